@@ -1,0 +1,6 @@
+// Entry point of the machine simulator.
+
+int main()
+{
+    return 0;
+}

@@ -1,0 +1,1 @@
+// Placeholder translation unit for a subsystem library without sources yet.

@@ -1,0 +1,28 @@
+// The framework's single clock: real monotonic time, or a manual clock for tests.
+#pragma once
+
+#include <cstdint>
+
+// All time of the program (ticks, time-outs, message timers, time stamps,
+// delays, timed waits) is read from here. Tests switch to the manual clock
+// before `OXF::initialize`: time then stands still until `advance`.
+class OMClock {
+public:
+    // Microseconds since the clock started (monotonic).
+    static std::uint64_t nowMicros();
+    static std::uint64_t nowMillis() { return nowMicros() / 1000; }
+
+    static void useManual();
+    static void useReal();
+    static bool isManual();
+
+    // Manual clock only: moves time forward by `ms`. At every tick boundary
+    // crossed it runs the tick callbacks and then `runUntilIdle`, so the work
+    // a tick causes is done before the next tick.
+    static void advance(std::uint32_t ms);
+    // Waits until every framework thread has an empty queue and is not
+    // dispatching (a thread blocked in a framework wait or delay counts as
+    // idle). Works on either clock. Answers false when that did not happen
+    // within `realLimitMs` of real time.
+    static bool runUntilIdle(std::uint32_t realLimitMs = 10000);
+};

@@ -1,0 +1,67 @@
+// The OS factory: event flags, mutexes, plain OS threads, tick timers, delays and thread ids.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// The OS thread id (the Linux thread id of the thread).
+using OMOSThreadId = std::uint32_t;
+
+// An event flag. `wait` resets the flag when it returns true (auto-reset).
+// Waits are measured on the framework's clock (`OMClock`), so a limit runs
+// out on the manual clock of a test only when the test advances it.
+class OMOSEventFlag {
+public:
+    virtual ~OMOSEventFlag() = default;
+    virtual void signal() = 0;
+    virtual void reset() = 0;
+    // Negative limit: wait without limit. Answers false when the limit ran out.
+    virtual bool wait(int timeoutMs = -1) = 0;
+};
+
+// A recursive OS mutex.
+class OMOSMutex {
+public:
+    virtual ~OMOSMutex() = default;
+    virtual void lock() = 0;
+    virtual void unlock() = 0;
+};
+
+// A plain OS thread that runs one function once (no event queue).
+class OMOSThread {
+public:
+    using Function = void (*)(void* argument);
+    virtual ~OMOSThread() = default;  // joins the thread when it was started
+    virtual void start() = 0;
+    // Waits until the function returned. Answers false when the limit ran out.
+    virtual bool waitForEnd(int timeoutMs = -1) = 0;
+    virtual OMOSThreadId getId() const = 0;  // 0 before the thread runs
+    // Kept as data; the OS thread runs at normal scheduling.
+    virtual void setPriority(int priority) = 0;
+    virtual int getPriority() const = 0;
+};
+
+// A periodic OS tick: calls its function every period on a thread of its own
+// (real clock) or from `OMClock::advance` (manual clock).
+class IOxfTickTimer {
+public:
+    using Callback = void (*)(void* argument);
+    virtual ~IOxfTickTimer() = default;  // stops the tick
+};
+
+class OMOSFactory {
+public:
+    static OMOSFactory* instance();
+
+    OMOSEventFlag* createOMOSEventFlag();
+    OMOSMutex* createOMOSMutex();
+    // Stack sizes below the OS minimum are rounded up; 0 means the default.
+    OMOSThread* createOMOSThread(OMOSThread::Function function, void* argument,
+                                 const char* name, std::size_t stackSize);
+    IOxfTickTimer* createOMOSTickTimer(std::uint32_t periodMs, IOxfTickTimer::Callback callback,
+                                       void* argument);
+
+    OMOSThreadId getCurrentThreadId();
+    // Blocks the calling thread for `ms` on the framework's clock.
+    void delayCurrentThread(std::uint32_t ms);
+};

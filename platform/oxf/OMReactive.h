@@ -1,0 +1,95 @@
+// A reactive object: a hierarchical state machine that takes its events on one framework thread.
+#pragma once
+
+#include "oxf/OMEvent.h"
+#include "oxf/OMProtected.h"
+#include "oxf/OMState.h"
+#include "oxf/OMTimeout.h"
+
+#include <cstdint>
+
+class OMThread;
+
+// A derived class makes its states (children of `getRootState()`, the root
+// is an Or state), sets the root's default sub-state and calls
+// `startBehavior`. Events are queued with `gen` and taken one at a time on
+// the bound thread, in the order of posting. Dispatch runs under the object's
+// lock (`getLock`), which triggered operations take as well.
+class OMReactive {
+public:
+    // Binds to `thread`; null binds to the framework's main thread.
+    explicit OMReactive(OMThread* thread = nullptr);
+    virtual ~OMReactive();
+
+    OMReactive(const OMReactive&) = delete;
+    OMReactive& operator=(const OMReactive&) = delete;
+
+    OMThread* getThread() const { return m_thread; }
+    // Rebinds to another thread; events already queued on the old thread are
+    // still taken there.
+    void setThread(OMThread* thread);
+
+    // Takes the default transition of the root on the calling thread, then the
+    // null transitions. False when the behaviour was started before.
+    bool startBehavior();
+    bool isBehaviorStarted() const { return m_started; }
+
+    // Queues `event` for this object on its thread. The framework owns the
+    // event: it is destroyed after it was handled, or at once when the post is
+    // refused (full queue, ended behaviour), unless it is marked to keep.
+    // Answers false when refused.
+    bool gen(OMEvent* event);
+
+    // A triggered operation: the event (id `OMFirstTriggeredOperationId` and
+    // up) is dispatched at once on the calling thread under the object's lock.
+    // Answers whether a state consumed it. The caller keeps the event.
+    bool takeTrigger(OMEvent& event);
+
+    // The event being dispatched (null outside a dispatch).
+    const OMEvent* getCurrentEvent() const { return m_currentEvent; }
+    OMEventId getCurrentEventId() const;
+
+    // Ends the behaviour after the current event: the active states are left,
+    // pending time-outs cancelled and later events discarded. With
+    // `deleteObject` the framework then deletes this object (it must have been
+    // created with new).
+    void endBehavior(bool deleteObject = false);
+    bool isBehaviorEnded() const { return m_ended; }
+
+    // True when `state` is in the active configuration.
+    bool isIn(const OMState& state) const { return state.isActive(); }
+
+    OMState& getRootState() { return m_root; }
+    OMProtected& getLock() { return m_lock; }
+
+    // Time-outs for this object, optionally bound to a state (cancelled when
+    // that state is left). The time-out comes back as an `OMTimeout` event on
+    // this object's thread. Answers `OMNoTimeout` when the table is full.
+    OMTimeoutHandle scheduleTimeout(std::uint32_t ms, OMState* state = nullptr);
+    void cancelTimeout(OMTimeoutHandle handle);
+
+    // Called by the framework thread: dispatches one event taken from the queue.
+    void handleEvent(OMEvent* event);
+
+protected:
+    // Name used by framework error lines (explicit, never a compiler type name).
+    virtual const char* getReactiveName() const { return "OMReactive"; }
+
+private:
+    friend class OMState;
+
+    bool dispatchTo(OMState& state, const OMEvent& event);
+    void performTransition(OMState& source, OMState& target);
+    void enterDefault(OMState& state, bool deep);
+    void exitActive(OMState& state);
+    void runNullTransitions();
+
+    OMProtected m_lock;
+    OMThread* m_thread;
+    OMState m_root;
+    const OMEvent* m_currentEvent{nullptr};
+    bool m_started{false};
+    bool m_ended{false};
+    bool m_deleteWhenEnded{false};
+    bool m_transitionTaken{false};
+};

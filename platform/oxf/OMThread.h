@@ -1,0 +1,89 @@
+// A framework thread: an OS thread with a name, a priority number and a bounded event queue.
+#pragma once
+
+#include "oxf/OMOSFactory.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+class OMEvent;
+class OMReactive;
+
+// Options of a framework thread.
+struct OMThreadOptions {
+    // Do not start the OS thread in the constructor; `start` starts it. Needed
+    // by classes that override `execute`, whose loop must not run before the
+    // derived object is complete.
+    bool deferStart{false};
+};
+
+// A framework thread takes events as soon as it is created (unless its start
+// is deferred). The priority is data only: it is kept for the components that
+// order their work by it (message delivery); the OS thread runs at normal
+// scheduling. The queue is a fixed ring allocated at construction.
+class OMThread {
+public:
+    OMThread(const char* name, int priority, std::size_t stackSize, std::size_t queueSize,
+             OMThreadOptions options = {});
+    virtual ~OMThread();
+
+    OMThread(const OMThread&) = delete;
+    OMThread& operator=(const OMThread&) = delete;
+
+    void start();
+    // Ends the loop after the event being taken, drops the events still
+    // queued and joins the OS thread. Called by the destructor; a thread may
+    // not stop itself.
+    void stop();
+
+    // Queues an event (its destination is the reactive object that takes it).
+    // Answers false when the queue is full or the thread stopped; the caller
+    // then still owns the event.
+    bool queue(OMEvent* event);
+    // Drops the queued events of `reactive` (used when it is destroyed).
+    void cancelEvents(const OMReactive* reactive);
+
+    const std::string& getName() const { return m_name; }
+    // Renames the thread and its OS thread (cut to the OS limit).
+    void setName(const char* name);
+    int getPriority() const { return m_priority; }
+    void setPriority(int priority) { m_priority = priority; }
+    std::size_t getStackSize() const { return m_stackSize; }
+    OMOSThreadId getOsThreadId() const { return m_osThreadId; }
+
+    std::size_t getQueueCapacity() const;
+    std::size_t getQueuedCount() const;
+    // The lowest number of free queue entries seen since construction.
+    std::size_t getQueueLowWater() const;
+
+    // The framework thread of the calling OS thread, or null.
+    static OMThread* getCurrentThread();
+    // The framework's main thread (exists from `OXF::initialize`; its loop
+    // runs from `OXF::start`).
+    static OMThread* getMainThread();
+
+protected:
+    // The thread's loop. The default takes events until the thread stops.
+    // A derived loop serves the queue with `dispatchOne`.
+    virtual void execute();
+    // Waits at most `timeoutMs` (negative: without limit) for an event and
+    // dispatches it. Answers false on time-out or when the thread stops.
+    bool dispatchOne(int timeoutMs);
+    bool isStopping() const;
+
+private:
+    friend class OXF;
+    struct Impl;
+
+    static void threadEntry(void* self);
+
+    std::string m_name;
+    int m_priority;
+    std::size_t m_stackSize;
+    OMOSThreadId m_osThreadId{0};
+    Impl* m_impl;
+};
+
+// The interface name the components use for the framework thread they own.
+using IOxfActive = OMThread;

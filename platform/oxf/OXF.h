@@ -1,0 +1,32 @@
+// The framework as a whole: initialisation, the main thread's loop, the tick and the end.
+#pragma once
+
+#include <cstdint>
+
+class IOxfTickTimerFactory;
+
+class OXF {
+public:
+    // Makes the time-out manager (`maxTimers` entries, `tickMs` tick), the
+    // main thread (its loop not yet running) and the tick timer. A second call
+    // without `end` answers true and changes nothing. False when the
+    // framework cannot be initialised.
+    static bool initialize(std::uint32_t tickMs = 10, std::uint32_t maxTimers = 100,
+                           bool realTime = true);
+    // Runs the main thread's loop: in a thread of its own when `fork`,
+    // otherwise on the caller until `end`.
+    static void start(bool fork = true);
+    // Stops the tick, the main thread and every framework thread still
+    // running, and frees the framework's tables. `initialize` may follow.
+    static void end();
+    static bool isInitialized();
+
+    static std::uint32_t getTickMs();
+    static void setTickTimerFactory(IOxfTickTimerFactory* factory);
+
+    // Framework error lines (full time-out table, refused time-out post).
+    // The default writes to standard error; the program routes them to its trace.
+    using ErrorHandler = void (*)(const char* text);
+    static void setErrorHandler(ErrorHandler handler);
+    static void reportError(const char* text);
+};
