@@ -35,7 +35,7 @@ function(vxk_test target)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${target} ${ARG_SOURCES})
   target_compile_options(${target} PRIVATE ${VXK_WARNINGS})
-  target_link_libraries(${target} PRIVATE ${ARG_LIBS} vxk_testsupport GTest::gtest)
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} vxk_testsupport GTest::gtest GTest::gtest_main)
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
                        PROPERTIES ENVIRONMENT "VXK_BUILD_DIR=${PROJECT_BINARY_DIR}"
                        DISCOVERY_TIMEOUT 30)

@@ -12,13 +12,19 @@ public:
     static std::uint64_t nowMicros();
     static std::uint64_t nowMillis() { return nowMicros() / 1000; }
 
+    // Manual clock at time 0 (called before `OXF::initialize`; tick timers
+    // made meanwhile keep the clock they were made on).
     static void useManual();
     static void useReal();
     static bool isManual();
 
-    // Manual clock only: moves time forward by `ms`. At every tick boundary
-    // crossed it runs the tick callbacks and then `runUntilIdle`, so the work
-    // a tick causes is done before the next tick.
+    // Manual clock only: first waits for idle at the current time, then moves
+    // time forward by `ms`. At every tick boundary crossed (multiples of the
+    // tick from time 0) it runs the tick callbacks and then `runUntilIdle`, so
+    // the work a tick causes is done before the next tick. Timed waits and
+    // delays whose deadline is reached end there; a thread that is no
+    // framework thread and delays on the manual clock waits for another
+    // thread's `advance`. Tick callbacks must not create or destroy tick timers.
     static void advance(std::uint32_t ms);
     // Waits until every framework thread has an empty queue and is not
     // dispatching (a thread blocked in a framework wait or delay counts as

@@ -6,6 +6,7 @@
 #include "oxf/OMState.h"
 #include "oxf/OMTimeout.h"
 
+#include <atomic>
 #include <cstdint>
 
 class OMThread;
@@ -14,7 +15,9 @@ class OMThread;
 // is an Or state), sets the root's default sub-state and calls
 // `startBehavior`. Events are queued with `gen` and taken one at a time on
 // the bound thread, in the order of posting. Dispatch runs under the object's
-// lock (`getLock`), which triggered operations take as well.
+// lock (`getLock`), which triggered operations take as well. The states must
+// live as long as the object takes events; the framework does not touch them
+// while the object is destroyed.
 class OMReactive {
 public:
     // Binds to `thread`; null binds to the framework's main thread.
@@ -45,8 +48,10 @@ public:
     // Answers whether a state consumed it. The caller keeps the event.
     bool takeTrigger(OMEvent& event);
 
-    // The event being dispatched (null outside a dispatch).
+    // The event being dispatched (null outside a dispatch; the null event
+    // while null transitions and completions are offered).
     const OMEvent* getCurrentEvent() const { return m_currentEvent; }
+    // `OMNullEventId` outside a dispatch.
     OMEventId getCurrentEventId() const;
 
     // Ends the behaviour after the current event: the active states are left,
@@ -68,7 +73,9 @@ public:
     OMTimeoutHandle scheduleTimeout(std::uint32_t ms, OMState* state = nullptr);
     void cancelTimeout(OMTimeoutHandle handle);
 
-    // Called by the framework thread: dispatches one event taken from the queue.
+    // Called by the framework thread: dispatches one event taken from the
+    // queue and then releases it. Events that arrive before `startBehavior`
+    // or after `endBehavior`, and stale time-outs, are released unseen.
     void handleEvent(OMEvent* event);
 
 protected:
@@ -78,18 +85,29 @@ protected:
 private:
     friend class OMState;
 
+    // Dispatches `event` as the current event, then the null transitions.
+    bool dispatchNow(const OMEvent& event);
     bool dispatchTo(OMState& state, const OMEvent& event);
     void performTransition(OMState& source, OMState& target);
+    OMState* leastCommonAncestor(OMState& source, OMState& target);
+    void enterTowards(OMState& state, OMState& target);
+    void enterState(OMState& state);
     void enterDefault(OMState& state, bool deep);
     void exitActive(OMState& state);
     void runNullTransitions();
+    OMState* findNewlyEntered(OMState& state);
+    bool offerNull(OMState& state);
+    // Completes `endBehavior` once no event is being dispatched.
+    void finishEnd();
 
     OMProtected m_lock;
-    OMThread* m_thread;
+    std::atomic<OMThread*> m_thread;
     OMState m_root;
     const OMEvent* m_currentEvent{nullptr};
-    bool m_started{false};
-    bool m_ended{false};
+    std::atomic<bool> m_started{false};
+    std::atomic<bool> m_ended{false};
+    bool m_endRequested{false};
     bool m_deleteWhenEnded{false};
     bool m_transitionTaken{false};
+    int m_dispatchDepth{0};
 };

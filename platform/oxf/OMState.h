@@ -11,14 +11,15 @@ class OMReactive;
 
 enum class OMStateKind : std::uint8_t {
     Leaf,   // no sub-states
-    Or,     // exactly one active sub-state; has a default sub-state
+    Or,     // exactly one active sub-state; has a default sub-state (a Leaf
+            // given sub-states becomes an Or state)
     And,    // every sub-state (each an Or region) is active at once
     Final,  // a final leaf: entering it completes its parent
 };
 
 enum class OMHistory : std::uint8_t {
     None,     // default entry always goes to the default sub-state
-    Shallow,  // default entry returns to the last active sub-state
+    Shallow,  // default entry returns to the last active sub-state (not to a final one)
     Deep,     // default entry restores the whole last active sub-configuration
 };
 
@@ -62,10 +63,13 @@ public:
     OMState* getActiveChild() const { return m_activeChild; }
 
 protected:
-    // From `handle`: leave the active configuration up to the least common
-    // ancestor of this state and `target`, enter down to `target` and make its
-    // default entry. A target equal to this state is an external self
-    // transition (exit and re-enter). Answers true so that `handle` can return it.
+    // From `handle` only: leave the active configuration up to the least
+    // common ancestor of this state and `target`, enter down to `target` and
+    // make its default entry. Transitions are external: a target equal to this
+    // state, one of its ancestors or one of its sub-states leaves and re-enters
+    // this state (a target ancestor is re-entered as well). The regions of an
+    // And state are never left alone: a transition between them leaves and
+    // re-enters the And state. Answers true so that `handle` can return it.
     bool transitionTo(OMState& target);
 
     // Schedules a time-out of `ms` for this state; it is cancelled
@@ -85,6 +89,7 @@ private:
     OMStateKind m_kind;
     OMHistory m_history{OMHistory::None};
     bool m_active{false};
+    bool m_newlyEntered{false};  // entered by the last transition; null transitions pending
     OMState* m_default{nullptr};
     OMState* m_activeChild{nullptr};
     OMState* m_lastActiveChild{nullptr};

@@ -3,6 +3,7 @@
 
 #include "oxf/OMOSFactory.h"
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -65,7 +66,10 @@ public:
 
 protected:
     // The thread's loop. The default takes events until the thread stops.
-    // A derived loop serves the queue with `dispatchOne`.
+    // A derived loop serves the queue with `dispatchOne`, waits only in
+    // framework waits (so that `OMClock::runUntilIdle` sees it idle) and its
+    // class calls `stop` in its destructor (the loop must end before the
+    // derived part is destroyed).
     virtual void execute();
     // Waits at most `timeoutMs` (negative: without limit) for an event and
     // dispatches it. Answers false on time-out or when the thread stops.
@@ -74,14 +78,22 @@ protected:
 
 private:
     friend class OXF;
+    friend class OMReactive;
     struct Impl;
 
     static void threadEntry(void* self);
+    // `OXF::start` without fork: runs the loop on the calling OS thread until `stop`.
+    void runOnCallingThread();
+    void dispatchEvent(OMEvent* event);
+    // `OXF::end`: stops every framework thread that still runs.
+    static void stopAll();
+    // Drops the queued events of `reactive` when `thread` still exists.
+    static void cancelEventsOn(OMThread* thread, const OMReactive* reactive);
 
     std::string m_name;
     int m_priority;
     std::size_t m_stackSize;
-    OMOSThreadId m_osThreadId{0};
+    std::atomic<OMOSThreadId> m_osThreadId{0};
     Impl* m_impl;
 };
 

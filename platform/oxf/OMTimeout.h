@@ -3,6 +3,7 @@
 
 #include "oxf/OMEvent.h"
 
+#include <cstddef>
 #include <cstdint>
 
 class OMState;

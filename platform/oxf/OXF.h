@@ -10,14 +10,17 @@ public:
     // Makes the time-out manager (`maxTimers` entries, `tickMs` tick), the
     // main thread (its loop not yet running) and the tick timer. A second call
     // without `end` answers true and changes nothing. False when the
-    // framework cannot be initialised.
+    // framework cannot be initialised. `realTime` is kept for the callers:
+    // the clock is chosen with `OMClock`.
     static bool initialize(std::uint32_t tickMs = 10, std::uint32_t maxTimers = 100,
                            bool realTime = true);
     // Runs the main thread's loop: in a thread of its own when `fork`,
     // otherwise on the caller until `end`.
     static void start(bool fork = true);
     // Stops the tick, the main thread and every framework thread still
-    // running, and frees the framework's tables. `initialize` may follow.
+    // running (their queued events are dropped), and frees the framework's
+    // tables. Not on a framework thread. `initialize` may follow; reactive
+    // objects bound to the old main thread must not be used after it.
     static void end();
     static bool isInitialized();
 

@@ -1,0 +1,335 @@
+#include "oxf/OMThread.h"
+
+#include "oxf/OMEvent.h"
+#include "oxf/OMReactive.h"
+#include "oxf/OXF.h"
+#include "oxf/internal/OMActivity.h"
+#include "oxf/internal/OMFramework.h"
+#include "oxf/internal/OMWaitQueue.h"
+#include "oxf/port/posix/PosixSystem.h"
+
+#include <pthread.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace {
+
+thread_local OMThread* t_currentThread{nullptr};
+
+// Every framework thread that exists, for `OXF::end` and for the check that a
+// thread still exists when a reactive object is destroyed.
+std::mutex g_registryMutex;
+std::vector<OMThread*> g_threads;
+
+bool isRegistered(const OMThread* thread) {
+    return std::find(g_threads.begin(), g_threads.end(), thread) != g_threads.end();
+}
+
+}  // namespace
+
+struct OMThread::Impl {
+    std::mutex mutex;
+    OMWaitQueue eventWaiters;
+    std::unique_ptr<OMEvent*[]> ring;
+    std::size_t capacity{0};
+    std::size_t head{0};
+    std::size_t count{0};
+    std::size_t lowWater{0};
+    bool started{false};
+    bool stopping{false};
+    bool loopRunning{false};
+    bool loopOnCaller{false};
+    std::condition_variable loopEnded;
+    pthread_t handle{};
+    bool handleKnown{false};
+    OMActivity activity;
+    std::unique_ptr<OMOSThread> osThread;
+
+    OMEvent*& at(std::size_t position) { return ring[(head + position) % capacity]; }
+
+    // Takes the next queued event (mutex held); null when the queue is empty.
+    OMEvent* pop() {
+        if (count == 0) {
+            return nullptr;
+        }
+        OMEvent* event = ring[head];
+        ring[head] = nullptr;
+        head = (head + 1) % capacity;
+        --count;
+        return event;
+    }
+
+    // Takes the first queued event for `reactive` (mutex held), keeping the order of the rest.
+    OMEvent* take(const OMReactive* reactive) {
+        for (std::size_t position = 0; position < count; ++position) {
+            OMEvent* event = at(position);
+            if (event->getDestination() != reactive) {
+                continue;
+            }
+            for (std::size_t rest = position; rest + 1 < count; ++rest) {
+                at(rest) = at(rest + 1);
+            }
+            at(count - 1) = nullptr;
+            --count;
+            return event;
+        }
+        return nullptr;
+    }
+};
+
+OMThread::OMThread(const char* name, int priority, std::size_t stackSize, std::size_t queueSize,
+                   OMThreadOptions options)
+    : m_name(name != nullptr ? name : ""),
+      m_priority(priority),
+      m_stackSize(PosixSystem::roundStackSize(stackSize)),
+      m_impl(new Impl) {
+    m_impl->capacity = queueSize == 0 ? 1 : queueSize;
+    m_impl->ring = std::make_unique<OMEvent*[]>(m_impl->capacity);
+    m_impl->lowWater = m_impl->capacity;
+    m_impl->osThread.reset(OMOSFactory::instance()->createOMOSThread(
+        &OMThread::threadEntry, this, m_name.c_str(), m_stackSize));
+    {
+        std::lock_guard<std::mutex> lock(g_registryMutex);
+        g_threads.push_back(this);
+    }
+    if (!options.deferStart) {
+        start();
+    }
+}
+
+OMThread::~OMThread() {
+    stop();
+    {
+        std::lock_guard<std::mutex> lock(g_registryMutex);
+        g_threads.erase(std::remove(g_threads.begin(), g_threads.end(), this), g_threads.end());
+    }
+    delete m_impl;
+}
+
+void OMThread::start() {
+    {
+        std::lock_guard<std::mutex> lock(m_impl->mutex);
+        if (m_impl->started || m_impl->stopping) {
+            return;
+        }
+        m_impl->started = true;
+        m_impl->loopRunning = true;
+    }
+    // Busy from here, so that waiting for idle covers the thread's first steps.
+    m_impl->activity.setRunning(true);
+    m_impl->osThread->start();
+    m_osThreadId = m_impl->osThread->getId();
+    if (m_osThreadId == 0) {
+        m_impl->activity.setRunning(false);
+        std::lock_guard<std::mutex> lock(m_impl->mutex);
+        m_impl->loopRunning = false;
+        m_impl->loopEnded.notify_all();
+    }
+}
+
+void OMThread::stop() {
+    bool waitForLoop = false;
+    bool loopOnCaller = false;
+    {
+        std::lock_guard<std::mutex> lock(m_impl->mutex);
+        m_impl->stopping = true;
+        m_impl->eventWaiters.wakeAll();
+        waitForLoop = m_impl->loopRunning;
+        loopOnCaller = m_impl->loopOnCaller;
+    }
+    if (t_currentThread == this) {
+        // The loop ends after the current event; nobody can join it here.
+        return;
+    }
+    if (waitForLoop) {
+        if (loopOnCaller) {
+            std::unique_lock<std::mutex> lock(m_impl->mutex);
+            m_impl->loopEnded.wait(lock, [this] { return !m_impl->loopRunning; });
+        } else {
+            m_impl->osThread->waitForEnd(-1);
+        }
+    }
+    for (;;) {
+        OMEvent* event = nullptr;
+        {
+            std::lock_guard<std::mutex> lock(m_impl->mutex);
+            event = m_impl->pop();
+        }
+        if (event == nullptr) {
+            break;
+        }
+        OMEvent::release(event);
+    }
+}
+
+bool OMThread::queue(OMEvent* event) {
+    if (event == nullptr) {
+        return false;
+    }
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    if (m_impl->stopping || m_impl->count == m_impl->capacity) {
+        return false;
+    }
+    m_impl->at(m_impl->count) = event;
+    ++m_impl->count;
+    m_impl->lowWater = std::min(m_impl->lowWater, m_impl->capacity - m_impl->count);
+    m_impl->eventWaiters.wakeAll();
+    return true;
+}
+
+void OMThread::cancelEvents(const OMReactive* reactive) {
+    // One at a time: an event's destructor may post again and must not run under the queue's lock.
+    for (;;) {
+        OMEvent* event = nullptr;
+        {
+            std::lock_guard<std::mutex> lock(m_impl->mutex);
+            event = m_impl->take(reactive);
+        }
+        if (event == nullptr) {
+            break;
+        }
+        OMEvent::release(event);
+    }
+}
+
+void OMThread::setName(const char* name) {
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    m_name = name != nullptr ? name : "";
+    // Before the loop knows its OS thread, the loop applies the name itself.
+    if (m_impl->loopRunning && m_impl->handleKnown) {
+        PosixSystem::nameThread(m_impl->handle, m_name.c_str());
+    }
+}
+
+std::size_t OMThread::getQueueCapacity() const { return m_impl->capacity; }
+
+std::size_t OMThread::getQueuedCount() const {
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    return m_impl->count;
+}
+
+std::size_t OMThread::getQueueLowWater() const {
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    return m_impl->lowWater;
+}
+
+OMThread* OMThread::getCurrentThread() { return t_currentThread; }
+
+OMThread* OMThread::getMainThread() { return OMFramework::getMainThread(); }
+
+void OMThread::execute() {
+    while (!isStopping()) {
+        dispatchOne(-1);
+    }
+}
+
+bool OMThread::dispatchOne(int timeoutMs) {
+    OMEvent* event = nullptr;
+    {
+        std::unique_lock<std::mutex> lock(m_impl->mutex);
+        const bool ready = m_impl->eventWaiters.wait(
+            lock, timeoutMs, [this] { return m_impl->count > 0 || m_impl->stopping; });
+        if (!ready || m_impl->stopping) {
+            return false;
+        }
+        event = m_impl->pop();
+    }
+    dispatchEvent(event);
+    return true;
+}
+
+bool OMThread::isStopping() const {
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    return m_impl->stopping;
+}
+
+void OMThread::threadEntry(void* self) {
+    auto* thread = static_cast<OMThread*>(self);
+    {
+        std::lock_guard<std::mutex> lock(thread->m_impl->mutex);
+        thread->m_impl->handle = pthread_self();
+        thread->m_impl->handleKnown = true;
+        PosixSystem::nameThread(thread->m_impl->handle, thread->m_name.c_str());
+    }
+    t_currentThread = thread;
+    OMActivity::setCurrent(&thread->m_impl->activity);
+    thread->execute();
+    OMActivity::setCurrent(nullptr);
+    t_currentThread = nullptr;
+    thread->m_impl->activity.setRunning(false);
+    std::lock_guard<std::mutex> lock(thread->m_impl->mutex);
+    thread->m_impl->loopRunning = false;
+    thread->m_impl->handleKnown = false;
+    thread->m_impl->loopEnded.notify_all();
+}
+
+void OMThread::runOnCallingThread() {
+    {
+        std::lock_guard<std::mutex> lock(m_impl->mutex);
+        if (m_impl->started || m_impl->stopping) {
+            return;
+        }
+        m_impl->started = true;
+        m_impl->loopRunning = true;
+        m_impl->loopOnCaller = true;
+        m_impl->handle = pthread_self();
+        m_impl->handleKnown = true;
+        PosixSystem::nameThread(m_impl->handle, m_name.c_str());
+    }
+    m_osThreadId = PosixSystem::currentThreadId();
+    OMThread* const previousThread = t_currentThread;
+    OMActivity* const previousActivity = OMActivity::current();
+    t_currentThread = this;
+    OMActivity::setCurrent(&m_impl->activity);
+    m_impl->activity.setRunning(true);
+    execute();
+    m_impl->activity.setRunning(false);
+    OMActivity::setCurrent(previousActivity);
+    t_currentThread = previousThread;
+    // Last touch of this object: `OXF::end` may delete it as soon as it sees the loop ended.
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    m_impl->loopRunning = false;
+    m_impl->handleKnown = false;
+    m_impl->loopEnded.notify_all();
+}
+
+void OMThread::dispatchEvent(OMEvent* event) {
+    OMReactive* const destination = event->getDestination();
+    if (destination == nullptr) {
+        char text[160];
+        std::snprintf(text, sizeof text, "OXF: event %u without destination dropped on thread '%s'",
+                      static_cast<unsigned>(event->getId()), m_name.c_str());
+        OXF::reportError(text);
+        OMEvent::release(event);
+        return;
+    }
+    destination->handleEvent(event);
+}
+
+void OMThread::stopAll() {
+    std::vector<OMThread*> threads;
+    {
+        std::lock_guard<std::mutex> lock(g_registryMutex);
+        threads = g_threads;
+    }
+    for (OMThread* thread : threads) {
+        thread->stop();
+    }
+}
+
+void OMThread::cancelEventsOn(OMThread* thread, const OMReactive* reactive) {
+    if (thread == nullptr) {
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> lock(g_registryMutex);
+        if (!isRegistered(thread)) {
+            return;
+        }
+    }
+    thread->cancelEvents(reactive);
+}

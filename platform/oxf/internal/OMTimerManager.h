@@ -1,0 +1,75 @@
+// Framework-internal: the time-out table, counted on the framework's tick.
+#pragma once
+
+#include "oxf/OMTimeout.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+
+class OMReactive;
+class OMState;
+
+// A fixed table of time-outs. Scheduling takes the time-out's event from the
+// pool at once, so expiring never allocates. An entry lives from scheduling
+// until its event has been taken by its reactive object (or it was
+// cancelled); a cancelled entry whose event is already queued is kept as
+// cancelled so that the event is recognised as stale and dropped.
+class OMTimerManager {
+public:
+    OMTimerManager(std::uint32_t maxTimers, std::uint32_t tickMs);
+    ~OMTimerManager();
+
+    OMTimerManager(const OMTimerManager&) = delete;
+    OMTimerManager& operator=(const OMTimerManager&) = delete;
+
+    // The tick callback handed to the tick timer; `manager` is this object.
+    static void tickCallback(void* manager);
+    void tick();
+
+    // `OMNoTimeout` when the table is full.
+    OMTimeoutHandle schedule(OMReactive& reactive, OMState* state, std::uint32_t ms);
+    void cancel(OMTimeoutHandle handle);
+    void cancelState(const OMState& state);
+    void cancelReactive(const OMReactive& reactive);
+    // Called when the time-out's event is dispatched: true when it is still
+    // wanted (expired, not cancelled). Frees the entry either way.
+    bool takeFired(OMTimeoutHandle handle);
+
+    std::uint32_t getTickMs() const { return m_tickMs; }
+    std::uint64_t getTickCount() const;
+    std::size_t getCapacity() const { return m_capacity; }
+    std::size_t getPendingCount() const;
+    // The lowest number of free entries seen since construction.
+    std::size_t getLowWater() const;
+
+private:
+    enum class Status : std::uint8_t { Free, Scheduled, Fired, FiredCancelled };
+
+    struct Entry {
+        OMTimeoutHandle handle{OMNoTimeout};
+        const OMReactive* reactive{nullptr};
+        const OMState* state{nullptr};
+        OMTimeout* event{nullptr};
+        std::uint64_t dueTick{0};
+        Status status{Status::Free};
+        bool refusalReported{false};
+        std::int32_t next{-1};  // the scheduled list (by due tick) or the free list
+    };
+
+    std::int32_t find(OMTimeoutHandle handle) const;
+    void cancelEntry(std::int32_t index);
+    void unlinkScheduled(std::int32_t index);
+    void freeEntry(std::int32_t index);
+
+    const std::uint32_t m_tickMs;
+    const std::size_t m_capacity;
+    mutable std::mutex m_mutex;
+    std::unique_ptr<Entry[]> m_entries;
+    std::int32_t m_scheduled{-1};
+    std::int32_t m_free{-1};
+    std::size_t m_used{0};
+    std::size_t m_lowWater{0};
+    std::uint64_t m_tickCount{0};
+};

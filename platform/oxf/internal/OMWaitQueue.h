@@ -1,0 +1,107 @@
+// Framework-internal: threads waiting for a condition, with a limit measured on the framework's clock.
+#pragma once
+
+#include "oxf/OMClock.h"
+#include "oxf/internal/OMActivity.h"
+#include "oxf/internal/OMManualClock.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+
+// The owner keeps one mutex for its state and one wait queue. A waiter calls
+// `wait` holding that mutex; whoever makes the condition true calls `wakeAll`
+// holding it too. A waiting framework thread counts as idle; `wakeAll` marks
+// the waiters busy again before they run, so `OMClock::runUntilIdle` never
+// sees the hand-over as idleness.
+class OMWaitQueue {
+public:
+    OMWaitQueue() = default;
+    OMWaitQueue(const OMWaitQueue&) = delete;
+    OMWaitQueue& operator=(const OMWaitQueue&) = delete;
+
+    // Waits until `done()` answers true or `timeoutMs` (negative: no limit)
+    // ran out on `OMClock`. Answers `done()`.
+    template <class Done>
+    bool wait(std::unique_lock<std::mutex>& lock, int timeoutMs, Done done);
+
+    void wakeAll() {
+        for (Waiter* waiter = m_waiters; waiter != nullptr; waiter = waiter->next) {
+            if (waiter->activity != nullptr) {
+                waiter->activity->unblock();
+            }
+        }
+        m_wake.notify_all();
+    }
+
+private:
+    struct Waiter {
+        OMActivity* activity;
+        Waiter* next;
+    };
+
+    void unlink(Waiter& waiter) {
+        for (Waiter** link = &m_waiters; *link != nullptr; link = &(*link)->next) {
+            if (*link == &waiter) {
+                *link = waiter.next;
+                break;
+            }
+        }
+        if (waiter.activity != nullptr) {
+            waiter.activity->unblock();
+        }
+    }
+
+    // How often a waiter on the manual clock looks again for a passed deadline
+    // whose wake-up it missed (the clock cannot take the waiter's mutex).
+    static constexpr std::chrono::milliseconds kManualPoll{1};
+
+    std::condition_variable m_wake;
+    Waiter* m_waiters{nullptr};
+};
+
+template <class Done>
+bool OMWaitQueue::wait(std::unique_lock<std::mutex>& lock, int timeoutMs, Done done) {
+    if (done()) {
+        return true;
+    }
+    if (timeoutMs == 0) {
+        return false;
+    }
+    Waiter waiter{OMActivity::current(), m_waiters};
+    m_waiters = &waiter;
+    bool result = false;
+    if (timeoutMs < 0) {
+        while (!(result = done())) {
+            if (waiter.activity != nullptr) {
+                waiter.activity->block();
+            }
+            m_wake.wait(lock);
+        }
+    } else if (!OMClock::isManual()) {
+        const auto deadline =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        while (!(result = done())) {
+            if (std::chrono::steady_clock::now() >= deadline) {
+                break;
+            }
+            if (waiter.activity != nullptr) {
+                waiter.activity->block();
+            }
+            m_wake.wait_until(lock, deadline);
+        }
+    } else {
+        OMManualClock::Deadline deadline(
+            OMClock::nowMicros() + static_cast<std::uint64_t>(timeoutMs) * 1000, waiter.activity,
+            &m_wake);
+        while (!(result = done())) {
+            if (!deadline.blockUnlessPassed()) {
+                break;
+            }
+            m_wake.wait_for(lock, kManualPoll);
+        }
+    }
+    unlink(waiter);
+    return result;
+}

@@ -1,0 +1,3 @@
+#include "oxf/port/posix/PosixMutex.h"
+
+PosixMutex::~PosixMutex() = default;

@@ -1,0 +1,45 @@
+#include "oxf/port/posix/PosixSystem.h"
+
+#include <limits.h>
+#include <sys/syscall.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cstring>
+
+namespace {
+
+constexpr std::size_t kOsNameLength = 15;
+
+}  // namespace
+
+std::uint64_t PosixSystem::monotonicMicros() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<std::uint64_t>(now.tv_sec) * 1000000u +
+           static_cast<std::uint64_t>(now.tv_nsec) / 1000u;
+}
+
+std::uint32_t PosixSystem::currentThreadId() {
+    return static_cast<std::uint32_t>(syscall(SYS_gettid));
+}
+
+void PosixSystem::nameThread(pthread_t thread, const char* name) {
+    char cut[kOsNameLength + 1] = {};
+    if (name != nullptr) {
+        std::strncpy(cut, name, kOsNameLength);
+    }
+    pthread_setname_np(thread, cut);
+}
+
+std::size_t PosixSystem::roundStackSize(std::size_t requested) {
+    if (requested == 0) {
+        return 0;
+    }
+    std::size_t size = requested < static_cast<std::size_t>(PTHREAD_STACK_MIN)
+                           ? static_cast<std::size_t>(PTHREAD_STACK_MIN)
+                           : requested;
+    const long page = sysconf(_SC_PAGESIZE);
+    const std::size_t pageSize = page > 0 ? static_cast<std::size_t>(page) : 4096u;
+    return (size + pageSize - 1) / pageSize * pageSize;
+}

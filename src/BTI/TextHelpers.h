@@ -1,0 +1,37 @@
+// Text helpers: comparison without case, splitting, padding, trimming and character references.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace BTI {
+
+// Letters compared after conversion to lower case (ASCII). Null texts: two
+// are equal, one is not equal to any text.
+bool equalsIgnoreCase(const char* a, const char* b);
+bool equalsIgnoreCase(const std::string& a, const std::string& b);
+
+// Appends the parts of `text` between the separators to `items`, an empty
+// part too, except an empty last part. Without a separator in the text (or
+// with an empty separator) the whole text is one item and the answer is
+// false; otherwise the answer is whether `items` holds more than one item.
+bool splitString(const std::string& text, const std::string& separator,
+                 std::vector<std::string>& items);
+
+// `text` preceded (padLeft) or followed (padRight) by `fill` up to `width`.
+std::string padLeft(const std::string& text, std::size_t width, char fill);
+std::string padRight(const std::string& text, std::size_t width, char fill);
+
+void toUpperInPlace(std::string& text);
+// Removes leading and trailing blanks (the character 32 only).
+void trimSpaces(std::string& text);
+
+// A decimal character reference "&#65;" at the cursor gives its number (at
+// most nine digits) and leaves the cursor on the ";". Anything else gives the
+// character at the cursor as a signed 8-bit value and leaves the cursor.
+std::int32_t readCharacterCode(const char*& cursor);
+// Appends the code of every character or character reference of `text`.
+void decodeCharacterReferences(const std::string& text, std::vector<std::int32_t>& codes);
+
+}  // namespace BTI

@@ -1,0 +1,172 @@
+#include "OSSI/IOSServiceMGR.h"
+
+#include "OSSI/CServiceFunctions.h"
+#include "TCSI/Assert.h"
+
+#include <atomic>
+
+namespace OSSI {
+
+namespace {
+
+// The table is read on every reference count and pool operation; it is
+// written once by the manager's constructor, before other threads use it.
+SFunctionTable g_table{};
+std::atomic<IOSServiceMGR*> g_instance{nullptr};
+std::atomic<AbortHandler> g_abortHandler{nullptr};
+
+constexpr const char* kSource = "IOSServiceMGR";
+
+}  // namespace
+
+IOSServiceMGR::IOSServiceMGR(const SFunctionTable& table)
+{
+    g_table = table;
+}
+
+IOSServiceMGR::~IOSServiceMGR()
+{
+    IOSServiceMGR* self = this;
+    g_instance.compare_exchange_strong(self, nullptr);
+}
+
+void IOSServiceMGR::setInstance(IOSServiceMGR* instance)
+{
+    if (!VXK_CHECK(g_instance.load() == nullptr, kSource, 166)) {
+        return;
+    }
+    if (!VXK_CHECK(instance != nullptr, kSource, 167)) {
+        return;
+    }
+    g_instance.store(instance);
+}
+
+IOSServiceMGR* IOSServiceMGR::getInstance()
+{
+    IOSServiceMGR* instance = g_instance.load();
+    VXK_CHECK(instance != nullptr, kSource, 114);
+    return instance;
+}
+
+IOSServiceMGR* IOSServiceMGR::findInstance()
+{
+    return g_instance.load();
+}
+
+std::size_t IOSServiceMGR::getFreeMemory(std::size_t unit)
+{
+    if (unit == 0) {
+        return 0;
+    }
+    std::size_t budget = 0;
+    std::size_t used = 0;
+    getMemoryStatus(budget, used);
+    return used < budget ? (budget - used) / unit : 0;
+}
+
+void IOSServiceMGR::setAbortHandler(AbortHandler handler)
+{
+    g_abortHandler.store(handler);
+}
+
+void callAbortHandlerOnce(std::uint32_t code)
+{
+    // Taken out before the call: an assertion inside the handler must not
+    // reach it a second time.
+    AbortHandler handler = g_abortHandler.exchange(nullptr);
+    if (handler != nullptr) {
+        handler(code, "XXX");
+    }
+}
+
+void getTimeStamp(std::uint64_t& stamp)
+{
+    if (!VXK_CHECK(g_table.getTimeStamp != nullptr, kSource, 419)) {
+        CServiceFunctions::getTimeStamp(stamp);
+        return;
+    }
+    g_table.getTimeStamp(stamp);
+}
+
+std::int32_t getElapsedMicros(std::uint64_t from, std::uint64_t to)
+{
+    if (!VXK_CHECK(g_table.getElapsedMicros != nullptr, kSource, 444)) {
+        return CServiceFunctions::getElapsedMicros(from, to);
+    }
+    return g_table.getElapsedMicros(from, to);
+}
+
+void getTimeDifference(const CTimeValue& earlier, const CTimeValue& later, CTimeValue& out)
+{
+    if (!VXK_CHECK(g_table.getTimeDifference != nullptr, kSource, 461)) {
+        CServiceFunctions::getTimeDifference(earlier, later, out);
+        return;
+    }
+    g_table.getTimeDifference(earlier, later, out);
+}
+
+void getTimeSinceStart(CTimeValue& out)
+{
+    if (!VXK_CHECK(g_table.getTimeSinceStart != nullptr, kSource, 412)) {
+        CServiceFunctions::getTimeSinceStart(out);
+        return;
+    }
+    g_table.getTimeSinceStart(out);
+}
+
+bool ringPut(std::uint16_t* values, std::uint16_t& write, const std::uint16_t& read, std::uint16_t value,
+             std::uint16_t size)
+{
+    if (!VXK_CHECK(g_table.ringPut != nullptr, kSource, 398)) {
+        return CServiceFunctions::ringPut(values, write, read, value, size);
+    }
+    return g_table.ringPut(values, write, read, value, size);
+}
+
+std::uint16_t ringGet(std::uint16_t* values, std::uint16_t& read, const std::uint16_t& write,
+                      std::uint16_t size)
+{
+    if (!VXK_CHECK(g_table.ringGet != nullptr, kSource, 376)) {
+        return CServiceFunctions::ringGet(values, read, write, size);
+    }
+    return g_table.ringGet(values, read, write, size);
+}
+
+std::int32_t atomicIncrement32(std::int32_t& cell)
+{
+    if (!VXK_CHECK(g_table.atomicIncrement32 != nullptr, kSource, 384)) {
+        return CServiceFunctions::atomicIncrement32(cell);
+    }
+    return g_table.atomicIncrement32(cell);
+}
+
+std::int32_t atomicDecrement32(std::int32_t& cell)
+{
+    if (!VXK_CHECK(g_table.atomicDecrement32 != nullptr, kSource, 361)) {
+        return CServiceFunctions::atomicDecrement32(cell);
+    }
+    return g_table.atomicDecrement32(cell);
+}
+
+std::uint16_t increment16(std::uint16_t& cell)
+{
+    if (!VXK_CHECK(g_table.increment16 != nullptr, kSource, 391)) {
+        return CServiceFunctions::increment16(cell);
+    }
+    return g_table.increment16(cell);
+}
+
+std::uint16_t decrement16(std::uint16_t& cell)
+{
+    if (!VXK_CHECK(g_table.decrement16 != nullptr, kSource, 369)) {
+        return CServiceFunctions::decrement16(cell);
+    }
+    return g_table.decrement16(cell);
+}
+
+bool (*getLockHook())(BTI::CMutexGuard& guard)
+{
+    return g_table.lockHook;
+}
+
+}  // namespace OSSI

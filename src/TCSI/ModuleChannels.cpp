@@ -1,0 +1,73 @@
+#include "TCSI/ModuleChannels.h"
+
+namespace TCSI::Channel {
+
+CTraceChannel ADX("ADX", kWarning);
+CTraceChannel ASL("ASL", kWarning);
+CTraceChannel CCV("CCV", kWarning);
+CTraceChannel CMDI("CMDI", kError);
+CTraceChannel CSI("CSI", kWarning);
+CTraceChannel DSS("DSS", kWarning);
+CTraceChannel EBY("EBY", kWarning);
+CTraceChannel EBYI("EBYI", kWarning);
+CTraceChannel EMMCmd("EMMCmd", kWarning);
+CTraceChannel EMMCmdCorvel("EMMCmdCorvel", kWarning);
+CTraceChannel ESP("ESP", kWarning);
+CTraceChannel EXM("EXM", kWarning);
+CTraceChannel EXMI("EXMI", kWarning);
+CTraceChannel EXYCorvel("EXYCorvel", kWarning);
+CTraceChannel FFYOM2("FFYOM2", kWarning);
+CTraceChannel FSACmd("FSACmd", kWarning);
+CTraceChannel FSAWin32("FSAWin32", kWarning);
+CTraceChannel IOPI("IOPI", kWarning);
+CTraceChannel IOPMgr("IOPMgr", kWarning);
+CTraceChannel LMS("LMS", kWarning);
+CTraceChannel MAC("MAC", kWarning);
+CTraceChannel MGC("MGC", kInfo);
+CTraceChannel MSB("MSB", kWarning);
+CTraceChannel MSBI("MSBI", kWarning);
+CTraceChannel MSGI("MSGI", kWarning);
+CTraceChannel MSSOM2("MSSOM2", kWarning);
+CTraceChannel NPXOM2("NPXOM2", kWarning);
+CTraceChannel PAC("PAC", kWarning);
+CTraceChannel PARI("PARI", kWarning);
+CTraceChannel PDOOM2("PDOOM2", kFatalError);
+CTraceChannel PFE("PFE", kWarning);
+CTraceChannel PFRMorvu2("PFRMorvu2", kWarning);
+CTraceChannel PLA("PLA", kWarning);
+CTraceChannel SDD("SDD", kWarning);
+CTraceChannel SDDI("SDDI", kWarning);
+CTraceChannel SDDWin32("SDDWin32", kWarning);
+CTraceChannel SERI("SERI", kWarning);
+CTraceChannel SWC("SWC", kWarning);
+CTraceChannel SWCI("SWCI", kWarning);
+CTraceChannel SWC_Time("SWC_Time", kWarning);
+CTraceChannel SYM("SYM", kWarning);
+CTraceChannel SYMI("SYMI", kWarning);
+CTraceChannel TCS("TCS", kWarning);
+CTraceChannel TTANG1("TTANG1", kWarning);
+CTraceChannel TWD("TWD", kWarning);
+CTraceChannel UCSWin32("UCSWin32", kWarning);
+CTraceChannel UEPExp("UEPExp", kWarning);
+CTraceChannel StepperPos(" StepperPos", kWarning);
+CTraceChannel UHD("UHD", kWarning);
+CTraceChannel UICEby("UICEby", kWarning);
+CTraceChannel UICI("UICI", kWarning);
+CTraceChannel UICM2("UICM2", kWarning);
+CTraceChannel UICSew("UICSew", kWarning);
+CTraceChannel UICSim("UICSim", kWarning);
+CTraceChannel UICSrc("UICSrc", kWarning);
+CTraceChannel UICStp("UICStp", kWarning);
+CTraceChannel UICUtil("UICUtil", kWarning);
+CTraceChannel UIF("UIF", kWarning);
+CTraceChannel UMS("UMS", kWarning);
+CTraceChannel UMSI("UMSI", kWarning);
+CTraceChannel USC("USC", kWarning);
+CTraceChannel USP("USP", kWarning);
+CTraceChannel USP_Time("USP_Time", kWarning);
+CTraceChannel USS("USS", kWarning);
+CTraceChannel USSI("USSI", kWarning);
+CTraceChannel UUIWin32("UUIWin32", kWarning);
+CTraceChannel VFM("VFM", kWarning);
+
+}  // namespace TCSI::Channel

@@ -1,0 +1,95 @@
+#include "TCSI/Trace.h"
+
+#include "TCSI/CNullWriter.h"
+#include "TCSI/CStdOutWriter.h"
+#include "TCSI/CTraceWriter.h"
+#include "TCSI/ITraceController.h"
+
+#include <atomic>
+
+namespace TCSI {
+
+namespace {
+
+std::atomic<ITraceController*> g_controller{nullptr};
+std::atomic<ITraceControlMgr*> g_controlMgr{nullptr};
+
+MMU::CRcPtr<BTI::ITypedWriter> makeNullLine()
+{
+    return MMU::CRcPtr<BTI::ITypedWriter>(new CNullWriter);
+}
+
+}  // namespace
+
+MMU::CRcPtr<BTI::ITypedWriter> openTraceLine(const CTraceChannel& channel, std::int32_t level,
+                                             std::int32_t kind)
+{
+    ITraceController* controller = getTraceController();
+    if (controller == nullptr) {
+        return makeNullLine();
+    }
+    if (controller->isMonitorConnected()) {
+        return MMU::CRcPtr<BTI::ITypedWriter>(
+            new CTraceWriter(channel.getId(), level, kind, controller->openTraceDestination()));
+    }
+    MMU::CRcPtr<BTI::ITypedWriter> line(new CStdOutWriter);
+    line->writeText(channel.getName())
+        .writeText("/")
+        .writeText(traceLevelName(level))
+        .writeText("/")
+        .writeText(traceKindName(kind))
+        .writeText("> ");
+    return line;
+}
+
+void trace(const CTraceChannel& channel, std::int32_t level, std::int32_t kind, const char* text)
+{
+    if (channel.isEnabled(level)) {
+        openTraceLine(channel, level, kind)->writeText(text);
+    }
+}
+
+void trace(const CTraceChannel& channel, std::int32_t level, std::int32_t kind,
+           const std::string& text)
+{
+    if (channel.isEnabled(level)) {
+        openTraceLine(channel, level, kind)->writeString(text);
+    }
+}
+
+MMU::CRcPtr<BTI::ITypedWriter> openLogToFileLine(const char* fileName)
+{
+    ITraceController* controller = getTraceController();
+    if (controller == nullptr) {
+        return makeNullLine();
+    }
+    return controller->openLogToFileLine(fileName);
+}
+
+bool isLogToFileEnabled()
+{
+    ITraceController* controller = getTraceController();
+    return controller != nullptr && controller->isLogToFileEnabled();
+}
+
+void setTraceController(ITraceController* controller)
+{
+    g_controller.store(controller);
+}
+
+ITraceController* getTraceController()
+{
+    return g_controller.load();
+}
+
+void setTraceControlMgr(ITraceControlMgr* manager)
+{
+    g_controlMgr.store(manager);
+}
+
+ITraceControlMgr* getTraceControlMgr()
+{
+    return g_controlMgr.load();
+}
+
+}  // namespace TCSI

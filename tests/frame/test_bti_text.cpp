@@ -1,0 +1,100 @@
+// Text helpers: case-blind comparison, splitting, padding, trimming and character references.
+#include "BTI/TextHelpers.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(TextHelpers, equalsIgnoreCase_comparesLettersWithoutCaseAndHandlesAbsentTexts)
+{
+    EXPECT_TRUE(BTI::equalsIgnoreCase("PresserFoot", "presserFOOT"));
+    EXPECT_FALSE(BTI::equalsIgnoreCase("abc", "abd"));
+    EXPECT_FALSE(BTI::equalsIgnoreCase("abc", "abcd"));
+    EXPECT_TRUE(BTI::equalsIgnoreCase("", ""));
+    EXPECT_TRUE(BTI::equalsIgnoreCase(nullptr, nullptr));
+    EXPECT_FALSE(BTI::equalsIgnoreCase(nullptr, ""));
+    EXPECT_FALSE(BTI::equalsIgnoreCase("a", nullptr));
+    EXPECT_TRUE(BTI::equalsIgnoreCase(std::string("Temp"), std::string("TEMP")));
+}
+
+TEST(TextHelpers, splitString_keepsEmptyPartsButNotAnEmptyTail)
+{
+    struct SCase {
+        std::string text;
+        std::string separator;
+        std::vector<std::string> items;
+        bool answer;
+    };
+    const std::vector<SCase> cases{
+        {"a,,b", ",", {"a", "", "b"}, true},
+        {"a,", ",", {"a"}, false},
+        {"abc", ",", {"abc"}, false},
+        {",a", ",", {"", "a"}, true},
+        {"x::y::z", "::", {"x", "y", "z"}, true},
+        {"", ",", {""}, false},
+        {"a,b", "", {"a,b"}, false},
+    };
+    for (const SCase& c : cases) {
+        std::vector<std::string> items;
+        EXPECT_EQ(BTI::splitString(c.text, c.separator, items), c.answer) << c.text;
+        EXPECT_EQ(items, c.items) << c.text;
+    }
+}
+
+TEST(TextHelpers, paddingTrimmingAndUpperCase)
+{
+    EXPECT_EQ(BTI::padLeft("7", 3, '0'), "007");
+    EXPECT_EQ(BTI::padLeft("1234", 3, '0'), "1234");
+    EXPECT_EQ(BTI::padRight("ab", 4, '.'), "ab..");
+    EXPECT_EQ(BTI::padRight("abcd", 2, '.'), "abcd");
+
+    const std::vector<std::pair<std::string, std::string>> trims{
+        {"  a b  ", "a b"}, {"   ", ""}, {"", ""}, {"\tx ", "\tx"}, {"x", "x"}};
+    for (const auto& [text, trimmed] : trims) {
+        std::string value = text;
+        BTI::trimSpaces(value);
+        EXPECT_EQ(value, trimmed) << '"' << text << '"';
+    }
+
+    std::string text = "Needle 2.0";
+    BTI::toUpperInPlace(text);
+    EXPECT_EQ(text, "NEEDLE 2.0");
+}
+
+TEST(TextHelpers, readCharacterCode_decodesDecimalReferencesOnly)
+{
+    struct SCase {
+        const char* text;
+        std::int32_t code;
+        std::ptrdiff_t cursorMoved;
+    };
+    const std::vector<SCase> cases{
+        {"&#65;x", 65, 4},
+        {"&#;x", '&', 0},
+        {"&#6a;", '&', 0},
+        {"&#65", '&', 0},
+        {"&65;", '&', 0},
+        {"&#123456789;", 123456789, 11},
+        {"&#1234567890;", '&', 0},  // the ";" lies beyond ten characters
+        {"x", 'x', 0},
+        {"\xE4", -28, 0},  // a signed 8-bit character
+    };
+    for (const SCase& c : cases) {
+        const char* cursor = c.text;
+        EXPECT_EQ(BTI::readCharacterCode(cursor), c.code) << c.text;
+        EXPECT_EQ(cursor - c.text, c.cursorMoved) << c.text;
+    }
+}
+
+TEST(TextHelpers, decodeCharacterReferences_yieldsOneCodePerCharacterOrReference)
+{
+    std::vector<std::int32_t> codes;
+    BTI::decodeCharacterReferences("a&#228;b&#;", codes);
+    EXPECT_EQ(codes, (std::vector<std::int32_t>{'a', 228, 'b', '&', '#', ';'}));
+}
+
+}  // namespace

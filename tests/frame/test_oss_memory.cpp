@@ -1,0 +1,137 @@
+// The memory account and the program's accounting allocation functions.
+#include "OSSI/IOSServiceMGR.h"
+#include "OSSLinux/CMemoryAccount.h"
+#include "OSSLinux/COSServiceMGR.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <new>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using OSSLinux::CMemoryAccount;
+
+TEST(MemoryAccount, usedCountsOnlyWhatLiesAboveTheBaseline)
+{
+    CMemoryAccount account;
+    account.addAllocation(12'000'000);
+    EXPECT_EQ(account.getTotal(), 12'000'000u);
+    EXPECT_EQ(account.getUsed(), 0u);
+    account.addAllocation(1);
+    EXPECT_EQ(account.getUsed(), 1u);
+    account.addAllocation(999);
+    EXPECT_EQ(account.getUsed(), 1'000u);
+}
+
+TEST(MemoryAccount, usedKeepsItsLastValueWhileTheTotalIsAtOrBelowTheBaseline)
+{
+    CMemoryAccount account;
+    account.addAllocation(12'000'500);
+    EXPECT_EQ(account.getUsed(), 500u);
+    account.addRelease(400);
+    EXPECT_EQ(account.getUsed(), 100u);
+    account.addRelease(5'000);  // total now below the baseline
+    EXPECT_EQ(account.getTotal(), 11'995'100u);
+    EXPECT_EQ(account.getUsed(), 100u);
+    account.addAllocation(4'900);  // exactly the baseline: still unchanged
+    EXPECT_EQ(account.getUsed(), 100u);
+    account.addAllocation(7);
+    EXPECT_EQ(account.getUsed(), 7u);
+}
+
+std::vector<std::pair<std::size_t, std::size_t>> g_memoryCalls;
+void recordMemory(std::size_t budget, std::size_t used)
+{
+    g_memoryCalls.emplace_back(budget, used);
+}
+
+TEST(MemoryAccount, callbackOnEveryAllocationWhileUsedIsAboveTheWarningLimit)
+{
+    g_memoryCalls.clear();
+    CMemoryAccount account;
+    account.addAllocation(12'000'000 + 46'000'000);  // used exactly at the limit
+    account.setCallback(&recordMemory);
+    account.addAllocation(0);
+    EXPECT_TRUE(g_memoryCalls.empty());
+    account.addAllocation(1);
+    account.addAllocation(10);
+    account.addRelease(100);  // releases never call
+    ASSERT_EQ(g_memoryCalls.size(), 2u);
+    EXPECT_EQ(g_memoryCalls[0], std::make_pair(std::size_t{50'176'000}, std::size_t{46'000'001}));
+    EXPECT_EQ(g_memoryCalls[1], std::make_pair(std::size_t{50'176'000}, std::size_t{46'000'011}));
+}
+
+// The replaced global operator new and delete keep the process account.
+TEST(AccountingAllocator, everyFormIsCountedAndReleased)
+{
+    CMemoryAccount& account = CMemoryAccount::process();
+    const std::size_t before = account.getTotal();
+
+    auto* single = new std::uint64_t(7);
+    EXPECT_EQ(account.getTotal(), before + sizeof(std::uint64_t));
+    auto* array = new char[1000];
+    EXPECT_EQ(account.getTotal(), before + sizeof(std::uint64_t) + 1000);
+    auto* nothrow = new (std::nothrow) char[24];
+    EXPECT_EQ(account.getTotal(), before + sizeof(std::uint64_t) + 1024);
+    delete single;
+    delete[] array;
+    delete[] nothrow;
+    EXPECT_EQ(account.getTotal(), before);
+
+    struct alignas(64) Wide {
+        char bytes[64];
+    };
+    auto* wide = new Wide;
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(wide) % 64, 0u);
+    EXPECT_EQ(account.getTotal(), before + sizeof(Wide));
+    delete wide;
+    EXPECT_EQ(account.getTotal(), before);
+}
+
+TEST(AccountingAllocator, blocksAreZeroFilledAndAligned)
+{
+    for (std::size_t size : {std::size_t{1}, std::size_t{7}, std::size_t{33}, std::size_t{4096}}) {
+        auto* block = static_cast<unsigned char*>(::operator new(size));
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block) % alignof(std::max_align_t), 0u);
+        for (std::size_t i = 0; i < size; ++i) {
+            ASSERT_EQ(block[i], 0) << size << " at " << i;
+        }
+        ::operator delete(block);
+    }
+}
+
+TEST(AccountingAllocator, zeroBytesGiveDistinctBlocksAndCountNothing)
+{
+    CMemoryAccount& account = CMemoryAccount::process();
+    const std::size_t before = account.getTotal();
+    void* first = ::operator new(0);
+    void* second = ::operator new(0);
+    EXPECT_NE(first, nullptr);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(account.getTotal(), before);
+    ::operator delete(first);
+    ::operator delete(second);
+    EXPECT_EQ(account.getTotal(), before);
+}
+
+TEST(AccountingAllocator, managerReportsTheBudgetAndTheProcessFigure)
+{
+    OSSLinux::COSServiceMGR manager;
+    std::size_t budget = 0;
+    std::size_t used = 1;
+    manager.getMemoryStatus(budget, used);
+    EXPECT_EQ(budget, 50'176'000u);
+    EXPECT_EQ(used, CMemoryAccount::process().getUsed());
+    std::size_t heapBudget = 0;
+    std::size_t heapUsed = 1;
+    manager.getHeapStatus(heapBudget, heapUsed);
+    EXPECT_EQ(heapBudget, budget);
+    EXPECT_EQ(heapUsed, used);
+    EXPECT_EQ(manager.getFreeMemory(1024), (budget - used) / 1024);
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+// Replacing files atomically: content, permissions, and failures that leave nothing behind.
+#include "os/Files.h"
+
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include <sys/stat.h>
+
+namespace {
+
+TEST(WriteFileAtomically, createsAndReplacesWithExactlyTheNewBytes)
+{
+    ostest::TempFolder folder;
+    const std::string path = folder.file("EEPROM");
+    const std::string binary("VELMORA\0\xFF\x01", 10);
+    const std::string contents[] = {std::string(5000, 'x'), binary, "", "short"};
+    for (const std::string& content : contents) {
+        ASSERT_TRUE(os::writeFileAtomically(path, content)) << content.size();
+        EXPECT_EQ(ostest::readFile(path), content);
+        EXPECT_EQ(folder.entries(), std::set<std::string>{"EEPROM"});
+    }
+}
+
+TEST(WriteFileAtomically, givesTheNewFileTheAskedMode)
+{
+    ostest::TempFolder folder;
+    const std::string path = folder.file("registry");
+    ASSERT_TRUE(os::writeFileAtomically(path, std::string_view("a"), 0600));
+    struct stat info{};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600U);
+    ASSERT_TRUE(os::writeFileAtomically(path, std::string_view("b"), 0640));
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640U);
+}
+
+TEST(WriteFileAtomically, missingFolder_failsWithErrnoAndCreatesNothing)
+{
+    ostest::TempFolder folder;
+    errno = 0;
+    EXPECT_FALSE(os::writeFileAtomically(folder.file("missing/file"), std::string_view("data")));
+    EXPECT_EQ(errno, ENOENT);
+    EXPECT_TRUE(folder.entries().empty());
+}
+
+TEST(WriteFileAtomically, targetThatCannotBeReplaced_leavesNoTemporaryFile)
+{
+    ostest::TempFolder folder;
+    const std::string path = folder.file("catalog");
+    std::filesystem::create_directories(path + "/inside");
+    errno = 0;
+    EXPECT_FALSE(os::writeFileAtomically(path, std::string_view("data")));
+    EXPECT_NE(errno, 0);
+    EXPECT_EQ(folder.entries(), (std::set<std::string>{"catalog", "catalog/inside"}));
+}
+
+TEST(FsyncDirectory, syncsAFolderAndReportsAMissingOne)
+{
+    ostest::TempFolder folder;
+    EXPECT_TRUE(os::fsyncDirectory(folder.path()));
+    errno = 0;
+    EXPECT_FALSE(os::fsyncDirectory(folder.file("missing")));
+    EXPECT_EQ(errno, ENOENT);
+}
+
+} // namespace

@@ -1,0 +1,188 @@
+// Framework threads: start at creation, names, bounded queues, kept events, hand-over between threads, the main loop.
+#include "OxfTestMachine.h"
+#include "support/OxfFixture.h"
+
+#include "oxf/OMClock.h"
+#include "oxf/OMOSFactory.h"
+#include "oxf/OMThread.h"
+#include "oxf/OXF.h"
+
+#include <pthread.h>
+
+#include <atomic>
+#include <climits>
+#include <memory>
+#include <thread>
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class ThreadTest : public OxfFixture {};
+
+TEST_F(ThreadTest, newThread_takesEventsAtOnce_onItsOwnNamedOsThread) {
+    OMThread thread("AVeryLongThreadNameIndeed", 12, 0, 10);
+    TestMachine machine(&thread);
+    TestState idle(machine.getRootState(), "Idle", machine.recorder);
+    idle.act(evGo, [&](const OMEvent&) {
+        char osName[32] = {};
+        pthread_getname_np(pthread_self(), osName, sizeof osName);
+        machine.recorder.add(osName);
+        machine.recorder.add(OMThread::getCurrentThread() == &thread ? "current" : "not current");
+        machine.recorder.add(OMOSFactory::instance()->getCurrentThreadId() == thread.getOsThreadId()
+                                 ? "same id"
+                                 : "other id");
+    });
+    machine.getRootState().setDefault(idle);
+    machine.startBehavior();
+    machine.recorder.take();
+
+    machine.gen(new OMEvent(evGo));
+    settle();
+
+    EXPECT_EQ(machine.recorder.take(), (Lines{"AVeryLongThread", "current", "same id"}));
+    EXPECT_EQ(thread.getName(), "AVeryLongThreadNameIndeed");
+    EXPECT_EQ(thread.getPriority(), 12);
+    EXPECT_EQ(OMThread::getCurrentThread(), nullptr) << "the test's own thread is no framework thread";
+}
+
+TEST_F(ThreadTest, stackSize_belowTheMinimumIsRoundedUp_zeroMeansTheDefault) {
+    OMThread small("Small", 0, 1000, 1);
+    OMThread standard("Standard", 0, 0, 1);
+
+    EXPECT_GE(small.getStackSize(), static_cast<std::size_t>(PTHREAD_STACK_MIN));
+    EXPECT_EQ(standard.getStackSize(), 0u);
+}
+
+TEST_F(ThreadTest, fullQueue_refusesThePost_andDestroysTheEventUnlessKept) {
+    OMThread thread("Full", 0, 0, 2, OMThreadOptions{true});
+    TestMachine machine(&thread);
+    TestState idle(machine.getRootState(), "Idle", machine.recorder);
+    idle.act(evGo, [&](const OMEvent&) { machine.recorder.add("go"); });
+    machine.getRootState().setDefault(idle);
+    machine.startBehavior();
+    const int aliveBefore = CountedEvent::s_alive;
+
+    EXPECT_TRUE(machine.gen(new CountedEvent(evGo)));
+    EXPECT_TRUE(machine.gen(new CountedEvent(evGo)));
+    EXPECT_FALSE(machine.gen(new CountedEvent(evGo)));
+    EXPECT_EQ(CountedEvent::s_alive, aliveBefore + 2) << "the refused event is destroyed";
+
+    auto* kept = new CountedEvent(evGo);
+    kept->setDeleteAfterConsume(false);
+    EXPECT_FALSE(machine.gen(kept));
+    EXPECT_EQ(CountedEvent::s_alive, aliveBefore + 3) << "a kept event stays with its owner";
+    EXPECT_FALSE(thread.queue(kept)) << "a refused queue leaves the event with the caller";
+    delete kept;
+
+    EXPECT_EQ(thread.getQueueCapacity(), 2u);
+    EXPECT_EQ(thread.getQueuedCount(), 2u);
+    EXPECT_EQ(thread.getQueueLowWater(), 0u);
+
+    thread.start();
+    settle();
+    EXPECT_EQ(machine.recorder.take(), (Lines{"+Idle", "go", "go"}));
+    EXPECT_EQ(CountedEvent::s_alive, aliveBefore);
+}
+
+TEST_F(ThreadTest, keptEvent_survivesItsDispatch_andCanBePostedAgain) {
+    TestMachine machine;
+    TestState idle(machine.getRootState(), "Idle", machine.recorder);
+    idle.act(evGo, [&](const OMEvent&) { machine.recorder.add("go"); });
+    machine.getRootState().setDefault(idle);
+    machine.startBehavior();
+    machine.recorder.take();
+    const int aliveBefore = CountedEvent::s_alive;
+    auto* kept = new CountedEvent(evGo);
+    kept->setDeleteAfterConsume(false);
+
+    machine.gen(kept);
+    settle();
+    EXPECT_EQ(CountedEvent::s_alive, aliveBefore + 1);
+    machine.gen(kept);
+    settle();
+
+    EXPECT_EQ(machine.recorder.take(), (Lines{"go", "go"}));
+    delete kept;
+    EXPECT_EQ(CountedEvent::s_alive, aliveBefore);
+}
+
+TEST_F(ThreadTest, runUntilIdle_waitsForWorkHandedBetweenThreads) {
+    OMThread left("Left", 0, 0, 10);
+    OMThread right("Right", 0, 0, 10);
+    TestMachine a(&left);
+    TestMachine b(&right);
+    TestState aIdle(a.getRootState(), "A", a.recorder);
+    TestState bIdle(b.getRootState(), "B", b.recorder);
+    int rounds = 0;
+    aIdle.act(evPing, [&](const OMEvent&) {
+        if (++rounds < 200) {
+            b.gen(new OMEvent(evPing));
+        }
+    });
+    bIdle.act(evPing, [&](const OMEvent&) { a.gen(new OMEvent(evPing)); });
+    a.getRootState().setDefault(aIdle);
+    b.getRootState().setDefault(bIdle);
+    a.startBehavior();
+    b.startBehavior();
+
+    a.gen(new OMEvent(evPing));
+    ASSERT_TRUE(OMClock::runUntilIdle());
+
+    EXPECT_EQ(rounds, 200);
+}
+
+TEST_F(ThreadTest, rebinding_sendsLaterEventsToTheNewThread) {
+    OMThread first("First", 0, 0, 10);
+    OMThread second("Second", 0, 0, 10);
+    TestMachine machine(&first);
+    TestState idle(machine.getRootState(), "Idle", machine.recorder);
+    idle.act(evGo, [&](const OMEvent&) { machine.recorder.add(OMThread::getCurrentThread()->getName()); });
+    machine.getRootState().setDefault(idle);
+    machine.startBehavior();
+    machine.recorder.take();
+
+    machine.gen(new OMEvent(evGo));
+    settle();
+    machine.setThread(&second);
+    machine.gen(new OMEvent(evGo));
+    settle();
+
+    EXPECT_EQ(machine.getThread(), &second);
+    EXPECT_EQ(machine.recorder.take(), (Lines{"First", "Second"}));
+}
+
+TEST(OxfMainLoop, runsOnTheCallingThreadUntilEnd) {
+    OMClock::useManual();
+    ASSERT_TRUE(OXF::initialize());
+    std::atomic<OMOSThreadId> loopThread{0};
+    std::thread caller([&] {
+        loopThread = OMOSFactory::instance()->getCurrentThreadId();
+        OXF::start(false);
+    });
+    {
+        TestMachine machine;
+        TestState idle(machine.getRootState(), "Idle", machine.recorder);
+        std::unique_ptr<OMOSEventFlag> handled(OMOSFactory::instance()->createOMOSEventFlag());
+        std::atomic<OMOSThreadId> handledOn{0};
+        idle.act(evGo, [&](const OMEvent&) {
+            handledOn = OMOSFactory::instance()->getCurrentThreadId();
+            handled->signal();
+        });
+        machine.getRootState().setDefault(idle);
+        machine.startBehavior();
+
+        // The event waits in the main thread's queue until the loop runs.
+        machine.gen(new OMEvent(evGo));
+        handled->wait();
+        ASSERT_TRUE(OMClock::runUntilIdle());
+
+        EXPECT_EQ(handledOn.load(), loopThread.load());
+        EXPECT_EQ(OMThread::getMainThread()->getOsThreadId(), loopThread.load());
+    }
+    OXF::end();
+    caller.join();
+    OMClock::useReal();
+}
+
+}  // namespace
