@@ -1,7 +1,18 @@
-# cmake -DSRC=<data/AppData> -DDST=<build/AppData.template> -DLIVE=<build/AppData> -P LayoutAppData.cmake
-# The template is always made afresh from the sources; the live data directory
-# beside the program is made from it only when it does not exist, because the
-# machine keeps its state (EEPROM, stored objects) between runs.
+# cmake -DSRC=<data/AppData> -DDST=<build/AppData.template> [-DZIP=<zip tool>] -P LayoutAppData.cmake
+#   makes the template afresh from the sources;
+# cmake -DDST=<build/AppData.template> -DLIVE=<build/AppData> -P LayoutAppData.cmake
+#   makes the live data directory beside the program from the template, only
+#   when it does not exist, because the machine keeps its state (EEPROM,
+#   stored objects) between runs.
+# A source folder whose name ends in ".zip" (such as "config.zip") becomes a
+# ZIP archive of that name holding the folder's content.
+if(LIVE)
+  if(NOT EXISTS ${LIVE})
+    file(COPY ${DST}/ DESTINATION ${LIVE})
+  endif()
+  return()
+endif()
+
 file(REMOVE_RECURSE ${DST})
 file(MAKE_DIRECTORY ${DST})
 file(COPY ${SRC}/ DESTINATION ${DST})
@@ -9,6 +20,24 @@ file(GLOB_RECURSE placeholders ${DST}/*.gitkeep)
 if(placeholders)
   file(REMOVE ${placeholders})
 endif()
-if(LIVE AND NOT EXISTS ${LIVE})
-  file(COPY ${DST}/ DESTINATION ${LIVE})
-endif()
+
+file(GLOB_RECURSE zip_folders LIST_DIRECTORIES true ${DST}/*.zip)
+list(FILTER zip_folders EXCLUDE REGEX "\\.zip/")
+foreach(folder IN LISTS zip_folders)
+  if(NOT IS_DIRECTORY ${folder})
+    continue()
+  endif()
+  if(NOT ZIP)
+    message(FATAL_ERROR "The zip tool is missing; run tools/setup/install-deps.sh")
+  endif()
+  # Stored without extra attributes or folder entries, so the archive does
+  # not depend on who built it.
+  execute_process(COMMAND ${ZIP} -q -r -X -D ${folder}.packed .
+                  WORKING_DIRECTORY ${folder}
+                  RESULT_VARIABLE zip_result)
+  if(NOT zip_result EQUAL 0)
+    message(FATAL_ERROR "Packing ${folder} failed: ${zip_result}")
+  endif()
+  file(REMOVE_RECURSE ${folder})
+  file(RENAME ${folder}.packed ${folder})
+endforeach()

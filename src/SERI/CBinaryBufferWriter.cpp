@@ -41,8 +41,11 @@ std::int32_t CBinaryBufferWriter::getSize() const
 void CBinaryBufferWriter::putLittleEndian(std::uint64_t value, std::size_t size)
 {
     if (m_chunkUsed >= kSpillAt) {
-        m_sink.appendWithNotification(m_chunk.data(), m_chunkUsed);
+        // The chunk is empty before the callback runs: a callback that
+        // flushes this writer must not append it a second time.
+        const std::size_t used = m_chunkUsed;
         m_chunkUsed = 0;
+        m_sink.appendWithNotification(m_chunk.data(), used);
     }
     for (std::size_t i = 0; i < size; ++i) {
         m_chunk[m_chunkUsed++] = static_cast<char>((value >> (8 * i)) & 0xFFU);

@@ -32,8 +32,11 @@ std::int32_t CStringBufferWriter::getSize() const
 void CStringBufferWriter::makeRoom()
 {
     if (m_chunkUsed >= kSpillAt) {
-        m_sink.appendWithNotification(m_chunk.data(), m_chunkUsed);
+        // The chunk is empty before the callback runs: a callback that
+        // flushes this writer must not append it a second time.
+        const std::size_t used = m_chunkUsed;
         m_chunkUsed = 0;
+        m_sink.appendWithNotification(m_chunk.data(), used);
     }
 }
 

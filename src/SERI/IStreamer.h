@@ -65,7 +65,8 @@ public:
     virtual void seek(std::int32_t position) = 0;
     virtual ObjectList* getObjectList() const { return m_objectList; }
 
-    const AliasList& getAliasList() const { return m_aliases; }
+    // A streamer that wraps another answers the wrapped one's list.
+    virtual const AliasList& getAliasList() const { return m_aliases; }
     // Clones `attribute` (when it can be cloned), gives the clone `alias` and
     // appends it to the alias list. False when the attribute gives no clone.
     bool addAlias(const ISimpleAttribute& attribute, const std::string& alias);

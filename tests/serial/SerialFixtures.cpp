@@ -11,9 +11,13 @@
 #include "SERI/CSimpleOptionalAttribute.h"
 #include "SERI/CObj2ByteStream.h"
 #include "SERI/CObj2StringStreamer.h"
+#include "SERI/CObj2XMLENVStreamer.h"
+#include "SERI/CObj2XMLStreamer.h"
 #include "SERI/CString2ObjStreamer.h"
 #include "SERI/CStringBufferReader.h"
 #include "SERI/CStringBufferWriter.h"
+#include "SERI/CXML2ObjStreamer.h"
+#include "SERI/CXMLENV2ObjStreamer.h"
 #include "SERI/ISerContext.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
@@ -76,6 +80,38 @@ void CAllKinds::describe(ISerContext& context)
     context.streamCollection(CComplexMap("NumberedPositions", m_numberedPositions, factory));
     context.streamCollection(CSimpleMap("Curve", m_curve));
     context.streamComplexAttribute(CComplexAttribute("Reference", m_reference));
+}
+
+void CPairX::describe(ISerContext& context)
+{
+    context.streamSimpleAttribute(CSimpleAttribute("A", m_a));
+    context.streamSimpleAttribute(CSimpleAttribute("B", m_b));
+}
+
+CPositionHolder::~CPositionHolder()
+{
+    delete m_position;
+}
+
+void CPositionHolder::describe(ISerContext& context)
+{
+    context.streamComplexAttribute(CComplexAttribute("Value", m_position, &CTestFactory::instance()));
+    context.streamSimpleAttribute(CSimpleAttribute("After", m_after));
+}
+
+CNode::~CNode()
+{
+    delete m_next;
+}
+
+void CNode::describe(ISerContext& context)
+{
+    context.streamComplexAttribute(CComplexAttribute("Next", m_next, this));
+}
+
+IComplexType* CNode::create(const char* className)
+{
+    return std::strcmp(className, "CNode") == 0 ? new CNode() : nullptr;
 }
 
 void CAllKinds::fill()
@@ -175,6 +211,46 @@ std::int32_t readBinary(const std::string& bytes, IComplexType& object)
     return streamer.getState();
 }
 
+std::string writeXml(IComplexType& object)
+{
+    std::string text;
+    {
+        CStringBufferWriter writer(text);
+        CObj2XMLStreamer streamer(writer);
+        streamer.streamComplexType(object);
+        EXPECT_EQ(streamer.getState(), kStateGood);
+    }
+    return text;
+}
+
+std::int32_t readXml(const std::string& text, IComplexType& object)
+{
+    CStringBufferReader reader(text.data(), static_cast<std::int32_t>(text.size()));
+    CXML2ObjStreamer streamer(reader);
+    streamer.streamComplexType(object);
+    return streamer.getState();
+}
+
+std::string writeXmlFile(IComplexType& object)
+{
+    std::string text = "<root>\r\n";
+    {
+        CStringBufferWriter writer(text);
+        CObj2XMLENVStreamer streamer(writer);
+        streamer.streamComplexType(object);
+        EXPECT_EQ(streamer.getState(), kStateGood);
+    }
+    return text + "</root>\r\n";
+}
+
+std::int32_t readXmlFile(const std::string& text, IComplexType& object)
+{
+    CStringBufferReader reader(text.data(), static_cast<std::int32_t>(text.size()));
+    CXMLENV2ObjStreamer streamer(reader);
+    streamer.streamComplexType(object);
+    return streamer.getState();
+}
+
 std::string toHex(const std::string& bytes)
 {
     std::string text;
@@ -184,6 +260,56 @@ std::string toHex(const std::string& bytes)
         text += pair;
     }
     return text;
+}
+
+void expectSameContent(const CAllKinds& a, const CAllKinds& b)
+{
+    EXPECT_EQ(a.m_text, b.m_text);
+    EXPECT_EQ(a.m_long, b.m_long);
+    EXPECT_EQ(a.m_ulong, b.m_ulong);
+    EXPECT_EQ(a.m_short, b.m_short);
+    EXPECT_EQ(a.m_ushort, b.m_ushort);
+    EXPECT_EQ(a.m_flag, b.m_flag);
+    EXPECT_EQ(a.m_float, b.m_float);
+    EXPECT_EQ(a.m_double, b.m_double);
+    EXPECT_EQ(a.m_fixed.getRaw(), b.m_fixed.getRaw());
+    EXPECT_TRUE(a.m_bytes.equals(b.m_bytes));
+    EXPECT_EQ(a.m_char, b.m_char);
+    EXPECT_EQ(a.m_uchar, b.m_uchar);
+    EXPECT_EQ(a.m_optFlag, b.m_optFlag);
+    EXPECT_EQ(a.m_optLong, b.m_optLong);
+    EXPECT_EQ(a.m_optFloat, b.m_optFloat);
+    EXPECT_EQ(a.m_optText, b.m_optText);
+    EXPECT_EQ(a.m_byValue.m_x, b.m_byValue.m_x);
+    EXPECT_EQ(a.m_byValue.m_y, b.m_byValue.m_y);
+    ASSERT_EQ(a.m_byPointer == nullptr, b.m_byPointer == nullptr);
+    if (a.m_byPointer != nullptr) {
+        EXPECT_EQ(a.m_byPointer->m_x, b.m_byPointer->m_x);
+        EXPECT_EQ(a.m_byPointer->m_y, b.m_byPointer->m_y);
+    }
+    EXPECT_EQ(a.m_texts, b.m_texts);
+    EXPECT_EQ(a.m_doubles, b.m_doubles);
+    EXPECT_EQ(a.m_longs, b.m_longs);
+    EXPECT_EQ(a.m_ulongs, b.m_ulongs);
+    EXPECT_EQ(a.m_ushorts, b.m_ushorts);
+    EXPECT_EQ(a.m_ushortDeque, b.m_ushortDeque);
+    ASSERT_EQ(a.m_positions.size(), b.m_positions.size());
+    for (std::size_t i = 0; i < a.m_positions.size(); ++i) {
+        EXPECT_EQ(a.m_positions[i]->m_x, b.m_positions[i]->m_x);
+        EXPECT_EQ(a.m_positions[i]->m_y, b.m_positions[i]->m_y);
+    }
+    ASSERT_EQ(a.m_namedPositions.size(), b.m_namedPositions.size());
+    for (const auto& [key, value] : a.m_namedPositions) {
+        ASSERT_EQ(b.m_namedPositions.count(key), 1U) << key;
+        EXPECT_EQ(value->m_x, b.m_namedPositions.at(key)->m_x);
+    }
+    ASSERT_EQ(a.m_numberedPositions.size(), b.m_numberedPositions.size());
+    for (const auto& [key, value] : a.m_numberedPositions) {
+        ASSERT_EQ(b.m_numberedPositions.count(key), 1U) << key;
+        EXPECT_EQ(value->m_y, b.m_numberedPositions.at(key)->m_y);
+    }
+    EXPECT_EQ(a.m_curve, b.m_curve);
+    EXPECT_EQ(a.m_reference.getAlias(), b.m_reference.getAlias());
 }
 
 // Console trace lines (no monitor) and recorded assertions.

@@ -68,56 +68,6 @@ public:
     CFixedPoint20_11 m_fixed;
 };
 
-void expectSameContent(const CAllKinds& a, const CAllKinds& b)
-{
-    EXPECT_EQ(a.m_text, b.m_text);
-    EXPECT_EQ(a.m_long, b.m_long);
-    EXPECT_EQ(a.m_ulong, b.m_ulong);
-    EXPECT_EQ(a.m_short, b.m_short);
-    EXPECT_EQ(a.m_ushort, b.m_ushort);
-    EXPECT_EQ(a.m_flag, b.m_flag);
-    EXPECT_EQ(a.m_float, b.m_float);
-    EXPECT_EQ(a.m_double, b.m_double);
-    EXPECT_EQ(a.m_fixed.getRaw(), b.m_fixed.getRaw());
-    EXPECT_TRUE(a.m_bytes.equals(b.m_bytes));
-    EXPECT_EQ(a.m_char, b.m_char);
-    EXPECT_EQ(a.m_uchar, b.m_uchar);
-    EXPECT_EQ(a.m_optFlag, b.m_optFlag);
-    EXPECT_EQ(a.m_optLong, b.m_optLong);
-    EXPECT_EQ(a.m_optFloat, b.m_optFloat);
-    EXPECT_EQ(a.m_optText, b.m_optText);
-    EXPECT_EQ(a.m_byValue.m_x, b.m_byValue.m_x);
-    EXPECT_EQ(a.m_byValue.m_y, b.m_byValue.m_y);
-    ASSERT_EQ(a.m_byPointer == nullptr, b.m_byPointer == nullptr);
-    if (a.m_byPointer != nullptr) {
-        EXPECT_EQ(a.m_byPointer->m_x, b.m_byPointer->m_x);
-        EXPECT_EQ(a.m_byPointer->m_y, b.m_byPointer->m_y);
-    }
-    EXPECT_EQ(a.m_texts, b.m_texts);
-    EXPECT_EQ(a.m_doubles, b.m_doubles);
-    EXPECT_EQ(a.m_longs, b.m_longs);
-    EXPECT_EQ(a.m_ulongs, b.m_ulongs);
-    EXPECT_EQ(a.m_ushorts, b.m_ushorts);
-    EXPECT_EQ(a.m_ushortDeque, b.m_ushortDeque);
-    ASSERT_EQ(a.m_positions.size(), b.m_positions.size());
-    for (std::size_t i = 0; i < a.m_positions.size(); ++i) {
-        EXPECT_EQ(a.m_positions[i]->m_x, b.m_positions[i]->m_x);
-        EXPECT_EQ(a.m_positions[i]->m_y, b.m_positions[i]->m_y);
-    }
-    ASSERT_EQ(a.m_namedPositions.size(), b.m_namedPositions.size());
-    for (const auto& [key, value] : a.m_namedPositions) {
-        ASSERT_EQ(b.m_namedPositions.count(key), 1U) << key;
-        EXPECT_EQ(value->m_x, b.m_namedPositions.at(key)->m_x);
-    }
-    ASSERT_EQ(a.m_numberedPositions.size(), b.m_numberedPositions.size());
-    for (const auto& [key, value] : a.m_numberedPositions) {
-        ASSERT_EQ(b.m_numberedPositions.count(key), 1U) << key;
-        EXPECT_EQ(value->m_y, b.m_numberedPositions.at(key)->m_y);
-    }
-    EXPECT_EQ(a.m_curve, b.m_curve);
-    EXPECT_EQ(a.m_reference.getAlias(), b.m_reference.getAlias());
-}
-
 TEST_F(Encodings, text_objectForm)
 {
     CSingleLong object;

@@ -1,0 +1,88 @@
+// Fuzz target: an object archive file from outside, indexed, read, changed and collected, and its records read as objects.
+
+#include "FSAI/IAbstractFactory.h"
+#include "FSAWin32/CFileAccessFactory.h"
+#include "PLA/CClassClass.h"
+#include "PLA/CFlashFileArchive.h"
+#include "SERI/CSimpleAttribute.h"
+#include "SERI/IComplexType.h"
+#include "SERI/ISerContext.h"
+#include "support/CFuzzEnvironment.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+class CAnyObject : public SERI::IComplexType {
+public:
+    const char* getClassName() const override { return "ANY"; }
+    void describe(SERI::ISerContext& context) override
+    {
+        context.streamSimpleAttribute(SERI::CSimpleAttribute("Value", value));
+        context.streamSimpleAttribute(SERI::CSimpleAttribute("Text", text));
+    }
+    std::uint16_t getObjectId() const override { return objectId; }
+    void setObjectId(std::uint16_t id) override { objectId = id; }
+
+    std::uint16_t objectId{0};
+    std::int32_t value{0};
+    std::string text;
+};
+
+// A private data directory, made once per run.
+const std::string& dataDirectory()
+{
+    static const std::string directory = [] {
+        char pattern[] = "/tmp/vxk-fuzz-archive-XXXXXX";
+        const std::string root = ::mkdtemp(pattern) != nullptr ? pattern : "/tmp";
+        std::filesystem::create_directories(root + "/bin/AppData");
+        auto* files = new FSAWin32::CFileAccessFactory(root + "/bin/fuzz_object_archive");
+        FSAI::IAbstractFactory::setInstance(files);
+        PLA::CFlashFileArchive::registerArchiveKind();
+        return files->getDataDirectory();
+    }();
+    return directory;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    fuzzsupport::CFuzzEnvironment::instance();
+    const std::string& directory = dataDirectory();
+    std::filesystem::remove(directory + "/xxfuzz.oba");
+    std::filesystem::remove(directory + "/yyfuzz.oba");
+    std::ofstream(directory + "/fuzz.oba", std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+
+    PLA::CFlashFileArchive archive("fuzz.oba");
+    std::vector<std::pair<std::uint16_t, std::uint16_t>> objects;
+    std::uint16_t objectId = 0;
+    std::uint16_t classId = 0;
+    for (bool more = archive.getFirstObjectId(objectId, classId); more;
+         more = archive.getNextObjectId(objectId, classId)) {
+        objects.emplace_back(classId, objectId);
+    }
+    for (const auto& [objectClass, id] : objects) {
+        std::string bytes;
+        archive.readObject(objectClass, id, bytes);
+        // The record as a (compressed) object of its class.
+        PLA::CClassClass description(nullptr, objectClass, "ANY", "fuzz.oba", "ANY", ".xml");
+        description.setArchive(&archive);
+        CAnyObject object;
+        description.loadObject(id, object);
+    }
+    archive.writeObject(1, 1, std::string(40, 'w'));
+    if (!objects.empty()) {
+        archive.deleteObject(objects.front().first, objects.front().second);
+    }
+    archive.collectGarbage(0);
+    archive.collectGarbage(2);
+    return 0;
+}

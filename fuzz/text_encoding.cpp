@@ -1,0 +1,21 @@
+// Fuzz target: a file in the text encoding from outside, read into objects of every attribute kind.
+
+#include "SERI/CString2ObjStreamer.h"
+#include "SERI/CStringBufferReader.h"
+#include "support/CFuzzEnvironment.h"
+#include "support/CSerialSample.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    fuzzsupport::CFuzzEnvironment::instance();
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    SERI::CStringBufferReader reader(text.data(), static_cast<std::int32_t>(text.size()));
+    SERI::IStreamer::ObjectList objects;
+    SERI::CString2ObjStreamer streamer(reader, &objects);
+    fuzzsupport::readSample(streamer);
+    return 0;
+}

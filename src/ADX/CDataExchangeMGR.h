@@ -1,0 +1,22 @@
+// The host data exchange's subsystem manager; its life-cycle steps have nothing to do yet.
+#pragma once
+
+#include "ADXI/IDataExchangeMGR.h"
+
+#include <cstdint>
+
+namespace ADX {
+
+class CDataExchangeMGR : public ADXI::IDataExchangeMGR {
+public:
+    const char* getName() const override { return "ADX"; }
+    std::uint32_t getDefaultPriority() const override { return 20; }
+
+    void doCreateSubSystem() override;
+    bool doResolveRelations() override;
+    bool doReadConfiguration() override;
+    void doInitialize(SYMI::CTokenRef token) override;
+    void doTerminate() override;
+};
+
+}  // namespace ADX

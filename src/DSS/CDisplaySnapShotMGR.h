@@ -1,0 +1,29 @@
+// The screen snapshot of the host link's subsystem manager; its life-cycle steps have nothing to do yet.
+#pragma once
+
+#include "SYMI/ISubSystemMGR.h"
+
+#include <cstdint>
+
+namespace DSS {
+
+class CDisplaySnapShotMGR : public SYMI::ISubSystemMGR {
+public:
+    // Asserts when set before or with null; then registers the manager with the
+    // system manager.
+    static void setInstance(CDisplaySnapShotMGR* manager);
+    // Null when none is set; otherwise reports the use to the system manager.
+    static CDisplaySnapShotMGR* getInstance();
+
+    const char* getName() const override { return "DSS"; }
+    std::uint32_t getDefaultPriority() const override { return 24; }
+    bool isFlagged() const override { return true; }
+
+    void doCreateSubSystem() override;
+    bool doResolveRelations() override;
+    bool doReadConfiguration() override;
+    void doInitialize(SYMI::CTokenRef token) override;
+    void doTerminate() override;
+};
+
+}  // namespace DSS

@@ -1,0 +1,22 @@
+// The embroidery stitch processor's subsystem manager; its life-cycle steps have nothing to do yet.
+#pragma once
+
+#include "ESPI/IEmbroideryStitchProcessorMGR.h"
+
+#include <cstdint>
+
+namespace ESP {
+
+class CEmbroideryStitchProcessorMGR : public ESPI::IEmbroideryStitchProcessorMGR {
+public:
+    const char* getName() const override { return "ESP"; }
+    std::uint32_t getDefaultPriority() const override { return 20; }
+
+    void doCreateSubSystem() override;
+    bool doResolveRelations() override;
+    bool doReadConfiguration() override;
+    void doInitialize(SYMI::CTokenRef token) override;
+    void doTerminate() override;
+};
+
+}  // namespace ESP

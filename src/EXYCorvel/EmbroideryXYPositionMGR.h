@@ -1,0 +1,22 @@
+// The embroidery XY positioning's subsystem manager; its life-cycle steps have nothing to do yet.
+#pragma once
+
+#include "EXYI/IEmbroideryXYPositionMGR.h"
+
+#include <cstdint>
+
+namespace EXYCorvel {
+
+class EmbroideryXYPositionMGR : public EXYI::IEmbroideryXYPositionMGR {
+public:
+    const char* getName() const override { return "EXY"; }
+    std::uint32_t getDefaultPriority() const override { return 1; }
+
+    void doCreateSubSystem() override;
+    bool doResolveRelations() override;
+    bool doReadConfiguration() override;
+    void doInitialize(SYMI::CTokenRef token) override;
+    void doTerminate() override;
+};
+
+}  // namespace EXYCorvel

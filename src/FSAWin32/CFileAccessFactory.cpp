@@ -1,0 +1,120 @@
+#include "FSAWin32/CFileAccessFactory.h"
+
+#include "FSAWin32/CDataDirectoryChooser.h"
+#include "FSAWin32/CFileReader.h"
+#include "FSAWin32/CFileWriter.h"
+#include "FSAWin32/CWin32FileEnumerator.h"
+#include "TCSI/ModuleChannels.h"
+#include "TCSI/Trace.h"
+#include "os/System.h"
+
+#include <cerrno>
+#include <cstdio>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+namespace FSAWin32 {
+
+namespace {
+
+bool renameWithoutReplacing(const std::string& from, const std::string& to)
+{
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+        return true;
+    }
+    if (errno != EINVAL && errno != ENOSYS) {
+        return false;
+    }
+    // A file system without the flag: test first.
+    struct stat info {};
+    return ::lstat(to.c_str(), &info) != 0 && ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+}  // namespace
+
+CFileAccessFactory::CFileAccessFactory() : CFileAccessFactory(os::executablePath()) {}
+
+CFileAccessFactory::CFileAccessFactory(const std::string& programPath)
+    : m_resolver(CDataDirectoryChooser::choose(programPath))
+{
+    if (TCSI::isTraceLevelEnabled(TCSI::Channel::FSAWin32, TCSI::kInfo)) {
+        TCSI::trace(TCSI::Channel::FSAWin32, TCSI::kInfo, TCSI::kDefault,
+                    "data directory: " + m_resolver.getDataRoot());
+    }
+}
+
+std::string CFileAccessFactory::resolve(const std::string& path) const
+{
+    std::string resolved;
+    return m_resolver.resolve(path, resolved) ? resolved : std::string();
+}
+
+bool CFileAccessFactory::createDirectory(const std::string& path)
+{
+    const std::string folder = resolve(path);
+    return !folder.empty() && ::mkdir(folder.c_str(), 0777) == 0;
+}
+
+bool CFileAccessFactory::removeDirectory(const std::string& path)
+{
+    const std::string folder = resolve(path);
+    return !folder.empty() && folder != m_resolver.getDataRoot() && ::rmdir(folder.c_str()) == 0;
+}
+
+bool CFileAccessFactory::exists(const std::string& path)
+{
+    const std::string target = resolve(path);
+    struct stat info {};
+    return !target.empty() && ::stat(target.c_str(), &info) == 0;
+}
+
+bool CFileAccessFactory::deleteFile(const std::string& path)
+{
+    const std::string file = resolve(path);
+    return !file.empty() && ::unlink(file.c_str()) == 0;
+}
+
+bool CFileAccessFactory::renameFile(const std::string& path, const std::string& newPath)
+{
+    const std::string from = resolve(path);
+    const std::string to = resolve(newPath);
+    return !from.empty() && !to.empty() && from != m_resolver.getDataRoot() && renameWithoutReplacing(from, to);
+}
+
+std::uint64_t CFileAccessFactory::getFreeSpace(const std::string& /*path*/)
+{
+    struct statvfs info {};
+    if (::statvfs(m_resolver.getDataRoot().c_str(), &info) != 0) {
+        return 0;
+    }
+    return static_cast<std::uint64_t>(info.f_bavail) * info.f_frsize;
+}
+
+std::uint64_t CFileAccessFactory::getTotalSpace(const std::string& /*path*/)
+{
+    struct statvfs info {};
+    if (::statvfs(m_resolver.getDataRoot().c_str(), &info) != 0) {
+        return 0;
+    }
+    return static_cast<std::uint64_t>(info.f_blocks) * info.f_frsize;
+}
+
+FSAI::CFileEnumeratorRef CFileAccessFactory::createFileEnumerator(const std::string& folder)
+{
+    return FSAI::CFileEnumeratorRef(new CWin32FileEnumerator(resolve(folder), m_resolver));
+}
+
+FSAI::IReader* CFileAccessFactory::createReader(const std::string& path)
+{
+    return new CFileReader(resolve(path));
+}
+
+FSAI::IWriter* CFileAccessFactory::createWriter(const std::string& path, bool truncate)
+{
+    return new CFileWriter(resolve(path), truncate);
+}
+
+}  // namespace FSAWin32

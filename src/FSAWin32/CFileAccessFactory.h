@@ -1,0 +1,43 @@
+// The file access of this build; making it chooses the data directory.
+#pragma once
+
+#include "FSAWin32/CPathResolver.h"
+#include "FSAI/IAbstractFactory.h"
+
+#include <string>
+
+namespace FSAWin32 {
+
+// Construction chooses the data directory (see `CDataDirectoryChooser`) and
+// makes it the current directory. Every path then passes the one
+// `CPathResolver` before the file system sees it.
+class CFileAccessFactory : public FSAI::IAbstractFactory {
+public:
+    static constexpr const char* kDataFolderName = "AppData";
+
+    // For the running program.
+    CFileAccessFactory();
+    // For the program file `programPath` (tests).
+    explicit CFileAccessFactory(const std::string& programPath);
+
+    // The directory chosen at construction (absolute, without links).
+    const std::string& getDataDirectory() const { return m_resolver.getDataRoot(); }
+    // The file-system path of a system path; empty when it is refused.
+    std::string resolve(const std::string& path) const;
+
+    bool createDirectory(const std::string& path) override;
+    bool removeDirectory(const std::string& path) override;
+    bool exists(const std::string& path) override;
+    bool deleteFile(const std::string& path) override;
+    bool renameFile(const std::string& path, const std::string& newPath) override;
+    std::uint64_t getFreeSpace(const std::string& path) override;
+    std::uint64_t getTotalSpace(const std::string& path) override;
+    FSAI::CFileEnumeratorRef createFileEnumerator(const std::string& folder) override;
+    FSAI::IReader* createReader(const std::string& path) override;
+    FSAI::IWriter* createWriter(const std::string& path, bool truncate) override;
+
+private:
+    CPathResolver m_resolver;
+};
+
+}  // namespace FSAWin32

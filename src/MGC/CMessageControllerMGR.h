@@ -1,0 +1,28 @@
+// The message forwarder of the host link's subsystem manager; its life-cycle steps have nothing to do yet.
+#pragma once
+
+#include "SYMI/ISubSystemMGR.h"
+
+#include <cstdint>
+
+namespace MGC {
+
+class CMessageControllerMGR : public SYMI::ISubSystemMGR {
+public:
+    // Asserts when set before or with null; then registers the manager with the
+    // system manager.
+    static void setInstance(CMessageControllerMGR* manager);
+    // Null when none is set; otherwise reports the use to the system manager.
+    static CMessageControllerMGR* getInstance();
+
+    const char* getName() const override { return "MGC"; }
+    std::uint32_t getDefaultPriority() const override { return 13; }
+
+    void doCreateSubSystem() override;
+    bool doResolveRelations() override;
+    bool doReadConfiguration() override;
+    void doInitialize(SYMI::CTokenRef token) override;
+    void doTerminate() override;
+};
+
+}  // namespace MGC

@@ -1,0 +1,11 @@
+#include "MSB/evInitializeMSB.h"
+
+MMU_DEFINE_POOLED_CLASS(MSB::evInitializeMSB, "evInitializeMSB", 4);
+
+namespace MSB {
+
+evInitializeMSB::evInitializeMSB() : OMEvent(evInitializeMSBId)
+{
+}
+
+}  // namespace MSB

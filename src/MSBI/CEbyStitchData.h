@@ -1,0 +1,41 @@
+// Stitch records shared between the requester and the embroidery subsystem during a recalculation.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace MSBI {
+
+// A growable array of 3-byte stitch records (their meaning belongs to the
+// embroidery subsystem) with a 16-bit reference count; the last release
+// deletes it. Create it with `new`.
+class CEbyStitchData {
+public:
+    using CRecord = std::array<std::uint8_t, 3>;
+
+    static constexpr std::size_t kInitialRoom = 5000;
+
+    // Empty, with room for `kInitialRoom` records.
+    CEbyStitchData();
+    // `count` zeroed records.
+    explicit CEbyStitchData(std::size_t count);
+
+    CEbyStitchData(const CEbyStitchData&) = delete;
+    CEbyStitchData& operator=(const CEbyStitchData&) = delete;
+
+    void addRef();
+    void release();
+    std::uint16_t getRefCount() const { return m_refCount; }
+
+    std::vector<CRecord>& getRecords() { return m_records; }
+    const std::vector<CRecord>& getRecords() const { return m_records; }
+
+private:
+    ~CEbyStitchData() = default;
+
+    std::vector<CRecord> m_records;
+    std::uint16_t m_refCount{0};
+};
+
+}  // namespace MSBI

@@ -1,0 +1,16 @@
+#include "MSBI/CMsgUIMessageBoxResult.h"
+
+#include "MSBI/IMsgHandler.h"
+
+namespace MSBI {
+
+CMsgUIMessageBoxResult::CMsgUIMessageBoxResult(std::int32_t result, const void* requestReference) : m_result(result), m_requestReference(requestReference)
+{
+}
+
+void CMsgUIMessageBoxResult::dispatchTo(IMsgHandler& handler) const
+{
+    handler.onMsgUIMessageBoxResult(*this);
+}
+
+}  // namespace MSBI

@@ -1,0 +1,80 @@
+#include "MSGI/CMsgTimer.h"
+
+#include "MSGI/CTimerCBMgr.h"
+#include "OSSI/IOSServiceMGR.h"
+#include "TCSI/Assert.h"
+
+MMU_DEFINE_POOLED_CLASS(MSGI::CMsgTimer, "CMsgTimer", 8);
+
+namespace MSGI {
+
+void CMsgTimer::describe(SERI::ISerContext& /*context*/)
+{
+    ::assertionFailed("CMsgTimer", 61);
+}
+
+IMsgChannel* CMsgTimer::getChannel() const
+{
+    ::assertionFailed("CMsgTimer", 67);
+    return nullptr;
+}
+
+CMsgTimer::CMsgTimerReceiver::CMsgTimerReceiver() : IMsgReceiver(nullptr)
+{
+}
+
+CMsgTimer::CMsgTimerReceiver::~CMsgTimerReceiver()
+{
+    stopTimer();
+}
+
+void CMsgTimer::CMsgTimerReceiver::startTimerOnce(std::uint32_t ms)
+{
+    startTimer(ms, true);
+}
+
+void CMsgTimer::CMsgTimerReceiver::startTimerPeriodic(std::uint32_t ms)
+{
+    startTimer(ms, false);
+}
+
+void CMsgTimer::CMsgTimerReceiver::startTimer(std::uint32_t ms, bool once)
+{
+    if (!VXK_CHECK(m_slot == kNoSlot, "CMsgTimer", 92)) {
+        return;
+    }
+    m_once = once;
+    m_slot = CTimerCBMgr::getInstance().start(ms, this);
+}
+
+void CMsgTimer::CMsgTimerReceiver::stopTimer()
+{
+    if (m_slot == kNoSlot) {
+        return;
+    }
+    m_once = false;
+    CTimerCBMgr::getInstance().stop(m_slot);
+    m_slot = kNoSlot;
+}
+
+std::int32_t CMsgTimer::CMsgTimerReceiver::getTimeSincePost() const
+{
+    std::uint64_t now = 0;
+    OSSI::getTimeStamp(now);
+    return OSSI::getElapsedMicros(m_postTime.load(std::memory_order_relaxed), now);
+}
+
+void CMsgTimer::CMsgTimerReceiver::receive(const IMessage& message)
+{
+    if (m_slot != kNoSlot && m_postedStartId == m_startId) {
+        if (m_once) {
+            m_once = false;
+            CTimerCBMgr::getInstance().stop(m_slot);
+            m_slot = kNoSlot;
+        }
+        message.accept(*this);
+    }
+    m_inFlight.store(false, std::memory_order_release);
+}
+
+}  // namespace MSGI

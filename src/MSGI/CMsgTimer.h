@@ -1,0 +1,78 @@
+// The shared timer message and the receiver base of objects that use message timers.
+#pragma once
+
+#include "MSGI/IMessage.h"
+#include "MSGI/IMsgReceiver.h"
+#include "MMU/PooledClass.h"
+
+#include <atomic>
+#include <cstdint>
+
+namespace MSGI {
+
+// One object serves every timer of the process (`CTimerCBMgr` keeps it). It
+// is posted straight to a receiver, never sent on a channel, so it writes no
+// trace lines, and it cannot be serialised or created by name.
+class CMsgTimer : public IMessage {
+public:
+    MMU_POOLED_CLASS();
+
+    // An object that needs a time-out or a periodic action derives from this
+    // receiver, starts a timer and gets `onTimer` on its own framework thread
+    // when it expires. One timer per receiver at a time; timers count only
+    // while message delivery is on.
+    class CMsgTimerReceiver : public IMsgReceiver {
+    public:
+        static constexpr std::int16_t kNoSlot = -1;
+
+        CMsgTimerReceiver();
+        // Stops a running timer.
+        ~CMsgTimerReceiver() override;
+
+        // Fires once after `ms` (rounded down to whole ticks, at least one).
+        // Asserts when a timer already runs, which then goes on unchanged.
+        void startTimerOnce(std::uint32_t ms);
+        // Fires every `ms`; an expiry while the previous one is still
+        // queued or being handled is dropped, never queued.
+        void startTimerPeriodic(std::uint32_t ms);
+        // After this, `onTimer` is not called for the stopped timer, not even
+        // for an expiry already queued.
+        void stopTimer();
+        bool isTimerRunning() const { return m_slot != kNoSlot; }
+        // Microseconds since the last expiry was posted (how late `onTimer` runs).
+        std::int32_t getTimeSincePost() const;
+
+        void receive(const IMessage& message) override;
+        virtual void onTimer(const CMsgTimer& message) = 0;
+
+    private:
+        friend class CTimerCBMgr;
+
+        void startTimer(std::uint32_t ms, bool once);
+
+        bool m_once{false};
+        // An expiry is queued or being handled: the table posts no other.
+        std::atomic<bool> m_inFlight{false};
+        std::int16_t m_slot{kNoSlot};
+        std::atomic<std::uint64_t> m_postTime{0};
+        // Which start a posted expiry belongs to: an expiry of a timer that
+        // was stopped (and perhaps started again) before it was handled is
+        // recognised as stale. Both are written under the table's mutex.
+        std::uint32_t m_startId{0};
+        std::uint32_t m_postedStartId{0};
+    };
+
+    CMsgTimer() = default;
+
+    const char* getClassName() const override { return "CMsgTimer"; }
+    // Asserts: a timer message has no attributes to stream.
+    void describe(SERI::ISerContext& context) override;
+    void accept(IMsgReceiver& receiver) const override
+    {
+        static_cast<CMsgTimerReceiver&>(receiver).onTimer(*this);
+    }
+    // Asserts and answers null: timer messages are never sent on a channel.
+    IMsgChannel* getChannel() const override;
+};
+
+}  // namespace MSGI

@@ -1,0 +1,196 @@
+#include "MSGI/CMsgTracer.h"
+
+#include "MSGI/IMessage.h"
+#include "MSGI/IMsgChannel.h"
+#include "MSGI/IMsgReceiver.h"
+#include "MSGI/IMsgSender.h"
+#include "SERI/CComplexAttribute.h"
+#include "SERI/ICollectionAttribute.h"
+#include "SERI/IComplexType.h"
+#include "SERI/ISimpleAttribute.h"
+#include "BTI/ITypedWriter.h"
+#include "TCSI/Trace.h"
+
+#include <cstring>
+
+namespace MSGI {
+
+namespace {
+
+constexpr const char* kIndentation = "  ";
+
+// Objects without a name of their own are named by their message class.
+void writeObjectName(BTI::ITypedWriter& line, const char* ownName, const IMsgChannel* channel,
+                     const char* role)
+{
+    if (ownName != nullptr) {
+        line.writeText(ownName);
+        return;
+    }
+    line.writeText(channel != nullptr ? channel->getName() : "???").writeText(role);
+}
+
+}  // namespace
+
+void CMsgTracer::traceReceive(const IMessage& message, const IMsgReceiver& receiver)
+{
+    auto line = TCSI::openTraceLine(m_traceChannel, TCSI::kInfo, TCSI::kIn);
+    line->writeULong(message.getSequenceNumber()).writeText("     ");
+    writeObjectName(*line, receiver.getClassName(), message.getSendChannel(), "Receiver");
+    line->writeText(": processed after ").writeLong(message.getAge()).writeText(" microseconds");
+}
+
+void CMsgTracer::traceSend(const IMessage& message)
+{
+    std::string text;
+    {
+        CMsg2TraceStreamer streamer(text);
+        // Describing writes nothing into the message; the streamer needs the
+        // non-const interface of the serialisation.
+        streamer.streamComplexType(const_cast<IMessage&>(message));
+    }
+    auto line = TCSI::openTraceLine(m_traceChannel, TCSI::kInfo, TCSI::kOut);
+    line->writeULong(message.getSequenceNumber()).writeText(" >>> ");
+    const IMsgSender* sender = message.getSender();
+    writeObjectName(*line, sender != nullptr ? sender->getClassName() : nullptr, message.getSendChannel(),
+                    "Sender");
+    line->writeText(": ").writeString(text);
+}
+
+CMsgTracer::CMsg2TraceStreamer::CMsg2TraceStreamer(std::string& text) : m_context(*this), m_writer(text)
+{
+}
+
+CMsgTracer::CMsg2TraceStreamer::~CMsg2TraceStreamer()
+{
+    m_writer.flush();
+}
+
+void CMsgTracer::CMsg2TraceStreamer::putText(const char* text)
+{
+    m_writer.writeRaw(text, static_cast<std::int32_t>(std::strlen(text)));
+}
+
+void CMsgTracer::CMsg2TraceStreamer::putIndentation()
+{
+    for (std::int32_t i = 0; i < m_depth; ++i) {
+        putText(kIndentation);
+    }
+}
+
+SERI::IOutputStreamer& CMsgTracer::CMsg2TraceStreamer::writeChar(char value)
+{
+    m_writer.writeChar(value);
+    return *this;
+}
+
+SERI::IOutputStreamer& CMsgTracer::CMsg2TraceStreamer::writeByteArray(const BTI::CByteArray& value)
+{
+    m_writer.writeByteArray(value);
+    return *this;
+}
+
+SERI::IOutputStreamer& CMsgTracer::CMsg2TraceStreamer::writeBool(bool value)
+{
+    m_writer.writeBool(value);
+    return *this;
+}
+
+SERI::IOutputStreamer& CMsgTracer::CMsg2TraceStreamer::writeUChar(std::uint8_t value)
+{
+    m_writer.writeUChar(value);
+    return *this;
+}
+
+SERI::IOutputStreamer& CMsgTracer::CMsg2TraceStreamer::writeString(const std::string& value)
+{
+    m_writer.writeString(value);
+    return *this;
+}
+
+SERI::IOutputStreamer& CMsgTracer::CMsg2TraceStreamer::writeDouble(double value)
+{
+    m_writer.writeDouble(value);
+    return *this;
+}
+
+SERI::IOutputStreamer& CMsgTracer::CMsg2TraceStreamer::writeFloat(float value)
+{
+    m_writer.writeFloat(value);
+    return *this;
+}
+
+SERI::IOutputStreamer& CMsgTracer::CMsg2TraceStreamer::writeLong(std::int32_t value)
+{
+    m_writer.writeLong(value);
+    return *this;
+}
+
+SERI::IOutputStreamer& CMsgTracer::CMsg2TraceStreamer::writeULong(std::uint32_t value)
+{
+    m_writer.writeULong(value);
+    return *this;
+}
+
+SERI::IOutputStreamer& CMsgTracer::CMsg2TraceStreamer::writeShort(std::int16_t value)
+{
+    m_writer.writeShort(value);
+    return *this;
+}
+
+SERI::IOutputStreamer& CMsgTracer::CMsg2TraceStreamer::writeUShort(std::uint16_t value)
+{
+    m_writer.writeUShort(value);
+    return *this;
+}
+
+void CMsgTracer::CMsg2TraceStreamer::writeComplexType(SERI::IComplexType& object)
+{
+    putIndentation();
+    putText(object.getClassName());
+    ++m_depth;
+    object.write(*this);
+    --m_depth;
+    putIndentation();
+}
+
+void CMsgTracer::CMsg2TraceStreamer::writeSimpleAttribute(SERI::ISimpleAttribute& attribute)
+{
+    if (!attribute.isMandatory() && attribute.isDefault()) {
+        return;
+    }
+    putIndentation();
+    putText(attribute.getName());
+    putText("=");
+    attribute.write(*this);
+}
+
+void CMsgTracer::CMsg2TraceStreamer::writeComplexAttribute(SERI::CComplexAttribute& attribute)
+{
+    SERI::IComplexType* object = attribute.getObject();
+    if (object == nullptr) {
+        return;
+    }
+    putIndentation();
+    putText(attribute.getName());
+    ++m_depth;
+    writeComplexType(*object);
+    --m_depth;
+}
+
+void CMsgTracer::CMsg2TraceStreamer::writeCollection(SERI::ICollectionAttribute& collection)
+{
+    putIndentation();
+    putText(collection.getName());
+    putText("=");
+    ++m_depth;
+    collection.write(*this);
+    --m_depth;
+}
+
+std::int32_t CMsgTracer::CMsg2TraceStreamer::writeRaw(const char* text, std::int32_t length)
+{
+    return m_writer.writeRaw(text, length);
+}
+
+}  // namespace MSGI

@@ -1,0 +1,166 @@
+#include "MSGI/CTimerCBMgr.h"
+
+#include "MSGI/CMsgTimer.h"
+#include "MSGI/CMyTimerFactory.h"
+#include "MSGI/MessageDelivery.h"
+#include "OSSI/IOSServiceMGR.h"
+#include "BTI/ITypedWriter.h"
+#include "TCSI/ModuleChannels.h"
+#include "TCSI/Trace.h"
+
+#include <algorithm>
+
+namespace MSGI {
+
+CTimerCBMgr& CTimerCBMgr::getInstance()
+{
+    static CTimerCBMgr table;
+    return table;
+}
+
+CTimerCBMgr::CTimerCBMgr()
+{
+    buildFreeList();
+    // The factory is what makes the tick count these slots; naming it here
+    // links it into every program that uses message timers.
+    CMyTimerFactory::getInstance();
+}
+
+void CTimerCBMgr::initFreeList()
+{
+    BTI::CMutexGuard guard(m_mutex);
+    if (!m_freeListBuilt) {
+        buildFreeList();
+    }
+}
+
+void CTimerCBMgr::buildFreeList()
+{
+    // The last free slot's next index is `kSlotCount`, the end of the list.
+    for (std::uint8_t i = 0; i < kSlotCount; ++i) {
+        m_slots[i] = SSlot{};
+        m_slots[i].nextFree = static_cast<std::uint8_t>(i + 1);
+    }
+    m_activeCount = 0;
+    m_freeCount = kSlotCount;
+    m_freeHead = 0;
+    m_freeListBuilt = true;
+}
+
+std::int16_t CTimerCBMgr::start(std::uint32_t ms, CMsgTimer::CMsgTimerReceiver* receiver)
+{
+    BTI::CMutexGuard guard(m_mutex);
+    std::uint32_t ticks = ms / std::max<std::uint32_t>(m_tickMs, 1);
+    if (ticks > kMaxTicks) {
+        // Cut to the longest timer rather than to 16 bits, which would make
+        // a long timer a short one.
+        if (TCSI::isTraceLevelEnabled(TCSI::Channel::MSGI, TCSI::kWarning)) {
+            TCSI::openTraceLine(TCSI::Channel::MSGI, TCSI::kWarning, TCSI::kDefault)
+                ->writeText("Message timer of ")
+                .writeULong(ms)
+                .writeText(" ms is longer than the longest timer, shortened to ")
+                .writeULong(kMaxTicks * m_tickMs)
+                .writeText(" ms");
+        }
+        ticks = kMaxTicks;
+    }
+    const auto countdown = static_cast<std::uint16_t>(std::max<std::uint32_t>(ticks, 1));
+    if (!m_timerMessage) {
+        m_timerMessage = CMsgRef(new CMsgTimer());
+    }
+    if (m_freeCount == 0 || receiver == nullptr) {
+        // Scripts start timers too, so a full table is an error to report,
+        // not a broken contract.
+        if (TCSI::isTraceLevelEnabled(TCSI::Channel::MSGI, TCSI::kError)) {
+            TCSI::openTraceLine(TCSI::Channel::MSGI, TCSI::kError, TCSI::kDefault)
+                ->writeText("All ")
+                .writeULong(kSlotCount)
+                .writeText(" message timers are in use, timer not started");
+        }
+        return kNoSlot;
+    }
+    const std::uint8_t index = m_freeHead;
+    SSlot& slot = m_slots[index];
+    m_freeHead = slot.nextFree;
+    --m_freeCount;
+    slot.receiver = receiver;
+    slot.reload = countdown;
+    slot.countdown = countdown;
+    slot.startId = ++m_startCounter;
+    receiver->m_startId = slot.startId;
+    m_active[m_activeCount++] = index;
+    return static_cast<std::int16_t>(index);
+}
+
+void CTimerCBMgr::stop(std::int16_t slot)
+{
+    if (slot < 0 || slot >= kSlotCount) {
+        return;
+    }
+    const auto index = static_cast<std::uint8_t>(slot);
+    BTI::CMutexGuard guard(m_mutex);
+    const auto end = m_active.begin() + m_activeCount;
+    const auto found = std::find(m_active.begin(), end, index);
+    // Only a running slot goes back: freeing one twice would put it in the
+    // free list twice and hand it to two timers.
+    if (found == end) {
+        return;
+    }
+    *found = m_active[m_activeCount - 1];
+    --m_activeCount;
+    m_slots[index] = SSlot{};
+    m_slots[index].nextFree = m_freeHead;
+    m_freeHead = index;
+    ++m_freeCount;
+}
+
+void CTimerCBMgr::tick()
+{
+    if (!isMessageDeliveryStarted()) {
+        return;
+    }
+    BTI::CMutexGuard guard(m_mutex);
+    for (std::uint8_t i = 0; i < m_activeCount; ++i) {
+        SSlot& slot = m_slots[m_active[i]];
+        if (--slot.countdown == 0) {
+            post(slot);
+            slot.countdown = slot.reload;
+        }
+    }
+}
+
+void CTimerCBMgr::post(SSlot& slot)
+{
+    CMsgTimer::CMsgTimerReceiver& receiver = *slot.receiver;
+    if (receiver.m_inFlight.exchange(true, std::memory_order_acq_rel)) {
+        return;
+    }
+    std::uint64_t now = 0;
+    OSSI::getTimeStamp(now);
+    receiver.m_postTime.store(now, std::memory_order_relaxed);
+    receiver.m_postedStartId = slot.startId;
+    if (!receiver.post(*m_timerMessage, receiver)) {
+        // Lost to a full queue: the next expiry tries again.
+        receiver.m_inFlight.store(false, std::memory_order_release);
+    }
+}
+
+void CTimerCBMgr::setTickMs(std::uint16_t tickMs)
+{
+    BTI::CMutexGuard guard(m_mutex);
+    m_tickMs = tickMs;
+}
+
+std::uint8_t CTimerCBMgr::getActiveCount()
+{
+    BTI::CMutexGuard guard(m_mutex);
+    return m_activeCount;
+}
+
+std::uint8_t CTimerCBMgr::getFreeCount()
+{
+    BTI::CMutexGuard guard(m_mutex);
+    return m_freeCount;
+}
+
+}  // namespace MSGI

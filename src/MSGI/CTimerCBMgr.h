@@ -1,0 +1,75 @@
+// The table of the 60 message-timer slots shared by the process, counted on the framework tick.
+#pragma once
+
+#include "MSGI/CMsgRef.h"
+#include "MSGI/CMsgTimer.h"
+#include "BTI/CMutex.h"
+
+#include <array>
+#include <cstdint>
+
+namespace MSGI {
+
+// Free slots form a list through their next indices; running slots are in
+// the active list, whose entries the tick walks. A slot stays active after a
+// one-shot expiry until the receiver has handled it; meanwhile it reloads
+// but posts nothing, because an expiry is in flight. Starts and stops come
+// from component threads, the tick from the tick-timer thread; one mutex
+// serialises them. Nothing here allocates after the first start.
+class CTimerCBMgr {
+public:
+    static constexpr std::uint8_t kSlotCount = 60;
+    // The tick length until the tick-timer factory stores the framework's.
+    static constexpr std::uint16_t kDefaultTickMs = 5;
+    static constexpr std::uint32_t kMaxTicks = 0xFFFF;
+    static constexpr std::int16_t kNoSlot = -1;
+
+    static CTimerCBMgr& getInstance();
+
+    // The start-up's initialisation step; the list is built at construction,
+    // so this only makes sure the table and the tick-timer factory exist.
+    void initFreeList();
+
+    // Takes a free slot for `receiver`: ticks = ms / tick length, at least 1,
+    // at most `kMaxTicks` (longer times are cut there with a Warning).
+    // Answers the slot, or `kNoSlot` with an Error line when all are in use.
+    std::int16_t start(std::uint32_t ms, CMsgTimer::CMsgTimerReceiver* receiver);
+    // Frees a running slot; nothing for a slot that is not running.
+    void stop(std::int16_t slot);
+    // One framework tick: counts down the running slots and posts the timer
+    // message to each receiver whose slot expired and that has none in
+    // flight. Does nothing before message delivery has started.
+    void tick();
+
+    void setTickMs(std::uint16_t tickMs);
+    std::uint16_t getTickMs() const { return m_tickMs; }
+    std::uint8_t getActiveCount();
+    std::uint8_t getFreeCount();
+
+private:
+    struct SSlot {
+        CMsgTimer::CMsgTimerReceiver* receiver{nullptr};
+        std::uint16_t reload{0};
+        std::uint16_t countdown{0};
+        std::uint8_t nextFree{0};
+        std::uint32_t startId{0};
+    };
+
+    CTimerCBMgr();
+    void buildFreeList();
+    void post(SSlot& slot);
+
+    std::array<SSlot, kSlotCount> m_slots{};
+    std::array<std::uint8_t, kSlotCount> m_active{};
+    std::uint8_t m_activeCount{0};
+    std::uint8_t m_freeCount{0};
+    std::uint8_t m_freeHead{0};
+    bool m_freeListBuilt{false};
+    std::uint32_t m_startCounter{0};
+    BTI::CMutex m_mutex;
+    std::uint16_t m_tickMs{kDefaultTickMs};
+    // Made at the first start, kept for the rest of the process.
+    CMsgRef m_timerMessage;
+};
+
+}  // namespace MSGI

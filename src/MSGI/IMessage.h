@@ -1,0 +1,95 @@
+// The base of every typed message: counted, numbered, serialisable, delivered through its class's channel.
+#pragma once
+
+#include "SERI/IComplexType.h"
+
+#include <cstdint>
+
+namespace TCSI {
+class CTraceChannel;
+}
+
+namespace MSGI {
+
+class IMsgChannel;
+class IMsgReceiver;
+class IMsgReceiverList;
+class IMsgSender;
+
+// One message object serves every receiver of one send; receivers see it as
+// const. The creator hands it out with count 0; every holder (a send in
+// progress, a posted delivery, the channel's last-message slot, the pre-start
+// queue, a receiver keeping it through `CMsgRef`) adds a reference, and the
+// last release destroys it, which gives a pooled block back to its class's
+// pool. A message therefore must be created with `new` (the class pool) or
+// by its class's creator, never on the stack.
+class IMessage : public SERI::IComplexType {
+public:
+    // Takes the next sequence number of the process (the first message is 1).
+    IMessage();
+    // Asserts when references are still held.
+    ~IMessage() override;
+
+    IMessage(const IMessage&) = delete;
+    IMessage& operator=(const IMessage&) = delete;
+
+    std::uint16_t getObjectId() const override { return m_objectId; }
+    void setObjectId(std::uint16_t objectId) override { m_objectId = objectId; }
+
+    // Calls the receiver's typed handler (`onMsg...`) with this message. Only
+    // receivers of the class's own channel are ever handed in.
+    virtual void accept(IMsgReceiver& receiver) const = 0;
+    // The class's static channel.
+    virtual IMsgChannel* getChannel() const = 0;
+    // Hands the message to the candidates of `receivers` (all, or only
+    // `target`); true when any took it. Classes that record the value they
+    // carry override it and then call this default.
+    virtual bool deliver(IMsgReceiverList& receivers, IMsgReceiver* target) const;
+    // The receive line (after `receiver` processed the message).
+    virtual void traceReceive(const TCSI::CTraceChannel& traceChannel, const IMsgReceiver& receiver) const;
+    // The send line; classes with a line of their own override it.
+    virtual void traceSend(const TCSI::CTraceChannel& traceChannel) const;
+    // True: the channel keeps the last message sent (`IMsgReceiver::getLastMessage`).
+    virtual bool keepsLastMessage() const { return false; }
+    // Classes that are dropped when their pool has no free block answer false
+    // here and their pool's free count in `getFreePoolBlocks`.
+    virtual bool isDeliveredWhenPoolEmpty() const { return true; }
+    virtual std::uint32_t getFreePoolBlocks() const { return 1; }
+
+    void addRef() const;
+    // Destroys the message when the count reaches 0.
+    void release() const;
+    std::int32_t getRefCount() const { return m_refCount; }
+
+    // On the receiving thread: the receiver's `receive`, then the receive
+    // line when the channel traces at Info.
+    void process(IMsgReceiver& receiver) const;
+    // Microseconds since the last send.
+    std::int32_t getAge() const;
+
+    std::uint32_t getSequenceNumber() const { return m_sequenceNumber; }
+    // The channel and sender of the last send (null before the first).
+    IMsgChannel* getSendChannel() const { return m_sendChannel; }
+    const IMsgSender* getSender() const { return m_sender; }
+    // False for a message made on the heap by the not-pooled factory.
+    bool isPooled() const { return m_pooled; }
+    void setPooled(bool pooled) { m_pooled = pooled; }
+
+private:
+    friend class IMsgChannel;
+    friend class IMsgSender;
+
+    // Starts a send on `channel`: the time stamp and, at Info, the send line.
+    void setSendChannel(IMsgChannel* channel);
+    void setSender(const IMsgSender* sender) { m_sender = sender; }
+
+    bool m_pooled{true};
+    IMsgChannel* m_sendChannel{nullptr};
+    const IMsgSender* m_sender{nullptr};
+    std::uint16_t m_objectId{0};
+    mutable std::int32_t m_refCount{0};
+    std::uint64_t m_sendTime{0};
+    std::uint32_t m_sequenceNumber{0};
+};
+
+}  // namespace MSGI

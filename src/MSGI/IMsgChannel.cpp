@@ -1,0 +1,107 @@
+#include "MSGI/IMsgChannel.h"
+
+#include "MSGI/CMsgPreStartQueue.h"
+#include "MSGI/IMessage.h"
+#include "MSGI/MessageDelivery.h"
+#include "BTI/ITypedWriter.h"
+#include "TCSI/Assert.h"
+#include "TCSI/Trace.h"
+
+namespace MSGI {
+
+namespace {
+
+constexpr std::int32_t kChannelDefaultLevel = TCSI::kWarning;
+
+}  // namespace
+
+IMsgChannel::IMsgChannel(const char* name)
+    : m_name(name), m_traceChannel(name != nullptr ? name : "???", kChannelDefaultLevel)
+{
+    VXK_CHECK(name != nullptr, "IMsgChannel", 37);
+}
+
+IMsgChannel::~IMsgChannel() = default;
+
+bool IMsgChannel::send(IMessage& message, IMsgReceiver* target)
+{
+    return send(message, target, false);
+}
+
+bool IMsgChannel::send(IMessage& message, IMsgReceiver* target, bool deliverNow)
+{
+    // Held until the end of the send: without it a message nobody takes
+    // would be gone before the no-receiver line could name it.
+    const CMsgRef hold(&message);
+    message.setSendChannel(this);
+    bool delivered = false;
+    if (deliverNow || isMessageDeliveryStarted()) {
+        BTI::CMutexGuard guard(m_mutex);
+        keepIfLast(message);
+        delivered = message.deliver(m_receivers, target);
+        if (!delivered && m_traceChannel.isEnabled(TCSI::kInfo)) {
+            TCSI::openTraceLine(m_traceChannel, TCSI::kInfo, TCSI::kIn)
+                ->writeULong(message.getSequenceNumber())
+                .writeText(" No receiver!");
+        }
+    } else {
+        {
+            BTI::CMutexGuard guard(m_mutex);
+            keepIfLast(message);
+            delivered = m_receivers.size() != 0;
+        }
+        CMsgPreStartQueue::getInstance().enqueue(message, target);
+    }
+    return delivered;
+}
+
+void IMsgChannel::keepIfLast(const IMessage& message)
+{
+    if (message.keepsLastMessage()) {
+        m_lastMessage = CMsgRef(&message);
+    }
+}
+
+void IMsgChannel::addReceiver(IMsgReceiver* receiver)
+{
+    BTI::CMutexGuard guard(m_mutex);
+    m_receivers.add(receiver);
+}
+
+void IMsgChannel::removeReceiver(IMsgReceiver* receiver)
+{
+    BTI::CMutexGuard guard(m_mutex);
+    m_receivers.remove(receiver);
+}
+
+void IMsgChannel::addSender(IMsgSender* sender)
+{
+    BTI::CMutexGuard guard(m_mutex);
+    m_senders.add(sender);
+}
+
+void IMsgChannel::removeSender(IMsgSender* sender)
+{
+    BTI::CMutexGuard guard(m_mutex);
+    m_senders.remove(sender);
+}
+
+std::size_t IMsgChannel::getReceiverCount()
+{
+    BTI::CMutexGuard guard(m_mutex);
+    return m_receivers.size();
+}
+
+std::size_t IMsgChannel::getSenderCount()
+{
+    BTI::CMutexGuard guard(m_mutex);
+    return m_senders.size();
+}
+
+CMsgRef IMsgChannel::getLastMessage()
+{
+    BTI::CMutexGuard guard(m_mutex);
+    return m_lastMessage;
+}
+
+}  // namespace MSGI

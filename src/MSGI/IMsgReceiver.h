@@ -1,0 +1,55 @@
+// The base of every nested receiver class: registered on its channel, takes messages on its thread.
+#pragma once
+
+#include "MSGI/CMsgRef.h"
+#include "MSGI/IMsgReceiverThread.h"
+
+namespace MSGI {
+
+class IMessage;
+class IMsgChannel;
+class IMsgSender;
+
+// Entered in its channel's receiver list from construction to destruction,
+// except while detached. A receiver without a channel (the timer receiver)
+// is reached only by posts aimed at it.
+class IMsgReceiver : public virtual IMsgReceiverThread {
+public:
+    explicit IMsgReceiver(IMsgChannel* channel);
+    ~IMsgReceiver() override;
+
+    // The generated receivers hand the message to its class's `accept`,
+    // which calls their typed handler.
+    virtual void receive(const IMessage& message) = 0;
+
+    // Takes `message` from a send: nothing when it comes from the paired
+    // sender; at once on the sending thread when synchronous; otherwise
+    // posted to the receiver's thread. True when the receiver took it.
+    bool deliver(const IMessage& message);
+
+    // Back into the channel's list / out of it until attached again; nothing
+    // for a receiver without a channel.
+    void attach();
+    void detach();
+    bool isAttached() const { return m_attached; }
+
+    // Messages sent by `sender` are not delivered to this receiver.
+    void setPairedSender(const IMsgSender* sender) { m_pairedSender = sender; }
+    const IMsgSender* getPairedSender() const { return m_pairedSender; }
+    // A synchronous receiver runs its handler on the sending thread, inside
+    // the send (and under the channel's mutex).
+    void setSynchronous(bool synchronous) { m_synchronous = synchronous; }
+    bool isSynchronous() const { return m_synchronous; }
+
+    // The channel's last message (classes that keep it), or empty.
+    CMsgRef getLastMessage() const;
+    IMsgChannel* getChannel() const { return m_channel; }
+
+private:
+    const IMsgSender* m_pairedSender{nullptr};
+    bool m_synchronous{false};
+    bool m_attached{false};
+    IMsgChannel* m_channel{nullptr};
+};
+
+}  // namespace MSGI

@@ -1,0 +1,35 @@
+// The receivers of one channel, in delivery order.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+namespace MSGI {
+
+class IMessage;
+class IMsgReceiver;
+
+// Sorted by the receivers' priority keys, ascending, so that receivers on
+// threads of lower OS priority level are served first. Receivers with equal
+// keys keep the order in which they were added. No duplicates. The owning
+// channel guards the list.
+class IMsgReceiverList {
+public:
+    // Asserts on null; a receiver already in the list is not added again.
+    void add(IMsgReceiver* receiver);
+    // Nothing when the receiver is not in the list.
+    void remove(IMsgReceiver* receiver);
+    bool contains(const IMsgReceiver* receiver) const;
+    std::size_t size() const { return m_receivers.size(); }
+
+    // Offers `message` to every receiver in list order, or only to `target`
+    // when one is given; true when any candidate took it.
+    bool deliver(const IMessage& message, IMsgReceiver* target);
+
+private:
+    static constexpr std::size_t kInitialRoom = 3;
+
+    std::vector<IMsgReceiver*> m_receivers;
+};
+
+}  // namespace MSGI

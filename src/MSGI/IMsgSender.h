@@ -1,0 +1,41 @@
+// The base of every nested sender class: sends messages on its channel.
+#pragma once
+
+#include <cstdint>
+
+namespace MSGI {
+
+class IMessage;
+class IMsgChannel;
+class IMsgReceiver;
+
+// A component that sends a message class derives from the class's nested
+// sender; the sender is entered in its channel for its lifetime.
+class IMsgSender {
+public:
+    // Asserts on a null channel.
+    explicit IMsgSender(IMsgChannel* channel);
+    virtual ~IMsgSender();
+
+    IMsgSender(const IMsgSender&) = delete;
+    IMsgSender& operator=(const IMsgSender&) = delete;
+
+    // Sends `message` (created with count 0; it is gone after the last
+    // receiver when nobody keeps it) to every receiver of the channel, or to
+    // `target` only. Answers the message's sequence number; `delivered`, when
+    // given, tells whether any receiver took it.
+    std::uint32_t send(IMessage* message, IMsgReceiver* target = nullptr, bool* delivered = nullptr);
+
+    IMsgChannel* getSenderChannel() const { return m_channel; }
+
+    // The name of the sending object in trace lines. Null (the default)
+    // names it by its message class ("CMsg...Sender"); a component gives its
+    // own class name by overriding this once (the override serves every
+    // sender and receiver base it has).
+    virtual const char* getClassName() const { return nullptr; }
+
+private:
+    IMsgChannel* m_channel{nullptr};
+};
+
+}  // namespace MSGI

@@ -1,0 +1,22 @@
+#include "MSGI/MessageDelivery.h"
+
+#include "MSGI/CMsgPreStartQueue.h"
+
+namespace MSGI {
+
+void startMessageDelivery()
+{
+    CMsgPreStartQueue::getInstance().start();
+}
+
+bool isMessageDeliveryStarted()
+{
+    return CMsgPreStartQueue::getInstance().isStarted();
+}
+
+void resetMessageDelivery()
+{
+    CMsgPreStartQueue::getInstance().reset();
+}
+
+}  // namespace MSGI

@@ -1,0 +1,85 @@
+// A change request of a parameter: reaches only the receivers that serve (own) its id.
+#pragma once
+
+#include "PARI/CParameter.h"
+#include "MSGI/MessageClass.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace PARI
+{
+
+class IParameterSet;
+
+// "Parameter": the requested value, read by the owner as the parameter's
+// effective value. Delivered to the servers of the parameter's id only; when
+// nobody serves it the channel notes " No receiver!" and the send answers
+// false. A message without a parameter (made by name from bad input) is
+// refused with an Error line.
+class CMsgPARChangeParameter : public MSGI::IMessage
+{
+public:
+    MSGI_MESSAGE_CLASS();
+
+    // The sends answer whether a server took the request (before delivery is
+    // switched on: whether the channel has any receiver).
+    class CMsgPARChangeParameterSender : public MSGI::IMsgSender
+    {
+    public:
+        CMsgPARChangeParameterSender() : IMsgSender(&getClassChannel()) {}
+        // Sends a clone of `parameter`; null asserts and sends nothing.
+        bool sendMsgPARChangeParameter(const CParameterRef& parameter);
+        // A parameter of `id` with the value as DEFAULT and no limits.
+        bool sendMsgPARChangeParameter(std::int32_t id, std::int32_t value);
+        bool sendMsgPARChangeParameter(std::int32_t id, float value);
+        bool sendMsgPARChangeParameter(std::int32_t id, bool value);
+        // One request per parameter of `set`; true when every one was taken.
+        bool sendMsgPARChangeParameter(const IParameterSet& set);
+        // The current parameter of `id` (`getParameter`) with `step` added to
+        // its long or float effective value, clamped to its limits, as a
+        // request. Nothing is sent when there is no current parameter or its
+        // value is no long or float.
+        void incrementParameter(std::int32_t id, std::int32_t step);
+        void incrementParameter(std::int32_t id, float step);
+
+    private:
+        bool sendValue(std::int32_t id, CVariant* value);
+    };
+
+    // A new receiver serves no id. Its destructor stops serving every id first.
+    class CMsgPARChangeParameterReceiver : public MSGI::IMsgReceiver
+    {
+    public:
+        CMsgPARChangeParameterReceiver() : IMsgReceiver(&getClassChannel()) {}
+        ~CMsgPARChangeParameterReceiver() override;
+        void receive(const MSGI::IMessage& message) override { message.accept(*this); }
+        virtual void onMsgPARChangeParameter(const CMsgPARChangeParameter& message) = 0;
+
+        // An id outside 0..868 is refused with an Error line on "PARI".
+        void setServing(std::int32_t id, bool on);
+        bool isServing(std::int32_t id);
+    };
+
+    CMsgPARChangeParameter() = default;
+
+    // "Parameter", a complex attribute.
+    void describe(SERI::ISerContext& context) override;
+    void accept(MSGI::IMsgReceiver& receiver) const override
+    {
+        static_cast<CMsgPARChangeParameterReceiver&>(receiver).onMsgPARChangeParameter(*this);
+    }
+    bool deliver(MSGI::IMsgReceiverList& receivers, MSGI::IMsgReceiver* target) const override;
+    void traceSend(const TCSI::CTraceChannel& traceChannel) const override;
+
+    const CParameterRef& getParameter() const { return m_parameter; }
+    void setParameter(const CParameterRef& parameter) { m_parameter = parameter; }
+
+private:
+    CParameterRef m_parameter;
+};
+
+// The number of receivers that serve `id` (0: nobody owns the parameter).
+std::size_t countChangeParameterReceivers(std::int32_t id);
+
+} // namespace PARI

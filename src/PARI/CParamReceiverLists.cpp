@@ -1,0 +1,77 @@
+#include "PARI/CParamReceiverLists.h"
+
+#include "TCSI/ModuleChannels.h"
+#include "TCSI/Trace.h"
+
+#include <string>
+
+namespace PARI
+{
+
+void CParamReceiverLists::setMember(std::int32_t id, MSGI::IMsgReceiver* receiver, bool on)
+{
+    if (!checkId(id, on ? "join" : "leave")) {
+        return;
+    }
+    BTI::CMutexGuard guard(m_mutex);
+    MSGI::IMsgReceiverList& list = m_lists[static_cast<std::size_t>(id)];
+    if (on) {
+        list.add(receiver);
+    } else {
+        list.remove(receiver);
+    }
+}
+
+void CParamReceiverLists::setMemberOfAll(MSGI::IMsgReceiver* receiver, bool on)
+{
+    for (std::int32_t id = 0; id <= kParamIdMax; ++id) {
+        // Taken per id, so deliveries of other ids are not held up for long.
+        BTI::CMutexGuard guard(m_mutex);
+        MSGI::IMsgReceiverList& list = m_lists[static_cast<std::size_t>(id)];
+        if (on) {
+            list.add(receiver);
+        } else {
+            list.remove(receiver);
+        }
+    }
+}
+
+bool CParamReceiverLists::isMember(std::int32_t id, const MSGI::IMsgReceiver* receiver)
+{
+    if (!isListId(id)) {
+        return false;
+    }
+    BTI::CMutexGuard guard(m_mutex);
+    return m_lists[static_cast<std::size_t>(id)].contains(receiver);
+}
+
+std::size_t CParamReceiverLists::count(std::int32_t id)
+{
+    if (!isListId(id)) {
+        return 0;
+    }
+    BTI::CMutexGuard guard(m_mutex);
+    return m_lists[static_cast<std::size_t>(id)].size();
+}
+
+bool CParamReceiverLists::deliver(std::int32_t id, const MSGI::IMessage& message, MSGI::IMsgReceiver* target)
+{
+    if (!checkId(id, "deliver to")) {
+        return false;
+    }
+    BTI::CMutexGuard guard(m_mutex);
+    return m_lists[static_cast<std::size_t>(id)].deliver(message, target);
+}
+
+bool CParamReceiverLists::checkId(std::int32_t id, const char* operation)
+{
+    if (isListId(id)) {
+        return true;
+    }
+    TCSI::trace(TCSI::Channel::PARI, TCSI::kError, TCSI::kDefault,
+                std::string("Parameter messages: cannot ") + operation + " id " + std::to_string(id) +
+                    ", no parameter id");
+    return false;
+}
+
+} // namespace PARI

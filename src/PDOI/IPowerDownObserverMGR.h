@@ -1,0 +1,17 @@
+// The interface of the power-down observer's subsystem manager.
+#pragma once
+
+#include "SYMI/ISubSystemMGR.h"
+
+namespace PDOI {
+
+class IPowerDownObserverMGR : public SYMI::ISubSystemMGR {
+public:
+    // Asserts when set before or with null; then registers the manager with the
+    // system manager.
+    static void setInstance(IPowerDownObserverMGR* manager);
+    // Null when none is set; otherwise reports the use to the system manager.
+    static IPowerDownObserverMGR* getInstance();
+};
+
+}  // namespace PDOI

@@ -1,0 +1,97 @@
+// An object archive file (".oba"): records of objects behind an 8-byte header naming class id, object id and record length.
+#pragma once
+
+#include "FSAI/IArchiveAccess.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace PLA {
+
+// Record format (little-endian): class id (16 bits), object id (16 bits),
+// record length with the header (32 bits, a multiple of 16), the object's
+// bytes, zero bytes up to the length. Ids 0 mark a free record; an archive
+// left without live records is one 8-byte header of zeros.
+//
+// The archive indexes the records in memory on first use. A record is
+// overwritten in place when the new bytes fit and lie in one 4096-byte block
+// of the file (such a write is never torn by a crash); otherwise the object
+// is appended and only then is its old record freed, so a crash leaves the
+// old or the new object, and of two records of one object the later wins.
+// Garbage is collected by rewriting the file once it reaches 5000 bytes and
+// a quarter of the live data: the new file "xx" + name is written and synced,
+// then the archive is renamed to "yy" + name and "xx" + name to the archive;
+// an archive found missing beside a "yy" file is renamed back. A record
+// whose length is below 8, from 1 MiB up or beyond the end of the file ends
+// the index walk: the archive is damaged (an Error line), its later bytes
+// are ignored, and it is rewritten without them before the next change.
+//
+// All file access goes through the installed file access; the archive is
+// used on the storage handler's thread only. Lines go to "PLA".
+class CFlashFileArchive : public FSAI::IArchiveAccess {
+public:
+    static constexpr std::uint32_t kHeaderSize = 8;
+    static constexpr std::uint32_t kRecordAlignment = 16;
+    static constexpr std::uint32_t kLengthLimit = 0x100000;
+    static constexpr std::uint32_t kGarbageThreshold = 5000;
+    static constexpr std::uint64_t kCollectionHeadroom = 1000000;
+    static constexpr std::uint32_t kIndexWindow = 8192;
+    // In-place writes stay inside one block of this size.
+    static constexpr std::uint32_t kAtomicBlock = 4096;
+
+    explicit CFlashFileArchive(std::string fileName);
+
+    // Registers the creator of archive kind 1 (an archive file by its name).
+    static void registerArchiveKind();
+    // The length of the record that holds `byteCount` bytes.
+    static std::uint32_t recordLength(std::uint32_t byteCount);
+
+    // Class id 0: only when garbage passes the thresholds; another class
+    // id: always, dropping that class's objects.
+    bool collectGarbage(std::uint16_t classId) override;
+    bool getFirstObjectId(std::uint16_t& objectId, std::uint16_t& classId) override;
+    bool getNextObjectId(std::uint16_t& objectId, std::uint16_t& classId) override;
+    bool deleteObject(std::uint16_t classId, std::uint16_t objectId) override;
+    bool patchObjectIds(std::uint16_t classId, const IdPairs& ids) override;
+    // The record's bytes behind the header, padding included.
+    bool readObject(std::uint16_t classId, std::uint16_t objectId, std::string& bytes) override;
+    bool writeObject(std::uint16_t classId, std::uint16_t objectId, const std::string& bytes) override;
+
+    const std::string& getFileName() const { return m_fileName; }
+    bool isDamaged();
+    std::uint32_t getGarbageBytes() const { return m_garbageBytes; }
+    std::uint32_t getLiveBytes() const { return m_liveBytes; }
+
+private:
+    class CRecord {
+    public:
+        std::uint32_t offset{0};
+        std::uint32_t length{0};
+    };
+    using Index = std::map<std::uint32_t, CRecord>;
+
+    static std::uint32_t makeKey(std::uint16_t classId, std::uint16_t objectId);
+    void ensureIndex();
+    void loadIndex();
+    void reportDamage(std::uint32_t offset, std::uint32_t length);
+    // The index entry of the object; null when there is none.
+    const CRecord* findRecord(std::uint16_t classId, std::uint16_t objectId);
+    bool writeInPlace(const CRecord& record, const std::string& bytes);
+    bool append(std::uint16_t classId, std::uint16_t objectId, const std::string& bytes);
+    bool markFree(const CRecord& record);
+    bool rewrite(std::uint16_t droppedClassId);
+    bool swapIn();
+
+    std::string m_fileName;
+    Index m_index;
+    std::uint32_t m_iterationKey{0};
+    std::uint32_t m_garbageBytes{0};
+    std::uint32_t m_liveBytes{0};
+    // The end of the last sound record; the file may hold more after damage.
+    std::uint32_t m_dataEnd{0};
+    bool m_indexLoaded{false};
+    bool m_damaged{false};
+};
+
+}  // namespace PLA

@@ -1,0 +1,219 @@
+#include "PLA/CSimulatedIicDevice.h"
+
+#include "IOPI/IStreamerClientCB.h"
+#include "TCSI/ModuleChannels.h"
+#include "TCSI/Trace.h"
+#include "os/CSettingsStore.h"
+#include "os/Files.h"
+#include "os/System.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+namespace PLA {
+
+namespace {
+
+constexpr const char* kBlockZeroValue = "0";
+
+void traceError(const std::string& text)
+{
+    if (TCSI::isTraceLevelEnabled(TCSI::Channel::PLA, TCSI::kError)) {
+        TCSI::trace(TCSI::Channel::PLA, TCSI::kError, TCSI::kDefault, text);
+    }
+}
+
+std::string programFileName()
+{
+    const std::string path = os::executablePath();
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+CSimulatedIicDevice::CSimulatedIicDevice()
+    : CSimulatedIicDevice(kFileName, os::CSettingsStore::instance(), defaultMirrorKey())
+{
+}
+
+CSimulatedIicDevice::CSimulatedIicDevice(std::string filePath, os::CSettingsStore& store, std::string mirrorKey)
+    : m_filePath(std::move(filePath)), m_store(&store), m_mirrorKey(std::move(mirrorKey))
+{
+    m_blockZero.fill(0xFF);
+}
+
+std::string CSimulatedIicDevice::defaultMirrorKey()
+{
+    return "Software\\Velmora\\Vxk\\" + programFileName() + "\\EEPROM";
+}
+
+bool CSimulatedIicDevice::read(std::uint32_t address, std::uint8_t* buffer, std::int32_t length,
+                               IOPI::IStreamerClientCB* callback)
+{
+    if (length > 0 && buffer != nullptr) {
+        const auto count = static_cast<std::uint32_t>(length);
+        if (readFile(address, buffer, count)) {
+            std::vector<std::uint8_t> mirrored(count, 0);
+            readMirror(address, mirrored.data(), count);
+            if (!std::equal(mirrored.begin(), mirrored.end(), buffer)) {
+                writeMirror(address, buffer, count);
+            }
+        } else if (!restoreFromMirror() || !readFile(address, buffer, count)) {
+            readMirror(address, buffer, count);
+            writeFile(address, buffer, count);
+        }
+    }
+    if (callback != nullptr) {
+        callback->onReadDone();
+    }
+    return true;
+}
+
+void CSimulatedIicDevice::write(std::uint32_t address, const std::uint8_t* data, std::int32_t length,
+                                IOPI::IStreamerClientCB* callback)
+{
+    if (length > 0 && data != nullptr) {
+        writeFile(address, data, static_cast<std::uint32_t>(length));
+        writeMirror(address, data, static_cast<std::uint32_t>(length));
+    }
+    if (callback != nullptr) {
+        callback->onWriteDone();
+    }
+}
+
+bool CSimulatedIicDevice::loadFile(std::vector<std::uint8_t>& image) const
+{
+    image.clear();
+    std::ifstream file(m_filePath, std::ios::binary);
+    if (!file) {
+        return false;
+    }
+    // The image is small (4096 bytes); anything far beyond it is not ours to read.
+    constexpr std::size_t kReadLimit = 1u << 20;
+    image.resize(kReadLimit);
+    file.read(reinterpret_cast<char*>(image.data()), static_cast<std::streamsize>(image.size()));
+    image.resize(static_cast<std::size_t>(file.gcount()));
+    return !file.bad();
+}
+
+bool CSimulatedIicDevice::readFile(std::uint32_t address, std::uint8_t* buffer, std::uint32_t length)
+{
+    std::vector<std::uint8_t> image;
+    if (!loadFile(image) || image.size() < static_cast<std::size_t>(address) + length) {
+        return false;
+    }
+    std::copy_n(image.begin() + address, length, buffer);
+    return true;
+}
+
+void CSimulatedIicDevice::writeFile(std::uint32_t address, const std::uint8_t* data, std::uint32_t length)
+{
+    std::vector<std::uint8_t> image;
+    loadFile(image);
+    const std::size_t end = static_cast<std::size_t>(address) + length;
+    if (image.size() < end) {
+        image.resize(end, 0);
+    }
+    std::copy_n(data, length, image.begin() + address);
+    if (!os::writeFileAtomically(m_filePath, std::span<const std::uint8_t>(image))) {
+        traceError("CSimulatedIicDevice: could not write " + m_filePath + ": " + std::strerror(errno));
+    }
+}
+
+bool CSimulatedIicDevice::restoreFromMirror()
+{
+    std::vector<std::uint8_t> image;
+    loadFile(image);
+    const std::size_t fileSize = image.size();
+    bool added = false;
+    const auto overlay = [&](std::size_t address, const std::uint8_t* bytes, std::size_t count) {
+        const std::size_t end = address + count;
+        if (end <= fileSize || end > static_cast<std::size_t>(kSize)) {
+            return;
+        }
+        if (image.size() < end) {
+            image.resize(end, 0);
+        }
+        for (std::size_t at = std::max(address, fileSize); at < end; ++at) {
+            image[at] = bytes[at - address];
+        }
+        added = true;
+    };
+    if (loadBlockZero()) {
+        overlay(0, m_blockZero.data(), m_blockZero.size());
+    }
+    for (const std::string& name : m_store->valueNames(m_mirrorKey)) {
+        if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos || name.size() > 4) {
+            continue;
+        }
+        const auto value = m_store->readValue(m_mirrorKey, name);
+        const std::size_t address = std::stoul(name);
+        if (value && address >= kBlockSize) {
+            overlay(address, value->bytes.data(), value->bytes.size());
+        }
+    }
+    if (added && !os::writeFileAtomically(m_filePath, std::span<const std::uint8_t>(image))) {
+        traceError("CSimulatedIicDevice: could not write " + m_filePath + ": " + std::strerror(errno));
+        return false;
+    }
+    return added;
+}
+
+bool CSimulatedIicDevice::loadBlockZero()
+{
+    if (!m_blockZeroLoaded) {
+        const auto value = m_store->readValue(m_mirrorKey, kBlockZeroValue);
+        if (value && value->bytes.size() == kBlockSize) {
+            std::copy(value->bytes.begin(), value->bytes.end(), m_blockZero.begin());
+            m_blockZeroLoaded = true;
+        }
+    }
+    return m_blockZeroLoaded;
+}
+
+bool CSimulatedIicDevice::readMirror(std::uint32_t address, std::uint8_t* buffer, std::uint32_t length)
+{
+    if (address >= kBlockSize) {
+        const auto value = m_store->readValue(m_mirrorKey, std::to_string(address));
+        if (!value || value->bytes.size() > length) {
+            return false;
+        }
+        std::copy(value->bytes.begin(), value->bytes.end(), buffer);
+        return true;
+    }
+    if (!loadBlockZero()) {
+        return false;
+    }
+    const std::uint32_t inBlock = std::min(length, kBlockSize - address);
+    std::copy_n(m_blockZero.begin() + address, inBlock, buffer);
+    return inBlock == length;
+}
+
+void CSimulatedIicDevice::writeMirror(std::uint32_t address, const std::uint8_t* data, std::uint32_t length)
+{
+    if (address >= kBlockSize) {
+        os::SettingsValue value{os::SettingsType::Dword, std::vector<std::uint8_t>(data, data + length)};
+        if (!m_store->writeValue(m_mirrorKey, std::to_string(address), value)) {
+            traceError("CSimulatedIicDevice: could not mirror address " + std::to_string(address));
+        }
+        return;
+    }
+    // Without this a write before the first read would replace the stored
+    // block by filler around the written bytes.
+    loadBlockZero();
+    const std::uint32_t inBlock = std::min(length, kBlockSize - address);
+    std::copy_n(data, inBlock, m_blockZero.begin() + address);
+    os::SettingsValue value{os::SettingsType::Dword,
+                            std::vector<std::uint8_t>(m_blockZero.begin(), m_blockZero.end())};
+    if (m_store->writeValue(m_mirrorKey, kBlockZeroValue, value)) {
+        m_blockZeroLoaded = true;
+    } else {
+        traceError("CSimulatedIicDevice: could not mirror block 0");
+    }
+}
+
+}  // namespace PLA

@@ -1,0 +1,578 @@
+#include "PLA/CStorageHandler.h"
+
+#include "PLA/CCatalogLoader.h"
+#include "PLA/CClassClass.h"
+#include "PLA/CSyncRequest.h"
+#include "PLA/evPALDeleteObject.h"
+#include "PLA/evPALLoadObject.h"
+#include "PLA/evPALPatchObjectIds.h"
+#include "PLA/evPALRegisterCreator.h"
+#include "PLA/evPALSelectObject.h"
+#include "PLA/evPALShutDown.h"
+#include "PLA/evPALStoreCatalog.h"
+#include "PLA/evPALStoreObject.h"
+#include "PLA/evPALUpdateAllOfClass.h"
+#include "PLA/evPALassignNewObjectId.h"
+#include "PLA/evPALdeleteAllOfClass.h"
+#include "PLA/evPALgetObjIdsOfClass.h"
+#include "PLA/evPALloadSerializable.h"
+#include "PLA/evPALstoreSerializable.h"
+#include "PLA/evPALxchangeObject.h"
+#include "PLAI/IReceiveDataCB.h"
+#include "SERI/CTextFileInput.h"
+#include "SERI/CTextFileOutput.h"
+#include "SERI/IComplexType.h"
+#include "BTI/TextHelpers.h"
+#include "TCSI/Assert.h"
+#include "TCSI/ModuleChannels.h"
+#include "TCSI/Trace.h"
+#include "oxf/OMThread.h"
+
+#include <utility>
+
+namespace PLA {
+
+namespace {
+
+constexpr const char* kImportFolder = "v:\\";
+constexpr const char* kPropertyStreamClass = "PROPERTYSTREAM";
+constexpr const char* kPersonalClass = "Personal";
+constexpr const char* kMyCombinationClass = "MyCombination";
+
+std::string& importPrefix()
+{
+    static std::string prefix;
+    return prefix;
+}
+
+void trace(std::int32_t level, const std::string& text)
+{
+    if (TCSI::isTraceLevelEnabled(TCSI::Channel::PLA, level)) {
+        TCSI::trace(TCSI::Channel::PLA, level, TCSI::kDefault, text);
+    }
+}
+
+std::uintptr_t asValue(SERI::IComplexType* object)
+{
+    return reinterpret_cast<std::uintptr_t>(object);
+}
+
+std::string nameOf(SERI::IComplexType* object, const std::string& className)
+{
+    return className.empty() ? std::string(object->getClassName()) : className;
+}
+
+}  // namespace
+
+CStorageHandler::CStorageHandler(OMThread* thread)
+    : OMReactive(thread), m_waiting(*this, getRootState()), m_final(getRootState(), "final", OMStateKind::Final)
+{
+    getRootState().setDefault(m_waiting);
+    m_catalogArchive.reset(FSAI::IArchiveAccess::createArchive(FSAI::IArchiveAccess::kObjectArchiveFile,
+                                                                kCatalogArchiveName));
+    loadClassCatalog();
+}
+
+CStorageHandler::~CStorageHandler()
+{
+    if (m_registryOwner) {
+        IClassClass::clearClassRegistry();
+    }
+    m_classes.clear();
+    m_archives.clear();
+}
+
+void CStorageHandler::setImportPrefix(const std::string& text)
+{
+    importPrefix() = text + "_";
+}
+
+const std::string& CStorageHandler::getImportPrefix()
+{
+    return importPrefix();
+}
+
+// -- catalog -----------------------------------------------------------------
+
+void CStorageHandler::loadClassCatalog()
+{
+    CCatalogLoader loader(m_classes);
+    CClassClass catalogClass(nullptr, CCatalogLoader::kClassId, CCatalogLoader::kClassName, kCatalogArchiveName,
+                             getImportPrefix(), kImportExtension);
+    catalogClass.setArchive(m_catalogArchive.get());
+    SERI::IComplexType* object = &loader;
+    if (!catalogClass.load(object, CCatalogLoader::kObjectId, &loader, {})) {
+        // Nothing of a half-read import file stays.
+        m_classes.clear();
+        trace(TCSI::kWarning, "CStorageHandler: no class catalog in " + std::string(kCatalogArchiveName) +
+                                  " or in its import file " + getImportPrefix() + "1" + kImportExtension);
+    }
+    for (const auto& description : m_classes) {
+        const std::string archiveName = description->getArchiveName();
+        auto archive = m_archives.find(archiveName);
+        if (archive == m_archives.end()) {
+            const std::int32_t kind = archiveName == kEepromArchiveName ? FSAI::IArchiveAccess::kEepromArchive
+                                                                        : FSAI::IArchiveAccess::kObjectArchiveFile;
+            archive = m_archives
+                          .emplace(archiveName, std::unique_ptr<FSAI::IArchiveAccess>(
+                                                    FSAI::IArchiveAccess::createArchive(kind, archiveName)))
+                          .first;
+        }
+        description->setArchive(archive->second.get());
+    }
+    if (!IClassClass::hasClassRegistry()) {
+        IClassClass::setClassRegistry(&m_classes, this);
+        m_registryOwner = true;
+    }
+    IClassClass* propertyStream = findClass(kPropertyStreamClass);
+    for (const char* linked : {kPersonalClass, kMyCombinationClass}) {
+        IClassClass* description = findClass(linked);
+        if (description != nullptr && propertyStream != nullptr) {
+            description->setLinkedClass(propertyStream);
+        }
+    }
+}
+
+IClassClass* CStorageHandler::findClass(const std::string& className) const
+{
+    return IClassClass::findClassIn(m_classes, className);
+}
+
+bool CStorageHandler::doStoreCatalog()
+{
+    CCatalogLoader loader(m_classes);
+    CClassClass catalogClass(nullptr, CCatalogLoader::kClassId, CCatalogLoader::kClassName, kCatalogArchiveName,
+                             kCatalogExportName, kImportExtension);
+    catalogClass.setArchive(m_catalogArchive.get());
+    return catalogClass.storeObject(loader);
+}
+
+// -- posting -----------------------------------------------------------------
+
+bool CStorageHandler::isOwnThread() const
+{
+    return OMThread::getCurrentThread() != nullptr && OMThread::getCurrentThread() == getThread();
+}
+
+void CStorageHandler::post(OMEvent* event, std::int32_t line)
+{
+    VXK_CHECK(gen(event), "CStorageHandler", line);
+}
+
+// A request is written to only while it runs, and once it runs its caller
+// waits for the answer: so the caller's object and result variables may live
+// on its stack.
+bool CStorageHandler::postAndWait(evPALRequest* event, const MMU::CRcPtr<CSyncRequest>& sync, std::int32_t line)
+{
+    const std::string requestName = event->getClassName();
+    // The request could never be processed while its caller blocks the thread.
+    if (!VXK_CHECK(!isOwnThread(), "CStorageHandler", line)) {
+        delete event;
+        return false;
+    }
+    if (!VXK_CHECK(gen(event), "CStorageHandler", line)) {
+        return false;
+    }
+    if (!sync->waitForAnswer(m_syncDeadlineMs)) {
+        trace(TCSI::kError, "CStorageHandler: a request of " + requestName +
+                                " was not taken up within " + std::to_string(m_syncDeadlineMs) + " ms");
+        return false;
+    }
+    return sync->isSuccess();
+}
+
+void CStorageHandler::deleteAllOfClass(const std::string& className, PLAI::IReceiveDataCB* callback)
+{
+    post(new evPALdeleteAllOfClass(className, callback), 234);
+}
+
+void CStorageHandler::deleteObject(const std::string& className, std::uint16_t objectId,
+                                   PLAI::IReceiveDataCB* callback)
+{
+    post(new evPALDeleteObject(className, objectId, callback), 240);
+}
+
+bool CStorageHandler::getObjIdsOfClass(const std::string& className, ObjectIds& ids)
+{
+    auto sync = MMU::makeRc<CSyncRequest>();
+    ObjectIds found;
+    const bool listed = postAndWait(new evPALgetObjIdsOfClass(className, &found, nullptr, sync), sync, 264);
+    if (listed) {
+        ids.insert(ids.end(), found.begin(), found.end());
+    }
+    return listed;
+}
+
+bool CStorageHandler::isPersistentClass(const std::string& className)
+{
+    return findClass(className) != nullptr;
+}
+
+bool CStorageHandler::loadObject(SERI::IComplexType* object, const std::string& className)
+{
+    auto sync = MMU::makeRc<CSyncRequest>();
+    return postAndWait(new evPALLoadObject(object, className, {}, nullptr, sync), sync, 304);
+}
+
+bool CStorageHandler::loadObject(SERI::IComplexType* object)
+{
+    auto sync = MMU::makeRc<CSyncRequest>();
+    return postAndWait(new evPALLoadObject(object, {}, {}, nullptr, sync), sync, 291);
+}
+
+bool CStorageHandler::loadObject(SERI::IComplexType* object, const std::string& importFileName,
+                                 const std::string& className)
+{
+    auto sync = MMU::makeRc<CSyncRequest>();
+    return postAndWait(new evPALLoadObject(object, className, importFileName, nullptr, sync), sync, 280);
+}
+
+bool CStorageHandler::loadObjectSync(SERI::IComplexType* object)
+{
+    auto sync = MMU::makeRc<CSyncRequest>();
+    return postAndWait(new evPALLoadObject(object, {}, {}, nullptr, sync), sync, 317);
+}
+
+bool CStorageHandler::loadSerializable(SERI::IComplexType* object, const std::string& folder,
+                                       const std::string& fileName)
+{
+    auto sync = MMU::makeRc<CSyncRequest>();
+    return postAndWait(new evPALloadSerializable(object, fileName, folder, nullptr, sync), sync, 330);
+}
+
+bool CStorageHandler::storeSerializable(SERI::IComplexType* object, const std::string& fileName)
+{
+    auto sync = MMU::makeRc<CSyncRequest>();
+    return postAndWait(new evPALstoreSerializable(object, fileName, nullptr, sync), sync, 385);
+}
+
+std::uint16_t CStorageHandler::assignNewObjectId(const std::string& className)
+{
+    auto sync = MMU::makeRc<CSyncRequest>();
+    std::uint16_t id = 0;
+    return postAndWait(new evPALassignNewObjectId(className, &id, nullptr, sync), sync, 254) ? id : 0;
+}
+
+bool CStorageHandler::storeCatalog()
+{
+    auto sync = MMU::makeRc<CSyncRequest>();
+    return postAndWait(new evPALStoreCatalog(nullptr, sync), sync, 363);
+}
+
+void CStorageHandler::patchObjectIds(const std::string& className, const IdPairs& ids,
+                                     PLAI::IReceiveDataCB* callback)
+{
+    post(new evPALPatchObjectIds(className, ids, callback), 338);
+}
+
+void CStorageHandler::registerCreator(const std::string& className, SERI::IComplexTypeFactory* creator)
+{
+    post(new evPALRegisterCreator(className, creator), 344);
+}
+
+void CStorageHandler::selectObject(const std::string& className, std::uint16_t objectId,
+                                   SERI::IComplexTypeFactory* factory, PLAI::IReceiveDataCB* callback)
+{
+    post(new evPALSelectObject(className, objectId, factory, callback), 350);
+}
+
+void CStorageHandler::shutDown()
+{
+    post(new evPALShutDown(), 356);
+}
+
+void CStorageHandler::storeObject(SERI::IComplexType* object, PLAI::IReceiveDataCB* callback,
+                                  const std::string& className)
+{
+    post(new evPALStoreObject(object, className, callback), 372);
+}
+
+void CStorageHandler::storeObject(SERI::IComplexType* object, PLAI::IReceiveDataCB* callback)
+{
+    post(new evPALStoreObject(object, {}, callback), 378);
+}
+
+void CStorageHandler::updateAllOfClass(const std::string& className,
+                                       MMU::CRcPtr<PLAI::IInstanceUpdateOperator> updater,
+                                       PLAI::IReceiveDataCB* callback)
+{
+    post(new evPALUpdateAllOfClass(className, std::move(updater), callback), 393);
+}
+
+void CStorageHandler::xchangeObject(SERI::IComplexType* object, PLAI::IReceiveDataCB* callback,
+                                    const std::string& className)
+{
+    post(new evPALxchangeObject(object, className, callback), 399);
+}
+
+// -- requests on the handler's thread ---------------------------------------
+
+void CStorageHandler::doLoadObject(SERI::IComplexType* object, PLAI::IReceiveDataCB* callback,
+                                   const std::string& importFileName, const std::string& className)
+{
+    if (!VXK_CHECK(callback != nullptr && object != nullptr, "CStorageHandler", 531)) {
+        if (object == nullptr) {
+            trace(TCSI::kFatalError, "CStorageHandler::doLoadObject(): null pointer not allowed");
+        }
+        return;
+    }
+    const std::string name = nameOf(object, className);
+    IClassClass* description = findClass(name);
+    if (description == nullptr) {
+        trace(TCSI::kWarning, "doLoadObject: class " + std::string(object->getClassName()) + "(" + name +
+                                  ") not in class catalog");
+        callback->receiveResult(PLAI::kResultFailure);
+        return;
+    }
+    SERI::IComplexType* target = object;
+    if (description->load(target, object->getObjectId(), description->getCreator(), importFileName)) {
+        callback->receiveData(asValue(object));
+        return;
+    }
+    if (description->getPersistentClassName() != kPropertyStreamClass) {
+        trace(TCSI::kError, "doLoadObject: PLA class " + name +
+                                (importFileName.empty() ? std::string() : ", " + importFileName) +
+                                " could not be selected");
+    }
+    callback->receiveResult(PLAI::kResultFailure);
+}
+
+void CStorageHandler::doSelectObject(const std::string& className, std::uint16_t objectId,
+                                     SERI::IComplexTypeFactory* factory, PLAI::IReceiveDataCB* callback)
+{
+    if (!VXK_CHECK(callback != nullptr, "CStorageHandler", 713)) {
+        return;
+    }
+    IClassClass* description = findClass(className);
+    if (description == nullptr) {
+        trace(TCSI::kError, "doSelectObject: class " + className + " not in class catalog");
+        callback->receiveResult(PLAI::kResultFailure);
+        return;
+    }
+    SERI::IComplexType* object = nullptr;
+    description->load(object, objectId, factory, {});
+    if (object != nullptr) {
+        callback->receiveData(asValue(object));
+        return;
+    }
+    trace(TCSI::kError, "doSelectObject: class " + className + " could not be selected");
+    callback->receiveResult(PLAI::kResultFailure);
+}
+
+void CStorageHandler::doStoreObject(SERI::IComplexType* object, PLAI::IReceiveDataCB* callback,
+                                    const std::string& className)
+{
+    if (!VXK_CHECK(callback != nullptr && object != nullptr, "CStorageHandler", 767)) {
+        return;
+    }
+    const std::string name = nameOf(object, className);
+    IClassClass* description = findClass(name);
+    if (description != nullptr && description->storeObject(*object)) {
+        callback->receiveResult(PLAI::kResultSuccess);
+        return;
+    }
+    trace(TCSI::kError, "doStoreObject: class " + name + " failed");
+    callback->receiveResult(PLAI::kResultFailure);
+}
+
+void CStorageHandler::doXchangeObject(SERI::IComplexType* object, PLAI::IReceiveDataCB* callback,
+                                      const std::string& className)
+{
+    if (!VXK_CHECK(callback != nullptr && object != nullptr, "CStorageHandler", 843)) {
+        return;
+    }
+    const std::string name = nameOf(object, className);
+    IClassClass* description = findClass(name);
+    bool stored = false;
+    if (description != nullptr) {
+        const bool exchange = description->getExchangeFlag();
+        description->setExchangeFlag(true);
+        stored = description->storeObject(*object);
+        description->setExchangeFlag(exchange);
+    }
+    if (stored) {
+        callback->receiveResult(PLAI::kResultSuccess);
+        return;
+    }
+    trace(TCSI::kError, "doXchangeObject: class " + name + " failed");
+    callback->receiveResult(PLAI::kResultFailure);
+}
+
+void CStorageHandler::doDeleteObject(const std::string& className, std::uint16_t objectId,
+                                     PLAI::IReceiveDataCB* callback)
+{
+    if (!VXK_CHECK(callback != nullptr, "CStorageHandler", 462)) {
+        return;
+    }
+    IClassClass* description = findClass(className);
+    if (description == nullptr) {
+        trace(TCSI::kError, "doDeleteObject: class " + className + " not in class catalog");
+        callback->receiveResult(PLAI::kResultFailure);
+        return;
+    }
+    if (!description->deleteObject(objectId, true)) {
+        trace(TCSI::kError, "doDeleteObject: class " + className + " removing object failed");
+        callback->receiveResult(PLAI::kResultFailure);
+        return;
+    }
+    if (!doStoreCatalog()) {
+        trace(TCSI::kError, "doDeleteObject: class " + className + " storing catalog failed");
+        callback->receiveResult(PLAI::kResultFailure);
+        return;
+    }
+    callback->receiveResult(PLAI::kResultSuccess);
+}
+
+void CStorageHandler::doDeleteAllOfClass(const std::string& className, PLAI::IReceiveDataCB* callback)
+{
+    if (callback == nullptr) {
+        return;
+    }
+    IClassClass* description = findClass(className);
+    if (description == nullptr) {
+        trace(TCSI::kError, "doDeleteAllOfClass: class " + className + " not in class catalog");
+        callback->receiveResult(PLAI::kResultFailure);
+        return;
+    }
+    callback->receiveResult(description->deleteAllObjects() ? PLAI::kResultSuccess : PLAI::kResultDeleteAllFailed);
+}
+
+void CStorageHandler::doAssignNewObjectId(const std::string& className, std::uint16_t* target,
+                                          PLAI::IReceiveDataCB* callback)
+{
+    if (!VXK_CHECK(callback != nullptr && target != nullptr, "CStorageHandler", 405)) {
+        return;
+    }
+    auto* description = dynamic_cast<CClassClass*>(findClass(className));
+    if (description == nullptr) {
+        trace(TCSI::kError, "doAssignNewObjectId: class " + className + " not in class catalog");
+        callback->receiveResult(PLAI::kResultFailure);
+        return;
+    }
+    const std::uint16_t id = description->assignNewObjectId();
+    if (id == 0) {
+        callback->receiveResult(PLAI::kResultFailure);
+        return;
+    }
+    // The id goes out only once the catalog says it is taken.
+    if (!doStoreCatalog()) {
+        description->releaseObjectId(id);
+        trace(TCSI::kError, "doAssignNewObjectId: class " + className + " storing catalog failed");
+        callback->receiveResult(PLAI::kResultFailure);
+        return;
+    }
+    *target = id;
+    callback->receiveResult(PLAI::kResultSuccess);
+}
+
+void CStorageHandler::doGetObjIdsOfClass(const std::string& className, ObjectIds* ids,
+                                         PLAI::IReceiveDataCB* callback)
+{
+    if (callback == nullptr || ids == nullptr) {
+        return;
+    }
+    IClassClass* description = findClass(className);
+    if (description == nullptr) {
+        callback->receiveResult(PLAI::kResultFailure);
+        return;
+    }
+    callback->receiveResult(description->getObjectIds(*ids) ? PLAI::kResultSuccess : PLAI::kResultNotListable);
+}
+
+void CStorageHandler::doPatchObjectIds(const std::string& className, const IdPairs& ids,
+                                       PLAI::IReceiveDataCB* callback)
+{
+    if (!VXK_CHECK(callback != nullptr, "CStorageHandler", 668)) {
+        return;
+    }
+    IClassClass* description = findClass(className);
+    if (description == nullptr) {
+        trace(TCSI::kError, "doPatchObjectIds: class " + className + " not in class catalog");
+        callback->receiveResult(PLAI::kResultFailure);
+        return;
+    }
+    if (!description->patchObjectIds(ids)) {
+        trace(TCSI::kError, "doPatchObjectIds: class " + className + " swapping objects failed");
+        callback->receiveResult(PLAI::kResultFailure);
+        return;
+    }
+    callback->receiveResult(PLAI::kResultSuccess);
+}
+
+void CStorageHandler::doRegisterCreator(const std::string& className, SERI::IComplexTypeFactory* creator)
+{
+    if (IClassClass* description = findClass(className)) {
+        description->setCreator(creator);
+    }
+}
+
+void CStorageHandler::doUpdateAllOfClass(const std::string& className,
+                                         const MMU::CRcPtr<PLAI::IInstanceUpdateOperator>& updater,
+                                         PLAI::IReceiveDataCB* callback)
+{
+    if (!VXK_CHECK(!className.empty() && !updater.isNull(), "CStorageHandler", 822) || callback == nullptr) {
+        return;
+    }
+    IClassClass* description = findClass(className);
+    if (description != nullptr && description->updateAll(updater)) {
+        callback->receiveResult(PLAI::kResultSuccess);
+        return;
+    }
+    trace(TCSI::kError, "doUpdateAllOfClass: class " + className + " failed");
+    callback->receiveResult(PLAI::kResultFailure);
+}
+
+void CStorageHandler::doLoadSerializable(SERI::IComplexType* object, const std::string& fileName,
+                                         const std::string& folder, PLAI::IReceiveDataCB* callback)
+{
+    if (!VXK_CHECK(callback != nullptr && object != nullptr, "CStorageHandler", 598)) {
+        return;
+    }
+    IClassClass* description = findClass(object->getClassName());
+    const std::string path = kImportFolder + (description != nullptr ? description->getImportFileName() : folder);
+    {
+        SERI::CTextFileInput input(fileName, path, SERI::kFormatBinary, false);
+        if (input.isGood()) {
+            input.streamComplexType(*object);
+            if (input.getState() == SERI::kStateGood) {
+                callback->receiveResult(PLAI::kResultSuccess);
+                return;
+            }
+        }
+    }
+    const std::size_t separator = path.rfind('\\');
+    const std::string component = separator == std::string::npos ? path : path.substr(separator + 1);
+    SERI::CTextFileInput member(component + ".zip|" + fileName, path, SERI::kFormatBinary, false);
+    if (member.isGood()) {
+        member.streamComplexType(*object);
+        if (member.getState() == SERI::kStateGood) {
+            callback->receiveResult(PLAI::kResultSuccess);
+            return;
+        }
+    }
+    trace(TCSI::kError, "doLoadSerializable: from " + path + " failed");
+    callback->receiveResult(PLAI::kResultFailure);
+}
+
+void CStorageHandler::doStoreSerializable(SERI::IComplexType* object, const std::string& fileName,
+                                          PLAI::IReceiveDataCB* callback)
+{
+    if (!VXK_CHECK(callback != nullptr && object != nullptr, "CStorageHandler", 792)) {
+        return;
+    }
+    bool stored = false;
+    {
+        SERI::CTextFileOutput output(fileName, SERI::kFormatBinary);
+        if (output.isGood()) {
+            output.streamComplexType(*object);
+            output.flush();
+            stored = output.isGood();
+        }
+    }
+    if (!stored) {
+        trace(TCSI::kError, "doStoreSerializable: store to " + fileName + " failed");
+    }
+    callback->receiveResult(stored ? PLAI::kResultSuccess : PLAI::kResultFailure);
+}
+
+}  // namespace PLA

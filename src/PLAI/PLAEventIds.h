@@ -1,0 +1,28 @@
+// Event ids of the storage handler.
+#pragma once
+
+#include "oxf/OMEvent.h"
+
+namespace PLAI {
+
+enum PLAEventId : OMEventId {
+    evPALSelectObjectId = 4601,
+    evPALDeleteObjectId = 4602,
+    evPALStoreObjectId = 4603,
+    evPALRegisterCreatorId = 4604,
+    evPALShutDownId = 4605,
+    evPALLoadObjectId = 4606,
+    evPALassignNewObjectIdId = 4607,
+    evPALstoreSerializableId = 4608,
+    evPALloadSerializableId = 4609,
+    evPALStoreCatalogId = 4610,
+    evPALUpdateAllOfClassId = 4611,
+    evPALdeleteAllOfClassId = 4612,
+    evPALxchangeObjectId = 4613,
+    evPALPatchObjectIdsId = 4614,
+    evPALgetObjIdsOfClassId = 4615,
+};
+
+static_assert(evPALSelectObjectId >= 4601 && evPALgetObjIdsOfClassId <= 4615, "PLA event block is 4601 to 4615");
+
+}  // namespace PLAI

@@ -1,0 +1,245 @@
+#include "SERI/CObj2XMLENVStreamer.h"
+
+#include "SERI/CComplexAttribute.h"
+#include "SERI/ICollectionAttribute.h"
+#include "SERI/IComplexType.h"
+#include "SERI/ISimpleAttribute.h"
+#include "BTI/ITypedWriter.h"
+
+#include <string>
+
+namespace SERI {
+
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+constexpr std::string_view kIndentation = "  ";
+
+bool isSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// The parser drops leading white space, takes a double quote as the start of
+// a quoted run and "<" as the start of a tag: such strings go quoted.
+bool needsQuotes(const std::string& value)
+{
+    return !value.empty() &&
+           (isSpace(value.front()) || value.find('"') != std::string::npos || value.find('<') != std::string::npos);
+}
+
+}  // namespace
+
+CObj2XMLENVStreamer::CObj2XMLENVStreamer(BTI::ITypedWriter& writer, ObjectList* objectList)
+    : IOutputStreamer(objectList), m_writer(&writer), m_context(*this)
+{
+}
+
+std::int32_t CObj2XMLENVStreamer::getPosition() const
+{
+    return m_writer->getSize();
+}
+
+bool CObj2XMLENVStreamer::isGood() const
+{
+    return getState() == kStateGood && m_writer->isGood();
+}
+
+void CObj2XMLENVStreamer::seek(std::int32_t position)
+{
+    m_writer->setWritePosition(position);
+}
+
+void CObj2XMLENVStreamer::flush()
+{
+    m_writer->flush();
+}
+
+void CObj2XMLENVStreamer::putText(std::string_view text)
+{
+    m_writer->writeRaw(text.data(), static_cast<std::int32_t>(text.size()));
+}
+
+void CObj2XMLENVStreamer::putIndentation()
+{
+    for (std::int32_t i = 0; i < m_depth; ++i) {
+        putText(kIndentation);
+    }
+}
+
+void CObj2XMLENVStreamer::putStartTag(const char* name)
+{
+    putText("<");
+    putText(name);
+    putText(">");
+}
+
+void CObj2XMLENVStreamer::putEndTag(const char* name)
+{
+    putText("</");
+    putText(name);
+    putText(">");
+    putText(kLineEnd);
+}
+
+void CObj2XMLENVStreamer::checkWriter()
+{
+    if (!m_writer->isGood()) {
+        setReadWriteError();
+    }
+}
+
+template <typename Write>
+IOutputStreamer& CObj2XMLENVStreamer::writeValue(Write&& write)
+{
+    if (!m_writer->isGood()) {
+        return *this;
+    }
+    if (m_inSimpleAttribute) {
+        write(*m_writer);
+        return *this;
+    }
+    putText("<e>");
+    write(*m_writer);
+    putText("</e>");
+    putText(kLineEnd);
+    return *this;
+}
+
+IOutputStreamer& CObj2XMLENVStreamer::writeChar(char value)
+{
+    return writeValue([value](BTI::ITypedWriter& writer) { writer.writeChar(value); });
+}
+
+IOutputStreamer& CObj2XMLENVStreamer::writeUChar(std::uint8_t value)
+{
+    return writeValue([value](BTI::ITypedWriter& writer) { writer.writeUChar(value); });
+}
+
+IOutputStreamer& CObj2XMLENVStreamer::writeByteArray(const BTI::CByteArray& value)
+{
+    if (m_writer->isGood()) {
+        m_writer->writeByteArray(value);
+    }
+    return *this;
+}
+
+IOutputStreamer& CObj2XMLENVStreamer::writeBool(bool value)
+{
+    return writeValue([value](BTI::ITypedWriter& writer) { writer.writeBool(value); });
+}
+
+IOutputStreamer& CObj2XMLENVStreamer::writeString(const std::string& value)
+{
+    return writeValue([&value](BTI::ITypedWriter& writer) {
+        if (needsQuotes(value)) {
+            writer.writeString(value);
+        } else {
+            writer.writeRaw(value.data(), static_cast<std::int32_t>(value.size()));
+        }
+    });
+}
+
+IOutputStreamer& CObj2XMLENVStreamer::writeDouble(double value)
+{
+    return writeValue([value](BTI::ITypedWriter& writer) { writer.writeDouble(value); });
+}
+
+IOutputStreamer& CObj2XMLENVStreamer::writeFloat(float value)
+{
+    return writeValue([value](BTI::ITypedWriter& writer) { writer.writeFloat(value); });
+}
+
+IOutputStreamer& CObj2XMLENVStreamer::writeLong(std::int32_t value)
+{
+    return writeValue([value](BTI::ITypedWriter& writer) { writer.writeLong(value); });
+}
+
+IOutputStreamer& CObj2XMLENVStreamer::writeULong(std::uint32_t value)
+{
+    return writeValue([value](BTI::ITypedWriter& writer) { writer.writeULong(value); });
+}
+
+IOutputStreamer& CObj2XMLENVStreamer::writeShort(std::int16_t value)
+{
+    return writeValue([value](BTI::ITypedWriter& writer) { writer.writeShort(value); });
+}
+
+IOutputStreamer& CObj2XMLENVStreamer::writeUShort(std::uint16_t value)
+{
+    return writeValue([value](BTI::ITypedWriter& writer) { writer.writeUShort(value); });
+}
+
+void CObj2XMLENVStreamer::writeComplexType(IComplexType& object)
+{
+    ++m_depth;
+    putIndentation();
+    putText("<");
+    putText(object.getClassName());
+    putText(" ID=\"");
+    putText(std::to_string(object.getObjectId()));
+    putText("\" VERSION=\"");
+    putText(std::to_string(object.getVersion()));
+    putText("\">");
+    putText(kLineEnd);
+    ++m_depth;
+    object.write(*this);
+    --m_depth;
+    putEndTag(object.getClassName());
+    --m_depth;
+    checkWriter();
+}
+
+void CObj2XMLENVStreamer::writeComplexAttribute(CComplexAttribute& attribute)
+{
+    if (attribute.isNull()) {
+        return;
+    }
+    putIndentation();
+    putText("<");
+    putText(attribute.getName());
+    putText(" v=\"");
+    putText(attribute.getClassName());
+    putText("\">");
+    putText(kLineEnd);
+    ++m_depth;
+    attribute.write(*this);
+    --m_depth;
+    putIndentation();
+    putEndTag(attribute.getName());
+    checkWriter();
+}
+
+void CObj2XMLENVStreamer::writeCollection(ICollectionAttribute& collection)
+{
+    putIndentation();
+    putStartTag(collection.getName());
+    putText(kLineEnd);
+    ++m_depth;
+    collection.write(*this);
+    --m_depth;
+    putIndentation();
+    putEndTag(collection.getName());
+    checkWriter();
+}
+
+void CObj2XMLENVStreamer::writeSimpleAttribute(ISimpleAttribute& attribute)
+{
+    if (!attribute.isMandatory() && attribute.isDefault()) {
+        return;
+    }
+    putIndentation();
+    putStartTag(attribute.getName());
+    m_inSimpleAttribute = true;
+    attribute.write(*this);
+    m_inSimpleAttribute = false;
+    putEndTag(attribute.getName());
+    checkWriter();
+}
+
+std::int32_t CObj2XMLENVStreamer::writeRaw(const char* text, std::int32_t length)
+{
+    return m_writer->writeRaw(text, length);
+}
+
+}  // namespace SERI

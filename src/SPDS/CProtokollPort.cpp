@@ -1,0 +1,91 @@
+#include "SPDS/CProtokollPort.h"
+
+#include "SPDS/CSpdReader.h"
+#include "SPDS/CSpdWriter.h"
+#include "SPDS/SpdTrace.h"
+#include "SPDI/IProtokollCB.h"
+#include "SPDI/SpdChannelIds.h"
+#include "TCSI/TraceTypes.h"
+
+#include <string>
+
+namespace SPDS {
+
+CProtokollPort::CProtokollPort(std::uint8_t channelId, SPDI::IProtokollCB* callback, CSpdSender* sender)
+    : IProtokollPort(channelId, callback),
+      m_sender(sender)
+{
+}
+
+CProtokollPort::~CProtokollPort() = default;
+
+void CProtokollPort::receive(MMU::CRcPtr<BTI::ITypedReader>& reader)
+{
+    OMResourceGuard guard(m_lock);
+    if (m_received.empty()) {
+        reader.reset();
+        return;
+    }
+    CSpdReader* message = m_received.front().release();
+    m_received.pop_front();
+    reader.reset(message);
+}
+
+void CProtokollPort::createWriter(MMU::CRcPtr<BTI::ITypedWriter>& writer)
+{
+    writer.reset(new CSpdWriter(getId(), getCallback(), m_sender));
+}
+
+OMProtected& CProtokollPort::getProtected()
+{
+    return m_lock;
+}
+
+void CProtokollPort::deliverFragment(bool last, const std::string& bytes)
+{
+    {
+        OMResourceGuard guard(m_lock);
+        if (m_discarding) {
+            m_discarding = !last;
+            return;
+        }
+        const std::size_t assembled = m_assembly ? m_assembly->getBytes().size() : 0;
+        if (assembled + bytes.size() > SPDI::kMaxMessageSize) {
+            traceSpd(TCSI::kError, "Host link message discarded: longer than the largest accepted on channel ",
+                     std::to_string(getId()));
+            m_assembly.reset();
+            m_discarding = !last;
+            return;
+        }
+        if (m_assembly) {
+            m_assembly->append(bytes);
+        } else {
+            m_assembly = std::make_unique<CSpdReader>(bytes);
+        }
+        if (!last) {
+            return;
+        }
+        m_received.push_back(std::move(m_assembly));
+    }
+    // Outside the lock: the tunnel's callback takes its own lock, which it
+    // holds when it fetches from this port.
+    getCallback()->protokollReceived();
+}
+
+void CProtokollPort::connectionLost()
+{
+    {
+        OMResourceGuard guard(m_lock);
+        m_assembly.reset();
+        m_discarding = false;
+    }
+    getCallback()->protokollError();
+}
+
+std::size_t CProtokollPort::getQueuedCount()
+{
+    OMResourceGuard guard(m_lock);
+    return m_received.size();
+}
+
+}  // namespace SPDS

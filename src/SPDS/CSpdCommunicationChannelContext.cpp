@@ -1,0 +1,179 @@
+#include "SPDS/CSpdCommunicationChannelContext.h"
+
+#include "SPDS/CSpdCommunicationChannelReceiver.h"
+#include "SPDS/CSpdCommunicationChannelSender.h"
+#include "SPDS/evSPDCommunicationChannelConnected.h"
+#include "SPDS/evSPDCommunicationChannelDisconnected.h"
+#include "SPDS/evSPDCommunicationChannelReceived.h"
+#include "SPDS/evSPDCommunicationChannelSent.h"
+#include "SPDS/evSPDCommunicationChannelTransmissionError.h"
+#include "SPDS/onCommunicationChannelConnected_CSpdCommunicationChannelReceiver_Event.h"
+#include "SPDS/onCommunicationChannelConnected_CSpdCommunicationChannelSender_Event.h"
+#include "SPDS/onCommunicationChannelDisconnected_CSpdCommunicationChannelReceiver_Event.h"
+#include "SPDS/onCommunicationChannelDisconnected_CSpdCommunicationChannelSender_Event.h"
+#include "SPDS/onCommunicationChannelReceived_CSpdCommunicationChannelReceiver_Event.h"
+#include "SPDS/onCommunicationChannelSent_CSpdCommunicationChannelSender_Event.h"
+#include "IOPI/ICommunicationChannel.h"
+#include "TCSI/Assert.h"
+#include "oxf/OMThread.h"
+
+namespace SPDS {
+
+namespace {
+constexpr const char* kSource = "CSpdCommunicationChannelContext";
+}  // namespace
+
+CSpdCommunicationChannelContext::CSpdCommunicationChannelContext(IOPI::ICommunicationChannel* channel, const char* name,
+                                                                 OMThread* thread)
+    : OMReactive(thread),
+      m_name(name != nullptr ? name : ""),
+      m_channel(channel),
+      m_started(*this, getRootState())
+{
+    getRootState().setDefault(m_started);
+    if (!VXK_CHECK(channel != nullptr, kSource, 61)) {
+        return;
+    }
+    m_receiver = std::make_unique<CSpdCommunicationChannelReceiver>(thread);
+    m_receiver->setContext(this);
+    setReceiver(m_receiver.get());
+    VXK_CHECK(m_receiver->startBehavior(), kSource, 66);
+    m_sender = std::make_unique<CSpdCommunicationChannelSender>(thread);
+    m_sender->setContext(this);
+    setSender(m_sender.get());
+    VXK_CHECK(startBehavior(), kSource, 70);
+    VXK_CHECK(channel->isAvailable(), kSource, 71);
+    VXK_CHECK(channel->registerReceiverCB(this), kSource, 72);
+    VXK_CHECK(m_sender->startBehavior(), kSource, 73);
+}
+
+CSpdCommunicationChannelContext::~CSpdCommunicationChannelContext()
+{
+    // Reports the channel makes from now on (its close below reports the
+    // loss) must not become events for an object that is going away; once
+    // the channel is detached none is in progress, and what was queued
+    // before is dropped.
+    m_closing.store(true);
+    detachChannel();
+    if (OMThread* thread = getThread()) {
+        thread->cancelEvents(this);
+    }
+    OMResourceGuard guard(getLock());
+    VXK_CHECK(m_receiver != nullptr && m_sender != nullptr, kSource, 80);
+    m_sender.reset();
+    m_receiver.reset();
+    setSender(nullptr);
+    setReceiver(nullptr);
+}
+
+void CSpdCommunicationChannelContext::detachChannel()
+{
+    // Cleared before the close: the loss it reports makes the sender open
+    // the channel again, which must find no channel any more.
+    IOPI::ICommunicationChannel* channel = m_channel.exchange(nullptr);
+    if (channel == nullptr) {
+        return;
+    }
+    channel->close();
+    VXK_CHECK(channel->unregisterReceiverCB(this), kSource, 88);
+}
+
+bool CSpdCommunicationChannelContext::open()
+{
+    IOPI::ICommunicationChannel* channel = m_channel.load();
+    return channel != nullptr && channel->open();
+}
+
+bool CSpdCommunicationChannelContext::close()
+{
+    IOPI::ICommunicationChannel* channel = m_channel.load();
+    return channel != nullptr && channel->close();
+}
+
+bool CSpdCommunicationChannelContext::receive(std::uint8_t* buffer, std::int32_t length)
+{
+    IOPI::ICommunicationChannel* channel = m_channel.load();
+    return channel != nullptr && channel->receive(buffer, length);
+}
+
+bool CSpdCommunicationChannelContext::send(const std::uint8_t* buffer, std::int32_t length)
+{
+    IOPI::ICommunicationChannel* channel = m_channel.load();
+    return channel != nullptr && channel->send(buffer, length);
+}
+
+void CSpdCommunicationChannelContext::connected()
+{
+    generate(new evSPDCommunicationChannelConnected(), 121);
+}
+
+void CSpdCommunicationChannelContext::disconnected()
+{
+    generate(new evSPDCommunicationChannelDisconnected(), 126);
+}
+
+void CSpdCommunicationChannelContext::received(std::int32_t length)
+{
+    generate(new evSPDCommunicationChannelReceived(length), 131);
+}
+
+void CSpdCommunicationChannelContext::sent(std::int32_t length)
+{
+    generate(new evSPDCommunicationChannelSent(length), 136);
+}
+
+void CSpdCommunicationChannelContext::transmissionError()
+{
+    generate(new evSPDCommunicationChannelTransmissionError(), 141);
+}
+
+void CSpdCommunicationChannelContext::generate(OMEvent* event, std::int32_t line)
+{
+    if (m_closing.load()) {
+        delete event;
+        return;
+    }
+    VXK_CHECK(gen(event), kSource, line);
+}
+
+void CSpdCommunicationChannelContext::passConnected()
+{
+    if (m_receiver == nullptr || m_sender == nullptr) {
+        return;
+    }
+    onCommunicationChannelConnected_CSpdCommunicationChannelReceiver_Event toReceiver;
+    m_receiver->takeTrigger(toReceiver);
+    onCommunicationChannelConnected_CSpdCommunicationChannelSender_Event toSender;
+    m_sender->takeTrigger(toSender);
+}
+
+void CSpdCommunicationChannelContext::passDisconnected()
+{
+    if (m_receiver == nullptr || m_sender == nullptr) {
+        return;
+    }
+    onCommunicationChannelDisconnected_CSpdCommunicationChannelReceiver_Event toReceiver;
+    m_receiver->takeTrigger(toReceiver);
+    onCommunicationChannelDisconnected_CSpdCommunicationChannelSender_Event toSender;
+    m_sender->takeTrigger(toSender);
+}
+
+void CSpdCommunicationChannelContext::passReceived(std::int32_t count)
+{
+    if (m_receiver == nullptr) {
+        return;
+    }
+    onCommunicationChannelReceived_CSpdCommunicationChannelReceiver_Event toReceiver(count);
+    m_receiver->takeTrigger(toReceiver);
+}
+
+void CSpdCommunicationChannelContext::passSent(std::int32_t count)
+{
+    if (m_sender == nullptr) {
+        return;
+    }
+    onCommunicationChannelSent_CSpdCommunicationChannelSender_Event toSender(count);
+    m_sender->takeTrigger(toSender);
+}
+
+}  // namespace SPDS

@@ -1,0 +1,107 @@
+#include "SPDS/CSpdCommunicationChannelReceiver.h"
+
+#include "SPDS/CProtokollPort.h"
+#include "SPDS/CSpdCommunicationChannelContext.h"
+#include "SPDS/SpdTrace.h"
+#include "SPDS/evSPDCommunicationChannelTransmissionError.h"
+#include "TCSI/Assert.h"
+#include "TCSI/TraceTypes.h"
+
+#include <string>
+
+namespace SPDS {
+
+namespace {
+constexpr std::size_t kLengthOffset = 3;
+constexpr std::size_t kLastOffset = 2;
+}  // namespace
+
+CSpdCommunicationChannelReceiver::CSpdCommunicationChannelReceiver(OMThread* thread)
+    : OMReactive(thread),
+      m_started(*this, getRootState()),
+      m_disconnected(*this, m_started),
+      m_connected(*this, m_started),
+      m_receiveHeader(*this, m_connected),
+      m_receiveData(*this, m_connected)
+{
+    getRootState().setDefault(m_started);
+    m_started.setDefault(m_disconnected);
+    m_connected.setDefault(m_receiveHeader);
+}
+
+CSpdCommunicationChannelReceiver::~CSpdCommunicationChannelReceiver() = default;
+
+void CSpdCommunicationChannelReceiver::requestHeader()
+{
+    m_header.fill(0);
+    if (VXK_CHECK(m_context != nullptr, "CSpdCommunicationChannelReceiver", 121)) {
+        m_context->receive(m_header.data(), static_cast<std::int32_t>(m_header.size()));
+    }
+}
+
+std::uint32_t CSpdCommunicationChannelReceiver::getAnnouncedLength() const
+{
+    std::uint32_t length = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+        length |= static_cast<std::uint32_t>(m_header[kLengthOffset + i]) << (8 * i);
+    }
+    return length;
+}
+
+void CSpdCommunicationChannelReceiver::freeData()
+{
+    std::vector<std::uint8_t>().swap(m_data);
+    m_hasData = false;
+}
+
+void CSpdCommunicationChannelReceiver::takeHeader(std::int32_t count)
+{
+    freeData();
+    const std::uint32_t length = getAnnouncedLength();
+    if (count != static_cast<std::int32_t>(m_header.size()) || length == 0) {
+        gen(new evSPDCommunicationChannelTransmissionError());
+        return;
+    }
+    if (length > SPDI::kMaxMessageSize) {
+        traceSpd(TCSI::kError, "Host link datagram refused, the connection is closed: announced payload of ",
+                 std::to_string(length) + " bytes on channel " + std::to_string(m_header[0]));
+        m_context->close();
+        return;
+    }
+    m_data.assign(length, 0);
+    m_hasData = true;
+    m_context->receive(m_data.data(), static_cast<std::int32_t>(length));
+}
+
+void CSpdCommunicationChannelReceiver::deliver(std::int32_t count)
+{
+    if (!m_hasData) {
+        return;
+    }
+    if (count != static_cast<std::int32_t>(m_data.size())) {
+        // Only a tunnel message that ended early gives fewer bytes: what did
+        // not arrive must not be passed on as data.
+        traceSpd(TCSI::kWarning, "Host link datagram dropped: payload ended early on channel ",
+                 std::to_string(m_header[0]));
+        freeData();
+        return;
+    }
+    {
+        OMResourceGuard guard(getPortsLock());
+        if (CProtokollPort* port = findPort(m_header[0])) {
+            port->deliverFragment(m_header[kLastOffset] != 0,
+                                  std::string(reinterpret_cast<const char*>(m_data.data()), m_data.size()));
+        }
+    }
+    freeData();
+}
+
+void CSpdCommunicationChannelReceiver::reportConnectionLost()
+{
+    OMResourceGuard guard(getPortsLock());
+    for (CProtokollPort* port : listPorts()) {
+        port->connectionLost();
+    }
+}
+
+}  // namespace SPDS

@@ -1,0 +1,152 @@
+#include "SPDS/CSpdCommunicationChannelSender.h"
+
+#include "SPDS/CSpdCommunicationChannelContext.h"
+#include "SPDS/CSpdDatagramm.h"
+#include "SPDS/SpdTrace.h"
+#include "SPDS/evSPDSend.h"
+#include "SPDI/IProtokollCB.h"
+#include "TCSI/Assert.h"
+#include "TCSI/TraceTypes.h"
+
+#include <utility>
+
+namespace SPDS {
+
+namespace {
+constexpr const char* kSource = "CSpdCommunicationChannelSender";
+}  // namespace
+
+CSpdCommunicationChannelSender::CSpdCommunicationChannelSender(OMThread* thread)
+    : OMReactive(thread),
+      m_started(*this, getRootState()),
+      m_disconnected(*this, m_started),
+      m_connected(*this, m_started),
+      m_sending(*this, m_started),
+      m_sendingData(*this, m_sending),
+      m_disconnecting(*this, m_sending)
+{
+    getRootState().setDefault(m_started);
+    m_started.setDefault(m_disconnected);
+    m_sending.setDefault(m_sendingData);
+}
+
+CSpdCommunicationChannelSender::~CSpdCommunicationChannelSender()
+{
+    delete m_current;
+    for (CSpdDatagramm* datagram : m_queue) {
+        delete datagram;
+    }
+}
+
+std::int32_t CSpdCommunicationChannelSender::send(std::int32_t channelId, std::string payload,
+                                                  SPDI::IProtokollCB* callback)
+{
+    if (CSpdDatagramm::getFreeCount() == 0) {
+        return 0;
+    }
+    if (!gen(new evSPDSend(new CSpdDatagramm(channelId, std::move(payload), callback)))) {
+        // The refused event took its datagram back to the pool. One line per
+        // overflow: the line itself may travel as a trace record through this sender.
+        if (!m_overflowReported.exchange(true)) {
+            traceSpd(TCSI::kWarning, "Host link message dropped, the send queue is full: channel ",
+                     std::to_string(channelId & 0xFF));
+        }
+        return 0;
+    }
+    m_overflowReported.store(false);
+    return 1;
+}
+
+void CSpdCommunicationChannelSender::openChannel()
+{
+    if (VXK_CHECK(m_context != nullptr, kSource, 201)) {
+        m_context->open();
+    }
+}
+
+void CSpdCommunicationChannelSender::closeChannel()
+{
+    // The channel may have closed itself (the host left) just before the
+    // time-out was taken; its loss report is then already on its way.
+    if (VXK_CHECK(m_context != nullptr, kSource, 209)) {
+        m_context->close();
+    }
+}
+
+void CSpdCommunicationChannelSender::startSending(CSpdDatagramm* datagram)
+{
+    enqueue(datagram);
+    m_current = m_queue.front();
+    m_queue.pop_front();
+    m_current->buildFirstFragment();
+}
+
+void CSpdCommunicationChannelSender::enqueue(CSpdDatagramm* datagram)
+{
+    if (VXK_CHECK(datagram != nullptr, kSource, 224)) {
+        m_queue.push_back(datagram);
+    }
+}
+
+void CSpdCommunicationChannelSender::sendFragment()
+{
+    if (!VXK_CHECK(m_current != nullptr && m_context != nullptr, kSource, 231)) {
+        return;
+    }
+    const std::string& fragment = m_current->getFragment();
+    m_context->send(reinterpret_cast<const std::uint8_t*>(fragment.data()), static_cast<std::int32_t>(fragment.size()));
+}
+
+bool CSpdCommunicationChannelSender::buildNextFragment()
+{
+    return m_current != nullptr && m_current->buildNextFragment();
+}
+
+bool CSpdCommunicationChannelSender::completeAndTakeNext()
+{
+    completeDatagram(m_current);
+    m_current = nullptr;
+    if (m_queue.empty()) {
+        return false;
+    }
+    m_current = m_queue.front();
+    m_queue.pop_front();
+    m_current->buildFirstFragment();
+    return true;
+}
+
+void CSpdCommunicationChannelSender::failAll()
+{
+    CSpdDatagramm* current = m_current;
+    m_current = nullptr;
+    if (current != nullptr) {
+        failDatagram(current);
+    }
+    while (!m_queue.empty()) {
+        CSpdDatagramm* datagram = m_queue.front();
+        m_queue.pop_front();
+        failDatagram(datagram);
+    }
+}
+
+void CSpdCommunicationChannelSender::failDatagram(CSpdDatagramm* datagram)
+{
+    if (!VXK_CHECK(datagram != nullptr && datagram->getCallback() != nullptr, kSource, 270)) {
+        delete datagram;
+        return;
+    }
+    datagram->getCallback()->protokollConnectionFailed();
+    delete datagram;
+}
+
+void CSpdCommunicationChannelSender::completeDatagram(CSpdDatagramm* datagram)
+{
+    if (!VXK_CHECK(datagram != nullptr && datagram->getCallback() != nullptr, kSource, 280)) {
+        delete datagram;
+        return;
+    }
+    datagram->getCallback()->protokollSent();
+    delete datagram;
+}
+
+}  // namespace SPDS

@@ -1,0 +1,89 @@
+// Queues a protocol context's outgoing messages and writes their datagrams one at a time under a time-out.
+#pragma once
+
+#include "SPDS/CSpdCommunicationChannelSender_connected.h"
+#include "SPDS/CSpdCommunicationChannelSender_disconnected.h"
+#include "SPDS/CSpdCommunicationChannelSender_disconnecting.h"
+#include "SPDS/CSpdCommunicationChannelSender_sending.h"
+#include "SPDS/CSpdCommunicationChannelSender_sendingData.h"
+#include "SPDS/CSpdCommunicationChannelSender_started.h"
+#include "SPDS/CSpdSender.h"
+#include "oxf/OMReactive.h"
+
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <string>
+
+class OMThread;
+
+namespace SPDS {
+
+class CSpdCommunicationChannelContext;
+class CSpdDatagramm;
+
+// started { disconnected (initial), connected, sending { sendingData (initial), disconnecting } }.
+// At most one datagram is on the channel; the fragments of one message go
+// out back to back, and messages leave in the order they were handed to
+// `send`, whatever their channel. A fragment not reported sent within
+// `kSendTimeoutMs` closes the channel. Entering `disconnected` opens the
+// channel (again).
+class CSpdCommunicationChannelSender : public OMReactive, public CSpdSender {
+public:
+    static constexpr std::uint32_t kSendTimeoutMs = 10000;
+
+    // The context then sets itself (`setContext`) and starts the behaviour.
+    explicit CSpdCommunicationChannelSender(OMThread* thread);
+    // Returns the messages still held to the pool without telling anyone.
+    ~CSpdCommunicationChannelSender() override;
+
+    void setContext(CSpdCommunicationChannelContext* context) { m_context = context; }
+
+    // Any thread. Answers 0 when the message was dropped (no free datagram,
+    // or the thread's queue refused it), else 1.
+    std::int32_t send(std::int32_t channelId, std::string payload, SPDI::IProtokollCB* callback) override;
+
+protected:
+    const char* getReactiveName() const override { return "CSpdCommunicationChannelSender"; }
+
+private:
+    friend class CSpdCommunicationChannelSender_connected;
+    friend class CSpdCommunicationChannelSender_disconnected;
+    friend class CSpdCommunicationChannelSender_disconnecting;
+    friend class CSpdCommunicationChannelSender_sending;
+    friend class CSpdCommunicationChannelSender_sendingData;
+    friend class CSpdCommunicationChannelSender_started;
+
+    void openChannel();
+    void closeChannel();
+    // Queues the datagram and makes the queue's first one current, at its first fragment.
+    void startSending(CSpdDatagramm* datagram);
+    void enqueue(CSpdDatagramm* datagram);
+    // Asks the channel to send the current fragment.
+    void sendFragment();
+    // The current datagram's next fragment; false when its last one went.
+    bool buildNextFragment();
+    // Completes the current datagram and makes the next queued one current;
+    // false when the queue was empty.
+    bool completeAndTakeNext();
+    // Fails the current datagram, then every queued one in order.
+    void failAll();
+    // The callback hears `protokollConnectionFailed`; the datagram goes back to the pool.
+    void failDatagram(CSpdDatagramm* datagram);
+    // The callback hears `protokollSent`; the datagram goes back to the pool.
+    void completeDatagram(CSpdDatagramm* datagram);
+
+    CSpdDatagramm* m_current{nullptr};
+    std::deque<CSpdDatagramm*> m_queue;
+    CSpdCommunicationChannelContext* m_context{nullptr};
+    std::atomic<bool> m_overflowReported{false};
+
+    CSpdCommunicationChannelSender_started m_started;
+    CSpdCommunicationChannelSender_disconnected m_disconnected;
+    CSpdCommunicationChannelSender_connected m_connected;
+    CSpdCommunicationChannelSender_sending m_sending;
+    CSpdCommunicationChannelSender_sendingData m_sendingData;
+    CSpdCommunicationChannelSender_disconnecting m_disconnecting;
+};
+
+}  // namespace SPDS

@@ -1,0 +1,7 @@
+#include "SPDS/CSpdSender.h"
+
+namespace SPDS {
+
+CSpdSender::~CSpdSender() = default;
+
+}  // namespace SPDS

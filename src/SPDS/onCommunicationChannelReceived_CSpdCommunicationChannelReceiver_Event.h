@@ -1,0 +1,26 @@
+// The context tells its receiver that its receive request completed.
+#pragma once
+
+#include "SPDI/SPDEventIds.h"
+#include "oxf/OMEvent.h"
+
+#include <cstdint>
+
+namespace SPDS {
+
+// Built on the context's stack and taken at once (`OMReactive::takeTrigger`).
+class onCommunicationChannelReceived_CSpdCommunicationChannelReceiver_Event : public OMEvent {
+public:
+    explicit onCommunicationChannelReceived_CSpdCommunicationChannelReceiver_Event(std::int32_t count);
+
+    const char* getClassName() const override
+    {
+        return "onCommunicationChannelReceived_CSpdCommunicationChannelReceiver_Event";
+    }
+    std::int32_t getCount() const { return m_count; }
+
+private:
+    std::int32_t m_count{0};
+};
+
+}  // namespace SPDS

@@ -1,0 +1,68 @@
+// The subsystem runners in life-cycle order, with a current position.
+#pragma once
+
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <vector>
+
+namespace SYMI {
+class ISubSystemMGR;
+}
+
+namespace SYM {
+
+class CSubSystemRunner;
+
+// Built in registration order; reordered only while relations are resolved,
+// so that every subsystem comes after the subsystems it uses. Touched only
+// by the system manager's thread. Owns its runners.
+class CSubSystemList {
+public:
+    CSubSystemList();
+    ~CSubSystemList();
+
+    CSubSystemList(const CSubSystemList&) = delete;
+    CSubSystemList& operator=(const CSubSystemList&) = delete;
+
+    void append(std::unique_ptr<CSubSystemRunner> runner);
+    bool isEmpty() const { return m_runners.empty(); }
+
+    void setFirst();
+    void setLast();
+    // True when a runner follows; it becomes current.
+    bool advance();
+    // False when the current runner is the first; otherwise the previous
+    // runner becomes current.
+    bool stepBack();
+    // Null when the list is empty or the position ran past the end.
+    CSubSystemRunner* getCurrent() const;
+
+    // The first runner, from the start, whose relations are not resolved
+    // becomes current; false when there is none.
+    bool findFirstUnresolved();
+    void markCurrentResolved();
+
+    // The current runner asked for `usedManager`: when the used subsystem
+    // comes later, it moves directly in front of the current one.
+    void resolveRelation(SYMI::ISubSystemMGR* usedManager);
+
+    void sendSystemInitialized();
+    void sendSystemCalibrated();
+    void sendNextStepToAll();
+    void sendFatalErrorToAll();
+
+    // The managers in list order.
+    std::vector<SYMI::ISubSystemMGR*> getManagers() const;
+
+private:
+    using Runners = std::list<std::unique_ptr<CSubSystemRunner>>;
+
+    void renumber();
+    Runners::iterator findRunner(const SYMI::ISubSystemMGR* manager);
+
+    Runners m_runners;
+    Runners::iterator m_current;
+};
+
+}  // namespace SYM

@@ -1,0 +1,45 @@
+#include "TCSI/CObservableReactive.h"
+
+#include "BTI/ITypedWriter.h"
+#include "TCSI/CObservablesAdmin.h"
+#include "oxf/OMThread.h"
+
+namespace TCSI {
+
+CObservableReactive::CObservableReactive(OMThread* thread, const char* name)
+    : OMReactive(thread), m_name(name)
+{
+    CObservablesAdmin::getInstance().addReactiveObservable(this);
+}
+
+CObservableReactive::~CObservableReactive()
+{
+    CObservablesAdmin::getInstance().removeReactiveObservable(this);
+}
+
+bool CObservableReactive::startBehavior()
+{
+    m_started = true;
+    if (OMThread* thread = getThread()) {
+        m_threadId = thread->getOsThreadId();
+    }
+    if (m_name == nullptr) {
+        m_name = getReactiveName();
+    }
+    return OMReactive::startBehavior();
+}
+
+void CObservableReactive::writeTo(BTI::ITypedWriter& writer) const
+{
+    auto& self = const_cast<CObservableReactive&>(*this);
+    const OMState& root = self.getRootState();
+    if (root.getChildren().empty()) {
+        return;
+    }
+    writer.writeULong(m_threadId);
+    writer.writeText(m_name != nullptr ? m_name : "???");
+    const OMState* active = root.getActiveChild();
+    writer.writeText(m_started && active != nullptr ? active->getName() : "not started");
+}
+
+}  // namespace TCSI

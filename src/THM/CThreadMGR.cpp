@@ -1,0 +1,280 @@
+#include "THM/CThreadMGR.h"
+
+#include "THM/CConfigurationItem.h"
+#include "THM/CConfigurationLoader.h"
+#include "THM/CWorkingThread.h"
+#include "BTI/ITypedWriter.h"
+#include "FSAI/IAbstractFactory.h"
+#include "SERI/CTextFileInput.h"
+#include "THMI/IThreadOwner.h"
+#include "THMI/IWinThread.h"
+#include "TCSI/Assert.h"
+#include "oxf/OMThread.h"
+
+namespace THM {
+
+namespace {
+
+CThreadMGR* g_instance = nullptr;
+
+}  // namespace
+
+void CThreadMGR::createInstance()
+{
+    if (!VXK_CHECK(g_instance == nullptr, "CThreadMGR", 93)) {
+        return;
+    }
+    g_instance = new CThreadMGR();
+    IThreadMGR::setInstance(g_instance);
+}
+
+CThreadMGR* CThreadMGR::getInstance()
+{
+    VXK_CHECK(g_instance != nullptr, "CThreadMGR", 137);
+    return g_instance;
+}
+
+void CThreadMGR::destroyInstance()
+{
+    if (!VXK_CHECK(g_instance != nullptr, "CThreadMGR", 100)) {
+        return;
+    }
+    IThreadMGR::setInstance(nullptr);
+    delete g_instance;
+    g_instance = nullptr;
+}
+
+CThreadMGR::CThreadMGR()
+{
+    // The start-up thread keeps its OS name, so that process tools still show
+    // the program's name; traces know it as "Main".
+    m_threadNames[OMOSFactory::instance()->getCurrentThreadId()] = kStartupThreadName;
+    loadConfiguration();
+}
+
+CThreadMGR::~CThreadMGR()
+{
+    // The subsystem managers are never unregistered; their working threads
+    // let go of them here so that an orderly shut-down raises no assertion.
+    for (auto& entry : m_workingThreads) {
+        CWorkingThread& thread = *entry.second;
+        while (thread.hasOwners()) {
+            thread.detach(*thread.getOwners().front());
+        }
+    }
+}
+
+void CThreadMGR::loadConfiguration()
+{
+    // Without the file access nothing can be opened (tests of the frame alone).
+    if (FSAI::getFileAccessFactory() == nullptr) {
+        return;
+    }
+    SERI::CTextFileInput input(kConfigurationFile, kConfigurationDirectory, SERI::kFormatByName, false);
+    if (!input.isGood()) {
+        return;
+    }
+    loadConfiguration(input);
+}
+
+void CThreadMGR::loadConfiguration(SERI::IInputStreamer& input)
+{
+    OMResourceGuard guard(m_lock);
+    CConfigurationLoader loader(m_configuration);
+    input.readComplexType(loader);
+    m_configurationLoaded = true;
+}
+
+void CThreadMGR::registerOwner(THMI::IThreadOwner* owner)
+{
+    OMResourceGuard guard(m_lock);
+    if (!VXK_CHECK(owner != nullptr, "CThreadMGR", 236)) {
+        return;
+    }
+    if (owner->runsInWinThread()) {
+        THMI::IWinThread* holder = THMI::IWinThread::getInstance();
+        if (!VXK_CHECK(holder != nullptr, "CThreadMGR", 241)) {
+            return;
+        }
+        OMThread* thread = holder->getThread();
+        if (!VXK_CHECK(thread != nullptr, "CThreadMGR", 244)) {
+            return;
+        }
+        owner->setThread(thread);
+        setThreadName(thread, kWinThreadName);
+        return;
+    }
+    const CConfigurationItem& item =
+        findOrMakeItem(owner->getName(), owner->getDefaultPriority(), owner->getDefaultStackSize());
+    CWorkingThread* thread = findFreeWorkingThread(item);
+    if (thread == nullptr) {
+        auto created = std::make_unique<CWorkingThread>(*owner, item);
+        thread = created.get();
+        m_workingThreads[thread->getThreadId()] = std::move(created);
+    } else {
+        thread->attach(*owner, item);
+    }
+    m_threads[thread->getThreadId()] = thread->getThread();
+}
+
+void CThreadMGR::unregisterOwner(THMI::IThreadOwner* owner)
+{
+    OMResourceGuard guard(m_lock);
+    if (!VXK_CHECK(owner != nullptr, "CThreadMGR", 283)) {
+        return;
+    }
+    OMThread* thread = owner->findThread();
+    if (owner->runsInWinThread() || thread == nullptr) {
+        return;
+    }
+    const OMOSThreadId id = thread->getOsThreadId();
+    const auto found = m_workingThreads.find(id);
+    if (found != m_workingThreads.end()) {
+        found->second->detach(*owner);
+    }
+    m_threads.erase(id);
+}
+
+void CThreadMGR::setThreadName(OMThread* thread, const char* name)
+{
+    if (!VXK_CHECK(thread != nullptr, "CThreadMGR", 67) || !VXK_CHECK(name != nullptr, "CThreadMGR", 68)) {
+        return;
+    }
+    OMResourceGuard guard(m_lock);
+    const CConfigurationItem& item = findOrMakeItem(name, 0, 0);
+    thread->setPriority(item.getMappedPriority());
+    if (thread->getName() != name) {
+        thread->setName(name);
+    }
+    const OMOSThreadId id = thread->getOsThreadId();
+    m_threadNames[id] = name;
+    m_threads[id] = thread;
+}
+
+std::string CThreadMGR::getThreadName(OMOSThreadId osThreadId)
+{
+    OMResourceGuard guard(m_lock);
+    const auto working = m_workingThreads.find(osThreadId);
+    if (working != m_workingThreads.end()) {
+        return working->second->getName();
+    }
+    const auto named = m_threadNames.find(osThreadId);
+    if (named != m_threadNames.end()) {
+        return named->second;
+    }
+    return "???";
+}
+
+std::int32_t CThreadMGR::getThreadPriority(OMOSThreadId osThreadId)
+{
+    OMResourceGuard guard(m_lock);
+    const CConfigurationItem* item = findConfiguration(getThreadName(osThreadId));
+    if (!VXK_CHECK(item != nullptr, "CThreadMGR", 204)) {
+        return 0;
+    }
+    return item->getMappedPriority();
+}
+
+OMThread* CThreadMGR::getThread(OMOSThreadId osThreadId)
+{
+    OMResourceGuard guard(m_lock);
+    const auto found = m_threads.find(osThreadId);
+    return found != m_threads.end() ? found->second : nullptr;
+}
+
+OMThread* CThreadMGR::getCurrentThread()
+{
+    OMThread* thread = getThread(OMOSFactory::instance()->getCurrentThreadId());
+    if (!VXK_CHECK(thread != nullptr && thread != OMThread::getMainThread(), "CThreadMGR", 130)) {
+        return nullptr;
+    }
+    return thread;
+}
+
+bool CThreadMGR::findThreadSettings(const char* name, std::uint32_t& stackSize, std::int32_t& osPriority)
+{
+    OMResourceGuard guard(m_lock);
+    const CConfigurationItem* item = findConfiguration(name != nullptr ? name : "");
+    if (item == nullptr) {
+        return false;
+    }
+    stackSize = item->getStackSize();
+    osPriority = item->getMappedPriority();
+    return true;
+}
+
+std::vector<THMI::IWorkingThread*> CThreadMGR::getWorkingThreadsUpTo(std::int32_t osPriority)
+{
+    OMResourceGuard guard(m_lock);
+    std::vector<THMI::IWorkingThread*> threads;
+    for (const auto& entry : m_workingThreads) {
+        if (entry.second->getOsPriority() <= osPriority) {
+            threads.push_back(entry.second.get());
+        }
+    }
+    return threads;
+}
+
+bool CThreadMGR::getConfigurationReport(std::string& text)
+{
+    OMResourceGuard guard(m_lock);
+    if (!m_configurationLoaded) {
+        text = std::string("Configuration file '") + kConfigurationFile + "' not found";
+        return true;
+    }
+    text = "Following Thread-Owners have no configuration:";
+    bool missing = false;
+    for (const auto& entry : m_configuration) {
+        if (!entry.second->isFromFile()) {
+            text += "\n    - ";
+            text += entry.first;
+            missing = true;
+        }
+    }
+    return missing;
+}
+
+void CThreadMGR::writeThreadNames(BTI::ITypedWriter& sink)
+{
+    OMResourceGuard guard(m_lock);
+    for (const auto& entry : m_workingThreads) {
+        sink.writeULong(entry.first);
+        sink.writeString(entry.second->getName());
+    }
+    for (const auto& entry : m_threadNames) {
+        sink.writeULong(entry.first);
+        sink.writeString(entry.second);
+    }
+}
+
+const CConfigurationItem* CThreadMGR::findConfiguration(const std::string& name)
+{
+    OMResourceGuard guard(m_lock);
+    const auto found = m_configuration.find(name);
+    return found != m_configuration.end() ? found->second.get() : nullptr;
+}
+
+const CConfigurationItem& CThreadMGR::findOrMakeItem(const std::string& name, std::uint32_t priority,
+                                                     std::uint32_t stackSize)
+{
+    auto& item = m_configuration[name];
+    if (item == nullptr) {
+        item = std::make_unique<CConfigurationItem>(priority, stackSize,
+                                                    CConfigurationItem::kDefaultEventQueueSize, false);
+    }
+    return *item;
+}
+
+CWorkingThread* CThreadMGR::findFreeWorkingThread(const CConfigurationItem& item)
+{
+    for (auto& entry : m_workingThreads) {
+        CWorkingThread& thread = *entry.second;
+        if (!thread.hasOwners() || (thread.isShareable() && item.isShareable() &&
+                                    thread.getOsPriority() == item.getMappedPriority())) {
+            return &thread;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace THM

@@ -1,0 +1,22 @@
+// The thread-tension regulation's subsystem manager; its life-cycle steps have nothing to do yet.
+#pragma once
+
+#include "TTAI/IThreadTensionAdjustmentMGR.h"
+
+#include <cstdint>
+
+namespace TTANG1 {
+
+class CThreadingRegulationMGR : public TTAI::IThreadTensionAdjustmentMGR {
+public:
+    const char* getName() const override { return "TTA"; }
+    std::uint32_t getDefaultPriority() const override { return 1; }
+
+    void doCreateSubSystem() override;
+    bool doResolveRelations() override;
+    bool doReadConfiguration() override;
+    void doInitialize(SYMI::CTokenRef token) override;
+    void doTerminate() override;
+};
+
+}  // namespace TTANG1

@@ -1,0 +1,227 @@
+#include "UCSWin32/CCommunicationChannelTcpIp.h"
+
+#include "UCSWin32/CHelper.h"
+#include "UCSWin32/CTcpSocket.h"
+#include "UCSWin32/evUCSWin32Accept.h"
+#include "UCSWin32/evUCSWin32Receive.h"
+#include "UCSWin32/evUCSWin32Send.h"
+#include "IOPI/IIOPointMGR.h"
+#include "TCSI/Assert.h"
+#include "TCSI/ModuleChannels.h"
+#include "TCSI/Trace.h"
+#include "oxf/OMThread.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace UCSWin32 {
+
+namespace {
+
+constexpr const char* kSource = "CCommunicationChannelTcpIp";
+// Kept as data only (the OS threads run at normal scheduling).
+constexpr int kHelperPriority = 12;
+
+void trace(std::int32_t level, const std::string& text)
+{
+    if (TCSI::isTraceLevelEnabled(TCSI::Channel::UCSWin32, level)) {
+        TCSI::trace(TCSI::Channel::UCSWin32, level, TCSI::kDefault, text);
+    }
+}
+
+}  // namespace
+
+CCommunicationChannelTcpIp::CCommunicationChannelTcpIp(std::string name, CListenSettings settings)
+    : m_name(std::move(name)),
+      m_settings(std::move(settings))
+{
+    IOPI::IIOPointMGR* points = IOPI::IIOPointMGR::getInstance();
+    if (VXK_CHECK(points != nullptr, kSource, 61)) {
+        points->registerIOPoint(m_name, this);
+        m_registered = true;
+    }
+    m_acceptThread = std::make_unique<OMThread>("TcpIpReceive", kHelperPriority, 0, kHelperQueueSize);
+    m_acceptHelper = std::make_unique<CHelper>(*this, m_acceptThread.get());
+    VXK_CHECK(m_acceptHelper->startBehavior(), kSource, 67);
+    m_sendThread = std::make_unique<OMThread>("TcpIpSend", kHelperPriority, 0, kHelperQueueSize);
+    m_sendHelper = std::make_unique<CHelper>(*this, m_sendThread.get());
+    VXK_CHECK(m_sendHelper->startBehavior(), kSource, 70);
+}
+
+CCommunicationChannelTcpIp::~CCommunicationChannelTcpIp()
+{
+    {
+        OMResourceGuard guard(getLock());
+        dropSockets();
+        m_state = kClosed;
+    }
+    // The helpers' blocked calls have returned with an error; stopping the
+    // threads drops what is still queued for them.
+    m_acceptThread->stop();
+    m_sendThread->stop();
+    m_acceptHelper.reset();
+    m_sendHelper.reset();
+    m_acceptThread.reset();
+    m_sendThread.reset();
+    if (m_registered) {
+        if (IOPI::IIOPointMGR* points = IOPI::IIOPointMGR::getInstance()) {
+            points->unregisterIOPoint(m_name);
+        }
+    }
+}
+
+std::int32_t CCommunicationChannelTcpIp::getState()
+{
+    OMResourceGuard guard(getLock());
+    return m_state;
+}
+
+std::uint16_t CCommunicationChannelTcpIp::getListeningPort()
+{
+    OMResourceGuard guard(getLock());
+    return m_listening != nullptr ? m_listening->getLocalPort() : 0;
+}
+
+void CCommunicationChannelTcpIp::doClose()
+{
+    switch (m_state) {
+    case kListening:
+        dropSockets();
+        m_state = kClosed;
+        break;
+    case kConnected:
+    case kReceivePending:
+    case kSendPending:
+    case kReceiveAndSendPending:
+        dropSockets();
+        m_state = kClosed;
+        onDisconnected();
+        break;
+    default:
+        break;
+    }
+}
+
+bool CCommunicationChannelTcpIp::doOpen()
+{
+    if (m_state != kClosed) {
+        return false;
+    }
+    if (!m_settingsReported) {
+        m_settingsReported = true;
+        for (const std::string& problem : m_settings.getProblems()) {
+            trace(TCSI::kError, problem);
+        }
+    }
+    const std::string& address = m_settings.getAddress();
+    const std::uint16_t port = m_settings.getPort();
+    std::string error;
+    std::shared_ptr<CTcpSocket> listening = CTcpSocket::listenOn(address, port, error);
+    if (listening == nullptr) {
+        trace(TCSI::kError, "Host link cannot listen on " + address + ":" + std::to_string(port) + ": " + error);
+        return false;
+    }
+    m_listening = listening;
+    m_state = kListening;
+    trace(TCSI::kInfo, "Host link listening on " + address + ":" + std::to_string(listening->getLocalPort()));
+    generateTo(*m_acceptHelper, new evUCSWin32Accept(std::move(listening)), 138);
+    return true;
+}
+
+void CCommunicationChannelTcpIp::doReceive(std::uint8_t* buffer, std::int32_t length)
+{
+    if (!VXK_CHECK(m_state == kConnected || m_state == kSendPending, kSource, 144)) {
+        return;
+    }
+    m_state = m_state == kConnected ? kReceivePending : kReceiveAndSendPending;
+    generateTo(*m_acceptHelper, new evUCSWin32Receive(m_connection, buffer, length), 148);
+}
+
+void CCommunicationChannelTcpIp::doSend(const std::uint8_t* buffer, std::int32_t length)
+{
+    if (!VXK_CHECK(m_state == kConnected || m_state == kReceivePending, kSource, 153)) {
+        return;
+    }
+    m_state = m_state == kConnected ? kSendPending : kReceiveAndSendPending;
+    generateTo(*m_sendHelper, new evUCSWin32Send(m_connection, buffer, length), 157);
+}
+
+void CCommunicationChannelTcpIp::hostAccepted(const std::shared_ptr<CTcpSocket>& listening,
+                                              const std::shared_ptr<CTcpSocket>& connection)
+{
+    OMResourceGuard guard(getLock());
+    if (m_state != kListening || listening != m_listening) {
+        // Closed (or listening anew) while the helper waited: nobody expects this host.
+        connection->shutdown();
+        return;
+    }
+    m_connection = connection;
+    m_state = kConnected;
+    trace(TCSI::kInfo, "Host link: a host connected");
+    onConnected();
+}
+
+bool CCommunicationChannelTcpIp::acceptFailed(const std::shared_ptr<CTcpSocket>& listening, const std::string& reason)
+{
+    OMResourceGuard guard(getLock());
+    if (m_state != kListening || listening != m_listening) {
+        return false;
+    }
+    trace(TCSI::kWarning, "Host link could not accept a host: " + reason);
+    return true;
+}
+
+void CCommunicationChannelTcpIp::receiveFinished(const std::shared_ptr<CTcpSocket>& connection,
+                                                 const std::vector<std::uint8_t>* bytes, std::uint8_t* buffer)
+{
+    OMResourceGuard guard(getLock());
+    const bool pending =
+        connection == m_connection && (m_state == kReceivePending || m_state == kReceiveAndSendPending);
+    if (!pending) {
+        return;
+    }
+    if (bytes != nullptr) {
+        std::copy(bytes->begin(), bytes->end(), buffer);
+        m_state = m_state == kReceivePending ? kConnected : kSendPending;
+        receiveDone(static_cast<std::int32_t>(bytes->size()));
+    } else {
+        trace(TCSI::kInfo, "Host link: the host left");
+        close();
+    }
+}
+
+void CCommunicationChannelTcpIp::sendFinished(const std::shared_ptr<CTcpSocket>& connection, bool complete,
+                                              std::int32_t length)
+{
+    OMResourceGuard guard(getLock());
+    const bool pending = connection == m_connection && (m_state == kSendPending || m_state == kReceiveAndSendPending);
+    if (!pending) {
+        return;
+    }
+    if (complete) {
+        m_state = m_state == kSendPending ? kConnected : kReceivePending;
+        sendDone(length);
+    } else {
+        trace(TCSI::kInfo, "Host link: sending to the host failed");
+        close();
+    }
+}
+
+void CCommunicationChannelTcpIp::dropSockets()
+{
+    if (m_connection != nullptr) {
+        m_connection->shutdown();
+        m_connection.reset();
+    }
+    if (m_listening != nullptr) {
+        m_listening->shutdown();
+        m_listening.reset();
+    }
+}
+
+void CCommunicationChannelTcpIp::generateTo(CHelper& helper, OMEvent* event, std::int32_t line)
+{
+    VXK_CHECK(helper.gen(event), kSource, line);
+}
+
+}  // namespace UCSWin32

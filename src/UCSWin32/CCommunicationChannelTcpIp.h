@@ -1,0 +1,98 @@
+// The host link's TCP server channel "comHostViaTcpIp": one host at a time, blocking socket calls on two threads of its own.
+#pragma once
+
+#include "UCSWin32/CListenSettings.h"
+#include "IOPI/CCommunicationChannelAbstract.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class OMEvent;
+class OMThread;
+
+namespace UCSWin32 {
+
+class CTcpSocket;
+
+// Opening listens on the configured address and port and waits for one
+// host; the accept-and-receive thread and the send thread make the blocking
+// calls, so the protocol's thread never blocks. While a host is connected
+// the listening socket stays open unserved: a second host completes its
+// handshake in the backlog, gets no byte and is dropped when the first
+// host's connection ends. Closing shuts both sockets down, which wakes a
+// blocked call; its late result is then ignored.
+//
+// The state and both sockets are guarded by the channel lock; the device
+// operations are called with it held, the helpers take it after their
+// blocking call.
+class CCommunicationChannelTcpIp : public IOPI::CCommunicationChannelAbstract {
+public:
+    class CHelper;
+
+    static constexpr const char* kChannelName = "comHostViaTcpIp";
+    static constexpr std::int32_t kHelperQueueSize = 100;
+
+    enum EState : std::int32_t {
+        kClosed = 0,
+        kListening = 1,
+        kConnected = 2,
+        kReceivePending = 3,
+        kSendPending = 4,
+        kReceiveAndSendPending = 5,
+    };
+
+    // Registers itself with the I/O point manager under `name` and starts
+    // both helper threads. Port 0 lets the system choose (tests). Problems
+    // of the settings are traced when the channel first opens.
+    CCommunicationChannelTcpIp(std::string name, CListenSettings settings);
+    // Shuts the sockets down without reporting, ends both helper threads and
+    // unregisters the name.
+    ~CCommunicationChannelTcpIp() override;
+
+    const std::string& getName() const { return m_name; }
+    const std::string& getAddress() const { return m_settings.getAddress(); }
+    std::uint16_t getPort() const { return m_settings.getPort(); }
+    std::int32_t getState();
+    // The port the listening socket is bound to; 0 when not listening.
+    std::uint16_t getListeningPort();
+
+protected:
+    void doClose() override;
+    bool doOpen() override;
+    void doReceive(std::uint8_t* buffer, std::int32_t length) override;
+    void doSend(const std::uint8_t* buffer, std::int32_t length) override;
+
+private:
+    friend class CHelper;
+
+    // Reports of the helpers after their blocking call, each under the lock.
+    void hostAccepted(const std::shared_ptr<CTcpSocket>& listening, const std::shared_ptr<CTcpSocket>& connection);
+    // True when the channel still listens on `listening`: the helper waits a
+    // moment and accepts again.
+    bool acceptFailed(const std::shared_ptr<CTcpSocket>& listening, const std::string& reason);
+    // `bytes` is null when the receive ended early; otherwise they are
+    // copied into `buffer` when the receive is still pending.
+    void receiveFinished(const std::shared_ptr<CTcpSocket>& connection, const std::vector<std::uint8_t>* bytes,
+                         std::uint8_t* buffer);
+    void sendFinished(const std::shared_ptr<CTcpSocket>& connection, bool complete, std::int32_t length);
+
+    // Shuts down and lets go of both sockets (closed once no helper uses them).
+    void dropSockets();
+    void generateTo(CHelper& helper, OMEvent* event, std::int32_t line);
+
+    std::string m_name;
+    CListenSettings m_settings;
+    bool m_settingsReported{false};
+    std::shared_ptr<CTcpSocket> m_connection;
+    std::shared_ptr<CTcpSocket> m_listening;
+    std::int32_t m_state{kClosed};
+    std::unique_ptr<OMThread> m_acceptThread;
+    std::unique_ptr<CHelper> m_acceptHelper;
+    std::unique_ptr<OMThread> m_sendThread;
+    std::unique_ptr<CHelper> m_sendHelper;
+    bool m_registered{false};
+};
+
+}  // namespace UCSWin32

@@ -1,0 +1,73 @@
+#include "UCSWin32/CHelper.h"
+
+#include "UCSWin32/CTcpSocket.h"
+#include "UCSWin32/evUCSWin32Accept.h"
+#include "UCSWin32/evUCSWin32Receive.h"
+#include "UCSWin32/evUCSWin32Send.h"
+#include "TCSI/Assert.h"
+#include "oxf/OMOSFactory.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace UCSWin32 {
+
+namespace {
+// After a failed accept on a socket that still listens (no descriptors
+// left, a host that gave up during the handshake), the next try waits this long.
+constexpr std::uint32_t kAcceptRetryMs = 100;
+}  // namespace
+
+CCommunicationChannelTcpIp::CHelper::CHelper(CCommunicationChannelTcpIp& channel, OMThread* thread)
+    : OMReactive(thread),
+      m_channel(channel),
+      m_running(*this, getRootState())
+{
+    getRootState().setDefault(m_running);
+}
+
+CCommunicationChannelTcpIp::CHelper::~CHelper() = default;
+
+void CCommunicationChannelTcpIp::CHelper::acceptHost(const evUCSWin32Accept& event)
+{
+    std::shared_ptr<CTcpSocket> listening = event.takeSocket();
+    if (listening == nullptr) {
+        return;
+    }
+    std::string error;
+    std::shared_ptr<CTcpSocket> connection = listening->acceptConnection(error);
+    if (connection != nullptr) {
+        m_channel.hostAccepted(listening, connection);
+        return;
+    }
+    if (m_channel.acceptFailed(listening, error)) {
+        OMOSFactory::instance()->delayCurrentThread(kAcceptRetryMs);
+        VXK_CHECK(gen(new evUCSWin32Accept(listening)), "CHelper", 45);
+    }
+}
+
+void CCommunicationChannelTcpIp::CHelper::receiveFromHost(const evUCSWin32Receive& event)
+{
+    std::shared_ptr<CTcpSocket> connection = event.takeSocket();
+    if (connection == nullptr) {
+        return;
+    }
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(event.getLength()));
+    const std::int32_t received = connection->receiveAll(bytes.data(), event.getLength());
+    m_channel.receiveFinished(connection, received == event.getLength() ? &bytes : nullptr, event.getBuffer());
+}
+
+void CCommunicationChannelTcpIp::CHelper::sendToHost(const evUCSWin32Send& event)
+{
+    std::shared_ptr<CTcpSocket> connection = event.takeSocket();
+    if (connection == nullptr) {
+        return;
+    }
+    const std::vector<std::uint8_t>& bytes = event.getBytes();
+    const auto length = static_cast<std::int32_t>(bytes.size());
+    const std::int32_t sent = connection->sendAll(bytes.data(), length);
+    m_channel.sendFinished(connection, sent == length, length);
+}
+
+}  // namespace UCSWin32

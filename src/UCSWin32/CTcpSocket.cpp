@@ -1,0 +1,130 @@
+#include "UCSWin32/CTcpSocket.h"
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <cstring>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace UCSWin32 {
+
+namespace {
+
+constexpr int kBacklog = 1;
+
+std::string describeErrno(const char* what)
+{
+    return std::string(what) + ": " + std::strerror(errno);
+}
+
+}  // namespace
+
+CTcpSocket::CTcpSocket(int descriptor) : m_descriptor(descriptor)
+{
+}
+
+CTcpSocket::~CTcpSocket()
+{
+    if (m_descriptor >= 0) {
+        ::close(m_descriptor);
+    }
+}
+
+std::shared_ptr<CTcpSocket> CTcpSocket::listenOn(const std::string& address, std::uint16_t port, std::string& error)
+{
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    local.sin_port = htons(port);
+    if (::inet_pton(AF_INET, address.c_str(), &local.sin_addr) != 1) {
+        error = "not an IPv4 address: '" + address + "'";
+        return nullptr;
+    }
+    const int descriptor = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, IPPROTO_TCP);
+    if (descriptor < 0) {
+        error = describeErrno("socket");
+        return nullptr;
+    }
+    std::shared_ptr<CTcpSocket> socket(new CTcpSocket(descriptor));
+    const int on = 1;
+    if (::setsockopt(descriptor, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on)) != 0) {
+        error = describeErrno("setsockopt SO_REUSEADDR");
+        return nullptr;
+    }
+    if (::bind(descriptor, reinterpret_cast<const sockaddr*>(&local), sizeof(local)) != 0) {
+        error = describeErrno("bind");
+        return nullptr;
+    }
+    if (::listen(descriptor, kBacklog) != 0) {
+        error = describeErrno("listen");
+        return nullptr;
+    }
+    return socket;
+}
+
+std::shared_ptr<CTcpSocket> CTcpSocket::acceptConnection(std::string& error)
+{
+    for (;;) {
+        const int descriptor = ::accept4(m_descriptor, nullptr, nullptr, SOCK_CLOEXEC);
+        if (descriptor >= 0) {
+            const int on = 1;
+            ::setsockopt(descriptor, IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on));
+            return std::shared_ptr<CTcpSocket>(new CTcpSocket(descriptor));
+        }
+        if (errno != EINTR) {
+            error = describeErrno("accept");
+            return nullptr;
+        }
+    }
+}
+
+std::int32_t CTcpSocket::receiveAll(std::uint8_t* buffer, std::int32_t length)
+{
+    std::int32_t received = 0;
+    while (received < length) {
+        const ssize_t count = ::recv(m_descriptor, buffer + received, static_cast<std::size_t>(length - received), 0);
+        if (count > 0) {
+            received += static_cast<std::int32_t>(count);
+        } else if (count < 0 && errno == EINTR) {
+            continue;
+        } else {
+            break;
+        }
+    }
+    return received;
+}
+
+std::int32_t CTcpSocket::sendAll(const std::uint8_t* buffer, std::int32_t length)
+{
+    std::int32_t sent = 0;
+    while (sent < length) {
+        const ssize_t count =
+            ::send(m_descriptor, buffer + sent, static_cast<std::size_t>(length - sent), MSG_NOSIGNAL);
+        if (count > 0) {
+            sent += static_cast<std::int32_t>(count);
+        } else if (count < 0 && errno == EINTR) {
+            continue;
+        } else {
+            break;
+        }
+    }
+    return sent;
+}
+
+void CTcpSocket::shutdown()
+{
+    ::shutdown(m_descriptor, SHUT_RDWR);
+}
+
+std::uint16_t CTcpSocket::getLocalPort() const
+{
+    sockaddr_in local{};
+    socklen_t size = sizeof(local);
+    if (::getsockname(m_descriptor, reinterpret_cast<sockaddr*>(&local), &size) != 0) {
+        return 0;
+    }
+    return ntohs(local.sin_port);
+}
+
+}  // namespace UCSWin32

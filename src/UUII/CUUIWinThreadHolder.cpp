@@ -1,0 +1,33 @@
+#include "UUII/CUUIWinThreadHolder.h"
+
+#include "oxf/OMThread.h"
+
+namespace UUII {
+
+OMThread* CUUIWinThreadHolder::getThread()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_stopped) {
+        return nullptr;
+    }
+    if (m_thread == nullptr) {
+        m_thread = new OMThread(kThreadName, 0, kStackSize, kEventQueueSize);
+    }
+    return m_thread;
+}
+
+void CUUIWinThreadHolder::stop()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_stopped) {
+        return;
+    }
+    m_stopped = true;
+    // The thread object stays: the window thread's reactive objects still
+    // point at it; the framework's end frees what is left.
+    if (m_thread != nullptr) {
+        m_thread->stop();
+    }
+}
+
+}  // namespace UUII

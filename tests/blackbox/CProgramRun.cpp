@@ -1,0 +1,267 @@
+#include "CProgramRun.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <system_error>
+
+extern char** environ;
+
+namespace blackbox {
+
+namespace {
+
+constexpr std::chrono::milliseconds kExitPollInterval{10};
+
+std::filesystem::path makeTemporaryFolder()
+{
+    const char* base = std::getenv("TMPDIR");
+    std::string pattern = std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/vxk_run_XXXXXX";
+    if (mkdtemp(pattern.data()) == nullptr) {
+        return {};
+    }
+    return pattern;
+}
+
+// The inherited environment with `overrides` set.
+std::vector<std::string> makeEnvironment(const std::vector<std::pair<std::string, std::string>>& overrides)
+{
+    std::vector<std::string> result;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string text = *entry;
+        const std::string name = text.substr(0, text.find('='));
+        const bool replaced = std::any_of(overrides.begin(), overrides.end(),
+                                          [&](const auto& pair) { return pair.first == name; });
+        if (!replaced) {
+            result.push_back(text);
+        }
+    }
+    for (const auto& [name, value] : overrides) {
+        result.push_back(name + "=" + value);
+    }
+    return result;
+}
+
+std::vector<char*> pointersTo(std::vector<std::string>& texts)
+{
+    std::vector<char*> pointers;
+    for (std::string& text : texts) {
+        pointers.push_back(text.data());
+    }
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+}  // namespace
+
+CProgramRun::CProgramRun() : CProgramRun(SOptions{})
+{
+}
+
+CProgramRun::CProgramRun(SOptions options) : m_options(std::move(options))
+{
+    m_prepared = prepareSandbox();
+}
+
+CProgramRun::~CProgramRun()
+{
+    if (m_pid > 0 && !m_exit) {
+        kill(m_pid, SIGKILL);
+        waitForExit(kDefaultLimit);
+    }
+    if (m_reader.joinable()) {
+        m_reader.join();
+    }
+    if (!m_sandbox.empty() && !m_options.keepSandbox) {
+        std::error_code error;
+        std::filesystem::remove_all(m_sandbox, error);
+    }
+}
+
+std::filesystem::path CProgramRun::buildDirectory()
+{
+    const char* fromEnvironment = std::getenv("VXK_BUILD_DIR");
+    if (fromEnvironment != nullptr && *fromEnvironment != '\0') {
+        return fromEnvironment;
+    }
+    return VXK_BINARY_DIR;
+}
+
+bool CProgramRun::prepareSandbox()
+{
+    m_sandbox = makeTemporaryFolder();
+    if (m_sandbox.empty()) {
+        return false;
+    }
+    const std::filesystem::path build = buildDirectory();
+    std::error_code error;
+    std::filesystem::create_hard_link(build / kProgramName, programPath(), error);
+    if (error) {
+        error.clear();
+        std::filesystem::copy_file(build / kProgramName, programPath(), error);
+        if (error) {
+            return false;
+        }
+    }
+    std::filesystem::copy(build / "AppData.template", dataDirectory(), std::filesystem::copy_options::recursive,
+                          error);
+    if (error) {
+        return false;
+    }
+    std::filesystem::create_directories(configDirectory(), error);
+    return !error;
+}
+
+bool CProgramRun::start()
+{
+    if (!m_prepared || m_pid > 0) {
+        return false;
+    }
+    int pipeFds[2] = {-1, -1};
+    if (pipe2(pipeFds, O_CLOEXEC) != 0) {
+        return false;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDERR_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addchdir_np(&actions, m_sandbox.c_str());
+
+    // The program starts with the default signal handling, whatever the test runner has.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t none;
+    sigemptyset(&none);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGINT);
+    sigaddset(&defaults, SIGTERM);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+
+    std::vector<std::string> arguments = {programPath().string()};
+    arguments.insert(arguments.end(), m_options.arguments.begin(), m_options.arguments.end());
+    auto overrides = m_options.environment;
+    overrides.insert(overrides.begin(), {{"XDG_CONFIG_HOME", configDirectory().string()},
+                                         {"SDL_VIDEODRIVER", "dummy"}});
+    std::vector<std::string> environment = makeEnvironment(overrides);
+    std::vector<char*> argv = pointersTo(arguments);
+    std::vector<char*> envp = pointersTo(environment);
+
+    const int error = posix_spawn(&m_pid, programPath().c_str(), &actions, &attributes, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    close(pipeFds[1]);
+    if (error != 0) {
+        m_pid = -1;
+        close(pipeFds[0]);
+        return false;
+    }
+    m_reader = std::thread(&CProgramRun::readOutput, this, pipeFds[0]);
+    return true;
+}
+
+void CProgramRun::readOutput(int fd)
+{
+    char buffer[4096];
+    for (;;) {
+        const ssize_t count = read(fd, buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count <= 0) {
+            break;
+        }
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_partial.append(buffer, static_cast<std::size_t>(count));
+        for (std::size_t end = m_partial.find('\n'); end != std::string::npos; end = m_partial.find('\n')) {
+            m_lines.push_back(m_partial.substr(0, end));
+            m_partial.erase(0, end + 1);
+        }
+        m_changed.notify_all();
+    }
+    close(fd);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_partial.empty()) {
+        m_lines.push_back(m_partial);
+        m_partial.clear();
+    }
+    m_outputEnded = true;
+    m_changed.notify_all();
+}
+
+bool CProgramRun::waitForLine(const std::string& text, std::chrono::milliseconds limit)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    const auto seen = [&] {
+        return std::any_of(m_lines.begin(), m_lines.end(),
+                           [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    };
+    m_changed.wait_for(lock, limit, [&] { return seen() || m_outputEnded; });
+    return seen();
+}
+
+std::vector<std::string> CProgramRun::lines() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_lines;
+}
+
+std::vector<std::string> CProgramRun::linesFrom(const std::string& text) const
+{
+    const std::vector<std::string> all = lines();
+    const auto first = std::find_if(all.begin(), all.end(),
+                                    [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    return std::vector<std::string>(first, all.end());
+}
+
+bool CProgramRun::sendSignal(int signalNumber)
+{
+    return m_pid > 0 && !m_exit && kill(m_pid, signalNumber) == 0;
+}
+
+std::optional<CExitStatus> CProgramRun::waitForExit(std::chrono::milliseconds limit)
+{
+    if (m_pid <= 0 || m_exit) {
+        return m_exit;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        int status = 0;
+        const pid_t result = waitpid(m_pid, &status, WNOHANG);
+        if (result == m_pid) {
+            CExitStatus exit;
+            exit.exited = WIFEXITED(status);
+            exit.exitCode = exit.exited ? WEXITSTATUS(status) : -1;
+            exit.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+            m_exit = exit;
+            if (m_reader.joinable()) {
+                m_reader.join();
+            }
+            return m_exit;
+        }
+        if (result < 0 && errno != EINTR) {
+            return std::nullopt;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return std::nullopt;
+        }
+        std::this_thread::sleep_for(kExitPollInterval);
+    }
+}
+
+bool CProgramRun::isRunning()
+{
+    return m_pid > 0 && !waitForExit(std::chrono::milliseconds(0));
+}
+
+}  // namespace blackbox

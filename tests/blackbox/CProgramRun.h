@@ -1,0 +1,119 @@
+// Runs the real program in a sandbox of its own and talks to it the way a user does: its console, its files, signals.
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace blackbox {
+
+// How the program ended.
+struct CExitStatus {
+    bool exited{false};  // ended by returning or exit(): `exitCode` holds the code
+    int exitCode{-1};
+    int signal{0};       // ended by this signal (when not `exited`)
+};
+
+// One run of SimulatorVelmoraQ71.
+//
+// The sandbox is a fresh temporary folder with
+//   SimulatorVelmoraQ71   the built program (hard-linked, or copied across file systems),
+//   AppData/              a copy of the built data-directory template ("AppData.template"),
+//   config/               the run's XDG_CONFIG_HOME, so the settings store is the run's own,
+// so the program finds "AppData" beside itself as it does when installed, and
+// never touches the build tree or the user's settings. The program starts in
+// the sandbox with SDL_VIDEODRIVER=dummy (headless); standard output and
+// standard error are merged and read line by line in the background.
+//
+// The build directory comes from the environment variable VXK_BUILD_DIR (set
+// by CTest for every test), else from the build that compiled the harness.
+//
+//     blackbox::CProgramRun run;
+//     ASSERT_TRUE(run.start());
+//     ASSERT_TRUE(run.waitForLine("+++++++ Starting Application +++++++"));
+//     run.sendSignal(SIGTERM);
+//     const auto status = run.waitForExit();
+//     ASSERT_TRUE(status && status->exited);
+//     EXPECT_EQ(status->exitCode, 0);
+//
+// Before `start` a test may change the sandbox (files in `dataDirectory()`,
+// settings below `configDirectory()`) and add environment variables or
+// arguments (a host-link port, for instance). The destructor kills a program
+// that is still running and removes the sandbox.
+class CProgramRun {
+public:
+    static constexpr const char* kProgramName = "SimulatorVelmoraQ71";
+    static constexpr std::chrono::milliseconds kDefaultLimit{20000};
+
+    struct SOptions {
+        std::vector<std::string> arguments;
+        // Set (or replace) in the program's environment.
+        std::vector<std::pair<std::string, std::string>> environment;
+        // Leave the sandbox on disk (to look at it after a failure).
+        bool keepSandbox{false};
+    };
+
+    CProgramRun();
+    explicit CProgramRun(SOptions options);
+    ~CProgramRun();
+
+    CProgramRun(const CProgramRun&) = delete;
+    CProgramRun& operator=(const CProgramRun&) = delete;
+
+    static std::filesystem::path buildDirectory();
+
+    const std::filesystem::path& sandbox() const { return m_sandbox; }
+    std::filesystem::path dataDirectory() const { return m_sandbox / "AppData"; }
+    std::filesystem::path configDirectory() const { return m_sandbox / "config"; }
+    std::filesystem::path programPath() const { return m_sandbox / kProgramName; }
+    // The settings-store file of the run.
+    std::filesystem::path settingsFile() const { return configDirectory() / "Velmora" / "Vxk" / "registry"; }
+    // False when the sandbox could not be made (missing build, full disk).
+    bool isPrepared() const { return m_prepared; }
+
+    // Starts the program; false when the sandbox is not prepared or the
+    // program cannot be started.
+    bool start();
+    pid_t pid() const { return m_pid; }
+
+    // Waits until a line containing `text` was written (true), the output
+    // ended or the limit ran out (false). Lines seen before count as well.
+    bool waitForLine(const std::string& text, std::chrono::milliseconds limit = kDefaultLimit);
+    // Every complete line so far (the last partial one once the output ended).
+    std::vector<std::string> lines() const;
+    // The lines from the first one that contains `text` on; empty when none does.
+    std::vector<std::string> linesFrom(const std::string& text) const;
+
+    bool sendSignal(int signalNumber);
+    // Waits for the program to end; nothing when the limit ran out.
+    std::optional<CExitStatus> waitForExit(std::chrono::milliseconds limit = kDefaultLimit);
+    bool isRunning();
+
+private:
+    bool prepareSandbox();
+    void readOutput(int fd);
+
+    SOptions m_options;
+    std::filesystem::path m_sandbox;
+    bool m_prepared{false};
+    pid_t m_pid{-1};
+    std::optional<CExitStatus> m_exit;
+
+    mutable std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::vector<std::string> m_lines;
+    std::string m_partial;
+    bool m_outputEnded{false};
+    std::thread m_reader;
+};
+
+}  // namespace blackbox

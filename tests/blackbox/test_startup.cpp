@@ -1,0 +1,77 @@
+// The program starts on a fresh data directory, announces itself and ends in order on SIGTERM.
+#include "CProgramRun.h"
+
+#include "os/CSettingsStore.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <algorithm>
+#include <regex>
+
+namespace {
+
+const std::string kVersionLineStart = "SYM/Warning/Master> +++++++ SimulatorVelmoraQ71_V38.01.40 Rev: 55331 ";
+
+bool anyLineContains(const std::vector<std::string>& lines, const std::string& text)
+{
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& line) { return line.find(text) != std::string::npos; });
+}
+
+std::vector<std::string> symLines(const std::vector<std::string>& lines)
+{
+    std::vector<std::string> result;
+    std::copy_if(lines.begin(), lines.end(), std::back_inserter(result),
+                 [](const std::string& line) { return line.rfind("SYM/", 0) == 0; });
+    return result;
+}
+
+}  // namespace
+
+TEST(ProgramStart, announcesItselfAndEndsInOrderOnSigterm)
+{
+    blackbox::CProgramRun::SOptions options;
+    options.arguments = {"--unknown", "42"};
+    blackbox::CProgramRun run(options);
+    ASSERT_TRUE(run.isPrepared());
+    ASSERT_TRUE(run.start());
+    ASSERT_TRUE(run.waitForLine(kVersionLineStart));
+
+    ASSERT_TRUE(run.sendSignal(SIGTERM));
+    const auto status = run.waitForExit();
+    ASSERT_TRUE(status.has_value()) << "still running after SIGTERM";
+    EXPECT_TRUE(status->exited);
+    EXPECT_EQ(status->exitCode, 0);
+
+    const auto lines = run.lines();
+    const auto sym = symLines(lines);
+    ASSERT_EQ(sym.size(), 3u) << ::testing::PrintToString(lines);
+    EXPECT_EQ(sym[0], "SYM/Warning/Master> " + std::string(78, '+'));
+    EXPECT_EQ(sym[1], "SYM/Warning/Master> +++++++ Starting Application +++++++");
+    EXPECT_TRUE(std::regex_match(sym[2], std::regex(R"(SYM/Warning/Master> \+{7} SimulatorVelmoraQ71_V38\.01\.40 )"
+                                                    R"(Rev: 55331 [A-Z][a-z]{2} [ 0-9]\d \d{4} \d\d:\d\d:\d\d \+{7})")))
+        << sym[2];
+    EXPECT_FALSE(anyLineContains(lines, "!!!!! No Modemaster set !!!!!"));
+    EXPECT_FALSE(anyLineContains(lines, "Assertion failed! ("));
+
+    os::CSettingsStore settings(run.settingsFile().string());
+    EXPECT_EQ(settings.readDword("Software\\Velmora\\Vxk\\PFGWin32", "DisplayItems"), 0u);
+}
+
+TEST(ProgramStart, secondSignalEndsTheProgramAtOnce)
+{
+    blackbox::CProgramRun run;
+    ASSERT_TRUE(run.start());
+    ASSERT_TRUE(run.waitForLine(kVersionLineStart));
+
+    // Two different signals, so that the kernel cannot merge them into one.
+    ASSERT_TRUE(run.sendSignal(SIGINT));
+    ASSERT_TRUE(run.sendSignal(SIGTERM));
+    const auto status = run.waitForExit();
+    ASSERT_TRUE(status.has_value());
+    EXPECT_TRUE(status->exited);
+    EXPECT_THAT(status->exitCode, ::testing::AnyOf(128 + SIGINT, 128 + SIGTERM));
+}

@@ -1,0 +1,115 @@
+// Test doubles for the host link: a scripted byte channel, a recording channel callback and a trace recorder.
+#pragma once
+
+#include "SPDI/IProtokollCB.h"
+#include "IOPI/CCommunicationChannelAbstract.h"
+#include "TCSI/ITraceController.h"
+
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace hostlinktest {
+
+// Installs itself as the trace controller for its lifetime. Lines go to it
+// as records (the monitor counts as connected); the texts of each line are
+// joined into one string.
+class CTraceRecorder : public TCSI::ITraceController {
+public:
+    CTraceRecorder();
+    ~CTraceRecorder() override;
+
+    void drain() override {}
+    void getLogSnapshot(std::vector<TCSI::CLogEntry>& /*entries*/) override {}
+    MMU::CRcPtr<BTI::ITypedWriter> openLogToFileLine(const char* fileName) override;
+    MMU::CRcPtr<BTI::ITypedWriter> openLogLine() override;
+    MMU::CRcPtr<BTI::ITypedWriter> openTraceDestination() override;
+    void getTimeSinceStart(std::uint32_t& seconds, std::uint32_t& millis) override;
+    bool isLogToFileEnabled() override { return false; }
+    bool isMonitorConnected() override { return true; }
+    void assertionFailed(std::uint32_t threadId, const char* file, std::int32_t line) override;
+    void waitForThreadReport() override {}
+
+    void addLine(std::string line);
+    std::vector<std::string> lines();
+    // "file:line" of every failed assertion.
+    std::vector<std::string> assertions();
+    // The assertions so far, which then no longer count.
+    std::vector<std::string> takeAssertions();
+    bool hasLineContaining(const std::string& text);
+
+private:
+    std::mutex m_mutex;
+    std::vector<std::string> m_lines;
+    std::vector<std::string> m_assertions;
+};
+
+// A byte channel driven by the test as the host. Bytes the host sends wait
+// in an inbox and fill the machine's receive requests as they come; what
+// the machine sends is recorded and, unless switched off, reported sent at once.
+class CFakeChannel : public IOPI::CCommunicationChannelAbstract {
+public:
+    CFakeChannel() = default;
+    ~CFakeChannel() override;
+
+    // The host connects (the channel reports it).
+    void connectHost();
+    // The host leaves: an open channel closes and reports the loss.
+    void disconnectHost();
+    void hostSends(const std::string& bytes);
+    // Completes the machine's pending send (when sends are not completed at once).
+    void completeSend();
+    void setCompleteSendsAtOnce(bool atOnce);
+    void setOpenResult(bool result);
+
+    // Everything the machine sent, one entry per send request.
+    std::vector<std::string> takeSent();
+    int getOpenCount();
+    int getCloseCount();
+    // The length of the machine's pending receive request, 0 when none.
+    std::int32_t getPendingReceiveLength();
+    std::size_t getInboxSize();
+
+protected:
+    void doClose() override;
+    bool doOpen() override;
+    void doReceive(std::uint8_t* buffer, std::int32_t length) override;
+    void doSend(const std::uint8_t* buffer, std::int32_t length) override;
+
+private:
+    // Under the channel lock: fills the pending receive when the inbox holds enough.
+    void serveReceive();
+
+    std::string m_inbox;
+    std::uint8_t* m_receiveBuffer{nullptr};
+    std::int32_t m_receiveLength{0};
+    std::vector<std::string> m_sent;
+    std::int32_t m_pendingSendLength{0};
+    bool m_completeSendsAtOnce{true};
+    bool m_openResult{true};
+    int m_openCount{0};
+    int m_closeCount{0};
+};
+
+// Records the calls of a channel's callback, in order.
+class CRecordingCallback : public SPDI::IProtokollCB {
+public:
+    void protokollConnectionFailed() override;
+    void protokollError() override;
+    void protokollReceived() override;
+    void protokollSent() override;
+
+    // "failed", "error", "received", "sent".
+    std::vector<std::string> take();
+    int count(const std::string& call);
+
+private:
+    void add(const char* call);
+
+    std::mutex m_mutex;
+    std::vector<std::string> m_calls;
+};
+
+}  // namespace hostlinktest

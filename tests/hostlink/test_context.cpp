@@ -1,0 +1,288 @@
+// A protocol context on a byte channel: reading datagrams into ports, sending messages one datagram at a time.
+#include "ContextFixture.h"
+#include "HostLinkFormat.h"
+
+#include "SPDS/CSpdCommunicationChannelSender.h"
+#include "SPDI/SpdChannelIds.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <mutex>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace hostlinktest {
+namespace {
+
+std::string datagram(std::uint8_t channel, bool last, const std::string& payload)
+{
+    return hostlink::encodeDatagram(hostlink::SDatagram{channel, 0, last, payload});
+}
+
+using ContextTest = ContextFixture;
+
+TEST_F(ContextTest, startingOpensTheChannelAndConnectingStartsAHeaderRead)
+{
+    EXPECT_EQ(m_channel.getOpenCount(), 1);
+    EXPECT_EQ(m_channel.getPendingReceiveLength(), 0);
+    connectHost();
+    EXPECT_EQ(m_channel.getPendingReceiveLength(), 7);
+}
+
+TEST_F(ContextTest, aDatagramReachesThePortOfItsChannel)
+{
+    CRecordingCallback callback;
+    SPDS::CProtokollPort* port = registerPort(4, callback);
+    connectHost();
+
+    m_channel.hostSends(datagram(4, true, "hello"));
+    settle();
+
+    EXPECT_EQ(callback.take(), std::vector<std::string>{"received"});
+    EXPECT_EQ(takeMessage(*port), "hello");
+    EXPECT_EQ(m_channel.getPendingReceiveLength(), 7);
+}
+
+TEST_F(ContextTest, aHostMessageInThreeDatagramsIsDeliveredAsOneMessage)
+{
+    CRecordingCallback callback;
+    SPDS::CProtokollPort* port = registerPort(4, callback);
+    connectHost();
+
+    m_channel.hostSends(datagram(4, false, "one ") + datagram(4, false, "two ") + datagram(4, true, "three"));
+    settle();
+
+    EXPECT_EQ(callback.take(), std::vector<std::string>{"received"});
+    EXPECT_EQ(takeMessage(*port), "one two three");
+    EXPECT_EQ(takeMessage(*port), std::nullopt);
+}
+
+TEST_F(ContextTest, skippedDatagramsLeaveTheStreamInStep)
+{
+    CRecordingCallback callback;
+    SPDS::CProtokollPort* port = registerPort(4, callback);
+    connectHost();
+
+    // A zero length is a transmission error: the next 7 bytes are a new
+    // header. A datagram for an id nobody holds is read and dropped.
+    m_channel.hostSends(hostlink::encodeHeader(4, 0, true, 0));
+    m_channel.hostSends(datagram(9, true, "nobody listens on 9"));
+    m_channel.hostSends(datagram(4, true, "kept"));
+    settle();
+
+    EXPECT_EQ(callback.take(), std::vector<std::string>{"received"});
+    EXPECT_EQ(takeMessage(*port), "kept");
+    EXPECT_EQ(takeMessage(*port), std::nullopt);
+    EXPECT_EQ(m_channel.getInboxSize(), 0U);
+}
+
+TEST_F(ContextTest, anAnnouncedLengthAboveTheLargestMessageClosesTheConnection)
+{
+    CRecordingCallback callback;
+    registerPort(4, callback);
+    connectHost();
+
+    m_channel.hostSends(hostlink::encodeHeader(4, 0, true, 0xFFFFFFF0U));
+    settle();
+
+    EXPECT_TRUE(m_trace.hasLineContaining("Host link datagram refused"));
+    EXPECT_EQ(m_channel.getCloseCount(), 1);
+    EXPECT_EQ(callback.take(), std::vector<std::string>{"error"});
+    EXPECT_EQ(m_channel.getOpenCount(), 2) << "listening again for the next host";
+    connectHost();
+    EXPECT_EQ(m_channel.getPendingReceiveLength(), 7);
+}
+
+TEST_F(ContextTest, aMessageOf4000BytesGoesOutAsThreeDatagramsAndIsReportedSentOnce)
+{
+    CRecordingCallback callback;
+    SPDS::CProtokollPort* port = registerPort(4, callback);
+    connectHost();
+    std::string message(4000, '\0');
+    for (std::size_t i = 0; i < message.size(); ++i) {
+        message[i] = static_cast<char>(i % 251);
+    }
+
+    sendMessage(*port, message);
+    settle();
+
+    const std::vector<std::string> sent = m_channel.takeSent();
+    ASSERT_EQ(sent.size(), 3U);
+    EXPECT_EQ(sent[0], datagram(4, false, message.substr(0, 1886)));
+    EXPECT_EQ(sent[1], datagram(4, false, message.substr(1886, 1886)));
+    EXPECT_EQ(sent[2], datagram(4, true, message.substr(3772)));
+    EXPECT_EQ(sent[2].size(), 235U);
+    EXPECT_EQ(callback.take(), std::vector<std::string>{"sent"});
+}
+
+TEST_F(ContextTest, messagesLeaveOneAtATimeInTheOrderTheyWereHandedOver)
+{
+    std::mutex mutex;
+    std::vector<std::string> log;
+    COrderedCallback a("a", log, mutex), b("b", log, mutex), c("c", log, mutex);
+    SPDS::CProtokollPort* portA = registerPort(1, a);
+    SPDS::CProtokollPort* portB = registerPort(2, b);
+    SPDS::CProtokollPort* portC = registerPort(3, c);
+    connectHost();
+    m_channel.setCompleteSendsAtOnce(false);
+
+    sendMessage(*portA, std::string(2000, 'a'));  // two datagrams
+    settle();
+    sendMessage(*portC, "c1");
+    sendMessage(*portB, "b1");
+    sendMessage(*portC, "c2");
+    settle();
+
+    std::vector<std::string> wire;
+    for (int step = 0; step < 5; ++step) {
+        const std::vector<std::string> sent = m_channel.takeSent();
+        ASSERT_EQ(sent.size(), 1U) << "step " << step << ": exactly one datagram on the channel";
+        wire.push_back(sent[0].substr(7));
+        m_channel.completeSend();
+        settle();
+    }
+    EXPECT_EQ(wire, (std::vector<std::string>{std::string(1886, 'a'), std::string(114, 'a'), "c1", "b1", "c2"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"a sent", "c sent", "b sent", "c sent"}));
+}
+
+TEST_F(ContextTest, losingTheLinkFailsTheMessageInFlightFirstThenTheQueuedOnes)
+{
+    std::mutex mutex;
+    std::vector<std::string> log;
+    COrderedCallback a("a", log, mutex), b("b", log, mutex), c("c", log, mutex);
+    SPDS::CProtokollPort* portA = registerPort(1, a);
+    SPDS::CProtokollPort* portB = registerPort(2, b);
+    SPDS::CProtokollPort* portC = registerPort(3, c);
+    connectHost();
+    m_channel.setCompleteSendsAtOnce(false);
+    sendMessage(*portB, "in flight");
+    settle();
+    sendMessage(*portC, "queued first");
+    sendMessage(*portA, "queued second");
+    settle();
+
+    m_channel.disconnectHost();
+    settle();
+
+    EXPECT_EQ(log, (std::vector<std::string>{"a error", "b error", "c error", "b failed", "c failed", "a failed"}));
+    EXPECT_EQ(m_channel.getOpenCount(), 2) << "the sender opens the channel again";
+}
+
+TEST_F(ContextTest, aMessageHandedOverWhileTheLinkIsDownFailsAtOnce)
+{
+    CRecordingCallback callback;
+    SPDS::CProtokollPort* port = registerPort(6, callback);
+
+    sendMessage(*port, "too early");
+    settle();
+
+    EXPECT_EQ(callback.take(), std::vector<std::string>{"failed"});
+    EXPECT_TRUE(m_channel.takeSent().empty());
+}
+
+TEST_F(ContextTest, aDatagramNotReportedSentWithinTheTimeOutClosesAndReopensTheChannel)
+{
+    CRecordingCallback callback;
+    SPDS::CProtokollPort* port = registerPort(4, callback);
+    connectHost();
+    m_channel.setCompleteSendsAtOnce(false);
+    sendMessage(*port, "stuck");
+    settle();
+
+    advance(SPDS::CSpdCommunicationChannelSender::kSendTimeoutMs - 10);
+    EXPECT_EQ(m_channel.getCloseCount(), 0);
+    advance(10);
+
+    EXPECT_EQ(m_channel.getCloseCount(), 1);
+    EXPECT_EQ(callback.take(), (std::vector<std::string>{"error", "failed"}));
+    EXPECT_EQ(m_channel.getOpenCount(), 2);
+    connectHost();
+    EXPECT_EQ(m_channel.getPendingReceiveLength(), 7) << "the receiver starts again with a header";
+    m_channel.setCompleteSendsAtOnce(true);
+    sendMessage(*port, "again");
+    settle();
+    EXPECT_EQ(callback.take(), std::vector<std::string>{"sent"});
+}
+
+TEST_F(ContextTest, aRemovedPortNoLongerReceivesAndItsIdCanBeRegisteredAgain)
+{
+    CRecordingCallback first;
+    CRecordingCallback second;
+    SPDS::CProtokollPort* port = registerPort(22, first);
+    connectHost();
+    unregisterPort(port);
+
+    m_channel.hostSends(datagram(22, true, "dropped"));
+    settle();
+    EXPECT_TRUE(first.take().empty());
+
+    SPDS::CProtokollPort* again = registerPort(22, second);
+    ASSERT_NE(again, nullptr);
+    m_channel.hostSends(datagram(22, true, "taken"));
+    settle();
+    EXPECT_EQ(takeMessage(*again), "taken");
+}
+
+TEST_F(ContextTest, aDetachedChannelIsClosedOnceAndNeverUsedAgain)
+{
+    CRecordingCallback callback;
+    SPDS::CProtokollPort* port = registerPort(4, callback);
+    connectHost();
+
+    m_context->detachChannel();
+    settle();
+    sendMessage(*port, "after the end");
+    settle();
+
+    EXPECT_EQ(m_channel.getCloseCount(), 1);
+    EXPECT_EQ(m_channel.getOpenCount(), 1) << "not opened again";
+    EXPECT_EQ(callback.take(), (std::vector<std::string>{"error", "failed"}));
+    EXPECT_TRUE(m_channel.takeSent().empty());
+}
+
+TEST_F(ContextTest, onlyIdsInsideTheContextsRangesGetAPort)
+{
+    CRecordingCallback callback;
+    EXPECT_NE(registerPort(0, callback), nullptr);
+    EXPECT_NE(registerPort(79, callback), nullptr);
+    EXPECT_NE(registerPort(90, callback), nullptr);
+    EXPECT_NE(registerPort(255, callback), nullptr);
+    EXPECT_EQ(registerPort(80, callback), nullptr);
+    EXPECT_EQ(registerPort(88, callback), nullptr);
+    EXPECT_EQ(m_context->getPortIds(), (std::vector<std::uint8_t>{0, 79, 90, 255}));
+}
+
+TEST_F(ContextTest, aThousandRandomDatagramsLeaveTheContextWorking)
+{
+    CRecordingCallback noise;
+    CRecordingCallback callback;
+    for (std::uint8_t id : {0, 1, 2, 4, 5, 6, 22, 89}) {
+        registerPort(id, noise);
+    }
+    SPDS::CProtokollPort* port = registerPort(200, callback);
+    connectHost();
+
+    std::mt19937 random(7);
+    std::string stream;
+    for (int i = 0; i < 1000; ++i) {
+        const auto channel = static_cast<std::uint8_t>(random() % 200);
+        std::string payload(random() % 300, '\0');
+        for (char& byte : payload) {
+            byte = static_cast<char>(random());
+        }
+        stream += hostlink::encodeHeader(channel, static_cast<std::uint8_t>(random()), random() % 2 == 0,
+                                         static_cast<std::uint32_t>(payload.size()));
+        stream += payload;
+    }
+    m_channel.hostSends(stream);
+    m_channel.hostSends(datagram(200, true, "still in step"));
+    settle();
+
+    EXPECT_EQ(takeMessage(*port), "still in step");
+    EXPECT_EQ(m_channel.getInboxSize(), 0U);
+}
+
+}  // namespace
+}  // namespace hostlinktest

@@ -1,0 +1,255 @@
+// The TCP host channel against real loopback sockets: one host at a time, exact receives, losses and reopening.
+#include "CHostLinkClient.h"
+#include "HostLinkTestSupport.h"
+
+#include "UCSWin32/CCommunicationChannelTcpIp.h"
+#include "IOPI/ICommunicationChannelCB.h"
+#include "oxf/OMClock.h"
+#include "os/CSettingsStore.h"
+#include "oxf/OXF.h"
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <stdlib.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace hostlinktest {
+namespace {
+
+constexpr int kLimitMs = 5000;
+
+// Records the channel's reports (they come on its helper threads) and lets the test wait for them.
+class CWaitingEvents : public IOPI::ICommunicationChannelCB {
+public:
+    void connected() override { add("connected"); }
+    void disconnected() override { add("disconnected"); }
+    void received(std::int32_t length) override { add("received " + std::to_string(length)); }
+    void sent(std::int32_t length) override { add("sent " + std::to_string(length)); }
+    void transmissionError() override { add("error"); }
+
+    // True once `call` was reported `times` times.
+    bool waitFor(const std::string& call, int times = 1)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_changed.wait_for(lock, std::chrono::milliseconds(kLimitMs),
+                                  [&] { return std::count(m_calls.begin(), m_calls.end(), call) >= times; });
+    }
+
+    std::vector<std::string> calls()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_calls;
+    }
+
+private:
+    void add(std::string call)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_calls.push_back(std::move(call));
+        }
+        m_changed.notify_all();
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::vector<std::string> m_calls;
+};
+
+class TcpChannelTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        OMClock::useReal();
+        ASSERT_TRUE(OXF::initialize(10, 100, true));
+        OXF::start(true);
+        m_port = hostlink::CHostLinkClient::findFreePort();
+        ASSERT_NE(m_port, 0);
+        m_channel = std::make_unique<UCSWin32::CCommunicationChannelTcpIp>(
+            "comHostViaTcpIpTest", UCSWin32::CListenSettings("127.0.0.1", m_port));
+        ASSERT_TRUE(m_channel->registerReceiverCB(&m_events));
+        ASSERT_TRUE(m_channel->open());
+    }
+
+    void TearDown() override
+    {
+        m_channel.reset();
+        OXF::end();
+        EXPECT_EQ(m_trace.assertions(), std::vector<std::string>{});
+    }
+
+    void connect(hostlink::CHostLinkClient& client)
+    {
+        std::string error;
+        ASSERT_TRUE(client.connect("127.0.0.1", m_port, kLimitMs, error)) << error;
+    }
+
+    // The next `size` raw bytes the client receives, or what came before the limit.
+    static std::string receiveBytes(hostlink::CHostLinkClient& client, std::size_t size)
+    {
+        std::string bytes;
+        while (bytes.size() < size) {
+            std::optional<hostlink::SDatagram> datagram = client.receiveDatagram(kLimitMs);
+            if (!datagram) {
+                break;
+            }
+            bytes += hostlink::encodeDatagram(*datagram);
+        }
+        return bytes;
+    }
+
+    CTraceRecorder m_trace;
+    CWaitingEvents m_events;
+    std::uint16_t m_port{0};
+    std::unique_ptr<UCSWin32::CCommunicationChannelTcpIp> m_channel;
+};
+
+TEST_F(TcpChannelTest, aReceiveOfSevenBytesCompletesOnceWhenTheyComeInTwoPieces)
+{
+    hostlink::CHostLinkClient host;
+    connect(host);
+    ASSERT_TRUE(m_events.waitFor("connected"));
+    EXPECT_EQ(m_channel->getState(), UCSWin32::CCommunicationChannelTcpIp::kConnected);
+
+    std::uint8_t buffer[7]{};
+    ASSERT_TRUE(m_channel->receive(buffer, 7));
+    EXPECT_EQ(m_channel->getState(), UCSWin32::CCommunicationChannelTcpIp::kReceivePending);
+    ASSERT_TRUE(host.sendRaw("abc"));
+    ASSERT_TRUE(host.sendRaw("defg"));
+    ASSERT_TRUE(m_events.waitFor("received 7"));
+
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(buffer), 7), "abcdefg");
+    m_channel.reset();
+    EXPECT_EQ(m_events.calls(), (std::vector<std::string>{"connected", "received 7"}));
+}
+
+TEST_F(TcpChannelTest, whatTheMachineSendsReachesTheHostAndIsReportedSent)
+{
+    hostlink::CHostLinkClient host;
+    connect(host);
+    ASSERT_TRUE(m_events.waitFor("connected"));
+    const std::string datagram = hostlink::encodeDatagram(hostlink::SDatagram{0, 0, true, std::string(1886, 'z')});
+
+    ASSERT_TRUE(m_channel->send(reinterpret_cast<const std::uint8_t*>(datagram.data()),
+                                static_cast<std::int32_t>(datagram.size())));
+    ASSERT_TRUE(m_events.waitFor("sent 1893"));
+    EXPECT_EQ(receiveBytes(host, datagram.size()), datagram);
+}
+
+TEST_F(TcpChannelTest, aHostThatLeavesIsReportedOnceAndTheNextHostIsServedOnTheSamePort)
+{
+    std::uint8_t buffer[7]{};
+    {
+        hostlink::CHostLinkClient first;
+        connect(first);
+        ASSERT_TRUE(m_events.waitFor("connected"));
+        ASSERT_TRUE(m_channel->receive(buffer, 7));
+    }
+    ASSERT_TRUE(m_events.waitFor("disconnected"));
+    EXPECT_EQ(m_channel->getState(), UCSWin32::CCommunicationChannelTcpIp::kClosed);
+    EXPECT_FALSE(m_channel->isOpen());
+
+    ASSERT_TRUE(m_channel->open());
+    hostlink::CHostLinkClient second;
+    connect(second);
+    ASSERT_TRUE(m_events.waitFor("connected", 2));
+    ASSERT_TRUE(m_channel->receive(buffer, 7));
+    ASSERT_TRUE(second.sendRaw("1234567"));
+    ASSERT_TRUE(m_events.waitFor("received 7"));
+    m_channel.reset();
+    EXPECT_EQ(m_events.calls(), (std::vector<std::string>{"connected", "disconnected", "connected", "received 7"}));
+}
+
+TEST_F(TcpChannelTest, aSecondHostGetsNothingAndIsDroppedWhenTheFirstLeaves)
+{
+    hostlink::CHostLinkClient first;
+    connect(first);
+    ASSERT_TRUE(m_events.waitFor("connected"));
+    hostlink::CHostLinkClient second;
+    connect(second);  // completes in the listening socket's backlog
+
+    const std::string datagram = hostlink::encodeDatagram(hostlink::SDatagram{0, 0, true, "only for the first"});
+    ASSERT_TRUE(m_channel->send(reinterpret_cast<const std::uint8_t*>(datagram.data()),
+                                static_cast<std::int32_t>(datagram.size())));
+    EXPECT_EQ(receiveBytes(first, datagram.size()), datagram);
+    std::uint8_t buffer[7]{};
+    ASSERT_TRUE(m_channel->receive(buffer, 7));
+    ASSERT_TRUE(second.sendRaw("ignored"));
+
+    first.close();
+    ASSERT_TRUE(m_events.waitFor("disconnected"));
+    EXPECT_TRUE(second.waitForClose(kLimitMs)) << "the waiting host is dropped with the listening socket";
+    const std::vector<std::string> calls = m_events.calls();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "connected"), 1);
+}
+
+TEST_F(TcpChannelTest, aReceiveThatEndsAfterTheChannelWasClosedIsIgnored)
+{
+    hostlink::CHostLinkClient host;
+    connect(host);
+    ASSERT_TRUE(m_events.waitFor("connected"));
+    std::uint8_t buffer[7]{};
+    ASSERT_TRUE(m_channel->receive(buffer, 7));
+
+    EXPECT_TRUE(m_channel->close());
+    EXPECT_TRUE(host.waitForClose(kLimitMs)) << "the host sees the connection closed";
+    m_channel.reset();
+    EXPECT_EQ(m_events.calls(), (std::vector<std::string>{"connected", "disconnected"}));
+}
+
+TEST_F(TcpChannelTest, aPortInUseLeavesTheChannelClosedWithAnErrorLine)
+{
+    m_channel.reset();
+    const int blocker = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(m_port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(blocker, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    ASSERT_EQ(::listen(blocker, 1), 0);
+
+    UCSWin32::CCommunicationChannelTcpIp channel("comHostViaTcpIpBlocked",
+                                                 UCSWin32::CListenSettings("127.0.0.1", m_port));
+    CWaitingEvents events;
+    ASSERT_TRUE(channel.registerReceiverCB(&events));
+    EXPECT_FALSE(channel.open());
+    EXPECT_EQ(channel.getState(), UCSWin32::CCommunicationChannelTcpIp::kClosed);
+    EXPECT_TRUE(m_trace.hasLineContaining("Host link cannot listen on 127.0.0.1:" + std::to_string(m_port)));
+    ::close(blocker);
+}
+
+TEST_F(TcpChannelTest, unusableSettingsAreReportedWhenTheChannelFirstOpens)
+{
+    m_channel.reset();
+    char folder[] = "/tmp/vxk-tcp-settings-XXXXXX";
+    ASSERT_NE(::mkdtemp(folder), nullptr);
+    {
+        os::CSettingsStore store(std::string(folder) + "/registry");
+        store.writeString(UCSWin32::CListenSettings::kKey, "ListenAddress", "everywhere");
+        store.writeDword(UCSWin32::CListenSettings::kKey, "Port", m_port);
+        UCSWin32::CCommunicationChannelTcpIp channel("comHostViaTcpIpSettings", UCSWin32::CListenSettings::read(store));
+        EXPECT_FALSE(m_trace.hasLineContaining("Setting ListenAddress")) << "nothing traced before the first open";
+        CWaitingEvents events;
+        ASSERT_TRUE(channel.registerReceiverCB(&events));
+        ASSERT_TRUE(channel.open());
+        EXPECT_TRUE(m_trace.hasLineContaining("Setting ListenAddress is not an IPv4 address"));
+        EXPECT_EQ(channel.getAddress(), "127.0.0.1");
+        EXPECT_EQ(channel.getListeningPort(), m_port);
+    }
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace hostlinktest

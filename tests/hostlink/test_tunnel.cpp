@@ -1,0 +1,144 @@
+// The monitor tunnel: the monitor context's datagrams travel as messages on channel 89 of the main context.
+#include "ContextFixture.h"
+#include "HostLinkFormat.h"
+
+#include "SPDS/CCommunicationChannelProtokollPort.h"
+#include "SPDS/CSpdCommunicationChannelSender.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace hostlinktest {
+namespace {
+
+std::string datagram(std::uint8_t channel, bool last, const std::string& payload)
+{
+    return hostlink::encodeDatagram(hostlink::SDatagram{channel, 0, last, payload});
+}
+
+// "Main" on the scripted channel, the tunnel on its channel 89, "Monitor" (80-88) on the tunnel.
+class TunnelTest : public ContextFixture {
+protected:
+    void SetUp() override
+    {
+        ContextFixture::SetUp();
+        m_tunnel = std::make_unique<SPDS::CCommunicationChannelProtokollPort>();
+        m_tunnel->setTunnelPort(registerPort(89, *m_tunnel));
+        m_monitor = std::make_unique<SPDS::CSpdCommunicationChannelContext>(m_tunnel.get(), "Monitor", m_thread.get());
+        m_monitor->addRange(80, 88);
+        settle();
+    }
+
+    void TearDown() override
+    {
+        settle();
+        for (SPDS::CProtokollPort* port : m_monitorPorts) {
+            m_monitor->removePort(port);
+            delete port;
+        }
+        m_monitor.reset();
+        ContextFixture::TearDown();
+        m_tunnel.reset();
+    }
+
+    SPDS::CProtokollPort* registerMonitorPort(std::uint8_t channelId, SPDI::IProtokollCB& callback)
+    {
+        SPDS::CProtokollPort* port = m_monitor->createPort(channelId, &callback);
+        if (port != nullptr) {
+            m_monitorPorts.push_back(port);
+        }
+        return port;
+    }
+
+    std::unique_ptr<SPDS::CCommunicationChannelProtokollPort> m_tunnel;
+    std::unique_ptr<SPDS::CSpdCommunicationChannelContext> m_monitor;
+    std::vector<SPDS::CProtokollPort*> m_monitorPorts;
+};
+
+TEST_F(TunnelTest, aMonitorMessageTravelsAsOneInnerDatagramPerChannel89Message)
+{
+    CRecordingCallback callback;
+    SPDS::CProtokollPort* port = registerMonitorPort(80, callback);
+    connectHost();
+
+    std::string message(4000, 't');
+    sendMessage(*port, message);
+    settle();
+
+    const std::vector<std::string> sent = m_channel.takeSent();
+    ASSERT_EQ(sent.size(), 3U);
+    EXPECT_EQ(sent[0], datagram(89, true, datagram(80, false, message.substr(0, 1886))));
+    EXPECT_EQ(sent[0].size(), 1900U);
+    EXPECT_EQ(sent[1], datagram(89, true, datagram(80, false, message.substr(1886, 1886))));
+    EXPECT_EQ(sent[2], datagram(89, true, datagram(80, true, message.substr(3772))));
+    EXPECT_EQ(callback.take(), std::vector<std::string>{"sent"});
+}
+
+TEST_F(TunnelTest, innerDatagramsFromTheHostReachTheMonitorPortsInOrder)
+{
+    CRecordingCallback callback80;
+    CRecordingCallback callback81;
+    SPDS::CProtokollPort* port80 = registerMonitorPort(80, callback80);
+    SPDS::CProtokollPort* port81 = registerMonitorPort(81, callback81);
+    connectHost();
+
+    m_channel.hostSends(datagram(89, true, datagram(81, true, "first")));
+    m_channel.hostSends(datagram(89, true, datagram(80, true, "second") + datagram(80, true, "third")));
+    settle();
+
+    EXPECT_EQ(takeMessage(*port81), "first");
+    EXPECT_EQ(takeMessage(*port80), "second");
+    EXPECT_EQ(takeMessage(*port80), "third");
+    EXPECT_EQ(callback80.take(), (std::vector<std::string>{"received", "received"}));
+}
+
+TEST_F(TunnelTest, aChannel89MessageThatEndsInsideAnInnerDatagramIsDroppedWithoutHarm)
+{
+    CRecordingCallback callback;
+    SPDS::CProtokollPort* port = registerMonitorPort(81, callback);
+    connectHost();
+
+    m_channel.hostSends(datagram(89, true, datagram(81, true, "whole").substr(0, 3)));
+    m_channel.hostSends(datagram(89, true, hostlink::encodeHeader(81, 0, true, 10) + "four"));
+    m_channel.hostSends(datagram(89, true, datagram(81, true, "after")));
+    settle();
+
+    EXPECT_TRUE(m_trace.hasLineContaining("Monitor tunnel message ended inside a datagram"));
+    EXPECT_EQ(takeMessage(*port), "after");
+    EXPECT_EQ(takeMessage(*port), std::nullopt);
+}
+
+TEST_F(TunnelTest, withTheHostLinkDownAMonitorMessageFailsAfterTheTimeOutAndTheTunnelWorksAgain)
+{
+    CRecordingCallback callback;
+    SPDS::CProtokollPort* port = registerMonitorPort(80, callback);
+
+    sendMessage(*port, "nobody listens");
+    settle();
+    EXPECT_TRUE(callback.take().empty()) << "the tunnel counts as connected";
+
+    advance(SPDS::CSpdCommunicationChannelSender::kSendTimeoutMs);
+    EXPECT_EQ(callback.take(), (std::vector<std::string>{"error", "failed"}));
+
+    connectHost();
+    sendMessage(*port, "now it goes");
+    settle();
+    EXPECT_EQ(callback.take(), std::vector<std::string>{"sent"});
+    EXPECT_EQ(m_channel.takeSent(), std::vector<std::string>{datagram(89, true, datagram(80, true, "now it goes"))});
+}
+
+TEST_F(TunnelTest, theTunnelOwnsChannel89AndTheMonitorContextOnlyItsRange)
+{
+    CRecordingCallback callback;
+    EXPECT_EQ(m_context->createPort(89, &callback), nullptr) << "registered twice";
+    EXPECT_EQ(m_trace.takeAssertions(), std::vector<std::string>{"CSpdContext:112"});
+    EXPECT_EQ(registerMonitorPort(79, callback), nullptr);
+    EXPECT_EQ(registerMonitorPort(89, callback), nullptr);
+    EXPECT_NE(registerMonitorPort(88, callback), nullptr);
+}
+
+}  // namespace
+}  // namespace hostlinktest

@@ -1,0 +1,56 @@
+// The program started with its host link on a free loopback port, and hosts that connect to it.
+#pragma once
+
+#include "CHostLinkClient.h"
+#include "CProgramRun.h"
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace hostlinkbb {
+
+constexpr int kReplyLimitMs = 5000;
+// Nothing more comes once the machine was quiet this long after its last datagram.
+constexpr int kQuietMs = 500;
+
+// A listening TCP socket of a process, from /proc.
+struct SListener {
+    std::string address;  // dotted IPv4, or the hex text of an IPv6 address
+    std::uint16_t port{0};
+};
+
+class CHostLinkRun {
+public:
+    // Writes the port (and, when given, the listening address) into the run's settings store.
+    explicit CHostLinkRun(const std::optional<std::string>& listenAddress = std::nullopt);
+
+    // Starts the program; false when it does not start.
+    bool start();
+    // Connects a host that the machine serves (its check was answered),
+    // retrying while the program starts up and while a connection made just
+    // after the previous host left is dropped with the old listening socket.
+    std::unique_ptr<hostlink::CHostLinkClient> connectHost();
+    // Sends control command 4 and answers whether exactly the long 4 came back on channel 0.
+    static bool checkLink(hostlink::CHostLinkClient& host);
+    // Every datagram until the machine is quiet.
+    static std::vector<hostlink::SDatagram> collect(hostlink::CHostLinkClient& host);
+
+    // The TCP sockets the program listens on.
+    std::vector<SListener> listeners() const;
+    // The program's resident memory in KiB (0 when unknown).
+    std::size_t residentKiB() const;
+
+    blackbox::CProgramRun& run() { return m_run; }
+    std::uint16_t port() const { return m_port; }
+
+private:
+    blackbox::CProgramRun m_run;
+    std::uint16_t m_port{0};
+};
+
+}  // namespace hostlinkbb

@@ -1,0 +1,212 @@
+// The host link of the running program: the control channel, robustness against bad host input, one host at a time.
+#include "CHostLinkRun.h"
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace hostlinkbb {
+namespace {
+
+constexpr std::uint8_t kFirstMonitorChannel = 80;
+constexpr std::uint8_t kLastMonitorChannel = 88;
+
+bool isMonitorChannel(std::int32_t id)
+{
+    return id >= kFirstMonitorChannel && id <= kLastMonitorChannel;
+}
+
+class HostLinkProgram : public ::testing::Test {
+protected:
+    explicit HostLinkProgram(const std::optional<std::string>& listenAddress = std::nullopt) : m_link(listenAddress) {}
+
+    void TearDown() override
+    {
+        if (m_link.run().isRunning()) {
+            ASSERT_TRUE(m_link.run().sendSignal(SIGTERM));
+            const auto status = m_link.run().waitForExit();
+            ASSERT_TRUE(status.has_value()) << "still running after SIGTERM";
+            EXPECT_TRUE(status->exited);
+            EXPECT_EQ(status->exitCode, 0);
+        }
+        for (const std::string& line : m_link.run().lines()) {
+            EXPECT_EQ(line.find("Assertion failed! ("), std::string::npos) << line;
+        }
+    }
+
+    std::unique_ptr<hostlink::CHostLinkClient> startAndConnect()
+    {
+        if (!m_link.start()) {
+            ADD_FAILURE() << "the program did not start";
+            return nullptr;
+        }
+        std::unique_ptr<hostlink::CHostLinkClient> host = m_link.connectHost();
+        if (host == nullptr) {
+            ADD_FAILURE() << "no host link on port " << m_link.port();
+        }
+        return host;
+    }
+
+    CHostLinkRun m_link;
+};
+
+TEST_F(HostLinkProgram, hostReadyIsAnsweredWithOneDatagramPerChannelMainFirstThenMonitor)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
+    ASSERT_NE(host, nullptr);
+
+    ASSERT_TRUE(host->sendRaw(std::string("\x00\x00\x01\x04\x00\x00\x00\x03\x00\x00\x00", 11)));
+    const std::vector<hostlink::SDatagram> replies = CHostLinkRun::collect(*host);
+
+    std::vector<std::int32_t> ids;
+    for (const hostlink::SDatagram& reply : replies) {
+        const std::string bytes = hostlink::encodeDatagram(reply);
+        ASSERT_EQ(bytes.size(), 15U) << hostlink::toHex(bytes);
+        EXPECT_EQ(bytes.substr(0, 11), std::string("\x00\x00\x01\x08\x00\x00\x00\x01\x00\x00\x00", 11))
+            << hostlink::toHex(bytes);
+        EXPECT_EQ(bytes.substr(12), std::string(3, '\0')) << hostlink::toHex(bytes);
+        ids.push_back(static_cast<std::uint8_t>(bytes[11]));
+    }
+    ASSERT_FALSE(ids.empty());
+    EXPECT_EQ(ids.front(), 0) << "the control channel itself";
+    EXPECT_NE(std::find(ids.begin(), ids.end(), 89), ids.end()) << "the monitor tunnel";
+    // "Main" ids ascending, then "Monitor" ids ascending.
+    const auto firstMonitor = std::find_if(ids.begin(), ids.end(), isMonitorChannel);
+    EXPECT_TRUE(std::is_sorted(ids.begin(), firstMonitor));
+    EXPECT_TRUE(std::all_of(firstMonitor, ids.end(), isMonitorChannel));
+    EXPECT_TRUE(std::adjacent_find(firstMonitor, ids.end(), std::greater_equal<>()) == ids.end());
+    EXPECT_TRUE(std::adjacent_find(ids.begin(), firstMonitor, std::greater_equal<>()) == firstMonitor);
+
+    ASSERT_TRUE(host->sendRaw(std::string("\x00\x00\x01\x04\x00\x00\x00\x04\x00\x00\x00", 11)));
+    const std::vector<hostlink::SDatagram> check = CHostLinkRun::collect(*host);
+    ASSERT_EQ(check.size(), 1U);
+    EXPECT_EQ(hostlink::encodeDatagram(check[0]), std::string("\x00\x00\x01\x04\x00\x00\x00\x04\x00\x00\x00", 11));
+}
+
+TEST_F(HostLinkProgram, aHeaderWithLengthZeroDoesNotDesynchroniseTheStream)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
+    ASSERT_NE(host, nullptr);
+
+    ASSERT_TRUE(host->sendRaw(hostlink::encodeHeader(0, 0, true, 0)));
+    EXPECT_TRUE(CHostLinkRun::checkLink(*host));
+}
+
+TEST_F(HostLinkProgram, aHugeAnnouncedLengthClosesTheConnectionWithoutAllocatingIt)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(CHostLinkRun::checkLink(*host));
+    const std::size_t before = m_link.residentKiB();
+
+    ASSERT_TRUE(host->sendRaw(hostlink::encodeHeader(4, 0, true, 0xFFFFFFF0U)));
+    EXPECT_TRUE(host->waitForClose(kReplyLimitMs));
+
+    EXPECT_LT(m_link.residentKiB(), before + 64 * 1024) << "resident memory grew by more than 64 MiB";
+    EXPECT_TRUE(m_link.run().waitForLine("Host link datagram refused"));
+    std::unique_ptr<hostlink::CHostLinkClient> next = m_link.connectHost();
+    ASSERT_NE(next, nullptr);
+    EXPECT_TRUE(CHostLinkRun::checkLink(*next));
+}
+
+TEST_F(HostLinkProgram, aThousandRandomDatagramsLeaveTheProgramRunningAndTheNextHostIsServed)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
+    ASSERT_NE(host, nullptr);
+
+    std::mt19937 random(2024);
+    std::string stream;
+    for (int i = 0; i < 1000; ++i) {
+        std::string payload(random() % 200, '\0');
+        for (char& byte : payload) {
+            byte = static_cast<char>(random());
+        }
+        stream += hostlink::encodeHeader(static_cast<std::uint8_t>(random()), static_cast<std::uint8_t>(random()),
+                                         random() % 2 == 0, static_cast<std::uint32_t>(payload.size()));
+        stream += payload;
+    }
+    ASSERT_TRUE(host->sendRaw(stream));
+    // Whatever the machine answers to the noise is read and dropped.
+    while (host->receiveDatagram(kQuietMs)) {
+    }
+    host->close();
+
+    std::unique_ptr<hostlink::CHostLinkClient> next = m_link.connectHost();
+    ASSERT_NE(next, nullptr);
+    EXPECT_TRUE(CHostLinkRun::checkLink(*next));
+    EXPECT_TRUE(m_link.run().isRunning());
+}
+
+TEST_F(HostLinkProgram, aSecondHostWaitsUnservedIsDroppedWithTheFirstAndTheNextHostIsServed)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> first = startAndConnect();
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(CHostLinkRun::checkLink(*first));
+
+    hostlink::CHostLinkClient second;
+    std::string error;
+    ASSERT_TRUE(second.connect("127.0.0.1", m_link.port(), kReplyLimitMs, error)) << error;
+    ASSERT_TRUE(second.sendMessage(hostlink::kControlChannel, hostlink::encodeLong(4)));
+    EXPECT_FALSE(second.receiveDatagram(kQuietMs).has_value()) << "the second host is not served";
+
+    first->close();
+    EXPECT_TRUE(second.waitForClose(kReplyLimitMs));
+
+    std::unique_ptr<hostlink::CHostLinkClient> third = m_link.connectHost();
+    ASSERT_NE(third, nullptr);
+    EXPECT_TRUE(CHostLinkRun::checkLink(*third));
+}
+
+TEST_F(HostLinkProgram, theProgramEndsInOrderWhileAHostIsConnected)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(CHostLinkRun::checkLink(*host));
+
+    ASSERT_TRUE(m_link.run().sendSignal(SIGTERM));
+    const auto status = m_link.run().waitForExit();
+    ASSERT_TRUE(status.has_value()) << "still running after SIGTERM with a host connected";
+    EXPECT_TRUE(status->exited);
+    EXPECT_EQ(status->exitCode, 0);
+    EXPECT_TRUE(host->waitForClose(kReplyLimitMs));
+}
+
+TEST_F(HostLinkProgram, byDefaultNothingListensOnAnyAddressButLoopback)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
+    ASSERT_NE(host, nullptr);
+
+    const std::vector<SListener> listeners = m_link.listeners();
+    ASSERT_FALSE(listeners.empty());
+    for (const SListener& listener : listeners) {
+        EXPECT_EQ(listener.address, "127.0.0.1") << "port " << listener.port;
+    }
+}
+
+class HostLinkProgramOnAllInterfaces : public HostLinkProgram {
+protected:
+    HostLinkProgramOnAllInterfaces() : HostLinkProgram(std::string("0.0.0.0")) {}
+};
+
+TEST_F(HostLinkProgramOnAllInterfaces, theListenAddressSettingOpensTheLinkToOtherInterfaces)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
+    ASSERT_NE(host, nullptr);
+    EXPECT_TRUE(CHostLinkRun::checkLink(*host));
+
+    const std::vector<SListener> listeners = m_link.listeners();
+    const auto link = std::find_if(listeners.begin(), listeners.end(),
+                                   [&](const SListener& listener) { return listener.port == m_link.port(); });
+    ASSERT_NE(link, listeners.end());
+    EXPECT_EQ(link->address, "0.0.0.0");
+}
+
+}  // namespace
+}  // namespace hostlinkbb

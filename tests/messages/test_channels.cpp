@@ -1,0 +1,339 @@
+// Typed messages on their channels: delivery order, threads, paired senders, targets, detaching, lifetime and full queues.
+#include "MessagesFixture.h"
+#include "MessagesTestTypes.h"
+
+#include "MSGI/CMsgValue.h"
+#include "MSGI/IMsgChannel.h"
+#include "MSGI/IMsgReceiverThread.h"
+#include "TCSI/TraceTypes.h"
+#include "oxf/OMThread.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace msgtest {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class ChannelTest : public MessagesFixture {
+protected:
+    void TearDown() override
+    {
+        MSGI::CMsgValue::getClassChannel().getTraceChannel().setCurrentLevel(TCSI::kWarning);
+        MessagesFixture::TearDown();
+    }
+
+    void traceValueChannelAtInfo()
+    {
+        MSGI::CMsgValue::getClassChannel().getTraceChannel().setCurrentLevel(TCSI::kInfo);
+    }
+
+    CEventLog m_log;
+    CValueSender m_sender;
+};
+
+TEST_F(ChannelTest, synchronousReceivers_areServedFromLowestToHighestThreadPriority)
+{
+    // Owner priorities map to OS levels 2 (5), 1 (13) and 0 (25); the lowest level comes first.
+    OMThread* urgent = makeOwnerThread("URG", 5);
+    OMThread* middle = makeOwnerThread("MID", 13);
+    OMThread* relaxed = makeOwnerThread("REL", 25);
+    auto first = makeOn<CValueListener>(urgent, "p5", m_log);
+    auto second = makeOn<CValueListener>(middle, "p13", m_log);
+    auto third = makeOn<CValueListener>(relaxed, "p25", m_log);
+    for (CValueListener* listener : {first.get(), second.get(), third.get()}) {
+        listener->setSynchronous(true);
+    }
+
+    m_sender.sendMsgValue("x", 1);
+
+    EXPECT_EQ(m_log.get(), (Strings{"p25:x=1", "p13:x=1", "p5:x=1"}));
+}
+
+TEST_F(ChannelTest, receiversOfEqualPriority_keepTheOrderOfRegistration)
+{
+    OMThread* a = makeOwnerThread("A", 13);
+    OMThread* b = makeOwnerThread("B", 15);
+    OMThread* low = makeOwnerThread("LOW", 30);
+    auto b1 = makeOn<CValueListener>(b, "b1", m_log);
+    auto a1 = makeOn<CValueListener>(a, "a1", m_log);
+    auto lowest = makeOn<CValueListener>(low, "low", m_log);
+    auto b2 = makeOn<CValueListener>(b, "b2", m_log);
+    for (CValueListener* listener : {b1.get(), a1.get(), lowest.get(), b2.get()}) {
+        listener->setSynchronous(true);
+    }
+
+    m_sender.sendMsgValue("x", 2);
+
+    EXPECT_EQ(m_log.get(), (Strings{"low:x=2", "b1:x=2", "a1:x=2", "b2:x=2"}));
+}
+
+TEST_F(ChannelTest, receiver_handlesOnItsOwnThreadAfterTheSend_synchronousOneDuringIt)
+{
+    OMThread* worker = makeOwnerThread("WRK", 10);
+    OMThread* other = makeOwnerThread("OTH", 10);
+    auto queued = makeOn<CValueListener>(worker, "queued", m_log);
+    auto immediate = makeOn<CValueListener>(other, "immediate", m_log);
+    immediate->setSynchronous(true);
+    OMOSEventFlag& release = makeFlag();
+    // The worker is busy, so its delivery waits in its queue.
+    postTo(worker, [&release] { release.wait(); });
+
+    bool delivered = false;
+    auto* message = new MSGI::CMsgValue();
+    message->setValueName("v");
+    m_sender.send(message, nullptr, &delivered);
+    const Strings atReturn = m_log.get();
+    release.signal();
+    settle();
+
+    EXPECT_TRUE(delivered);
+    EXPECT_EQ(atReturn, (Strings{"immediate:v=0"}));
+    EXPECT_EQ(m_log.get(), (Strings{"immediate:v=0", "queued:v=0"}));
+    EXPECT_EQ(queued->getHandlerThread(), worker);
+    // The synchronous handler ran on the sending (test) thread.
+    EXPECT_EQ(immediate->getHandlerThread(), nullptr);
+}
+
+TEST_F(ChannelTest, messagesReachOneReceiver_inSendingOrder)
+{
+    OMThread* worker = makeOwnerThread("WRK", 10);
+    auto listener = makeOn<CValueListener>(worker, "r", m_log);
+    for (int i = 0; i < 20; ++i) {
+        m_sender.sendMsgValue("n", i);
+    }
+    settle();
+
+    Strings expected;
+    for (int i = 0; i < 20; ++i) {
+        expected.push_back("r:n=" + std::to_string(i));
+    }
+    EXPECT_EQ(m_log.get(), expected);
+}
+
+TEST_F(ChannelTest, pairedSender_doesNotReachItsReceiver)
+{
+    OMThread* worker = makeOwnerThread("WRK", 10);
+    auto paired = makeOn<CValueListener>(worker, "paired", m_log);
+    paired->setSynchronous(true);
+    paired->setPairedSender(&m_sender);
+    CValueSender stranger;
+    traceValueChannelAtInfo();
+
+    CConsoleCapture console;
+    bool fromPaired = true;
+    auto* own = new MSGI::CMsgValue();
+    const std::uint32_t ownSequence = m_sender.send(own, nullptr, &fromPaired);
+    bool fromStranger = false;
+    stranger.send(new MSGI::CMsgValue(), nullptr, &fromStranger);
+    const Strings lines = console.takeLines();
+
+    EXPECT_FALSE(fromPaired);
+    EXPECT_TRUE(fromStranger);
+    EXPECT_EQ(m_log.get(), (Strings{"paired:=0"}));
+    EXPECT_EQ(countContaining(lines, "CMsgValue/Info/In> " + std::to_string(ownSequence) + " No receiver!"), 1u);
+    EXPECT_EQ(countContaining(lines, "No receiver!"), 1u);
+}
+
+TEST_F(ChannelTest, sendWithoutReceiver_answersFalseAndTracesNoReceiver)
+{
+    traceValueChannelAtInfo();
+    CConsoleCapture console;
+    bool delivered = true;
+    const std::uint32_t sequence = m_sender.send(new MSGI::CMsgValue(), nullptr, &delivered);
+    const Strings lines = console.takeLines();
+
+    EXPECT_FALSE(delivered);
+    EXPECT_NE(sequence, 0u);
+    EXPECT_EQ(countContaining(lines, "CMsgValue/Info/In> " + std::to_string(sequence) + " No receiver!"), 1u);
+}
+
+TEST_F(ChannelTest, noReceiverLine_onlyAtInfo)
+{
+    CConsoleCapture console;
+    bool delivered = true;
+    m_sender.send(new MSGI::CMsgValue(), nullptr, &delivered);
+    EXPECT_FALSE(delivered);
+    EXPECT_TRUE(console.takeLines().empty());
+}
+
+TEST_F(ChannelTest, target_isTheOnlyReceiverReached)
+{
+    OMThread* worker = makeOwnerThread("WRK", 10);
+    auto a = makeOn<CValueListener>(worker, "a", m_log);
+    auto b = makeOn<CValueListener>(worker, "b", m_log);
+    auto c = makeOn<CValueListener>(worker, "c", m_log);
+
+    bool delivered = false;
+    m_sender.send(new MSGI::CMsgValue(), b.get(), &delivered);
+    settle();
+
+    EXPECT_TRUE(delivered);
+    EXPECT_EQ(m_log.get(), (Strings{"b:=0"}));
+}
+
+TEST_F(ChannelTest, targetThatIsDetached_isNoReceiver)
+{
+    OMThread* worker = makeOwnerThread("WRK", 10);
+    auto a = makeOn<CValueListener>(worker, "a", m_log);
+    auto b = makeOn<CValueListener>(worker, "b", m_log);
+    b->detach();
+
+    bool delivered = true;
+    m_sender.send(new MSGI::CMsgValue(), b.get(), &delivered);
+    settle();
+
+    EXPECT_FALSE(delivered);
+    EXPECT_TRUE(m_log.get().empty());
+}
+
+TEST_F(ChannelTest, detachedReceiver_getsNothingUntilAttachedAgain)
+{
+    OMThread* worker = makeOwnerThread("WRK", 10);
+    auto listener = makeOn<CValueListener>(worker, "r", m_log);
+    listener->detach();
+    listener->detach();
+    m_sender.sendMsgValue("off", 1);
+    listener->attach();
+    listener->attach();
+    m_sender.sendMsgValue("on", 2);
+    settle();
+
+    EXPECT_EQ(m_log.get(), (Strings{"r:on=2"}));
+    EXPECT_EQ(MSGI::CMsgValue::getClassChannel().getReceiverCount(), 1u);
+}
+
+TEST_F(ChannelTest, receiverAndSender_leaveTheirChannelWithTheirObject)
+{
+    MSGI::IMsgChannel& channel = MSGI::CMsgValue::getClassChannel();
+    const std::size_t senders = channel.getSenderCount();
+    OMThread* worker = makeOwnerThread("WRK", 10);
+    {
+        auto listener = makeOn<CValueListener>(worker, "r", m_log);
+        CValueSender extra;
+        EXPECT_EQ(channel.getReceiverCount(), 1u);
+        EXPECT_EQ(channel.getSenderCount(), senders + 1);
+    }
+    EXPECT_EQ(channel.getReceiverCount(), 0u);
+    EXPECT_EQ(channel.getSenderCount(), senders);
+}
+
+TEST_F(ChannelTest, receiverMadeOnTheTestThread_isAContractBreach)
+{
+    // The test thread is no framework thread.
+    CValueListener listener("nowhere", m_log);
+    EXPECT_EQ(assertions(), (std::vector<std::pair<std::string, std::int32_t>>{{"IMsgReceiverThread", 41}}));
+}
+
+TEST_F(ChannelTest, sharedMessage_returnsToItsPoolAfterTheLastReceiver)
+{
+    OMThread* worker = makeOwnerThread("WRK", 10);
+    OMThread* slow = makeOwnerThread("SLW", 20);
+    auto a = makeOn<CValueListener>(worker, "a", m_log);
+    auto b = makeOn<CValueListener>(slow, "b", m_log);
+    MMU::CUntypedMemPool& pool = MSGI::CMsgValue::getClassPool();
+    const std::uint32_t freeBefore = pool.getFreeCount();
+    OMOSEventFlag& release = makeFlag();
+    postTo(slow, [&release] { release.wait(); });
+
+    m_sender.sendMsgValue("s", 1);
+    settle();
+    const std::uint32_t freeWhileOneWaits = pool.getFreeCount();
+    release.signal();
+    settle();
+
+    EXPECT_EQ(m_log.get(), (Strings{"a:s=1", "b:s=1"}));
+    EXPECT_EQ(freeWhileOneWaits, freeBefore - 1);
+    EXPECT_EQ(pool.getFreeCount(), freeBefore);
+}
+
+TEST_F(ChannelTest, keptLastMessage_livesUntilTheNextOneReplacesIt)
+{
+    class CKeptListener : public CMsgTSTKept::CMsgTSTKeptReceiver {
+    public:
+        void onMsgTSTKept(const CMsgTSTKept& /*message*/) override {}
+    };
+    OMThread* worker = makeOwnerThread("WRK", 10);
+    auto listener = makeOn<CKeptListener>(worker);
+    CMsgTSTKept::CMsgTSTKeptSender sender;
+    MMU::CUntypedMemPool& pool = CMsgTSTKept::getClassPool();
+    const std::uint32_t freeBefore = pool.getFreeCount();
+
+    sender.sendMsgTSTKept(1);
+    settle();
+    EXPECT_EQ(pool.getFreeCount(), freeBefore - 1);
+    {
+        MSGI::CMsgRef last = listener->getLastMessage();
+        ASSERT_TRUE(last);
+        EXPECT_EQ(static_cast<const CMsgTSTKept&>(*last).getCount(), 1);
+    }
+    sender.sendMsgTSTKept(2);
+    settle();
+
+    EXPECT_EQ(pool.getFreeCount(), freeBefore - 1);
+    MSGI::CMsgRef last = listener->getLastMessage();
+    ASSERT_TRUE(last);
+    EXPECT_EQ(static_cast<const CMsgTSTKept&>(*last).getCount(), 2);
+    EXPECT_FALSE(m_log.size());
+}
+
+TEST_F(ChannelTest, fullReceiverQueue_losesTheMessageForThatReceiverOnly)
+{
+    OMThread* blocked = makeOwnerThread("BLK", 10);
+    OMThread* open = makeOwnerThread("FRE", 10);
+    auto stuck = makeOn<CValueListener>(blocked, "stuck", m_log);
+    auto fine = makeOn<CValueListener>(open, "fine", m_log);
+    fine->setSynchronous(true);
+    OMOSEventFlag& release = makeFlag();
+    postTo(blocked, [&release] { release.wait(); });
+    settle();
+    const std::uint32_t lostBefore = MSGI::IMsgReceiverThread::getLostMessageCount();
+    const std::size_t capacity = blocked->getQueueCapacity();
+
+    for (std::size_t i = 0; i < capacity; ++i) {
+        m_sender.sendMsgValue("q", 0);
+    }
+    CConsoleCapture console;
+    m_sender.sendMsgValue("lost", 1);
+    const Strings lines = console.takeLines();
+    release.signal();
+    settle();
+
+    EXPECT_EQ(MSGI::IMsgReceiverThread::getLostMessageCount(), lostBefore + 1);
+    EXPECT_EQ(lines, (Strings{"MSGI/FatalError/Default> Eventqueue of MsgReceiverThread: BLK is FULL!",
+                              "MSGI/FatalError/Default> Cant send Msg: CMsgValue"}));
+    EXPECT_TRUE(assertions().empty());
+    const Strings log = m_log.get();
+    EXPECT_EQ(countContaining(log, "stuck:q=0"), capacity);
+    EXPECT_EQ(countContaining(log, "stuck:lost"), 0u);
+    EXPECT_EQ(countContaining(log, "fine:lost=1"), 1u);
+}
+
+TEST_F(ChannelTest, fullQueueOfTheOnlyReceiver_isReportedAsNotDelivered)
+{
+    OMThread* blocked = makeOwnerThread("BLK", 10);
+    auto stuck = makeOn<CValueListener>(blocked, "stuck", m_log);
+    OMOSEventFlag& release = makeFlag();
+    postTo(blocked, [&release] { release.wait(); });
+    settle();
+    for (std::size_t i = 0; i < blocked->getQueueCapacity(); ++i) {
+        m_sender.sendMsgValue("q", 0);
+    }
+
+    bool delivered = true;
+    {
+        CConsoleCapture console;
+        m_sender.send(new MSGI::CMsgValue(), nullptr, &delivered);
+    }
+    release.signal();
+    settle();
+
+    EXPECT_FALSE(delivered);
+}
+
+}  // namespace
+}  // namespace msgtest

@@ -1,0 +1,236 @@
+// Message timers on the framework tick: timing, periodic overruns, stopping, the 60-slot limit and the start of delivery.
+#include "MessagesFixture.h"
+
+#include "MSGI/CMsgTimer.h"
+#include "MSGI/CTimerCBMgr.h"
+#include "MSGI/MessageDelivery.h"
+#include "oxf/OMThread.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace msgtest {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+// Counts its expiries; an optional hook runs inside `onTimer`.
+class CTimerUser : public MSGI::CMsgTimer::CMsgTimerReceiver {
+public:
+    void onTimer(const MSGI::CMsgTimer& /*message*/) override
+    {
+        m_handlerThread = OMThread::getCurrentThread();
+        m_fired.fetch_add(1);
+        if (m_hook) {
+            m_hook();
+        }
+    }
+
+    int getFired() const { return m_fired.load(); }
+    OMThread* getHandlerThread() const { return m_handlerThread; }
+    void setHook(std::function<void()> hook) { m_hook = std::move(hook); }
+
+private:
+    std::atomic<int> m_fired{0};
+    OMThread* m_handlerThread{nullptr};
+    std::function<void()> m_hook;
+};
+
+class TimerTest : public MessagesFixture {
+protected:
+    void SetUp() override
+    {
+        MessagesFixture::SetUp();
+        m_worker = makeOwnerThread("TMR", 10);
+    }
+
+    // Ticks until the first expiry; 0 when none within `maxTicks`.
+    int ticksUntilFired(CTimerUser& user, int maxTicks)
+    {
+        for (int tick = 1; tick <= maxTicks; ++tick) {
+            advance(10);
+            if (user.getFired() > 0) {
+                return tick;
+            }
+        }
+        return 0;
+    }
+
+    void startOnce(CTimerUser& user, std::uint32_t ms)
+    {
+        runOn(m_worker, [&user, ms] { user.startTimerOnce(ms); });
+    }
+
+    OMThread* m_worker{nullptr};
+};
+
+TEST_F(TimerTest, oneShot_firesAtTheTickOfItsWholeTicks_onItsOwnThread)
+{
+    struct SCase {
+        std::uint32_t ms;
+        int tick;
+    };
+    for (const SCase& c : {SCase{0, 1}, SCase{5, 1}, SCase{10, 1}, SCase{25, 2}, SCase{30, 3}, SCase{99, 9}}) {
+        auto user = makeOn<CTimerUser>(m_worker);
+        startOnce(*user, c.ms);
+        EXPECT_EQ(ticksUntilFired(*user, 20), c.tick) << c.ms << " ms";
+        advance(100);
+        EXPECT_EQ(user->getFired(), 1) << c.ms << " ms";
+        EXPECT_FALSE(user->isTimerRunning());
+        EXPECT_EQ(user->getHandlerThread(), m_worker);
+    }
+    EXPECT_EQ(MSGI::CTimerCBMgr::getInstance().getActiveCount(), 0u);
+}
+
+TEST_F(TimerTest, periodic_firesEveryPeriodUntilStopped)
+{
+    auto user = makeOn<CTimerUser>(m_worker);
+    runOn(m_worker, [&] { user->startTimerPeriodic(30); });
+
+    advance(90);
+    EXPECT_EQ(user->getFired(), 3);
+    runOn(m_worker, [&] { user->stopTimer(); });
+    advance(90);
+    EXPECT_EQ(user->getFired(), 3);
+}
+
+TEST_F(TimerTest, periodicSlowerThanItsPeriod_firesOncePerHandling)
+{
+    auto user = makeOn<CTimerUser>(m_worker);
+    OMOSEventFlag& release = makeFlag();
+    bool blockOnce = true;
+    user->setHook([&] {
+        if (blockOnce) {
+            blockOnce = false;
+            release.wait();
+        }
+    });
+    runOn(m_worker, [&] { user->startTimerPeriodic(10); });
+
+    advance(10);
+    EXPECT_EQ(user->getFired(), 1);
+    // Five periods pass while the first handling still runs.
+    advance(50);
+    release.signal();
+    settle();
+    EXPECT_EQ(user->getFired(), 1);
+    advance(10);
+    EXPECT_EQ(user->getFired(), 2);
+}
+
+TEST_F(TimerTest, stopAfterTheExpiryWasQueued_meansNoOnTimer)
+{
+    auto user = makeOn<CTimerUser>(m_worker);
+    startOnce(*user, 20);
+    OMOSEventFlag& release = makeFlag();
+    // The worker is busy when the timer expires, so the expiry waits in its queue.
+    postTo(m_worker, [&] {
+        release.wait();
+        user->stopTimer();
+    });
+    advance(20);
+    release.signal();
+    settle();
+    advance(50);
+
+    EXPECT_EQ(user->getFired(), 0);
+    EXPECT_EQ(MSGI::CTimerCBMgr::getInstance().getActiveCount(), 0u);
+}
+
+TEST_F(TimerTest, restartAfterAQueuedExpiry_firesOnlyForTheNewTimer)
+{
+    auto user = makeOn<CTimerUser>(m_worker);
+    startOnce(*user, 10);
+    OMOSEventFlag& release = makeFlag();
+    postTo(m_worker, [&] {
+        release.wait();
+        user->stopTimer();
+        user->startTimerOnce(50);
+    });
+    advance(10);
+    release.signal();
+    settle();
+
+    EXPECT_EQ(user->getFired(), 0);
+    EXPECT_EQ(ticksUntilFired(*user, 10), 5);
+}
+
+TEST_F(TimerTest, secondStartOnARunningReceiver_isRefusedAndTheFirstRunsOn)
+{
+    auto user = makeOn<CTimerUser>(m_worker);
+    startOnce(*user, 20);
+    startOnce(*user, 50);
+
+    EXPECT_EQ(assertions(), (std::vector<std::pair<std::string, std::int32_t>>{{"CMsgTimer", 92}}));
+    EXPECT_EQ(ticksUntilFired(*user, 10), 2);
+}
+
+TEST_F(TimerTest, timer61_isRefusedAndNeverFires_theOthersRun)
+{
+    std::vector<std::unique_ptr<CTimerUser>> users;
+    for (int i = 0; i < 61; ++i) {
+        users.push_back(makeOn<CTimerUser>(m_worker));
+    }
+    for (int i = 0; i < 60; ++i) {
+        startOnce(*users[i], 30);
+    }
+    CConsoleCapture console;
+    startOnce(*users[60], 30);
+    const Strings lines = console.takeLines();
+
+    EXPECT_FALSE(users[60]->isTimerRunning());
+    EXPECT_EQ(lines, (Strings{"MSGI/Error/Default> All 60 message timers are in use, timer not started"}));
+    EXPECT_TRUE(assertions().empty());
+    advance(100);
+    for (int i = 0; i < 60; ++i) {
+        EXPECT_EQ(users[i]->getFired(), 1) << i;
+    }
+    EXPECT_EQ(users[60]->getFired(), 0);
+
+    // With the slots free again the refused one can start.
+    startOnce(*users[60], 10);
+    EXPECT_EQ(ticksUntilFired(*users[60], 3), 1);
+}
+
+TEST_F(TimerTest, nothingCountsBeforeDeliveryStarts_thenTheFullTimeRuns)
+{
+    MSGI::resetMessageDelivery();
+    auto user = makeOn<CTimerUser>(m_worker);
+    startOnce(*user, 20);
+
+    advance(200);
+    EXPECT_EQ(user->getFired(), 0);
+
+    MSGI::startMessageDelivery();
+    EXPECT_EQ(ticksUntilFired(*user, 10), 2);
+}
+
+TEST_F(TimerTest, destroyedReceiver_freesItsSlot)
+{
+    auto user = makeOn<CTimerUser>(m_worker);
+    runOn(m_worker, [&] { user->startTimerPeriodic(10); });
+    EXPECT_EQ(MSGI::CTimerCBMgr::getInstance().getActiveCount(), 1u);
+    user.reset();
+    EXPECT_EQ(MSGI::CTimerCBMgr::getInstance().getActiveCount(), 0u);
+    advance(30);
+}
+
+TEST_F(TimerTest, timeSincePost_isMeasuredFromTheExpiry)
+{
+    auto user = makeOn<CTimerUser>(m_worker);
+    std::int32_t lateness = -1;
+    user->setHook([&] { lateness = user->getTimeSincePost(); });
+    startOnce(*user, 10);
+    advance(10);
+
+    EXPECT_EQ(lateness, 0);
+}
+
+}  // namespace
+}  // namespace msgtest

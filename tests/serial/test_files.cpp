@@ -1,0 +1,365 @@
+// Object files on disk below a private data directory: encodings by name, batches, containers and copies.
+#include "SerialFixtures.h"
+
+#include "PLA/CZIPFileHandler.h"
+#include "SERI/CBufferedFileReader.h"
+#include "SERI/CSimpleCollection.h"
+#include "SERI/CTextFileInput.h"
+#include "SERI/CTextFileOutput.h"
+#include "SERI/CopyFile.h"
+#include "SERI/ISerContext.h"
+#include "FSAI/IAbstractFactory.h"
+#include "FSAWin32/CFileAccessFactory.h"
+#include "THM/CConfigurationItem.h"
+#include "THM/CThreadMGR.h"
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace serialtest {
+namespace {
+
+using namespace SERI;
+namespace fs = std::filesystem;
+
+std::string readDiskFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void writeDiskFile(const fs::path& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+void putLittleEndian(std::string& out, std::uint32_t value, int size)
+{
+    for (int i = 0; i < size; ++i) {
+        out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+    }
+}
+
+// A ZIP archive whose members are stored (not compressed).
+std::string makeStoredZip(const std::vector<std::pair<std::string, std::string>>& members)
+{
+    std::string archive;
+    std::string directory;
+    for (const auto& [name, content] : members) {
+        const auto crc = static_cast<std::uint32_t>(
+            crc32(0L, reinterpret_cast<const Bytef*>(content.data()), static_cast<uInt>(content.size())));
+        const auto offset = static_cast<std::uint32_t>(archive.size());
+        const auto size = static_cast<std::uint32_t>(content.size());
+        const auto nameLength = static_cast<std::uint32_t>(name.size());
+        putLittleEndian(archive, 0x04034B50, 4);
+        putLittleEndian(archive, 20, 2);  // version needed
+        putLittleEndian(archive, 0, 2);   // flags
+        putLittleEndian(archive, 0, 2);   // stored
+        putLittleEndian(archive, 0, 4);   // time and date
+        putLittleEndian(archive, crc, 4);
+        putLittleEndian(archive, size, 4);
+        putLittleEndian(archive, size, 4);
+        putLittleEndian(archive, nameLength, 2);
+        putLittleEndian(archive, 0, 2);
+        archive += name + content;
+        putLittleEndian(directory, 0x02014B50, 4);
+        putLittleEndian(directory, 20, 2);
+        putLittleEndian(directory, 20, 2);
+        putLittleEndian(directory, 0, 2);
+        putLittleEndian(directory, 0, 2);
+        putLittleEndian(directory, 0, 4);
+        putLittleEndian(directory, crc, 4);
+        putLittleEndian(directory, size, 4);
+        putLittleEndian(directory, size, 4);
+        putLittleEndian(directory, nameLength, 2);
+        putLittleEndian(directory, 0, 2);  // extra
+        putLittleEndian(directory, 0, 2);  // comment
+        putLittleEndian(directory, 0, 2);  // disk
+        putLittleEndian(directory, 0, 2);  // internal attributes
+        putLittleEndian(directory, 0, 4);  // external attributes
+        putLittleEndian(directory, offset, 4);
+        directory += name;
+    }
+    const auto directoryOffset = static_cast<std::uint32_t>(archive.size());
+    archive += directory;
+    putLittleEndian(archive, 0x06054B50, 4);
+    putLittleEndian(archive, 0, 4);
+    putLittleEndian(archive, static_cast<std::uint32_t>(members.size()), 2);
+    putLittleEndian(archive, static_cast<std::uint32_t>(members.size()), 2);
+    putLittleEndian(archive, static_cast<std::uint32_t>(directory.size()), 4);
+    putLittleEndian(archive, directoryOffset, 4);
+    putLittleEndian(archive, 0, 2);
+    return archive;
+}
+
+// Many numbers: an object whose files need several 32 KB batches.
+class CBigList : public IComplexType {
+public:
+    const char* getClassName() const override { return "BigList"; }
+    void describe(ISerContext& context) override { context.streamCollection(CSimpleCollection("Values", m_values)); }
+    std::uint16_t getObjectId() const override { return 0; }
+    void setObjectId(std::uint16_t /*objectId*/) override {}
+
+    std::vector<std::int32_t> m_values;
+};
+
+// A private data directory (`AppData` beside a program in a fresh folder)
+// made current by the file access, and the ZIP handler.
+class Files : public CSerialTest {
+protected:
+    void SetUp() override
+    {
+        CSerialTest::SetUp();
+        m_start = fs::current_path();
+        char pattern[] = "/tmp/vxk-serial-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        m_root = fs::canonical(pattern);
+        m_data = m_root / "bin" / "AppData";
+        fs::create_directories(m_data / "sub");
+        FSAI::IAbstractFactory::setInstance(new FSAWin32::CFileAccessFactory((m_root / "bin" / "Program").string()));
+        m_zip = std::make_unique<PLA::CZIPFileHandler>();
+        takeTrace();
+    }
+
+    void TearDown() override
+    {
+        m_zip.reset();
+        FSAI::IAbstractFactory::destroyInstance();
+        fs::current_path(m_start);
+        std::error_code ignored;
+        fs::remove_all(m_root, ignored);
+        CSerialTest::TearDown();
+    }
+
+    fs::path m_start;
+    fs::path m_root;
+    fs::path m_data;
+    std::unique_ptr<PLA::CZIPFileHandler> m_zip;
+};
+
+CPairX makePair()
+{
+    CPairX pair;
+    pair.m_id = 3;
+    pair.m_version = 1;
+    pair.m_a = 5;
+    pair.m_b = "hi";
+    return pair;
+}
+
+TEST_F(Files, xmlFile_exactDocument)
+{
+    {
+        CPairX pair = makePair();
+        CTextFileOutput output("x.xml");
+        output.streamComplexType(pair);
+        EXPECT_TRUE(output.isGood());
+    }
+    EXPECT_EQ(readDiskFile(m_data / "x.xml"),
+              "<root>\r\n  <X ID=\"3\" VERSION=\"1\">\r\n    <A>5 </A>\r\n    <B>hi</B>\r\n</X>\r\n</root>\r\n");
+}
+
+TEST_F(Files, encodingChosenByTheName_andReadBack)
+{
+    const struct {
+        const char* name;
+        const char* startsWith;
+    } cases[] = {
+        {"a.XML", "<root>\r\n  <X "},
+        {"notes_xml", "<root>\r\n"},
+        {"list.txt", "X 3 \r\n"},
+        {"xml.dat", "\x01\x00X\x03\x00"},
+        {"pair.oba", "\x01\x00X\x03\x00"},
+    };
+    for (const auto& c : cases) {
+        CPairX pair = makePair();
+        {
+            CTextFileOutput output(c.name);
+            output.streamComplexType(pair);
+            EXPECT_EQ(output.getState(), kStateGood) << c.name;
+        }
+        const std::string bytes = readDiskFile(m_data / c.name);
+        EXPECT_EQ(bytes.rfind(c.startsWith, 0), 0U) << c.name << ": " << toHex(bytes.substr(0, 16));
+        CTextFileInput input(c.name);
+        CPairX target;
+        input.streamComplexType(target);
+        EXPECT_EQ(input.getState(), kStateGood) << c.name;
+        EXPECT_EQ(target.m_a, 5) << c.name;
+        EXPECT_EQ(target.m_b, "hi") << c.name;
+    }
+}
+
+TEST_F(Files, writingAnExistingFile_replacesItsContent)
+{
+    writeDiskFile(m_data / "x.txt", std::string(5000, 'z'));
+    {
+        CPairX pair = makePair();
+        CTextFileOutput output("x.txt");
+        output.streamComplexType(pair);
+    }
+    EXPECT_EQ(readDiskFile(m_data / "x.txt"), "X 3 \r\n  A=5 \r\n  B=\"hi\"\r\n\r\n");
+}
+
+TEST_F(Files, outputLargerThanABatch_everyEncodingReadsBack)
+{
+    CBigList source;
+    for (std::int32_t i = 0; i < 20000; ++i) {
+        source.m_values.push_back(i * 37 - 5000);
+    }
+    for (const char* name : {"big.xml", "big.txt", "big.oba"}) {
+        {
+            CTextFileOutput output(name);
+            output.streamComplexType(source);
+            EXPECT_TRUE(output.isGood()) << name;
+        }
+        EXPECT_GT(fs::file_size(m_data / name), 2U * 32768U) << name;
+        CTextFileInput input(name);
+        CBigList target;
+        input.streamComplexType(target);
+        EXPECT_EQ(input.getState(), kStateGood) << name;
+        EXPECT_EQ(target.m_values, source.m_values) << name;
+    }
+}
+
+TEST_F(Files, directoryAndNameRules)
+{
+    CPairX pair = makePair();
+    {
+        CTextFileOutput output("sub\\p.xml");
+        output.streamComplexType(pair);
+    }
+    const struct {
+        const char* name;
+        const char* directory;
+        bool good;
+    } cases[] = {
+        {"p.xml", "sub", true},
+        {"p.xml", "sub\\", true},
+        {"sub\\p.xml", "", true},
+        {"sub\\p.xml", "V:\\DesignView\\ConceptsUtilities\\THM", true},
+        {"p.xml", "V:\\sub", false},  // paths on drive V: are not joined
+        {"p.xml", "", false},
+        {"p.xml", "other", false},
+    };
+    for (const auto& c : cases) {
+        CTextFileInput input(c.name, c.directory, kFormatByName, false);
+        EXPECT_EQ(input.isGood(), c.good) << c.name << " in " << c.directory;
+    }
+    takeTrace();
+}
+
+TEST_F(Files, fileThatCannotBeOpened_objectNotGoodAndNothingHappens)
+{
+    CTextFileInput missing("missing.xml");
+    EXPECT_FALSE(missing.isGood());
+    EXPECT_EQ(missing.getState(), kStateReadWriteError);
+
+    CPairX pair = makePair();
+    CTextFileOutput refused("..\\..\\outside.xml");
+    EXPECT_FALSE(refused.isGood());
+    refused.streamComplexType(pair);
+    refused.writeLong(5);
+    EXPECT_FALSE(fs::exists(m_root / "outside.xml"));
+
+    writeDiskFile(m_data / "empty.txt", "");
+    CBufferedFileReader empty("empty.txt", "", kFormatByName);
+    EXPECT_FALSE(empty.isGood());
+    takeTrace();
+}
+
+TEST_F(Files, zipMembers_byContainerPath)
+{
+    CPairX pair = makePair();
+    const std::string document = writeXmlFile(pair);
+    writeDiskFile(m_data / "startupscripts.zip",
+                  makeStoredZip({{"_action_startusc.xml", document}, {"bc.xml", document}, {"p.txt", writeText(pair)}}));
+    for (const auto& [name, directory] : std::vector<std::pair<std::string, std::string>>{
+             {"startupscripts.zip|_action_startusc.xml", ""},
+             {"startupscripts.zip|_action_startusc.xml", "anywhere\\else"},
+             {"startupscripts.zip|b|c.xml", ""},
+             {"startupscripts.zip|p.txt", ""},
+         }) {
+        CTextFileInput input(name, directory, kFormatByName, false);
+        CPairX target;
+        input.streamComplexType(target);
+        EXPECT_EQ(input.getState(), kStateGood) << name;
+        EXPECT_EQ(target.m_b, "hi") << name;
+    }
+    CTextFileInput missing("startupscripts.zip|none.xml");
+    EXPECT_FALSE(missing.isGood());
+    CTextFileInput noArchive("nothing.zip|a.xml");
+    EXPECT_FALSE(noArchive.isGood());
+    writeDiskFile(m_data / "broken.zip", "not an archive");
+    CTextFileInput broken("broken.zip|a.xml");
+    EXPECT_FALSE(broken.isGood());
+    CTextFileInput unknownKind("archive.rar|a.xml");
+    EXPECT_FALSE(unknownKind.isGood());
+    takeTrace();
+}
+
+TEST_F(Files, copyFile_copiesEveryByte)
+{
+    std::string bytes(10000, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        bytes[i] = static_cast<char>(i * 7 + 1);
+    }
+    writeDiskFile(m_data / "source.bin", bytes);
+    EXPECT_TRUE(copyFile("source.bin", "sub\\copy.bin"));
+    EXPECT_EQ(readDiskFile(m_data / "sub" / "copy.bin"), bytes);
+
+    writeDiskFile(m_data / "empty.bin", "");
+    EXPECT_TRUE(copyFile("empty.bin", "empty2.bin"));
+    EXPECT_TRUE(fs::exists(m_data / "empty2.bin"));
+
+    writeDiskFile(m_data / "kept.bin", "old");
+    EXPECT_FALSE(copyFile("missing.bin", "kept.bin"));
+    EXPECT_FALSE(copyFile("source.bin", "..\\..\\outside.bin"));
+    EXPECT_EQ(readDiskFile(m_data / "kept.bin"), "old");
+    EXPECT_FALSE(fs::exists(m_root / "outside.bin"));
+    takeTrace();
+}
+
+// The thread manager reads its configuration file from the data directory
+// (the second path it gives lies on drive V: and is not used).
+TEST_F(Files, threadManager_readsThreadOwnerDataFromTheDataDirectory)
+{
+    writeDiskFile(m_data / "ThreadOwnerData.xml",
+                  "<?xml version=\"1.0\"?>\r\n<root>\r\n"
+                  "  <ThreadOwnerConfiguration ID=\"0\" VERSION=\"1\">\r\n"
+                  "    <SubsystemConfiguration>\r\n"
+                  "      <e><Key>UMS</Key><Value v=\"THM::ConfigurationItem\"><Priority>5</Priority>"
+                  "<Shareable>1</Shareable><EventQueueSize>250</EventQueueSize></Value></e>\r\n"
+                  "      <e><Key>WSP</Key><Value v=\"THM::ConfigurationItem\"><StackSize>65536</StackSize></Value></e>\r\n"
+                  "    </SubsystemConfiguration>\r\n"
+                  "  </ThreadOwnerConfiguration>\r\n</root>\r\n");
+    THM::CThreadMGR::createInstance();
+    THM::CThreadMGR& threads = *THM::CThreadMGR::getInstance();
+    const THM::CConfigurationItem* ums = threads.findConfiguration("UMS");
+    ASSERT_NE(ums, nullptr);
+    EXPECT_EQ(ums->getPriority(), 5U);
+    EXPECT_EQ(ums->getEventQueueSize(), 250U);
+    EXPECT_FALSE(ums->isShareable());
+    EXPECT_TRUE(ums->isFromFile());
+    const THM::CConfigurationItem* wsp = threads.findConfiguration("WSP");
+    ASSERT_NE(wsp, nullptr);
+    EXPECT_EQ(wsp->getStackSize(), 65536U);
+    EXPECT_EQ(wsp->getEventQueueSize(), 100U);
+    std::string report;
+    EXPECT_FALSE(threads.getConfigurationReport(report));
+    EXPECT_EQ(report, "Following Thread-Owners have no configuration:");
+    THM::CThreadMGR::destroyInstance();
+    EXPECT_EQ(takeTrace(), "");
+}
+
+}  // namespace
+}  // namespace serialtest

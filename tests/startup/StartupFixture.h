@@ -1,0 +1,92 @@
+// Test fixtures of the start-up: the framework on the manual clock with the OS services, the thread manager and a trace controller that records assertions.
+#pragma once
+
+#include "StdoutCapture.h"
+#include "TestSubSystem.h"
+
+#include "TCSI/ITraceController.h"
+#include "support/OxfFixture.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace OSSI {
+class IOSServiceMGR;
+}
+
+namespace SYM {
+class CSystemMGR;
+}
+
+namespace startuptest {
+
+// Trace lines go to the console (captured by the fixture); assertions are
+// recorded as "file:line".
+class CAssertionRecorder : public TCSI::ITraceController {
+public:
+    CAssertionRecorder();
+    ~CAssertionRecorder() override;
+
+    void drain() override {}
+    void getLogSnapshot(std::vector<TCSI::CLogEntry>& /*entries*/) override {}
+    MMU::CRcPtr<BTI::ITypedWriter> openLogToFileLine(const char* fileName) override;
+    MMU::CRcPtr<BTI::ITypedWriter> openLogLine() override;
+    MMU::CRcPtr<BTI::ITypedWriter> openTraceDestination() override;
+    void getTimeSinceStart(std::uint32_t& seconds, std::uint32_t& millis) override;
+    bool isLogToFileEnabled() override { return false; }
+    bool isMonitorConnected() override { return false; }
+    void assertionFailed(std::uint32_t threadId, const char* file, std::int32_t line) override;
+    void waitForThreadReport() override {}
+
+    std::vector<std::string> assertions() const;
+
+private:
+    mutable std::mutex m_mutex;
+    std::vector<std::string> m_assertions;
+};
+
+// The framework, the OS services, the thread manager and the recorder; the
+// console is captured for the whole test.
+class CFrameFixture : public OxfFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    std::vector<std::string> assertions() const { return m_recorder->assertions(); }
+    // The texts of the console lines of channel "SYM" (after "> ").
+    std::vector<std::string> symLines() const;
+
+    std::unique_ptr<CStdoutCapture> m_console;
+    std::unique_ptr<CAssertionRecorder> m_recorder;
+    OSSI::IOSServiceMGR* m_services{nullptr};
+};
+
+// A system manager with test subsystems; channel "SYM" at Info.
+class CLifeCycleFixture : public CFrameFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Creates a test subsystem, gives it its thread and registers it.
+    CTestSubSystem& add(const std::string& name);
+    CTestSlot& slotOf(const std::string& name) { return *m_slots.at(name); }
+    // `evSYMSubSystemsRegistered`, then every step that needs no time.
+    void boot();
+    void terminate();
+    // Advances the clock in ticks until "*********** Bye ************" shows.
+    void runUntilBye();
+    bool isEnded() const;
+    // The managers' names in the system manager's list order.
+    std::vector<std::string> listOrder() const;
+
+    CJournal m_journal;
+    SYM::CSystemMGR* m_system{nullptr};
+    std::map<std::string, std::unique_ptr<CTestSlot>> m_slots;
+};
+
+}  // namespace startuptest

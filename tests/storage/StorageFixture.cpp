@@ -1,0 +1,157 @@
+#include "StorageFixture.h"
+
+#include "TCSI/ITraceController.h"
+#include "TCSI/ModuleChannels.h"
+#include "TCSI/Trace.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace storagetest {
+
+CTempFolder::CTempFolder()
+{
+    char name[] = "/tmp/vxk-storage-XXXXXX";
+    const char* made = ::mkdtemp(name);
+    m_path = made != nullptr ? made : "";
+}
+
+CTempFolder::~CTempFolder()
+{
+    std::error_code ignored;
+    // Folders a test made read-only must be writable again to be removed.
+    for (auto it = std::filesystem::recursive_directory_iterator(m_path, ignored);
+         it != std::filesystem::recursive_directory_iterator(); it.increment(ignored)) {
+        if (it->is_directory(ignored) && !it->is_symlink(ignored)) {
+            std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all,
+                                         std::filesystem::perm_options::add, ignored);
+        }
+    }
+    std::filesystem::permissions(m_path, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
+                                 ignored);
+    std::filesystem::remove_all(m_path, ignored);
+}
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void writeFile(const std::string& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+void makeFolder(const std::string& path)
+{
+    std::filesystem::create_directories(path);
+}
+
+bool runZip(const std::string& folder, const std::vector<std::string>& arguments)
+{
+    const std::string tool = VXK_ZIP_TOOL;
+    if (tool.empty() || tool.ends_with("NOTFOUND")) {
+        ADD_FAILURE() << "the zip tool is missing: run tools/setup/install-deps.sh";
+        return false;
+    }
+    std::vector<std::string> words{tool, "-q"};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) {
+        argv.push_back(word.data());
+    }
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    pid_t child = 0;
+    const int started = posix_spawn(&child, tool.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (started != 0) {
+        ADD_FAILURE() << "could not start " << tool;
+        return false;
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+class CStorageTest::CController : public TCSI::ITraceController {
+public:
+    void drain() override {}
+    void getLogSnapshot(std::vector<TCSI::CLogEntry>& /*entries*/) override {}
+    MMU::CRcPtr<BTI::ITypedWriter> openLogToFileLine(const char* /*fileName*/) override { return {}; }
+    MMU::CRcPtr<BTI::ITypedWriter> openLogLine() override { return {}; }
+    MMU::CRcPtr<BTI::ITypedWriter> openTraceDestination() override { return {}; }
+    void getTimeSinceStart(std::uint32_t& seconds, std::uint32_t& millis) override
+    {
+        seconds = 0;
+        millis = 0;
+    }
+    bool isLogToFileEnabled() override { return false; }
+    bool isMonitorConnected() override { return false; }
+    void assertionFailed(std::uint32_t /*threadId*/, const char* file, std::int32_t line) override
+    {
+        assertions.emplace_back(file, line);
+    }
+    void waitForThreadReport() override {}
+
+    std::vector<std::pair<std::string, std::int32_t>> assertions;
+};
+
+CStorageTest::CStorageTest() = default;
+CStorageTest::~CStorageTest() = default;
+
+void CStorageTest::SetUp()
+{
+    std::error_code ignored;
+    m_startDirectory = std::filesystem::current_path(ignored).string();
+    m_controller = std::make_unique<CController>();
+    TCSI::setTraceController(m_controller.get());
+    TCSI::Channel::PLA.setCurrentLevel(TCSI::kWarning);
+    TCSI::Channel::FSAWin32.setCurrentLevel(TCSI::kWarning);
+    ::testing::internal::CaptureStdout();
+}
+
+void CStorageTest::TearDown()
+{
+    const std::string rest = ::testing::internal::GetCapturedStdout();
+    TCSI::setTraceController(nullptr);
+    std::error_code ignored;
+    std::filesystem::current_path(m_startDirectory, ignored);
+    if (HasFailure()) {
+        std::fputs(rest.c_str(), stderr);
+    }
+    for (const auto& [file, line] : m_controller->assertions) {
+        ADD_FAILURE() << "assertion " << file << ":" << line << "\ntrace:\n" << rest;
+    }
+}
+
+std::string CStorageTest::takeTrace()
+{
+    std::string text = ::testing::internal::GetCapturedStdout();
+    if (HasFailure()) {
+        std::fputs(text.c_str(), stderr);
+    }
+    ::testing::internal::CaptureStdout();
+    return text;
+}
+
+std::vector<std::pair<std::string, std::int32_t>>& CStorageTest::assertions()
+{
+    return m_controller->assertions;
+}
+
+}  // namespace storagetest

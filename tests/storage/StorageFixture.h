@@ -1,0 +1,65 @@
+// Test fixture of the storage tests: OS services, a recorder of traces and assertions, a private folder and the zip tool.
+#pragma once
+
+#include "OSSLinux/COSServiceMGR.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace storagetest {
+
+// A fresh folder below /tmp, removed with everything in it afterwards.
+class CTempFolder {
+public:
+    CTempFolder();
+    ~CTempFolder();
+    CTempFolder(const CTempFolder&) = delete;
+    CTempFolder& operator=(const CTempFolder&) = delete;
+
+    const std::string& path() const { return m_path; }
+    std::string file(const std::string& name) const { return m_path + "/" + name; }
+
+private:
+    std::string m_path;
+};
+
+std::string readFile(const std::string& path);
+void writeFile(const std::string& path, const std::string& bytes);
+void makeFolder(const std::string& path);
+
+// Runs the `zip` tool in `folder` with `arguments` (no shell); true when it succeeded.
+bool runZip(const std::string& folder, const std::vector<std::string>& arguments);
+
+// Gives the OS services, catches the assertion function and the trace
+// lines (console lines, captured from standard output) for one test, and
+// keeps the current directory as it was.
+class CStorageTest : public ::testing::Test {
+protected:
+    CStorageTest();
+    ~CStorageTest() override;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // The trace text written since the last call.
+    std::string takeTrace();
+
+    // Assertions reported so far; TearDown fails the test when any remain.
+    std::vector<std::pair<std::string, std::int32_t>>& assertions();
+
+    CTempFolder m_folder;
+
+private:
+    class CController;
+    OSSLinux::COSServiceMGR m_services;
+    std::unique_ptr<CController> m_controller;
+    std::string m_startDirectory;
+};
+
+}  // namespace storagetest

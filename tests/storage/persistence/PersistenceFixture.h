@@ -1,0 +1,142 @@
+// Test fixtures of the persistence tests: the simulated EEPROM chip on a private file and settings store, and chips that fail.
+#pragma once
+
+#include "StorageFixture.h"
+
+#include "IOPI/IIicDevice.h"
+#include "IOPI/IStreamerClientCB.h"
+#include "PLA/CSimulatedIicDevice.h"
+#include "PLA/CStorageHandler.h"
+#include "PLA/CZIPFileHandler.h"
+#include "SERI/IComplexType.h"
+#include "SERI/IComplexTypeFactory.h"
+#include "os/CSettingsStore.h"
+#include "oxf/OMThread.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace persistencetest {
+
+// Counts the transfers of the chip it wraps and can fail or swallow them.
+class CProbeIicDevice : public IOPI::IIicDevice {
+public:
+    enum class Mode { Pass, Fail, Silent };
+
+    explicit CProbeIicDevice(IOPI::IIicDevice& chip) : m_chip(&chip) {}
+
+    std::int32_t getSize() override { return m_chip->getSize(); }
+    bool read(std::uint32_t address, std::uint8_t* buffer, std::int32_t length,
+              IOPI::IStreamerClientCB* callback) override;
+    void write(std::uint32_t address, const std::uint8_t* data, std::int32_t length,
+               IOPI::IStreamerClientCB* callback) override;
+
+    Mode mode{Mode::Pass};
+    std::int32_t reads{0};
+    std::int32_t writes{0};
+
+private:
+    IOPI::IIicDevice* m_chip{nullptr};
+};
+
+// A test with the chip's file "EEPROM" in the test's folder and its mirror in
+// a settings store of its own. `restart` makes a new chip on the same file
+// and store, as a new run of the program does.
+class CEepromTest : public storagetest::CStorageTest {
+protected:
+    CEepromTest();
+
+    std::string imagePath() const { return m_folder.file("EEPROM"); }
+    std::string image() const { return storagetest::readFile(imagePath()); }
+    void restart();
+
+    static constexpr const char* kMirrorKey = "Software\\Velmora\\Vxk\\persistence_tests\\EEPROM";
+
+    os::CSettingsStore m_store;
+    std::unique_ptr<PLA::CSimulatedIicDevice> m_chip;
+};
+
+// A test with a data directory of its own ("AppData" in the test's folder,
+// the current directory during the test) behind the installed file access,
+// and both archive kinds registered.
+class CDataDirectoryTest : public storagetest::CStorageTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The file-system path of `name` in the data directory.
+    std::string dataFile(const std::string& name) const { return m_dataDirectory + "/" + name; }
+    std::string readDataFile(const std::string& name) const { return storagetest::readFile(dataFile(name)); }
+    void writeDataFile(const std::string& name, const std::string& bytes) const
+    {
+        storagetest::writeFile(dataFile(name), bytes);
+    }
+    bool dataFileExists(const std::string& name) const;
+
+    std::string m_dataDirectory;
+};
+
+// A configuration object as the components keep them: class name chosen
+// at construction ("CFG" unless told), two attributes.
+class CConfigObject : public SERI::IComplexType {
+public:
+    explicit CConfigObject(std::string className = "CFG", std::uint16_t objectId = 1)
+        : m_className(std::move(className)), m_objectId(objectId)
+    {
+    }
+
+    const char* getClassName() const override { return m_className.c_str(); }
+    void describe(SERI::ISerContext& context) override;
+    std::uint16_t getObjectId() const override { return m_objectId; }
+    void setObjectId(std::uint16_t objectId) override { m_objectId = objectId; }
+
+    std::string m_className;
+    std::uint16_t m_objectId{0};
+    std::int32_t speed{0};
+    std::string label;
+};
+
+// Creates `CConfigObject`s of any class name.
+class CConfigFactory : public SERI::IComplexTypeFactory {
+public:
+    SERI::IComplexType* create(const char* className) override { return new CConfigObject(className, 0); }
+};
+
+// A data directory, the framework, the ZIP file handler and a storage
+// handler on a framework thread of its own ("PLA"). The handler is made by
+// `startHandler` (after the test has put files in place) and made again by
+// `restartHandler`, as a new run of the program would.
+class CStorageHandlerTest : public CDataDirectoryTest {
+protected:
+    CStorageHandlerTest();
+    ~CStorageHandlerTest() override;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    PLA::CStorageHandler& startHandler();
+    PLA::CStorageHandler& restartHandler();
+    void stopHandler();
+
+    // The catalog import file with the given class descriptions (XML elements).
+    void writeCatalogImport(const std::string& descriptions) const;
+    // A class description element of the import file.
+    static std::string archiveClass(std::uint16_t classId, const std::string& name, const std::string& archive,
+                                    const std::string& importName, bool compressed = true,
+                                    const std::string& freeIds = "1");
+    static std::string zipClass(const std::string& name, const std::string& archive, const std::string& folder = "");
+    // An object file of the XML file dialect holding one `CConfigObject`.
+    static std::string configXml(const std::string& className, std::uint16_t objectId, std::int32_t speed,
+                                 const std::string& label);
+
+    std::unique_ptr<PLA::CZIPFileHandler> m_zipFiles;
+    std::unique_ptr<OMThread> m_thread;
+    std::unique_ptr<PLA::CStorageHandler> m_handler;
+};
+
+// The bytes of `text` written as two-digit hex numbers separated by blanks.
+std::string hex(const std::string& bytes);
+
+}  // namespace persistencetest

@@ -1,0 +1,413 @@
+// The EEPROM image on the simulated chip: formatting, fixed data, the parameter area, the counter record, service data and power-down.
+#include "PersistenceFixture.h"
+
+#include "FSAI/IEepromDevice.h"
+#include "FSAWin32/CEepRomArchiveSimulation.h"
+#include "PLA/CEepromDevice.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+#include <random>
+
+using persistencetest::CEepromTest;
+using persistencetest::CProbeIicDevice;
+using persistencetest::hex;
+
+namespace {
+
+using CounterRecord = FSAI::IEepromDevice::CounterRecord;
+
+constexpr CounterRecord kOneToNine{1, 2, 3, 4, 5, 6, 7, 8, 9};
+
+std::string filled(std::size_t count, char value)
+{
+    return std::string(count, value);
+}
+
+std::string randomBytes(std::size_t count)
+{
+    std::mt19937 generator(7);
+    std::string bytes(count, '\0');
+    for (char& byte : bytes) {
+        byte = static_cast<char>(generator() & 0xFF);
+    }
+    return bytes;
+}
+
+class EepromDevice : public CEepromTest {
+protected:
+    EepromDevice() : m_device(std::make_unique<PLA::CEepromDevice>(*m_chip)) {}
+
+    // A new run: a new chip and device on the same file and settings store.
+    void restartDevice()
+    {
+        m_device.reset();
+        restart();
+        m_device = std::make_unique<PLA::CEepromDevice>(*m_chip);
+    }
+
+    std::unique_ptr<PLA::CEepromDevice> m_device;
+};
+
+}  // namespace
+
+TEST_F(EepromDevice, blankImage_isFormattedOnFirstUse)
+{
+    CounterRecord counters{};
+    counters.fill(7);
+    ASSERT_TRUE(m_device->readCounters(counters));
+    EXPECT_EQ(counters, CounterRecord{});
+
+    const std::string bytes = image();
+    ASSERT_EQ(bytes.size(), 4080u);
+    std::string expected = "VELMORA";
+    expected += filled(1, '\xFF');
+    expected += std::string("\x01\x00\x00\x00", 4) + filled(4, '\0') + std::string("\x23\x00\x00\x00", 4) +
+                std::string("\x55\x00\x00\x00", 4) + filled(36, '\0') + std::string("\x01\x00\x00\x00", 4) +
+                filled(4, '\xFF') + filled(4, '\0') + filled(16, '\xFF') + filled(28, '\0');
+    ASSERT_EQ(expected.size(), 116u);
+    EXPECT_EQ(hex(bytes.substr(0, 116)), hex(expected));
+    EXPECT_EQ(bytes.substr(116), filled(4080 - 116, '\xFF'));
+
+    const std::string trace = takeTrace();
+    EXPECT_NE(trace.find("invalid EEPROM-Version - EEPROM will be formatted and initialized!"), std::string::npos);
+    EXPECT_NE(trace.find("Stitch counter and operation time without CRC. Changes at next write cycle."),
+              std::string::npos);
+}
+
+TEST_F(EepromDevice, wrongLayoutVersion_isReformattedAndKeepsWord15)
+{
+    ASSERT_TRUE(m_device->writeFixedData(15, 0x12345678));
+    ASSERT_TRUE(m_device->writeFixedData(0, 2));
+    restartDevice();
+    takeTrace();
+
+    std::int32_t value = 0;
+    ASSERT_TRUE(m_device->readFixedData(15, value));
+    EXPECT_EQ(value, 0x12345678);
+    ASSERT_TRUE(m_device->readFixedData(0, value));
+    EXPECT_EQ(value, 1);
+    const std::string trace = takeTrace();
+    EXPECT_NE(trace.find("CEepromDevice::checkLayout: wrong Layoutversion!"), std::string::npos);
+    EXPECT_NE(trace.find("old header: 56 45 4c 4d 4f 52 41 ff 02 00 00 00"), std::string::npos) << trace;
+}
+
+TEST_F(EepromDevice, fixedData_counterWordsAreRefused)
+{
+    std::int32_t value = 0;
+    EXPECT_FALSE(m_device->readFixedData(4, value));
+    EXPECT_FALSE(m_device->readFixedData(12, value));
+    EXPECT_FALSE(m_device->readFixedData(-1, value));
+    ASSERT_TRUE(m_device->readFixedData(14, value));
+    EXPECT_EQ(value, -1);
+    ASSERT_TRUE(m_device->writeFixedData(14, 4711));
+    ASSERT_TRUE(m_device->readFixedData(14, value));
+    EXPECT_EQ(value, 4711);
+    ASSERT_TRUE(m_device->readFixedData(2, value));
+    EXPECT_EQ(value, 35);
+}
+
+TEST_F(EepromDevice, counters_areSealedWrittenTwiceAndReadFromTheBackup)
+{
+    ASSERT_TRUE(m_device->writeCounters(kOneToNine, true));
+    const std::string sealed = "01 00 00 f0 02 00 00 90 03 00 00 00 04 00 00 00 05 00 00 00 06 00 00 00 "
+                               "07 00 00 00 08 00 00 00 09 00 00 00";
+    std::string bytes = image();
+    EXPECT_EQ(hex(bytes.substr(24, 36)), sealed);
+    EXPECT_EQ(hex(bytes.substr(88, 36)), sealed);
+
+    bytes[30] = static_cast<char>(bytes[30] ^ 0x40);
+    storagetest::writeFile(imagePath(), bytes);
+    restartDevice();
+    takeTrace();
+
+    CounterRecord counters{};
+    ASSERT_TRUE(m_device->readCounters(counters));
+    EXPECT_EQ(counters, kOneToNine);
+    EXPECT_NE(takeTrace().find("Could not read stitch counter and operation time. Try read from backup"),
+              std::string::npos);
+
+    bytes[94] = static_cast<char>(bytes[94] ^ 0x01);
+    storagetest::writeFile(imagePath(), bytes);
+    restartDevice();
+    EXPECT_FALSE(m_device->readCounters(counters));
+    EXPECT_NE(takeTrace().find("Could not read stitch counter and operation time. Backup is also invalid"),
+              std::string::npos);
+}
+
+TEST_F(EepromDevice, counters_outOfRangeValuesDoNotSurvive)
+{
+    CounterRecord tooLarge = kOneToNine;
+    tooLarge[8] = 1u << 28;
+    EXPECT_FALSE(m_device->writeCounters(tooLarge, true));
+    // Value 1 carries only 24 bits beside the CRC.
+    CounterRecord wide = kOneToNine;
+    wide[1] = 1u << 24;
+    EXPECT_FALSE(m_device->writeCounters(wide, true));
+    CounterRecord largest = kOneToNine;
+    largest[0] = (1u << 28) - 1;
+    largest[1] = (1u << 24) - 1;
+    ASSERT_TRUE(m_device->writeCounters(largest, true));
+    CounterRecord counters{};
+    ASSERT_TRUE(m_device->readCounters(counters));
+    EXPECT_EQ(counters, largest);
+}
+
+TEST_F(EepromDevice, paramData_roundTripsAndSurvivesARestart)
+{
+    const std::string parameters = "parameter image " + filled(300, 'x');
+    ASSERT_TRUE(m_device->writeParamData(parameters));
+    restartDevice();
+    std::string read;
+    ASSERT_TRUE(m_device->readParamData(read));
+    EXPECT_EQ(read, parameters);
+}
+
+TEST_F(EepromDevice, paramData_neverReachesTheServiceData)
+{
+    const std::string service = filled(64, 'S');
+    ASSERT_TRUE(m_device->writeServiceData(0, service));
+    EXPECT_TRUE(m_device->writeParamData(filled(2240, 'a')));
+    EXPECT_FALSE(m_device->writeParamData(filled(2241, 'a')));
+    // Incompressible bytes grow when deflated: the input size alone would let them in.
+    EXPECT_FALSE(m_device->writeParamData(randomBytes(2240)));
+    EXPECT_NE(takeTrace().find("CEepromDevice::writeParamData: request to overwrite parts of Service-Data!"),
+              std::string::npos);
+    std::string read;
+    ASSERT_TRUE(m_device->readServiceData(0, read, 64));
+    EXPECT_EQ(read, service);
+    ASSERT_TRUE(m_device->readParamData(read));
+    EXPECT_EQ(read, filled(2240, 'a'));
+}
+
+TEST_F(EepromDevice, paramData_withoutStreamIsReadAsNone)
+{
+    for (const std::uint32_t length : {0u, 0xFFFFFFFFu, 2237u}) {
+        SCOPED_TRACE(length);
+        const std::uint8_t word[4] = {static_cast<std::uint8_t>(length), static_cast<std::uint8_t>(length >> 8),
+                                      static_cast<std::uint8_t>(length >> 16),
+                                      static_cast<std::uint8_t>(length >> 24)};
+        ASSERT_TRUE(m_device->writeRaw(256, word, 4));
+        takeTrace();
+        std::string read = "old";
+        EXPECT_FALSE(m_device->readParamData(read));
+        const std::string trace = takeTrace();
+        std::size_t warnings = 0;
+        for (std::size_t at = trace.find("invalid data-size"); at != std::string::npos;
+             at = trace.find("invalid data-size", at + 1)) {
+            ++warnings;
+        }
+        EXPECT_EQ(warnings, 3u) << trace;
+    }
+}
+
+TEST_F(EepromDevice, paramData_damagedStreamFailsToInflate)
+{
+    ASSERT_TRUE(m_device->writeParamData(filled(100, 'p')));
+    std::string bytes = image();
+    bytes[262] = static_cast<char>(bytes[262] ^ 0xFF);
+    storagetest::writeFile(imagePath(), bytes);
+    takeTrace();
+    std::string read;
+    EXPECT_FALSE(m_device->readParamData(read));
+    EXPECT_NE(takeTrace().find("CEepromDevice::readParamData: failed to inflate data!"), std::string::npos);
+}
+
+TEST_F(EepromDevice, raw_accessBehindTheImageIsRefusedWithoutTouchingTheChip)
+{
+    CProbeIicDevice probe(*m_chip);
+    PLA::CEepromDevice device(probe);
+    std::uint8_t buffer[2] = {};
+    EXPECT_FALSE(device.readRaw(4095, buffer, 2));
+    EXPECT_FALSE(device.writeRaw(4096, buffer, 1));
+    EXPECT_TRUE(device.readRaw(4095, buffer, 0));
+    EXPECT_EQ(probe.reads + probe.writes, 0);
+    EXPECT_NE(takeTrace().find("CEepromDevice::readRaw: trying to read behind EEPROM-Size!"), std::string::npos);
+}
+
+TEST_F(EepromDevice, raw_failingChipIsTriedThreeTimes)
+{
+    CProbeIicDevice probe(*m_chip);
+    PLA::CEepromDevice device(probe);
+    device.setTransferDeadline(50);
+    std::uint8_t buffer[4] = {};
+    for (const auto mode : {CProbeIicDevice::Mode::Fail, CProbeIicDevice::Mode::Silent}) {
+        probe.mode = mode;
+        probe.reads = 0;
+        EXPECT_FALSE(device.readRaw(0, buffer, 4));
+        EXPECT_EQ(probe.reads, 3);
+        const std::string trace = takeTrace();
+        EXPECT_NE(trace.find("PLA/FatalError/Default> CEepromDevice::readRaw failed in EEProm"), std::string::npos)
+            << trace;
+    }
+    probe.mode = CProbeIicDevice::Mode::Fail;
+    EXPECT_FALSE(device.writeRaw(0, buffer, 4));
+    EXPECT_EQ(probe.writes, 3);
+    EXPECT_NE(takeTrace().find("CEepromDevice::writeRaw failed in EEProm"), std::string::npos);
+}
+
+TEST_F(EepromDevice, powerDown_keepsOnlyTheCountersWritable)
+{
+    ASSERT_TRUE(m_device->writeParamData("before"));
+    const std::string before = image();
+    m_device->onPowerDown();
+
+    EXPECT_TRUE(m_device->writeParamData("after"));
+    EXPECT_EQ(image(), before);
+    std::int32_t value = 0;
+    std::string bytes;
+    EXPECT_FALSE(m_device->readFixedData(2, value));
+    EXPECT_FALSE(m_device->writeFixedData(2, 1));
+    EXPECT_FALSE(m_device->readParamData(bytes));
+    EXPECT_FALSE(m_device->readServiceData(0, bytes, 4));
+    EXPECT_FALSE(m_device->writeServiceData(0, "x"));
+    EXPECT_FALSE(m_device->format());
+
+    ASSERT_TRUE(m_device->writeCounters(kOneToNine, false));
+    CounterRecord counters{};
+    ASSERT_TRUE(m_device->readCounters(counters));
+    EXPECT_EQ(counters, kOneToNine);
+    EXPECT_TRUE(m_device->readEndBlock(bytes));
+    EXPECT_EQ(bytes.size(), 16u);
+}
+
+TEST_F(EepromDevice, lostFile_isRebuiltFromTheMirror)
+{
+    ASSERT_TRUE(m_device->writeCounters(kOneToNine, true));
+    ASSERT_TRUE(m_device->writeFixedData(14, 321));
+    ASSERT_TRUE(m_device->writeParamData("kept in the mirror"));
+    const std::string before = image();
+    ASSERT_TRUE(std::remove(imagePath().c_str()) == 0);
+    restartDevice();
+
+    CounterRecord counters{};
+    ASSERT_TRUE(m_device->readCounters(counters));
+    EXPECT_EQ(counters, kOneToNine);
+    std::int32_t value = 0;
+    ASSERT_TRUE(m_device->readFixedData(14, value));
+    EXPECT_EQ(value, 321);
+    std::string parameters;
+    ASSERT_TRUE(m_device->readParamData(parameters));
+    EXPECT_EQ(parameters, "kept in the mirror");
+    EXPECT_EQ(hex(image().substr(0, 256)), hex(before.substr(0, 256)));
+}
+
+// -- the simulated chip and its mirror --------------------------------------
+
+TEST_F(CEepromTest, chip_fileWinsOverTheMirrorAndRefreshesIt)
+{
+    const std::uint8_t data[4] = {1, 2, 3, 4};
+    m_chip->write(256, data, 4, nullptr);
+    m_chip->write(0, data, 4, nullptr);
+    std::string bytes = image();
+    bytes[257] = 9;
+    bytes[1] = 8;
+    storagetest::writeFile(imagePath(), bytes);
+    restart();
+
+    std::uint8_t read[4] = {};
+    m_chip->read(256, read, 4, nullptr);
+    EXPECT_EQ(read[1], 9);
+    m_chip->read(0, read, 4, nullptr);
+    EXPECT_EQ(read[1], 8);
+    const auto high = m_store.readValue(kMirrorKey, "256");
+    ASSERT_TRUE(high.has_value());
+    EXPECT_EQ(high->type, os::SettingsType::Dword);
+    EXPECT_EQ(high->bytes, (std::vector<std::uint8_t>{1, 9, 3, 4}));
+    const auto block = m_store.readValue(kMirrorKey, "0");
+    ASSERT_TRUE(block.has_value());
+    ASSERT_EQ(block->bytes.size(), 256u);
+    EXPECT_EQ(block->bytes[1], 8);
+}
+
+TEST_F(CEepromTest, chip_writeBeforeAnyReadKeepsTheStoredBlock)
+{
+    const std::uint8_t first[2] = {0xAA, 0xBB};
+    m_chip->write(10, first, 2, nullptr);
+    ASSERT_EQ(std::remove(imagePath().c_str()), 0);
+    restart();
+    const std::uint8_t last = 0x5A;
+    m_chip->write(255, &last, 1, nullptr);
+    const auto block = m_store.readValue(kMirrorKey, "0");
+    ASSERT_TRUE(block.has_value());
+    EXPECT_EQ(block->bytes[10], 0xAA);
+    EXPECT_EQ(block->bytes[11], 0xBB);
+    EXPECT_EQ(block->bytes[255], 0x5A);
+}
+
+TEST_F(CEepromTest, chip_gapsReadAsZeroAndTheMirrorRebuildsAShortFile)
+{
+    const std::uint8_t data[2] = {7, 7};
+    m_chip->write(300, data, 2, nullptr);
+    EXPECT_EQ(image(), std::string(300, '\0') + "\x07\x07");
+    ASSERT_EQ(std::remove(imagePath().c_str()), 0);
+    restart();
+
+    // The first read puts back everything the mirror holds.
+    std::uint8_t one = 0x33;
+    m_chip->read(300, &one, 1, nullptr);
+    EXPECT_EQ(one, 7);
+    EXPECT_EQ(image(), std::string(300, '\0') + "\x07\x07");
+    // Beyond what file and mirror hold, the chip keeps what the caller's buffer held.
+    std::uint8_t three[3] = {0x11, 0x11, 0x11};
+    m_chip->read(300, three, 3, nullptr);
+    EXPECT_EQ(three[0], 7);
+    EXPECT_EQ(three[2], 0x11);
+    EXPECT_EQ(image(), std::string(300, '\0') + "\x07\x07\x11");
+}
+
+// -- the EEPROM object archive ----------------------------------------------
+
+class EepromArchive : public EepromDevice {
+protected:
+    void SetUp() override
+    {
+        EepromDevice::SetUp();
+        FSAI::IEepromDevice::setInstance(m_device.get());
+    }
+    void TearDown() override
+    {
+        m_device.reset();
+        EXPECT_FALSE(FSAI::IEepromDevice::isAvailable());
+        EepromDevice::TearDown();
+    }
+
+    FSAWin32::CEepRomArchiveSimulation m_archive;
+};
+
+TEST_F(EepromArchive, serviceObjects_haveFixedSizes)
+{
+    EXPECT_FALSE(m_archive.writeObject(1032, 201, filled(57, 'b')));
+    EXPECT_NE(takeTrace().find("FSAWin32/Error/Default> EEPRom::writeServiceObject: block is too big!"),
+              std::string::npos);
+    ASSERT_TRUE(m_archive.writeObject(1032, 201, filled(56, 'b')));
+    ASSERT_TRUE(m_archive.writeObject(1032, 102, "short"));
+    std::string read;
+    ASSERT_TRUE(m_archive.readObject(1032, 201, read));
+    EXPECT_EQ(read, filled(56, 'b'));
+    ASSERT_TRUE(m_archive.readObject(0, 102, read));
+    EXPECT_EQ(read.size(), 64u);
+    EXPECT_EQ(read.substr(0, 5), "short");
+    EXPECT_EQ(image().substr(2496 + 384, 56), filled(56, 'b'));
+    EXPECT_FALSE(m_archive.readObject(1032, 999, read));
+    EXPECT_FALSE(m_archive.writeObject(1032, 999, "x"));
+    EXPECT_TRUE(m_archive.deleteObject(1032, 801));
+    EXPECT_FALSE(m_archive.deleteObject(1032, 800));
+}
+
+TEST_F(EepromArchive, serviceObjects_areListedByAscendingId)
+{
+    std::vector<std::uint16_t> ids;
+    std::uint16_t objectId = 0;
+    std::uint16_t classId = 0;
+    for (bool more = m_archive.getFirstObjectId(objectId, classId); more;
+         more = m_archive.getNextObjectId(objectId, classId)) {
+        EXPECT_EQ(classId, 1032);
+        ids.push_back(objectId);
+    }
+    EXPECT_EQ(ids, (std::vector<std::uint16_t>{101, 102, 201, 203, 602, 701, 801, 901}));
+    EXPECT_TRUE(m_archive.collectGarbage(0));
+    EXPECT_FALSE(m_archive.patchObjectIds(1032, {{101, 102}}));
+}

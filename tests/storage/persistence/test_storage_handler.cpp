@@ -1,0 +1,403 @@
+// The storage handler: the class catalog, loading, storing, importing, deleting and renumbering objects by class.
+#include "PersistenceFixture.h"
+
+#include "PLA/CClassClass.h"
+#include "PLA/CFlashFileArchive.h"
+#include "PLAI/CAccessSynch.h"
+#include "PLAI/IInstanceUpdateOperator.h"
+#include "SERI/CTextFileInput.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using persistencetest::CConfigFactory;
+using persistencetest::CConfigObject;
+
+namespace {
+
+class StorageHandler : public persistencetest::CStorageHandlerTest {
+protected:
+    // The catalog of most tests: "CFG" (class 5) and "OTHER" (class 6) in
+    // "cfg.oba", "PLAIN" (class 7, stored uncompressed) in "plain.oba".
+    void writeStandardCatalog()
+    {
+        writeCatalogImport(archiveClass(5, "CFG", "cfg.oba", "CFG") + archiveClass(6, "OTHER", "cfg.oba", "OTHER") +
+                           archiveClass(7, "PLAIN", "plain.oba", "PLAIN", false));
+    }
+
+    CConfigObject load(const std::string& className, std::uint16_t objectId)
+    {
+        CConfigObject object(className, objectId);
+        EXPECT_TRUE(m_handler->loadObject(&object)) << className << " " << objectId;
+        return object;
+    }
+
+    bool store(CConfigObject& object)
+    {
+        PLAI::CAccessSynch done;
+        m_handler->storeObject(&object, &done);
+        done.wait();
+        return done.isSuccess();
+    }
+
+    std::int32_t removeObject(const std::string& className, std::uint16_t objectId)
+    {
+        PLAI::CAccessSynch done;
+        m_handler->deleteObject(className, objectId, &done);
+        done.wait();
+        return done.getResult();
+    }
+};
+
+std::size_t countOf(const std::string& text, const std::string& part)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+}  // namespace
+
+TEST_F(StorageHandler, importFiles_areTakenIntoTheArchivesOnce)
+{
+    writeCatalogImport(archiveClass(5, "CFG", "cfg.oba", "CFG"));
+    writeDataFile("CFG1.xml", configXml("CFG", 1, 1200, "fast"));
+    startHandler();
+    EXPECT_TRUE(dataFileExists("ClassCatalog.oba"));
+    EXPECT_FALSE(dataFileExists("SimulatorVelmoraQ71_V38.01.40_1.xml"));
+
+    CConfigObject first = load("CFG", 1);
+    EXPECT_EQ(first.speed, 1200);
+    EXPECT_EQ(first.label, "fast");
+    EXPECT_TRUE(dataFileExists("cfg.oba"));
+    EXPECT_FALSE(dataFileExists("CFG1.xml"));
+
+    restartHandler();
+    CConfigObject again = load("CFG", 1);
+    EXPECT_EQ(again.speed, 1200);
+    EXPECT_EQ(again.label, "fast");
+}
+
+TEST_F(StorageHandler, classNames_areFoundInAnyCase)
+{
+    writeCatalogImport(archiveClass(5, "MixedCase", "cfg.oba", "MixedCase"));
+    startHandler();
+    EXPECT_TRUE(m_handler->isPersistentClass("mixedcase"));
+    EXPECT_TRUE(m_handler->isPersistentClass("MIXEDCASE"));
+    CConfigObject object("whatever", 3);
+    object.speed = 17;
+    PLAI::CAccessSynch done;
+    m_handler->storeObject(&object, &done, "mixedCASE");
+    done.wait();
+    ASSERT_TRUE(done.isSuccess());
+    CConfigObject read("whatever", 3);
+    ASSERT_TRUE(m_handler->loadObject(&read, "MIXEDcase"));
+    EXPECT_EQ(read.speed, 17);
+}
+
+TEST_F(StorageHandler, unknownClass_answersFalseWithAWarning)
+{
+    writeStandardCatalog();
+    startHandler();
+    takeTrace();
+    CConfigObject object("NOSUCH", 1);
+    EXPECT_FALSE(m_handler->loadObject(&object));
+    EXPECT_NE(takeTrace().find("PLA/Warning/Default> doLoadObject: class NOSUCH(NOSUCH) not in class catalog"),
+              std::string::npos);
+    EXPECT_FALSE(store(object));
+    EXPECT_NE(takeTrace().find("doStoreObject: class NOSUCH failed"), std::string::npos);
+}
+
+TEST_F(StorageHandler, storedObjects_surviveARestart)
+{
+    writeStandardCatalog();
+    startHandler();
+    for (const char* className : {"CFG", "PLAIN"}) {
+        SCOPED_TRACE(className);
+        CConfigObject object(className, 4);
+        object.speed = -7;
+        object.label = std::string(300, 'q');
+        ASSERT_TRUE(store(object));
+    }
+    restartHandler();
+    for (const char* className : {"CFG", "PLAIN"}) {
+        SCOPED_TRACE(className);
+        CConfigObject read = load(className, 4);
+        EXPECT_EQ(read.speed, -7);
+        EXPECT_EQ(read.label, std::string(300, 'q'));
+    }
+    // Only the uncompressed record shows its text.
+    EXPECT_NE(readDataFile("plain.oba").find(std::string(300, 'q')), std::string::npos);
+    EXPECT_EQ(readDataFile("cfg.oba").find(std::string(300, 'q')), std::string::npos);
+}
+
+TEST_F(StorageHandler, newObject_getsAnIdThatIsDurableBeforeItIsUsed)
+{
+    writeCatalogImport(archiveClass(5, "CFG", "cfg.oba", "CFG", true, "9"));
+    startHandler();
+    CConfigObject object("CFG", 0);
+    object.speed = 1;
+    ASSERT_TRUE(store(object));
+    EXPECT_EQ(object.getObjectId(), 9);
+    // A restart without a stored catalog would hand out 9 again.
+    restartHandler();
+    EXPECT_EQ(m_handler->assignNewObjectId("CFG"), 10);
+    restartHandler();
+    CConfigObject next("CFG", 0);
+    ASSERT_TRUE(store(next));
+    EXPECT_EQ(next.getObjectId(), 11);
+}
+
+TEST_F(StorageHandler, newObject_isNotWrittenWhenItsIdCannotBeMadeDurable)
+{
+    writeStandardCatalog();
+    startHandler();
+    std::filesystem::remove(dataFile("ClassCatalog.oba"));
+    storagetest::makeFolder(dataFile("ClassCatalog.oba"));
+    takeTrace();
+    CConfigObject object("CFG", 0);
+    EXPECT_FALSE(store(object));
+    EXPECT_EQ(object.getObjectId(), 0);
+    EXPECT_FALSE(dataFileExists("cfg.oba"));
+    EXPECT_NE(takeTrace().find("the catalog could not be stored"), std::string::npos);
+    EXPECT_EQ(m_handler->assignNewObjectId("CFG"), 0);
+}
+
+TEST_F(StorageHandler, deletedIds_areHandedOutAgainFirst)
+{
+    writeCatalogImport(archiveClass(5, "CFG", "cfg.oba", "CFG", true, "1"));
+    startHandler();
+    for (int i = 0; i < 3; ++i) {
+        CConfigObject object("CFG", 0);
+        ASSERT_TRUE(store(object));
+    }
+    EXPECT_EQ(removeObject("CFG", 2), PLAI::kResultSuccess);
+    EXPECT_EQ(removeObject("CFG", 2), PLAI::kResultFailure);
+    PLAI::IStorageHandler::ObjectIds ids;
+    ASSERT_TRUE(m_handler->getObjIdsOfClass("CFG", ids));
+    EXPECT_EQ(ids, (PLAI::IStorageHandler::ObjectIds{1, 3}));
+    restartHandler();
+    EXPECT_EQ(m_handler->assignNewObjectId("cfg"), 2);
+    EXPECT_EQ(m_handler->assignNewObjectId("cfg"), 4);
+}
+
+TEST_F(StorageHandler, linkedPropertyStream_goesWithPersonalObjects)
+{
+    writeCatalogImport(archiveClass(20, "Personal", "personal.oba", "Personal") +
+                       archiveClass(21, "PropertyStream", "personal.oba", "PropertyStream"));
+    startHandler();
+    CConfigObject combination("Personal", 5);
+    CConfigObject properties("PropertyStream", 5);
+    ASSERT_TRUE(store(combination));
+    ASSERT_TRUE(store(properties));
+    EXPECT_EQ(removeObject("PERSONAL", 5), PLAI::kResultSuccess);
+    takeTrace();
+    CConfigObject read("PropertyStream", 5);
+    EXPECT_FALSE(m_handler->loadObject(&read));
+    // A missing property stream is normal: no Error line.
+    EXPECT_EQ(takeTrace().find("Error"), std::string::npos);
+}
+
+TEST_F(StorageHandler, recordOfAnotherClass_failsToLoad)
+{
+    writeStandardCatalog();
+    startHandler();
+    CConfigObject object("CFG", 1);
+    object.speed = 5;
+    ASSERT_TRUE(store(object));
+    stopHandler();
+    {
+        PLA::CFlashFileArchive archive("cfg.oba");
+        std::string record;
+        ASSERT_TRUE(archive.readObject(5, 1, record));
+        ASSERT_TRUE(archive.writeObject(6, 1, record));
+    }
+    startHandler();
+    takeTrace();
+    CConfigObject other("OTHER", 1);
+    EXPECT_FALSE(m_handler->loadObject(&other));
+    EXPECT_EQ(other.speed, 0);
+    EXPECT_NE(takeTrace().find("doLoadObject: PLA class OTHER could not be selected"), std::string::npos);
+}
+
+TEST_F(StorageHandler, selectObject_deliversTheFactoryObjectEvenWithoutData)
+{
+    writeStandardCatalog();
+    startHandler();
+    CConfigObject stored("CFG", 2);
+    stored.label = "two";
+    ASSERT_TRUE(store(stored));
+    CConfigFactory factory;
+    for (const auto& [objectId, label] : std::vector<std::pair<std::uint16_t, std::string>>{{2, "two"}, {3, ""}}) {
+        PLAI::CAccessSynch done;
+        m_handler->selectObject("cfg", objectId, &factory, &done);
+        done.wait();
+        ASSERT_TRUE(done.isSuccess());
+        std::unique_ptr<CConfigObject> object(reinterpret_cast<CConfigObject*>(done.getValue()));
+        EXPECT_EQ(object->getObjectId(), objectId);
+        EXPECT_EQ(object->label, label);
+    }
+    PLAI::CAccessSynch missing;
+    m_handler->selectObject("NOSUCH", 1, &factory, &missing);
+    missing.wait();
+    EXPECT_EQ(missing.getResult(), PLAI::kResultFailure);
+}
+
+TEST_F(StorageHandler, deleteAllOfClass_removesOnlyThatClass)
+{
+    writeStandardCatalog();
+    startHandler();
+    CConfigObject first("CFG", 1);
+    CConfigObject second("OTHER", 1);
+    ASSERT_TRUE(store(first));
+    ASSERT_TRUE(store(second));
+    PLAI::CAccessSynch done;
+    m_handler->deleteAllOfClass("CFG", &done);
+    done.wait();
+    EXPECT_EQ(done.getResult(), PLAI::kResultSuccess);
+    PLAI::IStorageHandler::ObjectIds ids;
+    ASSERT_TRUE(m_handler->getObjIdsOfClass("CFG", ids));
+    EXPECT_TRUE(ids.empty());
+    load("OTHER", 1);
+}
+
+TEST_F(StorageHandler, emptyOrDamagedCatalog_leavesNoClasses)
+{
+    writeDataFile("ClassCatalog.oba", "not an archive at all");
+    startHandler();
+    EXPECT_TRUE(m_handler->getClasses().empty());
+    EXPECT_NE(takeTrace().find("CStorageHandler: no class catalog"), std::string::npos);
+    CConfigObject object("CFG", 1);
+    EXPECT_FALSE(m_handler->loadObject(&object));
+}
+
+TEST_F(StorageHandler, afterShutDown_synchronousCallsGiveUp)
+{
+    writeStandardCatalog();
+    startHandler();
+    m_handler->shutDown();
+    m_handler->setSyncDeadline(100);
+    takeTrace();
+    CConfigObject object("CFG", 1);
+    EXPECT_FALSE(m_handler->loadObject(&object));
+    EXPECT_NE(takeTrace().find("CStorageHandler: a request of evPALLoadObject was not taken up within 100 ms"),
+              std::string::npos);
+}
+
+TEST_F(StorageHandler, zipClass_readsTheArchiveMemberUntilALooseFileIsStored)
+{
+    storagetest::makeFolder(m_folder.file("zipsource"));
+    storagetest::writeFile(m_folder.file("zipsource/ZCFG1.xml"), configXml("ZCFG", 1, 10, "shipped"));
+    ASSERT_TRUE(storagetest::runZip(m_folder.file("zipsource"), {dataFile("config.zip"), "ZCFG1.xml"}));
+    writeCatalogImport(zipClass("ZCFG", "config.zip"));
+    startHandler();
+
+    EXPECT_EQ(load("zcfg", 1).label, "shipped");
+    CConfigObject changed("ZCFG", 1);
+    changed.speed = 11;
+    changed.label = "changed";
+    ASSERT_TRUE(store(changed));
+    EXPECT_TRUE(dataFileExists("ZCFG1.xml"));
+    EXPECT_EQ(load("ZCFG", 1).label, "changed");
+    restartHandler();
+    EXPECT_EQ(load("ZCFG", 1).speed, 11);
+
+    PLAI::IStorageHandler::ObjectIds ids;
+    EXPECT_FALSE(m_handler->getObjIdsOfClass("ZCFG", ids));
+    takeTrace();
+    CConfigObject missing("ZCFG", 2);
+    EXPECT_FALSE(m_handler->loadObject(&missing));
+    EXPECT_NE(takeTrace().find("Failed to load File: config.zip|ZCFG2.xml"), std::string::npos);
+}
+
+TEST_F(StorageHandler, zipClassInAFolder_storesWhereItLoads)
+{
+    storagetest::makeFolder(dataFile("cfgdir"));
+    writeCatalogImport(zipClass("ZCFG", "config.zip", "cfgdir"));
+    writeDataFile("cfgdir/ZCFG1.xml", configXml("ZCFG", 1, 3, "loose"));
+    startHandler();
+    CConfigObject object = load("ZCFG", 1);
+    EXPECT_EQ(object.label, "loose");
+    object.label = "stored";
+    ASSERT_TRUE(store(object));
+    EXPECT_FALSE(dataFileExists("ZCFG1.xml"));
+    EXPECT_EQ(load("ZCFG", 1).label, "stored");
+}
+
+TEST_F(StorageHandler, serializableFiles_roundTripInBinary)
+{
+    writeStandardCatalog();
+    startHandler();
+    CConfigObject object("LOOSE", 2);
+    object.label = "binary";
+    ASSERT_TRUE(m_handler->storeSerializable(&object, "loose.bin"));
+    CConfigObject read("LOOSE", 0);
+    ASSERT_TRUE(m_handler->loadSerializable(&read, "", "loose.bin"));
+    EXPECT_EQ(read.label, "binary");
+    EXPECT_EQ(read.getObjectId(), 2);
+    takeTrace();
+    EXPECT_FALSE(m_handler->loadSerializable(&read, "", "missing.bin"));
+    EXPECT_EQ(countOf(takeTrace(), "doLoadSerializable: from v:\\ failed"), 1u);
+}
+
+namespace {
+
+// Raises the speed of every stored object by one.
+class CSpeedUp : public PLAI::IInstanceUpdateOperator {
+public:
+    SERI::IComplexType* getLoadTarget() override { return &object; }
+    SERI::IComplexType* getStoreSource() override { return &object; }
+    bool update() override
+    {
+        ++object.speed;
+        ++updates;
+        return true;
+    }
+
+    CConfigObject object{"CFG", 0};
+    int updates{0};
+};
+
+}  // namespace
+
+TEST_F(StorageHandler, updateAllOfClass_visitsEveryStoredObject)
+{
+    writeStandardCatalog();
+    startHandler();
+    for (std::uint16_t id = 1; id <= 3; ++id) {
+        CConfigObject object("CFG", id);
+        object.speed = id * 10;
+        ASSERT_TRUE(store(object));
+    }
+    CConfigObject other("OTHER", 1);
+    ASSERT_TRUE(store(other));
+    auto speedUp = MMU::makeRc<CSpeedUp>();
+    PLAI::CAccessSynch done;
+    m_handler->updateAllOfClass("CFG", speedUp, &done);
+    done.wait();
+    ASSERT_TRUE(done.isSuccess());
+    EXPECT_EQ(speedUp->updates, 3);
+    for (std::uint16_t id = 1; id <= 3; ++id) {
+        EXPECT_EQ(load("CFG", id).speed, id * 10 + 1);
+    }
+    EXPECT_EQ(load("OTHER", 1).speed, 0);
+}
+
+TEST_F(StorageHandler, accessSynch_reportsDataAndResults)
+{
+    PLAI::CAccessSynch none;
+    none.receiveData(0);
+    EXPECT_FALSE(none.isSuccess());
+    EXPECT_EQ(none.getResult(), PLAI::kResultFailure);
+    PLAI::CAccessSynch seven;
+    seven.receiveData(7);
+    EXPECT_TRUE(seven.isSuccess());
+    EXPECT_EQ(seven.getValue(), 7u);
+    PLAI::CAccessSynch three;
+    three.receiveResult(3);
+    EXPECT_FALSE(three.isSuccess());
+    seven.wait();
+}

@@ -1,0 +1,192 @@
+// The file access below the data directory: readers, writers, listings, and the operations on names.
+
+#include "StorageFixture.h"
+
+#include "FSAWin32/CFileAccessFactory.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace storagetest {
+namespace {
+
+std::string canonical(const std::string& path)
+{
+    std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr), &std::free);
+    return real ? std::string(real.get()) : path;
+}
+
+class FileAccess : public CStorageTest {
+protected:
+    void SetUp() override
+    {
+        CStorageTest::SetUp();
+        m_data = canonical(m_folder.path()) + "/bin/AppData";
+        makeFolder(m_data + "/PC_CARD/Backup");
+        writeFile(m_data + "/PC_CARD/Design.EXP", "design");
+        writeFile(m_data + "/abcdef.txt", "abcdef");
+        makeFolder(canonical(m_folder.path()) + "/outside");
+        writeFile(canonical(m_folder.path()) + "/outside/secret.txt", "secret");
+        m_files = std::make_unique<FSAWin32::CFileAccessFactory>(canonical(m_folder.path()) + "/bin/SimulatorVelmoraQ71");
+    }
+
+    std::string readAll(const std::string& path)
+    {
+        std::unique_ptr<FSAI::IReader> reader(m_files->createReader(path));
+        if (!reader->isGood()) {
+            return "<not good>";
+        }
+        reader->seek(0, FSAI::kSeekFromEnd);
+        const std::int32_t size = reader->tell();
+        reader->seek(0, FSAI::kSeekFromStart);
+        std::string content(static_cast<std::size_t>(size), '\0');
+        reader->read(content.data(), size);
+        return content;
+    }
+
+    std::vector<std::string> list(const std::string& folder)
+    {
+        std::vector<std::string> names;
+        FSAI::CFileEnumeratorRef entries = m_files->createFileEnumerator(folder);
+        while (entries && entries->hasNext()) {
+            const FSAI::CFileEntry entry = entries->next();
+            names.push_back(entry.name + (entry.isFolder() ? "/" : "") + (entry.isReadOnly() ? " ro" : "") +
+                            (entry.isFolder() ? "" : " " + std::to_string(entry.size)));
+        }
+        return names;
+    }
+
+    std::string m_data;
+    std::unique_ptr<FSAWin32::CFileAccessFactory> m_files;
+};
+
+TEST_F(FileAccess, theDataDirectory_isCurrentAndTheRootOfEveryPath)
+{
+    EXPECT_EQ(m_files->getDataDirectory(), m_data);
+    EXPECT_EQ(canonical(std::filesystem::current_path().string()), m_data);
+    EXPECT_EQ(readAll("PC_CARD\\Design.EXP"), "design");
+    EXPECT_EQ(readAll("V:\\pc_card\\design.exp"), "design");
+    EXPECT_EQ(readAll("v:abcdef.txt"), "abcdef");
+    EXPECT_GT(m_files->getTotalSpace(""), 0U);
+    EXPECT_GE(m_files->getTotalSpace(""), m_files->getFreeSpace("ignored"));
+    EXPECT_EQ(m_files->getBootloaderVersion(), "Undefined Bootloader Version");
+    EXPECT_EQ(m_files->getId(), "No Id");
+}
+
+TEST_F(FileAccess, aReader_isNotGoodOnceItRunsIntoTheEnd)
+{
+    std::unique_ptr<FSAI::IReader> reader(m_files->createReader("abcdef.txt"));
+    ASSERT_TRUE(reader->isGood());
+    char bytes[10] = {};
+    EXPECT_EQ(reader->read(bytes, 6), 6);
+    EXPECT_TRUE(reader->isGood());
+    EXPECT_EQ(reader->read(bytes, 1), 0);
+    EXPECT_FALSE(reader->isGood());
+    EXPECT_EQ(reader->seek(2, FSAI::kSeekFromStart), 0);
+    EXPECT_TRUE(reader->isGood());
+    EXPECT_EQ(reader->tell(), 2);
+    EXPECT_EQ(reader->read(bytes, 10), 4);
+    EXPECT_FALSE(reader->isGood());
+    EXPECT_EQ(std::string(bytes, 4), "cdef");
+}
+
+TEST_F(FileAccess, whatCannotBeOpened_givesAReaderOrWriterThatIsNotGood)
+{
+    for (const char* path : {"missing.txt", "PC_CARD", "..\\outside\\secret.txt", "C:\\abcdef.txt", "/etc/passwd"}) {
+        std::unique_ptr<FSAI::IReader> reader(m_files->createReader(path));
+        EXPECT_FALSE(reader->isGood()) << path;
+        EXPECT_FALSE(m_files->exists(path) && std::string(path) != "PC_CARD") << path;
+    }
+    for (const char* path : {"no\\such\\folder\\x.txt", "PC_CARD", "..\\outside\\new.txt"}) {
+        for (const bool truncate : {false, true}) {
+            std::unique_ptr<FSAI::IWriter> writer(m_files->createWriter(path, truncate));
+            EXPECT_FALSE(writer->isGood()) << path << " truncate " << truncate;
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(canonical(m_folder.path()) + "/outside/new.txt"));
+    EXPECT_EQ(readFile(canonical(m_folder.path()) + "/outside/secret.txt"), "secret");
+}
+
+TEST_F(FileAccess, anUpdateWriter_keepsTheContentAndWritesFromTheStart)
+{
+    {
+        std::unique_ptr<FSAI::IWriter> writer(m_files->createWriter("abcdef.txt", false));
+        ASSERT_TRUE(writer->isGood());
+        EXPECT_EQ(writer->tell(), 0);
+        EXPECT_EQ(writer->write("XY", 2), 2);
+        EXPECT_TRUE(writer->seek(0, FSAI::kSeekFromEnd));
+        EXPECT_EQ(writer->write("!", 1), 1);
+    }
+    EXPECT_EQ(readFile(m_data + "/abcdef.txt"), "XYcdef!");
+    {
+        std::unique_ptr<FSAI::IWriter> writer(m_files->createWriter("PC_CARD\\new.bin", false));
+        ASSERT_TRUE(writer->isGood());
+        writer->write("new", 3);
+    }
+    EXPECT_EQ(readFile(m_data + "/PC_CARD/new.bin"), "new");
+}
+
+TEST_F(FileAccess, aReplacingWriter_swapsTheNewContentInWhenDeleted)
+{
+    std::unique_ptr<FSAI::IWriter> writer(m_files->createWriter("ABCDEF.TXT", true));
+    ASSERT_TRUE(writer->isGood());
+    EXPECT_EQ(writer->write("replaced", 8), 8);
+    EXPECT_EQ(writer->tell(), 8);
+    // Until the writer is done the old content stays whole.
+    EXPECT_EQ(readFile(m_data + "/abcdef.txt"), "abcdef");
+    writer.reset();
+    EXPECT_EQ(readFile(m_data + "/abcdef.txt"), "replaced");
+    // No temporary file is left behind.
+    EXPECT_EQ(list(""), (std::vector<std::string>{"./", "../", "PC_CARD/", "abcdef.txt 8", "checkreadwrite.txt 0"}));
+}
+
+TEST_F(FileAccess, listings_areSortedWithTheirKinds)
+{
+    writeFile(m_data + "/PC_CARD/b.txt", "bb");
+    writeFile(m_data + "/PC_CARD/A.txt", "a");
+    ::chmod((m_data + "/PC_CARD/A.txt").c_str(), 0444);
+    ASSERT_EQ(::symlink("../../outside", (m_data + "/PC_CARD/out").c_str()), 0);
+    ASSERT_EQ(::symlink("Backup", (m_data + "/PC_CARD/in").c_str()), 0);
+    EXPECT_EQ(list("PC_CARD"), (std::vector<std::string>{"./", "../", "A.txt ro 1", "Backup/", "Design.EXP 6",
+                                                          "b.txt 2", "in/"}));
+    EXPECT_EQ(list("pc_card\\backup"), (std::vector<std::string>{"./", "../"}));
+    EXPECT_TRUE(list("missing").empty());
+    EXPECT_TRUE(list("..").empty());
+    EXPECT_EQ(list("").size(), 5U);
+}
+
+TEST_F(FileAccess, namesAreCreatedRenamedAndDeletedOnlyBelowTheDataDirectory)
+{
+    EXPECT_TRUE(m_files->createDirectory("PC_CARD\\New"));
+    EXPECT_FALSE(m_files->createDirectory("PC_CARD\\New"));
+    EXPECT_TRUE(m_files->exists("pc_card\\new"));
+    EXPECT_TRUE(m_files->renameFile("abcdef.txt", "PC_CARD\\New\\moved.txt"));
+    EXPECT_FALSE(m_files->exists("abcdef.txt"));
+    EXPECT_EQ(readAll("PC_CARD\\New\\moved.txt"), "abcdef");
+    // A rename never replaces an existing file.
+    EXPECT_FALSE(m_files->renameFile("PC_CARD\\Design.EXP", "PC_CARD\\New\\moved.txt"));
+    EXPECT_EQ(readAll("PC_CARD\\New\\moved.txt"), "abcdef");
+    EXPECT_FALSE(m_files->removeDirectory("PC_CARD\\New"));
+    EXPECT_TRUE(m_files->deleteFile("PC_CARD\\New\\moved.txt"));
+    EXPECT_FALSE(m_files->deleteFile("PC_CARD\\New\\moved.txt"));
+    EXPECT_TRUE(m_files->removeDirectory("PC_CARD\\New"));
+
+    EXPECT_FALSE(m_files->renameFile("PC_CARD\\Design.EXP", "..\\outside\\stolen.exp"));
+    EXPECT_FALSE(m_files->renameFile("..\\outside\\secret.txt", "secret.txt"));
+    EXPECT_FALSE(m_files->deleteFile("..\\outside\\secret.txt"));
+    EXPECT_FALSE(m_files->createDirectory("..\\made"));
+    EXPECT_FALSE(m_files->removeDirectory(""));
+    EXPECT_FALSE(m_files->removeDirectory("V:\\"));
+    EXPECT_TRUE(m_files->exists("PC_CARD\\Design.EXP"));
+    EXPECT_EQ(readFile(canonical(m_folder.path()) + "/outside/secret.txt"), "secret");
+    EXPECT_FALSE(std::filesystem::exists(canonical(m_folder.path()) + "/made"));
+}
+
+}  // namespace
+}  // namespace storagetest

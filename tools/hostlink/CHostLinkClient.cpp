@@ -1,0 +1,242 @@
+#include "CHostLinkClient.h"
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace hostlink {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+int millisLeft(Clock::time_point deadline)
+{
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    return left > 0 ? static_cast<int>(left) : 0;
+}
+
+}  // namespace
+
+std::uint16_t CHostLinkClient::findFreePort()
+{
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, IPPROTO_TCP);
+    if (socket < 0) {
+        return 0;
+    }
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof(local);
+    std::uint16_t port = 0;
+    if (::bind(socket, reinterpret_cast<const sockaddr*>(&local), sizeof(local)) == 0 &&
+        ::getsockname(socket, reinterpret_cast<sockaddr*>(&local), &size) == 0) {
+        port = ntohs(local.sin_port);
+    }
+    ::close(socket);
+    return port;
+}
+
+CHostLinkClient::~CHostLinkClient()
+{
+    close();
+}
+
+bool CHostLinkClient::connect(const std::string& address, std::uint16_t port, int timeoutMs, std::string& error)
+{
+    close();
+    m_closedByPeer = false;
+    m_inbox.clear();
+    m_partial.clear();
+    sockaddr_in remote{};
+    remote.sin_family = AF_INET;
+    remote.sin_port = htons(port);
+    if (::inet_pton(AF_INET, address.c_str(), &remote.sin_addr) != 1) {
+        error = "not an IPv4 address: '" + address + "'";
+        return false;
+    }
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, IPPROTO_TCP);
+    if (socket < 0) {
+        error = std::string("socket: ") + std::strerror(errno);
+        return false;
+    }
+    int result = ::connect(socket, reinterpret_cast<const sockaddr*>(&remote), sizeof(remote));
+    if (result != 0 && errno == EINPROGRESS) {
+        pollfd waiting{socket, POLLOUT, 0};
+        result = ::poll(&waiting, 1, timeoutMs);
+        if (result == 1) {
+            int socketError = 0;
+            socklen_t size = sizeof(socketError);
+            ::getsockopt(socket, SOL_SOCKET, SO_ERROR, &socketError, &size);
+            errno = socketError;
+            result = socketError == 0 ? 0 : -1;
+        } else {
+            errno = result == 0 ? ETIMEDOUT : errno;
+            result = -1;
+        }
+    }
+    if (result != 0) {
+        error = "connect to " + address + ":" + std::to_string(port) + ": " + std::strerror(errno);
+        ::close(socket);
+        return false;
+    }
+    ::fcntl(socket, F_SETFL, ::fcntl(socket, F_GETFL) & ~O_NONBLOCK);
+    const int on = 1;
+    ::setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on));
+    m_socket = socket;
+    return true;
+}
+
+void CHostLinkClient::close()
+{
+    if (m_socket >= 0) {
+        ::close(m_socket);
+        m_socket = -1;
+    }
+}
+
+bool CHostLinkClient::sendRaw(const std::string& bytes)
+{
+    if (m_socket < 0) {
+        return false;
+    }
+    std::size_t sent = 0;
+    while (sent < bytes.size()) {
+        const ssize_t count = ::send(m_socket, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+        if (count > 0) {
+            sent += static_cast<std::size_t>(count);
+        } else if (count < 0 && errno == EINTR) {
+            continue;
+        } else {
+            m_closedByPeer = true;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CHostLinkClient::sendDatagram(const SDatagram& datagram)
+{
+    return sendRaw(encodeDatagram(datagram));
+}
+
+bool CHostLinkClient::sendMessage(std::uint8_t channel, const std::string& message)
+{
+    std::string bytes;
+    for (const SDatagram& datagram : cutMessage(channel, message)) {
+        bytes.append(encodeDatagram(datagram));
+    }
+    return sendRaw(bytes);
+}
+
+std::optional<SDatagram> CHostLinkClient::receiveDatagram(int timeoutMs)
+{
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        if (std::optional<SDatagram> datagram = takeDatagram()) {
+            return datagram;
+        }
+        if (!fillInbox(millisLeft(deadline))) {
+            return std::nullopt;
+        }
+    }
+}
+
+std::optional<SMessage> CHostLinkClient::receiveMessage(int timeoutMs)
+{
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        std::optional<SDatagram> datagram = receiveDatagram(millisLeft(deadline));
+        if (!datagram) {
+            return std::nullopt;
+        }
+        std::string& partial = m_partial[datagram->channel];
+        partial.append(datagram->payload);
+        if (datagram->last) {
+            SMessage message{datagram->channel, std::move(partial)};
+            m_partial.erase(datagram->channel);
+            return message;
+        }
+    }
+}
+
+std::optional<std::string> CHostLinkClient::receiveMessageOn(std::uint8_t channel, int timeoutMs)
+{
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        std::optional<SMessage> message = receiveMessage(millisLeft(deadline));
+        if (!message) {
+            return std::nullopt;
+        }
+        if (message->channel == channel) {
+            return std::move(message->payload);
+        }
+    }
+}
+
+bool CHostLinkClient::waitForClose(int timeoutMs)
+{
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!m_closedByPeer) {
+        const int left = millisLeft(deadline);
+        if (left == 0) {
+            return false;
+        }
+        fillInbox(left);
+        m_inbox.clear();
+    }
+    return true;
+}
+
+bool CHostLinkClient::fillInbox(int timeoutMs)
+{
+    if (m_socket < 0 || m_closedByPeer) {
+        return false;
+    }
+    pollfd waiting{m_socket, POLLIN, 0};
+    int ready = 0;
+    do {
+        ready = ::poll(&waiting, 1, timeoutMs);
+    } while (ready < 0 && errno == EINTR);
+    if (ready <= 0) {
+        return false;
+    }
+    char buffer[65536];
+    const ssize_t count = ::recv(m_socket, buffer, sizeof(buffer), 0);
+    if (count < 0 && errno == EINTR) {
+        return true;
+    }
+    if (count <= 0) {
+        m_closedByPeer = true;
+        return false;
+    }
+    m_inbox.append(buffer, static_cast<std::size_t>(count));
+    return true;
+}
+
+std::optional<SDatagram> CHostLinkClient::takeDatagram()
+{
+    if (m_inbox.size() < kHeaderSize) {
+        return std::nullopt;
+    }
+    const std::uint32_t length = readLittleEndian32(m_inbox, 3);
+    if (m_inbox.size() - kHeaderSize < length) {
+        return std::nullopt;
+    }
+    SDatagram datagram;
+    datagram.channel = static_cast<std::uint8_t>(m_inbox[0]);
+    datagram.flag = static_cast<std::uint8_t>(m_inbox[1]);
+    datagram.last = m_inbox[2] != 0;
+    datagram.payload = m_inbox.substr(kHeaderSize, length);
+    m_inbox.erase(0, kHeaderSize + length);
+    return datagram;
+}
+
+}  // namespace hostlink

@@ -1,0 +1,68 @@
+// A host's connection to the machine's host link: send datagrams and messages, receive and reassemble what comes back.
+#pragma once
+
+#include "HostLinkFormat.h"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace hostlink {
+
+// Blocking, single-threaded, for tests, benchmarks and developers. Waits are
+// bounded by the caller's limit in milliseconds of real time.
+class CHostLinkClient {
+public:
+    CHostLinkClient() = default;
+    ~CHostLinkClient();
+
+    CHostLinkClient(const CHostLinkClient&) = delete;
+    CHostLinkClient& operator=(const CHostLinkClient&) = delete;
+
+    // A TCP port on 127.0.0.1 that was free a moment ago (0 when none was
+    // found), for a machine the caller is about to start.
+    static std::uint16_t findFreePort();
+
+    // Connects to the IPv4 `address` and `port` within `timeoutMs`; false
+    // with the reason in `error`.
+    bool connect(const std::string& address, std::uint16_t port, int timeoutMs, std::string& error);
+    void close();
+    bool isConnected() const { return m_socket >= 0; }
+    // The machine closed the connection (or it failed) while we read or wrote.
+    bool isClosedByPeer() const { return m_closedByPeer; }
+
+    // Each answers false when the connection failed.
+    bool sendRaw(const std::string& bytes);
+    bool sendDatagram(const SDatagram& datagram);
+    // Cut as the machine cuts its messages.
+    bool sendMessage(std::uint8_t channel, const std::string& message);
+
+    // The next whole datagram, or nothing when none came within `timeoutMs`
+    // or the connection closed.
+    std::optional<SDatagram> receiveDatagram(int timeoutMs);
+    // The next complete message of any channel, put together from its
+    // datagrams, or nothing (as `receiveDatagram`). Datagrams of other
+    // channels that arrive meanwhile are kept for their own messages.
+    std::optional<SMessage> receiveMessage(int timeoutMs);
+    // The next complete message on `channel`; complete messages of other
+    // channels that arrive meanwhile are dropped.
+    std::optional<std::string> receiveMessageOn(std::uint8_t channel, int timeoutMs);
+    // True when the machine closes the connection within `timeoutMs`; what
+    // it sends meanwhile is read and dropped.
+    bool waitForClose(int timeoutMs);
+
+private:
+    // Reads what is there into the inbox, waiting at most `timeoutMs` for
+    // the first byte. False on time-out or a closed connection.
+    bool fillInbox(int timeoutMs);
+    // A whole datagram from the front of the inbox, if one is there.
+    std::optional<SDatagram> takeDatagram();
+
+    int m_socket{-1};
+    bool m_closedByPeer{false};
+    std::string m_inbox;
+    std::map<std::uint8_t, std::string> m_partial;
+};
+
+}  // namespace hostlink

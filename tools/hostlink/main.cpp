@@ -1,0 +1,220 @@
+// vxk-hostlink: talk to the machine's host link by hand: connect, send datagrams or messages, print what comes back.
+#include "CHostLinkClient.h"
+#include "HostLinkFormat.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: vxk-hostlink [options] action...\n"
+    "Connects to the machine's host link, runs the actions in order, then prints\n"
+    "what arrives until nothing has come for the quiet time.\n"
+    "\n"
+    "options:\n"
+    "  --address A     IPv4 address of the machine (default 127.0.0.1)\n"
+    "  --port P        TCP port (default 58099)\n"
+    "  --quiet MS      quiet time that ends the program (default 500)\n"
+    "  --messages      print whole messages instead of single datagrams\n"
+    "  --longs         also print payloads as 32-bit little-endian longs\n"
+    "\n"
+    "actions:\n"
+    "  hello                  control command 3: the host is ready (lists the channels)\n"
+    "  check                  control command 4 (answered with 4)\n"
+    "  long CH N...           a message of 32-bit little-endian longs on channel CH\n"
+    "  text CH TEXT           a message holding the bytes of TEXT\n"
+    "  message CH HEX         a message of the given bytes (cut into datagrams)\n"
+    "  datagram CH LAST HEX   one datagram; LAST is 0 or 1\n"
+    "  raw HEX                bytes sent as they are\n"
+    "  wait MS                print what arrives for MS milliseconds\n"
+    "\n"
+    "output: one line per datagram (or message):\n"
+    "  datagram channel=0 flag=0 last=1 length=8 payload=0100000000000000\n"
+    "exit status: 0 done, 1 usage error, 2 no connection, 3 the machine closed the connection\n";
+
+struct SOptions {
+    std::string address{"127.0.0.1"};
+    std::uint16_t port{58099};
+    int quietMs{500};
+    bool messages{false};
+    bool longs{false};
+};
+
+std::optional<long> parseNumber(const std::string& text, long low, long high)
+{
+    char* end = nullptr;
+    const long value = std::strtol(text.c_str(), &end, 0);
+    if (text.empty() || end == nullptr || *end != '\0' || value < low || value > high) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+void printPayload(const std::string& payload, const SOptions& options)
+{
+    std::cout << " length=" << payload.size() << " payload=" << hostlink::toHex(payload);
+    if (options.longs) {
+        if (std::optional<std::vector<std::int32_t>> values = hostlink::decodeLongs(payload)) {
+            std::cout << " longs=";
+            for (std::size_t i = 0; i < values->size(); ++i) {
+                std::cout << (i == 0 ? "" : ",") << (*values)[i];
+            }
+        }
+    }
+    std::cout << '\n';
+}
+
+// Prints what arrives until nothing came for `quietMs`; false when the machine closed the connection.
+bool printIncoming(hostlink::CHostLinkClient& client, int quietMs, const SOptions& options)
+{
+    for (;;) {
+        if (options.messages) {
+            std::optional<hostlink::SMessage> message = client.receiveMessage(quietMs);
+            if (!message) {
+                break;
+            }
+            std::cout << "message channel=" << static_cast<int>(message->channel);
+            printPayload(message->payload, options);
+        } else {
+            std::optional<hostlink::SDatagram> datagram = client.receiveDatagram(quietMs);
+            if (!datagram) {
+                break;
+            }
+            std::cout << "datagram channel=" << static_cast<int>(datagram->channel)
+                      << " flag=" << static_cast<int>(datagram->flag) << " last=" << (datagram->last ? 1 : 0);
+            printPayload(datagram->payload, options);
+        }
+        std::cout.flush();
+    }
+    return !client.isClosedByPeer();
+}
+
+int usageError(const std::string& problem)
+{
+    std::cerr << "vxk-hostlink: " << problem << "\n" << kUsage;
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::vector<std::string> args(argv + 1, argv + argc);
+    SOptions options;
+    std::size_t next = 0;
+    for (; next < args.size() && args[next].rfind("--", 0) == 0; ++next) {
+        const std::string& option = args[next];
+        const bool hasValue = next + 1 < args.size();
+        if (option == "--messages") {
+            options.messages = true;
+        } else if (option == "--longs") {
+            options.longs = true;
+        } else if (option == "--address" && hasValue) {
+            options.address = args[++next];
+        } else if (option == "--port" && hasValue) {
+            const std::optional<long> port = parseNumber(args[++next], 1, 65535);
+            if (!port) {
+                return usageError("bad port '" + args[next] + "'");
+            }
+            options.port = static_cast<std::uint16_t>(*port);
+        } else if (option == "--quiet" && hasValue) {
+            const std::optional<long> quiet = parseNumber(args[++next], 0, 3600000);
+            if (!quiet) {
+                return usageError("bad quiet time '" + args[next] + "'");
+            }
+            options.quietMs = static_cast<int>(*quiet);
+        } else if (option == "--help") {
+            std::cout << kUsage;
+            return 0;
+        } else {
+            return usageError("unknown option '" + option + "'");
+        }
+    }
+
+    hostlink::CHostLinkClient client;
+    std::string error;
+    if (!client.connect(options.address, options.port, 5000, error)) {
+        std::cerr << "vxk-hostlink: " << error << '\n';
+        return 2;
+    }
+
+    auto channelArg = [&](std::size_t index) -> std::optional<std::uint8_t> {
+        if (index >= args.size()) {
+            return std::nullopt;
+        }
+        const std::optional<long> channel = parseNumber(args[index], 0, 255);
+        if (!channel) {
+            return std::nullopt;
+        }
+        return static_cast<std::uint8_t>(*channel);
+    };
+
+    bool sent = true;
+    while (next < args.size() && sent) {
+        const std::string action = args[next++];
+        if (action == "hello" || action == "check") {
+            sent = client.sendMessage(hostlink::kControlChannel, hostlink::encodeLong(action == "hello" ? 3 : 4));
+        } else if (action == "long") {
+            const std::optional<std::uint8_t> channel = channelArg(next++);
+            std::vector<std::int32_t> values;
+            while (next < args.size()) {
+                const std::optional<long> value = parseNumber(args[next], INT32_MIN, INT32_MAX);
+                if (!value) {
+                    break;
+                }
+                values.push_back(static_cast<std::int32_t>(*value));
+                ++next;
+            }
+            if (!channel || values.empty()) {
+                return usageError("long needs a channel and at least one number");
+            }
+            sent = client.sendMessage(*channel, hostlink::encodeLongs(values));
+        } else if (action == "text" || action == "message") {
+            const std::optional<std::uint8_t> channel = channelArg(next++);
+            if (!channel || next >= args.size()) {
+                return usageError(action + " needs a channel and its content");
+            }
+            std::optional<std::string> bytes = action == "text" ? args[next] : hostlink::fromHex(args[next]);
+            ++next;
+            if (!bytes) {
+                return usageError("bad hex bytes");
+            }
+            sent = client.sendMessage(*channel, *bytes);
+        } else if (action == "datagram") {
+            const std::optional<std::uint8_t> channel = channelArg(next++);
+            const std::optional<long> last = next < args.size() ? parseNumber(args[next++], 0, 1) : std::nullopt;
+            const std::optional<std::string> bytes =
+                next < args.size() ? hostlink::fromHex(args[next++]) : std::nullopt;
+            if (!channel || !last || !bytes) {
+                return usageError("datagram needs a channel, 0 or 1 and hex bytes");
+            }
+            sent = client.sendDatagram(hostlink::SDatagram{*channel, 0, *last == 1, *bytes});
+        } else if (action == "raw") {
+            const std::optional<std::string> bytes =
+                next < args.size() ? hostlink::fromHex(args[next++]) : std::nullopt;
+            if (!bytes) {
+                return usageError("raw needs hex bytes");
+            }
+            sent = client.sendRaw(*bytes);
+        } else if (action == "wait") {
+            const std::optional<long> ms = next < args.size() ? parseNumber(args[next++], 0, 3600000) : std::nullopt;
+            if (!ms) {
+                return usageError("wait needs milliseconds");
+            }
+            sent = printIncoming(client, static_cast<int>(*ms), options);
+        } else {
+            return usageError("unknown action '" + action + "'");
+        }
+    }
+    if (!sent || !printIncoming(client, options.quietMs, options)) {
+        std::cerr << "vxk-hostlink: the machine closed the connection\n";
+        return 3;
+    }
+    return 0;
+}
