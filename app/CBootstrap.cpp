@@ -34,6 +34,9 @@
 #include "NPXOM2/CNeedlePositionXMGR.h"
 #include "OSSLinux/COSServiceMGR.h"
 #include "PAC/CParameterControllerMGR.h"
+#include "PARI/CCurrentValueTable.h"
+#include "PARI/CParameterEEPromArchive.h"
+#include "PARI/MessageCreators.h"
 #include "PDOOM2/CPowerDownObserverMGR.h"
 #include "PFE/CListenerMGR.h"
 #include "PFE/CPlatformEmulatorMGR.h"
@@ -126,6 +129,7 @@ void CBootstrap::installSingletons()
     MSGI::CTimerCBMgr::getInstance().initFreeList();
     MSGI::registerMessageCreators();
     SRCI::registerMessageCreators();
+    PARI::registerMessageCreators();
     SDDWin32::CWin32FsDevice::createStandardDevices();
     UEPI::IUepMGR::setInstance(new UEPExp::CUepExpMGR());
     IOPMgr::CStandardIOPointLoader::createList();
@@ -180,6 +184,9 @@ void CBootstrap::shutDown()
     TCSI::CObservablesAdmin::destroyInstance();
     EBYI::IModuleCmdMgr::destroyInstance();
     SDDI::IDeviceMGR::destroyInstance();
+    // The parameter archive writes through the EEPROM device: it goes first.
+    PARI::CParameterEEPromArchive::destroyInstance();
+    PARI::CCurrentValueTable::getInstance().releaseAll();
     FSAI::IEepromDevice::destroyInstance();
     THM::CThreadMGR::destroyInstance();
     FSAI::IAbstractFactory::destroyInstance();

@@ -8,17 +8,28 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <system_error>
 
 namespace {
+
+// Trivially destructible, so that the clean-up at exit can still read it.
+char g_folder[] = "/tmp/vxk-fuzz-eeprom-XXXXXX";
 
 const std::string& folder()
 {
     static const std::string path = [] {
-        char pattern[] = "/tmp/vxk-fuzz-eeprom-XXXXXX";
-        return std::string(::mkdtemp(pattern) != nullptr ? pattern : "/tmp");
+        if (::mkdtemp(g_folder) == nullptr) {
+            std::abort();
+        }
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(g_folder, ignored);
+        });
+        return std::string(g_folder);
     }();
     return path;
 }

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -35,12 +36,21 @@ public:
     std::string text;
 };
 
+// Trivially destructible, so that the clean-up at exit can still read it.
+char g_root[] = "/tmp/vxk-fuzz-archive-XXXXXX";
+
 // A private data directory, made once per run.
 const std::string& dataDirectory()
 {
     static const std::string directory = [] {
-        char pattern[] = "/tmp/vxk-fuzz-archive-XXXXXX";
-        const std::string root = ::mkdtemp(pattern) != nullptr ? pattern : "/tmp";
+        if (::mkdtemp(g_root) == nullptr) {
+            std::abort();
+        }
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(g_root, ignored);
+        });
+        const std::string root = g_root;
         std::filesystem::create_directories(root + "/bin/AppData");
         auto* files = new FSAWin32::CFileAccessFactory(root + "/bin/fuzz_object_archive");
         FSAI::IAbstractFactory::setInstance(files);

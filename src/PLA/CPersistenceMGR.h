@@ -20,10 +20,7 @@ public:
     CPersistenceMGR();
     ~CPersistenceMGR() override;
 
-    // The machine's 9192 bytes were the first commit of a stack that could
-    // grow; the storage handler's zlib streams and XML reader need this much
-    // room from the start on a fixed-size stack.
-    static constexpr std::uint32_t kStackSize = 256 * 1024;
+    static constexpr std::uint32_t kStackSize = 9192;
 
     const char* getName() const override { return "PLA"; }
     std::uint32_t getDefaultPriority() const override { return 20; }

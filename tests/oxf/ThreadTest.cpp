@@ -50,7 +50,7 @@ TEST_F(ThreadTest, stackSize_belowTheMinimumIsRoundedUp_zeroMeansTheDefault) {
     OMThread small("Small", 0, 1000, 1);
     OMThread standard("Standard", 0, 0, 1);
 
-    EXPECT_GE(small.getStackSize(), static_cast<std::size_t>(PTHREAD_STACK_MIN));
+    EXPECT_GE(small.getStackSize(), 1024u * 1024u);
     EXPECT_EQ(standard.getStackSize(), 0u);
 }
 

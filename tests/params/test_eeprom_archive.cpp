@@ -144,7 +144,6 @@ TEST_F(EEPromArchiveTest, malformedInput_isAFormatOrReadError_neverACrash)
         EXPECT_FALSE(CParameterEEPromArchive::decodeValues(c.bytes, read));
         EXPECT_EQ(read.size(), c.kept);
     }
-    takeAssertions("ICollectionAttribute");
 }
 
 TEST_F(EEPromArchiveTest, valueOfAnotherNumericType_isConverted_otherTypesDropped)
