@@ -1,5 +1,6 @@
 #include "MAC/CMachineControllerMGR.h"
 
+#include "MSGI/MessageDelivery.h"
 #include "SYMI/ISystemMGR.h"
 
 namespace MAC {
@@ -27,6 +28,13 @@ void CMachineControllerMGR::doInitialize(SYMI::CTokenRef /*token*/)
 
 void CMachineControllerMGR::doTerminate()
 {
+}
+
+void CMachineControllerMGR::onSystemInitialized()
+{
+    // Messages sent during the start-up waited in the pre-start queue; from
+    // here on they are delivered.
+    MSGI::startMessageDelivery();
 }
 
 }  // namespace MAC

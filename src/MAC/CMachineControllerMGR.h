@@ -1,6 +1,7 @@
 // The machine controller's subsystem manager: the mode master. It registers in
-// its initialise step and asks for run mode Sewing when the system is ready;
-// its other steps have nothing to do yet.
+// its initialise step, switches message delivery on once every subsystem is
+// initialised and asks for run mode Sewing when the system is ready; its other
+// steps have nothing to do yet.
 #pragma once
 
 #include "MAC/CChangeRunModeCB.h"
@@ -20,6 +21,7 @@ public:
     bool doReadConfiguration() override;
     void doInitialize(SYMI::CTokenRef token) override;
     void doTerminate() override;
+    void onSystemInitialized() override;
 
 private:
     CChangeRunModeCB m_changeRunModeCB;
