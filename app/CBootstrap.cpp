@@ -1,6 +1,7 @@
 #include "CBootstrap.h"
 
 #include "CTerminationSignals.h"
+#include "DataTypeCreators.h"
 
 #include "ADX/CDataExchangeMGR.h"
 #include "ASL/CAutomaticStitchLengthMGR.h"
@@ -48,6 +49,7 @@
 #include "SDDI/IDeviceMGR.h"
 #include "SDDWin32/CWin32FsDevice.h"
 #include "SPDS/CSerialProtokollMGR.h"
+#include "SPDS/MessageCreators.h"
 #include "SRCI/MessageCreators.h"
 #include "SWC/CSewingControllerMGR.h"
 #include "SYM/CSystemMGR.h"
@@ -110,6 +112,14 @@ int CBootstrap::runSystem()
     return 0;
 }
 
+void CBootstrap::registerCreators()
+{
+    MSGI::registerMessageCreators();
+    SRCI::registerMessageCreators();
+    PARI::registerMessageCreators();
+    SPDS::registerMessageCreators();
+}
+
 void CBootstrap::installSingletons()
 {
     OSSI::IOSServiceMGR::setInstance(new OSSLinux::COSServiceMGR());
@@ -127,9 +137,8 @@ void CBootstrap::installSingletons()
     PFE::CPlatformEmulatorMGR::createInstance();
     USPI::IUniversalSewingProcessorMGR::setInstance(new USP::CUniversalSewingProcessorMGR());
     MSGI::CTimerCBMgr::getInstance().initFreeList();
-    MSGI::registerMessageCreators();
-    SRCI::registerMessageCreators();
-    PARI::registerMessageCreators();
+    registerCreators();
+    registerDataTypeCreators();
     SDDWin32::CWin32FsDevice::createStandardDevices();
     UEPI::IUepMGR::setInstance(new UEPExp::CUepExpMGR());
     IOPMgr::CStandardIOPointLoader::createList();

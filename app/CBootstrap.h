@@ -21,6 +21,11 @@ public:
     // orderly shut-down.
     int runSystem();
 
+    // Every message class that can be made by name (scripts, the host link,
+    // persistence) enters its creator with the message factory. Part of the
+    // start-up, before the system manager exists; a second call changes nothing.
+    static void registerCreators();
+
 private:
     void installSingletons();
     void createSubSystems();

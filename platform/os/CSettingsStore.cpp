@@ -1,67 +1,15 @@
 #include "os/CSettingsStore.h"
 
-#include "os/Files.h"
-
-#include <cerrno>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <filesystem>
-#include <mutex>
-#include <system_error>
+#include <string_view>
+#include <utility>
 
-#include <fcntl.h>
 #include <pwd.h>
-#include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr std::string_view kStoreFile = "/Velmora/Vxk/registry";
-// A settings file of this size is no settings file; it is not read into memory.
-constexpr off_t kMaxFileBytes = 64 * 1024 * 1024;
-constexpr int kMaxDamagedCopies = 100;
-constexpr mode_t kFileMode = 0600;
-
-// One lock for every store of the process: threads are kept apart here, processes by flock.
-std::recursive_mutex& processMutex()
-{
-    static std::recursive_mutex mutex;
-    return mutex;
-}
-
-std::string errorText(int error)
-{
-    return std::strerror(error);
-}
-
-std::int64_t mtimeNs(const struct stat& info)
-{
-    return static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
-}
-
-bool readWhole(int fd, std::string& text)
-{
-    char buf[16384];
-    for (;;) {
-        const ssize_t got = ::read(fd, buf, sizeof buf);
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        if (got == 0) {
-            return true;
-        }
-        if (text.size() + static_cast<std::size_t>(got) > static_cast<std::size_t>(kMaxFileBytes)) {
-            errno = EFBIG;
-            return false;
-        }
-        text.append(buf, static_cast<std::size_t>(got));
-    }
-}
 
 std::string homeFromPasswd()
 {
@@ -99,77 +47,9 @@ std::string displayPath(const os::SettingsTree& tree, const std::string& path)
 
 namespace os {
 
-// Holds the process mutex and, for the outermost holder, the flock on "<file>.lock".
-class CSettingsStore::CLock {
-public:
-    CLock(CSettingsStore& store, bool forWriting) : m_store(store), m_guard(processMutex())
-    {
-        if (m_store.m_lockDepth++ > 0) {
-            return;
-        }
-        const std::filesystem::path folder = std::filesystem::path(m_store.m_path).parent_path();
-        if (forWriting && !folder.empty()) {
-            std::error_code error;
-            std::filesystem::create_directories(folder, error);
-            if (error) {
-                m_store.report("cannot be written: its folder cannot be made (" + error.message() + ")");
-                return;
-            }
-        }
-        struct stat lockInfo{};
-        if (m_store.m_lockFd >= 0 && ::fstat(m_store.m_lockFd, &lockInfo) == 0 && lockInfo.st_nlink == 0) {
-            // The folder was removed under us; a lock on the old file would exclude nobody.
-            ::close(m_store.m_lockFd);
-            m_store.m_lockFd = -1;
-        }
-        if (m_store.m_lockFd < 0) {
-            // A missing folder means there is no file to read yet; a read then goes on unlocked.
-            m_store.m_lockFd = ::open((m_store.m_path + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, kFileMode);
-        }
-        if (m_store.m_lockFd < 0) {
-            if (forWriting) {
-                m_store.report("cannot be locked (" + errorText(errno) + ")");
-            }
-            return;
-        }
-        while (::flock(m_store.m_lockFd, LOCK_EX) != 0) {
-            if (errno != EINTR) {
-                m_store.report("cannot be locked (" + errorText(errno) + ")");
-                return;
-            }
-        }
-        m_flocked = true;
-    }
+CSettingsStore::CSettingsStore(std::string filePath) : m_file(std::move(filePath)) {}
 
-    ~CLock()
-    {
-        if (m_flocked) {
-            ::flock(m_store.m_lockFd, LOCK_UN);
-        }
-        --m_store.m_lockDepth;
-    }
-
-    CLock(const CLock&) = delete;
-    CLock& operator=(const CLock&) = delete;
-
-    // Nested holders rely on the outermost one.
-    bool mayWrite() const { return m_flocked || m_store.m_lockDepth > 1; }
-
-private:
-    CSettingsStore& m_store;
-    std::lock_guard<std::recursive_mutex> m_guard;
-    bool m_flocked{false};
-};
-
-CSettingsStore::CSettingsStore(std::string filePath) : m_path(std::move(filePath)) {}
-
-CSettingsStore::~CSettingsStore()
-{
-    forgetFile();
-    if (m_lockFd >= 0) {
-        ::close(m_lockFd);
-    }
-}
+CSettingsStore::~CSettingsStore() = default;
 
 CSettingsStore& CSettingsStore::instance()
 {
@@ -218,8 +98,8 @@ bool CSettingsStore::keyExists(std::string_view key)
     if (!path) {
         return false;
     }
-    CLock lock(*this, false);
-    refresh();
+    CSettingsFile::CLock lock(m_file, false);
+    m_file.refresh(m_tree);
     const std::string folded = foldCase(*path);
     const auto below = m_tree.lower_bound(folded + '\\');
     return m_tree.contains(folded) || (below != m_tree.end() && below->first.starts_with(folded + '\\'));
@@ -254,8 +134,8 @@ std::vector<std::string> CSettingsStore::valueNames(std::string_view key)
     if (!path) {
         return names;
     }
-    CLock lock(*this, false);
-    refresh();
+    CSettingsFile::CLock lock(m_file, false);
+    m_file.refresh(m_tree);
     const auto it = m_tree.find(foldCase(*path));
     if (it != m_tree.end()) {
         for (const auto& [folded, entry] : it->second.values) {
@@ -272,8 +152,8 @@ bool CSettingsStore::valueExists(std::string_view key, std::string_view name)
 
 std::optional<SettingsValue> CSettingsStore::readValue(std::string_view key, std::string_view name)
 {
-    CLock lock(*this, false);
-    refresh();
+    CSettingsFile::CLock lock(m_file, false);
+    m_file.refresh(m_tree);
     const SettingsEntry* entry = findEntry(key, name);
     if (entry == nullptr) {
         return std::nullopt;
@@ -367,12 +247,12 @@ bool CSettingsStore::writeString(std::string_view key, std::string_view name, st
 // so changes of several threads or processes never overwrite each other.
 template <typename Edit> bool CSettingsStore::change(Edit edit)
 {
-    CLock lock(*this, true);
+    CSettingsFile::CLock lock(m_file, true);
     if (!lock.mayWrite()) {
         return false;
     }
-    refresh();
-    if (!m_writable) {
+    m_file.refresh(m_tree);
+    if (!m_file.isWritable()) {
         return false;
     }
     switch (edit()) {
@@ -383,135 +263,7 @@ template <typename Edit> bool CSettingsStore::change(Edit edit)
     case Change::Made:
         break;
     }
-    return save();
-}
-
-// Brings the tree up to the file's contents unless the file is still the one last read.
-void CSettingsStore::refresh()
-{
-    struct stat info{};
-    if (::stat(m_path.c_str(), &info) != 0) {
-        const int error = errno;
-        forgetFile();
-        m_tree.clear();
-        // No file (or no folder for it) is an empty store, not a problem.
-        m_writable = error == ENOENT || error == ENOTDIR;
-        if (!m_writable) {
-            report("cannot be read (" + errorText(error) + "); settings stay empty and unchanged");
-        }
-        return;
-    }
-    if (m_heldFd >= 0 && info.st_dev == m_heldDev && info.st_ino == m_heldIno && info.st_size == m_heldSize
-        && mtimeNs(info) == m_heldMtimeNs) {
-        return;
-    }
-    forgetFile();
-    m_tree.clear();
-
-    const int fd = ::open(m_path.c_str(), O_RDONLY | O_CLOEXEC);
-    std::string text;
-    SettingsTree tree;
-    std::string why;
-    if (fd >= 0 && readWhole(fd, text)) {
-        if (decodeSettings(text, tree, why)) {
-            m_tree = std::move(tree);
-            holdFile(fd);
-            m_writable = true;
-            m_lastProblem.clear();
-            return;
-        }
-    } else if (errno == EFBIG) {
-        why = "larger than a settings file can be";
-    } else {
-        const int error = errno;
-        m_writable = false;
-        report("cannot be read (" + errorText(error) + "); settings stay empty and unchanged");
-    }
-    if (fd >= 0) {
-        ::close(fd);
-    }
-    if (why.empty()) {
-        return;
-    }
-    std::string keptAs;
-    m_writable = keepDamagedFile(keptAs);
-    if (m_writable) {
-        report("is damaged (" + why + "); kept as " + keptAs + ", starting with empty settings");
-    } else {
-        report("is damaged (" + why + ") and cannot be kept aside (" + errorText(errno)
-               + "); settings stay empty and unchanged");
-    }
-}
-
-bool CSettingsStore::save()
-{
-    if (!writeFileAtomically(m_path, encodeSettings(m_tree), kFileMode)) {
-        report("cannot be written (" + errorText(errno) + ")");
-        // Read again next time, whatever reached the disk.
-        forgetFile();
-        return false;
-    }
-    const int fd = ::open(m_path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd >= 0) {
-        holdFile(fd);
-    } else {
-        forgetFile();
-    }
-    m_lastProblem.clear();
-    return true;
-}
-
-bool CSettingsStore::keepDamagedFile(std::string& keptAs)
-{
-    for (int copy = 0; copy < kMaxDamagedCopies; ++copy) {
-        keptAs = m_path + ".damaged" + (copy == 0 ? std::string() : "." + std::to_string(copy));
-        struct stat info{};
-        if (::lstat(keptAs.c_str(), &info) == 0) {
-            continue;
-        }
-        if (errno != ENOENT) {
-            return false;
-        }
-        return ::rename(m_path.c_str(), keptAs.c_str()) == 0;
-    }
-    errno = EEXIST;
-    return false;
-}
-
-void CSettingsStore::holdFile(int fd)
-{
-    struct stat info{};
-    if (fd < 0 || ::fstat(fd, &info) != 0) {
-        if (fd >= 0) {
-            ::close(fd);
-        }
-        forgetFile();
-        return;
-    }
-    forgetFile();
-    m_heldFd = fd;
-    m_heldDev = info.st_dev;
-    m_heldIno = info.st_ino;
-    m_heldSize = info.st_size;
-    m_heldMtimeNs = mtimeNs(info);
-}
-
-void CSettingsStore::forgetFile()
-{
-    if (m_heldFd >= 0) {
-        ::close(m_heldFd);
-    }
-    m_heldFd = -1;
-}
-
-// One line per problem; the same problem again (every access meets it) stays quiet.
-void CSettingsStore::report(const std::string& problem)
-{
-    if (problem == m_lastProblem) {
-        return;
-    }
-    m_lastProblem = problem;
-    std::fprintf(stderr, "Error: settings store %s %s\n", m_path.c_str(), problem.c_str());
+    return m_file.save(m_tree);
 }
 
 const SettingsEntry* CSettingsStore::findEntry(std::string_view key, std::string_view name) const

@@ -1,6 +1,7 @@
 // The settings store: stands in for the current user's registry, kept in one text file.
 #pragma once
 
+#include "os/CSettingsFile.h"
 #include "os/SettingsFormat.h"
 
 #include <cstdint>
@@ -10,14 +11,12 @@
 #include <string_view>
 #include <vector>
 
-#include <sys/types.h>
-
 namespace os {
 
 // Keys are backslash paths ("Software\Velmora\Vxk\PFGWin32"); key paths and value names are
 // compared without regard to ASCII case and keep the case they were first written with.
 // Every change rewrites the whole file atomically under a lock held between threads and
-// processes; every access first picks up changes another process made.
+// processes; every access first picks up changes another process made (`CSettingsFile`).
 // A damaged file is reported once on stderr, kept aside as "<file>.damaged" and the store
 // starts empty. Writes answer false when the file cannot be written (also reported).
 class CSettingsStore {
@@ -34,7 +33,7 @@ public:
     // `defaultPath()` for the given variable values (either may be null).
     static std::string pathFor(const char* xdgConfigHome, const char* home);
 
-    const std::string& path() const { return m_path; }
+    const std::string& path() const { return m_file.path(); }
 
     // Creates the key when missing; true when it exists afterwards.
     bool createKey(std::string_view key);
@@ -61,31 +60,13 @@ public:
     bool writeString(std::string_view key, std::string_view name, std::string_view text);
 
 private:
-    class CLock;
     enum class Change : std::uint8_t { None, Refused, Made };
 
     template <typename Edit> bool change(Edit edit);
-    void refresh();
-    bool save();
-    bool keepDamagedFile(std::string& keptAs);
-    void holdFile(int fd);
-    void forgetFile();
-    void report(const std::string& problem);
     const SettingsEntry* findEntry(std::string_view key, std::string_view name) const;
 
-    std::string m_path{};
+    CSettingsFile m_file;
     SettingsTree m_tree{};
-    int m_lockFd{-1};
-    int m_lockDepth{0};
-    // The file the tree was read from, held open so its inode cannot be reused by a later file.
-    int m_heldFd{-1};
-    dev_t m_heldDev{0};
-    ino_t m_heldIno{0};
-    off_t m_heldSize{0};
-    std::int64_t m_heldMtimeNs{0};
-    // False while an unreadable or damaged file could not be kept aside: writing would lose it.
-    bool m_writable{true};
-    std::string m_lastProblem{};
 };
 
 } // namespace os

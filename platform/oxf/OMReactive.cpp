@@ -56,7 +56,7 @@ OMReactive::~OMReactive() {
     if (OMTimerManager* timers = OMFramework::getTimerManager()) {
         timers->cancelReactive(*this);
     }
-    OMThread::cancelEventsOn(m_thread.load(), this);
+    OMThread::cancelEventsEverywhere(this);
 }
 
 void OMReactive::setThread(OMThread* thread) {
@@ -453,7 +453,7 @@ void OMReactive::finishEnd() {
         deleteIt = m_deleteWhenEnded;
         m_deleteWhenEnded = false;
     }
-    OMThread::cancelEventsOn(m_thread.load(), this);
+    OMThread::cancelEventsEverywhere(this);
     if (deleteIt) {
         delete this;
     }

@@ -20,14 +20,10 @@ namespace {
 
 thread_local OMThread* t_currentThread{nullptr};
 
-// Every framework thread that exists, for `OXF::end` and for the check that a
-// thread still exists when a reactive object is destroyed.
+// Every framework thread that exists, for `OXF::end` and for dropping the
+// events of a reactive object that goes away.
 std::mutex g_registryMutex;
 std::vector<OMThread*> g_threads;
-
-bool isRegistered(const OMThread* thread) {
-    return std::find(g_threads.begin(), g_threads.end(), thread) != g_threads.end();
-}
 
 }  // namespace
 
@@ -321,15 +317,19 @@ void OMThread::stopAll() {
     }
 }
 
-void OMThread::cancelEventsOn(OMThread* thread, const OMReactive* reactive) {
-    if (thread == nullptr) {
-        return;
-    }
+void OMThread::cancelEventsEverywhere(const OMReactive* reactive) {
+    std::vector<OMEvent*> dropped;
     {
         std::lock_guard<std::mutex> lock(g_registryMutex);
-        if (!isRegistered(thread)) {
-            return;
+        for (OMThread* thread : g_threads) {
+            std::lock_guard<std::mutex> queueLock(thread->m_impl->mutex);
+            while (OMEvent* event = thread->m_impl->take(reactive)) {
+                dropped.push_back(event);
+            }
         }
     }
-    thread->cancelEvents(reactive);
+    // Released outside the locks: an event's destructor may post again.
+    for (OMEvent* event : dropped) {
+        OMEvent::release(event);
+    }
 }

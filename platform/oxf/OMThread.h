@@ -87,8 +87,9 @@ private:
     void dispatchEvent(OMEvent* event);
     // `OXF::end`: stops every framework thread that still runs.
     static void stopAll();
-    // Drops the queued events of `reactive` when `thread` still exists.
-    static void cancelEventsOn(OMThread* thread, const OMReactive* reactive);
+    // Drops the queued events of `reactive` on every framework thread: after
+    // a rebinding, events may still wait on the thread it left.
+    static void cancelEventsEverywhere(const OMReactive* reactive);
 
     std::string m_name;
     int m_priority;

@@ -6,10 +6,12 @@
 #include "FSAWin32/CWin32FileEnumerator.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
+#include "os/Files.h"
 #include "os/System.h"
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -81,7 +83,23 @@ bool CFileAccessFactory::renameFile(const std::string& path, const std::string& 
 {
     const std::string from = resolve(path);
     const std::string to = resolve(newPath);
-    return !from.empty() && !to.empty() && from != m_resolver.getDataRoot() && renameWithoutReplacing(from, to);
+    if (from.empty() || to.empty() || from == m_resolver.getDataRoot() || !renameWithoutReplacing(from, to)) {
+        return false;
+    }
+    // Archives swap files by renames: a rename must survive a power loss
+    // before the caller goes on (deletes the old file, say).
+    const std::string toFolder = CPathResolver::folderOf(to);
+    const std::string fromFolder = CPathResolver::folderOf(from);
+    bool synced = os::fsyncDirectory(toFolder);
+    if (fromFolder != toFolder) {
+        synced = os::fsyncDirectory(fromFolder) && synced;
+    }
+    if (!synced && TCSI::isTraceLevelEnabled(TCSI::Channel::FSAWin32, TCSI::kError)) {
+        TCSI::trace(TCSI::Channel::FSAWin32, TCSI::kError, TCSI::kDefault,
+                    "renameFile: the rename of " + path + " to " + newPath + " may not be on the disk yet: " +
+                        std::strerror(errno));
+    }
+    return true;
 }
 
 std::uint64_t CFileAccessFactory::getFreeSpace(const std::string& /*path*/)

@@ -1,5 +1,6 @@
 #include "FSAWin32/CFileWriter.h"
 
+#include "FSAWin32/CPathResolver.h"
 #include "TCSI/Assert.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
@@ -18,15 +19,6 @@ namespace FSAWin32 {
 namespace {
 
 constexpr mode_t kNewFileMode = 0644;
-
-std::string folderOf(const std::string& path)
-{
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) {
-        return ".";
-    }
-    return slash == 0 ? std::string("/") : path.substr(0, slash);
-}
 
 void traceError(const std::string& text)
 {
@@ -105,7 +97,7 @@ void CFileWriter::commitReplacement()
     written = std::fclose(m_file) == 0 && written;
     m_file = nullptr;
     if (written && ::rename(m_tempPath.c_str(), m_osPath.c_str()) == 0) {
-        os::fsyncDirectory(folderOf(m_osPath));
+        os::fsyncDirectory(CPathResolver::folderOf(m_osPath));
         return;
     }
     traceError("CFileWriter: " + m_osPath + " keeps its old content, writing the new one failed: " +

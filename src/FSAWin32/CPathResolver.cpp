@@ -118,6 +118,15 @@ bool CPathResolver::staysInside(const std::string& osPath) const
            target[m_dataRoot.size()] == '/';
 }
 
+std::string CPathResolver::folderOf(const std::string& osPath)
+{
+    const std::size_t slash = osPath.rfind('/');
+    if (slash == std::string::npos) {
+        return ".";
+    }
+    return slash == 0 ? std::string("/") : osPath.substr(0, slash);
+}
+
 std::string CPathResolver::matchInFolder(const std::string& folder, const std::string& name)
 {
     struct stat info {};

@@ -33,6 +33,9 @@ public:
     // inside the data directory. False when it cannot be followed.
     bool staysInside(const std::string& osPath) const;
 
+    // The folder of the file-system path `osPath` ("." for a bare name).
+    static std::string folderOf(const std::string& osPath);
+
 private:
     // `name` itself when it exists in `folder`, else the first entry (in
     // byte order) that equals it without regard to case, else `name`.

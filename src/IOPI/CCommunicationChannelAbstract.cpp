@@ -18,7 +18,7 @@ bool CCommunicationChannelAbstract::close()
         return false;
     }
     m_open = false;
-    doClose();
+    closeDevice();
     return true;
 }
 
@@ -26,7 +26,7 @@ bool CCommunicationChannelAbstract::open()
 {
     OMResourceGuard guard(m_lock);
     if (m_callback != nullptr && !m_open) {
-        m_open = doOpen();
+        m_open = openDevice();
     }
     return m_open;
 }
@@ -47,9 +47,9 @@ bool CCommunicationChannelAbstract::receive(std::uint8_t* buffer, std::int32_t l
     }
     m_receivePending = true;
     if (length != 0) {
-        doReceive(buffer, length);
+        receiveFromDevice(buffer, length);
     } else {
-        receiveDone(0);
+        notifyReceived(0);
     }
     return true;
 }
@@ -78,9 +78,9 @@ bool CCommunicationChannelAbstract::send(const std::uint8_t* buffer, std::int32_
     }
     m_sendPending = true;
     if (length != 0) {
-        doSend(buffer, length);
+        sendToDevice(buffer, length);
     } else {
-        sendDone(0);
+        notifySent(0);
     }
     return true;
 }
@@ -89,7 +89,7 @@ bool CCommunicationChannelAbstract::configure(std::int32_t first, std::int32_t s
 {
     OMResourceGuard guard(m_lock);
     if (!m_open) {
-        doConfigure(first, second);
+        configureDevice(first, second);
     }
     return true;
 }
@@ -119,22 +119,22 @@ bool CCommunicationChannelAbstract::isConnected()
     return m_connected;
 }
 
-bool CCommunicationChannelAbstract::doConfigure(std::int32_t /*first*/, std::int32_t /*second*/)
+bool CCommunicationChannelAbstract::configureDevice(std::int32_t /*first*/, std::int32_t /*second*/)
 {
     return false;
 }
 
-void CCommunicationChannelAbstract::onConnected()
+void CCommunicationChannelAbstract::notifyConnected()
 {
     OMResourceGuard guard(m_lock);
     if (!VXK_CHECK(m_callback != nullptr, kSource, 215)) {
         return;
     }
     m_connected = true;
-    m_callback->connected();
+    m_callback->communicationChannelConnected();
 }
 
-void CCommunicationChannelAbstract::onDisconnected()
+void CCommunicationChannelAbstract::notifyDisconnected()
 {
     OMResourceGuard guard(m_lock);
     if (!VXK_CHECK(m_callback != nullptr, kSource, 225)) {
@@ -144,27 +144,27 @@ void CCommunicationChannelAbstract::onDisconnected()
     m_receivePending = false;
     m_sendPending = false;
     close();
-    m_callback->disconnected();
+    m_callback->communicationChannelDisconnected();
 }
 
-void CCommunicationChannelAbstract::receiveDone(std::int32_t length)
+void CCommunicationChannelAbstract::notifyReceived(std::int32_t length)
 {
     OMResourceGuard guard(m_lock);
     if (!VXK_CHECK(m_callback != nullptr, kSource, 238) || !VXK_CHECK(m_receivePending, kSource, 239)) {
         return;
     }
     m_receivePending = false;
-    m_callback->received(length);
+    m_callback->communicationChannelReceived(length);
 }
 
-void CCommunicationChannelAbstract::sendDone(std::int32_t length)
+void CCommunicationChannelAbstract::notifySent(std::int32_t length)
 {
     OMResourceGuard guard(m_lock);
     if (!VXK_CHECK(m_callback != nullptr, kSource, 248) || !VXK_CHECK(m_sendPending, kSource, 249)) {
         return;
     }
     m_sendPending = false;
-    m_callback->sent(length);
+    m_callback->communicationChannelSent(length);
 }
 
 }  // namespace IOPI

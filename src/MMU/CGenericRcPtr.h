@@ -6,6 +6,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <type_traits>
 #include <utility>
 
 namespace MMU {
@@ -15,11 +16,11 @@ namespace MMU {
 // deletes the object (as the type it was created with) and returns the cell
 // to its pool.
 //
-// A raw object is adopted only where it is created: `makeRc<T>(...)`, or the
-// explicit constructor and `reset`, which take a newly created object that
-// nothing else holds. Adopting one object twice would delete it twice; never
-// hand an object that a counted pointer already holds to either of them —
-// copy the counted pointer instead.
+// A raw object is adopted where it is created: `makeRc<T>(...)`, or the
+// explicit constructor and `reset`. Adopting an object that counted pointers
+// already hold joins them (one cell, one deletion); an object of a class with
+// virtual functions is recognised through any of its bases, others through
+// the same address only. Copying the counted pointer stays the cheaper way.
 //
 // Use it through the typed forms: `CRcPtr<T>` (access to a T) and
 // `CRcPtrConst<T>` (read-only access); a `CRcPtr<Derived>` converts to a
@@ -30,9 +31,9 @@ public:
     using ElementType = T;
 
     // Empty.
-    CGenericRcPtr() : m_cell(new CCountHolder(nullptr, nullptr)) {}
+    CGenericRcPtr() : m_cell(new CCountHolder) {}
 
-    // Adopts a newly created object (null gives an empty pointer).
+    // Adopts `newObject` (null gives an empty pointer).
     explicit CGenericRcPtr(T* newObject) : m_cell(adopt(newObject)), m_object(newObject) {}
 
     CGenericRcPtr(const CGenericRcPtr& other) : m_cell(other.shareCell()), m_object(other.m_object) {}
@@ -59,8 +60,8 @@ public:
         return *this;
     }
 
-    // Adopts a newly created object in place of the held one (nothing when it
-    // is the held one); null makes the pointer empty.
+    // Adopts `newObject` in place of the held one (nothing when it is the
+    // held one); null makes the pointer empty.
     void reset(T* newObject = nullptr)
     {
         if (newObject == m_object) {
@@ -122,14 +123,24 @@ private:
 
     static void* asVoid(T* object) { return const_cast<void*>(static_cast<const void*>(object)); }
 
+    // The address that is the same through every base of the object.
+    static const void* identityOf(T* object)
+    {
+        if constexpr (std::is_polymorphic_v<T>) {
+            return dynamic_cast<const void*>(object);
+        } else {
+            return static_cast<const void*>(object);
+        }
+    }
+
     static CCountHolder* adopt(T* newObject)
     {
         if (newObject == nullptr) {
-            return new CCountHolder(nullptr, nullptr);
+            return new CCountHolder;
         }
-        auto* cell = new CCountHolder(asVoid(newObject), &deleteAs);
-        cell->addReference();
-        VXK_CHECK(cell->getObject() == asVoid(newObject) && cell->getCount() != 0, "CGenericRcPtr", 180);
+        const void* identity = identityOf(newObject);
+        CCountHolder* cell = CCountHolder::adopt(asVoid(newObject), &deleteAs, identity);
+        VXK_CHECK(cell->getIdentity() == identity && cell->getCount() != 0, "CGenericRcPtr", 180);
         return cell;
     }
 
@@ -137,7 +148,7 @@ private:
     CCountHolder* shareCell() const
     {
         if (m_object == nullptr) {
-            return new CCountHolder(nullptr, nullptr);
+            return new CCountHolder;
         }
         m_cell->addReference();
         VXK_CHECK(m_cell->getObject() != nullptr && m_cell->getCount() != 0, "CGenericRcPtr", 180);

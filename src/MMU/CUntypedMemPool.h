@@ -11,10 +11,11 @@ namespace MMU {
 
 // The free blocks are the index-ring entries from the read index up to (not
 // including) the write index, modulo count + 1. The ring operations run on the
-// OS-service table (`OSSI::ringGet`, `OSSI::ringPut`). Those take the index
-// they do not move as a value, read before their critical section; the pool
-// therefore serialises its own ring operations, so that neither sees a stale
-// index (a stale write index would hand out a block in use).
+// OS-service table (`OSSI::ringGet`, `OSSI::ringPut`), whose lock is its own.
+// The pool keeps a short lock of its own around them as well: the free count
+// (statistics, low mark) and the check that a return does not overfill the
+// ring read both indices and must see them together with the ring operation;
+// without it they would race with the table's writes.
 //
 // `allocate` never fails: once the blocks are used up it reports the pool
 // empty (one time in the pool's life) and serves blocks from the heap; `free`

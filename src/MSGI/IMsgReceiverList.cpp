@@ -20,14 +20,31 @@ void IMsgReceiverList::add(IMsgReceiver* receiver)
     const auto position = std::upper_bound(
         m_receivers.begin(), m_receivers.end(), key,
         [](std::int32_t value, const IMsgReceiver* entry) { return value < entry->getPriorityKey(); });
+    const auto index = static_cast<std::size_t>(position - m_receivers.begin());
     m_receivers.insert(position, receiver);
+    // Inserted before a walk's next place: the walk's receivers moved one
+    // on. A receiver inserted there or later is served by the walk.
+    for (SCursor* cursor = m_cursors; cursor != nullptr; cursor = cursor->outer) {
+        if (index < cursor->next) {
+            ++cursor->next;
+        }
+    }
 }
 
 void IMsgReceiverList::remove(IMsgReceiver* receiver)
 {
     const auto found = std::find(m_receivers.begin(), m_receivers.end(), receiver);
-    if (found != m_receivers.end()) {
-        m_receivers.erase(found);
+    if (found == m_receivers.end()) {
+        return;
+    }
+    const auto index = static_cast<std::size_t>(found - m_receivers.begin());
+    m_receivers.erase(found);
+    // Removed before a walk's next place (also the receiver being served):
+    // the walk's next receiver moved one back.
+    for (SCursor* cursor = m_cursors; cursor != nullptr; cursor = cursor->outer) {
+        if (index < cursor->next) {
+            --cursor->next;
+        }
     }
 }
 
@@ -39,10 +56,10 @@ bool IMsgReceiverList::contains(const IMsgReceiver* receiver) const
 bool IMsgReceiverList::deliver(const IMessage& message, IMsgReceiver* target)
 {
     bool delivered = false;
-    // Indexed: a synchronous handler may add or remove receivers of this
-    // channel (the mutex is recursive), which can move the entries.
-    for (std::size_t i = 0; i < m_receivers.size(); ++i) {
-        IMsgReceiver* receiver = m_receivers[i];
+    SCursor cursor{0, m_cursors};
+    m_cursors = &cursor;
+    while (cursor.next < m_receivers.size()) {
+        IMsgReceiver* receiver = m_receivers[cursor.next++];
         if (target != nullptr && receiver != target) {
             continue;
         }
@@ -53,6 +70,7 @@ bool IMsgReceiverList::deliver(const IMessage& message, IMsgReceiver* target)
             break;
         }
     }
+    m_cursors = cursor.outer;
     return delivered;
 }
 

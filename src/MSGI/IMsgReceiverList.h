@@ -12,7 +12,9 @@ class IMsgReceiver;
 // Sorted by the receivers' priority keys, ascending, so that receivers on
 // threads of lower OS priority level are served first. Receivers with equal
 // keys keep the order in which they were added. No duplicates. The owning
-// channel guards the list.
+// channel guards the list; its mutex is recursive, so a synchronous handler
+// may add and remove receivers, or send on the channel again, while a
+// delivery walks the list.
 class IMsgReceiverList {
 public:
     // Asserts on null; a receiver already in the list is not added again.
@@ -27,9 +29,19 @@ public:
     bool deliver(const IMessage& message, IMsgReceiver* target);
 
 private:
+    // A delivery walking the list: the place of the next receiver to serve.
+    // Adding and removing receivers move the places of the walks in progress
+    // (nested walks form a chain on their stacks), so that no receiver is
+    // skipped or served twice.
+    struct SCursor {
+        std::size_t next{0};
+        SCursor* outer{nullptr};
+    };
+
     static constexpr std::size_t kInitialRoom = 3;
 
     std::vector<IMsgReceiver*> m_receivers;
+    SCursor* m_cursors{nullptr};
 };
 
 }  // namespace MSGI

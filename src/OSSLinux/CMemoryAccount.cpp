@@ -15,6 +15,7 @@ namespace OSSLinux {
 namespace {
 
 constinit CMemoryAccount g_processAccount;
+constinit thread_local bool t_inMemoryCallback = false;
 
 // Every block starts with a header that keeps the block's requested size in
 // its last `sizeof(std::size_t)` bytes; the header is as large as the block's
@@ -96,10 +97,14 @@ void CMemoryAccount::addAllocation(std::size_t bytes)
     const std::size_t total = m_total.fetch_add(bytes, std::memory_order_relaxed) + bytes;
     updateUsed(total);
     const std::size_t used = getUsed();
-    if (used > kWarningLimit) {
+    if (used > kWarningLimit && !t_inMemoryCallback) {
         const OSSI::MemoryCallback callback = m_callback.load();
         if (callback != nullptr) {
+            // The callback reports, and reporting allocates: its own
+            // allocations must not call it again.
+            t_inMemoryCallback = true;
             callback(OSSI::kMemoryBudget, used);
+            t_inMemoryCallback = false;
         }
     }
 }

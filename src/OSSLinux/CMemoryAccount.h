@@ -11,7 +11,8 @@ namespace OSSLinux {
 // Counts the bytes requested through the program's global `operator new`
 // (minus those released). The first 12 000 000 bytes are the program's
 // baseline; what lies above it is "used". While used is above 46 000 000 every
-// allocation calls the memory callback with (budget, used).
+// allocation calls the memory callback with (budget, used), except the
+// allocations the callback itself makes.
 //
 // The process-wide account (`process`) exists from program start (constant
 // initialisation), so allocations made before any manager are counted too.

@@ -14,12 +14,7 @@ void CParamReceiverLists::setMember(std::int32_t id, MSGI::IMsgReceiver* receive
         return;
     }
     BTI::CMutexGuard guard(m_mutex);
-    MSGI::IMsgReceiverList& list = m_lists[static_cast<std::size_t>(id)];
-    if (on) {
-        list.add(receiver);
-    } else {
-        list.remove(receiver);
-    }
+    changeList(id, receiver, on);
 }
 
 void CParamReceiverLists::setMemberOfAll(MSGI::IMsgReceiver* receiver, bool on)
@@ -27,12 +22,7 @@ void CParamReceiverLists::setMemberOfAll(MSGI::IMsgReceiver* receiver, bool on)
     for (std::int32_t id = 0; id <= kParamIdMax; ++id) {
         // Taken per id, so deliveries of other ids are not held up for long.
         BTI::CMutexGuard guard(m_mutex);
-        MSGI::IMsgReceiverList& list = m_lists[static_cast<std::size_t>(id)];
-        if (on) {
-            list.add(receiver);
-        } else {
-            list.remove(receiver);
-        }
+        changeList(id, receiver, on);
     }
 }
 
@@ -61,6 +51,16 @@ bool CParamReceiverLists::deliver(std::int32_t id, const MSGI::IMessage& message
     }
     BTI::CMutexGuard guard(m_mutex);
     return m_lists[static_cast<std::size_t>(id)].deliver(message, target);
+}
+
+void CParamReceiverLists::changeList(std::int32_t id, MSGI::IMsgReceiver* receiver, bool on)
+{
+    MSGI::IMsgReceiverList& list = m_lists[static_cast<std::size_t>(id)];
+    if (on) {
+        list.add(receiver);
+    } else {
+        list.remove(receiver);
+    }
 }
 
 bool CParamReceiverLists::checkId(std::int32_t id, const char* operation)

@@ -53,6 +53,8 @@ public:
 private:
     // False, with the Error line, for an id outside the table.
     static bool checkId(std::int32_t id, const char* operation);
+    // Under the mutex, with an id in the table.
+    void changeList(std::int32_t id, MSGI::IMsgReceiver* receiver, bool on);
 
     BTI::CMutex m_mutex;
     std::array<MSGI::IMsgReceiverList, kIdCount> m_lists;

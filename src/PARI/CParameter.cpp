@@ -27,21 +27,6 @@ constexpr const char* kSource = "CParameter";
 std::array<std::atomic<std::int32_t>, CParameter::kCountedIds> g_instanceCounts{};
 std::array<std::atomic<std::int32_t>, CParameter::kCountedIds> g_peakInstanceCounts{};
 
-void replaceVariant(CVariant*& slot, CVariant* value)
-{
-    if (slot == value) {
-        return;
-    }
-    if (value != nullptr) {
-        value->addRef();
-    }
-    CVariant* old = slot;
-    slot = value;
-    if (old != nullptr) {
-        old->release();
-    }
-}
-
 // A limit that reads as a number; limits of other types (they may come from
 // files) do not limit.
 bool isUsableLimit(const CVariant* limit)
@@ -62,19 +47,19 @@ void CParameter::CParameterCB::onParameterChanged(CParameter& /*parameter*/) {}
 CParameter::CParameter(std::uint16_t id, CVariant* defaultValue, CVariant* min, CVariant* max) : m_id(id)
 {
     VXK_CHECK(id != kNoId, kSource, __LINE__);
-    replaceVariant(m_default, defaultValue != nullptr ? defaultValue : new CVariant());
-    replaceVariant(m_min, min);
-    replaceVariant(m_max, max);
+    CVariant::replaceHeld(m_default, defaultValue != nullptr ? defaultValue : new CVariant());
+    CVariant::replaceHeld(m_min, min);
+    CVariant::replaceHeld(m_max, max);
     countInstance(m_id);
 }
 
 CParameter::CParameter(const CParameter& other) : m_id(other.m_id)
 {
-    replaceVariant(m_default, other.m_default);
-    replaceVariant(m_max, other.m_max);
-    replaceVariant(m_min, other.m_min);
-    replaceVariant(m_temp, other.m_temp);
-    replaceVariant(m_user, other.m_user);
+    CVariant::replaceHeld(m_default, other.m_default);
+    CVariant::replaceHeld(m_max, other.m_max);
+    CVariant::replaceHeld(m_min, other.m_min);
+    CVariant::replaceHeld(m_temp, other.m_temp);
+    CVariant::replaceHeld(m_user, other.m_user);
     if (other.m_additional != nullptr) {
         m_additional = new CParameterAdditionalData(*other.m_additional);
         refreshClampedValue();
@@ -87,11 +72,11 @@ CParameter::CParameter(SUnsetTag /*tag*/) {}
 CParameter::~CParameter()
 {
     uncountInstance(m_id);
-    replaceVariant(m_default, nullptr);
-    replaceVariant(m_max, nullptr);
-    replaceVariant(m_min, nullptr);
-    replaceVariant(m_temp, nullptr);
-    replaceVariant(m_user, nullptr);
+    CVariant::replaceHeld(m_default, nullptr);
+    CVariant::replaceHeld(m_max, nullptr);
+    CVariant::replaceHeld(m_min, nullptr);
+    CVariant::replaceHeld(m_temp, nullptr);
+    CVariant::replaceHeld(m_user, nullptr);
     delete m_additional;
     m_additional = nullptr;
 }
@@ -210,7 +195,7 @@ bool CParameter::hasNumericValue(EParamLayer layer, bool fallThrough) const
 void CParameter::setValue(CVariant* value)
 {
     if (value == nullptr) {
-        replaceVariant(m_temp, nullptr);
+        CVariant::replaceHeld(m_temp, nullptr);
         refreshClampedValue();
         notifyCallbacks();
         return;
@@ -273,14 +258,14 @@ void CParameter::setUserFloat(float value)
 
 void CParameter::setUserValue(CVariant* value)
 {
-    replaceVariant(m_user, value);
+    CVariant::replaceHeld(m_user, value);
     refreshClampedValue();
     notifyCallbacks();
 }
 
 void CParameter::setDefault(CVariant* value)
 {
-    replaceVariant(m_default, value);
+    CVariant::replaceHeld(m_default, value);
     refreshClampedValue();
     notifyCallbacks();
 }
@@ -290,7 +275,7 @@ void CParameter::setMin(CVariant* value)
     if (!VXK_CHECK(value != nullptr, kSource, __LINE__)) {
         return;
     }
-    replaceVariant(m_min, value);
+    CVariant::replaceHeld(m_min, value);
     refreshClampedValue();
     notifyCallbacks();
 }
@@ -300,7 +285,7 @@ void CParameter::setMax(CVariant* value)
     if (!VXK_CHECK(value != nullptr, kSource, __LINE__)) {
         return;
     }
-    replaceVariant(m_max, value);
+    CVariant::replaceHeld(m_max, value);
     refreshClampedValue();
     notifyCallbacks();
 }
@@ -355,13 +340,13 @@ bool CParameter::clearLayer(EParamLayer layer)
         if ((getAttributes() & kParamAttrUserClearable) == 0 || m_user == nullptr) {
             return false;
         }
-        replaceVariant(m_user, nullptr);
+        CVariant::replaceHeld(m_user, nullptr);
         break;
     case kLayerTemp:
         if (m_temp == nullptr) {
             return false;
         }
-        replaceVariant(m_temp, nullptr);
+        CVariant::replaceHeld(m_temp, nullptr);
         break;
     default:
         traceBadLayer(layer);
@@ -374,7 +359,7 @@ bool CParameter::clearLayer(EParamLayer layer)
 
 void CParameter::clearTemp()
 {
-    replaceVariant(m_temp, nullptr);
+    CVariant::replaceHeld(m_temp, nullptr);
     refreshClampedValue();
     notifyCallbacks();
 }
@@ -477,11 +462,11 @@ void CParameter::takeReadId(std::uint16_t id)
 void CParameter::takeReadLayers(CVariant* min, CVariant* max, CVariant* defaultValue, CVariant* user,
                                 CVariant* temp)
 {
-    replaceVariant(m_min, min);
-    replaceVariant(m_max, max);
-    replaceVariant(m_default, defaultValue);
-    replaceVariant(m_user, user);
-    replaceVariant(m_temp, temp);
+    CVariant::replaceHeld(m_min, min);
+    CVariant::replaceHeld(m_max, max);
+    CVariant::replaceHeld(m_default, defaultValue);
+    CVariant::replaceHeld(m_user, user);
+    CVariant::replaceHeld(m_temp, temp);
     refreshClampedValue();
 }
 
@@ -588,7 +573,7 @@ void CParameter::refreshClampedValue()
 
 void CParameter::storeTemp(CVariant* value)
 {
-    replaceVariant(m_temp, value);
+    CVariant::replaceHeld(m_temp, value);
     refreshClampedValue();
 }
 

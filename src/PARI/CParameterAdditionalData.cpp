@@ -10,32 +10,32 @@ namespace PARI
 
 CParameterAdditionalData::CParameterAdditionalData(const CParameterAdditionalData& other)
 {
-    replace(m_runtimeMax, other.m_runtimeMax);
-    replace(m_runtimeMin, other.m_runtimeMin);
+    CVariant::replaceHeld(m_runtimeMax, other.m_runtimeMax);
+    CVariant::replaceHeld(m_runtimeMin, other.m_runtimeMin);
 }
 
 CParameterAdditionalData::~CParameterAdditionalData()
 {
-    replace(m_runtimeMax, nullptr);
-    replace(m_runtimeMin, nullptr);
-    replace(m_clamped, nullptr);
+    CVariant::replaceHeld(m_runtimeMax, nullptr);
+    CVariant::replaceHeld(m_runtimeMin, nullptr);
+    CVariant::replaceHeld(m_clamped, nullptr);
 }
 
 void CParameterAdditionalData::setRuntimeMax(CVariant* value)
 {
-    replace(m_runtimeMax, value);
+    CVariant::replaceHeld(m_runtimeMax, value);
 }
 
 void CParameterAdditionalData::setRuntimeMin(CVariant* value)
 {
-    replace(m_runtimeMin, value);
+    CVariant::replaceHeld(m_runtimeMin, value);
 }
 
 CVariant& CParameterAdditionalData::useClampedValue(const CVariant& value)
 {
     // A copy that somebody else took a reference to is left to them.
     if (m_clamped == nullptr || m_clamped->getRefCount() > 1) {
-        replace(m_clamped, new CVariant(value));
+        CVariant::replaceHeld(m_clamped, new CVariant(value));
     } else if (m_clamped != &value) {
         *m_clamped = value;
     }
@@ -45,7 +45,7 @@ CVariant& CParameterAdditionalData::useClampedValue(const CVariant& value)
 
 void CParameterAdditionalData::dropClampedValue()
 {
-    replace(m_clamped, nullptr);
+    CVariant::replaceHeld(m_clamped, nullptr);
     m_clampedActive = false;
 }
 
@@ -69,21 +69,6 @@ void CParameterAdditionalData::removeCallback(CParameter::CParameterCB* callback
 bool CParameterAdditionalData::hasCallback(const CParameter::CParameterCB* callback) const
 {
     return std::find(m_callbacks.begin(), m_callbacks.end(), callback) != m_callbacks.end();
-}
-
-void CParameterAdditionalData::replace(CVariant*& slot, CVariant* value)
-{
-    if (slot == value) {
-        return;
-    }
-    if (value != nullptr) {
-        value->addRef();
-    }
-    CVariant* old = slot;
-    slot = value;
-    if (old != nullptr) {
-        old->release();
-    }
 }
 
 } // namespace PARI

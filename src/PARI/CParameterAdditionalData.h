@@ -53,8 +53,6 @@ public:
     bool hasCallback(const CParameter::CParameterCB* callback) const;
 
 private:
-    static void replace(CVariant*& slot, CVariant* value);
-
     CVariant* m_runtimeMax{nullptr};
     CVariant* m_runtimeMin{nullptr};
     CVariant* m_clamped{nullptr};

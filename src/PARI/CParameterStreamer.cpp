@@ -2,6 +2,7 @@
 
 #include "PARI/CParamInfo.h"
 #include "PARI/CVariantStreamer.h"
+#include "PARI/ParameterValueFit.h"
 #include "SERI/CComplexAttribute.h"
 #include "SERI/CSimpleAttribute.h"
 #include "SERI/IInputStreamer.h"
@@ -169,28 +170,16 @@ bool CParameter::CStreamer::fitReadValue(CVariantRef& value, const char* name)
     if (m_streamer->getState() != SERI::kStateGood) {
         return false;
     }
-    if (value.isNull() || value->isNull()) {
+    if (value.isNull()) {
         return true;
     }
-    const std::uint32_t type = CParamInfo::getType(m_readId);
-    if (value->getType() == type) {
-        return true;
+    const CVariantRef fitted = fitValueToParameter(m_readId, value, (std::string("Parameter ") + name).c_str());
+    if (fitted.isNull()) {
+        m_streamer->setFormatError("Parameter");
+        return false;
     }
-    const bool numericType = type == kVarBool || type == kVarLong || type == kVarFloat;
-    if (numericType && value->isScalar()) {
-        const CVariant& read = *value;
-        if (type == kVarLong) {
-            value.reset(new CVariant(read.getLong()));
-        } else if (type == kVarBool) {
-            value.reset(new CVariant(read.getBool()));
-        } else {
-            value.reset(new CVariant(read.getFloat()));
-        }
-        return true;
-    }
-    reportReadError(std::string("Parameter ") + CParamInfo::getName(m_readId) + ": " + name + " of type " +
-                    std::to_string(value->getType()) + " where type " + std::to_string(type) + " is expected");
-    return false;
+    value = fitted;
+    return true;
 }
 
 void CParameter::CStreamer::reportReadError(const std::string& text)

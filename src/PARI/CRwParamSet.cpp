@@ -2,6 +2,7 @@
 
 #include "PARI/CParamInfo.h"
 #include "PARI/CReadParamSet.h"
+#include "PARI/ParameterValueFit.h"
 #include "MMU/CPagedPool.h"
 #include "TCSI/Assert.h"
 #include "TCSI/ModuleChannels.h"
@@ -22,11 +23,6 @@ void traceRefusedRequest(const CParameter& requested, const std::string& reason)
     TCSI::trace(TCSI::Channel::PARI, TCSI::kError, TCSI::kDefault,
                 std::string("CRwParamSet: request for ") + CParamInfo::getName(requested.getId()) + " refused: " +
                     reason);
-}
-
-bool isScalarType(std::uint32_t type)
-{
-    return type == kVarBool || type == kVarLong || type == kVarFloat;
 }
 
 } // namespace
@@ -183,28 +179,17 @@ void CRwParamSet::moveTempToUser(IParameterSet& changed)
 
 CVariantRef CRwParamSet::takeRequestedValue(const CParameter& target, const CParameter& requested)
 {
-    const CVariant* value = requested.getValue();
+    CVariant* value = requested.getValue();
     if (value == nullptr) {
         traceRefusedRequest(requested, "no value");
         return CVariantRef();
     }
-    const std::uint32_t type = target.getType();
-    if (type == kVarNull || value->isNull() || value->getType() == type) {
+    const CVariantRef fitted = fitValueToParameter(target.getId(), CVariantRef(value), "CRwParamSet: request");
+    // `setValue` clamps the variant it is given: the request keeps its own.
+    if (fitted.get() == value) {
         return CVariantRef(value->clone());
     }
-    if (isScalarType(type) && value->isScalar()) {
-        switch (type) {
-        case kVarBool:
-            return CVariantRef(new CVariant(value->getBool()));
-        case kVarLong:
-            return CVariantRef(new CVariant(value->getLong()));
-        default:
-            return CVariantRef(new CVariant(value->getFloat()));
-        }
-    }
-    traceRefusedRequest(requested, "a value of type " + std::to_string(value->getType()) + " where type " +
-                                       std::to_string(type) + " is expected");
-    return CVariantRef();
+    return fitted;
 }
 
 } // namespace PARI

@@ -199,6 +199,20 @@ void CVariant::release()
     }
 }
 
+void CVariant::replaceHeld(CVariant*& slot, CVariant* value)
+{
+    if (slot == value) {
+        return;
+    }
+    if (value != nullptr) {
+        value->addRef();
+    }
+    CVariant* old = std::exchange(slot, value);
+    if (old != nullptr) {
+        old->release();
+    }
+}
+
 CVariant* CVariant::clone() const
 {
     return new CVariant(*this);

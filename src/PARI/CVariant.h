@@ -67,6 +67,9 @@ public:
     // The last holder destroys the variant.
     void release();
     std::uint16_t getRefCount() const { return m_refCount; }
+    // `slot` holds `value` (null: nothing) instead of what it held, with a
+    // reference of its own; the old variant's reference is dropped.
+    static void replaceHeld(CVariant*& slot, CVariant* value);
     // A new variant with a deep copy (no holder yet).
     CVariant* clone() const;
 

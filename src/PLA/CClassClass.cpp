@@ -298,6 +298,8 @@ bool CClassClass::importObject(SERI::IComplexType& object, std::uint16_t /*objec
                        reference->getAlias() + " could not be stored");
             return false;
         }
+        // Storing may have given the target a new id, which the record names.
+        reference->setTarget(target);
     }
     if (!storeObject(object)) {
         return false;

@@ -4,10 +4,12 @@
 #include "PLA/CDeflateBufferWriter.h"
 #include "PLA/CInflateBufferReader.h"
 #include "PLA/CSimulatedIicDevice.h"
+#include "IOPI/IIOPointMGR.h"
 #include "IOPI/IIicDevice.h"
 #include "TCSI/Assert.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
+#include "oxf/OMClock.h"
 #include "oxf/OMOSFactory.h"
 
 #include <array>
@@ -38,6 +40,11 @@ void trace(std::int32_t level, const std::string& text)
     if (TCSI::isTraceLevelEnabled(TCSI::Channel::PLA, level)) {
         TCSI::trace(TCSI::Channel::PLA, level, TCSI::kDefault, text);
     }
+}
+
+bool isFixedDataIndex(std::int32_t index)
+{
+    return index >= 0 && index <= CEepromDevice::kLastFixedDataIndex;
 }
 
 std::uint32_t wordAddress(std::int32_t index)
@@ -89,8 +96,14 @@ CEepromDevice::~CEepromDevice()
 bool CEepromDevice::attach()
 {
     if (m_device == nullptr) {
-        m_ownDevice = std::make_unique<CSimulatedIicDevice>();
-        m_device = m_ownDevice.get();
+        IOPI::IIOPointMGR* points = IOPI::IIOPointMGR::getInstance();
+        if (points != nullptr && points->existsIOPoint(kIicPointName)) {
+            m_device = dynamic_cast<IOPI::IIicDevice*>(points->getIOPoint(kIicPointName));
+        }
+        if (m_device == nullptr) {
+            m_ownDevice = std::make_unique<CSimulatedIicDevice>();
+            m_device = m_ownDevice.get();
+        }
         m_device->isAvailable();
         m_device->open();
     }
@@ -158,6 +171,13 @@ void CEepromDevice::onWriteDone()
 
 void CEepromDevice::pause()
 {
+    // The pause only lets the chip settle. On the manual clock of tests time
+    // stands still until someone advances it, which a caller outside the
+    // framework's threads (or one whose test does not drive the clock) would
+    // wait for without end; there the retry follows at once.
+    if (OMClock::isManual()) {
+        return;
+    }
     OMOSFactory::instance()->delayCurrentThread(kRetryPauseMs);
 }
 
@@ -300,7 +320,7 @@ bool CEepromDevice::format()
 
 bool CEepromDevice::readFixedData(std::int32_t index, std::int32_t& value)
 {
-    if (m_poweredDown || index < 0 || !checkLayout()) {
+    if (m_poweredDown || !isFixedDataIndex(index) || !checkLayout()) {
         return false;
     }
     if (index >= kFirstCounterWord && index <= kLastCounterWord) {
@@ -311,7 +331,8 @@ bool CEepromDevice::readFixedData(std::int32_t index, std::int32_t& value)
 
 bool CEepromDevice::writeFixedData(std::int32_t index, std::int32_t value)
 {
-    if (m_poweredDown || index < 0 || !checkLayout()) {
+    // A word beyond the image would wrap around into the header.
+    if (m_poweredDown || !isFixedDataIndex(index) || !checkLayout()) {
         return false;
     }
     return writeWord(wordAddress(index), value);

@@ -25,7 +25,9 @@ namespace PLA {
 //
 // The layout is checked on the first operation that needs it; an image with
 // another magic or layout version is read once more, its old header logged,
-// and then formatted. Raw transfers are tried three times, 10 ms apart.
+// and then formatted. Raw transfers are tried three times, 10 ms apart (no
+// pause on the manual clock), each within a deadline, so every operation
+// ends after a bounded number of transfers.
 // Trace lines go to "PLA". Callers hold an `IEepromDevice::CAcquire`.
 class CEepromDevice : public FSAI::IEepromDevice, public IOPI::IStreamerClientCB {
 public:
@@ -44,10 +46,18 @@ public:
     // A transfer whose end is not reported within this time counts as failed.
     static constexpr int kDefaultTransferDeadlineMs = 2000;
     static constexpr std::int32_t kPowerDownOrder = 6;
+    // The last fixed-data word that lies inside the image.
+    static constexpr std::int32_t kLastFixedDataIndex =
+        static_cast<std::int32_t>((kImageSize - kFixedDataBase) / 4 - 1);
+    static_assert(kLastFixedDataIndex == 1021);
+    // The I/O point of the chip; without one the device works on the
+    // simulated chip of this build.
+    static constexpr const char* kIicPointName = "IO_IicDevice";
     static_assert(kServiceAreaStart - kParamAreaStart == 2240);
     static_assert(kCounterRecordStart == kFixedDataBase + 4 * 4 && kCounterBackupStart == kFixedDataBase + 4 * 20);
 
-    // On the simulated chip of this build, made at the first transfer.
+    // On the chip registered as "IO_IicDevice", or else on the simulated
+    // chip of this build, found or made at the first transfer.
     CEepromDevice();
     // On `device` (not owned), for tests.
     explicit CEepromDevice(IOPI::IIicDevice& device);
@@ -55,7 +65,7 @@ public:
 
     bool format() override;
     std::int32_t getSize() override { return static_cast<std::int32_t>(kImageSize); }
-    // False for the counter record's words 4 to 12 and for negative indices.
+    // False for the counter record's words 4 to 12 and for indices outside the image.
     bool readFixedData(std::int32_t index, std::int32_t& value) override;
     bool readParamData(std::string& bytes) override;
     bool readRaw(std::uint32_t address, std::uint8_t* buffer, std::uint32_t length) override;
@@ -63,6 +73,7 @@ public:
     // The primary copy, or else the backup.
     bool readCounters(CounterRecord& record) override;
     bool readEndBlock(std::string& bytes) override;
+    // False for indices outside the image.
     bool writeFixedData(std::int32_t index, std::int32_t value) override;
     // Refused when the compressed stream with its length word would reach the service data.
     bool writeParamData(const std::string& bytes) override;

@@ -28,6 +28,7 @@
 #include "TCSI/Trace.h"
 #include "oxf/OMThread.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace PLA {
@@ -55,6 +56,16 @@ void trace(std::int32_t level, const std::string& text)
 std::uintptr_t asValue(SERI::IComplexType* object)
 {
     return reinterpret_cast<std::uintptr_t>(object);
+}
+
+// Archive names that reach the same file give the same key; the EEPROM
+// archive is no file and keeps a key of its own.
+std::string archiveKey(std::int32_t kind, const std::string& archiveName)
+{
+    std::string key = archiveName;
+    BTI::toUpperInPlace(key);
+    std::replace(key.begin(), key.end(), '/', '\\');
+    return std::to_string(kind) + ":" + key;
 }
 
 std::string nameOf(SERI::IComplexType* object, const std::string& className)
@@ -108,17 +119,7 @@ void CStorageHandler::loadClassCatalog()
                                   " or in its import file " + getImportPrefix() + "1" + kImportExtension);
     }
     for (const auto& description : m_classes) {
-        const std::string archiveName = description->getArchiveName();
-        auto archive = m_archives.find(archiveName);
-        if (archive == m_archives.end()) {
-            const std::int32_t kind = archiveName == kEepromArchiveName ? FSAI::IArchiveAccess::kEepromArchive
-                                                                        : FSAI::IArchiveAccess::kObjectArchiveFile;
-            archive = m_archives
-                          .emplace(archiveName, std::unique_ptr<FSAI::IArchiveAccess>(
-                                                    FSAI::IArchiveAccess::createArchive(kind, archiveName)))
-                          .first;
-        }
-        description->setArchive(archive->second.get());
+        description->setArchive(archiveFor(description->getArchiveName()));
     }
     if (!IClassClass::hasClassRegistry()) {
         IClassClass::setClassRegistry(&m_classes, this);
@@ -131,6 +132,24 @@ void CStorageHandler::loadClassCatalog()
             description->setLinkedClass(propertyStream);
         }
     }
+}
+
+FSAI::IArchiveAccess* CStorageHandler::archiveFor(const std::string& archiveName)
+{
+    const std::int32_t kind = archiveName == kEepromArchiveName ? FSAI::IArchiveAccess::kEepromArchive
+                                                                : FSAI::IArchiveAccess::kObjectArchiveFile;
+    const std::string key = archiveKey(kind, archiveName);
+    if (key == archiveKey(FSAI::IArchiveAccess::kObjectArchiveFile, kCatalogArchiveName)) {
+        return m_catalogArchive.get();
+    }
+    auto archive = m_archives.find(key);
+    if (archive == m_archives.end()) {
+        archive = m_archives
+                      .emplace(key, std::unique_ptr<FSAI::IArchiveAccess>(
+                                        FSAI::IArchiveAccess::createArchive(kind, archiveName)))
+                      .first;
+    }
+    return archive->second.get();
 }
 
 IClassClass* CStorageHandler::findClass(const std::string& className) const

@@ -118,6 +118,11 @@ private:
     friend class CStorageHandler_waiting;
 
     void loadClassCatalog();
+    // The one archive object of an archive name (made on first use). Names
+    // that reach the same file (they differ only in case or in the folder
+    // separator) share it, the catalog's own archive included: two objects
+    // with separate indexes on one file would overwrite each other's records.
+    FSAI::IArchiveAccess* archiveFor(const std::string& archiveName);
     IClassClass* findClass(const std::string& className) const;
     // Posts an asynchronous request; a refused post asserts with `line`.
     void post(OMEvent* event, std::int32_t line);

@@ -43,28 +43,28 @@ void CCommunicationChannelProtokollPort::protokollSent()
     // A message that went out after the monitor context gave up on it (its
     // time-out closed the tunnel) has nobody waiting any more.
     if (isSendPending()) {
-        sendDone(length);
+        notifySent(length);
     }
 }
 
-void CCommunicationChannelProtokollPort::doClose()
+void CCommunicationChannelProtokollPort::closeDevice()
 {
     m_pendingBuffer = nullptr;
     m_requestedLength = 0;
     m_currentMessage.reset();
-    onDisconnected();
+    notifyDisconnected();
 }
 
-bool CCommunicationChannelProtokollPort::doOpen()
+bool CCommunicationChannelProtokollPort::openDevice()
 {
     if (!VXK_CHECK(m_tunnelPort != nullptr, kSource, 61)) {
         return false;
     }
-    onConnected();
+    notifyConnected();
     return true;
 }
 
-void CCommunicationChannelProtokollPort::doReceive(std::uint8_t* buffer, std::int32_t length)
+void CCommunicationChannelProtokollPort::receiveFromDevice(std::uint8_t* buffer, std::int32_t length)
 {
     if (!VXK_CHECK(buffer != nullptr && length > 0, kSource, 70) ||
         !VXK_CHECK(m_pendingBuffer == nullptr, kSource, 71)) {
@@ -75,7 +75,7 @@ void CCommunicationChannelProtokollPort::doReceive(std::uint8_t* buffer, std::in
     fillRequest();
 }
 
-void CCommunicationChannelProtokollPort::doSend(const std::uint8_t* buffer, std::int32_t length)
+void CCommunicationChannelProtokollPort::sendToDevice(const std::uint8_t* buffer, std::int32_t length)
 {
     if (!VXK_CHECK(buffer != nullptr && length > 0, kSource, 81) || !VXK_CHECK(m_tunnelPort != nullptr, kSource, 82)) {
         return;
@@ -109,7 +109,7 @@ void CCommunicationChannelProtokollPort::fillRequest()
     } else if (m_currentMessage->isAtEnd()) {
         m_currentMessage.reset();
     }
-    receiveDone(count);
+    notifyReceived(count);
 }
 
 }  // namespace SPDS

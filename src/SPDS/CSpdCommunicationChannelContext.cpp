@@ -102,27 +102,27 @@ bool CSpdCommunicationChannelContext::send(const std::uint8_t* buffer, std::int3
     return channel != nullptr && channel->send(buffer, length);
 }
 
-void CSpdCommunicationChannelContext::connected()
+void CSpdCommunicationChannelContext::communicationChannelConnected()
 {
     generate(new evSPDCommunicationChannelConnected(), 121);
 }
 
-void CSpdCommunicationChannelContext::disconnected()
+void CSpdCommunicationChannelContext::communicationChannelDisconnected()
 {
     generate(new evSPDCommunicationChannelDisconnected(), 126);
 }
 
-void CSpdCommunicationChannelContext::received(std::int32_t length)
+void CSpdCommunicationChannelContext::communicationChannelReceived(std::int32_t length)
 {
     generate(new evSPDCommunicationChannelReceived(length), 131);
 }
 
-void CSpdCommunicationChannelContext::sent(std::int32_t length)
+void CSpdCommunicationChannelContext::communicationChannelSent(std::int32_t length)
 {
     generate(new evSPDCommunicationChannelSent(length), 136);
 }
 
-void CSpdCommunicationChannelContext::transmissionError()
+void CSpdCommunicationChannelContext::communicationChannelTransmissionError()
 {
     generate(new evSPDCommunicationChannelTransmissionError(), 141);
 }

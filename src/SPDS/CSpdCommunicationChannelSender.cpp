@@ -7,6 +7,7 @@
 #include "SPDI/IProtokollCB.h"
 #include "TCSI/Assert.h"
 #include "TCSI/TraceTypes.h"
+#include "oxf/OMThread.h"
 
 #include <utility>
 
@@ -14,6 +15,19 @@ namespace SPDS {
 
 namespace {
 constexpr const char* kSource = "CSpdCommunicationChannelSender";
+// Messages may take at most this part of the protocol thread's queue: the
+// rest stays free for the byte channels' reports and the time-outs, whose
+// loss would stall the link.
+constexpr std::size_t kQueueShareDivisor = 4;
+
+bool isQueueShareUsed(const OMThread* thread)
+{
+    if (thread == nullptr) {
+        return false;
+    }
+    const std::size_t capacity = thread->getQueueCapacity();
+    return thread->getQueuedCount() + capacity / kQueueShareDivisor >= capacity;
+}
 }  // namespace
 
 CSpdCommunicationChannelSender::CSpdCommunicationChannelSender(OMThread* thread)
@@ -44,17 +58,24 @@ std::int32_t CSpdCommunicationChannelSender::send(std::int32_t channelId, std::s
     if (CSpdDatagramm::getFreeCount() == 0) {
         return 0;
     }
-    if (!gen(new evSPDSend(new CSpdDatagramm(channelId, std::move(payload), callback)))) {
-        // The refused event took its datagram back to the pool. One line per
-        // overflow: the line itself may travel as a trace record through this sender.
-        if (!m_overflowReported.exchange(true)) {
-            traceSpd(TCSI::kWarning, "Host link message dropped, the send queue is full: channel ",
-                     std::to_string(channelId & 0xFF));
-        }
+    // A refused event takes its datagram back to the pool.
+    if (isQueueShareUsed(getThread()) ||
+        !gen(new evSPDSend(new CSpdDatagramm(channelId, std::move(payload), callback)))) {
+        reportOverflow(channelId);
         return 0;
     }
     m_overflowReported.store(false);
     return 1;
+}
+
+void CSpdCommunicationChannelSender::reportOverflow(std::int32_t channelId)
+{
+    // One line per overflow: the line itself may travel as a trace record
+    // through this sender.
+    if (!m_overflowReported.exchange(true)) {
+        traceSpd(TCSI::kWarning, "Host link message dropped, the send queue is full: channel ",
+                 std::to_string(channelId & 0xFF));
+    }
 }
 
 void CSpdCommunicationChannelSender::openChannel()

@@ -40,7 +40,7 @@ public:
     void setContext(CSpdCommunicationChannelContext* context) { m_context = context; }
 
     // Any thread. Answers 0 when the message was dropped (no free datagram,
-    // or the thread's queue refused it), else 1.
+    // or messages already fill their share of the thread's queue), else 1.
     std::int32_t send(std::int32_t channelId, std::string payload, SPDI::IProtokollCB* callback) override;
 
 protected:
@@ -70,6 +70,8 @@ private:
     void failAll();
     // The callback hears `protokollConnectionFailed`; the datagram goes back to the pool.
     void failDatagram(CSpdDatagramm* datagram);
+    // A warning for the first message dropped since the last one that was taken.
+    void reportOverflow(std::int32_t channelId);
     // The callback hears `protokollSent`; the datagram goes back to the pool.
     void completeDatagram(CSpdDatagramm* datagram);
 

@@ -2,7 +2,10 @@
 
 #include "SPDS/CSpdDatagramm.h"
 
-MMU_DEFINE_POOLED_CLASS(SPDS::evSPDSend, "evSPDSend", 64);
+// Every event carries a datagram until the sender takes it, so the datagram
+// pool bounds the events as well: a burst that fills the protocol thread's
+// queue is refused there (and dropped with a warning) before this pool runs out.
+MMU_DEFINE_POOLED_CLASS(SPDS::evSPDSend, "evSPDSend", SPDS::CSpdDatagramm::kPoolSize);
 
 namespace SPDS {
 

@@ -238,6 +238,11 @@ void CSubSystemRunner::reportTerminated()
     m_waiter->stepDone();
 }
 
+void CSubSystemRunner::acknowledgeTerminate()
+{
+    m_waiter->stepDone();
+}
+
 void CSubSystemRunner::beginStep(const std::string& operation)
 {
     if (traceEnabled()) {

@@ -101,6 +101,8 @@ private:
     void fatalErrorCall();
     // The terminate time-out ran out: the runner is done for good.
     void reportTerminated();
+    // A terminate step of a subsystem that was never created: done at once.
+    void acknowledgeTerminate();
 
     // Traces "<name>-><operation>" and takes the step start.
     void beginStep(const std::string& operation);

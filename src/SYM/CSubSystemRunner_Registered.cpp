@@ -12,10 +12,18 @@ CSubSystemRunner_Registered::CSubSystemRunner_Registered(CSubSystemRunner& owner
 
 bool CSubSystemRunner_Registered::handle(const OMEvent& event)
 {
-    if (event.getId() == SYMI::evSYMNextStepId) {
+    switch (event.getId()) {
+    case SYMI::evSYMNextStepId:
         return transitionTo(m_owner.m_booting);
+    case SYMI::evSYMTerminateId:
+        // The system failed before this subsystem was created: there is
+        // nothing to prepare or terminate, but the system manager waits for
+        // each of its terminate steps.
+        m_owner.acknowledgeTerminate();
+        return true;
+    default:
+        return OMState::handle(event);
     }
-    return OMState::handle(event);
 }
 
 }  // namespace SYM

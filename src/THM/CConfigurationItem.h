@@ -4,6 +4,8 @@
 #include "SERI/IComplexType.h"
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace THM {
 
@@ -15,6 +17,11 @@ class CConfigurationItem : public SERI::IComplexType {
 public:
     static constexpr const char* kClassName = "THM::ConfigurationItem";
     static constexpr std::uint32_t kDefaultEventQueueSize = 100;
+    // What a framework thread can be made with; the queue is allocated whole
+    // when the thread is made.
+    static constexpr std::uint32_t kMaxEventQueueSize = 65535;
+    static constexpr std::uint32_t kMaxStackSize = 64U * 1024U * 1024U;
+    static_assert(kDefaultEventQueueSize >= 1 && kDefaultEventQueueSize <= kMaxEventQueueSize);
 
     CConfigurationItem() = default;
     CConfigurationItem(std::uint32_t priority, std::uint32_t stackSize, std::uint32_t eventQueueSize,
@@ -27,6 +34,10 @@ public:
     std::uint32_t getStackSize() const { return m_stackSize; }
     // The OS priority level of the item's priority.
     std::int32_t getMappedPriority() const;
+    // An event-queue size of 0 or above the maximum, or a stack size above
+    // the maximum (a damaged or hand-edited file), falls back to the default;
+    // each such value adds a line about `ownerName` to `problems`.
+    void applyLimits(const std::string& ownerName, std::vector<std::string>& problems);
 
     const char* getClassName() const override { return kClassName; }
     void describe(SERI::ISerContext& context) override;

@@ -20,9 +20,18 @@ void CConfigurationLoader::describe(SERI::ISerContext& context)
 SERI::IComplexType* CConfigurationLoader::create(const char* className)
 {
     if (className == nullptr || std::strcmp(className, CConfigurationItem::kClassName) != 0) {
-        return nullptr;
+        m_problems.push_back(std::string("class '") + (className != nullptr ? className : "") + "' is no " +
+                             CConfigurationItem::kClassName + ", its entry is skipped");
+        // Read like an item, so that the entries after it are read as well,
+        // and marked as not from the file, so that `dropSkippedEntries` finds it.
+        return new CConfigurationItem(0, 0, CConfigurationItem::kDefaultEventQueueSize, false);
     }
     return new CConfigurationItem(0, 0, CConfigurationItem::kDefaultEventQueueSize, true);
+}
+
+void CConfigurationLoader::dropSkippedEntries()
+{
+    std::erase_if(m_configuration, [](const auto& entry) { return !entry.second->isFromFile(); });
 }
 
 }  // namespace THM

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace THM {
 
@@ -30,13 +31,20 @@ public:
     void setObjectId(std::uint16_t objectId) override { m_objectId = objectId; }
     std::int32_t getVersion() const override { return kVersion; }
 
-    // Items only: another class name in the file makes no object (the map
-    // reader reports the entry and skips it).
+    // Items only: the entry of another class name is read into a stand-in
+    // that `dropSkippedEntries` removes, and is noted in `getProblems`.
     SERI::IComplexType* create(const char* className) override;
+
+    // After reading: removes the entries of other classes from the map.
+    void dropSkippedEntries();
+
+    // One line per entry of another class than the item's.
+    const std::vector<std::string>& getProblems() const { return m_problems; }
 
 private:
     ConfigurationMap& m_configuration;
     std::uint16_t m_objectId{0};
+    std::vector<std::string> m_problems;
 };
 
 }  // namespace THM

@@ -6,9 +6,12 @@
 #include "BTI/ITypedWriter.h"
 #include "FSAI/IAbstractFactory.h"
 #include "SERI/CTextFileInput.h"
+#include "SERI/IInputStreamer.h"
 #include "THMI/IThreadOwner.h"
 #include "THMI/IWinThread.h"
 #include "TCSI/Assert.h"
+#include "TCSI/ModuleChannels.h"
+#include "TCSI/Trace.h"
 #include "oxf/OMThread.h"
 
 namespace THM {
@@ -16,6 +19,11 @@ namespace THM {
 namespace {
 
 CThreadMGR* g_instance = nullptr;
+
+void traceProblem(const std::string& problem)
+{
+    TCSI::trace(TCSI::Channel::SYM, TCSI::kError, TCSI::kDefault, problem);
+}
 
 }  // namespace
 
@@ -82,7 +90,19 @@ void CThreadMGR::loadConfiguration(SERI::IInputStreamer& input)
     OMResourceGuard guard(m_lock);
     CConfigurationLoader loader(m_configuration);
     input.readComplexType(loader);
+    loader.dropSkippedEntries();
     m_configurationLoaded = true;
+    std::vector<std::string> problems = loader.getProblems();
+    if (input.getState() != SERI::kStateGood) {
+        problems.emplace_back("the file could not be read completely (state " + std::to_string(input.getState()) +
+                              "), owners without an entry keep their defaults");
+    }
+    for (auto& [name, item] : m_configuration) {
+        item->applyLimits(name, problems);
+    }
+    for (const std::string& problem : problems) {
+        reportProblem(std::string(kConfigurationFile) + ": " + problem);
+    }
 }
 
 void CThreadMGR::registerOwner(THMI::IThreadOwner* owner)
@@ -247,6 +267,15 @@ void CThreadMGR::writeThreadNames(BTI::ITypedWriter& sink)
     }
 }
 
+void CThreadMGR::tracePendingProblems()
+{
+    OMResourceGuard guard(m_lock);
+    for (const std::string& problem : m_pendingProblems) {
+        traceProblem(problem);
+    }
+    m_pendingProblems.clear();
+}
+
 const CConfigurationItem* CThreadMGR::findConfiguration(const std::string& name)
 {
     OMResourceGuard guard(m_lock);
@@ -275,6 +304,17 @@ CWorkingThread* CThreadMGR::findFreeWorkingThread(const CConfigurationItem& item
         }
     }
     return nullptr;
+}
+
+void CThreadMGR::reportProblem(const std::string& problem)
+{
+    // The thread manager reads its file long before the trace control makes
+    // trace lines visible; what it found then is traced once that happens.
+    if (TCSI::getTraceController() != nullptr) {
+        traceProblem(problem);
+    } else {
+        m_pendingProblems.push_back(problem);
+    }
 }
 
 }  // namespace THM

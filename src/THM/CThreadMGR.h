@@ -49,11 +49,14 @@ public:
     std::vector<THMI::IWorkingThread*> getWorkingThreadsUpTo(std::int32_t osPriority) override;
     bool getConfigurationReport(std::string& text) override;
     void writeThreadNames(BTI::ITypedWriter& sink) override;
+    void tracePendingProblems() override;
 
     // The item configured under `name`, or null.
     const CConfigurationItem* findConfiguration(const std::string& name);
     // Replaces the configuration by the object read from `input` (the
-    // configuration file's content).
+    // configuration file's content). What is wrong in it (entries of another
+    // class, values out of range, a damaged file) is reported on "SYM" at
+    // Error; the rest of the file is used.
     void loadConfiguration(SERI::IInputStreamer& input);
 
 private:
@@ -65,6 +68,9 @@ private:
     const CConfigurationItem& findOrMakeItem(const std::string& name, std::uint32_t priority,
                                              std::uint32_t stackSize);
     CWorkingThread* findFreeWorkingThread(const CConfigurationItem& item);
+    // Traced at once when a trace controller exists, otherwise kept until
+    // `tracePendingProblems`.
+    void reportProblem(const std::string& problem);
 
     OMProtected m_lock;
     bool m_configurationLoaded{false};
@@ -72,6 +78,7 @@ private:
     std::map<OMOSThreadId, OMThread*> m_threads;
     std::map<std::string, std::unique_ptr<CConfigurationItem>> m_configuration;
     std::map<OMOSThreadId, std::unique_ptr<CWorkingThread>> m_workingThreads;
+    std::vector<std::string> m_pendingProblems;
 };
 
 }  // namespace THM

@@ -60,6 +60,10 @@ public:
     virtual bool getConfigurationReport(std::string& text) = 0;
     // Per thread: its id (unsigned long) and name (text).
     virtual void writeThreadNames(BTI::ITypedWriter& sink) = 0;
+    // Traces the problems of the configuration file that were found before
+    // any trace line could be shown (the trace control calls it once its
+    // controller is installed).
+    virtual void tracePendingProblems() = 0;
 
 protected:
     static void setInstance(IThreadMGR* manager);

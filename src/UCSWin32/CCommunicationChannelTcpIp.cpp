@@ -82,7 +82,7 @@ std::uint16_t CCommunicationChannelTcpIp::getListeningPort()
     return m_listening != nullptr ? m_listening->getLocalPort() : 0;
 }
 
-void CCommunicationChannelTcpIp::doClose()
+void CCommunicationChannelTcpIp::closeDevice()
 {
     switch (m_state) {
     case kListening:
@@ -95,14 +95,14 @@ void CCommunicationChannelTcpIp::doClose()
     case kReceiveAndSendPending:
         dropSockets();
         m_state = kClosed;
-        onDisconnected();
+        notifyDisconnected();
         break;
     default:
         break;
     }
 }
 
-bool CCommunicationChannelTcpIp::doOpen()
+bool CCommunicationChannelTcpIp::openDevice()
 {
     if (m_state != kClosed) {
         return false;
@@ -128,7 +128,7 @@ bool CCommunicationChannelTcpIp::doOpen()
     return true;
 }
 
-void CCommunicationChannelTcpIp::doReceive(std::uint8_t* buffer, std::int32_t length)
+void CCommunicationChannelTcpIp::receiveFromDevice(std::uint8_t* buffer, std::int32_t length)
 {
     if (!VXK_CHECK(m_state == kConnected || m_state == kSendPending, kSource, 144)) {
         return;
@@ -137,7 +137,7 @@ void CCommunicationChannelTcpIp::doReceive(std::uint8_t* buffer, std::int32_t le
     generateTo(*m_acceptHelper, new evUCSWin32Receive(m_connection, buffer, length), 148);
 }
 
-void CCommunicationChannelTcpIp::doSend(const std::uint8_t* buffer, std::int32_t length)
+void CCommunicationChannelTcpIp::sendToDevice(const std::uint8_t* buffer, std::int32_t length)
 {
     if (!VXK_CHECK(m_state == kConnected || m_state == kReceivePending, kSource, 153)) {
         return;
@@ -158,7 +158,7 @@ void CCommunicationChannelTcpIp::hostAccepted(const std::shared_ptr<CTcpSocket>&
     m_connection = connection;
     m_state = kConnected;
     trace(TCSI::kInfo, "Host link: a host connected");
-    onConnected();
+    notifyConnected();
 }
 
 bool CCommunicationChannelTcpIp::acceptFailed(const std::shared_ptr<CTcpSocket>& listening, const std::string& reason)
@@ -183,7 +183,7 @@ void CCommunicationChannelTcpIp::receiveFinished(const std::shared_ptr<CTcpSocke
     if (bytes != nullptr) {
         std::copy(bytes->begin(), bytes->end(), buffer);
         m_state = m_state == kReceivePending ? kConnected : kSendPending;
-        receiveDone(static_cast<std::int32_t>(bytes->size()));
+        notifyReceived(static_cast<std::int32_t>(bytes->size()));
     } else {
         trace(TCSI::kInfo, "Host link: the host left");
         close();
@@ -200,7 +200,7 @@ void CCommunicationChannelTcpIp::sendFinished(const std::shared_ptr<CTcpSocket>&
     }
     if (complete) {
         m_state = m_state == kSendPending ? kConnected : kReceivePending;
-        sendDone(length);
+        notifySent(length);
     } else {
         trace(TCSI::kInfo, "Host link: sending to the host failed");
         close();

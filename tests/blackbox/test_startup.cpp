@@ -9,6 +9,8 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <regex>
 
 namespace {
@@ -33,32 +35,71 @@ std::vector<std::string> symLines(const std::vector<std::string>& lines)
 
 TEST(ProgramStart, announcesItselfAndEndsInOrderOnSigterm)
 {
-    blackbox::CProgramRun::SOptions options;
-    options.arguments = {"--unknown", "42"};
-    blackbox::CProgramRun run(options);
+    // The built data directory, and one that is empty (a first start on a new machine).
+    for (const bool emptyData : {false, true}) {
+        SCOPED_TRACE(emptyData ? "empty data directory" : "built data directory");
+        blackbox::CProgramRun::SOptions options;
+        options.arguments = {"--unknown", "42"};
+        blackbox::CProgramRun run(options);
+        ASSERT_TRUE(run.isPrepared());
+        if (emptyData) {
+            std::filesystem::remove_all(run.dataDirectory());
+            std::filesystem::create_directory(run.dataDirectory());
+        }
+        ASSERT_TRUE(run.start());
+        ASSERT_TRUE(run.waitForLine(kVersionLineStart));
+
+        ASSERT_TRUE(run.sendSignal(SIGTERM));
+        const auto status = run.waitForExit();
+        ASSERT_TRUE(status.has_value()) << "still running after SIGTERM";
+        EXPECT_TRUE(status->exited);
+        EXPECT_EQ(status->exitCode, 0);
+
+        const auto lines = run.lines();
+        const auto sym = symLines(lines);
+        ASSERT_EQ(sym.size(), 3u) << ::testing::PrintToString(lines);
+        EXPECT_EQ(sym[0], "SYM/Warning/Master> " + std::string(78, '+'));
+        EXPECT_EQ(sym[1], "SYM/Warning/Master> +++++++ Starting Application +++++++");
+        EXPECT_TRUE(std::regex_match(sym[2], std::regex(R"(SYM/Warning/Master> \+{7} SimulatorVelmoraQ71_V38\.01\.40 )"
+                                                        R"(Rev: 55331 [A-Z][a-z]{2} [ 0-9]\d \d{4} \d\d:\d\d:\d\d \+{7})")))
+            << sym[2];
+        EXPECT_FALSE(anyLineContains(lines, "!!!!! No Modemaster set !!!!!"));
+        EXPECT_FALSE(anyLineContains(lines, "Assertion failed! ("));
+
+        os::CSettingsStore settings(run.settingsFile().string());
+        EXPECT_EQ(settings.readDword("Software\\Velmora\\Vxk\\PFGWin32", "DisplayItems"), 0u);
+    }
+}
+
+TEST(ProgramStart, faultyThreadConfiguration_isReportedOnTheConsoleAndTheProgramRuns)
+{
+    blackbox::CProgramRun run;
     ASSERT_TRUE(run.isPrepared());
+    std::ofstream file(run.dataDirectory() / "ThreadOwnerData.xml", std::ios::binary);
+    file << "<root>\r\n"
+            "  <ThreadOwnerConfiguration ID=\"0\" VERSION=\"1\">\r\n"
+            "    <SubsystemConfiguration>\r\n"
+            "<e>      <Key>PAC</Key>\r\n      <Value v=\"Bogus\">\r\n      </Value>\r\n</e>\r\n"
+            "<e>      <Key>UMS</Key>\r\n      <Value v=\"THM::ConfigurationItem\">\r\n"
+            "        <EventQueueSize>0 </EventQueueSize>\r\n      </Value>\r\n</e>\r\n"
+            "    </SubsystemConfiguration>\r\n"
+            "</ThreadOwnerConfiguration>\r\n"
+            "</root>\r\n";
+    file.close();
     ASSERT_TRUE(run.start());
     ASSERT_TRUE(run.waitForLine(kVersionLineStart));
-
     ASSERT_TRUE(run.sendSignal(SIGTERM));
     const auto status = run.waitForExit();
-    ASSERT_TRUE(status.has_value()) << "still running after SIGTERM";
-    EXPECT_TRUE(status->exited);
+    ASSERT_TRUE(status.has_value());
     EXPECT_EQ(status->exitCode, 0);
 
     const auto lines = run.lines();
-    const auto sym = symLines(lines);
-    ASSERT_EQ(sym.size(), 3u) << ::testing::PrintToString(lines);
-    EXPECT_EQ(sym[0], "SYM/Warning/Master> " + std::string(78, '+'));
-    EXPECT_EQ(sym[1], "SYM/Warning/Master> +++++++ Starting Application +++++++");
-    EXPECT_TRUE(std::regex_match(sym[2], std::regex(R"(SYM/Warning/Master> \+{7} SimulatorVelmoraQ71_V38\.01\.40 )"
-                                                    R"(Rev: 55331 [A-Z][a-z]{2} [ 0-9]\d \d{4} \d\d:\d\d:\d\d \+{7})")))
-        << sym[2];
-    EXPECT_FALSE(anyLineContains(lines, "!!!!! No Modemaster set !!!!!"));
+    EXPECT_TRUE(anyLineContains(lines, "SYM/Error/Default> ThreadOwnerData.xml: class 'Bogus' is no "
+                                       "THM::ConfigurationItem, its entry is skipped"))
+        << ::testing::PrintToString(lines);
+    EXPECT_TRUE(anyLineContains(lines, "SYM/Error/Default> ThreadOwnerData.xml: EventQueueSize 0 of 'UMS' is out of "
+                                       "range (1 to 65535), 100 used"));
     EXPECT_FALSE(anyLineContains(lines, "Assertion failed! ("));
-
-    os::CSettingsStore settings(run.settingsFile().string());
-    EXPECT_EQ(settings.readDword("Software\\Velmora\\Vxk\\PFGWin32", "DisplayItems"), 0u);
 }
 
 TEST(ProgramStart, secondSignalEndsTheProgramAtOnce)

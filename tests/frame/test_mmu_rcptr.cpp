@@ -168,6 +168,93 @@ TEST_F(RcPtrTest, objectAdoptedAsBase_isDeletedThroughItsVirtualDestructor)
     EXPECT_EQ(g_deleted.load(), 1);
 }
 
+// One raw object handed to several counted pointers: through the same type,
+// through `reset`, and through bases at different offsets.
+TEST_F(RcPtrTest, objectAdoptedTwice_sharesOneCellAndIsDeletedOnce)
+{
+    struct SCase {
+        const char* name;
+        void (*adoptTwice)(CDerived* raw, std::uint16_t& countWhileHeld);
+    };
+    const SCase cases[] = {
+        {"constructor twice",
+         [](CDerived* raw, std::uint16_t& count) {
+             CRcPtr<CDerived> first(raw);
+             CRcPtr<CDerived> second(raw);
+             count = first.getCount();
+             EXPECT_TRUE(second.sharesCellWith(first));
+         }},
+        {"reset",
+         [](CDerived* raw, std::uint16_t& count) {
+             CRcPtr<CDerived> first(raw);
+             CRcPtr<CDerived> second = makeRc<CDerived>(2);
+             second.reset(raw);  // the other object goes; `raw` joins `first`
+             EXPECT_EQ(g_deleted.load(), 1);
+             g_deleted = 0;
+             count = first.getCount();
+         }},
+        {"through two bases",
+         [](CDerived* raw, std::uint16_t& count) {
+             CRcPtr<COtherBase> other(raw);
+             CRcPtr<CShared> shared(raw);
+             CRcPtrConst<CDerived> whole(raw);
+             count = whole.getCount();
+             EXPECT_EQ(shared->getValue(), 1);
+             EXPECT_EQ(other->m_other, 7);
+         }},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_deleted = 0;
+        const std::uint32_t cellsBefore = cellsInUse();
+        std::uint16_t countWhileHeld = 0;
+        c.adoptTwice(new CDerived(1), countWhileHeld);
+        EXPECT_GE(countWhileHeld, 2);
+        EXPECT_EQ(g_deleted.load(), 1);
+        EXPECT_EQ(cellsInUse(), cellsBefore);
+    }
+    EXPECT_TRUE(m_assertions.getAssertions().empty());
+}
+
+TEST_F(RcPtrTest, objectAdoptedAfterItsLastHolderWent_isANewObjectWithANewCell)
+{
+    for (int round = 0; round < 100; ++round) {
+        // The allocator may hand out the same address again.
+        CRcPtr<CShared> pointer(new CShared(round));
+        EXPECT_EQ(pointer.getCount(), 1);
+    }
+    EXPECT_EQ(g_deleted.load(), 100);
+    EXPECT_TRUE(m_assertions.getAssertions().empty());
+}
+
+TEST_F(RcPtrTest, rawObjectAdoptedOnManyThreads_isDeletedOnceByTheLastHolder)
+{
+    for (int round = 0; round < 20; ++round) {
+        g_deleted = 0;
+        auto* raw = new CShared(5);
+        {
+            CRcPtr<CShared> holder(raw);
+            std::vector<std::thread> threads;
+            for (int t = 0; t < 4; ++t) {
+                threads.emplace_back([raw] {
+                    for (int i = 0; i < 500; ++i) {
+                        CRcPtr<CShared> adopted(raw);
+                        if (adopted->getValue() != 5) {
+                            ADD_FAILURE();
+                        }
+                    }
+                });
+            }
+            for (auto& thread : threads) {
+                thread.join();
+            }
+            EXPECT_EQ(holder.getCount(), 1);
+            EXPECT_EQ(g_deleted.load(), 0);
+        }
+        EXPECT_EQ(g_deleted.load(), 1);
+    }
+}
+
 TEST_F(RcPtrTest, assigningFromAPointerOwnedByTheReleasedObject_isSafe)
 {
     CRcPtr<CNode> head = makeRc<CNode>();

@@ -65,6 +65,28 @@ TEST(MemoryAccount, callbackOnEveryAllocationWhileUsedIsAboveTheWarningLimit)
     EXPECT_EQ(g_memoryCalls[1], std::make_pair(std::size_t{50'176'000}, std::size_t{46'000'011}));
 }
 
+CMemoryAccount* g_reportingAccount{nullptr};
+int g_reportCalls{0};
+// A callback that allocates while it reports, as a real report does.
+void reportWithAllocation(std::size_t /*budget*/, std::size_t /*used*/)
+{
+    ++g_reportCalls;
+    g_reportingAccount->addAllocation(64);
+}
+
+TEST(MemoryAccount, allocationsOfTheCallbackItself_doNotCallItAgain)
+{
+    CMemoryAccount account;
+    account.addAllocation(12'000'000 + 46'000'001);
+    g_reportingAccount = &account;
+    g_reportCalls = 0;
+    account.setCallback(&reportWithAllocation);
+    account.addAllocation(1);
+    account.addAllocation(1);
+    EXPECT_EQ(g_reportCalls, 2);
+    EXPECT_EQ(account.getUsed(), 46'000'001u + 2 * 65);
+}
+
 // The replaced global operator new and delete keep the process account.
 TEST(AccountingAllocator, everyFormIsCountedAndReleased)
 {
@@ -132,6 +154,19 @@ TEST(AccountingAllocator, managerReportsTheBudgetAndTheProcessFigure)
     EXPECT_EQ(heapBudget, budget);
     EXPECT_EQ(heapUsed, used);
     EXPECT_EQ(manager.getFreeMemory(1024), (budget - used) / 1024);
+}
+
+TEST(AccountingAllocatorDeathTest, heapFailure_isReportedAndEndsTheProgram)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // More than any heap gives, but not so much that the size overflows.
+    const std::size_t tooMuch = static_cast<std::size_t>(-1) / 4;
+    EXPECT_DEATH(
+        {
+            void* block = ::operator new(tooMuch);
+            ::operator delete(block);
+        },
+        "Out of memory: no block of [0-9]+ bytes");
 }
 
 }  // namespace

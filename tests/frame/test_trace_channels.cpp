@@ -108,6 +108,27 @@ TEST(TraceChannelId, equalsLookup2WithInitialValueOne)
     EXPECT_NE(TCSI::CTraceChannel::computeId("SYM"), TCSI::CTraceChannel::computeId("SYMI"));
 }
 
+// Fixed ids: the monitor and the log files name channels by them, so they
+// must never change with the code.
+TEST(TraceChannelId, knownNamesKeepTheirIds)
+{
+    const struct {
+        const char* name;
+        std::uint32_t id;
+    } cases[] = {
+        {"", 0x6ddfb8c9u},
+        {"TCS", 0x0eb1b1bcu},
+        {"SYM", 0xaad50889u},
+        {" StepperPos", 0x1592a6bbu},
+        {"TTANG1_DynamicFFX", 0xdb09ea4eu},
+        {"Four score and seven years ago", 0x89deae7eu},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TCSI::CTraceChannel::computeId(c.name), c.id) << '"' << c.name << '"';
+        EXPECT_EQ(referenceId(c.name), c.id) << '"' << c.name << '"';
+    }
+}
+
 TEST(TraceChannel, constructionSetsLevelsAndId)
 {
     TCSI::CTraceChannel channel("TestChannelA", TCSI::kError);

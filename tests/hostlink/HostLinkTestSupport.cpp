@@ -144,7 +144,7 @@ CFakeChannel::~CFakeChannel() = default;
 
 void CFakeChannel::connectHost()
 {
-    onConnected();
+    notifyConnected();
 }
 
 void CFakeChannel::disconnectHost()
@@ -164,7 +164,7 @@ void CFakeChannel::completeSend()
 {
     OMResourceGuard guard(getLock());
     if (isSendPending()) {
-        sendDone(m_pendingSendLength);
+        notifySent(m_pendingSendLength);
     }
 }
 
@@ -212,35 +212,35 @@ std::size_t CFakeChannel::getInboxSize()
     return m_inbox.size();
 }
 
-void CFakeChannel::doClose()
+void CFakeChannel::closeDevice()
 {
     ++m_closeCount;
     m_receiveBuffer = nullptr;
     m_receiveLength = 0;
     if (isConnected()) {
-        onDisconnected();
+        notifyDisconnected();
     }
 }
 
-bool CFakeChannel::doOpen()
+bool CFakeChannel::openDevice()
 {
     ++m_openCount;
     return m_openResult;
 }
 
-void CFakeChannel::doReceive(std::uint8_t* buffer, std::int32_t length)
+void CFakeChannel::receiveFromDevice(std::uint8_t* buffer, std::int32_t length)
 {
     m_receiveBuffer = buffer;
     m_receiveLength = length;
     serveReceive();
 }
 
-void CFakeChannel::doSend(const std::uint8_t* buffer, std::int32_t length)
+void CFakeChannel::sendToDevice(const std::uint8_t* buffer, std::int32_t length)
 {
     m_sent.emplace_back(reinterpret_cast<const char*>(buffer), static_cast<std::size_t>(length));
     m_pendingSendLength = length;
     if (m_completeSendsAtOnce) {
-        sendDone(length);
+        notifySent(length);
     }
 }
 
@@ -254,7 +254,7 @@ void CFakeChannel::serveReceive()
     const std::int32_t length = m_receiveLength;
     m_receiveBuffer = nullptr;
     m_receiveLength = 0;
-    receiveDone(length);
+    notifyReceived(length);
 }
 
 void CRecordingCallback::protokollConnectionFailed()

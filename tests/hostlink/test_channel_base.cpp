@@ -13,11 +13,11 @@ namespace {
 
 class CChannelEvents : public IOPI::ICommunicationChannelCB {
 public:
-    void connected() override { calls.push_back("connected"); }
-    void disconnected() override { calls.push_back("disconnected"); }
-    void received(std::int32_t length) override { calls.push_back("received " + std::to_string(length)); }
-    void sent(std::int32_t length) override { calls.push_back("sent " + std::to_string(length)); }
-    void transmissionError() override { calls.push_back("error"); }
+    void communicationChannelConnected() override { calls.push_back("connected"); }
+    void communicationChannelDisconnected() override { calls.push_back("disconnected"); }
+    void communicationChannelReceived(std::int32_t length) override { calls.push_back("received " + std::to_string(length)); }
+    void communicationChannelSent(std::int32_t length) override { calls.push_back("sent " + std::to_string(length)); }
+    void communicationChannelTransmissionError() override { calls.push_back("error"); }
 
     std::vector<std::string> calls;
 };

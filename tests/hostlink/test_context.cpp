@@ -3,10 +3,15 @@
 #include "HostLinkFormat.h"
 
 #include "SPDS/CSpdCommunicationChannelSender.h"
+#include "SPDS/CSpdDatagramm.h"
+#include "SPDS/CSpdWriter.h"
 #include "SPDI/SpdChannelIds.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <mutex>
 #include <random>
@@ -168,6 +173,111 @@ TEST_F(ContextTest, losingTheLinkFailsTheMessageInFlightFirstThenTheQueuedOnes)
 
     EXPECT_EQ(log, (std::vector<std::string>{"a error", "b error", "c error", "b failed", "c failed", "a failed"}));
     EXPECT_EQ(m_channel.getOpenCount(), 2) << "the sender opens the channel again";
+}
+
+TEST_F(ContextTest, withEveryDatagramTakenAMessageIsDroppedWithoutACallback)
+{
+    CRecordingCallback callback;
+    registerPort(4, callback);
+    connectHost();
+    m_channel.setCompleteSendsAtOnce(false);
+    SPDS::CSpdCommunicationChannelSender& sender = *m_context->getSender();
+
+    int handedOver = 0;
+    while (SPDS::CSpdDatagramm::getFreeCount() > 0) {
+        ASSERT_EQ(sender.send(4, "queued", &callback), 1);
+        if (++handedOver % 32 == 0) {
+            settle();  // the protocol thread's queue is smaller than the pool
+        }
+    }
+    settle();
+    EXPECT_EQ(handedOver, static_cast<int>(SPDS::CSpdDatagramm::kPoolSize));
+
+    SPDS::CSpdWriter writer(4, &callback, &sender);
+    writer.writeLong(1);
+    EXPECT_EQ(writer.flushMessage(), 0);
+    EXPECT_EQ(sender.send(4, "dropped", &callback), 0);
+    settle();
+    EXPECT_TRUE(callback.take().empty());
+
+    // Every message that was taken is failed when the link goes, and its
+    // datagram is back in the pool.
+    m_channel.disconnectHost();
+    settle();
+    EXPECT_EQ(callback.count("failed"), handedOver);
+    EXPECT_EQ(SPDS::CSpdDatagramm::getFreeCount(), SPDS::CSpdDatagramm::kPoolSize);
+}
+
+// Holds the protocol thread inside its `protokollReceived` until released.
+class CBlockingCallback : public SPDI::IProtokollCB {
+public:
+    void protokollConnectionFailed() override {}
+    void protokollSent() override {}
+    void protokollReceived() override
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_entered = true;
+        m_changed.notify_all();
+        m_changed.wait(lock, [this] { return m_released; });
+    }
+
+    bool waitUntilEntered()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_changed.wait_for(lock, std::chrono::seconds(10), [this] { return m_entered; });
+    }
+
+    void release()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_released = true;
+        m_changed.notify_all();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_entered{false};
+    bool m_released{false};
+};
+
+TEST_F(ContextTest, aBurstLargerThanTheProtocolThreadsQueueIsCutShortAndTheLinkKeepsWorking)
+{
+    CBlockingCallback blocker;
+    CRecordingCallback callback;
+    registerPort(9, blocker);
+    SPDS::CProtokollPort* port = registerPort(4, callback);
+    connectHost();
+    m_channel.hostSends(datagram(9, true, "hold the thread"));
+    ASSERT_TRUE(blocker.waitUntilEntered());
+
+    // More messages than the thread's queue takes, while it cannot take any.
+    int accepted = 0;
+    for (int i = 0; i < 300; ++i) {
+        SPDS::CSpdWriter writer(4, &callback, m_context->getSender());
+        writer.writeLong(i);
+        accepted += writer.flushMessage();
+    }
+    // The channel's own reports still find room in the queue.
+    m_channel.hostSends(datagram(4, true, "meanwhile"));
+    blocker.release();
+    settle();
+    EXPECT_EQ(takeMessage(*port), "meanwhile");
+
+    EXPECT_GT(accepted, 0);
+    EXPECT_LT(accepted, 300);
+    EXPECT_EQ(callback.count("sent"), accepted);
+    EXPECT_EQ(callback.count("failed"), 0);
+    const std::vector<std::string> lines = m_trace.lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.find("send queue is full") != std::string::npos; }),
+              1);
+    EXPECT_EQ(SPDS::CSpdDatagramm::getFreeCount(), SPDS::CSpdDatagramm::kPoolSize);
+
+    // Once the thread runs again, messages go out as before.
+    sendMessage(*port, "after the burst");
+    settle();
+    EXPECT_EQ(m_channel.takeSent().back(), datagram(4, true, "after the burst"));
 }
 
 TEST_F(ContextTest, aMessageHandedOverWhileTheLinkIsDownFailsAtOnce)

@@ -5,11 +5,13 @@
 
 #include "SPDS/CSerialProtokollMGR.h"
 #include "SPDI/IProtokollPort.h"
+#include "BTI/ITypedReader.h"
 #include "IOPI/IIOPointMGR.h"
 #include "oxf/OMThread.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -91,7 +93,7 @@ protected:
 TEST_F(ManagerTest, hostReadyIsAnsweredWithEveryChannelMainContextFirstIdsAscending)
 {
     createManager();
-    for (const std::uint8_t id : {81, 6, 2, 80, 22, 1, 5, 4}) {
+    for (const std::uint8_t id : {81, 6, 85, 2, 80, 22, 1, 5, 4}) {
         ASSERT_NE(registerChannel(id), nullptr) << int{id};
     }
     m_channel.connectHost();
@@ -99,8 +101,10 @@ TEST_F(ManagerTest, hostReadyIsAnsweredWithEveryChannelMainContextFirstIdsAscend
 
     const std::vector<std::string> sent = exchange(controlMessage({3}));
 
+    // The display snapshot's 85 lies in the monitor range 80-88: it is
+    // announced with the monitor channels, after the tunnel 89.
     std::vector<std::string> expected;
-    for (const std::int32_t id : {0, 1, 2, 4, 5, 6, 22, 89, 80, 81}) {
+    for (const std::int32_t id : {0, 1, 2, 4, 5, 6, 22, 89, 80, 81, 85}) {
         expected.push_back(controlMessage({1, id}));
     }
     EXPECT_EQ(sent, expected);
@@ -148,17 +152,32 @@ TEST_F(ManagerTest, idsGoToTheContextWhoseRangeHoldsThem)
     exchange(controlMessage({3}));
     ASSERT_NE(registerChannel(90), nullptr);
     ASSERT_NE(registerChannel(88), nullptr);
+    CRecordingCallback snapshot;
+    SPDI::IProtokollPort* port85 = m_manager->registerChannel(85, &snapshot);
+    ASSERT_NE(port85, nullptr);
+    m_ports.push_back(port85);
     settle();
     m_channel.takeSent();
 
-    // A datagram for 88 on the host stream is not for the monitor context:
-    // its channels travel inside channel 89.
-    m_channel.hostSends(hostlink::encodeDatagram(hostlink::SDatagram{88, 0, true, "outside"}));
+    // A datagram for 85 or 88 on the host stream is not for the monitor
+    // context: its channels travel inside channel 89.
+    for (const std::uint8_t id : {85, 88}) {
+        m_channel.hostSends(hostlink::encodeDatagram(hostlink::SDatagram{id, 0, true, "outside"}));
+    }
     m_channel.hostSends(hostlink::encodeDatagram(hostlink::SDatagram{90, 0, true, "main"}));
-    m_channel.hostSends(hostlink::encodeDatagram(
-        hostlink::SDatagram{89, 0, true, hostlink::encodeDatagram(hostlink::SDatagram{88, 0, true, "inside"})}));
+    for (const std::uint8_t id : {85, 88}) {
+        m_channel.hostSends(hostlink::encodeDatagram(
+            hostlink::SDatagram{89, 0, true, hostlink::encodeDatagram(hostlink::SDatagram{id, 0, true, "inside"})}));
+    }
     settle();
     EXPECT_EQ(m_client.count("received"), 2);
+    EXPECT_EQ(snapshot.take(), std::vector<std::string>{"received"});
+    MMU::CRcPtr<BTI::ITypedReader> message;
+    port85->receive(message);
+    ASSERT_FALSE(message.isNull());
+    std::string bytes(16, '\0');
+    bytes.resize(static_cast<std::size_t>(message->readRaw(bytes.data(), static_cast<std::int32_t>(bytes.size()))));
+    EXPECT_EQ(bytes, "inside");
 }
 
 TEST_F(ManagerTest, withoutAHostByteChannelEveryRegistrationGivesNull)

@@ -4,10 +4,12 @@
 
 #include "SPDS/CCommunicationChannelProtokollPort.h"
 #include "SPDS/CSpdCommunicationChannelSender.h"
+#include "IOPI/ICommunicationChannelCB.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -138,6 +140,65 @@ TEST_F(TunnelTest, theTunnelOwnsChannel89AndTheMonitorContextOnlyItsRange)
     EXPECT_EQ(registerMonitorPort(79, callback), nullptr);
     EXPECT_EQ(registerMonitorPort(89, callback), nullptr);
     EXPECT_NE(registerMonitorPort(88, callback), nullptr);
+}
+
+// Records a byte channel's reports (they come on the protocol thread).
+class CChannelReports : public IOPI::ICommunicationChannelCB {
+public:
+    void communicationChannelConnected() override { add("connected"); }
+    void communicationChannelDisconnected() override { add("disconnected"); }
+    void communicationChannelReceived(std::int32_t length) override { add("received " + std::to_string(length)); }
+    void communicationChannelSent(std::int32_t length) override { add("sent " + std::to_string(length)); }
+    void communicationChannelTransmissionError() override { add("error"); }
+
+    std::vector<std::string> take()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        std::vector<std::string> calls;
+        calls.swap(m_calls);
+        return calls;
+    }
+
+private:
+    void add(std::string call)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_calls.push_back(std::move(call));
+    }
+
+    std::mutex m_mutex;
+    std::vector<std::string> m_calls;
+};
+
+using BareTunnelTest = ContextFixture;
+
+TEST_F(BareTunnelTest, aChannel89MessageThatFailedDoesNotLendItsLengthToTheNextOne)
+{
+    SPDS::CCommunicationChannelProtokollPort tunnel;
+    tunnel.setTunnelPort(registerPort(89, tunnel));
+    CChannelReports reports;
+    ASSERT_TRUE(tunnel.registerReceiverCB(&reports));
+    ASSERT_TRUE(tunnel.open());
+    const std::string lost = datagram(80, true, "lost");
+    const std::string next = datagram(80, true, "goes out");
+
+    // The host link is down: the channel-89 message fails and the tunnel
+    // stays silent; the monitor side gives up, closes and opens again.
+    ASSERT_TRUE(tunnel.send(reinterpret_cast<const std::uint8_t*>(lost.data()), static_cast<std::int32_t>(lost.size())));
+    settle();
+    tunnel.close();
+    ASSERT_TRUE(tunnel.open());
+    EXPECT_EQ(reports.take(), (std::vector<std::string>{"connected", "disconnected", "connected"}));
+
+    connectHost();
+    ASSERT_TRUE(tunnel.send(reinterpret_cast<const std::uint8_t*>(next.data()), static_cast<std::int32_t>(next.size())));
+    settle();
+    EXPECT_EQ(reports.take(), std::vector<std::string>{"sent " + std::to_string(next.size())});
+    EXPECT_EQ(m_channel.takeSent(), std::vector<std::string>{datagram(89, true, next)});
+
+    tunnel.close();
+    tunnel.unregisterReceiverCB(&reports);
+    settle();
 }
 
 }  // namespace

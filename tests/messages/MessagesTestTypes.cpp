@@ -5,6 +5,7 @@
 #include "oxf/OMThread.h"
 
 MSGI_DEFINE_MESSAGE_CLASS(msgtest::CMsgTSTKept, "CMsgTSTKept", 4);
+MSGI_DEFINE_MESSAGE_CLASS(msgtest::CMsgTSTDroppable, "CMsgTSTDroppable", 3);
 
 namespace msgtest {
 
@@ -40,6 +41,20 @@ std::uint32_t CMsgTSTKept::CMsgTSTKeptSender::sendMsgTSTKept(std::int32_t count)
 }
 
 void CMsgTSTKept::describe(SERI::ISerContext& context)
+{
+    context.streamSimpleAttribute(SERI::CSimpleAttribute<std::int32_t>("Count", m_count));
+}
+
+bool CMsgTSTDroppable::CMsgTSTDroppableSender::sendMsgTSTDroppable(std::int32_t count)
+{
+    auto* message = new CMsgTSTDroppable();
+    message->m_count = count;
+    bool delivered = false;
+    send(message, nullptr, &delivered);
+    return delivered;
+}
+
+void CMsgTSTDroppable::describe(SERI::ISerContext& context)
 {
     context.streamSimpleAttribute(SERI::CSimpleAttribute<std::int32_t>("Count", m_count));
 }

@@ -74,4 +74,37 @@ private:
     std::int32_t m_count{0};
 };
 
+// A message class that is dropped, not sent, when its pool has no free block.
+class CMsgTSTDroppable : public MSGI::IMessage {
+public:
+    MSGI_MESSAGE_CLASS();
+
+    class CMsgTSTDroppableSender : public MSGI::IMsgSender {
+    public:
+        CMsgTSTDroppableSender() : IMsgSender(&getClassChannel()) {}
+        // Answers whether a receiver took the message.
+        bool sendMsgTSTDroppable(std::int32_t count);
+    };
+
+    class CMsgTSTDroppableReceiver : public MSGI::IMsgReceiver {
+    public:
+        CMsgTSTDroppableReceiver() : IMsgReceiver(&getClassChannel()) {}
+        void receive(const MSGI::IMessage& message) override { message.accept(*this); }
+        virtual void onMsgTSTDroppable(const CMsgTSTDroppable& message) = 0;
+    };
+
+    void describe(SERI::ISerContext& context) override;
+    void accept(MSGI::IMsgReceiver& receiver) const override
+    {
+        static_cast<CMsgTSTDroppableReceiver&>(receiver).onMsgTSTDroppable(*this);
+    }
+    bool isDeliveredWhenPoolEmpty() const override { return false; }
+    std::uint32_t getFreePoolBlocks() const override { return getClassPool().getFreeCount(); }
+
+    std::int32_t getCount() const { return m_count; }
+
+private:
+    std::int32_t m_count{0};
+};
+
 }  // namespace msgtest

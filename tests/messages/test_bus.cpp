@@ -18,6 +18,7 @@
 #include "MSBI/IMsgBusMGR.h"
 #include "SRCI/CMsgSRCTestCommand.h"
 #include "SRCI/CMsgSRCTestResponse.h"
+#include "SRCI/CMsgSRCTestUserConfirmed.h"
 #include "THM/CThreadMGR.h"
 #include "oxf/OMThread.h"
 
@@ -57,6 +58,10 @@ public:
     void onMsgUIMessageBoxResult(const MSBI::CMsgUIMessageBoxResult& message) override
     {
         add("box " + std::to_string(message.getResult()));
+    }
+    void onMsgPTUserConfirmed(const MSBI::CMsgPTUserConfirmed& message) override
+    {
+        add("confirmed " + std::to_string(message.getConfirmation()));
     }
     void onSubscribed(bool added) override { add(added ? "subscribed" : "already subscribed"); }
     void onUnsubscribed(bool removed) override { add(removed ? "unsubscribed" : "not subscribed"); }
@@ -114,6 +119,18 @@ public:
     void onMsgSRCTestResponse(const SRCI::CMsgSRCTestResponse& message) override
     {
         m_log.add("typed:response " + std::to_string(message.getResponse()));
+    }
+
+private:
+    CEventLog& m_log;
+};
+
+class CConfirmedListener : public SRCI::CMsgSRCTestUserConfirmed::CMsgSRCTestUserConfirmedReceiver {
+public:
+    explicit CConfirmedListener(CEventLog& log) : m_log(log) {}
+    void onMsgSRCTestUserConfirmed(const SRCI::CMsgSRCTestUserConfirmed& message) override
+    {
+        m_log.add("typed:confirmed " + std::to_string(message.getConfirmation()));
     }
 
 private:
@@ -262,6 +279,75 @@ TEST_F(BusTest, busResponse_reachesTypedReceiversOnce_andIsNotEchoedBack)
     const Strings log = m_log.get();
     EXPECT_EQ(countContaining(log, "typed:response 3"), 1u);
     EXPECT_EQ(countContaining(log, "bus:response 3"), 1u);
+}
+
+TEST_F(BusTest, bridge_carriesEachProductionTestMessageBothWays_onceAndWithoutEcho)
+{
+    auto command = makeOn<CCommandListener>(m_worker, m_log);
+    auto response = makeOn<CResponseListener>(m_worker, m_log);
+    auto confirmed = makeOn<CConfirmedListener>(m_worker, m_log);
+    CLoggingHandler handler("bus", m_log);
+    handler.acceptIds({MSBI::CMsgSrcCommand::kId, MSBI::CMsgSrcResponse::kId, MSBI::CMsgPTUserConfirmed::kId});
+    handler.subscribe(5);
+    SRCI::CMsgSRCTestCommand::CMsgSRCTestCommandSender commandSender;
+    SRCI::CMsgSRCTestResponse::CMsgSRCTestResponseSender responseSender;
+    SRCI::CMsgSRCTestUserConfirmed::CMsgSRCTestUserConfirmedSender confirmedSender;
+    const auto fromHandler = [&handler](MSBI::IMsg* message) {
+        message->setSource(&handler);
+        return message;
+    };
+
+    struct SCase {
+        const char* what;
+        std::function<void()> send;
+        std::string text;
+    };
+    const std::vector<SCase> cases = {
+        {"typed command", [&] { commandSender.sendMsgSRCTestCommand(2); }, "command 2"},
+        {"bus command", [&] { bus().send(fromHandler(new MSBI::CMsgSrcCommand(0))); }, "command 0"},
+        {"typed response", [&] { responseSender.sendMsgSRCTestResponse(4); }, "response 4"},
+        {"bus response", [&] { bus().send(fromHandler(new MSBI::CMsgSrcResponse(1))); }, "response 1"},
+        {"typed confirmation", [&] { confirmedSender.sendMsgSRCTestUserConfirmed(1); }, "confirmed 1"},
+        {"bus confirmation", [&] { bus().send(fromHandler(new MSBI::CMsgPTUserConfirmed(0))); }, "confirmed 0"},
+    };
+    for (const SCase& c : cases) {
+        const std::size_t before = m_log.size();
+        c.send();
+        settle();
+        const Strings all = m_log.get();
+        const Strings added(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
+        EXPECT_EQ(countContaining(added, "typed:" + c.text), 1u) << c.what;
+        EXPECT_EQ(countContaining(added, "bus:" + c.text), 1u) << c.what;
+        EXPECT_EQ(added.size(), 2u) << c.what;
+    }
+    handler.unsubscribe();
+}
+
+TEST_F(BusTest, fullBusQueue_losesTheMessageWithAnErrorLine_notAnAssertion)
+{
+    CLoggingHandler handler("h", m_log);
+    handler.acceptIds({MSBI::CMsgSrcCommand::kId});
+    handler.subscribe(1);
+    OMThread* busThread = m_manager->getThread();
+    OMOSEventFlag& release = makeFlag();
+    postTo(busThread, [&release] { release.wait(); });
+    settle();
+    const std::size_t capacity = busThread->getQueueCapacity();
+    for (std::size_t i = 0; i < capacity; ++i) {
+        bus().send(new MSBI::CMsgSrcCommand(0));
+    }
+
+    CConsoleCapture console;
+    bus().send(new MSBI::CMsgSrcCommand(1));
+    const Strings lines = console.takeLines();
+    release.signal();
+    settle();
+    handler.unsubscribe();
+
+    EXPECT_EQ(lines, (Strings{"MSB/Error/Default> EventQueue of MSB is FULL: MsgSrcCommand is lost"}));
+    EXPECT_TRUE(assertions().empty());
+    EXPECT_EQ(countContaining(m_log.get(), "h:command 0"), capacity);
+    EXPECT_EQ(countContaining(m_log.get(), "h:command 1"), 0u);
 }
 
 TEST_F(BusTest, handlerRemovedDuringADispatch_getsNothingMoreAndLeavesAfterIt)

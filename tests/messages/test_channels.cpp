@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -70,6 +71,66 @@ TEST_F(ChannelTest, receiversOfEqualPriority_keepTheOrderOfRegistration)
     m_sender.sendMsgValue("x", 2);
 
     EXPECT_EQ(m_log.get(), (Strings{"low:x=2", "b1:x=2", "a1:x=2", "b2:x=2"}));
+}
+
+// A listener whose handler runs a hook once (after logging).
+class CHookedListener : public CValueListener {
+public:
+    using CValueListener::CValueListener;
+    void onMsgValue(const MSGI::CMsgValue& message) override
+    {
+        CValueListener::onMsgValue(message);
+        if (m_hook) {
+            const std::function<void()> hook = std::move(m_hook);
+            m_hook = nullptr;
+            hook();
+        }
+    }
+    void setHook(std::function<void()> hook) { m_hook = std::move(hook); }
+
+private:
+    std::function<void()> m_hook;
+};
+
+TEST_F(ChannelTest, synchronousHandlerChangingTheReceivers_neitherSkipsNorRepeatsAReceiver)
+{
+    OMThread* low = makeOwnerThread("LOW", 25);
+    OMThread* middle = makeOwnerThread("MID", 13);
+    struct SCase {
+        const char* what;
+        // Which receiver's handler acts (0 = a, 1 = b) and what it does with
+        // a, b, c and d (d starts detached; made on `dThread`, so it sorts
+        // before a, b, c on "LOW" and after them on "MID").
+        int actor;
+        bool dBeforeTheOthers;
+        std::function<void(CHookedListener& a, CHookedListener& b, CHookedListener& d)> act;
+        Strings expected;
+    };
+    const std::vector<SCase> cases = {
+        {"a detaches itself", 0, false, [](auto& a, auto&, auto&) { a.detach(); }, {"a:x=1", "b:x=1", "c:x=1"}},
+        {"b detaches a", 1, false, [](auto& a, auto&, auto&) { a.detach(); }, {"a:x=1", "b:x=1", "c:x=1"}},
+        {"a detaches b", 0, false, [](auto&, auto& b, auto&) { b.detach(); }, {"a:x=1", "c:x=1"}},
+        {"a attaches d in front", 0, true, [](auto&, auto&, auto& d) { d.attach(); }, {"a:x=1", "b:x=1", "c:x=1"}},
+        {"a attaches d at the end", 0, false, [](auto&, auto&, auto& d) { d.attach(); },
+         {"a:x=1", "b:x=1", "c:x=1", "d:x=1"}},
+    };
+    for (const SCase& c : cases) {
+        CEventLog log;
+        auto a = makeOn<CHookedListener>(middle, "a", log);
+        auto b = makeOn<CHookedListener>(middle, "b", log);
+        auto third = makeOn<CHookedListener>(middle, "c", log);
+        auto d = makeOn<CHookedListener>(c.dBeforeTheOthers ? low : middle, "d", log);
+        d->detach();
+        for (CHookedListener* listener : {a.get(), b.get(), third.get(), d.get()}) {
+            listener->setSynchronous(true);
+        }
+        CHookedListener& actor = c.actor == 0 ? *a : *b;
+        actor.setHook([&] { c.act(*a, *b, *d); });
+
+        m_sender.sendMsgValue("x", 1);
+
+        EXPECT_EQ(log.get(), c.expected) << c.what;
+    }
 }
 
 TEST_F(ChannelTest, receiver_handlesOnItsOwnThreadAfterTheSend_synchronousOneDuringIt)
@@ -261,20 +322,23 @@ TEST_F(ChannelTest, keptLastMessage_livesUntilTheNextOneReplacesIt)
     auto listener = makeOn<CKeptListener>(worker);
     CMsgTSTKept::CMsgTSTKeptSender sender;
     MMU::CUntypedMemPool& pool = CMsgTSTKept::getClassPool();
-    const std::uint32_t freeBefore = pool.getFreeCount();
 
     sender.sendMsgTSTKept(1);
     settle();
-    EXPECT_EQ(pool.getFreeCount(), freeBefore - 1);
+    // The channel (static, like the pool) may still keep one from an earlier
+    // test; from here on exactly one block is the kept message.
+    const std::uint32_t freeWithOneKept = pool.getFreeCount();
     {
         MSGI::CMsgRef last = listener->getLastMessage();
         ASSERT_TRUE(last);
         EXPECT_EQ(static_cast<const CMsgTSTKept&>(*last).getCount(), 1);
+        // The channel's reference and this one: the receiver is done with it.
+        EXPECT_EQ(last->getRefCount(), 2);
     }
     sender.sendMsgTSTKept(2);
     settle();
 
-    EXPECT_EQ(pool.getFreeCount(), freeBefore - 1);
+    EXPECT_EQ(pool.getFreeCount(), freeWithOneKept);
     MSGI::CMsgRef last = listener->getLastMessage();
     ASSERT_TRUE(last);
     EXPECT_EQ(static_cast<const CMsgTSTKept&>(*last).getCount(), 2);
@@ -333,6 +397,78 @@ TEST_F(ChannelTest, fullQueueOfTheOnlyReceiver_isReportedAsNotDelivered)
     settle();
 
     EXPECT_FALSE(delivered);
+}
+
+TEST_F(ChannelTest, movedReceiver_takesLaterMessagesOnItsNewThread_andKeepsItsPlaceInTheOrder)
+{
+    OMThread* urgent = makeOwnerThread("URG", 5);
+    OMThread* relaxed = makeOwnerThread("REL", 25);
+    auto listener = makeOn<CValueListener>(urgent, "moved", m_log);
+    m_sender.sendMsgValue("before", 1);
+    settle();
+    EXPECT_EQ(listener->getHandlerThread(), urgent);
+
+    listener->moveToThread(relaxed);
+    m_sender.sendMsgValue("after", 2);
+    settle();
+
+    EXPECT_EQ(m_log.get(), (Strings{"moved:before=1", "moved:after=2"}));
+    EXPECT_EQ(listener->getHandlerThread(), relaxed);
+    EXPECT_EQ(listener->getDeliveryThread(), relaxed);
+    EXPECT_EQ(listener->getPriorityKey(), urgent->getPriority());
+    EXPECT_NE(listener->getPriorityKey(), relaxed->getPriority());
+    EXPECT_TRUE(assertions().empty());
+}
+
+TEST_F(ChannelTest, moveToNoThreadOrTheMainThread_isAContractBreach_andTheBindingStays)
+{
+    OMThread* worker = makeOwnerThread("WRK", 10);
+    auto listener = makeOn<CValueListener>(worker, "r", m_log);
+
+    listener->moveToThread(nullptr);
+    listener->moveToThread(OMThread::getMainThread());
+
+    EXPECT_EQ(assertions(), (std::vector<std::pair<std::string, std::int32_t>>{{"IMsgReceiverThread", 70},
+                                                                               {"IMsgReceiverThread", 70}}));
+    EXPECT_EQ(listener->getDeliveryThread(), worker);
+}
+
+TEST_F(ChannelTest, classDroppedOnAnEmptyPool_reachesNobodyWhileItsPoolHasNoFreeBlock)
+{
+    class CDroppableListener : public CMsgTSTDroppable::CMsgTSTDroppableReceiver {
+    public:
+        explicit CDroppableListener(CEventLog& log) : m_log(log) {}
+        void onMsgTSTDroppable(const CMsgTSTDroppable& message) override
+        {
+            m_log.add("got " + std::to_string(message.getCount()));
+        }
+
+    private:
+        CEventLog& m_log;
+    };
+    OMThread* blocked = makeOwnerThread("BLK", 10);
+    auto listener = makeOn<CDroppableListener>(blocked, m_log);
+    CMsgTSTDroppable::CMsgTSTDroppableSender sender;
+    OMOSEventFlag& release = makeFlag();
+    postTo(blocked, [&release] { release.wait(); });
+    settle();
+    ASSERT_EQ(CMsgTSTDroppable::getClassPool().getFreeCount(), 3u);
+
+    // The queued deliveries hold their messages, so the pool empties: the
+    // message that takes the last block finds none free and is dropped (its
+    // block comes back at once), and so is the next one.
+    CConsoleCapture console;
+    const std::vector<bool> delivered = {sender.sendMsgTSTDroppable(1), sender.sendMsgTSTDroppable(2),
+                                         sender.sendMsgTSTDroppable(3), sender.sendMsgTSTDroppable(4)};
+    const Strings lines = console.takeLines();
+    release.signal();
+    settle();
+
+    EXPECT_EQ(delivered, (std::vector<bool>{true, true, false, false}));
+    const std::string dropLine = "MSGI/Warning/Default> Pool CMsgTSTDroppable is full, msg is ignored and not sent";
+    EXPECT_EQ(lines, (Strings{dropLine, dropLine}));
+    EXPECT_EQ(m_log.get(), (Strings{"got 1", "got 2"}));
+    EXPECT_EQ(CMsgTSTDroppable::getClassPool().getFreeCount(), 3u);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // Message timers on the framework tick: timing, periodic overruns, stopping, the 60-slot limit and the start of delivery.
 #include "MessagesFixture.h"
+#include "MessagesTestTypes.h"
 
 #include "MSGI/CMsgTimer.h"
 #include "MSGI/CTimerCBMgr.h"
+#include "MSGI/IMsgReceiverThread.h"
 #include "MSGI/MessageDelivery.h"
 #include "oxf/OMThread.h"
 
@@ -230,6 +232,56 @@ TEST_F(TimerTest, timeSincePost_isMeasuredFromTheExpiry)
     advance(10);
 
     EXPECT_EQ(lateness, 0);
+}
+
+TEST_F(TimerTest, timerLongerThanTheLongest_isShortenedToIt_notCutToAFewTicks)
+{
+    auto user = makeOn<CTimerUser>(m_worker);
+    // 65536 ticks: cut to 16 bits it would be 0 ticks and fire at the next tick.
+    const std::uint32_t ms = (MSGI::CTimerCBMgr::kMaxTicks + 1) * 10;
+
+    CConsoleCapture console;
+    startOnce(*user, ms);
+    const Strings lines = console.takeLines();
+
+    EXPECT_EQ(lines, (Strings{"MSGI/Warning/Default> Message timer of 655360 ms is longer than the longest timer, "
+                              "shortened to 655350 ms"}));
+    EXPECT_TRUE(user->isTimerRunning());
+    EXPECT_EQ(ticksUntilFired(*user, 5), 0);
+    EXPECT_TRUE(assertions().empty());
+    runOn(m_worker, [&] { user->stopTimer(); });
+}
+
+TEST_F(TimerTest, expiryLostToAFullQueue_isReported_andTheNextExpiryStillComes)
+{
+    CEventLog log;
+    auto user = makeOn<CTimerUser>(m_worker);
+    auto filler = makeOn<CValueListener>(m_worker, "filler", log);
+    CValueSender sender;
+    runOn(m_worker, [&] { user->startTimerPeriodic(10); });
+    OMOSEventFlag& release = makeFlag();
+    postTo(m_worker, [&release] { release.wait(); });
+    settle();
+    for (std::size_t i = 0; i < m_worker->getQueueCapacity(); ++i) {
+        sender.sendMsgValue("fill", 0);
+    }
+    const std::uint32_t lostBefore = MSGI::IMsgReceiverThread::getLostMessageCount();
+
+    CConsoleCapture console;
+    advance(10);
+    const Strings lines = console.takeLines();
+    release.signal();
+    settle();
+
+    EXPECT_EQ(lines, (Strings{"MSGI/FatalError/Default> Eventqueue of MsgReceiverThread: TMR is FULL!",
+                              "MSGI/FatalError/Default> Cant send Msg: CMsgTimer"}));
+    EXPECT_EQ(MSGI::IMsgReceiverThread::getLostMessageCount(), lostBefore + 1);
+    EXPECT_EQ(user->getFired(), 0);
+    EXPECT_EQ(log.size(), m_worker->getQueueCapacity());
+    advance(10);
+    EXPECT_EQ(user->getFired(), 1);
+    EXPECT_TRUE(assertions().empty());
+    runOn(m_worker, [&] { user->stopTimer(); });
 }
 
 }  // namespace

@@ -152,6 +152,27 @@ TEST_F(ThreadTest, rebinding_sendsLaterEventsToTheNewThread) {
     EXPECT_EQ(machine.recorder.take(), (Lines{"First", "Second"}));
 }
 
+TEST_F(ThreadTest, destroyedAfterRebinding_dropsItsEventsOnTheThreadItLeft) {
+    OMThread first("First", 0, 0, 10, OMThreadOptions{true});  // holds its queue until started
+    OMThread second("Second", 0, 0, 10);
+    CountedEvent::s_alive = 0;
+    {
+        TestMachine machine(&first);
+        TestState idle(machine.getRootState(), "Idle", machine.recorder);
+        idle.act(evGo, [&](const OMEvent&) { machine.recorder.add("handled"); });
+        machine.getRootState().setDefault(idle);
+        machine.startBehavior();
+
+        ASSERT_TRUE(machine.gen(new CountedEvent(evGo)));
+        machine.setThread(&second);
+        EXPECT_EQ(first.getQueuedCount(), 1u);
+    }
+    EXPECT_EQ(first.getQueuedCount(), 0u);
+    EXPECT_EQ(CountedEvent::s_alive.load(), 0);
+    first.start();  // nothing left that points at the destroyed object
+    settle();
+}
+
 TEST(OxfMainLoop, runsOnTheCallingThreadUntilEnd) {
     OMClock::useManual();
     ASSERT_TRUE(OXF::initialize());

@@ -1,15 +1,8 @@
 #include "ParamMsgFixture.h"
 
-#include "MSGI/MessageDelivery.h"
 #include "PARI/CCurrentValueTable.h"
-#include "THM/CThreadMGR.h"
 #include "TCSI/ModuleChannels.h"
-#include "TCSI/Trace.h"
 #include "BTI/ITypedWriter.h"
-#include "oxf/OMEvent.h"
-#include "oxf/OMReactive.h"
-#include "oxf/OMState.h"
-#include "oxf/OMThread.h"
 
 #include <algorithm>
 
@@ -68,30 +61,6 @@ private:
     bool m_levelSeen{false};
 };
 
-constexpr OMEventId kRunId = 30998;
-
-class CRunEvent : public OMEvent {
-public:
-    explicit CRunEvent(std::function<void()> work) : OMEvent(kRunId), m_work(std::move(work)) {}
-    void run() const { m_work(); }
-
-private:
-    std::function<void()> m_work;
-};
-
-class CRunning : public OMState {
-public:
-    explicit CRunning(OMState& parent) : OMState(parent, "Running") {}
-    bool handle(const OMEvent& event) override
-    {
-        if (event.getId() != kRunId) {
-            return false;
-        }
-        static_cast<const CRunEvent&>(event).run();
-        return true;
-    }
-};
-
 }  // namespace
 
 MMU::CRcPtr<BTI::ITypedWriter> CLockedTraceRecorder::openTraceDestination()
@@ -99,22 +68,10 @@ MMU::CRcPtr<BTI::ITypedWriter> CLockedTraceRecorder::openTraceDestination()
     return MMU::CRcPtr<BTI::ITypedWriter>(new CRecordWriter(*this));
 }
 
-void CLockedTraceRecorder::assertionFailed(std::uint32_t /*threadId*/, const char* file, std::int32_t line)
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_assertions.emplace_back(file != nullptr ? file : "", line);
-}
-
 void CLockedTraceRecorder::addLine(SRecordedLine line)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_lines.push_back(std::move(line));
-}
-
-std::vector<std::pair<std::string, std::int32_t>> CLockedTraceRecorder::takeAssertions()
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return std::exchange(m_assertions, {});
 }
 
 std::size_t CLockedTraceRecorder::countLines(const TCSI::CTraceChannel& channel, std::int32_t level,
@@ -138,81 +95,27 @@ void CLockedTraceRecorder::clearLines()
     m_lines.clear();
 }
 
-// Runs posted work on its thread.
-class ParamMsgFixture::CRunner : public OMReactive {
-public:
-    explicit CRunner(OMThread* thread) : OMReactive(thread), m_running(getRootState())
-    {
-        getRootState().setDefault(m_running);
-        startBehavior();
-    }
-
-private:
-    CRunning m_running;
-};
-
-ParamMsgFixture::ParamMsgFixture() = default;
+ParamMsgFixture::ParamMsgFixture() : MessageThreadsFixture(m_trace)
+{
+}
 
 ParamMsgFixture::~ParamMsgFixture() = default;
 
 void ParamMsgFixture::SetUp()
 {
-    OxfFixture::SetUp();
-    m_services = std::make_unique<OSSLinux::COSServiceMGR>();
-    TCSI::setTraceController(&m_trace);
-    THM::CThreadMGR::createInstance();
-    MSGI::resetMessageDelivery();
-    MSGI::startMessageDelivery();
+    MessageThreadsFixture::SetUp();
     PARI::CCurrentValueTable::getInstance().releaseAll();
 }
 
 void ParamMsgFixture::TearDown()
 {
     settle();
-    m_runners.clear();
-    for (auto& owner : m_owners) {
-        THM::CThreadMGR::getInstance()->unregisterOwner(owner.get());
-    }
-    THM::CThreadMGR::destroyInstance();
-    MSGI::resetMessageDelivery();
+    // The table's messages go back while the OS services still exist.
     PARI::CCurrentValueTable::getInstance().releaseAll();
-    OxfFixture::TearDown();
-    m_owners.clear();
+    MessageThreadsFixture::TearDown();
     const auto assertions = m_trace.takeAssertions();
     EXPECT_TRUE(assertions.empty()) << "first unexpected assertion: " << assertions.front().first << " line "
                                     << assertions.front().second;
-    TCSI::setTraceController(nullptr);
-    m_services.reset();
-}
-
-OMThread* ParamMsgFixture::makeOwnerThread(const std::string& name, std::uint32_t priority)
-{
-    m_owners.push_back(std::make_unique<CTestOwner>(name, priority));
-    THM::CThreadMGR::getInstance()->registerOwner(m_owners.back().get());
-    OMThread* thread = m_owners.back()->getThread();
-    settle();
-    return thread;
-}
-
-void ParamMsgFixture::postTo(OMThread* thread, std::function<void()> work)
-{
-    CRunner* runner = nullptr;
-    for (auto& candidate : m_runners) {
-        if (candidate->getThread() == thread) {
-            runner = candidate.get();
-        }
-    }
-    if (runner == nullptr) {
-        m_runners.push_back(std::make_unique<CRunner>(thread));
-        runner = m_runners.back().get();
-    }
-    ASSERT_TRUE(runner->gen(new CRunEvent(std::move(work))));
-}
-
-void ParamMsgFixture::runOn(OMThread* thread, std::function<void()> work)
-{
-    postTo(thread, std::move(work));
-    settle();
 }
 
 std::size_t ParamMsgFixture::countErrors(const std::string& part)

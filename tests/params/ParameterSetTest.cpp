@@ -303,7 +303,8 @@ TEST_F(ParameterSetTest, applyValue_refusesRequestsItCannotUseWithAnErrorLine)
     noValue->setDefault(nullptr);
     EXPECT_TRUE(set.applyValue(noValue).isNull());
     EXPECT_TRUE(set.applyValue(CParameterRef(new CParameter(1, new CVariant("fast")))).isNull());
-    EXPECT_EQ(m_trace.countErrors("SEW_MAX_SPEED refused"), 2U);
+    EXPECT_EQ(m_trace.countErrors("request for SEW_MAX_SPEED refused: no value"), 1U);
+    EXPECT_EQ(m_trace.countErrors("request: value of type 4 for SEW_MAX_SPEED (type 2) dropped"), 1U);
     EXPECT_EQ(set.find(1)->getValue()->getLong(), 5);
     EXPECT_FALSE(set.find(1)->hasLayer(kLayerTemp));
 }

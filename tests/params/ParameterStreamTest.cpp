@@ -246,7 +246,7 @@ TEST_F(ParameterStreamTest, parameter_valueOfAnotherType_isConvertedWhenNumericE
     CParameter::CStreamer refusedReader(refused);
     EXPECT_EQ(readBinary(text, refusedReader), SERI::kStateFormatError);
     EXPECT_TRUE(refused.isNull());
-    EXPECT_EQ(m_trace.countErrors("SEW_MAX_SPEED: VALUE of type 4 where type 2 is expected"), 1U);
+    EXPECT_EQ(m_trace.countErrors("Parameter VALUE: value of type 4 for SEW_MAX_SPEED (type 2) dropped"), 1U);
 }
 
 TEST_F(ParameterStreamTest, parameter_truncatedInput_leavesTheSlotEmpty)

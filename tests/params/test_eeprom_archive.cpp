@@ -35,6 +35,12 @@ std::string craft(const std::function<void(SERI::CBinaryBufferWriter&)>& write)
     return bytes;
 }
 
+// A held long; the archive's `setValue` takes a copy and leaves it to its holder.
+PARI::CVariantRef held(std::int32_t value)
+{
+    return PARI::CVariantRef(new CVariant(value));
+}
+
 // An archive set holding `value` as TEMP of `id`.
 void archive(PARI::CRwParamSet& set, std::uint16_t id, CVariant* value)
 {
@@ -167,8 +173,8 @@ TEST_F(EEPromArchiveTest, withoutDevice_valuesAreKeptInMemory_andNothingIsWritte
     CParameterEEPromArchive& archive = CParameterEEPromArchive::getInstance();
     EXPECT_EQ(archive.getArchivedCount(), 0U);
 
-    archive.setValue(307, new CVariant(std::int32_t{5}));
-    archive.setValue(74, new CVariant(std::int32_t{80}));
+    archive.setValue(307, held(5).get());
+    archive.setValue(74, held(80).get());
     EXPECT_EQ(archive.getValue(307)->getLong(), 5);
     // Without a device the header ids are archived like the others.
     EXPECT_EQ(archive.getValue(74)->getLong(), 80);
@@ -189,7 +195,7 @@ TEST_F(EEPromArchiveTest, removeValue_tracesOnlyWhenSomethingWasArchived)
     EXPECT_FALSE(archive.removeValue(731));
     EXPECT_EQ(countPariLines(TCSI::kWarning, "cleared param"), 0U);
 
-    archive.setValue(731, new CVariant(std::int32_t{1}));
+    archive.setValue(731, held(1).get());
     EXPECT_TRUE(archive.removeValue(731));
     EXPECT_FALSE(archive.isArchived(731));
     EXPECT_EQ(countPariLines(TCSI::kWarning, "CParameterEEPromArchive cleared param: "), 1U);
@@ -198,7 +204,7 @@ TEST_F(EEPromArchiveTest, removeValue_tracesOnlyWhenSomethingWasArchived)
 TEST_F(EEPromArchiveTest, idOutsideTheTable_isNotArchived)
 {
     CParameterEEPromArchive& archive = CParameterEEPromArchive::getInstance();
-    archive.setValue(900, new CVariant(std::int32_t{1}));
+    archive.setValue(900, held(1).get());
     EXPECT_EQ(countPariLines(TCSI::kError, "no parameter id 900"), 1U);
     EXPECT_FALSE(archive.isArchived(900));
     EXPECT_TRUE(archive.getValue(900).isNull());
@@ -222,7 +228,7 @@ TEST_F(EEPromArchiveTest, synchronize_writesTheSameBytesToTheEepromAndTheBackup)
     CParameterEEPromArchive& archive = CParameterEEPromArchive::getInstance();
     EXPECT_FALSE(archive.isModified());
 
-    archive.setValue(307, new CVariant(std::int32_t{5}));
+    archive.setValue(307, held(5).get());
     archive.synchronizeEEProm();
 
     EXPECT_EQ(toHex(storage.eeprom().paramData), kOneValue);
@@ -230,7 +236,7 @@ TEST_F(EEPromArchiveTest, synchronize_writesTheSameBytesToTheEepromAndTheBackup)
     EXPECT_FALSE(archive.isModified());
 
     // Nothing changed: nothing is written.
-    archive.setValue(307, new CVariant(std::int32_t{5}));
+    archive.setValue(307, held(5).get());
     archive.synchronizeEEProm();
     EXPECT_EQ(storage.eeprom().paramWrites, 1);
 
@@ -290,7 +296,7 @@ TEST_F(EEPromArchiveTest, failedEepromWrite_isReported_backupStillWritten_andRet
     storage.eeprom().failParamWrites = true;
     CParameterEEPromArchive& archive = CParameterEEPromArchive::getInstance();
 
-    archive.setValue(307, new CVariant(std::int32_t{5}));
+    archive.setValue(307, held(5).get());
     archive.synchronizeEEProm();
     EXPECT_EQ(countPariLines(TCSI::kError, "CParameterEEPromArchive::synchronizeEEProm failed!"), 1U);
     EXPECT_EQ(toHex(storage.files()[kBackup]), kOneValue);
@@ -317,8 +323,8 @@ TEST_F(EEPromArchiveTest, contrastAndBrightness_areHeaderWordsWhileTheDeviceAnsw
     EXPECT_TRUE(archive.isArchived(74));
     EXPECT_EQ(archive.getValue(74)->getLong(), 60);
 
-    archive.setValue(74, new CVariant(std::int32_t{80}));
-    archive.setValue(75, new CVariant(std::int32_t{90}));
+    archive.setValue(74, held(80).get());
+    archive.setValue(75, held(90).get());
     EXPECT_EQ(storage.eeprom().fixedData[2], 80);
     EXPECT_EQ(storage.eeprom().fixedData[3], 90);
     EXPECT_FALSE(archive.isArchived(75));
@@ -326,8 +332,48 @@ TEST_F(EEPromArchiveTest, contrastAndBrightness_areHeaderWordsWhileTheDeviceAnsw
 
     // Without a device they are archived like any other id.
     storage.removeDevice();
-    archive.setValue(75, new CVariant(std::int32_t{91}));
+    archive.setValue(75, held(91).get());
     EXPECT_EQ(archive.getValue(75)->getLong(), 91);
+}
+
+TEST_F(EEPromArchiveTest, contrastAndBrightness_takeOnlyNumbers)
+{
+    CStorageDoubles storage;
+    storage.eeprom().fixedData[2] = 60;
+    CParameterEEPromArchive& archive = CParameterEEPromArchive::getInstance();
+
+    archive.setValue(74, PARI::CVariantRef(new CVariant("bright")).get());
+
+    EXPECT_EQ(storage.eeprom().fixedData[2], 60);
+    EXPECT_FALSE(archive.isArchived(74));
+    EXPECT_EQ(countPariLines(TCSI::kError, "VXK_DISPLAY_CONTRAST needs a number"), 1U);
+}
+
+// Whatever the backup file holds, the archive either reads it or starts
+// empty; a file far too large for an archive is not even read.
+TEST_F(EEPromArchiveTest, backupFileThatIsNoArchive_leavesTheArchiveEmpty)
+{
+    const std::string oneValue = valuesOf([](PARI::CRwParamSet& set) { archive(set, 307, held(5).get()); });
+    std::string tooLarge = oneValue;
+    tooLarge.resize(static_cast<std::size_t>(CParameterEEPromArchive::kMaxBackupSize) + 1, '\0');
+    const struct {
+        const char* name;
+        std::string content;
+        std::size_t errors;
+    } cases[] = {
+        {"empty", std::string(), 0},
+        {"truncated", oneValue.substr(0, oneValue.size() - 1), 0},
+        {"larger than any archive", tooLarge, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_trace.clearLines();
+        CStorageDoubles storage;
+        storage.files()[kBackup] = c.content;
+
+        EXPECT_EQ(CParameterEEPromArchive::getInstance().getArchivedCount(), 0U);
+        EXPECT_EQ(countPariLines(TCSI::kError, "ParamEEPromBackup.bin too large, ignored"), c.errors);
+    }
 }
 
 TEST_F(EEPromArchiveTest, unreadableBackupFile_leavesTheArchiveEmpty)

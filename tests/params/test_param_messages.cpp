@@ -117,6 +117,38 @@ TEST_F(ParamMessagesTest, currentValue_isNullUntilBroadcast_thenTheBroadcastsOwn
     EXPECT_EQ(value, 700);
 }
 
+// Only a number can be read as long; anything else answers false, never an assertion.
+TEST_F(ParamMessagesTest, longValueOfTheCurrentParameter_needsANumber)
+{
+    const CParameterRef emptyDefault(new CParameter(kLongId5));
+    emptyDefault->setDefault(nullptr);
+    const struct {
+        const char* name;
+        CParameterRef broadcast;  // none: the id was never broadcast
+        std::int32_t id;
+        bool found;
+        std::int32_t value;
+    } cases[] = {
+        {"never broadcast", CParameterRef(), kSewMaxSpeed, false, 0},
+        {"long", makeLong(kSewMaxSpeed, 7, 0, 10), kSewMaxSpeed, true, 7},
+        {"float, truncated", CParameterRef(new CParameter(kFloatId, new CVariant(2.75f))), kFloatId, true, 2},
+        {"string", CParameterRef(new CParameter(kStringId, new CVariant("7"))), kStringId, false, 0},
+        {"null default", CParameterRef(new CParameter(kLongId5, new CVariant())), kLongId5, false, 0},
+        {"no value at all", emptyDefault, kLongId5, false, 0},
+        {"outside the table", CParameterRef(), 900, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.broadcast.isNull()) {
+            broadcast(c.broadcast);
+        }
+        std::int32_t value = -1;
+        EXPECT_EQ(PARI::getLongParameterValue(c.id, value), c.found);
+        EXPECT_EQ(value, c.found ? c.value : -1);
+    }
+    EXPECT_EQ(countErrors("id 900"), 1U);
+}
+
 TEST_F(ParamMessagesTest, secondBroadcast_replacesTheEntry_firstLivesWhileHeld)
 {
     broadcast(makeLong(kSewMaxSpeed, 1, 0, 10));

@@ -45,6 +45,12 @@ CVariant* longValue(std::int32_t value)
     return new CVariant(value);
 }
 
+// A held long; the archive's `setValue` takes a copy and leaves it to its holder.
+PARI::CVariantRef held(std::int32_t value)
+{
+    return PARI::CVariantRef(new CVariant(value));
+}
+
 CParameterRef makeLong(std::uint16_t id, std::int32_t value, std::int32_t min, std::int32_t max)
 {
     return CParameterRef(new CParameter(id, longValue(value), longValue(min), longValue(max)));
@@ -222,6 +228,24 @@ TEST_F(PublishedSetTest, filters_runInOrder_andANullResultStopsTheRequest)
     });
 }
 
+// A filter may replace the request, but not make it one for another parameter:
+// the set would change a parameter nobody asked to change.
+TEST_F(PublishedSetTest, filterAnsweringAnotherId_isIgnoredWithAnErrorLine)
+{
+    publish({makeLong(1, 50, 0, 100), makeLong(2, 60, 0, 100)});
+    CCallback callback("cb", m_log);
+    callback.filter = [](const CParameterRef&) { return makeLong(2, 70, 0, 100); };
+    onOwner([&] { m_published->addCallback(&callback); });
+
+    request(1, 10);
+
+    EXPECT_TRUE(m_listener->take().empty());
+    EXPECT_EQ(longOf(m_published->getParameter(1)), 50);
+    EXPECT_EQ(longOf(m_published->getParameter(2)), 60);
+    EXPECT_EQ(countErrors("a filter turned a request for SEW_MAX_SPEED into one for another id"), 1U);
+    onOwner([&] { m_published->removeCallback(&callback); });
+}
+
 TEST_F(PublishedSetTest, publishing_servesTheIdsOfTheSetAndBroadcastsThem)
 {
     publish({makeLong(1, 5, 0, 100), makeLong(2, 7, 0, 100)});
@@ -243,7 +267,7 @@ TEST_F(PublishedSetTest, requestWithoutUsableValue_isRefusedWithoutBroadcast)
     m_requester.sendMsgPARChangeParameter(CParameterRef(new CParameter(1, new CVariant("text"))));
     settle();
     EXPECT_TRUE(m_listener->take().empty());
-    EXPECT_EQ(countErrors("request for SEW_MAX_SPEED refused"), 1U);
+    EXPECT_EQ(countErrors("request: value of type 4 for SEW_MAX_SPEED (type 2) dropped"), 1U);
 }
 
 // Ids by attribute mask: 1 is 11, 522 is 4, 17 is 0, 2 is 7 (USER clearable), 99 is 12.
@@ -614,14 +638,14 @@ TEST_F(PackerStreamTest, userStream_writesPersistedValues_andFillsUpForTheOthers
 
 TEST_F(PackerStreamTest, userStreamRead_takesTheArchivedValueOverTheStoredOne)
 {
-    PARI::CParameterEEPromArchive::getInstance().setValue(731, new CVariant(std::int32_t{42}));
+    PARI::CParameterEEPromArchive::getInstance().setValue(731, held(42).get());
     PARI::CParamSetPacker written("TST");
     const CParameterRef resident(new CParameter(731, longValue(0)));
     resident->setUserValue(longValue(5));
     written.getSet().insertParameter(resident);
     const std::string bytes = writeBinary(written);
     // Writing handed 5 to the archive; the EEPROM then holds 42 again.
-    PARI::CParameterEEPromArchive::getInstance().setValue(731, new CVariant(std::int32_t{42}));
+    PARI::CParameterEEPromArchive::getInstance().setValue(731, held(42).get());
 
     PARI::CParamSetPacker read("TST");
     ASSERT_EQ(readBinary(bytes, read), SERI::kStateGood);

@@ -16,7 +16,9 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -307,6 +309,31 @@ TEST_F(Files, zipMembers_byContainerPath)
     takeTrace();
 }
 
+// A member whose bytes do not give its CRC-32 fails on its last byte: the
+// whole-file read of the text formats and the window of the binary reader
+// come up short, which is an Error line and a file object that is not good.
+TEST_F(Files, zipMemberThatFailsWhileRead_isAnErrorNotAnAssertion)
+{
+    CPairX pair = makePair();
+    const std::vector<std::pair<std::string, std::string>> members = {
+        {"p.xml", writeXmlFile(pair)}, {"p.txt", writeText(pair)}, {"p.oba", writeBinary(pair)}};
+    std::string archive = makeStoredZip(members);
+    // The first data byte of every member (behind its 30-byte header and name).
+    for (std::size_t at = archive.find("PK\x03\x04"); at != std::string::npos; at = archive.find("PK\x03\x04", at + 4)) {
+        archive[at + 30 + 5] = static_cast<char>(archive[at + 30 + 5] ^ 0x20);
+    }
+    writeDiskFile(m_data / "bad.zip", archive);
+    for (const char* name : {"bad.zip|p.xml", "bad.zip|p.txt", "bad.zip|p.oba"}) {
+        CTextFileInput input(name);
+        CPairX target;
+        input.streamComplexType(target);
+        EXPECT_FALSE(input.isGood()) << name;
+        EXPECT_EQ(target.m_b, "") << name;
+        const std::string trace = takeTrace();
+        EXPECT_NE(trace.find("its CRC-32 does not match"), std::string::npos) << name << "\n" << trace;
+    }
+}
+
 TEST_F(Files, copyFile_copiesEveryByte)
 {
     std::string bytes(10000, '\0');
@@ -327,6 +354,88 @@ TEST_F(Files, copyFile_copiesEveryByte)
     EXPECT_EQ(readDiskFile(m_data / "kept.bin"), "old");
     EXPECT_FALSE(fs::exists(m_root / "outside.bin"));
     takeTrace();
+}
+
+// A file access whose every file says it holds 10000 bytes but gives only
+// the first 4100 of them, as a file cut short by another program does.
+class CShortFileAccess : public FSAI::IAbstractFactory {
+public:
+    static constexpr std::int32_t kClaimed = 10000;
+    static constexpr std::int32_t kDelivered = 4100;
+
+    class CShortReader : public FSAI::IReader {
+    public:
+        std::int32_t tell() override { return m_position; }
+        bool isGood() override { return m_position < kDelivered; }
+        std::int32_t read(void* buffer, std::int32_t count) override
+        {
+            const std::int32_t taken = std::max(0, std::min(count, kDelivered - m_position));
+            std::memset(buffer, 'x', static_cast<std::size_t>(taken));
+            m_position += taken;
+            return taken;
+        }
+        std::int32_t seek(std::int32_t offset, std::int32_t origin) override
+        {
+            m_position = origin == FSAI::kSeekFromEnd ? kClaimed + offset : offset;
+            return 0;
+        }
+
+    private:
+        std::int32_t m_position{0};
+    };
+
+    bool createDirectory(const std::string& /*path*/) override { return false; }
+    bool removeDirectory(const std::string& /*path*/) override { return false; }
+    bool exists(const std::string& /*path*/) override { return true; }
+    bool deleteFile(const std::string& /*path*/) override { return false; }
+    bool renameFile(const std::string& /*path*/, const std::string& /*newPath*/) override { return false; }
+    std::uint64_t getFreeSpace(const std::string& /*path*/) override { return 0; }
+    std::uint64_t getTotalSpace(const std::string& /*path*/) override { return 0; }
+    FSAI::CFileEnumeratorRef createFileEnumerator(const std::string& /*folder*/) override { return {}; }
+    FSAI::IReader* createReader(const std::string& /*path*/) override { return new CShortReader(); }
+    FSAI::IWriter* createWriter(const std::string& /*path*/, bool /*truncate*/) override
+    {
+        ++m_writersMade;
+        return nullptr;
+    }
+
+    std::int32_t m_writersMade{0};
+};
+
+class ShortFiles : public CSerialTest {
+protected:
+    void SetUp() override
+    {
+        CSerialTest::SetUp();
+        m_access = new CShortFileAccess();
+        FSAI::IAbstractFactory::setInstance(m_access);
+    }
+
+    void TearDown() override
+    {
+        FSAI::IAbstractFactory::destroyInstance();
+        CSerialTest::TearDown();
+    }
+
+    CShortFileAccess* m_access{nullptr};
+};
+
+// A source that gives fewer bytes than its size is not copied: an Error line,
+// the target is not even opened, and the assertion function is not called.
+TEST_F(ShortFiles, copyFile_sourceReadShort_copiesNothing)
+{
+    EXPECT_FALSE(copyFile("source.bin", "target.bin"));
+    EXPECT_EQ(m_access->m_writersMade, 0);
+    EXPECT_EQ(countInTrace(takeTrace(), "copyFile: cannot read all of source.bin"), 1U);
+}
+
+// The whole-file read of a text file that comes up short leaves the reader
+// not good, with an Error line.
+TEST_F(ShortFiles, bufferedReader_textFileReadShort_isNotGood)
+{
+    CBufferedFileReader reader("notes.txt", "", kFormatByName);
+    EXPECT_FALSE(reader.isGood());
+    EXPECT_EQ(countInTrace(takeTrace(), "CBufferedFileReader: cannot read all of notes.txt"), 1U);
 }
 
 // The thread manager reads its configuration file from the data directory

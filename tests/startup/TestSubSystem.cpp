@@ -1,5 +1,6 @@
 #include "TestSubSystem.h"
 
+#include "SYM/CSystemMGR.h"
 #include "SYMI/ISystemMGR.h"
 #include "SYMI/RunModes.h"
 #include "oxf/OMThread.h"
@@ -86,6 +87,9 @@ CTestSubSystem::CTestSubSystem(std::string name, CJournal& journal, std::uint32_
 void CTestSubSystem::doCreateSubSystem()
 {
     record("create");
+    if (abortInCreate) {
+        SYM::CSystemMGR::getInstance()->stepFailed();
+    }
 }
 
 bool CTestSubSystem::doResolveRelations()

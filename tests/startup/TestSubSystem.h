@@ -75,6 +75,7 @@ public:
 
     // Behaviour switches, set before the system boots.
     std::vector<CTestSlot*> uses;          // asked for in the resolve step
+    bool abortInCreate{false};             // the create step reports a fatal error (an abort)
     bool failResolve{false};
     bool failReadConfiguration{false};
     bool failInitializeToken{false};

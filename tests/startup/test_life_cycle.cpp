@@ -324,3 +324,67 @@ TEST_F(LifeCycle, stepTakenLateByItsRunner_tracesTheDelay)
     EXPECT_TRUE(contains(symLines(), "B::Starting elapsed 20 ms"));
     EXPECT_THAT(m_journal.namesOf("enter Embroidery"), ElementsAre("A", "B"));
 }
+
+TEST_F(LifeCycle, stepHeldByItsToken_phaseAndStepTimingShowTheWait)
+{
+    CTestModeMaster master(m_journal);
+    auto& a = add("A");
+    a.holdTokenOf = "initialize";
+    add("B").modeMaster = &master;
+    boot();
+    advance(30);
+    a.releaseHeldToken();
+    settle();
+
+    const auto lines = symLines();
+    EXPECT_TRUE(contains(lines, "A->doInitialize()"));
+    EXPECT_TRUE(contains(lines, "A::Initializing elapsed 30 ms"));
+    EXPECT_TRUE(contains(lines, "Initializing elapsed 30 ms"));
+    EXPECT_TRUE(contains(lines, "CreatingSubSystems elapsed 0 ms"));
+    EXPECT_TRUE(contains(lines, "EnteringRunMode elapsed 0 ms"));
+    EXPECT_FALSE(containsPrefix(lines, "Sending next step after"));
+}
+
+TEST_F(LifeCycle, terminateDuringAModeChange_isHeldUntilTheNewModeIsSet)
+{
+    CTestModeMaster master(m_journal);
+    auto& a = add("A");
+    a.modeMaster = &master;
+    a.holdTokenOf = "prepareModeChange";
+    add("B");
+    boot();
+    SYMI::ISystemMGR::getInstance()->changeRunMode(SYMI::kRunModeSetup, 0, &master);
+    settle();
+
+    terminate();
+    CTestModeMaster stranger(m_journal);
+    SYMI::ISystemMGR::getInstance()->changeRunMode(SYMI::kRunModeEmbroidery, 0, &stranger);
+    settle();
+    EXPECT_TRUE(m_journal.namesOf("prepareTermination").empty());
+    EXPECT_THAT(assertions(), ElementsAre("CSystemMGR:905"));
+    EXPECT_TRUE(contains(m_journal.entries(), "master:refused"));
+
+    a.releaseHeldToken();
+    runUntilBye();
+    EXPECT_THAT(m_journal.namesOf("enter Setup"), ElementsAre("A", "B"));
+    EXPECT_LT(m_journal.indexOf("B:enter Setup"), m_journal.indexOf("B:prepareTermination"));
+    EXPECT_THAT(m_journal.namesOf("terminate"), ElementsAre("B", "A"));
+    EXPECT_TRUE(m_journal.namesOf("enter Embroidery").empty());
+}
+
+TEST_F(LifeCycle, fatalErrorBeforeEverySubsystemWasCreated_stillEndsOnTerminate)
+{
+    add("A").abortInCreate = true;
+    add("B");
+    boot();
+    EXPECT_TRUE(contains(symLines(), "******* Fatal Error ******** in Sewing"));
+    EXPECT_THAT(m_journal.namesOf("create"), ElementsAre("A"));
+
+    terminate();
+    runUntilBye();
+    // B was never created: only A prepares and terminates.
+    EXPECT_THAT(m_journal.namesOf("prepareTermination"), ElementsAre("A"));
+    EXPECT_THAT(m_journal.namesOf("terminate"), ElementsAre("A"));
+    advance(500);
+    EXPECT_TRUE(isEnded());
+}

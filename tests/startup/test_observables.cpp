@@ -1,11 +1,12 @@
 // The observables registry and what each kind of observable writes.
+#include "CValueRecorder.h"
 #include "StartupFixture.h"
 
-#include "BTI/ITypedWriter.h"
 #include "TCSI/CObservableReactive.h"
 #include "TCSI/CObservableValue.h"
 #include "TCSI/CObservablesAdmin.h"
 #include "TCSI/ModuleChannels.h"
+#include "oxf/OMThread.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -14,38 +15,9 @@
 #include <vector>
 
 using ::testing::ElementsAre;
+using startuptest::CValueRecorder;
 
 namespace {
-
-// Records every value as "Kind:value".
-class CValueRecorder : public BTI::ITypedWriter {
-public:
-    void flush() override {}
-    std::int32_t getSize() const override { return 0; }
-    bool isGood() const override { return true; }
-    ITypedWriter& writeUChar(std::uint8_t v) override { return add("UChar:" + std::to_string(v)); }
-    ITypedWriter& writeText(const char* v) override { return add(std::string("Text:") + v); }
-    ITypedWriter& writeByteArray(const BTI::CByteArray& /*v*/) override { return add("ByteArray"); }
-    ITypedWriter& writeUShort(std::uint16_t v) override { return add("UShort:" + std::to_string(v)); }
-    ITypedWriter& writeULong(std::uint32_t v) override { return add("ULong:" + std::to_string(v)); }
-    ITypedWriter& writeString(const std::string& v) override { return add("Text:" + v); }
-    ITypedWriter& writeShort(std::int16_t v) override { return add("Short:" + std::to_string(v)); }
-    ITypedWriter& writeLong(std::int32_t v) override { return add("Long:" + std::to_string(v)); }
-    ITypedWriter& writeFloat(float v) override { return add("Float:" + std::to_string(v)); }
-    ITypedWriter& writeDouble(double v) override { return add("Double:" + std::to_string(v)); }
-    ITypedWriter& writeChar(char v) override { return add("Char:" + std::to_string(v)); }
-    ITypedWriter& writeBool(bool v) override { return add(std::string("Bool:") + (v ? "1" : "0")); }
-    std::int32_t writeRaw(const void* /*bytes*/, std::int32_t count) override { return count; }
-
-    std::vector<std::string> values;
-
-private:
-    ITypedWriter& add(const std::string& value)
-    {
-        values.push_back(value);
-        return *this;
-    }
-};
 
 class CTestReactive : public TCSI::CObservableReactive {
 public:
@@ -116,6 +88,7 @@ TEST_F(Observables, stateMachine_writesThreadNameAndActiveState)
     CValueRecorder after;
     TCSI::CObservablesAdmin::getInstance().visitReactiveObservables(after);
     ASSERT_EQ(after.values.size(), 6u);
+    EXPECT_EQ(after.values[0], "ULong:" + std::to_string(OMThread::getMainThread()->getOsThreadId()));
     EXPECT_EQ(after.values[1], "Text:CTestReactive");
     EXPECT_EQ(after.values[2], "Text:Idle");
 }

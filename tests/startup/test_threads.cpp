@@ -9,6 +9,7 @@
 #include "THMI/IThreadOwner.h"
 #include "THMI/IWinThread.h"
 #include "THMI/IWorkingThread.h"
+#include "TCSI/Trace.h"
 #include "UUII/CUUIWinThreadHolder.h"
 #include "oxf/OMThread.h"
 
@@ -67,7 +68,33 @@ protected:
             threads().unregisterOwner(owner);
         }
     }
+    // Reads `file` as the content of the configuration file.
+    void load(const std::string& file)
+    {
+        SERI::CStringBufferReader reader(file.data(), static_cast<std::int32_t>(file.size()));
+        SERI::CXMLENV2ObjStreamer input(reader);
+        threads().loadConfiguration(input);
+    }
+    std::vector<std::string> symErrors() const { return m_console->linesWithPrefix("SYM/Error/Default> "); }
 };
+
+// A configuration file in the file dialect with the given map entries.
+std::string configurationFile(const std::string& entries)
+{
+    return "<root>\r\n"
+           "  <ThreadOwnerConfiguration ID=\"0\" VERSION=\"1\">\r\n"
+           "    <SubsystemConfiguration>\r\n" +
+           entries +
+           "    </SubsystemConfiguration>\r\n"
+           "</ThreadOwnerConfiguration>\r\n"
+           "</root>\r\n";
+}
+
+std::string entry(const std::string& key, const std::string& className, const std::string& attributes)
+{
+    return "<e>      <Key>" + key + "</Key>\r\n      <Value v=\"" + className + "\">\r\n" + attributes +
+           "      </Value>\r\n</e>\r\n";
+}
 
 }  // namespace
 
@@ -102,6 +129,8 @@ TEST_F(Threads, everyOwnerGetsAThreadOfItsOwnNamedAfterIt)
     EXPECT_EQ(threads().getThreadPriority(tcs.getThread()->getOsThreadId()), 0);
     EXPECT_EQ(ums.getThread()->getPriority(), 1);
     EXPECT_EQ(threads().getThreadName(0xFFFFFFF0u), "???");
+    // The thread that made the manager is known as "Main".
+    EXPECT_EQ(threads().getThreadName(OMOSFactory::instance()->getCurrentThreadId()), "Main");
     unregisterAll({&ums, &pdo, &tcs});
     EXPECT_TRUE(assertions().empty());
 }
@@ -232,26 +261,9 @@ TEST_F(Threads, runOnceTask_runsOnceAndIsCounted)
 
 TEST_F(Threads, configurationFile_setsPriorityButNeverSharing)
 {
-    const std::string file =
-        "<root>\r\n"
-        "  <ThreadOwnerConfiguration ID=\"0\" VERSION=\"1\">\r\n"
-        "    <SubsystemConfiguration>\r\n"
-        "<e>      <Key>UMS</Key>\r\n"
-        "      <Value v=\"THM::ConfigurationItem\">\r\n"
-        "        <Priority>5 </Priority>\r\n"
-        "        <Shareable>1 </Shareable>\r\n"
-        "      </Value>\r\n"
-        "</e>\r\n"
-        "<e>      <Key>BAD</Key>\r\n"
-        "      <Value v=\"SomethingElse\">\r\n"
-        "      </Value>\r\n"
-        "</e>\r\n"
-        "    </SubsystemConfiguration>\r\n"
-        "</ThreadOwnerConfiguration>\r\n"
-        "</root>\r\n";
-    SERI::CStringBufferReader reader(file.data(), static_cast<std::int32_t>(file.size()));
-    SERI::CXMLENV2ObjStreamer input(reader);
-    threads().loadConfiguration(input);
+    load(configurationFile(entry("BAD", "SomethingElse", "") +
+                           entry("UMS", "THM::ConfigurationItem",
+                                 "        <Priority>5 </Priority>\r\n        <Shareable>1 </Shareable>\r\n")));
 
     const THM::CConfigurationItem* item = threads().findConfiguration("UMS");
     ASSERT_NE(item, nullptr);
@@ -260,6 +272,8 @@ TEST_F(Threads, configurationFile_setsPriorityButNeverSharing)
     EXPECT_TRUE(item->isFromFile());
     EXPECT_EQ(item->getEventQueueSize(), 100u);
     EXPECT_EQ(threads().findConfiguration("BAD"), nullptr);
+    EXPECT_THAT(symErrors(), ElementsAre("ThreadOwnerData.xml: class 'SomethingElse' is no THM::ConfigurationItem, "
+                                         "its entry is skipped"));
 
     COwner ums("UMS", 13);
     COwner pac("PAC", 13);
@@ -271,4 +285,66 @@ TEST_F(Threads, configurationFile_setsPriorityButNeverSharing)
     EXPECT_EQ(report, "Following Thread-Owners have no configuration:\n    - PAC");
     unregisterAll({&ums, &pac});
     EXPECT_TRUE(assertions().empty());
+}
+
+TEST_F(Threads, configurationValuesNoThreadCanHave_fallBackToTheDefaults)
+{
+    load(configurationFile(
+        entry("NOQUEUE", "THM::ConfigurationItem", "        <EventQueueSize>0 </EventQueueSize>\r\n") +
+        entry("HUGE", "THM::ConfigurationItem",
+              "        <EventQueueSize>4000000000 </EventQueueSize>\r\n"
+              "        <StackSize>4000000000 </StackSize>\r\n") +
+        entry("FINE", "THM::ConfigurationItem",
+              "        <EventQueueSize>65535 </EventQueueSize>\r\n        <StackSize>67108864 </StackSize>\r\n")));
+
+    EXPECT_THAT(symErrors(),
+                ElementsAre("ThreadOwnerData.xml: EventQueueSize 4000000000 of 'HUGE' is out of range (1 to 65535), "
+                            "100 used",
+                            "ThreadOwnerData.xml: StackSize 4000000000 of 'HUGE' is out of range (0 to 67108864), "
+                            "the default used",
+                            "ThreadOwnerData.xml: EventQueueSize 0 of 'NOQUEUE' is out of range (1 to 65535), "
+                            "100 used"));
+    COwner noQueue("NOQUEUE", 13);
+    COwner huge("HUGE", 13);
+    COwner fine("FINE", 13);
+    registerAll({&noQueue, &huge, &fine});
+    EXPECT_EQ(noQueue.getThread()->getQueueCapacity(), 100u);
+    EXPECT_EQ(huge.getThread()->getQueueCapacity(), 100u);
+    EXPECT_EQ(huge.getThread()->getStackSize(), 0u);
+    EXPECT_EQ(fine.getThread()->getQueueCapacity(), 65535u);
+    EXPECT_EQ(fine.getThread()->getStackSize(), 67108864u);
+    unregisterAll({&noQueue, &huge, &fine});
+    EXPECT_TRUE(assertions().empty());
+}
+
+TEST_F(Threads, damagedConfigurationFile_isReportedAndLeavesTheDefaults)
+{
+    const std::string whole =
+        configurationFile(entry("UMS", "THM::ConfigurationItem", "        <Priority>5 </Priority>\r\n"));
+    load(whole.substr(0, whole.find("<Priority>")));
+
+    const auto errors = symErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0], ::testing::StartsWith("ThreadOwnerData.xml: the file could not be read completely"));
+    COwner ums("UMS", 13);
+    threads().registerOwner(&ums);
+    EXPECT_EQ(threads().getThreadPriority(ums.getThread()->getOsThreadId()), 1);
+    std::string report;
+    EXPECT_TRUE(threads().getConfigurationReport(report));
+    EXPECT_EQ(report, "Following Thread-Owners have no configuration:\n    - UMS");
+    threads().unregisterOwner(&ums);
+    EXPECT_TRUE(assertions().empty());
+}
+
+TEST_F(Threads, configurationProblemsFoundBeforeTracing_areTracedOnceItCan)
+{
+    TCSI::setTraceController(nullptr);
+    load(configurationFile(entry("BAD", "SomethingElse", "")));
+    TCSI::setTraceController(m_recorder.get());
+    EXPECT_TRUE(symErrors().empty());
+
+    threads().tracePendingProblems();
+    threads().tracePendingProblems();
+    EXPECT_THAT(symErrors(), ElementsAre("ThreadOwnerData.xml: class 'SomethingElse' is no THM::ConfigurationItem, "
+                                         "its entry is skipped"));
 }

@@ -10,6 +10,8 @@ build="$root/build-fuzz"
 seconds="${1:-60}"
 shift || true
 
+"$root/tools/setup/install-deps.sh" clang libclang-rt-dev
+
 cmake -S "$root" -B "$build" -G Ninja -DVXK_FUZZ=ON -DVXK_BENCH=OFF \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, when missing.
-# Works as root and, for other users, through sudo.
+# Works as root and, for other users, through sudo. Further packages can be
+# named as arguments (the fuzzing script adds clang's).
 set -euo pipefail
 
 packages=(
-  g++ cmake ninja-build pkg-config
-  zlib1g-dev libsdl2-dev libstb-dev
+  g++ cmake ninja-build
+  zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-dev
-  zip unzip python3
+  zip python3
+  "$@"
 )
 
 missing=()

@@ -21,6 +21,13 @@ bool CProbeIicDevice::read(std::uint32_t address, std::uint8_t* buffer, std::int
     ++reads;
     switch (mode) {
         case Mode::Pass:
+            if (garbledReads > 0 && length > 0) {
+                --garbledReads;
+                const bool result = m_chip->read(address, buffer, length, nullptr);
+                buffer[0] = static_cast<std::uint8_t>(~buffer[0]);
+                callback->onReadDone();
+                return result;
+            }
             return m_chip->read(address, buffer, length, callback);
         case Mode::Fail:
             callback->onError(1);

@@ -20,7 +20,7 @@
 
 namespace persistencetest {
 
-// Counts the transfers of the chip it wraps and can fail or swallow them.
+// Counts the transfers of the chip it wraps and can fail, swallow or garble them.
 class CProbeIicDevice : public IOPI::IIicDevice {
 public:
     enum class Mode { Pass, Fail, Silent };
@@ -34,6 +34,8 @@ public:
                IOPI::IStreamerClientCB* callback) override;
 
     Mode mode{Mode::Pass};
+    // This many of the next passed reads deliver their first byte inverted.
+    std::int32_t garbledReads{0};
     std::int32_t reads{0};
     std::int32_t writes{0};
 

@@ -3,11 +3,15 @@
 
 #include "FSAI/IEepromDevice.h"
 #include "FSAWin32/CEepRomArchiveSimulation.h"
+#include "IOPI/IIOPointMGR.h"
+#include "IOPMgr/CIOPointMGR.h"
 #include "PLA/CEepromDevice.h"
+#include "oxf/OMClock.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 #include <random>
 
@@ -94,6 +98,33 @@ TEST_F(EepromDevice, wrongLayoutVersion_isReformattedAndKeepsWord15)
     EXPECT_NE(trace.find("old header: 56 45 4c 4d 4f 52 41 ff 02 00 00 00"), std::string::npos) << trace;
 }
 
+TEST_F(EepromDevice, misreadMagic_isReadAgainBeforeTheImageIsFormatted)
+{
+    ASSERT_TRUE(m_device->writeFixedData(14, 4711));
+    for (const std::int32_t garbled : {1, 2}) {
+        SCOPED_TRACE(garbled);
+        CProbeIicDevice probe(*m_chip);
+        PLA::CEepromDevice device(probe);
+        probe.garbledReads = garbled;
+        takeTrace();
+        std::int32_t value = 0;
+        ASSERT_TRUE(device.readFixedData(14, value));
+        const std::string trace = takeTrace();
+        if (garbled == 1) {
+            // One bad read costs nothing.
+            EXPECT_EQ(value, 4711);
+            EXPECT_EQ(trace.find("EEPROM will be formatted"), std::string::npos) << trace;
+        } else {
+            EXPECT_EQ(value, -1);
+            EXPECT_NE(trace.find("CEepromDevice::checkLayout: old header: 56 45 4c 4d 4f 52 41 ff 01 00 00 00"),
+                      std::string::npos)
+                << trace;
+            EXPECT_NE(trace.find("invalid EEPROM-Version - EEPROM will be formatted and initialized!"),
+                      std::string::npos);
+        }
+    }
+}
+
 TEST_F(EepromDevice, fixedData_counterWordsAreRefused)
 {
     std::int32_t value = 0;
@@ -107,6 +138,95 @@ TEST_F(EepromDevice, fixedData_counterWordsAreRefused)
     EXPECT_EQ(value, 4711);
     ASSERT_TRUE(m_device->readFixedData(2, value));
     EXPECT_EQ(value, 35);
+
+    // The last word of the image is the last index; beyond it an index
+    // times four would wrap around into the header.
+    ASSERT_TRUE(m_device->writeFixedData(1021, 0x0A0B0C0D));
+    EXPECT_EQ(hex(image().substr(4092, 4)), "0d 0c 0b 0a");
+    const std::string before = image();
+    for (const std::int32_t index : {1022, 0x40000004, 0x7FFFFFFF}) {
+        SCOPED_TRACE(index);
+        EXPECT_FALSE(m_device->writeFixedData(index, 77));
+        EXPECT_FALSE(m_device->readFixedData(index, value));
+    }
+    EXPECT_EQ(image(), before);
+}
+
+TEST_F(EepromDevice, failingChip_everyOperationGivesUpAfterItsRetries)
+{
+    CProbeIicDevice probe(*m_chip);
+    PLA::CEepromDevice device(probe);
+    device.setTransferDeadline(5);
+    std::int32_t value = 0;
+    ASSERT_TRUE(device.readFixedData(2, value));
+    struct Case {
+        const char* name;
+        std::function<bool()> operation;
+        std::int32_t reads;
+        std::int32_t writes;
+    };
+    std::string bytes;
+    CounterRecord counters{};
+    // Each raw transfer is tried three times inside each of the operation's own attempts.
+    const std::vector<Case> cases{
+        {"readFixedData", [&] { return device.readFixedData(2, value); }, 3, 0},
+        {"readParamData", [&] { return device.readParamData(bytes); }, 9, 0},
+        {"readServiceData", [&] { return device.readServiceData(0, bytes, 4); }, 3, 0},
+        {"readCounters", [&] { return device.readCounters(counters); }, 18, 0},
+        {"writeFixedData", [&] { return device.writeFixedData(2, 1); }, 0, 3},
+        {"writeParamData", [&] { return device.writeParamData("p"); }, 0, 9},
+        {"writeCounters verified", [&] { return device.writeCounters(kOneToNine, true); }, 0, 9},
+        {"writeCounters once", [&] { return device.writeCounters(kOneToNine, false); }, 0, 3},
+    };
+    for (const auto mode : {CProbeIicDevice::Mode::Fail, CProbeIicDevice::Mode::Silent}) {
+        probe.mode = mode;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (mode == CProbeIicDevice::Mode::Fail ? " failing" : " silent"));
+            probe.reads = 0;
+            probe.writes = 0;
+            EXPECT_FALSE(c.operation());
+            EXPECT_EQ(probe.reads, c.reads);
+            EXPECT_EQ(probe.writes, c.writes);
+        }
+    }
+}
+
+TEST_F(EepromDevice, manualClock_retriesDoNotWaitForTheClockToMove)
+{
+    struct CManualClock {
+        CManualClock() { OMClock::useManual(); }
+        ~CManualClock() { OMClock::useReal(); }
+    } manual;
+    // A blank image has no parameters: three attempts, each followed by a pause.
+    std::string bytes;
+    EXPECT_FALSE(m_device->readParamData(bytes));
+    EXPECT_NE(takeTrace().find("invalid data-size: 4294967295 - may be dirty!"), std::string::npos);
+    CProbeIicDevice probe(*m_chip);
+    PLA::CEepromDevice device(probe);
+    probe.mode = CProbeIicDevice::Mode::Fail;
+    CounterRecord counters{};
+    EXPECT_FALSE(device.readCounters(counters));
+    EXPECT_EQ(probe.reads, 3);
+}
+
+TEST_F(EepromDevice, chipRegisteredAsIoPoint_isTheOneUsed)
+{
+    static IOPMgr::CIOPointMGR points;
+    if (IOPI::IIOPointMGR::getInstance() == nullptr) {
+        IOPI::IIOPointMGR::setInstance(&points);
+    }
+    CProbeIicDevice probe(*m_chip);
+    IOPI::IIOPointMGR::getInstance()->registerIOPoint(PLA::CEepromDevice::kIicPointName, &probe);
+    {
+        PLA::CEepromDevice device;
+        std::int32_t value = 0;
+        EXPECT_TRUE(device.readFixedData(3, value));
+        EXPECT_EQ(value, 85);
+    }
+    EXPECT_GT(probe.reads, 0);
+    EXPECT_GT(probe.writes, 0);
+    EXPECT_EQ(image().substr(0, 7), "VELMORA");
+    IOPI::IIOPointMGR::getInstance()->unregisterIOPoint(PLA::CEepromDevice::kIicPointName);
 }
 
 TEST_F(EepromDevice, counters_areSealedWrittenTwiceAndReadFromTheBackup)

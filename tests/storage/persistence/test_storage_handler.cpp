@@ -5,7 +5,12 @@
 #include "PLA/CFlashFileArchive.h"
 #include "PLAI/CAccessSynch.h"
 #include "PLAI/IInstanceUpdateOperator.h"
+#include "SERI/CComplexAttribute.h"
+#include "SERI/CSimpleAttribute.h"
 #include "SERI/CTextFileInput.h"
+#include "SERI/CTextFileOutput.h"
+#include "SERI/IReference.h"
+#include "SERI/ISerContext.h"
 
 #include <gtest/gtest.h>
 
@@ -400,4 +405,155 @@ TEST_F(StorageHandler, accessSynch_reportsDataAndResults)
     three.receiveResult(3);
     EXPECT_FALSE(three.isSuccess());
     seven.wait();
+}
+
+TEST_F(StorageHandler, archiveNamesOfOneFile_shareOneArchive)
+{
+    // "CFG.OBA" and "cfg.oba" name one file; the catalog's archive also holds objects.
+    writeCatalogImport(archiveClass(5, "CFG", "ClassCatalog.oba", "CFG", false, "100") +
+                       archiveClass(6, "OTHER", "CFG.OBA", "OTHER", false) +
+                       archiveClass(7, "THIRD", "cfg.oba", "THIRD", false));
+    startHandler();
+    // Growing objects move to new records, leave garbage behind and make
+    // each archive rewrite its file more than once.
+    for (std::size_t round = 1; round <= 40; ++round) {
+        for (const char* className : {"CFG", "OTHER", "THIRD"}) {
+            CConfigObject object(className, 1);
+            object.speed = static_cast<std::int32_t>(round);
+            object.label = std::string(round * 20, className[0]);
+            ASSERT_TRUE(store(object)) << className << " " << round;
+        }
+        // A new object's id is made durable first: the catalog is stored
+        // into the same file.
+        CConfigObject added("CFG", 0);
+        added.label = std::string(200, 'a');
+        ASSERT_TRUE(store(added));
+    }
+    // Deleting gives the ids back: the stored catalog grows and moves.
+    for (std::uint16_t id = 100; id < 140; ++id) {
+        ASSERT_EQ(removeObject("CFG", id), PLAI::kResultSuccess) << id;
+    }
+    // One archive per file collects its garbage; archives with indexes of
+    // their own would find each other's records where theirs should be.
+    EXPECT_EQ(takeTrace().find("garbage collection failed"), std::string::npos);
+    EXPECT_LT(readDataFile("ClassCatalog.oba").size(), 4000u);
+    EXPECT_LT(readDataFile("CFG.OBA").size(), 8000u);
+    EXPECT_FALSE(dataFileExists("cfg.oba"));
+    restartHandler();
+    ASSERT_EQ(m_handler->getClasses().size(), 3u);
+    for (const char* className : {"CFG", "OTHER", "THIRD"}) {
+        SCOPED_TRACE(className);
+        const CConfigObject read = load(className, 1);
+        EXPECT_EQ(read.speed, 40);
+        EXPECT_EQ(read.label, std::string(800, className[0]));
+    }
+}
+
+namespace {
+
+// A reference to an object of the class "OTHER".
+class COtherRef : public SERI::IReference {
+public:
+    COtherRef() : IReference("COtherRef", "OTHER") {}
+    SERI::IComplexType* createTarget() override { return new CConfigObject("OTHER", 0); }
+};
+
+// An object of the class "CFG" that refers to an object of "OTHER".
+class CLinkedConfig : public SERI::IComplexType {
+public:
+    explicit CLinkedConfig(std::uint16_t objectId) : m_objectId(objectId) {}
+
+    const char* getClassName() const override { return "CFG"; }
+    void describe(SERI::ISerContext& context) override
+    {
+        context.streamSimpleAttribute(SERI::CSimpleAttribute("Speed", speed));
+        context.streamComplexAttribute(SERI::CComplexAttribute("Link", link));
+    }
+    std::uint16_t getObjectId() const override { return m_objectId; }
+    void setObjectId(std::uint16_t objectId) override { m_objectId = objectId; }
+
+    // The target the reader made for `link` (owned by the caller).
+    std::unique_ptr<CConfigObject> takeTarget()
+    {
+        return std::unique_ptr<CConfigObject>(dynamic_cast<CConfigObject*>(link.getTarget()));
+    }
+
+    std::uint16_t m_objectId{0};
+    std::int32_t speed{0};
+    COtherRef link;
+};
+
+}  // namespace
+
+TEST_F(StorageHandler, xchangeObject_storesTheReferencedObjectsThroughTheirClass)
+{
+    writeStandardCatalog();
+    startHandler();
+    CConfigObject linked("OTHER", 0);
+    linked.label = "linked";
+    CLinkedConfig owner(1);
+    owner.speed = 3;
+    owner.link.setTarget(&linked);
+    PLAI::CAccessSynch done;
+    m_handler->xchangeObject(&owner, &done, "");
+    done.wait();
+    ASSERT_TRUE(done.isSuccess());
+    EXPECT_EQ(linked.getObjectId(), 1);
+    EXPECT_EQ(owner.link.getTargetObjectId(), 1);
+
+    // An ordinary store writes the reference only.
+    CConfigObject notStored("OTHER", 0);
+    CLinkedConfig second(2);
+    second.link.setTarget(&notStored);
+    PLAI::CAccessSynch stored;
+    m_handler->storeObject(&second, &stored);
+    stored.wait();
+    ASSERT_TRUE(stored.isSuccess());
+    PLAI::IStorageHandler::ObjectIds others;
+    ASSERT_TRUE(m_handler->getObjIdsOfClass("OTHER", others));
+    EXPECT_EQ(others, (PLAI::IStorageHandler::ObjectIds{1}));
+
+    restartHandler();
+    CLinkedConfig read(1);
+    ASSERT_TRUE(m_handler->loadObject(&read));
+    const std::unique_ptr<CConfigObject> target = read.takeTarget();
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(read.speed, 3);
+    EXPECT_EQ(target->getObjectId(), 1);
+    EXPECT_EQ(target->label, "linked");
+}
+
+TEST_F(StorageHandler, importFile_storesTheObjectsItRefersTo)
+{
+    writeStandardCatalog();
+    {
+        CConfigObject linked("OTHER", 0);
+        linked.label = "imported link";
+        CLinkedConfig owner(1);
+        owner.speed = 8;
+        owner.link.setTarget(&linked);
+        SERI::CTextFileOutput output("CFG1.xml", SERI::kFormatXml);
+        ASSERT_TRUE(output.isGood());
+        output.streamComplexType(owner);
+        output.streamObjectList();
+        output.flush();
+        ASSERT_TRUE(output.isGood());
+    }
+    startHandler();
+    CLinkedConfig imported(1);
+    ASSERT_TRUE(m_handler->loadObject(&imported));
+    imported.takeTarget();
+    EXPECT_FALSE(dataFileExists("CFG1.xml"));
+    PLAI::IStorageHandler::ObjectIds others;
+    ASSERT_TRUE(m_handler->getObjIdsOfClass("OTHER", others));
+    ASSERT_EQ(others, (PLAI::IStorageHandler::ObjectIds{1}));
+
+    restartHandler();
+    CLinkedConfig read(1);
+    ASSERT_TRUE(m_handler->loadObject(&read));
+    const std::unique_ptr<CConfigObject> target = read.takeTarget();
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(read.speed, 8);
+    EXPECT_EQ(read.link.getTargetObjectId(), 1);
+    EXPECT_EQ(target->label, "imported link");
 }

@@ -1,8 +1,7 @@
 #include "oxf/port/posix/PosixSystem.h"
 
-#include <limits.h>
-#include <sys/syscall.h>
-#include <time.h>
+#include "os/System.h"
+
 #include <unistd.h>
 
 #include <cstring>
@@ -16,16 +15,9 @@ static_assert(kMinStackSize >= 16384, "below the smallest Linux thread stack");
 
 }  // namespace
 
-std::uint64_t PosixSystem::monotonicMicros() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<std::uint64_t>(now.tv_sec) * 1000000u +
-           static_cast<std::uint64_t>(now.tv_nsec) / 1000u;
-}
+std::uint64_t PosixSystem::monotonicMicros() { return os::monotonicMicros(); }
 
-std::uint32_t PosixSystem::currentThreadId() {
-    return static_cast<std::uint32_t>(syscall(SYS_gettid));
-}
+std::uint32_t PosixSystem::currentThreadId() { return os::currentThreadId(); }
 
 void PosixSystem::nameThread(pthread_t thread, const char* name) {
     char cut[kOsNameLength + 1] = {};

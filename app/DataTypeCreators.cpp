@@ -1,0 +1,24 @@
+#include "DataTypeCreators.h"
+
+#include "SERI/CGlobalFactory.h"
+
+#include <array>
+
+namespace {
+
+// One line per data type that files, scripts and the host link create by
+// class name: the name as the encodings store it and its creator, such as
+// `{"CStepTable", &SERI::createInstance<PDU::CStepTable>}`. The types belong
+// to the components that describe them (hoop positions, stepper ramp
+// strategies and commands, adjustment and step tables, thread-tension
+// calibration); each gets its line here when its component is built. The
+// element-tree packer is the exception: the sewing processor registers it
+// when it is first made.
+constexpr std::array<SERI::CGlobalFactory::CRegistration, 0> kDataTypes{};
+
+}  // namespace
+
+void registerDataTypeCreators()
+{
+    SERI::CGlobalFactory::registerTypes(kDataTypes);
+}
