@@ -4,6 +4,9 @@
 #include "TCSI/Trace.h"
 #include "TCSI/TraceTypes.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace fuzzsupport {
 
 CFuzzEnvironment::CFuzzEnvironment()
@@ -16,6 +19,12 @@ CFuzzEnvironment& CFuzzEnvironment::instance()
 {
     static CFuzzEnvironment environment;
     return environment;
+}
+
+void CFuzzEnvironment::assertionFailed(std::uint32_t /*threadId*/, const char* file, std::int32_t line)
+{
+    std::fprintf(stderr, "assertion reached from input: %s:%d\n", file, static_cast<int>(line));
+    std::abort();
 }
 
 }  // namespace fuzzsupport

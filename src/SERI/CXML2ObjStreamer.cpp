@@ -210,6 +210,32 @@ bool CXML2ObjStreamer::expectEndTag(const char* name)
     return false;
 }
 
+bool CXML2ObjStreamer::openElement(const char* what, const char* name, CXmlTagReader::CStartTag& tag)
+{
+    if (!m_reader->isGood()) {
+        reportEndOfInput(std::string(what) + " " + name);
+        return false;
+    }
+    const Result result = m_tags.readStartTag(name, tag);
+    if (result != Result::kFound) {
+        reportMissingTag(result, name);
+        return false;
+    }
+    return true;
+}
+
+template <typename Item>
+void CXML2ObjStreamer::readElementContent(Item& item, const CXmlTagReader::CStartTag& tag, const char* name)
+{
+    if (tag.empty) {
+        return;
+    }
+    item.read(*this);
+    if (getState() == kStateGood) {
+        expectEndTag(name);
+    }
+}
+
 void CXML2ObjStreamer::readSimpleAttribute(ISimpleAttribute& attribute)
 {
     const char* name = attribute.getName();
@@ -251,14 +277,8 @@ void CXML2ObjStreamer::readSimpleAttribute(ISimpleAttribute& attribute)
 void CXML2ObjStreamer::readComplexAttribute(CComplexAttribute& attribute)
 {
     const char* name = attribute.getName();
-    if (!m_reader->isGood()) {
-        reportEndOfInput(std::string("complex attribute ") + name);
-        return;
-    }
     CXmlTagReader::CStartTag tag;
-    const Result result = m_tags.readStartTag(name, tag);
-    if (result != Result::kFound) {
-        reportMissingTag(result, name);
+    if (!openElement("complex attribute", name, tag)) {
         return;
     }
     const std::string* type = tag.find("TYPE");
@@ -281,25 +301,14 @@ void CXML2ObjStreamer::readComplexAttribute(CComplexAttribute& attribute)
         reportFormat("no object of class " + *type + " for complex attribute " + name, name);
         return;
     }
-    if (!tag.empty) {
-        attribute.read(*this);
-        if (getState() == kStateGood) {
-            expectEndTag(name);
-        }
-    }
+    readElementContent(attribute, tag, name);
 }
 
 void CXML2ObjStreamer::readCollection(ICollectionAttribute& collection)
 {
     const char* name = collection.getName();
-    if (!m_reader->isGood()) {
-        reportEndOfInput(std::string("collection ") + name);
-        return;
-    }
     CXmlTagReader::CStartTag tag;
-    const Result result = m_tags.readStartTag(name, tag);
-    if (result != Result::kFound) {
-        reportMissingTag(result, name);
+    if (!openElement("collection", name, tag)) {
         return;
     }
     const std::string* size = tag.find("SIZE");
@@ -313,26 +322,14 @@ void CXML2ObjStreamer::readCollection(ICollectionAttribute& collection)
         return;
     }
     collection.setElementCount(count);
-    if (tag.empty) {
-        return;
-    }
-    collection.read(*this);
-    if (getState() == kStateGood) {
-        expectEndTag(name);
-    }
+    readElementContent(collection, tag, name);
 }
 
 void CXML2ObjStreamer::readComplexType(IComplexType& object)
 {
     const char* className = object.getClassName();
-    if (!m_reader->isGood()) {
-        reportEndOfInput(std::string("object ") + className);
-        return;
-    }
     CXmlTagReader::CStartTag tag;
-    const Result result = m_tags.readStartTag(className, tag);
-    if (result != Result::kFound) {
-        reportMissingTag(result, className);
+    if (!openElement("object", className, tag)) {
         return;
     }
     const std::string* id = tag.find("ID");
@@ -350,12 +347,7 @@ void CXML2ObjStreamer::readComplexType(IComplexType& object)
         }
         object.setVersion(number);
     }
-    if (!tag.empty) {
-        object.read(*this);
-        if (getState() == kStateGood) {
-            expectEndTag(className);
-        }
-    }
+    readElementContent(object, tag, className);
 }
 
 }  // namespace SERI

@@ -68,6 +68,13 @@ private:
     void reportMissingTag(Result result, const char* name);
     // The end tag of `name`; a missing or wrong one is an error.
     bool expectEndTag(const char* name);
+    // The start tag of `name` while input is left (`what` names the item in
+    // the error line); false, with the error reported, otherwise.
+    bool openElement(const char* what, const char* name, CXmlTagReader::CStartTag& tag);
+    // Reads `item` (attribute, collection or object) from the content of a
+    // start tag that is not empty, then its end tag.
+    template <typename Item>
+    void readElementContent(Item& item, const CXmlTagReader::CStartTag& tag, const char* name);
     // The integer value of an element attribute ("3 ").
     bool parseNumber(const std::string& text, std::int32_t& value) const;
     void reportFormat(const std::string& text, const char* context);

@@ -95,47 +95,21 @@ MMU::CRcPtr<BTI::ITypedWriter> CTraceRecorder::openTraceDestination()
     return MMU::CRcPtr<BTI::ITypedWriter>(new CLineWriter(*this));
 }
 
-void CTraceRecorder::getTimeSinceStart(std::uint32_t& seconds, std::uint32_t& millis)
-{
-    seconds = 0;
-    millis = 0;
-}
-
-void CTraceRecorder::assertionFailed(std::uint32_t /*threadId*/, const char* file, std::int32_t line)
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_assertions.push_back(std::string(file) + ":" + std::to_string(line));
-}
-
 void CTraceRecorder::addLine(std::string line)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::lock_guard<std::mutex> lock(m_linesMutex);
     m_lines.push_back(std::move(line));
 }
 
 std::vector<std::string> CTraceRecorder::lines()
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::lock_guard<std::mutex> lock(m_linesMutex);
     return m_lines;
-}
-
-std::vector<std::string> CTraceRecorder::assertions()
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_assertions;
-}
-
-std::vector<std::string> CTraceRecorder::takeAssertions()
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    std::vector<std::string> assertions;
-    assertions.swap(m_assertions);
-    return assertions;
 }
 
 bool CTraceRecorder::hasLineContaining(const std::string& text)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::lock_guard<std::mutex> lock(m_linesMutex);
     return std::any_of(m_lines.begin(), m_lines.end(),
                        [&](const std::string& line) { return line.find(text) != std::string::npos; });
 }

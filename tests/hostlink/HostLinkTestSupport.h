@@ -1,9 +1,10 @@
 // Test doubles for the host link: a scripted byte channel, a recording channel callback and a trace recorder.
 #pragma once
 
+#include "support/CTestTraceController.h"
+
 #include "SPDI/IProtokollCB.h"
 #include "IOPI/CCommunicationChannelAbstract.h"
-#include "TCSI/ITraceController.h"
 
 #include <cstdint>
 #include <mutex>
@@ -16,34 +17,30 @@ namespace hostlinktest {
 // Installs itself as the trace controller for its lifetime. Lines go to it
 // as records (the monitor counts as connected); the texts of each line are
 // joined into one string.
-class CTraceRecorder : public TCSI::ITraceController {
+class CTraceRecorder : public testsupport::CTestTraceController {
 public:
     CTraceRecorder();
     ~CTraceRecorder() override;
+    CTraceRecorder(const CTraceRecorder&) = delete;
+    CTraceRecorder& operator=(const CTraceRecorder&) = delete;
 
-    void drain() override {}
-    void getLogSnapshot(std::vector<TCSI::CLogEntry>& /*entries*/) override {}
     MMU::CRcPtr<BTI::ITypedWriter> openLogToFileLine(const char* fileName) override;
     MMU::CRcPtr<BTI::ITypedWriter> openLogLine() override;
     MMU::CRcPtr<BTI::ITypedWriter> openTraceDestination() override;
-    void getTimeSinceStart(std::uint32_t& seconds, std::uint32_t& millis) override;
-    bool isLogToFileEnabled() override { return false; }
     bool isMonitorConnected() override { return true; }
-    void assertionFailed(std::uint32_t threadId, const char* file, std::int32_t line) override;
-    void waitForThreadReport() override {}
 
     void addLine(std::string line);
     std::vector<std::string> lines();
     // "file:line" of every failed assertion.
-    std::vector<std::string> assertions();
-    // The assertions so far, which then no longer count.
-    std::vector<std::string> takeAssertions();
+    std::vector<std::string> assertions() { return getAssertionTexts(); }
+    // The assertions so far, which then no longer count (as texts, unlike
+    // the controller's own list of pairs).
+    std::vector<std::string> takeAssertions() { return takeAssertionTexts(); }
     bool hasLineContaining(const std::string& text);
 
 private:
-    std::mutex m_mutex;
+    std::mutex m_linesMutex;
     std::vector<std::string> m_lines;
-    std::vector<std::string> m_assertions;
 };
 
 // A byte channel driven by the test as the host. Bytes the host sends wait

@@ -1,6 +1,8 @@
 // Published parameter sets on the storage subsystem's real storage handler and EEPROM: imported from the hand-written XML form, stored, and found again after a restart.
 #include "ParamMsgFixture.h"
 
+#include "support/CThreadRunner.h"
+
 #include "FSAI/IAbstractFactory.h"
 #include "FSAI/IEepromDevice.h"
 #include "FSAWin32/CEepRomArchiveSimulation.h"
@@ -22,10 +24,6 @@
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
 #include "oxf/OMClock.h"
-#include "oxf/OMEvent.h"
-#include "oxf/OMOSFactory.h"
-#include "oxf/OMReactive.h"
-#include "oxf/OMState.h"
 #include "oxf/OMThread.h"
 #include "oxf/OXF.h"
 #include "os/CSettingsStore.h"
@@ -36,7 +34,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -47,8 +44,6 @@ namespace {
 namespace fs = std::filesystem;
 
 using PARI::CParameterRef;
-
-constexpr OMEventId kRunId = 30997;
 
 // The persistence manager's operations on the storage handler of the running
 // test; the manager's slot cannot be emptied, so one instance serves the
@@ -102,51 +97,6 @@ public:
 
 private:
     CHandlerPersistence() = default;
-};
-
-class CRunEvent : public OMEvent {
-public:
-    explicit CRunEvent(std::function<void()> work) : OMEvent(kRunId), m_work(std::move(work)) {}
-    void run() const { m_work(); }
-
-private:
-    std::function<void()> m_work;
-};
-
-class CRunning : public OMState {
-public:
-    explicit CRunning(OMState& parent) : OMState(parent, "Running") {}
-    bool handle(const OMEvent& event) override
-    {
-        if (event.getId() != kRunId) {
-            return false;
-        }
-        static_cast<const CRunEvent&>(event).run();
-        return true;
-    }
-};
-
-// Runs work on its framework thread and waits for it (real clock).
-class CRunner : public OMReactive {
-public:
-    explicit CRunner(OMThread* thread) : OMReactive(thread), m_running(getRootState())
-    {
-        getRootState().setDefault(m_running);
-        startBehavior();
-    }
-    void runAndWait(const std::function<void()>& work)
-    {
-        std::unique_ptr<OMOSEventFlag> done(OMOSFactory::instance()->createOMOSEventFlag());
-        OMOSEventFlag* flag = done.get();
-        gen(new CRunEvent([&work, flag] {
-            work();
-            flag->signal();
-        }));
-        done->wait();
-    }
-
-private:
-    CRunning m_running;
 };
 
 // One machine: a program folder with its data directory, the EEPROM chip,
@@ -215,7 +165,7 @@ protected:
         ASSERT_TRUE(m_handler->startBehavior());
         m_persistence->handler = m_handler.get();
         m_ownerThread = std::make_unique<OMThread>("OWN", 13, 0, 100);
-        m_owner = std::make_unique<CRunner>(m_ownerThread.get());
+        m_owner = std::make_unique<testsupport::CThreadRunner>(m_ownerThread.get());
     }
 
     void stop()
@@ -279,7 +229,7 @@ protected:
     std::unique_ptr<PLA::CZIPFileHandler> m_zipFiles;
     std::unique_ptr<PLA::CStorageHandler> m_handler;
     std::unique_ptr<OMThread> m_ownerThread;
-    std::unique_ptr<CRunner> m_owner;
+    std::unique_ptr<testsupport::CThreadRunner> m_owner;
     std::unique_ptr<PARI::CPublicParamSetPacker> m_published;
     PARI::CMsgPARChangeParameter::CMsgPARChangeParameterSender m_requester;
 };

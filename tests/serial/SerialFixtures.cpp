@@ -3,12 +3,7 @@
 #include "SERI/CBinaryBufferReader.h"
 #include "SERI/CBinaryBufferWriter.h"
 #include "SERI/CByteStream2Obj.h"
-#include "SERI/CComplexCollection.h"
-#include "SERI/CComplexMap.h"
 #include "SERI/CSimpleAttribute.h"
-#include "SERI/CSimpleCollection.h"
-#include "SERI/CSimpleMap.h"
-#include "SERI/CSimpleOptionalAttribute.h"
 #include "SERI/CObj2ByteStream.h"
 #include "SERI/CObj2StringStreamer.h"
 #include "SERI/CObj2XMLENVStreamer.h"
@@ -20,67 +15,43 @@
 #include "SERI/CXMLENV2ObjStreamer.h"
 #include "SERI/ISerContext.h"
 #include "TCSI/ModuleChannels.h"
-#include "TCSI/Trace.h"
 
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 namespace serialtest {
 
 using namespace SERI;
 
-void CXYPositionMm::describe(ISerContext& context)
-{
-    context.streamSimpleAttribute(CSimpleAttribute("X", m_x));
-    context.streamSimpleAttribute(CSimpleAttribute("Y", m_y));
-}
+namespace {
 
-void COtherThing::describe(ISerContext& context)
+// `object` through a streamer on a writer in memory, behind `prefix`; the
+// writer hands over its last bytes when it ends.
+template <typename Writer, typename Streamer>
+std::string writeWith(IComplexType& object, std::string prefix = {})
 {
-    context.streamSimpleAttribute(CSimpleAttribute("Value", m_value));
-}
-
-CAllKinds::~CAllKinds()
-{
-    delete m_byPointer;
-    for (auto& entry : m_numberedPositions) {
-        delete entry.second;
+    std::string data = std::move(prefix);
+    {
+        Writer writer(data);
+        Streamer streamer(writer);
+        streamer.streamComplexType(object);
+        EXPECT_EQ(streamer.getState(), kStateGood);
     }
+    return data;
 }
 
-void CAllKinds::describe(ISerContext& context)
+// Reads `object` from `data` in memory; answers the streamer's state at the end.
+template <typename Reader, typename Streamer>
+std::int32_t readWith(const std::string& data, IComplexType& object)
 {
-    IComplexTypeFactory* factory = &CTestFactory::instance();
-    context.streamSimpleAttribute(CSimpleAttribute("Text", m_text));
-    context.streamSimpleAttribute(CSimpleAttribute("Long", m_long));
-    context.streamSimpleAttribute(CSimpleAttribute("ULong", m_ulong));
-    context.streamSimpleAttribute(CSimpleAttribute("Short", m_short));
-    context.streamSimpleAttribute(CSimpleAttribute("UShort", m_ushort));
-    context.streamSimpleAttribute(CSimpleAttribute("Flag", m_flag));
-    context.streamSimpleAttribute(CSimpleAttribute("Float", m_float));
-    context.streamSimpleAttribute(CSimpleAttribute("Double", m_double));
-    context.streamSimpleAttribute(CSimpleAttribute("Fixed", m_fixed));
-    context.streamSimpleAttribute(CSimpleAttribute("Bytes", m_bytes));
-    context.streamSimpleAttribute(CSimpleAttribute("Char", m_char));
-    context.streamSimpleAttribute(CSimpleAttribute("UChar", m_uchar));
-    context.streamSimpleAttribute(CSimpleOptionalAttribute<bool>("OptFlag", m_optFlag, false));
-    context.streamSimpleAttribute(CSimpleOptionalAttribute<std::int32_t>("OptLong", m_optLong, 7));
-    context.streamSimpleAttribute(CSimpleOptionalAttribute<float>("OptFloat", m_optFloat, 1.5F));
-    context.streamSimpleAttribute(CSimpleOptionalAttribute<std::string>("OptText", m_optText, "dflt"));
-    context.streamComplexAttribute(CComplexAttribute("ByValue", m_byValue));
-    context.streamComplexAttribute(CComplexAttribute("ByPointer", m_byPointer, factory));
-    context.streamCollection(CSimpleCollection("Texts", m_texts));
-    context.streamCollection(CSimpleCollection("Doubles", m_doubles));
-    context.streamCollection(CSimpleCollection("Longs", m_longs));
-    context.streamCollection(CSimpleCollection("ULongs", m_ulongs));
-    context.streamCollection(CSimpleCollection("UShorts", m_ushorts));
-    context.streamCollection(CSimpleCollection("UShortDeque", m_ushortDeque));
-    context.streamCollection(CComplexCollection("Positions", m_positions, factory));
-    context.streamCollection(CComplexMap("NamedPositions", m_namedPositions, factory));
-    context.streamCollection(CComplexMap("NumberedPositions", m_numberedPositions, factory));
-    context.streamCollection(CSimpleMap("Curve", m_curve));
-    context.streamComplexAttribute(CComplexAttribute("Reference", m_reference));
+    Reader reader(data.data(), static_cast<std::int32_t>(data.size()));
+    Streamer streamer(reader);
+    streamer.streamComplexType(object);
+    return streamer.getState();
 }
+
+}  // namespace
 
 void CPairX::describe(ISerContext& context)
 {
@@ -114,141 +85,44 @@ IComplexType* CNode::create(const char* className)
     return std::strcmp(className, "CNode") == 0 ? new CNode() : nullptr;
 }
 
-void CAllKinds::fill()
-{
-    m_objectId = 42;
-    m_version = 3;
-    m_text = "say \"hi\" \\ there";
-    m_long = -123456;
-    m_ulong = 4000000000U;
-    m_short = -1234;
-    m_ushort = 65000;
-    m_flag = true;
-    m_float = -2.25F;
-    m_double = 1234.5;
-    m_fixed = CFixedPoint20_11::fromRaw(-3072);  // -1.5: exact in six digits
-    const std::uint8_t bytes[] = {0x00, 0xFF, 0x10, 0x80, 0x7F};
-    m_bytes.assign(bytes, sizeof bytes);
-    m_char = 'z';
-    m_uchar = 200;
-    m_optFlag = true;
-    m_optLong = 8;
-    m_optFloat = 2.5F;
-    m_optText = "set";
-    m_byValue = CXYPositionMm(1.5, -2.5);
-    m_byPointer = new CXYPositionMm(3.0, 4.0);
-    m_texts = {"one", "", "th\"ree"};
-    m_doubles = {0.5, -1e10};
-    m_longs = {1, -2, 3};
-    m_ulongs = {7U, 4294967295U};
-    m_ushorts = {9, 65535};
-    m_ushortDeque = {1, 2};
-    m_positions.push_back(std::make_unique<CXYPositionMm>(10.0, 20.0));
-    m_positions.push_back(std::make_unique<CXYPositionMm>(30.0, 40.0));
-    m_namedPositions["b"] = std::make_unique<CXYPositionMm>(2.0, 2.0);
-    m_namedPositions["a"] = std::make_unique<CXYPositionMm>(1.0, 1.0);
-    m_numberedPositions[5] = new CXYPositionMm(5.0, 5.0);
-    m_curve = {{0.5F, 1.0F}, {-1.0F, 2.0F}};
-}
-
-IComplexType* CTestFactory::create(const char* className)
-{
-    if (std::strcmp(className, "CXYPositionMm") == 0) {
-        return new CXYPositionMm();
-    }
-    if (std::strcmp(className, "COtherThing") == 0) {
-        return new COtherThing();
-    }
-    if (std::strcmp(className, "CAllKinds") == 0) {
-        return new CAllKinds();
-    }
-    return nullptr;
-}
-
-CTestFactory& CTestFactory::instance()
-{
-    static CTestFactory factory;
-    return factory;
-}
-
 std::string writeText(IComplexType& object)
 {
-    std::string text;
-    {
-        CStringBufferWriter writer(text);
-        CObj2StringStreamer streamer(writer);
-        streamer.streamComplexType(object);
-        EXPECT_EQ(streamer.getState(), kStateGood);
-    }
-    return text;
+    return writeWith<CStringBufferWriter, CObj2StringStreamer>(object);
 }
 
 std::int32_t readText(const std::string& text, IComplexType& object)
 {
-    CStringBufferReader reader(text.data(), static_cast<std::int32_t>(text.size()));
-    CString2ObjStreamer streamer(reader);
-    streamer.streamComplexType(object);
-    return streamer.getState();
+    return readWith<CStringBufferReader, CString2ObjStreamer>(text, object);
 }
 
 std::string writeBinary(IComplexType& object)
 {
-    std::string bytes;
-    {
-        CBinaryBufferWriter writer(bytes);
-        CObj2ByteStream streamer(writer);
-        streamer.streamComplexType(object);
-        EXPECT_EQ(streamer.getState(), kStateGood);
-    }
-    return bytes;
+    return writeWith<CBinaryBufferWriter, CObj2ByteStream>(object);
 }
 
 std::int32_t readBinary(const std::string& bytes, IComplexType& object)
 {
-    CBinaryBufferReader reader(bytes.data(), static_cast<std::int32_t>(bytes.size()));
-    CByteStream2Obj streamer(reader);
-    streamer.streamComplexType(object);
-    return streamer.getState();
+    return readWith<CBinaryBufferReader, CByteStream2Obj>(bytes, object);
 }
 
 std::string writeXml(IComplexType& object)
 {
-    std::string text;
-    {
-        CStringBufferWriter writer(text);
-        CObj2XMLStreamer streamer(writer);
-        streamer.streamComplexType(object);
-        EXPECT_EQ(streamer.getState(), kStateGood);
-    }
-    return text;
+    return writeWith<CStringBufferWriter, CObj2XMLStreamer>(object);
 }
 
 std::int32_t readXml(const std::string& text, IComplexType& object)
 {
-    CStringBufferReader reader(text.data(), static_cast<std::int32_t>(text.size()));
-    CXML2ObjStreamer streamer(reader);
-    streamer.streamComplexType(object);
-    return streamer.getState();
+    return readWith<CStringBufferReader, CXML2ObjStreamer>(text, object);
 }
 
 std::string writeXmlFile(IComplexType& object)
 {
-    std::string text = "<root>\r\n";
-    {
-        CStringBufferWriter writer(text);
-        CObj2XMLENVStreamer streamer(writer);
-        streamer.streamComplexType(object);
-        EXPECT_EQ(streamer.getState(), kStateGood);
-    }
-    return text + "</root>\r\n";
+    return writeWith<CStringBufferWriter, CObj2XMLENVStreamer>(object, "<root>\r\n") + "</root>\r\n";
 }
 
 std::int32_t readXmlFile(const std::string& text, IComplexType& object)
 {
-    CStringBufferReader reader(text.data(), static_cast<std::int32_t>(text.size()));
-    CXMLENV2ObjStreamer streamer(reader);
-    streamer.streamComplexType(object);
-    return streamer.getState();
+    return readWith<CStringBufferReader, CXMLENV2ObjStreamer>(text, object);
 }
 
 std::string toHex(const std::string& bytes)
@@ -312,62 +186,10 @@ void expectSameContent(const CAllKinds& a, const CAllKinds& b)
     EXPECT_EQ(a.m_reference.getAlias(), b.m_reference.getAlias());
 }
 
-// Console trace lines (no monitor) and recorded assertions.
-class CSerialTest::CController : public TCSI::ITraceController {
-public:
-    void drain() override {}
-    void getLogSnapshot(std::vector<TCSI::CLogEntry>& /*entries*/) override {}
-    MMU::CRcPtr<BTI::ITypedWriter> openLogToFileLine(const char* /*fileName*/) override { return {}; }
-    MMU::CRcPtr<BTI::ITypedWriter> openLogLine() override { return {}; }
-    MMU::CRcPtr<BTI::ITypedWriter> openTraceDestination() override { return {}; }
-    void getTimeSinceStart(std::uint32_t& seconds, std::uint32_t& millis) override
-    {
-        seconds = 0;
-        millis = 0;
-    }
-    bool isLogToFileEnabled() override { return false; }
-    bool isMonitorConnected() override { return false; }
-    void assertionFailed(std::uint32_t /*threadId*/, const char* file, std::int32_t line) override
-    {
-        assertions.emplace_back(file, line);
-    }
-    void waitForThreadReport() override {}
-
-    std::vector<std::pair<std::string, std::int32_t>> assertions;
-};
-
-CSerialTest::CSerialTest() = default;
-CSerialTest::~CSerialTest() = default;
-
 void CSerialTest::SetUp()
 {
-    m_controller = std::make_unique<CController>();
-    TCSI::setTraceController(m_controller.get());
+    CConsoleTraceTest::SetUp();
     TCSI::Channel::SERI.setCurrentLevel(TCSI::kWarning);
-    ::testing::internal::CaptureStdout();
-}
-
-void CSerialTest::TearDown()
-{
-    const std::string rest = ::testing::internal::GetCapturedStdout();
-    TCSI::setTraceController(nullptr);
-    if (HasFailure()) {
-        // Failure messages written while standard output was captured.
-        std::fputs(rest.c_str(), stderr);
-    }
-    for (const auto& [file, line] : m_controller->assertions) {
-        ADD_FAILURE() << "assertion " << file << ":" << line << "\ntrace:\n" << rest;
-    }
-}
-
-std::string CSerialTest::takeTrace()
-{
-    std::string text = ::testing::internal::GetCapturedStdout();
-    if (HasFailure()) {
-        std::fputs(text.c_str(), stderr);
-    }
-    ::testing::internal::CaptureStdout();
-    return text;
 }
 
 std::size_t CSerialTest::countInTrace(const std::string& trace, const std::string& text)
@@ -377,11 +199,6 @@ std::size_t CSerialTest::countInTrace(const std::string& trace, const std::strin
         ++count;
     }
     return count;
-}
-
-std::vector<std::pair<std::string, std::int32_t>>& CSerialTest::assertions()
-{
-    return m_controller->assertions;
 }
 
 }  // namespace serialtest

@@ -39,24 +39,6 @@ MMU::CRcPtr<BTI::ITypedWriter> CAssertionRecorder::openTraceDestination()
     return MMU::CRcPtr<BTI::ITypedWriter>(new TCSI::CNullWriter());
 }
 
-void CAssertionRecorder::getTimeSinceStart(std::uint32_t& seconds, std::uint32_t& millis)
-{
-    seconds = 0;
-    millis = 0;
-}
-
-void CAssertionRecorder::assertionFailed(std::uint32_t /*threadId*/, const char* file, std::int32_t line)
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_assertions.push_back(std::string(file) + ":" + std::to_string(line));
-}
-
-std::vector<std::string> CAssertionRecorder::assertions() const
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_assertions;
-}
-
 void CFrameFixture::SetUp()
 {
     OxfFixture::SetUp();

@@ -4,13 +4,12 @@
 #include "StdoutCapture.h"
 #include "TestSubSystem.h"
 
-#include "TCSI/ITraceController.h"
+#include "support/CTestTraceController.h"
 #include "support/OxfFixture.h"
 
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,27 +26,16 @@ namespace startuptest {
 
 // Trace lines go to the console (captured by the fixture); assertions are
 // recorded as "file:line".
-class CAssertionRecorder : public TCSI::ITraceController {
+class CAssertionRecorder : public testsupport::CTestTraceController {
 public:
     CAssertionRecorder();
     ~CAssertionRecorder() override;
+    CAssertionRecorder(const CAssertionRecorder&) = delete;
+    CAssertionRecorder& operator=(const CAssertionRecorder&) = delete;
 
-    void drain() override {}
-    void getLogSnapshot(std::vector<TCSI::CLogEntry>& /*entries*/) override {}
     MMU::CRcPtr<BTI::ITypedWriter> openLogToFileLine(const char* fileName) override;
     MMU::CRcPtr<BTI::ITypedWriter> openLogLine() override;
     MMU::CRcPtr<BTI::ITypedWriter> openTraceDestination() override;
-    void getTimeSinceStart(std::uint32_t& seconds, std::uint32_t& millis) override;
-    bool isLogToFileEnabled() override { return false; }
-    bool isMonitorConnected() override { return false; }
-    void assertionFailed(std::uint32_t threadId, const char* file, std::int32_t line) override;
-    void waitForThreadReport() override {}
-
-    std::vector<std::string> assertions() const;
-
-private:
-    mutable std::mutex m_mutex;
-    std::vector<std::string> m_assertions;
 };
 
 // The framework, the OS services, the thread manager and the recorder; the
@@ -57,7 +45,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    std::vector<std::string> assertions() const { return m_recorder->assertions(); }
+    std::vector<std::string> assertions() const { return m_recorder->getAssertionTexts(); }
     // The texts of the console lines of channel "SYM" (after "> ").
     std::vector<std::string> symLines() const;
 

@@ -1,10 +1,7 @@
 #include "StorageFixture.h"
 
-#include "TCSI/ITraceController.h"
 #include "TCSI/ModuleChannels.h"
-#include "TCSI/Trace.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -88,70 +85,20 @@ bool runZip(const std::string& folder, const std::vector<std::string>& arguments
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-class CStorageTest::CController : public TCSI::ITraceController {
-public:
-    void drain() override {}
-    void getLogSnapshot(std::vector<TCSI::CLogEntry>& /*entries*/) override {}
-    MMU::CRcPtr<BTI::ITypedWriter> openLogToFileLine(const char* /*fileName*/) override { return {}; }
-    MMU::CRcPtr<BTI::ITypedWriter> openLogLine() override { return {}; }
-    MMU::CRcPtr<BTI::ITypedWriter> openTraceDestination() override { return {}; }
-    void getTimeSinceStart(std::uint32_t& seconds, std::uint32_t& millis) override
-    {
-        seconds = 0;
-        millis = 0;
-    }
-    bool isLogToFileEnabled() override { return false; }
-    bool isMonitorConnected() override { return false; }
-    void assertionFailed(std::uint32_t /*threadId*/, const char* file, std::int32_t line) override
-    {
-        assertions.emplace_back(file, line);
-    }
-    void waitForThreadReport() override {}
-
-    std::vector<std::pair<std::string, std::int32_t>> assertions;
-};
-
-CStorageTest::CStorageTest() = default;
-CStorageTest::~CStorageTest() = default;
-
 void CStorageTest::SetUp()
 {
     std::error_code ignored;
     m_startDirectory = std::filesystem::current_path(ignored).string();
-    m_controller = std::make_unique<CController>();
-    TCSI::setTraceController(m_controller.get());
+    CConsoleTraceTest::SetUp();
     TCSI::Channel::PLA.setCurrentLevel(TCSI::kWarning);
     TCSI::Channel::FSAWin32.setCurrentLevel(TCSI::kWarning);
-    ::testing::internal::CaptureStdout();
 }
 
 void CStorageTest::TearDown()
 {
-    const std::string rest = ::testing::internal::GetCapturedStdout();
-    TCSI::setTraceController(nullptr);
+    CConsoleTraceTest::TearDown();
     std::error_code ignored;
     std::filesystem::current_path(m_startDirectory, ignored);
-    if (HasFailure()) {
-        std::fputs(rest.c_str(), stderr);
-    }
-    for (const auto& [file, line] : m_controller->assertions) {
-        ADD_FAILURE() << "assertion " << file << ":" << line << "\ntrace:\n" << rest;
-    }
-}
-
-std::string CStorageTest::takeTrace()
-{
-    std::string text = ::testing::internal::GetCapturedStdout();
-    if (HasFailure()) {
-        std::fputs(text.c_str(), stderr);
-    }
-    ::testing::internal::CaptureStdout();
-    return text;
-}
-
-std::vector<std::pair<std::string, std::int32_t>>& CStorageTest::assertions()
-{
-    return m_controller->assertions;
 }
 
 }  // namespace storagetest

@@ -1,7 +1,7 @@
 // Test fixture of the storage tests: OS services, a recorder of traces and assertions, a private folder and the zip tool.
 #pragma once
 
-#include "OSSLinux/COSServiceMGR.h"
+#include "support/CConsoleTraceTest.h"
 
 #include <gtest/gtest.h>
 
@@ -39,26 +39,14 @@ bool runZip(const std::string& folder, const std::vector<std::string>& arguments
 // Gives the OS services, catches the assertion function and the trace
 // lines (console lines, captured from standard output) for one test, and
 // keeps the current directory as it was.
-class CStorageTest : public ::testing::Test {
+class CStorageTest : public testsupport::CConsoleTraceTest {
 protected:
-    CStorageTest();
-    ~CStorageTest() override;
-
     void SetUp() override;
     void TearDown() override;
-
-    // The trace text written since the last call.
-    std::string takeTrace();
-
-    // Assertions reported so far; TearDown fails the test when any remain.
-    std::vector<std::pair<std::string, std::int32_t>>& assertions();
 
     CTempFolder m_folder;
 
 private:
-    class CController;
-    OSSLinux::COSServiceMGR m_services;
-    std::unique_ptr<CController> m_controller;
     std::string m_startDirectory;
 };
 

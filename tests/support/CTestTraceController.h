@@ -3,6 +3,7 @@
 
 #include "TCSI/ITraceController.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -33,7 +34,12 @@ public:
     std::vector<SAssertion> getAssertions();
     // Answers the recorded assertions and forgets them.
     std::vector<SAssertion> takeAssertions();
+    // Forgets the recorded assertions of `source` and answers how many there were.
+    std::size_t takeAssertionsOf(const std::string& source);
     void clearAssertions();
+    // The recorded assertions as "file:line"; the second forgets them.
+    std::vector<std::string> getAssertionTexts();
+    std::vector<std::string> takeAssertionTexts();
 
 private:
     std::mutex m_mutex;

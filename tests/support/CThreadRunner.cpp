@@ -1,7 +1,9 @@
 #include "support/CThreadRunner.h"
 
 #include "oxf/OMEvent.h"
+#include "oxf/OMOSFactory.h"
 
+#include <memory>
 #include <utility>
 
 namespace testsupport {
@@ -31,6 +33,20 @@ CThreadRunner::CThreadRunner(OMThread* thread) : OMReactive(thread), m_running(g
 bool CThreadRunner::post(std::function<void()> work)
 {
     return gen(new CRunEvent(std::move(work)));
+}
+
+bool CThreadRunner::runAndWait(const std::function<void()>& work)
+{
+    std::unique_ptr<OMOSEventFlag> done(OMOSFactory::instance()->createOMOSEventFlag());
+    OMOSEventFlag* flag = done.get();
+    if (!post([&work, flag] {
+            work();
+            flag->signal();
+        })) {
+        return false;
+    }
+    done->wait();
+    return true;
 }
 
 CThreadRunner::CRunning::CRunning(OMState& parent) : OMState(parent, "Running")

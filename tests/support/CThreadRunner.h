@@ -21,6 +21,10 @@ public:
 
     // False when the thread's queue refused the work.
     bool post(std::function<void()> work);
+    // Posts `work` and blocks the caller until it has run; for the real
+    // clock only (on the manual clock, post and let the clock settle).
+    // False, without waiting, when the queue refused the work.
+    bool runAndWait(const std::function<void()>& work);
 
 private:
     class CRunning : public OMState {

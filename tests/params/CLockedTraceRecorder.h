@@ -1,0 +1,42 @@
+// A trace controller of the parameter tests that records every trace line with its channel and level, from any thread.
+#pragma once
+
+#include "support/CTestTraceController.h"
+
+#include "TCSI/CTraceChannel.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace paramstest {
+
+// One trace line: its channel, level and text.
+struct SRecordedLine {
+    std::uint32_t channelId{0};
+    std::int32_t level{0};
+    std::string text;
+};
+
+// Records trace lines (and, as every test controller, assertions) from any thread.
+class CLockedTraceRecorder : public testsupport::CTestTraceController {
+public:
+    MMU::CRcPtr<BTI::ITypedWriter> openTraceDestination() override;
+    bool isMonitorConnected() override { return true; }
+
+    void addLine(SRecordedLine line);
+    // Lines on `channel` at `level` that contain `part`.
+    std::size_t countLines(const TCSI::CTraceChannel& channel, std::int32_t level, const std::string& part);
+    // Error lines of the parameters ("PARI") that contain `part`.
+    std::size_t countErrors(const std::string& part);
+    std::vector<SRecordedLine> getLines();
+    void clearLines();
+
+private:
+    std::mutex m_mutex;
+    std::vector<SRecordedLine> m_lines;
+};
+
+}  // namespace paramstest
