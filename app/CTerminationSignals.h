@@ -4,7 +4,7 @@
 #include <mutex>
 #include <thread>
 
-// `block` must run before any other thread exists, so that every thread
+// `start` must run before any other thread exists, so that every thread
 // inherits the blocked signals and only the watcher thread takes them. A
 // signal that comes before the system manager exists is held and passed on
 // when the system is attached.

@@ -1,5 +1,6 @@
 // Round trips of 1 KiB and 1 MiB messages through the host link on a loopback TCP port: messages and bytes per second.
 #include "CHostLinkClient.h"
+#include "support/BenchFramework.h"
 
 #include "SPDS/CSerialProtokollMGR.h"
 #include "SPDI/IProtokollCB.h"
@@ -10,9 +11,7 @@
 #include "IOPI/IIOPointMGR.h"
 #include "IOPMgr/CIOPointMGR.h"
 #include "OSSLinux/COSServiceMGR.h"
-#include "oxf/OMClock.h"
 #include "oxf/OMThread.h"
-#include "oxf/OXF.h"
 
 #include <benchmark/benchmark.h>
 
@@ -61,9 +60,7 @@ class CLoopbackLink {
 public:
     CLoopbackLink()
     {
-        OMClock::useReal();
-        OXF::initialize(10, 100, true);
-        OXF::start(true);
+        benchsupport::startFramework();
         m_services = std::make_unique<OSSLinux::COSServiceMGR>();
         IOPI::IIOPointMGR::setInstance(new IOPMgr::CIOPointMGR());
         m_thread = std::make_unique<OMThread>("SPD", 12, 0, 1000);

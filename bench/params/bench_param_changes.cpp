@@ -1,4 +1,5 @@
 // Parameter change requests per second: the request travels to the owning published set on its thread, whose broadcast reaches a listener on a third thread.
+#include "StorageDoubles.h"
 #include "support/BenchFramework.h"
 #include "support/CLatencyLog.h"
 #include "support/CThreadRunner.h"
@@ -9,6 +10,7 @@
 #include "PARI/CMsgPARParameterChanged.h"
 #include "PARI/CPublicParamSetPacker.h"
 #include "PARI/CRwParamSet.h"
+#include "SYMI/ISystemMGR.h"
 #include "oxf/OMThread.h"
 
 #include <benchmark/benchmark.h>
@@ -17,6 +19,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -55,6 +58,27 @@ private:
     benchsupport::CLatencyLog m_log;
 };
 
+// Installing the persistence manager registers it with the system manager;
+// the benchmark runs no system, so this one takes the registration and
+// nothing else.
+class CNoSystemMGR : public SYMI::ISystemMGR {
+public:
+    CNoSystemMGR() { setInstance(this); }
+    ~CNoSystemMGR() override { setInstance(nullptr); }
+    CNoSystemMGR(const CNoSystemMGR&) = delete;
+    CNoSystemMGR& operator=(const CNoSystemMGR&) = delete;
+
+    void registerSubSystem(SYMI::ISubSystemMGR* /*manager*/) override {}
+    bool isSubSystemRegistered(const std::string& /*name*/) override { return false; }
+    void resolveRelation(SYMI::ISubSystemMGR* /*usedManager*/) override {}
+    void registerModeMaster(SYMI::IChangeRunModeCB* /*modeMaster*/) override {}
+    void changeRunMode(std::int32_t /*runMode*/, std::int32_t /*subMode*/,
+                       SYMI::IChangeRunModeCB* /*requester*/) override
+    {
+    }
+    void terminate() override {}
+};
+
 // The framework on the real clock, the owner's and the listener's threads, delivery on.
 class CBenchSystem {
 public:
@@ -66,6 +90,9 @@ public:
         m_ownerRunner = std::make_unique<testsupport::CThreadRunner>(m_ownerThread.get());
         m_listenerRunner = std::make_unique<testsupport::CThreadRunner>(m_listenerThread.get());
         MSGI::startMessageDelivery();
+        // The set is not stored: loading finds nothing and the set keeps the
+        // parameter inserted before.
+        paramstest::CMemoryPersistence::install();
         m_ownerRunner->runAndWait([this] {
             m_published = std::make_unique<PARI::CPublicParamSetPacker>("BENCH");
             m_published->getPacker().getSet().insertParameter(PARI::CParameterRef(
@@ -80,6 +107,7 @@ public:
 
 private:
     OSSLinux::COSServiceMGR m_services;
+    CNoSystemMGR m_system;
     std::unique_ptr<OMThread> m_ownerThread;
     std::unique_ptr<OMThread> m_listenerThread;
     std::unique_ptr<testsupport::CThreadRunner> m_ownerRunner;

@@ -3,7 +3,8 @@
 
 namespace benchsupport {
 
-// Once per benchmark program, before its first framework thread.
+// Once per benchmark program, before its first framework thread. Blocks taken
+// beyond a class pool come from the heap without the pool-empty report.
 void startFramework();
 
 }  // namespace benchsupport

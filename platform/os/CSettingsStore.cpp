@@ -43,6 +43,13 @@ std::string displayPath(const os::SettingsTree& tree, const std::string& path)
     return path;
 }
 
+// True for a key that was created or has keys below it (`folded` is a case-folded path).
+bool hasKeyOrBelow(const os::SettingsTree& tree, const std::string& folded)
+{
+    const auto below = tree.lower_bound(folded + '\\');
+    return tree.contains(folded) || (below != tree.end() && below->first.starts_with(folded + '\\'));
+}
+
 } // namespace
 
 namespace os {
@@ -83,8 +90,7 @@ bool CSettingsStore::createKey(std::string_view key)
     }
     return change([&]() {
         const std::string folded = foldCase(*path);
-        const auto below = m_tree.lower_bound(folded + '\\');
-        if (m_tree.contains(folded) || (below != m_tree.end() && below->first.starts_with(folded + '\\'))) {
+        if (hasKeyOrBelow(m_tree, folded)) {
             return Change::None;
         }
         m_tree[folded].path = displayPath(m_tree, *path);
@@ -100,9 +106,7 @@ bool CSettingsStore::keyExists(std::string_view key)
     }
     CSettingsFile::CLock lock(m_file, false);
     m_file.refresh(m_tree);
-    const std::string folded = foldCase(*path);
-    const auto below = m_tree.lower_bound(folded + '\\');
-    return m_tree.contains(folded) || (below != m_tree.end() && below->first.starts_with(folded + '\\'));
+    return hasKeyOrBelow(m_tree, foldCase(*path));
 }
 
 bool CSettingsStore::deleteKey(std::string_view key)

@@ -10,6 +10,7 @@
 namespace {
 
 std::atomic<bool> g_manual{false};
+std::atomic<std::uint32_t> g_driver{0};
 
 std::uint64_t realStart() {
     static const std::uint64_t start = PosixSystem::monotonicMicros();
@@ -30,12 +31,17 @@ std::uint64_t OMClock::nowMicros() {
 
 void OMClock::useManual() {
     OMManualClock::reset();
+    g_driver = PosixSystem::currentThreadId();
     g_manual = true;
 }
 
 void OMClock::useReal() { g_manual = false; }
 
 bool OMClock::isManual() { return g_manual.load(); }
+
+bool OMClock::isDrivenByCallingThread() {
+    return g_manual.load() && g_driver.load() == PosixSystem::currentThreadId();
+}
 
 void OMClock::advance(std::uint32_t ms) {
     if (!g_manual.load()) {

@@ -14,9 +14,13 @@ public:
 
     // Manual clock at time 0 (called before `OXF::initialize`; tick timers
     // made meanwhile keep the clock they were made on).
+    // The thread that switches to the manual clock drives it: a delay on that
+    // thread cannot wait for time only it can move, so it returns at once.
     static void useManual();
     static void useReal();
     static bool isManual();
+    // True on the manual clock when the calling thread is the one driving it.
+    static bool isDrivenByCallingThread();
 
     // Manual clock only: first waits for idle at the current time, then moves
     // time forward by `ms`. At every tick boundary crossed (multiples of the

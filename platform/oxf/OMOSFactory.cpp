@@ -1,5 +1,7 @@
 #include "oxf/OMOSFactory.h"
 
+#include "oxf/OMClock.h"
+
 #include "oxf/port/posix/PosixEventFlag.h"
 #include "oxf/port/posix/PosixMutex.h"
 #include "oxf/port/posix/PosixSystem.h"
@@ -37,6 +39,9 @@ OMOSThreadId OMOSFactory::getCurrentThreadId() { return PosixSystem::currentThre
 void OMOSFactory::delayCurrentThread(std::uint32_t ms) {
     if (ms == 0) {
         sched_yield();
+        return;
+    }
+    if (OMClock::isDrivenByCallingThread()) {
         return;
     }
     std::mutex mutex;

@@ -65,6 +65,7 @@ public:
     bool isIn(const OMState& state) const { return state.isActive(); }
 
     OMState& getRootState() { return m_root; }
+    const OMState& getRootState() const { return m_root; }
     OMProtected& getLock() { return m_lock; }
 
     // Time-outs for this object, optionally bound to a state (cancelled when

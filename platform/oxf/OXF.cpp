@@ -20,7 +20,6 @@ constexpr const char* kMainThreadName = "OXFMain";
 
 std::mutex g_lifeMutex;
 bool g_initialized{false};
-std::atomic<std::uint32_t> g_tickMs{10};
 IOxfTickTimerFactory* g_factory{nullptr};
 IOxfTickTimer* g_tickTimer{nullptr};
 OMThread* g_mainThread{nullptr};
@@ -39,7 +38,6 @@ bool OXF::initialize(std::uint32_t tickMs, std::uint32_t maxTimers, bool /*realT
         reportError("OXF: cannot initialise with a tick of 0 ms or no time-outs");
         return false;
     }
-    g_tickMs = tickMs;
     g_timerManager = new OMTimerManager(maxTimers, tickMs);
     g_mainThread = new OMThread(kMainThreadName, 0, 0, kMainQueueSize, OMThreadOptions{true});
     OMFramework::set(g_mainThread, g_timerManager);
@@ -107,8 +105,6 @@ bool OXF::isInitialized() {
     std::lock_guard<std::mutex> lock(g_lifeMutex);
     return g_initialized;
 }
-
-std::uint32_t OXF::getTickMs() { return g_tickMs.load(); }
 
 void OXF::setTickTimerFactory(IOxfTickTimerFactory* factory) {
     std::lock_guard<std::mutex> lock(g_lifeMutex);

@@ -24,7 +24,6 @@ public:
     static void end();
     static bool isInitialized();
 
-    static std::uint32_t getTickMs();
     static void setTickTimerFactory(IOxfTickTimerFactory* factory);
 
     // Framework error lines (full time-out table, refused time-out post).

@@ -48,4 +48,10 @@ std::string CVersionInfo::getLongText() const
     return text;
 }
 
+const CVersionInfo& programVersion()
+{
+    static const CVersionInfo version("SimulatorVelmoraQ71", 38, 1, 40, 55331);
+    return version;
+}
+
 }  // namespace BTI

@@ -31,4 +31,7 @@ private:
     std::int32_t m_revision{0};
 };
 
+// The program's own record: "SimulatorVelmoraQ71", 38.01.40, revision 55331.
+const CVersionInfo& programVersion();
+
 }  // namespace BTI

@@ -1,5 +1,6 @@
 #include "FSAWin32/CFileReader.h"
 
+#include "FSAWin32/FilePositions.h"
 #include "TCSI/Assert.h"
 
 #include <sys/stat.h>
@@ -32,9 +33,9 @@ std::int32_t CFileReader::tell()
     if (!VXK_CHECK(m_file != nullptr, "CFileReader", 83)) {
         return -1;
     }
-    const long position = std::ftell(m_file);
+    const std::int32_t position = tellPosition(m_file);
     m_good = position != -1;
-    return static_cast<std::int32_t>(position);
+    return position;
 }
 
 std::int32_t CFileReader::read(void* buffer, std::int32_t count)
@@ -56,18 +57,9 @@ std::int32_t CFileReader::seek(std::int32_t offset, std::int32_t origin)
         return -1;
     }
     int whence = SEEK_SET;
-    switch (origin) {
-        case FSAI::kSeekFromStart:
-            break;
-        case FSAI::kSeekFromCurrent:
-            whence = SEEK_CUR;
-            break;
-        case FSAI::kSeekFromEnd:
-            whence = SEEK_END;
-            break;
-        default:
-            m_good = false;
-            return -1;
+    if (!toSeekWhence(origin, whence)) {
+        m_good = false;
+        return -1;
     }
     const bool moved = std::fseek(m_file, offset, whence) == 0;
     m_good = moved && std::feof(m_file) == 0;

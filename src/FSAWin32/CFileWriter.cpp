@@ -1,6 +1,7 @@
 #include "FSAWin32/CFileWriter.h"
 
 #include "FSAWin32/CPathResolver.h"
+#include "FSAWin32/FilePositions.h"
 #include "TCSI/Assert.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
@@ -110,9 +111,9 @@ std::int32_t CFileWriter::tell()
     if (!VXK_CHECK(m_file != nullptr, "CFileWriter", 71)) {
         return -1;
     }
-    const long position = std::ftell(m_file);
+    const std::int32_t position = tellPosition(m_file);
     m_good = position != -1;
-    return static_cast<std::int32_t>(position);
+    return position;
 }
 
 bool CFileWriter::seek(std::int32_t offset, std::int32_t origin)
@@ -121,18 +122,9 @@ bool CFileWriter::seek(std::int32_t offset, std::int32_t origin)
         return false;
     }
     int whence = SEEK_SET;
-    switch (origin) {
-        case FSAI::kSeekFromStart:
-            break;
-        case FSAI::kSeekFromCurrent:
-            whence = SEEK_CUR;
-            break;
-        case FSAI::kSeekFromEnd:
-            whence = SEEK_END;
-            break;
-        default:
-            m_good = false;
-            return false;
+    if (!toSeekWhence(origin, whence)) {
+        m_good = false;
+        return false;
     }
     m_good = std::fseek(m_file, offset, whence) == 0;
     return m_good;

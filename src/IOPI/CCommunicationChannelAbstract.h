@@ -60,7 +60,6 @@ protected:
     // The pending send is complete with `length` bytes.
     void notifySent(std::int32_t length);
 
-    bool isReceivePending() const { return m_receivePending; }
     bool isSendPending() const { return m_sendPending; }
     OMProtected& getLock() { return m_lock; }
 

@@ -10,9 +10,7 @@ namespace {
 
 void trace(std::int32_t level, const std::string& text)
 {
-    if (TCSI::isTraceLevelEnabled(TCSI::Channel::IOPMgr, level)) {
-        TCSI::trace(TCSI::Channel::IOPMgr, level, TCSI::kDefault, text);
-    }
+    TCSI::trace(TCSI::Channel::IOPMgr, level, TCSI::kDefault, text);
 }
 
 }  // namespace
@@ -50,7 +48,7 @@ void CIOPointMGR::registerIOPoint(const std::string& name, IOPI::IIOPoint* point
     bool inserted = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        inserted = m_points.emplace(name, SEntry{legacy, name, point}).second;
+        inserted = m_points.emplace(name, SEntry{legacy, point}).second;
     }
     VXK_CHECK(inserted, "CIOPointMGR", 212);
 }

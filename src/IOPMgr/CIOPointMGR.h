@@ -30,7 +30,6 @@ public:
 private:
     struct SEntry {
         bool legacy{false};
-        std::string name;
         IOPI::IIOPoint* point{nullptr};
     };
 

@@ -27,9 +27,4 @@ void CStandardIOPointLoader::destroyList()
     g_list.reset();
 }
 
-bool CStandardIOPointLoader::isListCreated()
-{
-    return g_list != nullptr;
-}
-
 }  // namespace IOPMgr

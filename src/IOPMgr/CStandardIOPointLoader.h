@@ -11,7 +11,6 @@ public:
     static void createList();
     // Deletes the list with its entries; asserts when there is none.
     static void destroyList();
-    static bool isListCreated();
 };
 
 }  // namespace IOPMgr

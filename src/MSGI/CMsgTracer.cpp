@@ -20,14 +20,14 @@ namespace {
 constexpr const char* kIndentation = "  ";
 
 // Objects without a name of their own are named by their message class.
-void writeObjectName(BTI::ITypedWriter& line, const char* ownName, const IMsgChannel* channel,
-                     const char* role)
+void writeObjectName(BTI::ITypedWriter& line, const char* ownName, const IMessage& message, const char* role)
 {
     if (ownName != nullptr) {
         line.writeText(ownName);
         return;
     }
-    line.writeText(channel != nullptr ? channel->getName() : "???").writeText(role);
+    const IMsgChannel* channel = message.getSendChannel();
+    line.writeText(channel != nullptr ? channel->getName() : message.getClassName()).writeText(role);
 }
 
 }  // namespace
@@ -36,7 +36,7 @@ void CMsgTracer::traceReceive(const IMessage& message, const IMsgReceiver& recei
 {
     auto line = TCSI::openTraceLine(m_traceChannel, TCSI::kInfo, TCSI::kIn);
     line->writeULong(message.getSequenceNumber()).writeText("     ");
-    writeObjectName(*line, receiver.getClassName(), message.getSendChannel(), "Receiver");
+    writeObjectName(*line, receiver.getClassName(), message, "Receiver");
     line->writeText(": processed after ").writeLong(message.getAge()).writeText(" microseconds");
 }
 
@@ -50,11 +50,16 @@ void CMsgTracer::traceSend(const IMessage& message)
         streamer.streamComplexType(const_cast<IMessage&>(message));
     }
     auto line = TCSI::openTraceLine(m_traceChannel, TCSI::kInfo, TCSI::kOut);
-    line->writeULong(message.getSequenceNumber()).writeText(" >>> ");
+    writeSendHead(*line, message);
+    line->writeString(text);
+}
+
+void CMsgTracer::writeSendHead(BTI::ITypedWriter& line, const IMessage& message)
+{
+    line.writeULong(message.getSequenceNumber()).writeText(" >>> ");
     const IMsgSender* sender = message.getSender();
-    writeObjectName(*line, sender != nullptr ? sender->getClassName() : nullptr, message.getSendChannel(),
-                    "Sender");
-    line->writeText(": ").writeString(text);
+    writeObjectName(line, sender != nullptr ? sender->getClassName() : nullptr, message, "Sender");
+    line.writeText(": ");
 }
 
 CMsgTracer::CMsg2TraceStreamer::CMsg2TraceStreamer(std::string& text) : m_context(*this), m_writer(text)

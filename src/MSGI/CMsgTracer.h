@@ -8,6 +8,9 @@
 #include <cstdint>
 #include <string>
 
+namespace BTI {
+class ITypedWriter;
+}
 namespace TCSI {
 class CTraceChannel;
 }
@@ -31,6 +34,9 @@ public:
     virtual void traceReceive(const IMessage& message, const IMsgReceiver& receiver);
     // "<seq> >>> <sender>: <fields>" (Info, Out).
     virtual void traceSend(const IMessage& message);
+    // "<seq> >>> <sender>: ", the start of every send line; message classes
+    // with a send line of their own write the rest.
+    static void writeSendHead(BTI::ITypedWriter& line, const IMessage& message);
 
     // The message's fields as one text: the class name, then each attribute
     // as two blanks per depth, name, "=" and the value in its text form.

@@ -28,10 +28,8 @@ CTimerCBMgr::CTimerCBMgr()
 
 void CTimerCBMgr::initFreeList()
 {
-    BTI::CMutexGuard guard(m_mutex);
-    if (!m_freeListBuilt) {
-        buildFreeList();
-    }
+    // Nothing left to do: being called made the table, its list and the
+    // tick-timer factory.
 }
 
 void CTimerCBMgr::buildFreeList()
@@ -44,7 +42,6 @@ void CTimerCBMgr::buildFreeList()
     m_activeCount = 0;
     m_freeCount = kSlotCount;
     m_freeHead = 0;
-    m_freeListBuilt = true;
 }
 
 std::int16_t CTimerCBMgr::start(std::uint32_t ms, CMsgTimer::CMsgTimerReceiver* receiver)

@@ -64,7 +64,6 @@ private:
     std::uint8_t m_activeCount{0};
     std::uint8_t m_freeCount{0};
     std::uint8_t m_freeHead{0};
-    bool m_freeListBuilt{false};
     std::uint32_t m_startCounter{0};
     BTI::CMutex m_mutex;
     std::uint16_t m_tickMs{kDefaultTickMs};

@@ -222,7 +222,7 @@ bool CParameterEEPromArchive::decodeValues(const std::string& bytes, CRwParamSet
 
 bool CParameterEEPromArchive::readBackupFile()
 {
-    const std::unique_ptr<FSAI::IReader> reader(FSAI::getFileAccessFactory()->createReader(m_backupName));
+    const std::unique_ptr<FSAI::IReader> reader(FSAI::getFileAccessFactory()->createReader(kBackupFileName));
     if (reader == nullptr || !reader->isGood()) {
         return false;
     }
@@ -231,7 +231,7 @@ bool CParameterEEPromArchive::readBackupFile()
     reader->seek(0, FSAI::kSeekFromStart);
     if (size <= 0 || size > kMaxBackupSize) {
         if (size > kMaxBackupSize) {
-            traceError("CParameterEEPromArchive: " + m_backupName + " too large, ignored");
+            traceError(std::string("CParameterEEPromArchive: ") + kBackupFileName + " too large, ignored");
         }
         return false;
     }
@@ -240,7 +240,7 @@ bool CParameterEEPromArchive::readBackupFile()
         return false;
     }
     decodeValues(std::string(buffer.begin(), buffer.end()), *m_set);
-    traceWarning("CParameterEEPromArchive read EEPromParams from Backupfile: " + m_backupName);
+    traceWarning(std::string("CParameterEEPromArchive read EEPromParams from Backupfile: ") + kBackupFileName);
     return true;
 }
 
@@ -263,14 +263,14 @@ void CParameterEEPromArchive::writeBackupFile(const std::string& bytes)
 {
     // A truncating writer replaces the file only when it is closed, so a
     // crash meanwhile leaves the previous backup.
-    const std::unique_ptr<FSAI::IWriter> writer(FSAI::getFileAccessFactory()->createWriter(m_backupName, true));
+    const std::unique_ptr<FSAI::IWriter> writer(FSAI::getFileAccessFactory()->createWriter(kBackupFileName, true));
     if (writer == nullptr || !writer->isGood()) {
-        traceError("CParameterEEPromArchive: " + m_backupName + " could not be written");
+        traceError(std::string("CParameterEEPromArchive: ") + kBackupFileName + " could not be written");
         return;
     }
     const auto size = static_cast<std::int32_t>(bytes.size());
     if (writer->write(bytes.data(), size) != size) {
-        traceError("CParameterEEPromArchive: " + m_backupName + " could not be written");
+        traceError(std::string("CParameterEEPromArchive: ") + kBackupFileName + " could not be written");
     }
 }
 

@@ -86,7 +86,6 @@ private:
 
     OMProtected m_lock;
     bool m_modified{false};
-    std::string m_backupName{kBackupFileName};
     std::unique_ptr<CRwParamSet> m_set;
 };
 

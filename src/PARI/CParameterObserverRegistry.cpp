@@ -91,14 +91,23 @@ bool CParameterObserverRegistry::registerObserver(std::int32_t id, IParamObserve
         last = node;
     }
     // Heads are kept as pool indices, so a node must come from the pool
-    // itself, never from the heap behind it.
-    if (CLinkNode::getClassPool().getFreeCount() == 0) {
+    // itself, never from the heap behind it. The pool is shared by the
+    // registries of every thread: the last block may go between the check
+    // and the allocation, so the block is checked once more.
+    CLinkNode* added = nullptr;
+    if (CLinkNode::getClassPool().getFreeCount() != 0) {
+        added = new CLinkNode();
+        if (CLinkNode::getClassPool().indexOf(added) == kNoNode) {
+            delete added;
+            added = nullptr;
+        }
+    }
+    if (added == nullptr) {
         TCSI::trace(TCSI::Channel::PARI, TCSI::kError, TCSI::kDefault,
                     "CParameterObserverRegistry: no link node left for an observer of " +
                         std::string(CParamInfo::getName(id)));
         return false;
     }
-    auto* added = new CLinkNode();
     added->observer = observer;
     if (last != nullptr) {
         last->next = added;

@@ -78,7 +78,8 @@ private:
     class CMsgPARChangeAdapter;
     class CMsgPARChangedAdapter;
 
-    static constexpr std::uint16_t kNoNode = 0xFFFF;
+    // The pool's index of no block: an empty chain.
+    static constexpr std::uint16_t kNoNode = MMU::CUntypedMemPool::kNoIndex;
 
     static bool isChainId(std::int32_t id) { return id >= 0 && id <= kParamIdMax; }
     CLinkNode* headOf(std::int32_t id) const;

@@ -8,7 +8,6 @@
 #include "SERI/IInputStreamer.h"
 #include "SERI/IOutputStreamer.h"
 #include "SERI/ISerContext.h"
-#include "TCSI/Assert.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
 
@@ -19,8 +18,6 @@ namespace PARI
 
 namespace
 {
-
-constexpr const char* kSource = "CParameter";
 
 // The compact names, in the order they are written and read.
 constexpr const char* kCompactId = "ID";
@@ -80,9 +77,8 @@ SERI::IInputStreamer& CParameter::CStreamer::read(SERI::IInputStreamer& in)
 
 SERI::IOutputStreamer& CParameter::CStreamer::write(SERI::IOutputStreamer& out)
 {
-    if (!VXK_CHECK(!m_slot->isNull(), kSource, __LINE__)) {
-        return out;
-    }
+    // An empty slot writes an empty object: a message made by name from bad
+    // input carries no parameter, and writing it must not be an assertion.
     m_streamer = &out;
     m_reading = false;
     SERI::IComplexType::write(out);

@@ -23,7 +23,7 @@ namespace PARI
 // - everywhere else (0): "PARAM_ID", then "MIN_VALUE", "VALUE" (DEFAULT) and
 //   "MAX_VALUE", each an embedded "VARIANT"; USER and TEMP are not carried.
 //
-// Reading puts a new parameter into the slot. Input is checked, never
+// An empty slot writes an empty object. Reading puts a new parameter into the slot. Input is checked, never
 // asserted: an id that is not in the key table, or a value whose type does
 // not fit the id, is a format error with an Error line on "PARI", and the
 // slot is left empty; so it is after any failed read. A number of another

@@ -215,9 +215,7 @@ void CPublicParamSetPacker::store()
 
 void CPublicParamSetPacker::publishChanges(const IParameterSet& changed)
 {
-    for (const auto& [id, parameter] : changed.getParameters()) {
-        m_handler->sendMsgPARParameterChanged(parameter);
-    }
+    m_handler->sendMsgPARParameterChanged(changed);
     for (const auto& [id, parameter] : changed.getParameters()) {
         tellChanged(parameter);
     }

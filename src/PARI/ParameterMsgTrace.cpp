@@ -2,9 +2,7 @@
 
 #include "PARI/CParamInfo.h"
 #include "PARI/CParameter.h"
-#include "MSGI/IMessage.h"
-#include "MSGI/IMsgChannel.h"
-#include "MSGI/IMsgSender.h"
+#include "MSGI/CMsgTracer.h"
 #include "BTI/ITypedWriter.h"
 #include "TCSI/Trace.h"
 
@@ -52,15 +50,8 @@ void traceParameterSend(const TCSI::CTraceChannel& traceChannel, std::int32_t ki
         }
     }
     auto line = TCSI::openTraceLine(traceChannel, TCSI::kInfo, kind);
-    line->writeULong(message.getSequenceNumber()).writeText(" >>> ");
-    const MSGI::IMsgSender* sender = message.getSender();
-    if (sender != nullptr && sender->getClassName() != nullptr) {
-        line->writeText(sender->getClassName());
-    } else {
-        const MSGI::IMsgChannel* channel = message.getSendChannel();
-        line->writeText(channel != nullptr ? channel->getName() : message.getClassName()).writeText("Sender");
-    }
-    line->writeText(": ").writeString(text);
+    MSGI::CMsgTracer::writeSendHead(*line, message);
+    line->writeString(text);
 }
 
 } // namespace PARI

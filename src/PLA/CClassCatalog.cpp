@@ -17,8 +17,7 @@ CClassCatalog::~CClassCatalog() = default;
 
 const BTI::CVersionInfo& CClassCatalog::getVersionInfo()
 {
-    static const BTI::CVersionInfo version(kProgramName, 38, 1, 40, 55331);
-    return version;
+    return BTI::programVersion();
 }
 
 void CClassCatalog::load()

@@ -48,7 +48,10 @@ SERI::IInputStreamer& CClassClassInputStreamer::streamObjectList()
             break;
         }
         if (!referenced->loadObject(reference->getTargetObjectId(), *target)) {
-            delete target;
+            // Whether the target is the reference's to delete is the
+            // reference's rule: some hand out an object they do not own.
+            reference->setTarget(target);
+            reference->deleteTarget();
             break;
         }
         reference->setTarget(target);

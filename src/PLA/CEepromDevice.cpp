@@ -9,7 +9,6 @@
 #include "TCSI/Assert.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
-#include "oxf/OMClock.h"
 #include "oxf/OMOSFactory.h"
 
 #include <array>
@@ -171,13 +170,7 @@ void CEepromDevice::onWriteDone()
 
 void CEepromDevice::pause()
 {
-    // The pause only lets the chip settle. On the manual clock of tests time
-    // stands still until someone advances it, which a caller outside the
-    // framework's threads (or one whose test does not drive the clock) would
-    // wait for without end; there the retry follows at once.
-    if (OMClock::isManual()) {
-        return;
-    }
+    // The pause only lets the chip settle.
     OMOSFactory::instance()->delayCurrentThread(kRetryPauseMs);
 }
 

@@ -25,9 +25,9 @@ namespace PLA {
 //
 // The layout is checked on the first operation that needs it; an image with
 // another magic or layout version is read once more, its old header logged,
-// and then formatted. Raw transfers are tried three times, 10 ms apart (no
-// pause on the manual clock), each within a deadline, so every operation
-// ends after a bounded number of transfers.
+// and then formatted. Raw transfers are tried three times, 10 ms apart, each
+// within a deadline, so every operation ends after a bounded number of
+// transfers.
 // Trace lines go to "PLA". Callers hold an `IEepromDevice::CAcquire`.
 class CEepromDevice : public FSAI::IEepromDevice, public IOPI::IStreamerClientCB {
 public:

@@ -153,7 +153,6 @@ void CFlashFileArchive::loadIndex()
     m_index.clear();
     m_garbageBytes = 0;
     m_liveBytes = 0;
-    m_dataEnd = 0;
     m_damaged = false;
     FSAI::IAbstractFactory* access = FSAI::getFileAccessFactory();
     if (access == nullptr) {
@@ -191,7 +190,6 @@ void CFlashFileArchive::loadIndex()
         const CHeader header = decodeHeader(window.data() + (offset - windowStart));
         if (header.isEmptyMarker()) {
             offset += kHeaderSize;
-            m_dataEnd = offset;
             continue;
         }
         if (header.length < kHeaderSize || header.length >= kLengthLimit || header.length > size - offset) {
@@ -212,7 +210,6 @@ void CFlashFileArchive::loadIndex()
             m_index[key] = CRecord{offset, header.length};
         }
         offset += header.length;
-        m_dataEnd = offset;
     }
 }
 
@@ -363,7 +360,6 @@ bool CFlashFileArchive::append(std::uint16_t classId, std::uint16_t objectId, co
     }
     m_index[makeKey(classId, objectId)] = CRecord{static_cast<std::uint32_t>(offset), length};
     m_liveBytes += length;
-    m_dataEnd = static_cast<std::uint32_t>(offset) + length;
     return true;
 }
 
@@ -403,7 +399,7 @@ bool CFlashFileArchive::patchObjectIds(std::uint16_t classId, const IdPairs& ids
     if (ids.empty()) {
         return false;
     }
-    loadIndex();
+    ensureIndex();
     std::vector<std::pair<CRecord, std::uint16_t>> patches;
     for (const auto& [oldId, newId] : ids) {
         const auto found = m_index.find(makeKey(classId, oldId));
@@ -504,7 +500,6 @@ bool CFlashFileArchive::rewrite(std::uint16_t droppedClassId)
         m_index = std::move(newIndex);
         m_liveBytes = newLive;
         m_garbageBytes = 0;
-        m_dataEnd = newLive == 0 ? kHeaderSize : newLive;
         m_damaged = false;
         return true;
     }

@@ -58,10 +58,8 @@ public:
     bool readObject(std::uint16_t classId, std::uint16_t objectId, std::string& bytes) override;
     bool writeObject(std::uint16_t classId, std::uint16_t objectId, const std::string& bytes) override;
 
-    const std::string& getFileName() const { return m_fileName; }
     bool isDamaged();
     std::uint32_t getGarbageBytes() const { return m_garbageBytes; }
-    std::uint32_t getLiveBytes() const { return m_liveBytes; }
 
 private:
     class CRecord {
@@ -88,8 +86,6 @@ private:
     std::uint32_t m_iterationKey{0};
     std::uint32_t m_garbageBytes{0};
     std::uint32_t m_liveBytes{0};
-    // The end of the last sound record; the file may hold more after damage.
-    std::uint32_t m_dataEnd{0};
     bool m_indexLoaded{false};
     bool m_damaged{false};
 };

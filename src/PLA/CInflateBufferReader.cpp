@@ -1,5 +1,6 @@
 #include "PLA/CInflateBufferReader.h"
 
+#include "SERI/ByteArrayLength.h"
 #include "BTI/CByteArray.h"
 #include "TCSI/Assert.h"
 #include "TCSI/ModuleChannels.h"
@@ -13,8 +14,6 @@ namespace PLA {
 
 namespace {
 
-constexpr std::uint16_t kByteArrayMark1 = 0xFFFF;
-constexpr std::uint16_t kByteArrayMark2 = 0xAAAA;
 // Long blocks are taken in steps of this size.
 constexpr std::uint32_t kBlockStep = 65536;
 
@@ -140,35 +139,19 @@ BTI::ITypedReader& CInflateBufferReader::readUChar(std::uint8_t& value)
 
 BTI::ITypedReader& CInflateBufferReader::readByteArray(BTI::CByteArray& value)
 {
-    std::uint64_t first = 0;
-    if (!readNumber(first, 2)) {
+    SERI::CByteArrayLength head;
+    if (!SERI::readByteArrayLength(*this, head)) {
         return *this;
     }
+    // A compressed stream cannot step back: the two bytes already taken
+    // begin the array.
     std::string bytes;
-    if (first != kByteArrayMark1) {
-        // The short form: a 16-bit length and the bytes.
-        if (!readBlock(static_cast<std::uint32_t>(first), bytes)) {
-            return *this;
-        }
-    } else {
-        std::uint64_t second = 0;
-        if (!readNumber(second, 2)) {
-            return *this;
-        }
-        if (second == kByteArrayMark2) {
-            std::uint64_t length = 0;
-            if (!readNumber(length, 4) || !readBlock(static_cast<std::uint32_t>(length), bytes)) {
-                return *this;
-            }
-        } else {
-            // The oldest form: 0xFFFF bytes, of which the word just read
-            // is the first two.
-            bytes.push_back(static_cast<char>(second & 0xFFU));
-            bytes.push_back(static_cast<char>(second >> 8));
-            if (!readBlock(kByteArrayMark1 - 2U, bytes)) {
-                return *this;
-            }
-        }
+    if (head.firstBytesTaken) {
+        bytes.push_back(static_cast<char>(head.firstBytes & 0xFFU));
+        bytes.push_back(static_cast<char>(head.firstBytes >> 8));
+    }
+    if (!readBlock(head.length - static_cast<std::uint32_t>(bytes.size()), bytes)) {
+        return *this;
     }
     value.assign(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
     return *this;

@@ -88,13 +88,17 @@ void CSimulatedIicDevice::write(std::uint32_t address, const std::uint8_t* data,
 bool CSimulatedIicDevice::loadFile(std::vector<std::uint8_t>& image) const
 {
     image.clear();
-    std::ifstream file(m_filePath, std::ios::binary);
+    std::ifstream file(m_filePath, std::ios::binary | std::ios::ate);
     if (!file) {
         return false;
     }
-    // The image is small (4096 bytes); anything far beyond it is not ours to read.
-    constexpr std::size_t kReadLimit = 1u << 20;
-    image.resize(kReadLimit);
+    // The image is small (4096 bytes); anything far beyond it is not ours to
+    // read. Sized by the file, so a transfer of a few bytes does not clear a
+    // buffer for the limit.
+    constexpr std::streamoff kReadLimit = 1 << 20;
+    const std::streamoff size = file.tellg();
+    image.resize(static_cast<std::size_t>(std::clamp<std::streamoff>(size, 0, kReadLimit)));
+    file.seekg(0);
     file.read(reinterpret_cast<char*>(image.data()), static_cast<std::streamsize>(image.size()));
     image.resize(static_cast<std::size_t>(file.gcount()));
     return !file.bad();

@@ -242,7 +242,6 @@ bool CZIPFileContainer::readEndRecord()
         if (static_cast<std::uint64_t>(directorySize) + directoryOffset > offset) {
             continue;
         }
-        m_endRecordOffset = offset;
         m_entryCount = takeU16(record + 8);
         m_directorySize = directorySize;
         m_directoryOffset = directoryOffset;

@@ -100,7 +100,6 @@ private:
     MMU::CRcPtr<FSAI::IReader> m_archive;
     std::vector<CMember> m_members;
     std::int32_t m_fileSize{0};
-    std::uint32_t m_endRecordOffset{0};
     std::uint32_t m_directoryOffset{0};
     std::uint32_t m_directorySize{0};
     std::uint32_t m_archiveStart{0};

@@ -1,5 +1,6 @@
 #include "SERI/CBinaryBufferReader.h"
 
+#include "SERI/ByteArrayLength.h"
 #include "SERI/SerialTrace.h"
 #include "BTI/CByteArray.h"
 #include "TCSI/Assert.h"
@@ -9,14 +10,6 @@
 #include <string>
 
 namespace SERI {
-
-namespace {
-
-constexpr std::uint16_t kByteArrayMark1 = 0xFFFF;
-constexpr std::uint16_t kByteArrayMark2 = 0xAAAA;
-constexpr std::uint32_t kOldMaxLength = 0xFFFF;
-
-}  // namespace
 
 CBinaryBufferReader::CBinaryBufferReader(const void* buffer, std::int32_t size)
 {
@@ -155,42 +148,24 @@ BTI::ITypedReader& CBinaryBufferReader::readString(std::string& value)
 BTI::ITypedReader& CBinaryBufferReader::readByteArray(BTI::CByteArray& value)
 {
     const std::int32_t start = m_position;
-    if (!checkForRead(2)) {
+    CByteArrayLength head;
+    if (!readByteArrayLength(*this, head)) {
+        m_position = start;
         return *this;
     }
-    const auto first = static_cast<std::uint16_t>(takeLittleEndian(2));
-    if (first == 0) {
+    if (head.shortForm && head.length == 0) {
         return *this;
     }
-    std::uint32_t length = first;
-    std::int32_t dataStart = m_position;
-    if (first == kByteArrayMark1) {
-        if (!checkForRead(2)) {
-            m_position = start;
-            return *this;
-        }
-        const auto second = static_cast<std::uint16_t>(takeLittleEndian(2));
-        if (second == kByteArrayMark2) {
-            if (!checkForRead(4)) {
-                m_position = start;
-                return *this;
-            }
-            length = static_cast<std::uint32_t>(takeLittleEndian(4));
-            dataStart = m_position;
-        } else {
-            // An old array of exactly 0xFFFF bytes: the second word was its
-            // first two bytes.
-            length = kOldMaxLength;
-            dataStart = m_position - 2;
-            m_position = dataStart;
-        }
+    if (head.firstBytesTaken) {
+        // The oldest form: the word after the mark begins the array.
+        m_position -= 2;
     }
-    if (!checkLength(length, start, "byte array")) {
+    if (!checkLength(head.length, start, "byte array")) {
         return *this;
     }
-    value.assign(m_buffer + dataStart, length);
-    m_position = dataStart + static_cast<std::int32_t>(length);
-    if (length > 0) {
+    value.assign(m_buffer + m_position, head.length);
+    m_position += static_cast<std::int32_t>(head.length);
+    if (head.length > 0) {
         m_good = m_position < m_size;
     }
     return *this;

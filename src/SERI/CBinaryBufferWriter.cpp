@@ -1,5 +1,6 @@
 #include "SERI/CBinaryBufferWriter.h"
 
+#include "SERI/ByteArrayLength.h"
 #include "SERI/SerialTrace.h"
 #include "BTI/CByteArray.h"
 
@@ -8,13 +9,6 @@
 #include <string>
 
 namespace SERI {
-
-namespace {
-
-constexpr std::uint16_t kByteArrayMark1 = 0xFFFF;
-constexpr std::uint16_t kByteArrayMark2 = 0xAAAA;
-
-}  // namespace
 
 CBinaryBufferWriter::CBinaryBufferWriter(std::string& target, IStringBufferCB* callback,
                                          std::uint32_t threshold)

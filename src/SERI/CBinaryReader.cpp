@@ -1,5 +1,6 @@
 #include "SERI/CBinaryReader.h"
 
+#include "SERI/ByteArrayLength.h"
 #include "SERI/SerialTrace.h"
 #include "BTI/CByteArray.h"
 #include "TCSI/Assert.h"
@@ -11,14 +12,6 @@
 #include <vector>
 
 namespace SERI {
-
-namespace {
-
-constexpr std::uint16_t kByteArrayMark1 = 0xFFFF;
-constexpr std::uint16_t kByteArrayMark2 = 0xAAAA;
-constexpr std::uint32_t kOldMaxLength = 0xFFFF;
-
-}  // namespace
 
 CBinaryReader::CBinaryReader(MMU::CRcPtr<FSAI::IReader> file) : m_file(std::move(file))
 {
@@ -56,10 +49,19 @@ bool CBinaryReader::readFileAt(std::int32_t offset, void* destination, std::int3
 
 bool CBinaryReader::loadWindow(std::int32_t offset)
 {
+    // What the window holds from `offset` on is kept and the file is read on
+    // behind it, so the file is read front to back: a member of a compressed
+    // archive then goes on streaming instead of being unpacked once more.
+    std::int32_t kept = 0;
+    const std::int32_t windowEnd = m_windowOffset + m_windowLength;
+    if (offset >= m_windowOffset && offset < windowEnd) {
+        kept = windowEnd - offset;
+        std::memmove(m_window.data(), m_window.data() + (offset - m_windowOffset), static_cast<std::size_t>(kept));
+    }
     const std::int32_t length = std::min(kWindowSize, m_size - offset);
     m_windowOffset = offset;
     m_windowLength = 0;
-    if (length <= 0 || !readFileAt(offset, m_window.data(), length)) {
+    if (length <= 0 || (length > kept && !readFileAt(offset + kept, m_window.data() + kept, length - kept))) {
         return false;
     }
     m_windowLength = length;
@@ -71,24 +73,30 @@ bool CBinaryReader::copyBytes(void* destination, std::int32_t count)
     if (count <= 0) {
         return true;
     }
-    const bool inWindow =
-        m_position >= m_windowOffset && m_position + count <= m_windowOffset + m_windowLength;
-    if (!inWindow && count <= kWindowSize && !loadWindow(m_position)) {
-        return false;
-    }
+    auto* out = static_cast<std::uint8_t*>(destination);
     if (count <= kWindowSize) {
-        std::memcpy(destination, m_window.data() + (m_position - m_windowOffset), static_cast<std::size_t>(count));
+        const bool inWindow =
+            m_position >= m_windowOffset && m_position + count <= m_windowOffset + m_windowLength;
+        if (!inWindow && !loadWindow(m_position)) {
+            return false;
+        }
+        std::memcpy(out, m_window.data() + (m_position - m_windowOffset), static_cast<std::size_t>(count));
         m_position += count;
         return true;
     }
-    if (!readFileAt(m_position, destination, count)) {
+    // Larger than the window: what the window still holds, then the rest
+    // straight from the file.
+    std::int32_t fromWindow = 0;
+    if (const std::int32_t windowEnd = m_windowOffset + m_windowLength;
+        m_position >= m_windowOffset && m_position < windowEnd) {
+        fromWindow = windowEnd - m_position;
+        std::memcpy(out, m_window.data() + (m_position - m_windowOffset), static_cast<std::size_t>(fromWindow));
+    }
+    if (!readFileAt(m_position + fromWindow, out + fromWindow, count - fromWindow)) {
         return false;
     }
     m_position += count;
-    if (m_position < m_size) {
-        return loadWindow(m_position);
-    }
-    return true;
+    return m_position >= m_size || loadWindow(m_position);
 }
 
 bool CBinaryReader::checkForRead(std::size_t size)
@@ -239,42 +247,27 @@ BTI::ITypedReader& CBinaryReader::readString(std::string& value)
 BTI::ITypedReader& CBinaryReader::readByteArray(BTI::CByteArray& value)
 {
     const std::int32_t start = m_position;
-    if (!checkForRead(2)) {
+    CByteArrayLength head;
+    if (!readByteArrayLength(*this, head)) {
+        m_position = start;
         return *this;
     }
-    const auto first = static_cast<std::uint16_t>(takeLittleEndian(2));
-    if (!m_good || first == 0) {
+    if (head.shortForm && head.length == 0) {
         return *this;
     }
-    std::uint32_t length = first;
-    if (first == kByteArrayMark1) {
-        if (!checkForRead(2)) {
-            m_position = start;
-            return *this;
-        }
-        const auto second = static_cast<std::uint16_t>(takeLittleEndian(2));
-        if (second == kByteArrayMark2) {
-            if (!checkForRead(4)) {
-                m_position = start;
-                return *this;
-            }
-            length = static_cast<std::uint32_t>(takeLittleEndian(4));
-        } else {
-            // An old array of exactly 0xFFFF bytes: the second word was its
-            // first two bytes.
-            length = kOldMaxLength;
-            m_position -= 2;
-        }
+    if (head.firstBytesTaken) {
+        // The oldest form: the word after the mark begins the array.
+        m_position -= 2;
     }
-    if (!m_good || !checkLength(length, start)) {
+    if (!checkLength(head.length, start)) {
         return *this;
     }
-    std::vector<std::uint8_t> bytes(length);
-    if (!copyBytes(bytes.data(), static_cast<std::int32_t>(length))) {
+    std::vector<std::uint8_t> bytes(head.length);
+    if (!copyBytes(bytes.data(), static_cast<std::int32_t>(head.length))) {
         return *this;
     }
-    value.assign(bytes.data(), length);
-    if (length > 0) {
+    value.assign(bytes.data(), head.length);
+    if (head.length > 0) {
         m_good = m_position < m_size;
     }
     return *this;

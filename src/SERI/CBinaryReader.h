@@ -20,9 +20,11 @@ namespace SERI {
 // reader not good, although nothing was read beyond the end.
 //
 // Values come from the window, which is reloaded at the current position when
-// a value would cross its end; raw blocks that do not fit into the window go
-// from the file straight into the destination. A file that fails to read
-// makes the reader not good with an Error line on "SERI".
+// a value would cross its end; blocks larger than the window take what it
+// still holds and the rest straight from the file. Either way the bytes the
+// window holds are not read again, so reading moves through the file front
+// to back. A file that fails to read makes the reader not good with an Error
+// line on "SERI".
 class CBinaryReader : public BTI::ITypedReader {
 public:
     static constexpr std::int32_t kWindowSize = 8192;

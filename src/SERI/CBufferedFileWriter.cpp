@@ -14,7 +14,6 @@ CBufferedFileWriter::CBufferedFileWriter(std::int32_t mode, const std::string& n
         traceSerialError("CBufferedFileWriter: cannot write the file ", name);
         return;
     }
-    m_file->seek(0, FSAI::kSeekFromEnd);
     if (binary) {
         m_inner = std::make_unique<CBinaryBufferWriter>(m_buffer, this, kFlushThreshold);
     } else {

@@ -1,10 +1,10 @@
 #include "SERI/CXmlTagReader.h"
 
+#include "SERI/CXMLENVElement.h"
 #include "SERI/SerialTrace.h"
 #include "BTI/ITypedReader.h"
 
 #include <cctype>
-#include <cstring>
 
 namespace SERI {
 
@@ -18,11 +18,6 @@ bool isSpace(char c)
 bool isTagChar(char c)
 {
     return c == '<' || c == '-' || c == '/' || c == '=' || c == '>' || c == '!' || c == '?' || c == '"';
-}
-
-char toLower(char c)
-{
-    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
 }
 
 char toUpper(char c)
@@ -40,20 +35,6 @@ const std::string* CXmlTagReader::CStartTag::find(const char* upperName) const
         }
     }
     return nullptr;
-}
-
-bool CXmlTagReader::namesMatch(const std::string& found, const char* expected)
-{
-    const std::size_t length = std::strlen(expected);
-    if (found.size() != length) {
-        return false;
-    }
-    for (std::size_t i = 0; i < length; ++i) {
-        if (found[i] != expected[i] && toLower(found[i]) != toLower(expected[i])) {
-            return false;
-        }
-    }
-    return true;
 }
 
 bool CXmlTagReader::nextChar(char& c)
@@ -214,7 +195,7 @@ CXmlTagReader::Result CXmlTagReader::readStartTag(const char* name, CStartTag& t
     if (!readTagName(found)) {
         return Result::kEndOfInput;
     }
-    if (!namesMatch(found, name)) {
+    if (!CXMLENVElement::namesMatch(found, name)) {
         return Result::kMismatch;
     }
     std::string token;
@@ -280,7 +261,7 @@ CXmlTagReader::Result CXmlTagReader::readEndTag(const char* name)
     if (!readToken(token)) {
         return Result::kEndOfInput;
     }
-    if (!namesMatch(token, name)) {
+    if (!CXMLENVElement::namesMatch(token, name)) {
         return bad("end tag " + token + " in place of " + name);
     }
     if (!readToken(token)) {

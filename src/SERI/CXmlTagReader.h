@@ -12,8 +12,9 @@ class ITypedReader;
 
 namespace SERI {
 
-// Element names match exactly, or with the same length ignoring case;
-// element attribute names are kept in upper case, so "type" is "TYPE".
+// Element names match as in the XML file dialect (`CXMLENVElement::namesMatch`):
+// exactly, or with the same length ignoring case; element attribute names are
+// kept in upper case, so "type" is "TYPE".
 // Comments ("<!-- ... -->") are recognised only in front of a start tag.
 // Nothing here asserts: every tag that does not fit is a result the streamer
 // turns into a format or read error.
@@ -44,8 +45,6 @@ public:
     Result readStartTag(const char* name, CStartTag& tag);
     Result readEndTag(const char* name);
     const std::string& getProblem() const { return m_problem; }
-
-    static bool namesMatch(const std::string& found, const char* expected);
 
 private:
     // Comments in front of a start tag; an unfinished one stops the skipping.

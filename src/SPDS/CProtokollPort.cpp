@@ -36,11 +36,6 @@ void CProtokollPort::createWriter(MMU::CRcPtr<BTI::ITypedWriter>& writer)
     writer.reset(new CSpdWriter(getId(), getCallback(), m_sender));
 }
 
-OMProtected& CProtokollPort::getProtected()
-{
-    return m_lock;
-}
-
 void CProtokollPort::deliverFragment(bool last, const std::string& bytes)
 {
     {

@@ -24,7 +24,6 @@ public:
 
     void receive(MMU::CRcPtr<BTI::ITypedReader>& reader) override;
     void createWriter(MMU::CRcPtr<BTI::ITypedWriter>& writer) override;
-    virtual OMProtected& getProtected();
 
     // One datagram's payload: appended to the message being put together
     // (or starting one); with `last` the message is complete, queued, and the

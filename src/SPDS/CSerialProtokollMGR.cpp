@@ -149,7 +149,9 @@ void CSerialProtokollMGR::protokollReceived()
     }
     std::int32_t command = 0;
     message->readLong(command);
-    if (!message->isGood() && message->getPosition() != 4) {
+    // Reading the last byte leaves the reader not good, so the position
+    // tells whether the long was there.
+    if (message->getPosition() != 4) {
         traceSpd(TCSI::kWarning, "Control message without a command ignored");
         return;
     }

@@ -62,12 +62,12 @@ public:
     void protokollReceived() override;
     void protokollSent() override;
 
-    // The create step's work once the byte channel is found: the contexts on
-    // `channel`, on `thread`.
-    void buildContexts(IOPI::ICommunicationChannel* channel, OMThread* thread);
     bool isHostAnnounced() const { return m_hostAnnounced.load(); }
 
 private:
+    // The create step's work once the byte channel is found: the contexts on
+    // `channel`, on `thread`.
+    void buildContexts(IOPI::ICommunicationChannel* channel, OMThread* thread);
     // Sends "command, id" on channel 0 once the host said it is ready.
     void announce(std::int32_t command, std::uint8_t channelId);
     void answerCheck();

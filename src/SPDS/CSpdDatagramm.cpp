@@ -15,12 +15,11 @@ CSpdDatagramm::CSpdDatagramm(std::int32_t channelId, std::string payload, SPDI::
 {
 }
 
-bool CSpdDatagramm::buildFirstFragment()
+void CSpdDatagramm::buildFirstFragment()
 {
     m_offset = 0;
     m_lastBuilt = false;
     buildNextFragment();
-    return true;
 }
 
 bool CSpdDatagramm::buildNextFragment()

@@ -26,16 +26,13 @@ public:
     CSpdDatagramm& operator=(const CSpdDatagramm&) = delete;
 
     // Starts again at the beginning of the payload and builds the first datagram.
-    bool buildFirstFragment();
+    void buildFirstFragment();
     // Builds the next datagram into the fragment; false once the last one was built.
     bool buildNextFragment();
 
     // The datagram built last: header and piece of the payload.
     const std::string& getFragment() const { return m_fragment; }
-    const std::string& getPayload() const { return m_payload; }
-    std::int32_t getChannelId() const { return m_channelId; }
     SPDI::IProtokollCB* getCallback() const { return m_callback; }
-    bool isLastBuilt() const { return m_lastBuilt; }
 
     // Free blocks of the pool.
     static std::uint32_t getFreeCount();

@@ -74,12 +74,11 @@ void CSubSystemList::resolveRelation(SYMI::ISubSystemMGR* usedManager)
         !VXK_CHECK(usedManager != current->getManager(), "CSubSystemList", 139)) {
         return;
     }
-    renumber();
     const auto used = findRunner(usedManager);
     if (!VXK_CHECK(used != m_runners.end(), "CSubSystemList", 195)) {
         return;
     }
-    if (current->getPosition() >= (*used)->getPosition()) {
+    if (!isBehindCurrent(used)) {
         return;
     }
     if (!VXK_CHECK(!(*used)->isRelationsResolved(), "CSubSystemList", 153)) {
@@ -125,14 +124,6 @@ std::vector<SYMI::ISubSystemMGR*> CSubSystemList::getManagers() const
     return managers;
 }
 
-void CSubSystemList::renumber()
-{
-    std::int32_t position = 0;
-    for (const auto& runner : m_runners) {
-        runner->setPosition(position++);
-    }
-}
-
 CSubSystemList::Runners::iterator CSubSystemList::findRunner(const SYMI::ISubSystemMGR* manager)
 {
     for (auto it = m_runners.begin(); it != m_runners.end(); ++it) {
@@ -141,6 +132,19 @@ CSubSystemList::Runners::iterator CSubSystemList::findRunner(const SYMI::ISubSys
         }
     }
     return m_runners.end();
+}
+
+bool CSubSystemList::isBehindCurrent(Runners::const_iterator runner) const
+{
+    if (m_current == m_runners.end()) {
+        return false;
+    }
+    for (auto it = std::next(Runners::const_iterator(m_current)); it != m_runners.end(); ++it) {
+        if (it == runner) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace SYM

@@ -58,8 +58,9 @@ public:
 private:
     using Runners = std::list<std::unique_ptr<CSubSystemRunner>>;
 
-    void renumber();
     Runners::iterator findRunner(const SYMI::ISubSystemMGR* manager);
+    // True when `runner` lies behind the current runner.
+    bool isBehindCurrent(Runners::const_iterator runner) const;
 
     Runners m_runners;
     Runners::iterator m_current;

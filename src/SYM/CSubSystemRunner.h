@@ -61,8 +61,6 @@ public:
     SYMI::ISubSystemMGR* getManager() const { return m_manager; }
     bool isRelationsResolved() const { return m_relationsResolved; }
     void setRelationsResolved() { m_relationsResolved = true; }
-    std::int32_t getPosition() const { return m_position; }
-    void setPosition(std::int32_t position) { m_position = position; }
 
 protected:
     const char* getReactiveName() const override { return "CSubSystemRunner"; }
@@ -114,7 +112,6 @@ private:
     bool m_relationsResolved{false};
     std::string m_pendingStepName;
     std::unique_ptr<THMI::CTHMThreadPriorityBooster> m_booster;
-    std::int32_t m_position{0};
     SYMI::ISubSystemMGR* m_manager{nullptr};
     SYMI::IManagerCB* m_waiter{nullptr};
     std::atomic<std::uint64_t> m_stepStart{0};

@@ -43,9 +43,7 @@ std::uint64_t now()
 
 void traceAt(std::int32_t level, std::int32_t kind, const std::string& text)
 {
-    if (TCSI::isTraceLevelEnabled(TCSI::Channel::SYM, level)) {
-        TCSI::trace(TCSI::Channel::SYM, level, kind, text);
-    }
+    TCSI::trace(TCSI::Channel::SYM, level, kind, text);
 }
 
 }  // namespace
@@ -94,7 +92,7 @@ void CSystemMGR::waitForTermination()
 
 CSystemMGR::CSystemMGR()
     : OMReactive(nullptr),
-      m_version(kProgramName, 38, 1, 40, kRevision),
+      m_version(BTI::programVersion()),
       m_waitOnFirstSubSystemRegister(*this, getRootState()),
       m_waitOnSubSystemRegister(*this, getRootState()),
       m_fatalErrorOccured(*this, getRootState()),
@@ -137,15 +135,14 @@ void CSystemMGR::registerSubSystem(SYMI::ISubSystemMGR* manager)
     if (!VXK_CHECK(manager != nullptr, "CSystemMGR", 146)) {
         return;
     }
-    m_registeredNames[manager->getName()] = true;
+    m_registeredNames.insert(manager->getName());
     generate(new evSYMRegisterSubSystem(manager), 151);
 }
 
 bool CSystemMGR::isSubSystemRegistered(const std::string& name)
 {
     OMResourceGuard guard(m_namesLock);
-    const auto found = m_registeredNames.find(name);
-    return found != m_registeredNames.end() && found->second;
+    return m_registeredNames.contains(name);
 }
 
 void CSystemMGR::resolveRelation(SYMI::ISubSystemMGR* usedManager)

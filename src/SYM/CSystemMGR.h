@@ -29,8 +29,8 @@
 
 #include <atomic>
 #include <cstdint>
-#include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 class OMOSEventFlag;
@@ -46,8 +46,6 @@ namespace SYM {
 class CSystemMGR : public OMReactive, public SYMI::IManagerCB, public SYMI::ISystemMGR {
 public:
     static constexpr const char* kThreadName = "SYM";
-    static constexpr const char* kProgramName = "SimulatorVelmoraQ71";
-    static constexpr std::int32_t kRevision = 55331;
 
     // Asserts when an instance exists. Makes the termination event flag, the
     // manager on the framework's main thread, and starts its behaviour.
@@ -144,7 +142,7 @@ private:
     void generate(OMEvent* event, std::int32_t line);
 
     OMProtected m_namesLock;
-    std::map<std::string, bool> m_registeredNames;
+    std::set<std::string> m_registeredNames;
     std::uint64_t m_phaseStart{0};
     std::atomic<std::uint64_t> m_lastCompletion{0};
     std::int32_t m_runMode{0};

@@ -31,8 +31,7 @@ bool CObservableReactive::startBehavior()
 
 void CObservableReactive::writeTo(BTI::ITypedWriter& writer) const
 {
-    auto& self = const_cast<CObservableReactive&>(*this);
-    const OMState& root = self.getRootState();
+    const OMState& root = getRootState();
     if (root.getChildren().empty()) {
         return;
     }

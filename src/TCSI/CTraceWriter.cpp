@@ -169,9 +169,4 @@ std::int32_t CTraceWriter::writeRaw(const void* bytes, std::int32_t count)
     return destination.writeRaw(bytes, count);
 }
 
-std::int32_t CTraceWriter::writeRawBytes(const void* bytes, std::int32_t count)
-{
-    return writeRaw(bytes, count);
-}
-
 }  // namespace TCSI

@@ -50,9 +50,8 @@ public:
     ITypedWriter& writeChar(char value) override;
     ITypedWriter& writeBool(bool value) override;
     void setWritePosition(std::int32_t position) override;
-    // Tag 1, the count as a long, then the bytes.
+    // Tag 1, the count as a long, then the bytes (`writeRawBytes` too).
     std::int32_t writeRaw(const void* bytes, std::int32_t count) override;
-    std::int32_t writeRawBytes(const void* bytes, std::int32_t count) override;
 
 private:
     void writeHeader(std::uint32_t channelId, std::uint32_t threadId, std::int32_t level,

@@ -16,7 +16,7 @@ public:
     // Stops the window thread (shut-down).
     virtual void stop() = 0;
 
-    // Asserts when a holder is installed already or `holder` is null.
+    // Asserts when a holder is installed already.
     static void setInstance(IWinThread* holder);
     // The installed holder, or null.
     static IWinThread* getInstance();

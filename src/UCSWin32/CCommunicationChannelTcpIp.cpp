@@ -24,9 +24,7 @@ constexpr int kHelperPriority = 12;
 
 void trace(std::int32_t level, const std::string& text)
 {
-    if (TCSI::isTraceLevelEnabled(TCSI::Channel::UCSWin32, level)) {
-        TCSI::trace(TCSI::Channel::UCSWin32, level, TCSI::kDefault, text);
-    }
+    TCSI::trace(TCSI::Channel::UCSWin32, level, TCSI::kDefault, text);
 }
 
 }  // namespace

@@ -51,7 +51,6 @@ public:
     // unregisters the name.
     ~CCommunicationChannelTcpIp() override;
 
-    const std::string& getName() const { return m_name; }
     const std::string& getAddress() const { return m_settings.getAddress(); }
     std::uint16_t getPort() const { return m_settings.getPort(); }
     std::int32_t getState();

@@ -31,11 +31,6 @@ void CUCSWin32MGR::destroyInstance()
     g_instance = nullptr;
 }
 
-CUCSWin32MGR* CUCSWin32MGR::getInstance()
-{
-    return g_instance;
-}
-
 CUCSWin32MGR::CUCSWin32MGR()
 {
     m_channel = std::make_unique<CCommunicationChannelTcpIp>(CCommunicationChannelTcpIp::kChannelName,

@@ -15,12 +15,9 @@ public:
     // Asserts when there is none and when its channel is missing; deletes
     // the channel, then the holder.
     static void destroyInstance();
-    static CUCSWin32MGR* getInstance();
 
     CUCSWin32MGR(const CUCSWin32MGR&) = delete;
     CUCSWin32MGR& operator=(const CUCSWin32MGR&) = delete;
-
-    CCommunicationChannelTcpIp* getChannel() const { return m_channel.get(); }
 
 private:
     CUCSWin32MGR();

@@ -156,11 +156,12 @@ TEST(TraceWithController, traceRecord_rawBlocksAndFlush)
         TCSI::CTraceWriter record(7, 99, TCSI::kInfo, TCSI::kDefault,
                                   MMU::CRcPtr<BTI::ITypedWriter>(new frametest::CRecordingWriter(log)));
         record.writeRaw("ab", 2);
+        record.writeRawBytes("cde", 3);
         record.flush();  // not available on a record
     }
     const std::vector<std::string> expected = {
         "ULong:7", "UChar:4", "UChar:1", "ULong:99", "Char:4", "Text:3.007 ",
-        "Char:1", "Long:2", "Raw:ab", "Char:11", "End",
+        "Char:1", "Long:2", "Raw:ab", "Char:1", "Long:3", "Raw:cde", "Char:11", "End",
     };
     EXPECT_EQ(log, expected);
     ASSERT_EQ(controller.assertions.size(), 1u);

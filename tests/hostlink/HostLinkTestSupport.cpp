@@ -80,16 +80,6 @@ CTraceRecorder::~CTraceRecorder()
     TCSI::setTraceController(nullptr);
 }
 
-MMU::CRcPtr<BTI::ITypedWriter> CTraceRecorder::openLogToFileLine(const char* /*fileName*/)
-{
-    return MMU::CRcPtr<BTI::ITypedWriter>(new CLineWriter(*this));
-}
-
-MMU::CRcPtr<BTI::ITypedWriter> CTraceRecorder::openLogLine()
-{
-    return MMU::CRcPtr<BTI::ITypedWriter>(new CLineWriter(*this));
-}
-
 MMU::CRcPtr<BTI::ITypedWriter> CTraceRecorder::openTraceDestination()
 {
     return MMU::CRcPtr<BTI::ITypedWriter>(new CLineWriter(*this));
@@ -148,12 +138,6 @@ void CFakeChannel::setCompleteSendsAtOnce(bool atOnce)
     m_completeSendsAtOnce = atOnce;
 }
 
-void CFakeChannel::setOpenResult(bool result)
-{
-    OMResourceGuard guard(getLock());
-    m_openResult = result;
-}
-
 std::vector<std::string> CFakeChannel::takeSent()
 {
     OMResourceGuard guard(getLock());
@@ -199,7 +183,7 @@ void CFakeChannel::closeDevice()
 bool CFakeChannel::openDevice()
 {
     ++m_openCount;
-    return m_openResult;
+    return true;
 }
 
 void CFakeChannel::receiveFromDevice(std::uint8_t* buffer, std::int32_t length)

@@ -24,8 +24,6 @@ public:
     CTraceRecorder(const CTraceRecorder&) = delete;
     CTraceRecorder& operator=(const CTraceRecorder&) = delete;
 
-    MMU::CRcPtr<BTI::ITypedWriter> openLogToFileLine(const char* fileName) override;
-    MMU::CRcPtr<BTI::ITypedWriter> openLogLine() override;
     MMU::CRcPtr<BTI::ITypedWriter> openTraceDestination() override;
     bool isMonitorConnected() override { return true; }
 
@@ -59,7 +57,6 @@ public:
     // Completes the machine's pending send (when sends are not completed at once).
     void completeSend();
     void setCompleteSendsAtOnce(bool atOnce);
-    void setOpenResult(bool result);
 
     // Everything the machine sent, one entry per send request.
     std::vector<std::string> takeSent();
@@ -85,7 +82,6 @@ private:
     std::vector<std::string> m_sent;
     std::int32_t m_pendingSendLength{0};
     bool m_completeSendsAtOnce{true};
-    bool m_openResult{true};
     int m_openCount{0};
     int m_closeCount{0};
 };

@@ -79,6 +79,12 @@ TEST_F(OSFactoryTest, eventFlag_keepsASignalUntilAWaitTakesIt_orAReset) {
     EXPECT_TRUE(flag->wait());
 }
 
+TEST_F(OSFactoryTest, delay_onTheThreadDrivingTheManualClock_returnsAtOnce) {
+    // Time stands still until this thread advances it: waiting would never end.
+    OMOSFactory::instance()->delayCurrentThread(30);
+    EXPECT_EQ(OMClock::nowMillis(), 0u);
+}
+
 TEST_F(OSFactoryTest, delay_endsWhenTheManualClockPassesIt) {
     TestMachine machine;
     TestState idle(machine.getRootState(), "Idle", machine.recorder);

@@ -1,6 +1,7 @@
 // Parameter messages: the current-value table, delivery by id to listeners and servers, the senders' forms and the requests without an id.
 #include "ParamMsgFixture.h"
 
+#include "MSGI/CMsgRef.h"
 #include "MSGI/IMsgChannel.h"
 #include "MSGI/IMsgFactory.h"
 #include "MSGI/MessageDelivery.h"
@@ -12,6 +13,8 @@
 #include "PARI/CMsgPARSaveParameterSettings.h"
 #include "PARI/CReadParamSet.h"
 #include "PARI/MessageCreators.h"
+#include "SERI/CBinaryBufferWriter.h"
+#include "SERI/CObj2ByteStream.h"
 #include "TCSI/TraceTypes.h"
 
 #include <gtest/gtest.h>
@@ -422,6 +425,25 @@ TEST_F(ParamMessagesTest, messagesMadeByNameWithoutParameter_areRefusedWithoutAs
     EXPECT_EQ(countErrors("without a parameter"), 2U);
     EXPECT_TRUE(listener->ids().empty());
     destroyOn(m_owner, listener);
+}
+
+TEST_F(ParamMessagesTest, messagesMadeByNameWithoutParameter_areWrittenWithoutAssertion)
+{
+    PARI::registerMessageCreators();
+    for (const char* name : {"CMsgPARParameterChanged", "CMsgPARChangeParameter"}) {
+        SCOPED_TRACE(name);
+        const MSGI::CMsgRef message(MSGI::IMsgFactory::getInstance()->createMessage(name));
+        ASSERT_TRUE(message);
+        std::string bytes;
+        {
+            SERI::CBinaryBufferWriter writer(bytes);
+            SERI::CObj2ByteStream out(writer);
+            out.streamComplexType(const_cast<MSGI::IMessage&>(*message));
+            out.flush();
+        }
+        EXPECT_NE(bytes.find("Parameter"), std::string::npos);
+        EXPECT_EQ(m_trace.getAssertions().size(), 0U);
+    }
 }
 
 TEST_F(ParamMessagesTest, sendLines_nameTheParameterAndItsValues)

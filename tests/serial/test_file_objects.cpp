@@ -41,10 +41,14 @@ public:
     std::int32_t read(void* buffer, std::int32_t count) override
     {
         ++reads;
+        if (m_position < m_readEnd) {
+            ++backwardReads;
+        }
         const std::size_t left = m_bytes.size() - std::min(m_position, m_bytes.size());
         const std::size_t done = std::min(left, static_cast<std::size_t>(std::max(count, 0)));
         std::memcpy(buffer, m_bytes.data() + m_position, done);
         m_position += done;
+        m_readEnd = m_position;
         m_good = done == static_cast<std::size_t>(count);
         return static_cast<std::int32_t>(done);
     }
@@ -56,10 +60,13 @@ public:
     }
 
     inline static int reads = 0;
+    // Reads that began before the end of the previous one.
+    inline static int backwardReads = 0;
 
 private:
     std::string m_bytes;
     std::size_t m_position{0};
+    std::size_t m_readEnd{0};
     bool m_good{true};
 };
 
@@ -418,6 +425,52 @@ TEST_F(FileObjects, binaryReader_largeRawBlocksGoStraightFromTheFile)
     std::memcpy(&expected, bytes.data() + 18001, 4);
     EXPECT_EQ(value, expected);
     EXPECT_LE(CMemoryFile::reads, 4);
+}
+
+// Values, strings and blocks that cross the window's end never make the file
+// read again what the window held: a compressed archive member, which can
+// only stream forward, is then not unpacked a second time.
+TEST_F(FileObjects, binaryReader_readsTheFileFrontToBack)
+{
+    std::string bytes;
+    {
+        CBinaryBufferWriter writer(bytes);
+        for (std::int32_t i = 0; i < 4000; ++i) {
+            writer.writeULong(static_cast<std::uint32_t>(i)).writeUChar(static_cast<std::uint8_t>(i));
+            if (i % 700 == 0) {
+                writer.writeString(std::string(static_cast<std::size_t>(i % 5000 + 3), 'k'));
+                writer.writeByteArray(BTI::CByteArray(static_cast<std::uint32_t>(9000 + i)));
+            }
+        }
+    }
+    CMemoryFile::backwardReads = 0;
+    CBinaryReader file(MMU::CRcPtr<FSAI::IReader>(new CMemoryFile(bytes)));
+    for (std::int32_t i = 0; i < 4000; ++i) {
+        std::uint32_t number = 0;
+        std::uint8_t low = 0;
+        file.readULong(number).readUChar(low);
+        ASSERT_EQ(number, static_cast<std::uint32_t>(i));
+        ASSERT_EQ(low, static_cast<std::uint8_t>(i));
+        if (i % 700 == 0) {
+            std::string text;
+            BTI::CByteArray array;
+            file.readString(text).readByteArray(array);
+            ASSERT_EQ(text.size(), static_cast<std::size_t>(i % 5000 + 3));
+            ASSERT_EQ(array.getSize(), static_cast<std::uint32_t>(9000 + i));
+        }
+    }
+    EXPECT_TRUE(file.isAtEnd());
+    EXPECT_EQ(CMemoryFile::backwardReads, 0);
+
+    // A seek back inside the window is served from it as well.
+    CMemoryFile::backwardReads = 0;
+    CBinaryReader again(MMU::CRcPtr<FSAI::IReader>(new CMemoryFile(bytes)));
+    std::uint32_t first = 7;
+    again.readULong(first);
+    again.seek(0);
+    again.readULong(first);
+    EXPECT_EQ(first, 0U);
+    EXPECT_EQ(CMemoryFile::backwardReads, 0);
 }
 
 class CGlobalTypeA : public CXYPositionMm {

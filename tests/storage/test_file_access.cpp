@@ -96,6 +96,53 @@ TEST_F(FileAccess, aReader_isNotGoodOnceItRunsIntoTheEnd)
     EXPECT_EQ(std::string(bytes, 4), "cdef");
 }
 
+TEST_F(FileAccess, seekOrigins_ofReadersAndWriters)
+{
+    const struct {
+        std::int32_t offset;
+        std::int32_t origin;
+        bool moves;
+        std::int32_t position;
+    } cases[] = {
+        {4, FSAI::kSeekFromStart, true, 4},
+        {-1, FSAI::kSeekFromCurrent, true, 1},
+        {-2, FSAI::kSeekFromEnd, true, 4},
+        {1, 3, false, 2},
+        {1, -1, false, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "origin " << c.origin << " offset " << c.offset);
+        std::unique_ptr<FSAI::IReader> reader(m_files->createReader("abcdef.txt"));
+        ASSERT_EQ(reader->seek(2, FSAI::kSeekFromStart), 0);
+        EXPECT_EQ(reader->seek(c.offset, c.origin), c.moves ? 0 : -1);
+        EXPECT_EQ(reader->isGood(), c.moves);
+        EXPECT_EQ(reader->tell(), c.position);
+
+        std::unique_ptr<FSAI::IWriter> writer(m_files->createWriter("abcdef.txt", false));
+        ASSERT_TRUE(writer->seek(2, FSAI::kSeekFromStart));
+        EXPECT_EQ(writer->seek(c.offset, c.origin), c.moves);
+        EXPECT_EQ(writer->isGood(), c.moves);
+        EXPECT_EQ(writer->tell(), c.position);
+    }
+    EXPECT_EQ(readFile(m_data + "/abcdef.txt"), "abcdef");
+}
+
+// Positions are 32 bits wide: the end of a larger file cannot be told, and
+// the reader says so instead of answering a cut-off number.
+TEST_F(FileAccess, theEndOfAFileBeyond2GiB_cannotBeTold)
+{
+    const std::string path = m_data + "/huge.bin";
+    writeFile(path, "x");
+    ASSERT_EQ(::truncate(path.c_str(), 3LL * 1024 * 1024 * 1024), 0);
+    std::unique_ptr<FSAI::IReader> reader(m_files->createReader("huge.bin"));
+    ASSERT_TRUE(reader->isGood());
+    EXPECT_EQ(reader->seek(0, FSAI::kSeekFromEnd), 0);
+    EXPECT_EQ(reader->tell(), -1);
+    EXPECT_FALSE(reader->isGood());
+    EXPECT_EQ(reader->seek(1, FSAI::kSeekFromStart), 0);
+    EXPECT_EQ(reader->tell(), 1);
+}
+
 TEST_F(FileAccess, whatCannotBeOpened_givesAReaderOrWriterThatIsNotGood)
 {
     for (const char* path : {"missing.txt", "PC_CARD", "..\\outside\\secret.txt", "C:\\abcdef.txt", "/etc/passwd"}) {

@@ -4,6 +4,7 @@
 A source in src/<NS>/ may include headers of its own folder, of any interface
 namespace (a folder whose name ends in "I", such as SWCI or BTI), of the
 shared memory layer MMU and of the platform layers. app/ may include anything.
+CSI, the command-script interpreter, ends in "I" but is an implementation.
 Prints every offending include and exits 1 when there is one.
 """
 import pathlib
@@ -12,11 +13,14 @@ import sys
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 SHARED = {"MMU", "oxf", "os", "kit", "window"}
+IMPLEMENTATIONS_ENDING_IN_I = {"CSI"}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"/]+)/[^"]+"', re.M)
 
 
 def allowed(own: str, target: str) -> bool:
-    return target == own or target.endswith("I") or target in SHARED
+    if target == own or target in SHARED:
+        return True
+    return target.endswith("I") and target not in IMPLEMENTATIONS_ENDING_IN_I
 
 
 def main() -> int:

@@ -30,9 +30,12 @@ for name in "${names[@]}"; do targets+=("fuzz_$name"); done
 ninja -C "$build" "${targets[@]}"
 
 mkdir -p "$build/artifacts"
+# -close_fd_mask=1: the console trace lines of channels made after the fuzz
+# environment switched the levels off would only slow the run; a crash's
+# report is on standard error.
 for name in "${names[@]}"; do
   mkdir -p "$build/corpus/$name"
   echo "== fuzz_$name for ${seconds}s"
-  "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -print_final_stats=1 \
+  "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -print_final_stats=1 -close_fd_mask=1 \
     -artifact_prefix="$build/artifacts/$name-" "$build/corpus/$name" "$root/fuzz/corpus/$name"
 done

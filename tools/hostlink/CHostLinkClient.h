@@ -28,7 +28,6 @@ public:
     // with the reason in `error`.
     bool connect(const std::string& address, std::uint16_t port, int timeoutMs, std::string& error);
     void close();
-    bool isConnected() const { return m_socket >= 0; }
     // The machine closed the connection (or it failed) while we read or wrote.
     bool isClosedByPeer() const { return m_closedByPeer; }
 

@@ -32,7 +32,7 @@ constexpr const char* kUsage =
     "  message CH HEX         a message of the given bytes (cut into datagrams)\n"
     "  datagram CH LAST HEX   one datagram; LAST is 0 or 1\n"
     "  raw HEX                bytes sent as they are\n"
-    "  wait MS                print what arrives for MS milliseconds\n"
+    "  wait MS                print what arrives until nothing came for MS milliseconds\n"
     "\n"
     "output: one line per datagram (or message):\n"
     "  datagram channel=0 flag=0 last=1 length=8 payload=0100000000000000\n"

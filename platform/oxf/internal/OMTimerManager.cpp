@@ -175,11 +175,6 @@ bool OMTimerManager::takeFired(OMTimeoutHandle handle) {
     return wanted;
 }
 
-std::uint64_t OMTimerManager::getTickCount() const {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_tickCount;
-}
-
 std::size_t OMTimerManager::getPendingCount() const {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_used;

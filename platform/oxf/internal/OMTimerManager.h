@@ -37,9 +37,6 @@ public:
     // wanted (expired, not cancelled). Frees the entry either way.
     bool takeFired(OMTimeoutHandle handle);
 
-    std::uint32_t getTickMs() const { return m_tickMs; }
-    std::uint64_t getTickCount() const;
-    std::size_t getCapacity() const { return m_capacity; }
     std::size_t getPendingCount() const;
     // The lowest number of free entries seen since construction.
     std::size_t getLowWater() const;

@@ -483,7 +483,57 @@ public:
     COtherRef link;
 };
 
+// A reference whose target belongs to the referring object (as a parameter
+// set packer's set does): it is never the reference's to delete.
+class COwnedRef : public SERI::IReference {
+public:
+    explicit COwnedRef(CConfigObject& target) : IReference("COwnedRef", "OTHER"), m_owned(&target) {}
+    SERI::IComplexType* createTarget() override { return m_owned; }
+    void deleteTarget() override {}
+
+private:
+    CConfigObject* m_owned{nullptr};
+};
+
+class COwningConfig : public SERI::IComplexType {
+public:
+    explicit COwningConfig(std::uint16_t objectId) : m_objectId(objectId) {}
+
+    const char* getClassName() const override { return "CFG"; }
+    void describe(SERI::ISerContext& context) override
+    {
+        context.streamComplexAttribute(SERI::CComplexAttribute("Link", link));
+    }
+    std::uint16_t getObjectId() const override { return m_objectId; }
+    void setObjectId(std::uint16_t objectId) override { m_objectId = objectId; }
+
+    std::uint16_t m_objectId{0};
+    CConfigObject owned{"OTHER", 7};
+    COwnedRef link{owned};
+};
+
 }  // namespace
+
+// The record names an object of "OTHER" that is not stored: the failed load
+// of the target leaves the object the reference handed out to its owner.
+TEST_F(StorageHandler, loadObject_referencedObjectMissing_targetStaysWithItsOwner)
+{
+    writeStandardCatalog();
+    startHandler();
+    {
+        COwningConfig owner(1);
+        owner.link.setTarget(&owner.owned);
+        PLAI::CAccessSynch stored;
+        m_handler->storeObject(&owner, &stored);
+        stored.wait();
+        ASSERT_TRUE(stored.isSuccess());
+    }
+    COwningConfig read(1);
+    read.owned.label = "mine";
+    m_handler->loadObject(&read);
+    EXPECT_EQ(read.owned.label, "mine");
+    EXPECT_EQ(read.owned.getObjectId(), 7);
+}
 
 TEST_F(StorageHandler, xchangeObject_storesTheReferencedObjectsThroughTheirClass)
 {

@@ -24,8 +24,6 @@ public:
     void setPriority(int priority) override { m_priority = priority; }
     int getPriority() const override { return m_priority; }
 
-    std::size_t getStackSize() const { return m_stackSize; }
-
 private:
     // What the running thread shares with this object; it outlives the object
     // when the thread's function deletes it.
