@@ -78,8 +78,7 @@ namespace {
 
 // Constructs a subsystem manager, gives it its thread and installs it
 // through its interface's setter, which registers it with the system manager.
-template <typename Manager, typename Interface>
-void createSubSystem(void (*setInstance)(Interface*))
+template <typename Manager, typename Interface> void createSubSystem(void (*setInstance)(Interface*))
 {
     auto* manager = new Manager();
     THM::CThreadMGR::getInstance()->registerOwner(manager);

@@ -17,36 +17,36 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     reader.readUChar(plan);
     for (int step = 0; step < 64 && reader.isGood() && !reader.isAtEnd(); ++step) {
         switch ((plan + step) % 6) {
-            case 0: {
-                std::string text;
-                reader.readString(text);
-                break;
-            }
-            case 1: {
-                BTI::CByteArray bytes;
-                reader.readByteArray(bytes);
-                break;
-            }
-            case 2: {
-                double value = 0;
-                reader.readDouble(value);
-                break;
-            }
-            case 3: {
-                bool value = false;
-                reader.readBool(value);
-                break;
-            }
-            case 4: {
-                char raw[37];
-                reader.readRaw(raw, sizeof raw);
-                break;
-            }
-            default: {
-                std::uint32_t value = 0;
-                reader.readULong(value);
-                break;
-            }
+        case 0: {
+            std::string text;
+            reader.readString(text);
+            break;
+        }
+        case 1: {
+            BTI::CByteArray bytes;
+            reader.readByteArray(bytes);
+            break;
+        }
+        case 2: {
+            double value = 0;
+            reader.readDouble(value);
+            break;
+        }
+        case 3: {
+            bool value = false;
+            reader.readBool(value);
+            break;
+        }
+        case 4: {
+            char raw[37];
+            reader.readRaw(raw, sizeof raw);
+            break;
+        }
+        default: {
+            std::uint32_t value = 0;
+            reader.readULong(value);
+            break;
+        }
         }
     }
     return 0;

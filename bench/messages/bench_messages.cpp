@@ -69,8 +69,7 @@ CBenchSystem& getSystem()
 void sendBatch(MSGI::CMsgValue::CMsgValueSender& sender, benchsupport::CLatencyLog& log, std::uint64_t count)
 {
     std::uint64_t sent = 0;
-    benchsupport::sendWindowed(log, count, kWindow,
-                               [&] { sender.sendMsgValue("n", static_cast<double>(sent++)); });
+    benchsupport::sendWindowed(log, count, kWindow, [&] { sender.sendMsgValue("n", static_cast<double>(sent++)); });
 }
 
 void BM_SendToReceiverThread(benchmark::State& state)

@@ -95,9 +95,9 @@ public:
         paramstest::CMemoryPersistence::install();
         m_ownerRunner->runAndWait([this] {
             m_published = std::make_unique<PARI::CPublicParamSetPacker>("BENCH");
-            m_published->getPacker().getSet().insertParameter(PARI::CParameterRef(
-                new PARI::CParameter(kParameterId, new PARI::CVariant(std::int32_t{0}), new PARI::CVariant(std::int32_t{0}),
-                                     new PARI::CVariant(std::numeric_limits<std::int32_t>::max()))));
+            m_published->getPacker().getSet().insertParameter(PARI::CParameterRef(new PARI::CParameter(
+                kParameterId, new PARI::CVariant(std::int32_t{0}), new PARI::CVariant(std::int32_t{0}),
+                new PARI::CVariant(std::numeric_limits<std::int32_t>::max()))));
             m_published->loadAndPublish();
         });
         m_listenerRunner->runAndWait([this] { m_listener = std::make_unique<CListener>(); });

@@ -59,7 +59,7 @@ bool readWhole(int fd, std::string& text)
     }
 }
 
-} // namespace
+}  // namespace
 
 namespace os {
 
@@ -77,7 +77,7 @@ CSettingsFile::CLock::CLock(CSettingsFile& file, bool forWriting) : m_file(file)
             return;
         }
     }
-    struct stat lockInfo{};
+    struct stat lockInfo {};
     if (m_file.m_lockFd >= 0 && ::fstat(m_file.m_lockFd, &lockInfo) == 0 && lockInfo.st_nlink == 0) {
         // The folder was removed under us; a lock on the old file would exclude nobody.
         ::close(m_file.m_lockFd);
@@ -115,7 +115,9 @@ bool CSettingsFile::CLock::mayWrite() const
     return m_flocked || m_file.m_lockDepth > 1;
 }
 
-CSettingsFile::CSettingsFile(std::string path) : m_path(std::move(path)) {}
+CSettingsFile::CSettingsFile(std::string path) : m_path(std::move(path))
+{
+}
 
 CSettingsFile::~CSettingsFile()
 {
@@ -127,7 +129,7 @@ CSettingsFile::~CSettingsFile()
 
 void CSettingsFile::refresh(SettingsTree& tree)
 {
-    struct stat info{};
+    struct stat info {};
     if (::stat(m_path.c_str(), &info) != 0) {
         const int error = errno;
         forgetFile();
@@ -139,8 +141,8 @@ void CSettingsFile::refresh(SettingsTree& tree)
         }
         return;
     }
-    if (m_heldFd >= 0 && info.st_dev == m_heldDev && info.st_ino == m_heldIno && info.st_size == m_heldSize
-        && mtimeNs(info) == m_heldMtimeNs) {
+    if (m_heldFd >= 0 && info.st_dev == m_heldDev && info.st_ino == m_heldIno && info.st_size == m_heldSize &&
+        mtimeNs(info) == m_heldMtimeNs) {
         return;
     }
     forgetFile();
@@ -176,8 +178,8 @@ void CSettingsFile::refresh(SettingsTree& tree)
     if (m_writable) {
         report("is damaged (" + why + "); kept as " + keptAs + ", starting with empty settings");
     } else {
-        report("is damaged (" + why + ") and cannot be kept aside (" + errorText(errno)
-               + "); settings stay empty and unchanged");
+        report("is damaged (" + why + ") and cannot be kept aside (" + errorText(errno) +
+               "); settings stay empty and unchanged");
     }
 }
 
@@ -203,7 +205,7 @@ bool CSettingsFile::keepDamagedFile(std::string& keptAs)
 {
     for (int copy = 0; copy < kMaxDamagedCopies; ++copy) {
         keptAs = m_path + ".damaged" + (copy == 0 ? std::string() : "." + std::to_string(copy));
-        struct stat info{};
+        struct stat info {};
         if (::lstat(keptAs.c_str(), &info) == 0) {
             continue;
         }
@@ -218,7 +220,7 @@ bool CSettingsFile::keepDamagedFile(std::string& keptAs)
 
 void CSettingsFile::holdFile(int fd)
 {
-    struct stat info{};
+    struct stat info {};
     if (fd < 0 || ::fstat(fd, &info) != 0) {
         if (fd >= 0) {
             ::close(fd);
@@ -252,4 +254,4 @@ void CSettingsFile::report(const std::string& problem)
     std::fprintf(stderr, "Error: settings store %s %s\n", m_path.c_str(), problem.c_str());
 }
 
-} // namespace os
+}  // namespace os

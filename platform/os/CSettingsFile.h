@@ -70,4 +70,4 @@ private:
     std::string m_lastProblem{};
 };
 
-} // namespace os
+}  // namespace os

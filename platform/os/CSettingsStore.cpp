@@ -16,8 +16,8 @@ std::string homeFromPasswd()
     passwd entry{};
     passwd* found = nullptr;
     char buf[4096];
-    if (::getpwuid_r(::getuid(), &entry, buf, sizeof buf, &found) == 0 && found != nullptr
-        && found->pw_dir != nullptr) {
+    if (::getpwuid_r(::getuid(), &entry, buf, sizeof buf, &found) == 0 && found != nullptr &&
+        found->pw_dir != nullptr) {
         return found->pw_dir;
     }
     return {};
@@ -27,8 +27,7 @@ std::string homeFromPasswd()
 std::string displayPath(const os::SettingsTree& tree, const std::string& path)
 {
     const std::string folded = os::foldCase(path);
-    for (std::size_t end = path.size(); end != std::string::npos && end > 0;
-         end = path.rfind('\\', end - 1)) {
+    for (std::size_t end = path.size(); end != std::string::npos && end > 0; end = path.rfind('\\', end - 1)) {
         const std::string prefix = folded.substr(0, end);
         auto it = tree.find(prefix);
         if (it == tree.end()) {
@@ -50,11 +49,13 @@ bool hasKeyOrBelow(const os::SettingsTree& tree, const std::string& folded)
     return tree.contains(folded) || (below != tree.end() && below->first.starts_with(folded + '\\'));
 }
 
-} // namespace
+}  // namespace
 
 namespace os {
 
-CSettingsStore::CSettingsStore(std::string filePath) : m_file(std::move(filePath)) {}
+CSettingsStore::CSettingsStore(std::string filePath) : m_file(std::move(filePath))
+{
+}
 
 CSettingsStore::~CSettingsStore() = default;
 
@@ -176,7 +177,8 @@ bool CSettingsStore::writeValue(std::string_view key, std::string_view name, con
         if (!m_tree.contains(folded)) {
             m_tree[folded].path = displayPath(m_tree, *path);
         }
-        const auto [it, added] = m_tree[folded].values.try_emplace(foldCase(name), SettingsEntry{std::string(name), value});
+        const auto [it, added] =
+            m_tree[folded].values.try_emplace(foldCase(name), SettingsEntry{std::string(name), value});
         if (!added && it->second.value == value) {
             return Change::None;
         }
@@ -207,8 +209,8 @@ std::optional<std::uint32_t> CSettingsStore::readDword(std::string_view key, std
         return std::nullopt;
     }
     const std::vector<std::uint8_t>& b = value->bytes;
-    return static_cast<std::uint32_t>(b[0]) | static_cast<std::uint32_t>(b[1]) << 8
-        | static_cast<std::uint32_t>(b[2]) << 16 | static_cast<std::uint32_t>(b[3]) << 24;
+    return static_cast<std::uint32_t>(b[0]) | static_cast<std::uint32_t>(b[1]) << 8 |
+           static_cast<std::uint32_t>(b[2]) << 16 | static_cast<std::uint32_t>(b[3]) << 24;
 }
 
 bool CSettingsStore::writeDword(std::string_view key, std::string_view name, std::uint32_t value)
@@ -284,4 +286,4 @@ const SettingsEntry* CSettingsStore::findEntry(std::string_view key, std::string
     return valueIt == keyIt->second.values.end() ? nullptr : &valueIt->second;
 }
 
-} // namespace os
+}  // namespace os

@@ -69,4 +69,4 @@ private:
     SettingsTree m_tree{};
 };
 
-} // namespace os
+}  // namespace os

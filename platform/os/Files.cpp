@@ -32,7 +32,7 @@ bool writeAll(int fd, const std::uint8_t* data, std::size_t size)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 namespace os {
 
@@ -69,8 +69,7 @@ bool writeFileAtomically(const std::string& path, std::span<const std::uint8_t> 
 
 bool writeFileAtomically(const std::string& path, std::string_view text, mode_t mode)
 {
-    return writeFileAtomically(
-        path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), mode);
+    return writeFileAtomically(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), mode);
 }
 
 bool fsyncDirectory(const std::string& path)
@@ -87,4 +86,4 @@ bool fsyncDirectory(const std::string& path)
     return synced;
 }
 
-} // namespace os
+}  // namespace os

@@ -15,11 +15,10 @@ namespace os {
 // errno telling why; `path` then holds either its old or (only when the final folder sync
 // failed) its new content, never a part, and no temporary file is left.
 // `mode` gives the permission bits of the new file.
-bool writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
-                         mode_t mode = 0644);
+bool writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes, mode_t mode = 0644);
 bool writeFileAtomically(const std::string& path, std::string_view text, mode_t mode = 0644);
 
 // Makes the entries of folder `path` (a rename or a new file) durable. False with errno on failure.
 bool fsyncDirectory(const std::string& path);
 
-} // namespace os
+}  // namespace os

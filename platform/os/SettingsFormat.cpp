@@ -183,7 +183,7 @@ std::string decodeLine(std::string_view line, os::SettingsTree& tree, os::Settin
     return "unexpected line";
 }
 
-} // namespace
+}  // namespace
 
 namespace os {
 
@@ -290,4 +290,4 @@ bool decodeSettings(std::string_view text, SettingsTree& tree, std::string& erro
     return true;
 }
 
-} // namespace os
+}  // namespace os

@@ -47,4 +47,4 @@ std::string encodeSettings(const SettingsTree& tree);
 // Fills `tree` from `text`; on damage answers false and says where in `error` (tree then empty).
 bool decodeSettings(std::string_view text, SettingsTree& tree, std::string& error);
 
-} // namespace os
+}  // namespace os

@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::size_t kMaxThreadNameBytes = 15;
 
-} // namespace
+}  // namespace
 
 namespace os {
 
@@ -22,8 +22,7 @@ std::uint64_t monotonicMicros()
 {
     timespec now{};
     ::clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<std::uint64_t>(now.tv_sec) * 1000000U
-        + static_cast<std::uint64_t>(now.tv_nsec) / 1000U;
+    return static_cast<std::uint64_t>(now.tv_sec) * 1000000U + static_cast<std::uint64_t>(now.tv_nsec) / 1000U;
 }
 
 std::uint32_t currentThreadId()
@@ -82,4 +81,4 @@ std::string executableDirectory()
     return std::filesystem::path(exe).parent_path().string();
 }
 
-} // namespace os
+}  // namespace os

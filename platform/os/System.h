@@ -23,4 +23,4 @@ std::string kernelRelease();
 std::string executablePath();
 std::string executableDirectory();
 
-} // namespace os
+}  // namespace os

@@ -13,8 +13,7 @@
 class IOxfTickTimerFactory {
 public:
     virtual ~IOxfTickTimerFactory() = default;
-    virtual IOxfTickTimer* createTimer(std::uint32_t tickMs, IOxfTickTimer::Callback tick,
-                                       void* timerManager) = 0;
+    virtual IOxfTickTimer* createTimer(std::uint32_t tickMs, IOxfTickTimer::Callback tick, void* timerManager) = 0;
     // A timer without a time-out manager (not used by the framework).
     virtual IOxfTickTimer* createTimer(std::uint32_t tickMs) = 0;
 };

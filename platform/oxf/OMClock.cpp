@@ -12,7 +12,8 @@ namespace {
 std::atomic<bool> g_manual{false};
 std::atomic<std::uint32_t> g_driver{0};
 
-std::uint64_t realStart() {
+std::uint64_t realStart()
+{
     static const std::uint64_t start = PosixSystem::monotonicMicros();
     return start;
 }
@@ -22,28 +23,38 @@ std::uint64_t realStart() {
 
 }  // namespace
 
-std::uint64_t OMClock::nowMicros() {
+std::uint64_t OMClock::nowMicros()
+{
     if (g_manual.load()) {
         return OMManualClock::nowMicros();
     }
     return PosixSystem::monotonicMicros() - realStart();
 }
 
-void OMClock::useManual() {
+void OMClock::useManual()
+{
     OMManualClock::reset();
     g_driver = PosixSystem::currentThreadId();
     g_manual = true;
 }
 
-void OMClock::useReal() { g_manual = false; }
+void OMClock::useReal()
+{
+    g_manual = false;
+}
 
-bool OMClock::isManual() { return g_manual.load(); }
+bool OMClock::isManual()
+{
+    return g_manual.load();
+}
 
-bool OMClock::isDrivenByCallingThread() {
+bool OMClock::isDrivenByCallingThread()
+{
     return g_manual.load() && g_driver.load() == PosixSystem::currentThreadId();
 }
 
-void OMClock::advance(std::uint32_t ms) {
+void OMClock::advance(std::uint32_t ms)
+{
     if (!g_manual.load()) {
         OXF::reportError("OMClock: advance on the real clock ignored");
         return;
@@ -51,6 +62,7 @@ void OMClock::advance(std::uint32_t ms) {
     OMManualClock::advance(ms);
 }
 
-bool OMClock::runUntilIdle(std::uint32_t realLimitMs) {
+bool OMClock::runUntilIdle(std::uint32_t realLimitMs)
+{
     return OMActivity::waitUntilAllIdle(realLimitMs);
 }

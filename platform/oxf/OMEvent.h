@@ -12,8 +12,8 @@ using OMEventId = std::uint16_t;
 // to `OMLastUserEventId`.
 constexpr OMEventId OMFirstTriggeredOperationId = 31000;
 constexpr OMEventId OMLastUserEventId = 0xFFEF;
-constexpr OMEventId OMNullEventId = 0xFFFF;        // null transitions and completion
-constexpr OMEventId OMTimeoutEventId = 0xFFFE;     // a scheduled time-out expired
+constexpr OMEventId OMNullEventId = 0xFFFF;     // null transitions and completion
+constexpr OMEventId OMTimeoutEventId = 0xFFFE;  // a scheduled time-out expired
 static_assert(OMFirstTriggeredOperationId < OMLastUserEventId);
 
 class OMEvent {
@@ -36,9 +36,7 @@ public:
 
     bool isTimeout() const { return m_id == OMTimeoutEventId; }
     bool isNull() const { return m_id == OMNullEventId; }
-    bool isTriggeredOperation() const {
-        return m_id >= OMFirstTriggeredOperationId && m_id <= OMLastUserEventId;
-    }
+    bool isTriggeredOperation() const { return m_id >= OMFirstTriggeredOperationId && m_id <= OMLastUserEventId; }
     // The is-type-of test of the event classes: true for the class's own id.
     virtual bool isTypeOf(OMEventId id) const { return id == m_id; }
 

@@ -12,31 +12,44 @@
 #include <mutex>
 #include <sched.h>
 
-OMOSFactory* OMOSFactory::instance() {
+OMOSFactory* OMOSFactory::instance()
+{
     static OMOSFactory factory;
     return &factory;
 }
 
-OMOSEventFlag* OMOSFactory::createOMOSEventFlag() { return new PosixEventFlag(); }
+OMOSEventFlag* OMOSFactory::createOMOSEventFlag()
+{
+    return new PosixEventFlag();
+}
 
-OMOSMutex* OMOSFactory::createOMOSMutex() { return new PosixMutex(); }
+OMOSMutex* OMOSFactory::createOMOSMutex()
+{
+    return new PosixMutex();
+}
 
-OMOSThread* OMOSFactory::createOMOSThread(OMOSThread::Function function, void* argument,
-                                          const char* name, std::size_t stackSize) {
+OMOSThread* OMOSFactory::createOMOSThread(OMOSThread::Function function, void* argument, const char* name,
+                                          std::size_t stackSize)
+{
     return new PosixThread(function, argument, name, stackSize);
 }
 
-IOxfTickTimer* OMOSFactory::createOMOSTickTimer(std::uint32_t periodMs,
-                                                IOxfTickTimer::Callback callback, void* argument) {
+IOxfTickTimer* OMOSFactory::createOMOSTickTimer(std::uint32_t periodMs, IOxfTickTimer::Callback callback,
+                                                void* argument)
+{
     if (periodMs == 0 || callback == nullptr) {
         return nullptr;
     }
     return new PosixTickTimer(periodMs, callback, argument);
 }
 
-OMOSThreadId OMOSFactory::getCurrentThreadId() { return PosixSystem::currentThreadId(); }
+OMOSThreadId OMOSFactory::getCurrentThreadId()
+{
+    return PosixSystem::currentThreadId();
+}
 
-void OMOSFactory::delayCurrentThread(std::uint32_t ms) {
+void OMOSFactory::delayCurrentThread(std::uint32_t ms)
+{
     if (ms == 0) {
         sched_yield();
         return;

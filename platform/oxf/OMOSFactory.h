@@ -56,10 +56,9 @@ public:
     OMOSEventFlag* createOMOSEventFlag();
     OMOSMutex* createOMOSMutex();
     // Stack sizes below the OS minimum are rounded up; 0 means the default.
-    OMOSThread* createOMOSThread(OMOSThread::Function function, void* argument,
-                                 const char* name, std::size_t stackSize);
-    IOxfTickTimer* createOMOSTickTimer(std::uint32_t periodMs, IOxfTickTimer::Callback callback,
-                                       void* argument);
+    OMOSThread* createOMOSThread(OMOSThread::Function function, void* argument, const char* name,
+                                 std::size_t stackSize);
+    IOxfTickTimer* createOMOSTickTimer(std::uint32_t periodMs, IOxfTickTimer::Callback callback, void* argument);
 
     OMOSThreadId getCurrentThreadId();
     // Blocks the calling thread for `ms` on the framework's clock.

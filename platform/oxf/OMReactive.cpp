@@ -12,13 +12,15 @@ namespace {
 // A chain of null transitions longer than this is taken for an endless loop.
 constexpr int kMaxNullTransitions = 100;
 
-const OMEvent& nullEvent() {
+const OMEvent& nullEvent()
+{
     static const OMEvent event(OMNullEventId);
     return event;
 }
 
 // True when `state` lies strictly below `ancestor`.
-bool isBelow(const OMState& state, const OMState* ancestor) {
+bool isBelow(const OMState& state, const OMState* ancestor)
+{
     for (const OMState* above = state.getParent(); above != nullptr; above = above->getParent()) {
         if (above == ancestor) {
             return true;
@@ -28,7 +30,8 @@ bool isBelow(const OMState& state, const OMState* ancestor) {
 }
 
 // The sub-state of `ancestor` on the way down to `state` (which lies strictly below it).
-OMState& childTowards(const OMState& ancestor, OMState& state) {
+OMState& childTowards(const OMState& ancestor, OMState& state)
+{
     OMState* child = &state;
     while (child->getParent() != &ancestor) {
         child = child->getParent();
@@ -36,10 +39,10 @@ OMState& childTowards(const OMState& ancestor, OMState& state) {
     return *child;
 }
 
-bool allRegionsFinal(const OMState& andState) {
+bool allRegionsFinal(const OMState& andState)
+{
     for (const OMState* region : andState.getChildren()) {
-        const OMState* active =
-            region->getKind() == OMStateKind::Final ? region : region->getActiveChild();
+        const OMState* active = region->getKind() == OMStateKind::Final ? region : region->getActiveChild();
         if (active == nullptr || active->getKind() != OMStateKind::Final) {
             return false;
         }
@@ -50,20 +53,25 @@ bool allRegionsFinal(const OMState& andState) {
 }  // namespace
 
 OMReactive::OMReactive(OMThread* thread)
-    : m_thread(thread != nullptr ? thread : OMThread::getMainThread()), m_root(*this) {}
+    : m_thread(thread != nullptr ? thread : OMThread::getMainThread()), m_root(*this)
+{
+}
 
-OMReactive::~OMReactive() {
+OMReactive::~OMReactive()
+{
     if (OMTimerManager* timers = OMFramework::getTimerManager()) {
         timers->cancelReactive(*this);
     }
     OMThread::cancelEventsEverywhere(this);
 }
 
-void OMReactive::setThread(OMThread* thread) {
+void OMReactive::setThread(OMThread* thread)
+{
     m_thread = thread != nullptr ? thread : OMThread::getMainThread();
 }
 
-bool OMReactive::startBehavior() {
+bool OMReactive::startBehavior()
+{
     bool finish = false;
     {
         OMResourceGuard guard(m_lock);
@@ -85,7 +93,8 @@ bool OMReactive::startBehavior() {
     return true;
 }
 
-bool OMReactive::gen(OMEvent* event) {
+bool OMReactive::gen(OMEvent* event)
+{
     if (event == nullptr) {
         return false;
     }
@@ -98,7 +107,8 @@ bool OMReactive::gen(OMEvent* event) {
     return true;
 }
 
-bool OMReactive::takeTrigger(OMEvent& event) {
+bool OMReactive::takeTrigger(OMEvent& event)
+{
     bool consumed = false;
     bool finish = false;
     {
@@ -115,11 +125,13 @@ bool OMReactive::takeTrigger(OMEvent& event) {
     return consumed;
 }
 
-OMEventId OMReactive::getCurrentEventId() const {
+OMEventId OMReactive::getCurrentEventId() const
+{
     return m_currentEvent != nullptr ? m_currentEvent->getId() : OMNullEventId;
 }
 
-void OMReactive::endBehavior(bool deleteObject) {
+void OMReactive::endBehavior(bool deleteObject)
+{
     bool now = false;
     {
         OMResourceGuard guard(m_lock);
@@ -134,27 +146,27 @@ void OMReactive::endBehavior(bool deleteObject) {
     }
 }
 
-OMTimeoutHandle OMReactive::scheduleTimeout(std::uint32_t ms, OMState* state) {
+OMTimeoutHandle OMReactive::scheduleTimeout(std::uint32_t ms, OMState* state)
+{
     OMTimerManager* const timers = OMFramework::getTimerManager();
     char text[200];
     if (timers == nullptr) {
-        std::snprintf(text, sizeof text,
-                      "OXF: time-out of %u ms for '%s' refused: the framework is not initialised",
+        std::snprintf(text, sizeof text, "OXF: time-out of %u ms for '%s' refused: the framework is not initialised",
                       static_cast<unsigned>(ms), getReactiveName());
         OXF::reportError(text);
         return OMNoTimeout;
     }
     const OMTimeoutHandle handle = timers->schedule(*this, state, ms);
     if (handle == OMNoTimeout) {
-        std::snprintf(text, sizeof text,
-                      "OXF: time-out table full (%zu pending): time-out of %u ms for '%s' refused",
+        std::snprintf(text, sizeof text, "OXF: time-out table full (%zu pending): time-out of %u ms for '%s' refused",
                       timers->getPendingCount(), static_cast<unsigned>(ms), getReactiveName());
         OXF::reportError(text);
     }
     return handle;
 }
 
-void OMReactive::cancelTimeout(OMTimeoutHandle handle) {
+void OMReactive::cancelTimeout(OMTimeoutHandle handle)
+{
     if (handle == OMNoTimeout) {
         return;
     }
@@ -163,7 +175,8 @@ void OMReactive::cancelTimeout(OMTimeoutHandle handle) {
     }
 }
 
-void OMReactive::handleEvent(OMEvent* event) {
+void OMReactive::handleEvent(OMEvent* event)
+{
     if (event == nullptr) {
         return;
     }
@@ -175,8 +188,7 @@ void OMReactive::handleEvent(OMEvent* event) {
             // The table entry is settled even when the object takes no more events.
             const auto* timeout = dynamic_cast<const OMTimeout*>(event);
             OMTimerManager* const timers = OMFramework::getTimerManager();
-            const bool wanted =
-                timeout != nullptr && timers != nullptr && timers->takeFired(timeout->getHandle());
+            const bool wanted = timeout != nullptr && timers != nullptr && timers->takeFired(timeout->getHandle());
             deliver = deliver && wanted;
         }
         if (deliver) {
@@ -190,7 +202,8 @@ void OMReactive::handleEvent(OMEvent* event) {
     }
 }
 
-bool OMReactive::dispatchNow(const OMEvent& event) {
+bool OMReactive::dispatchNow(const OMEvent& event)
+{
     const OMEvent* const previousEvent = m_currentEvent;
     const bool previousTaken = m_transitionTaken;
     m_currentEvent = &event;
@@ -205,7 +218,8 @@ bool OMReactive::dispatchNow(const OMEvent& event) {
     return consumed;
 }
 
-bool OMReactive::dispatchTo(OMState& state, const OMEvent& event) {
+bool OMReactive::dispatchTo(OMState& state, const OMEvent& event)
+{
     bool consumed = false;
     if (state.m_kind == OMStateKind::And) {
         // Every region gets the event, unless one of them leaves the And state.
@@ -226,17 +240,17 @@ bool OMReactive::dispatchTo(OMState& state, const OMEvent& event) {
     return consumed;
 }
 
-void OMReactive::performTransition(OMState& source, OMState& target) {
+void OMReactive::performTransition(OMState& source, OMState& target)
+{
     char text[200];
     if (&source.m_reactive != this || &target.m_reactive != this) {
-        std::snprintf(text, sizeof text, "OXF: transition '%s' -> '%s' crosses objects; ignored",
-                      source.m_name, target.m_name);
+        std::snprintf(text, sizeof text, "OXF: transition '%s' -> '%s' crosses objects; ignored", source.m_name,
+                      target.m_name);
         OXF::reportError(text);
         return;
     }
     if (!source.m_active) {
-        std::snprintf(text, sizeof text,
-                      "OXF: transition from inactive state '%s' of '%s' ignored", source.m_name,
+        std::snprintf(text, sizeof text, "OXF: transition from inactive state '%s' of '%s' ignored", source.m_name,
                       getReactiveName());
         OXF::reportError(text);
         return;
@@ -265,7 +279,8 @@ void OMReactive::performTransition(OMState& source, OMState& target) {
     m_transitionTaken = true;
 }
 
-OMState* OMReactive::leastCommonAncestor(OMState& source, OMState& target) {
+OMState* OMReactive::leastCommonAncestor(OMState& source, OMState& target)
+{
     // Strictly above both: a transition to the state itself, to one of its
     // ancestors or to one of its sub-states leaves and re-enters it.
     OMState* lca = source.m_parent;
@@ -281,7 +296,8 @@ OMState* OMReactive::leastCommonAncestor(OMState& source, OMState& target) {
     return lca;
 }
 
-void OMReactive::enterTowards(OMState& state, OMState& target) {
+void OMReactive::enterTowards(OMState& state, OMState& target)
+{
     enterState(state);
     if (&state == &target) {
         enterDefault(state, false);
@@ -302,7 +318,8 @@ void OMReactive::enterTowards(OMState& state, OMState& target) {
     }
 }
 
-void OMReactive::enterState(OMState& state) {
+void OMReactive::enterState(OMState& state)
+{
     state.m_active = true;
     state.m_newlyEntered = true;
     if (state.m_parent != nullptr && state.m_parent->m_kind != OMStateKind::And) {
@@ -311,7 +328,8 @@ void OMReactive::enterState(OMState& state) {
     state.enter();
 }
 
-void OMReactive::enterDefault(OMState& state, bool deep) {
+void OMReactive::enterDefault(OMState& state, bool deep)
+{
     if (state.m_kind == OMStateKind::And) {
         for (OMState* region : state.m_children) {
             enterState(*region);
@@ -328,8 +346,7 @@ void OMReactive::enterDefault(OMState& state, bool deep) {
     }
     if (child == nullptr) {
         char text[200];
-        std::snprintf(text, sizeof text,
-                      "OXF: state '%s' of '%s' has no default sub-state; entering '%s'",
+        std::snprintf(text, sizeof text, "OXF: state '%s' of '%s' has no default sub-state; entering '%s'",
                       state.m_name, getReactiveName(), state.m_children.front()->m_name);
         OXF::reportError(text);
         child = state.m_children.front();
@@ -338,7 +355,8 @@ void OMReactive::enterDefault(OMState& state, bool deep) {
     enterDefault(*child, deep || state.m_history == OMHistory::Deep);
 }
 
-void OMReactive::exitActive(OMState& state) {
+void OMReactive::exitActive(OMState& state)
+{
     if (!state.m_active) {
         return;
     }
@@ -363,7 +381,8 @@ void OMReactive::exitActive(OMState& state) {
     }
 }
 
-void OMReactive::runNullTransitions() {
+void OMReactive::runNullTransitions()
+{
     const OMEvent* const previousEvent = m_currentEvent;
     m_currentEvent = &nullEvent();
     int taken = 0;
@@ -389,7 +408,8 @@ void OMReactive::runNullTransitions() {
     m_currentEvent = previousEvent;
 }
 
-OMState* OMReactive::findNewlyEntered(OMState& state) {
+OMState* OMReactive::findNewlyEntered(OMState& state)
+{
     if (!state.m_active) {
         return nullptr;
     }
@@ -411,7 +431,8 @@ OMState* OMReactive::findNewlyEntered(OMState& state) {
     return state.m_activeChild != nullptr ? findNewlyEntered(*state.m_activeChild) : nullptr;
 }
 
-bool OMReactive::offerNull(OMState& state) {
+bool OMReactive::offerNull(OMState& state)
+{
     m_transitionTaken = false;
     const OMEvent& event = nullEvent();
     if (state.m_kind != OMStateKind::Final) {
@@ -435,7 +456,8 @@ bool OMReactive::offerNull(OMState& state) {
     return m_transitionTaken;
 }
 
-void OMReactive::finishEnd() {
+void OMReactive::finishEnd()
+{
     bool deleteIt = false;
     {
         OMResourceGuard guard(m_lock);

@@ -48,7 +48,8 @@ struct OMThread::Impl {
     OMEvent*& at(std::size_t position) { return ring[(head + position) % capacity]; }
 
     // Takes the next queued event (mutex held); null when the queue is empty.
-    OMEvent* pop() {
+    OMEvent* pop()
+    {
         if (count == 0) {
             return nullptr;
         }
@@ -60,7 +61,8 @@ struct OMThread::Impl {
     }
 
     // Takes the first queued event for `reactive` (mutex held), keeping the order of the rest.
-    OMEvent* take(const OMReactive* reactive) {
+    OMEvent* take(const OMReactive* reactive)
+    {
         for (std::size_t position = 0; position < count; ++position) {
             OMEvent* event = at(position);
             if (event->getDestination() != reactive) {
@@ -82,12 +84,13 @@ OMThread::OMThread(const char* name, int priority, std::size_t stackSize, std::s
     : m_name(name != nullptr ? name : ""),
       m_priority(priority),
       m_stackSize(PosixSystem::roundStackSize(stackSize)),
-      m_impl(new Impl) {
+      m_impl(new Impl)
+{
     m_impl->capacity = queueSize == 0 ? 1 : queueSize;
     m_impl->ring = std::make_unique<OMEvent*[]>(m_impl->capacity);
     m_impl->lowWater = m_impl->capacity;
-    m_impl->osThread.reset(OMOSFactory::instance()->createOMOSThread(
-        &OMThread::threadEntry, this, m_name.c_str(), m_stackSize));
+    m_impl->osThread.reset(
+        OMOSFactory::instance()->createOMOSThread(&OMThread::threadEntry, this, m_name.c_str(), m_stackSize));
     {
         std::lock_guard<std::mutex> lock(g_registryMutex);
         g_threads.push_back(this);
@@ -97,7 +100,8 @@ OMThread::OMThread(const char* name, int priority, std::size_t stackSize, std::s
     }
 }
 
-OMThread::~OMThread() {
+OMThread::~OMThread()
+{
     stop();
     {
         std::lock_guard<std::mutex> lock(g_registryMutex);
@@ -106,7 +110,8 @@ OMThread::~OMThread() {
     delete m_impl;
 }
 
-void OMThread::start() {
+void OMThread::start()
+{
     {
         std::lock_guard<std::mutex> lock(m_impl->mutex);
         if (m_impl->started || m_impl->stopping) {
@@ -127,7 +132,8 @@ void OMThread::start() {
     }
 }
 
-void OMThread::stop() {
+void OMThread::stop()
+{
     bool waitForLoop = false;
     bool loopOnCaller = false;
     {
@@ -162,7 +168,8 @@ void OMThread::stop() {
     }
 }
 
-bool OMThread::queue(OMEvent* event) {
+bool OMThread::queue(OMEvent* event)
+{
     if (event == nullptr) {
         return false;
     }
@@ -177,7 +184,8 @@ bool OMThread::queue(OMEvent* event) {
     return true;
 }
 
-void OMThread::cancelEvents(const OMReactive* reactive) {
+void OMThread::cancelEvents(const OMReactive* reactive)
+{
     // One at a time: an event's destructor may post again and must not run under the queue's lock.
     for (;;) {
         OMEvent* event = nullptr;
@@ -192,7 +200,8 @@ void OMThread::cancelEvents(const OMReactive* reactive) {
     }
 }
 
-void OMThread::setName(const char* name) {
+void OMThread::setName(const char* name)
+{
     std::lock_guard<std::mutex> lock(m_impl->mutex);
     m_name = name != nullptr ? name : "";
     // Before the loop knows its OS thread, the loop applies the name itself.
@@ -201,34 +210,47 @@ void OMThread::setName(const char* name) {
     }
 }
 
-std::size_t OMThread::getQueueCapacity() const { return m_impl->capacity; }
+std::size_t OMThread::getQueueCapacity() const
+{
+    return m_impl->capacity;
+}
 
-std::size_t OMThread::getQueuedCount() const {
+std::size_t OMThread::getQueuedCount() const
+{
     std::lock_guard<std::mutex> lock(m_impl->mutex);
     return m_impl->count;
 }
 
-std::size_t OMThread::getQueueLowWater() const {
+std::size_t OMThread::getQueueLowWater() const
+{
     std::lock_guard<std::mutex> lock(m_impl->mutex);
     return m_impl->lowWater;
 }
 
-OMThread* OMThread::getCurrentThread() { return t_currentThread; }
+OMThread* OMThread::getCurrentThread()
+{
+    return t_currentThread;
+}
 
-OMThread* OMThread::getMainThread() { return OMFramework::getMainThread(); }
+OMThread* OMThread::getMainThread()
+{
+    return OMFramework::getMainThread();
+}
 
-void OMThread::execute() {
+void OMThread::execute()
+{
     while (!isStopping()) {
         dispatchOne(-1);
     }
 }
 
-bool OMThread::dispatchOne(int timeoutMs) {
+bool OMThread::dispatchOne(int timeoutMs)
+{
     OMEvent* event = nullptr;
     {
         std::unique_lock<std::mutex> lock(m_impl->mutex);
-        const bool ready = m_impl->eventWaiters.wait(
-            lock, timeoutMs, [this] { return m_impl->count > 0 || m_impl->stopping; });
+        const bool ready =
+            m_impl->eventWaiters.wait(lock, timeoutMs, [this] { return m_impl->count > 0 || m_impl->stopping; });
         if (!ready || m_impl->stopping) {
             return false;
         }
@@ -238,12 +260,14 @@ bool OMThread::dispatchOne(int timeoutMs) {
     return true;
 }
 
-bool OMThread::isStopping() const {
+bool OMThread::isStopping() const
+{
     std::lock_guard<std::mutex> lock(m_impl->mutex);
     return m_impl->stopping;
 }
 
-void OMThread::threadEntry(void* self) {
+void OMThread::threadEntry(void* self)
+{
     auto* thread = static_cast<OMThread*>(self);
     {
         std::lock_guard<std::mutex> lock(thread->m_impl->mutex);
@@ -263,7 +287,8 @@ void OMThread::threadEntry(void* self) {
     thread->m_impl->loopEnded.notify_all();
 }
 
-void OMThread::runOnCallingThread() {
+void OMThread::runOnCallingThread()
+{
     {
         std::lock_guard<std::mutex> lock(m_impl->mutex);
         if (m_impl->started || m_impl->stopping) {
@@ -293,7 +318,8 @@ void OMThread::runOnCallingThread() {
     m_impl->loopEnded.notify_all();
 }
 
-void OMThread::dispatchEvent(OMEvent* event) {
+void OMThread::dispatchEvent(OMEvent* event)
+{
     OMReactive* const destination = event->getDestination();
     if (destination == nullptr) {
         char text[160];
@@ -306,7 +332,8 @@ void OMThread::dispatchEvent(OMEvent* event) {
     destination->handleEvent(event);
 }
 
-void OMThread::stopAll() {
+void OMThread::stopAll()
+{
     std::vector<OMThread*> threads;
     {
         std::lock_guard<std::mutex> lock(g_registryMutex);
@@ -317,7 +344,8 @@ void OMThread::stopAll() {
     }
 }
 
-void OMThread::cancelEventsEverywhere(const OMReactive* reactive) {
+void OMThread::cancelEventsEverywhere(const OMReactive* reactive)
+{
     std::vector<OMEvent*> dropped;
     {
         std::lock_guard<std::mutex> lock(g_registryMutex);

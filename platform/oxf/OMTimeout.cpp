@@ -5,11 +5,14 @@
 #include <new>
 
 OMTimeout::OMTimeout(OMTimeoutHandle handle, OMReactive* destination, OMState* state)
-    : OMEvent(OMTimeoutEventId, destination), m_handle(handle), m_state(state) {}
+    : OMEvent(OMTimeoutEventId, destination), m_handle(handle), m_state(state)
+{
+}
 
 OMTimeout::~OMTimeout() = default;
 
-void* OMTimeout::operator new(std::size_t size) {
+void* OMTimeout::operator new(std::size_t size)
+{
     if (size <= sizeof(OMTimeout)) {
         if (void* block = OMTimeoutPool::take()) {
             return block;
@@ -19,13 +22,15 @@ void* OMTimeout::operator new(std::size_t size) {
     return ::operator new(size);
 }
 
-void OMTimeout::operator delete(void* block) {
+void OMTimeout::operator delete(void* block)
+{
     if (block != nullptr && !OMTimeoutPool::give(block)) {
         ::operator delete(block);
     }
 }
 
-std::uint32_t OMMillisToTicks(std::uint32_t ms, std::uint32_t tickMs) {
+std::uint32_t OMMillisToTicks(std::uint32_t ms, std::uint32_t tickMs)
+{
     if (tickMs == 0) {
         tickMs = 1;
     }

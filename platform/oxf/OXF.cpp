@@ -28,7 +28,8 @@ std::atomic<OXF::ErrorHandler> g_errorHandler{nullptr};
 
 }  // namespace
 
-bool OXF::initialize(std::uint32_t tickMs, std::uint32_t maxTimers, bool /*realTime*/) {
+bool OXF::initialize(std::uint32_t tickMs, std::uint32_t maxTimers, bool /*realTime*/)
+{
     // The real-time model is the only one; tests choose the manual clock with `OMClock`.
     std::lock_guard<std::mutex> lock(g_lifeMutex);
     if (g_initialized) {
@@ -41,10 +42,9 @@ bool OXF::initialize(std::uint32_t tickMs, std::uint32_t maxTimers, bool /*realT
     g_timerManager = new OMTimerManager(maxTimers, tickMs);
     g_mainThread = new OMThread(kMainThreadName, 0, 0, kMainQueueSize, OMThreadOptions{true});
     OMFramework::set(g_mainThread, g_timerManager);
-    g_tickTimer = g_factory != nullptr
-                      ? g_factory->createTimer(tickMs, &OMTimerManager::tickCallback, g_timerManager)
-                      : OMOSFactory::instance()->createOMOSTickTimer(
-                            tickMs, &OMTimerManager::tickCallback, g_timerManager);
+    g_tickTimer = g_factory != nullptr ? g_factory->createTimer(tickMs, &OMTimerManager::tickCallback, g_timerManager)
+                                       : OMOSFactory::instance()->createOMOSTickTimer(
+                                             tickMs, &OMTimerManager::tickCallback, g_timerManager);
     if (g_tickTimer == nullptr) {
         reportError("OXF: no tick timer; the framework is not initialised");
         OMFramework::set(nullptr, nullptr);
@@ -58,7 +58,8 @@ bool OXF::initialize(std::uint32_t tickMs, std::uint32_t maxTimers, bool /*realT
     return true;
 }
 
-void OXF::start(bool fork) {
+void OXF::start(bool fork)
+{
     OMThread* mainThread = nullptr;
     {
         std::lock_guard<std::mutex> lock(g_lifeMutex);
@@ -75,7 +76,8 @@ void OXF::start(bool fork) {
     }
 }
 
-void OXF::end() {
+void OXF::end()
+{
     if (OMThread::getCurrentThread() != nullptr) {
         reportError("OXF: end called on a framework thread ignored");
         return;
@@ -101,19 +103,25 @@ void OXF::end() {
     delete timerManager;
 }
 
-bool OXF::isInitialized() {
+bool OXF::isInitialized()
+{
     std::lock_guard<std::mutex> lock(g_lifeMutex);
     return g_initialized;
 }
 
-void OXF::setTickTimerFactory(IOxfTickTimerFactory* factory) {
+void OXF::setTickTimerFactory(IOxfTickTimerFactory* factory)
+{
     std::lock_guard<std::mutex> lock(g_lifeMutex);
     g_factory = factory;
 }
 
-void OXF::setErrorHandler(ErrorHandler handler) { g_errorHandler = handler; }
+void OXF::setErrorHandler(ErrorHandler handler)
+{
+    g_errorHandler = handler;
+}
 
-void OXF::reportError(const char* text) {
+void OXF::reportError(const char* text)
+{
     const ErrorHandler handler = g_errorHandler.load();
     if (handler != nullptr) {
         handler(text != nullptr ? text : "");

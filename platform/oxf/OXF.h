@@ -12,8 +12,7 @@ public:
     // without `end` answers true and changes nothing. False when the
     // framework cannot be initialised. `realTime` is kept for the callers:
     // the clock is chosen with `OMClock`.
-    static bool initialize(std::uint32_t tickMs = 10, std::uint32_t maxTimers = 100,
-                           bool realTime = true);
+    static bool initialize(std::uint32_t tickMs = 10, std::uint32_t maxTimers = 100, bool realTime = true);
     // Runs the main thread's loop: in a thread of its own when `fork`,
     // otherwise on the caller until `end`.
     static void start(bool fork = true);

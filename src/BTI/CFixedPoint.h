@@ -13,8 +13,7 @@ namespace BTI {
 
 // value = raw / 2^kFractionBits. Streams carry it as a double; reading takes
 // the double times 2^kFractionBits, truncated toward zero.
-template <int kIntegerBits, int kFractionBits>
-class CFixedPoint {
+template <int kIntegerBits, int kFractionBits> class CFixedPoint {
 public:
     static_assert(kIntegerBits > 0 && kFractionBits >= 0 && kIntegerBits + kFractionBits == 31,
                   "a sign bit and 31 value bits");

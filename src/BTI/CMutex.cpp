@@ -6,7 +6,9 @@
 
 namespace BTI {
 
-CMutex::CMutex() : m_mutex(OMOSFactory::instance()->createOMOSMutex()) {}
+CMutex::CMutex() : m_mutex(OMOSFactory::instance()->createOMOSMutex())
+{
+}
 
 CMutex::~CMutex()
 {

@@ -12,8 +12,7 @@ namespace BTI {
 // Built from flat limits [from0, to0, from1, to1, ...]: values at even
 // positions open a range (+1), those at odd positions close it (-1), kept in
 // the given order (callers give them ascending). Ranges are closed.
-template <typename T>
-class CRangeVector {
+template <typename T> class CRangeVector {
 public:
     struct SBoundary {
         T value{};
@@ -38,8 +37,7 @@ public:
         std::int32_t sum = 0;
         bool inside = false;
         for (const SBoundary& boundary : m_boundaries) {
-            const double distance =
-                std::fabs(static_cast<double>(value) - static_cast<double>(boundary.value));
+            const double distance = std::fabs(static_cast<double>(value) - static_cast<double>(boundary.value));
             if (distance < tolerance) {
                 return true;
             }
@@ -67,13 +65,12 @@ public:
     // a range of zero width.
     void normalize(std::int32_t threshold)
     {
-        std::stable_sort(m_boundaries.begin(), m_boundaries.end(),
-                         [](const SBoundary& a, const SBoundary& b) {
-                             if (a.value != b.value) {
-                                 return a.value < b.value;
-                             }
-                             return a.mark > b.mark;
-                         });
+        std::stable_sort(m_boundaries.begin(), m_boundaries.end(), [](const SBoundary& a, const SBoundary& b) {
+            if (a.value != b.value) {
+                return a.value < b.value;
+            }
+            return a.mark > b.mark;
+        });
         std::vector<SBoundary> result;
         std::int32_t sum = 0;
         bool open = false;
@@ -95,8 +92,7 @@ public:
     {
         CRangeVector result;
         result.m_boundaries = first.m_boundaries;
-        result.m_boundaries.insert(result.m_boundaries.end(), second.m_boundaries.begin(),
-                                   second.m_boundaries.end());
+        result.m_boundaries.insert(result.m_boundaries.end(), second.m_boundaries.begin(), second.m_boundaries.end());
         result.normalize(2);
         return result;
     }

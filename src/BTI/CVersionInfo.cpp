@@ -18,10 +18,9 @@ constexpr const char* kBuildTime = __TIME__;
 
 }  // namespace
 
-CVersionInfo::CVersionInfo(const char* name, std::uint16_t first, std::uint16_t second,
-                           std::uint16_t third, std::int32_t revision)
-    : m_third(third), m_second(second), m_first(first),
-      m_name(name != nullptr ? name : ""), m_revision(revision)
+CVersionInfo::CVersionInfo(const char* name, std::uint16_t first, std::uint16_t second, std::uint16_t third,
+                           std::int32_t revision)
+    : m_third(third), m_second(second), m_first(first), m_name(name != nullptr ? name : ""), m_revision(revision)
 {
     VXK_CHECK(first < kNumberLimit, "CVersionInfo", 24);
     VXK_CHECK(second < kNumberLimit, "CVersionInfo", 25);
@@ -41,8 +40,7 @@ std::string CVersionInfo::getShortText() const
 std::string CVersionInfo::getLongText() const
 {
     char revision[96] = {};
-    std::snprintf(revision, sizeof(revision), " Rev: %d %s %s", static_cast<int>(m_revision),
-                  kBuildDate, kBuildTime);
+    std::snprintf(revision, sizeof(revision), " Rev: %d %s %s", static_cast<int>(m_revision), kBuildDate, kBuildTime);
     std::string text = getShortText() + revision;
     VXK_CHECK(text.size() <= kLongTextLimit, "CVersionInfo", 100);
     return text;

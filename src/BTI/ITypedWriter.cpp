@@ -12,7 +12,9 @@ ITypedWriter& ITypedWriter::writeBool(bool value)
     return writeShort(static_cast<std::int16_t>(value ? 1 : 0));
 }
 
-void ITypedWriter::setWritePosition(std::int32_t /*position*/) {}
+void ITypedWriter::setWritePosition(std::int32_t /*position*/)
+{
+}
 
 std::int32_t ITypedWriter::writeRawBytes(const void* bytes, std::int32_t count)
 {

@@ -65,8 +65,7 @@ void roundToGridFloat(float& value, float step)
 {
     if (step > 0.0F) {
         const float half = step / 2.0F;
-        const float steps =
-            (value >= 0.0F) ? std::trunc((value + half) / step) : std::trunc((value - half) / step);
+        const float steps = (value >= 0.0F) ? std::trunc((value + half) / step) : std::trunc((value - half) / step);
         value = steps * step;
         return;
     }

@@ -14,8 +14,7 @@ double getPi();
 
 // Brings an angle in degrees into [-360, 360] by whole turns; values inside
 // stay as they are (360 stays 360).
-template <typename T>
-void normaliseAngle(T& angle)
+template <typename T> void normaliseAngle(T& angle)
 {
     while (angle < T(-360)) {
         angle += T(360);

@@ -44,8 +44,7 @@ bool equalsIgnoreCase(const std::string& a, const std::string& b)
     return equalsIgnoreCase(a.data(), a.size(), b.data(), b.size());
 }
 
-bool splitString(const std::string& text, const std::string& separator,
-                 std::vector<std::string>& items)
+bool splitString(const std::string& text, const std::string& separator, std::vector<std::string>& items)
 {
     std::size_t found = separator.empty() ? std::string::npos : text.find(separator);
     if (found == std::string::npos) {

@@ -16,8 +16,7 @@ bool equalsIgnoreCase(const std::string& a, const std::string& b);
 // part too, except an empty last part. Without a separator in the text (or
 // with an empty separator) the whole text is one item and the answer is
 // false; otherwise the answer is whether `items` holds more than one item.
-bool splitString(const std::string& text, const std::string& separator,
-                 std::vector<std::string>& items);
+bool splitString(const std::string& text, const std::string& separator, std::vector<std::string>& items);
 
 // `text` preceded (padLeft) or followed (padRight) by `fill` up to `width`.
 std::string padLeft(const std::string& text, std::size_t width, char fill);

@@ -22,8 +22,7 @@ public:
         }
     }
     CFileEnumeratorRef(const CFileEnumeratorRef& other) : CFileEnumeratorRef(other.m_enumerator) {}
-    CFileEnumeratorRef(CFileEnumeratorRef&& other) noexcept
-        : m_enumerator(std::exchange(other.m_enumerator, nullptr))
+    CFileEnumeratorRef(CFileEnumeratorRef&& other) noexcept : m_enumerator(std::exchange(other.m_enumerator, nullptr))
     {
     }
     ~CFileEnumeratorRef() { reset(); }

@@ -91,7 +91,8 @@ std::string CDataDirectoryChooser::choose(const std::string& programPath)
     if (!passesWriteTest(dataFolder) && S_ISDIR(info.st_mode)) {
         const std::string copy = copyToTemporaryFolder(dataFolder, programName);
         if (!copy.empty() && ::chdir(copy.c_str()) == 0) {
-            traceLine(TCSI::kWarning, "the data directory " + dataFolder + " is read-only; working on a copy in " + copy);
+            traceLine(TCSI::kWarning,
+                      "the data directory " + dataFolder + " is read-only; working on a copy in " + copy);
         }
     }
     return currentDirectory();
@@ -136,8 +137,7 @@ bool CDataDirectoryChooser::passesWriteTest(const std::string& dataFolder)
 std::string CDataDirectoryChooser::copyToTemporaryFolder(const std::string& dataFolder, const std::string& programName)
 {
     const char* configured = std::getenv("TMPDIR");
-    const std::string temporary =
-        configured != nullptr && configured[0] == '/' ? configured : kDefaultTemporaryFolder;
+    const std::string temporary = configured != nullptr && configured[0] == '/' ? configured : kDefaultTemporaryFolder;
     // A private folder of our own: the shared temporary folder is writable by
     // everyone, so files are never placed there directly.
     std::string pattern = temporary + "/" + (programName.empty() ? std::string("vxk") : programName) + "-XXXXXX";

@@ -37,7 +37,9 @@ bool renameWithoutReplacing(const std::string& from, const std::string& to)
 
 }  // namespace
 
-CFileAccessFactory::CFileAccessFactory() : CFileAccessFactory(os::executablePath()) {}
+CFileAccessFactory::CFileAccessFactory() : CFileAccessFactory(os::executablePath())
+{
+}
 
 CFileAccessFactory::CFileAccessFactory(const std::string& programPath)
     : m_resolver(CDataDirectoryChooser::choose(programPath))
@@ -96,8 +98,8 @@ bool CFileAccessFactory::renameFile(const std::string& path, const std::string& 
     }
     if (!synced && TCSI::isTraceLevelEnabled(TCSI::Channel::FSAWin32, TCSI::kError)) {
         TCSI::trace(TCSI::Channel::FSAWin32, TCSI::kError, TCSI::kDefault,
-                    "renameFile: the rename of " + path + " to " + newPath + " may not be on the disk yet: " +
-                        std::strerror(errno));
+                    "renameFile: the rename of " + path + " to " + newPath +
+                        " may not be on the disk yet: " + std::strerror(errno));
     }
     return true;
 }

@@ -101,8 +101,8 @@ void CFileWriter::commitReplacement()
         os::fsyncDirectory(CPathResolver::folderOf(m_osPath));
         return;
     }
-    traceError("CFileWriter: " + m_osPath + " keeps its old content, writing the new one failed: " +
-               std::strerror(errno));
+    traceError("CFileWriter: " + m_osPath +
+               " keeps its old content, writing the new one failed: " + std::strerror(errno));
     ::unlink(m_tempPath.c_str());
 }
 

@@ -53,7 +53,9 @@ bool splitPath(const std::string& path, std::vector<std::string>& parts)
 
 }  // namespace
 
-CPathResolver::CPathResolver(std::string dataRoot) : m_dataRoot(std::move(dataRoot)) {}
+CPathResolver::CPathResolver(std::string dataRoot) : m_dataRoot(std::move(dataRoot))
+{
+}
 
 bool CPathResolver::resolve(const std::string& path, std::string& resolved) const
 {

@@ -9,17 +9,17 @@ namespace FSAWin32 {
 bool toSeekWhence(std::int32_t origin, int& whence)
 {
     switch (origin) {
-        case FSAI::kSeekFromStart:
-            whence = SEEK_SET;
-            return true;
-        case FSAI::kSeekFromCurrent:
-            whence = SEEK_CUR;
-            return true;
-        case FSAI::kSeekFromEnd:
-            whence = SEEK_END;
-            return true;
-        default:
-            return false;
+    case FSAI::kSeekFromStart:
+        whence = SEEK_SET;
+        return true;
+    case FSAI::kSeekFromCurrent:
+        whence = SEEK_CUR;
+        return true;
+    case FSAI::kSeekFromEnd:
+        whence = SEEK_END;
+        return true;
+    default:
+        return false;
     }
 }
 

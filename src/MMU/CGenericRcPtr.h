@@ -25,8 +25,7 @@ namespace MMU {
 // Use it through the typed forms: `CRcPtr<T>` (access to a T) and
 // `CRcPtrConst<T>` (read-only access); a `CRcPtr<Derived>` converts to a
 // `CRcPtr<Base>` and to a `CRcPtrConst<...>`, sharing the cell.
-template <typename T>
-class CGenericRcPtr {
+template <typename T> class CGenericRcPtr {
 public:
     using ElementType = T;
 
@@ -39,8 +38,8 @@ public:
     CGenericRcPtr(const CGenericRcPtr& other) : m_cell(other.shareCell()), m_object(other.m_object) {}
 
     template <typename U>
-        requires std::convertible_to<U*, T*>
-    CGenericRcPtr(const CGenericRcPtr<U>& other) : m_cell(other.shareCell()), m_object(other.m_object)
+    requires std::convertible_to<U*, T*> CGenericRcPtr(const CGenericRcPtr<U>& other)
+        : m_cell(other.shareCell()), m_object(other.m_object)
     {
     }
 
@@ -53,8 +52,7 @@ public:
     }
 
     template <typename U>
-        requires std::convertible_to<U*, T*>
-    CGenericRcPtr& operator=(const CGenericRcPtr<U>& other)
+    requires std::convertible_to<U*, T*> CGenericRcPtr& operator=(const CGenericRcPtr<U>& other)
     {
         assign(other);
         return *this;
@@ -88,22 +86,13 @@ public:
     // Number of holders of the object (0 when empty).
     std::uint16_t getCount() const { return m_cell->getCount(); }
 
-    template <typename U>
-    bool sharesCellWith(const CGenericRcPtr<U>& other) const
-    {
-        return m_cell == other.m_cell;
-    }
+    template <typename U> bool sharesCellWith(const CGenericRcPtr<U>& other) const { return m_cell == other.m_cell; }
 
-    template <typename U>
-    bool operator==(const CGenericRcPtr<U>& other) const
-    {
-        return m_object == other.m_object;
-    }
+    template <typename U> bool operator==(const CGenericRcPtr<U>& other) const { return m_object == other.m_object; }
 
     // A pointer of another type to the same object, sharing the cell; empty
     // when the object is not a T.
-    template <typename U>
-    static CGenericRcPtr dynamicCast(const CGenericRcPtr<U>& other)
+    template <typename U> static CGenericRcPtr dynamicCast(const CGenericRcPtr<U>& other)
     {
         T* object = dynamic_cast<T*>(other.m_object);
         if (object == nullptr) {
@@ -113,8 +102,7 @@ public:
     }
 
 private:
-    template <typename U>
-    friend class CGenericRcPtr;
+    template <typename U> friend class CGenericRcPtr;
 
     // Takes over a cell that already counts this pointer.
     CGenericRcPtr(CCountHolder* sharedCell, T* object) : m_cell(sharedCell), m_object(object) {}
@@ -155,8 +143,7 @@ private:
         return m_cell;
     }
 
-    template <typename U>
-    void assign(const CGenericRcPtr<U>& other)
+    template <typename U> void assign(const CGenericRcPtr<U>& other)
     {
         if (m_cell == other.m_cell || m_object == other.m_object) {
             return;
@@ -183,15 +170,12 @@ private:
     T* m_object{nullptr};
 };
 
-template <typename T>
-using CRcPtr = CGenericRcPtr<T>;
+template <typename T> using CRcPtr = CGenericRcPtr<T>;
 
-template <typename T>
-using CRcPtrConst = CGenericRcPtr<const T>;
+template <typename T> using CRcPtrConst = CGenericRcPtr<const T>;
 
 // Creates a T and the counted pointer that holds it.
-template <typename T, typename... Args>
-CRcPtr<T> makeRc(Args&&... args)
+template <typename T, typename... Args> CRcPtr<T> makeRc(Args&&... args)
 {
     return CRcPtr<T>(new T(std::forward<Args>(args)...));
 }

@@ -18,8 +18,7 @@ constexpr std::uint32_t kMaxBlocksPerPage = 255;
 
 std::uint8_t computeBlocksPerPage(std::uint32_t blockSize)
 {
-    const std::uint32_t perPage =
-        (blockSize < kSmallBlockLimit) ? kSmallPageBytes / blockSize : kPageBytes / blockSize;
+    const std::uint32_t perPage = (blockSize < kSmallBlockLimit) ? kSmallPageBytes / blockSize : kPageBytes / blockSize;
     // Blocks above 4096 bytes are outside the design; one per page keeps them working.
     return static_cast<std::uint8_t>(std::clamp(perPage, 1U, kMaxBlocksPerPage));
 }

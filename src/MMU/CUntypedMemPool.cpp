@@ -34,8 +34,8 @@ CUntypedMemPool::~CUntypedMemPool()
 
 void CUntypedMemPool::init(std::uint32_t count, std::uint32_t blockSize, const char* name)
 {
-    if (!VXK_CHECK(m_ring == nullptr, "CUntypedMemPool", 39)
-        || !VXK_CHECK(m_storage == nullptr, "CUntypedMemPool", 40)) {
+    if (!VXK_CHECK(m_ring == nullptr, "CUntypedMemPool", 39) ||
+        !VXK_CHECK(m_storage == nullptr, "CUntypedMemPool", 40)) {
         return;
     }
     if (!VXK_CHECK(count <= kMaxBlocks, "CUntypedMemPool", 50)) {
@@ -122,8 +122,7 @@ void CUntypedMemPool::free(void* block)
         // Checked before the put: a block returned while all are free would
         // let the write index catch up with the read index, and the ring
         // would look empty.
-        accepted = countFree() < m_count
-                   && OSSI::ringPut(m_ring, m_writeIndex, m_readIndex, index, getRingSize());
+        accepted = countFree() < m_count && OSSI::ringPut(m_ring, m_writeIndex, m_readIndex, index, getRingSize());
     }
     VXK_CHECK(accepted, "CUntypedMemPool", 198);
 }
@@ -220,8 +219,7 @@ void CUntypedMemPool::reportEmpty()
 void CUntypedMemPool::noteFreeCount(std::uint32_t freeCount)
 {
     std::uint32_t minFree = m_minFree.load(std::memory_order_relaxed);
-    while (freeCount < minFree
-           && !m_minFree.compare_exchange_weak(minFree, freeCount, std::memory_order_relaxed)) {
+    while (freeCount < minFree && !m_minFree.compare_exchange_weak(minFree, freeCount, std::memory_order_relaxed)) {
     }
     const bool low = freeCount <= m_lowMark;
     if (m_low.exchange(low) != low) {

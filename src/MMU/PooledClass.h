@@ -26,25 +26,27 @@
 // the block comes from the heap. `::new CMsgFOOExample` bypasses the pool
 // on purpose (objects that must not use it); `delete` handles both.
 // `getClassPool()` gives the pool for its figures (free and used blocks).
-#define MMU_POOLED_CLASS()                                  \
-    static void* operator new(std::size_t size);            \
-    static void operator delete(void* block) noexcept;      \
+#define MMU_POOLED_CLASS()                             \
+    static void* operator new(std::size_t size);       \
+    static void operator delete(void* block) noexcept; \
     static ::MMU::CUntypedMemPool& getClassPool()
 
-#define MMU_DEFINE_POOLED_CLASS(ClassName, nameText, blockCount)                              \
-    ::MMU::CUntypedMemPool& ClassName::getClassPool()                                          \
-    {                                                                                          \
-        static ::MMU::CUntypedMemPool* const pool =                                            \
-            ::MMU::createClassPool((blockCount), sizeof(ClassName), (nameText));               \
-        return *pool;                                                                          \
-    }                                                                                          \
-    void* ClassName::operator new(std::size_t size)                                            \
-    {                                                                                          \
-        return ::MMU::allocateFromClassPool(getClassPool(), size);                             \
-    }                                                                                          \
-    void ClassName::operator delete(void* block) noexcept { getClassPool().free(block); }     \
-    [[maybe_unused]] static const ::MMU::CUntypedMemPool& MMU_POOL_STARTER_NAME(__LINE__) =    \
-        ClassName::getClassPool()
+#define MMU_DEFINE_POOLED_CLASS(ClassName, nameText, blockCount)                 \
+    ::MMU::CUntypedMemPool& ClassName::getClassPool()                            \
+    {                                                                            \
+        static ::MMU::CUntypedMemPool* const pool =                              \
+            ::MMU::createClassPool((blockCount), sizeof(ClassName), (nameText)); \
+        return *pool;                                                            \
+    }                                                                            \
+    void* ClassName::operator new(std::size_t size)                              \
+    {                                                                            \
+        return ::MMU::allocateFromClassPool(getClassPool(), size);               \
+    }                                                                            \
+    void ClassName::operator delete(void* block) noexcept                        \
+    {                                                                            \
+        getClassPool().free(block);                                              \
+    }                                                                            \
+    [[maybe_unused]] static const ::MMU::CUntypedMemPool& MMU_POOL_STARTER_NAME(__LINE__) = ClassName::getClassPool()
 
 #define MMU_POOL_STARTER_JOIN(a, b) a##b
 #define MMU_POOL_STARTER_EXPAND(a, b) MMU_POOL_STARTER_JOIN(a, b)

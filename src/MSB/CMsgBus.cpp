@@ -126,9 +126,8 @@ std::size_t CMsgBus::getHandlerCount()
 
 std::list<CMsgBus::SHandlerItem>::iterator CMsgBus::findLive(const MSBI::IMsgHandler* handler)
 {
-    return std::find_if(m_items.begin(), m_items.end(), [handler](const SHandlerItem& item) {
-        return !item.removed && item.handler == handler;
-    });
+    return std::find_if(m_items.begin(), m_items.end(),
+                        [handler](const SHandlerItem& item) { return !item.removed && item.handler == handler; });
 }
 
 void CMsgBus::eraseRemoved()

@@ -4,7 +4,8 @@
 
 namespace MSBI {
 
-CMsgAppModeStarted::CMsgAppModeStarted(std::int32_t runMode, std::int32_t subMode) : m_runMode(runMode), m_subMode(subMode)
+CMsgAppModeStarted::CMsgAppModeStarted(std::int32_t runMode, std::int32_t subMode)
+    : m_runMode(runMode), m_subMode(subMode)
 {
 }
 

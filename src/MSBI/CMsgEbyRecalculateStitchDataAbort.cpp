@@ -4,7 +4,8 @@
 
 namespace MSBI {
 
-CMsgEbyRecalculateStitchDataAbort::CMsgEbyRecalculateStitchDataAbort(std::int32_t requestValue) : m_requestValue(requestValue)
+CMsgEbyRecalculateStitchDataAbort::CMsgEbyRecalculateStitchDataAbort(std::int32_t requestValue)
+    : m_requestValue(requestValue)
 {
 }
 

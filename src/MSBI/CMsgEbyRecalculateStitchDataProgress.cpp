@@ -4,7 +4,9 @@
 
 namespace MSBI {
 
-CMsgEbyRecalculateStitchDataProgress::CMsgEbyRecalculateStitchDataProgress(std::int32_t progress, const void* requestReference) : m_progress(progress), m_requestReference(requestReference)
+CMsgEbyRecalculateStitchDataProgress::CMsgEbyRecalculateStitchDataProgress(std::int32_t progress,
+                                                                           const void* requestReference)
+    : m_progress(progress), m_requestReference(requestReference)
 {
 }
 

@@ -17,7 +17,8 @@ void CMsgSrcResponse::dispatchTo(IMsgHandler& handler) const
 
 void CMsgSrcResponse::writeDetails(std::string& text) const
 {
-    static constexpr const char* kNames[] = {"eTestNotYetStarted", "eTestRunning", "eTestStepping", "eTestPassed", "eTestFailed"};
+    static constexpr const char* kNames[] = {"eTestNotYetStarted", "eTestRunning", "eTestStepping", "eTestPassed",
+                                             "eTestFailed"};
     if (m_response >= 0 && m_response < static_cast<std::int32_t>(std::size(kNames))) {
         text += kNames[m_response];
     } else {

@@ -4,7 +4,8 @@
 
 namespace MSBI {
 
-CMsgUIMessageBoxResult::CMsgUIMessageBoxResult(std::int32_t result, const void* requestReference) : m_result(result), m_requestReference(requestReference)
+CMsgUIMessageBoxResult::CMsgUIMessageBoxResult(std::int32_t result, const void* requestReference)
+    : m_result(result), m_requestReference(requestReference)
 {
 }
 

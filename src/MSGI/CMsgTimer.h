@@ -67,10 +67,7 @@ public:
     const char* getClassName() const override { return "CMsgTimer"; }
     // Asserts: a timer message has no attributes to stream.
     void describe(SERI::ISerContext& context) override;
-    void accept(IMsgReceiver& receiver) const override
-    {
-        static_cast<CMsgTimerReceiver&>(receiver).onTimer(*this);
-    }
+    void accept(IMsgReceiver& receiver) const override { static_cast<CMsgTimerReceiver&>(receiver).onTimer(*this); }
     // Asserts and answers null: timer messages are never sent on a channel.
     IMsgChannel* getChannel() const override;
 };

@@ -29,10 +29,7 @@ public:
 
     // "Name" and "Value", both mandatory.
     void describe(SERI::ISerContext& context) override;
-    void accept(IMsgReceiver& receiver) const override
-    {
-        static_cast<CMsgValueReceiver&>(receiver).onMsgValue(*this);
-    }
+    void accept(IMsgReceiver& receiver) const override { static_cast<CMsgValueReceiver&>(receiver).onMsgValue(*this); }
 
     const std::string& getValueName() const { return m_name; }
     void setValueName(const std::string& name) { m_name = name; }

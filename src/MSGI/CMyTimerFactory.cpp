@@ -25,8 +25,7 @@ CMyTimerFactory::CMyTimerFactory()
     OXF::setTickTimerFactory(this);
 }
 
-IOxfTickTimer* CMyTimerFactory::createTimer(std::uint32_t tickMs, IOxfTickTimer::Callback tick,
-                                            void* timerManager)
+IOxfTickTimer* CMyTimerFactory::createTimer(std::uint32_t tickMs, IOxfTickTimer::Callback tick, void* timerManager)
 {
     CTimerCBMgr::getInstance().setTickMs(static_cast<std::uint16_t>(tickMs));
     m_tick = tick;

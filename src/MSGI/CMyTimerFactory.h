@@ -17,8 +17,7 @@ public:
 
     // Stores `tickMs` as the message timers' tick length and makes the
     // periodic OS tick on the framework's OS factory.
-    IOxfTickTimer* createTimer(std::uint32_t tickMs, IOxfTickTimer::Callback tick,
-                               void* timerManager) override;
+    IOxfTickTimer* createTimer(std::uint32_t tickMs, IOxfTickTimer::Callback tick, void* timerManager) override;
     // Asserts and answers null: every tick drives the framework's time-outs.
     IOxfTickTimer* createTimer(std::uint32_t tickMs) override;
 

@@ -19,8 +19,7 @@ std::int32_t g_sequenceCounter = 0;
 
 }  // namespace
 
-IMessage::IMessage()
-    : m_sequenceNumber(static_cast<std::uint32_t>(OSSI::atomicIncrement32(g_sequenceCounter)))
+IMessage::IMessage() : m_sequenceNumber(static_cast<std::uint32_t>(OSSI::atomicIncrement32(g_sequenceCounter)))
 {
 }
 

@@ -17,9 +17,9 @@ void IMsgReceiverList::add(IMsgReceiver* receiver)
     }
     // After every receiver of the same key: equal keys stay in the order of adding.
     const std::int32_t key = receiver->getPriorityKey();
-    const auto position = std::upper_bound(
-        m_receivers.begin(), m_receivers.end(), key,
-        [](std::int32_t value, const IMsgReceiver* entry) { return value < entry->getPriorityKey(); });
+    const auto position =
+        std::upper_bound(m_receivers.begin(), m_receivers.end(), key,
+                         [](std::int32_t value, const IMsgReceiver* entry) { return value < entry->getPriorityKey(); });
     const auto index = static_cast<std::size_t>(position - m_receivers.begin());
     m_receivers.insert(position, receiver);
     // Inserted before a walk's next place: the walk's receivers moved one

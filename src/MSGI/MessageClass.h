@@ -52,36 +52,42 @@
 // The sender keeps no reference; the message goes back to the pool after
 // its last receiver. The component registers the creator with the factory
 // during start-up (`CMsgFOOExample::registerCreator()`).
-#define MSGI_MESSAGE_CLASS()                                      \
-    MMU_POOLED_CLASS();                                           \
-    static ::MSGI::IMsgChannel& getClassChannel();                \
-    static ::MSGI::IMessage* create(bool pooled);                 \
-    static void registerCreator();                                \
-    const char* getClassName() const override;                    \
+#define MSGI_MESSAGE_CLASS()                       \
+    MMU_POOLED_CLASS();                            \
+    static ::MSGI::IMsgChannel& getClassChannel(); \
+    static ::MSGI::IMessage* create(bool pooled);  \
+    static void registerCreator();                 \
+    const char* getClassName() const override;     \
     ::MSGI::IMsgChannel* getChannel() const override
 
 // The channel, pool and trace channel are made during static
 // initialisation of the defining source, so that a monitor can see the
 // channel before the first send.
-#define MSGI_DEFINE_MESSAGE_CLASS(ClassName, nameText, blockCount)                          \
-    MMU_DEFINE_POOLED_CLASS(ClassName, nameText, blockCount);                               \
-    ::MSGI::IMsgChannel& ClassName::getClassChannel()                                       \
-    {                                                                                       \
-        static ::MSGI::IMsgChannel channel(nameText);                                       \
-        return channel;                                                                     \
-    }                                                                                       \
-    ::MSGI::IMessage* ClassName::create(bool pooled)                                        \
-    {                                                                                       \
-        ClassName* message = pooled ? new ClassName() : ::new ClassName();                  \
-        message->setPooled(pooled);                                                         \
-        return message;                                                                     \
-    }                                                                                       \
-    void ClassName::registerCreator()                                                       \
-    {                                                                                       \
-        ::MSGI::IMsgFactory::registerCreator((nameText), &ClassName::create);               \
-    }                                                                                       \
-    const char* ClassName::getClassName() const { return (nameText); }                      \
-    ::MSGI::IMsgChannel* ClassName::getChannel() const { return &getClassChannel(); }       \
+#define MSGI_DEFINE_MESSAGE_CLASS(ClassName, nameText, blockCount)                           \
+    MMU_DEFINE_POOLED_CLASS(ClassName, nameText, blockCount);                                \
+    ::MSGI::IMsgChannel& ClassName::getClassChannel()                                        \
+    {                                                                                        \
+        static ::MSGI::IMsgChannel channel(nameText);                                        \
+        return channel;                                                                      \
+    }                                                                                        \
+    ::MSGI::IMessage* ClassName::create(bool pooled)                                         \
+    {                                                                                        \
+        ClassName* message = pooled ? new ClassName() : ::new ClassName();                   \
+        message->setPooled(pooled);                                                          \
+        return message;                                                                      \
+    }                                                                                        \
+    void ClassName::registerCreator()                                                        \
+    {                                                                                        \
+        ::MSGI::IMsgFactory::registerCreator((nameText), &ClassName::create);                \
+    }                                                                                        \
+    const char* ClassName::getClassName() const                                              \
+    {                                                                                        \
+        return (nameText);                                                                   \
+    }                                                                                        \
+    ::MSGI::IMsgChannel* ClassName::getChannel() const                                       \
+    {                                                                                        \
+        return &getClassChannel();                                                           \
+    }                                                                                        \
     [[maybe_unused]] static const ::MSGI::IMsgChannel& MSGI_CHANNEL_STARTER_NAME(__LINE__) = \
         ClassName::getClassChannel()
 

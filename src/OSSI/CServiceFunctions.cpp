@@ -53,8 +53,7 @@ std::int32_t CServiceFunctions::getElapsedMicros(std::uint64_t from, std::uint64
     return static_cast<std::int32_t>(static_cast<std::int64_t>(to - from));
 }
 
-void CServiceFunctions::getTimeDifference(const CTimeValue& earlier, const CTimeValue& later,
-                                          CTimeValue& out)
+void CServiceFunctions::getTimeDifference(const CTimeValue& earlier, const CTimeValue& later, CTimeValue& out)
 {
     std::int64_t micros = static_cast<std::int64_t>(later.micros) - earlier.micros;
     std::int64_t seconds = static_cast<std::int64_t>(later.seconds) - earlier.seconds;
@@ -94,8 +93,8 @@ bool CServiceFunctions::ringPut(std::uint16_t* values, std::uint16_t& write, con
     return notFull;
 }
 
-std::uint16_t CServiceFunctions::ringGet(std::uint16_t* values, std::uint16_t& read,
-                                         const std::uint16_t& write, std::uint16_t size)
+std::uint16_t CServiceFunctions::ringGet(std::uint16_t* values, std::uint16_t& read, const std::uint16_t& write,
+                                         std::uint16_t size)
 {
     bool inRange = false;
     std::uint16_t value = kRingEmpty;

@@ -23,8 +23,8 @@ public:
     static std::int32_t getElapsedMicros(std::uint64_t from, std::uint64_t to);
     static void getTimeDifference(const CTimeValue& earlier, const CTimeValue& later, CTimeValue& out);
     static void getTimeSinceStart(CTimeValue& out);
-    static bool ringPut(std::uint16_t* values, std::uint16_t& write, const std::uint16_t& read,
-                        std::uint16_t value, std::uint16_t size);
+    static bool ringPut(std::uint16_t* values, std::uint16_t& write, const std::uint16_t& read, std::uint16_t value,
+                        std::uint16_t size);
     static std::uint16_t ringGet(std::uint16_t* values, std::uint16_t& read, const std::uint16_t& write,
                                  std::uint16_t size);
     static std::int32_t atomicIncrement32(std::int32_t& cell);

@@ -123,8 +123,7 @@ bool ringPut(std::uint16_t* values, std::uint16_t& write, const std::uint16_t& r
     return g_table.ringPut(values, write, read, value, size);
 }
 
-std::uint16_t ringGet(std::uint16_t* values, std::uint16_t& read, const std::uint16_t& write,
-                      std::uint16_t size)
+std::uint16_t ringGet(std::uint16_t* values, std::uint16_t& read, const std::uint16_t& write, std::uint16_t size)
 {
     if (!VXK_CHECK(g_table.ringGet != nullptr, kSource, 376)) {
         return CServiceFunctions::ringGet(values, read, write, size);

@@ -29,14 +29,13 @@ struct SFunctionTable {
     // `to` − `from` in µs.
     std::int32_t (*getElapsedMicros)(std::uint64_t from, std::uint64_t to){nullptr};
     // `out` = `later` − `earlier`.
-    void (*getTimeDifference)(const CTimeValue& earlier, const CTimeValue& later,
-                              CTimeValue& out){nullptr};
+    void (*getTimeDifference)(const CTimeValue& earlier, const CTimeValue& later, CTimeValue& out){nullptr};
     // Time since the manager was constructed.
     void (*getTimeSinceStart)(CTimeValue& out){nullptr};
     // Puts `value` at `write` and advances it modulo `size`; false when the
     // ring is full afterwards (the write index reached the read index).
-    bool (*ringPut)(std::uint16_t* values, std::uint16_t& write, const std::uint16_t& read,
-                    std::uint16_t value, std::uint16_t size){nullptr};
+    bool (*ringPut)(std::uint16_t* values, std::uint16_t& write, const std::uint16_t& read, std::uint16_t value,
+                    std::uint16_t size){nullptr};
     // Takes the value at `read` and advances it modulo `size`; `kRingEmpty`
     // when `read` equals `write`.
     std::uint16_t (*ringGet)(std::uint16_t* values, std::uint16_t& read, const std::uint16_t& write,
@@ -106,8 +105,7 @@ void getTimeDifference(const CTimeValue& earlier, const CTimeValue& later, CTime
 void getTimeSinceStart(CTimeValue& out);
 bool ringPut(std::uint16_t* values, std::uint16_t& write, const std::uint16_t& read, std::uint16_t value,
              std::uint16_t size);
-std::uint16_t ringGet(std::uint16_t* values, std::uint16_t& read, const std::uint16_t& write,
-                      std::uint16_t size);
+std::uint16_t ringGet(std::uint16_t* values, std::uint16_t& read, const std::uint16_t& write, std::uint16_t size);
 std::int32_t atomicIncrement32(std::int32_t& cell);
 std::int32_t atomicDecrement32(std::int32_t& cell);
 std::uint16_t increment16(std::uint16_t& cell);

@@ -6,8 +6,7 @@
 
 namespace OSSLinux {
 
-COSServiceMGR::COSServiceMGR()
-    : OSSI::IOSServiceMGR(OSSI::CServiceFunctions::makeTable())
+COSServiceMGR::COSServiceMGR() : OSSI::IOSServiceMGR(OSSI::CServiceFunctions::makeTable())
 {
     OSSI::CServiceFunctions::markStart();
 }

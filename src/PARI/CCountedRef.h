@@ -5,17 +5,14 @@
 
 #include <utility>
 
-namespace PARI
-{
+namespace PARI {
 
 // T offers `addRef()` and `release()`; the last `release` destroys the object.
 // The count lives in the object itself, so a holder made from a raw pointer
 // simply takes one more reference: any number of holders may be made from the
 // same object. Objects held this way must come from `new` (their pools); one
 // on the stack must never be handed to a holder.
-template <typename T>
-class CCountedRef
-{
+template <typename T> class CCountedRef {
 public:
     CCountedRef() = default;
     // Takes a reference to `object` (null gives an empty holder).
@@ -87,4 +84,4 @@ private:
     T* m_object{nullptr};
 };
 
-} // namespace PARI
+}  // namespace PARI

@@ -5,11 +5,9 @@
 
 #include <string>
 
-namespace PARI
-{
+namespace PARI {
 
-namespace
-{
+namespace {
 
 bool isTableId(std::int32_t id)
 {
@@ -23,7 +21,7 @@ void traceBadId(const char* operation, std::int32_t id)
                     " refused, no parameter id");
 }
 
-} // namespace
+}  // namespace
 
 CCurrentValueTable& CCurrentValueTable::getInstance()
 {
@@ -88,4 +86,4 @@ bool getLongParameterValue(std::int32_t id, std::int32_t& value)
     return true;
 }
 
-} // namespace PARI
+}  // namespace PARI

@@ -9,8 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace PARI
-{
+namespace PARI {
 
 // One process-wide table, changed only by the delivery of a change
 // broadcast (`CMsgPARParameterChanged`) and read through `getParameter`.
@@ -20,8 +19,7 @@ namespace PARI
 //
 // Lock order: a channel's lock, then the table's mutex; nobody sends while
 // holding the table's mutex.
-class CCurrentValueTable
-{
+class CCurrentValueTable {
 public:
     static constexpr std::size_t kIdCount = static_cast<std::size_t>(kParamIdMax) + 1;
 
@@ -56,4 +54,4 @@ CParameterRef getParameter(std::int32_t id);
 // missing or null; else `value` takes the effective value read as long.
 bool getLongParameterValue(std::int32_t id, std::int32_t& value);
 
-} // namespace PARI
+}  // namespace PARI

@@ -18,11 +18,9 @@
 
 MSGI_DEFINE_MESSAGE_CLASS(PARI::CMsgPARChangeParameter, "CMsgPARChangeParameter", 256);
 
-namespace PARI
-{
+namespace PARI {
 
-namespace
-{
+namespace {
 
 constexpr const char* kSource = "CMsgPARChangeParameter";
 
@@ -47,10 +45,9 @@ CParameterRef currentNumeric(std::int32_t id)
     return current;
 }
 
-} // namespace
+}  // namespace
 
-bool CMsgPARChangeParameter::CMsgPARChangeParameterSender::sendMsgPARChangeParameter(
-    const CParameterRef& parameter)
+bool CMsgPARChangeParameter::CMsgPARChangeParameterSender::sendMsgPARChangeParameter(const CParameterRef& parameter)
 {
     if (!VXK_CHECK(!parameter.isNull(), kSource, __LINE__)) {
         return false;
@@ -63,7 +60,7 @@ bool CMsgPARChangeParameter::CMsgPARChangeParameterSender::sendMsgPARChangeParam
 }
 
 bool CMsgPARChangeParameter::CMsgPARChangeParameterSender::sendMsgPARChangeParameter(std::int32_t id,
-                                                                                    std::int32_t value)
+                                                                                     std::int32_t value)
 {
     return sendValue(id, new CVariant(value));
 }
@@ -97,8 +94,8 @@ void CMsgPARChangeParameter::CMsgPARChangeParameterSender::incrementParameter(st
     }
     const CParameterRef request(new CParameter(*current));
     const std::int64_t sum = static_cast<std::int64_t>(current->getValue()->getLong()) + step;
-    CVariant* value = new CVariant(static_cast<std::int32_t>(
-        std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max())));
+    CVariant* value = new CVariant(static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        sum, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max())));
     request->clampToLimits(*value);
     request->setValue(value);
     sendMsgPARChangeParameter(request);
@@ -169,4 +166,4 @@ std::size_t countChangeParameterReceivers(std::int32_t id)
     return getServers().count(id);
 }
 
-} // namespace PARI
+}  // namespace PARI

@@ -7,8 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace PARI
-{
+namespace PARI {
 
 class IParameterSet;
 
@@ -17,15 +16,13 @@ class IParameterSet;
 // nobody serves it the channel notes " No receiver!" and the send answers
 // false. A message without a parameter (made by name from bad input) is
 // refused with an Error line.
-class CMsgPARChangeParameter : public MSGI::IMessage
-{
+class CMsgPARChangeParameter : public MSGI::IMessage {
 public:
     MSGI_MESSAGE_CLASS();
 
     // The sends answer whether a server took the request (before delivery is
     // switched on: whether the channel has any receiver).
-    class CMsgPARChangeParameterSender : public MSGI::IMsgSender
-    {
+    class CMsgPARChangeParameterSender : public MSGI::IMsgSender {
     public:
         CMsgPARChangeParameterSender() : IMsgSender(&getClassChannel()) {}
         // Sends a clone of `parameter`; null asserts and sends nothing.
@@ -48,8 +45,7 @@ public:
     };
 
     // A new receiver serves no id. Its destructor stops serving every id first.
-    class CMsgPARChangeParameterReceiver : public MSGI::IMsgReceiver
-    {
+    class CMsgPARChangeParameterReceiver : public MSGI::IMsgReceiver {
     public:
         CMsgPARChangeParameterReceiver() : IMsgReceiver(&getClassChannel()) {}
         ~CMsgPARChangeParameterReceiver() override;
@@ -82,4 +78,4 @@ private:
 // The number of receivers that serve `id` (0: nobody owns the parameter).
 std::size_t countChangeParameterReceivers(std::int32_t id);
 
-} // namespace PARI
+}  // namespace PARI

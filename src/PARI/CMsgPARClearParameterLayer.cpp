@@ -5,8 +5,7 @@
 
 MSGI_DEFINE_MESSAGE_CLASS(PARI::CMsgPARClearParameterLayer, "CMsgPARClearParameterLayer", 8);
 
-namespace PARI
-{
+namespace PARI {
 
 std::uint32_t CMsgPARClearParameterLayer::CMsgPARClearParameterLayerSender::sendMsgPARClearParameterLayer(
     std::int32_t layer)
@@ -21,4 +20,4 @@ void CMsgPARClearParameterLayer::describe(SERI::ISerContext& context)
     context.streamSimpleAttribute(SERI::CSimpleAttribute<std::int32_t>("Layer", m_layer));
 }
 
-} // namespace PARI
+}  // namespace PARI

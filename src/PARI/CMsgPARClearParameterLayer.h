@@ -5,25 +5,21 @@
 
 #include <cstdint>
 
-namespace PARI
-{
+namespace PARI {
 
 // "Layer": 1 USER or 2 TEMP (`EParamLayer`); the owners refuse other values.
 // Reaches every receiver of its channel.
-class CMsgPARClearParameterLayer : public MSGI::IMessage
-{
+class CMsgPARClearParameterLayer : public MSGI::IMessage {
 public:
     MSGI_MESSAGE_CLASS();
 
-    class CMsgPARClearParameterLayerSender : public MSGI::IMsgSender
-    {
+    class CMsgPARClearParameterLayerSender : public MSGI::IMsgSender {
     public:
         CMsgPARClearParameterLayerSender() : IMsgSender(&getClassChannel()) {}
         std::uint32_t sendMsgPARClearParameterLayer(std::int32_t layer);
     };
 
-    class CMsgPARClearParameterLayerReceiver : public MSGI::IMsgReceiver
-    {
+    class CMsgPARClearParameterLayerReceiver : public MSGI::IMsgReceiver {
     public:
         CMsgPARClearParameterLayerReceiver() : IMsgReceiver(&getClassChannel()) {}
         void receive(const MSGI::IMessage& message) override { message.accept(*this); }
@@ -46,4 +42,4 @@ private:
     std::int32_t m_layer{0};
 };
 
-} // namespace PARI
+}  // namespace PARI

@@ -13,11 +13,9 @@
 
 MSGI_DEFINE_MESSAGE_CLASS(PARI::CMsgPARParameterChanged, "CMsgPARParameterChanged", 512);
 
-namespace PARI
-{
+namespace PARI {
 
-namespace
-{
+namespace {
 
 constexpr const char* kSource = "CMsgPARParameterChanged";
 
@@ -27,7 +25,7 @@ CParamReceiverLists& getListeners()
     return *lists;
 }
 
-} // namespace
+}  // namespace
 
 std::uint32_t CMsgPARParameterChanged::CMsgPARParameterChangedSender::sendMsgPARParameterChanged(
     const CParameterRef& parameter)
@@ -91,4 +89,4 @@ void CMsgPARParameterChanged::traceSend(const TCSI::CTraceChannel& traceChannel)
     traceParameterSend(traceChannel, TCSI::kOut, *this, m_parameter.get(), true);
 }
 
-} // namespace PARI
+}  // namespace PARI

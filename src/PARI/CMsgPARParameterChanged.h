@@ -6,8 +6,7 @@
 
 #include <cstdint>
 
-namespace PARI
-{
+namespace PARI {
 
 class IParameterSet;
 
@@ -17,13 +16,11 @@ class IParameterSet;
 // that id; a broadcast nobody listens to still updates the table. A message
 // without a parameter (made by name from bad input) is refused with an Error
 // line.
-class CMsgPARParameterChanged : public MSGI::IMessage
-{
+class CMsgPARParameterChanged : public MSGI::IMessage {
 public:
     MSGI_MESSAGE_CLASS();
 
-    class CMsgPARParameterChangedSender : public MSGI::IMsgSender
-    {
+    class CMsgPARParameterChangedSender : public MSGI::IMsgSender {
     public:
         CMsgPARParameterChangedSender() : IMsgSender(&getClassChannel()) {}
         // Sends a clone of `parameter`; null asserts and sends nothing.
@@ -33,8 +30,7 @@ public:
     };
 
     // A new receiver listens to no id. Its destructor leaves every id first.
-    class CMsgPARParameterChangedReceiver : public MSGI::IMsgReceiver
-    {
+    class CMsgPARParameterChangedReceiver : public MSGI::IMsgReceiver {
     public:
         CMsgPARParameterChangedReceiver() : IMsgReceiver(&getClassChannel()) {}
         ~CMsgPARParameterChangedReceiver() override;
@@ -66,4 +62,4 @@ private:
     CParameterRef m_parameter;
 };
 
-} // namespace PARI
+}  // namespace PARI

@@ -5,8 +5,7 @@
 
 MSGI_DEFINE_MESSAGE_CLASS(PARI::CMsgPARResetParameterToFactory, "CMsgPARResetParameterToFactory", 8);
 
-namespace PARI
-{
+namespace PARI {
 
 std::uint32_t CMsgPARResetParameterToFactory::CMsgPARResetParameterToFactorySender::sendMsgPARResetParameterToFactory(
     std::int32_t appScope)
@@ -21,4 +20,4 @@ void CMsgPARResetParameterToFactory::describe(SERI::ISerContext& context)
     context.streamSimpleAttribute(SERI::CSimpleAttribute<std::int32_t>("AppScope", m_appScope));
 }
 
-} // namespace PARI
+}  // namespace PARI

@@ -5,26 +5,22 @@
 
 #include <cstdint>
 
-namespace PARI
-{
+namespace PARI {
 
 // "AppScope": a mask of attribute bits; the owners reset every parameter
 // whose attribute mask shares a bit with it. Reaches every receiver of its
 // channel.
-class CMsgPARResetParameterToFactory : public MSGI::IMessage
-{
+class CMsgPARResetParameterToFactory : public MSGI::IMessage {
 public:
     MSGI_MESSAGE_CLASS();
 
-    class CMsgPARResetParameterToFactorySender : public MSGI::IMsgSender
-    {
+    class CMsgPARResetParameterToFactorySender : public MSGI::IMsgSender {
     public:
         CMsgPARResetParameterToFactorySender() : IMsgSender(&getClassChannel()) {}
         std::uint32_t sendMsgPARResetParameterToFactory(std::int32_t appScope);
     };
 
-    class CMsgPARResetParameterToFactoryReceiver : public MSGI::IMsgReceiver
-    {
+    class CMsgPARResetParameterToFactoryReceiver : public MSGI::IMsgReceiver {
     public:
         CMsgPARResetParameterToFactoryReceiver() : IMsgReceiver(&getClassChannel()) {}
         void receive(const MSGI::IMessage& message) override { message.accept(*this); }
@@ -47,4 +43,4 @@ private:
     std::int32_t m_appScope{0};
 };
 
-} // namespace PARI
+}  // namespace PARI

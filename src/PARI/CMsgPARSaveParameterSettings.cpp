@@ -2,8 +2,7 @@
 
 MSGI_DEFINE_MESSAGE_CLASS(PARI::CMsgPARSaveParameterSettings, "CMsgPARSaveParameterSettings", 8);
 
-namespace PARI
-{
+namespace PARI {
 
 std::int32_t CMsgPARSaveParameterSettings::CMsgPARSaveParameterSettingsSender::sendMsgPARSaveParameterSettings()
 {
@@ -13,6 +12,8 @@ std::int32_t CMsgPARSaveParameterSettings::CMsgPARSaveParameterSettingsSender::s
     return static_cast<std::int32_t>(send(new CMsgPARSaveParameterSettings()));
 }
 
-void CMsgPARSaveParameterSettings::describe(SERI::ISerContext& /*context*/) {}
+void CMsgPARSaveParameterSettings::describe(SERI::ISerContext& /*context*/)
+{
+}
 
-} // namespace PARI
+}  // namespace PARI

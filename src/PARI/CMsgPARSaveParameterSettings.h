@@ -5,17 +5,14 @@
 
 #include <cstdint>
 
-namespace PARI
-{
+namespace PARI {
 
 // No fields; reaches every receiver of its channel.
-class CMsgPARSaveParameterSettings : public MSGI::IMessage
-{
+class CMsgPARSaveParameterSettings : public MSGI::IMessage {
 public:
     MSGI_MESSAGE_CLASS();
 
-    class CMsgPARSaveParameterSettingsSender : public MSGI::IMsgSender
-    {
+    class CMsgPARSaveParameterSettingsSender : public MSGI::IMsgSender {
     public:
         CMsgPARSaveParameterSettingsSender() : IMsgSender(&getClassChannel()) {}
         // The message's sequence number; -1, and nothing sent, while every
@@ -24,8 +21,7 @@ public:
         std::int32_t sendMsgPARSaveParameterSettings();
     };
 
-    class CMsgPARSaveParameterSettingsReceiver : public MSGI::IMsgReceiver
-    {
+    class CMsgPARSaveParameterSettingsReceiver : public MSGI::IMsgReceiver {
     public:
         CMsgPARSaveParameterSettingsReceiver() : IMsgReceiver(&getClassChannel()) {}
         void receive(const MSGI::IMessage& message) override { message.accept(*this); }
@@ -41,4 +37,4 @@ public:
     }
 };
 
-} // namespace PARI
+}  // namespace PARI

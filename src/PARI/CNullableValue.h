@@ -7,15 +7,12 @@
 
 #include <cstdint>
 
-namespace PARI
-{
+namespace PARI {
 
 // Made for the 32-bit signed and unsigned integers, float and double (see
 // the source). Serialised as "NullableValue": "IsNull", then "Value" only
 // when there is a value. The fields are used directly.
-template <typename T>
-class CNullableValue : public SERI::IComplexType
-{
+template <typename T> class CNullableValue : public SERI::IComplexType {
 public:
     CNullableValue() = default;
     explicit CNullableValue(T value) : m_isNull(false), m_value(value) {}
@@ -49,4 +46,4 @@ extern template class CNullableValue<std::uint32_t>;
 extern template class CNullableValue<float>;
 extern template class CNullableValue<double>;
 
-} // namespace PARI
+}  // namespace PARI

@@ -3,11 +3,9 @@
 #include "PARI/IParameterSet.h"
 #include "TCSI/Assert.h"
 
-namespace PARI
-{
+namespace PARI {
 
-namespace
-{
+namespace {
 
 constexpr const char* kSource = "CParamIdKeySet";
 
@@ -21,7 +19,7 @@ constexpr std::size_t wordOf(std::int32_t id)
     return static_cast<std::size_t>(id) / 32U;
 }
 
-} // namespace
+}  // namespace
 
 CParamIdKeySet::CParamIdKeySet(const std::vector<std::int32_t>& ids)
 {
@@ -164,4 +162,4 @@ std::int32_t CParamIdKeySet::takeCurrent(CIterator& it) const
     return current;
 }
 
-} // namespace PARI
+}  // namespace PARI

@@ -5,24 +5,21 @@
 #include <cstdint>
 #include <vector>
 
-namespace PARI
-{
+namespace PARI {
 
 class IParameterSet;
 
 // One bit per id: bit id % 32 of word id / 32. Ids are inserted by code, so
 // one outside 0..895 is a programming error: it asserts and is left out
 // (`contains` simply answers false for it).
-class CParamIdKeySet
-{
+class CParamIdKeySet {
 public:
     static constexpr std::int32_t kWordCount = 28;
     static constexpr std::int32_t kIdCount = kWordCount * 32;
     static_assert(kIdCount == 896);
 
     // Where a walk over the set stands; see `findNext`.
-    struct CIterator
-    {
+    struct CIterator {
         std::uint16_t bit{0};
         std::int32_t current{-1};
         std::int32_t word{0};
@@ -63,4 +60,4 @@ private:
     std::array<std::uint32_t, kWordCount> m_words{};
 };
 
-} // namespace PARI
+}  // namespace PARI

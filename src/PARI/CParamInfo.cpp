@@ -5,11 +5,9 @@
 #include <algorithm>
 #include <limits>
 
-namespace PARI
-{
+namespace PARI {
 
-namespace
-{
+namespace {
 
 constexpr std::string_view kLayerSeparator = "::";
 
@@ -20,9 +18,9 @@ const SParamKeyRow* findRowById(std::int32_t id)
         return nullptr;
     }
     const auto key = static_cast<std::int16_t>(id);
-    const auto it = std::lower_bound(
-        kParamIdIndex.begin(), kParamIdIndex.end(), key,
-        [](const SParamIdIndexEntry& entry, std::int16_t value) { return entry.id < value; });
+    const auto it =
+        std::lower_bound(kParamIdIndex.begin(), kParamIdIndex.end(), key,
+                         [](const SParamIdIndexEntry& entry, std::int16_t value) { return entry.id < value; });
     if (it == kParamIdIndex.end() || it->id != key) {
         return nullptr;
     }
@@ -52,7 +50,7 @@ EParamLayer layerFromName(std::string_view name)
     return kLayerTemp;
 }
 
-} // namespace
+}  // namespace
 
 std::uint32_t CParamInfo::getType(std::int32_t id)
 {
@@ -118,4 +116,4 @@ bool parseParameterName(const char* text, std::int16_t& id, EParamLayer& layer)
     return parseParameterName(text != nullptr ? std::string_view(text) : std::string_view(), id, layer);
 }
 
-} // namespace PARI
+}  // namespace PARI

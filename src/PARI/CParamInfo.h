@@ -8,8 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace PARI
-{
+namespace PARI {
 
 // Highest parameter id; tables indexed by id have kParamIdMax + 1 entries.
 inline constexpr std::int32_t kParamIdMax = 868;
@@ -21,7 +20,7 @@ inline constexpr std::uint32_t kParamAttrScopeEmbroidery = 0x04;  // reset-to-fa
 inline constexpr std::uint32_t kParamAttrScopeSewing = 0x08;
 inline constexpr std::uint32_t kParamAttrScopeTension = 0x10;
 inline constexpr std::uint32_t kParamAttrScopeCalibration = 0x20;
-inline constexpr std::uint32_t kParamAttrEeprom = 0x40;           // value lives in the EEPROM archive
+inline constexpr std::uint32_t kParamAttrEeprom = 0x40;  // value lives in the EEPROM archive
 inline constexpr std::uint32_t kParamAttrAll = 0x7F;
 
 // Attributes answered for an id that is not in the table.
@@ -34,8 +33,7 @@ inline constexpr const char* kParamUndefName = "UNDEF";
 
 // The table is constant, so every function may be called from any thread.
 // No input, however wrong, asserts: unknown ids and names give the defaults.
-class CParamInfo
-{
+class CParamInfo {
 public:
     CParamInfo() = delete;
 
@@ -63,4 +61,4 @@ public:
 bool parseParameterName(std::string_view text, std::int16_t& id, EParamLayer& layer);
 bool parseParameterName(const char* text, std::int16_t& id, EParamLayer& layer);
 
-} // namespace PARI
+}  // namespace PARI

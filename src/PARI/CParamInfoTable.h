@@ -10,19 +10,16 @@
 #include <cstdint>
 #include <string_view>
 
-namespace PARI
-{
+namespace PARI {
 
-struct SParamKeyRow
-{
+struct SParamKeyRow {
     std::uint16_t id;
     std::uint32_t attributes;
     const char* name;
     std::uint32_t type;
 };
 
-struct SParamIdIndexEntry
-{
+struct SParamIdIndexEntry {
     std::int16_t id;
     std::int16_t row;
 };
@@ -75,4 +72,4 @@ constexpr bool isParamIdIndexValid(const std::array<SParamIdIndexEntry, kParamKe
     return true;
 }
 
-} // namespace PARI
+}  // namespace PARI

@@ -5,8 +5,7 @@
 
 #include <string>
 
-namespace PARI
-{
+namespace PARI {
 
 void CParamReceiverLists::setMember(std::int32_t id, MSGI::IMsgReceiver* receiver, bool on)
 {
@@ -68,10 +67,10 @@ bool CParamReceiverLists::checkId(std::int32_t id, const char* operation)
     if (isListId(id)) {
         return true;
     }
-    TCSI::trace(TCSI::Channel::PARI, TCSI::kError, TCSI::kDefault,
-                std::string("Parameter messages: cannot ") + operation + " id " + std::to_string(id) +
-                    ", no parameter id");
+    TCSI::trace(
+        TCSI::Channel::PARI, TCSI::kError, TCSI::kDefault,
+        std::string("Parameter messages: cannot ") + operation + " id " + std::to_string(id) + ", no parameter id");
     return false;
 }
 
-} // namespace PARI
+}  // namespace PARI

@@ -12,10 +12,9 @@
 namespace MSGI {
 class IMessage;
 class IMsgReceiver;
-}
+}  // namespace MSGI
 
-namespace PARI
-{
+namespace PARI {
 
 // The receivers are registered on their message's channel as well; the
 // parameter messages deliver through these lists instead of the channel's,
@@ -25,8 +24,7 @@ namespace PARI
 // channel's lock: a receiver may join or leave an id on another thread while
 // a message of that id is being handed out. A synchronous receiver's handler
 // may change the lists from inside the delivery (same thread).
-class CParamReceiverLists
-{
+class CParamReceiverLists {
 public:
     static constexpr std::size_t kIdCount = static_cast<std::size_t>(kParamIdMax) + 1;
 
@@ -60,4 +58,4 @@ private:
     std::array<MSGI::IMsgReceiverList, kIdCount> m_lists;
 };
 
-} // namespace PARI
+}  // namespace PARI

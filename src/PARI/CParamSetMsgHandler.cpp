@@ -2,8 +2,7 @@
 
 #include "TCSI/Assert.h"
 
-namespace PARI
-{
+namespace PARI {
 
 CPublicParamSetPacker::CParamSetMsgHandler::CParamSetMsgHandler(CPublicParamSetPacker* published)
     : m_published(published)
@@ -41,4 +40,4 @@ void CPublicParamSetPacker::CParamSetMsgHandler::onMsgPARSaveParameterSettings(
     }
 }
 
-} // namespace PARI
+}  // namespace PARI

@@ -8,8 +8,7 @@
 #include "PARI/CMsgPARSaveParameterSettings.h"
 #include "PARI/CPublicParamSetPacker.h"
 
-namespace PARI
-{
+namespace PARI {
 
 // Bound to the thread that constructs the published set; hands everything it
 // receives to the published set on that thread.
@@ -18,8 +17,7 @@ class CPublicParamSetPacker::CParamSetMsgHandler
       public CMsgPARParameterChanged::CMsgPARParameterChangedSender,
       public CMsgPARResetParameterToFactory::CMsgPARResetParameterToFactoryReceiver,
       public CMsgPARClearParameterLayer::CMsgPARClearParameterLayerReceiver,
-      public CMsgPARSaveParameterSettings::CMsgPARSaveParameterSettingsReceiver
-{
+      public CMsgPARSaveParameterSettings::CMsgPARSaveParameterSettingsReceiver {
 public:
     // A null published set asserts.
     explicit CParamSetMsgHandler(CPublicParamSetPacker* published);
@@ -36,4 +34,4 @@ private:
     CPublicParamSetPacker* m_published{nullptr};
 };
 
-} // namespace PARI
+}  // namespace PARI

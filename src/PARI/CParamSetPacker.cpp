@@ -12,16 +12,14 @@
 #include <algorithm>
 #include <utility>
 
-namespace PARI
-{
+namespace PARI {
 
-namespace
-{
+namespace {
 
 constexpr const char* kSource = "CParamSetPacker";
 constexpr const char* kReferenceName = "ParameterSetRef";
 
-} // namespace
+}  // namespace
 
 CParamSetPacker::CParamSetPacker(std::string name)
     : m_name(std::move(name)),
@@ -146,4 +144,4 @@ void CParamSetPacker::forgetReference()
     list.erase(std::remove(list.begin(), list.end(), m_reference.get()), list.end());
 }
 
-} // namespace PARI
+}  // namespace PARI

@@ -13,8 +13,7 @@ namespace SERI {
 class IStreamer;
 }
 
-namespace PARI
-{
+namespace PARI {
 
 class CRwParamSet;
 class IParameterSet;
@@ -29,8 +28,7 @@ class IParameterSet;
 //   object itself ("ParameterSet"), whose parameters carry all their layers;
 // - otherwise: "ParameterSetRef" (the reference to the set), the set object,
 //   then the collections "Temp" and "User" (`CParameterSetValueStreamer`).
-class CParamSetPacker : public SERI::IComplexType, public CParameter::CParameterCB
-{
+class CParamSetPacker : public SERI::IComplexType, public CParameter::CParameterCB {
 public:
     // The reference to the packer's set ("ParameterSet", alias "ParameterRef").
     class CParameterRef;
@@ -87,4 +85,4 @@ private:
     bool m_reading{false};
 };
 
-} // namespace PARI
+}  // namespace PARI

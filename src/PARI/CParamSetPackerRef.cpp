@@ -3,8 +3,7 @@
 #include "PARI/CRwParamSet.h"
 #include "TCSI/Assert.h"
 
-namespace PARI
-{
+namespace PARI {
 
 CParamSetPacker::CParameterRef::CParameterRef(CRwParamSet& set) : SERI::IReference(kClassName, kAlias), m_set(&set)
 {
@@ -24,6 +23,8 @@ void CParamSetPacker::CParameterRef::setTarget(SERI::IComplexType* target)
     SERI::IReference::setTarget(target);
 }
 
-void CParamSetPacker::CParameterRef::deleteTarget() {}
+void CParamSetPacker::CParameterRef::deleteTarget()
+{
+}
 
-} // namespace PARI
+}  // namespace PARI

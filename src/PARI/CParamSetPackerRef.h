@@ -4,14 +4,12 @@
 #include "PARI/CParamSetPacker.h"
 #include "SERI/IReference.h"
 
-namespace PARI
-{
+namespace PARI {
 
 // Its target is always the packer's set: reading fills that set, and any
 // other target is a programming error (asserted). The set belongs to the
 // packer, never to the reference.
-class CParamSetPacker::CParameterRef : public SERI::IReference
-{
+class CParamSetPacker::CParameterRef : public SERI::IReference {
 public:
     static constexpr const char* kClassName = "ParameterSet";
     static constexpr const char* kAlias = "ParameterRef";
@@ -26,4 +24,4 @@ private:
     CRwParamSet* m_set{nullptr};
 };
 
-} // namespace PARI
+}  // namespace PARI

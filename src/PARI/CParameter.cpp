@@ -14,11 +14,9 @@
 
 MMU_DEFINE_POOLED_CLASS(PARI::CParameter, "CParameter", PARI::kParameterPoolBlocks);
 
-namespace PARI
-{
+namespace PARI {
 
-namespace
-{
+namespace {
 
 constexpr const char* kSource = "CParameter";
 
@@ -40,9 +38,11 @@ void traceBadLayer(std::int32_t layer)
                 "CParameter: " + std::to_string(layer) + " is no parameter layer");
 }
 
-} // namespace
+}  // namespace
 
-void CParameter::CParameterCB::onParameterChanged(CParameter& /*parameter*/) {}
+void CParameter::CParameterCB::onParameterChanged(CParameter& /*parameter*/)
+{
+}
 
 CParameter::CParameter(std::uint16_t id, CVariant* defaultValue, CVariant* min, CVariant* max) : m_id(id)
 {
@@ -67,7 +67,9 @@ CParameter::CParameter(const CParameter& other) : m_id(other.m_id)
     countInstance(m_id);
 }
 
-CParameter::CParameter(SUnsetTag /*tag*/) {}
+CParameter::CParameter(SUnsetTag /*tag*/)
+{
+}
 
 CParameter::~CParameter()
 {
@@ -459,8 +461,7 @@ void CParameter::takeReadId(std::uint16_t id)
     countInstance(m_id);
 }
 
-void CParameter::takeReadLayers(CVariant* min, CVariant* max, CVariant* defaultValue, CVariant* user,
-                                CVariant* temp)
+void CParameter::takeReadLayers(CVariant* min, CVariant* max, CVariant* defaultValue, CVariant* user, CVariant* temp)
 {
     CVariant::replaceHeld(m_min, min);
     CVariant::replaceHeld(m_max, max);
@@ -582,4 +583,4 @@ bool isParameterValueSet(const CParameterRef& parameter, EParamLayer layer, bool
     return !parameter.isNull() && !parameter.get()->isNull(layer, fallThrough);
 }
 
-} // namespace PARI
+}  // namespace PARI

@@ -8,8 +8,7 @@
 
 #include <cstdint>
 
-namespace PARI
-{
+namespace PARI {
 
 class CParameterAdditionalData;
 
@@ -26,8 +25,7 @@ inline constexpr std::uint32_t kParameterPoolBlocks = 25'000;
 // The variants of the layers and limits are shared too: once stored they are
 // not changed in place. `setValue` clamps the variant it is given, so callers
 // pass one of their own (a new one or a `clone`).
-class CParameter
-{
+class CParameter {
 public:
     MMU_POOLED_CLASS();
 
@@ -35,8 +33,7 @@ public:
     class CStreamer;
 
     // Told after every change of a parameter it is registered on.
-    class CParameterCB
-    {
+    class CParameterCB {
     public:
         virtual ~CParameterCB() = default;
         virtual void onParameterChanged(CParameter& parameter);
@@ -150,8 +147,7 @@ private:
     // After a read: the id that was read, counted.
     void takeReadId(std::uint16_t id);
     // The reader's variants, set without clamping or callbacks.
-    void takeReadLayers(CVariant* min, CVariant* max, CVariant* defaultValue, CVariant* user,
-                        CVariant* temp);
+    void takeReadLayers(CVariant* min, CVariant* max, CVariant* defaultValue, CVariant* user, CVariant* temp);
 
     static bool isValidLayer(EParamLayer layer);
     static void countInstance(std::uint16_t id);
@@ -181,7 +177,6 @@ private:
 using CParameterRef = CCountedRef<CParameter>;
 
 // The holder is not empty and a value that is not null is found.
-bool isParameterValueSet(const CParameterRef& parameter, EParamLayer layer = kLayerTemp,
-                         bool fallThrough = true);
+bool isParameterValueSet(const CParameterRef& parameter, EParamLayer layer = kLayerTemp, bool fallThrough = true);
 
-} // namespace PARI
+}  // namespace PARI

@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
-MMU_DEFINE_POOLED_CLASS(PARI::CParameterAdditionalData, "CParameterAdditionalData",
-                        PARI::kAdditionalDataPoolBlocks);
+MMU_DEFINE_POOLED_CLASS(PARI::CParameterAdditionalData, "CParameterAdditionalData", PARI::kAdditionalDataPoolBlocks);
 
-namespace PARI
-{
+namespace PARI {
 
 CParameterAdditionalData::CParameterAdditionalData(const CParameterAdditionalData& other)
 {
@@ -71,4 +69,4 @@ bool CParameterAdditionalData::hasCallback(const CParameter::CParameterCB* callb
     return std::find(m_callbacks.begin(), m_callbacks.end(), callback) != m_callbacks.end();
 }
 
-} // namespace PARI
+}  // namespace PARI

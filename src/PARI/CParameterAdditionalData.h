@@ -8,16 +8,14 @@
 #include <cstdint>
 #include <vector>
 
-namespace PARI
-{
+namespace PARI {
 
 inline constexpr std::uint32_t kAdditionalDataPoolBlocks = 2'000;
 
 // Made for a parameter on its first callback or run-time limit, from the pool
 // "CParameterAdditionalData"; it lives as long as the parameter. It holds one
 // reference to each of its variants.
-class CParameterAdditionalData
-{
+class CParameterAdditionalData {
 public:
     MMU_POOLED_CLASS();
 
@@ -60,4 +58,4 @@ private:
     bool m_clampedActive{false};
 };
 
-} // namespace PARI
+}  // namespace PARI

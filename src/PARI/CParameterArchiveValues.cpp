@@ -13,17 +13,15 @@
 
 #include <string>
 
-namespace PARI
-{
+namespace PARI {
 
-namespace
-{
+namespace {
 
 constexpr const char* kIdName = "Id";
 constexpr const char* kTypeName = "VARIANT_TYPE";
 constexpr const char* kValueName = "VARIANT_VALUE";
 
-} // namespace
+}  // namespace
 
 CParameterArchiveValues::CParameterArchiveValues(CRwParamSet& set)
     : SERI::ICollectionAttribute(kName, static_cast<std::int32_t>(set.size())), m_set(&set)
@@ -93,4 +91,4 @@ bool CParameterArchiveValues::readElement(SERI::IInputStreamer& in)
     return true;
 }
 
-} // namespace PARI
+}  // namespace PARI

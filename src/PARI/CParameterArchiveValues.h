@@ -6,8 +6,7 @@
 
 #include <cstdint>
 
-namespace PARI
-{
+namespace PARI {
 
 class CRwParamSet;
 
@@ -18,8 +17,7 @@ class CRwParamSet;
 // stops reading ("No valid ParamId: <id>. Stop!", a format error), the
 // elements read before stay; an unknown type code is a format error too; a
 // value of the wrong type is dropped with an Error line.
-class CParameterArchiveValues : public SERI::ICollectionAttribute
-{
+class CParameterArchiveValues : public SERI::ICollectionAttribute {
 public:
     static constexpr const char* kName = "Values";
 
@@ -35,4 +33,4 @@ private:
     CRwParamSet* m_set{nullptr};
 };
 
-} // namespace PARI
+}  // namespace PARI

@@ -18,11 +18,9 @@
 #include <mutex>
 #include <vector>
 
-namespace PARI
-{
+namespace PARI {
 
-namespace
-{
+namespace {
 
 std::mutex g_instanceMutex;
 CParameterEEPromArchive* g_instance = nullptr;
@@ -50,7 +48,7 @@ void traceError(const std::string& text)
     TCSI::trace(TCSI::Channel::PARI, TCSI::kError, TCSI::kDefault, text);
 }
 
-} // namespace
+}  // namespace
 
 CParameterEEPromArchive& CParameterEEPromArchive::getInstance()
 {
@@ -74,8 +72,7 @@ CParameterEEPromArchive::CParameterEEPromArchive() : m_set(std::make_unique<CRwP
     {
         FSAI::IEepromDevice::CAcquire deviceLock;
         std::string bytes;
-        if (FSAI::IEepromDevice::isAvailable() &&
-            FSAI::IEepromDevice::getInstance(deviceLock)->readParamData(bytes)) {
+        if (FSAI::IEepromDevice::isAvailable() && FSAI::IEepromDevice::getInstance(deviceLock)->readParamData(bytes)) {
             decodeValues(bytes, *m_set);
         }
         if (m_set->isEmpty() && FSAI::getFileAccessFactory() != nullptr) {
@@ -274,4 +271,4 @@ void CParameterEEPromArchive::writeBackupFile(const std::string& bytes)
     }
 }
 
-} // namespace PARI
+}  // namespace PARI

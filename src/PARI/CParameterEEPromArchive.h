@@ -9,8 +9,7 @@
 #include <memory>
 #include <string>
 
-namespace PARI
-{
+namespace PARI {
 
 class CRwParamSet;
 
@@ -27,8 +26,7 @@ class CRwParamSet;
 //
 // Every operation takes the archive's lock, then, where the device is used,
 // the device's lock.
-class CParameterEEPromArchive : public CParameter::CParameterCB
-{
+class CParameterEEPromArchive : public CParameter::CParameterCB {
 public:
     static constexpr const char* kBackupFileName = "ParamEEPromBackup.bin";
     static constexpr std::int32_t kContrastId = 74;
@@ -89,4 +87,4 @@ private:
     std::unique_ptr<CRwParamSet> m_set;
 };
 
-} // namespace PARI
+}  // namespace PARI

@@ -12,19 +12,16 @@
 MMU_DEFINE_POOLED_CLASS(PARI::CParameterObserverRegistry::CLinkNode, "CLinkNode",
                         PARI::CParameterObserverRegistry::kLinkNodeCount);
 
-namespace PARI
-{
+namespace PARI {
 
-namespace
-{
+namespace {
 
 constexpr const char* kSource = "CParameterObserverRegistry";
 
-} // namespace
+}  // namespace
 
 // Serves the observed ids: their change requests reach the observers.
-class CParameterObserverRegistry::CMsgPARChangeAdapter : public CMsgPARChangeParameter::CMsgPARChangeParameterReceiver
-{
+class CParameterObserverRegistry::CMsgPARChangeAdapter : public CMsgPARChangeParameter::CMsgPARChangeParameterReceiver {
 public:
     explicit CMsgPARChangeAdapter(CParameterObserverRegistry* registry) : m_registry(registry)
     {
@@ -44,8 +41,7 @@ private:
 
 // Listens to the observed ids: their broadcasts reach the observers as well.
 class CParameterObserverRegistry::CMsgPARChangedAdapter
-    : public CMsgPARParameterChanged::CMsgPARParameterChangedReceiver
-{
+    : public CMsgPARParameterChanged::CMsgPARParameterChangedReceiver {
 public:
     explicit CMsgPARChangedAdapter(CParameterObserverRegistry* registry) : m_registry(registry)
     {
@@ -103,9 +99,9 @@ bool CParameterObserverRegistry::registerObserver(std::int32_t id, IParamObserve
         }
     }
     if (added == nullptr) {
-        TCSI::trace(TCSI::Channel::PARI, TCSI::kError, TCSI::kDefault,
-                    "CParameterObserverRegistry: no link node left for an observer of " +
-                        std::string(CParamInfo::getName(id)));
+        TCSI::trace(
+            TCSI::Channel::PARI, TCSI::kError, TCSI::kDefault,
+            "CParameterObserverRegistry: no link node left for an observer of " + std::string(CParamInfo::getName(id)));
         return false;
     }
     added->observer = observer;
@@ -242,8 +238,7 @@ void CParameterObserverRegistry::setAdaptersOn(std::int32_t id, bool on)
     }
 }
 
-template <typename Call>
-void CParameterObserverRegistry::forEachObserver(const CParameterRef& parameter, Call call)
+template <typename Call> void CParameterObserverRegistry::forEachObserver(const CParameterRef& parameter, Call call)
 {
     if (!VXK_CHECK(!parameter.isNull(), kSource, __LINE__)) {
         return;
@@ -269,4 +264,4 @@ void CParameterObserverRegistry::forEachObserver(const CParameterRef& parameter,
     }
 }
 
-} // namespace PARI
+}  // namespace PARI

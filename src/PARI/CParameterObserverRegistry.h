@@ -12,8 +12,7 @@
 #include <cstdint>
 #include <memory>
 
-namespace PARI
-{
+namespace PARI {
 
 class IParamObserver;
 
@@ -25,16 +24,14 @@ class IParamObserver;
 //
 // Not locked: used on its owner's thread; the receivers are bound to the
 // thread that switches them on.
-class CParameterObserverRegistry
-{
+class CParameterObserverRegistry {
 public:
     static constexpr std::size_t kIdCount = static_cast<std::size_t>(kParamIdMax) + 1;
     static constexpr std::uint32_t kLinkNodeCount = 500;
 
     // One link of a chain, from the pool "CLinkNode" (public only for the
     // pool's definition).
-    struct CLinkNode
-    {
+    struct CLinkNode {
         MMU_POOLED_CLASS();
 
         CLinkNode* next{nullptr};
@@ -86,12 +83,11 @@ private:
     void setHead(std::int32_t id, CLinkNode* node);
     // The adapters start or stop serving and listening to `id`.
     void setAdaptersOn(std::int32_t id, bool on);
-    template <typename Call>
-    void forEachObserver(const CParameterRef& parameter, Call call);
+    template <typename Call> void forEachObserver(const CParameterRef& parameter, Call call);
 
     std::array<std::uint16_t, kIdCount> m_heads{};
     std::unique_ptr<CMsgPARChangeAdapter> m_changeAdapter;
     std::unique_ptr<CMsgPARChangedAdapter> m_changedAdapter;
 };
 
-} // namespace PARI
+}  // namespace PARI

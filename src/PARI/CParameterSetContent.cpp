@@ -12,16 +12,14 @@
 #include <cstdint>
 #include <string>
 
-namespace PARI
-{
+namespace PARI {
 
-namespace
-{
+namespace {
 
 constexpr const char* kContentName = "Content";
 constexpr const char* kElementName = "Element";
 
-} // namespace
+}  // namespace
 
 CParameterSetContent::CParameterSetContent(IParameterSet& set)
     : SERI::ICollectionAttribute(kContentName, static_cast<std::int32_t>(set.size())), m_set(&set)
@@ -57,9 +55,9 @@ SERI::IInputStreamer& CParameterSetContent::read(SERI::IInputStreamer& in)
             continue;
         }
         if (m_set->contains(slot->getId())) {
-            TCSI::trace(TCSI::Channel::PARI, TCSI::kWarning, TCSI::kDefault,
-                        std::string("ParameterSet: second element of id ") + std::to_string(slot->getId()) +
-                            " dropped");
+            TCSI::trace(
+                TCSI::Channel::PARI, TCSI::kWarning, TCSI::kDefault,
+                std::string("ParameterSet: second element of id ") + std::to_string(slot->getId()) + " dropped");
             continue;
         }
         m_set->insertShared(slot);
@@ -68,4 +66,4 @@ SERI::IInputStreamer& CParameterSetContent::read(SERI::IInputStreamer& in)
     return in;
 }
 
-} // namespace PARI
+}  // namespace PARI

@@ -3,16 +3,14 @@
 
 #include "SERI/ICollectionAttribute.h"
 
-namespace PARI
-{
+namespace PARI {
 
 class IParameterSet;
 
 // A collection kind of the set's own over its id map: no separate key, the
 // id is read from the parameter. The count read is used only while the
 // streamer stays good, so it never sizes anything by itself.
-class CParameterSetContent : public SERI::ICollectionAttribute
-{
+class CParameterSetContent : public SERI::ICollectionAttribute {
 public:
     explicit CParameterSetContent(IParameterSet& set);
 
@@ -23,4 +21,4 @@ private:
     IParameterSet* m_set{nullptr};
 };
 
-} // namespace PARI
+}  // namespace PARI

@@ -13,11 +13,9 @@
 
 #include <vector>
 
-namespace PARI
-{
+namespace PARI {
 
-namespace
-{
+namespace {
 
 constexpr const char* kIdName = "Id";
 constexpr const char* kValueName = "Value";
@@ -28,7 +26,7 @@ bool hasAll(std::uint32_t attributes, std::uint32_t bits)
     return (attributes & bits) == bits;
 }
 
-} // namespace
+}  // namespace
 
 CParameterSetValueStreamer::CParameterSetValueStreamer(EParamLayer layer, CRwParamSet& set)
     : SERI::ICollectionAttribute(nameOf(layer), static_cast<std::int32_t>(set.countWithLayer(layer))),
@@ -195,4 +193,4 @@ void CParameterSetValueStreamer::takeArchivedUserValues()
     }
 }
 
-} // namespace PARI
+}  // namespace PARI

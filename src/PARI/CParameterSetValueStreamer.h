@@ -7,8 +7,7 @@
 
 #include <cstdint>
 
-namespace PARI
-{
+namespace PARI {
 
 class CRwParamSet;
 
@@ -29,8 +28,7 @@ class CRwParamSet;
 // DEFAULT instead adds a new parameter per element. After a USER stream the
 // EEPROM archive's value of every EEPROM-resident parameter it holds becomes
 // that parameter's USER value: the EEPROM wins over the stored file.
-class CParameterSetValueStreamer : public SERI::ICollectionAttribute
-{
+class CParameterSetValueStreamer : public SERI::ICollectionAttribute {
 public:
     static constexpr const char* kTempName = "Temp";
     static constexpr const char* kUserName = "User";
@@ -59,4 +57,4 @@ private:
     CVariantRef m_value;
 };
 
-} // namespace PARI
+}  // namespace PARI

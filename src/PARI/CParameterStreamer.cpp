@@ -13,11 +13,9 @@
 
 #include <string>
 
-namespace PARI
-{
+namespace PARI {
 
-namespace
-{
+namespace {
 
 // The compact names, in the order they are written and read.
 constexpr const char* kCompactId = "ID";
@@ -46,9 +44,11 @@ void writeEmbeddedVariant(SERI::ISerContext& context, const char* name, CVariant
     context.streamComplexAttribute(SERI::CComplexAttribute(name, streamer));
 }
 
-} // namespace
+}  // namespace
 
-CParameter::CStreamer::CStreamer(CParameterRef& slot) : m_slot(&slot) {}
+CParameter::CStreamer::CStreamer(CParameterRef& slot) : m_slot(&slot)
+{
+}
 
 SERI::IInputStreamer& CParameter::CStreamer::read(SERI::IInputStreamer& in)
 {
@@ -184,4 +184,4 @@ void CParameter::CStreamer::reportReadError(const std::string& text)
     m_streamer->setFormatError("Parameter");
 }
 
-} // namespace PARI
+}  // namespace PARI

@@ -10,10 +10,9 @@
 namespace SERI {
 class IStreamer;
 class ISerContext;
-}
+}  // namespace SERI
 
-namespace PARI
-{
+namespace PARI {
 
 // Bound to a parameter slot. The form depends on the sink's dialect:
 // - file-dialect writer (2): "ID", then "Min", "Max", "Def", "Usr", "Tmp",
@@ -28,8 +27,7 @@ namespace PARI
 // not fit the id, is a format error with an Error line on "PARI", and the
 // slot is left empty; so it is after any failed read. A number of another
 // numeric type (bool, long, float) is converted to the id's type.
-class CParameter::CStreamer : public SERI::IComplexType
-{
+class CParameter::CStreamer : public SERI::IComplexType {
 public:
     explicit CStreamer(CParameterRef& slot);
 
@@ -62,4 +60,4 @@ private:
     CVariantRef m_readTemp;
 };
 
-} // namespace PARI
+}  // namespace PARI

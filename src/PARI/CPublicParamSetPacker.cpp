@@ -13,11 +13,9 @@
 #include <algorithm>
 #include <string>
 
-namespace PARI
-{
+namespace PARI {
 
-namespace
-{
+namespace {
 
 constexpr const char* kSource = "CPublicParamSetPacker";
 
@@ -30,7 +28,7 @@ PLAI::IPersistenceMGR* getPersistence()
     return persistence;
 }
 
-} // namespace
+}  // namespace
 
 CParameterRef CPublicParamSetPacker::CPublicParamSetPackerCB::filterRequest(const CParameterRef& requested)
 {
@@ -43,7 +41,9 @@ bool CPublicParamSetPacker::CPublicParamSetPackerCB::mayClearLayer(const CParame
     return true;
 }
 
-void CPublicParamSetPacker::CPublicParamSetPackerCB::onParameterChanged(const CParameterRef& /*parameter*/) {}
+void CPublicParamSetPacker::CPublicParamSetPackerCB::onParameterChanged(const CParameterRef& /*parameter*/)
+{
+}
 
 bool CPublicParamSetPacker::CPublicParamSetPackerCB::mayPersist()
 {
@@ -153,9 +153,9 @@ void CPublicParamSetPacker::handleResetToFactory(std::uint32_t scopeMask)
 void CPublicParamSetPacker::handleClearLayer(std::int32_t layer)
 {
     if (layer != kLayerUser && layer != kLayerTemp) {
-        TCSI::trace(TCSI::Channel::PARI, TCSI::kError, TCSI::kDefault,
-                    "CPublicParamSetPacker " + getSetName() + ": layer " + std::to_string(layer) +
-                        " cannot be cleared");
+        TCSI::trace(
+            TCSI::Channel::PARI, TCSI::kError, TCSI::kDefault,
+            "CPublicParamSetPacker " + getSetName() + ": layer " + std::to_string(layer) + " cannot be cleared");
         return;
     }
     const auto clearedLayer = static_cast<EParamLayer>(layer);
@@ -236,4 +236,4 @@ std::vector<CPublicParamSetPacker::CPublicParamSetPackerCB*> CPublicParamSetPack
     return m_callbacks;
 }
 
-} // namespace PARI
+}  // namespace PARI

@@ -10,8 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace PARI
-{
+namespace PARI {
 
 class IParameterSet;
 
@@ -27,12 +26,10 @@ class IParameterSet;
 // - clear a layer: cleared where the callbacks agree, broadcast, not stored;
 // - save: TEMP becomes USER and the set is stored, when anything changed.
 // Storing waits until the storage has written the set.
-class CPublicParamSetPacker
-{
+class CPublicParamSetPacker {
 public:
     // What a component may add to its published set; the defaults change nothing.
-    class CPublicParamSetPackerCB
-    {
+    class CPublicParamSetPackerCB {
     public:
         virtual ~CPublicParamSetPackerCB() = default;
         // Answers the request to apply (the given one, another one, or null
@@ -93,4 +90,4 @@ private:
     std::vector<CPublicParamSetPackerCB*> m_callbacks;
 };
 
-} // namespace PARI
+}  // namespace PARI

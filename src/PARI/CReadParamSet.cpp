@@ -5,15 +5,13 @@
 
 #include <cstdint>
 
-namespace PARI
-{
+namespace PARI {
 
-namespace
-{
+namespace {
 
 constexpr const char* kSource = "CReadParamSet";
 
-} // namespace
+}  // namespace
 
 void* CReadParamSet::operator new(std::size_t size)
 {
@@ -74,4 +72,4 @@ void CReadParamSet::addParameter(const CParameterRef& parameter)
     insertParameter(parameter);
 }
 
-} // namespace PARI
+}  // namespace PARI

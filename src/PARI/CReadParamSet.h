@@ -5,12 +5,10 @@
 
 #include <cstddef>
 
-namespace PARI
-{
+namespace PARI {
 
 // The parameters are shared read only. Sets come from a paged pool of their size.
-class CReadParamSet : public IParameterSet
-{
+class CReadParamSet : public IParameterSet {
 public:
     static void* operator new(std::size_t size);
     static void operator delete(void* block, std::size_t size) noexcept;
@@ -32,4 +30,4 @@ public:
     void addParameter(const CParameterRef& parameter);
 };
 
-} // namespace PARI
+}  // namespace PARI

@@ -10,22 +10,20 @@
 
 #include <string>
 
-namespace PARI
-{
+namespace PARI {
 
-namespace
-{
+namespace {
 
 constexpr const char* kSource = "CRwParamSet";
 
 void traceRefusedRequest(const CParameter& requested, const std::string& reason)
 {
-    TCSI::trace(TCSI::Channel::PARI, TCSI::kError, TCSI::kDefault,
-                std::string("CRwParamSet: request for ") + CParamInfo::getName(requested.getId()) + " refused: " +
-                    reason);
+    TCSI::trace(
+        TCSI::Channel::PARI, TCSI::kError, TCSI::kDefault,
+        std::string("CRwParamSet: request for ") + CParamInfo::getName(requested.getId()) + " refused: " + reason);
 }
 
-} // namespace
+}  // namespace
 
 void* CRwParamSet::operator new(std::size_t size)
 {
@@ -192,4 +190,4 @@ CVariantRef CRwParamSet::takeRequestedValue(const CParameter& target, const CPar
     return fitted;
 }
 
-} // namespace PARI
+}  // namespace PARI

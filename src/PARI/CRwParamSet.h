@@ -6,13 +6,11 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace PARI
-{
+namespace PARI {
 
 // Every parameter that enters is a clone, so changing one never reaches
 // another holder. Sets come from a paged pool of their size.
-class CRwParamSet : public IParameterSet
-{
+class CRwParamSet : public IParameterSet {
 public:
     static void* operator new(std::size_t size);
     static void operator delete(void* block, std::size_t size) noexcept;
@@ -63,4 +61,4 @@ private:
     static CVariantRef takeRequestedValue(const CParameter& target, const CParameter& requested);
 };
 
-} // namespace PARI
+}  // namespace PARI

@@ -13,11 +13,9 @@
 
 MMU_DEFINE_POOLED_CLASS(PARI::CVariant, "CVariant", PARI::kVariantPoolBlocks);
 
-namespace PARI
-{
+namespace PARI {
 
-namespace
-{
+namespace {
 
 constexpr const char* kSource = "CVariant";
 
@@ -66,7 +64,7 @@ const CVariant::DoubleVector kEmptyDoubleVector;
 const CVariant::StringVector kEmptyStringVector;
 const BTI::CByteArray kEmptyByteArray;
 
-} // namespace
+}  // namespace
 
 CVariant::CVariant(bool value) : m_type(kVarBool)
 {
@@ -570,4 +568,4 @@ bool CVariant::reportWrongType(std::int32_t line) const
     return false;
 }
 
-} // namespace PARI
+}  // namespace PARI

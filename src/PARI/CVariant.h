@@ -10,8 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace PARI
-{
+namespace PARI {
 
 inline constexpr std::uint32_t kVariantPoolBlocks = 40'000;
 
@@ -23,8 +22,7 @@ inline constexpr std::uint32_t kVariantPoolBlocks = 40'000;
 // is shared is read only.
 //
 // `long` is 32 bits wide here, in every stored form too.
-class CVariant
-{
+class CVariant {
 public:
     MMU_POOLED_CLASS();
 
@@ -159,4 +157,4 @@ private:
 
 using CVariantRef = CCountedRef<CVariant>;
 
-} // namespace PARI
+}  // namespace PARI

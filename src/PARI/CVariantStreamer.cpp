@@ -11,18 +11,18 @@
 
 #include <string>
 
-namespace PARI
-{
+namespace PARI {
 
-namespace
-{
+namespace {
 
 constexpr const char* kTypeName = "VARIANT_TYPE";
 constexpr const char* kValueName = "VARIANT_VALUE";
 
-} // namespace
+}  // namespace
 
-CVariant::CStreamer::CStreamer(CVariantRef& slot) : m_slot(&slot) {}
+CVariant::CStreamer::CStreamer(CVariantRef& slot) : m_slot(&slot)
+{
+}
 
 SERI::IInputStreamer& CVariant::CStreamer::read(SERI::IInputStreamer& in)
 {
@@ -138,4 +138,4 @@ void CVariant::CStreamer::streamValue(SERI::ISerContext& context)
     streamValue(context, kValueName, *m_slot->get());
 }
 
-} // namespace PARI
+}  // namespace PARI

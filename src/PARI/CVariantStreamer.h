@@ -9,18 +9,16 @@
 namespace SERI {
 class IStreamer;
 class ISerContext;
-}
+}  // namespace SERI
 
-namespace PARI
-{
+namespace PARI {
 
 // Bound to a variant slot. Writing gives "VARIANT_TYPE" (0 for an empty
 // slot) in one attribute scope and, when there is a variant, "VARIANT_VALUE"
 // in a second one. Reading needs an empty slot and puts a new variant of
 // the type read into it. A type code above 8 in the input is a format error
 // with an Error line on "PARI".
-class CVariant::CStreamer : public SERI::IComplexType
-{
+class CVariant::CStreamer : public SERI::IComplexType {
 public:
     explicit CStreamer(CVariantRef& slot);
 
@@ -52,4 +50,4 @@ private:
     bool m_reading{false};
 };
 
-} // namespace PARI
+}  // namespace PARI

@@ -3,15 +3,13 @@
 
 #include <cstdint>
 
-namespace PARI
-{
+namespace PARI {
 
 // The effective value is the first layer that holds one, searching from TEMP down.
-enum EParamLayer : std::int32_t
-{
+enum EParamLayer : std::int32_t {
     kLayerDefault = 0,
     kLayerUser = 1,
     kLayerTemp = 2,
 };
 
-} // namespace PARI
+}  // namespace PARI

@@ -3,13 +3,11 @@
 
 #include <cstdint>
 
-namespace PARI
-{
+namespace PARI {
 
 // Unscoped on purpose: the codes travel as plain unsigned numbers (key table,
 // streams, host protocol) and are compared with them directly.
-enum EVariantType : std::uint16_t
-{
+enum EVariantType : std::uint16_t {
     kVarNull = 0,
     kVarBool = 1,
     kVarLong = 2,
@@ -23,4 +21,4 @@ enum EVariantType : std::uint16_t
 
 inline constexpr std::uint16_t kVarTypeLast = kVarByteArray;
 
-} // namespace PARI
+}  // namespace PARI

@@ -3,13 +3,11 @@
 
 #include <cstdint>
 
-namespace PARI
-{
+namespace PARI {
 
 // The default scope is the embroidery and the sewing settings (attribute
 // bits 4 and 8). User-interface actions that reset parameters implement it.
-class IAppScope
-{
+class IAppScope {
 public:
     static constexpr std::uint32_t kDefaultAppScope = 12;
 
@@ -20,4 +18,4 @@ public:
     virtual void setAppScope(std::uint32_t /*appScope*/) {}
 };
 
-} // namespace PARI
+}  // namespace PARI

@@ -3,13 +3,11 @@
 
 #include "PARI/CParameter.h"
 
-namespace PARI
-{
+namespace PARI {
 
 // Both are called on the thread of the registry's owner with a parameter
 // that the observer treats as read only.
-class IParamObserver
-{
+class IParamObserver {
 public:
     virtual ~IParamObserver() = default;
 
@@ -20,4 +18,4 @@ public:
     virtual void onParameterChanged(const CParameterRef& parameter) = 0;
 };
 
-} // namespace PARI
+}  // namespace PARI

@@ -8,15 +8,13 @@
 
 #include <algorithm>
 
-namespace PARI
-{
+namespace PARI {
 
-namespace
-{
+namespace {
 
 constexpr const char* kSource = "IParameterSet";
 
-} // namespace
+}  // namespace
 
 IParameterSet::~IParameterSet()
 {
@@ -195,9 +193,9 @@ void IParameterSet::cloneInto(IParameterSet& target) const
 
 std::size_t IParameterSet::countWithLayer(EParamLayer layer) const
 {
-    return static_cast<std::size_t>(
-        std::count_if(m_parameters.begin(), m_parameters.end(),
-                      [layer](const auto& entry) { return entry.second->hasLayer(layer); }));
+    return static_cast<std::size_t>(std::count_if(m_parameters.begin(), m_parameters.end(), [layer](const auto& entry) {
+        return entry.second->hasLayer(layer);
+    }));
 }
 
 void IParameterSet::addObserver(CParameter::CParameterCB* observer)
@@ -259,4 +257,4 @@ void IParameterSet::letLeave(CParameter& parameter)
     parameter.removeCallback(this);
 }
 
-} // namespace PARI
+}  // namespace PARI

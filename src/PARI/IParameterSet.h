@@ -10,8 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace PARI
-{
+namespace PARI {
 
 // At most one parameter per id; walks run in ascending id order. A set holds
 // one reference per parameter. It is used by one thread (its owner's) and
@@ -28,8 +27,7 @@ namespace PARI
 // is read from the parameter. Reading lets every parameter leave first; an
 // element whose id is present already, or whose parameter could not be read,
 // is dropped.
-class IParameterSet : public SERI::IComplexType, public CParameter::CParameterCB
-{
+class IParameterSet : public SERI::IComplexType, public CParameter::CParameterCB {
 public:
     using ParameterMap = std::map<std::uint16_t, CParameterRef>;
     using CIterator = ParameterMap::const_iterator;
@@ -118,4 +116,4 @@ private:
     std::vector<CParameter::CParameterCB*> m_observers;
 };
 
-} // namespace PARI
+}  // namespace PARI

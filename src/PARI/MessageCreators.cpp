@@ -6,8 +6,7 @@
 #include "PARI/CMsgPARResetParameterToFactory.h"
 #include "PARI/CMsgPARSaveParameterSettings.h"
 
-namespace PARI
-{
+namespace PARI {
 
 void registerMessageCreators()
 {
@@ -18,4 +17,4 @@ void registerMessageCreators()
     CMsgPARSaveParameterSettings::registerCreator();
 }
 
-} // namespace PARI
+}  // namespace PARI

@@ -8,11 +8,9 @@
 
 #include <string>
 
-namespace PARI
-{
+namespace PARI {
 
-namespace
-{
+namespace {
 
 // `CVariant::toString` ends numbers with a blank; the line reads better without.
 std::string valueText(const CVariant* value)
@@ -27,7 +25,7 @@ std::string valueText(const CVariant* value)
     return text;
 }
 
-} // namespace
+}  // namespace
 
 void traceParameterSend(const TCSI::CTraceChannel& traceChannel, std::int32_t kind, const MSGI::IMessage& message,
                         const CParameter* parameter, bool withLayers)
@@ -54,4 +52,4 @@ void traceParameterSend(const TCSI::CTraceChannel& traceChannel, std::int32_t ki
     line->writeString(text);
 }
 
-} // namespace PARI
+}  // namespace PARI

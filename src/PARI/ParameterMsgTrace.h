@@ -10,8 +10,7 @@ namespace TCSI {
 class CTraceChannel;
 }
 
-namespace PARI
-{
+namespace PARI {
 
 class CParameter;
 
@@ -21,4 +20,4 @@ class CParameter;
 void traceParameterSend(const TCSI::CTraceChannel& traceChannel, std::int32_t kind, const MSGI::IMessage& message,
                         const CParameter* parameter, bool withLayers);
 
-} // namespace PARI
+}  // namespace PARI

@@ -6,18 +6,16 @@
 
 #include <string>
 
-namespace PARI
-{
+namespace PARI {
 
-namespace
-{
+namespace {
 
 bool isScalarType(std::uint32_t type)
 {
     return type == kVarBool || type == kVarLong || type == kVarFloat;
 }
 
-} // namespace
+}  // namespace
 
 CVariantRef fitValueToParameter(std::int32_t id, const CVariantRef& value, const char* context)
 {
@@ -44,4 +42,4 @@ CVariantRef fitValueToParameter(std::int32_t id, const CVariantRef& value, const
     return CVariantRef();
 }
 
-} // namespace PARI
+}  // namespace PARI

@@ -5,8 +5,7 @@
 
 #include <cstdint>
 
-namespace PARI
-{
+namespace PARI {
 
 // The value itself when it is null or of the id's type (or the id has no
 // type); a bool, long or float converted when the id's type is one of these;
@@ -15,4 +14,4 @@ namespace PARI
 // value of the wrong type into a parameter.
 CVariantRef fitValueToParameter(std::int32_t id, const CVariantRef& value, const char* context);
 
-} // namespace PARI
+}  // namespace PARI

@@ -16,7 +16,6 @@ namespace PLA {
 // import stores the catalog into its archive and deletes the import file.
 class CClassCatalog {
 public:
-
     CClassCatalog();
     virtual ~CClassCatalog();
 

@@ -29,8 +29,7 @@ public:
 
     CClassClass() = default;
     CClassClass(SERI::IComplexTypeFactory* creator, std::uint16_t classId, const std::string& name,
-                const std::string& archiveName, const std::string& importFileName,
-                const std::string& importFileExt);
+                const std::string& archiveName, const std::string& importFileName, const std::string& importFileExt);
 
     const char* getClassName() const override { return kClassName; }
     void describe(SERI::ISerContext& context) override;

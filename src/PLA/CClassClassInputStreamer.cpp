@@ -8,8 +8,7 @@
 namespace PLA {
 
 CClassClassInputStreamer::CClassClassInputStreamer(BTI::ITypedReader& reader, CClassClass& loadingClass)
-    : SERI::CByteStream2Obj(reader, &m_references), m_reader(&reader),
-      m_eepromArchive(loadingClass.isInEepromArchive())
+    : SERI::CByteStream2Obj(reader, &m_references), m_reader(&reader), m_eepromArchive(loadingClass.isInEepromArchive())
 {
 }
 
@@ -36,8 +35,8 @@ SERI::IInputStreamer& CClassClassInputStreamer::streamObjectList()
 {
     for (std::size_t i = 0; i < m_references.size() && getState() == SERI::kStateGood; ++i) {
         SERI::IReference* reference = m_references[i];
-        IClassClass* referenced = IClassClass::hasClassRegistry() ? IClassClass::findClass(reference->getAlias())
-                                                                  : nullptr;
+        IClassClass* referenced =
+            IClassClass::hasClassRegistry() ? IClassClass::findClass(reference->getAlias()) : nullptr;
         if (referenced == nullptr) {
             SERI::traceSerialError("CClassClassInputStreamer: referenced class is not in the class catalog: ",
                                    reference->getAlias());

@@ -9,7 +9,8 @@
 namespace PLA {
 
 CClassClassOutputStreamer::CClassClassOutputStreamer(BTI::ITypedWriter& writer, CClassClass& storingClass)
-    : SERI::CObj2ByteStream(writer, &m_references), m_class(&storingClass),
+    : SERI::CObj2ByteStream(writer, &m_references),
+      m_class(&storingClass),
       m_eepromArchive(storingClass.isInEepromArchive())
 {
 }
@@ -32,8 +33,8 @@ SERI::IOutputStreamer& CClassClassOutputStreamer::streamObjectList()
     }
     for (std::size_t i = 0; i < m_references.size() && getState() == SERI::kStateGood; ++i) {
         SERI::IReference* reference = m_references[i];
-        IClassClass* referenced = IClassClass::hasClassRegistry() ? IClassClass::findClass(reference->getAlias())
-                                                                  : nullptr;
+        IClassClass* referenced =
+            IClassClass::hasClassRegistry() ? IClassClass::findClass(reference->getAlias()) : nullptr;
         SERI::IComplexType* target = reference->getTarget();
         if (referenced == nullptr || target == nullptr) {
             if (TCSI::isTraceLevelEnabled(TCSI::Channel::PLA, TCSI::kError)) {

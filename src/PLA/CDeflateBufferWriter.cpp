@@ -15,8 +15,8 @@ constexpr int kMemoryLevel = 8;
 
 CDeflateBufferWriter::CDeflateBufferWriter(std::string& target, bool compress) : m_target(target)
 {
-    m_result = deflateInit2(&m_stream, compress ? Z_DEFAULT_COMPRESSION : Z_NO_COMPRESSION, Z_DEFLATED,
-                            kWindowBits, kMemoryLevel, Z_DEFAULT_STRATEGY);
+    m_result = deflateInit2(&m_stream, compress ? Z_DEFAULT_COMPRESSION : Z_NO_COMPRESSION, Z_DEFLATED, kWindowBits,
+                            kMemoryLevel, Z_DEFAULT_STRATEGY);
     m_streamReady = m_result == Z_OK;
     if (!m_streamReady && TCSI::isTraceLevelEnabled(TCSI::Channel::PLA, TCSI::kError)) {
         TCSI::trace(TCSI::Channel::PLA, TCSI::kError, TCSI::kDefault, "PLA::CDeflateBufferWriter failed to init");

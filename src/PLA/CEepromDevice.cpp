@@ -127,7 +127,8 @@ bool CEepromDevice::transfer(Direction direction, std::uint32_t address, std::ui
     if (!attach()) {
         return false;
     }
-    const char* failure = reading ? "CEepromDevice::readRaw failed in EEProm" : "CEepromDevice::writeRaw failed in EEProm";
+    const char* failure =
+        reading ? "CEepromDevice::readRaw failed in EEProm" : "CEepromDevice::writeRaw failed in EEProm";
     for (std::int32_t attempt = 0; attempt < kRetries; ++attempt) {
         m_transferDone = false;
         m_eventFlag->reset();
@@ -270,7 +271,8 @@ bool CEepromDevice::checkLayout()
         word15 = 0;
     }
     logOldHeader();
-    trace(TCSI::kWarning, "CEepromDevice::checkLayout: invalid EEPROM-Version - EEPROM will be formatted and initialized!");
+    trace(TCSI::kWarning,
+          "CEepromDevice::checkLayout: invalid EEPROM-Version - EEPROM will be formatted and initialized!");
     m_layoutValid = formatAndInitialise(word15);
     if (!m_layoutValid) {
         trace(TCSI::kFatalError, "CEepromDevice::checkLayout: failed to format EERPOM!");

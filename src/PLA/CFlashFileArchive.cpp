@@ -142,9 +142,8 @@ void CFlashFileArchive::ensureIndex()
 void CFlashFileArchive::reportDamage(std::uint32_t offset, std::uint32_t length)
 {
     m_damaged = true;
-    trace(TCSI::kError, "CFlashFileArchive: " + m_fileName + " is damaged: record at offset " +
-                            std::to_string(offset) + " with length " + std::to_string(length) +
-                            "; the rest of the archive is ignored");
+    trace(TCSI::kError, "CFlashFileArchive: " + m_fileName + " is damaged: record at offset " + std::to_string(offset) +
+                            " with length " + std::to_string(length) + "; the rest of the archive is ignored");
 }
 
 void CFlashFileArchive::loadIndex()
@@ -267,10 +266,10 @@ bool CFlashFileArchive::readObject(std::uint16_t classId, std::uint16_t objectId
         return false;
     }
     std::string data(header.length - kHeaderSize, '\0');
-    if (!data.empty() && reader->read(data.data(), static_cast<std::int32_t>(data.size())) !=
-                             static_cast<std::int32_t>(data.size())) {
-        trace(TCSI::kError, "CFlashFileArchive: " + m_fileName + ": the record of class " +
-                                std::to_string(classId) + " object " + std::to_string(objectId) + " is cut short");
+    if (!data.empty() &&
+        reader->read(data.data(), static_cast<std::int32_t>(data.size())) != static_cast<std::int32_t>(data.size())) {
+        trace(TCSI::kError, "CFlashFileArchive: " + m_fileName + ": the record of class " + std::to_string(classId) +
+                                " object " + std::to_string(objectId) + " is cut short");
         return false;
     }
     bytes = std::move(data);
@@ -429,8 +428,7 @@ bool CFlashFileArchive::patchObjectIds(std::uint16_t classId, const IdPairs& ids
 bool CFlashFileArchive::collectGarbage(std::uint16_t classId)
 {
     ensureIndex();
-    if (classId == 0 && !m_damaged &&
-        (m_garbageBytes < kGarbageThreshold || 4ull * m_garbageBytes < m_liveBytes)) {
+    if (classId == 0 && !m_damaged && (m_garbageBytes < kGarbageThreshold || 4ull * m_garbageBytes < m_liveBytes)) {
         return true;
     }
     return rewrite(classId);

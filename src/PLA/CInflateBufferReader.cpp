@@ -21,8 +21,8 @@ constexpr std::uint32_t kBlockStep = 65536;
 
 CInflateBufferReader::CInflateBufferReader(const void* buffer, std::int32_t size)
 {
-    const bool valid = VXK_CHECK(buffer != nullptr, "CInflateBufferReader", 61) &&
-                       VXK_CHECK(size >= 0, "CInflateBufferReader", 62);
+    const bool valid =
+        VXK_CHECK(buffer != nullptr, "CInflateBufferReader", 61) && VXK_CHECK(size >= 0, "CInflateBufferReader", 62);
     m_stream.next_in = valid ? static_cast<Bytef*>(const_cast<void*>(buffer)) : nullptr;
     m_stream.avail_in = valid ? static_cast<uInt>(size) : 0U;
     m_result = inflateInit(&m_stream);

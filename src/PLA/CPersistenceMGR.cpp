@@ -58,8 +58,7 @@ CStorageHandler* CPersistenceMGR::requireHandler(std::int32_t line) const
     return m_storageHandler.get();
 }
 
-void CPersistenceMGR::deleteObject(const std::string& className, std::uint16_t objectId,
-                                   PLAI::IReceiveDataCB* callback)
+void CPersistenceMGR::deleteObject(const std::string& className, std::uint16_t objectId, PLAI::IReceiveDataCB* callback)
 {
     if (CStorageHandler* handler = requireHandler(210)) {
         handler->deleteObject(className, objectId, callback);

@@ -33,8 +33,7 @@ public:
     void prepareTermination(SYMI::CTokenRef token) override;
     void doTerminate() override;
 
-    void deleteObject(const std::string& className, std::uint16_t objectId,
-                      PLAI::IReceiveDataCB* callback) override;
+    void deleteObject(const std::string& className, std::uint16_t objectId, PLAI::IReceiveDataCB* callback) override;
     bool getObjIdsOfClass(const std::string& className, PLAI::IStorageHandler::ObjectIds& ids) override;
     PLAI::IStorageHandler* getStorageHandler() override;
     bool isPersistentClass(const std::string& className) override;

@@ -211,8 +211,7 @@ void CSimulatedIicDevice::writeMirror(std::uint32_t address, const std::uint8_t*
     loadBlockZero();
     const std::uint32_t inBlock = std::min(length, kBlockSize - address);
     std::copy_n(data, inBlock, m_blockZero.begin() + address);
-    os::SettingsValue value{os::SettingsType::Dword,
-                            std::vector<std::uint8_t>(m_blockZero.begin(), m_blockZero.end())};
+    os::SettingsValue value{os::SettingsType::Dword, std::vector<std::uint8_t>(m_blockZero.begin(), m_blockZero.end())};
     if (m_store->writeValue(m_mirrorKey, kBlockZeroValue, value)) {
         m_blockZeroLoaded = true;
     } else {

@@ -79,8 +79,8 @@ CStorageHandler::CStorageHandler(OMThread* thread)
     : OMReactive(thread), m_waiting(*this, getRootState()), m_final(getRootState(), "final", OMStateKind::Final)
 {
     getRootState().setDefault(m_waiting);
-    m_catalogArchive.reset(FSAI::IArchiveAccess::createArchive(FSAI::IArchiveAccess::kObjectArchiveFile,
-                                                                kCatalogArchiveName));
+    m_catalogArchive.reset(
+        FSAI::IArchiveAccess::createArchive(FSAI::IArchiveAccess::kObjectArchiveFile, kCatalogArchiveName));
     loadClassCatalog();
 }
 
@@ -144,10 +144,11 @@ FSAI::IArchiveAccess* CStorageHandler::archiveFor(const std::string& archiveName
     }
     auto archive = m_archives.find(key);
     if (archive == m_archives.end()) {
-        archive = m_archives
-                      .emplace(key, std::unique_ptr<FSAI::IArchiveAccess>(
-                                        FSAI::IArchiveAccess::createArchive(kind, archiveName)))
-                      .first;
+        archive =
+            m_archives
+                .emplace(key,
+                         std::unique_ptr<FSAI::IArchiveAccess>(FSAI::IArchiveAccess::createArchive(kind, archiveName)))
+                .first;
     }
     return archive->second.get();
 }
@@ -193,8 +194,8 @@ bool CStorageHandler::postAndWait(evPALRequest* event, const MMU::CRcPtr<CSyncRe
         return false;
     }
     if (!sync->waitForAnswer(m_syncDeadlineMs)) {
-        trace(TCSI::kError, "CStorageHandler: a request of " + requestName +
-                                " was not taken up within " + std::to_string(m_syncDeadlineMs) + " ms");
+        trace(TCSI::kError, "CStorageHandler: a request of " + requestName + " was not taken up within " +
+                                std::to_string(m_syncDeadlineMs) + " ms");
         return false;
     }
     return sync->isSuccess();
@@ -205,8 +206,7 @@ void CStorageHandler::deleteAllOfClass(const std::string& className, PLAI::IRece
     post(new evPALdeleteAllOfClass(className, callback), 234);
 }
 
-void CStorageHandler::deleteObject(const std::string& className, std::uint16_t objectId,
-                                   PLAI::IReceiveDataCB* callback)
+void CStorageHandler::deleteObject(const std::string& className, std::uint16_t objectId, PLAI::IReceiveDataCB* callback)
 {
     post(new evPALDeleteObject(className, objectId, callback), 240);
 }
@@ -278,8 +278,7 @@ bool CStorageHandler::storeCatalog()
     return postAndWait(new evPALStoreCatalog(nullptr, sync), sync, 363);
 }
 
-void CStorageHandler::patchObjectIds(const std::string& className, const IdPairs& ids,
-                                     PLAI::IReceiveDataCB* callback)
+void CStorageHandler::patchObjectIds(const std::string& className, const IdPairs& ids, PLAI::IReceiveDataCB* callback)
 {
     post(new evPALPatchObjectIds(className, ids, callback), 338);
 }
@@ -311,8 +310,7 @@ void CStorageHandler::storeObject(SERI::IComplexType* object, PLAI::IReceiveData
     post(new evPALStoreObject(object, {}, callback), 378);
 }
 
-void CStorageHandler::updateAllOfClass(const std::string& className,
-                                       MMU::CRcPtr<PLAI::IInstanceUpdateOperator> updater,
+void CStorageHandler::updateAllOfClass(const std::string& className, MMU::CRcPtr<PLAI::IInstanceUpdateOperator> updater,
                                        PLAI::IReceiveDataCB* callback)
 {
     post(new evPALUpdateAllOfClass(className, std::move(updater), callback), 393);
@@ -338,8 +336,8 @@ void CStorageHandler::doLoadObject(SERI::IComplexType* object, PLAI::IReceiveDat
     const std::string name = nameOf(object, className);
     IClassClass* description = findClass(name);
     if (description == nullptr) {
-        trace(TCSI::kWarning, "doLoadObject: class " + std::string(object->getClassName()) + "(" + name +
-                                  ") not in class catalog");
+        trace(TCSI::kWarning,
+              "doLoadObject: class " + std::string(object->getClassName()) + "(" + name + ") not in class catalog");
         callback->receiveResult(PLAI::kResultFailure);
         return;
     }
@@ -484,8 +482,7 @@ void CStorageHandler::doAssignNewObjectId(const std::string& className, std::uin
     callback->receiveResult(PLAI::kResultSuccess);
 }
 
-void CStorageHandler::doGetObjIdsOfClass(const std::string& className, ObjectIds* ids,
-                                         PLAI::IReceiveDataCB* callback)
+void CStorageHandler::doGetObjIdsOfClass(const std::string& className, ObjectIds* ids, PLAI::IReceiveDataCB* callback)
 {
     if (callback == nullptr || ids == nullptr) {
         return;
@@ -498,8 +495,7 @@ void CStorageHandler::doGetObjIdsOfClass(const std::string& className, ObjectIds
     callback->receiveResult(description->getObjectIds(*ids) ? PLAI::kResultSuccess : PLAI::kResultNotListable);
 }
 
-void CStorageHandler::doPatchObjectIds(const std::string& className, const IdPairs& ids,
-                                       PLAI::IReceiveDataCB* callback)
+void CStorageHandler::doPatchObjectIds(const std::string& className, const IdPairs& ids, PLAI::IReceiveDataCB* callback)
 {
     if (!VXK_CHECK(callback != nullptr, "CStorageHandler", 668)) {
         return;

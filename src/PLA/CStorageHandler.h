@@ -60,8 +60,7 @@ public:
     void selectObject(const std::string& className, std::uint16_t objectId, SERI::IComplexTypeFactory* factory,
                       PLAI::IReceiveDataCB* callback) override;
     void shutDown() override;
-    void storeObject(SERI::IComplexType* object, PLAI::IReceiveDataCB* callback,
-                     const std::string& className) override;
+    void storeObject(SERI::IComplexType* object, PLAI::IReceiveDataCB* callback, const std::string& className) override;
     void storeObject(SERI::IComplexType* object, PLAI::IReceiveDataCB* callback) override;
     void updateAllOfClass(const std::string& className, MMU::CRcPtr<PLAI::IInstanceUpdateOperator> updater,
                           PLAI::IReceiveDataCB* callback) override;

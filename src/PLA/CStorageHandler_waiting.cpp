@@ -23,8 +23,7 @@ namespace PLA {
 namespace {
 
 // The request as its class, when its caller still waits for it.
-template <typename Request>
-const Request* take(const OMEvent& event)
+template <typename Request> const Request* take(const OMEvent& event)
 {
     const auto& request = static_cast<const Request&>(event);
     return request.begin() ? &request : nullptr;
@@ -100,14 +99,12 @@ bool CStorageHandler_waiting::handle(const OMEvent& event)
         return true;
     case PLAI::evPALLoadObjectId:
         if (const auto* e = take<evPALLoadObject>(event)) {
-            m_owner.doLoadObject(e->getObject(), e->getCallback(), e->getImportFileName(),
-                                 e->getPersistentClassName());
+            m_owner.doLoadObject(e->getObject(), e->getCallback(), e->getImportFileName(), e->getPersistentClassName());
         }
         return true;
     case PLAI::evPALSelectObjectId:
         if (const auto* e = take<evPALSelectObject>(event)) {
-            m_owner.doSelectObject(e->getPersistentClassName(), e->getObjectId(), e->getFactory(),
-                                   e->getCallback());
+            m_owner.doSelectObject(e->getPersistentClassName(), e->getObjectId(), e->getFactory(), e->getCallback());
         }
         return true;
     case PLAI::evPALstoreSerializableId:

@@ -60,7 +60,9 @@ bool matchesPattern(const std::string& name, const std::string& pattern)
 
 }  // namespace
 
-CZIPFileContainer::CZIPFileContainer(std::string archiveName) : m_archiveName(std::move(archiveName)) {}
+CZIPFileContainer::CZIPFileContainer(std::string archiveName) : m_archiveName(std::move(archiveName))
+{
+}
 
 CZIPFileContainer::CZIPFileContainer(std::string archiveName, MMU::CRcPtr<FSAI::IReader> archive)
     : m_archiveName(std::move(archiveName)), m_opensByName(false), m_archive(std::move(archive))
@@ -206,8 +208,7 @@ bool CZIPFileContainer::readDirectory()
     if (!parseDirectory(directory, m_entryCount)) {
         return false;
     }
-    std::sort(m_members.begin(), m_members.end(),
-              [](const CMember& a, const CMember& b) { return a.name < b.name; });
+    std::sort(m_members.begin(), m_members.end(), [](const CMember& a, const CMember& b) { return a.name < b.name; });
     return true;
 }
 
@@ -288,8 +289,9 @@ bool CZIPFileContainer::parseDirectory(const std::vector<std::uint8_t>& director
 
 const CZIPFileContainer::CMember* CZIPFileContainer::findMember(const std::string& name) const
 {
-    const auto found = std::lower_bound(m_members.begin(), m_members.end(), name,
-                                        [](const CMember& member, const std::string& key) { return member.name < key; });
+    const auto found =
+        std::lower_bound(m_members.begin(), m_members.end(), name,
+                         [](const CMember& member, const std::string& key) { return member.name < key; });
     return found != m_members.end() && found->name == name ? &*found : nullptr;
 }
 
@@ -326,7 +328,8 @@ bool CZIPFileContainer::readAt(std::int64_t offset, void* buffer, std::int32_t c
 void CZIPFileContainer::traceError(const std::string& text) const
 {
     if (TCSI::isTraceLevelEnabled(TCSI::Channel::PLA, TCSI::kError)) {
-        TCSI::trace(TCSI::Channel::PLA, TCSI::kError, TCSI::kDefault, "CZIPFileContainer: " + m_archiveName + ": " + text);
+        TCSI::trace(TCSI::Channel::PLA, TCSI::kError, TCSI::kDefault,
+                    "CZIPFileContainer: " + m_archiveName + ": " + text);
     }
 }
 

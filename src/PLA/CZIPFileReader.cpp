@@ -49,8 +49,8 @@ std::int32_t CZIPFileReader::read(void* buffer, std::int32_t count)
     if (!isGood() || count <= 0) {
         return 0;
     }
-    const auto wanted = static_cast<std::int32_t>(std::min<std::uint32_t>(static_cast<std::uint32_t>(count),
-                                                                          m_member.size - m_position));
+    const auto wanted = static_cast<std::int32_t>(
+        std::min<std::uint32_t>(static_cast<std::uint32_t>(count), m_member.size - m_position));
     if (m_haveWhole || m_position != m_streamPosition) {
         if (!m_haveWhole && !loadWhole()) {
             return 0;
@@ -73,17 +73,17 @@ std::int32_t CZIPFileReader::seek(std::int32_t offset, std::int32_t origin)
         return static_cast<std::uint32_t>(std::clamp<std::int64_t>(position, 0, m_member.size));
     };
     switch (origin) {
-        case FSAI::kSeekFromStart:
-            m_position = clamp(offset);
-            return offset;
-        case FSAI::kSeekFromCurrent:
-            m_position = clamp(static_cast<std::int64_t>(m_position) + offset);
-            return offset;
-        case FSAI::kSeekFromEnd:
-            m_position = m_member.size;
-            return static_cast<std::int32_t>(m_member.size);
-        default:
-            return origin - 2;
+    case FSAI::kSeekFromStart:
+        m_position = clamp(offset);
+        return offset;
+    case FSAI::kSeekFromCurrent:
+        m_position = clamp(static_cast<std::int64_t>(m_position) + offset);
+        return offset;
+    case FSAI::kSeekFromEnd:
+        m_position = m_member.size;
+        return static_cast<std::int32_t>(m_member.size);
+    default:
+        return origin - 2;
     }
 }
 
@@ -111,8 +111,8 @@ std::int32_t CZIPFileReader::copyStored(Bytef* out, std::int32_t count)
         if (m_inputStart == m_inputEnd && !fillInput()) {
             break;
         }
-        const auto step = std::min<std::uint32_t>(m_inputEnd - m_inputStart,
-                                                  static_cast<std::uint32_t>(count - produced));
+        const auto step =
+            std::min<std::uint32_t>(m_inputEnd - m_inputStart, static_cast<std::uint32_t>(count - produced));
         std::memcpy(out + produced, m_input.data() + m_inputStart, step);
         m_inputStart += step;
         produced += static_cast<std::int32_t>(step);
@@ -150,11 +150,11 @@ bool CZIPFileReader::fillInput()
     if (m_failed || m_consumed >= m_member.compressedSize) {
         return false;
     }
-    const auto want = static_cast<std::int32_t>(std::min<std::uint32_t>(m_member.compressedSize - m_consumed,
-                                                                        static_cast<std::uint32_t>(kChunkSize)));
+    const auto want = static_cast<std::int32_t>(
+        std::min<std::uint32_t>(m_member.compressedSize - m_consumed, static_cast<std::uint32_t>(kChunkSize)));
     std::int32_t got = 0;
-    if (m_archive && m_archive->seek(m_member.dataOffset + static_cast<std::int32_t>(m_consumed),
-                                     FSAI::kSeekFromStart) == 0) {
+    if (m_archive &&
+        m_archive->seek(m_member.dataOffset + static_cast<std::int32_t>(m_consumed), FSAI::kSeekFromStart) == 0) {
         got = m_archive->read(m_input.data(), want);
     }
     if (got != want) {

@@ -14,8 +14,8 @@ class evPALDeleteObject : public evPALRequest {
 public:
     MMU_POOLED_CLASS();
 
-    evPALDeleteObject(const std::string& persistentClassName, std::uint16_t objectId,
-                      PLAI::IReceiveDataCB* callback, MMU::CRcPtr<CSyncRequest> sync = {});
+    evPALDeleteObject(const std::string& persistentClassName, std::uint16_t objectId, PLAI::IReceiveDataCB* callback,
+                      MMU::CRcPtr<CSyncRequest> sync = {});
 
     const char* getClassName() const override { return "evPALDeleteObject"; }
     const std::string& getPersistentClassName() const { return m_persistentClassName; }

@@ -6,11 +6,8 @@ MMU_DEFINE_POOLED_CLASS(PLA::evPALRegisterCreator, "evPALRegisterCreator", 8);
 
 namespace PLA {
 
-evPALRegisterCreator::evPALRegisterCreator(const std::string& persistentClassName,
-                                           SERI::IComplexTypeFactory* creator)
-    : OMEvent(PLAI::evPALRegisterCreatorId),
-      m_persistentClassName(persistentClassName),
-      m_creator(creator)
+evPALRegisterCreator::evPALRegisterCreator(const std::string& persistentClassName, SERI::IComplexTypeFactory* creator)
+    : OMEvent(PLAI::evPALRegisterCreatorId), m_persistentClassName(persistentClassName), m_creator(creator)
 {
 }
 

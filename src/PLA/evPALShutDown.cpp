@@ -4,8 +4,7 @@ MMU_DEFINE_POOLED_CLASS(PLA::evPALShutDown, "evPALShutDown", 4);
 
 namespace PLA {
 
-evPALShutDown::evPALShutDown()
-    : OMEvent(PLAI::evPALShutDownId)
+evPALShutDown::evPALShutDown() : OMEvent(PLAI::evPALShutDownId)
 {
 }
 

@@ -17,8 +17,8 @@ class evPALStoreObject : public evPALRequest {
 public:
     MMU_POOLED_CLASS();
 
-    evPALStoreObject(SERI::IComplexType* object, const std::string& persistentClassName,
-                     PLAI::IReceiveDataCB* callback, MMU::CRcPtr<CSyncRequest> sync = {});
+    evPALStoreObject(SERI::IComplexType* object, const std::string& persistentClassName, PLAI::IReceiveDataCB* callback,
+                     MMU::CRcPtr<CSyncRequest> sync = {});
 
     const char* getClassName() const override { return "evPALStoreObject"; }
     SERI::IComplexType* getObject() const { return m_object; }

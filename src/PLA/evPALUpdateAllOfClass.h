@@ -15,9 +15,8 @@ class evPALUpdateAllOfClass : public evPALRequest {
 public:
     MMU_POOLED_CLASS();
 
-    evPALUpdateAllOfClass(const std::string& persistentClassName,
-                          MMU::CRcPtr<PLAI::IInstanceUpdateOperator> updater, PLAI::IReceiveDataCB* callback,
-                          MMU::CRcPtr<CSyncRequest> sync = {});
+    evPALUpdateAllOfClass(const std::string& persistentClassName, MMU::CRcPtr<PLAI::IInstanceUpdateOperator> updater,
+                          PLAI::IReceiveDataCB* callback, MMU::CRcPtr<CSyncRequest> sync = {});
 
     const char* getClassName() const override { return "evPALUpdateAllOfClass"; }
     const std::string& getPersistentClassName() const { return m_persistentClassName; }

@@ -6,10 +6,9 @@ MMU_DEFINE_POOLED_CLASS(PLA::evPALdeleteAllOfClass, "evPALdeleteAllOfClass", 4);
 
 namespace PLA {
 
-evPALdeleteAllOfClass::evPALdeleteAllOfClass(const std::string& persistentClassName,
-                                             PLAI::IReceiveDataCB* callback, MMU::CRcPtr<CSyncRequest> sync)
-    : evPALRequest(PLAI::evPALdeleteAllOfClassId, callback, std::move(sync)),
-      m_persistentClassName(persistentClassName)
+evPALdeleteAllOfClass::evPALdeleteAllOfClass(const std::string& persistentClassName, PLAI::IReceiveDataCB* callback,
+                                             MMU::CRcPtr<CSyncRequest> sync)
+    : evPALRequest(PLAI::evPALdeleteAllOfClassId, callback, std::move(sync)), m_persistentClassName(persistentClassName)
 {
 }
 

@@ -8,9 +8,7 @@ namespace PLA {
 
 evPALstoreSerializable::evPALstoreSerializable(SERI::IComplexType* object, const std::string& fileName,
                                                PLAI::IReceiveDataCB* callback, MMU::CRcPtr<CSyncRequest> sync)
-    : evPALRequest(PLAI::evPALstoreSerializableId, callback, std::move(sync)),
-      m_object(object),
-      m_fileName(fileName)
+    : evPALRequest(PLAI::evPALstoreSerializableId, callback, std::move(sync)), m_object(object), m_fileName(fileName)
 {
 }
 

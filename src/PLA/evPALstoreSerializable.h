@@ -17,8 +17,8 @@ class evPALstoreSerializable : public evPALRequest {
 public:
     MMU_POOLED_CLASS();
 
-    evPALstoreSerializable(SERI::IComplexType* object, const std::string& fileName,
-                           PLAI::IReceiveDataCB* callback, MMU::CRcPtr<CSyncRequest> sync = {});
+    evPALstoreSerializable(SERI::IComplexType* object, const std::string& fileName, PLAI::IReceiveDataCB* callback,
+                           MMU::CRcPtr<CSyncRequest> sync = {});
 
     const char* getClassName() const override { return "evPALstoreSerializable"; }
     SERI::IComplexType* getObject() const { return m_object; }

@@ -30,8 +30,8 @@ public:
     virtual bool loadObject(SERI::IComplexType* object, const std::string& className) = 0;
     // Synchronous, under the object's own class name.
     virtual bool loadObject(SERI::IComplexType* object) = 0;
-    virtual void selectObject(const std::string& className, std::uint16_t objectId,
-                              SERI::IComplexTypeFactory* factory, IReceiveDataCB* callback) = 0;
+    virtual void selectObject(const std::string& className, std::uint16_t objectId, SERI::IComplexTypeFactory* factory,
+                              IReceiveDataCB* callback) = 0;
     // Asynchronous, under the object's own class name; the callback is
     // answered on the storage handler's thread.
     virtual void storeObject(SERI::IComplexType* object, IReceiveDataCB* callback) = 0;

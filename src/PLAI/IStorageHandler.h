@@ -48,8 +48,8 @@ public:
     // No answer; the factory creates the class's objects for `selectObject`.
     virtual void registerCreator(const std::string& className, SERI::IComplexTypeFactory* creator) = 0;
     // Answers the object the factory created, with its stored data read when there is any.
-    virtual void selectObject(const std::string& className, std::uint16_t objectId,
-                              SERI::IComplexTypeFactory* factory, IReceiveDataCB* callback) = 0;
+    virtual void selectObject(const std::string& className, std::uint16_t objectId, SERI::IComplexTypeFactory* factory,
+                              IReceiveDataCB* callback) = 0;
     // No answer; requests after it are not answered either.
     virtual void shutDown() = 0;
     // An object with id 0 gets a new id before it is written.

@@ -14,8 +14,7 @@ std::vector<std::unique_ptr<CWin32FsDevice>> g_standardDevices;
 
 }  // namespace
 
-CWin32FsDevice::CWin32FsDevice(std::string name, EFileKind fileKind)
-    : m_name(std::move(name)), m_fileKind(fileKind)
+CWin32FsDevice::CWin32FsDevice(std::string name, EFileKind fileKind) : m_name(std::move(name)), m_fileKind(fileKind)
 {
 }
 

@@ -44,9 +44,9 @@ bool CBinaryBufferReader::checkLength(std::uint32_t length, std::int32_t rollbac
     if (length <= left) {
         return true;
     }
-    traceSerialError("CBinaryBufferReader: ",
-                     std::string(what) + " of " + std::to_string(length) + " bytes with only " +
-                         std::to_string(left) + " left at position " + std::to_string(m_position));
+    traceSerialError("CBinaryBufferReader: ", std::string(what) + " of " + std::to_string(length) +
+                                                  " bytes with only " + std::to_string(left) + " left at position " +
+                                                  std::to_string(m_position));
     m_good = false;
     m_position = rollback;
     return false;

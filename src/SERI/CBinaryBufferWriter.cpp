@@ -10,8 +10,7 @@
 
 namespace SERI {
 
-CBinaryBufferWriter::CBinaryBufferWriter(std::string& target, IStringBufferCB* callback,
-                                         std::uint32_t threshold)
+CBinaryBufferWriter::CBinaryBufferWriter(std::string& target, IStringBufferCB* callback, std::uint32_t threshold)
     : m_sink(target, callback, threshold)
 {
 }

@@ -25,8 +25,7 @@ public:
 
     // With a callback, it is told whenever the target holds `threshold` bytes
     // or more after an append; without one the whole output stays in `target`.
-    explicit CBinaryBufferWriter(std::string& target, IStringBufferCB* callback = nullptr,
-                                 std::uint32_t threshold = 0);
+    explicit CBinaryBufferWriter(std::string& target, IStringBufferCB* callback = nullptr, std::uint32_t threshold = 0);
     ~CBinaryBufferWriter() override;
 
     CBinaryBufferWriter(const CBinaryBufferWriter&) = delete;

@@ -75,8 +75,7 @@ bool CBinaryReader::copyBytes(void* destination, std::int32_t count)
     }
     auto* out = static_cast<std::uint8_t*>(destination);
     if (count <= kWindowSize) {
-        const bool inWindow =
-            m_position >= m_windowOffset && m_position + count <= m_windowOffset + m_windowLength;
+        const bool inWindow = m_position >= m_windowOffset && m_position + count <= m_windowOffset + m_windowLength;
         if (!inWindow && !loadWindow(m_position)) {
             return false;
         }

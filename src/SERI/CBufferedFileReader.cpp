@@ -43,8 +43,8 @@ MMU::CRcPtr<FSAI::IReader> openFile(const std::string& name, const std::string& 
 
 }  // namespace
 
-CBufferedFileReader::CBufferedFileReader(const std::string& name, const std::string& directory,
-                                         std::int32_t format, bool /*flag*/)
+CBufferedFileReader::CBufferedFileReader(const std::string& name, const std::string& directory, std::int32_t format,
+                                         bool /*flag*/)
 {
     MMU::CRcPtr<FSAI::IReader> file = openFile(name, directory);
     if (file.isNull() || !file->isGood()) {

@@ -19,8 +19,7 @@ namespace SERI {
 class CBufferedFileReader : public BTI::ITypedReader {
 public:
     // `format` as in `FileFormat.h`, chosen by the name when 0. `flag` is not used.
-    CBufferedFileReader(const std::string& name, const std::string& directory, std::int32_t format,
-                        bool flag = false);
+    CBufferedFileReader(const std::string& name, const std::string& directory, std::int32_t format, bool flag = false);
     ~CBufferedFileReader() override;
 
     CBufferedFileReader(const CBufferedFileReader&) = delete;

@@ -45,8 +45,7 @@ void CByteStream2Obj::reportReaderError(const char* what, const char* name)
     setReadWriteError();
 }
 
-template <typename Read>
-IInputStreamer& CByteStream2Obj::readValue(Read&& read)
+template <typename Read> IInputStreamer& CByteStream2Obj::readValue(Read&& read)
 {
     // Every value takes at least one byte, so a read at the end is one past it.
     if (!m_reader->isGood() || m_reader->isAtEnd()) {

@@ -50,8 +50,7 @@ public:
 private:
     // Runs one typed read of the reader. Reading at the end of the input, or
     // a read the reader refused, is a read error.
-    template <typename Read>
-    IInputStreamer& readValue(Read&& read);
+    template <typename Read> IInputStreamer& readValue(Read&& read);
     void reportReaderError(const char* what, const char* name);
 
     BTI::ITypedReader* m_reader{nullptr};

@@ -63,14 +63,9 @@ private:
     using GetSlot = IComplexType* (*)(void* slot);
     using SetSlot = bool (*)(void* slot, IComplexType* object);
 
-    template <typename T>
-    static IComplexType* getTypedSlot(void* slot)
-    {
-        return *static_cast<T**>(slot);
-    }
+    template <typename T> static IComplexType* getTypedSlot(void* slot) { return *static_cast<T**>(slot); }
 
-    template <typename T>
-    static bool setTypedSlot(void* slot, IComplexType* object)
+    template <typename T> static bool setTypedSlot(void* slot, IComplexType* object)
     {
         T* typed = nullptr;
         if (object != nullptr) {

@@ -22,8 +22,7 @@ class IComplexTypeFactory;
 // Items are created by class name through the factory; an item of another
 // class (or one that could not be created or read) is reported and left out,
 // and the others keep their order.
-template <typename Container>
-class CComplexCollection : public ICollectionAttribute {
+template <typename Container> class CComplexCollection : public ICollectionAttribute {
 public:
     using Element = typename std::pointer_traits<typename Container::value_type>::element_type;
 

@@ -23,16 +23,13 @@ class IComplexTypeFactory;
 // (string, 16- or 32-bit unsigned in use) to `T*` or `std::unique_ptr<T>`.
 // When the map holds raw pointers it owns them for the read: reading deletes
 // every object it held.
-template <typename Map>
-class CComplexMap : public ICollectionAttribute {
+template <typename Map> class CComplexMap : public ICollectionAttribute {
 public:
     using Key = typename Map::key_type;
     using Value = typename std::pointer_traits<typename Map::mapped_type>::element_type;
 
     CComplexMap(std::string name, Map& map, IComplexTypeFactory* factory)
-        : ICollectionAttribute(std::move(name), static_cast<std::int32_t>(map.size())),
-          m_map(&map),
-          m_factory(factory)
+        : ICollectionAttribute(std::move(name), static_cast<std::int32_t>(map.size())), m_map(&map), m_factory(factory)
     {
     }
 

@@ -56,8 +56,7 @@ private:
 
 // The creator of a class that is made with its default constructor:
 // `CGlobalFactory::registerType("CStepTable", &createInstance<PDU::CStepTable>)`.
-template <typename T>
-IComplexType* createInstance()
+template <typename T> IComplexType* createInstance()
 {
     return new T();
 }

@@ -20,8 +20,7 @@ CObj2StringStreamer::CObj2StringStreamer(BTI::ITypedWriter& writer, ObjectList* 
 {
 }
 
-CObj2StringStreamer::CObj2StringStreamer(BTI::ITypedWriter& writer, IStreamer& sinkTarget,
-                                         ObjectList* objectList)
+CObj2StringStreamer::CObj2StringStreamer(BTI::ITypedWriter& writer, IStreamer& sinkTarget, ObjectList* objectList)
     : IOutputStreamer(objectList), m_writer(&writer), m_context(sinkTarget)
 {
 }

@@ -89,8 +89,7 @@ void CObj2XMLENVStreamer::checkWriter()
     }
 }
 
-template <typename Write>
-IOutputStreamer& CObj2XMLENVStreamer::writeValue(Write&& write)
+template <typename Write> IOutputStreamer& CObj2XMLENVStreamer::writeValue(Write&& write)
 {
     if (!m_writer->isGood()) {
         return *this;

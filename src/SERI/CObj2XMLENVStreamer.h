@@ -57,8 +57,7 @@ public:
 private:
     // One typed value: straight into the simple attribute being written, or
     // in an "e" element of its own.
-    template <typename Write>
-    IOutputStreamer& writeValue(Write&& write);
+    template <typename Write> IOutputStreamer& writeValue(Write&& write);
     void putText(std::string_view text);
     void putIndentation();
     void putStartTag(const char* name);

@@ -9,8 +9,7 @@ namespace SERI {
 // T is one of the types of `ValueStreaming.h`: string, 32- and 16-bit
 // integers, characters, bool, float, double, `CFixedPoint20_11`,
 // `BTI::CByteArray`.
-template <typename T>
-class CSimpleAttribute : public ISimpleAttribute {
+template <typename T> class CSimpleAttribute : public ISimpleAttribute {
 public:
     CSimpleAttribute(const char* name, T& member, bool mandatory = true)
         : ISimpleAttribute(name), m_member(&member), m_mandatory(mandatory)

@@ -14,12 +14,10 @@ namespace SERI {
 
 // Container: a sequence with `size`, `clear`, `push_back` and iteration whose
 // value type is one of the types of `ValueStreaming.h`.
-template <typename Container>
-class CSimpleCollection : public ICollectionAttribute {
+template <typename Container> class CSimpleCollection : public ICollectionAttribute {
 public:
     CSimpleCollection(std::string name, Container& container)
-        : ICollectionAttribute(std::move(name), static_cast<std::int32_t>(container.size())),
-          m_container(&container)
+        : ICollectionAttribute(std::move(name), static_cast<std::int32_t>(container.size())), m_container(&container)
     {
     }
 

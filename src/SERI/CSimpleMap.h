@@ -17,8 +17,7 @@ namespace SERI {
 // key, `second` the value, both float), and offers `size`, `clear` and
 // `emplace(key, value)`, which appends the pair read (a sorted vector map) or
 // enters it (`std::map`).
-template <typename Map>
-class CSimpleMap : public ICollectionAttribute {
+template <typename Map> class CSimpleMap : public ICollectionAttribute {
 public:
     CSimpleMap(std::string name, Map& map)
         : ICollectionAttribute(std::move(name), static_cast<std::int32_t>(map.size())), m_map(&map)

@@ -9,8 +9,7 @@ namespace SERI {
 // Reading first sets the member to the default, so a value that cannot be
 // read leaves the default. A reader that finds no element for it at all
 // leaves the member unchanged (it does not call `read`).
-template <typename T>
-class CSimpleOptionalAttribute : public ISimpleAttribute {
+template <typename T> class CSimpleOptionalAttribute : public ISimpleAttribute {
 public:
     CSimpleOptionalAttribute(const char* name, T& member, const T& defaultValue)
         : ISimpleAttribute(name), m_member(&member), m_default(defaultValue)

@@ -81,8 +81,7 @@ bool CString2ObjStreamer::expectInput(const std::string& what)
     return false;
 }
 
-template <typename Read>
-IInputStreamer& CString2ObjStreamer::readValue(Read&& read)
+template <typename Read> IInputStreamer& CString2ObjStreamer::readValue(Read&& read)
 {
     if (!expectInput("a value")) {
         return *this;

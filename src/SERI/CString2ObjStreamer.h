@@ -54,8 +54,7 @@ public:
 private:
     // Runs one typed read of the reader, when it has input; no input is a
     // read error, input that does not parse a format error.
-    template <typename Read>
-    IInputStreamer& readValue(Read&& read);
+    template <typename Read> IInputStreamer& readValue(Read&& read);
     void readSeparator();
 
     bool nextChar(char& c);

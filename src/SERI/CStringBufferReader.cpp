@@ -30,14 +30,13 @@ bool isSpace(char c)
 // hex digits and prefix, decimal point, exponent, "inf", "nan").
 bool isNumberChar(char c)
 {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '+' ||
-           c == '-' || c == '.';
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '+' || c == '-' ||
+           c == '.';
 }
 
 }  // namespace
 
-CStringBufferReader::CStringBufferReader(const char* buffer, std::int32_t size)
-    : m_buffer(buffer), m_size(size)
+CStringBufferReader::CStringBufferReader(const char* buffer, std::int32_t size) : m_buffer(buffer), m_size(size)
 {
     if (!VXK_CHECK(buffer != nullptr, "CStringBufferReader", __LINE__) || size < 0) {
         m_size = 0;
@@ -218,8 +217,9 @@ BTI::ITypedReader& CStringBufferReader::readFloat(float& value)
     if (canRead() && parseNumber(NumberForm::kFloating, unused, number, "float")) {
         // Beyond the float range the value is infinite, as scanf's "%e" makes it.
         const bool tooLarge = std::isfinite(number) && std::fabs(number) > std::numeric_limits<float>::max();
-        value = tooLarge ? std::copysign(std::numeric_limits<float>::infinity(), static_cast<float>(number > 0 ? 1 : -1))
-                         : static_cast<float>(number);
+        value = tooLarge
+                    ? std::copysign(std::numeric_limits<float>::infinity(), static_cast<float>(number > 0 ? 1 : -1))
+                    : static_cast<float>(number);
     }
     return *this;
 }

@@ -7,8 +7,7 @@
 
 namespace SERI {
 
-CStringBufferWriter::CStringBufferWriter(std::string& target, IStringBufferCB* callback,
-                                         std::uint32_t threshold)
+CStringBufferWriter::CStringBufferWriter(std::string& target, IStringBufferCB* callback, std::uint32_t threshold)
     : m_sink(target, callback, threshold)
 {
 }

@@ -21,8 +21,7 @@ class CStringBufferWriter : public BTI::ITypedWriter {
 public:
     // With a callback, it is told whenever the target holds `threshold` bytes
     // or more after an append.
-    explicit CStringBufferWriter(std::string& target, IStringBufferCB* callback = nullptr,
-                                 std::uint32_t threshold = 0);
+    explicit CStringBufferWriter(std::string& target, IStringBufferCB* callback = nullptr, std::uint32_t threshold = 0);
     ~CStringBufferWriter() override;
 
     CStringBufferWriter(const CStringBufferWriter&) = delete;

@@ -85,8 +85,7 @@ void CXML2ObjStreamer::reportEndOfInput(const std::string& what)
     setReadWriteError();
 }
 
-template <typename Read>
-IInputStreamer& CXML2ObjStreamer::readValue(Read&& read)
+template <typename Read> IInputStreamer& CXML2ObjStreamer::readValue(Read&& read)
 {
     if (!m_reader->isGood()) {
         return *this;
@@ -270,8 +269,7 @@ void CXML2ObjStreamer::readSimpleAttribute(ISimpleAttribute& attribute)
         return;
     }
     const auto& [firstName, firstValue] = tag.attributes.front();
-    traceSerialError("Unknown XML-Attribute: ",
-                     firstName + "::" + firstValue + " found for ISimpleAttribute: " + name);
+    traceSerialError("Unknown XML-Attribute: ", firstName + "::" + firstValue + " found for ISimpleAttribute: " + name);
 }
 
 void CXML2ObjStreamer::readComplexAttribute(CComplexAttribute& attribute)

@@ -61,8 +61,7 @@ private:
 
     // Runs one typed read of the reader while it has input left; a value
     // that does not parse is a format error.
-    template <typename Read>
-    IInputStreamer& readValue(Read&& read);
+    template <typename Read> IInputStreamer& readValue(Read&& read);
 
     // Turns a start tag that was not found into the error of `what`.
     void reportMissingTag(Result result, const char* name);
@@ -73,8 +72,7 @@ private:
     bool openElement(const char* what, const char* name, CXmlTagReader::CStartTag& tag);
     // Reads `item` (attribute, collection or object) from the content of a
     // start tag that is not empty, then its end tag.
-    template <typename Item>
-    void readElementContent(Item& item, const CXmlTagReader::CStartTag& tag, const char* name);
+    template <typename Item> void readElementContent(Item& item, const CXmlTagReader::CStartTag& tag, const char* name);
     // The integer value of an element attribute ("3 ").
     bool parseNumber(const std::string& text, std::int32_t& value) const;
     void reportFormat(const std::string& text, const char* context);

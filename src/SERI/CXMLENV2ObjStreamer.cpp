@@ -148,8 +148,7 @@ CXMLENVElement* CXMLENV2ObjStreamer::takeValueElement()
     return item;
 }
 
-template <typename Parse>
-IInputStreamer& CXMLENV2ObjStreamer::readValue(const char* what, Parse&& parse)
+template <typename Parse> IInputStreamer& CXMLENV2ObjStreamer::readValue(const char* what, Parse&& parse)
 {
     if (getState() != kStateGood) {
         return *this;

@@ -81,8 +81,7 @@ private:
     CXMLENVElement* takeValueElement();
     // Parses the text of the next value with `parse`; a text it refuses is a
     // format error and leaves the member unchanged.
-    template <typename Parse>
-    IInputStreamer& readValue(const char* what, Parse&& parse);
+    template <typename Parse> IInputStreamer& readValue(const char* what, Parse&& parse);
     // Splits the text of a collection element without children into "e"
     // children, one per word; answers their number.
     std::int32_t splitIntoItems(CXMLENVElement& element);

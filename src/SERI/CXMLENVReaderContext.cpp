@@ -4,7 +4,9 @@
 
 namespace SERI {
 
-CXMLENVReaderContext::CXMLENVReaderContext(CXMLENV2ObjStreamer& reader) : CSContext(reader), m_reader(&reader) {}
+CXMLENVReaderContext::CXMLENVReaderContext(CXMLENV2ObjStreamer& reader) : CSContext(reader), m_reader(&reader)
+{
+}
 
 std::int32_t CXMLENVReaderContext::getDialect() const
 {

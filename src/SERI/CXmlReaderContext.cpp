@@ -4,6 +4,8 @@
 
 namespace SERI {
 
-CXmlReaderContext::CXmlReaderContext(CXML2ObjStreamer& reader) : CSContext(reader) {}
+CXmlReaderContext::CXmlReaderContext(CXML2ObjStreamer& reader) : CSContext(reader)
+{
+}
 
 }  // namespace SERI

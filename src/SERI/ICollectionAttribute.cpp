@@ -28,9 +28,8 @@ bool ICollectionAttribute::canReadItem(IStreamer& in, std::int32_t index)
         return true;
     }
     if (in.getState() == kStateGood) {
-        traceSerialError("Input ended inside the collection ",
-                         m_name + " after " + std::to_string(index) + " of " +
-                             std::to_string(m_elementCount) + " items");
+        traceSerialError("Input ended inside the collection ", m_name + " after " + std::to_string(index) + " of " +
+                                                                   std::to_string(m_elementCount) + " items");
         in.setFormatError(m_name.c_str());
     }
     return false;

@@ -33,7 +33,7 @@ std::string IFileContainer::CFactory::getEnding(const std::string& name)
 }
 
 void IFileContainer::CFactory::registerContainerType(const std::string& ending, OpenFunction open,
-                                                      ReleaseFunction release)
+                                                     ReleaseFunction release)
 {
     const std::lock_guard<std::mutex> guard(m_lock);
     const auto [entry, inserted] = m_types.try_emplace(toLower(ending), CType{open, release});

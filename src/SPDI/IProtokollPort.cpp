@@ -5,8 +5,7 @@
 namespace SPDI {
 
 IProtokollPort::IProtokollPort(std::uint8_t channelId, IProtokollCB* callback)
-    : m_channelId(channelId),
-      m_callback(callback)
+    : m_channelId(channelId), m_callback(callback)
 {
     VXK_CHECK(callback != nullptr, "IProtokollPort", 31);
 }

@@ -12,8 +12,7 @@
 namespace SPDS {
 
 CProtokollPort::CProtokollPort(std::uint8_t channelId, SPDI::IProtokollCB* callback, CSpdSender* sender)
-    : IProtokollPort(channelId, callback),
-      m_sender(sender)
+    : IProtokollPort(channelId, callback), m_sender(sender)
 {
 }
 

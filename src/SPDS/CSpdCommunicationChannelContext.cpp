@@ -25,10 +25,7 @@ constexpr const char* kSource = "CSpdCommunicationChannelContext";
 
 CSpdCommunicationChannelContext::CSpdCommunicationChannelContext(IOPI::ICommunicationChannel* channel, const char* name,
                                                                  OMThread* thread)
-    : OMReactive(thread),
-      m_name(name != nullptr ? name : ""),
-      m_channel(channel),
-      m_started(*this, getRootState())
+    : OMReactive(thread), m_name(name != nullptr ? name : ""), m_channel(channel), m_started(*this, getRootState())
 {
     getRootState().setDefault(m_started);
     if (!VXK_CHECK(channel != nullptr, kSource, 61)) {

@@ -9,8 +9,7 @@ namespace SPDS {
 
 CSpdCommunicationChannelContext_started::CSpdCommunicationChannelContext_started(CSpdCommunicationChannelContext& owner,
                                                                                  OMState& parent)
-    : OMState(parent, "started"),
-      m_owner(owner)
+    : OMState(parent, "started"), m_owner(owner)
 {
 }
 

@@ -7,8 +7,7 @@ namespace SPDS {
 
 CSpdCommunicationChannelReceiver_connected::CSpdCommunicationChannelReceiver_connected(
     CSpdCommunicationChannelReceiver& owner, OMState& parent)
-    : OMState(parent, "connected", OMStateKind::Or),
-      m_owner(owner)
+    : OMState(parent, "connected", OMStateKind::Or), m_owner(owner)
 {
 }
 

@@ -7,8 +7,7 @@ namespace SPDS {
 
 CSpdCommunicationChannelReceiver_disconnected::CSpdCommunicationChannelReceiver_disconnected(
     CSpdCommunicationChannelReceiver& owner, OMState& parent)
-    : OMState(parent, "disconnected"),
-      m_owner(owner)
+    : OMState(parent, "disconnected"), m_owner(owner)
 {
 }
 

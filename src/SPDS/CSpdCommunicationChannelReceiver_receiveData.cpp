@@ -8,8 +8,7 @@ namespace SPDS {
 
 CSpdCommunicationChannelReceiver_receiveData::CSpdCommunicationChannelReceiver_receiveData(
     CSpdCommunicationChannelReceiver& owner, OMState& parent)
-    : OMState(parent, "receiveData"),
-      m_owner(owner)
+    : OMState(parent, "receiveData"), m_owner(owner)
 {
 }
 

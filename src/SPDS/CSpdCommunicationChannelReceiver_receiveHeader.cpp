@@ -8,8 +8,7 @@ namespace SPDS {
 
 CSpdCommunicationChannelReceiver_receiveHeader::CSpdCommunicationChannelReceiver_receiveHeader(
     CSpdCommunicationChannelReceiver& owner, OMState& parent)
-    : OMState(parent, "receiveHeader"),
-      m_owner(owner)
+    : OMState(parent, "receiveHeader"), m_owner(owner)
 {
 }
 

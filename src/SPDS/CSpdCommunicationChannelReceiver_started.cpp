@@ -8,8 +8,7 @@ namespace SPDS {
 
 CSpdCommunicationChannelReceiver_started::CSpdCommunicationChannelReceiver_started(
     CSpdCommunicationChannelReceiver& owner, OMState& parent)
-    : OMState(parent, "started", OMStateKind::Or),
-      m_owner(owner)
+    : OMState(parent, "started", OMStateKind::Or), m_owner(owner)
 {
 }
 

@@ -8,8 +8,7 @@ namespace SPDS {
 
 CSpdCommunicationChannelSender_connected::CSpdCommunicationChannelSender_connected(
     CSpdCommunicationChannelSender& owner, OMState& parent)
-    : OMState(parent, "connected"),
-      m_owner(owner)
+    : OMState(parent, "connected"), m_owner(owner)
 {
 }
 

@@ -8,8 +8,7 @@ namespace SPDS {
 
 CSpdCommunicationChannelSender_disconnected::CSpdCommunicationChannelSender_disconnected(
     CSpdCommunicationChannelSender& owner, OMState& parent)
-    : OMState(parent, "disconnected"),
-      m_owner(owner)
+    : OMState(parent, "disconnected"), m_owner(owner)
 {
 }
 

@@ -6,8 +6,7 @@ namespace SPDS {
 
 CSpdCommunicationChannelSender_disconnecting::CSpdCommunicationChannelSender_disconnecting(
     CSpdCommunicationChannelSender& owner, OMState& parent)
-    : OMState(parent, "disconnecting"),
-      m_owner(owner)
+    : OMState(parent, "disconnecting"), m_owner(owner)
 {
 }
 

@@ -8,8 +8,7 @@ namespace SPDS {
 
 CSpdCommunicationChannelSender_sending::CSpdCommunicationChannelSender_sending(CSpdCommunicationChannelSender& owner,
                                                                                OMState& parent)
-    : OMState(parent, "sending", OMStateKind::Or),
-      m_owner(owner)
+    : OMState(parent, "sending", OMStateKind::Or), m_owner(owner)
 {
 }
 

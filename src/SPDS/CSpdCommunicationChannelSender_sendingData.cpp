@@ -7,8 +7,7 @@ namespace SPDS {
 
 CSpdCommunicationChannelSender_sendingData::CSpdCommunicationChannelSender_sendingData(
     CSpdCommunicationChannelSender& owner, OMState& parent)
-    : OMState(parent, "sendingData"),
-      m_owner(owner)
+    : OMState(parent, "sendingData"), m_owner(owner)
 {
 }
 

@@ -8,8 +8,7 @@ namespace SPDS {
 
 CSpdCommunicationChannelSender_started::CSpdCommunicationChannelSender_started(CSpdCommunicationChannelSender& owner,
                                                                                OMState& parent)
-    : OMState(parent, "started", OMStateKind::Or),
-      m_owner(owner)
+    : OMState(parent, "started", OMStateKind::Or), m_owner(owner)
 {
 }
 

@@ -9,9 +9,7 @@ MMU_DEFINE_POOLED_CLASS(SPDS::CSpdDatagramm, "CSpdDatagramm", SPDS::CSpdDatagram
 namespace SPDS {
 
 CSpdDatagramm::CSpdDatagramm(std::int32_t channelId, std::string payload, SPDI::IProtokollCB* callback)
-    : m_payload(std::move(payload)),
-      m_channelId(channelId),
-      m_callback(callback)
+    : m_payload(std::move(payload)), m_channelId(channelId), m_callback(callback)
 {
 }
 

@@ -7,10 +7,7 @@
 namespace SPDS {
 
 CSpdWriter::CSpdWriter(std::int32_t channelId, SPDI::IProtokollCB* callback, CSpdSender* sender)
-    : m_channelId(channelId),
-      m_writer(m_buffer),
-      m_sender(sender),
-      m_callback(callback)
+    : m_channelId(channelId), m_writer(m_buffer), m_sender(sender), m_callback(callback)
 {
 }
 

@@ -5,8 +5,7 @@ MMU_DEFINE_POOLED_CLASS(SPDS::evSPDCommunicationChannelReceived, "evSPDCommunica
 namespace SPDS {
 
 evSPDCommunicationChannelReceived::evSPDCommunicationChannelReceived(std::int32_t count)
-    : OMEvent(SPDI::evSPDCommunicationChannelReceivedId),
-      m_count(count)
+    : OMEvent(SPDI::evSPDCommunicationChannelReceivedId), m_count(count)
 {
 }
 

@@ -5,8 +5,7 @@ MMU_DEFINE_POOLED_CLASS(SPDS::evSPDCommunicationChannelSent, "evSPDCommunication
 namespace SPDS {
 
 evSPDCommunicationChannelSent::evSPDCommunicationChannelSent(std::int32_t count)
-    : OMEvent(SPDI::evSPDCommunicationChannelSentId),
-      m_count(count)
+    : OMEvent(SPDI::evSPDCommunicationChannelSentId), m_count(count)
 {
 }
 

@@ -4,8 +4,7 @@ namespace SPDS {
 
 onCommunicationChannelSent_CSpdCommunicationChannelSender_Event::
     onCommunicationChannelSent_CSpdCommunicationChannelSender_Event(std::int32_t count)
-    : OMEvent(SPDI::onCommunicationChannelSentId),
-      m_count(count)
+    : OMEvent(SPDI::onCommunicationChannelSentId), m_count(count)
 {
 }
 

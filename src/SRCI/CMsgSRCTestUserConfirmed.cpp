@@ -7,7 +7,8 @@ MSGI_DEFINE_MESSAGE_CLASS(SRCI::CMsgSRCTestUserConfirmed, "CMsgSRCTestUserConfir
 
 namespace SRCI {
 
-std::uint32_t CMsgSRCTestUserConfirmed::CMsgSRCTestUserConfirmedSender::sendMsgSRCTestUserConfirmed(std::int32_t confirmation)
+std::uint32_t CMsgSRCTestUserConfirmed::CMsgSRCTestUserConfirmedSender::sendMsgSRCTestUserConfirmed(
+    std::int32_t confirmation)
 {
     auto* message = new CMsgSRCTestUserConfirmed();
     message->m_confirmation = confirmation;

@@ -269,8 +269,8 @@ void CSubSystemRunner::traceStepTiming(const std::string& stepName) const
     const std::uint64_t start = m_stepStart;
     const std::int64_t elapsed = millisBetween(start, now());
     const std::int64_t delay = millisBetween(m_sent, start);
-    std::string text = std::string(m_manager->getName()) + "::" + stepName + " elapsed " +
-                       std::to_string(elapsed) + " ms";
+    std::string text =
+        std::string(m_manager->getName()) + "::" + stepName + " elapsed " + std::to_string(elapsed) + " ms";
     if (delay >= kDelayReportMs) {
         text += " (+" + std::to_string(delay) + " ms)";
     } else if (elapsed <= 0) {

@@ -221,8 +221,7 @@ void CSystemMGR::tracePhaseElapsed(const char* phaseName) const
 {
     if (TCSI::isTraceLevelEnabled(TCSI::Channel::SYM, TCSI::kInfo)) {
         const std::int32_t elapsedMs = OSSI::getElapsedMicros(m_phaseStart, now()) / 1000;
-        traceAt(TCSI::kInfo, TCSI::kMaster,
-                std::string(phaseName) + " elapsed " + std::to_string(elapsedMs) + " ms");
+        traceAt(TCSI::kInfo, TCSI::kMaster, std::string(phaseName) + " elapsed " + std::to_string(elapsedMs) + " ms");
     }
 }
 
@@ -251,8 +250,7 @@ void CSystemMGR::registerModeMasterAction(SYMI::IChangeRunModeCB* modeMaster)
         traceAt(TCSI::kInfo, TCSI::kMaster, "Modemaster in this session is: " + name);
         m_modeMaster = modeMaster;
     } else {
-        traceAt(TCSI::kWarning, TCSI::kDefault,
-                "Multiple modemasters! The modemaster '" + name + "' will be ignored");
+        traceAt(TCSI::kWarning, TCSI::kDefault, "Multiple modemasters! The modemaster '" + name + "' will be ignored");
     }
 }
 
@@ -287,8 +285,7 @@ void CSystemMGR::enterRunModeStart(std::int32_t runMode, std::int32_t subMode)
 {
     m_runMode = runMode;
     m_subMode = subMode;
-    traceAt(TCSI::kInfo, TCSI::kMaster,
-            "******** Entering " + SYMI::formatRunMode(runMode, subMode) + " *********");
+    traceAt(TCSI::kInfo, TCSI::kMaster, "******** Entering " + SYMI::formatRunMode(runMode, subMode) + " *********");
     takePhaseStart();
     m_list.setFirst();
     sendEnterRunModeToCurrent();

@@ -24,8 +24,7 @@ std::string_view trimBlanks(std::string_view text)
 }
 
 // The common part of both parsers; `what` names the kind in the error line.
-bool parseNames(std::string_view text, FindId findId, const char* what, bool& all,
-                std::vector<std::int32_t>& ids)
+bool parseNames(std::string_view text, FindId findId, const char* what, bool& all, std::vector<std::int32_t>& ids)
 {
     ids.clear();
     if (text.empty() || text == "*") {

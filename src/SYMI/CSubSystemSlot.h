@@ -15,8 +15,7 @@ namespace SYMI {
 // who uses whom while relations are resolved. Declared as a function-local
 // or namespace-scope static in the interface's source:
 //     CSubSystemSlot<ISewingControllerMGR> g_slot{"ISewingControllerMGR", 46, 47};
-template <typename T>
-class CSubSystemSlot {
+template <typename T> class CSubSystemSlot {
 public:
     // `source`, `lineTwice`, `lineNull`: what the assertions report.
     constexpr CSubSystemSlot(const char* source, std::int32_t lineTwice, std::int32_t lineNull)

@@ -53,8 +53,7 @@ void ISubSystemMGR::enterQuiltingRobotMode(std::int32_t subMode, CTokenRef token
 
 void ISubSystemMGR::enterService(std::int32_t subMode, CTokenRef token)
 {
-    const std::int32_t runMode =
-        m_currentRunMode == kRunModeProductionTest ? kRunModeProductionTest : kRunModeService;
+    const std::int32_t runMode = m_currentRunMode == kRunModeProductionTest ? kRunModeProductionTest : kRunModeService;
     enterRunModeFromHelper(runMode, subMode, token);
 }
 

@@ -6,8 +6,7 @@
 
 namespace TCSI {
 
-CObservableReactive::CObservableReactive(OMThread* thread, const char* name)
-    : OMReactive(thread), m_name(name)
+CObservableReactive::CObservableReactive(OMThread* thread, const char* name) : OMReactive(thread), m_name(name)
 {
     CObservablesAdmin::getInstance().addReactiveObservable(this);
 }

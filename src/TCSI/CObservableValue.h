@@ -16,8 +16,7 @@ namespace TCSI {
 // tag (unsigned char) and the value. Registered for its whole life. The
 // owner changes the value on its thread while a visit may read it from
 // another, so each value is read and written whole under its own lock.
-template <typename T, std::uint8_t Tag>
-class CObservableValue : public IObservable {
+template <typename T, std::uint8_t Tag> class CObservableValue : public IObservable {
 public:
     CObservableValue(const char* name, const CTraceChannel& ownerChannel, T initialValue)
         : m_channelId(ownerChannel.getId()), m_name(name != nullptr ? name : ""), m_value(std::move(initialValue))

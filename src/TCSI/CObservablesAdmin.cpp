@@ -14,8 +14,7 @@ namespace {
 std::mutex g_instanceMutex;
 CObservablesAdmin* g_instance = nullptr;
 
-template <typename T>
-void removeFirst(std::vector<T*>& list, T* entry)
+template <typename T> void removeFirst(std::vector<T*>& list, T* entry)
 {
     const auto found = std::find(list.begin(), list.end(), entry);
     if (found != list.end()) {

@@ -13,15 +13,33 @@ constexpr std::uint32_t kInitialValue = 1;
 
 void mix(std::uint32_t& a, std::uint32_t& b, std::uint32_t& c)
 {
-    a -= b; a -= c; a ^= (c >> 13);
-    b -= c; b -= a; b ^= (a << 8);
-    c -= a; c -= b; c ^= (b >> 13);
-    a -= b; a -= c; a ^= (c >> 12);
-    b -= c; b -= a; b ^= (a << 16);
-    c -= a; c -= b; c ^= (b >> 5);
-    a -= b; a -= c; a ^= (c >> 3);
-    b -= c; b -= a; b ^= (a << 10);
-    c -= a; c -= b; c ^= (b >> 15);
+    a -= b;
+    a -= c;
+    a ^= (c >> 13);
+    b -= c;
+    b -= a;
+    b ^= (a << 8);
+    c -= a;
+    c -= b;
+    c ^= (b >> 13);
+    a -= b;
+    a -= c;
+    a ^= (c >> 12);
+    b -= c;
+    b -= a;
+    b ^= (a << 16);
+    c -= a;
+    c -= b;
+    c ^= (b >> 5);
+    a -= b;
+    a -= c;
+    a ^= (c >> 3);
+    b -= c;
+    b -= a;
+    b ^= (a << 10);
+    c -= a;
+    c -= b;
+    c ^= (b >> 15);
 }
 
 std::uint32_t byteAt(const unsigned char* bytes, std::size_t index, int shift)
@@ -37,8 +55,7 @@ std::uint32_t word(const unsigned char* bytes)
 }  // namespace
 
 CTraceChannel::CTraceChannel(const char* name, std::int32_t defaultLevel)
-    : m_depth(0), m_defaultLevel(defaultLevel), m_id(computeId(name)), m_name(name),
-      m_currentLevel(defaultLevel)
+    : m_depth(0), m_defaultLevel(defaultLevel), m_id(computeId(name)), m_name(name), m_currentLevel(defaultLevel)
 {
     CTraceChannelRegistry::add(*this);
 }
@@ -67,18 +84,41 @@ std::uint32_t CTraceChannel::computeId(const char* name)
     c += static_cast<std::uint32_t>(length);
     // The last byte of c is reserved for the length.
     switch (left) {
-    case 11: c += byteAt(bytes, 10, 24); [[fallthrough]];
-    case 10: c += byteAt(bytes, 9, 16); [[fallthrough]];
-    case 9: c += byteAt(bytes, 8, 8); [[fallthrough]];
-    case 8: b += byteAt(bytes, 7, 24); [[fallthrough]];
-    case 7: b += byteAt(bytes, 6, 16); [[fallthrough]];
-    case 6: b += byteAt(bytes, 5, 8); [[fallthrough]];
-    case 5: b += byteAt(bytes, 4, 0); [[fallthrough]];
-    case 4: a += byteAt(bytes, 3, 24); [[fallthrough]];
-    case 3: a += byteAt(bytes, 2, 16); [[fallthrough]];
-    case 2: a += byteAt(bytes, 1, 8); [[fallthrough]];
-    case 1: a += byteAt(bytes, 0, 0); [[fallthrough]];
-    default: break;
+    case 11:
+        c += byteAt(bytes, 10, 24);
+        [[fallthrough]];
+    case 10:
+        c += byteAt(bytes, 9, 16);
+        [[fallthrough]];
+    case 9:
+        c += byteAt(bytes, 8, 8);
+        [[fallthrough]];
+    case 8:
+        b += byteAt(bytes, 7, 24);
+        [[fallthrough]];
+    case 7:
+        b += byteAt(bytes, 6, 16);
+        [[fallthrough]];
+    case 6:
+        b += byteAt(bytes, 5, 8);
+        [[fallthrough]];
+    case 5:
+        b += byteAt(bytes, 4, 0);
+        [[fallthrough]];
+    case 4:
+        a += byteAt(bytes, 3, 24);
+        [[fallthrough]];
+    case 3:
+        a += byteAt(bytes, 2, 16);
+        [[fallthrough]];
+    case 2:
+        a += byteAt(bytes, 1, 8);
+        [[fallthrough]];
+    case 1:
+        a += byteAt(bytes, 0, 0);
+        [[fallthrough]];
+    default:
+        break;
     }
     mix(a, b, c);
     return c;

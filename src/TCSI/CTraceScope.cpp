@@ -26,8 +26,7 @@ const char* dotsFor(std::int32_t depth)
 
 }  // namespace
 
-CTraceScope::CTraceScope(CTraceChannel& channel, std::int32_t level, std::int32_t kind,
-                         const char* name)
+CTraceScope::CTraceScope(CTraceChannel& channel, std::int32_t level, std::int32_t kind, const char* name)
     : m_name(name != nullptr ? name : ""), m_level(level), m_kind(kind), m_channel(channel)
 {
     if (m_channel.isEnabled(m_level)) {

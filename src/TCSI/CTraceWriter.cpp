@@ -18,8 +18,8 @@ CTraceWriter::CTraceWriter(std::uint32_t channelId, std::int32_t level, std::int
     writeHeader(channelId, OMOSFactory::instance()->getCurrentThreadId(), level, kind);
 }
 
-CTraceWriter::CTraceWriter(std::uint32_t channelId, std::uint32_t threadId, std::int32_t level,
-                           std::int32_t kind, const MMU::CRcPtr<BTI::ITypedWriter>& destination)
+CTraceWriter::CTraceWriter(std::uint32_t channelId, std::uint32_t threadId, std::int32_t level, std::int32_t kind,
+                           const MMU::CRcPtr<BTI::ITypedWriter>& destination)
     : m_destination(destination)
 {
     writeHeader(channelId, threadId, level, kind);
@@ -40,8 +40,7 @@ void CTraceWriter::operator delete(void* block, std::size_t size) noexcept
     MMU::CPagedPool::forBlockSize(static_cast<std::uint32_t>(size)).free(block);
 }
 
-void CTraceWriter::writeHeader(std::uint32_t channelId, std::uint32_t threadId, std::int32_t level,
-                               std::int32_t kind)
+void CTraceWriter::writeHeader(std::uint32_t channelId, std::uint32_t threadId, std::int32_t level, std::int32_t kind)
 {
     if (m_destination.isNull()) {
         // Reported by the access; the record's values are discarded.
@@ -58,8 +57,7 @@ void CTraceWriter::writeHeader(std::uint32_t channelId, std::uint32_t threadId, 
         std::uint32_t millis = 0;
         controller->getTimeSinceStart(seconds, millis);
         char text[32];
-        std::snprintf(text, sizeof(text), "%d.%03d ", static_cast<int>(seconds),
-                      static_cast<int>(millis));
+        std::snprintf(text, sizeof(text), "%d.%03d ", static_cast<int>(seconds), static_cast<int>(millis));
         writeText(text);
     }
 }

@@ -21,8 +21,8 @@ public:
     CTraceWriter(std::uint32_t channelId, std::int32_t level, std::int32_t kind,
                  const MMU::CRcPtr<BTI::ITypedWriter>& destination);
     // A record written on behalf of thread `threadId`.
-    CTraceWriter(std::uint32_t channelId, std::uint32_t threadId, std::int32_t level,
-                 std::int32_t kind, const MMU::CRcPtr<BTI::ITypedWriter>& destination);
+    CTraceWriter(std::uint32_t channelId, std::uint32_t threadId, std::int32_t level, std::int32_t kind,
+                 const MMU::CRcPtr<BTI::ITypedWriter>& destination);
     // Writes the end tag and releases the destination (which sends or closes it).
     ~CTraceWriter() override;
 
@@ -54,8 +54,7 @@ public:
     std::int32_t writeRaw(const void* bytes, std::int32_t count) override;
 
 private:
-    void writeHeader(std::uint32_t channelId, std::uint32_t threadId, std::int32_t level,
-                     std::int32_t kind);
+    void writeHeader(std::uint32_t channelId, std::uint32_t threadId, std::int32_t level, std::int32_t kind);
     BTI::ITypedWriter& tagged(BTI::TypedValueTag tag);
 
     MMU::CRcPtr<BTI::ITypedWriter> m_destination;

@@ -21,8 +21,7 @@ MMU::CRcPtr<BTI::ITypedWriter> makeNullLine()
 
 }  // namespace
 
-MMU::CRcPtr<BTI::ITypedWriter> openTraceLine(const CTraceChannel& channel, std::int32_t level,
-                                             std::int32_t kind)
+MMU::CRcPtr<BTI::ITypedWriter> openTraceLine(const CTraceChannel& channel, std::int32_t level, std::int32_t kind)
 {
     ITraceController* controller = getTraceController();
     if (controller == nullptr) {
@@ -49,8 +48,7 @@ void trace(const CTraceChannel& channel, std::int32_t level, std::int32_t kind, 
     }
 }
 
-void trace(const CTraceChannel& channel, std::int32_t level, std::int32_t kind,
-           const std::string& text)
+void trace(const CTraceChannel& channel, std::int32_t level, std::int32_t kind, const std::string& text)
 {
     if (channel.isEnabled(level)) {
         openTraceLine(channel, level, kind)->writeString(text);

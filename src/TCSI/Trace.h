@@ -26,8 +26,7 @@ inline bool isTraceLevelEnabled(const CTraceChannel& channel, std::int32_t level
 // A line on `channel`; it ends when its last reference goes. Without a
 // controller the line is discarded; without a connected monitor it is one
 // console line "NAME/Level/Kind> ..."; otherwise a trace record.
-MMU::CRcPtr<BTI::ITypedWriter> openTraceLine(const CTraceChannel& channel, std::int32_t level,
-                                             std::int32_t kind);
+MMU::CRcPtr<BTI::ITypedWriter> openTraceLine(const CTraceChannel& channel, std::int32_t level, std::int32_t kind);
 
 // The usual way to trace one text: tests the level, then writes `text` as a
 // whole line. Lines of several values use `openTraceLine` after the level test:
@@ -35,8 +34,7 @@ MMU::CRcPtr<BTI::ITypedWriter> openTraceLine(const CTraceChannel& channel, std::
 //       TCSI::openTraceLine(ch, TCSI::kInfo, TCSI::kDefault)->writeText("n=").writeLong(n);
 //   }
 void trace(const CTraceChannel& channel, std::int32_t level, std::int32_t kind, const char* text);
-void trace(const CTraceChannel& channel, std::int32_t level, std::int32_t kind,
-           const std::string& text);
+void trace(const CTraceChannel& channel, std::int32_t level, std::int32_t kind, const std::string& text);
 
 // A line for the text file `fileName` (log-to-file service); discarded
 // without a controller.

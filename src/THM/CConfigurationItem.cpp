@@ -8,8 +8,8 @@
 
 namespace THM {
 
-CConfigurationItem::CConfigurationItem(std::uint32_t priority, std::uint32_t stackSize,
-                                       std::uint32_t eventQueueSize, bool fromFile)
+CConfigurationItem::CConfigurationItem(std::uint32_t priority, std::uint32_t stackSize, std::uint32_t eventQueueSize,
+                                       bool fromFile)
     : m_eventQueueSize(eventQueueSize), m_fromFile(fromFile), m_priority(priority), m_stackSize(stackSize)
 {
 }

@@ -24,8 +24,7 @@ public:
     static_assert(kDefaultEventQueueSize >= 1 && kDefaultEventQueueSize <= kMaxEventQueueSize);
 
     CConfigurationItem() = default;
-    CConfigurationItem(std::uint32_t priority, std::uint32_t stackSize, std::uint32_t eventQueueSize,
-                       bool fromFile);
+    CConfigurationItem(std::uint32_t priority, std::uint32_t stackSize, std::uint32_t eventQueueSize, bool fromFile);
 
     std::uint32_t getEventQueueSize() const { return m_eventQueueSize; }
     bool isFromFile() const { return m_fromFile; }

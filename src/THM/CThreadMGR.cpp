@@ -288,8 +288,8 @@ const CConfigurationItem& CThreadMGR::findOrMakeItem(const std::string& name, st
 {
     auto& item = m_configuration[name];
     if (item == nullptr) {
-        item = std::make_unique<CConfigurationItem>(priority, stackSize,
-                                                    CConfigurationItem::kDefaultEventQueueSize, false);
+        item = std::make_unique<CConfigurationItem>(priority, stackSize, CConfigurationItem::kDefaultEventQueueSize,
+                                                    false);
     }
     return *item;
 }
@@ -298,8 +298,8 @@ CWorkingThread* CThreadMGR::findFreeWorkingThread(const CConfigurationItem& item
 {
     for (auto& entry : m_workingThreads) {
         CWorkingThread& thread = *entry.second;
-        if (!thread.hasOwners() || (thread.isShareable() && item.isShareable() &&
-                                    thread.getOsPriority() == item.getMappedPriority())) {
+        if (!thread.hasOwners() ||
+            (thread.isShareable() && item.isShareable() && thread.getOsPriority() == item.getMappedPriority())) {
             return &thread;
         }
     }

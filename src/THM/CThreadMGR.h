@@ -65,8 +65,7 @@ private:
 
     void loadConfiguration();
     // The item of `name`; made with the given defaults when there is none.
-    const CConfigurationItem& findOrMakeItem(const std::string& name, std::uint32_t priority,
-                                             std::uint32_t stackSize);
+    const CConfigurationItem& findOrMakeItem(const std::string& name, std::uint32_t priority, std::uint32_t stackSize);
     CWorkingThread* findFreeWorkingThread(const CConfigurationItem& item);
     // Traced at once when a trace controller exists, otherwise kept until
     // `tracePendingProblems`.

@@ -11,10 +11,9 @@ CRunOnceTask::CRunOnceTask(const char* name) : m_name(name != nullptr ? name : "
     std::uint32_t stackSize = 0;
     std::int32_t osPriority = 0;
     IThreadMGR* manager = IThreadMGR::findInstance();
-    const bool configured =
-        manager != nullptr && manager->findThreadSettings(m_name.c_str(), stackSize, osPriority);
-    m_thread = OMOSFactory::instance()->createOMOSThread(&CRunOnceTask::threadEntry, this,
-                                                         m_name.c_str(), configured ? stackSize : 0);
+    const bool configured = manager != nullptr && manager->findThreadSettings(m_name.c_str(), stackSize, osPriority);
+    m_thread = OMOSFactory::instance()->createOMOSThread(&CRunOnceTask::threadEntry, this, m_name.c_str(),
+                                                         configured ? stackSize : 0);
     if (configured && m_thread != nullptr) {
         m_thread->setPriority(osPriority);
     }

@@ -51,8 +51,7 @@ public:
     virtual OMThread* getCurrentThread() = 0;
     // Stack size and mapped priority configured for `name`; false when
     // nothing is configured under it.
-    virtual bool findThreadSettings(const char* name, std::uint32_t& stackSize,
-                                    std::int32_t& osPriority) = 0;
+    virtual bool findThreadSettings(const char* name, std::uint32_t& stackSize, std::int32_t& osPriority) = 0;
     // The working threads whose OS priority is at most `osPriority`.
     virtual std::vector<IWorkingThread*> getWorkingThreadsUpTo(std::int32_t osPriority) = 0;
     // True when there is something to report: owners without configuration,

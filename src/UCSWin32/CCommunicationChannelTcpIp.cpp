@@ -30,8 +30,7 @@ void trace(std::int32_t level, const std::string& text)
 }  // namespace
 
 CCommunicationChannelTcpIp::CCommunicationChannelTcpIp(std::string name, CListenSettings settings)
-    : m_name(std::move(name)),
-      m_settings(std::move(settings))
+    : m_name(std::move(name)), m_settings(std::move(settings))
 {
     IOPI::IIOPointMGR* points = IOPI::IIOPointMGR::getInstance();
     if (VXK_CHECK(points != nullptr, kSource, 61)) {

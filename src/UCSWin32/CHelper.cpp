@@ -20,9 +20,7 @@ constexpr std::uint32_t kAcceptRetryMs = 100;
 }  // namespace
 
 CCommunicationChannelTcpIp::CHelper::CHelper(CCommunicationChannelTcpIp& channel, OMThread* thread)
-    : OMReactive(thread),
-      m_channel(channel),
-      m_running(*this, getRootState())
+    : OMReactive(thread), m_channel(channel), m_running(*this, getRootState())
 {
     getRootState().setDefault(m_running);
 }

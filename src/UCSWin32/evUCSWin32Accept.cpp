@@ -9,8 +9,7 @@ MMU_DEFINE_POOLED_CLASS(UCSWin32::evUCSWin32Accept, "evUCSWin32Accept", 8);
 namespace UCSWin32 {
 
 evUCSWin32Accept::evUCSWin32Accept(std::shared_ptr<CTcpSocket> listening)
-    : OMEvent(evUCSWin32AcceptId),
-      m_listening(std::move(listening))
+    : OMEvent(evUCSWin32AcceptId), m_listening(std::move(listening))
 {
 }
 

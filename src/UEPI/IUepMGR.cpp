@@ -12,8 +12,7 @@ std::atomic<IUepMGR*> g_instance{nullptr};
 
 void IUepMGR::setInstance(IUepMGR* instance)
 {
-    if (!VXK_CHECK(g_instance.load() == nullptr, "IUepMGR", 45) ||
-        !VXK_CHECK(instance != nullptr, "IUepMGR", 46)) {
+    if (!VXK_CHECK(g_instance.load() == nullptr, "IUepMGR", 45) || !VXK_CHECK(instance != nullptr, "IUepMGR", 46)) {
         return;
     }
     g_instance.store(instance);

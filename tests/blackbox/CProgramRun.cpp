@@ -37,8 +37,8 @@ std::vector<std::string> makeEnvironment(const std::vector<std::pair<std::string
     for (char** entry = environ; *entry != nullptr; ++entry) {
         const std::string text = *entry;
         const std::string name = text.substr(0, text.find('='));
-        const bool replaced = std::any_of(overrides.begin(), overrides.end(),
-                                          [&](const auto& pair) { return pair.first == name; });
+        const bool replaced =
+            std::any_of(overrides.begin(), overrides.end(), [&](const auto& pair) { return pair.first == name; });
         if (!replaced) {
             result.push_back(text);
         }
@@ -110,8 +110,7 @@ bool CProgramRun::prepareSandbox()
             return false;
         }
     }
-    std::filesystem::copy(build / "AppData.template", dataDirectory(), std::filesystem::copy_options::recursive,
-                          error);
+    std::filesystem::copy(build / "AppData.template", dataDirectory(), std::filesystem::copy_options::recursive, error);
     if (error) {
         return false;
     }
@@ -151,8 +150,8 @@ bool CProgramRun::start()
     std::vector<std::string> arguments = {programPath().string()};
     arguments.insert(arguments.end(), m_options.arguments.begin(), m_options.arguments.end());
     auto overrides = m_options.environment;
-    overrides.insert(overrides.begin(), {{"XDG_CONFIG_HOME", configDirectory().string()},
-                                         {"SDL_VIDEODRIVER", "dummy"}});
+    overrides.insert(overrides.begin(),
+                     {{"XDG_CONFIG_HOME", configDirectory().string()}, {"SDL_VIDEODRIVER", "dummy"}});
     std::vector<std::string> environment = makeEnvironment(overrides);
     std::vector<char*> argv = pointersTo(arguments);
     std::vector<char*> envp = pointersTo(environment);

@@ -20,7 +20,7 @@ namespace blackbox {
 struct CExitStatus {
     bool exited{false};  // ended by returning or exit(): `exitCode` holds the code
     int exitCode{-1};
-    int signal{0};       // ended by this signal (when not `exited`)
+    int signal{0};  // ended by this signal (when not `exited`)
 };
 
 // One run of SimulatorVelmoraQ71.

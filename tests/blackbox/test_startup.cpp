@@ -60,8 +60,9 @@ TEST(ProgramStart, announcesItselfAndEndsInOrderOnSigterm)
         ASSERT_EQ(sym.size(), 3u) << ::testing::PrintToString(lines);
         EXPECT_EQ(sym[0], "SYM/Warning/Master> " + std::string(78, '+'));
         EXPECT_EQ(sym[1], "SYM/Warning/Master> +++++++ Starting Application +++++++");
-        EXPECT_TRUE(std::regex_match(sym[2], std::regex(R"(SYM/Warning/Master> \+{7} SimulatorVelmoraQ71_V38\.01\.40 )"
-                                                        R"(Rev: 55331 [A-Z][a-z]{2} [ 0-9]\d \d{4} \d\d:\d\d:\d\d \+{7})")))
+        EXPECT_TRUE(
+            std::regex_match(sym[2], std::regex(R"(SYM/Warning/Master> \+{7} SimulatorVelmoraQ71_V38\.01\.40 )"
+                                                R"(Rev: 55331 [A-Z][a-z]{2} [ 0-9]\d \d{4} \d\d:\d\d:\d\d \+{7})")))
             << sym[2];
         EXPECT_FALSE(anyLineContains(lines, "!!!!! No Modemaster set !!!!!"));
         EXPECT_FALSE(anyLineContains(lines, "Assertion failed! ("));
@@ -94,11 +95,13 @@ TEST(ProgramStart, faultyThreadConfiguration_isReportedOnTheConsoleAndTheProgram
     EXPECT_EQ(status->exitCode, 0);
 
     const auto lines = run.lines();
-    EXPECT_TRUE(anyLineContains(lines, "SYM/Error/Default> ThreadOwnerData.xml: class 'Bogus' is no "
-                                       "THM::ConfigurationItem, its entry is skipped"))
+    EXPECT_TRUE(anyLineContains(lines,
+                                "SYM/Error/Default> ThreadOwnerData.xml: class 'Bogus' is no "
+                                "THM::ConfigurationItem, its entry is skipped"))
         << ::testing::PrintToString(lines);
-    EXPECT_TRUE(anyLineContains(lines, "SYM/Error/Default> ThreadOwnerData.xml: EventQueueSize 0 of 'UMS' is out of "
-                                       "range (1 to 65535), 100 used"));
+    EXPECT_TRUE(anyLineContains(lines,
+                                "SYM/Error/Default> ThreadOwnerData.xml: EventQueueSize 0 of 'UMS' is out of "
+                                "range (1 to 65535), 100 used"));
     EXPECT_FALSE(anyLineContains(lines, "Assertion failed! ("));
 }
 

@@ -154,9 +154,9 @@ TEST_F(BasicTypesTest, typedStreamDefaults_forwardToTheBasicOperations)
     bool second = true;
     bool third = true;
     reader.readBool(first).readBool(second).readBool(third);
-    EXPECT_TRUE(first);   // any non-zero value
+    EXPECT_TRUE(first);  // any non-zero value
     EXPECT_FALSE(second);
-    EXPECT_TRUE(third);   // nothing left: unchanged
+    EXPECT_TRUE(third);  // nothing left: unchanged
     char buffer[4];
     EXPECT_EQ(reader.readRawBytes(buffer, 4), 4);
     EXPECT_EQ(reader.rawCalls, (std::vector<std::int32_t>{4}));
@@ -193,8 +193,8 @@ TEST_F(BasicTypesTest, rangeVector_containsClosedRangesAndToleranceAroundBoundar
         bool inside;
     };
     const std::vector<SCase> cases{
-        {1.5, 0.0, true}, {2.0, 0.0, true},  {5.0, 0.0, true},  {3.0, 0.0, false}, {3.0, 1.5, true},
-        {1.0, 0.0, true}, {6.0, 0.0, true},  {0.5, 0.0, false}, {6.5, 0.0, false}, {0.5, 0.6, true},
+        {1.5, 0.0, true},  {2.0, 0.0, true},   {5.0, 0.0, true},  {3.0, 0.0, false}, {3.0, 1.5, true},
+        {1.0, 0.0, true},  {6.0, 0.0, true},   {0.5, 0.0, false}, {6.5, 0.0, false}, {0.5, 0.6, true},
         {7.0, 0.5, false}, {2.01, 0.0, false}, {5.5, 0.0, true},
     };
     for (const SCase& c : cases) {

@@ -29,8 +29,7 @@ public:
     std::size_t count(const std::string& file, std::int32_t line)
     {
         const auto assertions = getAssertions();
-        return static_cast<std::size_t>(
-            std::count(assertions.begin(), assertions.end(), std::make_pair(file, line)));
+        return static_cast<std::size_t>(std::count(assertions.begin(), assertions.end(), std::make_pair(file, line)));
     }
     void clear() { clearAssertions(); }
 

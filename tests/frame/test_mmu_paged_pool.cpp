@@ -69,7 +69,7 @@ TEST_F(PagedPoolTest, freedBlocks_areReusedBeforeANewPage)
     EXPECT_EQ(pool.getPageCount(), 2U);
     pool.free(blocks[10]);
     pool.free(blocks[41]);
-    void* first = pool.allocate();  // from the current page
+    void* first = pool.allocate();   // from the current page
     void* second = pool.allocate();  // the first page with a free block
     EXPECT_EQ(first, blocks[41]);
     EXPECT_EQ(second, blocks[10]);

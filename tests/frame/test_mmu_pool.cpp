@@ -121,9 +121,7 @@ TEST_F(PoolTest, exhausted_servesFromHeapWithOneEmptyReport)
     for (int i = 0; i < 9; ++i) {
         blocks.push_back(pool.allocate());
     }
-    EXPECT_EQ(std::count_if(g_reports.begin(), g_reports.end(),
-                            [](const SReport& r) { return r.kind == "empty"; }),
-              1);
+    EXPECT_EQ(std::count_if(g_reports.begin(), g_reports.end(), [](const SReport& r) { return r.kind == "empty"; }), 1);
     for (void* block : blocks) {
         pool.free(block);
     }
@@ -145,8 +143,8 @@ TEST_F(PoolTest, exhaustedWithoutCallback_reportsThroughAssertionOnce)
 
 TEST_F(PoolTest, lowMark_isCountMinusFourFifths)
 {
-    const std::vector<std::pair<std::uint32_t, std::uint32_t>> cases{
-        {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {8, 2}, {10, 2}, {1000, 200}, {5000, 1000}};
+    const std::vector<std::pair<std::uint32_t, std::uint32_t>> cases{{1, 1}, {2, 1},  {3, 1},      {4, 1},      {5, 1},
+                                                                     {8, 2}, {10, 2}, {1000, 200}, {5000, 1000}};
     for (const auto& [count, lowMark] : cases) {
         CUntypedMemPool pool(count, 4, "CMark");
         EXPECT_EQ(pool.getLowMark(), lowMark) << "count " << count;
@@ -212,8 +210,8 @@ TEST_F(PoolTest, listUsedBlocks_isExactAfterReturnsOutOfOrder)
 
     std::vector<std::uint16_t> used;
     pool.listUsedBlocks(used);
-    std::vector<std::uint16_t> expected{pool.indexOf(blocks[0]), pool.indexOf(blocks[2]),
-                                        pool.indexOf(blocks[4]), pool.indexOf(again)};
+    std::vector<std::uint16_t> expected{pool.indexOf(blocks[0]), pool.indexOf(blocks[2]), pool.indexOf(blocks[4]),
+                                        pool.indexOf(again)};
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(used, expected);
     EXPECT_EQ(pool.getUsedCount(), 4U);

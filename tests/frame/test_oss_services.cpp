@@ -36,11 +36,8 @@ struct TimeDifferenceCase {
 TEST_F(OssFixture, getTimeDifference_normalisesMicrosIntoRange)
 {
     const TimeDifferenceCase cases[] = {
-        {{0, 0}, {0, 0}, {0, 0}},
-        {{10, 1}, {25, 1}, {15, 0}},
-        {{10, 1}, {5, 2}, {999'995, 0}},
-        {{999'999, 4}, {0, 7}, {1, 2}},
-        {{500'000, 0}, {500'000, 3}, {0, 3}},
+        {{0, 0}, {0, 0}, {0, 0}},       {{10, 1}, {25, 1}, {15, 0}},          {{10, 1}, {5, 2}, {999'995, 0}},
+        {{999'999, 4}, {0, 7}, {1, 2}}, {{500'000, 0}, {500'000, 3}, {0, 3}},
     };
     for (const auto& c : cases) {
         OSSI::CTimeValue out{123, 456};
@@ -306,11 +303,9 @@ TEST(OssMemory, getFreeMemory_dividesWhatIsLeftOfTheBudget)
         std::size_t expected;
     };
     const Case cases[] = {
-        {0, 1024, 49'000},              // 50 176 000 bytes are 49 000 KB
-        {1'024'000, 1024, 48'000},
-        {1'000, 1, 50'175'000},
-        {0, 0, 0},                      // no unit, no answer
-        {60'000'000, 1024, 0},          // beyond the budget: nothing left
+        {0, 1024, 49'000},                                             // 50 176 000 bytes are 49 000 KB
+        {1'024'000, 1024, 48'000}, {1'000, 1, 50'175'000}, {0, 0, 0},  // no unit, no answer
+        {60'000'000, 1024, 0},                                         // beyond the budget: nothing left
     };
     for (const auto& c : cases) {
         CEmptyTableManager manager(c.used);

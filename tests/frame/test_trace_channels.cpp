@@ -67,18 +67,41 @@ ub4 referenceLookup2(const ub1* k, ub4 length, ub4 initval)
     }
     c += length;
     switch (len) {
-    case 11: c += ((ub4)k[10] << 24); [[fallthrough]];
-    case 10: c += ((ub4)k[9] << 16); [[fallthrough]];
-    case 9: c += ((ub4)k[8] << 8); [[fallthrough]];
-    case 8: b += ((ub4)k[7] << 24); [[fallthrough]];
-    case 7: b += ((ub4)k[6] << 16); [[fallthrough]];
-    case 6: b += ((ub4)k[5] << 8); [[fallthrough]];
-    case 5: b += k[4]; [[fallthrough]];
-    case 4: a += ((ub4)k[3] << 24); [[fallthrough]];
-    case 3: a += ((ub4)k[2] << 16); [[fallthrough]];
-    case 2: a += ((ub4)k[1] << 8); [[fallthrough]];
-    case 1: a += k[0]; [[fallthrough]];
-    default: break;
+    case 11:
+        c += ((ub4)k[10] << 24);
+        [[fallthrough]];
+    case 10:
+        c += ((ub4)k[9] << 16);
+        [[fallthrough]];
+    case 9:
+        c += ((ub4)k[8] << 8);
+        [[fallthrough]];
+    case 8:
+        b += ((ub4)k[7] << 24);
+        [[fallthrough]];
+    case 7:
+        b += ((ub4)k[6] << 16);
+        [[fallthrough]];
+    case 6:
+        b += ((ub4)k[5] << 8);
+        [[fallthrough]];
+    case 5:
+        b += k[4];
+        [[fallthrough]];
+    case 4:
+        a += ((ub4)k[3] << 24);
+        [[fallthrough]];
+    case 3:
+        a += ((ub4)k[2] << 16);
+        [[fallthrough]];
+    case 2:
+        a += ((ub4)k[1] << 8);
+        [[fallthrough]];
+    case 1:
+        a += k[0];
+        [[fallthrough]];
+    default:
+        break;
     }
     REFERENCE_MIX(a, b, c);
     return c;
@@ -93,8 +116,8 @@ ub4 referenceId(const std::string& name)
 
 TEST(TraceChannelId, equalsLookup2WithInitialValueOne)
 {
-    std::vector<std::string> names = {"", "TCS", " StepperPos", "UMS_CDrive", "TTANG1_DynamicFFX",
-                                      "\xff\x80\x7f high bytes"};
+    std::vector<std::string> names = {
+        "", "TCS", " StepperPos", "UMS_CDrive", "TTANG1_DynamicFFX", "\xff\x80\x7f high bytes"};
     // Every length from 0 to 30, so each tail length and the 12-byte loop
     // (once and twice) are met.
     const std::string alphabet = "abcdefghijklmnopqrstuvwxyz0123";
@@ -148,8 +171,8 @@ TEST(TraceChannel, levelTest_showsLevelsOneToTheCurrentLevel)
         bool shown;
     };
     const Case cases[] = {
-        {3, 1, true},  {3, 2, true},  {3, 3, true},  {3, 4, false}, {3, 0, false},
-        {0, 1, false}, {0, 0, false}, {4, 4, true},  {1, 2, false},
+        {3, 1, true},  {3, 2, true},  {3, 3, true}, {3, 4, false}, {3, 0, false},
+        {0, 1, false}, {0, 0, false}, {4, 4, true}, {1, 2, false},
     };
     for (const auto& c : cases) {
         channel.setCurrentLevel(c.current);
@@ -166,9 +189,8 @@ TEST(TraceNames, levelAndKindNames)
         EXPECT_STREQ(TCSI::traceLevelName(level), name) << level;
     }
     const std::pair<std::int32_t, const char*> kinds[] = {
-        {1, "Default"}, {2, "In"},      {4, "Out"},       {8, "Processing"}, {16, "Master"},
-        {32, "Slave"},  {64, "Manual"}, {128, "Hardware"}, {0, "Undefined"},  {3, "Undefined"},
-        {256, "Undefined"},
+        {1, "Default"}, {2, "In"},         {4, "Out"},       {8, "Processing"}, {16, "Master"},     {32, "Slave"},
+        {64, "Manual"}, {128, "Hardware"}, {0, "Undefined"}, {3, "Undefined"},  {256, "Undefined"},
     };
     for (const auto& [kind, name] : kinds) {
         EXPECT_STREQ(TCSI::traceKindName(kind), name) << kind;
@@ -270,15 +292,14 @@ TEST_F(RegistryFixture, channelsComeAndGoInRegistrationOrder)
 TEST_F(RegistryFixture, moduleChannels_areRegisteredInTheirOrderWithTheirLevels)
 {
     const std::vector<std::string> expected = {
-        "ADX",       "ASL",       "CCV",      "CMDI",     "CSI",         "DSS",     "EBY",     "EBYI",
-        "EMMCmd",    "EMMCmdCorvel", "ESP",   "EXM",      "EXMI",        "EXYCorvel", "FFYOM2", "FSACmd",
-        "FSAWin32",  "IOPI",      "IOPMgr",   "LMS",      "MAC",         "MGC",     "MSB",     "MSBI",
-        "MSGI",      "MSSOM2",    "NPXOM2",   "PAC",      "PARI",        "PDOOM2",  "PFE",     "PFRMorvu2",
-        "PLA",       "SDD",       "SDDI",     "SDDWin32", "SERI",        "SWC",     "SWCI",    "SWC_Time",
-        "SYM",       "SYMI",      "TCS",      "TTANG1",   "TWD",         "UCSWin32", "UEPExp", " StepperPos",
-        "UHD",       "UICEby",    "UICI",     "UICM2",    "UICSew",      "UICSim",  "UICSrc",  "UICStp",
-        "UICUtil",   "UIF",       "UMS",      "UMSI",     "USC",         "USP",     "USP_Time", "USS",
-        "USSI",      "UUIWin32",  "VFM",
+        "ADX",          "ASL",    "CCV",         "CMDI",     "CSI",       "DSS",    "EBY",    "EBYI",     "EMMCmd",
+        "EMMCmdCorvel", "ESP",    "EXM",         "EXMI",     "EXYCorvel", "FFYOM2", "FSACmd", "FSAWin32", "IOPI",
+        "IOPMgr",       "LMS",    "MAC",         "MGC",      "MSB",       "MSBI",   "MSGI",   "MSSOM2",   "NPXOM2",
+        "PAC",          "PARI",   "PDOOM2",      "PFE",      "PFRMorvu2", "PLA",    "SDD",    "SDDI",     "SDDWin32",
+        "SERI",         "SWC",    "SWCI",        "SWC_Time", "SYM",       "SYMI",   "TCS",    "TTANG1",   "TWD",
+        "UCSWin32",     "UEPExp", " StepperPos", "UHD",      "UICEby",    "UICI",   "UICM2",  "UICSew",   "UICSim",
+        "UICSrc",       "UICStp", "UICUtil",     "UIF",      "UMS",       "UMSI",   "USC",    "USP",      "USP_Time",
+        "USS",          "USSI",   "UUIWin32",    "VFM",
     };
     const auto entries = listChannels();
     // The module channels appear in this order (other channels may come between).

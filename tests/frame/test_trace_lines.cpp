@@ -138,11 +138,24 @@ TEST(TraceWithController, connectedMonitor_getsATaggedRecord)
 
     const std::string tid = std::to_string(os::currentThreadId());
     const std::vector<std::string> expected = {
-        "ULong:" + std::to_string(channel.getId()), "UChar:2", "UChar:16", "ULong:" + tid,
-        "Char:4", "Text:3.007 ",                      // the time item
-        "Char:6", "Float:1.500000", "Char:5", "Double:2.500000", "Char:8", "Short:-3",
-        "Char:4", "Text:", "Char:0", "Bool:1",
-        "Char:11", "End",
+        "ULong:" + std::to_string(channel.getId()),
+        "UChar:2",
+        "UChar:16",
+        "ULong:" + tid,
+        "Char:4",
+        "Text:3.007 ",  // the time item
+        "Char:6",
+        "Float:1.500000",
+        "Char:5",
+        "Double:2.500000",
+        "Char:8",
+        "Short:-3",
+        "Char:4",
+        "Text:",
+        "Char:0",
+        "Bool:1",
+        "Char:11",
+        "End",
     };
     EXPECT_EQ(controller.destination, expected);
 }
@@ -160,8 +173,8 @@ TEST(TraceWithController, traceRecord_rawBlocksAndFlush)
         record.flush();  // not available on a record
     }
     const std::vector<std::string> expected = {
-        "ULong:7", "UChar:4", "UChar:1", "ULong:99", "Char:4", "Text:3.007 ",
-        "Char:1", "Long:2", "Raw:ab", "Char:1", "Long:3", "Raw:cde", "Char:11", "End",
+        "ULong:7", "UChar:4", "UChar:1", "ULong:99", "Char:4",  "Text:3.007 ", "Char:1",
+        "Long:2",  "Raw:ab",  "Char:1",  "Long:3",   "Raw:cde", "Char:11",     "End",
     };
     EXPECT_EQ(log, expected);
     ASSERT_EQ(controller.assertions.size(), 1u);

@@ -9,9 +9,7 @@
 namespace hostlinktest {
 
 COrderedCallback::COrderedCallback(std::string name, std::vector<std::string>& log, std::mutex& mutex)
-    : m_name(std::move(name)),
-      m_log(log),
-      m_mutex(mutex)
+    : m_name(std::move(name)), m_log(log), m_mutex(mutex)
 {
 }
 

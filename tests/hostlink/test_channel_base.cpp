@@ -15,7 +15,10 @@ class CChannelEvents : public IOPI::ICommunicationChannelCB {
 public:
     void communicationChannelConnected() override { calls.push_back("connected"); }
     void communicationChannelDisconnected() override { calls.push_back("disconnected"); }
-    void communicationChannelReceived(std::int32_t length) override { calls.push_back("received " + std::to_string(length)); }
+    void communicationChannelReceived(std::int32_t length) override
+    {
+        calls.push_back("received " + std::to_string(length));
+    }
     void communicationChannelSent(std::int32_t length) override { calls.push_back("sent " + std::to_string(length)); }
     void communicationChannelTransmissionError() override { calls.push_back("error"); }
 

@@ -269,9 +269,10 @@ TEST_F(ContextTest, aBurstLargerThanTheProtocolThreadsQueueIsCutShortAndTheLinkK
     EXPECT_EQ(callback.count("sent"), accepted);
     EXPECT_EQ(callback.count("failed"), 0);
     const std::vector<std::string> lines = m_trace.lines();
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                            [](const std::string& line) { return line.find("send queue is full") != std::string::npos; }),
-              1);
+    EXPECT_EQ(
+        std::count_if(lines.begin(), lines.end(),
+                      [](const std::string& line) { return line.find("send queue is full") != std::string::npos; }),
+        1);
     EXPECT_EQ(SPDS::CSpdDatagramm::getFreeCount(), SPDS::CSpdDatagramm::kPoolSize);
 
     // Once the thread runs again, messages go out as before.

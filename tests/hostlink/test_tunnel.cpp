@@ -184,14 +184,16 @@ TEST_F(BareTunnelTest, aChannel89MessageThatFailedDoesNotLendItsLengthToTheNextO
 
     // The host link is down: the channel-89 message fails and the tunnel
     // stays silent; the monitor side gives up, closes and opens again.
-    ASSERT_TRUE(tunnel.send(reinterpret_cast<const std::uint8_t*>(lost.data()), static_cast<std::int32_t>(lost.size())));
+    ASSERT_TRUE(
+        tunnel.send(reinterpret_cast<const std::uint8_t*>(lost.data()), static_cast<std::int32_t>(lost.size())));
     settle();
     tunnel.close();
     ASSERT_TRUE(tunnel.open());
     EXPECT_EQ(reports.take(), (std::vector<std::string>{"connected", "disconnected", "connected"}));
 
     connectHost();
-    ASSERT_TRUE(tunnel.send(reinterpret_cast<const std::uint8_t*>(next.data()), static_cast<std::int32_t>(next.size())));
+    ASSERT_TRUE(
+        tunnel.send(reinterpret_cast<const std::uint8_t*>(next.data()), static_cast<std::int32_t>(next.size())));
     settle();
     EXPECT_EQ(reports.take(), std::vector<std::string>{"sent " + std::to_string(next.size())});
     EXPECT_EQ(m_channel.takeSent(), std::vector<std::string>{datagram(89, true, next)});

@@ -39,8 +39,7 @@ private:
     OMThread* m_handlerThread{nullptr};
 };
 
-class CValueSender : public MSGI::CMsgValue::CMsgValueSender {
-};
+class CValueSender : public MSGI::CMsgValue::CMsgValueSender {};
 
 // A message class that its channel keeps as last message, written with the
 // declaration and definition every message class uses.

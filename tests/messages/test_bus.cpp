@@ -207,8 +207,8 @@ TEST_F(BusTest, subscribingTwice_keepsOneEntry)
     handler.unsubscribe();
     handler.unsubscribe();
 
-    EXPECT_EQ(m_log.get(), (Strings{"h:subscribed", "h:already subscribed", "h:response 1", "h:unsubscribed",
-                                    "h:not subscribed"}));
+    EXPECT_EQ(m_log.get(),
+              (Strings{"h:subscribed", "h:already subscribed", "h:response 1", "h:unsubscribed", "h:not subscribed"}));
 }
 
 TEST_F(BusTest, acceptedIds_bit40TakesEveryId_idsOutsideTheSetAreNeverAccepted)
@@ -224,8 +224,8 @@ TEST_F(BusTest, acceptedIds_bit40TakesEveryId_idsOutsideTheSetAreNeverAccepted)
         bool all;
         bool one;
     };
-    for (const SCase& c : {SCase{0, true, false}, SCase{7, true, true}, SCase{8, true, false},
-                           SCase{40, true, false}, SCase{41, false, false}, SCase{-1, false, false}}) {
+    for (const SCase& c : {SCase{0, true, false}, SCase{7, true, true}, SCase{8, true, false}, SCase{40, true, false},
+                           SCase{41, false, false}, SCase{-1, false, false}}) {
         EXPECT_EQ(all.acceptsId(c.id), c.all) << c.id;
         EXPECT_EQ(one.acceptsId(c.id), c.one) << c.id;
     }
@@ -368,8 +368,8 @@ TEST_F(BusTest, handlerRemovedDuringADispatch_getsNothingMoreAndLeavesAfterIt)
     send(new MSBI::CMsgSrcCommand(0));
     send(new MSBI::CMsgSrcCommand(1));
 
-    EXPECT_EQ(m_log.get(), (Strings{"first:subscribed", "second:subscribed", "first:command 0",
-                                    "second:unsubscribed", "first:unsubscribed"}));
+    EXPECT_EQ(m_log.get(), (Strings{"first:subscribed", "second:subscribed", "first:command 0", "second:unsubscribed",
+                                    "first:unsubscribed"}));
     EXPECT_EQ(busObject.getHandlerCount(), withBoth - 2);
 }
 
@@ -489,8 +489,8 @@ TEST(BusMessageTest, details_nameTheValues)
     const MSBI::CMsgSrcResponse badResponse(-1);
     const MSBI::CMsgPTUserConfirmed cancelled(1);
     const MSBI::CMsgAppModeStarted mode(0, 0);
-    for (const SCase& c : {SCase{&stop, "eStop"}, SCase{&badCommand, "invalid command"},
-                           SCase{&failed, "eTestFailed"}, SCase{&badResponse, "invalid response!"},
+    for (const SCase& c : {SCase{&stop, "eStop"}, SCase{&badCommand, "invalid command"}, SCase{&failed, "eTestFailed"},
+                           SCase{&badResponse, "invalid response!"},
                            SCase{&cancelled, " Confirmation: eConfirmedCancelled"}, SCase{&mode, ""}}) {
         std::string text;
         c.message->writeDetails(text);

@@ -111,7 +111,10 @@ TEST_F(ChannelTest, synchronousHandlerChangingTheReceivers_neitherSkipsNorRepeat
         {"b detaches a", 1, false, [](auto& a, auto&, auto&) { a.detach(); }, {"a:x=1", "b:x=1", "c:x=1"}},
         {"a detaches b", 0, false, [](auto&, auto& b, auto&) { b.detach(); }, {"a:x=1", "c:x=1"}},
         {"a attaches d in front", 0, true, [](auto&, auto&, auto& d) { d.attach(); }, {"a:x=1", "b:x=1", "c:x=1"}},
-        {"a attaches d at the end", 0, false, [](auto&, auto&, auto& d) { d.attach(); },
+        {"a attaches d at the end",
+         0,
+         false,
+         [](auto&, auto&, auto& d) { d.attach(); },
          {"a:x=1", "b:x=1", "c:x=1", "d:x=1"}},
     };
     for (const SCase& c : cases) {

@@ -83,8 +83,7 @@ TEST_F(FactoryTest, pooledAndHeapMessages_reachReceiversAlike_andGoBackWhereThey
 
 TEST_F(FactoryTest, everyRegisteredClass_isCreatedUnderItsName)
 {
-    for (const char* name :
-         {"CMsgValue", "CMsgSRCTestCommand", "CMsgSRCTestResponse", "CMsgSRCTestUserConfirmed"}) {
+    for (const char* name : {"CMsgValue", "CMsgSRCTestCommand", "CMsgSRCTestResponse", "CMsgSRCTestUserConfirmed"}) {
         SERI::IComplexType* object = MSGI::IMsgFactory::getInstance()->create(name);
         ASSERT_NE(object, nullptr) << name;
         EXPECT_STREQ(object->getClassName(), name);

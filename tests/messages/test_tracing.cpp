@@ -71,8 +71,8 @@ TEST_F(TracingTest, atInfo_oneSendToTwoReceivers_writesOneSendAndTwoReceiveLines
 
     const std::string number = std::to_string(sequence);
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0], "CMsgValue/Info/Out> " + number + " >>> CSewingPanel: CMsgValue  Name=\"speed\"  Value=" +
-                            "2.000000e+00 ");
+    EXPECT_EQ(lines[0], "CMsgValue/Info/Out> " + number +
+                            " >>> CSewingPanel: CMsgValue  Name=\"speed\"  Value=" + "2.000000e+00 ");
     const std::regex receiveLine("CMsgValue/Info/In> " + number +
                                  "     (CStitchCounter|CMsgValueReceiver): processed after -?[0-9]+ microseconds");
     EXPECT_TRUE(std::regex_match(lines[1], receiveLine)) << lines[1];

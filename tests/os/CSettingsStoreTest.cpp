@@ -59,7 +59,8 @@ struct CaseRow {
 
 const CaseRow kCaseRows[] = {
     {kKey, "DisplayItems", "SOFTWARE\\VELMORA\\VXK\\PFGWIN32", "displayitems"},
-    {"Software\\Velmora\\Vxk\\UUIWin32\\MainWindow", "xTopLeft", "software\\velmora\\vxk\\uuiwin32\\mainwindow", "XTOPLEFT"},
+    {"Software\\Velmora\\Vxk\\UUIWin32\\MainWindow", "xTopLeft", "software\\velmora\\vxk\\uuiwin32\\mainwindow",
+     "XTOPLEFT"},
     // Empty path parts are dropped, so stray backslashes name the same key.
     {"Soft\\Key", "Value", "\\soft\\\\KEY\\", "value"},
     // The unnamed value of a key.
@@ -260,7 +261,7 @@ TEST_F(SettingsStoreTest, fileReplacedWithSameSizeAndTime_isReadAgain)
     CSettingsStore store(m_path);
     ASSERT_TRUE(store.writeDword(kKey, "v", 1));
     ASSERT_EQ(store.readDword(kKey, "v"), 1U);
-    struct stat old{};
+    struct stat old {};
     ASSERT_EQ(::stat(m_path.c_str(), &old), 0);
 
     // Like a backup put back with its time kept: another file, same size, same modification time.
@@ -282,9 +283,9 @@ TEST_F(SettingsStoreTest, rewrite_leavesOnlyTheFileAndItsLock)
         ASSERT_TRUE(store.writeBinary(kKey, "v" + std::to_string(n), pattern(n * 10)));
     }
     ASSERT_TRUE(store.deleteValue(kKey, "v3"));
-    EXPECT_EQ(m_folder.entries(), (std::set<std::string>{"Velmora", "Velmora/Vxk", "Velmora/Vxk/registry",
-                                                         "Velmora/Vxk/registry.lock"}));
-    struct stat info{};
+    EXPECT_EQ(m_folder.entries(),
+              (std::set<std::string>{"Velmora", "Velmora/Vxk", "Velmora/Vxk/registry", "Velmora/Vxk/registry.lock"}));
+    struct stat info {};
     ASSERT_EQ(::stat(m_path.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600U);
     const std::string text = ostest::readFile(m_path);
@@ -300,11 +301,11 @@ TEST_F(SettingsStoreTest, readsAndUnchangedWrites_doNotWrite)
     EXPECT_FALSE(std::filesystem::exists(m_folder.file("Velmora")));
 
     ASSERT_TRUE(store.writeDword(kKey, "v", 5));
-    struct stat before{};
+    struct stat before {};
     ASSERT_EQ(::stat(m_path.c_str(), &before), 0);
     ASSERT_TRUE(store.writeDword(kKey, "v", 5));
     ASSERT_TRUE(store.createKey(kKey));
-    struct stat after{};
+    struct stat after {};
     ASSERT_EQ(::stat(m_path.c_str(), &after), 0);
     EXPECT_EQ(before.st_ino, after.st_ino);
 }
@@ -592,4 +593,4 @@ TEST_F(SettingsStoreTest, twoProcesses_loseNothing)
     expectAllWritten(m_path, {"child", "parent"});
 }
 
-} // namespace
+}  // namespace

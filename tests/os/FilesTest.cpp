@@ -32,7 +32,7 @@ TEST(WriteFileAtomically, givesTheNewFileTheAskedMode)
     ostest::TempFolder folder;
     const std::string path = folder.file("registry");
     ASSERT_TRUE(os::writeFileAtomically(path, std::string_view("a"), 0600));
-    struct stat info{};
+    struct stat info {};
     ASSERT_EQ(::stat(path.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600U);
     ASSERT_TRUE(os::writeFileAtomically(path, std::string_view("b"), 0640));
@@ -69,4 +69,4 @@ TEST(FsyncDirectory, syncsAFolderAndReportsAMissingOne)
     EXPECT_EQ(errno, ENOENT);
 }
 
-} // namespace
+}  // namespace

@@ -23,8 +23,8 @@ TEST(MonotonicMicros, readsTheMonotonicClock)
     timespec now{};
     ::clock_gettime(CLOCK_MONOTONIC, &now);
     const std::uint64_t after = os::monotonicMicros();
-    const std::uint64_t between = static_cast<std::uint64_t>(now.tv_sec) * 1000000U
-        + static_cast<std::uint64_t>(now.tv_nsec) / 1000U;
+    const std::uint64_t between =
+        static_cast<std::uint64_t>(now.tv_sec) * 1000000U + static_cast<std::uint64_t>(now.tv_nsec) / 1000U;
     EXPECT_LE(before, between);
     EXPECT_LE(between, after);
 }
@@ -134,4 +134,4 @@ TEST(ExecutablePath, namesThisTestProgramAndItsFolder)
     EXPECT_EQ(os::executableDirectory(), exe.parent_path().string());
 }
 
-} // namespace
+}  // namespace

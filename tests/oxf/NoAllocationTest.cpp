@@ -16,7 +16,8 @@ std::atomic<int> g_allocations{0};
 }  // namespace
 
 // Counts every allocation of the program while `g_counting` is set.
-void* operator new(std::size_t size) {
+void* operator new(std::size_t size)
+{
     if (g_counting.load()) {
         ++g_allocations;
     }
@@ -26,9 +27,15 @@ void* operator new(std::size_t size) {
     throw std::bad_alloc();
 }
 
-void operator delete(void* block) noexcept { std::free(block); }
+void operator delete(void* block) noexcept
+{
+    std::free(block);
+}
 
-void operator delete(void* block, std::size_t /*size*/) noexcept { std::free(block); }
+void operator delete(void* block, std::size_t /*size*/) noexcept
+{
+    std::free(block);
+}
 
 namespace {
 
@@ -38,16 +45,20 @@ class NoAllocationTest : public OxfFixture {};
 class PlainState : public OMState {
 public:
     PlainState(OMState& parent, const char* name, std::uint32_t timeoutMs = 0)
-        : OMState(parent, name), m_timeoutMs(timeoutMs) {}
+        : OMState(parent, name), m_timeoutMs(timeoutMs)
+    {
+    }
 
     OMState* next{nullptr};
 
-    void enter() override {
+    void enter() override
+    {
         if (m_timeoutMs != 0) {
             m_timeout = scheduleTimeout(m_timeoutMs);
         }
     }
-    bool handle(const OMEvent& event) override {
+    bool handle(const OMEvent& event) override
+    {
         if (event.getId() == evGo && next != nullptr) {
             return transitionTo(*next);
         }
@@ -66,7 +77,8 @@ private:
     OMTimeoutHandle m_timeout{OMNoTimeout};
 };
 
-TEST_F(NoAllocationTest, postDispatchTransitionsAndTimeouts_allocateNothing) {
+TEST_F(NoAllocationTest, postDispatchTransitionsAndTimeouts_allocateNothing)
+{
     // A --evGo--> B --10 ms--> C --null--> A
     TestMachine machine;
     PlainState a(machine.getRootState(), "A");

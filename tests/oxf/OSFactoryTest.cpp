@@ -22,7 +22,8 @@ class OSFactoryTest : public OxfFixture {
 protected:
     // A machine on a thread of its own whose state waits on `flag` with `limitMs` when told to.
     struct Waiter {
-        explicit Waiter(OMOSEventFlag& flag, int limitMs) {
+        explicit Waiter(OMOSEventFlag& flag, int limitMs)
+        {
             idle.act(evWait, [this, &flag, limitMs](const OMEvent&) {
                 const bool signalled = flag.wait(limitMs);
                 machine.recorder.add(std::string(signalled ? "signalled@" : "timed out@") +
@@ -39,7 +40,8 @@ protected:
     };
 };
 
-TEST_F(OSFactoryTest, eventFlagWaitWithLimit_endsWhenTheManualClockPassesIt) {
+TEST_F(OSFactoryTest, eventFlagWaitWithLimit_endsWhenTheManualClockPassesIt)
+{
     std::unique_ptr<OMOSEventFlag> flag(OMOSFactory::instance()->createOMOSEventFlag());
     Waiter waiter(*flag, 50);
 
@@ -51,7 +53,8 @@ TEST_F(OSFactoryTest, eventFlagWaitWithLimit_endsWhenTheManualClockPassesIt) {
     EXPECT_EQ(waiter.machine.recorder.take(), (Lines{"timed out@50"}));
 }
 
-TEST_F(OSFactoryTest, eventFlagSignal_endsTheWaitAndIsTakenOnce) {
+TEST_F(OSFactoryTest, eventFlagSignal_endsTheWaitAndIsTakenOnce)
+{
     std::unique_ptr<OMOSEventFlag> flag(OMOSFactory::instance()->createOMOSEventFlag());
     Waiter waiter(*flag, 50);
     waiter.machine.gen(new OMEvent(evWait));
@@ -64,7 +67,8 @@ TEST_F(OSFactoryTest, eventFlagSignal_endsTheWaitAndIsTakenOnce) {
     EXPECT_FALSE(flag->wait(0)) << "auto-reset by the successful wait";
 }
 
-TEST_F(OSFactoryTest, eventFlag_keepsASignalUntilAWaitTakesIt_orAReset) {
+TEST_F(OSFactoryTest, eventFlag_keepsASignalUntilAWaitTakesIt_orAReset)
+{
     std::unique_ptr<OMOSEventFlag> flag(OMOSFactory::instance()->createOMOSEventFlag());
 
     flag->signal();
@@ -79,13 +83,15 @@ TEST_F(OSFactoryTest, eventFlag_keepsASignalUntilAWaitTakesIt_orAReset) {
     EXPECT_TRUE(flag->wait());
 }
 
-TEST_F(OSFactoryTest, delay_onTheThreadDrivingTheManualClock_returnsAtOnce) {
+TEST_F(OSFactoryTest, delay_onTheThreadDrivingTheManualClock_returnsAtOnce)
+{
     // Time stands still until this thread advances it: waiting would never end.
     OMOSFactory::instance()->delayCurrentThread(30);
     EXPECT_EQ(OMClock::nowMillis(), 0u);
 }
 
-TEST_F(OSFactoryTest, delay_endsWhenTheManualClockPassesIt) {
+TEST_F(OSFactoryTest, delay_endsWhenTheManualClockPassesIt)
+{
     TestMachine machine;
     TestState idle(machine.getRootState(), "Idle", machine.recorder);
     idle.act(evDelay, [&](const OMEvent&) {
@@ -104,7 +110,8 @@ TEST_F(OSFactoryTest, delay_endsWhenTheManualClockPassesIt) {
     EXPECT_EQ(machine.recorder.take(), (Lines{"delayed until 30"}));
 }
 
-TEST_F(OSFactoryTest, protectedResourceAndOsMutex_areRecursive) {
+TEST_F(OSFactoryTest, protectedResourceAndOsMutex_areRecursive)
+{
     OMProtected resource;
     std::unique_ptr<OMOSMutex> mutex(OMOSFactory::instance()->createOMOSMutex());
     auto tryFromOtherThread = [&] {
@@ -134,7 +141,8 @@ TEST_F(OSFactoryTest, protectedResourceAndOsMutex_areRecursive) {
     mutex->unlock();
 }
 
-TEST_F(OSFactoryTest, osThread_runsItsFunctionOnce_andCanBeWaitedFor) {
+TEST_F(OSFactoryTest, osThread_runsItsFunctionOnce_andCanBeWaitedFor)
+{
     struct Work {
         std::unique_ptr<OMOSEventFlag> go{OMOSFactory::instance()->createOMOSEventFlag()};
         std::atomic<int> runs{0};
@@ -162,9 +170,9 @@ TEST_F(OSFactoryTest, osThread_runsItsFunctionOnce_andCanBeWaitedFor) {
     EXPECT_EQ(thread->getPriority(), 3);
 }
 
-TEST_F(OSFactoryTest, currentThreadId_isTheLinuxThreadId) {
-    EXPECT_EQ(OMOSFactory::instance()->getCurrentThreadId(),
-              static_cast<OMOSThreadId>(syscall(SYS_gettid)));
+TEST_F(OSFactoryTest, currentThreadId_isTheLinuxThreadId)
+{
+    EXPECT_EQ(OMOSFactory::instance()->getCurrentThreadId(), static_cast<OMOSThreadId>(syscall(SYS_gettid)));
 }
 
 }  // namespace

@@ -29,8 +29,7 @@ class TestState : public OMState {
 public:
     using Action = std::function<void(const OMEvent&)>;
 
-    TestState(OMState& parent, const char* name, Recorder& recorder,
-              OMStateKind kind = OMStateKind::Leaf);
+    TestState(OMState& parent, const char* name, Recorder& recorder, OMStateKind kind = OMStateKind::Leaf);
 
     // Event `id` leads to `target` (only while `*guard` is true, when given).
     TestState& on(OMEventId id, OMState& target, const bool* guard = nullptr);

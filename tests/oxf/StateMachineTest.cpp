@@ -27,14 +27,16 @@ struct NestedMachine {
     TestState s2{s, "S2", rec};
     TestState t{machine.getRootState(), "T", rec};
 
-    NestedMachine() {
+    NestedMachine()
+    {
         machine.getRootState().setDefault(s);
         s.setDefault(s1);
         s1.setDefault(s11);
     }
 
-    TestState& byName(const std::string& name) {
-        const std::map<std::string, TestState*> states{{"S", &s},   {"S1", &s1}, {"S11", &s11},
+    TestState& byName(const std::string& name)
+    {
+        const std::map<std::string, TestState*> states{{"S", &s},     {"S1", &s1}, {"S11", &s11},
                                                        {"S12", &s12}, {"S2", &s2}, {"T", &t}};
         return *states.at(name);
     }
@@ -46,7 +48,8 @@ struct TransitionCase {
     Lines expected;
 };
 
-TEST_F(StateMachineTest, transition_leavesAndEntersUpToTheLeastCommonAncestor) {
+TEST_F(StateMachineTest, transition_leavesAndEntersUpToTheLeastCommonAncestor)
+{
     const TransitionCase cases[] = {
         {"S11", "S12", {"-S11", "+S12"}},
         {"S11", "S2", {"-S11", "-S1", "+S2"}},
@@ -68,7 +71,8 @@ TEST_F(StateMachineTest, transition_leavesAndEntersUpToTheLeastCommonAncestor) {
     }
 }
 
-TEST_F(StateMachineTest, unconsumedEvent_goesToTheParent_andIsDroppedAtTheRoot) {
+TEST_F(StateMachineTest, unconsumedEvent_goesToTheParent_andIsDroppedAtTheRoot)
+{
     NestedMachine m;
     m.s.act(evParent, [&](const OMEvent&) { m.rec.add("S took evParent"); });
     m.machine.startBehavior();
@@ -89,7 +93,8 @@ struct HistoryCase {
     Lines reentry;
 };
 
-TEST_F(StateMachineTest, reentry_followsTheHistoryKind) {
+TEST_F(StateMachineTest, reentry_followsTheHistoryKind)
+{
     const HistoryCase cases[] = {
         {OMHistory::None, {"-Off", "+On", "+Idle"}},
         {OMHistory::Shallow, {"-Off", "+On", "+Busy", "+Slow"}},
@@ -118,8 +123,8 @@ TEST_F(StateMachineTest, reentry_followsTheHistoryKind) {
             machine.gen(new OMEvent(id));
         }
         settle();
-        EXPECT_EQ(rec.take(), (Lines{"+On", "+Idle", "-Idle", "+Busy", "+Slow", "-Slow", "+Fast",
-                                     "-Fast", "-Busy", "-On", "+Off"}));
+        EXPECT_EQ(rec.take(), (Lines{"+On", "+Idle", "-Idle", "+Busy", "+Slow", "-Slow", "+Fast", "-Fast", "-Busy",
+                                     "-On", "+Off"}));
 
         machine.gen(new OMEvent(evOn));
         settle();
@@ -127,7 +132,8 @@ TEST_F(StateMachineTest, reentry_followsTheHistoryKind) {
     }
 }
 
-TEST_F(StateMachineTest, nullTransition_isTakenRightAfterEntry) {
+TEST_F(StateMachineTest, nullTransition_isTakenRightAfterEntry)
+{
     TestMachine machine;
     Recorder& rec = machine.recorder;
     TestState start(machine.getRootState(), "Start", rec);
@@ -155,7 +161,8 @@ TEST_F(StateMachineTest, nullTransition_isTakenRightAfterEntry) {
     EXPECT_EQ(rec.take(), (Lines{"-Check", "+Ready", "-Ready", "+Check", "-Check", "+Pass"}));
 }
 
-TEST_F(StateMachineTest, endlessNullTransitions_areReportedAndStopped) {
+TEST_F(StateMachineTest, endlessNullTransitions_areReportedAndStopped)
+{
     TestMachine machine;
     Recorder& rec = machine.recorder;
     TestState ping(machine.getRootState(), "Ping", rec);
@@ -168,9 +175,7 @@ TEST_F(StateMachineTest, endlessNullTransitions_areReportedAndStopped) {
     EXPECT_TRUE(machine.startBehavior());
 
     ASSERT_EQ(errors().size(), 1u);
-    EXPECT_NE(errors()[0].find("null transitions of 'TestMachine' did not settle"),
-              std::string::npos)
-        << errors()[0];
+    EXPECT_NE(errors()[0].find("null transitions of 'TestMachine' did not settle"), std::string::npos) << errors()[0];
     // The machine still takes events.
     rec.take();
     machine.gen(new OMEvent(evGo));
@@ -178,7 +183,8 @@ TEST_F(StateMachineTest, endlessNullTransitions_areReportedAndStopped) {
     EXPECT_TRUE(other.isActive());
 }
 
-TEST_F(StateMachineTest, enteringAFinalState_completesItsOrState) {
+TEST_F(StateMachineTest, enteringAFinalState_completesItsOrState)
+{
     TestMachine machine;
     Recorder& rec = machine.recorder;
     TestState job(machine.getRootState(), "Job", rec, OMStateKind::Or);
@@ -194,8 +200,7 @@ TEST_F(StateMachineTest, enteringAFinalState_completesItsOrState) {
     machine.gen(new OMEvent(evStep));
     settle();
 
-    EXPECT_EQ(rec.take(),
-              (Lines{"+Job", "+Step", "-Step", "+Done", "-Done", "-Job", "+Finished"}));
+    EXPECT_EQ(rec.take(), (Lines{"+Job", "+Step", "-Step", "+Done", "-Done", "-Job", "+Finished"}));
 }
 
 // ROOT { Work (And) { R1 { A1, A2, AF }, R2 { B1, B2, BF } }, Done }
@@ -213,7 +218,8 @@ struct AndMachine {
     TestState bFinal{r2, "BF", rec, OMStateKind::Final};
     TestState done{machine.getRootState(), "Done", rec};
 
-    AndMachine() {
+    AndMachine()
+    {
         machine.getRootState().setDefault(work);
         r1.setDefault(a1);
         r2.setDefault(b1);
@@ -226,7 +232,8 @@ struct AndMachine {
     }
 };
 
-TEST_F(StateMachineTest, andState_offersEachEventToEveryRegion) {
+TEST_F(StateMachineTest, andState_offersEachEventToEveryRegion)
+{
     AndMachine m;
     EXPECT_EQ(m.rec.take(), (Lines{"+Work", "+R1", "+A1", "+R2", "+B1"}));
 
@@ -241,7 +248,8 @@ TEST_F(StateMachineTest, andState_offersEachEventToEveryRegion) {
     EXPECT_TRUE(m.b2.isActive());
 }
 
-TEST_F(StateMachineTest, andState_completesWhenEveryRegionIsFinal) {
+TEST_F(StateMachineTest, andState_completesWhenEveryRegionIsFinal)
+{
     AndMachine m;
     m.machine.gen(new OMEvent(evStep));
     settle();
@@ -250,11 +258,11 @@ TEST_F(StateMachineTest, andState_completesWhenEveryRegionIsFinal) {
     m.machine.gen(new OMEvent(evFinish));
     settle();
 
-    EXPECT_EQ(m.rec.take(), (Lines{"-A2", "+AF", "-B2", "+BF", "-BF", "-R2", "-AF", "-R1", "-Work",
-                                   "+Done"}));
+    EXPECT_EQ(m.rec.take(), (Lines{"-A2", "+AF", "-B2", "+BF", "-BF", "-R2", "-AF", "-R1", "-Work", "+Done"}));
 }
 
-TEST_F(StateMachineTest, andState_withOneRegionFinal_doesNotComplete) {
+TEST_F(StateMachineTest, andState_withOneRegionFinal_doesNotComplete)
+{
     AndMachine m;
     m.a1.on(evFinish, m.aFinal);
     m.machine.gen(new OMEvent(evFinish));
@@ -264,7 +272,8 @@ TEST_F(StateMachineTest, andState_withOneRegionFinal_doesNotComplete) {
     EXPECT_TRUE(m.work.isActive());
 }
 
-TEST_F(StateMachineTest, triggeredOperation_isHandledOnTheCallersThreadBeforeItReturns) {
+TEST_F(StateMachineTest, triggeredOperation_isHandledOnTheCallersThreadBeforeItReturns)
+{
     TestMachine machine;
     Recorder& rec = machine.recorder;
     TestState idle(machine.getRootState(), "Idle", rec);
@@ -294,7 +303,8 @@ TEST_F(StateMachineTest, triggeredOperation_isHandledOnTheCallersThreadBeforeItR
     EXPECT_EQ(machine.getCurrentEvent(), nullptr);
 }
 
-TEST_F(StateMachineTest, currentEvent_isTheEventBeingDispatched) {
+TEST_F(StateMachineTest, currentEvent_isTheEventBeingDispatched)
+{
     TestMachine machine;
     Recorder& rec = machine.recorder;
     TestState idle(machine.getRootState(), "Idle", rec);
@@ -322,7 +332,8 @@ private:
     bool& m_deleted;
 };
 
-TEST_F(StateMachineTest, endBehavior_leavesTheStates_dropsLaterEvents_andDeletesOnRequest) {
+TEST_F(StateMachineTest, endBehavior_leavesTheStates_dropsLaterEvents_andDeletesOnRequest)
+{
     bool deleted = false;
     Recorder rec;
     // Both events are queued before the machine takes the first.
@@ -351,7 +362,8 @@ TEST_F(StateMachineTest, endBehavior_leavesTheStates_dropsLaterEvents_andDeletes
     EXPECT_EQ(OMFramework::getTimerManager()->getPendingCount(), 0u);
 }
 
-TEST_F(StateMachineTest, endedBehavior_refusesNewEvents) {
+TEST_F(StateMachineTest, endedBehavior_refusesNewEvents)
+{
     TestMachine machine;
     TestState idle(machine.getRootState(), "Idle", machine.recorder);
     machine.getRootState().setDefault(idle);

@@ -20,7 +20,8 @@ using Lines = std::vector<std::string>;
 
 class ThreadTest : public OxfFixture {};
 
-TEST_F(ThreadTest, newThread_takesEventsAtOnce_onItsOwnNamedOsThread) {
+TEST_F(ThreadTest, newThread_takesEventsAtOnce_onItsOwnNamedOsThread)
+{
     OMThread thread("AVeryLongThreadNameIndeed", 12, 0, 10);
     TestMachine machine(&thread);
     TestState idle(machine.getRootState(), "Idle", machine.recorder);
@@ -29,9 +30,8 @@ TEST_F(ThreadTest, newThread_takesEventsAtOnce_onItsOwnNamedOsThread) {
         pthread_getname_np(pthread_self(), osName, sizeof osName);
         machine.recorder.add(osName);
         machine.recorder.add(OMThread::getCurrentThread() == &thread ? "current" : "not current");
-        machine.recorder.add(OMOSFactory::instance()->getCurrentThreadId() == thread.getOsThreadId()
-                                 ? "same id"
-                                 : "other id");
+        machine.recorder.add(OMOSFactory::instance()->getCurrentThreadId() == thread.getOsThreadId() ? "same id"
+                                                                                                     : "other id");
     });
     machine.getRootState().setDefault(idle);
     machine.startBehavior();
@@ -46,7 +46,8 @@ TEST_F(ThreadTest, newThread_takesEventsAtOnce_onItsOwnNamedOsThread) {
     EXPECT_EQ(OMThread::getCurrentThread(), nullptr) << "the test's own thread is no framework thread";
 }
 
-TEST_F(ThreadTest, stackSize_belowTheMinimumIsRoundedUp_zeroMeansTheDefault) {
+TEST_F(ThreadTest, stackSize_belowTheMinimumIsRoundedUp_zeroMeansTheDefault)
+{
     OMThread small("Small", 0, 1000, 1);
     OMThread standard("Standard", 0, 0, 1);
 
@@ -54,7 +55,8 @@ TEST_F(ThreadTest, stackSize_belowTheMinimumIsRoundedUp_zeroMeansTheDefault) {
     EXPECT_EQ(standard.getStackSize(), 0u);
 }
 
-TEST_F(ThreadTest, fullQueue_refusesThePost_andDestroysTheEventUnlessKept) {
+TEST_F(ThreadTest, fullQueue_refusesThePost_andDestroysTheEventUnlessKept)
+{
     OMThread thread("Full", 0, 0, 2, OMThreadOptions{true});
     TestMachine machine(&thread);
     TestState idle(machine.getRootState(), "Idle", machine.recorder);
@@ -85,7 +87,8 @@ TEST_F(ThreadTest, fullQueue_refusesThePost_andDestroysTheEventUnlessKept) {
     EXPECT_EQ(CountedEvent::s_alive, aliveBefore);
 }
 
-TEST_F(ThreadTest, keptEvent_survivesItsDispatch_andCanBePostedAgain) {
+TEST_F(ThreadTest, keptEvent_survivesItsDispatch_andCanBePostedAgain)
+{
     TestMachine machine;
     TestState idle(machine.getRootState(), "Idle", machine.recorder);
     idle.act(evGo, [&](const OMEvent&) { machine.recorder.add("go"); });
@@ -107,7 +110,8 @@ TEST_F(ThreadTest, keptEvent_survivesItsDispatch_andCanBePostedAgain) {
     EXPECT_EQ(CountedEvent::s_alive, aliveBefore);
 }
 
-TEST_F(ThreadTest, runUntilIdle_waitsForWorkHandedBetweenThreads) {
+TEST_F(ThreadTest, runUntilIdle_waitsForWorkHandedBetweenThreads)
+{
     OMThread left("Left", 0, 0, 10);
     OMThread right("Right", 0, 0, 10);
     TestMachine a(&left);
@@ -132,7 +136,8 @@ TEST_F(ThreadTest, runUntilIdle_waitsForWorkHandedBetweenThreads) {
     EXPECT_EQ(rounds, 200);
 }
 
-TEST_F(ThreadTest, rebinding_sendsLaterEventsToTheNewThread) {
+TEST_F(ThreadTest, rebinding_sendsLaterEventsToTheNewThread)
+{
     OMThread first("First", 0, 0, 10);
     OMThread second("Second", 0, 0, 10);
     TestMachine machine(&first);
@@ -152,7 +157,8 @@ TEST_F(ThreadTest, rebinding_sendsLaterEventsToTheNewThread) {
     EXPECT_EQ(machine.recorder.take(), (Lines{"First", "Second"}));
 }
 
-TEST_F(ThreadTest, destroyedAfterRebinding_dropsItsEventsOnTheThreadItLeft) {
+TEST_F(ThreadTest, destroyedAfterRebinding_dropsItsEventsOnTheThreadItLeft)
+{
     OMThread first("First", 0, 0, 10, OMThreadOptions{true});  // holds its queue until started
     OMThread second("Second", 0, 0, 10);
     CountedEvent::s_alive = 0;
@@ -173,7 +179,8 @@ TEST_F(ThreadTest, destroyedAfterRebinding_dropsItsEventsOnTheThreadItLeft) {
     settle();
 }
 
-TEST(OxfMainLoop, runsOnTheCallingThreadUntilEnd) {
+TEST(OxfMainLoop, runsOnTheCallingThreadUntilEnd)
+{
     OMClock::useManual();
     ASSERT_TRUE(OXF::initialize());
     std::atomic<OMOSThreadId> loopThread{0};

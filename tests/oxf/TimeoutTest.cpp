@@ -18,24 +18,23 @@ using Lines = std::vector<std::string>;
 
 class TimeoutTest : public OxfFixture {
 protected:
-    static std::size_t pendingTimeouts() {
-        return OMFramework::getTimerManager()->getPendingCount();
-    }
+    static std::size_t pendingTimeouts() { return OMFramework::getTimerManager()->getPendingCount(); }
 };
 
-TEST(OMMillisToTicks, roundsUpToWholeTicks_atLeastOne) {
+TEST(OMMillisToTicks, roundsUpToWholeTicks_atLeastOne)
+{
     struct Case {
         std::uint32_t ms;
         std::uint32_t ticks;
     };
-    const Case cases[] = {{0, 1},   {1, 1},    {9, 1},     {10, 1},
-                          {11, 2},  {25, 3},   {100, 10},  {4294967295u, 429496730u}};
+    const Case cases[] = {{0, 1}, {1, 1}, {9, 1}, {10, 1}, {11, 2}, {25, 3}, {100, 10}, {4294967295u, 429496730u}};
     for (const Case& c : cases) {
         EXPECT_EQ(OMMillisToTicks(c.ms, 10), c.ticks) << c.ms << " ms";
     }
 }
 
-TEST_F(TimeoutTest, timeout_arrivesAtItsTick) {
+TEST_F(TimeoutTest, timeout_arrivesAtItsTick)
+{
     struct Case {
         std::uint32_t startMs;  // clock time when the state schedules
         std::uint32_t ms;
@@ -72,7 +71,8 @@ TEST_F(TimeoutTest, timeout_arrivesAtItsTick) {
     }
 }
 
-TEST_F(TimeoutTest, cancelledTimeout_neverArrives_andCancelIsHarmlessAfterwards) {
+TEST_F(TimeoutTest, cancelledTimeout_neverArrives_andCancelIsHarmlessAfterwards)
+{
     TestMachine machine;
     TestState wait(machine.getRootState(), "Wait", machine.recorder);
     wait.timeoutOnEntry(50).act(evCancel, [&](const OMEvent&) { wait.cancelOwnTimeout(); });
@@ -92,7 +92,8 @@ TEST_F(TimeoutTest, cancelledTimeout_neverArrives_andCancelIsHarmlessAfterwards)
     EXPECT_TRUE(errors().empty());
 }
 
-TEST_F(TimeoutTest, cancellingAnExpiredHandle_leavesANewerTimeoutAlone) {
+TEST_F(TimeoutTest, cancellingAnExpiredHandle_leavesANewerTimeoutAlone)
+{
     TestMachine machine;
     TestState wait(machine.getRootState(), "Wait", machine.recorder);
     wait.timeoutOnEntry(10, &wait);  // re-enters itself and schedules again
@@ -105,11 +106,11 @@ TEST_F(TimeoutTest, cancellingAnExpiredHandle_leavesANewerTimeoutAlone) {
     machine.cancelTimeout(first);
     advance(10);
 
-    EXPECT_EQ(machine.recorder.take(),
-              (Lines{"+Wait", "T:Wait@10", "-Wait", "+Wait", "T:Wait@20", "-Wait", "+Wait"}));
+    EXPECT_EQ(machine.recorder.take(), (Lines{"+Wait", "T:Wait@10", "-Wait", "+Wait", "T:Wait@20", "-Wait", "+Wait"}));
 }
 
-TEST_F(TimeoutTest, timeoutCancelledAfterItWasQueued_isDroppedAsStale) {
+TEST_F(TimeoutTest, timeoutCancelledAfterItWasQueued_isDroppedAsStale)
+{
     for (const bool cancel : {false, true}) {
         OMThread thread("Stale", 10, 0, 10, OMThreadOptions{true});
         TestMachine machine(&thread);
@@ -132,7 +133,8 @@ TEST_F(TimeoutTest, timeoutCancelledAfterItWasQueued_isDroppedAsStale) {
     }
 }
 
-TEST_F(TimeoutTest, leavingTheState_cancelsItsTimeout) {
+TEST_F(TimeoutTest, leavingTheState_cancelsItsTimeout)
+{
     TestMachine machine;
     TestState wait(machine.getRootState(), "Wait", machine.recorder);
     TestState next(machine.getRootState(), "Next", machine.recorder);
@@ -149,7 +151,8 @@ TEST_F(TimeoutTest, leavingTheState_cancelsItsTimeout) {
     EXPECT_EQ(machine.recorder.take(), (Lines{"+Wait", "-Wait", "+Next"}));
 }
 
-TEST_F(TimeoutTest, fullTable_refusesWithAnErrorLine_andTakesAgainAfterACancel) {
+TEST_F(TimeoutTest, fullTable_refusesWithAnErrorLine_andTakesAgainAfterACancel)
+{
     TestMachine machine;
     std::vector<OMTimeoutHandle> handles;
     for (int index = 0; index < 100; ++index) {
@@ -167,7 +170,8 @@ TEST_F(TimeoutTest, fullTable_refusesWithAnErrorLine_andTakesAgainAfterACancel) 
     EXPECT_EQ(OMFramework::getTimerManager()->getLowWater(), 0u);
 }
 
-TEST_F(TimeoutTest, timeoutScheduledAgainFromItsHandler_worksWithTheTableFull) {
+TEST_F(TimeoutTest, timeoutScheduledAgainFromItsHandler_worksWithTheTableFull)
+{
     TestMachine machine;
     TestState wait(machine.getRootState(), "Wait", machine.recorder);
     wait.timeoutOnEntry(10, &wait);
@@ -183,7 +187,8 @@ TEST_F(TimeoutTest, timeoutScheduledAgainFromItsHandler_worksWithTheTableFull) {
     EXPECT_TRUE(errors().empty());
 }
 
-TEST_F(TimeoutTest, destroyingTheObject_dropsItsQueuedEventsAndTimeouts) {
+TEST_F(TimeoutTest, destroyingTheObject_dropsItsQueuedEventsAndTimeouts)
+{
     OMThread thread("Doomed", 10, 0, 10, OMThreadOptions{true});
     const int aliveBefore = CountedEvent::s_alive;
     {
@@ -208,13 +213,12 @@ TEST_F(TimeoutTest, destroyingTheObject_dropsItsQueuedEventsAndTimeouts) {
 // A factory that makes the OS tick itself and counts the ticks on top.
 class CountingTickFactory : public IOxfTickTimerFactory {
 public:
-    IOxfTickTimer* createTimer(std::uint32_t tickMs, IOxfTickTimer::Callback tick,
-                               void* timerManager) override {
+    IOxfTickTimer* createTimer(std::uint32_t tickMs, IOxfTickTimer::Callback tick, void* timerManager) override
+    {
         createdWithMs = tickMs;
         m_tick = tick;
         m_manager = timerManager;
-        return OMOSFactory::instance()->createOMOSTickTimer(tickMs, &CountingTickFactory::onTick,
-                                                            this);
+        return OMOSFactory::instance()->createOMOSTickTimer(tickMs, &CountingTickFactory::onTick, this);
     }
     IOxfTickTimer* createTimer(std::uint32_t /*tickMs*/) override { return nullptr; }
 
@@ -222,7 +226,8 @@ public:
     int ticks{0};
 
 private:
-    static void onTick(void* self) {
+    static void onTick(void* self)
+    {
         auto* factory = static_cast<CountingTickFactory*>(self);
         factory->m_tick(factory->m_manager);
         ++factory->ticks;
@@ -232,7 +237,8 @@ private:
     void* m_manager{nullptr};
 };
 
-TEST(OxfTickFactory, registeredFactory_makesTheTick_andTimeoutsRunOnIt) {
+TEST(OxfTickFactory, registeredFactory_makesTheTick_andTimeoutsRunOnIt)
+{
     CountingTickFactory factory;
     OMClock::useManual();
     OXF::setTickTimerFactory(&factory);
@@ -256,7 +262,8 @@ TEST(OxfTickFactory, registeredFactory_makesTheTick_andTimeoutsRunOnIt) {
     OMClock::useReal();
 }
 
-TEST(OxfLifeCycle, initializeAndEnd_canBeRepeated) {
+TEST(OxfLifeCycle, initializeAndEnd_canBeRepeated)
+{
     OMClock::useManual();
     for (int round = 0; round < 3; ++round) {
         ASSERT_TRUE(OXF::initialize());

@@ -12,13 +12,11 @@
 #include <string>
 #include <string_view>
 
-namespace
-{
+namespace {
 
 using PARI::CParamInfo;
 
-struct SKnownRow
-{
+struct SKnownRow {
     std::int32_t id;
     const char* name;
     std::uint32_t type;
@@ -61,8 +59,7 @@ TEST(CParamInfo, knownRows_areFoundByIdAndByName)
 
 TEST(CParamInfo, getId_matchesExactBytesOnly)
 {
-    const struct
-    {
+    const struct {
         std::string_view name;
         std::int16_t id;
     } cases[] = {
@@ -92,9 +89,24 @@ TEST(CParamInfo, getId_matchesExactBytesOnly)
 
 TEST(CParamInfo, idsNotInTable_giveDefaults)
 {
-    const std::int32_t ids[] = {0,     -1,    -241,  820,   825,   826,    829,
-                                837,   869,   1000,  32767, 32768, -32768, -32769,
-                                65535, 65536, 65536 + 241,  std::numeric_limits<std::int32_t>::min(),
+    const std::int32_t ids[] = {0,
+                                -1,
+                                -241,
+                                820,
+                                825,
+                                826,
+                                829,
+                                837,
+                                869,
+                                1000,
+                                32767,
+                                32768,
+                                -32768,
+                                -32769,
+                                65535,
+                                65536,
+                                65536 + 241,
+                                std::numeric_limits<std::int32_t>::min(),
                                 std::numeric_limits<std::int32_t>::max()};
     for (const std::int32_t id : ids) {
         SCOPED_TRACE(id);
@@ -150,19 +162,17 @@ TEST(CParamInfo, everyRow_isSortedAndFoundByNameAndId)
         ++perType[CParamInfo::getType(id)];
         ++perMask[CParamInfo::getAttributes(id)];
     }
-    EXPECT_EQ(perType, (std::map<std::uint32_t, int>{
-                           {1, 233}, {2, 298}, {3, 153}, {4, 127}, {5, 8}, {6, 26}, {7, 11}, {8, 7}}));
-    EXPECT_EQ(perMask, (std::map<std::uint32_t, int>{
-                           {0, 482}, {1, 5},   {3, 4},  {4, 11}, {5, 5},  {6, 2},  {7, 23},
-                           {8, 2},   {9, 21},  {11, 108}, {12, 4}, {13, 5}, {14, 3}, {15, 48},
-                           {20, 1},  {23, 2},  {27, 4}, {33, 1},  {64, 3}, {65, 5}, {67, 2},
-                           {73, 1},  {75, 19}, {77, 1}, {79, 6},  {91, 1}, {97, 94}}));
+    EXPECT_EQ(perType,
+              (std::map<std::uint32_t, int>{{1, 233}, {2, 298}, {3, 153}, {4, 127}, {5, 8}, {6, 26}, {7, 11}, {8, 7}}));
+    EXPECT_EQ(perMask, (std::map<std::uint32_t, int>{{0, 482}, {1, 5},   {3, 4},    {4, 11}, {5, 5},  {6, 2},  {7, 23},
+                                                     {8, 2},   {9, 21},  {11, 108}, {12, 4}, {13, 5}, {14, 3}, {15, 48},
+                                                     {20, 1},  {23, 2},  {27, 4},   {33, 1}, {64, 3}, {65, 5}, {67, 2},
+                                                     {73, 1},  {75, 19}, {77, 1},   {79, 6}, {91, 1}, {97, 94}}));
 }
 
 TEST(parseParameterName, resolvesNameAndLayer)
 {
-    const struct
-    {
+    const struct {
         const char* text;
         bool result;
         std::int16_t id;
@@ -199,4 +209,4 @@ TEST(parseParameterName, resolvesNameAndLayer)
     }
 }
 
-} // namespace
+}  // namespace

@@ -101,8 +101,8 @@ protected:
 
     static std::string setDocument(const char* top, const std::string& elements)
     {
-        return std::string("<") + top + "><ParameterSet><Content>" + elements + "</Content></ParameterSet></" +
-               top + ">";
+        return std::string("<") + top + "><ParameterSet><Content>" + elements + "</Content></ParameterSet></" + top +
+               ">";
     }
 
     static CVariantRef roundTrip(const CVariantRef& value)
@@ -393,11 +393,11 @@ TEST_F(ParameterStreamTest, parameter_fileDialectWriter_writesTheCompactFormOfEv
 
 TEST_F(ParameterStreamTest, parameter_compactReadOfARootDocument_readsTheLayersThatAreThere)
 {
-    const std::string document = setDocument(
-        "root",
-        "<Element v=\"Parameter\"><ID>1</ID><Max>10</Max><Usr>6</Usr><Tmp>7</Tmp></Element>"
-        "<Element v=\"Parameter\"><ID>3</ID><Def>1.5</Def></Element>"
-        "<Element v=\"Parameter\"><ID>379</ID><Def>4 5 6</Def></Element>");
+    const std::string document =
+        setDocument("root",
+                    "<Element v=\"Parameter\"><ID>1</ID><Max>10</Max><Usr>6</Usr><Tmp>7</Tmp></Element>"
+                    "<Element v=\"Parameter\"><ID>3</ID><Def>1.5</Def></Element>"
+                    "<Element v=\"Parameter\"><ID>379</ID><Def>4 5 6</Def></Element>");
     PARI::CRwParamSet set;
     ASSERT_EQ(readFileDialect(document, set), SERI::kStateGood);
     ASSERT_EQ(set.size(), 3U);
@@ -414,8 +414,7 @@ TEST_F(ParameterStreamTest, parameter_compactReadOfARootDocument_readsTheLayersT
 
 TEST_F(ParameterStreamTest, parameter_compactDocumentWithoutRoot_isReadInThePlainFormAndFails)
 {
-    const std::string document =
-        setDocument("doc", "<Element v=\"Parameter\"><ID>1</ID><Def>5</Def></Element>");
+    const std::string document = setDocument("doc", "<Element v=\"Parameter\"><ID>1</ID><Def>5</Def></Element>");
     PARI::CRwParamSet set;
     EXPECT_EQ(readFileDialect(document, set), SERI::kStateFormatError);
     EXPECT_TRUE(set.isEmpty());
@@ -423,15 +422,13 @@ TEST_F(ParameterStreamTest, parameter_compactDocumentWithoutRoot_isReadInThePlai
 
 TEST_F(ParameterStreamTest, parameter_compactInputThatIsWrong_dropsTheElementWithoutAssertion)
 {
-    const std::string badId =
-        setDocument("root", "<Element v=\"Parameter\"><ID>820</ID><Def>5</Def></Element>");
+    const std::string badId = setDocument("root", "<Element v=\"Parameter\"><ID>820</ID><Def>5</Def></Element>");
     PARI::CRwParamSet set;
     EXPECT_EQ(readFileDialect(badId, set), SERI::kStateFormatError);
     EXPECT_TRUE(set.isEmpty());
     EXPECT_EQ(m_trace.countErrors("no valid ParamId: 820"), 1U);
 
-    const std::string badValue =
-        setDocument("root", "<Element v=\"Parameter\"><ID>1</ID><Def>fast</Def></Element>");
+    const std::string badValue = setDocument("root", "<Element v=\"Parameter\"><ID>1</ID><Def>fast</Def></Element>");
     EXPECT_EQ(readFileDialect(badValue, set), SERI::kStateFormatError);
     EXPECT_TRUE(set.isEmpty());
 }

@@ -86,7 +86,11 @@ TEST_F(ParameterTest, setValue_clampsToTheLimitsAndChangesTheCallersVariant)
         std::int32_t stored;
     };
     const SCase cases[] = {
-        {0, 100, 150, 100}, {0, 100, -3, 0}, {0, 100, 100, 100}, {0, 100, 0, 0}, {0, 100, 42, 42},
+        {0, 100, 150, 100},
+        {0, 100, -3, 0},
+        {0, 100, 100, 100},
+        {0, 100, 0, 0},
+        {0, 100, 42, 42},
         // Min above Max: raised to Min, then lowered to Max.
         {10, 5, 7, 5},
     };
@@ -105,8 +109,7 @@ TEST_F(ParameterTest, setValue_clampsToTheLimitsAndChangesTheCallersVariant)
 
 TEST_F(ParameterTest, clamping_coversFloatsAndLeavesOtherTypesAlone)
 {
-    const CParameterRef floats(
-        new CParameter(kFloatId, new CVariant(1.0f), new CVariant(0.5f), new CVariant(2.0f)));
+    const CParameterRef floats(new CParameter(kFloatId, new CVariant(1.0f), new CVariant(0.5f), new CVariant(2.0f)));
     floats->setValue(new CVariant(2.5f));
     EXPECT_EQ(floats->getValue()->getFloat(), 2.0f);
     floats->setValue(new CVariant(std::numeric_limits<float>::quiet_NaN()));
@@ -118,8 +121,7 @@ TEST_F(ParameterTest, clamping_coversFloatsAndLeavesOtherTypesAlone)
     EXPECT_EQ(mixed->getValue()->getFloat(), 0.0f);
 
     // Limits of a type that is no number (they may come from files) do not limit.
-    const CParameterRef oddLimits(
-        new CParameter(kLongPlain, new CVariant(1), new CVariant("a"), new CVariant("z")));
+    const CParameterRef oddLimits(new CParameter(kLongPlain, new CVariant(1), new CVariant("a"), new CVariant("z")));
     oddLimits->setValue(new CVariant(500));
     EXPECT_EQ(oddLimits->getValue()->getLong(), 500);
     EXPECT_FALSE(oddLimits->isOutOfRange(oddLimits->getValue()));
@@ -366,9 +368,12 @@ TEST_F(ParameterTest, isOutOfRange_comparesBoolLongAndFloat)
         bool out;
     };
     const SCase cases[] = {
-        {new CVariant(-1), true},           {new CVariant(11), true},
-        {new CVariant(10), false},          {new CVariant(10.5f), true},
-        {new CVariant(true), false},        {new CVariant("x"), false},
+        {new CVariant(-1), true},
+        {new CVariant(11), true},
+        {new CVariant(10), false},
+        {new CVariant(10.5f), true},
+        {new CVariant(true), false},
+        {new CVariant("x"), false},
         {new CVariant(std::vector<std::int32_t>{99}), false},
         {new CVariant(std::numeric_limits<float>::quiet_NaN()), false},
     };

@@ -268,13 +268,14 @@ TEST_F(EEPromArchiveTest, idNoLongerResident_isDroppedAtStart_andBothCopiesRewri
 TEST_F(EEPromArchiveTest, emptyEeprom_isRestoredFromTheBackupFile)
 {
     CStorageDoubles storage;
-    storage.files()[kBackup] = valuesOf([](PARI::CRwParamSet& set) { archive(set, 307, new CVariant(std::int32_t{5})); });
+    storage.files()[kBackup] =
+        valuesOf([](PARI::CRwParamSet& set) { archive(set, 307, new CVariant(std::int32_t{5})); });
 
     CParameterEEPromArchive& archive = CParameterEEPromArchive::getInstance();
 
     EXPECT_EQ(archive.getValue(307)->getLong(), 5);
-    EXPECT_EQ(countPariLines(TCSI::kWarning, "CParameterEEPromArchive read EEPromParams from Backupfile: " +
-                                                  std::string(kBackup)),
+    EXPECT_EQ(countPariLines(TCSI::kWarning,
+                             "CParameterEEPromArchive read EEPromParams from Backupfile: " + std::string(kBackup)),
               1U);
     EXPECT_EQ(toHex(storage.eeprom().paramData), kOneValue);
 }
@@ -283,8 +284,10 @@ TEST_F(EEPromArchiveTest, eepromContent_winsOverTheBackupFile)
 {
     CStorageDoubles storage;
     storage.eeprom().hasParamData = true;
-    storage.eeprom().paramData = valuesOf([](PARI::CRwParamSet& set) { archive(set, 307, new CVariant(std::int32_t{5})); });
-    storage.files()[kBackup] = valuesOf([](PARI::CRwParamSet& set) { archive(set, 307, new CVariant(std::int32_t{6})); });
+    storage.eeprom().paramData =
+        valuesOf([](PARI::CRwParamSet& set) { archive(set, 307, new CVariant(std::int32_t{5})); });
+    storage.files()[kBackup] =
+        valuesOf([](PARI::CRwParamSet& set) { archive(set, 307, new CVariant(std::int32_t{6})); });
 
     EXPECT_EQ(CParameterEEPromArchive::getInstance().getValue(307)->getLong(), 5);
     EXPECT_EQ(storage.eeprom().paramWrites, 0);

@@ -65,7 +65,7 @@ public:
         auto* files = new FSAWin32::CFileAccessFactory((m_root / "SimulatorVelmoraQ71").string());
         FSAI::IAbstractFactory::setInstance(files);
         m_chip = std::make_unique<PLA::CSimulatedIicDevice>((m_root / "AppData" / "EEPROM").string(), *m_store,
-                                                             "Software\\Velmora\\Vxk\\ParamsTest\\EEPROM");
+                                                            "Software\\Velmora\\Vxk\\ParamsTest\\EEPROM");
         FSAI::IEepromDevice::setInstance(new PLA::CEepromDevice(*m_chip));
     }
     void stop()

@@ -165,7 +165,8 @@ TEST_F(ObserverRegistryTest, notifyParameterChanged_isTheOwnersOwnCall)
 // Unregisters a given observer when it is told.
 class CUnregistering : public PARI::IParamObserver {
 public:
-    CUnregistering(PARI::CParameterObserverRegistry& registry, PARI::IParamObserver*& victim, std::vector<std::string>& log)
+    CUnregistering(PARI::CParameterObserverRegistry& registry, PARI::IParamObserver*& victim,
+                   std::vector<std::string>& log)
         : m_registry(registry), m_victim(victim), m_log(log)
     {
     }

@@ -37,8 +37,8 @@ constexpr std::int32_t kStringId = 18;    // string
 
 CParameterRef makeLong(std::int32_t id, std::int32_t value, std::int32_t min, std::int32_t max)
 {
-    return CParameterRef(new CParameter(static_cast<std::uint16_t>(id), new CVariant(value), new CVariant(min),
-                                        new CVariant(max)));
+    return CParameterRef(
+        new CParameter(static_cast<std::uint16_t>(id), new CVariant(value), new CVariant(min), new CVariant(max)));
 }
 
 // The ids and effective values of what it received, in order.
@@ -290,11 +290,13 @@ TEST_F(ParamMessagesTest, increment_addsTheStepToTheCurrentValue_clampedToItsLim
     server->setServing(kLongId5, true);
 
     const SIncrementCase cases[] = {
-        {"long 9 + 3, Max 10", new CParameter(kSewMaxSpeed, new CVariant(std::int32_t{9}), new CVariant(std::int32_t{0}),
-                                              new CVariant(std::int32_t{10})),
+        {"long 9 + 3, Max 10",
+         new CParameter(kSewMaxSpeed, new CVariant(std::int32_t{9}), new CVariant(std::int32_t{0}),
+                        new CVariant(std::int32_t{10})),
          false, 3, 0.0f, true, 10.0f},
-        {"long 9 - 3", new CParameter(kSewMaxSpeed, new CVariant(std::int32_t{9}), new CVariant(std::int32_t{0}),
-                                      new CVariant(std::int32_t{10})),
+        {"long 9 - 3",
+         new CParameter(kSewMaxSpeed, new CVariant(std::int32_t{9}), new CVariant(std::int32_t{0}),
+                        new CVariant(std::int32_t{10})),
          false, -3, 0.0f, true, 6.0f},
         {"float 1.5 + 0.25", new CParameter(kFloatId, new CVariant(1.5f)), true, 0, 0.25f, true, 1.75f},
         {"string", new CParameter(kStringId, new CVariant("text")), false, 1, 0.0f, false, 0.0f},

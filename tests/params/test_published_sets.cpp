@@ -211,8 +211,8 @@ TEST_F(PublishedSetTest, filters_runInOrder_andANullResultStopsTheRequest)
     });
 
     request(1, 10);
-    EXPECT_EQ(m_log, (std::vector<std::string>{"first filter 10", "second filter 11", "first changed 1",
-                                               "second changed 1"}));
+    EXPECT_EQ(m_log,
+              (std::vector<std::string>{"first filter 10", "second filter 11", "first changed 1", "second changed 1"}));
     EXPECT_EQ(longOf(m_listener->take().at(0)), 11);
 
     m_log.clear();
@@ -273,8 +273,7 @@ TEST_F(PublishedSetTest, requestWithoutUsableValue_isRefusedWithoutBroadcast)
 // Ids by attribute mask: 1 is 11, 522 is 4, 17 is 0, 2 is 7 (USER clearable), 99 is 12.
 TEST_F(PublishedSetTest, resetWithScope12_clearsTempInScope_andUserOnlyWhereClearable)
 {
-    std::vector<CParameterRef> parameters{makeLong(1, 0, 0, 1000), makeLong(522, 0, 0, 1000),
-                                          makeLong(17, 0, 0, 1000)};
+    std::vector<CParameterRef> parameters{makeLong(1, 0, 0, 1000), makeLong(522, 0, 0, 1000), makeLong(17, 0, 0, 1000)};
     for (const CParameterRef& parameter : parameters) {
         parameter->setUserValue(longValue(10));
         parameter->setValue(longValue(20));
@@ -308,8 +307,7 @@ TEST_F(PublishedSetTest, resetWithScope12_clearsTempInScope_andUserOnlyWhereClea
 
 TEST_F(PublishedSetTest, clearLayer_clearsWhereAllowed_andBroadcastsOnlyWhatChanged)
 {
-    std::vector<CParameterRef> parameters{makeLong(2, 0, 0, 1000), makeLong(522, 0, 0, 1000),
-                                          makeLong(1, 0, 0, 1000)};
+    std::vector<CParameterRef> parameters{makeLong(2, 0, 0, 1000), makeLong(522, 0, 0, 1000), makeLong(1, 0, 0, 1000)};
     for (const CParameterRef& parameter : parameters) {
         parameter->setUserValue(longValue(10));
     }
@@ -546,9 +544,8 @@ TEST_F(PackerStreamTest, storedForm_roundTripsEveryLayer_inEachEncoding)
         std::function<std::string(SERI::IComplexType&)> write;
         std::function<std::int32_t(const std::string&, SERI::IComplexType&)> read;
     };
-    const SCase cases[] = {{"binary", writeBinary, readBinary},
-                           {"xml", writeXml, readXml},
-                           {"xml file", writeXmlFile, readXmlFile}};
+    const SCase cases[] = {
+        {"binary", writeBinary, readBinary}, {"xml", writeXml, readXml}, {"xml file", writeXmlFile, readXmlFile}};
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);
         PARI::CParamSetPacker written("TST");

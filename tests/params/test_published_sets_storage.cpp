@@ -154,8 +154,8 @@ protected:
     {
         auto* files = new FSAWin32::CFileAccessFactory((m_root / "bin" / "SimulatorVelmoraQ71").string());
         FSAI::IAbstractFactory::setInstance(files);
-        m_chip = std::make_unique<PLA::CSimulatedIicDevice>((m_root / "bin" / "AppData" / "EEPROM").string(),
-                                                             *m_store, "Software\\Velmora\\Vxk\\ParamSets\\EEPROM");
+        m_chip = std::make_unique<PLA::CSimulatedIicDevice>((m_root / "bin" / "AppData" / "EEPROM").string(), *m_store,
+                                                            "Software\\Velmora\\Vxk\\ParamSets\\EEPROM");
         FSAI::IEepromDevice::setInstance(new PLA::CEepromDevice(*m_chip));
         m_storageThread = std::make_unique<OMThread>("PLA", 20, PLA::CPersistenceMGR::kStackSize, 100);
         m_zipFiles = std::make_unique<PLA::CZIPFileHandler>();

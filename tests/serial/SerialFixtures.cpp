@@ -28,8 +28,7 @@ namespace {
 
 // `object` through a streamer on a writer in memory, behind `prefix`; the
 // writer hands over its last bytes when it ends.
-template <typename Writer, typename Streamer>
-std::string writeWith(IComplexType& object, std::string prefix = {})
+template <typename Writer, typename Streamer> std::string writeWith(IComplexType& object, std::string prefix = {})
 {
     std::string data = std::move(prefix);
     {
@@ -42,8 +41,7 @@ std::string writeWith(IComplexType& object, std::string prefix = {})
 }
 
 // Reads `object` from `data` in memory; answers the streamer's state at the end.
-template <typename Reader, typename Streamer>
-std::int32_t readWith(const std::string& data, IComplexType& object)
+template <typename Reader, typename Streamer> std::int32_t readWith(const std::string& data, IComplexType& object)
 {
     Reader reader(data.data(), static_cast<std::int32_t>(data.size()));
     Streamer streamer(reader);

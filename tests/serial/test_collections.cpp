@@ -31,8 +31,7 @@ using namespace SERI;
 class Collections : public CSerialTest {};
 
 // A list of positions; the writing side may hold objects of any class.
-template <typename Container>
-class CPositionList : public IComplexType {
+template <typename Container> class CPositionList : public IComplexType {
 public:
     const char* getClassName() const override { return "CPositionList"; }
     void describe(ISerContext& context) override
@@ -51,8 +50,7 @@ using CAnyList = CPositionList<std::vector<std::unique_ptr<IComplexType>>>;
 using CTypedList = CPositionList<std::vector<std::unique_ptr<CXYPositionMm>>>;
 
 // Named positions; the writing side may repeat keys and hold any class.
-template <typename Map>
-class CPositionMap : public IComplexType {
+template <typename Map> class CPositionMap : public IComplexType {
 public:
     const char* getClassName() const override { return "CPositionMap"; }
     void describe(ISerContext& context) override

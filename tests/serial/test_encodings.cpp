@@ -171,11 +171,9 @@ TEST_F(Encodings, textForms_ofCollectionsAndComplexAttributes)
     const std::string text = writeText(source);
     EXPECT_NE(text.find("  Longs 3 =1 -2 3 \r\n"), std::string::npos) << text;
     EXPECT_NE(text.find("  Texts 3 =\"one\"\"\"\"th\\\"ree\"\r\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("ByValue=CXYPositionMm\r\n    X=1.500000e+00 \r\n    Y=-2.500000e+00 \r\n"),
-              std::string::npos)
+    EXPECT_NE(text.find("ByValue=CXYPositionMm\r\n    X=1.500000e+00 \r\n    Y=-2.500000e+00 \r\n"), std::string::npos)
         << text;
-    EXPECT_NE(text.find("  Positions 2 =Element=CXYPositionMm\r\n    X=1.000000e+01 \r\n"), std::string::npos)
-        << text;
+    EXPECT_NE(text.find("  Positions 2 =Element=CXYPositionMm\r\n    X=1.000000e+01 \r\n"), std::string::npos) << text;
     EXPECT_NE(text.find("  Char=z \r\n"), std::string::npos) << text;
     EXPECT_NE(text.find("  Bytes=\"AP8QgH8=\" \r\n"), std::string::npos) << text;
 }

@@ -140,7 +140,7 @@ TEST_F(FileObjects, formatChosenByTheEndOfTheName)
         std::int32_t code;
         FileFormat format;
     } cases[] = {
-        {"a.XML", kFormatByName, kFormatXml},     {"notes_xml", kFormatByName, kFormatXml},
+        {"a.XML", kFormatByName, kFormatXml},      {"notes_xml", kFormatByName, kFormatXml},
         {"xml.dat", kFormatByName, kFormatBinary}, {"list.Txt", kFormatByName, kFormatText},
         {"a.oba", kFormatByName, kFormatBinary},   {"xm", kFormatByName, kFormatBinary},
         {"", kFormatByName, kFormatBinary},        {"a.xml", kFormatText, kFormatText},
@@ -188,8 +188,8 @@ TEST_F(FileObjects, containerFactory_releaseByEndingOrAll)
 TEST_F(FileObjects, containerFactory_secondRegistrationOfAnEnding_keepsTheFirst)
 {
     auto& factory = IFileContainer::CFactory::instance();
-    factory.registerContainerType("tst", [](const std::string&) { return MMU::CRcPtr<IFileContainer>(); },
-                                  nullptr);
+    factory.registerContainerType(
+        "tst", [](const std::string&) { return MMU::CRcPtr<IFileContainer>(); }, nullptr);
     ASSERT_EQ(assertions().size(), 1U);
     EXPECT_EQ(assertions().front().first, "IFileContainer");
     assertions().clear();
@@ -285,10 +285,9 @@ TEST_F(FileObjects, fileOutputAndInput_onTypedStreams_everyEncodingRoundTrips)
             EXPECT_EQ(output.getState(), kStateGood);
         }
         MMU::CRcPtr<BTI::ITypedReader> reader(
-            format == kFormatBinary
-                ? static_cast<BTI::ITypedReader*>(
-                      new CBinaryBufferReader(bytes.data(), static_cast<std::int32_t>(bytes.size())))
-                : new CStringBufferReader(bytes.data(), static_cast<std::int32_t>(bytes.size())));
+            format == kFormatBinary ? static_cast<BTI::ITypedReader*>(new CBinaryBufferReader(
+                                          bytes.data(), static_cast<std::int32_t>(bytes.size())))
+                                    : new CStringBufferReader(bytes.data(), static_cast<std::int32_t>(bytes.size())));
         CTextFileInput input(reader, format);
         CAllKinds target;
         input.streamComplexType(target);
@@ -389,7 +388,10 @@ TEST_F(FileObjects, binaryReader_endOfFileAndSeek)
 
 TEST_F(FileObjects, binaryReader_lengthBeyondTheFile_readsNothing)
 {
-    std::string bytes("\x10\x00" "abc", 5);  // a string of 16 bytes with 3 present
+    std::string bytes(
+        "\x10\x00"
+        "abc",
+        5);  // a string of 16 bytes with 3 present
     CBinaryReader file(MMU::CRcPtr<FSAI::IReader>(new CMemoryFile(bytes)));
     std::string text = "kept";
     file.readString(text);

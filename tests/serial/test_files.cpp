@@ -177,11 +177,8 @@ TEST_F(Files, encodingChosenByTheName_andReadBack)
         const char* name;
         const char* startsWith;
     } cases[] = {
-        {"a.XML", "<root>\r\n  <X "},
-        {"notes_xml", "<root>\r\n"},
-        {"list.txt", "X 3 \r\n"},
-        {"xml.dat", "\x01\x00X\x03\x00"},
-        {"pair.oba", "\x01\x00X\x03\x00"},
+        {"a.XML", "<root>\r\n  <X "},     {"notes_xml", "<root>\r\n"},       {"list.txt", "X 3 \r\n"},
+        {"xml.dat", "\x01\x00X\x03\x00"}, {"pair.oba", "\x01\x00X\x03\x00"},
     };
     for (const auto& c : cases) {
         CPairX pair = makePair();
@@ -245,13 +242,10 @@ TEST_F(Files, directoryAndNameRules)
         const char* directory;
         bool good;
     } cases[] = {
-        {"p.xml", "sub", true},
-        {"p.xml", "sub\\", true},
-        {"sub\\p.xml", "", true},
-        {"sub\\p.xml", "V:\\DesignView\\ConceptsUtilities\\THM", true},
+        {"p.xml", "sub", true},      {"p.xml", "sub\\", true},
+        {"sub\\p.xml", "", true},    {"sub\\p.xml", "V:\\DesignView\\ConceptsUtilities\\THM", true},
         {"p.xml", "V:\\sub", false},  // paths on drive V: are not joined
-        {"p.xml", "", false},
-        {"p.xml", "other", false},
+        {"p.xml", "", false},        {"p.xml", "other", false},
     };
     for (const auto& c : cases) {
         CTextFileInput input(c.name, c.directory, kFormatByName, false);
@@ -283,8 +277,9 @@ TEST_F(Files, zipMembers_byContainerPath)
 {
     CPairX pair = makePair();
     const std::string document = writeXmlFile(pair);
-    writeDiskFile(m_data / "startupscripts.zip",
-                  makeStoredZip({{"_action_startusc.xml", document}, {"bc.xml", document}, {"p.txt", writeText(pair)}}));
+    writeDiskFile(
+        m_data / "startupscripts.zip",
+        makeStoredZip({{"_action_startusc.xml", document}, {"bc.xml", document}, {"p.txt", writeText(pair)}}));
     for (const auto& [name, directory] : std::vector<std::pair<std::string, std::string>>{
              {"startupscripts.zip|_action_startusc.xml", ""},
              {"startupscripts.zip|_action_startusc.xml", "anywhere\\else"},
@@ -319,7 +314,8 @@ TEST_F(Files, zipMemberThatFailsWhileRead_isAnErrorNotAnAssertion)
         {"p.xml", writeXmlFile(pair)}, {"p.txt", writeText(pair)}, {"p.oba", writeBinary(pair)}};
     std::string archive = makeStoredZip(members);
     // The first data byte of every member (behind its 30-byte header and name).
-    for (std::size_t at = archive.find("PK\x03\x04"); at != std::string::npos; at = archive.find("PK\x03\x04", at + 4)) {
+    for (std::size_t at = archive.find("PK\x03\x04"); at != std::string::npos;
+         at = archive.find("PK\x03\x04", at + 4)) {
         archive[at + 30 + 5] = static_cast<char>(archive[at + 30 + 5] ^ 0x20);
     }
     writeDiskFile(m_data / "bad.zip", archive);
@@ -442,15 +438,16 @@ TEST_F(ShortFiles, bufferedReader_textFileReadShort_isNotGood)
 // (the second path it gives lies on drive V: and is not used).
 TEST_F(Files, threadManager_readsThreadOwnerDataFromTheDataDirectory)
 {
-    writeDiskFile(m_data / "ThreadOwnerData.xml",
-                  "<?xml version=\"1.0\"?>\r\n<root>\r\n"
-                  "  <ThreadOwnerConfiguration ID=\"0\" VERSION=\"1\">\r\n"
-                  "    <SubsystemConfiguration>\r\n"
-                  "      <e><Key>UMS</Key><Value v=\"THM::ConfigurationItem\"><Priority>5</Priority>"
-                  "<Shareable>1</Shareable><EventQueueSize>250</EventQueueSize></Value></e>\r\n"
-                  "      <e><Key>WSP</Key><Value v=\"THM::ConfigurationItem\"><StackSize>65536</StackSize></Value></e>\r\n"
-                  "    </SubsystemConfiguration>\r\n"
-                  "  </ThreadOwnerConfiguration>\r\n</root>\r\n");
+    writeDiskFile(
+        m_data / "ThreadOwnerData.xml",
+        "<?xml version=\"1.0\"?>\r\n<root>\r\n"
+        "  <ThreadOwnerConfiguration ID=\"0\" VERSION=\"1\">\r\n"
+        "    <SubsystemConfiguration>\r\n"
+        "      <e><Key>UMS</Key><Value v=\"THM::ConfigurationItem\"><Priority>5</Priority>"
+        "<Shareable>1</Shareable><EventQueueSize>250</EventQueueSize></Value></e>\r\n"
+        "      <e><Key>WSP</Key><Value v=\"THM::ConfigurationItem\"><StackSize>65536</StackSize></Value></e>\r\n"
+        "    </SubsystemConfiguration>\r\n"
+        "  </ThreadOwnerConfiguration>\r\n</root>\r\n");
     THM::CThreadMGR::createInstance();
     THM::CThreadMGR& threads = *THM::CThreadMGR::getInstance();
     const THM::CConfigurationItem* ums = threads.findConfiguration("UMS");

@@ -204,7 +204,8 @@ TEST_F(FormatErrors, binary_malformedInput)
         std::int32_t state;
     } cases[] = {
         {"other class name", withBytes(valid, "CMixed", "CMixes"), kStateFormatError},
-        {"unknown class", withBytes(valid, std::string("\x0D\x00", 2) + "CXYPositionMm" + std::string("\0\0\0\0\0\0\x08\x40", 8),
+        {"unknown class",
+         withBytes(valid, std::string("\x0D\x00", 2) + "CXYPositionMm" + std::string("\0\0\0\0\0\0\x08\x40", 8),
                    std::string("\x0D\x00", 2) + "CUnknownThing" + std::string("\0\0\0\0\0\0\x08\x40", 8)),
          kStateFormatError},
         {"NULL for an object held by value",
@@ -214,7 +215,8 @@ TEST_F(FormatErrors, binary_malformedInput)
         {"negative count", withBytes(valid, countOfL, le32(0xFFFFFFFEU) + le32(1) + le32(2)), kStateFormatError},
         {"huge count", withBytes(valid, countOfL, le32(0x7FFFFFFFU) + le32(1) + le32(2)), kStateReadWriteError},
         {"byte array length beyond the input",
-         withBytes(valid, std::string("\xFF\xFF\xAA\xAA\x02\x00\x00\x00", 8), std::string("\xFF\xFF\xAA\xAA\xF0\xFF\xFF\xFF", 8)),
+         withBytes(valid, std::string("\xFF\xFF\xAA\xAA\x02\x00\x00\x00", 8),
+                   std::string("\xFF\xFF\xAA\xAA\xF0\xFF\xFF\xFF", 8)),
          kStateReadWriteError},
         {"string length beyond the input", withBytes(valid, std::string("\x01\x00s", 3), std::string("\xFF\xFFs", 3)),
          kStateReadWriteError},

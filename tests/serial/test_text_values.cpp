@@ -100,7 +100,7 @@ TEST_F(TextValues, bool_takesTheLowEightBitsOfTheNumber)
     for (const auto& c : cases) {
         bool value = !c.expected;
         TextInput readerInput(c.text);
-    CStringBufferReader& reader = readerInput.reader;
+        CStringBufferReader& reader = readerInput.reader;
         reader.readBool(value);
         EXPECT_EQ(value, c.expected) << c.text;
     }

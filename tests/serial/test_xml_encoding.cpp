@@ -72,9 +72,10 @@ TEST_F(XmlEncoding, nullComplexAttribute_emptyElementWithTheNextOnTheSameLine)
 {
     CPositionHolder holder;
     holder.m_after = 9;
-    EXPECT_EQ(writeXml(holder), "<CHolder ID=\"0 \"  VERSION=\"0 \">\r\n"
-                                "  <Value TYPE=\"NULL\"/>  <After>9 </After>\r\n"
-                                "</CHolder>\r\n");
+    EXPECT_EQ(writeXml(holder),
+              "<CHolder ID=\"0 \"  VERSION=\"0 \">\r\n"
+              "  <Value TYPE=\"NULL\"/>  <After>9 </After>\r\n"
+              "</CHolder>\r\n");
     CPositionHolder target;
     auto* previous = new CXYPositionMm(1.0, 1.0);
     target.m_position = previous;

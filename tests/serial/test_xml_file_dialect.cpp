@@ -162,8 +162,8 @@ TEST_F(XmlFileDialect, roundTrip_everyAttributeKind)
 
 TEST_F(XmlFileDialect, stringsThatPlainTextWouldChange_readBackUnchanged)
 {
-    const std::vector<std::string> texts = {" lead", "12\" hoop", "a<b", "\"q\"", "back\\slash", "\\\"<\\", "tab\tin",
-                                            "trail  ", "", "line\r\nbreak", "x\"y<z\"w"};
+    const std::vector<std::string> texts = {" lead",   "12\" hoop", "a<b", "\"q\"",         "back\\slash", "\\\"<\\",
+                                            "tab\tin", "trail  ",   "",    "line\r\nbreak", "x\"y<z\"w"};
     for (const auto& text : texts) {
         CValues source;
         source.m_text = text;

@@ -23,13 +23,14 @@ protected:
 
 TEST_F(XmlParser, tree_namesAttributesAndJoinedText)
 {
-    const CXMLENVElement* root = parse("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
-                                       "<!-- header -->\r\n"
-                                       "<doc a='1' b = \"two words\" >\r\n"
-                                       "  head <item/> middle <item  k=\"v\"></item>tail  \r\n"
-                                       "  <!-- inside --><n>  5 </n>\r\n"
-                                       "</doc>\r\n"
-                                       "trailing text is ignored");
+    const CXMLENVElement* root = parse(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+        "<!-- header -->\r\n"
+        "<doc a='1' b = \"two words\" >\r\n"
+        "  head <item/> middle <item  k=\"v\"></item>tail  \r\n"
+        "  <!-- inside --><n>  5 </n>\r\n"
+        "</doc>\r\n"
+        "trailing text is ignored");
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->getName(), "doc");
     ASSERT_EQ(root->getAttributes().size(), 2U);

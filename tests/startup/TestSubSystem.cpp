@@ -136,8 +136,7 @@ void CTestSubSystem::doEnterRunMode(std::int32_t runMode, std::int32_t subMode, 
     record("enter " + SYMI::formatRunMode(runMode, subMode));
 }
 
-void CTestSubSystem::doPrepareModeChange(std::int32_t /*runMode*/, std::int32_t /*subMode*/,
-                                         SYMI::CTokenRef token)
+void CTestSubSystem::doPrepareModeChange(std::int32_t /*runMode*/, std::int32_t /*subMode*/, SYMI::CTokenRef token)
 {
     record("prepareModeChange");
     if (holdTokenOf == "prepareModeChange") {

@@ -74,15 +74,15 @@ public:
     void onSystemInitialized() override;
 
     // Behaviour switches, set before the system boots.
-    std::vector<CTestSlot*> uses;          // asked for in the resolve step
-    bool abortInCreate{false};             // the create step reports a fatal error (an abort)
+    std::vector<CTestSlot*> uses;  // asked for in the resolve step
+    bool abortInCreate{false};     // the create step reports a fatal error (an abort)
     bool failResolve{false};
     bool failReadConfiguration{false};
     bool failInitializeToken{false};
-    std::string holdTokenOf;               // the step whose token is kept until `releaseHeldToken`
+    std::string holdTokenOf;                      // the step whose token is kept until `releaseHeldToken`
     SYMI::IChangeRunModeCB* modeMaster{nullptr};  // registered in the initialise step
-    OMOSEventFlag* startGate{nullptr};     // the first start step waits for it
-    bool winThread{false};                 // runs on the window thread
+    OMOSEventFlag* startGate{nullptr};            // the first start step waits for it
+    bool winThread{false};                        // runs on the window thread
 
     // Releases a held token (from the test thread).
     void releaseHeldToken() { m_heldToken.reset(); }

@@ -39,8 +39,7 @@ bool contains(const std::vector<std::string>& lines, const std::string& text)
 
 bool containsPrefix(const std::vector<std::string>& lines, const std::string& prefix)
 {
-    return std::any_of(lines.begin(), lines.end(),
-                       [&](const std::string& line) { return line.rfind(prefix, 0) == 0; });
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.rfind(prefix, 0) == 0; });
 }
 
 }  // namespace
@@ -58,13 +57,12 @@ TEST_F(LifeCycle, normalRun_tracesEveryBannerInOrderAndEndsAfterThePause)
     const auto startBanners = banners(symLines());
     ASSERT_EQ(startBanners.size(), 12u);
     EXPECT_THAT(startBanners,
-                ElementsAre("***** Create SubSystem *****", "**** Resolve Relations *****",
-                            std::string(78, '+'), "+++++++ Starting Application +++++++",
+                ElementsAre("***** Create SubSystem *****", "**** Resolve Relations *****", std::string(78, '+'),
+                            "+++++++ Starting Application +++++++",
                             "+++++++ " + m_system->getVersionInfo().getLongText() + " +++++++",
                             "**** Read Configuration ****", "******** Initialize ********",
-                            "******** Calibrate *********", "**** PostCalibrate ***",
-                            "**** Initialization done ***", "******** Entering Sewing *********",
-                            "********** Start ***********"));
+                            "******** Calibrate *********", "**** PostCalibrate ***", "**** Initialization done ***",
+                            "******** Entering Sewing *********", "********** Start ***********"));
     EXPECT_TRUE(contains(symLines(), "Modemaster in this session is: B"));
     EXPECT_THAT(m_journal.namesOf("start"), UnorderedElementsAre("A", "B", "C"));
     EXPECT_GE(m_journal.indexOf("master:runModeSet Sewing"), m_journal.indexOf("C:enter Sewing"));
@@ -74,9 +72,9 @@ TEST_F(LifeCycle, normalRun_tracesEveryBannerInOrderAndEndsAfterThePause)
     EXPECT_THAT(m_journal.namesOf("prepareTermination"), ElementsAre("C", "B", "A"));
     EXPECT_THAT(m_journal.namesOf("terminate"), ElementsAre("C", "B", "A"));
     const auto all = banners(symLines());
-    EXPECT_THAT(std::vector<std::string>(all.end() - 3, all.end()),
-                ElementsAre("**** Prepare Terminate *****", "******** Terminate *********",
-                            "*********** Bye ************"));
+    EXPECT_THAT(
+        std::vector<std::string>(all.end() - 3, all.end()),
+        ElementsAre("**** Prepare Terminate *****", "******** Terminate *********", "*********** Bye ************"));
 
     advance(490);
     EXPECT_FALSE(isEnded()) << "woken before the 500 ms pause ran out";
@@ -95,9 +93,8 @@ TEST_F(LifeCycle, phases_stepEverySubsystemOneAfterTheOtherInListOrder)
     add("B");
     boot();
 
-    const std::vector<std::string> steps = {"create",     "resolve",       "readConfiguration",
-                                            "initialize", "calibrate",     "postCalibrate",
-                                            "enter Sewing"};
+    const std::vector<std::string> steps = {"create",    "resolve",       "readConfiguration", "initialize",
+                                            "calibrate", "postCalibrate", "enter Sewing"};
     for (std::size_t i = 0; i < steps.size(); ++i) {
         EXPECT_LT(m_journal.indexOf("A:" + steps[i]), m_journal.indexOf("B:" + steps[i])) << steps[i];
         if (i + 1 < steps.size()) {
@@ -112,9 +109,9 @@ TEST_F(LifeCycle, phases_stepEverySubsystemOneAfterTheOtherInListOrder)
                 own.push_back(entry.substr(2));
             }
         }
-        EXPECT_THAT(own, ElementsAre("create", "resolve", "readConfiguration", "initialize", "systemInitialized",
-                                     "calibrate", "systemCalibrated", "postCalibrate", "systemCalibrated",
-                                     "enter Sewing", "start"))
+        EXPECT_THAT(
+            own, ElementsAre("create", "resolve", "readConfiguration", "initialize", "systemInitialized", "calibrate",
+                             "systemCalibrated", "postCalibrate", "systemCalibrated", "enter Sewing", "start"))
             << name;
     }
     EXPECT_LT(m_journal.indexOf("B:postCalibrate"), m_journal.indexOf("master:systemReady"));

@@ -14,14 +14,15 @@
 #include <string>
 #include <vector>
 
-using ::testing::ElementsAre;
 using startuptest::CValueRecorder;
+using ::testing::ElementsAre;
 
 namespace {
 
 class CTestReactive : public TCSI::CObservableReactive {
 public:
-    explicit CTestReactive(const char* name = nullptr) : CObservableReactive(nullptr, name), m_idle(getRootState(), "Idle")
+    explicit CTestReactive(const char* name = nullptr)
+        : CObservableReactive(nullptr, name), m_idle(getRootState(), "Idle")
     {
         getRootState().setDefault(m_idle);
     }
@@ -54,10 +55,9 @@ TEST_F(Observables, valueObservables_writeChannelNameTagAndValue)
     CValueRecorder writer;
     TCSI::CObservablesAdmin::getInstance().visitObservables(writer);
     EXPECT_THAT(writer.values,
-                ElementsAre(id(TCSI::Channel::MAC), "Text:Mode", "UChar:4", "Text:Sewing",
-                            id(TCSI::Channel::SWC), "Text:Ready", "UChar:0", "Bool:1",
-                            id(TCSI::Channel::UMS), "Text:Count", "UChar:7", "Long:-3",
-                            id(TCSI::Channel::UMS), "Text:Speed", "UChar:6", "Float:0.500000"));
+                ElementsAre(id(TCSI::Channel::MAC), "Text:Mode", "UChar:4", "Text:Sewing", id(TCSI::Channel::SWC),
+                            "Text:Ready", "UChar:0", "Bool:1", id(TCSI::Channel::UMS), "Text:Count", "UChar:7",
+                            "Long:-3", id(TCSI::Channel::UMS), "Text:Speed", "UChar:6", "Float:0.500000"));
 }
 
 TEST_F(Observables, removedTwice_isRemovedOnceAndThenIgnored)
@@ -81,8 +81,8 @@ TEST_F(Observables, stateMachine_writesThreadNameAndActiveState)
     CTestReactive named("Controller");
     CValueRecorder before;
     TCSI::CObservablesAdmin::getInstance().visitReactiveObservables(before);
-    EXPECT_THAT(before.values, ElementsAre("ULong:0", "Text:???", "Text:not started", "ULong:0",
-                                           "Text:Controller", "Text:not started"));
+    EXPECT_THAT(before.values, ElementsAre("ULong:0", "Text:???", "Text:not started", "ULong:0", "Text:Controller",
+                                           "Text:not started"));
 
     unnamed.startBehavior();
     CValueRecorder after;

@@ -34,8 +34,13 @@ TEST(RunModeNames, tablesEndWithTheirEndEntriesAndKeepTheMachinesSpelling)
     EXPECT_STREQ(SYMI::getRunModeNames()[10], "LAST_RUNMODE");
     EXPECT_STREQ(SYMI::getSubModeNames()[207], "LAST_SUBMODE");
     const std::pair<const char*, std::int32_t> subModes[] = {
-        {"Default", 0},   {"Idle", 1},      {"IdlePAM", 2},           {"Home", 183},
-        {"Advisor", 205}, {"StitchOptimizer", 206}, {"SettingsCleanTheadCatcher", 166},
+        {"Default", 0},
+        {"Idle", 1},
+        {"IdlePAM", 2},
+        {"Home", 183},
+        {"Advisor", 205},
+        {"StitchOptimizer", 206},
+        {"SettingsCleanTheadCatcher", 166},
     };
     for (const auto& [name, id] : subModes) {
         EXPECT_EQ(SYMI::findSubModeId(name), id) << name;

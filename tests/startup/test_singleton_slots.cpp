@@ -10,9 +10,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-using ::testing::ElementsAre;
 using startuptest::CTestSlot;
 using startuptest::CTestSubSystem;
+using ::testing::ElementsAre;
 
 using Slots = startuptest::CFrameFixture;
 
@@ -50,8 +50,7 @@ TEST_F(Slots, secondCreates_areReported)
     THMI::IWinThread::setInstance(&holder);
     THMI::IWinThread::stopAndClearInstance();
     THMI::IWinThread::stopAndClearInstance();
-    EXPECT_THAT(assertions(),
-                ElementsAre("CThreadMGR:93", "CSystemMGR:78", "IWinThread:47", "IWinThread:55"));
+    EXPECT_THAT(assertions(), ElementsAre("CThreadMGR:93", "CSystemMGR:78", "IWinThread:47", "IWinThread:55"));
     delete system;
     EXPECT_EQ(SYMI::ISystemMGR::findInstance(), nullptr);
 }

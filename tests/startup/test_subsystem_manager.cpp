@@ -105,9 +105,9 @@ TEST_F(SubSystemManager, runModeEntry_reachesTheRunModesEntryAndCompletesTheStep
         std::int32_t currentRunMode;
     };
     const Case cases[] = {
-        {0, "doEnterSewing", 0},        {1, "doEnterRunMode 1/7", 1},  {2, "enterService", 2},
-        {3, "doEnterRunMode 3/7", 3},   {4, "enterService", 4},        {5, "doEnterRunMode 5/7", 5},
-        {6, "doEnterRunMode 6/7", 6},   {8, "doEnterRunMode 8/7", 8},
+        {0, "doEnterSewing", 0},      {1, "doEnterRunMode 1/7", 1}, {2, "enterService", 2},
+        {3, "doEnterRunMode 3/7", 3}, {4, "enterService", 4},       {5, "doEnterRunMode 5/7", 5},
+        {6, "doEnterRunMode 6/7", 6}, {8, "doEnterRunMode 8/7", 8},
     };
     for (const Case& c : cases) {
         CWaiter waiter;

@@ -101,7 +101,7 @@ std::string entry(const std::string& key, const std::string& className, const st
 TEST(ThreadPriorities, ownerPriorityMapsToTheOsLevel)
 {
     const std::pair<std::uint32_t, std::int32_t> cases[] = {
-        {0, 2},  {10, 2}, {11, 1},  {20, 1},  {21, 0},  {26, 0},
+        {0, 2},   {10, 2},  {11, 1},  {20, 1},  {21, 0},   {26, 0},
         {27, -1}, {28, -1}, {29, -2}, {30, -2}, {31, -15}, {1000, -15},
     };
     for (const auto& [owner, os] : cases) {

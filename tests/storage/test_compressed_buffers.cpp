@@ -181,8 +181,7 @@ TEST_F(CompressedBuffers, bytesThatAreNoZlibStream_giveAReaderThatIsNotGood)
     EXPECT_EQ(value, 7);
     EXPECT_FALSE(reader.isGood());
     const std::string trace = takeTrace();
-    EXPECT_NE(trace.find("PLA::CInflateBufferReader constructor failed - invalid data! z_err: -3"),
-              std::string::npos)
+    EXPECT_NE(trace.find("PLA::CInflateBufferReader constructor failed - invalid data! z_err: -3"), std::string::npos)
         << trace;
 }
 

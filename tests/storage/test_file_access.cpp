@@ -33,7 +33,8 @@ protected:
         writeFile(m_data + "/abcdef.txt", "abcdef");
         makeFolder(canonical(m_folder.path()) + "/outside");
         writeFile(canonical(m_folder.path()) + "/outside/secret.txt", "secret");
-        m_files = std::make_unique<FSAWin32::CFileAccessFactory>(canonical(m_folder.path()) + "/bin/SimulatorVelmoraQ71");
+        m_files =
+            std::make_unique<FSAWin32::CFileAccessFactory>(canonical(m_folder.path()) + "/bin/SimulatorVelmoraQ71");
     }
 
     std::string readAll(const std::string& path)
@@ -200,8 +201,8 @@ TEST_F(FileAccess, listings_areSortedWithTheirKinds)
     ::chmod((m_data + "/PC_CARD/A.txt").c_str(), 0444);
     ASSERT_EQ(::symlink("../../outside", (m_data + "/PC_CARD/out").c_str()), 0);
     ASSERT_EQ(::symlink("Backup", (m_data + "/PC_CARD/in").c_str()), 0);
-    EXPECT_EQ(list("PC_CARD"), (std::vector<std::string>{"./", "../", "A.txt ro 1", "Backup/", "Design.EXP 6",
-                                                          "b.txt 2", "in/"}));
+    EXPECT_EQ(list("PC_CARD"),
+              (std::vector<std::string>{"./", "../", "A.txt ro 1", "Backup/", "Design.EXP 6", "b.txt 2", "in/"}));
     EXPECT_EQ(list("pc_card\\backup"), (std::vector<std::string>{"./", "../"}));
     EXPECT_TRUE(list("missing").empty());
     EXPECT_TRUE(list("..").empty());

@@ -93,7 +93,8 @@ protected:
         writeFile(folder + "/ui_one.bin", "1");
         writeFile(folder + "/ui_two.bin", "22");
         writeFile(folder + "/empty.txt", "");
-        ASSERT_TRUE(runZip(folder, {"t.zip", "a.xml", "sub/c.xml", "a.xml.bak", "ui_one.bin", "ui_two.bin", "empty.txt"}));
+        ASSERT_TRUE(
+            runZip(folder, {"t.zip", "a.xml", "sub/c.xml", "a.xml.bak", "ui_one.bin", "ui_two.bin", "empty.txt"}));
         ASSERT_TRUE(runZip(folder, {"-0", "t.zip", "B.XML"}));
         m_zip = readFile(m_folder.file("t.zip"));
         ASSERT_FALSE(m_zip.empty());
@@ -163,8 +164,8 @@ TEST_F(ZipContainer, membersReadBackTheirExactBytes_whateverTheCaseAsked)
 
 TEST_F(ZipContainer, anArchiveFile_isReadThroughTheFileReader)
 {
-    PLA::CZIPFileContainer container(
-        "t.zip", MMU::CRcPtr<FSAI::IReader>(new FSAWin32::CFileReader(m_folder.file("t.zip"))));
+    PLA::CZIPFileContainer container("t.zip",
+                                     MMU::CRcPtr<FSAI::IReader>(new FSAWin32::CFileReader(m_folder.file("t.zip"))));
     MMU::CRcPtr<FSAI::IReader> reader = container.openMember("a.xml");
     ASSERT_FALSE(reader.isNull());
     EXPECT_EQ(readWhole(*reader, 4096), m_a);
@@ -304,8 +305,9 @@ TEST_F(ZipContainer, damagedDeflateData_failTheMemberWithoutAssertion)
     const std::size_t local = zip.find("PK\x03\x04");
     ASSERT_EQ(zip.compare(local + 30, 5, "a.xml"), 0);
     // Overwrite the start of the deflate data with a block of the reserved type 3.
-    const std::size_t data = local + 30 + 5 +
-                             (static_cast<unsigned char>(zip[local + 28]) | (static_cast<unsigned char>(zip[local + 29]) << 8));
+    const std::size_t data =
+        local + 30 + 5 +
+        (static_cast<unsigned char>(zip[local + 28]) | (static_cast<unsigned char>(zip[local + 29]) << 8));
     zip[data] = static_cast<char>(0x07);
     PLA::CZIPFileContainer container("t.zip", inMemory(zip));
     MMU::CRcPtr<FSAI::IReader> reader = container.openMember("a.xml");
@@ -354,7 +356,8 @@ TEST_F(ZipContainer, whatIsNoArchive_isNotOpened)
         {"text", "just some text, no archive at all"},
         {"cut before its end record", m_zip.substr(0, m_zip.size() - 10)},
         {"damaged central directory", badDirectory},
-        {"directory offset beyond the file", [this] {
+        {"directory offset beyond the file",
+         [this] {
              std::string zip = m_zip;
              putU32(zip, zip.rfind("PK\x05\x06") + 16, 0x7FFFFFF0U);
              return zip;

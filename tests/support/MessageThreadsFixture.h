@@ -61,16 +61,14 @@ protected:
     OMOSEventFlag& makeFlag();
 
     // Constructs a T on `thread`.
-    template <typename T, typename... Args>
-    std::unique_ptr<T> makeOn(OMThread* thread, Args&&... args)
+    template <typename T, typename... Args> std::unique_ptr<T> makeOn(OMThread* thread, Args&&... args)
     {
         std::unique_ptr<T> made;
         runOn(thread, [&] { made = std::make_unique<T>(std::forward<Args>(args)...); });
         return made;
     }
     // Destroys `object` on `thread`.
-    template <typename T>
-    void destroyOn(OMThread* thread, std::unique_ptr<T>& object)
+    template <typename T> void destroyOn(OMThread* thread, std::unique_ptr<T>& object)
     {
         runOn(thread, [&] { object.reset(); });
     }

@@ -10,14 +10,16 @@ namespace {
 std::mutex g_errorsMutex;
 std::vector<std::string> g_errors;
 
-void collectError(const char* text) {
+void collectError(const char* text)
+{
     std::lock_guard<std::mutex> lock(g_errorsMutex);
     g_errors.emplace_back(text);
 }
 
 }  // namespace
 
-void OxfFixture::SetUp() {
+void OxfFixture::SetUp()
+{
     clearErrors();
     OXF::setErrorHandler(&collectError);
     OMClock::useManual();
@@ -26,25 +28,32 @@ void OxfFixture::SetUp() {
     settle();
 }
 
-void OxfFixture::TearDown() {
+void OxfFixture::TearDown()
+{
     OXF::end();
     OXF::setErrorHandler(nullptr);
     OMClock::useReal();
 }
 
-void OxfFixture::advance(std::uint32_t ms) {
+void OxfFixture::advance(std::uint32_t ms)
+{
     OMClock::advance(ms);
     settle();
 }
 
-void OxfFixture::settle() { EXPECT_TRUE(OMClock::runUntilIdle()) << "framework threads still busy"; }
+void OxfFixture::settle()
+{
+    EXPECT_TRUE(OMClock::runUntilIdle()) << "framework threads still busy";
+}
 
-std::vector<std::string> OxfFixture::errors() {
+std::vector<std::string> OxfFixture::errors()
+{
     std::lock_guard<std::mutex> lock(g_errorsMutex);
     return g_errors;
 }
 
-void OxfFixture::clearErrors() {
+void OxfFixture::clearErrors()
+{
     std::lock_guard<std::mutex> lock(g_errorsMutex);
     g_errors.clear();
 }

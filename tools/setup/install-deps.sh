@@ -8,7 +8,7 @@ packages=(
   g++ cmake ninja-build
   zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  zip python3
+  zip python3 clang-format
   "$@"
 )
 

@@ -10,7 +10,8 @@ int g_busyCount{0};
 
 thread_local OMActivity* t_current{nullptr};
 
-void addBusy(int delta) {
+void addBusy(int delta)
+{
     std::lock_guard<std::mutex> lock(g_idleMutex);
     g_busyCount += delta;
     if (g_busyCount == 0) {
@@ -20,7 +21,8 @@ void addBusy(int delta) {
 
 }  // namespace
 
-OMActivity::~OMActivity() {
+OMActivity::~OMActivity()
+{
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_busy) {
         m_busy = false;
@@ -28,29 +30,39 @@ OMActivity::~OMActivity() {
     }
 }
 
-void OMActivity::setRunning(bool running) {
+void OMActivity::setRunning(bool running)
+{
     std::lock_guard<std::mutex> lock(m_mutex);
     m_running = running;
     update();
 }
 
-void OMActivity::block() {
+void OMActivity::block()
+{
     std::lock_guard<std::mutex> lock(m_mutex);
     m_blocked = true;
     update();
 }
 
-void OMActivity::unblock() {
+void OMActivity::unblock()
+{
     std::lock_guard<std::mutex> lock(m_mutex);
     m_blocked = false;
     update();
 }
 
-OMActivity* OMActivity::current() { return t_current; }
+OMActivity* OMActivity::current()
+{
+    return t_current;
+}
 
-void OMActivity::setCurrent(OMActivity* activity) { t_current = activity; }
+void OMActivity::setCurrent(OMActivity* activity)
+{
+    t_current = activity;
+}
 
-bool OMActivity::waitUntilAllIdle(std::uint32_t realLimitMs) {
+bool OMActivity::waitUntilAllIdle(std::uint32_t realLimitMs)
+{
     // A framework thread that waits here must not count itself as busy.
     OMActivity* self = t_current;
     if (self != nullptr) {
@@ -59,8 +71,7 @@ bool OMActivity::waitUntilAllIdle(std::uint32_t realLimitMs) {
     bool idle = false;
     {
         std::unique_lock<std::mutex> lock(g_idleMutex);
-        idle = g_idleChanged.wait_for(lock, std::chrono::milliseconds(realLimitMs),
-                                      [] { return g_busyCount == 0; });
+        idle = g_idleChanged.wait_for(lock, std::chrono::milliseconds(realLimitMs), [] { return g_busyCount == 0; });
     }
     if (self != nullptr) {
         self->unblock();
@@ -68,7 +79,8 @@ bool OMActivity::waitUntilAllIdle(std::uint32_t realLimitMs) {
     return idle;
 }
 
-void OMActivity::update() {
+void OMActivity::update()
+{
     const bool busy = m_running && !m_blocked;
     if (busy != m_busy) {
         m_busy = busy;

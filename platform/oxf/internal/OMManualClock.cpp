@@ -24,11 +24,13 @@ std::mutex g_advanceMutex;
 
 constexpr std::uint32_t kIdleLimitMs = 10000;
 
-std::uint64_t firstDueAfter(std::uint64_t now, std::uint64_t period) {
+std::uint64_t firstDueAfter(std::uint64_t now, std::uint64_t period)
+{
     return (now / period + 1) * period;
 }
 
-void settle() {
+void settle()
+{
     if (!OMClock::runUntilIdle(kIdleLimitMs)) {
         OXF::reportError("OMClock: framework threads still busy after 10000 ms of real time");
     }
@@ -36,18 +38,19 @@ void settle() {
 
 }  // namespace
 
-OMManualClock::TickSource::TickSource(std::uint32_t periodMs, IOxfTickTimer::Callback callback,
-                                      void* argument)
+OMManualClock::TickSource::TickSource(std::uint32_t periodMs, IOxfTickTimer::Callback callback, void* argument)
     : m_periodMicros(static_cast<std::uint64_t>(periodMs == 0 ? 1 : periodMs) * 1000),
       m_callback(callback),
-      m_argument(argument) {
+      m_argument(argument)
+{
     std::lock_guard<std::mutex> lock(g_tickMutex);
     m_nextDueMicros = firstDueAfter(g_nowMicros.load(), m_periodMicros);
     m_next = g_tickSources;
     g_tickSources = this;
 }
 
-OMManualClock::TickSource::~TickSource() {
+OMManualClock::TickSource::~TickSource()
+{
     std::lock_guard<std::mutex> lock(g_tickMutex);
     for (TickSource** link = &g_tickSources; *link != nullptr; link = &(*link)->m_next) {
         if (*link == this) {
@@ -57,9 +60,9 @@ OMManualClock::TickSource::~TickSource() {
     }
 }
 
-OMManualClock::Deadline::Deadline(std::uint64_t dueMicros, OMActivity* activity,
-                                  std::condition_variable* wake)
-    : m_dueMicros(dueMicros), m_activity(activity), m_wake(wake) {
+OMManualClock::Deadline::Deadline(std::uint64_t dueMicros, OMActivity* activity, std::condition_variable* wake)
+    : m_dueMicros(dueMicros), m_activity(activity), m_wake(wake)
+{
     std::lock_guard<std::mutex> lock(g_timeMutex);
     if (g_nowMicros.load() >= m_dueMicros) {
         m_passed = true;
@@ -73,7 +76,8 @@ OMManualClock::Deadline::Deadline(std::uint64_t dueMicros, OMActivity* activity,
     g_deadlines = this;
 }
 
-OMManualClock::Deadline::~Deadline() {
+OMManualClock::Deadline::~Deadline()
+{
     std::lock_guard<std::mutex> lock(g_timeMutex);
     if (!m_registered) {
         return;
@@ -88,7 +92,8 @@ OMManualClock::Deadline::~Deadline() {
     }
 }
 
-bool OMManualClock::Deadline::blockUnlessPassed() {
+bool OMManualClock::Deadline::blockUnlessPassed()
+{
     std::lock_guard<std::mutex> lock(g_timeMutex);
     if (m_passed.load()) {
         return false;
@@ -99,9 +104,13 @@ bool OMManualClock::Deadline::blockUnlessPassed() {
     return true;
 }
 
-std::uint64_t OMManualClock::nowMicros() { return g_nowMicros.load(); }
+std::uint64_t OMManualClock::nowMicros()
+{
+    return g_nowMicros.load();
+}
 
-void OMManualClock::reset() {
+void OMManualClock::reset()
+{
     std::lock_guard<std::mutex> advanceLock(g_advanceMutex);
     setTime(0);
     std::lock_guard<std::mutex> lock(g_tickMutex);
@@ -110,7 +119,8 @@ void OMManualClock::reset() {
     }
 }
 
-void OMManualClock::advance(std::uint32_t ms) {
+void OMManualClock::advance(std::uint32_t ms)
+{
     std::lock_guard<std::mutex> advanceLock(g_advanceMutex);
     // Work already handed out happens at the current time, before time moves.
     settle();
@@ -142,7 +152,8 @@ void OMManualClock::advance(std::uint32_t ms) {
     settle();
 }
 
-void OMManualClock::setTime(std::uint64_t micros) {
+void OMManualClock::setTime(std::uint64_t micros)
+{
     std::lock_guard<std::mutex> lock(g_timeMutex);
     if (micros > g_nowMicros.load() || micros == 0) {
         g_nowMicros = micros;

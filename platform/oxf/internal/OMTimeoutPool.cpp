@@ -15,7 +15,8 @@ struct Storage {
     std::size_t blocks{0};
     std::size_t stride{0};
 
-    bool owns(const void* block) const {
+    bool owns(const void* block) const
+    {
         const auto* address = static_cast<const unsigned char*>(block);
         return bytes != nullptr && address >= bytes.get() && address < bytes.get() + blocks * stride;
     }
@@ -31,7 +32,8 @@ std::vector<Storage> g_orphans;
 
 }  // namespace
 
-void OMTimeoutPool::create(std::size_t blocks, std::size_t blockSize) {
+void OMTimeoutPool::create(std::size_t blocks, std::size_t blockSize)
+{
     std::lock_guard<std::mutex> lock(g_mutex);
     const std::size_t align = alignof(std::max_align_t);
     g_storage.stride = (blockSize + align - 1) / align * align;
@@ -45,7 +47,8 @@ void OMTimeoutPool::create(std::size_t blocks, std::size_t blockSize) {
     g_lowWater = blocks;
 }
 
-void OMTimeoutPool::destroy() {
+void OMTimeoutPool::destroy()
+{
     std::size_t out = 0;
     {
         std::lock_guard<std::mutex> lock(g_mutex);
@@ -65,7 +68,8 @@ void OMTimeoutPool::destroy() {
     }
 }
 
-void* OMTimeoutPool::take() {
+void* OMTimeoutPool::take()
+{
     std::lock_guard<std::mutex> lock(g_mutex);
     if (g_freeCount == 0) {
         return nullptr;
@@ -77,11 +81,11 @@ void* OMTimeoutPool::take() {
     return g_storage.bytes.get() + static_cast<std::size_t>(index) * g_storage.stride;
 }
 
-bool OMTimeoutPool::give(void* block) {
+bool OMTimeoutPool::give(void* block)
+{
     std::lock_guard<std::mutex> lock(g_mutex);
     if (g_storage.owns(block)) {
-        const auto offset = static_cast<std::size_t>(static_cast<unsigned char*>(block) -
-                                                     g_storage.bytes.get());
+        const auto offset = static_cast<std::size_t>(static_cast<unsigned char*>(block) - g_storage.bytes.get());
         g_freeStack[g_freeCount++] = static_cast<std::uint32_t>(offset / g_storage.stride);
         return true;
     }
@@ -93,12 +97,14 @@ bool OMTimeoutPool::give(void* block) {
     return false;
 }
 
-std::size_t OMTimeoutPool::getFreeCount() {
+std::size_t OMTimeoutPool::getFreeCount()
+{
     std::lock_guard<std::mutex> lock(g_mutex);
     return g_freeCount;
 }
 
-std::size_t OMTimeoutPool::getLowWater() {
+std::size_t OMTimeoutPool::getLowWater()
+{
     std::lock_guard<std::mutex> lock(g_mutex);
     return g_lowWater;
 }

@@ -14,7 +14,8 @@ namespace {
 // stale handle can never match a newer time-out.
 std::atomic<OMTimeoutHandle> g_lastHandle{OMNoTimeout};
 
-OMTimeoutHandle nextHandle() {
+OMTimeoutHandle nextHandle()
+{
     OMTimeoutHandle handle = ++g_lastHandle;
     while (handle == OMNoTimeout) {
         handle = ++g_lastHandle;
@@ -28,7 +29,8 @@ OMTimerManager::OMTimerManager(std::uint32_t maxTimers, std::uint32_t tickMs)
     : m_tickMs(tickMs == 0 ? 1 : tickMs),
       m_capacity(maxTimers),
       m_entries(std::make_unique<Entry[]>(maxTimers)),
-      m_lowWater(maxTimers) {
+      m_lowWater(maxTimers)
+{
     for (std::size_t index = m_capacity; index > 0; --index) {
         m_entries[index - 1].next = m_free;
         m_free = static_cast<std::int32_t>(index - 1);
@@ -39,7 +41,8 @@ OMTimerManager::OMTimerManager(std::uint32_t maxTimers, std::uint32_t tickMs)
     OMTimeoutPool::create(2 * static_cast<std::size_t>(maxTimers), sizeof(OMTimeout));
 }
 
-OMTimerManager::~OMTimerManager() {
+OMTimerManager::~OMTimerManager()
+{
     for (std::size_t index = 0; index < m_capacity; ++index) {
         if (m_entries[index].status == Status::Scheduled) {
             delete m_entries[index].event;
@@ -48,9 +51,13 @@ OMTimerManager::~OMTimerManager() {
     OMTimeoutPool::destroy();
 }
 
-void OMTimerManager::tickCallback(void* manager) { static_cast<OMTimerManager*>(manager)->tick(); }
+void OMTimerManager::tickCallback(void* manager)
+{
+    static_cast<OMTimerManager*>(manager)->tick();
+}
 
-void OMTimerManager::tick() {
+void OMTimerManager::tick()
+{
     char text[200];
     bool report = false;
     {
@@ -91,7 +98,8 @@ void OMTimerManager::tick() {
     }
 }
 
-OMTimeoutHandle OMTimerManager::schedule(OMReactive& reactive, OMState* state, std::uint32_t ms) {
+OMTimeoutHandle OMTimerManager::schedule(OMReactive& reactive, OMState* state, std::uint32_t ms)
+{
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_free == -1 || OMTimeoutPool::getFreeCount() == 0) {
         return OMNoTimeout;
@@ -126,7 +134,8 @@ OMTimeoutHandle OMTimerManager::schedule(OMReactive& reactive, OMState* state, s
     return entry.handle;
 }
 
-void OMTimerManager::cancel(OMTimeoutHandle handle) {
+void OMTimerManager::cancel(OMTimeoutHandle handle)
+{
     if (handle == OMNoTimeout) {
         return;
     }
@@ -137,7 +146,8 @@ void OMTimerManager::cancel(OMTimeoutHandle handle) {
     }
 }
 
-void OMTimerManager::cancelState(const OMState& state) {
+void OMTimerManager::cancelState(const OMState& state)
+{
     std::lock_guard<std::mutex> lock(m_mutex);
     for (std::size_t index = 0; index < m_capacity; ++index) {
         const Entry& entry = m_entries[index];
@@ -147,7 +157,8 @@ void OMTimerManager::cancelState(const OMState& state) {
     }
 }
 
-void OMTimerManager::cancelReactive(const OMReactive& reactive) {
+void OMTimerManager::cancelReactive(const OMReactive& reactive)
+{
     std::lock_guard<std::mutex> lock(m_mutex);
     for (std::size_t index = 0; index < m_capacity; ++index) {
         Entry& entry = m_entries[index];
@@ -164,7 +175,8 @@ void OMTimerManager::cancelReactive(const OMReactive& reactive) {
     }
 }
 
-bool OMTimerManager::takeFired(OMTimeoutHandle handle) {
+bool OMTimerManager::takeFired(OMTimeoutHandle handle)
+{
     std::lock_guard<std::mutex> lock(m_mutex);
     const std::int32_t index = find(handle);
     if (index == -1 || m_entries[index].status == Status::Scheduled) {
@@ -175,17 +187,20 @@ bool OMTimerManager::takeFired(OMTimeoutHandle handle) {
     return wanted;
 }
 
-std::size_t OMTimerManager::getPendingCount() const {
+std::size_t OMTimerManager::getPendingCount() const
+{
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_used;
 }
 
-std::size_t OMTimerManager::getLowWater() const {
+std::size_t OMTimerManager::getLowWater() const
+{
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_lowWater;
 }
 
-std::int32_t OMTimerManager::find(OMTimeoutHandle handle) const {
+std::int32_t OMTimerManager::find(OMTimeoutHandle handle) const
+{
     for (std::size_t index = 0; index < m_capacity; ++index) {
         if (m_entries[index].status != Status::Free && m_entries[index].handle == handle) {
             return static_cast<std::int32_t>(index);
@@ -194,7 +209,8 @@ std::int32_t OMTimerManager::find(OMTimeoutHandle handle) const {
     return -1;
 }
 
-void OMTimerManager::cancelEntry(std::int32_t index) {
+void OMTimerManager::cancelEntry(std::int32_t index)
+{
     Entry& entry = m_entries[index];
     if (entry.status == Status::Scheduled) {
         unlinkScheduled(index);
@@ -205,7 +221,8 @@ void OMTimerManager::cancelEntry(std::int32_t index) {
     }
 }
 
-void OMTimerManager::unlinkScheduled(std::int32_t index) {
+void OMTimerManager::unlinkScheduled(std::int32_t index)
+{
     std::int32_t previous = -1;
     for (std::int32_t at = m_scheduled; at != -1; at = m_entries[at].next) {
         if (at == index) {
@@ -220,7 +237,8 @@ void OMTimerManager::unlinkScheduled(std::int32_t index) {
     }
 }
 
-void OMTimerManager::freeEntry(std::int32_t index) {
+void OMTimerManager::freeEntry(std::int32_t index)
+{
     Entry& entry = m_entries[index];
     entry = Entry{};
     entry.next = m_free;

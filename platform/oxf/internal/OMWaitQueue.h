@@ -23,10 +23,10 @@ public:
 
     // Waits until `done()` answers true or `timeoutMs` (negative: no limit)
     // ran out on `OMClock`. Answers `done()`.
-    template <class Done>
-    bool wait(std::unique_lock<std::mutex>& lock, int timeoutMs, Done done);
+    template <class Done> bool wait(std::unique_lock<std::mutex>& lock, int timeoutMs, Done done);
 
-    void wakeAll() {
+    void wakeAll()
+    {
         for (Waiter* waiter = m_waiters; waiter != nullptr; waiter = waiter->next) {
             if (waiter->activity != nullptr) {
                 waiter->activity->unblock();
@@ -41,7 +41,8 @@ private:
         Waiter* next;
     };
 
-    void unlink(Waiter& waiter) {
+    void unlink(Waiter& waiter)
+    {
         for (Waiter** link = &m_waiters; *link != nullptr; link = &(*link)->next) {
             if (*link == &waiter) {
                 *link = waiter.next;
@@ -61,8 +62,8 @@ private:
     Waiter* m_waiters{nullptr};
 };
 
-template <class Done>
-bool OMWaitQueue::wait(std::unique_lock<std::mutex>& lock, int timeoutMs, Done done) {
+template <class Done> bool OMWaitQueue::wait(std::unique_lock<std::mutex>& lock, int timeoutMs, Done done)
+{
     if (done()) {
         return true;
     }
@@ -80,8 +81,7 @@ bool OMWaitQueue::wait(std::unique_lock<std::mutex>& lock, int timeoutMs, Done d
             m_wake.wait(lock);
         }
     } else if (!OMClock::isManual()) {
-        const auto deadline =
-            std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
         while (!(result = done())) {
             if (std::chrono::steady_clock::now() >= deadline) {
                 break;
@@ -92,9 +92,8 @@ bool OMWaitQueue::wait(std::unique_lock<std::mutex>& lock, int timeoutMs, Done d
             m_wake.wait_until(lock, deadline);
         }
     } else {
-        OMManualClock::Deadline deadline(
-            OMClock::nowMicros() + static_cast<std::uint64_t>(timeoutMs) * 1000, waiter.activity,
-            &m_wake);
+        OMManualClock::Deadline deadline(OMClock::nowMicros() + static_cast<std::uint64_t>(timeoutMs) * 1000,
+                                         waiter.activity, &m_wake);
         while (!(result = done())) {
             if (!deadline.blockUnlessPassed()) {
                 break;

@@ -20,20 +20,20 @@ bool CProbeIicDevice::read(std::uint32_t address, std::uint8_t* buffer, std::int
 {
     ++reads;
     switch (mode) {
-        case Mode::Pass:
-            if (garbledReads > 0 && length > 0) {
-                --garbledReads;
-                const bool result = m_chip->read(address, buffer, length, nullptr);
-                buffer[0] = static_cast<std::uint8_t>(~buffer[0]);
-                callback->onReadDone();
-                return result;
-            }
-            return m_chip->read(address, buffer, length, callback);
-        case Mode::Fail:
-            callback->onError(1);
-            return false;
-        case Mode::Silent:
-            return false;
+    case Mode::Pass:
+        if (garbledReads > 0 && length > 0) {
+            --garbledReads;
+            const bool result = m_chip->read(address, buffer, length, nullptr);
+            buffer[0] = static_cast<std::uint8_t>(~buffer[0]);
+            callback->onReadDone();
+            return result;
+        }
+        return m_chip->read(address, buffer, length, callback);
+    case Mode::Fail:
+        callback->onError(1);
+        return false;
+    case Mode::Silent:
+        return false;
     }
     return false;
 }
@@ -43,14 +43,14 @@ void CProbeIicDevice::write(std::uint32_t address, const std::uint8_t* data, std
 {
     ++writes;
     switch (mode) {
-        case Mode::Pass:
-            m_chip->write(address, data, length, callback);
-            return;
-        case Mode::Fail:
-            callback->onError(1);
-            return;
-        case Mode::Silent:
-            return;
+    case Mode::Pass:
+        m_chip->write(address, data, length, callback);
+        return;
+    case Mode::Fail:
+        callback->onError(1);
+        return;
+    case Mode::Silent:
+        return;
     }
 }
 
@@ -160,15 +160,16 @@ std::string CStorageHandlerTest::archiveClass(std::uint16_t classId, const std::
     }
     return "<Element v=\"CClassClass\"><ClsId>" + std::to_string(classId) + "</ClsId><Name>" + name +
            "</Name><ArchiveName>" + archive + "</ArchiveName><ImportFileName>" + importName +
-           "</ImportFileName><ImportFileExt>.xml</ImportFileExt><nextObjIds>" + ids +
-           "</nextObjIds><StoreCompressed>" + (compressed ? "1" : "0") + "</StoreCompressed></Element>\n";
+           "</ImportFileName><ImportFileExt>.xml</ImportFileExt><nextObjIds>" + ids + "</nextObjIds><StoreCompressed>" +
+           (compressed ? "1" : "0") + "</StoreCompressed></Element>\n";
 }
 
 std::string CStorageHandlerTest::zipClass(const std::string& name, const std::string& archive,
                                           const std::string& folder)
 {
-    return "<Element v=\"CZIPClassClass\"><Name>" + name + "</Name><Directory>" + folder +
-           "</Directory><ArchiveName>" + archive + "</ArchiveName><ImportFileName></ImportFileName>"
+    return "<Element v=\"CZIPClassClass\"><Name>" + name + "</Name><Directory>" + folder + "</Directory><ArchiveName>" +
+           archive +
+           "</ArchiveName><ImportFileName></ImportFileName>"
            "<FileExt>.xml</FileExt></Element>\n";
 }
 

@@ -232,8 +232,9 @@ TEST_F(EepromDevice, chipRegisteredAsIoPoint_isTheOneUsed)
 TEST_F(EepromDevice, counters_areSealedWrittenTwiceAndReadFromTheBackup)
 {
     ASSERT_TRUE(m_device->writeCounters(kOneToNine, true));
-    const std::string sealed = "01 00 00 f0 02 00 00 90 03 00 00 00 04 00 00 00 05 00 00 00 06 00 00 00 "
-                               "07 00 00 00 08 00 00 00 09 00 00 00";
+    const std::string sealed =
+        "01 00 00 f0 02 00 00 90 03 00 00 00 04 00 00 00 05 00 00 00 06 00 00 00 "
+        "07 00 00 00 08 00 00 00 09 00 00 00";
     std::string bytes = image();
     EXPECT_EQ(hex(bytes.substr(24, 36)), sealed);
     EXPECT_EQ(hex(bytes.substr(88, 36)), sealed);
@@ -307,8 +308,7 @@ TEST_F(EepromDevice, paramData_withoutStreamIsReadAsNone)
     for (const std::uint32_t length : {0u, 0xFFFFFFFFu, 2237u}) {
         SCOPED_TRACE(length);
         const std::uint8_t word[4] = {static_cast<std::uint8_t>(length), static_cast<std::uint8_t>(length >> 8),
-                                      static_cast<std::uint8_t>(length >> 16),
-                                      static_cast<std::uint8_t>(length >> 24)};
+                                      static_cast<std::uint8_t>(length >> 16), static_cast<std::uint8_t>(length >> 24)};
         ASSERT_TRUE(m_device->writeRaw(256, word, 4));
         takeTrace();
         std::string read = "old";

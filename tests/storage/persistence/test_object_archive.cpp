@@ -63,8 +63,8 @@ TEST_F(ObjectArchive, newObject_isOneRecordOfSixteenBytes)
 
 TEST_F(ObjectArchive, recordLength_isRoundedUpToSixteen)
 {
-    const std::vector<std::pair<std::uint32_t, std::uint32_t>> cases{{0, 16}, {1, 16}, {8, 16}, {9, 32}, {24, 32},
-                                                                      {25, 48}};
+    const std::vector<std::pair<std::uint32_t, std::uint32_t>> cases{{0, 16}, {1, 16},  {8, 16},
+                                                                     {9, 32}, {24, 32}, {25, 48}};
     for (const auto& [bytes, length] : cases) {
         EXPECT_EQ(PLA::CFlashFileArchive::recordLength(bytes), length) << bytes;
     }
@@ -99,8 +99,8 @@ TEST_F(ObjectArchive, inPlaceWriteAcrossABlockBoundary_appendsInstead)
 TEST_F(ObjectArchive, objects_areListedByObjectIdThenClassId)
 {
     PLA::CFlashFileArchive archive("t.oba");
-    for (const auto& [classId, objectId] : std::vector<std::pair<std::uint16_t, std::uint16_t>>{
-             {2, 5}, {1, 7}, {1, 5}, {3, 1}}) {
+    for (const auto& [classId, objectId] :
+         std::vector<std::pair<std::uint16_t, std::uint16_t>>{{2, 5}, {1, 7}, {1, 5}, {3, 1}}) {
         ASSERT_TRUE(archive.writeObject(classId, objectId, "x"));
     }
     PLA::CFlashFileArchive reloaded("t.oba");

@@ -1,17 +1,20 @@
 #include "oxf/port/posix/PosixEventFlag.h"
 
-void PosixEventFlag::signal() {
+void PosixEventFlag::signal()
+{
     std::lock_guard<std::mutex> lock(m_mutex);
     m_signalled = true;
     m_waiters.wakeAll();
 }
 
-void PosixEventFlag::reset() {
+void PosixEventFlag::reset()
+{
     std::lock_guard<std::mutex> lock(m_mutex);
     m_signalled = false;
 }
 
-bool PosixEventFlag::wait(int timeoutMs) {
+bool PosixEventFlag::wait(int timeoutMs)
+{
     std::unique_lock<std::mutex> lock(m_mutex);
     if (!m_waiters.wait(lock, timeoutMs, [this] { return m_signalled; })) {
         return false;

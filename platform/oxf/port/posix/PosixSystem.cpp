@@ -15,11 +15,18 @@ static_assert(kMinStackSize >= 16384, "below the smallest Linux thread stack");
 
 }  // namespace
 
-std::uint64_t PosixSystem::monotonicMicros() { return os::monotonicMicros(); }
+std::uint64_t PosixSystem::monotonicMicros()
+{
+    return os::monotonicMicros();
+}
 
-std::uint32_t PosixSystem::currentThreadId() { return os::currentThreadId(); }
+std::uint32_t PosixSystem::currentThreadId()
+{
+    return os::currentThreadId();
+}
 
-void PosixSystem::nameThread(pthread_t thread, const char* name) {
+void PosixSystem::nameThread(pthread_t thread, const char* name)
+{
     char cut[kOsNameLength + 1] = {};
     if (name != nullptr) {
         std::strncpy(cut, name, kOsNameLength);
@@ -27,7 +34,8 @@ void PosixSystem::nameThread(pthread_t thread, const char* name) {
     pthread_setname_np(thread, cut);
 }
 
-std::size_t PosixSystem::roundStackSize(std::size_t requested) {
+std::size_t PosixSystem::roundStackSize(std::size_t requested)
+{
     if (requested == 0) {
         return 0;
     }

@@ -6,17 +6,21 @@
 #include <cstdio>
 #include <cstring>
 
-PosixThread::PosixThread(Function function, void* argument, const char* name,
-                         std::size_t stackSize)
-    : m_shared(std::make_shared<Shared>()), m_stackSize(PosixSystem::roundStackSize(stackSize)) {
+PosixThread::PosixThread(Function function, void* argument, const char* name, std::size_t stackSize)
+    : m_shared(std::make_shared<Shared>()), m_stackSize(PosixSystem::roundStackSize(stackSize))
+{
     m_shared->function = function;
     m_shared->argument = argument;
     m_shared->name = name != nullptr ? name : "";
 }
 
-PosixThread::~PosixThread() { join(); }
+PosixThread::~PosixThread()
+{
+    join();
+}
 
-void PosixThread::start() {
+void PosixThread::start()
+{
     if (m_started) {
         return;
     }
@@ -35,8 +39,8 @@ void PosixThread::start() {
             m_shared->ended = true;
         }
         char text[160];
-        std::snprintf(text, sizeof text, "OXF: cannot create the OS thread '%s': %s",
-                      m_shared->name.c_str(), std::strerror(error));
+        std::snprintf(text, sizeof text, "OXF: cannot create the OS thread '%s': %s", m_shared->name.c_str(),
+                      std::strerror(error));
         OXF::reportError(text);
         return;
     }
@@ -45,7 +49,8 @@ void PosixThread::start() {
     m_shared->idKnown.wait(lock, [this] { return m_shared->id != 0; });
 }
 
-bool PosixThread::waitForEnd(int timeoutMs) {
+bool PosixThread::waitForEnd(int timeoutMs)
+{
     if (!m_started) {
         return true;
     }
@@ -59,12 +64,14 @@ bool PosixThread::waitForEnd(int timeoutMs) {
     return true;
 }
 
-OMOSThreadId PosixThread::getId() const {
+OMOSThreadId PosixThread::getId() const
+{
     std::lock_guard<std::mutex> lock(m_shared->mutex);
     return m_shared->id;
 }
 
-void* PosixThread::entry(void* argument) {
+void* PosixThread::entry(void* argument)
+{
     std::unique_ptr<std::shared_ptr<Shared>> holder(static_cast<std::shared_ptr<Shared>*>(argument));
     Shared& shared = **holder;
     PosixSystem::nameThread(pthread_self(), shared.name.c_str());
@@ -82,7 +89,8 @@ void* PosixThread::entry(void* argument) {
     return nullptr;
 }
 
-void PosixThread::join() {
+void PosixThread::join()
+{
     if (!m_started || m_joined) {
         return;
     }

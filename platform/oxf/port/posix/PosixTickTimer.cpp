@@ -15,14 +15,15 @@ constexpr std::uint64_t kMaxCatchUpTicks = 100;
 
 constexpr std::uint64_t kNanosPerSecond = 1000000000u;
 
-std::uint64_t monotonicNanos() {
+std::uint64_t monotonicNanos()
+{
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<std::uint64_t>(now.tv_sec) * kNanosPerSecond +
-           static_cast<std::uint64_t>(now.tv_nsec);
+    return static_cast<std::uint64_t>(now.tv_sec) * kNanosPerSecond + static_cast<std::uint64_t>(now.tv_nsec);
 }
 
-void sleepUntil(std::uint64_t nanos) {
+void sleepUntil(std::uint64_t nanos)
+{
     timespec deadline{};
     deadline.tv_sec = static_cast<time_t>(nanos / kNanosPerSecond);
     deadline.tv_nsec = static_cast<long>(nanos % kNanosPerSecond);
@@ -35,7 +36,8 @@ void sleepUntil(std::uint64_t nanos) {
 PosixTickTimer::PosixTickTimer(std::uint32_t periodMs, Callback callback, void* argument)
     : m_periodNanos(static_cast<std::uint64_t>(periodMs == 0 ? 1 : periodMs) * 1000000u),
       m_callback(callback),
-      m_argument(argument) {
+      m_argument(argument)
+{
     if (OMClock::isManual()) {
         m_manualSource = std::make_unique<OMManualClock::TickSource>(periodMs, callback, argument);
     } else {
@@ -44,13 +46,15 @@ PosixTickTimer::PosixTickTimer(std::uint32_t periodMs, Callback callback, void* 
     }
 }
 
-PosixTickTimer::~PosixTickTimer() {
+PosixTickTimer::~PosixTickTimer()
+{
     m_stopping = true;
     m_thread.reset();  // joins; the thread sees the stop within one period
     m_manualSource.reset();
 }
 
-void PosixTickTimer::run(void* self) {
+void PosixTickTimer::run(void* self)
+{
     auto* timer = static_cast<PosixTickTimer*>(self);
     std::uint64_t next = monotonicNanos() + timer->m_periodNanos;
     while (!timer->m_stopping.load()) {
