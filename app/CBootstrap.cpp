@@ -198,7 +198,10 @@ void CBootstrap::shutDown()
     FSAI::IEepromDevice::destroyInstance();
     THM::CThreadMGR::destroyInstance();
     FSAI::IAbstractFactory::destroyInstance();
+    // The slot lets go of the holder; the bootstrap made it and deletes it.
+    THMI::IWinThread* const winThread = THMI::IWinThread::getInstance();
     THMI::IWinThread::stopAndClearInstance();
+    delete winThread;
     delete OSSI::IOSServiceMGR::getInstance();
     OXF::end();
 }

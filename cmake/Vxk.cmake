@@ -39,3 +39,29 @@ function(vxk_test target)
                        PROPERTIES ENVIRONMENT "VXK_BUILD_DIR=${PROJECT_BINARY_DIR}"
                        DISCOVERY_TIMEOUT 30)
 endfunction()
+
+# vxk_sanitize(<list>)
+# Builds the whole tree, tests included, with the sanitizers named by
+# VXK_SANITIZE: "address,undefined" or "thread" (they cannot be combined).
+# Under AddressSanitizer the pools poison their free blocks (os/AddressPoisoning.h).
+function(vxk_sanitize value)
+  if(value STREQUAL "")
+    return()
+  endif()
+  string(REPLACE "," ";" names "${value}")
+  foreach(name IN LISTS names)
+    if(NOT name MATCHES "^(address|undefined|thread)$")
+      message(FATAL_ERROR "VXK_SANITIZE: unknown sanitizer '${name}' (use address,undefined or thread)")
+    endif()
+  endforeach()
+  if("thread" IN_LIST names AND "address" IN_LIST names)
+    message(FATAL_ERROR "VXK_SANITIZE: thread cannot be combined with address")
+  endif()
+  set(flags -fsanitize=${value} -fno-omit-frame-pointer)
+  if("undefined" IN_LIST names)
+    # Every finding fails the run instead of printing and going on.
+    list(APPEND flags -fno-sanitize-recover=all)
+  endif()
+  add_compile_options(${flags})
+  add_link_options(${flags})
+endfunction()

@@ -63,6 +63,19 @@ OMReactive::~OMReactive()
         timers->cancelReactive(*this);
     }
     OMThread::cancelEventsEverywhere(this);
+    OMThread::waitForDispatchEnd(this);
+}
+
+void OMReactive::operator delete(OMReactive* object, std::destroying_delete_t)
+{
+    // No event reaches the object once it is dropped from the queues and the
+    // event in hand is dispatched; time-outs that fire meanwhile are dropped
+    // again by the destructor.
+    OMThread::cancelEventsEverywhere(object);
+    OMThread::waitForDispatchEnd(object);
+    void* const storage = dynamic_cast<void*>(object);
+    object->~OMReactive();
+    ::operator delete(storage);
 }
 
 void OMReactive::setThread(OMThread* thread)

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <new>
 
 class OMThread;
 
@@ -18,6 +19,13 @@ class OMThread;
 // lock (`getLock`), which triggered operations take as well. The states must
 // live as long as the object takes events; the framework does not touch them
 // while the object is destroyed.
+//
+// Deleting the object (from any thread) first drops its queued events and
+// waits until its thread has left its `handleEvent`, before any destructor
+// runs: a thread woken from inside the dispatch may delete the object at
+// once. An object that is not made with new (a member, a local) gets the same
+// wait only in this class's destructor, after the derived part is gone: its
+// owner stops its thread or lets its dispatch end first.
 class OMReactive {
 public:
     // Binds to `thread`; null binds to the framework's main thread.
@@ -26,6 +34,10 @@ public:
 
     OMReactive(const OMReactive&) = delete;
     OMReactive& operator=(const OMReactive&) = delete;
+
+    // `delete` of a reactive object (through any base): waits for the
+    // dispatch as described above, then destroys and frees the object.
+    void operator delete(OMReactive* object, std::destroying_delete_t);
 
     OMThread* getThread() const { return m_thread; }
     // Rebinds to another thread; events already queued on the old thread are

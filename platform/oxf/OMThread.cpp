@@ -11,7 +11,10 @@
 #include <pthread.h>
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <cstdio>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -24,6 +27,12 @@ thread_local OMThread* t_currentThread{nullptr};
 // events of a reactive object that goes away.
 std::mutex g_registryMutex;
 std::vector<OMThread*> g_threads;
+
+// Signalled whenever a framework thread ends the dispatch of an event, for
+// the deletion of a reactive object that waits until no other thread is
+// inside its `handleEvent`. Lock order: this mutex, then the registry's.
+std::mutex g_dispatchMutex;
+std::condition_variable g_dispatchEnded;
 
 }  // namespace
 
@@ -42,6 +51,10 @@ struct OMThread::Impl {
     std::condition_variable loopEnded;
     pthread_t handle{};
     bool handleKnown{false};
+    // The reactive object whose event the loop is dispatching (null between
+    // events). Set together with taking the event from the queue, so that a
+    // deletion that dropped the queued events sees the event in hand as well.
+    std::atomic<const OMReactive*> dispatching{nullptr};
     OMActivity activity;
     std::unique_ptr<OMOSThread> osThread;
 
@@ -84,6 +97,7 @@ OMThread::OMThread(const char* name, int priority, std::size_t stackSize, std::s
     : m_name(name != nullptr ? name : ""),
       m_priority(priority),
       m_stackSize(PosixSystem::roundStackSize(stackSize)),
+      m_freedByFramework(options.freedByFramework),
       m_impl(new Impl)
 {
     m_impl->capacity = queueSize == 0 ? 1 : queueSize;
@@ -255,8 +269,14 @@ bool OMThread::dispatchOne(int timeoutMs)
             return false;
         }
         event = m_impl->pop();
+        m_impl->dispatching = event->getDestination();
     }
     dispatchEvent(event);
+    {
+        std::lock_guard<std::mutex> lock(g_dispatchMutex);
+        m_impl->dispatching = nullptr;
+    }
+    g_dispatchEnded.notify_all();
     return true;
 }
 
@@ -344,6 +364,20 @@ void OMThread::stopAll()
     }
 }
 
+void OMThread::deleteFreedByFramework()
+{
+    std::vector<OMThread*> threads;
+    {
+        std::lock_guard<std::mutex> lock(g_registryMutex);
+        std::copy_if(g_threads.begin(), g_threads.end(), std::back_inserter(threads),
+                     [](const OMThread* thread) { return thread->m_freedByFramework; });
+    }
+    // Each destructor takes itself out of the registry.
+    for (OMThread* thread : threads) {
+        delete thread;
+    }
+}
+
 void OMThread::cancelEventsEverywhere(const OMReactive* reactive)
 {
     std::vector<OMEvent*> dropped;
@@ -360,4 +394,17 @@ void OMThread::cancelEventsEverywhere(const OMReactive* reactive)
     for (OMEvent* event : dropped) {
         OMEvent::release(event);
     }
+}
+
+void OMThread::waitForDispatchEnd(const OMReactive* reactive)
+{
+    OMThread* const current = t_currentThread;
+    const auto dispatchedElsewhere = [&] {
+        std::lock_guard<std::mutex> lock(g_registryMutex);
+        return std::any_of(g_threads.begin(), g_threads.end(), [&](const OMThread* thread) {
+            return thread != current && thread->m_impl->dispatching.load() == reactive;
+        });
+    };
+    std::unique_lock<std::mutex> lock(g_dispatchMutex);
+    g_dispatchEnded.wait(lock, [&] { return !dispatchedElsewhere(); });
 }

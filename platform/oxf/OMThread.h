@@ -17,6 +17,9 @@ struct OMThreadOptions {
     // by classes that override `execute`, whose loop must not run before the
     // derived object is complete.
     bool deferStart{false};
+    // The framework deletes the thread in `OXF::end`, after stopping it: for
+    // threads whose reactive objects may point at them until the end.
+    bool freedByFramework{false};
 };
 
 // A framework thread takes events as soon as it is created (unless its start
@@ -87,14 +90,20 @@ private:
     void dispatchEvent(OMEvent* event);
     // `OXF::end`: stops every framework thread that still runs.
     static void stopAll();
+    // `OXF::end`, after `stopAll`: deletes the threads made with `freedByFramework`.
+    static void deleteFreedByFramework();
     // Drops the queued events of `reactive` on every framework thread: after
     // a rebinding, events may still wait on the thread it left.
     static void cancelEventsEverywhere(const OMReactive* reactive);
+    // Waits until no framework thread but the calling one is inside the
+    // `handleEvent` of `reactive` (used before it is destroyed).
+    static void waitForDispatchEnd(const OMReactive* reactive);
 
     std::string m_name;
     int m_priority;
     std::size_t m_stackSize;
     std::atomic<OMOSThreadId> m_osThreadId{0};
+    bool m_freedByFramework;
     Impl* m_impl;
 };
 

@@ -98,6 +98,7 @@ void OXF::end()
     }
     delete tickTimer;
     OMThread::stopAll();
+    OMThread::deleteFreedByFramework();
     OMFramework::set(nullptr, nullptr);
     delete mainThread;
     delete timerManager;

@@ -1,6 +1,7 @@
 #include "MMU/CPagedPool.h"
 
 #include "TCSI/Assert.h"
+#include "os/AddressPoisoning.h"
 
 #include <algorithm>
 #include <map>
@@ -38,6 +39,7 @@ CPagedPool::CPagedPool(std::uint32_t blockSize)
 CPagedPool::~CPagedPool()
 {
     for (SPageEntry& page : m_pages) {
+        os::unpoisonMemory(page.memory, static_cast<std::size_t>(m_blocksPerPage) * m_blockSize);
         delete[] page.memory;
     }
 }
@@ -70,6 +72,7 @@ void* CPagedPool::allocate()
     }
     SPageEntry& page = m_pages[m_currentPage];
     std::uint8_t* block = page.memory + static_cast<std::size_t>(page.firstFree) * m_blockSize;
+    os::unpoisonMemory(block, m_blockSize);
     page.firstFree = block[0];
     --page.freeCount;
     return block;
@@ -89,6 +92,7 @@ void CPagedPool::free(void* block)
     m_lastReleasePage = found;
     SPageEntry& page = m_pages[found];
     bytes[0] = page.firstFree;
+    os::poisonMemory(bytes, m_blockSize);
     page.firstFree = static_cast<std::uint8_t>(static_cast<std::size_t>(bytes - page.memory) / m_blockSize);
     ++page.freeCount;
     if (page.freeCount == m_blocksPerPage) {
@@ -108,6 +112,7 @@ void CPagedPool::addPage()
     for (std::uint32_t i = 0; i < m_blocksPerPage; ++i) {
         memory[static_cast<std::size_t>(i) * m_blockSize] = static_cast<std::uint8_t>(i + 1);
     }
+    os::poisonMemory(memory, static_cast<std::size_t>(m_blocksPerPage) * m_blockSize);
     m_pages.push_back(SPageEntry{m_blocksPerPage, 0, memory});
     m_currentPage = m_pages.size() - 1;
     m_lastReleasePage = 0;
@@ -192,6 +197,7 @@ std::size_t CPagedPool::findFreePageExcept(std::size_t page) const
 
 void CPagedPool::dropPage(std::size_t page)
 {
+    os::unpoisonMemory(m_pages[page].memory, static_cast<std::size_t>(m_blocksPerPage) * m_blockSize);
     delete[] m_pages[page].memory;
     m_pages.erase(m_pages.begin() + static_cast<std::ptrdiff_t>(page));
     if (m_currentPage == page) {

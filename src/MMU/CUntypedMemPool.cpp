@@ -2,6 +2,7 @@
 
 #include "OSSI/IOSServiceMGR.h"
 #include "TCSI/Assert.h"
+#include "os/AddressPoisoning.h"
 
 #include <cstdint>
 #include <new>
@@ -70,6 +71,7 @@ void CUntypedMemPool::init(std::uint32_t count, std::uint32_t blockSize, const c
     for (std::uint32_t i = 0; i < count; ++i) {
         m_ring[i + 1] = static_cast<std::uint16_t>(i);
     }
+    os::poisonMemory(m_storage, static_cast<std::size_t>(count) * blockSize);
 }
 
 void CUntypedMemPool::destroy()
@@ -77,6 +79,7 @@ void CUntypedMemPool::destroy()
     if (!VXK_CHECK(getUsedCount() == 0, "CUntypedMemPool", 75)) {
         return;
     }
+    os::unpoisonMemory(m_storage, static_cast<std::size_t>(m_count) * m_blockSize);
     delete[] m_ring;
     delete[] m_storage;
     m_ring = nullptr;
@@ -100,7 +103,9 @@ void* CUntypedMemPool::allocate()
     }
     // Reported outside the ring lock: a report may itself take blocks.
     noteFreeCount(freeCount);
-    return m_storage + static_cast<std::size_t>(index) * m_blockSize;
+    std::uint8_t* const block = m_storage + static_cast<std::size_t>(index) * m_blockSize;
+    os::unpoisonMemory(block, m_blockSize);
+    return block;
 }
 
 void CUntypedMemPool::free(void* block)
@@ -123,6 +128,10 @@ void CUntypedMemPool::free(void* block)
         // let the write index catch up with the read index, and the ring
         // would look empty.
         accepted = countFree() < m_count && OSSI::ringPut(m_ring, m_writeIndex, m_readIndex, index, getRingSize());
+        if (accepted) {
+            // Poisoned before another thread can take the block again.
+            os::poisonMemory(block, m_blockSize);
+        }
     }
     VXK_CHECK(accepted, "CUntypedMemPool", 198);
 }

@@ -189,7 +189,8 @@ void CVariant::addRef()
 void CVariant::release()
 {
     // A variant nobody holds is not counted down: that would wrap the count.
-    if (!VXK_CHECK(m_refCount != 0, kSource, __LINE__)) {
+    // Other threads change the count atomically: it is read the same way.
+    if (!VXK_CHECK(getRefCount() != 0, kSource, __LINE__)) {
         return;
     }
     if (OSSI::decrement16(m_refCount) == 0) {

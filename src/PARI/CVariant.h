@@ -6,6 +6,7 @@
 #include "BTI/CByteArray.h"
 #include "MMU/PooledClass.h"
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -64,7 +65,7 @@ public:
     void addRef();
     // The last holder destroys the variant.
     void release();
-    std::uint16_t getRefCount() const { return m_refCount; }
+    std::uint16_t getRefCount() const { return std::atomic_ref<std::uint16_t>(m_refCount).load(); }
     // `slot` holds `value` (null: nothing) instead of what it held, with a
     // reference of its own; the old variant's reference is dropped.
     static void replaceHeld(CVariant*& slot, CVariant* value);
@@ -141,7 +142,8 @@ private:
     void freePayload();
     bool reportWrongType(std::int32_t line) const;
 
-    std::uint16_t m_refCount{0};
+    // Changed through the atomic service functions; `alignas` as `atomic_ref` needs.
+    alignas(std::atomic_ref<std::uint16_t>::required_alignment) mutable std::uint16_t m_refCount{0};
     std::uint16_t m_type{kVarNull};
     union Payload {
         bool asBool;

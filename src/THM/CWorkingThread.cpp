@@ -12,7 +12,11 @@ namespace THM {
 CWorkingThread::CWorkingThread(THMI::IThreadOwner& owner, const CConfigurationItem& item)
     : m_shareable(item.isShareable()), m_name(owner.getName()), m_osPriority(item.getMappedPriority())
 {
-    m_thread = new OMThread(owner.getName(), m_osPriority, item.getStackSize(), item.getEventQueueSize());
+    // The framework frees the thread when it ends: the owners' reactive
+    // objects may point at it until then.
+    OMThreadOptions options;
+    options.freedByFramework = true;
+    m_thread = new OMThread(owner.getName(), m_osPriority, item.getStackSize(), item.getEventQueueSize(), options);
     owner.setThread(m_thread);
     m_owners.push_back(&owner);
     rename();

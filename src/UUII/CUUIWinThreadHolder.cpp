@@ -11,7 +11,9 @@ OMThread* CUUIWinThreadHolder::getThread()
         return nullptr;
     }
     if (m_thread == nullptr) {
-        m_thread = new OMThread(kThreadName, 0, kStackSize, kEventQueueSize);
+        OMThreadOptions options;
+        options.freedByFramework = true;
+        m_thread = new OMThread(kThreadName, 0, kStackSize, kEventQueueSize, options);
     }
     return m_thread;
 }
@@ -24,7 +26,7 @@ void CUUIWinThreadHolder::stop()
     }
     m_stopped = true;
     // The thread object stays: the window thread's reactive objects still
-    // point at it; the framework's end frees what is left.
+    // point at it; the framework deletes it when it ends.
     if (m_thread != nullptr) {
         m_thread->stop();
     }

@@ -6,10 +6,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <system_error>
 
 extern char** environ;
@@ -47,6 +51,25 @@ std::vector<std::string> makeEnvironment(const std::vector<std::pair<std::string
         result.push_back(name + "=" + value);
     }
     return result;
+}
+
+// The `log_path` of a sanitizer's runtime options ("a=1:log_path=/x/report:b=2"), or empty.
+std::string sanitizerLogPath(const char* variable)
+{
+    const char* value = std::getenv(variable);
+    if (value == nullptr) {
+        return {};
+    }
+    std::istringstream options(value);
+    std::string option;
+    const std::string key = "log_path=";
+    std::string path;
+    while (std::getline(options, option, ':')) {
+        if (option.compare(0, key.size(), key) == 0) {
+            path = option.substr(key.size());
+        }
+    }
+    return path;
 }
 
 std::vector<char*> pointersTo(std::vector<std::string>& texts)
@@ -246,6 +269,7 @@ std::optional<CExitStatus> CProgramRun::waitForExit(std::chrono::milliseconds li
             if (m_reader.joinable()) {
                 m_reader.join();
             }
+            collectSanitizerReports();
             return m_exit;
         }
         if (result < 0 && errno != EINTR) {
@@ -255,6 +279,29 @@ std::optional<CExitStatus> CProgramRun::waitForExit(std::chrono::milliseconds li
             return std::nullopt;
         }
         std::this_thread::sleep_for(kExitPollInterval);
+    }
+}
+
+void CProgramRun::collectSanitizerReports()
+{
+    std::vector<std::string> paths;
+    for (const char* variable : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS", "TSAN_OPTIONS"}) {
+        const std::string path = sanitizerLogPath(variable);
+        if (!path.empty() && std::find(paths.begin(), paths.end(), path) == paths.end()) {
+            paths.push_back(path);
+        }
+    }
+    for (const std::string& path : paths) {
+        const std::string file = path + "." + std::to_string(m_pid);
+        std::ifstream in(file);
+        if (!in) {
+            continue;
+        }
+        std::ostringstream text;
+        text << in.rdbuf();
+        m_sanitizerReports.push_back(text.str());
+        ADD_FAILURE() << "sanitizer report of " << kProgramName << " (pid " << m_pid << ", " << file << "):\n"
+                      << text.str();
     }
 }
 

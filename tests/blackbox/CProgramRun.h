@@ -45,6 +45,11 @@ struct CExitStatus {
 //     ASSERT_TRUE(status && status->exited);
 //     EXPECT_EQ(status->exitCode, 0);
 //
+// Under a sanitizer build whose runtime options name a `log_path` (as
+// tools/check/sanitize.sh sets them), the reports the program wrote are read
+// once it ended and fail the running test with their text, so that they do
+// not stay unseen among its output.
+//
 // Before `start` a test may change the sandbox (files in `dataDirectory()`,
 // settings below `configDirectory()`) and add environment variables or
 // arguments (a host-link port, for instance). The destructor kills a program
@@ -97,8 +102,12 @@ public:
     // Waits for the program to end; nothing when the limit ran out.
     std::optional<CExitStatus> waitForExit(std::chrono::milliseconds limit = kDefaultLimit);
     bool isRunning();
+    // The sanitizer reports the ended program wrote (see above).
+    const std::vector<std::string>& sanitizerReports() const { return m_sanitizerReports; }
 
 private:
+    void collectSanitizerReports();
+
     bool prepareSandbox();
     void readOutput(int fd);
 
@@ -107,6 +116,7 @@ private:
     bool m_prepared{false};
     pid_t m_pid{-1};
     std::optional<CExitStatus> m_exit;
+    std::vector<std::string> m_sanitizerReports;
 
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;

@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <climits>
+#include <future>
 #include <memory>
 #include <thread>
 
@@ -177,6 +178,62 @@ TEST_F(ThreadTest, destroyedAfterRebinding_dropsItsEventsOnTheThreadItLeft)
     EXPECT_EQ(CountedEvent::s_alive.load(), 0);
     first.start();  // nothing left that points at the destroyed object
     settle();
+}
+
+// A reactive object that owns its state, as the components do.
+class OwningMachine : public TestMachine {
+public:
+    OwningMachine(OMThread* thread, Recorder& log)
+        : TestMachine(thread), idle(getRootState(), "Idle", recorder), m_log(log)
+    {
+        getRootState().setDefault(idle);
+    }
+    ~OwningMachine() override { m_log.add("destroyed"); }
+
+    TestState idle;
+
+private:
+    Recorder& m_log;
+};
+
+TEST_F(ThreadTest, deletedByAThreadItWoke_isDestroyedOnlyAfterItsDispatchEnded)
+{
+    OMThread thread("Owner", 0, 0, 10);
+    Recorder log;
+    std::promise<void> woken;
+    std::promise<void> leave;
+    std::shared_future<void> mayLeave = leave.get_future().share();
+    auto* machine = new OwningMachine(&thread, log);
+    // The waiter is woken from inside the dispatch, which goes on afterwards
+    // (here: until the test lets it), touching the object and its state.
+    machine->idle.act(evGo, [&, mayLeave](const OMEvent&) {
+        woken.set_value();
+        mayLeave.wait();
+        machine->recorder.add("still inside");
+        log.add("dispatch ended");
+    });
+    machine->startBehavior();
+    ASSERT_TRUE(machine->gen(new OMEvent(evGo)));
+    woken.get_future().wait();
+
+    std::thread deleter([machine] { delete machine; });
+    leave.set_value();
+    deleter.join();
+
+    EXPECT_EQ(log.take(), (Lines{"dispatch ended", "destroyed"}));
+}
+
+TEST_F(ThreadTest, deletedOnItsOwnThreadInsideItsDispatch_isDestroyedThere)
+{
+    OMThread thread("Owner", 0, 0, 10);
+    Recorder log;
+    auto* machine = new OwningMachine(&thread, log);
+    machine->idle.act(evGo, [&](const OMEvent&) { machine->endBehavior(true); });
+    machine->startBehavior();
+    ASSERT_TRUE(machine->gen(new OMEvent(evGo)));
+    settle();
+
+    EXPECT_EQ(log.take(), (Lines{"destroyed"}));
 }
 
 TEST(OxfMainLoop, runsOnTheCallingThreadUntilEnd)

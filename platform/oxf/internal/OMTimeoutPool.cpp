@@ -1,5 +1,6 @@
 #include "oxf/internal/OMTimeoutPool.h"
 
+#include "os/AddressPoisoning.h"
 #include "oxf/OXF.h"
 
 #include <cstdint>
@@ -45,6 +46,7 @@ void OMTimeoutPool::create(std::size_t blocks, std::size_t blockSize)
     }
     g_freeCount = blocks;
     g_lowWater = blocks;
+    os::poisonMemory(g_storage.bytes.get(), blocks * g_storage.stride);
 }
 
 void OMTimeoutPool::destroy()
@@ -55,6 +57,8 @@ void OMTimeoutPool::destroy()
         out = g_storage.blocks - g_freeCount;
         if (out != 0) {
             g_orphans.push_back(std::move(g_storage));
+        } else {
+            os::unpoisonMemory(g_storage.bytes.get(), g_storage.blocks * g_storage.stride);
         }
         g_storage = Storage{};
         g_freeStack.reset();
@@ -78,7 +82,9 @@ void* OMTimeoutPool::take()
     if (g_freeCount < g_lowWater) {
         g_lowWater = g_freeCount;
     }
-    return g_storage.bytes.get() + static_cast<std::size_t>(index) * g_storage.stride;
+    unsigned char* const block = g_storage.bytes.get() + static_cast<std::size_t>(index) * g_storage.stride;
+    os::unpoisonMemory(block, g_storage.stride);
+    return block;
 }
 
 bool OMTimeoutPool::give(void* block)
@@ -87,6 +93,7 @@ bool OMTimeoutPool::give(void* block)
     if (g_storage.owns(block)) {
         const auto offset = static_cast<std::size_t>(static_cast<unsigned char*>(block) - g_storage.bytes.get());
         g_freeStack[g_freeCount++] = static_cast<std::uint32_t>(offset / g_storage.stride);
+        os::poisonMemory(block, g_storage.stride);
         return true;
     }
     for (const Storage& orphan : g_orphans) {

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Builds the whole tree with sanitizers and runs every test under them.
+#   tools/check/sanitize.sh [address,undefined] [thread]   (default: both, one after the other)
+# Each sanitizer set has a build folder of its own (build-asan, build-tsan),
+# compiled by gcc. Every report, also those of programs that the tests start
+# (the black-box runs, the crash writers), is written below
+# <build folder>/sanitizer-reports/ instead of into a pipe that nobody reads;
+# the script prints each report and fails when there is one or a test failed.
+# Environment: VXK_SANITIZE_JOBS (parallel tests, default nproc),
+# VXK_SANITIZE_TIMEOUT (seconds per test, default 900).
+set -euo pipefail
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+cd "$root"
+
+if [ $# -eq 0 ]; then
+  set -- address,undefined thread
+fi
+
+"$root/tools/setup/install-deps.sh"
+
+launcher=()
+if command -v ccache >/dev/null 2>&1; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+fi
+jobs="${VXK_SANITIZE_JOBS:-$(nproc)}"
+timeout="${VXK_SANITIZE_TIMEOUT:-900}"
+
+failed=0
+for sanitize in "$@"; do
+  case "$sanitize" in
+    address,undefined | undefined,address | address) build="$root/build-asan" ;;
+    thread) build="$root/build-tsan" ;;
+    undefined) build="$root/build-ubsan" ;;
+    *)
+      echo "error: unknown sanitizer set '$sanitize' (address,undefined or thread)" >&2
+      exit 2
+      ;;
+  esac
+  reports="$build/sanitizer-reports"
+  echo "== VXK_SANITIZE=$sanitize in $build"
+  cmake -S "$root" -B "$build" -G Ninja -DVXK_SANITIZE="$sanitize" -DVXK_BENCH=OFF \
+    -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++ "${launcher[@]}" >/dev/null
+  cmake --build "$build"
+
+  rm -rf "$reports"
+  mkdir -p "$reports"
+  # log_path: each process writes its reports to <prefix>.<pid>. The runtime
+  # options of all three are set, whichever are built in.
+  common="log_path=$reports/report:print_stacktrace=1"
+  export ASAN_OPTIONS="$common:detect_leaks=1:strict_init_order=1:detect_stack_use_after_return=1"
+  export LSAN_OPTIONS="$common"
+  export UBSAN_OPTIONS="$common:halt_on_error=1"
+  export TSAN_OPTIONS="$common:halt_on_error=0:second_deadlock_stack=1"
+
+  status=0
+  ctest --test-dir "$build" --output-on-failure --timeout "$timeout" -j "$jobs" || status=$?
+
+  shopt -s nullglob
+  found=("$reports"/report.*)
+  shopt -u nullglob
+  for report in "${found[@]}"; do
+    echo "---- sanitizer report $report"
+    cat "$report"
+  done
+  if [ ${#found[@]} -gt 0 ]; then
+    echo "error: VXK_SANITIZE=$sanitize: ${#found[@]} sanitizer report(s) in $reports" >&2
+    failed=1
+  fi
+  if [ "$status" -ne 0 ]; then
+    echo "error: VXK_SANITIZE=$sanitize: tests failed" >&2
+    failed=1
+  fi
+  [ "$failed" -eq 0 ] && echo "== VXK_SANITIZE=$sanitize: clean"
+done
+exit "$failed"
