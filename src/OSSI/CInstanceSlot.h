@@ -20,8 +20,7 @@ template <typename T> class CInstanceSlot {
 public:
     // `source`: the class name the assertions report. `idTwice`: set while
     // set; `idNull`: set with null; `idEmpty`: `get` while empty.
-    constexpr CInstanceSlot(const char* source, std::int32_t idTwice, std::int32_t idNull = 0,
-                            std::int32_t idEmpty = 0)
+    constexpr CInstanceSlot(const char* source, std::int32_t idTwice, std::int32_t idNull = 0, std::int32_t idEmpty = 0)
         : m_source(source), m_idTwice(idTwice), m_idNull(idNull), m_idEmpty(idEmpty)
     {
     }
