@@ -40,7 +40,7 @@ void CObservablesAdmin::destroyInstance()
 
 void CObservablesAdmin::addObservable(IObservable* observable)
 {
-    OMResourceGuard guard(m_lock);
+    BTI::CMutexGuard guard(m_lock);
     if (VXK_CHECK(observable != nullptr, "CObservablesAdmin", 75)) {
         m_observables.push_back(observable);
     }
@@ -48,7 +48,7 @@ void CObservablesAdmin::addObservable(IObservable* observable)
 
 void CObservablesAdmin::removeObservable(IObservable* observable)
 {
-    OMResourceGuard guard(m_lock);
+    BTI::CMutexGuard guard(m_lock);
     if (VXK_CHECK(observable != nullptr, "CObservablesAdmin", 84)) {
         removeFirst(m_observables, observable);
     }
@@ -56,7 +56,7 @@ void CObservablesAdmin::removeObservable(IObservable* observable)
 
 void CObservablesAdmin::addReactiveObservable(CObservableReactive* observable)
 {
-    OMResourceGuard guard(m_lock);
+    BTI::CMutexGuard guard(m_lock);
     if (VXK_CHECK(observable != nullptr, "CObservablesAdmin", 93)) {
         m_reactiveObservables.push_back(observable);
     }
@@ -64,7 +64,7 @@ void CObservablesAdmin::addReactiveObservable(CObservableReactive* observable)
 
 void CObservablesAdmin::removeReactiveObservable(CObservableReactive* observable)
 {
-    OMResourceGuard guard(m_lock);
+    BTI::CMutexGuard guard(m_lock);
     if (VXK_CHECK(observable != nullptr, "CObservablesAdmin", 111)) {
         removeFirst(m_reactiveObservables, observable);
     }
@@ -72,7 +72,7 @@ void CObservablesAdmin::removeReactiveObservable(CObservableReactive* observable
 
 void CObservablesAdmin::visitObservers(BTI::ITypedWriter& writer)
 {
-    OMResourceGuard guard(m_lock);
+    BTI::CMutexGuard guard(m_lock);
     for (const IObservable* observer : m_observers) {
         observer->writeTo(writer);
     }
@@ -80,7 +80,7 @@ void CObservablesAdmin::visitObservers(BTI::ITypedWriter& writer)
 
 void CObservablesAdmin::visitObservables(BTI::ITypedWriter& writer)
 {
-    OMResourceGuard guard(m_lock);
+    BTI::CMutexGuard guard(m_lock);
     for (const IObservable* observable : m_observables) {
         observable->writeTo(writer);
     }
@@ -88,7 +88,7 @@ void CObservablesAdmin::visitObservables(BTI::ITypedWriter& writer)
 
 void CObservablesAdmin::visitReactiveObservables(BTI::ITypedWriter& writer)
 {
-    OMResourceGuard guard(m_lock);
+    BTI::CMutexGuard guard(m_lock);
     for (const CObservableReactive* observable : m_reactiveObservables) {
         observable->writeTo(writer);
     }

@@ -1,7 +1,7 @@
 // The process-wide registry of observables, which writes all of them on request.
 #pragma once
 
-#include "oxf/OMProtected.h"
+#include "BTI/CMutex.h"
 
 #include <vector>
 
@@ -50,7 +50,7 @@ private:
     CObservablesAdmin() = default;
     ~CObservablesAdmin() = default;
 
-    OMProtected m_lock;
+    BTI::CMutex m_lock;
     // Kept for the monitor's observer query; nothing registers observers.
     std::vector<IObservable*> m_observers;
     std::vector<IObservable*> m_observables;

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "THMI/IThreadMGR.h"
-#include "oxf/OMProtected.h"
+#include "BTI/CMutex.h"
 
 #include <cstdint>
 #include <map>
@@ -76,7 +76,7 @@ private:
     // `tracePendingProblems`.
     void reportProblem(const std::string& problem);
 
-    OMProtected m_lock;
+    BTI::CMutex m_lock;
     bool m_configurationLoaded{false};
     std::map<OMOSThreadId, std::string> m_threadNames;
     std::map<OMOSThreadId, OMThread*> m_threads;
