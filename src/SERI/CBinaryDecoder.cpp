@@ -44,9 +44,9 @@ bool CBinaryDecoder::checkLength(std::uint32_t length, std::int32_t rollback, co
         return true;
     }
     if (m_reporting.tracesShortReads) {
-        traceSerialError(std::string(m_reporting.source) + ": ",
-                         std::string(what) + " of " + std::to_string(length) + " bytes with only " +
-                             std::to_string(left) + " left at position " + std::to_string(m_position));
+        traceSerialError(std::string(m_reporting.source) + ": ", std::string(what) + " of " + std::to_string(length) +
+                                                                     " bytes with only " + std::to_string(left) +
+                                                                     " left at position " + std::to_string(m_position));
     }
     m_good = false;
     m_position = rollback;

@@ -75,23 +75,32 @@ TEST_F(ChannelTest, receiversOfEqualPriority_keepTheOrderOfRegistration)
     EXPECT_EQ(m_log.get(), (Strings{"low:x=2", "b1:x=2", "a1:x=2", "b2:x=2"}));
 }
 
-// A listener whose handler runs a hook once (after logging).
-class CHookedListener : public CValueListener {
+// A hook that runs once, the next time a handler calls `run`.
+class COnceHook {
 public:
-    using CValueListener::CValueListener;
-    void onMsgValue(const MSGI::CMsgValue& message) override
+    void setHook(std::function<void()> hook) { m_hook = std::move(hook); }
+    void run()
     {
-        CValueListener::onMsgValue(message);
         if (m_hook) {
             const std::function<void()> hook = std::move(m_hook);
             m_hook = nullptr;
             hook();
         }
     }
-    void setHook(std::function<void()> hook) { m_hook = std::move(hook); }
 
 private:
     std::function<void()> m_hook;
+};
+
+// A listener whose handler runs a hook once (after logging).
+class CHookedListener : public CValueListener, public COnceHook {
+public:
+    using CValueListener::CValueListener;
+    void onMsgValue(const MSGI::CMsgValue& message) override
+    {
+        CValueListener::onMsgValue(message);
+        run();
+    }
 };
 
 TEST_F(ChannelTest, synchronousHandlerChangingTheReceivers_neitherSkipsNorRepeatsAReceiver)
@@ -483,20 +492,9 @@ namespace msgtest {
 namespace {
 
 // A synchronous receiver of the kept message class that runs a hook once.
-class CHookedKeptListener : public CMsgTSTKept::CMsgTSTKeptReceiver {
+class CHookedKeptListener : public CMsgTSTKept::CMsgTSTKeptReceiver, public COnceHook {
 public:
-    void onMsgTSTKept(const CMsgTSTKept& /*message*/) override
-    {
-        if (m_hook) {
-            const std::function<void()> hook = std::move(m_hook);
-            m_hook = nullptr;
-            hook();
-        }
-    }
-    void setHook(std::function<void()> hook) { m_hook = std::move(hook); }
-
-private:
-    std::function<void()> m_hook;
+    void onMsgTSTKept(const CMsgTSTKept& /*message*/) override { run(); }
 };
 
 // Two synchronous receivers that each send on the other's channel from their
