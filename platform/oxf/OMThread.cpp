@@ -98,7 +98,7 @@ OMThread::OMThread(const char* name, int priority, std::size_t stackSize, std::s
       m_priority(priority),
       m_stackSize(PosixSystem::roundStackSize(stackSize)),
       m_freedByFramework(options.freedByFramework),
-      m_impl(new Impl)
+      m_impl(std::make_unique<Impl>())
 {
     m_impl->capacity = queueSize == 0 ? 1 : queueSize;
     m_impl->ring = std::make_unique<OMEvent*[]>(m_impl->capacity);
@@ -121,7 +121,6 @@ OMThread::~OMThread()
         std::lock_guard<std::mutex> lock(g_registryMutex);
         g_threads.erase(std::remove(g_threads.begin(), g_threads.end(), this), g_threads.end());
     }
-    delete m_impl;
 }
 
 void OMThread::start()

@@ -4,6 +4,7 @@
 #include "oxf/OMOSFactory.h"
 
 #include <atomic>
+#include <memory>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -104,7 +105,7 @@ private:
     std::size_t m_stackSize;
     std::atomic<OMOSThreadId> m_osThreadId{0};
     bool m_freedByFramework;
-    Impl* m_impl;
+    std::unique_ptr<Impl> m_impl;
 };
 
 // The interface name the components use for the framework thread they own.

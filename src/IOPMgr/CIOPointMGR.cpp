@@ -21,7 +21,7 @@ IOPI::IIOPoint* CIOPointMGR::getIOPoint(const std::string& name)
 {
     SEntry entry;
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
+        BTI::CMutexGuard lock(m_mutex);
         const auto found = m_points.find(name);
         if (found != m_points.end()) {
             entry = found->second;
@@ -39,7 +39,7 @@ IOPI::IIOPoint* CIOPointMGR::getIOPoint(const std::string& name)
 
 bool CIOPointMGR::existsIOPoint(const std::string& name)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    BTI::CMutexGuard lock(m_mutex);
     return m_points.find(name) != m_points.end();
 }
 
@@ -47,7 +47,7 @@ void CIOPointMGR::registerIOPoint(const std::string& name, IOPI::IIOPoint* point
 {
     bool inserted = false;
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
+        BTI::CMutexGuard lock(m_mutex);
         inserted = m_points.emplace(name, SEntry{legacy, point}).second;
     }
     VXK_CHECK(inserted, "CIOPointMGR", 212);
@@ -60,7 +60,7 @@ void CIOPointMGR::registerIOPoint(const std::string& name, IOPI::IIOPoint* point
 
 bool CIOPointMGR::unregisterIOPoint(const std::string& name)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    BTI::CMutexGuard lock(m_mutex);
     return m_points.erase(name) == 1;
 }
 

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "IOPI/IIOPointMGR.h"
+#include "BTI/CMutex.h"
 
 #include <map>
-#include <mutex>
 #include <string>
 
 namespace IOPMgr {
@@ -33,7 +33,7 @@ private:
         IOPI::IIOPoint* point{nullptr};
     };
 
-    std::mutex m_mutex;
+    BTI::CMutex m_mutex;
     std::map<std::string, SEntry> m_points;
 };
 

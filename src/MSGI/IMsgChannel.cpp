@@ -1,5 +1,6 @@
 #include "MSGI/IMsgChannel.h"
 
+#include "MSGI/CLockOrderTrace.h"
 #include "MSGI/CMsgPreStartQueue.h"
 #include "MSGI/IMessage.h"
 #include "MSGI/MessageDelivery.h"
@@ -13,6 +14,19 @@ namespace {
 
 constexpr std::int32_t kChannelDefaultLevel = TCSI::kWarning;
 
+// Tells the lock-order trace that this thread holds the channel's lock for a
+// send, for as long as it exists.
+class CHeldForSend {
+public:
+    explicit CHeldForSend(const IMsgChannel& channel) : m_channel(channel) { CLockOrderTrace::enter(m_channel); }
+    ~CHeldForSend() { CLockOrderTrace::leave(m_channel); }
+    CHeldForSend(const CHeldForSend&) = delete;
+    CHeldForSend& operator=(const CHeldForSend&) = delete;
+
+private:
+    const IMsgChannel& m_channel;
+};
+
 }  // namespace
 
 IMsgChannel::IMsgChannel(const char* name)
@@ -21,7 +35,10 @@ IMsgChannel::IMsgChannel(const char* name)
     VXK_CHECK(name != nullptr, "IMsgChannel", 37);
 }
 
-IMsgChannel::~IMsgChannel() = default;
+IMsgChannel::~IMsgChannel()
+{
+    CLockOrderTrace::forget(*this);
+}
 
 bool IMsgChannel::send(IMessage& message, IMsgReceiver* target)
 {
@@ -37,6 +54,7 @@ bool IMsgChannel::send(IMessage& message, IMsgReceiver* target, bool deliverNow)
     bool delivered = false;
     if (deliverNow || isMessageDeliveryStarted()) {
         BTI::CMutexGuard guard(m_mutex);
+        const CHeldForSend held(*this);
         keepIfLast(message);
         delivered = message.deliver(m_receivers, target);
         if (!delivered && m_traceChannel.isEnabled(TCSI::kInfo)) {

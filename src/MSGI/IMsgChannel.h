@@ -21,7 +21,10 @@ class IMsgSender;
 //
 // The recursive mutex guards the lists and the last message and is held for
 // the whole delivery loop of a send, so a synchronous receiver's handler runs
-// under it and may itself send, also on this channel.
+// under it and may itself send, also on this channel. A send on another
+// channel from there takes that channel's lock inside this one; the
+// lock-order trace (`CLockOrderTrace`) reports when two channels are taken
+// in both orders, which can deadlock two threads.
 class IMsgChannel {
 public:
     // Asserts on a null name.

@@ -132,14 +132,14 @@ CVariant::CVariant(float value, std::uint16_t type)
         m_payload.asFloat = value;
         break;
     default:
-        VXK_CHECK(false, kSource, __LINE__);
+        VXK_CHECK(false, kSource, 135);
         break;
     }
 }
 
 CVariant::CVariant(EVariantType type)
 {
-    if (!VXK_CHECK(type <= kVarTypeLast, kSource, __LINE__)) {
+    if (!VXK_CHECK(type <= kVarTypeLast, kSource, 142)) {
         return;
     }
     m_type = type;
@@ -190,7 +190,7 @@ void CVariant::release()
 {
     // A variant nobody holds is not counted down: that would wrap the count.
     // Other threads change the count atomically: it is read the same way.
-    if (!VXK_CHECK(getRefCount() != 0, kSource, __LINE__)) {
+    if (!VXK_CHECK(getRefCount() != 0, kSource, 192)) {
         return;
     }
     if (OSSI::decrement16(m_refCount) == 0) {
@@ -227,7 +227,7 @@ bool CVariant::getBool() const
     case kVarFloat:
         return m_payload.asFloat != 0.0f;
     default:
-        return reportWrongType(__LINE__);
+        return reportWrongType(229);
     }
 }
 
@@ -241,7 +241,7 @@ std::int32_t CVariant::getLong() const
     case kVarFloat:
         return truncateToLong(m_payload.asFloat);
     default:
-        reportWrongType(__LINE__);
+        reportWrongType(243);
         return 0;
     }
 }
@@ -256,7 +256,7 @@ float CVariant::getFloat() const
     case kVarFloat:
         return m_payload.asFloat;
     default:
-        reportWrongType(__LINE__);
+        reportWrongType(258);
         return 0.0f;
     }
 }
@@ -272,7 +272,7 @@ double CVariant::getDouble() const
     case kVarFloat:
         return cutToFiveDecimals(m_payload.asFloat);
     default:
-        reportWrongType(__LINE__);
+        reportWrongType(274);
         return 0.0;
     }
 }
@@ -289,7 +289,7 @@ double CVariant::cutToFiveDecimals(float value)
 const std::string& CVariant::getString() const
 {
     if (m_type != kVarString || m_payload.asString == nullptr) {
-        reportWrongType(__LINE__);
+        reportWrongType(291);
         return kEmptyString;
     }
     return *m_payload.asString;
@@ -298,7 +298,7 @@ const std::string& CVariant::getString() const
 const CVariant::LongVector& CVariant::getLongVector() const
 {
     if (m_type != kVarLongVector || m_payload.asLongVector == nullptr) {
-        reportWrongType(__LINE__);
+        reportWrongType(300);
         return kEmptyLongVector;
     }
     return *m_payload.asLongVector;
@@ -307,7 +307,7 @@ const CVariant::LongVector& CVariant::getLongVector() const
 const CVariant::DoubleVector& CVariant::getDoubleVector() const
 {
     if (m_type != kVarDoubleVector || m_payload.asDoubleVector == nullptr) {
-        reportWrongType(__LINE__);
+        reportWrongType(309);
         return kEmptyDoubleVector;
     }
     return *m_payload.asDoubleVector;
@@ -316,7 +316,7 @@ const CVariant::DoubleVector& CVariant::getDoubleVector() const
 const CVariant::StringVector& CVariant::getStringVector() const
 {
     if (m_type != kVarStringVector || m_payload.asStringVector == nullptr) {
-        reportWrongType(__LINE__);
+        reportWrongType(318);
         return kEmptyStringVector;
     }
     return *m_payload.asStringVector;
@@ -325,7 +325,7 @@ const CVariant::StringVector& CVariant::getStringVector() const
 const BTI::CByteArray& CVariant::getByteArray() const
 {
     if (m_type != kVarByteArray || m_payload.asByteArray == nullptr) {
-        reportWrongType(__LINE__);
+        reportWrongType(327);
         return kEmptyByteArray;
     }
     return *m_payload.asByteArray;
@@ -355,7 +355,7 @@ CCountedRef<CVariant> CVariant::operator+(const CVariant& other) const
     case kVarString:
         return CCountedRef<CVariant>(new CVariant(getString() + other.getString()));
     default:
-        VXK_CHECK(false, kSource, __LINE__);
+        VXK_CHECK(false, kSource, 357);
         return CCountedRef<CVariant>();
     }
 }

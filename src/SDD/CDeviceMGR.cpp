@@ -22,7 +22,7 @@ CDeviceMGR::~CDeviceMGR()
 
 void CDeviceMGR::registerDevice(SDDI::ILogicDevice* device)
 {
-    OMResourceGuard guard(m_lock);
+    BTI::CMutexGuard guard(m_lock);
     if (device != nullptr) {
         m_devices.push_back(device);
     }
@@ -30,7 +30,7 @@ void CDeviceMGR::registerDevice(SDDI::ILogicDevice* device)
 
 void CDeviceMGR::unregisterDevice(SDDI::ILogicDevice* device)
 {
-    OMResourceGuard guard(m_lock);
+    BTI::CMutexGuard guard(m_lock);
     const auto found = std::find(m_devices.begin(), m_devices.end(), device);
     if (found != m_devices.end()) {
         m_devices.erase(found);
@@ -39,7 +39,7 @@ void CDeviceMGR::unregisterDevice(SDDI::ILogicDevice* device)
 
 std::vector<SDDI::ILogicDevice*> CDeviceMGR::getDevices() const
 {
-    OMResourceGuard guard(m_lock);
+    BTI::CMutexGuard guard(m_lock);
     return m_devices;
 }
 

@@ -3,7 +3,7 @@
 
 #include "SDDI/IDeviceMGR.h"
 #include "THMI/IThreadOwner.h"
-#include "oxf/OMProtected.h"
+#include "BTI/CMutex.h"
 
 #include <cstdint>
 #include <vector>
@@ -25,7 +25,7 @@ public:
     std::uint32_t getDefaultPriority() const override { return 22; }
 
 private:
-    mutable OMProtected m_lock;
+    mutable BTI::CMutex m_lock;
     std::vector<SDDI::ILogicDevice*> m_devices;
 };
 

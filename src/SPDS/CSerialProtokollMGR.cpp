@@ -32,8 +32,8 @@ CSerialProtokollMGR::~CSerialProtokollMGR()
         context->reset();
     }
     m_contexts.clear();
-    delete m_controlPort;
-    delete m_tunnelPort;
+    m_controlPort.reset();
+    m_tunnelPort.reset();
     m_tunnel.reset();
 }
 
@@ -61,15 +61,15 @@ void CSerialProtokollMGR::buildContexts(IOPI::ICommunicationChannel* channel, OM
     m_contexts.push_back(std::move(main));
 
     m_tunnel = std::make_unique<CCommunicationChannelProtokollPort>();
-    m_tunnelPort = registerChannel(SPDI::kChannelMonitorTunnel, m_tunnel.get());
+    m_tunnelPort.reset(registerChannel(SPDI::kChannelMonitorTunnel, m_tunnel.get()));
     VXK_CHECK(m_tunnelPort != nullptr, kSource, 126);
-    m_tunnel->setTunnelPort(m_tunnelPort);
+    m_tunnel->setTunnelPort(m_tunnelPort.get());
 
     auto monitor = std::make_unique<CSpdCommunicationChannelContext>(m_tunnel.get(), "Monitor", thread);
     monitor->addRange(SPDI::kFirstMonitorChannel, SPDI::kLastMonitorChannel);
     m_contexts.push_back(std::move(monitor));
 
-    m_controlPort = registerChannel(SPDI::kChannelControl, this);
+    m_controlPort.reset(registerChannel(SPDI::kChannelControl, this));
     VXK_CHECK(m_controlPort != nullptr, kSource, 134);
 }
 

@@ -76,8 +76,8 @@ private:
     std::atomic<bool> m_hostAnnounced{false};
     std::unique_ptr<CCommunicationChannelProtokollPort> m_tunnel;
     std::vector<std::unique_ptr<CSpdCommunicationChannelContext>> m_contexts;
-    SPDI::IProtokollPort* m_controlPort{nullptr};
-    SPDI::IProtokollPort* m_tunnelPort{nullptr};
+    std::unique_ptr<SPDI::IProtokollPort> m_controlPort;
+    std::unique_ptr<SPDI::IProtokollPort> m_tunnelPort;
 };
 
 }  // namespace SPDS

@@ -46,10 +46,7 @@ CSpdCommunicationChannelSender::CSpdCommunicationChannelSender(OMThread* thread)
 
 CSpdCommunicationChannelSender::~CSpdCommunicationChannelSender()
 {
-    delete m_current;
-    for (CSpdDatagramm* datagram : m_queue) {
-        delete datagram;
-    }
+    // The current and the queued datagrams go back to the pool with their owners.
 }
 
 std::int32_t CSpdCommunicationChannelSender::send(std::int32_t channelId, std::string payload,
@@ -97,15 +94,18 @@ void CSpdCommunicationChannelSender::closeChannel()
 void CSpdCommunicationChannelSender::startSending(CSpdDatagramm* datagram)
 {
     enqueue(datagram);
-    m_current = m_queue.front();
-    m_queue.pop_front();
-    m_current->buildFirstFragment();
+    if (m_current == nullptr && !m_queue.empty()) {
+        m_current = std::move(m_queue.front());
+        m_queue.pop_front();
+        m_current->buildFirstFragment();
+    }
 }
 
 void CSpdCommunicationChannelSender::enqueue(CSpdDatagramm* datagram)
 {
-    if (VXK_CHECK(datagram != nullptr, kSource, 224)) {
-        m_queue.push_back(datagram);
+    std::unique_ptr<CSpdDatagramm> owned(datagram);
+    if (VXK_CHECK(owned != nullptr, kSource, 224)) {
+        m_queue.push_back(std::move(owned));
     }
 }
 
@@ -125,12 +125,11 @@ bool CSpdCommunicationChannelSender::buildNextFragment()
 
 bool CSpdCommunicationChannelSender::completeAndTakeNext()
 {
-    completeDatagram(m_current);
-    m_current = nullptr;
+    completeDatagram(m_current.release());
     if (m_queue.empty()) {
         return false;
     }
-    m_current = m_queue.front();
+    m_current = std::move(m_queue.front());
     m_queue.pop_front();
     m_current->buildFirstFragment();
     return true;
@@ -138,36 +137,30 @@ bool CSpdCommunicationChannelSender::completeAndTakeNext()
 
 void CSpdCommunicationChannelSender::failAll()
 {
-    CSpdDatagramm* current = m_current;
-    m_current = nullptr;
-    if (current != nullptr) {
-        failDatagram(current);
+    if (m_current != nullptr) {
+        failDatagram(m_current.release());
     }
     while (!m_queue.empty()) {
-        CSpdDatagramm* datagram = m_queue.front();
+        std::unique_ptr<CSpdDatagramm> datagram = std::move(m_queue.front());
         m_queue.pop_front();
-        failDatagram(datagram);
+        failDatagram(datagram.release());
     }
 }
 
 void CSpdCommunicationChannelSender::failDatagram(CSpdDatagramm* datagram)
 {
-    if (!VXK_CHECK(datagram != nullptr && datagram->getCallback() != nullptr, kSource, 270)) {
-        delete datagram;
-        return;
+    const std::unique_ptr<CSpdDatagramm> owned(datagram);
+    if (VXK_CHECK(owned != nullptr && owned->getCallback() != nullptr, kSource, 270)) {
+        owned->getCallback()->protokollConnectionFailed();
     }
-    datagram->getCallback()->protokollConnectionFailed();
-    delete datagram;
 }
 
 void CSpdCommunicationChannelSender::completeDatagram(CSpdDatagramm* datagram)
 {
-    if (!VXK_CHECK(datagram != nullptr && datagram->getCallback() != nullptr, kSource, 280)) {
-        delete datagram;
-        return;
+    const std::unique_ptr<CSpdDatagramm> owned(datagram);
+    if (VXK_CHECK(owned != nullptr && owned->getCallback() != nullptr, kSource, 280)) {
+        owned->getCallback()->protokollSent();
     }
-    datagram->getCallback()->protokollSent();
-    delete datagram;
 }
 
 }  // namespace SPDS

@@ -13,6 +13,7 @@
 #include <atomic>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 
 class OMThread;
@@ -56,7 +57,8 @@ private:
 
     void openChannel();
     void closeChannel();
-    // Queues the datagram and makes the queue's first one current, at its first fragment.
+    // Queues the datagram and, when none is current, makes the queue's first
+    // one current, at its first fragment. Both take over the datagram.
     void startSending(CSpdDatagramm* datagram);
     void enqueue(CSpdDatagramm* datagram);
     // Asks the channel to send the current fragment.
@@ -68,15 +70,16 @@ private:
     bool completeAndTakeNext();
     // Fails the current datagram, then every queued one in order.
     void failAll();
-    // The callback hears `protokollConnectionFailed`; the datagram goes back to the pool.
+    // The callback hears `protokollConnectionFailed`; the datagram (taken
+    // over) goes back to the pool.
     void failDatagram(CSpdDatagramm* datagram);
     // A warning for the first message dropped since the last one that was taken.
     void reportOverflow(std::int32_t channelId);
-    // The callback hears `protokollSent`; the datagram goes back to the pool.
+    // The callback hears `protokollSent`; the datagram (taken over) goes back to the pool.
     void completeDatagram(CSpdDatagramm* datagram);
 
-    CSpdDatagramm* m_current{nullptr};
-    std::deque<CSpdDatagramm*> m_queue;
+    std::unique_ptr<CSpdDatagramm> m_current;
+    std::deque<std::unique_ptr<CSpdDatagramm>> m_queue;
     CSpdCommunicationChannelContext* m_context{nullptr};
     std::atomic<bool> m_overflowReported{false};
 

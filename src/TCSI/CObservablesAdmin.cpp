@@ -1,18 +1,17 @@
 #include "TCSI/CObservablesAdmin.h"
 
+#include "OSSI/CInstanceSlot.h"
 #include "TCSI/Assert.h"
 #include "TCSI/CObservableReactive.h"
 #include "TCSI/IObservable.h"
 
 #include <algorithm>
-#include <mutex>
 
 namespace TCSI {
 
 namespace {
 
-std::mutex g_instanceMutex;
-CObservablesAdmin* g_instance = nullptr;
+OSSI::CInstanceSlot<CObservablesAdmin> g_slot{"CObservablesAdmin", 0};
 
 template <typename T> void removeFirst(std::vector<T*>& list, T* entry)
 {
@@ -31,26 +30,17 @@ void CObservablesAdmin::createInstance()
 
 CObservablesAdmin& CObservablesAdmin::getInstance()
 {
-    std::lock_guard<std::mutex> lock(g_instanceMutex);
-    if (g_instance == nullptr) {
-        g_instance = new CObservablesAdmin();
-    }
-    return *g_instance;
+    return g_slot.obtain([] { return new CObservablesAdmin(); });
 }
 
 void CObservablesAdmin::destroyInstance()
 {
-    std::lock_guard<std::mutex> lock(g_instanceMutex);
-    if (!VXK_CHECK(g_instance != nullptr, "CObservablesAdmin", 46)) {
-        return;
-    }
-    delete g_instance;
-    g_instance = nullptr;
+    g_slot.destroy(46);
 }
 
 void CObservablesAdmin::addObservable(IObservable* observable)
 {
-    OMResourceGuard guard(m_lock);
+    BTI::CMutexGuard guard(m_lock);
     if (VXK_CHECK(observable != nullptr, "CObservablesAdmin", 75)) {
         m_observables.push_back(observable);
     }
@@ -58,7 +48,7 @@ void CObservablesAdmin::addObservable(IObservable* observable)
 
 void CObservablesAdmin::removeObservable(IObservable* observable)
 {
-    OMResourceGuard guard(m_lock);
+    BTI::CMutexGuard guard(m_lock);
     if (VXK_CHECK(observable != nullptr, "CObservablesAdmin", 84)) {
         removeFirst(m_observables, observable);
     }
@@ -66,7 +56,7 @@ void CObservablesAdmin::removeObservable(IObservable* observable)
 
 void CObservablesAdmin::addReactiveObservable(CObservableReactive* observable)
 {
-    OMResourceGuard guard(m_lock);
+    BTI::CMutexGuard guard(m_lock);
     if (VXK_CHECK(observable != nullptr, "CObservablesAdmin", 93)) {
         m_reactiveObservables.push_back(observable);
     }
@@ -74,7 +64,7 @@ void CObservablesAdmin::addReactiveObservable(CObservableReactive* observable)
 
 void CObservablesAdmin::removeReactiveObservable(CObservableReactive* observable)
 {
-    OMResourceGuard guard(m_lock);
+    BTI::CMutexGuard guard(m_lock);
     if (VXK_CHECK(observable != nullptr, "CObservablesAdmin", 111)) {
         removeFirst(m_reactiveObservables, observable);
     }
@@ -82,7 +72,7 @@ void CObservablesAdmin::removeReactiveObservable(CObservableReactive* observable
 
 void CObservablesAdmin::visitObservers(BTI::ITypedWriter& writer)
 {
-    OMResourceGuard guard(m_lock);
+    BTI::CMutexGuard guard(m_lock);
     for (const IObservable* observer : m_observers) {
         observer->writeTo(writer);
     }
@@ -90,7 +80,7 @@ void CObservablesAdmin::visitObservers(BTI::ITypedWriter& writer)
 
 void CObservablesAdmin::visitObservables(BTI::ITypedWriter& writer)
 {
-    OMResourceGuard guard(m_lock);
+    BTI::CMutexGuard guard(m_lock);
     for (const IObservable* observable : m_observables) {
         observable->writeTo(writer);
     }
@@ -98,7 +88,7 @@ void CObservablesAdmin::visitObservables(BTI::ITypedWriter& writer)
 
 void CObservablesAdmin::visitReactiveObservables(BTI::ITypedWriter& writer)
 {
-    OMResourceGuard guard(m_lock);
+    BTI::CMutexGuard guard(m_lock);
     for (const CObservableReactive* observable : m_reactiveObservables) {
         observable->writeTo(writer);
     }

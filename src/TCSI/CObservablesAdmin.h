@@ -1,9 +1,13 @@
 // The process-wide registry of observables, which writes all of them on request.
 #pragma once
 
-#include "oxf/OMProtected.h"
+#include "BTI/CMutex.h"
 
 #include <vector>
+
+namespace OSSI {
+template <typename T> class CInstanceSlot;
+}  // namespace OSSI
 
 namespace BTI {
 class ITypedWriter;
@@ -42,10 +46,11 @@ public:
     void visitReactiveObservables(BTI::ITypedWriter& writer);
 
 private:
+    friend class OSSI::CInstanceSlot<CObservablesAdmin>;  // deletes the instance
     CObservablesAdmin() = default;
     ~CObservablesAdmin() = default;
 
-    OMProtected m_lock;
+    BTI::CMutex m_lock;
     // Kept for the monitor's observer query; nothing registers observers.
     std::vector<IObservable*> m_observers;
     std::vector<IObservable*> m_observables;

@@ -5,6 +5,7 @@
 #include "THM/CWorkingThread.h"
 #include "BTI/ITypedWriter.h"
 #include "FSAI/IAbstractFactory.h"
+#include "OSSI/CInstanceSlot.h"
 #include "SERI/CTextFileInput.h"
 #include "SERI/IInputStreamer.h"
 #include "THMI/IThreadOwner.h"
@@ -18,7 +19,7 @@ namespace THM {
 
 namespace {
 
-CThreadMGR* g_instance = nullptr;
+OSSI::CInstanceSlot<CThreadMGR> g_slot{"CThreadMGR", 93, 0, 137};
 
 void traceProblem(const std::string& problem)
 {
@@ -29,27 +30,22 @@ void traceProblem(const std::string& problem)
 
 void CThreadMGR::createInstance()
 {
-    if (!VXK_CHECK(g_instance == nullptr, "CThreadMGR", 93)) {
-        return;
+    if (CThreadMGR* manager = g_slot.create([] { return new CThreadMGR(); })) {
+        IThreadMGR::setInstance(manager);
     }
-    g_instance = new CThreadMGR();
-    IThreadMGR::setInstance(g_instance);
 }
 
 CThreadMGR* CThreadMGR::getInstance()
 {
-    VXK_CHECK(g_instance != nullptr, "CThreadMGR", 137);
-    return g_instance;
+    return g_slot.get();
 }
 
 void CThreadMGR::destroyInstance()
 {
-    if (!VXK_CHECK(g_instance != nullptr, "CThreadMGR", 100)) {
-        return;
+    if (g_slot.find() != nullptr) {
+        IThreadMGR::setInstance(nullptr);
     }
-    IThreadMGR::setInstance(nullptr);
-    delete g_instance;
-    g_instance = nullptr;
+    g_slot.destroy(100);
 }
 
 CThreadMGR::CThreadMGR()
@@ -87,7 +83,7 @@ void CThreadMGR::loadConfiguration()
 
 void CThreadMGR::loadConfiguration(SERI::IInputStreamer& input)
 {
-    OMResourceGuard guard(m_lock);
+    BTI::CMutexGuard guard(m_lock);
     CConfigurationLoader loader(m_configuration);
     input.readComplexType(loader);
     loader.dropSkippedEntries();
@@ -107,7 +103,7 @@ void CThreadMGR::loadConfiguration(SERI::IInputStreamer& input)
 
 void CThreadMGR::registerOwner(THMI::IThreadOwner* owner)
 {
-    OMResourceGuard guard(m_lock);
+    BTI::CMutexGuard guard(m_lock);
     if (!VXK_CHECK(owner != nullptr, "CThreadMGR", 236)) {
         return;
     }
@@ -139,7 +135,7 @@ void CThreadMGR::registerOwner(THMI::IThreadOwner* owner)
 
 void CThreadMGR::unregisterOwner(THMI::IThreadOwner* owner)
 {
-    OMResourceGuard guard(m_lock);
+    BTI::CMutexGuard guard(m_lock);
     if (!VXK_CHECK(owner != nullptr, "CThreadMGR", 283)) {
         return;
     }
@@ -160,7 +156,7 @@ void CThreadMGR::setThreadName(OMThread* thread, const char* name)
     if (!VXK_CHECK(thread != nullptr, "CThreadMGR", 67) || !VXK_CHECK(name != nullptr, "CThreadMGR", 68)) {
         return;
     }
-    OMResourceGuard guard(m_lock);
+    BTI::CMutexGuard guard(m_lock);
     const CConfigurationItem& item = findOrMakeItem(name, 0, 0);
     thread->setPriority(item.getMappedPriority());
     if (thread->getName() != name) {
@@ -173,7 +169,7 @@ void CThreadMGR::setThreadName(OMThread* thread, const char* name)
 
 std::string CThreadMGR::getThreadName(OMOSThreadId osThreadId)
 {
-    OMResourceGuard guard(m_lock);
+    BTI::CMutexGuard guard(m_lock);
     const auto working = m_workingThreads.find(osThreadId);
     if (working != m_workingThreads.end()) {
         return working->second->getName();
@@ -187,7 +183,7 @@ std::string CThreadMGR::getThreadName(OMOSThreadId osThreadId)
 
 std::int32_t CThreadMGR::getThreadPriority(OMOSThreadId osThreadId)
 {
-    OMResourceGuard guard(m_lock);
+    BTI::CMutexGuard guard(m_lock);
     const CConfigurationItem* item = findConfiguration(getThreadName(osThreadId));
     if (!VXK_CHECK(item != nullptr, "CThreadMGR", 204)) {
         return 0;
@@ -197,7 +193,7 @@ std::int32_t CThreadMGR::getThreadPriority(OMOSThreadId osThreadId)
 
 OMThread* CThreadMGR::getThread(OMOSThreadId osThreadId)
 {
-    OMResourceGuard guard(m_lock);
+    BTI::CMutexGuard guard(m_lock);
     const auto found = m_threads.find(osThreadId);
     return found != m_threads.end() ? found->second : nullptr;
 }
@@ -213,7 +209,7 @@ OMThread* CThreadMGR::getCurrentThread()
 
 bool CThreadMGR::findThreadSettings(const char* name, std::uint32_t& stackSize, std::int32_t& osPriority)
 {
-    OMResourceGuard guard(m_lock);
+    BTI::CMutexGuard guard(m_lock);
     const CConfigurationItem* item = findConfiguration(name != nullptr ? name : "");
     if (item == nullptr) {
         return false;
@@ -225,7 +221,7 @@ bool CThreadMGR::findThreadSettings(const char* name, std::uint32_t& stackSize, 
 
 std::vector<THMI::IWorkingThread*> CThreadMGR::getWorkingThreadsUpTo(std::int32_t osPriority)
 {
-    OMResourceGuard guard(m_lock);
+    BTI::CMutexGuard guard(m_lock);
     std::vector<THMI::IWorkingThread*> threads;
     for (const auto& entry : m_workingThreads) {
         if (entry.second->getOsPriority() <= osPriority) {
@@ -237,7 +233,7 @@ std::vector<THMI::IWorkingThread*> CThreadMGR::getWorkingThreadsUpTo(std::int32_
 
 bool CThreadMGR::getConfigurationReport(std::string& text)
 {
-    OMResourceGuard guard(m_lock);
+    BTI::CMutexGuard guard(m_lock);
     if (!m_configurationLoaded) {
         text = std::string("Configuration file '") + kConfigurationFile + "' not found";
         return true;
@@ -256,7 +252,7 @@ bool CThreadMGR::getConfigurationReport(std::string& text)
 
 void CThreadMGR::writeThreadNames(BTI::ITypedWriter& sink)
 {
-    OMResourceGuard guard(m_lock);
+    BTI::CMutexGuard guard(m_lock);
     for (const auto& entry : m_workingThreads) {
         sink.writeULong(entry.first);
         sink.writeString(entry.second->getName());
@@ -269,7 +265,7 @@ void CThreadMGR::writeThreadNames(BTI::ITypedWriter& sink)
 
 void CThreadMGR::tracePendingProblems()
 {
-    OMResourceGuard guard(m_lock);
+    BTI::CMutexGuard guard(m_lock);
     for (const std::string& problem : m_pendingProblems) {
         traceProblem(problem);
     }
@@ -278,7 +274,7 @@ void CThreadMGR::tracePendingProblems()
 
 const CConfigurationItem* CThreadMGR::findConfiguration(const std::string& name)
 {
-    OMResourceGuard guard(m_lock);
+    BTI::CMutexGuard guard(m_lock);
     const auto found = m_configuration.find(name);
     return found != m_configuration.end() ? found->second.get() : nullptr;
 }

@@ -2,13 +2,17 @@
 #pragma once
 
 #include "THMI/IThreadMGR.h"
-#include "oxf/OMProtected.h"
+#include "BTI/CMutex.h"
 
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace OSSI {
+template <typename T> class CInstanceSlot;
+}  // namespace OSSI
 
 namespace SERI {
 class IInputStreamer;
@@ -60,6 +64,7 @@ public:
     void loadConfiguration(SERI::IInputStreamer& input);
 
 private:
+    friend class OSSI::CInstanceSlot<CThreadMGR>;  // deletes the instance
     CThreadMGR();
     ~CThreadMGR() override;
 
@@ -71,7 +76,7 @@ private:
     // `tracePendingProblems`.
     void reportProblem(const std::string& problem);
 
-    OMProtected m_lock;
+    BTI::CMutex m_lock;
     bool m_configurationLoaded{false};
     std::map<OMOSThreadId, std::string> m_threadNames;
     std::map<OMOSThreadId, OMThread*> m_threads;

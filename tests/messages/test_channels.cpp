@@ -2,6 +2,7 @@
 #include "MessagesFixture.h"
 #include "MessagesTestTypes.h"
 
+#include "MSGI/CLockOrderTrace.h"
 #include "MSGI/CMsgValue.h"
 #include "MSGI/IMsgChannel.h"
 #include "MSGI/IMsgReceiverThread.h"
@@ -13,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace msgtest {
@@ -73,23 +75,32 @@ TEST_F(ChannelTest, receiversOfEqualPriority_keepTheOrderOfRegistration)
     EXPECT_EQ(m_log.get(), (Strings{"low:x=2", "b1:x=2", "a1:x=2", "b2:x=2"}));
 }
 
-// A listener whose handler runs a hook once (after logging).
-class CHookedListener : public CValueListener {
+// A hook that runs once, the next time a handler calls `run`.
+class COnceHook {
 public:
-    using CValueListener::CValueListener;
-    void onMsgValue(const MSGI::CMsgValue& message) override
+    void setHook(std::function<void()> hook) { m_hook = std::move(hook); }
+    void run()
     {
-        CValueListener::onMsgValue(message);
         if (m_hook) {
             const std::function<void()> hook = std::move(m_hook);
             m_hook = nullptr;
             hook();
         }
     }
-    void setHook(std::function<void()> hook) { m_hook = std::move(hook); }
 
 private:
     std::function<void()> m_hook;
+};
+
+// A listener whose handler runs a hook once (after logging).
+class CHookedListener : public CValueListener, public COnceHook {
+public:
+    using CValueListener::CValueListener;
+    void onMsgValue(const MSGI::CMsgValue& message) override
+    {
+        CValueListener::onMsgValue(message);
+        run();
+    }
 };
 
 TEST_F(ChannelTest, synchronousHandlerChangingTheReceivers_neitherSkipsNorRepeatsAReceiver)
@@ -472,6 +483,70 @@ TEST_F(ChannelTest, classDroppedOnAnEmptyPool_reachesNobodyWhileItsPoolHasNoFree
     EXPECT_EQ(lines, (Strings{dropLine, dropLine}));
     EXPECT_EQ(m_log.get(), (Strings{"got 1", "got 2"}));
     EXPECT_EQ(CMsgTSTDroppable::getClassPool().getFreeCount(), 3u);
+}
+
+}  // namespace
+}  // namespace msgtest
+
+namespace msgtest {
+namespace {
+
+// A synchronous receiver of the kept message class that runs a hook once.
+class CHookedKeptListener : public CMsgTSTKept::CMsgTSTKeptReceiver, public COnceHook {
+public:
+    void onMsgTSTKept(const CMsgTSTKept& /*message*/) override { run(); }
+};
+
+// Two synchronous receivers that each send on the other's channel from their
+// handler: run on two threads at once, each could hold its channel's lock and
+// wait for the other's. The lock-order trace reports it from the orders
+// alone, here with the two sends one after the other, once for the pair.
+TEST_F(ChannelTest, sendsInsideSynchronousHandlers_inBothChannelOrders_areReportedOnce)
+{
+    OMThread* worker = makeOwnerThread("WRK", 13);
+    auto valueListener = makeOn<CHookedListener>(worker, "v", m_log);
+    auto keptListener = makeOn<CHookedKeptListener>(worker);
+    valueListener->setSynchronous(true);
+    keptListener->setSynchronous(true);
+    CMsgTSTKept::CMsgTSTKeptSender keptSender;
+    const std::size_t reportsBefore = MSGI::CLockOrderTrace::getReportCount();
+    const auto valueThenKept = [&] {
+        valueListener->setHook([&] { keptSender.sendMsgTSTKept(1); });
+        m_sender.sendMsgValue("x", 1);
+    };
+    const auto keptThenValue = [&] {
+        keptListener->setHook([&] { m_sender.sendMsgValue("y", 2); });
+        keptSender.sendMsgTSTKept(2);
+    };
+
+    std::thread(valueThenKept).join();
+    std::thread(valueThenKept).join();
+    EXPECT_EQ(MSGI::CLockOrderTrace::getReportCount(), reportsBefore) << "one order alone is safe";
+    std::thread(keptThenValue).join();
+    EXPECT_EQ(MSGI::CLockOrderTrace::getReportCount(), reportsBefore + 1);
+    std::thread(keptThenValue).join();
+    std::thread(valueThenKept).join();
+
+    EXPECT_EQ(MSGI::CLockOrderTrace::getReportCount(), reportsBefore + 1);
+    EXPECT_EQ(traceController().takeAssertionsOf("CLockOrderTrace"), 1U);
+    EXPECT_EQ(m_log.get(), (Strings{"v:x=1", "v:x=1", "v:y=2", "v:y=2", "v:x=1"}));
+}
+
+// A synchronous handler that sends on its own channel again takes a lock the
+// thread holds already (it is recursive): nothing to report.
+TEST_F(ChannelTest, sendInsideASynchronousHandler_onItsOwnChannel_isNotReported)
+{
+    OMThread* worker = makeOwnerThread("WRK", 13);
+    auto listener = makeOn<CHookedListener>(worker, "v", m_log);
+    listener->setSynchronous(true);
+    const std::size_t reportsBefore = MSGI::CLockOrderTrace::getReportCount();
+    listener->setHook([&] { m_sender.sendMsgValue("again", 2); });
+
+    m_sender.sendMsgValue("x", 1);
+
+    EXPECT_EQ(MSGI::CLockOrderTrace::getReportCount(), reportsBefore);
+    EXPECT_EQ(m_log.get(), (Strings{"v:x=1", "v:again=2"}));
+    EXPECT_TRUE(assertions().empty());
 }
 
 }  // namespace
