@@ -59,10 +59,7 @@ struct CChange {
     Objects after;
 };
 
-const Objects kBefore{{{1, 1}, "first"},
-                      {{1, 2}, std::string(300, 'b')},
-                      {{2, 1}, "other class"},
-                      {{1, 3}, "third"}};
+const Objects kBefore{{{1, 1}, "first"}, {{1, 2}, std::string(300, 'b')}, {{2, 1}, "other class"}, {{1, 3}, "third"}};
 
 Objects with(Objects objects, std::pair<std::uint16_t, std::uint16_t> key, const std::string& value)
 {
@@ -82,13 +79,16 @@ std::vector<CChange> changes()
     collected.erase({2, 1});
     return {
         {"append a new object", [](auto& a) { return a.writeObject(1, 4, "fourth"); }, with(kBefore, {1, 4}, "fourth")},
-        {"grow an object across a page",
-         [](auto& a) { return a.writeObject(1, 1, std::string(5000, 'g')); },
+        {"grow an object across a page", [](auto& a) { return a.writeObject(1, 1, std::string(5000, 'g')); },
          with(kBefore, {1, 1}, std::string(5000, 'g'))},
         {"rewrite in place", [](auto& a) { return a.writeObject(1, 2, "short"); },
          with(kBefore, {1, 2}, "short" + std::string(295, 'b'))},
         {"delete", [](auto& a) { return a.deleteObject(1, 1); }, with(kBefore, {1, 1}, "")},
-        {"renumber", [](auto& a) { return a.patchObjectIds(1, {{3, 30}}); }, renumbered},
+        {"renumber",
+         [](auto& a) {
+             return a.patchObjectIds(1, {{3, 30}});
+         },
+         renumbered},
         {"collect a class (rewrite and swap)", [](auto& a) { return a.collectGarbage(2); }, collected},
     };
 }
@@ -210,8 +210,8 @@ TEST_F(StorageFaults, leftoverCopyOfAnEarlierCollection_isNeverSwappedIn)
 // archive is rewritten.
 TEST_F(StorageFaults, damagedArchive_isKeptAsideBeforeItIsRewritten)
 {
-    const std::string damaged = record(1, 1, "sound") + std::string("\x01\x00\x02\x00\x03\x00\x00\x00", 8) +
-                                record(1, 2, "behind the damage");
+    const std::string damaged =
+        record(1, 1, "sound") + std::string("\x01\x00\x02\x00\x03\x00\x00\x00", 8) + record(1, 2, "behind the damage");
     for (const char* kept : {"t.oba.damaged", "t.oba.damaged.2"}) {
         SCOPED_TRACE(kept);
         writeDataFile("t.oba", damaged);
