@@ -48,7 +48,7 @@ public:
     // could not be opened. `truncate` false: an existing file keeps its
     // content and is written from position 0, a missing one is created;
     // true: the file gets new content, which replaces the old one when the
-    // writer is deleted.
+    // writer is committed (`IWriter::commit`).
     virtual IWriter* createWriter(const std::string& path, bool truncate) = 0;
 
     // The forms the frame's file objects call; the mode is not used.

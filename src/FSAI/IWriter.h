@@ -7,8 +7,10 @@
 
 namespace FSAI {
 
-// A writer belongs to the thread that created it; deleting it closes the
-// file (a file that is being replaced takes its new content only then).
+// A writer belongs to the thread that created it. `commit` ends the writing
+// and tells whether every byte reached the file; deleting a writer only
+// cleans up: a file opened for update keeps what was written to it, a file
+// being replaced keeps its old content unless `commit` had succeeded.
 class IWriter {
 public:
     virtual ~IWriter() = default;
@@ -21,6 +23,11 @@ public:
     virtual bool seek(std::int32_t offset, std::int32_t origin) = 0;
     // Answers the number of bytes written.
     virtual std::int32_t write(const void* bytes, std::int32_t count) = 0;
+    // Writes what is buffered, makes it durable and closes the file; for a
+    // writer that replaces a file, the new content then takes its place.
+    // True only when every byte written since the writer was made reached
+    // the file. Afterwards the writer is closed and no longer good.
+    virtual bool commit() = 0;
 };
 
 }  // namespace FSAI

@@ -48,11 +48,36 @@ CFileWriter::~CFileWriter()
     if (m_file == nullptr) {
         return;
     }
-    if (!m_tempPath.empty()) {
-        commitReplacement();
-        return;
-    }
     std::fclose(m_file);
+    m_file = nullptr;
+    if (!m_tempPath.empty()) {
+        // Not committed: the target keeps its old content.
+        ::unlink(m_tempPath.c_str());
+    }
+}
+
+bool CFileWriter::commit()
+{
+    if (m_file == nullptr) {
+        return false;
+    }
+    m_good = false;
+    if (!m_tempPath.empty()) {
+        return commitReplacement();
+    }
+    if (!closeFile(true)) {
+        traceError("CFileWriter: writing " + m_osPath + " failed: " + std::strerror(errno));
+        return false;
+    }
+    return true;
+}
+
+bool CFileWriter::closeFile(bool sync)
+{
+    bool written = !m_writeFailed && std::fflush(m_file) == 0 && (!sync || ::fsync(::fileno(m_file)) == 0);
+    written = std::fclose(m_file) == 0 && written;
+    m_file = nullptr;
+    return written;
 }
 
 void CFileWriter::openForUpdate()
@@ -92,18 +117,18 @@ void CFileWriter::openForReplace()
     }
 }
 
-void CFileWriter::commitReplacement()
+bool CFileWriter::commitReplacement()
 {
-    bool written = !m_writeFailed && std::fflush(m_file) == 0 && ::fsync(::fileno(m_file)) == 0;
-    written = std::fclose(m_file) == 0 && written;
-    m_file = nullptr;
-    if (written && ::rename(m_tempPath.c_str(), m_osPath.c_str()) == 0) {
+    if (closeFile(true) && ::rename(m_tempPath.c_str(), m_osPath.c_str()) == 0) {
         os::fsyncDirectory(CPathResolver::folderOf(m_osPath));
-        return;
+        m_tempPath.clear();
+        return true;
     }
     traceError("CFileWriter: " + m_osPath +
                " keeps its old content, writing the new one failed: " + std::strerror(errno));
     ::unlink(m_tempPath.c_str());
+    m_tempPath.clear();
+    return false;
 }
 
 std::int32_t CFileWriter::tell()

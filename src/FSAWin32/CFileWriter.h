@@ -13,9 +13,14 @@ namespace FSAWin32 {
 // - update (`truncate` false): an existing file is opened for reading and
 //   writing at position 0 and keeps its content; a missing one is created;
 // - replace (`truncate` true): the bytes go to a temporary file beside the
-//   target, which takes the target's place when the writer is deleted, and
-//   only when every write succeeded; otherwise the target keeps its old
-//   content. A crash while writing never leaves a half-written file.
+//   target, which takes the target's place on `commit`, and only when every
+//   write, the flush, the sync and the rename succeeded; otherwise (also when
+//   the writer is deleted without `commit`) the temporary is removed and the
+//   target keeps its old content. A crash while writing never leaves a
+//   half-written file.
+// `commit` on an update writer flushes, syncs and closes the file and
+// answers whether every write reached it; deleting it without `commit` only
+// closes the file.
 // Without an open file the writer is not good, and calling `tell`, `seek` or
 // `write` on it is a programming error of the caller (asserted, "CFileWriter").
 class CFileWriter : public FSAI::IWriter {
@@ -32,12 +37,16 @@ public:
     bool isGood() override { return m_good; }
     bool seek(std::int32_t offset, std::int32_t origin) override;
     std::int32_t write(const void* bytes, std::int32_t count) override;
+    bool commit() override;
 
 private:
     void openForUpdate();
     void openForReplace();
+    // Flushes, syncs and closes the file; true when all of it succeeded and
+    // no write had failed.
+    bool closeFile(bool sync);
     // Replace mode: the temporary file takes the target's place, or is removed.
-    void commitReplacement();
+    bool commitReplacement();
 
     std::string m_osPath;
     // Replace mode only: the temporary file being written.

@@ -251,7 +251,7 @@ bool CParameterEEPromArchive::dropNonResidentIds()
 
 void CParameterEEPromArchive::writeBackupFile(const std::string& bytes)
 {
-    // A truncating writer replaces the file only when it is closed, so a
+    // A truncating writer replaces the file only when it is committed, so a
     // crash meanwhile leaves the previous backup.
     const std::unique_ptr<FSAI::IWriter> writer(FSAI::getFileAccessFactory()->createWriter(kBackupFileName, true));
     if (writer == nullptr || !writer->isGood()) {
@@ -259,7 +259,7 @@ void CParameterEEPromArchive::writeBackupFile(const std::string& bytes)
         return;
     }
     const auto size = static_cast<std::int32_t>(bytes.size());
-    if (writer->write(bytes.data(), size) != size) {
+    if (writer->write(bytes.data(), size) != size || !writer->commit()) {
         traceError(std::string("CParameterEEPromArchive: ") + kBackupFileName + " could not be written");
     }
 }

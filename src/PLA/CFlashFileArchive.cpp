@@ -18,6 +18,9 @@ namespace {
 
 constexpr const char* kNewFilePrefix = "xx";
 constexpr const char* kOldFilePrefix = "yy";
+// A damaged archive is kept under its name with this suffix before it is
+// rewritten.
+constexpr const char* kDamagedSuffix = ".damaged";
 
 class CHeader {
 public:
@@ -150,6 +153,7 @@ void CFlashFileArchive::loadIndex()
 {
     m_indexLoaded = true;
     m_index.clear();
+    m_superseded.clear();
     m_garbageBytes = 0;
     m_liveBytes = 0;
     m_damaged = false;
@@ -201,7 +205,10 @@ void CFlashFileArchive::loadIndex()
             const std::uint32_t key = makeKey(header.classId, header.objectId);
             const auto earlier = m_index.find(key);
             if (earlier != m_index.end()) {
-                // A grown object whose old record was not freed before a crash.
+                // A grown object whose old record was not freed before a
+                // crash: it is freed on disk before the next change, so that
+                // it cannot come back once the later record is gone.
+                m_superseded.push_back(earlier->second);
                 m_garbageBytes += earlier->second.length;
                 m_liveBytes -= earlier->second.length;
             }
@@ -284,9 +291,7 @@ bool CFlashFileArchive::writeObject(std::uint16_t classId, std::uint16_t objectI
         trace(TCSI::kError, "CFlashFileArchive: " + m_fileName + ": an object needs a class id and an object id");
         return false;
     }
-    ensureIndex();
-    if (m_damaged && !rewrite(0)) {
-        trace(TCSI::kError, "CFlashFileArchive: " + m_fileName + " stays damaged; nothing is written to it");
+    if (!prepareChange()) {
         return false;
     }
     const CRecord* existing = findRecord(classId, objectId);
@@ -322,7 +327,14 @@ bool CFlashFileArchive::writeInPlace(const CRecord& record, const std::string& b
     if (!bytes.empty()) {
         writer->write(bytes.data(), static_cast<std::int32_t>(bytes.size()));
     }
-    return writer->isGood();
+    if (!writer->isGood() || !writer->commit()) {
+        trace(TCSI::kError, "CFlashFileArchive: " + m_fileName + ": writing the record at offset " +
+                                std::to_string(record.offset) + " in place failed");
+        // What reached the file is not known: the index is read again.
+        m_indexLoaded = false;
+        return false;
+    }
+    return true;
 }
 
 bool CFlashFileArchive::append(std::uint16_t classId, std::uint16_t objectId, const std::string& bytes)
@@ -352,13 +364,48 @@ bool CFlashFileArchive::append(std::uint16_t classId, std::uint16_t objectId, co
     encodeHeader(CHeader{classId, objectId, length}, record.data());
     std::copy(bytes.begin(), bytes.end(), record.begin() + kHeaderSize);
     const std::int32_t written = writer->write(record.data(), static_cast<std::int32_t>(length));
-    if (written != static_cast<std::int32_t>(length) || !writer->isGood()) {
+    if (written != static_cast<std::int32_t>(length) || !writer->isGood() || !writer->commit()) {
         trace(TCSI::kError, "CFlashFileArchive: " + m_fileName + ": writing a record failed");
         m_indexLoaded = false;
         return false;
     }
     m_index[makeKey(classId, objectId)] = CRecord{static_cast<std::uint32_t>(offset), length};
     m_liveBytes += length;
+    return true;
+}
+
+bool CFlashFileArchive::prepareChange()
+{
+    ensureIndex();
+    if (m_damaged && !rewrite(0)) {
+        trace(TCSI::kError, "CFlashFileArchive: " + m_fileName + " stays damaged; nothing is written to it");
+        return false;
+    }
+    return freeSuperseded();
+}
+
+bool CFlashFileArchive::freeSuperseded()
+{
+    if (m_superseded.empty()) {
+        return true;
+    }
+    std::unique_ptr<FSAI::IWriter> writer = openWriter(m_fileName, false);
+    bool freed = writer != nullptr && writer->isGood();
+    for (const CRecord& record : m_superseded) {
+        std::array<std::uint8_t, kHeaderSize> header{};
+        encodeHeader(CHeader{0, 0, record.length}, header.data());
+        freed = freed && writer->seek(static_cast<std::int32_t>(record.offset), FSAI::kSeekFromStart) &&
+                writer->write(header.data(), kHeaderSize) == static_cast<std::int32_t>(kHeaderSize);
+    }
+    freed = freed && writer->isGood() && writer->commit();
+    if (!freed) {
+        trace(TCSI::kError, "CFlashFileArchive: " + m_fileName +
+                                ": records replaced by later ones could not be freed; nothing is changed");
+        m_indexLoaded = false;
+        return false;
+    }
+    // Their bytes were counted as garbage when the index was loaded.
+    m_superseded.clear();
     return true;
 }
 
@@ -371,7 +418,9 @@ bool CFlashFileArchive::markFree(const CRecord& record)
     }
     std::array<std::uint8_t, kHeaderSize> header{};
     encodeHeader(CHeader{0, 0, record.length}, header.data());
-    if (writer->write(header.data(), kHeaderSize) != static_cast<std::int32_t>(kHeaderSize) || !writer->isGood()) {
+    if (writer->write(header.data(), kHeaderSize) != static_cast<std::int32_t>(kHeaderSize) || !writer->isGood() ||
+        !writer->commit()) {
+        m_indexLoaded = false;
         return false;
     }
     m_liveBytes -= std::min(m_liveBytes, record.length);
@@ -381,6 +430,9 @@ bool CFlashFileArchive::markFree(const CRecord& record)
 
 bool CFlashFileArchive::deleteObject(std::uint16_t classId, std::uint16_t objectId)
 {
+    if (findRecord(classId, objectId) == nullptr || !prepareChange()) {
+        return false;
+    }
     const CRecord* record = findRecord(classId, objectId);
     if (record == nullptr) {
         return false;
@@ -395,10 +447,9 @@ bool CFlashFileArchive::deleteObject(std::uint16_t classId, std::uint16_t object
 
 bool CFlashFileArchive::patchObjectIds(std::uint16_t classId, const IdPairs& ids)
 {
-    if (ids.empty()) {
+    if (ids.empty() || !prepareChange()) {
         return false;
     }
-    ensureIndex();
     std::vector<std::pair<CRecord, std::uint16_t>> patches;
     for (const auto& [oldId, newId] : ids) {
         const auto found = m_index.find(makeKey(classId, oldId));
@@ -409,6 +460,7 @@ bool CFlashFileArchive::patchObjectIds(std::uint16_t classId, const IdPairs& ids
         patches.emplace_back(found->second, newId);
     }
     std::unique_ptr<FSAI::IWriter> writer = openWriter(m_fileName, false);
+    bool written = writer != nullptr && writer->isGood();
     for (const auto& [record, newId] : patches) {
         std::array<std::uint8_t, kHeaderSize> header{};
         encodeHeader(CHeader{classId, newId, record.length}, header.data());
@@ -416,11 +468,19 @@ bool CFlashFileArchive::patchObjectIds(std::uint16_t classId, const IdPairs& ids
             !writer->seek(static_cast<std::int32_t>(record.offset), FSAI::kSeekFromStart) ||
             writer->write(header.data(), kHeaderSize) != static_cast<std::int32_t>(kHeaderSize)) {
             trace(TCSI::kWarning, "CFlashFileArchive::patchObjectIds failed to write CObjectClass");
+            written = false;
         }
+    }
+    if (writer != nullptr && writer->isGood() && !writer->commit()) {
+        written = false;
     }
     writer.reset();
     m_indexLoaded = false;
-    return true;
+    if (!written) {
+        trace(TCSI::kError, "CFlashFileArchive: " + m_fileName + ": renumbering objects of class " +
+                                std::to_string(classId) + " failed");
+    }
+    return written;
 }
 
 // -- garbage collection ------------------------------------------------------
@@ -448,6 +508,14 @@ bool CFlashFileArchive::rewrite(std::uint16_t droppedClassId)
         return !m_damaged;
     }
     const std::string newFile = besideArchive(m_fileName, kNewFilePrefix);
+    // A copy left by an earlier run is never taken for the one written now.
+    if (access->exists(newFile) && !access->deleteFile(newFile)) {
+        trace(TCSI::kError, "garbage collection failed for file: " + m_fileName + " (cannot delete " + newFile + ")");
+        return false;
+    }
+    if (m_damaged && !keepDamagedOriginal()) {
+        return false;
+    }
     std::unique_ptr<FSAI::IReader> reader = openReader(m_fileName);
     const bool readable = reader != nullptr && reader->isGood();
     Index newIndex;
@@ -490,12 +558,13 @@ bool CFlashFileArchive::rewrite(std::uint16_t droppedClassId)
             const std::array<std::uint8_t, kHeaderSize> empty{};
             writer->write(empty.data(), kHeaderSize);
         }
-        copied = copied && writer->isGood();
-        // Deleting the writer completes "xx" (synced to disk) or leaves it out.
+        // The commit puts "xx" in place, synced to disk, or leaves it out.
+        copied = copied && writer->isGood() && writer->commit();
     }
     reader.reset();
-    if (copied && access->exists(newFile) && swapIn()) {
+    if (copied && swapIn()) {
         m_index = std::move(newIndex);
+        m_superseded.clear();
         m_liveBytes = newLive;
         m_garbageBytes = 0;
         m_damaged = false;
@@ -506,6 +575,38 @@ bool CFlashFileArchive::rewrite(std::uint16_t droppedClassId)
         trace(TCSI::kError, "garbage collection failed for file: " + m_fileName);
     }
     return false;
+}
+
+bool CFlashFileArchive::keepDamagedOriginal()
+{
+    FSAI::IAbstractFactory* access = FSAI::getFileAccessFactory();
+    std::string kept = m_fileName + kDamagedSuffix;
+    for (std::uint32_t number = 2; access->exists(kept); ++number) {
+        kept = m_fileName + kDamagedSuffix + "." + std::to_string(number);
+    }
+    std::unique_ptr<FSAI::IReader> reader = openReader(m_fileName);
+    std::vector<std::uint8_t> bytes;
+    bool copied = reader != nullptr && reader->isGood();
+    if (copied) {
+        bytes.resize(fileSize(*reader));
+        copied = readAt(*reader, 0, bytes.data(), static_cast<std::uint32_t>(bytes.size()));
+    }
+    reader.reset();
+    if (copied) {
+        std::unique_ptr<FSAI::IWriter> writer = openWriter(kept, true);
+        copied = writer != nullptr && writer->isGood() &&
+                 (bytes.empty() || writer->write(bytes.data(), static_cast<std::int32_t>(bytes.size())) ==
+                                       static_cast<std::int32_t>(bytes.size())) &&
+                 writer->commit();
+    }
+    if (!copied) {
+        trace(TCSI::kError, "CFlashFileArchive: " + m_fileName + " is damaged and could not be kept as " + kept +
+                                "; it is not rewritten");
+        return false;
+    }
+    trace(TCSI::kError, "CFlashFileArchive: " + m_fileName + " is damaged; its original is kept as " + kept +
+                            " and the archive is rewritten with the records before the damage");
+    return true;
 }
 
 bool CFlashFileArchive::swapIn()

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace PLA {
 
@@ -19,13 +20,20 @@ namespace PLA {
 // of the file (such a write is never torn by a crash); otherwise the object
 // is appended and only then is its old record freed, so a crash leaves the
 // old or the new object, and of two records of one object the later wins.
+// The earlier ones are freed on disk before the next change, so that a
+// deletion or renumbering of the object cannot bring one of them back.
+// Every change is committed (flushed and synced) before it is answered; a
+// failed commit answers false and the index is read again.
 // Garbage is collected by rewriting the file once it reaches 5000 bytes and
-// a quarter of the live data: the new file "xx" + name is written and synced,
-// then the archive is renamed to "yy" + name and "xx" + name to the archive;
-// an archive found missing beside a "yy" file is renamed back. A record
-// whose length is below 8, from 1 MiB up or beyond the end of the file ends
-// the index walk: the archive is damaged (an Error line), its later bytes
-// are ignored, and it is rewritten without them before the next change.
+// a quarter of the live data: a leftover "xx" + name is deleted, the new
+// file "xx" + name is written and committed, then the archive is renamed to
+// "yy" + name and "xx" + name to the archive; an archive found missing beside
+// a "yy" file is renamed back. A record whose length is below 8, from 1 MiB
+// up or beyond the end of the file ends the index walk: the archive is
+// damaged (an Error line), its later bytes are ignored, and before the next
+// change the original is copied to name + ".damaged" (".damaged.2" and so on
+// when taken; an Error line names it) and the archive is rewritten without
+// the damaged part.
 //
 // All file access goes through the installed file access; the archive is
 // used on the storage handler's thread only. Lines go to "PLA".
@@ -78,11 +86,19 @@ private:
     bool writeInPlace(const CRecord& record, const std::string& bytes);
     bool append(std::uint16_t classId, std::uint16_t objectId, const std::string& bytes);
     bool markFree(const CRecord& record);
+    // Before every change: a damaged archive is kept aside and rewritten,
+    // records replaced by later ones are freed on disk. False when that
+    // failed; nothing may be changed then.
+    bool prepareChange();
+    bool freeSuperseded();
+    bool keepDamagedOriginal();
     bool rewrite(std::uint16_t droppedClassId);
     bool swapIn();
 
     std::string m_fileName;
     Index m_index;
+    // Records a later record of the same object replaced, still live on disk.
+    std::vector<CRecord> m_superseded;
     std::uint32_t m_iterationKey{0};
     std::uint32_t m_garbageBytes{0};
     std::uint32_t m_liveBytes{0};

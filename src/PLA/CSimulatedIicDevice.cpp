@@ -76,12 +76,20 @@ bool CSimulatedIicDevice::read(std::uint32_t address, std::uint8_t* buffer, std:
 void CSimulatedIicDevice::write(std::uint32_t address, const std::uint8_t* data, std::int32_t length,
                                 IOPI::IStreamerClientCB* callback)
 {
+    bool stored = true;
     if (length > 0 && data != nullptr) {
-        writeFile(address, data, static_cast<std::uint32_t>(length));
-        writeMirror(address, data, static_cast<std::uint32_t>(length));
+        stored = writeFile(address, data, static_cast<std::uint32_t>(length));
+        stored = writeMirror(address, data, static_cast<std::uint32_t>(length)) && stored;
     }
-    if (callback != nullptr) {
+    if (callback == nullptr) {
+        return;
+    }
+    // A write that did not reach the chip's file and its mirror is a failed
+    // transfer: the EEPROM device retries it and answers false.
+    if (stored) {
         callback->onWriteDone();
+    } else {
+        callback->onError(kWriteFailed);
     }
 }
 
@@ -114,7 +122,7 @@ bool CSimulatedIicDevice::readFile(std::uint32_t address, std::uint8_t* buffer, 
     return true;
 }
 
-void CSimulatedIicDevice::writeFile(std::uint32_t address, const std::uint8_t* data, std::uint32_t length)
+bool CSimulatedIicDevice::writeFile(std::uint32_t address, const std::uint8_t* data, std::uint32_t length)
 {
     std::vector<std::uint8_t> image;
     loadFile(image);
@@ -125,7 +133,9 @@ void CSimulatedIicDevice::writeFile(std::uint32_t address, const std::uint8_t* d
     std::copy_n(data, length, image.begin() + address);
     if (!os::writeFileAtomically(m_filePath, std::span<const std::uint8_t>(image))) {
         traceError("CSimulatedIicDevice: could not write " + m_filePath + ": " + std::strerror(errno));
+        return false;
     }
+    return true;
 }
 
 bool CSimulatedIicDevice::restoreFromMirror()
@@ -197,14 +207,15 @@ bool CSimulatedIicDevice::readMirror(std::uint32_t address, std::uint8_t* buffer
     return inBlock == length;
 }
 
-void CSimulatedIicDevice::writeMirror(std::uint32_t address, const std::uint8_t* data, std::uint32_t length)
+bool CSimulatedIicDevice::writeMirror(std::uint32_t address, const std::uint8_t* data, std::uint32_t length)
 {
     if (address >= kBlockSize) {
         os::SettingsValue value{os::SettingsType::Dword, std::vector<std::uint8_t>(data, data + length)};
         if (!m_store->writeValue(m_mirrorKey, std::to_string(address), value)) {
             traceError("CSimulatedIicDevice: could not mirror address " + std::to_string(address));
+            return false;
         }
-        return;
+        return true;
     }
     // Without this a write before the first read would replace the stored
     // block by filler around the written bytes.
@@ -212,11 +223,12 @@ void CSimulatedIicDevice::writeMirror(std::uint32_t address, const std::uint8_t*
     const std::uint32_t inBlock = std::min(length, kBlockSize - address);
     std::copy_n(data, inBlock, m_blockZero.begin() + address);
     os::SettingsValue value{os::SettingsType::Dword, std::vector<std::uint8_t>(m_blockZero.begin(), m_blockZero.end())};
-    if (m_store->writeValue(m_mirrorKey, kBlockZeroValue, value)) {
-        m_blockZeroLoaded = true;
-    } else {
+    if (!m_store->writeValue(m_mirrorKey, kBlockZeroValue, value)) {
         traceError("CSimulatedIicDevice: could not mirror block 0");
+        return false;
     }
+    m_blockZeroLoaded = true;
+    return true;
 }
 
 }  // namespace PLA

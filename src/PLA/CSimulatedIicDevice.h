@@ -33,13 +33,18 @@ namespace PLA {
 // only when it formats, with filler bytes.
 //
 // The device takes no lock: its user, the EEPROM device, serialises access.
-// It calls back before `read` and `write` return and never reports an error
-// to the callback; failed file or store operations are traced on "PLA".
+// It calls back before `read` and `write` return. A write whose bytes did not
+// reach the file or the mirror is reported through `onError` (code
+// `kWriteFailed`), so that the EEPROM device retries and answers false; a
+// read is always answered with its bytes (a failed rebuild of the file is
+// not the reader's failure). Failed file or store operations are traced on
+// "PLA".
 class CSimulatedIicDevice : public IOPI::IIicDevice {
 public:
     static constexpr std::int32_t kSize = 4096;
     static constexpr std::uint32_t kBlockSize = 256;
     static constexpr const char* kFileName = "EEPROM";
+    static constexpr std::int32_t kWriteFailed = 1;
 
     // The file "EEPROM" in the current directory, mirrored under the key of
     // this program in the process-wide settings store.
@@ -55,7 +60,7 @@ public:
     // it differs); otherwise the mirror's, which are then written to the file.
     bool read(std::uint32_t address, std::uint8_t* buffer, std::int32_t length,
               IOPI::IStreamerClientCB* callback) override;
-    // File first, then the mirror.
+    // File first, then the mirror; `onError` when either failed.
     void write(std::uint32_t address, const std::uint8_t* data, std::int32_t length,
                IOPI::IStreamerClientCB* callback) override;
 
@@ -63,9 +68,9 @@ public:
 
 private:
     bool readFile(std::uint32_t address, std::uint8_t* buffer, std::uint32_t length);
-    void writeFile(std::uint32_t address, const std::uint8_t* data, std::uint32_t length);
+    bool writeFile(std::uint32_t address, const std::uint8_t* data, std::uint32_t length);
     bool readMirror(std::uint32_t address, std::uint8_t* buffer, std::uint32_t length);
-    void writeMirror(std::uint32_t address, const std::uint8_t* data, std::uint32_t length);
+    bool writeMirror(std::uint32_t address, const std::uint8_t* data, std::uint32_t length);
     // Extends the file beyond its end by what the mirror holds; false when
     // the mirror added nothing.
     bool restoreFromMirror();

@@ -580,8 +580,7 @@ void CStorageHandler::doStoreSerializable(SERI::IComplexType* object, const std:
         SERI::CTextFileOutput output(fileName, SERI::kFormatBinary);
         if (output.isGood()) {
             output.streamComplexType(*object);
-            output.flush();
-            stored = output.isGood();
+            stored = output.commit();
         }
     }
     if (!stored) {

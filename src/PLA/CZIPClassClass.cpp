@@ -90,8 +90,7 @@ bool CZIPClassClass::storeObject(SERI::IComplexType& object)
         return false;
     }
     output.streamComplexType(object);
-    output.flush();
-    return output.isGood();
+    return output.commit();
 }
 
 }  // namespace PLA

@@ -23,9 +23,20 @@ CBufferedFileWriter::CBufferedFileWriter(std::int32_t mode, const std::string& n
 
 CBufferedFileWriter::~CBufferedFileWriter()
 {
-    flush();
     m_inner.reset();
     m_file.reset();
+}
+
+bool CBufferedFileWriter::commit()
+{
+    if (m_inner == nullptr || m_file == nullptr) {
+        return false;
+    }
+    flush();
+    const bool stored = m_file->isGood() && m_file->commit();
+    m_inner.reset();
+    m_file.reset();
+    return stored;
 }
 
 void CBufferedFileWriter::flush()
@@ -35,6 +46,7 @@ void CBufferedFileWriter::flush()
     }
     m_inner->flush();
     if (!m_buffer.empty() && m_file->isGood()) {
+        // A short write leaves the file not good, which `commit` reports.
         m_file->write(m_buffer.data(), static_cast<std::int32_t>(m_buffer.size()));
     }
     m_buffer.clear();

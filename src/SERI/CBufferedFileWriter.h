@@ -11,11 +11,11 @@
 
 namespace SERI {
 
-// The file is created or emptied when the writer is made (through the file
-// access, which puts the new content in place when the file is closed).
-// Values are formatted by an inner writer: `CBinaryBufferWriter` for binary
-// files, `CStringBufferWriter` for the others. Destruction writes the rest
-// and closes the file.
+// The file is written through the file access, which puts the new content in
+// place only on `commit`. Values are formatted by an inner writer:
+// `CBinaryBufferWriter` for binary files, `CStringBufferWriter` for the
+// others. `commit` writes the rest and answers whether the whole file was
+// stored; destruction without it leaves the file as it was.
 class CBufferedFileWriter : public BTI::ITypedWriter, public IStringBufferCB {
 public:
     static constexpr std::uint32_t kFlushThreshold = 0x8000;
@@ -28,6 +28,9 @@ public:
 
     // Writes what has gathered to the file (also the inner writer's callback).
     void flush() override;
+    // Writes the rest and commits the file; true when all of it is stored.
+    // Afterwards nothing more is written.
+    bool commit();
     // The file position plus the bytes not yet written.
     std::int32_t getSize() const override;
     // The file is open and no write has failed.

@@ -40,22 +40,39 @@ CTextFileOutput::CTextFileOutput(MMU::CRcPtr<BTI::ITypedWriter> writer, std::int
 
 CTextFileOutput::~CTextFileOutput()
 {
-    if (m_streamer != nullptr) {
-        m_streamer->flush();
-        m_streamer.reset();
-        if (m_format == kFormatXml && m_writer->isGood()) {
-            m_writer->writeRaw(kRootEnd.data(), static_cast<std::int32_t>(kRootEnd.size()));
-        }
-    }
+    m_streamer.reset();
     m_objects.clear();
-    // The last reference writes what is left and closes the file.
     m_writer.reset();
+}
+
+bool CTextFileOutput::commit()
+{
+    if (m_committed || m_streamer == nullptr) {
+        return false;
+    }
+    m_committed = true;
+    m_streamer->flush();
+    bool stored = m_streamer->isGood() && m_writer->isGood();
+    m_streamer.reset();
+    if (!stored) {
+        // The file keeps its old content.
+        return false;
+    }
+    if (m_format == kFormatXml) {
+        m_writer->writeRaw(kRootEnd.data(), static_cast<std::int32_t>(kRootEnd.size()));
+    }
+    if (m_file != nullptr) {
+        return m_file->commit();
+    }
+    m_writer->flush();
+    return stored && m_writer->isGood();
 }
 
 void CTextFileOutput::open(std::int32_t mode, const std::string& name, std::int32_t format)
 {
     m_format = chooseFileFormat(name, format);
-    m_writer.reset(new CBufferedFileWriter(mode, name, m_format == kFormatBinary));
+    m_file = new CBufferedFileWriter(mode, name, m_format == kFormatBinary);
+    m_writer.reset(m_file);
     if (m_writer->isGood()) {
         createStreamer();
     }

@@ -12,11 +12,15 @@
 
 namespace SERI {
 
+class CBufferedFileWriter;
+
 // Wraps the streamer of the encoding (`CObj2XMLENVStreamer`,
 // `CObj2StringStreamer` or `CObj2ByteStream`) on a `CBufferedFileWriter`, and
 // hands every operation on to it; the text and binary streamers' sinks come
 // back here, so every attribute passes this object. An XML document is framed
-// by a "root" element. The file is complete when the object is destroyed.
+// by a "root" element, closed by `commit`. The file takes its new content only
+// on `commit`, which answers whether all of it was stored; destroying the
+// object without it leaves the file as it was.
 //
 // A file that cannot be written leaves the object not good (state 2): then
 // nothing is written, and the caller reports it.
@@ -39,6 +43,10 @@ public:
     std::int32_t getState() const override;
     void seek(std::int32_t position) override;
     void flush() override;
+    // Ends the document and stores the file (on a typed writer of the
+    // caller: flushes it); true when all of it reached the file. Afterwards
+    // nothing more is written.
+    bool commit();
 
     IOutputStreamer& writeChar(char value) override;
     IOutputStreamer& writeByteArray(const BTI::CByteArray& value) override;
@@ -63,6 +71,9 @@ private:
 
     FileFormat m_format{kFormatBinary};
     MMU::CRcPtr<BTI::ITypedWriter> m_writer;
+    // The file writer when this object opened the file itself.
+    CBufferedFileWriter* m_file{nullptr};
+    bool m_committed{false};
     ObjectList m_objects;
     std::unique_ptr<IOutputStreamer> m_streamer;
 };

@@ -58,6 +58,10 @@ bool copyFile(const std::string& source, const std::string& target)
         }
         done += count;
     }
+    if (!out->commit()) {
+        traceSerialError("copyFile: cannot write all of ", target);
+        return false;
+    }
     return true;
 }
 

@@ -59,7 +59,7 @@ public:
         : m_files(files), m_path(std::move(path)), m_content(std::move(start))
     {
     }
-    ~CMemoryWriter() override { m_files[m_path] = m_content; }
+    ~CMemoryWriter() override = default;
 
     std::int32_t tell() override { return m_position; }
     bool isGood() override { return true; }
@@ -77,6 +77,11 @@ public:
         std::memcpy(m_content.data() + m_position, bytes, static_cast<std::size_t>(count));
         m_position += count;
         return count;
+    }
+    bool commit() override
+    {
+        m_files[m_path] = m_content;
+        return true;
     }
 
 private:

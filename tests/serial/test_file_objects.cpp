@@ -265,6 +265,7 @@ TEST_F(FileObjects, fileOutput_xmlDocumentFramedByRoot)
         object.m_b = "hi";
         output.streamComplexType(object);
         EXPECT_TRUE(output.isGood());
+        EXPECT_TRUE(output.commit());
     }
     EXPECT_EQ(text, "<root>\r\n  <X ID=\"3\" VERSION=\"1\">\r\n    <A>5 </A>\r\n    <B>hi</B>\r\n</X>\r\n</root>\r\n");
 }
@@ -283,6 +284,7 @@ TEST_F(FileObjects, fileOutputAndInput_onTypedStreams_everyEncodingRoundTrips)
             CTextFileOutput output(writer, format);
             output.streamComplexType(source);
             EXPECT_EQ(output.getState(), kStateGood);
+            EXPECT_TRUE(output.commit());
         }
         MMU::CRcPtr<BTI::ITypedReader> reader(
             format == kFormatBinary ? static_cast<BTI::ITypedReader*>(new CBinaryBufferReader(

@@ -166,6 +166,7 @@ TEST_F(Files, xmlFile_exactDocument)
         CTextFileOutput output("x.xml");
         output.streamComplexType(pair);
         EXPECT_TRUE(output.isGood());
+        EXPECT_TRUE(output.commit());
     }
     EXPECT_EQ(readDiskFile(m_data / "x.xml"),
               "<root>\r\n  <X ID=\"3\" VERSION=\"1\">\r\n    <A>5 </A>\r\n    <B>hi</B>\r\n</X>\r\n</root>\r\n");
@@ -186,6 +187,7 @@ TEST_F(Files, encodingChosenByTheName_andReadBack)
             CTextFileOutput output(c.name);
             output.streamComplexType(pair);
             EXPECT_EQ(output.getState(), kStateGood) << c.name;
+            EXPECT_TRUE(output.commit()) << c.name;
         }
         const std::string bytes = readDiskFile(m_data / c.name);
         EXPECT_EQ(bytes.rfind(c.startsWith, 0), 0U) << c.name << ": " << toHex(bytes.substr(0, 16));
@@ -205,6 +207,7 @@ TEST_F(Files, writingAnExistingFile_replacesItsContent)
         CPairX pair = makePair();
         CTextFileOutput output("x.txt");
         output.streamComplexType(pair);
+        EXPECT_TRUE(output.commit());
     }
     EXPECT_EQ(readDiskFile(m_data / "x.txt"), "X 3 \r\n  A=5 \r\n  B=\"hi\"\r\n\r\n");
 }
@@ -220,6 +223,7 @@ TEST_F(Files, outputLargerThanABatch_everyEncodingReadsBack)
             CTextFileOutput output(name);
             output.streamComplexType(source);
             EXPECT_TRUE(output.isGood()) << name;
+            EXPECT_TRUE(output.commit()) << name;
         }
         EXPECT_GT(fs::file_size(m_data / name), 2U * 32768U) << name;
         CTextFileInput input(name);
@@ -236,6 +240,7 @@ TEST_F(Files, directoryAndNameRules)
     {
         CTextFileOutput output("sub\\p.xml");
         output.streamComplexType(pair);
+        EXPECT_TRUE(output.commit());
     }
     const struct {
         const char* name;

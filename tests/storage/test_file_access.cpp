@@ -170,9 +170,13 @@ TEST_F(FileAccess, anUpdateWriter_keepsTheContentAndWritesFromTheStart)
         EXPECT_EQ(writer->write("XY", 2), 2);
         EXPECT_TRUE(writer->seek(0, FSAI::kSeekFromEnd));
         EXPECT_EQ(writer->write("!", 1), 1);
+        EXPECT_TRUE(writer->commit());
+        EXPECT_FALSE(writer->isGood());
+        EXPECT_FALSE(writer->commit());
     }
     EXPECT_EQ(readFile(m_data + "/abcdef.txt"), "XYcdef!");
     {
+        // Without a commit the bytes written so far stay in the file.
         std::unique_ptr<FSAI::IWriter> writer(m_files->createWriter("PC_CARD\\new.bin", false));
         ASSERT_TRUE(writer->isGood());
         writer->write("new", 3);
@@ -180,16 +184,23 @@ TEST_F(FileAccess, anUpdateWriter_keepsTheContentAndWritesFromTheStart)
     EXPECT_EQ(readFile(m_data + "/PC_CARD/new.bin"), "new");
 }
 
-TEST_F(FileAccess, aReplacingWriter_swapsTheNewContentInWhenDeleted)
+TEST_F(FileAccess, aReplacingWriter_swapsTheNewContentInOnlyWhenCommitted)
 {
     std::unique_ptr<FSAI::IWriter> writer(m_files->createWriter("ABCDEF.TXT", true));
     ASSERT_TRUE(writer->isGood());
+    EXPECT_EQ(writer->write("abandoned", 9), 9);
+    writer.reset();
+    EXPECT_EQ(readFile(m_data + "/abcdef.txt"), "abcdef");
+
+    writer.reset(m_files->createWriter("ABCDEF.TXT", true));
+    ASSERT_TRUE(writer->isGood());
     EXPECT_EQ(writer->write("replaced", 8), 8);
     EXPECT_EQ(writer->tell(), 8);
-    // Until the writer is done the old content stays whole.
+    // Until the writer is committed the old content stays whole.
     EXPECT_EQ(readFile(m_data + "/abcdef.txt"), "abcdef");
-    writer.reset();
+    EXPECT_TRUE(writer->commit());
     EXPECT_EQ(readFile(m_data + "/abcdef.txt"), "replaced");
+    writer.reset();
     // No temporary file is left behind.
     EXPECT_EQ(list(""), (std::vector<std::string>{"./", "../", "PC_CARD/", "abcdef.txt 8", "checkreadwrite.txt 0"}));
 }

@@ -10,10 +10,129 @@
 #include "oxf/OMClock.h"
 #include "oxf/OXF.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
 namespace persistencetest {
+
+namespace {
+
+// The writer of `CFaultyFileAccess`: the file's bytes in memory, put in
+// place through the inner file access on `commit`.
+class CFaultyWriter : public FSAI::IWriter {
+public:
+    CFaultyWriter(CFaultyFileAccess& access, std::string path, bool truncate, bool good)
+        : m_access(access), m_path(std::move(path)), m_update(!truncate), m_good(good)
+    {
+        if (m_good && m_update) {
+            std::unique_ptr<FSAI::IReader> reader(access.files().createReader(m_path));
+            if (reader->isGood() && reader->seek(0, FSAI::kSeekFromEnd) == 0) {
+                const std::int32_t size = reader->tell();
+                m_content.resize(static_cast<std::size_t>(std::max(size, 0)));
+                reader->seek(0, FSAI::kSeekFromStart);
+                if (size > 0) {
+                    reader->read(m_content.data(), size);
+                }
+            }
+        }
+    }
+
+    std::int32_t tell() override { return m_good ? m_position : -1; }
+    bool isGood() override { return m_good; }
+    bool seek(std::int32_t offset, std::int32_t origin) override
+    {
+        const std::int32_t base = origin == FSAI::kSeekFromEnd       ? static_cast<std::int32_t>(m_content.size())
+                                  : origin == FSAI::kSeekFromCurrent ? m_position
+                                                                     : 0;
+        m_good = m_good && base + offset >= 0;
+        if (m_good) {
+            m_position = base + offset;
+        }
+        return m_good;
+    }
+    std::int32_t write(const void* bytes, std::int32_t count) override
+    {
+        if (!m_good || m_access.failsNow("write " + m_path)) {
+            m_good = false;
+            return 0;
+        }
+        std::int32_t accepted = count;
+        if (m_access.diskFullAt >= 0 && m_access.bytesWritten + count > m_access.diskFullAt) {
+            accepted =
+                static_cast<std::int32_t>(std::max<std::int64_t>(0, m_access.diskFullAt - m_access.bytesWritten));
+            m_good = false;
+            m_full = true;
+        }
+        m_access.bytesWritten += accepted;
+        const auto end = static_cast<std::size_t>(m_position + accepted);
+        if (m_content.size() < end) {
+            m_content.resize(end, '\0');
+        }
+        std::copy_n(static_cast<const char*>(bytes), accepted, m_content.begin() + m_position);
+        m_position += accepted;
+        return accepted;
+    }
+    bool commit() override
+    {
+        if (m_committed) {
+            return false;
+        }
+        m_committed = true;
+        const bool fails = m_access.failsNow("commit " + m_path) || m_access.failCommits;
+        if (m_good && !fails) {
+            return store();
+        }
+        if (m_full && m_update) {
+            store();
+        }
+        m_good = false;
+        return false;
+    }
+
+private:
+    bool store()
+    {
+        m_good = false;
+        std::unique_ptr<FSAI::IWriter> writer(m_access.files().createWriter(m_path, true));
+        const auto size = static_cast<std::int32_t>(m_content.size());
+        return writer->isGood() && (size == 0 || writer->write(m_content.data(), size) == size) && writer->commit();
+    }
+
+    CFaultyFileAccess& m_access;
+    std::string m_path;
+    bool m_update{false};
+    bool m_good{false};
+    bool m_full{false};
+    bool m_committed{false};
+    std::string m_content;
+    std::int32_t m_position{0};
+};
+
+}  // namespace
+
+bool CFaultyFileAccess::failsNow(const std::string& what)
+{
+    ++steps;
+    log.push_back(what);
+    return steps == failAtStep;
+}
+
+bool CFaultyFileAccess::deleteFile(const std::string& path)
+{
+    return !failsNow("delete " + path) && m_files->deleteFile(path);
+}
+
+bool CFaultyFileAccess::renameFile(const std::string& path, const std::string& newPath)
+{
+    return !failsNow("rename " + path + " " + newPath) && m_files->renameFile(path, newPath);
+}
+
+FSAI::IWriter* CFaultyFileAccess::createWriter(const std::string& path, bool truncate)
+{
+    const bool fails = failsNow("open " + path);
+    return new CFaultyWriter(*this, path, truncate, !fails);
+}
 
 bool CProbeIicDevice::read(std::uint32_t address, std::uint8_t* buffer, std::int32_t length,
                            IOPI::IStreamerClientCB* callback)
@@ -71,7 +190,12 @@ void CDataDirectoryTest::SetUp()
     storagetest::makeFolder(root + "/bin/AppData");
     auto* files = new FSAWin32::CFileAccessFactory(root + "/bin/SimulatorVelmoraQ71");
     m_dataDirectory = files->getDataDirectory();
-    FSAI::IAbstractFactory::setInstance(files);
+    if (m_withFaults) {
+        m_faults = new CFaultyFileAccess(files);
+        FSAI::IAbstractFactory::setInstance(m_faults);
+    } else {
+        FSAI::IAbstractFactory::setInstance(files);
+    }
     PLA::CFlashFileArchive::registerArchiveKind();
     FSAWin32::CEepRomArchiveSimulation::registerArchiveKind();
 }
@@ -86,6 +210,13 @@ bool CDataDirectoryTest::dataFileExists(const std::string& name) const
 {
     std::error_code ignored;
     return std::filesystem::exists(dataFile(name), ignored);
+}
+
+void CDataDirectoryTest::deleteDataFiles() const
+{
+    for (const auto& entry : std::filesystem::directory_iterator(m_dataDirectory)) {
+        std::filesystem::remove_all(entry.path());
+    }
 }
 
 void CConfigObject::describe(SERI::ISerContext& context)

@@ -3,6 +3,7 @@
 
 #include "StorageFixture.h"
 
+#include "FSAI/IAbstractFactory.h"
 #include "IOPI/IIicDevice.h"
 #include "IOPI/IStreamerClientCB.h"
 #include "PLA/CSimulatedIicDevice.h"
@@ -60,6 +61,52 @@ protected:
     std::unique_ptr<PLA::CSimulatedIicDevice> m_chip;
 };
 
+// A file access that passes everything to the one it owns and can fail on
+// purpose. Steps are counted over the run: opening a writer, each write,
+// each commit, each rename and each deletion. The step numbered `failAtStep`
+// (from 1; 0 = none) fails: a writer that is not good, a write of nothing,
+// a commit or rename or deletion answering false. A writer works on a copy
+// of the file, which reaches the file only when it is committed, so a failed
+// commit leaves the file as it was. With `diskFullAt` the written bytes run
+// out after that many: the write that crosses it is cut short, its commit
+// fails, and an update writer's bytes up to the limit reach the file (as a
+// full disk leaves them).
+class CFaultyFileAccess : public FSAI::IAbstractFactory {
+public:
+    explicit CFaultyFileAccess(FSAI::IAbstractFactory* files) : m_files(files) {}
+
+    bool createDirectory(const std::string& path) override { return m_files->createDirectory(path); }
+    bool removeDirectory(const std::string& path) override { return m_files->removeDirectory(path); }
+    bool exists(const std::string& path) override { return m_files->exists(path); }
+    bool deleteFile(const std::string& path) override;
+    bool renameFile(const std::string& path, const std::string& newPath) override;
+    std::uint64_t getFreeSpace(const std::string& path) override { return m_files->getFreeSpace(path); }
+    std::uint64_t getTotalSpace(const std::string& path) override { return m_files->getTotalSpace(path); }
+    FSAI::CFileEnumeratorRef createFileEnumerator(const std::string& folder) override
+    {
+        return m_files->createFileEnumerator(folder);
+    }
+    FSAI::IReader* createReader(const std::string& path) override { return m_files->createReader(path); }
+    FSAI::IWriter* createWriter(const std::string& path, bool truncate) override;
+
+    // Counts the step; true when it is the one to fail.
+    bool failsNow(const std::string& what);
+    // The inner file access, for the writer's copies.
+    FSAI::IAbstractFactory& files() { return *m_files; }
+
+    std::int32_t failAtStep{0};
+    // Every commit fails.
+    bool failCommits{false};
+    std::int64_t diskFullAt{-1};
+    std::int32_t steps{0};
+    std::int64_t bytesWritten{0};
+    // The steps taken, one line each ("write t.oba", "commit xxt.oba", ...).
+    std::vector<std::string> log;
+
+private:
+    std::unique_ptr<FSAI::IAbstractFactory> m_files;
+};
+
 // A test with a data directory of its own ("AppData" in the test's folder,
 // the current directory during the test) behind the installed file access,
 // and both archive kinds registered.
@@ -76,8 +123,13 @@ protected:
         storagetest::writeFile(dataFile(name), bytes);
     }
     bool dataFileExists(const std::string& name) const;
+    // Empties the data directory.
+    void deleteDataFiles() const;
 
     std::string m_dataDirectory;
+    // Set before `SetUp` to install the file access behind a `CFaultyFileAccess`.
+    bool m_withFaults{false};
+    CFaultyFileAccess* m_faults{nullptr};
 };
 
 // A configuration object as the components keep them: class name chosen

@@ -1,4 +1,4 @@
-// Killing the program while it stores objects never costs an object: each is read back with its old or its new value.
+// Killing the program while it changes objects never costs an object nor brings a deleted one back: every object and the EEPROM counters are read back as before or after the step that was cut off.
 #include "PersistenceFixture.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +17,7 @@ extern char** environ;
 
 namespace {
 
-constexpr int kObjects = 6;
+constexpr int kKills = 200;
 
 // A run of the crash writer with its standard output read line by line.
 class CWriterRun {
@@ -87,73 +87,138 @@ private:
 
 class CrashSafety : public persistencetest::CDataDirectoryTest {};
 
+// What the writer has been told is stored.
+struct CModel {
+    std::map<int, int> objects;
+    int counters{-1};
+
+    bool operator==(const CModel&) const = default;
+};
+
+std::string describe(const CModel& model)
+{
+    std::ostringstream text;
+    for (const auto& [id, value] : model.objects) {
+        text << id << "=" << value << " ";
+    }
+    text << "counters=" << model.counters;
+    return text.str();
+}
+
+// The model after the step of a "begin" line.
+CModel applyStep(CModel model, const std::string& step)
+{
+    std::istringstream words(step);
+    std::string begin;
+    std::string kind;
+    int first = 0;
+    int second = 0;
+    words >> begin >> kind >> first >> second;
+    if (kind == "store") {
+        model.objects[first] = second;
+    } else if (kind == "delete") {
+        model.objects.erase(first);
+    } else if (kind == "renumber") {
+        model.objects[second] = model.objects[first];
+        model.objects.erase(first);
+    } else if (kind == "counters") {
+        model.counters = first;
+    }
+    return model;
+}
+
 }  // namespace
 
-TEST_F(CrashSafety, killedWhileStoring_everyObjectKeepsItsOldOrNewValue)
+// Each kill lands wherever the writer is: in a store that grows or shrinks a
+// record across pages, an id assignment, a deletion, a renumbering, a
+// collection and its swap, or an EEPROM counter write. Afterwards every
+// object holds its value from before or after the step that was cut off (all
+// objects alike), nothing deleted is back, the counters hold one of their two
+// values and an id handed out is never handed out again.
+TEST_F(CrashSafety, killedWhileChanging_everyObjectIsAsBeforeOrAfterTheLastStep)
 {
     writeDataFile("SimulatorVelmoraQ71_V38.01.40_1.xml",
                   "<root><CLASS_CATALOG ID=\"1\" VERSION=\"0\"><CLASS_CATALOG>"
                   "<Element v=\"CClassClass\"><ClsId>5</ClsId><Name>CFG</Name><ArchiveName>cfg.oba</ArchiveName>"
                   "<ImportFileName>CFG</ImportFileName><ImportFileExt>.xml</ImportFileExt>"
                   "<nextObjIds><e>1</e></nextObjIds><StoreCompressed>1</StoreCompressed></Element>"
+                  "<Element v=\"CClassClass\"><ClsId>6</ClsId><Name>TMP</Name><ArchiveName>cfg.oba</ArchiveName>"
+                  "<ImportFileName>TMP</ImportFileName><ImportFileExt>.xml</ImportFileExt>"
+                  "<nextObjIds><e>1</e></nextObjIds><StoreCompressed>1</StoreCompressed></Element>"
                   "</CLASS_CATALOG></CLASS_CATALOG></root>");
     std::mt19937 random(12345);
-    // The last value each object was confirmed to hold.
-    std::map<int, int> confirmed;
-    for (int round = 0; round < 20; ++round) {
-        SCOPED_TRACE(round);
-        const int first = (round + 1) * 100000;
+    CModel model;
+    std::map<std::string, int> stepsCut;
+    for (int kill = 0; kill < kKills; ++kill) {
+        SCOPED_TRACE(kill);
+        std::string pending;
         {
-            CWriterRun writer({"write", m_folder.path(), std::to_string(kObjects), std::to_string(first)});
+            CWriterRun writer({"write", m_folder.path(), std::to_string(kill + 1)});
             ASSERT_TRUE(writer.isRunning());
-            // Kill at a different place each round: after some hundreds of stores.
-            const int stores = 50 + static_cast<int>(random() % 400);
+            // Kill after a different number of steps each time.
+            const int lines = 1 + static_cast<int>(random() % 60);
             std::string line;
-            for (int i = 0; i < stores && writer.readLine(line); ++i) {
-                int id = 0;
-                int value = 0;
-                ASSERT_EQ(std::sscanf(line.c_str(), "stored %d %d", &id, &value), 2) << line;
-                confirmed[id] = value;
+            const auto take = [&](const std::string& text) {
+                if (text.rfind("begin", 0) == 0) {
+                    pending = text;
+                } else if (text == "done") {
+                    model = applyStep(model, pending);
+                    pending.clear();
+                } else if (text.rfind("assigned ", 0) == 0) {
+                    const int id = std::stoi(text.substr(9));
+                    EXPECT_EQ(model.objects.count(id), 0u) << "id " << id << " is taken";
+                } else {
+                    ADD_FAILURE() << text << " after " << pending;
+                }
+            };
+            for (int i = 0; i < lines && writer.readLine(line); ++i) {
+                line.erase(line.find_last_not_of("\r\n") + 1);
+                take(line);
             }
             writer.kill();
             while (writer.readLine(line)) {
-                int id = 0;
-                int value = 0;
-                if (std::sscanf(line.c_str(), "stored %d %d", &id, &value) == 2) {
-                    confirmed[id] = value;
-                }
+                line.erase(line.find_last_not_of("\r\n") + 1);
+                take(line);
             }
             writer.waitForEnd();
         }
-        CWriterRun checker({"check", m_folder.path(), std::to_string(kObjects)});
+        CWriterRun checker({"check", m_folder.path()});
         ASSERT_TRUE(checker.isRunning());
+        CModel found;
+        found.counters = model.counters;
         std::string line;
-        for (int id = 1; id <= kObjects; ++id) {
-            ASSERT_TRUE(checker.readLine(line));
-            int readId = 0;
+        while (checker.readLine(line)) {
+            int id = 0;
             int value = 0;
             char state[16] = {};
-            const auto known = confirmed.find(id);
-            if (std::sscanf(line.c_str(), "%d %d %15s", &readId, &value, state) != 3) {
-                // Only an object that was never stored may be missing.
-                EXPECT_TRUE(known == confirmed.end()) << line;
-                continue;
+            if (std::sscanf(line.c_str(), "object %d %d %15s", &id, &value, state) == 3) {
+                EXPECT_STREQ(state, "consistent") << line;
+                found.objects[id] = value;
+            } else if (std::sscanf(line.c_str(), "counters %d", &value) == 1) {
+                found.counters = value;
+            } else if (std::sscanf(line.c_str(), "next %d", &id) == 1) {
+                EXPECT_EQ(found.objects.count(id), 0u) << "id " << id << " is taken";
+            } else if (line.rfind("counters none", 0) != 0) {
+                ADD_FAILURE() << line;
             }
-            EXPECT_EQ(readId, id);
-            EXPECT_STREQ(state, "consistent") << line;
-            if (known == confirmed.end()) {
-                EXPECT_EQ(value, first) << line;
-                confirmed[id] = value;
-                continue;
-            }
-            // The value confirmed, or the one whose store was cut off: the next
-            // of this round (or the round's first when it got no further).
-            const int next = known->second < first ? first : known->second + 1;
-            EXPECT_TRUE(value == known->second || value == next)
-                << "object " << id << " holds " << value << ", confirmed " << known->second;
-            confirmed[id] = value;
         }
         EXPECT_EQ(checker.waitForEnd(), 0);
+        const CModel after = pending.empty() ? model : applyStep(model, pending);
+        EXPECT_TRUE(found == model || found == after)
+            << "cut off: " << pending << "\nfound:  " << describe(found) << "\nbefore: " << describe(model)
+            << "\nafter:  " << describe(after);
+        if (!pending.empty()) {
+            std::istringstream words(pending);
+            std::string begin;
+            std::string kind;
+            words >> begin >> kind;
+            ++stepsCut[kind];
+        }
+        model = found;
     }
-    EXPECT_LT(readDataFile("cfg.oba").size(), 200000u);
+    // The kills met every kind of step.
+    for (const char* kind : {"store", "assign", "delete", "renumber", "collect", "counters"}) {
+        EXPECT_GT(stepsCut[kind], 0) << kind;
+    }
+    EXPECT_LT(readDataFile("cfg.oba").size(), 400000u);
 }

@@ -414,6 +414,31 @@ TEST_F(EepromDevice, lostFile_isRebuiltFromTheMirror)
     EXPECT_EQ(hex(image().substr(0, 256)), hex(before.substr(0, 256)));
 }
 
+// A chip whose file can no longer be written (its name is taken by a folder)
+// still has every byte in its mirror, yet a write must not pass for stored.
+TEST_F(EepromDevice, chipFileThatCannotBeWritten_writesAnswerFalse)
+{
+    ASSERT_TRUE(m_device->writeCounters(kOneToNine, true));
+    ASSERT_TRUE(m_device->writeParamData("before"));
+    ASSERT_EQ(std::remove(imagePath().c_str()), 0);
+    storagetest::makeFolder(imagePath());
+    const CounterRecord other{9, 8, 7, 6, 5, 4, 3, 2, 1};
+    const struct {
+        const char* what;
+        std::function<bool()> write;
+    } cases[] = {
+        {"counters with verify", [&] { return m_device->writeCounters(other, true); }},
+        {"counters without verify", [&] { return m_device->writeCounters(other, false); }},
+        {"parameter data", [&] { return m_device->writeParamData("after"); }},
+        {"fixed data", [&] { return m_device->writeFixedData(14, 5); }},
+    };
+    for (const auto& c : cases) {
+        takeTrace();
+        EXPECT_FALSE(c.write()) << c.what;
+        EXPECT_NE(takeTrace().find("CEepromDevice::writeRaw failed in EEProm"), std::string::npos) << c.what;
+    }
+}
+
 // -- the simulated chip and its mirror --------------------------------------
 
 TEST_F(CEepromTest, chip_fileWinsOverTheMirrorAndRefreshesIt)

@@ -586,8 +586,7 @@ TEST_F(StorageHandler, importFile_storesTheObjectsItRefersTo)
         ASSERT_TRUE(output.isGood());
         output.streamComplexType(owner);
         output.streamObjectList();
-        output.flush();
-        ASSERT_TRUE(output.isGood());
+        ASSERT_TRUE(output.commit());
     }
     startHandler();
     CLinkedConfig imported(1);
