@@ -327,3 +327,23 @@ TEST(OssMemory, getFreeMemory_dividesWhatIsLeftOfTheBudget)
 }
 
 }  // namespace
+
+TEST(PendingAssertions, raisedBeforeTheControllerExists_areShownOnceWhenItIsInstalled)
+{
+    {
+        // What earlier tests of this program left without a controller.
+        frametest::CRecordingController earlier;
+        TCSI::reportPendingAssertions();
+    }
+    VXK_CHECK(false, "CSystemMGR", 78);
+    assertionFailed("CThreadMGR", 93);
+
+    frametest::CRecordingController controller;
+    EXPECT_TRUE(controller.assertions.empty());
+    TCSI::reportPendingAssertions();
+    TCSI::reportPendingAssertions();
+    ASSERT_EQ(controller.assertions.size(), 2u);
+    EXPECT_EQ(controller.assertions[0], std::make_pair(std::string("CSystemMGR"), 78));
+    EXPECT_EQ(controller.assertions[1], std::make_pair(std::string("CThreadMGR"), 93));
+    EXPECT_EQ(controller.assertionThreads[0], os::currentThreadId());
+}
