@@ -16,6 +16,7 @@ int main()
     if (!console.isConsoleVisible()) {
         CConsoleSetting::hideConsole();
     }
+    console.applyTraceLevels();
     CBootstrap bootstrap(&signals);
     const int exitCode = bootstrap.runSystem();
     signals.stop();

@@ -4,6 +4,7 @@
 #include "PLA/CSimulatedIicDevice.h"
 #include "os/CSettingsStore.h"
 #include "support/CFuzzEnvironment.h"
+#include "support/ScratchFolder.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -16,21 +17,9 @@
 
 namespace {
 
-// Trivially destructible, so that the clean-up at exit can still read it.
-char g_folder[] = "/tmp/vxk-fuzz-eeprom-XXXXXX";
-
 const std::string& folder()
 {
-    static const std::string path = [] {
-        if (::mkdtemp(g_folder) == nullptr) {
-            std::abort();
-        }
-        std::atexit([] {
-            std::error_code ignored;
-            std::filesystem::remove_all(g_folder, ignored);
-        });
-        return std::string(g_folder);
-    }();
+    static const std::string path = fuzzsupport::makeScratchFolder("vxk-fuzz-eeprom");
     return path;
 }
 

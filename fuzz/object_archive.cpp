@@ -8,6 +8,7 @@
 #include "SERI/IComplexType.h"
 #include "SERI/ISerContext.h"
 #include "support/CFuzzEnvironment.h"
+#include "support/ScratchFolder.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -36,21 +37,11 @@ public:
     std::string text;
 };
 
-// Trivially destructible, so that the clean-up at exit can still read it.
-char g_root[] = "/tmp/vxk-fuzz-archive-XXXXXX";
-
 // A private data directory, made once per run.
 const std::string& dataDirectory()
 {
     static const std::string directory = [] {
-        if (::mkdtemp(g_root) == nullptr) {
-            std::abort();
-        }
-        std::atexit([] {
-            std::error_code ignored;
-            std::filesystem::remove_all(g_root, ignored);
-        });
-        const std::string root = g_root;
+        const std::string root = fuzzsupport::makeScratchFolder("vxk-fuzz-archive");
         std::filesystem::create_directories(root + "/bin/AppData");
         auto* files = new FSAWin32::CFileAccessFactory(root + "/bin/fuzz_object_archive");
         FSAI::IAbstractFactory::setInstance(files);

@@ -125,12 +125,28 @@ std::string CDataDirectoryChooser::findSharedDataFolder(const std::string& progr
 
 bool CDataDirectoryChooser::passesWriteTest(const std::string& dataFolder)
 {
+    // The test file is removed again; an empty one left by an earlier
+    // version of the program goes too, a file with content is someone's and stays.
     const std::string testFile = dataFolder + "/" + kWriteTestFileName;
-    const int fd = ::open(testFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+    int fd = ::open(testFile.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd >= 0) {
+        ::close(fd);
+        ::unlink(testFile.c_str());
+        return true;
+    }
+    if (errno != EEXIST) {
+        return false;
+    }
+    fd = ::open(testFile.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) {
         return false;
     }
+    struct stat status {};
+    const bool emptyFile = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size == 0;
     ::close(fd);
+    if (emptyFile) {
+        ::unlink(testFile.c_str());
+    }
     return true;
 }
 

@@ -9,7 +9,7 @@ namespace FSAWin32 {
 // missing, a folder named after the program in one of the shared data folders
 // ($XDG_DATA_DIRS, by default /usr/local/share and /usr/share) is used when it
 // exists. When "AppData" exists, a write test creates "checkreadwrite.txt" in
-// it; when that fails on a folder, the folder is read-only and its top-level
+// it and removes it again; when that fails on a folder, the folder is read-only and its top-level
 // files are copied (made writable) into a private new folder in the temporary
 // folder ($TMPDIR, else /tmp), which then is the data directory. With none of
 // these the directory the program started in stays current.

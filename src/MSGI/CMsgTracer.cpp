@@ -8,10 +8,13 @@
 #include "SERI/ICollectionAttribute.h"
 #include "SERI/IComplexType.h"
 #include "SERI/ISimpleAttribute.h"
+#include "BTI/ClassName.h"
 #include "BTI/ITypedWriter.h"
 #include "TCSI/Trace.h"
 
 #include <cstring>
+#include <string>
+#include <typeinfo>
 
 namespace MSGI {
 
@@ -19,15 +22,23 @@ namespace {
 
 constexpr const char* kIndentation = "  ";
 
-// Objects without a name of their own are named by their message class.
-void writeObjectName(BTI::ITypedWriter& line, const char* ownName, const IMessage& message, const char* role)
+// An object without a name of its own is named by its run-time type, which
+// is that of the component it is part of (senders and receivers are bases of
+// their component); a send without a sender is named by its message class.
+template <typename Object>
+void writeObjectName(BTI::ITypedWriter& line, const Object* object, const IMessage& message, const char* role)
 {
-    if (ownName != nullptr) {
+    if (object == nullptr) {
+        const IMsgChannel* channel = message.getSendChannel();
+        line.writeText(channel != nullptr ? channel->getName() : message.getClassName()).writeText(role);
+        return;
+    }
+    if (const char* ownName = object->getClassName()) {
         line.writeText(ownName);
         return;
     }
-    const IMsgChannel* channel = message.getSendChannel();
-    line.writeText(channel != nullptr ? channel->getName() : message.getClassName()).writeText(role);
+    const std::string className = BTI::getClassName(typeid(*object));
+    line.writeText(className.c_str());
 }
 
 }  // namespace
@@ -36,7 +47,7 @@ void CMsgTracer::traceReceive(const IMessage& message, const IMsgReceiver& recei
 {
     auto line = TCSI::openTraceLine(m_traceChannel, TCSI::kInfo, TCSI::kIn);
     line->writeULong(message.getSequenceNumber()).writeText("     ");
-    writeObjectName(*line, receiver.getClassName(), message, "Receiver");
+    writeObjectName(*line, &receiver, message, "Receiver");
     line->writeText(": processed after ").writeLong(message.getAge()).writeText(" microseconds");
 }
 
@@ -57,8 +68,7 @@ void CMsgTracer::traceSend(const IMessage& message)
 void CMsgTracer::writeSendHead(BTI::ITypedWriter& line, const IMessage& message)
 {
     line.writeULong(message.getSequenceNumber()).writeText(" >>> ");
-    const IMsgSender* sender = message.getSender();
-    writeObjectName(line, sender != nullptr ? sender->getClassName() : nullptr, message, "Sender");
+    writeObjectName(line, message.getSender(), message, "Sender");
     line.writeText(": ");
 }
 
@@ -178,9 +188,7 @@ void CMsgTracer::CMsg2TraceStreamer::writeComplexAttribute(SERI::CComplexAttribu
     }
     putIndentation();
     putText(attribute.getName());
-    ++m_depth;
     writeComplexType(*object);
-    --m_depth;
 }
 
 void CMsgTracer::CMsg2TraceStreamer::writeCollection(SERI::ICollectionAttribute& collection)

@@ -42,7 +42,7 @@ public:
     std::int32_t getPriorityKey() const { return m_priorityKey; }
 
     // The name of the receiving object in trace lines. Null (the default)
-    // names it by its message class ("CMsg...Receiver").
+    // names it by its run-time type, that of the component it is part of.
     virtual const char* getClassName() const { return nullptr; }
 
     // Queues the delivery of `message` to `receiver` (a receiver base of this

@@ -29,9 +29,8 @@ public:
     IMsgChannel* getSenderChannel() const { return m_channel; }
 
     // The name of the sending object in trace lines. Null (the default)
-    // names it by its message class ("CMsg...Sender"); a component gives its
-    // own class name by overriding this once (the override serves every
-    // sender and receiver base it has).
+    // names it by its run-time type, that of the component it is part of; a
+    // class overrides this only to give a shorter name.
     virtual const char* getClassName() const { return nullptr; }
 
 private:

@@ -1,7 +1,6 @@
 #include "OSSI/IOSServiceMGR.h"
 
 #include "OSSI/CInstanceSlot.h"
-#include "OSSI/CServiceFunctions.h"
 #include "TCSI/Assert.h"
 
 #include <atomic>
@@ -74,7 +73,7 @@ void callAbortHandlerOnce(std::uint32_t code)
 void getTimeStamp(std::uint64_t& stamp)
 {
     if (!VXK_CHECK(g_table.getTimeStamp != nullptr, kSource, 419)) {
-        CServiceFunctions::getTimeStamp(stamp);
+        stamp = 0;
         return;
     }
     g_table.getTimeStamp(stamp);
@@ -83,7 +82,7 @@ void getTimeStamp(std::uint64_t& stamp)
 std::int32_t getElapsedMicros(std::uint64_t from, std::uint64_t to)
 {
     if (!VXK_CHECK(g_table.getElapsedMicros != nullptr, kSource, 444)) {
-        return CServiceFunctions::getElapsedMicros(from, to);
+        return 0;
     }
     return g_table.getElapsedMicros(from, to);
 }
@@ -91,7 +90,7 @@ std::int32_t getElapsedMicros(std::uint64_t from, std::uint64_t to)
 void getTimeDifference(const CTimeValue& earlier, const CTimeValue& later, CTimeValue& out)
 {
     if (!VXK_CHECK(g_table.getTimeDifference != nullptr, kSource, 461)) {
-        CServiceFunctions::getTimeDifference(earlier, later, out);
+        out = CTimeValue{};
         return;
     }
     g_table.getTimeDifference(earlier, later, out);
@@ -100,7 +99,7 @@ void getTimeDifference(const CTimeValue& earlier, const CTimeValue& later, CTime
 void getTimeSinceStart(CTimeValue& out)
 {
     if (!VXK_CHECK(g_table.getTimeSinceStart != nullptr, kSource, 412)) {
-        CServiceFunctions::getTimeSinceStart(out);
+        out = CTimeValue{};
         return;
     }
     g_table.getTimeSinceStart(out);
@@ -110,7 +109,7 @@ bool ringPut(std::uint16_t* values, std::uint16_t& write, const std::uint16_t& r
              std::uint16_t size)
 {
     if (!VXK_CHECK(g_table.ringPut != nullptr, kSource, 398)) {
-        return CServiceFunctions::ringPut(values, write, read, value, size);
+        return false;
     }
     return g_table.ringPut(values, write, read, value, size);
 }
@@ -118,7 +117,7 @@ bool ringPut(std::uint16_t* values, std::uint16_t& write, const std::uint16_t& r
 std::uint16_t ringGet(std::uint16_t* values, std::uint16_t& read, const std::uint16_t& write, std::uint16_t size)
 {
     if (!VXK_CHECK(g_table.ringGet != nullptr, kSource, 376)) {
-        return CServiceFunctions::ringGet(values, read, write, size);
+        return kRingEmpty;
     }
     return g_table.ringGet(values, read, write, size);
 }
@@ -126,7 +125,7 @@ std::uint16_t ringGet(std::uint16_t* values, std::uint16_t& read, const std::uin
 std::int32_t atomicIncrement32(std::int32_t& cell)
 {
     if (!VXK_CHECK(g_table.atomicIncrement32 != nullptr, kSource, 384)) {
-        return CServiceFunctions::atomicIncrement32(cell);
+        return cell;
     }
     return g_table.atomicIncrement32(cell);
 }
@@ -134,7 +133,7 @@ std::int32_t atomicIncrement32(std::int32_t& cell)
 std::int32_t atomicDecrement32(std::int32_t& cell)
 {
     if (!VXK_CHECK(g_table.atomicDecrement32 != nullptr, kSource, 361)) {
-        return CServiceFunctions::atomicDecrement32(cell);
+        return cell;
     }
     return g_table.atomicDecrement32(cell);
 }
@@ -142,7 +141,7 @@ std::int32_t atomicDecrement32(std::int32_t& cell)
 std::uint16_t increment16(std::uint16_t& cell)
 {
     if (!VXK_CHECK(g_table.increment16 != nullptr, kSource, 391)) {
-        return CServiceFunctions::increment16(cell);
+        return cell;
     }
     return g_table.increment16(cell);
 }
@@ -150,7 +149,7 @@ std::uint16_t increment16(std::uint16_t& cell)
 std::uint16_t decrement16(std::uint16_t& cell)
 {
     if (!VXK_CHECK(g_table.decrement16 != nullptr, kSource, 369)) {
-        return CServiceFunctions::decrement16(cell);
+        return cell;
     }
     return g_table.decrement16(cell);
 }

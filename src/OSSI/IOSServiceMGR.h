@@ -97,8 +97,9 @@ void callAbortHandlerOnce(std::uint32_t code);
 void setMemoryCallback(MemoryCallback callback);
 
 // Accessors of the function table. Each asserts when its entry is unset and
-// then does the work with the portable fallback, so a caller never loses a
-// count or a ring entry.
+// then does nothing: time values come back as 0, a ring put reports a full
+// ring without writing, a ring get reports an empty ring, and a counter keeps
+// its value (an object whose count cannot change is kept rather than freed).
 void getTimeStamp(std::uint64_t& stamp);
 std::int32_t getElapsedMicros(std::uint64_t from, std::uint64_t to);
 void getTimeDifference(const CTimeValue& earlier, const CTimeValue& later, CTimeValue& out);

@@ -12,17 +12,11 @@ namespace PARI {
 
 namespace {
 
-// `CVariant::toString` ends numbers with a blank; the line reads better without.
+// The value as `CVariant::toString` gives it (numbers end with a blank, as
+// every text value form does).
 std::string valueText(const CVariant* value)
 {
-    if (value == nullptr) {
-        return "NULL";
-    }
-    std::string text = value->toString();
-    while (!text.empty() && text.back() == ' ') {
-        text.pop_back();
-    }
-    return text;
+    return value != nullptr ? value->toString() : std::string("NULL");
 }
 
 }  // namespace

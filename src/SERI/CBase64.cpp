@@ -66,7 +66,7 @@ std::string CBase64::encode(const std::uint8_t* bytes, std::size_t size)
     return text;
 }
 
-bool CBase64::decode(std::string_view text, std::vector<std::uint8_t>& bytes)
+CBase64::Decoded CBase64::decode(std::string_view text, std::vector<std::uint8_t>& bytes)
 {
     std::vector<std::uint8_t> result;
     result.reserve(text.size() / 4 * 3);
@@ -76,7 +76,7 @@ bool CBase64::decode(std::string_view text, std::vector<std::uint8_t>& bytes)
     for (const char c : text) {
         const auto code = static_cast<unsigned char>(c);
         if (code >= 0x80) {
-            return false;
+            return Decoded::kBadCharacter;
         }
         const std::int8_t value = kDecodeTable[code];
         if (value == kSkip) {
@@ -94,12 +94,9 @@ bool CBase64::decode(std::string_view text, std::vector<std::uint8_t>& bytes)
             taken = 0;
         }
     }
-    if (taken != 0) {
-        return false;
-    }
     result.resize(pads < result.size() ? result.size() - pads : 0);
     bytes = std::move(result);
-    return true;
+    return taken == 0 ? Decoded::kComplete : Decoded::kPartialGroup;
 }
 
 }  // namespace SERI

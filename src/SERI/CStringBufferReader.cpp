@@ -135,11 +135,21 @@ BTI::ITypedReader& CStringBufferReader::readByteArray(BTI::CByteArray& value)
     std::string text;
     std::int32_t end = 0;
     std::vector<std::uint8_t> bytes;
-    if (!parseQuoted(text, end) || !CBase64::decode(text, bytes)) {
+    if (!parseQuoted(text, end)) {
         fail("Base64 byte array", m_position);
         return *this;
     }
+    const CBase64::Decoded decoded = CBase64::decode(text, bytes);
+    if (decoded == CBase64::Decoded::kBadCharacter) {
+        fail("Base64 byte array", m_position);
+        return *this;
+    }
+    // An input cut inside a group keeps its complete groups; the rest is
+    // reported as a format error.
     value.assign(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
+    if (decoded == CBase64::Decoded::kPartialGroup) {
+        fail("Base64 byte array (input ends inside a group)", m_position);
+    }
     m_position = end;
     return *this;
 }

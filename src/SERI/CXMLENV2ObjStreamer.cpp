@@ -45,13 +45,18 @@ bool parseUnsigned(const std::string& text, int base, unsigned long long& value)
     return end != start;
 }
 
-bool parseSigned(const std::string& text, long long& value)
+// `base` 10 reads as "%d"; 0 reads as "%li", which detects the base from the
+// prefix as the text encoding does ("010" is 8, "0x10" is 16).
+bool parseSigned(const std::string& text, int base, long long& value)
 {
     const char* start = text.c_str();
     char* end = nullptr;
-    value = std::strtoll(start, &end, 10);
+    value = std::strtoll(start, &end, base);
     return end != start;
 }
+
+constexpr int kDecimal = 10;
+constexpr int kDetectBase = 0;
 
 // "%hu" (decimal, a sign allowed) or "%x".
 bool parseShortText(const std::string& text, std::uint16_t& value)
@@ -186,11 +191,14 @@ IInputStreamer& CXMLENV2ObjStreamer::readByteArray(BTI::CByteArray& value)
 {
     return readValue("Base64 byte array", [&value](const std::string& text) {
         std::vector<std::uint8_t> bytes;
-        if (!CBase64::decode(text, bytes) || bytes.size() > kMaxByteArraySize) {
+        const CBase64::Decoded decoded = CBase64::decode(text, bytes);
+        if (decoded == CBase64::Decoded::kBadCharacter || bytes.size() > kMaxByteArraySize) {
             return false;
         }
+        // An input cut inside a group keeps its complete groups; the rest is
+        // reported as a format error.
         value.assign(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
-        return true;
+        return decoded == CBase64::Decoded::kComplete;
     });
 }
 
@@ -249,7 +257,7 @@ IInputStreamer& CXMLENV2ObjStreamer::readLong(std::int32_t& value)
             return true;
         }
         long long number = 0;
-        if (!parseSigned(text, number)) {
+        if (!parseSigned(text, kDetectBase, number)) {
             return false;
         }
         value = static_cast<std::int32_t>(number);
@@ -273,7 +281,7 @@ IInputStreamer& CXMLENV2ObjStreamer::readBool(bool& value)
 {
     return readValue("bool", [&value](const std::string& text) {
         long long number = 0;
-        if (!parseSigned(text, number)) {
+        if (!parseSigned(text, kDetectBase, number)) {
             return false;
         }
         value = number != 0;
@@ -334,7 +342,7 @@ void CXMLENV2ObjStreamer::readComplexType(IComplexType& object)
     }
     const std::string* version = element->findAttribute("VERSION");
     long long number = 0;
-    if (version != nullptr && parseSigned(*version, number)) {
+    if (version != nullptr && parseSigned(*version, kDecimal, number)) {
         object.setVersion(static_cast<std::int32_t>(number));
     }
     m_stack.push_back(element);
@@ -393,7 +401,7 @@ void CXMLENV2ObjStreamer::readCollection(ICollectionAttribute& collection)
         count = static_cast<std::int32_t>(element->getChildren().size() / element->countChildNames());
     } else if (const std::string* size = element->findAttribute("SIZE"); size == nullptr) {
         count = splitIntoItems(*element);
-    } else if (long long stated = 0; parseSigned(*size, stated) && stated >= 1) {
+    } else if (long long stated = 0; parseSigned(*size, kDecimal, stated) && stated >= 1) {
         if (splitIntoItems(*element) != stated) {
             reportFormat("CXMLENV2ObjStreamer: could not parse simple collection", {}, name);
             return;

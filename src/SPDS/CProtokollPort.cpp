@@ -27,6 +27,8 @@ void CProtokollPort::receive(MMU::CRcPtr<BTI::ITypedReader>& reader)
     }
     CSpdReader* message = m_received.front().release();
     m_received.pop_front();
+    m_queuedBytes -= message->getBytes().size();
+    m_dropped = 0;
     reader.reset(message);
 }
 
@@ -59,6 +61,8 @@ void CProtokollPort::deliverFragment(bool last, const std::string& bytes)
         if (!last) {
             return;
         }
+        makeRoomFor(m_assembly->getBytes().size());
+        m_queuedBytes += m_assembly->getBytes().size();
         m_received.push_back(std::move(m_assembly));
     }
     // Outside the lock: the tunnel's callback takes its own lock, which it
@@ -74,6 +78,22 @@ void CProtokollPort::connectionLost()
         m_discarding = false;
     }
     getCallback()->protokollError();
+}
+
+void CProtokollPort::makeRoomFor(std::size_t incoming)
+{
+    constexpr std::uint64_t kReportEvery = 1024;
+    while (!m_received.empty() &&
+           (m_received.size() >= kMaxQueuedMessages || m_queuedBytes + incoming > kMaxQueuedBytes)) {
+        m_queuedBytes -= m_received.front()->getBytes().size();
+        m_received.pop_front();
+        if (m_dropped++ % kReportEvery == 0) {
+            traceSpd(TCSI::kError,
+                     "Host link messages dropped, nobody takes them and the queue is full: channel " +
+                         std::to_string(getId()) + ", dropped ",
+                     std::to_string(m_dropped));
+        }
+    }
 }
 
 std::size_t CProtokollPort::getQueuedCount()

@@ -25,9 +25,16 @@ public:
     void receive(MMU::CRcPtr<BTI::ITypedReader>& reader) override;
     void createWriter(MMU::CRcPtr<BTI::ITypedWriter>& writer) override;
 
+    // At most this many complete messages, of at most this many bytes
+    // together, wait for the client; beyond that the oldest are dropped.
+    static constexpr std::size_t kMaxQueuedMessages = 1024;
+    static constexpr std::size_t kMaxQueuedBytes = 4U * 1024U * 1024U;
+
     // One datagram's payload: appended to the message being put together
     // (or starting one); with `last` the message is complete, queued, and the
-    // callback hears `protokollReceived`. A message that
+    // callback hears `protokollReceived`. When the queue is full its oldest
+    // messages are dropped, with an Error line at the first drop since the
+    // client last took a message (and at every 1024th drop after it). A message that
     // would grow beyond the largest accepted size is discarded with an Error
     // line, and so is the rest of it up to its last datagram.
     void deliverFragment(bool last, const std::string& bytes);
@@ -40,9 +47,15 @@ public:
     std::size_t getQueuedCount();
 
 private:
+    // Drops the oldest messages until `incoming` more bytes fit; under the lock.
+    void makeRoomFor(std::size_t incoming);
+
     OMProtected m_lock;
     std::unique_ptr<CSpdReader> m_assembly;
     std::deque<std::unique_ptr<CSpdReader>> m_received;
+    std::size_t m_queuedBytes{0};
+    // Messages dropped since the client last took one.
+    std::uint64_t m_dropped{0};
     CSpdSender* m_sender{nullptr};
     // Datagrams of an oversized message are dropped up to its last one.
     bool m_discarding{false};

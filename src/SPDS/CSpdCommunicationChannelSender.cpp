@@ -52,7 +52,7 @@ CSpdCommunicationChannelSender::~CSpdCommunicationChannelSender()
 std::int32_t CSpdCommunicationChannelSender::send(std::int32_t channelId, std::string payload,
                                                   SPDI::IProtokollCB* callback)
 {
-    if (CSpdDatagramm::getFreeCount() == 0) {
+    if (!CSpdDatagramm::checkFreeBlock(channelId)) {
         return 0;
     }
     // A refused event takes its datagram back to the pool.

@@ -1,7 +1,11 @@
 #include "SPDS/CSpdDatagramm.h"
 
+#include "SPDS/SpdTrace.h"
 #include "SPDI/SpdChannelIds.h"
+#include "TCSI/TraceTypes.h"
 
+#include <atomic>
+#include <string>
 #include <utility>
 
 MMU_DEFINE_POOLED_CLASS(SPDS::CSpdDatagramm, "CSpdDatagramm", SPDS::CSpdDatagramm::kPoolSize);
@@ -50,6 +54,20 @@ bool CSpdDatagramm::buildNextFragment()
 std::uint32_t CSpdDatagramm::getFreeCount()
 {
     return getClassPool().getFreeCount();
+}
+
+bool CSpdDatagramm::checkFreeBlock(std::int32_t channelId)
+{
+    static std::atomic<bool> s_emptyReported{false};
+    if (getFreeCount() != 0) {
+        s_emptyReported.store(false);
+        return true;
+    }
+    if (!s_emptyReported.exchange(true)) {
+        traceSpd(TCSI::kWarning, "Host link datagram dropped, the datagram pool is empty: channel ",
+                 std::to_string(channelId & 0xFF));
+    }
+    return false;
 }
 
 }  // namespace SPDS

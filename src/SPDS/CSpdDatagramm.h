@@ -36,6 +36,11 @@ public:
 
     // Free blocks of the pool.
     static std::uint32_t getFreeCount();
+    // True when the pool has a free block for a datagram of `channelId`.
+    // Otherwise the datagram is dropped by the caller and a Warning line says
+    // so, once until blocks are free again (the line may itself travel as a
+    // datagram).
+    static bool checkFreeBlock(std::int32_t channelId);
 
 private:
     std::string m_payload;

@@ -2,6 +2,7 @@
 
 #include "SYMI/CSubSystemSlot.h"
 #include "TCS/CConsoleTraceController.h"
+#include "TCSI/Assert.h"
 #include "TCSI/Trace.h"
 #include "THMI/IThreadMGR.h"
 #include "TCSI/ModuleChannels.h"
@@ -48,6 +49,7 @@ void CTraceControlMGR::doCreateSubSystem()
     TCSI::setTraceController(m_controller.get());
     TCSI::setTraceControlMgr(this);
     OXF::setErrorHandler(&traceFrameworkError);
+    TCSI::reportPendingAssertions();
     if (THMI::IThreadMGR* threads = THMI::IThreadMGR::findInstance()) {
         threads->tracePendingProblems();
     }

@@ -1,8 +1,12 @@
 #include "TCSI/CObservableReactive.h"
 
+#include "BTI/ClassName.h"
 #include "BTI/ITypedWriter.h"
 #include "TCSI/CObservablesAdmin.h"
 #include "oxf/OMThread.h"
+
+#include <string>
+#include <typeinfo>
 
 namespace TCSI {
 
@@ -37,7 +41,12 @@ void CObservableReactive::writeTo(BTI::ITypedWriter& writer) const
     writer.writeULong(m_threadId);
     writer.writeText(m_name != nullptr ? m_name : "???");
     const OMState* active = root.getActiveChild();
-    writer.writeText(m_started && active != nullptr ? active->getName() : "not started");
+    if (!m_started || active == nullptr) {
+        writer.writeText("not started");
+        return;
+    }
+    const std::string className = BTI::getClassName(typeid(*active));
+    writer.writeText(className.c_str());
 }
 
 }  // namespace TCSI

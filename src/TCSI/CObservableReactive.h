@@ -22,8 +22,9 @@ public:
     bool startBehavior();
 
     // Nothing before any state exists; otherwise the thread id (unsigned
-    // long), the name ("???" when none) and the active top-level state's name
-    // ("not started" before the start or when no state is active).
+    // long), the name ("???" when none) and the class name of the active
+    // top-level state ("not started" before the start or when no state is
+    // active).
     void writeTo(BTI::ITypedWriter& writer) const override;
 
     const char* getObservableName() const { return m_name; }

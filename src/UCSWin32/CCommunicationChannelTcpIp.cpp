@@ -37,6 +37,9 @@ CCommunicationChannelTcpIp::CCommunicationChannelTcpIp(std::string name, CListen
         points->registerIOPoint(m_name, this);
         m_registered = true;
     }
+    m_listenThread = std::make_unique<OMThread>("TcpIpListen", kHelperPriority, 0, kHelperQueueSize);
+    m_listenHelper = std::make_unique<CHelper>(*this, m_listenThread.get());
+    VXK_CHECK(m_listenHelper->startBehavior(), kSource, 64);
     m_acceptThread = std::make_unique<OMThread>("TcpIpReceive", kHelperPriority, 0, kHelperQueueSize);
     m_acceptHelper = std::make_unique<CHelper>(*this, m_acceptThread.get());
     VXK_CHECK(m_acceptHelper->startBehavior(), kSource, 67);
@@ -54,10 +57,13 @@ CCommunicationChannelTcpIp::~CCommunicationChannelTcpIp()
     }
     // The helpers' blocked calls have returned with an error; stopping the
     // threads drops what is still queued for them.
+    m_listenThread->stop();
     m_acceptThread->stop();
     m_sendThread->stop();
+    m_listenHelper.reset();
     m_acceptHelper.reset();
     m_sendHelper.reset();
+    m_listenThread.reset();
     m_acceptThread.reset();
     m_sendThread.reset();
     if (m_registered) {
@@ -79,6 +85,16 @@ std::uint16_t CCommunicationChannelTcpIp::getListeningPort()
     return m_listening != nullptr ? m_listening->getLocalPort() : 0;
 }
 
+bool CCommunicationChannelTcpIp::close()
+{
+    OMResourceGuard guard(getLock());
+    const bool closed = CCommunicationChannelAbstract::close();
+    if (!m_hostLeft && m_state == kClosed) {
+        dropSockets();
+    }
+    return closed;
+}
+
 void CCommunicationChannelTcpIp::closeDevice()
 {
     switch (m_state) {
@@ -90,7 +106,14 @@ void CCommunicationChannelTcpIp::closeDevice()
     case kReceivePending:
     case kSendPending:
     case kReceiveAndSendPending:
-        dropSockets();
+        // When the host left, the listening socket stays: the protocol opens
+        // again at once and a host that reconnects meanwhile is kept rather
+        // than refused. A close of the protocol's own stops listening.
+        if (m_hostLeft) {
+            dropConnection();
+        } else {
+            dropSockets();
+        }
         m_state = kClosed;
         notifyDisconnected();
         break;
@@ -110,6 +133,15 @@ bool CCommunicationChannelTcpIp::openDevice()
             trace(TCSI::kError, problem);
         }
     }
+    if (m_listening != nullptr) {
+        m_state = kListening;
+        if (m_waitingHost != nullptr) {
+            // Taken over on the receiving thread, which is idle while no host is connected.
+            generateTo(*m_acceptHelper, new evUCSWin32Accept(m_listening, std::move(m_waitingHost)), 131);
+            m_waitingHost.reset();
+        }
+        return true;
+    }
     const std::string& address = m_settings.getAddress();
     const std::uint16_t port = m_settings.getPort();
     std::string error;
@@ -121,7 +153,7 @@ bool CCommunicationChannelTcpIp::openDevice()
     m_listening = listening;
     m_state = kListening;
     trace(TCSI::kInfo, "Host link listening on " + address + ":" + std::to_string(listening->getLocalPort()));
-    generateTo(*m_acceptHelper, new evUCSWin32Accept(std::move(listening)), 138);
+    generateTo(*m_listenHelper, new evUCSWin32Accept(std::move(listening)), 138);
     return true;
 }
 
@@ -143,19 +175,30 @@ void CCommunicationChannelTcpIp::sendToDevice(const std::uint8_t* buffer, std::i
     generateTo(*m_sendHelper, new evUCSWin32Send(m_connection, buffer, length), 157);
 }
 
-void CCommunicationChannelTcpIp::hostAccepted(const std::shared_ptr<CTcpSocket>& listening,
+bool CCommunicationChannelTcpIp::hostAccepted(const std::shared_ptr<CTcpSocket>& listening,
                                               const std::shared_ptr<CTcpSocket>& connection)
 {
     OMResourceGuard guard(getLock());
-    if (m_state != kListening || listening != m_listening) {
-        // Closed (or listening anew) while the helper waited: nobody expects this host.
+    if (listening != m_listening) {
+        // Closed while the helper waited: nobody expects this host.
         connection->shutdown();
-        return;
+        return false;
     }
-    m_connection = connection;
-    m_state = kConnected;
-    trace(TCSI::kInfo, "Host link: a host connected");
-    notifyConnected();
+    if (m_state == kListening) {
+        m_connection = connection;
+        m_state = kConnected;
+        trace(TCSI::kInfo, "Host link: a host connected");
+        notifyConnected();
+        return true;
+    }
+    const bool previousLeft = m_connection == nullptr || m_connection->isPeerGone();
+    if (previousLeft && m_waitingHost == nullptr) {
+        m_waitingHost = connection;
+        return true;
+    }
+    connection->shutdown();
+    trace(TCSI::kWarning, "Host link: a second host was turned away (one host at a time)");
+    return true;
 }
 
 bool CCommunicationChannelTcpIp::acceptFailed(const std::shared_ptr<CTcpSocket>& listening, const std::string& reason)
@@ -183,7 +226,7 @@ void CCommunicationChannelTcpIp::receiveFinished(const std::shared_ptr<CTcpSocke
         notifyReceived(static_cast<std::int32_t>(bytes->size()));
     } else {
         trace(TCSI::kInfo, "Host link: the host left");
-        close();
+        closeAfterHostLeft();
     }
 }
 
@@ -200,15 +243,31 @@ void CCommunicationChannelTcpIp::sendFinished(const std::shared_ptr<CTcpSocket>&
         notifySent(length);
     } else {
         trace(TCSI::kInfo, "Host link: sending to the host failed");
-        close();
+        closeAfterHostLeft();
+    }
+}
+
+void CCommunicationChannelTcpIp::closeAfterHostLeft()
+{
+    m_hostLeft = true;
+    close();
+    m_hostLeft = false;
+}
+
+void CCommunicationChannelTcpIp::dropConnection()
+{
+    if (m_connection != nullptr) {
+        m_connection->shutdown();
+        m_connection.reset();
     }
 }
 
 void CCommunicationChannelTcpIp::dropSockets()
 {
-    if (m_connection != nullptr) {
-        m_connection->shutdown();
-        m_connection.reset();
+    dropConnection();
+    if (m_waitingHost != nullptr) {
+        m_waitingHost->shutdown();
+        m_waitingHost.reset();
     }
     if (m_listening != nullptr) {
         m_listening->shutdown();

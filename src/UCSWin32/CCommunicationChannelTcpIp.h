@@ -17,12 +17,16 @@ namespace UCSWin32 {
 class CTcpSocket;
 
 // Opening listens on the configured address and port and waits for one
-// host; the accept-and-receive thread and the send thread make the blocking
-// calls, so the protocol's thread never blocks. While a host is connected
-// the listening socket stays open unserved: a second host completes its
-// handshake in the backlog, gets no byte and is dropped when the first
-// host's connection ends. Closing shuts both sockets down, which wakes a
-// blocked call; its late result is then ignored.
+// host; the listening, the receiving and the sending thread make the
+// blocking calls, so the protocol's thread never blocks. The listening
+// thread accepts every host as it arrives, so none waits in the backlog:
+// while a host is connected, a second one is closed at once (one host at a
+// time), except when the connected host has already left and the protocol
+// has not noticed yet: then the new host waits as the next one and is taken
+// as soon as the channel opens again. The listening socket stays open across
+// hosts; a close of the protocol's own, and destruction, shut it down.
+// Shutting a socket down wakes a blocked call; its late result is then
+// ignored.
 //
 // The state and both sockets are guarded by the channel lock; the device
 // operations are called with it held, the helpers take it after their
@@ -57,6 +61,10 @@ public:
     // The port the listening socket is bound to; 0 when not listening.
     std::uint16_t getListeningPort();
 
+    // A close of the protocol's own also stops listening when the channel
+    // was already closed because the host left.
+    bool close() override;
+
 protected:
     void closeDevice() override;
     bool openDevice() override;
@@ -67,7 +75,8 @@ private:
     friend class CHelper;
 
     // Reports of the helpers after their blocking call, each under the lock.
-    void hostAccepted(const std::shared_ptr<CTcpSocket>& listening, const std::shared_ptr<CTcpSocket>& connection);
+    // True while `listening` is still the channel's listening socket.
+    bool hostAccepted(const std::shared_ptr<CTcpSocket>& listening, const std::shared_ptr<CTcpSocket>& connection);
     // True when the channel still listens on `listening`: the helper waits a
     // moment and accepts again.
     bool acceptFailed(const std::shared_ptr<CTcpSocket>& listening, const std::string& reason);
@@ -79,6 +88,9 @@ private:
 
     // Shuts down and lets go of both sockets (closed once no helper uses them).
     void dropSockets();
+    void dropConnection();
+    // Closes the channel for a host that left or broke the connection.
+    void closeAfterHostLeft();
     void generateTo(CHelper& helper, OMEvent* event, std::int32_t line);
 
     std::string m_name;
@@ -86,7 +98,13 @@ private:
     bool m_settingsReported{false};
     std::shared_ptr<CTcpSocket> m_connection;
     std::shared_ptr<CTcpSocket> m_listening;
+    // A host that connected after the connected one had left.
+    std::shared_ptr<CTcpSocket> m_waitingHost;
+    // Set while `closeAfterHostLeft` closes.
+    bool m_hostLeft{false};
     std::int32_t m_state{kClosed};
+    std::unique_ptr<OMThread> m_listenThread;
+    std::unique_ptr<CHelper> m_listenHelper;
     std::unique_ptr<OMThread> m_acceptThread;
     std::unique_ptr<CHelper> m_acceptHelper;
     std::unique_ptr<OMThread> m_sendThread;

@@ -33,10 +33,20 @@ void CCommunicationChannelTcpIp::CHelper::acceptHost(const evUCSWin32Accept& eve
     if (listening == nullptr) {
         return;
     }
+    if (std::shared_ptr<CTcpSocket> waiting = event.takeWaitingHost()) {
+        m_channel.hostAccepted(listening, waiting);
+        return;
+    }
     std::string error;
     std::shared_ptr<CTcpSocket> connection = listening->acceptConnection(error);
     if (connection != nullptr) {
-        m_channel.hostAccepted(listening, connection);
+        // The listening helper serves the socket for as long as it is the
+        // channel's, so that no host ever waits in the backlog.
+        // A refused event means the channel is being destroyed and stops
+        // this thread: then nobody is to be accepted any more.
+        if (m_channel.hostAccepted(listening, connection)) {
+            static_cast<void>(gen(new evUCSWin32Accept(listening)));
+        }
         return;
     }
     if (m_channel.acceptFailed(listening, error)) {

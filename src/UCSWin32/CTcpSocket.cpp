@@ -5,6 +5,7 @@
 #include <cstring>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -12,7 +13,9 @@ namespace UCSWin32 {
 
 namespace {
 
-constexpr int kBacklog = 1;
+// Hosts are accepted as soon as they arrive (a second one is turned away at
+// once), so the backlog only has to bridge the moment between two accepts.
+constexpr int kBacklog = 8;
 
 std::string describeErrno(const char* what)
 {
@@ -115,6 +118,15 @@ std::int32_t CTcpSocket::sendAll(const std::uint8_t* buffer, std::int32_t length
 void CTcpSocket::shutdown()
 {
     ::shutdown(m_descriptor, SHUT_RDWR);
+}
+
+bool CTcpSocket::isPeerGone() const
+{
+    pollfd entry{m_descriptor, POLLRDHUP, 0};
+    if (::poll(&entry, 1, 0) < 0) {
+        return false;
+    }
+    return (entry.revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL)) != 0;
 }
 
 std::uint16_t CTcpSocket::getLocalPort() const

@@ -19,8 +19,8 @@ public:
     CTcpSocket& operator=(const CTcpSocket&) = delete;
 
     // A socket listening on the IPv4 `address` (dotted text) and `port` (0:
-    // the system chooses), with `SO_REUSEADDR` and a backlog of 1. Null on
-    // failure, with the reason in `error`.
+    // the system chooses), with `SO_REUSEADDR`. Null on failure, with the
+    // reason in `error`.
     static std::shared_ptr<CTcpSocket> listenOn(const std::string& address, std::uint16_t port, std::string& error);
 
     // Blocks until a host connects; the connection has `TCP_NODELAY` set.
@@ -33,6 +33,8 @@ public:
     // socket failed. Never raises SIGPIPE.
     std::int32_t sendAll(const std::uint8_t* buffer, std::int32_t length);
     void shutdown();
+    // True when the peer closed its side or the connection broke; does not block.
+    bool isPeerGone() const;
 
     // The local port the socket is bound to (0 when unknown).
     std::uint16_t getLocalPort() const;

@@ -8,8 +8,8 @@ MMU_DEFINE_POOLED_CLASS(UCSWin32::evUCSWin32Accept, "evUCSWin32Accept", 8);
 
 namespace UCSWin32 {
 
-evUCSWin32Accept::evUCSWin32Accept(std::shared_ptr<CTcpSocket> listening)
-    : OMEvent(evUCSWin32AcceptId), m_listening(std::move(listening))
+evUCSWin32Accept::evUCSWin32Accept(std::shared_ptr<CTcpSocket> listening, std::shared_ptr<CTcpSocket> waiting)
+    : OMEvent(evUCSWin32AcceptId), m_listening(std::move(listening)), m_waiting(std::move(waiting))
 {
 }
 
@@ -18,6 +18,11 @@ evUCSWin32Accept::~evUCSWin32Accept() = default;
 std::shared_ptr<CTcpSocket> evUCSWin32Accept::takeSocket() const
 {
     return std::move(m_listening);
+}
+
+std::shared_ptr<CTcpSocket> evUCSWin32Accept::takeWaitingHost() const
+{
+    return std::move(m_waiting);
 }
 
 }  // namespace UCSWin32

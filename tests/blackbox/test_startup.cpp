@@ -119,3 +119,24 @@ TEST(ProgramStart, secondSignalEndsTheProgramAtOnce)
     EXPECT_TRUE(status->exited);
     EXPECT_THAT(status->exitCode, ::testing::AnyOf(128 + SIGINT, 128 + SIGTERM));
 }
+
+TEST(ProgramStart, traceLevelsSetting_showsTheLifeCycleBannersOfTheNamedChannel)
+{
+    blackbox::CProgramRun run;
+    ASSERT_TRUE(run.isPrepared());
+    {
+        os::CSettingsStore settings(run.settingsFile().string());
+        settings.writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4 Nonsense=4 MAC=9");
+    }
+    ASSERT_TRUE(run.start());
+    ASSERT_TRUE(run.waitForLine("SYM/Info/Master> ********** Start ***********"));
+    ASSERT_TRUE(run.sendSignal(SIGTERM));
+    const auto status = run.waitForExit();
+    ASSERT_TRUE(status.has_value()) << "still running after SIGTERM";
+    EXPECT_EQ(status->exitCode, 0);
+
+    const auto lines = run.lines();
+    EXPECT_TRUE(anyLineContains(lines, "'Nonsense=4' skipped"));
+    EXPECT_TRUE(anyLineContains(lines, "'MAC=9' skipped"));
+    EXPECT_FALSE(anyLineContains(lines, "MAC/Info/")) << "other channels keep their default level";
+}

@@ -262,28 +262,40 @@ private:
     OMProtected m_lock;
 };
 
-TEST(OssTable, unsetEntries_assertWithTheirLineAndStillDoTheWork)
+TEST(OssTable, unsetEntries_assertWithTheirLineAndDoNothing)
 {
     frametest::CRecordingController controller;
     {
         CEmptyTableManager empty(0);
         std::uint16_t cell16 = 1;
-        EXPECT_EQ(OSSI::increment16(cell16), 2);
+        EXPECT_EQ(OSSI::increment16(cell16), 1);
         EXPECT_EQ(OSSI::decrement16(cell16), 1);
+        EXPECT_EQ(cell16, 1);
         std::int32_t cell32 = 1;
-        EXPECT_EQ(OSSI::atomicIncrement32(cell32), 2);
+        EXPECT_EQ(OSSI::atomicIncrement32(cell32), 1);
         EXPECT_EQ(OSSI::atomicDecrement32(cell32), 1);
-        std::uint16_t values[3] = {};
+        EXPECT_EQ(cell32, 1);
+        std::uint16_t values[3] = {7, 7, 7};
         std::uint16_t write = 0;
         std::uint16_t read = 0;
-        EXPECT_TRUE(OSSI::ringPut(values, write, read, 9, 3));
-        EXPECT_EQ(OSSI::ringGet(values, read, write, 3), 9);
-        std::uint64_t stamp = 0;
+        EXPECT_FALSE(OSSI::ringPut(values, write, read, 9, 3));
+        EXPECT_EQ(values[0], 7);
+        EXPECT_EQ(write, 0);
+        write = 1;
+        EXPECT_EQ(OSSI::ringGet(values, read, write, 3), OSSI::kRingEmpty);
+        EXPECT_EQ(read, 0);
+        std::uint64_t stamp = 5;
         OSSI::getTimeStamp(stamp);
-        OSSI::getElapsedMicros(stamp, stamp);
-        OSSI::CTimeValue value;
+        EXPECT_EQ(stamp, 0u);
+        EXPECT_EQ(OSSI::getElapsedMicros(1, 1'000), 0);
+        OSSI::CTimeValue value{3, 4};
         OSSI::getTimeSinceStart(value);
-        OSSI::getTimeDifference(value, value, value);
+        EXPECT_EQ(value.micros, 0u);
+        EXPECT_EQ(value.seconds, 0u);
+        value = {3, 4};
+        OSSI::getTimeDifference({0, 0}, {5, 5}, value);
+        EXPECT_EQ(value.micros, 0u);
+        EXPECT_EQ(value.seconds, 0u);
     }
     OSSLinux::COSServiceMGR refill;  // later tests see a full table again
 
@@ -315,3 +327,23 @@ TEST(OssMemory, getFreeMemory_dividesWhatIsLeftOfTheBudget)
 }
 
 }  // namespace
+
+TEST(PendingAssertions, raisedBeforeTheControllerExists_areShownOnceWhenItIsInstalled)
+{
+    {
+        // What earlier tests of this program left without a controller.
+        frametest::CRecordingController earlier;
+        TCSI::reportPendingAssertions();
+    }
+    VXK_CHECK(false, "CSystemMGR", 78);
+    assertionFailed("CThreadMGR", 93);
+
+    frametest::CRecordingController controller;
+    EXPECT_TRUE(controller.assertions.empty());
+    TCSI::reportPendingAssertions();
+    TCSI::reportPendingAssertions();
+    ASSERT_EQ(controller.assertions.size(), 2u);
+    EXPECT_EQ(controller.assertions[0], std::make_pair(std::string("CSystemMGR"), 78));
+    EXPECT_EQ(controller.assertions[1], std::make_pair(std::string("CThreadMGR"), 93));
+    EXPECT_EQ(controller.assertionThreads[0], os::currentThreadId());
+}

@@ -128,3 +128,49 @@ TEST_F(PortTest, writersSendOnThePortsChannelWithItsCallback)
 }
 
 }  // namespace
+
+namespace {
+
+std::size_t countContaining(const std::vector<std::string>& lines, const std::string& text)
+{
+    std::size_t count = 0;
+    for (const std::string& line : lines) {
+        count += line.find(text) != std::string::npos ? 1 : 0;
+    }
+    return count;
+}
+
+}  // namespace
+
+TEST_F(PortTest, aFloodNobodyTakes_keepsTheNewestMessagesAndReportsTheDropOnce)
+{
+    const std::size_t sent = SPDS::CProtokollPort::kMaxQueuedMessages + 10;
+    for (std::size_t i = 0; i < sent; ++i) {
+        m_port.deliverFragment(true, hostlink::encodeLong(static_cast<std::int32_t>(i)));
+    }
+    EXPECT_EQ(m_port.getQueuedCount(), SPDS::CProtokollPort::kMaxQueuedMessages);
+    EXPECT_EQ(countContaining(m_trace.lines(), "Host link messages dropped"), 1u);
+
+    MMU::CRcPtr<BTI::ITypedReader> reader;
+    m_port.receive(reader);
+    ASSERT_FALSE(reader.isNull());
+    std::int32_t oldestKept = -1;
+    reader->readLong(oldestKept);
+    EXPECT_EQ(oldestKept, 10);
+}
+
+TEST_F(PortTest, largeMessagesAreBoundedByTheirBytes_theNewestIsAlwaysKept)
+{
+    const std::string big(SPDS::CProtokollPort::kMaxQueuedBytes / 2 + 1, 'x');
+    for (int i = 0; i < 3; ++i) {
+        m_port.deliverFragment(true, big);
+    }
+    EXPECT_EQ(m_port.getQueuedCount(), 1u);
+    const std::string huge(SPDS::CProtokollPort::kMaxQueuedBytes, 'y');
+    m_port.deliverFragment(true, huge);
+    EXPECT_EQ(m_port.getQueuedCount(), 1u);
+    MMU::CRcPtr<BTI::ITypedReader> reader;
+    m_port.receive(reader);
+    ASSERT_FALSE(reader.isNull());
+    EXPECT_EQ(readAll(reader).substr(0, 1), "y");
+}

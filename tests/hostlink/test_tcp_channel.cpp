@@ -172,27 +172,44 @@ TEST_F(TcpChannelTest, aHostThatLeavesIsReportedOnceAndTheNextHostIsServedOnTheS
     EXPECT_EQ(m_events.calls(), (std::vector<std::string>{"connected", "disconnected", "connected", "received 7"}));
 }
 
-TEST_F(TcpChannelTest, aSecondHostGetsNothingAndIsDroppedWhenTheFirstLeaves)
+TEST_F(TcpChannelTest, aSecondHostIsClosedAtOnceWhileTheFirstIsServed)
 {
     hostlink::CHostLinkClient first;
     connect(first);
     ASSERT_TRUE(m_events.waitFor("connected"));
     hostlink::CHostLinkClient second;
-    connect(second);  // completes in the listening socket's backlog
+    connect(second);
+    EXPECT_TRUE(second.waitForClose(kLimitMs)) << "one host at a time";
 
     const std::string datagram = hostlink::encodeDatagram(hostlink::SDatagram{0, 0, true, "only for the first"});
     ASSERT_TRUE(m_channel->send(reinterpret_cast<const std::uint8_t*>(datagram.data()),
                                 static_cast<std::int32_t>(datagram.size())));
     EXPECT_EQ(receiveBytes(first, datagram.size()), datagram);
-    std::uint8_t buffer[7]{};
-    ASSERT_TRUE(m_channel->receive(buffer, 7));
-    ASSERT_TRUE(second.sendRaw("ignored"));
-
-    first.close();
-    ASSERT_TRUE(m_events.waitFor("disconnected"));
-    EXPECT_TRUE(second.waitForClose(kLimitMs)) << "the waiting host is dropped with the listening socket";
     const std::vector<std::string> calls = m_events.calls();
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "connected"), 1);
+    EXPECT_TRUE(m_trace.hasLineContaining("a second host was turned away"));
+}
+
+TEST_F(TcpChannelTest, aHostThatConnectsBeforeTheLeavingOneIsNoticed_isTakenWhenTheChannelOpensAgain)
+{
+    hostlink::CHostLinkClient first;
+    connect(first);
+    ASSERT_TRUE(m_events.waitFor("connected"));
+    std::uint8_t buffer[7]{};
+    ASSERT_TRUE(m_channel->receive(buffer, 7));
+
+    first.close();
+    hostlink::CHostLinkClient next;
+    connect(next);
+    ASSERT_TRUE(m_events.waitFor("disconnected"));
+    ASSERT_TRUE(m_channel->open());
+    ASSERT_TRUE(m_events.waitFor("connected", 2));
+
+    const std::string datagram = hostlink::encodeDatagram(hostlink::SDatagram{0, 0, true, "for the next"});
+    ASSERT_TRUE(m_channel->send(reinterpret_cast<const std::uint8_t*>(datagram.data()),
+                                static_cast<std::int32_t>(datagram.size())));
+    EXPECT_EQ(receiveBytes(next, datagram.size()), datagram);
+    EXPECT_FALSE(m_trace.hasLineContaining("turned away"));
 }
 
 TEST_F(TcpChannelTest, aReceiveThatEndsAfterTheChannelWasClosedIsIgnored)

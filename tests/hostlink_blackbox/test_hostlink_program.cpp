@@ -144,7 +144,7 @@ TEST_F(HostLinkProgram, aThousandRandomDatagramsLeaveTheProgramRunningAndTheNext
     EXPECT_TRUE(m_link.run().isRunning());
 }
 
-TEST_F(HostLinkProgram, aSecondHostWaitsUnservedIsDroppedWithTheFirstAndTheNextHostIsServed)
+TEST_F(HostLinkProgram, aSecondHostIsClosedAtOnceAndTheFirstStaysServed)
 {
     std::unique_ptr<hostlink::CHostLinkClient> first = startAndConnect();
     ASSERT_NE(first, nullptr);
@@ -153,15 +153,36 @@ TEST_F(HostLinkProgram, aSecondHostWaitsUnservedIsDroppedWithTheFirstAndTheNextH
     hostlink::CHostLinkClient second;
     std::string error;
     ASSERT_TRUE(second.connect("127.0.0.1", m_link.port(), kReplyLimitMs, error)) << error;
-    ASSERT_TRUE(second.sendMessage(hostlink::kControlChannel, hostlink::encodeLong(4)));
-    EXPECT_FALSE(second.receiveDatagram(kQuietMs).has_value()) << "the second host is not served";
-
+    EXPECT_TRUE(second.waitForClose(kReplyLimitMs)) << "the second host is turned away while the first is served";
+    EXPECT_TRUE(CHostLinkRun::checkLink(*first));
     first->close();
-    EXPECT_TRUE(second.waitForClose(kReplyLimitMs));
 
     std::unique_ptr<hostlink::CHostLinkClient> third = m_link.connectHost();
     ASSERT_NE(third, nullptr);
     EXPECT_TRUE(CHostLinkRun::checkLink(*third));
+}
+
+TEST_F(HostLinkProgram, fiftyQuickReconnects_eachConnectionIsAcceptedAndAnswered)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
+    ASSERT_NE(host, nullptr);
+    host->close();
+
+    // One attempt per cycle, reconnecting the moment the previous host has
+    // closed: a connection taken before the machine noticed the previous host
+    // leave must be served as well.
+    int answered = 0;
+    for (int cycle = 0; cycle < 50; ++cycle) {
+        hostlink::CHostLinkClient next;
+        std::string error;
+        if (next.connect("127.0.0.1", m_link.port(), kReplyLimitMs, error) && CHostLinkRun::checkLink(next)) {
+            ++answered;
+        } else {
+            ADD_FAILURE() << "cycle " << cycle << " not answered " << error;
+        }
+        next.close();
+    }
+    EXPECT_EQ(answered, 50);
 }
 
 TEST_F(HostLinkProgram, theProgramEndsInOrderWhileAHostIsConnected)

@@ -4,6 +4,10 @@
 
 #include "MSGI/CMsgTracer.h"
 #include "MSGI/CMsgValue.h"
+#include "SERI/CComplexAttribute.h"
+#include "SERI/CSimpleAttribute.h"
+#include "SERI/IComplexType.h"
+#include "SERI/ISerContext.h"
 #include "TCSI/TraceTypes.h"
 #include "oxf/OMThread.h"
 
@@ -73,12 +77,14 @@ TEST_F(TracingTest, atInfo_oneSendToTwoReceivers_writesOneSendAndTwoReceiveLines
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0], "CMsgValue/Info/Out> " + number +
                             " >>> CSewingPanel: CMsgValue  Name=\"speed\"  Value=" + "2.000000e+00 ");
-    const std::regex receiveLine("CMsgValue/Info/In> " + number +
-                                 "     (CStitchCounter|CMsgValueReceiver): processed after -?[0-9]+ microseconds");
+    const std::regex receiveLine(
+        "CMsgValue/Info/In> " + number +
+        "     (CStitchCounter|msgtest::CValueListener): processed after -?[0-9]+ microseconds");
     EXPECT_TRUE(std::regex_match(lines[1], receiveLine)) << lines[1];
     EXPECT_TRUE(std::regex_match(lines[2], receiveLine)) << lines[2];
     EXPECT_EQ(countContaining(lines, "CStitchCounter: processed after"), 1u);
-    EXPECT_EQ(countContaining(lines, "CMsgValueReceiver: processed after"), 1u);
+    // Without a name of its own a receiver is named after its component's class.
+    EXPECT_EQ(countContaining(lines, "     msgtest::CValueListener: processed after"), 1u);
 }
 
 TEST_F(TracingTest, messageText_showsTheFieldsWithTwoBlanksPerDepth)
@@ -92,6 +98,45 @@ TEST_F(TracingTest, messageText_showsTheFieldsWithTwoBlanksPerDepth)
         streamer.streamComplexType(message);
     }
     EXPECT_EQ(text, "CMsgValue  Name=\"a \\\"b\\\"\"  Value=-5.000000e-01 ");
+}
+
+// An object inside an object, as messages carry them (a parameter in its message).
+class CInner : public SERI::IComplexType {
+public:
+    const char* getClassName() const override { return "CInner"; }
+    void describe(SERI::ISerContext& context) override
+    {
+        context.streamSimpleAttribute(SERI::CSimpleAttribute("A", m_a));
+    }
+    std::uint16_t getObjectId() const override { return 0; }
+    void setObjectId(std::uint16_t /*objectId*/) override {}
+
+    std::int32_t m_a{5};
+};
+
+class COuter : public SERI::IComplexType {
+public:
+    const char* getClassName() const override { return "COuter"; }
+    void describe(SERI::ISerContext& context) override
+    {
+        context.streamComplexAttribute(SERI::CComplexAttribute("Inner", m_inner));
+    }
+    std::uint16_t getObjectId() const override { return 0; }
+    void setObjectId(std::uint16_t /*objectId*/) override {}
+
+    CInner m_inner;
+};
+
+TEST_F(TracingTest, messageText_indentsANestedObjectOneLevelPerDepth)
+{
+    COuter outer;
+    std::string text;
+    {
+        MSGI::CMsgTracer::CMsg2TraceStreamer streamer(text);
+        streamer.streamComplexType(outer);
+    }
+    // The attribute and its object at depth 1, the object's attribute at depth 2.
+    EXPECT_EQ(text, "COuter  Inner  CInner    A=5   ");
 }
 
 }  // namespace

@@ -75,6 +75,28 @@ TEST_F(Encodings, text_objectForm)
     EXPECT_EQ(writeText(object), "X 0 \r\n  A=500 \r\n\r\n");
 }
 
+TEST_F(Encodings, signedNumbers_detectTheirBaseAlikeInTheThreeTextEncodings)
+{
+    const struct {
+        const char* text;
+        std::int32_t expected;
+    } cases[] = {
+        {"10", 10}, {"010", 8}, {"0x10", 16}, {"0X1f", 31}, {"-010", -8}, {"-0x10", -16}, {"-5", -5}, {"0", 0},
+    };
+    for (const auto& c : cases) {
+        const std::string number = c.text;
+        CSingleLong text;
+        EXPECT_EQ(readText("X 0 \r\n  A=" + number + " \r\n\r\n", text), kStateGood) << number;
+        CSingleLong xml;
+        EXPECT_EQ(readXml("<X ID=\"0 \"><A>" + number + " </A></X>", xml), kStateGood) << number;
+        CSingleLong xmlFile;
+        EXPECT_EQ(readXmlFile("<root><X><A>" + number + "</A></X></root>", xmlFile), kStateGood) << number;
+        EXPECT_EQ(text.m_a, c.expected) << "text " << number;
+        EXPECT_EQ(xml.m_a, c.expected) << "xml " << number;
+        EXPECT_EQ(xmlFile.m_a, c.expected) << "xml file " << number;
+    }
+}
+
 TEST_F(Encodings, binary_objectHeader_classNameIdVersion)
 {
     CXYPositionMm position(0.0, 0.0);

@@ -217,7 +217,7 @@ TEST_F(TextValues, base64_lineBreaksAndPadding)
         }
         EXPECT_EQ(shape, c.expectedShape) << c.size;
         std::vector<std::uint8_t> decoded;
-        ASSERT_TRUE(CBase64::decode(text, decoded)) << c.size;
+        ASSERT_EQ(CBase64::decode(text, decoded), CBase64::Decoded::kComplete) << c.size;
         EXPECT_EQ(decoded, bytes) << c.size;
     }
 }
@@ -227,17 +227,26 @@ TEST_F(TextValues, base64_knownTextAndSkippedCharacters)
     const std::uint8_t man[] = {'M', 'a', 'n', 'M', 'a'};
     EXPECT_EQ(CBase64::encode(man, sizeof man), "TWFuTWE=");
     std::vector<std::uint8_t> decoded;
-    ASSERT_TRUE(CBase64::decode("\"TW Fu\r\nTWE=\"", decoded));
+    ASSERT_EQ(CBase64::decode("\"TW Fu\r\nTWE=\"", decoded), CBase64::Decoded::kComplete);
     EXPECT_EQ(decoded, std::vector<std::uint8_t>(man, man + sizeof man));
 }
 
-TEST_F(TextValues, base64_badInputIsRefused)
+TEST_F(TextValues, base64_inputEndingInsideAGroup_keepsTheCompleteGroups)
 {
-    const char* cases[] = {"TWF", "TWFuT", "TW\xC3\xA9u"};
-    for (const char* text : cases) {
+    const struct {
+        const char* text;
+        CBase64::Decoded result;
+        std::vector<std::uint8_t> bytes;
+    } cases[] = {
+        {"TWF", CBase64::Decoded::kPartialGroup, {}},
+        {"TWFuT", CBase64::Decoded::kPartialGroup, {'M', 'a', 'n'}},
+        {"TWFuTWE", CBase64::Decoded::kPartialGroup, {'M', 'a', 'n'}},
+        {"TW\xC3\xA9u", CBase64::Decoded::kBadCharacter, {1, 2}},  // nothing kept
+    };
+    for (const auto& c : cases) {
         std::vector<std::uint8_t> decoded = {1, 2};
-        EXPECT_FALSE(CBase64::decode(text, decoded)) << text;
-        EXPECT_EQ(decoded, (std::vector<std::uint8_t>{1, 2})) << text;
+        EXPECT_EQ(CBase64::decode(c.text, decoded), c.result) << c.text;
+        EXPECT_EQ(decoded, c.bytes) << c.text;
     }
 }
 
@@ -257,11 +266,13 @@ TEST_F(TextValues, byteArray_writtenAsQuotedBase64_andReadBack)
     reader.readByteArray(read);
     EXPECT_TRUE(read.equals(array));
 
-    BTI::CByteArray untouched(bytes, 2);
-    TextInput badInput("\"3q2\"");
+    // Cut inside the second group: the first group's bytes are kept and the
+    // rest is a format error.
+    BTI::CByteArray cut(bytes, 2);
+    TextInput badInput("\"3q2+7w\"");
     CStringBufferReader& bad = badInput.reader;
-    bad.readByteArray(untouched);
-    EXPECT_EQ(untouched.getSize(), 2U);
+    bad.readByteArray(cut);
+    EXPECT_TRUE(cut.equals(BTI::CByteArray(bytes, 3)));
     EXPECT_FALSE(bad.isGood());
     takeTrace();
 }

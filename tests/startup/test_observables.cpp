@@ -19,10 +19,15 @@ using ::testing::ElementsAre;
 
 namespace {
 
+// A state class of its own, so that its class name differs from its state name.
+class CTestReactive_Idle : public OMState {
+public:
+    explicit CTestReactive_Idle(OMState& parent) : OMState(parent, "Idle") {}
+};
+
 class CTestReactive : public TCSI::CObservableReactive {
 public:
-    explicit CTestReactive(const char* name = nullptr)
-        : CObservableReactive(nullptr, name), m_idle(getRootState(), "Idle")
+    explicit CTestReactive(const char* name = nullptr) : CObservableReactive(nullptr, name), m_idle(getRootState())
     {
         getRootState().setDefault(m_idle);
     }
@@ -31,7 +36,7 @@ protected:
     const char* getReactiveName() const override { return "CTestReactive"; }
 
 private:
-    OMState m_idle;
+    CTestReactive_Idle m_idle;
 };
 
 std::string id(const TCSI::CTraceChannel& channel)
@@ -75,7 +80,7 @@ TEST_F(Observables, removedTwice_isRemovedOnceAndThenIgnored)
     EXPECT_THAT(assertions(), ElementsAre("CObservablesAdmin:75"));
 }
 
-TEST_F(Observables, stateMachine_writesThreadNameAndActiveState)
+TEST_F(Observables, stateMachine_writesThreadNameAndActiveStateClass)
 {
     CTestReactive unnamed;
     CTestReactive named("Controller");
@@ -90,7 +95,7 @@ TEST_F(Observables, stateMachine_writesThreadNameAndActiveState)
     ASSERT_EQ(after.values.size(), 6u);
     EXPECT_EQ(after.values[0], "ULong:" + std::to_string(OMThread::getMainThread()->getOsThreadId()));
     EXPECT_EQ(after.values[1], "Text:CTestReactive");
-    EXPECT_EQ(after.values[2], "Text:Idle");
+    EXPECT_EQ(after.values[2], "Text:(anonymous namespace)::CTestReactive_Idle");
 }
 
 TEST_F(Observables, destroyingTheRegistryTwice_asserts)

@@ -6,9 +6,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -95,7 +97,20 @@ TEST_F(DataDirectory, writableAppDataBesideTheProgram_becomesCurrent)
     const std::string chosen = FSAWin32::CDataDirectoryChooser::choose(m_program);
     EXPECT_EQ(chosen, m_appData);
     EXPECT_EQ(currentDirectory(), m_appData);
-    EXPECT_TRUE(exists(m_appData + "/checkreadwrite.txt"));
+    EXPECT_FALSE(exists(m_appData + "/checkreadwrite.txt")) << "the write test leaves no file behind";
+}
+
+TEST_F(DataDirectory, writeTest_removesAnEmptyTestFileOfEarlierRunsAndKeepsOneWithContent)
+{
+    makeAppData();
+    const std::pair<std::string, bool> cases[] = {{"", false}, {"notes", true}};
+    for (const auto& [content, kept] : cases) {
+        {
+            std::ofstream(m_appData + "/checkreadwrite.txt") << content;
+        }
+        EXPECT_EQ(FSAWin32::CDataDirectoryChooser::choose(m_program), m_appData);
+        EXPECT_EQ(exists(m_appData + "/checkreadwrite.txt"), kept) << "'" << content << "'";
+    }
 }
 
 TEST_F(DataDirectory, withoutAppData_theProgramsSharedFolderIsUsedWithoutWriteTest)

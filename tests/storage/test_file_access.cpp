@@ -202,7 +202,7 @@ TEST_F(FileAccess, aReplacingWriter_swapsTheNewContentInOnlyWhenCommitted)
     EXPECT_EQ(readFile(m_data + "/abcdef.txt"), "replaced");
     writer.reset();
     // No temporary file is left behind.
-    EXPECT_EQ(list(""), (std::vector<std::string>{"./", "../", "PC_CARD/", "abcdef.txt 8", "checkreadwrite.txt 0"}));
+    EXPECT_EQ(list(""), (std::vector<std::string>{"./", "../", "PC_CARD/", "abcdef.txt 8"}));
 }
 
 TEST_F(FileAccess, listings_areSortedWithTheirKinds)
@@ -217,7 +217,7 @@ TEST_F(FileAccess, listings_areSortedWithTheirKinds)
     EXPECT_EQ(list("pc_card\\backup"), (std::vector<std::string>{"./", "../"}));
     EXPECT_TRUE(list("missing").empty());
     EXPECT_TRUE(list("..").empty());
-    EXPECT_EQ(list("").size(), 5U);
+    EXPECT_EQ(list("").size(), 4U);
 }
 
 TEST_F(FileAccess, namesAreCreatedRenamedAndDeletedOnlyBelowTheDataDirectory)

@@ -1,19 +1,31 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets of fuzz/ as libFuzzer targets with clang in build-fuzz
-# and runs each for a while, starting from its seed corpus.
+# (AddressSanitizer and UndefinedBehaviorSanitizer) and runs each for a while,
+# starting from its seed corpus.
 #   tools/fuzz/run.sh [seconds per target, default 60] [target names, default all]
-# New inputs gather in build-fuzz/corpus/<name>/; a crash leaves its input in
-# build-fuzz/artifacts/ and makes the script fail.
+# Limits per input (environment): FUZZ_MAX_LEN bytes (default 65536),
+# FUZZ_TIMEOUT seconds (default 10), FUZZ_RSS_LIMIT_MB (default 2048).
+# New inputs gather in build-fuzz/corpus/<name>/. A crash leaves its input in
+# build-fuzz/artifacts/; the script goes on with the other targets and at the
+# end lists every target that crashed and fails.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 build="$root/build-fuzz"
 seconds="${1:-60}"
 shift || true
+max_len="${FUZZ_MAX_LEN:-65536}"
+timeout="${FUZZ_TIMEOUT:-10}"
+rss_limit_mb="${FUZZ_RSS_LIMIT_MB:-2048}"
 
 "$root/tools/setup/install-deps.sh" clang libclang-rt-dev
 
+# UndefinedBehaviorSanitizer comes on top of the fuzz build's own sanitizers;
+# a finding stops the run like a crash so that it leaves an artifact.
+ubsan="-fsanitize=undefined -fno-sanitize-recover=undefined"
 cmake -S "$root" -B "$build" -G Ninja -DVXK_FUZZ=ON -DVXK_BENCH=OFF \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_C_FLAGS="$ubsan" -DCMAKE_CXX_FLAGS="$ubsan" \
+  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=undefined" >/dev/null
 
 if [ $# -gt 0 ]; then
   names=("$@")
@@ -30,12 +42,23 @@ for name in "${names[@]}"; do targets+=("fuzz_$name"); done
 ninja -C "$build" "${targets[@]}"
 
 mkdir -p "$build/artifacts"
+crashed=()
 # -close_fd_mask=1: the console trace lines of channels made after the fuzz
 # environment switched the levels off would only slow the run; a crash's
 # report is on standard error.
 for name in "${names[@]}"; do
   mkdir -p "$build/corpus/$name"
   echo "== fuzz_$name for ${seconds}s"
-  "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -print_final_stats=1 -close_fd_mask=1 \
-    -artifact_prefix="$build/artifacts/$name-" "$build/corpus/$name" "$root/fuzz/corpus/$name"
+  if ! UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
+    "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -max_len="$max_len" -timeout="$timeout" \
+    -rss_limit_mb="$rss_limit_mb" -print_final_stats=1 -close_fd_mask=1 \
+    -artifact_prefix="$build/artifacts/$name-" "$build/corpus/$name" "$root/fuzz/corpus/$name"; then
+    crashed+=("$name")
+  fi
 done
+
+if [ ${#crashed[@]} -gt 0 ]; then
+  echo "== crashed: ${crashed[*]} (inputs in $build/artifacts/)" >&2
+  exit 1
+fi
+echo "== no crash in ${#names[@]} targets"
