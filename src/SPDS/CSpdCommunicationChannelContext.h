@@ -1,7 +1,7 @@
 // A protocol context: one byte channel with its receiver, its sender and the ports of its channel ids.
 #pragma once
 
-#include "SPDS/CSpdCommunicationChannelContext_started.h"
+#include "SPDS/CSpdCommunicationChannelContextStates.h"
 #include "SPDS/CSpdContext.h"
 #include "IOPI/ICommunicationChannelCB.h"
 #include "oxf/OMReactive.h"
