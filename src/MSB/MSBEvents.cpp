@@ -2,8 +2,6 @@
 
 #include "MSBI/IMsg.h"
 
-MMU_DEFINE_POOLED_CLASS(MSB::evInitializeMSB, "evInitializeMSB", 4);
-MMU_DEFINE_POOLED_CLASS(MSB::evMSBTerminate, "evMSBTerminate", 4);
 MMU_DEFINE_POOLED_CLASS(MSB::evSendMsg, "evSendMsg", 128);
 
 namespace MSB {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "MSB/MSBEventIds.h"
+#include "MMU/PlainEvent.h"
 #include "MMU/PooledClass.h"
 #include "oxf/OMEvent.h"
 
@@ -12,20 +13,10 @@ class IMsg;
 namespace MSB {
 
 // The bus may start dispatching.
-class evInitializeMSB : public OMEvent {
-public:
-    MMU_POOLED_CLASS();
-    evInitializeMSB() : OMEvent(evInitializeMSBId) {}
-    const char* getClassName() const override { return "evInitializeMSB"; }
-};
+MMU_PLAIN_EVENT(evInitializeMSB, evInitializeMSBId, 4);
 
 // The bus ends its behaviour.
-class evMSBTerminate : public OMEvent {
-public:
-    MMU_POOLED_CLASS();
-    evMSBTerminate() : OMEvent(evMSBTerminateId) {}
-    const char* getClassName() const override { return "evMSBTerminate"; }
-};
+MMU_PLAIN_EVENT(evMSBTerminate, evMSBTerminateId, 4);
 
 // Carries a message to the bus thread for dispatch. Holds one reference to
 // the message until the event is destroyed, whether it was dispatched,

@@ -6,7 +6,6 @@ MMU_DEFINE_POOLED_CLASS(PLA::evPALSelectObject, "evPALSelectObject", 8);
 MMU_DEFINE_POOLED_CLASS(PLA::evPALDeleteObject, "evPALDeleteObject", 8);
 MMU_DEFINE_POOLED_CLASS(PLA::evPALStoreObject, "evPALStoreObject", 32);
 MMU_DEFINE_POOLED_CLASS(PLA::evPALRegisterCreator, "evPALRegisterCreator", 8);
-MMU_DEFINE_POOLED_CLASS(PLA::evPALShutDown, "evPALShutDown", 4);
 MMU_DEFINE_POOLED_CLASS(PLA::evPALLoadObject, "evPALLoadObject", 32);
 MMU_DEFINE_POOLED_CLASS(PLA::evPALassignNewObjectId, "evPALassignNewObjectId", 4);
 MMU_DEFINE_POOLED_CLASS(PLA::evPALstoreSerializable, "evPALstoreSerializable", 4);
@@ -58,10 +57,6 @@ evPALStoreObject::evPALStoreObject(SERI::IComplexType* object, const std::string
 
 evPALRegisterCreator::evPALRegisterCreator(const std::string& persistentClassName, SERI::IComplexTypeFactory* creator)
     : OMEvent(PLAI::evPALRegisterCreatorId), m_persistentClassName(persistentClassName), m_creator(creator)
-{
-}
-
-evPALShutDown::evPALShutDown() : OMEvent(PLAI::evPALShutDownId)
 {
 }
 

@@ -6,6 +6,7 @@
 #include "PLAI/IStorageHandler.h"
 #include "PLAI/PLAEventIds.h"
 #include "MMU/CGenericRcPtr.h"
+#include "MMU/PlainEvent.h"
 #include "MMU/PooledClass.h"
 #include "oxf/OMEvent.h"
 
@@ -110,14 +111,7 @@ private:
 };
 
 // End the storage handler: later requests are not answered.
-class evPALShutDown : public OMEvent {
-public:
-    MMU_POOLED_CLASS();
-
-    evPALShutDown();
-
-    const char* getClassName() const override { return "evPALShutDown"; }
-};
+MMU_PLAIN_EVENT(evPALShutDown, PLAI::evPALShutDownId, 4);
 
 // Load an object, from its import file when one is named.
 class evPALLoadObject : public evPALRequest {

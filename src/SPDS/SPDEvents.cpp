@@ -2,10 +2,6 @@
 
 #include "SPDS/CSpdDatagramm.h"
 
-MMU_DEFINE_POOLED_CLASS(SPDS::evSPDCommunicationChannelConnected, "evSPDCommunicationChannelConnected", 16);
-MMU_DEFINE_POOLED_CLASS(SPDS::evSPDCommunicationChannelDisconnected, "evSPDCommunicationChannelDisconnected", 16);
-MMU_DEFINE_POOLED_CLASS(SPDS::evSPDCommunicationChannelTransmissionError, "evSPDCommunicationChannelTransmissionError",
-                        16);
 MMU_DEFINE_POOLED_CLASS(SPDS::evSPDCommunicationChannelReceived, "evSPDCommunicationChannelReceived", 16);
 MMU_DEFINE_POOLED_CLASS(SPDS::evSPDCommunicationChannelSent, "evSPDCommunicationChannelSent", 16);
 // Every event carries a datagram until the sender takes it, so the datagram

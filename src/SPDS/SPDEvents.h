@@ -2,6 +2,7 @@
 #pragma once
 
 #include "SPDI/SPDEventIds.h"
+#include "MMU/PlainEvent.h"
 #include "MMU/PooledClass.h"
 #include "oxf/OMEvent.h"
 
@@ -12,28 +13,11 @@ namespace SPDS {
 class CSpdDatagramm;
 
 // The byte channel's reports, queued from the channel's threads to the context.
-
-class evSPDCommunicationChannelConnected : public OMEvent {
-public:
-    MMU_POOLED_CLASS();
-    evSPDCommunicationChannelConnected() : OMEvent(SPDI::evSPDCommunicationChannelConnectedId) {}
-    const char* getClassName() const override { return "evSPDCommunicationChannelConnected"; }
-};
-
-class evSPDCommunicationChannelDisconnected : public OMEvent {
-public:
-    MMU_POOLED_CLASS();
-    evSPDCommunicationChannelDisconnected() : OMEvent(SPDI::evSPDCommunicationChannelDisconnectedId) {}
-    const char* getClassName() const override { return "evSPDCommunicationChannelDisconnected"; }
-};
+MMU_PLAIN_EVENT(evSPDCommunicationChannelConnected, SPDI::evSPDCommunicationChannelConnectedId, 16);
+MMU_PLAIN_EVENT(evSPDCommunicationChannelDisconnected, SPDI::evSPDCommunicationChannelDisconnectedId, 16);
 
 // Also the receiver's report to itself of a header it cannot use.
-class evSPDCommunicationChannelTransmissionError : public OMEvent {
-public:
-    MMU_POOLED_CLASS();
-    evSPDCommunicationChannelTransmissionError() : OMEvent(SPDI::evSPDCommunicationChannelTransmissionErrorId) {}
-    const char* getClassName() const override { return "evSPDCommunicationChannelTransmissionError"; }
-};
+MMU_PLAIN_EVENT(evSPDCommunicationChannelTransmissionError, SPDI::evSPDCommunicationChannelTransmissionErrorId, 16);
 
 // A receive request completed with `count` bytes.
 class evSPDCommunicationChannelReceived : public OMEvent {
@@ -87,19 +71,10 @@ private:
 // The operations a context triggers on its receiver and sender: built on the
 // context's stack and taken at once (`OMReactive::takeTrigger`). Both hear
 // the connection reports; the completed receive goes to the receiver, the
-// completed send to the sender.
-
-class onCommunicationChannelConnected : public OMEvent {
-public:
-    onCommunicationChannelConnected() : OMEvent(SPDI::onCommunicationChannelConnectedId) {}
-    const char* getClassName() const override { return "onCommunicationChannelConnected"; }
-};
-
-class onCommunicationChannelDisconnected : public OMEvent {
-public:
-    onCommunicationChannelDisconnected() : OMEvent(SPDI::onCommunicationChannelDisconnectedId) {}
-    const char* getClassName() const override { return "onCommunicationChannelDisconnected"; }
-};
+// completed send to the sender. Never taken from their pools, which keep one
+// block each.
+MMU_PLAIN_EVENT(onCommunicationChannelConnected, SPDI::onCommunicationChannelConnectedId, 1);
+MMU_PLAIN_EVENT(onCommunicationChannelDisconnected, SPDI::onCommunicationChannelDisconnectedId, 1);
 
 // `count` bytes of the receiver's request arrived.
 class onCommunicationChannelReceived : public OMEvent {
