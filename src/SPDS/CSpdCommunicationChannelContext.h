@@ -41,6 +41,7 @@ public:
     void detachChannel();
 
     const std::string& getName() const { return m_name; }
+    CSpdCommunicationChannelReceiver* getReceiver() const { return m_receiver.get(); }
     CSpdCommunicationChannelSender* getSender() const { return m_sender.get(); }
 
     bool open();
