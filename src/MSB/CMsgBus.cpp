@@ -1,9 +1,7 @@
 #include "MSB/CMsgBus.h"
 
 #include "MSB/CBus2Channel.h"
-#include "MSB/evInitializeMSB.h"
-#include "MSB/evMSBTerminate.h"
-#include "MSB/evSendMsg.h"
+#include "MSB/MSBEvents.h"
 #include "MSBI/IMsg.h"
 #include "MSBI/IMsgHandler.h"
 #include "BTI/ITypedWriter.h"
@@ -22,7 +20,7 @@ constexpr std::int32_t kBridgePriority = 1;
 }  // namespace
 
 CMsgBus::CMsgBus(OMThread* thread)
-    : OMReactive(thread), m_msb(*this), m_uninitialized(m_msb, *this), m_idle(m_msb, *this)
+    : OMReactive(thread), m_msb(*this, getRootState()), m_uninitialized(*this, m_msb), m_idle(*this, m_msb)
 {
     getRootState().setDefault(m_msb);
     m_msb.setDefault(m_uninitialized);

@@ -1,9 +1,7 @@
 // The id-based message bus: dispatches each message on its own thread to the accepting handlers, highest priority first.
 #pragma once
 
-#include "MSB/CMsgBus_Idle.h"
-#include "MSB/CMsgBus_MSB.h"
-#include "MSB/CMsgBus_Uninitialized.h"
+#include "MSB/CMsgBusStates.h"
 #include "MSBI/IMsgBus.h"
 #include "oxf/OMReactive.h"
 
@@ -41,12 +39,13 @@ public:
     void dispatchMessage(const MSBI::IMsg& message);
 
     std::size_t getHandlerCount();
-    OMState& getIdleState() { return m_idle; }
 
 protected:
     const char* getReactiveName() const override { return "CMsgBus"; }
 
 private:
+    friend class CMsgBus_Uninitialized;
+
     struct SHandlerItem {
         std::int32_t priority{0};
         MSBI::IMsgHandler* handler{nullptr};

@@ -12,7 +12,7 @@
 
 namespace MSBI {
 
-CMsgBusClient::CMsgBusClient(OMThread* thread) : OMReactive(thread), m_listening(*this)
+CMsgBusClient::CMsgBusClient(OMThread* thread) : OMReactive(thread), m_listening(*this, getRootState())
 {
     VXK_CHECK(thread != nullptr && thread != OMThread::getMainThread(), "CMsgBusClient", 58);
     getRootState().setDefault(m_listening);

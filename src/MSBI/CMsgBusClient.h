@@ -1,7 +1,7 @@
 // A bus handler that takes its messages on its own framework thread.
 #pragma once
 
-#include "MSBI/CMsgBusClient_Listening.h"
+#include "MSBI/CMsgBusClientStates.h"
 #include "MSBI/CMsgHandler.h"
 #include "oxf/OMReactive.h"
 

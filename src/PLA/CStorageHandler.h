@@ -1,7 +1,7 @@
 // The storage handler: the one place where persistent objects are loaded, stored, selected, deleted and renumbered.
 #pragma once
 
-#include "PLA/CStorageHandler_waiting.h"
+#include "PLA/CStorageHandlerStates.h"
 #include "PLA/IClassClass.h"
 #include "PLAI/IStorageHandler.h"
 #include "FSAI/IArchiveAccess.h"

@@ -2,17 +2,7 @@
 
 #include "SPDS/CSpdCommunicationChannelReceiver.h"
 #include "SPDS/CSpdCommunicationChannelSender.h"
-#include "SPDS/evSPDCommunicationChannelConnected.h"
-#include "SPDS/evSPDCommunicationChannelDisconnected.h"
-#include "SPDS/evSPDCommunicationChannelReceived.h"
-#include "SPDS/evSPDCommunicationChannelSent.h"
-#include "SPDS/evSPDCommunicationChannelTransmissionError.h"
-#include "SPDS/onCommunicationChannelConnected_CSpdCommunicationChannelReceiver_Event.h"
-#include "SPDS/onCommunicationChannelConnected_CSpdCommunicationChannelSender_Event.h"
-#include "SPDS/onCommunicationChannelDisconnected_CSpdCommunicationChannelReceiver_Event.h"
-#include "SPDS/onCommunicationChannelDisconnected_CSpdCommunicationChannelSender_Event.h"
-#include "SPDS/onCommunicationChannelReceived_CSpdCommunicationChannelReceiver_Event.h"
-#include "SPDS/onCommunicationChannelSent_CSpdCommunicationChannelSender_Event.h"
+#include "SPDS/SPDEvents.h"
 #include "IOPI/ICommunicationChannel.h"
 #include "TCSI/Assert.h"
 #include "oxf/OMThread.h"
@@ -138,9 +128,9 @@ void CSpdCommunicationChannelContext::passConnected()
     if (m_receiver == nullptr || m_sender == nullptr) {
         return;
     }
-    onCommunicationChannelConnected_CSpdCommunicationChannelReceiver_Event toReceiver;
+    onCommunicationChannelConnected toReceiver;
     m_receiver->takeTrigger(toReceiver);
-    onCommunicationChannelConnected_CSpdCommunicationChannelSender_Event toSender;
+    onCommunicationChannelConnected toSender;
     m_sender->takeTrigger(toSender);
 }
 
@@ -149,9 +139,9 @@ void CSpdCommunicationChannelContext::passDisconnected()
     if (m_receiver == nullptr || m_sender == nullptr) {
         return;
     }
-    onCommunicationChannelDisconnected_CSpdCommunicationChannelReceiver_Event toReceiver;
+    onCommunicationChannelDisconnected toReceiver;
     m_receiver->takeTrigger(toReceiver);
-    onCommunicationChannelDisconnected_CSpdCommunicationChannelSender_Event toSender;
+    onCommunicationChannelDisconnected toSender;
     m_sender->takeTrigger(toSender);
 }
 
@@ -160,7 +150,7 @@ void CSpdCommunicationChannelContext::passReceived(std::int32_t count)
     if (m_receiver == nullptr) {
         return;
     }
-    onCommunicationChannelReceived_CSpdCommunicationChannelReceiver_Event toReceiver(count);
+    onCommunicationChannelReceived toReceiver(count);
     m_receiver->takeTrigger(toReceiver);
 }
 
@@ -169,7 +159,7 @@ void CSpdCommunicationChannelContext::passSent(std::int32_t count)
     if (m_sender == nullptr) {
         return;
     }
-    onCommunicationChannelSent_CSpdCommunicationChannelSender_Event toSender(count);
+    onCommunicationChannelSent toSender(count);
     m_sender->takeTrigger(toSender);
 }
 

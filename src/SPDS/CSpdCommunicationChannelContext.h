@@ -1,7 +1,7 @@
 // A protocol context: one byte channel with its receiver, its sender and the ports of its channel ids.
 #pragma once
 
-#include "SPDS/CSpdCommunicationChannelContext_started.h"
+#include "SPDS/CSpdCommunicationChannelContextStates.h"
 #include "SPDS/CSpdContext.h"
 #include "IOPI/ICommunicationChannelCB.h"
 #include "oxf/OMReactive.h"
@@ -41,6 +41,7 @@ public:
     void detachChannel();
 
     const std::string& getName() const { return m_name; }
+    CSpdCommunicationChannelReceiver* getReceiver() const { return m_receiver.get(); }
     CSpdCommunicationChannelSender* getSender() const { return m_sender.get(); }
 
     bool open();

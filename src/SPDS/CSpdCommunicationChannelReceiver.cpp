@@ -3,7 +3,7 @@
 #include "SPDS/CProtokollPort.h"
 #include "SPDS/CSpdCommunicationChannelContext.h"
 #include "SPDS/SpdTrace.h"
-#include "SPDS/evSPDCommunicationChannelTransmissionError.h"
+#include "SPDS/SPDEvents.h"
 #include "TCSI/Assert.h"
 #include "TCSI/TraceTypes.h"
 

@@ -1,11 +1,7 @@
 // Reads datagrams from a protocol context's byte channel and hands each to the port of its channel id.
 #pragma once
 
-#include "SPDS/CSpdCommunicationChannelReceiver_connected.h"
-#include "SPDS/CSpdCommunicationChannelReceiver_disconnected.h"
-#include "SPDS/CSpdCommunicationChannelReceiver_receiveData.h"
-#include "SPDS/CSpdCommunicationChannelReceiver_receiveHeader.h"
-#include "SPDS/CSpdCommunicationChannelReceiver_started.h"
+#include "SPDS/CSpdCommunicationChannelReceiverStates.h"
 #include "SPDS/CSpdReceiver.h"
 #include "SPDI/SpdChannelIds.h"
 #include "oxf/OMReactive.h"

@@ -3,7 +3,7 @@
 #include "SPDS/CSpdCommunicationChannelContext.h"
 #include "SPDS/CSpdDatagramm.h"
 #include "SPDS/SpdTrace.h"
-#include "SPDS/evSPDSend.h"
+#include "SPDS/SPDEvents.h"
 #include "SPDI/IProtokollCB.h"
 #include "TCSI/Assert.h"
 #include "TCSI/TraceTypes.h"

@@ -1,12 +1,7 @@
 // Queues a protocol context's outgoing messages and writes their datagrams one at a time under a time-out.
 #pragma once
 
-#include "SPDS/CSpdCommunicationChannelSender_connected.h"
-#include "SPDS/CSpdCommunicationChannelSender_disconnected.h"
-#include "SPDS/CSpdCommunicationChannelSender_disconnecting.h"
-#include "SPDS/CSpdCommunicationChannelSender_sending.h"
-#include "SPDS/CSpdCommunicationChannelSender_sendingData.h"
-#include "SPDS/CSpdCommunicationChannelSender_started.h"
+#include "SPDS/CSpdCommunicationChannelSenderStates.h"
 #include "SPDS/CSpdSender.h"
 #include "oxf/OMReactive.h"
 

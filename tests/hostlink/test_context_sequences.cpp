@@ -1,0 +1,170 @@
+// The lives of a protocol context's three machines as the state recorder sees them: the context hands the byte
+// channel's reports on, the receiver reads header then payload, the sender keeps one fragment on the channel under
+// its time-out.
+#include "ContextFixture.h"
+#include "HostLinkFormat.h"
+
+#include "support/CStateRecorder.h"
+
+#include "SPDS/CSpdCommunicationChannelReceiver.h"
+#include "SPDS/CSpdCommunicationChannelSender.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace hostlinktest {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// A port's callback that writes its calls into the state sequence, so that
+// what the machines hand to the port shows where it happens.
+class CNotingCallback : public SPDI::IProtokollCB {
+public:
+    CNotingCallback(CStateRecorder& states, std::string name) : m_states(states), m_name(std::move(name)) {}
+
+    void protokollConnectionFailed() override { m_states.note(m_name + " failed"); }
+    void protokollError() override { m_states.note(m_name + " error"); }
+    void protokollReceived() override { m_states.note(m_name + " received"); }
+    void protokollSent() override { m_states.note(m_name + " sent"); }
+
+private:
+    CStateRecorder& m_states;
+    std::string m_name;
+};
+
+// The recorder lives before the context is made, so the first lines are the
+// machines' initial entries; `watch` then picks the machines of a test.
+class ContextSequenceTest : public ContextFixture {
+protected:
+    void SetUp() override
+    {
+        ContextFixture::SetUp();
+        m_startup = m_states.take();
+        m_port = registerPort(4, m_callback);
+    }
+
+    const OMReactive& receiver() const { return *m_context->getReceiver(); }
+    const OMReactive& sender() const { return *m_context->getSender(); }
+    void hostSends(const std::string& bytes)
+    {
+        m_channel.hostSends(bytes);
+        settle();
+    }
+    void portSends(const std::string& bytes)
+    {
+        sendMessage(*m_port, bytes);
+        settle();
+    }
+
+    CStateRecorder m_states;
+    Lines m_startup;
+    CNotingCallback m_callback{m_states, "port"};
+    SPDS::CProtokollPort* m_port{nullptr};
+};
+
+TEST_F(ContextSequenceTest, start_receiverThenContextThenSender_eachInItsInitialState)
+{
+    // The context starts its receiver, then itself, then its sender, whose
+    // `disconnected` opens the channel.
+    EXPECT_EQ(m_startup, (Lines{"Enter started", "Enter disconnected",  // receiver
+                                "Enter started",                        // context
+                                "Enter started", "Enter disconnected"}));
+    EXPECT_EQ(m_channel.getOpenCount(), 1);
+}
+
+TEST_F(ContextSequenceTest, context_passesEachReportToReceiverThenSender_andNeverLeavesStarted)
+{
+    m_states.watch(*m_context, "context");
+    m_states.watch(receiver(), "receiver");
+    m_states.watch(sender(), "sender");
+
+    connectHost();
+    EXPECT_EQ(m_states.take(), (Lines{"receiver: Transition disconnected->connected", "receiver: Exit disconnected",
+                                      "receiver: Enter connected", "receiver: Enter receiveHeader",
+                                      "sender: Transition disconnected->connected", "sender: Exit disconnected",
+                                      "sender: Enter connected"}));
+
+    m_channel.disconnectHost();
+    settle();
+    EXPECT_EQ(m_states.take(), (Lines{"port error", "receiver: Transition connected->disconnected",
+                                      "receiver: Exit receiveHeader", "receiver: Exit connected",
+                                      "receiver: Enter disconnected", "sender: Transition connected->disconnected",
+                                      "sender: Exit connected", "sender: Enter disconnected"}));
+}
+
+TEST_F(ContextSequenceTest, receiver_headerThenData_handsTheDatagramToThePort_andAsksForTheNextHeader)
+{
+    m_states.watch(receiver());
+    connectHost();
+    EXPECT_EQ(m_states.take(), (Lines{"Transition disconnected->connected", "Exit disconnected", "Enter connected",
+                                      "Enter receiveHeader"}));
+
+    hostSends(hostlink::encodeDatagram(hostlink::SDatagram{4, 0, true, "hello"}));
+    EXPECT_EQ(m_states.take(), (Lines{"Transition receiveHeader->receiveData", "Exit receiveHeader",
+                                      "Enter receiveData", "port received", "Transition receiveData->receiveHeader",
+                                      "Exit receiveData", "Enter receiveHeader"}));
+    EXPECT_EQ(takeMessage(*m_port), "hello");
+
+    // A header announcing no payload is the receiver's own transmission
+    // error: it goes back to reading a header, nothing reaches the port.
+    hostSends(hostlink::encodeHeader(4, 0, true, 0));
+    EXPECT_EQ(m_states.take(),
+              (Lines{"Transition receiveHeader->receiveData", "Exit receiveHeader", "Enter receiveData",
+                     "Transition receiveData->receiveHeader", "Exit receiveData", "Enter receiveHeader"}));
+
+    m_channel.disconnectHost();
+    settle();
+    EXPECT_EQ(m_states.take(), (Lines{"port error", "Transition connected->disconnected", "Exit receiveHeader",
+                                      "Exit connected", "Enter disconnected"}));
+}
+
+TEST_F(ContextSequenceTest, sender_oneFragmentAtATime_thenTimeOutAt10000ms_closesAndReopens)
+{
+    m_states.watch(sender());
+    connectHost();
+    EXPECT_EQ(m_states.take(), (Lines{"Transition disconnected->connected", "Exit disconnected", "Enter connected"}));
+    m_channel.setCompleteSendsAtOnce(false);
+
+    // Two fragments: each is entered with its own send and time-out.
+    portSends(std::string(2000, 'a'));
+    EXPECT_EQ(m_states.take(),
+              (Lines{"Transition connected->sending", "Exit connected", "Enter sending", "Enter sendingData"}));
+    m_channel.completeSend();
+    settle();
+    EXPECT_EQ(m_states.take(), (Lines{"Transition sendingData->sendingData", "Exit sendingData", "Enter sendingData"}));
+    m_channel.completeSend();
+    settle();
+    EXPECT_EQ(m_states.take(), (Lines{"port sent", "Transition sendingData->connected", "Exit sendingData",
+                                      "Exit sending", "Enter connected"}));
+
+    // A fragment never reported sent: at 10000 ms the channel is closed, the
+    // loss it reports fails the message and `disconnected` opens it again.
+    portSends("stuck");
+    EXPECT_EQ(m_states.take(),
+              (Lines{"Transition connected->sending", "Exit connected", "Enter sending", "Enter sendingData"}));
+    advance(SPDS::CSpdCommunicationChannelSender::kSendTimeoutMs - 10);
+    EXPECT_EQ(m_states.take(), Lines{});
+    advance(10);
+    EXPECT_EQ(m_states.take(),
+              (Lines{"Timeout sendingData@10000", "Transition sendingData->disconnecting", "Exit sendingData",
+                     "Enter disconnecting", "port error", "port failed", "Transition sending->disconnected",
+                     "Exit disconnecting", "Exit sending", "Enter disconnected"}));
+    EXPECT_EQ(m_channel.getCloseCount(), 1);
+    EXPECT_EQ(m_channel.getOpenCount(), 2);
+}
+
+TEST_F(ContextSequenceTest, sender_whileDisconnected_failsAMessageAtOnceWithoutLeavingItsState)
+{
+    m_states.watch(sender());
+
+    portSends("too early");
+
+    EXPECT_EQ(m_states.take(), Lines{"port failed"});
+}
+
+}  // namespace
+}  // namespace hostlinktest
