@@ -69,9 +69,15 @@ OMReactive::~OMReactive()
 
 void OMReactive::operator delete(OMReactive* object, std::destroying_delete_t)
 {
-    // No event reaches the object once it is dropped from the queues and the
-    // event in hand is dispatched; time-outs that fire meanwhile are dropped
-    // again by the destructor.
+    // Taking the lock waits for a dispatch under way; from then on posts are
+    // refused and events still arriving (a post under way, a time-out firing)
+    // are released unseen, so nothing reaches the part being destroyed. The
+    // queued events are dropped and the thread is waited for until it left
+    // `handleEvent`.
+    {
+        OMResourceGuard guard(object->m_lock);
+        object->m_ended = true;
+    }
     OMThread::cancelEventsEverywhere(object);
     OMThread::waitForDispatchEnd(object);
     void* const storage = dynamic_cast<void*>(object);

@@ -11,8 +11,9 @@ namespace MSBI {
 
 // The bus hands the message over as an event; the client's notification runs
 // on the thread given at construction, in the order the bus dispatched.
-// A deriving class supplies `getName`.
-class CMsgBusClient : public CMsgHandler, public OMReactive {
+// A deriving class supplies `getName`. The reactive part is the first base,
+// so that `delete` through any base frees the object at its own address.
+class CMsgBusClient : public OMReactive, public CMsgHandler {
 public:
     // Starts listening at once; asserts for null and for the framework's main thread.
     explicit CMsgBusClient(OMThread* thread);

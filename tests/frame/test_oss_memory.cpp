@@ -191,9 +191,11 @@ TEST(AccountingAllocatorDeathTest, heapFailure_isReportedAndEndsTheProgram)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     // Under a sanitizer its heap answers the failure with null, as the C heap
-    // does, instead of stopping the program itself.
-    const CSanitizerOption asan("ASAN_OPTIONS", "allocator_may_return_null=1");
-    const CSanitizerOption tsan("TSAN_OPTIONS", "allocator_may_return_null=1");
+    // does, instead of stopping the program itself; its warning about the
+    // failed allocation is part of the expected death (standard error), not a
+    // report.
+    const CSanitizerOption asan("ASAN_OPTIONS", "allocator_may_return_null=1:log_path=stderr");
+    const CSanitizerOption tsan("TSAN_OPTIONS", "allocator_may_return_null=1:log_path=stderr");
     // More than any heap gives, but not so much that the size overflows.
     const std::size_t tooMuch = static_cast<std::size_t>(-1) / 4;
     EXPECT_DEATH(
