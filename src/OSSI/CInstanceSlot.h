@@ -15,7 +15,9 @@ namespace OSSI {
 // Every failed precondition is reported through the assertion function with
 // the slot's source name and the fixed id given here; an id of 0 means "this
 // case is allowed and not reported". Reads are lock-free; only `obtain`
-// (create on first use) takes the slot's own mutex.
+// (create on first use) takes the slot's own mutex. The constructor is
+// constexpr, so a slot is ready before any static initialiser runs (the OS
+// services' slot is used by the first `operator new`).
 template <typename T> class CInstanceSlot {
 public:
     // `source`: the class name the assertions report. `idTwice`: set while

@@ -14,7 +14,7 @@ namespace {
 SFunctionTable g_table{};
 constexpr const char* kSource = "IOSServiceMGR";
 
-CInstanceSlot<IOSServiceMGR> g_slot{kSource, 166, 167, 114};
+constinit CInstanceSlot<IOSServiceMGR> g_slot{kSource, 166, 167, 114};
 std::atomic<AbortHandler> g_abortHandler{nullptr};
 
 }  // namespace

@@ -68,52 +68,52 @@ const BTI::CByteArray kEmptyByteArray;
 
 CVariant::CVariant(bool value) : m_type(kVarBool)
 {
-    m_payload.asBool = value;
+    m_payload.emplace<bool>(value);
 }
 
 CVariant::CVariant(std::int32_t value) : m_type(kVarLong)
 {
-    m_payload.asLong = value;
+    m_payload.emplace<std::int32_t>(value);
 }
 
 CVariant::CVariant(float value) : m_type(kVarFloat)
 {
-    m_payload.asFloat = value;
+    m_payload.emplace<float>(value);
 }
 
 CVariant::CVariant(const std::string& value) : m_type(kVarString)
 {
-    m_payload.asString = new std::string(value);
+    m_payload = std::make_unique<std::string>(value);
 }
 
 CVariant::CVariant(const char* value) : m_type(kVarString)
 {
-    m_payload.asString = new std::string(value != nullptr ? value : "");
+    m_payload = std::make_unique<std::string>(value != nullptr ? value : "");
 }
 
 CVariant::CVariant(const LongVector& value) : m_type(kVarLongVector)
 {
-    m_payload.asLongVector = new LongVector(value);
+    m_payload = std::make_unique<LongVector>(value);
 }
 
 CVariant::CVariant(const DoubleVector& value) : m_type(kVarDoubleVector)
 {
-    m_payload.asDoubleVector = new DoubleVector(value);
+    m_payload = std::make_unique<DoubleVector>(value);
 }
 
 CVariant::CVariant(const StringVector& value) : m_type(kVarStringVector)
 {
-    m_payload.asStringVector = new StringVector(value);
+    m_payload = std::make_unique<StringVector>(value);
 }
 
 CVariant::CVariant(const BTI::CByteArray& value) : m_type(kVarByteArray)
 {
-    m_payload.asByteArray = new BTI::CByteArray(value);
+    m_payload = std::make_unique<BTI::CByteArray>(value);
 }
 
 CVariant::CVariant(BTI::CByteArray&& value) : m_type(kVarByteArray)
 {
-    m_payload.asByteArray = new BTI::CByteArray(std::move(value));
+    m_payload = std::make_unique<BTI::CByteArray>(std::move(value));
 }
 
 CVariant::CVariant(float value, std::uint16_t type)
@@ -121,15 +121,15 @@ CVariant::CVariant(float value, std::uint16_t type)
     switch (type) {
     case kVarBool:
         m_type = kVarBool;
-        m_payload.asBool = value != 0.0f;
+        m_payload.emplace<bool>(value != 0.0f);
         break;
     case kVarLong:
         m_type = kVarLong;
-        m_payload.asLong = truncateToLong(value);
+        m_payload.emplace<std::int32_t>(truncateToLong(value));
         break;
     case kVarFloat:
         m_type = kVarFloat;
-        m_payload.asFloat = value;
+        m_payload.emplace<float>(value);
         break;
     default:
         VXK_CHECK(false, kSource, 135);
@@ -160,9 +160,9 @@ CVariant& CVariant::operator=(const CVariant& other)
     CVariant copy(other);
     freePayload();
     m_type = copy.m_type;
-    m_payload = copy.m_payload;
+    m_payload = std::move(copy.m_payload);
     copy.m_type = kVarNull;
-    copy.m_payload.asString = nullptr;
+    copy.m_payload = std::monostate{};
     return *this;
 }
 
@@ -221,11 +221,11 @@ bool CVariant::getBool() const
 {
     switch (m_type) {
     case kVarBool:
-        return m_payload.asBool;
+        return std::get<bool>(m_payload);
     case kVarLong:
-        return m_payload.asLong != 0;
+        return std::get<std::int32_t>(m_payload) != 0;
     case kVarFloat:
-        return m_payload.asFloat != 0.0f;
+        return std::get<float>(m_payload) != 0.0f;
     default:
         return reportWrongType(229);
     }
@@ -235,11 +235,11 @@ std::int32_t CVariant::getLong() const
 {
     switch (m_type) {
     case kVarBool:
-        return m_payload.asBool ? 1 : 0;
+        return std::get<bool>(m_payload) ? 1 : 0;
     case kVarLong:
-        return m_payload.asLong;
+        return std::get<std::int32_t>(m_payload);
     case kVarFloat:
-        return truncateToLong(m_payload.asFloat);
+        return truncateToLong(std::get<float>(m_payload));
     default:
         reportWrongType(243);
         return 0;
@@ -250,11 +250,11 @@ float CVariant::getFloat() const
 {
     switch (m_type) {
     case kVarBool:
-        return m_payload.asBool ? 1.0f : 0.0f;
+        return std::get<bool>(m_payload) ? 1.0f : 0.0f;
     case kVarLong:
-        return static_cast<float>(m_payload.asLong);
+        return static_cast<float>(std::get<std::int32_t>(m_payload));
     case kVarFloat:
-        return m_payload.asFloat;
+        return std::get<float>(m_payload);
     default:
         reportWrongType(258);
         return 0.0f;
@@ -265,12 +265,12 @@ double CVariant::getDouble() const
 {
     switch (m_type) {
     case kVarBool:
-        return m_payload.asBool ? 1.0 : 0.0;
+        return std::get<bool>(m_payload) ? 1.0 : 0.0;
     case kVarLong:
         // Through single precision, as every long read as a number is.
-        return static_cast<double>(static_cast<float>(m_payload.asLong));
+        return static_cast<double>(static_cast<float>(std::get<std::int32_t>(m_payload)));
     case kVarFloat:
-        return cutToFiveDecimals(m_payload.asFloat);
+        return cutToFiveDecimals(std::get<float>(m_payload));
     default:
         reportWrongType(274);
         return 0.0;
@@ -288,70 +288,70 @@ double CVariant::cutToFiveDecimals(float value)
 
 const std::string& CVariant::getString() const
 {
-    if (m_type != kVarString || m_payload.asString == nullptr) {
+    if (m_type != kVarString || payloadOf<std::string>() == nullptr) {
         reportWrongType(291);
         return kEmptyString;
     }
-    return *m_payload.asString;
+    return *payloadOf<std::string>();
 }
 
 const CVariant::LongVector& CVariant::getLongVector() const
 {
-    if (m_type != kVarLongVector || m_payload.asLongVector == nullptr) {
+    if (m_type != kVarLongVector || payloadOf<LongVector>() == nullptr) {
         reportWrongType(300);
         return kEmptyLongVector;
     }
-    return *m_payload.asLongVector;
+    return *payloadOf<LongVector>();
 }
 
 const CVariant::DoubleVector& CVariant::getDoubleVector() const
 {
-    if (m_type != kVarDoubleVector || m_payload.asDoubleVector == nullptr) {
+    if (m_type != kVarDoubleVector || payloadOf<DoubleVector>() == nullptr) {
         reportWrongType(309);
         return kEmptyDoubleVector;
     }
-    return *m_payload.asDoubleVector;
+    return *payloadOf<DoubleVector>();
 }
 
 const CVariant::StringVector& CVariant::getStringVector() const
 {
-    if (m_type != kVarStringVector || m_payload.asStringVector == nullptr) {
+    if (m_type != kVarStringVector || payloadOf<StringVector>() == nullptr) {
         reportWrongType(318);
         return kEmptyStringVector;
     }
-    return *m_payload.asStringVector;
+    return *payloadOf<StringVector>();
 }
 
 const BTI::CByteArray& CVariant::getByteArray() const
 {
-    if (m_type != kVarByteArray || m_payload.asByteArray == nullptr) {
+    if (m_type != kVarByteArray || payloadOf<BTI::CByteArray>() == nullptr) {
         reportWrongType(327);
         return kEmptyByteArray;
     }
-    return *m_payload.asByteArray;
+    return *payloadOf<BTI::CByteArray>();
 }
 
 void CVariant::setLong(std::int32_t value)
 {
     freePayload();
     m_type = kVarLong;
-    m_payload.asLong = value;
+    m_payload.emplace<std::int32_t>(value);
 }
 
 void CVariant::setFloat(float value)
 {
     freePayload();
     m_type = kVarFloat;
-    m_payload.asFloat = value;
+    m_payload.emplace<float>(value);
 }
 
 CCountedRef<CVariant> CVariant::operator+(const CVariant& other) const
 {
     switch (m_type) {
     case kVarLong:
-        return CCountedRef<CVariant>(new CVariant(addLimited(m_payload.asLong, other.getLong())));
+        return CCountedRef<CVariant>(new CVariant(addLimited(std::get<std::int32_t>(m_payload), other.getLong())));
     case kVarFloat:
-        return CCountedRef<CVariant>(new CVariant(m_payload.asFloat + other.getFloat()));
+        return CCountedRef<CVariant>(new CVariant(std::get<float>(m_payload) + other.getFloat()));
     case kVarString:
         return CCountedRef<CVariant>(new CVariant(getString() + other.getString()));
     default:
@@ -372,11 +372,11 @@ bool CVariant::equals(const CVariant* a, const CVariant* b)
     case kVarNull:
         return true;
     case kVarBool:
-        return a->m_payload.asBool == b->m_payload.asBool;
+        return std::get<bool>(a->m_payload) == std::get<bool>(b->m_payload);
     case kVarLong:
-        return a->m_payload.asLong == b->m_payload.asLong;
+        return std::get<std::int32_t>(a->m_payload) == std::get<std::int32_t>(b->m_payload);
     case kVarFloat:
-        return a->m_payload.asFloat == b->m_payload.asFloat;
+        return std::get<float>(a->m_payload) == std::get<float>(b->m_payload);
     case kVarString:
         return a->getString() == b->getString();
     case kVarByteArray:
@@ -439,13 +439,13 @@ void CVariant::toString(std::string& text) const
     SERI::CStringBufferWriter writer(text);
     switch (m_type) {
     case kVarBool:
-        writer.writeShort(m_payload.asBool ? 1 : 0);
+        writer.writeShort(std::get<bool>(m_payload) ? 1 : 0);
         break;
     case kVarLong:
-        writer.writeLong(m_payload.asLong);
+        writer.writeLong(std::get<std::int32_t>(m_payload));
         break;
     case kVarFloat:
-        writer.writeFloat(m_payload.asFloat);
+        writer.writeFloat(std::get<float>(m_payload));
         break;
     case kVarString:
         writer.writeString(getString());
@@ -485,31 +485,31 @@ void CVariant::makeEmptyPayload()
 {
     switch (m_type) {
     case kVarBool:
-        m_payload.asBool = false;
+        m_payload.emplace<bool>(false);
         break;
     case kVarLong:
-        m_payload.asLong = 0;
+        m_payload.emplace<std::int32_t>(0);
         break;
     case kVarFloat:
-        m_payload.asFloat = 0.0f;
+        m_payload.emplace<float>(0.0f);
         break;
     case kVarString:
-        m_payload.asString = new std::string();
+        m_payload = std::make_unique<std::string>();
         break;
     case kVarLongVector:
-        m_payload.asLongVector = new LongVector();
+        m_payload = std::make_unique<LongVector>();
         break;
     case kVarDoubleVector:
-        m_payload.asDoubleVector = new DoubleVector();
+        m_payload = std::make_unique<DoubleVector>();
         break;
     case kVarStringVector:
-        m_payload.asStringVector = new StringVector();
+        m_payload = std::make_unique<StringVector>();
         break;
     case kVarByteArray:
-        m_payload.asByteArray = new BTI::CByteArray();
+        m_payload = std::make_unique<BTI::CByteArray>();
         break;
     default:
-        m_payload.asString = nullptr;
+        m_payload = std::monostate{};
         break;
     }
 }
@@ -517,49 +517,39 @@ void CVariant::makeEmptyPayload()
 void CVariant::copyPayloadFrom(const CVariant& other)
 {
     switch (m_type) {
+    case kVarBool:
+        m_payload.emplace<bool>(other.getBool());
+        break;
+    case kVarLong:
+        m_payload.emplace<std::int32_t>(other.getLong());
+        break;
+    case kVarFloat:
+        m_payload.emplace<float>(std::get<float>(other.m_payload));
+        break;
     case kVarString:
-        m_payload.asString = new std::string(other.getString());
+        m_payload = std::make_unique<std::string>(other.getString());
         break;
     case kVarLongVector:
-        m_payload.asLongVector = new LongVector(other.getLongVector());
+        m_payload = std::make_unique<LongVector>(other.getLongVector());
         break;
     case kVarDoubleVector:
-        m_payload.asDoubleVector = new DoubleVector(other.getDoubleVector());
+        m_payload = std::make_unique<DoubleVector>(other.getDoubleVector());
         break;
     case kVarStringVector:
-        m_payload.asStringVector = new StringVector(other.getStringVector());
+        m_payload = std::make_unique<StringVector>(other.getStringVector());
         break;
     case kVarByteArray:
-        m_payload.asByteArray = new BTI::CByteArray(other.getByteArray());
+        m_payload = std::make_unique<BTI::CByteArray>(other.getByteArray());
         break;
     default:
-        m_payload = other.m_payload;
+        m_payload = std::monostate{};
         break;
     }
 }
 
 void CVariant::freePayload()
 {
-    switch (m_type) {
-    case kVarString:
-        delete m_payload.asString;
-        break;
-    case kVarLongVector:
-        delete m_payload.asLongVector;
-        break;
-    case kVarDoubleVector:
-        delete m_payload.asDoubleVector;
-        break;
-    case kVarStringVector:
-        delete m_payload.asStringVector;
-        break;
-    case kVarByteArray:
-        delete m_payload.asByteArray;
-        break;
-    default:
-        break;
-    }
-    m_payload.asString = nullptr;
+    m_payload = std::monostate{};
     m_type = kVarNull;
 }
 

@@ -8,7 +8,9 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace PARI {
@@ -145,16 +147,19 @@ private:
     // Changed through the atomic service functions; `alignas` as `atomic_ref` needs.
     alignas(std::atomic_ref<std::uint16_t>::required_alignment) mutable std::uint16_t m_refCount{0};
     std::uint16_t m_type{kVarNull};
-    union Payload {
-        bool asBool;
-        std::int32_t asLong;
-        float asFloat;
-        std::string* asString;
-        LongVector* asLongVector;
-        DoubleVector* asDoubleVector;
-        StringVector* asStringVector;
-        BTI::CByteArray* asByteArray;
-    } m_payload{.asString = nullptr};
+    // The value of the current type; containers live on the heap, so that a
+    // pooled variant stays small.
+    using Payload = std::variant<std::monostate, bool, std::int32_t, float, std::unique_ptr<std::string>,
+                                 std::unique_ptr<LongVector>, std::unique_ptr<DoubleVector>,
+                                 std::unique_ptr<StringVector>, std::unique_ptr<BTI::CByteArray>>;
+    // The container of type `T` the payload holds, or null.
+    template <typename T> T* payloadOf() const
+    {
+        const auto* held = std::get_if<std::unique_ptr<T>>(&m_payload);
+        return held != nullptr ? held->get() : nullptr;
+    }
+
+    Payload m_payload;
 };
 
 using CVariantRef = CCountedRef<CVariant>;

@@ -78,28 +78,33 @@ void CVariant::CStreamer::streamValue(SERI::ISerContext& context, const char* na
     Payload& payload = variant.m_payload;
     switch (variant.m_type) {
     case kVarBool:
-        context.streamSimpleAttribute(SERI::CSimpleAttribute<bool>(name, payload.asBool));
+        context.streamSimpleAttribute(SERI::CSimpleAttribute<bool>(name, std::get<bool>(payload)));
         break;
     case kVarLong:
-        context.streamSimpleAttribute(SERI::CSimpleAttribute<std::int32_t>(name, payload.asLong));
+        context.streamSimpleAttribute(SERI::CSimpleAttribute<std::int32_t>(name, std::get<std::int32_t>(payload)));
         break;
     case kVarFloat:
-        context.streamSimpleAttribute(SERI::CSimpleAttribute<float>(name, payload.asFloat));
+        context.streamSimpleAttribute(SERI::CSimpleAttribute<float>(name, std::get<float>(payload)));
         break;
     case kVarString:
-        context.streamSimpleAttribute(SERI::CSimpleAttribute<std::string>(name, *payload.asString));
+        context.streamSimpleAttribute(
+            SERI::CSimpleAttribute<std::string>(name, *std::get<std::unique_ptr<std::string>>(payload)));
         break;
     case kVarLongVector:
-        context.streamCollection(SERI::CSimpleCollection<LongVector>(name, *payload.asLongVector));
+        context.streamCollection(
+            SERI::CSimpleCollection<LongVector>(name, *std::get<std::unique_ptr<LongVector>>(payload)));
         break;
     case kVarDoubleVector:
-        context.streamCollection(SERI::CSimpleCollection<DoubleVector>(name, *payload.asDoubleVector));
+        context.streamCollection(
+            SERI::CSimpleCollection<DoubleVector>(name, *std::get<std::unique_ptr<DoubleVector>>(payload)));
         break;
     case kVarStringVector:
-        context.streamCollection(SERI::CSimpleCollection<StringVector>(name, *payload.asStringVector));
+        context.streamCollection(
+            SERI::CSimpleCollection<StringVector>(name, *std::get<std::unique_ptr<StringVector>>(payload)));
         break;
     case kVarByteArray:
-        context.streamSimpleAttribute(SERI::CSimpleAttribute<BTI::CByteArray>(name, *payload.asByteArray));
+        context.streamSimpleAttribute(
+            SERI::CSimpleAttribute<BTI::CByteArray>(name, *std::get<std::unique_ptr<BTI::CByteArray>>(payload)));
         break;
     default:
         break;
