@@ -88,6 +88,12 @@ TEST_F(ContextSequenceTest, context_passesEachReportToReceiverThenSender_andNeve
                                       "sender: Transition disconnected->connected", "sender: Exit disconnected",
                                       "sender: Enter connected"}));
 
+    // A transmission error of the channel is the context's alone: it takes
+    // it in `started` and hands nothing on.
+    m_context->communicationChannelTransmissionError();
+    settle();
+    EXPECT_EQ(m_states.take(), Lines{});
+
     m_channel.disconnectHost();
     settle();
     EXPECT_EQ(m_states.take(), (Lines{"port error", "receiver: Transition connected->disconnected",
