@@ -502,10 +502,12 @@ bool OMReactive::offerNull(OMState& state)
 void OMReactive::finishEnd()
 {
     bool deleteIt = false;
+    bool endedNow = false;
     {
         OMResourceGuard guard(m_lock);
         if (!m_ended) {
             m_ended = true;
+            endedNow = true;
             if (m_started) {
                 ++m_dispatchDepth;
                 exitActive(m_root);
@@ -519,6 +521,9 @@ void OMReactive::finishEnd()
         m_deleteWhenEnded = false;
     }
     OMThread::cancelEventsEverywhere(this);
+    if (endedNow) {
+        onBehaviorEnded();
+    }
     if (deleteIt) {
         delete this;
     }

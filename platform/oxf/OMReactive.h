@@ -96,6 +96,13 @@ public:
     // never a compiler type name).
     virtual const char* getReactiveName() const { return "OMReactive"; }
 
+protected:
+    // Called once when the behaviour has really ended: on the thread that
+    // ended it, after the exit actions of the last active states ran and the
+    // object's time-outs and queued events are gone, without the object's
+    // lock held. With `endBehavior(true)` the object is deleted right after.
+    virtual void onBehaviorEnded() {}
+
 private:
     friend class OMState;
 

@@ -1,12 +1,6 @@
 #include "SYM/CSubSystemRunner.h"
 
-#include "SYM/evSYMEnterRunMode.h"
-#include "SYM/evSYMFatalError.h"
-#include "SYM/evSYMNextStep.h"
-#include "SYM/evSYMPrepareModeChange.h"
-#include "SYM/evSYMSystemCalibrated.h"
-#include "SYM/evSYMSystemInitialized.h"
-#include "SYM/evSYMTerminate.h"
+#include "SYM/SYMEvents.h"
 #include "OSSI/IOSServiceMGR.h"
 #include "SYMI/CConfirmationToken.h"
 #include "SYMI/ISubSystemMGR.h"

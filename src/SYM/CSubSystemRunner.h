@@ -1,21 +1,7 @@
 // Drives one subsystem manager through its life-cycle steps, on the manager's own thread.
 #pragma once
 
-#include "SYM/CSubSystemRunner_Booting.h"
-#include "SYM/CSubSystemRunner_Calibrating.h"
-#include "SYM/CSubSystemRunner_ConfigurationRead.h"
-#include "SYM/CSubSystemRunner_EnteringRunMode.h"
-#include "SYM/CSubSystemRunner_FatalErrorOccured.h"
-#include "SYM/CSubSystemRunner_Initializing.h"
-#include "SYM/CSubSystemRunner_ModeChangePrepared.h"
-#include "SYM/CSubSystemRunner_NEXTHelperState.h"
-#include "SYM/CSubSystemRunner_Registered.h"
-#include "SYM/CSubSystemRunner_RelationsResolved.h"
-#include "SYM/CSubSystemRunner_RunModeEntered.h"
-#include "SYM/CSubSystemRunner_Running.h"
-#include "SYM/CSubSystemRunner_SubSystemCreated.h"
-#include "SYM/CSubSystemRunner_TerminationPrepared.h"
-#include "SYM/CSubSystemRunner_Terminating.h"
+#include "SYM/CSubSystemRunnerStates.h"
 #include "SYMI/IManagerCB.h"
 #include "THMI/CTHMThreadPriorityBooster.h"
 #include "oxf/OMReactive.h"
@@ -62,7 +48,6 @@ public:
     bool isRelationsResolved() const { return m_relationsResolved; }
     void setRelationsResolved() { m_relationsResolved = true; }
 
-protected:
     const char* getReactiveName() const override { return "CSubSystemRunner"; }
 
 private:
@@ -78,6 +63,7 @@ private:
     friend class CSubSystemRunner_RelationsResolved;
     friend class CSubSystemRunner_RunModeEntered;
     friend class CSubSystemRunner_Running;
+    friend class CSubSystemRunner_StepState;
     friend class CSubSystemRunner_SubSystemCreated;
     friend class CSubSystemRunner_TerminationPrepared;
     friend class CSubSystemRunner_Terminating;

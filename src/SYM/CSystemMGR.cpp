@@ -1,14 +1,7 @@
 #include "SYM/CSystemMGR.h"
 
 #include "SYM/CSubSystemRunner.h"
-#include "SYM/evSYMChangeRunMode.h"
-#include "SYM/evSYMDone.h"
-#include "SYM/evSYMFatalError.h"
-#include "SYM/evSYMRegisterModeMaster.h"
-#include "SYM/evSYMRegisterSubSystem.h"
-#include "SYM/evSYMResolveRelation.h"
-#include "SYM/evSYMSubSystemsRegistered.h"
-#include "SYM/evSYMTerminate.h"
+#include "SYM/SYMEvents.h"
 #include "OSSI/CInstanceSlot.h"
 #include "OSSI/IOSServiceMGR.h"
 #include "SYMI/IChangeRunModeCB.h"
@@ -357,9 +350,15 @@ void CSystemMGR::holdTermination()
 
 void CSystemMGR::finish()
 {
-    // The behaviour ends before the start-up thread is woken: once woken it
-    // may end the framework at any moment.
+    // Called from the pause's time-out, inside a dispatch: the behaviour ends
+    // once the dispatch is over, and only then is the start-up thread woken
+    // (`onBehaviorEnded`), because once woken it may end the framework at any
+    // moment.
     endBehavior();
+}
+
+void CSystemMGR::onBehaviorEnded()
+{
     if (g_terminationFlag != nullptr) {
         g_terminationFlag->signal();
     }

@@ -2,24 +2,7 @@
 #pragma once
 
 #include "SYM/CSubSystemList.h"
-#include "SYM/CSystemMGR_BootingSubSystems.h"
-#include "SYM/CSystemMGR_Calibrating.h"
-#include "SYM/CSystemMGR_CreatingSubSystems.h"
-#include "SYM/CSystemMGR_FatalErrorOccured.h"
-#include "SYM/CSystemMGR_Initializing.h"
-#include "SYM/CSystemMGR_Pause.h"
-#include "SYM/CSystemMGR_PrepareModeChange.h"
-#include "SYM/CSystemMGR_PrepareTermination.h"
-#include "SYM/CSystemMGR_Postcalibrating.h"
-#include "SYM/CSystemMGR_ReadingConfiguration.h"
-#include "SYM/CSystemMGR_ResolvingRelations.h"
-#include "SYM/CSystemMGR_RunModeSet.h"
-#include "SYM/CSystemMGR_SettingRunMode.h"
-#include "SYM/CSystemMGR_Started.h"
-#include "SYM/CSystemMGR_Terminate.h"
-#include "SYM/CSystemMGR_Terminating.h"
-#include "SYM/CSystemMGR_WaitOnFirstSubSystemRegister.h"
-#include "SYM/CSystemMGR_WaitOnSubSystemRegister.h"
+#include "SYM/CSystemMGRStates.h"
 #include "BTI/CVersionInfo.h"
 #include "SYMI/IManagerCB.h"
 #include "SYMI/ISystemMGR.h"
@@ -42,7 +25,7 @@ namespace SYM {
 // runner gets `evSYMNextStep` and its completion comes back as `evSYMDone`.
 // Preparing a mode change and terminating go from the last subsystem to
 // the first. The object is never deleted by the program: after the final
-// pause its behaviour ends and it wakes the start-up thread.
+// pause its behaviour ends, and once it has ended it wakes the start-up thread.
 class CSystemMGR : public OMReactive, public SYMI::IManagerCB, public SYMI::ISystemMGR {
 public:
     static constexpr const char* kThreadName = "SYM";
@@ -80,11 +63,16 @@ public:
     const CSubSystemList& getSubSystemList() const { return m_list; }
     const BTI::CVersionInfo& getVersionInfo() const { return m_version; }
 
-protected:
     const char* getReactiveName() const override { return "CSystemMGR"; }
+
+protected:
+    // Wakes the start-up thread: only now, after the exit actions of the
+    // final states, has nothing of the system manager's behaviour left to run.
+    void onBehaviorEnded() override;
 
 private:
     friend class CSystemMGR_BootingSubSystems;
+    friend class CSystemMGR_SteppedPhase;
     friend class CSystemMGR_Calibrating;
     friend class CSystemMGR_CreatingSubSystems;
     friend class CSystemMGR_FatalErrorOccured;

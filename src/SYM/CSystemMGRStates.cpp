@@ -1,0 +1,442 @@
+#include "SYM/CSystemMGRStates.h"
+
+#include "SYM/CSystemMGR.h"
+#include "SYM/SYMEvents.h"
+#include "SYMI/SYMEventIds.h"
+
+namespace SYM {
+
+CSystemMGR_WaitOnFirstSubSystemRegister::CSystemMGR_WaitOnFirstSubSystemRegister(CSystemMGR& owner, OMState& parent)
+    : OMState(parent, "WaitOnFirstSubSystemRegister", OMStateKind::Leaf), m_owner(owner)
+{
+}
+
+bool CSystemMGR_WaitOnFirstSubSystemRegister::handle(const OMEvent& event)
+{
+    switch (event.getId()) {
+    case SYMI::evSYMRegisterSubSystemId:
+        m_owner.registerSystemThread();
+        m_owner.appendRunner(static_cast<const evSYMRegisterSubSystem&>(event).getManager());
+        return transitionTo(m_owner.m_waitOnSubSystemRegister);
+    case SYMI::evSYMSubSystemsRegisteredId:
+        // Nobody registered: there is nothing to run.
+        return transitionTo(m_owner.m_fatalErrorOccured);
+    case SYMI::evSYMTerminateId:
+        m_owner.holdTermination();
+        return true;
+    default:
+        return OMState::handle(event);
+    }
+}
+
+CSystemMGR_WaitOnSubSystemRegister::CSystemMGR_WaitOnSubSystemRegister(CSystemMGR& owner, OMState& parent)
+    : OMState(parent, "WaitOnSubSystemRegister", OMStateKind::Leaf), m_owner(owner)
+{
+}
+
+bool CSystemMGR_WaitOnSubSystemRegister::handle(const OMEvent& event)
+{
+    switch (event.getId()) {
+    case SYMI::evSYMRegisterSubSystemId:
+        m_owner.appendRunner(static_cast<const evSYMRegisterSubSystem&>(event).getManager());
+        return true;
+    case SYMI::evSYMTerminateId:
+        m_owner.holdTermination();
+        return true;
+    case SYMI::evSYMSubSystemsRegisteredId:
+        if (m_owner.m_list.isEmpty()) {
+            return transitionTo(m_owner.m_fatalErrorOccured);
+        }
+        return transitionTo(m_owner.m_bootingSubSystems);
+    default:
+        return OMState::handle(event);
+    }
+}
+
+CSystemMGR_FatalErrorOccured::CSystemMGR_FatalErrorOccured(CSystemMGR& owner, OMState& parent)
+    : OMState(parent, "FatalErrorOccured", OMStateKind::Leaf), m_owner(owner)
+{
+}
+
+bool CSystemMGR_FatalErrorOccured::handle(const OMEvent& event)
+{
+    switch (event.getId()) {
+    case OMNullEventId:
+        if (m_owner.isTerminationHeld()) {
+            return transitionTo(m_owner.m_terminate);
+        }
+        return false;
+    case SYMI::evSYMTerminateId:
+        return transitionTo(m_owner.m_terminate);
+    default:
+        return OMState::handle(event);
+    }
+}
+
+CSystemMGR_BootingSubSystems::CSystemMGR_BootingSubSystems(CSystemMGR& owner, OMState& parent)
+    : OMState(parent, "BootingSubSystems", OMStateKind::Or), m_owner(owner)
+{
+}
+
+void CSystemMGR_BootingSubSystems::enter()
+{
+    m_owner.traceInfo("***** Create SubSystem *****");
+}
+
+bool CSystemMGR_BootingSubSystems::handle(const OMEvent& event)
+{
+    switch (event.getId()) {
+    case SYMI::evSYMTerminateId:
+        // A step is outstanding or runners are still booting (they would not
+        // take the request): the resting states take it up.
+        m_owner.holdTermination();
+        return true;
+    case SYMI::evSYMFatalErrorId:
+        m_owner.fatalErrorAction();
+        return transitionTo(m_owner.m_fatalErrorOccured);
+    default:
+        return OMState::handle(event);
+    }
+}
+
+CSystemMGR_SteppedPhase::CSystemMGR_SteppedPhase(CSystemMGR& owner, OMState& parent, const char* name,
+                                                 const char* elapsedName, bool takesModeMaster)
+    : OMState(parent, name, OMStateKind::Leaf),
+      m_owner(owner),
+      m_elapsedName(elapsedName),
+      m_takesModeMaster(takesModeMaster)
+{
+}
+
+void CSystemMGR_SteppedPhase::enter()
+{
+    m_owner.startPhase();
+}
+
+void CSystemMGR_SteppedPhase::exit()
+{
+    m_owner.tracePhaseElapsed(m_elapsedName);
+}
+
+bool CSystemMGR_SteppedPhase::handle(const OMEvent& event)
+{
+    switch (event.getId()) {
+    case SYMI::evSYMDoneId:
+        if (m_owner.m_list.advance()) {
+            m_owner.nextStep();
+            return true;
+        }
+        return endPhase();
+    case SYMI::evSYMRegisterModeMasterId:
+        if (!m_takesModeMaster) {
+            return OMState::handle(event);
+        }
+        m_owner.registerModeMasterAction(static_cast<const evSYMRegisterModeMaster&>(event).getModeMaster());
+        return true;
+    default:
+        return OMState::handle(event);
+    }
+}
+
+CSystemMGR_CreatingSubSystems::CSystemMGR_CreatingSubSystems(CSystemMGR& owner, OMState& parent)
+    : CSystemMGR_SteppedPhase(owner, parent, "CreatingSubSystems", "CreatingSubSystems", false)
+{
+}
+
+bool CSystemMGR_CreatingSubSystems::endPhase()
+{
+    m_owner.traceInfo("**** Resolve Relations *****");
+    return transitionTo(m_owner.m_resolvingRelations);
+}
+
+CSystemMGR_ResolvingRelations::CSystemMGR_ResolvingRelations(CSystemMGR& owner, OMState& parent)
+    : OMState(parent, "ResolvingRelations", OMStateKind::Leaf), m_owner(owner)
+{
+}
+
+void CSystemMGR_ResolvingRelations::enter()
+{
+    m_owner.takePhaseStart();
+    m_owner.traceStartBanner();
+    m_owner.resolveNextSubSystem();
+}
+
+void CSystemMGR_ResolvingRelations::exit()
+{
+    m_owner.tracePhaseElapsed("ResolvingRelations");
+}
+
+bool CSystemMGR_ResolvingRelations::handle(const OMEvent& event)
+{
+    switch (event.getId()) {
+    case SYMI::evSYMResolveRelationId:
+        m_owner.m_list.resolveRelation(static_cast<const evSYMResolveRelation&>(event).getUsedManager());
+        return true;
+    case SYMI::evSYMDoneId:
+        if (m_owner.resolveNextSubSystem()) {
+            return true;
+        }
+        m_owner.setRelationsFinal();
+        m_owner.traceInfo("**** Read Configuration ****");
+        return transitionTo(m_owner.m_readingConfiguration);
+    default:
+        return OMState::handle(event);
+    }
+}
+
+CSystemMGR_ReadingConfiguration::CSystemMGR_ReadingConfiguration(CSystemMGR& owner, OMState& parent)
+    : CSystemMGR_SteppedPhase(owner, parent, "ReadingConfiguration", "ReadingConfigurations", false)
+{
+}
+
+bool CSystemMGR_ReadingConfiguration::endPhase()
+{
+    m_owner.traceInfo("******** Initialize ********");
+    return transitionTo(m_owner.m_initializing);
+}
+
+CSystemMGR_Initializing::CSystemMGR_Initializing(CSystemMGR& owner, OMState& parent)
+    : CSystemMGR_SteppedPhase(owner, parent, "Initializing", "Initializing", true)
+{
+}
+
+bool CSystemMGR_Initializing::endPhase()
+{
+    m_owner.m_list.sendSystemInitialized();
+    m_owner.traceInfo("******** Calibrate *********");
+    return transitionTo(m_owner.m_calibrating);
+}
+
+CSystemMGR_Calibrating::CSystemMGR_Calibrating(CSystemMGR& owner, OMState& parent)
+    : CSystemMGR_SteppedPhase(owner, parent, "Calibrating", "Calibrating", true)
+{
+}
+
+bool CSystemMGR_Calibrating::endPhase()
+{
+    m_owner.m_list.sendSystemCalibrated();
+    m_owner.traceInfo("**** PostCalibrate ***");
+    return transitionTo(m_owner.m_postcalibrating);
+}
+
+CSystemMGR_Postcalibrating::CSystemMGR_Postcalibrating(CSystemMGR& owner, OMState& parent)
+    : CSystemMGR_SteppedPhase(owner, parent, "Postcalibrating", "PostCalibrating", true)
+{
+}
+
+bool CSystemMGR_Postcalibrating::endPhase()
+{
+    m_owner.m_list.sendSystemCalibrated();
+    m_owner.traceInfo("**** Initialization done ***");
+    m_owner.announceSystemReady();
+    return transitionTo(m_owner.m_started);
+}
+
+CSystemMGR_Started::CSystemMGR_Started(CSystemMGR& owner, OMState& parent)
+    : OMState(parent, "Started", OMStateKind::Leaf), m_owner(owner)
+{
+}
+
+bool CSystemMGR_Started::handle(const OMEvent& event)
+{
+    switch (event.getId()) {
+    case OMNullEventId:
+        if (m_owner.isTerminationHeld()) {
+            return transitionTo(m_owner.m_terminate);
+        }
+        return false;
+    case SYMI::evSYMTerminateId:
+        return transitionTo(m_owner.m_terminate);
+    case SYMI::evSYMChangeRunModeId: {
+        const auto& change = static_cast<const evSYMChangeRunMode&>(event);
+        if (!m_owner.isModeMaster(change.getRequester())) {
+            m_owner.traceIgnoredRequester();
+            return true;
+        }
+        m_owner.enterRunModeStart(change.getRunMode(), change.getSubMode());
+        return transitionTo(m_owner.m_settingRunMode);
+    }
+    default:
+        return OMState::handle(event);
+    }
+}
+
+CSystemMGR_SettingRunMode::CSystemMGR_SettingRunMode(CSystemMGR& owner, OMState& parent)
+    : OMState(parent, "SettingRunMode", OMStateKind::Leaf), m_owner(owner)
+{
+}
+
+void CSystemMGR_SettingRunMode::exit()
+{
+    m_owner.tracePhaseElapsed("EnteringRunMode");
+}
+
+bool CSystemMGR_SettingRunMode::handle(const OMEvent& event)
+{
+    switch (event.getId()) {
+    case SYMI::evSYMDoneId:
+        if (m_owner.m_list.advance()) {
+            m_owner.sendEnterRunModeToCurrent();
+            return true;
+        }
+        m_owner.traceInfo("********** Start ***********");
+        m_owner.m_list.sendNextStepToAll();
+        return transitionTo(m_owner.m_runModeSet);
+    case SYMI::evSYMChangeRunModeId:
+        m_owner.refuseChange(static_cast<const evSYMChangeRunMode&>(event).getRequester(), 731);
+        return true;
+    default:
+        return OMState::handle(event);
+    }
+}
+
+CSystemMGR_RunModeSet::CSystemMGR_RunModeSet(CSystemMGR& owner, OMState& parent)
+    : OMState(parent, "RunModeSet", OMStateKind::Leaf), m_owner(owner)
+{
+}
+
+void CSystemMGR_RunModeSet::enter()
+{
+    m_owner.announceRunModeSet();
+}
+
+void CSystemMGR_RunModeSet::exit()
+{
+    m_owner.takePhaseStart();
+}
+
+bool CSystemMGR_RunModeSet::handle(const OMEvent& event)
+{
+    switch (event.getId()) {
+    case OMNullEventId:
+        if (m_owner.isTerminationHeld()) {
+            return transitionTo(m_owner.m_terminate);
+        }
+        return false;
+    case SYMI::evSYMTerminateId:
+        return transitionTo(m_owner.m_terminate);
+    case SYMI::evSYMChangeRunModeId: {
+        const auto& change = static_cast<const evSYMChangeRunMode&>(event);
+        if (!m_owner.isModeMaster(change.getRequester())) {
+            m_owner.traceIgnoredRequester();
+            return true;
+        }
+        m_owner.traceInfo("*** Preparing Mode Change **");
+        m_owner.prepareModeChangeStart(change.getRunMode(), change.getSubMode());
+        return transitionTo(m_owner.m_prepareModeChange);
+    }
+    default:
+        return OMState::handle(event);
+    }
+}
+
+CSystemMGR_PrepareModeChange::CSystemMGR_PrepareModeChange(CSystemMGR& owner, OMState& parent)
+    : OMState(parent, "PrepareModeChange", OMStateKind::Leaf), m_owner(owner)
+{
+}
+
+void CSystemMGR_PrepareModeChange::exit()
+{
+    m_owner.tracePhaseElapsed("PreparingModeChange");
+}
+
+bool CSystemMGR_PrepareModeChange::handle(const OMEvent& event)
+{
+    switch (event.getId()) {
+    case SYMI::evSYMDoneId:
+        if (m_owner.m_list.stepBack()) {
+            m_owner.sendPrepareModeChangeToCurrent();
+            return true;
+        }
+        m_owner.enterRunModeStart(m_owner.m_runMode, m_owner.m_subMode);
+        return transitionTo(m_owner.m_settingRunMode);
+    case SYMI::evSYMChangeRunModeId:
+        m_owner.refuseChange(static_cast<const evSYMChangeRunMode&>(event).getRequester(), 905);
+        return true;
+    default:
+        return OMState::handle(event);
+    }
+}
+
+CSystemMGR_Terminate::CSystemMGR_Terminate(CSystemMGR& owner, OMState& parent)
+    : OMState(parent, "Terminate", OMStateKind::Or), m_owner(owner)
+{
+}
+
+void CSystemMGR_Terminate::enter()
+{
+    m_owner.traceInfo("**** Prepare Terminate *****");
+    m_owner.sendTerminateToLast();
+}
+
+CSystemMGR_PrepareTermination::CSystemMGR_PrepareTermination(CSystemMGR& owner, OMState& parent)
+    : OMState(parent, "PrepareTermination", OMStateKind::Leaf), m_owner(owner)
+{
+}
+
+bool CSystemMGR_PrepareTermination::handle(const OMEvent& event)
+{
+    switch (event.getId()) {
+    case OMNullEventId:
+        // Nothing registered, so nothing to terminate.
+        if (m_owner.m_list.isEmpty()) {
+            m_owner.traceInfo("*********** Bye ************");
+            return transitionTo(m_owner.m_pause);
+        }
+        return false;
+    case SYMI::evSYMDoneId:
+        if (m_owner.sendTerminateToPrevious()) {
+            return true;
+        }
+        m_owner.traceInfo("******** Terminate *********");
+        m_owner.sendTerminateToLast();
+        return transitionTo(m_owner.m_terminating);
+    default:
+        return OMState::handle(event);
+    }
+}
+
+CSystemMGR_Terminating::CSystemMGR_Terminating(CSystemMGR& owner, OMState& parent)
+    : OMState(parent, "Terminating", OMStateKind::Leaf), m_owner(owner)
+{
+}
+
+bool CSystemMGR_Terminating::handle(const OMEvent& event)
+{
+    switch (event.getId()) {
+    case SYMI::evSYMDoneId:
+        if (m_owner.sendTerminateToPrevious()) {
+            return true;
+        }
+        m_owner.traceInfo("*********** Bye ************");
+        return transitionTo(m_owner.m_pause);
+    default:
+        return OMState::handle(event);
+    }
+}
+
+CSystemMGR_Pause::CSystemMGR_Pause(CSystemMGR& owner, OMState& parent)
+    : OMState(parent, "Pause", OMStateKind::Leaf), m_owner(owner)
+{
+}
+
+void CSystemMGR_Pause::enter()
+{
+    m_timeout = scheduleTimeout(kPauseMs);
+}
+
+void CSystemMGR_Pause::exit()
+{
+    cancelTimeout(m_timeout);
+}
+
+bool CSystemMGR_Pause::handle(const OMEvent& event)
+{
+    if (isTimeout(event, m_timeout)) {
+        m_owner.finish();
+        return true;
+    }
+    return OMState::handle(event);
+}
+
+}  // namespace SYM

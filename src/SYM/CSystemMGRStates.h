@@ -1,0 +1,223 @@
+// The states of the system manager, the whole machine in one place.
+#pragma once
+
+#include "oxf/OMState.h"
+#include "oxf/OMTimeout.h"
+
+#include <cstdint>
+
+namespace SYM {
+
+class CSystemMGR;
+
+// ROOT
+//   WaitOnFirstSubSystemRegister (initial), WaitOnSubSystemRegister, FatalErrorOccured
+//   BootingSubSystems: CreatingSubSystems (initial), ResolvingRelations, ReadingConfiguration,
+//       Initializing, Calibrating, Postcalibrating, Started, SettingRunMode, RunModeSet,
+//       PrepareModeChange
+//   Terminate: PrepareTermination (initial), Terminating, Pause
+// Each state keeps only a reference to its owner, whose actions it calls.
+
+class CSystemMGR_WaitOnFirstSubSystemRegister final : public OMState {
+public:
+    CSystemMGR_WaitOnFirstSubSystemRegister(CSystemMGR& owner, OMState& parent);
+    bool handle(const OMEvent& event) override;
+
+private:
+    CSystemMGR& m_owner;
+};
+
+class CSystemMGR_WaitOnSubSystemRegister final : public OMState {
+public:
+    CSystemMGR_WaitOnSubSystemRegister(CSystemMGR& owner, OMState& parent);
+    bool handle(const OMEvent& event) override;
+
+private:
+    CSystemMGR& m_owner;
+};
+
+// A step failed; the system waits for termination.
+class CSystemMGR_FatalErrorOccured final : public OMState {
+public:
+    CSystemMGR_FatalErrorOccured(CSystemMGR& owner, OMState& parent);
+    bool handle(const OMEvent& event) override;
+
+private:
+    CSystemMGR& m_owner;
+};
+
+// The whole working life, from creating the subsystems to run-mode changes.
+class CSystemMGR_BootingSubSystems final : public OMState {
+public:
+    CSystemMGR_BootingSubSystems(CSystemMGR& owner, OMState& parent);
+    void enter() override;
+    bool handle(const OMEvent& event) override;
+
+private:
+    CSystemMGR& m_owner;
+};
+
+// A phase in which every subsystem takes one step, one after the other in
+// list order: each `evSYMDone` steps the next runner; after the last one
+// `endPhase` (the one thing the phases do differently) leaves the phase.
+// The phase's time is traced under `elapsedName` when it is left.
+class CSystemMGR_SteppedPhase : public OMState {
+public:
+    void enter() override;
+    void exit() override;
+    bool handle(const OMEvent& event) override;
+
+protected:
+    // `takesModeMaster`: a subsystem may register as the mode master in this phase.
+    CSystemMGR_SteppedPhase(CSystemMGR& owner, OMState& parent, const char* name, const char* elapsedName,
+                            bool takesModeMaster);
+    // Every runner took its step: the phase's last actions and its transition.
+    virtual bool endPhase() = 0;
+
+    CSystemMGR& m_owner;
+
+private:
+    const char* m_elapsedName;
+    bool m_takesModeMaster;
+};
+
+class CSystemMGR_CreatingSubSystems final : public CSystemMGR_SteppedPhase {
+public:
+    CSystemMGR_CreatingSubSystems(CSystemMGR& owner, OMState& parent);
+
+private:
+    bool endPhase() override;
+};
+
+// Subsystems resolve their relations; a used subsystem moves in front of its user.
+class CSystemMGR_ResolvingRelations final : public OMState {
+public:
+    CSystemMGR_ResolvingRelations(CSystemMGR& owner, OMState& parent);
+    void enter() override;
+    void exit() override;
+    bool handle(const OMEvent& event) override;
+
+private:
+    CSystemMGR& m_owner;
+};
+
+class CSystemMGR_ReadingConfiguration final : public CSystemMGR_SteppedPhase {
+public:
+    CSystemMGR_ReadingConfiguration(CSystemMGR& owner, OMState& parent);
+
+private:
+    bool endPhase() override;
+};
+
+class CSystemMGR_Initializing final : public CSystemMGR_SteppedPhase {
+public:
+    CSystemMGR_Initializing(CSystemMGR& owner, OMState& parent);
+
+private:
+    bool endPhase() override;
+};
+
+class CSystemMGR_Calibrating final : public CSystemMGR_SteppedPhase {
+public:
+    CSystemMGR_Calibrating(CSystemMGR& owner, OMState& parent);
+
+private:
+    bool endPhase() override;
+};
+
+class CSystemMGR_Postcalibrating final : public CSystemMGR_SteppedPhase {
+public:
+    CSystemMGR_Postcalibrating(CSystemMGR& owner, OMState& parent);
+
+private:
+    bool endPhase() override;
+};
+
+// Booted: waits for the mode master's first run mode.
+class CSystemMGR_Started final : public OMState {
+public:
+    CSystemMGR_Started(CSystemMGR& owner, OMState& parent);
+    bool handle(const OMEvent& event) override;
+
+private:
+    CSystemMGR& m_owner;
+};
+
+// Every subsystem enters the run mode, first to last.
+class CSystemMGR_SettingRunMode final : public OMState {
+public:
+    CSystemMGR_SettingRunMode(CSystemMGR& owner, OMState& parent);
+    void exit() override;
+    bool handle(const OMEvent& event) override;
+
+private:
+    CSystemMGR& m_owner;
+};
+
+// A run mode is set; the system rests until the next request.
+class CSystemMGR_RunModeSet final : public OMState {
+public:
+    CSystemMGR_RunModeSet(CSystemMGR& owner, OMState& parent);
+    void enter() override;
+    void exit() override;
+    bool handle(const OMEvent& event) override;
+
+private:
+    CSystemMGR& m_owner;
+};
+
+// Every subsystem prepares the mode change, last to first.
+class CSystemMGR_PrepareModeChange final : public OMState {
+public:
+    CSystemMGR_PrepareModeChange(CSystemMGR& owner, OMState& parent);
+    void exit() override;
+    bool handle(const OMEvent& event) override;
+
+private:
+    CSystemMGR& m_owner;
+};
+
+// The shut-down: prepare, terminate (both last to first), pause.
+class CSystemMGR_Terminate final : public OMState {
+public:
+    CSystemMGR_Terminate(CSystemMGR& owner, OMState& parent);
+    void enter() override;
+
+private:
+    CSystemMGR& m_owner;
+};
+
+class CSystemMGR_PrepareTermination final : public OMState {
+public:
+    CSystemMGR_PrepareTermination(CSystemMGR& owner, OMState& parent);
+    bool handle(const OMEvent& event) override;
+
+private:
+    CSystemMGR& m_owner;
+};
+
+class CSystemMGR_Terminating final : public OMState {
+public:
+    CSystemMGR_Terminating(CSystemMGR& owner, OMState& parent);
+    bool handle(const OMEvent& event) override;
+
+private:
+    CSystemMGR& m_owner;
+};
+
+// A last pause after "Bye"; then the behaviour ends and the start-up thread is woken.
+class CSystemMGR_Pause final : public OMState {
+public:
+    static constexpr std::uint32_t kPauseMs = 500;
+
+    CSystemMGR_Pause(CSystemMGR& owner, OMState& parent);
+    void enter() override;
+    void exit() override;
+    bool handle(const OMEvent& event) override;
+
+private:
+    CSystemMGR& m_owner;
+    OMTimeoutHandle m_timeout{OMNoTimeout};
+};
+
+}  // namespace SYM
