@@ -1,7 +1,7 @@
 #include "OSSI/IOSServiceMGR.h"
 
 #include "OSSI/CInstanceSlot.h"
-#include "TCSI/Assert.h"
+#include "OSSI/Assert.h"
 
 #include <atomic>
 
