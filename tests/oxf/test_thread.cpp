@@ -189,7 +189,7 @@ public:
     {
         getRootState().setDefault(idle);
     }
-    ~OwningMachine() override { m_log.add("destroyed"); }
+    ~OwningMachine() override { m_log.note("destroyed"); }
 
     TestState idle;
 
@@ -210,8 +210,8 @@ TEST_F(ThreadTest, deletedByAThreadItWoke_isDestroyedOnlyAfterItsDispatchEnded)
     machine->idle.act(evGo, [&, mayLeave](const OMEvent&) {
         woken.set_value();
         mayLeave.wait();
-        machine->recorder.add("still inside");
-        log.add("dispatch ended");
+        machine->recorder.note("still inside");
+        log.note("dispatch ended");
     });
     machine->startBehavior();
     ASSERT_TRUE(machine->gen(new OMEvent(evGo)));
