@@ -1,4 +1,5 @@
 // Under AddressSanitizer the pools poison the blocks they hold free, so that a use after a return is reported.
+#include "test_death_options.h"
 #include "test_mmu_fixture.h"
 
 #include "MMU/CPagedPool.h"
@@ -54,6 +55,7 @@ TEST_F(PoolPoisoningTest, useAfterReturn_isReported)
     MMU::CUntypedMemPool pool(2, 16, "UseAfterReturn");
     auto* block = static_cast<volatile char*>(pool.allocate());
     pool.free(const_cast<char*>(block));
+    const frametest::CDeathTestSanitizerOptions options;
     EXPECT_DEATH(block[3] = 1, "use-after-poison");
 }
 

@@ -2,13 +2,12 @@
 #include "OSSI/IOSServiceMGR.h"
 #include "OSSLinux/CMemoryAccount.h"
 #include "OSSLinux/COSServiceMGR.h"
+#include "test_death_options.h"
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <string>
 #include <new>
 #include <utility>
 #include <vector>
@@ -160,44 +159,12 @@ TEST(AccountingAllocator, managerReportsTheBudgetAndTheProcessFigure)
     EXPECT_EQ(manager.getFreeMemory(1024), (budget - used) / 1024);
 }
 
-// Sets a sanitizer runtime option for the child processes of death tests (the
-// "threadsafe" style starts the test program again), for as long as it lives.
-class CSanitizerOption {
-public:
-    CSanitizerOption(const char* variable, const char* option) : m_variable(variable)
-    {
-        const char* previous = std::getenv(variable);
-        m_hadPrevious = previous != nullptr;
-        m_previous = m_hadPrevious ? previous : "";
-        const std::string value = m_hadPrevious ? m_previous + ":" + option : std::string(option);
-        setenv(variable, value.c_str(), 1);
-    }
-    ~CSanitizerOption()
-    {
-        if (m_hadPrevious) {
-            setenv(m_variable, m_previous.c_str(), 1);
-        } else {
-            unsetenv(m_variable);
-        }
-    }
-    CSanitizerOption(const CSanitizerOption&) = delete;
-    CSanitizerOption& operator=(const CSanitizerOption&) = delete;
-
-private:
-    const char* m_variable;
-    std::string m_previous;
-    bool m_hadPrevious{false};
-};
-
 TEST(AccountingAllocatorDeathTest, heapFailure_isReportedAndEndsTheProgram)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     // Under a sanitizer its heap answers the failure with null, as the C heap
-    // does, instead of stopping the program itself; its warning about the
-    // failed allocation is part of the expected death (standard error), not a
-    // report.
-    const CSanitizerOption asan("ASAN_OPTIONS", "allocator_may_return_null=1:log_path=stderr");
-    const CSanitizerOption tsan("TSAN_OPTIONS", "allocator_may_return_null=1:log_path=stderr");
+    // does, instead of stopping the program itself.
+    const frametest::CDeathTestSanitizerOptions options("allocator_may_return_null=1");
     // More than any heap gives, but not so much that the size overflows.
     const std::size_t tooMuch = static_cast<std::size_t>(-1) / 4;
     EXPECT_DEATH(
