@@ -5,7 +5,9 @@
 namespace CMDI {
 
 ICmd::CAsyncRunner::CAsyncRunner(ICmd& command, OMThread* thread)
-    : OMReactive(thread), m_command(command), m_running(getRootState(), m_checkTimeout),
+    : OMReactive(thread),
+      m_command(command),
+      m_running(getRootState(), m_checkTimeout),
       m_checkTimeout(getRootState(), m_running)
 {
     getRootState().setDefault(m_running);

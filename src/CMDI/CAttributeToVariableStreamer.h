@@ -29,10 +29,16 @@ public:
     void seek(std::int32_t /*position*/) override {}
 
     IOutputStreamer& writeChar(char value) override { return store(static_cast<double>(value)); }
-    IOutputStreamer& writeByteArray(const BTI::CByteArray& /*value*/) override { return refuse("CByteArray not supported"); }
+    IOutputStreamer& writeByteArray(const BTI::CByteArray& /*value*/) override
+    {
+        return refuse("CByteArray not supported");
+    }
     IOutputStreamer& writeBool(bool value) override { return store(value ? 1.0 : 0.0); }
     IOutputStreamer& writeUChar(std::uint8_t value) override { return store(static_cast<double>(value)); }
-    void writeComplexAttribute(SERI::CComplexAttribute& /*attribute*/) override { refuse("CComplexAttribute not supported"); }
+    void writeComplexAttribute(SERI::CComplexAttribute& /*attribute*/) override
+    {
+        refuse("CComplexAttribute not supported");
+    }
     IOutputStreamer& writeString(const std::string& /*value*/) override { return refuse("String not supported"); }
     IOutputStreamer& writeDouble(double value) override { return store(value); }
     IOutputStreamer& writeFloat(float value) override { return store(static_cast<double>(value)); }
@@ -41,7 +47,10 @@ public:
     IOutputStreamer& writeShort(std::int16_t value) override { return store(static_cast<double>(value)); }
     IOutputStreamer& writeUShort(std::uint16_t value) override { return store(static_cast<double>(value)); }
     void writeSimpleAttribute(SERI::ISimpleAttribute& attribute) override;
-    void writeCollection(SERI::ICollectionAttribute& /*collection*/) override { refuse("ICollectionAttribute not supported"); }
+    void writeCollection(SERI::ICollectionAttribute& /*collection*/) override
+    {
+        refuse("ICollectionAttribute not supported");
+    }
     void writeComplexType(SERI::IComplexType& /*object*/) override { refuse("IComplexType not supported"); }
     std::int32_t writeRaw(const char* /*text*/, std::int32_t /*length*/) override { return 0; }
 

@@ -62,8 +62,8 @@ void CCmdCalculateVariablePermanent::doExecute()
     }
     CCmdSession::CVariableContext* variables = getSession()->getVariableContext(true);
     if (!recalculate(*variables)) {
-        traceText("Variable1: " + m_name1 + " or Variable2: " + m_name2 + " not found or unknown Calculation: " +
-                      m_calculation,
+        traceText("Variable1: " + m_name1 + " or Variable2: " + m_name2 +
+                      " not found or unknown Calculation: " + m_calculation,
                   TCSI::kError);
         notifyFailed();
         return;

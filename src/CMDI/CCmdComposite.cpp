@@ -49,8 +49,9 @@ void CCmdComposite::doExecute()
 
 void CCmdComposite::onChildSucceeded()
 {
-    const auto found = std::find_if(m_commands.begin(), m_commands.end(),
-                                    [this](const std::unique_ptr<ICmd>& command) { return command.get() == m_current; });
+    const auto found = std::find_if(m_commands.begin(), m_commands.end(), [this](const std::unique_ptr<ICmd>& command) {
+        return command.get() == m_current;
+    });
     if (!VXK_CHECK(found != m_commands.end(), "CCmdComposite", 133)) {
         notifyFailed();
         return;

@@ -30,8 +30,9 @@ void CCmdSession::addContext(ICmdContext* context)
     if (!VXK_CHECK(context != nullptr, "CCmdSession", 2)) {
         return;
     }
-    const bool present = std::any_of(m_contexts.begin(), m_contexts.end(),
-                                     [context](const std::unique_ptr<ICmdContext>& held) { return held.get() == context; });
+    const bool present =
+        std::any_of(m_contexts.begin(), m_contexts.end(),
+                    [context](const std::unique_ptr<ICmdContext>& held) { return held.get() == context; });
     if (!VXK_CHECK(!present, "CCmdSession", 3)) {
         return;
     }

@@ -10,8 +10,12 @@
 #include "CMDI/CCmdGetFreeMemSize.h"
 #include "CMDI/CCmdIncrementVariable.h"
 #include "CMDI/CCmdMapVariableValues.h"
+#include "CMDI/CCmdMsg.h"
 #include "CMDI/CCmdObserveVariable.h"
 #include "CMDI/CCmdParallel.h"
+#include "CMDI/CCmdReceiveMsg.h"
+#include "CMDI/CCmdReceiveMsgToVariable.h"
+#include "CMDI/CCmdSendVariable.h"
 #include "CMDI/CCmdRepeat.h"
 #include "CMDI/CCmdSetVariable.h"
 #include "CMDI/CCmdSimple.h"
@@ -20,6 +24,7 @@
 #include "CMDI/CCmdValueMapping.h"
 #include "CMDI/CCmdWait.h"
 #include "CMDI/CCmdWaitVariable.h"
+#include "CMDI/CMsgCMDOutput.h"
 #include "CMDI/ICmdFactory.h"
 
 namespace CMDI {
@@ -64,11 +69,16 @@ void registerCommandCreators()
         line<CCmdCompareVariableIsInRange>(),
         line<CCmdWaitVariable>(),
         line<CCmdObserveVariable>(),
+        line<CCmdMsg>(),
+        line<CCmdReceiveMsg>(),
+        line<CCmdReceiveMsgToVariable>(),
+        line<CCmdSendVariable>(),
     };
     ICmdFactory& factory = ICmdFactory::getInstance();
     for (const CCommandLine& command : commands) {
         factory.registerCreator(command.className, command.creator);
     }
+    CMsgCMDOutput::registerCreator();
 }
 
 }  // namespace CMDI

@@ -3,7 +3,7 @@
 
 namespace CMDI {
 
-// Called once by the start-up, before any script is read.
+// Also registers the message class `CMsgCMDOutput`. Called once by the start-up, before any script is read.
 void registerCommandCreators();
 
 }  // namespace CMDI

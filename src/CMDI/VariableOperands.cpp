@@ -25,7 +25,8 @@ bool resolveOperand(const CCmdSession::CVariableContext& variables, const std::s
 }
 
 bool calculateOperands(const CCmdSession::CVariableContext& variables, const std::string& name1,
-                       const std::string& name2, const CCalculationFactory::ICalculation* calculation, double& result, bool& operandsFound)
+                       const std::string& name2, const CCalculationFactory::ICalculation* calculation, double& result,
+                       bool& operandsFound)
 {
     double a = 0.0;
     double b = 0.0;

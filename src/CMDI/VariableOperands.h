@@ -15,6 +15,7 @@ bool resolveOperand(const CCmdSession::CVariableContext& variables, const std::s
 // Resolves both operands and applies `calculation`; false when an operand
 // does not resolve (`operandsFound` false) or the calculation fails.
 bool calculateOperands(const CCmdSession::CVariableContext& variables, const std::string& name1,
-                       const std::string& name2, const CCalculationFactory::ICalculation* calculation, double& result, bool& operandsFound);
+                       const std::string& name2, const CCalculationFactory::ICalculation* calculation, double& result,
+                       bool& operandsFound);
 
 }  // namespace CMDI

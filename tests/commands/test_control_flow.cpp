@@ -44,19 +44,16 @@ TEST_F(ControlFlow, tryCatch_truthTable)
         return command.empty() ? std::string() : attribute("CommandTry", command);
     };
     const SCase cases[] = {
-        {"CCmdXXXYYY", "CCmdFail", "successful", 0},
-        {"CCmdFail", "", "successful", 0},
-        {"CCmdFail", "CCmdXXXYYY", "successful", 1},
-        {"CCmdFail", "CCmdFail", "failed", 1},
+        {"CCmdXXXYYY", "CCmdFail", "successful", 0}, {"CCmdFail", "", "successful", 0},
+        {"CCmdFail", "CCmdXXXYYY", "successful", 1}, {"CCmdFail", "CCmdFail", "failed", 1},
         {"", "CCmdFail", "successful", 0},
     };
     for (const SCase& c : cases) {
-        const std::string catchPart =
-            c.catchPart.empty()
-                ? std::string()
-                : "<CommandCatch v=\"CCmdComposite\"><Commands>" + increment("c") + element(c.catchPart) +
-                      "</Commands></CommandCatch>";
-                EXPECT_EQ(runScript(makeScript({setVariable("c", 0), element("CCmdTryCatch", tryOf(c.tryPart) + catchPart)})),
+        const std::string catchPart = c.catchPart.empty()
+                                          ? std::string()
+                                          : "<CommandCatch v=\"CCmdComposite\"><Commands>" + increment("c") +
+                                                element(c.catchPart) + "</Commands></CommandCatch>";
+        EXPECT_EQ(runScript(makeScript({setVariable("c", 0), element("CCmdTryCatch", tryOf(c.tryPart) + catchPart)})),
                   c.result)
             << c.tryPart << "/" << c.catchPart;
         EXPECT_EQ(variable("c"), c.catchRuns) << c.tryPart << "/" << c.catchPart;
@@ -84,8 +81,8 @@ TEST_F(ControlFlow, conditional_theBranchDecides)
         return command.empty() ? std::string() : attribute(name, command);
     };
     for (const SCase& c : cases) {
-                const std::string body = part("CommandCheck", c.check) + part("CommandSuccessful", c.onSuccess) +
-                                 part("CommandFailed", c.onFailure);
+        const std::string body =
+            part("CommandCheck", c.check) + part("CommandSuccessful", c.onSuccess) + part("CommandFailed", c.onFailure);
         EXPECT_EQ(runScript(makeScript({element("CCmdConditional", body)})), c.result)
             << c.check << "/" << c.onSuccess << "/" << c.onFailure;
     }
@@ -103,34 +100,38 @@ std::string failsFirstTime()
 
 TEST_F(ControlFlow, repeat_lastRunDecidesUnlessAbortOnFailure)
 {
-    EXPECT_EQ(runScript(makeScript({setVariable("r", 0),
-                                    element("CCmdRepeat", "<RepeatCount>3</RepeatCount><AbortOnFailure>0</AbortOnFailure>" +
-                                                              failsFirstTime())})),
-              "successful");
+    EXPECT_EQ(
+        runScript(makeScript({setVariable("r", 0),
+                              element("CCmdRepeat", "<RepeatCount>3</RepeatCount><AbortOnFailure>0</AbortOnFailure>" +
+                                                        failsFirstTime())})),
+        "successful");
     EXPECT_EQ(variable("r"), 3.0);
 
-        EXPECT_EQ(runScript(makeScript({setVariable("r", 0),
-                                    element("CCmdRepeat", "<RepeatCount>3</RepeatCount><AbortOnFailure>1</AbortOnFailure>" +
-                                                              failsFirstTime())})),
-              "failed");
+    EXPECT_EQ(
+        runScript(makeScript({setVariable("r", 0),
+                              element("CCmdRepeat", "<RepeatCount>3</RepeatCount><AbortOnFailure>1</AbortOnFailure>" +
+                                                        failsFirstTime())})),
+        "failed");
     EXPECT_EQ(variable("r"), 1.0);
 
     // The last of three runs fails: the repeat fails, after all three.
-        EXPECT_EQ(runScript(makeScript({setVariable("r", 0),
-                                    element("CCmdRepeat", "<RepeatCount>3</RepeatCount><AbortOnFailure>0</AbortOnFailure>"
-                                                          "<CommandRepeat v=\"CCmdComposite\"><Commands>" +
-                                                              increment("r") + kFail + "</Commands></CommandRepeat>")})),
+    EXPECT_EQ(runScript(makeScript(
+                  {setVariable("r", 0), element("CCmdRepeat",
+                                                "<RepeatCount>3</RepeatCount><AbortOnFailure>0</AbortOnFailure>"
+                                                "<CommandRepeat v=\"CCmdComposite\"><Commands>" +
+                                                    increment("r") + kFail + "</Commands></CommandRepeat>")})),
               "failed");
     EXPECT_EQ(variable("r"), 3.0);
 }
 
 TEST_F(ControlFlow, repeat_countZeroRunsUntilCancelled)
 {
-    ASSERT_TRUE(start(makeScript(
-        {setVariable("r", 0), element("CCmdRepeat", "<RepeatCount>0</RepeatCount><AbortOnFailure>0</AbortOnFailure>"
-                                                    "<CommandRepeat v=\"CCmdComposite\"><Commands>" +
-                                                        increment("r") + element("CCmdWait", "<TimeoutMs>10</TimeoutMs>") +
-                                                        "</Commands></CommandRepeat>")})));
+    ASSERT_TRUE(start(
+        makeScript({setVariable("r", 0), element("CCmdRepeat",
+                                                 "<RepeatCount>0</RepeatCount><AbortOnFailure>0</AbortOnFailure>"
+                                                 "<CommandRepeat v=\"CCmdComposite\"><Commands>" +
+                                                     increment("r") + element("CCmdWait", "<TimeoutMs>10</TimeoutMs>") +
+                                                     "</Commands></CommandRepeat>")})));
     for (int i = 0; i < 20; ++i) {
         advance(10);
     }
@@ -146,9 +147,7 @@ TEST_F(ControlFlow, repeat_countZeroRunsUntilCancelled)
 
 TEST_F(ControlFlow, parallel_waitsForBothChildren)
 {
-    const auto both = [](const std::string& one, const std::string& two) {
-        return element("CCmdParallel", one + two);
-    };
+    const auto both = [](const std::string& one, const std::string& two) { return element("CCmdParallel", one + two); };
     const std::string waitThenMark = "<Command2 v=\"CCmdComposite\"><Commands>" +
                                      element("CCmdWait", "<TimeoutMs>100</TimeoutMs>") + setVariable("done", 1) +
                                      "</Commands></Command2>";
@@ -160,21 +159,22 @@ TEST_F(ControlFlow, parallel_waitsForBothChildren)
     EXPECT_EQ(m_client.getResult(), "failed");
     EXPECT_EQ(variable("done"), 1.0);
 
-        EXPECT_EQ(runScript(makeScript({both(attribute("Command1", "CCmdXXXYYY"), attribute("Command2", "CCmdXXXYYY"))})),
+    EXPECT_EQ(runScript(makeScript({both(attribute("Command1", "CCmdXXXYYY"), attribute("Command2", "CCmdXXXYYY"))})),
               "successful");
-        EXPECT_EQ(runScript(makeScript({both("", "<Command2 v=\"CCmdFail\"/>")})), "failed");
-        EXPECT_EQ(runScript(makeScript({both("", "")})), "successful");
+    EXPECT_EQ(runScript(makeScript({both("", "<Command2 v=\"CCmdFail\"/>")})), "failed");
+    EXPECT_EQ(runScript(makeScript({both("", "")})), "successful");
 }
 
 // Two children that end in the same turn are both heard: the parallel
 // ends once, neither lost nor doubled.
 TEST_F(ControlFlow, parallel_twoReportsInOneTurnEndItOnce)
 {
-    EXPECT_EQ(runScript(makeScript({element("CCmdParallel", attribute("Command1", "CCmdXXXYYY") + "<Command2 v=\"CCmdFail\"/>"),
-                                    kOk})),
+    EXPECT_EQ(runScript(makeScript(
+                  {element("CCmdParallel", attribute("Command1", "CCmdXXXYYY") + "<Command2 v=\"CCmdFail\"/>"), kOk})),
               "failed");
-        ASSERT_TRUE(start(makeScript({element("CCmdParallel", "<Command1 v=\"CCmdWait\"><TimeoutMs>30</TimeoutMs></Command1>"
-                                                          "<Command2 v=\"CCmdWait\"><TimeoutMs>30</TimeoutMs></Command2>")})));
+    ASSERT_TRUE(start(makeScript({element("CCmdParallel",
+                                          "<Command1 v=\"CCmdWait\"><TimeoutMs>30</TimeoutMs></Command1>"
+                                          "<Command2 v=\"CCmdWait\"><TimeoutMs>30</TimeoutMs></Command2>")})));
     advance(30);
     EXPECT_EQ(m_client.getResult(), "successful");
 }
@@ -182,8 +182,8 @@ TEST_F(ControlFlow, parallel_twoReportsInOneTurnEndItOnce)
 TEST_F(ControlFlow, wait_onTheManualClock)
 {
     EXPECT_EQ(runScript(makeScript({element("CCmdWait", "<TimeoutMs>0</TimeoutMs>")})), "successful");
-        EXPECT_EQ(runScript(makeScript({element("CCmdWait", "<TimeoutMs>-1</TimeoutMs>")})), "failed");
-        ASSERT_TRUE(start(makeScript({element("CCmdWait", "<TimeoutMs>500</TimeoutMs>")})));
+    EXPECT_EQ(runScript(makeScript({element("CCmdWait", "<TimeoutMs>-1</TimeoutMs>")})), "failed");
+    ASSERT_TRUE(start(makeScript({element("CCmdWait", "<TimeoutMs>500</TimeoutMs>")})));
     advance(490);
     EXPECT_EQ(m_client.getResult(), "running");
     advance(10);
@@ -194,7 +194,7 @@ TEST_F(ControlFlow, abortSession_failsTheWholeScript)
 {
     EXPECT_EQ(runScript(makeScript({setVariable("a", 0), element("CCmdAbortSession"), setVariable("a", 1)})), "failed");
     EXPECT_EQ(variable("a"), 0.0);
-        EXPECT_EQ(runScript(makeScript({element("CCmdTryCatch", "<CommandTry v=\"CCmdAbortSession\"/>")})), "failed");
+    EXPECT_EQ(runScript(makeScript({element("CCmdTryCatch", "<CommandTry v=\"CCmdAbortSession\"/>")})), "failed");
 }
 
 // A command that is executed again while it runs is refused (its first
