@@ -167,7 +167,7 @@ void CCmdExecuter::complete(bool successful)
 void runAllScripts(const std::string& archiveName)
 {
     MMU::CRcPtr<SERI::IFileContainer> container = SERI::IFileContainer::CFactory::instance().openContainer(archiveName);
-    if (container.get() == nullptr) {
+    if (!container) {
         return;
     }
     FSAI::CFileEnumeratorRef members = container->createEnumerator("*.xml");

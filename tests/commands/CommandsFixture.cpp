@@ -57,7 +57,9 @@ void CommandsFixture::TearDown()
     finish();
     settle();
     // Nothing a script does may reach the assertion function.
-    EXPECT_TRUE(assertions().empty());
+    for (const auto& [file, line] : assertions()) {
+        ADD_FAILURE() << "assertion " << file << ":" << line;
+    }
     if (m_capturing) {
         testing::internal::GetCapturedStdout();
         m_capturing = false;

@@ -99,8 +99,8 @@ TEST_F(MessageCommands, unregisteredMessageClass_failsTheLoad)
 
 TEST_F(MessageCommands, receiveMsg_succeedsOnlyOnAnEqualMessage)
 {
-    ASSERT_TRUE(start(makeScript({element("CCmdReceiveMsg", "<TimeoutMs>0</TimeoutMs>" +
-                                                                valueMessage("speed", "<Value>7</Value>"))})));
+    ASSERT_TRUE(start(makeScript(
+        {element("CCmdReceiveMsg", "<TimeoutMs>0</TimeoutMs>" + valueMessage("speed", "<Value>7</Value>"))})));
     settle();
     sendValue("speed", 6);
     sendValue("other", 7);
@@ -112,8 +112,8 @@ TEST_F(MessageCommands, receiveMsg_succeedsOnlyOnAnEqualMessage)
 
 TEST_F(MessageCommands, receiveMsg_failsAtItsTimeout)
 {
-    ASSERT_TRUE(start(makeScript({element("CCmdReceiveMsg", "<TimeoutMs>1000</TimeoutMs>" +
-                                                                valueMessage("speed", "<Value>7</Value>"))})));
+    ASSERT_TRUE(start(makeScript(
+        {element("CCmdReceiveMsg", "<TimeoutMs>1000</TimeoutMs>" + valueMessage("speed", "<Value>7</Value>"))})));
     advance(990);
     sendValue("speed", 8);
     EXPECT_EQ(m_client.getResult(), "running");
@@ -131,8 +131,8 @@ TEST_F(MessageCommands, receiveMsgToVariable_copiesEveryArrivingMessage)
               "failed");
     EXPECT_NE(takeTrace().find("No ALIAS-Attributes defined for Message!"), std::string::npos);
 
-    EXPECT_EQ(runScript(makeScript({element("CCmdReceiveMsgToVariable",
-                                            valueMessage("speed", "<Value alias=\"last\">0</Value>"))})),
+    EXPECT_EQ(runScript(makeScript(
+                  {element("CCmdReceiveMsgToVariable", valueMessage("speed", "<Value alias=\"last\">0</Value>"))})),
               "successful");
     sendValue("speed", 4);
     EXPECT_EQ(variable("last"), 4.0);

@@ -35,12 +35,29 @@ TEST(Calculations, everyOperatorOnItsOperands)
         double result;
     };
     const SCase cases[] = {
-        {"+", 2.5, 1, 3.5},     {"-", 2.5, 1, 1.5},    {"*", 3, 2, 6},        {"/", 7, 2, 3.5},
-        {"%", 7.9, -2.5, 1},    {"%", -7, 2, -1},      {"&", 6.7, 3.2, 2},    {"|", 4, 3, 7},
-        {"^", 6, 3, 5},         {"!&", 4, 3, 1},       {"!&", 6, 3, 0},       {"!|", 0, 0, 1},
-        {"!|", 0, 2, 0},        {"==", 2, 2, 1},       {"!=", 2, 2, 0},       {">", 3, 2, 1},
-        {">=", 2, 2, 1},        {"<", 3, 2, 0},        {"<=", 2, 3, 1},       {"=>", 2, 2, 2},
-        {"=>", 1, 5, 5},        {"=<", 1, 5, 1},       {"&", 1e12, -1, 2147483647},
+        {"+", 2.5, 1, 3.5},
+        {"-", 2.5, 1, 1.5},
+        {"*", 3, 2, 6},
+        {"/", 7, 2, 3.5},
+        {"%", 7.9, -2.5, 1},
+        {"%", -7, 2, -1},
+        {"&", 6.7, 3.2, 2},
+        {"|", 4, 3, 7},
+        {"^", 6, 3, 5},
+        {"!&", 4, 3, 1},
+        {"!&", 6, 3, 0},
+        {"!|", 0, 0, 1},
+        {"!|", 0, 2, 0},
+        {"==", 2, 2, 1},
+        {"!=", 2, 2, 0},
+        {">", 3, 2, 1},
+        {">=", 2, 2, 1},
+        {"<", 3, 2, 0},
+        {"<=", 2, 3, 1},
+        {"=>", 2, 2, 2},
+        {"=>", 1, 5, 5},
+        {"=<", 1, 5, 1},
+        {"&", 1e12, -1, 2147483647},
     };
     for (const SCase& c : cases) {
         double result = -1;
@@ -173,9 +190,10 @@ std::unique_ptr<CCmdAllKinds> readAllKinds(const std::string& body)
 
 TEST_F(Aliases, numbersTakeTheirWidthAndTextsRefuse)
 {
-    auto command = readAllKinds("<S16 alias=\"v\">0</S16><U16 alias=\"v\">0</U16><U8 alias=\"v\">0</U8>"
-                                "<S32 alias=\"big\">0</S32><U32 alias=\"neg\">0</U32><Flag alias=\"half\">0</Flag>"
-                                "<Real alias=\"half\">0</Real><Fixed alias=\"half\">0</Fixed>");
+    auto command = readAllKinds(
+        "<S16 alias=\"v\">0</S16><U16 alias=\"v\">0</U16><U8 alias=\"v\">0</U8>"
+        "<S32 alias=\"big\">0</S32><U32 alias=\"neg\">0</U32><Flag alias=\"half\">0</Flag>"
+        "<Real alias=\"half\">0</Real><Fixed alias=\"half\">0</Fixed>");
     ASSERT_EQ(command->getAliases().size(), 8U);
     std::unique_ptr<CCmdSession> session;
     bool copied = false;
