@@ -24,11 +24,12 @@ namespace {
 
 std::string setAndCheck(double expected)
 {
-    return makeScript({element("CCmdSetVariable", "<Name>x</Name><Value>2</Value>"),
-                       element("CCmdCalculateVariable",
-                               "<NameResult>y</NameResult><Name1>x</Name1><Calculation>*</Calculation><Name2>3</Name2>"),
-                       element("CCmdCheckVariable", "<TimeoutMs>0</TimeoutMs><Name>y</Name><Value>" +
-                                                        std::to_string(expected) + "</Value>")});
+    return makeScript(
+        {element("CCmdSetVariable", "<Name>x</Name><Value>2</Value>"),
+         element("CCmdCalculateVariable",
+                 "<NameResult>y</NameResult><Name1>x</Name1><Calculation>*</Calculation><Name2>3</Name2>"),
+         element("CCmdCheckVariable",
+                 "<TimeoutMs>0</TimeoutMs><Name>y</Name><Value>" + std::to_string(expected) + "</Value>")});
 }
 
 std::string sendsItsName(const std::string& name)
@@ -171,9 +172,9 @@ TEST_F(Executer, abortVariable_failsTheScriptUnlessTheScriptOwnsIt)
     onScriptThread([this] { m_executer->setSessionVariable("go", 1); });
     EXPECT_EQ(m_client.getResult(), "successful");
 
-    ASSERT_TRUE(start(makeScript({element("CCmdSetVariable", "<Name>$abort</Name><Value>0</Value>"),
-                                  element("CCmdCheckVariable",
-                                          "<TimeoutMs>-1</TimeoutMs><Name>$abort</Name><Value>1</Value>")})));
+    ASSERT_TRUE(start(
+        makeScript({element("CCmdSetVariable", "<Name>$abort</Name><Value>0</Value>"),
+                    element("CCmdCheckVariable", "<TimeoutMs>-1</TimeoutMs><Name>$abort</Name><Value>1</Value>")})));
     settle();
     onScriptThread([this] { m_executer->setSessionVariable("$abort", 1); });
     EXPECT_EQ(m_client.getResult(), "successful");
