@@ -1,32 +1,26 @@
 #include "EBYI/IModuleCmdMgr.h"
 
-#include "TCSI/Assert.h"
-
-#include <atomic>
+#include "OSSI/CInstanceSlot.h"
 
 namespace EBYI {
 
 namespace {
-std::atomic<IModuleCmdMgr*> g_instance{nullptr};
+OSSI::CInstanceSlot<IModuleCmdMgr> g_slot{"IModuleCmdMgr", 53, 53};
 }  // namespace
 
 void IModuleCmdMgr::setInstance(IModuleCmdMgr* instance)
 {
-    if (!VXK_CHECK(g_instance.load() == nullptr, "IModuleCmdMgr", 53) ||
-        !VXK_CHECK(instance != nullptr, "IModuleCmdMgr", 53)) {
-        return;
-    }
-    g_instance.store(instance);
+    g_slot.set(instance);
 }
 
 IModuleCmdMgr* IModuleCmdMgr::getInstance()
 {
-    return g_instance.load();
+    return g_slot.get();
 }
 
 void IModuleCmdMgr::destroyInstance()
 {
-    delete g_instance.exchange(nullptr);
+    g_slot.destroy();
 }
 
 }  // namespace EBYI

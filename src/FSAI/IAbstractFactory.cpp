@@ -1,13 +1,11 @@
 #include "FSAI/IAbstractFactory.h"
 
-#include "TCSI/Assert.h"
-
-#include <atomic>
+#include "OSSI/CInstanceSlot.h"
 
 namespace FSAI {
 
 namespace {
-std::atomic<IAbstractFactory*> g_instance{nullptr};
+OSSI::CInstanceSlot<IAbstractFactory> g_slot{"IAbstractFactory", 40, 41};
 }  // namespace
 
 std::string IAbstractFactory::getBootloaderVersion() const
@@ -22,26 +20,22 @@ std::string IAbstractFactory::getId() const
 
 void IAbstractFactory::setInstance(IAbstractFactory* instance)
 {
-    if (!VXK_CHECK(g_instance.load() == nullptr, "IAbstractFactory", 40) ||
-        !VXK_CHECK(instance != nullptr, "IAbstractFactory", 41)) {
-        return;
-    }
-    g_instance.store(instance);
+    g_slot.set(instance);
 }
 
 IAbstractFactory* IAbstractFactory::getInstance()
 {
-    return g_instance.load();
+    return g_slot.get();
 }
 
 void IAbstractFactory::destroyInstance()
 {
-    delete g_instance.exchange(nullptr);
+    g_slot.destroy();
 }
 
 IAbstractFactory* getFileAccessFactory()
 {
-    return g_instance.load();
+    return g_slot.find();
 }
 
 }  // namespace FSAI

@@ -1,15 +1,13 @@
 #include "FSAI/IEepromDevice.h"
 
+#include "OSSI/CInstanceSlot.h"
 #include "BTI/CMutex.h"
-#include "TCSI/Assert.h"
-
-#include <atomic>
 
 namespace FSAI {
 
 namespace {
 
-std::atomic<IEepromDevice*> g_instance{nullptr};
+OSSI::CInstanceSlot<IEepromDevice> g_slot{"IEepromDevice", 44, 45, 60};
 
 BTI::CMutex& sharedLock()
 {
@@ -21,7 +19,7 @@ BTI::CMutex& sharedLock()
 
 IEepromDevice::CAcquire::CAcquire()
 {
-    if (g_instance.load() != nullptr) {
+    if (g_slot.find() != nullptr) {
         sharedLock().lock();
         m_locked = true;
     }
@@ -36,8 +34,7 @@ IEepromDevice::CAcquire::~CAcquire()
 
 IEepromDevice::~IEepromDevice()
 {
-    IEepromDevice* self = this;
-    g_instance.compare_exchange_strong(self, nullptr);
+    g_slot.releaseIf(this);
 }
 
 bool IEepromDevice::format()
@@ -67,28 +64,22 @@ bool IEepromDevice::writeRaw(std::uint32_t /*address*/, const std::uint8_t* /*da
 
 void IEepromDevice::setInstance(IEepromDevice* instance)
 {
-    if (!VXK_CHECK(g_instance.load() == nullptr, "IEepromDevice", 44) ||
-        !VXK_CHECK(instance != nullptr, "IEepromDevice", 45)) {
-        return;
-    }
-    g_instance.store(instance);
+    g_slot.set(instance);
 }
 
 IEepromDevice* IEepromDevice::getInstance(const CAcquire& /*lock*/)
 {
-    IEepromDevice* instance = g_instance.load();
-    VXK_CHECK(instance != nullptr, "IEepromDevice", 60);
-    return instance;
+    return g_slot.get();
 }
 
 bool IEepromDevice::isAvailable()
 {
-    return g_instance.load() != nullptr;
+    return g_slot.find() != nullptr;
 }
 
 void IEepromDevice::destroyInstance()
 {
-    delete g_instance.exchange(nullptr);
+    g_slot.destroy();
 }
 
 }  // namespace FSAI

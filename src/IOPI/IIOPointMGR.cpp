@@ -1,13 +1,12 @@
 #include "IOPI/IIOPointMGR.h"
 
+#include "OSSI/CInstanceSlot.h"
 #include "TCSI/Assert.h"
-
-#include <atomic>
 
 namespace IOPI {
 
 namespace {
-std::atomic<IIOPointMGR*> g_instance{nullptr};
+OSSI::CInstanceSlot<IIOPointMGR> g_slot{"IIOPointMGR", 48, 49};
 }  // namespace
 
 IIOPointMGR::~IIOPointMGR() = default;
@@ -36,16 +35,12 @@ bool IIOPointMGR::unregisterIOPoint(const std::string& /*name*/)
 
 void IIOPointMGR::setInstance(IIOPointMGR* instance)
 {
-    if (!VXK_CHECK(g_instance.load() == nullptr, "IIOPointMGR", 48) ||
-        !VXK_CHECK(instance != nullptr, "IIOPointMGR", 49)) {
-        return;
-    }
-    g_instance.store(instance);
+    g_slot.set(instance);
 }
 
 IIOPointMGR* IIOPointMGR::getInstance()
 {
-    return g_instance.load();
+    return g_slot.get();
 }
 
 }  // namespace IOPI

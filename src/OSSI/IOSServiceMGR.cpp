@@ -1,5 +1,6 @@
 #include "OSSI/IOSServiceMGR.h"
 
+#include "OSSI/CInstanceSlot.h"
 #include "OSSI/CServiceFunctions.h"
 #include "TCSI/Assert.h"
 
@@ -12,10 +13,10 @@ namespace {
 // The table is read on every reference count and pool operation; it is
 // written once by the manager's constructor, before other threads use it.
 SFunctionTable g_table{};
-std::atomic<IOSServiceMGR*> g_instance{nullptr};
-std::atomic<AbortHandler> g_abortHandler{nullptr};
-
 constexpr const char* kSource = "IOSServiceMGR";
+
+CInstanceSlot<IOSServiceMGR> g_slot{kSource, 166, 167, 114};
+std::atomic<AbortHandler> g_abortHandler{nullptr};
 
 }  // namespace
 
@@ -26,31 +27,22 @@ IOSServiceMGR::IOSServiceMGR(const SFunctionTable& table)
 
 IOSServiceMGR::~IOSServiceMGR()
 {
-    IOSServiceMGR* self = this;
-    g_instance.compare_exchange_strong(self, nullptr);
+    g_slot.releaseIf(this);
 }
 
 void IOSServiceMGR::setInstance(IOSServiceMGR* instance)
 {
-    if (!VXK_CHECK(g_instance.load() == nullptr, kSource, 166)) {
-        return;
-    }
-    if (!VXK_CHECK(instance != nullptr, kSource, 167)) {
-        return;
-    }
-    g_instance.store(instance);
+    g_slot.set(instance);
 }
 
 IOSServiceMGR* IOSServiceMGR::getInstance()
 {
-    IOSServiceMGR* instance = g_instance.load();
-    VXK_CHECK(instance != nullptr, kSource, 114);
-    return instance;
+    return g_slot.get();
 }
 
 IOSServiceMGR* IOSServiceMGR::findInstance()
 {
-    return g_instance.load();
+    return g_slot.find();
 }
 
 std::size_t IOSServiceMGR::getFreeMemory(std::size_t unit)

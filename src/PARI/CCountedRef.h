@@ -52,12 +52,12 @@ public:
     // Access through an empty holder is a programming error: it asserts.
     T* operator->() const
     {
-        VXK_CHECK(m_object != nullptr, "CCountedRef", __LINE__);
+        VXK_CHECK(m_object != nullptr, "CCountedRef", 55);
         return m_object;
     }
     T& operator*() const
     {
-        VXK_CHECK(m_object != nullptr, "CCountedRef", __LINE__);
+        VXK_CHECK(m_object != nullptr, "CCountedRef", 60);
         return *m_object;
     }
 

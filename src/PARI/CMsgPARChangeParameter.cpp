@@ -49,7 +49,7 @@ CParameterRef currentNumeric(std::int32_t id)
 
 bool CMsgPARChangeParameter::CMsgPARChangeParameterSender::sendMsgPARChangeParameter(const CParameterRef& parameter)
 {
-    if (!VXK_CHECK(!parameter.isNull(), kSource, __LINE__)) {
+    if (!VXK_CHECK(!parameter.isNull(), kSource, 52)) {
         return false;
     }
     auto* message = new CMsgPARChangeParameter();

@@ -30,7 +30,7 @@ CParamReceiverLists& getListeners()
 std::uint32_t CMsgPARParameterChanged::CMsgPARParameterChangedSender::sendMsgPARParameterChanged(
     const CParameterRef& parameter)
 {
-    if (!VXK_CHECK(!parameter.isNull(), kSource, __LINE__)) {
+    if (!VXK_CHECK(!parameter.isNull(), kSource, 33)) {
         return 0;
     }
     auto* message = new CMsgPARParameterChanged();

@@ -38,7 +38,7 @@ CParamIdKeySet::CParamIdKeySet(const IParameterSet& parameters)
 
 void CParamIdKeySet::insert(std::int32_t id)
 {
-    if (!VXK_CHECK(isInRange(id), kSource, __LINE__)) {
+    if (!VXK_CHECK(isInRange(id), kSource, 41)) {
         return;
     }
     m_words[wordOf(id)] |= bitOf(id);

@@ -7,7 +7,7 @@ namespace PARI {
 CPublicParamSetPacker::CParamSetMsgHandler::CParamSetMsgHandler(CPublicParamSetPacker* published)
     : m_published(published)
 {
-    VXK_CHECK(published != nullptr, "CParamSetMsgHandler", __LINE__);
+    VXK_CHECK(published != nullptr, "CParamSetMsgHandler", 10);
 }
 
 void CPublicParamSetPacker::CParamSetMsgHandler::onMsgPARChangeParameter(const CMsgPARChangeParameter& message)

@@ -67,13 +67,13 @@ void CParamSetPacker::describe(SERI::ISerContext& context)
 
 CRwParamSet& CParamSetPacker::getSet()
 {
-    VXK_CHECK(m_set != nullptr, kSource, __LINE__);
+    VXK_CHECK(m_set != nullptr, kSource, 70);
     return *m_set;
 }
 
 const CRwParamSet& CParamSetPacker::getSet() const
 {
-    VXK_CHECK(m_set != nullptr, kSource, __LINE__);
+    VXK_CHECK(m_set != nullptr, kSource, 76);
     return *m_set;
 }
 

@@ -17,7 +17,7 @@ SERI::IComplexType* CParamSetPacker::CParameterRef::createTarget()
 
 void CParamSetPacker::CParameterRef::setTarget(SERI::IComplexType* target)
 {
-    if (!VXK_CHECK(target == m_set, "CParamSetPacker", __LINE__)) {
+    if (!VXK_CHECK(target == m_set, "CParamSetPacker", 20)) {
         return;
     }
     SERI::IReference::setTarget(target);

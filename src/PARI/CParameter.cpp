@@ -46,7 +46,7 @@ void CParameter::CParameterCB::onParameterChanged(CParameter& /*parameter*/)
 
 CParameter::CParameter(std::uint16_t id, CVariant* defaultValue, CVariant* min, CVariant* max) : m_id(id)
 {
-    VXK_CHECK(id != kNoId, kSource, __LINE__);
+    VXK_CHECK(id != kNoId, kSource, 49);
     CVariant::replaceHeld(m_default, defaultValue != nullptr ? defaultValue : new CVariant());
     CVariant::replaceHeld(m_min, min);
     CVariant::replaceHeld(m_max, max);
@@ -95,7 +95,7 @@ void CParameter::addRef()
 
 void CParameter::release()
 {
-    if (!VXK_CHECK(m_refCount != 0, kSource, __LINE__)) {
+    if (!VXK_CHECK(m_refCount != 0, kSource, 98)) {
         return;
     }
     if (OSSI::decrement16(m_refCount) == 0) {
@@ -274,7 +274,7 @@ void CParameter::setDefault(CVariant* value)
 
 void CParameter::setMin(CVariant* value)
 {
-    if (!VXK_CHECK(value != nullptr, kSource, __LINE__)) {
+    if (!VXK_CHECK(value != nullptr, kSource, 277)) {
         return;
     }
     CVariant::replaceHeld(m_min, value);
@@ -284,7 +284,7 @@ void CParameter::setMin(CVariant* value)
 
 void CParameter::setMax(CVariant* value)
 {
-    if (!VXK_CHECK(value != nullptr, kSource, __LINE__)) {
+    if (!VXK_CHECK(value != nullptr, kSource, 287)) {
         return;
     }
     CVariant::replaceHeld(m_max, value);
@@ -294,7 +294,7 @@ void CParameter::setMax(CVariant* value)
 
 void CParameter::setRuntimeMin(CVariant* value)
 {
-    if (!VXK_CHECK(value != nullptr, kSource, __LINE__)) {
+    if (!VXK_CHECK(value != nullptr, kSource, 297)) {
         return;
     }
     getAdditionalData().setRuntimeMin(value);
@@ -304,7 +304,7 @@ void CParameter::setRuntimeMin(CVariant* value)
 
 void CParameter::setRuntimeMax(CVariant* value)
 {
-    if (!VXK_CHECK(value != nullptr, kSource, __LINE__)) {
+    if (!VXK_CHECK(value != nullptr, kSource, 307)) {
         return;
     }
     getAdditionalData().setRuntimeMax(value);
@@ -336,7 +336,7 @@ bool CParameter::clearLayer(EParamLayer layer)
 {
     switch (layer) {
     case kLayerDefault:
-        VXK_CHECK(false, kSource, __LINE__);
+        VXK_CHECK(false, kSource, 339);
         return false;
     case kLayerUser:
         if ((getAttributes() & kParamAttrUserClearable) == 0 || m_user == nullptr) {
@@ -529,7 +529,7 @@ void CParameter::clampBetween(CVariant& value, const CVariant* min, const CVaria
 CVariant* CParameter::makeScalar(float value) const
 {
     const std::uint32_t type = getType();
-    if (!VXK_CHECK(type == kVarBool || type == kVarLong || type == kVarFloat, kSource, __LINE__)) {
+    if (!VXK_CHECK(type == kVarBool || type == kVarLong || type == kVarFloat, kSource, 532)) {
         return nullptr;
     }
     return new CVariant(value, static_cast<std::uint16_t>(type));

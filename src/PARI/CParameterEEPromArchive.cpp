@@ -8,6 +8,7 @@
 #include "FSAI/IEepromDevice.h"
 #include "FSAI/IReader.h"
 #include "FSAI/IWriter.h"
+#include "OSSI/CInstanceSlot.h"
 #include "SERI/CBinaryBufferReader.h"
 #include "SERI/CBinaryBufferWriter.h"
 #include "SERI/CByteStream2Obj.h"
@@ -22,9 +23,7 @@ namespace PARI {
 
 namespace {
 
-std::mutex g_instanceMutex;
-CParameterEEPromArchive* g_instance = nullptr;
-
+OSSI::CInstanceSlot<CParameterEEPromArchive> g_slot{"CParameterEEPromArchive", 0};
 // The EEPROM header word (fixed-data index) of 74 and 75; -1 for every other id.
 std::int32_t headerItemOf(std::int32_t id)
 {
@@ -52,18 +51,12 @@ void traceError(const std::string& text)
 
 CParameterEEPromArchive& CParameterEEPromArchive::getInstance()
 {
-    std::lock_guard<std::mutex> guard(g_instanceMutex);
-    if (g_instance == nullptr) {
-        g_instance = new CParameterEEPromArchive();
-    }
-    return *g_instance;
+    return g_slot.obtain([] { return new CParameterEEPromArchive(); });
 }
 
 void CParameterEEPromArchive::destroyInstance()
 {
-    std::lock_guard<std::mutex> guard(g_instanceMutex);
-    delete g_instance;
-    g_instance = nullptr;
+    g_slot.destroy();
 }
 
 CParameterEEPromArchive::CParameterEEPromArchive() : m_set(std::make_unique<CRwParamSet>())

@@ -24,7 +24,7 @@ constexpr const char* kSource = "CPublicParamSetPacker";
 PLAI::IPersistenceMGR* getPersistence()
 {
     PLAI::IPersistenceMGR* persistence = PLAI::IPersistenceMGR::getInstance();
-    VXK_CHECK(persistence != nullptr, kSource, __LINE__);
+    VXK_CHECK(persistence != nullptr, kSource, 27);
     return persistence;
 }
 
@@ -64,7 +64,7 @@ CPublicParamSetPacker::~CPublicParamSetPacker()
 
 bool CPublicParamSetPacker::loadAndPublish()
 {
-    VXK_CHECK(m_enabled, kSource, __LINE__);
+    VXK_CHECK(m_enabled, kSource, 67);
     PLAI::IPersistenceMGR* persistence = getPersistence();
     const bool loaded = persistence != nullptr && persistence->loadObject(m_packer.get());
     const CRwParamSet& set = m_packer->getSet();

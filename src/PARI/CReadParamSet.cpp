@@ -50,7 +50,7 @@ CReadParamSet& CReadParamSet::operator=(const CReadParamSet& other)
 
 void CReadParamSet::insertParameter(const CParameterRef& parameter)
 {
-    if (!VXK_CHECK(!parameter.isNull(), kSource, __LINE__)) {
+    if (!VXK_CHECK(!parameter.isNull(), kSource, 53)) {
         return;
     }
     insertShared(parameter);

@@ -60,7 +60,7 @@ CRwParamSet& CRwParamSet::operator=(const CRwParamSet& other)
 
 void CRwParamSet::insertParameter(const CParameterRef& parameter)
 {
-    if (!VXK_CHECK(!parameter.isNull(), kSource, __LINE__)) {
+    if (!VXK_CHECK(!parameter.isNull(), kSource, 63)) {
         return;
     }
     insertShared(CParameterRef(parameter->clone()));
@@ -98,7 +98,7 @@ CParameterRef CRwParamSet::getParameterCopy(std::int32_t id) const
 
 CParameterRef CRwParamSet::applyValue(const CParameterRef& requested)
 {
-    if (!VXK_CHECK(!requested.isNull(), kSource, __LINE__)) {
+    if (!VXK_CHECK(!requested.isNull(), kSource, 101)) {
         return CParameterRef();
     }
     const CParameterRef target(find(requested->getId()));
@@ -115,7 +115,7 @@ CParameterRef CRwParamSet::applyValue(const CParameterRef& requested)
 
 CParameterRef CRwParamSet::incrementValue(const CParameterRef& requested)
 {
-    if (!VXK_CHECK(!requested.isNull(), kSource, __LINE__)) {
+    if (!VXK_CHECK(!requested.isNull(), kSource, 118)) {
         return CParameterRef();
     }
     const CParameterRef target(find(requested->getId()));

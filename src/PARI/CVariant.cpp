@@ -132,14 +132,14 @@ CVariant::CVariant(float value, std::uint16_t type)
         m_payload.asFloat = value;
         break;
     default:
-        VXK_CHECK(false, kSource, __LINE__);
+        VXK_CHECK(false, kSource, 135);
         break;
     }
 }
 
 CVariant::CVariant(EVariantType type)
 {
-    if (!VXK_CHECK(type <= kVarTypeLast, kSource, __LINE__)) {
+    if (!VXK_CHECK(type <= kVarTypeLast, kSource, 142)) {
         return;
     }
     m_type = type;
@@ -189,7 +189,7 @@ void CVariant::addRef()
 void CVariant::release()
 {
     // A variant nobody holds is not counted down: that would wrap the count.
-    if (!VXK_CHECK(m_refCount != 0, kSource, __LINE__)) {
+    if (!VXK_CHECK(m_refCount != 0, kSource, 192)) {
         return;
     }
     if (OSSI::decrement16(m_refCount) == 0) {
@@ -226,7 +226,7 @@ bool CVariant::getBool() const
     case kVarFloat:
         return m_payload.asFloat != 0.0f;
     default:
-        return reportWrongType(__LINE__);
+        return reportWrongType(229);
     }
 }
 
@@ -240,7 +240,7 @@ std::int32_t CVariant::getLong() const
     case kVarFloat:
         return truncateToLong(m_payload.asFloat);
     default:
-        reportWrongType(__LINE__);
+        reportWrongType(243);
         return 0;
     }
 }
@@ -255,7 +255,7 @@ float CVariant::getFloat() const
     case kVarFloat:
         return m_payload.asFloat;
     default:
-        reportWrongType(__LINE__);
+        reportWrongType(258);
         return 0.0f;
     }
 }
@@ -271,7 +271,7 @@ double CVariant::getDouble() const
     case kVarFloat:
         return cutToFiveDecimals(m_payload.asFloat);
     default:
-        reportWrongType(__LINE__);
+        reportWrongType(274);
         return 0.0;
     }
 }
@@ -288,7 +288,7 @@ double CVariant::cutToFiveDecimals(float value)
 const std::string& CVariant::getString() const
 {
     if (m_type != kVarString || m_payload.asString == nullptr) {
-        reportWrongType(__LINE__);
+        reportWrongType(291);
         return kEmptyString;
     }
     return *m_payload.asString;
@@ -297,7 +297,7 @@ const std::string& CVariant::getString() const
 const CVariant::LongVector& CVariant::getLongVector() const
 {
     if (m_type != kVarLongVector || m_payload.asLongVector == nullptr) {
-        reportWrongType(__LINE__);
+        reportWrongType(300);
         return kEmptyLongVector;
     }
     return *m_payload.asLongVector;
@@ -306,7 +306,7 @@ const CVariant::LongVector& CVariant::getLongVector() const
 const CVariant::DoubleVector& CVariant::getDoubleVector() const
 {
     if (m_type != kVarDoubleVector || m_payload.asDoubleVector == nullptr) {
-        reportWrongType(__LINE__);
+        reportWrongType(309);
         return kEmptyDoubleVector;
     }
     return *m_payload.asDoubleVector;
@@ -315,7 +315,7 @@ const CVariant::DoubleVector& CVariant::getDoubleVector() const
 const CVariant::StringVector& CVariant::getStringVector() const
 {
     if (m_type != kVarStringVector || m_payload.asStringVector == nullptr) {
-        reportWrongType(__LINE__);
+        reportWrongType(318);
         return kEmptyStringVector;
     }
     return *m_payload.asStringVector;
@@ -324,7 +324,7 @@ const CVariant::StringVector& CVariant::getStringVector() const
 const BTI::CByteArray& CVariant::getByteArray() const
 {
     if (m_type != kVarByteArray || m_payload.asByteArray == nullptr) {
-        reportWrongType(__LINE__);
+        reportWrongType(327);
         return kEmptyByteArray;
     }
     return *m_payload.asByteArray;
@@ -354,7 +354,7 @@ CCountedRef<CVariant> CVariant::operator+(const CVariant& other) const
     case kVarString:
         return CCountedRef<CVariant>(new CVariant(getString() + other.getString()));
     default:
-        VXK_CHECK(false, kSource, __LINE__);
+        VXK_CHECK(false, kSource, 357);
         return CCountedRef<CVariant>();
     }
 }

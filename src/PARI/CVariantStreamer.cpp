@@ -28,7 +28,7 @@ SERI::IInputStreamer& CVariant::CStreamer::read(SERI::IInputStreamer& in)
 {
     m_streamer = &in;
     m_reading = true;
-    if (!VXK_CHECK(m_slot->isNull(), "CVariant", __LINE__)) {
+    if (!VXK_CHECK(m_slot->isNull(), "CVariant", 31)) {
         m_slot->reset();
     }
     SERI::ISerContext& typeScope = in.beginObject();

@@ -76,7 +76,7 @@ void IParameterSet::unionWith(const IParameterSet& other, IParameterSet& result)
 
 void IParameterSet::userLayerSubset(IParameterSet& result) const
 {
-    if (!VXK_CHECK(&result != this, kSource, __LINE__)) {
+    if (!VXK_CHECK(&result != this, kSource, 79)) {
         return;
     }
     result.clear();
@@ -249,7 +249,7 @@ void IParameterSet::onParameterChanged(CParameter& parameter)
 
 bool IParameterSet::checkDistinct(const IParameterSet& other, const IParameterSet& result) const
 {
-    return VXK_CHECK(&other != this && &result != this && &result != &other, kSource, __LINE__);
+    return VXK_CHECK(&other != this && &result != this && &result != &other, kSource, 252);
 }
 
 void IParameterSet::letLeave(CParameter& parameter)

@@ -1,34 +1,28 @@
 #include "PFE/CPlatformEmulatorMGR.h"
 
+#include "OSSI/CInstanceSlot.h"
 #include "THMI/IThreadMGR.h"
 #include "TCSI/Assert.h"
 
 namespace PFE {
 
 namespace {
-CPlatformEmulatorMGR* g_instance = nullptr;
+OSSI::CInstanceSlot<CPlatformEmulatorMGR> g_slot{"CPlatformEmulatorMGR", 91};
 }  // namespace
 
 void CPlatformEmulatorMGR::createInstance()
 {
-    if (!VXK_CHECK(g_instance == nullptr, "CPlatformEmulatorMGR", 91)) {
-        return;
-    }
-    g_instance = new CPlatformEmulatorMGR();
+    g_slot.create([] { return new CPlatformEmulatorMGR(); });
 }
 
 void CPlatformEmulatorMGR::destroyInstance()
 {
-    if (!VXK_CHECK(g_instance != nullptr, "CPlatformEmulatorMGR", 98)) {
-        return;
-    }
-    delete g_instance;
-    g_instance = nullptr;
+    g_slot.destroy(98);
 }
 
 CPlatformEmulatorMGR* CPlatformEmulatorMGR::getInstance()
 {
-    return g_instance;
+    return g_slot.find();
 }
 
 CPlatformEmulatorMGR::CPlatformEmulatorMGR()

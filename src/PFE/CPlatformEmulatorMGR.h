@@ -5,6 +5,10 @@
 
 #include <cstdint>
 
+namespace OSSI {
+template <typename T> class CInstanceSlot;
+}  // namespace OSSI
+
 namespace PFE {
 
 // One instance, made by the start-up before the subsystem managers. It
@@ -30,6 +34,7 @@ public:
     CPlatformEmulatorMGR& operator=(const CPlatformEmulatorMGR&) = delete;
 
 private:
+    friend class OSSI::CInstanceSlot<CPlatformEmulatorMGR>;  // deletes the instance
     CPlatformEmulatorMGR();
     ~CPlatformEmulatorMGR();
 

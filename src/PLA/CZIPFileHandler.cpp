@@ -1,16 +1,15 @@
 #include "PLA/CZIPFileHandler.h"
 
 #include "PLA/CZIPFileContainer.h"
-#include "TCSI/Assert.h"
+#include "OSSI/CInstanceSlot.h"
 
-#include <atomic>
 #include <utility>
 
 namespace PLA {
 
 namespace {
 
-std::atomic<CZIPFileHandler*> g_handler{nullptr};
+OSSI::CInstanceSlot<CZIPFileHandler> g_slot{"CZIPFileHandler", 24};
 constexpr const char* kEnding = "zip";
 
 }  // namespace
@@ -79,8 +78,7 @@ private:
 
 CZIPFileHandler::CZIPFileHandler()
 {
-    CZIPFileHandler* expected = nullptr;
-    if (!VXK_CHECK(g_handler.compare_exchange_strong(expected, this), "CZIPFileHandler", 24)) {
+    if (!g_slot.set(this)) {
         return;
     }
     SERI::IFileContainer::CFactory::instance().registerContainerType(kEnding, &openContainer, &releaseContainer);
@@ -88,8 +86,7 @@ CZIPFileHandler::CZIPFileHandler()
 
 CZIPFileHandler::~CZIPFileHandler()
 {
-    CZIPFileHandler* self = this;
-    if (g_handler.compare_exchange_strong(self, nullptr)) {
+    if (g_slot.releaseIf(this)) {
         SERI::IFileContainer::CFactory::instance().unregisterContainerType(kEnding);
     }
     BTI::CMutexGuard guard(m_lock);
@@ -98,12 +95,12 @@ CZIPFileHandler::~CZIPFileHandler()
 
 CZIPFileHandler* CZIPFileHandler::getInstance()
 {
-    return g_handler.load();
+    return g_slot.find();
 }
 
 MMU::CRcPtr<SERI::IFileContainer> CZIPFileHandler::openContainer(const std::string& archiveName)
 {
-    CZIPFileHandler* handler = g_handler.load();
+    CZIPFileHandler* handler = g_slot.find();
     if (handler == nullptr) {
         return {};
     }
@@ -117,7 +114,7 @@ MMU::CRcPtr<SERI::IFileContainer> CZIPFileHandler::openContainer(const std::stri
 
 void CZIPFileHandler::releaseContainer(const std::string& archiveName)
 {
-    CZIPFileHandler* handler = g_handler.load();
+    CZIPFileHandler* handler = g_slot.find();
     if (handler == nullptr) {
         return;
     }

@@ -1,32 +1,26 @@
 #include "SDDI/IDeviceMGR.h"
 
-#include "TCSI/Assert.h"
-
-#include <atomic>
+#include "OSSI/CInstanceSlot.h"
 
 namespace SDDI {
 
 namespace {
-std::atomic<IDeviceMGR*> g_instance{nullptr};
+OSSI::CInstanceSlot<IDeviceMGR> g_slot{"IDeviceMGR", 45, 46};
 }  // namespace
 
 void IDeviceMGR::setInstance(IDeviceMGR* instance)
 {
-    if (!VXK_CHECK(g_instance.load() == nullptr, "IDeviceMGR", 45) ||
-        !VXK_CHECK(instance != nullptr, "IDeviceMGR", 46)) {
-        return;
-    }
-    g_instance.store(instance);
+    g_slot.set(instance);
 }
 
 IDeviceMGR* IDeviceMGR::getInstance()
 {
-    return g_instance.load();
+    return g_slot.get();
 }
 
 void IDeviceMGR::destroyInstance()
 {
-    delete g_instance.exchange(nullptr);
+    g_slot.destroy();
 }
 
 }  // namespace SDDI

@@ -18,7 +18,7 @@ CBinaryBufferReader::CBinaryBufferReader(const void* buffer, std::int32_t size)
 
 void CBinaryBufferReader::setBuffer(const void* buffer, std::int32_t size)
 {
-    const bool valid = VXK_CHECK(buffer != nullptr && size >= 0, "CBinaryBufferReader", __LINE__);
+    const bool valid = VXK_CHECK(buffer != nullptr && size >= 0, "CBinaryBufferReader", 21);
     m_buffer = valid ? static_cast<const std::uint8_t*>(buffer) : nullptr;
     m_size = valid ? size : 0;
     m_position = 0;
@@ -176,7 +176,7 @@ std::int32_t CBinaryBufferReader::readRaw(void* buffer, std::int32_t count)
     if (count <= 0) {
         return 0;
     }
-    if (!VXK_CHECK(buffer != nullptr, "CBinaryBufferReader", __LINE__) || !isGood() || m_position >= m_size) {
+    if (!VXK_CHECK(buffer != nullptr, "CBinaryBufferReader", 179) || !isGood() || m_position >= m_size) {
         return 0;
     }
     const std::int32_t left = m_size - m_position;
@@ -189,7 +189,7 @@ std::int32_t CBinaryBufferReader::readRaw(void* buffer, std::int32_t count)
 
 void CBinaryBufferReader::seek(std::int32_t position)
 {
-    if (!VXK_CHECK(position >= 0, "CBinaryBufferReader", __LINE__)) {
+    if (!VXK_CHECK(position >= 0, "CBinaryBufferReader", 192)) {
         return;
     }
     if (position >= m_size) {

@@ -277,7 +277,7 @@ std::int32_t CBinaryReader::readRaw(void* buffer, std::int32_t count)
     if (count <= 0) {
         return 0;
     }
-    if (!VXK_CHECK(buffer != nullptr, "CBinaryReader", __LINE__) || !m_good || m_position >= m_size) {
+    if (!VXK_CHECK(buffer != nullptr, "CBinaryReader", 280) || !m_good || m_position >= m_size) {
         return 0;
     }
     const std::int32_t taken = std::min(count, m_size - m_position);
@@ -290,7 +290,7 @@ std::int32_t CBinaryReader::readRaw(void* buffer, std::int32_t count)
 
 void CBinaryReader::seek(std::int32_t position)
 {
-    if (!VXK_CHECK(position >= 0, "CBinaryReader", __LINE__)) {
+    if (!VXK_CHECK(position >= 0, "CBinaryReader", 293)) {
         return;
     }
     if (position >= m_size || m_file.isNull()) {

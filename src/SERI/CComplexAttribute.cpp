@@ -66,7 +66,7 @@ IComplexType* CComplexAttribute::getObject() const
 
 void CComplexAttribute::clear()
 {
-    if (!VXK_CHECK(m_byPointer, "CComplexAttribute", __LINE__)) {
+    if (!VXK_CHECK(m_byPointer, "CComplexAttribute", 69)) {
         return;
     }
     m_setSlot(m_slot, nullptr);

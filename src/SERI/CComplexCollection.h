@@ -53,7 +53,7 @@ public:
     // non-empty one holds.
     IInputStreamer& read(IInputStreamer& in) override
     {
-        VXK_CHECK(m_container->empty(), "CComplexCollection", __LINE__);
+        VXK_CHECK(m_container->empty(), "CComplexCollection", 56);
         std::int32_t appended = 0;
         for (std::int32_t i = 0; i < getElementCount(); ++i) {
             if (!canReadItem(in, i)) {

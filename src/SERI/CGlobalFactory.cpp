@@ -13,12 +13,12 @@ CGlobalFactory& CGlobalFactory::instance()
 
 void CGlobalFactory::registerCreator(const std::string& className, Creator creator)
 {
-    if (!VXK_CHECK(creator != nullptr, "CGlobalFactory", __LINE__)) {
+    if (!VXK_CHECK(creator != nullptr, "CGlobalFactory", 16)) {
         return;
     }
     const std::lock_guard<std::mutex> guard(m_lock);
     const bool inserted = m_creators.try_emplace(className, creator).second;
-    VXK_CHECK(inserted, "CGlobalFactory", __LINE__);
+    VXK_CHECK(inserted, "CGlobalFactory", 21);
 }
 
 IComplexType* CGlobalFactory::create(const char* className)
@@ -53,7 +53,7 @@ std::size_t CGlobalFactory::getCreatorCount()
 
 void CGlobalFactory::registerType(const char* className, Creator creator)
 {
-    if (!VXK_CHECK(className != nullptr && creator != nullptr, "CGlobalFactory", __LINE__)) {
+    if (!VXK_CHECK(className != nullptr && creator != nullptr, "CGlobalFactory", 56)) {
         return;
     }
     instance().registerCreator(className, creator);

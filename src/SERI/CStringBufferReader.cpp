@@ -38,7 +38,7 @@ bool isNumberChar(char c)
 
 CStringBufferReader::CStringBufferReader(const char* buffer, std::int32_t size) : m_buffer(buffer), m_size(size)
 {
-    if (!VXK_CHECK(buffer != nullptr, "CStringBufferReader", __LINE__) || size < 0) {
+    if (!VXK_CHECK(buffer != nullptr, "CStringBufferReader", 41) || size < 0) {
         m_size = 0;
     }
 }
@@ -236,7 +236,7 @@ BTI::ITypedReader& CStringBufferReader::readDouble(double& value)
 
 std::int32_t CStringBufferReader::readRaw(void* buffer, std::int32_t count)
 {
-    if (count <= 0 || !VXK_CHECK(buffer != nullptr, "CStringBufferReader", __LINE__)) {
+    if (count <= 0 || !VXK_CHECK(buffer != nullptr, "CStringBufferReader", 239)) {
         return 0;
     }
     const std::int32_t left = m_size - m_position;

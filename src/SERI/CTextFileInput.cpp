@@ -26,7 +26,7 @@ CTextFileInput::CTextFileInput(const std::string& name, std::int32_t format) : I
 CTextFileInput::CTextFileInput(MMU::CRcPtr<BTI::ITypedReader> reader, std::int32_t format)
     : IInputStreamer(&m_objects), m_format(chooseFileFormat({}, format)), m_reader(std::move(reader))
 {
-    if (VXK_CHECK(!m_reader.isNull(), "CTextFileInput", __LINE__) && m_reader->isGood()) {
+    if (VXK_CHECK(!m_reader.isNull(), "CTextFileInput", 29) && m_reader->isGood()) {
         createStreamer();
     }
 }

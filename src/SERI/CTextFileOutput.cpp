@@ -33,7 +33,7 @@ CTextFileOutput::CTextFileOutput(std::int32_t mode, const std::string& name, std
 CTextFileOutput::CTextFileOutput(MMU::CRcPtr<BTI::ITypedWriter> writer, std::int32_t format)
     : IOutputStreamer(&m_objects), m_format(chooseFileFormat({}, format)), m_writer(std::move(writer))
 {
-    if (VXK_CHECK(!m_writer.isNull() && m_writer->isGood(), "CTextFileOutput", __LINE__)) {
+    if (VXK_CHECK(!m_writer.isNull() && m_writer->isGood(), "CTextFileOutput", 36)) {
         createStreamer();
     }
 }

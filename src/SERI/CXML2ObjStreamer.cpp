@@ -42,7 +42,7 @@ void CXML2ObjStreamer::endObject(ISerContext& context)
 {
     // The first sink lives as long as the streamer; more ends than begins
     // are a fault of the caller.
-    if (VXK_CHECK(m_contexts.size() > 1 && m_contexts.back().get() == &context, "CXML2ObjStreamer", __LINE__)) {
+    if (VXK_CHECK(m_contexts.size() > 1 && m_contexts.back().get() == &context, "CXML2ObjStreamer", 45)) {
         m_contexts.pop_back();
     }
 }

@@ -291,7 +291,7 @@ IInputStreamer& CXMLENV2ObjStreamer::readString(std::string& value)
 
 std::int32_t CXMLENV2ObjStreamer::readRaw(void* /*buffer*/, std::int32_t /*length*/)
 {
-    VXK_CHECK(false, "CXMLENV2ObjStreamer", __LINE__);
+    VXK_CHECK(false, "CXMLENV2ObjStreamer", 294);
     return 0;
 }
 

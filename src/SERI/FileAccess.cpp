@@ -8,7 +8,7 @@ namespace SERI {
 MMU::CRcPtr<FSAI::IReader> openFileReader(const std::string& name, const char* caller)
 {
     FSAI::IAbstractFactory* access = FSAI::getFileAccessFactory();
-    if (!VXK_CHECK(access != nullptr, caller, __LINE__)) {
+    if (!VXK_CHECK(access != nullptr, caller, 11)) {
         return {};
     }
     // The file access always answers a reader; one that did not open counts as none.
@@ -22,7 +22,7 @@ MMU::CRcPtr<FSAI::IReader> openFileReader(const std::string& name, const char* c
 std::unique_ptr<FSAI::IWriter> openFileWriter(std::int32_t mode, const std::string& name, const char* caller)
 {
     FSAI::IAbstractFactory* access = FSAI::getFileAccessFactory();
-    if (!VXK_CHECK(access != nullptr, caller, __LINE__)) {
+    if (!VXK_CHECK(access != nullptr, caller, 25)) {
         return nullptr;
     }
     std::unique_ptr<FSAI::IWriter> writer(access->openWriter(mode, name, true));

@@ -12,7 +12,7 @@ namespace SERI {
 ICollectionAttribute::ICollectionAttribute(std::string name, std::int32_t elementCount)
     : m_name(std::move(name)), m_elementCount(elementCount)
 {
-    if (!VXK_CHECK(elementCount >= 0, "ICollectionAttribute", __LINE__)) {
+    if (!VXK_CHECK(elementCount >= 0, "ICollectionAttribute", 15)) {
         m_elementCount = 0;
     }
 }

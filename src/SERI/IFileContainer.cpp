@@ -38,7 +38,7 @@ void IFileContainer::CFactory::registerContainerType(const std::string& ending, 
     const std::lock_guard<std::mutex> guard(m_lock);
     const auto [entry, inserted] = m_types.try_emplace(toLower(ending), CType{open, release});
     (void)entry;
-    VXK_CHECK(inserted, "IFileContainer", __LINE__);
+    VXK_CHECK(inserted, "IFileContainer", 41);
 }
 
 void IFileContainer::CFactory::unregisterContainerType(const std::string& ending)

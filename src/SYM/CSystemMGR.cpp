@@ -9,6 +9,7 @@
 #include "SYM/evSYMResolveRelation.h"
 #include "SYM/evSYMSubSystemsRegistered.h"
 #include "SYM/evSYMTerminate.h"
+#include "OSSI/CInstanceSlot.h"
 #include "OSSI/IOSServiceMGR.h"
 #include "SYMI/IChangeRunModeCB.h"
 #include "SYMI/ISubSystemMGR.h"
@@ -27,7 +28,7 @@ namespace SYM {
 
 namespace {
 
-CSystemMGR* g_instance = nullptr;
+OSSI::CInstanceSlot<CSystemMGR> g_slot{"CSystemMGR", 78, 0, 87};
 OMOSEventFlag* g_terminationFlag = nullptr;
 
 // A next step sent this long after the last completion is traced.
@@ -50,19 +51,19 @@ void traceAt(std::int32_t level, std::int32_t kind, const std::string& text)
 
 void CSystemMGR::createInstance()
 {
-    if (!VXK_CHECK(g_instance == nullptr, "CSystemMGR", 78)) {
-        return;
+    CSystemMGR* manager = g_slot.create([] {
+        g_terminationFlag = OMOSFactory::instance()->createOMOSEventFlag();
+        return new CSystemMGR();
+    });
+    if (manager != nullptr) {
+        ISystemMGR::setInstance(manager);
+        manager->startBehavior();
     }
-    g_terminationFlag = OMOSFactory::instance()->createOMOSEventFlag();
-    g_instance = new CSystemMGR();
-    ISystemMGR::setInstance(g_instance);
-    g_instance->startBehavior();
 }
 
 CSystemMGR* CSystemMGR::getInstance()
 {
-    VXK_CHECK(g_instance != nullptr, "CSystemMGR", 87);
-    return g_instance;
+    return g_slot.get();
 }
 
 void CSystemMGR::startAndWaitForTermination()
@@ -85,7 +86,7 @@ void CSystemMGR::waitForTermination()
     }
     g_terminationFlag->wait();
     ISystemMGR::setInstance(nullptr);
-    g_instance = nullptr;
+    g_slot.release();
     delete g_terminationFlag;
     g_terminationFlag = nullptr;
 }
@@ -121,9 +122,8 @@ CSystemMGR::CSystemMGR()
 
 CSystemMGR::~CSystemMGR()
 {
-    if (g_instance == this) {
+    if (g_slot.releaseIf(this)) {
         ISystemMGR::setInstance(nullptr);
-        g_instance = nullptr;
         delete g_terminationFlag;
         g_terminationFlag = nullptr;
     }

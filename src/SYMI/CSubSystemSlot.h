@@ -1,36 +1,33 @@
-// The singleton slot behind each manager interface's `setInstance` and `getInstance`.
+// The slot behind each manager interface's `setInstance` and `getInstance`.
 #pragma once
 
+#include "OSSI/CInstanceSlot.h"
 #include "SYMI/ISubSystemMGR.h"
 #include "SYMI/ISystemMGR.h"
-#include "TCSI/Assert.h"
 
-#include <atomic>
 #include <cstdint>
 
 namespace SYMI {
 
-// `set` installs the manager once and registers it with the system manager;
-// `get` reports every use to the system manager, which is how it learns
-// who uses whom while relations are resolved. Declared as a function-local
-// or namespace-scope static in the interface's source:
+// An `OSSI::CInstanceSlot` that also tells the system manager about the
+// manager: `set` installs it once and registers it; `get` reports every use,
+// which is how the system manager learns who uses whom while relations are
+// resolved. Declared at namespace scope in the interface's source:
 //     CSubSystemSlot<ISewingControllerMGR> g_slot{"ISewingControllerMGR", 46, 47};
 template <typename T> class CSubSystemSlot {
 public:
-    // `source`, `lineTwice`, `lineNull`: what the assertions report.
-    constexpr CSubSystemSlot(const char* source, std::int32_t lineTwice, std::int32_t lineNull)
-        : m_source(source), m_lineTwice(lineTwice), m_lineNull(lineNull)
+    // `source`, `idTwice`, `idNull`: what the assertions report.
+    constexpr CSubSystemSlot(const char* source, std::int32_t idTwice, std::int32_t idNull)
+        : m_slot(source, idTwice, idNull)
     {
     }
 
     // Asserts when set before or with null; then registers the manager.
     void set(T* manager)
     {
-        if (!VXK_CHECK(m_instance.load() == nullptr, m_source, m_lineTwice) ||
-            !VXK_CHECK(manager != nullptr, m_source, m_lineNull)) {
+        if (!m_slot.set(manager)) {
             return;
         }
-        m_instance.store(manager);
         if (ISystemMGR* system = ISystemMGR::getInstance()) {
             system->registerSubSystem(manager);
         }
@@ -40,7 +37,7 @@ public:
     // that the caller uses the manager.
     T* get() const
     {
-        T* manager = m_instance.load();
+        T* manager = m_slot.find();
         if (manager != nullptr) {
             if (ISystemMGR* system = ISystemMGR::findInstance()) {
                 system->resolveRelation(manager);
@@ -50,15 +47,12 @@ public:
     }
 
     // The manager without reporting a use.
-    T* peek() const { return m_instance.load(); }
+    T* peek() const { return m_slot.find(); }
     // Empties the slot (tests that build several systems in one process).
-    void clear() { m_instance.store(nullptr); }
+    void clear() { m_slot.release(); }
 
 private:
-    std::atomic<T*> m_instance{nullptr};
-    const char* m_source;
-    std::int32_t m_lineTwice;
-    std::int32_t m_lineNull;
+    OSSI::CInstanceSlot<T> m_slot;
 };
 
 }  // namespace SYMI

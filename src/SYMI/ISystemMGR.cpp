@@ -1,30 +1,31 @@
 #include "SYMI/ISystemMGR.h"
 
-#include "TCSI/Assert.h"
-
-#include <atomic>
+#include "OSSI/CInstanceSlot.h"
 
 namespace SYMI {
 
 namespace {
-std::atomic<ISystemMGR*> g_manager{nullptr};
+OSSI::CInstanceSlot<ISystemMGR> g_slot{"CSystemMGR", 0, 0, 87};
 }  // namespace
 
 ISystemMGR* ISystemMGR::getInstance()
 {
-    ISystemMGR* manager = g_manager.load();
-    VXK_CHECK(manager != nullptr, "CSystemMGR", 87);
-    return manager;
+    return g_slot.get();
 }
 
 ISystemMGR* ISystemMGR::findInstance()
 {
-    return g_manager.load();
+    return g_slot.find();
 }
 
 void ISystemMGR::setInstance(ISystemMGR* manager)
 {
-    g_manager.store(manager);
+    // Null empties the slot (the manager's shut-down).
+    if (manager == nullptr) {
+        g_slot.release();
+        return;
+    }
+    g_slot.set(manager);
 }
 
 }  // namespace SYMI

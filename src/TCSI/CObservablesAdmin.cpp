@@ -1,18 +1,17 @@
 #include "TCSI/CObservablesAdmin.h"
 
+#include "OSSI/CInstanceSlot.h"
 #include "TCSI/Assert.h"
 #include "TCSI/CObservableReactive.h"
 #include "TCSI/IObservable.h"
 
 #include <algorithm>
-#include <mutex>
 
 namespace TCSI {
 
 namespace {
 
-std::mutex g_instanceMutex;
-CObservablesAdmin* g_instance = nullptr;
+OSSI::CInstanceSlot<CObservablesAdmin> g_slot{"CObservablesAdmin", 0};
 
 template <typename T> void removeFirst(std::vector<T*>& list, T* entry)
 {
@@ -31,21 +30,12 @@ void CObservablesAdmin::createInstance()
 
 CObservablesAdmin& CObservablesAdmin::getInstance()
 {
-    std::lock_guard<std::mutex> lock(g_instanceMutex);
-    if (g_instance == nullptr) {
-        g_instance = new CObservablesAdmin();
-    }
-    return *g_instance;
+    return g_slot.obtain([] { return new CObservablesAdmin(); });
 }
 
 void CObservablesAdmin::destroyInstance()
 {
-    std::lock_guard<std::mutex> lock(g_instanceMutex);
-    if (!VXK_CHECK(g_instance != nullptr, "CObservablesAdmin", 46)) {
-        return;
-    }
-    delete g_instance;
-    g_instance = nullptr;
+    g_slot.destroy(46);
 }
 
 void CObservablesAdmin::addObservable(IObservable* observable)

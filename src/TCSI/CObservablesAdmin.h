@@ -5,6 +5,10 @@
 
 #include <vector>
 
+namespace OSSI {
+template <typename T> class CInstanceSlot;
+}  // namespace OSSI
+
 namespace BTI {
 class ITypedWriter;
 }
@@ -42,6 +46,7 @@ public:
     void visitReactiveObservables(BTI::ITypedWriter& writer);
 
 private:
+    friend class OSSI::CInstanceSlot<CObservablesAdmin>;  // deletes the instance
     CObservablesAdmin() = default;
     ~CObservablesAdmin() = default;
 

@@ -5,6 +5,7 @@
 #include "THM/CWorkingThread.h"
 #include "BTI/ITypedWriter.h"
 #include "FSAI/IAbstractFactory.h"
+#include "OSSI/CInstanceSlot.h"
 #include "SERI/CTextFileInput.h"
 #include "SERI/IInputStreamer.h"
 #include "THMI/IThreadOwner.h"
@@ -18,7 +19,7 @@ namespace THM {
 
 namespace {
 
-CThreadMGR* g_instance = nullptr;
+OSSI::CInstanceSlot<CThreadMGR> g_slot{"CThreadMGR", 93, 0, 137};
 
 void traceProblem(const std::string& problem)
 {
@@ -29,27 +30,22 @@ void traceProblem(const std::string& problem)
 
 void CThreadMGR::createInstance()
 {
-    if (!VXK_CHECK(g_instance == nullptr, "CThreadMGR", 93)) {
-        return;
+    if (CThreadMGR* manager = g_slot.create([] { return new CThreadMGR(); })) {
+        IThreadMGR::setInstance(manager);
     }
-    g_instance = new CThreadMGR();
-    IThreadMGR::setInstance(g_instance);
 }
 
 CThreadMGR* CThreadMGR::getInstance()
 {
-    VXK_CHECK(g_instance != nullptr, "CThreadMGR", 137);
-    return g_instance;
+    return g_slot.get();
 }
 
 void CThreadMGR::destroyInstance()
 {
-    if (!VXK_CHECK(g_instance != nullptr, "CThreadMGR", 100)) {
-        return;
+    if (g_slot.find() != nullptr) {
+        IThreadMGR::setInstance(nullptr);
     }
-    IThreadMGR::setInstance(nullptr);
-    delete g_instance;
-    g_instance = nullptr;
+    g_slot.destroy(100);
 }
 
 CThreadMGR::CThreadMGR()

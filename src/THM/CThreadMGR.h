@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+namespace OSSI {
+template <typename T> class CInstanceSlot;
+}  // namespace OSSI
+
 namespace SERI {
 class IInputStreamer;
 }
@@ -60,6 +64,7 @@ public:
     void loadConfiguration(SERI::IInputStreamer& input);
 
 private:
+    friend class OSSI::CInstanceSlot<CThreadMGR>;  // deletes the instance
     CThreadMGR();
     ~CThreadMGR() override;
 

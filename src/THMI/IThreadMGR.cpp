@@ -1,25 +1,21 @@
 #include "THMI/IThreadMGR.h"
 
-#include "TCSI/Assert.h"
-
-#include <atomic>
+#include "OSSI/CInstanceSlot.h"
 
 namespace THMI {
 
 namespace {
-std::atomic<IThreadMGR*> g_manager{nullptr};
+OSSI::CInstanceSlot<IThreadMGR> g_slot{"CThreadMGR", 0, 0, 137};
 }  // namespace
 
 IThreadMGR* IThreadMGR::getInstance()
 {
-    IThreadMGR* manager = g_manager.load();
-    VXK_CHECK(manager != nullptr, "CThreadMGR", 137);
-    return manager;
+    return g_slot.get();
 }
 
 IThreadMGR* IThreadMGR::findInstance()
 {
-    return g_manager.load();
+    return g_slot.find();
 }
 
 std::int32_t IThreadMGR::mapPriority(std::uint32_t ownerPriority)
@@ -44,7 +40,12 @@ std::int32_t IThreadMGR::mapPriority(std::uint32_t ownerPriority)
 
 void IThreadMGR::setInstance(IThreadMGR* manager)
 {
-    g_manager.store(manager);
+    // Null empties the slot (the manager's shut-down).
+    if (manager == nullptr) {
+        g_slot.release();
+        return;
+    }
+    g_slot.set(manager);
 }
 
 }  // namespace THMI

@@ -1,31 +1,27 @@
 #include "THMI/IWinThread.h"
 
+#include "OSSI/CInstanceSlot.h"
 #include "TCSI/Assert.h"
-
-#include <atomic>
 
 namespace THMI {
 
 namespace {
-std::atomic<IWinThread*> g_holder{nullptr};
+OSSI::CInstanceSlot<IWinThread> g_slot{"IWinThread", 47};
 }  // namespace
 
 void IWinThread::setInstance(IWinThread* holder)
 {
-    if (!VXK_CHECK(g_holder.load() == nullptr, "IWinThread", 47)) {
-        return;
-    }
-    g_holder.store(holder);
+    g_slot.set(holder);
 }
 
 IWinThread* IWinThread::getInstance()
 {
-    return g_holder.load();
+    return g_slot.find();
 }
 
 void IWinThread::stopAndClearInstance()
 {
-    IWinThread* holder = g_holder.exchange(nullptr);
+    IWinThread* holder = g_slot.release();
     if (!VXK_CHECK(holder != nullptr, "IWinThread", 55)) {
         return;
     }

@@ -1,31 +1,26 @@
 #include "UEPI/IUepMGR.h"
 
-#include "TCSI/Assert.h"
-
-#include <atomic>
+#include "OSSI/CInstanceSlot.h"
 
 namespace UEPI {
 
 namespace {
-std::atomic<IUepMGR*> g_instance{nullptr};
+OSSI::CInstanceSlot<IUepMGR> g_slot{"IUepMGR", 45, 46};
 }  // namespace
 
 void IUepMGR::setInstance(IUepMGR* instance)
 {
-    if (!VXK_CHECK(g_instance.load() == nullptr, "IUepMGR", 45) || !VXK_CHECK(instance != nullptr, "IUepMGR", 46)) {
-        return;
-    }
-    g_instance.store(instance);
+    g_slot.set(instance);
 }
 
 IUepMGR* IUepMGR::getInstance()
 {
-    return g_instance.load();
+    return g_slot.get();
 }
 
 void IUepMGR::destroyInstance()
 {
-    delete g_instance.exchange(nullptr);
+    g_slot.destroy();
 }
 
 }  // namespace UEPI

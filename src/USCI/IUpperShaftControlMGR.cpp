@@ -1,27 +1,21 @@
 #include "USCI/IUpperShaftControlMGR.h"
 
-#include "TCSI/Assert.h"
-
-#include <atomic>
+#include "OSSI/CInstanceSlot.h"
 
 namespace USCI {
 
 namespace {
-std::atomic<IUpperShaftControlMGR*> g_instance{nullptr};
+OSSI::CInstanceSlot<IUpperShaftControlMGR> g_slot{"IUpperShaftControlMGR", 45, 46};
 }  // namespace
 
 void IUpperShaftControlMGR::setInstance(IUpperShaftControlMGR* instance)
 {
-    if (!VXK_CHECK(g_instance.load() == nullptr, "IUpperShaftControlMGR", 45) ||
-        !VXK_CHECK(instance != nullptr, "IUpperShaftControlMGR", 46)) {
-        return;
-    }
-    g_instance.store(instance);
+    g_slot.set(instance);
 }
 
 IUpperShaftControlMGR* IUpperShaftControlMGR::getInstance()
 {
-    return g_instance.load();
+    return g_slot.get();
 }
 
 }  // namespace USCI

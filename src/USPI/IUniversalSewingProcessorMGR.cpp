@@ -1,27 +1,21 @@
 #include "USPI/IUniversalSewingProcessorMGR.h"
 
-#include "TCSI/Assert.h"
-
-#include <atomic>
+#include "OSSI/CInstanceSlot.h"
 
 namespace USPI {
 
 namespace {
-std::atomic<IUniversalSewingProcessorMGR*> g_instance{nullptr};
+OSSI::CInstanceSlot<IUniversalSewingProcessorMGR> g_slot{"IUniversalSewingProcessorMGR", 45, 46};
 }  // namespace
 
 void IUniversalSewingProcessorMGR::setInstance(IUniversalSewingProcessorMGR* instance)
 {
-    if (!VXK_CHECK(g_instance.load() == nullptr, "IUniversalSewingProcessorMGR", 45) ||
-        !VXK_CHECK(instance != nullptr, "IUniversalSewingProcessorMGR", 46)) {
-        return;
-    }
-    g_instance.store(instance);
+    g_slot.set(instance);
 }
 
 IUniversalSewingProcessorMGR* IUniversalSewingProcessorMGR::getInstance()
 {
-    return g_instance.load();
+    return g_slot.get();
 }
 
 }  // namespace USPI

@@ -1,28 +1,21 @@
 #include "VFM/CKeyCodeMap.h"
 
-#include <mutex>
+#include "OSSI/CInstanceSlot.h"
 
 namespace VFM {
 
 namespace {
-std::mutex g_mutex;
-CKeyCodeMap* g_instance = nullptr;
+OSSI::CInstanceSlot<CKeyCodeMap> g_slot{"CKeyCodeMap", 0};
 }  // namespace
 
 CKeyCodeMap& CKeyCodeMap::getInstance()
 {
-    std::lock_guard<std::mutex> lock(g_mutex);
-    if (g_instance == nullptr) {
-        g_instance = new CKeyCodeMap();
-    }
-    return *g_instance;
+    return g_slot.obtain([] { return new CKeyCodeMap(); });
 }
 
 void CKeyCodeMap::destroyInstance()
 {
-    std::lock_guard<std::mutex> lock(g_mutex);
-    delete g_instance;
-    g_instance = nullptr;
+    g_slot.destroy();
 }
 
 }  // namespace VFM

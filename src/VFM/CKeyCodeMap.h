@@ -1,6 +1,10 @@
 // The key-code map of the key-to-function mapping, made on its first use.
 #pragma once
 
+namespace OSSI {
+template <typename T> class CInstanceSlot;
+}  // namespace OSSI
+
 namespace VFM {
 
 class CKeyCodeMap {
@@ -14,6 +18,7 @@ public:
     CKeyCodeMap& operator=(const CKeyCodeMap&) = delete;
 
 private:
+    friend class OSSI::CInstanceSlot<CKeyCodeMap>;  // deletes the instance
     CKeyCodeMap() = default;
     ~CKeyCodeMap() = default;
 };
