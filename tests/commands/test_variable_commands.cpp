@@ -63,10 +63,9 @@ TEST_F(VariableCommands, setIncrementAndCalculate_withTheirErrorTexts)
 
 TEST_F(VariableCommands, permanentCalculation_followsItsOperands)
 {
-    ASSERT_TRUE(start(makeScript({set("a", "1"), set("b", "2"),
-                                  calculate("sum", "a", "+", "b", "CCmdCalculateVariablePermanent"),
-                                  calculate("a", "a", "+", "b", "CCmdCalculateVariablePermanent"), set("b", "10"),
-                                  set("a", "100")})));
+    ASSERT_TRUE(start(makeScript(
+        {set("a", "1"), set("b", "2"), calculate("sum", "a", "+", "b", "CCmdCalculateVariablePermanent"),
+         calculate("a", "a", "+", "b", "CCmdCalculateVariablePermanent"), set("b", "10"), set("a", "100")})));
     settle();
     EXPECT_EQ(m_client.getResult(), "successful");
     // "a" = a + b recalculated only when b changed (to 3 + 10), never from itself.
@@ -81,9 +80,9 @@ TEST_F(VariableCommands, permanentCalculation_followsItsOperands)
 
 TEST_F(VariableCommands, valueMapping_exactKeysOnly)
 {
-    const std::string mapping =
-        element("CCmdValueMapping", "<Name>m</Name><Type>0</Type><Size>2</Size><Key>1</Key><Value>10</Value>"
-                                    "<Key>2</Key><Value>20</Value>");
+    const std::string mapping = element("CCmdValueMapping",
+                                        "<Name>m</Name><Type>0</Type><Size>2</Size><Key>1</Key><Value>10</Value>"
+                                        "<Key>2</Key><Value>20</Value>");
     const auto map = [] {
         return element("CCmdMapVariableValues",
                        "<MappingName>m</MappingName><Variable1>in</Variable1><Variable2>out</Variable2>");
@@ -115,10 +114,10 @@ TEST_F(VariableCommands, timeAndFreeMemory_areStored)
 {
     OSSLinux::COSServiceMGR services;
     OSSI::IOSServiceMGR::setInstance(&services);
-    ASSERT_TRUE(start(makeScript({element("CCmdWait", "<TimeoutMs>250</TimeoutMs>"),
-                                  element("CCmdTimeToVariable", "<Name>t</Name>"),
-                                  element("CCmdGetFreeMemSize", "<BlockSize>0</BlockSize><Result>bytes</Result>"),
-                                  element("CCmdGetFreeMemSize", "<BlockSize>1024</BlockSize><Result>blocks</Result>")})));
+    ASSERT_TRUE(start(
+        makeScript({element("CCmdWait", "<TimeoutMs>250</TimeoutMs>"), element("CCmdTimeToVariable", "<Name>t</Name>"),
+                    element("CCmdGetFreeMemSize", "<BlockSize>0</BlockSize><Result>bytes</Result>"),
+                    element("CCmdGetFreeMemSize", "<BlockSize>1024</BlockSize><Result>blocks</Result>")})));
     advance(250);
     EXPECT_EQ(m_client.getResult(), "successful");
     EXPECT_GE(variable("t"), 250.0);
@@ -141,9 +140,10 @@ TEST_F(VariableCommands, checkVariable_testsOnceOrWaits)
                               "</Commands></Command2>";
     ASSERT_TRUE(start(makeScript(
         {set("v", "1"),
-         element("CCmdParallel",
-                 "<Command1 v=\"CCmdCheckVariable\"><TimeoutMs>-1</TimeoutMs><Name>v</Name><Value>2</Value></Command1>" +
-                     later)})));
+         element(
+             "CCmdParallel",
+             "<Command1 v=\"CCmdCheckVariable\"><TimeoutMs>-1</TimeoutMs><Name>v</Name><Value>2</Value></Command1>" +
+                 later)})));
     advance(390);
     EXPECT_EQ(m_client.getResult(), "running");
     advance(10);
@@ -159,9 +159,10 @@ TEST_F(VariableCommands, checkVariable_testsOnceOrWaits)
 
 TEST_F(VariableCommands, compareVariable_waitsForItsConditionAndTracesUnknownOperators)
 {
-    const std::string drop = "<Command2 v=\"CCmdComposite\"><Commands>" + element("CCmdWait", "<TimeoutMs>100</TimeoutMs>") +
-                             set("level", "150") + element("CCmdWait", "<TimeoutMs>100</TimeoutMs>") +
-                             set("level", "99") + "</Commands></Command2>";
+    const std::string drop = "<Command2 v=\"CCmdComposite\"><Commands>" +
+                             element("CCmdWait", "<TimeoutMs>100</TimeoutMs>") + set("level", "150") +
+                             element("CCmdWait", "<TimeoutMs>100</TimeoutMs>") + set("level", "99") +
+                             "</Commands></Command2>";
     ASSERT_TRUE(start(makeScript({set("level", "200"), element("CCmdCompareVariable",
                                                                "<TimeoutMs>0</TimeoutMs><Name1>level</Name1>"
                                                                "<Comparison>==</Comparison><Name2>200</Name2>")})));
@@ -169,22 +170,24 @@ TEST_F(VariableCommands, compareVariable_waitsForItsConditionAndTracesUnknownOpe
     EXPECT_EQ(m_client.getResult(), "successful");
 
     // Waits until "level" is 99 (the change to 150 is heard and found false).
-    ASSERT_TRUE(start(makeScript({set("level", "200"),
-                                  element("CCmdParallel",
-                                          "<Command1 v=\"CCmdCompareVariable\"><TimeoutMs>-1</TimeoutMs><Name1>level</Name1>"
-                                          "<Comparison>==</Comparison><Name2>99</Name2></Command1>" +
-                                              drop)})));
+    ASSERT_TRUE(
+        start(makeScript({set("level", "200"),
+                          element("CCmdParallel",
+                                  "<Command1 v=\"CCmdCompareVariable\"><TimeoutMs>-1</TimeoutMs><Name1>level</Name1>"
+                                  "<Comparison>==</Comparison><Name2>99</Name2></Command1>" +
+                                      drop)})));
     advance(100);
     EXPECT_EQ(m_client.getResult(), "running");
     advance(100);
     EXPECT_EQ(m_client.getResult(), "successful");
 
     beginTrace();
-    ASSERT_TRUE(start(makeScript({set("level", "200"),
-                                  element("CCmdParallel",
-                                          "<Command1 v=\"CCmdCompareVariable\"><TimeoutMs>300</TimeoutMs><Name1>level</Name1>"
-                                          "<Comparison>**</Comparison><Name2>99</Name2></Command1>" +
-                                              drop)})));
+    ASSERT_TRUE(
+        start(makeScript({set("level", "200"),
+                          element("CCmdParallel",
+                                  "<Command1 v=\"CCmdCompareVariable\"><TimeoutMs>300</TimeoutMs><Name1>level</Name1>"
+                                  "<Comparison>**</Comparison><Name2>99</Name2></Command1>" +
+                                      drop)})));
     advance(300);
     EXPECT_EQ(m_client.getResult(), "failed");
     const std::string trace = takeTrace();
@@ -205,14 +208,15 @@ TEST_F(VariableCommands, inRange_includesBothEnds)
         const char* result;
     };
     const SCase cases[] = {
-        {"10", "0", "successful"}, {"10.5", "0", "failed"}, {"12", "2", "successful"},
+        {"10", "0", "successful"}, {"10.5", "0", "failed"},  {"12", "2", "successful"},
         {"8", "2", "successful"},  {"12.01", "2", "failed"},
     };
     for (const SCase& c : cases) {
-        EXPECT_EQ(runScript(makeScript({set("a", c.a), set("b", "10"),
-                                        element("CCmdCompareVariableIsInRange",
-                                                std::string("<TimeoutMs>0</TimeoutMs><NameA>a</NameA><NameB>b</NameB><Delta>") +
-                                                    c.delta + "</Delta>")})),
+        EXPECT_EQ(runScript(makeScript(
+                      {set("a", c.a), set("b", "10"),
+                       element("CCmdCompareVariableIsInRange",
+                               std::string("<TimeoutMs>0</TimeoutMs><NameA>a</NameA><NameB>b</NameB><Delta>") +
+                                   c.delta + "</Delta>")})),
                   c.result)
             << c.a << " " << c.delta;
     }
