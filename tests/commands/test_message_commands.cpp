@@ -1,6 +1,8 @@
 // The message commands: send, receive an equal message, copy fields into variables, send a variable.
 #include "CommandsFixture.h"
 
+#include "CMDI/CMsgCMDOutput.h"
+
 #include "MSGI/CMsgValue.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/TraceTypes.h"
@@ -151,6 +153,36 @@ TEST_F(MessageCommands, sendVariable_sendsTheValueOrFailsOnAnUnknownName)
               "successful");
     using Seen = std::vector<std::pair<std::string, double>>;
     EXPECT_EQ(listener->seen(), (Seen{{"x", 5}}));
+    destroyOn(m_otherThread, listener);
+}
+
+class COutputListener : public CMDI::CMsgCMDOutput::CMsgCMDOutputReceiver {
+public:
+    void onMsgCMDOutput(const CMDI::CMsgCMDOutput& message) override
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_lines.emplace_back(message.getSessionId(), message.getText());
+    }
+    std::vector<std::pair<std::int32_t, std::string>> lines()
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        return m_lines;
+    }
+
+private:
+    std::mutex m_lock;
+    std::vector<std::pair<std::int32_t, std::string>> m_lines;
+};
+
+TEST_F(MessageCommands, commandOutput_carriesSessionAndText)
+{
+    auto listener = makeOn<COutputListener>(m_otherThread);
+    runOn(m_scriptThread, [] {
+        CMDI::CMsgCMDOutput::CMsgCMDOutputSender sender;
+        sender.sendMsgCMDOutput(4, "line one");
+    });
+    using Lines = std::vector<std::pair<std::int32_t, std::string>>;
+    EXPECT_EQ(listener->lines(), (Lines{{4, "line one"}}));
     destroyOn(m_otherThread, listener);
 }
 

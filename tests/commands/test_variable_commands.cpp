@@ -1,6 +1,8 @@
 // Commands that set, compute, map, wait for and observe session variables.
 #include "CommandsFixture.h"
 
+#include "CMDI/CCmdComposite.h"
+#include "CMDI/CCmdObserveVariable.h"
 #include "OSSI/IOSServiceMGR.h"
 #include "OSSLinux/COSServiceMGR.h"
 
@@ -256,6 +258,23 @@ TEST_F(VariableCommands, observeVariable_completesAtOnceAndFollowsTheVariable)
                                     element("CCmdIncrementVariable", "<Name>o</Name><Value>2</Value>")})),
               "successful");
     EXPECT_EQ(variable("o"), 3.0);
+
+    // While the script lives the observable follows the variable; the end
+    // of the script (which cancels its commands) removes it.
+    ASSERT_TRUE(
+        start(makeScript({set("o", "1"), element("CCmdObserveVariable", "<Variable>o</Variable>"),
+                          element("CCmdIncrementVariable", "<Name>o</Name><Value>2</Value>"),
+                          element("CCmdCheckVariable", "<TimeoutMs>-1</TimeoutMs><Name>o</Name><Value>7</Value>")})));
+    settle();
+    const auto* observe =
+        dynamic_cast<const CMDI::CCmdObserveVariable*>(m_executer->getRootCommand().getCommands().at(1).get());
+    ASSERT_NE(observe, nullptr);
+    ASSERT_NE(observe->getObservable(), nullptr);
+    EXPECT_EQ(observe->getObservable()->getValue(), 3.0F);
+    EXPECT_EQ(observe->getObservable()->getName(), "o");
+    onScriptThread([this] { m_executer->setSessionVariable("o", 7); });
+    EXPECT_EQ(m_client.getResult(), "successful");
+    EXPECT_EQ(observe->getObservable(), nullptr);
 }
 
 }  // namespace
