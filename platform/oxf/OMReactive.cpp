@@ -4,6 +4,7 @@
 #include "oxf/OXF.h"
 #include "oxf/internal/OMFramework.h"
 #include "oxf/internal/OMTimerManager.h"
+#include "oxf/internal/OMTraceHook.h"
 
 #include <cstdio>
 
@@ -101,6 +102,7 @@ bool OMReactive::gen(OMEvent* event)
     event->setDestination(this);
     OMThread* const thread = m_thread.load();
     if (m_ended || thread == nullptr || !thread->queue(event)) {
+        reportDropped(*event, m_ended || thread == nullptr ? OMDropReason::Ended : OMDropReason::QueueFull);
         OMEvent::release(event);
         return false;
     }
@@ -114,9 +116,13 @@ bool OMReactive::takeTrigger(OMEvent& event)
     {
         OMResourceGuard guard(m_lock);
         if (!m_started || m_ended || m_endRequested) {
+            reportDropped(event, m_started ? OMDropReason::Ended : OMDropReason::NotStarted);
             return false;
         }
         consumed = dispatchNow(event);
+        if (!consumed) {
+            reportDropped(event, OMDropReason::Unhandled);
+        }
         finish = m_endRequested && m_dispatchDepth == 0;
     }
     if (finish) {
@@ -183,16 +189,25 @@ void OMReactive::handleEvent(OMEvent* event)
     bool finish = false;
     {
         OMResourceGuard guard(m_lock);
-        bool deliver = m_started && !m_ended && !m_endRequested;
+        const bool running = m_started && !m_ended && !m_endRequested;
+        bool deliver = running;
+        IOxfTraceObserver* const observer = OMTraceHook::get();
         if (event->isTimeout()) {
             // The table entry is settled even when the object takes no more events.
             const auto* timeout = dynamic_cast<const OMTimeout*>(event);
             OMTimerManager* const timers = OMFramework::getTimerManager();
             const bool wanted = timeout != nullptr && timers != nullptr && timers->takeFired(timeout->getHandle());
             deliver = deliver && wanted;
+            if (observer != nullptr && running && timeout != nullptr) {
+                observer->onTimeout(*this, timeout->getState(), timeout->getDelayMs(), !wanted);
+            }
         }
         if (deliver) {
-            dispatchNow(*event);
+            if (!dispatchNow(*event)) {
+                reportDropped(*event, OMDropReason::Unhandled);
+            }
+        } else if (!running) {
+            reportDropped(*event, m_started ? OMDropReason::Ended : OMDropReason::NotStarted);
         }
         finish = m_endRequested && !m_ended && m_dispatchDepth == 0;
     }
@@ -254,6 +269,9 @@ void OMReactive::performTransition(OMState& source, OMState& target)
                       getReactiveName());
         OXF::reportError(text);
         return;
+    }
+    if (IOxfTraceObserver* observer = OMTraceHook::get()) {
+        observer->onTransition(*this, source, target);
     }
     OMState* lca = leastCommonAncestor(source, target);
     if (lca == nullptr) {
@@ -325,6 +343,9 @@ void OMReactive::enterState(OMState& state)
     if (state.m_parent != nullptr && state.m_parent->m_kind != OMStateKind::And) {
         state.m_parent->m_activeChild = &state;
     }
+    if (IOxfTraceObserver* observer = OMTraceHook::get(); observer != nullptr && state.m_parent != nullptr) {
+        observer->onStateEntered(*this, state);
+    }
     state.enter();
 }
 
@@ -366,6 +387,9 @@ void OMReactive::exitActive(OMState& state)
         }
     } else if (state.m_activeChild != nullptr) {
         exitActive(*state.m_activeChild);
+    }
+    if (IOxfTraceObserver* observer = OMTraceHook::get(); observer != nullptr && state.m_parent != nullptr) {
+        observer->onStateExited(*this, state);
     }
     state.exit();
     state.m_active = false;
@@ -478,5 +502,12 @@ void OMReactive::finishEnd()
     OMThread::cancelEventsEverywhere(this);
     if (deleteIt) {
         delete this;
+    }
+}
+
+void OMReactive::reportDropped(const OMEvent& event, OMDropReason reason) const
+{
+    if (IOxfTraceObserver* observer = OMTraceHook::get()) {
+        observer->onEventDropped(*this, event, reason);
     }
 }

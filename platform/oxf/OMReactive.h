@@ -1,6 +1,7 @@
 // A reactive object: a hierarchical state machine that takes its events on one framework thread.
 #pragma once
 
+#include "oxf/IOxfTraceObserver.h"
 #include "oxf/OMEvent.h"
 #include "oxf/OMProtected.h"
 #include "oxf/OMState.h"
@@ -79,8 +80,8 @@ public:
     // or after `endBehavior`, and stale time-outs, are released unseen.
     void handleEvent(OMEvent* event);
 
-protected:
-    // Name used by framework error lines (explicit, never a compiler type name).
+    // Name used by framework error lines and the trace observer (explicit,
+    // never a compiler type name).
     virtual const char* getReactiveName() const { return "OMReactive"; }
 
 private:
@@ -100,6 +101,8 @@ private:
     bool offerNull(OMState& state);
     // Completes `endBehavior` once no event is being dispatched.
     void finishEnd();
+    // Tells the trace observer, if one is set, that `event` reached no state.
+    void reportDropped(const OMEvent& event, OMDropReason reason) const;
 
     OMProtected m_lock;
     std::atomic<OMThread*> m_thread;

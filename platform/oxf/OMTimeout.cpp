@@ -4,8 +4,8 @@
 
 #include <new>
 
-OMTimeout::OMTimeout(OMTimeoutHandle handle, OMReactive* destination, OMState* state)
-    : OMEvent(OMTimeoutEventId, destination), m_handle(handle), m_state(state)
+OMTimeout::OMTimeout(OMTimeoutHandle handle, OMReactive* destination, OMState* state, std::uint32_t delayMs)
+    : OMEvent(OMTimeoutEventId, destination), m_handle(handle), m_state(state), m_delayMs(delayMs)
 {
 }
 

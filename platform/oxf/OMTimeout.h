@@ -15,12 +15,14 @@ constexpr OMTimeoutHandle OMNoTimeout = 0;
 
 class OMTimeout : public OMEvent {
 public:
-    OMTimeout(OMTimeoutHandle handle, OMReactive* destination, OMState* state);
+    OMTimeout(OMTimeoutHandle handle, OMReactive* destination, OMState* state, std::uint32_t delayMs = 0);
     ~OMTimeout() override;
 
     OMTimeoutHandle getHandle() const { return m_handle; }
     // The state that scheduled the time-out (null when it was scheduled without one).
     OMState* getState() const { return m_state; }
+    // The delay it was scheduled with, in ms.
+    std::uint32_t getDelayMs() const { return m_delayMs; }
     const char* getClassName() const override { return "OMTimeout"; }
 
     // Time-out events come from a fixed pool the size of the time-out table.
@@ -30,6 +32,7 @@ public:
 private:
     OMTimeoutHandle m_handle;
     OMState* m_state;
+    std::uint32_t m_delayMs;
 };
 
 // ticks = max(1, ceil(ms / tick)) for the framework's tick length.

@@ -5,6 +5,7 @@
 #include "oxf/OMThread.h"
 #include "oxf/internal/OMFramework.h"
 #include "oxf/internal/OMTimerManager.h"
+#include "oxf/internal/OMTraceHook.h"
 
 #include <atomic>
 #include <cstdio>
@@ -128,4 +129,14 @@ void OXF::reportError(const char* text)
     } else {
         std::fprintf(stderr, "%s\n", text != nullptr ? text : "");
     }
+}
+
+void OXF::setTraceObserver(IOxfTraceObserver* observer)
+{
+    OMTraceHook::set(observer);
+}
+
+IOxfTraceObserver* OXF::getTraceObserver()
+{
+    return OMTraceHook::get();
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 class IOxfTickTimerFactory;
+class IOxfTraceObserver;
 
 class OXF {
 public:
@@ -30,4 +31,11 @@ public:
     using ErrorHandler = void (*)(const char* text);
     static void setErrorHandler(ErrorHandler handler);
     static void reportError(const char* text);
+
+    // The tracing hook: `observer` is told about every state entered and
+    // left, every transition, time-out and dropped event (see
+    // `IOxfTraceObserver`); null switches it off. Set and clear it while the
+    // framework's threads are idle; it must outlive its use.
+    static void setTraceObserver(IOxfTraceObserver* observer);
+    static IOxfTraceObserver* getTraceObserver();
 };

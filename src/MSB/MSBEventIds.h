@@ -1,6 +1,7 @@
 // Event ids of the message bus.
 #pragma once
 
+#include "BTI/EventIdBlocks.h"
 #include "oxf/OMEvent.h"
 
 namespace MSB {
@@ -11,6 +12,7 @@ enum MSBEventId : OMEventId {
     evMSBTerminateId = 403,
 };
 
-static_assert(evInitializeMSBId >= 401 && evMSBTerminateId <= 403, "MSB event block is 401 to 403");
+static_assert(BTI::kMSBEventIds.holds(evInitializeMSBId, evMSBTerminateId),
+              "the ids leave the block of the event-id table");
 
 }  // namespace MSB

@@ -1,6 +1,7 @@
 // Event ids of the typed-message delivery.
 #pragma once
 
+#include "BTI/EventIdBlocks.h"
 #include "oxf/OMEvent.h"
 
 namespace MSGI {
@@ -9,6 +10,7 @@ enum MSGIEventId : OMEventId {
     evMSGIReceiveId = 11001,
 };
 
-static_assert(evMSGIReceiveId == 11001, "MSGI event block is 11001");
+static_assert(BTI::kMSGIEventIds.holds(evMSGIReceiveId, evMSGIReceiveId),
+              "the ids leave the block of the event-id table");
 
 }  // namespace MSGI

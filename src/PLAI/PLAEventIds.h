@@ -1,6 +1,7 @@
 // Event ids of the storage handler.
 #pragma once
 
+#include "BTI/EventIdBlocks.h"
 #include "oxf/OMEvent.h"
 
 namespace PLAI {
@@ -23,6 +24,7 @@ enum PLAEventId : OMEventId {
     evPALgetObjIdsOfClassId = 4615,
 };
 
-static_assert(evPALSelectObjectId >= 4601 && evPALgetObjIdsOfClassId <= 4615, "PLA event block is 4601 to 4615");
+static_assert(BTI::kPLAEventIds.holds(evPALSelectObjectId, evPALgetObjIdsOfClassId),
+              "the ids leave the block of the event-id table");
 
 }  // namespace PLAI

@@ -1,6 +1,7 @@
 // Event ids of the serial protocol: its own block, and the triggered operations inside a protocol context.
 #pragma once
 
+#include "BTI/EventIdBlocks.h"
 #include "oxf/OMEvent.h"
 
 namespace SPDI {
@@ -14,8 +15,8 @@ enum SPDEventId : OMEventId {
     evSPDCommunicationChannelTransmissionErrorId = 806,
 };
 
-static_assert(evSPDSendId >= 801 && evSPDCommunicationChannelTransmissionErrorId <= 806,
-              "SPD event block is 801 to 806");
+static_assert(BTI::kSPDEventIds.holds(evSPDSendId, evSPDCommunicationChannelTransmissionErrorId),
+              "the ids leave the block of the event-id table");
 
 // A context hands these to its receiver and sender at once, as triggered
 // operations, while it takes the events above.

@@ -1,6 +1,7 @@
 // Event ids of the system manager and its subsystem runners.
 #pragma once
 
+#include "BTI/EventIdBlocks.h"
 #include "oxf/OMEvent.h"
 
 namespace SYMI {
@@ -21,6 +22,7 @@ enum SYMEventId : OMEventId {
     evSYMSystemInitializedId = 2613,
 };
 
-static_assert(evSYMDoneId >= 2601 && evSYMSystemInitializedId <= 2613, "SYM event block is 2601 to 2613");
+static_assert(BTI::kSYMEventIds.holds(evSYMDoneId, evSYMSystemInitializedId),
+              "the ids leave the block of the event-id table");
 
 }  // namespace SYMI

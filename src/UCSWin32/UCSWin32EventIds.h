@@ -1,6 +1,7 @@
 // Event ids of the TCP host channel's helpers.
 #pragma once
 
+#include "BTI/EventIdBlocks.h"
 #include "oxf/OMEvent.h"
 
 namespace UCSWin32 {
@@ -11,6 +12,7 @@ enum UCSWin32EventId : OMEventId {
     evUCSWin32SendId = 1203,
 };
 
-static_assert(evUCSWin32AcceptId >= 1201 && evUCSWin32SendId <= 1203, "UCSWin32 event block is 1201 to 1203");
+static_assert(BTI::kUCSWin32EventIds.holds(evUCSWin32AcceptId, evUCSWin32SendId),
+              "the ids leave the block of the event-id table");
 
 }  // namespace UCSWin32

@@ -1,6 +1,7 @@
 // Class pools: objects of a pooled class live in a pool named after the class, made at program start.
 #include "test_mmu_fixture.h"
 
+#include "MMU/PlainEvent.h"
 #include "MMU/PooledClass.h"
 
 #include "oxf/OMEvent.h"
@@ -28,6 +29,9 @@ class evSampleLarge : public evSample {
 public:
     std::uint8_t m_extra[64]{};
 };
+
+// A payload-less event in its one line.
+MMU_PLAIN_EVENT(evSamplePlain, 4712, 3);
 
 }  // namespace pooledtest
 
@@ -62,6 +66,21 @@ TEST_F(PooledClassTest, pool_isMadeAtStartWithClassNameCountAndSize)
     EXPECT_EQ(pool.getCount(), 4U);
     EXPECT_EQ(pool.getBlockSize(), sizeof(evSample));
     EXPECT_EQ(pool.getFreeCount(), 4U);
+}
+
+TEST_F(PooledClassTest, plainEvent_hasItsIdNameAndPool)
+{
+    MMU::CUntypedMemPool& pool = pooledtest::evSamplePlain::getClassPool();
+    EXPECT_EQ(pool.getName(), "evSamplePlain");
+    EXPECT_EQ(pool.getCount(), 3U);
+    EXPECT_EQ(pool.getUsedCount(), 0U);
+
+    OMEvent* event = new pooledtest::evSamplePlain;
+    EXPECT_EQ(event->getId(), 4712);
+    EXPECT_STREQ(event->getClassName(), "evSamplePlain");
+    EXPECT_NE(pool.indexOf(event), MMU::CUntypedMemPool::kNoIndex);
+    OMEvent::release(event);
+    EXPECT_EQ(pool.getUsedCount(), 0U);
 }
 
 TEST_F(PooledClassTest, newAndDelete_takeAndReturnPoolBlocks)

@@ -3,6 +3,7 @@
 #include "support/OxfFixture.h"
 
 #include "oxf/OMClock.h"
+#include "oxf/OXF.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -40,6 +41,9 @@ void operator delete(void* block, std::size_t /*size*/) noexcept
 namespace {
 
 class NoAllocationTest : public OxfFixture {};
+
+// Without a state recorder: the tracing hook is compiled in but no observer is set.
+class PlainMachine : public OMReactive {};
 
 // Without std::function or strings: the states only transition and count.
 class PlainState : public OMState {
@@ -80,7 +84,8 @@ private:
 TEST_F(NoAllocationTest, postDispatchTransitionsAndTimeouts_allocateNothing)
 {
     // A --evGo--> B --10 ms--> C --null--> A
-    TestMachine machine;
+    PlainMachine machine;
+    ASSERT_EQ(OXF::getTraceObserver(), nullptr);
     PlainState a(machine.getRootState(), "A");
     PlainState b(machine.getRootState(), "B", 10);
     PlainState c(machine.getRootState(), "C");

@@ -26,8 +26,8 @@ protected:
         {
             idle.act(evWait, [this, &flag, limitMs](const OMEvent&) {
                 const bool signalled = flag.wait(limitMs);
-                machine.recorder.add(std::string(signalled ? "signalled@" : "timed out@") +
-                                     std::to_string(OMClock::nowMillis()));
+                machine.recorder.note(std::string(signalled ? "signalled@" : "timed out@") +
+                                      std::to_string(OMClock::nowMillis()));
             });
             machine.getRootState().setDefault(idle);
             machine.startBehavior();
@@ -96,7 +96,7 @@ TEST_F(OSFactoryTest, delay_endsWhenTheManualClockPassesIt)
     TestState idle(machine.getRootState(), "Idle", machine.recorder);
     idle.act(evDelay, [&](const OMEvent&) {
         OMOSFactory::instance()->delayCurrentThread(30);
-        machine.recorder.add("delayed until " + std::to_string(OMClock::nowMillis()));
+        machine.recorder.note("delayed until " + std::to_string(OMClock::nowMillis()));
     });
     machine.getRootState().setDefault(idle);
     machine.startBehavior();

@@ -4,20 +4,6 @@
 
 std::atomic<int> CountedEvent::s_alive{0};
 
-void Recorder::add(const std::string& line)
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_lines.push_back(line);
-}
-
-std::vector<std::string> Recorder::take()
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    std::vector<std::string> lines;
-    lines.swap(m_lines);
-    return lines;
-}
-
 TestState::TestState(OMState& parent, const char* name, Recorder& recorder, OMStateKind kind)
     : OMState(parent, name, kind), m_recorder(recorder)
 {
@@ -45,15 +31,9 @@ TestState& TestState::timeoutOnEntry(std::uint32_t ms, OMState* target)
 
 void TestState::enter()
 {
-    m_recorder.add(std::string("+") + getName());
     if (m_timeoutOnEntry) {
         m_timeout = scheduleTimeout(m_timeoutMs);
     }
-}
-
-void TestState::exit()
-{
-    m_recorder.add(std::string("-") + getName());
 }
 
 bool TestState::handle(const OMEvent& event)
@@ -63,7 +43,7 @@ bool TestState::handle(const OMEvent& event)
             return false;
         }
         m_timeout = OMNoTimeout;
-        m_recorder.add("T:" + std::string(getName()) + "@" + std::to_string(OMClock::nowMillis()));
+        m_recorder.note("T:" + std::string(getName()) + "@" + std::to_string(OMClock::nowMillis()));
         if (m_timeoutTarget != nullptr) {
             transitionTo(*m_timeoutTarget);
         }

@@ -4,6 +4,7 @@
 #include "oxf/OMEvent.h"
 #include "oxf/OMReactive.h"
 #include "oxf/OMState.h"
+#include "support/CStateRecorder.h"
 
 #include <atomic>
 #include <cstdint>
@@ -12,17 +13,9 @@
 #include <string>
 #include <vector>
 
-// Collects what happened ("+A" entered A, "-A" left A, "T:A@30" A's time-out at 30 ms, free text).
-class Recorder {
-public:
-    void add(const std::string& line);
-    // Everything recorded since the last call.
-    std::vector<std::string> take();
-
-private:
-    std::mutex m_mutex;
-    std::vector<std::string> m_lines;
-};
+// The shared state recorder; a test state adds "T:A@30" when A's own time-out
+// is taken at 30 ms on the clock, and actions add free text.
+using Recorder = CStateRecorder;
 
 // A state driven by rules set up by the test.
 class TestState : public OMState {
@@ -43,7 +36,6 @@ public:
     void cancelOwnTimeout() { cancelTimeout(m_timeout); }
 
     void enter() override;
-    void exit() override;
     bool handle(const OMEvent& event) override;
 
 private:
@@ -62,9 +54,10 @@ private:
     OMTimeoutHandle m_timeout{OMNoTimeout};
 };
 
+// Records its own states (only) in `recorder`.
 class TestMachine : public OMReactive {
 public:
-    explicit TestMachine(OMThread* thread = nullptr) : OMReactive(thread) {}
+    explicit TestMachine(OMThread* thread = nullptr) : OMReactive(thread) { recorder.watch(*this); }
 
     Recorder recorder;
 

@@ -51,19 +51,19 @@ struct TransitionCase {
 TEST_F(StateMachineTest, transition_leavesAndEntersUpToTheLeastCommonAncestor)
 {
     const TransitionCase cases[] = {
-        {"S11", "S12", {"-S11", "+S12"}},
-        {"S11", "S2", {"-S11", "-S1", "+S2"}},
-        {"S11", "S11", {"-S11", "+S11"}},
-        {"S1", "S1", {"-S11", "-S1", "+S1", "+S11"}},
-        {"S11", "T", {"-S11", "-S1", "-S", "+T"}},
-        {"S11", "S", {"-S11", "-S1", "-S", "+S", "+S1", "+S11"}},
-        {"S", "S12", {"-S11", "-S1", "-S", "+S", "+S1", "+S12"}},
+        {"S11", "S12", {"Transition S11->S12", "Exit S11", "Enter S12"}},
+        {"S11", "S2", {"Transition S11->S2", "Exit S11", "Exit S1", "Enter S2"}},
+        {"S11", "S11", {"Transition S11->S11", "Exit S11", "Enter S11"}},
+        {"S1", "S1", {"Transition S1->S1", "Exit S11", "Exit S1", "Enter S1", "Enter S11"}},
+        {"S11", "T", {"Transition S11->T", "Exit S11", "Exit S1", "Exit S", "Enter T"}},
+        {"S11", "S", {"Transition S11->S", "Exit S11", "Exit S1", "Exit S", "Enter S", "Enter S1", "Enter S11"}},
+        {"S", "S12", {"Transition S->S12", "Exit S11", "Exit S1", "Exit S", "Enter S", "Enter S1", "Enter S12"}},
     };
     for (const TransitionCase& c : cases) {
         NestedMachine m;
         m.byName(c.source).on(evGo, m.byName(c.target));
         ASSERT_TRUE(m.machine.startBehavior());
-        EXPECT_EQ(m.rec.take(), (Lines{"+S", "+S1", "+S11"}));
+        EXPECT_EQ(m.rec.take(), (Lines{"Enter S", "Enter S1", "Enter S11"}));
 
         m.machine.gen(new OMEvent(evGo));
         settle();
@@ -74,7 +74,7 @@ TEST_F(StateMachineTest, transition_leavesAndEntersUpToTheLeastCommonAncestor)
 TEST_F(StateMachineTest, unconsumedEvent_goesToTheParent_andIsDroppedAtTheRoot)
 {
     NestedMachine m;
-    m.s.act(evParent, [&](const OMEvent&) { m.rec.add("S took evParent"); });
+    m.s.act(evParent, [&](const OMEvent&) { m.rec.note("S took evParent"); });
     m.machine.startBehavior();
     m.rec.take();
 
@@ -82,7 +82,7 @@ TEST_F(StateMachineTest, unconsumedEvent_goesToTheParent_andIsDroppedAtTheRoot)
     m.machine.gen(new OMEvent(evUnknown));
     settle();
 
-    EXPECT_EQ(m.rec.take(), (Lines{"S took evParent"}));
+    EXPECT_EQ(m.rec.take(), (Lines{"S took evParent", "Drop OMEvent#12"}));
     EXPECT_TRUE(m.s11.isActive());
     EXPECT_TRUE(errors().empty());
 }
@@ -96,9 +96,9 @@ struct HistoryCase {
 TEST_F(StateMachineTest, reentry_followsTheHistoryKind)
 {
     const HistoryCase cases[] = {
-        {OMHistory::None, {"-Off", "+On", "+Idle"}},
-        {OMHistory::Shallow, {"-Off", "+On", "+Busy", "+Slow"}},
-        {OMHistory::Deep, {"-Off", "+On", "+Busy", "+Fast"}},
+        {OMHistory::None, {"Transition Off->On", "Exit Off", "Enter On", "Enter Idle"}},
+        {OMHistory::Shallow, {"Transition Off->On", "Exit Off", "Enter On", "Enter Busy", "Enter Slow"}},
+        {OMHistory::Deep, {"Transition Off->On", "Exit Off", "Enter On", "Enter Busy", "Enter Fast"}},
     };
     for (const HistoryCase& c : cases) {
         TestMachine machine;
@@ -123,8 +123,9 @@ TEST_F(StateMachineTest, reentry_followsTheHistoryKind)
             machine.gen(new OMEvent(id));
         }
         settle();
-        EXPECT_EQ(rec.take(), (Lines{"+On", "+Idle", "-Idle", "+Busy", "+Slow", "-Slow", "+Fast", "-Fast", "-Busy",
-                                     "-On", "+Off"}));
+        EXPECT_EQ(rec.take(), (Lines{"Enter On", "Enter Idle", "Transition Idle->Busy", "Exit Idle", "Enter Busy",
+                                     "Enter Slow", "Transition Slow->Fast", "Exit Slow", "Enter Fast",
+                                     "Transition On->Off", "Exit Fast", "Exit Busy", "Exit On", "Enter Off"}));
 
         machine.gen(new OMEvent(evOn));
         settle();
@@ -147,18 +148,19 @@ TEST_F(StateMachineTest, nullTransition_isTakenRightAfterEntry)
     check.on(OMNullEventId, pass, &passes).on(evBack, ready);
 
     machine.startBehavior();
-    EXPECT_EQ(rec.take(), (Lines{"+Start", "-Start", "+Ready"}));
+    EXPECT_EQ(rec.take(), (Lines{"Enter Start", "Transition Start->Ready", "Exit Start", "Enter Ready"}));
 
     // A guarded null transition whose guard is false leaves the state where it is.
     machine.gen(new OMEvent(evGo));
     settle();
-    EXPECT_EQ(rec.take(), (Lines{"-Ready", "+Check"}));
+    EXPECT_EQ(rec.take(), (Lines{"Transition Ready->Check", "Exit Ready", "Enter Check"}));
 
     passes = true;
     machine.gen(new OMEvent(evBack));
     machine.gen(new OMEvent(evGo));
     settle();
-    EXPECT_EQ(rec.take(), (Lines{"-Check", "+Ready", "-Ready", "+Check", "-Check", "+Pass"}));
+    EXPECT_EQ(rec.take(), (Lines{"Transition Check->Ready", "Exit Check", "Enter Ready", "Transition Ready->Check",
+                                 "Exit Ready", "Enter Check", "Transition Check->Pass", "Exit Check", "Enter Pass"}));
 }
 
 TEST_F(StateMachineTest, endlessNullTransitions_areReportedAndStopped)
@@ -200,7 +202,8 @@ TEST_F(StateMachineTest, enteringAFinalState_completesItsOrState)
     machine.gen(new OMEvent(evStep));
     settle();
 
-    EXPECT_EQ(rec.take(), (Lines{"+Job", "+Step", "-Step", "+Done", "-Done", "-Job", "+Finished"}));
+    EXPECT_EQ(rec.take(), (Lines{"Enter Job", "Enter Step", "Transition Step->Done", "Exit Step", "Enter Done",
+                                 "Transition Job->Finished", "Exit Done", "Exit Job", "Enter Finished"}));
 }
 
 // ROOT { Work (And) { R1 { A1, A2, AF }, R2 { B1, B2, BF } }, Done }
@@ -235,16 +238,17 @@ struct AndMachine {
 TEST_F(StateMachineTest, andState_offersEachEventToEveryRegion)
 {
     AndMachine m;
-    EXPECT_EQ(m.rec.take(), (Lines{"+Work", "+R1", "+A1", "+R2", "+B1"}));
+    EXPECT_EQ(m.rec.take(), (Lines{"Enter Work", "Enter R1", "Enter A1", "Enter R2", "Enter B1"}));
 
     m.machine.gen(new OMEvent(evStep));
     settle();
-    EXPECT_EQ(m.rec.take(), (Lines{"-A1", "+A2", "-B1", "+B2"}));
+    EXPECT_EQ(m.rec.take(),
+              (Lines{"Transition A1->A2", "Exit A1", "Enter A2", "Transition B1->B2", "Exit B1", "Enter B2"}));
 
     // Only one region knows the event.
     m.machine.gen(new OMEvent(evBack));
     settle();
-    EXPECT_EQ(m.rec.take(), (Lines{"-A2", "+A1"}));
+    EXPECT_EQ(m.rec.take(), (Lines{"Transition A2->A1", "Exit A2", "Enter A1"}));
     EXPECT_TRUE(m.b2.isActive());
 }
 
@@ -258,7 +262,9 @@ TEST_F(StateMachineTest, andState_completesWhenEveryRegionIsFinal)
     m.machine.gen(new OMEvent(evFinish));
     settle();
 
-    EXPECT_EQ(m.rec.take(), (Lines{"-A2", "+AF", "-B2", "+BF", "-BF", "-R2", "-AF", "-R1", "-Work", "+Done"}));
+    EXPECT_EQ(m.rec.take(),
+              (Lines{"Transition A2->AF", "Exit A2", "Enter AF", "Transition B2->BF", "Exit B2", "Enter BF",
+                     "Transition Work->Done", "Exit BF", "Exit R2", "Exit AF", "Exit R1", "Exit Work", "Enter Done"}));
 }
 
 TEST_F(StateMachineTest, andState_withOneRegionFinal_doesNotComplete)
@@ -268,7 +274,8 @@ TEST_F(StateMachineTest, andState_withOneRegionFinal_doesNotComplete)
     m.machine.gen(new OMEvent(evFinish));
     settle();
 
-    EXPECT_EQ(m.rec.take(), (Lines{"+Work", "+R1", "+A1", "+R2", "+B1", "-A1", "+AF"}));
+    EXPECT_EQ(m.rec.take(), (Lines{"Enter Work", "Enter R1", "Enter A1", "Enter R2", "Enter B1", "Transition A1->AF",
+                                   "Exit A1", "Enter AF"}));
     EXPECT_TRUE(m.work.isActive());
 }
 
@@ -310,8 +317,8 @@ TEST_F(StateMachineTest, currentEvent_isTheEventBeingDispatched)
     TestState idle(machine.getRootState(), "Idle", rec);
     machine.getRootState().setDefault(idle);
     idle.act(evGo, [&](const OMEvent& event) {
-        rec.add(std::to_string(machine.getCurrentEventId()));
-        rec.add(machine.getCurrentEvent() == &event ? "same" : "other");
+        rec.note(std::to_string(machine.getCurrentEventId()));
+        rec.note(machine.getCurrentEvent() == &event ? "same" : "other");
     });
     machine.startBehavior();
     rec.take();
@@ -343,9 +350,9 @@ TEST_F(StateMachineTest, endBehavior_leavesTheStates_dropsLaterEvents_andDeletes
     TestState running(machine->getRootState(), "Running", rec);
     running.act(evEnd, [&](const OMEvent&) {
         machine->endBehavior(true);
-        rec.add(deleted ? "deleted early" : "still there");
+        rec.note(deleted ? "deleted early" : "still there");
     });
-    running.act(evGo, [&](const OMEvent&) { rec.add("late event taken"); });
+    running.act(evGo, [&](const OMEvent&) { rec.note("late event taken"); });
     running.timeoutOnEntry(1000);
     machine->getRootState().setDefault(running);
     machine->startBehavior();
@@ -356,7 +363,7 @@ TEST_F(StateMachineTest, endBehavior_leavesTheStates_dropsLaterEvents_andDeletes
     thread.start();
     settle();
 
-    EXPECT_EQ(rec.take(), (Lines{"+Running", "still there", "-Running"}));
+    EXPECT_EQ(rec.take(), (Lines{"Enter Running", "still there", "Exit Running"}));
     EXPECT_TRUE(deleted);
     EXPECT_EQ(CountedEvent::s_alive, aliveBefore);
     EXPECT_EQ(OMFramework::getTimerManager()->getPendingCount(), 0u);
@@ -377,6 +384,54 @@ TEST_F(StateMachineTest, endedBehavior_refusesNewEvents)
     EXPECT_FALSE(machine.gen(new CountedEvent(evGo)));
     EXPECT_EQ(CountedEvent::s_alive, aliveBefore);
     EXPECT_FALSE(machine.startBehavior());
+}
+
+}  // namespace
+
+namespace {
+
+// The tracing hook names every event that reaches no state, and why.
+TEST_F(StateMachineTest, traceHook_reportsEventsThatReachNoState)
+{
+    OMThread thread("Traced", 10, 0, 1, OMThreadOptions{true});
+    TestMachine machine(&thread);
+    TestState idle(machine.getRootState(), "Idle", machine.recorder);
+    machine.getRootState().setDefault(idle);
+
+    machine.gen(new OMEvent(evGo));                  // waits in the queue of one
+    EXPECT_FALSE(machine.gen(new OMEvent(evBack)));  // the queue is full
+    thread.start();
+    settle();  // evGo arrives before the start
+    machine.startBehavior();
+    OMEvent unknownTrigger(evOtherTrigger);
+    EXPECT_FALSE(machine.takeTrigger(unknownTrigger));  // no state takes it
+    machine.endBehavior();
+    EXPECT_FALSE(machine.gen(new OMEvent(evGo)));  // after the end
+
+    EXPECT_EQ(machine.recorder.take(),
+              (Lines{"Refuse OMEvent#2 queue-full", "Refuse OMEvent#1 not-started", "Enter Idle",
+                     "Drop OMEvent#" + std::to_string(evOtherTrigger), "Exit Idle", "Refuse OMEvent#1 ended"}));
+}
+
+// Two recorders see the same reports; one that watches with a label prefixes it.
+TEST_F(StateMachineTest, stateRecorder_watchesOneObjectUnderItsLabel)
+{
+    TestMachine first;
+    TestMachine second;
+    TestState a(first.getRootState(), "A", first.recorder);
+    TestState b(second.getRootState(), "B", second.recorder);
+    first.getRootState().setDefault(a);
+    second.getRootState().setDefault(b);
+    CStateRecorder both;
+    both.watch(first, "first");
+    both.watch(second, "second");
+
+    first.startBehavior();
+    second.startBehavior();
+
+    EXPECT_EQ(first.recorder.take(), (Lines{"Enter A"}));
+    EXPECT_EQ(second.recorder.take(), (Lines{"Enter B"}));
+    EXPECT_EQ(both.take(), (Lines{"first: Enter A", "second: Enter B"}));
 }
 
 }  // namespace

@@ -28,10 +28,10 @@ TEST_F(ThreadTest, newThread_takesEventsAtOnce_onItsOwnNamedOsThread)
     idle.act(evGo, [&](const OMEvent&) {
         char osName[32] = {};
         pthread_getname_np(pthread_self(), osName, sizeof osName);
-        machine.recorder.add(osName);
-        machine.recorder.add(OMThread::getCurrentThread() == &thread ? "current" : "not current");
-        machine.recorder.add(OMOSFactory::instance()->getCurrentThreadId() == thread.getOsThreadId() ? "same id"
-                                                                                                     : "other id");
+        machine.recorder.note(osName);
+        machine.recorder.note(OMThread::getCurrentThread() == &thread ? "current" : "not current");
+        machine.recorder.note(OMOSFactory::instance()->getCurrentThreadId() == thread.getOsThreadId() ? "same id"
+                                                                                                      : "other id");
     });
     machine.getRootState().setDefault(idle);
     machine.startBehavior();
@@ -60,7 +60,7 @@ TEST_F(ThreadTest, fullQueue_refusesThePost_andDestroysTheEventUnlessKept)
     OMThread thread("Full", 0, 0, 2, OMThreadOptions{true});
     TestMachine machine(&thread);
     TestState idle(machine.getRootState(), "Idle", machine.recorder);
-    idle.act(evGo, [&](const OMEvent&) { machine.recorder.add("go"); });
+    idle.act(evGo, [&](const OMEvent&) { machine.recorder.note("go"); });
     machine.getRootState().setDefault(idle);
     machine.startBehavior();
     const int aliveBefore = CountedEvent::s_alive;
@@ -83,7 +83,8 @@ TEST_F(ThreadTest, fullQueue_refusesThePost_andDestroysTheEventUnlessKept)
 
     thread.start();
     settle();
-    EXPECT_EQ(machine.recorder.take(), (Lines{"+Idle", "go", "go"}));
+    EXPECT_EQ(machine.recorder.take(),
+              (Lines{"Enter Idle", "Refuse OMEvent#1 queue-full", "Refuse OMEvent#1 queue-full", "go", "go"}));
     EXPECT_EQ(CountedEvent::s_alive, aliveBefore);
 }
 
@@ -91,7 +92,7 @@ TEST_F(ThreadTest, keptEvent_survivesItsDispatch_andCanBePostedAgain)
 {
     TestMachine machine;
     TestState idle(machine.getRootState(), "Idle", machine.recorder);
-    idle.act(evGo, [&](const OMEvent&) { machine.recorder.add("go"); });
+    idle.act(evGo, [&](const OMEvent&) { machine.recorder.note("go"); });
     machine.getRootState().setDefault(idle);
     machine.startBehavior();
     machine.recorder.take();
@@ -142,7 +143,7 @@ TEST_F(ThreadTest, rebinding_sendsLaterEventsToTheNewThread)
     OMThread second("Second", 0, 0, 10);
     TestMachine machine(&first);
     TestState idle(machine.getRootState(), "Idle", machine.recorder);
-    idle.act(evGo, [&](const OMEvent&) { machine.recorder.add(OMThread::getCurrentThread()->getName()); });
+    idle.act(evGo, [&](const OMEvent&) { machine.recorder.note(OMThread::getCurrentThread()->getName()); });
     machine.getRootState().setDefault(idle);
     machine.startBehavior();
     machine.recorder.take();
@@ -165,7 +166,7 @@ TEST_F(ThreadTest, destroyedAfterRebinding_dropsItsEventsOnTheThreadItLeft)
     {
         TestMachine machine(&first);
         TestState idle(machine.getRootState(), "Idle", machine.recorder);
-        idle.act(evGo, [&](const OMEvent&) { machine.recorder.add("handled"); });
+        idle.act(evGo, [&](const OMEvent&) { machine.recorder.note("handled"); });
         machine.getRootState().setDefault(idle);
         machine.startBehavior();
 

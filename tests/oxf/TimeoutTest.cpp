@@ -50,6 +50,7 @@ TEST_F(TimeoutTest, timeout_arrivesAtItsTick)
     };
     for (const Case& c : cases) {
         TestMachine machine;
+        machine.recorder.ignoreTimeouts();  // only the clock time of the expiry counts here
         TestState wait(machine.getRootState(), "Wait", machine.recorder);
         wait.timeoutOnEntry(c.ms);
         machine.getRootState().setDefault(wait);
@@ -85,7 +86,7 @@ TEST_F(TimeoutTest, cancelledTimeout_neverArrives_andCancelIsHarmlessAfterwards)
     machine.gen(new OMEvent(evCancel));
     advance(100);
 
-    EXPECT_EQ(machine.recorder.take(), (Lines{"+Wait"}));
+    EXPECT_EQ(machine.recorder.take(), (Lines{"Enter Wait"}));
     EXPECT_EQ(pendingTimeouts(), 0u);
     machine.cancelTimeout(handle);
     machine.cancelTimeout(OMNoTimeout);
@@ -106,7 +107,9 @@ TEST_F(TimeoutTest, cancellingAnExpiredHandle_leavesANewerTimeoutAlone)
     machine.cancelTimeout(first);
     advance(10);
 
-    EXPECT_EQ(machine.recorder.take(), (Lines{"+Wait", "T:Wait@10", "-Wait", "+Wait", "T:Wait@20", "-Wait", "+Wait"}));
+    EXPECT_EQ(machine.recorder.take(),
+              (Lines{"Enter Wait", "Timeout Wait@10", "T:Wait@10", "Transition Wait->Wait", "Exit Wait", "Enter Wait",
+                     "Timeout Wait@10", "T:Wait@20", "Transition Wait->Wait", "Exit Wait", "Enter Wait"}));
 }
 
 TEST_F(TimeoutTest, timeoutCancelledAfterItWasQueued_isDroppedAsStale)
@@ -128,7 +131,8 @@ TEST_F(TimeoutTest, timeoutCancelledAfterItWasQueued_isDroppedAsStale)
         thread.start();
         settle();
 
-        EXPECT_EQ(machine.recorder.take(), cancel ? Lines{} : Lines{"T:Wait@20"});
+        EXPECT_EQ(machine.recorder.take(),
+                  (cancel ? Lines{"StaleTimeout Wait@20"} : Lines{"Timeout Wait@20", "T:Wait@20"}));
         EXPECT_EQ(pendingTimeouts(), 0u);
     }
 }
@@ -148,7 +152,7 @@ TEST_F(TimeoutTest, leavingTheState_cancelsItsTimeout)
     EXPECT_EQ(pendingTimeouts(), 0u);
     advance(100);
 
-    EXPECT_EQ(machine.recorder.take(), (Lines{"+Wait", "-Wait", "+Next"}));
+    EXPECT_EQ(machine.recorder.take(), (Lines{"Enter Wait", "Transition Wait->Next", "Exit Wait", "Enter Next"}));
 }
 
 TEST_F(TimeoutTest, fullTable_refusesWithAnErrorLine_andTakesAgainAfterACancel)
@@ -183,7 +187,8 @@ TEST_F(TimeoutTest, timeoutScheduledAgainFromItsHandler_worksWithTheTableFull)
 
     advance(30);
 
-    EXPECT_EQ(machine.recorder.take().size(), 10u);  // "+Wait" and three rounds of three lines
+    // "Enter Wait" and three rounds of Timeout, T:, Transition, Exit and Enter.
+    EXPECT_EQ(machine.recorder.take().size(), 16u);
     EXPECT_TRUE(errors().empty());
 }
 
@@ -255,7 +260,7 @@ TEST(OxfTickFactory, registeredFactory_makesTheTick_andTimeoutsRunOnIt)
 
         EXPECT_EQ(factory.createdWithMs, 10u);
         EXPECT_EQ(factory.ticks, 3);
-        EXPECT_EQ(machine.recorder.take(), (Lines{"+Wait", "T:Wait@20"}));
+        EXPECT_EQ(machine.recorder.take(), (Lines{"Enter Wait", "Timeout Wait@20", "T:Wait@20"}));
     }
     OXF::end();
     OXF::setTickTimerFactory(nullptr);
@@ -279,7 +284,8 @@ TEST(OxfLifeCycle, initializeAndEnd_canBeRepeated)
             machine.getRootState().setDefault(wait);
             machine.startBehavior();
             OMClock::advance(10);
-            EXPECT_EQ(machine.recorder.take(), (Lines{"+Wait", "T:Wait@" + std::to_string(10 * (round + 1))}));
+            EXPECT_EQ(machine.recorder.take(),
+                      (Lines{"Enter Wait", "Timeout Wait@10", "T:Wait@" + std::to_string(10 * (round + 1))}));
         }
         OXF::end();
         EXPECT_FALSE(OXF::isInitialized());

@@ -114,7 +114,7 @@ OMTimeoutHandle OMTimerManager::schedule(OMReactive& reactive, OMState* state, s
     entry.handle = nextHandle();
     entry.reactive = &reactive;
     entry.state = state;
-    entry.event = new OMTimeout(entry.handle, &reactive, state);
+    entry.event = new OMTimeout(entry.handle, &reactive, state, ms);
     entry.dueTick = m_tickCount + OMMillisToTicks(ms, m_tickMs);
     entry.status = Status::Scheduled;
     entry.refusalReported = false;

@@ -1,0 +1,61 @@
+// The one table of the event-id blocks of every component, checked at compile time.
+#pragma once
+
+#include "oxf/OMEvent.h"
+
+#include <cstddef>
+
+namespace BTI {
+
+// The ids `first` to `last` (both included) belong to one component; its
+// event-id enum lives in its interface namespace and asserts against its
+// row with `holds`, for example
+//     static_assert(BTI::kSYMEventIds.holds(evSYMDoneId, evSYMSystemInitializedId));
+// A new component adds its row here (in the order of the ids) and to
+// `kEventIdBlocks`; the checks below then prove that no two blocks overlap and
+// that every block stays below the framework's own ids (triggered operations
+// from `OMFirstTriggeredOperationId` up, which each reactive class numbers
+// for itself, and the null and time-out events).
+struct EventIdBlock {
+    const char* component;
+    OMEventId first;
+    OMEventId last;
+
+    // True when the ids `low` to `high` lie inside this block.
+    constexpr bool holds(OMEventId low, OMEventId high) const { return first <= low && low <= high && high <= last; }
+    constexpr bool overlaps(const EventIdBlock& other) const { return first <= other.last && other.first <= last; }
+};
+
+inline constexpr EventIdBlock kMSBEventIds{"MSB", 401, 403};
+inline constexpr EventIdBlock kSPDEventIds{"SPD", 801, 806};
+inline constexpr EventIdBlock kUCSWin32EventIds{"UCSWin32", 1201, 1203};
+inline constexpr EventIdBlock kSYMEventIds{"SYM", 2601, 2613};
+inline constexpr EventIdBlock kPLAEventIds{"PLA", 4601, 4615};
+inline constexpr EventIdBlock kMSBIEventIds{"MSBI", 10001, 10001};
+inline constexpr EventIdBlock kMSGIEventIds{"MSGI", 11001, 11001};
+
+inline constexpr EventIdBlock kEventIdBlocks[] = {
+    kMSBEventIds, kSPDEventIds, kUCSWin32EventIds, kSYMEventIds, kPLAEventIds, kMSBIEventIds, kMSGIEventIds,
+};
+
+// True when every block is well formed, lies below `limit` and overlaps no other.
+template <std::size_t N>
+constexpr bool areDisjointBelow(const EventIdBlock (&blocks)[N], OMEventId limit)
+{
+    for (std::size_t index = 0; index < N; ++index) {
+        if (blocks[index].first == 0 || blocks[index].first > blocks[index].last || blocks[index].last >= limit) {
+            return false;
+        }
+        for (std::size_t other = index + 1; other < N; ++other) {
+            if (blocks[index].overlaps(blocks[other])) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+static_assert(areDisjointBelow(kEventIdBlocks, OMFirstTriggeredOperationId),
+              "event-id blocks overlap or reach the framework's reserved ids");
+
+}  // namespace BTI
