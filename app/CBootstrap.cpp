@@ -7,6 +7,7 @@
 #include "ASL/CAutomaticStitchLengthMGR.h"
 #include "BTIT/CBasicTypesandInterfaceTestMGR.h"
 #include "CCV/CCCVMGR.h"
+#include "CMDI/CommandCreators.h"
 #include "CSI/CCommandScriptInterpreterMGR.h"
 #include "DSS/CDisplaySnapShotMGR.h"
 #include "EBY/CEmbroideryMGR.h"
@@ -117,6 +118,7 @@ void CBootstrap::registerCreators()
     SRCI::registerMessageCreators();
     PARI::registerMessageCreators();
     SPDS::registerMessageCreators();
+    CMDI::registerCommandCreators();
 }
 
 void CBootstrap::installSingletons()

@@ -1,13 +1,16 @@
-// Start-up registers a creator for every message class, so that scripts and the host link can make any of them by name.
+// Start-up registers a creator for every message class and every built-in command, so that scripts and the host link can make any of them by name.
 #include "CBootstrap.h"
 #include "CValueRecorder.h"
 
+#include "CMDI/ICmd.h"
+#include "CMDI/ICmdFactory.h"
 #include "MSGI/IMsgFactory.h"
 #include "TCSI/CTraceChannelRegistry.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,5 +46,40 @@ TEST(Creators, everyMessageClassOfTheProgram_canBeMadeByName)
                                      "CMsgSPDReceive"}));
     for (const std::string& name : names) {
         EXPECT_NE(MSGI::IMsgFactory::getCreator(name.c_str()), nullptr) << name;
+    }
+}
+
+TEST(Creators, everyBuiltInCommand_canBeMadeByName)
+{
+    CBootstrap::registerCreators();
+    for (const char* name : {"CCmdComposite",
+                             "CCmdParallel",
+                             "CCmdTryCatch",
+                             "CCmdConditional",
+                             "CCmdRepeat",
+                             "CCmdWait",
+                             "CCmdFail",
+                             "CCmdXXXYYY",
+                             "CCmdAbortSession",
+                             "CCmdSetVariable",
+                             "CCmdIncrementVariable",
+                             "CCmdCalculateVariable",
+                             "CCmdCalculateVariablePermanent",
+                             "CCmdGetFreeMemSize",
+                             "CCmdTimeToVariable",
+                             "CCmdValueMapping",
+                             "CCmdMapVariableValues",
+                             "CCmdCheckVariable",
+                             "CCmdCompareVariable",
+                             "CCmdCompareVariableIsInRange",
+                             "CCmdWaitVariable",
+                             "CCmdObserveVariable",
+                             "CCmdMsg",
+                             "CCmdReceiveMsg",
+                             "CCmdReceiveMsgToVariable",
+                             "CCmdSendVariable"}) {
+        std::unique_ptr<CMDI::ICmd> command(CMDI::ICmdFactory::getInstance().createCommand(name));
+        ASSERT_NE(command, nullptr) << name;
+        EXPECT_STREQ(command->getClassName(), name);
     }
 }

@@ -1,0 +1,191 @@
+#include "CMDI/CCmdExecuter.h"
+
+#include "CMDI/CCmdComposite.h"
+#include "CMDI/CCmdSession.h"
+#include "CMDI/CMDIEvents.h"
+#include "CMDI/CVariableContext.h"
+#include "SERI/CStringBufferReader.h"
+#include "SERI/CTextFileInput.h"
+#include "SERI/IFileContainer.h"
+#include "BTI/ITypedWriter.h"
+#include "TCSI/Assert.h"
+#include "TCSI/CTraceChannel.h"
+#include "TCSI/ModuleChannels.h"
+#include "TCSI/Trace.h"
+#include "oxf/OMThread.h"
+
+namespace CMDI {
+
+namespace {
+
+constexpr const char* kAbortVariable = "$abort";
+// Scripts without a directory are looked for on the data drive.
+constexpr const char* kDefaultDirectory = "V:";
+
+OMThread* chooseThread(OMThread* thread)
+{
+    OMThread* chosen = thread != nullptr ? thread : OMThread::getCurrentThread();
+    VXK_CHECK(chosen != nullptr && chosen != OMThread::getMainThread(), "CCmdExecuter", 1);
+    return chosen;
+}
+
+}  // namespace
+
+CCmdExecuter::CCmdExecuter(OMThread* thread)
+    : TCSI::CObservableReactive(chooseThread(thread), "CCmdExecuter"),
+      m_session(std::make_unique<CCmdSession>(getThread(), this)),
+      m_root(std::make_unique<CCmdComposite>()),
+      m_running(getRootState())
+{
+    getRootState().setDefault(m_running);
+    VXK_CHECK(startBehavior(), "CCmdExecuter", 2);
+}
+
+CCmdExecuter::~CCmdExecuter()
+{
+    m_root.reset();
+    m_session.reset();
+    m_traceChannel.reset();
+}
+
+bool CCmdExecuter::readScript(SERI::IInputStreamer& input)
+{
+    // A new script replaces the commands of an earlier load.
+    m_root->clearCommands();
+    if (input.isGood()) {
+        input.streamComplexType(*m_root);
+    }
+    return input.isGood();
+}
+
+bool CCmdExecuter::load(const std::string& path)
+{
+    m_scriptName = path;
+    std::string directory = kDefaultDirectory;
+    std::string fileName = path;
+    if (const std::size_t slash = path.find('\\'); slash != std::string::npos) {
+        directory = path.substr(0, slash + 1);
+        fileName = path.substr(slash + 1);
+    }
+    SERI::CTextFileInput input(fileName, directory, SERI::kFormatByName, false);
+    if (!readScript(input)) {
+        TCSI::trace(TCSI::Channel::CMDI, TCSI::kError, TCSI::kDefault, "Failed to load: " + path);
+        return false;
+    }
+    if (m_traceChannel == nullptr) {
+        // The channel keeps a pointer to its name, which lives as long as it.
+        m_channelName = path;
+        m_traceChannel = std::make_unique<TCSI::CTraceChannel>(m_channelName.c_str(), TCSI::kError);
+        m_session->setTraceChannel(m_traceChannel.get());
+    }
+    return true;
+}
+
+bool CCmdExecuter::loadFromString(const std::string& text)
+{
+    MMU::CRcPtr<BTI::ITypedReader> reader(
+        new SERI::CStringBufferReader(text.data(), static_cast<std::int32_t>(text.size())));
+    SERI::CTextFileInput input(reader, SERI::kFormatXml);
+    if (!readScript(input)) {
+        TCSI::trace(TCSI::Channel::CMDI, TCSI::kError, TCSI::kDefault, "Failed to load in ScriptString");
+        return false;
+    }
+    return true;
+}
+
+std::uint32_t CCmdExecuter::run(ICmdExecuterCB* client, bool autoTerminate)
+{
+    m_client = client;
+    m_autoTerminate = autoTerminate;
+    m_scriptRunning = true;
+    m_root->attach(m_session.get());
+    m_root->forwardToChildren();
+    m_root->execute(this);
+    return m_session->getSessionId();
+}
+
+void CCmdExecuter::terminate()
+{
+    m_client = nullptr;
+    VXK_CHECK(gen(new evCMDITerminate()), "CCmdExecuter", 3);
+}
+
+void CCmdExecuter::setSessionVariable(const std::string& name, double value)
+{
+    VXK_CHECK(gen(new evCMDISetSessionVariable(name, value)), "CCmdExecuter", 4);
+}
+
+void CCmdExecuter::applySessionVariable(const std::string& name, double value)
+{
+    CCmdSession::CVariableContext* variables = m_session->getVariableContext(false);
+    if (variables != nullptr && variables->hasVariable(name)) {
+        variables->setVariable(name, value);
+    } else if (name == kAbortVariable) {
+        complete(false);
+    }
+}
+
+void CCmdExecuter::writeTo(BTI::ITypedWriter& writer) const
+{
+    OMThread* thread = getThread();
+    writer.writeULong(thread != nullptr ? static_cast<std::uint32_t>(thread->getOsThreadId()) : 0U);
+    writer.writeString(m_scriptName);
+    writer.writeString(m_session->getCurrentCommandName());
+}
+
+OMThread* CCmdExecuter::getCallbackThread()
+{
+    return m_session->getThread();
+}
+
+void CCmdExecuter::complete(bool successful)
+{
+    if (!m_scriptRunning) {
+        return;
+    }
+    m_scriptRunning = false;
+    m_root->cancel();
+    for (const auto& context : m_session->getContexts()) {
+        if (successful) {
+            context->onSessionSuccessful();
+        } else {
+            context->onSessionFailed();
+        }
+    }
+    if (m_client != nullptr) {
+        if (successful) {
+            m_client->onScriptSuccessful();
+        } else {
+            m_client->onScriptFailed();
+        }
+    }
+    if (m_autoTerminate) {
+        terminate();
+    }
+}
+
+void runAllScripts(const std::string& archiveName)
+{
+    MMU::CRcPtr<SERI::IFileContainer> container = SERI::IFileContainer::CFactory::instance().openContainer(archiveName);
+    if (!container) {
+        return;
+    }
+    FSAI::CFileEnumeratorRef members = container->createEnumerator("*.xml");
+    if (members.get() == nullptr) {
+        return;
+    }
+    while (members->hasNext()) {
+        const FSAI::CFileEntry entry = members->next();
+        if (entry.name.empty() || entry.name.front() == '_') {
+            continue;
+        }
+        auto* executer = new CCmdExecuter();
+        if (executer->load(archiveName + "|" + entry.name)) {
+            executer->run(nullptr, true);
+        } else {
+            executer->terminate();
+        }
+    }
+}
+
+}  // namespace CMDI

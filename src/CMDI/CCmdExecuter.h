@@ -1,0 +1,99 @@
+// Runs one command script (a file, an archive member or a text) in a session of its own and tells its client the result.
+#pragma once
+
+#include "CMDI/CCmdExecuterStates.h"
+#include "CMDI/ICmdCB.h"
+#include "CMDI/ICmdSessionCB.h"
+#include "TCSI/CObservableReactive.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace SERI {
+class IInputStreamer;
+}
+
+namespace TCSI {
+class CTraceChannel;
+}
+
+namespace CMDI {
+
+class CCmdComposite;
+class CCmdSession;
+
+// Created with new on the thread that runs the script; load and run are
+// called on that thread, `setSessionVariable` and `terminate` from any.
+// After `terminate` (or at the end of a script run with auto-terminate) the
+// executer deletes itself on its thread.
+class CCmdExecuter : public TCSI::CObservableReactive, public ICmdCB, public ICmdSessionCB {
+public:
+    class ICmdExecuterCB {
+    public:
+        virtual ~ICmdExecuterCB() = default;
+        // Both on the executer's thread.
+        virtual void onScriptFailed() = 0;
+        virtual void onScriptSuccessful() = 0;
+    };
+
+    // Null: the framework thread of the calling thread. A missing thread or
+    // the framework's main thread is reported through the assertion function.
+    explicit CCmdExecuter(OMThread* thread = nullptr);
+    ~CCmdExecuter() override;
+
+    // A file or an archive member ("startupscripts.zip|a.xml") in the XML
+    // file dialect. False, with "Failed to load: <path>" on "CMDI", when it
+    // cannot be read or holds an unknown class or a bad value; a later load
+    // replaces what an earlier one read.
+    bool load(const std::string& path);
+    // A script text in the XML file dialect.
+    bool loadFromString(const std::string& text);
+    // Runs the script; answers the session id.
+    std::uint32_t run(ICmdExecuterCB* client, bool autoTerminate);
+    // Drops the client and deletes the executer on its thread.
+    void terminate();
+    // Sets an existing session variable from any thread; "$abort" (when no
+    // such variable exists) fails the script.
+    void setSessionVariable(const std::string& name, double value);
+
+    // Thread id, script name, class name of the current command.
+    void writeTo(BTI::ITypedWriter& writer) const override;
+
+    OMThread* getCallbackThread() override;
+    void onCommandFailed() override { complete(false); }
+    void onCommandSuccessful() override { complete(true); }
+    void abortSession() override { complete(false); }
+
+    CCmdSession& getSession() { return *m_session; }
+    CCmdComposite& getRootCommand() { return *m_root; }
+    const std::string& getScriptName() const { return m_scriptName; }
+
+    // Actions of the state.
+    void applySessionVariable(const std::string& name, double value);
+
+protected:
+    const char* getReactiveName() const override { return "CCmdExecuter"; }
+
+private:
+    bool readScript(SERI::IInputStreamer& input);
+    void complete(bool successful);
+
+    std::string m_scriptName;
+    bool m_autoTerminate{false};
+    // Between run and the first end: a second end (a late report, "$abort") is ignored.
+    bool m_scriptRunning{false};
+    std::unique_ptr<CCmdSession> m_session;
+    std::unique_ptr<CCmdComposite> m_root;
+    std::string m_channelName;
+    std::unique_ptr<TCSI::CTraceChannel> m_traceChannel;
+    ICmdExecuterCB* m_client{nullptr};
+    CCmdExecuter_running m_running;
+};
+
+// Starts every "*.xml" member of the archive whose name does not begin with
+// "_", each in an executer of its own on the calling thread, with
+// auto-terminate; nothing waits for them.
+void runAllScripts(const std::string& archiveName);
+
+}  // namespace CMDI

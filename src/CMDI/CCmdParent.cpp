@@ -1,0 +1,55 @@
+#include "CMDI/CCmdParent.h"
+
+#include "CMDI/CCmdSession.h"
+#include "oxf/OMThread.h"
+
+namespace CMDI {
+
+OMThread* CCmdParent::getCallbackThread()
+{
+    return getSession() != nullptr ? getSession()->getThread() : OMThread::getCurrentThread();
+}
+
+void CCmdParent::onCommandFailed()
+{
+    if (isRunning()) {
+        onChildFailed();
+    }
+}
+
+void CCmdParent::onCommandSuccessful()
+{
+    if (isRunning()) {
+        onChildSucceeded();
+    }
+}
+
+void CCmdParent::attachChild(ICmd* child)
+{
+    if (child != nullptr) {
+        child->attach(getSession());
+    }
+}
+
+void CCmdParent::forwardChild(ICmd* child)
+{
+    if (child != nullptr) {
+        child->forwardToChildren();
+    }
+}
+
+void CCmdParent::cancelChild(ICmd* child)
+{
+    if (child != nullptr) {
+        child->cancel();
+    }
+}
+
+void CCmdParent::executeChild(ICmd* child)
+{
+    if (child != nullptr) {
+        child->execute(this);
+    }
+}
+
+}  // namespace CMDI

@@ -1,0 +1,182 @@
+#include "CMDI/ICmd.h"
+
+#include "CMDI/CAsyncRunner.h"
+#include "CMDI/CCmdSession.h"
+#include "CMDI/CMDIEvents.h"
+#include "CMDI/CMsg2TraceStreamer.h"
+#include "CMDI/CVariableToAttributeStreamer.h"
+#include "CMDI/ICmdCB.h"
+#include "SERI/IInputStreamer.h"
+#include "SERI/ISimpleAttribute.h"
+#include "TCSI/Assert.h"
+#include "TCSI/ModuleChannels.h"
+#include "TCSI/Trace.h"
+
+#include <algorithm>
+#include <set>
+
+namespace CMDI {
+
+namespace {
+
+constexpr const char* kExecuting = "executing:  ";
+constexpr const char* kSuccessful = "successful: ";
+constexpr const char* kFailed = "failed:     ";
+
+// The aliases that commands nested in the one being read have taken: a
+// parent keeps only the aliases of its own attributes (and of the plain
+// objects it holds, such as a message), never those of its child commands.
+thread_local std::set<const SERI::ISimpleAttribute*> t_claimedAliases;
+thread_local std::int32_t t_readDepth = 0;
+
+}  // namespace
+
+ICmd::ICmd() = default;
+
+ICmd::~ICmd() = default;
+
+SERI::IInputStreamer& ICmd::read(SERI::IInputStreamer& in)
+{
+    m_aliases.clear();
+    const std::size_t first = in.getAliasList().size();
+    ++t_readDepth;
+    SERI::IComplexType::read(in);
+    --t_readDepth;
+    const SERI::IStreamer::AliasList& collected = in.getAliasList();
+    for (std::size_t i = first; i < collected.size(); ++i) {
+        const SERI::ISimpleAttribute* attribute = collected[i].get();
+        if (t_claimedAliases.insert(attribute).second) {
+            m_aliases.push_back(collected[i]);
+        }
+    }
+    if (t_readDepth == 0) {
+        t_claimedAliases.clear();
+    }
+    return in;
+}
+
+void ICmd::attach(CCmdSession* session)
+{
+    if (!VXK_CHECK(session != nullptr, "ICmd", 1)) {
+        return;
+    }
+    m_session = session;
+    if (m_runner == nullptr) {
+        m_runner = std::make_unique<CAsyncRunner>(*this, session->getThread());
+    }
+    onAttached();
+}
+
+void ICmd::execute(ICmdCB* callback)
+{
+    if (!VXK_CHECK(m_runner != nullptr, "ICmd", 2)) {
+        return;
+    }
+    if (isRunning()) {
+        traceText("executed while still running: refused", TCSI::kError);
+        return;
+    }
+    m_callback = callback;
+    if (m_session != nullptr) {
+        m_session->setCurrentCommand(this);
+        const TCSI::CTraceChannel& channel = getTraceChannel();
+        if (channel.isEnabled(TCSI::kInfo)) {
+            TCSI::trace(channel, TCSI::kInfo, TCSI::kDefault,
+                        std::string(static_cast<std::size_t>(3 * m_session->getDepth()), ' ') + kExecuting +
+                            CMsg2TraceStreamer::describe(*this, true));
+        }
+        m_session->increaseDepth();
+    }
+    VXK_CHECK(m_runner->gen(new evCMDIDoExecute()), "ICmd", 3);
+}
+
+void ICmd::notifySuccessful()
+{
+    report(true);
+}
+
+void ICmd::notifyFailed()
+{
+    report(false);
+}
+
+void ICmd::report(bool successful)
+{
+    if (m_session != nullptr) {
+        if (m_session->getCurrentCommand() == this) {
+            m_session->setCurrentCommand(nullptr);
+        }
+        m_session->decreaseDepth();
+    }
+    if (!VXK_CHECK(m_runner != nullptr, "ICmd", 4)) {
+        return;
+    }
+    if (m_runner->isCheckingTimeout()) {
+        VXK_CHECK(m_runner->gen(new evCMDICancelTimeout()), "ICmd", 5);
+    }
+    const TCSI::CTraceChannel& channel = getTraceChannel();
+    const std::int32_t level = successful ? TCSI::kInfo : TCSI::kWarning;
+    if (channel.isEnabled(level)) {
+        const std::int32_t depth = m_session != nullptr ? m_session->getDepth() : 0;
+        TCSI::trace(channel, level, TCSI::kDefault,
+                    std::string(static_cast<std::size_t>(3 * depth), ' ') + (successful ? kSuccessful : kFailed) +
+                        CMsg2TraceStreamer::describe(*this, true));
+    }
+    if (ICmdCB* callback = m_callback; callback != nullptr) {
+        m_callback = nullptr;
+        callback->report(successful);
+    }
+}
+
+void ICmd::cancel()
+{
+    if (m_session != nullptr && m_session->getCurrentCommand() == this) {
+        m_session->setCurrentCommand(nullptr);
+    }
+    m_callback = nullptr;
+    if (m_runner != nullptr && m_runner->isCheckingTimeout()) {
+        VXK_CHECK(m_runner->gen(new evCMDICancelTimeout()), "ICmd", 6);
+    }
+    onCancel();
+}
+
+void ICmd::startTimeout(std::int32_t ms)
+{
+    if (!VXK_CHECK(m_runner != nullptr && ms > 0, "ICmd", 7)) {
+        return;
+    }
+    VXK_CHECK(m_runner->gen(new evCMDIWaitForTimeout(static_cast<std::uint32_t>(ms))), "ICmd", 8);
+}
+
+void ICmd::traceText(const std::string& text, std::int32_t level) const
+{
+    if (m_session == nullptr) {
+        return;
+    }
+    const TCSI::CTraceChannel& channel = getTraceChannel();
+    if (channel.isEnabled(level)) {
+        TCSI::trace(channel, level, TCSI::kDefault, std::string(getClassName()) + ": " + text);
+    }
+}
+
+const TCSI::CTraceChannel& ICmd::getTraceChannel() const
+{
+    if (m_session != nullptr && m_session->getTraceChannel() != nullptr) {
+        return *m_session->getTraceChannel();
+    }
+    return TCSI::Channel::CMDI;
+}
+
+bool ICmd::copyVariablesToAttributes()
+{
+    for (const auto& alias : m_aliases) {
+        CVariableToAttributeStreamer streamer(*this);
+        if (!streamer.copy(*alias)) {
+            traceText(streamer.getErrorText(), TCSI::kError);
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace CMDI

@@ -1,0 +1,94 @@
+// The base of every script command: a serialisable object that runs asynchronously on its session's thread.
+#pragma once
+
+#include "SERI/IComplexType.h"
+#include "SERI/IStreamer.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace TCSI {
+class CTraceChannel;
+}
+
+namespace CMDI {
+
+class CCmdSession;
+class ICmdCB;
+
+// A command is created by class name (`ICmdFactory`), read from a script,
+// attached to a session (which fixes its thread), executed with a completion
+// callback and reports once, through `notifySuccessful` or `notifyFailed`, to
+// that callback on the callback's own thread. Attributes bound to session
+// variables in the script ("alias") are refreshed before every execution.
+class ICmd : public SERI::IComplexType {
+public:
+    class CAsyncRunner;
+
+    ICmd();
+    ~ICmd() override;
+    ICmd(const ICmd&) = delete;
+    ICmd& operator=(const ICmd&) = delete;
+
+    // Reads the attributes and keeps the aliases found on this command's own
+    // attributes (those of child commands stay with the children).
+    SERI::IInputStreamer& read(SERI::IInputStreamer& in) override;
+    std::uint16_t getObjectId() const override { return m_objectId; }
+    void setObjectId(std::uint16_t objectId) override { m_objectId = objectId; }
+
+    // Whether trace lines show the command's nested objects.
+    virtual bool isPlainCommand() const { return true; }
+    // Called once on a script's root before it runs; commands with children
+    // pass it on.
+    virtual void forwardToChildren() {}
+
+    // Binds the command to `session` (asserted) and, the first time, creates
+    // its runner on the session's thread.
+    void attach(CCmdSession* session);
+    // Queues the execution; the result reaches `callback`. A command that is
+    // still running refuses with an Error line: its caller would never be told.
+    void execute(ICmdCB* callback);
+    bool isRunning() const { return m_callback != nullptr; }
+    // The report of the command's end (see the command's class).
+    void notifySuccessful();
+    void notifyFailed();
+    // No report will be made; the command may be executed again.
+    void cancel();
+    // `onTimeout` after `ms` (> 0, asserted) unless the command reports before.
+    void startTimeout(std::int32_t ms);
+    // "<class name>: <text>" on the session's channel (or "CMDI") at `level`.
+    void traceText(const std::string& text, std::int32_t level) const;
+
+    CCmdSession* getSession() const { return m_session; }
+    const SERI::IStreamer::AliasList& getAliases() const { return m_aliases; }
+    bool hasAliases() const { return !m_aliases.empty(); }
+    // Null before the first attach.
+    const CAsyncRunner* getRunner() const { return m_runner.get(); }
+    // The trace channel of the command's session, or "CMDI".
+    const TCSI::CTraceChannel& getTraceChannel() const;
+
+    // The command's work, on the session's thread; it must end, now or later,
+    // with `notifySuccessful` or `notifyFailed`. Public for the runner.
+    virtual void doExecute() = 0;
+    // Copies the aliased session variables into their attributes; false,
+    // with an Error line, at the first that cannot be resolved.
+    virtual bool copyVariablesToAttributes();
+    // Called by the runner when an armed time-out expires while running.
+    virtual void onTimeout() {}
+
+protected:
+    virtual void onCancel() {}
+    virtual void onAttached() {}
+
+private:
+    void report(bool successful);
+
+    SERI::IStreamer::AliasList m_aliases;
+    std::uint16_t m_objectId{0};
+    std::unique_ptr<CAsyncRunner> m_runner;
+    CCmdSession* m_session{nullptr};
+    ICmdCB* m_callback{nullptr};
+};
+
+}  // namespace CMDI

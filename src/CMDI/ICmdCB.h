@@ -1,0 +1,35 @@
+// The completion callback of a command: learns of the command's end on the callback's own thread.
+#pragma once
+
+#include <memory>
+
+class OMThread;
+
+namespace CMDI {
+
+// Each report travels as an event of its own to the callback's notifier, so
+// a parent learns of a child's end after the child's step has returned, and
+// two children that end in the same turn are both heard.
+class ICmdCB {
+public:
+    class CAsyncNotifier;
+
+    ICmdCB();
+    virtual ~ICmdCB();
+    ICmdCB(const ICmdCB&) = delete;
+    ICmdCB& operator=(const ICmdCB&) = delete;
+
+    // The framework thread on which the reports are to arrive.
+    virtual OMThread* getCallbackThread() = 0;
+    virtual void onCommandFailed() = 0;
+    virtual void onCommandSuccessful() = 0;
+
+    // Called by the reporting command: queues the report for this callback.
+    void report(bool successful);
+    const CAsyncNotifier& getNotifier() const { return *m_notifier; }
+
+private:
+    std::unique_ptr<CAsyncNotifier> m_notifier;
+};
+
+}  // namespace CMDI

@@ -1,0 +1,214 @@
+// The structuring commands: sequence, side by side, try/catch, conditional, repetition, pause, fail and abort.
+#include "CommandsFixture.h"
+
+#include "CMDI/CCmdComposite.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace cmdtest {
+namespace {
+
+const std::string kOk = element("CCmdXXXYYY");
+const std::string kFail = element("CCmdFail");
+
+std::string setVariable(const std::string& name, double value)
+{
+    return element("CCmdSetVariable", "<Name>" + name + "</Name><Value>" + std::to_string(value) + "</Value>");
+}
+
+std::string increment(const std::string& name)
+{
+    return element("CCmdIncrementVariable", "<Name>" + name + "</Name><Value>1</Value>");
+}
+
+using ControlFlow = CommandsFixture;
+
+TEST_F(ControlFlow, sequence_runsInOrderAndStopsAtTheFirstFailure)
+{
+    EXPECT_EQ(runScript(makeScript({})), "successful");
+    EXPECT_EQ(runScript(makeScript({setVariable("a", 0), increment("a"), kFail, increment("a")})), "failed");
+    EXPECT_EQ(variable("a"), 1.0);
+}
+
+TEST_F(ControlFlow, tryCatch_truthTable)
+{
+    struct SCase {
+        std::string tryPart;
+        std::string catchPart;
+        const char* result;
+        double catchRuns;
+    };
+    const auto tryOf = [](const std::string& command) {
+        return command.empty() ? std::string() : attribute("CommandTry", command);
+    };
+    const SCase cases[] = {
+        {"CCmdXXXYYY", "CCmdFail", "successful", 0}, {"CCmdFail", "", "successful", 0},
+        {"CCmdFail", "CCmdXXXYYY", "successful", 1}, {"CCmdFail", "CCmdFail", "failed", 1},
+        {"", "CCmdFail", "successful", 0},
+    };
+    for (const SCase& c : cases) {
+        const std::string catchPart = c.catchPart.empty()
+                                          ? std::string()
+                                          : "<CommandCatch v=\"CCmdComposite\"><Commands>" + increment("c") +
+                                                element(c.catchPart) + "</Commands></CommandCatch>";
+        EXPECT_EQ(runScript(makeScript({setVariable("c", 0), element("CCmdTryCatch", tryOf(c.tryPart) + catchPart)})),
+                  c.result)
+            << c.tryPart << "/" << c.catchPart;
+        EXPECT_EQ(variable("c"), c.catchRuns) << c.tryPart << "/" << c.catchPart;
+    }
+}
+
+TEST_F(ControlFlow, conditional_theBranchDecides)
+{
+    struct SCase {
+        const char* check;
+        const char* onSuccess;
+        const char* onFailure;
+        const char* result;
+    };
+    const SCase cases[] = {
+        {"CCmdXXXYYY", "CCmdXXXYYY", "CCmdFail", "successful"},
+        {"CCmdXXXYYY", "CCmdFail", "CCmdXXXYYY", "failed"},
+        {"CCmdXXXYYY", "", "CCmdFail", "successful"},
+        {"CCmdFail", "CCmdFail", "CCmdXXXYYY", "successful"},
+        {"CCmdFail", "CCmdXXXYYY", "CCmdFail", "failed"},
+        {"CCmdFail", "CCmdFail", "", "successful"},
+        {"", "CCmdFail", "CCmdFail", "successful"},
+    };
+    const auto part = [](const char* name, const std::string& command) {
+        return command.empty() ? std::string() : attribute(name, command);
+    };
+    for (const SCase& c : cases) {
+        const std::string body =
+            part("CommandCheck", c.check) + part("CommandSuccessful", c.onSuccess) + part("CommandFailed", c.onFailure);
+        EXPECT_EQ(runScript(makeScript({element("CCmdConditional", body)})), c.result)
+            << c.check << "/" << c.onSuccess << "/" << c.onFailure;
+    }
+}
+
+// The child fails on its first run only: "r" counts the runs, and the check
+// "r != 1" decides.
+std::string failsFirstTime()
+{
+    return "<CommandRepeat v=\"CCmdComposite\"><Commands>" + increment("r") +
+           element("CCmdCompareVariable",
+                   "<TimeoutMs>0</TimeoutMs><Name1>r</Name1><Comparison>!=</Comparison><Name2>1</Name2>") +
+           "</Commands></CommandRepeat>";
+}
+
+TEST_F(ControlFlow, repeat_lastRunDecidesUnlessAbortOnFailure)
+{
+    EXPECT_EQ(
+        runScript(makeScript({setVariable("r", 0),
+                              element("CCmdRepeat", "<RepeatCount>3</RepeatCount><AbortOnFailure>0</AbortOnFailure>" +
+                                                        failsFirstTime())})),
+        "successful");
+    EXPECT_EQ(variable("r"), 3.0);
+
+    EXPECT_EQ(
+        runScript(makeScript({setVariable("r", 0),
+                              element("CCmdRepeat", "<RepeatCount>3</RepeatCount><AbortOnFailure>1</AbortOnFailure>" +
+                                                        failsFirstTime())})),
+        "failed");
+    EXPECT_EQ(variable("r"), 1.0);
+
+    // The last of three runs fails: the repeat fails, after all three.
+    EXPECT_EQ(runScript(makeScript(
+                  {setVariable("r", 0), element("CCmdRepeat",
+                                                "<RepeatCount>3</RepeatCount><AbortOnFailure>0</AbortOnFailure>"
+                                                "<CommandRepeat v=\"CCmdComposite\"><Commands>" +
+                                                    increment("r") + kFail + "</Commands></CommandRepeat>")})),
+              "failed");
+    EXPECT_EQ(variable("r"), 3.0);
+}
+
+TEST_F(ControlFlow, repeat_countZeroRunsUntilCancelled)
+{
+    ASSERT_TRUE(start(
+        makeScript({setVariable("r", 0), element("CCmdRepeat",
+                                                 "<RepeatCount>0</RepeatCount><AbortOnFailure>0</AbortOnFailure>"
+                                                 "<CommandRepeat v=\"CCmdComposite\"><Commands>" +
+                                                     increment("r") + element("CCmdWait", "<TimeoutMs>10</TimeoutMs>") +
+                                                     "</Commands></CommandRepeat>")})));
+    for (int i = 0; i < 20; ++i) {
+        advance(10);
+    }
+    EXPECT_EQ(m_client.getResult(), "running");
+    EXPECT_GE(variable("r"), 10.0);
+    onScriptThread([this] { m_executer->setSessionVariable("$abort", 1); });
+    settle();
+    EXPECT_EQ(m_client.getResult(), "failed");
+    const double runs = variable("r");
+    advance(100);
+    EXPECT_EQ(variable("r"), runs);
+}
+
+TEST_F(ControlFlow, parallel_waitsForBothChildren)
+{
+    const auto both = [](const std::string& one, const std::string& two) { return element("CCmdParallel", one + two); };
+    const std::string waitThenMark = "<Command2 v=\"CCmdComposite\"><Commands>" +
+                                     element("CCmdWait", "<TimeoutMs>100</TimeoutMs>") + setVariable("done", 1) +
+                                     "</Commands></Command2>";
+    ASSERT_TRUE(start(makeScript({both("<Command1 v=\"CCmdFail\"/>", waitThenMark)})));
+    settle();
+    advance(50);
+    EXPECT_EQ(m_client.getResult(), "running");
+    advance(60);
+    EXPECT_EQ(m_client.getResult(), "failed");
+    EXPECT_EQ(variable("done"), 1.0);
+
+    EXPECT_EQ(runScript(makeScript({both(attribute("Command1", "CCmdXXXYYY"), attribute("Command2", "CCmdXXXYYY"))})),
+              "successful");
+    EXPECT_EQ(runScript(makeScript({both("", "<Command2 v=\"CCmdFail\"/>")})), "failed");
+    EXPECT_EQ(runScript(makeScript({both("", "")})), "successful");
+}
+
+// Two children that end in the same turn are both heard: the parallel
+// ends once, neither lost nor doubled.
+TEST_F(ControlFlow, parallel_twoReportsInOneTurnEndItOnce)
+{
+    EXPECT_EQ(runScript(makeScript(
+                  {element("CCmdParallel", attribute("Command1", "CCmdXXXYYY") + "<Command2 v=\"CCmdFail\"/>"), kOk})),
+              "failed");
+    ASSERT_TRUE(start(makeScript({element("CCmdParallel",
+                                          "<Command1 v=\"CCmdWait\"><TimeoutMs>30</TimeoutMs></Command1>"
+                                          "<Command2 v=\"CCmdWait\"><TimeoutMs>30</TimeoutMs></Command2>")})));
+    advance(30);
+    EXPECT_EQ(m_client.getResult(), "successful");
+}
+
+TEST_F(ControlFlow, wait_onTheManualClock)
+{
+    EXPECT_EQ(runScript(makeScript({element("CCmdWait", "<TimeoutMs>0</TimeoutMs>")})), "successful");
+    EXPECT_EQ(runScript(makeScript({element("CCmdWait", "<TimeoutMs>-1</TimeoutMs>")})), "failed");
+    ASSERT_TRUE(start(makeScript({element("CCmdWait", "<TimeoutMs>500</TimeoutMs>")})));
+    advance(490);
+    EXPECT_EQ(m_client.getResult(), "running");
+    advance(10);
+    EXPECT_EQ(m_client.getResult(), "successful");
+}
+
+TEST_F(ControlFlow, abortSession_failsTheWholeScript)
+{
+    EXPECT_EQ(runScript(makeScript({setVariable("a", 0), element("CCmdAbortSession"), setVariable("a", 1)})), "failed");
+    EXPECT_EQ(variable("a"), 0.0);
+    EXPECT_EQ(runScript(makeScript({element("CCmdTryCatch", "<CommandTry v=\"CCmdAbortSession\"/>")})), "failed");
+}
+
+// A command that is executed again while it runs is refused (its first
+// caller would never be told); the running execution goes on.
+TEST_F(ControlFlow, executeWhileRunning_isRefusedWithAnError)
+{
+    ASSERT_TRUE(start(makeScript({element("CCmdWait", "<TimeoutMs>100</TimeoutMs>")})));
+    settle();
+    beginTrace();
+    onScriptThread([this] { m_executer->getRootCommand().execute(&m_executer->getRootCommand()); });
+    EXPECT_NE(takeTrace().find("CCmdComposite: executed while still running: refused"), std::string::npos);
+    advance(100);
+    EXPECT_EQ(m_client.getResult(), "successful");
+}
+
+}  // namespace
+}  // namespace cmdtest

@@ -1,0 +1,235 @@
+// The executer: scripts from files, archive members and texts, failed loads, "$abort", terminate and every script of an archive.
+#include "CommandsFixture.h"
+
+#include "CMDI/CCmdExecuter.h"
+#include "FSAI/IAbstractFactory.h"
+#include "FSAWin32/CFileAccessFactory.h"
+#include "MSGI/CMsgValue.h"
+#include "PLA/CZIPFileHandler.h"
+#include "TCSI/ModuleChannels.h"
+#include "TCSI/TraceTypes.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace cmdtest {
+namespace {
+
+std::string setAndCheck(double expected)
+{
+    return makeScript(
+        {element("CCmdSetVariable", "<Name>x</Name><Value>2</Value>"),
+         element("CCmdCalculateVariable",
+                 "<NameResult>y</NameResult><Name1>x</Name1><Calculation>*</Calculation><Name2>3</Name2>"),
+         element("CCmdCheckVariable",
+                 "<TimeoutMs>0</TimeoutMs><Name>y</Name><Value>" + std::to_string(expected) + "</Value>")});
+}
+
+std::string sendsItsName(const std::string& name)
+{
+    return makeScript({element("CCmdSetVariable", "<Name>" + name + "</Name><Value>1</Value>"),
+                       element("CCmdSendVariable", "<Name>" + name + "</Name>")});
+}
+
+class CNames : public MSGI::CMsgValue::CMsgValueReceiver {
+public:
+    void onMsgValue(const MSGI::CMsgValue& message) override
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_names.push_back(message.getValueName());
+    }
+    std::vector<std::string> names()
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        return m_names;
+    }
+
+private:
+    std::mutex m_lock;
+    std::vector<std::string> m_names;
+};
+
+// Scripts in a data directory of their own, with ZIP archives.
+class Executer : public CommandsFixture {
+protected:
+    void SetUp() override
+    {
+        CommandsFixture::SetUp();
+        m_previousDirectory = std::filesystem::current_path();
+        char pattern[] = "/tmp/vxk_commands_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        m_root = std::filesystem::canonical(pattern).string();
+        std::filesystem::create_directories(m_root + "/bin/AppData");
+        FSAI::IAbstractFactory::setInstance(new FSAWin32::CFileAccessFactory(m_root + "/bin/SimulatorVelmoraQ71"));
+        m_zipFiles = std::make_unique<PLA::CZIPFileHandler>();
+    }
+    void TearDown() override
+    {
+        CommandsFixture::TearDown();
+        PLA::CZIPFileHandler::releaseContainer("");
+        m_zipFiles.reset();
+        FSAI::IAbstractFactory::destroyInstance();
+        std::filesystem::current_path(m_previousDirectory);
+        std::filesystem::remove_all(m_root);
+    }
+
+    void writeFile(const std::string& name, const std::string& text)
+    {
+        std::ofstream(m_root + "/bin/AppData/" + name, std::ios::binary) << text;
+    }
+    void zip(const std::string& archive, const std::string& members)
+    {
+        const std::string command = "cd '" + m_root + "/bin/AppData' && zip -q " + archive + " " + members;
+        ASSERT_EQ(std::system(command.c_str()), 0);
+    }
+    // Loads `path` in a new executer and, when that works, runs it.
+    bool loadAndRun(const std::string& path)
+    {
+        finish();
+        m_client.reset();
+        bool loaded = false;
+        onScriptThread([&] {
+            m_executer = new CMDI::CCmdExecuter();
+            loaded = m_executer->load(path);
+            if (loaded) {
+                m_executer->run(&m_client, false);
+            }
+        });
+        settle();
+        return loaded;
+    }
+
+    std::string m_root;
+    std::filesystem::path m_previousDirectory;
+    std::unique_ptr<PLA::CZIPFileHandler> m_zipFiles;
+};
+
+TEST_F(Executer, scriptFile_endsAsItsLastCheckSays)
+{
+    writeFile("six.xml", setAndCheck(6));
+    writeFile("seven.xml", setAndCheck(7));
+    ASSERT_TRUE(loadAndRun("six.xml"));
+    EXPECT_EQ(m_client.getResult(), "successful");
+    ASSERT_TRUE(loadAndRun("seven.xml"));
+    EXPECT_EQ(m_client.getResult(), "failed");
+}
+
+TEST_F(Executer, archiveMember_isLoadedByItsPath)
+{
+    writeFile("a.xml", setAndCheck(6));
+    zip("scripts.zip", "a.xml");
+    std::filesystem::remove(m_root + "/bin/AppData/a.xml");
+    ASSERT_TRUE(loadAndRun("scripts.zip|a.xml"));
+    EXPECT_EQ(m_client.getResult(), "successful");
+    EXPECT_EQ(m_executer->getScriptName(), "scripts.zip|a.xml");
+}
+
+// Outside input never reaches the assertion function (the fixture checks):
+// each bad script is a failed load with an Error line.
+TEST_F(Executer, badScripts_failToLoadWithAnError)
+{
+    struct SCase {
+        const char* file;
+        std::string text;
+        const char* error;
+    };
+    const SCase cases[] = {
+        {"missing.xml", "", "CMDI/Error/Default> Failed to load: missing.xml"},
+        {"unknown.xml", makeScript({element("CCmdNobody")}),
+         "CMDI::ICmdFactory: no class creator registered for class: CCmdNobody"},
+        {"badvalue.xml", makeScript({element("CCmdWait", "<TimeoutMs>soon</TimeoutMs>")}),
+         "CMDI/Error/Default> Failed to load: badvalue.xml"},
+        {"notxml.xml", "<root><CCmdComposite><Commands>", "CMDI/Error/Default> Failed to load: notxml.xml"},
+        {"outside.xml", "", "CMDI/Error/Default> Failed to load: ..\\..\\outside.xml"},
+    };
+    for (const SCase& c : cases) {
+        if (!c.text.empty()) {
+            writeFile(c.file, c.text);
+        }
+        const std::string path = std::string(c.file) == "outside.xml" ? "..\\..\\outside.xml" : c.file;
+        beginTrace();
+        EXPECT_FALSE(loadAndRun(path)) << c.file;
+        EXPECT_NE(takeTrace().find(c.error), std::string::npos) << c.file;
+        EXPECT_EQ(m_client.getResult(), "running") << c.file;
+    }
+}
+
+TEST_F(Executer, abortVariable_failsTheScriptUnlessTheScriptOwnsIt)
+{
+    const std::string waits = element("CCmdCheckVariable", "<TimeoutMs>-1</TimeoutMs><Name>go</Name><Value>1</Value>");
+    ASSERT_TRUE(start(makeScript({element("CCmdSetVariable", "<Name>go</Name><Value>0</Value>"), waits})));
+    settle();
+    onScriptThread([this] { m_executer->setSessionVariable("unknown", 1); });
+    EXPECT_EQ(variable("unknown"), -9999.0);
+    EXPECT_EQ(m_client.getResult(), "running");
+    onScriptThread([this] { m_executer->setSessionVariable("go", 1); });
+    EXPECT_EQ(m_client.getResult(), "successful");
+
+    ASSERT_TRUE(start(
+        makeScript({element("CCmdSetVariable", "<Name>$abort</Name><Value>0</Value>"),
+                    element("CCmdCheckVariable", "<TimeoutMs>-1</TimeoutMs><Name>$abort</Name><Value>1</Value>")})));
+    settle();
+    onScriptThread([this] { m_executer->setSessionVariable("$abort", 1); });
+    EXPECT_EQ(m_client.getResult(), "successful");
+
+    ASSERT_TRUE(start(makeScript({element("CCmdSetVariable", "<Name>go</Name><Value>0</Value>"), waits})));
+    settle();
+    onScriptThread([this] { m_executer->setSessionVariable("$abort", 1); });
+    EXPECT_EQ(m_client.getResult(), "failed");
+    // A second abort tells the client nothing more.
+    onScriptThread([this] { m_executer->setSessionVariable("$abort", 1); });
+    EXPECT_EQ(m_client.getResult(), "failed");
+}
+
+TEST_F(Executer, terminateBeforeRun_tellsNobody)
+{
+    onScriptThread([this] {
+        auto* executer = new CMDI::CCmdExecuter();
+        EXPECT_TRUE(executer->loadFromString(makeScript({element("CCmdFail")})));
+        executer->terminate();
+    });
+    settle();
+    EXPECT_EQ(m_client.getResult(), "running");
+}
+
+TEST_F(Executer, traceLines_indentNestedCommands)
+{
+    const std::int32_t level = TCSI::Channel::CMDI.getCurrentLevel();
+    TCSI::Channel::CMDI.setCurrentLevel(TCSI::kInfo);
+    beginTrace();
+    EXPECT_EQ(runScript(makeScript({element("CCmdXXXYYY")})), "successful");
+    const std::string trace = takeTrace();
+    TCSI::Channel::CMDI.setCurrentLevel(level);
+    EXPECT_NE(trace.find("CMDI/Info/Default> executing:  CCmdComposite  Commands[1]\n"
+                         "CMDI/Info/Default>    executing:  CCmdXXXYYY  MyArgument=1\n"
+                         "CMDI/Info/Default>    successful: CCmdXXXYYY  MyArgument=1\n"
+                         "CMDI/Info/Default> successful: CCmdComposite  Commands[1]\n"),
+              std::string::npos)
+        << trace;
+}
+
+TEST_F(Executer, runAllScripts_startsTheXmlMembersNotBeginningWithUnderscore)
+{
+    writeFile("a.xml", sendsItsName("a"));
+    writeFile("_b.xml", sendsItsName("b"));
+    writeFile("c.txt", sendsItsName("c"));
+    zip("scripts.zip", "a.xml _b.xml c.txt");
+    auto names = makeOn<CNames>(makeOwnerThread("LISTEN", 12));
+    onScriptThread([] { CMDI::runAllScripts("scripts.zip"); });
+    settle();
+    EXPECT_EQ(names->names(), std::vector<std::string>{"a"});
+    onScriptThread([] { CMDI::runAllScripts("none.zip"); });
+    settle();
+    EXPECT_EQ(names->names().size(), 1U);
+    names.reset();
+}
+
+}  // namespace
+}  // namespace cmdtest
