@@ -201,6 +201,7 @@ TEST_F(ThreadTest, deletedByAThreadItWoke_isDestroyedOnlyAfterItsDispatchEnded)
 {
     OMThread thread("Owner", 0, 0, 10);
     Recorder log;
+    log.setLabeller([](const OMReactive&) { return std::string(); });  // the test's own notes only
     std::promise<void> woken;
     std::promise<void> leave;
     std::shared_future<void> mayLeave = leave.get_future().share();
@@ -228,6 +229,7 @@ TEST_F(ThreadTest, deletedOnItsOwnThreadInsideItsDispatch_isDestroyedThere)
 {
     OMThread thread("Owner", 0, 0, 10);
     Recorder log;
+    log.setLabeller([](const OMReactive&) { return std::string(); });  // the test's own notes only
     auto* machine = new OwningMachine(&thread, log);
     machine->idle.act(evGo, [&](const OMEvent&) { machine->endBehavior(true); });
     machine->startBehavior();
