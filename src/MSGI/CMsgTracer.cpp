@@ -1,5 +1,7 @@
 #include "MSGI/CMsgTracer.h"
 
+#include "oxf/OMThread.h"
+
 #include "MSGI/IMessage.h"
 #include "MSGI/IMsgChannel.h"
 #include "MSGI/IMsgReceiver.h"
@@ -8,13 +10,11 @@
 #include "SERI/ICollectionAttribute.h"
 #include "SERI/IComplexType.h"
 #include "SERI/ISimpleAttribute.h"
-#include "BTI/ClassName.h"
 #include "BTI/ITypedWriter.h"
 #include "TCSI/Trace.h"
 
 #include <cstring>
 #include <string>
-#include <typeinfo>
 
 namespace MSGI {
 
@@ -22,23 +22,35 @@ namespace {
 
 constexpr const char* kIndentation = "  ";
 
-// An object without a name of its own is named by its run-time type, which
-// is that of the component it is part of (senders and receivers are bases of
-// their component); a send without a sender is named by its message class.
+// An object without a name of its own is named by its owner, the component
+// whose framework thread it belongs to (a receiver's delivery thread, the
+// thread that constructed a sender); a send without a sender, or by an object
+// of no framework thread, is named by its message class.
+const OMThread* ownerThread(const IMsgSender& sender)
+{
+    return sender.getOwnerThread();
+}
+
+const OMThread* ownerThread(const IMsgReceiver& receiver)
+{
+    return receiver.getDeliveryThread();
+}
+
 template <typename Object>
 void writeObjectName(BTI::ITypedWriter& line, const Object* object, const IMessage& message, const char* role)
 {
-    if (object == nullptr) {
-        const IMsgChannel* channel = message.getSendChannel();
-        line.writeText(channel != nullptr ? channel->getName() : message.getClassName()).writeText(role);
-        return;
+    if (object != nullptr) {
+        if (const char* ownName = object->getClassName()) {
+            line.writeText(ownName);
+            return;
+        }
+        if (const OMThread* thread = ownerThread(*object)) {
+            line.writeText(thread->getName().c_str());
+            return;
+        }
     }
-    if (const char* ownName = object->getClassName()) {
-        line.writeText(ownName);
-        return;
-    }
-    const std::string className = BTI::getClassName(typeid(*object));
-    line.writeText(className.c_str());
+    const IMsgChannel* channel = message.getSendChannel();
+    line.writeText(channel != nullptr ? channel->getName() : message.getClassName()).writeText(role);
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ public:
     std::int32_t getPriorityKey() const { return m_priorityKey; }
 
     // The name of the receiving object in trace lines. Null (the default)
-    // names it by its run-time type, that of the component it is part of.
+    // names it by its owner: the component whose thread it is bound to.
     virtual const char* getClassName() const { return nullptr; }
 
     // Queues the delivery of `message` to `receiver` (a receiver base of this

@@ -1,5 +1,7 @@
 #include "MSGI/IMsgSender.h"
 
+#include "oxf/OMThread.h"
+
 #include "MSGI/CMsgRef.h"
 #include "MSGI/IMessage.h"
 #include "MSGI/IMsgChannel.h"
@@ -7,7 +9,7 @@
 
 namespace MSGI {
 
-IMsgSender::IMsgSender(IMsgChannel* channel) : m_channel(channel)
+IMsgSender::IMsgSender(IMsgChannel* channel) : m_channel(channel), m_ownerThread(OMThread::getCurrentThread())
 {
     if (VXK_CHECK(channel != nullptr, "IMsgSender", 28)) {
         m_channel->addSender(this);

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+class OMThread;
+
 namespace MSGI {
 
 class IMessage;
@@ -29,12 +31,14 @@ public:
     IMsgChannel* getSenderChannel() const { return m_channel; }
 
     // The name of the sending object in trace lines. Null (the default)
-    // names it by its run-time type, that of the component it is part of; a
-    // class overrides this only to give a shorter name.
+    // names it by its owner: the component whose thread constructed it.
     virtual const char* getClassName() const { return nullptr; }
+    // The framework thread that constructed this sender (null when none did).
+    const OMThread* getOwnerThread() const { return m_ownerThread; }
 
 private:
     IMsgChannel* m_channel{nullptr};
+    const OMThread* m_ownerThread{nullptr};
 };
 
 }  // namespace MSGI

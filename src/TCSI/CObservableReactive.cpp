@@ -1,12 +1,10 @@
 #include "TCSI/CObservableReactive.h"
 
-#include "BTI/ClassName.h"
 #include "BTI/ITypedWriter.h"
 #include "TCSI/CObservablesAdmin.h"
 #include "oxf/OMThread.h"
 
 #include <string>
-#include <typeinfo>
 
 namespace TCSI {
 
@@ -45,7 +43,9 @@ void CObservableReactive::writeTo(BTI::ITypedWriter& writer) const
         writer.writeText("not started");
         return;
     }
-    const std::string className = BTI::getClassName(typeid(*active));
+    // The state's class is named by the convention "<machine>_<state>", from
+    // the explicit names of the machine and the state.
+    const std::string className = std::string(getReactiveName()) + "_" + active->getName();
     writer.writeText(className.c_str());
 }
 

@@ -124,7 +124,7 @@ TEST_F(PreStartTest, queuedMessage_writesASendLineAtTheSendAndAgainAtTheStart)
     settle();
     const Strings lines = console.takeLines();
 
-    EXPECT_EQ(countContaining(lines, ">>> msgtest::CValueSender: "), 2u);
+    EXPECT_EQ(countContaining(lines, ">>> CMsgValueSender: "), 2u);
     EXPECT_EQ(countContaining(lines, ": processed after "), 1u);
 }
 

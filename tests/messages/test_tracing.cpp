@@ -77,14 +77,13 @@ TEST_F(TracingTest, atInfo_oneSendToTwoReceivers_writesOneSendAndTwoReceiveLines
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0], "CMsgValue/Info/Out> " + number +
                             " >>> CSewingPanel: CMsgValue  Name=\"speed\"  Value=" + "2.000000e+00 ");
-    const std::regex receiveLine(
-        "CMsgValue/Info/In> " + number +
-        "     (CStitchCounter|msgtest::CValueListener): processed after -?[0-9]+ microseconds");
+    const std::regex receiveLine("CMsgValue/Info/In> " + number +
+                                 "     (CStitchCounter|WRK): processed after -?[0-9]+ microseconds");
     EXPECT_TRUE(std::regex_match(lines[1], receiveLine)) << lines[1];
     EXPECT_TRUE(std::regex_match(lines[2], receiveLine)) << lines[2];
     EXPECT_EQ(countContaining(lines, "CStitchCounter: processed after"), 1u);
-    // Without a name of its own a receiver is named after its component's class.
-    EXPECT_EQ(countContaining(lines, "     msgtest::CValueListener: processed after"), 1u);
+    // Without a name of its own a receiver is named after its owner, the component of its thread.
+    EXPECT_EQ(countContaining(lines, "     WRK: processed after"), 1u);
 }
 
 TEST_F(TracingTest, messageText_showsTheFieldsWithTwoBlanksPerDepth)

@@ -95,7 +95,7 @@ TEST_F(Observables, stateMachine_writesThreadNameAndActiveStateClass)
     ASSERT_EQ(after.values.size(), 6u);
     EXPECT_EQ(after.values[0], "ULong:" + std::to_string(OMThread::getMainThread()->getOsThreadId()));
     EXPECT_EQ(after.values[1], "Text:CTestReactive");
-    EXPECT_EQ(after.values[2], "Text:(anonymous namespace)::CTestReactive_Idle");
+    EXPECT_EQ(after.values[2], "Text:CTestReactive_Idle");
 }
 
 TEST_F(Observables, destroyingTheRegistryTwice_asserts)
