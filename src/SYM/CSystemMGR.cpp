@@ -91,12 +91,18 @@ CSystemMGR::CSystemMGR()
       m_waitOnSubSystemRegister(*this, getRootState()),
       m_fatalErrorOccured(*this, getRootState()),
       m_bootingSubSystems(*this, getRootState()),
-      m_creatingSubSystems(*this, m_bootingSubSystems),
+      m_creatingSubSystems(*this, m_bootingSubSystems, "CreatingSubSystems", "CreatingSubSystems", false,
+                           {nullptr, "**** Resolve Relations *****", nullptr, m_resolvingRelations}),
       m_resolvingRelations(*this, m_bootingSubSystems),
-      m_readingConfiguration(*this, m_bootingSubSystems),
-      m_initializing(*this, m_bootingSubSystems),
-      m_calibrating(*this, m_bootingSubSystems),
-      m_postcalibrating(*this, m_bootingSubSystems),
+      m_readingConfiguration(*this, m_bootingSubSystems, "ReadingConfiguration", "ReadingConfigurations", false,
+                             {nullptr, "******** Initialize ********", nullptr, m_initializing}),
+      m_initializing(*this, m_bootingSubSystems, "Initializing", "Initializing", true,
+                     {&CSystemMGR::sendSystemInitialized, "******** Calibrate *********", nullptr, m_calibrating}),
+      m_calibrating(*this, m_bootingSubSystems, "Calibrating", "Calibrating", true,
+                    {&CSystemMGR::sendSystemCalibrated, "**** PostCalibrate ***", nullptr, m_postcalibrating}),
+      m_postcalibrating(*this, m_bootingSubSystems, "Postcalibrating", "PostCalibrating", true,
+                        {&CSystemMGR::sendSystemCalibrated, "**** Initialization done ***",
+                         &CSystemMGR::announceSystemReady, m_started}),
       m_started(*this, m_bootingSubSystems),
       m_settingRunMode(*this, m_bootingSubSystems),
       m_runModeSet(*this, m_bootingSubSystems),
@@ -245,6 +251,16 @@ void CSystemMGR::registerModeMasterAction(SYMI::IChangeRunModeCB* modeMaster)
     } else {
         traceAt(TCSI::kWarning, TCSI::kDefault, "Multiple modemasters! The modemaster '" + name + "' will be ignored");
     }
+}
+
+void CSystemMGR::sendSystemInitialized()
+{
+    m_list.sendSystemInitialized();
+}
+
+void CSystemMGR::sendSystemCalibrated()
+{
+    m_list.sendSystemCalibrated();
 }
 
 void CSystemMGR::announceSystemReady()

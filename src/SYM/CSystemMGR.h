@@ -73,15 +73,10 @@ protected:
 private:
     friend class CSystemMGR_BootingSubSystems;
     friend class CSystemMGR_SteppedPhase;
-    friend class CSystemMGR_Calibrating;
-    friend class CSystemMGR_CreatingSubSystems;
     friend class CSystemMGR_FatalErrorOccured;
-    friend class CSystemMGR_Initializing;
     friend class CSystemMGR_Pause;
     friend class CSystemMGR_PrepareModeChange;
     friend class CSystemMGR_PrepareTermination;
-    friend class CSystemMGR_Postcalibrating;
-    friend class CSystemMGR_ReadingConfiguration;
     friend class CSystemMGR_ResolvingRelations;
     friend class CSystemMGR_RunModeSet;
     friend class CSystemMGR_SettingRunMode;
@@ -108,6 +103,9 @@ private:
     void setRelationsFinal() { m_relationsFinal = true; }
     void registerModeMasterAction(SYMI::IChangeRunModeCB* modeMaster);
     void announceSystemReady();
+    // Every subsystem is told that the system is initialised / calibrated.
+    void sendSystemInitialized();
+    void sendSystemCalibrated();
     bool isModeMaster(const SYMI::IChangeRunModeCB* requester) const;
     void traceIgnoredRequester() const;
     void refuseChange(SYMI::IChangeRunModeCB* requester, std::int32_t line);
@@ -145,12 +143,12 @@ private:
     CSystemMGR_WaitOnSubSystemRegister m_waitOnSubSystemRegister;
     CSystemMGR_FatalErrorOccured m_fatalErrorOccured;
     CSystemMGR_BootingSubSystems m_bootingSubSystems;
-    CSystemMGR_CreatingSubSystems m_creatingSubSystems;
+    CSystemMGR_SteppedPhase m_creatingSubSystems;
     CSystemMGR_ResolvingRelations m_resolvingRelations;
-    CSystemMGR_ReadingConfiguration m_readingConfiguration;
-    CSystemMGR_Initializing m_initializing;
-    CSystemMGR_Calibrating m_calibrating;
-    CSystemMGR_Postcalibrating m_postcalibrating;
+    CSystemMGR_SteppedPhase m_readingConfiguration;
+    CSystemMGR_SteppedPhase m_initializing;
+    CSystemMGR_SteppedPhase m_calibrating;
+    CSystemMGR_SteppedPhase m_postcalibrating;
     CSystemMGR_Started m_started;
     CSystemMGR_SettingRunMode m_settingRunMode;
     CSystemMGR_RunModeSet m_runModeSet;

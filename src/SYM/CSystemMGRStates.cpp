@@ -100,11 +100,12 @@ bool CSystemMGR_BootingSubSystems::handle(const OMEvent& event)
 }
 
 CSystemMGR_SteppedPhase::CSystemMGR_SteppedPhase(CSystemMGR& owner, OMState& parent, const char* name,
-                                                 const char* elapsedName, bool takesModeMaster)
+                                                 const char* elapsedName, bool takesModeMaster, const SPhaseEnd& end)
     : OMState(parent, name, OMStateKind::Leaf),
       m_owner(owner),
       m_elapsedName(elapsedName),
-      m_takesModeMaster(takesModeMaster)
+      m_takesModeMaster(takesModeMaster),
+      m_end(end)
 {
 }
 
@@ -138,15 +139,16 @@ bool CSystemMGR_SteppedPhase::handle(const OMEvent& event)
     }
 }
 
-CSystemMGR_CreatingSubSystems::CSystemMGR_CreatingSubSystems(CSystemMGR& owner, OMState& parent)
-    : CSystemMGR_SteppedPhase(owner, parent, "CreatingSubSystems", "CreatingSubSystems", false)
+bool CSystemMGR_SteppedPhase::endPhase()
 {
-}
-
-bool CSystemMGR_CreatingSubSystems::endPhase()
-{
-    m_owner.traceInfo("**** Resolve Relations *****");
-    return transitionTo(m_owner.m_resolvingRelations);
+    if (m_end.before != nullptr) {
+        (m_owner.*m_end.before)();
+    }
+    m_owner.traceInfo(m_end.banner);
+    if (m_end.after != nullptr) {
+        (m_owner.*m_end.after)();
+    }
+    return transitionTo(m_end.next);
 }
 
 CSystemMGR_ResolvingRelations::CSystemMGR_ResolvingRelations(CSystemMGR& owner, OMState& parent)
@@ -182,54 +184,6 @@ bool CSystemMGR_ResolvingRelations::handle(const OMEvent& event)
     default:
         return OMState::handle(event);
     }
-}
-
-CSystemMGR_ReadingConfiguration::CSystemMGR_ReadingConfiguration(CSystemMGR& owner, OMState& parent)
-    : CSystemMGR_SteppedPhase(owner, parent, "ReadingConfiguration", "ReadingConfigurations", false)
-{
-}
-
-bool CSystemMGR_ReadingConfiguration::endPhase()
-{
-    m_owner.traceInfo("******** Initialize ********");
-    return transitionTo(m_owner.m_initializing);
-}
-
-CSystemMGR_Initializing::CSystemMGR_Initializing(CSystemMGR& owner, OMState& parent)
-    : CSystemMGR_SteppedPhase(owner, parent, "Initializing", "Initializing", true)
-{
-}
-
-bool CSystemMGR_Initializing::endPhase()
-{
-    m_owner.m_list.sendSystemInitialized();
-    m_owner.traceInfo("******** Calibrate *********");
-    return transitionTo(m_owner.m_calibrating);
-}
-
-CSystemMGR_Calibrating::CSystemMGR_Calibrating(CSystemMGR& owner, OMState& parent)
-    : CSystemMGR_SteppedPhase(owner, parent, "Calibrating", "Calibrating", true)
-{
-}
-
-bool CSystemMGR_Calibrating::endPhase()
-{
-    m_owner.m_list.sendSystemCalibrated();
-    m_owner.traceInfo("**** PostCalibrate ***");
-    return transitionTo(m_owner.m_postcalibrating);
-}
-
-CSystemMGR_Postcalibrating::CSystemMGR_Postcalibrating(CSystemMGR& owner, OMState& parent)
-    : CSystemMGR_SteppedPhase(owner, parent, "Postcalibrating", "PostCalibrating", true)
-{
-}
-
-bool CSystemMGR_Postcalibrating::endPhase()
-{
-    m_owner.m_list.sendSystemCalibrated();
-    m_owner.traceInfo("**** Initialization done ***");
-    m_owner.announceSystemReady();
-    return transitionTo(m_owner.m_started);
 }
 
 CSystemMGR_Started::CSystemMGR_Started(CSystemMGR& owner, OMState& parent)

@@ -57,36 +57,39 @@ private:
     CSystemMGR& m_owner;
 };
 
+// What a stepped phase does once every subsystem took its step: an owner
+// action before the phase's banner (may be null), the banner, an owner action
+// after it (may be null), and the state that follows.
+struct SPhaseEnd {
+    void (CSystemMGR::*before)();
+    const char* banner;
+    void (CSystemMGR::*after)();
+    OMState& next;
+};
+
 // A phase in which every subsystem takes one step, one after the other in
-// list order: each `evSYMDone` steps the next runner; after the last one
-// `endPhase` (the one thing the phases do differently) leaves the phase.
-// The phase's time is traced under `elapsedName` when it is left.
-class CSystemMGR_SteppedPhase : public OMState {
+// list order: each `evSYMDone` steps the next runner; after the last one the
+// phase ends as its `SPhaseEnd` says (the one thing the phases do
+// differently). The phases CreatingSubSystems, ReadingConfiguration,
+// Initializing, Calibrating and Postcalibrating are such states. The phase's
+// time is traced under `elapsedName` when it is left.
+class CSystemMGR_SteppedPhase final : public OMState {
 public:
+    // `takesModeMaster`: a subsystem may register as the mode master in this phase.
+    CSystemMGR_SteppedPhase(CSystemMGR& owner, OMState& parent, const char* name, const char* elapsedName,
+                            bool takesModeMaster, const SPhaseEnd& end);
+
     void enter() override;
     void exit() override;
     bool handle(const OMEvent& event) override;
 
-protected:
-    // `takesModeMaster`: a subsystem may register as the mode master in this phase.
-    CSystemMGR_SteppedPhase(CSystemMGR& owner, OMState& parent, const char* name, const char* elapsedName,
-                            bool takesModeMaster);
-    // Every runner took its step: the phase's last actions and its transition.
-    virtual bool endPhase() = 0;
+private:
+    bool endPhase();
 
     CSystemMGR& m_owner;
-
-private:
     const char* m_elapsedName;
     bool m_takesModeMaster;
-};
-
-class CSystemMGR_CreatingSubSystems final : public CSystemMGR_SteppedPhase {
-public:
-    CSystemMGR_CreatingSubSystems(CSystemMGR& owner, OMState& parent);
-
-private:
-    bool endPhase() override;
+    SPhaseEnd m_end;
 };
 
 // Subsystems resolve their relations; a used subsystem moves in front of its user.
@@ -99,38 +102,6 @@ public:
 
 private:
     CSystemMGR& m_owner;
-};
-
-class CSystemMGR_ReadingConfiguration final : public CSystemMGR_SteppedPhase {
-public:
-    CSystemMGR_ReadingConfiguration(CSystemMGR& owner, OMState& parent);
-
-private:
-    bool endPhase() override;
-};
-
-class CSystemMGR_Initializing final : public CSystemMGR_SteppedPhase {
-public:
-    CSystemMGR_Initializing(CSystemMGR& owner, OMState& parent);
-
-private:
-    bool endPhase() override;
-};
-
-class CSystemMGR_Calibrating final : public CSystemMGR_SteppedPhase {
-public:
-    CSystemMGR_Calibrating(CSystemMGR& owner, OMState& parent);
-
-private:
-    bool endPhase() override;
-};
-
-class CSystemMGR_Postcalibrating final : public CSystemMGR_SteppedPhase {
-public:
-    CSystemMGR_Postcalibrating(CSystemMGR& owner, OMState& parent);
-
-private:
-    bool endPhase() override;
 };
 
 // Booted: waits for the mode master's first run mode.
