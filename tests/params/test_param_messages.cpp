@@ -463,15 +463,14 @@ TEST_F(ParamMessagesTest, sendLines_nameTheParameterAndItsValues)
     changedChannel.setCurrentLevel(TCSI::kWarning);
     requestChannel.setCurrentLevel(TCSI::kWarning);
 
-    // The sender is named after its component's class; values keep their
-    // text form (numbers end with a blank).
-    EXPECT_EQ(
-        m_trace.countLines(changedChannel, TCSI::kInfo,
-                           " >>> paramstest::(anonymous namespace)::CBroadcaster: SEW_MAX_SPEED=800  Default=500  "
-                           "Min=0  Max=1000 "),
-        1U);
-    EXPECT_EQ(m_trace.countLines(requestChannel, TCSI::kInfo,
-                                 " >>> paramstest::(anonymous namespace)::CRequester: SEW_MAX_SPEED=800 "),
+    // The test's senders belong to no framework thread, so they are named
+    // after their channel; values keep their text form (numbers end with a
+    // blank).
+    EXPECT_EQ(m_trace.countLines(changedChannel, TCSI::kInfo,
+                                 " >>> CMsgPARParameterChangedSender: SEW_MAX_SPEED=800  Default=500  "
+                                 "Min=0  Max=1000 "),
+              1U);
+    EXPECT_EQ(m_trace.countLines(requestChannel, TCSI::kInfo, " >>> CMsgPARChangeParameterSender: SEW_MAX_SPEED=800 "),
               1U);
     EXPECT_EQ(m_trace.countLines(requestChannel, TCSI::kInfo, "Default="), 0U);
 }
