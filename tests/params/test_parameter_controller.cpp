@@ -94,8 +94,7 @@ public:
         SERI::CBinaryBufferReader reader(bytes.data(), static_cast<std::int32_t>(bytes.size()));
         std::string text;
         reader.readString(text);
-        m_sent.push_back(bytes.size() == text.size() + 2 ? text
-                                                                                                  : "<malformed>");
+        m_sent.push_back(bytes.size() == text.size() + 2 ? text : "<malformed>");
     }
     std::vector<std::string> takeSent()
     {
@@ -247,16 +246,11 @@ TEST_F(ParameterControllerTest, badHostInput_isDroppedWithAnErrorLine_andNothing
         return bytes;
     };
     const std::vector<SCase> cases = {
-        {numbers({4, 1}), "unknown command 4"},
-        {numbers({99}), "unknown command 99"},
-        {numbers({1, 869}), "out of range"},
-        {numbers({1, -1}), "out of range"},
-        {numbers({3, 100000, 5}), "out of range"},
-        {numbers({1}), "without a parameter id"},
-        {numbers({3, 1}), "without a value"},
-        {numbers({3, 1}).substr(0, 6), "without a parameter id"},
-        {std::string("\x01\x00", 2), "empty command"},
-        {numbers({5}), "without its number"},
+        {numbers({4, 1}), "unknown command 4"},        {numbers({99}), "unknown command 99"},
+        {numbers({1, 869}), "out of range"},           {numbers({1, -1}), "out of range"},
+        {numbers({3, 100000, 5}), "out of range"},     {numbers({1}), "without a parameter id"},
+        {numbers({3, 1}), "without a value"},          {numbers({3, 1}).substr(0, 6), "without a parameter id"},
+        {std::string("\x01\x00", 2), "empty command"}, {numbers({5}), "without its number"},
     };
     for (const SCase& c : cases) {
         m_trace.clearLines();
