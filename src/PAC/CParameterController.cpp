@@ -190,8 +190,7 @@ void CParameterController::handleCommand(BTI::ITypedReader& reader)
             traceText(TCSI::kError, "command 3 without a value: dropped");
             return;
         }
-        traceText(TCSI::kInfo,
-                  "Change Parameter " + std::to_string(id) + " to Value " + std::to_string(value));
+        traceText(TCSI::kInfo, "Change Parameter " + std::to_string(id) + " to Value " + std::to_string(value));
         sendMsgPARChangeParameter(id, value);
         return;
     }

@@ -6,7 +6,8 @@ MMU_DEFINE_POOLED_CLASS(PAC::evPACSerialProtokollConnectionFailed, "evPACSerialP
 
 namespace PAC {
 
-evPACSerialProtokollConnectionFailed::evPACSerialProtokollConnectionFailed() : OMEvent(evPACSerialProtokollConnectionFailedId)
+evPACSerialProtokollConnectionFailed::evPACSerialProtokollConnectionFailed()
+    : OMEvent(evPACSerialProtokollConnectionFailedId)
 {
 }
 

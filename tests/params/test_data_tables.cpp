@@ -77,8 +77,8 @@ TEST(ValueCorrection, interpolatesThroughThePairs_andExtendsTheEndSegments)
         double x;
         double expected;
     };
-    for (const SCase& c : {SCase{5, 15}, SCase{15, 30}, SCase{25, 50}, SCase{-5, 5}, SCase{10, 20}, SCase{0, 10},
-                           SCase{20, 40}}) {
+    for (const SCase& c :
+         {SCase{5, 15}, SCase{15, 30}, SCase{25, 50}, SCase{-5, 5}, SCase{10, 20}, SCase{0, 10}, SCase{20, 40}}) {
         EXPECT_DOUBLE_EQ(correction.correct(c.x), c.expected) << "x " << c.x;
     }
 }
