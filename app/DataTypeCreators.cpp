@@ -1,5 +1,6 @@
 #include "DataTypeCreators.h"
 
+#include "PDU/CStepTable.h"
 #include "SERI/CGlobalFactory.h"
 
 #include <array>
@@ -14,7 +15,10 @@ namespace {
 // calibration); each gets its line here when its component is built. The
 // element-tree packer is the exception: the sewing processor registers it
 // when it is first made.
-constexpr std::array<SERI::CGlobalFactory::CRegistration, 0> kDataTypes{};
+constexpr std::array<SERI::CGlobalFactory::CRegistration, 2> kDataTypes{{
+    {"CStepTable", &SERI::createInstance<PDU::CStepTable>},
+    {"CStepTableRow", &SERI::createInstance<PDU::CStepTableRow>},
+}};
 
 }  // namespace
 

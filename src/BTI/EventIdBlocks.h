@@ -28,6 +28,7 @@ struct EventIdBlock {
 
 inline constexpr EventIdBlock kMSBEventIds{"MSB", 401, 403};
 inline constexpr EventIdBlock kSPDEventIds{"SPD", 801, 806};
+inline constexpr EventIdBlock kPACEventIds{"PAC", 1001, 1003};
 inline constexpr EventIdBlock kUCSWin32EventIds{"UCSWin32", 1201, 1203};
 inline constexpr EventIdBlock kSYMEventIds{"SYM", 2601, 2613};
 inline constexpr EventIdBlock kPLAEventIds{"PLA", 4601, 4615};
@@ -36,8 +37,8 @@ inline constexpr EventIdBlock kMSBIEventIds{"MSBI", 10001, 10001};
 inline constexpr EventIdBlock kMSGIEventIds{"MSGI", 11001, 11001};
 
 inline constexpr EventIdBlock kEventIdBlocks[] = {
-    kMSBEventIds, kSPDEventIds,  kUCSWin32EventIds, kSYMEventIds,
-    kPLAEventIds, kCMDIEventIds, kMSBIEventIds,     kMSGIEventIds,
+    kMSBEventIds, kSPDEventIds,  kPACEventIds,  kUCSWin32EventIds, kSYMEventIds,
+    kPLAEventIds, kCMDIEventIds, kMSBIEventIds, kMSGIEventIds,
 };
 
 // True when every block is well formed, lies below `limit` and overlaps no other.

@@ -94,6 +94,25 @@ std::vector<hostlink::SDatagram> CHostLinkRun::collect(hostlink::CHostLinkClient
     return datagrams;
 }
 
+bool CHostLinkRun::waitForChannel(hostlink::CHostLinkClient& host, std::uint8_t channelId)
+{
+    // "host ready": the machine announces every open channel, and later ones as they open.
+    if (!host.sendRaw(std::string("\x00\x00\x01\x04\x00\x00\x00\x03\x00\x00\x00", 11))) {
+        return false;
+    }
+    const std::string opened = std::string("\x01\x00\x00\x00", 4) + static_cast<char>(channelId) + std::string(3, '\0');
+    const auto deadline = std::chrono::steady_clock::now() + kStartLimit;
+    while (std::chrono::steady_clock::now() < deadline) {
+        std::optional<hostlink::SDatagram> datagram = host.receiveDatagram(kReplyLimitMs);
+        if (datagram && datagram->channel == 0 && datagram->payload == opened) {
+            // The rest of the announcement.
+            collect(host);
+            return true;
+        }
+    }
+    return false;
+}
+
 std::vector<SListener> CHostLinkRun::listeners() const
 {
     const std::set<std::string> inodes = socketInodes(m_run.pid());

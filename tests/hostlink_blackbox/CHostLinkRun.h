@@ -37,6 +37,10 @@ public:
     std::unique_ptr<hostlink::CHostLinkClient> connectHost();
     // Sends control command 4 and answers whether exactly the long 4 came back on channel 0.
     static bool checkLink(hostlink::CHostLinkClient& host);
+    // Says "host ready" and waits until the machine announces `channelId`
+    // open (its client registers it while the program starts); the rest of
+    // the announcement is read and dropped.
+    static bool waitForChannel(hostlink::CHostLinkClient& host, std::uint8_t channelId);
     // Every datagram until the machine is quiet.
     static std::vector<hostlink::SDatagram> collect(hostlink::CHostLinkClient& host);
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <random>
 #include <string>
@@ -61,6 +62,8 @@ TEST_F(HostLinkProgram, hostReadyIsAnsweredWithOneDatagramPerChannelMainFirstThe
 {
     std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
     ASSERT_NE(host, nullptr);
+    // The parameter channel opens in the start-up after the host link: wait for it.
+    ASSERT_TRUE(CHostLinkRun::waitForChannel(*host, 1));
 
     ASSERT_TRUE(host->sendRaw(std::string("\x00\x00\x01\x04\x00\x00\x00\x03\x00\x00\x00", 11)));
     const std::vector<hostlink::SDatagram> replies = CHostLinkRun::collect(*host);
@@ -88,6 +91,41 @@ TEST_F(HostLinkProgram, hostReadyIsAnsweredWithOneDatagramPerChannelMainFirstThe
     const std::vector<hostlink::SDatagram> check = CHostLinkRun::collect(*host);
     ASSERT_EQ(check.size(), 1U);
     EXPECT_EQ(hostlink::encodeDatagram(check[0]), std::string("\x00\x00\x01\x04\x00\x00\x00\x04\x00\x00\x00", 11));
+}
+
+// The parameter protocol of channel 1: numbers 32-bit little-endian.
+std::string parameterCommand(std::initializer_list<std::int32_t> numbers)
+{
+    std::string bytes;
+    for (std::int32_t number : numbers) {
+        const auto value = static_cast<std::uint32_t>(number);
+        for (int shift = 0; shift < 32; shift += 8) {
+            bytes.push_back(static_cast<char>((value >> shift) & 0xFFU));
+        }
+    }
+    return bytes;
+}
+
+// No component of the shipped program owns a parameter yet, so a listened id
+// has no value and a change request has no taker: the machine answers nothing
+// and stays served; bad commands are logged and not answered.
+TEST_F(HostLinkProgram, parameterChannelLogsUnknownCommandsAndAnswersNothingWithoutAnOwner)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(CHostLinkRun::waitForChannel(*host, 1));
+
+    ASSERT_TRUE(host->sendMessage(1, parameterCommand({4, 1})));
+    ASSERT_TRUE(host->sendMessage(1, parameterCommand({1, 5000})));
+    ASSERT_TRUE(host->sendMessage(1, parameterCommand({3})));
+    ASSERT_TRUE(host->sendMessage(1, parameterCommand({1, 1})));
+    ASSERT_TRUE(host->sendMessage(1, parameterCommand({3, 1, 150})));
+    for (const hostlink::SDatagram& reply : CHostLinkRun::collect(*host)) {
+        EXPECT_NE(reply.channel, 1) << hostlink::toHex(reply.payload);
+    }
+    EXPECT_TRUE(CHostLinkRun::checkLink(*host));
+    EXPECT_TRUE(m_link.run().waitForLine("unknown command 4"));
+    EXPECT_TRUE(m_link.run().waitForLine("out of range"));
 }
 
 TEST_F(HostLinkProgram, aHeaderWithLengthZeroDoesNotDesynchroniseTheStream)

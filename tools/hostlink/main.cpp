@@ -33,9 +33,15 @@ constexpr const char* kUsage =
     "  datagram CH LAST HEX   one datagram; LAST is 0 or 1\n"
     "  raw HEX                bytes sent as they are\n"
     "  wait MS                print what arrives until nothing came for MS milliseconds\n"
+    "  listen ID              parameter channel 1: notify the value of parameter ID, now and on change\n"
+    "  stop ID                parameter channel 1: stop notifying parameter ID\n"
+    "  change ID VALUE        parameter channel 1: ask the owner of ID to take VALUE\n"
+    "  save                   parameter channel 1: the owners store their settings\n"
     "\n"
     "output: one line per datagram (or message):\n"
     "  datagram channel=0 flag=0 last=1 length=8 payload=0100000000000000\n"
+    "and after each parameter notification of channel 1 a line\n"
+    "  notification 4 <id> <value>\n"
     "exit status: 0 done, 1 usage error, 2 no connection, 3 the machine closed the connection\n";
 
 struct SOptions {
@@ -70,6 +76,65 @@ void printPayload(const std::string& payload, const SOptions& options)
     std::cout << '\n';
 }
 
+// -- parameter protocol (channel 1) -------------------------------------------
+
+constexpr std::uint8_t kParameterChannel = 1;
+
+// The text of a notification: a 16-bit little-endian length and that many characters.
+std::optional<std::string> parameterNotification(std::uint8_t channel, const std::string& payload)
+{
+    if (channel != kParameterChannel || payload.size() < 2) {
+        return std::nullopt;
+    }
+    const std::size_t length =
+        static_cast<std::uint8_t>(payload[0]) | (static_cast<std::size_t>(static_cast<std::uint8_t>(payload[1])) << 8);
+    if (payload.size() != length + 2) {
+        return std::nullopt;
+    }
+    return payload.substr(2);
+}
+
+void printNotification(std::uint8_t channel, const std::string& payload)
+{
+    if (std::optional<std::string> text = parameterNotification(channel, payload)) {
+        std::cout << "notification " << *text << '\n';
+    }
+}
+
+// Runs `action` when it is one of the parameter protocol's (listen, stop,
+// change, save): the message it sends, false when the arguments are bad;
+// nothing for other actions. `next` moves past the arguments.
+std::optional<std::optional<std::string>> parameterCommand(const std::string& action,
+                                                           const std::vector<std::string>& args, std::size_t& next)
+{
+    auto number = [&]() -> std::optional<std::int32_t> {
+        if (next >= args.size()) {
+            return std::nullopt;
+        }
+        const std::optional<long> value = parseNumber(args[next++], INT32_MIN, INT32_MAX);
+        return value ? std::optional<std::int32_t>(static_cast<std::int32_t>(*value)) : std::nullopt;
+    };
+    if (action == "listen" || action == "stop") {
+        const std::optional<std::int32_t> id = number();
+        if (!id) {
+            return std::optional<std::string>{};
+        }
+        return std::optional<std::string>(hostlink::encodeLongs({action == "listen" ? 1 : 2, *id}));
+    }
+    if (action == "change") {
+        const std::optional<std::int32_t> id = number();
+        const std::optional<std::int32_t> value = number();
+        if (!id || !value) {
+            return std::optional<std::string>{};
+        }
+        return std::optional<std::string>(hostlink::encodeLongs({3, *id, *value}));
+    }
+    if (action == "save") {
+        return std::optional<std::string>(hostlink::encodeLongs({5, 0}));
+    }
+    return std::nullopt;
+}
+
 // Prints what arrives until nothing came for `quietMs`; false when the machine closed the connection.
 bool printIncoming(hostlink::CHostLinkClient& client, int quietMs, const SOptions& options)
 {
@@ -81,6 +146,7 @@ bool printIncoming(hostlink::CHostLinkClient& client, int quietMs, const SOption
             }
             std::cout << "message channel=" << static_cast<int>(message->channel);
             printPayload(message->payload, options);
+            printNotification(message->channel, message->payload);
         } else {
             std::optional<hostlink::SDatagram> datagram = client.receiveDatagram(quietMs);
             if (!datagram) {
@@ -89,6 +155,9 @@ bool printIncoming(hostlink::CHostLinkClient& client, int quietMs, const SOption
             std::cout << "datagram channel=" << static_cast<int>(datagram->channel)
                       << " flag=" << static_cast<int>(datagram->flag) << " last=" << (datagram->last ? 1 : 0);
             printPayload(datagram->payload, options);
+            if (datagram->last) {
+                printNotification(datagram->channel, datagram->payload);
+            }
         }
         std::cout.flush();
     }
@@ -158,7 +227,12 @@ int main(int argc, char** argv)
     bool sent = true;
     while (next < args.size() && sent) {
         const std::string action = args[next++];
-        if (action == "hello" || action == "check") {
+        if (const auto parameter = parameterCommand(action, args, next)) {
+            if (!*parameter) {
+                return usageError(action + " needs a parameter id (and for change a value)");
+            }
+            sent = client.sendMessage(kParameterChannel, **parameter);
+        } else if (action == "hello" || action == "check") {
             sent = client.sendMessage(hostlink::kControlChannel, hostlink::encodeLong(action == "hello" ? 3 : 4));
         } else if (action == "long") {
             const std::optional<std::uint8_t> channel = channelArg(next++);

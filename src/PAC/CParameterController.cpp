@@ -1,0 +1,274 @@
+#include "PAC/CParameterController.h"
+
+#include "PAC/PACEventIds.h"
+#include "PAC/evPACSerialProtokollConnectionFailed.h"
+#include "PAC/evPACSerialProtokollReceived.h"
+#include "PAC/evPACSerialProtokollSent.h"
+#include "PARI/CCurrentValueTable.h"
+#include "SPDI/IProtokollPort.h"
+#include "SPDI/ISerialProtokollMGR.h"
+#include "BTI/ITypedReader.h"
+#include "BTI/ITypedWriter.h"
+#include "TCSI/Assert.h"
+#include "TCSI/ModuleChannels.h"
+#include "TCSI/Trace.h"
+#include "TCSI/TraceTypes.h"
+
+#include <cstdio>
+#include <limits>
+
+namespace PAC {
+
+namespace {
+
+const TCSI::CTraceChannel& channel()
+{
+    return TCSI::Channel::PAC;
+}
+
+void traceText(std::int32_t level, const std::string& text)
+{
+    TCSI::trace(channel(), level, TCSI::kDefault, text);
+}
+
+// "4 %d %f": six decimals, as the host expects.
+std::string floatNotification(std::int32_t id, double value)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "4 %d %f", static_cast<int>(id), value);
+    return buffer;
+}
+
+}  // namespace
+
+// -- state -------------------------------------------------------------------
+
+CParameterController_initialized::CParameterController_initialized(CParameterController& owner, OMState& parent)
+    : OMState(parent, "initialized"), m_owner(owner)
+{
+}
+
+bool CParameterController_initialized::handle(const OMEvent& event)
+{
+    switch (event.getId()) {
+    case evPACSerialProtokollConnectionFailedId:
+        m_owner.stopListeningAll();
+        return true;
+    case evPACSerialProtokollReceivedId:
+        m_owner.processReceived();
+        return true;
+    case evPACSerialProtokollSentId:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// -- controller --------------------------------------------------------------
+
+CParameterController::CParameterController(OMThread* thread) : OMReactive(thread), m_initialized(*this, getRootState())
+{
+    getRootState().setDefault(m_initialized);
+}
+
+CParameterController::~CParameterController() = default;
+
+bool CParameterController::registerChannel()
+{
+    SPDI::ISerialProtokollMGR* manager = SPDI::ISerialProtokollMGR::getInstance();
+    if (manager == nullptr) {
+        return false;
+    }
+    m_port.reset(manager->registerChannel(kChannelId, this));
+    return m_port != nullptr;
+}
+
+void CParameterController::setPort(std::unique_ptr<SPDI::IProtokollPort> port)
+{
+    m_port = std::move(port);
+}
+
+void CParameterController::unregisterChannel()
+{
+    TCSI::check(m_port != nullptr, "CParameterController", 120);
+    if (m_port == nullptr) {
+        return;
+    }
+    SPDI::IProtokollPort* port = m_port.release();
+    if (SPDI::ISerialProtokollMGR* manager = SPDI::ISerialProtokollMGR::getInstance()) {
+        manager->unregisterChannel(port);
+    }
+    delete port;
+}
+
+void CParameterController::protokollConnectionFailed()
+{
+    TCSI::check(gen(new evPACSerialProtokollConnectionFailed), "CParameterController", 140);
+}
+
+void CParameterController::protokollReceived()
+{
+    TCSI::check(gen(new evPACSerialProtokollReceived), "CParameterController", 145);
+}
+
+void CParameterController::protokollSent()
+{
+    TCSI::check(gen(new evPACSerialProtokollSent), "CParameterController", 150);
+}
+
+void CParameterController::onMsgPARParameterChanged(const PARI::CMsgPARParameterChanged& message)
+{
+    PARI::CParameterRef parameter = message.getParameter();
+    sendNotification(parameter);
+}
+
+void CParameterController::stopListeningAll()
+{
+    setListeningAll(false);
+}
+
+void CParameterController::processReceived()
+{
+    TCSI::check(m_port != nullptr, "CParameterController", 170);
+    if (m_port == nullptr) {
+        return;
+    }
+    for (;;) {
+        MMU::CRcPtr<BTI::ITypedReader> reader;
+        m_port->receive(reader);
+        if (!reader) {
+            return;
+        }
+        handleCommand(*reader);
+    }
+}
+
+bool CParameterController::readId(BTI::ITypedReader& reader, std::int32_t code, std::int32_t& id)
+{
+    reader.readLong(id);
+    if (!reader.isGood()) {
+        traceText(TCSI::kError, "command " + std::to_string(code) + " without a parameter id: dropped");
+        return false;
+    }
+    if (id < 0 || id > kMaxId) {
+        traceText(TCSI::kError,
+                  "command " + std::to_string(code) + ": parameter id " + std::to_string(id) + " out of range");
+        return false;
+    }
+    return true;
+}
+
+void CParameterController::handleCommand(BTI::ITypedReader& reader)
+{
+    std::int32_t code = 0;
+    reader.readLong(code);
+    if (!reader.isGood()) {
+        traceText(TCSI::kError, "empty command: dropped");
+        return;
+    }
+    std::int32_t id = 0;
+    switch (code) {
+    case kListen:
+        if (readId(reader, code, id)) {
+            traceText(TCSI::kInfo, "Start listen Parameter " + std::to_string(id));
+            startListening(id);
+        }
+        return;
+    case kStopListen:
+        if (readId(reader, code, id)) {
+            traceText(TCSI::kInfo, "Stop listen Parameter " + std::to_string(id));
+            setListening(id, false);
+        }
+        return;
+    case kChange: {
+        if (!readId(reader, code, id)) {
+            return;
+        }
+        std::int32_t value = 0;
+        reader.readLong(value);
+        if (!reader.isGood()) {
+            traceText(TCSI::kError, "command 3 without a value: dropped");
+            return;
+        }
+        traceText(TCSI::kInfo, "Change Parameter " + std::to_string(id) + " to Value " + std::to_string(value));
+        sendMsgPARChangeParameter(id, value);
+        return;
+    }
+    case kSave: {
+        std::int32_t number = 0;
+        reader.readLong(number);
+        if (!reader.isGood()) {
+            traceText(TCSI::kError, "command 5 without its number: dropped");
+            return;
+        }
+        traceText(TCSI::kInfo, "Save Parameter " + std::to_string(number));
+        sendMsgPARSaveParameterSettings();
+        return;
+    }
+    default:
+        traceText(TCSI::kError, "unknown command " + std::to_string(code));
+        return;
+    }
+}
+
+void CParameterController::startListening(std::int32_t id)
+{
+    setListening(id, true);
+    PARI::CParameterRef parameter = PARI::getParameter(id);
+    sendNotification(parameter);
+}
+
+bool CParameterController::formatNotification(const PARI::CParameter& parameter, std::string& text)
+{
+    const std::int32_t id = parameter.getId();
+    const PARI::CVariant* value = parameter.getValue(PARI::kLayerTemp, true);
+    if (value != nullptr && value->isLong()) {
+        text = "4 " + std::to_string(id) + " " + std::to_string(value->getLong());
+        return true;
+    }
+    if (value != nullptr && value->isBool()) {
+        text = "4 " + std::to_string(id) + (value->getBool() ? " 1" : " 0");
+        return true;
+    }
+    if (value != nullptr && value->isFloat()) {
+        text = floatNotification(id, static_cast<double>(value->getFloat()));
+        return true;
+    }
+    if (value != nullptr && value->isString()) {
+        text = "4 " + std::to_string(id) + " " + value->getString();
+        // The binary string carries a 16-bit length.
+        if (text.size() <= std::numeric_limits<std::uint16_t>::max()) {
+            return true;
+        }
+        traceText(TCSI::kError, "Parameter " + std::to_string(id) + " is too long -> not sent!");
+    } else if (value == nullptr || value->isNull()) {
+        traceText(TCSI::kWarning, "Parameter " + std::to_string(id) + " is Null -> not sent!");
+    }
+    traceText(TCSI::kError, "Parameter Type is not supported!");
+    return false;
+}
+
+void CParameterController::sendNotification(const PARI::CParameterRef& parameter)
+{
+    if (!parameter) {
+        return;
+    }
+    TCSI::check(m_port != nullptr, "CParameterController", 260);
+    if (m_port == nullptr) {
+        return;
+    }
+    std::string text;
+    if (!formatNotification(*parameter, text)) {
+        return;
+    }
+    MMU::CRcPtr<BTI::ITypedWriter> writer;
+    m_port->createWriter(writer);
+    TCSI::check(static_cast<bool>(writer), "CParameterController", 270);
+    if (!writer) {
+        return;
+    }
+    writer->writeString(text);
+    traceText(TCSI::kInfo, "Send " + text);
+}
+
+}  // namespace PAC

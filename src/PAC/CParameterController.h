@@ -1,0 +1,110 @@
+// The parameter controller: serves the parameter protocol of host-link channel 1 on the PAC thread.
+#pragma once
+
+#include "PARI/CMsgPARChangeParameter.h"
+#include "PARI/CMsgPARParameterChanged.h"
+#include "PARI/CMsgPARSaveParameterSettings.h"
+#include "SPDI/IProtokollCB.h"
+#include "MMU/CGenericRcPtr.h"
+#include "oxf/OMReactive.h"
+#include "oxf/OMState.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class OMThread;
+
+namespace BTI {
+class ITypedReader;
+}
+
+namespace SPDI {
+class IProtokollPort;
+}
+
+namespace PAC {
+
+class CParameterController;
+
+// The one leaf state: takes the three channel events.
+class CParameterController_initialized : public OMState {
+public:
+    CParameterController_initialized(CParameterController& owner, OMState& parent);
+
+    bool handle(const OMEvent& event) override;
+
+private:
+    CParameterController& m_owner;
+};
+
+// Host messages on channel 1 carry one command each, its numbers 32-bit
+// little-endian: 1 id (listen, and the notification at once), 2 id (stop
+// listening), 3 id value (change request), 5 n (save settings). A command
+// whose numbers are incomplete or whose id lies outside the store's ids is
+// dropped with an Error line, as is an unknown code. Notifications go back
+// as one string each: "4 <id> <effective value>".
+//
+// Made on the PAC thread (its receivers bind to it); the host link's
+// callbacks only post events to it.
+class CParameterController : public OMReactive,
+                             public PARI::CMsgPARChangeParameter::CMsgPARChangeParameterSender,
+                             public PARI::CMsgPARParameterChanged::CMsgPARParameterChangedReceiver,
+                             public SPDI::IProtokollCB,
+                             public PARI::CMsgPARSaveParameterSettings::CMsgPARSaveParameterSettingsSender {
+public:
+    static constexpr std::uint8_t kChannelId = 1;
+    static constexpr std::int32_t kListen = 1;
+    static constexpr std::int32_t kStopListen = 2;
+    static constexpr std::int32_t kChange = 3;
+    static constexpr std::int32_t kSave = 5;
+    // The highest id of the store's listener lists.
+    static constexpr std::int32_t kMaxId = 868;
+
+    explicit CParameterController(OMThread* thread);
+    ~CParameterController() override;
+
+    CParameterController(const CParameterController&) = delete;
+    CParameterController& operator=(const CParameterController&) = delete;
+
+    // Trace lines name the receiver by its class.
+    const char* getClassName() const override { return "CParameterController"; }
+
+    // Registers channel 1 with the host-link manager and keeps the port;
+    // false without a manager or when no context took the channel.
+    bool registerChannel();
+    // Takes `port` as the channel's port (registerChannel, and tests that
+    // stand in for the host link).
+    void setPort(std::unique_ptr<SPDI::IProtokollPort> port);
+    // Asserts without a port; unregisters and deletes it.
+    void unregisterChannel();
+    bool hasPort() const { return m_port != nullptr; }
+
+    // SPDI::IProtokollCB, on the host link's threads.
+    void protokollConnectionFailed() override;
+    void protokollReceived() override;
+    void protokollSent() override;
+
+    // CMsgPARParameterChangedReceiver
+    void onMsgPARParameterChanged(const PARI::CMsgPARParameterChanged& message) override;
+
+    // The steps of the state machine, on the PAC thread.
+    void processReceived();
+    void handleCommand(BTI::ITypedReader& reader);
+    void startListening(std::int32_t id);
+    void stopListeningAll();
+    void sendNotification(const PARI::CParameterRef& parameter);
+
+    // The notification text of `parameter`, or false (with the trace lines)
+    // when its effective value is not sent.
+    static bool formatNotification(const PARI::CParameter& parameter, std::string& text);
+
+private:
+    // Reads an id of the store; false (Error line) when it is missing or out of range.
+    static bool readId(BTI::ITypedReader& reader, std::int32_t code, std::int32_t& id);
+
+    CParameterController_initialized m_initialized;
+    std::unique_ptr<SPDI::IProtokollPort> m_port;
+};
+
+}  // namespace PAC

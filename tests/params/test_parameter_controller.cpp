@@ -1,0 +1,333 @@
+// The parameter controller on host-link channel 1: listen, stop, change and save, notifications, bad host input and its state sequence.
+#include "ParamMsgFixture.h"
+#include "StorageDoubles.h"
+
+#include "PAC/CParameterController.h"
+#include "PARI/CCurrentValueTable.h"
+#include "PARI/CMsgPARParameterChanged.h"
+#include "PARI/CMsgPARSaveParameterSettings.h"
+#include "PARI/CPublicParamSetPacker.h"
+#include "PARI/CRwParamSet.h"
+#include "SERI/CBinaryBufferReader.h"
+#include "SERI/CBinaryBufferWriter.h"
+#include "SPDI/IProtokollPort.h"
+#include "TCSI/ModuleChannels.h"
+#include "TCSI/TraceTypes.h"
+#include "support/CStateRecorder.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace paramstest {
+namespace {
+
+using PARI::CParameter;
+using PARI::CParameterRef;
+using PARI::CVariant;
+
+// The bytes of one host message; kept alive by the reader made on them.
+struct SBytes {
+    std::string bytes;
+};
+
+class COwnedReader : private SBytes, public SERI::CBinaryBufferReader {
+public:
+    explicit COwnedReader(std::string text)
+        : SBytes{std::move(text)}, CBinaryBufferReader(bytes.data(), static_cast<std::int32_t>(bytes.size()))
+    {
+    }
+};
+
+class CFakePort;
+
+// Hands its bytes to the port when the last reference goes, as the host link does.
+class CRecordingWriter : private SBytes, public SERI::CBinaryBufferWriter {
+public:
+    explicit CRecordingWriter(CFakePort& port) : CBinaryBufferWriter(bytes), m_port(port) {}
+    ~CRecordingWriter() override;
+
+private:
+    CFakePort& m_port;
+};
+
+// Channel 1 as the host sees it: messages queued by the test, notifications decoded.
+class CFakePort : public SPDI::IProtokollPort {
+public:
+    explicit CFakePort(SPDI::IProtokollCB* callback) : IProtokollPort(1, callback) {}
+
+    void receive(MMU::CRcPtr<BTI::ITypedReader>& reader) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_inbox.empty()) {
+            reader.reset(new COwnedReader(m_inbox.front()));
+            m_inbox.pop_front();
+        }
+    }
+    void createWriter(MMU::CRcPtr<BTI::ITypedWriter>& writer) override { writer.reset(new CRecordingWriter(*this)); }
+
+    void queue(const std::vector<std::int32_t>& numbers)
+    {
+        std::string bytes;
+        for (std::int32_t number : numbers) {
+            const auto value = static_cast<std::uint32_t>(number);
+            for (int shift = 0; shift < 32; shift += 8) {
+                bytes.push_back(static_cast<char>((value >> shift) & 0xFFU));
+            }
+        }
+        queueBytes(bytes);
+    }
+    void queueBytes(const std::string& bytes)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_inbox.push_back(bytes);
+    }
+    void sent(const std::string& bytes)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        SERI::CBinaryBufferReader reader(bytes.data(), static_cast<std::int32_t>(bytes.size()));
+        std::string text;
+        reader.readString(text);
+        m_sent.push_back(bytes.size() == text.size() + 2 ? text : "<malformed>");
+    }
+    std::vector<std::string> takeSent()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return std::exchange(m_sent, {});
+    }
+
+private:
+    std::mutex m_mutex;
+    std::deque<std::string> m_inbox;
+    std::vector<std::string> m_sent;
+};
+
+CRecordingWriter::~CRecordingWriter()
+{
+    flush();
+    m_port.sent(bytes);
+}
+
+CParameterRef makeParameter(std::uint16_t id, CVariant* value, CVariant* min = nullptr, CVariant* max = nullptr)
+{
+    return CParameterRef(new CParameter(id, value, min, max));
+}
+
+// Counts the save requests.
+class CSaveListener : public PARI::CMsgPARSaveParameterSettings::CMsgPARSaveParameterSettingsReceiver {
+public:
+    void onMsgPARSaveParameterSettings(const PARI::CMsgPARSaveParameterSettings& /*message*/) override { ++saves; }
+    std::atomic<int> saves{0};
+};
+
+class ParameterControllerTest : public ParamMsgFixture {
+protected:
+    void SetUp() override
+    {
+        ParamMsgFixture::SetUp();
+        CMemoryPersistence::install();
+        takeAssertions("CSystemMGR");
+        m_owner = makeOwnerThread("OWN");
+        m_pac = makeOwnerThread("PAC", 13);
+        m_controller = makeOn<PAC::CParameterController>(m_pac, m_pac);
+        auto port = std::make_unique<CFakePort>(m_controller.get());
+        m_port = port.get();
+        m_controller->setPort(std::move(port));
+        ASSERT_TRUE(m_controller->startBehavior());
+        settle();
+    }
+    void TearDown() override
+    {
+        destroyOn(m_pac, m_controller);
+        destroyOn(m_owner, m_published);
+        ParamMsgFixture::TearDown();
+    }
+
+    // The owner "TST" of id 1 (long 50, 0..100), id 2 (float 2.5), id 3 (bool true) and id 4 (string "abc").
+    void publishOwner()
+    {
+        runOn(m_owner, [&] {
+            m_published = std::make_unique<PARI::CPublicParamSetPacker>("TST");
+            auto& set = m_published->getPacker().getSet();
+            set.insertParameter(makeParameter(1, new CVariant(std::int32_t{50}), new CVariant(std::int32_t{0}),
+                                              new CVariant(std::int32_t{100})));
+            set.insertParameter(makeParameter(2, new CVariant(2.5F)));
+            set.insertParameter(makeParameter(3, new CVariant(true)));
+            set.insertParameter(makeParameter(4, new CVariant(std::string("abc"))));
+            m_published->loadAndPublish();  // false: nothing stored yet, the values stay
+        });
+    }
+
+    // The host sends `numbers` as one message; the controller handles it.
+    void host(const std::vector<std::int32_t>& numbers)
+    {
+        m_port->queue(numbers);
+        m_controller->protokollReceived();
+        settle();
+    }
+
+    std::size_t pacLines(std::int32_t level, const std::string& part)
+    {
+        return m_trace.countLines(TCSI::Channel::PAC, level, part);
+    }
+
+    OMThread* m_owner{nullptr};
+    OMThread* m_pac{nullptr};
+    std::unique_ptr<PARI::CPublicParamSetPacker> m_published;
+    std::unique_ptr<PAC::CParameterController> m_controller;
+    CFakePort* m_port{nullptr};
+};
+
+TEST_F(ParameterControllerTest, listen_sendsTheEffectiveValueAtOnce_inTheFormOfItsType)
+{
+    publishOwner();
+    struct SCase {
+        std::int32_t id;
+        const char* text;
+    };
+    for (const SCase& c : {SCase{1, "4 1 50"}, SCase{2, "4 2 2.500000"}, SCase{3, "4 3 1"}, SCase{4, "4 4 abc"}}) {
+        host({1, c.id});
+        EXPECT_EQ(m_port->takeSent(), std::vector<std::string>{c.text}) << "id " << c.id;
+    }
+}
+
+TEST_F(ParameterControllerTest, changeAboveTheOwnersMax_isAnsweredWithTheClampedValue_onlyWhileListened)
+{
+    publishOwner();
+    host({1, 1});
+    m_port->takeSent();
+
+    host({3, 1, 150});
+    EXPECT_EQ(m_port->takeSent(), std::vector<std::string>{"4 1 100"});
+
+    host({1, 1});  // a second listen keeps one entry
+    m_port->takeSent();
+    host({3, 1, 20});
+    EXPECT_EQ(m_port->takeSent(), std::vector<std::string>{"4 1 20"});
+
+    host({2, 1});
+    host({3, 1, 30});
+    EXPECT_TRUE(m_port->takeSent().empty());
+    EXPECT_EQ(PARI::getParameter(1)->getValue()->getLong(), 30);
+}
+
+TEST_F(ParameterControllerTest, listenToAnIdWithoutValue_sendsNothingUntilItsFirstBroadcast)
+{
+    host({1, 7});
+    EXPECT_TRUE(m_port->takeSent().empty());
+
+    PARI::CMsgPARParameterChanged::CMsgPARParameterChangedSender sender;
+    sender.sendMsgPARParameterChanged(makeParameter(7, new CVariant(0.0F)));
+    settle();
+    EXPECT_EQ(m_port->takeSent(), std::vector<std::string>{"4 7 0.000000"});
+}
+
+TEST_F(ParameterControllerTest, badHostInput_isDroppedWithAnErrorLine_andNothingIsAnswered)
+{
+    publishOwner();
+    struct SCase {
+        std::string bytes;
+        const char* error;
+    };
+    auto numbers = [](std::vector<std::int32_t> values) {
+        std::string bytes;
+        for (std::int32_t v : values) {
+            const auto u = static_cast<std::uint32_t>(v);
+            for (int shift = 0; shift < 32; shift += 8) {
+                bytes.push_back(static_cast<char>((u >> shift) & 0xFFU));
+            }
+        }
+        return bytes;
+    };
+    const std::vector<SCase> cases = {
+        {numbers({4, 1}), "unknown command 4"},        {numbers({99}), "unknown command 99"},
+        {numbers({1, 869}), "out of range"},           {numbers({1, -1}), "out of range"},
+        {numbers({3, 100000, 5}), "out of range"},     {numbers({1}), "without a parameter id"},
+        {numbers({3, 1}), "without a value"},          {numbers({3, 1}).substr(0, 6), "without a parameter id"},
+        {std::string("\x01\x00", 2), "empty command"}, {numbers({5}), "without its number"},
+    };
+    for (const SCase& c : cases) {
+        m_trace.clearLines();
+        m_port->queueBytes(c.bytes);
+        m_controller->protokollReceived();
+        settle();
+        EXPECT_EQ(pacLines(TCSI::kError, c.error), 1U) << c.error;
+        EXPECT_TRUE(m_port->takeSent().empty()) << c.error;
+    }
+    EXPECT_EQ(PARI::getParameter(1)->getValue()->getLong(), 50);
+}
+
+TEST_F(ParameterControllerTest, save_sendsTheSaveRequestToTheOwners)
+{
+    auto listener = makeOn<CSaveListener>(m_owner);
+    host({5, 42});
+    EXPECT_EQ(listener->saves.load(), 1);
+    destroyOn(m_owner, listener);
+}
+
+TEST_F(ParameterControllerTest, twoQueuedMessages_areHandledOnTheFirstEvent_inArrivalOrder)
+{
+    publishOwner();
+    m_port->queue({1, 1});
+    m_port->queue({1, 3});
+    m_controller->protokollReceived();
+    m_controller->protokollReceived();
+    settle();
+    EXPECT_EQ(m_port->takeSent(), (std::vector<std::string>{"4 1 50", "4 3 1"}));
+}
+
+TEST_F(ParameterControllerTest, connectionFailure_stopsEveryListening_soTheHostMustListenAgain)
+{
+    publishOwner();
+    host({1, 1});
+    host({1, 2});
+    m_port->takeSent();
+
+    m_controller->protokollConnectionFailed();
+    settle();
+    host({3, 1, 60});
+    EXPECT_TRUE(m_port->takeSent().empty());
+
+    host({1, 1});
+    EXPECT_EQ(m_port->takeSent(), std::vector<std::string>{"4 1 60"});
+}
+
+TEST(ParameterControllerFormat, nullAndVectorValues_areNotSent)
+{
+    std::string text;
+    EXPECT_FALSE(PAC::CParameterController::formatNotification(*makeParameter(5, nullptr), text));
+    EXPECT_FALSE(PAC::CParameterController::formatNotification(
+        *makeParameter(5, new CVariant(CVariant::LongVector{1, 2})), text));
+    EXPECT_TRUE(PAC::CParameterController::formatNotification(*makeParameter(5, new CVariant(false)), text));
+    EXPECT_EQ(text, "4 5 0");
+}
+
+class ParameterControllerSequenceTest : public ParamMsgFixture {};
+
+TEST_F(ParameterControllerSequenceTest, startsInInitialized_andConsumesItsThreeEvents)
+{
+    CStateRecorder recorder;
+    OMThread* pac = makeOwnerThread("PAC", 13);
+    auto controller = makeOn<PAC::CParameterController>(pac, pac);
+    controller->setPort(std::make_unique<CFakePort>(controller.get()));
+    recorder.watch(static_cast<const OMReactive&>(*controller), "pac");
+    recorder.take();  // the receiver's own delivery automaton, started while the controller was made
+    ASSERT_TRUE(controller->startBehavior());
+    settle();
+    controller->protokollReceived();
+    controller->protokollSent();
+    controller->protokollConnectionFailed();
+    settle();
+    // Each event is consumed in the state: no Drop line follows.
+    EXPECT_EQ(recorder.lines(), std::vector<std::string>{"pac: Enter initialized"});
+    destroyOn(pac, controller);
+}
+
+}  // namespace
+}  // namespace paramstest
