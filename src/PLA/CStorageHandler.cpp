@@ -191,6 +191,14 @@ bool CStorageHandler::postAndWait(evPALRequest* event, const MMU::CRcPtr<CSyncRe
         trace(TCSI::kError, "CStorageHandler: a request of " + requestName + " was not answered within " +
                                 std::to_string(m_syncDeadlineMs) + " ms");
         return false;
+    case CSyncRequest::Outcome::kStillRunning:
+        // It works on the caller's object: giving up would leave it to a
+        // request that goes on writing into it.
+        trace(TCSI::kError, "CStorageHandler: a request of " + requestName + " was not answered within " +
+                                std::to_string(m_syncDeadlineMs) +
+                                " ms; its caller waits on, the request uses its object");
+        sync->wait();
+        return sync->isSuccess();
     }
     return false;
 }

@@ -38,9 +38,8 @@ CSyncRequest::Outcome CSyncRequest::waitForAnswer(int deadlineMs)
         m_state = kAbandoned;
         return waitFor(0) ? Outcome::kAnswered : Outcome::kNoAnswer;
     }
-    // Begun meanwhile, on the caller's own object: the answer is on its way.
-    wait();
-    return Outcome::kAnswered;
+    // Begun, on the caller's own object: the caller must wait for the answer.
+    return Outcome::kStillRunning;
 }
 
 }  // namespace PLA

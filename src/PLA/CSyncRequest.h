@@ -20,13 +20,13 @@ namespace PLA {
 // and an object it shares, `setObject`) is given up at the deadline too: the
 // handler goes on writing into the slot, which lives until both let go. A
 // begun request that works on an object of the caller's (a plain pointer)
-// must run to its answer, and the caller waits for that.
+// must run to its answer, and the caller has to wait for that.
 //
 // Held through counted pointers by the caller and by the request's event,
 // so whichever lets go last deletes it.
 class CSyncRequest : public PLAI::CAccessSynch {
 public:
-    enum class Outcome { kAnswered, kNotTakenUp, kNoAnswer };
+    enum class Outcome { kAnswered, kNotTakenUp, kNoAnswer, kStillRunning };
 
     CSyncRequest() = default;
     // A slot whose request touches nothing of its caller's.
@@ -40,7 +40,9 @@ public:
     // The caller's thread: `kAnswered` when the answer came; `kNotTakenUp`
     // when the request was not begun within `deadlineMs` (it is now given
     // up); `kNoAnswer` when a self-contained request was begun but not
-    // answered within `deadlineMs` (given up as well).
+    // answered within `deadlineMs` (given up as well); `kStillRunning` when
+    // a request on the caller's object was begun but not answered within
+    // `deadlineMs`: the caller must `wait` for the answer.
     Outcome waitForAnswer(int deadlineMs);
 
     // Answers the handler writes for the caller.

@@ -3,6 +3,7 @@
 
 #include "PLA/CClassClass.h"
 #include "PLA/CFlashFileArchive.h"
+#include "PLA/CSyncRequest.h"
 #include "PLAI/CAccessSynch.h"
 #include "PLAI/IInstanceUpdateOperator.h"
 #include "SERI/CComplexAttribute.h"
@@ -354,6 +355,37 @@ private:
     std::shared_ptr<CGate> m_gate;
     bool m_stopped{false};
 };
+
+// What a caller learns when its deadline runs out, by what its request
+// touches and how far the handler got.
+TEST_F(StorageHandler, syncRequestDeadline_givesUpOnlyWhatTouchesNothingOfTheCaller)
+{
+    using Outcome = PLA::CSyncRequest::Outcome;
+    struct Case {
+        bool selfContained;
+        bool begun;
+        bool answered;
+        Outcome outcome;
+        bool beginsLater;
+    };
+    const Case cases[] = {
+        {false, false, false, Outcome::kNotTakenUp, false},  {true, false, false, Outcome::kNotTakenUp, false},
+        {false, true, false, Outcome::kStillRunning, false}, {true, true, false, Outcome::kNoAnswer, false},
+        {false, true, true, Outcome::kAnswered, false},      {true, true, true, Outcome::kAnswered, false},
+    };
+    for (const Case& c : cases) {
+        auto slot = c.selfContained ? PLA::CSyncRequest::selfContained() : MMU::makeRc<PLA::CSyncRequest>();
+        if (c.begun) {
+            ASSERT_TRUE(slot->begin());
+        }
+        if (c.answered) {
+            slot->receiveResult(PLAI::kResultSuccess);
+        }
+        EXPECT_EQ(slot->waitForAnswer(5), c.outcome) << c.selfContained << c.begun << c.answered;
+        // A request given up before it began is skipped by the handler.
+        EXPECT_EQ(slot->begin(), c.beginsLater) << c.selfContained << c.begun << c.answered;
+    }
+}
 
 TEST_F(StorageHandler, sharedStoreBegunButStuck_failsAfterTheDeadline_andTheObjectOutlivesTheCaller)
 {
