@@ -36,6 +36,14 @@ CParamSetPacker::~CParamSetPacker()
     m_set.reset();
 }
 
+CParamSetPacker* CParamSetPacker::makeCopy() const
+{
+    auto* copy = new CParamSetPacker(m_name);
+    copy->m_objectId = m_objectId;
+    *copy->m_set = *m_set;
+    return copy;
+}
+
 SERI::IInputStreamer& CParamSetPacker::read(SERI::IInputStreamer& in)
 {
     m_streamer = &in;

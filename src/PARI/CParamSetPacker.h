@@ -49,6 +49,12 @@ public:
     CRwParamSet& getSet();
     const CRwParamSet& getSet() const;
     bool isModified() const { return m_modified; }
+    // A packer of the same name and object id whose set holds clones of this
+    // set's parameters: it can be written on another thread while this one
+    // goes on changing.
+    CParamSetPacker* makeCopy() const;
+    // For the owner, once a copy is stored.
+    void clearModified() { m_modified = false; }
 
     // The set's parameter of the id, or null.
     PARI::CParameterRef getParameter(std::int32_t id) const;

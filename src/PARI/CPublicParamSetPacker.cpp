@@ -4,8 +4,8 @@
 #include "PARI/CParamInfo.h"
 #include "PARI/CReadParamSet.h"
 #include "PARI/CRwParamSet.h"
-#include "PLAI/CAccessSynch.h"
 #include "PLAI/IPersistenceMGR.h"
+#include "MMU/CGenericRcPtr.h"
 #include "TCSI/Assert.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
@@ -202,15 +202,17 @@ void CPublicParamSetPacker::store()
     if (persistence == nullptr) {
         return;
     }
-    // The storage writes the packer on its own thread while this one waits:
-    // nothing touches the set meanwhile.
-    PLAI::CAccessSynch done;
-    persistence->storeObject(m_packer.get(), &done);
-    done.wait();
-    if (!done.isSuccess()) {
-        TCSI::trace(TCSI::Channel::PARI, TCSI::kError, TCSI::kDefault,
-                    "CPublicParamSetPacker: parameter set " + getSetName() + " could not be stored");
+    // The storage writes a copy on its own thread, so this one may give up
+    // waiting after the storage's deadline and go on changing the set.
+    // Until a copy is stored, the set stays marked modified, so the next save
+    // tries again.
+    const MMU::CRcPtr<CParamSetPacker> copy(m_packer->makeCopy());
+    if (persistence->storeSharedObject(copy)) {
+        m_packer->clearModified();
+        return;
     }
+    TCSI::trace(TCSI::Channel::PARI, TCSI::kError, TCSI::kDefault,
+                "CPublicParamSetPacker: parameter set " + getSetName() + " could not be stored");
 }
 
 void CPublicParamSetPacker::publishChanges(const IParameterSet& changed)

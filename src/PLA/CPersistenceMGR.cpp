@@ -6,6 +6,8 @@
 #include "SDDI/IDeviceMGR.h"
 #include "TCSI/Assert.h"
 
+#include <utility>
+
 namespace PLA {
 
 CPersistenceMGR::CPersistenceMGR() = default;
@@ -106,6 +108,12 @@ void CPersistenceMGR::storeObject(SERI::IComplexType* object, PLAI::IReceiveData
     if (CStorageHandler* handler = requireHandler(255)) {
         handler->storeObject(object, callback);
     }
+}
+
+bool CPersistenceMGR::storeSharedObject(MMU::CRcPtr<SERI::IComplexType> object)
+{
+    CStorageHandler* handler = requireHandler(256);
+    return handler != nullptr && handler->storeSharedObject(std::move(object));
 }
 
 bool CPersistenceMGR::storeCatalog()

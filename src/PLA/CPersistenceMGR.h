@@ -42,6 +42,7 @@ public:
     void selectObject(const std::string& className, std::uint16_t objectId, SERI::IComplexTypeFactory* factory,
                       PLAI::IReceiveDataCB* callback) override;
     void storeObject(SERI::IComplexType* object, PLAI::IReceiveDataCB* callback) override;
+    bool storeSharedObject(MMU::CRcPtr<SERI::IComplexType> object) override;
     // The storage handler's synchronous catalog store.
     bool storeCatalog();
 

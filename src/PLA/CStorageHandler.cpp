@@ -165,9 +165,10 @@ void CStorageHandler::post(OMEvent* event, std::int32_t line)
     VXK_CHECK(gen(event), "CStorageHandler", line);
 }
 
-// A request is written to only while it runs, and once it runs its caller
-// waits for the answer: so the caller's object and result variables may live
-// on its stack.
+// A request that works on an object of its caller's is written to only
+// while it runs, and once it runs its caller waits for the answer: so that
+// object may live on the caller's stack. A self-contained request writes
+// only into its slot, so its caller waits at most the deadline in any case.
 bool CStorageHandler::postAndWait(evPALRequest* event, const MMU::CRcPtr<CSyncRequest>& sync, std::int32_t line)
 {
     const std::string requestName = event->getClassName();
@@ -179,12 +180,27 @@ bool CStorageHandler::postAndWait(evPALRequest* event, const MMU::CRcPtr<CSyncRe
     if (!VXK_CHECK(gen(event), "CStorageHandler", line)) {
         return false;
     }
-    if (!sync->waitForAnswer(m_syncDeadlineMs)) {
+    switch (sync->waitForAnswer(m_syncDeadlineMs)) {
+    case CSyncRequest::Outcome::kAnswered:
+        return sync->isSuccess();
+    case CSyncRequest::Outcome::kNotTakenUp:
         trace(TCSI::kError, "CStorageHandler: a request of " + requestName + " was not taken up within " +
                                 std::to_string(m_syncDeadlineMs) + " ms");
         return false;
+    case CSyncRequest::Outcome::kNoAnswer:
+        trace(TCSI::kError, "CStorageHandler: a request of " + requestName + " was not answered within " +
+                                std::to_string(m_syncDeadlineMs) + " ms");
+        return false;
+    case CSyncRequest::Outcome::kStillRunning:
+        // It works on the caller's object: giving up would leave it to a
+        // request that goes on writing into it.
+        trace(TCSI::kError, "CStorageHandler: a request of " + requestName + " was not answered within " +
+                                std::to_string(m_syncDeadlineMs) +
+                                " ms; its caller waits on, the request uses its object");
+        sync->wait();
+        return sync->isSuccess();
     }
-    return sync->isSuccess();
+    return false;
 }
 
 void CStorageHandler::deleteAllOfClass(const std::string& className, PLAI::IReceiveDataCB* callback)
@@ -199,11 +215,10 @@ void CStorageHandler::deleteObject(const std::string& className, std::uint16_t o
 
 bool CStorageHandler::getObjIdsOfClass(const std::string& className, ObjectIds& ids)
 {
-    auto sync = MMU::makeRc<CSyncRequest>();
-    ObjectIds found;
-    const bool listed = postAndWait(new evPALgetObjIdsOfClass(className, &found, nullptr, sync), sync, 264);
+    auto sync = CSyncRequest::selfContained();
+    const bool listed = postAndWait(new evPALgetObjIdsOfClass(className, &sync->ids(), nullptr, sync), sync, 264);
     if (listed) {
-        ids.insert(ids.end(), found.begin(), found.end());
+        ids.insert(ids.end(), sync->ids().begin(), sync->ids().end());
     }
     return listed;
 }
@@ -253,15 +268,24 @@ bool CStorageHandler::storeSerializable(SERI::IComplexType* object, const std::s
 
 std::uint16_t CStorageHandler::assignNewObjectId(const std::string& className)
 {
-    auto sync = MMU::makeRc<CSyncRequest>();
-    std::uint16_t id = 0;
-    return postAndWait(new evPALassignNewObjectId(className, &id, nullptr, sync), sync, 254) ? id : 0;
+    auto sync = CSyncRequest::selfContained();
+    return postAndWait(new evPALassignNewObjectId(className, &sync->id(), nullptr, sync), sync, 254) ? sync->id() : 0;
 }
 
 bool CStorageHandler::storeCatalog()
 {
-    auto sync = MMU::makeRc<CSyncRequest>();
+    auto sync = CSyncRequest::selfContained();
     return postAndWait(new evPALStoreCatalog(nullptr, sync), sync, 363);
+}
+
+bool CStorageHandler::storeSharedObject(MMU::CRcPtr<SERI::IComplexType> object)
+{
+    if (!VXK_CHECK(!object.isNull(), "CStorageHandler", 369)) {
+        return false;
+    }
+    SERI::IComplexType* target = object.get();
+    auto sync = CSyncRequest::sharing(std::move(object));
+    return postAndWait(new evPALStoreObject(target, {}, nullptr, sync), sync, 370);
 }
 
 void CStorageHandler::patchObjectIds(const std::string& className, const IdPairs& ids, PLAI::IReceiveDataCB* callback)

@@ -30,8 +30,13 @@ class evPALRequest;
 //
 // Synchronous operations wait for the answer; a request that the handler
 // has not taken up within the deadline (its thread is stuck, or it was shut
-// down) is given up with an Error line and answers false. They must not be
-// called on the handler's own thread (asserted, "CStorageHandler").
+// down) is given up with an Error line and answers false. So is one that it
+// has taken up but not answered within the deadline, unless the request
+// works on an object of the caller's (a plain pointer): that one must run to
+// its answer before the caller may go on. `getObjIdsOfClass`,
+// `assignNewObjectId`, `storeCatalog` and `storeSharedObject` never wait
+// longer than the deadline. They must not be called on the handler's own
+// thread (asserted, "CStorageHandler").
 class CStorageHandler : public OMReactive, public PLAI::IStorageHandler, public ICatalogKeeper {
 public:
     static constexpr const char* kCatalogArchiveName = "ClassCatalog.oba";
@@ -66,6 +71,7 @@ public:
                           PLAI::IReceiveDataCB* callback) override;
     void xchangeObject(SERI::IComplexType* object, PLAI::IReceiveDataCB* callback,
                        const std::string& className) override;
+    bool storeSharedObject(MMU::CRcPtr<SERI::IComplexType> object) override;
 
     // Further synchronous operations.
     bool loadObjectSync(SERI::IComplexType* object);
@@ -83,7 +89,8 @@ public:
     static void setImportPrefix(const std::string& text);
     static const std::string& getImportPrefix();
 
-    // How long a synchronous caller waits for its request to be taken up.
+    // How long a synchronous caller waits for its request (to be taken up, and
+    // then for its answer).
     void setSyncDeadline(int deadlineMs) { m_syncDeadlineMs = deadlineMs; }
     const ClassList& getClasses() const { return m_classes; }
 

@@ -35,6 +35,9 @@ public:
     // Asynchronous, under the object's own class name; the callback is
     // answered on the storage handler's thread.
     virtual void storeObject(SERI::IComplexType* object, IReceiveDataCB* callback) = 0;
+    // Synchronous, under the object's own class name; waits at most the
+    // storage handler's deadline (see `IStorageHandler::storeSharedObject`).
+    virtual bool storeSharedObject(MMU::CRcPtr<SERI::IComplexType> object) = 0;
 
     // Asserts when set before or with null; then registers the manager with the
     // system manager.

@@ -59,6 +59,11 @@ public:
                                   IReceiveDataCB* callback) = 0;
     // Stores the object together with the objects it refers to.
     virtual void xchangeObject(SERI::IComplexType* object, IReceiveDataCB* callback, const std::string& className) = 0;
+    // Synchronous, under the object's own class name. The request shares the
+    // object, so the caller waits at most the handler's deadline (then the
+    // answer is false, with an Error line) and may drop its reference at any
+    // time; the caller must not change the object until the answer came.
+    virtual bool storeSharedObject(MMU::CRcPtr<SERI::IComplexType> object) = 0;
 };
 
 }  // namespace PLAI

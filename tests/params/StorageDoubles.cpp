@@ -1,6 +1,7 @@
 #include "StorageDoubles.h"
 
 #include "PARI/CParameterEEPromArchive.h"
+#include "PLAI/CAccessSynch.h"
 #include "PLAI/IReceiveDataCB.h"
 #include "SERI/CBinaryBufferReader.h"
 #include "SERI/CBinaryBufferWriter.h"
@@ -248,6 +249,13 @@ void CMemoryPersistence::storeObject(SERI::IComplexType* object, PLAI::IReceiveD
     }
     m_objects[object->getClassName()] = bytes;
     callback->receiveResult(PLAI::kResultSuccess);
+}
+
+bool CMemoryPersistence::storeSharedObject(MMU::CRcPtr<SERI::IComplexType> object)
+{
+    PLAI::CAccessSynch done;
+    storeObject(object.get(), &done);
+    return done.isSuccess();
 }
 
 std::string toHex(const std::string& bytes)

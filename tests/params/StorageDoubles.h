@@ -119,6 +119,7 @@ public:
     void selectObject(const std::string& className, std::uint16_t objectId, SERI::IComplexTypeFactory* factory,
                       PLAI::IReceiveDataCB* callback) override;
     void storeObject(SERI::IComplexType* object, PLAI::IReceiveDataCB* callback) override;
+    bool storeSharedObject(MMU::CRcPtr<SERI::IComplexType> object) override;
 
     std::map<std::string, std::string>& objects() { return m_objects; }
     std::int32_t getStoreCount() const { return m_stores; }

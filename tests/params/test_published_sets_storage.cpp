@@ -34,9 +34,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace paramstest {
 namespace {
@@ -91,6 +93,10 @@ public:
     void storeObject(SERI::IComplexType* object, PLAI::IReceiveDataCB* callback) override
     {
         handler->storeObject(object, callback);
+    }
+    bool storeSharedObject(MMU::CRcPtr<SERI::IComplexType> object) override
+    {
+        return handler->storeSharedObject(std::move(object));
     }
 
     PLAI::IStorageHandler* handler{nullptr};
@@ -279,6 +285,44 @@ TEST_F(ParamSetStorageTest, shippedSet_isImported_changed_saved_andFoundAgainAft
     EXPECT_EQ(userOf(375), 33);
     EXPECT_EQ(PARI::getParameter(375)->getValue()->getLong(), 33);
     EXPECT_EQ(PARI::getParameter(1)->getMax()->getLong(), 1000);
+}
+
+TEST_F(ParamSetStorageTest, saveWhileTheStorageIsStuck_givesUpAfterTheDeadline_andTheNextSaveStores)
+{
+    writeDataFile(kCatalog, std::string("<root>\n<CLASS_CATALOG ID=\"1\" VERSION=\"0\">\n<CLASS_CATALOG>\n") +
+                                kCatalogEntry + "</CLASS_CATALOG>\n</CLASS_CATALOG>\n</root>\n");
+    writeDataFile("TST1.xml", kSetFile);
+    start();
+    ASSERT_TRUE(publish());
+
+    {
+        // The storage thread is stuck until the gate opens.
+        std::promise<void> gate;
+        std::shared_future<void> opened = gate.get_future().share();
+        testsupport::CThreadRunner storage(m_storageThread.get());
+        ASSERT_TRUE(storage.post([opened] { opened.wait(); }));
+        m_handler->setSyncDeadline(50);
+        m_trace.clearLines();
+        request(1, 900);
+        save();
+        EXPECT_EQ(m_trace.countLines(TCSI::Channel::PLA, TCSI::kError,
+                                     "CStorageHandler: a request of evPALStoreObject was not taken up within 50 ms"),
+                  1U);
+        EXPECT_EQ(m_trace.countErrors("CPublicParamSetPacker: parameter set TST could not be stored"), 1U);
+        // The owner goes on.
+        request(1, 700);
+        EXPECT_EQ(PARI::getParameter(1)->getValue()->getLong(), 700);
+
+        gate.set_value();
+        m_handler->setSyncDeadline(5000);
+        save();
+    }
+    EXPECT_EQ(userOf(1), 700);
+    stop();
+
+    start();
+    ASSERT_TRUE(publish());
+    EXPECT_EQ(userOf(1), 700);
 }
 
 }  // namespace

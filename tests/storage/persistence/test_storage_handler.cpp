@@ -3,6 +3,7 @@
 
 #include "PLA/CClassClass.h"
 #include "PLA/CFlashFileArchive.h"
+#include "PLA/CSyncRequest.h"
 #include "PLAI/CAccessSynch.h"
 #include "PLAI/IInstanceUpdateOperator.h"
 #include "SERI/CComplexAttribute.h"
@@ -14,7 +15,11 @@
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <filesystem>
+#include <memory>
+#include <mutex>
+#include <utility>
 
 using persistencetest::CConfigFactory;
 using persistencetest::CConfigObject;
@@ -290,6 +295,154 @@ TEST_F(StorageHandler, afterShutDown_synchronousCallsGiveUp)
     EXPECT_FALSE(m_handler->loadObject(&object));
     EXPECT_NE(takeTrace().find("CStorageHandler: a request of evPALLoadObject was not taken up within 100 ms"),
               std::string::npos);
+}
+
+// A gate the storage handler's thread stops at until the test opens it.
+struct CGate {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool entered{false};
+    bool open{false};
+    bool objectGone{false};
+
+    void enterAndWait()
+    {
+        std::unique_lock lock(mutex);
+        entered = true;
+        changed.notify_all();
+        changed.wait(lock, [this] { return open; });
+    }
+    void waitUntilEntered()
+    {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [this] { return entered; });
+    }
+    void release()
+    {
+        std::lock_guard lock(mutex);
+        open = true;
+        changed.notify_all();
+    }
+    bool isObjectGone()
+    {
+        std::lock_guard lock(mutex);
+        return objectGone;
+    }
+};
+
+// Its first write stops at the gate; its destruction is noted there.
+class CGatedObject : public CConfigObject {
+public:
+    CGatedObject(std::shared_ptr<CGate> gate, std::int32_t value) : CConfigObject("CFG", 1), m_gate(std::move(gate))
+    {
+        speed = value;
+    }
+    ~CGatedObject() override
+    {
+        std::lock_guard lock(m_gate->mutex);
+        m_gate->objectGone = true;
+    }
+    void describe(SERI::ISerContext& context) override
+    {
+        if (!m_stopped) {
+            m_stopped = true;
+            m_gate->enterAndWait();
+        }
+        CConfigObject::describe(context);
+    }
+
+private:
+    std::shared_ptr<CGate> m_gate;
+    bool m_stopped{false};
+};
+
+// What a caller learns when its deadline runs out, by what its request
+// touches and how far the handler got.
+TEST_F(StorageHandler, syncRequestDeadline_givesUpOnlyWhatTouchesNothingOfTheCaller)
+{
+    using Outcome = PLA::CSyncRequest::Outcome;
+    struct Case {
+        bool selfContained;
+        bool begun;
+        bool answered;
+        Outcome outcome;
+        bool beginsLater;
+    };
+    const Case cases[] = {
+        {false, false, false, Outcome::kNotTakenUp, false},  {true, false, false, Outcome::kNotTakenUp, false},
+        {false, true, false, Outcome::kStillRunning, false}, {true, true, false, Outcome::kNoAnswer, false},
+        {false, true, true, Outcome::kAnswered, false},      {true, true, true, Outcome::kAnswered, false},
+    };
+    for (const Case& c : cases) {
+        auto slot = c.selfContained ? PLA::CSyncRequest::selfContained() : MMU::makeRc<PLA::CSyncRequest>();
+        if (c.begun) {
+            ASSERT_TRUE(slot->begin());
+        }
+        if (c.answered) {
+            slot->receiveResult(PLAI::kResultSuccess);
+        }
+        EXPECT_EQ(slot->waitForAnswer(5), c.outcome) << c.selfContained << c.begun << c.answered;
+        // A request given up before it began is skipped by the handler.
+        EXPECT_EQ(slot->begin(), c.beginsLater) << c.selfContained << c.begun << c.answered;
+    }
+}
+
+TEST_F(StorageHandler, sharedStoreBegunButStuck_failsAfterTheDeadline_andTheObjectOutlivesTheCaller)
+{
+    writeStandardCatalog();
+    startHandler();
+    m_handler->setSyncDeadline(50);
+    takeTrace();
+    auto gate = std::make_shared<CGate>();
+    {
+        MMU::CRcPtr<SERI::IComplexType> object(new CGatedObject(gate, 42));
+        EXPECT_FALSE(m_handler->storeSharedObject(object));
+    }
+    gate->waitUntilEntered();
+    EXPECT_NE(takeTrace().find("CStorageHandler: a request of evPALStoreObject was not answered within 50 ms"),
+              std::string::npos);
+    // The caller has let go; the request still holds the object it works on.
+    EXPECT_FALSE(gate->isObjectGone());
+    gate->release();
+
+    m_handler->setSyncDeadline(5000);
+    EXPECT_EQ(load("CFG", 1).speed, 42);
+    EXPECT_TRUE(gate->isObjectGone());
+}
+
+TEST_F(StorageHandler, selfContainedRequests_giveUpOnAStuckHandler)
+{
+    writeStandardCatalog();
+    startHandler();
+    auto gate = std::make_shared<CGate>();
+    CGatedObject stuck(gate, 1);
+    PLAI::CAccessSynch stuckDone;
+    m_handler->storeObject(&stuck, &stuckDone);
+    gate->waitUntilEntered();
+    m_handler->setSyncDeadline(50);
+    takeTrace();
+
+    PLAI::IStorageHandler::ObjectIds ids;
+    EXPECT_FALSE(m_handler->getObjIdsOfClass("CFG", ids));
+    EXPECT_EQ(m_handler->assignNewObjectId("CFG"), 0);
+    EXPECT_FALSE(m_handler->storeCatalog());
+    EXPECT_FALSE(m_handler->storeSharedObject(MMU::CRcPtr<SERI::IComplexType>(new CConfigObject("CFG", 2))));
+    const std::string trace = takeTrace();
+    for (const char* request :
+         {"evPALgetObjIdsOfClass", "evPALassignNewObjectId", "evPALStoreCatalog", "evPALStoreObject"}) {
+        EXPECT_NE(
+            trace.find(std::string("CStorageHandler: a request of ") + request + " was not taken up within 50 ms"),
+            std::string::npos)
+            << request;
+    }
+
+    gate->release();
+    stuckDone.wait();
+    EXPECT_TRUE(stuckDone.isSuccess());
+    m_handler->setSyncDeadline(5000);
+    ids.clear();
+    ASSERT_TRUE(m_handler->getObjIdsOfClass("CFG", ids));
+    EXPECT_EQ(ids, PLAI::IStorageHandler::ObjectIds{1});
 }
 
 TEST_F(StorageHandler, zipClass_readsTheArchiveMemberUntilALooseFileIsStored)
