@@ -4,6 +4,8 @@
 #include "MSGI/CMyTimerFactory.h"
 #include "MSGI/MessageDelivery.h"
 #include "OSSI/IOSServiceMGR.h"
+#include "SDDI/IDeviceMGR.h"
+#include "SDDI/ILogicDevice.h"
 #include "SYMI/ISubSystemMGR.h"
 #include "SYMI/ISystemMGR.h"
 #include "os/CSettingsStore.h"
@@ -64,6 +66,9 @@ public:
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_created.emplace_back(name);
+        if (m_created.back() == "CWin32FsDevice") {
+            m_devicesAtStart = deviceNames();
+        }
     }
     void onSubSystemCreated(SYMI::ISubSystemMGR& manager) override
     {
@@ -74,6 +79,9 @@ public:
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_deleted.push_back(name);
+        if (m_deleted.back() == "CWin32FsDevice") {
+            m_devicesAtEnd = deviceNames();
+        }
         // The OS services are deleted last but one: nothing of them is left.
         if (m_deleted.back() == "COSServiceMGR") {
             m_osServicesGoneAtEnd = OSSI::IOSServiceMGR::findInstance() == nullptr;
@@ -95,6 +103,17 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_deleted;
     }
+    // The folder devices of the storage-device manager, as the folder devices were made and deleted.
+    std::vector<std::string> devicesAtStart()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_devicesAtStart;
+    }
+    std::vector<std::string> devicesAtEnd()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_devicesAtEnd;
+    }
     bool osServicesGoneAtEnd()
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -102,10 +121,21 @@ public:
     }
 
 private:
+    static std::vector<std::string> deviceNames()
+    {
+        std::vector<std::string> names;
+        for (const SDDI::ILogicDevice* device : SDDI::IDeviceMGR::getInstance()->getDevices()) {
+            names.push_back(device->getName());
+        }
+        return names;
+    }
+
     std::mutex m_mutex;
     std::vector<std::string> m_created;
     std::vector<std::string> m_subSystems;
     std::vector<std::string> m_deleted;
+    std::vector<std::string> m_devicesAtStart;
+    std::vector<std::string> m_devicesAtEnd{"not seen"};
     bool m_osServicesGoneAtEnd{false};
 };
 
@@ -241,27 +271,28 @@ TEST_F(BootstrapOrder, singletonsAndSubSystemsAreMadeAndSingletonsDeletedInTheir
                                        "CEMMCmdCorvelMgr", "CObservablesAdmin", "CPlatformEmulatorMGR",
                                        "CUniversalSewingProcessorMGR", "CTimerCBMgr", "CWin32FsDevice", "CUepExpMGR",
                                        "CStandardIOPointLoader", "CUCSWin32MGR", "CSystemMGR"));
-    EXPECT_THAT(recorder.subSystems(),
-                ::testing::ElementsAre("CSI::CCommandScriptInterpreterMGR", "DSS::CDisplaySnapShotMGR", "EXM::CExmMGR",
-                                       "MGC::CMessageControllerMGR", "MSB::CMsgBusMGR", "PAC::CParameterControllerMGR",
-                                       "PFE::CListenerMGR", "TCS::CTraceControlMGR", "SPDS::CSerialProtokollMGR",
-                                       "BTIT::CBasicTypesandInterfaceTestMGR", "ADX::CDataExchangeMGR", "CCV::CCCVMGR",
-                                       "EBY::CEmbroideryMGR", "ESP::CEmbroideryStitchProcessorMGR",
-                                       "MAC::CMachineControllerMGR", "SWC::CSewingControllerMGR",
-                                       "PLA::CPersistenceMGR", "ASL::CAutomaticStitchLengthMGR",
-                                       "UMS::CUpperMainShaftMGR", "LMSFum::CLengthMeasurementSystemMGR",
-                                       "TTANG1::CThreadingRegulationMGR", "FFYOM2::CFabricFeedYMGR",
-                                       "MSSOM2::CManualSpeedSensorMGR", "NPXOM2::CNeedlePositionXMGR",
-                                       "PDOOM2::CPowerDownObserverMGR", "USSOM2::CUpperShaftSecurityMGR",
-                                       "KICS::CKeyInputControlMGR", "MIES::CManualIncrementEncoderMGR",
-                                       "PFRMorvu2::CPFRecognitionMGR", "EXYCorvel::EmbroideryXYPositionMGR",
-                                       "UIM43::CUIM43MGR", "UICSimCorvel::CUICSimUIM43MGR",
-                                       "UUIWin32::CUUIWin32MGR"));
+    EXPECT_THAT(
+        recorder.subSystems(),
+        ::testing::ElementsAre(
+            "CSI::CCommandScriptInterpreterMGR", "DSS::CDisplaySnapShotMGR", "EXM::CExmMGR",
+            "MGC::CMessageControllerMGR", "MSB::CMsgBusMGR", "PAC::CParameterControllerMGR", "PFE::CListenerMGR",
+            "TCS::CTraceControlMGR", "SPDS::CSerialProtokollMGR", "BTIT::CBasicTypesandInterfaceTestMGR",
+            "ADX::CDataExchangeMGR", "CCV::CCCVMGR", "EBY::CEmbroideryMGR", "ESP::CEmbroideryStitchProcessorMGR",
+            "MAC::CMachineControllerMGR", "SWC::CSewingControllerMGR", "PLA::CPersistenceMGR",
+            "ASL::CAutomaticStitchLengthMGR", "UMS::CUpperMainShaftMGR", "LMSFum::CLengthMeasurementSystemMGR",
+            "TTANG1::CThreadingRegulationMGR", "FFYOM2::CFabricFeedYMGR", "MSSOM2::CManualSpeedSensorMGR",
+            "NPXOM2::CNeedlePositionXMGR", "PDOOM2::CPowerDownObserverMGR", "USSOM2::CUpperShaftSecurityMGR",
+            "KICS::CKeyInputControlMGR", "MIES::CManualIncrementEncoderMGR", "PFRMorvu2::CPFRecognitionMGR",
+            "EXYCorvel::EmbroideryXYPositionMGR", "UIM43::CUIM43MGR", "UICSimCorvel::CUICSimUIM43MGR",
+            "UUIWin32::CUUIWin32MGR"));
     EXPECT_THAT(recorder.deleted(),
                 ::testing::ElementsAre("CUCSWin32MGR", "CStandardIOPointLoader", "CUepExpMGR", "CWin32FsDevice",
                                        "CKeyCodeMap", "CPlatformEmulatorMGR", "CObservablesAdmin", "CEMMCmdCorvelMgr",
                                        "CDeviceMGR", "CEepromDevice", "CThreadMGR", "CFileAccessFactory",
                                        "CUUIWinThreadHolder", "COSServiceMGR", "OXF"));
+    EXPECT_THAT(recorder.devicesAtStart(),
+                ::testing::ElementsAre("PC_CARD", "PC_CARD/Backup", "EBY_PC_CARD", "SEW_PC_CARD"));
+    EXPECT_THAT(recorder.devicesAtEnd(), ::testing::IsEmpty());
     EXPECT_TRUE(recorder.osServicesGoneAtEnd());
     EXPECT_FALSE(OXF::isInitialized());
 }
