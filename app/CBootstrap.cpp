@@ -79,16 +79,21 @@ namespace {
 
 // Constructs a subsystem manager, gives it its thread and installs it
 // through its interface's setter, which registers it with the system manager.
-template <typename Manager, typename Interface> void createSubSystem(void (*setInstance)(Interface*))
+template <typename Manager, typename Interface>
+void createSubSystem(void (*setInstance)(Interface*), IBootstrapObserver* observer)
 {
     auto* manager = new Manager();
     THM::CThreadMGR::getInstance()->registerOwner(manager);
     setInstance(manager);
+    if (observer != nullptr) {
+        observer->onSubSystemCreated(*manager);
+    }
 }
 
 }  // namespace
 
-CBootstrap::CBootstrap(CTerminationSignals* signals) : m_signals(signals)
+CBootstrap::CBootstrap(CTerminationSignals* signals, IBootstrapObserver* observer)
+    : m_signals(signals), m_observer(observer)
 {
 }
 
@@ -99,6 +104,7 @@ int CBootstrap::runSystem()
     }
     installSingletons();
     SYM::CSystemMGR::createInstance();
+    created("CSystemMGR");
     if (m_signals != nullptr) {
         m_signals->attachSystem();
     }
@@ -110,6 +116,20 @@ int CBootstrap::runSystem()
     }
     shutDown();
     return 0;
+}
+
+void CBootstrap::created(const char* className)
+{
+    if (m_observer != nullptr) {
+        m_observer->onSingletonCreated(className);
+    }
+}
+
+void CBootstrap::deleted(const char* className)
+{
+    if (m_observer != nullptr) {
+        m_observer->onSingletonDeleted(className);
+    }
 }
 
 void CBootstrap::registerCreators()
@@ -124,86 +144,119 @@ void CBootstrap::registerCreators()
 void CBootstrap::installSingletons()
 {
     OSSI::IOSServiceMGR::setInstance(new OSSLinux::COSServiceMGR());
+    created("COSServiceMGR");
     THMI::IWinThread::setInstance(new UUII::CUUIWinThreadHolder());
+    created("CUUIWinThreadHolder");
     FSAI::IAbstractFactory::setInstance(new FSAWin32::CFileAccessFactory());
+    created("CFileAccessFactory");
     IOPI::IIOPointMGR::setInstance(new IOPMgr::CIOPointMGR());
+    created("CIOPointMGR");
     THM::CThreadMGR::createInstance();
+    created("CThreadMGR");
     FSAI::IEepromDevice::setInstance(new PLA::CEepromDevice());
+    created("CEepromDevice");
     PLA::CFlashFileArchive::registerArchiveKind();
     FSAWin32::CEepRomArchiveSimulation::registerArchiveKind();
     SDDI::IDeviceMGR::setInstance(new SDD::CDeviceMGR());
+    created("CDeviceMGR");
     USCI::IUpperShaftControlMGR::setInstance(new USC::CUpperShaftControlMGR());
+    created("CUpperShaftControlMGR");
     EBYI::IModuleCmdMgr::setInstance(new EMMCmdCorvel::CEMMCmdCorvelMgr());
+    created("CEMMCmdCorvelMgr");
     TCSI::CObservablesAdmin::createInstance();
+    created("CObservablesAdmin");
     PFE::CPlatformEmulatorMGR::createInstance();
+    created("CPlatformEmulatorMGR");
     USPI::IUniversalSewingProcessorMGR::setInstance(new USP::CUniversalSewingProcessorMGR());
+    created("CUniversalSewingProcessorMGR");
     MSGI::CTimerCBMgr::getInstance().initFreeList();
+    created("CTimerCBMgr");
     registerCreators();
     registerDataTypeCreators();
     SDDWin32::CWin32FsDevice::createStandardDevices();
+    created("CWin32FsDevice");
     UEPI::IUepMGR::setInstance(new UEPExp::CUepExpMGR());
+    created("CUepExpMGR");
     IOPMgr::CStandardIOPointLoader::createList();
+    created("CStandardIOPointLoader");
     UCSWin32::CUCSWin32MGR::createInstance();
+    created("CUCSWin32MGR");
 }
 
 void CBootstrap::createSubSystems()
 {
-    createSubSystem<CSI::CCommandScriptInterpreterMGR>(&CSI::CCommandScriptInterpreterMGR::setInstance);
-    createSubSystem<DSS::CDisplaySnapShotMGR>(&DSS::CDisplaySnapShotMGR::setInstance);
-    createSubSystem<EXM::CExmMGR>(&EXMI::IExmMGR::setInstance);
-    createSubSystem<MGC::CMessageControllerMGR>(&MGC::CMessageControllerMGR::setInstance);
-    createSubSystem<MSB::CMsgBusMGR>(&MSBI::IMsgBusMGR::setInstance);
-    createSubSystem<PAC::CParameterControllerMGR>(&PAC::CParameterControllerMGR::setInstance);
-    createSubSystem<PFE::CListenerMGR>(&PFE::CListenerMGR::setInstance);
-    createSubSystem<TCS::CTraceControlMGR>(&TCS::CTraceControlMGR::setInstance);
-    createSubSystem<SPDS::CSerialProtokollMGR>(&SPDI::ISerialProtokollMGR::setInstance);
-    createSubSystem<BTIT::CBasicTypesandInterfaceTestMGR>(&BTIT::CBasicTypesandInterfaceTestMGR::setInstance);
-    createSubSystem<ADX::CDataExchangeMGR>(&ADXI::IDataExchangeMGR::setInstance);
-    createSubSystem<CCV::CCCVMGR>(&CCVI::ICCVMGR::setInstance);
-    createSubSystem<EBY::CEmbroideryMGR>(&EBYI::IEmbroideryMGR::setInstance);
-    createSubSystem<ESP::CEmbroideryStitchProcessorMGR>(&ESPI::IEmbroideryStitchProcessorMGR::setInstance);
-    createSubSystem<MAC::CMachineControllerMGR>(&MACI::IMachineControllerMGR::setInstance);
-    createSubSystem<SWC::CSewingControllerMGR>(&SWCI::ISewingControllerMGR::setInstance);
-    createSubSystem<PLA::CPersistenceMGR>(&PLAI::IPersistenceMGR::setInstance);
-    createSubSystem<ASL::CAutomaticStitchLengthMGR>(&ASL::CAutomaticStitchLengthMGR::setInstance);
-    createSubSystem<UMS::CUpperMainShaftMGR>(&UMS::CUpperMainShaftMGR::setInstance);
-    createSubSystem<LMSFum::CLengthMeasurementSystemMGR>(&LMSI::ILengthMeasurementSystemMGR::setInstance);
-    createSubSystem<TTANG1::CThreadingRegulationMGR>(&TTAI::IThreadTensionAdjustmentMGR::setInstance);
-    createSubSystem<FFYOM2::CFabricFeedYMGR>(&FFYI::IFabricFeedYMGR::setInstance);
-    createSubSystem<MSSOM2::CManualSpeedSensorMGR>(&MSSOM2::CManualSpeedSensorMGR::setInstance);
-    createSubSystem<NPXOM2::CNeedlePositionXMGR>(&NPXI::INeedlePositionXMGR::setInstance);
-    createSubSystem<PDOOM2::CPowerDownObserverMGR>(&PDOI::IPowerDownObserverMGR::setInstance);
-    createSubSystem<USSOM2::CUpperShaftSecurityMGR>(&USSOM2::CUpperShaftSecurityMGR::setInstance);
-    createSubSystem<KICS::CKeyInputControlMGR>(&KICI::IKeyInputControlMGR::setInstance);
-    createSubSystem<MIES::CManualIncrementEncoderMGR>(&MIEI::IManualIncrementEncoderMGR::setInstance);
-    createSubSystem<PFRMorvu2::CPFRecognitionMGR>(&PFRMorvu2::CPFRecognitionMGR::setInstance);
-    createSubSystem<EXYCorvel::EmbroideryXYPositionMGR>(&EXYI::IEmbroideryXYPositionMGR::setInstance);
-    createSubSystem<UIM43::CUIM43MGR>(&UICI::IUICMGR::setInstance);
-    createSubSystem<UICSimCorvel::CUICSimUIM43MGR>(&UICSimCorvel::CUICSimUIM43MGR::setInstance);
-    createSubSystem<UUIWin32::CUUIWin32MGR>(&UUII::IUUIMGR::setInstance);
+    createSubSystem<CSI::CCommandScriptInterpreterMGR>(&CSI::CCommandScriptInterpreterMGR::setInstance, m_observer);
+    createSubSystem<DSS::CDisplaySnapShotMGR>(&DSS::CDisplaySnapShotMGR::setInstance, m_observer);
+    createSubSystem<EXM::CExmMGR>(&EXMI::IExmMGR::setInstance, m_observer);
+    createSubSystem<MGC::CMessageControllerMGR>(&MGC::CMessageControllerMGR::setInstance, m_observer);
+    createSubSystem<MSB::CMsgBusMGR>(&MSBI::IMsgBusMGR::setInstance, m_observer);
+    createSubSystem<PAC::CParameterControllerMGR>(&PAC::CParameterControllerMGR::setInstance, m_observer);
+    createSubSystem<PFE::CListenerMGR>(&PFE::CListenerMGR::setInstance, m_observer);
+    createSubSystem<TCS::CTraceControlMGR>(&TCS::CTraceControlMGR::setInstance, m_observer);
+    createSubSystem<SPDS::CSerialProtokollMGR>(&SPDI::ISerialProtokollMGR::setInstance, m_observer);
+    createSubSystem<BTIT::CBasicTypesandInterfaceTestMGR>(&BTIT::CBasicTypesandInterfaceTestMGR::setInstance,
+                                                          m_observer);
+    createSubSystem<ADX::CDataExchangeMGR>(&ADXI::IDataExchangeMGR::setInstance, m_observer);
+    createSubSystem<CCV::CCCVMGR>(&CCVI::ICCVMGR::setInstance, m_observer);
+    createSubSystem<EBY::CEmbroideryMGR>(&EBYI::IEmbroideryMGR::setInstance, m_observer);
+    createSubSystem<ESP::CEmbroideryStitchProcessorMGR>(&ESPI::IEmbroideryStitchProcessorMGR::setInstance, m_observer);
+    createSubSystem<MAC::CMachineControllerMGR>(&MACI::IMachineControllerMGR::setInstance, m_observer);
+    createSubSystem<SWC::CSewingControllerMGR>(&SWCI::ISewingControllerMGR::setInstance, m_observer);
+    createSubSystem<PLA::CPersistenceMGR>(&PLAI::IPersistenceMGR::setInstance, m_observer);
+    createSubSystem<ASL::CAutomaticStitchLengthMGR>(&ASL::CAutomaticStitchLengthMGR::setInstance, m_observer);
+    createSubSystem<UMS::CUpperMainShaftMGR>(&UMS::CUpperMainShaftMGR::setInstance, m_observer);
+    createSubSystem<LMSFum::CLengthMeasurementSystemMGR>(&LMSI::ILengthMeasurementSystemMGR::setInstance, m_observer);
+    createSubSystem<TTANG1::CThreadingRegulationMGR>(&TTAI::IThreadTensionAdjustmentMGR::setInstance, m_observer);
+    createSubSystem<FFYOM2::CFabricFeedYMGR>(&FFYI::IFabricFeedYMGR::setInstance, m_observer);
+    createSubSystem<MSSOM2::CManualSpeedSensorMGR>(&MSSOM2::CManualSpeedSensorMGR::setInstance, m_observer);
+    createSubSystem<NPXOM2::CNeedlePositionXMGR>(&NPXI::INeedlePositionXMGR::setInstance, m_observer);
+    createSubSystem<PDOOM2::CPowerDownObserverMGR>(&PDOI::IPowerDownObserverMGR::setInstance, m_observer);
+    createSubSystem<USSOM2::CUpperShaftSecurityMGR>(&USSOM2::CUpperShaftSecurityMGR::setInstance, m_observer);
+    createSubSystem<KICS::CKeyInputControlMGR>(&KICI::IKeyInputControlMGR::setInstance, m_observer);
+    createSubSystem<MIES::CManualIncrementEncoderMGR>(&MIEI::IManualIncrementEncoderMGR::setInstance, m_observer);
+    createSubSystem<PFRMorvu2::CPFRecognitionMGR>(&PFRMorvu2::CPFRecognitionMGR::setInstance, m_observer);
+    createSubSystem<EXYCorvel::EmbroideryXYPositionMGR>(&EXYI::IEmbroideryXYPositionMGR::setInstance, m_observer);
+    createSubSystem<UIM43::CUIM43MGR>(&UICI::IUICMGR::setInstance, m_observer);
+    createSubSystem<UICSimCorvel::CUICSimUIM43MGR>(&UICSimCorvel::CUICSimUIM43MGR::setInstance, m_observer);
+    createSubSystem<UUIWin32::CUUIWin32MGR>(&UUII::IUUIMGR::setInstance, m_observer);
 }
 
 void CBootstrap::shutDown()
 {
     UCSWin32::CUCSWin32MGR::destroyInstance();
+    deleted("CUCSWin32MGR");
     IOPMgr::CStandardIOPointLoader::destroyList();
+    deleted("CStandardIOPointLoader");
     UEPI::IUepMGR::destroyInstance();
+    deleted("CUepExpMGR");
     SDDWin32::CWin32FsDevice::destroyStandardDevices();
+    deleted("CWin32FsDevice");
     VFM::CKeyCodeMap::destroyInstance();
+    deleted("CKeyCodeMap");
     PFE::CPlatformEmulatorMGR::destroyInstance();
+    deleted("CPlatformEmulatorMGR");
     TCSI::CObservablesAdmin::destroyInstance();
+    deleted("CObservablesAdmin");
     EBYI::IModuleCmdMgr::destroyInstance();
+    deleted("CEMMCmdCorvelMgr");
     SDDI::IDeviceMGR::destroyInstance();
+    deleted("CDeviceMGR");
     // The parameter archive writes through the EEPROM device: it goes first.
     PARI::CParameterEEPromArchive::destroyInstance();
     PARI::CCurrentValueTable::getInstance().releaseAll();
     FSAI::IEepromDevice::destroyInstance();
+    deleted("CEepromDevice");
     THM::CThreadMGR::destroyInstance();
+    deleted("CThreadMGR");
     FSAI::IAbstractFactory::destroyInstance();
+    deleted("CFileAccessFactory");
     // The slot lets go of the holder; the bootstrap made it and deletes it.
     THMI::IWinThread* const winThread = THMI::IWinThread::getInstance();
     THMI::IWinThread::stopAndClearInstance();
     delete winThread;
+    deleted("CUUIWinThreadHolder");
     delete OSSI::IOSServiceMGR::getInstance();
+    deleted("COSServiceMGR");
     OXF::end();
+    deleted("OXF");
 }

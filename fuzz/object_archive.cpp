@@ -57,8 +57,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     fuzzsupport::CFuzzEnvironment::instance();
     const std::string& directory = dataDirectory();
-    std::filesystem::remove(directory + "/xxfuzz.oba");
-    std::filesystem::remove(directory + "/yyfuzz.oba");
+    // Every input starts in an empty folder: the copies a damaged archive
+    // leaves ("fuzz.oba.damaged", ".damaged.2", ...) would pile up, and the
+    // search for the next free name would grow with every input.
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(directory, ignored)) {
+        std::filesystem::remove_all(entry.path(), ignored);
+    }
     std::ofstream(directory + "/fuzz.oba", std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 

@@ -1,0 +1,329 @@
+// The bootstrap's fixed orders: singletons and subsystem managers at start-up, singletons at shut-down, and its exit code when the framework cannot start.
+#include "CBootstrap.h"
+
+#include "MSGI/CMyTimerFactory.h"
+#include "MSGI/MessageDelivery.h"
+#include "OSSI/IOSServiceMGR.h"
+#include "SDDI/IDeviceMGR.h"
+#include "SDDI/ILogicDevice.h"
+#include "SYMI/ISubSystemMGR.h"
+#include "SYMI/ISystemMGR.h"
+#include "os/CSettingsStore.h"
+#include "oxf/IOxfTickTimerFactory.h"
+#include "oxf/OMClock.h"
+#include "oxf/OXF.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <cxxabi.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <typeinfo>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The start-up and the shut-down take a few seconds on the clock at most.
+constexpr int kTickLimit = 2000;
+
+std::string className(const std::type_info& type)
+{
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled != nullptr ? demangled : type.name();
+    std::free(demangled);
+    return name;
+}
+
+// Writes down every step the bootstrap reports; a subsystem manager by the
+// class of the object itself.
+class CStepRecorder : public IBootstrapObserver {
+public:
+    CStepRecorder()
+    {
+        // Steps after the OS services are gone must not allocate.
+        m_created.reserve(64);
+        m_subSystems.reserve(64);
+        m_deleted.reserve(64);
+    }
+
+    void onSingletonCreated(const char* name) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_created.emplace_back(name);
+        if (m_created.back() == "CWin32FsDevice") {
+            m_devicesAtStart = deviceNames();
+        }
+    }
+    void onSubSystemCreated(SYMI::ISubSystemMGR& manager) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_subSystems.push_back(className(typeid(manager)));
+    }
+    void onSingletonDeleted(const char* name) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_deleted.push_back(name);
+        if (m_deleted.back() == "CWin32FsDevice") {
+            m_devicesAtEnd = deviceNames();
+        }
+        // The OS services are deleted last but one: nothing of them is left.
+        if (m_deleted.back() == "COSServiceMGR") {
+            m_osServicesGoneAtEnd = OSSI::IOSServiceMGR::findInstance() == nullptr;
+        }
+    }
+
+    std::vector<std::string> created()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_created;
+    }
+    std::vector<std::string> subSystems()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_subSystems;
+    }
+    std::vector<std::string> deleted()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_deleted;
+    }
+    // The folder devices of the storage-device manager, as the folder devices were made and deleted.
+    std::vector<std::string> devicesAtStart()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_devicesAtStart;
+    }
+    std::vector<std::string> devicesAtEnd()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_devicesAtEnd;
+    }
+    bool osServicesGoneAtEnd()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_osServicesGoneAtEnd;
+    }
+
+private:
+    static std::vector<std::string> deviceNames()
+    {
+        std::vector<std::string> names;
+        for (const SDDI::ILogicDevice* device : SDDI::IDeviceMGR::getInstance()->getDevices()) {
+            names.push_back(device->getName());
+        }
+        return names;
+    }
+
+    std::mutex m_mutex;
+    std::vector<std::string> m_created;
+    std::vector<std::string> m_subSystems;
+    std::vector<std::string> m_deleted;
+    std::vector<std::string> m_devicesAtStart;
+    std::vector<std::string> m_devicesAtEnd{"not seen"};
+    bool m_osServicesGoneAtEnd{false};
+};
+
+// A loopback port held by the test, so that the program's host link finds it
+// taken and does not block a framework thread in its accept.
+class CHeldPort {
+public:
+    CHeldPort() : m_fd(::socket(AF_INET, SOCK_STREAM, 0))
+    {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof(address);
+        if (m_fd >= 0 && ::bind(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
+            ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
+            m_port = ntohs(address.sin_port);
+        }
+    }
+    ~CHeldPort()
+    {
+        if (m_fd >= 0) {
+            ::close(m_fd);
+        }
+    }
+    CHeldPort(const CHeldPort&) = delete;
+    CHeldPort& operator=(const CHeldPort&) = delete;
+
+    std::uint16_t getPort() const { return m_port; }
+
+private:
+    int m_fd{-1};
+    std::uint16_t m_port{0};
+};
+
+// The end of `runSystem` on the program's thread.
+class CProgramEnd {
+public:
+    void set(int exitCode)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_exitCode = exitCode;
+            m_ended = true;
+        }
+        m_changed.notify_all();
+    }
+    // Real time: the program's thread is no framework thread, so the manual
+    // clock does not wait for it.
+    bool waitBriefly()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_changed.wait_for(lock, std::chrono::milliseconds(2), [this] { return m_ended; });
+    }
+    int getExitCode()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_exitCode;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_ended{false};
+    int m_exitCode{-1};
+};
+
+class BootstrapOrder : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_startDirectory = fs::current_path();
+        char pattern[] = "/tmp/vxk-bootstrap-order-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        m_sandbox = pattern;
+        fs::create_directories(m_sandbox / "config");
+        fs::create_directories(m_sandbox / "data");
+        fs::create_directories(m_sandbox / "share");
+        ::setenv("XDG_CONFIG_HOME", (m_sandbox / "config").c_str(), 1);
+        ::setenv("XDG_DATA_DIRS", (m_sandbox / "share").c_str(), 1);
+        ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+        os::CSettingsStore settings(os::CSettingsStore::defaultPath());
+        ASSERT_NE(m_heldPort.getPort(), 0);
+        settings.writeDword("Software\\Velmora\\Vxk\\UCSWin32", "Port", m_heldPort.getPort());
+        fs::current_path(m_sandbox / "data");
+        OMClock::useManual();
+    }
+
+    void TearDown() override
+    {
+        OMClock::useReal();
+        fs::current_path(m_startDirectory);
+        std::error_code ignored;
+        fs::remove_all(m_sandbox, ignored);
+    }
+
+    fs::path m_startDirectory;
+    fs::path m_sandbox;
+    CHeldPort m_heldPort;
+};
+
+TEST_F(BootstrapOrder, singletonsAndSubSystemsAreMadeAndSingletonsDeletedInTheirFixedOrders)
+{
+    CStepRecorder recorder;
+    CProgramEnd end;
+    std::thread program([&end, &recorder] {
+        CBootstrap bootstrap(nullptr, &recorder);
+        end.set(bootstrap.runSystem());
+    });
+    // Up to the running system, then the terminate request and its way down.
+    bool terminated = false;
+    for (int tick = 0; tick < kTickLimit && !end.waitBriefly(); ++tick) {
+        if (!terminated && MSGI::isMessageDeliveryStarted()) {
+            if (SYMI::ISystemMGR* system = SYMI::ISystemMGR::findInstance()) {
+                system->terminate();
+                terminated = true;
+            }
+        }
+        OMClock::advance(CBootstrap::kTickMs);
+    }
+    if (!end.waitBriefly()) {
+        // Waiting for the program thread would hang the test run.
+        ADD_FAILURE() << "the program did not end after " << kTickLimit << " ticks";
+        std::fflush(nullptr);
+        std::_Exit(1);
+    }
+    program.join();
+    EXPECT_TRUE(terminated);
+    EXPECT_EQ(end.getExitCode(), 0);
+
+    EXPECT_THAT(recorder.created(),
+                ::testing::ElementsAre("COSServiceMGR", "CUUIWinThreadHolder", "CFileAccessFactory", "CIOPointMGR",
+                                       "CThreadMGR", "CEepromDevice", "CDeviceMGR", "CUpperShaftControlMGR",
+                                       "CEMMCmdCorvelMgr", "CObservablesAdmin", "CPlatformEmulatorMGR",
+                                       "CUniversalSewingProcessorMGR", "CTimerCBMgr", "CWin32FsDevice", "CUepExpMGR",
+                                       "CStandardIOPointLoader", "CUCSWin32MGR", "CSystemMGR"));
+    EXPECT_THAT(
+        recorder.subSystems(),
+        ::testing::ElementsAre(
+            "CSI::CCommandScriptInterpreterMGR", "DSS::CDisplaySnapShotMGR", "EXM::CExmMGR",
+            "MGC::CMessageControllerMGR", "MSB::CMsgBusMGR", "PAC::CParameterControllerMGR", "PFE::CListenerMGR",
+            "TCS::CTraceControlMGR", "SPDS::CSerialProtokollMGR", "BTIT::CBasicTypesandInterfaceTestMGR",
+            "ADX::CDataExchangeMGR", "CCV::CCCVMGR", "EBY::CEmbroideryMGR", "ESP::CEmbroideryStitchProcessorMGR",
+            "MAC::CMachineControllerMGR", "SWC::CSewingControllerMGR", "PLA::CPersistenceMGR",
+            "ASL::CAutomaticStitchLengthMGR", "UMS::CUpperMainShaftMGR", "LMSFum::CLengthMeasurementSystemMGR",
+            "TTANG1::CThreadingRegulationMGR", "FFYOM2::CFabricFeedYMGR", "MSSOM2::CManualSpeedSensorMGR",
+            "NPXOM2::CNeedlePositionXMGR", "PDOOM2::CPowerDownObserverMGR", "USSOM2::CUpperShaftSecurityMGR",
+            "KICS::CKeyInputControlMGR", "MIES::CManualIncrementEncoderMGR", "PFRMorvu2::CPFRecognitionMGR",
+            "EXYCorvel::EmbroideryXYPositionMGR", "UIM43::CUIM43MGR", "UICSimCorvel::CUICSimUIM43MGR",
+            "UUIWin32::CUUIWin32MGR"));
+    EXPECT_THAT(recorder.deleted(),
+                ::testing::ElementsAre("CUCSWin32MGR", "CStandardIOPointLoader", "CUepExpMGR", "CWin32FsDevice",
+                                       "CKeyCodeMap", "CPlatformEmulatorMGR", "CObservablesAdmin", "CEMMCmdCorvelMgr",
+                                       "CDeviceMGR", "CEepromDevice", "CThreadMGR", "CFileAccessFactory",
+                                       "CUUIWinThreadHolder", "COSServiceMGR", "OXF"));
+    EXPECT_THAT(recorder.devicesAtStart(),
+                ::testing::ElementsAre("PC_CARD", "PC_CARD/Backup", "EBY_PC_CARD", "SEW_PC_CARD"));
+    EXPECT_THAT(recorder.devicesAtEnd(), ::testing::IsEmpty());
+    EXPECT_TRUE(recorder.osServicesGoneAtEnd());
+    EXPECT_FALSE(OXF::isInitialized());
+}
+
+// A tick-timer source that has no timer to give: the framework cannot start.
+class CNoTickTimerFactory : public IOxfTickTimerFactory {
+public:
+    IOxfTickTimer* createTimer(std::uint32_t /*tickMs*/, IOxfTickTimer::Callback /*tick*/,
+                               void* /*timerManager*/) override
+    {
+        return nullptr;
+    }
+    IOxfTickTimer* createTimer(std::uint32_t /*tickMs*/) override { return nullptr; }
+};
+
+TEST(BootstrapFailure, frameworkThatCannotStart_endsWithExitCode1BeforeAnySingletonIsMade)
+{
+    CNoTickTimerFactory noTimer;
+    OXF::setTickTimerFactory(&noTimer);
+    CStepRecorder recorder;
+    CBootstrap bootstrap(nullptr, &recorder);
+    const int exitCode = bootstrap.runSystem();
+    OXF::setTickTimerFactory(&MSGI::CMyTimerFactory::getInstance());
+
+    EXPECT_EQ(exitCode, 1);
+    EXPECT_FALSE(OXF::isInitialized());
+    EXPECT_EQ(OSSI::IOSServiceMGR::findInstance(), nullptr);
+    EXPECT_EQ(SYMI::ISystemMGR::findInstance(), nullptr);
+    EXPECT_TRUE(recorder.created().empty());
+    EXPECT_TRUE(recorder.subSystems().empty());
+    EXPECT_TRUE(recorder.deleted().empty());
+}
+
+}  // namespace
