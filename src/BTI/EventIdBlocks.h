@@ -33,14 +33,16 @@ inline constexpr EventIdBlock kSYMEventIds{"SYM", 2601, 2613};
 inline constexpr EventIdBlock kPLAEventIds{"PLA", 4601, 4615};
 inline constexpr EventIdBlock kMSBIEventIds{"MSBI", 10001, 10001};
 inline constexpr EventIdBlock kMSGIEventIds{"MSGI", 11001, 11001};
+inline constexpr EventIdBlock kMGCEventIds{"MGC", 29001, 29006};
+inline constexpr EventIdBlock kCSIEventIds{"CSI", 30601, 30607};
 
 inline constexpr EventIdBlock kEventIdBlocks[] = {
-    kMSBEventIds, kSPDEventIds, kUCSWin32EventIds, kSYMEventIds, kPLAEventIds, kMSBIEventIds, kMSGIEventIds,
+    kMSBEventIds,  kSPDEventIds,  kUCSWin32EventIds, kSYMEventIds, kPLAEventIds,
+    kMSBIEventIds, kMSGIEventIds, kMGCEventIds,      kCSIEventIds,
 };
 
 // True when every block is well formed, lies below `limit` and overlaps no other.
-template <std::size_t N>
-constexpr bool areDisjointBelow(const EventIdBlock (&blocks)[N], OMEventId limit)
+template <std::size_t N> constexpr bool areDisjointBelow(const EventIdBlock (&blocks)[N], OMEventId limit)
 {
     for (std::size_t index = 0; index < N; ++index) {
         if (blocks[index].first == 0 || blocks[index].first > blocks[index].last || blocks[index].last >= limit) {
