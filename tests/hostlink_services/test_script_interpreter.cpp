@@ -256,8 +256,8 @@ TEST_F(ScriptInterpreter, lifeOfBothMachinesUpToPrepareTerminateAfterWhichFrames
     askVariables("x ?");
     m_script->takeSent();
     runOn(m_thread, [this] { m_interpreter->prepareTerminate(SYMI::CTokenRef()); });
-    EXPECT_EQ(m_recorder->take(), (std::vector<std::string>{"CSI: Transition working->deinitialized", "CSI: Exit working",
-                                                            "CSI: Enter deinitialized"}));
+    EXPECT_EQ(m_recorder->take(), (std::vector<std::string>{"CSI: Transition working->deinitialized",
+                                                            "CSI: Exit working", "CSI: Enter deinitialized"}));
 
     hostSendsScript(frame(kSaveScript));
     EXPECT_TRUE(m_script->takeSent().empty());
