@@ -42,7 +42,8 @@ CCommandFrame::CCommandFrame(const std::string& message)
         return;
     }
     const std::size_t lengthAt = start + std::char_traits<char>::length(kStartTag);
-    if (message.size() < lengthAt + kLengthFieldSize || !parseLength(message.substr(lengthAt, kLengthFieldSize), m_length)) {
+    if (message.size() < lengthAt + kLengthFieldSize ||
+        !parseLength(message.substr(lengthAt, kLengthFieldSize), m_length)) {
         m_status = Status::kBadLength;
         return;
     }

@@ -13,10 +13,10 @@ namespace CSI {
 class CCommandFrame {
 public:
     enum class Status {
-        kRead,         // the object text was read
-        kNoStartTag,   // no "<CSI_Command>" in the message
-        kBadLength,    // the length field holds no number
-        kTooLong,      // the length exceeds the bytes present or the bound
+        kRead,        // the object text was read
+        kNoStartTag,  // no "<CSI_Command>" in the message
+        kBadLength,   // the length field holds no number
+        kTooLong,     // the length exceeds the bytes present or the bound
     };
 
     static constexpr std::size_t kLengthFieldSize = 10;

@@ -8,7 +8,7 @@ namespace {
 
 constexpr std::uint32_t kBlocksPerPool = 8;
 constexpr const char* kNames[] = {
-    "evCSIOnStreamError",         "evCSIOnStreamReceived",   "evCSIOnStreamSent",      "evCSIdoPrepareTerminate",
+    "evCSIOnStreamError",         "evCSIOnStreamReceived",  "evCSIOnStreamSent",       "evCSIdoPrepareTerminate",
     "evCSIOnAbortStreamReceived", "evCSIOnAbortStreamSent", "evCSIOnAbortStreamError",
 };
 constexpr std::size_t kPoolCount = sizeof(kNames) / sizeof(kNames[0]);

@@ -104,19 +104,24 @@ void CMessageReceiver::serveRequest(const std::string& text)
     SERI::CXML2ObjStreamer in(reader);
     in.streamComplexType(*this);
     if (in.getState() != SERI::kStateGood) {
-        TCSI::trace(TCSI::Channel::MGC, TCSI::kError, TCSI::kDefault, "Refused subscription request: not a CMessageReceiver");
+        TCSI::trace(TCSI::Channel::MGC, TCSI::kError, TCSI::kDefault,
+                    "Refused subscription request: not a CMessageReceiver");
         return;
     }
     auto found = m_subscriptions.find(m_messageName);
     if (found == m_subscriptions.end()) {
         // A probe message of the class names its channel; the factory reports an unknown name.
-        MSGI::IMessage* probe = MSGI::IMsgFactory::IMsgFactoryNotPooled::getInstance()->createMessage(m_messageName.c_str());
+        MSGI::IMessage* probe =
+            MSGI::IMsgFactory::IMsgFactoryNotPooled::getInstance()->createMessage(m_messageName.c_str());
         if (probe == nullptr) {
-            TCSI::trace(TCSI::Channel::MGC, TCSI::kError, TCSI::kDefault, "No message class " + m_messageName + " to subscribe to");
+            TCSI::trace(TCSI::Channel::MGC, TCSI::kError, TCSI::kDefault,
+                        "No message class " + m_messageName + " to subscribe to");
             return;
         }
         const MSGI::CMsgRef release(probe);
-        found = m_subscriptions.emplace(m_messageName, std::make_unique<CReceiver>(probe->getChannel(), m_messageName, *this)).first;
+        found = m_subscriptions
+                    .emplace(m_messageName, std::make_unique<CReceiver>(probe->getChannel(), m_messageName, *this))
+                    .first;
     }
     if (m_register) {
         found->second->attach();
@@ -131,8 +136,9 @@ void CMessageReceiver::forward(const std::string& text)
         return;
     }
     if (text.size() > std::numeric_limits<std::uint16_t>::max()) {
-        TCSI::trace(TCSI::Channel::MGC, TCSI::kError, TCSI::kDefault,
-                    "Forwarded message of " + std::to_string(text.size()) + " bytes is too long for the host link; dropped");
+        TCSI::trace(
+            TCSI::Channel::MGC, TCSI::kError, TCSI::kDefault,
+            "Forwarded message of " + std::to_string(text.size()) + " bytes is too long for the host link; dropped");
         return;
     }
     MMU::CRcPtr<BTI::ITypedWriter> writer;

@@ -16,7 +16,8 @@ enum MGCEventId : OMEventId {
     evMGCSenderSerialProtokollReceivedId = 29005,
     evMGCSenderSerialProtokollSentId = 29006,
 };
-static_assert(BTI::kMGCEventIds.holds(evMGCReceiverSerialProtokollConnectionFailedId, evMGCSenderSerialProtokollSentId));
+static_assert(BTI::kMGCEventIds.holds(evMGCReceiverSerialProtokollConnectionFailedId,
+                                      evMGCSenderSerialProtokollSentId));
 
 // The class names and pools of the events; each event class takes its
 // blocks from a pool of its own.

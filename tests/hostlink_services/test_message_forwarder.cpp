@@ -212,7 +212,8 @@ TEST_F(MessageForwarder, bothMachinesStayInTheirOneState)
     m_forwarded->getCallback()->protokollError();
     m_injected->getCallback()->protokollConnectionFailed();
     settle();
-    EXPECT_EQ(m_recorder->take(), (std::vector<std::string>{"Receiver: Enter initialized", "Sender: Enter initialized"}));
+    EXPECT_EQ(m_recorder->take(),
+              (std::vector<std::string>{"Receiver: Enter initialized", "Sender: Enter initialized"}));
 }
 
 }  // namespace
