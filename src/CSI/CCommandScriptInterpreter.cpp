@@ -75,7 +75,11 @@ CCommandScriptInterpreter::~CCommandScriptInterpreter()
 
 void CCommandScriptInterpreter::initialize(SYMI::CTokenRef token)
 {
-    if (!startBehavior()) {
+    if (startBehavior()) {
+        // Frames that came after the channel was registered and before the
+        // start were not read yet.
+        post(*this, new evCSIOnStreamReceived());
+    } else {
         token.fail();
     }
     m_variableHandler->initialize(token);
@@ -83,7 +87,7 @@ void CCommandScriptInterpreter::initialize(SYMI::CTokenRef token)
 
 void CCommandScriptInterpreter::prepareTerminate(SYMI::CTokenRef /*token*/)
 {
-    VXK_CHECK(gen(new evCSIdoPrepareTerminate()), "CCommandScriptInterpreter", 1);
+    post(*this, new evCSIdoPrepareTerminate());
 }
 
 bool CCommandScriptInterpreter::registerChannels()
@@ -117,22 +121,22 @@ void CCommandScriptInterpreter::unregisterChannels()
 
 void CCommandScriptInterpreter::protokollConnectionFailed()
 {
-    VXK_CHECK(gen(new evCSIOnStreamError()), "CCommandScriptInterpreter", 2);
+    post(*this, new evCSIOnStreamError());
 }
 
 void CCommandScriptInterpreter::protokollError()
 {
-    VXK_CHECK(gen(new evCSIOnStreamError()), "CCommandScriptInterpreter", 3);
+    post(*this, new evCSIOnStreamError());
 }
 
 void CCommandScriptInterpreter::protokollReceived()
 {
-    VXK_CHECK(gen(new evCSIOnStreamReceived()), "CCommandScriptInterpreter", 4);
+    post(*this, new evCSIOnStreamReceived());
 }
 
 void CCommandScriptInterpreter::protokollSent()
 {
-    VXK_CHECK(gen(new evCSIOnStreamSent()), "CCommandScriptInterpreter", 5);
+    post(*this, new evCSIOnStreamSent());
 }
 
 void CCommandScriptInterpreter::readCommandFrames()

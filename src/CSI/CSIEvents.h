@@ -6,6 +6,8 @@
 
 #include <cstddef>
 
+class OMReactive;
+
 namespace CSI {
 
 enum CSIEventId : OMEventId {
@@ -24,6 +26,11 @@ static_assert(BTI::kCSIEventIds.holds(evCSIOnStreamErrorId, evCSIOnAbortStreamEr
 const char* getEventClassName(OMEventId id);
 void* allocateEvent(OMEventId id, std::size_t size);
 void freeEvent(OMEventId id, void* block) noexcept;
+
+// Posts `event` to `reactive` from a protocol callback. The link drives these
+// posts, so a refusal (a full queue) is an Error line, not an assertion: the
+// messages stay at the port and the next event reads them all.
+void post(OMReactive& reactive, OMEvent* event);
 
 template <OMEventId Id> class CCSIEvent : public OMEvent {
 public:

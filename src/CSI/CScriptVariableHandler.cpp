@@ -8,7 +8,6 @@
 #include "SPDI/ISerialProtokollMGR.h"
 #include "BTI/ITypedReader.h"
 #include "BTI/ITypedWriter.h"
-#include "TCSI/Assert.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -47,7 +46,10 @@ CCommandScriptInterpreter::CScriptVariableHandler::~CScriptVariableHandler() = d
 
 void CCommandScriptInterpreter::CScriptVariableHandler::initialize(SYMI::CTokenRef token)
 {
-    if (!startBehavior()) {
+    if (startBehavior()) {
+        // Requests that came before the start.
+        post(*this, new evCSIOnAbortStreamReceived());
+    } else {
         token.fail();
     }
 }
@@ -69,17 +71,17 @@ void CCommandScriptInterpreter::CScriptVariableHandler::unregisterChannel(SPDI::
 
 void CCommandScriptInterpreter::CScriptVariableHandler::protokollConnectionFailed()
 {
-    VXK_CHECK(gen(new evCSIOnAbortStreamError()), "CScriptVariableHandler", 1);
+    post(*this, new evCSIOnAbortStreamError());
 }
 
 void CCommandScriptInterpreter::CScriptVariableHandler::protokollReceived()
 {
-    VXK_CHECK(gen(new evCSIOnAbortStreamReceived()), "CScriptVariableHandler", 2);
+    post(*this, new evCSIOnAbortStreamReceived());
 }
 
 void CCommandScriptInterpreter::CScriptVariableHandler::protokollSent()
 {
-    VXK_CHECK(gen(new evCSIOnAbortStreamSent()), "CScriptVariableHandler", 3);
+    post(*this, new evCSIOnAbortStreamSent());
 }
 
 void CCommandScriptInterpreter::CScriptVariableHandler::serveRequests()

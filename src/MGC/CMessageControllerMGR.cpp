@@ -2,6 +2,7 @@
 
 #include "MGC/CMessageReceiver.h"
 #include "MGC/CMessageSender.h"
+#include "MGC/MGCEvents.h"
 #include "SPDI/ISerialProtokollMGR.h"
 #include "SYMI/CSubSystemSlot.h"
 #include "TCSI/Assert.h"
@@ -62,7 +63,11 @@ void CMessageControllerMGR::doInitialize(SYMI::CTokenRef token)
     }
     if (!m_receiver->startBehavior() || !m_sender->startBehavior()) {
         token.fail();
+        return;
     }
+    // Requests that came after the channels were registered and before the start.
+    post(*m_receiver, new evMGCReceiverSerialProtokollReceived());
+    post(*m_sender, new evMGCSenderSerialProtokollReceived());
 }
 
 void CMessageControllerMGR::doTerminate()

@@ -13,7 +13,6 @@
 #include "SPDI/ISerialProtokollMGR.h"
 #include "BTI/ITypedReader.h"
 #include "BTI/ITypedWriter.h"
-#include "TCSI/Assert.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
 
@@ -55,22 +54,22 @@ void CMessageReceiver::unregisterChannel()
 
 void CMessageReceiver::protokollConnectionFailed()
 {
-    VXK_CHECK(gen(new evMGCReceiverSerialProtokollConnectionFailed()), "CMessageReceiver", 1);
+    post(*this, new evMGCReceiverSerialProtokollConnectionFailed());
 }
 
 void CMessageReceiver::protokollError()
 {
-    VXK_CHECK(gen(new evMGCReceiverSerialProtokollConnectionFailed()), "CMessageReceiver", 2);
+    post(*this, new evMGCReceiverSerialProtokollConnectionFailed());
 }
 
 void CMessageReceiver::protokollReceived()
 {
-    VXK_CHECK(gen(new evMGCReceiverSerialProtokollReceived()), "CMessageReceiver", 3);
+    post(*this, new evMGCReceiverSerialProtokollReceived());
 }
 
 void CMessageReceiver::protokollSent()
 {
-    VXK_CHECK(gen(new evMGCReceiverSerialProtokollSent()), "CMessageReceiver", 4);
+    post(*this, new evMGCReceiverSerialProtokollSent());
 }
 
 void CMessageReceiver::describe(SERI::ISerContext& context)

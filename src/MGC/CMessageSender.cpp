@@ -15,7 +15,6 @@
 #include "SPDI/ISerialProtokollMGR.h"
 #include "BTI/ITypedReader.h"
 #include "BTI/ITypedWriter.h"
-#include "TCSI/Assert.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
 
@@ -54,22 +53,22 @@ void CMessageSender::unregisterChannel()
 
 void CMessageSender::protokollConnectionFailed()
 {
-    VXK_CHECK(gen(new evMGCSenderSerialProtokollConnectionFailed()), "CMessageSender", 1);
+    post(*this, new evMGCSenderSerialProtokollConnectionFailed());
 }
 
 void CMessageSender::protokollError()
 {
-    VXK_CHECK(gen(new evMGCSenderSerialProtokollConnectionFailed()), "CMessageSender", 2);
+    post(*this, new evMGCSenderSerialProtokollConnectionFailed());
 }
 
 void CMessageSender::protokollReceived()
 {
-    VXK_CHECK(gen(new evMGCSenderSerialProtokollReceived()), "CMessageSender", 3);
+    post(*this, new evMGCSenderSerialProtokollReceived());
 }
 
 void CMessageSender::protokollSent()
 {
-    VXK_CHECK(gen(new evMGCSenderSerialProtokollSent()), "CMessageSender", 4);
+    post(*this, new evMGCSenderSerialProtokollSent());
 }
 
 void CMessageSender::describe(SERI::ISerContext& context)

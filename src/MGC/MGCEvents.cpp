@@ -1,6 +1,11 @@
 #include "MGC/MGCEvents.h"
 
 #include "MMU/PooledClass.h"
+#include "TCSI/ModuleChannels.h"
+#include "TCSI/Trace.h"
+#include "oxf/OMReactive.h"
+
+#include <string>
 
 namespace MGC {
 
@@ -60,6 +65,14 @@ void* allocateEvent(OMEventId id, std::size_t size)
 void freeEvent(OMEventId id, void* block) noexcept
 {
     poolOf(id).free(block);
+}
+
+void post(OMReactive& reactive, OMEvent* event)
+{
+    const char* name = event->getClassName();
+    if (!reactive.gen(event)) {
+        TCSI::trace(TCSI::Channel::MGC, TCSI::kError, TCSI::kDefault, std::string("Event not posted: ") + name);
+    }
 }
 
 }  // namespace MGC
