@@ -5,7 +5,6 @@
 
 #include <signal.h>
 
-#include <cstdio>
 #include <optional>
 #include <set>
 #include <string>
@@ -17,19 +16,15 @@ const std::string kSaveScript =
     "<OBJECT><CCmdComposite ID=\"0\" VERSION=\"0\"><Commands SIZE=\"1\"><Element TYPE=\"CCmdMsg\"><Message TYPE = "
     "\"CMsgPARSaveParameterSettings\"></Message></Element></Commands></CCmdComposite></OBJECT>";
 
+// The tools client's own encodings, as a host uses them.
 std::string frame(const std::string& object)
 {
-    char field[16] = {};
-    std::snprintf(field, sizeof(field), "%10d", static_cast<int>(object.size()));
-    return "<CSI_Command>" + std::string(field) + object + "</CSI_Command>";
+    return hostlink::frameScript(object);
 }
 
 std::string encodeText(const std::string& text)
 {
-    std::string encoded;
-    encoded += static_cast<char>(text.size() & 0xFFU);
-    encoded += static_cast<char>((text.size() >> 8) & 0xFFU);
-    return encoded + text;
+    return hostlink::encodeText(text).value_or(std::string());
 }
 
 std::string subscription(const std::string& className)
@@ -109,14 +104,9 @@ TEST_F(HostServices, theSaveScriptFrameOf225BytesGetsExactlyOneSuccessfulRespons
 
     const std::optional<std::string> response = host->receiveMessageOn(2, kReplyLimitMs);
     ASSERT_TRUE(response.has_value()) << "no response";
-    const std::string start = "<Response_CSI>";
-    const std::string end = "</Response_CSI>";
-    ASSERT_GT(response->size(), start.size() + 10 + end.size());
-    EXPECT_EQ(response->substr(0, start.size()), start);
-    EXPECT_EQ(response->substr(response->size() - end.size()), end);
-    const std::string result = response->substr(start.size() + 10, response->size() - start.size() - 10 - end.size());
-    EXPECT_EQ(std::stoul(response->substr(start.size(), 10)), result.size());
-    EXPECT_NE(result.find("onCmdExecuterSuccessful"), std::string::npos) << result;
+    const std::optional<std::string> result = hostlink::unframeScriptResponse(*response);
+    ASSERT_TRUE(result.has_value()) << "framing or length field wrong: " << *response;
+    EXPECT_NE(result->find("onCmdExecuterSuccessful"), std::string::npos) << *result;
 
     EXPECT_FALSE(host->receiveMessageOn(2, kQuietMs).has_value()) << "a second response";
 }
@@ -140,9 +130,10 @@ TEST_F(HostServices, anInjectedMessageIsForwardedToTheSubscribedHost)
     ASSERT_NE(host, nullptr);
 
     ASSERT_TRUE(host->sendMessage(5, encodeText(subscription("CMsgCMDOutput"))));
-    ASSERT_TRUE(host->sendMessage(6, encodeText("<CMessageSender ID=\"1 \" VERSION=\"0 \"><Message TYPE=\"CMsgCMDOutput\">"
-                                                "<SessionId>5 </SessionId><Text>\"hello\"</Text></Message>"
-                                                "</CMessageSender>")));
+    ASSERT_TRUE(
+        host->sendMessage(6, encodeText("<CMessageSender ID=\"1 \" VERSION=\"0 \"><Message TYPE=\"CMsgCMDOutput\">"
+                                        "<SessionId>5 </SessionId><Text>\"hello\"</Text></Message>"
+                                        "</CMessageSender>")));
 
     std::optional<std::string> answer;
     std::optional<std::string> forwarded;
