@@ -4,28 +4,57 @@
 set(VXK_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
     -Woverloaded-virtual -Wnull-dereference -Wformat=2 -Wimplicit-fallthrough)
 
-# vxk_library(<target> DIRS <dir>... [LIBS <lib>...])
+# vxk_library(<target> DIRS <dir>... [LIBS <lib>...] [INCLUDES <dir>...])
 # One static library made of every .cpp in the listed folders (relative to the
-# calling CMakeLists). The folders are found by include paths relative to src/
-# and platform/, so code writes #include "SYMI/ISubSystemMGR.h".
+# calling CMakeLists), or an interface library when they hold headers only.
+# Every folder must exist. Code finds headers by paths relative to the
+# INCLUDES roots (by default src/ and platform/), so it writes
+# #include "SYMI/ISubSystemMGR.h".
 function(vxk_library target)
-  cmake_parse_arguments(ARG "" "" "DIRS;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DIRS;LIBS;INCLUDES" ${ARGN})
+  if(NOT ARG_DIRS)
+    message(FATAL_ERROR "${target}: no folders")
+  endif()
+  if(NOT ARG_INCLUDES)
+    set(ARG_INCLUDES ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/platform)
+  endif()
   set(sources)
   foreach(dir IN LISTS ARG_DIRS)
+    if(NOT IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${dir})
+      message(FATAL_ERROR "${target}: the folder ${CMAKE_CURRENT_SOURCE_DIR}/${dir} does not exist")
+    endif()
     file(GLOB_RECURSE dir_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
     list(APPEND sources ${dir_sources})
   endforeach()
-  if(NOT sources)
-    # A subsystem whose folders are still empty keeps its target so that
-    # dependants link unchanged.
-    set(sources ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
-  endif()
-  add_library(${target} STATIC ${sources})
-  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/platform)
-  target_compile_options(${target} PRIVATE ${VXK_WARNINGS})
-  if(ARG_LIBS)
+  if(sources)
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC ${ARG_INCLUDES})
+    target_compile_options(${target} PRIVATE ${VXK_WARNINGS})
     target_link_libraries(${target} PUBLIC ${ARG_LIBS})
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${ARG_INCLUDES})
+    target_link_libraries(${target} INTERFACE ${ARG_LIBS})
   endif()
+endfunction()
+
+# vxk_component(<name> DIRS <dir>... [USES <component>...] [LIBS <lib>...])
+# One component of src/ as the library vxk_<name>: its folder and, where it
+# has one, its interface folder. USES names the components (or layers) it
+# includes, all of them below it, so that the libraries link along the layers
+# and never in a circle (tools/check/check_link_cycles.py proves it).
+function(vxk_component name)
+  cmake_parse_arguments(ARG "" "" "DIRS;USES;LIBS" ${ARGN})
+  list(TRANSFORM ARG_USES PREPEND vxk_)
+  vxk_library(vxk_${name} DIRS ${ARG_DIRS} LIBS ${ARG_USES} ${ARG_LIBS})
+endfunction()
+
+# vxk_group(<target> <component>...)
+# A name for several components that a program or a test links together.
+function(vxk_group target)
+  list(TRANSFORM ARGN PREPEND vxk_)
+  add_library(${target} INTERFACE)
+  target_link_libraries(${target} INTERFACE ${ARGN})
 endfunction()
 
 # vxk_test(<target> SOURCES <file>... LIBS <lib>...)

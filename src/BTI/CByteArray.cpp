@@ -1,6 +1,6 @@
 #include "BTI/CByteArray.h"
 
-#include "TCSI/Assert.h"
+#include "OSSI/Assert.h"
 
 #include <cstring>
 #include <new>

@@ -1,6 +1,6 @@
 #include "BTI/CVersionInfo.h"
 
-#include "TCSI/Assert.h"
+#include "OSSI/Assert.h"
 
 #include <cstdio>
 

@@ -1,9 +1,11 @@
 // Event ids and events of the command framework: the command runner's, the completion notifier's and the executer's.
 #pragma once
 
+#include "BTI/EventIdBlocks.h"
+#include "MMU/PlainEvent.h"
+#include "MMU/PooledClass.h"
 #include "oxf/OMEvent.h"
 
-#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -20,37 +22,24 @@ enum CMDIEventId : OMEventId {
     evCMDILockId = 7208,
 };
 
-static_assert(evCMDIDoExecuteId >= 7201 && evCMDILockId <= 7208, "CMDI event block is 7201 to 7208");
-static_assert(evCMDILockId < OMFirstTriggeredOperationId);
+static_assert(BTI::kCMDIEventIds.holds(evCMDIDoExecuteId, evCMDILockId),
+              "the ids leave the block of the event-id table");
 
-// The class names and pools of the events; each event class takes its
-// blocks from a pool of its own.
-const char* getEventClassName(OMEventId id);
-void* allocateEvent(OMEventId id, std::size_t size);
-void freeEvent(OMEventId id, void* block) noexcept;
-
-// The base of the command framework's events: pooled per id.
-template <OMEventId Id> class CCMDIEvent : public OMEvent {
-public:
-    CCMDIEvent() : OMEvent(Id) {}
-
-    static void* operator new(std::size_t size) { return allocateEvent(Id, size); }
-    static void operator delete(void* block) noexcept { freeEvent(Id, block); }
-
-    const char* getClassName() const override { return getEventClassName(Id); }
-};
-
-// Events without payload.
-using evCMDIDoExecute = CCMDIEvent<evCMDIDoExecuteId>;
-using evCMDINotifySuccessful = CCMDIEvent<evCMDINotifySuccessfulId>;
-using evCMDINotifyFailed = CCMDIEvent<evCMDINotifyFailedId>;
-using evCMDICancelTimeout = CCMDIEvent<evCMDICancelTimeoutId>;
-using evCMDITerminate = CCMDIEvent<evCMDITerminateId>;
+// Every report is an event of its own, so the notifier pools are as deep as
+// the execute pool: two children that end in one turn each get theirs.
+MMU_PLAIN_EVENT(evCMDIDoExecute, evCMDIDoExecuteId, 128);
+MMU_PLAIN_EVENT(evCMDINotifySuccessful, evCMDINotifySuccessfulId, 128);
+MMU_PLAIN_EVENT(evCMDINotifyFailed, evCMDINotifyFailedId, 128);
+MMU_PLAIN_EVENT(evCMDICancelTimeout, evCMDICancelTimeoutId, 64);
+MMU_PLAIN_EVENT(evCMDITerminate, evCMDITerminateId, 64);
 
 // A time-out of `ms` milliseconds is to be armed for the running command.
-class evCMDIWaitForTimeout : public CCMDIEvent<evCMDIWaitForTimeoutId> {
+class evCMDIWaitForTimeout : public OMEvent {
 public:
-    explicit evCMDIWaitForTimeout(std::uint32_t ms) : m_ms(ms) {}
+    MMU_POOLED_CLASS();
+
+    explicit evCMDIWaitForTimeout(std::uint32_t ms) : OMEvent(evCMDIWaitForTimeoutId), m_ms(ms) {}
+    const char* getClassName() const override { return "evCMDIWaitForTimeout"; }
     std::uint32_t getMs() const { return m_ms; }
 
 private:
@@ -58,9 +47,15 @@ private:
 };
 
 // A session variable is to be set from outside the script.
-class evCMDISetSessionVariable : public CCMDIEvent<evCMDISetSessionVariableId> {
+class evCMDISetSessionVariable : public OMEvent {
 public:
-    evCMDISetSessionVariable(std::string name, double value) : m_name(std::move(name)), m_value(value) {}
+    MMU_POOLED_CLASS();
+
+    evCMDISetSessionVariable(std::string name, double value)
+        : OMEvent(evCMDISetSessionVariableId), m_name(std::move(name)), m_value(value)
+    {
+    }
+    const char* getClassName() const override { return "evCMDISetSessionVariable"; }
     const std::string& getName() const { return m_name; }
     double getValue() const { return m_value; }
 

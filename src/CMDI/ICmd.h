@@ -63,6 +63,8 @@ public:
     CCmdSession* getSession() const { return m_session; }
     const SERI::IStreamer::AliasList& getAliases() const { return m_aliases; }
     bool hasAliases() const { return !m_aliases.empty(); }
+    // Null before the first attach.
+    const CAsyncRunner* getRunner() const { return m_runner.get(); }
     // The trace channel of the command's session, or "CMDI".
     const TCSI::CTraceChannel& getTraceChannel() const;
 

@@ -26,6 +26,7 @@ public:
 
     // Called by the reporting command: queues the report for this callback.
     void report(bool successful);
+    const CAsyncNotifier& getNotifier() const { return *m_notifier; }
 
 private:
     std::unique_ptr<CAsyncNotifier> m_notifier;

@@ -3,7 +3,7 @@
 #include "MMU/CUntypedMemPool.h"
 #include "MMU/PooledClass.h"
 #include "OSSI/IOSServiceMGR.h"
-#include "TCSI/Assert.h"
+#include "OSSI/Assert.h"
 
 #include <array>
 #include <atomic>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "MMU/CCountHolder.h"
-#include "TCSI/Assert.h"
+#include "OSSI/Assert.h"
 
 #include <concepts>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "MMU/CPagedPool.h"
 
-#include "TCSI/Assert.h"
+#include "OSSI/Assert.h"
 
 #include <algorithm>
 #include <map>

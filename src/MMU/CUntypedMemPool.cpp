@@ -1,7 +1,7 @@
 #include "MMU/CUntypedMemPool.h"
 
 #include "OSSI/IOSServiceMGR.h"
-#include "TCSI/Assert.h"
+#include "OSSI/Assert.h"
 
 #include <cstdint>
 #include <new>

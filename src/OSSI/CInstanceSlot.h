@@ -1,7 +1,7 @@
 // The one slot that holds a process-wide instance: every singleton and manager instance lives in one.
 #pragma once
 
-#include "TCSI/Assert.h"
+#include "OSSI/Assert.h"
 
 #include <atomic>
 #include <cstdint>

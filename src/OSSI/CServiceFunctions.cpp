@@ -1,6 +1,6 @@
 #include "OSSI/CServiceFunctions.h"
 
-#include "TCSI/Assert.h"
+#include "OSSI/Assert.h"
 #include "oxf/OMClock.h"
 
 #include <atomic>

@@ -2,7 +2,7 @@
 
 #include "OSSI/CInstanceSlot.h"
 #include "OSSI/CServiceFunctions.h"
-#include "TCSI/Assert.h"
+#include "OSSI/Assert.h"
 
 #include <atomic>
 

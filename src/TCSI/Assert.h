@@ -1,25 +1,8 @@
-// The assertion function for failed preconditions between our own classes, and its checking macro.
+// The assertion function as the layers above the trace layer include it: the one of the OS-service layer.
 #pragma once
 
-#include <cstdint>
-
-// Reports a failed precondition: to the trace controller (when one is
-// installed) with the calling thread, `file` and `line`, and the first time in
-// the run to the abort handler of the OS services. Then it returns and the
-// caller goes on after its check. `file` is the source name of the class that
-// checks (for example "CSystemMGR"), not a path.
-void assertionFailed(const char* file, std::int32_t line);
+#include "OSSI/Assert.h"
 
 namespace TCSI {
-// Evaluates to `condition`; reports `file` and `line` when it is false.
-inline bool check(bool condition, const char* file, std::int32_t line)
-{
-    if (!condition) {
-        ::assertionFailed(file, line);
-    }
-    return condition;
-}
+using OSSI::check;
 }  // namespace TCSI
-
-// `if (!VXK_CHECK(p != nullptr, "CSystemMGR", 78)) return;`
-#define VXK_CHECK(condition, file, line) ::TCSI::check(static_cast<bool>(condition), (file), (line))

@@ -5,6 +5,8 @@
 #include "TCSI/CTraceWriter.h"
 #include "TCSI/ITraceController.h"
 
+#include "OSSI/Assert.h"
+
 #include <atomic>
 
 namespace TCSI {
@@ -13,6 +15,15 @@ namespace {
 
 std::atomic<ITraceController*> g_controller{nullptr};
 std::atomic<ITraceControlMgr*> g_controlMgr{nullptr};
+
+// The trace layer's reporter of failed assertions: hands them to the
+// controller of the moment.
+void reportAssertion(std::uint32_t threadId, const char* file, std::int32_t line)
+{
+    if (ITraceController* controller = g_controller.load()) {
+        controller->assertionFailed(threadId, file, line);
+    }
+}
 
 MMU::CRcPtr<BTI::ITypedWriter> makeNullLine()
 {
@@ -73,6 +84,7 @@ bool isLogToFileEnabled()
 void setTraceController(ITraceController* controller)
 {
     g_controller.store(controller);
+    OSSI::setAssertionReporter(&reportAssertion);
 }
 
 ITraceController* getTraceController()

@@ -87,30 +87,32 @@ TEST(MemoryAccount, allocationsOfTheCallbackItself_doNotCallItAgain)
     EXPECT_EQ(account.getUsed(), 46'000'001u + 2 * 65);
 }
 
-// The replaced global operator new and delete keep the process account.
+// The replaced global operator new and delete keep the process account. The
+// allocation functions are called by name: an optimising compiler may leave
+// out the allocation of a new-expression whose block is deleted unused, and
+// then nothing is counted.
 TEST(AccountingAllocator, everyFormIsCountedAndReleased)
 {
     CMemoryAccount& account = CMemoryAccount::process();
     const std::size_t before = account.getTotal();
 
-    auto* single = new std::uint64_t(7);
+    void* single = ::operator new(sizeof(std::uint64_t));
     EXPECT_EQ(account.getTotal(), before + sizeof(std::uint64_t));
-    auto* array = new char[1000];
+    void* array = ::operator new[](1000);
     EXPECT_EQ(account.getTotal(), before + sizeof(std::uint64_t) + 1000);
-    auto* nothrow = new (std::nothrow) char[24];
+    void* nothrow = ::operator new[](24, std::nothrow);
+    ASSERT_NE(nothrow, nullptr);
     EXPECT_EQ(account.getTotal(), before + sizeof(std::uint64_t) + 1024);
-    delete single;
-    delete[] array;
-    delete[] nothrow;
+    ::operator delete(single, sizeof(std::uint64_t));
+    ::operator delete[](array);
+    ::operator delete[](nothrow, std::nothrow);
     EXPECT_EQ(account.getTotal(), before);
 
-    struct alignas(64) Wide {
-        char bytes[64];
-    };
-    auto* wide = new Wide;
+    constexpr std::align_val_t kWide{64};
+    void* wide = ::operator new(64, kWide);
     EXPECT_EQ(reinterpret_cast<std::uintptr_t>(wide) % 64, 0u);
-    EXPECT_EQ(account.getTotal(), before + sizeof(Wide));
-    delete wide;
+    EXPECT_EQ(account.getTotal(), before + 64);
+    ::operator delete(wide, kWide);
     EXPECT_EQ(account.getTotal(), before);
 }
 

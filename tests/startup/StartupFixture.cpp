@@ -3,7 +3,6 @@
 #include "OSSLinux/COSServiceMGR.h"
 #include "SYM/CSystemMGR.h"
 #include "SYMI/ISubSystemMGR.h"
-#include "TCSI/CNullWriter.h"
 #include "TCSI/CTraceChannelRegistry.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
@@ -14,38 +13,13 @@
 
 namespace startuptest {
 
-CAssertionRecorder::CAssertionRecorder()
-{
-    TCSI::setTraceController(this);
-}
-
-CAssertionRecorder::~CAssertionRecorder()
-{
-    TCSI::setTraceController(nullptr);
-}
-
-MMU::CRcPtr<BTI::ITypedWriter> CAssertionRecorder::openLogToFileLine(const char* /*fileName*/)
-{
-    return MMU::CRcPtr<BTI::ITypedWriter>(new TCSI::CNullWriter());
-}
-
-MMU::CRcPtr<BTI::ITypedWriter> CAssertionRecorder::openLogLine()
-{
-    return MMU::CRcPtr<BTI::ITypedWriter>(new TCSI::CNullWriter());
-}
-
-MMU::CRcPtr<BTI::ITypedWriter> CAssertionRecorder::openTraceDestination()
-{
-    return MMU::CRcPtr<BTI::ITypedWriter>(new TCSI::CNullWriter());
-}
-
 void CFrameFixture::SetUp()
 {
     OxfFixture::SetUp();
     m_console = std::make_unique<CStdoutCapture>();
     m_services = new OSSLinux::COSServiceMGR();
     OSSI::IOSServiceMGR::setInstance(m_services);
-    m_recorder = std::make_unique<CAssertionRecorder>();
+    m_recorder = std::make_unique<testsupport::CAssertionRecorder>();
     THM::CThreadMGR::createInstance();
 }
 

@@ -4,7 +4,7 @@
 #include "StdoutCapture.h"
 #include "TestSubSystem.h"
 
-#include "support/CTestTraceController.h"
+#include "support/CAssertionRecorder.h"
 #include "support/OxfFixture.h"
 
 #include <cstdint>
@@ -24,20 +24,6 @@ class CSystemMGR;
 
 namespace startuptest {
 
-// Trace lines go to the console (captured by the fixture); assertions are
-// recorded as "file:line".
-class CAssertionRecorder : public testsupport::CTestTraceController {
-public:
-    CAssertionRecorder();
-    ~CAssertionRecorder() override;
-    CAssertionRecorder(const CAssertionRecorder&) = delete;
-    CAssertionRecorder& operator=(const CAssertionRecorder&) = delete;
-
-    MMU::CRcPtr<BTI::ITypedWriter> openLogToFileLine(const char* fileName) override;
-    MMU::CRcPtr<BTI::ITypedWriter> openLogLine() override;
-    MMU::CRcPtr<BTI::ITypedWriter> openTraceDestination() override;
-};
-
 // The framework, the OS services, the thread manager and the recorder; the
 // console is captured for the whole test.
 class CFrameFixture : public OxfFixture {
@@ -50,7 +36,7 @@ protected:
     std::vector<std::string> symLines() const;
 
     std::unique_ptr<CStdoutCapture> m_console;
-    std::unique_ptr<CAssertionRecorder> m_recorder;
+    std::unique_ptr<testsupport::CAssertionRecorder> m_recorder;
     OSSI::IOSServiceMGR* m_services{nullptr};
 };
 

@@ -56,8 +56,7 @@ public:
     }
 
 private:
-    template <typename Report>
-    void forEach(Report report)
+    template <typename Report> void forEach(Report report)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         for (CStateRecorder* recorder : m_recorders) {

@@ -1,37 +1,187 @@
 #!/usr/bin/env python3
-"""Checks that components reach each other only through interfaces.
+"""Checks that every include follows the layers and the component libraries.
 
-A source in src/<NS>/ may include headers of its own folder, of any interface
-namespace (a folder whose name ends in "I", such as SWCI or BTI), of the
-shared memory layer MMU and of the platform layers. app/ may include anything.
-CSI, the command-script interpreter, ends in "I" but is an implementation.
-Prints every offending include and exits 1 when there is one.
+Usage: check_layering.py [ROOT]   (ROOT defaults to the repository)
+
+The components are read from ROOT/src/CMakeLists.txt: each
+`vxk_component(<name> DIRS <dir>... [USES <component>...] ...)` is one
+library of its folders. The rules:
+
+- Every folder a component names exists, and every folder of src/ belongs to
+  exactly one component.
+- platform/ includes nothing from src/; in platform/, os includes nothing of
+  oxf.
+- SDL is included only by the window port (platform/window/,
+  platform/kit/port/).
+- A header below an `internal/` folder is private to its library.
+- A source in src/ includes, of another component, only an interface folder
+  (one whose name ends in "I", such as SWCI, or MMU); CSI, the command-script
+  interpreter, ends in "I" but is an implementation.
+- The included folder lies in the same layer or a lower one (LAYERS, lowest
+  first; every folder not named there is a subsystem, the top layer).
+- The including component uses the included one (directly or through the
+  components it uses), so the include is backed by a link.
+app/ may include anything. Prints every offence and exits 1 when there is one.
 """
 import pathlib
 import re
 import sys
 
-ROOT = pathlib.Path(__file__).resolve().parents[2]
-SHARED = {"MMU", "oxf", "os", "kit", "window"}
+# The layers of src/, lowest first. A folder includes only folders of its own
+# layer or of lower ones.
+LAYERS = [
+    ("OS services", {"OSSI", "OSSLinux"}),
+    ("memory and basic types", {"MMU", "BTI"}),
+    ("trace", {"TCSI"}),
+    ("file access and I/O points", {"FSAI", "FSAWin32", "IOPI", "IOPMgr"}),
+    ("serialisation", {"SERI"}),
+    ("messages and threads", {"MSGI", "THMI", "THM"}),
+    ("system and storage devices", {"SYMI", "SYM", "SDDI", "SDD", "SDDWin32"}),
+    ("persistence", {"PLAI", "PLA"}),
+    ("parameters", {"PARI"}),
+]
+SUBSYSTEMS = "subsystems"
+# The platform's own order: a folder includes only itself and the ones before it.
+PLATFORM_ORDER = ["os", "oxf", "kit", "window"]
+SDL_PLACES = ("platform/window/", "platform/kit/port/")
+SHARED_WITHOUT_I = {"MMU"}
 IMPLEMENTATIONS_ENDING_IN_I = {"CSI"}
-INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"/]+)/[^"]+"', re.M)
+
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
+COMPONENT = re.compile(r"\bvxk_component\s*\(([^)]*)\)", re.S)
+KEYWORDS = {"DIRS", "USES", "LIBS"}
 
 
-def allowed(own: str, target: str) -> bool:
-    if target == own or target in SHARED:
-        return True
-    return target.endswith("I") and target not in IMPLEMENTATIONS_ENDING_IN_I
+def layer_of(folder: str) -> int:
+    for index, (_, folders) in enumerate(LAYERS):
+        if folder in folders:
+            return index
+    return len(LAYERS)
+
+
+def layer_name(index: int) -> str:
+    return LAYERS[index][0] if index < len(LAYERS) else SUBSYSTEMS
+
+
+def read_components(cmake: pathlib.Path):
+    """Answers {name: (dirs, uses)} of the vxk_component calls."""
+    text = "\n".join(line.split("#", 1)[0] for line in cmake.read_text().splitlines())
+    components = {}
+    for match in COMPONENT.finditer(text):
+        words = match.group(1).split()
+        name, lists, current = words[0], {"DIRS": [], "USES": [], "LIBS": []}, None
+        for word in words[1:]:
+            if word in KEYWORDS:
+                current = word
+            elif current is not None:
+                lists[current].append(word)
+        components[name] = (lists["DIRS"], lists["USES"])
+    return components
+
+
+def includes(path: pathlib.Path):
+    for match in INCLUDE.finditer(path.read_text(errors="replace")):
+        yield match.group(1), match.group(2)
+
+
+def sources(folder: pathlib.Path):
+    if folder.is_dir():
+        for path in sorted(folder.rglob("*")):
+            if path.suffix in (".h", ".hpp", ".cpp", ".c"):
+                yield path
+
+
+def is_sdl(target: str) -> bool:
+    return target.split("/")[0].upper().startswith("SDL")
+
+
+def check(root: pathlib.Path):
+    bad = []
+    src, platform = root / "src", root / "platform"
+    src_folders = {p.name for p in src.iterdir() if p.is_dir()} if src.is_dir() else set()
+
+    components = read_components(src / "CMakeLists.txt") if (src / "CMakeLists.txt").exists() else {}
+    owner = {}
+    for name, (dirs, _) in components.items():
+        for folder in dirs:
+            if folder not in src_folders:
+                bad.append(f"src/CMakeLists.txt: component {name} names the missing folder {folder}")
+            elif folder in owner:
+                bad.append(f"src/CMakeLists.txt: folder {folder} is in {owner[folder]} and {name}")
+            else:
+                owner[folder] = name
+        for used in components[name][1]:
+            if used not in components:
+                bad.append(f"src/CMakeLists.txt: component {name} uses the unknown component {used}")
+    for folder in sorted(src_folders - owner.keys()):
+        bad.append(f"src/{folder}: folder of no component in src/CMakeLists.txt")
+
+    def uses_closure(name: str):
+        seen, todo = set(), [name]
+        while todo:
+            for used in components.get(todo.pop(), ((), ()))[1]:
+                if used not in seen:
+                    seen.add(used)
+                    todo.append(used)
+        return seen
+
+    closures = {name: uses_closure(name) for name in components}
+
+    def where(path: pathlib.Path) -> str:
+        return str(path.relative_to(root))
+
+    # platform/
+    for path in sources(platform):
+        own = path.relative_to(platform).parts[0]
+        for kind, target in includes(path):
+            first = target.split("/")[0]
+            if kind == '"' and first in src_folders:
+                bad.append(f"{where(path)}: platform/ includes {target} from src/")
+            elif kind == '"' and first in PLATFORM_ORDER and own in PLATFORM_ORDER:
+                if PLATFORM_ORDER.index(first) > PLATFORM_ORDER.index(own):
+                    bad.append(f"{where(path)}: platform/{own} includes {target} of the higher platform/{first}")
+            if "/internal/" in target and first != own:
+                bad.append(f"{where(path)}: includes {target}, private to {first}")
+
+    # SDL anywhere outside the window port.
+    for base in (src, platform, root / "app"):
+        for path in sources(base):
+            if where(path).startswith(SDL_PLACES):
+                continue
+            for _, target in includes(path):
+                if is_sdl(target):
+                    bad.append(f"{where(path)}: includes {target}; SDL belongs to the window port only")
+
+    # src/
+    for path in sources(src):
+        own = path.relative_to(src).parts[0]
+        component = owner.get(own)
+        for kind, target in includes(path):
+            first = target.split("/")[0]
+            if kind != '"' or first not in src_folders or first == own:
+                continue
+            other = owner.get(first)
+            if "/internal/" in target and other != component:
+                bad.append(f"{where(path)}: includes {target}, private to {other}")
+                continue
+            if other == component:
+                continue
+            interface = (first.endswith("I") or first in SHARED_WITHOUT_I) and first not in IMPLEMENTATIONS_ENDING_IN_I
+            if not interface:
+                bad.append(f"{where(path)}: includes {target}, an implementation of {other}; use its interface")
+            elif layer_of(first) > layer_of(own):
+                bad.append(
+                    f"{where(path)}: includes {target} of the higher layer {layer_name(layer_of(first))} "
+                    f"from the layer {layer_name(layer_of(own))}"
+                )
+            elif component is not None and other is not None and other not in closures[component]:
+                bad.append(f"{where(path)}: includes {target}, but {component} does not use {other} in src/CMakeLists.txt")
+    return bad
 
 
 def main() -> int:
-    bad = []
-    for path in sorted((ROOT / "src").rglob("*")):
-        if path.suffix not in (".h", ".cpp"):
-            continue
-        own = path.relative_to(ROOT / "src").parts[0]
-        for match in INCLUDE.finditer(path.read_text(errors="replace")):
-            if not allowed(own, match.group(1)):
-                bad.append(f"{path.relative_to(ROOT)}: includes {match.group(0).strip()}")
+    root = pathlib.Path(sys.argv[1]).resolve() if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parents[2]
+    bad = check(root)
     for line in bad:
         print(line)
     return 1 if bad else 0
