@@ -29,6 +29,8 @@ public:
     void setVariable(const std::string& name, double value);
     bool isEqual(const std::string& name, double value) const;
     bool hasVariable(const std::string& name) const { return m_variables.count(name) != 0; }
+    // Every variable in ascending order of names.
+    const std::map<std::string, double>& getVariables() const { return m_variables; }
 
     // Once each; removing one that is not there does nothing. A watcher may
     // remove itself while it is being told.

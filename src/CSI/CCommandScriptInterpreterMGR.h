@@ -1,14 +1,20 @@
-// The command-script interpreter of the host link's subsystem manager; its life-cycle steps have nothing to do yet.
+// The subsystem manager of the command-script interpreter: creates it, registers its host-link channels and drives its life.
 #pragma once
 
 #include "SYMI/ISubSystemMGR.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace CSI {
 
+class CCommandScriptInterpreter;
+
 class CCommandScriptInterpreterMGR : public SYMI::ISubSystemMGR {
 public:
+    CCommandScriptInterpreterMGR();
+    ~CCommandScriptInterpreterMGR() override;
+
     // Asserts when set before or with null; then registers the manager with the
     // system manager.
     static void setInstance(CCommandScriptInterpreterMGR* manager);
@@ -22,7 +28,14 @@ public:
     bool doResolveRelations() override;
     bool doReadConfiguration() override;
     void doInitialize(SYMI::CTokenRef token) override;
+    void prepareTermination(SYMI::CTokenRef token) override;
     void doTerminate() override;
+
+    // Null before the create step and after terminate.
+    CCommandScriptInterpreter* getInterpreter() const { return m_interpreter.get(); }
+
+private:
+    std::unique_ptr<CCommandScriptInterpreter> m_interpreter;
 };
 
 }  // namespace CSI

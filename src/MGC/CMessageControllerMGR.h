@@ -1,14 +1,21 @@
-// The message forwarder of the host link's subsystem manager; its life-cycle steps have nothing to do yet.
+// The subsystem manager of the message forwarder: its receiver on channel 5 and its sender on channel 6.
 #pragma once
 
 #include "SYMI/ISubSystemMGR.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace MGC {
 
+class CMessageReceiver;
+class CMessageSender;
+
 class CMessageControllerMGR : public SYMI::ISubSystemMGR {
 public:
+    CMessageControllerMGR();
+    ~CMessageControllerMGR() override;
+
     // Asserts when set before or with null; then registers the manager with the
     // system manager.
     static void setInstance(CMessageControllerMGR* manager);
@@ -23,6 +30,14 @@ public:
     bool doReadConfiguration() override;
     void doInitialize(SYMI::CTokenRef token) override;
     void doTerminate() override;
+
+    // Null before the create step and after terminate.
+    CMessageReceiver* getReceiver() const { return m_receiver.get(); }
+    CMessageSender* getSender() const { return m_sender.get(); }
+
+private:
+    std::unique_ptr<CMessageReceiver> m_receiver;
+    std::unique_ptr<CMessageSender> m_sender;
 };
 
 }  // namespace MGC

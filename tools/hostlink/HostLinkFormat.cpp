@@ -1,5 +1,8 @@
 #include "HostLinkFormat.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include <algorithm>
 #include <utility>
 
@@ -139,6 +142,68 @@ std::optional<std::string> fromHex(std::string_view text)
         return std::nullopt;
     }
     return bytes;
+}
+
+std::optional<std::string> encodeText(std::string_view text)
+{
+    if (text.size() > 0xFFFFU) {
+        return std::nullopt;
+    }
+    std::string encoded;
+    encoded += static_cast<char>(text.size() & 0xFFU);
+    encoded += static_cast<char>((text.size() >> 8) & 0xFFU);
+    encoded += text;
+    return encoded;
+}
+
+std::optional<std::vector<std::string>> decodeTexts(std::string_view bytes)
+{
+    std::vector<std::string> texts;
+    std::size_t position = 0;
+    while (position < bytes.size()) {
+        if (bytes.size() - position < 2) {
+            return std::nullopt;
+        }
+        const std::size_t length = static_cast<unsigned char>(bytes[position]) |
+                                   (static_cast<std::size_t>(static_cast<unsigned char>(bytes[position + 1])) << 8);
+        position += 2;
+        if (bytes.size() - position < length) {
+            return std::nullopt;
+        }
+        texts.emplace_back(bytes.substr(position, length));
+        position += length;
+    }
+    return texts;
+}
+
+std::string frameScript(std::string_view script)
+{
+    char field[16] = {};
+    std::snprintf(field, sizeof(field), "%10zu", script.size());
+    std::string frame = "<CSI_Command>";
+    frame += field;
+    frame += script;
+    frame += "</CSI_Command>";
+    return frame;
+}
+
+std::optional<std::string> unframeScriptResponse(std::string_view response)
+{
+    constexpr std::string_view kStart = "<Response_CSI>";
+    constexpr std::string_view kEnd = "</Response_CSI>";
+    constexpr std::size_t kField = 10;
+    if (response.size() < kStart.size() + kField + kEnd.size() || response.substr(0, kStart.size()) != kStart ||
+        response.substr(response.size() - kEnd.size()) != kEnd) {
+        return std::nullopt;
+    }
+    const std::string field(response.substr(kStart.size(), kField));
+    char* end = nullptr;
+    const unsigned long length = std::strtoul(field.c_str(), &end, 10);
+    const std::size_t textSize = response.size() - kStart.size() - kField - kEnd.size();
+    if (end == field.c_str() || length != textSize) {
+        return std::nullopt;
+    }
+    return std::string(response.substr(kStart.size() + kField, textSize));
 }
 
 }  // namespace hostlink

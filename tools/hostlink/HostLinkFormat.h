@@ -50,6 +50,15 @@ std::uint32_t readLittleEndian32(std::string_view bytes, std::size_t offset);
 // Lower-case hex without separators, and back (blanks and ':' are skipped;
 // nothing for an odd number of digits or another character).
 std::string toHex(std::string_view bytes);
+// A text value of the typed encoding (channels 5, 6 and 22): 16-bit
+// little-endian length, then the bytes; nothing when it is too long.
+std::optional<std::string> encodeText(std::string_view text);
+// Every text value of `bytes`; nothing when they do not fill it exactly.
+std::optional<std::vector<std::string>> decodeTexts(std::string_view bytes);
+// A command-script frame: "<CSI_Command>", the length as "%10d", the script, "</CSI_Command>".
+std::string frameScript(std::string_view script);
+// The result text of a "<Response_CSI>" frame; nothing when the framing or length is wrong.
+std::optional<std::string> unframeScriptResponse(std::string_view response);
 std::optional<std::string> fromHex(std::string_view text);
 
 }  // namespace hostlink

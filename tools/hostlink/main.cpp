@@ -23,6 +23,7 @@ constexpr const char* kUsage =
     "  --quiet MS      quiet time that ends the program (default 500)\n"
     "  --messages      print whole messages instead of single datagrams\n"
     "  --longs         also print payloads as 32-bit little-endian longs\n"
+    "  --texts         also print payloads made of text values (channels 5, 6, 22) as texts\n"
     "\n"
     "actions:\n"
     "  hello                  control command 3: the host is ready (lists the channels)\n"
@@ -37,6 +38,13 @@ constexpr const char* kUsage =
     "  stop ID                parameter channel 1: stop notifying parameter ID\n"
     "  change ID VALUE        parameter channel 1: ask the owner of ID to take VALUE\n"
     "  save                   parameter channel 1: the owners store their settings\n"
+    "  script FILE            run the command script in FILE (channel 2); print its result\n"
+    "                         (waits up to 60 s for the script to end)\n"
+    "  vars REQUEST           a script-variable request on channel 22: \"?\", \"name ?\", \"name value\"\n"
+    "  subscribe CLASS        forward every message of CLASS to this host (channel 5)\n"
+    "  unsubscribe CLASS      stop forwarding CLASS\n"
+    "  inject XML             send the message element XML (<Message TYPE=\"CMsg...\">...</Message>)\n"
+    "                         inside the machine (channel 6); the answer holds its number\n"
     "\n"
     "output: one line per datagram (or message):\n"
     "  datagram channel=0 flag=0 last=1 length=8 payload=0100000000000000\n"
@@ -50,7 +58,36 @@ struct SOptions {
     int quietMs{500};
     bool messages{false};
     bool longs{false};
+    bool texts{false};
 };
+
+constexpr std::uint8_t kScriptChannel = 2;
+constexpr std::uint8_t kForwardChannel = 5;
+constexpr std::uint8_t kInjectChannel = 6;
+constexpr std::uint8_t kVariableChannel = 22;
+constexpr int kScriptLimitMs = 60000;
+
+std::optional<std::string> readFile(const std::string& path)
+{
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) {
+        return std::nullopt;
+    }
+    std::string bytes;
+    char chunk[4096];
+    for (std::size_t count = 0; (count = std::fread(chunk, 1, sizeof(chunk), file)) > 0;) {
+        bytes.append(chunk, count);
+    }
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    return failed ? std::nullopt : std::optional<std::string>(bytes);
+}
+
+std::string subscription(const std::string& className, bool subscribe)
+{
+    return "<CMessageReceiver ID=\"1 \" VERSION=\"0 \"><Register>" + std::string(subscribe ? "1" : "0") +
+           " </Register><MessageName>\"" + className + "\"</MessageName></CMessageReceiver>";
+}
 
 std::optional<long> parseNumber(const std::string& text, long low, long high)
 {
@@ -70,6 +107,13 @@ void printPayload(const std::string& payload, const SOptions& options)
             std::cout << " longs=";
             for (std::size_t i = 0; i < values->size(); ++i) {
                 std::cout << (i == 0 ? "" : ",") << (*values)[i];
+            }
+        }
+    }
+    if (options.texts) {
+        if (std::optional<std::vector<std::string>> texts = hostlink::decodeTexts(payload); texts && !texts->empty()) {
+            for (const std::string& text : *texts) {
+                std::cout << "\n  text: " << text;
             }
         }
     }
@@ -182,6 +226,8 @@ int main(int argc, char** argv)
         const bool hasValue = next + 1 < args.size();
         if (option == "--messages") {
             options.messages = true;
+        } else if (option == "--texts") {
+            options.texts = true;
         } else if (option == "--longs") {
             options.longs = true;
         } else if (option == "--address" && hasValue) {
@@ -282,6 +328,38 @@ int main(int argc, char** argv)
                 return usageError("wait needs milliseconds");
             }
             sent = printIncoming(client, static_cast<int>(*ms), options);
+        } else if (action == "script") {
+            const std::optional<std::string> script = next < args.size() ? readFile(args[next++]) : std::nullopt;
+            if (!script) {
+                return usageError("script needs a readable file");
+            }
+            sent = client.sendMessage(kScriptChannel, hostlink::frameScript(*script));
+            const std::optional<std::string> response =
+                sent ? client.receiveMessageOn(kScriptChannel, kScriptLimitMs) : std::nullopt;
+            const std::optional<std::string> result =
+                response ? hostlink::unframeScriptResponse(*response) : std::nullopt;
+            if (!result) {
+                std::cerr << "vxk-hostlink: no script response\n";
+            } else {
+                std::cout << *result;
+            }
+        } else if (action == "vars" || action == "subscribe" || action == "unsubscribe" || action == "inject") {
+            if (next >= args.size()) {
+                return usageError(action + " needs an argument");
+            }
+            const std::string& argument = args[next++];
+            const std::uint8_t channel = action == "vars"     ? kVariableChannel
+                                         : action == "inject" ? kInjectChannel
+                                                              : kForwardChannel;
+            const std::string text = action == "vars" ? argument
+                                     : action == "inject"
+                                         ? "<CMessageSender ID=\"1 \" VERSION=\"0 \">" + argument + "</CMessageSender>"
+                                         : subscription(argument, action == "subscribe");
+            const std::optional<std::string> encoded = hostlink::encodeText(text);
+            if (!encoded) {
+                return usageError(action + " text is too long");
+            }
+            sent = client.sendMessage(channel, *encoded);
         } else {
             return usageError("unknown action '" + action + "'");
         }

@@ -1,0 +1,240 @@
+#include "CSI/CCommandScriptInterpreter.h"
+
+#include "CSI/CCommandFrame.h"
+#include "CSI/CSIEvents.h"
+#include "CSI/CScriptResult.h"
+#include "CSI/CScriptVariableHandler.h"
+#include "CMDI/CCmdSession.h"
+#include "CMDI/CVariableContext.h"
+#include "SERI/CObj2XMLStreamer.h"
+#include "SERI/CStringBufferWriter.h"
+#include "SPDI/IProtokollPort.h"
+#include "SPDI/ISerialProtokollMGR.h"
+#include "BTI/ITypedReader.h"
+#include "BTI/ITypedWriter.h"
+#include "TCSI/Assert.h"
+#include "TCSI/ModuleChannels.h"
+#include "TCSI/Trace.h"
+
+namespace CSI {
+
+namespace {
+
+constexpr const char* kAbortVariable = "$abort";
+
+// The whole message behind `reader`; the protocol bounds its size.
+std::string readMessage(BTI::ITypedReader& reader)
+{
+    std::string message;
+    char chunk[4096];
+    for (;;) {
+        const std::int32_t count = reader.readRaw(chunk, static_cast<std::int32_t>(sizeof(chunk)));
+        if (count <= 0) {
+            break;
+        }
+        message.append(chunk, static_cast<std::size_t>(count));
+    }
+    return message;
+}
+
+void traceError(const std::string& text)
+{
+    TCSI::trace(TCSI::Channel::CSI, TCSI::kError, TCSI::kDefault, text);
+}
+
+}  // namespace
+
+std::string CCommandScriptInterpreter::writeResult(CResult& result)
+{
+    std::string text;
+    {
+        SERI::CStringBufferWriter writer(text);
+        SERI::CObj2XMLStreamer out(writer);
+        VXK_CHECK(out.isGood(), "CCommandScriptInterpreter", 6);
+        out.streamComplexType(result);
+    }
+    return text;
+}
+
+CCommandScriptInterpreter::CCommandScriptInterpreter(OMThread* thread)
+    : OMReactive(thread),
+      m_variableHandler(std::make_unique<CScriptVariableHandler>(thread, *this)),
+      m_working(getRootState(), m_deinitialized),
+      m_deinitialized(getRootState())
+{
+    getRootState().setDefault(m_working);
+}
+
+CCommandScriptInterpreter::~CCommandScriptInterpreter()
+{
+    if (m_executer != nullptr) {
+        m_executer->terminate();
+        m_executer = nullptr;
+    }
+}
+
+void CCommandScriptInterpreter::initialize(SYMI::CTokenRef token)
+{
+    if (startBehavior()) {
+        // Frames that came after the channel was registered and before the
+        // start were not read yet.
+        post(*this, new evCSIOnStreamReceived());
+    } else {
+        token.fail();
+    }
+    m_variableHandler->initialize(token);
+}
+
+void CCommandScriptInterpreter::prepareTerminate(SYMI::CTokenRef /*token*/)
+{
+    post(*this, new evCSIdoPrepareTerminate());
+}
+
+bool CCommandScriptInterpreter::registerChannels()
+{
+    return registerChannels(SPDI::ISerialProtokollMGR::getInstance());
+}
+
+bool CCommandScriptInterpreter::registerChannels(SPDI::ISerialProtokollMGR* manager)
+{
+    if (manager == nullptr) {
+        return false;
+    }
+    m_manager = manager;
+    m_port = manager->registerChannel(kChannelId, this);
+    return m_port != nullptr && m_variableHandler->registerChannel(*manager);
+}
+
+void CCommandScriptInterpreter::unregisterChannels()
+{
+    if (m_manager == nullptr) {
+        return;
+    }
+    if (m_port != nullptr) {
+        m_manager->unregisterChannel(m_port);
+        delete m_port;
+        m_port = nullptr;
+    }
+    m_variableHandler->unregisterChannel(*m_manager);
+    m_manager = nullptr;
+}
+
+void CCommandScriptInterpreter::protokollConnectionFailed()
+{
+    post(*this, new evCSIOnStreamError());
+}
+
+void CCommandScriptInterpreter::protokollError()
+{
+    post(*this, new evCSIOnStreamError());
+}
+
+void CCommandScriptInterpreter::protokollReceived()
+{
+    post(*this, new evCSIOnStreamReceived());
+}
+
+void CCommandScriptInterpreter::protokollSent()
+{
+    post(*this, new evCSIOnStreamSent());
+}
+
+void CCommandScriptInterpreter::readCommandFrames()
+{
+    if (m_port == nullptr) {
+        return;
+    }
+    // One event may stand for several messages: each is one frame.
+    for (;;) {
+        MMU::CRcPtr<BTI::ITypedReader> reader;
+        m_port->receive(reader);
+        if (reader.isNull()) {
+            return;
+        }
+        runCommand(readMessage(*reader));
+    }
+}
+
+void CCommandScriptInterpreter::abortRunningScript()
+{
+    if (m_executer != nullptr) {
+        m_executer->setSessionVariable(kAbortVariable, 1.0);
+    }
+}
+
+void CCommandScriptInterpreter::runCommand(const std::string& message)
+{
+    if (m_executer != nullptr) {
+        abortRunningScript();
+        return;
+    }
+    const CCommandFrame frame(message);
+    switch (frame.getStatus()) {
+    case CCommandFrame::Status::kNoStartTag:
+        traceError("No <CSI_Command> in a message of " + std::to_string(message.size()) + " bytes");
+        return;
+    case CCommandFrame::Status::kBadLength:
+        traceError("Command frame without a valid length");
+        sendFailedResponse();
+        return;
+    case CCommandFrame::Status::kTooLong:
+        traceError("Command frame announces " + std::to_string(frame.getAnnouncedLength()) +
+                   " bytes, more than it holds or than a script may have");
+        sendFailedResponse();
+        return;
+    case CCommandFrame::Status::kRead:
+        break;
+    }
+    if (!frame.hasEndTag()) {
+        TCSI::trace(TCSI::Channel::CSI, TCSI::kWarning, TCSI::kDefault, "Command frame without </CSI_Command>");
+    }
+    auto* executer = new CMDI::CCmdExecuter(getThread());
+    if (!executer->loadFromString(frame.getObjectText())) {
+        executer->terminate();
+        traceError("Command script of the host does not load");
+        sendFailedResponse();
+        return;
+    }
+    m_executer = executer;
+    // The executer deletes itself after it has reported the end.
+    executer->run(this, true);
+}
+
+void CCommandScriptInterpreter::onScriptDone(bool successful)
+{
+    CResult result;
+    result.setSuccessful(successful);
+    if (m_executer != nullptr) {
+        if (const auto* variables = m_executer->getSession().getVariableContext(false)) {
+            for (const auto& [name, value] : variables->getVariables()) {
+                result.addVariable(name, value);
+            }
+        }
+        m_executer = nullptr;
+    }
+    sendResponse(writeResult(result));
+}
+
+void CCommandScriptInterpreter::sendFailedResponse()
+{
+    CResult result;
+    result.setSuccessful(false);
+    sendResponse(writeResult(result));
+}
+
+void CCommandScriptInterpreter::sendResponse(const std::string& result)
+{
+    if (m_port == nullptr) {
+        return;
+    }
+    const std::string framed = CCommandFrame::frameResponse(result);
+    MMU::CRcPtr<BTI::ITypedWriter> writer;
+    m_port->createWriter(writer);
+    if (!VXK_CHECK(!writer.isNull() && writer->isGood(), "CCommandScriptInterpreter", 7)) {
+        return;
+    }
+    writer->writeRaw(framed.data(), static_cast<std::int32_t>(framed.size()));
+    writer->flush();
+}
+
+}  // namespace CSI

@@ -1,0 +1,139 @@
+#include "CSI/CScriptVariableHandler.h"
+
+#include "CSI/CSIEvents.h"
+#include "CMDI/CCmdExecuter.h"
+#include "CMDI/CCmdSession.h"
+#include "CMDI/CVariableContext.h"
+#include "SPDI/IProtokollPort.h"
+#include "SPDI/ISerialProtokollMGR.h"
+#include "BTI/ITypedReader.h"
+#include "BTI/ITypedWriter.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace CSI {
+
+namespace {
+
+// "name value" with six decimals.
+std::string formatVariable(const std::string& name, double value)
+{
+    char number[64] = {};
+    std::snprintf(number, sizeof(number), "%f", value);
+    return name + " " + number;
+}
+
+// The leading number of `text` (blanks allowed in front); 0 when none.
+double parseValue(const std::string& text)
+{
+    const char* begin = text.c_str();
+    char* end = nullptr;
+    const double value = std::strtod(begin, &end);
+    return end == begin ? 0.0 : value;
+}
+
+}  // namespace
+
+CCommandScriptInterpreter::CScriptVariableHandler::CScriptVariableHandler(OMThread* thread,
+                                                                          CCommandScriptInterpreter& interpreter)
+    : OMReactive(thread), m_interpreter(interpreter), m_idle(getRootState())
+{
+    getRootState().setDefault(m_idle);
+}
+
+CCommandScriptInterpreter::CScriptVariableHandler::~CScriptVariableHandler() = default;
+
+void CCommandScriptInterpreter::CScriptVariableHandler::initialize(SYMI::CTokenRef token)
+{
+    if (startBehavior()) {
+        // Requests that came before the start.
+        post(*this, new evCSIOnAbortStreamReceived());
+    } else {
+        token.fail();
+    }
+}
+
+bool CCommandScriptInterpreter::CScriptVariableHandler::registerChannel(SPDI::ISerialProtokollMGR& manager)
+{
+    m_port = manager.registerChannel(kChannelId, this);
+    return m_port != nullptr;
+}
+
+void CCommandScriptInterpreter::CScriptVariableHandler::unregisterChannel(SPDI::ISerialProtokollMGR& manager)
+{
+    if (m_port != nullptr) {
+        manager.unregisterChannel(m_port);
+        delete m_port;
+        m_port = nullptr;
+    }
+}
+
+void CCommandScriptInterpreter::CScriptVariableHandler::protokollConnectionFailed()
+{
+    post(*this, new evCSIOnAbortStreamError());
+}
+
+void CCommandScriptInterpreter::CScriptVariableHandler::protokollReceived()
+{
+    post(*this, new evCSIOnAbortStreamReceived());
+}
+
+void CCommandScriptInterpreter::CScriptVariableHandler::protokollSent()
+{
+    post(*this, new evCSIOnAbortStreamSent());
+}
+
+void CCommandScriptInterpreter::CScriptVariableHandler::serveRequests()
+{
+    if (m_port == nullptr) {
+        return;
+    }
+    for (;;) {
+        MMU::CRcPtr<BTI::ITypedReader> reader;
+        m_port->receive(reader);
+        if (reader.isNull()) {
+            return;
+        }
+        std::string request;
+        reader->readString(request);
+        serveRequest(request);
+    }
+}
+
+void CCommandScriptInterpreter::CScriptVariableHandler::serveRequest(const std::string& request)
+{
+    CMDI::CCmdExecuter* executer = m_interpreter.getExecuter();
+    const CMDI::CCmdSession::CVariableContext* variables =
+        executer != nullptr ? executer->getSession().getVariableContext(false) : nullptr;
+    const std::size_t blank = request.find(' ');
+    const std::string name = request.substr(0, blank);
+    if (name == "?") {
+        if (variables != nullptr) {
+            for (const auto& [variable, value] : variables->getVariables()) {
+                MMU::CRcPtr<BTI::ITypedWriter> writer;
+                m_port->createWriter(writer);
+                writer->writeString(formatVariable(variable, value));
+            }
+        }
+        return;
+    }
+    const std::string rest = blank == std::string::npos ? request : request.substr(blank + 1);
+    if (rest == "?") {
+        MMU::CRcPtr<BTI::ITypedWriter> writer;
+        m_port->createWriter(writer);
+        double value = 0.0;
+        if (variables != nullptr && variables->getVariable(name, value)) {
+            writer->writeString(formatVariable(name, value));
+        } else {
+            writer->writeString(name);
+            writer->writeString(" ---");
+        }
+        return;
+    }
+    if (executer != nullptr) {
+        executer->setSessionVariable(name, parseValue(rest));
+    }
+}
+
+}  // namespace CSI
