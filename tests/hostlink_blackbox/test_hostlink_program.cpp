@@ -62,8 +62,12 @@ TEST_F(HostLinkProgram, hostReadyIsAnsweredWithOneDatagramPerChannelMainFirstThe
 {
     std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
     ASSERT_NE(host, nullptr);
-    // The parameter channel opens in the start-up after the host link: wait for it.
-    ASSERT_TRUE(CHostLinkRun::waitForChannel(*host, 1));
+    // The service channels (parameters, scripts, messages, variables) open in
+    // the start-up after the host link: wait for them, so that the list below
+    // is the whole one.
+    for (const std::uint8_t channel : {1, 2, 5, 6, 22}) {
+        ASSERT_TRUE(CHostLinkRun::waitForChannel(*host, channel)) << int{channel};
+    }
 
     ASSERT_TRUE(host->sendRaw(std::string("\x00\x00\x01\x04\x00\x00\x00\x03\x00\x00\x00", 11)));
     const std::vector<hostlink::SDatagram> replies = CHostLinkRun::collect(*host);
