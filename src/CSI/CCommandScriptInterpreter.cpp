@@ -97,26 +97,13 @@ bool CCommandScriptInterpreter::registerChannels()
 
 bool CCommandScriptInterpreter::registerChannels(SPDI::ISerialProtokollMGR* manager)
 {
-    if (manager == nullptr) {
-        return false;
-    }
-    m_manager = manager;
-    m_port = manager->registerChannel(kChannelId, this);
-    return m_port != nullptr && m_variableHandler->registerChannel(*manager);
+    return m_channel.open(manager, kChannelId, this) && m_variableHandler->registerChannel(*manager);
 }
 
 void CCommandScriptInterpreter::unregisterChannels()
 {
-    if (m_manager == nullptr) {
-        return;
-    }
-    if (m_port != nullptr) {
-        m_manager->unregisterChannel(m_port);
-        delete m_port;
-        m_port = nullptr;
-    }
-    m_variableHandler->unregisterChannel(*m_manager);
-    m_manager = nullptr;
+    m_channel.close();
+    m_variableHandler->unregisterChannel();
 }
 
 void CCommandScriptInterpreter::protokollConnectionFailed()
@@ -141,13 +128,13 @@ void CCommandScriptInterpreter::protokollSent()
 
 void CCommandScriptInterpreter::readCommandFrames()
 {
-    if (m_port == nullptr) {
+    if (m_channel.getPort() == nullptr) {
         return;
     }
     // One event may stand for several messages: each is one frame.
     for (;;) {
         MMU::CRcPtr<BTI::ITypedReader> reader;
-        m_port->receive(reader);
+        m_channel.getPort()->receive(reader);
         if (reader.isNull()) {
             return;
         }
@@ -224,12 +211,12 @@ void CCommandScriptInterpreter::sendFailedResponse()
 
 void CCommandScriptInterpreter::sendResponse(const std::string& result)
 {
-    if (m_port == nullptr) {
+    if (m_channel.getPort() == nullptr) {
         return;
     }
     const std::string framed = CCommandFrame::frameResponse(result);
     MMU::CRcPtr<BTI::ITypedWriter> writer;
-    m_port->createWriter(writer);
+    m_channel.getPort()->createWriter(writer);
     if (!VXK_CHECK(!writer.isNull() && writer->isGood(), "CCommandScriptInterpreter", 7)) {
         return;
     }

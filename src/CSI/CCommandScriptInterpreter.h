@@ -3,6 +3,7 @@
 
 #include "CSI/CCommandScriptInterpreterStates.h"
 #include "CMDI/CCmdExecuter.h"
+#include "SPDI/CChannelRegistration.h"
 #include "SPDI/IProtokollCB.h"
 #include "SYMI/CTokenRef.h"
 #include "oxf/OMReactive.h"
@@ -73,8 +74,7 @@ private:
     void sendFailedResponse();
     void sendResponse(const std::string& result);
 
-    SPDI::ISerialProtokollMGR* m_manager{nullptr};
-    SPDI::IProtokollPort* m_port{nullptr};
+    SPDI::CChannelRegistration m_channel;
     CMDI::CCmdExecuter* m_executer{nullptr};
     std::unique_ptr<CScriptVariableHandler> m_variableHandler;
     CCommandScriptInterpreter_working m_working;

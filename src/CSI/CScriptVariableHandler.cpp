@@ -56,17 +56,12 @@ void CCommandScriptInterpreter::CScriptVariableHandler::initialize(SYMI::CTokenR
 
 bool CCommandScriptInterpreter::CScriptVariableHandler::registerChannel(SPDI::ISerialProtokollMGR& manager)
 {
-    m_port = manager.registerChannel(kChannelId, this);
-    return m_port != nullptr;
+    return m_channel.open(&manager, kChannelId, this);
 }
 
-void CCommandScriptInterpreter::CScriptVariableHandler::unregisterChannel(SPDI::ISerialProtokollMGR& manager)
+void CCommandScriptInterpreter::CScriptVariableHandler::unregisterChannel()
 {
-    if (m_port != nullptr) {
-        manager.unregisterChannel(m_port);
-        delete m_port;
-        m_port = nullptr;
-    }
+    m_channel.close();
 }
 
 void CCommandScriptInterpreter::CScriptVariableHandler::protokollConnectionFailed()
@@ -86,12 +81,12 @@ void CCommandScriptInterpreter::CScriptVariableHandler::protokollSent()
 
 void CCommandScriptInterpreter::CScriptVariableHandler::serveRequests()
 {
-    if (m_port == nullptr) {
+    if (m_channel.getPort() == nullptr) {
         return;
     }
     for (;;) {
         MMU::CRcPtr<BTI::ITypedReader> reader;
-        m_port->receive(reader);
+        m_channel.getPort()->receive(reader);
         if (reader.isNull()) {
             return;
         }
@@ -112,7 +107,7 @@ void CCommandScriptInterpreter::CScriptVariableHandler::serveRequest(const std::
         if (variables != nullptr) {
             for (const auto& [variable, value] : variables->getVariables()) {
                 MMU::CRcPtr<BTI::ITypedWriter> writer;
-                m_port->createWriter(writer);
+                m_channel.getPort()->createWriter(writer);
                 writer->writeString(formatVariable(variable, value));
             }
         }
@@ -121,7 +116,7 @@ void CCommandScriptInterpreter::CScriptVariableHandler::serveRequest(const std::
     const std::string rest = blank == std::string::npos ? request : request.substr(blank + 1);
     if (rest == "?") {
         MMU::CRcPtr<BTI::ITypedWriter> writer;
-        m_port->createWriter(writer);
+        m_channel.getPort()->createWriter(writer);
         double value = 0.0;
         if (variables != nullptr && variables->getVariable(name, value)) {
             writer->writeString(formatVariable(name, value));

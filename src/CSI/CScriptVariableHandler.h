@@ -3,6 +3,7 @@
 
 #include "CSI/CCommandScriptInterpreter.h"
 #include "CSI/CCommandScriptInterpreterStates.h"
+#include "SPDI/CChannelRegistration.h"
 #include "SPDI/IProtokollCB.h"
 #include "SYMI/CTokenRef.h"
 #include "oxf/OMReactive.h"
@@ -29,7 +30,7 @@ public:
 
     virtual void initialize(SYMI::CTokenRef token);
     virtual bool registerChannel(SPDI::ISerialProtokollMGR& manager);
-    void unregisterChannel(SPDI::ISerialProtokollMGR& manager);
+    void unregisterChannel();
 
     void protokollConnectionFailed() override;
     void protokollReceived() override;
@@ -45,7 +46,7 @@ protected:
 
 private:
     CCommandScriptInterpreter& m_interpreter;
-    SPDI::IProtokollPort* m_port{nullptr};
+    SPDI::CChannelRegistration m_channel;
     CScriptVariableHandler_Idle m_idle;
 };
 

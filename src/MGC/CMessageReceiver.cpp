@@ -34,22 +34,12 @@ CMessageReceiver::~CMessageReceiver()
 
 bool CMessageReceiver::registerChannel(SPDI::ISerialProtokollMGR* manager)
 {
-    if (manager == nullptr) {
-        return false;
-    }
-    m_manager = manager;
-    m_port = manager->registerChannel(kChannelId, this);
-    return m_port != nullptr;
+    return m_channel.open(manager, kChannelId, this);
 }
 
 void CMessageReceiver::unregisterChannel()
 {
-    if (m_manager != nullptr && m_port != nullptr) {
-        m_manager->unregisterChannel(m_port);
-        delete m_port;
-    }
-    m_port = nullptr;
-    m_manager = nullptr;
+    m_channel.close();
 }
 
 void CMessageReceiver::protokollConnectionFailed()
@@ -80,12 +70,12 @@ void CMessageReceiver::describe(SERI::ISerContext& context)
 
 void CMessageReceiver::serveRequests()
 {
-    if (m_port == nullptr) {
+    if (m_channel.getPort() == nullptr) {
         return;
     }
     for (;;) {
         MMU::CRcPtr<BTI::ITypedReader> reader;
-        m_port->receive(reader);
+        m_channel.getPort()->receive(reader);
         if (reader.isNull()) {
             return;
         }
@@ -131,7 +121,7 @@ void CMessageReceiver::serveRequest(const std::string& text)
 
 void CMessageReceiver::forward(const std::string& text)
 {
-    if (m_port == nullptr) {
+    if (m_channel.getPort() == nullptr) {
         return;
     }
     if (text.size() > std::numeric_limits<std::uint16_t>::max()) {
@@ -141,7 +131,7 @@ void CMessageReceiver::forward(const std::string& text)
         return;
     }
     MMU::CRcPtr<BTI::ITypedWriter> writer;
-    m_port->createWriter(writer);
+    m_channel.getPort()->createWriter(writer);
     writer->writeString(text);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "MGC/CMessageReceiverStates.h"
+#include "SPDI/CChannelRegistration.h"
 #include "SPDI/IProtokollCB.h"
 #include "SERI/IComplexType.h"
 #include "oxf/OMReactive.h"
@@ -63,8 +64,7 @@ private:
     std::string m_messageName;
     bool m_register{false};
     std::map<std::string, std::unique_ptr<CReceiver>> m_subscriptions;
-    SPDI::ISerialProtokollMGR* m_manager{nullptr};
-    SPDI::IProtokollPort* m_port{nullptr};
+    SPDI::CChannelRegistration m_channel;
     CMessageReceiver_initialized m_initialized;
 };
 

@@ -33,22 +33,12 @@ CMessageSender::~CMessageSender()
 
 bool CMessageSender::registerChannel(SPDI::ISerialProtokollMGR* manager)
 {
-    if (manager == nullptr) {
-        return false;
-    }
-    m_manager = manager;
-    m_port = manager->registerChannel(kChannelId, this);
-    return m_port != nullptr;
+    return m_channel.open(manager, kChannelId, this);
 }
 
 void CMessageSender::unregisterChannel()
 {
-    if (m_manager != nullptr && m_port != nullptr) {
-        m_manager->unregisterChannel(m_port);
-        delete m_port;
-    }
-    m_port = nullptr;
-    m_manager = nullptr;
+    m_channel.close();
 }
 
 void CMessageSender::protokollConnectionFailed()
@@ -78,12 +68,12 @@ void CMessageSender::describe(SERI::ISerContext& context)
 
 void CMessageSender::serveRequests()
 {
-    if (m_port == nullptr) {
+    if (m_channel.getPort() == nullptr) {
         return;
     }
     for (;;) {
         MMU::CRcPtr<BTI::ITypedReader> reader;
-        m_port->receive(reader);
+        m_channel.getPort()->receive(reader);
         if (reader.isNull()) {
             return;
         }
@@ -91,7 +81,7 @@ void CMessageSender::serveRequests()
         reader->readString(text);
         const std::string answer = serveRequest(text);
         MMU::CRcPtr<BTI::ITypedWriter> writer;
-        m_port->createWriter(writer);
+        m_channel.getPort()->createWriter(writer);
         writer->writeString(answer);
     }
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "MGC/CMessageSenderStates.h"
+#include "SPDI/CChannelRegistration.h"
 #include "SPDI/IProtokollCB.h"
 #include "SERI/IComplexType.h"
 #include "oxf/OMReactive.h"
@@ -62,8 +63,7 @@ private:
     void releaseMessage();
 
     MSGI::IMessage* m_message{nullptr};
-    SPDI::ISerialProtokollMGR* m_manager{nullptr};
-    SPDI::IProtokollPort* m_port{nullptr};
+    SPDI::CChannelRegistration m_channel;
     CMessageSender_initialized m_initialized;
 };
 

@@ -14,6 +14,8 @@
 #include "oxf/OXF.h"
 
 #include <gmock/gmock.h>
+#include "support/CInProcessProgram.h"
+
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
@@ -141,100 +143,7 @@ private:
 
 // A loopback port held by the test, so that the program's host link finds it
 // taken and does not block a framework thread in its accept.
-class CHeldPort {
-public:
-    CHeldPort() : m_fd(::socket(AF_INET, SOCK_STREAM, 0))
-    {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof(address);
-        if (m_fd >= 0 && ::bind(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
-            ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
-            m_port = ntohs(address.sin_port);
-        }
-    }
-    ~CHeldPort()
-    {
-        if (m_fd >= 0) {
-            ::close(m_fd);
-        }
-    }
-    CHeldPort(const CHeldPort&) = delete;
-    CHeldPort& operator=(const CHeldPort&) = delete;
-
-    std::uint16_t getPort() const { return m_port; }
-
-private:
-    int m_fd{-1};
-    std::uint16_t m_port{0};
-};
-
-// The end of `runSystem` on the program's thread.
-class CProgramEnd {
-public:
-    void set(int exitCode)
-    {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_exitCode = exitCode;
-            m_ended = true;
-        }
-        m_changed.notify_all();
-    }
-    // Real time: the program's thread is no framework thread, so the manual
-    // clock does not wait for it.
-    bool waitBriefly()
-    {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        return m_changed.wait_for(lock, std::chrono::milliseconds(2), [this] { return m_ended; });
-    }
-    int getExitCode()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_exitCode;
-    }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    bool m_ended{false};
-    int m_exitCode{-1};
-};
-
-class BootstrapOrder : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        m_startDirectory = fs::current_path();
-        char pattern[] = "/tmp/vxk-bootstrap-order-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        m_sandbox = pattern;
-        fs::create_directories(m_sandbox / "config");
-        fs::create_directories(m_sandbox / "data");
-        fs::create_directories(m_sandbox / "share");
-        ::setenv("XDG_CONFIG_HOME", (m_sandbox / "config").c_str(), 1);
-        ::setenv("XDG_DATA_DIRS", (m_sandbox / "share").c_str(), 1);
-        ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-        os::CSettingsStore settings(os::CSettingsStore::defaultPath());
-        ASSERT_NE(m_heldPort.getPort(), 0);
-        settings.writeDword("Software\\Velmora\\Vxk\\UCSWin32", "Port", m_heldPort.getPort());
-        fs::current_path(m_sandbox / "data");
-        OMClock::useManual();
-    }
-
-    void TearDown() override
-    {
-        OMClock::useReal();
-        fs::current_path(m_startDirectory);
-        std::error_code ignored;
-        fs::remove_all(m_sandbox, ignored);
-    }
-
-    fs::path m_startDirectory;
-    fs::path m_sandbox;
-    CHeldPort m_heldPort;
-};
+class BootstrapOrder : public CInProcessProgramTest {};
 
 TEST_F(BootstrapOrder, singletonsAndSubSystemsAreMadeAndSingletonsDeletedInTheirFixedOrders)
 {
