@@ -110,7 +110,11 @@ int CBootstrap::runSystem()
     }
     createSubSystems();
     OXF::start(true);
+    // The wait empties the slot; the bootstrap made the system manager and
+    // deletes it once its behaviour has ended (the subsystem managers stay).
+    SYM::CSystemMGR* const system = SYM::CSystemMGR::getInstance();
     SYM::CSystemMGR::startAndWaitForTermination();
+    delete system;
     if (m_signals != nullptr) {
         m_signals->detachSystem();
     }

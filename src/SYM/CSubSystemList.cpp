@@ -115,9 +115,18 @@ void CSubSystemList::sendFatalErrorToAll()
     }
 }
 
+void CSubSystemList::releaseRunners()
+{
+    for (const auto& runner : m_runners) {
+        m_releasedManagers.push_back(runner->releaseManager());
+    }
+    m_runners.clear();
+    m_current = m_runners.end();
+}
+
 std::vector<SYMI::ISubSystemMGR*> CSubSystemList::getManagers() const
 {
-    std::vector<SYMI::ISubSystemMGR*> managers;
+    std::vector<SYMI::ISubSystemMGR*> managers = m_releasedManagers;
     for (const auto& runner : m_runners) {
         managers.push_back(runner->getManager());
     }

@@ -16,7 +16,9 @@ class CSubSystemRunner;
 
 // Built in registration order; reordered only while relations are resolved,
 // so that every subsystem comes after the subsystems it uses. Touched only
-// by the system manager's thread. Owns its runners.
+// by the system manager's thread. Owns its runners, and through them their
+// managers; once the runners are released the managers belong to nobody (they
+// stay in their instance slots) and the list only remembers them.
 class CSubSystemList {
 public:
     CSubSystemList();
@@ -52,7 +54,12 @@ public:
     void sendNextStepToAll();
     void sendFatalErrorToAll();
 
-    // The managers in list order.
+    // Deletes the runners (every one has ended) but not their managers: the
+    // subsystems outlive the system manager's behaviour. The list is empty
+    // afterwards; `getManagers` still answers the managers in list order.
+    void releaseRunners();
+
+    // The managers in list order (also after `releaseRunners`).
     std::vector<SYMI::ISubSystemMGR*> getManagers() const;
 
 private:
@@ -64,6 +71,8 @@ private:
 
     Runners m_runners;
     Runners::iterator m_current;
+    // The managers of released runners (not owned).
+    std::vector<SYMI::ISubSystemMGR*> m_releasedManagers;
 };
 
 }  // namespace SYM

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace SYMI {
 class ISubSystemMGR;
@@ -21,12 +22,13 @@ namespace SYM {
 // manager's operation, makes the confirmation token of asynchronous steps
 // (waiting for it itself, except for the prepare-termination step, whose
 // token reports straight to the system manager) and traces how long each step
-// took. A runner owns its manager and lives until the end of the program.
+// took. A runner owns its manager until it is released; the system manager
+// deletes its runners once its behaviour has ended.
 class CSubSystemRunner : public OMReactive, public SYMI::IManagerCB {
 public:
     // Binds to the manager's thread and starts the behaviour (`Registered`).
     CSubSystemRunner(SYMI::ISubSystemMGR* manager, SYMI::IManagerCB* waiter);
-    // Deletes the manager.
+    // Deletes the manager, unless it was released.
     ~CSubSystemRunner() override;
 
     // Sending, from the system manager's thread. The first three also take
@@ -45,6 +47,8 @@ public:
     void stepFailed() override;
 
     SYMI::ISubSystemMGR* getManager() const { return m_manager; }
+    // The runner no longer owns its manager: answers it, undeleted.
+    SYMI::ISubSystemMGR* releaseManager() { return std::exchange(m_manager, nullptr); }
     bool isRelationsResolved() const { return m_relationsResolved; }
     void setRelationsResolved() { m_relationsResolved = true; }
 

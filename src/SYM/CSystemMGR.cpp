@@ -375,6 +375,9 @@ void CSystemMGR::finish()
 
 void CSystemMGR::onBehaviorEnded()
 {
+    // Every runner has ended: they go, their managers stay (a subsystem
+    // manager is not deleted at shut-down).
+    m_list.releaseRunners();
     if (g_terminationFlag != nullptr) {
         g_terminationFlag->signal();
     }

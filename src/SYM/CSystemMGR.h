@@ -24,8 +24,9 @@ namespace SYM {
 // Within a phase the subsystems are stepped one at a time: the current
 // runner gets `evSYMNextStep` and its completion comes back as `evSYMDone`.
 // Preparing a mode change and terminating go from the last subsystem to
-// the first. The object is never deleted by the program: after the final
-// pause its behaviour ends, and once it has ended it wakes the start-up thread.
+// the first. After the final pause its behaviour ends; once it has ended it
+// deletes its runners (not their managers, which stay in their slots) and
+// wakes the start-up thread, which may then delete the object.
 class CSystemMGR : public OMReactive, public SYMI::IManagerCB, public SYMI::ISystemMGR {
 public:
     static constexpr const char* kThreadName = "SYM";
@@ -45,8 +46,9 @@ public:
     // the instance slot and deletes the event flag. Asserts without a flag.
     static void waitForTermination();
 
-    // Only for tests that build several systems in one process: the runners
-    // and with them their managers are deleted.
+    // Waits for a dispatch under way (framework). Runners still held are
+    // deleted and with them their managers; managers of runners released at
+    // the end of the behaviour are not.
     ~CSystemMGR() override;
 
     void registerSubSystem(SYMI::ISubSystemMGR* manager) override;

@@ -66,7 +66,14 @@ void CLifeCycleFixture::SetUp()
 void CLifeCycleFixture::TearDown()
 {
     settle();
+    // A system whose behaviour ended has deleted its runners and left their
+    // managers to their slots, as in the program; here they go too.
+    const std::vector<SYMI::ISubSystemMGR*> released =
+        m_system->isBehaviorEnded() ? m_system->getSubSystemList().getManagers() : std::vector<SYMI::ISubSystemMGR*>{};
     delete m_system;
+    for (SYMI::ISubSystemMGR* manager : released) {
+        delete manager;
+    }
     m_system = nullptr;
     m_slots.clear();
     CFrameFixture::TearDown();
