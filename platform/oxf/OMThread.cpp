@@ -294,6 +294,9 @@ void OMThread::threadEntry(void* self)
         thread->m_impl->handleKnown = true;
         PosixSystem::nameThread(thread->m_impl->handle, thread->m_name.c_str());
     }
+    // The starting thread stores the id too, but only once the OS thread has
+    // begun: events taken before that must already see it.
+    thread->m_osThreadId = PosixSystem::currentThreadId();
     t_currentThread = thread;
     OMActivity::setCurrent(&thread->m_impl->activity);
     thread->execute();
