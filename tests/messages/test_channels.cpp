@@ -503,6 +503,11 @@ public:
 // alone, here with the two sends one after the other, once for the pair.
 TEST_F(ChannelTest, sendsInsideSynchronousHandlers_inBothChannelOrders_areReportedOnce)
 {
+#if defined(__SANITIZE_THREAD__)
+    // The test takes the two channel locks in both orders on purpose, which
+    // ThreadSanitizer's own lock-order check reports as well.
+    GTEST_SKIP() << "the deliberate lock-order inversion is ThreadSanitizer's report too";
+#endif
     OMThread* worker = makeOwnerThread("WRK", 13);
     auto valueListener = makeOn<CHookedListener>(worker, "v", m_log);
     auto keptListener = makeOn<CHookedKeptListener>(worker);
