@@ -298,7 +298,10 @@ TEST_F(ParameterControllerTest, connectionFailure_stopsEveryListening_soTheHostM
     EXPECT_EQ(m_port->takeSent(), std::vector<std::string>{"4 1 60"});
 }
 
-TEST(ParameterControllerFormat, nullAndVectorValues_areNotSent)
+// Counted parameters need the OS services of the fixture.
+class ParameterControllerFormat : public ParamMsgFixture {};
+
+TEST_F(ParameterControllerFormat, nullAndVectorValues_areNotSent)
 {
     std::string text;
     EXPECT_FALSE(PAC::CParameterController::formatNotification(*makeParameter(5, nullptr), text));
