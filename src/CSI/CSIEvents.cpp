@@ -60,10 +60,7 @@ void freeEvent(OMEventId id, void* block) noexcept
 
 void post(OMReactive& reactive, OMEvent* event)
 {
-    const char* name = event->getClassName();
-    if (!reactive.gen(event)) {
-        TCSI::trace(TCSI::Channel::CSI, TCSI::kError, TCSI::kDefault, std::string("Event not posted: ") + name);
-    }
+    TCSI::postOrTrace(reactive, event, TCSI::Channel::CSI);
 }
 
 }  // namespace CSI

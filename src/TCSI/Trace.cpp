@@ -1,5 +1,7 @@
 #include "TCSI/Trace.h"
 
+#include "oxf/OMReactive.h"
+
 #include "TCSI/CNullWriter.h"
 #include "TCSI/CStdOutWriter.h"
 #include "TCSI/CTraceWriter.h"
@@ -66,6 +68,16 @@ void trace(const CTraceChannel& channel, std::int32_t level, std::int32_t kind, 
     if (channel.isEnabled(level)) {
         openTraceLine(channel, level, kind)->writeString(text);
     }
+}
+
+bool postOrTrace(OMReactive& reactive, OMEvent* event, const CTraceChannel& channel)
+{
+    const std::string name = event->getClassName();
+    if (reactive.gen(event)) {
+        return true;
+    }
+    trace(channel, kError, kDefault, "Event not posted: " + name);
+    return false;
 }
 
 MMU::CRcPtr<BTI::ITypedWriter> openLogToFileLine(const char* fileName)

@@ -12,6 +12,9 @@ namespace BTI {
 class ITypedWriter;
 }
 
+class OMEvent;
+class OMReactive;
+
 namespace TCSI {
 
 class ITraceController;
@@ -35,6 +38,11 @@ MMU::CRcPtr<BTI::ITypedWriter> openTraceLine(const CTraceChannel& channel, std::
 //   }
 void trace(const CTraceChannel& channel, std::int32_t level, std::int32_t kind, const char* text);
 void trace(const CTraceChannel& channel, std::int32_t level, std::int32_t kind, const std::string& text);
+
+// Posts `event` to `reactive` where outside traffic drives the posts (the
+// host link): a refused post (a full queue) is an Error line on `channel`
+// naming the event, not an assertion. Answers whether it was posted.
+bool postOrTrace(OMReactive& reactive, OMEvent* event, const CTraceChannel& channel);
 
 // A line for the text file `fileName` (log-to-file service); discarded
 // without a controller.
