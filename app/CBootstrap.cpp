@@ -24,6 +24,7 @@
 #include "IOPI/IIOPointMGR.h"
 #include "IOPMgr/CIOPointMGR.h"
 #include "IOPMgr/CStandardIOPointLoader.h"
+#include "KICI/MessageCreators.h"
 #include "KICS/CKeyInputControlMGR.h"
 #include "LMSFum/CLengthMeasurementSystemMGR.h"
 #include "MAC/CMachineControllerMGR.h"
@@ -62,6 +63,7 @@
 #include "UCSWin32/CUCSWin32MGR.h"
 #include "UEPExp/CUepExpMGR.h"
 #include "UEPI/IUepMGR.h"
+#include "UICI/MessageCreators.h"
 #include "UICSimCorvel/CUICSimUIM43MGR.h"
 #include "UIM43/CUIM43MGR.h"
 #include "UMS/CUpperMainShaftMGR.h"
@@ -142,6 +144,8 @@ void CBootstrap::registerCreators()
     SRCI::registerMessageCreators();
     PARI::registerMessageCreators();
     SPDS::registerMessageCreators();
+    KICI::registerMessageCreators();
+    UICI::registerMessageCreators();
     CMDI::registerCommandCreators();
 }
 

@@ -1,0 +1,9 @@
+// Registration of the simulator panel's message classes with the message factory.
+#pragma once
+
+namespace UICI {
+
+// Called once by the start-up, before any component creates messages by name.
+void registerMessageCreators();
+
+}  // namespace UICI
