@@ -75,6 +75,7 @@
 #include "UUII/CUUIWinThreadHolder.h"
 #include "UUIWin32/CUUIWin32MGR.h"
 #include "VFM/CKeyCodeMap.h"
+#include "VFMI/MessageCreators.h"
 #include "oxf/OXF.h"
 
 namespace {
@@ -146,6 +147,7 @@ void CBootstrap::registerCreators()
     SPDS::registerMessageCreators();
     KICI::registerMessageCreators();
     UICI::registerMessageCreators();
+    VFMI::registerMessageCreators();
     CMDI::registerCommandCreators();
 }
 

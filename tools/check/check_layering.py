@@ -15,7 +15,7 @@ library of its folders. The rules:
   platform/kit/port/).
 - A header below an `internal/` folder is private to its library.
 - A source in src/ includes, of another component, only an interface folder
-  (one whose name ends in "I", such as SWCI, or MMU); CSI, the command-script
+  (one whose name ends in "I", such as SWCI, or MMU and VFM); CSI, the command-script
   interpreter, ends in "I" but is an implementation.
 - The included folder lies in the same layer or a lower one (LAYERS, lowest
   first; every folder not named there is a subsystem, the top layer).
@@ -44,7 +44,9 @@ SUBSYSTEMS = "subsystems"
 # The platform's own order: a folder includes only itself and the ones before it.
 PLATFORM_ORDER = ["os", "oxf", "kit", "window"]
 SDL_PLACES = ("platform/window/", "platform/kit/port/")
-SHARED_WITHOUT_I = {"MMU"}
+# VFM: every component that binds machine functions builds its own key-code
+# handler and callbacks from it.
+SHARED_WITHOUT_I = {"MMU", "VFM"}
 IMPLEMENTATIONS_ENDING_IN_I = {"CSI"}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)

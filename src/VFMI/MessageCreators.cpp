@@ -1,0 +1,12 @@
+#include "VFMI/MessageCreators.h"
+
+#include "VFMI/CMsgVFMVirtualFunction.h"
+
+namespace VFMI {
+
+void registerMessageCreators()
+{
+    CMsgVFMVirtualFunction::registerCreator();
+}
+
+}  // namespace VFMI
