@@ -60,6 +60,9 @@ CKeyCodeHandler::CKeyCodeHandler(OMThread* thread)
 
 CKeyCodeHandler::~CKeyCodeHandler()
 {
+    // No message reaches the handler once its parts start to go.
+    KICI::CMsgKICKeyStateChanged::unsubscribeAll(this);
+    CMsgVFMVirtualFunctionReceiver::detach();
     {
         SAudioRole& role = getAudioRole();
         BTI::CMutexGuard guard(role.mutex);
@@ -71,8 +74,7 @@ CKeyCodeHandler::~CKeyCodeHandler()
     for (auto& trigger : triggers) {
         dropTrigger(std::move(trigger));
     }
-    // The registries hold the delegators' reflectors: gone together, and
-    // the key input control forgets this receiver in the base's destructor.
+    // The registries hold the delegators' reflectors: gone together.
     m_registries.clear();
     m_delegators.clear();
 }
@@ -103,9 +105,9 @@ bool CKeyCodeHandler::registerVirtualFunctionCB(std::int32_t function, IVirtualF
             traceInfo("no KeyCode Map entry for this functionId");
             return false;
         }
-        const auto found =
-            std::find_if(m_delegators.begin(), m_delegators.end(),
-                         [entry](const std::unique_ptr<CVirtualFunctionDelegator>& d) { return &d->getEntry() == entry; });
+        const auto found = std::find_if(
+            m_delegators.begin(), m_delegators.end(),
+            [entry](const std::unique_ptr<CVirtualFunctionDelegator>& d) { return &d->getEntry() == entry; });
         if (found == m_delegators.end()) {
             m_delegators.push_back(std::make_unique<CVirtualFunctionDelegator>(*entry, *this));
             index = static_cast<std::uint32_t>(m_delegators.size());
@@ -231,8 +233,9 @@ void CKeyCodeHandler::onMsgVFMVirtualFunction(const VFMI::CMsgVFMVirtualFunction
 {
     const CKeyCodeMapEntry* entry = CKeyCodeMap::getInstance().findEntry(message.getFunctionId());
     if (entry == nullptr) {
-        traceInfo("no KeyCode Map entry for this functionId. For using CMsgVFMVirtualFunction you need to define a "
-                  "keycode for your VF_*");
+        traceInfo(
+            "no KeyCode Map entry for this functionId. For using CMsgVFMVirtualFunction you need to define a "
+            "keycode for your VF_*");
         return;
     }
     if (entry->getKeyCodes().size() != 1) {
@@ -249,8 +252,8 @@ bool CKeyCodeHandler::registerReflector(CKeyStateReflector& reflector)
     if (registry == nullptr) {
         registry = std::make_unique<CKeyStateReflectorRegistry>();
         const CKeyCodeMap& map = CKeyCodeMap::getInstance();
-        const bool replay = map.containsKeyCode(kServiceKeyFunction, keyCode) ||
-                            map.containsKeyCode(kCalibrationKeyFunction, keyCode);
+        const bool replay =
+            map.containsKeyCode(kServiceKeyFunction, keyCode) || map.containsKeyCode(kCalibrationKeyFunction, keyCode);
         subscribeKey(keyCode, true, replay);
     }
     return registry->add(&reflector);

@@ -24,9 +24,7 @@ private:
 // No click playing: the next click request plays.
 class CKeyCodeHandler_audioIdle : public OMState {
 public:
-    CKeyCodeHandler_audioIdle(CKeyCodeHandler& owner, OMState& parent) : OMState(parent, "audioIdle"), m_owner(owner)
-    {
-    }
+    CKeyCodeHandler_audioIdle(CKeyCodeHandler& owner, OMState& parent) : OMState(parent, "audioIdle"), m_owner(owner) {}
     bool handle(const OMEvent& event) override;
 
 private:
@@ -38,8 +36,7 @@ class CKeyCodeHandler_audioSound : public OMState {
 public:
     static constexpr std::uint32_t kClickPauseMs = 50;
 
-    CKeyCodeHandler_audioSound(CKeyCodeHandler& owner, OMState& parent)
-        : OMState(parent, "audioSound"), m_owner(owner)
+    CKeyCodeHandler_audioSound(CKeyCodeHandler& owner, OMState& parent) : OMState(parent, "audioSound"), m_owner(owner)
     {
     }
     void enter() override;

@@ -3,7 +3,7 @@
 
 #include "VFM/CKeyCodeMap.h"
 #include "SERI/CStringBufferReader.h"
-#include "SERI/CXML2ObjStreamer.h"
+#include "SERI/CXMLENV2ObjStreamer.h"
 
 #include <gtest/gtest.h>
 
@@ -24,12 +24,12 @@ protected:
         VFM::CKeyCodeMap::destroyInstance();
         MessageThreadsFixture::TearDown();
     }
-    // Reads `text` into a new, empty map; answers the streamer's state.
+    // Reads `text` (the XML file dialect) into a new, empty map; answers the streamer's state.
     static std::int32_t readMap(const std::string& text)
     {
         VFM::CKeyCodeMap* map = VFM::CKeyCodeMap::createInstance({});
         SERI::CStringBufferReader reader(text.data(), static_cast<std::int32_t>(text.size()));
-        SERI::CXML2ObjStreamer in(reader);
+        SERI::CXMLENV2ObjStreamer in(reader);
         in.streamComplexType(*map);
         return in.getState();
     }
@@ -50,9 +50,9 @@ TEST_F(KeyCodeMapTest, shippedMap_givesThePanelKeysTheFunctionsOthersAskFor)
         bool onPress;
     };
     const std::vector<SFunction> functions = {
-        {1, {9}, true},   {2, {1}, true},    {3, {1}, false},   {12, {7}, true},   {14, {3}, true},
-        {22, {800}, true}, {28, {5}, true},  {29, {2}, true},   {39, {0}, true},   {41, {523}, true},
-        {42, {6}, true},   {46, {507}, true}, {47, {7}, true},  {48, {6}, true},
+        {1, {9}, true},    {2, {1}, true},    {3, {1}, false}, {12, {7}, true}, {14, {3}, true},
+        {22, {800}, true}, {28, {5}, true},   {29, {2}, true}, {39, {0}, true}, {41, {523}, true},
+        {42, {6}, true},   {46, {507}, true}, {47, {7}, true}, {48, {6}, true},
     };
     EXPECT_EQ(map.getEntries().size(), functions.size());
     for (const SFunction& function : functions) {
@@ -70,11 +70,12 @@ TEST_F(KeyCodeMapTest, shippedMap_givesThePanelKeysTheFunctionsOthersAskFor)
 // The reader reports the foreign element and stops there; what it read before stays.
 TEST_F(KeyCodeMapTest, foreignElement_isLeftOutWithoutAnAssertion)
 {
-    readMap("<VFM::CKeyCodeMap ID=\"1 \" VERSION=\"0 \"><Entries SIZE=\"2 \">"
-            "<Element TYPE=\"KeyCodeMapEntry\"><KeyCode SIZE=\"2 \">4 8 </KeyCode>"
-            "<VirtualFunctionCode>6 </VirtualFunctionCode><XOR_Functions SIZE=\"0 \"></XOR_Functions></Element>"
-            "<Element TYPE=\"SomethingElse\"><VirtualFunctionCode>5 </VirtualFunctionCode></Element>"
-            "</Entries></VFM::CKeyCodeMap>");
+    readMap(
+        "<root><VFM::CKeyCodeMap ID=\"1\" VERSION=\"0\"><Entries>"
+        "<Element v=\"KeyCodeMapEntry\"><KeyCode><e>4</e><e>8</e></KeyCode>"
+        "<VirtualFunctionCode>6</VirtualFunctionCode><XOR_Functions></XOR_Functions></Element>"
+        "<Element v=\"SomethingElse\"><VirtualFunctionCode>5</VirtualFunctionCode></Element>"
+        "</Entries></VFM::CKeyCodeMap></root>");
     const VFM::CKeyCodeMap& map = VFM::CKeyCodeMap::getInstance();
     EXPECT_EQ(map.findEntry(5), nullptr);
     const VFM::CKeyCodeMapEntry* entry = map.findEntry(6);

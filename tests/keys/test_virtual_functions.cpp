@@ -8,9 +8,9 @@
 #include "VFM/IAudioFeedback.h"
 #include "VFM/IStateObserver.h"
 #include "VFM/IVirtualFunctionCB.h"
+#include "VFM/VFMEvents.h"
 #include "VFMI/CMsgVFMVirtualFunction.h"
 #include "oxf/OMThread.h"
-
 
 #include <gtest/gtest.h>
 
@@ -314,13 +314,17 @@ TEST_F(AudioFeedbackTest, functionsFiring20msApartGiveOneClickAnd60msApartTwo)
     }
 }
 
-TEST_F(AudioFeedbackTest, clickMachine_playsThenPausesFor50ms)
+TEST_F(AudioFeedbackTest, clickMachine_playsThenPausesFor50ms_andEndsOnTerminate)
 {
     CClicks clicks;
-    auto player = makeHandler();
+    auto player = makeOn<CKeyCodeHandler>(m_thread, m_thread);
     CStateRecorder recorder;
     recorder.watch(*player);
-    runOn(m_thread, [&] { player->setAudioFeedback(&clicks); });
+    runOn(m_thread, [&] {
+        player->startBehavior();
+        player->setAudioFeedback(&clicks);
+    });
+    EXPECT_EQ(recorder.take(), (Strings{"Enter HandlingKeyCode", "Enter audioIdle"}));
     CCallback callback("52", m_log);
     registerCB(52, callback);
 
@@ -328,8 +332,8 @@ TEST_F(AudioFeedbackTest, clickMachine_playsThenPausesFor50ms)
     key_(704, false);  // fires on release: a click with pressed false
     advance(60);
     EXPECT_EQ(recorder.take(), (Strings{"Transition audioIdle->audioSound", "Exit audioIdle", "Enter audioSound",
-                                        "Timeout audioSound@50", "Transition audioSound->audioIdle",
-                                        "Exit audioSound", "Enter audioIdle"}));
+                                        "Timeout audioSound@50", "Transition audioSound->audioIdle", "Exit audioSound",
+                                        "Enter audioIdle"}));
     EXPECT_EQ(clicks.played, (std::vector<bool>{false}));
 
     // Without the audio-feedback handler the function still fires, silently.
@@ -340,6 +344,10 @@ TEST_F(AudioFeedbackTest, clickMachine_playsThenPausesFor50ms)
     advance(60);
     EXPECT_EQ(m_log, (Strings{"52"}));
     EXPECT_TRUE(recorder.take().empty());
+
+    runOn(m_thread, [&] { player->gen(new VFM::VFMevTerminate()); });
+    EXPECT_EQ(recorder.take(),
+              (Strings{"Transition HandlingKeyCode->final", "Exit audioIdle", "Exit HandlingKeyCode", "Enter final"}));
     unregisterCB(callback);
     destroyOn(m_thread, player);
 }
