@@ -352,6 +352,21 @@ TEST_F(AudioFeedbackTest, clickMachine_playsThenPausesFor50ms_andEndsOnTerminate
     destroyOn(m_thread, player);
 }
 
+TEST_F(AudioFeedbackTest, destroyedAudioHandler_isNeverPostedTo)
+{
+    CClicks clicks;
+    auto player = makeHandler();
+    runOn(m_thread, [&] { player->setAudioFeedback(&clicks); });
+    destroyOn(m_thread, player);
+    CCallback callback("51", m_log);
+    registerCB(51, callback);
+    key_(703, true);
+    advance(60);
+    EXPECT_EQ(m_log, (Strings{"51"}));
+    EXPECT_TRUE(clicks.played.empty());
+    unregisterCB(callback);
+}
+
 TEST_F(AudioFeedbackTest, startOnTheMainThread_isRefused)
 {
     std::unique_ptr<CKeyCodeHandler> handler;

@@ -41,9 +41,8 @@ TEST_F(KeysInProgram, panelKeyReachesTheKeyStore_andTheShippedMapIsLoaded)
     bool checked = false;
     for (int tick = 0; tick < kTickLimit && !end.waitBriefly(); ++tick) {
         if (!checked && MSGI::isMessageDeliveryStarted()) {
-            for (const char* name :
-                 {"CMsgKICKeyStateChanged", "CMsgKICActivateLED", "CMsgUICSimKeyStateChanged",
-                  "CMsgUICSimEncoderValueChanged", "CMsgVFMVirtualFunction"}) {
+            for (const char* name : {"CMsgKICKeyStateChanged", "CMsgKICActivateLED", "CMsgUICSimKeyStateChanged",
+                                     "CMsgUICSimEncoderValueChanged", "CMsgVFMVirtualFunction"}) {
                 EXPECT_NE(MSGI::IMsgFactory::getCreator(name), nullptr) << name;
             }
             UICI::CMsgUICSimKeyStateChanged::CMsgUICSimKeyStateChangedSender panel;
