@@ -42,6 +42,7 @@
 #include "PDOOM2/CPowerDownObserverMGR.h"
 #include "PFE/CListenerMGR.h"
 #include "PFE/CPlatformEmulatorMGR.h"
+#include "PFEI/MessageCreators.h"
 #include "PFRMorvu2/CPFRecognitionMGR.h"
 #include "PLA/CEepromDevice.h"
 #include "PLA/CFlashFileArchive.h"
@@ -142,6 +143,7 @@ void CBootstrap::registerCreators()
     SRCI::registerMessageCreators();
     PARI::registerMessageCreators();
     SPDS::registerMessageCreators();
+    PFEI::registerMessageCreators();
     CMDI::registerCommandCreators();
 }
 
