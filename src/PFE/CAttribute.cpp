@@ -17,8 +17,8 @@ namespace {
 std::string_view numberText(const std::string& text)
 {
     std::size_t start = 0;
-    while (start < text.size() && (text[start] == ' ' || text[start] == '\t' || text[start] == '\r' ||
-                                   text[start] == '\n')) {
+    while (start < text.size() &&
+           (text[start] == ' ' || text[start] == '\t' || text[start] == '\r' || text[start] == '\n')) {
         ++start;
     }
     std::string_view view(text);

@@ -37,8 +37,7 @@ bool CItemReceiverLists::contains(const std::string& itemId, const MSGI::IMsgRec
     return found != m_lists.end() && found->second->contains(receiver);
 }
 
-bool CItemReceiverLists::deliver(const std::string& itemId, const MSGI::IMessage& message,
-                                 MSGI::IMsgReceiver* target)
+bool CItemReceiverLists::deliver(const std::string& itemId, const MSGI::IMessage& message, MSGI::IMsgReceiver* target)
 {
     BTI::CMutexGuard guard(m_mutex);
     auto found = m_lists.find(itemId);

@@ -8,8 +8,8 @@ MSGI_DEFINE_MESSAGE_CLASS(PFEI::CMsgPFEChangeItemValue, "CMsgPFEChangeItemValue"
 
 namespace PFEI {
 
-std::uint32_t CMsgPFEChangeItemValue::CMsgPFEChangeItemValueSender::sendMsgPFEChangeItemValue(
-    const std::string& itemId, double value)
+std::uint32_t CMsgPFEChangeItemValue::CMsgPFEChangeItemValueSender::sendMsgPFEChangeItemValue(const std::string& itemId,
+                                                                                              double value)
 {
     auto* message = new CMsgPFEChangeItemValue();
     message->m_itemId = itemId;

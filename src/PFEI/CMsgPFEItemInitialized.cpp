@@ -8,8 +8,7 @@ MSGI_DEFINE_MESSAGE_CLASS(PFEI::CMsgPFEItemInitialized, "CMsgPFEItemInitialized"
 
 namespace PFEI {
 
-std::uint32_t CMsgPFEItemInitialized::CMsgPFEItemInitializedSender::sendMsgPFEItemInitialized(
-    const CItemFields& fields)
+std::uint32_t CMsgPFEItemInitialized::CMsgPFEItemInitializedSender::sendMsgPFEItemInitialized(const CItemFields& fields)
 {
     auto* message = new CMsgPFEItemInitialized();
     message->m_fields = fields;

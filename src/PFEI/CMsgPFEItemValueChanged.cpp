@@ -25,7 +25,7 @@ CMsgPFEItemValueChanged::CMsgPFEItemValueChangedReceiver::~CMsgPFEItemValueChang
 }
 
 void CMsgPFEItemValueChanged::enterReceiver(const std::string& itemId, CMsgPFEItemValueChangedReceiver* receiver,
-                                           bool add)
+                                            bool add)
 {
     getKeyedReceivers().enter(itemId, receiver, add);
 }

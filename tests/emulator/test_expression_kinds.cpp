@@ -130,10 +130,10 @@ TEST_F(StatefulKind, clutch_heldWithinItsLimits)
 
 TEST_F(StatefulKind, rotor_oneTurnIn100TicksAndBackwards)
 {
-    ASSERT_TRUE(build(network(input("Speed", 1.0) +
-                              expression("Rotor", "Rotor", floatAttribute("InitialValue", 0.0),
-                                         reference("Input", "Speed")) +
-                              probe("Probe", "Rotor"))));
+    ASSERT_TRUE(
+        build(network(input("Speed", 1.0) +
+                      expression("Rotor", "Rotor", floatAttribute("InitialValue", 0.0), reference("Input", "Speed")) +
+                      probe("Probe", "Rotor"))));
     // The first tick does not move it.
     tick();
     EXPECT_DOUBLE_EQ(value("Rotor"), 0.0);
@@ -151,10 +151,10 @@ TEST_F(StatefulKind, rotor_oneTurnIn100TicksAndBackwards)
 
 TEST_F(StatefulKind, derivation_fallsBackAfterItsTimeOut)
 {
-    ASSERT_TRUE(build(network(input("Position", 0.1) +
-                              expression("Speed", "Derivation", floatAttribute("TimeOut", 0.5),
-                                         reference("Input", "Position")) +
-                              probe("Probe", "Speed"))));
+    ASSERT_TRUE(build(
+        network(input("Position", 0.1) +
+                expression("Speed", "Derivation", floatAttribute("TimeOut", 0.5), reference("Input", "Position")) +
+                probe("Probe", "Speed"))));
     EXPECT_DOUBLE_EQ(value("Speed"), 0.0);
     set("Position", 0.9);
     EXPECT_NEAR(value("Speed"), -0.2, 1e-12);
@@ -167,11 +167,11 @@ TEST_F(StatefulKind, derivation_fallsBackAfterItsTimeOut)
 
 TEST_F(StatefulKind, dFlipflop_takesDataOnARisingEdgeFromZero_setWinsOverReset)
 {
-    ASSERT_TRUE(build(network(
-        input("Clock", 0.0) + input("Data", 1.0) + input("NotReset", 1.0) + input("NotSet", 1.0) +
-        expression("FF", "DFlipflop", "",
-                   reference("InputClock", "Clock") + reference("InputData", "Data") +
-                       reference("InputNotReset", "NotReset") + reference("InputNotSet", "NotSet")))));
+    ASSERT_TRUE(
+        build(network(input("Clock", 0.0) + input("Data", 1.0) + input("NotReset", 1.0) + input("NotSet", 1.0) +
+                      expression("FF", "DFlipflop", "",
+                                 reference("InputClock", "Clock") + reference("InputData", "Data") +
+                                     reference("InputNotReset", "NotReset") + reference("InputNotSet", "NotSet")))));
     EXPECT_DOUBLE_EQ(value("FF"), 0.0);
     set("Clock", 0.5);
     EXPECT_DOUBLE_EQ(value("FF"), 1.0);
@@ -189,8 +189,7 @@ TEST_F(StatefulKind, monoflop_pulseOfItsTimeOnAFallingNotA)
     ASSERT_TRUE(build(network(
         input("B", 1.0) + input("NotA", 1.0) + input("NotReset", 1.0) +
         expression("Mono", "Monoflop", attribute("Time", "UnsignedInteger", "2"),
-                   reference("InputB", "B") + reference("InputNotA", "NotA") +
-                       reference("InputNotReset", "NotReset")) +
+                   reference("InputB", "B") + reference("InputNotA", "NotA") + reference("InputNotReset", "NotReset")) +
         probe("Probe", "Mono"))));
     tick();
     EXPECT_DOUBLE_EQ(value("Mono"), 0.0);
@@ -205,11 +204,10 @@ TEST_F(StatefulKind, monoflop_pulseOfItsTimeOnAFallingNotA)
 
 TEST_F(StatefulKind, monoflop_risingBWithNotALow_doesNotTrigger)
 {
-    ASSERT_TRUE(build(network(
-        input("B", 0.0) + input("NotA", 0.0) + input("NotReset", 1.0) +
-        expression("Mono", "Monoflop", attribute("Time", "UnsignedInteger", "1"),
-                   reference("InputB", "B") + reference("InputNotA", "NotA") +
-                       reference("InputNotReset", "NotReset")))));
+    ASSERT_TRUE(build(network(input("B", 0.0) + input("NotA", 0.0) + input("NotReset", 1.0) +
+                              expression("Mono", "Monoflop", attribute("Time", "UnsignedInteger", "1"),
+                                         reference("InputB", "B") + reference("InputNotA", "NotA") +
+                                             reference("InputNotReset", "NotReset")))));
     set("B", 1.0);
     EXPECT_DOUBLE_EQ(value("Mono"), 0.0);
 }

@@ -16,11 +16,10 @@ class ExpressionNetwork : public NetworkFixture {};
 
 TEST_F(ExpressionNetwork, link_namesNestedOperandsWithTheirParentsName)
 {
-    ASSERT_TRUE(build(network(
-        input("In", 2.0) +
-        expression("Feed", "Addition", "",
-                   reference("SummandA", "In") +
-                       expression("SummandB", "ConstantExpression", floatAttribute("Value", 0.5))))));
+    ASSERT_TRUE(build(network(input("In", 2.0) +
+                              expression("Feed", "Addition", "",
+                                         reference("SummandA", "In") + expression("SummandB", "ConstantExpression",
+                                                                                  floatAttribute("Value", 0.5))))));
     PFE::CExpression* feed = find("Feed");
     ASSERT_EQ(feed->getSubExpressions().size(), 2U);
     EXPECT_EQ(feed->getSubExpressions().at("SummandA")->getExpressionName(), "Feed.SummandA");
@@ -38,11 +37,11 @@ TEST_F(ExpressionNetwork, diamond_joiningExpressionToldOncePerChange)
 {
     const std::string one = expression("SummandB", "ConstantExpression", floatAttribute("Value", 1.0));
     const std::string two = expression("FactorB", "ConstantExpression", floatAttribute("Value", 2.0));
-    ASSERT_TRUE(build(network(input("In", 1.0) +
-                              expression("A", "Addition", "", reference("SummandA", "In") + one) +
-                              expression("B", "Multiplication", "", reference("FactorA", "In") + two) +
-                              expression("Join", "Addition", "", reference("SummandA", "A") + reference("SummandB", "B")) +
-                              probe("Probe", "Join") + probe("ProbeA", "A"))));
+    ASSERT_TRUE(
+        build(network(input("In", 1.0) + expression("A", "Addition", "", reference("SummandA", "In") + one) +
+                      expression("B", "Multiplication", "", reference("FactorA", "In") + two) +
+                      expression("Join", "Addition", "", reference("SummandA", "A") + reference("SummandB", "B")) +
+                      probe("Probe", "Join") + probe("ProbeA", "A"))));
     EXPECT_DOUBLE_EQ(value("Join"), 4.0);
 
     set("In", 2.0);
@@ -59,9 +58,10 @@ TEST_F(ExpressionNetwork, diamond_joiningExpressionToldOncePerChange)
 
 TEST_F(ExpressionNetwork, conjunction_changeOfInputBWhileInputAIsFalse_tellsNobody)
 {
-    ASSERT_TRUE(build(network(input("A", 0.0) + input("B", 0.0) +
-                              expression("And", "Conjunction", "", reference("InputA", "A") + reference("InputB", "B")) +
-                              probe("Probe", "And"))));
+    ASSERT_TRUE(
+        build(network(input("A", 0.0) + input("B", 0.0) +
+                      expression("And", "Conjunction", "", reference("InputA", "A") + reference("InputB", "B")) +
+                      probe("Probe", "And"))));
     set("B", 1.0);
     EXPECT_TRUE(probeOf("Probe").reported.empty());
     set("A", 1.0);
@@ -119,11 +119,27 @@ INSTANTIATE_TEST_SUITE_P(Cases, RefusedNetwork, ::testing::Range(0, 8));
 TEST(ExpressionFactory, makesEveryBuiltKindUnderItsExactName)
 {
     PFE::CExpressionFactory& factory = PFE::CExpressionFactory::getInstance();
-    for (const char* name :
-         {"ExpressionReference", "FloatingToDigitalConversion", "DigitalToFloatingConversion", "ConstantExpression",
-          "Addition", "AEqualBComparsion", "AGreaterThanBComparsion", "ALessThanBComparsion", "Condition",
-          "Conjunction", "DFlipflop", "Disjunction", "Division", "Multiplication", "Negation", "Substraction",
-          "Attribute", "FloatingToABSignalConversion", "Sinus", "Maximum", "Minimum"}) {
+    for (const char* name : {"ExpressionReference",
+                             "FloatingToDigitalConversion",
+                             "DigitalToFloatingConversion",
+                             "ConstantExpression",
+                             "Addition",
+                             "AEqualBComparsion",
+                             "AGreaterThanBComparsion",
+                             "ALessThanBComparsion",
+                             "Condition",
+                             "Conjunction",
+                             "DFlipflop",
+                             "Disjunction",
+                             "Division",
+                             "Multiplication",
+                             "Negation",
+                             "Substraction",
+                             "Attribute",
+                             "FloatingToABSignalConversion",
+                             "Sinus",
+                             "Maximum",
+                             "Minimum"}) {
         std::unique_ptr<SERI::IComplexType> made(factory.create(name));
         ASSERT_NE(made, nullptr) << name;
         EXPECT_STREQ(made->getClassName(), name);
