@@ -48,8 +48,14 @@ void CExpressionNamespace::describe(SERI::ISerContext& context)
 
 bool CExpressionNamespace::load(const std::string& fileName, const std::string& folder)
 {
-    SERI::CTextFileInput input(fileName, folder, SERI::kFormatByName, false);
-    const std::string source = folder.empty() ? fileName : folder + "\\" + fileName;
+    // The reader does not join a folder on the data drive with a name, so
+    // the path is made here.
+    std::string source = folder;
+    if (!source.empty() && source.back() != '\\') {
+        source += '\\';
+    }
+    source += fileName;
+    SERI::CTextFileInput input(source, std::string(), SERI::kFormatByName, false);
     if (!input.isGood()) {
         m_linked = false;
         m_expressions.clear();

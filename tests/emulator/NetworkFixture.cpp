@@ -27,7 +27,23 @@ std::string number(double value)
     return text;
 }
 
+SERI::IComplexType* makeOutputItem()
+{
+    return new CTestItem<PFE::COutputExpression>("TestOutputItem");
+}
+
+SERI::IComplexType* makeInputItem()
+{
+    return new CTestItem<PFE::CInputExpression>("TestInputItem");
+}
+
 }  // namespace
+
+std::vector<std::string>& announcedItems()
+{
+    static std::vector<std::string> names;
+    return names;
+}
 
 std::string attribute(const std::string& key, const std::string& type, const std::string& value)
 {
@@ -82,6 +98,8 @@ void NetworkFixture::SetUp()
     MessageThreadsFixture::SetUp();
     PFE::CExpressionFactory::getInstance().addKind("TestInput", &make<CTestInput>);
     PFE::CExpressionFactory::getInstance().addKind("TestProbe", &make<CTestProbe>);
+    PFE::CExpressionFactory::getInstance().addKind("TestOutputItem", &makeOutputItem);
+    PFE::CExpressionFactory::getInstance().addKind("TestInputItem", &makeInputItem);
     m_folder = std::filesystem::temp_directory_path() / ("vxk_network_" + std::to_string(::getpid()));
     std::filesystem::remove_all(m_folder);
     std::filesystem::create_directories(m_folder);

@@ -34,6 +34,34 @@ public:
     std::vector<double> reported;
 };
 
+// The names of the test items in the order they were announced.
+std::vector<std::string>& announcedItems();
+
+// "TestOutputItem" / "TestInputItem": items with the attribute "ItemId"
+// (String) that log their announcement into `announcedItems`.
+template <typename Base> class CTestItem : public Base {
+public:
+    explicit CTestItem(const char* className) : m_className(className) {}
+    const char* getClassName() const override { return m_className; }
+    std::string getItemId() const override { return m_itemId; }
+    void announceItem(SYMI::CTokenRef token) override
+    {
+        announcedItems().push_back(this->getExpressionName());
+        token.reset();
+    }
+
+protected:
+    void resolve() override
+    {
+        Base::resolve();
+        m_itemId = this->readText("ItemId");
+    }
+
+private:
+    const char* m_className;
+    std::string m_itemId;
+};
+
 // Pieces of a network file in the XML file dialect.
 std::string attribute(const std::string& key, const std::string& type, const std::string& value);
 std::string floatAttribute(const std::string& key, double value);

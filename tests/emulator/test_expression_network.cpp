@@ -68,6 +68,26 @@ TEST_F(ExpressionNetwork, conjunction_changeOfInputBWhileInputAIsFalse_tellsNobo
     EXPECT_EQ(probeOf("Probe").reported, (std::vector<double>{1.0}));
 }
 
+// Output items first, each followed by the input items of its item id; an
+// input item whose id no output item has is not announced.
+TEST_F(ExpressionNetwork, announceItems_inputItemsFollowTheOutputItemOfTheirId)
+{
+    const auto item = [](const std::string& key, const char* kind, const std::string& itemId,
+                         const std::string& extra) {
+        return expression(key, kind, attribute("ItemId", "String", itemId) + extra,
+                          std::string(kind) == "TestOutputItem" ? reference("Value", "C") : "");
+    };
+    const std::string initial = floatAttribute("InitialValue", 0.0);
+    ASSERT_TRUE(
+        build(network(expression("C", "ConstantExpression", floatAttribute("Value", 1.0)) +
+                      item("AInX", "TestInputItem", "x", initial) + item("BInY", "TestInputItem", "y", initial) +
+                      item("OutX", "TestOutputItem", "x", "") + item("ZInX", "TestInputItem", "x", initial))))
+        << m_trace;
+    announcedItems().clear();
+    runOn(m_thread, [&] { m_network->announceItems(SYMI::CTokenRef()); });
+    EXPECT_EQ(announcedItems(), (std::vector<std::string>{"OutX", "AInX", "ZInX"}));
+}
+
 class CRefusedCase {
 public:
     const char* name;

@@ -43,13 +43,12 @@ protected:
     }
 
     std::string m_file = network(
-        input("In", 1.0) +
-        expression("Feed", "Addition", "", input("SummandA", 0.5) + reference("SummandB", "In")) +
+        input("In", 1.0) + expression("Feed", "Addition", "", input("SummandA", 0.5) + reference("SummandB", "In")) +
         expression("Rotor", "Rotor", floatAttribute("InitialValue", 0.0), reference("Input", "In")) +
-        expression("Clutch", "Clutch",
-                   floatAttribute("InitialValue", 0.25) + floatAttribute("MinValue", 0.0) +
-                       floatAttribute("MaxValue", 0.0),
-                   reference("InputDeclutch", "Zero") + reference("InputValue", "In")) +
+        expression(
+            "Clutch", "Clutch",
+            floatAttribute("InitialValue", 0.25) + floatAttribute("MinValue", 0.0) + floatAttribute("MaxValue", 0.0),
+            reference("InputDeclutch", "Zero") + reference("InputValue", "In")) +
         expression("Zero", "ConstantExpression", floatAttribute("Value", 0.0)));
 };
 
