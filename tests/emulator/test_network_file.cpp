@@ -56,8 +56,7 @@ protected:
 
 TEST_F(NetworkFile, readFromTheFolderBelowTheDataDirectory)
 {
-    std::ofstream(m_root / "bin" / "AppData" / "Sim" / "Net1.xml")
-        << network(input("In", 0.5) + probe("Out", "In"));
+    std::ofstream(m_root / "bin" / "AppData" / "Sim" / "Net1.xml") << network(input("In", 0.5) + probe("Out", "In"));
     ASSERT_TRUE(loadAndLink("Net1.xml", "V:\\Sim")) << m_trace;
     EXPECT_DOUBLE_EQ(value("Out"), 0.5);
 }
