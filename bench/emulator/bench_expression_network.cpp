@@ -46,7 +46,8 @@ std::string reference(const std::string& role, const std::string& target)
 
 std::string addition(const std::string& key, const std::string& a, const std::string& b)
 {
-    return entry(key, "Addition", "<Expressions>" + reference("SummandA", a) + reference("SummandB", b) + "</Expressions>");
+    return entry(key, "Addition",
+                 "<Expressions>" + reference("SummandA", a) + reference("SummandB", b) + "</Expressions>");
 }
 
 std::string inputEntry()

@@ -88,6 +88,18 @@ TEST_F(ExpressionNetwork, announceItems_inputItemsFollowTheOutputItemOfTheirId)
     EXPECT_EQ(announcedItems(), (std::vector<std::string>{"OutX", "AInX", "ZInX"}));
 }
 
+// The type names what the kind asks for; another type is an Error line and
+// the text is converted anyway, never an assertion.
+TEST_F(ExpressionNetwork, attributeOfAnotherType_errorLineAndConvertedAnyway)
+{
+    ASSERT_TRUE(build(network(expression("C", "ConstantExpression", attribute("Value", "String", " +2.5")) +
+                              expression("N", "ConstantExpression", attribute("Value", "Float", "abc")))));
+    EXPECT_DOUBLE_EQ(value("C"), 2.5);
+    EXPECT_DOUBLE_EQ(value("N"), 0.0);
+    EXPECT_NE(m_trace.find("attribute 'C.Value' of type 'String' read as Float"), std::string::npos) << m_trace;
+    EXPECT_TRUE(assertions().empty());
+}
+
 class CRefusedCase {
 public:
     const char* name;
