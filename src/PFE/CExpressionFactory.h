@@ -23,8 +23,9 @@ public:
     static CExpressionFactory& getInstance();
 
     SERI::IComplexType* create(const char* className) override;
-    // Enters or replaces the creator of `className`: for a table entry without
-    // creator, or a name outside the table.
+    // Enters or replaces the creator of `className` (the emulator's point
+    // and item kinds, kinds of tests); an entered creator comes before the
+    // table's.
     void addKind(const std::string& className, Creator creator);
     // Whether `className` would be made.
     bool canCreate(const std::string& className);

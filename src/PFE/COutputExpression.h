@@ -7,8 +7,8 @@ namespace PFE {
 
 class COutputExpression : public CExpression {
 protected:
-    void resolve() override { m_operand = takeOperand("Value"); }
-    double evaluate() override { return m_operand->getValue(); }
+    void resolve() override;
+    double evaluate() override;
 
 private:
     CExpression* m_operand{nullptr};
