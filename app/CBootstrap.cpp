@@ -43,6 +43,7 @@
 #include "PDOOM2/CPowerDownObserverMGR.h"
 #include "PFE/CListenerMGR.h"
 #include "PFE/CPlatformEmulatorMGR.h"
+#include "PFEI/MessageCreators.h"
 #include "PFRMorvu2/CPFRecognitionMGR.h"
 #include "PLA/CEepromDevice.h"
 #include "PLA/CFlashFileArchive.h"
@@ -148,6 +149,7 @@ void CBootstrap::registerCreators()
     KICI::registerMessageCreators();
     UICI::registerMessageCreators();
     VFMI::registerMessageCreators();
+    PFEI::registerMessageCreators();
     CMDI::registerCommandCreators();
 }
 

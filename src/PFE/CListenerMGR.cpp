@@ -1,6 +1,9 @@
 #include "PFE/CListenerMGR.h"
 
+#include "PFE/CScriptActivation.h"
+#include "PFE/CScriptActivator.h"
 #include "SYMI/CSubSystemSlot.h"
+#include "TCSI/Assert.h"
 
 namespace PFE {
 
@@ -18,8 +21,16 @@ CListenerMGR* CListenerMGR::getInstance()
     return g_slot.get();
 }
 
+CListenerMGR::CListenerMGR() = default;
+
+CListenerMGR::~CListenerMGR() = default;
+
 void CListenerMGR::doCreateSubSystem()
 {
+    if (!VXK_CHECK(m_scriptActivator == nullptr, "CListenerMGR", 1)) {
+        return;
+    }
+    m_scriptActivator = std::make_unique<CScriptActivator>();
 }
 
 bool CListenerMGR::doResolveRelations()
@@ -29,6 +40,7 @@ bool CListenerMGR::doResolveRelations()
 
 bool CListenerMGR::doReadConfiguration()
 {
+    VXK_CHECK(m_scriptActivator != nullptr, "CListenerMGR", 2);
     return true;
 }
 

@@ -1,11 +1,14 @@
-// The platform emulator's listener's subsystem manager; its life-cycle steps have nothing to do yet.
+// The platform emulator's subsystem manager: owns the script activator.
 #pragma once
 
 #include "SYMI/ISubSystemMGR.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace PFE {
+
+class CScriptActivator;
 
 class CListenerMGR : public SYMI::ISubSystemMGR {
 public:
@@ -18,11 +21,22 @@ public:
     const char* getName() const override { return "PFE"; }
     std::uint32_t getDefaultPriority() const override { return 13; }
 
+    CListenerMGR();
+    ~CListenerMGR() override;
+
+    // Makes the script activator (asserts when one exists).
     void doCreateSubSystem() override;
     bool doResolveRelations() override;
+    // Asserts when the activator is missing; no activations are configured.
     bool doReadConfiguration() override;
     void doInitialize(SYMI::CTokenRef token) override;
     void doTerminate() override;
+
+    // Null before the create step.
+    CScriptActivator* getScriptActivator() const { return m_scriptActivator.get(); }
+
+private:
+    std::unique_ptr<CScriptActivator> m_scriptActivator;
 };
 
 }  // namespace PFE

@@ -1,0 +1,50 @@
+#include "PFEI/CItemReceiverLists.h"
+
+namespace PFEI {
+
+void CItemReceiverLists::enter(const std::string& itemId, MSGI::IMsgReceiver* receiver, bool add)
+{
+    if (receiver == nullptr) {
+        return;
+    }
+    BTI::CMutexGuard guard(m_mutex);
+    auto found = m_lists.find(itemId);
+    if (found == m_lists.end()) {
+        if (!add) {
+            return;
+        }
+        found = m_lists.emplace(itemId, std::make_unique<MSGI::IMsgReceiverList>()).first;
+    }
+    if (add) {
+        found->second->add(receiver);
+    } else {
+        found->second->remove(receiver);
+    }
+}
+
+void CItemReceiverLists::removeEverywhere(MSGI::IMsgReceiver* receiver)
+{
+    BTI::CMutexGuard guard(m_mutex);
+    for (auto& entry : m_lists) {
+        entry.second->remove(receiver);
+    }
+}
+
+bool CItemReceiverLists::contains(const std::string& itemId, const MSGI::IMsgReceiver* receiver)
+{
+    BTI::CMutexGuard guard(m_mutex);
+    auto found = m_lists.find(itemId);
+    return found != m_lists.end() && found->second->contains(receiver);
+}
+
+bool CItemReceiverLists::deliver(const std::string& itemId, const MSGI::IMessage& message, MSGI::IMsgReceiver* target)
+{
+    BTI::CMutexGuard guard(m_mutex);
+    auto found = m_lists.find(itemId);
+    if (found == m_lists.end()) {
+        return false;
+    }
+    return found->second->deliver(message, target);
+}
+
+}  // namespace PFEI
