@@ -7,6 +7,8 @@
 #include "ASL/CAutomaticStitchLengthMGR.h"
 #include "BTIT/CBasicTypesandInterfaceTestMGR.h"
 #include "CCV/CCCVMGR.h"
+#include "CCVI/CommandCreators.h"
+#include "CCVI/MessageCreators.h"
 #include "CMDI/CommandCreators.h"
 #include "CSI/CCommandScriptInterpreterMGR.h"
 #include "DSS/CDisplaySnapShotMGR.h"
@@ -143,6 +145,8 @@ void CBootstrap::registerCreators()
     PARI::registerMessageCreators();
     SPDS::registerMessageCreators();
     CMDI::registerCommandCreators();
+    CCVI::registerMessageCreators();
+    CCVI::registerCommandCreators();
 }
 
 void CBootstrap::installSingletons()
