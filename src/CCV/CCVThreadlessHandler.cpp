@@ -10,10 +10,10 @@ namespace CCV {
 
 namespace {
 
-constexpr std::int32_t kStitchPlateName = 525;    // "VXK_STITCH_PLATE_NAME"
-constexpr std::int32_t kNeedleName = 534;         // "VXK_NEEDLE_NAME"
-constexpr std::int32_t kUseCuttingTool = 495;     // "EBY_USE_CUTTING_TOOL"
-constexpr std::int32_t kLayerMode = 567;          // "EBY_LAYER_MODE"
+constexpr std::int32_t kStitchPlateName = 525;      // "VXK_STITCH_PLATE_NAME"
+constexpr std::int32_t kNeedleName = 534;           // "VXK_NEEDLE_NAME"
+constexpr std::int32_t kUseCuttingTool = 495;       // "EBY_USE_CUTTING_TOOL"
+constexpr std::int32_t kLayerMode = 567;            // "EBY_LAYER_MODE"
 constexpr std::int32_t kThreadlessStitching = 440;  // "VXK_THREADLESS_STITCHING"
 constexpr std::array<std::int32_t, 4> kWatched{kStitchPlateName, kNeedleName, kUseCuttingTool, kLayerMode};
 constexpr std::int32_t kEmbroideryGroup = 1;

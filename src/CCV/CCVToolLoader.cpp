@@ -49,12 +49,4 @@ bool CCVToolLoader::loadParameters(const std::string& toolName)
     return true;
 }
 
-CCVNeedleLoader::CCVNeedleLoader() : CCVToolLoader(534, "VXK_NEEDLE_", "Failed to load Needle-Params: ")
-{
-}
-
-CCVStitchplateLoader::CCVStitchplateLoader() : CCVToolLoader(525, "VXK_STP_", "Failed to load Stitchplate-Params: ")
-{
-}
-
 }  // namespace CCV

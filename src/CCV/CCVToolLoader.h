@@ -35,16 +35,4 @@ private:
     std::unique_ptr<PARI::CParamSetPacker> m_container;
 };
 
-// "VXK_NEEDLE_NAME" (534), sets "VXK_NEEDLE_" + name.
-class CCVNeedleLoader : public CCVToolLoader {
-public:
-    CCVNeedleLoader();
-};
-
-// "VXK_STITCH_PLATE_NAME" (525), sets "VXK_STP_" + name.
-class CCVStitchplateLoader : public CCVToolLoader {
-public:
-    CCVStitchplateLoader();
-};
-
 }  // namespace CCV

@@ -70,8 +70,7 @@ bool CCheckConditionSet::holds() const
     if (!m_configured) {
         return false;
     }
-    return std::all_of(m_sensors.begin(), m_sensors.end(),
-                       [](const auto& sensor) { return sensor->isFulfilled(); });
+    return std::all_of(m_sensors.begin(), m_sensors.end(), [](const auto& sensor) { return sensor->isFulfilled(); });
 }
 
 void CCheckConditionSet::onUserCancelled()

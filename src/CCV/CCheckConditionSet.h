@@ -32,8 +32,8 @@ class CCheckConditionSet : public OMReactive,
 public:
     using Requester = const OMThread*;
 
-    CCheckConditionSet(std::string name, const CConditionSetDescriptorList* configuration,
-                       const CRunModeState& runMode, OMThread* thread);
+    CCheckConditionSet(std::string name, const CConditionSetDescriptorList* configuration, const CRunModeState& runMode,
+                       OMThread* thread);
     ~CCheckConditionSet() override;
 
     const char* getReactiveName() const override { return "CCheckConditionSet"; }

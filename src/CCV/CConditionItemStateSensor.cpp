@@ -9,8 +9,8 @@ namespace CCV {
 
 namespace {
 
-constexpr std::int32_t kFeedDogMonitorParam = 91;         // "SEW_FEED_DOG_MONITOR_IS_ON"
-constexpr std::int32_t kPresserFootMonitorParam = 92;     // "SEW_PRESSER_FOOT_POSITION_MONITOR_IS_ON"
+constexpr std::int32_t kFeedDogMonitorParam = 91;      // "SEW_FEED_DOG_MONITOR_IS_ON"
+constexpr std::int32_t kPresserFootMonitorParam = 92;  // "SEW_PRESSER_FOOT_POSITION_MONITOR_IS_ON"
 
 using CCVI::CMsgCCVConditionItemStateChanged;
 

@@ -16,11 +16,12 @@ class CRunModeState;
 // Bound to the thread that makes it (the manager's). The state-changed
 // receiver is attached only while the sensor observes; the confirm and
 // cancel receivers stay attached for the sensor's life.
-class CConditionItemStateSensor : public CCVI::CMsgCCVConditionItemStateChanged::CMsgCCVConditionItemStateChangedReceiver,
-                                  public CCVI::CMsgCCVConditionItemUserConfirmed::CMsgCCVConditionItemUserConfirmedReceiver,
-                                  public CCVI::CMsgCCVConditionItemStateChanged::CMsgCCVConditionItemStateChangedSender,
-                                  public CCVI::CMsgCCVConditionItemViolated::CMsgCCVConditionItemViolatedSender,
-                                  public CCVI::CMsgCCVConditionItemUserCancelled::CMsgCCVConditionItemUserCancelledReceiver {
+class CConditionItemStateSensor
+    : public CCVI::CMsgCCVConditionItemStateChanged::CMsgCCVConditionItemStateChangedReceiver,
+      public CCVI::CMsgCCVConditionItemUserConfirmed::CMsgCCVConditionItemUserConfirmedReceiver,
+      public CCVI::CMsgCCVConditionItemStateChanged::CMsgCCVConditionItemStateChangedSender,
+      public CCVI::CMsgCCVConditionItemViolated::CMsgCCVConditionItemViolatedSender,
+      public CCVI::CMsgCCVConditionItemUserCancelled::CMsgCCVConditionItemUserCancelledReceiver {
 public:
     CConditionItemStateSensor(std::int32_t itemId, const CRunModeState& runMode);
     ~CConditionItemStateSensor() override;

@@ -21,9 +21,10 @@ constexpr std::int32_t kNeedleRecommendation = 220;
 constexpr std::int32_t kNeedleAlternatives = 221;
 constexpr std::int32_t kLayerMode = 567;
 
-constexpr std::array<std::int32_t, 10> kWatched{
-    kPresserFootName,   kPresserFootRecommendation, kPresserFootAlternatives, kStitchPlateName, kStitchPlateRecommendation,
-    kStitchPlateAlternatives, kNeedleName,          kNeedleRecommendation,    kNeedleAlternatives, kLayerMode};
+constexpr std::array<std::int32_t, 10> kWatched{kPresserFootName, kPresserFootRecommendation, kPresserFootAlternatives,
+                                                kStitchPlateName, kStitchPlateRecommendation, kStitchPlateAlternatives,
+                                                kNeedleName,      kNeedleRecommendation,      kNeedleAlternatives,
+                                                kLayerMode};
 
 struct STool {
     std::int32_t name;

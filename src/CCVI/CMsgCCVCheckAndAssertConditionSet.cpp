@@ -8,7 +8,9 @@ MSGI_DEFINE_MESSAGE_CLASS(CCVI::CMsgCCVCheckAndAssertConditionSet, "CMsgCCVCheck
 
 namespace CCVI {
 
-std::uint32_t CMsgCCVCheckAndAssertConditionSet::CMsgCCVCheckAndAssertConditionSetSender::sendMsgCCVCheckAndAssertConditionSet(const std::string& conditionName, bool query)
+std::uint32_t
+CMsgCCVCheckAndAssertConditionSet::CMsgCCVCheckAndAssertConditionSetSender::sendMsgCCVCheckAndAssertConditionSet(
+    const std::string& conditionName, bool query)
 {
     auto* message = new CMsgCCVCheckAndAssertConditionSet();
     message->setConditionName(conditionName);

@@ -8,7 +8,8 @@ MSGI_DEFINE_MESSAGE_CLASS(CCVI::CMsgCCVCheckConditionSet, "CMsgCCVCheckCondition
 
 namespace CCVI {
 
-std::uint32_t CMsgCCVCheckConditionSet::CMsgCCVCheckConditionSetSender::sendMsgCCVCheckConditionSet(const std::string& conditionName, bool query)
+std::uint32_t CMsgCCVCheckConditionSet::CMsgCCVCheckConditionSetSender::sendMsgCCVCheckConditionSet(
+    const std::string& conditionName, bool query)
 {
     auto* message = new CMsgCCVCheckConditionSet();
     message->setConditionName(conditionName);

@@ -44,8 +44,9 @@ bool isTableId(std::int32_t itemId, std::int32_t line)
 
 }  // namespace
 
-std::uint32_t CMsgCCVConditionItemStateChanged::CMsgCCVConditionItemStateChangedSender::
-    sendMsgCCVConditionItemStateChanged(std::int32_t itemId, bool fulfilled, bool needsUserConfirmation)
+std::uint32_t
+CMsgCCVConditionItemStateChanged::CMsgCCVConditionItemStateChangedSender::sendMsgCCVConditionItemStateChanged(
+    std::int32_t itemId, bool fulfilled, bool needsUserConfirmation)
 {
     auto* message = new CMsgCCVConditionItemStateChanged();
     message->setItemId(itemId);
@@ -70,7 +71,8 @@ bool CMsgCCVConditionItemStateChanged::deliver(MSGI::IMsgReceiverList& receivers
         STables& tables = getTables();
         BTI::CMutexGuard guard(tables.mutex);
         SPublishedState& state = tables.states[static_cast<std::size_t>(getItemId())];
-        if (state.published && state.fulfilled == m_fulfilled && state.needsUserConfirmation == m_needsUserConfirmation) {
+        if (state.published && state.fulfilled == m_fulfilled &&
+            state.needsUserConfirmation == m_needsUserConfirmation) {
             return true;
         }
         state = SPublishedState{true, m_fulfilled, m_needsUserConfirmation};

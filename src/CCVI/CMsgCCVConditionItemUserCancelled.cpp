@@ -4,7 +4,9 @@ MSGI_DEFINE_MESSAGE_CLASS(CCVI::CMsgCCVConditionItemUserCancelled, "CMsgCCVCondi
 
 namespace CCVI {
 
-std::uint32_t CMsgCCVConditionItemUserCancelled::CMsgCCVConditionItemUserCancelledSender::sendMsgCCVConditionItemUserCancelled(std::int32_t itemId)
+std::uint32_t
+CMsgCCVConditionItemUserCancelled::CMsgCCVConditionItemUserCancelledSender::sendMsgCCVConditionItemUserCancelled(
+    std::int32_t itemId)
 {
     auto* message = new CMsgCCVConditionItemUserCancelled();
     message->setItemId(itemId);

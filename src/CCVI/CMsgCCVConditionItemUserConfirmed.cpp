@@ -4,7 +4,9 @@ MSGI_DEFINE_MESSAGE_CLASS(CCVI::CMsgCCVConditionItemUserConfirmed, "CMsgCCVCondi
 
 namespace CCVI {
 
-std::uint32_t CMsgCCVConditionItemUserConfirmed::CMsgCCVConditionItemUserConfirmedSender::sendMsgCCVConditionItemUserConfirmed(std::int32_t itemId)
+std::uint32_t
+CMsgCCVConditionItemUserConfirmed::CMsgCCVConditionItemUserConfirmedSender::sendMsgCCVConditionItemUserConfirmed(
+    std::int32_t itemId)
 {
     auto* message = new CMsgCCVConditionItemUserConfirmed();
     message->setItemId(itemId);

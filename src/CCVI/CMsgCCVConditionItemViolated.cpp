@@ -4,7 +4,8 @@ MSGI_DEFINE_MESSAGE_CLASS(CCVI::CMsgCCVConditionItemViolated, "CMsgCCVConditionI
 
 namespace CCVI {
 
-std::uint32_t CMsgCCVConditionItemViolated::CMsgCCVConditionItemViolatedSender::sendMsgCCVConditionItemViolated(std::int32_t itemId)
+std::uint32_t CMsgCCVConditionItemViolated::CMsgCCVConditionItemViolatedSender::sendMsgCCVConditionItemViolated(
+    std::int32_t itemId)
 {
     auto* message = new CMsgCCVConditionItemViolated();
     message->setItemId(itemId);

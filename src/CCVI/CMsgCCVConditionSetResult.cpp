@@ -7,7 +7,8 @@ MSGI_DEFINE_MESSAGE_CLASS(CCVI::CMsgCCVConditionSetResult, "CMsgCCVConditionSetR
 
 namespace CCVI {
 
-std::uint32_t CMsgCCVConditionSetResult::CMsgCCVConditionSetResultSender::sendMsgCCVConditionSetResult(const std::string& conditionName, bool ok)
+std::uint32_t CMsgCCVConditionSetResult::CMsgCCVConditionSetResultSender::sendMsgCCVConditionSetResult(
+    const std::string& conditionName, bool ok)
 {
     auto* message = new CMsgCCVConditionSetResult();
     message->setConditionName(conditionName);

@@ -4,7 +4,9 @@ MSGI_DEFINE_MESSAGE_CLASS(CCVI::CMsgCCVConditionSetUserCancelled, "CMsgCCVCondit
 
 namespace CCVI {
 
-std::uint32_t CMsgCCVConditionSetUserCancelled::CMsgCCVConditionSetUserCancelledSender::sendMsgCCVConditionSetUserCancelled(const std::string& conditionName)
+std::uint32_t
+CMsgCCVConditionSetUserCancelled::CMsgCCVConditionSetUserCancelledSender::sendMsgCCVConditionSetUserCancelled(
+    const std::string& conditionName)
 {
     auto* message = new CMsgCCVConditionSetUserCancelled();
     message->setConditionName(conditionName);

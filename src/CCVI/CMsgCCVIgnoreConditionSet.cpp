@@ -4,7 +4,8 @@ MSGI_DEFINE_MESSAGE_CLASS(CCVI::CMsgCCVIgnoreConditionSet, "CMsgCCVIgnoreConditi
 
 namespace CCVI {
 
-std::uint32_t CMsgCCVIgnoreConditionSet::CMsgCCVIgnoreConditionSetSender::sendMsgCCVIgnoreConditionSet(const std::string& conditionName)
+std::uint32_t CMsgCCVIgnoreConditionSet::CMsgCCVIgnoreConditionSetSender::sendMsgCCVIgnoreConditionSet(
+    const std::string& conditionName)
 {
     auto* message = new CMsgCCVIgnoreConditionSet();
     message->setConditionName(conditionName);

@@ -21,7 +21,7 @@ constexpr double kTolerance = 1e-13;
 }  // namespace
 
 std::uint32_t CMsgCCVLimit::CMsgCCVLimitSender::sendMsgCCVLimit(const std::string& name, double value, bool set,
-                                                                 bool max)
+                                                                bool max)
 {
     auto* message = new CMsgCCVLimit();
     message->m_name = name;

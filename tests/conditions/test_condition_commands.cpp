@@ -16,10 +16,10 @@ using cmdtest::makeScript;
 
 std::string checkAndAssert(const std::string& set, std::int32_t timeoutMs, bool result)
 {
-    return makeScript({element("CCmdCCVCheckAndAssertConditionSet",
-                               "<ConditionSetName>" + set + "</ConditionSetName><TimeoutMs>" +
-                                   std::to_string(timeoutMs) + "</TimeoutMs><Result>" + (result ? "1" : "0") +
-                                   "</Result>")});
+    return makeScript(
+        {element("CCmdCCVCheckAndAssertConditionSet", "<ConditionSetName>" + set + "</ConditionSetName><TimeoutMs>" +
+                                                          std::to_string(timeoutMs) + "</TimeoutMs><Result>" +
+                                                          (result ? "1" : "0") + "</Result>")});
 }
 
 class ConditionCommands : public ConditionsFixture {
@@ -104,7 +104,8 @@ TEST_F(ConditionCommands, limitCommands_holdTheLimitWhileTheirCommandRuns)
     const std::string limit = makeScript(
         {element("CCmdCCVLimit", "<Name>Speed</Name><Value>600</Value><Max>1</Max>" +
                                      cmdtest::attribute("CommandLimit", "CCmdWait", "<TimeoutMs>100</TimeoutMs>")),
-         element("CCmdCCVLimitToVariable", "<Name>Speed</Name><Variable>after</Variable><Max>1</Max><Permanent>0</Permanent>")});
+         element("CCmdCCVLimitToVariable",
+                 "<Name>Speed</Name><Variable>after</Variable><Max>1</Max><Permanent>0</Permanent>")});
     ASSERT_TRUE(start(limit));
     settle();
     EXPECT_EQ(CCVI::CMsgCCVLimit::CLimitManager::getInstance().getLimit("Speed", true), 600.0);
@@ -120,7 +121,8 @@ TEST_F(ConditionCommands, limitCommands_holdTheLimitWhileTheirCommandRuns)
 TEST_F(ConditionCommands, limitVariable_followsItsVariable_andLimitToVariableFollowsTheLimit)
 {
     const std::string script = makeScript(
-        {element("CCmdCCVLimitToVariable", "<Name>Speed</Name><Variable>seen</Variable><Max>1</Max><Permanent>1</Permanent>"),
+        {element("CCmdCCVLimitToVariable",
+                 "<Name>Speed</Name><Variable>seen</Variable><Max>1</Max><Permanent>1</Permanent>"),
          element("CCmdSetVariable", "<Name>limit</Name><Value>700</Value>"),
          element("CCmdCCVLimitVariable",
                  "<Name>Speed</Name><Variable>limit</Variable><Max>1</Max>" +

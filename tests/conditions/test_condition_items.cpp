@@ -4,6 +4,7 @@
 #include "CCVI/CMsgCCVCheckConditionSet.h"
 #include "CCVI/CMsgCCVConditionItemViolated.h"
 #include "CCVI/ConditionItems.h"
+#include "MSGI/IMsgSender.h"
 #include "SERI/CStringBufferReader.h"
 #include "SERI/CXMLENV2ObjStreamer.h"
 
@@ -107,6 +108,30 @@ TEST_F(ConditionItems, readMessages_takeTheirIdFromTheName_andQueryDefaultsToFal
     violated->release();
 }
 
+// Item messages made from outside input with a name outside the table are
+// refused with an Error line; they never reach the assertion function.
+TEST_F(ConditionItems, itemMessagesWithAnUnknownName_areRefusedWithAnErrorLine)
+{
+    const auto sendRead = [this](MSGI::IMessage* message, const std::string& text) {
+        EXPECT_EQ(readXmlFile(text, *message), SERI::kStateGood);
+        runOn(m_requesterA, [message] { MSGI::IMsgSender(message->getChannel()).send(message); });
+        settle();
+    };
+    sendRead(new CCVI::CMsgCCVConditionItemViolated(),
+             "<root><CMsgCCVConditionItemViolated ID=\"0\" VERSION=\"0\"><ConditionItemName>Bogus"
+             "</ConditionItemName></CMsgCCVConditionItemViolated></root>");
+    sendRead(new CMsgCCVConditionItemStateChanged(),
+             "<root><CMsgCCVConditionItemStateChanged ID=\"0\" VERSION=\"0\"><ConditionItemName>UNDEFINED"
+             "</ConditionItemName><FulFilled>0</FulFilled><NeedsUserConfirmation>0</NeedsUserConfirmation>"
+             "</CMsgCCVConditionItemStateChanged></root>");
+    EXPECT_EQ(m_listener->take(), std::vector<std::string>{});
+    m_trace += takeTrace();
+    EXPECT_EQ(
+        countTraceLines("CCV/Error/Default> CMsgCCVConditionItemViolated with unknown item 'Bogus' not delivered"), 1U);
+    EXPECT_EQ(countTraceLines("CMsgCCVConditionItemStateChanged with unknown item 'UNDEFINED' not delivered"), 1U);
+    EXPECT_TRUE(assertions().empty());
+}
+
 // The shipped configuration: valid, and it holds every set the machine's components ask for.
 TEST_F(ConditionItems, shippedConfiguration_isValidAndHoldsEverySetTheComponentsName)
 {
@@ -116,9 +141,9 @@ TEST_F(ConditionItems, shippedConfiguration_isValidAndHoldsEverySetTheComponents
     ASSERT_EQ(readXmlFile(text.str(), m_configuration), SERI::kStateGood);
     EXPECT_TRUE(m_configuration.validate());
     for (const char* name :
-         {"UMS", "SWC_SewingMode", "SWC_ZRGMode", "SWC_PunchingMode", "SWC_ServiceBalanceAdjustmentMode", "USC_Kickback",
-          "USC_Default", "EBY_ModuleAttached", "EBY_ModuleReady", "EBY_KickbackStart", "EBY_KickbackEnd",
-          "PresserFootLowered", "SlowMotionMovement", "LMS_ButtonHoleCalibration",
+         {"UMS", "SWC_SewingMode", "SWC_ZRGMode", "SWC_PunchingMode", "SWC_ServiceBalanceAdjustmentMode",
+          "USC_Kickback", "USC_Default", "EBY_ModuleAttached", "EBY_ModuleReady", "EBY_KickbackStart",
+          "EBY_KickbackEnd", "PresserFootLowered", "SlowMotionMovement", "LMS_ButtonHoleCalibration",
           "EBY_RepositionToGrandorHoopLowerFootRaised", "EBY_RepositionToGrandorHoopMiddleFootRaised",
           "EBY_RepositionToGrandorHoopUpperFootRaised"}) {
         auto* set = m_configuration.findConditionSet(name);

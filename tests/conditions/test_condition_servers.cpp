@@ -3,7 +3,7 @@
 
 #include "CCV/CCVCommonConditionServer.h"
 #include "CCV/CCVThreadlessHandler.h"
-#include "CCV/CCVToolLoader.h"
+#include "CCV/CCVNeedleLoader.h"
 #include "CCV/CEmbroideryToolsServer.h"
 #include "CCVI/ConditionItems.h"
 #include "PARI/CMsgPARChangeParameter.h"
@@ -48,10 +48,16 @@ TEST_F(ConditionServers, aViolatedParameterItem_asksTheOwnerForTheExpectedValue)
 {
     startConditions();
     // Nobody serves the feed dog yet: the announcement asks nobody.
-    runOn(m_requesterB, [] { CCVI::CMsgCCVConditionItemViolated::CMsgCCVConditionItemViolatedSender().sendMsgCCVConditionItemViolated(CCVI::kFeedDogRaised); });
+    runOn(m_requesterB, [] {
+        CCVI::CMsgCCVConditionItemViolated::CMsgCCVConditionItemViolatedSender().sendMsgCCVConditionItemViolated(
+            CCVI::kFeedDogRaised);
+    });
     settle();
     auto owner = makeOn<CParameterOwner>(m_listenerThread, 55);
-    runOn(m_requesterB, [] { CCVI::CMsgCCVConditionItemViolated::CMsgCCVConditionItemViolatedSender().sendMsgCCVConditionItemViolated(CCVI::kFeedDogRaised); });
+    runOn(m_requesterB, [] {
+        CCVI::CMsgCCVConditionItemViolated::CMsgCCVConditionItemViolatedSender().sendMsgCCVConditionItemViolated(
+            CCVI::kFeedDogRaised);
+    });
     settle();
     EXPECT_EQ(owner->take(), Lines{"55=1"});
     destroyOn(m_listenerThread, owner);
@@ -98,8 +104,8 @@ struct SThreadlessCase {
     std::int32_t runMode;
     const char* stitchPlate;
     const char* needle;
-    std::int32_t layerMode;   // -1: none
-    std::int32_t cuttingTool; // -1: none
+    std::int32_t layerMode;    // -1: none
+    std::int32_t cuttingTool;  // -1: none
     bool threaded;
 };
 
@@ -107,8 +113,8 @@ TEST_F(ConditionServers, threadlessDecision_byToolsRunModeAndLayer)
 {
     auto handler = makeOn<CCV::CCVThreadlessHandler>(m_ccvThread, m_runMode);
     const SThreadlessCase cases[] = {
-        {0, "PUNCH", "70", -1, -1, false}, {0, "Standard", "70", -1, -1, true}, {1, "Standard", "PUNCH", 0, -1, true},
-        {1, "Standard", "70", 3, -1, false}, {1, "Standard", "70", 0, 1, false}, {1, "Standard", "70", 21, 0, false},
+        {0, "PUNCH", "70", -1, -1, false},   {0, "Standard", "70", -1, -1, true}, {1, "Standard", "PUNCH", 0, -1, true},
+        {1, "Standard", "70", 3, -1, false}, {1, "Standard", "70", 0, 1, false},  {1, "Standard", "70", 21, 0, false},
         {1, "Standard", "70", 22, 0, true},
     };
     for (const SThreadlessCase& entry : cases) {

@@ -127,10 +127,9 @@ TEST_F(ConditionSets, evaluationSequence_idleAssertedIdle)
     ignoreSet(m_requesterA, "Sewing");
     ignoreSet(m_requesterB, "Sewing");
     ignoreSet(m_requesterB, "Sewing");
-    EXPECT_EQ(recorder.take(), (Lines{"Sewing: Enter Idle", "Sewing: Transition Idle->Asserted",
-                                      "Sewing: Exit Idle", "Sewing: Enter Asserted",
-                                      "Sewing: Transition Asserted->Idle", "Sewing: Exit Asserted",
-                                      "Sewing: Enter Idle"}));
+    EXPECT_EQ(recorder.take(), (Lines{"Sewing: Enter Idle", "Sewing: Transition Idle->Asserted", "Sewing: Exit Idle",
+                                      "Sewing: Enter Asserted", "Sewing: Transition Asserted->Idle",
+                                      "Sewing: Exit Asserted", "Sewing: Enter Idle"}));
 }
 
 TEST_F(ConditionSets, aSetThatIsNotConfigured_answersNotOk_withOneErrorLine)
@@ -149,7 +148,8 @@ TEST_F(ConditionSets, aConfirmationItem_isAskedForAgain_andTheUsersConfirmFulfil
     publish(16, true, true);
     m_listener->take();
     assertSet(m_requesterA, "Tool");
-    EXPECT_EQ(m_listener->take(), (Lines{"State 16 0 1", "Violated 16", "Result Tool 0", "Result Tool 0", "Violated 16"}));
+    EXPECT_EQ(m_listener->take(),
+              (Lines{"State 16 0 1", "Violated 16", "Result Tool 0", "Result Tool 0", "Violated 16"}));
     userConfirms(16);
     EXPECT_EQ(m_listener->take(), (Lines{"State 16 1 1", "Result Tool 1"}));
 }
