@@ -3,7 +3,12 @@
 
 #include "CCV/CCVCommonConditionServer.h"
 #include "CCV/CCVThreadlessHandler.h"
+#include "CCV/CCCVSewingToolHandler.h"
 #include "CCV/CCVNeedleLoader.h"
+#include "PARI/CCurrentValueTable.h"
+#include "PLAI/IPersistenceMGR.h"
+#include "SERI/CStringBufferReader.h"
+#include "SERI/CXMLENV2ObjStreamer.h"
 #include "CCV/CEmbroideryToolsServer.h"
 #include "CCVI/ConditionItems.h"
 #include "PARI/CMsgPARChangeParameter.h"
@@ -11,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <mutex>
 
 namespace ccvtest {
@@ -89,6 +95,87 @@ TEST_F(ConditionServers, testServer_theEmbroideryFootIsNoSewingFoot)
     broadcast(350, new PARI::CVariant("1"));
     broadcast(350, new PARI::CVariant(CCV::CCVCommonConditionServer::kEmbroideryPresserFootName));
     EXPECT_EQ(m_listener->linesStartingWith("State 16"), (Lines{"State 16 1 0", "State 16 0 0"}));
+}
+
+// Stored objects by class name, in the XML file dialect, as the persistence
+// manager hands them out. The manager's slot cannot be emptied: one instance
+// serves the whole test program.
+class CTextPersistence : public PLAI::IPersistenceMGR {
+public:
+    static CTextPersistence& install()
+    {
+        static CTextPersistence* const persistence = [] {
+            auto* made = new CTextPersistence();
+            PLAI::IPersistenceMGR::setInstance(made);
+            return made;
+        }();
+        return *persistence;
+    }
+
+    const char* getName() const override { return "PLA"; }
+    std::uint32_t getDefaultPriority() const override { return 20; }
+    void doCreateSubSystem() override {}
+    void doInitialize(SYMI::CTokenRef /*token*/) override {}
+    bool doReadConfiguration() override { return true; }
+    bool doResolveRelations() override { return true; }
+    void doTerminate() override {}
+    void deleteObject(const std::string& /*className*/, std::uint16_t /*objectId*/,
+                      PLAI::IReceiveDataCB* /*callback*/) override
+    {
+    }
+    bool getObjIdsOfClass(const std::string& /*className*/, PLAI::IStorageHandler::ObjectIds& /*ids*/) override
+    {
+        return false;
+    }
+    PLAI::IStorageHandler* getStorageHandler() override { return nullptr; }
+    bool isPersistentClass(const std::string& className) override { return objects.count(className) != 0; }
+    bool loadObject(SERI::IComplexType* object, const std::string& className) override
+    {
+        const auto found = objects.find(className);
+        if (found == objects.end()) {
+            return false;
+        }
+        SERI::CStringBufferReader reader(found->second.data(), static_cast<std::int32_t>(found->second.size()));
+        SERI::CXMLENV2ObjStreamer streamer(reader);
+        streamer.streamComplexType(*object);
+        return streamer.getState() == SERI::kStateGood;
+    }
+    bool loadObject(SERI::IComplexType* object) override { return loadObject(object, object->getClassName()); }
+    void selectObject(const std::string& /*className*/, std::uint16_t /*objectId*/,
+                      SERI::IComplexTypeFactory* /*factory*/, PLAI::IReceiveDataCB* /*callback*/) override
+    {
+    }
+    void storeObject(SERI::IComplexType* /*object*/, PLAI::IReceiveDataCB* /*callback*/) override {}
+    bool storeSharedObject(MMU::CRcPtr<SERI::IComplexType> /*object*/) override { return false; }
+
+    std::map<std::string, std::string> objects;
+
+private:
+    CTextPersistence() = default;
+};
+
+// The stored set of the fitted needle drives the sewing-tool ranges.
+TEST_F(ConditionServers, needleLoader_broadcastsTheStoredSetOfTheFittedNeedle)
+{
+    CTextPersistence& persistence = CTextPersistence::install();
+    // Installing a manager asks for the system manager, which this test does not have.
+    clearAssertions();
+    persistence.objects["VXK_NEEDLE_80"] =
+        "<root><VXK_NEEDLE_80 ID=\"1\" VERSION=\"0\"><ParameterSet><Content>"
+        "<Element v=\"Parameter\"><ID>330</ID><Def>-0.5 0.5</Def></Element>"
+        "</Content></ParameterSet></VXK_NEEDLE_80></root>";
+    std::unique_ptr<CCV::CCVNeedleLoader> loader = makeOn<CCV::CCVNeedleLoader>(m_ccvThread);
+    std::unique_ptr<CCV::CCCVSewingToolHandler> tools = makeOn<CCV::CCCVSewingToolHandler>(m_ccvThread);
+    broadcast(349, new PARI::CVariant(std::vector<double>{-6, 6}));
+    broadcast(359, new PARI::CVariant(std::vector<double>{-3, 3}));
+    broadcast(534, new PARI::CVariant("80"));
+    const PARI::CParameterRef needleBar = PARI::getParameter(373);
+    ASSERT_FALSE(needleBar.isNull());
+    ASSERT_NE(needleBar->getValue(), nullptr);
+    EXPECT_EQ(needleBar->getValue()->getDoubleVector(), (std::vector<double>{-2.5, 2.5}));
+    destroyOn(m_ccvThread, tools);
+    destroyOn(m_ccvThread, loader);
+    persistence.objects.clear();
 }
 
 TEST_F(ConditionServers, needleLoader_aToolWithoutStoredSet_writesTheKeyAndBroadcastsNothing)
