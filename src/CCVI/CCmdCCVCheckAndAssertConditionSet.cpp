@@ -32,7 +32,13 @@ private:
 };
 
 CCmdCCVCheckAndAssertConditionSet::CCmdCCVCheckAndAssertConditionSet() = default;
-CCmdCCVCheckAndAssertConditionSet::~CCmdCCVCheckAndAssertConditionSet() = default;
+CCmdCCVCheckAndAssertConditionSet::~CCmdCCVCheckAndAssertConditionSet()
+{
+    // A script deleted while the command waits.
+    if (m_asserting) {
+        withdraw();
+    }
+}
 
 void CCmdCCVCheckAndAssertConditionSet::describe(SERI::ISerContext& context)
 {
@@ -52,6 +58,7 @@ void CCmdCCVCheckAndAssertConditionSet::doExecute()
     m_resultReceiver->attach();
     m_cancelReceiver->attach();
     m_senders->sendMsgCCVCheckAndAssertConditionSet(m_conditionSetName, m_query);
+    m_asserting = true;
     if (m_timeoutMs == 0) {
         finish(false);
     } else if (m_timeoutMs > 0) {
@@ -78,6 +85,13 @@ void CCmdCCVCheckAndAssertConditionSet::onUserCancelled(const CMsgCCVConditionSe
     }
 }
 
+void CCmdCCVCheckAndAssertConditionSet::onCancel()
+{
+    if (m_asserting) {
+        withdraw();
+    }
+}
+
 void CCmdCCVCheckAndAssertConditionSet::finish(bool successful)
 {
     m_resultReceiver->detach();
@@ -87,7 +101,15 @@ void CCmdCCVCheckAndAssertConditionSet::finish(bool successful)
     } else {
         notifyFailed();
     }
+    withdraw();
+}
+
+void CCmdCCVCheckAndAssertConditionSet::withdraw()
+{
+    m_resultReceiver->detach();
+    m_cancelReceiver->detach();
     m_senders->sendMsgCCVIgnoreConditionSet(m_conditionSetName);
+    m_asserting = false;
 }
 
 }  // namespace CCVI

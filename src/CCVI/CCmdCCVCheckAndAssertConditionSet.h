@@ -15,7 +15,9 @@ namespace CCVI {
 
 // "TimeoutMs": 0 fails at once (after asserting and withdrawing), above 0
 // fails after that long, below 0 waits without limit. The assertion is
-// withdrawn whenever the command ends.
+// withdrawn whenever the command ends, and also when it is cancelled or
+// deleted while waiting (an aborted script must not leave the set asserted
+// for good).
 class CCmdCCVCheckAndAssertConditionSet : public CMDI::ICmd {
 public:
     static constexpr const char* kClassName = "CCmdCCVCheckAndAssertConditionSet";
@@ -31,6 +33,9 @@ public:
     void onResult(const CMsgCCVConditionSetResult& message);
     void onUserCancelled(const CMsgCCVConditionSetUserCancelled& message);
 
+protected:
+    void onCancel() override;
+
 private:
     class CResultReceiver;
     class CCancelReceiver;
@@ -40,6 +45,8 @@ private:
                      public CMsgCCVIgnoreConditionSet::CMsgCCVIgnoreConditionSetSender {};
 
     void finish(bool successful);
+    // Detaches the receivers and withdraws the assertion.
+    void withdraw();
 
     std::string m_conditionSetName;
     std::int32_t m_timeoutMs{0};
@@ -48,6 +55,7 @@ private:
     std::unique_ptr<CResultReceiver> m_resultReceiver;
     std::unique_ptr<CCancelReceiver> m_cancelReceiver;
     std::unique_ptr<CSenders> m_senders;
+    bool m_asserting{false};
 };
 
 }  // namespace CCVI

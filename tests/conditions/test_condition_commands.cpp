@@ -76,6 +76,26 @@ TEST_F(ConditionCommands, checkAndAssert_resultFalseOnAViolatedSet_andAUserCance
     EXPECT_EQ(runScript(checkAndAssert("Sewing", 0, false)), "failed");
 }
 
+TEST_F(ConditionCommands, checkAndAssert_anAbortedScriptWithdrawsTheAssertion)
+{
+    publish(34, false, false);
+    ASSERT_TRUE(start(checkAndAssert("Sewing", -1, true)));
+    settle();
+    EXPECT_TRUE(CCVI::CMsgCCVConditionItemStateChanged::isItemObserved(34));
+    m_executer->setSessionVariable("$abort", 1.0);
+    settle();
+    EXPECT_EQ(m_client.getResult(), "failed");
+    EXPECT_FALSE(CCVI::CMsgCCVConditionItemStateChanged::isItemObserved(34));
+
+    // A script ended while the command still waits.
+    ASSERT_TRUE(start(checkAndAssert("Sewing", -1, true)));
+    settle();
+    EXPECT_TRUE(CCVI::CMsgCCVConditionItemStateChanged::isItemObserved(34));
+    finish();
+    settle();
+    EXPECT_FALSE(CCVI::CMsgCCVConditionItemStateChanged::isItemObserved(34));
+}
+
 TEST_F(ConditionCommands, itemQueries_andAnUnknownItemName)
 {
     const auto query = [](const char* command, const char* item) {
