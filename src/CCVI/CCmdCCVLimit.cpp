@@ -10,6 +10,9 @@ namespace CCVI {
 
 CCmdCCVLimit::~CCmdCCVLimit()
 {
+    if (m_holding) {
+        withdraw();
+    }
     delete m_command;
 }
 
@@ -29,19 +32,34 @@ void CCmdCCVLimit::doExecute()
         return;
     }
     sendMsgCCVLimit(m_name, m_value, true, m_max);
+    m_holding = true;
     executeChild(m_command);
 }
 
 void CCmdCCVLimit::onChildFailed()
 {
-    sendMsgCCVLimit(m_name, m_value, false, m_max);
+    withdraw();
     notifyFailed();
 }
 
 void CCmdCCVLimit::onChildSucceeded()
 {
-    sendMsgCCVLimit(m_name, m_value, false, m_max);
+    withdraw();
     notifySuccessful();
+}
+
+void CCmdCCVLimit::onCancel()
+{
+    cancelChild(m_command);
+    if (m_holding) {
+        withdraw();
+    }
+}
+
+void CCmdCCVLimit::withdraw()
+{
+    sendMsgCCVLimit(m_name, m_value, false, m_max);
+    m_holding = false;
 }
 
 }  // namespace CCVI

@@ -10,7 +10,9 @@ namespace CCVI {
 
 // "Name", "Value" (1.0 by default), "Max", "CommandLimit" (any command, may
 // be missing: then the command succeeds at once and requests nothing). The
-// command ends as its nested command, after withdrawing the limit.
+// command ends as its nested command, after withdrawing the limit; a
+// cancelled or deleted command withdraws it too, so an aborted script
+// leaves no limit behind.
 class CCmdCCVLimit : public CMDI::CCmdParent, public CMsgCCVLimit::CMsgCCVLimitSender {
 public:
     static constexpr const char* kClassName = "CCmdCCVLimit";
@@ -27,14 +29,17 @@ public:
     void onChildSucceeded() override;
 
 protected:
-    void onCancel() override { cancelChild(m_command); }
+    void onCancel() override;
     void onAttached() override { attachChild(m_command); }
 
 private:
+    void withdraw();
+
     std::string m_name;
     double m_value{1.0};
     bool m_max{false};
     CMDI::ICmd* m_command{nullptr};
+    bool m_holding{false};
 };
 
 }  // namespace CCVI

@@ -10,8 +10,8 @@ namespace CCVI {
 
 CCmdCCVLimitVariable::~CCmdCCVLimitVariable()
 {
-    if (CMDI::CCmdSession::CVariableContext* variables = getVariables()) {
-        variables->removeCallback(this);
+    if (m_holding) {
+        withdraw();
     }
     delete m_command;
 }
@@ -48,6 +48,7 @@ void CCmdCCVLimitVariable::doExecute()
         return;
     }
     const bool sent = sendFromVariable();
+    m_holding = true;
     if (CMDI::CCmdSession::CVariableContext* variables = getVariables()) {
         variables->addCallback(this);
     }
@@ -70,6 +71,7 @@ void CCmdCCVLimitVariable::withdraw()
         variables->removeCallback(this);
     }
     sendMsgCCVLimit(m_name, 0.0, false, m_max);
+    m_holding = false;
 }
 
 void CCmdCCVLimitVariable::onChildFailed()
@@ -87,6 +89,9 @@ void CCmdCCVLimitVariable::onChildSucceeded()
 void CCmdCCVLimitVariable::onCancel()
 {
     cancelChild(m_command);
+    if (m_holding) {
+        withdraw();
+    }
 }
 
 }  // namespace CCVI

@@ -11,7 +11,8 @@ namespace CCVI {
 
 // "Name", "Variable", "Max", "CommandLimit". Without the variable a warning
 // is written and the nested command runs anyway; a later change of the
-// variable requests the limit then.
+// variable requests the limit then. A cancelled or deleted command withdraws
+// its limit, so an aborted script leaves no limit behind.
 class CCmdCCVLimitVariable : public CMDI::CCmdParent,
                              public CMsgCCVLimit::CMsgCCVLimitSender,
                              public CMDI::CCmdSession::CVariableContext::IVariableChangedCB {
@@ -44,6 +45,7 @@ private:
     std::string m_variable;
     bool m_max{false};
     CMDI::ICmd* m_command{nullptr};
+    bool m_holding{false};
 };
 
 }  // namespace CCVI

@@ -138,6 +138,28 @@ TEST_F(ConditionCommands, limitCommands_holdTheLimitWhileTheirCommandRuns)
     EXPECT_FALSE(CCVI::CMsgCCVLimit::CLimitManager::getInstance().hasRecord("Idle"));
 }
 
+TEST_F(ConditionCommands, limitCommands_anAbortedScriptLeavesNoLimit)
+{
+    const std::string wait = cmdtest::attribute("CommandLimit", "CCmdWait", "<TimeoutMs>10000</TimeoutMs>");
+    ASSERT_TRUE(
+        start(makeScript({element("CCmdCCVLimit", "<Name>Speed</Name><Value>600</Value><Max>1</Max>" + wait),
+                          element("CCmdCCVLimit", "<Name>Speed</Name><Value>400</Value><Max>1</Max>" + wait)})));
+    settle();
+    EXPECT_EQ(CCVI::CMsgCCVLimit::CLimitManager::getInstance().getLimit("Speed", true), 600.0);
+    m_executer->setSessionVariable("$abort", 1.0);
+    settle();
+    EXPECT_FALSE(CCVI::CMsgCCVLimit::CLimitManager::getInstance().hasRecord("Speed"));
+
+    ASSERT_TRUE(start(
+        makeScript({element("CCmdSetVariable", "<Name>v</Name><Value>300</Value>"),
+                    element("CCmdCCVLimitVariable", "<Name>Speed</Name><Variable>v</Variable><Max>0</Max>" + wait)})));
+    settle();
+    EXPECT_EQ(CCVI::CMsgCCVLimit::CLimitManager::getInstance().getLimit("Speed", false), 300.0);
+    finish();
+    settle();
+    EXPECT_FALSE(CCVI::CMsgCCVLimit::CLimitManager::getInstance().hasRecord("Speed"));
+}
+
 TEST_F(ConditionCommands, limitVariable_followsItsVariable_andLimitToVariableFollowsTheLimit)
 {
     const std::string script = makeScript(
