@@ -1,6 +1,9 @@
 #include "CCV/CCCVMsgHandler.h"
 
+#include "CCV/CConditionSetDescriptorList.h"
 #include "MSGI/IMsgSender.h"
+#include "TCSI/ModuleChannels.h"
+#include "TCSI/Trace.h"
 #include "oxf/OMThread.h"
 
 namespace CCV {
@@ -25,12 +28,16 @@ CCCVMsgHandler::~CCCVMsgHandler() = default;
 
 void CCCVMsgHandler::onMsgCCVCheckConditionSet(const CCVI::CMsgCCVCheckConditionSet& message)
 {
-    obtainCheck(message.getConditionName()).checkOnce();
+    if (CCheckConditionSet* check = obtainCheck(message.getConditionName())) {
+        check->checkOnce();
+    }
 }
 
 void CCCVMsgHandler::onMsgCCVCheckAndAssertConditionSet(const CCVI::CMsgCCVCheckAndAssertConditionSet& message)
 {
-    obtainCheck(message.getConditionName()).addRequester(requesterOf(message));
+    if (CCheckConditionSet* check = obtainCheck(message.getConditionName())) {
+        check->addRequester(requesterOf(message));
+    }
 }
 
 void CCCVMsgHandler::onMsgCCVIgnoreConditionSet(const CCVI::CMsgCCVIgnoreConditionSet& message)
@@ -50,13 +57,18 @@ CCheckConditionSet* CCCVMsgHandler::findCheck(const std::string& name) const
     return nullptr;
 }
 
-CCheckConditionSet& CCCVMsgHandler::obtainCheck(const std::string& name)
+CCheckConditionSet* CCCVMsgHandler::obtainCheck(const std::string& name)
 {
     if (CCheckConditionSet* check = findCheck(name)) {
-        return *check;
+        return check;
+    }
+    if (m_configuration == nullptr || m_configuration->findConditionSet(name) == nullptr) {
+        TCSI::trace(TCSI::Channel::CCV, TCSI::kError, TCSI::kDefault, "Conditionset " + name + " is not configured!!!");
+        sendMsgCCVConditionSetResult(name, false);
+        return nullptr;
     }
     m_checks.push_back(std::make_unique<CCheckConditionSet>(name, m_configuration, m_runMode, m_thread));
-    return *m_checks.back();
+    return m_checks.back().get();
 }
 
 }  // namespace CCV

@@ -4,6 +4,7 @@
 #include "CCV/CCheckConditionSet.h"
 #include "CCVI/CMsgCCVCheckAndAssertConditionSet.h"
 #include "CCVI/CMsgCCVCheckConditionSet.h"
+#include "CCVI/CMsgCCVConditionSetResult.h"
 #include "CCVI/CMsgCCVIgnoreConditionSet.h"
 
 #include <memory>
@@ -18,10 +19,13 @@ class CConditionSetDescriptorList;
 class CRunModeState;
 
 // Bound to the thread that makes it (the manager's); the evaluation objects
-// live as long as the handler.
+// live as long as the handler. Only configured sets get one, so requests
+// from outside with ever new names cannot make the list grow: a set that is
+// not configured is answered as not fulfilled, with an Error line, at once.
 class CCCVMsgHandler : public CCVI::CMsgCCVCheckConditionSet::CMsgCCVCheckConditionSetReceiver,
                        public CCVI::CMsgCCVCheckAndAssertConditionSet::CMsgCCVCheckAndAssertConditionSetReceiver,
-                       public CCVI::CMsgCCVIgnoreConditionSet::CMsgCCVIgnoreConditionSetReceiver {
+                       public CCVI::CMsgCCVIgnoreConditionSet::CMsgCCVIgnoreConditionSetReceiver,
+                       public CCVI::CMsgCCVConditionSetResult::CMsgCCVConditionSetResultSender {
 public:
     using CCheckConditionSet = CCV::CCheckConditionSet;
 
@@ -36,7 +40,8 @@ public:
     CCheckConditionSet* findCheck(const std::string& name) const;
 
 private:
-    CCheckConditionSet& obtainCheck(const std::string& name);
+    // Null, after the answer for a set that is not configured.
+    CCheckConditionSet* obtainCheck(const std::string& name);
 
     const CConditionSetDescriptorList* m_configuration;
     const CRunModeState& m_runMode;

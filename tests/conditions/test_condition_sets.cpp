@@ -132,14 +132,15 @@ TEST_F(ConditionSets, evaluationSequence_idleAssertedIdle)
                                       "Sewing: Exit Asserted", "Sewing: Enter Idle"}));
 }
 
-TEST_F(ConditionSets, aSetThatIsNotConfigured_answersNotOk_withOneErrorLine)
+TEST_F(ConditionSets, aSetThatIsNotConfigured_answersNotOk_withAnErrorLinePerRequest)
 {
     startConditions();
     check(m_requesterA, "NoSuchSet");
     assertSet(m_requesterA, "NoSuchSet");
+    ignoreSet(m_requesterA, "NoSuchSet");
     EXPECT_EQ(m_listener->take(), (Lines{"Result NoSuchSet 0", "Result NoSuchSet 0"}));
     m_trace += takeTrace();
-    EXPECT_EQ(countTraceLines("CCV/Error/Default> Conditionset NoSuchSet is not configured!!!"), 1U);
+    EXPECT_EQ(countTraceLines("CCV/Error/Default> Conditionset NoSuchSet is not configured!!!"), 2U);
 }
 
 TEST_F(ConditionSets, aConfirmationItem_isAskedForAgain_andTheUsersConfirmFulfilsIt)
