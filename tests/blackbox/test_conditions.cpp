@@ -60,7 +60,13 @@ TEST(ConditionSetConfiguration, anUnknownItemName_failsTheStartUp)
     ASSERT_TRUE(run.start());
     ASSERT_TRUE(run.waitForLine(kFatal)) << ::testing::PrintToString(run.lines());
     stop(run);
-    const auto lines = run.linesFrom("CCV/");
+    // The configuration's lines and the banner, in their order.
+    std::vector<std::string> lines;
+    for (const std::string& line : run.lines()) {
+        if (line.rfind("CCV/", 0) == 0 || line.rfind(kFatal, 0) == 0) {
+            lines.push_back(line);
+        }
+    }
     ASSERT_GE(lines.size(), 3U) << ::testing::PrintToString(run.lines());
     EXPECT_EQ(lines[0], "CCV/Error/Default> Unknown Condition: MainDriveIsFine");
     EXPECT_EQ(lines[1], "CCV/Error/Default> ConditionSets are containing invalid Condition-Strings!");
