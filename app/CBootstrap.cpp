@@ -7,6 +7,8 @@
 #include "ASL/CAutomaticStitchLengthMGR.h"
 #include "BTIT/CBasicTypesandInterfaceTestMGR.h"
 #include "CCV/CCCVMGR.h"
+#include "CCVI/CommandCreators.h"
+#include "CCVI/MessageCreators.h"
 #include "CMDI/CommandCreators.h"
 #include "CSI/CCommandScriptInterpreterMGR.h"
 #include "DSS/CDisplaySnapShotMGR.h"
@@ -151,6 +153,8 @@ void CBootstrap::registerCreators()
     VFMI::registerMessageCreators();
     PFEI::registerMessageCreators();
     CMDI::registerCommandCreators();
+    CCVI::registerMessageCreators();
+    CCVI::registerCommandCreators();
 }
 
 void CBootstrap::installSingletons()

@@ -1,0 +1,9 @@
+#include "CCV/CCVNeedleLoader.h"
+
+namespace CCV {
+
+CCVNeedleLoader::CCVNeedleLoader() : CCVToolLoader(534, "VXK_NEEDLE_", "Failed to load Needle-Params: ")
+{
+}
+
+}  // namespace CCV

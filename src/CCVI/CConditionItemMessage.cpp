@@ -1,0 +1,41 @@
+#include "CCVI/CConditionItemMessage.h"
+
+#include "CCVI/ConditionItems.h"
+#include "SERI/CSimpleAttribute.h"
+#include "SERI/ISerContext.h"
+#include "TCSI/Assert.h"
+#include "TCSI/ModuleChannels.h"
+#include "TCSI/Trace.h"
+
+namespace CCVI {
+
+void CConditionItemMessage::describe(SERI::ISerContext& context)
+{
+    if (isValidConditionItem(m_itemId)) {
+        m_itemName = getConditionItemName(m_itemId);
+    }
+    context.streamSimpleAttribute(SERI::CSimpleAttribute("ConditionItemName", m_itemName));
+    m_itemId = getConditionItemId(m_itemName);
+}
+
+void CConditionItemMessage::setItemName(const std::string& name)
+{
+    m_itemName = name;
+    m_itemId = getConditionItemId(name);
+}
+
+bool CConditionItemMessage::checkItemForDelivery(const char* source, std::int32_t line) const
+{
+    if (isValidConditionItem(m_itemId)) {
+        return true;
+    }
+    if (m_itemName.empty()) {
+        VXK_CHECK(false, source, line);
+    } else {
+        TCSI::trace(TCSI::Channel::CCV, TCSI::kError, TCSI::kDefault,
+                    std::string(getClassName()) + " with unknown item '" + m_itemName + "' not delivered");
+    }
+    return false;
+}
+
+}  // namespace CCVI

@@ -1,0 +1,240 @@
+// The built-in condition servers, the tool parameter loaders and the threadless-stitching decision.
+#include "ConditionsFixture.h"
+
+#include "CCV/CCVCommonConditionServer.h"
+#include "CCV/CCVThreadlessHandler.h"
+#include "CCV/CCCVSewingToolHandler.h"
+#include "CCV/CCVNeedleLoader.h"
+#include "PARI/CCurrentValueTable.h"
+#include "PLAI/IPersistenceMGR.h"
+#include "SERI/CStringBufferReader.h"
+#include "SERI/CXMLENV2ObjStreamer.h"
+#include "CCV/CEmbroideryToolsServer.h"
+#include "CCVI/ConditionItems.h"
+#include "PARI/CMsgPARChangeParameter.h"
+#include "PARI/CVariant.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <mutex>
+
+namespace ccvtest {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// Serves change requests of some ids and notes them as "<id>=<value>".
+class CParameterOwner : public PARI::CMsgPARChangeParameter::CMsgPARChangeParameterReceiver {
+public:
+    explicit CParameterOwner(std::int32_t id) { setServing(id, true); }
+    void onMsgPARChangeParameter(const PARI::CMsgPARChangeParameter& message) override
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        const PARI::CVariant* value = message.getParameter()->getValue();
+        m_requests.push_back(std::to_string(message.getParameter()->getId()) + "=" +
+                             (value != nullptr && value->isScalar() ? std::to_string(value->getLong()) : "?"));
+    }
+    Lines take()
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        Lines lines;
+        lines.swap(m_requests);
+        return lines;
+    }
+
+private:
+    std::mutex m_mutex;
+    Lines m_requests;
+};
+
+using ConditionServers = ConditionsFixture;
+
+TEST_F(ConditionServers, aViolatedParameterItem_asksTheOwnerForTheExpectedValue)
+{
+    startConditions();
+    // Nobody serves the feed dog yet: the announcement asks nobody.
+    runOn(m_requesterB, [] {
+        CCVI::CMsgCCVConditionItemViolated::CMsgCCVConditionItemViolatedSender().sendMsgCCVConditionItemViolated(
+            CCVI::kFeedDogRaised);
+    });
+    settle();
+    auto owner = makeOn<CParameterOwner>(m_listenerThread, 55);
+    runOn(m_requesterB, [] {
+        CCVI::CMsgCCVConditionItemViolated::CMsgCCVConditionItemViolatedSender().sendMsgCCVConditionItemViolated(
+            CCVI::kFeedDogRaised);
+    });
+    settle();
+    EXPECT_EQ(owner->take(), Lines{"55=1"});
+    destroyOn(m_listenerThread, owner);
+}
+
+TEST(EmbroideryToolsServer, alternatives_areSplitAtCommasAndStripped)
+{
+    EXPECT_EQ(CCV::CEmbroideryToolsServer::splitAlternatives(" 26 , 27,28 ,"), (Lines{"26", "27", "28"}));
+    EXPECT_EQ(CCV::CEmbroideryToolsServer::splitAlternatives(""), Lines{});
+}
+
+TEST_F(ConditionServers, toolServers_publishOnlyForTheirLayerModes)
+{
+    startConditions();
+    broadcast(567, new PARI::CVariant(std::int32_t{10}));
+    EXPECT_EQ(m_listener->linesStartingWith("State"), Lines{});
+    broadcast(567, new PARI::CVariant(std::int32_t{0}));
+    EXPECT_EQ(m_listener->take(), Lines{"State 66 0 1"});
+
+    broadcast(217, new PARI::CVariant("26"));
+    broadcast(218, new PARI::CVariant("30, 31 , 32"));
+    broadcast(350, new PARI::CVariant("31"));
+    EXPECT_EQ(m_listener->linesStartingWith("State 66"), Lines{"State 66 1 0"});
+}
+
+TEST_F(ConditionServers, testServer_theEmbroideryFootIsNoSewingFoot)
+{
+    startConditions();
+    broadcast(350, new PARI::CVariant("1"));
+    broadcast(350, new PARI::CVariant(CCV::CCVCommonConditionServer::kEmbroideryPresserFootName));
+    EXPECT_EQ(m_listener->linesStartingWith("State 16"), (Lines{"State 16 1 0", "State 16 0 0"}));
+}
+
+// Stored objects by class name, in the XML file dialect, as the persistence
+// manager hands them out. The manager's slot cannot be emptied: one instance
+// serves the whole test program.
+class CTextPersistence : public PLAI::IPersistenceMGR {
+public:
+    static CTextPersistence& install()
+    {
+        static CTextPersistence* const persistence = [] {
+            auto* made = new CTextPersistence();
+            PLAI::IPersistenceMGR::setInstance(made);
+            return made;
+        }();
+        return *persistence;
+    }
+
+    const char* getName() const override { return "PLA"; }
+    std::uint32_t getDefaultPriority() const override { return 20; }
+    void doCreateSubSystem() override {}
+    void doInitialize(SYMI::CTokenRef /*token*/) override {}
+    bool doReadConfiguration() override { return true; }
+    bool doResolveRelations() override { return true; }
+    void doTerminate() override {}
+    void deleteObject(const std::string& /*className*/, std::uint16_t /*objectId*/,
+                      PLAI::IReceiveDataCB* /*callback*/) override
+    {
+    }
+    bool getObjIdsOfClass(const std::string& /*className*/, PLAI::IStorageHandler::ObjectIds& /*ids*/) override
+    {
+        return false;
+    }
+    PLAI::IStorageHandler* getStorageHandler() override { return nullptr; }
+    bool isPersistentClass(const std::string& className) override { return objects.count(className) != 0; }
+    bool loadObject(SERI::IComplexType* object, const std::string& className) override
+    {
+        const auto found = objects.find(className);
+        if (found == objects.end()) {
+            return false;
+        }
+        SERI::CStringBufferReader reader(found->second.data(), static_cast<std::int32_t>(found->second.size()));
+        SERI::CXMLENV2ObjStreamer streamer(reader);
+        streamer.streamComplexType(*object);
+        return streamer.getState() == SERI::kStateGood;
+    }
+    bool loadObject(SERI::IComplexType* object) override { return loadObject(object, object->getClassName()); }
+    void selectObject(const std::string& /*className*/, std::uint16_t /*objectId*/,
+                      SERI::IComplexTypeFactory* /*factory*/, PLAI::IReceiveDataCB* /*callback*/) override
+    {
+    }
+    void storeObject(SERI::IComplexType* /*object*/, PLAI::IReceiveDataCB* /*callback*/) override {}
+    bool storeSharedObject(MMU::CRcPtr<SERI::IComplexType> /*object*/) override { return false; }
+
+    std::map<std::string, std::string> objects;
+
+private:
+    CTextPersistence() = default;
+};
+
+// The stored set of the fitted needle drives the sewing-tool ranges.
+TEST_F(ConditionServers, needleLoader_broadcastsTheStoredSetOfTheFittedNeedle)
+{
+    CTextPersistence& persistence = CTextPersistence::install();
+    // Installing a manager asks for the system manager, which this test does not have.
+    clearAssertions();
+    persistence.objects["VXK_NEEDLE_80"] =
+        "<root><VXK_NEEDLE_80 ID=\"1\" VERSION=\"0\"><ParameterSet><Content>"
+        "<Element v=\"Parameter\"><ID>330</ID><Def>-0.5 0.5</Def></Element>"
+        "</Content></ParameterSet></VXK_NEEDLE_80></root>";
+    std::unique_ptr<CCV::CCVNeedleLoader> loader = makeOn<CCV::CCVNeedleLoader>(m_ccvThread);
+    std::unique_ptr<CCV::CCCVSewingToolHandler> tools = makeOn<CCV::CCCVSewingToolHandler>(m_ccvThread);
+    broadcast(349, new PARI::CVariant(std::vector<double>{-6, 6}));
+    broadcast(359, new PARI::CVariant(std::vector<double>{-3, 3}));
+    broadcast(534, new PARI::CVariant("80"));
+    const PARI::CParameterRef needleBar = PARI::getParameter(373);
+    ASSERT_FALSE(needleBar.isNull());
+    ASSERT_NE(needleBar->getValue(), nullptr);
+    EXPECT_EQ(needleBar->getValue()->getDoubleVector(), (std::vector<double>{-2.5, 2.5}));
+    destroyOn(m_ccvThread, tools);
+    destroyOn(m_ccvThread, loader);
+    persistence.objects.clear();
+}
+
+TEST_F(ConditionServers, needleLoader_aToolWithoutStoredSet_writesTheKeyAndBroadcastsNothing)
+{
+    std::unique_ptr<CCV::CCVNeedleLoader> loader = makeOn<CCV::CCVNeedleLoader>(m_ccvThread);
+    broadcast(534, new PARI::CVariant("130/705H"));
+    m_trace += takeTrace();
+    EXPECT_EQ(countTraceLines("CCV/Error/Default> Failed to load Needle-Params: VXK_NEEDLE_130/705H"), 1U);
+    destroyOn(m_ccvThread, loader);
+}
+
+struct SThreadlessCase {
+    std::int32_t runMode;
+    const char* stitchPlate;
+    const char* needle;
+    std::int32_t layerMode;    // -1: none
+    std::int32_t cuttingTool;  // -1: none
+    bool threaded;
+};
+
+TEST_F(ConditionServers, threadlessDecision_byToolsRunModeAndLayer)
+{
+    auto handler = makeOn<CCV::CCVThreadlessHandler>(m_ccvThread, m_runMode);
+    const SThreadlessCase cases[] = {
+        {0, "PUNCH", "70", -1, -1, false},   {0, "Standard", "70", -1, -1, true}, {1, "Standard", "PUNCH", 0, -1, true},
+        {1, "Standard", "70", 3, -1, false}, {1, "Standard", "70", 0, 1, false},  {1, "Standard", "70", 21, 0, false},
+        {1, "Standard", "70", 22, 0, true},
+    };
+    for (const SThreadlessCase& entry : cases) {
+        m_runMode.setRunMode(entry.runMode);
+        broadcast(525, new PARI::CVariant(entry.stitchPlate));
+        broadcast(534, new PARI::CVariant(entry.needle));
+        broadcast(567, entry.layerMode >= 0 ? new PARI::CVariant(entry.layerMode) : nullptr);
+        broadcast(495, entry.cuttingTool >= 0 ? new PARI::CVariant(entry.cuttingTool) : nullptr);
+        bool threaded = false;
+        runOn(m_ccvThread, [&] { threaded = handler->isThreadedStitching(); });
+        EXPECT_EQ(threaded, entry.threaded) << entry.runMode << " " << entry.stitchPlate << " " << entry.needle << " "
+                                            << entry.layerMode << " " << entry.cuttingTool;
+    }
+    destroyOn(m_ccvThread, handler);
+}
+
+TEST_F(ConditionServers, threadlessRequests_onToolChangesAndModeGroups)
+{
+    auto owner = makeOn<CParameterOwner>(m_listenerThread, 440);
+    auto handler = makeOn<CCV::CCVThreadlessHandler>(m_ccvThread, m_runMode);
+    m_runMode.setRunMode(0);
+    broadcast(525, new PARI::CVariant("PUNCH"));
+    broadcast(525, new PARI::CVariant("Standard"));
+    EXPECT_EQ(owner->take(), (Lines{"440=1", "440=0"}));
+
+    // The first Sewing mode with a normal needle asks for thread; Service asks nothing.
+    runOn(m_ccvThread, [&] { handler->onRunModeChanged(0); });
+    runOn(m_ccvThread, [&] { handler->onRunModeChanged(2); });
+    EXPECT_EQ(owner->take(), Lines{"440=0"});
+    runOn(m_ccvThread, [&] { EXPECT_EQ(handler->getLastModeGroup(), 0); });
+    destroyOn(m_ccvThread, handler);
+    destroyOn(m_listenerThread, owner);
+}
+
+}  // namespace
+}  // namespace ccvtest
