@@ -27,6 +27,11 @@ public:
 
     void wakeAll()
     {
+        // Waiters enter the list under the owner's mutex, which the caller
+        // holds: with none there, nobody is to be woken.
+        if (m_waiters == nullptr) {
+            return;
+        }
         for (Waiter* waiter = m_waiters; waiter != nullptr; waiter = waiter->next) {
             if (waiter->activity != nullptr) {
                 waiter->activity->unblock();
