@@ -94,7 +94,7 @@ void* CUntypedMemPool::allocate()
     std::uint16_t index = OSSI::kRingEmpty;
     std::uint32_t freeCount = 0;
     if (m_ring != nullptr) {
-        std::lock_guard<std::mutex> guard(m_ringLock);
+        std::lock_guard<std::recursive_mutex> guard(m_ringLock);
         index = OSSI::ringGet(m_ring, m_readIndex, m_writeIndex, getRingSize());
         freeCount = countFree();
     }
@@ -123,7 +123,7 @@ void CUntypedMemPool::free(void* block)
     }
     bool accepted = false;
     {
-        std::lock_guard<std::mutex> guard(m_ringLock);
+        std::lock_guard<std::recursive_mutex> guard(m_ringLock);
         // Checked before the put: a block returned while all are free would
         // let the write index catch up with the read index, and the ring
         // would look empty.
@@ -164,7 +164,7 @@ std::uint32_t CUntypedMemPool::getFreeCount() const
     if (m_ring == nullptr) {
         return 0;
     }
-    std::lock_guard<std::mutex> guard(m_ringLock);
+    std::lock_guard<std::recursive_mutex> guard(m_ringLock);
     return countFree();
 }
 
@@ -183,7 +183,7 @@ void CUntypedMemPool::listUsedBlocks(std::vector<std::uint16_t>& indices) const
     // blocks come back out of order, so they cannot be listed directly.)
     std::vector<bool> isFree(m_count, false);
     const std::uint16_t size = getRingSize();
-    std::lock_guard<std::mutex> guard(m_ringLock);
+    std::lock_guard<std::recursive_mutex> guard(m_ringLock);
     for (std::uint16_t pos = m_readIndex; pos != m_writeIndex; pos = static_cast<std::uint16_t>((pos + 1) % size)) {
         if (m_ring[pos] < m_count) {
             isFree[m_ring[pos]] = true;

@@ -106,8 +106,7 @@ private:
     std::uint16_t m_count{0};
     // Recursive: a failed check inside a ring operation may trace, and
     // tracing may take blocks of this pool.
-    // Held for the ring operation only; nothing inside takes it again.
-    mutable std::mutex m_ringLock;
+    mutable std::recursive_mutex m_ringLock;
 };
 
 }  // namespace MMU
