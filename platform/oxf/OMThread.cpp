@@ -189,14 +189,21 @@ bool OMThread::queue(OMEvent* event)
     if (event == nullptr) {
         return false;
     }
-    std::lock_guard<std::mutex> lock(m_impl->mutex);
-    if (m_impl->stopping || m_impl->count == m_impl->capacity) {
-        return false;
+    bool wake = false;
+    {
+        std::lock_guard<std::mutex> lock(m_impl->mutex);
+        if (m_impl->stopping || m_impl->count == m_impl->capacity) {
+            return false;
+        }
+        m_impl->at(m_impl->count) = event;
+        ++m_impl->count;
+        m_impl->lowWater = std::min(m_impl->lowWater, m_impl->capacity - m_impl->count);
+        wake = m_impl->eventWaiters.markWaitersBusy();
     }
-    m_impl->at(m_impl->count) = event;
-    ++m_impl->count;
-    m_impl->lowWater = std::min(m_impl->lowWater, m_impl->capacity - m_impl->count);
-    m_impl->eventWaiters.wakeAll();
+    // Outside the lock; the thread outlives every caller that may queue to it.
+    if (wake) {
+        m_impl->eventWaiters.notifyWaiters();
+    }
     return true;
 }
 
