@@ -1,4 +1,4 @@
-// Typed messages from one producer thread to a receiver on one framework thread: messages per second and median latency.
+// Typed messages from one producer thread to a receiver on one framework thread, beside a plain mutex-and-condition-variable queue of the same message size: messages per second, p50 and p99 latency.
 #include "support/BenchFramework.h"
 #include "support/CLatencyLog.h"
 #include "support/CThreadRunner.h"
@@ -10,8 +10,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <cstring>
+#include <deque>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -91,6 +97,107 @@ void BM_PingOneMessage(benchmark::State& state)
                                  [&](std::uint64_t count) { sendBatch(sender, log, count); });
 }
 BENCHMARK(BM_PingOneMessage)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The baseline: a plain queue of message-sized values between two threads,
+// guarded by one mutex, the consumer waiting on a condition variable.
+class CPlainQueue {
+public:
+    struct SItem {
+        std::chrono::steady_clock::time_point sent;
+        char body[sizeof(MSGI::CMsgValue) - sizeof(std::chrono::steady_clock::time_point)];
+    };
+
+    CPlainQueue()
+    {
+        m_consumer = std::thread([this] { consume(); });
+    }
+
+    ~CPlainQueue()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_stopping = true;
+        }
+        m_ready.notify_one();
+        m_consumer.join();
+    }
+
+    CPlainQueue(const CPlainQueue&) = delete;
+    CPlainQueue& operator=(const CPlainQueue&) = delete;
+
+    void push(double value)
+    {
+        SItem item{};
+        item.sent = std::chrono::steady_clock::now();
+        std::memcpy(item.body, &value, sizeof value);
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_items.push_back(item);
+        }
+        m_ready.notify_one();
+    }
+
+    benchsupport::CLatencyLog& getLog() { return m_log; }
+
+private:
+    void consume()
+    {
+        for (;;) {
+            SItem item{};
+            {
+                std::unique_lock<std::mutex> lock(m_mutex);
+                m_ready.wait(lock, [this] { return m_stopping || !m_items.empty(); });
+                if (m_items.empty()) {
+                    return;
+                }
+                item = m_items.front();
+                m_items.pop_front();
+            }
+            if (m_log.hasRoom()) {
+                const auto age = std::chrono::steady_clock::now() - item.sent;
+                m_log.addLatency(
+                    static_cast<std::int32_t>(std::chrono::duration_cast<std::chrono::microseconds>(age).count()));
+            }
+            m_log.countHandled();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_ready;
+    std::deque<SItem> m_items;
+    bool m_stopping{false};
+    benchsupport::CLatencyLog m_log;
+    std::thread m_consumer;
+};
+
+CPlainQueue& getPlainQueue()
+{
+    static CPlainQueue queue;
+    return queue;
+}
+
+void sendPlainBatch(CPlainQueue& queue, std::uint64_t count)
+{
+    std::uint64_t sent = 0;
+    benchsupport::sendWindowed(queue.getLog(), count, kWindow, [&] { queue.push(static_cast<double>(sent++)); });
+}
+
+void BM_Baseline_PlainQueueWindowed(benchmark::State& state)
+{
+    CPlainQueue& queue = getPlainQueue();
+    benchsupport::measureBatches(state, queue.getLog(), kMaxSamples, kBatch, "msgs_per_s",
+                                 [&](std::uint64_t count) { sendPlainBatch(queue, count); });
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kBatch));
+}
+BENCHMARK(BM_Baseline_PlainQueueWindowed)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Baseline_PlainQueuePing(benchmark::State& state)
+{
+    CPlainQueue& queue = getPlainQueue();
+    benchsupport::measureBatches(state, queue.getLog(), kMaxSamples, 1, "msgs_per_s",
+                                 [&](std::uint64_t count) { sendPlainBatch(queue, count); });
+}
+BENCHMARK(BM_Baseline_PlainQueuePing)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
 

@@ -26,8 +26,9 @@ public:
     void countHandled() { m_handled.fetch_add(1, std::memory_order_release); }
 
     std::uint64_t getHandled() const { return m_handled.load(std::memory_order_acquire); }
-    // The median of the latencies kept (it reorders them); 0 when none.
-    std::int32_t takeMedian();
+    // The latency below which `percent` of those kept lie (it reorders
+    // them); 0 when none.
+    std::int32_t takePercentile(double percent);
 
 private:
     std::atomic<std::uint64_t> m_handled{0};
@@ -52,7 +53,7 @@ void sendWindowed(const CLatencyLog& log, std::uint64_t count, std::uint64_t win
 }
 
 // Runs `sendBatch(batch)` once per iteration and reports the messages per
-// second as `rateName` and the median latency as "median_latency_us".
+// second as `rateName` and the latencies as "p50_us" and "p99_us".
 template <typename SendBatch>
 void measureBatches(benchmark::State& state, CLatencyLog& log, std::size_t capacity, std::uint64_t batch,
                     const char* rateName, SendBatch&& sendBatch)
@@ -63,7 +64,8 @@ void measureBatches(benchmark::State& state, CLatencyLog& log, std::size_t capac
     }
     state.counters[rateName] =
         benchmark::Counter(static_cast<double>(state.iterations() * batch), benchmark::Counter::kIsRate);
-    state.counters["median_latency_us"] = log.takeMedian();
+    state.counters["p50_us"] = log.takePercentile(50.0);
+    state.counters["p99_us"] = log.takePercentile(99.0);
 }
 
 }  // namespace benchsupport

@@ -33,6 +33,9 @@ std::vector<OMThread*> g_threads;
 // inside its `handleEvent`. Lock order: this mutex, then the registry's.
 std::mutex g_dispatchMutex;
 std::condition_variable g_dispatchEnded;
+// Threads inside `waitForDispatchEnd`: only while there are any does the end
+// of a dispatch take the mutex above and signal.
+std::atomic<int> g_dispatchEndWaiters{0};
 
 }  // namespace
 
@@ -186,14 +189,21 @@ bool OMThread::queue(OMEvent* event)
     if (event == nullptr) {
         return false;
     }
-    std::lock_guard<std::mutex> lock(m_impl->mutex);
-    if (m_impl->stopping || m_impl->count == m_impl->capacity) {
-        return false;
+    bool wake = false;
+    {
+        std::lock_guard<std::mutex> lock(m_impl->mutex);
+        if (m_impl->stopping || m_impl->count == m_impl->capacity) {
+            return false;
+        }
+        m_impl->at(m_impl->count) = event;
+        ++m_impl->count;
+        m_impl->lowWater = std::min(m_impl->lowWater, m_impl->capacity - m_impl->count);
+        wake = m_impl->eventWaiters.markWaitersBusy();
     }
-    m_impl->at(m_impl->count) = event;
-    ++m_impl->count;
-    m_impl->lowWater = std::min(m_impl->lowWater, m_impl->capacity - m_impl->count);
-    m_impl->eventWaiters.wakeAll();
+    // Outside the lock; the thread outlives every caller that may queue to it.
+    if (wake) {
+        m_impl->eventWaiters.notifyWaiters();
+    }
     return true;
 }
 
@@ -271,11 +281,17 @@ bool OMThread::dispatchOne(int timeoutMs)
         m_impl->dispatching = event->getDestination();
     }
     dispatchEvent(event);
-    {
-        std::lock_guard<std::mutex> lock(g_dispatchMutex);
-        m_impl->dispatching = nullptr;
+    // Sequentially consistent with the waiter's count: either the waiter
+    // sees the cleared slot, or this thread sees the waiter and signals it
+    // (taking the mutex first, so the signal cannot fall between the
+    // waiter's look and its wait).
+    m_impl->dispatching.store(nullptr);
+    if (g_dispatchEndWaiters.load() != 0) {
+        {
+            const std::lock_guard<std::mutex> lock(g_dispatchMutex);
+        }
+        g_dispatchEnded.notify_all();
     }
-    g_dispatchEnded.notify_all();
     return true;
 }
 
@@ -407,6 +423,10 @@ void OMThread::waitForDispatchEnd(const OMReactive* reactive)
             return thread != current && thread->m_impl->dispatching.load() == reactive;
         });
     };
-    std::unique_lock<std::mutex> lock(g_dispatchMutex);
-    g_dispatchEnded.wait(lock, [&] { return !dispatchedElsewhere(); });
+    g_dispatchEndWaiters.fetch_add(1);
+    {
+        std::unique_lock<std::mutex> lock(g_dispatchMutex);
+        g_dispatchEnded.wait(lock, [&] { return !dispatchedElsewhere(); });
+    }
+    g_dispatchEndWaiters.fetch_sub(1);
 }

@@ -37,7 +37,7 @@ void CProtokollPort::createWriter(MMU::CRcPtr<BTI::ITypedWriter>& writer)
     writer.reset(new CSpdWriter(getId(), getCallback(), m_sender));
 }
 
-void CProtokollPort::deliverFragment(bool last, const std::string& bytes)
+void CProtokollPort::deliverFragment(bool last, std::string bytes)
 {
     {
         OMResourceGuard guard(m_lock);
@@ -45,25 +45,31 @@ void CProtokollPort::deliverFragment(bool last, const std::string& bytes)
             m_discarding = !last;
             return;
         }
-        const std::size_t assembled = m_assembly ? m_assembly->getBytes().size() : 0;
-        if (assembled + bytes.size() > SPDI::kMaxMessageSize) {
+        if (m_assembledSize + bytes.size() > SPDI::kMaxMessageSize) {
             traceSpd(TCSI::kError, "Host link message discarded: longer than the largest accepted on channel ",
                      std::to_string(getId()));
-            m_assembly.reset();
+            dropAssembly();
             m_discarding = !last;
             return;
         }
-        if (m_assembly) {
-            m_assembly->append(bytes);
-        } else {
-            m_assembly = std::make_unique<CSpdReader>(bytes);
-        }
+        m_assembledSize += bytes.size();
+        m_assembly.push_back(std::move(bytes));
         if (!last) {
             return;
         }
-        makeRoomFor(m_assembly->getBytes().size());
-        m_queuedBytes += m_assembly->getBytes().size();
-        m_received.push_back(std::move(m_assembly));
+        std::string whole;
+        if (m_assembly.size() == 1) {
+            whole = std::move(m_assembly.front());
+        } else {
+            whole.reserve(m_assembledSize);
+            for (const std::string& piece : m_assembly) {
+                whole.append(piece);
+            }
+        }
+        dropAssembly();
+        makeRoomFor(whole.size());
+        m_queuedBytes += whole.size();
+        m_received.push_back(std::make_unique<CSpdReader>(std::move(whole)));
     }
     // Outside the lock: the tunnel's callback takes its own lock, which it
     // holds when it fetches from this port.
@@ -74,10 +80,16 @@ void CProtokollPort::connectionLost()
 {
     {
         OMResourceGuard guard(m_lock);
-        m_assembly.reset();
+        dropAssembly();
         m_discarding = false;
     }
     getCallback()->protokollError();
+}
+
+void CProtokollPort::dropAssembly()
+{
+    m_assembly.clear();
+    m_assembledSize = 0;
 }
 
 void CProtokollPort::makeRoomFor(std::size_t incoming)

@@ -8,6 +8,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace SPDS {
 
@@ -37,7 +38,7 @@ public:
     // client last took a message (and at every 1024th drop after it). A message that
     // would grow beyond the largest accepted size is discarded with an Error
     // line, and so is the rest of it up to its last datagram.
-    void deliverFragment(bool last, const std::string& bytes);
+    void deliverFragment(bool last, std::string bytes);
     // The link was lost: the message being put together is discarded (its
     // remaining datagrams will never come) and the callback hears
     // `protokollError`.
@@ -47,11 +48,17 @@ public:
     std::size_t getQueuedCount();
 
 private:
+    // Forgets the pieces of the message being put together; under the lock.
+    void dropAssembly();
     // Drops the oldest messages until `incoming` more bytes fit; under the lock.
     void makeRoomFor(std::size_t incoming);
 
     OMProtected m_lock;
-    std::unique_ptr<CSpdReader> m_assembly;
+    // The pieces of the message being put together, joined into its reader
+    // once, when the last one arrives: a long message is then copied once,
+    // into a block of its final size, rather than into ever larger ones.
+    std::vector<std::string> m_assembly;
+    std::size_t m_assembledSize{0};
     std::deque<std::unique_ptr<CSpdReader>> m_received;
     std::size_t m_queuedBytes{0};
     // Messages dropped since the client last took one.

@@ -50,7 +50,7 @@ std::uint32_t CSpdCommunicationChannelReceiver::getAnnouncedLength() const
 
 void CSpdCommunicationChannelReceiver::freeData()
 {
-    std::vector<std::uint8_t>().swap(m_data);
+    std::string().swap(m_data);
     m_hasData = false;
 }
 
@@ -68,9 +68,9 @@ void CSpdCommunicationChannelReceiver::takeHeader(std::int32_t count)
         m_context->close();
         return;
     }
-    m_data.assign(length, 0);
+    m_data.assign(length, '\0');
     m_hasData = true;
-    m_context->receive(m_data.data(), static_cast<std::int32_t>(length));
+    m_context->receive(reinterpret_cast<std::uint8_t*>(m_data.data()), static_cast<std::int32_t>(length));
 }
 
 void CSpdCommunicationChannelReceiver::deliver(std::int32_t count)
@@ -89,8 +89,7 @@ void CSpdCommunicationChannelReceiver::deliver(std::int32_t count)
     {
         OMResourceGuard guard(getPortsLock());
         if (CProtokollPort* port = findPort(m_header[0])) {
-            port->deliverFragment(m_header[kLastOffset] != 0,
-                                  std::string(reinterpret_cast<const char*>(m_data.data()), m_data.size()));
+            port->deliverFragment(m_header[kLastOffset] != 0, std::move(m_data));
         }
     }
     freeData();

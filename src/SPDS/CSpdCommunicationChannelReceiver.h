@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class OMThread;
@@ -52,7 +53,7 @@ private:
     std::uint32_t getAnnouncedLength() const;
     void freeData();
 
-    std::vector<std::uint8_t> m_data;
+    std::string m_data;
     bool m_hasData{false};
     std::array<std::uint8_t, SPDI::kDatagramHeaderSize> m_header{};
     CSpdCommunicationChannelContext* m_context{nullptr};

@@ -162,6 +162,10 @@ void CCommunicationChannelTcpIp::receiveFromDevice(std::uint8_t* buffer, std::in
     if (!VXK_CHECK(m_state == kConnected || m_state == kSendPending, kSource, 144)) {
         return;
     }
+    if (m_connection != nullptr && m_connection->takeReadAhead(buffer, length)) {
+        notifyReceived(length);
+        return;
+    }
     m_state = m_state == kConnected ? kReceivePending : kReceiveAndSendPending;
     generateTo(*m_acceptHelper, new evUCSWin32Receive(m_connection, buffer, length), 148);
 }
@@ -171,8 +175,13 @@ void CCommunicationChannelTcpIp::sendToDevice(const std::uint8_t* buffer, std::i
     if (!VXK_CHECK(m_state == kConnected || m_state == kReceivePending, kSource, 153)) {
         return;
     }
+    const std::int32_t sent = m_connection != nullptr ? m_connection->sendNow(buffer, length) : 0;
+    if (sent == length) {
+        notifySent(length);
+        return;
+    }
     m_state = m_state == kConnected ? kSendPending : kReceiveAndSendPending;
-    generateTo(*m_sendHelper, new evUCSWin32Send(m_connection, buffer, length), 157);
+    generateTo(*m_sendHelper, new evUCSWin32Send(m_connection, buffer + sent, length - sent, length), 157);
 }
 
 bool CCommunicationChannelTcpIp::hostAccepted(const std::shared_ptr<CTcpSocket>& listening,
@@ -211,8 +220,8 @@ bool CCommunicationChannelTcpIp::acceptFailed(const std::shared_ptr<CTcpSocket>&
     return true;
 }
 
-void CCommunicationChannelTcpIp::receiveFinished(const std::shared_ptr<CTcpSocket>& connection,
-                                                 const std::vector<std::uint8_t>* bytes, std::uint8_t* buffer)
+void CCommunicationChannelTcpIp::receiveFinished(const std::shared_ptr<CTcpSocket>& connection, bool filled,
+                                                 std::uint8_t* buffer, std::int32_t length)
 {
     OMResourceGuard guard(getLock());
     const bool pending =
@@ -220,10 +229,9 @@ void CCommunicationChannelTcpIp::receiveFinished(const std::shared_ptr<CTcpSocke
     if (!pending) {
         return;
     }
-    if (bytes != nullptr) {
-        std::copy(bytes->begin(), bytes->end(), buffer);
+    if (filled && connection->takeReadAhead(buffer, length)) {
         m_state = m_state == kReceivePending ? kConnected : kSendPending;
-        notifyReceived(static_cast<std::int32_t>(bytes->size()));
+        notifyReceived(length);
     } else {
         trace(TCSI::kInfo, "Host link: the host left");
         closeAfterHostLeft();

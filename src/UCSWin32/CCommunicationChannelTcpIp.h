@@ -30,7 +30,10 @@ class CTcpSocket;
 //
 // The state and both sockets are guarded by the channel lock; the device
 // operations are called with it held, the helpers take it after their
-// blocking call.
+// blocking call. A request the connection can serve at once completes at
+// once, without the helper: a receive whose bytes already wait in the
+// connection's read-ahead, a send the connection takes whole without
+// blocking. Only the rest goes to the helper, which may block.
 class CCommunicationChannelTcpIp : public IOPI::CCommunicationChannelAbstract {
 public:
     class CHelper;
@@ -80,10 +83,11 @@ private:
     // True when the channel still listens on `listening`: the helper waits a
     // moment and accepts again.
     bool acceptFailed(const std::shared_ptr<CTcpSocket>& listening, const std::string& reason);
-    // `bytes` is null when the receive ended early; otherwise they are
-    // copied into `buffer` when the receive is still pending.
-    void receiveFinished(const std::shared_ptr<CTcpSocket>& connection, const std::vector<std::uint8_t>* bytes,
-                         std::uint8_t* buffer);
+    // `filled` is false when the receive ended early; otherwise the bytes
+    // move from the connection's read-ahead into `buffer` when the receive
+    // is still pending.
+    void receiveFinished(const std::shared_ptr<CTcpSocket>& connection, bool filled, std::uint8_t* buffer,
+                         std::int32_t length);
     void sendFinished(const std::shared_ptr<CTcpSocket>& connection, bool complete, std::int32_t length);
 
     // Shuts down and lets go of both sockets (closed once no helper uses them).

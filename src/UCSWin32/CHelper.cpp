@@ -61,9 +61,8 @@ void CCommunicationChannelTcpIp::CHelper::receiveFromHost(const evUCSWin32Receiv
     if (connection == nullptr) {
         return;
     }
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(event.getLength()));
-    const std::int32_t received = connection->receiveAll(bytes.data(), event.getLength());
-    m_channel.receiveFinished(connection, received == event.getLength() ? &bytes : nullptr, event.getBuffer());
+    const bool filled = connection->fillReadAhead(event.getLength());
+    m_channel.receiveFinished(connection, filled, event.getBuffer(), event.getLength());
 }
 
 void CCommunicationChannelTcpIp::CHelper::sendToHost(const evUCSWin32Send& event)
@@ -75,7 +74,7 @@ void CCommunicationChannelTcpIp::CHelper::sendToHost(const evUCSWin32Send& event
     const std::vector<std::uint8_t>& bytes = event.getBytes();
     const auto length = static_cast<std::int32_t>(bytes.size());
     const std::int32_t sent = connection->sendAll(bytes.data(), length);
-    m_channel.sendFinished(connection, sent == length, length);
+    m_channel.sendFinished(connection, sent == length, event.getRequestLength());
 }
 
 }  // namespace UCSWin32

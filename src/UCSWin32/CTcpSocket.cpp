@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <cerrno>
+#include <algorithm>
 #include <cstring>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -82,20 +83,49 @@ std::shared_ptr<CTcpSocket> CTcpSocket::acceptConnection(std::string& error)
     }
 }
 
-std::int32_t CTcpSocket::receiveAll(std::uint8_t* buffer, std::int32_t length)
+bool CTcpSocket::fillReadAhead(std::int32_t length)
 {
-    std::int32_t received = 0;
-    while (received < length) {
-        const ssize_t count = ::recv(m_descriptor, buffer + received, static_cast<std::size_t>(length - received), 0);
+    const auto wanted = static_cast<std::size_t>(length < 0 ? 0 : length);
+    if (m_readEnd - m_readBegin >= wanted) {
+        return true;
+    }
+    // The bytes waiting move to the front, and the room grows to hold the request.
+    if (m_readBegin != 0) {
+        std::copy(m_readAhead.begin() + static_cast<std::ptrdiff_t>(m_readBegin),
+                  m_readAhead.begin() + static_cast<std::ptrdiff_t>(m_readEnd), m_readAhead.begin());
+        m_readEnd -= m_readBegin;
+        m_readBegin = 0;
+    }
+    const std::size_t room = std::max(wanted, kReadAheadRoom);
+    if (m_readAhead.size() < room) {
+        m_readAhead.resize(room);
+    }
+    while (m_readEnd < wanted) {
+        const ssize_t count = ::recv(m_descriptor, m_readAhead.data() + m_readEnd, m_readAhead.size() - m_readEnd, 0);
         if (count > 0) {
-            received += static_cast<std::int32_t>(count);
+            m_readEnd += static_cast<std::size_t>(count);
         } else if (count < 0 && errno == EINTR) {
             continue;
         } else {
-            break;
+            return false;
         }
     }
-    return received;
+    return true;
+}
+
+bool CTcpSocket::takeReadAhead(std::uint8_t* buffer, std::int32_t length)
+{
+    const auto wanted = static_cast<std::size_t>(length < 0 ? 0 : length);
+    if (m_readEnd - m_readBegin < wanted) {
+        return false;
+    }
+    std::copy_n(m_readAhead.begin() + static_cast<std::ptrdiff_t>(m_readBegin), wanted, buffer);
+    m_readBegin += wanted;
+    if (m_readBegin == m_readEnd) {
+        m_readBegin = 0;
+        m_readEnd = 0;
+    }
+    return true;
 }
 
 std::int32_t CTcpSocket::sendAll(const std::uint8_t* buffer, std::int32_t length)
@@ -104,6 +134,23 @@ std::int32_t CTcpSocket::sendAll(const std::uint8_t* buffer, std::int32_t length
     while (sent < length) {
         const ssize_t count =
             ::send(m_descriptor, buffer + sent, static_cast<std::size_t>(length - sent), MSG_NOSIGNAL);
+        if (count > 0) {
+            sent += static_cast<std::int32_t>(count);
+        } else if (count < 0 && errno == EINTR) {
+            continue;
+        } else {
+            break;
+        }
+    }
+    return sent;
+}
+
+std::int32_t CTcpSocket::sendNow(const std::uint8_t* buffer, std::int32_t length)
+{
+    std::int32_t sent = 0;
+    while (sent < length) {
+        const ssize_t count =
+            ::send(m_descriptor, buffer + sent, static_cast<std::size_t>(length - sent), MSG_NOSIGNAL | MSG_DONTWAIT);
         if (count > 0) {
             sent += static_cast<std::int32_t>(count);
         } else if (count < 0 && errno == EINTR) {

@@ -1,9 +1,10 @@
-// One Linux TCP stream socket: listen, accept, receive an exact count, send a whole buffer, shut down.
+// One Linux TCP stream socket: listen, accept, receive an exact count through a read-ahead, send a whole buffer, shut down.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace UCSWin32 {
 
@@ -26,12 +27,22 @@ public:
     // Blocks until a host connects; the connection has `TCP_NODELAY` set.
     // Null on failure (also after `shutdown`), with the reason in `error`.
     std::shared_ptr<CTcpSocket> acceptConnection(std::string& error);
-    // Blocks until `length` bytes arrived; answers fewer when the peer
-    // closed the connection or the socket failed.
-    std::int32_t receiveAll(std::uint8_t* buffer, std::int32_t length);
+    // Blocks until at least `length` bytes wait in the read-ahead; every
+    // receive call takes all the bytes the connection has (up to the room
+    // left), so one call usually brings several datagrams. False when the
+    // peer closed the connection or the socket failed first.
+    bool fillReadAhead(std::int32_t length);
+    // Moves the first `length` bytes of the read-ahead into `buffer`; false
+    // (and nothing moved) when fewer are there. The read-ahead is used by one
+    // thread at a time: the receiving helper while a receive is pending, the
+    // channel's caller otherwise (the channel lock orders the two).
+    bool takeReadAhead(std::uint8_t* buffer, std::int32_t length);
     // Blocks until all `length` bytes were taken; answers fewer when the
     // socket failed. Never raises SIGPIPE.
     std::int32_t sendAll(const std::uint8_t* buffer, std::int32_t length);
+    // Sends what the connection takes at once without blocking; answers the
+    // count taken (0 when none, also on failure: a blocking send then tells).
+    std::int32_t sendNow(const std::uint8_t* buffer, std::int32_t length);
     void shutdown();
     // True when the peer closed its side or the connection broke; does not block.
     bool isPeerGone() const;
@@ -42,7 +53,14 @@ public:
 private:
     explicit CTcpSocket(int descriptor);
 
+    // The room one receive call may fill at least.
+    static constexpr std::size_t kReadAheadRoom = 64 * 1024;
+
     int m_descriptor{-1};
+    // Received bytes not yet taken: [m_readBegin, m_readEnd) of m_readAhead.
+    std::vector<std::uint8_t> m_readAhead;
+    std::size_t m_readBegin{0};
+    std::size_t m_readEnd{0};
 };
 
 }  // namespace UCSWin32

@@ -8,8 +8,12 @@ MMU_DEFINE_POOLED_CLASS(UCSWin32::evUCSWin32Send, "evUCSWin32Send", 8);
 
 namespace UCSWin32 {
 
-evUCSWin32Send::evUCSWin32Send(std::shared_ptr<CTcpSocket> socket, const std::uint8_t* buffer, std::int32_t length)
-    : OMEvent(evUCSWin32SendId), m_socket(std::move(socket)), m_bytes(buffer, buffer + length)
+evUCSWin32Send::evUCSWin32Send(std::shared_ptr<CTcpSocket> socket, const std::uint8_t* buffer, std::int32_t length,
+                               std::int32_t requestLength)
+    : OMEvent(evUCSWin32SendId),
+      m_socket(std::move(socket)),
+      m_bytes(buffer, buffer + length),
+      m_requestLength(requestLength)
 {
 }
 

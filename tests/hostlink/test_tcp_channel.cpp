@@ -135,6 +135,54 @@ TEST_F(TcpChannelTest, aReceiveOfSevenBytesCompletesOnceWhenTheyComeInTwoPieces)
     EXPECT_EQ(m_events.calls(), (std::vector<std::string>{"connected", "received 7"}));
 }
 
+TEST_F(TcpChannelTest, bytesThatCameAheadServeTheNextReceivesAtOnceAndInOrder)
+{
+    hostlink::CHostLinkClient host;
+    connect(host);
+    ASSERT_TRUE(m_events.waitFor("connected"));
+    std::uint8_t first[3]{};
+    ASSERT_TRUE(m_channel->receive(first, 3));
+    ASSERT_TRUE(host.sendRaw("abcdefghij"));
+    ASSERT_TRUE(m_events.waitFor("received 3"));
+
+    // Already there: reported before the request returns, no receive left pending.
+    std::uint8_t second[4]{};
+    ASSERT_TRUE(m_channel->receive(second, 4));
+    EXPECT_EQ(m_events.calls().back(), "received 4");
+    EXPECT_EQ(m_channel->getState(), UCSWin32::CCommunicationChannelTcpIp::kConnected);
+
+    // Partly there: the rest is waited for.
+    std::uint8_t third[5]{};
+    ASSERT_TRUE(m_channel->receive(third, 5));
+    EXPECT_EQ(m_channel->getState(), UCSWin32::CCommunicationChannelTcpIp::kReceivePending);
+    ASSERT_TRUE(host.sendRaw("kl"));
+    ASSERT_TRUE(m_events.waitFor("received 5"));
+
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(first), 3), "abc");
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(second), 4), "defg");
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(third), 5), "hijkl");
+}
+
+TEST_F(TcpChannelTest, aSendLargerThanTheConnectionTakesAtOnceIsFinishedByTheHelperAndReportedOnceWhole)
+{
+    hostlink::CHostLinkClient host;
+    connect(host);
+    ASSERT_TRUE(m_events.waitFor("connected"));
+    const std::string datagram = hostlink::encodeDatagram(hostlink::SDatagram{4, 0, true, std::string(1886, 'q')});
+    std::string bytes;
+    while (bytes.size() < 8 * 1024 * 1024) {
+        bytes += datagram;
+    }
+
+    // The host reads nothing yet: the socket buffers cannot take it all.
+    ASSERT_TRUE(
+        m_channel->send(reinterpret_cast<const std::uint8_t*>(bytes.data()), static_cast<std::int32_t>(bytes.size())));
+    EXPECT_EQ(m_channel->getState(), UCSWin32::CCommunicationChannelTcpIp::kSendPending);
+    EXPECT_EQ(receiveBytes(host, bytes.size()), bytes);
+    ASSERT_TRUE(m_events.waitFor("sent " + std::to_string(bytes.size())));
+    EXPECT_EQ(m_events.calls(), (std::vector<std::string>{"connected", "sent " + std::to_string(bytes.size())}));
+}
+
 TEST_F(TcpChannelTest, whatTheMachineSendsReachesTheHostAndIsReportedSent)
 {
     hostlink::CHostLinkClient host;

@@ -54,6 +54,7 @@ bool CHostLinkClient::connect(const std::string& address, std::uint16_t port, in
     close();
     m_closedByPeer = false;
     m_inbox.clear();
+    m_inboxStart = 0;
     m_partial.clear();
     sockaddr_in remote{};
     remote.sin_family = AF_INET;
@@ -129,10 +130,17 @@ bool CHostLinkClient::sendDatagram(const SDatagram& datagram)
 
 bool CHostLinkClient::sendMessage(std::uint8_t channel, const std::string& message)
 {
+    const std::size_t piece = (channel == kTunnelChannel ? kMaxTunnelDatagramSize : kMaxDatagramSize) - kHeaderSize;
     std::string bytes;
-    for (const SDatagram& datagram : cutMessage(channel, message)) {
-        bytes.append(encodeDatagram(datagram));
-    }
+    bytes.reserve(message.size() + (message.size() / piece + 1) * kHeaderSize);
+    std::size_t offset = 0;
+    do {
+        const std::size_t size = std::min(piece, message.size() - offset);
+        const bool last = offset + size == message.size();
+        bytes.append(encodeHeader(channel, 0, last, static_cast<std::uint32_t>(size)));
+        bytes.append(message, offset, size);
+        offset += size;
+    } while (offset < message.size());
     return sendRaw(bytes);
 }
 
@@ -191,6 +199,7 @@ bool CHostLinkClient::waitForClose(int timeoutMs)
         }
         fillInbox(left);
         m_inbox.clear();
+        m_inboxStart = 0;
     }
     return true;
 }
@@ -223,19 +232,26 @@ bool CHostLinkClient::fillInbox(int timeoutMs)
 
 std::optional<SDatagram> CHostLinkClient::takeDatagram()
 {
-    if (m_inbox.size() < kHeaderSize) {
+    // The taken bytes go from the front once they are the larger part, not
+    // after every datagram.
+    if (m_inboxStart > m_inbox.size() / 2) {
+        m_inbox.erase(0, m_inboxStart);
+        m_inboxStart = 0;
+    }
+    const std::size_t available = m_inbox.size() - m_inboxStart;
+    if (available < kHeaderSize) {
         return std::nullopt;
     }
-    const std::uint32_t length = readLittleEndian32(m_inbox, 3);
-    if (m_inbox.size() - kHeaderSize < length) {
+    const std::uint32_t length = readLittleEndian32(m_inbox, m_inboxStart + 3);
+    if (available - kHeaderSize < length) {
         return std::nullopt;
     }
     SDatagram datagram;
-    datagram.channel = static_cast<std::uint8_t>(m_inbox[0]);
-    datagram.flag = static_cast<std::uint8_t>(m_inbox[1]);
-    datagram.last = m_inbox[2] != 0;
-    datagram.payload = m_inbox.substr(kHeaderSize, length);
-    m_inbox.erase(0, kHeaderSize + length);
+    datagram.channel = static_cast<std::uint8_t>(m_inbox[m_inboxStart]);
+    datagram.flag = static_cast<std::uint8_t>(m_inbox[m_inboxStart + 1]);
+    datagram.last = m_inbox[m_inboxStart + 2] != 0;
+    datagram.payload = m_inbox.substr(m_inboxStart + kHeaderSize, length);
+    m_inboxStart += kHeaderSize + length;
     return datagram;
 }
 

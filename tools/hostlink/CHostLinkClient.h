@@ -60,7 +60,9 @@ private:
 
     int m_socket{-1};
     bool m_closedByPeer{false};
+    // Received bytes; those before `m_inboxStart` are taken already.
     std::string m_inbox;
+    std::size_t m_inboxStart{0};
     std::map<std::uint8_t, std::string> m_partial;
 };
 

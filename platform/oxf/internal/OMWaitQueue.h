@@ -27,13 +27,30 @@ public:
 
     void wakeAll()
     {
+        if (markWaitersBusy()) {
+            m_wake.notify_all();
+        }
+    }
+
+    // The first half of `wakeAll`, under the owner's mutex: marks the
+    // waiters busy and answers whether there are any. The caller then calls
+    // `notifyWaiters` after releasing the mutex, so that a woken waiter does
+    // not run straight into the held mutex.
+    bool markWaitersBusy()
+    {
+        // Waiters enter the list under the owner's mutex, which the caller
+        // holds: with none there, nobody is to be woken.
+        if (m_waiters == nullptr) {
+            return false;
+        }
         for (Waiter* waiter = m_waiters; waiter != nullptr; waiter = waiter->next) {
             if (waiter->activity != nullptr) {
                 waiter->activity->unblock();
             }
         }
-        m_wake.notify_all();
+        return true;
     }
+    void notifyWaiters() { m_wake.notify_all(); }
 
 private:
     struct Waiter {
