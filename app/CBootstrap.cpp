@@ -55,6 +55,7 @@
 #include "SWC/CSewingControllerMGR.h"
 #include "SYM/CSystemMGR.h"
 #include "TCS/CTraceControlMGR.h"
+#include "TCS/Creators.h"
 #include "TCSI/CObservablesAdmin.h"
 #include "THM/CThreadMGR.h"
 #include "THMI/IWinThread.h"
@@ -143,6 +144,7 @@ void CBootstrap::registerCreators()
     PARI::registerMessageCreators();
     SPDS::registerMessageCreators();
     CMDI::registerCommandCreators();
+    TCS::registerCreators();
 }
 
 void CBootstrap::installSingletons()

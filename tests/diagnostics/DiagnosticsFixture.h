@@ -1,0 +1,74 @@
+// The trace controller on a thread of its own, its files in a sandboxed data directory and fake monitor ports.
+#pragma once
+
+#include "support/OxfFixture.h"
+
+#include "TCS/CTraceController.h"
+#include "OSSLinux/COSServiceMGR.h"
+#include "SPDI/IProtokollCB.h"
+#include "SPDI/IProtokollPort.h"
+#include "MMU/CGenericRcPtr.h"
+#include "oxf/OMThread.h"
+
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace diagtest {
+
+// A host-link port without a host link: messages the test puts in are
+// received, messages the machine writes are kept (one per flush).
+class CFakePort : public SPDI::IProtokollPort {
+public:
+    CFakePort(std::uint8_t channelId, SPDI::IProtokollCB* callback) : IProtokollPort(channelId, callback) {}
+
+    void receive(MMU::CRcPtr<BTI::ITypedReader>& reader) override;
+    void createWriter(MMU::CRcPtr<BTI::ITypedWriter>& writer) override;
+
+    // Queues `bytes` and tells the callback, as the host link does.
+    void deliver(const std::string& bytes);
+    void keep(std::string bytes);
+    std::vector<std::string> takeSent();
+
+private:
+    std::mutex m_mutex;
+    std::deque<std::string> m_inbox;
+    std::vector<std::string> m_sent;
+};
+
+// Little-endian values as the host link's typed writer writes them.
+std::string ulong(std::uint32_t value);
+std::string text(const std::string& value);
+
+// A sandbox data directory with the file access on it, and the OS services.
+class DiagnosticsFixture : public OxfFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The file's bytes in the data directory ("" when it is missing).
+    std::string readDataFile(const std::string& name) const;
+    void writeDataFile(const std::string& name, const std::string& bytes) const;
+    std::filesystem::path dataDirectory() const { return m_root / "AppData"; }
+
+    // Makes the controller on the thread "TCS", installs it, starts it and,
+    // when `withPorts`, gives it fake ports for channels 81 and 80.
+    void startController(bool withPorts = true);
+    void stopController();
+
+    std::filesystem::path m_root;
+    std::filesystem::path m_previous;
+    std::unique_ptr<OSSLinux::COSServiceMGR> m_services;
+    std::unique_ptr<OMThread> m_thread;
+    std::unique_ptr<TCS::CTraceController> m_controller;
+    std::unique_ptr<SPDI::IProtokollCB> m_monitorCB;
+    std::unique_ptr<SPDI::IProtokollCB> m_traceCB;
+    std::unique_ptr<CFakePort> m_monitorPort;
+    std::unique_ptr<CFakePort> m_tracePort;
+};
+
+}  // namespace diagtest
