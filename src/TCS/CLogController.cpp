@@ -21,7 +21,8 @@ namespace TCS {
 namespace {
 
 // One record of the "TCS" channel, built through a trace record into a log writer.
-template <typename Fill> std::string buildRecord(std::uint32_t threadId, std::int32_t level, std::int32_t kind, Fill fill)
+template <typename Fill>
+std::string buildRecord(std::uint32_t threadId, std::int32_t level, std::int32_t kind, Fill fill)
 {
     auto* sink = new CLogWriter(nullptr);
     MMU::CRcPtr<BTI::ITypedWriter> destination(sink);
@@ -71,9 +72,8 @@ void CLogController::start()
     const std::uint32_t threadId = currentThreadId();
     m_tickRecord = buildRecord(threadId, TCSI::kInfo, TCSI::kProcessing,
                                [](BTI::ITypedWriter& record) { record.writeText("tick(5min)"); });
-    appendLogData(buildRecord(threadId, TCSI::kInfo, TCSI::kProcessing, [](BTI::ITypedWriter& record) {
-        record.writeString(std::string(kLogSyncMarker));
-    }));
+    appendLogData(buildRecord(threadId, TCSI::kInfo, TCSI::kProcessing,
+                              [](BTI::ITypedWriter& record) { record.writeString(std::string(kLogSyncMarker)); }));
 }
 
 void CLogController::appendLogData(const std::string& record)

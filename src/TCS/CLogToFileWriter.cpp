@@ -42,7 +42,6 @@ void CLogToFileWriter::appendNumber(long long value)
     append(std::to_string(value), kNumbersBelow);
 }
 
-
 BTI::ITypedWriter& CLogToFileWriter::writeUChar(std::uint8_t value)
 {
     append(std::string(1, static_cast<char>(value)), kCharsBelow);

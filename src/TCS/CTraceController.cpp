@@ -33,8 +33,7 @@ std::atomic<bool> g_postingAssertion{false};
 // A console line for an assertion is being written on this thread.
 thread_local bool t_writingAssertionLine = false;
 
-constexpr const char* kStars =
-    "*********************************************************";  // 57
+constexpr const char* kStars = "*********************************************************";  // 57
 
 }  // namespace
 

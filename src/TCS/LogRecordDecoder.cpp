@@ -24,10 +24,7 @@ public:
 
     bool isGood() const { return m_good; }
     std::size_t position() const { return m_position; }
-    void moveTo(std::size_t position)
-    {
-        m_position = position <= m_bytes.size() ? position : m_bytes.size();
-    }
+    void moveTo(std::size_t position) { m_position = position <= m_bytes.size() ? position : m_bytes.size(); }
     bool atEnd() const { return m_position >= m_bytes.size(); }
 
     std::uint64_t take(std::size_t size)
@@ -189,7 +186,9 @@ void decodeLogRecords(std::string_view bytes, const SLogNames& names, std::vecto
 SLogNames systemLogNames()
 {
     SLogNames names;
-    names.channelName = [](std::uint32_t id) { return std::string(TCSI::CTraceChannelRegistry::getTraceChannelName(id)); };
+    names.channelName = [](std::uint32_t id) {
+        return std::string(TCSI::CTraceChannelRegistry::getTraceChannelName(id));
+    };
     names.threadName = [](std::uint32_t id) {
         THMI::IThreadMGR* threads = THMI::IThreadMGR::findInstance();
         std::string name = threads != nullptr ? threads->getThreadName(id) : std::string();

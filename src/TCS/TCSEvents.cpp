@@ -17,7 +17,9 @@ evTCSAssertionFailed::evTCSAssertionFailed(std::uint32_t threadIdValue, const ch
 {
 }
 
-evTCSLogData::evTCSLogData(std::string recordValue) : OMEvent(evTCSLogDataId), record(std::move(recordValue)) {}
+evTCSLogData::evTCSLogData(std::string recordValue) : OMEvent(evTCSLogDataId), record(std::move(recordValue))
+{
+}
 
 evTCSLogSnapshot::evTCSLogSnapshot(std::vector<TCSI::CLogEntry>* entriesValue)
     : OMEvent(evTCSLogSnapshotId), entries(entriesValue)

@@ -9,8 +9,7 @@ namespace TCSI {
 class CLogEntry {
 public:
     CLogEntry() = default;
-    CLogEntry(std::string channelName, std::int32_t level, std::string text, std::string threadName,
-              std::int32_t kind);
+    CLogEntry(std::string channelName, std::int32_t level, std::string text, std::string threadName, std::int32_t kind);
 
     const std::string& getChannelName() const { return m_channelName; }
     std::int32_t getLevel() const { return m_level; }

@@ -36,22 +36,42 @@ private:
 };
 
 // Each flush, and the rest at the end, is one message of the port.
-class CPortWriter : public SERI::CBinaryBufferWriter {
+class CPortWriter : public BTI::ITypedWriter {
 public:
-    explicit CPortWriter(CFakePort& port) : CBinaryBufferWriter(m_bytes), m_port(port) {}
-    ~CPortWriter() override { handOver(); }
-    void flush() override { handOver(); }
+    explicit CPortWriter(CFakePort& port) : m_writer(m_bytes), m_port(port) {}
+    ~CPortWriter() override { flush(); }
 
-private:
-    void handOver()
+    void flush() override
     {
-        CBinaryBufferWriter::flush();
+        m_writer.flush();
         if (!m_bytes.empty()) {
             m_port.keep(std::exchange(m_bytes, std::string()));
         }
     }
+    std::int32_t getSize() const override { return m_writer.getSize(); }
+    bool isGood() const override { return true; }
+    ITypedWriter& writeUChar(std::uint8_t value) override { return forward(m_writer.writeUChar(value)); }
+    ITypedWriter& writeText(const char* value) override { return forward(m_writer.writeText(value)); }
+    ITypedWriter& writeByteArray(const BTI::CByteArray& value) override
+    {
+        return forward(m_writer.writeByteArray(value));
+    }
+    ITypedWriter& writeUShort(std::uint16_t value) override { return forward(m_writer.writeUShort(value)); }
+    ITypedWriter& writeULong(std::uint32_t value) override { return forward(m_writer.writeULong(value)); }
+    ITypedWriter& writeString(const std::string& value) override { return forward(m_writer.writeString(value)); }
+    ITypedWriter& writeShort(std::int16_t value) override { return forward(m_writer.writeShort(value)); }
+    ITypedWriter& writeLong(std::int32_t value) override { return forward(m_writer.writeLong(value)); }
+    ITypedWriter& writeFloat(float value) override { return forward(m_writer.writeFloat(value)); }
+    ITypedWriter& writeDouble(double value) override { return forward(m_writer.writeDouble(value)); }
+    ITypedWriter& writeChar(char value) override { return forward(m_writer.writeChar(value)); }
+    ITypedWriter& writeBool(bool value) override { return forward(m_writer.writeBool(value)); }
+    std::int32_t writeRaw(const void* bytes, std::int32_t count) override { return m_writer.writeRaw(bytes, count); }
+
+private:
+    ITypedWriter& forward(ITypedWriter& /*inner*/) { return *this; }
 
     std::string m_bytes;
+    SERI::CBinaryBufferWriter m_writer;
     CFakePort& m_port;
 };
 

@@ -85,7 +85,8 @@ TEST(LogRecordDecoder, eachItemTypeHasItsTextForm)
         {"huge double stays short", tagged(5, little(std::bit_cast<std::uint64_t>(1e300), 8)), "1.000e+300"},
     };
     for (const SItemCase& c : cases) {
-        EXPECT_EQ(decodeTexts(header(9, 3, 1, 4) + c.items + kEnd), std::vector<std::string>{std::string("C9/T4>") + c.text})
+        EXPECT_EQ(decodeTexts(header(9, 3, 1, 4) + c.items + kEnd),
+                  std::vector<std::string>{std::string("C9/T4>") + c.text})
             << c.what;
     }
 }
