@@ -56,6 +56,7 @@
 #include "SYM/CSystemMGR.h"
 #include "TCS/CTraceControlMGR.h"
 #include "TCS/Creators.h"
+#include "EXMI/CMsgEXMThrowException.h"
 #include "TCSI/CObservablesAdmin.h"
 #include "THM/CThreadMGR.h"
 #include "THMI/IWinThread.h"
@@ -145,6 +146,7 @@ void CBootstrap::registerCreators()
     SPDS::registerMessageCreators();
     CMDI::registerCommandCreators();
     TCS::registerCreators();
+    EXMI::registerMessageCreators();
 }
 
 void CBootstrap::installSingletons()

@@ -61,12 +61,11 @@ TEST_F(TraceMonitorTest, withoutAMonitorTheControllerEndsDisconnectedAndTheFirst
     m_traceCB->protokollConnectionFailed();
     settle();
 
-    EXPECT_EQ(m_recorder.take(), (Lines{"TC: Enter Working", "TC: Enter newStarting", "TC: Timeout newStarting@2000",
-                                        "TC: Transition newStarting->Disconnected", "TC: Exit newStarting",
-                                        "TC: Enter Disconnected", "TC: Transition Disconnected->Connected",
-                                        "TC: Exit Disconnected", "TC: Enter Connected",
-                                        "TC: Transition Connected->Disconnected", "TC: Exit Connected",
-                                        "TC: Enter Disconnected"}));
+    EXPECT_EQ(m_recorder.take(),
+              (Lines{"TC: Enter Working", "TC: Enter newStarting", "TC: Timeout newStarting@2000",
+                     "TC: Transition newStarting->Disconnected", "TC: Exit newStarting", "TC: Enter Disconnected",
+                     "TC: Transition Disconnected->Connected", "TC: Exit Disconnected", "TC: Enter Connected",
+                     "TC: Transition Connected->Disconnected", "TC: Exit Connected", "TC: Enter Disconnected"}));
     EXPECT_EQ(TCSI::Channel::SYM.getCurrentLevel(), TCSI::Channel::SYM.getDefaultLevel()) << "reset on disconnect";
     EXPECT_FALSE(m_controller->isMonitorConnected());
 }
