@@ -59,9 +59,7 @@ public:
 class evEXMLowMemory : public OMEvent {
 public:
     MMU_POOLED_CLASS();
-    explicit evEXMLowMemory(bool outOfMemoryValue) : OMEvent(EXMI::evEXMLowMemoryId), outOfMemory(outOfMemoryValue)
-    {
-    }
+    explicit evEXMLowMemory(bool outOfMemoryValue) : OMEvent(EXMI::evEXMLowMemoryId), outOfMemory(outOfMemoryValue) {}
     const char* getClassName() const override { return "evEXMLowMemory"; }
     bool outOfMemory{false};
 };

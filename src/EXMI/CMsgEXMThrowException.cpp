@@ -10,8 +10,8 @@ MSGI_DEFINE_MESSAGE_CLASS(EXMI::CMsgEXMThrowException, "CMsgEXMThrowException", 
 namespace EXMI {
 
 std::uint32_t CMsgEXMThrowException::CMsgEXMThrowExceptionSender::sendMsgEXMThrowException(std::int32_t id,
-                                                                                          std::int32_t severity,
-                                                                                          const std::string& info)
+                                                                                           std::int32_t severity,
+                                                                                           const std::string& info)
 {
     auto* message = new CMsgEXMThrowException();
     message->m_id = id;

@@ -6,10 +6,10 @@
 
 namespace EXMI {
 
-#define EXMI_DISPATCH(ClassName)                                \
-    void ClassName::dispatchTo(IExceptionHandler& handler)      \
-    {                                                           \
-        handler.onException(*this);                             \
+#define EXMI_DISPATCH(ClassName)                           \
+    void ClassName::dispatchTo(IExceptionHandler& handler) \
+    {                                                      \
+        handler.onException(*this);                        \
     }
 
 EXMI_DISPATCH(CVXK_Info)
@@ -48,7 +48,9 @@ CVXK_DataError::CVXK_DataError(std::string info, std::int32_t severity)
 {
 }
 
-CVXK_OutOfMemory::CVXK_OutOfMemory() : IException(kVXK_OutOfMemory, kSeverityFatal, "Out Of Memory!") {}
+CVXK_OutOfMemory::CVXK_OutOfMemory() : IException(kVXK_OutOfMemory, kSeverityFatal, "Out Of Memory!")
+{
+}
 
 CVXK_MemoryPoolEmpty::CVXK_MemoryPoolEmpty(std::string poolName)
     : IException(kVXK_MemoryPoolEmpty, kSeverityFatal, "Memory Pool empty"), m_poolName(std::move(poolName))

@@ -9,8 +9,8 @@
 namespace EXMI {
 
 // An exception of a class with no fields of its own beyond the base's.
-#define EXMI_EXCEPTION_CLASS(ClassName)                     \
-    void dispatchTo(IExceptionHandler& handler) override;   \
+#define EXMI_EXCEPTION_CLASS(ClassName)                   \
+    void dispatchTo(IExceptionHandler& handler) override; \
     static constexpr const char* kClassName = #ClassName
 
 // Any code and severity.

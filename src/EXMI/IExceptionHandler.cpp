@@ -4,12 +4,14 @@
 
 namespace EXMI {
 
-void IExceptionHandler::onException(IException& /*exception*/) {}
+void IExceptionHandler::onException(IException& /*exception*/)
+{
+}
 
-#define EXMI_TYPED_DEFAULT(ClassName)                                \
-    void IExceptionHandler::onException(ClassName& exception)        \
-    {                                                                \
-        onException(static_cast<IException&>(exception));            \
+#define EXMI_TYPED_DEFAULT(ClassName)                         \
+    void IExceptionHandler::onException(ClassName& exception) \
+    {                                                         \
+        onException(static_cast<IException&>(exception));     \
     }
 
 EXMI_TYPED_DEFAULT(CSWC_UnsuportedFunction)

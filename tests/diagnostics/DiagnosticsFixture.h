@@ -6,6 +6,7 @@
 #include "TCS/CTraceController.h"
 #include "OSSLinux/COSServiceMGR.h"
 #include "SPDI/IProtokollCB.h"
+#include "support/CFakeProtokollPort.h"
 #include "SPDI/IProtokollPort.h"
 #include "MMU/CGenericRcPtr.h"
 #include "oxf/OMThread.h"
@@ -20,29 +21,14 @@
 
 namespace diagtest {
 
-// A host-link port without a host link: messages the test puts in are
-// received, messages the machine writes are kept (one per flush).
-class CFakePort : public SPDI::IProtokollPort {
-public:
-    CFakePort(std::uint8_t channelId, SPDI::IProtokollCB* callback) : IProtokollPort(channelId, callback) {}
-
-    void receive(MMU::CRcPtr<BTI::ITypedReader>& reader) override;
-    void createWriter(MMU::CRcPtr<BTI::ITypedWriter>& writer) override;
-
-    // Queues `bytes` and tells the callback, as the host link does.
-    void deliver(const std::string& bytes);
-    void keep(std::string bytes);
-    std::vector<std::string> takeSent();
-
-private:
-    std::mutex m_mutex;
-    std::deque<std::string> m_inbox;
-    std::vector<std::string> m_sent;
-};
-
-// Little-endian values as the host link's typed writer writes them.
-std::string ulong(std::uint32_t value);
-std::string text(const std::string& value);
+inline std::string ulong(std::uint32_t value)
+{
+    return testsupport::encodeULong(value);
+}
+inline std::string text(const std::string& value)
+{
+    return testsupport::encodeText(value);
+}
 
 // A sandbox data directory with the file access on it, and the OS services.
 class DiagnosticsFixture : public OxfFixture {
@@ -67,8 +53,8 @@ protected:
     std::unique_ptr<TCS::CTraceController> m_controller;
     std::unique_ptr<SPDI::IProtokollCB> m_monitorCB;
     std::unique_ptr<SPDI::IProtokollCB> m_traceCB;
-    std::unique_ptr<CFakePort> m_monitorPort;
-    std::unique_ptr<CFakePort> m_tracePort;
+    std::unique_ptr<testsupport::CFakeProtokollPort> m_monitorPort;
+    std::unique_ptr<testsupport::CFakeProtokollPort> m_tracePort;
 };
 
 }  // namespace diagtest

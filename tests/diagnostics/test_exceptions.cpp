@@ -30,9 +30,13 @@ using Lines = std::vector<std::string>;
 TEST(ErrorCodes, namesOfTheTableAndUndefOutsideIt)
 {
     const std::vector<std::pair<std::int32_t, std::string>> cases{
-        {0, "VXK_Info"},       {10, "VXK_MemoryPoolEmpty"}, {15, "SWC_UnsuportedFunction"},
-        {26, "VXK_ThreadWatchdogDeadlineMissed"},           {31, "VXK_LowMemory"},
-        {32, "UNDEF"},         {-1, "UNDEF"},
+        {0, "VXK_Info"},
+        {10, "VXK_MemoryPoolEmpty"},
+        {15, "SWC_UnsuportedFunction"},
+        {26, "VXK_ThreadWatchdogDeadlineMissed"},
+        {31, "VXK_LowMemory"},
+        {32, "UNDEF"},
+        {-1, "UNDEF"},
     };
     for (const auto& [code, name] : cases) {
         EXPECT_EQ(EXMI::getErrorName(code), name) << code;
@@ -62,7 +66,10 @@ public:
     {
         add("generic " + std::string(EXMI::getErrorName(exception.getErrorCode())));
     }
-    void onException(EXMI::CVXK_MainDriveBlocked& exception) override { add("MainDriveBlocked " + exception.getInfo()); }
+    void onException(EXMI::CVXK_MainDriveBlocked& exception) override
+    {
+        add("MainDriveBlocked " + exception.getInfo());
+    }
     using EXMI::CExceptionHandler::onException;
 
     Lines take()
