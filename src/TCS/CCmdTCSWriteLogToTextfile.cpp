@@ -62,7 +62,12 @@ void CCmdTCSWriteLogToTextfile::doExecute()
         notifyFailed();
         return;
     }
-    std::unique_ptr<FSAI::IWriter> file(files->createWriter(toDataPath(m_filename), true));
+    const std::string path = toDataPath(m_filename);
+    const std::size_t folderEnd = path.rfind('/');
+    if (folderEnd != std::string::npos && !files->exists(path.substr(0, folderEnd))) {
+        files->createDirectory(path.substr(0, folderEnd));
+    }
+    std::unique_ptr<FSAI::IWriter> file(files->createWriter(path, true));
     if (!file->isGood()) {
         traceError("could not open \"" + m_filename + "\"");
         notifyFailed();

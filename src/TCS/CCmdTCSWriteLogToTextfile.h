@@ -8,7 +8,7 @@
 namespace TCS {
 
 // Attribute "Filename": the text file, below the data directory (a drive
-// such as "C:" is dropped). Each line: "!!!Fatal: ", "!!Error:  ",
+// such as "C:" is dropped; a missing last folder is made). Each line: "!!!Fatal: ", "!!Error:  ",
 // "!Warning: " or "Info:     " by the record's level, the entry's text form
 // and "\r\n". Fails, with an Error line on "TCS", without a file access, a
 // trace controller, or when the file cannot be opened.

@@ -59,8 +59,9 @@ TEST(TraceMonitorProgram, theClientRaisesALevelAndPrintsTheMachinesTraceLogAsTex
     bool logBanner = false;
     bool syncRecord = false;
     for (const std::string& line : printed) {
-        logBanner = logBanner || (line.starts_with("TCS/Info/Master> ") &&
-                                  line.find("*** Trace Log File                                    ***") != std::string::npos);
+        logBanner =
+            logBanner || (line.starts_with("TCS/Info/Master> ") &&
+                          line.find("*** Trace Log File                                    ***") != std::string::npos);
         syncRecord = syncRecord || (line.starts_with("TCS/Info/Processing> ") && line.ends_with("+-*lOgSyNc*-+"));
     }
     EXPECT_TRUE(logBanner) << ::testing::PrintToString(printed);

@@ -1,6 +1,9 @@
-// A run-mode change seen by a connected trace monitor: the system manager's banners as trace records, printed by the host's client.
+// Diagnostics in the running system: a run-mode change seen by a connected trace monitor (the banners as records
+// the host's client prints), a fatal exception that makes the system fatal.
 #include "StartupFixture.h"
 
+#include "EXM/CExmMGR.h"
+#include "EXMI/Exceptions.h"
 #include "TCS/CMonitorCB.h"
 #include "TCS/CTraceCB.h"
 #include "TCS/CTraceController.h"
@@ -13,6 +16,7 @@
 
 #include "CTraceMonitor.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -74,7 +78,8 @@ TEST_F(TraceMonitorBanners, aRunModeChangeReachesTheMonitorAsRecordsAndADisconne
         for (const hostlink::STraceRecord& record : hostlink::decodeTraceRecords(message)) {
             const std::string line = hostlink::formatRecord(record, names);
             // Without the time item ("s.mmm ").
-            printed.push_back(line.substr(0, line.find("> ") + 2) + line.substr(line.find(' ', line.find("> ") + 2) + 1));
+            printed.push_back(line.substr(0, line.find("> ") + 2) +
+                              line.substr(line.find(' ', line.find("> ") + 2) + 1));
         }
     }
     const std::string entering =
@@ -97,6 +102,24 @@ TEST_F(TraceMonitorBanners, aRunModeChangeReachesTheMonitorAsRecordsAndADisconne
     controller->setChannels(nullptr, nullptr);
     controller.reset();
     TCSI::Channel::SYM.setCurrentLevel(TCSI::kInfo);
+}
+
+TEST_F(TraceMonitorBanners, aFatalExceptionOfAComponentMakesTheSystemFatal)
+{
+    startuptest::CTestModeMaster master(m_journal);
+    add("A").modeMaster = &master;
+    boot();
+    OMThread thread("EXM", 5, 0, 100);
+    {
+        EXM::CExmMGR exceptions;
+        exceptions.setThread(&thread);
+        exceptions.doCreateSubSystem();
+        exceptions.throwException(new EXMI::CVXK_HwError("board lost", EXMI::kSeverityFatal));
+        settle();
+    }
+
+    EXPECT_THAT(symLines(), ::testing::Contains("******* Fatal Error ******** in Sewing"));
+    EXPECT_THAT(m_journal.namesOf("fatalError"), ::testing::ElementsAre("A"));
 }
 
 }  // namespace

@@ -32,7 +32,9 @@ constexpr const char* kUsage =
     "                    the machine closes the connection)\n"
     "exit status: 0 done, 1 usage error, 2 no connection or no answer, 3 the machine closed the connection\n";
 
-constexpr int kAnswerLimitMs = 5000;
+// A monitor that left moments ago may hold the machine's monitor channels
+// for up to 10 s, until its last message is given up.
+constexpr int kAnswerLimitMs = 15000;
 
 struct SOptions {
     std::string address{"127.0.0.1"};
@@ -135,7 +137,8 @@ int main(int argc, char** argv)
         monitor.sendCommand({hostlink::kMonitorSendLog});
     }
     for (;;) {
-        const std::optional<hostlink::SMessage> message = monitor.receive(options.watchMs > 0 ? options.watchMs : 60'000);
+        const std::optional<hostlink::SMessage> message =
+            monitor.receive(options.watchMs > 0 ? options.watchMs : 60'000);
         if (!message) {
             if (host.isClosedByPeer()) {
                 std::cerr << "vxk-tracemon: the machine closed the connection\n";
