@@ -1,4 +1,4 @@
-// The trace log's text export by a host script: severity prefixes, paths below the data directory.
+// Diagnostics of the running program: the trace log's text export by a host script, an exception raised by message.
 #include "CHostLinkRun.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +65,36 @@ TEST(LogExportProgram, theLogBecomesATextFileInTheDataDirectoryAndAPathOutsideFa
         refusalTraced = refusalTraced || line.find("TCS/Error/Default> could not open \"") != std::string::npos;
     }
     EXPECT_TRUE(refusalTraced);
+}
+
+TEST(ExceptionByMessageProgram, anInjectedThrowMessageIsTracedAsExceptionAndReachesItsReceivers)
+{
+    CHostLinkRun link;
+    ASSERT_TRUE(link.start());
+    std::unique_ptr<hostlink::CHostLinkClient> host = link.connectHost();
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(CHostLinkRun::waitForChannel(*host, 6));
+
+    const auto text = [](const std::string& value) { return hostlink::encodeText(value).value_or(std::string()); };
+    ASSERT_TRUE(host->sendMessage(5, text("<CMessageReceiver ID=\"1 \" VERSION=\"0 \"><Register>1 </Register>"
+                                          "<MessageName>\"CMsgEXMThrowException\"</MessageName></CMessageReceiver>")));
+    ASSERT_TRUE(host->sendMessage(6, text("<CMessageSender ID=\"1 \" VERSION=\"0 \"><Message "
+                                          "TYPE=\"CMsgEXMThrowException\"><ID>4 </ID><Severity>1 </Severity>"
+                                          "<Info>\"x\"</Info></Message></CMessageSender>")));
+    const std::optional<std::string> forwarded = host->receiveMessageOn(5, kReplyLimitMs);
+    ASSERT_TRUE(forwarded.has_value());
+    EXPECT_NE(forwarded->find("\"x\""), std::string::npos) << *forwarded;
+
+    host.reset();
+    ASSERT_TRUE(link.run().sendSignal(SIGTERM));
+    const auto status = link.run().waitForExit();
+    ASSERT_TRUE(status.has_value());
+    EXPECT_EQ(status->exitCode, 0) << "an error, not a fatal one";
+    bool traced = false;
+    for (const std::string& line : link.run().lines()) {
+        traced = traced || line == "EXM/Error/Default> Exception: VXK_SewError Info: x";
+    }
+    EXPECT_TRUE(traced);
 }
 
 }  // namespace
