@@ -206,11 +206,12 @@ void CTraceController::logAssertion(std::uint32_t threadId, const char* file, st
 
 void CTraceController::sendAssertion(std::uint32_t threadId, const char* file, std::int32_t line)
 {
-    if (m_monitorPort == nullptr) {
+    SPDI::IProtokollPort* const port = m_monitorPort.load();
+    if (port == nullptr) {
         return;
     }
     MMU::CRcPtr<BTI::ITypedWriter> writer;
-    m_monitorPort->createWriter(writer);
+    port->createWriter(writer);
     if (writer.isNull()) {
         return;
     }
@@ -261,11 +262,12 @@ void CTraceController::enterConnected()
 
 void CTraceController::handleMonitorCommand()
 {
-    if (m_monitorPort == nullptr) {
+    SPDI::IProtokollPort* const port = m_monitorPort.load();
+    if (port == nullptr) {
         return;
     }
     MMU::CRcPtr<BTI::ITypedReader> command;
-    m_monitorPort->receive(command);
+    port->receive(command);
     if (command.isNull()) {
         return;
     }
@@ -278,7 +280,7 @@ void CTraceController::handleMonitorCommand()
     switch (code) {
     case kCommandStatus: {
         MMU::CRcPtr<BTI::ITypedWriter> writer;
-        m_monitorPort->createWriter(writer);
+        port->createWriter(writer);
         writer->writeULong(kAnswerVersionAndChannels).writeString(BTI::programVersion().getLongText());
         TCSI::CTraceChannelRegistry::writeTraceChannels(*writer);
         writer->flush();
@@ -294,14 +296,14 @@ void CTraceController::handleMonitorCommand()
     }
     case kCommandObservables: {
         MMU::CRcPtr<BTI::ITypedWriter> writer;
-        m_monitorPort->createWriter(writer);
+        port->createWriter(writer);
         writer->writeULong(kAnswerObservables);
         TCSI::CObservablesAdmin::getInstance().visitObservables(*writer);
         break;
     }
     case kCommandReactiveObservables: {
         MMU::CRcPtr<BTI::ITypedWriter> writer;
-        m_monitorPort->createWriter(writer);
+        port->createWriter(writer);
         writer->writeULong(kAnswerReactiveObservables);
         TCSI::CObservablesAdmin::getInstance().visitReactiveObservables(*writer);
         break;
@@ -335,7 +337,7 @@ void CTraceController::handleMonitorCommand()
         break;
     case kCommandObservers: {
         MMU::CRcPtr<BTI::ITypedWriter> writer;
-        m_monitorPort->createWriter(writer);
+        port->createWriter(writer);
         writer->writeULong(kAnswerObservers);
         TCSI::CObservablesAdmin::getInstance().visitObservers(*writer);
         break;
@@ -356,21 +358,25 @@ void CTraceController::sendThreadReport()
     THMI::IThreadMGR* threads = THMI::IThreadMGR::findInstance();
     std::string report;
     if (threads == nullptr || !TCSI::isTraceLevelEnabled(TCSI::Channel::TCS, TCSI::kWarning) ||
-        !threads->getConfigurationReport(report) || m_tracePort == nullptr) {
+        !threads->getConfigurationReport(report)) {
+        return;
+    }
+    SPDI::IProtokollPort* const port = m_tracePort.load();
+    if (port == nullptr) {
         return;
     }
     MMU::CRcPtr<BTI::ITypedWriter> destination;
-    m_tracePort->createWriter(destination);
+    port->createWriter(destination);
     if (!destination.isNull()) {
         TCSI::CTraceWriter record(TCSI::Channel::TCS.getId(), TCSI::kWarning, TCSI::kDefault, destination);
         record.writeString(report);
     }
 }
 
-void CTraceController::sendLogBanner(const char* middleLine)
+void CTraceController::sendLogBanner(SPDI::IProtokollPort& port, const char* middleLine)
 {
     MMU::CRcPtr<BTI::ITypedWriter> destination;
-    m_tracePort->createWriter(destination);
+    port.createWriter(destination);
     if (destination.isNull()) {
         return;
     }
@@ -380,18 +386,19 @@ void CTraceController::sendLogBanner(const char* middleLine)
 
 void CTraceController::sendTraceLog()
 {
-    if (m_tracePort == nullptr) {
+    SPDI::IProtokollPort* const port = m_tracePort.load();
+    if (port == nullptr) {
         return;
     }
-    sendLogBanner("*** Trace Log File                                    ***\n");
+    sendLogBanner(*port, "*** Trace Log File                                    ***\n");
     {
         MMU::CRcPtr<BTI::ITypedWriter> raw;
-        m_tracePort->createWriter(raw);
+        port->createWriter(raw);
         if (!raw.isNull()) {
             m_log->copyLogFiles(*raw);
         }
     }
-    sendLogBanner("*** Trace Log End                                     ***\n");
+    sendLogBanner(*port, "*** Trace Log End                                     ***\n");
 }
 
 }  // namespace TCS

@@ -111,7 +111,7 @@ private:
     void handleMonitorCommand();
     void sendTraceLog();
     void sendThreadReport();
-    void sendLogBanner(const char* middleLine);
+    void sendLogBanner(SPDI::IProtokollPort& port, const char* middleLine);
     bool isOnOwnThread() const;
     bool isConnectionFailureQueued() const;
 
@@ -122,8 +122,9 @@ private:
     std::unique_ptr<OMOSEventFlag> m_snapshotDone;
     std::unique_ptr<CLogController> m_log;
     std::unique_ptr<CLogToFileController> m_logToFile;
-    SPDI::IProtokollPort* m_monitorPort{nullptr};
-    SPDI::IProtokollPort* m_tracePort{nullptr};
+    // Read by every tracing thread; set on the controller's thread.
+    std::atomic<SPDI::IProtokollPort*> m_monitorPort{nullptr};
+    std::atomic<SPDI::IProtokollPort*> m_tracePort{nullptr};
 
     CTraceController_Working m_working;
     CTraceController_newStarting m_newStarting;

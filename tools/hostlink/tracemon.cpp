@@ -65,12 +65,12 @@ bool parse(int argc, char** argv, SOptions& options)
         } else if (arg == "--port" && hasValue && parseNumber(argv[++i], 1, 65535, value)) {
             options.port = static_cast<std::uint16_t>(value);
         } else if (arg == "--level" && hasValue) {
-            const std::string spec = argv[++i];
-            const std::size_t equals = spec.rfind('=');
-            if (equals == std::string::npos || equals == 0 || !parseNumber(spec.substr(equals + 1), 0, 4, value)) {
+            const std::string setting = argv[++i];
+            const std::size_t equals = setting.rfind('=');
+            if (equals == std::string::npos || equals == 0 || !parseNumber(setting.substr(equals + 1), 0, 4, value)) {
                 return false;
             }
-            options.levels.emplace_back(spec.substr(0, equals), static_cast<std::uint32_t>(value));
+            options.levels.emplace_back(setting.substr(0, equals), static_cast<std::uint32_t>(value));
         } else if (arg == "--all" && hasValue && parseNumber(argv[++i], 0, 4, value)) {
             options.allLevel = static_cast<int>(value);
         } else if (arg == "--reset") {
