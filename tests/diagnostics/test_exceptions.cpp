@@ -97,7 +97,8 @@ protected:
         m_services = std::make_unique<OSSLinux::COSServiceMGR>();
         TCSI::setTraceController(&m_trace);
         m_recorder.setLabeller([](const OMReactive& reactive) {
-            return std::string(reactive.getReactiveName()) == "CRegistrationServer" ? "RS" : "";
+            const std::string name = reactive.getReactiveName();
+            return name == "CRegistrationServer" ? "RS" : name == "CHandlerAutomaton" ? "HA" : "";
         });
         m_exmThread = std::make_unique<OMThread>("EXM", 5, 0, 100);
         m_consumerThread = std::make_unique<OMThread>("Consumer", 10, 0, 100);
@@ -143,6 +144,35 @@ TEST_F(ExceptionManagerTest, eachExceptionReachesItsTypedOperationOrTheGenericOn
     settle();
 
     EXPECT_EQ(m_handler->take(), (Lines{"MainDriveBlocked stuck", "generic VXK_HwError", "generic VXK_SewError"}));
+}
+
+TEST_F(ExceptionManagerTest, aHandlerCatchesOnItsThreadUntilItGoes)
+{
+    Lines lines;
+    for (const std::string& line : m_recorder.take()) {
+        if (line.starts_with("HA: ")) {
+            lines.push_back(line);
+        }
+    }
+    EXPECT_EQ(lines, (Lines{"HA: Enter catching"}));
+
+    m_manager->unregisterHandler(m_handler.get());
+    settle();
+    m_handler.reset();
+    settle();
+    m_manager->throwException(new EXMI::CVXK_HwError("nobody", EXMI::kSeverityWarning));
+    CaptureStdout();
+    settle();
+    GetCapturedStdout();
+
+    lines.clear();
+    for (const std::string& line : m_recorder.take()) {
+        if (line.starts_with("HA: ")) {
+            lines.push_back(line);
+        }
+    }
+    EXPECT_EQ(lines, (Lines{"HA: Exit catching"}));
+    EXPECT_TRUE(m_manager->getRegistrationServer()->getHandlers().empty());
 }
 
 TEST_F(ExceptionManagerTest, tracingAndDrainsDependOnCodeAndSeverity)

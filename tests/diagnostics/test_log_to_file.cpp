@@ -4,6 +4,7 @@
 #include "TCS/CLogToFileController.h"
 #include "TCS/CLogToFileWriter.h"
 #include "TCSI/Trace.h"
+#include "support/CStateRecorder.h"
 #include "support/CTestTraceController.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +44,9 @@ protected:
     void SetUp() override
     {
         DiagnosticsFixture::SetUp();
+        m_recorder.setLabeller([](const OMReactive& reactive) {
+            return std::string(reactive.getReactiveName()) == "CLogToFileController" ? "LF" : "";
+        });
         m_thread = std::make_unique<OMThread>("TCS", 26, 0, 200);
         m_files = std::make_unique<TCS::CLogToFileController>(m_thread.get());
         ASSERT_TRUE(m_files->startBehavior());
@@ -54,8 +58,24 @@ protected:
         DiagnosticsFixture::TearDown();
     }
 
+    CStateRecorder m_recorder;
     std::unique_ptr<TCS::CLogToFileController> m_files;
 };
+
+TEST_F(LogToFileTest, aFinishedLineTravelsToTheControllerOnItsThread)
+{
+    EXPECT_EQ(m_recorder.take(), std::vector<std::string>{"LF: Enter running"});
+    {
+        TCS::CLogToFileWriter line("measure.txt", m_files.get());
+        line.writeLong(3).writeText("x").writeFloat(1.5F);
+    }
+    settle();
+
+    EXPECT_EQ(m_recorder.take(), std::vector<std::string>{}) << "the one state takes the line";
+    ASSERT_EQ(m_files->getPending().size(), 1U);
+    EXPECT_EQ(m_files->getPending().front().fileName, "measure.txt");
+    EXPECT_EQ(m_files->getPending().front().text, "3x1.50");
+}
 
 TEST_F(LogToFileTest, aFileOfADriveLandsBelowTheDataDirectoryAndOtherFilesStayPending)
 {

@@ -7,6 +7,7 @@
 #include "TCSI/CLogEntry.h"
 #include "TCSI/ModuleChannels.h"
 #include "BTI/ITypedWriter.h"
+#include "support/CStateRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -200,6 +201,31 @@ TEST_F(TraceLogTest, recordsOfTheLogComeBackAsEntriesBackupFirst)
     EXPECT_EQ(entries.front().getLevel(), 3);
     EXPECT_EQ(entries[1].getChannelName(), "TCS");
     EXPECT_TRUE(entries[1].getText().ends_with("+-*lOgSyNc*-+"));
+}
+
+TEST_F(TraceLogTest, theLogGoesFromIdleToLoggingAndAddsATickEveryFiveMinutes)
+{
+    CStateRecorder recorder;
+    recorder.setLabeller([](const OMReactive& reactive) {
+        return std::string(reactive.getReactiveName()) == "CLogController" ? "LC" : "";
+    });
+    startController(false);
+    {
+        auto record = m_controller->openLogLine();
+        record->writeULong(TCSI::Channel::SYM.getId()).writeUChar(3).writeUChar(1).writeULong(0);
+        record->writeChar(4).writeText("one").writeChar(11);
+    }
+    settle();
+    advance(TCS::CLogController::kTickMs);
+
+    EXPECT_EQ(recorder.take(),
+              (std::vector<std::string>{"LC: Enter Working", "LC: Enter Idle", "LC: Transition Idle->Logging",
+                                        "LC: Exit Idle", "LC: Enter Logging", "LC: Timeout Logging@300000",
+                                        "LC: Transition Logging->Logging", "LC: Exit Logging", "LC: Enter Logging"}));
+    const std::vector<TCSI::CLogEntry> entries = logEntries();
+    ASSERT_EQ(entries.size(), 3U);
+    EXPECT_EQ(entries[1].getText(), "one");
+    EXPECT_EQ(entries[2].getText(), "0.000 tick(5min)") << "the tick record carries the time of the start";
 }
 
 }  // namespace
