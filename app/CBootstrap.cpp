@@ -59,6 +59,8 @@
 #include "SWC/CSewingControllerMGR.h"
 #include "SYM/CSystemMGR.h"
 #include "TCS/CTraceControlMGR.h"
+#include "TCS/Creators.h"
+#include "EXMI/CMsgEXMThrowException.h"
 #include "TCSI/CObservablesAdmin.h"
 #include "THM/CThreadMGR.h"
 #include "THMI/IWinThread.h"
@@ -155,6 +157,8 @@ void CBootstrap::registerCreators()
     CMDI::registerCommandCreators();
     CCVI::registerMessageCreators();
     CCVI::registerCommandCreators();
+    TCS::registerCreators();
+    EXMI::registerMessageCreators();
 }
 
 void CBootstrap::installSingletons()

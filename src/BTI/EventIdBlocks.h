@@ -27,22 +27,26 @@ struct EventIdBlock {
 };
 
 inline constexpr EventIdBlock kMSBEventIds{"MSB", 401, 403};
+inline constexpr EventIdBlock kEXMEventIds{"EXM", 601, 606};
 inline constexpr EventIdBlock kSPDEventIds{"SPD", 801, 806};
 inline constexpr EventIdBlock kPACEventIds{"PAC", 1001, 1003};
 inline constexpr EventIdBlock kUCSWin32EventIds{"UCSWin32", 1201, 1203};
 inline constexpr EventIdBlock kVFMEventIds{"VFM", 1801, 1802};
+inline constexpr EventIdBlock kTCSEventIds{"TCS", 2001, 2009};
 inline constexpr EventIdBlock kSYMEventIds{"SYM", 2601, 2613};
 inline constexpr EventIdBlock kPLAEventIds{"PLA", 4601, 4615};
 inline constexpr EventIdBlock kCMDIEventIds{"CMDI", 7201, 7208};
 inline constexpr EventIdBlock kMSBIEventIds{"MSBI", 10001, 10001};
 inline constexpr EventIdBlock kMSGIEventIds{"MSGI", 11001, 11001};
+inline constexpr EventIdBlock kEXMIEventIds{"EXMI", 11601, 11602};
 inline constexpr EventIdBlock kMGCEventIds{"MGC", 29001, 29006};
 inline constexpr EventIdBlock kPFEEventIds{"PFE", 29801, 29804};
 inline constexpr EventIdBlock kCSIEventIds{"CSI", 30601, 30607};
 
 inline constexpr EventIdBlock kEventIdBlocks[] = {
-    kMSBEventIds,  kSPDEventIds,  kPACEventIds,  kUCSWin32EventIds, kVFMEventIds, kSYMEventIds, kPLAEventIds,
-    kCMDIEventIds, kMSBIEventIds, kMSGIEventIds, kMGCEventIds,      kPFEEventIds, kCSIEventIds,
+    kMSBEventIds,  kEXMEventIds, kSPDEventIds, kPACEventIds,  kUCSWin32EventIds, kVFMEventIds,
+    kTCSEventIds,  kSYMEventIds, kPLAEventIds, kCMDIEventIds, kMSBIEventIds,     kMSGIEventIds,
+    kEXMIEventIds, kMGCEventIds, kPFEEventIds, kCSIEventIds,
 };
 
 // True when every block is well formed, lies below `limit` and overlaps no other.

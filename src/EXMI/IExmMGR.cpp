@@ -18,4 +18,9 @@ IExmMGR* IExmMGR::getInstance()
     return g_slot.get();
 }
 
+IExmMGR* IExmMGR::findInstance()
+{
+    return g_slot.peek();
+}
+
 }  // namespace EXMI

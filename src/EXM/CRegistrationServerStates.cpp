@@ -1,0 +1,76 @@
+#include "EXM/CRegistrationServerStates.h"
+
+#include "EXM/CRegistrationServer.h"
+#include "EXM/EXMEvents.h"
+
+namespace EXM {
+
+CRegistrationServer_Working::CRegistrationServer_Working(CRegistrationServer& owner, OMState& parent)
+    : OMState(parent, "Working", OMStateKind::Or), m_owner(owner)
+{
+}
+
+bool CRegistrationServer_Working::handle(const OMEvent& event)
+{
+    switch (event.getId()) {
+    case EXMI::evEXMRegisterId:
+        m_owner.addHandler(static_cast<const evEXMRegister&>(event).handler);
+        return true;
+    case EXMI::evEXMUnregisterId:
+        m_owner.removeHandler(static_cast<const evEXMUnregister&>(event).handler);
+        return true;
+    case EXMI::evEXMPropagateId:
+        m_owner.propagate(static_cast<const evEXMPropagate&>(event).exception);
+        return true;
+    case EXMI::evEXMLowMemoryId:
+        m_owner.reportLowMemory(static_cast<const evEXMLowMemory&>(event).outOfMemory);
+        return true;
+    case EXMI::evEXMTerminateId:
+        return transitionTo(m_owner.m_ended);
+    default:
+        return OMState::handle(event);
+    }
+}
+
+CRegistrationServer_noDrainTrace::CRegistrationServer_noDrainTrace(CRegistrationServer& owner, OMState& parent)
+    : OMState(parent, "noDrainTrace", OMStateKind::Leaf), m_owner(owner)
+{
+}
+
+bool CRegistrationServer_noDrainTrace::handle(const OMEvent& event)
+{
+    if (event.getId() == EXMI::evEXMDrainTraceId) {
+        return transitionTo(m_owner.m_drainingTrace);
+    }
+    return OMState::handle(event);
+}
+
+CRegistrationServer_drainingTrace::CRegistrationServer_drainingTrace(CRegistrationServer& owner, OMState& parent)
+    : OMState(parent, "drainingTrace", OMStateKind::Leaf), m_owner(owner)
+{
+}
+
+void CRegistrationServer_drainingTrace::enter()
+{
+    CRegistrationServer::drainTrace();
+    m_timeout = scheduleTimeout(CRegistrationServer::kDrainPauseMs);
+}
+
+void CRegistrationServer_drainingTrace::exit()
+{
+    cancelTimeout(m_timeout);
+}
+
+bool CRegistrationServer_drainingTrace::handle(const OMEvent& event)
+{
+    if (isTimeout(event, m_timeout)) {
+        m_timeout = OMNoTimeout;
+        return transitionTo(m_owner.m_noDrainTrace);
+    }
+    if (event.getId() == EXMI::evEXMDrainTraceId) {
+        return true;
+    }
+    return OMState::handle(event);
+}
+
+}  // namespace EXM

@@ -1,0 +1,47 @@
+// The states of the log controller.
+#pragma once
+
+#include "oxf/OMState.h"
+#include "oxf/OMTimeout.h"
+
+namespace TCS {
+
+class CLogController;
+
+// ROOT
+//   Working: Idle (initial), Logging
+
+// Opens the log on entry and writes the synchronisation record.
+class CLogController_Working final : public OMState {
+public:
+    CLogController_Working(CLogController& owner, OMState& parent);
+    void enter() override;
+
+private:
+    CLogController& m_owner;
+};
+
+// No record has come since the start.
+class CLogController_Idle final : public OMState {
+public:
+    CLogController_Idle(CLogController& owner, OMState& parent);
+    bool handle(const OMEvent& event) override;
+
+private:
+    CLogController& m_owner;
+};
+
+// Records come; every 5 minutes a tick record joins them.
+class CLogController_Logging final : public OMState {
+public:
+    CLogController_Logging(CLogController& owner, OMState& parent);
+    void enter() override;
+    void exit() override;
+    bool handle(const OMEvent& event) override;
+
+private:
+    CLogController& m_owner;
+    OMTimeoutHandle m_tick{OMNoTimeout};
+};
+
+}  // namespace TCS

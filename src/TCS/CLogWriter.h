@@ -1,0 +1,59 @@
+// The destination of trace records bound for the log: their binary form, handed to the log controller.
+#pragma once
+
+#include "BTI/ITypedWriter.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace SERI {
+class CBinaryBufferWriter;
+}
+
+namespace TCS {
+
+class CLogController;
+
+// Values pass unchanged to a binary writer into a buffer of its own. The end
+// of a record (`flush`, and the destructor) hands the buffer to the log
+// controller as `evTCSLogData` and starts a new one. Without a controller
+// (no log) the records are dropped.
+class CLogWriter : public BTI::ITypedWriter {
+public:
+    explicit CLogWriter(CLogController* controller);
+    ~CLogWriter() override;
+
+    CLogWriter(const CLogWriter&) = delete;
+    CLogWriter& operator=(const CLogWriter&) = delete;
+
+    void flush() override;
+    std::int32_t getSize() const override;
+    bool isGood() const override { return true; }
+
+    ITypedWriter& writeUChar(std::uint8_t value) override;
+    ITypedWriter& writeText(const char* text) override;
+    ITypedWriter& writeByteArray(const BTI::CByteArray& value) override;
+    ITypedWriter& writeUShort(std::uint16_t value) override;
+    ITypedWriter& writeULong(std::uint32_t value) override;
+    ITypedWriter& writeString(const std::string& value) override;
+    ITypedWriter& writeShort(std::int16_t value) override;
+    ITypedWriter& writeLong(std::int32_t value) override;
+    ITypedWriter& writeFloat(float value) override;
+    ITypedWriter& writeDouble(double value) override;
+    ITypedWriter& writeChar(char value) override;
+    ITypedWriter& writeBool(bool value) override;
+    std::int32_t writeRaw(const void* bytes, std::int32_t count) override;
+
+    // The bytes written since the last hand-over (for records the controller builds itself).
+    std::string takeRecord();
+
+private:
+    void handOver();
+
+    std::string m_buffer;
+    std::unique_ptr<SERI::CBinaryBufferWriter> m_writer;
+    CLogController* m_controller{nullptr};
+};
+
+}  // namespace TCS

@@ -1,0 +1,28 @@
+#include "TCS/CMonitorCB.h"
+
+#include "TCS/CTraceController.h"
+
+namespace TCS {
+
+void CMonitorCB::protokollConnectionFailed()
+{
+    if (m_controller != nullptr) {
+        m_controller->onConnectionFailed();
+    }
+}
+
+void CMonitorCB::protokollReceived()
+{
+    if (m_controller != nullptr) {
+        m_controller->onMonitorReceived();
+    }
+}
+
+void CMonitorCB::protokollSent()
+{
+    if (m_controller != nullptr) {
+        m_controller->onMonitorSent();
+    }
+}
+
+}  // namespace TCS

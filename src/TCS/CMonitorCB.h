@@ -1,0 +1,22 @@
+// The host-link callback of the monitor's command channel (81).
+#pragma once
+
+#include "SPDI/IProtokollCB.h"
+
+namespace TCS {
+
+class CTraceController;
+
+class CMonitorCB : public SPDI::IProtokollCB {
+public:
+    void setController(CTraceController* controller) { m_controller = controller; }
+
+    void protokollConnectionFailed() override;
+    void protokollReceived() override;
+    void protokollSent() override;
+
+private:
+    CTraceController* m_controller{nullptr};
+};
+
+}  // namespace TCS

@@ -1,0 +1,239 @@
+// The exception manager: error names, throwing and delivery to handlers on their threads, the trace drains, memory reports.
+#include "EXM/CExmMGR.h"
+#include "EXM/CHeapObserver.h"
+#include "EXM/CRegistrationServer.h"
+#include "EXMI/CExceptionHandler.h"
+#include "EXMI/ErrorCodes.h"
+#include "EXMI/Exceptions.h"
+#include "TCSI/Trace.h"
+#include "OSSLinux/COSServiceMGR.h"
+#include "oxf/OMThread.h"
+#include "support/CStateRecorder.h"
+#include "support/CTestTraceController.h"
+#include "support/OxfFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace diagtest {
+namespace {
+
+using testing::internal::CaptureStdout;
+using testing::internal::GetCapturedStdout;
+using Lines = std::vector<std::string>;
+
+TEST(ErrorCodes, namesOfTheTableAndUndefOutsideIt)
+{
+    const std::vector<std::pair<std::int32_t, std::string>> cases{
+        {0, "VXK_Info"},
+        {10, "VXK_MemoryPoolEmpty"},
+        {15, "SWC_UnsuportedFunction"},
+        {26, "VXK_ThreadWatchdogDeadlineMissed"},
+        {31, "VXK_LowMemory"},
+        {32, "UNDEF"},
+        {-1, "UNDEF"},
+    };
+    for (const auto& [code, name] : cases) {
+        EXPECT_EQ(EXMI::getErrorName(code), name) << code;
+    }
+}
+
+TEST(HeapObserver, usageTextInKilobytesAndPercent)
+{
+    EXPECT_EQ(EXM::CHeapObserver::formatUsage(50'176'000, 25'088'000), "24500 / 49000 (50 %)");
+    EXPECT_EQ(EXM::CHeapObserver::formatUsage(0, 10), "Error Heapsize = 0");
+    EXPECT_EQ(EXM::CHeapObserver::formatUsage(50, 25), "0 / 0 (50 %)");
+}
+
+// Counts the drains of the trace log.
+class CDrainCounter : public testsupport::CTestTraceController {
+public:
+    void drain() override { ++drains; }
+    std::atomic<int> drains{0};
+};
+
+// Records what reached which operation, on the handler's thread.
+class CRecordingHandler : public EXMI::CExceptionHandler {
+public:
+    explicit CRecordingHandler(OMThread* thread) : CExceptionHandler(thread) {}
+
+    void onException(EXMI::IException& exception) override
+    {
+        add("generic " + std::string(EXMI::getErrorName(exception.getErrorCode())));
+    }
+    void onException(EXMI::CVXK_MainDriveBlocked& exception) override
+    {
+        add("MainDriveBlocked " + exception.getInfo());
+    }
+    using EXMI::CExceptionHandler::onException;
+
+    Lines take()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return std::exchange(m_seen, {});
+    }
+
+private:
+    void add(std::string line)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_seen.push_back(std::move(line));
+    }
+
+    std::mutex m_mutex;
+    Lines m_seen;
+};
+
+class ExceptionManagerTest : public OxfFixture {
+protected:
+    void SetUp() override
+    {
+        OxfFixture::SetUp();
+        m_services = std::make_unique<OSSLinux::COSServiceMGR>();
+        TCSI::setTraceController(&m_trace);
+        m_recorder.setLabeller([](const OMReactive& reactive) {
+            const std::string name = reactive.getReactiveName();
+            return name == "CRegistrationServer" ? "RS" : name == "CHandlerAutomaton" ? "HA" : "";
+        });
+        m_exmThread = std::make_unique<OMThread>("EXM", 5, 0, 100);
+        m_consumerThread = std::make_unique<OMThread>("Consumer", 10, 0, 100);
+        m_manager = std::make_unique<EXM::CExmMGR>();
+        m_manager->setThread(m_exmThread.get());
+        m_manager->doCreateSubSystem();
+        ASSERT_TRUE(m_manager->getRegistrationServer()->startBehavior());
+        m_handler = std::make_unique<CRecordingHandler>(m_consumerThread.get());
+        ASSERT_TRUE(m_handler->start());
+        m_manager->registerHandler(m_handler.get());
+        settle();
+    }
+    void TearDown() override
+    {
+        if (m_handler != nullptr) {
+            m_manager->unregisterHandler(m_handler.get());
+            settle();
+            m_handler.reset();
+        }
+        settle();
+        m_manager.reset();
+        m_consumerThread.reset();
+        m_exmThread.reset();
+        TCSI::setTraceController(nullptr);
+        m_services.reset();
+        OxfFixture::TearDown();
+    }
+
+    CStateRecorder m_recorder;
+    CDrainCounter m_trace;
+    std::unique_ptr<OSSLinux::COSServiceMGR> m_services;
+    std::unique_ptr<OMThread> m_exmThread;
+    std::unique_ptr<OMThread> m_consumerThread;
+    std::unique_ptr<EXM::CExmMGR> m_manager;
+    std::unique_ptr<CRecordingHandler> m_handler;
+};
+
+TEST_F(ExceptionManagerTest, eachExceptionReachesItsTypedOperationOrTheGenericOne)
+{
+    m_manager->throwException(new EXMI::CVXK_MainDriveBlocked("stuck"));
+    m_manager->throwException(new EXMI::CVXK_HwError("board", EXMI::kSeverityError));
+    m_manager->throwException(new EXMI::CVXK_Info(4, EXMI::kSeverityError, "x"));
+    settle();
+
+    EXPECT_EQ(m_handler->take(), (Lines{"MainDriveBlocked stuck", "generic VXK_HwError", "generic VXK_SewError"}));
+}
+
+TEST_F(ExceptionManagerTest, aHandlerCatchesOnItsThreadUntilItGoes)
+{
+    Lines lines;
+    for (const std::string& line : m_recorder.take()) {
+        if (line.starts_with("HA: ")) {
+            lines.push_back(line);
+        }
+    }
+    EXPECT_EQ(lines, (Lines{"HA: Enter catching"}));
+
+    m_manager->unregisterHandler(m_handler.get());
+    settle();
+    m_handler.reset();
+    settle();
+    m_manager->throwException(new EXMI::CVXK_HwError("nobody", EXMI::kSeverityWarning));
+    CaptureStdout();
+    settle();
+    GetCapturedStdout();
+
+    lines.clear();
+    for (const std::string& line : m_recorder.take()) {
+        if (line.starts_with("HA: ")) {
+            lines.push_back(line);
+        }
+    }
+    EXPECT_EQ(lines, (Lines{"HA: Exit catching"}));
+    EXPECT_TRUE(m_manager->getRegistrationServer()->getHandlers().empty());
+}
+
+TEST_F(ExceptionManagerTest, tracingAndDrainsDependOnCodeAndSeverity)
+{
+    struct SCase {
+        const char* what;
+        EXMI::IException* exception;
+        const char* line;  // "" when nothing is traced
+        int drains;
+    };
+    const std::vector<SCase> cases{
+        {"main drive blocked", new EXMI::CVXK_MainDriveBlocked("stuck"), "", 0},
+        {"fatal", new EXMI::CVXK_Info(2, EXMI::kSeverityFatal, "x"),
+         "EXM/FatalError/Default> Exception: VXK_HwError Info: x\n", 0},
+        {"error", new EXMI::CVXK_DataError("y", EXMI::kSeverityError),
+         "EXM/Error/Default> Exception: VXK_DataError Info: y\n", 1},
+    };
+    for (const SCase& c : cases) {
+        m_trace.drains = 0;
+        CaptureStdout();
+        m_manager->throwException(c.exception);
+        settle();
+        EXPECT_EQ(GetCapturedStdout(), c.line) << c.what;
+        EXPECT_EQ(m_trace.drains.load(), c.drains) << c.what;
+        EXPECT_EQ(m_handler->take().size(), 1U) << c.what << ": delivered all the same";
+        advance(EXM::CRegistrationServer::kDrainPauseMs);
+    }
+}
+
+TEST_F(ExceptionManagerTest, twoDrainRequestsWithin500msFlushTheLogOnce)
+{
+    m_recorder.take();
+    CaptureStdout();
+    m_manager->throwException(new EXMI::CVXK_DataError("a", EXMI::kSeverityError));
+    m_manager->throwException(new EXMI::CVXK_DataError("b", EXMI::kSeverityError));
+    settle();
+    EXPECT_EQ(m_trace.drains.load(), 1);
+    advance(EXM::CRegistrationServer::kDrainPauseMs);
+    m_manager->throwException(new EXMI::CVXK_DataError("c", EXMI::kSeverityError));
+    settle();
+    GetCapturedStdout();
+
+    EXPECT_EQ(m_trace.drains.load(), 2);
+    EXPECT_EQ(m_recorder.take(),
+              (Lines{"RS: Transition noDrainTrace->drainingTrace", "RS: Exit noDrainTrace", "RS: Enter drainingTrace",
+                     "RS: Timeout drainingTrace@500", "RS: Transition drainingTrace->noDrainTrace",
+                     "RS: Exit drainingTrace", "RS: Enter noDrainTrace", "RS: Transition noDrainTrace->drainingTrace",
+                     "RS: Exit noDrainTrace", "RS: Enter drainingTrace"}));
+}
+
+TEST_F(ExceptionManagerTest, lowMemoryIsReportedOncePerRunAndTheAlarmStays)
+{
+    EXM::CExmMGR::memoryCallback(1'000'000, 800'000);
+    EXM::CExmMGR::memoryCallback(1'000'000, 810'000);
+    CaptureStdout();
+    settle();
+    GetCapturedStdout();
+
+    EXPECT_TRUE(m_manager->isMemoryAlarm());
+    EXPECT_EQ(m_handler->take(), (Lines{"generic VXK_LowMemory"}));
+}
+
+}  // namespace
+}  // namespace diagtest

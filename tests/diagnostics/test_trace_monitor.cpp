@@ -1,0 +1,131 @@
+// The trace controller's states and the monitor protocol on channels 81 (commands, answers) and 80 (records).
+#include "DiagnosticsFixture.h"
+
+#include "TCS/CTraceController.h"
+#include "TCSI/CTraceChannelRegistry.h"
+#include "TCSI/ModuleChannels.h"
+#include "TCSI/Trace.h"
+#include "BTI/ITypedWriter.h"
+#include "support/CStateRecorder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace diagtest {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class TraceMonitorTest : public DiagnosticsFixture {
+protected:
+    void SetUp() override
+    {
+        DiagnosticsFixture::SetUp();
+        m_recorder.setLabeller([](const OMReactive& reactive) {
+            return std::string(reactive.getReactiveName()) == "CTraceController" ? "TC" : "";
+        });
+    }
+    void TearDown() override
+    {
+        TCSI::CTraceChannelRegistry::resetTraceLevels();
+        DiagnosticsFixture::TearDown();
+    }
+
+    void command(const std::string& bytes)
+    {
+        m_monitorPort->deliver(bytes);
+        settle();
+    }
+
+    // Connected after a first command that changes nothing.
+    void connect()
+    {
+        startController();
+        command(ulong(TCS::CTraceController::kCommandSetTraceLevel) + ulong(1) + ulong(4));
+        m_tracePort->takeSent();
+        m_recorder.take();
+    }
+
+    CStateRecorder m_recorder;
+};
+
+TEST_F(TraceMonitorTest, withoutAMonitorTheControllerEndsDisconnectedAndTheFirstCommandConnectsIt)
+{
+    startController();
+    advance(TCS::CTraceController::kFirstCommandMs);
+    TCSI::Channel::SYM.setCurrentLevel(TCSI::kInfo);
+    command(ulong(TCS::CTraceController::kCommandSetAllTraceLevels) + ulong(2));
+    EXPECT_EQ(TCSI::Channel::SYM.getCurrentLevel(), TCSI::kError);
+    m_traceCB->protokollConnectionFailed();
+    settle();
+
+    EXPECT_EQ(m_recorder.take(),
+              (Lines{"TC: Enter Working", "TC: Enter newStarting", "TC: Timeout newStarting@2000",
+                     "TC: Transition newStarting->Disconnected", "TC: Exit newStarting", "TC: Enter Disconnected",
+                     "TC: Transition Disconnected->Connected", "TC: Exit Disconnected", "TC: Enter Connected",
+                     "TC: Transition Connected->Disconnected", "TC: Exit Connected", "TC: Enter Disconnected"}));
+    EXPECT_EQ(TCSI::Channel::SYM.getCurrentLevel(), TCSI::Channel::SYM.getDefaultLevel()) << "reset on disconnect";
+    EXPECT_FALSE(m_controller->isMonitorConnected());
+}
+
+TEST_F(TraceMonitorTest, theFirstCommandIsHandledThenTheLogIsSentThenLinesBecomeRecords)
+{
+    startController();
+    command(ulong(TCS::CTraceController::kCommandSetTraceLevel) + ulong(TCSI::Channel::SYM.getId()) + ulong(4));
+
+    EXPECT_EQ(TCSI::Channel::SYM.getCurrentLevel(), TCSI::kInfo);
+    EXPECT_TRUE(m_controller->isMonitorConnected());
+    const std::vector<std::string> log = m_tracePort->takeSent();
+    ASSERT_EQ(log.size(), 3U) << "banner, the log's bytes, banner";
+    EXPECT_NE(log[0].find("*** Trace Log File                                    ***\n"), std::string::npos);
+    EXPECT_NE(log[1].find("+-*lOgSyNc*-+"), std::string::npos);
+    EXPECT_NE(log[2].find("*** Trace Log End                                     ***\n"), std::string::npos);
+
+    TCSI::trace(TCSI::Channel::SYM, TCSI::kInfo, TCSI::kMaster, "********** Start ***********");
+    const std::vector<std::string> records = m_tracePort->takeSent();
+    ASSERT_EQ(records.size(), 1U);
+    EXPECT_EQ(records[0].substr(0, 6), ulong(TCSI::Channel::SYM.getId()) + '\x04' + '\x10');
+    EXPECT_TRUE(records[0].ends_with(std::string(1, '\x04') + text("********** Start ***********") + '\x0b'));
+}
+
+TEST_F(TraceMonitorTest, commandsAnswerOnTheirChannelAndUnknownOnesAreIgnored)
+{
+    connect();
+    const std::uint32_t tcsLevel = static_cast<std::uint32_t>(TCSI::Channel::TCS.getCurrentLevel());
+
+    command(ulong(TCS::CTraceController::kCommandObservers));
+    EXPECT_EQ(m_monitorPort->takeSent(), (Lines{ulong(6)})) << "only the type";
+
+    command(ulong(9));
+    command(std::string("\x01", 1));
+    EXPECT_EQ(m_monitorPort->takeSent(), Lines{}) << "no answer to an unknown or cut command";
+
+    command(ulong(TCS::CTraceController::kCommandSetTraceLevel) + ulong(0x12345678) + ulong(1));
+    EXPECT_EQ(static_cast<std::uint32_t>(TCSI::Channel::TCS.getCurrentLevel()), tcsLevel) << "no such channel";
+
+    command(ulong(TCS::CTraceController::kCommandStatus));
+    const Lines status = m_monitorPort->takeSent();
+    ASSERT_EQ(status.size(), 3U);
+    EXPECT_EQ(status[0].substr(0, 4), ulong(1));
+    EXPECT_NE(status[0].find("SimulatorVelmoraQ71_V38.01.40 Rev: 55331"), std::string::npos);
+    EXPECT_NE(status[0].find(ulong(TCSI::Channel::TCS.getId()) + text("TCS") + ulong(tcsLevel)), std::string::npos);
+    EXPECT_EQ(status[1].substr(0, 4), ulong(2));
+    EXPECT_EQ(status[2].substr(0, 4), ulong(3));
+    EXPECT_TRUE(m_controller->isMonitorConnected());
+}
+
+TEST_F(TraceMonitorTest, anAssertionWhileConnectedGoesToTheLogAndToTheMonitor)
+{
+    connect();
+    m_controller->assertionFailed(42, "CFoo", 7);
+    settle();
+
+    EXPECT_EQ(m_monitorPort->takeSent(), (Lines{ulong(5) + ulong(42) + text("CFoo") + ulong(7)}));
+    m_controller->drain();
+    EXPECT_NE(readDataFile("logData.log").find(text("Assertion failed! (") + '\x04' + text("CFoo")), std::string::npos);
+}
+
+}  // namespace
+}  // namespace diagtest

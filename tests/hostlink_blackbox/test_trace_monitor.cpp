@@ -1,0 +1,81 @@
+// The trace monitor of the running program through the monitor tunnel: channel list, levels, trace records as text.
+#include "CHostLinkRun.h"
+#include "CTraceMonitor.h"
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace hostlinkbb {
+namespace {
+
+std::optional<std::uint32_t> levelOf(const std::vector<hostlink::STraceChannel>& channels, const std::string& name)
+{
+    for (const hostlink::STraceChannel& channel : channels) {
+        if (channel.name == name) {
+            return channel.level;
+        }
+    }
+    return std::nullopt;
+}
+
+TEST(TraceMonitorProgram, theClientRaisesALevelAndPrintsTheMachinesTraceLogAsText)
+{
+    CHostLinkRun link;
+    ASSERT_TRUE(link.start());
+    std::unique_ptr<hostlink::CHostLinkClient> host = link.connectHost();
+    ASSERT_NE(host, nullptr);
+    hostlink::CTraceMonitor monitor(*host);
+
+    const auto before = monitor.readChannels(4 * kReplyLimitMs);
+    ASSERT_TRUE(before.has_value()) << "status answer through the tunnel";
+    EXPECT_EQ(levelOf(*before, "SYM"), 3U);
+    EXPECT_EQ(levelOf(*before, "TCS"), 3U);
+
+    std::uint32_t symId = 0;
+    for (const hostlink::STraceChannel& channel : *before) {
+        if (channel.name == "SYM") {
+            symId = channel.id;
+        }
+    }
+    ASSERT_TRUE(monitor.sendCommand({hostlink::kMonitorSetLevel, symId, 4}));
+    ASSERT_TRUE(monitor.sendCommand({hostlink::kMonitorSendLog}));
+    std::vector<std::string> printed;
+    while (std::optional<hostlink::SMessage> message = monitor.receive(kQuietMs * 4)) {
+        if (message->channel == hostlink::kTraceRecordChannel) {
+            for (const hostlink::STraceRecord& record : hostlink::decodeTraceRecords(message->payload)) {
+                printed.push_back(monitor.format(record));
+            }
+        }
+    }
+    const auto after = monitor.readChannels(kReplyLimitMs);
+    ASSERT_TRUE(after.has_value());
+    EXPECT_EQ(levelOf(*after, "SYM"), 4U);
+
+    bool logBanner = false;
+    bool syncRecord = false;
+    for (const std::string& line : printed) {
+        logBanner =
+            logBanner || (line.starts_with("TCS/Info/Master> ") &&
+                          line.find("*** Trace Log File                                    ***") != std::string::npos);
+        syncRecord = syncRecord || (line.starts_with("TCS/Info/Processing> ") && line.ends_with("+-*lOgSyNc*-+"));
+    }
+    EXPECT_TRUE(logBanner) << ::testing::PrintToString(printed);
+    EXPECT_TRUE(syncRecord) << "the log's first record: " << ::testing::PrintToString(printed);
+
+    host.reset();
+    ASSERT_TRUE(link.run().sendSignal(SIGTERM));
+    const auto status = link.run().waitForExit();
+    ASSERT_TRUE(status.has_value());
+    EXPECT_EQ(status->exitCode, 0);
+    for (const std::string& line : link.run().lines()) {
+        EXPECT_EQ(line.find("Assertion failed! ("), std::string::npos) << line;
+    }
+}
+
+}  // namespace
+}  // namespace hostlinkbb
