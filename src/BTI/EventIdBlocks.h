@@ -35,12 +35,13 @@ inline constexpr EventIdBlock kPLAEventIds{"PLA", 4601, 4615};
 inline constexpr EventIdBlock kCMDIEventIds{"CMDI", 7201, 7208};
 inline constexpr EventIdBlock kMSBIEventIds{"MSBI", 10001, 10001};
 inline constexpr EventIdBlock kMSGIEventIds{"MSGI", 11001, 11001};
+inline constexpr EventIdBlock kUHDEventIds{"UHD", 27201, 27218};
 inline constexpr EventIdBlock kMGCEventIds{"MGC", 29001, 29006};
 inline constexpr EventIdBlock kCSIEventIds{"CSI", 30601, 30607};
 
 inline constexpr EventIdBlock kEventIdBlocks[] = {
     kMSBEventIds,  kSPDEventIds,  kPACEventIds,  kUCSWin32EventIds, kSYMEventIds, kPLAEventIds,
-    kCMDIEventIds, kMSBIEventIds, kMSGIEventIds, kMGCEventIds,      kCSIEventIds,
+    kCMDIEventIds, kMSBIEventIds, kMSGIEventIds, kMGCEventIds,      kCSIEventIds, kUHDEventIds,
 };
 
 // True when every block is well formed, lies below `limit` and overlaps no other.

@@ -7,8 +7,7 @@
 
 namespace IOPI {
 
-CStepperRampStrategyCalculatedRamp::CStepperRampStrategyCalculatedRamp(std::uint16_t maxStepUs,
-                                                                       std::uint16_t minStepUs)
+CStepperRampStrategyCalculatedRamp::CStepperRampStrategyCalculatedRamp(std::uint16_t maxStepUs, std::uint16_t minStepUs)
     : m_minStepUs(minStepUs), m_maxStepUs(maxStepUs)
 {
 }
@@ -19,8 +18,7 @@ void CStepperRampStrategyCalculatedRamp::describe(SERI::ISerContext& context)
     context.streamSimpleAttribute(SERI::CSimpleAttribute("MinStepUs", m_minStepUs));
     context.streamSimpleAttribute(SERI::CSimpleAttribute("MaxStepUs", m_maxStepUs));
     context.streamSimpleAttribute(SERI::CSimpleAttribute("StrategyNameAfterAcceleration", m_afterAccelerationName));
-    context.streamSimpleAttribute(
-        SERI::CSimpleAttribute("StrategyNameBeforeDecceleration", m_beforeDecelerationName));
+    context.streamSimpleAttribute(SERI::CSimpleAttribute("StrategyNameBeforeDecceleration", m_beforeDecelerationName));
 }
 
 void CStepperRampStrategyCalculatedRamp::generate(std::int32_t& steps, std::int32_t& timeUs, IStepperRampCB* sink)

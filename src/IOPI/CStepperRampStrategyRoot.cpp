@@ -16,8 +16,7 @@ constexpr const char* kDesignFolder = "V:";
 enum class EMark { kVisiting, kDone };
 
 // Depth-first search for a strategy that reaches itself again.
-bool reachesCycle(IStepperRampStrategy* strategy, std::map<IStepperRampStrategy*, EMark>& marks,
-                  std::string& name)
+bool reachesCycle(IStepperRampStrategy* strategy, std::map<IStepperRampStrategy*, EMark>& marks, std::string& name)
 {
     const auto mark = marks.find(strategy);
     if (mark != marks.end()) {

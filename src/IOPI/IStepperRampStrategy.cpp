@@ -43,8 +43,8 @@ void IStepperRampStrategy::IStepperRampCB::onBlockBegin(std::int32_t /*repeatCou
 }
 
 void IStepperRampStrategy::IStepperRampCB::setCurrentTable(const std::vector<std::int32_t>& /*table*/,
-                                                            std::uint16_t /*tableIndex*/,
-                                                            IStepperRampStrategy& /*owner*/)
+                                                           std::uint16_t /*tableIndex*/,
+                                                           IStepperRampStrategy& /*owner*/)
 {
 }
 

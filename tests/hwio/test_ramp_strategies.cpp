@@ -103,7 +103,8 @@ TEST_F(RampStrategyTest, calculatedRampSplitsLongPlateausAndFillsAfterTheFirstSt
     sliced.m_maxRepeat = 255;
     steps = 600;
     longRamp.generate(steps, timeUs, &sliced);
-    EXPECT_EQ(sliced.m_lines, (Lines{"B1", "S1000", "E", "B255", "S600", "E", "B255", "S600", "E", "B89", "S600", "E"}));
+    EXPECT_EQ(sliced.m_lines,
+              (Lines{"B1", "S1000", "E", "B255", "S600", "E", "B255", "S600", "E", "B89", "S600", "E"}));
     EXPECT_EQ(steps, 0);
 
     for (const std::int32_t count : {0, -3}) {
@@ -209,7 +210,8 @@ protected:
     {
         std::ofstream(m_root / "bin" / "AppData" / name)
             << "<OBJECT><CStepperRampStrategyRoot ID=\"1\" VERSION=\"0\"><StrategyName>root</StrategyName>"
-            << "<Strategies SIZE=\"" << count << "\">" << strategies << "</Strategies></CStepperRampStrategyRoot></OBJECT>";
+            << "<Strategies SIZE=\"" << count << "\">" << strategies
+            << "</Strategies></CStepperRampStrategyRoot></OBJECT>";
     }
 
     static std::string simple(const std::string& name, const std::string& ramp, std::int32_t size)
@@ -231,11 +233,12 @@ protected:
 
 TEST_F(StrategyFileTest, loadsAFileAndFindsNestedAndFirstDefinitions)
 {
-    const std::string group = "<Element TYPE=\"CStepperRampStrategyRepeatableRamp\"><StrategyName>group</StrategyName>"
-                              "<Strategies SIZE=\"2\">" +
-                              simple("inner", "400", 1) + simple("twice", "1 2", 2) + "</Strategies></Element>";
-    writeFile("Ramps.xml", simple("start", "900 700 500", 3) + group + simple("twice", "7", 1) +
-                               calculated("fast", "start"), 4);
+    const std::string group =
+        "<Element TYPE=\"CStepperRampStrategyRepeatableRamp\"><StrategyName>group</StrategyName>"
+        "<Strategies SIZE=\"2\">" +
+        simple("inner", "400", 1) + simple("twice", "1 2", 2) + "</Strategies></Element>";
+    writeFile("Ramps.xml",
+              simple("start", "900 700 500", 3) + group + simple("twice", "7", 1) + calculated("fast", "start"), 4);
     auto root = MMU::makeRc<IOPI::CStepperRampStrategyRoot>();
     ASSERT_TRUE(root->load("Ramps.xml")) << takeTrace();
     EXPECT_EQ(root->getChildren().size(), 4U);
