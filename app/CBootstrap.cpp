@@ -52,6 +52,7 @@
 #include "SPDS/CSerialProtokollMGR.h"
 #include "SPDS/MessageCreators.h"
 #include "SRCI/MessageCreators.h"
+#include "UMSI/MessageCreators.h"
 #include "SWC/CSewingControllerMGR.h"
 #include "SYM/CSystemMGR.h"
 #include "TCS/CTraceControlMGR.h"
@@ -143,6 +144,7 @@ void CBootstrap::registerCreators()
     PARI::registerMessageCreators();
     SPDS::registerMessageCreators();
     CMDI::registerCommandCreators();
+    UMSI::registerMessageCreators();
 }
 
 void CBootstrap::installSingletons()

@@ -16,9 +16,8 @@ constexpr std::uint32_t kSettleMs = 10;
 }  // namespace
 
 CStepperCmdCalibrate::CStepperCmdCalibrate(UHDI::IStepperCmdTrigger* trigger, UHDI::IStepperCmdExecutor* executor,
-                                           IOPI::IStepperRampStrategy::Ptr strategy,
-                                           std::int32_t calibrationPosition, std::int32_t stepCount,
-                                           std::int32_t* position)
+                                           IOPI::IStepperRampStrategy::Ptr strategy, std::int32_t calibrationPosition,
+                                           std::int32_t stepCount, std::int32_t* position)
     : IStepperCmd(trigger, executor),
       m_strategy(std::move(strategy)),
       m_calibrationPosition(calibrationPosition),

@@ -43,8 +43,8 @@ CStepperCmdRunner::CStepperCmdRunner(OMThread* thread, bool /*receiverThreadFlag
       m_abortPending(*this, m_running)
 {
     VXK_CHECK(thread != nullptr, kSource, 66);
-    m_position = std::make_unique<TCSI::CObservableLong>((threadNameOf(thread) + "-Pos").c_str(),
-                                                         TCSI::Channel::StepperPos, 0);
+    m_position =
+        std::make_unique<TCSI::CObservableLong>((threadNameOf(thread) + "-Pos").c_str(), TCSI::Channel::StepperPos, 0);
     getRootState().setDefault(m_idle);
     m_running.setDefault(m_prepared);
     startBehavior();
@@ -91,8 +91,7 @@ void CStepperCmdRunner::abortAll()
 bool CStepperCmdRunner::isMotionFinished()
 {
     const std::uint64_t now = getTimeStampUs();
-    trace(TCSI::kError, "Stepper running since " +
-                            std::to_string(static_cast<std::int64_t>(now - m_executionStart)) +
+    trace(TCSI::kError, "Stepper running since " + std::to_string(static_cast<std::int64_t>(now - m_executionStart)) +
                             " us, Calculated: " + std::to_string(m_calculatedUs) + " us, Trigger: " +
                             std::to_string(static_cast<std::int64_t>(m_executionStart - m_triggerTime)));
     return m_notExecuting;

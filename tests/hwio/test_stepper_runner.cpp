@@ -154,8 +154,8 @@ protected:
 
     UHD::CStepperCmdMove* move(std::int32_t target, UHDI::IStepperCmdTrigger* trigger = nullptr)
     {
-        return new UHD::CStepperCmdMove(trigger != nullptr ? trigger : &m_trigger, m_executor.get(), m_strategy,
-                                        target, &m_position);
+        return new UHD::CStepperCmdMove(trigger != nullptr ? trigger : &m_trigger, m_executor.get(), m_strategy, target,
+                                        &m_position);
     }
 
     void submit(UHDI::IStepperCmd* cmd)
@@ -196,8 +196,7 @@ TEST_F(StepperRunnerTest, queuedMoveAbsorbsANewerMoveOfTheSameAxis)
     UHD::CStepperCmdMove* blocked = move(70, &otherAxis);
     submit(blocked);
     EXPECT_EQ(m_runner->getQueueLength(), 1U);
-    UHD::CStepperCmdMove* newer =
-        new UHD::CStepperCmdMove(&otherAxis, m_executor.get(), other, 100, &m_position);
+    UHD::CStepperCmdMove* newer = new UHD::CStepperCmdMove(&otherAxis, m_executor.get(), other, 100, &m_position);
     submit(newer);  // absorbed by the queued move and deleted
     EXPECT_EQ(m_runner->getQueueLength(), 1U);
 
@@ -316,18 +315,16 @@ TEST_F(StepperRunnerTest, sequenceOfTheRunnerThroughMergingAndAbort)
     submit(move(1));
     submit(move(2));  // absorbed in prepared: prepared again
     runOn(m_thread, [this] { m_runner->abortAll(); });
-    EXPECT_EQ(states.take(),
-              (Lines{"Transition idle->prepared", "Exit idle", "Enter running", "Enter prepared",
-                     "Transition prepared->pendingPrepares", "Exit prepared", "Enter pendingPrepares",
-                     "Transition pendingPrepares->prepared", "Exit pendingPrepares", "Enter prepared",
-                     "Transition prepared->idle", "Exit prepared", "Exit running", "Enter idle"}));
+    EXPECT_EQ(states.take(), (Lines{"Transition idle->prepared", "Exit idle", "Enter running", "Enter prepared",
+                                    "Transition prepared->pendingPrepares", "Exit prepared", "Enter pendingPrepares",
+                                    "Transition pendingPrepares->prepared", "Exit pendingPrepares", "Enter prepared",
+                                    "Transition prepared->idle", "Exit prepared", "Exit running", "Enter idle"}));
     m_trigger.m_open = true;
     submit(move(3));
     endMotion();
-    EXPECT_EQ(states.take(),
-              (Lines{"Transition idle->prepared", "Exit idle", "Enter running", "Enter prepared",
-                     "Transition prepared->executing", "Exit prepared", "Enter executing",
-                     "Transition executing->idle", "Exit executing", "Exit running", "Enter idle"}));
+    EXPECT_EQ(states.take(), (Lines{"Transition idle->prepared", "Exit idle", "Enter running", "Enter prepared",
+                                    "Transition prepared->executing", "Exit prepared", "Enter executing",
+                                    "Transition executing->idle", "Exit executing", "Exit running", "Enter idle"}));
 }
 
 }  // namespace
