@@ -41,7 +41,7 @@ inline constexpr EventIdBlock kCSIEventIds{"CSI", 30601, 30607};
 
 inline constexpr EventIdBlock kEventIdBlocks[] = {
     kMSBEventIds,  kSPDEventIds,  kPACEventIds,  kUCSWin32EventIds, kSYMEventIds, kPLAEventIds,
-    kCMDIEventIds, kMSBIEventIds, kMSGIEventIds, kMGCEventIds,      kCSIEventIds, kUHDEventIds,
+    kCMDIEventIds, kMSBIEventIds, kMSGIEventIds, kUHDEventIds,      kMGCEventIds, kCSIEventIds,
 };
 
 // True when every block is well formed, lies below `limit` and overlaps no other.

@@ -5,8 +5,7 @@
 
 namespace UHD {
 
-CStepperCmdComposite_State::CStepperCmdComposite_State(CStepperCmdComposite& owner, OMState& parent,
-                                                       const char* name)
+CStepperCmdComposite_State::CStepperCmdComposite_State(CStepperCmdComposite& owner, OMState& parent, const char* name)
     : OMState(parent, name), m_owner(owner)
 {
 }
@@ -38,8 +37,7 @@ bool CStepperCmdComposite_idle::handle(const OMEvent& event)
     }
 }
 
-CStepperCmdComposite_preparingCmd1::CStepperCmdComposite_preparingCmd1(CStepperCmdComposite& owner,
-                                                                       OMState& parent)
+CStepperCmdComposite_preparingCmd1::CStepperCmdComposite_preparingCmd1(CStepperCmdComposite& owner, OMState& parent)
     : CStepperCmdComposite_State(owner, parent, "preparingCmd1")
 {
 }
@@ -74,8 +72,7 @@ bool CStepperCmdComposite_cmd1Prepared::handle(const OMEvent& event)
     }
 }
 
-CStepperCmdComposite_executingCmd1::CStepperCmdComposite_executingCmd1(CStepperCmdComposite& owner,
-                                                                       OMState& parent)
+CStepperCmdComposite_executingCmd1::CStepperCmdComposite_executingCmd1(CStepperCmdComposite& owner, OMState& parent)
     : CStepperCmdComposite_State(owner, parent, "executingCmd1")
 {
 }
@@ -92,8 +89,7 @@ bool CStepperCmdComposite_executingCmd1::handle(const OMEvent& event)
     }
 }
 
-CStepperCmdComposite_preparingCmd2::CStepperCmdComposite_preparingCmd2(CStepperCmdComposite& owner,
-                                                                       OMState& parent)
+CStepperCmdComposite_preparingCmd2::CStepperCmdComposite_preparingCmd2(CStepperCmdComposite& owner, OMState& parent)
     : CStepperCmdComposite_State(owner, parent, "preparingCmd2")
 {
 }
@@ -109,8 +105,7 @@ bool CStepperCmdComposite_preparingCmd2::handle(const OMEvent& event)
     }
 }
 
-CStepperCmdComposite_executingCmd2::CStepperCmdComposite_executingCmd2(CStepperCmdComposite& owner,
-                                                                       OMState& parent)
+CStepperCmdComposite_executingCmd2::CStepperCmdComposite_executingCmd2(CStepperCmdComposite& owner, OMState& parent)
     : CStepperCmdComposite_State(owner, parent, "executingCmd2")
 {
 }

@@ -48,7 +48,8 @@ void CStepperCmdTriggerUMSRestricted::disarm()
 void CStepperCmdTriggerUMSRestricted::finished(UHDI::IStepperCmd* /*cmd*/)
 {
     if (!m_inside && m_active) {
-        trace(TCSI::kError, "Stepper used " + std::to_string(static_cast<std::int64_t>(getTimeStampUs() - m_releaseTime)) +
+        trace(TCSI::kError, "Stepper used " +
+                                std::to_string(static_cast<std::int64_t>(getTimeStampUs() - m_releaseTime)) +
                                 " us and finished out of Window: " + m_windowName);
     }
     m_waiting = nullptr;

@@ -7,8 +7,9 @@ MSGI_DEFINE_MESSAGE_CLASS(UMSI::CMsgUMSPositionSetMinWindowTime, "CMsgUMSPositio
 
 namespace UMSI {
 
-std::uint32_t CMsgUMSPositionSetMinWindowTime::CMsgUMSPositionSetMinWindowTimeSender::
-    sendMsgUMSPositionSetMinWindowTime(std::int32_t minTimeUs, const std::string& windowName, bool useBrake)
+std::uint32_t
+CMsgUMSPositionSetMinWindowTime::CMsgUMSPositionSetMinWindowTimeSender::sendMsgUMSPositionSetMinWindowTime(
+    std::int32_t minTimeUs, const std::string& windowName, bool useBrake)
 {
     auto* message = new CMsgUMSPositionSetMinWindowTime();
     message->m_minTimeUs = minTimeUs;

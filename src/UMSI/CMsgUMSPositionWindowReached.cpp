@@ -32,8 +32,8 @@ void CMsgUMSPositionWindowReached::CMsgUMSPositionWindowReachedReceiver::receive
     }
 }
 
-void CMsgUMSPositionWindowReached::CMsgUMSPositionWindowReachedReceiver::registerWindow(
-    const std::string& windowName, std::int32_t minWindowTimeUs)
+void CMsgUMSPositionWindowReached::CMsgUMSPositionWindowReachedReceiver::registerWindow(const std::string& windowName,
+                                                                                        std::int32_t minWindowTimeUs)
 {
     {
         std::lock_guard<std::mutex> guard(m_lock);
@@ -44,8 +44,7 @@ void CMsgUMSPositionWindowReached::CMsgUMSPositionWindowReachedReceiver::registe
     }
 }
 
-void CMsgUMSPositionWindowReached::CMsgUMSPositionWindowReachedReceiver::unregisterWindow(
-    const std::string& windowName)
+void CMsgUMSPositionWindowReached::CMsgUMSPositionWindowReachedReceiver::unregisterWindow(const std::string& windowName)
 {
     std::lock_guard<std::mutex> guard(m_lock);
     m_windows.erase(windowName);

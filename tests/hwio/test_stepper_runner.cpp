@@ -185,32 +185,30 @@ TEST_F(StepperRunnerTest, queuedMoveAbsorbsANewerMoveOfTheSameAxis)
     EXPECT_EQ(m_stepper.m_prepared, (std::vector<std::int32_t>{10}));
     EXPECT_EQ(m_stepper.m_maxTimeUs, 20000 - UHD::CStepperCmdExecutorMove::kWindowReserveUs);
 
-    auto other = MMU::makeRc<IOPI::CStepperRampStrategySimpleRamp>(std::vector<std::uint16_t>{500});
-    UHD::CStepperCmdMove* queued = move(50);
-    submit(queued);
-    // The current move still waits for its window: it takes the newer target.
+    // The waiting current move takes a newer target and is prepared again.
+    submit(move(20));
     EXPECT_EQ(m_runner->getQueueLength(), 0U);
-    EXPECT_EQ(m_stepper.m_prepared, (std::vector<std::int32_t>{10, 50}));
+    EXPECT_EQ(m_stepper.m_prepared, (std::vector<std::int32_t>{10, 20}));
 
+    // A move of another trigger waits in the queue and absorbs a newer one.
     CFakeTrigger otherAxis;
-    UHD::CStepperCmdMove* blocked = move(70, &otherAxis);
-    submit(blocked);
+    submit(move(50, &otherAxis));
     EXPECT_EQ(m_runner->getQueueLength(), 1U);
-    UHD::CStepperCmdMove* newer = new UHD::CStepperCmdMove(&otherAxis, m_executor.get(), other, 100, &m_position);
-    submit(newer);  // absorbed by the queued move and deleted
+    auto other = MMU::makeRc<IOPI::CStepperRampStrategySimpleRamp>(std::vector<std::uint16_t>{500});
+    submit(new UHD::CStepperCmdMove(&otherAxis, m_executor.get(), other, 100, &m_position));
     EXPECT_EQ(m_runner->getQueueLength(), 1U);
 
     runOn(m_thread, [this] { m_trigger.open(); });
     EXPECT_EQ(m_stepper.m_executions.load(), 1);
     endMotion();
-    EXPECT_EQ(m_owner.m_events, (Lines{"finished 50"}));
-    EXPECT_EQ(m_runner->getPosition(), 50);
-    // The queued move now runs with the newer target and strategy.
+    EXPECT_EQ(m_owner.m_events, (Lines{"finished 20"}));
+    EXPECT_EQ(m_runner->getPosition(), 20);
+    // The queued move runs with the newer target and strategy.
     EXPECT_EQ(m_stepper.m_prepared.back(), 100);
     EXPECT_TRUE(m_stepper.m_strategy == other);
     runOn(m_thread, [&otherAxis] { otherAxis.open(); });
     endMotion();
-    EXPECT_EQ(m_owner.m_events, (Lines{"finished 50", "finished 100"}));
+    EXPECT_EQ(m_owner.m_events, (Lines{"finished 20", "finished 100"}));
     EXPECT_FALSE(m_runner->isBusy());
 }
 

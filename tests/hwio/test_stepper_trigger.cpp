@@ -64,10 +64,7 @@ public:
             callback->onExecutionDone();
         }
     }
-    void prepare(UHDI::IStepperCmd* /*cmd*/, UHDI::IStepperCmdExecutorCB* callback) override
-    {
-        callback->onPrepared();
-    }
+    void prepare(UHDI::IStepperCmd* /*cmd*/, UHDI::IStepperCmdExecutorCB* callback) override { callback->onPrepared(); }
     std::vector<std::int32_t> m_executed;
     bool m_fail{false};
 };
@@ -217,8 +214,8 @@ TEST_F(StepperCompositeTest, runsBothCommandsInOneWindow)
     EXPECT_EQ(m_events.m_events, (Lines{"finished 9"}));
     EXPECT_EQ(m_runner->getPosition(), 9);
     const Lines lines = states.take();
-    EXPECT_EQ(Lines(lines.begin(), lines.begin() + 3), (Lines{"C: Enter idle", "C: Transition idle->preparingCmd1",
-                                                              "C: Exit idle"}));
+    EXPECT_EQ(Lines(lines.begin(), lines.begin() + 3),
+              (Lines{"C: Enter idle", "C: Transition idle->preparingCmd1", "C: Exit idle"}));
     EXPECT_EQ(lines.back(), "C: Enter done");
 }
 
