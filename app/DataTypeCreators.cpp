@@ -1,10 +1,6 @@
 #include "DataTypeCreators.h"
 
-#include "IOPI/CStepperRampStrategyCalculatedRamp.h"
-#include "IOPI/CStepperRampStrategyRepeatableRamp.h"
-#include "IOPI/CStepperRampStrategyRoot.h"
-#include "IOPI/CStepperRampStrategySimpleRamp.h"
-#include "IOPI/CStepperRampStrategySimpleRampInvertedDirection.h"
+#include "IOPI/RampStrategyTypes.h"
 #include "PDU/CStepTable.h"
 #include "SERI/CGlobalFactory.h"
 
@@ -20,15 +16,9 @@ namespace {
 // calibration); each gets its line here when its component is built. The
 // element-tree packer is the exception: the sewing processor registers it
 // when it is first made.
-constexpr std::array<SERI::CGlobalFactory::CRegistration, 7> kDataTypes{{
+constexpr std::array<SERI::CGlobalFactory::CRegistration, 2> kDataTypes{{
     {"CStepTable", &SERI::createInstance<PDU::CStepTable>},
     {"CStepTableRow", &SERI::createInstance<PDU::CStepTableRow>},
-    {"CStepperRampStrategyRoot", &SERI::createInstance<IOPI::CStepperRampStrategyRoot>},
-    {"CStepperRampStrategySimpleRamp", &SERI::createInstance<IOPI::CStepperRampStrategySimpleRamp>},
-    {"CStepperRampStrategySimpleRampInvertedDirection",
-     &SERI::createInstance<IOPI::CStepperRampStrategySimpleRampInvertedDirection>},
-    {"CStepperRampStrategyRepeatableRamp", &SERI::createInstance<IOPI::CStepperRampStrategyRepeatableRamp>},
-    {"CStepperRampStrategyCalculatedRamp", &SERI::createInstance<IOPI::CStepperRampStrategyCalculatedRamp>},
 }};
 
 }  // namespace
@@ -36,4 +26,5 @@ constexpr std::array<SERI::CGlobalFactory::CRegistration, 7> kDataTypes{{
 void registerDataTypeCreators()
 {
     SERI::CGlobalFactory::registerTypes(kDataTypes);
+    SERI::CGlobalFactory::registerTypes(IOPI::getRampStrategyTypes());
 }

@@ -4,6 +4,7 @@
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -59,15 +60,40 @@ bool CStepperRampStrategyRoot::load(const std::string& fileName)
 bool CStepperRampStrategyRoot::resolveTree(const std::string& source)
 {
     resolve(*this);
+    std::string problem;
     const std::string cycle = findCycle();
-    if (cycle.empty()) {
+    if (!cycle.empty()) {
+        problem = "strategy '" + cycle + "' runs itself again";
+    } else {
+        problem = findUnresolved();
+    }
+    if (problem.empty()) {
         return true;
     }
     TCSI::trace(TCSI::Channel::IOPI, TCSI::kError, TCSI::kDefault,
-                "Stepper strategies of '" + source + "' refused: strategy '" + cycle + "' runs itself again");
+                "Stepper strategies of '" + source + "' refused: " + problem);
     dropReferences();
     releaseChildren();
     return false;
+}
+
+std::string CStepperRampStrategyRoot::findUnresolved()
+{
+    std::vector<IStepperRampStrategy*> seen{this};
+    for (std::size_t next = 0; next < seen.size(); ++next) {
+        const std::string problem = seen[next]->checkResolved();
+        if (!problem.empty()) {
+            return "strategy '" + seen[next]->getStrategyName() + "' " + problem;
+        }
+        std::vector<IStepperRampStrategy*> reachable;
+        seen[next]->collectReachable(reachable);
+        for (IStepperRampStrategy* strategy : reachable) {
+            if (strategy != nullptr && std::find(seen.begin(), seen.end(), strategy) == seen.end()) {
+                seen.push_back(strategy);
+            }
+        }
+    }
+    return {};
 }
 
 std::string CStepperRampStrategyRoot::findCycle()

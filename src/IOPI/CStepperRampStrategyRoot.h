@@ -19,7 +19,8 @@ public:
     // Drops the children, reads `fileName` from the design folder "V:" (the
     // encoding by its ending) and resolves the tree. A tree in which a
     // strategy would run itself again is refused with an Error line and
-    // leaves the root without children. Answers whether the file was read.
+    // leaves the root without children, and so is a tree with a reference
+    // that names no strategy of the file. Answers whether the file was read.
     bool load(const std::string& fileName);
     // After a read: resolves the whole tree against the root and refuses
     // (Error line, no children, false) a tree with a cycle.
@@ -28,6 +29,8 @@ public:
 private:
     // Empty when no strategy can reach itself; else the name of one that can.
     std::string findCycle();
+    // Empty when every reference of the tree is resolved; else what is missing.
+    std::string findUnresolved();
 };
 
 }  // namespace IOPI

@@ -60,13 +60,22 @@ void CStepperRampStrategyWithChildren::resolve(IStepperRampStrategy& root)
     }
 }
 
-IStepperRampStrategy::Ptr CStepperRampStrategyWithChildren::findByName(const std::string& name)
+IStepperRampStrategy::Ptr CStepperRampStrategyWithChildren::findIn(const std::string& name,
+                                                                   std::vector<IStepperRampStrategy*>& visited)
 {
-    Ptr found = IStepperRampStrategy::findByName(name);
-    for (auto child = m_children.begin(); found.isNull() && child != m_children.end(); ++child) {
-        found = (*child)->findByName(name);
+    if (!visit(visited)) {
+        return {};
     }
-    return found;
+    if (name == getStrategyName()) {
+        return Ptr(this);
+    }
+    for (const Ptr& child : m_children) {
+        Ptr found = child->findIn(name, visited);
+        if (found) {
+            return found;
+        }
+    }
+    return {};
 }
 
 void CStepperRampStrategyWithChildren::collectReachable(std::vector<IStepperRampStrategy*>& reachable)

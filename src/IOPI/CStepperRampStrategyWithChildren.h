@@ -25,7 +25,7 @@ public:
     std::int32_t getMinimumSteps() override;
     void resolve(IStepperRampStrategy& root) override;
     // Itself, else the first match of the children in list order, depth-first.
-    Ptr findByName(const std::string& name) override;
+    Ptr findIn(const std::string& name, std::vector<IStepperRampStrategy*>& visited) override;
     void collectReachable(std::vector<IStepperRampStrategy*>& reachable) override;
     void dropReferences() override;
     std::string checkModel() const override;

@@ -1,5 +1,7 @@
 #include "IOPI/IStepperRampStrategy.h"
 
+#include "SERI/CComplexAttribute.h"
+#include "SERI/CGlobalFactory.h"
 #include "SERI/CSimpleAttribute.h"
 #include "SERI/IInputStreamer.h"
 #include "SERI/IOutputStreamer.h"
@@ -7,6 +9,8 @@
 #include "TCSI/Assert.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
+
+#include <algorithm>
 
 namespace IOPI {
 
@@ -127,10 +131,50 @@ void IStepperRampStrategy::resolve(IStepperRampStrategy& /*root*/)
 
 IStepperRampStrategy::Ptr IStepperRampStrategy::findByName(const std::string& name)
 {
-    if (name == m_strategyName) {
+    std::vector<IStepperRampStrategy*> visited;
+    return findIn(name, visited);
+}
+
+IStepperRampStrategy::Ptr IStepperRampStrategy::findIn(const std::string& name,
+                                                       std::vector<IStepperRampStrategy*>& visited)
+{
+    if (visit(visited) && name == m_strategyName) {
         return Ptr(this);
     }
     return {};
+}
+
+bool IStepperRampStrategy::visit(std::vector<IStepperRampStrategy*>& visited)
+{
+    if (std::find(visited.begin(), visited.end(), this) != visited.end()) {
+        return false;
+    }
+    visited.push_back(this);
+    return true;
+}
+
+void IStepperRampStrategy::describeEmbedded(SERI::ISerContext& context, const char* name, Ptr& strategy)
+{
+    if (isReading()) {
+        IStepperRampStrategy* read = nullptr;
+        context.streamComplexAttribute(SERI::CComplexAttribute(name, read, &SERI::CGlobalFactory::instance()));
+        strategy.reset(read);
+    } else {
+        IStepperRampStrategy* written = strategy.isNull() ? nullptr : strategy.get();
+        context.streamComplexAttribute(SERI::CComplexAttribute(name, written, &SERI::CGlobalFactory::instance()));
+    }
+}
+
+void IStepperRampStrategy::addDelays(IStepperRampCB& sink, std::int32_t delayUs)
+{
+    constexpr std::int32_t kPortionUs = 10000;
+    while (delayUs > kPortionUs) {
+        sink.addDelay(static_cast<std::uint16_t>(kPortionUs));
+        delayUs -= kPortionUs;
+    }
+    if (delayUs > 0) {
+        sink.addDelay(static_cast<std::uint16_t>(delayUs));
+    }
 }
 
 void IStepperRampStrategy::collectReachable(std::vector<IStepperRampStrategy*>& /*reachable*/)
@@ -142,6 +186,11 @@ void IStepperRampStrategy::dropReferences()
 }
 
 std::string IStepperRampStrategy::checkModel() const
+{
+    return {};
+}
+
+std::string IStepperRampStrategy::checkResolved() const
 {
     return {};
 }

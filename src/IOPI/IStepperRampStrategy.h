@@ -100,8 +100,12 @@ public:
     // while they are unresolved, and forwards to what it holds. Default: nothing.
     virtual void resolve(IStepperRampStrategy& root);
     // The strategy itself when its name equals `name` exactly; holders search
-    // depth-first what they hold. Null when nothing matches.
-    virtual Ptr findByName(const std::string& name);
+    // depth-first what they hold. Null when nothing matches. A strategy met
+    // twice on the way (a reference loop) is not searched again.
+    Ptr findByName(const std::string& name);
+    // The search of `findByName`; `visited` holds the strategies searched so
+    // far. Default: itself when the name matches.
+    virtual Ptr findIn(const std::string& name, std::vector<IStepperRampStrategy*>& visited);
 
     // The strategies a generation of this one may run (children, embedded
     // and resolved references). Default: none.
@@ -111,6 +115,9 @@ public:
     virtual void dropReferences();
     // Empty when the strategy fits the model; otherwise why it does not.
     virtual std::string checkModel() const;
+    // After the whole file is resolved: empty when every reference of the
+    // strategy found its target; otherwise what is missing.
+    virtual std::string checkResolved() const;
 
     const std::string& getStrategyName() const { return m_strategyName; }
     void setStrategyName(const std::string& name) { m_strategyName = name; }
@@ -121,6 +128,14 @@ public:
 
 protected:
     bool isReading() const { return m_reading; }
+    // Marks this strategy visited; false when it was visited already.
+    bool visit(std::vector<IStepperRampStrategy*>& visited);
+    // Reads or writes an embedded strategy (attribute `name`): read, it is
+    // created by class name and taken over; a null one is written as the
+    // null object.
+    void describeEmbedded(SERI::ISerContext& context, const char* name, Ptr& strategy);
+    // Emits `delayUs` as pauses of at most 10000 µs (nothing for 0 or less).
+    static void addDelays(IStepperRampCB& sink, std::int32_t delayUs);
 
 private:
     std::string m_strategyName;

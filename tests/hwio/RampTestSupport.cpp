@@ -1,32 +1,17 @@
 #include "RampTestSupport.h"
 
-#include "IOPI/CStepperRampStrategyCalculatedRamp.h"
-#include "IOPI/CStepperRampStrategyRepeatableRamp.h"
-#include "IOPI/CStepperRampStrategyRoot.h"
-#include "IOPI/CStepperRampStrategySimpleRamp.h"
-#include "IOPI/CStepperRampStrategySimpleRampInvertedDirection.h"
+#include "IOPI/RampStrategyTypes.h"
 #include "SERI/CGlobalFactory.h"
 
 namespace hwiotest {
 
-namespace {
-
-template <typename T> void registerOnce()
-{
-    if (!SERI::CGlobalFactory::instance().hasCreator(T::kClassName)) {
-        SERI::CGlobalFactory::registerType(T::kClassName, &SERI::createInstance<T>);
-    }
-}
-
-}  // namespace
-
 void registerRampTypes()
 {
-    registerOnce<IOPI::CStepperRampStrategyRoot>();
-    registerOnce<IOPI::CStepperRampStrategySimpleRamp>();
-    registerOnce<IOPI::CStepperRampStrategySimpleRampInvertedDirection>();
-    registerOnce<IOPI::CStepperRampStrategyRepeatableRamp>();
-    registerOnce<IOPI::CStepperRampStrategyCalculatedRamp>();
+    for (const SERI::CGlobalFactory::CRegistration& type : IOPI::getRampStrategyTypes()) {
+        if (!SERI::CGlobalFactory::instance().hasCreator(type.className)) {
+            SERI::CGlobalFactory::registerType(type.className, type.creator);
+        }
+    }
 }
 
 }  // namespace hwiotest
