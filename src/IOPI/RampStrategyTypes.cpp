@@ -11,9 +11,15 @@
 #include "IOPI/CStepperRampStrategyRepeatableRamp.h"
 #include "IOPI/CStepperRampStrategyRoot.h"
 #include "IOPI/CStepperRampStrategyScale.h"
+#include "IOPI/CStepperRampStrategySetCalculatedCurrentTable.h"
+#include "IOPI/CStepperRampStrategySetCurrentTable.h"
+#include "IOPI/CStepperRampStrategySetCurrentTableOM2.h"
+#include "IOPI/CStepperRampStrategySetPatternTableTamsel.h"
 #include "IOPI/CStepperRampStrategySimpleRamp.h"
 #include "IOPI/CStepperRampStrategySimpleRampInvertedDirection.h"
 #include "IOPI/CStepperRampStrategyStepRange.h"
+#include "IOPI/CStepperRampStrategyUseCurrentTable.h"
+#include "IOPI/CStepperRampStrategyUseCurrentTableItemIndex.h"
 #include "IOPI/CStepperRampStrategyUseStepDivisor.h"
 
 #include <array>
@@ -27,12 +33,18 @@ template <typename T> constexpr SERI::CGlobalFactory::CRegistration entry()
     return {T::kClassName, &SERI::createInstance<T>};
 }
 
-constexpr std::array<SERI::CGlobalFactory::CRegistration, 15> kTypes{{
+constexpr std::array<SERI::CGlobalFactory::CRegistration, 21> kTypes{{
     entry<CStepperRampStrategyRoot>(),
     entry<CStepperRampStrategySimpleRamp>(),
     entry<CStepperRampStrategySimpleRampInvertedDirection>(),
     entry<CStepperRampStrategyRepeatableRamp>(),
     entry<CStepperRampStrategyCalculatedRamp>(),
+    entry<CStepperRampStrategySetCurrentTable>(),
+    entry<CStepperRampStrategyUseCurrentTable>(),
+    entry<CStepperRampStrategySetCurrentTableOM2>(),
+    entry<CStepperRampStrategySetPatternTableTamsel>(),
+    entry<CStepperRampStrategyUseCurrentTableItemIndex>(),
+    entry<CStepperRampStrategySetCalculatedCurrentTable>(),
     entry<CStepperRampStrategyProxy>(),
     entry<CStepperRampStrategyBestSpeed>(),
     entry<CStepperRampStrategyAsLateAsPossible>(),
