@@ -18,7 +18,10 @@ namespace IOPI {
 
 // Strategies are configured in strategy files and composed into trees;
 // holders keep them through counted pointers (`MMU::CRcPtr`), so a strategy
-// lives as long as some holder keeps it. After loading they are immutable
+// lives as long as some holder keeps it. Make them with `MMU::makeRc` (or
+// the factory, whose objects their holder adopts): `findByName` and
+// `resolve` hand out counted pointers to strategies of the tree, which
+// join the count of the pointers that hold them already. After loading they are immutable
 // and may be used by several steppers at once; the bookkeeping of one
 // generation lives in the caller's counters and in the sink.
 class IStepperRampStrategy : public SERI::IComplexType {
