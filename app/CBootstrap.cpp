@@ -56,6 +56,7 @@
 #include "SPDS/CSerialProtokollMGR.h"
 #include "SPDS/MessageCreators.h"
 #include "SRCI/MessageCreators.h"
+#include "UMSI/MessageCreators.h"
 #include "SWC/CSewingControllerMGR.h"
 #include "SYM/CSystemMGR.h"
 #include "TCS/CTraceControlMGR.h"
@@ -159,6 +160,7 @@ void CBootstrap::registerCreators()
     CCVI::registerCommandCreators();
     TCS::registerCreators();
     EXMI::registerMessageCreators();
+    UMSI::registerMessageCreators();
 }
 
 void CBootstrap::installSingletons()

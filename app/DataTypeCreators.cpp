@@ -1,5 +1,6 @@
 #include "DataTypeCreators.h"
 
+#include "IOPI/RampStrategyTypes.h"
 #include "PDU/CStepTable.h"
 #include "SERI/CGlobalFactory.h"
 
@@ -25,4 +26,5 @@ constexpr std::array<SERI::CGlobalFactory::CRegistration, 2> kDataTypes{{
 void registerDataTypeCreators()
 {
     SERI::CGlobalFactory::registerTypes(kDataTypes);
+    SERI::CGlobalFactory::registerTypes(IOPI::getRampStrategyTypes());
 }

@@ -39,6 +39,7 @@ inline constexpr EventIdBlock kCMDIEventIds{"CMDI", 7201, 7208};
 inline constexpr EventIdBlock kMSBIEventIds{"MSBI", 10001, 10001};
 inline constexpr EventIdBlock kMSGIEventIds{"MSGI", 11001, 11001};
 inline constexpr EventIdBlock kEXMIEventIds{"EXMI", 11601, 11602};
+inline constexpr EventIdBlock kUHDEventIds{"UHD", 27201, 27218};
 inline constexpr EventIdBlock kMGCEventIds{"MGC", 29001, 29006};
 inline constexpr EventIdBlock kPFEEventIds{"PFE", 29801, 29804};
 inline constexpr EventIdBlock kCSIEventIds{"CSI", 30601, 30607};
@@ -46,7 +47,7 @@ inline constexpr EventIdBlock kCSIEventIds{"CSI", 30601, 30607};
 inline constexpr EventIdBlock kEventIdBlocks[] = {
     kMSBEventIds,  kEXMEventIds, kSPDEventIds, kPACEventIds,  kUCSWin32EventIds, kVFMEventIds,
     kTCSEventIds,  kSYMEventIds, kPLAEventIds, kCMDIEventIds, kMSBIEventIds,     kMSGIEventIds,
-    kEXMIEventIds, kMGCEventIds, kPFEEventIds, kCSIEventIds,
+    kEXMIEventIds, kUHDEventIds, kMGCEventIds, kPFEEventIds,  kCSIEventIds,
 };
 
 // True when every block is well formed, lies below `limit` and overlaps no other.

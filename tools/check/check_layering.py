@@ -33,8 +33,9 @@ LAYERS = [
     ("OS services", {"OSSI", "OSSLinux"}),
     ("memory and basic types", {"MMU", "BTI"}),
     ("trace", {"TCSI"}),
-    ("file access and I/O points", {"FSAI", "FSAWin32", "IOPI", "IOPMgr"}),
-    ("serialisation", {"SERI"}),
+    ("file access", {"FSAI", "FSAWin32"}),
+    # The point interfaces include the serialisable ramp strategies.
+    ("serialisation and I/O points", {"SERI", "IOPI", "IOPMgr"}),
     ("messages and threads", {"MSGI", "THMI", "THM"}),
     ("system and storage devices", {"SYMI", "SYM", "SDDI", "SDD", "SDDWin32"}),
     ("persistence", {"PLAI", "PLA"}),

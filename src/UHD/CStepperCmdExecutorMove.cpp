@@ -1,0 +1,97 @@
+#include "UHD/CStepperCmdExecutorMove.h"
+
+#include "UHDI/IStepperCmd.h"
+#include "UHDI/IStepperCmdExecutorCB.h"
+#include "IOPI/IIOPointMGR.h"
+#include "IOPI/IOPointCasts.h"
+#include "IOPI/IStepper.h"
+#include "TCSI/Assert.h"
+#include "TCSI/ModuleChannels.h"
+#include "TCSI/Trace.h"
+
+namespace UHD {
+
+namespace {
+
+constexpr const char* kSource = "CStepperCmdExecutorMove";
+
+void trace(std::int32_t level, const std::string& text)
+{
+    TCSI::trace(TCSI::Channel::UHD, level, TCSI::kDefault, text);
+}
+
+}  // namespace
+
+CStepperCmdExecutorMove::CStepperCmdExecutorMove(const std::string& pointName, bool /*diagnostic*/)
+    : m_pointName(pointName)
+{
+    IOPI::IIOPointMGR* points = IOPI::IIOPointMGR::getInstance();
+    if (!VXK_CHECK(points != nullptr, kSource, 48)) {
+        return;
+    }
+    m_stepper = IOPI::toStepper(points->getIOPoint(pointName));
+    if (m_stepper == nullptr) {
+        trace(TCSI::kWarning, "Stepper '" + pointName + "' is missing: its commands fail");
+        return;
+    }
+    m_stepper->isAvailable();
+    m_stepper->open();
+}
+
+CStepperCmdExecutorMove::~CStepperCmdExecutorMove() = default;
+
+void CStepperCmdExecutorMove::execute(UHDI::IStepperCmd* /*cmd*/, UHDI::IStepperCmdExecutorCB* callback)
+{
+    if (!VXK_CHECK(callback != nullptr, kSource, 97)) {
+        return;
+    }
+    m_callback = callback;
+    if (m_stepper == nullptr || !m_stepper->executeMotion(this)) {
+        trace(TCSI::kError, "DoExecuteMotion failed!!!!");
+    }
+}
+
+void CStepperCmdExecutorMove::prepare(UHDI::IStepperCmd* cmd, UHDI::IStepperCmdExecutorCB* callback)
+{
+    if (!VXK_CHECK(cmd != nullptr && callback != nullptr, kSource, 74)) {
+        return;
+    }
+    if (m_stepper == nullptr) {
+        callback->onExecutionFailed();
+        return;
+    }
+    m_stepper->setMotionStrategy(cmd->getRampStrategy());
+    const bool prepared = m_stepper->prepareMove(cmd->getSteps(), cmd->getWindowTimeUs() - kWindowReserveUs);
+    VXK_CHECK(prepared, kSource, 84);
+    callback->onPrepared();
+}
+
+void CStepperCmdExecutorMove::setMotionStrategy(const IOPI::IStepperRampStrategy::Ptr& strategy)
+{
+    if (m_stepper != nullptr) {
+        m_stepper->setMotionStrategy(strategy);
+    }
+}
+
+void CStepperCmdExecutorMove::forget(UHDI::IStepperCmdExecutorCB* callback)
+{
+    if (m_callback == callback) {
+        m_callback = nullptr;
+    }
+}
+
+void CStepperCmdExecutorMove::onInterrupt()
+{
+    UHDI::IStepperCmdExecutorCB* callback = m_callback;
+    if (callback == nullptr) {
+        return;
+    }
+    m_callback = nullptr;
+    if (m_stepper->isMotionFailed()) {
+        callback->onExecutionFailed();
+    } else {
+        callback->onExecutionDone();
+    }
+}
+
+}  // namespace UHD

@@ -1,0 +1,51 @@
+#include "UHD/CStepperCmdMove.h"
+
+#include "TCSI/Assert.h"
+
+#include <cstdlib>
+#include <utility>
+
+MMU_DEFINE_POOLED_CLASS(UHD::CStepperCmdMove, "CStepperCmdMove", 32);
+
+namespace UHD {
+
+CStepperCmdMove::CStepperCmdMove(UHDI::IStepperCmdTrigger* trigger, UHDI::IStepperCmdExecutor* executor,
+                                 IOPI::IStepperRampStrategy::Ptr strategy, std::int32_t targetPosition,
+                                 const std::int32_t* currentPosition)
+    : IStepperCmd(trigger, executor),
+      m_strategy(std::move(strategy)),
+      m_targetPosition(targetPosition),
+      m_currentPosition(currentPosition)
+{
+    VXK_CHECK(currentPosition != nullptr, "CStepperCmdMove", 44);
+}
+
+bool CStepperCmdMove::absorb(UHDI::IStepperCmd* other)
+{
+    auto* move = dynamic_cast<CStepperCmdMove*>(other);
+    if (move == nullptr || move->getTrigger() != getTrigger() || move->getExecutor() != getExecutor()) {
+        return false;
+    }
+    m_strategy = move->m_strategy;
+    m_targetPosition = move->m_targetPosition;
+    return true;
+}
+
+std::int32_t CStepperCmdMove::getExpectedDurationUs()
+{
+    if (!m_strategy) {
+        return 0;
+    }
+    const std::int32_t budgetUs = getTrigger() != nullptr ? getWindowTimeUs() : kBudgetWithoutTriggerUs;
+    std::int32_t steps = std::abs(getSteps());
+    std::int32_t timeUs = budgetUs;
+    m_strategy->generate(steps, timeUs, nullptr);
+    return budgetUs - timeUs;
+}
+
+std::int32_t CStepperCmdMove::getSteps()
+{
+    return m_targetPosition - (m_currentPosition != nullptr ? *m_currentPosition : 0);
+}
+
+}  // namespace UHD

@@ -1,0 +1,16 @@
+// The events of the stepper command runner and of composite stepper commands.
+#pragma once
+
+#include "UHDI/UHDEventIds.h"
+#include "MMU/PlainEvent.h"
+
+namespace UHD {
+
+MMU_PLAIN_EVENT(evStepperCmdPrepared, UHDI::evStepperCmdPreparedId, 64);
+MMU_PLAIN_EVENT(evStepperCmdTriggered, UHDI::evStepperCmdTriggeredId, 64);
+MMU_PLAIN_EVENT(evStepperCmdDone, UHDI::evStepperCmdDoneId, 64);
+MMU_PLAIN_EVENT(evStepperCmdCheckPendingCmd, UHDI::evStepperCmdCheckPendingCmdId, 64);
+MMU_PLAIN_EVENT(evStepperCmdAbort, UHDI::evStepperCmdAbortId, 64);
+MMU_PLAIN_EVENT(evStepperCmdFailed, UHDI::evStepperCmdFailedId, 64);
+
+}  // namespace UHD

@@ -1,0 +1,233 @@
+// The main-shaft window trigger with window messages, and composite stepper commands.
+#include "IOPI/CStepperRampStrategySimpleRamp.h"
+#include "UHD/CStepperCmdComposite.h"
+#include "UHD/CStepperCmdMove.h"
+#include "UHD/CStepperCmdRunner.h"
+#include "UHD/CStepperCmdTriggerUMSRestricted.h"
+#include "UHD/IStepperCmdRunnerCB.h"
+#include "UHDI/IStepperCmdExecutor.h"
+#include "UMSI/CMsgUMSDriveState.h"
+#include "UMSI/CMsgUMSPositionSetMinWindowTime.h"
+#include "UMSI/CMsgUMSPositionWindowReached.h"
+#include "support/CStateRecorder.h"
+#include "support/MessageThreadsFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace hwiotest {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// The main drive's side: records the minimum window times asked for.
+class CMinTimeRecorder : public UMSI::CMsgUMSPositionSetMinWindowTime::CMsgUMSPositionSetMinWindowTimeReceiver {
+public:
+    void onMsgUMSPositionSetMinWindowTime(const UMSI::CMsgUMSPositionSetMinWindowTime& message) override
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_times.push_back(message.getWindowName() + " " + std::to_string(message.getMinTimeUs()));
+    }
+    Lines take()
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        Lines times;
+        times.swap(m_times);
+        return times;
+    }
+
+private:
+    std::mutex m_lock;
+    Lines m_times;
+};
+
+class CTriggerCallback : public UHDI::IStepperCmdTriggerCB {
+public:
+    bool isMotionFinished() override { return m_finished; }
+    void triggered() override { ++m_triggered; }
+    int m_triggered{0};
+    bool m_finished{false};
+};
+
+// Executes at once and reports done, or failed when told.
+class CInstantExecutor : public UHDI::IStepperCmdExecutor {
+public:
+    void execute(UHDI::IStepperCmd* cmd, UHDI::IStepperCmdExecutorCB* callback) override
+    {
+        m_executed.push_back(cmd->getTargetPosition());
+        if (m_fail) {
+            callback->onExecutionFailed();
+        } else {
+            callback->onExecutionDone();
+        }
+    }
+    void prepare(UHDI::IStepperCmd* /*cmd*/, UHDI::IStepperCmdExecutorCB* callback) override { callback->onPrepared(); }
+    std::vector<std::int32_t> m_executed;
+    bool m_fail{false};
+};
+
+class COwner : public UHD::IStepperCmdRunnerCB {
+public:
+    void stepperCmdFinished(UHDI::IStepperCmd* cmd) override
+    {
+        m_events.push_back("finished " + std::to_string(cmd->getTargetPosition()));
+    }
+    void stepperCmdAborted(UHDI::IStepperCmd* cmd) override
+    {
+        m_events.push_back("aborted " + std::to_string(cmd->getTargetPosition()));
+    }
+    Lines m_events;
+};
+
+class StepperTriggerTest : public testsupport::MessageThreadsFixture {
+protected:
+    void SetUp() override
+    {
+        MessageThreadsFixture::SetUp();
+        m_owner = makeOwnerThread("NPX", 12);
+        m_drive = makeOwnerThread("UMS", 5);
+        m_recorder = makeOn<CMinTimeRecorder>(m_drive);
+        m_trigger = makeOn<UHD::CStepperCmdTriggerUMSRestricted>(m_owner, "NPX_Window");
+        m_ramp = MMU::makeRc<IOPI::CStepperRampStrategySimpleRamp>(std::vector<std::uint16_t>{12000});
+        setDriveState(0);
+    }
+
+    void TearDown() override
+    {
+        destroyOn(m_owner, m_trigger);
+        destroyOn(m_drive, m_recorder);
+        MessageThreadsFixture::TearDown();
+    }
+
+    void report(const std::string& window, bool inWindow, std::int32_t windowTimeUs)
+    {
+        runOn(m_drive, [&] { m_windows.sendMsgUMSPositionWindowReached(window, inWindow, 1, windowTimeUs); });
+    }
+
+    void setDriveState(std::int32_t state)
+    {
+        runOn(m_drive, [&] { m_states.sendMsgUMSDriveState(state); });
+    }
+
+    OMThread* m_owner{nullptr};
+    OMThread* m_drive{nullptr};
+    std::unique_ptr<CMinTimeRecorder> m_recorder;
+    std::unique_ptr<UHD::CStepperCmdTriggerUMSRestricted> m_trigger;
+    UMSI::CMsgUMSPositionWindowReached::CMsgUMSPositionWindowReachedSender m_windows;
+    UMSI::CMsgUMSDriveState::CMsgUMSDriveStateSender m_states;
+    IOPI::IStepperRampStrategy::Ptr m_ramp;
+    CInstantExecutor m_executor;
+    std::int32_t m_position{0};
+};
+
+TEST_F(StepperTriggerTest, armingAsksForTheCommandsTimeAndDisarmingRestoresTheMinimum)
+{
+    UHD::CStepperCmdMove cmd(m_trigger.get(), &m_executor, m_ramp, 10, &m_position);
+    CTriggerCallback callback;
+    runOn(m_owner, [&] { m_trigger->setMinWindowTime(5000); });
+    runOn(m_owner, [&] { m_trigger->arm(&cmd, &callback); });
+    runOn(m_owner, [&] { m_trigger->disarm(); });
+    EXPECT_EQ(m_recorder->take(), (Lines{"NPX_Window 5000", "NPX_Window 12000", "NPX_Window 5000"}));
+    EXPECT_EQ(callback.m_triggered, 0);
+}
+
+TEST_F(StepperTriggerTest, releasesOnlyInsideTheWindowAndNotWhileTheDriveMovesTowardsIt)
+{
+    UHD::CStepperCmdMove cmd(m_trigger.get(), &m_executor, m_ramp, 10, &m_position);
+    CTriggerCallback callback;
+    report("NPX_Window", true, 30000);
+    report("OtherWindow", false, 1);  // not registered: not seen
+    runOn(m_owner, [&] { m_trigger->arm(&cmd, &callback); });
+    EXPECT_EQ(callback.m_triggered, 1);
+    runOn(m_owner, [&] { m_trigger->finished(&cmd); });
+
+    setDriveState(UHD::CStepperCmdTriggerUMSRestricted::kDriveStateMoving);
+    CTriggerCallback waiting;
+    runOn(m_owner, [&] { m_trigger->arm(&cmd, &waiting); });
+    EXPECT_EQ(waiting.m_triggered, 0);
+    report("NPX_Window", false, -1);
+    report("NPX_Window", true, -1);
+    EXPECT_EQ(waiting.m_triggered, 1);
+    runOn(m_owner, [&] { m_trigger->disarm(); });
+}
+
+TEST_F(StepperTriggerTest, windowTimesAreClampedAndNegativeOnesIgnored)
+{
+    report("NPX_Window", true, 250000);
+    EXPECT_EQ(m_trigger->getWindowTimeUs(), 200000);
+    report("NPX_Window", false, -1);
+    EXPECT_EQ(m_trigger->getWindowTimeUs(), 200000);
+    report("NPX_Window", true, 1500);
+    EXPECT_EQ(m_trigger->getWindowTimeUs(), 1500);
+}
+
+TEST_F(StepperTriggerTest, aNewWindowNameTakesEffectAtItsFirstReportWhileNothingIsArmed)
+{
+    runOn(m_owner, [&] { m_trigger->setWindowName("NPX_Other"); });
+    EXPECT_EQ(m_trigger->getWindowName(), "NPX_Window");
+    report("NPX_Other", true, 700);
+    EXPECT_EQ(m_trigger->getWindowName(), "NPX_Other");
+    EXPECT_EQ(m_trigger->getWindowTimeUs(), 700);
+    EXPECT_TRUE(m_trigger->canStartNow());
+}
+
+class StepperCompositeTest : public StepperTriggerTest {
+protected:
+    void SetUp() override
+    {
+        StepperTriggerTest::SetUp();
+        m_runner = makeOn<UHD::CStepperCmdRunner>(m_owner, m_owner);
+        runOn(m_owner, [this] { m_runner->setCallback(&m_events); });
+    }
+
+    void TearDown() override
+    {
+        destroyOn(m_owner, m_runner);
+        StepperTriggerTest::TearDown();
+    }
+
+    UHD::CStepperCmdComposite* composite(std::int32_t first, std::int32_t second)
+    {
+        return new UHD::CStepperCmdComposite(
+            m_trigger.get(), new UHD::CStepperCmdMove(nullptr, &m_executor, m_ramp, first, &m_position),
+            new UHD::CStepperCmdMove(nullptr, &m_executor, m_ramp, second, &m_position), m_owner);
+    }
+
+    std::unique_ptr<UHD::CStepperCmdRunner> m_runner;
+    COwner m_events;
+};
+
+TEST_F(StepperCompositeTest, runsBothCommandsInOneWindow)
+{
+    CStateRecorder states;
+    states.ignoreDrops();
+    states.setLabeller([](const OMReactive& reactive) {
+        return std::string(reactive.getReactiveName()) == "CStepperCmdComposite" ? "C" : "";
+    });
+    runOn(m_owner, [this] { m_runner->runCommand(composite(4, 9)); });
+    EXPECT_TRUE(m_executor.m_executed.empty());
+    report("NPX_Window", true, 50000);
+    EXPECT_EQ(m_executor.m_executed, (std::vector<std::int32_t>{4, 9}));
+    EXPECT_EQ(m_events.m_events, (Lines{"finished 9"}));
+    EXPECT_EQ(m_runner->getPosition(), 9);
+    const Lines lines = states.take();
+    EXPECT_EQ(Lines(lines.begin(), lines.begin() + 3),
+              (Lines{"C: Enter idle", "C: Transition idle->preparingCmd1", "C: Exit idle"}));
+    EXPECT_EQ(lines.back(), "C: Enter done");
+}
+
+TEST_F(StepperCompositeTest, aFailingCommandFailsTheComposite)
+{
+    m_executor.m_fail = true;
+    report("NPX_Window", true, 50000);
+    runOn(m_owner, [this] { m_runner->runCommand(composite(4, 9)); });
+    EXPECT_EQ(m_executor.m_executed, (std::vector<std::int32_t>{4}));
+    EXPECT_EQ(m_events.m_events, (Lines{"aborted 9"}));
+    EXPECT_FALSE(m_runner->isBusy());
+}
+
+}  // namespace
+}  // namespace hwiotest
