@@ -1,5 +1,6 @@
 #include "DataTypeCreators.h"
 
+#include "PDU/CAdjustmentTable.h"
 #include "PDU/CStepTable.h"
 #include "SERI/CGlobalFactory.h"
 
@@ -15,7 +16,9 @@ namespace {
 // calibration); each gets its line here when its component is built. The
 // element-tree packer is the exception: the sewing processor registers it
 // when it is first made.
-constexpr std::array<SERI::CGlobalFactory::CRegistration, 2> kDataTypes{{
+constexpr std::array<SERI::CGlobalFactory::CRegistration, 4> kDataTypes{{
+    {"CAdjustmentTable", &SERI::createInstance<PDU::CAdjustmentTable>},
+    {"CAdjustmentTableEntry", &SERI::createInstance<PDU::CAdjustmentTableEntry>},
     {"CStepTable", &SERI::createInstance<PDU::CStepTable>},
     {"CStepTableRow", &SERI::createInstance<PDU::CStepTableRow>},
 }};
