@@ -38,6 +38,7 @@
 #include "PAC/CParameterControllerMGR.h"
 #include "PARI/CCurrentValueTable.h"
 #include "PARI/CParameterEEPromArchive.h"
+#include "PARI/CommandCreators.h"
 #include "PARI/MessageCreators.h"
 #include "PDOOM2/CPowerDownObserverMGR.h"
 #include "PFE/CListenerMGR.h"
@@ -143,6 +144,7 @@ void CBootstrap::registerCreators()
     PARI::registerMessageCreators();
     SPDS::registerMessageCreators();
     CMDI::registerCommandCreators();
+    PARI::registerCommandCreators();
 }
 
 void CBootstrap::installSingletons()

@@ -35,7 +35,7 @@ LAYERS = [
     ("trace", {"TCSI"}),
     ("file access and I/O points", {"FSAI", "FSAWin32", "IOPI", "IOPMgr"}),
     ("serialisation", {"SERI"}),
-    ("messages and threads", {"MSGI", "THMI", "THM"}),
+    ("messages and threads", {"MSGI", "CMDI", "THMI", "THM"}),
     ("system and storage devices", {"SYMI", "SYM", "SDDI", "SDD", "SDDWin32"}),
     ("persistence", {"PLAI", "PLA"}),
     ("parameters", {"PARI"}),
