@@ -87,7 +87,8 @@ std::string CCmdPARTraceParameter::makeValueText(const std::string& name, float 
     }
     if (value.isLong()) {
         // The factor acts as a whole number (1.5 as 1, 0.5 as 0).
-        const double whole = std::isnan(factor) ? 0.0 : std::clamp(std::trunc(double{factor}), -kFactorBound, kFactorBound);
+        const double whole =
+            std::isnan(factor) ? 0.0 : std::clamp(std::trunc(double{factor}), -kFactorBound, kFactorBound);
         return formatLong(std::int64_t{value.getLong()} * static_cast<std::int64_t>(whole));
     }
     if (value.isFloat()) {

@@ -41,7 +41,8 @@ void CCmdPARVariableToParameterConfirmed::doExecute()
         notifyFailed();
         return;
     }
-    if (!sendMsgPARChangeParameter(CParameterRef(new CParameter(static_cast<std::uint16_t>(m_id), m_expected->clone())))) {
+    if (!sendMsgPARChangeParameter(
+            CParameterRef(new CParameter(static_cast<std::uint16_t>(m_id), m_expected->clone())))) {
         m_expected.reset();
         failWithName("No Receiver for ParamName: ");
         return;

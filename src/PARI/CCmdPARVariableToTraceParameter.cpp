@@ -10,8 +10,7 @@
 
 namespace PARI {
 
-CCmdPARVariableToTraceParameter::CCmdPARVariableToTraceParameter()
-    : CCmdPARBase(EResolve::kSilent, EWriteName::kAsRead)
+CCmdPARVariableToTraceParameter::CCmdPARVariableToTraceParameter() : CCmdPARBase(EResolve::kSilent, EWriteName::kAsRead)
 {
 }
 

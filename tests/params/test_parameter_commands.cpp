@@ -46,11 +46,11 @@ using PARI::CParameterRef;
 using PARI::CVariant;
 
 // Ids of the key table used here.
-constexpr std::uint16_t kMaxSpeed = 1;       // "SEW_MAX_SPEED", long
-constexpr std::uint16_t kScaleX = 3;         // "SEW_COMBINATION_SCALE_X", float
-constexpr std::uint16_t kFootName = 50;      // "VXK_CURRENT_PRESSER_FOOT_NAME", string
-constexpr std::uint16_t kFinalize = 57;      // "SEW_FINALIZE_PATTERN", bool
-constexpr std::uint16_t kSpeedPresets = 660;  // "SEW_SPEED_LIMIT_PRESETS", long vector
+constexpr std::uint16_t kMaxSpeed = 1;          // "SEW_MAX_SPEED", long
+constexpr std::uint16_t kScaleX = 3;            // "SEW_COMBINATION_SCALE_X", float
+constexpr std::uint16_t kFootName = 50;         // "VXK_CURRENT_PRESSER_FOOT_NAME", string
+constexpr std::uint16_t kFinalize = 57;         // "SEW_FINALIZE_PATTERN", bool
+constexpr std::uint16_t kSpeedPresets = 660;    // "SEW_SPEED_LIMIT_PRESETS", long vector
 constexpr std::uint16_t kTensionPresets = 661;  // "SEW_THREAD_TENSION_PRESETS", double vector
 
 class CScriptClient : public CMDI::CCmdExecuter::ICmdExecuterCB {
@@ -274,8 +274,8 @@ TEST_F(ParameterCommandsTest, changeCommands_withoutAnOwner_failWithNoReceiver)
         EXPECT_EQ(run(script({line})), "failed");
     }
     EXPECT_EQ(errors("No Receiver for ParamName: SEW_MAX_SPEED"), 2U);
-    EXPECT_EQ(run(script({setVariable("v", 3),
-                          command("CCmdPARVariableToParameter", tag("ParamName", "SEW_MAX_SPEED") + tag("Variable", "v"))})),
+    EXPECT_EQ(run(script({setVariable("v", 3), command("CCmdPARVariableToParameter",
+                                                       tag("ParamName", "SEW_MAX_SPEED") + tag("Variable", "v"))})),
               "failed");
     EXPECT_EQ(errors("No Receiver for ParamName: SEW_MAX_SPEED"), 3U);
 }
@@ -283,12 +283,12 @@ TEST_F(ParameterCommandsTest, changeCommands_withoutAnOwner_failWithNoReceiver)
 TEST_F(ParameterCommandsTest, unknownName_isReportedWhenRead_andFailsWithoutReachingTheTables)
 {
     const std::string value = variant("ParamValue", 2, "5");
-    for (const std::string& line : {command("CCmdPARChangeParameter", tag("ParamName", "NO_SUCH") + value),
-                                    command("CCmdPARParameterChanged",
-                                            tag("ParamName", "NO_SUCH") + value + variant("ParamMinValue", 0, "") +
-                                                variant("ParamMaxValue", 0, "")),
-                                    command("CCmdPARCheckParameter", tag("TimeoutMs", "0") + tag("ParamName", "NO_SUCH") + value),
-                                    command("CCmdPARPushPopParameter", tag("ParamName", "NO_SUCH") + tag("Push", "1"))}) {
+    for (const std::string& line :
+         {command("CCmdPARChangeParameter", tag("ParamName", "NO_SUCH") + value),
+          command("CCmdPARParameterChanged", tag("ParamName", "NO_SUCH") + value + variant("ParamMinValue", 0, "") +
+                                                 variant("ParamMaxValue", 0, "")),
+          command("CCmdPARCheckParameter", tag("TimeoutMs", "0") + tag("ParamName", "NO_SUCH") + value),
+          command("CCmdPARPushPopParameter", tag("ParamName", "NO_SUCH") + tag("Push", "1"))}) {
         EXPECT_EQ(run(script({line})), "failed") << line;
     }
     EXPECT_GE(errors("Invalid ParamName: NO_SUCH"), 8U);
@@ -298,23 +298,25 @@ TEST_F(ParameterCommandsTest, variableToParameter_convertsToTheParametersType)
 {
     publish({makeLong(kMaxSpeed, 50, 0, 100), CParameterRef(new CParameter(kScaleX, new CVariant(1.0F))),
              CParameterRef(new CParameter(kFinalize, new CVariant(false)))});
-    EXPECT_EQ(run(script({setVariable("v", 42.9), setVariable("f", 2.5), setVariable("b", 0.7),
-                          command("CCmdPARVariableToParameter", tag("ParamName", "SEW_MAX_SPEED") + tag("Variable", "v")),
-                          command("CCmdPARVariableToParameter",
-                                  tag("ParamName", "SEW_COMBINATION_SCALE_X") + tag("Variable", "f")),
-                          command("CCmdPARVariableToParameter",
-                                  tag("ParamName", "SEW_FINALIZE_PATTERN") + tag("Variable", "b"))})),
-              "successful");
+    EXPECT_EQ(
+        run(script(
+            {setVariable("v", 42.9), setVariable("f", 2.5), setVariable("b", 0.7),
+             command("CCmdPARVariableToParameter", tag("ParamName", "SEW_MAX_SPEED") + tag("Variable", "v")),
+             command("CCmdPARVariableToParameter", tag("ParamName", "SEW_COMBINATION_SCALE_X") + tag("Variable", "f")),
+             command("CCmdPARVariableToParameter", tag("ParamName", "SEW_FINALIZE_PATTERN") + tag("Variable", "b"))})),
+        "successful");
     EXPECT_EQ(currentLong(kMaxSpeed), 42);
     EXPECT_FLOAT_EQ(PARI::getParameter(kScaleX)->getValue()->getFloat(), 2.5F);
     // 0.7 truncates to 0: false.
     EXPECT_FALSE(PARI::getParameter(kFinalize)->getValue()->getBool());
 
-    EXPECT_EQ(run(script({command("CCmdPARVariableToParameter", tag("ParamName", "SEW_MAX_SPEED") + tag("Variable", "none"))})),
+    EXPECT_EQ(run(script({command("CCmdPARVariableToParameter",
+                                  tag("ParamName", "SEW_MAX_SPEED") + tag("Variable", "none"))})),
               "failed");
     EXPECT_EQ(errors("Invalid VariableName: none"), 1U);
-    EXPECT_EQ(run(script({setVariable("v", 1), command("CCmdPARVariableToParameter", tag("ParamName", "VXK_CURRENT_PRESSER_FOOT_NAME") +
-                                                                                   tag("Variable", "v"))})),
+    EXPECT_EQ(run(script({setVariable("v", 1),
+                          command("CCmdPARVariableToParameter",
+                                  tag("ParamName", "VXK_CURRENT_PRESSER_FOOT_NAME") + tag("Variable", "v"))})),
               "failed");
     EXPECT_EQ(errors("Param: VXK_CURRENT_PRESSER_FOOT_NAME is not numerical!"), 1U);
 }
@@ -330,10 +332,11 @@ TEST_F(ParameterCommandsTest, parametersToTextfile_writesSetValuesInKeyNameOrder
              CParameterRef(new CParameter(kTensionPresets))});
 
     EXPECT_EQ(run(script({command("CCmdPARParametersToTextfile", tag("Filename", "params.txt"))})), "successful");
-    EXPECT_EQ(storage.files()["params.txt"], "SEW_COMBINATION_SCALE_X: 2.50\r\n"
-                                             "SEW_FINALIZE_PATTERN: true\r\n"
-                                             "SEW_MAX_SPEED: 150\r\n"
-                                             "VXK_CURRENT_PRESSER_FOOT_NAME: Foot A\r\n");
+    EXPECT_EQ(storage.files()["params.txt"],
+              "SEW_COMBINATION_SCALE_X: 2.50\r\n"
+              "SEW_FINALIZE_PATTERN: true\r\n"
+              "SEW_MAX_SPEED: 150\r\n"
+              "VXK_CURRENT_PRESSER_FOOT_NAME: Foot A\r\n");
 }
 
 TEST_F(ParameterCommandsTest, parametersToTextfile_refusesANameOutsideTheDataDirectory)
@@ -392,8 +395,9 @@ TEST_F(ParameterCommandsTest, layeredName_readsTheNamedLayerWithFallThrough)
         const char* name;
         double expected;
     };
-    for (const SCase& c : {SCase{"SEW_MAX_SPEED", 30}, SCase{"SEW_MAX_SPEED::TEMP", 30}, SCase{"SEW_MAX_SPEED::USER", 20},
-                           SCase{"SEW_MAX_SPEED::DEFAULT", 10}, SCase{"SEW_MAX_SPEED::user", 30}}) {
+    for (const SCase& c :
+         {SCase{"SEW_MAX_SPEED", 30}, SCase{"SEW_MAX_SPEED::TEMP", 30}, SCase{"SEW_MAX_SPEED::USER", 20},
+          SCase{"SEW_MAX_SPEED::DEFAULT", 10}, SCase{"SEW_MAX_SPEED::user", 30}}) {
         EXPECT_EQ(run(script({command("CCmdPARParameterToVariable", tag("ParamName", c.name) + tag("Variable", "v") +
                                                                         tag("UpdatePermanently", "0"))})),
                   "successful")
@@ -405,10 +409,10 @@ TEST_F(ParameterCommandsTest, layeredName_readsTheNamedLayerWithFallThrough)
 TEST_F(ParameterCommandsTest, parameterToVariable_updatesPermanentlyUntilTheScriptEnds)
 {
     broadcast(makeLong(kMaxSpeed, 10, 0, 1000)->clone());
-    ASSERT_TRUE(start(script({command("CCmdPARParameterToVariable", tag("ParamName", "SEW_MAX_SPEED") +
-                                                                        tag("Variable", "v") +
-                                                                        tag("UpdatePermanently", "1")),
-                              command("CCmdWait", tag("TimeoutMs", "100"))})));
+    ASSERT_TRUE(
+        start(script({command("CCmdPARParameterToVariable",
+                              tag("ParamName", "SEW_MAX_SPEED") + tag("Variable", "v") + tag("UpdatePermanently", "1")),
+                      command("CCmdWait", tag("TimeoutMs", "100"))})));
     settle();
     EXPECT_EQ(variable("v"), 10);
     broadcast(makeLong(kMaxSpeed, 77, 0, 1000)->clone());
@@ -450,9 +454,10 @@ TEST_F(ParameterCommandsTest, traceParameter_formatsValuesWithFactors_andReports
     broadcast(new CParameter(kScaleX, new CVariant(1.25F)));
     const auto trace = [](const std::string& name1, const std::string& factor1, const std::string& name2,
                           const std::string& factor2) {
-        return command("CCmdPARTraceParameter", tag("Level", "Error") + tag("Text1", "Text") + tag("ParamName1", name1) +
-                                                    tag("Factor1", factor1) + tag("Text2", "TextAfter") +
-                                                    tag("ParamName2", name2) + tag("Factor2", factor2));
+        return command("CCmdPARTraceParameter", tag("Level", "Error") + tag("Text1", "Text") +
+                                                    tag("ParamName1", name1) + tag("Factor1", factor1) +
+                                                    tag("Text2", "TextAfter") + tag("ParamName2", name2) +
+                                                    tag("Factor2", factor2));
     };
     struct SCase {
         std::string line;
@@ -472,14 +477,15 @@ TEST_F(ParameterCommandsTest, traceParameter_formatsValuesWithFactors_andReports
 
 TEST_F(ParameterCommandsTest, textToParameterChanged_putsInVariables_andEndsWithABlank)
 {
-    EXPECT_EQ(run(script({setVariable("x", 2), command("CCmdPARTextToParameterChanged",
-                                                       tag("ParamName", "VXK_CURRENT_PRESSER_FOOT_NAME") +
-                                                           tag("Text", "x = x"))})),
+    EXPECT_EQ(run(script({setVariable("x", 2),
+                          command("CCmdPARTextToParameterChanged",
+                                  tag("ParamName", "VXK_CURRENT_PRESSER_FOOT_NAME") + tag("Text", "x = x"))})),
               "successful");
     EXPECT_EQ(PARI::getParameter(kFootName)->getValue()->getString(), "2.0000 = 2.0000 ");
     // Any type but text fails.
-    EXPECT_EQ(run(script({command("CCmdPARTextToParameterChanged", tag("ParamName", "SEW_MAX_SPEED") + tag("Text", "1"))})),
-              "failed");
+    EXPECT_EQ(
+        run(script({command("CCmdPARTextToParameterChanged", tag("ParamName", "SEW_MAX_SPEED") + tag("Text", "1"))})),
+        "failed");
 }
 
 TEST_F(ParameterCommandsTest, pushPop_restoresOldestFirst)
@@ -492,13 +498,14 @@ TEST_F(ParameterCommandsTest, pushPop_restoresOldestFirst)
                        tag("ParamName", "SEW_MAX_SPEED") + variant("ParamValue", 2, std::to_string(value)));
     };
     const std::string wait = command("CCmdWait", tag("TimeoutMs", "10"));
-    ASSERT_TRUE(start(script({push, change(20), wait, push, change(30), wait, pop, wait,
-                              command("CCmdPARParameterToVariable",
-                                      tag("ParamName", "SEW_MAX_SPEED") + tag("Variable", "a") + tag("UpdatePermanently", "0")),
-                              pop, wait,
-                              command("CCmdPARParameterToVariable",
-                                      tag("ParamName", "SEW_MAX_SPEED") + tag("Variable", "b") + tag("UpdatePermanently", "0")),
-                              pop})));
+    ASSERT_TRUE(
+        start(script({push, change(20), wait, push, change(30), wait, pop, wait,
+                      command("CCmdPARParameterToVariable",
+                              tag("ParamName", "SEW_MAX_SPEED") + tag("Variable", "a") + tag("UpdatePermanently", "0")),
+                      pop, wait,
+                      command("CCmdPARParameterToVariable",
+                              tag("ParamName", "SEW_MAX_SPEED") + tag("Variable", "b") + tag("UpdatePermanently", "0")),
+                      pop})));
     for (int i = 0; i < 6; ++i) {
         settle();
         advance(10);
@@ -521,8 +528,10 @@ TEST_F(ParameterCommandsTest, inRangeVector_testsLongsTruncated_andDoublesWithTh
         const char* expected;
     };
     const SCase cases[] = {
-        {"SEW_SPEED_LIMIT_PRESETS", "15.9", "0", "successful"}, {"SEW_SPEED_LIMIT_PRESETS", "20", "0", "successful"},
-        {"SEW_SPEED_LIMIT_PRESETS", "21", "5", "failed"},       {"SEW_SPEED_LIMIT_PRESETS", "45", "0", "successful"},
+        {"SEW_SPEED_LIMIT_PRESETS", "15.9", "0", "successful"},
+        {"SEW_SPEED_LIMIT_PRESETS", "20", "0", "successful"},
+        {"SEW_SPEED_LIMIT_PRESETS", "21", "5", "failed"},
+        {"SEW_SPEED_LIMIT_PRESETS", "45", "0", "successful"},
         {"SEW_THREAD_TENSION_PRESETS", "2.05", "0.1", "successful"},
         {"SEW_THREAD_TENSION_PRESETS", "2.05", "0", "failed"},
         {"SEW_MAX_SPEED", "1", "0", "failed"},
@@ -551,9 +560,12 @@ TEST_F(ParameterCommandsTest, compareParameter_inSinglePrecision_andWithoutANumb
         const char* expected;
     };
     const SCase cases[] = {
-        {"SEW_COMBINATION_SCALE_X", "==", "0.1", "successful"}, {"SEW_COMBINATION_SCALE_X", ">", "0.05", "successful"},
-        {"SEW_COMBINATION_SCALE_X", ">=", "0.2", "failed"},     {"SEW_COMBINATION_SCALE_X", "~", "0.1", "failed"},
-        {"SEW_MAX_SPEED", "!=", "0", "successful"},             {"SEW_MAX_SPEED", "==", "0", "failed"},
+        {"SEW_COMBINATION_SCALE_X", "==", "0.1", "successful"},
+        {"SEW_COMBINATION_SCALE_X", ">", "0.05", "successful"},
+        {"SEW_COMBINATION_SCALE_X", ">=", "0.2", "failed"},
+        {"SEW_COMBINATION_SCALE_X", "~", "0.1", "failed"},
+        {"SEW_MAX_SPEED", "!=", "0", "successful"},
+        {"SEW_MAX_SPEED", "==", "0", "failed"},
         {"SEW_MAX_SPEED", ">=", "0", "failed"},
     };
     for (const SCase& c : cases) {
@@ -566,10 +578,11 @@ TEST_F(ParameterCommandsTest, compareParameter_inSinglePrecision_andWithoutANumb
 TEST_F(ParameterCommandsTest, checkParameter_waitsForTheValue_orWithoutOneForNull)
 {
     broadcast(makeLong(kMaxSpeed, 1, 0, 10)->clone());
-    ASSERT_TRUE(start(script({command("CCmdPARCheckParameter", tag("TimeoutMs", "-1") + tag("ParamName", "SEW_MAX_SPEED") +
-                                                                  variant("ParamValue", 2, "5")),
-                              command("CCmdPARCheckParameter", tag("TimeoutMs", "-1") + tag("ParamName", "SEW_MAX_SPEED") +
-                                                                  variant("ParamValue", 0, ""))})));
+    ASSERT_TRUE(start(
+        script({command("CCmdPARCheckParameter",
+                        tag("TimeoutMs", "-1") + tag("ParamName", "SEW_MAX_SPEED") + variant("ParamValue", 2, "5")),
+                command("CCmdPARCheckParameter",
+                        tag("TimeoutMs", "-1") + tag("ParamName", "SEW_MAX_SPEED") + variant("ParamValue", 0, ""))})));
     settle();
     broadcast(makeLong(kMaxSpeed, 4, 0, 10)->clone());
     EXPECT_EQ(m_client.getResult(), "running");
@@ -581,9 +594,9 @@ TEST_F(ParameterCommandsTest, checkParameter_waitsForTheValue_orWithoutOneForNul
 
 TEST_F(ParameterCommandsTest, checkChangeParameter_waitsForTheRequest_withoutLimitAtTimeoutZero)
 {
-    ASSERT_TRUE(start(script({command("CCmdPARCheckChangeParameter", tag("TimeoutMs", "0") +
-                                                                        tag("ParamName", "SEW_MAX_SPEED") +
-                                                                        variant("ParamValue", 2, "5"))})));
+    ASSERT_TRUE(
+        start(script({command("CCmdPARCheckChangeParameter", tag("TimeoutMs", "0") + tag("ParamName", "SEW_MAX_SPEED") +
+                                                                 variant("ParamValue", 2, "5"))})));
     settle();
     advance(60000);
     settle();
@@ -599,12 +612,12 @@ TEST_F(ParameterCommandsTest, checkChangeParameter_waitsForTheRequest_withoutLim
 
 TEST_F(ParameterCommandsTest, watchingCommands_followBroadcastsAndRequests)
 {
-    ASSERT_TRUE(start(script({command("CCmdPARCheckParameterToVariable", tag("ParamName", "SEW_MAX_SPEED") +
-                                                                            variant("ParamValue", 2, "5") +
-                                                                            tag("Variable", "is5")),
-                              command("CCmdPARChangeParameterRequestToVariable",
-                                      tag("ParamName", "SEW_MAX_SPEED") + tag("Variable", "asked")),
-                              command("CCmdWait", tag("TimeoutMs", "1000"))})));
+    ASSERT_TRUE(start(
+        script({command("CCmdPARCheckParameterToVariable",
+                        tag("ParamName", "SEW_MAX_SPEED") + variant("ParamValue", 2, "5") + tag("Variable", "is5")),
+                command("CCmdPARChangeParameterRequestToVariable",
+                        tag("ParamName", "SEW_MAX_SPEED") + tag("Variable", "asked")),
+                command("CCmdWait", tag("TimeoutMs", "1000"))})));
     settle();
     EXPECT_EQ(variable("is5"), 0);
     broadcast(makeLong(kMaxSpeed, 5, 0, 10)->clone());
@@ -618,9 +631,9 @@ TEST_F(ParameterCommandsTest, watchingCommands_followBroadcastsAndRequests)
 
 TEST_F(ParameterCommandsTest, variableToTraceParameter_keepsTheNewestSamples)
 {
-    const std::string trace = command("CCmdPARVariableToTraceParameter", tag("ParamName", "SEW_THREAD_TENSION_PRESETS") +
-                                                                             tag("Variable", "s") + tag("Size", "3") +
-                                                                             tag("SampleTimeMs", "0"));
+    const std::string trace = command("CCmdPARVariableToTraceParameter",
+                                      tag("ParamName", "SEW_THREAD_TENSION_PRESETS") + tag("Variable", "s") +
+                                          tag("Size", "3") + tag("SampleTimeMs", "0"));
     EXPECT_EQ(run(script({setVariable("s", 1), setVariable("s", 2), setVariable("s", 3), setVariable("s", 4), trace})),
               "successful");
     const CParameterRef presets = PARI::getParameter(kTensionPresets);
@@ -630,11 +643,12 @@ TEST_F(ParameterCommandsTest, variableToTraceParameter_keepsTheNewestSamples)
 
 TEST_F(ParameterCommandsTest, variableToParameterChanged_setsTheValueClampedIntoItsLimits)
 {
-    EXPECT_EQ(run(script({setVariable("v", 150), setVariable("d", 10), setVariable("lo", 0), setVariable("hi", 100),
-                          command("CCmdPARVariableToParameterChanged",
-                                  tag("ParamName", "SEW_MAX_SPEED") + tag("Variable", "v") + tag("VariableDefault", "d") +
-                                      tag("VariableMin", "lo") + tag("VariableMax", "hi"))})),
-              "successful");
+    EXPECT_EQ(
+        run(script({setVariable("v", 150), setVariable("d", 10), setVariable("lo", 0), setVariable("hi", 100),
+                    command("CCmdPARVariableToParameterChanged",
+                            tag("ParamName", "SEW_MAX_SPEED") + tag("Variable", "v") + tag("VariableDefault", "d") +
+                                tag("VariableMin", "lo") + tag("VariableMax", "hi"))})),
+        "successful");
     const CParameterRef speed = PARI::getParameter(kMaxSpeed);
     ASSERT_FALSE(speed.isNull());
     EXPECT_EQ(speed->getValue()->getLong(), 100);
