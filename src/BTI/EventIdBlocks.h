@@ -31,6 +31,7 @@ inline constexpr EventIdBlock kSPDEventIds{"SPD", 801, 806};
 inline constexpr EventIdBlock kPACEventIds{"PAC", 1001, 1003};
 inline constexpr EventIdBlock kUCSWin32EventIds{"UCSWin32", 1201, 1203};
 inline constexpr EventIdBlock kSYMEventIds{"SYM", 2601, 2613};
+inline constexpr EventIdBlock kTWDEventIds{"TWD", 3001, 3001};
 inline constexpr EventIdBlock kPLAEventIds{"PLA", 4601, 4615};
 inline constexpr EventIdBlock kCMDIEventIds{"CMDI", 7201, 7208};
 inline constexpr EventIdBlock kMSBIEventIds{"MSBI", 10001, 10001};
@@ -40,7 +41,7 @@ inline constexpr EventIdBlock kCSIEventIds{"CSI", 30601, 30607};
 
 inline constexpr EventIdBlock kEventIdBlocks[] = {
     kMSBEventIds,  kSPDEventIds,  kPACEventIds,  kUCSWin32EventIds, kSYMEventIds, kPLAEventIds,
-    kCMDIEventIds, kMSBIEventIds, kMSGIEventIds, kMGCEventIds,      kCSIEventIds,
+    kCMDIEventIds, kMSBIEventIds, kMSGIEventIds, kMGCEventIds,      kCSIEventIds, kTWDEventIds,
 };
 
 // True when every block is well formed, lies below `limit` and overlaps no other.

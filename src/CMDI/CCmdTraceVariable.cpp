@@ -26,8 +26,7 @@ void CCmdTraceVariable::doExecute()
         notifyFailed();
         return;
     }
-    const std::string number =
-        isWholeNumber(value) ? formatWhole(value) : formatDecimals(static_cast<float>(value), 2);
+    const std::string number = isWholeNumber(value) ? formatWhole(value) : formatDecimals(static_cast<float>(value), 2);
     output(m_text + " " + number + " " + m_textAfter, traceLevelOf(m_level));
     notifySuccessful();
 }

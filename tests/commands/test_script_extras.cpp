@@ -7,6 +7,7 @@
 #include "CMDI/CCmdExecuter.h"
 #include "CMDI/CCmdLockManager.h"
 #include "CMDI/TraceCommandTexts.h"
+#include "BTI/ITypedWriter.h"
 #include "FSAI/IAbstractFactory.h"
 #include "FSAWin32/CFileAccessFactory.h"
 #include "MSGI/CMsgValue.h"
@@ -157,8 +158,8 @@ protected:
 TEST_F(ScriptExtras, lock_twoSessionsRunTheirNestedCommandsInRequestOrder)
 {
     setVariable("a", 1);
-    ASSERT_TRUE(start(makeScript({setVariable("a1", 1), setVariable("a2", 1),
-                                  lock(5, sendVariable("a1") + wait(50) + sendVariable("a2"))})));
+    ASSERT_TRUE(start(makeScript(
+        {setVariable("a1", 1), setVariable("a2", 1), lock(5, sendVariable("a1") + wait(50) + sendVariable("a2"))})));
     settle();
     ASSERT_TRUE(startSecond(makeScript({setVariable("b1", 1), lock(5, sendVariable("b1"))})));
     settle();
@@ -210,10 +211,10 @@ TEST_F(ScriptExtras, lock_waiterWithATimeoutFailsAndLeavesTheQueue)
 
 TEST_F(ScriptExtras, functions_calledBeforeTheirDefinitionRunTheBody_andUndefinedNamesFail)
 {
-    const std::string define = element("CCmdFunctionDefine", tag("FunctionName", "f") +
-                                                                  "<Commands v=\"CCmdComposite\"><Commands>" +
-                                                                  element("CCmdIncrementVariable", tag("Name", "n") + tag("Value", "1")) +
-                                                                  "</Commands></Commands>");
+    const std::string define =
+        element("CCmdFunctionDefine", tag("FunctionName", "f") + "<Commands v=\"CCmdComposite\"><Commands>" +
+                                          element("CCmdIncrementVariable", tag("Name", "n") + tag("Value", "1")) +
+                                          "</Commands></Commands>");
     const std::string call = element("CCmdFunctionExecute", tag("FunctionName", "f"));
     EXPECT_EQ(runScript(makeScript({setVariable("n", 0), call, define, call})), "successful");
     EXPECT_EQ(variable("n"), 2);
@@ -248,12 +249,13 @@ TEST_F(ScriptExtras, traceVariable_writesWholeValuesAsIntegers_andOthersWithTwoD
         double value;
         const char* line;
     };
-    for (const SCase& c : {SCase{3, "CCmdTraceVariable: Text 3 TextAfter"}, SCase{2.5, "CCmdTraceVariable: Text 2.50 TextAfter"}}) {
+    for (const SCase& c :
+         {SCase{3, "CCmdTraceVariable: Text 3 TextAfter"}, SCase{2.5, "CCmdTraceVariable: Text 2.50 TextAfter"}}) {
         beginTrace();
-        EXPECT_EQ(runScript(makeScript({setVariable("v", c.value),
-                                        element("CCmdTraceVariable", tag("Level", "Error") + tag("Text", "Text") +
-                                                                         tag("Variable", "v") +
-                                                                         tag("TextAfter", "TextAfter"))})),
+        EXPECT_EQ(runScript(makeScript(
+                      {setVariable("v", c.value),
+                       element("CCmdTraceVariable", tag("Level", "Error") + tag("Text", "Text") + tag("Variable", "v") +
+                                                        tag("TextAfter", "TextAfter"))})),
                   "successful");
         EXPECT_NE(takeTrace().find(c.line), std::string::npos) << c.line;
     }
@@ -327,8 +329,8 @@ TEST_F(ScriptExtras, copyFile_putsTheBackupNumberBeforeTheExtension_andStaysBelo
 
 TEST_F(ScriptExtras, echoOn_showsTheCommandLinesIndentedByDepth_andEchoOffEndsThem)
 {
-    writeFile("echo.xml", makeScript({element("CCmdEchoOn"), setVariable("a", 1), element("CCmdEchoOff"),
-                                      setVariable("b", 1)}));
+    writeFile("echo.xml",
+              makeScript({element("CCmdEchoOn"), setVariable("a", 1), element("CCmdEchoOff"), setVariable("b", 1)}));
     beginTrace();
     ASSERT_TRUE(loadAndRun("echo.xml"));
     const std::string trace = takeTrace();
@@ -341,6 +343,83 @@ TEST_F(ScriptExtras, echoOn_showsTheCommandLinesIndentedByDepth_andEchoOffEndsTh
     EXPECT_EQ(trace.find("Name=\"b\""), std::string::npos) << trace;
     // A script from a string has no channel of its own to echo on.
     EXPECT_EQ(runScript(makeScript({element("CCmdEchoOn")})), "failed");
+}
+
+// A trace control whose log-to-file lines are kept as texts, one per line.
+class CLogLines : public testsupport::CTestTraceController {
+public:
+    class CLine : public BTI::ITypedWriter {
+    public:
+        explicit CLine(CLogLines& owner, std::string fileName) : m_owner(owner), m_fileName(std::move(fileName)) {}
+        ~CLine() override { m_owner.add(m_fileName + ": " + m_text); }
+        void flush() override {}
+        std::int32_t getSize() const override { return static_cast<std::int32_t>(m_text.size()); }
+        bool isGood() const override { return true; }
+        ITypedWriter& writeUChar(std::uint8_t /*value*/) override { return *this; }
+        ITypedWriter& writeText(const char* text) override
+        {
+            m_text += text;
+            return *this;
+        }
+        ITypedWriter& writeByteArray(const BTI::CByteArray& /*value*/) override { return *this; }
+        ITypedWriter& writeUShort(std::uint16_t /*value*/) override { return *this; }
+        ITypedWriter& writeULong(std::uint32_t /*value*/) override { return *this; }
+        ITypedWriter& writeString(const std::string& value) override { return writeText(value.c_str()); }
+        ITypedWriter& writeShort(std::int16_t /*value*/) override { return *this; }
+        ITypedWriter& writeLong(std::int32_t /*value*/) override { return *this; }
+        ITypedWriter& writeFloat(float /*value*/) override { return *this; }
+        ITypedWriter& writeDouble(double /*value*/) override { return *this; }
+        ITypedWriter& writeChar(char /*value*/) override { return *this; }
+        std::int32_t writeRaw(const void* /*bytes*/, std::int32_t count) override { return count; }
+
+    private:
+        CLogLines& m_owner;
+        std::string m_fileName;
+        std::string m_text;
+    };
+
+    MMU::CRcPtr<BTI::ITypedWriter> openLogToFileLine(const char* fileName) override
+    {
+        return MMU::CRcPtr<BTI::ITypedWriter>(new CLine(*this, fileName));
+    }
+    bool isLogToFileEnabled() override { return true; }
+    void add(const std::string& line)
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_lines.push_back(line);
+    }
+    std::vector<std::string> lines()
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        return m_lines;
+    }
+
+private:
+    std::mutex m_lock;
+    std::vector<std::string> m_lines;
+};
+
+class LogCommands : public CommandsFixture {
+protected:
+    LogCommands() : CommandsFixture(m_log) {}
+
+    CLogLines m_log;
+};
+
+TEST_F(LogCommands, logVariables_continuesTheLineUntilNewLine_andWritesItOnce)
+{
+    const auto log = [](const char* fileName, bool newLine) {
+        return element("CCmdLogVariables",
+                       tag("FileName", fileName) + tag("Variables", "a b") + tag("NewLine", newLine ? "1" : "0"));
+    };
+    EXPECT_EQ(runScript(makeScript({setVariable("a", 1), setVariable("b", 2.5), log("one.txt", false),
+                                    log("two.txt", false), log("three.txt", true)})),
+              "successful");
+    EXPECT_EQ(m_log.lines(), (std::vector<std::string>{"three.txt: 1, 2.50, 1, 2.50, 1, 2.50, "}));
+    EXPECT_EQ(runScript(makeScript({setVariable("a", 1), element("CCmdLogVariables", tag("FileName", "q.txt") +
+                                                                                         tag("Variables", "'a' mm"))})),
+              "successful");
+    EXPECT_EQ(m_log.lines().back(), "q.txt: 1 mm");
 }
 
 }  // namespace

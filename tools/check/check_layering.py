@@ -44,7 +44,7 @@ SUBSYSTEMS = "subsystems"
 # The platform's own order: a folder includes only itself and the ones before it.
 PLATFORM_ORDER = ["os", "oxf", "kit", "window"]
 SDL_PLACES = ("platform/window/", "platform/kit/port/")
-SHARED_WITHOUT_I = {"MMU"}
+SHARED_WITHOUT_I = {"MMU", "TWD"}
 IMPLEMENTATIONS_ENDING_IN_I = {"CSI"}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
