@@ -50,16 +50,18 @@ bool CThreadWatchDog::check()
         return true;
     }
     if (TCSI::Channel::TWD.isEnabled(TCSI::kFatalError)) {
-        TCSI::trace(TCSI::Channel::TWD, TCSI::kFatalError, TCSI::kFatalError,
-                    std::string("The thread '") + parasite.getSupervisedThread()->getName() + "' has missed his deadline");
+        TCSI::trace(
+            TCSI::Channel::TWD, TCSI::kFatalError, TCSI::kFatalError,
+            std::string("The thread '") + parasite.getSupervisedThread()->getName() + "' has missed his deadline");
     }
     return false;
 }
 
 void CThreadWatchDog::removeThread(OMThread* thread)
 {
-    const auto found = std::find_if(m_parasites.begin(), m_parasites.end(),
-                                    [thread](const auto& parasite) { return parasite->getSupervisedThread() == thread; });
+    const auto found = std::find_if(m_parasites.begin(), m_parasites.end(), [thread](const auto& parasite) {
+        return parasite->getSupervisedThread() == thread;
+    });
     if (found != m_parasites.end()) {
         m_parasites.erase(found);
     }

@@ -3,6 +3,7 @@
 #include "PDU/CCorrectionTable.h"
 #include "PDU/CSmartMap.h"
 #include "PDU/CStepTable.h"
+#include "PDU/SinCosLookup.h"
 #include "SERI/CBinaryBufferReader.h"
 #include "SERI/CBinaryBufferWriter.h"
 #include "SERI/CByteStream2Obj.h"
@@ -113,6 +114,31 @@ TEST(CorrectionTableFactory, createsOnlyPairs)
     ASSERT_NE(pair, nullptr);
     EXPECT_STREQ(pair->getClassName(), "KeyValuePair");
     EXPECT_EQ(PDU::CObjectFactory::getInstance().create("CStepTable"), nullptr);
+}
+
+TEST(SinCosLookup, answersTheTableValuesInEveryQuarter_andForAnglesOutsideATurn)
+{
+    struct SCase {
+        std::int16_t angle;
+        std::int16_t sine;
+        std::int16_t cosine;
+    };
+    const SCase cases[] = {
+        {0, 0, 1024},     {90, 1024, 0},     {180, 0, -1024},    {270, -1024, 0},      {30, 512, 887},
+        {120, 887, -512}, {210, -512, -887}, {300, -887, 512},   {-30, -512, 887},     {330, -512, 887},
+        {390, 512, 887},  {1, 18, 1024},     {46, 736, 711},     {360, 0, 1024},       {-90, -1024, 0},
+        {450, 1024, 0},   {-360, 0, 1024},   {32767, 125, 1016}, {-32768, -143, 1014},
+    };
+    for (const SCase& c : cases) {
+        std::int16_t sine = 99;
+        std::int16_t cosine = 99;
+        PDU::lookupSinCos(c.angle, &sine, &cosine);
+        EXPECT_EQ(sine, c.sine) << "angle " << c.angle;
+        EXPECT_EQ(cosine, c.cosine) << "angle " << c.angle;
+    }
+    std::int16_t sine = 0;
+    PDU::lookupSinCos(30, &sine, nullptr);
+    EXPECT_EQ(sine, 512);
 }
 
 // The stored forms of the tables, each written and read back in the three encodings.
