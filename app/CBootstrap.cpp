@@ -6,6 +6,7 @@
 #include "ADX/CDataExchangeMGR.h"
 #include "ASL/CAutomaticStitchLengthMGR.h"
 #include "BTIT/CBasicTypesandInterfaceTestMGR.h"
+#include "BTIT/Creators.h"
 #include "CCV/CCCVMGR.h"
 #include "CMDI/CommandCreators.h"
 #include "CSI/CCommandScriptInterpreterMGR.h"
@@ -145,6 +146,7 @@ void CBootstrap::registerCreators()
     SPDS::registerMessageCreators();
     CMDI::registerCommandCreators();
     PARI::registerCommandCreators();
+    BTIT::registerCreators();
 }
 
 void CBootstrap::installSingletons()

@@ -1,5 +1,8 @@
 #include "BTIT/CBasicTypesandInterfaceTestMGR.h"
 
+#include "BTIT/CBasicTypesandInterfaceTest.h"
+#include "BTIT/CFixedpointTest.h"
+#include "PLAI/IPersistenceMGR.h"
 #include "SYMI/CSubSystemSlot.h"
 
 namespace BTIT {
@@ -18,8 +21,15 @@ CBasicTypesandInterfaceTestMGR* CBasicTypesandInterfaceTestMGR::getInstance()
     return g_slot.get();
 }
 
+CBasicTypesandInterfaceTestMGR::CBasicTypesandInterfaceTestMGR() = default;
+
+CBasicTypesandInterfaceTestMGR::~CBasicTypesandInterfaceTestMGR() = default;
+
 void CBasicTypesandInterfaceTestMGR::doCreateSubSystem()
 {
+    // On the manager's thread, so the tester's receiver is bound to it.
+    m_tester = std::make_unique<CFixedpointTest>();
+    m_configuration = std::make_unique<CBasicTypesandInterfaceTest>();
 }
 
 bool CBasicTypesandInterfaceTestMGR::doResolveRelations()
@@ -29,15 +39,19 @@ bool CBasicTypesandInterfaceTestMGR::doResolveRelations()
 
 bool CBasicTypesandInterfaceTestMGR::doReadConfiguration()
 {
-    return true;
+    PLAI::IPersistenceMGR* persistence = PLAI::IPersistenceMGR::getInstance();
+    return persistence != nullptr && m_configuration != nullptr && persistence->loadObject(m_configuration.get());
 }
 
-void CBasicTypesandInterfaceTestMGR::doInitialize(SYMI::CTokenRef /*token*/)
+void CBasicTypesandInterfaceTestMGR::doInitialize(SYMI::CTokenRef token)
 {
+    token.reset();
 }
 
 void CBasicTypesandInterfaceTestMGR::doTerminate()
 {
+    // Its receiver goes on the thread it is bound to.
+    m_tester.reset();
 }
 
 }  // namespace BTIT

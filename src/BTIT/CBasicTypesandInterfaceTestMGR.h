@@ -1,14 +1,23 @@
-// The basic-types self test's subsystem manager; its life-cycle steps have nothing to do yet.
+// The basic-types self test's subsystem manager: its configuration object and the snowflake tester on its thread.
 #pragma once
 
 #include "SYMI/ISubSystemMGR.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace BTIT {
 
+class CBasicTypesandInterfaceTest;
+class CFixedpointTest;
+
+// Reading the configuration fails, and so does the start-up, when the
+// stored "BTIT_CBasicTypesandInterface" cannot be loaded.
 class CBasicTypesandInterfaceTestMGR : public SYMI::ISubSystemMGR {
 public:
+    CBasicTypesandInterfaceTestMGR();
+    ~CBasicTypesandInterfaceTestMGR() override;
+
     // Asserts when set before or with null; then registers the manager with the
     // system manager.
     static void setInstance(CBasicTypesandInterfaceTestMGR* manager);
@@ -23,6 +32,13 @@ public:
     bool doReadConfiguration() override;
     void doInitialize(SYMI::CTokenRef token) override;
     void doTerminate() override;
+
+    // Null before the create step.
+    const CBasicTypesandInterfaceTest* getConfiguration() const { return m_configuration.get(); }
+
+private:
+    std::unique_ptr<CBasicTypesandInterfaceTest> m_configuration;
+    std::unique_ptr<CFixedpointTest> m_tester;
 };
 
 }  // namespace BTIT
