@@ -40,8 +40,8 @@ inline constexpr EventIdBlock kMGCEventIds{"MGC", 29001, 29006};
 inline constexpr EventIdBlock kCSIEventIds{"CSI", 30601, 30607};
 
 inline constexpr EventIdBlock kEventIdBlocks[] = {
-    kMSBEventIds,  kSPDEventIds,  kPACEventIds,  kUCSWin32EventIds, kSYMEventIds, kPLAEventIds,
-    kCMDIEventIds, kMSBIEventIds, kMSGIEventIds, kMGCEventIds,      kCSIEventIds, kTWDEventIds,
+    kMSBEventIds, kSPDEventIds,  kPACEventIds,  kUCSWin32EventIds, kSYMEventIds, kTWDEventIds,
+    kPLAEventIds, kCMDIEventIds, kMSBIEventIds, kMSGIEventIds,     kMGCEventIds, kCSIEventIds,
 };
 
 // True when every block is well formed, lies below `limit` and overlaps no other.

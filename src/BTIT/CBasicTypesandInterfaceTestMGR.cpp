@@ -4,6 +4,11 @@
 #include "BTIT/CFixedpointTest.h"
 #include "PLAI/IPersistenceMGR.h"
 #include "SYMI/CSubSystemSlot.h"
+#include "TCSI/ModuleChannels.h"
+#include "TCSI/Trace.h"
+#include "TCSI/TraceTypes.h"
+
+#include <string>
 
 namespace BTIT {
 
@@ -40,7 +45,14 @@ bool CBasicTypesandInterfaceTestMGR::doResolveRelations()
 bool CBasicTypesandInterfaceTestMGR::doReadConfiguration()
 {
     PLAI::IPersistenceMGR* persistence = PLAI::IPersistenceMGR::getInstance();
-    return persistence != nullptr && m_configuration != nullptr && persistence->loadObject(m_configuration.get());
+    if (persistence == nullptr || m_configuration == nullptr || !persistence->loadObject(m_configuration.get())) {
+        // A self test's configuration never stops the machine: the machine
+        // also starts on a data directory without it.
+        TCSI::trace(TCSI::Channel::BTIT, TCSI::kWarning, TCSI::kDefault,
+                    std::string("configuration ") + CBasicTypesandInterfaceTest::kClassName +
+                        " could not be loaded; Pi stays 0");
+    }
+    return true;
 }
 
 void CBasicTypesandInterfaceTestMGR::doInitialize(SYMI::CTokenRef token)

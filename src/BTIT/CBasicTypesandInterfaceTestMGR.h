@@ -11,8 +11,9 @@ namespace BTIT {
 class CBasicTypesandInterfaceTest;
 class CFixedpointTest;
 
-// Reading the configuration fails, and so does the start-up, when the
-// stored "BTIT_CBasicTypesandInterface" cannot be loaded.
+// The configuration "BTIT_CBasicTypesandInterface" is loaded in the
+// read-configuration step; when it cannot be, a Warning line says so and
+// the start-up goes on.
 class CBasicTypesandInterfaceTestMGR : public SYMI::ISubSystemMGR {
 public:
     CBasicTypesandInterfaceTestMGR();

@@ -4,7 +4,8 @@ MSGI_DEFINE_MESSAGE_CLASS(BTIT::CMsgBTITPerformancetest, "CMsgBTITPerformancetes
 
 namespace BTIT {
 
-std::uint32_t CMsgBTITPerformancetest::CMsgBTITPerformancetestSender::sendMsgBTITPerformancetest(std::int32_t resolution)
+std::uint32_t CMsgBTITPerformancetest::CMsgBTITPerformancetestSender::sendMsgBTITPerformancetest(
+    std::int32_t resolution)
 {
     auto* message = new CMsgBTITPerformancetest();
     message->m_resolution = resolution;

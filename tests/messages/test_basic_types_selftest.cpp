@@ -98,14 +98,14 @@ TEST(Schneeflockenkurve, oneLevelCutsTheSideIntoFourWithTruncatedPoints)
 {
     CCollector collector;
     BTIT::drawSchneeflockenkurve(collector, 20, 20, 120, 20, 1);
-    EXPECT_EQ(collector.lines,
-              (std::vector<std::string>{"20,20-53,20", "53,20-70,48", "70,48-86,20", "86,20-120,20"}));
+    EXPECT_EQ(collector.lines, (std::vector<std::string>{"20,20-53,20", "53,20-70,48", "70,48-86,20", "86,20-120,20"}));
 }
 
 TEST(BasicTypesandInterfaceTest, piIsReadIntoItsFixedPointForm)
 {
-    const std::string text = "<root>\r\n<BTIT_CBasicTypesandInterface ID=\"1\" VERSION=\"1\">\r\n"
-                             "<Pi>3.14159265</Pi>\r\n</BTIT_CBasicTypesandInterface>\r\n</root>\r\n";
+    const std::string text =
+        "<root>\r\n<BTIT_CBasicTypesandInterface ID=\"1\" VERSION=\"1\">\r\n"
+        "<Pi>3.14159265</Pi>\r\n</BTIT_CBasicTypesandInterface>\r\n</root>\r\n";
     BTIT::CBasicTypesandInterfaceTest configuration;
     SERI::CStringBufferReader reader(text.data(), static_cast<std::int32_t>(text.size()));
     SERI::CXMLENV2ObjStreamer in(reader);
