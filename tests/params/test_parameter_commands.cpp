@@ -260,9 +260,14 @@ TEST_F(ParameterCommandsTest, changeConfirmed_succeedsInRange_andFailsAtItsTimeo
     settle();
     EXPECT_EQ(m_client.getResult(), "failed");
 
-    // Without waiting it holds only when the value is there already.
+    // Without waiting it holds only when the value is there already. The
+    // owner is held, so that it cannot answer before the command looks.
+    OMOSEventFlag& release = makeFlag();
+    postTo(m_owner, [&release] { release.wait(); });
     EXPECT_EQ(run(script({confirmed(0, 100)})), "successful");
     EXPECT_EQ(run(script({confirmed(0, 60)})), "failed");
+    release.signal();
+    settle();
     EXPECT_EQ(currentLong(kMaxSpeed), 60);
 }
 
