@@ -6,6 +6,7 @@
 #include "ADX/CDataExchangeMGR.h"
 #include "ASL/CAutomaticStitchLengthMGR.h"
 #include "BTIT/CBasicTypesandInterfaceTestMGR.h"
+#include "BTIT/Creators.h"
 #include "CCV/CCCVMGR.h"
 #include "CCVI/CommandCreators.h"
 #include "CCVI/MessageCreators.h"
@@ -41,6 +42,7 @@
 #include "PAC/CParameterControllerMGR.h"
 #include "PARI/CCurrentValueTable.h"
 #include "PARI/CParameterEEPromArchive.h"
+#include "PARI/CommandCreators.h"
 #include "PARI/MessageCreators.h"
 #include "PDOOM2/CPowerDownObserverMGR.h"
 #include "PFE/CListenerMGR.h"
@@ -161,6 +163,8 @@ void CBootstrap::registerCreators()
     TCS::registerCreators();
     EXMI::registerMessageCreators();
     UMSI::registerMessageCreators();
+    PARI::registerCommandCreators();
+    BTIT::registerCreators();
 }
 
 void CBootstrap::installSingletons()

@@ -1,6 +1,7 @@
 #include "DataTypeCreators.h"
 
 #include "IOPI/RampStrategyTypes.h"
+#include "PDU/CAdjustmentTable.h"
 #include "PDU/CStepTable.h"
 #include "SERI/CGlobalFactory.h"
 
@@ -16,7 +17,9 @@ namespace {
 // calibration); each gets its line here when its component is built. The
 // element-tree packer is the exception: the sewing processor registers it
 // when it is first made.
-constexpr std::array<SERI::CGlobalFactory::CRegistration, 2> kDataTypes{{
+constexpr std::array<SERI::CGlobalFactory::CRegistration, 4> kDataTypes{{
+    {"CAdjustmentTable", &SERI::createInstance<PDU::CAdjustmentTable>},
+    {"CAdjustmentTableEntry", &SERI::createInstance<PDU::CAdjustmentTableEntry>},
     {"CStepTable", &SERI::createInstance<PDU::CStepTable>},
     {"CStepTableRow", &SERI::createInstance<PDU::CStepTableRow>},
 }};

@@ -34,6 +34,7 @@ inline constexpr EventIdBlock kUCSWin32EventIds{"UCSWin32", 1201, 1203};
 inline constexpr EventIdBlock kVFMEventIds{"VFM", 1801, 1802};
 inline constexpr EventIdBlock kTCSEventIds{"TCS", 2001, 2009};
 inline constexpr EventIdBlock kSYMEventIds{"SYM", 2601, 2613};
+inline constexpr EventIdBlock kTWDEventIds{"TWD", 3001, 3001};
 inline constexpr EventIdBlock kPLAEventIds{"PLA", 4601, 4615};
 inline constexpr EventIdBlock kCMDIEventIds{"CMDI", 7201, 7208};
 inline constexpr EventIdBlock kMSBIEventIds{"MSBI", 10001, 10001};
@@ -45,9 +46,9 @@ inline constexpr EventIdBlock kPFEEventIds{"PFE", 29801, 29804};
 inline constexpr EventIdBlock kCSIEventIds{"CSI", 30601, 30607};
 
 inline constexpr EventIdBlock kEventIdBlocks[] = {
-    kMSBEventIds,  kEXMEventIds, kSPDEventIds, kPACEventIds,  kUCSWin32EventIds, kVFMEventIds,
-    kTCSEventIds,  kSYMEventIds, kPLAEventIds, kCMDIEventIds, kMSBIEventIds,     kMSGIEventIds,
-    kEXMIEventIds, kUHDEventIds, kMGCEventIds, kPFEEventIds,  kCSIEventIds,
+    kMSBEventIds,  kEXMEventIds,  kSPDEventIds, kPACEventIds, kUCSWin32EventIds, kVFMEventIds,
+    kTCSEventIds,  kSYMEventIds,  kTWDEventIds, kPLAEventIds, kCMDIEventIds,     kMSBIEventIds,
+    kMSGIEventIds, kEXMIEventIds, kUHDEventIds, kMGCEventIds, kPFEEventIds,      kCSIEventIds,
 };
 
 // True when every block is well formed, lies below `limit` and overlaps no other.

@@ -50,7 +50,9 @@ public:
     std::uint32_t getSessionId() const { return m_sessionId; }
     OMThread* getThread() const { return m_thread; }
     const TCSI::CTraceChannel* getTraceChannel() const { return m_traceChannel; }
-    void setTraceChannel(const TCSI::CTraceChannel* channel) { m_traceChannel = channel; }
+    // The session's own channel, whose level the echo commands change.
+    TCSI::CTraceChannel* getOwnTraceChannel() const { return m_traceChannel; }
+    void setTraceChannel(TCSI::CTraceChannel* channel) { m_traceChannel = channel; }
     std::int32_t getDepth() const { return m_depth; }
     void increaseDepth() { ++m_depth; }
     // Never below 0.
@@ -66,7 +68,7 @@ private:
     std::int32_t m_depth{0};
     std::uint32_t m_sessionId{0};
     OMThread* m_thread{nullptr};
-    const TCSI::CTraceChannel* m_traceChannel{nullptr};
+    TCSI::CTraceChannel* m_traceChannel{nullptr};
     std::vector<std::unique_ptr<ICmdContext>> m_contexts;
     ICmd* m_currentCommand{nullptr};
     std::atomic<const char*> m_currentName{"not running"};

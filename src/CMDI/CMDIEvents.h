@@ -32,6 +32,8 @@ MMU_PLAIN_EVENT(evCMDINotifySuccessful, evCMDINotifySuccessfulId, 128);
 MMU_PLAIN_EVENT(evCMDINotifyFailed, evCMDINotifyFailedId, 128);
 MMU_PLAIN_EVENT(evCMDICancelTimeout, evCMDICancelTimeoutId, 64);
 MMU_PLAIN_EVENT(evCMDITerminate, evCMDITerminateId, 64);
+// The grant of a command lock to its next holder.
+MMU_PLAIN_EVENT(evCMDILock, evCMDILockId, 8);
 
 // A time-out of `ms` milliseconds is to be armed for the running command.
 class evCMDIWaitForTimeout : public OMEvent {

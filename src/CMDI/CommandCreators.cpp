@@ -7,8 +7,15 @@
 #include "CMDI/CCmdCompareVariableIsInRange.h"
 #include "CMDI/CCmdComposite.h"
 #include "CMDI/CCmdConditional.h"
+#include "CMDI/CCmdCopyFile.h"
+#include "CMDI/CCmdEcho.h"
+#include "CMDI/CCmdFromFile.h"
+#include "CMDI/CCmdFunctionDefine.h"
+#include "CMDI/CCmdFunctionExecute.h"
 #include "CMDI/CCmdGetFreeMemSize.h"
 #include "CMDI/CCmdIncrementVariable.h"
+#include "CMDI/CCmdLock.h"
+#include "CMDI/CCmdLogVariables.h"
 #include "CMDI/CCmdMapVariableValues.h"
 #include "CMDI/CCmdMsg.h"
 #include "CMDI/CCmdObserveVariable.h"
@@ -20,6 +27,9 @@
 #include "CMDI/CCmdSetVariable.h"
 #include "CMDI/CCmdSimple.h"
 #include "CMDI/CCmdTimeToVariable.h"
+#include "CMDI/CCmdTrace.h"
+#include "CMDI/CCmdTraceVariable.h"
+#include "CMDI/CCmdTraceVariables.h"
 #include "CMDI/CCmdTryCatch.h"
 #include "CMDI/CCmdValueMapping.h"
 #include "CMDI/CCmdWait.h"
@@ -73,6 +83,17 @@ void registerCommandCreators()
         line<CCmdReceiveMsg>(),
         line<CCmdReceiveMsgToVariable>(),
         line<CCmdSendVariable>(),
+        line<CCmdLock>(),
+        line<CCmdFromFile>(),
+        line<CCmdFunctionDefine>(),
+        line<CCmdFunctionExecute>(),
+        line<CCmdTrace>(),
+        line<CCmdTraceVariable>(),
+        line<CCmdTraceVariables>(),
+        line<CCmdLogVariables>(),
+        line<CCmdEchoOn>(),
+        line<CCmdEchoOff>(),
+        line<CCmdCopyFile>(),
     };
     ICmdFactory& factory = ICmdFactory::getInstance();
     for (const CCommandLine& command : commands) {

@@ -140,6 +140,13 @@ void ICmd::cancel()
     onCancel();
 }
 
+void ICmd::stopTimeout()
+{
+    if (m_runner != nullptr && m_runner->isCheckingTimeout()) {
+        VXK_CHECK(m_runner->gen(new evCMDICancelTimeout()), "ICmd", 9);
+    }
+}
+
 void ICmd::startTimeout(std::int32_t ms)
 {
     if (!VXK_CHECK(m_runner != nullptr && ms > 0, "ICmd", 7)) {

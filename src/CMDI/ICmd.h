@@ -57,6 +57,8 @@ public:
     void cancel();
     // `onTimeout` after `ms` (> 0, asserted) unless the command reports before.
     void startTimeout(std::int32_t ms);
+    // The armed time-out will not fire; harmless without one.
+    void stopTimeout();
     // "<class name>: <text>" on the session's channel (or "CMDI") at `level`.
     void traceText(const std::string& text, std::int32_t level) const;
 

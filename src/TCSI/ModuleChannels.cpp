@@ -4,6 +4,7 @@ namespace TCSI::Channel {
 
 CTraceChannel ADX("ADX", kWarning);
 CTraceChannel ASL("ASL", kWarning);
+CTraceChannel BTIT("BTIT", kWarning);
 CTraceChannel CCV("CCV", kWarning);
 CTraceChannel CMDI("CMDI", kError);
 CTraceChannel CSI("CSI", kWarning);

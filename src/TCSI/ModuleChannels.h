@@ -9,6 +9,7 @@ namespace TCSI::Channel {
 // registers them in this order.
 extern CTraceChannel ADX;
 extern CTraceChannel ASL;
+extern CTraceChannel BTIT;
 extern CTraceChannel CCV;
 extern CTraceChannel CMDI;
 extern CTraceChannel CSI;

@@ -66,6 +66,8 @@ TEST(ProgramStart, announcesItselfAndEndsInOrderOnSigterm)
             << sym[2];
         EXPECT_FALSE(anyLineContains(lines, "!!!!! No Modemaster set !!!!!"));
         EXPECT_FALSE(anyLineContains(lines, "Assertion failed! ("));
+        // The shipped data holds every configuration the start-up reads.
+        EXPECT_EQ(anyLineContains(lines, "could not be loaded"), emptyData);
 
         os::CSettingsStore settings(run.settingsFile().string());
         EXPECT_EQ(settings.readDword("Software\\Velmora\\Vxk\\PFGWin32", "DisplayItems"), 0u);

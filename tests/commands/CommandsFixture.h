@@ -44,6 +44,10 @@ std::string attribute(const std::string& name, const std::string& className, con
 
 class CommandsFixture : public testsupport::MessageThreadsFixture {
 protected:
+    CommandsFixture() = default;
+    // Trace lines and assertions go to `controller` (it must outlive the test).
+    explicit CommandsFixture(testsupport::CTestTraceController& controller) : MessageThreadsFixture(controller) {}
+
     void SetUp() override;
     void TearDown() override;
 

@@ -36,7 +36,7 @@ LAYERS = [
     ("file access", {"FSAI", "FSAWin32"}),
     # The point interfaces include the serialisable ramp strategies.
     ("serialisation and I/O points", {"SERI", "IOPI", "IOPMgr"}),
-    ("messages and threads", {"MSGI", "THMI", "THM"}),
+    ("messages and threads", {"MSGI", "CMDI", "THMI", "THM"}),
     ("system and storage devices", {"SYMI", "SYM", "SDDI", "SDD", "SDDWin32"}),
     ("persistence", {"PLAI", "PLA"}),
     ("parameters", {"PARI"}),
@@ -47,7 +47,7 @@ PLATFORM_ORDER = ["os", "oxf", "kit", "window"]
 SDL_PLACES = ("platform/window/", "platform/kit/port/")
 # VFM: every component that binds machine functions builds its own key-code
 # handler and callbacks from it.
-SHARED_WITHOUT_I = {"MMU", "VFM"}
+SHARED_WITHOUT_I = {"MMU", "VFM", "TWD"}
 IMPLEMENTATIONS_ENDING_IN_I = {"CSI"}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)

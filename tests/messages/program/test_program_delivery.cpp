@@ -149,7 +149,12 @@ TEST_F(ProgramDelivery, messagesSentEarlyArriveOnceTheSystemIsInitialised_andTim
     EXPECT_EQ(timer->getFired(), 0);
 
     gate->open();
-    runUntilIdle();
+    // A read-configuration step that waits for the storage thread can let the
+    // threads look idle for a moment while the answer is handed over; the
+    // start-up still needs no time, so waiting again is enough.
+    for (int attempt = 0; attempt < 20 && !MSGI::isMessageDeliveryStarted(); ++attempt) {
+        runUntilIdle();
+    }
     // Up to the start of the system no step waits for time.
     EXPECT_TRUE(MSGI::isMessageDeliveryStarted());
     EXPECT_EQ(listener->getNames(), std::vector<std::string>{"early"});

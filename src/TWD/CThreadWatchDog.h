@@ -1,0 +1,48 @@
+// The thread watchdog: a parasite on every supervised working thread, checked one per call in turn.
+#pragma once
+
+#include "TWD/CThreadParasite.h"
+#include "SYMI/CTokenRef.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class OMThread;
+
+namespace TWD {
+
+// Used on its owner's thread (the main drive's safety clock), which raises
+// the missed-deadline exception when `check` answers false.
+class CThreadWatchDog {
+public:
+    // Asserts without an owner.
+    explicit CThreadWatchDog(const void* owner);
+    ~CThreadWatchDog();
+    CThreadWatchDog(const CThreadWatchDog&) = delete;
+    CThreadWatchDog& operator=(const CThreadWatchDog&) = delete;
+
+    // One parasite per working thread whose OS priority is at most
+    // `osPriorityLimit`; then `token` is released.
+    void watchThreads(std::uint32_t deadlineMs, std::int32_t osPriorityLimit, SYMI::CTokenRef token);
+    // Supervises `thread` too (the owner's own choice of thread).
+    void watchThread(OMThread* thread, std::uint32_t deadlineMs);
+    // True without parasites. Otherwise asks the parasite in turn: alive
+    // moves on to the next (after the last back to the first); not alive
+    // writes "The thread '<name>' has missed his deadline" and answers false
+    // without moving on.
+    bool check();
+    void removeThread(OMThread* thread);
+    // Every parasite is alive again.
+    void resetAll();
+
+    std::size_t getParasiteCount() const { return m_parasites.size(); }
+
+private:
+    const void* m_owner{nullptr};
+    std::size_t m_next{0};
+    std::vector<std::unique_ptr<CThreadParasite>> m_parasites;
+};
+
+}  // namespace TWD
