@@ -10,6 +10,7 @@
 #include "CMDI/CommandCreators.h"
 #include "CSI/CCommandScriptInterpreterMGR.h"
 #include "DSS/CDisplaySnapShotMGR.h"
+#include "PDCI/MessageCreators.h"
 #include "EBY/CEmbroideryMGR.h"
 #include "EBYI/IModuleCmdMgr.h"
 #include "EMMCmdCorvel/CEMMCmdCorvelMgr.h"
@@ -71,6 +72,7 @@
 #include "USPI/IUniversalSewingProcessorMGR.h"
 #include "USSOM2/CUpperShaftSecurityMGR.h"
 #include "UUII/CUUIWinThreadHolder.h"
+#include "UUII/IUUIMGR.h"
 #include "UUIWin32/CUUIWin32MGR.h"
 #include "VFM/CKeyCodeMap.h"
 #include "oxf/OXF.h"
@@ -143,6 +145,10 @@ void CBootstrap::registerCreators()
     PARI::registerMessageCreators();
     SPDS::registerMessageCreators();
     CMDI::registerCommandCreators();
+    PDCI::registerMessageCreators();
+    PDCI::registerCommandCreators();
+    // The machine's touch screen, until the user-interface application sets its size itself.
+    UUII::setSharedScreenSize(480, 272);
 }
 
 void CBootstrap::installSingletons()

@@ -244,6 +244,7 @@ void L32Screen::flush()
     std::lock_guard<std::mutex> lock(m_displayMutex);
     for (int y = area.top; y <= area.bottom; ++y) {
         const std::size_t offset = static_cast<std::size_t>(y) * m_stride + area.left;
-        std::memcpy(m_displayRows + offset, m_drawRows + offset, static_cast<std::size_t>(area.width()) * sizeof(PegColor));
+        std::memcpy(m_displayRows + offset, m_drawRows + offset,
+                    static_cast<std::size_t>(area.width()) * sizeof(PegColor));
     }
 }

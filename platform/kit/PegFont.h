@@ -16,8 +16,7 @@ public:
 
     // Calls `box(left, top, right, bottom)` (pixels, inclusive, relative to
     // the text's top-left corner) for every filled box of `text`.
-    template <typename BoxFn>
-    void forEachBox(std::string_view text, BoxFn&& box) const;
+    template <typename BoxFn> void forEachBox(std::string_view text, BoxFn&& box) const;
 
     static const PegFont& small();
     static const PegFont& large();
@@ -30,8 +29,7 @@ private:
     int m_scale;
 };
 
-template <typename BoxFn>
-void PegFont::forEachBox(std::string_view text, BoxFn&& box) const
+template <typename BoxFn> void PegFont::forEachBox(std::string_view text, BoxFn&& box) const
 {
     constexpr int kMaxBoxes = 2048;
     static thread_local int boxes[kMaxBoxes * 4];

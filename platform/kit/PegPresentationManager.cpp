@@ -15,13 +15,14 @@ bool isPointerType(std::uint16_t type)
 
 bool isKeyType(std::uint16_t type)
 {
-    return type == PegMsg::kKeyDown || type == PegMsg::kKeyUp ||
-           (type >= PegMsg::kCut && type <= PegMsg::kPaste);
+    return type == PegMsg::kKeyDown || type == PegMsg::kKeyUp || (type >= PegMsg::kCut && type <= PegMsg::kPaste);
 }
 
 }  // namespace
 
-PegPresentationManager::PegPresentationManager(const PegRect& rect) : PegThing(rect) {}
+PegPresentationManager::PegPresentationManager(const PegRect& rect) : PegThing(rect)
+{
+}
 
 PegPresentationManager::~PegPresentationManager()
 {

@@ -8,7 +8,9 @@ L32Screen* PegThing::s_screen{nullptr};
 PegPresentationManager* PegThing::s_presentation{nullptr};
 PegMessageQueue* PegThing::s_queue{nullptr};
 
-PegThing::PegThing(const PegRect& rect, std::uint16_t id) : m_rect(rect), m_id(id) {}
+PegThing::PegThing(const PegRect& rect, std::uint16_t id) : m_rect(rect), m_id(id)
+{
+}
 
 PegThing::~PegThing()
 {

@@ -186,14 +186,17 @@ bool OMThread::queue(OMEvent* event)
     if (event == nullptr) {
         return false;
     }
-    std::lock_guard<std::mutex> lock(m_impl->mutex);
-    if (m_impl->stopping || m_impl->count == m_impl->capacity) {
-        return false;
+    {
+        std::lock_guard<std::mutex> lock(m_impl->mutex);
+        if (m_impl->stopping || m_impl->count == m_impl->capacity) {
+            return false;
+        }
+        m_impl->at(m_impl->count) = event;
+        ++m_impl->count;
+        m_impl->lowWater = std::min(m_impl->lowWater, m_impl->capacity - m_impl->count);
+        m_impl->eventWaiters.wakeAll();
     }
-    m_impl->at(m_impl->count) = event;
-    ++m_impl->count;
-    m_impl->lowWater = std::min(m_impl->lowWater, m_impl->capacity - m_impl->count);
-    m_impl->eventWaiters.wakeAll();
+    onEventQueued();
     return true;
 }
 
@@ -277,6 +280,13 @@ bool OMThread::dispatchOne(int timeoutMs)
     }
     g_dispatchEnded.notify_all();
     return true;
+}
+
+bool OMThread::waitForEvent(int timeoutMs)
+{
+    std::unique_lock<std::mutex> lock(m_impl->mutex);
+    m_impl->eventWaiters.wait(lock, timeoutMs, [this] { return m_impl->count > 0 || m_impl->stopping; });
+    return m_impl->count > 0 && !m_impl->stopping;
 }
 
 bool OMThread::isStopping() const

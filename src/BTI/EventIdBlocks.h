@@ -31,16 +31,18 @@ inline constexpr EventIdBlock kSPDEventIds{"SPD", 801, 806};
 inline constexpr EventIdBlock kPACEventIds{"PAC", 1001, 1003};
 inline constexpr EventIdBlock kUCSWin32EventIds{"UCSWin32", 1201, 1203};
 inline constexpr EventIdBlock kSYMEventIds{"SYM", 2601, 2613};
+inline constexpr EventIdBlock kDSSEventIds{"DSS", 3803, 3803};
 inline constexpr EventIdBlock kPLAEventIds{"PLA", 4601, 4615};
 inline constexpr EventIdBlock kCMDIEventIds{"CMDI", 7201, 7208};
 inline constexpr EventIdBlock kMSBIEventIds{"MSBI", 10001, 10001};
 inline constexpr EventIdBlock kMSGIEventIds{"MSGI", 11001, 11001};
+inline constexpr EventIdBlock kUUIEventIds{"UUI", 28401, 28405};
 inline constexpr EventIdBlock kMGCEventIds{"MGC", 29001, 29006};
 inline constexpr EventIdBlock kCSIEventIds{"CSI", 30601, 30607};
 
 inline constexpr EventIdBlock kEventIdBlocks[] = {
-    kMSBEventIds,  kSPDEventIds,  kPACEventIds,  kUCSWin32EventIds, kSYMEventIds, kPLAEventIds,
-    kCMDIEventIds, kMSBIEventIds, kMSGIEventIds, kMGCEventIds,      kCSIEventIds,
+    kMSBEventIds,  kSPDEventIds,  kPACEventIds,  kUCSWin32EventIds, kSYMEventIds, kDSSEventIds, kPLAEventIds,
+    kCMDIEventIds, kMSBIEventIds, kMSGIEventIds, kUUIEventIds,      kMGCEventIds, kCSIEventIds,
 };
 
 // True when every block is well formed, lies below `limit` and overlaps no other.
