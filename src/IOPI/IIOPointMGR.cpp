@@ -11,6 +11,26 @@ OSSI::CInstanceSlot<IIOPointMGR> g_slot{"IIOPointMGR", 48, 49};
 
 IIOPointMGR::~IIOPointMGR() = default;
 
+IAsyncSerialInputOutput* IIOPointMGR::getAsyncSerialIO(std::int32_t /*index*/)
+{
+    return nullptr;
+}
+
+std::string IIOPointMGR::getFirstIOPointName()
+{
+    return {};
+}
+
+std::string IIOPointMGR::getNextIOPointName()
+{
+    return {};
+}
+
+ISpeedMeasuring* IIOPointMGR::getSpeedMeasuring()
+{
+    return nullptr;
+}
+
 IIOPoint* IIOPointMGR::getIOPoint(const std::string& /*name*/)
 {
     VXK_CHECK(false, "IIOPointMGR", 112);

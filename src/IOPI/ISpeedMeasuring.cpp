@@ -1,0 +1,10 @@
+#include "IOPI/ISpeedMeasuring.h"
+
+namespace IOPI {
+
+ISpeedMeasuring* ISpeedMeasuring::getDelegate()
+{
+    return nullptr;
+}
+
+}  // namespace IOPI

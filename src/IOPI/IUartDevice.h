@@ -1,0 +1,27 @@
+// A UART point: a reader and a writer stream, claimed by one user at a time.
+#pragma once
+
+#include "IOPI/INumericIOPoint.h"
+
+namespace IOPI {
+
+class IStreamReader;
+class IStreamWriter;
+class IUartDeviceCB;
+struct UartSettings;
+
+class IUartDevice : public INumericIOPoint {
+public:
+    virtual IStreamReader* getReader() = 0;
+    virtual IStreamWriter* getWriter() = 0;
+    // Claims the device for one user; false when another user holds it.
+    // Default: true.
+    virtual bool claim();
+    // The receiver of the notifications; null removes it.
+    virtual bool registerCB(IUartDeviceCB* callback) = 0;
+    virtual bool configure(const UartSettings& settings) = 0;
+    // Gives the claim back. Default: true.
+    virtual bool release();
+};
+
+}  // namespace IOPI
