@@ -28,7 +28,8 @@ L32Screen::L32Screen(const PegRect& rect) : PegScreen(rect)
 
 L32Screen::L32Screen(const PegRect& rect, SingleBuffer) : PegScreen(rect)
 {
-    m_stride = strideFor(getWidth());
+    // An off-screen buffer is exactly width x height pixels.
+    m_stride = getWidth();
     m_pixels.assign(static_cast<std::size_t>(m_stride) * static_cast<std::size_t>(getHeight()), 0u);
     m_displayRows = m_pixels.data();
     m_drawRows = m_pixels.data();

@@ -6,7 +6,9 @@ bool CHeadlessWindow::open(const SWindowSpec& spec, std::string& /*error*/)
     return true;
 }
 
-void CHeadlessWindow::present(const PegColor* /*pixels*/, int /*stride*/, const PegRect& /*area*/) {}
+void CHeadlessWindow::present(const PegColor* /*pixels*/, int /*stride*/, const PegRect& /*area*/)
+{
+}
 
 bool CHeadlessWindow::poll(SWindowEvent& /*event*/)
 {

@@ -18,27 +18,45 @@ SWindowKeyStates currentKeyStates()
 EWindowKey keyOf(SDL_Keycode code)
 {
     switch (code) {
-    case SDLK_DELETE: return EWindowKey::kDelete;
-    case SDLK_INSERT: return EWindowKey::kInsert;
-    case SDLK_HOME: return EWindowKey::kHome;
-    case SDLK_END: return EWindowKey::kEnd;
-    case SDLK_PAGEUP: return EWindowKey::kPageUp;
-    case SDLK_PAGEDOWN: return EWindowKey::kPageDown;
-    case SDLK_UP: return EWindowKey::kUp;
-    case SDLK_DOWN: return EWindowKey::kDown;
-    case SDLK_LEFT: return EWindowKey::kLeft;
-    case SDLK_RIGHT: return EWindowKey::kRight;
+    case SDLK_DELETE:
+        return EWindowKey::kDelete;
+    case SDLK_INSERT:
+        return EWindowKey::kInsert;
+    case SDLK_HOME:
+        return EWindowKey::kHome;
+    case SDLK_END:
+        return EWindowKey::kEnd;
+    case SDLK_PAGEUP:
+        return EWindowKey::kPageUp;
+    case SDLK_PAGEDOWN:
+        return EWindowKey::kPageDown;
+    case SDLK_UP:
+        return EWindowKey::kUp;
+    case SDLK_DOWN:
+        return EWindowKey::kDown;
+    case SDLK_LEFT:
+        return EWindowKey::kLeft;
+    case SDLK_RIGHT:
+        return EWindowKey::kRight;
     case SDLK_LALT:
-    case SDLK_RALT: return EWindowKey::kAlt;
+    case SDLK_RALT:
+        return EWindowKey::kAlt;
     case SDLK_LCTRL:
-    case SDLK_RCTRL: return EWindowKey::kControl;
+    case SDLK_RCTRL:
+        return EWindowKey::kControl;
     case SDLK_LSHIFT:
-    case SDLK_RSHIFT: return EWindowKey::kShift;
-    case SDLK_CAPSLOCK: return EWindowKey::kCapsLock;
-    case SDLK_NUMLOCKCLEAR: return EWindowKey::kNumLock;
-    case SDLK_SCROLLLOCK: return EWindowKey::kScrollLock;
-    case SDLK_TAB: return EWindowKey::kTab;
-    default: break;
+    case SDLK_RSHIFT:
+        return EWindowKey::kShift;
+    case SDLK_CAPSLOCK:
+        return EWindowKey::kCapsLock;
+    case SDLK_NUMLOCKCLEAR:
+        return EWindowKey::kNumLock;
+    case SDLK_SCROLLLOCK:
+        return EWindowKey::kScrollLock;
+    case SDLK_TAB:
+        return EWindowKey::kTab;
+    default:
+        break;
     }
     if (code >= SDLK_F1 && code <= SDLK_F12) {
         return static_cast<EWindowKey>(static_cast<int>(EWindowKey::kF1) + (code - SDLK_F1));
@@ -55,10 +73,14 @@ std::uint8_t controlCharacterOf(SDL_Keycode code, const SWindowKeyStates& states
     }
     switch (code) {
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return 13;
-    case SDLK_BACKSPACE: return 8;
-    case SDLK_ESCAPE: return 27;
-    default: return 0;
+    case SDLK_KP_ENTER:
+        return 13;
+    case SDLK_BACKSPACE:
+        return 8;
+    case SDLK_ESCAPE:
+        return 27;
+    default:
+        return 0;
     }
 }
 
@@ -76,10 +98,17 @@ bool translateSdlEvent(const SDL_Event& sdlEvent, std::uint32_t windowId, SWindo
             return false;
         }
         switch (sdlEvent.window.event) {
-        case SDL_WINDOWEVENT_CLOSE: event.kind = EKind::kClose; return true;
-        case SDL_WINDOWEVENT_MOVED: event.kind = EKind::kMoved; return true;
-        case SDL_WINDOWEVENT_EXPOSED: event.kind = EKind::kExpose; return true;
-        default: return false;
+        case SDL_WINDOWEVENT_CLOSE:
+            event.kind = EKind::kClose;
+            return true;
+        case SDL_WINDOWEVENT_MOVED:
+            event.kind = EKind::kMoved;
+            return true;
+        case SDL_WINDOWEVENT_EXPOSED:
+            event.kind = EKind::kExpose;
+            return true;
+        default:
+            return false;
         }
     case SDL_MOUSEMOTION:
         event.kind = EKind::kPointerMove;

@@ -5,7 +5,9 @@
 
 namespace UUII {
 
-CUUIWinThread_running::CUUIWinThread_running(OMState& parent) : OMState(parent, "running") {}
+CUUIWinThread_running::CUUIWinThread_running(OMState& parent) : OMState(parent, "running")
+{
+}
 
 bool CUUIWinThread_running::handle(const OMEvent& event)
 {

@@ -26,17 +26,15 @@ CGraphicScreen::~CGraphicScreen()
     }
 }
 
-bool CGraphicScreen::getFrameBuffer(const std::uint8_t*& data, std::int32_t& width, std::int32_t& height)
+IOPI::ITempScreen32* CGraphicScreen::createTempScreen(const IOPI::SScreenRect& rect)
 {
-    data = nullptr;
-    width = 0;
-    height = 0;
-    return false;
-}
-
-L32Screen* CGraphicScreen::createTempScreen(const PegRect& rect)
-{
-    return new CTempScreen32Bit(rect);
+    constexpr std::int32_t kMin = -32768;
+    constexpr std::int32_t kMax = 32767;
+    if (rect.right < rect.left || rect.bottom < rect.top || rect.left < kMin || rect.top < kMin || rect.right > kMax ||
+        rect.bottom > kMax) {
+        return nullptr;
+    }
+    return new CTempScreen32Bit(PegRect(rect.left, rect.top, rect.right, rect.bottom));
 }
 
 }  // namespace UUIWin32

@@ -1,19 +1,13 @@
 // The I/O point "ioGraphicScreen": hands out off-screen 32-bit screens for rendering into pictures.
 #pragma once
 
-#include "IOPI/IIOPoint.h"
-#include "kit/PegTypes.h"
-
-#include <cstdint>
-
-class L32Screen;
+#include "IOPI/IGraphicScreen.h"
 
 namespace UUIWin32 {
 
 // Registers itself under "ioGraphicScreen" and unregisters when it goes.
-// Of the screen operations it implements only the off-screen screen; the
-// frame-buffer operation answers false.
-class CGraphicScreen : public IOPI::IIOPoint {
+// Of the screen operations it implements only the off-screen screen.
+class CGraphicScreen : public IOPI::IGraphicScreen {
 public:
     static constexpr const char* kPointName = "ioGraphicScreen";
 
@@ -24,10 +18,9 @@ public:
     bool open() override { return false; }
     bool isAvailable() override { return false; }
 
-    // The frame buffer (data, width, height); false: none to give.
-    virtual bool getFrameBuffer(const std::uint8_t*& data, std::int32_t& width, std::int32_t& height);
-    // A new off-screen screen over `rect`, owned by the caller.
-    virtual L32Screen* createTempScreen(const PegRect& rect);
+    // A new `CTempScreen32Bit` over `rect`, owned by the caller; null for an
+    // empty rectangle or one beyond the kit's coordinates.
+    IOPI::ITempScreen32* createTempScreen(const IOPI::SScreenRect& rect) override;
 
 private:
     bool m_registered{false};

@@ -28,23 +28,40 @@ std::uint16_t CKeyTranslation::modifierWord(const SWindowKeyStates& states)
 std::int32_t CKeyTranslation::keyCode(EWindowKey key)
 {
     switch (key) {
-    case EWindowKey::kDelete: return 600;
-    case EWindowKey::kInsert: return 601;
-    case EWindowKey::kHome: return 602;
-    case EWindowKey::kEnd: return 603;
-    case EWindowKey::kPageUp: return 604;
-    case EWindowKey::kPageDown: return 605;
-    case EWindowKey::kUp: return 606;
-    case EWindowKey::kDown: return 607;
-    case EWindowKey::kLeft: return 608;
-    case EWindowKey::kRight: return 609;
-    case EWindowKey::kAlt: return 610;
-    case EWindowKey::kControl: return 611;
-    case EWindowKey::kShift: return 612;
-    case EWindowKey::kCapsLock: return 613;
-    case EWindowKey::kNumLock: return 614;
-    case EWindowKey::kScrollLock: return 615;
-    default: break;
+    case EWindowKey::kDelete:
+        return 600;
+    case EWindowKey::kInsert:
+        return 601;
+    case EWindowKey::kHome:
+        return 602;
+    case EWindowKey::kEnd:
+        return 603;
+    case EWindowKey::kPageUp:
+        return 604;
+    case EWindowKey::kPageDown:
+        return 605;
+    case EWindowKey::kUp:
+        return 606;
+    case EWindowKey::kDown:
+        return 607;
+    case EWindowKey::kLeft:
+        return 608;
+    case EWindowKey::kRight:
+        return 609;
+    case EWindowKey::kAlt:
+        return 610;
+    case EWindowKey::kControl:
+        return 611;
+    case EWindowKey::kShift:
+        return 612;
+    case EWindowKey::kCapsLock:
+        return 613;
+    case EWindowKey::kNumLock:
+        return 614;
+    case EWindowKey::kScrollLock:
+        return 615;
+    default:
+        break;
     }
     const int index = static_cast<int>(key) - static_cast<int>(EWindowKey::kF1);
     if (index >= 0 && index < 12) {

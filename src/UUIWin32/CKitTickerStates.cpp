@@ -4,7 +4,9 @@
 
 namespace UUIWin32 {
 
-CKitTicker_ticking::CKitTicker_ticking(OMState& parent) : OMState(parent, "ticking") {}
+CKitTicker_ticking::CKitTicker_ticking(OMState& parent) : OMState(parent, "ticking")
+{
+}
 
 void CKitTicker_ticking::enter()
 {

@@ -7,8 +7,7 @@
 
 namespace UUIWin32 {
 
-CPegWinScreen32Bit::CPegWinScreen32Bit(const PegRect& rect, IWindowBackend* window)
-    : L32Screen(rect), m_window(window)
+CPegWinScreen32Bit::CPegWinScreen32Bit(const PegRect& rect, IWindowBackend* window) : L32Screen(rect), m_window(window)
 {
 }
 

@@ -2,7 +2,9 @@
 
 namespace UUIWin32 {
 
-CTempScreen32Bit::CTempScreen32Bit(const PegRect& rect) : L32Screen(rect, SingleBuffer{}) {}
+CTempScreen32Bit::CTempScreen32Bit(const PegRect& rect) : L32Screen(rect, SingleBuffer{})
+{
+}
 
 CTempScreen32Bit::~CTempScreen32Bit() = default;
 

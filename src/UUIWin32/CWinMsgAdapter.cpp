@@ -227,8 +227,9 @@ void CWinMsgAdapter::handleWindowEvent(const SWindowEvent& event)
     case EKind::kPointerDown:
     case EKind::kPointerUp:
         if (MSGI::isMessageDeliveryStarted()) {
-            sendMsgPDCPointingStateChanged(event.kind == EKind::kPointerDown ? PDCI::CMsgPDCPointingStateChanged::kPressed
-                                                                             : PDCI::CMsgPDCPointingStateChanged::kReleased,
+            sendMsgPDCPointingStateChanged(event.kind == EKind::kPointerDown
+                                               ? PDCI::CMsgPDCPointingStateChanged::kPressed
+                                               : PDCI::CMsgPDCPointingStateChanged::kReleased,
                                            1, event.x, event.y);
         }
         return;
@@ -244,9 +245,9 @@ void CWinMsgAdapter::handleWindowEvent(const SWindowEvent& event)
     case EKind::kCharacter: {
         bool copy = false;
         const bool down = event.kind != EKind::kKeyUp;
-        const std::optional<PegMessage> message = m_keys->translate(
-            down, event.kind == EKind::kCharacter ? EWindowKey::kOther : event.key, event.character, event.keyStates,
-            copy);
+        const std::optional<PegMessage> message =
+            m_keys->translate(down, event.kind == EKind::kCharacter ? EWindowKey::kOther : event.key, event.character,
+                              event.keyStates, copy);
         if (!message) {
             return;
         }
