@@ -27,8 +27,8 @@ constexpr std::size_t kBlockSize = 1024;
 constexpr const char* kGraphicScreenName = "ioGraphicScreen";
 
 // Feeds `bytes` into the stream, writing each full output block.
-bool deflateInto(z_stream& stream, const std::uint8_t* bytes, std::size_t count, int flush,
-                 BTI::ITypedWriter& writer, std::array<std::uint8_t, kBlockSize>& block)
+bool deflateInto(z_stream& stream, const std::uint8_t* bytes, std::size_t count, int flush, BTI::ITypedWriter& writer,
+                 std::array<std::uint8_t, kBlockSize>& block)
 {
     stream.next_in = const_cast<Bytef*>(bytes);
     stream.avail_in = static_cast<uInt>(count);

@@ -5,7 +5,9 @@
 
 namespace DSS {
 
-CDisplaySnapShot_initialized::CDisplaySnapShot_initialized(OMState& parent) : OMState(parent, "initialized") {}
+CDisplaySnapShot_initialized::CDisplaySnapShot_initialized(OMState& parent) : OMState(parent, "initialized")
+{
+}
 
 bool CDisplaySnapShot_initialized::handle(const OMEvent& event)
 {

@@ -158,14 +158,17 @@ void CUUIWinThread::purgePegMessages(const PegThing* target)
 void CUUIWinThread::takeStart(evUUIStartWinLoop& event)
 {
     IUUIWinMsgAdapter* adapter = event.takeAdapter();
-    std::lock_guard<std::mutex> lock(m_adapterMutex);
-    if (m_adapter != nullptr) {
-        ::assertionFailed("CUUIWinThread", 8);
-        delete adapter;
-        return;
+    {
+        std::lock_guard<std::mutex> lock(m_adapterMutex);
+        if (m_adapter == nullptr) {
+            m_adapter = adapter;
+            m_startToken = event.getToken();
+            return;
+        }
     }
-    m_adapter = adapter;
-    m_startToken = event.getToken();
+    // A second window while one runs; deleted outside the lock its destructor takes.
+    ::assertionFailed("CUUIWinThread", 8);
+    delete adapter;
 }
 
 void CUUIWinThread::prepareTerminate(const SYMI::CTokenRef& token)

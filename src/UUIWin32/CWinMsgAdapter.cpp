@@ -79,10 +79,12 @@ bool CWinMsgAdapter::createWindow()
     if (UUII::IUUIMGR* ui = UUII::IUUIMGR::getInstance()) {
         manager = ui->windowManager();
     }
-    int width = 320;
-    int height = 240;
+    int width = 0;
+    int height = 0;
     if (manager != nullptr) {
         manager->screenSize(width, height);
+    } else {
+        UUII::getSharedScreenSize(width, height);
     }
     SWindowSpec spec;
     spec.width = width;

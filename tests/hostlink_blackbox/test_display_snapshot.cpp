@@ -1,5 +1,6 @@
 // Channel 85 against the running program: the fixed answer, the compressed screen picture and the remote tap.
 #include "CHostLinkRun.h"
+#include "SnapshotPicture.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -25,7 +26,8 @@ std::string bytes(std::initializer_list<int> values)
 
 std::uint32_t readU16(const std::string& data, std::size_t at)
 {
-    return static_cast<std::uint8_t>(data[at]) | (static_cast<std::uint32_t>(static_cast<std::uint8_t>(data[at + 1])) << 8);
+    return static_cast<std::uint8_t>(data[at]) |
+           (static_cast<std::uint32_t>(static_cast<std::uint8_t>(data[at + 1])) << 8);
 }
 
 std::optional<std::string> inflateAll(const std::string& packed)
@@ -109,6 +111,21 @@ TEST_F(DisplaySnapshot, snapshot_isTheHeaderAndOneZlibStreamOfTheWholeScreen)
     const std::optional<std::string> pixels = inflateAll(reply->substr(10));
     ASSERT_TRUE(pixels.has_value()) << "not one complete zlib stream";
     EXPECT_EQ(pixels->size(), static_cast<std::size_t>(width) * height * 4);
+
+    // The tools client's picture of the same reply.
+    std::string error;
+    const std::optional<hostlink::SSnapshot> snapshot = hostlink::decodeSnapshot(*reply, error);
+    ASSERT_TRUE(snapshot.has_value()) << error;
+    EXPECT_EQ(snapshot->pixels, *pixels);
+    EXPECT_EQ(hostlink::encodePng(*snapshot).substr(0, 8), std::string("\x89PNG\r\n\x1A\n", 8));
+}
+
+TEST(SnapshotPicture, tapRequest_isTheBytesAHostSends)
+{
+    EXPECT_EQ(hostlink::toHex(hostlink::encodeTapRequest(10, 20)), "01000000010000000a00000014000000");
+    std::string error;
+    EXPECT_FALSE(hostlink::decodeSnapshot(std::string("\x02\x20\x02\x00\x01\x00\x00\x00\x00\x00junk", 14), error));
+    EXPECT_FALSE(error.empty());
 }
 
 TEST_F(DisplaySnapshot, tap_isAnsweredWith0_andSendsAPressAndARelease)
@@ -124,8 +141,8 @@ TEST_F(DisplaySnapshot, tap_isAnsweredWith0_andSendsAPressAndARelease)
     ASSERT_TRUE(host->sendMessage(6, hostlink::encodeText("<CMessageSender/>").value_or("")));
     ASSERT_TRUE(host->receiveMessageOn(6, kReplyLimitMs).has_value());
 
-    ASSERT_TRUE(host->sendRaw(bytes({0x55, 0x00, 0x01, 0x10, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x00,
-                                     0x00, 0x00, 0x0A, 0x00, 0x00, 0x00, 0x14, 0x00, 0x00, 0x00})));
+    ASSERT_TRUE(host->sendRaw(bytes({0x55, 0x00, 0x01, 0x10, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01,
+                                     0x00, 0x00, 0x00, 0x0A, 0x00, 0x00, 0x00, 0x14, 0x00, 0x00, 0x00})));
     std::optional<std::string> answer;
     std::vector<std::string> forwarded;
     while (!answer.has_value() || forwarded.size() < 2) {
