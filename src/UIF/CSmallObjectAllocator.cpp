@@ -44,8 +44,8 @@ void CFixedAllocator::addChunk()
 void* CFixedAllocator::allocate()
 {
     if (m_chunks.empty() || m_chunks[m_allocChunk].freeCount == 0) {
-        const auto found = std::find_if(m_chunks.begin(), m_chunks.end(),
-                                        [](const SChunk& chunk) { return chunk.freeCount > 0; });
+        const auto found =
+            std::find_if(m_chunks.begin(), m_chunks.end(), [](const SChunk& chunk) { return chunk.freeCount > 0; });
         if (found == m_chunks.end()) {
             addChunk();
         } else {
@@ -127,10 +127,9 @@ CSmallObjectAllocator& CSmallObjectAllocator::instance()
 
 CFixedAllocator* CSmallObjectAllocator::lookup(std::size_t size)
 {
-    const auto it = std::lower_bound(m_fixed.begin(), m_fixed.end(), size,
-                                     [](const CFixedAllocator& fixed, std::size_t wanted) {
-                                         return fixed.getBlockSize() < wanted;
-                                     });
+    const auto it = std::lower_bound(
+        m_fixed.begin(), m_fixed.end(), size,
+        [](const CFixedAllocator& fixed, std::size_t wanted) { return fixed.getBlockSize() < wanted; });
     return it != m_fixed.end() && it->getBlockSize() == size ? &*it : nullptr;
 }
 
@@ -146,10 +145,9 @@ void* CSmallObjectAllocator::allocate(std::size_t size)
     }
     CFixedAllocator* fixed = lookup(size);
     if (fixed == nullptr) {
-        const auto it = std::lower_bound(m_fixed.begin(), m_fixed.end(), size,
-                                         [](const CFixedAllocator& f, std::size_t wanted) {
-                                             return f.getBlockSize() < wanted;
-                                         });
+        const auto it =
+            std::lower_bound(m_fixed.begin(), m_fixed.end(), size,
+                             [](const CFixedAllocator& f, std::size_t wanted) { return f.getBlockSize() < wanted; });
         fixed = &*m_fixed.insert(it, CFixedAllocator(size));
     }
     return fixed->allocate();

@@ -67,9 +67,13 @@ CUIFColor::CUIFColor(std::uint8_t red, std::uint8_t green, std::uint8_t blue, st
     storeRgb(red, green, blue);
 }
 
-CUIFColor::CUIFColor(std::uint32_t value) : m_value(value), m_defined(1), m_used(1) {}
+CUIFColor::CUIFColor(std::uint32_t value) : m_value(value), m_defined(1), m_used(1)
+{
+}
 
-CUIFColor::CUIFColor(bool used) : m_defined(1), m_used(used ? 1 : 0) {}
+CUIFColor::CUIFColor(bool used) : m_defined(1), m_used(used ? 1 : 0)
+{
+}
 
 void CUIFColor::clear()
 {
@@ -142,9 +146,12 @@ bool CUIFColor::isBright() const
 std::uint8_t CUIFColor::blendFlags() const
 {
     switch (m_blendMode) {
-    case 1: return 0x21;
-    case 2: return 0x11;
-    default: return 0x01;
+    case 1:
+        return 0x21;
+    case 2:
+        return 0x11;
+    default:
+        return 0x01;
     }
 }
 
@@ -160,8 +167,8 @@ void CUIFColor::changeLightness(std::int32_t delta)
     SHls hls = toHls(red / 255.0, green / 255.0, blue / 255.0);
     hls.lightness = std::clamp(hls.lightness + delta, 0.0, kLightnessScale);
     const double lightness = hls.lightness / kLightnessScale;
-    const double q = lightness <= 0.5 ? lightness * (1.0 + hls.saturation)
-                                      : lightness + hls.saturation - lightness * hls.saturation;
+    const double q =
+        lightness <= 0.5 ? lightness * (1.0 + hls.saturation) : lightness + hls.saturation - lightness * hls.saturation;
     const double p = 2.0 * lightness - q;
     const double r = hls.saturation == 0.0 ? lightness : hueToChannel(p, q, hls.hue + 120.0);
     const double g = hls.saturation == 0.0 ? lightness : hueToChannel(p, q, hls.hue);

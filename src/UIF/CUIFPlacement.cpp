@@ -7,10 +7,14 @@ namespace {
 int startOf(std::int32_t mode, int low, int high, int size, int offset)
 {
     switch (mode) {
-    case 0: return low + offset;
-    case 1: return low + ((high - low + 1) - size) / 2 + offset;
-    case 2: return high - offset - size + 1;
-    default: return 0;
+    case 0:
+        return low + offset;
+    case 1:
+        return low + ((high - low + 1) - size) / 2 + offset;
+    case 2:
+        return high - offset - size + 1;
+    default:
+        return 0;
     }
 }
 

@@ -32,7 +32,11 @@ std::optional<int> readCoordinate(os::CSettingsStore& store, const char* name)
 
 bool CWindowPosition::read(int& x, int& y)
 {
-    os::CSettingsStore& store = os::CSettingsStore::instance();
+    return read(os::CSettingsStore::instance(), x, y);
+}
+
+bool CWindowPosition::read(os::CSettingsStore& store, int& x, int& y)
+{
     const std::optional<int> storedX = readCoordinate(store, kX);
     const std::optional<int> storedY = readCoordinate(store, kY);
     if (!storedX || !storedY) {
@@ -45,7 +49,11 @@ bool CWindowPosition::read(int& x, int& y)
 
 bool CWindowPosition::write(int x, int y)
 {
-    os::CSettingsStore& store = os::CSettingsStore::instance();
+    return write(os::CSettingsStore::instance(), x, y);
+}
+
+bool CWindowPosition::write(os::CSettingsStore& store, int x, int y)
+{
     const bool written = store.createKey(kKey) &&
                          store.writeDword(kKey, kX, static_cast<std::uint32_t>(static_cast<std::int32_t>(x))) &&
                          store.writeDword(kKey, kY, static_cast<std::uint32_t>(static_cast<std::int32_t>(y)));

@@ -120,6 +120,20 @@ TEST_F(DisplaySnapshot, snapshot_isTheHeaderAndOneZlibStreamOfTheWholeScreen)
     EXPECT_EQ(hostlink::encodePng(*snapshot).substr(0, 8), std::string("\x89PNG\r\n\x1A\n", 8));
 }
 
+TEST_F(DisplaySnapshot, unknownCommandAndShortTap_getNoAnswerButALine_andTheServiceGoesOn)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(host->sendMessage(85, hostlink::encodeLongs({7})));
+    ASSERT_TRUE(host->sendMessage(85, hostlink::encodeLongs({1, 1})));
+    ASSERT_TRUE(host->sendMessage(85, hostlink::encodeLongs({2})));
+    const std::optional<std::string> answer = host->receiveMessageOn(85, kReplyLimitMs);
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(hostlink::toHex(*answer), "00010000") << "only the question is answered";
+    EXPECT_TRUE(m_link.run().waitForLine("DSS/Error/Default> unknown command 7"));
+    EXPECT_TRUE(m_link.run().waitForLine("DSS/Error/Default> Tap request without pointer, x and y ignored"));
+}
+
 TEST(SnapshotPicture, tapRequest_isTheBytesAHostSends)
 {
     EXPECT_EQ(hostlink::toHex(hostlink::encodeTapRequest(10, 20)), "01000000010000000a00000014000000");

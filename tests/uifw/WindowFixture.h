@@ -34,8 +34,8 @@ public:
     CKitProbe(const PegRect& rect, std::vector<SKitRecord>& records) : PegThing(rect), m_records(records) {}
     int message(const PegMessage& message) override
     {
-        m_records.push_back(
-            SKitRecord{message.type, message.data, message.point.x, message.point.y, message.rect.right, message.rect.bottom});
+        m_records.push_back(SKitRecord{message.type, message.data, message.point.x, message.point.y, message.rect.right,
+                                       message.rect.bottom});
         return 1;
     }
 

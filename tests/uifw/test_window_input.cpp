@@ -38,13 +38,15 @@ protected:
 TEST_F(WindowInput, pressBeforeDeliveryStarts_producesNothing_afterItOneMessageThenKitMessage10)
 {
     MSGI::resetMessageDelivery();
-    onWindow([](UUIWin32::CWinMsgAdapter& adapter) { adapter.handleWindowEvent(pointer(EKind::kPointerDown, 30, 40)); });
+    onWindow(
+        [](UUIWin32::CWinMsgAdapter& adapter) { adapter.handleWindowEvent(pointer(EKind::kPointerDown, 30, 40)); });
     settle();
     EXPECT_TRUE(m_probe->seen().empty());
     EXPECT_TRUE(kitInput().empty());
 
     MSGI::startMessageDelivery();
-    onWindow([](UUIWin32::CWinMsgAdapter& adapter) { adapter.handleWindowEvent(pointer(EKind::kPointerDown, 30, 40)); });
+    onWindow(
+        [](UUIWin32::CWinMsgAdapter& adapter) { adapter.handleWindowEvent(pointer(EKind::kPointerDown, 30, 40)); });
     settle();
     ASSERT_EQ(m_probe->seen().size(), 1U);
     EXPECT_EQ(m_probe->seen()[0], (SPointing{1, 1, 30, 40, 30, 40}));
@@ -56,7 +58,8 @@ TEST_F(WindowInput, pressBeforeDeliveryStarts_producesNothing_afterItOneMessageT
 
 TEST_F(WindowInput, tenMovesWhileTheWindowThreadIsBlocked_arriveAsOneWithTheLastPositionAndSummedDeltas)
 {
-    onWindow([](UUIWin32::CWinMsgAdapter& adapter) { adapter.handleWindowEvent(pointer(EKind::kPointerDown, 100, 50)); });
+    onWindow(
+        [](UUIWin32::CWinMsgAdapter& adapter) { adapter.handleWindowEvent(pointer(EKind::kPointerDown, 100, 50)); });
     settle();
     OMOSEventFlag& release = makeFlag();
     postTo(m_thread, [&] { release.wait(-1); });

@@ -26,7 +26,10 @@ TEST_F(WindowThread, startToken_isReleasedOnceTheWindowExists)
     bool screenAtDone = false;
     struct SWaiter : SYMI::IManagerCB {
         bool* screenAtDone;
-        void stepDone() override { *screenAtDone = PegThing::screen() != nullptr && PegThing::presentation() != nullptr; }
+        void stepDone() override
+        {
+            *screenAtDone = PegThing::screen() != nullptr && PegThing::presentation() != nullptr;
+        }
         void stepFailed() override {}
     } waiter;
     waiter.screenAtDone = &screenAtDone;
@@ -139,6 +142,28 @@ TEST_F(WindowThread, behaviour_runsUntilTheThreadIsTerminated)
     settle();
     EXPECT_EQ(recorder.take(), (Lines{"winthread: Exit running"}));
     EXPECT_TRUE(m_thread->getBehaviour().isBehaviorEnded());
+}
+
+}  // namespace
+}  // namespace uifwtest
+
+namespace uifwtest {
+namespace {
+
+TEST_F(WindowThread, kitTicker_reentersItsStateEveryFiftyMilliseconds)
+{
+    CStateRecorder recorder;
+    recorder.setLabeller([](const OMReactive& reactive) {
+        return std::string(reactive.getReactiveName()) == "CKitTicker" ? std::string("ticker") : std::string();
+    });
+    startWindow();
+    advance(100);
+    m_thread->terminateWinLoop();
+    settle();
+    EXPECT_EQ(recorder.take(),
+              (Lines{"ticker: Enter ticking", "ticker: Timeout ticking@50", "ticker: Transition ticking->ticking",
+                     "ticker: Exit ticking", "ticker: Enter ticking", "ticker: Timeout ticking@50",
+                     "ticker: Transition ticking->ticking", "ticker: Exit ticking", "ticker: Enter ticking"}));
 }
 
 }  // namespace
