@@ -34,17 +34,12 @@ bool CSdlWindow::open(const SWindowSpec& spec, std::string& error)
     m_wakeEventType = SDL_RegisterEvents(1);
     m_width = spec.width;
     m_height = spec.height;
-    m_window = SDL_CreateWindow(spec.caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, spec.width,
-                                spec.height, SDL_WINDOW_HIDDEN);
+    const int x = spec.hasPosition ? spec.x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    const int y = spec.hasPosition ? spec.y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    m_window = SDL_CreateWindow(spec.caption.c_str(), x, y, spec.width, spec.height, SDL_WINDOW_HIDDEN);
     if (m_window == nullptr) {
         error = SDL_GetError();
         return false;
-    }
-    if (spec.hasPosition) {
-        int top = 0;
-        int left = 0;
-        SDL_GetWindowBordersSize(m_window, &top, &left, nullptr, nullptr);
-        SDL_SetWindowPosition(m_window, spec.x + left, spec.y + top);
     }
     m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
     if (m_renderer != nullptr) {
@@ -56,6 +51,14 @@ bool CSdlWindow::open(const SWindowSpec& spec, std::string& error)
         return false;
     }
     SDL_ShowWindow(m_window);
+    if (spec.hasPosition) {
+        // The stored corner is the frame's; the frame is known once the window is shown.
+        int top = 0;
+        int left = 0;
+        if (SDL_GetWindowBordersSize(m_window, &top, &left, nullptr, nullptr) == 0 && (top != 0 || left != 0)) {
+            SDL_SetWindowPosition(m_window, spec.x + left, spec.y + top);
+        }
+    }
     SDL_StartTextInput();
     return true;
 }

@@ -63,8 +63,7 @@ TEST_F(DisplaySnapShotService, servesEveryWaitingRequestInItsOneState_andWithout
     m_port->hostSends(longs({0}));
     m_port->hostSends(longs({1, 3, 10, 20}));
     settle();
-    EXPECT_EQ(m_port->takeSent(), (Lines{longs({256}), longs({0, 0, 1}),
-                                         longs({0})}));
+    EXPECT_EQ(m_port->takeSent(), (Lines{longs({256}), longs({0, 0, 1}), longs({0})}));
     EXPECT_EQ(PDCI::CMsgPDCPointingStateChanged::lastPointerX(), 10);
     EXPECT_FALSE(PDCI::CMsgPDCPointingStateChanged::isPointerPressed()) << "pressed, then released";
     EXPECT_EQ(m_recorder.take(), (Lines{"dss: Enter initialized"}));
