@@ -30,8 +30,8 @@ public:
     {
         m_number = 100 + static_cast<int>(::getpid() % 800);
         const std::string display = ":" + std::to_string(m_number);
-        std::array<const char*, 8> argv{"Xvfb", display.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
-                                        nullptr};
+        std::array<const char*, 8> argv{"Xvfb",        display.c_str(), "-screen", "0",
+                                        "1024x768x24", "-nolisten",     "tcp",     nullptr};
         if (posix_spawnp(&m_pid, "Xvfb", nullptr, nullptr, const_cast<char**>(argv.data()), environ) != 0) {
             m_pid = 0;
             return;
