@@ -52,8 +52,9 @@ protected:
 TEST_F(ClickCommand, pressThenReleaseAtItsPosition)
 {
     auto listener = makeOn<CTouchListener>(m_touchThread);
-    EXPECT_EQ(runScript(makeScript({element("CCmdPDCClick", "<Button>1</Button><PositionX>100</PositionX>"
-                                                            "<PositionY>50</PositionY>")})),
+    EXPECT_EQ(runScript(makeScript({element("CCmdPDCClick",
+                                            "<Button>1</Button><PositionX>100</PositionX>"
+                                            "<PositionY>50</PositionY>")})),
               "successful");
     settle();
     EXPECT_EQ(listener->seen(), (std::vector<std::vector<int>>{{1, 1, 100, 50}, {0, 1, 100, 50}}));
