@@ -13,6 +13,7 @@
 #include "CMDI/CommandCreators.h"
 #include "CSI/CCommandScriptInterpreterMGR.h"
 #include "DSS/CDisplaySnapShotMGR.h"
+#include "PDCI/MessageCreators.h"
 #include "EBY/CEmbroideryMGR.h"
 #include "EBYI/IModuleCmdMgr.h"
 #include "EMMCmdCorvel/CEMMCmdCorvelMgr.h"
@@ -81,6 +82,7 @@
 #include "USPI/IUniversalSewingProcessorMGR.h"
 #include "USSOM2/CUpperShaftSecurityMGR.h"
 #include "UUII/CUUIWinThreadHolder.h"
+#include "UUII/IUUIMGR.h"
 #include "UUIWin32/CUUIWin32MGR.h"
 #include "VFM/CKeyCodeMap.h"
 #include "VFMI/MessageCreators.h"
@@ -165,6 +167,10 @@ void CBootstrap::registerCreators()
     UMSI::registerMessageCreators();
     PARI::registerCommandCreators();
     BTIT::registerCreators();
+    PDCI::registerMessageCreators();
+    PDCI::registerCommandCreators();
+    // The machine's touch screen, until the user-interface application sets its size itself.
+    UUII::setSharedScreenSize(480, 272);
 }
 
 void CBootstrap::installSingletons()

@@ -67,7 +67,7 @@ function(vxk_test target)
   # Value-parameterised tests are named by their index, so that a result
   # line stays short (the values are byte dumps).
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
-                       PROPERTIES ENVIRONMENT "VXK_BUILD_DIR=${PROJECT_BINARY_DIR}"
+                       PROPERTIES ENVIRONMENT "VXK_BUILD_DIR=${PROJECT_BINARY_DIR};SDL_VIDEODRIVER=dummy"
                        DISCOVERY_TIMEOUT 30)
 endfunction()
 

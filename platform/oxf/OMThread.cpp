@@ -204,6 +204,7 @@ bool OMThread::queue(OMEvent* event)
     if (wake) {
         m_impl->eventWaiters.notifyWaiters();
     }
+    onEventQueued();
     return true;
 }
 
@@ -293,6 +294,13 @@ bool OMThread::dispatchOne(int timeoutMs)
         g_dispatchEnded.notify_all();
     }
     return true;
+}
+
+bool OMThread::waitForEvent(int timeoutMs)
+{
+    std::unique_lock<std::mutex> lock(m_impl->mutex);
+    m_impl->eventWaiters.wait(lock, timeoutMs, [this] { return m_impl->count > 0 || m_impl->stopping; });
+    return m_impl->count > 0 && !m_impl->stopping;
 }
 
 bool OMThread::isStopping() const

@@ -78,7 +78,13 @@ protected:
     // Waits at most `timeoutMs` (negative: without limit) for an event and
     // dispatches it. Answers false on time-out or when the thread stops.
     bool dispatchOne(int timeoutMs);
+    // Waits at most `timeoutMs` (negative: without limit) until an event is
+    // queued or the thread stops, without taking it. Answers whether one waits.
+    bool waitForEvent(int timeoutMs);
     bool isStopping() const;
+    // Called after every event queued (on the queueing thread, no lock held):
+    // a loop that also waits for other input wakes that wait here.
+    virtual void onEventQueued() {}
 
 private:
     friend class OXF;

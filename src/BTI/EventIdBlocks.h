@@ -35,20 +35,22 @@ inline constexpr EventIdBlock kVFMEventIds{"VFM", 1801, 1802};
 inline constexpr EventIdBlock kTCSEventIds{"TCS", 2001, 2009};
 inline constexpr EventIdBlock kSYMEventIds{"SYM", 2601, 2613};
 inline constexpr EventIdBlock kTWDEventIds{"TWD", 3001, 3001};
+inline constexpr EventIdBlock kDSSEventIds{"DSS", 3803, 3803};
 inline constexpr EventIdBlock kPLAEventIds{"PLA", 4601, 4615};
 inline constexpr EventIdBlock kCMDIEventIds{"CMDI", 7201, 7208};
 inline constexpr EventIdBlock kMSBIEventIds{"MSBI", 10001, 10001};
 inline constexpr EventIdBlock kMSGIEventIds{"MSGI", 11001, 11001};
 inline constexpr EventIdBlock kEXMIEventIds{"EXMI", 11601, 11602};
 inline constexpr EventIdBlock kUHDEventIds{"UHD", 27201, 27218};
+inline constexpr EventIdBlock kUUIEventIds{"UUI", 28401, 28405};
 inline constexpr EventIdBlock kMGCEventIds{"MGC", 29001, 29006};
 inline constexpr EventIdBlock kPFEEventIds{"PFE", 29801, 29804};
 inline constexpr EventIdBlock kCSIEventIds{"CSI", 30601, 30607};
 
 inline constexpr EventIdBlock kEventIdBlocks[] = {
-    kMSBEventIds,  kEXMEventIds,  kSPDEventIds, kPACEventIds, kUCSWin32EventIds, kVFMEventIds,
-    kTCSEventIds,  kSYMEventIds,  kTWDEventIds, kPLAEventIds, kCMDIEventIds,     kMSBIEventIds,
-    kMSGIEventIds, kEXMIEventIds, kUHDEventIds, kMGCEventIds, kPFEEventIds,      kCSIEventIds,
+    kMSBEventIds,  kEXMEventIds, kSPDEventIds, kPACEventIds, kUCSWin32EventIds, kVFMEventIds,  kTCSEventIds,
+    kSYMEventIds,  kTWDEventIds, kDSSEventIds, kPLAEventIds, kCMDIEventIds,     kMSBIEventIds, kMSGIEventIds,
+    kEXMIEventIds, kUHDEventIds, kUUIEventIds, kMGCEventIds, kPFEEventIds,      kCSIEventIds,
 };
 
 // True when every block is well formed, lies below `limit` and overlaps no other.

@@ -58,6 +58,9 @@ void CSerialProtokollMGR::buildContexts(IOPI::ICommunicationChannel* channel, OM
     auto main = std::make_unique<CSpdCommunicationChannelContext>(channel, "Main", thread);
     main->addRange(0, SPDI::kFirstMonitorChannel - 1);
     main->addRange(SPDI::kChannelMonitorTunnel, 255);
+    // The display snapshot lies among the monitor ids but is served on the
+    // host stream itself; the first context that holds an id takes it.
+    main->addRange(SPDI::kChannelDisplaySnapshot, SPDI::kChannelDisplaySnapshot);
     m_contexts.push_back(std::move(main));
 
     m_tunnel = std::make_unique<CCommunicationChannelProtokollPort>();

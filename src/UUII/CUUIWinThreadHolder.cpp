@@ -1,6 +1,6 @@
 #include "UUII/CUUIWinThreadHolder.h"
 
-#include "oxf/OMThread.h"
+#include "UUII/CUUIWinThread.h"
 
 namespace UUII {
 
@@ -10,12 +10,7 @@ OMThread* CUUIWinThreadHolder::getThread()
     if (m_stopped) {
         return nullptr;
     }
-    if (m_thread == nullptr) {
-        OMThreadOptions options;
-        options.freedByFramework = true;
-        m_thread = new OMThread(kThreadName, 0, kStackSize, kEventQueueSize, options);
-    }
-    return m_thread;
+    return &CUUIWinThread::instance();
 }
 
 void CUUIWinThreadHolder::stop()
@@ -27,8 +22,9 @@ void CUUIWinThreadHolder::stop()
     m_stopped = true;
     // The thread object stays: the window thread's reactive objects still
     // point at it; the framework deletes it when it ends.
-    if (m_thread != nullptr) {
-        m_thread->stop();
+    if (CUUIWinThread* thread = CUUIWinThread::find()) {
+        thread->terminateThread();
+        thread->stop();
     }
 }
 

@@ -1,27 +1,40 @@
 #include "UUIWin32/CUUIWin32MGR.h"
 
+#include "UUIWin32/CGraphicScreen.h"
+#include "UUIWin32/CWinMsgAdapter.h"
+#include "UUII/CUUIWinThread.h"
+#include "THMI/IWinThread.h"
+
 namespace UUIWin32 {
+
+CUUIWin32MGR::CUUIWin32MGR() = default;
+CUUIWin32MGR::~CUUIWin32MGR() = default;
 
 void CUUIWin32MGR::doCreateSubSystem()
 {
+    m_graphicScreen = std::make_unique<CGraphicScreen>();
 }
 
-bool CUUIWin32MGR::doResolveRelations()
+void CUUIWin32MGR::doInitialize(SYMI::CTokenRef token)
 {
-    return true;
+    UUII::CUUIWinThread::instance().startWinLoop(new CWinMsgAdapter(), std::move(token));
 }
 
-bool CUUIWin32MGR::doReadConfiguration()
+void CUUIWin32MGR::prepareTermination(SYMI::CTokenRef token)
 {
-    return true;
-}
-
-void CUUIWin32MGR::doInitialize(SYMI::CTokenRef /*token*/)
-{
+    UUII::CUUIWinThread::instance().prepareTerminateWinLoop(std::move(token));
 }
 
 void CUUIWin32MGR::doTerminate()
 {
+    UUII::CUUIWinThread::instance().terminateWinLoop();
+    m_graphicScreen.reset();
+}
+
+OMThread* CUUIWin32MGR::winThread()
+{
+    THMI::IWinThread* holder = THMI::IWinThread::getInstance();
+    return holder != nullptr ? holder->getThread() : nullptr;
 }
 
 }  // namespace UUIWin32

@@ -173,8 +173,14 @@ bool CProgramRun::start()
     std::vector<std::string> arguments = {programPath().string()};
     arguments.insert(arguments.end(), m_options.arguments.begin(), m_options.arguments.end());
     auto overrides = m_options.environment;
-    overrides.insert(overrides.begin(),
-                     {{"XDG_CONFIG_HOME", configDirectory().string()}, {"SDL_VIDEODRIVER", "dummy"}});
+    // The sandbox's defaults, unless the test sets them itself.
+    for (const auto& [name, value] :
+         {std::pair<std::string, std::string>{"XDG_CONFIG_HOME", configDirectory().string()},
+          std::pair<std::string, std::string>{"SDL_VIDEODRIVER", "dummy"}}) {
+        if (std::none_of(overrides.begin(), overrides.end(), [&](const auto& pair) { return pair.first == name; })) {
+            overrides.emplace_back(name, value);
+        }
+    }
     std::vector<std::string> environment = makeEnvironment(overrides);
     std::vector<char*> argv = pointersTo(arguments);
     std::vector<char*> envp = pointersTo(environment);

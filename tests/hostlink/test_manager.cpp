@@ -101,10 +101,10 @@ TEST_F(ManagerTest, hostReadyIsAnsweredWithEveryChannelMainContextFirstIdsAscend
 
     const std::vector<std::string> sent = exchange(controlMessage({3}));
 
-    // The display snapshot's 85 lies in the monitor range 80-88: it is
-    // announced with the monitor channels, after the tunnel 89.
+    // The display snapshot's 85 lies in the monitor range 80-88 but is
+    // served by "Main": it is announced with the main channels.
     std::vector<std::string> expected;
-    for (const std::int32_t id : {0, 1, 2, 4, 5, 6, 22, 89, 80, 81, 85}) {
+    for (const std::int32_t id : {0, 1, 2, 4, 5, 6, 22, 85, 89, 80, 81}) {
         expected.push_back(controlMessage({1, id}));
     }
     EXPECT_EQ(sent, expected);
@@ -159,8 +159,8 @@ TEST_F(ManagerTest, idsGoToTheContextWhoseRangeHoldsThem)
     settle();
     m_channel.takeSent();
 
-    // A datagram for 85 or 88 on the host stream is not for the monitor
-    // context: its channels travel inside channel 89.
+    // The display snapshot's 85 is served by "Main" on the host stream; 88
+    // is a monitor channel and travels inside channel 89.
     for (const std::uint8_t id : {85, 88}) {
         m_channel.hostSends(hostlink::encodeDatagram(hostlink::SDatagram{id, 0, true, "outside"}));
     }
@@ -177,7 +177,7 @@ TEST_F(ManagerTest, idsGoToTheContextWhoseRangeHoldsThem)
     ASSERT_FALSE(message.isNull());
     std::string bytes(16, '\0');
     bytes.resize(static_cast<std::size_t>(message->readRaw(bytes.data(), static_cast<std::int32_t>(bytes.size()))));
-    EXPECT_EQ(bytes, "inside");
+    EXPECT_EQ(bytes, "outside");
 }
 
 TEST_F(ManagerTest, withoutAHostByteChannelEveryRegistrationGivesNull)

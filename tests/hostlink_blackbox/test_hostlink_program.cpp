@@ -19,9 +19,10 @@ namespace {
 constexpr std::uint8_t kFirstMonitorChannel = 80;
 constexpr std::uint8_t kLastMonitorChannel = 88;
 
+// The display snapshot (85) lies among the monitor ids but is served by "Main".
 bool isMonitorChannel(std::int32_t id)
 {
-    return id >= kFirstMonitorChannel && id <= kLastMonitorChannel;
+    return id >= kFirstMonitorChannel && id <= kLastMonitorChannel && id != 85;
 }
 
 class HostLinkProgram : public ::testing::Test {

@@ -1,10 +1,12 @@
 // vxk-hostlink: talk to the machine's host link by hand: connect, send datagrams or messages, print what comes back.
 #include "CHostLinkClient.h"
 #include "HostLinkFormat.h"
+#include "SnapshotPicture.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -45,6 +47,8 @@ constexpr const char* kUsage =
     "  unsubscribe CLASS      stop forwarding CLASS\n"
     "  inject XML             send the message element XML (<Message TYPE=\"CMsg...\">...</Message>)\n"
     "                         inside the machine (channel 6); the answer holds its number\n"
+    "  snapshot FILE          fetch the screen (channel 85) and write it as the PNG file FILE\n"
+    "  tap X Y                touch the screen at (X, Y): a press and a release (channel 85)\n"
     "\n"
     "output: one line per datagram (or message):\n"
     "  datagram channel=0 flag=0 last=1 length=8 payload=0100000000000000\n"
@@ -360,6 +364,40 @@ int main(int argc, char** argv)
                 return usageError(action + " text is too long");
             }
             sent = client.sendMessage(channel, *encoded);
+        } else if (action == "snapshot") {
+            if (next >= args.size()) {
+                return usageError("snapshot needs a file name");
+            }
+            const std::string path = args[next++];
+            sent = client.sendMessage(hostlink::kSnapshotChannel, hostlink::encodeSnapshotRequest());
+            const std::optional<std::string> reply =
+                sent ? client.receiveMessageOn(hostlink::kSnapshotChannel, kScriptLimitMs) : std::nullopt;
+            std::string problem = "no snapshot reply";
+            const std::optional<hostlink::SSnapshot> snapshot =
+                reply ? hostlink::decodeSnapshot(*reply, problem) : std::nullopt;
+            if (!snapshot) {
+                std::cerr << "vxk-hostlink: " << problem << "\n";
+                return 3;
+            }
+            std::ofstream file(path, std::ios::binary | std::ios::trunc);
+            const std::string png = hostlink::encodePng(*snapshot);
+            file.write(png.data(), static_cast<std::streamsize>(png.size()));
+            if (!file.flush()) {
+                std::cerr << "vxk-hostlink: cannot write " << path << "\n";
+                return 1;
+            }
+            std::cout << "snapshot " << snapshot->width << "x" << snapshot->height << " written to " << path << '\n';
+        } else if (action == "tap") {
+            const std::optional<long> x =
+                next < args.size() ? parseNumber(args[next++], INT32_MIN, INT32_MAX) : std::nullopt;
+            const std::optional<long> y =
+                next < args.size() ? parseNumber(args[next++], INT32_MIN, INT32_MAX) : std::nullopt;
+            if (!x || !y) {
+                return usageError("tap needs X and Y");
+            }
+            sent = client.sendMessage(
+                hostlink::kSnapshotChannel,
+                hostlink::encodeTapRequest(static_cast<std::int32_t>(*x), static_cast<std::int32_t>(*y)));
         } else {
             return usageError("unknown action '" + action + "'");
         }

@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build
-  zlib1g-dev
+  zlib1g-dev libsdl2-dev libstb-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   zip python3 clang-format
   "$@"

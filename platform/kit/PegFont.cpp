@@ -1,0 +1,68 @@
+#include "kit/PegFont.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wconversion"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#include <stb/stb_easy_font.h>
+#pragma GCC diagnostic pop
+
+namespace {
+
+// One vertex of the stroke font's output: x, y, z and a colour.
+struct SVertex {
+    float x;
+    float y;
+    float z;
+    unsigned char color[4];
+};
+static_assert(sizeof(SVertex) == 16);
+
+constexpr int kLineHeight = 12;
+
+}  // namespace
+
+int PegFont::getHeight() const
+{
+    return kLineHeight * m_scale;
+}
+
+int PegFont::getTextWidth(std::string_view text) const
+{
+    std::string copy(text);
+    return stb_easy_font_width(copy.data()) * m_scale;
+}
+
+int PegFont::layoutBoxes(std::string_view text, int* boxes, int maxBoxes)
+{
+    std::string copy(text);
+    static thread_local SVertex vertices[2048 * 4];
+    const int quads =
+        stb_easy_font_print(0.0f, 0.0f, copy.data(), nullptr, vertices, static_cast<int>(sizeof vertices));
+    const int count = std::min(quads, maxBoxes);
+    for (int i = 0; i < count; ++i) {
+        const SVertex* q = vertices + i * 4;
+        // Each quad is an axis-aligned box: corner 0 top-left, corner 2 bottom-right (exclusive).
+        boxes[i * 4 + 0] = static_cast<int>(std::lround(q[0].x));
+        boxes[i * 4 + 1] = static_cast<int>(std::lround(q[0].y));
+        boxes[i * 4 + 2] = static_cast<int>(std::lround(q[2].x)) - 1;
+        boxes[i * 4 + 3] = static_cast<int>(std::lround(q[2].y)) - 1;
+    }
+    return count;
+}
+
+const PegFont& PegFont::small()
+{
+    static const PegFont font(1);
+    return font;
+}
+
+const PegFont& PegFont::large()
+{
+    static const PegFont font(2);
+    return font;
+}

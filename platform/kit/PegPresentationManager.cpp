@@ -1,0 +1,176 @@
+#include "kit/PegPresentationManager.h"
+
+#include "kit/L32Screen.h"
+#include "kit/PegMessageQueue.h"
+
+#include <algorithm>
+
+namespace {
+
+bool isPointerType(std::uint16_t type)
+{
+    return type == PegMsg::kPointerMove || type == PegMsg::kPointerDown || type == PegMsg::kPointerUp ||
+           (type >= PegMsg::kZoomBegin && type <= PegMsg::kTwoFingerTap);
+}
+
+bool isKeyType(std::uint16_t type)
+{
+    return type == PegMsg::kKeyDown || type == PegMsg::kKeyUp || (type >= PegMsg::kCut && type <= PegMsg::kPaste);
+}
+
+}  // namespace
+
+PegPresentationManager::PegPresentationManager(const PegRect& rect) : PegThing(rect)
+{
+}
+
+PegPresentationManager::~PegPresentationManager()
+{
+    deletePending();
+}
+
+int PegPresentationManager::execute()
+{
+    m_exitRequested = false;
+    PegMessage message;
+    while (!m_exitRequested && messageQueue() != nullptr && messageQueue()->pop(message)) {
+        if (message.type == PegMsg::kExit && (message.target == nullptr || message.target == this)) {
+            return message.data;
+        }
+        dispatch(message);
+    }
+    return 0;
+}
+
+void PegPresentationManager::dispatch(const PegMessage& message)
+{
+    ++m_dispatchDepth;
+    PegThing* target = message.target;
+    if (target == nullptr) {
+        if (isPointerType(message.type)) {
+            target = m_pointerOwner != nullptr ? m_pointerOwner : findUnder(message.point);
+        } else if (isKeyType(message.type)) {
+            target = m_focus;
+        }
+    }
+    deliver(target != nullptr ? target : this, message);
+    --m_dispatchDepth;
+    if (m_dispatchDepth == 0) {
+        deletePending();
+    }
+}
+
+void PegPresentationManager::deliver(PegThing* thing, const PegMessage& message)
+{
+    for (PegThing* current = thing; current != nullptr; current = current->getParent()) {
+        if (current == this) {
+            PegPresentationManager::message(message);
+            return;
+        }
+        if (current->message(message) != 0) {
+            return;
+        }
+    }
+}
+
+int PegPresentationManager::message(const PegMessage& message)
+{
+    switch (message.type) {
+    case PegMsg::kDraw:
+        invalidate();
+        redraw();
+        return 1;
+    case PegMsg::kExit:
+        m_exitRequested = true;
+        return 1;
+    case PegMsg::kDestroy:
+        // The source object travels in the target field of a destroy message addressed to us.
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+void PegPresentationManager::redraw()
+{
+    L32Screen* const shown = screen();
+    if (shown == nullptr || shown->getInvalidCount() == 0) {
+        return;
+    }
+    const PegRect invalid = shown->getInvalidRect();
+    shown->beginDraw();
+    shown->setClip(invalid);
+    draw(invalid);
+    shown->endDraw();
+}
+
+void PegPresentationManager::draw(const PegRect& invalid)
+{
+    if (L32Screen* const shown = screen()) {
+        PegBrush brush;
+        brush.fillColor = m_background;
+        brush.flags = PegBrush::kFill;
+        brush.width = 0;
+        shown->rectangle(getRect().intersect(invalid), brush);
+    }
+    drawChildren(invalid);
+}
+
+void PegPresentationManager::destroy(PegThing* thing)
+{
+    if (thing == nullptr || thing == this ||
+        std::find(m_pendingDelete.begin(), m_pendingDelete.end(), thing) != m_pendingDelete.end()) {
+        return;
+    }
+    if (thing->getParent() != nullptr) {
+        thing->getParent()->remove(thing);
+    }
+    forget(thing);
+    if (messageQueue() != nullptr) {
+        messageQueue()->purge(thing);
+        messageQueue()->killTimer(thing, 0);
+    }
+    if (m_dispatchDepth > 0) {
+        m_pendingDelete.push_back(thing);
+    } else {
+        delete thing;
+    }
+}
+
+void PegPresentationManager::forget(const PegThing* thing)
+{
+    if (thing == nullptr) {
+        return;
+    }
+    // A forgotten parent takes its children's capture and focus with it.
+    auto within = [thing](const PegThing* candidate) {
+        for (const PegThing* current = candidate; current != nullptr; current = current->getParent()) {
+            if (current == thing) {
+                return true;
+            }
+        }
+        return false;
+    };
+    if (m_pointerOwner != nullptr && within(m_pointerOwner)) {
+        m_pointerOwner = nullptr;
+    }
+    if (m_focus != nullptr && within(m_focus)) {
+        m_focus = nullptr;
+    }
+}
+
+void PegPresentationManager::releasePointer(const PegThing* thing)
+{
+    if (m_pointerOwner == thing) {
+        m_pointerOwner = nullptr;
+    }
+}
+
+void PegPresentationManager::deletePending()
+{
+    while (!m_pendingDelete.empty()) {
+        PegThing* thing = m_pendingDelete.back();
+        m_pendingDelete.pop_back();
+        delete thing;
+    }
+}

@@ -1,0 +1,53 @@
+// The root of the kit's object tree: routes kit messages, runs the message loop and the drawing pass.
+#pragma once
+
+#include "kit/PegThing.h"
+
+#include <vector>
+
+// Pointer and gesture messages without a target go to the object that
+// captured the pointer, else to the object under the point; key messages go
+// to the input focus (the manager when none). A message an object does not
+// handle is offered to its parents. Objects are destroyed through the
+// manager: they are unlinked and forgotten (capture, focus, queued messages,
+// timers) at once and deleted after the message being handled.
+class PegPresentationManager : public PegThing {
+public:
+    explicit PegPresentationManager(const PegRect& rect);
+    ~PegPresentationManager() override;
+
+    // The kit's message loop: pops and dispatches until the queue gives no
+    // more or an exit message (type 21) comes. Answers the exit's data word.
+    int execute();
+    // Routes one message.
+    void dispatch(const PegMessage& message);
+    // One drawing pass over the screen's invalid region (nothing when none).
+    void redraw();
+
+    void destroy(PegThing* thing);
+    // Clears every reference the manager holds to `thing` (its destructor calls it).
+    void forget(const PegThing* thing);
+
+    void capturePointer(PegThing* thing) { m_pointerOwner = thing; }
+    void releasePointer(const PegThing* thing);
+    PegThing* getPointerOwner() const { return m_pointerOwner; }
+    void setInputFocus(PegThing* thing) { m_focus = thing; }
+    PegThing* getInputFocus() const { return m_focus; }
+
+    int message(const PegMessage& message) override;
+    void draw(const PegRect& invalid) override;
+
+    // The background colour drawn under every object.
+    void setBackground(PegColor color) { m_background = color; }
+
+private:
+    void deliver(PegThing* thing, const PegMessage& message);
+    void deletePending();
+
+    PegThing* m_pointerOwner{nullptr};
+    PegThing* m_focus{nullptr};
+    std::vector<PegThing*> m_pendingDelete;
+    PegColor m_background{0xFFFFFF};
+    int m_dispatchDepth{0};
+    bool m_exitRequested{false};
+};

@@ -1,0 +1,172 @@
+#include "kit/PegThing.h"
+
+#include "kit/L32Screen.h"
+#include "kit/PegMessageQueue.h"
+#include "kit/PegPresentationManager.h"
+
+L32Screen* PegThing::s_screen{nullptr};
+PegPresentationManager* PegThing::s_presentation{nullptr};
+PegMessageQueue* PegThing::s_queue{nullptr};
+
+PegThing::PegThing(const PegRect& rect, std::uint16_t id) : m_rect(rect), m_id(id)
+{
+}
+
+PegThing::~PegThing()
+{
+    while (m_firstChild != nullptr) {
+        PegThing* child = m_firstChild;
+        child->unlink();
+        delete child;
+    }
+    if (m_parent != nullptr) {
+        invalidate();
+        unlink();
+    }
+    if (s_presentation != nullptr && s_presentation != this) {
+        s_presentation->forget(this);
+    }
+    if (s_queue != nullptr) {
+        s_queue->killTimer(this, 0);
+        s_queue->purge(this);
+    }
+}
+
+void PegThing::add(PegThing* child)
+{
+    if (child == nullptr || child == this) {
+        return;
+    }
+    if (child->m_parent != nullptr) {
+        child->m_parent->remove(child);
+    }
+    child->m_parent = this;
+    child->m_next = nullptr;
+    if (m_firstChild == nullptr) {
+        m_firstChild = child;
+    } else {
+        PegThing* last = m_firstChild;
+        while (last->m_next != nullptr) {
+            last = last->m_next;
+        }
+        last->m_next = child;
+    }
+    child->invalidate();
+}
+
+PegThing* PegThing::remove(PegThing* child)
+{
+    if (child == nullptr || child->m_parent != this) {
+        return nullptr;
+    }
+    child->invalidate();
+    child->unlink();
+    return child;
+}
+
+void PegThing::unlink()
+{
+    if (m_parent == nullptr) {
+        return;
+    }
+    PegThing** link = &m_parent->m_firstChild;
+    while (*link != nullptr && *link != this) {
+        link = &(*link)->m_next;
+    }
+    if (*link == this) {
+        *link = m_next;
+    }
+    m_parent = nullptr;
+    m_next = nullptr;
+}
+
+PegThing* PegThing::findUnder(PegPoint point)
+{
+    if (!m_rect.contains(point)) {
+        return nullptr;
+    }
+    // The last child lies on top: remember the last hit.
+    PegThing* hit = nullptr;
+    for (PegThing* child = m_firstChild; child != nullptr; child = child->m_next) {
+        if (PegThing* found = child->findUnder(point)) {
+            hit = found;
+        }
+    }
+    return hit != nullptr ? hit : this;
+}
+
+bool PegThing::isVisible() const
+{
+    const PegThing* thing = this;
+    while (thing->m_parent != nullptr) {
+        thing = thing->m_parent;
+    }
+    return thing == s_presentation && thing != nullptr;
+}
+
+void PegThing::resize(const PegRect& rect)
+{
+    invalidate();
+    m_rect = rect;
+    invalidate();
+}
+
+PegRect PegThing::getClip() const
+{
+    PegRect clip = m_rect;
+    for (const PegThing* parent = m_parent; parent != nullptr; parent = parent->m_parent) {
+        clip = clip.intersect(parent->m_rect);
+    }
+    return clip;
+}
+
+void PegThing::invalidate()
+{
+    invalidate(m_rect);
+}
+
+void PegThing::invalidate(const PegRect& rect)
+{
+    if (s_screen != nullptr && isVisible()) {
+        s_screen->invalidate(rect.intersect(getClip()));
+    }
+}
+
+int PegThing::message(const PegMessage& /*message*/)
+{
+    return 0;
+}
+
+void PegThing::draw(const PegRect& invalid)
+{
+    drawChildren(invalid);
+}
+
+void PegThing::drawChildren(const PegRect& invalid)
+{
+    for (PegThing* child = m_firstChild; child != nullptr; child = child->m_next) {
+        if (child->m_rect.overlaps(invalid)) {
+            if (s_screen != nullptr) {
+                s_screen->setClip(child->getClip().intersect(invalid));
+            }
+            child->draw(invalid);
+        }
+    }
+    if (s_screen != nullptr) {
+        s_screen->setClip(getClip().intersect(invalid));
+    }
+}
+
+void PegThing::setTimer(std::uint16_t id, std::int32_t ticks, std::int32_t reload)
+{
+    if (s_queue != nullptr) {
+        s_queue->setTimer(this, id, ticks, reload);
+    }
+}
+
+void PegThing::killTimer(std::uint16_t id)
+{
+    if (s_queue != nullptr) {
+        s_queue->killTimer(this, id);
+    }
+}

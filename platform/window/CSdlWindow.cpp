@@ -1,0 +1,133 @@
+#include "window/CSdlWindow.h"
+
+#include "window/SdlInput.h"
+
+#include <SDL2/SDL.h>
+
+CSdlWindow::CSdlWindow() = default;
+
+CSdlWindow::~CSdlWindow()
+{
+    if (m_texture != nullptr) {
+        SDL_DestroyTexture(m_texture);
+    }
+    if (m_renderer != nullptr) {
+        SDL_DestroyRenderer(m_renderer);
+    }
+    if (m_window != nullptr) {
+        SDL_DestroyWindow(m_window);
+    }
+    if (m_videoStarted) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+}
+
+bool CSdlWindow::open(const SWindowSpec& spec, std::string& error)
+{
+    // The program handles SIGINT and SIGTERM itself.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = SDL_GetError();
+        return false;
+    }
+    m_videoStarted = true;
+    m_wakeEventType = SDL_RegisterEvents(1);
+    m_width = spec.width;
+    m_height = spec.height;
+    const int x = spec.hasPosition ? spec.x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    const int y = spec.hasPosition ? spec.y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    m_window = SDL_CreateWindow(spec.caption.c_str(), x, y, spec.width, spec.height, SDL_WINDOW_HIDDEN);
+    if (m_window == nullptr) {
+        error = SDL_GetError();
+        return false;
+    }
+    m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+    if (m_renderer != nullptr) {
+        m_texture =
+            SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, spec.width, spec.height);
+    }
+    if (m_renderer == nullptr || m_texture == nullptr) {
+        error = SDL_GetError();
+        return false;
+    }
+    SDL_ShowWindow(m_window);
+    if (spec.hasPosition) {
+        // The stored corner is the frame's; the frame is known once the window is shown.
+        int top = 0;
+        int left = 0;
+        if (SDL_GetWindowBordersSize(m_window, &top, &left, nullptr, nullptr) == 0 && (top != 0 || left != 0)) {
+            SDL_SetWindowPosition(m_window, spec.x + left, spec.y + top);
+        }
+    }
+    SDL_StartTextInput();
+    return true;
+}
+
+void CSdlWindow::present(const PegColor* pixels, int stride, const PegRect& area)
+{
+    const PegRect shown = area.intersect(PegRect(0, 0, m_width - 1, m_height - 1));
+    if (shown.isEmpty() || m_texture == nullptr) {
+        return;
+    }
+    const SDL_Rect rect{shown.left, shown.top, shown.width(), shown.height()};
+    const PegColor* first = pixels + static_cast<std::size_t>(shown.top) * stride + shown.left;
+    SDL_UpdateTexture(m_texture, &rect, first, stride * static_cast<int>(sizeof(PegColor)));
+    SDL_RenderCopy(m_renderer, m_texture, nullptr, nullptr);
+    SDL_RenderPresent(m_renderer);
+}
+
+bool CSdlWindow::poll(SWindowEvent& event)
+{
+    SDL_Event sdlEvent;
+    while (SDL_PollEvent(&sdlEvent) != 0) {
+        if (sdlEvent.type == m_wakeEventType) {
+            continue;
+        }
+        event = SWindowEvent{};
+        if (translate(sdlEvent, event)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CSdlWindow::translate(const SDL_Event& sdlEvent, SWindowEvent& event)
+{
+    if (!translateSdlEvent(sdlEvent, SDL_GetWindowID(m_window), event)) {
+        return false;
+    }
+    if (event.kind == SWindowEvent::EKind::kMoved) {
+        getPosition(event.x, event.y);
+    }
+    return true;
+}
+
+void CSdlWindow::waitForInput()
+{
+    SDL_WaitEvent(nullptr);
+}
+
+void CSdlWindow::wake()
+{
+    if (m_wakeEventType == 0 || m_wakeEventType == static_cast<std::uint32_t>(-1)) {
+        return;
+    }
+    SDL_Event event{};
+    event.type = m_wakeEventType;
+    SDL_PushEvent(&event);
+}
+
+bool CSdlWindow::getPosition(int& x, int& y) const
+{
+    if (m_window == nullptr) {
+        return false;
+    }
+    int top = 0;
+    int left = 0;
+    SDL_GetWindowPosition(m_window, &x, &y);
+    if (SDL_GetWindowBordersSize(m_window, &top, &left, nullptr, nullptr) == 0) {
+        x -= left;
+        y -= top;
+    }
+    return true;
+}

@@ -1,0 +1,38 @@
+// The window back-end on SDL2: a window with a caption bar only, showing the frame buffer one to one.
+#pragma once
+
+#include "window/IWindowBackend.h"
+
+#include <cstdint>
+#include <vector>
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+union SDL_Event;
+
+class CSdlWindow : public IWindowBackend {
+public:
+    CSdlWindow();
+    ~CSdlWindow() override;
+
+    bool isHeadless() const override { return false; }
+    bool open(const SWindowSpec& spec, std::string& error) override;
+    void present(const PegColor* pixels, int stride, const PegRect& area) override;
+    bool poll(SWindowEvent& event) override;
+    void waitForInput() override;
+    void wake() override;
+    bool getPosition(int& x, int& y) const override;
+
+private:
+    // Turns one SDL event into ours; false for events we do not pass on.
+    bool translate(const SDL_Event& sdlEvent, SWindowEvent& event);
+
+    SDL_Window* m_window{nullptr};
+    SDL_Renderer* m_renderer{nullptr};
+    SDL_Texture* m_texture{nullptr};
+    int m_width{0};
+    int m_height{0};
+    std::uint32_t m_wakeEventType{0};
+    bool m_videoStarted{false};
+};

@@ -1,0 +1,261 @@
+#include "UUII/CUUIWinThread.h"
+
+#include "UUII/IUUIWinMsgAdapter.h"
+#include "UUII/UUIEvents.h"
+#include "OSSI/Assert.h"
+#include "kit/PegPresentationManager.h"
+
+#include <mutex>
+
+namespace UUII {
+
+namespace {
+
+std::mutex g_instanceMutex;
+CUUIWinThread* g_instance{nullptr};
+
+OMThreadOptions threadOptions()
+{
+    OMThreadOptions options;
+    options.deferStart = true;
+    options.freedByFramework = true;
+    return options;
+}
+
+PegMessage exitMessage()
+{
+    PegMessage message(PegMsg::kExit, PegThing::presentation());
+    message.extra = 0;
+    return message;
+}
+
+}  // namespace
+
+CUUIWinThread::CBehaviour::CBehaviour(CUUIWinThread& thread)
+    : OMReactive(&thread), m_thread(thread), m_running(getRootState())
+{
+    getRootState().setDefault(m_running);
+}
+
+CUUIWinThread::CUUIWinThread()
+    : OMThread(kThreadName, 0, kStackSize, kEventQueueSize, threadOptions()), m_behaviour(*this)
+{
+}
+
+CUUIWinThread::~CUUIWinThread()
+{
+    stop();
+    {
+        std::lock_guard<std::mutex> lock(g_instanceMutex);
+        if (g_instance == this) {
+            g_instance = nullptr;
+        }
+    }
+    deleteAdapter();
+    m_startToken.reset();
+}
+
+CUUIWinThread& CUUIWinThread::instance()
+{
+    std::lock_guard<std::mutex> lock(g_instanceMutex);
+    if (g_instance == nullptr) {
+        g_instance = new CUUIWinThread();
+        if (!g_instance->m_behaviour.startBehavior()) {
+            ::assertionFailed("CUUIWinThread", 2);
+        }
+        g_instance->start();
+    }
+    return *g_instance;
+}
+
+CUUIWinThread* CUUIWinThread::find()
+{
+    std::lock_guard<std::mutex> lock(g_instanceMutex);
+    return g_instance;
+}
+
+void CUUIWinThread::queueOrAssert(OMEvent* event, std::int32_t assertionId)
+{
+    if (!m_behaviour.gen(event)) {
+        ::assertionFailed("CUUIWinThread", assertionId);
+    }
+}
+
+void CUUIWinThread::startWinLoop(IUUIWinMsgAdapter* adapter, SYMI::CTokenRef token)
+{
+    queueOrAssert(new evUUIStartWinLoop(adapter, std::move(token)), 3);
+}
+
+void CUUIWinThread::prepareTerminateWinLoop(SYMI::CTokenRef token)
+{
+    if (!hasAdapter()) {
+        token.fail();
+        return;
+    }
+    queueOrAssert(new evUUIPrepareTerminateWinLoop(std::move(token)), 4);
+}
+
+void CUUIWinThread::terminateWinLoop()
+{
+    if (hasAdapter()) {
+        queueOrAssert(new evUUITerminateWinLoop(), 5);
+    }
+}
+
+void CUUIWinThread::terminateThread()
+{
+    queueOrAssert(new evUUITerminateWinThread(), 6);
+}
+
+bool CUUIWinThread::hasAdapter() const
+{
+    std::lock_guard<std::mutex> lock(m_adapterMutex);
+    return m_adapter != nullptr;
+}
+
+bool CUUIWinThread::captureScreen(PegCapture& out)
+{
+    std::lock_guard<std::mutex> lock(m_adapterMutex);
+    return m_adapter != nullptr && m_adapter->captureRoot(out);
+}
+
+bool CUUIWinThread::getRootRect(PegRect& rect)
+{
+    std::lock_guard<std::mutex> lock(m_adapterMutex);
+    return m_adapter != nullptr && m_adapter->getRootRect(rect);
+}
+
+void CUUIWinThread::pushPegMessage(const PegMessage& message)
+{
+    if (!hasAdapter()) {
+        return;
+    }
+    queueOrAssert(new evUUIPegMessage(message), 7);
+}
+
+void CUUIWinThread::foldPegMessage(const PegMessage& message)
+{
+    for (evUUIPegMessage* pending = evUUIPegMessage::oldest(); pending != nullptr; pending = pending->newer()) {
+        const PegMessage& queued = pending->getMessage();
+        if (pending->isValid() && queued.type == message.type && queued.target == message.target &&
+            queued.data == message.data) {
+            pending->setMessage(message);
+            return;
+        }
+    }
+    pushPegMessage(message);
+}
+
+void CUUIWinThread::purgePegMessages(const PegThing* target)
+{
+    for (evUUIPegMessage* pending = evUUIPegMessage::oldest(); pending != nullptr; pending = pending->newer()) {
+        if (pending->getMessage().target == target) {
+            pending->invalidate();
+        }
+    }
+}
+
+void CUUIWinThread::takeStart(evUUIStartWinLoop& event)
+{
+    IUUIWinMsgAdapter* adapter = event.takeAdapter();
+    {
+        std::lock_guard<std::mutex> lock(m_adapterMutex);
+        if (m_adapter == nullptr) {
+            m_adapter = adapter;
+            m_startToken = event.getToken();
+            return;
+        }
+    }
+    // A second window while one runs; deleted outside the lock its destructor takes.
+    ::assertionFailed("CUUIWinThread", 8);
+    delete adapter;
+}
+
+void CUUIWinThread::prepareTerminate(const SYMI::CTokenRef& token)
+{
+    if (m_adapter != nullptr) {
+        m_adapter->prepareTerminate(token);
+    } else {
+        token.fail();
+    }
+}
+
+void CUUIWinThread::endKitLoop()
+{
+    if (m_adapter != nullptr) {
+        pushPegMessage(exitMessage());
+    }
+}
+
+void CUUIWinThread::takePegMessage(const evUUIPegMessage& event)
+{
+    if (m_out != nullptr && event.isValid() && !m_delivered) {
+        *m_out = event.getMessage();
+        m_delivered = true;
+    }
+}
+
+void CUUIWinThread::execute()
+{
+    runLoop(nullptr);
+}
+
+bool CUUIWinThread::runLoop(PegMessage* out)
+{
+    m_startToken.reset();
+    for (;;) {
+        PegMessage* const outerOut = m_out;
+        m_out = out;
+        m_delivered = false;
+        while (dispatchOne(0)) {
+            if (m_delivered) {
+                break;
+            }
+        }
+        const bool delivered = m_delivered;
+        m_out = outerOut;
+        m_delivered = false;
+        if (delivered) {
+            return true;
+        }
+        if (isStopping()) {
+            if (out != nullptr) {
+                *out = exitMessage();
+            }
+            return false;
+        }
+        if (out == nullptr && m_adapter != nullptr) {
+            m_adapter->createWindowAndRun(m_startToken);
+            m_startToken.reset();
+            deleteAdapter();
+            continue;
+        }
+        if (m_adapter != nullptr) {
+            m_adapter->idle();
+            m_adapter->waitForInput();
+            continue;
+        }
+        waitForEvent(-1);
+    }
+}
+
+void CUUIWinThread::deleteAdapter()
+{
+    IUUIWinMsgAdapter* adapter = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(m_adapterMutex);
+        adapter = m_adapter;
+        m_adapter = nullptr;
+    }
+    delete adapter;
+}
+
+void CUUIWinThread::onEventQueued()
+{
+    std::lock_guard<std::mutex> lock(m_adapterMutex);
+    if (m_adapter != nullptr) {
+        m_adapter->wake();
+    }
+}
+
+}  // namespace UUII

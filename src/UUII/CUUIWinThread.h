@@ -1,0 +1,105 @@
+// The window thread "WinThread": framework events, kit messages and window input served by one loop.
+#pragma once
+
+#include "UUII/CUUIWinThreadStates.h"
+#include "SYMI/CTokenRef.h"
+#include "kit/PegMessage.h"
+#include "oxf/OMReactive.h"
+#include "oxf/OMThread.h"
+
+#include <cstddef>
+#include <mutex>
+
+struct PegCapture;
+struct PegRect;
+
+namespace UUII {
+
+class IUUIWinMsgAdapter;
+class evUUIPegMessage;
+class evUUIStartWinLoop;
+
+// Kit messages travel as `evUUIPegMessage` events in the thread's own event
+// queue, so the kit's wait for its next message keeps serving framework
+// events and window input. The thread's behaviour (reactive name
+// "CUUIWinThread", one state "running") is a member object bound to the
+// thread. One instance, made on first use; the framework deletes it at its
+// end, after which the next use makes a new one.
+class CUUIWinThread : public OMThread {
+public:
+    static constexpr const char* kThreadName = "WinThread";
+    static constexpr std::size_t kStackSize = 32768;
+    static constexpr std::size_t kEventQueueSize = 500;
+
+    class CBehaviour : public OMReactive {
+    public:
+        explicit CBehaviour(CUUIWinThread& thread);
+        CUUIWinThread& getThread() { return m_thread; }
+        const char* getReactiveName() const override { return "CUUIWinThread"; }
+
+    private:
+        CUUIWinThread& m_thread;
+        CUUIWinThread_running m_running;
+    };
+
+    ~CUUIWinThread() override;
+
+    static CUUIWinThread& instance();
+    // The instance when one exists (no creation).
+    static CUUIWinThread* find();
+
+    // Any thread. The adapter belongs to the thread from here on.
+    void startWinLoop(IUUIWinMsgAdapter* adapter, SYMI::CTokenRef token);
+    // Any thread. Without a running window the token fails at once.
+    void prepareTerminateWinLoop(SYMI::CTokenRef token);
+    // Any thread. Without a running window nothing happens.
+    void terminateWinLoop();
+    // Ends the thread's behaviour (the holder's `stop`).
+    void terminateThread();
+
+    // Window thread: the kit queue's operations.
+    void pushPegMessage(const PegMessage& message);
+    void foldPegMessage(const PegMessage& message);
+    void purgePegMessages(const PegThing* target);
+    // The kit's pop: serves framework events until a kit message is there
+    // (true, in `out`) or the thread stops (false, `out` is the exit message).
+    // With null the thread's own loop runs, which starts the window.
+    bool runLoop(PegMessage* out);
+
+    bool hasAdapter() const;
+    // Any thread: a copy of the window's root widget as shown; false without a window.
+    bool captureScreen(PegCapture& out);
+    // Any thread: the root widget's rectangle; false without a window.
+    bool getRootRect(PegRect& rect);
+    // The lock that guards the adapter against `wake`, `captureScreen` and
+    // `getRootRect`; the adapter takes it while it makes or drops what they read.
+    std::mutex& getAdapterLock() const { return m_adapterMutex; }
+    // Window thread: waits in the framework until an event is queued or the thread stops.
+    void waitForFrameworkEvent() { waitForEvent(-1); }
+    CBehaviour& getBehaviour() { return m_behaviour; }
+
+    // Actions of the behaviour (window thread).
+    void takeStart(evUUIStartWinLoop& event);
+    void prepareTerminate(const SYMI::CTokenRef& token);
+    void endKitLoop();
+    void takePegMessage(const evUUIPegMessage& event);
+
+protected:
+    void execute() override;
+    void onEventQueued() override;
+
+private:
+    CUUIWinThread();
+    void queueOrAssert(OMEvent* event, std::int32_t assertionId);
+    void deleteAdapter();
+
+    CBehaviour m_behaviour;
+    // Guards the adapter pointer against `wake` and `captureScreen` from other threads.
+    mutable std::mutex m_adapterMutex;
+    IUUIWinMsgAdapter* m_adapter{nullptr};
+    SYMI::CTokenRef m_startToken;
+    PegMessage* m_out{nullptr};
+    bool m_delivered{false};
+};
+
+}  // namespace UUII

@@ -1,0 +1,7 @@
+#include "UUII/IUUIWindowManager.h"
+
+namespace UUII {
+
+IUUIWindowManager::~IUUIWindowManager() = default;
+
+}  // namespace UUII

@@ -1,0 +1,307 @@
+#include "UUIWin32/CWinMsgAdapter.h"
+
+#include "UUIWin32/CKeyTranslation.h"
+#include "UUIWin32/CKitTicker.h"
+#include "UUIWin32/CPegWinScreen32Bit.h"
+#include "UUIWin32/CWindowPosition.h"
+#include "UUII/CUUIWinThread.h"
+#include "UUII/CVxkPegMessageQueue.h"
+#include "UUII/IUUIMGR.h"
+#include "BTI/CVersionInfo.h"
+#include "FSAI/IAbstractFactory.h"
+#include "FSAI/IWriter.h"
+#include "MSGI/MessageDelivery.h"
+#include "OSSI/Assert.h"
+#include "TCSI/ModuleChannels.h"
+#include "TCSI/Trace.h"
+#include "kit/PegPresentationManager.h"
+
+#include <atomic>
+#include <memory>
+
+namespace UUIWin32 {
+
+namespace {
+
+std::atomic<CWinMsgAdapter*> g_current{nullptr};
+
+constexpr float kZoomIn = 1.2f;
+constexpr float kZoomOut = 0.8f;
+
+PegPoint pointOf(int x, int y)
+{
+    return PegPoint{static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)};
+}
+
+}  // namespace
+
+CWinMsgAdapter::CWinMsgAdapter(std::unique_ptr<IWindowBackend> window)
+    : m_window(std::move(window)), m_keys(std::make_unique<CKeyTranslation>())
+{
+    CWinMsgAdapter* expected = nullptr;
+    if (!g_current.compare_exchange_strong(expected, this)) {
+        ::assertionFailed("CWinMsgAdapter", 1);
+    }
+}
+
+CWinMsgAdapter::~CWinMsgAdapter()
+{
+    storePendingPosition();
+    CWinMsgAdapter* expected = this;
+    g_current.compare_exchange_strong(expected, nullptr);
+    m_ticker.reset();
+    if (UUII::CUUIWinThread* thread = UUII::CUUIWinThread::find()) {
+        std::lock_guard<std::mutex> lock(thread->getAdapterLock());
+        m_capturable = false;
+    }
+    if (PegThing::presentation() == m_presentation.get()) {
+        PegThing::setPresentation(nullptr);
+    }
+    m_presentation.reset();
+    if (PegThing::messageQueue() == m_queue.get()) {
+        PegThing::setMessageQueue(nullptr);
+    }
+    m_queue.reset();
+    if (PegThing::screen() == m_screen.get()) {
+        PegThing::setScreen(nullptr);
+    }
+    m_screen.reset();
+}
+
+CWinMsgAdapter* CWinMsgAdapter::current()
+{
+    return g_current.load();
+}
+
+bool CWinMsgAdapter::createWindow()
+{
+    UUII::IUUIWindowManager* manager = nullptr;
+    if (UUII::IUUIMGR* ui = UUII::IUUIMGR::getInstance()) {
+        manager = ui->windowManager();
+    }
+    int width = 0;
+    int height = 0;
+    if (manager != nullptr) {
+        manager->screenSize(width, height);
+    } else {
+        UUII::getSharedScreenSize(width, height);
+    }
+    SWindowSpec spec;
+    spec.width = width;
+    spec.height = height;
+    const char* caption = manager != nullptr ? manager->caption() : nullptr;
+    spec.caption = caption != nullptr ? caption : BTI::programVersion().getShortText();
+    int x = 0;
+    int y = 0;
+    if (CWindowPosition::read(x, y)) {
+        spec.hasPosition = true;
+        spec.x = x < 0 ? 0 : x;
+        spec.y = y < 0 ? 0 : y;
+    }
+    std::string error;
+    if (!m_window->open(spec, error)) {
+        TCSI::trace(TCSI::Channel::UUIWin32, TCSI::kError, TCSI::kDefault,
+                    "The window cannot be opened (" + error + "); the screen runs without a window");
+        m_window = createHeadlessWindowBackend();
+        m_window->open(spec, error);
+    }
+    // The kit's rectangle is one row taller than the client area; that row is never shown.
+    const PegRect rect(0, 0, width - 1, height);
+    {
+        std::lock_guard<std::mutex> lock(UUII::CUUIWinThread::instance().getAdapterLock());
+        m_rootRect = rect;
+        m_screen = std::make_unique<CPegWinScreen32Bit>(rect, m_window.get());
+        m_queue = std::make_unique<UUII::CVxkPegMessageQueue>();
+        m_presentation = std::make_unique<PegPresentationManager>(rect);
+        m_capturable = true;
+    }
+    PegThing::setScreen(m_screen.get());
+    PegThing::setMessageQueue(m_queue.get());
+    PegThing::setPresentation(m_presentation.get());
+    m_ticker = std::make_unique<CKitTicker>(&UUII::CUUIWinThread::instance(), *m_queue);
+    m_ticker->startBehavior();
+    if (manager != nullptr) {
+        manager->windowCreated();
+    }
+    PegThing* root = manager != nullptr ? manager->rootWidget() : nullptr;
+    {
+        std::lock_guard<std::mutex> lock(UUII::CUUIWinThread::instance().getAdapterLock());
+        m_rootRect = root != nullptr ? root->getRect() : rect;
+    }
+    m_presentation->invalidate();
+    return true;
+}
+
+void CWinMsgAdapter::createWindowAndRun(SYMI::CTokenRef token)
+{
+    createWindow();
+    // The initialise step completes now that the window exists.
+    token.reset();
+    m_presentation->execute();
+}
+
+void CWinMsgAdapter::wake()
+{
+    m_window->wake();
+}
+
+void CWinMsgAdapter::waitForInput()
+{
+    if (m_window->isHeadless()) {
+        UUII::CUUIWinThread::instance().waitForFrameworkEvent();
+        return;
+    }
+    m_window->waitForInput();
+    SWindowEvent event;
+    while (m_window->poll(event)) {
+        handleWindowEvent(event);
+    }
+    storePendingPosition();
+}
+
+bool CWinMsgAdapter::captureRoot(PegCapture& out)
+{
+    if (!m_capturable || m_screen == nullptr) {
+        return false;
+    }
+    return m_screen->capture(out, m_rootRect);
+}
+
+bool CWinMsgAdapter::getRootRect(PegRect& rect)
+{
+    if (!m_capturable || m_screen == nullptr) {
+        return false;
+    }
+    rect = m_rootRect;
+    return true;
+}
+
+void CWinMsgAdapter::copyScreenToClipboard()
+{
+    if (m_screen == nullptr) {
+        return;
+    }
+    const std::vector<std::uint8_t> picture = m_screen->copyScreen(m_presentation->getRect());
+    FSAI::IAbstractFactory* files = FSAI::IAbstractFactory::getInstance();
+    bool written = false;
+    if (files != nullptr && !picture.empty()) {
+        std::unique_ptr<FSAI::IWriter> writer(files->createWriter(kScreenCopyName, true));
+        written = writer != nullptr &&
+                  writer->write(picture.data(), static_cast<std::int32_t>(picture.size())) ==
+                      static_cast<std::int32_t>(picture.size()) &&
+                  writer->commit();
+    }
+    if (!written) {
+        TCSI::trace(TCSI::Channel::UUIWin32, TCSI::kWarning, TCSI::kDefault,
+                    std::string("The screen picture could not be written to ") + kScreenCopyName);
+    }
+}
+
+void CWinMsgAdapter::post(const PegMessage& message)
+{
+    if (m_queue != nullptr) {
+        m_queue->post(message);
+    }
+}
+
+void CWinMsgAdapter::storePendingPosition()
+{
+    if (m_movePending) {
+        m_movePending = false;
+        CWindowPosition::write(m_movedX, m_movedY);
+    }
+}
+
+void CWinMsgAdapter::handleWindowEvent(const SWindowEvent& event)
+{
+    using EKind = SWindowEvent::EKind;
+    switch (event.kind) {
+    case EKind::kPointerMove:
+        if (event.x == m_lastX && event.y == m_lastY) {
+            return;
+        }
+        m_lastX = event.x;
+        m_lastY = event.y;
+        if (MSGI::isMessageDeliveryStarted()) {
+            sendMsgPDCPointingStateChanged(PDCI::CMsgPDCPointingStateChanged::kMoved, 1, event.x, event.y);
+        }
+        return;
+    case EKind::kPointerDown:
+    case EKind::kPointerUp:
+        if (MSGI::isMessageDeliveryStarted()) {
+            sendMsgPDCPointingStateChanged(event.kind == EKind::kPointerDown
+                                               ? PDCI::CMsgPDCPointingStateChanged::kPressed
+                                               : PDCI::CMsgPDCPointingStateChanged::kReleased,
+                                           1, event.x, event.y);
+        }
+        return;
+    case EKind::kWheel: {
+        PegMessage zoom(PegMsg::kZoomChange);
+        zoom.point = pointOf(event.x, event.y);
+        zoom.setFloat(event.wheel > 0 ? kZoomIn : kZoomOut);
+        post(zoom);
+        return;
+    }
+    case EKind::kKeyDown:
+    case EKind::kKeyUp:
+    case EKind::kCharacter: {
+        bool copy = false;
+        const bool down = event.kind != EKind::kKeyUp;
+        const std::optional<PegMessage> message =
+            m_keys->translate(down, event.kind == EKind::kCharacter ? EWindowKey::kOther : event.key, event.character,
+                              event.keyStates, copy);
+        if (!message) {
+            return;
+        }
+        if (copy) {
+            copyScreenToClipboard();
+        }
+        post(*message);
+        return;
+    }
+    case EKind::kClose:
+        post(PegMessage(PegMsg::kExit, m_presentation.get()));
+        return;
+    case EKind::kMoved:
+        m_movePending = true;
+        m_movedX = event.x;
+        m_movedY = event.y;
+        return;
+    case EKind::kExpose:
+        post(PegMessage(PegMsg::kDraw, m_presentation.get()));
+        return;
+    }
+}
+
+void CWinMsgAdapter::onMsgPDCPointingStateChanged(const PDCI::CMsgPDCPointingStateChanged& message)
+{
+    PegMessage pointer;
+    pointer.point = pointOf(message.getPositionX(), message.getPositionY());
+    pointer.rect.right = static_cast<std::int16_t>(message.getDeltaX());
+    pointer.rect.bottom = static_cast<std::int16_t>(message.getDeltaY());
+    switch (message.getAction()) {
+    case PDCI::CMsgPDCPointingStateChanged::kPressed:
+        pointer.type = PegMsg::kPointerDown;
+        pointer.data = 1;
+        m_pressed = true;
+        post(pointer);
+        return;
+    case PDCI::CMsgPDCPointingStateChanged::kReleased:
+        pointer.type = PegMsg::kPointerUp;
+        pointer.data = 0;
+        m_pressed = false;
+        post(pointer);
+        return;
+    case PDCI::CMsgPDCPointingStateChanged::kMoved:
+        pointer.type = PegMsg::kPointerMove;
+        pointer.data = m_pressed ? 1 : 0;
+        if (m_queue != nullptr) {
+            m_queue->fold(pointer);
+        }
+        return;
+    default:
+        return;
+    }
+}
+
+}  // namespace UUIWin32

@@ -1,0 +1,72 @@
+// The display snapshot service on a stand-in protocol: its one state, and requests served without a window.
+#include "CFakeProtocol.h"
+
+#include "support/CStateRecorder.h"
+#include "support/MessageThreadsFixture.h"
+
+#include "DSS/CDisplaySnapShot.h"
+#include "PDCI/CMsgPDCPointingStateChanged.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// 32-bit little-endian longs, as the host sends them.
+std::string longs(std::initializer_list<std::int32_t> values)
+{
+    std::string bytes;
+    for (const std::int32_t value : values) {
+        for (int shift = 0; shift < 32; shift += 8) {
+            bytes.push_back(static_cast<char>((static_cast<std::uint32_t>(value) >> shift) & 0xFF));
+        }
+    }
+    return bytes;
+}
+
+class DisplaySnapShotService : public testsupport::MessageThreadsFixture {
+protected:
+    void SetUp() override
+    {
+        MessageThreadsFixture::SetUp();
+        PDCI::CMsgPDCPointingStateChanged::resetPointingState();
+        m_thread = makeOwnerThread("DSS", 24);
+        m_snapShot = std::make_unique<DSS::CDisplaySnapShot>(m_thread);
+        m_recorder.watch(*m_snapShot, "dss");
+        ASSERT_TRUE(m_snapShot->registerChannel(&m_protocol));
+        ASSERT_TRUE(m_snapShot->startBehavior());
+        settle();
+        m_port = m_protocol.port(85);
+        ASSERT_NE(m_port, nullptr);
+    }
+    void TearDown() override
+    {
+        destroyOn(m_thread, m_snapShot);
+        settle();
+        PDCI::CMsgPDCPointingStateChanged::resetPointingState();
+        MessageThreadsFixture::TearDown();
+    }
+
+    OMThread* m_thread{nullptr};
+    CStateRecorder m_recorder;
+    servicestest::CFakeProtocol m_protocol;
+    std::unique_ptr<DSS::CDisplaySnapShot> m_snapShot;
+    servicestest::CFakePort* m_port{nullptr};
+};
+
+TEST_F(DisplaySnapShotService, servesEveryWaitingRequestInItsOneState_andWithoutAWindowSends0_0_1)
+{
+    m_port->hostSends(longs({2}));
+    m_port->hostSends(longs({0}));
+    m_port->hostSends(longs({1, 3, 10, 20}));
+    settle();
+    EXPECT_EQ(m_port->takeSent(), (Lines{longs({256}), longs({0, 0, 1}), longs({0})}));
+    EXPECT_EQ(PDCI::CMsgPDCPointingStateChanged::lastPointerX(), 10);
+    EXPECT_FALSE(PDCI::CMsgPDCPointingStateChanged::isPointerPressed()) << "pressed, then released";
+    EXPECT_EQ(m_recorder.take(), (Lines{"dss: Enter initialized"}));
+}
+
+}  // namespace

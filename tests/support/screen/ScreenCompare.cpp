@@ -1,0 +1,79 @@
+#include "support/screen/ScreenCompare.h"
+
+#include "kit/PegPng.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <vector>
+
+namespace testsupport {
+
+namespace {
+
+std::string outputPath(const std::string& name, const char* suffix)
+{
+    const char* buildDir = std::getenv("VXK_BUILD_DIR");
+    std::filesystem::path base = buildDir != nullptr ? buildDir : std::filesystem::temp_directory_path().string();
+    base /= "screen_failures";
+    std::filesystem::path file = base / name;
+    std::filesystem::create_directories(file.parent_path());
+    return file.replace_extension().string() + suffix;
+}
+
+}  // namespace
+
+::testing::AssertionResult compareScreen(const std::string& refDir, const std::string& name, const PegColor* pixels,
+                                         int width, int height, int stride)
+{
+    const std::string refPath = refDir + "/" + name;
+    const char* update = std::getenv("UPDATE_REFS");
+    if (update != nullptr && std::string(update) == "1") {
+        std::filesystem::create_directories(std::filesystem::path(refPath).parent_path());
+        if (!pegWritePngFile(refPath, pixels, width, height, stride)) {
+            return ::testing::AssertionFailure() << "cannot write reference " << refPath;
+        }
+        return ::testing::AssertionSuccess();
+    }
+    const std::optional<PegPicture> reference = pegReadPictureFile(refPath);
+    if (!reference) {
+        return ::testing::AssertionFailure() << "missing reference " << refPath << " (UPDATE_REFS=1 writes it)";
+    }
+    std::ostringstream problem;
+    if (reference->width != width || reference->height != height) {
+        problem << "size " << width << "x" << height << " differs from the reference's " << reference->width << "x"
+                << reference->height;
+    } else {
+        for (int y = 0; y < height && problem.tellp() == 0; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const PegColor drawn = pixels[static_cast<std::size_t>(y) * stride + x] & 0xFFFFFF;
+                const PegColor wanted = reference->pixels[static_cast<std::size_t>(y) * width + x] & 0xFFFFFF;
+                if (drawn != wanted) {
+                    problem << "first difference at (" << x << ", " << y << "): drawn 0x" << std::hex << drawn
+                            << ", reference 0x" << wanted;
+                    break;
+                }
+            }
+        }
+    }
+    if (problem.tellp() == 0) {
+        return ::testing::AssertionSuccess();
+    }
+    const std::string errPath = outputPath(name, "_err.png");
+    pegWritePngFile(errPath, pixels, width, height, stride);
+    if (reference->width == width && reference->height == height) {
+        std::vector<PegColor> diff(static_cast<std::size_t>(width) * height, 0);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const bool same = ((pixels[static_cast<std::size_t>(y) * stride + x] ^
+                                    reference->pixels[static_cast<std::size_t>(y) * width + x]) &
+                                   0xFFFFFF) == 0;
+                diff[static_cast<std::size_t>(y) * width + x] = same ? 0x000000 : 0xFF0000;
+            }
+        }
+        pegWritePngFile(outputPath(name, "_diff.png"), diff.data(), width, height, width);
+    }
+    return ::testing::AssertionFailure() << name << ": " << problem.str() << " (written: " << errPath << ")";
+}
+
+}  // namespace testsupport

@@ -1,0 +1,170 @@
+// The window thread's loop: the start token, kit messages pushed, folded and purged, and the end of the window.
+#include "WindowFixture.h"
+
+#include "support/CStateRecorder.h"
+#include "UUII/UUIEvents.h"
+#include "kit/L32Screen.h"
+
+#include <gmock/gmock.h>
+
+namespace uifwtest {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class WindowThread : public WindowFixture {};
+
+PegMessage kitMessage(std::uint16_t type, int data = 0, PegThing* target = nullptr)
+{
+    PegMessage message(type, target);
+    message.data = data;
+    return message;
+}
+
+TEST_F(WindowThread, startToken_isReleasedOnceTheWindowExists)
+{
+    bool screenAtDone = false;
+    struct SWaiter : SYMI::IManagerCB {
+        bool* screenAtDone;
+        void stepDone() override
+        {
+            *screenAtDone = PegThing::screen() != nullptr && PegThing::presentation() != nullptr;
+        }
+        void stepFailed() override {}
+    } waiter;
+    waiter.screenAtDone = &screenAtDone;
+    auto* token = new SYMI::CConfirmationToken(&waiter);
+    runOn(m_thread, [&] {
+        m_thread->startWinLoop(new UUIWin32::CWinMsgAdapter(std::make_unique<CHeadlessWindow>()),
+                               SYMI::CTokenRef(token));
+    });
+    settle();
+    EXPECT_TRUE(screenAtDone);
+    ASSERT_NE(UUIWin32::CWinMsgAdapter::current(), nullptr);
+    EXPECT_EQ(PegThing::screen()->getWidth(), 480);
+    EXPECT_EQ(PegThing::screen()->getHeight(), 273) << "one row more than the client area";
+}
+
+TEST_F(WindowThread, pushBeforeTheWindowAndAfterItsEnd_isDropped)
+{
+    runOn(m_thread, [&] { m_thread->pushPegMessage(kitMessage(PegMsg::kShow)); });
+    startWindow();
+    EXPECT_TRUE(kitInput().empty());
+    m_thread->terminateWinLoop();
+    settle();
+    EXPECT_FALSE(m_thread->hasAdapter());
+    EXPECT_EQ(PegThing::presentation(), nullptr);
+    runOn(m_thread, [&] { m_thread->pushPegMessage(kitMessage(PegMsg::kShow)); });
+    EXPECT_EQ(m_thread->getQueuedCount(), 0U);
+}
+
+TEST_F(WindowThread, fold_replacesAPendingMessageInPlace_purgeDropsItButFreesItsNode)
+{
+    startWindow();
+    const std::uint32_t freeBefore = UUII::evUUIPegMessage::getClassPool().getStatistics().freeCount;
+    runOn(m_thread, [&] {
+        PegThing* probe = PegThing::presentation()->getFirstChild();
+        PegThing other;
+        m_thread->pushPegMessage(kitMessage(PegMsg::kShow, 0, probe));
+        m_thread->foldPegMessage(kitMessage(PegMsg::kPointerMove, 0, probe));
+        m_thread->foldPegMessage(kitMessage(PegMsg::kPointerMove, 1, probe));  // other data: behind
+        PegMessage replaced = kitMessage(PegMsg::kPointerMove, 0, probe);
+        replaced.point.x = 77;
+        m_thread->foldPegMessage(replaced);
+        m_thread->pushPegMessage(kitMessage(PegMsg::kHide, 0, &other));
+        m_thread->purgePegMessages(&other);
+    });
+    const std::vector<SKitRecord> input = kitInput();
+    ASSERT_EQ(input.size(), 3U);
+    EXPECT_EQ(input[0].type, PegMsg::kShow);
+    EXPECT_EQ(input[1].type, PegMsg::kPointerMove);
+    EXPECT_EQ(input[1].x, 77);
+    EXPECT_EQ(input[1].data, 0);
+    EXPECT_EQ(input[2].data, 1);
+    EXPECT_EQ(UUII::evUUIPegMessage::getClassPool().getStatistics().freeCount, freeBefore);
+}
+
+TEST_F(WindowThread, withoutAWindow_prepareTerminateFailsItsToken_andTerminateDoesNothing)
+{
+    CStepWaiter waiter;
+    m_thread->prepareTerminateWinLoop(SYMI::CTokenRef(new SYMI::CConfirmationToken(&waiter)));
+    m_thread->terminateWinLoop();
+    settle();
+    EXPECT_TRUE(waiter.failed);
+    EXPECT_TRUE(assertions().empty());
+}
+
+TEST_F(WindowThread, prepareTerminate_isConfirmedByTheAdapterAtOnce)
+{
+    startWindow();
+    CStepWaiter waiter;
+    m_thread->prepareTerminateWinLoop(SYMI::CTokenRef(new SYMI::CConfirmationToken(&waiter)));
+    settle();
+    EXPECT_TRUE(waiter.done);
+    EXPECT_FALSE(waiter.failed);
+}
+
+TEST_F(WindowThread, secondStartWhileAWindowRuns_asserts)
+{
+    startWindow();
+    runOn(m_thread, [&] {
+        m_thread->startWinLoop(new UUIWin32::CWinMsgAdapter(std::make_unique<CHeadlessWindow>()), SYMI::CTokenRef());
+    });
+    settle();
+    ASSERT_FALSE(assertions().empty());
+    EXPECT_EQ(assertions().front().first, "CWinMsgAdapter");
+}
+
+TEST_F(WindowThread, kitTimers_countFiftyMillisecondTicksOfTheFrameworkClock)
+{
+    startWindow();
+    runOn(m_thread, [&] { PegThing::presentation()->getFirstChild()->setTimer(9, 3, 0); });
+    advance(100);
+    EXPECT_TRUE(std::none_of(m_kit.begin(), m_kit.end(), [](const SKitRecord& r) { return r.type == PegMsg::kTimer; }));
+    advance(60);
+    std::vector<SKitRecord> timers;
+    runOn(m_thread, [&] {
+        std::copy_if(m_kit.begin(), m_kit.end(), std::back_inserter(timers),
+                     [](const SKitRecord& r) { return r.type == PegMsg::kTimer; });
+    });
+    ASSERT_EQ(timers.size(), 1U);
+    EXPECT_EQ(timers[0].data, 9);
+}
+
+TEST_F(WindowThread, behaviour_runsUntilTheThreadIsTerminated)
+{
+    CStateRecorder recorder;
+    recorder.watch(m_thread->getBehaviour(), "winthread");
+    startWindow();
+    m_thread->terminateWinLoop();
+    settle();
+    m_thread->terminateThread();
+    settle();
+    EXPECT_EQ(recorder.take(), (Lines{"winthread: Exit running"}));
+    EXPECT_TRUE(m_thread->getBehaviour().isBehaviorEnded());
+}
+
+}  // namespace
+}  // namespace uifwtest
+
+namespace uifwtest {
+namespace {
+
+TEST_F(WindowThread, kitTicker_reentersItsStateEveryFiftyMilliseconds)
+{
+    CStateRecorder recorder;
+    recorder.setLabeller([](const OMReactive& reactive) {
+        return std::string(reactive.getReactiveName()) == "CKitTicker" ? std::string("ticker") : std::string();
+    });
+    startWindow();
+    advance(100);
+    m_thread->terminateWinLoop();
+    settle();
+    EXPECT_EQ(recorder.take(),
+              (Lines{"ticker: Enter ticking", "ticker: Timeout ticking@50", "ticker: Transition ticking->ticking",
+                     "ticker: Exit ticking", "ticker: Enter ticking", "ticker: Timeout ticking@50",
+                     "ticker: Transition ticking->ticking", "ticker: Exit ticking", "ticker: Enter ticking"}));
+}
+
+}  // namespace
+}  // namespace uifwtest
