@@ -22,6 +22,13 @@ void CUUIWin32MGR::doInitialize(SYMI::CTokenRef token)
 
 void CUUIWin32MGR::prepareTermination(SYMI::CTokenRef token)
 {
+    // When the start-up ended before the initialise step no window loop runs:
+    // there is nothing to prepare, and the window thread would fail the token,
+    // which the system manager cannot take while it terminates (the program
+    // would never end). The dropped token confirms the step.
+    if (!UUII::CUUIWinThread::instance().hasAdapter()) {
+        return;
+    }
     UUII::CUUIWinThread::instance().prepareTerminateWinLoop(std::move(token));
 }
 
