@@ -1,6 +1,7 @@
 #include "CCV/CCVCommonConditionServer.h"
 
 #include "CCV/CEmbroideryToolsServer.h"
+#include "CCV/CNeedleZServer.h"
 #include "CCV/CParamServer.h"
 #include "CCV/CTestConditionServer.h"
 #include "CCVI/ConditionItems.h"
@@ -42,6 +43,7 @@ CCVCommonConditionServer::CCVCommonConditionServer()
         m_servers.push_back(
             std::make_unique<CParamServer>(entry.parameterId, entry.expected, entry.itemId, entry.delayMs));
     }
+    m_servers.push_back(std::make_unique<CNeedleZServer>(true));
     m_servers.push_back(
         std::make_unique<CEmbroideryToolsServer>(CCVI::kEmbroideryToolsClearance, std::vector<std::int32_t>{0, 23}));
     m_servers.push_back(

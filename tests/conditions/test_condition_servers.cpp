@@ -10,9 +10,12 @@
 #include "SERI/CStringBufferReader.h"
 #include "SERI/CXMLENV2ObjStreamer.h"
 #include "CCV/CEmbroideryToolsServer.h"
+#include "CCV/CNeedleZServer.h"
 #include "CCVI/ConditionItems.h"
 #include "PARI/CMsgPARChangeParameter.h"
 #include "PARI/CVariant.h"
+#include "UMSI/CMsgUMSDriveState.h"
+#include "UMSI/CMsgUMSPositionWindowReached.h"
 
 #include <gtest/gtest.h>
 
@@ -95,6 +98,71 @@ TEST_F(ConditionServers, testServer_theEmbroideryFootIsNoSewingFoot)
     broadcast(350, new PARI::CVariant("1"));
     broadcast(350, new PARI::CVariant(CCV::CCVCommonConditionServer::kEmbroideryPresserFootName));
     EXPECT_EQ(m_listener->linesStartingWith("State 16"), (Lines{"State 16 1 0", "State 16 0 0"}));
+}
+
+// The main drive's side of the needle window: its state and the window reports.
+class NeedleZServer : public ConditionServers {
+protected:
+    void driveState(std::int32_t state)
+    {
+        runOn(m_requesterA, [&] { UMSI::CMsgUMSDriveState::CMsgUMSDriveStateSender().sendMsgUMSDriveState(state); });
+        settle();
+    }
+
+    void window(const std::string& name, bool inWindow)
+    {
+        runOn(m_requesterA, [&] {
+            UMSI::CMsgUMSPositionWindowReached::CMsgUMSPositionWindowReachedSender().sendMsgUMSPositionWindowReached(
+                name, inWindow, 1, -1);
+        });
+        settle();
+    }
+};
+
+TEST_F(NeedleZServer, registersItsWindowAtOnceAndWatchesItOnlyWhileTheDriveStandsStill)
+{
+    auto top = makeOn<CCV::CNeedleZServer>(m_ccvThread, true);
+    auto bottom = makeOn<CCV::CNeedleZServer>(m_ccvThread, false);
+    EXPECT_TRUE(top->isRegistered("CCV_NeedleTop"));
+    EXPECT_FALSE(top->isRegistered("CCV_NeedleBottom"));
+    EXPECT_TRUE(bottom->isRegistered("CCV_NeedleBottom"));
+    EXPECT_FALSE(bottom->isRegistered("CCV_NeedleTop"));
+
+    driveState(1);
+    EXPECT_FALSE(top->isRegistered("CCV_NeedleTop"));
+    EXPECT_FALSE(bottom->isRegistered("CCV_NeedleBottom"));
+    driveState(0);
+    EXPECT_TRUE(top->isRegistered("CCV_NeedleTop"));
+    EXPECT_TRUE(bottom->isRegistered("CCV_NeedleBottom"));
+
+    // The bottom form keeps its window's report but publishes nothing.
+    window("CCV_NeedleBottom", false);
+    runOn(m_ccvThread, [&] {
+        EXPECT_FALSE(bottom->isInWindow());
+        EXPECT_TRUE(top->isInWindow());
+    });
+    EXPECT_EQ(m_listener->linesStartingWith("State"), Lines{});
+    destroyOn(m_ccvThread, bottom);
+    destroyOn(m_ccvThread, top);
+}
+
+TEST_F(NeedleZServer, reportsOfAMovingDriveDoNotChangeTheNeedleItem)
+{
+    startConditions();
+    window("CCV_NeedleTop", false);
+    EXPECT_EQ(m_listener->take(), Lines{"State 21 0 0"});
+
+    driveState(1);
+    window("CCV_NeedleTop", true);
+    driveState(2);
+    window("CCV_NeedleTop", true);
+    EXPECT_EQ(m_listener->take(), Lines{});
+
+    // Stopped: the next report counts; another window's report never does.
+    driveState(0);
+    window("CCV_NeedleBottom", true);
+    window("CCV_NeedleTop", true);
+    EXPECT_EQ(m_listener->take(), Lines{"State 21 1 0"});
 }
 
 // Stored objects by class name, in the XML file dialect, as the persistence
