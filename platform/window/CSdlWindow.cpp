@@ -8,6 +8,12 @@ CSdlWindow::CSdlWindow() = default;
 
 CSdlWindow::~CSdlWindow()
 {
+    if (m_handCursor != nullptr) {
+        SDL_FreeCursor(m_handCursor);
+    }
+    if (m_arrowCursor != nullptr) {
+        SDL_FreeCursor(m_arrowCursor);
+    }
     if (m_texture != nullptr) {
         SDL_DestroyTexture(m_texture);
     }
@@ -34,6 +40,7 @@ bool CSdlWindow::open(const SWindowSpec& spec, std::string& error)
     m_wakeEventType = SDL_RegisterEvents(1);
     m_width = spec.width;
     m_height = spec.height;
+    m_gestures.setWindowSize(spec.width, spec.height);
     const int x = spec.hasPosition ? spec.x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
     const int y = spec.hasPosition ? spec.y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
     m_window = SDL_CreateWindow(spec.caption.c_str(), x, y, spec.width, spec.height, SDL_WINDOW_HIDDEN);
@@ -60,6 +67,11 @@ bool CSdlWindow::open(const SWindowSpec& spec, std::string& error)
         }
     }
     SDL_StartTextInput();
+    m_arrowCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    m_handCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    if (m_arrowCursor != nullptr) {
+        SDL_SetCursor(m_arrowCursor);
+    }
     return true;
 }
 
@@ -78,10 +90,21 @@ void CSdlWindow::present(const PegColor* pixels, int stride, const PegRect& area
 
 bool CSdlWindow::poll(SWindowEvent& event)
 {
+    if (!m_pending.empty()) {
+        event = m_pending.front();
+        m_pending.pop_front();
+        return true;
+    }
     SDL_Event sdlEvent;
     while (SDL_PollEvent(&sdlEvent) != 0) {
         if (sdlEvent.type == m_wakeEventType) {
             continue;
+        }
+        std::vector<SWindowEvent> steps = m_gestures.take(sdlEvent, SDL_GetWindowID(m_window));
+        if (!steps.empty()) {
+            event = steps.front();
+            m_pending.insert(m_pending.end(), steps.begin() + 1, steps.end());
+            return true;
         }
         event = SWindowEvent{};
         if (translate(sdlEvent, event)) {
@@ -130,4 +153,16 @@ bool CSdlWindow::getPosition(int& x, int& y) const
         y -= top;
     }
     return true;
+}
+
+void CSdlWindow::setHandCursor(bool hand)
+{
+    if (hand == m_handShown) {
+        return;
+    }
+    SDL_Cursor* cursor = hand ? m_handCursor : m_arrowCursor;
+    if (cursor != nullptr) {
+        SDL_SetCursor(cursor);
+        m_handShown = hand;
+    }
 }

@@ -2,13 +2,16 @@
 #pragma once
 
 #include "window/IWindowBackend.h"
+#include "window/SdlInput.h"
 
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Cursor;
 union SDL_Event;
 
 class CSdlWindow : public IWindowBackend {
@@ -23,6 +26,7 @@ public:
     void waitForInput() override;
     void wake() override;
     bool getPosition(int& x, int& y) const override;
+    void setHandCursor(bool hand) override;
 
 private:
     // Turns one SDL event into ours; false for events we do not pass on.
@@ -35,4 +39,10 @@ private:
     int m_height{0};
     std::uint32_t m_wakeEventType{0};
     bool m_videoStarted{false};
+    CSdlTouchGestures m_gestures;
+    // Gesture steps made by one SDL event and not handed out yet.
+    std::deque<SWindowEvent> m_pending;
+    SDL_Cursor* m_arrowCursor{nullptr};
+    SDL_Cursor* m_handCursor{nullptr};
+    bool m_handShown{false};
 };

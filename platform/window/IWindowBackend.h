@@ -31,6 +31,15 @@ enum class EWindowKey : std::uint8_t {
     kF12 = kF1 + 11,
 };
 
+// Touch gestures, as the window recognises them from the fingers on the screen.
+enum class EWindowGesture : std::uint8_t {
+    kZoom,
+    // Two fingers moved together (argument: their distance), or one finger
+    // dragged (argument 0).
+    kPan,
+    kRotate,
+};
+
 // The lock and modifier keys at the time of a key event.
 struct SWindowKeyStates {
     bool capsLockOn{false};
@@ -56,6 +65,8 @@ struct SWindowEvent {
         kMoved,
         // The window must be painted again.
         kExpose,
+        // A touch gesture step at `x`, `y` (client coordinates).
+        kGesture,
     };
 
     EKind kind{EKind::kPointerMove};
@@ -67,6 +78,14 @@ struct SWindowEvent {
     EWindowKey key{EWindowKey::kOther};
     std::uint8_t character{0};
     SWindowKeyStates keyStates{};
+    // Gestures: the kind, whether this step begins or ends it, and its
+    // argument: the fingers' distance in pixels (zoom, two-finger pan), or
+    // the turn since the gesture began, t radians as (t + 2 pi) / (4 pi) x
+    // 0xFFFF (rotate).
+    EWindowGesture gesture{EWindowGesture::kZoom};
+    bool gestureBegin{false};
+    bool gestureEnd{false};
+    std::uint64_t gestureArgument{0};
 };
 
 struct SWindowSpec {
@@ -97,6 +116,9 @@ public:
     virtual void wake() = 0;
     // The window's outer top-left corner; false when unknown.
     virtual bool getPosition(int& x, int& y) const = 0;
+    // The pointer over the window: the hand, else the arrow. Without a
+    // display nothing is shown.
+    virtual void setHandCursor(bool /*hand*/) {}
 };
 
 // The SDL window when a display is there, else the headless back-end (no

@@ -1,5 +1,9 @@
 #include "window/SdlInput.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 namespace {
 
 SWindowKeyStates currentKeyStates()
@@ -111,13 +115,16 @@ bool translateSdlEvent(const SDL_Event& sdlEvent, std::uint32_t windowId, SWindo
             return false;
         }
     case SDL_MOUSEMOTION:
+        if (sdlEvent.motion.which == SDL_TOUCH_MOUSEID) {
+            return false;
+        }
         event.kind = EKind::kPointerMove;
         event.x = sdlEvent.motion.x;
         event.y = sdlEvent.motion.y;
         return true;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-        if (sdlEvent.button.button != SDL_BUTTON_LEFT) {
+        if (sdlEvent.button.button != SDL_BUTTON_LEFT || sdlEvent.button.which == SDL_TOUCH_MOUSEID) {
             return false;
         }
         event.kind = sdlEvent.type == SDL_MOUSEBUTTONDOWN ? EKind::kPointerDown : EKind::kPointerUp;
@@ -164,5 +171,182 @@ bool translateSdlEvent(const SDL_Event& sdlEvent, std::uint32_t windowId, SWindo
     }
     default:
         return false;
+    }
+}
+
+void CSdlTouchGestures::setWindowSize(int width, int height)
+{
+    m_width = width > 1 ? width : 1;
+    m_height = height > 1 ? height : 1;
+}
+
+CSdlTouchGestures::SPoint CSdlTouchGestures::pixelOf(float x, float y) const
+{
+    return SPoint{std::round(static_cast<double>(x) * (m_width - 1)),
+                  std::round(static_cast<double>(y) * (m_height - 1))};
+}
+
+SWindowEvent CSdlTouchGestures::step(EWindowGesture gesture, SPoint at, std::uint64_t argument) const
+{
+    SWindowEvent event;
+    event.kind = SWindowEvent::EKind::kGesture;
+    event.gesture = gesture;
+    event.x = static_cast<int>(at.x);
+    event.y = static_cast<int>(at.y);
+    event.gestureArgument = argument;
+    return event;
+}
+
+void CSdlTouchGestures::pair(SPoint& centre, double& distance) const
+{
+    auto it = m_fingers.begin();
+    const SPoint a = it->second;
+    const SPoint b = (++it)->second;
+    centre = SPoint{std::round((a.x + b.x) / 2), std::round((a.y + b.y) / 2)};
+    distance = std::hypot(a.x - b.x, a.y - b.y);
+}
+
+std::uint64_t CSdlTouchGestures::argumentNow() const
+{
+    SPoint centre;
+    double distance = 0;
+    pair(centre, distance);
+    if (m_gesture != EWindowGesture::kRotate) {
+        return static_cast<std::uint64_t>(std::lround(distance));
+    }
+    constexpr double kTwoPi = 2 * std::numbers::pi;
+    const double turn = std::clamp(m_turn, -kTwoPi, kTwoPi);
+    return static_cast<std::uint64_t>(std::lround((turn + kTwoPi) / (2 * kTwoPi) * 0xFFFF));
+}
+
+std::vector<SWindowEvent> CSdlTouchGestures::take(const SDL_Event& sdlEvent, std::uint32_t windowId)
+{
+    std::vector<SWindowEvent> steps;
+    switch (sdlEvent.type) {
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION: {
+        const SDL_TouchFingerEvent& finger = sdlEvent.tfinger;
+        if (finger.touchId == SDL_MOUSE_TOUCHID || (finger.windowID != 0 && finger.windowID != windowId)) {
+            return steps;
+        }
+        if (m_fingers.empty()) {
+            m_touch = finger.touchId;
+        } else if (finger.touchId != m_touch) {
+            return steps;
+        }
+        if (sdlEvent.type == SDL_FINGERDOWN) {
+            fingerDown(finger, steps);
+        } else if (sdlEvent.type == SDL_FINGERUP) {
+            fingerUp(finger, steps);
+        } else {
+            fingerMotion(finger, steps);
+        }
+        return steps;
+    }
+    case SDL_MULTIGESTURE:
+        if (!m_fingers.empty() && sdlEvent.mgesture.touchId == m_touch) {
+            multiGesture(sdlEvent.mgesture, steps);
+        }
+        return steps;
+    default:
+        return steps;
+    }
+}
+
+void CSdlTouchGestures::fingerDown(const SDL_TouchFingerEvent& finger, std::vector<SWindowEvent>& steps)
+{
+    m_fingers[finger.fingerId] = pixelOf(finger.x, finger.y);
+    switch (m_fingers.size()) {
+    case 1:
+        m_state = EState::kOneFinger;
+        m_lastAt = m_fingers.begin()->second;
+        steps.push_back(step(EWindowGesture::kPan, m_lastAt, 0));
+        steps.back().gestureBegin = true;
+        return;
+    case 2:
+        if (m_state == EState::kOneFinger) {
+            steps.push_back(step(EWindowGesture::kPan, m_lastAt, 0));
+            steps.back().gestureEnd = true;
+        }
+        m_state = EState::kTwoFingers;
+        pair(m_startCentre, m_startDistance);
+        m_turn = 0;
+        return;
+    default:
+        endGesture(steps);
+        m_state = EState::kWaitForRelease;
+        return;
+    }
+}
+
+void CSdlTouchGestures::fingerUp(const SDL_TouchFingerEvent& finger, std::vector<SWindowEvent>& steps)
+{
+    const auto it = m_fingers.find(finger.fingerId);
+    if (it == m_fingers.end()) {
+        return;
+    }
+    if (m_state == EState::kOneFinger) {
+        steps.push_back(step(EWindowGesture::kPan, pixelOf(finger.x, finger.y), 0));
+        steps.back().gestureEnd = true;
+    } else {
+        endGesture(steps);
+    }
+    m_fingers.erase(it);
+    m_state = m_fingers.empty() ? EState::kIdle : EState::kWaitForRelease;
+}
+
+void CSdlTouchGestures::fingerMotion(const SDL_TouchFingerEvent& finger, std::vector<SWindowEvent>& steps)
+{
+    const auto it = m_fingers.find(finger.fingerId);
+    if (it == m_fingers.end()) {
+        return;
+    }
+    it->second = pixelOf(finger.x, finger.y);
+    if (m_state == EState::kOneFinger) {
+        m_lastAt = it->second;
+        steps.push_back(step(EWindowGesture::kPan, m_lastAt, 0));
+    }
+}
+
+void CSdlTouchGestures::multiGesture(const SDL_MultiGestureEvent& gesture, std::vector<SWindowEvent>& steps)
+{
+    if (gesture.numFingers != 2 || m_fingers.size() != 2 ||
+        (m_state != EState::kTwoFingers && m_state != EState::kGesture)) {
+        return;
+    }
+    m_turn += gesture.dTheta;
+    SPoint centre;
+    double distance = 0;
+    pair(centre, distance);
+    if (m_state == EState::kTwoFingers) {
+        if (std::abs(distance - m_startDistance) >= kZoomPixels) {
+            m_gesture = EWindowGesture::kZoom;
+        } else if (std::abs(m_turn) >= kRotateRadians) {
+            m_gesture = EWindowGesture::kRotate;
+        } else if (std::hypot(centre.x - m_startCentre.x, centre.y - m_startCentre.y) >= kPanPixels) {
+            m_gesture = EWindowGesture::kPan;
+        } else {
+            return;
+        }
+        m_state = EState::kGesture;
+        if (m_gesture == EWindowGesture::kRotate) {
+            // The turn counts from the gesture's begin.
+            m_turn = 0;
+        }
+        steps.push_back(step(m_gesture, centre, argumentNow()));
+        steps.back().gestureBegin = true;
+    } else {
+        steps.push_back(step(m_gesture, centre, argumentNow()));
+    }
+    m_lastAt = centre;
+    m_lastArgument = steps.back().gestureArgument;
+}
+
+void CSdlTouchGestures::endGesture(std::vector<SWindowEvent>& steps)
+{
+    if (m_state == EState::kGesture) {
+        steps.push_back(step(m_gesture, m_lastAt, m_lastArgument));
+        steps.back().gestureEnd = true;
     }
 }

@@ -1,5 +1,6 @@
 #include "UUIWin32/CWinMsgAdapter.h"
 
+#include "UUIWin32/CGestureTranslation.h"
 #include "UUIWin32/CKeyTranslation.h"
 #include "UUIWin32/CKitTicker.h"
 #include "UUIWin32/CPegWinScreen32Bit.h"
@@ -36,7 +37,9 @@ PegPoint pointOf(int x, int y)
 }  // namespace
 
 CWinMsgAdapter::CWinMsgAdapter(std::unique_ptr<IWindowBackend> window)
-    : m_window(std::move(window)), m_keys(std::make_unique<CKeyTranslation>())
+    : m_window(std::move(window)),
+      m_keys(std::make_unique<CKeyTranslation>()),
+      m_gestures(std::make_unique<CGestureTranslation>())
 {
     CWinMsgAdapter* expected = nullptr;
     if (!g_current.compare_exchange_strong(expected, this)) {
@@ -212,11 +215,23 @@ void CWinMsgAdapter::storePendingPosition()
     }
 }
 
+bool CWinMsgAdapter::isHandCursorAt(PegThing* root, PegPoint point)
+{
+    for (PegThing* thing = root != nullptr ? root->findUnder(point) : nullptr; thing != nullptr;
+         thing = thing->getParent()) {
+        if ((thing->getCursorWord() & PegThing::kHandCursor) != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void CWinMsgAdapter::handleWindowEvent(const SWindowEvent& event)
 {
     using EKind = SWindowEvent::EKind;
     switch (event.kind) {
     case EKind::kPointerMove:
+        m_window->setHandCursor(isHandCursorAt(m_presentation.get(), pointOf(event.x, event.y)));
         if (event.x == m_lastX && event.y == m_lastY) {
             return;
         }
@@ -270,6 +285,19 @@ void CWinMsgAdapter::handleWindowEvent(const SWindowEvent& event)
     case EKind::kExpose:
         post(PegMessage(PegMsg::kDraw, m_presentation.get()));
         return;
+    case EKind::kGesture: {
+        if (!MSGI::isMessageDeliveryStarted()) {
+            return;
+        }
+        const SGestureResult result = m_gestures->translate(event);
+        if (result.message) {
+            post(*result.message);
+        }
+        for (const std::int32_t action : result.touchActions) {
+            sendMsgPDCPointingStateChanged(action, 1, result.x, result.y);
+        }
+        return;
+    }
     }
 }
 

@@ -18,6 +18,7 @@ class CVxkPegMessageQueue;
 
 namespace UUIWin32 {
 
+class CGestureTranslation;
 class CKeyTranslation;
 class CKitTicker;
 class CPegWinScreen32Bit;
@@ -26,8 +27,10 @@ class CPegWinScreen32Bit;
 // owns it from `startWinLoop` on. The left button becomes touch messages
 // (`CMsgPDCPointingStateChanged`), which the adapter itself receives and
 // turns into kit pointer messages; input before message delivery has started
-// is dropped. The wheel becomes the kit's zoom change, keys kit key
+// is dropped. The wheel and the touch gestures become the kit's gesture
+// messages (gestures only once delivery has started), keys kit key
 // messages; Ctrl+C writes the screen as a PNG file into the data directory.
+// The pointer shows the hand over objects that ask for it.
 class CWinMsgAdapter : public UUII::IUUIWinMsgAdapter,
                        public PDCI::CMsgPDCPointingStateChanged::CMsgPDCPointingStateChangedReceiver,
                        public PDCI::CMsgPDCPointingStateChanged::CMsgPDCPointingStateChangedSender {
@@ -50,6 +53,10 @@ public:
 
     void onMsgPDCPointingStateChanged(const PDCI::CMsgPDCPointingStateChanged& message) override;
 
+    // Whether the pointer at `point` shows the hand: the object under it or
+    // one of its parents has the hand-cursor bit.
+    static bool isHandCursorAt(PegThing* root, PegPoint point);
+
     // One input event of the window (window thread).
     void handleWindowEvent(const SWindowEvent& event);
     CPegWinScreen32Bit* getScreen() const { return m_screen.get(); }
@@ -67,6 +74,7 @@ private:
     std::unique_ptr<PegPresentationManager> m_presentation;
     std::unique_ptr<CKitTicker> m_ticker;
     std::unique_ptr<CKeyTranslation> m_keys;
+    std::unique_ptr<CGestureTranslation> m_gestures;
     // Written under the window thread's adapter lock: what other threads may read.
     bool m_capturable{false};
     PegRect m_rootRect{};

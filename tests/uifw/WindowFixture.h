@@ -99,14 +99,12 @@ protected:
         MessageThreadsFixture::TearDown();
     }
 
-    // Starts the window loop with a headless adapter and puts a probe over the screen.
-    void startWindow()
+    // Starts the window loop with an adapter on `window` and puts a probe over the screen.
+    void startWindow(std::unique_ptr<IWindowBackend> window = std::make_unique<CHeadlessWindow>())
     {
         auto* token = new SYMI::CConfirmationToken(&m_waiter);
-        runOn(m_thread, [&] {
-            m_thread->startWinLoop(new UUIWin32::CWinMsgAdapter(std::make_unique<CHeadlessWindow>()),
-                                   SYMI::CTokenRef(token));
-        });
+        runOn(m_thread,
+              [&] { m_thread->startWinLoop(new UUIWin32::CWinMsgAdapter(std::move(window)), SYMI::CTokenRef(token)); });
         settle();
         runOn(m_thread, [&] {
             PegPresentationManager* root = PegThing::presentation();
