@@ -65,8 +65,8 @@ protected:
         for (const SDL_Event& event : events) {
             for (const SWindowEvent& step : m_gestures.take(event, kWindow)) {
                 EXPECT_EQ(step.kind, EKind::kGesture);
-                steps.push_back(SStep{step.gesture, step.gestureBegin, step.gestureEnd, step.x, step.y,
-                                      step.gestureArgument});
+                steps.push_back(
+                    SStep{step.gesture, step.gestureBegin, step.gestureEnd, step.x, step.y, step.gestureArgument});
             }
         }
         return steps;
@@ -77,9 +77,9 @@ protected:
 
 TEST_F(TouchGestures, oneFinger_isAPanWithArgument0_fromDownToUp)
 {
-    const std::vector<SStep> steps = feed({finger(SDL_FINGERDOWN, 1, 0.1f, 0.2f),
-                                           finger(SDL_FINGERMOTION, 1, 0.15f, 0.2f),
-                                           finger(SDL_FINGERUP, 1, 0.15f, 0.25f)});
+    const std::vector<SStep> steps =
+        feed({finger(SDL_FINGERDOWN, 1, 0.1f, 0.2f), finger(SDL_FINGERMOTION, 1, 0.15f, 0.2f),
+              finger(SDL_FINGERUP, 1, 0.15f, 0.25f)});
     const std::vector<SStep> expected = {
         {EWindowGesture::kPan, true, false, 10, 20, 0},
         {EWindowGesture::kPan, false, false, 15, 20, 0},
@@ -107,10 +107,8 @@ TEST_F(TouchGestures, spreadingTwoFingers_endsTheDrag_thenZoomsWithTheirDistance
         finger(SDL_FINGERUP, 2, 0.9f, 0.5f),
     });
     const std::vector<SStep> expected = {
-        {EWindowGesture::kPan, true, false, 40, 50, 0},
-        {EWindowGesture::kPan, false, true, 40, 50, 0},
-        {EWindowGesture::kZoom, true, false, 55, 50, 30},
-        {EWindowGesture::kZoom, false, false, 60, 50, 40},
+        {EWindowGesture::kPan, true, false, 40, 50, 0},   {EWindowGesture::kPan, false, true, 40, 50, 0},
+        {EWindowGesture::kZoom, true, false, 55, 50, 30}, {EWindowGesture::kZoom, false, false, 60, 50, 40},
         {EWindowGesture::kZoom, false, true, 60, 50, 40},
     };
     EXPECT_EQ(steps, expected);
@@ -365,12 +363,9 @@ TEST(HandCursor, theObjectUnderThePointerOrAParentWithTheHandBit_showsTheHand)
         bool hand;
     };
     const SCase cases[] = {
-        {"clickable object", {12, 12}, true},
-        {"child of a clickable object", {25, 25}, true},
-        {"object without the bit", {62, 62}, false},
-        {"clickable child of a plain object", {75, 75}, true},
-        {"the bare root", {5, 95}, false},
-        {"outside every object", {150, 20}, false},
+        {"clickable object", {12, 12}, true},        {"child of a clickable object", {25, 25}, true},
+        {"object without the bit", {62, 62}, false}, {"clickable child of a plain object", {75, 75}, true},
+        {"the bare root", {5, 95}, false},           {"outside every object", {150, 20}, false},
     };
     for (const SCase& c : cases) {
         EXPECT_EQ(UUIWin32::CWinMsgAdapter::isHandCursorAt(root.get(), c.point), c.hand) << c.name;
