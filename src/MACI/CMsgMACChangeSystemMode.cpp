@@ -10,7 +10,8 @@ MSGI_DEFINE_MESSAGE_CLASS(MACI::CMsgMACChangeSystemMode, "CMsgMACChangeSystemMod
 
 namespace MACI {
 
-std::uint32_t CMsgMACChangeSystemMode::CMsgMACChangeSystemModeSender::sendMsgMACChangeSystemMode(std::int32_t runMode, std::int32_t subMode)
+std::uint32_t CMsgMACChangeSystemMode::CMsgMACChangeSystemModeSender::sendMsgMACChangeSystemMode(std::int32_t runMode,
+                                                                                                 std::int32_t subMode)
 {
     auto* message = new CMsgMACChangeSystemMode();
     message->m_runMode = runMode;

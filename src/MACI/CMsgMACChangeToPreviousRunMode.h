@@ -31,8 +31,6 @@ public:
     {
         static_cast<CMsgMACChangeToPreviousRunModeReceiver&>(receiver).onMsgMACChangeToPreviousRunMode(*this);
     }
-
-
 };
 
 }  // namespace MACI

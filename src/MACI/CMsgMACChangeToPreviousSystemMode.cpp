@@ -6,7 +6,8 @@ MSGI_DEFINE_MESSAGE_CLASS(MACI::CMsgMACChangeToPreviousSystemMode, "CMsgMACChang
 
 namespace MACI {
 
-std::uint32_t CMsgMACChangeToPreviousSystemMode::CMsgMACChangeToPreviousSystemModeSender::sendMsgMACChangeToPreviousSystemMode()
+std::uint32_t
+CMsgMACChangeToPreviousSystemMode::CMsgMACChangeToPreviousSystemModeSender::sendMsgMACChangeToPreviousSystemMode()
 {
     auto* message = new CMsgMACChangeToPreviousSystemMode();
     return send(message);

@@ -31,8 +31,6 @@ public:
     {
         static_cast<CMsgMACChangeToPreviousSystemModeReceiver&>(receiver).onMsgMACChangeToPreviousSystemMode(*this);
     }
-
-
 };
 
 }  // namespace MACI

@@ -31,8 +31,6 @@ public:
     {
         static_cast<CMsgMACEnterInitialModeReceiver&>(receiver).onMsgMACEnterInitialMode(*this);
     }
-
-
 };
 
 }  // namespace MACI

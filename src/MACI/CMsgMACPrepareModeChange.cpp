@@ -10,7 +10,8 @@ MSGI_DEFINE_MESSAGE_CLASS(MACI::CMsgMACPrepareModeChange, "CMsgMACPrepareModeCha
 
 namespace MACI {
 
-std::uint32_t CMsgMACPrepareModeChange::CMsgMACPrepareModeChangeSender::sendMsgMACPrepareModeChange(std::int32_t runMode, std::int32_t subMode, SYMI::CTokenRef token)
+std::uint32_t CMsgMACPrepareModeChange::CMsgMACPrepareModeChangeSender::sendMsgMACPrepareModeChange(
+    std::int32_t runMode, std::int32_t subMode, SYMI::CTokenRef token)
 {
     auto* message = new CMsgMACPrepareModeChange();
     message->m_runMode = runMode;

@@ -10,7 +10,9 @@ MSGI_DEFINE_MESSAGE_CLASS(MACI::CMsgMACRequestedSystemModeNotSet, "CMsgMACReques
 
 namespace MACI {
 
-std::uint32_t CMsgMACRequestedSystemModeNotSet::CMsgMACRequestedSystemModeNotSetSender::sendMsgMACRequestedSystemModeNotSet(std::int32_t runMode, std::int32_t subMode)
+std::uint32_t
+CMsgMACRequestedSystemModeNotSet::CMsgMACRequestedSystemModeNotSetSender::sendMsgMACRequestedSystemModeNotSet(
+    std::int32_t runMode, std::int32_t subMode)
 {
     auto* message = new CMsgMACRequestedSystemModeNotSet();
     message->m_runMode = runMode;

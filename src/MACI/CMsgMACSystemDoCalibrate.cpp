@@ -7,7 +7,8 @@ MSGI_DEFINE_MESSAGE_CLASS(MACI::CMsgMACSystemDoCalibrate, "CMsgMACSystemDoCalibr
 
 namespace MACI {
 
-std::uint32_t CMsgMACSystemDoCalibrate::CMsgMACSystemDoCalibrateSender::sendMsgMACSystemDoCalibrate(SYMI::CTokenRef token, bool postCalibrate)
+std::uint32_t CMsgMACSystemDoCalibrate::CMsgMACSystemDoCalibrateSender::sendMsgMACSystemDoCalibrate(
+    SYMI::CTokenRef token, bool postCalibrate)
 {
     auto* message = new CMsgMACSystemDoCalibrate();
     message->m_token = std::move(token);

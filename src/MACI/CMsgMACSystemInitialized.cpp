@@ -7,7 +7,8 @@ MSGI_DEFINE_MESSAGE_CLASS(MACI::CMsgMACSystemInitialized, "CMsgMACSystemInitiali
 
 namespace MACI {
 
-std::uint32_t CMsgMACSystemInitialized::CMsgMACSystemInitializedSender::sendMsgMACSystemInitialized(const std::string& welcomeText)
+std::uint32_t CMsgMACSystemInitialized::CMsgMACSystemInitializedSender::sendMsgMACSystemInitialized(
+    const std::string& welcomeText)
 {
     auto* message = new CMsgMACSystemInitialized();
     message->m_welcomeText = welcomeText;

@@ -46,7 +46,8 @@ bool CMsgMACSystemModeChanged::deliver(MSGI::IMsgReceiverList& receivers, MSGI::
     return IMessage::deliver(receivers, target);
 }
 
-std::uint32_t CMsgMACSystemModeChanged::CMsgMACSystemModeChangedSender::sendMsgMACSystemModeChanged(std::int32_t runMode, std::int32_t subMode)
+std::uint32_t CMsgMACSystemModeChanged::CMsgMACSystemModeChangedSender::sendMsgMACSystemModeChanged(
+    std::int32_t runMode, std::int32_t subMode)
 {
     auto* message = new CMsgMACSystemModeChanged();
     message->m_runMode = runMode;

@@ -2,11 +2,13 @@
 
 #include "SERI/ISerContext.h"
 
-MSGI_DEFINE_MESSAGE_CLASS(MACI::CMsgMACUnlockAndChangeToPreviousSystemMode, "CMsgMACUnlockAndChangeToPreviousSystemMode", 32);
+MSGI_DEFINE_MESSAGE_CLASS(MACI::CMsgMACUnlockAndChangeToPreviousSystemMode,
+                          "CMsgMACUnlockAndChangeToPreviousSystemMode", 32);
 
 namespace MACI {
 
-std::uint32_t CMsgMACUnlockAndChangeToPreviousSystemMode::CMsgMACUnlockAndChangeToPreviousSystemModeSender::sendMsgMACUnlockAndChangeToPreviousSystemMode()
+std::uint32_t CMsgMACUnlockAndChangeToPreviousSystemMode::CMsgMACUnlockAndChangeToPreviousSystemModeSender::
+    sendMsgMACUnlockAndChangeToPreviousSystemMode()
 {
     auto* message = new CMsgMACUnlockAndChangeToPreviousSystemMode();
     return send(message);

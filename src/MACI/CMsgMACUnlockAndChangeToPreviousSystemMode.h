@@ -21,7 +21,8 @@ public:
     public:
         CMsgMACUnlockAndChangeToPreviousSystemModeReceiver() : IMsgReceiver(&getClassChannel()) {}
         void receive(const MSGI::IMessage& message) override { message.accept(*this); }
-        virtual void onMsgMACUnlockAndChangeToPreviousSystemMode(const CMsgMACUnlockAndChangeToPreviousSystemMode& message) = 0;
+        virtual void onMsgMACUnlockAndChangeToPreviousSystemMode(
+            const CMsgMACUnlockAndChangeToPreviousSystemMode& message) = 0;
     };
 
     CMsgMACUnlockAndChangeToPreviousSystemMode() = default;
@@ -29,10 +30,9 @@ public:
     void describe(SERI::ISerContext& context) override;
     void accept(MSGI::IMsgReceiver& receiver) const override
     {
-        static_cast<CMsgMACUnlockAndChangeToPreviousSystemModeReceiver&>(receiver).onMsgMACUnlockAndChangeToPreviousSystemMode(*this);
+        static_cast<CMsgMACUnlockAndChangeToPreviousSystemModeReceiver&>(receiver)
+            .onMsgMACUnlockAndChangeToPreviousSystemMode(*this);
     }
-
-
 };
 
 }  // namespace MACI

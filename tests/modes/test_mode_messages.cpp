@@ -33,8 +33,8 @@ public:
         std::int32_t run = 0;
         std::int32_t sub = 0;
         CMsgMACSystemModeChanged::getCurrentSystemMode(run, sub);
-        seen.push_back(std::to_string(message.getRunMode()) + "," + std::to_string(message.getSubMode()) +
-                       " store " + std::to_string(run) + "," + std::to_string(sub));
+        seen.push_back(std::to_string(message.getRunMode()) + "," + std::to_string(message.getSubMode()) + " store " +
+                       std::to_string(run) + "," + std::to_string(sub));
     }
     Strings seen;
 };
