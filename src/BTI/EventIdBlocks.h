@@ -36,13 +36,14 @@ inline constexpr EventIdBlock kPLAEventIds{"PLA", 4601, 4615};
 inline constexpr EventIdBlock kCMDIEventIds{"CMDI", 7201, 7208};
 inline constexpr EventIdBlock kMSBIEventIds{"MSBI", 10001, 10001};
 inline constexpr EventIdBlock kMSGIEventIds{"MSGI", 11001, 11001};
+inline constexpr EventIdBlock kMACEventIds{"MAC", 28201, 28215};
 inline constexpr EventIdBlock kMGCEventIds{"MGC", 29001, 29006};
 inline constexpr EventIdBlock kPFEEventIds{"PFE", 29801, 29804};
 inline constexpr EventIdBlock kCSIEventIds{"CSI", 30601, 30607};
 
 inline constexpr EventIdBlock kEventIdBlocks[] = {
     kMSBEventIds,  kSPDEventIds,  kPACEventIds,  kUCSWin32EventIds, kVFMEventIds, kSYMEventIds, kPLAEventIds,
-    kCMDIEventIds, kMSBIEventIds, kMSGIEventIds, kMGCEventIds,      kPFEEventIds, kCSIEventIds,
+    kCMDIEventIds, kMSBIEventIds, kMSGIEventIds, kMACEventIds,      kMGCEventIds, kPFEEventIds, kCSIEventIds,
 };
 
 // True when every block is well formed, lies below `limit` and overlaps no other.

@@ -1,40 +1,131 @@
 #include "MAC/CMachineControllerMGR.h"
 
+#include "BTI/CVersionInfo.h"
+#include "CMDI/CCmdExecuter.h"
+#include "FSAI/IAbstractFactory.h"
+#include "MAC/CChangeRunModeCB.h"
+#include "MAC/CModeController.h"
 #include "MSGI/MessageDelivery.h"
-#include "SYMI/ISystemMGR.h"
+#include "OSSI/IOSServiceMGR.h"
+#include "PARI/CParameter.h"
+#include "PARI/CVariant.h"
+
+#include <cstdio>
+#include <string>
 
 namespace MAC {
 
+namespace {
+
+constexpr std::int32_t kSwVersion = 431;
+constexpr std::int32_t kSwVersionText = 454;
+constexpr std::int32_t kBootloaderVersion = 455;
+constexpr std::int32_t kFlashSizeKb = 456;
+constexpr std::int32_t kRamSizeKb = 457;
+constexpr std::int32_t kFlashFreeSizeKb = 513;
+constexpr std::int32_t kSimulation = 532;
+
+constexpr const char* kStartupScripts = "startupscripts.zip";
+
+}  // namespace
+
+CMachineControllerMGR::CMachineControllerMGR() = default;
+
+CMachineControllerMGR::~CMachineControllerMGR() = default;
+
+void CMachineControllerMGR::doCalibrate(SYMI::CTokenRef token)
+{
+    sendMsgMACSystemDoCalibrate(token, false);
+}
+
+void CMachineControllerMGR::doPostCalibrate(SYMI::CTokenRef token)
+{
+    sendMsgMACSystemDoCalibrate(token, true);
+}
+
+void CMachineControllerMGR::doPrepareModeChange(std::int32_t runMode, std::int32_t subMode, SYMI::CTokenRef token)
+{
+    // Whoever keeps the token delays the change.
+    sendMsgMACPrepareModeChange(runMode, subMode, token);
+}
+
 void CMachineControllerMGR::doCreateSubSystem()
 {
+    m_modeController = std::make_unique<CModeController>(getName(), getThread());
+    m_changeRunModeCB = std::make_unique<CChangeRunModeCB>(m_modeController.get());
 }
 
 bool CMachineControllerMGR::doResolveRelations()
 {
-    return true;
+    return m_modeController != nullptr && m_modeController->resolveRelations();
 }
 
 bool CMachineControllerMGR::doReadConfiguration()
 {
-    return true;
+    return m_modeController != nullptr && m_modeController->readConfiguration();
 }
 
-void CMachineControllerMGR::doInitialize(SYMI::CTokenRef /*token*/)
+void CMachineControllerMGR::doInitialize(SYMI::CTokenRef token)
 {
-    if (SYMI::ISystemMGR* system = SYMI::ISystemMGR::getInstance()) {
-        system->registerModeMaster(&m_changeRunModeCB);
+    if (m_modeController != nullptr) {
+        m_modeController->initialize(token);
     }
 }
 
 void CMachineControllerMGR::doTerminate()
 {
+    m_changeRunModeCB.reset();
+    m_modeController.reset();
 }
 
 void CMachineControllerMGR::onSystemInitialized()
 {
+    publishSystemInformation();
     // Messages sent during the start-up waited in the pre-start queue; from
     // here on they are delivered.
     MSGI::startMessageDelivery();
+    CMDI::runAllScripts(kStartupScripts);
+}
+
+void CMachineControllerMGR::sendLong(std::int32_t id, std::int32_t value)
+{
+    sendMsgPARParameterChanged(
+        PARI::CParameterRef(new PARI::CParameter(static_cast<std::uint16_t>(id), new PARI::CVariant(value))));
+}
+
+void CMachineControllerMGR::publishSystemInformation()
+{
+    const BTI::CVersionInfo& version = BTI::programVersion();
+    sendLong(kSwVersion, version.getFirst() * 10000 + version.getSecond() * 100 + version.getThird());
+    char text[32];
+    std::snprintf(text, sizeof(text), "V%02d.%02d.%02d", version.getFirst(), version.getSecond(), version.getThird());
+    sendMsgPARParameterChanged(PARI::CParameterRef(
+        new PARI::CParameter(static_cast<std::uint16_t>(kSwVersionText), new PARI::CVariant(std::string(text)))));
+
+    std::uint64_t total = 0;
+    std::uint64_t free = 0;
+    std::string bootloader = "Undefined Bootloader Version";
+    if (FSAI::IAbstractFactory* files = FSAI::IAbstractFactory::getInstance()) {
+        bootloader = files->getBootloaderVersion();
+        total = files->getTotalSpace("");
+        free = files->getFreeSpace("");
+    }
+    sendMsgPARParameterChanged(PARI::CParameterRef(
+        new PARI::CParameter(static_cast<std::uint16_t>(kBootloaderVersion), new PARI::CVariant(bootloader))));
+    sendLong(kFlashSizeKb, static_cast<std::int32_t>(total / 1024));
+    sendLong(kFlashFreeSizeKb, static_cast<std::int32_t>(free / 1024));
+
+    std::size_t budget = 0;
+    std::size_t used = 0;
+    if (OSSI::IOSServiceMGR* services = OSSI::IOSServiceMGR::getInstance()) {
+        services->getMemoryStatus(budget, used);
+    }
+    if (budget == 0) {
+        budget = 1;
+    }
+    sendLong(kRamSizeKb, static_cast<std::int32_t>(budget / 1024));
+    sendMsgPARParameterChanged(
+        PARI::CParameterRef(new PARI::CParameter(static_cast<std::uint16_t>(kSimulation), new PARI::CVariant(true))));
 }
 
 }  // namespace MAC

@@ -35,7 +35,8 @@ SERI::IComplexType* CModeChangeRestrictor::create(const char* className)
 
 bool CModeChangeRestrictor::isAllowed(std::int32_t from, std::int32_t to) const
 {
-    const auto found = from >= 0 && from <= 0xFFFF ? m_whiteMap.find(static_cast<std::uint16_t>(from)) : m_whiteMap.end();
+    const auto found =
+        from >= 0 && from <= 0xFFFF ? m_whiteMap.find(static_cast<std::uint16_t>(from)) : m_whiteMap.end();
     if (found == m_whiteMap.end() || found->second == nullptr) {
         TCSI::trace(TCSI::Channel::MAC, TCSI::kError, TCSI::kDefault,
                     "MACConfig: run mode is missing in config:" + std::to_string(from));

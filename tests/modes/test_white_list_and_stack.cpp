@@ -38,20 +38,21 @@ TEST_F(WhiteList, AnEmptyListRefusesEveryChangeAndNamesTheRunModeItStartsFrom)
 TEST_F(WhiteList, TheFileEntryIsARowOfFlagsPerTargetRunMode)
 {
     CModeChangeRestrictor restrictor;
-    const std::string text = "<root><ModeChangeWhiteList ID=\"1\" VERSION=\"0\"><WhiteMap>"
-                             "<e><Key>0</Key><Value v=\"CWhiteListEntry\"><ToModes>"
-                             "<e>0</e><e>1</e><e>0</e><e>1</e><e>0</e><e>0</e><e>0</e><e>0</e><e>0</e><e>0</e>"
-                             "</ToModes></Value></e>"
-                             "<e><Key>2</Key><Value v=\"CWhiteListEntry\"><ToModes><e>1</e></ToModes></Value></e>"
-                             "</WhiteMap></ModeChangeWhiteList></root>";
+    const std::string text =
+        "<root><ModeChangeWhiteList ID=\"1\" VERSION=\"0\"><WhiteMap>"
+        "<e><Key>0</Key><Value v=\"CWhiteListEntry\"><ToModes>"
+        "<e>0</e><e>1</e><e>0</e><e>1</e><e>0</e><e>0</e><e>0</e><e>0</e><e>0</e><e>0</e>"
+        "</ToModes></Value></e>"
+        "<e><Key>2</Key><Value v=\"CWhiteListEntry\"><ToModes><e>1</e></ToModes></Value></e>"
+        "</WhiteMap></ModeChangeWhiteList></root>";
     ASSERT_EQ(readXml(text, restrictor), SERI::kStateGood);
     struct SCase {
         std::int32_t from;
         std::int32_t to;
         bool allowed;
     };
-    const std::vector<SCase> cases{{0, 1, true}, {0, 3, true}, {0, 0, false}, {0, 2, false}, {2, 0, true},
-                                   {1, 0, false}};
+    const std::vector<SCase> cases{{0, 1, true},  {0, 3, true}, {0, 0, false},
+                                   {0, 2, false}, {2, 0, true}, {1, 0, false}};
     for (const SCase& item : cases) {
         EXPECT_EQ(restrictor.isAllowed(item.from, item.to), item.allowed) << item.from << "->" << item.to;
     }
@@ -67,9 +68,10 @@ TEST_F(WhiteList, TheFileEntryIsARowOfFlagsPerTargetRunMode)
 TEST_F(WhiteList, AValueOfAnotherClassIsLeftOutWithAnError)
 {
     CModeChangeRestrictor restrictor;
-    const std::string text = "<root><ModeChangeWhiteList ID=\"1\" VERSION=\"0\"><WhiteMap>"
-                             "<e><Key>0</Key><Value v=\"Other\"><ToModes><e>1</e></ToModes></Value></e>"
-                             "</WhiteMap></ModeChangeWhiteList></root>";
+    const std::string text =
+        "<root><ModeChangeWhiteList ID=\"1\" VERSION=\"0\"><WhiteMap>"
+        "<e><Key>0</Key><Value v=\"Other\"><ToModes><e>1</e></ToModes></Value></e>"
+        "</WhiteMap></ModeChangeWhiteList></root>";
     readXml(text, restrictor);
     EXPECT_FALSE(restrictor.isAllowed(0, 0));
     EXPECT_NE(takeTrace().find("MACConfig: unexpected class in WhiteMap: Other"), std::string::npos);
