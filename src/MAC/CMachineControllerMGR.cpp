@@ -117,7 +117,7 @@ void CMachineControllerMGR::publishSystemInformation()
 
     std::size_t budget = 0;
     std::size_t used = 0;
-    if (OSSI::IOSServiceMGR* services = OSSI::IOSServiceMGR::getInstance()) {
+    if (OSSI::IOSServiceMGR* services = OSSI::IOSServiceMGR::findInstance()) {
         services->getMemoryStatus(budget, used);
     }
     if (budget == 0) {

@@ -67,17 +67,17 @@ private:
 // Runs on the machine controller's thread; every receiver delivers there.
 // Without a main drive (nobody receives its vote) a change has no vote
 // against it and goes on at once.
-class CModeController final : public TCSI::CObservableReactive,
-                              public MACI::CMsgMACChangeSystemMode::CMsgMACChangeSystemModeReceiver,
-                              public MACI::CMsgMACSystemModeChanged::CMsgMACSystemModeChangedSender,
-                              public MACI::CMsgMACRequestedSystemModeNotSet::CMsgMACRequestedSystemModeNotSetSender,
-                              public MACI::CMsgMACChangeToPreviousSystemMode::CMsgMACChangeToPreviousSystemModeReceiver,
-                              public MACI::CMsgMACLockSystemMode::CMsgMACLockSystemModeReceiver,
-                              public MACI::CMsgMACUnlockAndChangeToPreviousSystemMode::
-                                  CMsgMACUnlockAndChangeToPreviousSystemModeReceiver,
-                              public PARI::CMsgPARParameterChanged::CMsgPARParameterChangedReceiver,
-                              public MACI::CMsgMACChangeToPreviousRunMode::CMsgMACChangeToPreviousRunModeReceiver,
-                              public PARI::CPublicParamSetPacker::CPublicParamSetPackerCB {
+class CModeController final
+    : public TCSI::CObservableReactive,
+      public MACI::CMsgMACChangeSystemMode::CMsgMACChangeSystemModeReceiver,
+      public MACI::CMsgMACSystemModeChanged::CMsgMACSystemModeChangedSender,
+      public MACI::CMsgMACRequestedSystemModeNotSet::CMsgMACRequestedSystemModeNotSetSender,
+      public MACI::CMsgMACChangeToPreviousSystemMode::CMsgMACChangeToPreviousSystemModeReceiver,
+      public MACI::CMsgMACLockSystemMode::CMsgMACLockSystemModeReceiver,
+      public MACI::CMsgMACUnlockAndChangeToPreviousSystemMode::CMsgMACUnlockAndChangeToPreviousSystemModeReceiver,
+      public PARI::CMsgPARParameterChanged::CMsgPARParameterChangedReceiver,
+      public MACI::CMsgMACChangeToPreviousRunMode::CMsgMACChangeToPreviousRunModeReceiver,
+      public PARI::CPublicParamSetPacker::CPublicParamSetPackerCB {
 public:
     static constexpr std::int32_t kNoRunMode = 10;
     static constexpr std::int32_t kNoSubMode = 207;

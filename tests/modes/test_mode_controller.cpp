@@ -110,7 +110,10 @@ protected:
             m_controller->getWhiteList().setEntry(from, std::vector<std::uint16_t>(10, 1));
         }
     }
-    void settle() { runOn(m_macThread, [] {}); }
+    void settle()
+    {
+        runOn(m_macThread, [] {});
+    }
     // Starts the controller and brings it into (run, sub) through the first mode.
     void startIn(std::int32_t runMode, std::int32_t subMode)
     {
