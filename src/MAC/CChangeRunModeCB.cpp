@@ -1,6 +1,7 @@
 #include "MAC/CChangeRunModeCB.h"
 
 #include "MAC/CModeController.h"
+#include "MAC/CStartupModeInvestigator.h"
 #include "OSSI/Assert.h"
 
 namespace MAC {
@@ -26,8 +27,8 @@ void CChangeRunModeCB::onChangeRunModeRefused()
 
 void CChangeRunModeCB::onSystemReady()
 {
-    if (m_controller != nullptr) {
-        m_controller->enterInitialRunMode(0, 0);
+    if (m_investigator != nullptr) {
+        m_investigator->onSystemManagerDone();
     }
 }
 

@@ -8,6 +8,7 @@
 namespace MAC {
 
 class CModeController;
+class CStartupModeInvestigator;
 
 // Constructing it makes it the mode controller's mode-master callback;
 // destroying it clears that link. Both reports only post events.
@@ -22,14 +23,17 @@ public:
 
     // The mode controller never asks for a change while one is in progress.
     void onChangeRunModeRefused() override;
-    // Initialisation is done: the first mode is chosen (Sewing while the
-    // machine has no start-up investigation).
+    // Initialisation is done: the start-up mode investigation begins.
     void onSystemReady() override;
     // Every subsystem entered the requested run mode.
     void onRunModeSet(std::int32_t runMode, std::int32_t subMode) override;
 
+    // Null once the investigation is over.
+    void setInvestigator(CStartupModeInvestigator* investigator) { m_investigator = investigator; }
+
 private:
     CModeController* m_controller{nullptr};
+    CStartupModeInvestigator* m_investigator{nullptr};
 };
 
 }  // namespace MAC

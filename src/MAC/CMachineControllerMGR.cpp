@@ -5,6 +5,10 @@
 #include "FSAI/IAbstractFactory.h"
 #include "MAC/CChangeRunModeCB.h"
 #include "MAC/CModeController.h"
+#include "MAC/CStartupModeInvestigator.h"
+#include "PLAI/IPersistenceMGR.h"
+#include "TCSI/ModuleChannels.h"
+#include "TCSI/Trace.h"
 #include "MSGI/MessageDelivery.h"
 #include "OSSI/IOSServiceMGR.h"
 #include "PARI/CParameter.h"
@@ -52,7 +56,10 @@ void CMachineControllerMGR::doPrepareModeChange(std::int32_t runMode, std::int32
 void CMachineControllerMGR::doCreateSubSystem()
 {
     m_modeController = std::make_unique<CModeController>(getName(), getThread());
+    m_investigator = std::make_unique<CStartupModeInvestigator>(m_modeController.get(),
+                                                                &m_modeController->getMachineSet(), getThread());
     m_changeRunModeCB = std::make_unique<CChangeRunModeCB>(m_modeController.get());
+    m_changeRunModeCB->setInvestigator(m_investigator.get());
 }
 
 bool CMachineControllerMGR::doResolveRelations()
@@ -62,7 +69,15 @@ bool CMachineControllerMGR::doResolveRelations()
 
 bool CMachineControllerMGR::doReadConfiguration()
 {
-    return m_modeController != nullptr && m_modeController->readConfiguration();
+    if (m_modeController == nullptr || !m_modeController->readConfiguration()) {
+        return false;
+    }
+    PLAI::IPersistenceMGR* persistence = PLAI::IPersistenceMGR::getInstance();
+    if (m_investigator != nullptr && (persistence == nullptr || !persistence->loadObject(m_investigator.get()))) {
+        // Without it the machine starts in Sewing.
+        TCSI::trace(TCSI::Channel::MAC, TCSI::kError, TCSI::kDefault, "Failed to load the StartupModeInvestigator");
+    }
+    return true;
 }
 
 void CMachineControllerMGR::doInitialize(SYMI::CTokenRef token)
@@ -70,12 +85,33 @@ void CMachineControllerMGR::doInitialize(SYMI::CTokenRef token)
     if (m_modeController != nullptr) {
         m_modeController->initialize(token);
     }
+    if (m_investigator != nullptr) {
+        m_investigator->initialize(token);
+    }
+}
+
+void CMachineControllerMGR::doStart()
+{
+    if (m_investigator != nullptr && !m_investigator->isWaitingForCalibration()) {
+        if (m_changeRunModeCB != nullptr) {
+            m_changeRunModeCB->setInvestigator(nullptr);
+        }
+        m_investigator.reset();
+    }
+}
+
+void CMachineControllerMGR::prepareTermination(SYMI::CTokenRef token)
+{
+    if (m_investigator != nullptr) {
+        m_investigator->deinitialize(token);
+    }
 }
 
 void CMachineControllerMGR::doTerminate()
 {
     m_changeRunModeCB.reset();
     m_modeController.reset();
+    m_investigator.reset();
 }
 
 void CMachineControllerMGR::onSystemInitialized()

@@ -13,6 +13,7 @@ namespace MAC {
 
 class CChangeRunModeCB;
 class CModeController;
+class CStartupModeInvestigator;
 
 class CMachineControllerMGR : public MACI::CMsgMACSystemDoCalibrate::CMsgMACSystemDoCalibrateSender,
                               public PARI::CMsgPARParameterChanged::CMsgPARParameterChangedSender,
@@ -32,6 +33,8 @@ public:
     void doPrepareModeChange(std::int32_t runMode, std::int32_t subMode, SYMI::CTokenRef token) override;
     bool doReadConfiguration() override;
     bool doResolveRelations() override;
+    void doStart() override;
+    void prepareTermination(SYMI::CTokenRef token) override;
     void doTerminate() override;
     // Publishes the program's information parameters, switches message
     // delivery on and starts the scripts of "startupscripts.zip".
@@ -45,6 +48,7 @@ private:
 
     std::unique_ptr<CModeController> m_modeController;
     std::unique_ptr<CChangeRunModeCB> m_changeRunModeCB;
+    std::unique_ptr<CStartupModeInvestigator> m_investigator;
 };
 
 }  // namespace MAC

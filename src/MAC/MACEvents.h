@@ -4,6 +4,7 @@
 #include "MACI/MACEventIds.h"
 #include "MMU/PlainEvent.h"
 #include "MMU/PooledClass.h"
+#include "SYMI/CTokenRef.h"
 #include "SYMI/SYMEventIds.h"
 #include "oxf/OMEvent.h"
 
@@ -53,6 +54,54 @@ public:
     {
     }
     const char* getClassName() const override { return "evMACEnterInitialRunMode"; }
+};
+
+// The answer of a preferred-mode provider (automatic update, production test).
+class evMACPreferredMode : public OMEvent {
+public:
+    evMACPreferredMode(OMEventId id, bool requested, std::int32_t subMode, std::int32_t runMode)
+        : OMEvent(id), m_requested(requested), m_subMode(subMode), m_runMode(runMode)
+    {
+    }
+    bool isRequested() const { return m_requested; }
+    std::int32_t getSubMode() const { return m_subMode; }
+    std::int32_t getRunMode() const { return m_runMode; }
+
+private:
+    bool m_requested{false};
+    std::int32_t m_subMode{0};
+    std::int32_t m_runMode{0};
+};
+
+class evMACAutomaticUpdate final : public evMACPreferredMode {
+public:
+    MMU_POOLED_CLASS();
+    evMACAutomaticUpdate(bool requested, std::int32_t subMode, std::int32_t runMode)
+        : evMACPreferredMode(MACI::evMACAutomaticUpdateId, requested, subMode, runMode)
+    {
+    }
+    const char* getClassName() const override { return "evMACAutomaticUpdate"; }
+};
+
+class evMACProductionTest final : public evMACPreferredMode {
+public:
+    MMU_POOLED_CLASS();
+    evMACProductionTest(bool requested, std::int32_t subMode, std::int32_t runMode)
+        : evMACPreferredMode(MACI::evMACProductionTestId, requested, subMode, runMode)
+    {
+    }
+    const char* getClassName() const override { return "evMACProductionTest"; }
+};
+
+// De-initialisation; the token reference goes with the event.
+class evMACDeInit final : public OMEvent {
+public:
+    MMU_POOLED_CLASS();
+    explicit evMACDeInit(SYMI::CTokenRef token) : OMEvent(MACI::evMACDeInitId), m_token(std::move(token)) {}
+    const char* getClassName() const override { return "evMACDeInit"; }
+
+private:
+    SYMI::CTokenRef m_token;
 };
 
 }  // namespace MAC

@@ -54,8 +54,9 @@ TEST(RunModes, startupScripts_runEveryXmlEntryExceptThoseBeginningWithAnUndersco
     std::filesystem::create_directories(folder);
     // A command class this program does not know: loading the entry reports
     // it, so the line shows which entries were taken.
-    const std::string script = "<root><CCmdComposite><Commands><Element v=\"CCmdNoSuchCommand\"></Element>"
-                               "</Commands></CCmdComposite></root>";
+    const std::string script =
+        "<root><CCmdComposite><Commands><Element v=\"CCmdNoSuchCommand\"></Element>"
+        "</Commands></CCmdComposite></root>";
     std::ofstream(folder / "a.xml") << script;
     std::ofstream(folder / "_action_startusc.xml") << script;
     const std::filesystem::path archive = run.dataDirectory() / "startupscripts.zip";
@@ -68,6 +69,68 @@ TEST(RunModes, startupScripts_runEveryXmlEntryExceptThoseBeginningWithAnUndersco
     ASSERT_TRUE(run.waitForLine("Failed to load: startupscripts.zip|a.xml")) << ::testing::PrintToString(run.lines());
     stop(run);
     EXPECT_FALSE(anyLineContains(run.lines(), "_action_startusc.xml")) << ::testing::PrintToString(run.lines());
+}
+
+void writeAutorun(blackbox::CProgramRun& run, const std::string& mainMode, const std::string& subMode,
+                  const std::string& script)
+{
+    const std::filesystem::path folder = run.dataDirectory() / "PC_CARD" / "AppData";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "autorun.xml")
+        << "<root>\n  <autorunner ID=\"1\" VERSION=\"0\">\n    <MainMode>" << mainMode << "</MainMode>\n    <SubMode>"
+        << subMode << "</SubMode>\n    <Script>" << script << "</Script>\n  </autorunner>\n</root>\n";
+}
+
+TEST(RunModes, autorunFile_startsInItsModeWithoutTheWelcome)
+{
+    blackbox::CProgramRun run;
+    ASSERT_TRUE(run.isPrepared());
+    os::CSettingsStore settings(run.settingsFile().string());
+    settings.writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4 CMsgMACSystemInitialized=4");
+    writeAutorun(run, "Service", "Default", "");
+    ASSERT_TRUE(run.start());
+    ASSERT_TRUE(run.waitForLine(kStarted)) << ::testing::PrintToString(run.lines());
+    stop(run);
+    const std::vector<std::string> lines = run.lines();
+    EXPECT_TRUE(anyLineContains(lines, "******** Entering Service *********")) << ::testing::PrintToString(lines);
+    EXPECT_FALSE(anyLineContains(lines, ">>> StartupModeInvestigator: CMsgMACSystemInitialized"))
+        << ::testing::PrintToString(lines);
+}
+
+TEST(RunModes, autorunFileWithAnUnknownMode_isReported_theScriptStillRuns_andTheMachineEntersSewing)
+{
+    blackbox::CProgramRun run;
+    ASSERT_TRUE(run.isPrepared());
+    os::CSettingsStore settings(run.settingsFile().string());
+    settings.writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4");
+    writeAutorun(run, "embroidery", "", "PC_CARD\\AppData\\go.xml");
+    std::ofstream(run.dataDirectory() / "PC_CARD" / "AppData" / "go.xml")
+        << "<root><CCmdComposite><Commands><Element v=\"CCmdNoSuchCommand\"></Element></Commands></CCmdComposite>"
+           "</root>";
+    ASSERT_TRUE(run.start());
+    ASSERT_TRUE(run.waitForLine(kStarted)) << ::testing::PrintToString(run.lines());
+    stop(run);
+    const std::vector<std::string> lines = run.lines();
+    EXPECT_TRUE(anyLineContains(lines, "MAC/Error/Default> autorunner.xml: unknown RunMode: embroidery"))
+        << ::testing::PrintToString(lines);
+    EXPECT_TRUE(anyLineContains(lines, "Failed to load: PC_CARD\\AppData\\go.xml")) << ::testing::PrintToString(lines);
+    EXPECT_TRUE(anyLineContains(lines, "******** Entering Sewing *********")) << ::testing::PrintToString(lines);
+}
+
+TEST(RunModes, autorunFileNamingTheTouchCalibration_fallsBackToTheWelcomeInsteadOfWaitingForEver)
+{
+    blackbox::CProgramRun run;
+    ASSERT_TRUE(run.isPrepared());
+    os::CSettingsStore settings(run.settingsFile().string());
+    settings.writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4");
+    writeAutorun(run, "UICalibration", "Default", "");
+    ASSERT_TRUE(run.start());
+    ASSERT_TRUE(run.waitForLine(kStarted)) << ::testing::PrintToString(run.lines());
+    stop(run);
+    const std::vector<std::string> lines = run.lines();
+    EXPECT_TRUE(anyLineContains(lines, "MAC/Error/Default> autorunner.xml: RunMode UICalibration needs"))
+        << ::testing::PrintToString(lines);
+    EXPECT_TRUE(anyLineContains(lines, "******** Entering Sewing *********")) << ::testing::PrintToString(lines);
 }
 
 }  // namespace

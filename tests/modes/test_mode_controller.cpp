@@ -4,6 +4,12 @@
 
 #include "MAC/CChangeRunModeCB.h"
 #include "MAC/CModeController.h"
+#include "MAC/CStartupModeInvestigator.h"
+#include "MACI/CMsgMACEnterInitialMode.h"
+#include "MACI/CMsgMACSystemInitialized.h"
+#include "PARI/CMsgPARParameterChanged.h"
+#include "PARI/CParameter.h"
+#include "PARI/CVariant.h"
 #include "MACI/CMsgMACChangeSystemMode.h"
 #include "MACI/CMsgMACChangeToPreviousRunMode.h"
 #include "MACI/CMsgMACChangeToPreviousSystemMode.h"
@@ -310,6 +316,106 @@ TEST_F(ModeController, TerminationFromInModeAsksTheSystemManager)
     settle();
     EXPECT_EQ(m_system.take(), (Strings{"terminate"}));
     EXPECT_TRUE(m_controller->isTerminated());
+}
+
+class CWelcomeListener : public MACI::CMsgMACSystemInitialized::CMsgMACSystemInitializedReceiver {
+public:
+    void onMsgMACSystemInitialized(const MACI::CMsgMACSystemInitialized& message) override
+    {
+        seen.push_back(message.getWelcomeText());
+    }
+    Strings seen;
+};
+
+// The investigation on the manual clock, with the controller started and
+// no autorun file (no file access is installed).
+class StartupInvestigation : public ModeController {
+protected:
+    void SetUp() override
+    {
+        ModeController::SetUp();
+        runOn(m_macThread, [&] { m_controller->initialize(SYMI::CTokenRef()); });
+        m_investigator = makeOn<MAC::CStartupModeInvestigator>(m_macThread, m_controller.get(), nullptr, m_macThread);
+        m_callback->setInvestigator(m_investigator.get());
+        m_welcome = makeOn<CWelcomeListener>(m_clientThread);
+        m_recorder.watch(*m_investigator, "SMI");
+        runOn(m_macThread, [&] { m_investigator->initialize(SYMI::CTokenRef()); });
+        m_recorder.take();
+    }
+    void TearDown() override
+    {
+        destroyOn(m_clientThread, m_welcome);
+        m_callback->setInvestigator(nullptr);
+        destroyOn(m_macThread, m_investigator);
+        ModeController::TearDown();
+    }
+    Strings investigatorLines()
+    {
+        Strings lines;
+        for (const std::string& line : m_recorder.take()) {
+            if (line.rfind("SMI: ", 0) == 0) {
+                lines.push_back(line.substr(5));
+            }
+        }
+        return lines;
+    }
+
+    std::unique_ptr<MAC::CStartupModeInvestigator> m_investigator;
+    std::unique_ptr<CWelcomeListener> m_welcome;
+};
+
+TEST_F(StartupInvestigation, PlainStartShowsTheWelcomeAndEntersSewingAfter800ms_sequence)
+{
+    m_callback->onSystemReady();
+    settle();
+    EXPECT_EQ(m_welcome->seen, (Strings{""}));
+    advance(799);
+    settle();
+    EXPECT_TRUE(m_system.take().empty());
+    advance(1);
+    settle();
+    EXPECT_EQ(m_system.take(), (Strings{"change 0,0"}));
+    EXPECT_TRUE(m_investigator->isDone());
+    EXPECT_EQ(investigatorLines(),
+              (Strings{"Transition StartingUp->AutomaticUpdate", "Exit StartingUp", "Enter AutomaticUpdate",
+                       "Transition AutomaticUpdate->ProductionTest", "Exit AutomaticUpdate", "Enter ProductionTest",
+                       "Transition ProductionTest->WelcomeScreen", "Exit ProductionTest", "Enter WelcomeScreen",
+                       "Timeout WelcomeScreen@800", "Transition WelcomeScreen->StitchRegulator", "Exit WelcomeScreen",
+                       "Enter StitchRegulator", "Transition StitchRegulator->InvestigationDone", "Exit StitchRegulator",
+                       "Exit Working", "Enter InvestigationDone"}));
+}
+
+TEST_F(StartupInvestigation, TheUserInterfaceEndsTheWelcomeEarly_andTheConfiguredRunModeIsTaken)
+{
+    m_investigator->setConfiguredRunMode("Setup");
+    m_callback->onSystemReady();
+    settle();
+    MACI::CMsgMACEnterInitialMode::CMsgMACEnterInitialModeSender ui;
+    ui.sendMsgMACEnterInitialMode();
+    settle();
+    EXPECT_EQ(m_system.take(), (Strings{"change 3,0"}));
+}
+
+TEST_F(StartupInvestigation, AnInstalledStitchRegulatorFootWins)
+{
+    PARI::CMsgPARParameterChanged::CMsgPARParameterChangedSender foot;
+    foot.sendMsgPARParameterChanged(PARI::CParameterRef(new PARI::CParameter(248, new PARI::CVariant(true))));
+    settle();
+    m_callback->onSystemReady();
+    settle();
+    advance(800);
+    settle();
+    EXPECT_EQ(m_system.take(), (Strings{"change 6,6"}));
+}
+
+TEST_F(StartupInvestigation, AConfiguredNameOfAnotherCaseGivesSewing)
+{
+    m_investigator->setConfiguredRunMode("setup");
+    m_callback->onSystemReady();
+    settle();
+    advance(800);
+    settle();
+    EXPECT_EQ(m_system.take(), (Strings{"change 0,0"}));
 }
 
 }  // namespace
