@@ -4,6 +4,7 @@
 #include "CMDI/CCmdExecuter.h"
 #include "FSAI/IAbstractFactory.h"
 #include "MAC/CChangeRunModeCB.h"
+#include "MAC/CMachineObserver.h"
 #include "MAC/CModeController.h"
 #include "MAC/CStartupModeInvestigator.h"
 #include "PLAI/IPersistenceMGR.h"
@@ -58,6 +59,7 @@ void CMachineControllerMGR::doCreateSubSystem()
     m_modeController = std::make_unique<CModeController>(getName(), getThread());
     m_investigator = std::make_unique<CStartupModeInvestigator>(m_modeController.get(),
                                                                 &m_modeController->getMachineSet(), getThread());
+    m_observer = std::make_unique<CMachineObserver>(getThread());
     m_changeRunModeCB = std::make_unique<CChangeRunModeCB>(m_modeController.get());
     m_changeRunModeCB->setInvestigator(m_investigator.get());
 }
@@ -71,6 +73,9 @@ bool CMachineControllerMGR::doReadConfiguration()
 {
     if (m_modeController == nullptr || !m_modeController->readConfiguration()) {
         return false;
+    }
+    if (m_observer != nullptr) {
+        m_observer->readConfiguration();
     }
     PLAI::IPersistenceMGR* persistence = PLAI::IPersistenceMGR::getInstance();
     if (m_investigator != nullptr && (persistence == nullptr || !persistence->loadObject(m_investigator.get()))) {
@@ -87,6 +92,16 @@ void CMachineControllerMGR::doInitialize(SYMI::CTokenRef token)
     }
     if (m_investigator != nullptr) {
         m_investigator->initialize(token);
+    }
+    if (m_observer != nullptr) {
+        m_observer->initialize(token);
+    }
+}
+
+void CMachineControllerMGR::doEnterRunMode(std::int32_t runMode, std::int32_t /*subMode*/, SYMI::CTokenRef /*token*/)
+{
+    if (m_observer != nullptr) {
+        m_observer->setRunMode(runMode);
     }
 }
 
@@ -105,10 +120,14 @@ void CMachineControllerMGR::prepareTermination(SYMI::CTokenRef token)
     if (m_investigator != nullptr) {
         m_investigator->deinitialize(token);
     }
+    if (m_observer != nullptr) {
+        m_observer->deinitialize(token);
+    }
 }
 
 void CMachineControllerMGR::doTerminate()
 {
+    m_observer.reset();
     m_changeRunModeCB.reset();
     m_modeController.reset();
     m_investigator.reset();

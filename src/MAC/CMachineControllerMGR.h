@@ -12,6 +12,7 @@
 namespace MAC {
 
 class CChangeRunModeCB;
+class CMachineObserver;
 class CModeController;
 class CStartupModeInvestigator;
 
@@ -34,6 +35,7 @@ public:
     bool doReadConfiguration() override;
     bool doResolveRelations() override;
     void doStart() override;
+    void doEnterRunMode(std::int32_t runMode, std::int32_t subMode, SYMI::CTokenRef token) override;
     void prepareTermination(SYMI::CTokenRef token) override;
     void doTerminate() override;
     // Publishes the program's information parameters, switches message
@@ -41,6 +43,7 @@ public:
     void onSystemInitialized() override;
 
     CModeController* getModeController() const { return m_modeController.get(); }
+    CMachineObserver* getMachineObserver() const { return m_observer.get(); }
 
 private:
     void publishSystemInformation();
@@ -49,6 +52,7 @@ private:
     std::unique_ptr<CModeController> m_modeController;
     std::unique_ptr<CChangeRunModeCB> m_changeRunModeCB;
     std::unique_ptr<CStartupModeInvestigator> m_investigator;
+    std::unique_ptr<CMachineObserver> m_observer;
 };
 
 }  // namespace MAC

@@ -44,8 +44,8 @@ bool CStartupModeInvestigatorState::handle(const OMEvent& event)
     return m_owner.handleIn(*this, event);
 }
 
-CStartupModeInvestigator::CStartupModeInvestigator(CModeController* controller,
-                                                   PARI::CPublicParamSetPacker* machineSet, OMThread* thread)
+CStartupModeInvestigator::CStartupModeInvestigator(CModeController* controller, PARI::CPublicParamSetPacker* machineSet,
+                                                   OMThread* thread)
     : TCSI::CObservableReactive(thread),
       m_controller(controller),
       m_machineSet(machineSet),

@@ -26,8 +26,16 @@ class CStartupModeInvestigator;
 
 class CStartupModeInvestigatorState final : public OMState {
 public:
-    enum EId { kWorking, kStartingUp, kAutomaticUpdate, kProductionTest, kUICalibration, kWelcomeScreen,
-               kStitchRegulator, kInvestigationDone };
+    enum EId {
+        kWorking,
+        kStartingUp,
+        kAutomaticUpdate,
+        kProductionTest,
+        kUICalibration,
+        kWelcomeScreen,
+        kStitchRegulator,
+        kInvestigationDone
+    };
 
     CStartupModeInvestigatorState(CStartupModeInvestigator& owner, OMState& parent, const char* name, EId id,
                                   OMStateKind kind = OMStateKind::Leaf);

@@ -19,6 +19,9 @@ MMU_PLAIN_EVENT(evMACRestrictionSet, MACI::evMACRestrictionSetId, 8);
 MMU_PLAIN_EVENT(evMACRestrictionNotSet, MACI::evMACRestrictionNotSetId, 8);
 MMU_PLAIN_EVENT(evMACEnterPreviousRunMode, MACI::evMACEnterPreviousRunModeId, 8);
 // The termination request the mode controller takes (the system manager's id).
+MMU_PLAIN_EVENT(evMACMotorStart, MACI::evMACMotorStartId, 8);
+MMU_PLAIN_EVENT(evMACMotorStop, MACI::evMACMotorStopId, 8);
+MMU_PLAIN_EVENT(evMACPowerDown, MACI::evMACPowerDownId, 8);
 MMU_PLAIN_EVENT(evSYMTerminate, SYMI::evSYMTerminateId, 8);
 
 // A pair of run mode and sub-mode: a request, or the first mode.
