@@ -5,6 +5,7 @@
 #include "FSAI/IAbstractFactory.h"
 #include "MAC/CChangeRunModeCB.h"
 #include "MAC/CMachineObserver.h"
+#include "MAC/CMaintenanceWatchDog.h"
 #include "MAC/CModeController.h"
 #include "MAC/CStartupModeInvestigator.h"
 #include "PLAI/IPersistenceMGR.h"
@@ -62,6 +63,7 @@ void CMachineControllerMGR::doCreateSubSystem()
     m_observer = std::make_unique<CMachineObserver>(getThread());
     m_changeRunModeCB = std::make_unique<CChangeRunModeCB>(m_modeController.get());
     m_changeRunModeCB->setInvestigator(m_investigator.get());
+    m_watchDog = std::make_unique<CMaintenanceWatchDog>();
 }
 
 bool CMachineControllerMGR::doResolveRelations()
@@ -78,6 +80,9 @@ bool CMachineControllerMGR::doReadConfiguration()
         m_observer->readConfiguration();
     }
     PLAI::IPersistenceMGR* persistence = PLAI::IPersistenceMGR::getInstance();
+    if (m_watchDog != nullptr && (persistence == nullptr || !persistence->loadObject(m_watchDog.get()))) {
+        TCSI::trace(TCSI::Channel::MAC, TCSI::kError, TCSI::kDefault, "Failed to load the MAC_CMaintenanceWatchDog");
+    }
     if (m_investigator != nullptr && (persistence == nullptr || !persistence->loadObject(m_investigator.get()))) {
         // Without it the machine starts in Sewing.
         TCSI::trace(TCSI::Channel::MAC, TCSI::kError, TCSI::kDefault, "Failed to load the StartupModeInvestigator");
@@ -113,6 +118,9 @@ void CMachineControllerMGR::doStart()
         }
         m_investigator.reset();
     }
+    if (m_watchDog != nullptr) {
+        m_watchDog->check();
+    }
 }
 
 void CMachineControllerMGR::prepareTermination(SYMI::CTokenRef token)
@@ -130,6 +138,7 @@ void CMachineControllerMGR::doTerminate()
     m_observer.reset();
     m_changeRunModeCB.reset();
     m_modeController.reset();
+    m_watchDog.reset();
     m_investigator.reset();
 }
 

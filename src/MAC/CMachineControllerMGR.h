@@ -13,6 +13,7 @@ namespace MAC {
 
 class CChangeRunModeCB;
 class CMachineObserver;
+class CMaintenanceWatchDog;
 class CModeController;
 class CStartupModeInvestigator;
 
@@ -53,6 +54,7 @@ private:
     std::unique_ptr<CChangeRunModeCB> m_changeRunModeCB;
     std::unique_ptr<CStartupModeInvestigator> m_investigator;
     std::unique_ptr<CMachineObserver> m_observer;
+    std::unique_ptr<CMaintenanceWatchDog> m_watchDog;
 };
 
 }  // namespace MAC

@@ -279,10 +279,10 @@ void CMachineObserver::store(bool atPowerDown)
         return;
     }
     const FSAI::IEepromDevice::CounterRecord record{
-        static_cast<std::uint32_t>(m_powerOnMinutes),       static_cast<std::uint32_t>(m_sewingMinutes),
-        static_cast<std::uint32_t>(m_embroideryMinutes),    static_cast<std::uint32_t>(m_zrgMinutes),
-        static_cast<std::uint32_t>(m_sewingStitches),       static_cast<std::uint32_t>(m_embroideryStitches),
-        static_cast<std::uint32_t>(m_zrgStitches),          static_cast<std::uint32_t>(m_maintenanceReference),
+        static_cast<std::uint32_t>(m_powerOnMinutes),      static_cast<std::uint32_t>(m_sewingMinutes),
+        static_cast<std::uint32_t>(m_embroideryMinutes),   static_cast<std::uint32_t>(m_zrgMinutes),
+        static_cast<std::uint32_t>(m_sewingStitches),      static_cast<std::uint32_t>(m_embroideryStitches),
+        static_cast<std::uint32_t>(m_zrgStitches),         static_cast<std::uint32_t>(m_maintenanceReference),
         static_cast<std::uint32_t>(m_lubricationReference)};
     device->writeCounters(record, !atPowerDown);
 }
