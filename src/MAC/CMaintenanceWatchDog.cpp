@@ -69,8 +69,7 @@ void CMaintenanceWatchDog::store()
     // The storage writes a copy and is waited for.
     const MMU::CRcPtr<SERI::IComplexType> copy(new CMaintenanceWatchDog(m_counts));
     if (!persistence->storeSharedObject(copy)) {
-        TCSI::trace(TCSI::Channel::MAC, TCSI::kError, TCSI::kDefault,
-                    "MAC_CMaintenanceWatchDog could not be stored");
+        TCSI::trace(TCSI::Channel::MAC, TCSI::kError, TCSI::kDefault, "MAC_CMaintenanceWatchDog could not be stored");
     }
 }
 
@@ -101,8 +100,8 @@ void CMaintenanceWatchDog::check()
         sendLong(kOverMaintenance, since - serviceInterval);
         ++m_counts.serviceWarningCount;
         store();
-    } else if (lubrication > std::int64_t{lubricationInterval} *
-                                 (asLong(m_counts.lubricationWarningCount) / lubricationLimit + 1)) {
+    } else if (lubrication >
+               std::int64_t{lubricationInterval} * (asLong(m_counts.lubricationWarningCount) / lubricationLimit + 1)) {
         sendLong(kOverLubrication, lubrication - lubricationInterval);
         ++m_counts.lubricationWarningCount;
         store();

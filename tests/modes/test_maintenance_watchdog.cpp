@@ -76,11 +76,8 @@ TEST_F(MaintenanceWatchDog, RemindersByStitchesSinceServiceAndLubrication)
         std::uint32_t serviceCountAfter;
     };
     const std::vector<SCase> cases{
-        {2000001, 0, 0, {"252=1"}, 1},
-        {3000000, 0, 3, {}, 3},
-        {7000000, 0, 9, {"252=5000000"}, 10},
-        {10, 200000, 0, {"254=20000"}, 0},
-        {5, 0, 2, {}, 0},
+        {2000001, 0, 0, {"252=1"}, 1},     {3000000, 0, 3, {}, 3}, {7000000, 0, 9, {"252=5000000"}, 10},
+        {10, 200000, 0, {"254=20000"}, 0}, {5, 0, 2, {}, 0},
     };
     for (const SCase& item : cases) {
         setValue(491, item.sinceMaintenance);
