@@ -29,6 +29,7 @@
 #include "IOPMgr/CIOPointMGR.h"
 #include "IOPMgr/CStandardIOPointLoader.h"
 #include "KICI/MessageCreators.h"
+#include "MACI/MessageCreators.h"
 #include "KICS/CKeyInputControlMGR.h"
 #include "LMSFum/CLengthMeasurementSystemMGR.h"
 #include "MAC/CMachineControllerMGR.h"
@@ -161,6 +162,7 @@ void CBootstrap::registerCreators()
     PFEI::registerMessageCreators();
     CMDI::registerCommandCreators();
     CCVI::registerMessageCreators();
+    MACI::registerMessageCreators();
     CCVI::registerCommandCreators();
     TCS::registerCreators();
     EXMI::registerMessageCreators();

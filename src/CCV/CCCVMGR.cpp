@@ -17,6 +17,7 @@ CCCVMGR::CCCVMGR() = default;
 
 CCCVMGR::~CCCVMGR()
 {
+    m_modeListener.reset();
     m_commonServer.reset();
     m_configuration.reset();
     m_msgHandler.reset();
@@ -35,6 +36,7 @@ void CCCVMGR::doCreateSubSystem()
     m_stitchplateLoader = std::make_unique<CCVStitchplateLoader>();
     m_needleLoader = std::make_unique<CCVNeedleLoader>();
     m_threadlessHandler = std::make_unique<CCVThreadlessHandler>(m_runMode);
+    m_modeListener = std::make_unique<CModeListener>(*this);
 }
 
 bool CCCVMGR::doResolveRelations()
@@ -66,7 +68,12 @@ void CCCVMGR::doInitialize(SYMI::CTokenRef /*token*/)
 {
 }
 
-void CCCVMGR::doEnterRunMode(std::int32_t runMode, std::int32_t /*subMode*/, SYMI::CTokenRef /*token*/)
+void CCCVMGR::CModeListener::onMsgMACSystemModeChanged(const MACI::CMsgMACSystemModeChanged& message)
+{
+    m_owner.onRunModeAnnounced(message.getRunMode());
+}
+
+void CCCVMGR::onRunModeAnnounced(std::int32_t runMode)
 {
     m_runMode.setRunMode(runMode);
     if (m_threadlessHandler != nullptr) {
@@ -76,6 +83,7 @@ void CCCVMGR::doEnterRunMode(std::int32_t runMode, std::int32_t /*subMode*/, SYM
 
 void CCCVMGR::doTerminate()
 {
+    m_modeListener.reset();
 }
 
 }  // namespace CCV

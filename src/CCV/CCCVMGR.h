@@ -3,6 +3,7 @@
 
 #include "CCV/CRunModeState.h"
 #include "CCVI/ICCVMGR.h"
+#include "MACI/CMsgMACSystemModeChanged.h"
 
 #include <cstdint>
 #include <memory>
@@ -33,7 +34,6 @@ public:
     bool doResolveRelations() override;
     bool doReadConfiguration() override;
     void doInitialize(SYMI::CTokenRef token) override;
-    void doEnterRunMode(std::int32_t runMode, std::int32_t subMode, SYMI::CTokenRef token) override;
     void doTerminate() override;
 
     const CConditionSetDescriptorList* getConfiguration() const { return m_configuration.get(); }
@@ -42,6 +42,20 @@ public:
     CCVThreadlessHandler* getThreadlessHandler() const { return m_threadlessHandler.get(); }
 
 private:
+    // Takes the announced run mode on the conditions thread.
+    class CModeListener : public MACI::CMsgMACSystemModeChanged::CMsgMACSystemModeChangedReceiver {
+    public:
+        explicit CModeListener(CCCVMGR& owner) : m_owner(owner) {}
+        const char* getClassName() const override { return "CCCVMGR"; }
+        void onMsgMACSystemModeChanged(const MACI::CMsgMACSystemModeChanged& message) override;
+
+    private:
+        CCCVMGR& m_owner;
+    };
+
+    void onRunModeAnnounced(std::int32_t runMode);
+
+    std::unique_ptr<CModeListener> m_modeListener;
     CRunModeState m_runMode;
     std::unique_ptr<CCVCommonConditionServer> m_commonServer;
     std::unique_ptr<CConditionSetDescriptorList> m_configuration;

@@ -6,8 +6,8 @@
 
 namespace CCV {
 
-// The manager writes it when the system enters a run mode; the sensors and
-// the threadless-stitching handler read it.
+// The manager writes it when the machine controller announces a run mode;
+// the sensors and the threadless-stitching handler read it.
 class CRunModeState {
 public:
     // Before the first run mode: one past the last run mode of the table.

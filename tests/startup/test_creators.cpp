@@ -10,6 +10,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,7 +46,14 @@ TEST(Creators, everyMessageClassOfTheProgram_canBeMadeByName)
     // cannot pass on an empty list.
     EXPECT_THAT(names, IsSupersetOf({"CMsgValue", "CMsgSRCTestCommand", "CMsgPARChangeParameter", "CMsgSPDSend",
                                      "CMsgSPDReceive"}));
+    // The start-up exchange between the mode investigation and the user
+    // interface is not for scripts or hosts: it has no creator.
+    const std::vector<std::string> withoutCreator{"CMsgMACEnterInitialMode", "CMsgMACSystemInitialized"};
     for (const std::string& name : names) {
+        if (std::find(withoutCreator.begin(), withoutCreator.end(), name) != withoutCreator.end()) {
+            EXPECT_EQ(MSGI::IMsgFactory::getCreator(name.c_str()), nullptr) << name;
+            continue;
+        }
         EXPECT_NE(MSGI::IMsgFactory::getCreator(name.c_str()), nullptr) << name;
     }
 }

@@ -1,0 +1,397 @@
+#include "MAC/CMachineObserver.h"
+
+#include "FSAI/IAbstractFactory.h"
+#include "FSAI/IEepromDevice.h"
+#include "MAC/MACEvents.h"
+#include "OSSI/Assert.h"
+#include "PARI/CParameter.h"
+#include "PARI/CVariant.h"
+#include "PLAI/IPersistenceMGR.h"
+#include "SERI/CSimpleAttribute.h"
+#include "SERI/ISerContext.h"
+
+#include <algorithm>
+
+namespace MAC {
+
+namespace {
+
+constexpr const char* kSource = "CMachineObserver";
+
+enum EParameter : std::int32_t {
+    kOverMaintenance = 252,
+    kOverLubrication = 254,
+    kPowerOn = 468,
+    kStandby = 469,
+    kWorking = 470,
+    kSewingTime = 471,
+    kEmbroideryTime = 472,
+    kZrgTime = 473,
+    kStitchesTotal = 474,
+    kSewingStitches = 475,
+    kEmbroideryStitches = 476,
+    kZrgStitches = 477,
+    kSinceLubrication = 490,
+    kSinceMaintenance = 491,
+    kFlashFree = 513,
+};
+
+std::int32_t notNegative(std::uint32_t value)
+{
+    return std::max<std::int32_t>(0, static_cast<std::int32_t>(value));
+}
+
+}  // namespace
+
+CMachineObserverState::CMachineObserverState(CMachineObserver& owner, OMState& parent, const char* name, EId id,
+                                             OMStateKind kind)
+    : OMState(parent, name, kind), m_owner(owner), m_id(id)
+{
+}
+
+void CMachineObserverState::enter()
+{
+    m_owner.enterState(*this);
+}
+
+void CMachineObserverState::exit()
+{
+    m_owner.exitState(*this);
+}
+
+bool CMachineObserverState::handle(const OMEvent& event)
+{
+    return m_owner.handleIn(*this, event);
+}
+
+CMachineObserver::CMachineObserver(OMThread* thread)
+    : TCSI::CObservableReactive(thread),
+      m_working(*this, getRootState(), "Working", CMachineObserverState::kWorking, OMStateKind::Or),
+      m_stopped(*this, m_working, "stopped", CMachineObserverState::kStopped),
+      m_running(*this, m_working, "running", CMachineObserverState::kRunning),
+      m_storeCounters(*this, m_working, "storeCounters", CMachineObserverState::kStoreCounters),
+      m_powerdown(*this, m_working, "powerdown", CMachineObserverState::kPowerdown),
+      m_deinitialized(*this, getRootState(), "Deinitialized", CMachineObserverState::kDeinitialized)
+{
+    VXK_CHECK(thread != nullptr, kSource, 1);
+    getRootState().setDefault(m_working);
+    m_working.setDefault(m_stopped);
+    for (std::int32_t id : {kOverMaintenance, kOverLubrication, kPowerOn, kStandby, kSewingTime, kEmbroideryTime,
+                            kZrgTime, kSewingStitches, kEmbroideryStitches, kZrgStitches}) {
+        setServing(id, true);
+    }
+}
+
+CMachineObserver::~CMachineObserver() = default;
+
+void CMachineObserver::describe(SERI::ISerContext& context)
+{
+    context.streamSimpleAttribute(SERI::CSimpleAttribute<bool>("StoreCountersAtPowerdown", m_storeCountersAtPowerdown));
+}
+
+std::int32_t CMachineObserver::getWeightedStitches() const
+{
+    return m_sewingStitches + m_embroideryStitches / 2 + m_zrgStitches / 2;
+}
+
+bool CMachineObserver::readConfiguration()
+{
+    if (PLAI::IPersistenceMGR* persistence = PLAI::IPersistenceMGR::getInstance()) {
+        persistence->loadObject(this);
+    }
+    if (FSAI::IEepromDevice::isAvailable()) {
+        FSAI::IEepromDevice::CAcquire lock;
+        FSAI::IEepromDevice* device = FSAI::IEepromDevice::getInstance(lock);
+        FSAI::IEepromDevice::CounterRecord record{};
+        if (device != nullptr && device->readCounters(record)) {
+            m_powerOnMinutes = notNegative(record[0]);
+            m_sewingMinutes = notNegative(record[1]);
+            m_embroideryMinutes = notNegative(record[2]);
+            m_zrgMinutes = notNegative(record[3]);
+            m_sewingStitches = notNegative(record[4]);
+            m_embroideryStitches = notNegative(record[5]);
+            m_zrgStitches = notNegative(record[6]);
+            m_maintenanceReference = notNegative(record[7]);
+            m_lubricationReference = notNegative(record[8]);
+            m_totalStitches = m_sewingStitches + m_embroideryStitches + m_zrgStitches;
+            if (m_totalStitches < 0) {
+                m_totalStitches = m_sewingStitches = m_embroideryStitches = m_zrgStitches = 0;
+            }
+            m_workingMinutes = m_sewingMinutes + m_embroideryMinutes + m_zrgMinutes;
+        }
+    }
+    const std::int32_t weighted = getWeightedStitches();
+    m_lubricationReference = std::min(m_lubricationReference, weighted);
+    m_maintenanceReference = std::min(m_maintenanceReference, weighted);
+    m_lubricationReference = std::max(m_lubricationReference, m_maintenanceReference);
+    publish();
+    return true;
+}
+
+void CMachineObserver::initialize(SYMI::CTokenRef token)
+{
+    if (!startBehavior()) {
+        token.fail();
+    }
+}
+
+void CMachineObserver::deinitialize(SYMI::CTokenRef token)
+{
+    post(new evMACDeInit(std::move(token)), 2);
+}
+
+void CMachineObserver::setRunMode(std::int32_t runMode)
+{
+    switch (runMode) {
+    case 0:
+        m_kind = kSewing;
+        break;
+    case 1:
+    case 3:
+    case 8:
+        m_kind = kEmbroidery;
+        break;
+    case 6:
+        m_kind = kStitchRegulator;
+        break;
+    default:
+        m_kind = kNone;
+        break;
+    }
+}
+
+void CMachineObserver::countStitch()
+{
+    if (m_kind == kNone) {
+        return;
+    }
+    ++m_totalStitches;
+    if (m_kind == kSewing) {
+        ++m_sewingStitches;
+    } else if (m_kind == kEmbroidery) {
+        ++m_embroideryStitches;
+    } else {
+        ++m_zrgStitches;
+    }
+}
+
+void CMachineObserver::post(OMEvent* event, std::int32_t line)
+{
+    VXK_CHECK(gen(event), kSource, line);
+}
+
+void CMachineObserver::onMotorStart()
+{
+    post(new evMACMotorStart(), 3);
+}
+
+void CMachineObserver::onMotorStop()
+{
+    post(new evMACMotorStop(), 4);
+}
+
+void CMachineObserver::onPowerDown()
+{
+    post(new evMACPowerDown(), 5);
+}
+
+void CMachineObserver::onMsgPARChangeParameter(const PARI::CMsgPARChangeParameter& message)
+{
+    const PARI::CParameterRef& parameter = message.getParameter();
+    if (!parameter || !parameter->hasNumericValue()) {
+        return;
+    }
+    const std::int32_t value = parameter->getValue()->getLong();
+    switch (parameter->getId()) {
+    case kOverLubrication:
+        if (value != 0) {
+            return;
+        }
+        m_lubricationReference = getWeightedStitches();
+        break;
+    case kOverMaintenance:
+        if (value != 0) {
+            return;
+        }
+        m_lubricationReference = m_maintenanceReference = getWeightedStitches();
+        break;
+    case kPowerOn:
+        m_powerOnMinutes = value;
+        break;
+    case kSewingTime:
+        m_sewingMinutes = value;
+        break;
+    case kEmbroideryTime:
+        m_embroideryMinutes = value;
+        break;
+    case kZrgTime:
+        m_zrgMinutes = value;
+        break;
+    case kSewingStitches:
+        m_sewingStitches = value;
+        break;
+    case kEmbroideryStitches:
+        m_embroideryStitches = value;
+        break;
+    case kZrgStitches:
+        m_zrgStitches = value;
+        break;
+    default:
+        return;
+    }
+    m_workingMinutes = m_sewingMinutes + m_embroideryMinutes + m_zrgMinutes;
+    m_totalStitches = m_sewingStitches + m_embroideryStitches + m_zrgStitches;
+    store(false);
+    publish();
+}
+
+void CMachineObserver::sendLong(std::int32_t id, std::int32_t value)
+{
+    sendMsgPARParameterChanged(
+        PARI::CParameterRef(new PARI::CParameter(static_cast<std::uint16_t>(id), new PARI::CVariant(value))));
+}
+
+void CMachineObserver::publish()
+{
+    const std::int32_t weighted = getWeightedStitches();
+    sendLong(kPowerOn, m_powerOnMinutes);
+    sendLong(kWorking, m_workingMinutes);
+    sendLong(kStandby, m_powerOnMinutes - m_workingMinutes);
+    sendLong(kSewingTime, m_sewingMinutes);
+    sendLong(kEmbroideryTime, m_embroideryMinutes);
+    sendLong(kZrgTime, m_zrgMinutes);
+    sendLong(kStitchesTotal, m_totalStitches);
+    sendLong(kSewingStitches, m_sewingStitches);
+    sendLong(kEmbroideryStitches, m_embroideryStitches);
+    sendLong(kZrgStitches, m_zrgStitches);
+    sendLong(kSinceLubrication, weighted - m_lubricationReference);
+    sendLong(kSinceMaintenance, weighted - m_maintenanceReference);
+}
+
+void CMachineObserver::store(bool atPowerDown)
+{
+    if (!FSAI::IEepromDevice::isAvailable()) {
+        return;
+    }
+    FSAI::IEepromDevice::CAcquire lock;
+    FSAI::IEepromDevice* device = FSAI::IEepromDevice::getInstance(lock);
+    if (device == nullptr) {
+        return;
+    }
+    const FSAI::IEepromDevice::CounterRecord record{
+        static_cast<std::uint32_t>(m_powerOnMinutes),      static_cast<std::uint32_t>(m_sewingMinutes),
+        static_cast<std::uint32_t>(m_embroideryMinutes),   static_cast<std::uint32_t>(m_zrgMinutes),
+        static_cast<std::uint32_t>(m_sewingStitches),      static_cast<std::uint32_t>(m_embroideryStitches),
+        static_cast<std::uint32_t>(m_zrgStitches),         static_cast<std::uint32_t>(m_maintenanceReference),
+        static_cast<std::uint32_t>(m_lubricationReference)};
+    device->writeCounters(record, !atPowerDown);
+}
+
+void CMachineObserver::minuteTick()
+{
+    if (m_kind != kNone) {
+        ++m_powerOnMinutes;
+        if (m_motorRunning) {
+            ++m_workingMinutes;
+            if (m_kind == kSewing) {
+                ++m_sewingMinutes;
+            } else if (m_kind == kEmbroidery) {
+                ++m_embroideryMinutes;
+            } else {
+                ++m_zrgMinutes;
+            }
+        }
+    }
+    std::uint64_t free = 0;
+    if (FSAI::IAbstractFactory* files = FSAI::IAbstractFactory::getInstance()) {
+        free = files->getFreeSpace("");
+    }
+    sendLong(kFlashFree, static_cast<std::int32_t>(free / 1024));
+}
+
+void CMachineObserver::enterState(CMachineObserverState& state)
+{
+    switch (state.getId()) {
+    case CMachineObserverState::kStopped:
+    case CMachineObserverState::kRunning:
+        m_timeout = state.startTimeout(kMinuteMs);
+        break;
+    case CMachineObserverState::kStoreCounters:
+        store(false);
+        m_minuteCount = 0;
+        m_timeout = state.startTimeout(kStoreMs);
+        break;
+    case CMachineObserverState::kPowerdown:
+        if (m_storeCountersAtPowerdown) {
+            store(true);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void CMachineObserver::exitState(CMachineObserverState& state)
+{
+    const auto id = state.getId();
+    if (id == CMachineObserverState::kStopped || id == CMachineObserverState::kRunning ||
+        id == CMachineObserverState::kStoreCounters) {
+        state.stopTimeout(m_timeout);
+    }
+}
+
+bool CMachineObserver::handleIn(CMachineObserverState& state, const OMEvent& event)
+{
+    const OMEventId id = event.getId();
+    const bool timedOut = CMachineObserverState::isTimeoutOf(event, m_timeout);
+    switch (state.getId()) {
+    case CMachineObserverState::kWorking:
+        if (id == MACI::evMACDeInitId) {
+            return state.goTo(m_deinitialized);
+        }
+        return false;
+    case CMachineObserverState::kStopped:
+        if (timedOut) {
+            const std::int32_t before = m_minuteCount;
+            minuteTick();
+            ++m_minuteCount;
+            publish();
+            return state.goTo(before <= 5 ? m_stopped : m_storeCounters);
+        }
+        if (id == MACI::evMACMotorStartId) {
+            m_motorRunning = true;
+            return state.goTo(m_running);
+        }
+        if (id == MACI::evMACPowerDownId) {
+            return state.goTo(m_powerdown);
+        }
+        return false;
+    case CMachineObserverState::kRunning:
+        if (timedOut) {
+            minuteTick();
+            ++m_minuteCount;
+            return state.goTo(m_running);
+        }
+        if (id == MACI::evMACMotorStopId) {
+            m_motorRunning = false;
+            publish();
+            return state.goTo(m_minuteCount > 0 ? m_storeCounters : m_stopped);
+        }
+        if (id == MACI::evMACPowerDownId) {
+            return state.goTo(m_powerdown);
+        }
+        return false;
+    case CMachineObserverState::kStoreCounters:
+        if (timedOut) {
+            return state.goTo(m_motorRunning ? m_running : m_stopped);
+        }
+        // Everything else waits for nothing: it is dropped.
+        return id != MACI::evMACDeInitId;
+    case CMachineObserverState::kPowerdown:
+        return id != MACI::evMACDeInitId;
+    default:
+        return false;
+    }
+}
+
+}  // namespace MAC

@@ -1,0 +1,476 @@
+#include "MAC/CModeController.h"
+
+#include "MAC/CChangeRunModeCB.h"
+#include "MAC/MACEvents.h"
+#include "MACI/ModePair.h"
+#include "OSSI/Assert.h"
+#include "PARI/CCurrentValueTable.h"
+#include "PARI/CParameter.h"
+#include "PARI/CVariant.h"
+#include "PLAI/IPersistenceMGR.h"
+#include "SYMI/ISystemMGR.h"
+#include "TCSI/ModuleChannels.h"
+#include "TCSI/Trace.h"
+
+namespace MAC {
+
+namespace {
+
+constexpr const char* kSource = "CModeController";
+
+// The sub-mode of the stitch regulator asked for last (free hand or sewing).
+std::int32_t g_stitchRegulatorSubMode = 0;
+
+constexpr std::int32_t kRunModeUICalibration = 5;
+constexpr std::int32_t kRunModeStitchRegulator = 6;
+constexpr std::int32_t kSubModeStitchRegulatorFreeHand = 5;
+constexpr std::int32_t kSubModeStitchRegulatorZRGSewing = 6;
+
+}  // namespace
+
+CModeControllerState::CModeControllerState(CModeController& owner, OMState& parent, const char* name, EId id,
+                                           OMStateKind kind)
+    : OMState(parent, name, kind), m_owner(owner), m_id(id)
+{
+}
+
+void CModeControllerState::enter()
+{
+    m_owner.enterState(m_id);
+}
+
+void CModeControllerState::exit()
+{
+    m_owner.exitState(m_id);
+}
+
+bool CModeControllerState::handle(const OMEvent& event)
+{
+    return m_owner.handleIn(*this, event);
+}
+
+CModeController::CModeController(const std::string& managerName, OMThread* thread)
+    : TCSI::CObservableReactive(thread),
+      m_modeText("Mode", TCSI::Channel::MAC, std::string()),
+      m_historySet(std::make_unique<PARI::CPublicParamSetPacker>("MACHistory")),
+      m_machineSet(std::make_unique<PARI::CPublicParamSetPacker>(managerName)),
+      m_working(*this, getRootState(), "working", CModeControllerState::kWorking, OMStateKind::Or),
+      m_setInitialMode(*this, m_working, "setInitialMode", CModeControllerState::kSetInitialMode, OMStateKind::Or),
+      m_wait(*this, m_setInitialMode, "wait", CModeControllerState::kWait),
+      m_chageToUICalibration(*this, m_setInitialMode, "chageToUICalibration",
+                             CModeControllerState::kChageToUICalibration),
+      m_uiCalibrationActive(*this, m_setInitialMode, "UICalibrationActive", CModeControllerState::kUICalibrationActive),
+      m_okForModeChange(*this, m_working, "OkForModeChange", CModeControllerState::kOkForModeChange),
+      m_changingMode(*this, m_working, "ChangingMode", CModeControllerState::kChangingMode),
+      m_inMode(*this, m_working, "InMode", CModeControllerState::kInMode),
+      m_okForTermination(*this, m_working, "OkForTermination", CModeControllerState::kOkForTermination),
+      m_terminate(*this, getRootState(), "Terminate", CModeControllerState::kTerminate)
+{
+    VXK_CHECK(thread != nullptr, kSource, 1);
+    getRootState().setDefault(m_working);
+    m_working.setDefault(m_setInitialMode);
+    m_setInitialMode.setDefault(m_wait);
+    setListening(kStitchRegulatorFootParameter, true);
+    m_historySet->addCallback(this);
+}
+
+CModeController::~CModeController()
+{
+    m_historySet->removeCallback(this);
+}
+
+void CModeController::initialize(SYMI::CTokenRef token)
+{
+    if (SYMI::ISystemMGR* system = SYMI::ISystemMGR::getInstance()) {
+        system->registerModeMaster(m_modeMaster);
+    }
+    if (!startBehavior()) {
+        token.fail();
+    }
+}
+
+bool CModeController::readConfiguration()
+{
+    // A data directory without this configuration (a first start) still
+    // starts the machine: without a white list every change is refused, the
+    // sets keep their table defaults.
+    PLAI::IPersistenceMGR* persistence = PLAI::IPersistenceMGR::getInstance();
+    if (persistence == nullptr || !persistence->loadObject(&m_whiteList)) {
+        TCSI::trace(TCSI::Channel::MAC, TCSI::kError, TCSI::kDefault, "Failed to load the ModeChangeWhiteList");
+    }
+    m_historySet->loadAndPublish();
+    m_machineSet->loadAndPublish();
+    return true;
+}
+
+bool CModeController::resolveRelations()
+{
+    return PLAI::IPersistenceMGR::getInstance() != nullptr;
+}
+
+void CModeController::post(OMEvent* event, std::int32_t line)
+{
+    VXK_CHECK(gen(event), kSource, line);
+}
+
+void CModeController::enterInitialRunMode(std::int32_t runMode, std::int32_t subMode)
+{
+    VXK_CHECK(m_lockCount == 0, kSource, 2);
+    post(new evMACEnterInitialRunMode(runMode, subMode), 3);
+}
+
+void CModeController::onSystemManagerDone()
+{
+    post(new evMACSystemManagerDone(), 4);
+}
+
+void CModeController::requestTermination()
+{
+    post(new evSYMTerminate(), 5);
+}
+
+void CModeController::changeRunMode(std::int32_t runMode, std::int32_t subMode)
+{
+    if (m_lockCount != 0) {
+        warn("Changing Runmode to " + MACI::formatModePair(runMode, subMode) +
+             " is not allowed - pending CMsgAllowChangeRunMode(false)");
+        sendMsgMACRequestedSystemModeNotSet(runMode, subMode);
+        return;
+    }
+    if (subMode == kSubModeStitchRegulatorFreeHand || subMode == kSubModeStitchRegulatorZRGSewing) {
+        g_stitchRegulatorSubMode = subMode;
+    }
+    if (runMode == kRunModeStitchRegulator && subMode == 0) {
+        subMode = g_stitchRegulatorSubMode;
+    }
+    post(new evMACEnterRunMode(runMode, subMode), 6);
+}
+
+void CModeController::changeToPreviousMode()
+{
+    if (m_lockCount != 0) {
+        sendMsgMACRequestedSystemModeNotSet(kNoRunMode, kNoSubMode);
+        warn("Changing Runmode to previous Mode is not allowed - pending CMsgAllowChangeRunMode(false)");
+        return;
+    }
+    post(new evMACEnterPreviousMode(), 7);
+}
+
+void CModeController::changeToPreviousRunMode()
+{
+    if (m_lockCount != 0) {
+        sendMsgMACRequestedSystemModeNotSet(kNoRunMode, kNoSubMode);
+        warn("Changing Runmode to previous RunMode is not allowed - pending CMsgAllowChangeRunMode(false)");
+        return;
+    }
+    post(new evMACEnterPreviousRunMode(), 8);
+}
+
+void CModeController::onMsgMACChangeSystemMode(const MACI::CMsgMACChangeSystemMode& message)
+{
+    changeRunMode(message.getRunMode(), message.getSubMode());
+}
+
+void CModeController::onMsgMACChangeToPreviousSystemMode(const MACI::CMsgMACChangeToPreviousSystemMode& /*message*/)
+{
+    changeToPreviousMode();
+}
+
+void CModeController::onMsgMACChangeToPreviousRunMode(const MACI::CMsgMACChangeToPreviousRunMode& /*message*/)
+{
+    changeToPreviousRunMode();
+}
+
+void CModeController::onMsgMACLockSystemMode(const MACI::CMsgMACLockSystemMode& message)
+{
+    if (message.getLock()) {
+        ++m_lockCount;
+    } else {
+        decrementLock();
+    }
+}
+
+void CModeController::onMsgMACUnlockAndChangeToPreviousSystemMode(
+    const MACI::CMsgMACUnlockAndChangeToPreviousSystemMode& /*message*/)
+{
+    decrementLock();
+    changeToPreviousMode();
+}
+
+void CModeController::decrementLock()
+{
+    // Unlock messages can come from scripts and the host link: one too many
+    // is reported and leaves the mode unlocked.
+    if (m_lockCount <= 0) {
+        TCSI::trace(TCSI::Channel::MAC, TCSI::kError, TCSI::kDefault,
+                    "Unlocking the run mode that is not locked is ignored");
+        m_lockCount = 0;
+        return;
+    }
+    --m_lockCount;
+}
+
+void CModeController::onMsgPARParameterChanged(const PARI::CMsgPARParameterChanged& message)
+{
+    const PARI::CParameterRef& parameter = message.getParameter();
+    if (parameter && parameter->getId() == kStitchRegulatorFootParameter && !parameter->isNull()) {
+        applyStitchRegulatorRule();
+    }
+}
+
+void CModeController::onParameterChanged(const PARI::CParameterRef& /*parameter*/)
+{
+    m_historySet->save();
+}
+
+void CModeController::warn(const std::string& text) const
+{
+    TCSI::trace(TCSI::Channel::MAC, TCSI::kWarning, TCSI::kDefault, text);
+}
+
+void CModeController::refuse(std::int32_t runMode, std::int32_t subMode)
+{
+    sendMsgMACRequestedSystemModeNotSet(runMode, subMode);
+}
+
+void CModeController::setCurrent(std::int32_t runMode, std::int32_t subMode)
+{
+    m_runMode = runMode;
+    m_subMode = subMode;
+}
+
+void CModeController::askSystemManagerToChange()
+{
+    if (SYMI::ISystemMGR* system = SYMI::ISystemMGR::getInstance()) {
+        system->changeRunMode(m_runMode, m_subMode, m_modeMaster);
+    }
+}
+
+void CModeController::applyStitchRegulatorRule()
+{
+    if (m_lockCount != 0) {
+        return;
+    }
+    PARI::CParameterRef parameter = PARI::getParameter(kStitchRegulatorFootParameter);
+    if (!parameter || parameter->isNull()) {
+        return;
+    }
+    const bool installed = parameter->getValue()->getBool();
+    if (installed && (m_runMode == 0 || m_runMode == 1)) {
+        changeRunMode(kRunModeStitchRegulator, kSubModeStitchRegulatorZRGSewing);
+    } else if (!installed && m_runMode == kRunModeStitchRegulator) {
+        changeRunMode(0, 0);
+    }
+}
+
+void CModeController::enterState(CModeControllerState::EId state)
+{
+    switch (state) {
+    case CModeControllerState::kChageToUICalibration:
+    case CModeControllerState::kChangingMode:
+        askSystemManagerToChange();
+        break;
+    case CModeControllerState::kInMode:
+        // The vote to the main drive would be withdrawn here; without a main
+        // drive there is none.
+        m_fromStack = false;
+        applyStitchRegulatorRule();
+        break;
+    case CModeControllerState::kTerminate:
+        if (SYMI::ISystemMGR* system = SYMI::ISystemMGR::getInstance()) {
+            system->terminate();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void CModeController::exitState(CModeControllerState::EId state)
+{
+    if (state == CModeControllerState::kInMode) {
+        // Asking the main drive to block starting: without a main drive
+        // nobody votes against the change.
+        post(new evMACRestrictionSet(), 9);
+        m_runModeBefore = m_runMode;
+        m_subModeBefore = m_subMode;
+    }
+}
+
+bool CModeController::handleIn(CModeControllerState& state, const OMEvent& event)
+{
+    const OMEventId id = event.getId();
+    switch (state.getId()) {
+    case CModeControllerState::kInMode:
+        return handleInMode(state, event);
+    case CModeControllerState::kWait:
+    case CModeControllerState::kChageToUICalibration:
+    case CModeControllerState::kUICalibrationActive:
+    case CModeControllerState::kSetInitialMode:
+        return handleSetInitialMode(state, event);
+    case CModeControllerState::kOkForModeChange:
+        if (id == MACI::evMACRestrictionSetId) {
+            return state.goTo(m_changingMode);
+        }
+        if (id == MACI::evMACRestrictionNotSetId) {
+            const std::int32_t requestedRun = m_runMode;
+            const std::int32_t requestedSub = m_subMode;
+            warn("Can't switch mode (main motor is running)");
+            refuse(requestedRun, requestedSub);
+            if (m_fromStack) {
+                m_stack.push({requestedRun, requestedSub});
+            }
+            setCurrent(m_runModeBefore, m_subModeBefore);
+            return state.goTo(m_inMode);
+        }
+        if (id == MACI::evMACEnterRunModeId) {
+            const auto& request = static_cast<const evMACEnterRunMode&>(event);
+            warn("Mode Change to " + MACI::formatModePair(request.getRunMode(), request.getSubMode()) +
+                 " is not possible while a mode-change is in progress");
+            refuse(request.getRunMode(), request.getSubMode());
+            return true;
+        }
+        if (id == MACI::evMACEnterPreviousModeId) {
+            warn("Mode Change to previous mode is not possible while a mode-change is in progress");
+            refuse(kNoRunMode, kNoSubMode);
+            return true;
+        }
+        if (id == MACI::evMACEnterPreviousRunModeId) {
+            warn("Mode Change to previous run mode is not possible while a mode-change is in progress");
+            refuse(kNoRunMode, kNoSubMode);
+            return true;
+        }
+        return false;
+    case CModeControllerState::kChangingMode:
+        if (id == MACI::evMACSystemManagerDoneId) {
+            sendMsgMACSystemModeChanged(m_runMode, m_subMode);
+            m_modeText.setValue(MACI::formatModePair(m_runMode, m_subMode));
+            return state.goTo(m_inMode);
+        }
+        if (id == MACI::evMACEnterRunModeId) {
+            const auto& request = static_cast<const evMACEnterRunMode&>(event);
+            warn("Mode Change to " + MACI::formatModePair(request.getRunMode(), request.getSubMode()) +
+                 " is not possible while a mode-change is in progress");
+            refuse(request.getRunMode(), request.getSubMode());
+            return true;
+        }
+        if (id == MACI::evMACEnterPreviousModeId) {
+            warn("Change Mode to previous Mode is not possible while a mode-change is in progress");
+            refuse(kNoRunMode, kNoSubMode);
+            return true;
+        }
+        if (id == MACI::evMACEnterPreviousRunModeId) {
+            warn("Change Mode to previous RunMode is not possible while a mode-change is in progress");
+            refuse(kNoRunMode, kNoSubMode);
+            return true;
+        }
+        return false;
+    case CModeControllerState::kOkForTermination:
+        if (id == MACI::evMACRestrictionSetId) {
+            return state.goTo(m_terminate);
+        }
+        if (id == MACI::evMACRestrictionNotSetId) {
+            warn("Can't terminate (main motor is running)");
+            return state.goTo(m_inMode);
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool CModeController::handleSetInitialMode(CModeControllerState& state, const OMEvent& event)
+{
+    switch (event.getId()) {
+    case MACI::evMACEnterInitialRunModeId: {
+        const auto& request = static_cast<const evMACEnterInitialRunMode&>(event);
+        if (state.getId() == CModeControllerState::kWait && request.getRunMode() == kRunModeUICalibration) {
+            setCurrent(kRunModeUICalibration, request.getSubMode());
+            return state.goTo(m_chageToUICalibration);
+        }
+        setCurrent(request.getRunMode(), request.getSubMode());
+        return state.goTo(m_changingMode);
+    }
+    case MACI::evMACSystemManagerDoneId:
+        if (state.getId() == CModeControllerState::kChageToUICalibration) {
+            return state.goTo(m_uiCalibrationActive);
+        }
+        return false;
+    case MACI::evMACEnterPreviousRunModeId:
+    case MACI::evMACEnterPreviousModeId:
+        refuse(kNoRunMode, kNoSubMode);
+        return true;
+    case MACI::evMACEnterRunModeId: {
+        const auto& request = static_cast<const evMACEnterRunMode&>(event);
+        refuse(request.getRunMode(), request.getSubMode());
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+bool CModeController::handleInMode(CModeControllerState& state, const OMEvent& event)
+{
+    switch (event.getId()) {
+    case SYMI::evSYMTerminateId:
+        return state.goTo(m_okForTermination);
+    case MACI::evMACEnterInitialRunModeId: {
+        const auto& request = static_cast<const evMACEnterInitialRunMode&>(event);
+        state.goTo(m_okForModeChange);
+        setCurrent(request.getRunMode(), request.getSubMode());
+        return true;
+    }
+    case MACI::evMACEnterRunModeId: {
+        const auto& request = static_cast<const evMACEnterRunMode&>(event);
+        const std::int32_t runMode = request.getRunMode();
+        const std::int32_t subMode = request.getSubMode();
+        const bool samePair = runMode == m_runMode && subMode == m_subMode;
+        const bool listed = m_whiteList.isAllowed(m_runMode, runMode);
+        if (m_lockCount == 0 && !samePair && listed) {
+            m_stack.push({m_runMode, m_subMode});
+            state.goTo(m_okForModeChange);
+            setCurrent(runMode, subMode);
+            return true;
+        }
+        if (samePair) {
+            sendMsgMACSystemModeChanged(runMode, subMode);
+            return true;
+        }
+        TCSI::trace(TCSI::Channel::MAC, TCSI::kError, TCSI::kDefault,
+                    "Mode change from '" + MACI::formatModePair(m_runMode, m_subMode) + "' to '" +
+                        MACI::formatModePair(runMode, subMode) + "' is not allowed!");
+        refuse(runMode, subMode);
+        return true;
+    }
+    case MACI::evMACEnterPreviousModeId: {
+        if (m_stack.isEmpty()) {
+            warn("Can't switch to previous mode (we are still in the first mode yet)");
+            refuse(kNoRunMode, kNoSubMode);
+            return true;
+        }
+        state.goTo(m_okForModeChange);
+        const SModePair previous = m_stack.pop();
+        setCurrent(previous.runMode, previous.subMode);
+        m_fromStack = true;
+        return true;
+    }
+    case MACI::evMACEnterPreviousRunModeId: {
+        if (m_stack.isEmpty()) {
+            return true;
+        }
+        state.goTo(m_okForModeChange);
+        SModePair previous = m_stack.pop();
+        while (!m_stack.isEmpty() && previous.runMode == m_runMode) {
+            previous = m_stack.pop();
+        }
+        m_fromStack = true;
+        setCurrent(previous.runMode, previous.subMode);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+}  // namespace MAC

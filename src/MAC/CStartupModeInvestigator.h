@@ -1,0 +1,126 @@
+// The start-up mode investigation: decides the machine's first mode once the system is initialised.
+#pragma once
+
+#include "MACI/CMsgMACEnterInitialMode.h"
+#include "MACI/CMsgMACSystemInitialized.h"
+#include "PARI/CMsgPARParameterChanged.h"
+#include "SERI/IComplexType.h"
+#include "SYMI/CTokenRef.h"
+#include "TCSI/CObservableReactive.h"
+#include "oxf/OMState.h"
+#include "oxf/OMTimeout.h"
+
+#include <cstdint>
+#include <string>
+
+class OMThread;
+
+namespace PARI {
+class CPublicParamSetPacker;
+}
+
+namespace MAC {
+
+class CModeController;
+class CStartupModeInvestigator;
+
+class CStartupModeInvestigatorState final : public OMState {
+public:
+    enum EId {
+        kWorking,
+        kStartingUp,
+        kAutomaticUpdate,
+        kProductionTest,
+        kUICalibration,
+        kWelcomeScreen,
+        kStitchRegulator,
+        kInvestigationDone
+    };
+
+    CStartupModeInvestigatorState(CStartupModeInvestigator& owner, OMState& parent, const char* name, EId id,
+                                  OMStateKind kind = OMStateKind::Leaf);
+    void enter() override;
+    void exit() override;
+    bool handle(const OMEvent& event) override;
+    bool goTo(OMState& target) { return transitionTo(target); }
+    OMTimeoutHandle startTimeout(std::uint32_t ms) { return scheduleTimeout(ms); }
+    void stopTimeout(OMTimeoutHandle& handle) { cancelTimeout(handle); }
+    static bool isTimeoutOf(const OMEvent& event, OMTimeoutHandle handle) { return isTimeout(event, handle); }
+    EId getId() const { return m_id; }
+
+private:
+    CStartupModeInvestigator& m_owner;
+    EId m_id;
+};
+
+// ROOT: Working (default: StartingUp, AutomaticUpdate, ProductionTest,
+// UICalibration, WelcomeScreen, StitchRegulator), InvestigationDone.
+// Neither an automatic-update nor a production-test component is part of
+// this machine: the investigator answers both questions itself with "no".
+// The PC has no start-up keys: neither the service nor the calibration key
+// is ever pressed. Configuration "StartupModeInvestigator": "RunMode",
+// "SubMode" (the run mode to start in; Sewing when it names none).
+class CStartupModeInvestigator final : public TCSI::CObservableReactive,
+                                       public PARI::CMsgPARParameterChanged::CMsgPARParameterChangedReceiver,
+                                       public SERI::IComplexType,
+                                       public MACI::CMsgMACEnterInitialMode::CMsgMACEnterInitialModeReceiver,
+                                       public MACI::CMsgMACSystemInitialized::CMsgMACSystemInitializedSender {
+public:
+    static constexpr const char* kClassName = "StartupModeInvestigator";
+    static constexpr std::uint32_t kWelcomeMs = 800;
+    static constexpr std::uint32_t kDebugWelcomeMs = 10000;
+
+    // Asserts on a null thread. Construct it on `thread`.
+    CStartupModeInvestigator(CModeController* controller, PARI::CPublicParamSetPacker* machineSet, OMThread* thread);
+    ~CStartupModeInvestigator() override;
+
+    const char* getReactiveName() const override { return "CStartupModeInvestigator"; }
+    const char* getClassName() const override { return kClassName; }
+    void describe(SERI::ISerContext& context) override;
+    std::uint16_t getObjectId() const override { return m_objectId; }
+    void setObjectId(std::uint16_t objectId) override { m_objectId = objectId; }
+
+    void initialize(SYMI::CTokenRef token);
+    void deinitialize(SYMI::CTokenRef token);
+    bool isWaitingForCalibration() const { return m_waitingForCalibration; }
+    bool isDone() const { return m_done.isActive(); }
+    // Posted by the mode-master callback when initialisation is done.
+    void onSystemManagerDone();
+    void productionTestRequested(bool requested, std::int32_t subMode, std::int32_t runMode);
+    void automaticUpdateRequested(bool requested, std::int32_t subMode, std::int32_t runMode);
+
+    void setConfiguredRunMode(const std::string& runMode) { m_runMode = runMode; }
+
+    void onMsgMACEnterInitialMode(const MACI::CMsgMACEnterInitialMode& message) override;
+    void onMsgPARParameterChanged(const PARI::CMsgPARParameterChanged& message) override;
+
+    void enterState(CStartupModeInvestigatorState& state);
+    void exitState(CStartupModeInvestigatorState& state);
+    bool handleIn(CStartupModeInvestigatorState& state, const OMEvent& event);
+
+private:
+    void post(OMEvent* event, std::int32_t line);
+    void decide(std::int32_t runMode, std::int32_t subMode);
+    bool tryAutorun();
+    std::string getWelcomeText() const;
+
+    bool m_waitingForCalibration{false};
+    bool m_footInstalled{false};
+    std::string m_runMode;
+    std::string m_subMode;
+    std::uint16_t m_objectId{1};
+    CModeController* m_controller{nullptr};
+    PARI::CPublicParamSetPacker* m_machineSet{nullptr};
+    OMTimeoutHandle m_welcomeTimeout{};
+
+    CStartupModeInvestigatorState m_working;
+    CStartupModeInvestigatorState m_startingUp;
+    CStartupModeInvestigatorState m_automaticUpdate;
+    CStartupModeInvestigatorState m_productionTest;
+    CStartupModeInvestigatorState m_uiCalibration;
+    CStartupModeInvestigatorState m_welcomeScreen;
+    CStartupModeInvestigatorState m_stitchRegulator;
+    CStartupModeInvestigatorState m_done;
+};
+
+}  // namespace MAC

@@ -1,0 +1,136 @@
+// The machine controller in the running program: the first mode, the start-up scripts.
+#include "CProgramRun.h"
+
+#include "os/CSettingsStore.h"
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string kStarted = "SYM/Info/Master> ********** Start ***********";
+
+bool anyLineContains(const std::vector<std::string>& lines, const std::string& text)
+{
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& line) { return line.find(text) != std::string::npos; });
+}
+
+void stop(blackbox::CProgramRun& run)
+{
+    ASSERT_TRUE(run.sendSignal(SIGTERM));
+    const auto status = run.waitForExit();
+    ASSERT_TRUE(status.has_value()) << "still running after SIGTERM";
+}
+
+TEST(RunModes, shippedData_entersSewingWithoutModeErrors)
+{
+    blackbox::CProgramRun run;
+    ASSERT_TRUE(run.isPrepared());
+    os::CSettingsStore settings(run.settingsFile().string());
+    settings.writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4");
+    ASSERT_TRUE(run.start());
+    ASSERT_TRUE(run.waitForLine(kStarted)) << ::testing::PrintToString(run.lines());
+    stop(run);
+    const std::vector<std::string> lines = run.lines();
+    EXPECT_TRUE(anyLineContains(lines, "******** Entering Sewing *********")) << ::testing::PrintToString(lines);
+    EXPECT_FALSE(anyLineContains(lines, "MAC/Error")) << ::testing::PrintToString(lines);
+    EXPECT_FALSE(anyLineContains(lines, "Fatal Error")) << ::testing::PrintToString(lines);
+}
+
+TEST(RunModes, startupScripts_runEveryXmlEntryExceptThoseBeginningWithAnUnderscore)
+{
+    blackbox::CProgramRun run;
+    ASSERT_TRUE(run.isPrepared());
+    const std::filesystem::path folder = run.sandbox() / "scripts";
+    std::filesystem::create_directories(folder);
+    // A command class this program does not know: loading the entry reports
+    // it, so the line shows which entries were taken.
+    const std::string script =
+        "<root><CCmdComposite><Commands><Element v=\"CCmdNoSuchCommand\"></Element>"
+        "</Commands></CCmdComposite></root>";
+    std::ofstream(folder / "a.xml") << script;
+    std::ofstream(folder / "_action_startusc.xml") << script;
+    const std::filesystem::path archive = run.dataDirectory() / "startupscripts.zip";
+    std::filesystem::remove(archive);
+    const std::string command =
+        "cd '" + folder.string() + "' && zip -q '" + archive.string() + "' a.xml _action_startusc.xml";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+
+    ASSERT_TRUE(run.start());
+    ASSERT_TRUE(run.waitForLine("Failed to load: startupscripts.zip|a.xml")) << ::testing::PrintToString(run.lines());
+    stop(run);
+    EXPECT_FALSE(anyLineContains(run.lines(), "_action_startusc.xml")) << ::testing::PrintToString(run.lines());
+}
+
+void writeAutorun(blackbox::CProgramRun& run, const std::string& mainMode, const std::string& subMode,
+                  const std::string& script)
+{
+    const std::filesystem::path folder = run.dataDirectory() / "PC_CARD" / "AppData";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "autorun.xml")
+        << "<root>\n  <autorunner ID=\"1\" VERSION=\"0\">\n    <MainMode>" << mainMode << "</MainMode>\n    <SubMode>"
+        << subMode << "</SubMode>\n    <Script>" << script << "</Script>\n  </autorunner>\n</root>\n";
+}
+
+TEST(RunModes, autorunFile_startsInItsModeWithoutTheWelcome)
+{
+    blackbox::CProgramRun run;
+    ASSERT_TRUE(run.isPrepared());
+    os::CSettingsStore settings(run.settingsFile().string());
+    settings.writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4 CMsgMACSystemInitialized=4");
+    writeAutorun(run, "Service", "Default", "");
+    ASSERT_TRUE(run.start());
+    ASSERT_TRUE(run.waitForLine(kStarted)) << ::testing::PrintToString(run.lines());
+    stop(run);
+    const std::vector<std::string> lines = run.lines();
+    EXPECT_TRUE(anyLineContains(lines, "******** Entering Service *********")) << ::testing::PrintToString(lines);
+    EXPECT_FALSE(anyLineContains(lines, ">>> StartupModeInvestigator: CMsgMACSystemInitialized"))
+        << ::testing::PrintToString(lines);
+}
+
+TEST(RunModes, autorunFileWithAnUnknownMode_isReported_theScriptStillRuns_andTheMachineEntersSewing)
+{
+    blackbox::CProgramRun run;
+    ASSERT_TRUE(run.isPrepared());
+    os::CSettingsStore settings(run.settingsFile().string());
+    settings.writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4");
+    writeAutorun(run, "embroidery", "", "PC_CARD\\AppData\\go.xml");
+    std::ofstream(run.dataDirectory() / "PC_CARD" / "AppData" / "go.xml")
+        << "<root><CCmdComposite><Commands><Element v=\"CCmdNoSuchCommand\"></Element></Commands></CCmdComposite>"
+           "</root>";
+    ASSERT_TRUE(run.start());
+    ASSERT_TRUE(run.waitForLine(kStarted)) << ::testing::PrintToString(run.lines());
+    stop(run);
+    const std::vector<std::string> lines = run.lines();
+    EXPECT_TRUE(anyLineContains(lines, "MAC/Error/Default> autorunner.xml: unknown RunMode: embroidery"))
+        << ::testing::PrintToString(lines);
+    EXPECT_TRUE(anyLineContains(lines, "Failed to load: PC_CARD\\AppData\\go.xml")) << ::testing::PrintToString(lines);
+    EXPECT_TRUE(anyLineContains(lines, "******** Entering Sewing *********")) << ::testing::PrintToString(lines);
+}
+
+TEST(RunModes, autorunFileNamingTheTouchCalibration_fallsBackToTheWelcomeInsteadOfWaitingForEver)
+{
+    blackbox::CProgramRun run;
+    ASSERT_TRUE(run.isPrepared());
+    os::CSettingsStore settings(run.settingsFile().string());
+    settings.writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4");
+    writeAutorun(run, "UICalibration", "Default", "");
+    ASSERT_TRUE(run.start());
+    ASSERT_TRUE(run.waitForLine(kStarted)) << ::testing::PrintToString(run.lines());
+    stop(run);
+    const std::vector<std::string> lines = run.lines();
+    EXPECT_TRUE(anyLineContains(lines, "MAC/Error/Default> autorunner.xml: RunMode UICalibration needs"))
+        << ::testing::PrintToString(lines);
+    EXPECT_TRUE(anyLineContains(lines, "******** Entering Sewing *********")) << ::testing::PrintToString(lines);
+}
+
+}  // namespace
