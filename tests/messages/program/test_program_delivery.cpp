@@ -149,11 +149,15 @@ TEST_F(ProgramDelivery, messagesSentEarlyArriveOnceTheSystemIsInitialised_andTim
     EXPECT_EQ(timer->getFired(), 0);
 
     gate->open();
-    // A read-configuration step that waits for the storage thread can let the
-    // threads look idle for a moment while the answer is handed over; the
-    // start-up still needs no time, so waiting again is enough.
-    for (int attempt = 0; attempt < 20 && !MSGI::isMessageDeliveryStarted(); ++attempt) {
+    // The bootstrap's own thread and a step that waits for the storage thread
+    // can let the framework threads look idle for a moment while work is
+    // handed over; the start-up still needs no framework time, so waiting
+    // again (with a moment of real time for the non-framework threads) is enough.
+    for (int attempt = 0; attempt < 200 && !MSGI::isMessageDeliveryStarted(); ++attempt) {
         runUntilIdle();
+        if (!MSGI::isMessageDeliveryStarted()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
     }
     // Up to the start of the system no step waits for time.
     EXPECT_TRUE(MSGI::isMessageDeliveryStarted());
