@@ -3,6 +3,7 @@
 #include "SERI/CSimpleCollection.h"
 #include "SERI/CSimpleOptionalAttribute.h"
 #include "SERI/ISerContext.h"
+#include "IOPI/StepperRampShape.h"
 
 #include <algorithm>
 #include <utility>
@@ -29,19 +30,9 @@ void CStepperRampStrategyDynamic::generate(std::int32_t& steps, std::int32_t& ti
     if (m_acceleration.empty() || m_deceleration.empty()) {
         return;
     }
-    const std::int32_t count = std::max(steps, 0);
-    const std::int32_t minTime = m_minTimeCount;
-    std::int32_t reduced = count;
+    std::int32_t reduced = 0;
     std::int32_t extra = 0;
-    if (minTime >= 2 && count != 0) {
-        if (count > minTime) {
-            extra = minTime - 2;
-            reduced = count - extra;
-        } else {
-            extra = count - 1;
-            reduced = 1;
-        }
-    }
+    splitMinTimeCount(std::max(steps, 0), m_minTimeCount, reduced, extra);
     std::vector<std::uint16_t> accelerationSteps;
     std::vector<std::uint16_t> decelerationSteps;
     std::int32_t plateau = 0;
@@ -74,56 +65,7 @@ void CStepperRampStrategyDynamic::generate(std::int32_t& steps, std::int32_t& ti
             ++id;
         }
     }
-    plateau += extra;
-    std::int32_t blocks = 0;
-    std::int32_t maxRepeat = 0;
-    if (sink != nullptr) {
-        maxRepeat = sink->getMaxRepeatCount();
-        if (maxRepeat > 0) {
-            blocks = plateau / maxRepeat;
-            plateau -= blocks * maxRepeat;
-        }
-    }
-    if (!accelerationSteps.empty()) {
-        if (sink != nullptr) {
-            sink->beginBlock(1);
-        }
-        for (const std::uint16_t stepUs : accelerationSteps) {
-            emitStep(stepUs, steps, timeUs, sink);
-        }
-        if (sink != nullptr) {
-            sink->endBlock();
-        }
-    }
-    const auto runBlock = [&](std::int32_t repeat) {
-        if (sink != nullptr) {
-            sink->beginBlock(repeat);
-        }
-        emitStep(plateauUs, steps, timeUs, sink);
-        for (std::int32_t i = 1; i < repeat; ++i) {
-            emitStep(plateauUs, steps, timeUs, nullptr);
-        }
-        if (sink != nullptr) {
-            sink->endBlock();
-        }
-    };
-    for (std::int32_t block = 0; block < blocks; ++block) {
-        runBlock(maxRepeat);
-    }
-    if (plateau != 0) {
-        runBlock(plateau);
-    }
-    if (!decelerationSteps.empty()) {
-        if (sink != nullptr) {
-            sink->beginBlock(1);
-        }
-        for (auto stepUs = decelerationSteps.rbegin(); stepUs != decelerationSteps.rend(); ++stepUs) {
-            emitStep(*stepUs, steps, timeUs, sink);
-        }
-        if (sink != nullptr) {
-            sink->endBlock();
-        }
-    }
+    emitRampShape(accelerationSteps, plateauUs, plateau + extra, decelerationSteps, steps, timeUs, sink);
 }
 
 std::string CStepperRampStrategyDynamic::checkModel() const
@@ -133,16 +75,6 @@ std::string CStepperRampStrategyDynamic::checkModel() const
         return "\"AccelerationRamp\" and \"DecelerationRamp\" need 1 to 256 step times each";
     }
     return {};
-}
-
-void CStepperRampStrategyDynamic::emitStep(std::uint16_t stepUs, std::int32_t& steps, std::int32_t& timeUs,
-                                           IStepperRampCB* sink)
-{
-    timeUs -= stepUs;
-    --steps;
-    if (sink != nullptr) {
-        sink->addStep(stepUs);
-    }
 }
 
 }  // namespace IOPI

@@ -29,8 +29,6 @@ public:
     std::string checkModel() const override;
 
 private:
-    static void emitStep(std::uint16_t stepUs, std::int32_t& steps, std::int32_t& timeUs, IStepperRampCB* sink);
-
     std::int32_t m_minTimeCount{0};
     std::vector<std::uint16_t> m_acceleration;
     std::vector<std::uint16_t> m_deceleration;

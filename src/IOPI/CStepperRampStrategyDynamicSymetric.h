@@ -26,9 +26,6 @@ public:
     std::string checkModel() const override;
 
 private:
-    // Emits the entry `index` (the last one beyond the end).
-    void emitStep(std::size_t index, std::int32_t& steps, std::int32_t& timeUs, IStepperRampCB* sink) const;
-
     std::int32_t m_minTimeCount{0};
     std::vector<std::uint16_t> m_ramp;
 };
