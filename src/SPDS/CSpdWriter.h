@@ -2,7 +2,7 @@
 #pragma once
 
 #include "SERI/CBinaryBufferWriter.h"
-#include "BTI/ITypedWriter.h"
+#include "BTI/CForwardingTypedWriter.h"
 
 #include <cstdint>
 #include <string>
@@ -18,7 +18,7 @@ class CSpdSender;
 // Values use the binary encoding of `SERI::CBinaryBufferWriter` unchanged.
 // Each non-empty flush is one message; releasing the writer sends what was
 // written since the last flush. An empty buffer is never sent.
-class CSpdWriter : public BTI::ITypedWriter {
+class CSpdWriter : public BTI::CForwardingTypedWriter {
 public:
     CSpdWriter(std::int32_t channelId, SPDI::IProtokollCB* callback, CSpdSender* sender);
     ~CSpdWriter() override;
@@ -33,19 +33,9 @@ public:
     void flush() override;
     std::int32_t getSize() const override;
     bool isGood() const override;
-    ITypedWriter& writeUChar(std::uint8_t value) override;
-    ITypedWriter& writeText(const char* text) override;
-    ITypedWriter& writeByteArray(const BTI::CByteArray& value) override;
-    ITypedWriter& writeUShort(std::uint16_t value) override;
-    ITypedWriter& writeULong(std::uint32_t value) override;
-    ITypedWriter& writeString(const std::string& value) override;
-    ITypedWriter& writeShort(std::int16_t value) override;
-    ITypedWriter& writeLong(std::int32_t value) override;
-    ITypedWriter& writeFloat(float value) override;
-    ITypedWriter& writeDouble(double value) override;
-    ITypedWriter& writeChar(char value) override;
-    ITypedWriter& writeBool(bool value) override;
-    std::int32_t writeRaw(const void* bytes, std::int32_t count) override;
+
+protected:
+    ITypedWriter& target() override { return m_writer; }
 
 private:
     std::string m_buffer;

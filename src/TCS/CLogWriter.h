@@ -1,7 +1,7 @@
 // The destination of trace records bound for the log: their binary form, handed to the log controller.
 #pragma once
 
-#include "BTI/ITypedWriter.h"
+#include "BTI/CForwardingTypedWriter.h"
 
 #include <cstdint>
 #include <memory>
@@ -19,7 +19,7 @@ class CLogController;
 // of a record (`flush`, and the destructor) hands the buffer to the log
 // controller as `evTCSLogData` and starts a new one. Without a controller
 // (no log) the records are dropped.
-class CLogWriter : public BTI::ITypedWriter {
+class CLogWriter : public BTI::CForwardingTypedWriter {
 public:
     explicit CLogWriter(CLogController* controller);
     ~CLogWriter() override;
@@ -31,22 +31,11 @@ public:
     std::int32_t getSize() const override;
     bool isGood() const override { return true; }
 
-    ITypedWriter& writeUChar(std::uint8_t value) override;
-    ITypedWriter& writeText(const char* text) override;
-    ITypedWriter& writeByteArray(const BTI::CByteArray& value) override;
-    ITypedWriter& writeUShort(std::uint16_t value) override;
-    ITypedWriter& writeULong(std::uint32_t value) override;
-    ITypedWriter& writeString(const std::string& value) override;
-    ITypedWriter& writeShort(std::int16_t value) override;
-    ITypedWriter& writeLong(std::int32_t value) override;
-    ITypedWriter& writeFloat(float value) override;
-    ITypedWriter& writeDouble(double value) override;
-    ITypedWriter& writeChar(char value) override;
-    ITypedWriter& writeBool(bool value) override;
-    std::int32_t writeRaw(const void* bytes, std::int32_t count) override;
-
     // The bytes written since the last hand-over (for records the controller builds itself).
     std::string takeRecord();
+
+protected:
+    ITypedWriter& target() override;
 
 private:
     void handOver();
