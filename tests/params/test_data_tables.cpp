@@ -1,4 +1,6 @@
 // Data tables: nearest-key lookup of the sorted map and the step table, and the value correction through its pairs.
+#include "StreamRoundTrip.h"
+
 #include "PDU/CAdjustmentTable.h"
 #include "PDU/CCorrectionTable.h"
 #include "PDU/CSmartMap.h"
@@ -23,6 +25,13 @@
 #include <string>
 
 namespace {
+
+using streamroundtrip::readBinary;
+using streamroundtrip::readXml;
+using streamroundtrip::readXmlFile;
+using streamroundtrip::writeBinary;
+using streamroundtrip::writeXml;
+using streamroundtrip::writeXmlFile;
 
 TEST(SmartMap, findNearest_takesTheExactKey_elseTheNearer_tieToTheGreater_andClampsAtTheEnds)
 {
@@ -163,57 +172,6 @@ protected:
                 SERI::CGlobalFactory::registerType(type.className, type.creator);
             }
         }
-    }
-
-    static std::string writeBinary(SERI::IComplexType& object)
-    {
-        std::string bytes;
-        SERI::CBinaryBufferWriter writer(bytes);
-        SERI::CObj2ByteStream out(writer);
-        out.streamComplexType(object);
-        writer.flush();
-        return bytes;
-    }
-    static std::int32_t readBinary(const std::string& bytes, SERI::IComplexType& object)
-    {
-        SERI::CBinaryBufferReader reader(bytes.data(), static_cast<std::int32_t>(bytes.size()));
-        SERI::CByteStream2Obj in(reader);
-        in.streamComplexType(object);
-        return in.getState();
-    }
-    static std::string writeXml(SERI::IComplexType& object)
-    {
-        std::string text;
-        {
-            SERI::CStringBufferWriter writer(text);
-            SERI::CObj2XMLStreamer out(writer);
-            out.streamComplexType(object);
-        }
-        return text;
-    }
-    static std::int32_t readXml(const std::string& text, SERI::IComplexType& object)
-    {
-        SERI::CStringBufferReader reader(text.data(), static_cast<std::int32_t>(text.size()));
-        SERI::CXML2ObjStreamer in(reader);
-        in.streamComplexType(object);
-        return in.getState();
-    }
-    static std::string writeXmlFile(SERI::IComplexType& object)
-    {
-        std::string text = "<root>\r\n";
-        {
-            SERI::CStringBufferWriter writer(text);
-            SERI::CObj2XMLENVStreamer out(writer);
-            out.streamComplexType(object);
-        }
-        return text + "</root>\r\n";
-    }
-    static std::int32_t readXmlFile(const std::string& text, SERI::IComplexType& object)
-    {
-        SERI::CStringBufferReader reader(text.data(), static_cast<std::int32_t>(text.size()));
-        SERI::CXMLENV2ObjStreamer in(reader);
-        in.streamComplexType(object);
-        return in.getState();
     }
 
     static std::vector<SEncoding> encodings()

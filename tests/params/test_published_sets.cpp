@@ -1,6 +1,7 @@
 // Published parameter sets: change requests with limits and filters, reset, clear and save, and the stored form with its value streams.
 #include "ParamMsgFixture.h"
 #include "StorageDoubles.h"
+#include "StreamRoundTrip.h"
 
 #include "PARI/CCurrentValueTable.h"
 #include "PARI/CMsgPARChangeParameter.h"
@@ -35,6 +36,13 @@
 
 namespace paramstest {
 namespace {
+
+using streamroundtrip::readBinary;
+using streamroundtrip::readXml;
+using streamroundtrip::readXmlFile;
+using streamroundtrip::writeBinary;
+using streamroundtrip::writeXml;
+using streamroundtrip::writeXmlFile;
 
 using PARI::CParameter;
 using PARI::CParameterRef;
@@ -455,57 +463,6 @@ protected:
     {
         PARI::CParameterEEPromArchive::destroyInstance();
         ParamMsgFixture::TearDown();
-    }
-
-    static std::string writeBinary(SERI::IComplexType& object)
-    {
-        std::string bytes;
-        SERI::CBinaryBufferWriter writer(bytes);
-        SERI::CObj2ByteStream out(writer);
-        out.streamComplexType(object);
-        writer.flush();
-        return bytes;
-    }
-    static std::int32_t readBinary(const std::string& bytes, SERI::IComplexType& object)
-    {
-        SERI::CBinaryBufferReader reader(bytes.data(), static_cast<std::int32_t>(bytes.size()));
-        SERI::CByteStream2Obj in(reader);
-        in.streamComplexType(object);
-        return in.getState();
-    }
-    static std::string writeXml(SERI::IComplexType& object)
-    {
-        std::string text;
-        {
-            SERI::CStringBufferWriter writer(text);
-            SERI::CObj2XMLStreamer out(writer);
-            out.streamComplexType(object);
-        }
-        return text;
-    }
-    static std::int32_t readXml(const std::string& text, SERI::IComplexType& object)
-    {
-        SERI::CStringBufferReader reader(text.data(), static_cast<std::int32_t>(text.size()));
-        SERI::CXML2ObjStreamer in(reader);
-        in.streamComplexType(object);
-        return in.getState();
-    }
-    static std::string writeXmlFile(SERI::IComplexType& object)
-    {
-        std::string text = "<root>\r\n";
-        {
-            SERI::CStringBufferWriter writer(text);
-            SERI::CObj2XMLENVStreamer out(writer);
-            out.streamComplexType(object);
-        }
-        return text + "</root>\r\n";
-    }
-    static std::int32_t readXmlFile(const std::string& text, SERI::IComplexType& object)
-    {
-        SERI::CStringBufferReader reader(text.data(), static_cast<std::int32_t>(text.size()));
-        SERI::CXMLENV2ObjStreamer in(reader);
-        in.streamComplexType(object);
-        return in.getState();
     }
 
     // A packer "TST" holding 1 (long, DEFAULT 5, USER 6, TEMP 7, 0..1000),
