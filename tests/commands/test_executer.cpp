@@ -1,5 +1,5 @@
 // The executer: scripts from files, archive members and texts, failed loads, "$abort", terminate and every script of an archive.
-#include "CommandsFixture.h"
+#include "ScriptFilesFixture.h"
 
 #include "CMDI/CCmdExecuter.h"
 #include "FSAI/IAbstractFactory.h"
@@ -38,36 +38,13 @@ std::string sendsItsName(const std::string& name)
                        element("CCmdSendVariable", "<Name>" + name + "</Name>")});
 }
 
-class CNames : public MSGI::CMsgValue::CMsgValueReceiver {
-public:
-    void onMsgValue(const MSGI::CMsgValue& message) override
-    {
-        std::lock_guard<std::mutex> guard(m_lock);
-        m_names.push_back(message.getValueName());
-    }
-    std::vector<std::string> names()
-    {
-        std::lock_guard<std::mutex> guard(m_lock);
-        return m_names;
-    }
-
-private:
-    std::mutex m_lock;
-    std::vector<std::string> m_names;
-};
-
 // Scripts in a data directory of their own, with ZIP archives.
-class Executer : public CommandsFixture {
+class Executer : public ScriptFilesFixture {
 protected:
     void SetUp() override
     {
         CommandsFixture::SetUp();
-        m_previousDirectory = std::filesystem::current_path();
-        char pattern[] = "/tmp/vxk_commands_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_root = std::filesystem::canonical(pattern).string();
-        std::filesystem::create_directories(m_root + "/bin/AppData");
-        FSAI::IAbstractFactory::setInstance(new FSAWin32::CFileAccessFactory(m_root + "/bin/SimulatorVelmoraQ71"));
+        enterDataDirectory("/tmp/vxk_commands_XXXXXX");
         m_zipFiles = std::make_unique<PLA::CZIPFileHandler>();
     }
     void TearDown() override
@@ -75,39 +52,15 @@ protected:
         CommandsFixture::TearDown();
         PLA::CZIPFileHandler::releaseContainer("");
         m_zipFiles.reset();
-        FSAI::IAbstractFactory::destroyInstance();
-        std::filesystem::current_path(m_previousDirectory);
-        std::filesystem::remove_all(m_root);
+        leaveDataDirectory();
     }
 
-    void writeFile(const std::string& name, const std::string& text)
-    {
-        std::ofstream(m_root + "/bin/AppData/" + name, std::ios::binary) << text;
-    }
     void zip(const std::string& archive, const std::string& members)
     {
         const std::string command = "cd '" + m_root + "/bin/AppData' && zip -q " + archive + " " + members;
         ASSERT_EQ(std::system(command.c_str()), 0);
     }
-    // Loads `path` in a new executer and, when that works, runs it.
-    bool loadAndRun(const std::string& path)
-    {
-        finish();
-        m_client.reset();
-        bool loaded = false;
-        onScriptThread([&] {
-            m_executer = new CMDI::CCmdExecuter();
-            loaded = m_executer->load(path);
-            if (loaded) {
-                m_executer->run(&m_client, false);
-            }
-        });
-        settle();
-        return loaded;
-    }
 
-    std::string m_root;
-    std::filesystem::path m_previousDirectory;
     std::unique_ptr<PLA::CZIPFileHandler> m_zipFiles;
 };
 
@@ -221,7 +174,7 @@ TEST_F(Executer, runAllScripts_startsTheXmlMembersNotBeginningWithUnderscore)
     writeFile("_b.xml", sendsItsName("b"));
     writeFile("c.txt", sendsItsName("c"));
     zip("scripts.zip", "a.xml _b.xml c.txt");
-    auto names = makeOn<CNames>(makeOwnerThread("LISTEN", 12));
+    auto names = makeOn<CValueNames>(makeOwnerThread("LISTEN", 12));
     onScriptThread([] { CMDI::runAllScripts("scripts.zip"); });
     settle();
     EXPECT_EQ(names->names(), std::vector<std::string>{"a"});

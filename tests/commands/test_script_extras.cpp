@@ -1,5 +1,5 @@
 // Locks between sessions, script files and functions, and the trace, echo and copy commands.
-#include "CommandsFixture.h"
+#include "ScriptFilesFixture.h"
 
 #include "support/CStateRecorder.h"
 
@@ -55,25 +55,6 @@ std::string lock(int id, const std::string& nested, int timeoutMs = 0)
                                    "</Commands></NestedCommands>");
 }
 
-// The names of the value messages sent, in order.
-class CNames : public MSGI::CMsgValue::CMsgValueReceiver {
-public:
-    void onMsgValue(const MSGI::CMsgValue& message) override
-    {
-        std::lock_guard<std::mutex> guard(m_lock);
-        m_names.push_back(message.getValueName());
-    }
-    std::vector<std::string> names()
-    {
-        std::lock_guard<std::mutex> guard(m_lock);
-        return m_names;
-    }
-
-private:
-    std::mutex m_lock;
-    std::vector<std::string> m_names;
-};
-
 // A second session on a thread of its own.
 class CSecondSession {
 public:
@@ -82,19 +63,14 @@ public:
 };
 
 // Scripts in a data directory of their own.
-class ScriptExtras : public CommandsFixture {
+class ScriptExtras : public ScriptFilesFixture {
 protected:
     void SetUp() override
     {
         CommandsFixture::SetUp();
-        m_previousDirectory = std::filesystem::current_path();
-        char pattern[] = "/tmp/vxk_extras_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_root = std::filesystem::canonical(pattern).string();
-        std::filesystem::create_directories(m_root + "/bin/AppData/scripts");
-        FSAI::IAbstractFactory::setInstance(new FSAWin32::CFileAccessFactory(m_root + "/bin/SimulatorVelmoraQ71"));
+        enterDataDirectory("/tmp/vxk_extras_XXXXXX", "/scripts");
         m_otherThread = makeOwnerThread("CMD2", 10);
-        m_names = makeOn<CNames>(makeOwnerThread("NAMES", 12));
+        m_names = makeOn<CValueNames>(makeOwnerThread("NAMES", 12));
     }
     void TearDown() override
     {
@@ -104,15 +80,9 @@ protected:
         }
         CommandsFixture::TearDown();
         m_names.reset();
-        FSAI::IAbstractFactory::destroyInstance();
-        std::filesystem::current_path(m_previousDirectory);
-        std::filesystem::remove_all(m_root);
+        leaveDataDirectory();
     }
 
-    void writeFile(const std::string& name, const std::string& text)
-    {
-        std::ofstream(m_root + "/bin/AppData/" + name, std::ios::binary) << text;
-    }
     std::string readFile(const std::string& name)
     {
         std::ifstream file(m_root + "/bin/AppData/" + name, std::ios::binary);
@@ -132,26 +102,9 @@ protected:
         });
         return loaded;
     }
-    bool loadAndRun(const std::string& path)
-    {
-        finish();
-        m_client.reset();
-        bool loaded = false;
-        onScriptThread([&] {
-            m_executer = new CMDI::CCmdExecuter();
-            loaded = m_executer->load(path);
-            if (loaded) {
-                m_executer->run(&m_client, false);
-            }
-        });
-        settle();
-        return loaded;
-    }
 
-    std::string m_root;
-    std::filesystem::path m_previousDirectory;
     OMThread* m_otherThread{nullptr};
-    std::unique_ptr<CNames> m_names;
+    std::unique_ptr<CValueNames> m_names;
     CSecondSession m_second;
 };
 
