@@ -6,7 +6,7 @@
 #include "CCV/CCCVSewingToolHandler.h"
 #include "CCV/CCVNeedleLoader.h"
 #include "PARI/CCurrentValueTable.h"
-#include "PLAI/IPersistenceMGR.h"
+#include "support/CPersistenceStandIn.h"
 #include "SERI/CStringBufferReader.h"
 #include "SERI/CXMLENV2ObjStreamer.h"
 #include "CCV/CEmbroideryToolsServer.h"
@@ -168,7 +168,7 @@ TEST_F(NeedleZServer, reportsOfAMovingDriveDoNotChangeTheNeedleItem)
 // Stored objects by class name, in the XML file dialect, as the persistence
 // manager hands them out. The manager's slot cannot be emptied: one instance
 // serves the whole test program.
-class CTextPersistence : public PLAI::IPersistenceMGR {
+class CTextPersistence : public testsupport::CPersistenceStandIn {
 public:
     static CTextPersistence& install()
     {
@@ -180,13 +180,6 @@ public:
         return *persistence;
     }
 
-    const char* getName() const override { return "PLA"; }
-    std::uint32_t getDefaultPriority() const override { return 20; }
-    void doCreateSubSystem() override {}
-    void doInitialize(SYMI::CTokenRef /*token*/) override {}
-    bool doReadConfiguration() override { return true; }
-    bool doResolveRelations() override { return true; }
-    void doTerminate() override {}
     void deleteObject(const std::string& /*className*/, std::uint16_t /*objectId*/,
                       PLAI::IReceiveDataCB* /*callback*/) override
     {

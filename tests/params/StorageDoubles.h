@@ -3,7 +3,7 @@
 
 #include "FSAI/IAbstractFactory.h"
 #include "FSAI/IEepromDevice.h"
-#include "PLAI/IPersistenceMGR.h"
+#include "support/CPersistenceStandIn.h"
 
 #include <array>
 #include <cstdint>
@@ -95,17 +95,9 @@ private:
 // the caller's thread. The persistence manager's slot cannot be emptied, so
 // one instance serves the whole test program: `install` puts it in place the
 // first time and empties it on every call.
-class CMemoryPersistence : public PLAI::IPersistenceMGR {
+class CMemoryPersistence : public testsupport::CPersistenceStandIn {
 public:
     static CMemoryPersistence& install();
-
-    const char* getName() const override { return "PLA"; }
-    std::uint32_t getDefaultPriority() const override { return 20; }
-    void doCreateSubSystem() override {}
-    void doInitialize(SYMI::CTokenRef /*token*/) override {}
-    bool doReadConfiguration() override { return true; }
-    bool doResolveRelations() override { return true; }
-    void doTerminate() override {}
 
     void deleteObject(const std::string& className, std::uint16_t objectId, PLAI::IReceiveDataCB* callback) override;
     bool getObjIdsOfClass(const std::string& /*className*/, PLAI::IStorageHandler::ObjectIds& /*ids*/) override

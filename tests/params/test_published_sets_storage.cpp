@@ -20,7 +20,7 @@
 #include "PLA/CSimulatedIicDevice.h"
 #include "PLA/CStorageHandler.h"
 #include "PLA/CZIPFileHandler.h"
-#include "PLAI/IPersistenceMGR.h"
+#include "support/CPersistenceStandIn.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
 #include "oxf/OMClock.h"
@@ -50,7 +50,7 @@ using PARI::CParameterRef;
 // The persistence manager's operations on the storage handler of the running
 // test; the manager's slot cannot be emptied, so one instance serves the
 // program and follows the handler across restarts.
-class CHandlerPersistence : public PLAI::IPersistenceMGR {
+class CHandlerPersistence : public testsupport::CPersistenceStandIn {
 public:
     static CHandlerPersistence& install()
     {
@@ -61,14 +61,6 @@ public:
         }();
         return *persistence;
     }
-
-    const char* getName() const override { return "PLA"; }
-    std::uint32_t getDefaultPriority() const override { return 20; }
-    void doCreateSubSystem() override {}
-    void doInitialize(SYMI::CTokenRef /*token*/) override {}
-    bool doReadConfiguration() override { return true; }
-    bool doResolveRelations() override { return true; }
-    void doTerminate() override {}
 
     void deleteObject(const std::string& className, std::uint16_t objectId, PLAI::IReceiveDataCB* callback) override
     {
