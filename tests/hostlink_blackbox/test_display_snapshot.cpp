@@ -1,5 +1,5 @@
 // Channel 85 against the running program: the fixed answer, the compressed screen picture and the remote tap.
-#include "CHostLinkRun.h"
+#include "HostLinkProgramTest.h"
 #include "SnapshotPicture.h"
 
 #include <gtest/gtest.h>
@@ -52,21 +52,8 @@ std::optional<std::string> inflateAll(const std::string& packed)
     return complete ? std::optional<std::string>(out) : std::nullopt;
 }
 
-class DisplaySnapshot : public ::testing::Test {
+class DisplaySnapshot : public HostLinkProgramTest {
 protected:
-    void TearDown() override
-    {
-        if (m_link.run().isRunning()) {
-            ASSERT_TRUE(m_link.run().sendSignal(SIGTERM));
-            const auto status = m_link.run().waitForExit();
-            ASSERT_TRUE(status.has_value()) << "still running after SIGTERM";
-            EXPECT_EQ(status->exitCode, 0);
-        }
-        for (const std::string& line : m_link.run().lines()) {
-            EXPECT_EQ(line.find("Assertion failed! ("), std::string::npos) << line;
-        }
-    }
-
     std::unique_ptr<hostlink::CHostLinkClient> startAndConnect()
     {
         if (!m_link.start()) {
@@ -80,8 +67,6 @@ protected:
         }
         return host;
     }
-
-    CHostLinkRun m_link;
 };
 
 TEST_F(DisplaySnapshot, command2_isAnsweredWith256)

@@ -1,5 +1,5 @@
 // Condition-set scripts from a host against the running program, on the shipped condition sets.
-#include "CHostLinkRun.h"
+#include "HostLinkProgramTest.h"
 
 #include <gtest/gtest.h>
 
@@ -18,21 +18,8 @@ std::string script(const std::string& command, const std::string& attributes)
            attributes + "</Element></Commands></CCmdComposite></OBJECT>";
 }
 
-class HostConditions : public ::testing::Test {
+class HostConditions : public HostLinkProgramTest {
 protected:
-    void TearDown() override
-    {
-        if (m_link.run().isRunning()) {
-            ASSERT_TRUE(m_link.run().sendSignal(SIGTERM));
-            const auto status = m_link.run().waitForExit();
-            ASSERT_TRUE(status.has_value()) << "still running after SIGTERM";
-            EXPECT_EQ(status->exitCode, 0);
-        }
-        for (const std::string& line : m_link.run().lines()) {
-            EXPECT_EQ(line.find("Assertion failed! ("), std::string::npos) << line;
-        }
-    }
-
     // Says the host is ready and waits until the script channel is announced.
     static bool waitForScriptChannel(hostlink::CHostLinkClient& host)
     {
@@ -69,8 +56,6 @@ protected:
         }
         return *result;
     }
-
-    CHostLinkRun m_link;
 };
 
 TEST_F(HostConditions, shippedSetsHold_anUnconfiguredSetDoesNot_andAZeroTimeoutAssertionFails)

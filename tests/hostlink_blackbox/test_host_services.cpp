@@ -1,5 +1,5 @@
 // Scripts and messages from a host against the running program: channels 2, 22, 5 and 6.
-#include "CHostLinkRun.h"
+#include "HostLinkProgramTest.h"
 
 #include <gtest/gtest.h>
 
@@ -33,21 +33,8 @@ std::string subscription(const std::string& className)
            "\"</MessageName></CMessageReceiver>";
 }
 
-class HostServices : public ::testing::Test {
+class HostServices : public HostLinkProgramTest {
 protected:
-    void TearDown() override
-    {
-        if (m_link.run().isRunning()) {
-            ASSERT_TRUE(m_link.run().sendSignal(SIGTERM));
-            const auto status = m_link.run().waitForExit();
-            ASSERT_TRUE(status.has_value()) << "still running after SIGTERM";
-            EXPECT_EQ(status->exitCode, 0);
-        }
-        for (const std::string& line : m_link.run().lines()) {
-            EXPECT_EQ(line.find("Assertion failed! ("), std::string::npos) << line;
-        }
-    }
-
     std::unique_ptr<hostlink::CHostLinkClient> startAndConnect()
     {
         if (!m_link.start()) {
@@ -82,8 +69,6 @@ protected:
         }
         return true;
     }
-
-    CHostLinkRun m_link;
 };
 
 // The host's subscription makes it a receiver of the save request, so the
