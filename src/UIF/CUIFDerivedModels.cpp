@@ -39,8 +39,8 @@ const char* sourceText(CUIFPresentationModel* src)
 
 }  // namespace
 
-CUIFDerivedSources::CUIFDerivedSources(CUIFModel* owner, CUIFPresentationModel* first,
-                                       CUIFPresentationModel* second, bool observe)
+CUIFDerivedSources::CUIFDerivedSources(CUIFModel* owner, CUIFPresentationModel* first, CUIFPresentationModel* second,
+                                       bool observe)
     : m_owner(owner), m_observe(observe)
 {
     for (CUIFPresentationModel* source : {first, second}) {
@@ -284,21 +284,43 @@ float CUIFValueModelComparison::value()
     }
     float figure = 0.0f;
     switch (m_selector) {
-    case 1: figure = src->minimum(); break;
-    case 2: figure = src->maximum(); break;
-    case 3: figure = src->value(); break;
-    case 4: figure = src->defaultValue(); break;
-    default: break;
+    case 1:
+        figure = src->minimum();
+        break;
+    case 2:
+        figure = src->maximum();
+        break;
+    case 3:
+        figure = src->value();
+        break;
+    case 4:
+        figure = src->defaultValue();
+        break;
+    default:
+        break;
     }
     bool result = false;
     switch (m_operator) {
-    case 1: result = figure == m_constant; break;
-    case 2: result = figure != m_constant; break;
-    case 3: result = figure > m_constant; break;
-    case 4: result = figure >= m_constant; break;
-    case 5: result = figure < m_constant; break;
-    case 6: result = figure <= m_constant; break;
-    default: break;
+    case 1:
+        result = figure == m_constant;
+        break;
+    case 2:
+        result = figure != m_constant;
+        break;
+    case 3:
+        result = figure > m_constant;
+        break;
+    case 4:
+        result = figure >= m_constant;
+        break;
+    case 5:
+        result = figure < m_constant;
+        break;
+    case 6:
+        result = figure <= m_constant;
+        break;
+    default:
+        break;
     }
     return result ? 1.0f : 0.0f;
 }
@@ -466,8 +488,7 @@ bool CUIFMultipleSelectedPresentationModel::isVisible()
     return (m_first != nullptr && m_first->isVisible()) || (m_second != nullptr && m_second->isVisible());
 }
 
-CUIFNumericTextPresentationModel::CUIFNumericTextPresentationModel(CUIFValueModel* src, const char* format,
-                                                                   float step)
+CUIFNumericTextPresentationModel::CUIFNumericTextPresentationModel(CUIFValueModel* src, const char* format, float step)
     : CUIFDerivedSources(this, src, nullptr, true), m_format(format), m_step(step)
 {
     VXK_CHECK(src != nullptr, "CUIFNumericTextPresentationModel", 1);

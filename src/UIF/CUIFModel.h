@@ -37,7 +37,11 @@ public:
     virtual void addObserver(CUIFModelCB* observer);
     virtual void removeObserver(CUIFModelCB* observer);
 
-    std::size_t observerCount() const { return static_cast<std::size_t>(std::count_if(m_observers.begin(), m_observers.end(), [](const CUIFModelCB* o) { return o != nullptr; })); }
+    std::size_t observerCount() const
+    {
+        return static_cast<std::size_t>(
+            std::count_if(m_observers.begin(), m_observers.end(), [](const CUIFModelCB* o) { return o != nullptr; }));
+    }
 
 private:
     std::vector<CUIFModelCB*> m_observers;

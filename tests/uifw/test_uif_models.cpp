@@ -99,8 +99,8 @@ TEST(UIFModels, observers_noDuplicates_inOrder_addedDuringWalkAreCalled_removedS
     log.clear();
     m->setValue(0.25f);
     EXPECT_EQ(log, (std::vector<int>{2, 3, 4}));
-    for (CUIFModelCB* o : {static_cast<CUIFModelCB*>(&b), static_cast<CUIFModelCB*>(&c),
-                           static_cast<CUIFModelCB*>(&late)}) {
+    for (CUIFModelCB* o :
+         {static_cast<CUIFModelCB*>(&b), static_cast<CUIFModelCB*>(&c), static_cast<CUIFModelCB*>(&late)}) {
         m->removeObserver(o);
     }
 }
@@ -243,9 +243,17 @@ TEST(UIFDerivedModels, comparison_operatorsAndSelectors)
         float expected;
     };
     const Case cases[] = {
-        {3, 1.0f, 3, 1.0f, 0.0f}, {3, 1.0f, 3, 1.5f, 1.0f}, {7, 1.0f, 3, 1.5f, 0.0f}, {1, 22.0f, 3, 22.0f, 1.0f},
-        {2, 22.0f, 3, 22.0f, 0.0f}, {4, 2.0f, 3, 2.0f, 1.0f}, {5, 2.0f, 3, 2.0f, 0.0f}, {6, 2.0f, 3, 2.0f, 1.0f},
-        {3, 3.9f, 2, 0.0f, 1.0f}, {1, 0.0f, 1, 0.0f, 1.0f}, {1, 0.0f, 9, 5.0f, 1.0f},
+        {3, 1.0f, 3, 1.0f, 0.0f},
+        {3, 1.0f, 3, 1.5f, 1.0f},
+        {7, 1.0f, 3, 1.5f, 0.0f},
+        {1, 22.0f, 3, 22.0f, 1.0f},
+        {2, 22.0f, 3, 22.0f, 0.0f},
+        {4, 2.0f, 3, 2.0f, 1.0f},
+        {5, 2.0f, 3, 2.0f, 0.0f},
+        {6, 2.0f, 3, 2.0f, 1.0f},
+        {3, 3.9f, 2, 0.0f, 1.0f},
+        {1, 0.0f, 1, 0.0f, 1.0f},
+        {1, 0.0f, 9, 5.0f, 1.0f},
         {2, 0.0f, 3, std::numeric_limits<float>::quiet_NaN(), 1.0f},
         {1, 0.0f, 3, std::numeric_limits<float>::quiet_NaN(), 0.0f},
     };
@@ -265,9 +273,8 @@ TEST(UIFDerivedModels, numericText_roundsToTheStep_noNegativeZero)
         std::string text;
     };
     const Case cases[] = {
-        {"%.1f mm", 0.1f, 2.349f, "2.3 mm"}, {"%.1f mm", 0.1f, 2.25f, "2.3 mm"},
-        {"%.1f mm", 0.1f, 0.05f, "0.1 mm"},  {"%.1f mm", 0.1f, -0.04f, "0.0 mm"},
-        {"%.0f %%", 1.0f, 99.5f, "100 %"},   {"%.1f mm", 0.1f, -1.26f, "-1.3 mm"},
+        {"%.1f mm", 0.1f, 2.349f, "2.3 mm"}, {"%.1f mm", 0.1f, 2.25f, "2.3 mm"}, {"%.1f mm", 0.1f, 0.05f, "0.1 mm"},
+        {"%.1f mm", 0.1f, -0.04f, "0.0 mm"}, {"%.0f %%", 1.0f, 99.5f, "100 %"},  {"%.1f mm", 0.1f, -1.26f, "-1.3 mm"},
     };
     for (const Case& c : cases) {
         Held<CUIFDefaultValueModel> src(valueModel(0.0f));

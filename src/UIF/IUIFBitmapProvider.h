@@ -1,0 +1,52 @@
+// Where a widget's bitmap comes from: the provider interface and the provider that decodes a bitmap stream.
+#pragma once
+
+#include "UIF/IUIFReferenceCounted.h"
+
+#include "kit/PegBitmap.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace UIF {
+
+class IUIFBitmapProvider : public IUIFReferenceCounted {
+public:
+    virtual bool isAnimated() { return false; }
+    // Gives decoded memory back; answers whether something was freed.
+    virtual bool freeResources() { return false; }
+    // The decoded bitmap, decoded on demand, or null.
+    virtual const PegBitmap* bitmap() = 0;
+};
+
+// Holds one decoded bitmap of a bitmap stream.
+class CUIFStreamedBitmapProvider : public IUIFBitmapProvider {
+public:
+    explicit CUIFStreamedBitmapProvider(std::string name = {});
+
+    const PegBitmap* bitmap() override;
+    bool freeResources() override { return releaseBitmap(); }
+
+    // The colour follows the toolkit's colour rule (key colours become its cyan).
+    void setTransparentColor(std::uint8_t red, std::uint8_t green, std::uint8_t blue);
+    // 255 is white, 224 red, anything else the colour value 0x00RRGGBB itself.
+    void setTransparentColorIndex(std::uint32_t index);
+    // Decodes a bitmap stream; a stream that does not decode leaves no
+    // bitmap, is reported as a Warning and answers false.
+    bool initFromStream(const std::uint8_t* bytes, std::size_t size);
+
+    std::size_t bitmapSize() const;
+    bool hasBitmap() const { return m_bitmap != nullptr; }
+    bool releaseBitmap();
+    const std::string& name() const { return m_name; }
+
+private:
+    std::unique_ptr<PegOwnedBitmap> m_bitmap;
+    PegColor m_transparentColor{0xFFFFFF};
+    std::uint8_t m_useTransparentColor{0};
+    std::string m_name;
+};
+
+}  // namespace UIF
