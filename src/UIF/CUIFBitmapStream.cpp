@@ -50,8 +50,8 @@ PegColor widenPixel(const std::uint8_t* p, int bytesPerPixel)
     case 3:
         return pegRgb(p[0], p[1], p[2]);
     default:
-        return static_cast<PegColor>(p[0]) | (static_cast<PegColor>(p[1]) << 8) |
-               (static_cast<PegColor>(p[2]) << 16) | (static_cast<PegColor>(p[3]) << 24);
+        return static_cast<PegColor>(p[0]) | (static_cast<PegColor>(p[1]) << 8) | (static_cast<PegColor>(p[2]) << 16) |
+               (static_cast<PegColor>(p[3]) << 24);
     }
 }
 
@@ -59,9 +59,12 @@ PegColor widenPixel(const std::uint8_t* p, int bytesPerPixel)
 PegColor whiteAtDepth(int bytesPerPixel)
 {
     switch (bytesPerPixel) {
-    case 1: return pegRgb(224, 224, 192);
-    case 2: return pegRgb(248, 252, 248);
-    default: return pegRgb(255, 255, 255);
+    case 1:
+        return pegRgb(224, 224, 192);
+    case 2:
+        return pegRgb(248, 252, 248);
+    default:
+        return pegRgb(255, 255, 255);
     }
 }
 

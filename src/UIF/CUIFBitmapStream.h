@@ -17,8 +17,8 @@ public:
     // A "peg" bitmap is always transparent, with white at its source's
     // precision; the others are transparent with `transparentColor` when
     // `useTransparentColor` is set.
-    static std::unique_ptr<PegOwnedBitmap> decode(const std::uint8_t* bytes, std::size_t size,
-                                                  bool useTransparentColor, PegColor transparentColor);
+    static std::unique_ptr<PegOwnedBitmap> decode(const std::uint8_t* bytes, std::size_t size, bool useTransparentColor,
+                                                  PegColor transparentColor);
     // The "peg" stream of a bitmap: header and its pixels at its own depth
     // (8, 16, 24 or 32 bits; other depths give the header only).
     static std::vector<std::uint8_t> encodeBitmapAsPeg(const PegBitmap& bitmap);

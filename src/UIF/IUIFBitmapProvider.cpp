@@ -8,7 +8,9 @@
 
 namespace UIF {
 
-CUIFStreamedBitmapProvider::CUIFStreamedBitmapProvider(std::string name) : m_name(std::move(name)) {}
+CUIFStreamedBitmapProvider::CUIFStreamedBitmapProvider(std::string name) : m_name(std::move(name))
+{
+}
 
 const PegBitmap* CUIFStreamedBitmapProvider::bitmap()
 {
@@ -30,9 +32,15 @@ void CUIFStreamedBitmapProvider::setTransparentColorIndex(std::uint32_t index)
 {
     m_useTransparentColor = 1;
     switch (index) {
-    case 255: m_transparentColor = pegRgb(255, 255, 255); break;
-    case 224: m_transparentColor = pegRgb(255, 0, 0); break;
-    default: m_transparentColor = index & 0x00FFFFFFu; break;
+    case 255:
+        m_transparentColor = pegRgb(255, 255, 255);
+        break;
+    case 224:
+        m_transparentColor = pegRgb(255, 0, 0);
+        break;
+    default:
+        m_transparentColor = index & 0x00FFFFFFu;
+        break;
     }
 }
 

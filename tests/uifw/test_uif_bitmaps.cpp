@@ -17,8 +17,19 @@ using Bytes = std::vector<std::uint8_t>;
 
 Bytes pegStream(std::uint8_t depth, std::uint16_t width, std::uint16_t height, const Bytes& pixels)
 {
-    Bytes out{'p', 'e', 'g', 0x02, depth, static_cast<std::uint8_t>(width), static_cast<std::uint8_t>(width >> 8),
-              static_cast<std::uint8_t>(height), static_cast<std::uint8_t>(height >> 8), 0, 0, 0, 0};
+    Bytes out{'p',
+              'e',
+              'g',
+              0x02,
+              depth,
+              static_cast<std::uint8_t>(width),
+              static_cast<std::uint8_t>(width >> 8),
+              static_cast<std::uint8_t>(height),
+              static_cast<std::uint8_t>(height >> 8),
+              0,
+              0,
+              0,
+              0};
     out.insert(out.end(), pixels.begin(), pixels.end());
     return out;
 }
@@ -61,8 +72,8 @@ TEST(UIFBitmapStream, badStreams_decodeToNothing)
         {},
         {'p', 'e', 'g'},
         {'x', 'y', 'z', 1, 2, 3},
-        pegStream(32, 2, 2, {1, 2, 3, 4}),       // pixels missing
-        pegStream(16, 0xFFFF, 0xFFFF, {1, 2}),   // claims far more than it holds
+        pegStream(32, 2, 2, {1, 2, 3, 4}),      // pixels missing
+        pegStream(16, 0xFFFF, 0xFFFF, {1, 2}),  // claims far more than it holds
         pegStream(8, 0, 5, {}),
         {'p', 'n', 'g', 0x89, 'P', 'N', 'G', 1, 2},
         {'g', 'i', 'f', 'G', 'I', 'F', '8', '9', 'a'},
