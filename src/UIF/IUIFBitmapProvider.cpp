@@ -1,5 +1,6 @@
 #include "UIF/IUIFBitmapProvider.h"
 
+#include "UIF/CUIFBitmapProviderCache.h"
 #include "UIF/CUIFBitmapStream.h"
 #include "UIF/CUIFColor.h"
 
@@ -8,12 +9,27 @@
 
 namespace UIF {
 
-CUIFStreamedBitmapProvider::CUIFStreamedBitmapProvider(std::string name) : m_name(std::move(name))
+CUIFStreamedBitmapProvider::CUIFStreamedBitmapProvider(std::string name, bool cached)
+    : m_name(std::move(name)), m_cached(cached ? 1 : 0)
 {
+    // A refused duplicate works on, unshared and outside the cache.
+    if (m_cached != 0 && !bitmapCache().add(this)) {
+        m_cached = 0;
+    }
+}
+
+CUIFStreamedBitmapProvider::~CUIFStreamedBitmapProvider()
+{
+    if (m_cached != 0) {
+        bitmapCache().remove(this);
+    }
 }
 
 const PegBitmap* CUIFStreamedBitmapProvider::bitmap()
 {
+    if (m_cached != 0) {
+        bitmapCache().touch(this);
+    }
     return m_bitmap != nullptr ? &m_bitmap->bitmap() : nullptr;
 }
 

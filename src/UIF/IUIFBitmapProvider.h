@@ -17,14 +17,18 @@ public:
     virtual bool isAnimated() { return false; }
     // Gives decoded memory back; answers whether something was freed.
     virtual bool freeResources() { return false; }
-    // The decoded bitmap, decoded on demand, or null.
+    // The decoded bitmap, decoded on demand, or null; a cached provider
+    // becomes the most recently used.
     virtual const PegBitmap* bitmap() = 0;
 };
 
 // Holds one decoded bitmap of a bitmap stream.
 class CUIFStreamedBitmapProvider : public IUIFBitmapProvider {
 public:
-    explicit CUIFStreamedBitmapProvider(std::string name = {});
+    // A cached provider is registered in the bitmap cache under its name
+    // until it is destroyed.
+    explicit CUIFStreamedBitmapProvider(std::string name = {}, bool cached = false);
+    ~CUIFStreamedBitmapProvider() override;
 
     const PegBitmap* bitmap() override;
     bool freeResources() override { return releaseBitmap(); }
@@ -47,6 +51,7 @@ private:
     PegColor m_transparentColor{0xFFFFFF};
     std::uint8_t m_useTransparentColor{0};
     std::string m_name;
+    std::uint8_t m_cached{0};
 };
 
 }  // namespace UIF

@@ -134,7 +134,9 @@ bool wrapText(const char* text, const PegFont* font, std::int32_t& width, std::i
     return true;
 }
 
-CUIFTextDescriptor::CUIFTextDescriptor() : m_font(fontByIndex(5)) {}
+CUIFTextDescriptor::CUIFTextDescriptor() : m_font(fontByIndex(5))
+{
+}
 
 CUIFTextDescriptor::~CUIFTextDescriptor()
 {

@@ -44,8 +44,7 @@ public:
     CUIFTextDescriptor();
     ~CUIFTextDescriptor() override;
 
-    void set(IUIFTextProvider* provider, const CUIFPlacement& placement, const CUIFColor& colour,
-             const PegFont* font);
+    void set(IUIFTextProvider* provider, const CUIFPlacement& placement, const CUIFColor& colour, const PegFont* font);
     void setTextProvider(IUIFTextProvider* provider) { replaceHeld(m_provider, provider); }
 
     const CUIFPlacement& placement() const { return m_placement; }

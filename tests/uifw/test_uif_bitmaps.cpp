@@ -1,4 +1,5 @@
 // Bitmap streams: the raw "peg" form, PNG/GIF/BMP files behind their tags, the exports and the streamed provider.
+#include "UIF/CUIFBitmapProviderCache.h"
 #include "UIF/CUIFBitmapStream.h"
 #include "UIF/IUIFBitmapProvider.h"
 
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -151,6 +153,64 @@ TEST(UIFBitmapStream, paletteIsThe332Table)
     EXPECT_EQ(CUIFBitmapStream::paletteColor(0), pegRgb(0, 0, 0));
     EXPECT_EQ(CUIFBitmapStream::paletteColor(0xFF), pegRgb(0xFF, 0xFF, 0xFF));
     EXPECT_EQ(CUIFBitmapStream::paletteColor(0x25), pegRgb(0x22, 0x22, 0x44));
+}
+
+}  // namespace
+
+namespace {
+
+using UIF::bitmapCache;
+
+// A cached provider holding a decoded 1x1 bitmap.
+CUIFStreamedBitmapProvider* cachedProvider(const std::string& name)
+{
+    auto* provider = new CUIFStreamedBitmapProvider(name, true);
+    provider->retain();
+    const Bytes bytes = pegStream(24, 1, 1, {1, 2, 3});
+    provider->initFromStream(bytes.data(), bytes.size());
+    return provider;
+}
+
+TEST(UIFBitmapCache, freeOne_freesLeastRecentlyUsedFirst)
+{
+    CUIFStreamedBitmapProvider* a = cachedProvider("test_a");
+    CUIFStreamedBitmapProvider* b = cachedProvider("test_b");
+    CUIFStreamedBitmapProvider* c = cachedProvider("test_c");
+    c->bitmap();
+    a->bitmap();
+    EXPECT_TRUE(bitmapCache().freeOne(100));
+    EXPECT_FALSE(b->hasBitmap());
+    EXPECT_TRUE(bitmapCache().freeOne(100));
+    EXPECT_FALSE(c->hasBitmap());
+    EXPECT_TRUE(a->hasBitmap());
+    EXPECT_TRUE(bitmapCache().freeOne(100));
+    EXPECT_FALSE(a->hasBitmap());
+    EXPECT_FALSE(bitmapCache().freeOne(100));
+    for (auto* p : {a, b, c}) {
+        p->release();
+    }
+    EXPECT_EQ(bitmapCache().find("test_a"), nullptr);
+}
+
+TEST(UIFBitmapCache, duplicateNameIsRefused_emptyNameIsNotFound_releaseAllKeepsEntries)
+{
+    const std::size_t before = bitmapCache().size();
+    CUIFStreamedBitmapProvider* first = cachedProvider("test_same");
+    CUIFStreamedBitmapProvider* second = cachedProvider("test_same");
+    CUIFStreamedBitmapProvider* unnamed = cachedProvider("");
+    EXPECT_EQ(bitmapCache().find("test_same"), first);
+    EXPECT_EQ(bitmapCache().find(""), nullptr);
+    EXPECT_NE(second->bitmap(), nullptr);  // works outside the cache
+    second->release();
+    EXPECT_EQ(bitmapCache().find("test_same"), first);
+    EXPECT_EQ(bitmapCache().size(), before + 2);
+    bitmapCache().releaseAllBitmaps();
+    EXPECT_FALSE(first->hasBitmap());
+    EXPECT_FALSE(unnamed->hasBitmap());
+    EXPECT_EQ(bitmapCache().size(), before + 2);
+    first->release();
+    unnamed->release();
+    EXPECT_EQ(bitmapCache().size(), before);
 }
 
 }  // namespace

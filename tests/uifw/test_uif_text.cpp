@@ -178,9 +178,9 @@ TEST(KitFontFile, readsSegments_refusesWhatDoesNotHold)
 
     auto badMagic = good;
     badMagic[0] = 0x12;
-    const std::vector<std::vector<std::uint8_t>> bad = {
-        fontFile({}), badMagic, fontFile(segmentAB(200)), fontFile(segmentAB(2, 40)),
-        std::vector<std::uint8_t>(good.begin(), good.end() - 1)};
+    const std::vector<std::vector<std::uint8_t>> bad = {fontFile({}), badMagic, fontFile(segmentAB(200)),
+                                                        fontFile(segmentAB(2, 40)),
+                                                        std::vector<std::uint8_t>(good.begin(), good.end() - 1)};
     for (const auto& bytes : bad) {
         EXPECT_EQ(pegReadFontFile(bytes.data(), bytes.size()), nullptr) << bytes.size();
     }
