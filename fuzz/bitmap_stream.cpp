@@ -1,5 +1,7 @@
-// Fuzz target: a bitmap stream from outside (a stored picture or a resource), decoded by every tag's decoder and exported again.
+// Fuzz target: a bitmap stream from outside (a stored picture or a resource), decoded by every tag's decoder and
+// exported again, and the same bytes as an animated GIF.
 
+#include "UIF/CUIFAnimatedGifProvider.h"
 #include "UIF/CUIFBitmapStream.h"
 #include "UIF/IUIFBitmapProvider.h"
 #include "support/CFuzzEnvironment.h"
@@ -29,5 +31,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         provider->release();
     }
+    // The same bytes as an animated GIF, run through its frames twice.
+    auto* gif = new UIF::CUIFAnimatedGifProvider();
+    gif->retain();
+    if (gif->loadFromBytes(data, size)) {
+        gif->isAnimated();
+        gif->bitmap();
+    }
+    gif->release();
     return 0;
 }

@@ -97,11 +97,20 @@ void CUIFBitmapProviderCache::reportPoolEvent(std::int32_t kind, std::uint32_t b
 {
     const std::string count = std::to_string(byteCount);
     switch (kind) {
-    case 0: traceLine(TCSI::kWarning, "BitmapPool: Allocated in heap: " + count + ". Pool might be full."); break;
-    case 1: traceLine(TCSI::kInfo, "BitmapPool: Allocated in pool: " + count); break;
-    case 2: traceLine(TCSI::kInfo, "BitmapPool: Deallocated from heap"); break;
-    case 3: traceLine(TCSI::kInfo, "BitmapPool: Deallocated from pool: " + count); break;
-    default: break;
+    case 0:
+        traceLine(TCSI::kWarning, "BitmapPool: Allocated in heap: " + count + ". Pool might be full.");
+        break;
+    case 1:
+        traceLine(TCSI::kInfo, "BitmapPool: Allocated in pool: " + count);
+        break;
+    case 2:
+        traceLine(TCSI::kInfo, "BitmapPool: Deallocated from heap");
+        break;
+    case 3:
+        traceLine(TCSI::kInfo, "BitmapPool: Deallocated from pool: " + count);
+        break;
+    default:
+        break;
     }
 }
 

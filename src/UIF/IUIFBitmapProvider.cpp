@@ -3,6 +3,7 @@
 #include "UIF/CUIFBitmapProviderCache.h"
 #include "UIF/CUIFBitmapStream.h"
 #include "UIF/CUIFColor.h"
+#include "UIF/IUIFBitmapCB.h"
 
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
@@ -23,6 +24,7 @@ CUIFStreamedBitmapProvider::~CUIFStreamedBitmapProvider()
     if (m_cached != 0) {
         bitmapCache().remove(this);
     }
+    IUIFBitmapCB::forgetBitmapProvider(this);
 }
 
 const PegBitmap* CUIFStreamedBitmapProvider::bitmap()

@@ -12,6 +12,8 @@
 
 namespace UIF {
 
+class IUIFBitmapCB;
+
 class IUIFBitmapProvider : public IUIFReferenceCounted {
 public:
     virtual bool isAnimated() { return false; }
@@ -20,6 +22,12 @@ public:
     // The decoded bitmap, decoded on demand, or null; a cached provider
     // becomes the most recently used.
     virtual const PegBitmap* bitmap() = 0;
+    virtual void startAnimation(IUIFBitmapCB* /*listener*/) {}
+    virtual void toggleAnimation(IUIFBitmapCB* /*listener*/) {}
+    virtual bool animationCommand(IUIFBitmapCB* /*listener*/, std::int32_t /*command*/, std::int32_t /*argument*/)
+    {
+        return false;
+    }
 };
 
 // Holds one decoded bitmap of a bitmap stream.
