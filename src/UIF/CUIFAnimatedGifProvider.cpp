@@ -23,7 +23,9 @@ int CUIFAnimatedGifProvider::CTimer::message(const PegMessage& message)
     return PegThing::message(message);
 }
 
-CUIFAnimatedGifProvider::CUIFAnimatedGifProvider(IUIFBitmapProvider* owner) : m_owner(owner) {}
+CUIFAnimatedGifProvider::CUIFAnimatedGifProvider(IUIFBitmapProvider* owner) : m_owner(owner)
+{
+}
 
 CUIFAnimatedGifProvider::~CUIFAnimatedGifProvider()
 {
@@ -85,14 +87,13 @@ bool CUIFAnimatedGifProvider::restart()
     int height = 0;
     int channels = 0;
     // Kit bitmaps have 16-bit sides: refuse larger pictures before decoding.
-    if (stbi_info_from_memory(m_file.data(), length, &width, &height, &channels) == 0 || width <= 0 ||
-        height <= 0 || width > 0xFFFF || height > 0xFFFF) {
+    if (stbi_info_from_memory(m_file.data(), length, &width, &height, &channels) == 0 || width <= 0 || height <= 0 ||
+        width > 0xFFFF || height > 0xFFFF) {
         return false;
     }
     int* delays = nullptr;
     int frames = 0;
-    stbi_uc* data =
-        stbi_load_gif_from_memory(m_file.data(), length, &delays, &width, &height, &frames, &channels, 4);
+    stbi_uc* data = stbi_load_gif_from_memory(m_file.data(), length, &delays, &width, &height, &frames, &channels, 4);
     if (data == nullptr || frames <= 0) {
         stbi_image_free(data);
         stbi_image_free(delays);

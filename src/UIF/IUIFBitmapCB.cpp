@@ -56,9 +56,8 @@ void IUIFBitmapCB::unwatchBitmaps(IUIFBitmapProvider* provider)
 {
     std::erase_if(registry(),
                   [&](const Pair& p) { return p.first == this && (provider == nullptr || p.second == provider); });
-    m_registered = std::any_of(registry().begin(), registry().end(), [&](const Pair& p) { return p.first == this; })
-                       ? 1
-                       : 0;
+    m_registered =
+        std::any_of(registry().begin(), registry().end(), [&](const Pair& p) { return p.first == this; }) ? 1 : 0;
 }
 
 void IUIFBitmapCB::toggleAnimations(IUIFBitmapProvider* provider)
@@ -86,8 +85,8 @@ void IUIFBitmapCB::notifyBitmapChanged(IUIFBitmapProvider* provider)
 bool IUIFBitmapCB::askAllowsPlayPause(IUIFBitmapProvider* provider)
 {
     const std::vector<IUIFBitmapCB*> listeners = listenersOf(provider);
-    return !listeners.empty() &&
-           std::all_of(listeners.begin(), listeners.end(), [&](IUIFBitmapCB* l) { return l->allowsPlayPause(provider); });
+    return !listeners.empty() && std::all_of(listeners.begin(), listeners.end(),
+                                             [&](IUIFBitmapCB* l) { return l->allowsPlayPause(provider); });
 }
 
 void IUIFBitmapCB::forgetBitmapProvider(IUIFBitmapProvider* provider)
