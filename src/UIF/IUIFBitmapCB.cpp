@@ -45,23 +45,31 @@ IUIFBitmapCB::~IUIFBitmapCB()
 
 void IUIFBitmapCB::watchBitmap(IUIFBitmapProvider* provider)
 {
-    if (provider == nullptr || isListed(this, provider)) {
+    if (provider == nullptr || !provider->isAnimated()) {
+        return;
+    }
+    m_registered = 1;
+    if (isListed(this, provider)) {
         return;
     }
     registry().emplace_back(this, provider);
-    m_registered = 1;
+    provider->startAnimation(this);
 }
 
 void IUIFBitmapCB::unwatchBitmaps(IUIFBitmapProvider* provider)
 {
     std::erase_if(registry(),
                   [&](const Pair& p) { return p.first == this && (provider == nullptr || p.second == provider); });
-    m_registered =
-        std::any_of(registry().begin(), registry().end(), [&](const Pair& p) { return p.first == this; }) ? 1 : 0;
+    if (provider == nullptr) {
+        m_registered = 0;
+    }
 }
 
 void IUIFBitmapCB::toggleAnimations(IUIFBitmapProvider* provider)
 {
+    if (m_registered == 0) {
+        return;
+    }
     std::vector<IUIFBitmapProvider*> providers;
     for (const Pair& p : registry()) {
         if (p.first == this && (provider == nullptr || p.second == provider)) {
@@ -73,20 +81,42 @@ void IUIFBitmapCB::toggleAnimations(IUIFBitmapProvider* provider)
     }
 }
 
-void IUIFBitmapCB::notifyBitmapChanged(IUIFBitmapProvider* provider)
+bool IUIFBitmapCB::sendAnimationCommand(IUIFBitmapProvider* provider, std::int32_t command, std::int32_t argument)
 {
-    for (IUIFBitmapCB* listener : listenersOf(provider)) {
+    if (m_registered == 0) {
+        return false;
+    }
+    std::vector<IUIFBitmapProvider*> providers;
+    for (const Pair& p : registry()) {
+        if (p.first == this && (provider == nullptr || p.second == provider)) {
+            providers.push_back(p.second);
+        }
+    }
+    bool taken = false;
+    for (IUIFBitmapProvider* p : providers) {
+        taken = p->animationCommand(this, command, argument) || taken;
+    }
+    return taken;
+}
+
+bool IUIFBitmapCB::notifyBitmapChanged(IUIFBitmapProvider* provider)
+{
+    const std::vector<IUIFBitmapCB*> listeners = listenersOf(provider);
+    for (IUIFBitmapCB* listener : listeners) {
         if (isListed(listener, provider)) {
             listener->bitmapChanged(provider);
         }
     }
+    return !listeners.empty();
 }
 
 bool IUIFBitmapCB::askAllowsPlayPause(IUIFBitmapProvider* provider)
 {
-    const std::vector<IUIFBitmapCB*> listeners = listenersOf(provider);
-    return !listeners.empty() && std::all_of(listeners.begin(), listeners.end(),
-                                             [&](IUIFBitmapCB* l) { return l->allowsPlayPause(provider); });
+    bool allowed = false;
+    for (IUIFBitmapCB* listener : listenersOf(provider)) {
+        allowed = listener->allowsPlayPause(provider);
+    }
+    return allowed;
 }
 
 void IUIFBitmapCB::forgetBitmapProvider(IUIFBitmapProvider* provider)

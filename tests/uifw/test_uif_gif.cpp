@@ -76,8 +76,7 @@ TEST_F(UIFAnimatedGif, delaysBecomeTicks_andTheMovieLoops)
     EXPECT_TRUE(gif->isAnimated());
     EXPECT_EQ(gif->bitmap()->pixels[0], pegRgb(0, 0, 0));
     CListener listener;
-    listener.watchBitmap(gif);
-    gif->startAnimation(&listener);
+    listener.watchBitmap(gif);    // starts the movie
     EXPECT_EQ(runToExpiry(), 2);  // frame 0 shown, frame 1 next
     EXPECT_EQ(gif->frameIndex(), 1);
     EXPECT_EQ(gif->bitmap()->pixels[0], pegRgb(255, 255, 255));
@@ -109,8 +108,10 @@ TEST_F(UIFAnimatedGif, gif87aAndZeroFirstDelay_doNotAnimate_badFilesLoadNothing)
     EXPECT_FALSE(gif->isAnimated());
     ASSERT_TRUE(gif->loadFromBytes(still.data(), still.size()));
     EXPECT_FALSE(gif->isAnimated());
-    gif->startAnimation(nullptr);
+    CListener listener;
+    listener.watchBitmap(gif);  // a still picture is not watched
     EXPECT_FALSE(gif->isPlaying());
+    EXPECT_EQ(UIF::IUIFBitmapCB::listenerCount(gif), 0);
     EXPECT_FALSE(gif->loadFromBytes(broken.data(), broken.size()));
     EXPECT_EQ(gif->bitmap(), nullptr);
     gif->release();
