@@ -42,7 +42,7 @@ IUIFBitmapProvider* getBitmapProvider(const std::string& name)
     return new CUIFLoadableBitmapProvider(name);
 }
 
-bool CUIFLoadableBitmapProvider::initFromReader(std::unique_ptr<IUIFStreamReader> reader)
+bool CUIFLoadableBitmapProvider::initFromReader(std::unique_ptr<IStreamReader> reader)
 {
     releaseBitmap();
     m_animation.reset();

@@ -27,7 +27,7 @@ public:
 
     // Decodes a PNG or BMP from the reader, or takes a GIF as an animation;
     // takes over the reader.
-    bool initFromReader(std::unique_ptr<IUIFStreamReader> reader);
+    bool initFromReader(std::unique_ptr<IStreamReader> reader);
 
 private:
     std::unique_ptr<CUIFAnimatedGifProvider> m_animation;

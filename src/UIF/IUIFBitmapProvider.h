@@ -33,6 +33,17 @@ public:
 // Holds one decoded bitmap of a bitmap stream.
 class CUIFStreamedBitmapProvider : public IUIFBitmapProvider {
 public:
+    // A resource being read; deleted by whoever consumes it.
+    class IStreamReader {
+    public:
+        virtual ~IStreamReader() = default;
+        virtual std::uint32_t size() = 0;
+        // "png", "gif" or "bmp".
+        virtual const char* type() = 0;
+        // Up to `count` further bytes; 0 at the end or on failure.
+        virtual std::uint32_t read(std::uint8_t* buffer, std::uint32_t count) = 0;
+    };
+
     // A cached provider is registered in the bitmap cache under its name
     // until it is destroyed.
     explicit CUIFStreamedBitmapProvider(std::string name = {}, bool cached = false);

@@ -3,23 +3,13 @@
 #pragma once
 
 #include "UIF/CUIFValueModel.h"
+#include "UIF/IUIFBitmapProvider.h"
 #include "UIF/IUIFTextProvider.h"
 
 #include <cstdint>
 #include <memory>
 
 namespace UIF {
-
-// A resource being read; deleted by whoever consumes it.
-class IUIFStreamReader {
-public:
-    virtual ~IUIFStreamReader() = default;
-    virtual std::uint32_t size() = 0;
-    // "png", "gif" or "bmp".
-    virtual const char* type() = 0;
-    // Up to `count` further bytes; 0 at the end or on failure.
-    virtual std::uint32_t read(std::uint8_t* buffer, std::uint32_t count) = 0;
-};
 
 class IUIFBitmapStreamFactory {
 public:
@@ -34,7 +24,7 @@ public:
     virtual CUIFValueModel* parameterModel(const char* /*name*/) { return nullptr; }
     // A bitmap stream for the name, which the caller does not free, or null.
     virtual const std::uint8_t* loadBytes(const char* name, std::uint32_t& size) = 0;
-    virtual std::unique_ptr<IUIFStreamReader> openReader(const char* name) = 0;
+    virtual std::unique_ptr<CUIFStreamedBitmapProvider::IStreamReader> openReader(const char* name) = 0;
     virtual bool exists(const char* name) = 0;
     virtual void runScript(const char* /*name*/) {}
     virtual void reload(const char* name) = 0;

@@ -16,7 +16,7 @@ namespace {
 using namespace UIF;
 using Bytes = std::vector<std::uint8_t>;
 
-class CMemoryReader : public IUIFStreamReader {
+class CMemoryReader : public CUIFStreamedBitmapProvider::IStreamReader {
 public:
     CMemoryReader(std::string type, Bytes bytes) : m_type(std::move(type)), m_bytes(std::move(bytes)) {}
     std::uint32_t size() override { return static_cast<std::uint32_t>(m_bytes.size()); }
@@ -51,7 +51,7 @@ public:
         size = static_cast<std::uint32_t>(it->second.size());
         return it->second.data();
     }
-    std::unique_ptr<IUIFStreamReader> openReader(const char* name) override
+    std::unique_ptr<CUIFStreamedBitmapProvider::IStreamReader> openReader(const char* name) override
     {
         const auto it = files.find(name);
         return it == files.end() ? nullptr : std::make_unique<CMemoryReader>(it->second.first, it->second.second);
