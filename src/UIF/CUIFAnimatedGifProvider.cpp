@@ -6,13 +6,73 @@
 
 #include <stb/stb_image.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 
 namespace UIF {
 
 namespace {
+
 constexpr std::int32_t kTickMs = 50;
+// All frames of a movie are decoded at once: their pixels together stay
+// below this.
+constexpr std::size_t kMaxMoviePixels = std::size_t{64} * 1024 * 1024;
+
+// Skips the data sub-blocks at `pos`; false when the file ends first.
+bool skipSubBlocks(const std::vector<std::uint8_t>& file, std::size_t& pos)
+{
+    while (pos < file.size()) {
+        const std::size_t length = file[pos];
+        pos += 1 + length;
+        if (length == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The number of images in a GIF file, counted from its blocks without
+// decoding them; a file that ends early counts the images it has begun.
+std::size_t countGifImages(const std::vector<std::uint8_t>& file)
+{
+    constexpr std::size_t kScreenDescriptorEnd = 13;
+    if (file.size() < kScreenDescriptorEnd) {
+        return 0;
+    }
+    std::size_t pos = kScreenDescriptorEnd;
+    if ((file[10] & 0x80) != 0) {
+        pos += std::size_t{3} << ((file[10] & 0x07) + 1);
+    }
+    std::size_t images = 0;
+    while (pos < file.size()) {
+        const std::uint8_t block = file[pos++];
+        if (block == 0x21) {
+            ++pos;  // label
+            if (!skipSubBlocks(file, pos)) {
+                break;
+            }
+        } else if (block == 0x2C) {
+            if (pos + 9 > file.size()) {
+                break;
+            }
+            const std::uint8_t packed = file[pos + 8];
+            pos += 9;
+            if ((packed & 0x80) != 0) {
+                pos += std::size_t{3} << ((packed & 0x07) + 1);
+            }
+            ++pos;  // LZW code size
+            ++images;
+            if (!skipSubBlocks(file, pos)) {
+                break;
+            }
+        } else {
+            break;
+        }
+    }
+    return images;
+}
+
 }  // namespace
 
 int CUIFAnimatedGifProvider::CTimer::message(const PegMessage& message)
@@ -86,9 +146,14 @@ bool CUIFAnimatedGifProvider::restart()
     int width = 0;
     int height = 0;
     int channels = 0;
-    // Kit bitmaps have 16-bit sides: refuse larger pictures before decoding.
+    // Kit bitmaps have 16-bit sides, and the frames of a movie together stay
+    // below `kMaxMoviePixels`: refuse larger movies before decoding.
     if (stbi_info_from_memory(m_file.data(), length, &width, &height, &channels) == 0 || width <= 0 || height <= 0 ||
         width > 0xFFFF || height > 0xFFFF) {
+        return false;
+    }
+    const std::size_t framePixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    if (framePixels * std::max<std::size_t>(1, countGifImages(m_file)) > kMaxMoviePixels) {
         return false;
     }
     int* delays = nullptr;

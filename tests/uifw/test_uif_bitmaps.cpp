@@ -84,6 +84,11 @@ TEST(UIFBitmapStream, badStreams_decodeToNothing)
     for (const Bytes& bytes : cases) {
         EXPECT_EQ(decode(bytes), nullptr) << bytes.size();
     }
+    // A BMP header claiming 5000 x 5000 pixels is refused before anything is allocated.
+    Bytes huge{'b', 'm', 'p', 'B', 'M', 0x36, 0, 0, 0, 0, 0, 0, 0, 0x36, 0, 0, 0, 40, 0, 0, 0};
+    huge.insert(huge.end(), {0x88, 0x13, 0, 0, 0x88, 0x13, 0, 0, 1, 0, 24, 0});
+    huge.resize(3 + 54, 0);
+    EXPECT_EQ(decode(huge), nullptr);
 }
 
 TEST(UIFBitmapStream, pegExport_readsBackEqual)

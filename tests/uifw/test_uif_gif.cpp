@@ -118,3 +118,22 @@ TEST_F(UIFAnimatedGif, gif87aAndZeroFirstDelay_doNotAnimate_badFilesLoadNothing)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UIFAnimatedGif, movieWhoseFramesTogetherAreTooLarge_isRefusedUndecoded)
+{
+    // 4096 x 4096 pixels in 5 frames: more than the movie limit.
+    Bytes file = gifFile("GIF89a", {10, 10, 10, 10, 10});
+    file[6] = 0x00;
+    file[7] = 0x10;
+    file[8] = 0x00;
+    file[9] = 0x10;
+    auto* gif = new CUIFAnimatedGifProvider();
+    gif->retain();
+    EXPECT_FALSE(gif->loadFromBytes(file.data(), file.size()));
+    EXPECT_EQ(gif->bitmap(), nullptr);
+    gif->release();
+}
+
+}  // namespace
