@@ -1,6 +1,9 @@
 #include "kit/PegFont.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <cmath>
 #include <string>
 
@@ -10,6 +13,12 @@
 #pragma GCC diagnostic ignored "-Wsign-compare"
 #include <stb/stb_easy_font.h>
 #pragma GCC diagnostic pop
+
+// The built-in fonts' file bytes, generated at build time.
+extern const std::uint8_t pegBuiltinFont13[];
+extern const std::size_t pegBuiltinFont13Size;
+extern const std::uint8_t pegBuiltinFont16[];
+extern const std::size_t pegBuiltinFont16Size;
 
 namespace {
 
@@ -28,11 +37,31 @@ constexpr int kLineHeight = 12;
 
 int PegFont::getHeight() const
 {
+    if (m_segments != nullptr) {
+        return m_segments->height;
+    }
     return kLineHeight * m_scale;
 }
 
 int PegFont::getTextWidth(std::string_view text) const
 {
+    if (m_segments != nullptr) {
+        int widest = 0;
+        int width = 0;
+        for (const char c : text) {
+            if (c == '\n') {
+                width = 0;
+                continue;
+            }
+            int offset = 0;
+            int glyph = 0;
+            if (m_segments->findGlyph(static_cast<unsigned char>(c), offset, glyph) != nullptr) {
+                width += glyph;
+                widest = std::max(widest, width);
+            }
+        }
+        return widest;
+    }
     std::string copy(text);
     return stb_easy_font_width(copy.data()) * m_scale;
 }
@@ -65,4 +94,18 @@ const PegFont& PegFont::large()
 {
     static const PegFont font(2);
     return font;
+}
+
+const PegFont& PegFont::builtin13()
+{
+    static const std::unique_ptr<PegFontSegment> segments = pegReadFontFile(pegBuiltinFont13, pegBuiltinFont13Size);
+    static const PegFont font(segments.get());
+    return segments != nullptr ? font : small();
+}
+
+const PegFont& PegFont::builtin16()
+{
+    static const std::unique_ptr<PegFontSegment> segments = pegReadFontFile(pegBuiltinFont16, pegBuiltinFont16Size);
+    static const PegFont font(segments.get());
+    return segments != nullptr ? font : large();
 }

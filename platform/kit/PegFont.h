@@ -1,12 +1,20 @@
-// The kit's built-in fonts: a small stroke font drawn as filled boxes, in two sizes.
+// The kit's fonts: a small stroke font drawn as filled boxes in two sizes, and bitmap fonts of glyph strips (the
+// built-in 13- and 16-pixel fonts and the font files).
 #pragma once
+
+#include "kit/PegFontFile.h"
 
 #include <string_view>
 
-// Glyphs come as axis-aligned boxes in font units; `scale` pixels per unit.
+// Stroke glyphs come as axis-aligned boxes in font units, `scale` pixels per
+// unit; bitmap glyphs as runs of set pixels of one scan line.
 class PegFont {
 public:
     explicit constexpr PegFont(int scale) : m_scale(scale) {}
+    // A bitmap font over segments the caller keeps alive.
+    explicit PegFont(const PegFontSegment* segments) : m_scale(1), m_segments(segments) {}
+
+    const PegFontSegment* getSegments() const { return m_segments; }
 
     int getScale() const { return m_scale; }
     // Height of a line in pixels.
@@ -20,22 +28,66 @@ public:
 
     static const PegFont& small();
     static const PegFont& large();
+    // The built-in bitmap fonts with lines of 13 and 16 pixels.
+    static const PegFont& builtin13();
+    static const PegFont& builtin16();
 
 private:
     // Writes the glyph boxes of `text` as left, top, right, bottom in font
     // units into `boxes` (at most `maxBoxes`); answers the count.
     static int layoutBoxes(std::string_view text, int* boxes, int maxBoxes);
 
+    template <typename BoxFn> void forEachGlyphRun(std::string_view text, BoxFn&& box) const;
+
     int m_scale;
+    const PegFontSegment* m_segments{nullptr};
 };
 
 template <typename BoxFn> void PegFont::forEachBox(std::string_view text, BoxFn&& box) const
 {
+    if (m_segments != nullptr) {
+        forEachGlyphRun(text, box);
+        return;
+    }
     constexpr int kMaxBoxes = 2048;
     static thread_local int boxes[kMaxBoxes * 4];
     const int count = layoutBoxes(text, boxes, kMaxBoxes);
     for (int i = 0; i < count; ++i) {
         const int* b = boxes + i * 4;
         box(b[0] * m_scale, b[1] * m_scale, b[2] * m_scale + m_scale - 1, b[3] * m_scale + m_scale - 1);
+    }
+}
+
+template <typename BoxFn> void PegFont::forEachGlyphRun(std::string_view text, BoxFn&& box) const
+{
+    int x = 0;
+    int y = 0;
+    const int height = m_segments->height;
+    for (const char c : text) {
+        if (c == '\n') {
+            x = 0;
+            y += height;
+            continue;
+        }
+        int offset = 0;
+        int width = 0;
+        const PegFontSegment* segment = m_segments->findGlyph(static_cast<unsigned char>(c), offset, width);
+        if (segment == nullptr) {
+            continue;
+        }
+        const int rows = segment->height < height ? segment->height : height;
+        for (int row = 0; row < rows; ++row) {
+            int run = -1;
+            for (int col = 0; col <= width; ++col) {
+                const bool set = col < width && segment->isSet(offset + col, row);
+                if (set && run < 0) {
+                    run = col;
+                } else if (!set && run >= 0) {
+                    box(x + run, y + row, x + col - 1, y + row);
+                    run = -1;
+                }
+            }
+        }
+        x += width;
     }
 }

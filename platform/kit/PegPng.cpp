@@ -91,6 +91,14 @@ std::optional<PegPicture> pegDecodePicture(const std::uint8_t* bytes, std::size_
     int width = 0;
     int height = 0;
     int channels = 0;
+    // Kit bitmaps have 16-bit sides, and no picture of the screens comes near
+    // `kMaxPicturePixels`: a larger one is refused before its pixels are
+    // allocated.
+    if (stbi_info_from_memory(bytes, static_cast<int>(size), &width, &height, &channels) == 0 || width <= 0 ||
+        height <= 0 || width > 0xFFFF || height > 0xFFFF ||
+        static_cast<std::size_t>(width) * static_cast<std::size_t>(height) > kMaxPicturePixels) {
+        return std::nullopt;
+    }
     stbi_uc* data = stbi_load_from_memory(bytes, static_cast<int>(size), &width, &height, &channels, 4);
     if (data == nullptr) {
         return std::nullopt;

@@ -20,6 +20,8 @@ struct PegPicture {
 std::vector<std::uint8_t> pegEncodePng(const PegColor* pixels, int width, int height, int stride);
 // Writes through a temporary file renamed into place; false when it failed.
 bool pegWritePngFile(const std::string& path, const PegColor* pixels, int width, int height, int stride);
+// Pictures of more pixels than this (4096 x 4096) are refused unread.
+constexpr std::size_t kMaxPicturePixels = std::size_t{4096} * 4096;
 // The picture of a PNG (or GIF, BMP) file's bytes; nothing when they do not decode.
 std::optional<PegPicture> pegDecodePicture(const std::uint8_t* bytes, std::size_t size);
 std::optional<PegPicture> pegReadPictureFile(const std::string& path);

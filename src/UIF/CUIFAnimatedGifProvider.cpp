@@ -1,0 +1,258 @@
+#include "UIF/CUIFAnimatedGifProvider.h"
+
+#include "UIF/IUIFBitmapCB.h"
+
+#include "kit/PegMessageQueue.h"
+
+#include <stb/stb_image.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+
+namespace UIF {
+
+namespace {
+
+constexpr std::int32_t kTickMs = 50;
+// All frames of a movie are decoded at once: their pixels together stay
+// below this.
+constexpr std::size_t kMaxMoviePixels = std::size_t{64} * 1024 * 1024;
+
+// Skips the data sub-blocks at `pos`; false when the file ends first.
+bool skipSubBlocks(const std::vector<std::uint8_t>& file, std::size_t& pos)
+{
+    while (pos < file.size()) {
+        const std::size_t length = file[pos];
+        pos += 1 + length;
+        if (length == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The number of images in a GIF file, counted from its blocks without
+// decoding them; a file that ends early counts the images it has begun.
+std::size_t countGifImages(const std::vector<std::uint8_t>& file)
+{
+    constexpr std::size_t kScreenDescriptorEnd = 13;
+    if (file.size() < kScreenDescriptorEnd) {
+        return 0;
+    }
+    std::size_t pos = kScreenDescriptorEnd;
+    if ((file[10] & 0x80) != 0) {
+        pos += std::size_t{3} << ((file[10] & 0x07) + 1);
+    }
+    std::size_t images = 0;
+    while (pos < file.size()) {
+        const std::uint8_t block = file[pos++];
+        if (block == 0x21) {
+            ++pos;  // label
+            if (!skipSubBlocks(file, pos)) {
+                break;
+            }
+        } else if (block == 0x2C) {
+            if (pos + 9 > file.size()) {
+                break;
+            }
+            const std::uint8_t packed = file[pos + 8];
+            pos += 9;
+            if ((packed & 0x80) != 0) {
+                pos += std::size_t{3} << ((packed & 0x07) + 1);
+            }
+            ++pos;  // LZW code size
+            ++images;
+            if (!skipSubBlocks(file, pos)) {
+                break;
+            }
+        } else {
+            break;
+        }
+    }
+    return images;
+}
+
+}  // namespace
+
+int CUIFAnimatedGifProvider::CTimer::message(const PegMessage& message)
+{
+    if (message.type == PegMsg::kTimer && message.data == kTimerId) {
+        m_provider->tick();
+    }
+    return PegThing::message(message);
+}
+
+CUIFAnimatedGifProvider::CUIFAnimatedGifProvider(IUIFBitmapProvider* owner) : m_owner(owner)
+{
+}
+
+CUIFAnimatedGifProvider::~CUIFAnimatedGifProvider()
+{
+    unload();
+}
+
+std::int32_t CUIFAnimatedGifProvider::ticksForDelay(std::uint16_t hundredths)
+{
+    const std::int32_t ms = static_cast<std::int32_t>(hundredths) * 10;
+    const std::int32_t ticks = (ms + kTickMs - 1) / kTickMs;
+    return ticks < 1 ? 1 : ticks;
+}
+
+bool CUIFAnimatedGifProvider::isAnimated()
+{
+    return !m_frames.empty() && m_version89a != 0 && m_delays[0] != 0;
+}
+
+const PegBitmap* CUIFAnimatedGifProvider::bitmap()
+{
+    return m_composite != nullptr ? &m_composite->bitmap() : nullptr;
+}
+
+void CUIFAnimatedGifProvider::unload()
+{
+    IUIFBitmapCB::forgetBitmapProvider(this);
+    m_timer.reset();
+    m_composite.reset();
+    m_frames.clear();
+    m_delays.clear();
+    m_file.clear();
+    m_frameIndex = -1;
+    m_finished = 0;
+}
+
+bool CUIFAnimatedGifProvider::loadFromBytes(const std::uint8_t* bytes, std::size_t size)
+{
+    unload();
+    if (bytes == nullptr || size == 0) {
+        return false;
+    }
+    m_file.assign(bytes, bytes + size);
+    return restart();
+}
+
+bool CUIFAnimatedGifProvider::restart()
+{
+    m_composite.reset();
+    m_frames.clear();
+    m_delays.clear();
+    m_frameIndex = -1;
+    m_finished = 0;
+    if (m_file.size() < 6 || m_file.size() > static_cast<std::size_t>(INT_MAX)) {
+        return false;
+    }
+    m_version89a = std::memcmp(m_file.data(), "GIF89a", 6) == 0 ? 1 : 0;
+    const int length = static_cast<int>(m_file.size());
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    // Kit bitmaps have 16-bit sides, and the frames of a movie together stay
+    // below `kMaxMoviePixels`: refuse larger movies before decoding.
+    if (stbi_info_from_memory(m_file.data(), length, &width, &height, &channels) == 0 || width <= 0 || height <= 0 ||
+        width > 0xFFFF || height > 0xFFFF) {
+        return false;
+    }
+    const std::size_t framePixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    if (framePixels * std::max<std::size_t>(1, countGifImages(m_file)) > kMaxMoviePixels) {
+        return false;
+    }
+    int* delays = nullptr;
+    int frames = 0;
+    stbi_uc* data = stbi_load_gif_from_memory(m_file.data(), length, &delays, &width, &height, &frames, &channels, 4);
+    if (data == nullptr || frames <= 0) {
+        stbi_image_free(data);
+        stbi_image_free(delays);
+        return false;
+    }
+    const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    for (int f = 0; f < frames; ++f) {
+        std::vector<PegColor> frame(pixels);
+        const stbi_uc* source = data + static_cast<std::size_t>(f) * pixels * 4;
+        for (std::size_t i = 0; i < pixels; ++i) {
+            const stbi_uc* p = source + i * 4;
+            // Pixels the GIF leaves transparent show the kit's transparent colour.
+            frame[i] = p[3] == 0 ? PegBmp::kTransparentColor : pegRgb(p[0], p[1], p[2]);
+        }
+        m_frames.push_back(std::move(frame));
+        // The decoder reports milliseconds; frames keep hundredths.
+        const int ms = delays != nullptr ? delays[f] : 0;
+        m_delays.push_back(static_cast<std::uint16_t>(ms < 0 ? 0 : ms > 655350 ? 65535 : ms / 10));
+    }
+    stbi_image_free(data);
+    stbi_image_free(delays);
+    m_composite = std::make_unique<PegOwnedBitmap>(width, height, true);
+    showFrame(0);
+    if (m_timer != nullptr) {
+        schedule(ticksForDelay(m_delays[0]));
+        IUIFBitmapCB::notifyBitmapChanged(owner());
+    }
+    return true;
+}
+
+void CUIFAnimatedGifProvider::showFrame(std::size_t index)
+{
+    m_frameIndex = static_cast<std::int32_t>(index);
+    const std::vector<PegColor>& frame = m_frames[index];
+    std::copy(frame.begin(), frame.end(), m_composite->bitmap().pixels);
+}
+
+void CUIFAnimatedGifProvider::schedule(std::int32_t ticks)
+{
+    if (PegThing::messageQueue() != nullptr) {
+        m_timer->setTimer(kTimerId, ticks, 0);
+    }
+}
+
+void CUIFAnimatedGifProvider::tick()
+{
+    if (m_frames.empty()) {
+        return;
+    }
+    IUIFBitmapCB::notifyBitmapChanged(owner());
+    if (IUIFBitmapCB::listenerCount(owner()) == 0) {
+        m_timer.reset();
+        return;
+    }
+    if (m_finished != 0) {
+        restart();
+        return;
+    }
+    const std::size_t next = static_cast<std::size_t>(m_frameIndex) + 1;
+    if (next < m_frames.size()) {
+        showFrame(next);
+        if (m_timer != nullptr) {
+            schedule(ticksForDelay(m_delays[next]));
+        }
+        return;
+    }
+    // Past the last frame: frame 0 again one tick later.
+    m_finished = 1;
+    if (m_timer != nullptr) {
+        schedule(1);
+    }
+}
+
+void CUIFAnimatedGifProvider::startAnimation(IUIFBitmapCB* /*listener*/)
+{
+    if (m_timer != nullptr || !isAnimated()) {
+        return;
+    }
+    m_timer = std::make_unique<CTimer>(this);
+    schedule(ticksForDelay(m_delays[static_cast<std::size_t>(m_frameIndex < 0 ? 0 : m_frameIndex)]));
+}
+
+void CUIFAnimatedGifProvider::toggleAnimation(IUIFBitmapCB* /*listener*/)
+{
+    if (!IUIFBitmapCB::askAllowsPlayPause(owner())) {
+        return;
+    }
+    if (m_timer != nullptr) {
+        m_timer.reset();
+        IUIFBitmapCB::notifyBitmapChanged(owner());
+    } else if (isAnimated()) {
+        m_timer = std::make_unique<CTimer>(this);
+        schedule(1);
+    }
+}
+
+}  // namespace UIF

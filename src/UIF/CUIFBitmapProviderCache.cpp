@@ -1,0 +1,124 @@
+#include "UIF/CUIFBitmapProviderCache.h"
+
+#include "UIF/IUIFBitmapProvider.h"
+
+#include "OSSI/Assert.h"
+#include "TCSI/ModuleChannels.h"
+#include "TCSI/Trace.h"
+
+#include <algorithm>
+
+namespace UIF {
+
+namespace {
+constexpr const char* kSource = "CUIFBitmapProviderCache";
+
+void traceLine(std::int32_t level, const std::string& text)
+{
+    TCSI::trace(TCSI::Channel::UIF, level, TCSI::kProcessing, text);
+}
+}  // namespace
+
+CUIFBitmapProviderCache& bitmapCache()
+{
+    static CUIFBitmapProviderCache cache;
+    return cache;
+}
+
+bool CUIFBitmapProviderCache::add(CUIFStreamedBitmapProvider* provider)
+{
+    const std::string& name = provider->name();
+    traceLine(TCSI::kInfo, "add bitmap " + name + " to cache");
+    if (!name.empty() && m_byName.count(name) != 0) {
+        traceLine(TCSI::kError, "BitmapProvider \"" + name + "\" is already in cache!");
+        return false;
+    }
+    m_recent.push_front(provider);
+    if (!name.empty()) {
+        m_byName[name] = m_recent.begin();
+    }
+    return true;
+}
+
+CUIFBitmapProviderCache::Entries::iterator CUIFBitmapProviderCache::findEntry(CUIFStreamedBitmapProvider* provider)
+{
+    if (const auto named = m_byName.find(provider->name()); named != m_byName.end() && *named->second == provider) {
+        return named->second;
+    }
+    return std::find(m_recent.begin(), m_recent.end(), provider);
+}
+
+void CUIFBitmapProviderCache::remove(CUIFStreamedBitmapProvider* provider)
+{
+    const auto entry = findEntry(provider);
+    if (entry == m_recent.end()) {
+        return;
+    }
+    traceLine(TCSI::kInfo, "remove bitmap " + provider->name() + " from cache");
+    if (const auto named = m_byName.find(provider->name()); named != m_byName.end() && named->second == entry) {
+        m_byName.erase(named);
+    }
+    m_recent.erase(entry);
+}
+
+CUIFStreamedBitmapProvider* CUIFBitmapProviderCache::find(const std::string& name) const
+{
+    const auto named = m_byName.find(name);
+    return named != m_byName.end() ? *named->second : nullptr;
+}
+
+void CUIFBitmapProviderCache::touch(CUIFStreamedBitmapProvider* provider)
+{
+    const auto entry = findEntry(provider);
+    if (!VXK_CHECK(entry != m_recent.end(), kSource, 1)) {
+        return;
+    }
+    // Splicing keeps the iterator in the name index valid.
+    m_recent.splice(m_recent.begin(), m_recent, entry);
+}
+
+bool CUIFBitmapProviderCache::freeOne(std::uint32_t byteCount)
+{
+    if (!VXK_CHECK(byteCount != 0, kSource, 2)) {
+        return false;
+    }
+    for (auto it = m_recent.rbegin(); it != m_recent.rend(); ++it) {
+        CUIFStreamedBitmapProvider* provider = *it;
+        if (provider->hasBitmap()) {
+            traceLine(TCSI::kInfo,
+                      "Free Image: " + provider->name() + " Size: " + std::to_string(provider->bitmapSize()));
+            return provider->releaseBitmap();
+        }
+    }
+    return false;
+}
+
+void CUIFBitmapProviderCache::reportPoolEvent(std::int32_t kind, std::uint32_t byteCount)
+{
+    const std::string count = std::to_string(byteCount);
+    switch (kind) {
+    case 0:
+        traceLine(TCSI::kWarning, "BitmapPool: Allocated in heap: " + count + ". Pool might be full.");
+        break;
+    case 1:
+        traceLine(TCSI::kInfo, "BitmapPool: Allocated in pool: " + count);
+        break;
+    case 2:
+        traceLine(TCSI::kInfo, "BitmapPool: Deallocated from heap");
+        break;
+    case 3:
+        traceLine(TCSI::kInfo, "BitmapPool: Deallocated from pool: " + count);
+        break;
+    default:
+        break;
+    }
+}
+
+void CUIFBitmapProviderCache::releaseAllBitmaps()
+{
+    for (CUIFStreamedBitmapProvider* provider : m_recent) {
+        provider->releaseBitmap();
+    }
+}
+
+}  // namespace UIF

@@ -1,0 +1,46 @@
+#include "UIF/CUIFModel.h"
+
+#include <algorithm>
+
+namespace UIF {
+
+void CUIFModel::notifyObservers()
+{
+    // Indexes, not iterators: observers may add or remove entries while the
+    // walk runs.
+    ++m_walkDepth;
+    for (std::size_t i = 0; i < m_observers.size(); ++i) {
+        CUIFModelCB* observer = m_observers[i];
+        if (observer != nullptr) {
+            observer->modelChanged();
+        }
+    }
+    --m_walkDepth;
+    if (m_walkDepth == 0) {
+        std::erase(m_observers, nullptr);
+    }
+}
+
+void CUIFModel::addObserver(CUIFModelCB* observer)
+{
+    if (observer == nullptr || std::find(m_observers.begin(), m_observers.end(), observer) != m_observers.end()) {
+        return;
+    }
+    m_observers.push_back(observer);
+}
+
+void CUIFModel::removeObserver(CUIFModelCB* observer)
+{
+    const auto it = std::find(m_observers.begin(), m_observers.end(), observer);
+    if (it == m_observers.end()) {
+        return;
+    }
+    // During a walk the entry is only blanked, so no index moves under it.
+    if (m_walkDepth > 0) {
+        *it = nullptr;
+    } else {
+        m_observers.erase(it);
+    }
+}
+
+}  // namespace UIF

@@ -1,0 +1,155 @@
+#include "UIF/IUIFFontProvider.h"
+
+#include "OSSI/Assert.h"
+
+#include <cstring>
+#include <string_view>
+
+namespace UIF {
+
+namespace {
+
+constexpr std::int32_t kLastFontIndex = 8;
+
+IUIFFontProvider* g_fontProvider = nullptr;
+
+int widthOf(const PegFont* font, std::string_view text)
+{
+    return font->getTextWidth(text);
+}
+
+bool isBackBreak(char c)
+{
+    return c == ' ' || c == '-' || c == '/' || c == '\\';
+}
+
+bool isForwardBreak(std::string_view rest, std::size_t i)
+{
+    const char c = rest[i];
+    return c == ' ' || c == '-' || c == '/' || (c == '&' && i + 1 < rest.size() && rest[i + 1] == '#');
+}
+
+}  // namespace
+
+IUIFFontProvider::IUIFFontProvider()
+{
+    VXK_CHECK(g_fontProvider == nullptr, "IUIFFontProvider", 1);
+    g_fontProvider = this;
+}
+
+IUIFFontProvider::~IUIFFontProvider()
+{
+    if (g_fontProvider == this) {
+        g_fontProvider = nullptr;
+    }
+}
+
+const PegFont* fontByIndex(std::int32_t index)
+{
+    if (g_fontProvider != nullptr) {
+        return g_fontProvider->fontByIndex(index);
+    }
+    return index >= 0 && index <= 2 ? &PegFont::builtin13() : &PegFont::builtin16();
+}
+
+const PegFont* smallerFont(const PegFont* font)
+{
+    for (std::int32_t i = 0; i <= kLastFontIndex; ++i) {
+        if (fontByIndex(i) == font) {
+            return i == 0 ? font : fontByIndex(i - 1);
+        }
+    }
+    return fontByIndex(kLastFontIndex);
+}
+
+bool wrapText(const char* text, const PegFont* font, std::int32_t& width, std::int32_t& height,
+              std::vector<std::string>& lines)
+{
+    const std::string_view whole = text != nullptr ? std::string_view(text) : std::string_view();
+    const int lineHeight = font->getHeight();
+    const int available = width;
+    const int wholeWidth = widthOf(font, whole);
+    if (wholeWidth <= available && whole.find('\n') == std::string_view::npos) {
+        width = wholeWidth;
+        height = lineHeight;
+        return false;
+    }
+    int widest = 0;
+    std::size_t produced = 0;
+    const auto emit = [&](std::string_view line) {
+        lines.emplace_back(line);
+        ++produced;
+        widest = std::max(widest, widthOf(font, line));
+    };
+    std::string_view rest = whole;
+    while (!rest.empty()) {
+        if (const std::size_t feed = rest.find('\n'); feed != std::string_view::npos) {
+            const std::string_view part = rest.substr(0, feed);
+            if (widthOf(font, part) <= available) {
+                emit(part);
+                rest.remove_prefix(feed + 1);
+                continue;
+            }
+        }
+        if (rest.size() != whole.size() && widthOf(font, rest) <= available) {
+            emit(rest);
+            break;
+        }
+        // The longest prefix that fits, by halving.
+        std::size_t low = 0;
+        std::size_t high = rest.size();
+        while (low < high) {
+            const std::size_t mid = (low + high + 1) / 2;
+            if (widthOf(font, rest.substr(0, mid)) <= available) {
+                low = mid;
+            } else {
+                high = mid - 1;
+            }
+        }
+        const std::size_t n = low;
+        std::size_t cut = 0;
+        for (std::size_t i = std::min(n, rest.size() - 1); n >= 1 && i >= 1; --i) {
+            if (isBackBreak(rest[i])) {
+                cut = i;
+                break;
+            }
+        }
+        if (cut == 0) {
+            for (std::size_t i = std::max<std::size_t>(n, 1); i < rest.size(); ++i) {
+                if (isForwardBreak(rest, i)) {
+                    cut = i;
+                    break;
+                }
+            }
+        }
+        if (cut == 0) {
+            emit(rest);
+            break;
+        }
+        emit(rest.substr(0, cut));
+        rest.remove_prefix(rest[cut] == ' ' ? cut + 1 : cut);
+    }
+    width = widest;
+    height = static_cast<std::int32_t>(produced) * lineHeight;
+    return true;
+}
+
+CUIFTextDescriptor::CUIFTextDescriptor() : m_font(fontByIndex(5))
+{
+}
+
+CUIFTextDescriptor::~CUIFTextDescriptor()
+{
+    replaceHeld(m_provider, static_cast<IUIFTextProvider*>(nullptr));
+}
+
+void CUIFTextDescriptor::set(IUIFTextProvider* provider, const CUIFPlacement& placement, const CUIFColor& colour,
+                             const PegFont* font)
+{
+    replaceHeld(m_provider, provider);
+    m_placement = placement;
+    m_color = colour;
+    m_font = font;
+}
+
+}  // namespace UIF

@@ -1,0 +1,214 @@
+// Texts and fonts: the built-in fonts, fonts by index, the step to a smaller font, the word wrap, the text
+// descriptor, the kit's font files, and text drawn with the generated fonts.
+#include "UIF/IUIFFontProvider.h"
+
+#include "kit/L32Screen.h"
+#include "kit/PegFontFile.h"
+#include "support/screen/ScreenCompare.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace UIF;
+using Lines = std::vector<std::string>;
+
+const PegFont* font16()
+{
+    return &PegFont::builtin16();
+}
+
+int widthOf(const std::string& text)
+{
+    return font16()->getTextWidth(text);
+}
+
+TEST(UIFFonts, builtinFonts_areTheGeneratedBitmapFonts)
+{
+    ASSERT_NE(PegFont::builtin13().getSegments(), nullptr);
+    ASSERT_NE(PegFont::builtin16().getSegments(), nullptr);
+    EXPECT_EQ(PegFont::builtin13().getHeight(), 13);
+    EXPECT_EQ(PegFont::builtin16().getHeight(), 16);
+    EXPECT_GT(widthOf("W"), widthOf("i"));
+    EXPECT_EQ(widthOf("ab\ncde"), widthOf("cde"));
+}
+
+TEST(UIFFonts, fontByIndexAndSmallerFont_withoutAProvider)
+{
+    EXPECT_EQ(fontByIndex(5), font16());
+    EXPECT_EQ(fontByIndex(3), font16());
+    EXPECT_EQ(fontByIndex(0), &PegFont::builtin13());
+    EXPECT_EQ(fontByIndex(2), &PegFont::builtin13());
+    // Indexes 3 to 5 are one font, found first at 3.
+    EXPECT_EQ(smallerFont(fontByIndex(4)), &PegFont::builtin13());
+    EXPECT_EQ(smallerFont(fontByIndex(0)), fontByIndex(0));
+}
+
+class CNineFonts : public IUIFFontProvider {
+public:
+    CNineFonts()
+    {
+        for (int i = 0; i < 9; ++i) {
+            m_fonts.emplace_back(i + 1);
+        }
+    }
+    const PegFont* fontByIndex(std::int32_t index) override
+    {
+        return index >= 0 && index < 9 ? &m_fonts[static_cast<std::size_t>(index)] : &m_fonts[8];
+    }
+    std::vector<PegFont> m_fonts;
+};
+
+TEST(UIFFonts, installedProvider_servesTheIndexes_untilItGoes)
+{
+    {
+        CNineFonts fonts;
+        EXPECT_EQ(fontByIndex(7), &fonts.m_fonts[7]);
+        EXPECT_EQ(smallerFont(&fonts.m_fonts[4]), &fonts.m_fonts[3]);
+        EXPECT_EQ(smallerFont(font16()), &fonts.m_fonts[8]);
+    }
+    EXPECT_EQ(fontByIndex(5), font16());
+}
+
+TEST(UIFText, wrapText_cases)
+{
+    const int wordWidth = widthOf("Needle");
+    struct Case {
+        std::string text;
+        int available;
+        bool wrapped;
+        Lines lines;
+    };
+    const Case cases[] = {
+        {"Needle", wordWidth, false, {}},
+        {"Needle\nup", 200, true, {"Needle", "up"}},
+        {"Needle down", wordWidth + widthOf(" d"), true, {"Needle", "down"}},
+        {"Needle-down", wordWidth + 2, true, {"Needle", "-down"}},
+        {"Needle/Thread", wordWidth + 2, true, {"Needle", "/Thread"}},
+        {"Embroiderymachine", 20, true, {"Embroiderymachine"}},
+        {"Stitch width and length", widthOf("Stitch width") + 1, true, {"Stitch width", "and length"}},
+        {"", 10, false, {}},
+    };
+    for (const Case& c : cases) {
+        std::int32_t width = c.available;
+        std::int32_t height = 0;
+        Lines lines;
+        EXPECT_EQ(wrapText(c.text.c_str(), font16(), width, height, lines), c.wrapped) << c.text;
+        EXPECT_EQ(lines, c.lines) << c.text;
+        if (c.wrapped) {
+            int widest = 0;
+            for (const std::string& line : c.lines) {
+                widest = std::max(widest, widthOf(line));
+            }
+            EXPECT_EQ(width, widest) << c.text;
+            EXPECT_EQ(height, static_cast<int>(c.lines.size()) * 16) << c.text;
+        } else {
+            EXPECT_EQ(width, widthOf(c.text)) << c.text;
+            EXPECT_EQ(height, 16) << c.text;
+        }
+    }
+}
+
+TEST(UIFText, simpleTextProviderAndDescriptor)
+{
+    char buffer[] = "abc";
+    auto* copied = new CUIFSimpleTextProvider(buffer, true);
+    auto* referred = new CUIFSimpleTextProvider(buffer, false);
+    auto* empty = new CUIFSimpleTextProvider("", true);
+    buffer[0] = 'x';
+    EXPECT_STREQ(copied->text(), "abc");
+    EXPECT_STREQ(referred->text(), "xbc");
+    EXPECT_EQ(empty->text(), nullptr);
+
+    auto* descriptor = new CUIFTextDescriptor();
+    descriptor->retain();
+    EXPECT_EQ(descriptor->font(), fontByIndex(5));
+    descriptor->set(copied, CUIFPlacement(), CUIFColor(1, 2, 3, 0), fontByIndex(0));
+    descriptor->setTextProvider(copied);
+    EXPECT_EQ(copied->referenceCount(), 1);
+    descriptor->setTextProvider(referred);
+    EXPECT_EQ(referred->referenceCount(), 1);  // `copied` went with its last holder
+    descriptor->release();
+    empty->retain();
+    empty->release();
+}
+
+std::vector<std::uint8_t> fontFile(const std::vector<std::uint8_t>& segments)
+{
+    std::vector<std::uint8_t> bytes{0x34, 0x12};
+    bytes.resize(146, 0);
+    bytes.insert(bytes.end(), segments.begin(), segments.end());
+    return bytes;
+}
+
+// One segment of the characters 'A' and 'B', 2 and 3 pixels wide, 2 lines.
+std::vector<std::uint8_t> segmentAB(std::uint32_t dataLength = 2, std::uint16_t lastOffset = 5)
+{
+    std::vector<std::uint8_t> s{0, 1, 1, 2, 1, 0, 'A', 0, 'B', 0};
+    s.resize(24, 0);
+    s.insert(s.end(), {3, 0, 0, 0, 2, 0, static_cast<std::uint8_t>(lastOffset), 0});
+    s.insert(s.end(), {static_cast<std::uint8_t>(dataLength), 0, 0, 0});
+    s.insert(s.end(), {0xE0, 0x38});
+    return s;
+}
+
+TEST(KitFontFile, readsSegments_refusesWhatDoesNotHold)
+{
+    const auto good = fontFile(segmentAB());
+    auto chain = pegReadFontFile(good.data(), good.size());
+    ASSERT_NE(chain, nullptr);
+    int offset = 0;
+    int width = 0;
+    ASSERT_NE(chain->findGlyph('B', offset, width), nullptr);
+    EXPECT_EQ(offset, 2);
+    EXPECT_EQ(width, 3);
+    EXPECT_TRUE(chain->isSet(2, 0));
+    EXPECT_FALSE(chain->isSet(3, 0));
+
+    std::vector<std::uint8_t> twoSegments = segmentAB();
+    const auto second = segmentAB(0);  // data length 0 ends the file
+    twoSegments.insert(twoSegments.end(), second.begin(), second.end());
+    const auto twice = fontFile(twoSegments);
+    chain = pegReadFontFile(twice.data(), twice.size());
+    ASSERT_NE(chain, nullptr);
+    EXPECT_EQ(chain->next, nullptr);
+
+    auto badMagic = good;
+    badMagic[0] = 0x12;
+    const std::vector<std::vector<std::uint8_t>> bad = {fontFile({}), badMagic, fontFile(segmentAB(200)),
+                                                        fontFile(segmentAB(2, 40)),
+                                                        std::vector<std::uint8_t>(good.begin(), good.end() - 1)};
+    for (const auto& bytes : bad) {
+        EXPECT_EQ(pegReadFontFile(bytes.data(), bytes.size()), nullptr) << bytes.size();
+    }
+}
+
+TEST(UIFText, generatedFonts_drawTheirText_matchReference)
+{
+    L32Screen screen(PegRect(0, 0, 159, 59));
+    screen.invalidate(screen.getRect());
+    screen.beginDraw();
+    PegBrush white;
+    white.fillColor = 0xFFFFFF;
+    white.flags = PegBrush::kFill;
+    white.width = 0;
+    screen.rectangle(screen.getRect(), white);
+    screen.text(PegPoint{2, 2}, "Stitch width 3.5 mm", PegFont::builtin13(), 0x000000);
+    std::int32_t width = 100;
+    std::int32_t height = 0;
+    Lines lines;
+    wrapText("Needle position, left", &PegFont::builtin16(), width, height, lines);
+    int y = 18;
+    for (const std::string& line : lines) {
+        screen.text(PegPoint{2, static_cast<std::int16_t>(y)}, line, PegFont::builtin16(), 0x0000C0);
+        y += PegFont::builtin16().getHeight();
+    }
+    screen.endDraw();
+    EXPECT_TRUE(testsupport::compareScreen(VXK_UIF_REF_DIR, "text_fonts.png", screen.getDisplayBuffer(),
+                                           screen.getWidth(), screen.getHeight(), screen.getStride()));
+}
+
+}  // namespace
