@@ -18,8 +18,7 @@ void CMachinePositionInputPoint::resolve()
     m_point.loadFromExpression(*this);
     COutputExpression::resolve();
     if (m_point.RangeMin != 0) {
-        getNamespace()->reportLinkError("MachinePositionInputPoint '" + getExpressionName() +
-                                        "': RangeMin must be 0");
+        getNamespace()->reportLinkError("MachinePositionInputPoint '" + getExpressionName() + "': RangeMin must be 0");
     }
 }
 

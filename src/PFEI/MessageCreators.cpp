@@ -1,6 +1,7 @@
 #include "PFEI/MessageCreators.h"
 
 #include "PFEI/CMsgPFEChangeItemValue.h"
+#include "PFEI/CMsgPFEItemInitialized.h"
 #include "PFEI/CMsgPFEItemValueChanged.h"
 #include "PFEI/CMsgPFESaveItemValues.h"
 
@@ -11,6 +12,7 @@ void registerMessageCreators()
     CMsgPFESaveItemValues::registerCreator();
     CMsgPFEChangeItemValue::registerCreator();
     CMsgPFEItemValueChanged::registerCreator();
+    CMsgPFEItemInitialized::registerCreator();
 }
 
 }  // namespace PFEI

@@ -88,10 +88,10 @@ TEST_F(EmulatedPointsTest, InputsReadTheValueTruncatedTowardZero)
 
 TEST_F(EmulatedPointsTest, DigitalInputsRememberWhatHappenedBetweenReads)
 {
-    ASSERT_TRUE(build(network(input("in") + point("di", "DigitalInputPoint", "diPlain") +
-                              point("latch", "DigitalInputPointWithAutoDelete", "diLatch",
-                                    attribute("AutoDeleteMask", "Unsigned", "1")) +
-                              point("preload", "DigitalInputPointThreadPreload", "diPreload"))))
+    ASSERT_TRUE(build(network(
+        input("in") + point("di", "DigitalInputPoint", "diPlain") +
+        point("latch", "DigitalInputPointWithAutoDelete", "diLatch", attribute("AutoDeleteMask", "Unsigned", "1")) +
+        point("preload", "DigitalInputPointThreadPreload", "diPreload"))))
         << m_trace;
     CRecordingCB callback;
     CRecordingCB other;
@@ -118,13 +118,12 @@ TEST_F(EmulatedPointsTest, DigitalInputsRememberWhatHappenedBetweenReads)
 
 TEST_F(EmulatedPointsTest, WritesEnterTheNetworkAsUnsignedValues)
 {
-    ASSERT_TRUE(build(network(expression("out", "AnalogOutputPoint",
-                                         attribute("PointId", "String", "aoValue") +
-                                             attribute("Description", "String", "") +
-                                             attribute("RangeMin", "Unsigned", "0") +
-                                             attribute("RangeMax", "Unsigned", "4095") +
-                                             floatAttribute("InitialValue", 0)) +
-                              probe("seen", "out"))))
+    ASSERT_TRUE(
+        build(network(expression("out", "AnalogOutputPoint",
+                                 attribute("PointId", "String", "aoValue") + attribute("Description", "String", "") +
+                                     attribute("RangeMin", "Unsigned", "0") +
+                                     attribute("RangeMax", "Unsigned", "4095") + floatAttribute("InitialValue", 0)) +
+                      probe("seen", "out"))))
         << m_trace;
     auto* out = dynamic_cast<IOPI::IAnalogOutput*>(find("out"));
     runOn(m_thread, [&] { EXPECT_TRUE(out->write(0)); });
@@ -137,12 +136,11 @@ TEST_F(EmulatedPointsTest, WritesEnterTheNetworkAsUnsignedValues)
 
 TEST_F(EmulatedPointsTest, ClonesListedFirstRegisterTheSameObjectAfterTheirSource)
 {
-    const std::string clone = expression("aCopy", "ClonedIOPoint",
-                                         attribute("PointId", "String", "diPlainCopy") +
-                                             attribute("CloneOf", "String", "di"));
-    const std::string clone2 = expression("bCopy", "ClonedIOPoint",
-                                          attribute("PointId", "String", "diPlainCopy2") +
-                                              attribute("CloneOf", "String", "di"));
+    const std::string clone = expression(
+        "aCopy", "ClonedIOPoint", attribute("PointId", "String", "diPlainCopy") + attribute("CloneOf", "String", "di"));
+    const std::string clone2 =
+        expression("bCopy", "ClonedIOPoint",
+                   attribute("PointId", "String", "diPlainCopy2") + attribute("CloneOf", "String", "di"));
     ASSERT_TRUE(build(network(clone + clone2 + input("in") + point("di", "DigitalInputPoint", "diPlain")))) << m_trace;
     IOPI::IIOPointMGR& points = *IOPI::IIOPointMGR::getInstance();
     ASSERT_NE(points.getIOPoint("diPlain"), nullptr);
@@ -158,12 +156,11 @@ protected:
         if (IOPI::IIOPointMGR::getInstance()->existsIOPoint("IO_MachinePosition")) {
             IOPI::IIOPointMGR::getInstance()->unregisterIOPoint("IO_MachinePosition");
         }
-        ASSERT_TRUE(build(network(input("in", position) +
-                                  expression("pos", "MachinePositionInputPoint",
-                                             attribute("Description", "String", "shaft") +
-                                                 attribute("RangeMin", "Unsigned", "0") +
-                                                 attribute("RangeMax", "Unsigned", "359"),
-                                             reference("Value", "in")))))
+        ASSERT_TRUE(build(network(input("in", position) + expression("pos", "MachinePositionInputPoint",
+                                                                     attribute("Description", "String", "shaft") +
+                                                                         attribute("RangeMin", "Unsigned", "0") +
+                                                                         attribute("RangeMax", "Unsigned", "359"),
+                                                                     reference("Value", "in")))))
             << m_trace;
         m_point = dynamic_cast<PFE::CMachinePositionInputPoint*>(find("pos"));
         m_point->watchPosition(10);
@@ -188,10 +185,10 @@ TEST_F(MachinePositionTest, ReportsTheWatchedPositionsAlongTheShorterArc)
     const Case cases[] = {
         {355, 15, {{10, true}}},
         {15, 355, {{10, false}}},
-        {0, 180, {{10, true}, {180, true}}},              // half a turn keeps its sign
-        {0, 181, {{350, false}, {181, false}}},           // the target itself is reported
-        {10, 12, {}},                                     // the start is not
-        {355, 375, {{10, true}}},                         // beyond the circle: reduced first
+        {0, 180, {{10, true}, {180, true}}},     // half a turn keeps its sign
+        {0, 181, {{350, false}, {181, false}}},  // the target itself is reported
+        {10, 12, {}},                            // the start is not
+        {355, 375, {{10, true}}},                // beyond the circle: reduced first
     };
     for (const Case& c : cases) {
         start(c.from);
