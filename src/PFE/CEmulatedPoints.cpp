@@ -3,6 +3,7 @@
 #include "IOPI/IIOPointMGR.h"
 #include "IOPI/IInterruptCB.h"
 #include "PFE/CExpressionFactory.h"
+#include "PFE/CItems.h"
 #include "PFE/CMachinePositionInputPoint.h"
 
 #include <cmath>
@@ -247,6 +248,7 @@ void addEmulatorKinds()
     factory.addKind("AnalogOutputPoint", &make<CAnalogOutputPoint>);
     factory.addKind("MachinePositionInputPoint", &make<CMachinePositionInputPoint>);
     factory.addKind("ClonedIOPoint", &make<CClonedIOPoint>);
+    addItemKinds();
 }
 
 }  // namespace PFE

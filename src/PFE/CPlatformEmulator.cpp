@@ -29,7 +29,12 @@ void CPlatformEmulator::CTicker::onTimer(const MSGI::CMsgTimer& /*message*/)
 void CPlatformEmulator::CMsgReceiver::onMsgPFEItemInitialized(
     const PFEI::CMsgPFEItemInitialized::CItemFields& /*fields*/)
 {
+    // Announcements queued before the detach still arrive: only the first counts.
     detach();
+    if (m_told) {
+        return;
+    }
+    m_told = true;
     if (VXK_CHECK(m_emulator != nullptr, "CPlatformEmulator", 1)) {
         m_emulator->requestInitialize();
     }
@@ -78,8 +83,8 @@ bool CPlatformEmulator::startup(int limitMs)
         return false;
     }
     if (!m_eventFlag->wait(limitMs)) {
-        trace(TCSI::kFatalError, "CPlatformEmulator: the expression network did not come up within " +
-                                     std::to_string(limitMs) + " ms");
+        trace(TCSI::kFatalError,
+              "CPlatformEmulator: the expression network did not come up within " + std::to_string(limitMs) + " ms");
         return false;
     }
     if (!m_networkUp) {
@@ -114,15 +119,14 @@ bool CPlatformEmulator::loadNetwork()
     std::string importName;
     if (!PLAI::findCatalogImportName(kCatalogClassName, importName)) {
         // A data directory without a catalog (a first start): no emulated points.
-        trace(TCSI::kWarning, std::string("CPlatformEmulator: the class catalog has no class '") +
-                                  kCatalogClassName + "'; the machine runs without emulated points");
+        trace(TCSI::kWarning, std::string("CPlatformEmulator: the class catalog has no class '") + kCatalogClassName +
+                                  "'; the machine runs without emulated points");
         return true;
     }
     std::string folder;
     std::string fileName;
     if (!networkFile(importName, folder, fileName)) {
-        m_failure = "the ImportFileName '" + importName + "' of class '" + kCatalogClassName +
-                    "' names no folder";
+        m_failure = "the ImportFileName '" + importName + "' of class '" + kCatalogClassName + "' names no folder";
         return false;
     }
     if (!m_namespace->load(fileName, folder)) {

@@ -43,6 +43,7 @@ public:
 
     private:
         CPlatformEmulator* m_emulator;
+        bool m_told{false};
     };
 
     // On `thread`; the network comes from the process-wide settings store's

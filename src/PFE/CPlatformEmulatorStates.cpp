@@ -14,7 +14,9 @@ CPlatformEmulator& emulatorOf(OMState& state)
 
 }  // namespace
 
-CPlatformEmulator_running::CPlatformEmulator_running(OMState& parent) : OMState(parent, "running") {}
+CPlatformEmulator_running::CPlatformEmulator_running(OMState& parent) : OMState(parent, "running")
+{
+}
 
 bool CPlatformEmulator_running::handle(const OMEvent& event)
 {
@@ -38,7 +40,9 @@ bool CPlatformEmulator_idle::handle(const OMEvent& event)
     return OMState::handle(event);
 }
 
-CPlatformEmulator_initialized::CPlatformEmulator_initialized(OMState& parent) : OMState(parent, "initialized") {}
+CPlatformEmulator_initialized::CPlatformEmulator_initialized(OMState& parent) : OMState(parent, "initialized")
+{
+}
 
 void CPlatformEmulator_initialized::enter()
 {
