@@ -1,7 +1,6 @@
 #include "PFEI/MessageCreators.h"
 
 #include "PFEI/CMsgPFEChangeItemValue.h"
-#include "PFEI/CMsgPFEItemInitialized.h"
 #include "PFEI/CMsgPFEItemValueChanged.h"
 #include "PFEI/CMsgPFESaveItemValues.h"
 
@@ -12,7 +11,6 @@ void registerMessageCreators()
     CMsgPFESaveItemValues::registerCreator();
     CMsgPFEChangeItemValue::registerCreator();
     CMsgPFEItemValueChanged::registerCreator();
-    CMsgPFEItemInitialized::registerCreator();
 }
 
 }  // namespace PFEI

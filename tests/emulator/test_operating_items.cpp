@@ -53,8 +53,8 @@ TEST_F(OperatingItemsTest, outputItemReportsOnlyAfterItsAnnouncementAndInputItem
                        floatAttribute("Factor", 100) + floatAttribute("RangeMin", 0) + floatAttribute("RangeMax", 1) +
                        attribute("Unit", "String", "%"),
                    reference("Value", "panel"));
-    const std::string inputItem =
-        expression("panel", "FloatingInputItem", attribute("ItemId", "String", "Speed") + floatAttribute("InitialValue", 0));
+    const std::string inputItem = expression(
+        "panel", "FloatingInputItem", attribute("ItemId", "String", "Speed") + floatAttribute("InitialValue", 0));
     ASSERT_TRUE(build(network(output + inputItem))) << m_trace;
     auto panel = makeOn<CPanel>(m_thread);
 

@@ -45,6 +45,11 @@ TEST(Creators, everyMessageClassOfTheProgram_canBeMadeByName)
     EXPECT_THAT(names, IsSupersetOf({"CMsgValue", "CMsgSRCTestCommand", "CMsgPARChangeParameter", "CMsgSPDSend",
                                      "CMsgSPDReceive"}));
     for (const std::string& name : names) {
+        // The emulator's item announcement is made only by the items: one
+        // from outside would start the emulator's tick early.
+        if (name == "CMsgPFEItemInitialized") {
+            continue;
+        }
         EXPECT_NE(MSGI::IMsgFactory::getCreator(name.c_str()), nullptr) << name;
     }
 }
