@@ -7,6 +7,9 @@
 #include "FSAWin32/CFileAccessFactory.h"
 #include "IOPI/IIOPointMGR.h"
 #include "IOPI/IIicDevice.h"
+#include "IOPI/IAnalogOutput.h"
+#include "IOPI/IMachinePosition.h"
+#include "IOPI/IOPointCasts.h"
 #include "IOPMgr/CIOPointMGR.h"
 #include "PFE/CMsgPFETick.h"
 #include "PLA/CFlashFileArchive.h"
@@ -162,6 +165,63 @@ TEST_F(PlatformEmulatorTest, shippedNetworkRegistersEveryPointAndTicksOnlyAfterT
     EXPECT_EQ(recorder.take(), (std::vector<std::string>{"Enter running", "Enter idle", "Transition idle->initialized",
                                                          "Exit idle", "Enter initialized"}));
     EXPECT_TRUE(assertions().empty());
+}
+
+}  // namespace
+
+}  // namespace emulatortest
+
+namespace emulatortest {
+
+namespace {
+
+TEST_F(PlatformEmulatorTest, initialiseStepAnnouncesTheItemsAndTheMotorTurnsTheShaft)
+{
+    m_emulator = std::make_unique<PFE::CPlatformEmulator>(m_thread, &m_chip);
+    ASSERT_TRUE(m_emulator->startBehavior());
+    ASSERT_TRUE(m_emulator->startup(-1)) << m_emulator->getFailure();
+    runOn(m_thread, [this] { m_emulator->initialize(SYMI::CTokenRef()); });
+    advance(10);
+    ASSERT_TRUE(m_emulator->hasTicker());
+
+    IOPI::IIOPointMGR& points = *IOPI::IIOPointMGR::getInstance();
+    auto* motor = IOPI::toAnalogOutput(points.getIOPoint("aoMainMotor"));
+    auto* shaft = IOPI::toMachinePosition(points.getIOPoint("IO_MachinePosition"));
+    ASSERT_NE(motor, nullptr);
+    ASSERT_NE(shaft, nullptr);
+    runOn(m_thread, [&] { motor->write(600); });  // 10 turns per second: 0.1 turn per tick
+    advance(30);
+    std::int32_t position = -1;
+    ASSERT_TRUE(shaft->read(position));
+    EXPECT_GT(position, 0);
+    EXPECT_LE(position, 143);
+}
+
+TEST_F(PlatformEmulatorTest, networkWithoutOutputItemsNeverTicks)
+{
+    std::ofstream(m_root + "/bin/AppData/Emulator/SimulatedMachine1.xml", std::ios::trunc)
+        << "<root><ExpressionNamespace><Expressions></Expressions></ExpressionNamespace></root>";
+    m_emulator = std::make_unique<PFE::CPlatformEmulator>(m_thread, &m_chip);
+    ASSERT_TRUE(m_emulator->startBehavior());
+    ASSERT_TRUE(m_emulator->startup(-1)) << m_emulator->getFailure();
+    runOn(m_thread, [this] { m_emulator->initialize(SYMI::CTokenRef()); });
+    advance(100);
+    EXPECT_EQ(m_counter->ticks, 0);
+    EXPECT_FALSE(m_emulator->hasTicker());
+}
+
+TEST_F(PlatformEmulatorTest, missingNetworkFileIsAFatalLineAndStartUpGoesOn)
+{
+    std::filesystem::remove(m_root + "/bin/AppData/Emulator/SimulatedMachine1.xml");
+    m_emulator = std::make_unique<PFE::CPlatformEmulator>(m_thread, &m_chip);
+    ASSERT_TRUE(m_emulator->startBehavior());
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(m_emulator->startup(-1));
+    const std::string trace = testing::internal::GetCapturedStdout();
+    EXPECT_NE(trace.find("PFE/FatalError"), std::string::npos) << trace;
+    EXPECT_NE(m_emulator->getFailure().find("SimulatedMachine1.xml"), std::string::npos);
+    // The chip is there all the same.
+    EXPECT_EQ(IOPI::IIOPointMGR::getInstance()->getIOPoint("IO_IicDevice"), static_cast<IOPI::IIOPoint*>(&m_chip));
 }
 
 }  // namespace
