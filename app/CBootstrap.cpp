@@ -48,6 +48,7 @@
 #include "PARI/MessageCreators.h"
 #include "PDOOM2/CPowerDownObserverMGR.h"
 #include "PFE/CListenerMGR.h"
+#include "PFE/CMsgPFETick.h"
 #include "PFE/CPlatformEmulatorMGR.h"
 #include "PFEI/MessageCreators.h"
 #include "PFRMorvu2/CPFRecognitionMGR.h"
@@ -160,6 +161,7 @@ void CBootstrap::registerCreators()
     UICI::registerMessageCreators();
     VFMI::registerMessageCreators();
     PFEI::registerMessageCreators();
+    PFE::CMsgPFETick::registerCreator();
     CMDI::registerCommandCreators();
     CCVI::registerMessageCreators();
     MACI::registerMessageCreators();

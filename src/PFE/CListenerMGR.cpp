@@ -1,5 +1,6 @@
 #include "PFE/CListenerMGR.h"
 
+#include "PFE/CPlatformEmulatorMGR.h"
 #include "PFE/CScriptActivation.h"
 #include "PFE/CScriptActivator.h"
 #include "SYMI/CSubSystemSlot.h"
@@ -44,8 +45,11 @@ bool CListenerMGR::doReadConfiguration()
     return true;
 }
 
-void CListenerMGR::doInitialize(SYMI::CTokenRef /*token*/)
+void CListenerMGR::doInitialize(SYMI::CTokenRef token)
 {
+    if (CPlatformEmulatorMGR* emulator = CPlatformEmulatorMGR::getInstance()) {
+        emulator->initialize(std::move(token));
+    }
 }
 
 void CListenerMGR::doTerminate()

@@ -1,6 +1,7 @@
 #include "PFE/CPlatformEmulatorMGR.h"
 
 #include "OSSI/CInstanceSlot.h"
+#include "PFE/CPlatformEmulator.h"
 #include "THMI/IThreadMGR.h"
 #include "TCSI/Assert.h"
 
@@ -13,6 +14,29 @@ OSSI::CInstanceSlot<CPlatformEmulatorMGR> g_slot{"CPlatformEmulatorMGR", 91};
 void CPlatformEmulatorMGR::createInstance()
 {
     g_slot.create([] { return new CPlatformEmulatorMGR(); });
+    if (CPlatformEmulatorMGR* manager = g_slot.find()) {
+        manager->start();
+    }
+}
+
+void CPlatformEmulatorMGR::start()
+{
+    OMThread* thread = m_threadOwner.getThread();
+    if (!VXK_CHECK(thread != nullptr && m_emulator == nullptr, "CPlatformEmulatorMGR", 1)) {
+        return;
+    }
+    m_emulator = std::make_unique<CPlatformEmulator>(thread);
+    if (!VXK_CHECK(m_emulator->startBehavior(), "CPlatformEmulatorMGR", 2)) {
+        return;
+    }
+    m_emulator->startup(kStartupLimitMs);
+}
+
+void CPlatformEmulatorMGR::initialize(SYMI::CTokenRef token)
+{
+    if (m_emulator != nullptr) {
+        m_emulator->initialize(std::move(token));
+    }
 }
 
 void CPlatformEmulatorMGR::destroyInstance()
@@ -34,6 +58,7 @@ CPlatformEmulatorMGR::CPlatformEmulatorMGR()
 
 CPlatformEmulatorMGR::~CPlatformEmulatorMGR()
 {
+    m_emulator.reset();
     if (THMI::IThreadMGR* threads = THMI::IThreadMGR::findInstance()) {
         threads->unregisterOwner(&m_threadOwner);
     }

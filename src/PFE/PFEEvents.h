@@ -6,6 +6,10 @@
 
 namespace PFE {
 
+// The emulator loads its network and registers its points.
+MMU_PLAIN_EVENT(evPFEStartup, PFEI::evPFEStartupId, 4);
+// The first item was announced: the emulator starts its ticker.
+MMU_PLAIN_EVENT(evPFEDoInitialize, PFEI::evPFEDoInitializeId, 4);
 // A script activation resolves its point, loads its script and starts polling.
 MMU_PLAIN_EVENT(evPFEStartObserving, PFEI::evPFEStartObservingId, 16);
 // A script activation stops polling.

@@ -46,9 +46,12 @@ TEST(Creators, everyMessageClassOfTheProgram_canBeMadeByName)
     // cannot pass on an empty list.
     EXPECT_THAT(names, IsSupersetOf({"CMsgValue", "CMsgSRCTestCommand", "CMsgPARChangeParameter", "CMsgSPDSend",
                                      "CMsgSPDReceive"}));
-    // The start-up exchange between the mode investigation and the user
-    // interface is not for scripts or hosts: it has no creator.
-    const std::vector<std::string> withoutCreator{"CMsgMACEnterInitialMode", "CMsgMACSystemInitialized"};
+    // Not for scripts or hosts, so without a creator: the start-up exchange
+    // between the mode investigation and the user interface, and the
+    // emulator's item announcement (one from outside would start the
+    // emulator's tick early).
+    const std::vector<std::string> withoutCreator{"CMsgMACEnterInitialMode", "CMsgMACSystemInitialized",
+                                                  "CMsgPFEItemInitialized"};
     for (const std::string& name : names) {
         if (std::find(withoutCreator.begin(), withoutCreator.end(), name) != withoutCreator.end()) {
             EXPECT_EQ(MSGI::IMsgFactory::getCreator(name.c_str()), nullptr) << name;

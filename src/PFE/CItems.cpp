@@ -1,0 +1,123 @@
+#include "PFE/CItems.h"
+
+#include "PFE/CExpressionFactory.h"
+
+namespace PFE {
+
+void CItem::loadItemId(CExpression& expression)
+{
+    if (const CAttribute* attribute = expression.getAttribute("ItemId")) {
+        ItemId = attribute->getText(expression.getExpressionName() + ".ItemId");
+    }
+}
+
+CInputItem::~CInputItem()
+{
+    if (m_entered) {
+        PFEI::CMsgPFEChangeItemValue::enterReceiver(ItemId, this, false);
+    }
+}
+
+void CInputItem::resolve()
+{
+    CInputExpression::resolve();
+    loadItemId(*this);
+}
+
+void CInputItem::announceItem(SYMI::CTokenRef token)
+{
+    if (!m_entered) {
+        PFEI::CMsgPFEChangeItemValue::enterReceiver(ItemId, this, true);
+        m_entered = true;
+    }
+    PFEI::CMsgPFEItemInitialized::CItemFields fields;
+    fields.itemId = ItemId;
+    fields.itemType = getItemType();
+    fields.output = false;
+    sendMsgPFEItemInitialized(fields);
+    token.reset();
+}
+
+void CInputItem::onMsgPFEChangeItemValue(const std::string& itemId, double value)
+{
+    if (itemId == ItemId) {
+        setInputValue(value);
+    }
+}
+
+void COutputItem::resolve()
+{
+    COutputExpression::resolve();
+    loadItemId(*this);
+    Description = readText("Description");
+    Factor = readFloat("Factor", 1.0);
+    RangeMin = readFloat("RangeMin");
+    RangeMax = readFloat("RangeMax");
+    Unit = readText("Unit");
+}
+
+void COutputItem::announceItem(SYMI::CTokenRef token)
+{
+    PFEI::CMsgPFEItemInitialized::CItemFields fields;
+    fields.itemId = ItemId;
+    fields.itemType = getItemType();
+    fields.output = true;
+    fields.description = Description;
+    fields.value = getValue();
+    fields.factor = Factor;
+    fields.rangeMin = RangeMin;
+    fields.rangeMax = RangeMax;
+    fields.unit = Unit;
+    sendMsgPFEItemInitialized(fields);
+    m_announced = true;
+    token.reset();
+}
+
+void COutputItem::onValueChanged(double value)
+{
+    if (m_announced) {
+        sendMsgPFEItemValueChanged(ItemId, value);
+    }
+}
+
+namespace {
+
+SERI::IComplexType* makeBinaryInputItem()
+{
+    return new CItemKind<CInputItem, 0>("BinaryInputItem");
+}
+SERI::IComplexType* makeFloatingInputItem()
+{
+    return new CItemKind<CInputItem, 1>("FloatingInputItem");
+}
+SERI::IComplexType* makeRoundInputItem()
+{
+    return new CItemKind<CInputItem, 2>("RoundInputItem");
+}
+SERI::IComplexType* makeBinaryOutputItem()
+{
+    return new CItemKind<COutputItem, 0>("BinaryOutputItem");
+}
+SERI::IComplexType* makeFloatingOutputItem()
+{
+    return new CItemKind<COutputItem, 1>("FloatingOutputItem");
+}
+SERI::IComplexType* makeRoundOutputItem()
+{
+    return new CItemKind<COutputItem, 2>("RoundOutputItem");
+}
+
+}  // namespace
+
+void addItemKinds()
+{
+    CExpressionFactory& factory = CExpressionFactory::getInstance();
+    factory.addKind("BinaryInputItem", &makeBinaryInputItem);
+    factory.addKind("FloatingInputItem", &makeFloatingInputItem);
+    factory.addKind("RoundInputItem", &makeRoundInputItem);
+    factory.addKind("BinaryOutputItem", &makeBinaryOutputItem);
+    factory.addKind("FloatingOutputItem", &makeFloatingOutputItem);
+    factory.addKind("RoundOutputItem", &makeRoundOutputItem);
+}
+
+}  // namespace PFE

@@ -1,0 +1,80 @@
+// The operating items of the simulator panel: output items show a network value, input items let the panel set one.
+#pragma once
+
+#include "PFE/CInputExpression.h"
+#include "PFE/COutputExpression.h"
+#include "PFEI/CMsgPFEChangeItemValue.h"
+#include "PFEI/CMsgPFEItemInitialized.h"
+#include "PFEI/CMsgPFEItemValueChanged.h"
+
+#include <cstdint>
+#include <string>
+
+namespace PFE {
+
+// "ItemId" (String): the key under which the panel knows the item.
+class CItem : public PFEI::CMsgPFEItemInitialized::CMsgPFEItemInitializedSender {
+public:
+    virtual ~CItem() = default;
+    void loadItemId(CExpression& expression);
+    // 0 two-state, 1 continuous, 2 rotary control.
+    virtual std::uint32_t getItemType() const = 0;
+
+    std::string ItemId;
+};
+
+// Follows `CMsgPFEChangeItemValue` of its id once announced.
+class CInputItem : public CItem,
+                   public PFEI::CMsgPFEChangeItemValue::CMsgPFEChangeItemValueReceiver,
+                   public CInputExpression {
+public:
+    ~CInputItem() override;
+    std::string getItemId() const override { return ItemId; }
+    // Enters the change receiver under the id, then announces the item.
+    void announceItem(SYMI::CTokenRef token) override;
+    void onMsgPFEChangeItemValue(const std::string& itemId, double value) override;
+
+protected:
+    void resolve() override;
+
+private:
+    bool m_entered{false};
+};
+
+// Announces its presentation ("Description", "Factor", "RangeMin",
+// "RangeMax", "Unit") and then reports every change of "Value".
+class COutputItem : public PFEI::CMsgPFEItemValueChanged::CMsgPFEItemValueChangedSender,
+                    public CItem,
+                    public COutputExpression {
+public:
+    std::string getItemId() const override { return ItemId; }
+    void announceItem(SYMI::CTokenRef token) override;
+    void onValueChanged(double value) override;
+
+    std::string Description;
+    double Factor{1.0};
+    double RangeMax{0.0};
+    double RangeMin{0.0};
+    std::string Unit;
+
+protected:
+    void resolve() override;
+
+private:
+    bool m_announced{false};
+};
+
+template <typename Base, std::uint32_t Type> class CItemKind : public Base {
+public:
+    explicit CItemKind(const char* className) : m_className(className) {}
+    const char* getClassName() const override { return m_className; }
+    std::uint32_t getItemType() const override { return Type; }
+
+private:
+    const char* m_className;
+};
+
+// Enters the six item kinds in the expression factory.
+void addItemKinds();
+
+}  // namespace PFE

@@ -1,0 +1,208 @@
+// The emulated points: readings, the latch and edge history of the digital inputs, writes, clones, and the machine position's walk.
+#include "NetworkFixture.h"
+
+#include "IOPI/IAnalogInput.h"
+#include "IOPI/IAnalogOutput.h"
+#include "IOPI/IDigitalInput.h"
+#include "IOPI/IDigitalOutput.h"
+#include "IOPI/IInterruptCB.h"
+#include "IOPI/IIOPointMGR.h"
+#include "IOPMgr/CIOPointMGR.h"
+#include "PFE/CEmulatedPoints.h"
+#include "PFE/CMachinePositionInputPoint.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+namespace emulatortest {
+
+namespace {
+
+class CRecordingCB : public IOPI::IInterruptCB {
+public:
+    void onInterrupt() override { ++interrupts; }
+    void onPosition(std::int32_t position, bool forward) override { positions.emplace_back(position, forward); }
+
+    int interrupts{0};
+    std::vector<std::pair<std::int32_t, bool>> positions;
+};
+
+std::string point(const std::string& key, const std::string& kind, const std::string& pointId,
+                  const std::string& extra = "", const std::string& value = "in")
+{
+    return expression(key, kind,
+                      attribute("PointId", "String", pointId) + attribute("Description", "String", "a point") +
+                          attribute("RangeMin", "Unsigned", "0") + attribute("RangeMax", "Unsigned", "1") + extra,
+                      reference("Value", value));
+}
+
+class EmulatedPointsTest : public NetworkFixture {
+protected:
+    void SetUp() override
+    {
+        NetworkFixture::SetUp();
+        PFE::addEmulatorKinds();
+        static IOPMgr::CIOPointMGR points;
+        if (IOPI::IIOPointMGR::getInstance() == nullptr) {
+            IOPI::IIOPointMGR::setInstance(&points);
+        }
+    }
+    void TearDown() override
+    {
+        for (const char* name : {"diPlain", "diLatch", "diPreload", "aiValue", "doLevel", "aoValue", "diPlainCopy",
+                                 "diPlainCopy2", "IO_MachinePosition"}) {
+            if (IOPI::IIOPointMGR::getInstance()->existsIOPoint(name)) {
+                IOPI::IIOPointMGR::getInstance()->unregisterIOPoint(name);
+            }
+        }
+        NetworkFixture::TearDown();
+    }
+
+    std::int32_t readDigital(const std::string& name)
+    {
+        auto* input = dynamic_cast<IOPI::IDigitalInput*>(find(name));
+        std::int32_t result = -1;
+        runOn(m_thread, [&] { EXPECT_TRUE(input->read(result)); });
+        return result;
+    }
+};
+
+TEST_F(EmulatedPointsTest, InputsReadTheValueTruncatedTowardZero)
+{
+    ASSERT_TRUE(build(network(input("in", 3.9) + point("di", "DigitalInputPoint", "diPlain") +
+                              point("ai", "AnalogInputPoint", "aiValue"))))
+        << m_trace;
+    std::int32_t analog = 0;
+    auto* ai = dynamic_cast<IOPI::IAnalogInput*>(find("ai"));
+    EXPECT_EQ(readDigital("di"), 3);
+    ASSERT_TRUE(ai->read(analog, 4));
+    EXPECT_EQ(analog, 3);
+    set("in", -3.9);
+    EXPECT_EQ(readDigital("di"), -3);
+    EXPECT_EQ(ai->getMaxRange(), 1);
+    EXPECT_EQ(ai->getDescription(), "");
+    EXPECT_EQ(IOPI::IIOPointMGR::getInstance()->getIOPoint("aiValue"), dynamic_cast<IOPI::IIOPoint*>(ai));
+}
+
+TEST_F(EmulatedPointsTest, DigitalInputsRememberWhatHappenedBetweenReads)
+{
+    ASSERT_TRUE(build(network(
+        input("in") + point("di", "DigitalInputPoint", "diPlain") +
+        point("latch", "DigitalInputPointWithAutoDelete", "diLatch", attribute("AutoDeleteMask", "Unsigned", "1")) +
+        point("preload", "DigitalInputPointThreadPreload", "diPreload"))))
+        << m_trace;
+    CRecordingCB callback;
+    CRecordingCB other;
+    auto* di = dynamic_cast<IOPI::IDigitalInput*>(find("di"));
+    ASSERT_TRUE(di->registerInterruptCB(&callback));
+    EXPECT_FALSE(di->unregisterInterruptCB(&other));
+    readDigital("preload");  // the history since the start
+
+    set("in", 1);
+    set("in", 0);
+    EXPECT_EQ(readDigital("di"), 0);
+    EXPECT_EQ(callback.interrupts, 2);  // the callback stayed
+    EXPECT_EQ(readDigital("preload"), 30);
+    EXPECT_EQ(readDigital("preload"), 4);
+    EXPECT_EQ(readDigital("latch"), 1);
+    EXPECT_EQ(readDigital("latch"), 0);
+
+    set("in", 1);
+    EXPECT_EQ(readDigital("preload"), 15);
+    EXPECT_EQ(readDigital("preload"), 3);
+    EXPECT_EQ(readDigital("latch"), 1);
+    EXPECT_EQ(readDigital("latch"), 0);
+}
+
+TEST_F(EmulatedPointsTest, WritesEnterTheNetworkAsUnsignedValues)
+{
+    ASSERT_TRUE(
+        build(network(expression("out", "AnalogOutputPoint",
+                                 attribute("PointId", "String", "aoValue") + attribute("Description", "String", "") +
+                                     attribute("RangeMin", "Unsigned", "0") +
+                                     attribute("RangeMax", "Unsigned", "4095") + floatAttribute("InitialValue", 0)) +
+                      probe("seen", "out"))))
+        << m_trace;
+    auto* out = dynamic_cast<IOPI::IAnalogOutput*>(find("out"));
+    runOn(m_thread, [&] { EXPECT_TRUE(out->write(0)); });
+    EXPECT_TRUE(probeOf("seen").reported.empty());
+    runOn(m_thread, [&] { EXPECT_TRUE(out->write(4294967295U)); });
+    ASSERT_EQ(probeOf("seen").reported.size(), 1U);
+    EXPECT_EQ(probeOf("seen").reported.back(), 4294967295.0);
+    EXPECT_EQ(out->getMaxRange(), 4095);
+}
+
+TEST_F(EmulatedPointsTest, ClonesListedFirstRegisterTheSameObjectAfterTheirSource)
+{
+    const std::string clone = expression(
+        "aCopy", "ClonedIOPoint", attribute("PointId", "String", "diPlainCopy") + attribute("CloneOf", "String", "di"));
+    const std::string clone2 =
+        expression("bCopy", "ClonedIOPoint",
+                   attribute("PointId", "String", "diPlainCopy2") + attribute("CloneOf", "String", "di"));
+    ASSERT_TRUE(build(network(clone + clone2 + input("in") + point("di", "DigitalInputPoint", "diPlain")))) << m_trace;
+    IOPI::IIOPointMGR& points = *IOPI::IIOPointMGR::getInstance();
+    ASSERT_NE(points.getIOPoint("diPlain"), nullptr);
+    EXPECT_EQ(points.getIOPoint("diPlainCopy"), points.getIOPoint("diPlain"));
+    EXPECT_EQ(points.getIOPoint("diPlainCopy2"), points.getIOPoint("diPlain"));
+}
+
+class MachinePositionTest : public EmulatedPointsTest {
+protected:
+    void start(double position)
+    {
+        drop();
+        if (IOPI::IIOPointMGR::getInstance()->existsIOPoint("IO_MachinePosition")) {
+            IOPI::IIOPointMGR::getInstance()->unregisterIOPoint("IO_MachinePosition");
+        }
+        ASSERT_TRUE(build(network(input("in", position) + expression("pos", "MachinePositionInputPoint",
+                                                                     attribute("Description", "String", "shaft") +
+                                                                         attribute("RangeMin", "Unsigned", "0") +
+                                                                         attribute("RangeMax", "Unsigned", "359"),
+                                                                     reference("Value", "in")))))
+            << m_trace;
+        m_point = dynamic_cast<PFE::CMachinePositionInputPoint*>(find("pos"));
+        m_point->watchPosition(10);
+        m_point->watchPosition(350);
+        m_point->watchPosition(180);
+        m_point->watchPosition(181);
+        m_point->setPositionCB(&m_callback);
+    }
+
+    PFE::CMachinePositionInputPoint* m_point{nullptr};
+    CRecordingCB m_callback;
+};
+
+TEST_F(MachinePositionTest, ReportsTheWatchedPositionsAlongTheShorterArc)
+{
+    using Reports = std::vector<std::pair<std::int32_t, bool>>;
+    struct Case {
+        double from;
+        double to;
+        Reports expected;
+    };
+    const Case cases[] = {
+        {355, 15, {{10, true}}},
+        {15, 355, {{10, false}}},
+        {0, 180, {{10, true}, {180, true}}},     // half a turn keeps its sign
+        {0, 181, {{350, false}, {181, false}}},  // the target itself is reported
+        {10, 12, {}},                            // the start is not
+        {355, 375, {{10, true}}},                // beyond the circle: reduced first
+    };
+    for (const Case& c : cases) {
+        start(c.from);
+        set("in", c.to);
+        EXPECT_EQ(m_callback.positions, c.expected) << c.from << " -> " << c.to;
+        std::int32_t position = -1;
+        ASSERT_TRUE(m_point->read(position));
+        EXPECT_EQ(position, static_cast<std::int32_t>(c.to) % 360);
+        m_callback.positions.clear();
+    }
+    EXPECT_EQ(IOPI::IIOPointMGR::getInstance()->getIOPoint("IO_MachinePosition"),
+              static_cast<IOPI::IIOPoint*>(m_point));
+}
+
+}  // namespace
+
+}  // namespace emulatortest

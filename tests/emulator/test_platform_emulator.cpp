@@ -1,0 +1,229 @@
+// The platform emulator on the shipped data: the network the catalog names is loaded and its points registered before start-up goes on; the ticker runs only after the first item announcement.
+#include "support/CStateRecorder.h"
+#include "support/MessageThreadsFixture.h"
+
+#include "FSAI/IAbstractFactory.h"
+#include "FSAWin32/CEepRomArchiveSimulation.h"
+#include "FSAWin32/CFileAccessFactory.h"
+#include "IOPI/IIOPointMGR.h"
+#include "IOPI/IIicDevice.h"
+#include "IOPI/IAnalogOutput.h"
+#include "IOPI/IMachinePosition.h"
+#include "IOPI/IOPointCasts.h"
+#include "IOPMgr/CIOPointMGR.h"
+#include "PFE/CMsgPFETick.h"
+#include "PLA/CFlashFileArchive.h"
+#include "PFE/CPlatformEmulator.h"
+#include "PFEI/CMsgPFEItemInitialized.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace emulatortest {
+
+namespace {
+
+class CNoChip : public IOPI::IIicDevice {
+public:
+    std::int32_t getSize() override { return 4096; }
+    bool read(std::uint32_t, std::uint8_t*, std::int32_t, IOPI::IStreamerClientCB*) override { return true; }
+    void write(std::uint32_t, const std::uint8_t*, std::int32_t, IOPI::IStreamerClientCB*) override {}
+};
+
+class CTickCounter : public PFE::CMsgPFETick::CMsgPFETickReceiver {
+public:
+    void onMsgPFETick(const PFE::CMsgPFETick& /*message*/) override { ++ticks; }
+    std::atomic<int> ticks{0};
+};
+
+std::string readFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Every "PointId" attribute of the shipped network.
+std::set<std::string> shippedPointIds()
+{
+    const std::string text = readFile(std::filesystem::path(VXK_SHIPPED_DATA) / "Emulator" / "SimulatedMachine1.xml");
+    const std::regex pattern("<Key>PointId</Key><Value v=\"Attribute\"><Type>String</Type><Value>([^<]+)</Value>");
+    std::set<std::string> names;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator(); ++it) {
+        names.insert((*it)[1]);
+    }
+    return names;
+}
+
+class PlatformEmulatorTest : public testsupport::MessageThreadsFixture {
+protected:
+    void SetUp() override
+    {
+        MessageThreadsFixture::SetUp();
+        static IOPMgr::CIOPointMGR points;
+        if (IOPI::IIOPointMGR::getInstance() == nullptr) {
+            IOPI::IIOPointMGR::setInstance(&points);
+        }
+        char pattern[] = "/tmp/vxk_emulator_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        m_root = std::filesystem::canonical(pattern).string();
+        std::filesystem::create_directories(m_root + "/bin");
+        std::filesystem::copy(VXK_SHIPPED_DATA, m_root + "/bin/AppData", std::filesystem::copy_options::recursive);
+        FSAI::IAbstractFactory::setInstance(new FSAWin32::CFileAccessFactory(m_root + "/bin/SimulatorVelmoraQ71"));
+        PLA::CFlashFileArchive::registerArchiveKind();
+        FSAWin32::CEepRomArchiveSimulation::registerArchiveKind();
+        m_thread = makeOwnerThread("PFE", 15);
+        m_counter = makeOn<CTickCounter>(makeOwnerThread("Probe", 20));
+    }
+
+    void TearDown() override
+    {
+        if (m_emulator) {
+            destroyOn(m_thread, m_emulator);
+        }
+        m_counter.reset();
+        IOPI::IIOPointMGR& points = *IOPI::IIOPointMGR::getInstance();
+        std::set<std::string> names = shippedPointIds();
+        names.insert({"IO_IicDevice", "IO_MachinePosition"});
+        for (const std::string& name : names) {
+            if (points.existsIOPoint(name)) {
+                points.unregisterIOPoint(name);
+            }
+        }
+        FSAI::IAbstractFactory::destroyInstance();
+        std::filesystem::remove_all(m_root);
+        MessageThreadsFixture::TearDown();
+    }
+
+    void announce()
+    {
+        runOn(m_thread, [] {
+            PFEI::CMsgPFEItemInitialized::CMsgPFEItemInitializedSender sender;
+            PFEI::CMsgPFEItemInitialized::CItemFields fields;
+            fields.itemId = "FootControlSensor";
+            fields.output = true;
+            sender.sendMsgPFEItemInitialized(fields);
+        });
+    }
+
+    std::string m_root;
+    OMThread* m_thread{nullptr};
+    std::unique_ptr<CTickCounter> m_counter;
+    std::unique_ptr<PFE::CPlatformEmulator> m_emulator;
+    CNoChip m_chip;
+};
+
+TEST(PlatformEmulatorFile, importNameSplitsIntoAFolderOnTheDataDriveAndTheFirstObjectsFile)
+{
+    std::string folder;
+    std::string fileName;
+    ASSERT_TRUE(PFE::CPlatformEmulator::networkFile("Sim\\Net", folder, fileName));
+    EXPECT_EQ(folder, "V:\\Sim");
+    EXPECT_EQ(fileName, "Net1.xml");
+    ASSERT_TRUE(PFE::CPlatformEmulator::networkFile("A\\B\\Net", folder, fileName));
+    EXPECT_EQ(folder, "V:\\A\\B");
+    EXPECT_FALSE(PFE::CPlatformEmulator::networkFile("Net", folder, fileName));
+}
+
+TEST_F(PlatformEmulatorTest, shippedNetworkRegistersEveryPointAndTicksOnlyAfterTheFirstAnnouncement)
+{
+    CStateRecorder recorder;
+    m_emulator = std::make_unique<PFE::CPlatformEmulator>(m_thread, &m_chip);
+    recorder.watch(*m_emulator);
+    ASSERT_TRUE(m_emulator->startBehavior());
+    ASSERT_TRUE(m_emulator->startup(-1)) << m_emulator->getFailure();
+
+    IOPI::IIOPointMGR& points = *IOPI::IIOPointMGR::getInstance();
+    EXPECT_EQ(points.getIOPoint("IO_IicDevice"), static_cast<IOPI::IIOPoint*>(&m_chip));
+    EXPECT_TRUE(points.existsIOPoint("IO_MachinePosition"));
+    const std::set<std::string> names = shippedPointIds();
+    for (const char* name : {"diSpeed2", "diUmsAbDirection", "diSyncState", "diPowerDownDetection", "diYHome",
+                             "aiSsuSlider", "aoMainMotor", "doMainMotorBrake"}) {
+        EXPECT_EQ(names.count(name), 1U) << name;
+    }
+    for (const std::string& name : names) {
+        EXPECT_TRUE(points.existsIOPoint(name)) << name;
+    }
+
+    advance(50);
+    EXPECT_EQ(m_counter->ticks, 0);
+    announce();
+    announce();  // a second announcement changes nothing
+    advance(30);
+    EXPECT_EQ(m_counter->ticks, 3);
+    EXPECT_TRUE(m_emulator->hasTicker());
+    EXPECT_EQ(recorder.take(), (std::vector<std::string>{"Enter running", "Enter idle", "Transition idle->initialized",
+                                                         "Exit idle", "Enter initialized"}));
+    EXPECT_TRUE(assertions().empty());
+}
+
+}  // namespace
+
+}  // namespace emulatortest
+
+namespace emulatortest {
+
+namespace {
+
+TEST_F(PlatformEmulatorTest, initialiseStepAnnouncesTheItemsAndTheMotorTurnsTheShaft)
+{
+    m_emulator = std::make_unique<PFE::CPlatformEmulator>(m_thread, &m_chip);
+    ASSERT_TRUE(m_emulator->startBehavior());
+    ASSERT_TRUE(m_emulator->startup(-1)) << m_emulator->getFailure();
+    runOn(m_thread, [this] { m_emulator->initialize(SYMI::CTokenRef()); });
+    advance(10);
+    ASSERT_TRUE(m_emulator->hasTicker());
+
+    IOPI::IIOPointMGR& points = *IOPI::IIOPointMGR::getInstance();
+    auto* motor = IOPI::toAnalogOutput(points.getIOPoint("aoMainMotor"));
+    auto* shaft = IOPI::toMachinePosition(points.getIOPoint("IO_MachinePosition"));
+    ASSERT_NE(motor, nullptr);
+    ASSERT_NE(shaft, nullptr);
+    runOn(m_thread, [&] { motor->write(600); });  // 10 turns per second: 0.1 turn per tick
+    advance(30);
+    std::int32_t position = -1;
+    ASSERT_TRUE(shaft->read(position));
+    EXPECT_GT(position, 0);
+    EXPECT_LE(position, 143);
+}
+
+TEST_F(PlatformEmulatorTest, networkWithoutOutputItemsNeverTicks)
+{
+    std::ofstream(m_root + "/bin/AppData/Emulator/SimulatedMachine1.xml", std::ios::trunc)
+        << "<root><ExpressionNamespace><Expressions></Expressions></ExpressionNamespace></root>";
+    m_emulator = std::make_unique<PFE::CPlatformEmulator>(m_thread, &m_chip);
+    ASSERT_TRUE(m_emulator->startBehavior());
+    ASSERT_TRUE(m_emulator->startup(-1)) << m_emulator->getFailure();
+    runOn(m_thread, [this] { m_emulator->initialize(SYMI::CTokenRef()); });
+    advance(100);
+    EXPECT_EQ(m_counter->ticks, 0);
+    EXPECT_FALSE(m_emulator->hasTicker());
+}
+
+TEST_F(PlatformEmulatorTest, missingNetworkFileIsAFatalLineAndStartUpGoesOn)
+{
+    std::filesystem::remove(m_root + "/bin/AppData/Emulator/SimulatedMachine1.xml");
+    m_emulator = std::make_unique<PFE::CPlatformEmulator>(m_thread, &m_chip);
+    ASSERT_TRUE(m_emulator->startBehavior());
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(m_emulator->startup(-1));
+    const std::string trace = testing::internal::GetCapturedStdout();
+    EXPECT_NE(trace.find("PFE/FatalError"), std::string::npos) << trace;
+    EXPECT_NE(m_emulator->getFailure().find("SimulatedMachine1.xml"), std::string::npos);
+    // The chip is there all the same.
+    EXPECT_EQ(IOPI::IIOPointMGR::getInstance()->getIOPoint("IO_IicDevice"), static_cast<IOPI::IIOPoint*>(&m_chip));
+}
+
+}  // namespace
+
+}  // namespace emulatortest
