@@ -5,6 +5,7 @@
 #include "FSAI/IAbstractFactory.h"
 #include "MAC/CChangeRunModeCB.h"
 #include "MAC/CMachineObserver.h"
+#include "PDOI/IPowerDownObserverMGR.h"
 #include "MAC/CMaintenanceWatchDog.h"
 #include "MAC/CModeController.h"
 #include "MAC/CStartupModeInvestigator.h"
@@ -68,6 +69,9 @@ void CMachineControllerMGR::doCreateSubSystem()
 
 bool CMachineControllerMGR::doResolveRelations()
 {
+    // The machine observer registers its power-down callback at its
+    // initialisation: the observer is initialised before.
+    PDOI::IPowerDownObserverMGR::getInstance();
     return m_modeController != nullptr && m_modeController->resolveRelations();
 }
 
