@@ -52,13 +52,12 @@ TEST(RunModes, startupScripts_runEveryXmlEntryExceptThoseBeginningWithAnUndersco
     ASSERT_TRUE(run.isPrepared());
     const std::filesystem::path folder = run.sandbox() / "scripts";
     std::filesystem::create_directories(folder);
-    // A command class this program does not know: loading the entry reports
-    // it, so the line shows which entries were taken.
-    const std::string script =
-        "<root><CCmdComposite><Commands><Element v=\"CCmdNoSuchCommand\"></Element>"
-        "</Commands></CCmdComposite></root>";
-    std::ofstream(folder / "a.xml") << script;
-    std::ofstream(folder / "_action_startusc.xml") << script;
+    const auto traceScript = [](const std::string& text) {
+        return "<root><CCmdComposite><Commands><Element v=\"CCmdTrace\"><Level>Error</Level><Text>" + text +
+               "</Text></Element></Commands></CCmdComposite></root>";
+    };
+    std::ofstream(folder / "a.xml") << traceScript("hello");
+    std::ofstream(folder / "_action_startusc.xml") << traceScript("not run");
     const std::filesystem::path archive = run.dataDirectory() / "startupscripts.zip";
     std::filesystem::remove(archive);
     const std::string command =
@@ -66,9 +65,11 @@ TEST(RunModes, startupScripts_runEveryXmlEntryExceptThoseBeginningWithAnUndersco
     ASSERT_EQ(std::system(command.c_str()), 0);
 
     ASSERT_TRUE(run.start());
-    ASSERT_TRUE(run.waitForLine("Failed to load: startupscripts.zip|a.xml")) << ::testing::PrintToString(run.lines());
+    ASSERT_TRUE(run.waitForLine("startupscripts.zip|a.xml/Error/Default> CCmdTrace: hello"))
+        << ::testing::PrintToString(run.lines());
     stop(run);
     EXPECT_FALSE(anyLineContains(run.lines(), "_action_startusc.xml")) << ::testing::PrintToString(run.lines());
+    EXPECT_FALSE(anyLineContains(run.lines(), "not run")) << ::testing::PrintToString(run.lines());
 }
 
 void writeAutorun(blackbox::CProgramRun& run, const std::string& mainMode, const std::string& subMode,
