@@ -46,6 +46,7 @@
 #include "PARI/CParameterEEPromArchive.h"
 #include "PARI/CommandCreators.h"
 #include "PARI/MessageCreators.h"
+#include "PDOI/CCmdPDOPowerDown.h"
 #include "PDOOM2/CPowerDownObserverMGR.h"
 #include "PFE/CListenerMGR.h"
 #include "PFE/CMsgPFETick.h"
@@ -173,6 +174,7 @@ void CBootstrap::registerCreators()
     BTIT::registerCreators();
     PDCI::registerMessageCreators();
     PDCI::registerCommandCreators();
+    PDOI::registerCommandCreators();
     // The machine's touch screen, until the user-interface application sets its size itself.
     UUII::setSharedScreenSize(480, 272);
 }

@@ -5,6 +5,8 @@
 #include "FSAI/IAbstractFactory.h"
 #include "MAC/CChangeRunModeCB.h"
 #include "MAC/CMachineObserver.h"
+#include "MAC/CRotaryHookConfiguration.h"
+#include "PDOI/IPowerDownObserverMGR.h"
 #include "MAC/CMaintenanceWatchDog.h"
 #include "MAC/CModeController.h"
 #include "MAC/CStartupModeInvestigator.h"
@@ -68,6 +70,9 @@ void CMachineControllerMGR::doCreateSubSystem()
 
 bool CMachineControllerMGR::doResolveRelations()
 {
+    // The machine observer registers its power-down callback at its
+    // initialisation: the observer is initialised before.
+    PDOI::IPowerDownObserverMGR::getInstance();
     return m_modeController != nullptr && m_modeController->resolveRelations();
 }
 
@@ -86,6 +91,12 @@ bool CMachineControllerMGR::doReadConfiguration()
     if (m_investigator != nullptr && (persistence == nullptr || !persistence->loadObject(m_investigator.get()))) {
         // Without it the machine starts in Sewing.
         TCSI::trace(TCSI::Channel::MAC, TCSI::kError, TCSI::kDefault, "Failed to load the StartupModeInvestigator");
+    }
+    if (persistence != nullptr) {
+        // A configuration that cannot be loaded leaves the hook unselected.
+        CRotaryHookConfiguration rotaryHook;
+        persistence->loadObject(&rotaryHook);
+        rotaryHook.apply();
     }
     return true;
 }

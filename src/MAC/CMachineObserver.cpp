@@ -4,6 +4,8 @@
 #include "FSAI/IEepromDevice.h"
 #include "MAC/MACEvents.h"
 #include "OSSI/Assert.h"
+#include "PDOI/IPowerDownObserver.h"
+#include "PDOI/IPowerDownObserverMGR.h"
 #include "PARI/CParameter.h"
 #include "PARI/CVariant.h"
 #include "PLAI/IPersistenceMGR.h"
@@ -132,6 +134,25 @@ void CMachineObserver::initialize(SYMI::CTokenRef token)
 {
     if (!startBehavior()) {
         token.fail();
+        return;
+    }
+    if (PDOI::IPowerDownObserverMGR* manager = PDOI::IPowerDownObserverMGR::getInstance(); manager != nullptr) {
+        PDOI::IPowerDownObserver* observer = manager->getPowerDownObserver();
+        VXK_CHECK(observer != nullptr, kSource, 6);
+        if (observer != nullptr) {
+            observer->registerPowerDownCB(this);
+        }
+    }
+}
+
+void CMachineObserver::unregisterPowerDown()
+{
+    if (PDOI::IPowerDownObserverMGR* manager = PDOI::IPowerDownObserverMGR::getInstance(); manager != nullptr) {
+        PDOI::IPowerDownObserver* observer = manager->getPowerDownObserver();
+        VXK_CHECK(observer != nullptr, kSource, 7);
+        if (observer != nullptr) {
+            observer->unregisterPowerDownCB(this);
+        }
     }
 }
 
@@ -347,6 +368,7 @@ bool CMachineObserver::handleIn(CMachineObserverState& state, const OMEvent& eve
     switch (state.getId()) {
     case CMachineObserverState::kWorking:
         if (id == MACI::evMACDeInitId) {
+            unregisterPowerDown();
             return state.goTo(m_deinitialized);
         }
         return false;

@@ -3,6 +3,7 @@
 
 #include "PARI/CMsgPARChangeParameter.h"
 #include "PARI/CMsgPARParameterChanged.h"
+#include "PDOI/IPowerDownCB.h"
 #include "SERI/IComplexType.h"
 #include "SYMI/CTokenRef.h"
 #include "TCSI/CObservableReactive.h"
@@ -48,7 +49,8 @@ private:
 class CMachineObserver final : public TCSI::CObservableReactive,
                                public PARI::CMsgPARParameterChanged::CMsgPARParameterChangedSender,
                                public PARI::CMsgPARChangeParameter::CMsgPARChangeParameterReceiver,
-                               public SERI::IComplexType {
+                               public SERI::IComplexType,
+                               public PDOI::IPowerDownCB {
 public:
     static constexpr const char* kClassName = "MAC_CMachineObserver";
     static constexpr std::uint32_t kMinuteMs = 60000;
@@ -77,7 +79,9 @@ public:
     // From any thread: they only post.
     void onMotorStart();
     void onMotorStop();
-    void onPowerDown();
+    void onPowerDown() override;
+    std::uint32_t getPriority() const override { return 5; }
+    OMThread* getThread() const override { return TCSI::CObservableReactive::getThread(); }
 
     void onMsgPARChangeParameter(const PARI::CMsgPARChangeParameter& message) override;
 
@@ -94,6 +98,7 @@ private:
     void publish();
     void sendLong(std::int32_t id, std::int32_t value);
     void store(bool atPowerDown);
+    void unregisterPowerDown();
 
     std::int32_t m_totalStitches{0};
     std::int32_t m_powerOnMinutes{0};

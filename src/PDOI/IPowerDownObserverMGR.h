@@ -5,8 +5,13 @@
 
 namespace PDOI {
 
+class IPowerDownObserver;
+
 class IPowerDownObserverMGR : public SYMI::ISubSystemMGR {
 public:
+    // The observer's registration; null before the create step.
+    virtual IPowerDownObserver* getPowerDownObserver() = 0;
+
     // Asserts when set before or with null; then registers the manager with the
     // system manager.
     static void setInstance(IPowerDownObserverMGR* manager);

@@ -52,13 +52,12 @@ TEST(RunModes, startupScripts_runEveryXmlEntryExceptThoseBeginningWithAnUndersco
     ASSERT_TRUE(run.isPrepared());
     const std::filesystem::path folder = run.sandbox() / "scripts";
     std::filesystem::create_directories(folder);
-    // A command class this program does not know: loading the entry reports
-    // it, so the line shows which entries were taken.
-    const std::string script =
-        "<root><CCmdComposite><Commands><Element v=\"CCmdNoSuchCommand\"></Element>"
-        "</Commands></CCmdComposite></root>";
-    std::ofstream(folder / "a.xml") << script;
-    std::ofstream(folder / "_action_startusc.xml") << script;
+    const auto traceScript = [](const std::string& text) {
+        return "<root><CCmdComposite><Commands><Element v=\"CCmdTrace\"><Level>Error</Level><Text>" + text +
+               "</Text></Element></Commands></CCmdComposite></root>";
+    };
+    std::ofstream(folder / "a.xml") << traceScript("hello");
+    std::ofstream(folder / "_action_startusc.xml") << traceScript("not run");
     const std::filesystem::path archive = run.dataDirectory() / "startupscripts.zip";
     std::filesystem::remove(archive);
     const std::string command =
@@ -66,9 +65,11 @@ TEST(RunModes, startupScripts_runEveryXmlEntryExceptThoseBeginningWithAnUndersco
     ASSERT_EQ(std::system(command.c_str()), 0);
 
     ASSERT_TRUE(run.start());
-    ASSERT_TRUE(run.waitForLine("Failed to load: startupscripts.zip|a.xml")) << ::testing::PrintToString(run.lines());
+    ASSERT_TRUE(run.waitForLine("startupscripts.zip|a.xml/Error/Default> CCmdTrace: hello"))
+        << ::testing::PrintToString(run.lines());
     stop(run);
     EXPECT_FALSE(anyLineContains(run.lines(), "_action_startusc.xml")) << ::testing::PrintToString(run.lines());
+    EXPECT_FALSE(anyLineContains(run.lines(), "not run")) << ::testing::PrintToString(run.lines());
 }
 
 void writeAutorun(blackbox::CProgramRun& run, const std::string& mainMode, const std::string& subMode,
@@ -134,3 +135,52 @@ TEST(RunModes, autorunFileNamingTheTouchCalibration_fallsBackToTheWelcomeInstead
 }
 
 }  // namespace
+
+// Writes `a.xml` holding `commands` (elements of a composite) as the only start-up script.
+void writeStartupScript(blackbox::CProgramRun& run, const std::string& commands)
+{
+    const std::filesystem::path folder = run.sandbox() / "scripts";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "a.xml") << "<root><CCmdComposite><Commands>" << commands
+                                    << "</Commands></CCmdComposite></root>";
+    const std::filesystem::path archive = run.dataDirectory() / "startupscripts.zip";
+    std::filesystem::remove_all(archive);
+    const std::string command = "cd '" + folder.string() + "' && zip -q '" + archive.string() + "' a.xml";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+}
+
+std::string longValue(const std::string& name, std::int32_t value)
+{
+    return "<" + name + " v=\"VARIANT\"><VARIANT_TYPE>2</VARIANT_TYPE><VARIANT_VALUE>" + std::to_string(value) +
+           "</VARIANT_VALUE></" + name + ">";
+}
+
+TEST(RunModes, stitchCountersSurviveARestartThroughTheEepromFile)
+{
+    blackbox::CProgramRun run;
+    ASSERT_TRUE(run.isPrepared());
+    writeStartupScript(run, "<Element v=\"CCmdPARChangeParameter\"><ParamName>VXK_STITCHES_TOTAL_SEWING</ParamName>" +
+                                longValue("ParamValue", 1234) +
+                                "</Element><Element v=\"CCmdWait\"><TimeoutMs>500</TimeoutMs></Element>"
+                                "<Element v=\"CCmdTrace\"><Level>Error</Level><Text>changed</Text></Element>");
+    ASSERT_TRUE(run.start());
+    ASSERT_TRUE(run.waitForLine("CCmdTrace: changed")) << ::testing::PrintToString(run.lines());
+    stop(run);
+    ASSERT_TRUE(std::filesystem::exists(run.dataDirectory() / "EEPROM"));
+
+    // Another start with only the EEPROM file of the first (a fresh settings store).
+    blackbox::CProgramRun again;
+    ASSERT_TRUE(again.isPrepared());
+    std::filesystem::copy_file(run.dataDirectory() / "EEPROM", again.dataDirectory() / "EEPROM",
+                               std::filesystem::copy_options::overwrite_existing);
+    writeStartupScript(again,
+                       "<Element v=\"CCmdPARCheckParameterToVariable\"><ParamName>VXK_STITCHES_TOTAL_SEWING"
+                       "</ParamName>" +
+                           longValue("ParamValue", 1234) +
+                           "<Variable>kept</Variable></Element><Element v=\"CCmdTraceVariable\"><Level>Error"
+                           "</Level><Text>kept</Text><Variable>kept</Variable><TextAfter>.</TextAfter></Element>");
+    ASSERT_TRUE(again.start());
+    ASSERT_TRUE(again.waitForLine("CCmdTraceVariable: kept")) << ::testing::PrintToString(again.lines());
+    stop(again);
+    EXPECT_TRUE(anyLineContains(again.lines(), "CCmdTraceVariable: kept 1")) << ::testing::PrintToString(again.lines());
+}

@@ -1,0 +1,5 @@
+#include "PDOOM2/PDOOM2Events.h"
+
+MMU_DEFINE_POOLED_CLASS(PDOOM2::evPDODeInit, "evPDODeInit", 8);
+MMU_DEFINE_POOLED_CLASS(PDOOM2::evPDORegister, "evPDORegister", 8);
+MMU_DEFINE_POOLED_CLASS(PDOOM2::evPDOUnregister, "evPDOUnregister", 8);

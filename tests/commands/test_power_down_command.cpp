@@ -1,0 +1,157 @@
+// The power-down script command: registered while it runs, its Commands' result at the power-down.
+#include "CommandsFixture.h"
+
+#include "IOPI/IDigitalInput.h"
+#include "IOPI/IIOPointMGR.h"
+#include "IOPMgr/CIOPointMGR.h"
+#include "PDOI/CCmdPDOPowerDown.h"
+#include "PDOI/IPowerDownObserverMGR.h"
+#include "PDOOM2/CPowerDownObserver.h"
+#include "SYMI/ISystemMGR.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace cmdtest {
+namespace {
+
+class CInput : public IOPI::IDigitalInput {
+public:
+    std::int32_t getMaxRange() override { return 1; }
+    std::int32_t getMinRange() override { return 0; }
+    bool read(std::int32_t& value) override
+    {
+        value = 0;
+        return true;
+    }
+    bool registerInterruptCB(IOPI::IInterruptCB* callback) override
+    {
+        m_callback = callback;
+        return true;
+    }
+    bool unregisterInterruptCB(IOPI::IInterruptCB* /*callback*/) override
+    {
+        m_callback = nullptr;
+        return true;
+    }
+    IOPI::IInterruptCB* m_callback{nullptr};
+};
+
+// Hands out the test's observer; installed once for the process.
+class CManager : public PDOI::IPowerDownObserverMGR {
+public:
+    const char* getName() const override { return "PDO"; }
+    std::uint32_t getDefaultPriority() const override { return 0; }
+    PDOI::IPowerDownObserver* getPowerDownObserver() override { return m_observer; }
+    void doCreateSubSystem() override {}
+    bool doResolveRelations() override { return true; }
+    bool doReadConfiguration() override { return true; }
+    void doInitialize(SYMI::CTokenRef /*token*/) override {}
+    void doTerminate() override {}
+    PDOI::IPowerDownObserver* m_observer{nullptr};
+};
+
+// Takes the manager's registration while it is installed.
+class CQuietSystemMGR final : public SYMI::ISystemMGR {
+public:
+    CQuietSystemMGR() { setInstance(this); }
+    ~CQuietSystemMGR() override { setInstance(nullptr); }
+    void registerSubSystem(SYMI::ISubSystemMGR* /*manager*/) override {}
+    bool isSubSystemRegistered(const std::string& /*name*/) override { return false; }
+    void resolveRelation(SYMI::ISubSystemMGR* /*usedManager*/) override {}
+    void registerModeMaster(SYMI::IChangeRunModeCB* /*modeMaster*/) override {}
+    void changeRunMode(std::int32_t /*runMode*/, std::int32_t /*subMode*/,
+                       SYMI::IChangeRunModeCB* /*requester*/) override
+    {
+    }
+    void terminate() override {}
+};
+
+CManager& manager()
+{
+    static CManager* installed = [] {
+        auto* made = new CManager();
+        CQuietSystemMGR system;
+        PDOI::IPowerDownObserverMGR::setInstance(made);
+        return made;
+    }();
+    return *installed;
+}
+
+class PowerDownCommand : public CommandsFixture {
+protected:
+    void SetUp() override
+    {
+        CommandsFixture::SetUp();
+        PDOI::registerCommandCreators();
+        if (IOPI::IIOPointMGR::getInstance() == nullptr) {
+            IOPI::IIOPointMGR::setInstance(new IOPMgr::CIOPointMGR());
+        }
+        IOPI::IIOPointMGR::getInstance()->registerIOPoint(PDOOM2::CPowerDownObserver::kInputName, &m_input);
+        m_pdoThread = makeOwnerThread("PDO", 0);
+        m_observer = makeOn<PDOOM2::CPowerDownObserver>(m_pdoThread, m_pdoThread);
+        runOn(m_pdoThread, [this] { m_observer->initialize(SYMI::CTokenRef()); });
+        m_observer->start();
+        manager().m_observer = m_observer.get();
+    }
+    void TearDown() override
+    {
+        finish();
+        settle();
+        m_observer->deinitialize(SYMI::CTokenRef());
+        settle();
+        manager().m_observer = nullptr;
+        destroyOn(m_pdoThread, m_observer);
+        IOPI::IIOPointMGR::getInstance()->unregisterIOPoint(PDOOM2::CPowerDownObserver::kInputName);
+        CommandsFixture::TearDown();
+    }
+    void powerDown()
+    {
+        m_input.m_callback->onInterrupt();
+        settle();
+    }
+
+    CInput m_input;
+    OMThread* m_pdoThread{nullptr};
+    std::unique_ptr<PDOOM2::CPowerDownObserver> m_observer;
+};
+
+TEST_F(PowerDownCommand, reportsAtThePowerDownWhatItsCommandsReport)
+{
+    struct Case {
+        std::string body;
+        std::string result;
+    };
+    for (const Case& item :
+         {Case{"<Priority>2</Priority>", "successful"},
+          Case{"<Priority>1</Priority>" + attribute("Commands", "CCmdSetVariable", "<Name>v</Name><Value>3</Value>"),
+               "successful"},
+          Case{"<Priority>1</Priority>" + attribute("Commands", "CCmdFail"), "failed"}}) {
+        ASSERT_TRUE(start(makeScript({element("CCmdPDOPowerDown", item.body)})));
+        settle();
+        EXPECT_EQ(m_client.getResult(), "running") << item.body;
+        powerDown();
+        EXPECT_EQ(m_client.getResult(), item.result) << item.body;
+        finish();
+        settle();
+        // A fresh observer for the next case.
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(PowerDownCommand, aCancelledCommandIsNoLongerTold)
+{
+    ASSERT_TRUE(
+        start(makeScript({element("CCmdPDOPowerDown", "<Priority>1</Priority>" + attribute("Commands", "CCmdFail"))})));
+    settle();
+    finish();
+    settle();
+    powerDown();
+    EXPECT_NE(m_client.getResult(), "failed");
+}
+
+}  // namespace
+}  // namespace cmdtest
