@@ -50,6 +50,9 @@ void CConsoleSetting::applyTraceLevels()
                       << "' skipped (a trace channel's name, '=' and a level 0 to 4)\n";
             continue;
         }
+        // The setting is this machine's default for the channel: a trace
+        // monitor that leaves puts the channel back to it.
+        channel->setDefaultLevel(level[0] - '0');
         channel->setCurrentLevel(level[0] - '0');
     }
 }

@@ -32,7 +32,10 @@ public:
 
     const char* getName() const { return m_name; }
     std::uint32_t getId() const { return m_id; }
-    std::int32_t getDefaultLevel() const { return m_defaultLevel; }
+    // The level the channel returns to when the levels are reset (a trace
+    // monitor leaving); the console setting of the program may move it.
+    std::int32_t getDefaultLevel() const { return m_defaultLevel.load(std::memory_order_relaxed); }
+    void setDefaultLevel(std::int32_t level) { m_defaultLevel.store(level, std::memory_order_relaxed); }
     std::int32_t getCurrentLevel() const { return m_currentLevel.load(std::memory_order_relaxed); }
     void setCurrentLevel(std::int32_t level) { m_currentLevel.store(level, std::memory_order_relaxed); }
 
@@ -44,7 +47,7 @@ public:
 
 private:
     std::atomic<std::int32_t> m_depth{0};
-    std::int32_t m_defaultLevel{0};
+    std::atomic<std::int32_t> m_defaultLevel{0};
     std::uint32_t m_id{0};
     const char* m_name{nullptr};
     std::atomic<std::int32_t> m_currentLevel{0};

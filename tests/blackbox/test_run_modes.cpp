@@ -8,10 +8,12 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -44,6 +46,22 @@ TEST(RunModes, shippedData_entersSewingWithoutModeErrors)
     EXPECT_TRUE(anyLineContains(lines, "******** Entering Sewing *********")) << ::testing::PrintToString(lines);
     EXPECT_FALSE(anyLineContains(lines, "MAC/Error")) << ::testing::PrintToString(lines);
     EXPECT_FALSE(anyLineContains(lines, "Fatal Error")) << ::testing::PrintToString(lines);
+}
+
+// The trace controller puts every channel back to its default level when no
+// trace monitor has spoken within 2 s of the start; a level raised by the
+// console setting is the machine's default, so the shut-down banners still show.
+TEST(RunModes, consoleLevels_holdPastTheMonitorWindow_andShowTheShutDown)
+{
+    blackbox::CProgramRun run;
+    ASSERT_TRUE(run.isPrepared());
+    os::CSettingsStore settings(run.settingsFile().string());
+    settings.writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4");
+    ASSERT_TRUE(run.start());
+    ASSERT_TRUE(run.waitForLine(kStarted)) << ::testing::PrintToString(run.lines());
+    std::this_thread::sleep_for(std::chrono::milliseconds(3000));
+    stop(run);
+    EXPECT_TRUE(anyLineContains(run.lines(), "*********** Bye ************")) << ::testing::PrintToString(run.lines());
 }
 
 TEST(RunModes, startupScripts_runEveryXmlEntryExceptThoseBeginningWithAnUnderscore)
