@@ -45,6 +45,8 @@ TEST(RunModes, shippedData_entersSewingWithoutModeErrors)
     const std::vector<std::string> lines = run.lines();
     EXPECT_TRUE(anyLineContains(lines, "******** Entering Sewing *********")) << ::testing::PrintToString(lines);
     EXPECT_FALSE(anyLineContains(lines, "MAC/Error")) << ::testing::PrintToString(lines);
+    // Every configuration the machine controller reads is in the shipped catalog.
+    EXPECT_FALSE(anyLineContains(lines, "not in class catalog")) << ::testing::PrintToString(lines);
     EXPECT_FALSE(anyLineContains(lines, "Fatal Error")) << ::testing::PrintToString(lines);
 }
 
