@@ -1,8 +1,8 @@
 #include "window/CHeadlessWindow.h"
 
-bool CHeadlessWindow::open(const SWindowSpec& spec, std::string& /*error*/)
+bool CHeadlessWindow::open(const SWindowRequest& request, std::string& /*error*/)
 {
-    m_spec = spec;
+    m_request = request;
     return true;
 }
 
@@ -17,7 +17,7 @@ bool CHeadlessWindow::poll(SWindowEvent& /*event*/)
 
 bool CHeadlessWindow::getPosition(int& x, int& y) const
 {
-    x = m_spec.x;
-    y = m_spec.y;
-    return m_spec.hasPosition;
+    x = m_request.x;
+    y = m_request.y;
+    return m_request.hasPosition;
 }

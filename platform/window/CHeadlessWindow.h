@@ -6,7 +6,7 @@
 class CHeadlessWindow : public IWindowBackend {
 public:
     bool isHeadless() const override { return true; }
-    bool open(const SWindowSpec& spec, std::string& error) override;
+    bool open(const SWindowRequest& request, std::string& error) override;
     void present(const PegColor* pixels, int stride, const PegRect& area) override;
     bool poll(SWindowEvent& event) override;
     // The headless loop waits in the framework instead; this returns at once.
@@ -15,5 +15,5 @@ public:
     bool getPosition(int& x, int& y) const override;
 
 private:
-    SWindowSpec m_spec;
+    SWindowRequest m_request;
 };

@@ -28,7 +28,7 @@ CSdlWindow::~CSdlWindow()
     }
 }
 
-bool CSdlWindow::open(const SWindowSpec& spec, std::string& error)
+bool CSdlWindow::open(const SWindowRequest& request, std::string& error)
 {
     // The program handles SIGINT and SIGTERM itself.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -38,32 +38,32 @@ bool CSdlWindow::open(const SWindowSpec& spec, std::string& error)
     }
     m_videoStarted = true;
     m_wakeEventType = SDL_RegisterEvents(1);
-    m_width = spec.width;
-    m_height = spec.height;
-    m_gestures.setWindowSize(spec.width, spec.height);
-    const int x = spec.hasPosition ? spec.x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
-    const int y = spec.hasPosition ? spec.y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
-    m_window = SDL_CreateWindow(spec.caption.c_str(), x, y, spec.width, spec.height, SDL_WINDOW_HIDDEN);
+    m_width = request.width;
+    m_height = request.height;
+    m_gestures.setWindowSize(request.width, request.height);
+    const int x = request.hasPosition ? request.x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    const int y = request.hasPosition ? request.y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    m_window = SDL_CreateWindow(request.caption.c_str(), x, y, request.width, request.height, SDL_WINDOW_HIDDEN);
     if (m_window == nullptr) {
         error = SDL_GetError();
         return false;
     }
     m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
     if (m_renderer != nullptr) {
-        m_texture =
-            SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, spec.width, spec.height);
+        m_texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, request.width,
+                                      request.height);
     }
     if (m_renderer == nullptr || m_texture == nullptr) {
         error = SDL_GetError();
         return false;
     }
     SDL_ShowWindow(m_window);
-    if (spec.hasPosition) {
+    if (request.hasPosition) {
         // The stored corner is the frame's; the frame is known once the window is shown.
         int top = 0;
         int left = 0;
         if (SDL_GetWindowBordersSize(m_window, &top, &left, nullptr, nullptr) == 0 && (top != 0 || left != 0)) {
-            SDL_SetWindowPosition(m_window, spec.x + left, spec.y + top);
+            SDL_SetWindowPosition(m_window, request.x + left, request.y + top);
         }
     }
     SDL_StartTextInput();

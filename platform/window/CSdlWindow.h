@@ -20,7 +20,7 @@ public:
     ~CSdlWindow() override;
 
     bool isHeadless() const override { return false; }
-    bool open(const SWindowSpec& spec, std::string& error) override;
+    bool open(const SWindowRequest& request, std::string& error) override;
     void present(const PegColor* pixels, int stride, const PegRect& area) override;
     bool poll(SWindowEvent& event) override;
     void waitForInput() override;

@@ -88,7 +88,7 @@ struct SWindowEvent {
     std::uint64_t gestureArgument{0};
 };
 
-struct SWindowSpec {
+struct SWindowRequest {
     std::string caption;
     int width{0};
     int height{0};
@@ -105,7 +105,7 @@ public:
 
     virtual bool isHeadless() const = 0;
     // False with the reason in `error`.
-    virtual bool open(const SWindowSpec& spec, std::string& error) = 0;
+    virtual bool open(const SWindowRequest& request, std::string& error) = 0;
     // Shows `area` of the picture (rows `stride` pixels apart).
     virtual void present(const PegColor* pixels, int stride, const PegRect& area) = 0;
     // The next waiting input event without waiting; false when none waits.

@@ -89,24 +89,24 @@ bool CWinMsgAdapter::createWindow()
     } else {
         UUII::getSharedScreenSize(width, height);
     }
-    SWindowSpec spec;
-    spec.width = width;
-    spec.height = height;
+    SWindowRequest request;
+    request.width = width;
+    request.height = height;
     const char* caption = manager != nullptr ? manager->caption() : nullptr;
-    spec.caption = caption != nullptr ? caption : BTI::programVersion().getShortText();
+    request.caption = caption != nullptr ? caption : BTI::programVersion().getShortText();
     int x = 0;
     int y = 0;
     if (CWindowPosition::read(x, y)) {
-        spec.hasPosition = true;
-        spec.x = x < 0 ? 0 : x;
-        spec.y = y < 0 ? 0 : y;
+        request.hasPosition = true;
+        request.x = x < 0 ? 0 : x;
+        request.y = y < 0 ? 0 : y;
     }
     std::string error;
-    if (!m_window->open(spec, error)) {
+    if (!m_window->open(request, error)) {
         TCSI::trace(TCSI::Channel::UUIWin32, TCSI::kError, TCSI::kDefault,
                     "The window cannot be opened (" + error + "); the screen runs without a window");
         m_window = createHeadlessWindowBackend();
-        m_window->open(spec, error);
+        m_window->open(request, error);
     }
     // The kit's rectangle is one row taller than the client area; that row is never shown.
     const PegRect rect(0, 0, width - 1, height);
