@@ -297,6 +297,32 @@ void CModeController::exitState(CModeControllerState::EId state)
     }
 }
 
+// A mode request while a change is in progress is refused with a warning;
+// the two waiting states word their warnings about the previous modes apart.
+bool CModeController::refuseWhileChanging(const OMEvent& event, const char* previousModeText,
+                                          const char* previousRunModeText)
+{
+    switch (event.getId()) {
+    case MACI::evMACEnterRunModeId: {
+        const auto& request = static_cast<const evMACEnterRunMode&>(event);
+        warn("Mode Change to " + MACI::formatModePair(request.getRunMode(), request.getSubMode()) +
+             " is not possible while a mode-change is in progress");
+        refuse(request.getRunMode(), request.getSubMode());
+        return true;
+    }
+    case MACI::evMACEnterPreviousModeId:
+        warn(previousModeText);
+        refuse(kNoRunMode, kNoSubMode);
+        return true;
+    case MACI::evMACEnterPreviousRunModeId:
+        warn(previousRunModeText);
+        refuse(kNoRunMode, kNoSubMode);
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool CModeController::handleIn(CModeControllerState& state, const OMEvent& event)
 {
     const OMEventId id = event.getId();
@@ -323,48 +349,18 @@ bool CModeController::handleIn(CModeControllerState& state, const OMEvent& event
             setCurrent(m_runModeBefore, m_subModeBefore);
             return state.goTo(m_inMode);
         }
-        if (id == MACI::evMACEnterRunModeId) {
-            const auto& request = static_cast<const evMACEnterRunMode&>(event);
-            warn("Mode Change to " + MACI::formatModePair(request.getRunMode(), request.getSubMode()) +
-                 " is not possible while a mode-change is in progress");
-            refuse(request.getRunMode(), request.getSubMode());
-            return true;
-        }
-        if (id == MACI::evMACEnterPreviousModeId) {
-            warn("Mode Change to previous mode is not possible while a mode-change is in progress");
-            refuse(kNoRunMode, kNoSubMode);
-            return true;
-        }
-        if (id == MACI::evMACEnterPreviousRunModeId) {
-            warn("Mode Change to previous run mode is not possible while a mode-change is in progress");
-            refuse(kNoRunMode, kNoSubMode);
-            return true;
-        }
-        return false;
+        return refuseWhileChanging(
+            event, "Mode Change to previous mode is not possible while a mode-change is in progress",
+            "Mode Change to previous run mode is not possible while a mode-change is in progress");
     case CModeControllerState::kChangingMode:
         if (id == MACI::evMACSystemManagerDoneId) {
             sendMsgMACSystemModeChanged(m_runMode, m_subMode);
             m_modeText.setValue(MACI::formatModePair(m_runMode, m_subMode));
             return state.goTo(m_inMode);
         }
-        if (id == MACI::evMACEnterRunModeId) {
-            const auto& request = static_cast<const evMACEnterRunMode&>(event);
-            warn("Mode Change to " + MACI::formatModePair(request.getRunMode(), request.getSubMode()) +
-                 " is not possible while a mode-change is in progress");
-            refuse(request.getRunMode(), request.getSubMode());
-            return true;
-        }
-        if (id == MACI::evMACEnterPreviousModeId) {
-            warn("Change Mode to previous Mode is not possible while a mode-change is in progress");
-            refuse(kNoRunMode, kNoSubMode);
-            return true;
-        }
-        if (id == MACI::evMACEnterPreviousRunModeId) {
-            warn("Change Mode to previous RunMode is not possible while a mode-change is in progress");
-            refuse(kNoRunMode, kNoSubMode);
-            return true;
-        }
-        return false;
+        return refuseWhileChanging(
+            event, "Change Mode to previous Mode is not possible while a mode-change is in progress",
+            "Change Mode to previous RunMode is not possible while a mode-change is in progress");
     case CModeControllerState::kOkForTermination:
         if (id == MACI::evMACRestrictionSetId) {
             return state.goTo(m_terminate);
