@@ -33,16 +33,30 @@ void stop(blackbox::CProgramRun& run)
     ASSERT_TRUE(status.has_value()) << "still running after SIGTERM";
 }
 
+void setTraceLevels(blackbox::CProgramRun& run, const std::string& levels)
+{
+    os::CSettingsStore settings(run.settingsFile().string());
+    settings.writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", levels);
+}
+
+// Starts the program, waits for the start banner, stops it and answers every line it wrote.
+std::vector<std::string> startUntilStartedAndStop(blackbox::CProgramRun& run)
+{
+    if (!run.start()) {
+        ADD_FAILURE() << "the program did not start";
+        return {};
+    }
+    EXPECT_TRUE(run.waitForLine(kStarted)) << ::testing::PrintToString(run.lines());
+    stop(run);
+    return run.lines();
+}
+
 TEST(RunModes, shippedData_entersSewingWithoutModeErrors)
 {
     blackbox::CProgramRun run;
     ASSERT_TRUE(run.isPrepared());
-    os::CSettingsStore settings(run.settingsFile().string());
-    settings.writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4");
-    ASSERT_TRUE(run.start());
-    ASSERT_TRUE(run.waitForLine(kStarted)) << ::testing::PrintToString(run.lines());
-    stop(run);
-    const std::vector<std::string> lines = run.lines();
+    setTraceLevels(run, "SYM=4");
+    const std::vector<std::string> lines = startUntilStartedAndStop(run);
     EXPECT_TRUE(anyLineContains(lines, "******** Entering Sewing *********")) << ::testing::PrintToString(lines);
     EXPECT_FALSE(anyLineContains(lines, "MAC/Error")) << ::testing::PrintToString(lines);
     // Every configuration the machine controller reads is in the shipped catalog.
@@ -57,8 +71,7 @@ TEST(RunModes, consoleLevels_holdPastTheMonitorWindow_andShowTheShutDown)
 {
     blackbox::CProgramRun run;
     ASSERT_TRUE(run.isPrepared());
-    os::CSettingsStore settings(run.settingsFile().string());
-    settings.writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4");
+    setTraceLevels(run, "SYM=4");
     ASSERT_TRUE(run.start());
     ASSERT_TRUE(run.waitForLine(kStarted)) << ::testing::PrintToString(run.lines());
     std::this_thread::sleep_for(std::chrono::milliseconds(3000));
@@ -106,13 +119,9 @@ TEST(RunModes, autorunFile_startsInItsModeWithoutTheWelcome)
 {
     blackbox::CProgramRun run;
     ASSERT_TRUE(run.isPrepared());
-    os::CSettingsStore settings(run.settingsFile().string());
-    settings.writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4 CMsgMACSystemInitialized=4");
+    setTraceLevels(run, "SYM=4 CMsgMACSystemInitialized=4");
     writeAutorun(run, "Service", "Default", "");
-    ASSERT_TRUE(run.start());
-    ASSERT_TRUE(run.waitForLine(kStarted)) << ::testing::PrintToString(run.lines());
-    stop(run);
-    const std::vector<std::string> lines = run.lines();
+    const std::vector<std::string> lines = startUntilStartedAndStop(run);
     EXPECT_TRUE(anyLineContains(lines, "******** Entering Service *********")) << ::testing::PrintToString(lines);
     EXPECT_FALSE(anyLineContains(lines, ">>> StartupModeInvestigator: CMsgMACSystemInitialized"))
         << ::testing::PrintToString(lines);
@@ -122,16 +131,12 @@ TEST(RunModes, autorunFileWithAnUnknownMode_isReported_theScriptStillRuns_andThe
 {
     blackbox::CProgramRun run;
     ASSERT_TRUE(run.isPrepared());
-    os::CSettingsStore settings(run.settingsFile().string());
-    settings.writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4");
+    setTraceLevels(run, "SYM=4");
     writeAutorun(run, "embroidery", "", "PC_CARD\\AppData\\go.xml");
     std::ofstream(run.dataDirectory() / "PC_CARD" / "AppData" / "go.xml")
         << "<root><CCmdComposite><Commands><Element v=\"CCmdNoSuchCommand\"></Element></Commands></CCmdComposite>"
            "</root>";
-    ASSERT_TRUE(run.start());
-    ASSERT_TRUE(run.waitForLine(kStarted)) << ::testing::PrintToString(run.lines());
-    stop(run);
-    const std::vector<std::string> lines = run.lines();
+    const std::vector<std::string> lines = startUntilStartedAndStop(run);
     EXPECT_TRUE(anyLineContains(lines, "MAC/Error/Default> autorunner.xml: unknown RunMode: embroidery"))
         << ::testing::PrintToString(lines);
     EXPECT_TRUE(anyLineContains(lines, "Failed to load: PC_CARD\\AppData\\go.xml")) << ::testing::PrintToString(lines);
@@ -142,13 +147,9 @@ TEST(RunModes, autorunFileNamingTheTouchCalibration_fallsBackToTheWelcomeInstead
 {
     blackbox::CProgramRun run;
     ASSERT_TRUE(run.isPrepared());
-    os::CSettingsStore settings(run.settingsFile().string());
-    settings.writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4");
+    setTraceLevels(run, "SYM=4");
     writeAutorun(run, "UICalibration", "Default", "");
-    ASSERT_TRUE(run.start());
-    ASSERT_TRUE(run.waitForLine(kStarted)) << ::testing::PrintToString(run.lines());
-    stop(run);
-    const std::vector<std::string> lines = run.lines();
+    const std::vector<std::string> lines = startUntilStartedAndStop(run);
     EXPECT_TRUE(anyLineContains(lines, "MAC/Error/Default> autorunner.xml: RunMode UICalibration needs"))
         << ::testing::PrintToString(lines);
     EXPECT_TRUE(anyLineContains(lines, "******** Entering Sewing *********")) << ::testing::PrintToString(lines);
