@@ -10,11 +10,11 @@ namespace CCV {
 
 namespace {
 
-// The thread whose senders made the request (null for a message without a sender).
+// The thread whose senders made the request (null for a message without a
+// sender). The sender itself may be gone by the time the request is handled.
 const OMThread* requesterOf(const MSGI::IMessage& message)
 {
-    const MSGI::IMsgSender* sender = message.getSender();
-    return sender != nullptr ? sender->getOwnerThread() : nullptr;
+    return message.getSenderThread();
 }
 
 }  // namespace

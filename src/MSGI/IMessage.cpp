@@ -4,6 +4,7 @@
 #include "MSGI/IMsgChannel.h"
 #include "MSGI/IMsgReceiver.h"
 #include "MSGI/IMsgReceiverList.h"
+#include "MSGI/IMsgSender.h"
 #include "OSSI/IOSServiceMGR.h"
 #include "TCSI/Assert.h"
 #include "TCSI/ModuleChannels.h"
@@ -89,6 +90,12 @@ void IMessage::setSendChannel(IMsgChannel* channel)
     if (channel != nullptr && channel->getTraceChannel().isEnabled(TCSI::kInfo)) {
         traceSend(channel->getTraceChannel());
     }
+}
+
+void IMessage::setSender(const IMsgSender* sender)
+{
+    m_sender = sender;
+    m_senderThread = sender != nullptr ? sender->getOwnerThread() : nullptr;
 }
 
 }  // namespace MSGI

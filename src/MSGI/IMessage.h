@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+class OMThread;
+
 namespace TCSI {
 class CTraceChannel;
 }
@@ -71,6 +73,10 @@ public:
     // The channel and sender of the last send (null before the first).
     IMsgChannel* getSendChannel() const { return m_sendChannel; }
     const IMsgSender* getSender() const { return m_sender; }
+    // The thread that owned the sender at the last send: unlike the sender,
+    // which may be gone by the time a queued message is received, it can be
+    // kept to tell requesters apart.
+    const OMThread* getSenderThread() const { return m_senderThread; }
     // False for a message made on the heap by the not-pooled factory.
     bool isPooled() const { return m_pooled; }
     void setPooled(bool pooled) { m_pooled = pooled; }
@@ -81,11 +87,12 @@ private:
 
     // Starts a send on `channel`: the time stamp and, at Info, the send line.
     void setSendChannel(IMsgChannel* channel);
-    void setSender(const IMsgSender* sender) { m_sender = sender; }
+    void setSender(const IMsgSender* sender);
 
     bool m_pooled{true};
     IMsgChannel* m_sendChannel{nullptr};
     const IMsgSender* m_sender{nullptr};
+    const OMThread* m_senderThread{nullptr};
     std::uint16_t m_objectId{0};
     mutable std::int32_t m_refCount{0};
     std::uint64_t m_sendTime{0};
