@@ -27,6 +27,9 @@ PegPresentationManager::PegPresentationManager(const PegRect& rect) : PegThing(r
 PegPresentationManager::~PegPresentationManager()
 {
     deletePending();
+    // The children tell the presentation manager of their end: they go
+    // while it is still one.
+    destroyChildren();
 }
 
 int PegPresentationManager::execute()

@@ -14,11 +14,7 @@ PegThing::PegThing(const PegRect& rect, std::uint16_t id) : m_rect(rect), m_id(i
 
 PegThing::~PegThing()
 {
-    while (m_firstChild != nullptr) {
-        PegThing* child = m_firstChild;
-        child->unlink();
-        delete child;
-    }
+    destroyChildren();
     if (m_parent != nullptr) {
         invalidate();
         unlink();
@@ -29,6 +25,15 @@ PegThing::~PegThing()
     if (s_queue != nullptr) {
         s_queue->killTimer(this, 0);
         s_queue->purge(this);
+    }
+}
+
+void PegThing::destroyChildren()
+{
+    while (m_firstChild != nullptr) {
+        PegThing* child = m_firstChild;
+        child->unlink();
+        delete child;
     }
 }
 

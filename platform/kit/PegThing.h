@@ -70,6 +70,9 @@ public:
     static void setMessageQueue(PegMessageQueue* queue) { s_queue = queue; }
 
 protected:
+    // Unlinks and deletes every child; a derived class whose children must
+    // still see it whole calls it from its own destructor.
+    void destroyChildren();
     void drawChildren(const PegRect& invalid);
 
 private:
