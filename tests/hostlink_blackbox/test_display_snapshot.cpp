@@ -74,7 +74,11 @@ TEST_F(DisplaySnapshot, command2_isAnsweredWith256)
     std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
     ASSERT_NE(host, nullptr);
     ASSERT_TRUE(host->sendRaw(bytes({0x55, 0x00, 0x01, 0x04, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00})));
-    const std::optional<hostlink::SDatagram> answer = host->receiveDatagram(kReplyLimitMs);
+    // Announcements of channels that open later (the trace monitor's) may come first.
+    std::optional<hostlink::SDatagram> answer = host->receiveDatagram(kReplyLimitMs);
+    while (answer.has_value() && answer->channel != 85) {
+        answer = host->receiveDatagram(kReplyLimitMs);
+    }
     ASSERT_TRUE(answer.has_value());
     EXPECT_EQ(hostlink::toHex(hostlink::encodeDatagram(*answer)), "5500010400000000010000");
 }
