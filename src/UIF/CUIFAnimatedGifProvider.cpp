@@ -113,6 +113,7 @@ void CUIFAnimatedGifProvider::unload()
 {
     IUIFBitmapCB::forgetBitmapProvider(this);
     m_timer.reset();
+    m_stoppedTimer.reset();
     m_composite.reset();
     m_frames.clear();
     m_delays.clear();
@@ -210,7 +211,12 @@ void CUIFAnimatedGifProvider::tick()
     }
     IUIFBitmapCB::notifyBitmapChanged(owner());
     if (IUIFBitmapCB::listenerCount(owner()) == 0) {
-        m_timer.reset();
+        // The timer is inside its own message handler: it stops and is kept
+        // until the provider goes or a new one replaces it.
+        if (m_timer != nullptr) {
+            m_timer->killTimer(kTimerId);
+            m_stoppedTimer = std::move(m_timer);
+        }
         return;
     }
     if (m_finished != 0) {

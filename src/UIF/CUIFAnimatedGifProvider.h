@@ -62,6 +62,8 @@ private:
     std::vector<std::uint16_t> m_delays;
     std::uint8_t m_version89a{0};
     std::unique_ptr<CTimer> m_timer;
+    // A timer stopped from its own tick, deleted later.
+    std::unique_ptr<CTimer> m_stoppedTimer;
     std::int32_t m_frameIndex{-1};
     IUIFBitmapProvider* m_owner;
     std::uint8_t m_finished{0};
