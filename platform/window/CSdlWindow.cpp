@@ -25,6 +25,11 @@ CSdlWindow::~CSdlWindow()
     }
     if (m_videoStarted) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        // The last subsystem gone: SDL's own state (hints, its desktop-bus
+        // connection) goes too.
+        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) {
+            SDL_Quit();
+        }
     }
 }
 
