@@ -13,6 +13,8 @@
 #include "IOPMgr/CIOPointMGR.h"
 #include "PFE/CEmulatedPoints.h"
 #include "PFE/CStepperOutputPoint.h"
+#include "TCSI/ModuleChannels.h"
+#include "TCSI/TraceTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -150,6 +152,23 @@ INSTANTIATE_TEST_SUITE_P(Table, StepperMotionTest,
                              SMotionCase{0, 8, 100.0, 0.5, 8, 8}, SMotionCase{1, -3, 100.0, -0.75, 4, 3},
                              // The position stops at MaxValue while the steps go on.
                              SMotionCase{1, 8, 1.0, 1.0, 0, 4}));
+
+TEST_F(StepperPointTest, aMotionWithoutDivisorTellsTheDefaultOnce)
+{
+    PFE::CStepperOutputPoint& point = load();
+    const std::int32_t level = TCSI::Channel::PFE.getCurrentLevel();
+    TCSI::Channel::PFE.setCurrentLevel(TCSI::kInfo);
+    testing::internal::CaptureStdout();
+    point.setMotionStrategy(tabled(0, simple(5)));
+    ASSERT_TRUE(point.prepareMove(5, 0));
+    EXPECT_TRUE(point.executeMotion(nullptr));
+    const std::string trace = testing::internal::GetCapturedStdout();
+    TCSI::Channel::PFE.setCurrentLevel(level);
+    const std::string line = "Stepdivisor not set. Default 4";
+    const std::size_t first = trace.find(line);
+    EXPECT_NE(first, std::string::npos) << trace;
+    EXPECT_EQ(trace.find(line, first + 1), std::string::npos) << trace;
+}
 
 TEST_F(StepperPointTest, withoutAStrategyNothingIsPreparedOrRun)
 {
