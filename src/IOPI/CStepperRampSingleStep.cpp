@@ -3,6 +3,8 @@
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
 
+#include <cstdint>
+
 namespace IOPI {
 
 namespace {
@@ -131,11 +133,15 @@ void CStepperRampSingleStep::addStep(std::uint16_t stepTimeUs)
         refuse("more than " + std::to_string(kMaxEntries) + " steps");
         return;
     }
+    if (m_pendingItemIndex > INT16_MAX) {
+        refuse("table item " + std::to_string(m_pendingItemIndex));
+        return;
+    }
     SEntry& entry = (*m_entries)[m_count++];
     entry.table = currentTable();
     entry.forward = m_forward;
     entry.divisor = m_divisor;
-    entry.itemIndex = m_pendingItemIndex;
+    entry.itemIndex = static_cast<std::int16_t>(m_pendingItemIndex < 0 ? -1 : m_pendingItemIndex);
     entry.stepTime = stepTimeUs;
     m_pendingItemIndex = -1;
 }

@@ -12,7 +12,7 @@
 
 namespace IOPI {
 
-// `prepare` records a ramp; `nextStep` then replays it entry by entry and
+// `prepare` records a ramp (16-byte entries, 16000 of them); `nextStep` then replays it entry by entry and
 // advances the microstep phase through the table each entry was recorded
 // with. All entries are held inline, so recording and replaying never
 // allocate. A recording that does not fit (too many entries, a delay before
@@ -68,7 +68,7 @@ private:
     class SEntry {
     public:
         const std::vector<std::int32_t>* table{nullptr};
-        std::int32_t itemIndex{-1};
+        std::int16_t itemIndex{-1};
         std::uint16_t divisor{0};
         std::uint16_t stepTime{0};
         bool forward{true};

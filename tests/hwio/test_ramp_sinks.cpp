@@ -112,6 +112,7 @@ TEST_F(RampSinkTest, recorderRefusesRampsItCannotHoldOrReplay)
     EXPECT_FALSE(recorder.prepare(tabled(16, 8, simple), 3, 0));
     EXPECT_FALSE(recorder.prepare(simple, 3, 0));
     EXPECT_FALSE(recorder.prepare(tabled(16, 1, simple, 16), 3, 0));
+    EXPECT_FALSE(recorder.prepare(tabled(16, 1, simple, 40000), 3, 0));
     // A delay before the first step.
     auto delayed = MMU::makeRc<IOPI::CStepperRampStrategyRoot>();
     delayed->addChild(MMU::makeRc<IOPI::CStepperRampStrategyDelay>(100));
