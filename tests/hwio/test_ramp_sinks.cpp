@@ -167,11 +167,39 @@ TEST_F(RampSinkTest, traversingTimesComeFromDryRunsAndAnswerBeyondTheTableWithTh
     EXPECT_EQ(calculator.getTraversingTime(7), 2600);
     EXPECT_NE(takeTrace().find(" More steps then calculated! Steps: 7 MaxSteps: 4"), std::string::npos);
 
+    EXPECT_TRUE(assertions().empty());
+}
+
+// A fixed 100 µs per step that counts its runs.
+class CCountingRamp : public IOPI::CStepperRampStrategySimpleRamp {
+public:
+    void generate(std::int32_t& steps, std::int32_t& timeUs, IStepperRampCB* /*sink*/) override
+    {
+        ++runs;
+        timeUs -= 100 * steps;
+        steps = 0;
+    }
+    std::int32_t getMinimumSteps() override { return 0; }
+
+    int runs{0};
+};
+
+TEST_F(RampSinkTest, theCollectorComputesEachDurationOnItsFirstQuery)
+{
+    const auto ramp = MMU::makeRc<CCountingRamp>();
     IOPI::CStepperRampTraversingTimeCollector collector;
     collector.init(ramp, 3);
-    EXPECT_EQ(collector.getRampTime(3), 2600);
-    EXPECT_EQ(collector.getTraversingTime(-2), 2000);
-    EXPECT_EQ(collector.getRampTime(9), 2600);
+    EXPECT_EQ(collector.getRampTime(3), 300);
+    EXPECT_EQ(ramp->runs, 1);
+    EXPECT_EQ(collector.getTraversingTime(-3), 300);
+    EXPECT_EQ(collector.getRampTime(0), 0);
+    EXPECT_EQ(ramp->runs, 1);
+    EXPECT_EQ(collector.getRampTime(2), 200);
+    EXPECT_EQ(ramp->runs, 2);
+    takeTrace();
+    EXPECT_EQ(collector.getRampTime(9), 300);
+    EXPECT_NE(takeTrace().find(" More steps then calculated! Steps: 9 MaxSteps: 4"), std::string::npos);
+    EXPECT_EQ(ramp->runs, 2);
     EXPECT_TRUE(assertions().empty());
 }
 
