@@ -10,6 +10,7 @@
 #include "IOPI/IDigitalInput.h"
 #include "IOPI/IInterruptCB.h"
 #include "IOPI/IIOPointMGR.h"
+#include "IOPI/IOPointCasts.h"
 #include "IOPMgr/CIOPointMGR.h"
 #include "PFE/CEmulatedPoints.h"
 #include "PFE/CStepperOutputPoint.h"
@@ -176,7 +177,9 @@ TEST_F(StepperPointTest, withoutAStrategyNothingIsPreparedOrRun)
     EXPECT_FALSE(point.prepareMove(8, 0));
     EXPECT_FALSE(point.executeMotion(nullptr));
     EXPECT_FALSE(point.executeMove(0, nullptr, nullptr));
-    EXPECT_EQ(IOPI::IIOPointMGR::getInstance()->getIOPoint("stTest"), static_cast<IOPI::IIOPoint*>(&point));
+    IOPI::IIOPoint* registered = IOPI::IIOPointMGR::getInstance()->getIOPoint("stTest");
+    EXPECT_EQ(registered, static_cast<IOPI::IIOPoint*>(&point));
+    EXPECT_EQ(IOPI::toStepper(registered), static_cast<IOPI::IStepper*>(&point));
 }
 
 TEST_F(StepperPointTest, aRampThatMissesTheStepsFailsExecuteMoveBeforeMovingAndExecuteMotionAfter)
