@@ -62,6 +62,9 @@ TEST(RunModes, shippedData_entersSewingWithoutModeErrors)
     // Every configuration the machine controller reads is in the shipped catalog.
     EXPECT_FALSE(anyLineContains(lines, "not in class catalog")) << ::testing::PrintToString(lines);
     EXPECT_FALSE(anyLineContains(lines, "Fatal Error")) << ::testing::PrintToString(lines);
+    // The shipped data reads without a complaint from any component.
+    EXPECT_FALSE(anyLineContains(lines, "/Error/")) << ::testing::PrintToString(lines);
+    EXPECT_FALSE(anyLineContains(lines, "/FatalError/")) << ::testing::PrintToString(lines);
 }
 
 // The trace controller puts every channel back to its default level when no
