@@ -7,6 +7,8 @@
 
 #include <signal.h>
 
+#include <cstdio>
+
 #include <string>
 
 namespace hostlinkbb {
@@ -22,6 +24,12 @@ protected:
             const auto status = m_link.run().waitForExit();
             ASSERT_TRUE(status.has_value()) << "still running after SIGTERM";
             EXPECT_EQ(status->exitCode, 0);
+        }
+        // A failed test shows what the program wrote.
+        if (::testing::Test::HasFailure()) {
+            for (const std::string& line : m_link.run().lines()) {
+                std::fprintf(stderr, "program: %s\n", line.c_str());
+            }
         }
         for (const std::string& line : m_link.run().lines()) {
             EXPECT_EQ(line.find("Assertion failed! ("), std::string::npos) << line;
