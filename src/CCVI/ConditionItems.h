@@ -13,6 +13,7 @@ inline constexpr std::int32_t kNoConditionItem = 0;
 // Items named by the conditions component's own servers and sensors.
 inline constexpr std::int32_t kAdequateSewingTool = 1;
 inline constexpr std::int32_t kZrgFootAttached = 3;
+inline constexpr std::int32_t kAttachEmbroideryModule = 5;
 inline constexpr std::int32_t kAttachSewPresserFoot = 16;
 inline constexpr std::int32_t kFeedDogLowered = 19;
 inline constexpr std::int32_t kFeedDogRaised = 20;

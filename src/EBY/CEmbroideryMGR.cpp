@@ -1,5 +1,7 @@
 #include "EBY/CEmbroideryMGR.h"
 
+#include "CCVI/ConditionItems.h"
+
 namespace EBY {
 
 void CEmbroideryMGR::doCreateSubSystem()
@@ -18,6 +20,7 @@ bool CEmbroideryMGR::doReadConfiguration()
 
 void CEmbroideryMGR::doInitialize(SYMI::CTokenRef /*token*/)
 {
+    sendMsgCCVConditionItemStateChanged(CCVI::kAttachEmbroideryModule, false, false);
 }
 
 void CEmbroideryMGR::doTerminate()

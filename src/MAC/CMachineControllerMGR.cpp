@@ -73,7 +73,8 @@ bool CMachineControllerMGR::doResolveRelations()
     // The machine observer registers its power-down callback at its
     // initialisation: the observer is initialised before.
     PDOI::IPowerDownObserverMGR::getInstance();
-    return m_modeController != nullptr && m_modeController->resolveRelations();
+    const bool keys = m_investigator == nullptr || m_investigator->resolveRelations();
+    return keys && m_modeController != nullptr && m_modeController->resolveRelations();
 }
 
 bool CMachineControllerMGR::doReadConfiguration()

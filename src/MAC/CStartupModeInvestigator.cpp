@@ -1,7 +1,11 @@
 #include "MAC/CStartupModeInvestigator.h"
 
+#include "AUCI/IAUCPreferredModeProvider.h"
+#include "CCVI/CMsgCCVConditionItemStateChanged.h"
+#include "CCVI/ConditionItems.h"
 #include "MAC/CMACAutorunner.h"
 #include "MAC/CModeController.h"
+#include "MAC/CStartupKeyState.h"
 #include "MAC/MACEvents.h"
 #include "OSSI/Assert.h"
 #include "PARI/CParameter.h"
@@ -9,9 +13,12 @@
 #include "PARI/CVariant.h"
 #include "SERI/CSimpleAttribute.h"
 #include "SERI/ISerContext.h"
+#include "SRCI/IPTCPreferredModeProvider.h"
+#include "SYMI/ISystemMGR.h"
 #include "SYMI/RunModes.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
+#include "VFM/CKeyCodeHandler.h"
 
 namespace MAC {
 
@@ -20,6 +27,14 @@ namespace {
 constexpr const char* kSource = "CStartupModeInvestigator";
 constexpr std::int32_t kFootParameter = 248;
 constexpr std::int32_t kWelcomeTextParameter = 259;
+constexpr std::int32_t kSubModeIdle = 1;
+constexpr std::int32_t kSubModeStitchRegulatorZRGSewing = 6;
+constexpr const char* kEmbroiderySubSystem = "EBY";
+
+void traceError(const char* text)
+{
+    TCSI::trace(TCSI::Channel::MAC, TCSI::kError, TCSI::kDefault, text);
+}
 
 }  // namespace
 
@@ -61,10 +76,21 @@ CStartupModeInvestigator::CStartupModeInvestigator(CModeController* controller, 
     VXK_CHECK(thread != nullptr, kSource, 1);
     getRootState().setDefault(m_working);
     m_working.setDefault(m_startingUp);
+    if (thread != nullptr) {
+        m_keyCodeHandler = std::make_unique<VFM::CKeyCodeHandler>(thread);
+        m_serviceKey = std::make_unique<CStartupKeyState>(kServiceKeyFunction, m_keyCodeHandler.get(), thread);
+        m_calibrationKey = std::make_unique<CStartupKeyState>(kCalibrationKeyFunction, m_keyCodeHandler.get(), thread);
+    }
     setListening(kFootParameter, true);
 }
 
-CStartupModeInvestigator::~CStartupModeInvestigator() = default;
+CStartupModeInvestigator::~CStartupModeInvestigator()
+{
+    // The key states leave the handler before it goes.
+    m_serviceKey.reset();
+    m_calibrationKey.reset();
+    m_keyCodeHandler.reset();
+}
 
 void CStartupModeInvestigator::describe(SERI::ISerContext& context)
 {
@@ -79,14 +105,28 @@ void CStartupModeInvestigator::post(OMEvent* event, std::int32_t line)
 
 void CStartupModeInvestigator::initialize(SYMI::CTokenRef token)
 {
-    if (!startBehavior()) {
+    if (!startBehavior() || m_keyCodeHandler == nullptr || !m_keyCodeHandler->startBehavior()) {
         token.fail();
+        return;
     }
+    m_serviceKey->initialize(token);
+    m_calibrationKey->initialize(token);
 }
 
 void CStartupModeInvestigator::deinitialize(SYMI::CTokenRef token)
 {
+    if (m_serviceKey != nullptr) {
+        m_serviceKey->deinitialize(token);
+        m_calibrationKey->deinitialize(token);
+    }
     post(new evMACDeInit(std::move(token)), 2);
+}
+
+bool CStartupModeInvestigator::resolveRelations() const
+{
+    // No production test runs in this machine, so there is no manager whose
+    // use to report.
+    return m_serviceKey != nullptr && m_serviceKey->resolveRelations() && m_calibrationKey->resolveRelations();
 }
 
 void CStartupModeInvestigator::onSystemManagerDone()
@@ -123,6 +163,31 @@ void CStartupModeInvestigator::decide(std::int32_t runMode, std::int32_t subMode
     if (m_controller != nullptr) {
         m_controller->enterInitialRunMode(runMode, subMode);
     }
+    deinitializeKeys();
+}
+
+void CStartupModeInvestigator::deinitializeKeys()
+{
+    if (m_serviceKey != nullptr) {
+        m_serviceKey->deinitialize(SYMI::CTokenRef());
+        m_calibrationKey->deinitialize(SYMI::CTokenRef());
+    }
+}
+
+bool CStartupModeInvestigator::tryCalibrationKey()
+{
+    if (m_calibrationKey == nullptr || !m_calibrationKey->isPressed()) {
+        return false;
+    }
+    if (!m_uiCalibrationAvailable) {
+        traceError(
+            "Calibration key: the touch calibration of the user interface is not available; starting as "
+            "without the key");
+        return false;
+    }
+    m_waitingForCalibration = true;
+    decide(SYMI::kRunModeUICalibration, 0);
+    return true;
 }
 
 bool CStartupModeInvestigator::tryAutorun()
@@ -137,9 +202,9 @@ bool CStartupModeInvestigator::tryAutorun()
     if (decided && runMode == SYMI::kRunModeUICalibration) {
         // Only the user interface's calibration ends that mode, and none is
         // running here: the machine would wait in it for ever.
-        TCSI::trace(TCSI::Channel::MAC, TCSI::kError, TCSI::kDefault,
-                    "autorunner.xml: RunMode UICalibration needs the touch calibration of the user interface; "
-                    "starting with the welcome screen");
+        traceError(
+            "autorunner.xml: RunMode UICalibration needs the touch calibration of the user interface; "
+            "starting with the welcome screen");
         decided = false;
     }
     if (decided) {
@@ -147,6 +212,13 @@ bool CStartupModeInvestigator::tryAutorun()
     }
     autorunner.runScript();
     return decided;
+}
+
+bool CStartupModeInvestigator::isEmbroideryModuleAttached() const
+{
+    SYMI::ISystemMGR* system = SYMI::ISystemMGR::findInstance();
+    return system != nullptr && system->isSubSystemRegistered(kEmbroiderySubSystem) &&
+           CCVI::CMsgCCVConditionItemStateChanged::isItemFulfilled(CCVI::kAttachEmbroideryModule);
 }
 
 std::string CStartupModeInvestigator::getWelcomeText() const
@@ -165,10 +237,18 @@ void CStartupModeInvestigator::enterState(CStartupModeInvestigatorState& state)
 {
     switch (state.getId()) {
     case CStartupModeInvestigatorState::kAutomaticUpdate:
-        automaticUpdateRequested(false, 0, 0);
+        if (AUCI::IAUCPreferredModeProvider* provider = AUCI::IAUCPreferredModeProvider::findInstance()) {
+            provider->askPreferredMode(*this);
+        } else {
+            automaticUpdateRequested(false, 0, 0);
+        }
         break;
     case CStartupModeInvestigatorState::kProductionTest:
-        productionTestRequested(false, 0, 0);
+        if (SRCI::IPTCPreferredModeProvider* provider = SRCI::IPTCPreferredModeProvider::findInstance()) {
+            provider->askPreferredMode(*this);
+        } else {
+            productionTestRequested(false, 0, 0);
+        }
         break;
     case CStartupModeInvestigatorState::kWelcomeScreen:
         m_welcomeTimeout = state.startTimeout(getWelcomeText() == "DEBUG" ? kDebugWelcomeMs : kWelcomeMs);
@@ -219,6 +299,13 @@ bool CStartupModeInvestigator::handleIn(CStartupModeInvestigatorState& state, co
                 decide(answer.getRunMode(), answer.getSubMode());
                 return state.goTo(m_done);
             }
+            if (m_serviceKey != nullptr && m_serviceKey->isPressed()) {
+                decide(SYMI::kRunModeService, kSubModeIdle);
+                return state.goTo(m_done);
+            }
+            if (tryCalibrationKey()) {
+                return state.goTo(m_uiCalibration);
+            }
             if (tryAutorun()) {
                 return state.goTo(m_done);
             }
@@ -240,7 +327,9 @@ bool CStartupModeInvestigator::handleIn(CStartupModeInvestigatorState& state, co
     case CStartupModeInvestigatorState::kStitchRegulator:
         if (event.isNull()) {
             if (m_footInstalled) {
-                decide(SYMI::kRunModeStitchRegulator, 6);
+                decide(SYMI::kRunModeStitchRegulator, kSubModeStitchRegulatorZRGSewing);
+            } else if (isEmbroideryModuleAttached()) {
+                decide(SYMI::kRunModeEmbroidery, 0);
             } else {
                 const std::int32_t configured = SYMI::findRunModeId(m_runMode);
                 decide(configured >= 0 ? configured : SYMI::kRunModeSewing, 0);

@@ -1,16 +1,19 @@
 // The start-up mode investigation: decides the machine's first mode once the system is initialised.
 #pragma once
 
+#include "AUCI/IAUCPreferredModeCB.h"
 #include "MACI/CMsgMACEnterInitialMode.h"
 #include "MACI/CMsgMACSystemInitialized.h"
 #include "PARI/CMsgPARParameterChanged.h"
 #include "SERI/IComplexType.h"
+#include "SRCI/IPTCPreferredModeCB.h"
 #include "SYMI/CTokenRef.h"
 #include "TCSI/CObservableReactive.h"
 #include "oxf/OMState.h"
 #include "oxf/OMTimeout.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class OMThread;
@@ -19,9 +22,14 @@ namespace PARI {
 class CPublicParamSetPacker;
 }
 
+namespace VFM {
+class CKeyCodeHandler;
+}
+
 namespace MAC {
 
 class CModeController;
+class CStartupKeyState;
 class CStartupModeInvestigator;
 
 class CStartupModeInvestigatorState final : public OMState {
@@ -55,12 +63,17 @@ private:
 
 // ROOT: Working (default: StartingUp, AutomaticUpdate, ProductionTest,
 // UICalibration, WelcomeScreen, StitchRegulator), InvestigationDone.
-// Neither an automatic-update nor a production-test component is part of
-// this machine: the investigator answers both questions itself with "no".
-// The PC has no start-up keys: neither the service nor the calibration key
-// is ever pressed. Configuration "StartupModeInvestigator": "RunMode",
-// "SubMode" (the run mode to start in; Sewing when it names none).
+// The automatic update and the production test are asked through their
+// installed providers; without one the investigator answers the question
+// itself with "no". The service key (function 29) and the calibration key
+// (function 28) are start-up key states on the investigator's own key-code
+// handler. Configuration "StartupModeInvestigator": "RunMode", "SubMode"
+// (the run mode to start in; Sewing when it names none).
+// The reactive base comes first: the framework's deleting operator then
+// frees the object at the address it is given.
 class CStartupModeInvestigator final : public TCSI::CObservableReactive,
+                                       public SRCI::IPTCPreferredModeCB,
+                                       public AUCI::IAUCPreferredModeCB,
                                        public PARI::CMsgPARParameterChanged::CMsgPARParameterChangedReceiver,
                                        public SERI::IComplexType,
                                        public MACI::CMsgMACEnterInitialMode::CMsgMACEnterInitialModeReceiver,
@@ -69,6 +82,8 @@ public:
     static constexpr const char* kClassName = "StartupModeInvestigator";
     static constexpr std::uint32_t kWelcomeMs = 800;
     static constexpr std::uint32_t kDebugWelcomeMs = 10000;
+    static constexpr std::int32_t kServiceKeyFunction = 29;
+    static constexpr std::int32_t kCalibrationKeyFunction = 28;
 
     // Asserts on a null thread. Construct it on `thread`.
     CStartupModeInvestigator(CModeController* controller, PARI::CPublicParamSetPacker* machineSet, OMThread* thread);
@@ -80,16 +95,26 @@ public:
     std::uint16_t getObjectId() const override { return m_objectId; }
     void setObjectId(std::uint16_t objectId) override { m_objectId = objectId; }
 
+    // Starts the investigator, then its key-code handler, then the two key
+    // states; fails the token when a machine does not start.
     void initialize(SYMI::CTokenRef token);
     void deinitialize(SYMI::CTokenRef token);
+    bool resolveRelations() const;
     bool isWaitingForCalibration() const { return m_waitingForCalibration; }
     bool isDone() const { return m_done.isActive(); }
     // Posted by the mode-master callback when initialisation is done.
     void onSystemManagerDone();
-    void productionTestRequested(bool requested, std::int32_t subMode, std::int32_t runMode);
-    void automaticUpdateRequested(bool requested, std::int32_t subMode, std::int32_t runMode);
+    void productionTestRequested(bool requested, std::int32_t subMode, std::int32_t runMode) override;
+    void automaticUpdateRequested(bool requested, std::int32_t subMode, std::int32_t runMode) override;
 
     void setConfiguredRunMode(const std::string& runMode) { m_runMode = runMode; }
+    // Whether a user interface calibrates the touch screen and then sends
+    // `CMsgMACEnterInitialMode`. Without one (the default: none does yet)
+    // the calibration key is reported and the start goes on as without it,
+    // so that the machine does not wait for ever in the calibration mode.
+    void setUICalibrationAvailable(bool available) { m_uiCalibrationAvailable = available; }
+    CStartupKeyState& getServiceKey() { return *m_serviceKey; }
+    CStartupKeyState& getCalibrationKey() { return *m_calibrationKey; }
 
     void onMsgMACEnterInitialMode(const MACI::CMsgMACEnterInitialMode& message) override;
     void onMsgPARParameterChanged(const PARI::CMsgPARParameterChanged& message) override;
@@ -101,17 +126,24 @@ public:
 private:
     void post(OMEvent* event, std::int32_t line);
     void decide(std::int32_t runMode, std::int32_t subMode);
+    void deinitializeKeys();
+    bool tryCalibrationKey();
     bool tryAutorun();
+    bool isEmbroideryModuleAttached() const;
     std::string getWelcomeText() const;
 
     bool m_waitingForCalibration{false};
     bool m_footInstalled{false};
     std::string m_runMode;
     std::string m_subMode;
+    bool m_uiCalibrationAvailable{false};
     std::uint16_t m_objectId{1};
     CModeController* m_controller{nullptr};
     PARI::CPublicParamSetPacker* m_machineSet{nullptr};
     OMTimeoutHandle m_welcomeTimeout{};
+    std::unique_ptr<VFM::CKeyCodeHandler> m_keyCodeHandler;
+    std::unique_ptr<CStartupKeyState> m_serviceKey;
+    std::unique_ptr<CStartupKeyState> m_calibrationKey;
 
     CStartupModeInvestigatorState m_working;
     CStartupModeInvestigatorState m_startingUp;

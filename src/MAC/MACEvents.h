@@ -22,6 +22,7 @@ MMU_PLAIN_EVENT(evMACEnterPreviousRunMode, MACI::evMACEnterPreviousRunModeId, 8)
 MMU_PLAIN_EVENT(evMACMotorStart, MACI::evMACMotorStartId, 8);
 MMU_PLAIN_EVENT(evMACMotorStop, MACI::evMACMotorStopId, 8);
 MMU_PLAIN_EVENT(evMACPowerDown, MACI::evMACPowerDownId, 8);
+MMU_PLAIN_EVENT(evMACVirtualFunctionCalled, MACI::evMACVirtualFunctionCalledId, 8);
 MMU_PLAIN_EVENT(evSYMTerminate, SYMI::evSYMTerminateId, 8);
 
 // A pair of run mode and sub-mode: a request, or the first mode.

@@ -5,6 +5,11 @@
 #include "MAC/CChangeRunModeCB.h"
 #include "MAC/CModeController.h"
 #include "MAC/CStartupModeInvestigator.h"
+#include "AUCI/IAUCPreferredModeProvider.h"
+#include "CCVI/CMsgCCVConditionItemStateChanged.h"
+#include "CCVI/ConditionItems.h"
+#include "KICI/CMsgKICKeyStateChanged.h"
+#include "MAC/CStartupKeyState.h"
 #include "MACI/CMsgMACEnterInitialMode.h"
 #include "MACI/CMsgMACSystemInitialized.h"
 #include "PARI/CMsgPARParameterChanged.h"
@@ -16,13 +21,20 @@
 #include "MACI/CMsgMACLockSystemMode.h"
 #include "MACI/CMsgMACRequestedSystemModeNotSet.h"
 #include "MACI/CMsgMACSystemModeChanged.h"
+#include "SRCI/IPTCPreferredModeProvider.h"
 #include "SYMI/ISystemMGR.h"
+#include "VFM/CKeyCodeHandler.h"
+#include "VFM/CKeyCodeMap.h"
+#include "VFM/CKeyCodeMapEntry.h"
+#include "VFMI/CMsgVFMVirtualFunction.h"
 #include "oxf/OMThread.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -37,7 +49,11 @@ public:
     CFakeSystemMGR() { setInstance(this); }
     ~CFakeSystemMGR() override { setInstance(nullptr); }
     void registerSubSystem(SYMI::ISubSystemMGR* /*manager*/) override {}
-    bool isSubSystemRegistered(const std::string& /*name*/) override { return true; }
+    bool isSubSystemRegistered(const std::string& name) override
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return registered.count(name) != 0;
+    }
     void resolveRelation(SYMI::ISubSystemMGR* /*usedManager*/) override {}
     void registerModeMaster(SYMI::IChangeRunModeCB* modeMaster) override { master = modeMaster; }
     void changeRunMode(std::int32_t runMode, std::int32_t subMode, SYMI::IChangeRunModeCB* requester) override
@@ -62,6 +78,7 @@ public:
     SYMI::IChangeRunModeCB* master{nullptr};
     std::mutex mutex;
     Strings calls;
+    std::set<std::string> registered;
 };
 
 // Listens to the controller's answers and sends requests.
@@ -327,6 +344,21 @@ public:
     Strings seen;
 };
 
+// The panel keys of the two start-up functions: 28 the calibration key, 29
+// the service key.
+constexpr std::int32_t kCalibrationKeyCode = 5;
+constexpr std::int32_t kServiceKeyCode = 2;
+
+VFM::CKeyCodeMap::Entries makeStartupKeyEntries()
+{
+    VFM::CKeyCodeMap::Entries entries;
+    entries.push_back(std::make_unique<VFM::CKeyCodeMapEntry>(28, std::vector<std::uint16_t>{kCalibrationKeyCode}, true,
+                                                              0, std::vector<std::uint16_t>{}));
+    entries.push_back(std::make_unique<VFM::CKeyCodeMapEntry>(29, std::vector<std::uint16_t>{kServiceKeyCode}, true, 0,
+                                                              std::vector<std::uint16_t>{}));
+    return entries;
+}
+
 // The investigation on the manual clock, with the controller started and
 // no autorun file (no file access is installed).
 class StartupInvestigation : public ModeController {
@@ -334,11 +366,15 @@ protected:
     void SetUp() override
     {
         ModeController::SetUp();
+        ASSERT_NE(VFM::CKeyCodeMap::createInstance(makeStartupKeyEntries()), nullptr);
         runOn(m_macThread, [&] { m_controller->initialize(SYMI::CTokenRef()); });
         m_investigator = makeOn<MAC::CStartupModeInvestigator>(m_macThread, m_controller.get(), nullptr, m_macThread);
         m_callback->setInvestigator(m_investigator.get());
         m_welcome = makeOn<CWelcomeListener>(m_clientThread);
         m_recorder.watch(*m_investigator, "SMI");
+        m_recorder.watch(m_investigator->getServiceKey(), "Service");
+        m_recorder.watch(m_investigator->getCalibrationKey(), "Calibration");
+        beforeInitialize();
         runOn(m_macThread, [&] { m_investigator->initialize(SYMI::CTokenRef()); });
         m_recorder.take();
     }
@@ -347,21 +383,48 @@ protected:
         destroyOn(m_clientThread, m_welcome);
         m_callback->setInvestigator(nullptr);
         destroyOn(m_macThread, m_investigator);
+        for (std::int32_t key : {kCalibrationKeyCode, kServiceKeyCode}) {
+            m_keys.sendMsgKICKeyStateChanged(key, false);
+        }
+        settle();
+        VFM::CKeyCodeMap::destroyInstance();
+        CCVI::CMsgCCVConditionItemStateChanged::resetTables();
         ModeController::TearDown();
     }
-    Strings investigatorLines()
+    // Runs after the investigator is made and before its initialisation.
+    virtual void beforeInitialize() {}
+
+    void fire(std::int32_t function)
+    {
+        VFMI::CMsgVFMVirtualFunction::CMsgVFMVirtualFunctionSender sender;
+        sender.sendMsgVFMVirtualFunction(function);
+        settle();
+    }
+    // The investigation from the system manager's report to its end on the
+    // manual clock; the changes the system manager was asked for.
+    Strings investigate()
+    {
+        m_callback->onSystemReady();
+        settle();
+        advance(MAC::CStartupModeInvestigator::kWelcomeMs);
+        settle();
+        return m_system.take();
+    }
+    Strings linesOf(const std::string& label)
     {
         Strings lines;
         for (const std::string& line : m_recorder.take()) {
-            if (line.rfind("SMI: ", 0) == 0) {
-                lines.push_back(line.substr(5));
+            if (line.rfind(label + ": ", 0) == 0) {
+                lines.push_back(line.substr(label.size() + 2));
             }
         }
         return lines;
     }
+    Strings investigatorLines() { return linesOf("SMI"); }
 
     std::unique_ptr<MAC::CStartupModeInvestigator> m_investigator;
     std::unique_ptr<CWelcomeListener> m_welcome;
+    KICI::CMsgKICKeyStateChanged::CMsgKICKeyStateChangedSender m_keys;
 };
 
 TEST_F(StartupInvestigation, PlainStartShowsTheWelcomeAndEntersSewingAfter800ms_sequence)
@@ -416,6 +479,175 @@ TEST_F(StartupInvestigation, AConfiguredNameOfAnotherCaseGivesSewing)
     advance(800);
     settle();
     EXPECT_EQ(m_system.take(), (Strings{"change 0,0"}));
+}
+
+// Providers that answer the start-up question at once with a wish.
+class CUpdateWish : public AUCI::IAUCPreferredModeProvider {
+public:
+    void askPreferredMode(AUCI::IAUCPreferredModeCB& callback) override
+    {
+        callback.automaticUpdateRequested(true, 3, 2);
+    }
+};
+
+class CProductionTestWish : public SRCI::IPTCPreferredModeProvider {
+public:
+    void askPreferredMode(SRCI::IPTCPreferredModeCB& callback) override
+    {
+        callback.productionTestRequested(true, 0, 4);
+    }
+};
+
+// What comes before the investigation, and the first mode it chooses.
+struct SStartCase {
+    const char* name;
+    std::function<void(StartupInvestigation&)> before;
+    Strings changes;
+    bool welcome;
+};
+
+class StartupDecision : public StartupInvestigation, public ::testing::WithParamInterface<std::size_t> {
+public:
+    static const std::vector<SStartCase>& cases();
+    void fireFunction(std::int32_t function) { fire(function); }
+    CFakeSystemMGR& system() { return m_system; }
+};
+
+const std::vector<SStartCase>& StartupDecision::cases()
+{
+    static const std::vector<SStartCase> table = {
+        {"service key: Service, Idle, no welcome",
+         [](StartupInvestigation& t) { static_cast<StartupDecision&>(t).fireFunction(29); },
+         {"change 2,1"},
+         false},
+        {"both keys: the service key wins",
+         [](StartupInvestigation& t) {
+             static_cast<StartupDecision&>(t).fireFunction(28);
+             static_cast<StartupDecision&>(t).fireFunction(29);
+         },
+         {"change 2,1"},
+         false},
+        {"calibration key without a user interface that calibrates: the plain start",
+         [](StartupInvestigation& t) { static_cast<StartupDecision&>(t).fireFunction(28); },
+         {"change 0,0"},
+         true},
+        {"embroidery subsystem and no module state yet: Embroidery",
+         [](StartupInvestigation& t) { static_cast<StartupDecision&>(t).system().registered.insert("EBY"); },
+         {"change 1,0"},
+         true},
+        {"embroidery subsystem without its module: Sewing",
+         [](StartupInvestigation& t) {
+             static_cast<StartupDecision&>(t).system().registered.insert("EBY");
+             CCVI::CMsgCCVConditionItemStateChanged::CMsgCCVConditionItemStateChangedSender items;
+             items.sendMsgCCVConditionItemStateChanged(CCVI::kAttachEmbroideryModule, false, false);
+         },
+         {"change 0,0"},
+         true},
+        {"module state without the embroidery subsystem: Sewing",
+         [](StartupInvestigation& t) { static_cast<StartupDecision&>(t).system().registered.insert("UMS"); },
+         {"change 0,0"},
+         true},
+    };
+    return table;
+}
+
+TEST_P(StartupDecision, theFirstModeFollowsKeysAndSubsystems)
+{
+    const SStartCase& test = cases()[GetParam()];
+    SCOPED_TRACE(test.name);
+    test.before(*this);
+    EXPECT_EQ(investigate(), test.changes);
+    EXPECT_EQ(m_welcome->seen.size(), test.welcome ? 1U : 0U);
+    EXPECT_TRUE(m_investigator->isDone());
+    EXPECT_TRUE(m_investigator->getServiceKey().isDeinitialized());
+    EXPECT_TRUE(m_investigator->getCalibrationKey().isDeinitialized());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StartupDecision, ::testing::Range<std::size_t>(0, StartupDecision::cases().size()));
+
+TEST_F(StartupInvestigation, AnInstalledAutomaticUpdateIsAskedFirstAndItsWishWins)
+{
+    CUpdateWish update;
+    CProductionTestWish productionTest;
+    AUCI::IAUCPreferredModeProvider::setInstance(&update);
+    SRCI::IPTCPreferredModeProvider::setInstance(&productionTest);
+    fire(29);
+    EXPECT_EQ(investigate(), (Strings{"change 2,3"}));
+    AUCI::IAUCPreferredModeProvider::clearInstance(&update);
+    SRCI::IPTCPreferredModeProvider::clearInstance(&productionTest);
+    EXPECT_EQ(investigatorLines(), (Strings{"Transition StartingUp->AutomaticUpdate", "Exit StartingUp",
+                                            "Enter AutomaticUpdate", "Transition AutomaticUpdate->InvestigationDone",
+                                            "Exit AutomaticUpdate", "Exit Working", "Enter InvestigationDone"}));
+}
+
+TEST_F(StartupInvestigation, AnInstalledProductionTestIsAskedBeforeTheKeys)
+{
+    CProductionTestWish productionTest;
+    fire(29);
+    SRCI::IPTCPreferredModeProvider::setInstance(&productionTest);
+    EXPECT_EQ(investigate(), (Strings{"change 4,0"}));
+    SRCI::IPTCPreferredModeProvider::clearInstance(&productionTest);
+    EXPECT_EQ(investigatorLines(),
+              (Strings{"Transition StartingUp->AutomaticUpdate", "Exit StartingUp", "Enter AutomaticUpdate",
+                       "Transition AutomaticUpdate->ProductionTest", "Exit AutomaticUpdate", "Enter ProductionTest",
+                       "Transition ProductionTest->InvestigationDone", "Exit ProductionTest", "Exit Working",
+                       "Enter InvestigationDone"}));
+    EXPECT_TRUE(m_welcome->seen.empty());
+}
+
+TEST_F(StartupInvestigation, TheServiceKeyIsRememberedUntilTheKeysAreDeinitialised_sequence)
+{
+    fire(29);
+    EXPECT_TRUE(m_investigator->getServiceKey().isPressed());
+    EXPECT_FALSE(m_investigator->getCalibrationKey().isPressed());
+    EXPECT_EQ(linesOf("Service"), (Strings{"Transition NotPressed->Pressed", "Exit NotPressed", "Enter Pressed"}));
+    EXPECT_EQ(investigate(), (Strings{"change 2,1"}));
+    EXPECT_EQ(linesOf("Service"),
+              (Strings{"Transition Working->Deinitialized", "Exit Pressed", "Exit Working", "Enter Deinitialized"}));
+    // Unregistered: the key fires no more.
+    fire(29);
+    EXPECT_TRUE(linesOf("Service").empty());
+}
+
+TEST_F(StartupInvestigation, TheCalibrationKeyStartsInTheCalibrationAndTheInvestigationGoesOnAfterIt_sequence)
+{
+    m_investigator->setUICalibrationAvailable(true);
+    fire(28);
+    m_recorder.take();
+    m_callback->onSystemReady();
+    settle();
+    EXPECT_EQ(m_system.take(), (Strings{"change 5,0"}));
+    EXPECT_TRUE(m_investigator->isWaitingForCalibration());
+    EXPECT_TRUE(m_welcome->seen.empty());
+    finishChange();
+    MACI::CMsgMACEnterInitialMode::CMsgMACEnterInitialModeSender ui;
+    ui.sendMsgMACEnterInitialMode();
+    settle();
+    EXPECT_EQ(m_system.take(), (Strings{"change 0,0"}));
+    EXPECT_FALSE(m_investigator->isWaitingForCalibration());
+    EXPECT_EQ(investigatorLines(),
+              (Strings{"Transition StartingUp->AutomaticUpdate", "Exit StartingUp", "Enter AutomaticUpdate",
+                       "Transition AutomaticUpdate->ProductionTest", "Exit AutomaticUpdate", "Enter ProductionTest",
+                       "Transition ProductionTest->UICalibration", "Exit ProductionTest", "Enter UICalibration",
+                       "Transition UICalibration->StitchRegulator", "Exit UICalibration", "Enter StitchRegulator",
+                       "Transition StitchRegulator->InvestigationDone", "Exit StitchRegulator", "Exit Working",
+                       "Enter InvestigationDone"}));
+}
+
+// The service key is held when the machine is switched on.
+class StartupWithHeldServiceKey : public StartupInvestigation {
+protected:
+    void beforeInitialize() override
+    {
+        m_keys.sendMsgKICKeyStateChanged(kServiceKeyCode, true);
+        settle();
+    }
+};
+
+TEST_F(StartupWithHeldServiceKey, AKeyHeldBeforeTheRegistrationCounts)
+{
+    EXPECT_TRUE(m_investigator->getServiceKey().isPressed());
+    EXPECT_EQ(investigate(), (Strings{"change 2,1"}));
 }
 
 }  // namespace
