@@ -29,6 +29,7 @@
 #include "IOPMgr/CIOPointMGR.h"
 #include "IOPMgr/CStandardIOPointLoader.h"
 #include "KICI/MessageCreators.h"
+#include "MACI/CommandCreators.h"
 #include "MACI/MessageCreators.h"
 #include "KICS/CKeyInputControlMGR.h"
 #include "LMSFum/CLengthMeasurementSystemMGR.h"
@@ -175,6 +176,7 @@ void CBootstrap::registerCreators()
     PDCI::registerMessageCreators();
     PDCI::registerCommandCreators();
     PDOI::registerCommandCreators();
+    MACI::registerCommandCreators();
     // The machine's touch screen, until the user-interface application sets its size itself.
     UUII::setSharedScreenSize(480, 272);
 }
