@@ -28,6 +28,7 @@
 #include "IOPI/IIOPointMGR.h"
 #include "IOPMgr/CIOPointMGR.h"
 #include "IOPMgr/CStandardIOPointLoader.h"
+#include "KICI/CommandCreators.h"
 #include "KICI/MessageCreators.h"
 #include "MACI/CommandCreators.h"
 #include "MACI/MessageCreators.h"
@@ -88,6 +89,7 @@
 #include "UUII/CUUIWinThreadHolder.h"
 #include "UUII/IUUIMGR.h"
 #include "UUIWin32/CUUIWin32MGR.h"
+#include "VFM/CCmdVFMCheckFunction.h"
 #include "VFM/CKeyCodeMap.h"
 #include "VFMI/MessageCreators.h"
 #include "oxf/OXF.h"
@@ -177,6 +179,8 @@ void CBootstrap::registerCreators()
     PDCI::registerCommandCreators();
     PDOI::registerCommandCreators();
     MACI::registerCommandCreators();
+    KICI::registerCommandCreators();
+    VFM::registerCommandCreators();
     // The machine's touch screen, until the user-interface application sets its size itself.
     UUII::setSharedScreenSize(480, 272);
 }
