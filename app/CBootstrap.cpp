@@ -4,6 +4,7 @@
 #include "DataTypeCreators.h"
 
 #include "ADX/CDataExchangeMGR.h"
+#include "AODI/MessageCreators.h"
 #include "ASL/CAutomaticStitchLengthMGR.h"
 #include "BTIT/CBasicTypesandInterfaceTestMGR.h"
 #include "BTIT/Creators.h"
@@ -36,6 +37,7 @@
 #include "LMSFum/CLengthMeasurementSystemMGR.h"
 #include "MAC/CMachineControllerMGR.h"
 #include "MGC/CMessageControllerMGR.h"
+#include "MIEI/MessageCreators.h"
 #include "MIES/CManualIncrementEncoderMGR.h"
 #include "MSB/CMsgBusMGR.h"
 #include "MSGI/CTimerCBMgr.h"
@@ -92,6 +94,7 @@
 #include "VFM/CCmdVFMCheckFunction.h"
 #include "VFM/CKeyCodeMap.h"
 #include "VFMI/MessageCreators.h"
+#include "WFCI/MessageCreators.h"
 #include "oxf/OXF.h"
 
 namespace {
@@ -181,6 +184,9 @@ void CBootstrap::registerCreators()
     MACI::registerCommandCreators();
     KICI::registerCommandCreators();
     VFM::registerCommandCreators();
+    MIEI::registerMessageCreators();
+    AODI::registerMessageCreators();
+    WFCI::registerMessageCreators();
     // The machine's touch screen, until the user-interface application sets its size itself.
     UUII::setSharedScreenSize(480, 272);
 }
