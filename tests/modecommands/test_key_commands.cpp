@@ -5,9 +5,12 @@
 #include "KICI/CMsgKICKeyStateChanged.h"
 #include "KICI/CommandCreators.h"
 #include "KICI/MessageCreators.h"
+#include "MACI/CommandCreators.h"
 #include "VFM/CCmdVFMCheckFunction.h"
 #include "VFM/CKeyCodeMap.h"
 #include "VFM/CKeyCodeMapEntry.h"
+
+#include "CMDI/ICmdFactory.h"
 
 #include <gtest/gtest.h>
 
@@ -191,6 +194,24 @@ TEST_F(KeyCommands, checkFunction_waitsForTheFunctionToFire_orFailsAtItsTimeOut)
     EXPECT_EQ(m_client.getResult(), "running");
     key_(801, true);
     EXPECT_EQ(m_client.getResult(), "successful");
+}
+
+// Hosts and scripts make commands by name on any thread: nothing that binds
+// to a thread is made before the first execution.
+TEST_F(KeyCommands, everyModeKeyAndFunctionCommand_isMadeByNameOutsideAFrameworkThread)
+{
+    MACI::registerCommandCreators();
+    for (const char* name :
+         {"CCmdMACChangeSystemMode", "CCmdMACChangeToPreviousSystemMode", "CCmdMACUnlockAndChangeToPreviousSystemMode",
+          "CCmdMACLockSystemMode", "CCmdMACCheckSystemMode", "CCmdMACCheckNotSystemMode",
+          "CCmdMACCheckSystemModeToVariable", "CCmdMACPrepareModeChange", "CCmdMACDelayModeChange",
+          "CCmdMACWaitSystemDoCalibrate", "CCmdMACCheckSubSystemRegistered", "CCmdKICCheckKeyState",
+          "CCmdKICLEDStateToVariable", "CCmdKICCheckLEDState", "CCmdVFMCheckFunction"}) {
+        std::unique_ptr<CMDI::ICmd> command(CMDI::ICmdFactory::getInstance().createCommand(name));
+        ASSERT_NE(command, nullptr) << name;
+        EXPECT_STREQ(command->getClassName(), name);
+    }
+    EXPECT_TRUE(assertions().empty());
 }
 
 }  // namespace
