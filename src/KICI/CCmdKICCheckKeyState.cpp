@@ -50,6 +50,13 @@ void CCmdKICCheckKeyState::onKeyState(std::int32_t keyCode, bool pressed)
     notifySuccessful();
 }
 
+void CCmdKICCheckKeyState::onCancel()
+{
+    if (m_receiver != nullptr) {
+        m_receiver->subscribeKey(m_keyCode, false);
+    }
+}
+
 void CCmdKICCheckKeyState::onTimeout()
 {
     if (m_receiver != nullptr) {

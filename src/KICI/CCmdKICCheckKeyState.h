@@ -11,7 +11,7 @@ namespace KICI {
 
 // A key never reported counts as released. "TimeoutMs" 0 fails at once when
 // the key is in the other state; a negative value waits without limit. While
-// waiting the command is subscribed to its key code.
+// waiting (and only then) the command is subscribed to its key code.
 class CCmdKICCheckKeyState : public CMDI::ICmd {
 public:
     static constexpr const char* kClassName = "CCmdKICCheckKeyState";
@@ -36,6 +36,10 @@ public:
     void onTimeout() override;
 
     void onKeyState(std::int32_t keyCode, bool pressed);
+
+protected:
+    // A cancelled wait leaves its key code.
+    void onCancel() override;
 
 private:
     std::int32_t m_timeoutMs{0};

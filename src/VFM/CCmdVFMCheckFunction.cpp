@@ -79,6 +79,13 @@ void CCmdVFMCheckFunction::onVirtualFunction()
     notifySuccessful();
 }
 
+void CCmdVFMCheckFunction::onCancel()
+{
+    if (m_handler != nullptr) {
+        m_handler->unregisterVirtualFunctionCB(this);
+    }
+}
+
 void CCmdVFMCheckFunction::onTimeout()
 {
     m_handler->unregisterVirtualFunctionCB(this);

@@ -31,6 +31,8 @@ public:
 
 protected:
     void onAttached() override;
+    // A cancelled wait leaves its function.
+    void onCancel() override;
 
 private:
     std::int32_t m_timeoutMs{0};

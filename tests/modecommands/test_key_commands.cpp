@@ -196,6 +196,18 @@ TEST_F(KeyCommands, checkFunction_waitsForTheFunctionToFire_orFailsAtItsTimeOut)
     EXPECT_EQ(m_client.getResult(), "successful");
 }
 
+TEST_F(KeyCommands, aCancelledKeyWait_leavesItsKeyCode)
+{
+    ASSERT_TRUE(start(makeScript({checkKey(-1, 810, true)})));
+    settle();
+    EXPECT_EQ(KICI::CMsgKICKeyStateChanged::getSubscriberCount(810), 1u);
+    // The abort cancels the script's commands; the executer stays.
+    m_executer->setSessionVariable("$abort", 1.0);
+    settle();
+    EXPECT_EQ(m_client.getResult(), "failed");
+    EXPECT_EQ(KICI::CMsgKICKeyStateChanged::getSubscriberCount(810), 0u);
+}
+
 // Hosts and scripts make commands by name on any thread: nothing that binds
 // to a thread is made before the first execution.
 TEST_F(KeyCommands, everyModeKeyAndFunctionCommand_isMadeByNameOutsideAFrameworkThread)
