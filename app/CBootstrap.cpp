@@ -4,6 +4,7 @@
 #include "DataTypeCreators.h"
 
 #include "ADX/CDataExchangeMGR.h"
+#include "AODI/MessageCreators.h"
 #include "ASL/CAutomaticStitchLengthMGR.h"
 #include "BTIT/CBasicTypesandInterfaceTestMGR.h"
 #include "BTIT/Creators.h"
@@ -28,12 +29,15 @@
 #include "IOPI/IIOPointMGR.h"
 #include "IOPMgr/CIOPointMGR.h"
 #include "IOPMgr/CStandardIOPointLoader.h"
+#include "KICI/CommandCreators.h"
 #include "KICI/MessageCreators.h"
+#include "MACI/CommandCreators.h"
 #include "MACI/MessageCreators.h"
 #include "KICS/CKeyInputControlMGR.h"
 #include "LMSFum/CLengthMeasurementSystemMGR.h"
 #include "MAC/CMachineControllerMGR.h"
 #include "MGC/CMessageControllerMGR.h"
+#include "MIEI/MessageCreators.h"
 #include "MIES/CManualIncrementEncoderMGR.h"
 #include "MSB/CMsgBusMGR.h"
 #include "MSGI/CTimerCBMgr.h"
@@ -87,8 +91,10 @@
 #include "UUII/CUUIWinThreadHolder.h"
 #include "UUII/IUUIMGR.h"
 #include "UUIWin32/CUUIWin32MGR.h"
+#include "VFM/CCmdVFMCheckFunction.h"
 #include "VFM/CKeyCodeMap.h"
 #include "VFMI/MessageCreators.h"
+#include "WFCI/MessageCreators.h"
 #include "oxf/OXF.h"
 
 namespace {
@@ -175,6 +181,12 @@ void CBootstrap::registerCreators()
     PDCI::registerMessageCreators();
     PDCI::registerCommandCreators();
     PDOI::registerCommandCreators();
+    MACI::registerCommandCreators();
+    KICI::registerCommandCreators();
+    VFM::registerCommandCreators();
+    MIEI::registerMessageCreators();
+    AODI::registerMessageCreators();
+    WFCI::registerMessageCreators();
     // The machine's touch screen, until the user-interface application sets its size itself.
     UUII::setSharedScreenSize(480, 272);
 }

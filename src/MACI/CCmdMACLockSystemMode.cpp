@@ -1,0 +1,84 @@
+#include "MACI/CCmdMACLockSystemMode.h"
+
+#include "CMDI/ICmdFactory.h"
+#include "MACI/CChangeModeReceiver.h"
+#include "SERI/CComplexAttribute.h"
+#include "SERI/CSimpleOptionalAttribute.h"
+#include "SERI/ISerContext.h"
+
+namespace MACI {
+
+namespace {
+
+constexpr std::int32_t kNoRunMode = 10;
+constexpr std::int32_t kNoSubMode = 207;
+
+}  // namespace
+
+CCmdMACLockSystemMode::CCmdMACLockSystemMode() = default;
+
+CCmdMACLockSystemMode::~CCmdMACLockSystemMode()
+{
+    delete m_command;
+}
+
+void CCmdMACLockSystemMode::describe(SERI::ISerContext& context)
+{
+    context.streamSimpleAttribute(
+        SERI::CSimpleOptionalAttribute<bool>("BackToPreviousMode", m_backToPreviousMode, false));
+    context.streamComplexAttribute(
+        SERI::CComplexAttribute("NestedCommands", m_command, &CMDI::ICmdFactory::getInstance()));
+}
+
+void CCmdMACLockSystemMode::doExecute()
+{
+    m_returning = false;
+    if (m_command == nullptr) {
+        notifyFailed();
+        return;
+    }
+    sendMsgMACLockSystemMode(true);
+    executeChild(m_command);
+}
+
+void CCmdMACLockSystemMode::nestedEnded(bool successful)
+{
+    if (!m_backToPreviousMode) {
+        sendMsgMACLockSystemMode(false);
+        if (successful) {
+            notifySuccessful();
+        } else {
+            notifyFailed();
+        }
+        return;
+    }
+    if (m_receiver == nullptr) {
+        m_receiver = std::make_unique<CChangeModeReceiver>(*this, kClassName);
+    }
+    m_returning = true;
+    sendMsgMACUnlockAndChangeToPreviousSystemMode();
+}
+
+void CCmdMACLockSystemMode::onModeChanged(std::int32_t /*runMode*/, std::int32_t /*subMode*/)
+{
+    if (isRunning() && m_returning) {
+        m_returning = false;
+        notifySuccessful();
+    }
+}
+
+void CCmdMACLockSystemMode::onModeRefused(std::int32_t runMode, std::int32_t subMode)
+{
+    if (isRunning() && m_returning && runMode == kNoRunMode && subMode == kNoSubMode) {
+        m_returning = false;
+        notifyFailed();
+    }
+}
+
+void CCmdMACLockSystemMode::onCancel()
+{
+    m_returning = false;
+    cancelChild(m_command);
+}
+
+}  // namespace MACI

@@ -1,0 +1,12 @@
+#include "MIEI/MessageCreators.h"
+
+#include "MIEI/CMsgMIEEncoderValueChanged.h"
+
+namespace MIEI {
+
+void registerMessageCreators()
+{
+    CMsgMIEEncoderValueChanged::registerCreator();
+}
+
+}  // namespace MIEI
