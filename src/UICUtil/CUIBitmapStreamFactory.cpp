@@ -19,7 +19,6 @@ namespace {
 constexpr const char* kSource = "CUIBitmapStreamFactory";
 constexpr const char* kPictureEndings[] = {".png", ".bmp", ".gif"};
 constexpr const char* kPageImageEndings[] = {".png", ".gif", ".bmp"};
-constexpr std::uint32_t kPageSlice = 4096;
 
 CUIBitmapStreamFactory* g_instance = nullptr;
 
@@ -72,26 +71,6 @@ std::string lowerCase(std::string text)
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
-}
-
-// Reads the whole stream, at most `limit` bytes; false when it holds more.
-bool readAll(CUIBitmapStreamFactory::CStreamReader& reader, std::uint32_t limit, std::vector<std::uint8_t>& out)
-{
-    const std::uint32_t size = reader.size();
-    if (size > limit) {
-        return false;
-    }
-    out.resize(size);
-    std::uint32_t done = 0;
-    while (done < size) {
-        const std::uint32_t got = reader.read(out.data() + done, std::min(kPageSlice, size - done));
-        if (got == 0) {
-            break;
-        }
-        done += std::min(got, size - done);
-    }
-    out.resize(done);
-    return true;
 }
 
 }  // namespace
@@ -234,7 +213,7 @@ const std::uint8_t* CUIBitmapStreamFactory::loadBytes(const char* name, std::uin
     if (reader != nullptr) {
         auto& found = static_cast<CStreamReader&>(*reader);
         std::vector<std::uint8_t> bytes;
-        if (readAll(found, kMaxResourceSize, bytes) && !bytes.empty()) {
+        if (found.readAll(bytes) && !bytes.empty()) {
             const std::string type = found.type();
             m_lastBytes.assign(type.begin(), type.end());
             m_lastBytes.insert(m_lastBytes.end(), bytes.begin(), bytes.end());
@@ -256,7 +235,7 @@ bool CUIBitmapStreamFactory::readPage(const std::string& name, std::string& text
         MMU::CRcPtr<FSAI::IReader> reader = container->openMember(member);
         CStreamReader stream(std::move(reader), container->getMemberSize(member), "");
         std::vector<std::uint8_t> bytes;
-        if (!readAll(stream, kMaxResourceSize, bytes)) {
+        if (!stream.readAll(bytes)) {
             return false;
         }
         text.assign(bytes.begin(), bytes.end());
@@ -289,7 +268,7 @@ bool CUIBitmapStreamFactory::readPage(const std::string& name, std::string& text
     }
     CStreamReader stream(std::move(reader), 0, "");
     std::vector<std::uint8_t> bytes;
-    if (!readAll(stream, kMaxResourceSize, bytes)) {
+    if (!stream.readAll(bytes)) {
         return false;
     }
     text.assign(bytes.begin(), bytes.end());

@@ -45,8 +45,6 @@ public:
     static constexpr const char* kLanguagePrefix = "language::";
     static constexpr const char* kLooseFolder = "PC_CARD\\AppData\\";
     static constexpr const char* kServiceScriptsArchive = "servicescriptsstandard.zip";
-    // Resources above this size are not read into memory.
-    static constexpr std::uint32_t kMaxResourceSize = 64u * 1024u * 1024u;
 
     // A second instance is a contract breach: it is not installed.
     CUIBitmapStreamFactory();

@@ -178,6 +178,19 @@ bool CUIFAnimatedGifProvider::loadFromBytes(const std::uint8_t* bytes, std::size
     return restart();
 }
 
+bool CUIFAnimatedGifProvider::loadFromReader(std::unique_ptr<CUIFStreamedBitmapProvider::IStreamReader> reader)
+{
+    unload();
+    if (reader == nullptr) {
+        return false;
+    }
+    std::vector<std::uint8_t> file;
+    reader->readAll(file);
+    reader.reset();
+    m_file = std::move(file);
+    return restart();
+}
+
 bool CUIFAnimatedGifProvider::restart()
 {
     m_composite.reset();

@@ -52,6 +52,9 @@ public:
 
     // Takes the GIF file's bytes; answers what `restart` answers.
     bool loadFromBytes(const std::uint8_t* bytes, std::size_t size);
+    // Takes the whole file from the reader and deletes the reader; false
+    // without one.
+    bool loadFromReader(std::unique_ptr<CUIFStreamedBitmapProvider::IStreamReader> reader);
     // Back to frame 0; false when the file does not decode.
     bool restart();
     void tick();

@@ -20,9 +20,6 @@ namespace UIF {
 
 namespace {
 
-// Resources larger than this are not read (the biggest pictures of the
-// screens are far below it).
-constexpr std::uint32_t kMaxResourceSize = 64u * 1024u * 1024u;
 constexpr std::uint32_t kReadSlice = 4096;
 
 int screenEffectOf(std::int32_t mode)
@@ -69,6 +66,27 @@ void IUIFBitmapProvider::draw(PegThing* widget, const CUIFPlacement& placement, 
             screen->bitmap(pointAt(x, y), *picture);
         }
     }
+}
+
+bool CUIFStreamedBitmapProvider::IStreamReader::readAll(std::vector<std::uint8_t>& out)
+{
+    const std::uint32_t total = size();
+    if (total > kMaxResourceSize) {
+        return false;
+    }
+    out.reserve(out.size() + total);
+    std::uint8_t slice[kReadSlice];
+    std::uint32_t done = 0;
+    while (done < total) {
+        const std::uint32_t wanted = std::min(kReadSlice, total - done);
+        const std::uint32_t got = std::min(read(slice, wanted), wanted);
+        if (got == 0) {
+            break;
+        }
+        out.insert(out.end(), slice, slice + got);
+        done += got;
+    }
+    return true;
 }
 
 CUIFStreamedBitmapProvider::CUIFStreamedBitmapProvider(std::string name, bool cached)
@@ -199,32 +217,21 @@ bool CUIFStreamedBitmapProvider::initFromReader(std::unique_ptr<IStreamReader> r
         return false;
     }
     const std::string type = reader->type() != nullptr ? reader->type() : "";
-    const std::uint32_t size = reader->size();
-    if (size > kMaxResourceSize || (type != "png" && type != "bmp" && type != "gif")) {
-        return false;
-    }
-    // The resource's bytes, in slices, behind their tag.
-    std::vector<std::uint8_t> bytes(type.begin(), type.end());
-    bytes.reserve(3 + std::size_t{size});
-    std::uint8_t slice[kReadSlice];
-    while (bytes.size() - 3 < size) {
-        const std::uint32_t wanted =
-            std::min<std::uint32_t>(kReadSlice, size - static_cast<std::uint32_t>(bytes.size() - 3));
-        const std::uint32_t got = reader->read(slice, wanted);
-        if (got == 0) {
-            break;
-        }
-        bytes.insert(bytes.end(), slice, slice + std::min(got, wanted));
-    }
-    reader.reset();
     if (type == "gif") {
         m_animation = std::make_unique<CUIFAnimatedGifProvider>(this);
-        if (!m_animation->loadFromBytes(bytes.data() + 3, bytes.size() - 3)) {
+        if (!m_animation->loadFromReader(std::move(reader))) {
             m_animation.reset();
             return false;
         }
         return true;
     }
+    if (type != "png" && type != "bmp") {
+        return false;
+    }
+    // The resource's bytes behind their tag.
+    std::vector<std::uint8_t> bytes(type.begin(), type.end());
+    reader->readAll(bytes);
+    reader.reset();
     return initFromStream(bytes.data(), bytes.size());
 }
 

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class PegThing;
 
@@ -64,7 +65,16 @@ public:
         virtual const char* type() = 0;
         // Up to `count` further bytes; 0 at the end or on failure.
         virtual std::uint32_t read(std::uint8_t* buffer, std::uint32_t count) = 0;
+
+        // Appends the rest of the resource to `out`, in slices of 4096
+        // bytes, until `size` bytes came or a read gives nothing; false
+        // (nothing read) when `size` is above `kMaxResourceSize`.
+        bool readAll(std::vector<std::uint8_t>& out);
     };
+
+    // Resources larger than this are not read (the biggest pictures of the
+    // screens are far below it).
+    static constexpr std::uint32_t kMaxResourceSize = 64u * 1024u * 1024u;
 
     // A cached provider is registered in the bitmap cache under its name
     // until it is destroyed.
