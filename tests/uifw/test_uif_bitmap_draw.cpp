@@ -137,31 +137,31 @@ TEST_F(UIFBitmapDraw, drawModesTilingAndColourRectangle_matchReference)
     CFramedThing tiled(PegRect(84, 4, 113, 29));
     drawInto(tiled, *square, kDrawTiled);
 
-    CUIFColorBitmapProvider colour(CUIFColor(250, 220, 0, 0), CUIFColor(0, 0, 0, 0), CUIFPlacement());
-    colour.retain();
+    auto* colour = new CUIFColorBitmapProvider(CUIFColor(250, 220, 0, 0), CUIFColor(0, 0, 0, 0), CUIFPlacement());
+    colour->retain();
     CFramedThing panel(PegRect(4, 40, 107, 83));  // client area 100 x 40
-    drawInto(panel, colour, kDrawPlain);
+    drawInto(panel, *colour, kDrawPlain);
     m_screen.endDraw();
 
-    EXPECT_EQ(colour.width(), 94);
-    EXPECT_EQ(colour.height(), 34);
+    EXPECT_EQ(colour->width(), 94);
+    EXPECT_EQ(colour->height(), 34);
     EXPECT_TRUE(testsupport::compareScreen(VXK_UIF_REF_DIR, "bitmap_draw_modes.png", m_screen.getDisplayBuffer(),
                                            m_screen.getWidth(), m_screen.getHeight(), m_screen.getStride()));
-    colour.release();
+    colour->release();
     square->release();
 }
 
 TEST_F(UIFBitmapDraw, colourRectangle_keepsTheSizeOfTheFirstWidget)
 {
-    CUIFColorBitmapProvider colour;
-    colour.retain();
+    auto* colour = new CUIFColorBitmapProvider();
+    colour->retain();
     CFramedThing first(PegRect(0, 0, 103, 43));  // client 100 x 40
     CFramedThing second(PegRect(0, 50, 53, 73));
-    drawInto(first, colour, kDrawPlain);
-    drawInto(second, colour, kDrawPlain);
-    EXPECT_EQ(colour.width(), 94);
-    EXPECT_EQ(colour.height(), 34);
-    colour.release();
+    drawInto(first, *colour, kDrawPlain);
+    drawInto(second, *colour, kDrawPlain);
+    EXPECT_EQ(colour->width(), 94);
+    EXPECT_EQ(colour->height(), 34);
+    colour->release();
 }
 
 // The symbols come from the cache by name; a large movie's watchers may
