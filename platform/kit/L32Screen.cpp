@@ -182,11 +182,8 @@ void L32Screen::ellipse(const PegRect& rect, const PegBrush& brush)
     }
 }
 
-void L32Screen::bitmap(PegPoint at, const PegBitmap& picture)
+template <typename Paint> void L32Screen::forEachOpaque(PegPoint at, const PegBitmap& picture, Paint paint)
 {
-    if (picture.pixels == nullptr || picture.bitsPerPixel != 32) {
-        return;
-    }
     const PegRect area = PegRect(at.x, at.y, at.x + picture.width - 1, at.y + picture.height - 1).intersect(getClip());
     const bool transparent = picture.hasTransparency();
     for (int y = area.top; y <= area.bottom; ++y) {
@@ -195,9 +192,36 @@ void L32Screen::bitmap(PegPoint at, const PegBitmap& picture)
         for (int x = area.left; x <= area.right; ++x) {
             const PegColor pixel = source[x - at.x];
             if (!transparent || pixel != picture.transparentColor) {
-                row[x] = pixel;
+                paint(row[x], pixel);
             }
         }
+    }
+}
+
+void L32Screen::bitmap(PegPoint at, const PegBitmap& picture, int effect)
+{
+    if (picture.pixels == nullptr || picture.bitsPerPixel != 32) {
+        return;
+    }
+    switch (effect) {
+    case kBitmapShadow: {
+        const PegPoint shadowAt{static_cast<std::int16_t>(at.x + kShadowOffset),
+                                static_cast<std::int16_t>(at.y + kShadowOffset)};
+        forEachOpaque(shadowAt, picture, [](PegColor& target, PegColor) { target = (target >> 1) & 0x7F7F7Fu; });
+        forEachOpaque(at, picture, [](PegColor& target, PegColor pixel) { target = pixel; });
+        break;
+    }
+    case kBitmapGreyed:
+        forEachOpaque(at, picture, [](PegColor& target, PegColor pixel) {
+            const std::uint32_t grey =
+                (((pixel >> 16) & 0xFFu) * 30u + ((pixel >> 8) & 0xFFu) * 59u + (pixel & 0xFFu) * 11u) / 100u;
+            const auto level = static_cast<std::uint8_t>((grey + 255u) / 2u);
+            target = pegRgb(level, level, level);
+        });
+        break;
+    default:
+        forEachOpaque(at, picture, [](PegColor& target, PegColor pixel) { target = pixel; });
+        break;
     }
 }
 

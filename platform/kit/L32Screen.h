@@ -46,8 +46,17 @@ public:
     void line(int x1, int y1, int x2, int y2, PegColor color, int width = 1);
     void rectangle(const PegRect& rect, const PegBrush& brush);
     void ellipse(const PegRect& rect, const PegBrush& brush);
+    // Bitmap effects: plain, with a shadow to the lower right, greyed.
+    static constexpr int kBitmapPlain = 0;
+    static constexpr int kBitmapShadow = 1;
+    static constexpr int kBitmapGreyed = 3;
+    static constexpr int kShadowOffset = 3;
+
     // Pixels equal to a transparent bitmap's transparent colour are skipped.
-    void bitmap(PegPoint at, const PegBitmap& picture);
+    // The shadow darkens the screen to half under the picture's opaque
+    // pixels moved by `kShadowOffset`; greyed pixels are their grey level
+    // halfway to white. Other effects draw plainly.
+    void bitmap(PegPoint at, const PegBitmap& picture, int effect = kBitmapPlain);
     // `at` is the top-left corner of the first line; '\n' starts a new line.
     void text(PegPoint at, std::string_view text, const PegFont& font, PegColor color);
 
@@ -68,6 +77,9 @@ protected:
 
 private:
     void fillSpan(int y, int x1, int x2, PegColor color);
+    // Calls `paint(x, y, pixel)` for each opaque pixel of `picture` at `at`
+    // inside the clip rectangle.
+    template <typename Paint> void forEachOpaque(PegPoint at, const PegBitmap& picture, Paint paint);
     void fillRect(int left, int top, int right, int bottom, PegColor color);
 
     int m_stride{0};

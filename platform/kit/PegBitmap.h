@@ -28,19 +28,31 @@ struct PegBitmap {
     bool hasTransparency() const { return (flags & PegBmp::kTransparent) != 0; }
 };
 
-// A bitmap that owns its pixels (`makeBitmap`, screen captures).
+// A bitmap that owns its pixels (`makeBitmap`, screen captures, decoded
+// pictures). Decoded pictures are counted in the kit's bitmap memory
+// (`PegBitmapMemory`), whose shortage hook may free other pictures first.
 class PegOwnedBitmap {
 public:
     PegOwnedBitmap() = default;
-    PegOwnedBitmap(int width, int height, bool transparent);
+    PegOwnedBitmap(int width, int height, bool transparent, bool inBitmapMemory = false);
+    PegOwnedBitmap(PegOwnedBitmap&& other) noexcept;
+    PegOwnedBitmap& operator=(PegOwnedBitmap&& other) noexcept;
+    PegOwnedBitmap(const PegOwnedBitmap&) = delete;
+    PegOwnedBitmap& operator=(const PegOwnedBitmap&) = delete;
+    ~PegOwnedBitmap();
 
     PegBitmap& bitmap() { return m_bitmap; }
     const PegBitmap& bitmap() const { return m_bitmap; }
     std::size_t byteSize() const { return m_pixels.size() * sizeof(PegColor); }
 
 private:
+    enum class EMemory : std::uint8_t { kUncounted, kHeap, kPool };
+
+    void giveBack();
+
     std::vector<PegColor> m_pixels;
     PegBitmap m_bitmap;
+    EMemory m_memory{EMemory::kUncounted};
 };
 
 // A copy of a screen rectangle.

@@ -43,6 +43,9 @@ public:
     void resize(const PegRect& rect);
     // The rectangle the object may draw in: its own within its parents'.
     PegRect getClip() const;
+    // Where the object's content goes (inside its frame); an object without
+    // a frame of its own answers its whole rectangle.
+    virtual PegRect getClientRect() const { return m_rect; }
     std::uint16_t getId() const { return m_id; }
     std::uint16_t getCursorWord() const { return m_cursorWord; }
     void setCursorWord(std::uint16_t word) { m_cursorWord = word; }

@@ -1,7 +1,9 @@
 #include "UIF/CUIFAnimatedGifProvider.h"
 
+#include "UIF/CUIFLoadableBitmapProvider.h"
 #include "UIF/IUIFBitmapCB.h"
 
+#include "kit/L32Screen.h"
 #include "kit/PegMessageQueue.h"
 
 #include <stb/stb_image.h>
@@ -73,6 +75,23 @@ std::size_t countGifImages(const std::vector<std::uint8_t>& file)
     return images;
 }
 
+// The play and pause symbols, each taken once from the bitmap cache and held
+// for the rest of the program.
+CUIFLoadableBitmapProvider* symbolProvider(bool playing)
+{
+    static CUIFLoadableBitmapProvider* const pause = [] {
+        CUIFLoadableBitmapProvider* provider = getBitmapProvider("pause_movie");
+        provider->retain();
+        return provider;
+    }();
+    static CUIFLoadableBitmapProvider* const play = [] {
+        CUIFLoadableBitmapProvider* provider = getBitmapProvider("play_movie");
+        provider->retain();
+        return provider;
+    }();
+    return playing ? pause : play;
+}
+
 }  // namespace
 
 int CUIFAnimatedGifProvider::CTimer::message(const PegMessage& message)
@@ -104,6 +123,33 @@ bool CUIFAnimatedGifProvider::isAnimated()
     return !m_frames.empty() && m_version89a != 0 && m_delays[0] != 0;
 }
 
+void CUIFAnimatedGifProvider::draw(PegThing* /*widget*/, const CUIFPlacement& placement, std::int32_t /*mode*/,
+                                   const PegRect& rect, PegRect& remaining)
+{
+    L32Screen* screen = PegThing::screen();
+    if (m_composite == nullptr || screen == nullptr) {
+        return;
+    }
+    const PegBitmap& picture = m_composite->bitmap();
+    const PegRect item = placement.place(rect, picture.width, picture.height, &remaining);
+    screen->bitmap(PegPoint{item.left, item.top}, picture);
+    if (!isAnimated() || !IUIFBitmapCB::askAllowsPlayPause(owner()) ||
+        (picture.width <= kSymbolMinSide && picture.height <= kSymbolMinSide)) {
+        return;
+    }
+    CUIFLoadableBitmapProvider* symbol = symbolProvider(isPlaying());
+    symbol->setTransparentColor(255, 255, 255);
+    // Decoding the symbol may let the bitmap cache free pictures, this movie
+    // among them: from here on only locals are used.
+    const PegBitmap* mark = symbol->bitmap();
+    if (mark == nullptr) {
+        return;
+    }
+    screen->bitmap(PegPoint{static_cast<std::int16_t>(item.right - mark->width - kSymbolMargin),
+                            static_cast<std::int16_t>(item.bottom - mark->height - kSymbolMargin)},
+                   *mark);
+}
+
 const PegBitmap* CUIFAnimatedGifProvider::bitmap()
 {
     return m_composite != nullptr ? &m_composite->bitmap() : nullptr;
@@ -129,6 +175,19 @@ bool CUIFAnimatedGifProvider::loadFromBytes(const std::uint8_t* bytes, std::size
         return false;
     }
     m_file.assign(bytes, bytes + size);
+    return restart();
+}
+
+bool CUIFAnimatedGifProvider::loadFromReader(std::unique_ptr<CUIFStreamedBitmapProvider::IStreamReader> reader)
+{
+    unload();
+    if (reader == nullptr) {
+        return false;
+    }
+    std::vector<std::uint8_t> file;
+    reader->readAll(file);
+    reader.reset();
+    m_file = std::move(file);
     return restart();
 }
 
@@ -181,7 +240,7 @@ bool CUIFAnimatedGifProvider::restart()
     }
     stbi_image_free(data);
     stbi_image_free(delays);
-    m_composite = std::make_unique<PegOwnedBitmap>(width, height, true);
+    m_composite = std::make_unique<PegOwnedBitmap>(width, height, true, true);
     showFrame(0);
     if (m_timer != nullptr) {
         schedule(ticksForDelay(m_delays[0]));

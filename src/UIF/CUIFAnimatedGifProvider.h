@@ -35,7 +35,16 @@ public:
     // (d + 49) / 50 of d = delay * 10 milliseconds, at least 1.
     static std::int32_t ticksForDelay(std::uint16_t hundredths);
 
+    // Pictures wider or higher than this carry the play or pause symbol.
+    static constexpr int kSymbolMinSide = 130;
+    static constexpr int kSymbolMargin = 5;
+
     bool isAnimated() override;
+    // Draws the picture plainly (the mode is not used) and, on a large
+    // movie whose listeners allow play and pause, "pause_movie" while it
+    // plays, else "play_movie", in its lower right corner.
+    void draw(PegThing* widget, const CUIFPlacement& placement, std::int32_t mode, const PegRect& rect,
+              PegRect& remaining) override;
     const PegBitmap* bitmap() override;
     void startAnimation(IUIFBitmapCB* listener) override;
     void toggleAnimation(IUIFBitmapCB* listener) override;
@@ -43,6 +52,9 @@ public:
 
     // Takes the GIF file's bytes; answers what `restart` answers.
     bool loadFromBytes(const std::uint8_t* bytes, std::size_t size);
+    // Takes the whole file from the reader and deletes the reader; false
+    // without one.
+    bool loadFromReader(std::unique_ptr<CUIFStreamedBitmapProvider::IStreamReader> reader);
     // Back to frame 0; false when the file does not decode.
     bool restart();
     void tick();

@@ -6,6 +6,9 @@
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
 
+#include "kit/PegBitmapMemory.h"
+#include "kit/PegPresentationManager.h"
+
 #include <algorithm>
 
 namespace UIF {
@@ -17,7 +20,27 @@ void traceLine(std::int32_t level, const std::string& text)
 {
     TCSI::trace(TCSI::Channel::UIF, level, TCSI::kProcessing, text);
 }
+
+bool freeOneHook(std::uint32_t byteCount)
+{
+    return bitmapCache().freeOne(byteCount);
+}
+
+void poolEventHook(std::int32_t kind, std::uint32_t byteCount)
+{
+    bitmapCache().reportPoolEvent(kind, byteCount);
+}
 }  // namespace
+
+CUIFBitmapProviderCache::CUIFBitmapProviderCache()
+{
+    PegBitmapMemory::instance().setHooks(&freeOneHook, &poolEventHook);
+}
+
+CUIFBitmapProviderCache::~CUIFBitmapProviderCache()
+{
+    PegBitmapMemory::instance().setHooks(nullptr, nullptr);
+}
 
 CUIFBitmapProviderCache& bitmapCache()
 {
@@ -95,6 +118,10 @@ bool CUIFBitmapProviderCache::freeOne(std::uint32_t byteCount)
 
 void CUIFBitmapProviderCache::reportPoolEvent(std::int32_t kind, std::uint32_t byteCount)
 {
+    const std::int32_t level = kind == 0 ? TCSI::kWarning : TCSI::kInfo;
+    if (!TCSI::isTraceLevelEnabled(TCSI::Channel::UIF, level)) {
+        return;
+    }
     const std::string count = std::to_string(byteCount);
     switch (kind) {
     case 0:
@@ -118,6 +145,9 @@ void CUIFBitmapProviderCache::releaseAllBitmaps()
 {
     for (CUIFStreamedBitmapProvider* provider : m_recent) {
         provider->releaseBitmap();
+    }
+    if (PegPresentationManager* root = PegThing::presentation()) {
+        root->invalidate();
     }
 }
 

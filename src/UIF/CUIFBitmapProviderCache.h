@@ -12,10 +12,13 @@ namespace UIF {
 class CUIFStreamedBitmapProvider;
 
 // The cache holds no reference: a cached provider removes itself when it is
-// destroyed. It sets no limit of its own.
+// destroyed. It sets no limit of its own: it frees decoded bitmaps when the
+// kit's bitmap memory runs short, through the hooks it installs there while
+// it exists.
 class CUIFBitmapProviderCache {
 public:
-    CUIFBitmapProviderCache() = default;
+    CUIFBitmapProviderCache();
+    ~CUIFBitmapProviderCache();
     CUIFBitmapProviderCache(const CUIFBitmapProviderCache&) = delete;
     CUIFBitmapProviderCache& operator=(const CUIFBitmapProviderCache&) = delete;
 
@@ -31,7 +34,8 @@ public:
     bool freeOne(std::uint32_t byteCount);
     // Traces the kit's bitmap-memory events (kinds 0 to 3).
     void reportPoolEvent(std::int32_t kind, std::uint32_t byteCount);
-    // Frees every decoded bitmap; the entries stay.
+    // Frees every decoded bitmap (the entries stay) and marks the whole
+    // screen for the next drawing pass.
     void releaseAllBitmaps();
 
     std::size_t size() const { return m_recent.size(); }

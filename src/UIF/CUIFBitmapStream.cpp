@@ -83,7 +83,7 @@ std::unique_ptr<PegOwnedBitmap> decodePeg(const std::uint8_t* bytes, std::size_t
     if (pixelCount == 0 || (size - kPegHeaderSize) / static_cast<std::size_t>(bytesPerPixel) < pixelCount) {
         return nullptr;
     }
-    auto result = std::make_unique<PegOwnedBitmap>(width, height, true);
+    auto result = std::make_unique<PegOwnedBitmap>(width, height, true, true);
     PegBitmap& bitmap = result->bitmap();
     const std::uint8_t* source = bytes + kPegHeaderSize;
     for (std::size_t i = 0; i < pixelCount; ++i) {
@@ -102,7 +102,7 @@ std::unique_ptr<PegOwnedBitmap> decodeFile(const std::uint8_t* bytes, std::size_
     if (!picture) {
         return nullptr;
     }
-    auto result = std::make_unique<PegOwnedBitmap>(picture->width, picture->height, useTransparentColor);
+    auto result = std::make_unique<PegOwnedBitmap>(picture->width, picture->height, useTransparentColor, true);
     PegBitmap& bitmap = result->bitmap();
     for (std::size_t i = 0; i < picture->pixels.size(); ++i) {
         bitmap.pixels[i] = picture->pixels[i] & 0x00FFFFFFu;

@@ -2,8 +2,15 @@
 
 namespace UIM43 {
 
+CUIM43MGR::CUIM43MGR() = default;
+
+CUIM43MGR::~CUIM43MGR() = default;
+
 void CUIM43MGR::doCreateSubSystem()
 {
+    if (m_bitmapStreams == nullptr) {
+        m_bitmapStreams = std::make_unique<UICUtil::CUIBitmapStreamFactory>();
+    }
 }
 
 bool CUIM43MGR::doResolveRelations()
@@ -22,6 +29,7 @@ void CUIM43MGR::doInitialize(SYMI::CTokenRef /*token*/)
 
 void CUIM43MGR::doTerminate()
 {
+    m_bitmapStreams.reset();
 }
 
 }  // namespace UIM43

@@ -1,14 +1,20 @@
-// The user-interface application's subsystem manager; its life-cycle steps have nothing to do yet.
+// The user-interface application's subsystem manager: makes the resource factory of the user interface; its other steps have nothing to do yet.
 #pragma once
 
 #include "UICI/IUICMGR.h"
 
+#include "UICUtil/CUIBitmapStreamFactory.h"
+
 #include <cstdint>
+#include <memory>
 
 namespace UIM43 {
 
 class CUIM43MGR : public UICI::IUICMGR {
 public:
+    CUIM43MGR();
+    ~CUIM43MGR() override;
+
     const char* getName() const override { return "UIC"; }
     std::uint32_t getDefaultPriority() const override { return 30; }
     bool isFlagged() const override { return true; }
@@ -19,6 +25,13 @@ public:
     bool doReadConfiguration() override;
     void doInitialize(SYMI::CTokenRef token) override;
     void doTerminate() override;
+
+    UICUtil::CUIBitmapStreamFactory* bitmapStreamFactory() const { return m_bitmapStreams.get(); }
+
+private:
+    // Made in the create step on the window thread, where every bitmap is
+    // decoded; gone at the end of the user interface.
+    std::unique_ptr<UICUtil::CUIBitmapStreamFactory> m_bitmapStreams;
 };
 
 }  // namespace UIM43

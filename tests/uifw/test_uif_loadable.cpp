@@ -1,9 +1,18 @@
 // Named bitmaps of the resource factory: one provider per name, the reader first and the bytes second, GIFs as
 // animations, and nothing without a factory.
+#include "UIF/CUIFAnimatedGifProvider.h"
 #include "UIF/CUIFBitmapProviderCache.h"
 #include "UIF/CUIFLoadableBitmapProvider.h"
+#include "UIF/CUIFThumbnailBitmapProvider.h"
+#include "UIF/IUIFBitmapCB.h"
 
+#include "CTestBitmapFactory.h"
+
+#include "kit/L32Screen.h"
+#include "kit/PegBitmapMemory.h"
+#include "kit/PegMessageQueue.h"
 #include "kit/PegPng.h"
+#include "kit/PegPresentationManager.h"
 
 #include <gtest/gtest.h>
 
@@ -14,61 +23,13 @@
 namespace {
 
 using namespace UIF;
-using Bytes = std::vector<std::uint8_t>;
-
-class CMemoryReader : public CUIFStreamedBitmapProvider::IStreamReader {
-public:
-    CMemoryReader(std::string type, Bytes bytes) : m_type(std::move(type)), m_bytes(std::move(bytes)) {}
-    std::uint32_t size() override { return static_cast<std::uint32_t>(m_bytes.size()); }
-    const char* type() override { return m_type.c_str(); }
-    std::uint32_t read(std::uint8_t* buffer, std::uint32_t count) override
-    {
-        // Small slices, as a file would give them.
-        const std::uint32_t n = std::min<std::uint32_t>({count, 7, size() - m_pos});
-        std::copy(m_bytes.begin() + m_pos, m_bytes.begin() + m_pos + n, buffer);
-        m_pos += n;
-        return n;
-    }
-
-private:
-    std::string m_type;
-    Bytes m_bytes;
-    std::uint32_t m_pos{0};
-};
-
-class CFactory : public IUIFBitmapStreamFactory {
-public:
-    CUIFValueModel* createLanguagesModel() override { return nullptr; }
-    CUIFValueModel* createThemesModel() override { return nullptr; }
-    CUIFValueModel* createTexturesModel() override { return nullptr; }
-    const std::uint8_t* loadBytes(const char* name, std::uint32_t& size) override
-    {
-        ++loads;
-        const auto it = streams.find(name);
-        if (it == streams.end()) {
-            return nullptr;
-        }
-        size = static_cast<std::uint32_t>(it->second.size());
-        return it->second.data();
-    }
-    std::unique_ptr<CUIFStreamedBitmapProvider::IStreamReader> openReader(const char* name) override
-    {
-        const auto it = files.find(name);
-        return it == files.end() ? nullptr : std::make_unique<CMemoryReader>(it->second.first, it->second.second);
-    }
-    bool exists(const char* name) override { return files.count(name) != 0; }
-    void reload(const char* /*name*/) override {}
-
-    std::map<std::string, std::pair<std::string, Bytes>> files;
-    std::map<std::string, Bytes> streams;
-    int loads{0};
-};
+using uifwtest::Bytes;
 
 class UIFLoadableBitmap : public ::testing::Test {
 protected:
     void SetUp() override { setBitmapStreamFactory(&m_factory); }
     void TearDown() override { setBitmapStreamFactory(nullptr); }
-    CFactory m_factory;
+    uifwtest::CTestBitmapFactory m_factory;
 };
 
 TEST_F(UIFLoadableBitmap, oneProviderPerName_readerFirst_bytesSecond)
@@ -115,6 +76,141 @@ TEST_F(UIFLoadableBitmap, gifFromAReader_isAnAnimation)
     ASSERT_NE(movie->bitmap(), nullptr);
     EXPECT_TRUE(movie->isAnimated());
     movie->release();
+}
+
+TEST_F(UIFLoadableBitmap, cacheFreesAMovie_whoseWatchersStartItAgainOnTheirNextDraw)
+{
+    const Bytes gif = {'G',  'I',  'F',  '8',  '9', 'a',  1,  0, 1,    0,    0x80, 0,    0,  0, 0,  0, 0xFF,
+                       0xFF, 0xFF, 0x21, 0xF9, 4,   0,    10, 0, 0,    0,    ',',  0,    0,  0, 0,  1, 0,
+                       1,    0,    0,    2,    2,   0x44, 1,  0, 0x21, 0xF9, 4,    0,    10, 0, 0,  0, ',',
+                       0,    0,    0,    0,    1,   0,    1,  0, 0,    2,    2,    0x4C, 1,  0, ';'};
+    m_factory.files["test_freed_movie"] = {"gif", gif};
+    PegMessageQueue queue;
+    PegThing::setMessageQueue(&queue);
+    CUIFLoadableBitmapProvider* movie = getBitmapProvider("test_freed_movie");
+    movie->retain();
+    ASSERT_NE(movie->bitmap(), nullptr);
+    IUIFBitmapCB listener;
+    listener.watchBitmap(movie);
+    ASSERT_TRUE(movie->animation()->isPlaying());
+    EXPECT_EQ(movie->bitmapSize(), 4u);
+
+    bitmapCache().releaseAllBitmaps();
+    EXPECT_FALSE(movie->hasBitmap());
+    EXPECT_EQ(movie->animation(), nullptr);
+    EXPECT_EQ(IUIFBitmapCB::listenerCount(movie), 0);
+
+    // The next draw decodes the movie again and the watcher starts it.
+    ASSERT_NE(movie->bitmap(), nullptr);
+    listener.watchBitmap(movie);
+    EXPECT_TRUE(movie->animation()->isPlaying());
+    EXPECT_TRUE(movie->freeResources());
+    listener.unwatchBitmaps(nullptr);
+    movie->release();
+    PegThing::setMessageQueue(nullptr);
+}
+
+TEST_F(UIFLoadableBitmap, thumbnail_parameterBytesFirst_factoryBytesSecond)
+{
+    m_factory.streams["test_thumb"] = uifwtest::solidPeg(1, 1, 1, 2, 3);
+    const Bytes stored = uifwtest::solidPeg(2, 1, 255, 255, 255);
+    PARI::CParameterRef withPicture(new PARI::CParameter(
+        7, new PARI::CVariant(BTI::CByteArray(stored.data(), static_cast<std::uint32_t>(stored.size())))));
+    PARI::CParameterRef withText(new PARI::CParameter(8, new PARI::CVariant("no picture")));
+
+    CUIFThumbnailBitmapProvider* fromParameter = getThumbnailProvider("test_thumb_param", withPicture.get());
+    fromParameter->retain();
+    EXPECT_EQ(getThumbnailProvider("test_thumb_param", nullptr), fromParameter);
+    const PegBitmap* picture = fromParameter->bitmap();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->width, 2);
+    EXPECT_TRUE(picture->hasTransparency());
+    EXPECT_EQ(picture->transparentColor, pegRgb(255, 255, 255));
+
+    struct SCase {
+        const char* what;
+        PARI::CParameter* parameter;
+    };
+    for (const SCase& c : {SCase{"no parameter", nullptr}, SCase{"text value", withText.get()}}) {
+        SCOPED_TRACE(c.what);
+        CUIFThumbnailBitmapProvider* fromFactory = getThumbnailProvider("test_thumb", c.parameter);
+        fromFactory->retain();
+        ASSERT_NE(fromFactory->bitmap(), nullptr);
+        EXPECT_EQ(fromFactory->bitmap()->pixels[0], pegRgb(1, 2, 3));
+        EXPECT_TRUE(fromFactory->freeResources());
+        EXPECT_FALSE(fromFactory->hasBitmap());
+        fromFactory->release();
+    }
+    CUIFThumbnailBitmapProvider* missing = getThumbnailProvider("test_thumb_missing", withText.get());
+    missing->retain();
+    EXPECT_EQ(missing->bitmap(), nullptr);
+    missing->release();
+    fromParameter->release();
+}
+
+// The cache serves the kit's bitmap memory: a picture that does not fit frees
+// the least recently used decoded bitmaps first, one per shortage call.
+TEST_F(UIFLoadableBitmap, bitmapMemoryShortage_freesLeastRecentlyUsedBitmaps)
+{
+    bitmapCache();  // installs the hooks
+    PegBitmapMemory& memory = PegBitmapMemory::instance();
+    const std::size_t capacity = memory.getCapacity();
+    const std::size_t before = memory.getPoolUsed();
+    constexpr std::size_t kPicture = 5 * 5 * 4;
+    memory.setCapacity(before + 3 * kPicture);
+    for (const char* name : {"test_pool_a", "test_pool_b", "test_pool_c", "test_pool_d"}) {
+        m_factory.streams[name] = uifwtest::solidPeg(5, 5, 9, 9, 9);
+    }
+    std::vector<CUIFLoadableBitmapProvider*> providers;
+    for (const char* name : {"test_pool_a", "test_pool_b", "test_pool_c"}) {
+        providers.push_back(getBitmapProvider(name));
+        providers.back()->retain();
+        ASSERT_NE(providers.back()->bitmap(), nullptr);
+    }
+    providers[2]->bitmap();
+    providers[0]->bitmap();
+    EXPECT_EQ(memory.getPoolUsed(), before + 3 * kPicture);
+
+    CUIFLoadableBitmapProvider* d = getBitmapProvider("test_pool_d");
+    d->retain();
+    ASSERT_NE(d->bitmap(), nullptr);
+    EXPECT_FALSE(providers[1]->hasBitmap());  // B was least recently used
+    EXPECT_TRUE(providers[0]->hasBitmap());
+    EXPECT_TRUE(providers[2]->hasBitmap());
+    EXPECT_EQ(memory.getPoolUsed(), before + 3 * kPicture);
+
+    // A picture larger than the whole pool frees nothing and lives on the heap.
+    m_factory.streams["test_pool_huge"] = uifwtest::solidPeg(20, 20, 9, 9, 9);
+    CUIFLoadableBitmapProvider* huge = getBitmapProvider("test_pool_huge");
+    huge->retain();
+    ASSERT_NE(huge->bitmap(), nullptr);
+    EXPECT_TRUE(providers[0]->hasBitmap());
+    EXPECT_TRUE(d->hasBitmap());
+
+    providers.push_back(d);
+    providers.push_back(huge);
+    for (CUIFLoadableBitmapProvider* p : providers) {
+        p->release();
+    }
+    EXPECT_EQ(memory.getPoolUsed(), before);
+    memory.setCapacity(capacity);
+}
+
+TEST_F(UIFLoadableBitmap, releaseAllBitmaps_marksTheWholeScreenForTheNextDrawingPass)
+{
+    L32Screen screen(PegRect(0, 0, 79, 39));
+    PegThing::setScreen(&screen);
+    {
+        PegPresentationManager root(screen.getRect());
+        PegThing::setPresentation(&root);
+        screen.beginDraw();
+        screen.endDraw();
+        ASSERT_EQ(screen.getInvalidCount(), 0);
+        bitmapCache().releaseAllBitmaps();
+        EXPECT_EQ(screen.getInvalidRect(), screen.getRect());
+        PegThing::setPresentation(nullptr);
+    }
+    PegThing::setScreen(nullptr);
 }
 
 TEST(UIFLoadableBitmapNoFactory, withoutAFactory_thereIsNoBitmap)

@@ -47,7 +47,9 @@ PLATFORM_ORDER = ["os", "oxf", "kit", "window"]
 SDL_PLACES = ("platform/window/", "platform/kit/port/")
 # VFM: every component that binds machine functions builds its own key-code
 # handler and callbacks from it.
-SHARED_WITHOUT_I = {"MMU", "VFM", "TWD"}
+# UIF and UICUtil: the widget toolkit and the shared screens and resources,
+# which every screen of the user-interface application builds on.
+SHARED_WITHOUT_I = {"MMU", "VFM", "TWD", "UIF", "UICUtil"}
 IMPLEMENTATIONS_ENDING_IN_I = {"CSI"}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)

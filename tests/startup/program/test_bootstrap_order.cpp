@@ -8,6 +8,7 @@
 #include "SDDI/ILogicDevice.h"
 #include "SYMI/ISubSystemMGR.h"
 #include "SYMI/ISystemMGR.h"
+#include "UIF/IUIFBitmapStreamFactory.h"
 #include "os/CSettingsStore.h"
 #include "oxf/IOxfTickTimerFactory.h"
 #include "oxf/OMClock.h"
@@ -157,6 +158,8 @@ TEST_F(BootstrapOrder, singletonsAndSubSystemsAreMadeAndSingletonsDeletedInTheir
     bool terminated = false;
     for (int tick = 0; tick < kTickLimit && !end.waitBriefly(); ++tick) {
         if (!terminated && MSGI::isMessageDeliveryStarted()) {
+            // The user interface's resource factory is installed for the toolkit.
+            EXPECT_NE(UIF::bitmapStreamFactory(), nullptr);
             if (SYMI::ISystemMGR* system = SYMI::ISystemMGR::findInstance()) {
                 system->terminate();
                 terminated = true;
@@ -173,6 +176,7 @@ TEST_F(BootstrapOrder, singletonsAndSubSystemsAreMadeAndSingletonsDeletedInTheir
     program.join();
     EXPECT_TRUE(terminated);
     EXPECT_EQ(end.getExitCode(), 0);
+    EXPECT_EQ(UIF::bitmapStreamFactory(), nullptr);
 
     EXPECT_THAT(recorder.created(),
                 ::testing::ElementsAre("COSServiceMGR", "CUUIWinThreadHolder", "CFileAccessFactory", "CIOPointMGR",
