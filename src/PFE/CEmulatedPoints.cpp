@@ -3,6 +3,8 @@
 #include "IOPI/IIOPointMGR.h"
 #include "IOPI/IInterruptCB.h"
 #include "PFE/CExpressionFactory.h"
+#include "PFE/CEmbroideryModuleANSOutputPoint.h"
+#include "PFE/CEmbroideryModuleNGOutputPoint.h"
 #include "PFE/CItems.h"
 #include "PFE/CMachinePositionInputPoint.h"
 #include "PFE/CZrgOutputPoint.h"
@@ -250,6 +252,8 @@ void addEmulatorKinds()
     factory.addKind("MachinePositionInputPoint", &make<CMachinePositionInputPoint>);
     factory.addKind("ClonedIOPoint", &make<CClonedIOPoint>);
     factory.addKind("ZrgOutputPoint", &make<CZrgOutputPoint>);
+    factory.addKind("EmbroideryModuleANSOutputPoint", &make<CEmbroideryModuleANSOutputPoint>);
+    factory.addKind("EmbroideryModuleNGOutputPoint", &make<CEmbroideryModuleNGOutputPoint>);
     addItemKinds();
 }
 
