@@ -7,6 +7,7 @@
 #include "PFE/CEmbroideryModuleNGOutputPoint.h"
 #include "PFE/CItems.h"
 #include "PFE/CMachinePositionInputPoint.h"
+#include "PFE/CNgAtmelOutputPoint.h"
 #include "PFE/CZrgOutputPoint.h"
 
 #include <cmath>
@@ -254,6 +255,7 @@ void addEmulatorKinds()
     factory.addKind("ZrgOutputPoint", &make<CZrgOutputPoint>);
     factory.addKind("EmbroideryModuleANSOutputPoint", &make<CEmbroideryModuleANSOutputPoint>);
     factory.addKind("EmbroideryModuleNGOutputPoint", &make<CEmbroideryModuleNGOutputPoint>);
+    factory.addKind("NgAtmelOutputPoint", &make<CNgAtmelOutputPoint>);
     addItemKinds();
 }
 
