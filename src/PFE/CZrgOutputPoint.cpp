@@ -269,6 +269,13 @@ void CZrgOutputPoint::setLed(double state, bool onlyWhenChanged)
     if (onlyWhenChanged && m_led == state) {
         return;
     }
+    // The network reads the state as this point's value under its lock.
+    CExpressionNamespace* network = getNamespace();
+    if (network == nullptr) {
+        m_led = state;
+        return;
+    }
+    BTI::CMutexGuard guard(network->getNetworkLock());
     m_led = state;
     forceUpdate();
 }
