@@ -19,9 +19,11 @@
 #include "support/CThreadRunner.h"
 #include "support/ScratchFolder.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
