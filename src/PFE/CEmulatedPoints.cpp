@@ -3,9 +3,13 @@
 #include "IOPI/IIOPointMGR.h"
 #include "IOPI/IInterruptCB.h"
 #include "PFE/CExpressionFactory.h"
+#include "PFE/CEmbroideryModuleANSOutputPoint.h"
+#include "PFE/CEmbroideryModuleNGOutputPoint.h"
 #include "PFE/CItems.h"
 #include "PFE/CMachinePositionInputPoint.h"
 #include "PFE/CStepperOutputPoint.h"
+#include "PFE/CNgAtmelOutputPoint.h"
+#include "PFE/CZrgOutputPoint.h"
 
 #include <cmath>
 
@@ -250,6 +254,10 @@ void addEmulatorKinds()
     factory.addKind("MachinePositionInputPoint", &make<CMachinePositionInputPoint>);
     factory.addKind("ClonedIOPoint", &make<CClonedIOPoint>);
     factory.addKind("StepperOutputPoint", &make<CStepperOutputPoint>);
+    factory.addKind("ZrgOutputPoint", &make<CZrgOutputPoint>);
+    factory.addKind("EmbroideryModuleANSOutputPoint", &make<CEmbroideryModuleANSOutputPoint>);
+    factory.addKind("EmbroideryModuleNGOutputPoint", &make<CEmbroideryModuleNGOutputPoint>);
+    factory.addKind("NgAtmelOutputPoint", &make<CNgAtmelOutputPoint>);
     addItemKinds();
 }
 
