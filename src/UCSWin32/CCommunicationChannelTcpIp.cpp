@@ -162,7 +162,11 @@ void CCommunicationChannelTcpIp::receiveFromDevice(std::uint8_t* buffer, std::in
     if (!VXK_CHECK(m_state == kConnected || m_state == kSendPending, kSource, 144)) {
         return;
     }
-    if (m_connection != nullptr && m_connection->takeReadAhead(buffer, length)) {
+    // Bytes that already wait, in the read-ahead or in the connection, are
+    // taken at once; the helper only waits for bytes still to come. (No
+    // receive is pending here, so the read-ahead is this thread's.)
+    if (m_connection != nullptr && m_connection->fillReadAheadNow(length) &&
+        m_connection->takeReadAhead(buffer, length)) {
         notifyReceived(length);
         return;
     }

@@ -31,9 +31,9 @@ class CTcpSocket;
 // The state and both sockets are guarded by the channel lock; the device
 // operations are called with it held, the helpers take it after their
 // blocking call. A request the connection can serve at once completes at
-// once, without the helper: a receive whose bytes already wait in the
-// connection's read-ahead, a send the connection takes whole without
-// blocking. Only the rest goes to the helper, which may block.
+// once, without the helper: a receive whose bytes already wait (in the
+// connection's read-ahead or in the socket), a send the connection takes
+// whole without blocking. Only the rest goes to the helper, which may block.
 class CCommunicationChannelTcpIp : public IOPI::CCommunicationChannelAbstract {
 public:
     class CHelper;
