@@ -134,6 +134,13 @@ bool CTcpSocket::receiveUntil(std::size_t wanted, int flags)
     return true;
 }
 
+void CTcpSocket::waitUntilReadable()
+{
+    pollfd entry{m_descriptor, POLLIN | POLLRDHUP, 0};
+    while (::poll(&entry, 1, -1) < 0 && errno == EINTR) {
+    }
+}
+
 bool CTcpSocket::takeReadAhead(std::uint8_t* buffer, std::int32_t length)
 {
     const auto wanted = static_cast<std::size_t>(length < 0 ? 0 : length);

@@ -35,6 +35,9 @@ public:
     // Like `fillReadAhead` without blocking: takes what the connection has
     // at once; true when at least `length` bytes then wait in the read-ahead.
     bool fillReadAheadNow(std::int32_t length);
+    // Blocks until the connection has bytes to read, or has ended or failed
+    // (a later receive then tells which).
+    void waitUntilReadable();
     // Moves the first `length` bytes of the read-ahead into `buffer`; false
     // (and nothing moved) when fewer are there. The read-ahead is used by one
     // thread at a time: the receiving helper while a receive is pending, the
