@@ -279,6 +279,9 @@ bool OMThread::dispatchOne(int timeoutMs)
             return false;
         }
         event = m_impl->pop();
+        if (event == nullptr) {
+            return false;
+        }
         m_impl->dispatching = event->getDestination();
     }
     dispatchEvent(event);

@@ -1,6 +1,5 @@
 #include "MMU/CUntypedMemPool.h"
 
-#include "OSSI/IOSServiceMGR.h"
 #include "OSSI/Assert.h"
 #include "os/AddressPoisoning.h"
 
@@ -89,16 +88,23 @@ void CUntypedMemPool::destroy()
     m_writeIndex = 0;
 }
 
+// The ring is taken and refilled here under the pool's own lock, the one
+// lock of each operation: the free count and the overfill check need both
+// indices together with the change, and one lock per pool keeps threads that
+// use different pools apart.
 void* CUntypedMemPool::allocate()
 {
-    std::uint16_t index = OSSI::kRingEmpty;
+    std::uint16_t index = kNoIndex;
     std::uint32_t freeCount = 0;
     if (m_ring != nullptr) {
-        std::lock_guard<std::recursive_mutex> guard(m_ringLock);
-        index = OSSI::ringGet(m_ring, m_readIndex, m_writeIndex, getRingSize());
+        const std::lock_guard<std::recursive_mutex> guard(m_ringLock);
+        if (m_readIndex != m_writeIndex) {
+            index = m_ring[m_readIndex];
+            m_readIndex = static_cast<std::uint16_t>((m_readIndex + 1u) % getRingSize());
+        }
         freeCount = countFree();
     }
-    if (index == OSSI::kRingEmpty || index >= m_count) {
+    if (index >= m_count) {
         return allocateFromHeap();
     }
     // Reported outside the ring lock: a report may itself take blocks.
@@ -123,12 +129,14 @@ void CUntypedMemPool::free(void* block)
     }
     bool accepted = false;
     {
-        std::lock_guard<std::recursive_mutex> guard(m_ringLock);
+        const std::lock_guard<std::recursive_mutex> guard(m_ringLock);
         // Checked before the put: a block returned while all are free would
         // let the write index catch up with the read index, and the ring
         // would look empty.
-        accepted = countFree() < m_count && OSSI::ringPut(m_ring, m_writeIndex, m_readIndex, index, getRingSize());
+        accepted = countFree() < m_count;
         if (accepted) {
+            m_ring[m_writeIndex] = index;
+            m_writeIndex = static_cast<std::uint16_t>((m_writeIndex + 1u) % getRingSize());
             // Poisoned before another thread can take the block again.
             os::poisonMemory(block, m_blockSize);
         }
@@ -164,7 +172,7 @@ std::uint32_t CUntypedMemPool::getFreeCount() const
     if (m_ring == nullptr) {
         return 0;
     }
-    std::lock_guard<std::recursive_mutex> guard(m_ringLock);
+    const std::lock_guard<std::recursive_mutex> guard(m_ringLock);
     return countFree();
 }
 
@@ -183,7 +191,7 @@ void CUntypedMemPool::listUsedBlocks(std::vector<std::uint16_t>& indices) const
     // blocks come back out of order, so they cannot be listed directly.)
     std::vector<bool> isFree(m_count, false);
     const std::uint16_t size = getRingSize();
-    std::lock_guard<std::recursive_mutex> guard(m_ringLock);
+    const std::lock_guard<std::recursive_mutex> guard(m_ringLock);
     for (std::uint16_t pos = m_readIndex; pos != m_writeIndex; pos = static_cast<std::uint16_t>((pos + 1) % size)) {
         if (m_ring[pos] < m_count) {
             isFree[m_ring[pos]] = true;

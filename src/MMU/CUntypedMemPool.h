@@ -10,12 +10,12 @@
 namespace MMU {
 
 // The free blocks are the index-ring entries from the read index up to (not
-// including) the write index, modulo count + 1. The ring operations run on the
-// OS-service table (`OSSI::ringGet`, `OSSI::ringPut`), whose lock is its own.
-// The pool keeps a short lock of its own around them as well: the free count
+// including) the write index, modulo count + 1. One short lock of the pool's
+// own guards the ring: a take or a return, the free count it leaves
 // (statistics, low mark) and the check that a return does not overfill the
-// ring read both indices and must see them together with the ring operation;
-// without it they would race with the table's writes.
+// ring happen together under it, and nothing else is done while it is held.
+// Each pool has its own, so threads that use different pools never meet on
+// it (the ring is not handed to the OS-service table's lock as well).
 //
 // `allocate` never fails: once the blocks are used up it reports the pool
 // empty (one time in the pool's life) and serves blocks from the heap; `free`
@@ -104,8 +104,8 @@ private:
     std::atomic<bool> m_emptyReported{false};
     std::atomic<bool> m_low{false};
     std::uint16_t m_count{0};
-    // Recursive: a failed check inside a ring operation may trace, and
-    // tracing may take blocks of this pool.
+    // Held for a few instructions and never nested; checks and reports run
+    // after it is released.
     mutable std::recursive_mutex m_ringLock;
 };
 

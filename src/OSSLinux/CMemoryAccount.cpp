@@ -5,6 +5,8 @@
 // it the replaced `operator new` and `operator delete`.
 #include "OSSLinux/CMemoryAccount.h"
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +18,22 @@ namespace {
 
 constinit CMemoryAccount g_processAccount;
 constinit thread_local bool t_inMemoryCallback = false;
+
+// Large blocks (messages of the host link, their datagrams and buffers) are
+// taken and given back at a high rate. Left to its defaults, the C heap maps
+// each of them afresh and unmaps it again, so every use pays a page fault per
+// page; kept in the heap, a block is reused at once. Fixed values also stop
+// the heap from moving the limit on its own.
+constexpr int kMapThresholdBytes = 16 * 1024 * 1024;
+constexpr int kTrimThresholdBytes = 64 * 1024 * 1024;
+
+bool keepLargeBlocksInHeap()
+{
+    return ::mallopt(M_MMAP_THRESHOLD, kMapThresholdBytes) == 1 &&
+           ::mallopt(M_TRIM_THRESHOLD, kTrimThresholdBytes) == 1;
+}
+
+[[maybe_unused]] const bool g_largeBlocksInHeap = keepLargeBlocksInHeap();
 
 // Every block starts with a header that keeps the block's requested size in
 // its last `sizeof(std::size_t)` bytes; the header is as large as the block's

@@ -162,11 +162,26 @@ void CCommunicationChannelTcpIp::receiveFromDevice(std::uint8_t* buffer, std::in
     if (!VXK_CHECK(m_state == kConnected || m_state == kSendPending, kSource, 144)) {
         return;
     }
-    if (m_connection != nullptr && m_connection->takeReadAhead(buffer, length)) {
+    // Bytes that already wait, in the read-ahead or in the connection, are
+    // taken at once; the helper only waits for bytes still to come. (No
+    // receive is pending here, so the read-ahead is this thread's.)
+    // While the helper waits for the connection's bytes, the socket had
+    // none a moment ago: asking it again would only cost a call.
+    const bool helperWaits = m_connection != nullptr && m_receiverWaitsOn == m_connection.get();
+    if (m_connection != nullptr && (helperWaits || m_connection->fillReadAheadNow(length)) &&
+        m_connection->takeReadAhead(buffer, length)) {
         notifyReceived(length);
         return;
     }
     m_state = m_state == kConnected ? kReceivePending : kReceiveAndSendPending;
+    if (helperWaits) {
+        // The helper already waits for this connection's bytes and serves
+        // the receive when they come.
+        m_receiveHandedToWaiter = true;
+        m_waiterBuffer = buffer;
+        m_waiterLength = length;
+        return;
+    }
     generateTo(*m_acceptHelper, new evUCSWin32Receive(m_connection, buffer, length), 148);
 }
 
@@ -220,21 +235,57 @@ bool CCommunicationChannelTcpIp::acceptFailed(const std::shared_ptr<CTcpSocket>&
     return true;
 }
 
-void CCommunicationChannelTcpIp::receiveFinished(const std::shared_ptr<CTcpSocket>& connection, bool filled,
+bool CCommunicationChannelTcpIp::receiveFinished(const std::shared_ptr<CTcpSocket>& connection, bool filled,
                                                  std::uint8_t* buffer, std::int32_t length)
 {
     OMResourceGuard guard(getLock());
     const bool pending =
         connection == m_connection && (m_state == kReceivePending || m_state == kReceiveAndSendPending);
     if (!pending) {
-        return;
+        return false;
     }
     if (filled && connection->takeReadAhead(buffer, length)) {
         m_state = m_state == kReceivePending ? kConnected : kSendPending;
         notifyReceived(length);
-    } else {
-        trace(TCSI::kInfo, "Host link: the host left");
-        closeAfterHostLeft();
+        return true;
+    }
+    trace(TCSI::kInfo, "Host link: the host left");
+    closeAfterHostLeft();
+    return false;
+}
+
+void CCommunicationChannelTcpIp::serveReceives(const std::shared_ptr<CTcpSocket>& connection)
+{
+    for (;;) {
+        {
+            OMResourceGuard guard(getLock());
+            // A receive pending here went out as an event, which serves it.
+            if (connection != m_connection || (m_state != kConnected && m_state != kSendPending)) {
+                return;
+            }
+            m_receiverWaitsOn = connection.get();
+            m_receiveHandedToWaiter = false;
+        }
+        connection->waitUntilReadable();
+        std::uint8_t* buffer = nullptr;
+        std::int32_t length = 0;
+        {
+            OMResourceGuard guard(getLock());
+            m_receiverWaitsOn = nullptr;
+            const bool handed = m_receiveHandedToWaiter;
+            m_receiveHandedToWaiter = false;
+            const bool pending =
+                connection == m_connection && (m_state == kReceivePending || m_state == kReceiveAndSendPending);
+            if (!handed || !pending) {
+                return;
+            }
+            buffer = m_waiterBuffer;
+            length = m_waiterLength;
+        }
+        const bool filled = connection->fillReadAhead(length);
+        if (!receiveFinished(connection, filled, buffer, length)) {
+            return;
+        }
     }
 }
 

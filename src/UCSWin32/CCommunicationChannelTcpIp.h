@@ -31,9 +31,9 @@ class CTcpSocket;
 // The state and both sockets are guarded by the channel lock; the device
 // operations are called with it held, the helpers take it after their
 // blocking call. A request the connection can serve at once completes at
-// once, without the helper: a receive whose bytes already wait in the
-// connection's read-ahead, a send the connection takes whole without
-// blocking. Only the rest goes to the helper, which may block.
+// once, without the helper: a receive whose bytes already wait (in the
+// connection's read-ahead or in the socket), a send the connection takes
+// whole without blocking. Only the rest goes to the helper, which may block.
 class CCommunicationChannelTcpIp : public IOPI::CCommunicationChannelAbstract {
 public:
     class CHelper;
@@ -85,9 +85,16 @@ private:
     bool acceptFailed(const std::shared_ptr<CTcpSocket>& listening, const std::string& reason);
     // `filled` is false when the receive ended early; otherwise the bytes
     // move from the connection's read-ahead into `buffer` when the receive
-    // is still pending.
-    void receiveFinished(const std::shared_ptr<CTcpSocket>& connection, bool filled, std::uint8_t* buffer,
+    // is still pending. True when it was and `connection` goes on.
+    bool receiveFinished(const std::shared_ptr<CTcpSocket>& connection, bool filled, std::uint8_t* buffer,
                          std::int32_t length);
+    // The receiving helper, after a receive: while `connection` lasts it
+    // waits for the next bytes to come, and serves the receive that the
+    // protocol hands to it meanwhile without an event. It returns to its
+    // queue when bytes came before a request (the request then takes them
+    // at once), when a request went out as an event, and when the
+    // connection ends.
+    void serveReceives(const std::shared_ptr<CTcpSocket>& connection);
     void sendFinished(const std::shared_ptr<CTcpSocket>& connection, bool complete, std::int32_t length);
 
     // Shuts down and lets go of both sockets (closed once no helper uses them).
@@ -107,6 +114,12 @@ private:
     // Set while `closeAfterHostLeft` closes.
     bool m_hostLeft{false};
     std::int32_t m_state{kClosed};
+    // The connection whose next bytes the receiving helper waits for (null
+    // when it does not wait), and the receive handed to it meanwhile.
+    const CTcpSocket* m_receiverWaitsOn{nullptr};
+    bool m_receiveHandedToWaiter{false};
+    std::uint8_t* m_waiterBuffer{nullptr};
+    std::int32_t m_waiterLength{0};
     std::unique_ptr<OMThread> m_listenThread;
     std::unique_ptr<CHelper> m_listenHelper;
     std::unique_ptr<OMThread> m_acceptThread;

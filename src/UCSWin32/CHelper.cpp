@@ -62,7 +62,9 @@ void CCommunicationChannelTcpIp::CHelper::receiveFromHost(const evUCSWin32Receiv
         return;
     }
     const bool filled = connection->fillReadAhead(event.getLength());
-    m_channel.receiveFinished(connection, filled, event.getBuffer(), event.getLength());
+    if (m_channel.receiveFinished(connection, filled, event.getBuffer(), event.getLength())) {
+        m_channel.serveReceives(connection);
+    }
 }
 
 void CCommunicationChannelTcpIp::CHelper::sendToHost(const evUCSWin32Send& event)

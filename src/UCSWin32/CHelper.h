@@ -15,7 +15,9 @@ class evUCSWin32Send;
 
 // One on the accept-and-receive thread, one on the send thread. Each event
 // is one blocking call, made outside the channel lock; its result goes to
-// the channel, which decides under its lock whether anybody still waits for it.
+// the channel, which decides under its lock whether anybody still waits for
+// it. After a receive, the receiving helper stays with the connection and
+// waits for its next bytes (`serveReceives`).
 class CCommunicationChannelTcpIp::CHelper : public OMReactive {
 public:
     CHelper(CCommunicationChannelTcpIp& channel, OMThread* thread);

@@ -89,6 +89,22 @@ bool CTcpSocket::fillReadAhead(std::int32_t length)
     if (m_readEnd - m_readBegin >= wanted) {
         return true;
     }
+    makeRoom(wanted);
+    return receiveUntil(wanted, 0);
+}
+
+bool CTcpSocket::fillReadAheadNow(std::int32_t length)
+{
+    const auto wanted = static_cast<std::size_t>(length < 0 ? 0 : length);
+    if (m_readEnd - m_readBegin >= wanted) {
+        return true;
+    }
+    makeRoom(wanted);
+    return receiveUntil(wanted, MSG_DONTWAIT);
+}
+
+void CTcpSocket::makeRoom(std::size_t wanted)
+{
     // The bytes waiting move to the front, and the room grows to hold the request.
     if (m_readBegin != 0) {
         std::copy(m_readAhead.begin() + static_cast<std::ptrdiff_t>(m_readBegin),
@@ -100,8 +116,13 @@ bool CTcpSocket::fillReadAhead(std::int32_t length)
     if (m_readAhead.size() < room) {
         m_readAhead.resize(room);
     }
+}
+
+bool CTcpSocket::receiveUntil(std::size_t wanted, int flags)
+{
     while (m_readEnd < wanted) {
-        const ssize_t count = ::recv(m_descriptor, m_readAhead.data() + m_readEnd, m_readAhead.size() - m_readEnd, 0);
+        const ssize_t count =
+            ::recv(m_descriptor, m_readAhead.data() + m_readEnd, m_readAhead.size() - m_readEnd, flags);
         if (count > 0) {
             m_readEnd += static_cast<std::size_t>(count);
         } else if (count < 0 && errno == EINTR) {
@@ -111,6 +132,13 @@ bool CTcpSocket::fillReadAhead(std::int32_t length)
         }
     }
     return true;
+}
+
+void CTcpSocket::waitUntilReadable()
+{
+    pollfd entry{m_descriptor, POLLIN | POLLRDHUP, 0};
+    while (::poll(&entry, 1, -1) < 0 && errno == EINTR) {
+    }
 }
 
 bool CTcpSocket::takeReadAhead(std::uint8_t* buffer, std::int32_t length)

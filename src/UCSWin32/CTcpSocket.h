@@ -32,6 +32,12 @@ public:
     // left), so one call usually brings several datagrams. False when the
     // peer closed the connection or the socket failed first.
     bool fillReadAhead(std::int32_t length);
+    // Like `fillReadAhead` without blocking: takes what the connection has
+    // at once; true when at least `length` bytes then wait in the read-ahead.
+    bool fillReadAheadNow(std::int32_t length);
+    // Blocks until the connection has bytes to read, or has ended or failed
+    // (a later receive then tells which).
+    void waitUntilReadable();
     // Moves the first `length` bytes of the read-ahead into `buffer`; false
     // (and nothing moved) when fewer are there. The read-ahead is used by one
     // thread at a time: the receiving helper while a receive is pending, the
@@ -52,6 +58,12 @@ public:
 
 private:
     explicit CTcpSocket(int descriptor);
+
+    // Moves the waiting bytes to the front and makes room for `wanted`.
+    void makeRoom(std::size_t wanted);
+    // Receive calls until `wanted` bytes wait; `flags` as for `recv`. False
+    // when a call took nothing (peer gone, failure, or nothing there yet).
+    bool receiveUntil(std::size_t wanted, int flags);
 
     // The room one receive call may fill at least.
     static constexpr std::size_t kReadAheadRoom = 64 * 1024;

@@ -23,6 +23,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace hostlinktest {
@@ -161,6 +162,42 @@ TEST_F(TcpChannelTest, bytesThatCameAheadServeTheNextReceivesAtOnceAndInOrder)
     EXPECT_EQ(std::string(reinterpret_cast<char*>(first), 3), "abc");
     EXPECT_EQ(std::string(reinterpret_cast<char*>(second), 4), "defg");
     EXPECT_EQ(std::string(reinterpret_cast<char*>(third), 5), "hijkl");
+}
+
+TEST_F(TcpChannelTest, receivesAskedBeforeAndAfterTheirBytesCameEachCompleteOnceWithTheirOwnBytes)
+{
+    hostlink::CHostLinkClient host;
+    connect(host);
+    ASSERT_TRUE(m_events.waitFor("connected"));
+    std::uint8_t first[3]{};
+    ASSERT_TRUE(m_channel->receive(first, 3));
+    ASSERT_TRUE(host.sendRaw("abc"));
+    ASSERT_TRUE(m_events.waitFor("received 3"));
+
+    // Asked for while the connection has nothing: served when the bytes come.
+    std::uint8_t second[4]{};
+    ASSERT_TRUE(m_channel->receive(second, 4));
+    ASSERT_TRUE(host.sendRaw("defg"));
+    ASSERT_TRUE(m_events.waitFor("received 4"));
+
+    // The bytes come first and wait in the connection until asked for.
+    ASSERT_TRUE(host.sendRaw("hi"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::uint8_t third[2]{};
+    ASSERT_TRUE(m_channel->receive(third, 2));
+    ASSERT_TRUE(m_events.waitFor("received 2"));
+
+    // A host that leaves while a receive waits is reported once.
+    std::uint8_t fourth[5]{};
+    ASSERT_TRUE(m_channel->receive(fourth, 5));
+    host.close();
+    ASSERT_TRUE(m_events.waitFor("disconnected"));
+
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(first), 3), "abc");
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(second), 4), "defg");
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(third), 2), "hi");
+    EXPECT_EQ(m_events.calls(),
+              (std::vector<std::string>{"connected", "received 3", "received 4", "received 2", "disconnected"}));
 }
 
 TEST_F(TcpChannelTest, aSendLargerThanTheConnectionTakesAtOnceIsFinishedByTheHelperAndReportedOnceWhole)

@@ -131,7 +131,10 @@ bool CHostLinkClient::sendDatagram(const SDatagram& datagram)
 bool CHostLinkClient::sendMessage(std::uint8_t channel, const std::string& message)
 {
     const std::size_t piece = (channel == kTunnelChannel ? kMaxTunnelDatagramSize : kMaxDatagramSize) - kHeaderSize;
-    std::string bytes;
+    // One buffer for every message: its room is kept, so sending a large
+    // message again does not take fresh memory each time.
+    std::string& bytes = m_outbox;
+    bytes.clear();
     bytes.reserve(message.size() + (message.size() / piece + 1) * kHeaderSize);
     std::size_t offset = 0;
     do {

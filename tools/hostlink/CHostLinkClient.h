@@ -64,6 +64,8 @@ private:
     std::string m_inbox;
     std::size_t m_inboxStart{0};
     std::map<std::uint8_t, std::string> m_partial;
+    // The datagrams of the message being sent.
+    std::string m_outbox;
 };
 
 }  // namespace hostlink

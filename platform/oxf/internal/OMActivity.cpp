@@ -1,54 +1,65 @@
 #include "oxf/internal/OMActivity.h"
 
+#include <atomic>
 #include <chrono>
 
 namespace {
 
+// The busy count changes on every wait and wake-up of every framework
+// thread, so it is a plain atomic; the mutex and the condition are taken
+// only while someone waits for idleness.
 std::mutex g_idleMutex;
 std::condition_variable g_idleChanged;
-int g_busyCount{0};
+std::atomic<int> g_busyCount{0};
+std::atomic<int> g_idleWaiters{0};
 
 thread_local OMActivity* t_current{nullptr};
 
 void addBusy(int delta)
 {
-    std::lock_guard<std::mutex> lock(g_idleMutex);
-    g_busyCount += delta;
-    if (g_busyCount == 0) {
+    // Sequentially consistent with the waiter's count: either the waiter
+    // sees the count at zero, or this thread sees the waiter and signals it
+    // (taking the mutex first, so the signal cannot fall between the
+    // waiter's look and its wait).
+    const int busy = g_busyCount.fetch_add(delta) + delta;
+    if (busy == 0 && g_idleWaiters.load() != 0) {
+        {
+            const std::lock_guard<std::mutex> lock(g_idleMutex);
+        }
         g_idleChanged.notify_all();
     }
 }
 
 }  // namespace
 
+namespace {
+
+constexpr std::uint8_t kRunning = 1;
+constexpr std::uint8_t kBlocked = 2;
+constexpr std::uint8_t kBusy = 4;
+
+}  // namespace
+
 OMActivity::~OMActivity()
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_busy) {
-        m_busy = false;
+    if ((m_state.exchange(0) & kBusy) != 0) {
         addBusy(-1);
     }
 }
 
 void OMActivity::setRunning(bool running)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_running = running;
-    update();
+    change(running ? kRunning : 0, running ? 0 : kRunning);
 }
 
 void OMActivity::block()
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_blocked = true;
-    update();
+    change(kBlocked, 0);
 }
 
 void OMActivity::unblock()
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_blocked = false;
-    update();
+    change(0, kBlocked);
 }
 
 OMActivity* OMActivity::current()
@@ -69,21 +80,30 @@ bool OMActivity::waitUntilAllIdle(std::uint32_t realLimitMs)
         self->block();
     }
     bool idle = false;
+    g_idleWaiters.fetch_add(1);
     {
         std::unique_lock<std::mutex> lock(g_idleMutex);
-        idle = g_idleChanged.wait_for(lock, std::chrono::milliseconds(realLimitMs), [] { return g_busyCount == 0; });
+        idle = g_idleChanged.wait_for(lock, std::chrono::milliseconds(realLimitMs),
+                                      [] { return g_busyCount.load() == 0; });
     }
+    g_idleWaiters.fetch_sub(1);
     if (self != nullptr) {
         self->unblock();
     }
     return idle;
 }
 
-void OMActivity::update()
+void OMActivity::change(std::uint8_t set, std::uint8_t clear)
 {
-    const bool busy = m_running && !m_blocked;
-    if (busy != m_busy) {
-        m_busy = busy;
-        addBusy(busy ? 1 : -1);
+    std::uint8_t old = m_state.load();
+    std::uint8_t next = 0;
+    do {
+        next = static_cast<std::uint8_t>((old | set) & ~(clear | kBusy));
+        if ((next & kRunning) != 0 && (next & kBlocked) == 0) {
+            next = static_cast<std::uint8_t>(next | kBusy);
+        }
+    } while (!m_state.compare_exchange_weak(old, next));
+    if (((old ^ next) & kBusy) != 0) {
+        addBusy((next & kBusy) != 0 ? 1 : -1);
     }
 }

@@ -1,6 +1,7 @@
 // Framework-internal: tells whether a framework thread still has work, so that tests can wait for idle.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -30,10 +31,11 @@ public:
     static bool waitUntilAllIdle(std::uint32_t realLimitMs);
 
 private:
-    void update();
+    // Sets and clears state bits in one step and keeps the busy bit (and the
+    // busy count) in line with them. The changes that flip the busy bit are
+    // ordered by the lock of the thing waited for, so the count follows them
+    // in the same order.
+    void change(std::uint8_t set, std::uint8_t clear);
 
-    std::mutex m_mutex;
-    bool m_running{false};
-    bool m_blocked{false};
-    bool m_busy{false};
+    std::atomic<std::uint8_t> m_state{0};
 };

@@ -29,6 +29,7 @@ OMTimerManager::OMTimerManager(std::uint32_t maxTimers, std::uint32_t tickMs)
     : m_tickMs(tickMs == 0 ? 1 : tickMs),
       m_capacity(maxTimers),
       m_entries(std::make_unique<Entry[]>(maxTimers)),
+      m_usedList(std::make_unique<std::int32_t[]>(maxTimers)),
       m_lowWater(maxTimers)
 {
     for (std::size_t index = m_capacity; index > 0; --index) {
@@ -107,6 +108,8 @@ OMTimeoutHandle OMTimerManager::schedule(OMReactive& reactive, OMState* state, s
     const std::int32_t index = m_free;
     Entry& entry = m_entries[index];
     m_free = entry.next;
+    entry.usedAt = static_cast<std::int32_t>(m_used);
+    m_usedList[m_used] = index;
     ++m_used;
     if (m_capacity - m_used < m_lowWater) {
         m_lowWater = m_capacity - m_used;
@@ -149,10 +152,12 @@ void OMTimerManager::cancel(OMTimeoutHandle handle)
 void OMTimerManager::cancelState(const OMState& state)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    for (std::size_t index = 0; index < m_capacity; ++index) {
-        const Entry& entry = m_entries[index];
-        if (entry.status != Status::Free && entry.state == &state) {
-            cancelEntry(static_cast<std::int32_t>(index));
+    // From the end: freeing an entry moves the last used one into its place,
+    // which has been looked at already.
+    for (std::size_t position = m_used; position > 0; --position) {
+        const std::int32_t index = m_usedList[position - 1];
+        if (m_entries[index].state == &state) {
+            cancelEntry(index);
         }
     }
 }
@@ -160,17 +165,18 @@ void OMTimerManager::cancelState(const OMState& state)
 void OMTimerManager::cancelReactive(const OMReactive& reactive)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    for (std::size_t index = 0; index < m_capacity; ++index) {
+    for (std::size_t position = m_used; position > 0; --position) {
+        const std::int32_t index = m_usedList[position - 1];
         Entry& entry = m_entries[index];
-        if (entry.status == Status::Free || entry.reactive != &reactive) {
+        if (entry.reactive != &reactive) {
             continue;
         }
         if (entry.status == Status::Scheduled) {
-            cancelEntry(static_cast<std::int32_t>(index));
+            cancelEntry(index);
         } else {
             // Its event is queued; the object's queued events are dropped by
             // the caller, and a stray one finds no entry and is dropped too.
-            freeEntry(static_cast<std::int32_t>(index));
+            freeEntry(index);
         }
     }
 }
@@ -201,9 +207,10 @@ std::size_t OMTimerManager::getLowWater() const
 
 std::int32_t OMTimerManager::find(OMTimeoutHandle handle) const
 {
-    for (std::size_t index = 0; index < m_capacity; ++index) {
-        if (m_entries[index].status != Status::Free && m_entries[index].handle == handle) {
-            return static_cast<std::int32_t>(index);
+    for (std::size_t position = 0; position < m_used; ++position) {
+        const std::int32_t index = m_usedList[position];
+        if (m_entries[index].handle == handle) {
+            return index;
         }
     }
     return -1;
@@ -240,8 +247,12 @@ void OMTimerManager::unlinkScheduled(std::int32_t index)
 void OMTimerManager::freeEntry(std::int32_t index)
 {
     Entry& entry = m_entries[index];
+    // The last used entry takes the freed one's place in the used list.
+    const std::int32_t last = m_usedList[m_used - 1];
+    m_usedList[entry.usedAt] = last;
+    m_entries[last].usedAt = entry.usedAt;
+    --m_used;
     entry = Entry{};
     entry.next = m_free;
     m_free = index;
-    --m_used;
 }

@@ -52,7 +52,8 @@ private:
         std::uint64_t dueTick{0};
         Status status{Status::Free};
         bool refusalReported{false};
-        std::int32_t next{-1};  // the scheduled list (by due tick) or the free list
+        std::int32_t next{-1};    // the scheduled list (by due tick) or the free list
+        std::int32_t usedAt{-1};  // its place in the used list while not free
     };
 
     std::int32_t find(OMTimeoutHandle handle) const;
@@ -64,6 +65,9 @@ private:
     const std::size_t m_capacity;
     mutable std::mutex m_mutex;
     std::unique_ptr<Entry[]> m_entries;
+    // The indices of the entries not free, in no order (the first `m_used`):
+    // look-ups and cancellations walk these, not the whole table.
+    std::unique_ptr<std::int32_t[]> m_usedList;
     std::int32_t m_scheduled{-1};
     std::int32_t m_free{-1};
     std::size_t m_used{0};
