@@ -25,7 +25,9 @@
 #include "FSAI/IEepromDevice.h"
 #include "FSAWin32/CEepRomArchiveSimulation.h"
 #include "FSAWin32/CFileAccessFactory.h"
+#include "IOPI/CommandCreators.h"
 #include "IOPI/IIOPointMGR.h"
+#include "IOPI/MessageCreators.h"
 #include "IOPMgr/CIOPointMGR.h"
 #include "IOPMgr/CStandardIOPointLoader.h"
 #include "KICI/MessageCreators.h"
@@ -175,6 +177,8 @@ void CBootstrap::registerCreators()
     PDCI::registerMessageCreators();
     PDCI::registerCommandCreators();
     PDOI::registerCommandCreators();
+    IOPI::registerCommandCreators();
+    IOPI::registerMessageCreators();
     // The machine's touch screen, until the user-interface application sets its size itself.
     UUII::setSharedScreenSize(480, 272);
 }
@@ -203,8 +207,6 @@ void CBootstrap::installSingletons()
     created("CEMMCmdCorvelMgr");
     TCSI::CObservablesAdmin::createInstance();
     created("CObservablesAdmin");
-    PFE::CPlatformEmulatorMGR::createInstance();
-    created("CPlatformEmulatorMGR");
     USPI::IUniversalSewingProcessorMGR::setInstance(new USP::CUniversalSewingProcessorMGR());
     created("CUniversalSewingProcessorMGR");
     MSGI::CTimerCBMgr::getInstance().initFreeList();
@@ -213,6 +215,10 @@ void CBootstrap::installSingletons()
     registerDataTypeCreators();
     SDDWin32::CWin32FsDevice::createStandardDevices();
     created("CWin32FsDevice");
+    // The emulator reads its network through the class catalog, which lies on
+    // the data drive: the drives and the catalog's classes must exist first.
+    PFE::CPlatformEmulatorMGR::createInstance();
+    created("CPlatformEmulatorMGR");
     UEPI::IUepMGR::setInstance(new UEPExp::CUepExpMGR());
     created("CUepExpMGR");
     IOPMgr::CStandardIOPointLoader::createList();
