@@ -4,6 +4,7 @@
 #include "IOPI/IStepperRampStrategy.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace IOPI {
@@ -13,6 +14,12 @@ namespace IOPI {
 class CStepperRampStrategySetCurrentTable : public IStepperRampStrategy {
 public:
     static constexpr const char* kClassName = "CStepperRampStrategySetCurrentTable";
+
+    CStepperRampStrategySetCurrentTable() = default;
+    CStepperRampStrategySetCurrentTable(std::uint16_t tableIndex, std::vector<std::int32_t> table)
+        : m_tableIndex(tableIndex), m_table(std::move(table))
+    {
+    }
 
     const char* getClassName() const override { return kClassName; }
     void describe(SERI::ISerContext& context) override;

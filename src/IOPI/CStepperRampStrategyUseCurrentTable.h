@@ -14,6 +14,9 @@ class CStepperRampStrategyUseCurrentTable : public IStepperRampStrategy {
 public:
     static constexpr const char* kClassName = "CStepperRampStrategyUseCurrentTable";
 
+    CStepperRampStrategyUseCurrentTable() = default;
+    explicit CStepperRampStrategyUseCurrentTable(std::uint16_t tableIndex) : m_tableIndex(tableIndex) {}
+
     const char* getClassName() const override { return kClassName; }
     void describe(SERI::ISerContext& context) override;
     void generate(std::int32_t& steps, std::int32_t& timeUs, IStepperRampCB* sink) override;

@@ -14,6 +14,9 @@ class CStepperRampStrategyUseCurrentTableItemIndex : public IStepperRampStrategy
 public:
     static constexpr const char* kClassName = "CStepperRampStrategyUseCurrentTableItemIndex";
 
+    CStepperRampStrategyUseCurrentTableItemIndex() = default;
+    explicit CStepperRampStrategyUseCurrentTableItemIndex(std::uint32_t itemIndex) : m_itemIndex(itemIndex) {}
+
     const char* getClassName() const override { return kClassName; }
     void describe(SERI::ISerContext& context) override;
     void generate(std::int32_t& steps, std::int32_t& timeUs, IStepperRampCB* sink) override;

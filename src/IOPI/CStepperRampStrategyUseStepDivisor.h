@@ -11,6 +11,9 @@ class CStepperRampStrategyUseStepDivisor : public IStepperRampStrategy {
 public:
     static constexpr const char* kClassName = "CStepperRampStrategyUseStepDivisor";
 
+    CStepperRampStrategyUseStepDivisor() = default;
+    explicit CStepperRampStrategyUseStepDivisor(std::uint16_t divisor) : m_stepDivisor(divisor) {}
+
     const char* getClassName() const override { return kClassName; }
     void describe(SERI::ISerContext& context) override;
     void generate(std::int32_t& steps, std::int32_t& timeUs, IStepperRampCB* sink) override;

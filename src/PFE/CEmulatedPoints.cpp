@@ -5,6 +5,7 @@
 #include "PFE/CExpressionFactory.h"
 #include "PFE/CItems.h"
 #include "PFE/CMachinePositionInputPoint.h"
+#include "PFE/CStepperOutputPoint.h"
 
 #include <cmath>
 
@@ -248,6 +249,7 @@ void addEmulatorKinds()
     factory.addKind("AnalogOutputPoint", &make<CAnalogOutputPoint>);
     factory.addKind("MachinePositionInputPoint", &make<CMachinePositionInputPoint>);
     factory.addKind("ClonedIOPoint", &make<CClonedIOPoint>);
+    factory.addKind("StepperOutputPoint", &make<CStepperOutputPoint>);
     addItemKinds();
 }
 

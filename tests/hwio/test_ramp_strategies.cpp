@@ -1,6 +1,7 @@
 // Ramp strategies: the calculated, simple, inverted and repeatable ramps, composites, and strategy files.
 #include "RampTestSupport.h"
 
+#include "IOPI/CStepperRampSingleStep.h"
 #include "IOPI/CStepperRampStrategyCalculatedRamp.h"
 #include "IOPI/CStepperRampStrategyRepeatableRamp.h"
 #include "IOPI/CStepperRampStrategyRoot.h"
@@ -300,6 +301,25 @@ TEST_F(StrategyFileTest, refusesUnknownClassesCyclesAndOverlongLists)
               1);
     EXPECT_FALSE(root->load("Long.xml"));
     EXPECT_NE(takeTrace().find("refused: more than 32767 step times"), std::string::npos);
+    EXPECT_TRUE(assertions().empty());
+}
+
+TEST_F(StrategyFileTest, theShippedStrategiesLoadAndReplayLongMoves)
+{
+    fs::copy_file(fs::path(VXK_SHIPPED_DATA) / "StepperRampStrategies.xml",
+                  m_root / "bin" / "AppData" / "StepperRampStrategies.xml");
+    auto root = MMU::makeRc<IOPI::CStepperRampStrategyRoot>();
+    ASSERT_TRUE(root->load("StepperRampStrategies.xml")) << takeTrace();
+    IOPI::CStepperRampSingleStep recorder;
+    for (const char* name : {"Default", "Calibrate", "Slow"}) {
+        IStepperRampStrategy::Ptr strategy = root->findByName(name);
+        ASSERT_TRUE(strategy) << name;
+        for (const std::int32_t steps : {1, 2, 37, -10000}) {
+            EXPECT_TRUE(recorder.prepare(strategy, steps, 0)) << name << " " << steps;
+            EXPECT_EQ(recorder.getEntryCount(), static_cast<std::size_t>(std::abs(steps))) << name;
+        }
+    }
+    EXPECT_EQ(takeTrace(), "");
     EXPECT_TRUE(assertions().empty());
 }
 
