@@ -120,4 +120,40 @@ TEST(IOCommandsProgram, startupScriptsReadAndWriteEmulatedPoints)
     EXPECT_FALSE(anyLineContains(lines, "Invalid DigitalInput diYHome")) << ::testing::PrintToString(lines);
 }
 
+TEST(IOCommandsProgram, startupScriptsDriveAnEmulatedStepperWithAShippedStrategy)
+{
+    blackbox::CProgramRun run;
+    ASSERT_TRUE(run.isPrepared());
+    // An input that shows the position of the fabric-feed stepper.
+    extendNetwork(run, "<e><Key>aiTestStepper</Key><Value v=\"AnalogInputPoint\"><Attributes>" +
+                           attribute("PointId", "String", "aiTestStepper") +
+                           attribute("Description", "String", "fabric-feed stepper position") +
+                           attribute("RangeMin", "Unsigned", "0") + attribute("RangeMax", "Unsigned", "10") +
+                           "</Attributes><Expressions>" + reference("Value", "stFabricFeedY") +
+                           "</Expressions></Value></e>");
+    const std::string traceVariable = "<Level>Error</Level><Text>is</Text><TextAfter>.</TextAfter>";
+    writeStartupScripts(
+        run,
+        {{"a.xml", command("CCmdIOPStepperSetMotionStrategy",
+                           "<StepperName>stFabricFeedY</StepperName><FileName>StepperRampStrategies.xml</FileName>"
+                           "<StrategyName>Default</StrategyName>") +
+                       command("CCmdIOPStepperMove",
+                               "<Name>stFabricFeedY</Name><QuaterSteps>200</QuaterSteps><MotionMode></MotionMode>"
+                               "<Forward>0</Forward><EndCondition></EndCondition><DigitalInput></DigitalInput>") +
+                       command("CCmdIOPAnalogInputToVariable", "<Name>aiTestStepper</Name><Variable>pos</Variable>") +
+                       command("CCmdTraceVariable",
+                               "<Variable>pos</Variable><Level>Error</Level><Text>position"
+                               "</Text><TextAfter>.</TextAfter>") +
+                       command("CCmdIOPStepperMoveToSensor",
+                               "<StepperName>stFabricFeedY</StepperName><Steps>100</Steps><EndCondition>"
+                               "PositiveEdge</EndCondition><DigitalInput>diPresserfootDown</DigitalInput>"
+                               "<RemainingStepsToSensor>rest</RemainingStepsToSensor>") +
+                       command("CCmdTraceVariable", "<Variable>rest</Variable>" + traceVariable)}});
+
+    ASSERT_TRUE(run.start());
+    EXPECT_TRUE(run.waitForLine("CCmdTraceVariable: position -200 .")) << ::testing::PrintToString(run.lines());
+    EXPECT_TRUE(run.waitForLine("CCmdTraceVariable: is 0 .")) << ::testing::PrintToString(run.lines());
+    stop(run);
+}
+
 }  // namespace
