@@ -2,6 +2,7 @@
 #include "CommandsFixture.h"
 
 #include "IOPI/CommandCreators.h"
+#include "IOPI/MessageCreators.h"
 #include "IOPI/IAnalogInput.h"
 #include "IOPI/IAnalogOutput.h"
 #include "IOPI/IDigitalInput.h"
@@ -9,6 +10,9 @@
 #include "IOPI/IIOPointMGR.h"
 #include "IOPI/IMachinePosition.h"
 #include "IOPMgr/CIOPointMGR.h"
+#include "MSGI/IMessage.h"
+#include "MSGI/IMsgChannel.h"
+#include "MSGI/IMsgFactory.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/TraceTypes.h"
 
@@ -396,6 +400,42 @@ TEST_F(IOPointCommands, pointsAreLookedUpWhenTheScriptIsPrepared)
     finish();
     settle();
     IOPI::IIOPointMGR::getInstance()->unregisterIOPoint("late");
+}
+
+}  // namespace
+}  // namespace cmdtest
+
+namespace cmdtest {
+namespace {
+
+class IOPMessages : public CommandsFixture {
+protected:
+    void SetUp() override
+    {
+        CommandsFixture::SetUp();
+        IOPI::registerMessageCreators();
+    }
+};
+
+TEST_F(IOPMessages, theIOPMessagesAreMadeByName_andTheBobbinMessageReachesNoComponent)
+{
+    for (const char* name : {"CMsgIOPBobbinRecognition", "CMsgIOPStepperTiming"}) {
+        MSGI::IMessage* message = MSGI::IMsgFactory::getInstance()->createMessage(name);
+        ASSERT_NE(message, nullptr) << name;
+        EXPECT_STREQ(message->getClassName(), name);
+        EXPECT_STREQ(message->getChannel()->getName(), name);
+        message->release();
+    }
+    // Sent by a script on its channel, it reaches no component.
+    TCSI::Channel::CMDI.setCurrentLevel(TCSI::kWarning);
+    beginTrace();
+    EXPECT_EQ(runScript(makeScript({element("CCmdMsg",
+                                            "<Message v=\"CMsgIOPBobbinRecognition\"><BobbinRecognised>1"
+                                            "</BobbinRecognised></Message>")})),
+              "failed");
+    const std::string trace = takeTrace();
+    TCSI::Channel::CMDI.setCurrentLevel(TCSI::Channel::CMDI.getDefaultLevel());
+    EXPECT_NE(trace.find("CCmdMsg: No Receiver for: CMsgIOPBobbinRecognition"), std::string::npos) << trace;
 }
 
 }  // namespace
