@@ -1,6 +1,8 @@
 // The stepper script commands against a test stepper: moves, motions, moves to a sensor, strategies, time-outs.
 #include "ScriptFilesFixture.h"
+#include "support/CStateRecorder.h"
 
+#include "IOPI/CStepperMotionCompanion.h"
 #include "IOPI/CommandCreators.h"
 #include "IOPI/IDigitalInput.h"
 #include "IOPI/IIOPointMGR.h"
@@ -284,14 +286,23 @@ TEST_F(StepperCommands, refusalsOfTheStepper_failTheCommandWithTheirText)
 
 TEST_F(StepperCommands, aCancelledMove_keepsItsCompanionUntilTheStepperHasReported)
 {
+    CStateRecorder states;
+    states.setLabeller([](const OMReactive& reactive) {
+        return dynamic_cast<const IOPI::CStepperMotionCompanion*>(&reactive) != nullptr ? "companion" : "";
+    });
+    states.ignoreDrops();
     begin(makeScript({move("10", "1", "")}));
+    EXPECT_EQ(states.take(), (std::vector<std::string>{"companion: Enter working"}));
     ASSERT_NE(m_stepper.doneCallback, nullptr);
     finish();
     settle();
     // The stepper still holds the callback of the script that is gone.
+    EXPECT_TRUE(states.take().empty());
     m_stepper.doneCallback->onMotionDone(1, 0);
     settle();
     EXPECT_NE(m_client.getResult(), "successful");
+    // The report ends the companion that nobody holds any more.
+    EXPECT_EQ(states.take(), (std::vector<std::string>{"companion: Exit working"}));
 }
 
 std::string strategy(const std::string& fileName, const std::string& name)
