@@ -177,8 +177,8 @@ TEST_F(BootstrapOrder, singletonsAndSubSystemsAreMadeAndSingletonsDeletedInTheir
     EXPECT_THAT(recorder.created(),
                 ::testing::ElementsAre("COSServiceMGR", "CUUIWinThreadHolder", "CFileAccessFactory", "CIOPointMGR",
                                        "CThreadMGR", "CEepromDevice", "CDeviceMGR", "CUpperShaftControlMGR",
-                                       "CEMMCmdCorvelMgr", "CObservablesAdmin", "CUniversalSewingProcessorMGR",
-                                       "CTimerCBMgr", "CWin32FsDevice", "CPlatformEmulatorMGR", "CUepExpMGR",
+                                       "CEMMCmdCorvelMgr", "CObservablesAdmin", "CPlatformEmulatorMGR",
+                                       "CUniversalSewingProcessorMGR", "CTimerCBMgr", "CWin32FsDevice", "CUepExpMGR",
                                        "CStandardIOPointLoader", "CUCSWin32MGR", "CSystemMGR"));
     EXPECT_THAT(
         recorder.subSystems(),
