@@ -26,7 +26,9 @@
 #include "FSAI/IEepromDevice.h"
 #include "FSAWin32/CEepRomArchiveSimulation.h"
 #include "FSAWin32/CFileAccessFactory.h"
+#include "IOPI/CommandCreators.h"
 #include "IOPI/IIOPointMGR.h"
+#include "IOPI/MessageCreators.h"
 #include "IOPMgr/CIOPointMGR.h"
 #include "IOPMgr/CStandardIOPointLoader.h"
 #include "KICI/CommandCreators.h"
@@ -187,6 +189,8 @@ void CBootstrap::registerCreators()
     MIEI::registerMessageCreators();
     AODI::registerMessageCreators();
     WFCI::registerMessageCreators();
+    IOPI::registerCommandCreators();
+    IOPI::registerMessageCreators();
     // The machine's touch screen, until the user-interface application sets its size itself.
     UUII::setSharedScreenSize(480, 272);
 }

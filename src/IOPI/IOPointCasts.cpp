@@ -10,6 +10,7 @@
 #include "IOPI/IHardwareTimer.h"
 #include "IOPI/IIicDevice.h"
 #include "IOPI/IMachinePosition.h"
+#include "IOPI/INumericIOPoint.h"
 #include "IOPI/ISpeedMeasuring.h"
 #include "IOPI/IStepper.h"
 #include "IOPI/ITouch.h"
@@ -36,6 +37,11 @@ IAnalogInput* toAnalogInput(IIOPoint* point)
 IAnalogOutput* toAnalogOutput(IIOPoint* point)
 {
     return dynamic_cast<IAnalogOutput*>(point);
+}
+
+INumericIOPoint* toNumericIOPoint(IIOPoint* point)
+{
+    return dynamic_cast<INumericIOPoint*>(point);
 }
 
 IStepper* toStepper(IIOPoint* point)

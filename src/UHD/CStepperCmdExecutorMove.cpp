@@ -1,5 +1,6 @@
 #include "UHD/CStepperCmdExecutorMove.h"
 
+#include "UHD/CIOPDiagnosticStepper.h"
 #include "UHDI/IStepperCmd.h"
 #include "UHDI/IStepperCmdExecutorCB.h"
 #include "IOPI/IIOPointMGR.h"
@@ -22,9 +23,11 @@ void trace(std::int32_t level, const std::string& text)
 
 }  // namespace
 
-CStepperCmdExecutorMove::CStepperCmdExecutorMove(const std::string& pointName, bool /*diagnostic*/)
-    : m_pointName(pointName)
+CStepperCmdExecutorMove::CStepperCmdExecutorMove(const std::string& pointName, bool diagnostic) : m_pointName(pointName)
 {
+    if (diagnostic) {
+        m_diagnostic = std::make_unique<CIOPDiagnosticStepper>(pointName);
+    }
     IOPI::IIOPointMGR* points = IOPI::IIOPointMGR::getInstance();
     if (!VXK_CHECK(points != nullptr, kSource, 48)) {
         return;
@@ -61,8 +64,13 @@ void CStepperCmdExecutorMove::prepare(UHDI::IStepperCmd* cmd, UHDI::IStepperCmdE
         return;
     }
     m_stepper->setMotionStrategy(cmd->getRampStrategy());
-    const bool prepared = m_stepper->prepareMove(cmd->getSteps(), cmd->getWindowTimeUs() - kWindowReserveUs);
+    const std::int32_t maxTimeUs = cmd->getWindowTimeUs() - kWindowReserveUs;
+    const bool prepared = m_stepper->prepareMove(cmd->getSteps(), maxTimeUs);
     VXK_CHECK(prepared, kSource, 84);
+    if (m_diagnostic != nullptr) {
+        m_diagnostic->setMotionStrategy(cmd->getRampStrategy());
+        m_diagnostic->prepareMove(cmd->getSteps(), maxTimeUs);
+    }
     callback->onPrepared();
 }
 
@@ -70,6 +78,9 @@ void CStepperCmdExecutorMove::setMotionStrategy(const IOPI::IStepperRampStrategy
 {
     if (m_stepper != nullptr) {
         m_stepper->setMotionStrategy(strategy);
+    }
+    if (m_diagnostic != nullptr) {
+        m_diagnostic->setMotionStrategy(strategy);
     }
 }
 

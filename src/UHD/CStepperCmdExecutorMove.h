@@ -4,6 +4,7 @@
 #include "UHDI/IStepperCmdExecutor.h"
 #include "IOPI/IInterruptCB.h"
 
+#include <memory>
 #include <string>
 
 namespace IOPI {
@@ -11,6 +12,8 @@ class IStepper;
 }
 
 namespace UHD {
+
+class CIOPDiagnosticStepper;
 
 // The stepper is looked up once by name; a missing or wrong point is a
 // Warning line and the executor then fails every command (names come from
@@ -20,8 +23,8 @@ public:
     // The time kept back from the trigger's window time for the motion (µs).
     static constexpr std::int32_t kWindowReserveUs = 8000;
 
-    // `diagnostic` is accepted for the stepper diagnostic, which this build
-    // does not have.
+    // With `diagnostic`, every preparation's step times are also computed
+    // and published by a `CIOPDiagnosticStepper` of the point's name.
     CStepperCmdExecutorMove(const std::string& pointName, bool diagnostic);
     ~CStepperCmdExecutorMove() override;
 
@@ -39,6 +42,7 @@ private:
     std::string m_pointName;
     IOPI::IStepper* m_stepper{nullptr};
     UHDI::IStepperCmdExecutorCB* m_callback{nullptr};
+    std::unique_ptr<CIOPDiagnosticStepper> m_diagnostic;
 };
 
 }  // namespace UHD

@@ -1,4 +1,4 @@
-// The events of the stepper command runner and of composite stepper commands.
+// The events of the input pollers, the stepper command runner and composite stepper commands.
 #pragma once
 
 #include "UHDI/UHDEventIds.h"
@@ -6,6 +6,9 @@
 
 namespace UHD {
 
+MMU_PLAIN_EVENT(evUHDStart, UHDI::evUHDStartId, 128);
+MMU_PLAIN_EVENT(evUHDStop, UHDI::evUHDStopId, 128);
+MMU_PLAIN_EVENT(evUHDDeinit, UHDI::evUHDDeinitializeId, 128);
 MMU_PLAIN_EVENT(evStepperCmdPrepared, UHDI::evStepperCmdPreparedId, 64);
 MMU_PLAIN_EVENT(evStepperCmdTriggered, UHDI::evStepperCmdTriggeredId, 64);
 MMU_PLAIN_EVENT(evStepperCmdDone, UHDI::evStepperCmdDoneId, 64);

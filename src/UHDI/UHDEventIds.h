@@ -9,6 +9,7 @@ namespace UHDI {
 enum UHDEventId : OMEventId {
     evUHDStartId = 27201,
     evUHDStopId = 27202,
+    evUHDDeinitializeId = 27203,
     evStepperCmdPreparedId = 27213,
     evStepperCmdTriggeredId = 27214,
     evStepperCmdDoneId = 27215,
