@@ -219,8 +219,6 @@ void CBootstrap::installSingletons()
     created("CEMMCmdCorvelMgr");
     TCSI::CObservablesAdmin::createInstance();
     created("CObservablesAdmin");
-    PFE::CPlatformEmulatorMGR::createInstance();
-    created("CPlatformEmulatorMGR");
     USPI::IUniversalSewingProcessorMGR::setInstance(new USP::CUniversalSewingProcessorMGR());
     created("CUniversalSewingProcessorMGR");
     MSGI::CTimerCBMgr::getInstance().initFreeList();
@@ -229,6 +227,10 @@ void CBootstrap::installSingletons()
     registerDataTypeCreators();
     SDDWin32::CWin32FsDevice::createStandardDevices();
     created("CWin32FsDevice");
+    // The emulator reads its network through the class catalog, which lies on
+    // the data drive: the drives and the catalog's classes must exist first.
+    PFE::CPlatformEmulatorMGR::createInstance();
+    created("CPlatformEmulatorMGR");
     UEPI::IUepMGR::setInstance(new UEPExp::CUepExpMGR());
     created("CUepExpMGR");
     IOPMgr::CStandardIOPointLoader::createList();

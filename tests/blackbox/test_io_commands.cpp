@@ -75,13 +75,7 @@ std::string command(const std::string& className, const std::string& body)
     return "<Element v=\"" + className + "\">" + body + "</Element>";
 }
 
-// Both tests need the emulated points in the running program. The emulator is
-// made before the data drives and the catalog's classes, so it cannot read the
-// class catalog and registers no point; made after them it registers its
-// points, but then the display snapshot's answers on the host link are late
-// now and then. They are enabled once the emulator starts where it finds its
-// network.
-TEST(IOCommandsProgram, DISABLED_startupScriptsReadAndWriteEmulatedPoints)
+TEST(IOCommandsProgram, startupScriptsReadAndWriteEmulatedPoints)
 {
     blackbox::CProgramRun run;
     ASSERT_TRUE(run.isPrepared());
@@ -126,7 +120,7 @@ TEST(IOCommandsProgram, DISABLED_startupScriptsReadAndWriteEmulatedPoints)
     EXPECT_FALSE(anyLineContains(lines, "Invalid DigitalInput diYHome")) << ::testing::PrintToString(lines);
 }
 
-TEST(IOCommandsProgram, DISABLED_startupScriptsDriveAnEmulatedStepperWithAShippedStrategy)
+TEST(IOCommandsProgram, startupScriptsDriveAnEmulatedStepperWithAShippedStrategy)
 {
     blackbox::CProgramRun run;
     ASSERT_TRUE(run.isPrepared());

@@ -181,8 +181,8 @@ TEST_F(BootstrapOrder, singletonsAndSubSystemsAreMadeAndSingletonsDeletedInTheir
     EXPECT_THAT(recorder.created(),
                 ::testing::ElementsAre("COSServiceMGR", "CUUIWinThreadHolder", "CFileAccessFactory", "CIOPointMGR",
                                        "CThreadMGR", "CEepromDevice", "CDeviceMGR", "CUpperShaftControlMGR",
-                                       "CEMMCmdCorvelMgr", "CObservablesAdmin", "CPlatformEmulatorMGR",
-                                       "CUniversalSewingProcessorMGR", "CTimerCBMgr", "CWin32FsDevice", "CUepExpMGR",
+                                       "CEMMCmdCorvelMgr", "CObservablesAdmin", "CUniversalSewingProcessorMGR",
+                                       "CTimerCBMgr", "CWin32FsDevice", "CPlatformEmulatorMGR", "CUepExpMGR",
                                        "CStandardIOPointLoader", "CUCSWin32MGR", "CSystemMGR"));
     EXPECT_THAT(
         recorder.subSystems(),
