@@ -59,6 +59,7 @@
 #include "SDD/CDeviceMGR.h"
 #include "SDDI/IDeviceMGR.h"
 #include "SDDWin32/CWin32FsDevice.h"
+#include "SMXI/MessageCreators.h"
 #include "SPDS/CSerialProtokollMGR.h"
 #include "SPDS/MessageCreators.h"
 #include "SRCI/MessageCreators.h"
@@ -163,6 +164,7 @@ void CBootstrap::registerCreators()
     VFMI::registerMessageCreators();
     PFEI::registerMessageCreators();
     PFE::CMsgPFETick::registerCreator();
+    SMXI::registerMessageCreators();
     CMDI::registerCommandCreators();
     CCVI::registerMessageCreators();
     MACI::registerMessageCreators();
