@@ -38,6 +38,7 @@ inline constexpr EventIdBlock kTWDEventIds{"TWD", 3001, 3001};
 inline constexpr EventIdBlock kDSSEventIds{"DSS", 3803, 3803};
 inline constexpr EventIdBlock kPLAEventIds{"PLA", 4601, 4615};
 inline constexpr EventIdBlock kCMDIEventIds{"CMDI", 7201, 7208};
+inline constexpr EventIdBlock kIOPIEventIds{"IOPI", 7401, 7411};
 inline constexpr EventIdBlock kMSBIEventIds{"MSBI", 10001, 10001};
 inline constexpr EventIdBlock kMSGIEventIds{"MSGI", 11001, 11001};
 inline constexpr EventIdBlock kEXMIEventIds{"EXMI", 11601, 11602};
@@ -53,7 +54,7 @@ inline constexpr EventIdBlock kEventIdBlocks[] = {
     kMSBEventIds,  kEXMEventIds,  kSPDEventIds,  kPACEventIds, kUCSWin32EventIds, kVFMEventIds,
     kTCSEventIds,  kSYMEventIds,  kTWDEventIds,  kDSSEventIds, kPLAEventIds,      kCMDIEventIds,
     kMSBIEventIds, kMSGIEventIds, kEXMIEventIds, kPDOEventIds, kUHDEventIds,      kMACEventIds,
-    kUUIEventIds,  kMGCEventIds,  kPFEEventIds,  kCSIEventIds,
+    kUUIEventIds,  kMGCEventIds,  kPFEEventIds,  kCSIEventIds, kIOPIEventIds,
 };
 
 // True when every block is well formed, lies below `limit` and overlaps no other.

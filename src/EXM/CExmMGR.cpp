@@ -4,6 +4,7 @@
 #include "EXM/CRegistrationServer.h"
 #include "EXM/EXMEvents.h"
 #include "EXMI/Exceptions.h"
+#include "IOPI/CExceptionHandlerRegistry.h"
 #include "PARI/CParamInfo.h"
 #include "PARI/CParameter.h"
 #include "SYMI/IManagerCB.h"
@@ -32,6 +33,15 @@ constexpr std::size_t kFatalMessagesReserved = 30;
 constexpr std::size_t kLowMemoryMargin = 100000;
 constexpr std::int32_t kLastParameterId = 868;
 constexpr std::int32_t kManyParameterInstances = 50;
+
+bool registerSerialBufferOverflowCallback()
+{
+    IOPI::CExceptionHandlerRegistry::registerCallback(IOPI::CExceptionHandlerRegistry::kSerialBufferOverflowSlot,
+                                                      &CExmMGR::serialBufferOverflowCallback);
+    return true;
+}
+
+[[maybe_unused]] const bool g_serialBufferOverflowRegistered = registerSerialBufferOverflowCallback();
 
 std::int32_t levelOfSeverity(std::int32_t severity)
 {
@@ -277,6 +287,14 @@ void CExmMGR::poolEmptyCallback(const char* poolName)
     TCSI::trace(TCSI::Channel::EXM, TCSI::kError, TCSI::kDefault, "MemoryPoolEmpty: " + name);
     if (CExmMGR* manager = g_manager.load()) {
         manager->throwException(new EXMI::CVXK_MemoryPoolEmpty(name));
+    }
+}
+
+void CExmMGR::serialBufferOverflowCallback()
+{
+    TCSI::trace(TCSI::Channel::EXM, TCSI::kError, TCSI::kDefault, "RS232 BufferOverflow");
+    if (CExmMGR* manager = g_manager.load()) {
+        manager->throwException(new EXMI::CVXK_SerialBufferOverflow("RS232 BufferOverflow", 1));
     }
 }
 

@@ -50,6 +50,8 @@ public:
     static void memoryCallback(std::size_t budget, std::size_t used);
     static void poolLowCallback(const char* poolName, std::uint32_t freeBlocks);
     static void poolEmptyCallback(const char* poolName);
+    // Stored in the I/O layer's slot for serial receive buffer overflows.
+    static void serialBufferOverflowCallback();
 
     // Whether an exception of `code` is traced and drains the trace log.
     static bool isTraced(std::int32_t code);

@@ -5,6 +5,7 @@
 #include "EXMI/CExceptionHandler.h"
 #include "EXMI/ErrorCodes.h"
 #include "EXMI/Exceptions.h"
+#include "IOPI/CExceptionHandlerRegistry.h"
 #include "TCSI/Trace.h"
 #include "OSSLinux/COSServiceMGR.h"
 #include "oxf/OMThread.h"
@@ -233,6 +234,17 @@ TEST_F(ExceptionManagerTest, lowMemoryIsReportedOncePerRunAndTheAlarmStays)
 
     EXPECT_TRUE(m_manager->isMemoryAlarm());
     EXPECT_EQ(m_handler->take(), (Lines{"generic VXK_LowMemory"}));
+}
+
+TEST_F(ExceptionManagerTest, aSerialBufferOverflowOfTheIOLayerIsThrownAsItsException)
+{
+    CaptureStdout();
+    IOPI::CExceptionHandlerRegistry::notifySerialBufferOverflow();
+    settle();
+    const std::string trace = GetCapturedStdout();
+
+    EXPECT_NE(trace.find("EXM/Error/Default> RS232 BufferOverflow\n"), std::string::npos) << trace;
+    EXPECT_EQ(m_handler->take(), (Lines{"generic VXK_SerialBufferOverflow"}));
 }
 
 }  // namespace

@@ -1,0 +1,42 @@
+#include "IOPI/IOPIEvents.h"
+
+#include <cstddef>
+#include <cstdint>
+
+MMU_DEFINE_POOLED_CLASS(IOPI::evIOPIOnStepperMotorInterrupt, "evIOPIOnStepperMotorInterrupt", 8);
+MMU_DEFINE_POOLED_CLASS(IOPI::evIOPIUARTReceived, "evIOPIUARTReceived", 8);
+MMU_DEFINE_POOLED_CLASS(IOPI::evIOPIOnInterrupt, "evIOPIOnInterrupt", 64);
+
+namespace IOPI {
+
+namespace {
+
+// The pools of the layer's further event names, which drivers of other
+// hardware take their events from; no class of this program uses them.
+struct SNamedPool {
+    const char* name;
+    std::uint32_t blocks;
+    std::size_t extraBytes;
+};
+
+constexpr SNamedPool kNamedPools[] = {
+    {"evIOPIBufferReleased", 8, 4}, {"evIOPIConnected", 8, 0},   {"evIOPIDisconnected", 8, 0},
+    {"evIOPIEnabled", 8, 0},        {"evIOPINewOrder", 8, 8},    {"evIOPIOrderSent", 8, 4},
+    {"evIOPIReceived", 8, 4},       {"evIOPIStreamError", 8, 0}, {"evIOPIStreamReceive", 8, 0},
+    {"evIOPIStreamReceived", 8, 0}, {"evIOPIStreamSend", 8, 0},  {"evIOPIStreamSent", 8, 0},
+    {"evIOPITest123", 8, 0},
+};
+
+bool makeNamedPools()
+{
+    for (const SNamedPool& pool : kNamedPools) {
+        MMU::createClassPool(pool.blocks, sizeof(OMEvent) + pool.extraBytes, pool.name);
+    }
+    return true;
+}
+
+[[maybe_unused]] const bool g_namedPoolsMade = makeNamedPools();
+
+}  // namespace
+
+}  // namespace IOPI
