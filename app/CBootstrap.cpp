@@ -52,6 +52,7 @@
 #include "PFE/CMsgPFETick.h"
 #include "PFE/CPlatformEmulatorMGR.h"
 #include "PFEI/MessageCreators.h"
+#include "IOPI/BindingAndSerialCommandCreators.h"
 #include "PFRMorvu2/CPFRecognitionMGR.h"
 #include "PLA/CEepromDevice.h"
 #include "PLA/CFlashFileArchive.h"
@@ -165,6 +166,7 @@ void CBootstrap::registerCreators()
     PFEI::registerMessageCreators();
     PFE::CMsgPFETick::registerCreator();
     SMXI::registerMessageCreators();
+    IOPI::registerBindingAndSerialCommandCreators();
     CMDI::registerCommandCreators();
     CCVI::registerMessageCreators();
     MACI::registerMessageCreators();

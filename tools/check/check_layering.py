@@ -34,9 +34,10 @@ LAYERS = [
     ("memory and basic types", {"MMU", "BTI"}),
     ("trace", {"TCSI"}),
     ("file access", {"FSAI", "FSAWin32"}),
-    # The point interfaces include the serialisable ramp strategies.
-    ("serialisation and I/O points", {"SERI", "IOPI", "IOPMgr"}),
-    ("messages and threads", {"MSGI", "CMDI", "THMI", "THM"}),
+    ("serialisation", {"SERI"}),
+    # The point interfaces include the serialisable ramp strategies, and
+    # their script commands and messages the command framework.
+    ("messages, threads and I/O points", {"MSGI", "CMDI", "THMI", "THM", "IOPI", "IOPMgr"}),
     ("system and storage devices", {"SYMI", "SYM", "SDDI", "SDD", "SDDWin32"}),
     ("persistence", {"PLAI", "PLA"}),
     ("parameters", {"PARI"}),

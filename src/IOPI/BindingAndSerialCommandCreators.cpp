@@ -1,0 +1,24 @@
+#include "IOPI/BindingAndSerialCommandCreators.h"
+
+#include "IOPI/CCmdIOPInputTiesVariablePermanently.h"
+#include "IOPI/CCmdIOPInputToVariablePermanently.h"
+#include "CMDI/ICmdFactory.h"
+
+namespace IOPI {
+
+namespace {
+
+template <typename Command> void enter()
+{
+    CMDI::ICmdFactory::getInstance().registerCreator(Command::kClassName, &CMDI::createCommand<Command>);
+}
+
+}  // namespace
+
+void registerBindingAndSerialCommandCreators()
+{
+    enter<CCmdIOPInputToVariablePermanently>();
+    enter<CCmdIOPInputTiesVariablePermanently>();
+}
+
+}  // namespace IOPI
