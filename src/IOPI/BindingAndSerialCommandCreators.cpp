@@ -2,6 +2,7 @@
 
 #include "IOPI/CCmdIOPInputTiesVariablePermanently.h"
 #include "IOPI/CCmdIOPInputToVariablePermanently.h"
+#include "IOPI/CCmdIOPUartReadAndAnalyseThreadTension.h"
 #include "CMDI/ICmdFactory.h"
 
 namespace IOPI {
@@ -19,6 +20,7 @@ void registerBindingAndSerialCommandCreators()
 {
     enter<CCmdIOPInputToVariablePermanently>();
     enter<CCmdIOPInputTiesVariablePermanently>();
+    enter<CCmdIOPUartReadAndAnalyseThreadTension>();
 }
 
 }  // namespace IOPI
