@@ -1,5 +1,13 @@
 #include "IOPI/BindingAndSerialCommandCreators.h"
 
+#include "IOPI/CCmdIOPIicDeviceRead.h"
+#include "IOPI/CCmdIOPIicDeviceWrite.h"
+#include "IOPI/CCmdIOPStreamDeviceWriter.h"
+#include "IOPI/CCmdIOPTestCommunicationChannel.h"
+#include "IOPI/CCmdIOPTestUART.h"
+#include "IOPI/CCmdIOPUartDeviceSetBaudrate.h"
+#include "IOPI/CCmdIOPUartReadNumericValue.h"
+#include "IOPI/CCmdIOPUartWriteAsciiString.h"
 #include "IOPI/CCmdIOPInputTiesVariablePermanently.h"
 #include "IOPI/CCmdIOPInputToVariablePermanently.h"
 #include "IOPI/CCmdIOPUartReadAndAnalyseThreadTension.h"
@@ -21,6 +29,14 @@ void registerBindingAndSerialCommandCreators()
     enter<CCmdIOPInputToVariablePermanently>();
     enter<CCmdIOPInputTiesVariablePermanently>();
     enter<CCmdIOPUartReadAndAnalyseThreadTension>();
+    enter<CCmdIOPUartDeviceSetBaudrate>();
+    enter<CCmdIOPTestUART>();
+    enter<CCmdIOPUartReadNumericValue>();
+    enter<CCmdIOPUartWriteAsciiString>();
+    enter<CCmdIOPIicDeviceRead>();
+    enter<CCmdIOPIicDeviceWrite>();
+    enter<CCmdIOPTestCommunicationChannel>();
+    enter<CCmdIOPStreamDeviceWriter>();
 }
 
 }  // namespace IOPI
