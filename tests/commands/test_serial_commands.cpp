@@ -10,6 +10,7 @@
 #include "IOPMgr/CIOPointMGR.h"
 #include "TCSI/CTraceChannel.h"
 #include "TCSI/TraceTypes.h"
+#include "support/CStateRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -259,6 +260,25 @@ TEST_F(SerialCommands, testUart_theLoopBackAnswerDecides)
     advance(50);
     settle();
     EXPECT_EQ(m_client.getResult(), "failed") << "timed out";
+}
+
+TEST_F(SerialCommands, testUart_companionJudgesEachAnswerInStateWaitResponse)
+{
+    CStateRecorder recorder;
+    recorder.setLabeller([](const OMReactive& reactive) {
+        return std::string(reactive.getReactiveName()) == "CUARTContext" ? "context" : "";
+    });
+    ASSERT_TRUE(start(makeScript({testUart(-1)})));
+    settle();
+    m_scale.deviceSends("B");
+    settle();
+    EXPECT_EQ(m_client.getResult(), "successful");
+    EXPECT_EQ(
+        recorder.take(),
+        (std::vector<std::string>{
+            "context: Enter stateWaitResponse", "context: Transition stateWaitResponse->stateWaitResponse",
+            "context: Exit stateWaitResponse", "context: Enter stateWaitResponse", "context: Exit stateWaitResponse"}))
+        << "the end of the script cancels the command, which ends its companion";
 }
 
 TEST_F(SerialCommands, testUart_aClaimedUartFailsTheTest)
