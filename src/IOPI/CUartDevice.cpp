@@ -31,6 +31,7 @@ CUartDevice::CUartDevice(std::string pointName, OMThread* thread)
     : OMReactive(thread), m_pointName(std::move(pointName)), m_running(getRootState())
 {
     getRootState().setDefault(m_running);
+    static_cast<void>(areEventPoolsMade());
 }
 
 CUartDevice::~CUartDevice()

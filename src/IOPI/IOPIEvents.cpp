@@ -35,8 +35,13 @@ bool makeNamedPools()
     return true;
 }
 
-[[maybe_unused]] const bool g_namedPoolsMade = makeNamedPools();
+const bool g_namedPoolsMade = makeNamedPools();
 
 }  // namespace
+
+bool areEventPoolsMade()
+{
+    return g_namedPoolsMade;
+}
 
 }  // namespace IOPI

@@ -37,4 +37,8 @@ public:
 MMU_PLAIN_EVENT(evIOPIUartDataSent, evIOPIUartDataSentId, 8);
 MMU_PLAIN_EVENT(evIOPIUartDataReceived, evIOPIUartDataReceivedId, 8);
 
+// True once the pools of the layer's further event names are made (during
+// static initialisation of every program that uses the layer's events).
+bool areEventPoolsMade();
+
 }  // namespace IOPI

@@ -3,8 +3,12 @@
 #include "IOPI/IIOPointMGR.h"
 #include "IOPI/IInterruptCB.h"
 #include "PFE/CExpressionFactory.h"
+#include "PFE/CEmbroideryModuleANSOutputPoint.h"
+#include "PFE/CEmbroideryModuleNGOutputPoint.h"
 #include "PFE/CItems.h"
 #include "PFE/CMachinePositionInputPoint.h"
+#include "PFE/CNgAtmelOutputPoint.h"
+#include "PFE/CZrgOutputPoint.h"
 
 #include <cmath>
 
@@ -257,6 +261,10 @@ void addEmulatorKinds()
     factory.addKind("AnalogOutputPoint", &make<CAnalogOutputPoint>);
     factory.addKind("MachinePositionInputPoint", &make<CMachinePositionInputPoint>);
     factory.addKind("ClonedIOPoint", &make<CClonedIOPoint>);
+    factory.addKind("ZrgOutputPoint", &make<CZrgOutputPoint>);
+    factory.addKind("EmbroideryModuleANSOutputPoint", &make<CEmbroideryModuleANSOutputPoint>);
+    factory.addKind("EmbroideryModuleNGOutputPoint", &make<CEmbroideryModuleNGOutputPoint>);
+    factory.addKind("NgAtmelOutputPoint", &make<CNgAtmelOutputPoint>);
     addItemKinds();
 }
 

@@ -8,6 +8,7 @@
 #include "BTI/CMutex.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace PFE {
@@ -234,9 +235,23 @@ std::vector<std::uint8_t> CUartOutputPoint::takeBlock()
     return block;
 }
 
-void CUartOutputPoint::deliver(const std::vector<std::uint8_t>& reply)
+void CUartOutputPoint::deliverReply(const std::vector<std::uint8_t>& reply)
 {
     m_reader.deliver(reply.data(), static_cast<std::int32_t>(reply.size()));
+}
+
+std::int32_t CUartOutputPoint::toInt32(double value)
+{
+    if (std::isnan(value)) {
+        return 0;
+    }
+    if (value >= 2147483647.0) {
+        return INT32_MAX;
+    }
+    if (value <= -2147483648.0) {
+        return INT32_MIN;
+    }
+    return static_cast<std::int32_t>(value);
 }
 
 double CUartOutputPoint::readValue(CExpression* expression)

@@ -109,6 +109,10 @@ public:
     CUartOutputPoint();
     ~CUartOutputPoint() override;
 
+    // `value` truncated toward zero; NaN is 0 and what lies beyond the 32-bit
+    // range saturates.
+    static std::int32_t toInt32(double value);
+
     using SERI::IComplexType::read;
     using SERI::IComplexType::write;
 
@@ -142,7 +146,7 @@ protected:
     virtual void onWritten(std::int32_t count);
     // The whole block not yet taken from the writer.
     std::vector<std::uint8_t> takeBlock();
-    void deliver(const std::vector<std::uint8_t>& reply);
+    void deliverReply(const std::vector<std::uint8_t>& reply);
     // The value of a sub-expression, read under the network lock.
     double readValue(CExpression* expression);
 

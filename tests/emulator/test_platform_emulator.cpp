@@ -10,6 +10,9 @@
 #include "IOPI/IAnalogOutput.h"
 #include "IOPI/IMachinePosition.h"
 #include "IOPI/IOPointCasts.h"
+#include "IOPI/IStreamReader.h"
+#include "IOPI/IStreamWriter.h"
+#include "IOPI/IUartDevice.h"
 #include "IOPMgr/CIOPointMGR.h"
 #include "PFE/CMsgPFETick.h"
 #include "PLA/CFlashFileArchive.h"
@@ -195,6 +198,37 @@ TEST_F(PlatformEmulatorTest, initialiseStepAnnouncesTheItemsAndTheMotorTurnsTheS
     ASSERT_TRUE(shaft->read(position));
     EXPECT_GT(position, 0);
     EXPECT_LE(position, 143);
+}
+
+TEST_F(PlatformEmulatorTest, shippedPeripheralsAnswerTheirProtocols)
+{
+    m_emulator = std::make_unique<PFE::CPlatformEmulator>(m_thread, &m_chip);
+    ASSERT_TRUE(m_emulator->startBehavior());
+    ASSERT_TRUE(m_emulator->startup(-1)) << m_emulator->getFailure();
+
+    IOPI::IIOPointMGR& points = *IOPI::IIOPointMGR::getInstance();
+    auto* foot = IOPI::toUartDevice(points.getIOPoint("uartZrg"));
+    auto* module = IOPI::toUartDevice(points.getIOPoint("uartEmbroideryModule"));
+    auto* controller = IOPI::toIicDevice(points.getIOPoint("iicNgAtmel"));
+    ASSERT_NE(foot, nullptr);
+    ASSERT_NE(module, nullptr);
+    ASSERT_NE(controller, nullptr);
+
+    std::uint8_t reply[8]{};
+    runOn(m_thread, [&] {
+        const std::uint8_t query[]{'J'};
+        foot->getWriter()->write(query, 1);
+        EXPECT_EQ(foot->getReader()->read(reply, 1), 1);
+        EXPECT_EQ(reply[0], 'p');
+        // The shipped module is detached: it answers nothing.
+        const std::uint8_t version[]{'S'};
+        module->getWriter()->write(version, 1);
+        EXPECT_EQ(module->getReader()->read(reply, 1), -1);
+        module->close();
+        std::uint8_t command[5]{'A'};
+        controller->transfer(command, 5, nullptr);
+        EXPECT_EQ(std::string(command, command + 5), "A0100");
+    });
 }
 
 TEST_F(PlatformEmulatorTest, networkWithoutOutputItemsNeverTicks)

@@ -44,7 +44,7 @@ protected:
     {
         const Bytes block = takeBlock();
         if (echo) {
-            deliver(block);
+            deliverReply(block);
         }
     }
 };

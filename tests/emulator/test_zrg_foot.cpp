@@ -1,0 +1,173 @@
+// The simulated stitch-regulator foot: its two modes, identity answers, increments, the 10 ms measurement stream and the download memory.
+#include "PeripheralFixture.h"
+
+#include "PFE/CZrgOutputPoint.h"
+
+#include <gtest/gtest.h>
+
+namespace emulatortest {
+
+namespace {
+
+constexpr std::uint8_t kAck = 0x06;
+constexpr std::uint8_t kNak = 0x15;
+
+class ZrgFootTest : public PeripheralFixture {
+protected:
+    void SetUp() override
+    {
+        PeripheralFixture::SetUp();
+        ASSERT_TRUE(build(network(device("ZrgOutputPoint", "uartZrg",
+                                         {{"Behavior", 0.0},
+                                          {"Connected", 1.0},
+                                          {"PositionX", 0.0},
+                                          {"PositionY", 0.0},
+                                          {"ResolutionX", 0.5},
+                                          {"ResolutionY", 0.25}}))))
+            << m_trace;
+    }
+
+    PFE::CZrgOutputPoint& foot() { return dynamic_cast<PFE::CZrgOutputPoint&>(uart()); }
+    void toApplicationMode() { ASSERT_EQ(exchange(bytesOf("Z")), Bytes{kAck}); }
+};
+
+TEST_F(ZrgFootTest, StartsInBootloaderModeAndAnswersByMode)
+{
+    EXPECT_EQ(exchange(bytesOf("K")), Bytes{kAck});
+    EXPECT_EQ(exchange(bytesOf("J")), Bytes{'p'});
+    EXPECT_EQ(exchange(bytesOf("S")), (Bytes{'S', 0x20}));
+    toApplicationMode();
+    // 0.5 as a single-precision number, most significant byte first.
+    EXPECT_EQ(exchange(bytesOf("K")), (Bytes{'K', 0x3F, 0x00, 0x00, 0x00}));
+    EXPECT_EQ(exchange(bytesOf("Y")), (Bytes{'Y', 0x3E, 0x80, 0x00, 0x00}));
+    EXPECT_EQ(exchange(bytesOf("J")), Bytes{'a'});
+    EXPECT_EQ(exchange(bytesOf("X")), Bytes{kNak});
+    EXPECT_EQ(exchange(bytesOf("P")), Bytes{kAck});
+    EXPECT_EQ(exchange(bytesOf("J")), Bytes{'p'});
+}
+
+TEST_F(ZrgFootTest, IdentityAnswers)
+{
+    const std::pair<const char*, const char*> bothModes[]{{"H", "H0030"}, {"E", "E0033"}, {"B", "B0027"}};
+    for (const auto& [command, reply] : bothModes) {
+        EXPECT_EQ(exchange(bytesOf(command)), bytesOf(reply)) << command;
+    }
+    toApplicationMode();
+    const std::pair<const char*, const char*> application[]{
+        {"H", "H0030"}, {"Q", "Q0"}, {"N", "N0314317100"}, {"C", "C06333355"}, {"D", "D06122006"}, {"B", "B0027"}};
+    for (const auto& [command, reply] : application) {
+        EXPECT_EQ(exchange(bytesOf(command)), bytesOf(reply)) << command;
+    }
+    // A command is the block up to its first zero byte.
+    EXPECT_EQ(exchange(Bytes{'Q', 0, 'x'}), bytesOf("Q0"));
+}
+
+TEST_F(ZrgFootTest, ADisconnectedFootAnswersNothing)
+{
+    set("Connected", 0.0);
+    EXPECT_TRUE(exchange(bytesOf("J")).empty());
+    EXPECT_TRUE(exchange(bytesOf("Z")).empty());
+    set("Connected", 1.0);
+    EXPECT_EQ(exchange(bytesOf("J")), Bytes{'p'});
+}
+
+TEST_F(ZrgFootTest, ZReportsThousandthsOfTheResolutionSinceTheLastReport)
+{
+    toApplicationMode();
+    set("PositionX", 1.0);
+    set("PositionY", -0.5);
+    // 1 / 0.5 * 1000 = 2000 = 0x07D0; -0.5 / 0.25 * 1000 = -2000 = 0xF830.
+    EXPECT_EQ(exchange(bytesOf("Z")), (Bytes{'Z', 0x07, 0xD0, 0xF8, 0x30}));
+    set("PositionX", 3.0);
+    EXPECT_EQ(exchange(bytesOf("Z")), (Bytes{'Z', 0x0F, 0xA0, 0x00, 0x00}));
+    EXPECT_EQ(exchange(bytesOf("Z")), (Bytes{'Z', 0x00, 0x00, 0x00, 0x00}));
+    // A resolution of 0 saturates instead of dividing into nonsense.
+    set("ResolutionX", 0.0);
+    set("PositionX", 4.0);
+    EXPECT_EQ(exchange(bytesOf("Z")), (Bytes{'Z', 0xFF, 0xFF, 0x00, 0x00}));
+}
+
+TEST_F(ZrgFootTest, MeasurementStreamsSFramesEvery10msUntilStopped)
+{
+    toApplicationMode();
+    EXPECT_TRUE(exchange(bytesOf("1")).empty());
+    EXPECT_EQ(value("device"), 1.0);
+    EXPECT_TRUE(foot().isMeasuring());
+
+    set("PositionX", 0.001);
+    advance(10);
+    advance(10);
+    // 0.001 / 0.5 * 1000 = 2 counts, then none.
+    EXPECT_EQ(received(), (Bytes{'s', 2, 0, 's', 0, 0}));
+
+    EXPECT_EQ(exchange(bytesOf("0")), Bytes{kAck});
+    advance(30);
+    EXPECT_TRUE(received().empty());
+    EXPECT_EQ(exchange(bytesOf("L")), (Bytes{'L', 0}));
+    EXPECT_EQ(value("device"), 0.0);
+}
+
+TEST_F(ZrgFootTest, TheStreamEndsWithJCloseOrADisconnection)
+{
+    toApplicationMode();
+    exchange(bytesOf("1"));
+    EXPECT_EQ(exchange(bytesOf("J")), Bytes{'a'});
+    EXPECT_FALSE(foot().isMeasuring());
+    EXPECT_EQ(value("device"), 0.0);
+
+    exchange(bytesOf("1"));
+    set("Connected", 0.0);
+    advance(10);
+    EXPECT_FALSE(foot().isMeasuring());
+    EXPECT_TRUE(received().empty());
+
+    set("Connected", 1.0);
+    exchange(bytesOf("1"));
+    advance(10);
+    runOn(m_thread, [&] { EXPECT_TRUE(foot().close()); });
+    advance(20);
+    EXPECT_FALSE(foot().isMeasuring());
+    // The foot's close keeps what was received.
+    EXPECT_EQ(received(), (Bytes{'s', 0, 0}));
+}
+
+TEST_F(ZrgFootTest, LedCommandTakesOnlyZeroOrOne)
+{
+    toApplicationMode();
+    EXPECT_EQ(exchange(Bytes{'l', 1}), Bytes{kAck});
+    EXPECT_EQ(exchange(bytesOf("L")), (Bytes{'L', 1}));
+    EXPECT_EQ(exchange(Bytes{'l', 3}), Bytes{kAck});
+    EXPECT_EQ(exchange(bytesOf("L")), (Bytes{'L', 1}));
+    EXPECT_EQ(exchange(Bytes{'l', 0}), Bytes{kAck});
+    EXPECT_EQ(exchange(bytesOf("L")), (Bytes{'L', 0}));
+}
+
+TEST_F(ZrgFootTest, DownloadStoresWordsAndReadsThemBackSwapped)
+{
+    EXPECT_EQ(exchange(Bytes{0x40, 0x01, 0x00}), Bytes{kAck});
+    EXPECT_EQ(exchange(Bytes{'M', 2, 1, 2, 3, 4}), (Bytes{2, 0x01, 0x00, 0x01, 0x02}));
+    EXPECT_EQ(exchange(bytesOf("m")), Bytes{kAck});
+    EXPECT_EQ(exchange(bytesOf("R")), (Bytes{2, 1}));
+    EXPECT_EQ(exchange(bytesOf("R")), (Bytes{4, 3}));
+    // Beyond the stored data the memory reads as erased.
+    EXPECT_EQ(exchange(bytesOf("R")), (Bytes{0xFF, 0xFF}));
+    EXPECT_EQ(exchange(bytesOf("e")), Bytes{kAck});
+    EXPECT_EQ(foot().getDownloadData().size(), 4U);
+}
+
+TEST_F(ZrgFootTest, ADownloadBlockThatDoesNotHoldWhatItAnnouncesIsRefused)
+{
+    const Bytes refused[]{
+        {'M', 0xFF, 1, 2},  // a negative count
+        {'M', 3, 1, 2},     // fewer data bytes than announced
+        {'M'},              // no count
+    };
+    for (const Bytes& block : refused) {
+        EXPECT_EQ(exchange(block), Bytes{kNak});
+    }
+    EXPECT_TRUE(foot().getDownloadData().empty());
+}
+
+}  // namespace
+
+}  // namespace emulatortest
