@@ -35,7 +35,7 @@ void CCmdIOPIicDeviceRead::doExecute()
     if (m_point == nullptr) {
         return;
     }
-    openPoint(*m_point);
+    openScriptPoint(*m_point);
     if (m_transfer == nullptr) {
         m_transfer = new CIicTransfer(*this, std::vector<std::uint8_t>(1, 0));
     }

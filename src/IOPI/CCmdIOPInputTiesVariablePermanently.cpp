@@ -40,7 +40,7 @@ void CCmdIOPInputTiesVariablePermanently::forwardToChildren()
     if (m_digitalInput != nullptr || m_analogInput != nullptr || m_machinePosition != nullptr) {
         return;
     }
-    resolveInput(m_name, m_digitalInput, m_analogInput, m_machinePosition);
+    resolveScriptInput(m_name, m_digitalInput, m_analogInput, m_machinePosition);
     if (m_digitalInput != nullptr) {
         m_lowerLimit = m_digitalInput->getMinRange();
         m_upperLimit = m_digitalInput->getMaxRange();
@@ -55,7 +55,7 @@ void CCmdIOPInputTiesVariablePermanently::forwardToChildren()
 
 bool CCmdIOPInputTiesVariablePermanently::readPoint(std::int32_t& reading)
 {
-    return readInput(m_digitalInput, m_analogInput, m_machinePosition, kAnalogFilterCount, reading);
+    return readScriptInput(m_digitalInput, m_analogInput, m_machinePosition, kAnalogFilterCount, reading);
 }
 
 void CCmdIOPInputTiesVariablePermanently::update()
@@ -82,7 +82,7 @@ void CCmdIOPInputTiesVariablePermanently::update()
             m_value = m_rangeMin;
         }
     }
-    setSessionVariable(*this, m_variable, m_value);
+    writeSessionVariable(*this, m_variable, m_value);
     m_lastReading = reading;
 }
 

@@ -37,17 +37,17 @@ void CCmdIOPInputToVariablePermanently::describe(SERI::ISerContext& context)
 void CCmdIOPInputToVariablePermanently::forwardToChildren()
 {
     if (m_digitalInput == nullptr && m_analogInput == nullptr && m_machinePosition == nullptr) {
-        resolveInput(m_name, m_digitalInput, m_analogInput, m_machinePosition);
+        resolveScriptInput(m_name, m_digitalInput, m_analogInput, m_machinePosition);
     }
 }
 
 bool CCmdIOPInputToVariablePermanently::readPoint()
 {
     std::int32_t reading = 0;
-    if (!readInput(m_digitalInput, m_analogInput, m_machinePosition, 1, reading)) {
+    if (!readScriptInput(m_digitalInput, m_analogInput, m_machinePosition, 1, reading)) {
         return false;
     }
-    setSessionVariable(*this, m_variable, static_cast<double>(static_cast<std::uint32_t>(reading)));
+    writeSessionVariable(*this, m_variable, static_cast<double>(static_cast<std::uint32_t>(reading)));
     return true;
 }
 

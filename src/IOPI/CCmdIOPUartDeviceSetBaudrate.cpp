@@ -23,7 +23,7 @@ void CCmdIOPUartDeviceSetBaudrate::doExecute()
         notifyFailed();
         return;
     }
-    openPoint(*point);
+    openScriptPoint(*point);
     settings.baudRate = m_baudrate;
     const bool configured = point->configure(settings);
     point->close();

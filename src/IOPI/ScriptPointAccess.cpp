@@ -16,7 +16,7 @@
 
 namespace IOPI {
 
-IIOPoint* findRegisteredPoint(const std::string& name)
+IIOPoint* findScriptPoint(const std::string& name)
 {
     IIOPointMGR* points = IIOPointMGR::getInstance();
     if (points == nullptr || !points->existsIOPoint(name)) {
@@ -31,29 +31,30 @@ IIOPoint* fetchPoint(const std::string& name)
     return points != nullptr ? points->getIOPoint(name) : nullptr;
 }
 
-void openPoint(IIOPoint& point)
+void openScriptPoint(IIOPoint& point)
 {
     point.isAvailable();
     point.open();
 }
 
-void resolveInput(const std::string& name, IDigitalInput*& digital, IAnalogInput*& analog, IMachinePosition*& position)
+void resolveScriptInput(const std::string& name, IDigitalInput*& digital, IAnalogInput*& analog,
+                        IMachinePosition*& position)
 {
-    IIOPoint* point = findRegisteredPoint(name);
+    IIOPoint* point = findScriptPoint(name);
     if (point == nullptr) {
         return;
     }
     if ((digital = toDigitalInput(point)) != nullptr) {
-        openPoint(*digital);
+        openScriptPoint(*digital);
     } else if ((analog = toAnalogInput(point)) != nullptr) {
-        openPoint(*analog);
+        openScriptPoint(*analog);
     } else if ((position = toMachinePosition(point)) != nullptr) {
-        openPoint(*position);
+        openScriptPoint(*position);
     }
 }
 
-bool readInput(IDigitalInput* digital, IAnalogInput* analog, IMachinePosition* position,
-               std::uint16_t analogFilterCount, std::int32_t& reading)
+bool readScriptInput(IDigitalInput* digital, IAnalogInput* analog, IMachinePosition* position,
+                     std::uint16_t analogFilterCount, std::int32_t& reading)
 {
     if (digital != nullptr) {
         return digital->read(reading);
@@ -67,7 +68,7 @@ bool readInput(IDigitalInput* digital, IAnalogInput* analog, IMachinePosition* p
     return false;
 }
 
-void setSessionVariable(const CMDI::ICmd& command, const std::string& name, double value)
+void writeSessionVariable(const CMDI::ICmd& command, const std::string& name, double value)
 {
     if (CMDI::CCmdSession* session = command.getSession(); session != nullptr) {
         session->getVariableContext(true)->setVariable(name, value);
@@ -89,7 +90,7 @@ std::int32_t truncateToInt32(double value)
     return static_cast<std::int32_t>(truncated);
 }
 
-bool parseLeadingInteger(const std::string& text, std::int32_t& value)
+bool parseLeadingDecimal(const std::string& text, std::int32_t& value)
 {
     std::size_t at = 0;
     while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at])) != 0) {

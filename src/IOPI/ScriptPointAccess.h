@@ -20,24 +20,25 @@ class IMachinePosition;
 // The point registered under `name`, or null when there is no registry or
 // the name is not registered; a name that is not registered writes no
 // registry warning.
-IIOPoint* findRegisteredPoint(const std::string& name);
+IIOPoint* findScriptPoint(const std::string& name);
 // The point registered under `name` asked without the existence test, so an
 // unregistered name writes the registry's warning; null without a registry.
 IIOPoint* fetchPoint(const std::string& name);
 // `isAvailable`, then `open`; their answers are not used.
-void openPoint(IIOPoint& point);
+void openScriptPoint(IIOPoint& point);
 
 // Finds `name` and takes it as the first of a digital input, an analog
 // input and a machine position that fits (the others stay null), then opens it.
-void resolveInput(const std::string& name, IDigitalInput*& digital, IAnalogInput*& analog, IMachinePosition*& position);
+void resolveScriptInput(const std::string& name, IDigitalInput*& digital, IAnalogInput*& analog,
+                        IMachinePosition*& position);
 // Reads whichever of the three is held (the analog input with
 // `analogFilterCount`); false when none is or the read fails.
-bool readInput(IDigitalInput* digital, IAnalogInput* analog, IMachinePosition* position,
-               std::uint16_t analogFilterCount, std::int32_t& reading);
+bool readScriptInput(IDigitalInput* digital, IAnalogInput* analog, IMachinePosition* position,
+                     std::uint16_t analogFilterCount, std::int32_t& reading);
 
 // Sets the session variable `name` of `command`'s session, making the
 // variable context when missing; nothing without a session.
-void setSessionVariable(const CMDI::ICmd& command, const std::string& name, double value);
+void writeSessionVariable(const CMDI::ICmd& command, const std::string& name, double value);
 
 // `value` truncated toward zero and saturated to 32 bits (0 for NaN).
 std::int32_t truncateToInt32(double value);
@@ -53,7 +54,7 @@ bool takePollingTime(Command& command, const std::string& pollingTime, CMDI::CCm
 
 // The decimal integer at the start of `text` (after white space and a
 // sign), saturated to 32 bits; false when no digit follows.
-bool parseLeadingInteger(const std::string& text, std::int32_t& value);
+bool parseLeadingDecimal(const std::string& text, std::int32_t& value);
 
 template <typename Command>
 bool takePollingTime(Command& command, const std::string& pollingTime, CMDI::CCmdSession::CVariableContext*& watched,
@@ -70,7 +71,7 @@ bool takePollingTime(Command& command, const std::string& pollingTime, CMDI::CCm
         ms = truncateToInt32(value);
         return true;
     }
-    return parseLeadingInteger(pollingTime, ms);
+    return parseLeadingDecimal(pollingTime, ms);
 }
 
 }  // namespace IOPI
