@@ -3,10 +3,13 @@
 #include "IOPI/IStreamerClientCB.h"
 #include "PFE/CExpressionNamespace.h"
 #include "PFE/CUartOutputPoint.h"
+#include "TCSI/ModuleChannels.h"
+#include "TCSI/Trace.h"
 #include "BTI/CMutex.h"
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace PFE {
@@ -17,12 +20,11 @@ constexpr std::uint8_t kAck = 0x06;
 constexpr std::uint8_t kSelectPage = 0x40;
 constexpr char kVersion[] = "A0100";
 
-// Copies `reply` over the start of the buffer when it fits.
-void answer(std::uint8_t* buffer, std::size_t length, const std::vector<std::uint8_t>& reply)
+void traceRefused(const std::string& pointId, std::uint8_t command, std::size_t length)
 {
-    if (reply.size() <= length) {
-        std::memcpy(buffer, reply.data(), reply.size());
-    }
+    TCSI::trace(TCSI::Channel::PFE, TCSI::kError, TCSI::kDefault,
+                pointId + ": command " + std::to_string(command) + " in a buffer of " + std::to_string(length) +
+                    " bytes refused");
 }
 
 }  // namespace
@@ -77,54 +79,63 @@ void CNgAtmelOutputPoint::resolve()
 
 void CNgAtmelOutputPoint::execute(std::uint8_t* buffer, std::size_t length)
 {
+    std::vector<std::uint8_t> reply;
+    bool refused = false;
     switch (buffer[0]) {
     case kSelectPage:
         if (length >= 3) {
             m_pageAddress = static_cast<std::uint16_t>(buffer[1] + 256U * buffer[2]);
             m_page = &m_pages[m_pageAddress];
             m_readIndex = 0;
-            buffer[0] = kAck;
+            reply = {kAck};
+        } else {
+            refused = true;
         }
         break;
     case 'e':
     case 'm':
-        buffer[0] = kAck;
+        reply = {kAck};
         break;
     case 'A':
-        answer(buffer, length, std::vector<std::uint8_t>(kVersion, kVersion + 5));
+        reply.assign(kVersion, kVersion + 5);
         break;
     case 'L':
     case 'w':
         break;
     case 'M': {
-        if (m_page == nullptr || length < 2) {
-            break;
-        }
-        const std::size_t count = buffer[1];
-        if (count > kPageSize || length < 2 + count || length < 5) {
+        const std::size_t count = length >= 2 ? buffer[1] : 0;
+        if (m_page == nullptr || length < 5 || count > kPageSize || length < 2 + count) {
+            refused = true;
             break;
         }
         std::memcpy(m_page->data(), buffer + 2, count);
         const auto end = static_cast<std::uint16_t>(m_pageAddress + count);
-        answer(buffer, length,
-               {static_cast<std::uint8_t>(count), static_cast<std::uint8_t>(m_pageAddress & 0xFFU),
-                static_cast<std::uint8_t>(m_pageAddress >> 8), static_cast<std::uint8_t>(end & 0xFFU),
-                static_cast<std::uint8_t>(end >> 8)});
+        reply = {static_cast<std::uint8_t>(count), static_cast<std::uint8_t>(m_pageAddress & 0xFFU),
+                 static_cast<std::uint8_t>(m_pageAddress >> 8), static_cast<std::uint8_t>(end & 0xFFU),
+                 static_cast<std::uint8_t>(end >> 8)};
         break;
     }
     case 'R':
-        if (m_page != nullptr && length >= 2 && m_readIndex + 2U <= kPageSize) {
-            buffer[0] = (*m_page)[m_readIndex];
-            buffer[1] = (*m_page)[m_readIndex + 1U];
-            m_readIndex = static_cast<std::uint16_t>(m_readIndex + 2U);
+        if (m_page == nullptr || m_readIndex + 2U > kPageSize) {
+            refused = true;
+            break;
         }
+        reply = {(*m_page)[m_readIndex], (*m_page)[m_readIndex + 1U]};
         break;
     case 'S':
-        answer(buffer, length, {'S', static_cast<std::uint8_t>(kPageSize)});
+        reply = {'S', static_cast<std::uint8_t>(kPageSize)};
         break;
     default:
         break;
     }
+    if (refused || reply.size() > length) {
+        traceRefused(getPoint().PointId, buffer[0], length);
+        return;
+    }
+    if (buffer[0] == 'R') {
+        m_readIndex = static_cast<std::uint16_t>(m_readIndex + 2U);
+    }
+    std::memcpy(buffer, reply.data(), reply.size());
 }
 
 std::uint32_t CNgAtmelOutputPoint::nextCounterTotal()

@@ -82,7 +82,10 @@ TEST_F(NgAtmelTest, PagesAreWrittenWithMAndReadTwoBytesAtATime)
 
 TEST_F(NgAtmelTest, CommandsBeyondThePageOrWithoutOneLeaveTheBufferUnchanged)
 {
+    testing::internal::CaptureStdout();
     EXPECT_EQ(transfer(Bytes{'R'}, 2), (Bytes{'R', 0xEE}));
+    const std::string trace = testing::internal::GetCapturedStdout();
+    EXPECT_NE(trace.find("iicNgAtmel: command 82 in a buffer of 2 bytes refused"), std::string::npos) << trace;
     EXPECT_EQ(transfer(Bytes{'M', 1, 9}, 5), (Bytes{'M', 1, 9, 0xEE, 0xEE}));
     transfer(Bytes{0x40, 0x00, 0x00}, 3);
     Bytes tooMuch{'M', 65};
@@ -90,7 +93,11 @@ TEST_F(NgAtmelTest, CommandsBeyondThePageOrWithoutOneLeaveTheBufferUnchanged)
     EXPECT_EQ(transfer(tooMuch, tooMuch.size()), tooMuch);
     // Count larger than the data in the buffer.
     EXPECT_EQ(transfer(Bytes{'M', 10, 1, 2, 3}, 5), (Bytes{'M', 10, 1, 2, 3}));
-    for (int index = 0; index < 32; ++index) {
+    // A read into a buffer too short for its reply does not move on.
+    transfer(Bytes{'M', 2, 4, 5}, 5);
+    EXPECT_EQ(transfer(Bytes{'R'}, 1), Bytes{'R'});
+    EXPECT_EQ(transfer(Bytes{'R'}, 2), (Bytes{4, 5}));
+    for (int index = 1; index < 32; ++index) {
         transfer(Bytes{'R'}, 2);
     }
     EXPECT_EQ(transfer(Bytes{'R'}, 2), (Bytes{'R', 0xEE}));
