@@ -58,6 +58,7 @@
 #include "PFE/CMsgPFETick.h"
 #include "PFE/CPlatformEmulatorMGR.h"
 #include "PFEI/MessageCreators.h"
+#include "IOPI/BindingAndSerialCommandCreators.h"
 #include "PFRMorvu2/CPFRecognitionMGR.h"
 #include "PLA/CEepromDevice.h"
 #include "PLA/CFlashFileArchive.h"
@@ -65,6 +66,7 @@
 #include "SDD/CDeviceMGR.h"
 #include "SDDI/IDeviceMGR.h"
 #include "SDDWin32/CWin32FsDevice.h"
+#include "SMXI/MessageCreators.h"
 #include "SPDS/CSerialProtokollMGR.h"
 #include "SPDS/MessageCreators.h"
 #include "SRCI/MessageCreators.h"
@@ -171,6 +173,8 @@ void CBootstrap::registerCreators()
     VFMI::registerMessageCreators();
     PFEI::registerMessageCreators();
     PFE::CMsgPFETick::registerCreator();
+    SMXI::registerMessageCreators();
+    IOPI::registerBindingAndSerialCommandCreators();
     CMDI::registerCommandCreators();
     CCVI::registerMessageCreators();
     MACI::registerMessageCreators();

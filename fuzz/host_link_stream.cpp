@@ -51,27 +51,27 @@ public:
     void hostConnects()
     {
         if (isOpen() && !isConnected()) {
-            notifyConnected();
+            onConnected();
         }
     }
 
 protected:
-    void closeDevice() override
+    void doClose() override
     {
         m_buffer = nullptr;
         m_length = 0;
         if (isConnected()) {
-            notifyDisconnected();
+            onDisconnected();
         }
     }
-    bool openDevice() override { return true; }
-    void receiveFromDevice(std::uint8_t* buffer, std::int32_t length) override
+    bool doOpen() override { return true; }
+    void doReceive(std::uint8_t* buffer, std::int32_t length) override
     {
         m_buffer = buffer;
         m_length = length;
         serveReceive();
     }
-    void sendToDevice(const std::uint8_t* /*buffer*/, std::int32_t length) override { notifySent(length); }
+    void doSend(const std::uint8_t* /*buffer*/, std::int32_t length) override { sendDone(length); }
 
 private:
     void serveReceive()
@@ -84,7 +84,7 @@ private:
         m_offset += wanted;
         m_buffer = nullptr;
         m_length = 0;
-        notifyReceived(static_cast<std::int32_t>(wanted));
+        receiveDone(static_cast<std::int32_t>(wanted));
     }
 
     std::string m_inbox;

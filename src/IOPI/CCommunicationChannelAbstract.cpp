@@ -18,7 +18,7 @@ bool CCommunicationChannelAbstract::close()
         return false;
     }
     m_open = false;
-    closeDevice();
+    doClose();
     return true;
 }
 
@@ -26,7 +26,7 @@ bool CCommunicationChannelAbstract::open()
 {
     OMResourceGuard guard(m_lock);
     if (m_callback != nullptr && !m_open) {
-        m_open = openDevice();
+        m_open = doOpen();
     }
     return m_open;
 }
@@ -47,9 +47,9 @@ bool CCommunicationChannelAbstract::receive(std::uint8_t* buffer, std::int32_t l
     }
     m_receivePending = true;
     if (length != 0) {
-        receiveFromDevice(buffer, length);
+        doReceive(buffer, length);
     } else {
-        notifyReceived(0);
+        receiveDone(0);
     }
     return true;
 }
@@ -78,9 +78,9 @@ bool CCommunicationChannelAbstract::send(const std::uint8_t* buffer, std::int32_
     }
     m_sendPending = true;
     if (length != 0) {
-        sendToDevice(buffer, length);
+        doSend(buffer, length);
     } else {
-        notifySent(0);
+        sendDone(0);
     }
     return true;
 }
@@ -89,7 +89,7 @@ bool CCommunicationChannelAbstract::configure(std::int32_t first, std::int32_t s
 {
     OMResourceGuard guard(m_lock);
     if (!m_open) {
-        configureDevice(first, second);
+        doConfigure(first, second);
     }
     return true;
 }
@@ -119,22 +119,22 @@ bool CCommunicationChannelAbstract::isConnected()
     return m_connected;
 }
 
-bool CCommunicationChannelAbstract::configureDevice(std::int32_t /*first*/, std::int32_t /*second*/)
+bool CCommunicationChannelAbstract::doConfigure(std::int32_t /*first*/, std::int32_t /*second*/)
 {
     return false;
 }
 
-void CCommunicationChannelAbstract::notifyConnected()
+void CCommunicationChannelAbstract::onConnected()
 {
     OMResourceGuard guard(m_lock);
     if (!VXK_CHECK(m_callback != nullptr, kSource, 215)) {
         return;
     }
     m_connected = true;
-    m_callback->communicationChannelConnected();
+    m_callback->connected();
 }
 
-void CCommunicationChannelAbstract::notifyDisconnected()
+void CCommunicationChannelAbstract::onDisconnected()
 {
     OMResourceGuard guard(m_lock);
     if (!VXK_CHECK(m_callback != nullptr, kSource, 225)) {
@@ -144,27 +144,27 @@ void CCommunicationChannelAbstract::notifyDisconnected()
     m_receivePending = false;
     m_sendPending = false;
     close();
-    m_callback->communicationChannelDisconnected();
+    m_callback->disconnected();
 }
 
-void CCommunicationChannelAbstract::notifyReceived(std::int32_t length)
+void CCommunicationChannelAbstract::receiveDone(std::int32_t length)
 {
     OMResourceGuard guard(m_lock);
     if (!VXK_CHECK(m_callback != nullptr, kSource, 238) || !VXK_CHECK(m_receivePending, kSource, 239)) {
         return;
     }
     m_receivePending = false;
-    m_callback->communicationChannelReceived(length);
+    m_callback->received(length);
 }
 
-void CCommunicationChannelAbstract::notifySent(std::int32_t length)
+void CCommunicationChannelAbstract::sendDone(std::int32_t length)
 {
     OMResourceGuard guard(m_lock);
     if (!VXK_CHECK(m_callback != nullptr, kSource, 248) || !VXK_CHECK(m_sendPending, kSource, 249)) {
         return;
     }
     m_sendPending = false;
-    m_callback->communicationChannelSent(length);
+    m_callback->sent(length);
 }
 
 }  // namespace IOPI

@@ -8,21 +8,21 @@
 
 namespace IOPI {
 
-// A concrete channel supplies the physical operations (`openDevice`, `closeDevice`,
-// `receiveFromDevice`, `sendToDevice`) and reports back through `notifyConnected`,
-// `notifyDisconnected`, `notifyReceived` and `notifySent` from its own threads.
+// A concrete channel supplies the physical operations (`doOpen`, `doClose`,
+// `doReceive`, `doSend`) and reports back through `onConnected`,
+// `onDisconnected`, `receiveDone` and `sendDone` from its own threads.
 // The public operations run under the channel lock, so the device
 // operations are called with it held. The lock is recursive: a report made
-// while holding it (as `notifyDisconnected` does from `closeDevice`) may take it again.
+// while holding it (as `onDisconnected` does from `doClose`) may take it again.
 class CCommunicationChannelAbstract : public ICommunicationChannel {
 public:
     CCommunicationChannelAbstract() = default;
     ~CCommunicationChannelAbstract() override;
 
-    // When open: clears the open flag, calls `closeDevice` and answers true;
+    // When open: clears the open flag, calls `doClose` and answers true;
     // otherwise answers false.
     bool close() override;
-    // With a registered callback and not yet open: open = `openDevice`. Answers
+    // With a registered callback and not yet open: open = `doOpen`. Answers
     // the open flag (false without a callback).
     bool open() override;
     bool isAvailable() override;
@@ -34,7 +34,7 @@ public:
     bool registerReceiverCB(ICommunicationChannelCB* callback) override;
     // Like `receive`, for the sending direction.
     bool send(const std::uint8_t* buffer, std::int32_t length) override;
-    // `configureDevice` while closed; always true.
+    // `doConfigure` while closed; always true.
     bool configure(std::int32_t first, std::int32_t second) override;
     // Clears the callback when it is the registered one.
     bool unregisterReceiverCB(ICommunicationChannelCB* callback) override;
@@ -43,22 +43,22 @@ public:
     bool isConnected();
 
 protected:
-    virtual void closeDevice() = 0;
-    virtual bool openDevice() = 0;
-    virtual void receiveFromDevice(std::uint8_t* buffer, std::int32_t length) = 0;
-    virtual void sendToDevice(const std::uint8_t* buffer, std::int32_t length) = 0;
+    virtual void doClose() = 0;
+    virtual bool doOpen() = 0;
+    virtual void doReceive(std::uint8_t* buffer, std::int32_t length) = 0;
+    virtual void doSend(const std::uint8_t* buffer, std::int32_t length) = 0;
     // Default: false (nothing to configure).
-    virtual bool configureDevice(std::int32_t first, std::int32_t second);
+    virtual bool doConfigure(std::int32_t first, std::int32_t second);
     // The link is up: sets connected and tells the callback.
-    virtual void notifyConnected();
+    virtual void onConnected();
 
     // The link is down: clears connected and both pending transfers, closes
     // the channel, then tells the callback.
-    void notifyDisconnected();
+    void onDisconnected();
     // The pending receive is complete with `length` bytes.
-    void notifyReceived(std::int32_t length);
+    void receiveDone(std::int32_t length);
     // The pending send is complete with `length` bytes.
-    void notifySent(std::int32_t length);
+    void sendDone(std::int32_t length);
 
     bool isSendPending() const { return m_sendPending; }
     OMProtected& getLock() { return m_lock; }

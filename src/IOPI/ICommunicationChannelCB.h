@@ -9,11 +9,11 @@ namespace IOPI {
 // posts to its own thread. Nobody deletes a callback through this interface.
 class ICommunicationChannelCB {
 public:
-    virtual void communicationChannelConnected() = 0;
-    virtual void communicationChannelDisconnected() = 0;
-    virtual void communicationChannelReceived(std::int32_t length) = 0;
-    virtual void communicationChannelSent(std::int32_t length) = 0;
-    virtual void communicationChannelTransmissionError() = 0;
+    virtual void connected() = 0;
+    virtual void disconnected() = 0;
+    virtual void received(std::int32_t length) = 0;
+    virtual void sent(std::int32_t length) = 0;
+    virtual void transmissionError() = 0;
 
 protected:
     ICommunicationChannelCB() = default;

@@ -35,13 +35,12 @@ bool makeNamedPools()
     return true;
 }
 
-const bool g_namedPoolsMade = makeNamedPools();
-
 }  // namespace
 
 bool areEventPoolsMade()
 {
-    return g_namedPoolsMade;
+    static const bool made = makeNamedPools();
+    return made;
 }
 
 }  // namespace IOPI

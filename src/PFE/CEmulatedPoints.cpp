@@ -185,6 +185,15 @@ bool CDigitalInputPointThreadPreload::registerInterruptCB(IOPI::IInterruptCB* ca
     return true;
 }
 
+bool CDigitalInputPointThreadPreload::unregisterInterruptCB(IOPI::IInterruptCB* callback)
+{
+    if (callback == nullptr || callback != m_callback) {
+        return false;
+    }
+    m_callback = nullptr;
+    return true;
+}
+
 void CDigitalInputPointThreadPreload::registerIOPoints()
 {
     m_point.registerPoint(this);

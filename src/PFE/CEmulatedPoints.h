@@ -97,6 +97,7 @@ public:
     std::int32_t getMinRange() override { return static_cast<std::int32_t>(m_point.RangeMin); }
     bool read(std::int32_t& value) override;
     bool registerInterruptCB(IOPI::IInterruptCB* callback) override;
+    bool unregisterInterruptCB(IOPI::IInterruptCB* callback) override;
     void registerIOPoints() override;
     void onValueChanged(double value) override;
 

@@ -43,28 +43,28 @@ void CCommunicationChannelProtokollPort::protokollSent()
     // A message that went out after the monitor context gave up on it (its
     // time-out closed the tunnel) has nobody waiting any more.
     if (isSendPending()) {
-        notifySent(length);
+        sendDone(length);
     }
 }
 
-void CCommunicationChannelProtokollPort::closeDevice()
+void CCommunicationChannelProtokollPort::doClose()
 {
     m_pendingBuffer = nullptr;
     m_requestedLength = 0;
     m_currentMessage.reset();
-    notifyDisconnected();
+    onDisconnected();
 }
 
-bool CCommunicationChannelProtokollPort::openDevice()
+bool CCommunicationChannelProtokollPort::doOpen()
 {
     if (!VXK_CHECK(m_tunnelPort != nullptr, kSource, 61)) {
         return false;
     }
-    notifyConnected();
+    onConnected();
     return true;
 }
 
-void CCommunicationChannelProtokollPort::receiveFromDevice(std::uint8_t* buffer, std::int32_t length)
+void CCommunicationChannelProtokollPort::doReceive(std::uint8_t* buffer, std::int32_t length)
 {
     if (!VXK_CHECK(buffer != nullptr && length > 0, kSource, 70) ||
         !VXK_CHECK(m_pendingBuffer == nullptr, kSource, 71)) {
@@ -75,7 +75,7 @@ void CCommunicationChannelProtokollPort::receiveFromDevice(std::uint8_t* buffer,
     fillRequest();
 }
 
-void CCommunicationChannelProtokollPort::sendToDevice(const std::uint8_t* buffer, std::int32_t length)
+void CCommunicationChannelProtokollPort::doSend(const std::uint8_t* buffer, std::int32_t length)
 {
     if (!VXK_CHECK(buffer != nullptr && length > 0, kSource, 81) || !VXK_CHECK(m_tunnelPort != nullptr, kSource, 82)) {
         return;
@@ -109,7 +109,7 @@ void CCommunicationChannelProtokollPort::fillRequest()
     } else if (m_currentMessage->isAtEnd()) {
         m_currentMessage.reset();
     }
-    notifyReceived(count);
+    receiveDone(count);
 }
 
 }  // namespace SPDS

@@ -38,10 +38,10 @@ public:
     void protokollSent() override;
 
 protected:
-    void closeDevice() override;
-    bool openDevice() override;
-    void receiveFromDevice(std::uint8_t* buffer, std::int32_t length) override;
-    void sendToDevice(const std::uint8_t* buffer, std::int32_t length) override;
+    void doClose() override;
+    bool doOpen() override;
+    void doReceive(std::uint8_t* buffer, std::int32_t length) override;
+    void doSend(const std::uint8_t* buffer, std::int32_t length) override;
 
 private:
     // Fills the pending receive from the channel-89 message being consumed

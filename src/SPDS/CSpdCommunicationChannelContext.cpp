@@ -89,27 +89,27 @@ bool CSpdCommunicationChannelContext::send(const std::uint8_t* buffer, std::int3
     return channel != nullptr && channel->send(buffer, length);
 }
 
-void CSpdCommunicationChannelContext::communicationChannelConnected()
+void CSpdCommunicationChannelContext::connected()
 {
     generate(new evSPDCommunicationChannelConnected(), 121);
 }
 
-void CSpdCommunicationChannelContext::communicationChannelDisconnected()
+void CSpdCommunicationChannelContext::disconnected()
 {
     generate(new evSPDCommunicationChannelDisconnected(), 126);
 }
 
-void CSpdCommunicationChannelContext::communicationChannelReceived(std::int32_t length)
+void CSpdCommunicationChannelContext::received(std::int32_t length)
 {
     generate(new evSPDCommunicationChannelReceived(length), 131);
 }
 
-void CSpdCommunicationChannelContext::communicationChannelSent(std::int32_t length)
+void CSpdCommunicationChannelContext::sent(std::int32_t length)
 {
     generate(new evSPDCommunicationChannelSent(length), 136);
 }
 
-void CSpdCommunicationChannelContext::communicationChannelTransmissionError()
+void CSpdCommunicationChannelContext::transmissionError()
 {
     generate(new evSPDCommunicationChannelTransmissionError(), 141);
 }

@@ -50,11 +50,11 @@ public:
     bool send(const std::uint8_t* buffer, std::int32_t length);
 
     // The byte channel's reports, from its threads.
-    void communicationChannelConnected() override;
-    void communicationChannelDisconnected() override;
-    void communicationChannelReceived(std::int32_t length) override;
-    void communicationChannelSent(std::int32_t length) override;
-    void communicationChannelTransmissionError() override;
+    void connected() override;
+    void disconnected() override;
+    void received(std::int32_t length) override;
+    void sent(std::int32_t length) override;
+    void transmissionError() override;
 
 protected:
     const char* getReactiveName() const override { return "CSpdCommunicationChannelContext"; }

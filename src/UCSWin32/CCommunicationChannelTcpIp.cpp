@@ -95,7 +95,7 @@ bool CCommunicationChannelTcpIp::close()
     return closed;
 }
 
-void CCommunicationChannelTcpIp::closeDevice()
+void CCommunicationChannelTcpIp::doClose()
 {
     switch (m_state) {
     case kListening:
@@ -115,14 +115,14 @@ void CCommunicationChannelTcpIp::closeDevice()
             dropSockets();
         }
         m_state = kClosed;
-        notifyDisconnected();
+        onDisconnected();
         break;
     default:
         break;
     }
 }
 
-bool CCommunicationChannelTcpIp::openDevice()
+bool CCommunicationChannelTcpIp::doOpen()
 {
     if (m_state != kClosed) {
         return false;
@@ -157,7 +157,7 @@ bool CCommunicationChannelTcpIp::openDevice()
     return true;
 }
 
-void CCommunicationChannelTcpIp::receiveFromDevice(std::uint8_t* buffer, std::int32_t length)
+void CCommunicationChannelTcpIp::doReceive(std::uint8_t* buffer, std::int32_t length)
 {
     if (!VXK_CHECK(m_state == kConnected || m_state == kSendPending, kSource, 144)) {
         return;
@@ -170,7 +170,7 @@ void CCommunicationChannelTcpIp::receiveFromDevice(std::uint8_t* buffer, std::in
     const bool helperWaits = m_connection != nullptr && m_receiverWaitsOn == m_connection.get();
     if (m_connection != nullptr && (helperWaits || m_connection->fillReadAheadNow(length)) &&
         m_connection->takeReadAhead(buffer, length)) {
-        notifyReceived(length);
+        receiveDone(length);
         return;
     }
     m_state = m_state == kConnected ? kReceivePending : kReceiveAndSendPending;
@@ -185,14 +185,14 @@ void CCommunicationChannelTcpIp::receiveFromDevice(std::uint8_t* buffer, std::in
     generateTo(*m_acceptHelper, new evUCSWin32Receive(m_connection, buffer, length), 148);
 }
 
-void CCommunicationChannelTcpIp::sendToDevice(const std::uint8_t* buffer, std::int32_t length)
+void CCommunicationChannelTcpIp::doSend(const std::uint8_t* buffer, std::int32_t length)
 {
     if (!VXK_CHECK(m_state == kConnected || m_state == kReceivePending, kSource, 153)) {
         return;
     }
     const std::int32_t sent = m_connection != nullptr ? m_connection->sendNow(buffer, length) : 0;
     if (sent == length) {
-        notifySent(length);
+        sendDone(length);
         return;
     }
     m_state = m_state == kConnected ? kSendPending : kReceiveAndSendPending;
@@ -212,7 +212,7 @@ bool CCommunicationChannelTcpIp::hostAccepted(const std::shared_ptr<CTcpSocket>&
         m_connection = connection;
         m_state = kConnected;
         trace(TCSI::kInfo, "Host link: a host connected");
-        notifyConnected();
+        onConnected();
         return true;
     }
     const bool previousLeft = m_connection == nullptr || m_connection->isPeerGone();
@@ -246,7 +246,7 @@ bool CCommunicationChannelTcpIp::receiveFinished(const std::shared_ptr<CTcpSocke
     }
     if (filled && connection->takeReadAhead(buffer, length)) {
         m_state = m_state == kReceivePending ? kConnected : kSendPending;
-        notifyReceived(length);
+        receiveDone(length);
         return true;
     }
     trace(TCSI::kInfo, "Host link: the host left");
@@ -299,7 +299,7 @@ void CCommunicationChannelTcpIp::sendFinished(const std::shared_ptr<CTcpSocket>&
     }
     if (complete) {
         m_state = m_state == kSendPending ? kConnected : kReceivePending;
-        notifySent(length);
+        sendDone(length);
     } else {
         trace(TCSI::kInfo, "Host link: sending to the host failed");
         closeAfterHostLeft();

@@ -116,6 +116,25 @@ TEST_F(EmulatedPointsTest, DigitalInputsRememberWhatHappenedBetweenReads)
     EXPECT_EQ(readDigital("latch"), 0);
 }
 
+TEST_F(EmulatedPointsTest, InputsThatCallAnInterruptCallbackLetItsOwnerUnregisterIt)
+{
+    ASSERT_TRUE(build(network(input("in") + point("di", "DigitalInputPoint", "diPlain") +
+                              point("preload", "DigitalInputPointThreadPreload", "diPreload"))))
+        << m_trace;
+    for (const char* name : {"di", "preload"}) {
+        SCOPED_TRACE(name);
+        CRecordingCB callback;
+        CRecordingCB other;
+        auto* input = dynamic_cast<IOPI::IDigitalInput*>(find(name));
+        ASSERT_TRUE(input->registerInterruptCB(&callback));
+        EXPECT_FALSE(input->unregisterInterruptCB(&other));
+        EXPECT_TRUE(input->unregisterInterruptCB(&callback));
+        set("in", 1);
+        set("in", 0);
+        EXPECT_EQ(callback.interrupts, 0);
+    }
+}
+
 TEST_F(EmulatedPointsTest, WritesEnterTheNetworkAsUnsignedValues)
 {
     ASSERT_TRUE(

@@ -108,7 +108,7 @@ CFakeChannel::~CFakeChannel() = default;
 
 void CFakeChannel::connectHost()
 {
-    notifyConnected();
+    onConnected();
 }
 
 void CFakeChannel::disconnectHost()
@@ -128,7 +128,7 @@ void CFakeChannel::completeSend()
 {
     OMResourceGuard guard(getLock());
     if (isSendPending()) {
-        notifySent(m_pendingSendLength);
+        sendDone(m_pendingSendLength);
     }
 }
 
@@ -170,35 +170,35 @@ std::size_t CFakeChannel::getInboxSize()
     return m_inbox.size();
 }
 
-void CFakeChannel::closeDevice()
+void CFakeChannel::doClose()
 {
     ++m_closeCount;
     m_receiveBuffer = nullptr;
     m_receiveLength = 0;
     if (isConnected()) {
-        notifyDisconnected();
+        onDisconnected();
     }
 }
 
-bool CFakeChannel::openDevice()
+bool CFakeChannel::doOpen()
 {
     ++m_openCount;
     return true;
 }
 
-void CFakeChannel::receiveFromDevice(std::uint8_t* buffer, std::int32_t length)
+void CFakeChannel::doReceive(std::uint8_t* buffer, std::int32_t length)
 {
     m_receiveBuffer = buffer;
     m_receiveLength = length;
     serveReceive();
 }
 
-void CFakeChannel::sendToDevice(const std::uint8_t* buffer, std::int32_t length)
+void CFakeChannel::doSend(const std::uint8_t* buffer, std::int32_t length)
 {
     m_sent.emplace_back(reinterpret_cast<const char*>(buffer), static_cast<std::size_t>(length));
     m_pendingSendLength = length;
     if (m_completeSendsAtOnce) {
-        notifySent(length);
+        sendDone(length);
     }
 }
 
@@ -212,7 +212,7 @@ void CFakeChannel::serveReceive()
     const std::int32_t length = m_receiveLength;
     m_receiveBuffer = nullptr;
     m_receiveLength = 0;
-    notifyReceived(length);
+    receiveDone(length);
 }
 
 void CRecordingCallback::protokollConnectionFailed()

@@ -67,10 +67,10 @@ public:
     std::size_t getInboxSize();
 
 protected:
-    void closeDevice() override;
-    bool openDevice() override;
-    void receiveFromDevice(std::uint8_t* buffer, std::int32_t length) override;
-    void sendToDevice(const std::uint8_t* buffer, std::int32_t length) override;
+    void doClose() override;
+    bool doOpen() override;
+    void doReceive(std::uint8_t* buffer, std::int32_t length) override;
+    void doSend(const std::uint8_t* buffer, std::int32_t length) override;
 
 private:
     // Under the channel lock: fills the pending receive when the inbox holds enough.

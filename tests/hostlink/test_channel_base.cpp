@@ -13,14 +13,11 @@ namespace {
 
 class CChannelEvents : public IOPI::ICommunicationChannelCB {
 public:
-    void communicationChannelConnected() override { calls.push_back("connected"); }
-    void communicationChannelDisconnected() override { calls.push_back("disconnected"); }
-    void communicationChannelReceived(std::int32_t length) override
-    {
-        calls.push_back("received " + std::to_string(length));
-    }
-    void communicationChannelSent(std::int32_t length) override { calls.push_back("sent " + std::to_string(length)); }
-    void communicationChannelTransmissionError() override { calls.push_back("error"); }
+    void connected() override { calls.push_back("connected"); }
+    void disconnected() override { calls.push_back("disconnected"); }
+    void received(std::int32_t length) override { calls.push_back("received " + std::to_string(length)); }
+    void sent(std::int32_t length) override { calls.push_back("sent " + std::to_string(length)); }
+    void transmissionError() override { calls.push_back("error"); }
 
     std::vector<std::string> calls;
 };
@@ -87,6 +84,46 @@ TEST_F(ChannelBaseTest, losingTheLinkClearsPendingTransfersClosesAndReportsOnce)
     ASSERT_TRUE(m_channel.open());
     m_channel.connectHost();
     EXPECT_TRUE(m_channel.receive(buffer, 4)) << "the old receive no longer counts as pending";
+}
+
+TEST_F(ChannelBaseTest, losingTheLinkWhileASendIsPendingClearsItAndClosesTheDevice)
+{
+    std::uint8_t buffer[4]{};
+    ASSERT_TRUE(m_channel.registerReceiverCB(&m_events));
+    ASSERT_TRUE(m_channel.open());
+    m_channel.connectHost();
+    m_channel.setCompleteSendsAtOnce(false);
+    ASSERT_TRUE(m_channel.send(buffer, 4));
+    m_channel.disconnectHost();
+    EXPECT_EQ(m_channel.getCloseCount(), 1);
+    ASSERT_TRUE(m_channel.open());
+    m_channel.connectHost();
+    EXPECT_TRUE(m_channel.send(buffer, 4)) << "the lost send no longer counts as pending";
+    EXPECT_EQ(m_events.calls, (std::vector<std::string>{"connected", "disconnected", "connected"}));
+}
+
+// Counts the settings it is given.
+class CConfigurableChannel : public hostlinktest::CFakeChannel {
+public:
+    int configured{0};
+
+protected:
+    bool doConfigure(std::int32_t /*first*/, std::int32_t /*second*/) override
+    {
+        ++configured;
+        return false;
+    }
+};
+
+TEST_F(ChannelBaseTest, configureReachesTheDeviceOnlyWhileClosedAndAlwaysAnswersTrue)
+{
+    CConfigurableChannel channel;
+    ASSERT_TRUE(channel.registerReceiverCB(&m_events));
+    EXPECT_TRUE(channel.configure(1, 2)) << "true although the device refused";
+    EXPECT_EQ(channel.configured, 1);
+    ASSERT_TRUE(channel.open());
+    EXPECT_TRUE(channel.configure(1, 2));
+    EXPECT_EQ(channel.configured, 1) << "ignored while open";
 }
 
 TEST_F(ChannelBaseTest, callbackRegistrationKeepsTheFirstAndOnlyItsOwnerMayRemoveIt)

@@ -90,7 +90,7 @@ TEST_F(ContextSequenceTest, context_passesEachReportToReceiverThenSender_andNeve
 
     // A transmission error of the channel is the context's alone: it takes
     // it in `started` and hands nothing on.
-    m_context->communicationChannelTransmissionError();
+    m_context->transmissionError();
     settle();
     EXPECT_EQ(m_states.take(), Lines{});
 

@@ -34,11 +34,11 @@ constexpr int kLimitMs = 5000;
 // Records the channel's reports (they come on its helper threads) and lets the test wait for them.
 class CWaitingEvents : public IOPI::ICommunicationChannelCB {
 public:
-    void communicationChannelConnected() override { add("connected"); }
-    void communicationChannelDisconnected() override { add("disconnected"); }
-    void communicationChannelReceived(std::int32_t length) override { add("received " + std::to_string(length)); }
-    void communicationChannelSent(std::int32_t length) override { add("sent " + std::to_string(length)); }
-    void communicationChannelTransmissionError() override { add("error"); }
+    void connected() override { add("connected"); }
+    void disconnected() override { add("disconnected"); }
+    void received(std::int32_t length) override { add("received " + std::to_string(length)); }
+    void sent(std::int32_t length) override { add("sent " + std::to_string(length)); }
+    void transmissionError() override { add("error"); }
 
     // True once `call` was reported `times` times.
     bool waitFor(const std::string& call, int times = 1)

@@ -145,11 +145,11 @@ TEST_F(TunnelTest, theTunnelOwnsChannel89AndTheMonitorContextOnlyItsRange)
 // Records a byte channel's reports (they come on the protocol thread).
 class CChannelReports : public IOPI::ICommunicationChannelCB {
 public:
-    void communicationChannelConnected() override { add("connected"); }
-    void communicationChannelDisconnected() override { add("disconnected"); }
-    void communicationChannelReceived(std::int32_t length) override { add("received " + std::to_string(length)); }
-    void communicationChannelSent(std::int32_t length) override { add("sent " + std::to_string(length)); }
-    void communicationChannelTransmissionError() override { add("error"); }
+    void connected() override { add("connected"); }
+    void disconnected() override { add("disconnected"); }
+    void received(std::int32_t length) override { add("received " + std::to_string(length)); }
+    void sent(std::int32_t length) override { add("sent " + std::to_string(length)); }
+    void transmissionError() override { add("error"); }
 
     std::vector<std::string> take()
     {
