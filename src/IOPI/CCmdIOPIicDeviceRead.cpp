@@ -35,7 +35,7 @@ void CCmdIOPIicDeviceRead::doExecute()
     if (m_point == nullptr) {
         return;
     }
-    openScriptPoint(*m_point);
+    openPoint(*m_point);
     if (m_transfer == nullptr) {
         m_transfer = new CIicTransfer(*this, std::vector<std::uint8_t>(1, 0));
     }

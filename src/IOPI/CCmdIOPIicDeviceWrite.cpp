@@ -36,7 +36,7 @@ void CCmdIOPIicDeviceWrite::doExecute()
     if (m_point == nullptr) {
         return;
     }
-    openScriptPoint(*m_point);
+    openPoint(*m_point);
     // The data stays with the transfer until the device has written it.
     m_transfer = new CIicTransfer(*this, std::vector<std::uint8_t>(m_asciiData.begin(), m_asciiData.end()));
     m_transfer->begin();

@@ -82,7 +82,7 @@ void CCmdIOPInputTiesVariablePermanently::update()
             m_value = m_rangeMin;
         }
     }
-    writeSessionVariable(*this, m_variable, m_value);
+    setSessionVariable(*this, m_variable, m_value);
     m_lastReading = reading;
 }
 

@@ -47,7 +47,7 @@ bool CCmdIOPInputToVariablePermanently::readPoint()
     if (!readScriptInput(m_digitalInput, m_analogInput, m_machinePosition, 1, reading)) {
         return false;
     }
-    writeSessionVariable(*this, m_variable, static_cast<double>(static_cast<std::uint32_t>(reading)));
+    setSessionVariable(*this, m_variable, static_cast<double>(static_cast<std::uint32_t>(reading)));
     return true;
 }
 

@@ -17,7 +17,7 @@ void CCmdIOPTestCommunicationChannel::describe(SERI::ISerContext& context)
 
 void CCmdIOPTestCommunicationChannel::forwardToChildren()
 {
-    m_channel = toCommunicationChannel(findScriptPoint(m_name));
+    m_channel = toCommunicationChannel(findRegisteredPoint(m_name));
     if (m_channel != nullptr) {
         m_channel->isAvailable();
     }

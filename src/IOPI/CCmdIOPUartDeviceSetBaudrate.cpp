@@ -23,7 +23,7 @@ void CCmdIOPUartDeviceSetBaudrate::doExecute()
         notifyFailed();
         return;
     }
-    openScriptPoint(*point);
+    openPoint(*point);
     settings.baudRate = m_baudrate;
     const bool configured = point->configure(settings);
     point->close();

@@ -186,8 +186,8 @@ bool CCmdIOPUartReadAndAnalyseThreadTension::analyseFrame()
         }
         averages[k] = sum / windows[k].count;
     }
-    writeSessionVariable(*this, m_window1Variable, averages[0]);
-    writeSessionVariable(*this, m_window2Variable, averages[1]);
+    setSessionVariable(*this, m_window1Variable, averages[0]);
+    setSessionVariable(*this, m_window2Variable, averages[1]);
     return true;
 }
 
@@ -200,9 +200,9 @@ void CCmdIOPUartReadAndAnalyseThreadTension::replayFrame()
     for (std::size_t i = 0; i < m_samples.size(); ++i) {
         high += kReplayStep;
         low += kReplayStep;
-        writeSessionVariable(*this, m_actualValueTraceVariable, m_samples[i]);
-        writeSessionVariable(*this, m_window1TraceVariable, covers(window1, i) ? high : low);
-        writeSessionVariable(*this, m_window2TraceVariable, covers(window2, i) ? high : low);
+        setSessionVariable(*this, m_actualValueTraceVariable, m_samples[i]);
+        setSessionVariable(*this, m_window1TraceVariable, covers(window1, i) ? high : low);
+        setSessionVariable(*this, m_window2TraceVariable, covers(window2, i) ? high : low);
     }
 }
 

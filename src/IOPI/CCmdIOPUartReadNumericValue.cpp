@@ -125,7 +125,7 @@ void CCmdIOPUartReadNumericValue::readDone()
         std::snprintf(text, sizeof text, "%f", static_cast<double>(value));
         traceSerialCommand(TCSI::kInfo, text);
     }
-    writeSessionVariable(*this, m_variableName, static_cast<double>(value));
+    setSessionVariable(*this, m_variableName, static_cast<double>(value));
     m_device->close();
     endWith(true);
 }

@@ -16,40 +16,25 @@
 
 namespace IOPI {
 
-IIOPoint* findScriptPoint(const std::string& name)
-{
-    IIOPointMGR* points = IIOPointMGR::getInstance();
-    if (points == nullptr || !points->existsIOPoint(name)) {
-        return nullptr;
-    }
-    return points->getIOPoint(name);
-}
-
 IIOPoint* fetchPoint(const std::string& name)
 {
     IIOPointMGR* points = IIOPointMGR::getInstance();
     return points != nullptr ? points->getIOPoint(name) : nullptr;
 }
 
-void openScriptPoint(IIOPoint& point)
-{
-    point.isAvailable();
-    point.open();
-}
-
 void resolveScriptInput(const std::string& name, IDigitalInput*& digital, IAnalogInput*& analog,
                         IMachinePosition*& position)
 {
-    IIOPoint* point = findScriptPoint(name);
+    IIOPoint* point = findRegisteredPoint(name);
     if (point == nullptr) {
         return;
     }
     if ((digital = toDigitalInput(point)) != nullptr) {
-        openScriptPoint(*digital);
+        openPoint(*digital);
     } else if ((analog = toAnalogInput(point)) != nullptr) {
-        openScriptPoint(*analog);
+        openPoint(*analog);
     } else if ((position = toMachinePosition(point)) != nullptr) {
-        openScriptPoint(*position);
+        openPoint(*position);
     }
 }
 
@@ -66,13 +51,6 @@ bool readScriptInput(IDigitalInput* digital, IAnalogInput* analog, IMachinePosit
         return position->read(reading);
     }
     return false;
-}
-
-void writeSessionVariable(const CMDI::ICmd& command, const std::string& name, double value)
-{
-    if (CMDI::CCmdSession* session = command.getSession(); session != nullptr) {
-        session->getVariableContext(true)->setVariable(name, value);
-    }
 }
 
 std::int32_t truncateToInt32(double value)

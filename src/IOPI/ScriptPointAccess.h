@@ -1,5 +1,7 @@
-// What the input-binding, UART and I2C script commands share: finding a point by name, reading an input, session variables, the polling time.
+// What the input-binding, UART and I2C script commands share beyond the I/O commands' support: reading an input, the polling time.
 #pragma once
+
+#include "IOPI/IOPCommandSupport.h"
 
 #include "CMDI/CVariableContext.h"
 
@@ -17,16 +19,9 @@ class IDigitalInput;
 class IIOPoint;
 class IMachinePosition;
 
-// The point registered under `name`, or null when there is no registry or
-// the name is not registered; a name that is not registered writes no
-// registry warning.
-IIOPoint* findScriptPoint(const std::string& name);
 // The point registered under `name` asked without the existence test, so an
 // unregistered name writes the registry's warning; null without a registry.
 IIOPoint* fetchPoint(const std::string& name);
-// `isAvailable`, then `open`; their answers are not used.
-void openScriptPoint(IIOPoint& point);
-
 // Finds `name` and takes it as the first of a digital input, an analog
 // input and a machine position that fits (the others stay null), then opens it.
 void resolveScriptInput(const std::string& name, IDigitalInput*& digital, IAnalogInput*& analog,
@@ -35,10 +30,6 @@ void resolveScriptInput(const std::string& name, IDigitalInput*& digital, IAnalo
 // `analogFilterCount`); false when none is or the read fails.
 bool readScriptInput(IDigitalInput* digital, IAnalogInput* analog, IMachinePosition* position,
                      std::uint16_t analogFilterCount, std::int32_t& reading);
-
-// Sets the session variable `name` of `command`'s session, making the
-// variable context when missing; nothing without a session.
-void writeSessionVariable(const CMDI::ICmd& command, const std::string& name, double value);
 
 // `value` truncated toward zero and saturated to 32 bits (0 for NaN).
 std::int32_t truncateToInt32(double value);
