@@ -108,6 +108,16 @@ void CParameterController::protokollConnectionFailed()
 
 void CParameterController::protokollReceived()
 {
+    // The channel opens before the controller starts: what a quick host sent
+    // until then is read when the controller starts (`serveWaitingRequests`).
+    if (!isBehaviorStarted()) {
+        return;
+    }
+    TCSI::check(gen(new evPACSerialProtokollReceived), "CParameterController", 145);
+}
+
+void CParameterController::serveWaitingRequests()
+{
     TCSI::check(gen(new evPACSerialProtokollReceived), "CParameterController", 145);
 }
 

@@ -83,6 +83,8 @@ public:
     // SPDI::IProtokollCB, on the host link's threads.
     void protokollConnectionFailed() override;
     void protokollReceived() override;
+    // Reads what came on the channel before the controller started.
+    void serveWaitingRequests();
     void protokollSent() override;
 
     // CMsgPARParameterChangedReceiver

@@ -313,6 +313,26 @@ TEST_F(ParameterControllerFormat, nullAndVectorValues_areNotSent)
 
 class ParameterControllerSequenceTest : public ParamMsgFixture {};
 
+// The host link opens channel 1 before the controller starts: what a quick
+// host sends until then is no assertion and is read when the controller starts.
+TEST_F(ParameterControllerSequenceTest, aRequestBeforeTheStart_isReadWhenTheControllerStarts)
+{
+    OMThread* pac = makeOwnerThread("PAC", 13);
+    auto controller = makeOn<PAC::CParameterController>(pac, pac);
+    auto port = std::make_unique<CFakePort>(controller.get());
+    CFakePort* fake = port.get();
+    controller->setPort(std::move(port));
+    fake->queue({99});
+    controller->protokollReceived();
+    settle();
+    EXPECT_EQ(m_trace.countLines(TCSI::Channel::PAC, TCSI::kError, "unknown command 99"), 0U);
+    ASSERT_TRUE(controller->startBehavior());
+    controller->serveWaitingRequests();
+    settle();
+    EXPECT_EQ(m_trace.countLines(TCSI::Channel::PAC, TCSI::kError, "unknown command 99"), 1U);
+    destroyOn(pac, controller);
+}
+
 TEST_F(ParameterControllerSequenceTest, startsInInitialized_andConsumesItsThreeEvents)
 {
     CStateRecorder recorder;
