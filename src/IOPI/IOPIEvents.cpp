@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 
 MMU_DEFINE_POOLED_CLASS(IOPI::evIOPIOnStepperMotorInterrupt, "evIOPIOnStepperMotorInterrupt", 8);
 MMU_DEFINE_POOLED_CLASS(IOPI::evIOPIUARTReceived, "evIOPIUARTReceived", 8);
@@ -27,10 +28,14 @@ constexpr SNamedPool kNamedPools[] = {
     {"evIOPITest123", 8, 0},
 };
 
+// The pools live as long as the program, as every class pool does.
+MMU::CUntypedMemPool* namedPools[std::size(kNamedPools)] = {};
+
 bool makeNamedPools()
 {
+    std::size_t index = 0;
     for (const SNamedPool& pool : kNamedPools) {
-        MMU::createClassPool(pool.blocks, sizeof(OMEvent) + pool.extraBytes, pool.name);
+        namedPools[index++] = MMU::createClassPool(pool.blocks, sizeof(OMEvent) + pool.extraBytes, pool.name);
     }
     return true;
 }

@@ -135,7 +135,9 @@ void CNgAtmelOutputPoint::execute(std::uint8_t* buffer, std::size_t length)
     if (buffer[0] == 'R') {
         m_readIndex = static_cast<std::uint16_t>(m_readIndex + 2U);
     }
-    std::memcpy(buffer, reply.data(), reply.size());
+    if (!reply.empty()) {
+        std::memcpy(buffer, reply.data(), reply.size());
+    }
 }
 
 std::uint32_t CNgAtmelOutputPoint::nextCounterTotal()
