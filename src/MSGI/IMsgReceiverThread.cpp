@@ -74,18 +74,26 @@ void IMsgReceiverThread::moveToThread(OMThread* thread)
     if (!VXK_CHECK(isReceiverThread(thread), "IMsgReceiverThread", 70)) {
         return;
     }
-    if (m_automaton->getThread() != thread) {
+    if (m_automaton != nullptr && m_automaton->getThread() != thread) {
         m_automaton->setThread(thread);
     }
 }
 
 OMThread* IMsgReceiverThread::getDeliveryThread() const
 {
-    return m_automaton->getThread();
+    return m_automaton != nullptr ? m_automaton->getThread() : nullptr;
+}
+
+void IMsgReceiverThread::stopDelivery()
+{
+    m_automaton.reset();
 }
 
 bool IMsgReceiverThread::post(const IMessage& message, IMsgReceiver& receiver)
 {
+    if (m_automaton == nullptr) {
+        return false;  // delivery stopped: the receiver is going
+    }
     // A refused event is destroyed at once and gives its reference back.
     if (m_automaton->gen(new evMSGIReceive(message, receiver))) {
         return true;

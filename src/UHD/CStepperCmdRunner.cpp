@@ -97,17 +97,19 @@ bool CStepperCmdRunner::isMotionFinished()
     return m_notExecuting;
 }
 
+// The stepper reports on its own thread: the runner's fields are written
+// before the event goes, so the runner's thread reads them complete.
 void CStepperCmdRunner::onCmdDone()
 {
-    send(new evStepperCmdDone(), 171);
     m_endReportTime = getTimeStampUs();
     m_interruptPending = false;
+    send(new evStepperCmdDone(), 171);
 }
 
 void CStepperCmdRunner::onCmdFailed()
 {
-    send(new evStepperCmdFailed(), 178);
     m_endReportTime = getTimeStampUs();
+    send(new evStepperCmdFailed(), 178);
 }
 
 void CStepperCmdRunner::onCmdPrepared()

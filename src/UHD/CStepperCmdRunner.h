@@ -7,6 +7,7 @@
 #include "TCSI/CObservableValue.h"
 #include "oxf/OMReactive.h"
 
+#include <atomic>
 #include <cstdint>
 #include <list>
 #include <memory>
@@ -89,7 +90,7 @@ private:
     std::uint64_t m_endReportTime{0};
     std::uint64_t m_executionStart{0};
     std::uint64_t m_triggerTime{0};
-    bool m_interruptPending{false};
+    std::atomic<bool> m_interruptPending{false};
     UHDI::IStepperCmd* m_current{nullptr};
     std::unique_ptr<TCSI::CObservableLong> m_position;
     IStepperCmdRunnerCB* m_callback{nullptr};
