@@ -67,19 +67,24 @@ OMReactive::~OMReactive()
     OMThread::waitForDispatchEnd(this);
 }
 
-void OMReactive::operator delete(OMReactive* object, std::destroying_delete_t)
+void OMReactive::stopDispatching()
 {
     // Taking the lock waits for a dispatch under way; from then on posts are
     // refused and events still arriving (a post under way, a time-out firing)
-    // are released unseen, so nothing reaches the part being destroyed. The
-    // queued events are dropped and the thread is waited for until it left
-    // `handleEvent`.
+    // are released unseen. The queued events are dropped and the thread is
+    // waited for until it left `handleEvent`.
     {
-        OMResourceGuard guard(object->m_lock);
-        object->m_ended = true;
+        OMResourceGuard guard(m_lock);
+        m_ended = true;
     }
-    OMThread::cancelEventsEverywhere(object);
-    OMThread::waitForDispatchEnd(object);
+    OMThread::cancelEventsEverywhere(this);
+    OMThread::waitForDispatchEnd(this);
+}
+
+void OMReactive::operator delete(OMReactive* object, std::destroying_delete_t)
+{
+    // Nothing reaches the part being destroyed.
+    object->stopDispatching();
     void* const storage = dynamic_cast<void*>(object);
     object->~OMReactive();
     ::operator delete(storage);

@@ -72,6 +72,10 @@ public:
     // `deleteObject` the framework then deletes this object (it must have been
     // created with new).
     void endBehavior(bool deleteObject = false);
+    // Ends the behaviour at once from any thread: waits for a dispatch under
+    // way, drops the queued events and refuses later ones. The object stays
+    // until its owner deletes it.
+    void stopDispatching();
     bool isBehaviorEnded() const { return m_ended; }
 
     // True when `state` is in the active configuration.

@@ -74,24 +74,24 @@ void IMsgReceiverThread::moveToThread(OMThread* thread)
     if (!VXK_CHECK(isReceiverThread(thread), "IMsgReceiverThread", 70)) {
         return;
     }
-    if (m_automaton != nullptr && m_automaton->getThread() != thread) {
+    if (m_automaton->getThread() != thread) {
         m_automaton->setThread(thread);
     }
 }
 
 OMThread* IMsgReceiverThread::getDeliveryThread() const
 {
-    return m_automaton != nullptr ? m_automaton->getThread() : nullptr;
+    return m_automaton->getThread();
 }
 
 void IMsgReceiverThread::stopDelivery()
 {
-    m_automaton.reset();
+    m_automaton->stopDispatching();
 }
 
 bool IMsgReceiverThread::post(const IMessage& message, IMsgReceiver& receiver)
 {
-    if (m_automaton == nullptr) {
+    if (m_automaton->isBehaviorEnded()) {
         return false;  // delivery stopped: the receiver is going
     }
     // A refused event is destroyed at once and gives its reference back.

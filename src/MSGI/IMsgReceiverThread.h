@@ -51,10 +51,10 @@ public:
     bool post(const IMessage& message, IMsgReceiver& receiver);
 
     // Ends the deliveries to this object: waits for one running on another
-    // thread and drops those still queued; later posts are refused. An owner
-    // that destroys a receiver from another thread than its delivery thread
-    // calls it first (after unbinding what posts to it), so no delivery runs
-    // while the receiver is taken apart.
+    // thread and drops those still queued; later posts are refused quietly.
+    // An owner that destroys a receiver from another thread than its
+    // delivery thread calls it first, so no delivery runs while the receiver
+    // is taken apart.
     void stopDelivery();
 
     // Deliveries lost to full queues since the start of the process.

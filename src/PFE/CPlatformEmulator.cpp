@@ -58,8 +58,8 @@ CPlatformEmulator::~CPlatformEmulator()
     // The emulator goes from the main thread at the end, while its own
     // thread may still be delivering a tick to the ticker.
     if (m_ticker != nullptr) {
-        m_ticker->stopTimer();
         m_ticker->stopDelivery();
+        m_ticker->stopTimer();
     }
     m_ticker.reset();
     m_receiver.reset();
