@@ -7,6 +7,7 @@
 #include "SPDI/IProtokollCB.h"
 #include "TCSI/Assert.h"
 #include "TCSI/TraceTypes.h"
+#include "oxf/OMClock.h"
 #include "oxf/OMThread.h"
 
 #include <utility>
@@ -19,6 +20,7 @@ constexpr const char* kSource = "CSpdCommunicationChannelSender";
 // rest stays free for the byte channels' reports and the time-outs, whose
 // loss would stall the link.
 constexpr std::size_t kQueueShareDivisor = 4;
+constexpr std::uint64_t kMicrosPerMilli = 1000;
 
 bool isQueueShareUsed(const OMThread* thread)
 {
@@ -161,6 +163,26 @@ void CSpdCommunicationChannelSender::completeDatagram(CSpdDatagramm* datagram)
     if (VXK_CHECK(owned != nullptr && owned->getCallback() != nullptr, kSource, 280)) {
         owned->getCallback()->protokollSent();
     }
+}
+
+void CSpdCommunicationChannelSender::armSendTimeout()
+{
+    m_sendDeadlineMicros = OMClock::nowMicros() + std::uint64_t{kSendTimeoutMs} * kMicrosPerMilli;
+    if (m_sendTimeout == OMNoTimeout) {
+        m_sendTimeout = scheduleTimeout(kSendTimeoutMs, &m_started);
+    }
+}
+
+bool CSpdCommunicationChannelSender::sendTimeoutPassed()
+{
+    m_sendTimeout = OMNoTimeout;
+    const std::uint64_t now = OMClock::nowMicros();
+    if (now >= m_sendDeadlineMicros) {
+        return true;
+    }
+    const std::uint64_t restMs = (m_sendDeadlineMicros - now + kMicrosPerMilli - 1) / kMicrosPerMilli;
+    m_sendTimeout = scheduleTimeout(static_cast<std::uint32_t>(restMs), &m_started);
+    return false;
 }
 
 }  // namespace SPDS

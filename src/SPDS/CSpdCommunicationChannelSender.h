@@ -4,6 +4,7 @@
 #include "SPDS/CSpdCommunicationChannelSenderStates.h"
 #include "SPDS/CSpdSender.h"
 #include "oxf/OMReactive.h"
+#include "oxf/OMTimeout.h"
 
 #include <atomic>
 #include <cstdint>
@@ -24,6 +25,10 @@ class CSpdDatagramm;
 // `send`, whatever their channel. A fragment not reported sent within
 // `kSendTimeoutMs` closes the channel. Entering `disconnected` opens the
 // channel (again).
+// The send time-out is one framework time-out kept armed across fragments
+// and messages: each fragment sent only moves its deadline, and when the
+// time-out expires before the deadline it is armed again for the rest. An
+// expiry with no fragment on the channel lets it lapse.
 class CSpdCommunicationChannelSender : public OMReactive, public CSpdSender {
 public:
     static constexpr std::uint32_t kSendTimeoutMs = 10000;
@@ -72,11 +77,19 @@ private:
     void reportOverflow(std::int32_t channelId);
     // The callback hears `protokollSent`; the datagram (taken over) goes back to the pool.
     void completeDatagram(CSpdDatagramm* datagram);
+    // The fragment just sent must be reported within `kSendTimeoutMs` from
+    // now; arms the time-out when none is armed.
+    void armSendTimeout();
+    // At the expiry of the send time-out with a fragment on the channel: true
+    // when its deadline has passed; otherwise the time-out is armed again for the rest.
+    bool sendTimeoutPassed();
 
     std::unique_ptr<CSpdDatagramm> m_current;
     std::deque<std::unique_ptr<CSpdDatagramm>> m_queue;
     CSpdCommunicationChannelContext* m_context{nullptr};
     std::atomic<bool> m_overflowReported{false};
+    OMTimeoutHandle m_sendTimeout{OMNoTimeout};
+    std::uint64_t m_sendDeadlineMicros{0};
 
     CSpdCommunicationChannelSender_started m_started;
     CSpdCommunicationChannelSender_disconnected m_disconnected;

@@ -17,6 +17,11 @@ CSpdDatagramm* takeDatagram(const OMEvent& event)
 
 bool CSpdCommunicationChannelSender_started::handle(const OMEvent& event)
 {
+    if (isTimeout(event, m_owner.m_sendTimeout)) {
+        // No fragment on the channel: the time-out lapses.
+        m_owner.m_sendTimeout = OMNoTimeout;
+        return true;
+    }
     switch (event.getId()) {
     case SPDI::onCommunicationChannelConnectedId:
     case SPDI::onCommunicationChannelDisconnectedId:
@@ -78,19 +83,13 @@ bool CSpdCommunicationChannelSender_sending::handle(const OMEvent& event)
 void CSpdCommunicationChannelSender_sendingData::enter()
 {
     m_owner.sendFragment();
-    m_timeout = scheduleTimeout(CSpdCommunicationChannelSender::kSendTimeoutMs);
-}
-
-void CSpdCommunicationChannelSender_sendingData::exit()
-{
-    cancelTimeout(m_timeout);
+    m_owner.armSendTimeout();
 }
 
 bool CSpdCommunicationChannelSender_sendingData::handle(const OMEvent& event)
 {
-    if (isTimeout(event, m_timeout)) {
-        m_timeout = OMNoTimeout;
-        return transitionTo(m_owner.m_disconnecting);
+    if (isTimeout(event, m_owner.m_sendTimeout)) {
+        return m_owner.sendTimeoutPassed() ? transitionTo(m_owner.m_disconnecting) : true;
     }
     switch (event.getId()) {
     case SPDI::onCommunicationChannelSentId:

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "oxf/OMState.h"
-#include "oxf/OMTimeout.h"
 
 namespace SPDS {
 
@@ -20,7 +19,8 @@ protected:
     CSpdCommunicationChannelSender& m_owner;
 };
 
-// The outermost state: what no sub-state takes is ignored; a message fails.
+// The outermost state: what no sub-state takes is ignored; a message fails;
+// the send time-out, armed here, lapses.
 class CSpdCommunicationChannelSender_started : public CSpdCommunicationChannelSenderState {
 public:
     CSpdCommunicationChannelSender_started(CSpdCommunicationChannelSender& owner, OMState& parent)
@@ -69,11 +69,7 @@ public:
     {
     }
     void enter() override;
-    void exit() override;
     bool handle(const OMEvent& event) override;
-
-private:
-    OMTimeoutHandle m_timeout{OMNoTimeout};
 };
 
 // The send timed out: the channel is closed on entry and the loss it

@@ -317,6 +317,39 @@ TEST_F(ContextTest, aDatagramNotReportedSentWithinTheTimeOutClosesAndReopensTheC
     EXPECT_EQ(callback.take(), std::vector<std::string>{"sent"});
 }
 
+TEST_F(ContextTest, theSendTimeOutCountsFromTheLastFragmentSent)
+{
+    constexpr std::uint32_t timeout = SPDS::CSpdCommunicationChannelSender::kSendTimeoutMs;
+    CRecordingCallback callback;
+    SPDS::CProtokollPort* port = registerPort(4, callback);
+    connectHost();
+    m_channel.setCompleteSendsAtOnce(false);
+
+    // Three fragments, each reported 9000 ms after it went: slow, but
+    // never 10000 ms without progress.
+    sendMessage(*port, std::string(4000, 'x'));
+    settle();
+    for (int fragment = 0; fragment < 3; ++fragment) {
+        advance(timeout - 1000);
+        m_channel.completeSend();
+        settle();
+    }
+    EXPECT_EQ(callback.take(), std::vector<std::string>{"sent"});
+    EXPECT_EQ(m_channel.getCloseCount(), 0);
+
+    // A message sent 6000 ms after the last one gets its full time from its
+    // own fragment on.
+    advance(6000);
+    sendMessage(*port, "stuck");
+    settle();
+    advance(timeout - 10);
+    EXPECT_EQ(m_channel.getCloseCount(), 0);
+    EXPECT_TRUE(callback.take().empty());
+    advance(10);
+    EXPECT_EQ(m_channel.getCloseCount(), 1);
+    EXPECT_EQ(callback.take(), (std::vector<std::string>{"error", "failed"}));
+}
+
 TEST_F(ContextTest, aRemovedPortNoLongerReceivesAndItsIdCanBeRegisteredAgain)
 {
     CRecordingCallback first;

@@ -135,7 +135,7 @@ TEST_F(ContextSequenceTest, sender_oneFragmentAtATime_thenTimeOutAt10000ms_close
     EXPECT_EQ(m_states.take(), (Lines{"Transition disconnected->connected", "Exit disconnected", "Enter connected"}));
     m_channel.setCompleteSendsAtOnce(false);
 
-    // Two fragments: each is entered with its own send and time-out.
+    // Two fragments: each is entered with its own send.
     portSends(std::string(2000, 'a'));
     EXPECT_EQ(m_states.take(),
               (Lines{"Transition connected->sending", "Exit connected", "Enter sending", "Enter sendingData"}));
@@ -156,11 +156,42 @@ TEST_F(ContextSequenceTest, sender_oneFragmentAtATime_thenTimeOutAt10000ms_close
     EXPECT_EQ(m_states.take(), Lines{});
     advance(10);
     EXPECT_EQ(m_states.take(),
-              (Lines{"Timeout sendingData@10000", "Transition sendingData->disconnecting", "Exit sendingData",
+              (Lines{"Timeout started@10000", "Transition sendingData->disconnecting", "Exit sendingData",
                      "Enter disconnecting", "port error", "port failed", "Transition sending->disconnected",
                      "Exit disconnecting", "Exit sending", "Enter disconnected"}));
     EXPECT_EQ(m_channel.getCloseCount(), 1);
     EXPECT_EQ(m_channel.getOpenCount(), 2);
+}
+
+TEST_F(ContextSequenceTest, sender_keepsOneTimeOutAcrossFragments_andReArmsItForTheRestOfTheDeadline)
+{
+    m_states.watch(sender());
+    connectHost();
+    m_states.take();
+    m_channel.setCompleteSendsAtOnce(false);
+
+    portSends(std::string(2000, 'a'));
+    EXPECT_EQ(m_states.take(),
+              (Lines{"Transition connected->sending", "Exit connected", "Enter sending", "Enter sendingData"}));
+    advance(6000);
+    m_channel.completeSend();
+    settle();
+    EXPECT_EQ(m_states.take(), (Lines{"Transition sendingData->sendingData", "Exit sendingData", "Enter sendingData"}));
+
+    // The time-out armed with the first fragment expires 4000 ms into the
+    // second one: it is armed again for the 6000 ms left, nothing moves.
+    advance(4000);
+    EXPECT_EQ(m_states.take(), Lines{"Timeout started@10000"});
+    advance(5990);
+    m_channel.completeSend();
+    settle();
+    EXPECT_EQ(m_states.take(), (Lines{"port sent", "Transition sendingData->connected", "Exit sendingData",
+                                      "Exit sending", "Enter connected"}));
+
+    // With nothing on the channel the time-out lapses where it is.
+    advance(10);
+    EXPECT_EQ(m_states.take(), Lines{"Timeout started@6000"});
+    EXPECT_EQ(m_channel.getCloseCount(), 0);
 }
 
 TEST_F(ContextSequenceTest, sender_whileDisconnected_failsAMessageAtOnceWithoutLeavingItsState)
