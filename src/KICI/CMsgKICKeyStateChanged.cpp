@@ -4,9 +4,12 @@
 #include "SERI/CSimpleAttribute.h"
 #include "SERI/ISerContext.h"
 #include "BTI/CMutex.h"
+#include "MSGI/IMsgChannel.h"
+#include "TCSI/Trace.h"
 
 #include <map>
 #include <memory>
+#include <string>
 
 MSGI_DEFINE_MESSAGE_CLASS(KICI::CMsgKICKeyStateChanged, "CMsgKICKeyStateChanged", 16);
 
@@ -22,7 +25,12 @@ struct SKeyStore {
     // Deliveries walking a list on this thread (a synchronous handler may
     // unsubscribe from inside one): emptied lists stay until none walks.
     std::int32_t walking{0};
+    // Key states not stored because the store was full.
+    std::uint64_t refused{0};
 };
+
+// The first refusal is reported, then every this many.
+constexpr std::uint64_t kReportRefusedEvery = 1024;
 
 SKeyStore& getStore()
 {
@@ -146,15 +154,35 @@ bool CMsgKICKeyStateChanged::deliver(MSGI::IMsgReceiverList& receivers, MSGI::IM
 {
     bool delivered = IMessage::deliver(receivers, target);
     SKeyStore& store = getStore();
-    BTI::CMutexGuard guard(store.mutex);
-    store.lastState[m_keyCode] = m_keyPressed;
-    const auto found = store.subscribers.find(m_keyCode);
-    if (found != store.subscribers.end()) {
-        ++store.walking;
-        if (found->second->deliver(*this, target)) {
-            delivered = true;
+    std::uint64_t refused = 0;
+    {
+        BTI::CMutexGuard guard(store.mutex);
+        const auto found = store.subscribers.find(m_keyCode);
+        const auto state = store.lastState.find(m_keyCode);
+        if (state != store.lastState.end()) {
+            state->second = m_keyPressed;
+        } else if (found != store.subscribers.end() || store.lastState.size() < kMaxStoredKeyCodes) {
+            store.lastState.emplace(m_keyCode, m_keyPressed);
+        } else {
+            refused = ++store.refused;
         }
-        --store.walking;
+        if (found != store.subscribers.end()) {
+            ++store.walking;
+            if (found->second->deliver(*this, target)) {
+                delivered = true;
+            }
+            --store.walking;
+        }
+    }
+    if (refused % kReportRefusedEvery == 1) {
+        TCSI::CTraceChannel& channel = getClassChannel().getTraceChannel();
+        if (channel.isEnabled(TCSI::kError)) {
+            TCSI::openTraceLine(channel, TCSI::kError, TCSI::kDefault)
+                ->writeText("Key state not stored, the key store is full: key code ")
+                .writeLong(m_keyCode)
+                .writeText(", refused ")
+                .writeText(std::to_string(refused).c_str());
+        }
     }
     return delivered;
 }

@@ -3,6 +3,7 @@
 
 #include "MSGI/MessageClass.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace KICI {
@@ -20,6 +21,11 @@ public:
 
     // Below this many free blocks of the class's pool a key event is dropped.
     static constexpr std::uint32_t kMinFreeBlocks = 3;
+    // The key store keeps the states of at most this many key codes without
+    // subscribers (the machine's own keys are far fewer; key-state messages
+    // made by name can carry any code). The state of a further such code is
+    // not kept: an Error line says so, and the key reads as released.
+    static constexpr std::size_t kMaxStoredKeyCodes = 1024;
 
     class CMsgKICKeyStateChangedReceiver;
 
