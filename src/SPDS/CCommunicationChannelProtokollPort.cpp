@@ -24,6 +24,18 @@ void CCommunicationChannelProtokollPort::protokollConnectionFailed()
     if (!m_sentLengths.empty()) {
         m_sentLengths.pop_front();
     }
+    // Its inner datagram is lost with the host link: the monitor context
+    // hears it now, not at the end of its send time-out.
+    close();
+}
+
+void CCommunicationChannelProtokollPort::protokollError()
+{
+    // The host link is lost, and with it the monitor behind the tunnel:
+    // closing reports the loss to the monitor context, whose ports are told
+    // and whose waiting messages fail; its sender opens the tunnel again.
+    OMResourceGuard guard(getLock());
+    close();
 }
 
 void CCommunicationChannelProtokollPort::protokollReceived()

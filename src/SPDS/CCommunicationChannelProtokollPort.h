@@ -22,8 +22,10 @@ namespace SPDS {
 // receive request of the monitor context is filled from one channel-89
 // message (a host sends each inner datagram as one message). The tunnel
 // counts as connected as soon as it is opened, whatever the state of the
-// host link. Everything runs on the protocol's thread; the channel lock
-// guards the tunnel's state.
+// host link; losing the host link, or a channel-89 message that failed,
+// closes it (the monitor context reports the loss to its ports and opens it
+// again). Everything runs on the protocol's thread; the channel lock guards
+// the tunnel's state.
 class CCommunicationChannelProtokollPort : public IOPI::CCommunicationChannelAbstract, public SPDI::IProtokollCB {
 public:
     CCommunicationChannelProtokollPort() = default;
@@ -34,6 +36,7 @@ public:
 
     // As the callback of channel 89.
     void protokollConnectionFailed() override;
+    void protokollError() override;
     void protokollReceived() override;
     void protokollSent() override;
 

@@ -11,6 +11,11 @@ void CMonitorCB::protokollConnectionFailed()
     }
 }
 
+void CMonitorCB::protokollError()
+{
+    protokollConnectionFailed();
+}
+
 void CMonitorCB::protokollReceived()
 {
     if (m_controller != nullptr) {

@@ -7,11 +7,13 @@ namespace TCS {
 
 class CTraceController;
 
+// A failed message or the loss of the link tells the controller the monitor is gone.
 class CMonitorCB : public SPDI::IProtokollCB {
 public:
     void setController(CTraceController* controller) { m_controller = controller; }
 
     void protokollConnectionFailed() override;
+    void protokollError() override;
     void protokollReceived() override;
     void protokollSent() override;
 

@@ -70,6 +70,24 @@ TEST_F(TraceMonitorTest, withoutAMonitorTheControllerEndsDisconnectedAndTheFirst
     EXPECT_FALSE(m_controller->isMonitorConnected());
 }
 
+TEST_F(TraceMonitorTest, losingTheMonitorLinkDisconnectsAndResetsTheLevelsAtOnce)
+{
+    connect();
+    command(ulong(TCS::CTraceController::kCommandSetTraceLevel) + ulong(TCSI::Channel::SYM.getId()) + ulong(4));
+    ASSERT_EQ(TCSI::Channel::SYM.getCurrentLevel(), TCSI::kInfo);
+    m_recorder.take();
+
+    m_monitorCB->protokollError();
+    settle();
+
+    EXPECT_EQ(m_recorder.take(),
+              (Lines{"TC: Transition Connected->Disconnected", "TC: Exit Connected", "TC: Enter Disconnected"}));
+    EXPECT_EQ(TCSI::Channel::SYM.getCurrentLevel(), TCSI::Channel::SYM.getDefaultLevel());
+    EXPECT_FALSE(m_controller->isMonitorConnected());
+    TCSI::trace(TCSI::Channel::SYM, TCSI::kError, TCSI::kMaster, "after the loss");
+    EXPECT_TRUE(m_tracePort->takeSent().empty()) << "records go to the log only";
+}
+
 TEST_F(TraceMonitorTest, theFirstCommandIsHandledThenTheLogIsSentThenLinesBecomeRecords)
 {
     startController();

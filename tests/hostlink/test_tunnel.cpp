@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <mutex>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -113,16 +114,15 @@ TEST_F(TunnelTest, aChannel89MessageThatEndsInsideAnInnerDatagramIsDroppedWithou
     EXPECT_EQ(takeMessage(*port), std::nullopt);
 }
 
-TEST_F(TunnelTest, withTheHostLinkDownAMonitorMessageFailsAfterTheTimeOutAndTheTunnelWorksAgain)
+TEST_F(TunnelTest, withTheHostLinkDownAMonitorMessageFailsAtOnceAndTheTunnelWorksAgain)
 {
     CRecordingCallback callback;
     SPDS::CProtokollPort* port = registerMonitorPort(80, callback);
 
+    // The channel-89 message fails at once, and so does the monitor message
+    // inside it; the monitor's ports hear that the link is gone.
     sendMessage(*port, "nobody listens");
     settle();
-    EXPECT_TRUE(callback.take().empty()) << "the tunnel counts as connected";
-
-    advance(SPDS::CSpdCommunicationChannelSender::kSendTimeoutMs);
     EXPECT_EQ(callback.take(), (std::vector<std::string>{"error", "failed"}));
 
     connectHost();
@@ -131,6 +131,52 @@ TEST_F(TunnelTest, withTheHostLinkDownAMonitorMessageFailsAfterTheTimeOutAndTheT
     EXPECT_EQ(callback.take(), std::vector<std::string>{"sent"});
     EXPECT_EQ(m_channel.takeSent(), std::vector<std::string>{datagram(89, true, datagram(80, true, "now it goes"))});
 }
+
+// The host leaves while the monitor is connected through the tunnel.
+struct SLinkLoss {
+    const char* name;
+    bool messageInFlight;  // a monitor message waits for its channel-89 sent report
+    std::vector<std::string> heardOn80;
+};
+
+void PrintTo(const SLinkLoss& loss, std::ostream* out)
+{
+    *out << loss.name;
+}
+
+class TunnelLinkLossTest : public TunnelTest, public ::testing::WithParamInterface<SLinkLoss> {};
+
+TEST_P(TunnelLinkLossTest, theMonitorPortsAreToldWhenTheHostLinkGoes)
+{
+    const SLinkLoss& loss = GetParam();
+    CRecordingCallback callback80;
+    CRecordingCallback callback81;
+    SPDS::CProtokollPort* port80 = registerMonitorPort(80, callback80);
+    registerMonitorPort(81, callback81);
+    connectHost();
+    m_channel.setCompleteSendsAtOnce(false);
+    if (loss.messageInFlight) {
+        sendMessage(*port80, "record");
+        settle();
+    }
+
+    m_channel.disconnectHost();
+    settle();
+
+    EXPECT_EQ(callback80.take(), loss.heardOn80);
+    EXPECT_EQ(callback81.take(), std::vector<std::string>{"error"});
+    connectHost();
+    m_channel.setCompleteSendsAtOnce(true);
+    m_channel.takeSent();
+    sendMessage(*port80, "again");
+    settle();
+    EXPECT_EQ(callback80.take(), std::vector<std::string>{"sent"}) << "the tunnel is open again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Tunnel, TunnelLinkLossTest,
+                         ::testing::Values(SLinkLoss{"idle", false, {"error"}},
+                                           SLinkLoss{"withAMessageOnTheWay", true, {"error", "failed"}}),
+                         [](const ::testing::TestParamInfo<SLinkLoss>& info) { return std::string(info.param.name); });
 
 TEST_F(TunnelTest, theTunnelOwnsChannel89AndTheMonitorContextOnlyItsRange)
 {
@@ -182,8 +228,8 @@ TEST_F(BareTunnelTest, aChannel89MessageThatFailedDoesNotLendItsLengthToTheNextO
     const std::string lost = datagram(80, true, "lost");
     const std::string next = datagram(80, true, "goes out");
 
-    // The host link is down: the channel-89 message fails and the tunnel
-    // stays silent; the monitor side gives up, closes and opens again.
+    // The host link is down: the channel-89 message fails, the tunnel
+    // closes itself and the monitor side opens it again.
     ASSERT_TRUE(
         tunnel.send(reinterpret_cast<const std::uint8_t*>(lost.data()), static_cast<std::int32_t>(lost.size())));
     settle();

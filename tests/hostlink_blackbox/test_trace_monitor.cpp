@@ -77,5 +77,36 @@ TEST(TraceMonitorProgram, theClientRaisesALevelAndPrintsTheMachinesTraceLogAsTex
     }
 }
 
+TEST(TraceMonitorProgram, aMonitorWhoseHostLeftIsGoneAtOnce_theNextHostFindsTheDefaultLevels)
+{
+    CHostLinkRun link;
+    ASSERT_TRUE(link.start());
+    std::unique_ptr<hostlink::CHostLinkClient> host = link.connectHost();
+    ASSERT_NE(host, nullptr);
+    {
+        hostlink::CTraceMonitor monitor(*host);
+        const auto channels = monitor.readChannels(4 * kReplyLimitMs);
+        ASSERT_TRUE(channels.has_value());
+        std::uint32_t symId = 0;
+        for (const hostlink::STraceChannel& channel : *channels) {
+            symId = channel.name == "SYM" ? channel.id : symId;
+        }
+        ASSERT_TRUE(monitor.sendCommand({hostlink::kMonitorSetLevel, symId, 4}));
+        const auto raised = monitor.readChannels(kReplyLimitMs);
+        ASSERT_TRUE(raised.has_value());
+        ASSERT_EQ(levelOf(*raised, "SYM"), 4U);
+    }
+    host.reset();
+
+    // The machine noticed the loss before it served the next host: its
+    // monitor was disconnected and the levels went back to their defaults.
+    host = link.connectHost();
+    ASSERT_NE(host, nullptr);
+    hostlink::CTraceMonitor monitor(*host);
+    const auto after = monitor.readChannels(4 * kReplyLimitMs);
+    ASSERT_TRUE(after.has_value());
+    EXPECT_EQ(levelOf(*after, "SYM"), 3U);
+}
+
 }  // namespace
 }  // namespace hostlinkbb
