@@ -23,6 +23,16 @@ std::optional<std::uint32_t> levelOf(const std::vector<hostlink::STraceChannel>&
     return std::nullopt;
 }
 
+std::uint32_t idOf(const std::vector<hostlink::STraceChannel>& channels, const std::string& name)
+{
+    for (const hostlink::STraceChannel& channel : channels) {
+        if (channel.name == name) {
+            return channel.id;
+        }
+    }
+    return 0;
+}
+
 TEST(TraceMonitorProgram, theClientRaisesALevelAndPrintsTheMachinesTraceLogAsText)
 {
     CHostLinkRun link;
@@ -36,13 +46,7 @@ TEST(TraceMonitorProgram, theClientRaisesALevelAndPrintsTheMachinesTraceLogAsTex
     EXPECT_EQ(levelOf(*before, "SYM"), 3U);
     EXPECT_EQ(levelOf(*before, "TCS"), 3U);
 
-    std::uint32_t symId = 0;
-    for (const hostlink::STraceChannel& channel : *before) {
-        if (channel.name == "SYM") {
-            symId = channel.id;
-        }
-    }
-    ASSERT_TRUE(monitor.sendCommand({hostlink::kMonitorSetLevel, symId, 4}));
+    ASSERT_TRUE(monitor.sendCommand({hostlink::kMonitorSetLevel, idOf(*before, "SYM"), 4}));
     ASSERT_TRUE(monitor.sendCommand({hostlink::kMonitorSendLog}));
     std::vector<std::string> printed;
     while (std::optional<hostlink::SMessage> message = monitor.receive(kQuietMs * 4)) {
@@ -87,11 +91,7 @@ TEST(TraceMonitorProgram, aMonitorWhoseHostLeftIsGoneAtOnce_theNextHostFindsTheD
         hostlink::CTraceMonitor monitor(*host);
         const auto channels = monitor.readChannels(4 * kReplyLimitMs);
         ASSERT_TRUE(channels.has_value());
-        std::uint32_t symId = 0;
-        for (const hostlink::STraceChannel& channel : *channels) {
-            symId = channel.name == "SYM" ? channel.id : symId;
-        }
-        ASSERT_TRUE(monitor.sendCommand({hostlink::kMonitorSetLevel, symId, 4}));
+        ASSERT_TRUE(monitor.sendCommand({hostlink::kMonitorSetLevel, idOf(*channels, "SYM"), 4}));
         const auto raised = monitor.readChannels(kReplyLimitMs);
         ASSERT_TRUE(raised.has_value());
         ASSERT_EQ(levelOf(*raised, "SYM"), 4U);

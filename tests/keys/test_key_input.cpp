@@ -1,5 +1,5 @@
 // Key-state messages per key code, the key store, the pool rule, LEDs and the simulator panel's keys.
-#include "support/MessageThreadsFixture.h"
+#include "KeyInputFixture.h"
 
 #include "KICI/CMsgKICActivateLED.h"
 #include "KICI/CMsgKICKeyStateChanged.h"
@@ -20,17 +20,7 @@ namespace {
 
 using KICI::CMsgKICKeyStateChanged;
 
-// Records "<code>:<0|1>" for every key state it receives.
-class CKeyListener : public CMsgKICKeyStateChanged::CMsgKICKeyStateChangedReceiver {
-public:
-    void onMsgKICKeyStateChanged(const CMsgKICKeyStateChanged& message) override
-    {
-        seen.push_back(std::to_string(message.getKeyCode()) + ":" + (message.getKeyPressed() ? "1" : "0"));
-    }
-    std::vector<std::string> seen;
-};
-
-class CKeySender : public CMsgKICKeyStateChanged::CMsgKICKeyStateChangedSender {};
+using keystest::CKeyListener;
 
 class CLedListener : public KICI::CMsgKICActivateLED::CMsgKICActivateLEDReceiver {
 public:
@@ -54,23 +44,7 @@ std::string writeXml(SERI::IComplexType& object)
     return text;
 }
 
-class KeyInputTest : public testsupport::MessageThreadsFixture {
-protected:
-    void SetUp() override
-    {
-        MessageThreadsFixture::SetUp();
-        m_thread = makeOwnerThread("KEYS", 15);
-    }
-    // Sends (code, pressed) from the test thread and lets the receivers run.
-    void press(std::int32_t code, bool pressed)
-    {
-        m_sender.sendMsgKICKeyStateChanged(code, pressed);
-        settle();
-    }
-
-    OMThread* m_thread{nullptr};
-    CKeySender m_sender;
-};
+using KeyInputTest = keystest::KeyInputFixture;
 
 TEST_F(KeyInputTest, receiversGetOnlyTheKeyCodesTheySubscribedTo)
 {

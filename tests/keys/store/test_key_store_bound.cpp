@@ -1,7 +1,7 @@
 // The key store's bound: states of key codes without subscribers are kept up to a limit, further ones are refused with an Error line, and the keys the machine uses keep working.
 // A process of its own: the key store lives for the whole process and is full after this test.
+#include "KeyInputFixture.h"
 #include "CLockedTraceRecorder.h"
-#include "support/MessageThreadsFixture.h"
 
 #include "KICI/CMsgKICKeyStateChanged.h"
 #include "MSGI/IMsgChannel.h"
@@ -16,34 +16,14 @@
 
 namespace {
 
+using keystest::CKeyListener;
 using KICI::CMsgKICKeyStateChanged;
 using Strings = std::vector<std::string>;
 
-class CKeyListener : public CMsgKICKeyStateChanged::CMsgKICKeyStateChangedReceiver {
-public:
-    void onMsgKICKeyStateChanged(const CMsgKICKeyStateChanged& message) override
-    {
-        seen.push_back(std::to_string(message.getKeyCode()) + ":" + (message.getKeyPressed() ? "1" : "0"));
-    }
-    Strings seen;
-};
-
-class CKeySender : public CMsgKICKeyStateChanged::CMsgKICKeyStateChangedSender {};
-
-class KeyStoreBoundTest : public testsupport::MessageThreadsFixture {
+class KeyStoreBoundTest : public keystest::KeyInputFixture {
 protected:
-    KeyStoreBoundTest() : MessageThreadsFixture(m_trace) {}
+    KeyStoreBoundTest() : KeyInputFixture(m_trace) {}
 
-    void SetUp() override
-    {
-        MessageThreadsFixture::SetUp();
-        m_thread = makeOwnerThread("KEYS", 15);
-    }
-    void press(std::int32_t code, bool pressed)
-    {
-        m_sender.sendMsgKICKeyStateChanged(code, pressed);
-        settle();
-    }
     std::size_t storeFullErrors()
     {
         return m_trace.countLines(CMsgKICKeyStateChanged::getClassChannel().getTraceChannel(), TCSI::kError,
@@ -51,8 +31,6 @@ protected:
     }
 
     paramstest::CLockedTraceRecorder m_trace;
-    OMThread* m_thread{nullptr};
-    CKeySender m_sender;
 };
 
 TEST_F(KeyStoreBoundTest, codesBeyondTheLimitAreRefused_theMachinesKeysKeepTheirStates)
