@@ -18,9 +18,6 @@ namespace {
 
 constexpr const char* kSource = "CModeController";
 
-// The sub-mode of the stitch regulator asked for last (free hand or sewing).
-std::int32_t g_stitchRegulatorSubMode = 0;
-
 constexpr std::int32_t kRunModeUICalibration = 5;
 constexpr std::int32_t kRunModeStitchRegulator = 6;
 constexpr std::int32_t kSubModeStitchRegulatorFreeHand = 5;
@@ -138,10 +135,10 @@ void CModeController::changeRunMode(std::int32_t runMode, std::int32_t subMode)
         return;
     }
     if (subMode == kSubModeStitchRegulatorFreeHand || subMode == kSubModeStitchRegulatorZRGSewing) {
-        g_stitchRegulatorSubMode = subMode;
+        m_stitchRegulatorSubMode = subMode;
     }
     if (runMode == kRunModeStitchRegulator && subMode == 0) {
-        subMode = g_stitchRegulatorSubMode;
+        subMode = m_stitchRegulatorSubMode;
     }
     post(new evMACEnterRunMode(runMode, subMode), 6);
 }

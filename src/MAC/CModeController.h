@@ -154,6 +154,8 @@ private:
     std::int32_t m_subModeBefore{0};
     TCSI::CObservableString m_modeText;
     std::int32_t m_lockCount{0};
+    // The sub-mode of the stitch regulator asked for last (free hand or sewing).
+    std::int32_t m_stitchRegulatorSubMode{0};
     bool m_fromStack{false};
     std::unique_ptr<PARI::CPublicParamSetPacker> m_historySet;
     std::unique_ptr<PARI::CPublicParamSetPacker> m_machineSet;

@@ -13,10 +13,13 @@ namespace MACI {
 
 namespace {
 
+constexpr std::int32_t kInitialRunMode = 10;
+constexpr std::int32_t kInitialSubMode = 207;
+
 struct SCurrentMode {
     BTI::CMutex mutex;
-    std::int32_t runMode{10};
-    std::int32_t subMode{207};
+    std::int32_t runMode{kInitialRunMode};
+    std::int32_t subMode{kInitialSubMode};
 };
 
 SCurrentMode& getStore()
@@ -33,6 +36,14 @@ void CMsgMACSystemModeChanged::getCurrentSystemMode(std::int32_t& runMode, std::
     BTI::CMutexGuard guard(store.mutex);
     runMode = store.runMode;
     subMode = store.subMode;
+}
+
+void CMsgMACSystemModeChanged::resetCurrentSystemMode()
+{
+    SCurrentMode& store = getStore();
+    BTI::CMutexGuard guard(store.mutex);
+    store.runMode = kInitialRunMode;
+    store.subMode = kInitialSubMode;
 }
 
 bool CMsgMACSystemModeChanged::deliver(MSGI::IMsgReceiverList& receivers, MSGI::IMsgReceiver* target) const

@@ -42,6 +42,9 @@ public:
     // The pair of the last delivered announcement; (10, 207) before the
     // first. Any thread; both values come from the same announcement.
     static void getCurrentSystemMode(std::int32_t& runMode, std::int32_t& subMode);
+    // Back to (10, 207) as before the first announcement: tests start from
+    // the store the program starts with.
+    static void resetCurrentSystemMode();
 
     std::int32_t getRunMode() const { return m_runMode; }
     void setRunMode(std::int32_t value) { m_runMode = value; }

@@ -132,6 +132,12 @@ void CExpressionFactory::addKind(const std::string& className, Creator creator)
     m_added[className] = creator;
 }
 
+void CExpressionFactory::forgetAddedKinds()
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_added.clear();
+}
+
 bool CExpressionFactory::canCreate(const std::string& className)
 {
     {

@@ -29,6 +29,9 @@ public:
     void addKind(const std::string& className, Creator creator);
     // Whether `className` would be made.
     bool canCreate(const std::string& className);
+    // Forgets every added creator, leaving the table's: a test starts from
+    // the factory the program starts with.
+    void forgetAddedKinds();
 
 private:
     CExpressionFactory() = default;

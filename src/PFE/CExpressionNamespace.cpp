@@ -1,6 +1,7 @@
 #include "PFE/CExpressionNamespace.h"
 
 #include "PFE/CExpressionFactory.h"
+#include "MSGI/IMsgReceiverThread.h"
 #include "SERI/CComplexMap.h"
 #include "SERI/CTextFileInput.h"
 #include "SERI/IInputStreamer.h"
@@ -154,6 +155,16 @@ void CExpressionNamespace::reportLinkError(const std::string& line)
     traceError(line);
     if (m_linking) {
         ++m_linkErrors;
+    }
+}
+
+void CExpressionNamespace::stopDeliveries()
+{
+    // All of them before any goes: a delivery to one reads its operands.
+    for (CExpression* expression : collectAll()) {
+        if (auto* receiver = dynamic_cast<MSGI::IMsgReceiverThread*>(expression)) {
+            receiver->stopDelivery();
+        }
     }
 }
 

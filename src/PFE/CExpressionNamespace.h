@@ -53,6 +53,11 @@ public:
     // Hands `token` to the operating items: each output item, then the input
     // items with its item id.
     void announceItems(SYMI::CTokenRef token);
+    // Ends the message deliveries to every expression that receives
+    // messages (ticks, timers, item messages), nested ones included: waits
+    // for one running on the network's thread and refuses later ones. An
+    // owner that destroys the network from another thread calls it first.
+    void stopDeliveries();
     // A top-level expression; a missing name or a cloned point is an Error
     // line (and a failed link while linking) and null.
     CExpression* find(const std::string& name);

@@ -56,10 +56,18 @@ CPlatformEmulator::CPlatformEmulator(OMThread* thread, IOPI::IIicDevice* device)
 CPlatformEmulator::~CPlatformEmulator()
 {
     // The emulator goes from the main thread at the end, while its own
-    // thread may still be delivering a tick to the ticker.
+    // thread may still be delivering a tick to the ticker or the network's
+    // expressions, a timer to an output point or an announcement to the
+    // receiver: every delivery ends before anything goes.
     if (m_ticker != nullptr) {
         m_ticker->stopDelivery();
         m_ticker->stopTimer();
+    }
+    if (m_receiver != nullptr) {
+        m_receiver->stopDelivery();
+    }
+    if (m_namespace != nullptr) {
+        m_namespace->stopDeliveries();
     }
     m_ticker.reset();
     m_receiver.reset();

@@ -22,6 +22,9 @@ CThreadParasite::CThreadParasite(OMThread* thread, std::uint32_t deadlineMs)
 
 CThreadParasite::~CThreadParasite()
 {
+    // The watchdog deletes it from its own thread while the supervised
+    // thread may be taking an expiry: that ends first.
+    stopDelivery();
     stopTimer();
 }
 

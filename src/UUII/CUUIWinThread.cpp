@@ -11,6 +11,7 @@ namespace UUII {
 
 namespace {
 
+std::mutex g_makingMutex;
 std::mutex g_instanceMutex;
 CUUIWinThread* g_instance{nullptr};
 
@@ -57,15 +58,26 @@ CUUIWinThread::~CUUIWinThread()
 
 CUUIWinThread& CUUIWinThread::instance()
 {
-    std::lock_guard<std::mutex> lock(g_instanceMutex);
-    if (g_instance == nullptr) {
-        g_instance = new CUUIWinThread();
-        if (!g_instance->m_behaviour.startBehavior()) {
-            ::assertionFailed("CUUIWinThread", 2);
-        }
-        g_instance->start();
+    if (CUUIWinThread* existing = find()) {
+        return *existing;
     }
-    return *g_instance;
+    // One maker at a time. The instance lock is not held while the behaviour
+    // starts: it stays the innermost lock, which the adapter's destructor
+    // takes on the window thread inside a dispatch of the behaviour.
+    std::lock_guard<std::mutex> making(g_makingMutex);
+    if (CUUIWinThread* existing = find()) {
+        return *existing;
+    }
+    auto* thread = new CUUIWinThread();
+    if (!thread->m_behaviour.startBehavior()) {
+        ::assertionFailed("CUUIWinThread", 2);
+    }
+    {
+        std::lock_guard<std::mutex> lock(g_instanceMutex);
+        g_instance = thread;
+    }
+    thread->start();
+    return *thread;
 }
 
 CUUIWinThread* CUUIWinThread::find()

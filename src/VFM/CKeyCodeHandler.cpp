@@ -60,7 +60,9 @@ CKeyCodeHandler::CKeyCodeHandler(OMThread* thread)
 
 CKeyCodeHandler::~CKeyCodeHandler()
 {
-    // No message reaches the handler once its parts start to go.
+    // No message reaches the handler once its parts start to go; one being
+    // delivered on its thread when it is deleted from another ends first.
+    stopDelivery();
     KICI::CMsgKICKeyStateChanged::unsubscribeAll(this);
     CMsgVFMVirtualFunctionReceiver::detach();
     {

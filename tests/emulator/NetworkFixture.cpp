@@ -96,6 +96,8 @@ NetworkFixture::~NetworkFixture() = default;
 void NetworkFixture::SetUp()
 {
     MessageThreadsFixture::SetUp();
+    // Kinds an earlier test added (the emulator's points) are not known here.
+    PFE::CExpressionFactory::getInstance().forgetAddedKinds();
     PFE::CExpressionFactory::getInstance().addKind("TestInput", &make<CTestInput>);
     PFE::CExpressionFactory::getInstance().addKind("TestProbe", &make<CTestProbe>);
     PFE::CExpressionFactory::getInstance().addKind("TestOutputItem", &makeOutputItem);

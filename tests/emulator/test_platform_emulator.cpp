@@ -77,6 +77,8 @@ protected:
         if (IOPI::IIOPointMGR::getInstance() == nullptr) {
             IOPI::IIOPointMGR::setInstance(&points);
         }
+        // The file access factory changes into the data directory.
+        m_start = std::filesystem::current_path();
         char pattern[] = "/tmp/vxk_emulator_XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         m_root = std::filesystem::canonical(pattern).string();
@@ -104,6 +106,7 @@ protected:
             }
         }
         FSAI::IAbstractFactory::destroyInstance();
+        std::filesystem::current_path(m_start);
         std::filesystem::remove_all(m_root);
         MessageThreadsFixture::TearDown();
     }
@@ -119,6 +122,7 @@ protected:
         });
     }
 
+    std::filesystem::path m_start;
     std::string m_root;
     OMThread* m_thread{nullptr};
     std::unique_ptr<CTickCounter> m_counter;

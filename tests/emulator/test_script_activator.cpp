@@ -116,6 +116,8 @@ protected:
         IOPI::IIOPointMGR::getInstance()->registerIOPoint("diTest", &m_input);
         IOPI::IIOPointMGR::getInstance()->registerIOPoint("doTest", &m_output);
 
+        // The file access factory changes into the data directory.
+        m_start = std::filesystem::current_path();
         char pattern[] = "/tmp/vxk_activator_XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         m_root = std::filesystem::canonical(pattern).string();
@@ -137,6 +139,7 @@ protected:
         IOPI::IIOPointMGR::getInstance()->unregisterIOPoint("diTest");
         IOPI::IIOPointMGR::getInstance()->unregisterIOPoint("doTest");
         FSAI::IAbstractFactory::destroyInstance();
+        std::filesystem::current_path(m_start);
         std::filesystem::remove_all(m_root);
         MessageThreadsFixture::TearDown();
     }
@@ -186,6 +189,7 @@ protected:
     OMThread* m_thread{nullptr};
     std::unique_ptr<CRunCounter> m_counter;
     std::unique_ptr<PFE::CScriptActivator> m_activator;
+    std::filesystem::path m_start;
     std::string m_root;
     std::string m_trace;
 };

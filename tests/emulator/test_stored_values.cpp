@@ -77,6 +77,20 @@ TEST_F(StoredValues, savedByName_restoredOverTheInitialValueOnTheSameStore)
     EXPECT_TRUE(assertions().empty());
 }
 
+// An owner destroying the network from another thread stops its deliveries
+// first: the save request then reaches no expression, at the top or nested.
+TEST_F(StoredValues, afterStopDeliveries_aSaveRequestReachesNoExpression)
+{
+    ASSERT_TRUE(build(m_file)) << m_trace;
+    set("In", 0.75);
+    runOn(m_thread, [&] { m_network->stopDeliveries(); });
+    saveByName();
+    for (const char* name : {"In", "Feed.SummandA", "Rotor", "Clutch"}) {
+        EXPECT_FALSE(stored(name).has_value()) << name;
+    }
+    EXPECT_TRUE(assertions().empty());
+}
+
 TEST_F(StoredValues, storedValueOfAnotherType_isAnErrorLineAndTheInitialValueStays)
 {
     ASSERT_TRUE(store().writeDword("Software\\Velmora\\Vxk\\PFE\\Expressions\\In", "Value", 7));

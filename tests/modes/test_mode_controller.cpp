@@ -12,6 +12,7 @@
 #include "MAC/CStartupKeyState.h"
 #include "MACI/CMsgMACEnterInitialMode.h"
 #include "MACI/CMsgMACSystemInitialized.h"
+#include "PARI/CCurrentValueTable.h"
 #include "PARI/CMsgPARParameterChanged.h"
 #include "PARI/CParameter.h"
 #include "PARI/CVariant.h"
@@ -107,6 +108,9 @@ protected:
     void SetUp() override
     {
         MessageThreadsFixture::SetUp();
+        // Parameters and the announced pair of earlier tests are not known here.
+        PARI::CCurrentValueTable::getInstance().releaseAll();
+        MACI::CMsgMACSystemModeChanged::resetCurrentSystemMode();
         m_recorder.ignoreDrops();
         m_macThread = makeOwnerThread("MAC", 25);
         m_clientThread = makeOwnerThread("CLIENT", 15);

@@ -81,6 +81,7 @@ protected:
     void SetUp() override
     {
         MessageThreadsFixture::SetUp();
+        CMsgMACSystemModeChanged::resetCurrentSystemMode();
         MACI::registerMessageCreators();
         m_thread = makeOwnerThread("MODES", 15);
     }
@@ -93,7 +94,7 @@ protected:
 
 TEST_F(ModeMessagesTest, ReceiversFindTheAnnouncedPairInTheStore)
 {
-    // Each test runs in its own process: nothing was announced yet.
+    // Nothing was announced yet.
     std::int32_t run = -1;
     std::int32_t sub = -1;
     CMsgMACSystemModeChanged::getCurrentSystemMode(run, sub);

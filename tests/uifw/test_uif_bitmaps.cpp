@@ -178,6 +178,9 @@ CUIFStreamedBitmapProvider* cachedProvider(const std::string& name)
 
 TEST(UIFBitmapCache, freeOne_freesLeastRecentlyUsedFirst)
 {
+    // Bitmaps an earlier test left decoded go before these.
+    while (bitmapCache().freeOne(100)) {
+    }
     CUIFStreamedBitmapProvider* a = cachedProvider("test_a");
     CUIFStreamedBitmapProvider* b = cachedProvider("test_b");
     CUIFStreamedBitmapProvider* c = cachedProvider("test_c");

@@ -152,7 +152,9 @@ TEST_F(UIFLoadableBitmap, thumbnail_parameterBytesFirst_factoryBytesSecond)
 // the least recently used decoded bitmaps first, one per shortage call.
 TEST_F(UIFLoadableBitmap, bitmapMemoryShortage_freesLeastRecentlyUsedBitmaps)
 {
-    bitmapCache();  // installs the hooks
+    // Installs the hooks; bitmaps an earlier test left decoded go first.
+    while (bitmapCache().freeOne(100)) {
+    }
     PegBitmapMemory& memory = PegBitmapMemory::instance();
     const std::size_t capacity = memory.getCapacity();
     const std::size_t before = memory.getPoolUsed();

@@ -87,7 +87,11 @@ bool readItems(CCursor& cursor, std::string& text)
             const std::size_t length =
                 first == 0xAAAAFFFFULL ? static_cast<std::size_t>(cursor.take(4)) : static_cast<std::size_t>(first);
             cursor.skip(length);
-            text += "[" + std::to_string(length) + " bytes]";
+            // Appended piece by piece: "[" + std::string inlines into a
+            // copy that GCC 12 wrongly takes for an overlapping one.
+            text += '[';
+            text += std::to_string(length);
+            text += " bytes]";
             break;
         }
         case 2:
