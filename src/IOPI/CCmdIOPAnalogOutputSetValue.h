@@ -1,10 +1,7 @@
 // Script command: writes a constant to an analog output.
 #pragma once
 
-#include "CMDI/ICmd.h"
-
-#include <cstdint>
-#include <string>
+#include "IOPI/CIOPointCommand.h"
 
 namespace IOPI {
 
@@ -12,19 +9,13 @@ class IAnalogOutput;
 
 // "Name" names the output; "Value" is written. Its failures are Warning
 // lines, unlike those of the other output commands.
-class CCmdIOPAnalogOutputSetValue : public CMDI::ICmd {
+class CCmdIOPAnalogOutputSetValue : public CIOPointSetValueCommand<IAnalogOutput> {
 public:
     static constexpr const char* kClassName = "CCmdIOPAnalogOutputSetValue";
 
-    const char* getClassName() const override { return kClassName; }
-    void describe(SERI::ISerContext& context) override;
-    void forwardToChildren() override;
-    void doExecute() override;
+    CCmdIOPAnalogOutputSetValue();
 
-private:
-    std::string m_name;
-    std::int32_t m_value{0};
-    IAnalogOutput* m_point{nullptr};
+    const char* getClassName() const override { return kClassName; }
 };
 
 }  // namespace IOPI
