@@ -2,10 +2,10 @@
 #pragma once
 
 #include "IOPI/CIOPointCommand.h"
+#include "IOPI/IOPointCasts.h"
+#include "TCSI/TraceTypes.h"
 
 namespace IOPI {
-
-class IAnalogInput;
 
 // "Name" names the input, "Variable" the session variable. Failures are
 // Warning lines.
@@ -13,7 +13,7 @@ class CCmdIOPAnalogInputToVariable : public CIOPointToVariableCommand<IAnalogInp
 public:
     static constexpr const char* kClassName = "CCmdIOPAnalogInputToVariable";
 
-    CCmdIOPAnalogInputToVariable();
+    CCmdIOPAnalogInputToVariable() : CIOPointToVariableCommand("AnalogInput", &toAnalogInput, TCSI::kWarning) {}
 
     const char* getClassName() const override { return kClassName; }
 };

@@ -2,10 +2,10 @@
 #pragma once
 
 #include "IOPI/CIOPointCommand.h"
+#include "IOPI/IOPointCasts.h"
+#include "TCSI/TraceTypes.h"
 
 namespace IOPI {
-
-class IAnalogOutput;
 
 // "Name" names the output; "Value" is written. Its failures are Warning
 // lines, unlike those of the other output commands.
@@ -13,7 +13,7 @@ class CCmdIOPAnalogOutputSetValue : public CIOPointSetValueCommand<IAnalogOutput
 public:
     static constexpr const char* kClassName = "CCmdIOPAnalogOutputSetValue";
 
-    CCmdIOPAnalogOutputSetValue();
+    CCmdIOPAnalogOutputSetValue() : CIOPointSetValueCommand("AnalogOutput", &toAnalogOutput, TCSI::kWarning) {}
 
     const char* getClassName() const override { return kClassName; }
 };

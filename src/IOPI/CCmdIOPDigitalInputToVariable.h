@@ -2,10 +2,10 @@
 #pragma once
 
 #include "IOPI/CIOPointCommand.h"
+#include "IOPI/IOPointCasts.h"
+#include "TCSI/TraceTypes.h"
 
 namespace IOPI {
-
-class IDigitalInput;
 
 // "Name" names the input, "Variable" the session variable. Failures are
 // Warning lines.
@@ -13,7 +13,7 @@ class CCmdIOPDigitalInputToVariable : public CIOPointToVariableCommand<IDigitalI
 public:
     static constexpr const char* kClassName = "CCmdIOPDigitalInputToVariable";
 
-    CCmdIOPDigitalInputToVariable();
+    CCmdIOPDigitalInputToVariable() : CIOPointToVariableCommand("DigitalInput", &toDigitalInput, TCSI::kWarning) {}
 
     const char* getClassName() const override { return kClassName; }
 };

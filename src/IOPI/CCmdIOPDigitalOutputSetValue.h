@@ -2,17 +2,17 @@
 #pragma once
 
 #include "IOPI/CIOPointCommand.h"
+#include "IOPI/IOPointCasts.h"
+#include "TCSI/TraceTypes.h"
 
 namespace IOPI {
-
-class IDigitalOutput;
 
 // "Name" names the output; "Value" is written. Failures are Error lines.
 class CCmdIOPDigitalOutputSetValue : public CIOPointSetValueCommand<IDigitalOutput> {
 public:
     static constexpr const char* kClassName = "CCmdIOPDigitalOutputSetValue";
 
-    CCmdIOPDigitalOutputSetValue();
+    CCmdIOPDigitalOutputSetValue() : CIOPointSetValueCommand("DigitalOutput", &toDigitalOutput, TCSI::kError) {}
 
     const char* getClassName() const override { return kClassName; }
 };

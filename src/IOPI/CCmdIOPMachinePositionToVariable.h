@@ -2,10 +2,10 @@
 #pragma once
 
 #include "IOPI/CIOPointCommand.h"
+#include "IOPI/IOPointCasts.h"
+#include "TCSI/TraceTypes.h"
 
 namespace IOPI {
-
-class IMachinePosition;
 
 // "Name" names the machine position point, "Variable" the session variable.
 // Failures are Warning lines.
@@ -13,7 +13,10 @@ class CCmdIOPMachinePositionToVariable : public CIOPointToVariableCommand<IMachi
 public:
     static constexpr const char* kClassName = "CCmdIOPMachinePositionToVariable";
 
-    CCmdIOPMachinePositionToVariable();
+    CCmdIOPMachinePositionToVariable()
+        : CIOPointToVariableCommand("MachinePosition", &toMachinePosition, TCSI::kWarning)
+    {
+    }
 
     const char* getClassName() const override { return kClassName; }
 };

@@ -2,10 +2,10 @@
 #pragma once
 
 #include "IOPI/CIOPointCommand.h"
+#include "IOPI/IOPointCasts.h"
+#include "TCSI/TraceTypes.h"
 
 namespace IOPI {
-
-class IAnalogOutput;
 
 // "Name" names the output, "Variable" the session variable. Failures are
 // Error lines.
@@ -13,7 +13,7 @@ class CCmdIOPVariableToAnalogOutput : public CVariableToIOPointCommand<IAnalogOu
 public:
     static constexpr const char* kClassName = "CCmdIOPVariableToAnalogOutput";
 
-    CCmdIOPVariableToAnalogOutput();
+    CCmdIOPVariableToAnalogOutput() : CVariableToIOPointCommand("AnalogOutput", &toAnalogOutput, TCSI::kError) {}
 
     const char* getClassName() const override { return kClassName; }
 };

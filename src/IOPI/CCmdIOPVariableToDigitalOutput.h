@@ -2,10 +2,10 @@
 #pragma once
 
 #include "IOPI/CIOPointCommand.h"
+#include "IOPI/IOPointCasts.h"
+#include "TCSI/TraceTypes.h"
 
 namespace IOPI {
-
-class IDigitalOutput;
 
 // "Name" names the output, "Variable" the session variable. Failures are
 // Error lines.
@@ -13,7 +13,7 @@ class CCmdIOPVariableToDigitalOutput : public CVariableToIOPointCommand<IDigital
 public:
     static constexpr const char* kClassName = "CCmdIOPVariableToDigitalOutput";
 
-    CCmdIOPVariableToDigitalOutput();
+    CCmdIOPVariableToDigitalOutput() : CVariableToIOPointCommand("DigitalOutput", &toDigitalOutput, TCSI::kError) {}
 
     const char* getClassName() const override { return kClassName; }
 };
