@@ -48,92 +48,67 @@ void CTypedWriterStreamer::checkWriter()
     }
 }
 
-IOutputStreamer& CTypedWriterStreamer::writeChar(char value)
+template <typename Write> IOutputStreamer& CTypedWriterStreamer::writeValue(Write&& write)
 {
     if (m_writer->isGood()) {
-        m_writer->writeChar(value);
+        write(*m_writer);
     }
     return *this;
+}
+
+IOutputStreamer& CTypedWriterStreamer::writeChar(char value)
+{
+    return writeValue([value](BTI::ITypedWriter& writer) { writer.writeChar(value); });
 }
 
 IOutputStreamer& CTypedWriterStreamer::writeUChar(std::uint8_t value)
 {
-    if (m_writer->isGood()) {
-        m_writer->writeUChar(value);
-    }
-    return *this;
+    return writeValue([value](BTI::ITypedWriter& writer) { writer.writeUChar(value); });
 }
 
 IOutputStreamer& CTypedWriterStreamer::writeByteArray(const BTI::CByteArray& value)
 {
-    if (m_writer->isGood()) {
-        m_writer->writeByteArray(value);
-    }
-    return *this;
+    return writeValue([&value](BTI::ITypedWriter& writer) { writer.writeByteArray(value); });
 }
 
 IOutputStreamer& CTypedWriterStreamer::writeBool(bool value)
 {
-    if (m_writer->isGood()) {
-        m_writer->writeBool(value);
-    }
-    return *this;
+    return writeValue([value](BTI::ITypedWriter& writer) { writer.writeBool(value); });
 }
 
 IOutputStreamer& CTypedWriterStreamer::writeString(const std::string& value)
 {
-    if (m_writer->isGood()) {
-        m_writer->writeString(value);
-    }
-    return *this;
+    return writeValue([&value](BTI::ITypedWriter& writer) { writer.writeString(value); });
 }
 
 IOutputStreamer& CTypedWriterStreamer::writeDouble(double value)
 {
-    if (m_writer->isGood()) {
-        m_writer->writeDouble(value);
-    }
-    return *this;
+    return writeValue([value](BTI::ITypedWriter& writer) { writer.writeDouble(value); });
 }
 
 IOutputStreamer& CTypedWriterStreamer::writeFloat(float value)
 {
-    if (m_writer->isGood()) {
-        m_writer->writeFloat(value);
-    }
-    return *this;
+    return writeValue([value](BTI::ITypedWriter& writer) { writer.writeFloat(value); });
 }
 
 IOutputStreamer& CTypedWriterStreamer::writeLong(std::int32_t value)
 {
-    if (m_writer->isGood()) {
-        m_writer->writeLong(value);
-    }
-    return *this;
+    return writeValue([value](BTI::ITypedWriter& writer) { writer.writeLong(value); });
 }
 
 IOutputStreamer& CTypedWriterStreamer::writeULong(std::uint32_t value)
 {
-    if (m_writer->isGood()) {
-        m_writer->writeULong(value);
-    }
-    return *this;
+    return writeValue([value](BTI::ITypedWriter& writer) { writer.writeULong(value); });
 }
 
 IOutputStreamer& CTypedWriterStreamer::writeShort(std::int16_t value)
 {
-    if (m_writer->isGood()) {
-        m_writer->writeShort(value);
-    }
-    return *this;
+    return writeValue([value](BTI::ITypedWriter& writer) { writer.writeShort(value); });
 }
 
 IOutputStreamer& CTypedWriterStreamer::writeUShort(std::uint16_t value)
 {
-    if (m_writer->isGood()) {
-        m_writer->writeUShort(value);
-    }
-    return *this;
+    return writeValue([value](BTI::ITypedWriter& writer) { writer.writeUShort(value); });
 }
 
 std::int32_t CTypedWriterStreamer::writeRaw(const char* text, std::int32_t length)

@@ -50,6 +50,10 @@ protected:
 
     BTI::ITypedWriter* m_writer{nullptr};
     std::int32_t m_depth{0};
+
+private:
+    // Runs one typed write of the writer, while it is good.
+    template <typename Write> IOutputStreamer& writeValue(Write&& write);
 };
 
 }  // namespace SERI
