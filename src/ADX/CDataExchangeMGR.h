@@ -2,21 +2,16 @@
 #pragma once
 
 #include "ADXI/IDataExchangeMGR.h"
+#include "SYMI/CIdleSubSystemMGR.h"
 
 #include <cstdint>
 
 namespace ADX {
 
-class CDataExchangeMGR : public ADXI::IDataExchangeMGR {
+class CDataExchangeMGR : public SYMI::CIdleSubSystemMGR<ADXI::IDataExchangeMGR> {
 public:
     const char* getName() const override { return "ADX"; }
     std::uint32_t getDefaultPriority() const override { return 20; }
-
-    void doCreateSubSystem() override;
-    bool doResolveRelations() override;
-    bool doReadConfiguration() override;
-    void doInitialize(SYMI::CTokenRef token) override;
-    void doTerminate() override;
 };
 
 }  // namespace ADX

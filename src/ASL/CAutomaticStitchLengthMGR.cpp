@@ -18,26 +18,4 @@ CAutomaticStitchLengthMGR* CAutomaticStitchLengthMGR::getInstance()
     return g_slot.get();
 }
 
-void CAutomaticStitchLengthMGR::doCreateSubSystem()
-{
-}
-
-bool CAutomaticStitchLengthMGR::doResolveRelations()
-{
-    return true;
-}
-
-bool CAutomaticStitchLengthMGR::doReadConfiguration()
-{
-    return true;
-}
-
-void CAutomaticStitchLengthMGR::doInitialize(SYMI::CTokenRef /*token*/)
-{
-}
-
-void CAutomaticStitchLengthMGR::doTerminate()
-{
-}
-
 }  // namespace ASL

@@ -2,21 +2,16 @@
 #pragma once
 
 #include "ESPI/IEmbroideryStitchProcessorMGR.h"
+#include "SYMI/CIdleSubSystemMGR.h"
 
 #include <cstdint>
 
 namespace ESP {
 
-class CEmbroideryStitchProcessorMGR : public ESPI::IEmbroideryStitchProcessorMGR {
+class CEmbroideryStitchProcessorMGR : public SYMI::CIdleSubSystemMGR<ESPI::IEmbroideryStitchProcessorMGR> {
 public:
     const char* getName() const override { return "ESP"; }
     std::uint32_t getDefaultPriority() const override { return 20; }
-
-    void doCreateSubSystem() override;
-    bool doResolveRelations() override;
-    bool doReadConfiguration() override;
-    void doInitialize(SYMI::CTokenRef token) override;
-    void doTerminate() override;
 };
 
 }  // namespace ESP

@@ -2,21 +2,16 @@
 #pragma once
 
 #include "EXYI/IEmbroideryXYPositionMGR.h"
+#include "SYMI/CIdleSubSystemMGR.h"
 
 #include <cstdint>
 
 namespace EXYCorvel {
 
-class EmbroideryXYPositionMGR : public EXYI::IEmbroideryXYPositionMGR {
+class EmbroideryXYPositionMGR : public SYMI::CIdleSubSystemMGR<EXYI::IEmbroideryXYPositionMGR> {
 public:
     const char* getName() const override { return "EXY"; }
     std::uint32_t getDefaultPriority() const override { return 1; }
-
-    void doCreateSubSystem() override;
-    bool doResolveRelations() override;
-    bool doReadConfiguration() override;
-    void doInitialize(SYMI::CTokenRef token) override;
-    void doTerminate() override;
 };
 
 }  // namespace EXYCorvel

@@ -1,29 +1,21 @@
 // Script command: copies an analog input's raw value into a session variable.
 #pragma once
 
-#include "CMDI/ICmd.h"
-
-#include <cstdint>
-#include <string>
+#include "IOPI/CIOPointCommand.h"
+#include "IOPI/IOPointCasts.h"
+#include "TCSI/TraceTypes.h"
 
 namespace IOPI {
 
-class IAnalogInput;
-
-// "Name" names the input, "Variable" the session variable.
-class CCmdIOPAnalogInputToVariable : public CMDI::ICmd {
+// "Name" names the input, "Variable" the session variable. Failures are
+// Warning lines.
+class CCmdIOPAnalogInputToVariable : public CIOPointToVariableCommand<IAnalogInput> {
 public:
     static constexpr const char* kClassName = "CCmdIOPAnalogInputToVariable";
 
-    const char* getClassName() const override { return kClassName; }
-    void describe(SERI::ISerContext& context) override;
-    void forwardToChildren() override;
-    void doExecute() override;
+    CCmdIOPAnalogInputToVariable() : CIOPointToVariableCommand("AnalogInput", &toAnalogInput, TCSI::kWarning) {}
 
-private:
-    std::string m_name;
-    std::string m_variable;
-    IAnalogInput* m_point{nullptr};
+    const char* getClassName() const override { return kClassName; }
 };
 
 }  // namespace IOPI

@@ -9,17 +9,17 @@
 
 namespace IOPI {
 
+CCmdIOPDigitalInputCheckValue::CCmdIOPDigitalInputCheckValue()
+    : CIOPointCommand("DigitalInput", &toDigitalInput, TCSI::kWarning)
+{
+}
+
 void CCmdIOPDigitalInputCheckValue::describe(SERI::ISerContext& context)
 {
     context.streamSimpleAttribute(SERI::CSimpleAttribute("TimeoutMs", m_timeoutMs));
     context.streamSimpleAttribute(SERI::CSimpleAttribute("Name", m_name));
     context.streamSimpleAttribute(SERI::CSimpleAttribute("Value", m_value));
     context.streamSimpleAttribute(SERI::CSimpleAttribute("PollingTimeMs", m_pollingTimeMs));
-}
-
-void CCmdIOPDigitalInputCheckValue::forwardToChildren()
-{
-    resolvePoint(m_point, m_name, &toDigitalInput);
 }
 
 bool CCmdIOPDigitalInputCheckValue::showsValue()
@@ -30,8 +30,7 @@ bool CCmdIOPDigitalInputCheckValue::showsValue()
 
 void CCmdIOPDigitalInputCheckValue::doExecute()
 {
-    if (m_point == nullptr) {
-        failWithText(*this, "Invalid DigitalInput " + m_name, TCSI::kWarning);
+    if (!checkPoint()) {
         return;
     }
     if (showsValue()) {

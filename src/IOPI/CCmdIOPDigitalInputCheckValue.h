@@ -1,7 +1,7 @@
 // Script command: waits until a digital input shows a value, polling it.
 #pragma once
 
-#include "CMDI/ICmd.h"
+#include "IOPI/CIOPointCommand.h"
 
 #include <cstdint>
 #include <string>
@@ -15,13 +15,14 @@ class IDigitalInput;
 // the first poll at which the polled time has reached a positive
 // "TimeoutMs" (a negative one polls until it is cancelled). A failed read
 // counts as a mismatch.
-class CCmdIOPDigitalInputCheckValue : public CMDI::ICmd {
+class CCmdIOPDigitalInputCheckValue : public CIOPointCommand<IDigitalInput> {
 public:
     static constexpr const char* kClassName = "CCmdIOPDigitalInputCheckValue";
 
+    CCmdIOPDigitalInputCheckValue();
+
     const char* getClassName() const override { return kClassName; }
     void describe(SERI::ISerContext& context) override;
-    void forwardToChildren() override;
     void doExecute() override;
     void onTimeout() override;
 
@@ -29,10 +30,8 @@ private:
     bool showsValue();
 
     std::int32_t m_timeoutMs{0};
-    std::string m_name;
     std::int32_t m_value{0};
     std::int32_t m_pollingTimeMs{0};
-    IDigitalInput* m_point{nullptr};
     std::int64_t m_elapsedMs{0};
 };
 

@@ -1,29 +1,21 @@
 // Script command: copies a digital input's value into a session variable.
 #pragma once
 
-#include "CMDI/ICmd.h"
-
-#include <cstdint>
-#include <string>
+#include "IOPI/CIOPointCommand.h"
+#include "IOPI/IOPointCasts.h"
+#include "TCSI/TraceTypes.h"
 
 namespace IOPI {
 
-class IDigitalInput;
-
-// "Name" names the input, "Variable" the session variable.
-class CCmdIOPDigitalInputToVariable : public CMDI::ICmd {
+// "Name" names the input, "Variable" the session variable. Failures are
+// Warning lines.
+class CCmdIOPDigitalInputToVariable : public CIOPointToVariableCommand<IDigitalInput> {
 public:
     static constexpr const char* kClassName = "CCmdIOPDigitalInputToVariable";
 
-    const char* getClassName() const override { return kClassName; }
-    void describe(SERI::ISerContext& context) override;
-    void forwardToChildren() override;
-    void doExecute() override;
+    CCmdIOPDigitalInputToVariable() : CIOPointToVariableCommand("DigitalInput", &toDigitalInput, TCSI::kWarning) {}
 
-private:
-    std::string m_name;
-    std::string m_variable;
-    IDigitalInput* m_point{nullptr};
+    const char* getClassName() const override { return kClassName; }
 };
 
 }  // namespace IOPI

@@ -9,10 +9,14 @@
 
 namespace IOPI {
 
+CCmdIOPDigitalInputToVariableEx::CCmdIOPDigitalInputToVariableEx()
+    : CIOPointToVariableCommand("DigitalInput", &toDigitalInput, TCSI::kWarning, false)
+{
+}
+
 void CCmdIOPDigitalInputToVariableEx::describe(SERI::ISerContext& context)
 {
-    context.streamSimpleAttribute(SERI::CSimpleAttribute("Name", m_name));
-    context.streamSimpleAttribute(SERI::CSimpleAttribute("Variable", m_variable));
+    CIOPointToVariableCommand::describe(context);
     context.streamSimpleAttribute(SERI::CSimpleAttribute("Enable", m_enable));
     context.streamSimpleAttribute(SERI::CSimpleAttribute("Startup", m_startup));
     context.streamSimpleAttribute(SERI::CSimpleAttribute("Disable", m_disable));
@@ -33,21 +37,6 @@ void CCmdIOPDigitalInputToVariableEx::forwardToChildren()
     if (m_enable) {
         m_point->open();
     }
-}
-
-void CCmdIOPDigitalInputToVariableEx::doExecute()
-{
-    if (m_point == nullptr) {
-        failWithText(*this, "Invalid DigitalInput " + m_name, TCSI::kWarning);
-        return;
-    }
-    std::int32_t value = 0;
-    if (!m_point->read(value)) {
-        failWithText(*this, "Cant read from DigitalInput " + m_name, TCSI::kWarning);
-        return;
-    }
-    setSessionVariable(*this, m_variable, value);
-    notifySuccessful();
 }
 
 void CCmdIOPDigitalInputToVariableEx::onCancel()

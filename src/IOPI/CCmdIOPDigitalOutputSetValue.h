@@ -1,29 +1,20 @@
 // Script command: writes a constant to a digital output.
 #pragma once
 
-#include "CMDI/ICmd.h"
-
-#include <cstdint>
-#include <string>
+#include "IOPI/CIOPointCommand.h"
+#include "IOPI/IOPointCasts.h"
+#include "TCSI/TraceTypes.h"
 
 namespace IOPI {
 
-class IDigitalOutput;
-
-// "Name" names the output; "Value" is written.
-class CCmdIOPDigitalOutputSetValue : public CMDI::ICmd {
+// "Name" names the output; "Value" is written. Failures are Error lines.
+class CCmdIOPDigitalOutputSetValue : public CIOPointSetValueCommand<IDigitalOutput> {
 public:
     static constexpr const char* kClassName = "CCmdIOPDigitalOutputSetValue";
 
-    const char* getClassName() const override { return kClassName; }
-    void describe(SERI::ISerContext& context) override;
-    void forwardToChildren() override;
-    void doExecute() override;
+    CCmdIOPDigitalOutputSetValue() : CIOPointSetValueCommand("DigitalOutput", &toDigitalOutput, TCSI::kError) {}
 
-private:
-    std::string m_name;
-    std::int32_t m_value{0};
-    IDigitalOutput* m_point{nullptr};
+    const char* getClassName() const override { return kClassName; }
 };
 
 }  // namespace IOPI

@@ -1,29 +1,24 @@
 // Script command: copies the main-shaft position into a session variable.
 #pragma once
 
-#include "CMDI/ICmd.h"
-
-#include <cstdint>
-#include <string>
+#include "IOPI/CIOPointCommand.h"
+#include "IOPI/IOPointCasts.h"
+#include "TCSI/TraceTypes.h"
 
 namespace IOPI {
 
-class IMachinePosition;
-
 // "Name" names the machine position point, "Variable" the session variable.
-class CCmdIOPMachinePositionToVariable : public CMDI::ICmd {
+// Failures are Warning lines.
+class CCmdIOPMachinePositionToVariable : public CIOPointToVariableCommand<IMachinePosition> {
 public:
     static constexpr const char* kClassName = "CCmdIOPMachinePositionToVariable";
 
-    const char* getClassName() const override { return kClassName; }
-    void describe(SERI::ISerContext& context) override;
-    void forwardToChildren() override;
-    void doExecute() override;
+    CCmdIOPMachinePositionToVariable()
+        : CIOPointToVariableCommand("MachinePosition", &toMachinePosition, TCSI::kWarning)
+    {
+    }
 
-private:
-    std::string m_name;
-    std::string m_variable;
-    IMachinePosition* m_point{nullptr};
+    const char* getClassName() const override { return kClassName; }
 };
 
 }  // namespace IOPI

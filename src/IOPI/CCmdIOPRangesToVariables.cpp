@@ -9,6 +9,11 @@
 
 namespace IOPI {
 
+CCmdIOPRangesToVariables::CCmdIOPRangesToVariables()
+    : CIOPointCommand("numeric IOPoint", &toNumericIOPoint, TCSI::kWarning, false)
+{
+}
+
 void CCmdIOPRangesToVariables::describe(SERI::ISerContext& context)
 {
     context.streamSimpleAttribute(SERI::CSimpleAttribute("Name", m_name));
@@ -16,15 +21,9 @@ void CCmdIOPRangesToVariables::describe(SERI::ISerContext& context)
     context.streamSimpleAttribute(SERI::CSimpleAttribute("VariableMaxRange", m_variableMaxRange));
 }
 
-void CCmdIOPRangesToVariables::forwardToChildren()
-{
-    resolvePoint(m_point, m_name, &toNumericIOPoint, false);
-}
-
 void CCmdIOPRangesToVariables::doExecute()
 {
-    if (m_point == nullptr) {
-        failWithText(*this, "Invalid numeric IOPoint " + m_name, TCSI::kWarning);
+    if (!checkPoint()) {
         return;
     }
     setSessionVariable(*this, m_variableMinRange, m_point->getMinRange());

@@ -1,7 +1,7 @@
 // Script command: copies a numeric point's range limits into two session variables.
 #pragma once
 
-#include "CMDI/ICmd.h"
+#include "IOPI/CIOPointCommand.h"
 
 #include <cstdint>
 #include <string>
@@ -12,20 +12,19 @@ class INumericIOPoint;
 
 // "Name" names the point; the lower limit goes to "VariableMinRange" first,
 // then the upper one to "VariableMaxRange". The point is not opened.
-class CCmdIOPRangesToVariables : public CMDI::ICmd {
+class CCmdIOPRangesToVariables : public CIOPointCommand<INumericIOPoint> {
 public:
     static constexpr const char* kClassName = "CCmdIOPRangesToVariables";
 
+    CCmdIOPRangesToVariables();
+
     const char* getClassName() const override { return kClassName; }
     void describe(SERI::ISerContext& context) override;
-    void forwardToChildren() override;
     void doExecute() override;
 
 private:
-    std::string m_name;
     std::string m_variableMinRange;
     std::string m_variableMaxRange;
-    INumericIOPoint* m_point{nullptr};
 };
 
 }  // namespace IOPI

@@ -7,21 +7,9 @@
 #include "IOPI/StepperCommandSupport.h"
 #include "SERI/CSimpleAttribute.h"
 #include "SERI/ISerContext.h"
-#include "TCSI/Assert.h"
 #include "TCSI/TraceTypes.h"
 
 namespace IOPI {
-
-namespace {
-
-constexpr const char* kSource = "CCmdIOPStepperMoveToSensor";
-
-}  // namespace
-
-CCmdIOPStepperMoveToSensor::~CCmdIOPStepperMoveToSensor()
-{
-    releaseCompanion(m_companion);
-}
 
 void CCmdIOPStepperMoveToSensor::describe(SERI::ISerContext& context)
 {
@@ -40,53 +28,23 @@ void CCmdIOPStepperMoveToSensor::forwardToChildren()
     }
 }
 
-void CCmdIOPStepperMoveToSensor::onAttached()
+bool CCmdIOPStepperMoveToSensor::startMotion(IStepper& stepper, CStepperMotionCompanion& companion)
 {
-    attachCompanion(*this, m_companion, this, kSource);
-}
-
-void CCmdIOPStepperMoveToSensor::doExecute()
-{
-    const std::int32_t code = endConditionCode(m_endCondition);
-    if (!VXK_CHECK(m_companion != nullptr, kSource, 1)) {
-        notifyFailed();
-        return;
-    }
-    if (m_stepper == nullptr) {
-        failWithText(*this, "Invalid Stepper " + m_stepperName, TCSI::kError);
-        return;
-    }
     const std::int32_t steps = numberOrVariable(*this, m_steps, "Steps");
-    if (!m_stepper->prepareMove(steps, 0)) {
+    if (!stepper.prepareMove(steps, 0)) {
         failWithText(*this, "doPrepareMotion for Stepper " + m_stepperName + " failed", TCSI::kError);
-        return;
+        return false;
     }
-    if (!m_stepper->executeMove(code, m_input, m_companion)) {
+    if (!stepper.executeMove(endConditionCode(m_endCondition), m_input, &companion)) {
         failWithText(*this, "doExecuteMotion for Stepper " + m_stepperName + " failed", TCSI::kError);
-        return;
+        return false;
     }
-    m_companion->motionStarted();
-    startTimeout(kTimeoutMs);
+    return true;
 }
 
-void CCmdIOPStepperMoveToSensor::onTimeout()
+void CCmdIOPStepperMoveToSensor::onMotionReported(std::int32_t stepsAfterCondition)
 {
-    traceText("Stepper: " + m_stepperName + " reached timeout!", TCSI::kError);
-    notifyFailed();
-}
-
-void CCmdIOPStepperMoveToSensor::onStepperMotionEnded(std::int32_t stepsAfterCondition)
-{
-    if (!isRunning()) {
-        return;
-    }
     setSessionVariable(*this, m_remainingStepsToSensor, stepsAfterCondition);
-    notifySuccessful();
-}
-
-void CCmdIOPStepperMoveToSensor::onCancel()
-{
-    releaseCompanion(m_companion);
 }
 
 }  // namespace IOPI

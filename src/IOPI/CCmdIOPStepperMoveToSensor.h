@@ -1,8 +1,7 @@
 // Script command: moves a stepper towards a sensor and keeps the step distance it reports for the sensor's edge.
 #pragma once
 
-#include "IOPI/CStepperMotionCompanion.h"
-#include "CMDI/ICmd.h"
+#include "IOPI/CStepperMotionCommand.h"
 
 #include <cstdint>
 #include <string>
@@ -10,41 +9,32 @@
 namespace IOPI {
 
 class IDigitalInput;
-class IStepper;
 
 // "StepperName", "Steps" (a session variable's name or a decimal integer),
 // "EndCondition", "DigitalInput" (the sensor) and "RemainingStepsToSensor"
 // (the session variable that gets the distance the stepper reports).
 // Fails after 10000 ms without the stepper's report.
-class CCmdIOPStepperMoveToSensor : public CMDI::ICmd, private CStepperMotionCompanion::IClient {
+class CCmdIOPStepperMoveToSensor : public CStepperMotionCommand {
 public:
     static constexpr const char* kClassName = "CCmdIOPStepperMoveToSensor";
     static constexpr std::int32_t kTimeoutMs = 10000;
 
-    CCmdIOPStepperMoveToSensor() = default;
-    ~CCmdIOPStepperMoveToSensor() override;
+    CCmdIOPStepperMoveToSensor() : CStepperMotionCommand(kTimeoutMs) {}
 
     const char* getClassName() const override { return kClassName; }
     void describe(SERI::ISerContext& context) override;
     void forwardToChildren() override;
-    void doExecute() override;
-    void onTimeout() override;
 
 protected:
-    void onCancel() override;
-    void onAttached() override;
+    bool startMotion(IStepper& stepper, CStepperMotionCompanion& companion) override;
+    void onMotionReported(std::int32_t stepsAfterCondition) override;
 
 private:
-    void onStepperMotionEnded(std::int32_t stepsAfterCondition) override;
-
-    std::string m_stepperName;
     std::string m_steps;
     std::string m_endCondition;
     std::string m_digitalInput;
     std::string m_remainingStepsToSensor;
-    IStepper* m_stepper{nullptr};
     IDigitalInput* m_input{nullptr};
-    CStepperMotionCompanion* m_companion{nullptr};
 };
 
 }  // namespace IOPI

@@ -1,29 +1,21 @@
 // Script command: writes a session variable, truncated toward zero, to an analog output.
 #pragma once
 
-#include "CMDI/ICmd.h"
-
-#include <cstdint>
-#include <string>
+#include "IOPI/CIOPointCommand.h"
+#include "IOPI/IOPointCasts.h"
+#include "TCSI/TraceTypes.h"
 
 namespace IOPI {
 
-class IAnalogOutput;
-
-// "Name" names the output, "Variable" the session variable.
-class CCmdIOPVariableToAnalogOutput : public CMDI::ICmd {
+// "Name" names the output, "Variable" the session variable. Failures are
+// Error lines.
+class CCmdIOPVariableToAnalogOutput : public CVariableToIOPointCommand<IAnalogOutput> {
 public:
     static constexpr const char* kClassName = "CCmdIOPVariableToAnalogOutput";
 
-    const char* getClassName() const override { return kClassName; }
-    void describe(SERI::ISerContext& context) override;
-    void forwardToChildren() override;
-    void doExecute() override;
+    CCmdIOPVariableToAnalogOutput() : CVariableToIOPointCommand("AnalogOutput", &toAnalogOutput, TCSI::kError) {}
 
-private:
-    std::string m_name;
-    std::string m_variable;
-    IAnalogOutput* m_point{nullptr};
+    const char* getClassName() const override { return kClassName; }
 };
 
 }  // namespace IOPI

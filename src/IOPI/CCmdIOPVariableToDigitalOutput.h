@@ -1,29 +1,21 @@
 // Script command: writes a session variable, truncated toward zero, to a digital output.
 #pragma once
 
-#include "CMDI/ICmd.h"
-
-#include <cstdint>
-#include <string>
+#include "IOPI/CIOPointCommand.h"
+#include "IOPI/IOPointCasts.h"
+#include "TCSI/TraceTypes.h"
 
 namespace IOPI {
 
-class IDigitalOutput;
-
-// "Name" names the output, "Variable" the session variable.
-class CCmdIOPVariableToDigitalOutput : public CMDI::ICmd {
+// "Name" names the output, "Variable" the session variable. Failures are
+// Error lines.
+class CCmdIOPVariableToDigitalOutput : public CVariableToIOPointCommand<IDigitalOutput> {
 public:
     static constexpr const char* kClassName = "CCmdIOPVariableToDigitalOutput";
 
-    const char* getClassName() const override { return kClassName; }
-    void describe(SERI::ISerContext& context) override;
-    void forwardToChildren() override;
-    void doExecute() override;
+    CCmdIOPVariableToDigitalOutput() : CVariableToIOPointCommand("DigitalOutput", &toDigitalOutput, TCSI::kError) {}
 
-private:
-    std::string m_name;
-    std::string m_variable;
-    IDigitalOutput* m_point{nullptr};
+    const char* getClassName() const override { return kClassName; }
 };
 
 }  // namespace IOPI

@@ -2,21 +2,16 @@
 #pragma once
 
 #include "LMSI/ILengthMeasurementSystemMGR.h"
+#include "SYMI/CIdleSubSystemMGR.h"
 
 #include <cstdint>
 
 namespace LMSFum {
 
-class CLengthMeasurementSystemMGR : public LMSI::ILengthMeasurementSystemMGR {
+class CLengthMeasurementSystemMGR : public SYMI::CIdleSubSystemMGR<LMSI::ILengthMeasurementSystemMGR> {
 public:
     const char* getName() const override { return "LMS"; }
     std::uint32_t getDefaultPriority() const override { return 5; }
-
-    void doCreateSubSystem() override;
-    bool doResolveRelations() override;
-    bool doReadConfiguration() override;
-    void doInitialize(SYMI::CTokenRef token) override;
-    void doTerminate() override;
 };
 
 }  // namespace LMSFum

@@ -18,26 +18,4 @@ CManualSpeedSensorMGR* CManualSpeedSensorMGR::getInstance()
     return g_slot.get();
 }
 
-void CManualSpeedSensorMGR::doCreateSubSystem()
-{
-}
-
-bool CManualSpeedSensorMGR::doResolveRelations()
-{
-    return true;
-}
-
-bool CManualSpeedSensorMGR::doReadConfiguration()
-{
-    return true;
-}
-
-void CManualSpeedSensorMGR::doInitialize(SYMI::CTokenRef /*token*/)
-{
-}
-
-void CManualSpeedSensorMGR::doTerminate()
-{
-}
-
 }  // namespace MSSOM2

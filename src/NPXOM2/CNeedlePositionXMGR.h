@@ -2,21 +2,16 @@
 #pragma once
 
 #include "NPXI/INeedlePositionXMGR.h"
+#include "SYMI/CIdleSubSystemMGR.h"
 
 #include <cstdint>
 
 namespace NPXOM2 {
 
-class CNeedlePositionXMGR : public NPXI::INeedlePositionXMGR {
+class CNeedlePositionXMGR : public SYMI::CIdleSubSystemMGR<NPXI::INeedlePositionXMGR> {
 public:
     const char* getName() const override { return "NPX"; }
     std::uint32_t getDefaultPriority() const override { return 1; }
-
-    void doCreateSubSystem() override;
-    bool doResolveRelations() override;
-    bool doReadConfiguration() override;
-    void doInitialize(SYMI::CTokenRef token) override;
-    void doTerminate() override;
 };
 
 }  // namespace NPXOM2

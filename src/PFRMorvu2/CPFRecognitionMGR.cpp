@@ -18,26 +18,4 @@ CPFRecognitionMGR* CPFRecognitionMGR::getInstance()
     return g_slot.get();
 }
 
-void CPFRecognitionMGR::doCreateSubSystem()
-{
-}
-
-bool CPFRecognitionMGR::doResolveRelations()
-{
-    return true;
-}
-
-bool CPFRecognitionMGR::doReadConfiguration()
-{
-    return true;
-}
-
-void CPFRecognitionMGR::doInitialize(SYMI::CTokenRef /*token*/)
-{
-}
-
-void CPFRecognitionMGR::doTerminate()
-{
-}
-
 }  // namespace PFRMorvu2

@@ -1,13 +1,13 @@
 // The presser-foot recognition's subsystem manager; its life-cycle steps have nothing to do yet.
 #pragma once
 
-#include "SYMI/ISubSystemMGR.h"
+#include "SYMI/CIdleSubSystemMGR.h"
 
 #include <cstdint>
 
 namespace PFRMorvu2 {
 
-class CPFRecognitionMGR : public SYMI::ISubSystemMGR {
+class CPFRecognitionMGR : public SYMI::CIdleSubSystemMGR<> {
 public:
     // Asserts when set before or with null; then registers the manager with the
     // system manager.
@@ -17,12 +17,6 @@ public:
 
     const char* getName() const override { return "PFRMorvu2"; }
     std::uint32_t getDefaultPriority() const override { return 11; }
-
-    void doCreateSubSystem() override;
-    bool doResolveRelations() override;
-    bool doReadConfiguration() override;
-    void doInitialize(SYMI::CTokenRef token) override;
-    void doTerminate() override;
 };
 
 }  // namespace PFRMorvu2

@@ -11,35 +11,13 @@
 namespace SERI {
 
 CBinaryBufferWriter::CBinaryBufferWriter(std::string& target, IStringBufferCB* callback, std::uint32_t threshold)
-    : m_sink(target, callback, threshold)
+    : CChunkedBufferWriter(target, callback, threshold, kSpillAt)
 {
-}
-
-CBinaryBufferWriter::~CBinaryBufferWriter()
-{
-    flush();
-}
-
-void CBinaryBufferWriter::flush()
-{
-    m_sink.append(m_chunk.data(), m_chunkUsed);
-    m_chunkUsed = 0;
-}
-
-std::int32_t CBinaryBufferWriter::getSize() const
-{
-    return static_cast<std::int32_t>(m_sink.getSize() + m_chunkUsed);
 }
 
 void CBinaryBufferWriter::putLittleEndian(std::uint64_t value, std::size_t size)
 {
-    if (m_chunkUsed >= kSpillAt) {
-        // The chunk is empty before the callback runs: a callback that
-        // flushes this writer must not append it a second time.
-        const std::size_t used = m_chunkUsed;
-        m_chunkUsed = 0;
-        m_sink.appendWithNotification(m_chunk.data(), used);
-    }
+    makeRoom();
     for (std::size_t i = 0; i < size; ++i) {
         m_chunk[m_chunkUsed++] = static_cast<char>((value >> (8 * i)) & 0xFFU);
     }
@@ -128,16 +106,6 @@ BTI::ITypedWriter& CBinaryBufferWriter::writeChar(char value)
 {
     putLittleEndian(static_cast<std::uint8_t>(value), 1);
     return *this;
-}
-
-std::int32_t CBinaryBufferWriter::writeRaw(const void* bytes, std::int32_t count)
-{
-    flush();
-    if (count <= 0 || bytes == nullptr) {
-        return 0;
-    }
-    m_sink.appendWithNotification(static_cast<const char*>(bytes), static_cast<std::size_t>(count));
-    return count;
 }
 
 }  // namespace SERI

@@ -1,10 +1,8 @@
 // The binary typed writer: little-endian values into a string in memory, optionally drained to a file.
 #pragma once
 
-#include "SERI/CChunkedStringSink.h"
-#include "BTI/ITypedWriter.h"
+#include "SERI/CChunkedBufferWriter.h"
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -18,7 +16,7 @@ class IStringBufferCB;
 // as 0xFFFF, 0xAAAA, its 32-bit length and its bytes. Values gather in a
 // 512-byte chunk; strings, byte arrays and raw bytes go to the target
 // directly after the chunk.
-class CBinaryBufferWriter : public BTI::ITypedWriter {
+class CBinaryBufferWriter : public CChunkedBufferWriter {
 public:
     // The longest string the 16-bit length can describe; longer ones are cut.
     static constexpr std::size_t kMaxStringLength = 0xFFFF;
@@ -26,15 +24,6 @@ public:
     // With a callback, it is told whenever the target holds `threshold` bytes
     // or more after an append; without one the whole output stays in `target`.
     explicit CBinaryBufferWriter(std::string& target, IStringBufferCB* callback = nullptr, std::uint32_t threshold = 0);
-    ~CBinaryBufferWriter() override;
-
-    CBinaryBufferWriter(const CBinaryBufferWriter&) = delete;
-    CBinaryBufferWriter& operator=(const CBinaryBufferWriter&) = delete;
-
-    // The chunk to the target, without notification.
-    void flush() override;
-    std::int32_t getSize() const override;
-    bool isGood() const override { return true; }
 
     ITypedWriter& writeUChar(std::uint8_t value) override;
     ITypedWriter& writeText(const char* text) override;
@@ -49,20 +38,14 @@ public:
     ITypedWriter& writeFloat(float value) override;
     ITypedWriter& writeDouble(double value) override;
     ITypedWriter& writeChar(char value) override;
-    std::int32_t writeRaw(const void* bytes, std::int32_t count) override;
 
 private:
-    static constexpr std::size_t kChunkSize = 512;
     static constexpr std::size_t kSpillAt = 496;
 
     // `size` bytes of `value`, least significant first.
     void putLittleEndian(std::uint64_t value, std::size_t size);
     // Length, then the bytes straight to the target.
     void putCounted(const char* bytes, std::size_t length);
-
-    CChunkedStringSink m_sink;
-    std::array<char, kChunkSize> m_chunk{};
-    std::size_t m_chunkUsed{0};
 };
 
 }  // namespace SERI

@@ -52,6 +52,7 @@ CBufferedFileReader::CBufferedFileReader(const std::string& name, const std::str
     }
     if (chooseFileFormat(name, format) == kFormatBinary) {
         m_inner = std::make_unique<CBinaryReader>(std::move(file));
+        setSource(m_inner.get());
         return;
     }
     file->seek(0, FSAI::kSeekFromEnd);
@@ -70,123 +71,9 @@ CBufferedFileReader::CBufferedFileReader(const std::string& name, const std::str
     }
     m_content[static_cast<std::size_t>(size)] = '\0';
     m_inner = std::make_unique<CStringBufferReader>(m_content.get(), size);
+    setSource(m_inner.get());
 }
 
 CBufferedFileReader::~CBufferedFileReader() = default;
-
-std::int32_t CBufferedFileReader::getPosition() const
-{
-    return m_inner != nullptr ? m_inner->getPosition() : 0;
-}
-
-bool CBufferedFileReader::isAtEnd() const
-{
-    return m_inner == nullptr || m_inner->isAtEnd();
-}
-
-bool CBufferedFileReader::isGood() const
-{
-    return m_inner != nullptr && m_inner->isGood();
-}
-
-BTI::ITypedReader& CBufferedFileReader::readUChar(std::uint8_t& value)
-{
-    if (m_inner != nullptr) {
-        m_inner->readUChar(value);
-    }
-    return *this;
-}
-
-BTI::ITypedReader& CBufferedFileReader::readByteArray(BTI::CByteArray& value)
-{
-    if (m_inner != nullptr) {
-        m_inner->readByteArray(value);
-    }
-    return *this;
-}
-
-BTI::ITypedReader& CBufferedFileReader::readUShort(std::uint16_t& value)
-{
-    if (m_inner != nullptr) {
-        m_inner->readUShort(value);
-    }
-    return *this;
-}
-
-BTI::ITypedReader& CBufferedFileReader::readULong(std::uint32_t& value)
-{
-    if (m_inner != nullptr) {
-        m_inner->readULong(value);
-    }
-    return *this;
-}
-
-BTI::ITypedReader& CBufferedFileReader::readString(std::string& value)
-{
-    if (m_inner != nullptr) {
-        m_inner->readString(value);
-    }
-    return *this;
-}
-
-BTI::ITypedReader& CBufferedFileReader::readShort(std::int16_t& value)
-{
-    if (m_inner != nullptr) {
-        m_inner->readShort(value);
-    }
-    return *this;
-}
-
-BTI::ITypedReader& CBufferedFileReader::readLong(std::int32_t& value)
-{
-    if (m_inner != nullptr) {
-        m_inner->readLong(value);
-    }
-    return *this;
-}
-
-BTI::ITypedReader& CBufferedFileReader::readFloat(float& value)
-{
-    if (m_inner != nullptr) {
-        m_inner->readFloat(value);
-    }
-    return *this;
-}
-
-BTI::ITypedReader& CBufferedFileReader::readDouble(double& value)
-{
-    if (m_inner != nullptr) {
-        m_inner->readDouble(value);
-    }
-    return *this;
-}
-
-BTI::ITypedReader& CBufferedFileReader::readChar(char& value)
-{
-    if (m_inner != nullptr) {
-        m_inner->readChar(value);
-    }
-    return *this;
-}
-
-BTI::ITypedReader& CBufferedFileReader::readBool(bool& value)
-{
-    if (m_inner != nullptr) {
-        m_inner->readBool(value);
-    }
-    return *this;
-}
-
-std::int32_t CBufferedFileReader::readRaw(void* buffer, std::int32_t count)
-{
-    return m_inner != nullptr ? m_inner->readRaw(buffer, count) : 0;
-}
-
-void CBufferedFileReader::seek(std::int32_t position)
-{
-    if (m_inner != nullptr) {
-        m_inner->seek(position);
-    }
-}
 
 }  // namespace SERI

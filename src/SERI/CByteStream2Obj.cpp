@@ -12,28 +12,8 @@
 namespace SERI {
 
 CByteStream2Obj::CByteStream2Obj(BTI::ITypedReader& reader, ObjectList* objectList)
-    : IInputStreamer(objectList), m_reader(&reader), m_context(*this)
+    : CTypedReaderStreamer(reader, objectList), m_context(*this)
 {
-}
-
-std::int32_t CByteStream2Obj::getPosition() const
-{
-    return m_reader->getPosition();
-}
-
-bool CByteStream2Obj::isGood() const
-{
-    return getState() == kStateGood && m_reader->isGood();
-}
-
-bool CByteStream2Obj::isAtEnd() const
-{
-    return m_reader->isAtEnd();
-}
-
-void CByteStream2Obj::seek(std::int32_t position)
-{
-    m_reader->seek(position);
 }
 
 void CByteStream2Obj::reportReaderError(const char* what, const char* name)
@@ -45,74 +25,19 @@ void CByteStream2Obj::reportReaderError(const char* what, const char* name)
     setReadWriteError();
 }
 
-template <typename Read> IInputStreamer& CByteStream2Obj::readValue(Read&& read)
+bool CByteStream2Obj::canReadValue()
 {
-    // Every value takes at least one byte, so a read at the end is one past it.
     if (!m_reader->isGood() || m_reader->isAtEnd()) {
         reportReaderError("CByteStream2Obj: no input left at position ", std::to_string(getPosition()).c_str());
-        return *this;
+        return false;
     }
-    read(*m_reader);
-    if (!m_reader->isGood() && !m_reader->isAtEnd()) {
-        reportReaderError("CByteStream2Obj: value does not fit into the input at position ",
-                          std::to_string(getPosition()).c_str());
-    }
-    return *this;
+    return true;
 }
 
-IInputStreamer& CByteStream2Obj::readChar(char& value)
+void CByteStream2Obj::reportUnreadableValue()
 {
-    return readValue([&value](BTI::ITypedReader& reader) { reader.readChar(value); });
-}
-
-IInputStreamer& CByteStream2Obj::readByteArray(BTI::CByteArray& value)
-{
-    return readValue([&value](BTI::ITypedReader& reader) { reader.readByteArray(value); });
-}
-
-IInputStreamer& CByteStream2Obj::readFloat(float& value)
-{
-    return readValue([&value](BTI::ITypedReader& reader) { reader.readFloat(value); });
-}
-
-IInputStreamer& CByteStream2Obj::readUShort(std::uint16_t& value)
-{
-    return readValue([&value](BTI::ITypedReader& reader) { reader.readUShort(value); });
-}
-
-IInputStreamer& CByteStream2Obj::readULong(std::uint32_t& value)
-{
-    return readValue([&value](BTI::ITypedReader& reader) { reader.readULong(value); });
-}
-
-IInputStreamer& CByteStream2Obj::readString(std::string& value)
-{
-    return readValue([&value](BTI::ITypedReader& reader) { reader.readString(value); });
-}
-
-IInputStreamer& CByteStream2Obj::readShort(std::int16_t& value)
-{
-    return readValue([&value](BTI::ITypedReader& reader) { reader.readShort(value); });
-}
-
-IInputStreamer& CByteStream2Obj::readLong(std::int32_t& value)
-{
-    return readValue([&value](BTI::ITypedReader& reader) { reader.readLong(value); });
-}
-
-IInputStreamer& CByteStream2Obj::readDouble(double& value)
-{
-    return readValue([&value](BTI::ITypedReader& reader) { reader.readDouble(value); });
-}
-
-IInputStreamer& CByteStream2Obj::readUChar(std::uint8_t& value)
-{
-    return readValue([&value](BTI::ITypedReader& reader) { reader.readUChar(value); });
-}
-
-IInputStreamer& CByteStream2Obj::readBool(bool& value)
-{
-    return readValue([&value](BTI::ITypedReader& reader) { reader.readBool(value); });
+    reportReaderError("CByteStream2Obj: value does not fit into the input at position ",
+                      std::to_string(getPosition()).c_str());
 }
 
 void CByteStream2Obj::readComplexType(IComplexType& object)
@@ -196,11 +121,6 @@ void CByteStream2Obj::readCollection(ICollectionAttribute& collection)
     }
     collection.setElementCount(count);
     collection.read(*this);
-}
-
-std::int32_t CByteStream2Obj::readRaw(void* buffer, std::int32_t length)
-{
-    return m_reader->readRaw(buffer, length);
 }
 
 }  // namespace SERI

@@ -11,57 +11,17 @@ namespace SERI {
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
-constexpr std::string_view kIndentation = "  ";
 
 }  // namespace
 
 CObj2StringStreamer::CObj2StringStreamer(BTI::ITypedWriter& writer, ObjectList* objectList)
-    : IOutputStreamer(objectList), m_writer(&writer), m_context(*this)
+    : CTypedWriterStreamer(writer, objectList), m_context(*this)
 {
 }
 
 CObj2StringStreamer::CObj2StringStreamer(BTI::ITypedWriter& writer, IStreamer& sinkTarget, ObjectList* objectList)
-    : IOutputStreamer(objectList), m_writer(&writer), m_context(sinkTarget)
+    : CTypedWriterStreamer(writer, objectList), m_context(sinkTarget)
 {
-}
-
-std::int32_t CObj2StringStreamer::getPosition() const
-{
-    return m_writer->getSize();
-}
-
-bool CObj2StringStreamer::isGood() const
-{
-    return getState() == kStateGood && m_writer->isGood();
-}
-
-void CObj2StringStreamer::seek(std::int32_t position)
-{
-    m_writer->setWritePosition(position);
-}
-
-void CObj2StringStreamer::flush()
-{
-    m_writer->flush();
-}
-
-void CObj2StringStreamer::putText(std::string_view text)
-{
-    m_writer->writeRaw(text.data(), static_cast<std::int32_t>(text.size()));
-}
-
-void CObj2StringStreamer::putIndentation()
-{
-    for (std::int32_t i = 0; i < m_depth; ++i) {
-        putText(kIndentation);
-    }
-}
-
-void CObj2StringStreamer::checkWriter()
-{
-    if (!m_writer->isGood()) {
-        setReadWriteError();
-    }
 }
 
 IOutputStreamer& CObj2StringStreamer::writeChar(char value)
@@ -91,65 +51,9 @@ IOutputStreamer& CObj2StringStreamer::writeByteArray(const BTI::CByteArray& valu
     return *this;
 }
 
-IOutputStreamer& CObj2StringStreamer::writeBool(bool value)
-{
-    if (m_writer->isGood()) {
-        m_writer->writeBool(value);
-    }
-    return *this;
-}
-
 IOutputStreamer& CObj2StringStreamer::writeString(const std::string& value)
 {
     m_writer->writeString(value);
-    return *this;
-}
-
-IOutputStreamer& CObj2StringStreamer::writeDouble(double value)
-{
-    if (m_writer->isGood()) {
-        m_writer->writeDouble(value);
-    }
-    return *this;
-}
-
-IOutputStreamer& CObj2StringStreamer::writeFloat(float value)
-{
-    if (m_writer->isGood()) {
-        m_writer->writeFloat(value);
-    }
-    return *this;
-}
-
-IOutputStreamer& CObj2StringStreamer::writeLong(std::int32_t value)
-{
-    if (m_writer->isGood()) {
-        m_writer->writeLong(value);
-    }
-    return *this;
-}
-
-IOutputStreamer& CObj2StringStreamer::writeULong(std::uint32_t value)
-{
-    if (m_writer->isGood()) {
-        m_writer->writeULong(value);
-    }
-    return *this;
-}
-
-IOutputStreamer& CObj2StringStreamer::writeShort(std::int16_t value)
-{
-    if (m_writer->isGood()) {
-        m_writer->writeShort(value);
-    }
-    return *this;
-}
-
-IOutputStreamer& CObj2StringStreamer::writeUShort(std::uint16_t value)
-{
-    if (m_writer->isGood()) {
-        m_writer->writeUShort(value);
-    }
     return *this;
 }
 
@@ -201,11 +105,6 @@ void CObj2StringStreamer::writeCollection(ICollectionAttribute& collection)
     collection.write(*this);
     putText(kLineEnd);
     checkWriter();
-}
-
-std::int32_t CObj2StringStreamer::writeRaw(const char* text, std::int32_t length)
-{
-    return m_writer->writeRaw(text, length);
 }
 
 }  // namespace SERI

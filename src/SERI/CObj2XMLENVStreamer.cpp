@@ -13,7 +13,6 @@ namespace SERI {
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
-constexpr std::string_view kIndentation = "  ";
 
 bool isSpace(char c)
 {
@@ -31,40 +30,8 @@ bool needsQuotes(const std::string& value)
 }  // namespace
 
 CObj2XMLENVStreamer::CObj2XMLENVStreamer(BTI::ITypedWriter& writer, ObjectList* objectList)
-    : IOutputStreamer(objectList), m_writer(&writer), m_context(*this)
+    : CTypedWriterStreamer(writer, objectList), m_context(*this)
 {
-}
-
-std::int32_t CObj2XMLENVStreamer::getPosition() const
-{
-    return m_writer->getSize();
-}
-
-bool CObj2XMLENVStreamer::isGood() const
-{
-    return getState() == kStateGood && m_writer->isGood();
-}
-
-void CObj2XMLENVStreamer::seek(std::int32_t position)
-{
-    m_writer->setWritePosition(position);
-}
-
-void CObj2XMLENVStreamer::flush()
-{
-    m_writer->flush();
-}
-
-void CObj2XMLENVStreamer::putText(std::string_view text)
-{
-    m_writer->writeRaw(text.data(), static_cast<std::int32_t>(text.size()));
-}
-
-void CObj2XMLENVStreamer::putIndentation()
-{
-    for (std::int32_t i = 0; i < m_depth; ++i) {
-        putText(kIndentation);
-    }
 }
 
 void CObj2XMLENVStreamer::putStartTag(const char* name)
@@ -80,13 +47,6 @@ void CObj2XMLENVStreamer::putEndTag(const char* name)
     putText(name);
     putText(">");
     putText(kLineEnd);
-}
-
-void CObj2XMLENVStreamer::checkWriter()
-{
-    if (!m_writer->isGood()) {
-        setReadWriteError();
-    }
 }
 
 template <typename Write> IOutputStreamer& CObj2XMLENVStreamer::writeValue(Write&& write)
@@ -113,14 +73,6 @@ IOutputStreamer& CObj2XMLENVStreamer::writeChar(char value)
 IOutputStreamer& CObj2XMLENVStreamer::writeUChar(std::uint8_t value)
 {
     return writeValue([value](BTI::ITypedWriter& writer) { writer.writeUChar(value); });
-}
-
-IOutputStreamer& CObj2XMLENVStreamer::writeByteArray(const BTI::CByteArray& value)
-{
-    if (m_writer->isGood()) {
-        m_writer->writeByteArray(value);
-    }
-    return *this;
 }
 
 IOutputStreamer& CObj2XMLENVStreamer::writeBool(bool value)
@@ -234,11 +186,6 @@ void CObj2XMLENVStreamer::writeSimpleAttribute(ISimpleAttribute& attribute)
     m_inSimpleAttribute = false;
     putEndTag(attribute.getName());
     checkWriter();
-}
-
-std::int32_t CObj2XMLENVStreamer::writeRaw(const char* text, std::int32_t length)
-{
-    return m_writer->writeRaw(text, length);
 }
 
 }  // namespace SERI

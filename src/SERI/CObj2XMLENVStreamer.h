@@ -2,10 +2,9 @@
 #pragma once
 
 #include "SERI/CXMLENVWriterContext.h"
-#include "SERI/IOutputStreamer.h"
+#include "SERI/CTypedWriterStreamer.h"
 
 #include <cstdint>
-#include <string_view>
 
 namespace BTI {
 class ITypedWriter;
@@ -26,19 +25,13 @@ namespace SERI {
 // not read back as written (leading white space, a double quote or a "<") is
 // written quoted and escaped instead, which the reader undoes. Byte arrays
 // are quoted Base64.
-class CObj2XMLENVStreamer : public IOutputStreamer {
+class CObj2XMLENVStreamer : public CTypedWriterStreamer {
 public:
     explicit CObj2XMLENVStreamer(BTI::ITypedWriter& writer, ObjectList* objectList = nullptr);
 
-    void endObject(ISerContext& /*context*/) override {}
     ISerContext& beginObject() override { return m_context; }
-    std::int32_t getPosition() const override;
-    bool isGood() const override;
-    void seek(std::int32_t position) override;
-    void flush() override;
 
     IOutputStreamer& writeChar(char value) override;
-    IOutputStreamer& writeByteArray(const BTI::CByteArray& value) override;
     IOutputStreamer& writeBool(bool value) override;
     IOutputStreamer& writeUChar(std::uint8_t value) override;
     void writeComplexAttribute(CComplexAttribute& attribute) override;
@@ -52,22 +45,15 @@ public:
     void writeSimpleAttribute(ISimpleAttribute& attribute) override;
     void writeCollection(ICollectionAttribute& collection) override;
     void writeComplexType(IComplexType& object) override;
-    std::int32_t writeRaw(const char* text, std::int32_t length) override;
 
 private:
     // One typed value: straight into the simple attribute being written, or
     // in an "e" element of its own.
     template <typename Write> IOutputStreamer& writeValue(Write&& write);
-    void putText(std::string_view text);
-    void putIndentation();
     void putStartTag(const char* name);
     void putEndTag(const char* name);
-    // State 2 once the typed writer has failed.
-    void checkWriter();
 
-    BTI::ITypedWriter* m_writer{nullptr};
     CXMLENVWriterContext m_context;
-    std::int32_t m_depth{0};
     bool m_inSimpleAttribute{false};
 };
 

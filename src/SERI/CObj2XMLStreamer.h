@@ -2,10 +2,9 @@
 #pragma once
 
 #include "SERI/CSContext.h"
-#include "SERI/IOutputStreamer.h"
+#include "SERI/CTypedWriterStreamer.h"
 
 #include <cstdint>
-#include <string_view>
 
 namespace BTI {
 class ITypedWriter;
@@ -26,43 +25,19 @@ namespace SERI {
 // with a trailing blank, strings quoted and escaped, byte arrays as quoted
 // Base64. Element attribute values are written between double quotes; the
 // string form brings its own.
-class CObj2XMLStreamer : public IOutputStreamer {
+class CObj2XMLStreamer : public CTypedWriterStreamer {
 public:
     explicit CObj2XMLStreamer(BTI::ITypedWriter& writer, ObjectList* objectList = nullptr);
 
-    void endObject(ISerContext& /*context*/) override {}
     ISerContext& beginObject() override { return m_context; }
-    std::int32_t getPosition() const override;
-    bool isGood() const override;
-    void seek(std::int32_t position) override;
-    void flush() override;
 
-    IOutputStreamer& writeChar(char value) override;
-    IOutputStreamer& writeByteArray(const BTI::CByteArray& value) override;
-    IOutputStreamer& writeBool(bool value) override;
-    IOutputStreamer& writeUChar(std::uint8_t value) override;
     void writeComplexAttribute(CComplexAttribute& attribute) override;
-    IOutputStreamer& writeString(const std::string& value) override;
-    IOutputStreamer& writeDouble(double value) override;
-    IOutputStreamer& writeFloat(float value) override;
-    IOutputStreamer& writeLong(std::int32_t value) override;
-    IOutputStreamer& writeULong(std::uint32_t value) override;
-    IOutputStreamer& writeShort(std::int16_t value) override;
-    IOutputStreamer& writeUShort(std::uint16_t value) override;
     void writeSimpleAttribute(ISimpleAttribute& attribute) override;
     void writeCollection(ICollectionAttribute& collection) override;
     void writeComplexType(IComplexType& object) override;
-    std::int32_t writeRaw(const char* text, std::int32_t length) override;
 
 private:
-    void putText(std::string_view text);
-    void putIndentation(std::int32_t depth);
-    // State 2 once the typed writer has failed.
-    void checkWriter();
-
-    BTI::ITypedWriter* m_writer{nullptr};
     CSContext m_context;
-    std::int32_t m_depth{0};
 };
 
 }  // namespace SERI

@@ -25,28 +25,8 @@ bool isSpace(char c)
 }  // namespace
 
 CString2ObjStreamer::CString2ObjStreamer(BTI::ITypedReader& reader, ObjectList* objectList)
-    : IInputStreamer(objectList), m_reader(&reader), m_context(*this)
+    : CTypedReaderStreamer(reader, objectList), m_context(*this)
 {
-}
-
-std::int32_t CString2ObjStreamer::getPosition() const
-{
-    return m_reader->getPosition();
-}
-
-bool CString2ObjStreamer::isGood() const
-{
-    return getState() == kStateGood && m_reader->isGood();
-}
-
-bool CString2ObjStreamer::isAtEnd() const
-{
-    return m_reader->isAtEnd();
-}
-
-void CString2ObjStreamer::seek(std::int32_t position)
-{
-    m_reader->seek(position);
 }
 
 void CString2ObjStreamer::reportEndOfInput(const std::string& what)
@@ -81,16 +61,14 @@ bool CString2ObjStreamer::expectInput(const std::string& what)
     return false;
 }
 
-template <typename Read> IInputStreamer& CString2ObjStreamer::readValue(Read&& read)
+bool CString2ObjStreamer::canReadValue()
 {
-    if (!expectInput("a value")) {
-        return *this;
-    }
-    read(*m_reader);
-    if (!m_reader->isGood() && !m_reader->isAtEnd()) {
-        reportBadInput("value that cannot be read", nullptr);
-    }
-    return *this;
+    return expectInput("a value");
+}
+
+void CString2ObjStreamer::reportUnreadableValue()
+{
+    reportBadInput("value that cannot be read", nullptr);
 }
 
 bool CString2ObjStreamer::nextChar(char& c)
@@ -169,61 +147,16 @@ void CString2ObjStreamer::readSeparator()
 
 IInputStreamer& CString2ObjStreamer::readChar(char& value)
 {
-    readValue([&value](BTI::ITypedReader& reader) { reader.readChar(value); });
+    CTypedReaderStreamer::readChar(value);
     readSeparator();
     return *this;
 }
 
 IInputStreamer& CString2ObjStreamer::readUChar(std::uint8_t& value)
 {
-    readValue([&value](BTI::ITypedReader& reader) { reader.readUChar(value); });
+    CTypedReaderStreamer::readUChar(value);
     readSeparator();
     return *this;
-}
-
-IInputStreamer& CString2ObjStreamer::readByteArray(BTI::CByteArray& value)
-{
-    return readValue([&value](BTI::ITypedReader& reader) { reader.readByteArray(value); });
-}
-
-IInputStreamer& CString2ObjStreamer::readFloat(float& value)
-{
-    return readValue([&value](BTI::ITypedReader& reader) { reader.readFloat(value); });
-}
-
-IInputStreamer& CString2ObjStreamer::readUShort(std::uint16_t& value)
-{
-    return readValue([&value](BTI::ITypedReader& reader) { reader.readUShort(value); });
-}
-
-IInputStreamer& CString2ObjStreamer::readULong(std::uint32_t& value)
-{
-    return readValue([&value](BTI::ITypedReader& reader) { reader.readULong(value); });
-}
-
-IInputStreamer& CString2ObjStreamer::readString(std::string& value)
-{
-    return readValue([&value](BTI::ITypedReader& reader) { reader.readString(value); });
-}
-
-IInputStreamer& CString2ObjStreamer::readShort(std::int16_t& value)
-{
-    return readValue([&value](BTI::ITypedReader& reader) { reader.readShort(value); });
-}
-
-IInputStreamer& CString2ObjStreamer::readLong(std::int32_t& value)
-{
-    return readValue([&value](BTI::ITypedReader& reader) { reader.readLong(value); });
-}
-
-IInputStreamer& CString2ObjStreamer::readDouble(double& value)
-{
-    return readValue([&value](BTI::ITypedReader& reader) { reader.readDouble(value); });
-}
-
-IInputStreamer& CString2ObjStreamer::readBool(bool& value)
-{
-    return readValue([&value](BTI::ITypedReader& reader) { reader.readBool(value); });
 }
 
 void CString2ObjStreamer::readComplexType(IComplexType& object)
@@ -333,11 +266,6 @@ void CString2ObjStreamer::readCollection(ICollectionAttribute& collection)
     }
     collection.setElementCount(count);
     collection.read(*this);
-}
-
-std::int32_t CString2ObjStreamer::readRaw(void* buffer, std::int32_t length)
-{
-    return m_reader->readRaw(buffer, length);
 }
 
 }  // namespace SERI

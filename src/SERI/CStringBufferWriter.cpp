@@ -8,35 +8,8 @@
 namespace SERI {
 
 CStringBufferWriter::CStringBufferWriter(std::string& target, IStringBufferCB* callback, std::uint32_t threshold)
-    : m_sink(target, callback, threshold)
+    : CChunkedBufferWriter(target, callback, threshold, kSpillAt)
 {
-}
-
-CStringBufferWriter::~CStringBufferWriter()
-{
-    flush();
-}
-
-void CStringBufferWriter::flush()
-{
-    m_sink.append(m_chunk.data(), m_chunkUsed);
-    m_chunkUsed = 0;
-}
-
-std::int32_t CStringBufferWriter::getSize() const
-{
-    return static_cast<std::int32_t>(m_sink.getSize() + m_chunkUsed);
-}
-
-void CStringBufferWriter::makeRoom()
-{
-    if (m_chunkUsed >= kSpillAt) {
-        // The chunk is empty before the callback runs: a callback that
-        // flushes this writer must not append it a second time.
-        const std::size_t used = m_chunkUsed;
-        m_chunkUsed = 0;
-        m_sink.appendWithNotification(m_chunk.data(), used);
-    }
 }
 
 void CStringBufferWriter::endValue(int written)
@@ -133,16 +106,6 @@ BTI::ITypedWriter& CStringBufferWriter::writeBool(bool value)
     makeRoom();
     endValue(std::snprintf(valuePos(), freeBytes(), "%hi ", static_cast<short>(value ? 1 : 0)));
     return *this;
-}
-
-std::int32_t CStringBufferWriter::writeRaw(const void* bytes, std::int32_t count)
-{
-    flush();
-    if (count <= 0 || bytes == nullptr) {
-        return 0;
-    }
-    m_sink.appendWithNotification(static_cast<const char*>(bytes), static_cast<std::size_t>(count));
-    return count;
 }
 
 }  // namespace SERI

@@ -1,23 +1,14 @@
 // The states of the receiver: started { disconnected, connected { receiveHeader, receiveData } }.
 #pragma once
 
-#include "oxf/OMState.h"
+#include "SPDS/CSpdOwnedState.h"
 
 namespace SPDS {
 
 class CSpdCommunicationChannelReceiver;
 
 // The base of the receiver's states: each knows its receiver.
-class CSpdCommunicationChannelReceiverState : public OMState {
-protected:
-    CSpdCommunicationChannelReceiverState(CSpdCommunicationChannelReceiver& owner, OMState& parent, const char* name,
-                                          OMStateKind kind = OMStateKind::Leaf)
-        : OMState(parent, name, kind), m_owner(owner)
-    {
-    }
-
-    CSpdCommunicationChannelReceiver& m_owner;
-};
+using CSpdCommunicationChannelReceiverState = CSpdOwnedState<CSpdCommunicationChannelReceiver>;
 
 // The outermost state: connection reports that no sub-state takes are
 // programming errors of the context.

@@ -1,23 +1,14 @@
 // The states of the sender: started { disconnected, connected, sending { sendingData, disconnecting } }.
 #pragma once
 
-#include "oxf/OMState.h"
+#include "SPDS/CSpdOwnedState.h"
 
 namespace SPDS {
 
 class CSpdCommunicationChannelSender;
 
 // The base of the sender's states: each knows its sender.
-class CSpdCommunicationChannelSenderState : public OMState {
-protected:
-    CSpdCommunicationChannelSenderState(CSpdCommunicationChannelSender& owner, OMState& parent, const char* name,
-                                        OMStateKind kind = OMStateKind::Leaf)
-        : OMState(parent, name, kind), m_owner(owner)
-    {
-    }
-
-    CSpdCommunicationChannelSender& m_owner;
-};
+using CSpdCommunicationChannelSenderState = CSpdOwnedState<CSpdCommunicationChannelSender>;
 
 // The outermost state: what no sub-state takes is ignored; a message fails;
 // the send time-out, armed here, lapses.

@@ -2,21 +2,16 @@
 #pragma once
 
 #include "SWCI/ISewingControllerMGR.h"
+#include "SYMI/CIdleSubSystemMGR.h"
 
 #include <cstdint>
 
 namespace SWC {
 
-class CSewingControllerMGR : public SWCI::ISewingControllerMGR {
+class CSewingControllerMGR : public SYMI::CIdleSubSystemMGR<SWCI::ISewingControllerMGR> {
 public:
     const char* getName() const override { return "SWC"; }
     std::uint32_t getDefaultPriority() const override { return 13; }
-
-    void doCreateSubSystem() override;
-    bool doResolveRelations() override;
-    bool doReadConfiguration() override;
-    void doInitialize(SYMI::CTokenRef token) override;
-    void doTerminate() override;
 };
 
 }  // namespace SWC

@@ -80,6 +80,7 @@ private:
     friend class CSystemMGR_PrepareModeChange;
     friend class CSystemMGR_PrepareTermination;
     friend class CSystemMGR_ResolvingRelations;
+    friend class CSystemMGR_RestingState;
     friend class CSystemMGR_RunModeSet;
     friend class CSystemMGR_SettingRunMode;
     friend class CSystemMGR_Started;

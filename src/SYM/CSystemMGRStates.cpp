@@ -6,9 +6,28 @@
 
 namespace SYM {
 
-CSystemMGR_WaitOnFirstSubSystemRegister::CSystemMGR_WaitOnFirstSubSystemRegister(CSystemMGR& owner, OMState& parent)
-    : OMState(parent, "WaitOnFirstSubSystemRegister", OMStateKind::Leaf), m_owner(owner)
+bool CSystemMGR_RestingState::handle(const OMEvent& event)
 {
+    switch (event.getId()) {
+    case OMNullEventId:
+        if (m_owner.isTerminationHeld()) {
+            return transitionTo(m_owner.m_terminate);
+        }
+        return false;
+    case SYMI::evSYMTerminateId:
+        return transitionTo(m_owner.m_terminate);
+    default:
+        return OMState::handle(event);
+    }
+}
+
+bool CSystemMGR_RestingState::isFromModeMaster(const evSYMChangeRunMode& change) const
+{
+    if (m_owner.isModeMaster(change.getRequester())) {
+        return true;
+    }
+    m_owner.traceIgnoredRequester();
+    return false;
 }
 
 bool CSystemMGR_WaitOnFirstSubSystemRegister::handle(const OMEvent& event)
@@ -29,11 +48,6 @@ bool CSystemMGR_WaitOnFirstSubSystemRegister::handle(const OMEvent& event)
     }
 }
 
-CSystemMGR_WaitOnSubSystemRegister::CSystemMGR_WaitOnSubSystemRegister(CSystemMGR& owner, OMState& parent)
-    : OMState(parent, "WaitOnSubSystemRegister", OMStateKind::Leaf), m_owner(owner)
-{
-}
-
 bool CSystemMGR_WaitOnSubSystemRegister::handle(const OMEvent& event)
 {
     switch (event.getId()) {
@@ -51,31 +65,6 @@ bool CSystemMGR_WaitOnSubSystemRegister::handle(const OMEvent& event)
     default:
         return OMState::handle(event);
     }
-}
-
-CSystemMGR_FatalErrorOccured::CSystemMGR_FatalErrorOccured(CSystemMGR& owner, OMState& parent)
-    : OMState(parent, "FatalErrorOccured", OMStateKind::Leaf), m_owner(owner)
-{
-}
-
-bool CSystemMGR_FatalErrorOccured::handle(const OMEvent& event)
-{
-    switch (event.getId()) {
-    case OMNullEventId:
-        if (m_owner.isTerminationHeld()) {
-            return transitionTo(m_owner.m_terminate);
-        }
-        return false;
-    case SYMI::evSYMTerminateId:
-        return transitionTo(m_owner.m_terminate);
-    default:
-        return OMState::handle(event);
-    }
-}
-
-CSystemMGR_BootingSubSystems::CSystemMGR_BootingSubSystems(CSystemMGR& owner, OMState& parent)
-    : OMState(parent, "BootingSubSystems", OMStateKind::Or), m_owner(owner)
-{
 }
 
 void CSystemMGR_BootingSubSystems::enter()
@@ -101,11 +90,7 @@ bool CSystemMGR_BootingSubSystems::handle(const OMEvent& event)
 
 CSystemMGR_SteppedPhase::CSystemMGR_SteppedPhase(CSystemMGR& owner, OMState& parent, const char* name,
                                                  const char* elapsedName, bool takesModeMaster, const SPhaseEnd& end)
-    : OMState(parent, name, OMStateKind::Leaf),
-      m_owner(owner),
-      m_elapsedName(elapsedName),
-      m_takesModeMaster(takesModeMaster),
-      m_end(end)
+    : CSystemMGR_State(owner, parent, name), m_elapsedName(elapsedName), m_takesModeMaster(takesModeMaster), m_end(end)
 {
 }
 
@@ -151,11 +136,6 @@ bool CSystemMGR_SteppedPhase::endPhase()
     return transitionTo(m_end.next);
 }
 
-CSystemMGR_ResolvingRelations::CSystemMGR_ResolvingRelations(CSystemMGR& owner, OMState& parent)
-    : OMState(parent, "ResolvingRelations", OMStateKind::Leaf), m_owner(owner)
-{
-}
-
 void CSystemMGR_ResolvingRelations::enter()
 {
     m_owner.takePhaseStart();
@@ -186,38 +166,20 @@ bool CSystemMGR_ResolvingRelations::handle(const OMEvent& event)
     }
 }
 
-CSystemMGR_Started::CSystemMGR_Started(CSystemMGR& owner, OMState& parent)
-    : OMState(parent, "Started", OMStateKind::Leaf), m_owner(owner)
-{
-}
-
 bool CSystemMGR_Started::handle(const OMEvent& event)
 {
     switch (event.getId()) {
-    case OMNullEventId:
-        if (m_owner.isTerminationHeld()) {
-            return transitionTo(m_owner.m_terminate);
-        }
-        return false;
-    case SYMI::evSYMTerminateId:
-        return transitionTo(m_owner.m_terminate);
     case SYMI::evSYMChangeRunModeId: {
         const auto& change = static_cast<const evSYMChangeRunMode&>(event);
-        if (!m_owner.isModeMaster(change.getRequester())) {
-            m_owner.traceIgnoredRequester();
+        if (!isFromModeMaster(change)) {
             return true;
         }
         m_owner.enterRunModeStart(change.getRunMode(), change.getSubMode());
         return transitionTo(m_owner.m_settingRunMode);
     }
     default:
-        return OMState::handle(event);
+        return CSystemMGR_RestingState::handle(event);
     }
-}
-
-CSystemMGR_SettingRunMode::CSystemMGR_SettingRunMode(CSystemMGR& owner, OMState& parent)
-    : OMState(parent, "SettingRunMode", OMStateKind::Leaf), m_owner(owner)
-{
 }
 
 void CSystemMGR_SettingRunMode::exit()
@@ -244,11 +206,6 @@ bool CSystemMGR_SettingRunMode::handle(const OMEvent& event)
     }
 }
 
-CSystemMGR_RunModeSet::CSystemMGR_RunModeSet(CSystemMGR& owner, OMState& parent)
-    : OMState(parent, "RunModeSet", OMStateKind::Leaf), m_owner(owner)
-{
-}
-
 void CSystemMGR_RunModeSet::enter()
 {
     m_owner.announceRunModeSet();
@@ -262,17 +219,9 @@ void CSystemMGR_RunModeSet::exit()
 bool CSystemMGR_RunModeSet::handle(const OMEvent& event)
 {
     switch (event.getId()) {
-    case OMNullEventId:
-        if (m_owner.isTerminationHeld()) {
-            return transitionTo(m_owner.m_terminate);
-        }
-        return false;
-    case SYMI::evSYMTerminateId:
-        return transitionTo(m_owner.m_terminate);
     case SYMI::evSYMChangeRunModeId: {
         const auto& change = static_cast<const evSYMChangeRunMode&>(event);
-        if (!m_owner.isModeMaster(change.getRequester())) {
-            m_owner.traceIgnoredRequester();
+        if (!isFromModeMaster(change)) {
             return true;
         }
         m_owner.traceInfo("*** Preparing Mode Change **");
@@ -280,13 +229,8 @@ bool CSystemMGR_RunModeSet::handle(const OMEvent& event)
         return transitionTo(m_owner.m_prepareModeChange);
     }
     default:
-        return OMState::handle(event);
+        return CSystemMGR_RestingState::handle(event);
     }
-}
-
-CSystemMGR_PrepareModeChange::CSystemMGR_PrepareModeChange(CSystemMGR& owner, OMState& parent)
-    : OMState(parent, "PrepareModeChange", OMStateKind::Leaf), m_owner(owner)
-{
 }
 
 void CSystemMGR_PrepareModeChange::exit()
@@ -312,20 +256,10 @@ bool CSystemMGR_PrepareModeChange::handle(const OMEvent& event)
     }
 }
 
-CSystemMGR_Terminate::CSystemMGR_Terminate(CSystemMGR& owner, OMState& parent)
-    : OMState(parent, "Terminate", OMStateKind::Or), m_owner(owner)
-{
-}
-
 void CSystemMGR_Terminate::enter()
 {
     m_owner.traceInfo("**** Prepare Terminate *****");
     m_owner.sendTerminateToLast();
-}
-
-CSystemMGR_PrepareTermination::CSystemMGR_PrepareTermination(CSystemMGR& owner, OMState& parent)
-    : OMState(parent, "PrepareTermination", OMStateKind::Leaf), m_owner(owner)
-{
 }
 
 bool CSystemMGR_PrepareTermination::handle(const OMEvent& event)
@@ -350,11 +284,6 @@ bool CSystemMGR_PrepareTermination::handle(const OMEvent& event)
     }
 }
 
-CSystemMGR_Terminating::CSystemMGR_Terminating(CSystemMGR& owner, OMState& parent)
-    : OMState(parent, "Terminating", OMStateKind::Leaf), m_owner(owner)
-{
-}
-
 bool CSystemMGR_Terminating::handle(const OMEvent& event)
 {
     switch (event.getId()) {
@@ -367,11 +296,6 @@ bool CSystemMGR_Terminating::handle(const OMEvent& event)
     default:
         return OMState::handle(event);
     }
-}
-
-CSystemMGR_Pause::CSystemMGR_Pause(CSystemMGR& owner, OMState& parent)
-    : OMState(parent, "Pause", OMStateKind::Leaf), m_owner(owner)
-{
 }
 
 void CSystemMGR_Pause::enter()

@@ -2,21 +2,16 @@
 #pragma once
 
 #include "TTAI/IThreadTensionAdjustmentMGR.h"
+#include "SYMI/CIdleSubSystemMGR.h"
 
 #include <cstdint>
 
 namespace TTANG1 {
 
-class CThreadingRegulationMGR : public TTAI::IThreadTensionAdjustmentMGR {
+class CThreadingRegulationMGR : public SYMI::CIdleSubSystemMGR<TTAI::IThreadTensionAdjustmentMGR> {
 public:
     const char* getName() const override { return "TTA"; }
     std::uint32_t getDefaultPriority() const override { return 1; }
-
-    void doCreateSubSystem() override;
-    bool doResolveRelations() override;
-    bool doReadConfiguration() override;
-    void doInitialize(SYMI::CTokenRef token) override;
-    void doTerminate() override;
 };
 
 }  // namespace TTANG1

@@ -18,26 +18,4 @@ CUICSimUIM43MGR* CUICSimUIM43MGR::getInstance()
     return g_slot.get();
 }
 
-void CUICSimUIM43MGR::doCreateSubSystem()
-{
-}
-
-bool CUICSimUIM43MGR::doResolveRelations()
-{
-    return true;
-}
-
-bool CUICSimUIM43MGR::doReadConfiguration()
-{
-    return true;
-}
-
-void CUICSimUIM43MGR::doInitialize(SYMI::CTokenRef /*token*/)
-{
-}
-
-void CUICSimUIM43MGR::doTerminate()
-{
-}
-
 }  // namespace UICSimCorvel

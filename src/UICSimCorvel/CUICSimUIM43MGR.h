@@ -1,13 +1,13 @@
 // The simulator panel's subsystem manager; its life-cycle steps have nothing to do yet.
 #pragma once
 
-#include "SYMI/ISubSystemMGR.h"
+#include "SYMI/CIdleSubSystemMGR.h"
 
 #include <cstdint>
 
 namespace UICSimCorvel {
 
-class CUICSimUIM43MGR : public SYMI::ISubSystemMGR {
+class CUICSimUIM43MGR : public SYMI::CIdleSubSystemMGR<> {
 public:
     // Asserts when set before or with null; then registers the manager with the
     // system manager.
@@ -18,12 +18,6 @@ public:
     const char* getName() const override { return "CUICSimUIM43MGR"; }
     std::uint32_t getDefaultPriority() const override { return 29; }
     bool runsInWinThread() const override { return true; }
-
-    void doCreateSubSystem() override;
-    bool doResolveRelations() override;
-    bool doReadConfiguration() override;
-    void doInitialize(SYMI::CTokenRef token) override;
-    void doTerminate() override;
 };
 
 }  // namespace UICSimCorvel

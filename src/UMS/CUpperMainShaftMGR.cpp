@@ -18,26 +18,4 @@ CUpperMainShaftMGR* CUpperMainShaftMGR::getInstance()
     return g_slot.get();
 }
 
-void CUpperMainShaftMGR::doCreateSubSystem()
-{
-}
-
-bool CUpperMainShaftMGR::doResolveRelations()
-{
-    return true;
-}
-
-bool CUpperMainShaftMGR::doReadConfiguration()
-{
-    return true;
-}
-
-void CUpperMainShaftMGR::doInitialize(SYMI::CTokenRef /*token*/)
-{
-}
-
-void CUpperMainShaftMGR::doTerminate()
-{
-}
-
 }  // namespace UMS

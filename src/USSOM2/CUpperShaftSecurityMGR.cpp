@@ -18,26 +18,4 @@ CUpperShaftSecurityMGR* CUpperShaftSecurityMGR::getInstance()
     return g_slot.get();
 }
 
-void CUpperShaftSecurityMGR::doCreateSubSystem()
-{
-}
-
-bool CUpperShaftSecurityMGR::doResolveRelations()
-{
-    return true;
-}
-
-bool CUpperShaftSecurityMGR::doReadConfiguration()
-{
-    return true;
-}
-
-void CUpperShaftSecurityMGR::doInitialize(SYMI::CTokenRef /*token*/)
-{
-}
-
-void CUpperShaftSecurityMGR::doTerminate()
-{
-}
-
 }  // namespace USSOM2

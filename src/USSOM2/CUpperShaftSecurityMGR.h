@@ -1,13 +1,13 @@
 // The safety circuit of the main drive's subsystem manager; its life-cycle steps have nothing to do yet.
 #pragma once
 
-#include "SYMI/ISubSystemMGR.h"
+#include "SYMI/CIdleSubSystemMGR.h"
 
 #include <cstdint>
 
 namespace USSOM2 {
 
-class CUpperShaftSecurityMGR : public SYMI::ISubSystemMGR {
+class CUpperShaftSecurityMGR : public SYMI::CIdleSubSystemMGR<> {
 public:
     // Asserts when set before or with null; then registers the manager with the
     // system manager.
@@ -17,12 +17,6 @@ public:
 
     const char* getName() const override { return "USS"; }
     std::uint32_t getDefaultPriority() const override { return 11; }
-
-    void doCreateSubSystem() override;
-    bool doResolveRelations() override;
-    bool doReadConfiguration() override;
-    void doInitialize(SYMI::CTokenRef token) override;
-    void doTerminate() override;
 };
 
 }  // namespace USSOM2
