@@ -100,6 +100,8 @@ TEST_F(Executer, badScripts_failToLoadWithAnError)
         {"badvalue.xml", makeScript({element("CCmdWait", "<TimeoutMs>soon</TimeoutMs>")}),
          "CMDI/Error/Default> Failed to load: badvalue.xml"},
         {"notxml.xml", "<root><CCmdComposite><Commands>", "CMDI/Error/Default> Failed to load: notxml.xml"},
+        {"entity.xml", makeScript({element("CCmdWait", "<TimeoutMs>&one;</TimeoutMs>")}),
+         "unknown or malformed entity \"&one;\" in element TimeoutMs"},
         {"outside.xml", "", "CMDI/Error/Default> Failed to load: ..\\..\\outside.xml"},
     };
     for (const SCase& c : cases) {

@@ -179,6 +179,23 @@ TEST_F(XmlEncoding, reader_aliasGoesToTheAliasListBoundToTheMember)
     EXPECT_EQ(takeTrace(), "");
 }
 
+TEST_F(XmlEncoding, reader_elementAttributeValuesDecodeEntities)
+{
+    const std::string text = "<CSpeed ID=\"&#49; \"><Speed alias=\"a&lt;b&amp;&quot;\">5 </Speed></CSpeed>";
+    CStringBufferReader reader(text.data(), static_cast<std::int32_t>(text.size()));
+    CXML2ObjStreamer streamer(reader);
+    CSpeed speed;
+    streamer.streamComplexType(speed);
+    EXPECT_EQ(streamer.getState(), kStateGood);
+    EXPECT_EQ(speed.getObjectId(), 1);
+    ASSERT_EQ(streamer.getAliasList().size(), 1U);
+    EXPECT_EQ(streamer.getAliasList().front()->getAlias(), "a<b&\"");
+
+    CSpeed bad;
+    EXPECT_EQ(readXml("<CSpeed ID=\"&one;\"><Speed>5 </Speed></CSpeed>", bad), kStateFormatError);
+    EXPECT_NE(takeTrace().find("unknown or malformed entity \"&one;\""), std::string::npos);
+}
+
 TEST_F(XmlEncoding, reader_missingOptionalElement)
 {
     struct Case {

@@ -162,14 +162,23 @@ TEST_F(XmlFileDialect, roundTrip_everyAttributeKind)
 
 TEST_F(XmlFileDialect, stringsThatPlainTextWouldChange_readBackUnchanged)
 {
-    const std::vector<std::string> texts = {" lead",   "12\" hoop", "a<b", "\"q\"",         "back\\slash", "\\\"<\\",
-                                            "tab\tin", "trail  ",   "",    "line\r\nbreak", "x\"y<z\"w"};
+    const std::vector<std::string> texts = {" lead",     "12\" hoop",      "a<b",     "\"q\"",     "back\\slash",
+                                            "\\\"<\\",   "tab\tin",        "trail  ", "",          "line\r\nbreak",
+                                            "x\"y<z\"w", "a < b && c > d", "&lt;",    "&amp;amp;", "\" <&'>",
+                                            "</T>",      "&#60;"};
     for (const auto& text : texts) {
         CValues source;
         source.m_text = text;
         CValues target;
         EXPECT_EQ(readXmlFile(writeXmlFile(source), target), kStateGood) << text;
         EXPECT_EQ(target.m_text, text);
+    }
+    for (const char character : {'<', '&', '>'}) {
+        CValues source;
+        source.m_char = character;
+        CValues target;
+        EXPECT_EQ(readXmlFile(writeXmlFile(source), target), kStateGood) << character;
+        EXPECT_EQ(target.m_char, character);
     }
     CValues plain;
     plain.m_text = "PC_CARD\\AppData\\a.xml";
