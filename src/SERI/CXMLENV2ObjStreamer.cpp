@@ -127,6 +127,19 @@ bool CXMLENV2ObjStreamer::hasElement(const char* name) const
     return !m_stack.empty() && m_stack.back()->findChild(name) != nullptr;
 }
 
+std::string CXMLENV2ObjStreamer::getNextElementName() const
+{
+    if (m_stack.empty()) {
+        return {};
+    }
+    for (const auto& child : m_stack.back()->getChildren()) {
+        if (!child->isRead()) {
+            return child->getName();
+        }
+    }
+    return {};
+}
+
 void CXMLENV2ObjStreamer::reportFormat(const std::string& text, const std::string& detail, const char* context)
 {
     if (getState() != kStateGood) {

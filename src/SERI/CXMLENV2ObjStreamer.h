@@ -53,6 +53,8 @@ public:
     std::int32_t getDialect() const { return m_dialect; }
     // Whether the element being read has an unread child `name`.
     bool hasElement(const char* name) const;
+    // The name of the top element's first unread child, or empty.
+    std::string getNextElementName() const;
 
     IInputStreamer& readChar(char& value) override;
     IInputStreamer& readByteArray(BTI::CByteArray& value) override;
