@@ -25,7 +25,8 @@ class CXMLENVParser;
 // what it does not need. The document's top element holds the objects.
 //
 // Values: 16- and 32-bit numbers in decimal, or hexadecimal when the second
-// character is "x"; floats in the "%e" forms; bool non-zero; strings as
+// character is "x"; floats in the "%e" forms; bool "true" or "false" in any
+// letter case, or a number (non-zero is true); strings as
 // written, or between their first and last double quote with backslash
 // escapes removed; byte arrays as Base64.
 //

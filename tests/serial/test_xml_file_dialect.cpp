@@ -232,6 +232,34 @@ TEST_F(XmlFileDialect, reader_valueForms)
     EXPECT_EQ(values.m_char, 'x');
 }
 
+TEST_F(XmlFileDialect, reader_boolWordsOrNumbers)
+{
+    const struct {
+        const char* text;
+        std::int32_t state;
+        bool expected;
+    } cases[] = {
+        {"true", kStateGood, true},
+        {"FALSE", kStateGood, false},
+        {"True ", kStateGood, true},
+        {"0", kStateGood, false},
+        {"1 ", kStateGood, true},
+        {"yes", kStateFormatError, false},
+        {"truth", kStateFormatError, false},
+        {"", kStateFormatError, false},
+    };
+    for (const auto& c : cases) {
+        CValues values;
+        const std::string input = inRoot(std::string("<V><F>") + c.text + "</F></V>");
+        EXPECT_EQ(readXmlFile(input, values), c.state) << input;
+        EXPECT_EQ(values.m_flag, c.expected) << input;
+        const std::string trace = takeTrace();
+        if (c.state != kStateGood) {
+            EXPECT_NE(trace.find("no valid bool in element F"), std::string::npos) << input << "\n" << trace;
+        }
+    }
+}
+
 TEST_F(XmlFileDialect, reader_stringForms)
 {
     const struct {
