@@ -77,31 +77,6 @@ TEST_F(XmlParser, entityReferences_decodedInTextAndAttributeValues)
     EXPECT_EQ(takeTrace(), "");
 }
 
-TEST_F(XmlParser, unknownOrMalformedEntity_refusesTheDocument)
-{
-    const struct {
-        const char* text;
-        const char* trace;
-    } cases[] = {
-        {"<r>a &nbsp; b</r>", "unknown or malformed entity \"&nbsp;\" in element r"},
-        {"<r>AT&T</r>", "unknown or malformed entity \"&T\" in element r"},
-        {"<r><x v=\"&lt\"/></r>", "unknown or malformed entity \"&lt\" in element x"},
-        {"<r>&#;</r>", "\"&#;\""},
-        {"<r>&#x;</r>", "\"&#x;\""},
-        {"<r>&#12a;</r>", "\"&#12a;\""},
-        {"<r>&#0;</r>", "\"&#0;\""},
-        {"<r>&#256;</r>", "\"&#256;\""},
-        {"<r>&#x100000000041;</r>", "\"&#x100000000..."},
-        {"<r>&;</r>", "\"&;\""},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(parse(c.text), nullptr) << c.text;
-        const std::string trace = takeTrace();
-        EXPECT_NE(trace.find(c.trace), std::string::npos) << c.text << "\n" << trace;
-        EXPECT_NE(trace.find("CXMLENVParser::parse(). Error"), std::string::npos) << c.text << "\n" << trace;
-    }
-}
-
 TEST_F(XmlParser, endTagsCloseTheOpenElementWhateverTheirName)
 {
     const CXMLENVElement* root = parse("<root><A>1</A></B>");
@@ -135,6 +110,17 @@ TEST_F(XmlParser, refusedDocuments)
         {"<root></ x>", "Error at char:  "},
         {"<root></x y>", "Error at char: y"},
         {"<root/ >", "Error at char:  "},
+        // Unknown or malformed entity and character references.
+        {"<r>a &nbsp; b</r>", "unknown or malformed entity \"&nbsp;\" in element r"},
+        {"<r>AT&T</r>", "unknown or malformed entity \"&T\" in element r"},
+        {"<r><x v=\"&lt\"/></r>", "unknown or malformed entity \"&lt\" in element x"},
+        {"<r>&#;</r>", "\"&#;\""},
+        {"<r>&#x;</r>", "\"&#x;\""},
+        {"<r>&#12a;</r>", "\"&#12a;\""},
+        {"<r>&#0;</r>", "\"&#0;\""},
+        {"<r>&#256;</r>", "\"&#256;\""},
+        {"<r>&#x100000000041;</r>", "\"&#x100000000..."},
+        {"<r>&;</r>", "\"&;\""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(parse(c.text), nullptr) << c.text;
