@@ -2,6 +2,7 @@
 
 #include "CMDI/ICmdFactory.h"
 #include "SERI/CComplexCollection.h"
+#include "SERI/IInputStreamer.h"
 #include "SERI/ISerContext.h"
 #include "TCSI/Assert.h"
 
@@ -28,6 +29,28 @@ void CCmdComposite::clearCommands()
 {
     m_current = nullptr;
     m_commands.clear();
+}
+
+bool CCmdComposite::readScript(SERI::IInputStreamer& input)
+{
+    if (!input.isGood()) {
+        return false;
+    }
+    SERI::ISerContext& context = input.beginObject();
+    const std::string top = context.hasElement(kClassName) ? std::string() : context.getNextElementName();
+    input.endObject(context);
+    ICmdFactory& factory = ICmdFactory::getInstance();
+    if (top.empty() || !factory.hasCreator(top)) {
+        input.streamComplexType(*this);
+        return input.isGood();
+    }
+    ICmd* command = factory.createCommand(top.c_str());
+    if (command == nullptr) {
+        return false;
+    }
+    addCommand(command);
+    input.streamComplexType(*command);
+    return input.isGood();
 }
 
 void CCmdComposite::forwardToChildren()

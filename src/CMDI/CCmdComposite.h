@@ -24,6 +24,10 @@ public:
     void addCommand(ICmd* command);
     // Deletes every child (the composite must not be running).
     void clearCommands();
+    // Reads a script's top object: this composite, or, where the document's
+    // top holds a single command of another class instead, that command as
+    // the only child. Answers whether the input is still good.
+    bool readScript(SERI::IInputStreamer& input);
     const std::vector<std::unique_ptr<ICmd>>& getCommands() const { return m_commands; }
 
 protected:

@@ -52,10 +52,7 @@ bool CCmdExecuter::readScript(SERI::IInputStreamer& input)
 {
     // A new script replaces the commands of an earlier load.
     m_root->clearCommands();
-    if (input.isGood()) {
-        input.streamComplexType(*m_root);
-    }
-    return input.isGood();
+    return m_root->readScript(input);
 }
 
 bool CCmdExecuter::load(const std::string& path)

@@ -38,7 +38,7 @@ void CCmdFromFile::onAttached()
             return;
         }
         m_script = std::make_unique<CCmdComposite>();
-        input.streamComplexType(*m_script);
+        m_script->readScript(input);
     }
     attachChild(m_script.get());
 }

@@ -24,7 +24,6 @@ namespace DSS {
 namespace {
 
 constexpr std::size_t kBlockSize = 1024;
-constexpr const char* kGraphicScreenName = "ioGraphicScreen";
 
 // Feeds `bytes` into the stream, writing each full output block.
 bool deflateInto(z_stream& stream, const std::uint8_t* bytes, std::size_t count, int flush, BTI::ITypedWriter& writer,
@@ -160,8 +159,8 @@ void CDisplaySnapShot::writeSnapshot(BTI::ITypedWriter& writer)
         std::int32_t height = 0;
         IOPI::IIOPointMGR* points = IOPI::IIOPointMGR::getInstance();
         IOPI::IGraphicScreen* screen = nullptr;
-        if (points != nullptr && points->existsIOPoint(kGraphicScreenName)) {
-            screen = IOPI::toGraphicScreen(points->getIOPoint(kGraphicScreenName));
+        if (points != nullptr && points->existsIOPoint(IOPI::IGraphicScreen::kPointName)) {
+            screen = IOPI::toGraphicScreen(points->getIOPoint(IOPI::IGraphicScreen::kPointName));
         }
         if (screen == nullptr || !screen->getFrameBuffer(data, width, height) || data == nullptr || width <= 0 ||
             height <= 0) {

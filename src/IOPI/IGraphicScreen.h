@@ -21,6 +21,9 @@ struct SScreenRect {
 // answer false.
 class IGraphicScreen : public IIOPoint {
 public:
+    // The name the window registers its point under, and the getters look up.
+    static constexpr const char* kPointName = "ioGraphicScreen";
+
     // The screen's frame buffer and its size in pixels; false (and nothing
     // written) when there is no frame buffer to give. Default: false.
     virtual bool getFrameBuffer(std::uint32_t*& data, std::int32_t& width, std::int32_t& height);

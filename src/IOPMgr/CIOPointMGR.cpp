@@ -1,5 +1,6 @@
 #include "IOPMgr/CIOPointMGR.h"
 
+#include "IOPI/IGraphicScreen.h"
 #include "IOPI/IOPointCasts.h"
 #include "TCSI/Assert.h"
 #include "TCSI/ModuleChannels.h"
@@ -287,7 +288,7 @@ bool CIOPointMGR::unregisterIOPoint(const std::string& name)
 
 IOPI::IGraphicScreen* CIOPointMGR::getGraphicScreen()
 {
-    return IOPI::toGraphicScreen(getDeprecated("getGraphicScreen", "IO_GraphicScreen", false));
+    return IOPI::toGraphicScreen(getDeprecated("getGraphicScreen", IOPI::IGraphicScreen::kPointName, false));
 }
 
 }  // namespace IOPMgr

@@ -58,7 +58,7 @@ public:
     void registerIOPoint(const std::string& name, IOPI::IIOPoint* point) override;
     bool unregisterIOPoint(const std::string& name) override;
 
-    // "IO_GraphicScreen", deprecated like the others.
+    // The window's point ("ioGraphicScreen"), deprecated like the others.
     virtual IOPI::IGraphicScreen* getGraphicScreen();
 
 private:

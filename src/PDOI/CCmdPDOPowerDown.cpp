@@ -6,7 +6,7 @@
 #include "PDOI/IPowerDownObserver.h"
 #include "PDOI/IPowerDownObserverMGR.h"
 #include "SERI/CComplexAttribute.h"
-#include "SERI/CSimpleAttribute.h"
+#include "SERI/CSimpleOptionalAttribute.h"
 #include "SERI/ISerContext.h"
 
 namespace PDOI {
@@ -48,7 +48,8 @@ void CCmdPDOPowerDown::unregister()
 
 void CCmdPDOPowerDown::describe(SERI::ISerContext& context)
 {
-    context.streamSimpleAttribute(SERI::CSimpleAttribute<std::uint32_t>("Priority", m_priority));
+    context.streamSimpleAttribute(
+        SERI::CSimpleOptionalAttribute<std::uint32_t>("Priority", m_priority, kDefaultPriority));
     context.streamComplexAttribute(SERI::CComplexAttribute("Commands", m_commands, &CMDI::ICmdFactory::getInstance()));
 }
 

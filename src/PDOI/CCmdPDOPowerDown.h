@@ -16,6 +16,8 @@ class IPowerDownObserver;
 class CCmdPDOPowerDown : public CMDI::CCmdParent, public IPowerDownCB {
 public:
     static constexpr const char* kClassName = "CCmdPDOPowerDown";
+    // "Priority" when a script leaves it out.
+    static constexpr std::uint32_t kDefaultPriority = 1;
 
     CCmdPDOPowerDown() = default;
     ~CCmdPDOPowerDown() override;
@@ -41,7 +43,7 @@ private:
     static IPowerDownObserver* findObserver();
     void unregister();
 
-    std::uint32_t m_priority{1};
+    std::uint32_t m_priority{kDefaultPriority};
     CMDI::ICmd* m_commands{nullptr};
     bool m_registered{false};
 };

@@ -4,6 +4,7 @@
 #include "SERI/ICollectionAttribute.h"
 #include "SERI/IComplexType.h"
 #include "SERI/ISimpleAttribute.h"
+#include "SERI/XmlEntities.h"
 #include "BTI/ITypedWriter.h"
 
 #include <string>
@@ -19,12 +20,30 @@ bool isSpace(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-// The parser drops leading white space, takes a double quote as the start of
-// a quoted run and "<" as the start of a tag: such strings go quoted.
+// The parser drops leading white space and takes a double quote as the start
+// of a quoted run: such strings go quoted.
 bool needsQuotes(const std::string& value)
 {
-    return !value.empty() &&
-           (isSpace(value.front()) || value.find('"') != std::string::npos || value.find('<') != std::string::npos);
+    return !value.empty() && (isSpace(value.front()) || value.find('"') != std::string::npos);
+}
+
+// The quoted form of the text typed writer: backslashes before quotes and backslashes.
+std::string quote(const std::string& value)
+{
+    std::string result = "\"";
+    for (const char c : value) {
+        if (c == '"' || c == '\\') {
+            result.push_back('\\');
+        }
+        result.push_back(c);
+    }
+    result.push_back('"');
+    return result;
+}
+
+bool isMarkupChar(char c)
+{
+    return c == '&' || c == '<' || c == '>';
 }
 
 }  // namespace
@@ -67,12 +86,25 @@ template <typename Write> IOutputStreamer& CObj2XMLENVStreamer::writeValue(Write
 
 IOutputStreamer& CObj2XMLENVStreamer::writeChar(char value)
 {
-    return writeValue([value](BTI::ITypedWriter& writer) { writer.writeChar(value); });
+    return writeValue([this, value](BTI::ITypedWriter& writer) {
+        if (isMarkupChar(value)) {
+            putText(escapeXmlText(std::string_view(&value, 1)));
+        } else {
+            writer.writeChar(value);
+        }
+    });
 }
 
 IOutputStreamer& CObj2XMLENVStreamer::writeUChar(std::uint8_t value)
 {
-    return writeValue([value](BTI::ITypedWriter& writer) { writer.writeUChar(value); });
+    return writeValue([this, value](BTI::ITypedWriter& writer) {
+        const auto character = static_cast<char>(value);
+        if (isMarkupChar(character)) {
+            putText(escapeXmlText(std::string_view(&character, 1)));
+        } else {
+            writer.writeUChar(value);
+        }
+    });
 }
 
 IOutputStreamer& CObj2XMLENVStreamer::writeBool(bool value)
@@ -82,12 +114,8 @@ IOutputStreamer& CObj2XMLENVStreamer::writeBool(bool value)
 
 IOutputStreamer& CObj2XMLENVStreamer::writeString(const std::string& value)
 {
-    return writeValue([&value](BTI::ITypedWriter& writer) {
-        if (needsQuotes(value)) {
-            writer.writeString(value);
-        } else {
-            writer.writeRaw(value.data(), static_cast<std::int32_t>(value.size()));
-        }
+    return writeValue([this, &value](BTI::ITypedWriter& /*writer*/) {
+        putText(escapeXmlText(needsQuotes(value) ? quote(value) : value));
     });
 }
 
@@ -150,7 +178,7 @@ void CObj2XMLENVStreamer::writeComplexAttribute(CComplexAttribute& attribute)
     putText("<");
     putText(attribute.getName());
     putText(" v=\"");
-    putText(attribute.getClassName());
+    putText(escapeXmlAttribute(attribute.getClassName()));
     putText("\">");
     putText(kLineEnd);
     ++m_depth;

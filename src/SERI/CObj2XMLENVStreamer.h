@@ -22,9 +22,10 @@ namespace SERI {
 //   collection item:   <e>value</e>
 // Values use the forms of the text typed writer (numbers with a trailing
 // blank) except strings, which are written as they are. A string that would
-// not read back as written (leading white space, a double quote or a "<") is
-// written quoted and escaped instead, which the reader undoes. Byte arrays
-// are quoted Base64.
+// not read back as written (leading white space or a double quote) is
+// written quoted and escaped instead, which the reader undoes. "&", "<" and
+// ">" in strings and characters are written as entities. Byte arrays are
+// quoted Base64.
 class CObj2XMLENVStreamer : public CTypedWriterStreamer {
 public:
     explicit CObj2XMLENVStreamer(BTI::ITypedWriter& writer, ObjectList* objectList = nullptr);

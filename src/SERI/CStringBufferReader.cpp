@@ -1,5 +1,6 @@
 #include "SERI/CStringBufferReader.h"
 
+#include "SERI/BoolText.h"
 #include "SERI/CBase64.h"
 #include "SERI/SerialTrace.h"
 #include "BTI/CByteArray.h"
@@ -212,6 +213,20 @@ BTI::ITypedReader& CStringBufferReader::readLong(std::int32_t& value)
 
 BTI::ITypedReader& CStringBufferReader::readBool(bool& value)
 {
+    if (canRead()) {
+        std::int32_t pos = m_position;
+        while (pos < m_size && isSpace(m_buffer[pos])) {
+            ++pos;
+        }
+        std::int32_t end = pos;
+        while (end < m_size && isNumberChar(m_buffer[end])) {
+            ++end;
+        }
+        if (parseBoolWord(std::string_view(m_buffer + pos, static_cast<std::size_t>(end - pos)), value)) {
+            m_position = end;
+            return *this;
+        }
+    }
     std::int64_t number = 0;
     double unused = 0.0;
     if (canRead() && parseNumber(NumberForm::kSignedAnyBase, number, unused, "bool")) {

@@ -10,7 +10,8 @@ namespace SERI {
 
 // Numbers skip leading white space and are parsed like scanf's "%hi", "%hu",
 // "%li", "%lu", "%e" and "%le" ("%i" forms take 0x... as hex and 0... as
-// octal); characters are taken as they come; strings start after the next
+// octal); a bool is "true" or "false" in any letter case, or a number
+// (non-zero is true); characters are taken as they come; strings start after the next
 // double quote and end at the next one that is not escaped. The buffer is
 // never read beyond `size`, whatever follows it.
 //

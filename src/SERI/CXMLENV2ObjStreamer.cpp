@@ -1,5 +1,6 @@
 #include "SERI/CXMLENV2ObjStreamer.h"
 
+#include "SERI/BoolText.h"
 #include "SERI/CBase64.h"
 #include "SERI/CComplexAttribute.h"
 #include "SERI/CXMLENVElement.h"
@@ -125,6 +126,19 @@ void CXMLENV2ObjStreamer::start(CXMLENVElement* root)
 bool CXMLENV2ObjStreamer::hasElement(const char* name) const
 {
     return !m_stack.empty() && m_stack.back()->findChild(name) != nullptr;
+}
+
+std::string CXMLENV2ObjStreamer::getNextElementName() const
+{
+    if (m_stack.empty()) {
+        return {};
+    }
+    for (const auto& child : m_stack.back()->getChildren()) {
+        if (!child->isRead()) {
+            return child->getName();
+        }
+    }
+    return {};
 }
 
 void CXMLENV2ObjStreamer::reportFormat(const std::string& text, const std::string& detail, const char* context)
@@ -280,6 +294,13 @@ IInputStreamer& CXMLENV2ObjStreamer::readULong(std::uint32_t& value)
 IInputStreamer& CXMLENV2ObjStreamer::readBool(bool& value)
 {
     return readValue("bool", [&value](const std::string& text) {
+        std::size_t wordEnd = 0;
+        while (wordEnd < text.size() && !isSpace(text[wordEnd])) {
+            ++wordEnd;
+        }
+        if (parseBoolWord(std::string_view(text).substr(0, wordEnd), value)) {
+            return true;
+        }
         long long number = 0;
         if (!parseSigned(text, kDetectBase, number)) {
             return false;

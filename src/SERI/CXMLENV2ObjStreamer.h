@@ -25,7 +25,8 @@ class CXMLENVParser;
 // what it does not need. The document's top element holds the objects.
 //
 // Values: 16- and 32-bit numbers in decimal, or hexadecimal when the second
-// character is "x"; floats in the "%e" forms; bool non-zero; strings as
+// character is "x"; floats in the "%e" forms; bool "true" or "false" in any
+// letter case, or a number (non-zero is true); strings as
 // written, or between their first and last double quote with backslash
 // escapes removed; byte arrays as Base64.
 //
@@ -53,6 +54,8 @@ public:
     std::int32_t getDialect() const { return m_dialect; }
     // Whether the element being read has an unread child `name`.
     bool hasElement(const char* name) const;
+    // The name of the top element's first unread child, or empty.
+    std::string getNextElementName() const;
 
     IInputStreamer& readChar(char& value) override;
     IInputStreamer& readByteArray(BTI::CByteArray& value) override;

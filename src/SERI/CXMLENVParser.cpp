@@ -1,6 +1,7 @@
 #include "SERI/CXMLENVParser.h"
 
 #include "SERI/SerialTrace.h"
+#include "SERI/XmlEntities.h"
 #include "BTI/ITypedReader.h"
 #include "FSAI/IReader.h"
 
@@ -164,6 +165,9 @@ bool CXMLENVParser::parseContent(char c)
     }
     if (c == '<') {
         if (!m_stack.empty() && !m_token.empty()) {
+            if (!decodeEntities(m_token)) {
+                return false;
+            }
             m_stack.back()->appendText(m_token);
         }
         m_token.clear();
@@ -250,6 +254,9 @@ bool CXMLENVParser::parseTag(char c)
         return true;
     case State::kAttributeValue:
         if (c == m_quote) {
+            if (!decodeEntities(m_token)) {
+                return false;
+            }
             m_stack.back()->addAttribute(std::move(m_attributeName), std::move(m_token));
             m_attributeName.clear();
             m_token.clear();
@@ -283,6 +290,23 @@ bool CXMLENVParser::parseTag(char c)
     default:
         return false;
     }
+}
+
+bool CXMLENVParser::decodeEntities(std::string& text)
+{
+    if (text.find('&') == std::string::npos) {
+        return true;
+    }
+    std::string decoded;
+    std::string problem;
+    if (!decodeXmlEntities(text, decoded, problem)) {
+        traceSerialError("CXMLENVParser: unknown or malformed entity ",
+                         problem + " in element " + m_stack.back()->getName());
+        m_failed = true;
+        return false;
+    }
+    text = std::move(decoded);
+    return true;
 }
 
 bool CXMLENVParser::openElement()

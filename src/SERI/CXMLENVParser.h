@@ -20,8 +20,10 @@ class IReader;
 namespace SERI {
 
 // The grammar is the small one of the machine's XML files: elements with
-// element attributes (values between double or single quotes, no entities),
-// text, processing instructions and comments (both skipped). Text loses its
+// element attributes (values between double or single quotes), text,
+// processing instructions and comments (both skipped). Entity and character
+// references in attribute values and text are decoded (`decodeXmlEntities`);
+// an unknown or malformed one fails the parse. Text loses its
 // leading white space; a double-quoted run in text keeps "<" as an ordinary
 // character, and inside it a backslash takes the next character along, so a
 // quoted and escaped string never ends the run early. End tags close the
@@ -81,6 +83,8 @@ private:
     bool parseChar(char c);
     bool parseContent(char c);
     bool parseTag(char c);
+    // Decodes the references in `text` in place; false after an Error line.
+    bool decodeEntities(std::string& text);
     bool openElement();
     void closeElement();
     void traceFailure(char c, const char* block, std::size_t index) const;

@@ -18,4 +18,9 @@ bool CXMLENVReaderContext::hasElement(const char* name) const
     return m_reader->hasElement(name);
 }
 
+std::string CXMLENVReaderContext::getNextElementName() const
+{
+    return m_reader->getNextElementName();
+}
+
 }  // namespace SERI

@@ -18,6 +18,7 @@ public:
 
     std::int32_t getDialect() const override;
     bool hasElement(const char* name) const override;
+    std::string getNextElementName() const override;
 
 private:
     CXMLENV2ObjStreamer* m_reader{nullptr};

@@ -2,6 +2,7 @@
 
 #include "SERI/CXMLENVElement.h"
 #include "SERI/SerialTrace.h"
+#include "SERI/XmlEntities.h"
 #include "BTI/ITypedReader.h"
 
 #include <cctype>
@@ -111,12 +112,17 @@ CXmlTagReader::Result CXmlTagReader::readQuoted(std::string& value)
     if (quote != '"' && quote != '\'') {
         return bad("element attribute value without quotes");
     }
+    std::string raw;
     char c = '\0';
     while (nextChar(c)) {
         if (c == quote) {
+            std::string problem;
+            if (!decodeXmlEntities(raw, value, problem)) {
+                return bad("unknown or malformed entity " + problem + " in an element attribute value");
+            }
             return Result::kFound;
         }
-        value.push_back(c);
+        raw.push_back(c);
     }
     return Result::kEndOfInput;
 }

@@ -57,7 +57,8 @@ private:
     // one of them.
     bool readToken(std::string& token);
     bool readTagName(std::string& name);
-    // After white space, a value between double or single quotes.
+    // After white space, a value between double or single quotes, its
+    // entity references decoded.
     Result readQuoted(std::string& value);
     Result bad(std::string problem);
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace SERI {
 
@@ -30,6 +31,9 @@ public:
     // Whether the element being read still has an unread child `name`; only
     // the file-dialect reader knows.
     virtual bool hasElement(const char* /*name*/) const { return false; }
+    // The name of the first unread child of the element being read, or
+    // empty; only the file-dialect reader knows.
+    virtual std::string getNextElementName() const { return {}; }
 
     virtual void streamComplexType(IComplexType& object) = 0;
     virtual void streamCollection(ICollectionAttribute& collection) = 0;

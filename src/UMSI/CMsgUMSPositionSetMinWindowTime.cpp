@@ -22,7 +22,8 @@ void CMsgUMSPositionSetMinWindowTime::describe(SERI::ISerContext& context)
 {
     context.streamSimpleAttribute(SERI::CSimpleAttribute("MinTimeUs", m_minTimeUs));
     context.streamSimpleAttribute(SERI::CSimpleAttribute("WindowName", m_windowName));
-    context.streamSimpleAttribute(SERI::CSimpleAttribute("UseBrake", m_useBrake));
+    // Optional: a message without it brakes.
+    context.streamSimpleAttribute(SERI::CSimpleAttribute("UseBrake", m_useBrake, false));
 }
 
 }  // namespace UMSI

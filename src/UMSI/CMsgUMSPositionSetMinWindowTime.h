@@ -28,7 +28,7 @@ public:
 
     CMsgUMSPositionSetMinWindowTime() = default;
 
-    // "MinTimeUs", "WindowName", "UseBrake", mandatory.
+    // "MinTimeUs", "WindowName" mandatory; "UseBrake" optional (true when absent).
     void describe(SERI::ISerContext& context) override;
     void accept(MSGI::IMsgReceiver& receiver) const override
     {

@@ -5,12 +5,10 @@
 
 namespace UUIWin32 {
 
-// Registers itself under "ioGraphicScreen" and unregisters when it goes.
+// Registers itself under `kPointName` and unregisters when it goes.
 // Of the screen operations it implements only the off-screen screen.
 class CGraphicScreen : public IOPI::IGraphicScreen {
 public:
-    static constexpr const char* kPointName = "ioGraphicScreen";
-
     CGraphicScreen();
     ~CGraphicScreen() override;
 

@@ -124,6 +124,31 @@ TEST_F(ControlFlow, repeat_lastRunDecidesUnlessAbortOnFailure)
     EXPECT_EQ(variable("r"), 3.0);
 }
 
+// Booleans may be written as words; another word fails the load.
+TEST_F(ControlFlow, repeat_abortOnFailureAsAWord)
+{
+    const struct {
+        const char* flag;
+        const char* result;
+        double runs;
+    } cases[] = {{"true", "failed", 1.0}, {"False", "successful", 3.0}, {"TRUE", "failed", 1.0}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(
+            runScript(makeScript({setVariable("r", 0),
+                                  element("CCmdRepeat", std::string("<RepeatCount>3</RepeatCount><AbortOnFailure>") +
+                                                            c.flag + "</AbortOnFailure>" + failsFirstTime())})),
+            c.result)
+            << c.flag;
+        EXPECT_EQ(variable("r"), c.runs) << c.flag;
+    }
+    beginTrace();
+    EXPECT_FALSE(start(makeScript({element("CCmdRepeat",
+                                           "<RepeatCount>3</RepeatCount><AbortOnFailure>yes"
+                                           "</AbortOnFailure>" +
+                                               failsFirstTime())})));
+    EXPECT_NE(takeTrace().find("no valid bool in element AbortOnFailure"), std::string::npos);
+}
+
 TEST_F(ControlFlow, repeat_countZeroRunsUntilCancelled)
 {
     ASSERT_TRUE(start(

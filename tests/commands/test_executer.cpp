@@ -100,6 +100,8 @@ TEST_F(Executer, badScripts_failToLoadWithAnError)
         {"badvalue.xml", makeScript({element("CCmdWait", "<TimeoutMs>soon</TimeoutMs>")}),
          "CMDI/Error/Default> Failed to load: badvalue.xml"},
         {"notxml.xml", "<root><CCmdComposite><Commands>", "CMDI/Error/Default> Failed to load: notxml.xml"},
+        {"entity.xml", makeScript({element("CCmdWait", "<TimeoutMs>&one;</TimeoutMs>")}),
+         "unknown or malformed entity \"&one;\" in element TimeoutMs"},
         {"outside.xml", "", "CMDI/Error/Default> Failed to load: ..\\..\\outside.xml"},
     };
     for (const SCase& c : cases) {
@@ -112,6 +114,42 @@ TEST_F(Executer, badScripts_failToLoadWithAnError)
         EXPECT_NE(takeTrace().find(c.error), std::string::npos) << c.file;
         EXPECT_EQ(m_client.getResult(), "running") << c.file;
     }
+}
+
+// A script file may hold one command at its top instead of a composite: the
+// command is the whole script.
+TEST_F(Executer, singleTopLevelCommand_isTheWholeScript)
+{
+    struct SCase {
+        std::string text;
+        bool loads;
+        const char* result;
+        const char* trace;
+    };
+    const SCase cases[] = {
+        {"<root><CCmdTrace><Level>Error</Level><Text>alone</Text></CCmdTrace></root>", true, "successful",
+         "CCmdTrace: alone"},
+        {"<root>\r\n  <CCmdFail ID=\"0\" VERSION=\"0\"/>\r\n</root>", true, "failed", ""},
+        {"<root><CCmdRepeat><RepeatCount>2</RepeatCount><AbortOnFailure>1</AbortOnFailure>" +
+             attribute("CommandRepeat", "CCmdTrace", "<Level>Error</Level><Text>again</Text>") + "</CCmdRepeat></root>",
+         true, "successful", "CCmdTrace: again"},
+        {"<root><CCmdWait><TimeoutMs>soon</TimeoutMs></CCmdWait></root>", false, "running",
+         "CMDI/Error/Default> Failed to load: single.xml"},
+        {"<root><CCmdNobody/></root>", false, "running", "CMDI/Error/Default> Failed to load: single.xml"},
+    };
+    for (const SCase& c : cases) {
+        writeFile("single.xml", c.text);
+        beginTrace();
+        EXPECT_EQ(loadAndRun("single.xml"), c.loads) << c.text;
+        const std::string trace = takeTrace();
+        EXPECT_EQ(m_client.getResult(), c.result) << c.text;
+        EXPECT_NE(trace.find(c.trace), std::string::npos) << c.text << "\n" << trace;
+    }
+    const std::string setsX = "<root><CCmdSetVariable><Name>x</Name><Value>4</Value></CCmdSetVariable></root>";
+    ASSERT_TRUE(start(setsX));
+    settle();
+    EXPECT_EQ(m_client.getResult(), "successful");
+    EXPECT_EQ(variable("x"), 4.0);
 }
 
 TEST_F(Executer, abortVariable_failsTheScriptUnlessTheScriptOwnsIt)

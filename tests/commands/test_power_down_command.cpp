@@ -7,12 +7,15 @@
 #include "PDOI/CCmdPDOPowerDown.h"
 #include "PDOI/IPowerDownObserverMGR.h"
 #include "PDOOM2/CPowerDownObserver.h"
+#include "SERI/CStringBufferReader.h"
+#include "SERI/CXMLENV2ObjStreamer.h"
 #include "SYMI/ISystemMGR.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace cmdtest {
 namespace {
@@ -128,7 +131,8 @@ TEST_F(PowerDownCommand, reportsAtThePowerDownWhatItsCommandsReport)
          {Case{"<Priority>2</Priority>", "successful"},
           Case{"<Priority>1</Priority>" + attribute("Commands", "CCmdSetVariable", "<Name>v</Name><Value>3</Value>"),
                "successful"},
-          Case{"<Priority>1</Priority>" + attribute("Commands", "CCmdFail"), "failed"}}) {
+          Case{"<Priority>1</Priority>" + attribute("Commands", "CCmdFail"), "failed"},
+          Case{attribute("Commands", "CCmdXXXYYY"), "successful"}}) {
         ASSERT_TRUE(start(makeScript({element("CCmdPDOPowerDown", item.body)})));
         settle();
         EXPECT_EQ(m_client.getResult(), "running") << item.body;
@@ -139,6 +143,20 @@ TEST_F(PowerDownCommand, reportsAtThePowerDownWhatItsCommandsReport)
         // A fresh observer for the next case.
         TearDown();
         SetUp();
+    }
+}
+
+TEST_F(PowerDownCommand, priorityIsOneUnlessTheScriptGivesIt)
+{
+    for (const auto& [body, expected] : {std::pair<std::string, std::uint32_t>{"", 1U},
+                                         std::pair<std::string, std::uint32_t>{"<Priority>3</Priority>", 3U}}) {
+        const std::string text = "<root><CCmdPDOPowerDown>" + body + "</CCmdPDOPowerDown></root>";
+        SERI::CStringBufferReader reader(text.data(), static_cast<std::int32_t>(text.size()));
+        SERI::CXMLENV2ObjStreamer in(reader);
+        PDOI::CCmdPDOPowerDown command;
+        in.streamComplexType(command);
+        EXPECT_TRUE(in.isGood()) << body;
+        EXPECT_EQ(command.getPriority(), expected) << body;
     }
 }
 

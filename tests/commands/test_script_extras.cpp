@@ -186,10 +186,13 @@ TEST_F(ScriptExtras, fromFile_runsTheScriptInTheCallersSession_andStaysBelowTheD
 {
     writeFile("scripts/inc.xml", makeScript({element("CCmdIncrementVariable", tag("Name", "n") + tag("Value", "1"))}));
     writeFile("top.xml", makeScript({element("CCmdIncrementVariable", tag("Name", "n") + tag("Value", "1"))}));
+    writeFile("single.xml", "<root><CCmdIncrementVariable>" + tag("Name", "n") + tag("Value", "1") +
+                                "</CCmdIncrementVariable></root>");
     EXPECT_EQ(runScript(makeScript({setVariable("n", 0), element("CCmdFromFile", tag("FileName", "scripts\\inc.xml")),
-                                    element("CCmdFromFile", tag("FileName", "top.xml"))})),
+                                    element("CCmdFromFile", tag("FileName", "top.xml")),
+                                    element("CCmdFromFile", tag("FileName", "single.xml"))})),
               "successful");
-    EXPECT_EQ(variable("n"), 2);
+    EXPECT_EQ(variable("n"), 3);
 
     std::ofstream(m_root + "/bin/outside.xml") << makeScript({});
     EXPECT_EQ(runScript(makeScript({element("CCmdFromFile", tag("FileName", "..\\outside.xml"))})), "failed");

@@ -52,6 +52,9 @@ TEST_F(VariableCommands, setIncrementAndCalculate_withTheirErrorTexts)
         {makeScript({calculate("y", "nobody", "+", "1")}), "failed",
          "CCmdCalculateVariable: Variable1: nobody or Variable2: 1 not found"},
         {makeScript({calculate("y", "", "+", "2.5"), check("0", "y", "2.5")}), "successful", ""},
+        // Comparisons written with entities, as a script file must write "<".
+        {makeScript({calculate("y", "2", "&lt;", "3"), check("0", "y", "1")}), "successful", ""},
+        {makeScript({calculate("y", "3", "&lt;=", "2"), check("0", "y", "0")}), "successful", ""},
     };
     for (const SCase& c : cases) {
         beginTrace();

@@ -282,13 +282,17 @@ TEST_F(IOPointRegistryTest, fixedNameGettersTraceBeforeOrAfterTheirLookUp)
         << trace;
     EXPECT_EQ(m_registry.getGraphicScreen(), nullptr);
     trace = takeTrace();
-    EXPECT_GT(trace.find("Unregistred IO-Point 'IO_GraphicScreen'"),
-              trace.find("Deprecated Method getGraphicScreen: IO_GraphicScreen"))
+    EXPECT_GT(trace.find("Unregistred IO-Point 'ioGraphicScreen'"),
+              trace.find("Deprecated Method getGraphicScreen: ioGraphicScreen"))
         << trace;
-    EXPECT_NE(trace.find("Unregistred IO-Point 'IO_GraphicScreen'"), std::string::npos);
+    EXPECT_NE(trace.find("Unregistred IO-Point 'ioGraphicScreen'"), std::string::npos);
 
+    // The getter finds the screen under the name the window registers it.
+    CScreen other;
+    m_registry.registerIOPoint("IO_GraphicScreen", &other);
+    EXPECT_EQ(m_registry.getGraphicScreen(), nullptr);
     CScreen screen;
-    m_registry.registerIOPoint("IO_GraphicScreen", &screen);
+    m_registry.registerIOPoint("ioGraphicScreen", &screen);
     EXPECT_EQ(m_registry.getGraphicScreen(), &screen);
 }
 

@@ -1,5 +1,7 @@
 // The main-shaft window trigger with window messages, and composite stepper commands.
 #include "IOPI/CStepperRampStrategySimpleRamp.h"
+#include "SERI/CStringBufferReader.h"
+#include "SERI/CXMLENV2ObjStreamer.h"
 #include "UHD/CStepperCmdComposite.h"
 #include "UHD/CStepperCmdMove.h"
 #include "UHD/CStepperCmdRunner.h"
@@ -16,6 +18,7 @@
 
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace hwiotest {
@@ -227,6 +230,25 @@ TEST_F(StepperCompositeTest, aFailingCommandFailsTheComposite)
     EXPECT_EQ(m_executor.m_executed, (std::vector<std::int32_t>{4}));
     EXPECT_EQ(m_events.m_events, (Lines{"aborted 9"}));
     EXPECT_FALSE(m_runner->isBusy());
+}
+
+// A message made by name from a script or the host without "UseBrake" brakes.
+TEST(MinWindowTimeMessage, useBrakeIsOptionalAndTrueWhenLeftOut)
+{
+    for (const auto& [body, expected] :
+         {std::pair<std::string, bool>{"", true}, std::pair<std::string, bool>{"<UseBrake>0</UseBrake>", false}}) {
+        const std::string text =
+            "<root><CMsgUMSPositionSetMinWindowTime><MinTimeUs>5</MinTimeUs>"
+            "<WindowName>W</WindowName>" +
+            body + "</CMsgUMSPositionSetMinWindowTime></root>";
+        SERI::CStringBufferReader reader(text.data(), static_cast<std::int32_t>(text.size()));
+        SERI::CXMLENV2ObjStreamer in(reader);
+        UMSI::CMsgUMSPositionSetMinWindowTime message;
+        in.streamComplexType(message);
+        EXPECT_TRUE(in.isGood()) << body;
+        EXPECT_EQ(message.getMinTimeUs(), 5) << body;
+        EXPECT_EQ(message.getUseBrake(), expected) << body;
+    }
 }
 
 }  // namespace

@@ -106,6 +106,31 @@ TEST_F(TextValues, bool_takesTheLowEightBitsOfTheNumber)
     }
 }
 
+TEST_F(TextValues, bool_wordsInAnyLetterCase_otherWordsAreNotRead)
+{
+    const struct {
+        const char* text;
+        bool good;
+        bool expected;
+    } cases[] = {{" true 5", true, true}, {"FALSE", true, false},  {"True", true, true}, {"fAlSe 1", true, false},
+                 {"yes 1", false, false}, {"truer", false, false}, {"tru", false, false}};
+    for (const auto& c : cases) {
+        bool value = false;
+        TextInput readerInput(c.text);
+        CStringBufferReader& reader = readerInput.reader;
+        reader.readBool(value);
+        EXPECT_EQ(!reader.isGood() && !reader.isAtEnd(), !c.good) << c.text;
+        EXPECT_EQ(value, c.expected) << c.text;
+        if (c.good && !reader.isAtEnd()) {
+            // The reader stops behind the word.
+            std::int32_t next = 0;
+            reader.readLong(next);
+            EXPECT_EQ(next, std::string(c.text).back() - '0') << c.text;
+        }
+    }
+    takeTrace();
+}
+
 TEST_F(TextValues, doubleWithSixDigits_fixedPointRawFiveReadsBackAsFour)
 {
     std::string text;

@@ -166,17 +166,30 @@ TEST_F(XmlEncoding, reader_unknownElementAttribute_isReportedAndTheValueRead)
 
 TEST_F(XmlEncoding, reader_aliasGoesToTheAliasListBoundToTheMember)
 {
-    const std::string text = "<CSpeed ID=\"1 \"><Speed alias=\"$fast\">5 </Speed></CSpeed>";
-    CStringBufferReader reader(text.data(), static_cast<std::int32_t>(text.size()));
-    CXML2ObjStreamer streamer(reader);
-    CSpeed speed;
-    streamer.streamComplexType(speed);
-    EXPECT_EQ(streamer.getState(), kStateGood);
-    ASSERT_EQ(streamer.getAliasList().size(), 1U);
-    const auto& alias = streamer.getAliasList().front();
-    EXPECT_EQ(alias->getAlias(), "$fast");
-    EXPECT_STREQ(alias->getName(), "Speed");
+    // Element attribute values decode entity and character references.
+    const struct {
+        const char* text;
+        const char* alias;
+    } cases[] = {{"<CSpeed ID=\"1 \"><Speed alias=\"$fast\">5 </Speed></CSpeed>", "$fast"},
+                 {"<CSpeed ID=\"&#49; \"><Speed alias=\"a&lt;b&amp;&quot;\">5 </Speed></CSpeed>", "a<b&\""}};
+    for (const auto& c : cases) {
+        const std::string text = c.text;
+        CStringBufferReader reader(text.data(), static_cast<std::int32_t>(text.size()));
+        CXML2ObjStreamer streamer(reader);
+        CSpeed speed;
+        streamer.streamComplexType(speed);
+        EXPECT_EQ(streamer.getState(), kStateGood) << text;
+        EXPECT_EQ(speed.m_id, 1) << text;
+        ASSERT_EQ(streamer.getAliasList().size(), 1U) << text;
+        const auto& alias = streamer.getAliasList().front();
+        EXPECT_EQ(alias->getAlias(), c.alias);
+        EXPECT_STREQ(alias->getName(), "Speed");
+    }
     EXPECT_EQ(takeTrace(), "");
+
+    CSpeed bad;
+    EXPECT_EQ(readXml("<CSpeed ID=\"&one;\"><Speed>5 </Speed></CSpeed>", bad), kStateFormatError);
+    EXPECT_NE(takeTrace().find("unknown or malformed entity \"&one;\""), std::string::npos);
 }
 
 TEST_F(XmlEncoding, reader_missingOptionalElement)

@@ -162,14 +162,23 @@ TEST_F(XmlFileDialect, roundTrip_everyAttributeKind)
 
 TEST_F(XmlFileDialect, stringsThatPlainTextWouldChange_readBackUnchanged)
 {
-    const std::vector<std::string> texts = {" lead",   "12\" hoop", "a<b", "\"q\"",         "back\\slash", "\\\"<\\",
-                                            "tab\tin", "trail  ",   "",    "line\r\nbreak", "x\"y<z\"w"};
+    const std::vector<std::string> texts = {" lead",     "12\" hoop",      "a<b",     "\"q\"",     "back\\slash",
+                                            "\\\"<\\",   "tab\tin",        "trail  ", "",          "line\r\nbreak",
+                                            "x\"y<z\"w", "a < b && c > d", "&lt;",    "&amp;amp;", "\" <&'>",
+                                            "</T>",      "&#60;"};
     for (const auto& text : texts) {
         CValues source;
         source.m_text = text;
         CValues target;
         EXPECT_EQ(readXmlFile(writeXmlFile(source), target), kStateGood) << text;
         EXPECT_EQ(target.m_text, text);
+    }
+    for (const char character : {'<', '&', '>'}) {
+        CValues source;
+        source.m_char = character;
+        CValues target;
+        EXPECT_EQ(readXmlFile(writeXmlFile(source), target), kStateGood) << character;
+        EXPECT_EQ(target.m_char, character);
     }
     CValues plain;
     plain.m_text = "PC_CARD\\AppData\\a.xml";
@@ -221,6 +230,34 @@ TEST_F(XmlFileDialect, reader_valueForms)
     EXPECT_EQ(values.m_float, 1.5F);
     EXPECT_EQ(values.m_double, -2.5);
     EXPECT_EQ(values.m_char, 'x');
+}
+
+TEST_F(XmlFileDialect, reader_boolWordsOrNumbers)
+{
+    const struct {
+        const char* text;
+        std::int32_t state;
+        bool expected;
+    } cases[] = {
+        {"true", kStateGood, true},
+        {"FALSE", kStateGood, false},
+        {"True ", kStateGood, true},
+        {"0", kStateGood, false},
+        {"1 ", kStateGood, true},
+        {"yes", kStateFormatError, false},
+        {"truth", kStateFormatError, false},
+        {"", kStateFormatError, false},
+    };
+    for (const auto& c : cases) {
+        CValues values;
+        const std::string input = inRoot(std::string("<V><F>") + c.text + "</F></V>");
+        EXPECT_EQ(readXmlFile(input, values), c.state) << input;
+        EXPECT_EQ(values.m_flag, c.expected) << input;
+        const std::string trace = takeTrace();
+        if (c.state != kStateGood) {
+            EXPECT_NE(trace.find("no valid bool in element F"), std::string::npos) << input << "\n" << trace;
+        }
+    }
 }
 
 TEST_F(XmlFileDialect, reader_stringForms)

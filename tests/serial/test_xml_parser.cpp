@@ -52,6 +52,31 @@ TEST_F(XmlParser, quotedText_keepsTagCharactersAndEscapedQuotes)
     EXPECT_TRUE(root->getChildren().empty());
 }
 
+TEST_F(XmlParser, entityReferences_decodedInTextAndAttributeValues)
+{
+    const struct {
+        const char* encoded;
+        const char* decoded;
+    } cases[] = {
+        {"a &lt; b", "a < b"},
+        {"&gt;=&amp;&quot;&apos;", ">=&\"'"},
+        {"&#60;&#x3C;&#X3e;&#65;", "<<>A"},
+        {"&#233;&#xFF;", "\xE9\xFF"},
+        {"&amp;lt;", "&lt;"},
+        {"no references", "no references"},
+    };
+    for (const auto& c : cases) {
+        const std::string text =
+            std::string("<r a=\"") + c.encoded + "\" b='" + c.encoded + "'>" + c.encoded + "<x/>" + c.encoded + "</r>";
+        const CXMLENVElement* root = parse(text);
+        ASSERT_NE(root, nullptr) << text;
+        EXPECT_EQ(*root->findAttribute("a"), c.decoded) << text;
+        EXPECT_EQ(*root->findAttribute("b"), c.decoded) << text;
+        EXPECT_EQ(root->getText(), std::string(c.decoded) + c.decoded) << text;
+    }
+    EXPECT_EQ(takeTrace(), "");
+}
+
 TEST_F(XmlParser, endTagsCloseTheOpenElementWhateverTheirName)
 {
     const CXMLENVElement* root = parse("<root><A>1</A></B>");
@@ -85,6 +110,17 @@ TEST_F(XmlParser, refusedDocuments)
         {"<root></ x>", "Error at char:  "},
         {"<root></x y>", "Error at char: y"},
         {"<root/ >", "Error at char:  "},
+        // Unknown or malformed entity and character references.
+        {"<r>a &nbsp; b</r>", "unknown or malformed entity \"&nbsp;\" in element r"},
+        {"<r>AT&T</r>", "unknown or malformed entity \"&T\" in element r"},
+        {"<r><x v=\"&lt\"/></r>", "unknown or malformed entity \"&lt\" in element x"},
+        {"<r>&#;</r>", "\"&#;\""},
+        {"<r>&#x;</r>", "\"&#x;\""},
+        {"<r>&#12a;</r>", "\"&#12a;\""},
+        {"<r>&#0;</r>", "\"&#0;\""},
+        {"<r>&#256;</r>", "\"&#256;\""},
+        {"<r>&#x100000000041;</r>", "\"&#x100000000..."},
+        {"<r>&;</r>", "\"&;\""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(parse(c.text), nullptr) << c.text;
