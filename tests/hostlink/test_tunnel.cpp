@@ -176,7 +176,9 @@ TEST_P(TunnelLinkLossTest, theMonitorPortsAreToldWhenTheHostLinkGoes)
 INSTANTIATE_TEST_SUITE_P(Tunnel, TunnelLinkLossTest,
                          ::testing::Values(SLinkLoss{"idle", false, {"error"}},
                                            SLinkLoss{"withAMessageOnTheWay", true, {"error", "failed"}}),
-                         [](const ::testing::TestParamInfo<SLinkLoss>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<SLinkLoss>& param) {
+                             return std::string(param.param.name);
+                         });
 
 TEST_F(TunnelTest, theTunnelOwnsChannel89AndTheMonitorContextOnlyItsRange)
 {
