@@ -11,9 +11,9 @@
 #include "SERI/CBinaryBufferReader.h"
 #include "SERI/CBinaryBufferWriter.h"
 #include "SPDI/IProtokollPort.h"
-#include "SPDI/ISerialProtokollMGR.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/TraceTypes.h"
+#include "support/CProtokollMGRStub.h"
 #include "support/CStateRecorder.h"
 
 #include <gtest/gtest.h>
@@ -110,7 +110,7 @@ private:
 };
 
 // The host link as far as the controller uses it: each registration gets a fake port.
-class CFakeLink : public SPDI::ISerialProtokollMGR {
+class CFakeLink : public testsupport::CProtokollMGRStub {
 public:
     SPDI::IProtokollPort* registerChannel(std::uint8_t /*channelId*/, SPDI::IProtokollCB* callback) override
     {
@@ -119,14 +119,6 @@ public:
     }
     void unregisterChannel(SPDI::IProtokollPort*& /*port*/) override { m_port = nullptr; }
     CFakePort* port() const { return m_port; }
-
-    const char* getName() const override { return "SPD"; }
-    std::uint32_t getDefaultPriority() const override { return 12; }
-    void doCreateSubSystem() override {}
-    bool doResolveRelations() override { return true; }
-    bool doReadConfiguration() override { return true; }
-    void doInitialize(SYMI::CTokenRef /*token*/) override {}
-    void doTerminate() override {}
 
 private:
     CFakePort* m_port{nullptr};
