@@ -6,7 +6,9 @@
 #include "oxf/internal/OMTimerManager.h"
 #include "oxf/internal/OMTraceHook.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -109,6 +111,9 @@ bool OMReactive::startBehavior()
         enterState(m_root);
         enterDefault(m_root, false);
         runNullTransitions();
+        for (IOMStartObserver* observer : std::exchange(m_startObservers, {})) {
+            observer->onBehaviorStarted(*this);
+        }
         --m_dispatchDepth;
         finish = m_endRequested;
     }
@@ -116,6 +121,21 @@ bool OMReactive::startBehavior()
         finishEnd();
     }
     return true;
+}
+
+void OMReactive::addStartObserver(IOMStartObserver& observer)
+{
+    OMResourceGuard guard(m_lock);
+    if (!m_started &&
+        std::find(m_startObservers.begin(), m_startObservers.end(), &observer) == m_startObservers.end()) {
+        m_startObservers.push_back(&observer);
+    }
+}
+
+void OMReactive::removeStartObserver(IOMStartObserver& observer)
+{
+    OMResourceGuard guard(m_lock);
+    std::erase(m_startObservers, &observer);
 }
 
 bool OMReactive::gen(OMEvent* event)

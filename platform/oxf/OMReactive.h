@@ -10,8 +10,22 @@
 #include <atomic>
 #include <cstdint>
 #include <new>
+#include <vector>
 
 class OMThread;
+class OMReactive;
+
+// Told once when the behaviour of an object it watches has started: on the
+// thread that started it, after the initial transitions, with the object's
+// lock held (so that removing the observer waits for the call). Events posted
+// from the call are taken as usual.
+class IOMStartObserver {
+public:
+    virtual void onBehaviorStarted(OMReactive& reactive) = 0;
+
+protected:
+    ~IOMStartObserver() = default;
+};
 
 // A derived class makes its states (children of `getRootState()`, the root
 // is an Or state), sets the root's default sub-state and calls
@@ -49,6 +63,10 @@ public:
     // null transitions. False when the behaviour was started before.
     bool startBehavior();
     bool isBehaviorStarted() const { return m_started; }
+    // Watches the start (see `IOMStartObserver`); an observer added after the
+    // start is not called. Each observer is removed before it goes.
+    void addStartObserver(IOMStartObserver& observer);
+    void removeStartObserver(IOMStartObserver& observer);
 
     // Queues `event` for this object on its thread. The framework owns the
     // event: it is destroyed after it was handled, or at once when the post is
@@ -136,5 +154,6 @@ private:
     bool m_endRequested{false};
     bool m_deleteWhenEnded{false};
     bool m_transitionTaken{false};
+    std::vector<IOMStartObserver*> m_startObservers;
     int m_dispatchDepth{0};
 };

@@ -14,6 +14,8 @@
 #include "TCSI/Trace.h"
 #include "oxf/OMThread.h"
 
+#include <utility>
+
 namespace CMDI {
 
 namespace {
@@ -43,6 +45,13 @@ CCmdExecuter::CCmdExecuter(OMThread* thread)
 
 CCmdExecuter::~CCmdExecuter()
 {
+    // Deleted while its script runs: the commands are cancelled first, so
+    // that none is left waiting on something that would call it back; nobody
+    // is told of the end.
+    m_client = nullptr;
+    if (std::exchange(m_scriptRunning, false)) {
+        m_root->cancel();
+    }
     m_root.reset();
     m_session.reset();
     m_traceChannel.reset();

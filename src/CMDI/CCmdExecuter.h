@@ -26,7 +26,8 @@ class CCmdSession;
 // Created with new on the thread that runs the script; load and run are
 // called on that thread, `setSessionVariable` and `terminate` from any.
 // After `terminate` (or at the end of a script run with auto-terminate) the
-// executer deletes itself on its thread.
+// executer deletes itself on its thread. Deleted (or terminated) while its
+// script runs, it cancels the script's commands and tells its client nothing.
 class CCmdExecuter : public TCSI::CObservableReactive, public ICmdCB, public ICmdSessionCB {
 public:
     class ICmdExecuterCB {

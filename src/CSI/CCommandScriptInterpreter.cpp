@@ -75,11 +75,7 @@ CCommandScriptInterpreter::~CCommandScriptInterpreter()
 
 void CCommandScriptInterpreter::initialize(SYMI::CTokenRef token)
 {
-    if (startBehavior()) {
-        // Frames that came after the channel was registered and before the
-        // start were not read yet.
-        post(*this, new evCSIOnStreamReceived());
-    } else {
+    if (!startBehavior()) {
         token.fail();
     }
     m_variableHandler->initialize(token);
@@ -97,7 +93,7 @@ bool CCommandScriptInterpreter::registerChannels()
 
 bool CCommandScriptInterpreter::registerChannels(SPDI::ISerialProtokollMGR* manager)
 {
-    return m_channel.open(manager, kChannelId, this) && m_variableHandler->registerChannel(*manager);
+    return m_channel.open(manager, kChannelId, this, *this) && m_variableHandler->registerChannel(*manager);
 }
 
 void CCommandScriptInterpreter::unregisterChannels()

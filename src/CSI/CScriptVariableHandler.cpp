@@ -46,17 +46,14 @@ CCommandScriptInterpreter::CScriptVariableHandler::~CScriptVariableHandler() = d
 
 void CCommandScriptInterpreter::CScriptVariableHandler::initialize(SYMI::CTokenRef token)
 {
-    if (startBehavior()) {
-        // Requests that came before the start.
-        post(*this, new evCSIOnAbortStreamReceived());
-    } else {
+    if (!startBehavior()) {
         token.fail();
     }
 }
 
 bool CCommandScriptInterpreter::CScriptVariableHandler::registerChannel(SPDI::ISerialProtokollMGR& manager)
 {
-    return m_channel.open(&manager, kChannelId, this);
+    return m_channel.open(&manager, kChannelId, this, *this);
 }
 
 void CCommandScriptInterpreter::CScriptVariableHandler::unregisterChannel()

@@ -65,7 +65,7 @@ CDisplaySnapShot::~CDisplaySnapShot()
 
 bool CDisplaySnapShot::registerChannel(SPDI::ISerialProtokollMGR* manager)
 {
-    return m_channel.open(manager, kChannelId, this);
+    return m_channel.open(manager, kChannelId, this, *this);
 }
 
 void CDisplaySnapShot::unregisterChannel()

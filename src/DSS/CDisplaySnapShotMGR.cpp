@@ -64,12 +64,7 @@ void CDisplaySnapShotMGR::doInitialize(SYMI::CTokenRef token)
     }
     if (!m_snapShot->isBehaviorStarted() && !m_snapShot->startBehavior()) {
         token.fail();
-        return;
     }
-    // The channel is open since the relations were resolved: a host that was
-    // quick may have sent a request before the service started, and its
-    // notice was dropped then. Serve what is waiting.
-    m_snapShot->protokollReceived();
 }
 
 void CDisplaySnapShotMGR::doTerminate()

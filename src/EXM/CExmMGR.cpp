@@ -170,14 +170,14 @@ std::vector<std::string> CExmMGR::getFatalMessages()
 void CExmMGR::registerHandler(EXMI::IExceptionHandler* handler)
 {
     if (VXK_CHECK(m_server != nullptr, "CRegistrationServer", 268)) {
-        VXK_CHECK(m_server->gen(new evEXMRegister(handler)), "CRegistrationServer", 268);
+        m_server->addHandler(handler);
     }
 }
 
 void CExmMGR::unregisterHandler(EXMI::IExceptionHandler* handler)
 {
     if (VXK_CHECK(m_server != nullptr, "CRegistrationServer", 274)) {
-        VXK_CHECK(m_server->gen(new evEXMUnregister(handler)), "CRegistrationServer", 274);
+        m_server->removeHandler(handler);
     }
 }
 

@@ -28,6 +28,7 @@ void CRegistrationServer::addHandler(EXMI::IExceptionHandler* handler)
     if (!VXK_CHECK(handler != nullptr, "CRegistrationServer", 86)) {
         return;
     }
+    OMResourceGuard guard(getLock());
     if (std::find(m_handlers.begin(), m_handlers.end(), handler) == m_handlers.end()) {
         m_handlers.push_back(handler);
     }
@@ -38,6 +39,7 @@ void CRegistrationServer::removeHandler(EXMI::IExceptionHandler* handler)
     if (!VXK_CHECK(handler != nullptr, "CRegistrationServer", 99)) {
         return;
     }
+    OMResourceGuard guard(getLock());
     const auto found = std::find(m_handlers.begin(), m_handlers.end(), handler);
     if (found != m_handlers.end()) {
         m_handlers.erase(found);
@@ -49,8 +51,13 @@ void CRegistrationServer::propagate(EXMI::IException* exception)
     if (!VXK_CHECK(exception != nullptr, "CRegistrationServer", 69)) {
         return;
     }
-    for (EXMI::IExceptionHandler* handler : m_handlers) {
-        handler->handle(*exception);
+    // A handler that unregisters from its own call (on this thread) leaves
+    // the list at once: the ones still in it get the exception.
+    const std::vector<EXMI::IExceptionHandler*> handlers = m_handlers;
+    for (EXMI::IExceptionHandler* handler : handlers) {
+        if (std::find(m_handlers.begin(), m_handlers.end(), handler) != m_handlers.end()) {
+            handler->handle(*exception);
+        }
     }
 }
 

@@ -27,13 +27,17 @@ public:
 
     const std::vector<EXMI::IExceptionHandler*>& getHandlers() const { return m_handlers; }
 
+    // On the caller's thread, under the server's lock, which every delivery
+    // holds: once `removeHandler` returns, no delivery reaches the handler any
+    // more, also none that was queued before.
+    void addHandler(EXMI::IExceptionHandler* handler);
+    void removeHandler(EXMI::IExceptionHandler* handler);
+
 private:
     friend class CRegistrationServer_Working;
     friend class CRegistrationServer_noDrainTrace;
     friend class CRegistrationServer_drainingTrace;
 
-    void addHandler(EXMI::IExceptionHandler* handler);
-    void removeHandler(EXMI::IExceptionHandler* handler);
     void propagate(EXMI::IException* exception);
     void reportLowMemory(bool outOfMemory);
     static void drainTrace();

@@ -13,12 +13,6 @@ CRegistrationServer_Working::CRegistrationServer_Working(CRegistrationServer& ow
 bool CRegistrationServer_Working::handle(const OMEvent& event)
 {
     switch (event.getId()) {
-    case EXMI::evEXMRegisterId:
-        m_owner.addHandler(static_cast<const evEXMRegister&>(event).handler);
-        return true;
-    case EXMI::evEXMUnregisterId:
-        m_owner.removeHandler(static_cast<const evEXMUnregister&>(event).handler);
-        return true;
     case EXMI::evEXMPropagateId:
         m_owner.propagate(static_cast<const evEXMPropagate&>(event).exception);
         return true;

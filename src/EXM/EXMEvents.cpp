@@ -3,8 +3,6 @@
 #include "EXMI/IException.h"
 
 MMU_DEFINE_POOLED_CLASS(EXM::evEXMPropagate, "evEXMPropagate", 64);
-MMU_DEFINE_POOLED_CLASS(EXM::evEXMRegister, "evEXMRegister", 32);
-MMU_DEFINE_POOLED_CLASS(EXM::evEXMUnregister, "evEXMUnregister", 32);
 MMU_DEFINE_POOLED_CLASS(EXM::evEXMLowMemory, "evEXMLowMemory", 8);
 
 namespace EXM {

@@ -9,7 +9,6 @@
 
 namespace EXMI {
 class IException;
-class IExceptionHandler;
 }  // namespace EXMI
 
 namespace EXM {
@@ -30,29 +29,6 @@ public:
     const char* getClassName() const override { return "evEXMPropagate"; }
 
     EXMI::IException* exception{nullptr};
-};
-
-// Registers (or, with the other id, unregisters) a handler.
-class evEXMRegister : public OMEvent {
-public:
-    MMU_POOLED_CLASS();
-    explicit evEXMRegister(EXMI::IExceptionHandler* handlerValue)
-        : OMEvent(EXMI::evEXMRegisterId), handler(handlerValue)
-    {
-    }
-    const char* getClassName() const override { return "evEXMRegister"; }
-    EXMI::IExceptionHandler* handler{nullptr};
-};
-
-class evEXMUnregister : public OMEvent {
-public:
-    MMU_POOLED_CLASS();
-    explicit evEXMUnregister(EXMI::IExceptionHandler* handlerValue)
-        : OMEvent(EXMI::evEXMUnregisterId), handler(handlerValue)
-    {
-    }
-    const char* getClassName() const override { return "evEXMUnregister"; }
-    EXMI::IExceptionHandler* handler{nullptr};
 };
 
 // The memory accounting reported low memory (`outOfMemory`: none is left).

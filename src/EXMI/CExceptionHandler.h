@@ -18,7 +18,9 @@ class CExceptionHandler : public IExceptionHandler {
 public:
     // Asserts on the framework's main thread or without a thread.
     explicit CExceptionHandler(OMThread* thread);
-    // A handler still registered is unregistered, with a Warning line.
+    // A handler still registered is unregistered, with a Warning line; no
+    // delivery reaches it once the destructor has returned, also none that
+    // was queued at the registration server.
     ~CExceptionHandler() override;
 
     bool start();

@@ -8,8 +8,6 @@ namespace EXMI {
 
 enum EXMEventId : OMEventId {
     evEXMPropagateId = 601,
-    evEXMRegisterId = 602,
-    evEXMUnregisterId = 603,
     evEXMTerminateId = 604,
     evEXMLowMemoryId = 605,
     evEXMDrainTraceId = 606,

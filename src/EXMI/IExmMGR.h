@@ -40,6 +40,8 @@ public:
     // manager takes a reference for the time it needs it; an exception
     // nobody else holds is deleted afterwards.
     virtual void throwException(IException* exception) = 0;
+    // When it returns, no exception reaches the handler any more, also none
+    // whose delivery was already under way or queued.
     virtual void unregisterHandler(IExceptionHandler* handler) = 0;
     virtual void clearFatalErrorDisplay() = 0;
     virtual OMProtected& getLock() = 0;

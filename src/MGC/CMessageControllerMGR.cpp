@@ -2,7 +2,6 @@
 
 #include "MGC/CMessageReceiver.h"
 #include "MGC/CMessageSender.h"
-#include "MGC/MGCEvents.h"
 #include "SPDI/ISerialProtokollMGR.h"
 #include "SYMI/CSubSystemSlot.h"
 #include "TCSI/Assert.h"
@@ -63,11 +62,7 @@ void CMessageControllerMGR::doInitialize(SYMI::CTokenRef token)
     }
     if (!m_receiver->startBehavior() || !m_sender->startBehavior()) {
         token.fail();
-        return;
     }
-    // Requests that came after the channels were registered and before the start.
-    post(*m_receiver, new evMGCReceiverSerialProtokollReceived());
-    post(*m_sender, new evMGCSenderSerialProtokollReceived());
 }
 
 void CMessageControllerMGR::doTerminate()

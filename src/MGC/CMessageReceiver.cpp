@@ -34,7 +34,7 @@ CMessageReceiver::~CMessageReceiver()
 
 bool CMessageReceiver::registerChannel(SPDI::ISerialProtokollMGR* manager)
 {
-    return m_channel.open(manager, kChannelId, this);
+    return m_channel.open(manager, kChannelId, this, *this);
 }
 
 void CMessageReceiver::unregisterChannel()

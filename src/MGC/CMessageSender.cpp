@@ -33,7 +33,7 @@ CMessageSender::~CMessageSender()
 
 bool CMessageSender::registerChannel(SPDI::ISerialProtokollMGR* manager)
 {
-    return m_channel.open(manager, kChannelId, this);
+    return m_channel.open(manager, kChannelId, this, *this);
 }
 
 void CMessageSender::unregisterChannel()

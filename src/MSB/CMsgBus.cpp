@@ -98,6 +98,13 @@ bool CMsgBus::initialize()
 
 bool CMsgBus::terminate()
 {
+    // A start-up that stopped before the bus's behaviour started (a fatal
+    // error in an earlier step) leaves nobody to take the event: the bus ends
+    // and deletes itself at once, on its thread, like the event would.
+    if (!isBehaviorStarted()) {
+        endBehavior(true);
+        return true;
+    }
     return gen(new evMSBTerminate());
 }
 

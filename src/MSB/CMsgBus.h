@@ -32,7 +32,8 @@ public:
 
     // Queues the initialisation (Uninitialized → Idle); false when refused.
     bool initialize();
-    // Queues the end of the bus; it deletes itself on its thread.
+    // Queues the end of the bus; it deletes itself on its thread. Called on
+    // that thread; a bus whose behaviour never started is deleted at once.
     bool terminate();
 
     // On the bus thread, in Idle.

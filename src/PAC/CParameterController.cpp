@@ -75,30 +75,18 @@ CParameterController::~CParameterController() = default;
 
 bool CParameterController::registerChannel()
 {
-    SPDI::ISerialProtokollMGR* manager = SPDI::ISerialProtokollMGR::getInstance();
-    if (manager == nullptr) {
-        return false;
-    }
-    m_port.reset(manager->registerChannel(kChannelId, this));
-    return m_port != nullptr;
+    return registerChannel(SPDI::ISerialProtokollMGR::getInstance());
 }
 
-void CParameterController::setPort(std::unique_ptr<SPDI::IProtokollPort> port)
+bool CParameterController::registerChannel(SPDI::ISerialProtokollMGR* manager)
 {
-    m_port = std::move(port);
+    return m_channel.open(manager, kChannelId, this, *this);
 }
 
 void CParameterController::unregisterChannel()
 {
-    TCSI::check(m_port != nullptr, "CParameterController", 120);
-    if (m_port == nullptr) {
-        return;
-    }
-    SPDI::IProtokollPort* port = m_port.release();
-    if (SPDI::ISerialProtokollMGR* manager = SPDI::ISerialProtokollMGR::getInstance()) {
-        manager->unregisterChannel(port);
-    }
-    delete port;
+    TCSI::check(hasPort(), "CParameterController", 120);
+    m_channel.close();
 }
 
 void CParameterController::protokollConnectionFailed()
@@ -107,16 +95,6 @@ void CParameterController::protokollConnectionFailed()
 }
 
 void CParameterController::protokollReceived()
-{
-    // The channel opens before the controller starts: what a quick host sent
-    // until then is read when the controller starts (`serveWaitingRequests`).
-    if (!isBehaviorStarted()) {
-        return;
-    }
-    TCSI::check(gen(new evPACSerialProtokollReceived), "CParameterController", 145);
-}
-
-void CParameterController::serveWaitingRequests()
 {
     TCSI::check(gen(new evPACSerialProtokollReceived), "CParameterController", 145);
 }
@@ -139,13 +117,14 @@ void CParameterController::stopListeningAll()
 
 void CParameterController::processReceived()
 {
-    TCSI::check(m_port != nullptr, "CParameterController", 170);
-    if (m_port == nullptr) {
+    SPDI::IProtokollPort* const port = m_channel.getPort();
+    TCSI::check(port != nullptr, "CParameterController", 170);
+    if (port == nullptr) {
         return;
     }
     for (;;) {
         MMU::CRcPtr<BTI::ITypedReader> reader;
-        m_port->receive(reader);
+        port->receive(reader);
         if (!reader) {
             return;
         }
@@ -263,8 +242,9 @@ void CParameterController::sendNotification(const PARI::CParameterRef& parameter
     if (!parameter) {
         return;
     }
-    TCSI::check(m_port != nullptr, "CParameterController", 260);
-    if (m_port == nullptr) {
+    SPDI::IProtokollPort* const port = m_channel.getPort();
+    TCSI::check(port != nullptr, "CParameterController", 260);
+    if (port == nullptr) {
         return;
     }
     std::string text;
@@ -272,7 +252,7 @@ void CParameterController::sendNotification(const PARI::CParameterRef& parameter
         return;
     }
     MMU::CRcPtr<BTI::ITypedWriter> writer;
-    m_port->createWriter(writer);
+    port->createWriter(writer);
     TCSI::check(static_cast<bool>(writer), "CParameterController", 270);
     if (!writer) {
         return;

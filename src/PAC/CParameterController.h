@@ -4,6 +4,7 @@
 #include "PARI/CMsgPARChangeParameter.h"
 #include "PARI/CMsgPARParameterChanged.h"
 #include "PARI/CMsgPARSaveParameterSettings.h"
+#include "SPDI/CChannelRegistration.h"
 #include "SPDI/IProtokollCB.h"
 #include "MMU/CGenericRcPtr.h"
 #include "oxf/OMReactive.h"
@@ -21,7 +22,8 @@ class ITypedReader;
 
 namespace SPDI {
 class IProtokollPort;
-}
+class ISerialProtokollMGR;
+}  // namespace SPDI
 
 namespace PAC {
 
@@ -70,21 +72,18 @@ public:
     // Trace lines name the receiver by its class.
     const char* getClassName() const override { return "CParameterController"; }
 
-    // Registers channel 1 with the host-link manager and keeps the port;
-    // false without a manager or when no context took the channel.
+    // Registers channel 1 with the host-link manager (the installed one, or
+    // `manager`) and keeps the port; false without a manager or when no
+    // context took the channel.
     bool registerChannel();
-    // Takes `port` as the channel's port (registerChannel, and tests that
-    // stand in for the host link).
-    void setPort(std::unique_ptr<SPDI::IProtokollPort> port);
+    bool registerChannel(SPDI::ISerialProtokollMGR* manager);
     // Asserts without a port; unregisters and deletes it.
     void unregisterChannel();
-    bool hasPort() const { return m_port != nullptr; }
+    bool hasPort() const { return m_channel.getPort() != nullptr; }
 
     // SPDI::IProtokollCB, on the host link's threads.
     void protokollConnectionFailed() override;
     void protokollReceived() override;
-    // Reads what came on the channel before the controller started.
-    void serveWaitingRequests();
     void protokollSent() override;
 
     // CMsgPARParameterChangedReceiver
@@ -106,7 +105,7 @@ private:
     static bool readId(BTI::ITypedReader& reader, std::int32_t code, std::int32_t& id);
 
     CParameterController_initialized m_initialized;
-    std::unique_ptr<SPDI::IProtokollPort> m_port;
+    SPDI::CChannelRegistration m_channel;
 };
 
 }  // namespace PAC

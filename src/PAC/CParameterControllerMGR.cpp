@@ -49,9 +49,7 @@ void CParameterControllerMGR::doInitialize(SYMI::CTokenRef token)
     TCSI::check(m_controller != nullptr, "CParameterControllerMGR", 82);
     if (m_controller == nullptr || !m_controller->startBehavior()) {
         token.fail();
-        return;
     }
-    m_controller->serveWaitingRequests();
 }
 
 void CParameterControllerMGR::doTerminate()

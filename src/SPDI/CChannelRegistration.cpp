@@ -1,5 +1,6 @@
 #include "SPDI/CChannelRegistration.h"
 
+#include "SPDI/IProtokollCB.h"
 #include "SPDI/IProtokollPort.h"
 #include "SPDI/ISerialProtokollMGR.h"
 
@@ -10,27 +11,44 @@ CChannelRegistration::~CChannelRegistration()
     close();
 }
 
-bool CChannelRegistration::open(ISerialProtokollMGR* manager, std::uint8_t channelId, IProtokollCB* callback)
+bool CChannelRegistration::open(ISerialProtokollMGR* manager, std::uint8_t channelId, IProtokollCB* callback,
+                                OMReactive& owner)
 {
     close();
     if (manager == nullptr) {
         return false;
     }
     m_port = manager->registerChannel(channelId, callback);
-    if (m_port != nullptr) {
-        m_manager = manager;
+    if (m_port == nullptr) {
+        return false;
     }
-    return m_port != nullptr;
+    m_manager = manager;
+    m_callback = callback;
+    m_owner = &owner;
+    owner.addStartObserver(*this);
+    return true;
 }
 
 void CChannelRegistration::close()
 {
+    if (m_owner != nullptr) {
+        m_owner->removeStartObserver(*this);
+    }
     if (m_manager != nullptr && m_port != nullptr) {
         m_manager->unregisterChannel(m_port);
         delete m_port;
     }
     m_port = nullptr;
     m_manager = nullptr;
+    m_callback = nullptr;
+    m_owner = nullptr;
+}
+
+void CChannelRegistration::onBehaviorStarted(OMReactive& /*reactive*/)
+{
+    if (m_port != nullptr && m_callback != nullptr) {
+        m_callback->protokollReceived();
+    }
 }
 
 }  // namespace SPDI

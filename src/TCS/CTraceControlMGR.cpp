@@ -92,8 +92,8 @@ void CTraceControlMGR::doInitialize(SYMI::CTokenRef /*token*/)
     m_monitorCB->setController(m_controller.get());
     m_traceCB->setController(m_controller.get());
     SPDI::ISerialProtokollMGR* link = SPDI::ISerialProtokollMGR::getInstance();
-    if (!m_traceChannel.open(link, SPDI::kChannelTraceRecords, m_traceCB.get()) ||
-        !m_monitorChannel.open(link, SPDI::kChannelTraceCommands, m_monitorCB.get())) {
+    if (!m_traceChannel.open(link, SPDI::kChannelTraceRecords, m_traceCB.get(), *m_controller) ||
+        !m_monitorChannel.open(link, SPDI::kChannelTraceCommands, m_monitorCB.get(), *m_controller)) {
         closeChannels();
         TCSI::trace(TCSI::Channel::TCS, TCSI::kWarning, TCSI::kDefault,
                     "No host link for the trace monitor: trace lines stay on the console");

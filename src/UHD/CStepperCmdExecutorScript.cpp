@@ -3,11 +3,17 @@
 #include "UHD/CStepperCmdScript.h"
 #include "UHDI/IStepperCmdExecutorCB.h"
 
+#include <utility>
+
 namespace UHD {
 
 CStepperCmdExecutorScript::~CStepperCmdExecutorScript()
 {
     dropLoaded();
+    // Terminating drops this object as the script's client at once.
+    if (CMDI::CCmdExecuter* running = std::exchange(m_running, nullptr)) {
+        running->terminate();
+    }
 }
 
 void CStepperCmdExecutorScript::execute(UHDI::IStepperCmd* /*cmd*/, UHDI::IStepperCmdExecutorCB* callback)
@@ -21,6 +27,7 @@ void CStepperCmdExecutorScript::execute(UHDI::IStepperCmd* /*cmd*/, UHDI::IStepp
     m_callback = callback;
     CMDI::CCmdExecuter* script = m_loaded;
     m_loaded = nullptr;
+    m_running = script;
     script->run(this, true);
 }
 
@@ -54,6 +61,7 @@ void CStepperCmdExecutorScript::forget(UHDI::IStepperCmdExecutorCB* callback)
 
 void CStepperCmdExecutorScript::onScriptFailed()
 {
+    m_running = nullptr;
     UHDI::IStepperCmdExecutorCB* callback = m_callback;
     m_callback = nullptr;
     if (callback != nullptr) {
@@ -63,6 +71,7 @@ void CStepperCmdExecutorScript::onScriptFailed()
 
 void CStepperCmdExecutorScript::onScriptSuccessful()
 {
+    m_running = nullptr;
     UHDI::IStepperCmdExecutorCB* callback = m_callback;
     m_callback = nullptr;
     if (callback != nullptr) {

@@ -10,7 +10,8 @@ namespace UHD {
 class CStepperCmdExecutorScript : public UHDI::IStepperCmdExecutor, public CMDI::CCmdExecuter::ICmdExecuterCB {
 public:
     CStepperCmdExecutorScript() = default;
-    // Terminates a script still loaded.
+    // Terminates a script still loaded, and one still running: the running
+    // script ends without reporting to this object.
     ~CStepperCmdExecutorScript() override;
     CStepperCmdExecutorScript(const CStepperCmdExecutorScript&) = delete;
     CStepperCmdExecutorScript& operator=(const CStepperCmdExecutorScript&) = delete;
@@ -30,6 +31,8 @@ private:
     void dropLoaded();
 
     CMDI::CCmdExecuter* m_loaded{nullptr};
+    // The script started by `execute` until it reports (then it ends itself).
+    CMDI::CCmdExecuter* m_running{nullptr};
     UHDI::IStepperCmdExecutorCB* m_callback{nullptr};
 };
 

@@ -8,15 +8,20 @@
 #include "PLA/CZIPFileHandler.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/TraceTypes.h"
+#include "UHD/CStepperCmdExecutorScript.h"
+#include "UHD/CStepperCmdScript.h"
+#include "UHDI/IStepperCmdExecutorCB.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace cmdtest {
@@ -188,6 +193,62 @@ TEST_F(Executer, terminateBeforeRun_tellsNobody)
     });
     settle();
     EXPECT_EQ(m_client.getResult(), "running");
+}
+
+// Deleting the executer while its script runs ends the script: what its
+// commands still had to report reaches neither the freed executer nor the client.
+TEST_F(Executer, deletedWhileACommandWaits_isCalledBackNoMore)
+{
+    struct SCase {
+        const char* name;
+        std::string script;
+    };
+    const std::string wait = element("CCmdWait", "<TimeoutMs>100</TimeoutMs>");
+    const SCase cases[] = {
+        {"a waiting command", makeScript({wait})},
+        {"two waiting commands in parallel",
+         makeScript({element("CCmdParallel", attribute("Command1", "CCmdWait", "<TimeoutMs>100</TimeoutMs>") +
+                                                 attribute("Command2", "CCmdWait", "<TimeoutMs>100</TimeoutMs>"))})},
+    };
+    for (const SCase& c : cases) {
+        ASSERT_TRUE(start(c.script)) << c.name;
+        advance(50);
+        onScriptThread([this] { delete std::exchange(m_executer, nullptr); });
+        advance(200);
+        settle();
+        EXPECT_EQ(m_client.getResult(), "running") << c.name;
+    }
+}
+
+// What the stepper side of a script stepper command is told.
+class CStepperSide : public UHDI::IStepperCmdExecutorCB {
+public:
+    void onExecutionDone() override { ++reports; }
+    void onExecutionFailed() override { ++reports; }
+    void onPrepared() override {}
+    std::atomic<int> reports{0};
+};
+
+// The stepper commands' script executor deleted while its script waits:
+// the script ends, and its end reaches neither the freed executor nor the
+// stepper side.
+TEST_F(Executer, stepperScriptExecutorDeletedWhileItsScriptRuns_isCalledBackNoMore)
+{
+    writeFile("move.xml", makeScript({element("CCmdWait", "<TimeoutMs>100</TimeoutMs>")}));
+    CStepperSide side;
+    UHD::CStepperCmdExecutorScript* executor = nullptr;
+    onScriptThread([&] {
+        executor = new UHD::CStepperCmdExecutorScript();
+        UHD::CStepperCmdScript command(nullptr, executor, "move.xml", nullptr);
+        executor->prepare(&command, &side);
+        executor->execute(&command, &side);
+    });
+    advance(50);
+    onScriptThread([&] { delete std::exchange(executor, nullptr); });
+    advance(200);
+    settle();
+
+    EXPECT_EQ(side.reports.load(), 0);
 }
 
 TEST_F(Executer, traceLines_indentNestedCommands)

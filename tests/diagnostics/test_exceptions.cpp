@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -173,6 +175,75 @@ TEST_F(ExceptionManagerTest, aHandlerCatchesOnItsThreadUntilItGoes)
         }
     }
     EXPECT_EQ(lines, (Lines{"HA: Exit catching"}));
+    EXPECT_TRUE(m_manager->getRegistrationServer()->getHandlers().empty());
+}
+
+// Holds its thread in one event until released.
+class CThreadStopper : public OMReactive {
+public:
+    explicit CThreadStopper(OMThread* thread) : OMReactive(thread), m_holding(getRootState(), "holding")
+    {
+        getRootState().setDefault(m_holding);
+        m_holding.handler = [this] {
+            m_entered.set_value();
+            m_release.get_future().wait();
+        };
+        startBehavior();
+    }
+    // Returns once the thread is held.
+    void hold()
+    {
+        gen(new OMEvent(kHold));
+        m_entered.get_future().wait();
+    }
+    void release() { m_release.set_value(); }
+
+private:
+    static constexpr OMEventId kHold = 1;
+    struct SHolding : OMState {
+        using OMState::OMState;
+        bool handle(const OMEvent& event) override
+        {
+            if (event.getId() != kHold) {
+                return OMState::handle(event);
+            }
+            handler();
+            return true;
+        }
+        std::function<void()> handler;
+    };
+    SHolding m_holding;
+    std::promise<void> m_entered;
+    std::promise<void> m_release;
+};
+
+// Counts the exceptions it is handed, on the server's thread.
+class CCountingHandler : public EXMI::IExceptionHandler {
+public:
+    void handle(EXMI::IException& /*exception*/) override { ++handed; }
+    std::atomic<int> handed{0};
+};
+
+// A delivery queued at the server when a handler goes reaches it no more:
+// unregistering (which a registered handler's destructor does) completes
+// before it returns, so the handler may be deleted at once.
+TEST_F(ExceptionManagerTest, aDeliveryQueuedWhenTheHandlerGoes_doesNotReachIt)
+{
+    CCountingHandler counting;
+    m_manager->registerHandler(&counting);
+    CThreadStopper stopper(m_exmThread.get());
+    stopper.hold();
+    CaptureStdout();
+    m_manager->throwException(new EXMI::CVXK_HwError("queued", EXMI::kSeverityWarning));
+
+    m_manager->unregisterHandler(&counting);
+    m_manager->unregisterHandler(m_handler.get());
+    m_handler.reset();
+    stopper.release();
+    settle();
+    GetCapturedStdout();
+
+    EXPECT_EQ(counting.handed.load(), 0);
     EXPECT_TRUE(m_manager->getRegistrationServer()->getHandlers().empty());
 }
 

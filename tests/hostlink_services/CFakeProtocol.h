@@ -2,7 +2,7 @@
 #pragma once
 
 #include "SPDI/IProtokollPort.h"
-#include "SPDI/ISerialProtokollMGR.h"
+#include "support/CProtokollMGRStub.h"
 
 #include <cstdint>
 #include <deque>
@@ -32,7 +32,7 @@ private:
     std::vector<std::string> m_sent;
 };
 
-class CFakeProtocol : public SPDI::ISerialProtokollMGR {
+class CFakeProtocol : public testsupport::CProtokollMGRStub {
 public:
     SPDI::IProtokollPort* registerChannel(std::uint8_t channelId, SPDI::IProtokollCB* callback) override;
     void unregisterChannel(SPDI::IProtokollPort*& port) override;
@@ -40,14 +40,6 @@ public:
     CFakePort* port(std::uint8_t channelId);
     // Ports are refused from now on (a missing host channel).
     void refuse() { m_refuse = true; }
-
-    const char* getName() const override { return "SPD"; }
-    std::uint32_t getDefaultPriority() const override { return 12; }
-    void doCreateSubSystem() override {}
-    bool doResolveRelations() override { return true; }
-    bool doReadConfiguration() override { return true; }
-    void doInitialize(SYMI::CTokenRef /*token*/) override {}
-    void doTerminate() override {}
 
 private:
     std::map<std::uint8_t, CFakePort*> m_ports;

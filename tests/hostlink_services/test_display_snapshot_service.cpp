@@ -69,4 +69,24 @@ TEST_F(DisplaySnapShotService, servesEveryWaitingRequestInItsOneState_andWithout
     EXPECT_EQ(m_recorder.take(), (Lines{"dss: Enter initialized"}));
 }
 
+// The channel opens when the relations are resolved and the service starts
+// later: a request a quick host sent in between is answered at the start.
+TEST_F(DisplaySnapShotService, aRequestSentBeforeTheStart_isAnsweredWhenTheServiceStarts)
+{
+    servicestest::CFakeProtocol protocol;
+    std::unique_ptr<DSS::CDisplaySnapShot> early = std::make_unique<DSS::CDisplaySnapShot>(m_thread);
+    ASSERT_TRUE(early->registerChannel(&protocol));
+    servicestest::CFakePort* port = protocol.port(85);
+    ASSERT_NE(port, nullptr);
+    port->hostSends(longs({2}));
+    settle();
+    EXPECT_TRUE(port->takeSent().empty());
+
+    runOn(m_thread, [&] { EXPECT_TRUE(early->startBehavior()); });
+    settle();
+
+    EXPECT_EQ(port->takeSent(), (Lines{longs({256})}));
+    destroyOn(m_thread, early);
+}
+
 }  // namespace

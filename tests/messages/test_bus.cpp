@@ -465,6 +465,24 @@ TEST_F(BusTest, busBeforeItsInitialisation_discardsWhatItIsSent)
     EXPECT_EQ(m_log.get(), (Strings{"h:subscribed", "h:command 1", "h:unsubscribed"}));
 }
 
+// A start-up that failed before the bus started still ends it: the bus and its
+// bridge to the typed messages are gone, not left behind.
+TEST_F(BusTest, busEndedBeforeItsBehaviourStarted_isDeletedWithItsBridge)
+{
+    auto& channel = SRCI::CMsgSRCTestCommand::getClassChannel();
+    const std::size_t before = channel.getReceiverCount();
+    MSB::CMsgBus* unstarted = nullptr;
+    runOn(m_worker, [&] { unstarted = new MSB::CMsgBus(m_worker); });
+    ASSERT_EQ(channel.getReceiverCount(), before + 1);
+
+    bool ended = false;
+    runOn(m_worker, [&] { ended = unstarted->terminate(); });
+    settle();
+
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(channel.getReceiverCount(), before);
+}
+
 TEST_F(BusTest, afterTermination_thereIsNoBusToSubscribeTo)
 {
     runOn(m_manager->getThread(), [this] { m_manager->doTerminate(); });

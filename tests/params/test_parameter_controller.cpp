@@ -13,6 +13,7 @@
 #include "SPDI/IProtokollPort.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/TraceTypes.h"
+#include "support/CProtokollMGRStub.h"
 #include "support/CStateRecorder.h"
 
 #include <gtest/gtest.h>
@@ -108,6 +109,21 @@ private:
     std::vector<std::string> m_sent;
 };
 
+// The host link as far as the controller uses it: each registration gets a fake port.
+class CFakeLink : public testsupport::CProtokollMGRStub {
+public:
+    SPDI::IProtokollPort* registerChannel(std::uint8_t /*channelId*/, SPDI::IProtokollCB* callback) override
+    {
+        m_port = new CFakePort(callback);
+        return m_port;
+    }
+    void unregisterChannel(SPDI::IProtokollPort*& /*port*/) override { m_port = nullptr; }
+    CFakePort* port() const { return m_port; }
+
+private:
+    CFakePort* m_port{nullptr};
+};
+
 CRecordingWriter::~CRecordingWriter()
 {
     flush();
@@ -136,9 +152,8 @@ protected:
         m_owner = makeOwnerThread("OWN");
         m_pac = makeOwnerThread("PAC", 13);
         m_controller = makeOn<PAC::CParameterController>(m_pac, m_pac);
-        auto port = std::make_unique<CFakePort>(m_controller.get());
-        m_port = port.get();
-        m_controller->setPort(std::move(port));
+        ASSERT_TRUE(m_controller->registerChannel(&m_link));
+        m_port = m_link.port();
         ASSERT_TRUE(m_controller->startBehavior());
         settle();
     }
@@ -180,6 +195,7 @@ protected:
     OMThread* m_owner{nullptr};
     OMThread* m_pac{nullptr};
     std::unique_ptr<PARI::CPublicParamSetPacker> m_published;
+    CFakeLink m_link;
     std::unique_ptr<PAC::CParameterController> m_controller;
     CFakePort* m_port{nullptr};
 };
@@ -317,17 +333,15 @@ class ParameterControllerSequenceTest : public ParamMsgFixture {};
 // host sends until then is no assertion and is read when the controller starts.
 TEST_F(ParameterControllerSequenceTest, aRequestBeforeTheStart_isReadWhenTheControllerStarts)
 {
+    CFakeLink link;
     OMThread* pac = makeOwnerThread("PAC", 13);
     auto controller = makeOn<PAC::CParameterController>(pac, pac);
-    auto port = std::make_unique<CFakePort>(controller.get());
-    CFakePort* fake = port.get();
-    controller->setPort(std::move(port));
-    fake->queue({99});
+    ASSERT_TRUE(controller->registerChannel(&link));
+    link.port()->queue({99});
     controller->protokollReceived();
     settle();
     EXPECT_EQ(m_trace.countLines(TCSI::Channel::PAC, TCSI::kError, "unknown command 99"), 0U);
     ASSERT_TRUE(controller->startBehavior());
-    controller->serveWaitingRequests();
     settle();
     EXPECT_EQ(m_trace.countLines(TCSI::Channel::PAC, TCSI::kError, "unknown command 99"), 1U);
     destroyOn(pac, controller);
@@ -337,8 +351,9 @@ TEST_F(ParameterControllerSequenceTest, startsInInitialized_andConsumesItsThreeE
 {
     CStateRecorder recorder;
     OMThread* pac = makeOwnerThread("PAC", 13);
+    CFakeLink link;
     auto controller = makeOn<PAC::CParameterController>(pac, pac);
-    controller->setPort(std::make_unique<CFakePort>(controller.get()));
+    ASSERT_TRUE(controller->registerChannel(&link));
     recorder.watch(static_cast<const OMReactive&>(*controller), "pac");
     recorder.take();  // the receiver's own delivery automaton, started while the controller was made
     ASSERT_TRUE(controller->startBehavior());
