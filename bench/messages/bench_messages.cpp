@@ -3,8 +3,10 @@
 #include "support/CLatencyLog.h"
 #include "support/CThreadRunner.h"
 
-#include "MSGI/CMsgValue.h"
+#include "MSGI/MessageClass.h"
 #include "MSGI/MessageDelivery.h"
+#include "SERI/CSimpleAttribute.h"
+#include "SERI/ISerContext.h"
 #include "OSSLinux/COSServiceMGR.h"
 #include "oxf/OMThread.h"
 
@@ -17,6 +19,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 
 namespace {
@@ -27,10 +30,60 @@ constexpr std::uint64_t kWindow = 1024;
 constexpr std::uint64_t kBatch = 10000;
 constexpr std::size_t kMaxSamples = 1000000;
 
-// Records the age of every message it takes (send to handling, in µs).
-class CLatencyReceiver : public MSGI::CMsgValue::CMsgValueReceiver {
+}  // namespace
+
+// A value message as a component would define it (a name and a double, the
+// size of the generic value message), its pool sized for the messages the
+// benchmark keeps in flight, as every message class's pool is sized for its
+// traffic: a class whose pool runs dry is a fault the program reports.
+class CMsgBenchValue : public MSGI::IMessage {
 public:
-    void onMsgValue(const MSGI::CMsgValue& message) override
+    MSGI_MESSAGE_CLASS();
+
+    class CMsgBenchValueSender : public MSGI::IMsgSender {
+    public:
+        CMsgBenchValueSender() : IMsgSender(&getClassChannel()) {}
+        std::uint32_t sendMsgBenchValue(const std::string& name, double value)
+        {
+            auto* message = new CMsgBenchValue();
+            message->m_name = name;
+            message->m_value = value;
+            return send(message);
+        }
+    };
+
+    class CMsgBenchValueReceiver : public MSGI::IMsgReceiver {
+    public:
+        CMsgBenchValueReceiver() : IMsgReceiver(&getClassChannel()) {}
+        void receive(const MSGI::IMessage& message) override { message.accept(*this); }
+        virtual void onMsgBenchValue(const CMsgBenchValue& message) = 0;
+    };
+
+    void describe(SERI::ISerContext& context) override
+    {
+        context.streamSimpleAttribute(SERI::CSimpleAttribute<std::string>("Name", m_name));
+        context.streamSimpleAttribute(SERI::CSimpleAttribute<double>("Value", m_value));
+    }
+    void accept(MSGI::IMsgReceiver& receiver) const override
+    {
+        static_cast<CMsgBenchValueReceiver&>(receiver).onMsgBenchValue(*this);
+    }
+
+private:
+    std::string m_name;
+    double m_value{0.0};
+};
+
+// The window's messages, and as many again for those the receiver has
+// counted but not yet given back.
+MSGI_DEFINE_MESSAGE_CLASS(CMsgBenchValue, "CMsgBenchValue", 2 * kWindow + 64);
+
+namespace {
+
+// Records the age of every message it takes (send to handling, in µs).
+class CLatencyReceiver : public CMsgBenchValue::CMsgBenchValueReceiver {
+public:
+    void onMsgBenchValue(const CMsgBenchValue& message) override
     {
         if (m_log.hasRoom()) {
             m_log.addLatency(message.getAge());
@@ -72,16 +125,17 @@ CBenchSystem& getSystem()
 }
 
 // Sends `count` messages, keeping at most `kWindow` unhandled, and waits for the last.
-void sendBatch(MSGI::CMsgValue::CMsgValueSender& sender, benchsupport::CLatencyLog& log, std::uint64_t count)
+void sendBatch(CMsgBenchValue::CMsgBenchValueSender& sender, benchsupport::CLatencyLog& log, std::uint64_t count)
 {
     std::uint64_t sent = 0;
-    benchsupport::sendWindowed(log, count, kWindow, [&] { sender.sendMsgValue("n", static_cast<double>(sent++)); });
+    benchsupport::sendWindowed(log, count, kWindow,
+                               [&] { sender.sendMsgBenchValue("n", static_cast<double>(sent++)); });
 }
 
 void BM_SendToReceiverThread(benchmark::State& state)
 {
     benchsupport::CLatencyLog& log = getSystem().getReceiver().getLog();
-    MSGI::CMsgValue::CMsgValueSender sender;
+    CMsgBenchValue::CMsgBenchValueSender sender;
     benchsupport::measureBatches(state, log, kMaxSamples, kBatch, "msgs_per_s",
                                  [&](std::uint64_t count) { sendBatch(sender, log, count); });
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kBatch));
@@ -92,7 +146,7 @@ BENCHMARK(BM_SendToReceiverThread)->Unit(benchmark::kMillisecond)->UseRealTime()
 void BM_PingOneMessage(benchmark::State& state)
 {
     benchsupport::CLatencyLog& log = getSystem().getReceiver().getLog();
-    MSGI::CMsgValue::CMsgValueSender sender;
+    CMsgBenchValue::CMsgBenchValueSender sender;
     benchsupport::measureBatches(state, log, kMaxSamples, 1, "msgs_per_s",
                                  [&](std::uint64_t count) { sendBatch(sender, log, count); });
 }
@@ -104,7 +158,7 @@ class CPlainQueue {
 public:
     struct SItem {
         std::chrono::steady_clock::time_point sent;
-        char body[sizeof(MSGI::CMsgValue) - sizeof(std::chrono::steady_clock::time_point)];
+        char body[sizeof(CMsgBenchValue) - sizeof(std::chrono::steady_clock::time_point)];
     };
 
     CPlainQueue()

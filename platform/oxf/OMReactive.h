@@ -145,12 +145,16 @@ private:
     // Tells the trace observer, if one is set, that `event` reached no state.
     void reportDropped(const OMEvent& event, OMDropReason reason) const;
 
-    OMProtected m_lock;
+    // Read by every thread that posts to the object.
     std::atomic<OMThread*> m_thread;
-    OMState m_root;
-    const OMEvent* m_currentEvent{nullptr};
     std::atomic<bool> m_started{false};
     std::atomic<bool> m_ended{false};
+    // Keeps what the dispatching thread writes for every event (the lock, the
+    // current event) off the cache line the posting threads read.
+    char m_postersLineEnd[64]{};
+    OMProtected m_lock;
+    OMState m_root;
+    const OMEvent* m_currentEvent{nullptr};
     bool m_endRequested{false};
     bool m_deleteWhenEnded{false};
     bool m_transitionTaken{false};

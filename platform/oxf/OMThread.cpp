@@ -37,6 +37,25 @@ std::condition_variable g_dispatchEnded;
 // of a dispatch take the mutex above and signal.
 std::atomic<int> g_dispatchEndWaiters{0};
 
+// How often the loop looks for its next event before it sleeps (a few µs).
+constexpr int kLooksBeforeSleep = 200;
+// How often a queue operation tries the queue's mutex before it sleeps on it:
+// the mutex is held for a few instructions, so a short wait usually gets it
+// without a trip through the kernel.
+constexpr int kLockTries = 100;
+
+// Locks `mutex` for a queue operation (see `kLockTries`).
+void lockQueue(std::mutex& mutex)
+{
+    for (int tries = 0; tries < kLockTries; ++tries) {
+        if (mutex.try_lock()) {
+            return;
+        }
+        PosixSystem::pauseCpu();
+    }
+    mutex.lock();
+}
+
 }  // namespace
 
 struct OMThread::Impl {
@@ -46,9 +65,13 @@ struct OMThread::Impl {
     std::size_t capacity{0};
     std::size_t head{0};
     std::size_t count{0};
+    // `count` for the loop's look before it sleeps, which takes no mutex
+    // (written under the mutex with `count`).
+    std::atomic<std::size_t> queued{0};
     std::size_t lowWater{0};
     bool started{false};
-    bool stopping{false};
+    // Written under the mutex; the loop reads it after every event without.
+    std::atomic<bool> stopping{false};
     bool loopRunning{false};
     bool loopOnCaller{false};
     std::condition_variable loopEnded;
@@ -61,7 +84,11 @@ struct OMThread::Impl {
     OMActivity activity;
     std::unique_ptr<OMOSThread> osThread;
 
-    OMEvent*& at(std::size_t position) { return ring[(head + position) % capacity]; }
+    OMEvent*& at(std::size_t position)
+    {
+        const std::size_t index = head + position;  // both below the capacity
+        return ring[index < capacity ? index : index - capacity];
+    }
 
     // Takes the next queued event (mutex held); null when the queue is empty.
     OMEvent* pop()
@@ -71,8 +98,9 @@ struct OMThread::Impl {
         }
         OMEvent* event = ring[head];
         ring[head] = nullptr;
-        head = (head + 1) % capacity;
+        head = head + 1 == capacity ? 0 : head + 1;
         --count;
+        queued.store(count, std::memory_order_relaxed);
         return event;
     }
 
@@ -89,6 +117,7 @@ struct OMThread::Impl {
             }
             at(count - 1) = nullptr;
             --count;
+            queued.store(count, std::memory_order_relaxed);
             return event;
         }
         return nullptr;
@@ -191,12 +220,14 @@ bool OMThread::queue(OMEvent* event)
     }
     bool wake = false;
     {
-        std::lock_guard<std::mutex> lock(m_impl->mutex);
+        lockQueue(m_impl->mutex);
+        const std::lock_guard<std::mutex> lock(m_impl->mutex, std::adopt_lock);
         if (m_impl->stopping || m_impl->count == m_impl->capacity) {
             return false;
         }
         m_impl->at(m_impl->count) = event;
         ++m_impl->count;
+        m_impl->queued.store(m_impl->count, std::memory_order_relaxed);
         m_impl->lowWater = std::min(m_impl->lowWater, m_impl->capacity - m_impl->count);
         wake = m_impl->eventWaiters.markWaitersBusy();
     }
@@ -270,9 +301,18 @@ void OMThread::execute()
 
 bool OMThread::dispatchOne(int timeoutMs)
 {
+    // A sender that finds the loop asleep pays for waking it, and the loop
+    // for sleeping: in a stream of events the next one is usually a moment
+    // away, so the loop looks for it a short while before it waits.
+    if (timeoutMs != 0) {
+        for (int look = 0; look < kLooksBeforeSleep && m_impl->queued.load(std::memory_order_relaxed) == 0; ++look) {
+            PosixSystem::pauseCpu();
+        }
+    }
     OMEvent* event = nullptr;
     {
-        std::unique_lock<std::mutex> lock(m_impl->mutex);
+        lockQueue(m_impl->mutex);
+        std::unique_lock<std::mutex> lock(m_impl->mutex, std::adopt_lock);
         const bool ready =
             m_impl->eventWaiters.wait(lock, timeoutMs, [this] { return m_impl->count > 0 || m_impl->stopping; });
         if (!ready || m_impl->stopping) {
@@ -308,8 +348,7 @@ bool OMThread::waitForEvent(int timeoutMs)
 
 bool OMThread::isStopping() const
 {
-    std::lock_guard<std::mutex> lock(m_impl->mutex);
-    return m_impl->stopping;
+    return m_impl->stopping.load();
 }
 
 void OMThread::threadEntry(void* self)

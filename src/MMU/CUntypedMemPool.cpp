@@ -13,6 +13,16 @@ namespace {
 std::atomic<CUntypedMemPool::PoolLowCallback> g_poolLowCallback{nullptr};
 std::atomic<CUntypedMemPool::PoolEmptyCallback> g_poolEmptyCallback{nullptr};
 
+// Tells the CPU that the calling thread is waiting in a loop.
+void pauseCpu()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#elif defined(__aarch64__)
+    asm volatile("yield");
+#endif
+}
+
 std::uintptr_t addressOf(const void* pointer)
 {
     return reinterpret_cast<std::uintptr_t>(pointer);
@@ -27,14 +37,14 @@ CUntypedMemPool::CUntypedMemPool(std::uint32_t count, std::uint32_t blockSize, c
 
 CUntypedMemPool::~CUntypedMemPool()
 {
-    if (m_ring != nullptr || m_storage != nullptr) {
+    if (m_cells != nullptr || m_storage != nullptr) {
         destroy();
     }
 }
 
 void CUntypedMemPool::init(std::uint32_t count, std::uint32_t blockSize, const char* name)
 {
-    if (!VXK_CHECK(m_ring == nullptr, "CUntypedMemPool", 39) ||
+    if (!VXK_CHECK(m_cells == nullptr, "CUntypedMemPool", 39) ||
         !VXK_CHECK(m_storage == nullptr, "CUntypedMemPool", 40)) {
         return;
     }
@@ -48,28 +58,36 @@ void CUntypedMemPool::init(std::uint32_t count, std::uint32_t blockSize, const c
     }
     m_name = (name != nullptr) ? name : "";
     m_blockSize = blockSize;
-    m_count = static_cast<std::uint16_t>(count);
     m_lowMark = count - (count * 4U) / 5U;
-    m_readIndex = 1;
-    m_writeIndex = 0;
     m_minFree.store(count, std::memory_order_relaxed);
     m_emptyReported.store(false, std::memory_order_relaxed);
     m_low.store(false, std::memory_order_relaxed);
 
     m_storage = new (std::nothrow) std::uint8_t[static_cast<std::size_t>(count) * blockSize];
-    m_ring = new (std::nothrow) std::uint16_t[count + 1];
-    if (!VXK_CHECK(m_storage != nullptr && m_ring != nullptr, "CUntypedMemPool", 49)) {
+    std::uint32_t ringSize = 1;
+    while (ringSize < count) {
+        ringSize *= 2;
+    }
+    m_cells = new (std::nothrow) std::atomic<std::uint64_t>[ringSize];
+    if (!VXK_CHECK(m_storage != nullptr && m_cells != nullptr, "CUntypedMemPool", 49)) {
         delete[] m_storage;
-        delete[] m_ring;
+        delete[] m_cells;
         m_storage = nullptr;
-        m_ring = nullptr;
-        m_count = 0;
+        m_cells = nullptr;
         return;
     }
-    m_ring[0] = kNoIndex;
-    for (std::uint32_t i = 0; i < count; ++i) {
-        m_ring[i + 1] = static_cast<std::uint16_t>(i);
+    m_count = static_cast<std::uint16_t>(count);
+    m_mask = ringSize - 1;
+    // As if every block had been returned once, in order: cell i filled for
+    // position i, the rest waiting for their first return.
+    for (std::uint32_t i = 0; i < ringSize; ++i) {
+        m_cells[i].store(i < count ? makeCell(i + 1, static_cast<std::uint16_t>(i)) : makeCell(i, kNoIndex),
+                         std::memory_order_relaxed);
     }
+    m_takePosition.store(0, std::memory_order_relaxed);
+    m_takeSeen.store(0, std::memory_order_relaxed);
+    m_returnSeen.store(count, std::memory_order_relaxed);
+    m_returnPosition.store(count, std::memory_order_release);
     os::poisonMemory(m_storage, static_cast<std::size_t>(count) * blockSize);
 }
 
@@ -79,35 +97,26 @@ void CUntypedMemPool::destroy()
         return;
     }
     os::unpoisonMemory(m_storage, static_cast<std::size_t>(m_count) * m_blockSize);
-    delete[] m_ring;
+    delete[] m_cells;
     delete[] m_storage;
-    m_ring = nullptr;
+    m_cells = nullptr;
     m_storage = nullptr;
     m_count = 0;
-    m_readIndex = 0;
-    m_writeIndex = 0;
+    m_mask = 0;
+    m_takePosition.store(0, std::memory_order_relaxed);
+    m_takeSeen.store(0, std::memory_order_relaxed);
+    m_returnSeen.store(0, std::memory_order_relaxed);
+    m_returnPosition.store(0, std::memory_order_relaxed);
 }
 
-// The ring is taken and refilled here under the pool's own lock, the one
-// lock of each operation: the free count and the overfill check need both
-// indices together with the change, and one lock per pool keeps threads that
-// use different pools apart.
 void* CUntypedMemPool::allocate()
 {
-    std::uint16_t index = kNoIndex;
     std::uint32_t freeCount = 0;
-    if (m_ring != nullptr) {
-        const std::lock_guard<std::recursive_mutex> guard(m_ringLock);
-        if (m_readIndex != m_writeIndex) {
-            index = m_ring[m_readIndex];
-            m_readIndex = static_cast<std::uint16_t>((m_readIndex + 1u) % getRingSize());
-        }
-        freeCount = countFree();
-    }
-    if (index >= m_count) {
+    const std::uint16_t index = m_cells != nullptr ? takeFree(freeCount) : kNoIndex;
+    if (index == kNoIndex) {
         return allocateFromHeap();
     }
-    // Reported outside the ring lock: a report may itself take blocks.
+    // Reported after the take: a report may itself take blocks.
     noteFreeCount(freeCount);
     std::uint8_t* const block = m_storage + static_cast<std::size_t>(index) * m_blockSize;
     os::unpoisonMemory(block, m_blockSize);
@@ -127,21 +136,91 @@ void CUntypedMemPool::free(void* block)
     if (index == kNoIndex) {
         return;  // not the start of a block: reported by `indexOf`
     }
-    bool accepted = false;
-    {
-        const std::lock_guard<std::recursive_mutex> guard(m_ringLock);
-        // Checked before the put: a block returned while all are free would
-        // let the write index catch up with the read index, and the ring
-        // would look empty.
-        accepted = countFree() < m_count;
-        if (accepted) {
-            m_ring[m_writeIndex] = index;
-            m_writeIndex = static_cast<std::uint16_t>((m_writeIndex + 1u) % getRingSize());
-            // Poisoned before another thread can take the block again.
-            os::poisonMemory(block, m_blockSize);
+    // Poisoned before another thread can take the block again. A refused
+    // block is free already, so poisoned either way.
+    os::poisonMemory(block, m_blockSize);
+    VXK_CHECK(returnFree(index), "CUntypedMemPool", 198);
+}
+
+std::uint16_t CUntypedMemPool::takeFree(std::uint32_t& freeCount)
+{
+    std::uint32_t position = m_takePosition.load(std::memory_order_relaxed);
+    for (;;) {
+        std::atomic<std::uint64_t>& cell = m_cells[position & m_mask];
+        const std::uint64_t content = cell.load(std::memory_order_acquire);
+        const auto ahead = static_cast<std::int32_t>(positionOf(content) - (position + 1));
+        if (ahead == 0) {
+            if (m_takePosition.compare_exchange_weak(position, position + 1, std::memory_order_relaxed)) {
+                // Emptied for the return that comes round to this cell next.
+                cell.store(makeCell(position + m_mask + 1, kNoIndex), std::memory_order_release);
+                // At most as many as are free: exact only where it decides
+                // the low mark or a new lowest figure.
+                std::uint32_t returned = m_returnSeen.load(std::memory_order_relaxed);
+                auto left = static_cast<std::int32_t>(returned - (position + 1));
+                if (left <= static_cast<std::int32_t>(m_lowMark) ||
+                    left < static_cast<std::int32_t>(m_minFree.load(std::memory_order_relaxed))) {
+                    returned = m_returnPosition.load(std::memory_order_relaxed);
+                    m_returnSeen.store(returned, std::memory_order_relaxed);
+                    left = static_cast<std::int32_t>(returned - (position + 1));
+                }
+                freeCount = left > 0 ? static_cast<std::uint32_t>(left) : 0;
+                return indexIn(content);
+            }
+        } else if (ahead < 0) {
+            // Not filled yet: empty, unless a return has claimed the
+            // position and is only just filling it.
+            const std::uint32_t returned = m_returnPosition.load(std::memory_order_acquire);
+            if (static_cast<std::int32_t>(returned - position) <= 0) {
+                return kNoIndex;
+            }
+            pauseCpu();
+            position = m_takePosition.load(std::memory_order_relaxed);
+        } else {
+            position = m_takePosition.load(std::memory_order_relaxed);
         }
     }
-    VXK_CHECK(accepted, "CUntypedMemPool", 198);
+}
+
+bool CUntypedMemPool::returnFree(std::uint16_t index)
+{
+    // All free already: a block would stand in the ring twice. The return
+    // end is read first, so takes and returns in between can only lower the
+    // figure (below zero even); a return under way is of another block that
+    // is out.
+    // The take end as last read gives at least as many free as there are;
+    // only a figure that looks full is read again.
+    const std::uint32_t returned = m_returnPosition.load(std::memory_order_acquire);
+    std::uint32_t taken = m_takeSeen.load(std::memory_order_relaxed);
+    if (static_cast<std::int32_t>(returned - taken) >= static_cast<std::int32_t>(m_count)) {
+        taken = m_takePosition.load(std::memory_order_acquire);
+        m_takeSeen.store(taken, std::memory_order_relaxed);
+        if (static_cast<std::int32_t>(returned - taken) >= static_cast<std::int32_t>(m_count)) {
+            return false;
+        }
+    }
+    std::uint32_t position = m_returnPosition.load(std::memory_order_relaxed);
+    for (;;) {
+        std::atomic<std::uint64_t>& cell = m_cells[position & m_mask];
+        const std::uint64_t content = cell.load(std::memory_order_acquire);
+        const auto ahead = static_cast<std::int32_t>(positionOf(content) - position);
+        if (ahead == 0) {
+            if (m_returnPosition.compare_exchange_weak(position, position + 1, std::memory_order_relaxed)) {
+                cell.store(makeCell(position + 1, index), std::memory_order_release);
+                return true;
+            }
+        } else if (ahead < 0) {
+            // Still filled from the last round: full, unless a take has
+            // claimed that position and is only just emptying the cell.
+            const std::uint32_t takenNow = m_takePosition.load(std::memory_order_acquire);
+            if (static_cast<std::int32_t>(takenNow - (position - m_mask - 1)) <= 0) {
+                return false;
+            }
+            pauseCpu();
+            position = m_returnPosition.load(std::memory_order_relaxed);
+        } else {
+            position = m_returnPosition.load(std::memory_order_relaxed);
+        }
+    }
 }
 
 std::uint16_t CUntypedMemPool::indexOf(const void* block) const
@@ -169,11 +248,15 @@ void* CUntypedMemPool::blockAt(std::uint16_t index) const
 
 std::uint32_t CUntypedMemPool::getFreeCount() const
 {
-    if (m_ring == nullptr) {
+    if (m_cells == nullptr) {
         return 0;
     }
-    const std::lock_guard<std::recursive_mutex> guard(m_ringLock);
-    return countFree();
+    // The return end first: takes and returns in between can only lower the
+    // figure, which is then held at 0.
+    const std::uint32_t returned = m_returnPosition.load(std::memory_order_acquire);
+    const std::uint32_t taken = m_takePosition.load(std::memory_order_acquire);
+    const auto free = static_cast<std::int32_t>(returned - taken);
+    return free > 0 ? static_cast<std::uint32_t>(free) : 0;
 }
 
 CUntypedMemPool::SStatistics CUntypedMemPool::getStatistics() const
@@ -183,18 +266,19 @@ CUntypedMemPool::SStatistics CUntypedMemPool::getStatistics() const
 
 void CUntypedMemPool::listUsedBlocks(std::vector<std::uint16_t>& indices) const
 {
-    if (m_ring == nullptr) {
+    if (m_cells == nullptr) {
         return;
     }
-    // The ring holds the free blocks only; a block is in use when it is not
-    // among them. (Positions outside the free range keep stale entries once
-    // blocks come back out of order, so they cannot be listed directly.)
+    // A block is in use when it is not in the ring. Exact while no other
+    // thread takes or returns blocks (the walk is bounded either way).
     std::vector<bool> isFree(m_count, false);
-    const std::uint16_t size = getRingSize();
-    const std::lock_guard<std::recursive_mutex> guard(m_ringLock);
-    for (std::uint16_t pos = m_readIndex; pos != m_writeIndex; pos = static_cast<std::uint16_t>((pos + 1) % size)) {
-        if (m_ring[pos] < m_count) {
-            isFree[m_ring[pos]] = true;
+    const std::uint32_t end = m_returnPosition.load(std::memory_order_acquire);
+    for (std::uint32_t position = m_takePosition.load(std::memory_order_acquire);
+         position != end && static_cast<std::int32_t>(end - position) <= static_cast<std::int32_t>(m_mask + 1);
+         ++position) {
+        const std::uint64_t content = m_cells[position & m_mask].load(std::memory_order_acquire);
+        if (positionOf(content) == position + 1 && indexIn(content) < m_count) {
+            isFree[indexIn(content)] = true;
         }
     }
     for (std::uint16_t i = 0; i < m_count; ++i) {
@@ -239,18 +323,14 @@ void CUntypedMemPool::noteFreeCount(std::uint32_t freeCount)
     while (freeCount < minFree && !m_minFree.compare_exchange_weak(minFree, freeCount, std::memory_order_relaxed)) {
     }
     const bool low = freeCount <= m_lowMark;
-    if (m_low.exchange(low) != low) {
+    // Read first: most calls change nothing, and a write would take the
+    // line away from the threads that return blocks.
+    if (m_low.load(std::memory_order_relaxed) != low && m_low.exchange(low) != low) {
         const PoolLowCallback callback = g_poolLowCallback.load();
         if (callback != nullptr) {
             callback(m_name.c_str(), freeCount);
         }
     }
-}
-
-std::uint32_t CUntypedMemPool::countFree() const
-{
-    const std::uint32_t size = getRingSize();
-    return (static_cast<std::uint32_t>(m_writeIndex) + size - m_readIndex) % size;
 }
 
 bool CUntypedMemPool::isInStorage(const void* block) const

@@ -3,19 +3,18 @@
 
 #include <atomic>
 #include <cstdint>
-#include <mutex>
 #include <string>
 #include <vector>
 
 namespace MMU {
 
-// The free blocks are the index-ring entries from the read index up to (not
-// including) the write index, modulo count + 1. One short lock of the pool's
-// own guards the ring: a take or a return, the free count it leaves
-// (statistics, low mark) and the check that a return does not overfill the
-// ring happen together under it, and nothing else is done while it is held.
-// Each pool has its own, so threads that use different pools never meet on
-// it (the ring is not handed to the OS-service table's lock as well).
+// The free blocks wait in a ring of block indices, taken at one end and
+// returned at the other without a lock: each cell holds an index with the
+// position it was returned at, so a taker sees whether the cell is filled
+// for its position and a returner whether it is emptied for its own. The
+// block taken is the one returned longest ago, whose memory has most likely
+// left the cache of the thread that returned it. The free count is the
+// distance between the two ends.
 //
 // `allocate` never fails: once the blocks are used up it reports the pool
 // empty (one time in the pool's life) and serves blocks from the heap; `free`
@@ -44,16 +43,16 @@ public:
     CUntypedMemPool(const CUntypedMemPool&) = delete;
     CUntypedMemPool& operator=(const CUntypedMemPool&) = delete;
 
-    // Makes the ring and the storage; `name` is the class name of the objects
+    // Makes the tables and the storage; `name` is the class name of the objects
     // served (copied). A second `init`, or a count above `kMaxBlocks`, asserts
     // and changes nothing.
     void init(std::uint32_t count, std::uint32_t blockSize, const char* name);
-    // Frees the ring and the storage. Asserts when blocks are still in use
+    // Frees the tables and the storage. Asserts when blocks are still in use
     // and then keeps both, so the holders' blocks stay valid.
     void destroy();
 
     void* allocate();
-    // A block of this pool goes back to the ring; any other non-null pointer
+    // A block of this pool goes back to the pool; any other non-null pointer
     // is released to the heap; null does nothing. Returning a block when all
     // are free asserts and changes nothing. (Returning a block twice while
     // others are out cannot be noticed; returning each block once is the
@@ -88,25 +87,42 @@ private:
     void* allocateFromHeap();
     void reportEmpty();
     void noteFreeCount(std::uint32_t freeCount);
-    // Under `m_ringLock`.
-    std::uint32_t countFree() const;
+    // The index returned longest ago, or `kNoIndex` when none is free; the
+    // free count it leaves.
+    std::uint16_t takeFree(std::uint32_t& freeCount);
+    // False when the ring is full (the block came back while all were free).
+    bool returnFree(std::uint16_t index);
     bool isInStorage(const void* block) const;
-    std::uint16_t getRingSize() const { return static_cast<std::uint16_t>(m_count + 1); }
+
+    // A cell: bits 0-15 the block index, 16-47 the position it waits for.
+    static constexpr unsigned kPositionShift = 16;
+    static std::uint64_t makeCell(std::uint32_t position, std::uint16_t index)
+    {
+        return (static_cast<std::uint64_t>(position) << kPositionShift) | index;
+    }
+    static std::uint32_t positionOf(std::uint64_t cell) { return static_cast<std::uint32_t>(cell >> kPositionShift); }
+    static std::uint16_t indexIn(std::uint64_t cell) { return static_cast<std::uint16_t>(cell & 0xFFFF); }
 
     std::uint32_t m_blockSize{0};
-    std::uint16_t* m_ring{nullptr};
-    std::uint16_t m_writeIndex{0};
     std::uint32_t m_lowMark{0};
     std::string m_name;
-    std::uint16_t m_readIndex{0};
-    std::atomic<std::uint32_t> m_minFree{0};
     std::uint8_t* m_storage{nullptr};
+    // The ring: a power of two at least as large as the count.
+    std::atomic<std::uint64_t>* m_cells{nullptr};
+    std::uint32_t m_mask{0};
+    std::uint16_t m_count{0};
     std::atomic<bool> m_emptyReported{false};
     std::atomic<bool> m_low{false};
-    std::uint16_t m_count{0};
-    // Held for a few instructions and never nested; checks and reports run
-    // after it is released.
-    mutable std::recursive_mutex m_ringLock;
+    std::atomic<std::uint32_t> m_minFree{0};
+    // Where the next take and the next return go: each on a line of its own,
+    // apart from the fields above, which only change at `init` and `destroy`.
+    // Each end also keeps the other end as last read: the free count it
+    // gives is on the safe side (fewer free for a take, more for a return),
+    // so the other end's line is read only when the figure matters.
+    alignas(64) std::atomic<std::uint32_t> m_takePosition{0};
+    std::atomic<std::uint32_t> m_returnSeen{0};
+    alignas(64) std::atomic<std::uint32_t> m_returnPosition{0};
+    std::atomic<std::uint32_t> m_takeSeen{0};
 };
 
 }  // namespace MMU

@@ -50,6 +50,9 @@ private:
     bool m_synchronous{false};
     bool m_attached{false};
     IMsgChannel* m_channel{nullptr};
+    // Sending threads read the fields above for every message; this keeps
+    // the receiver's own state, written on its thread, off their cache line.
+    char m_sendersLineEnd[64]{};
 };
 
 }  // namespace MSGI

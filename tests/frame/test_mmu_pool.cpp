@@ -8,7 +8,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
+#include <mutex>
 #include <set>
 #include <string>
 #include <thread>
@@ -292,6 +295,47 @@ TEST_F(PoolTest, concurrentThreads_neverShareABlock)
     }
     EXPECT_EQ(clashes.load(), 0);
     EXPECT_EQ(pool.getFreeCount(), 16U);
+    EXPECT_TRUE(m_assertions.getAssertions().empty());
+    EXPECT_TRUE(g_reports.empty());  // never found empty
+}
+
+// Blocks taken on one thread and returned on another, with never more out
+// than the pool has: a take must never find the pool empty while a return is
+// under way, nor a return find it full while a take is.
+TEST_F(PoolTest, blocksHandedBetweenThreads_neverFindThePoolEmpty)
+{
+    CUntypedMemPool::setPoolLowCallback(nullptr);
+    constexpr int kBlocks = 4;
+    constexpr int kHandOver = kBlocks - 2;  // plus one in each thread's hand
+    constexpr int kRounds = 50000;
+    CUntypedMemPool pool(kBlocks, sizeof(std::uint64_t), "CHanded");
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<void*> handOver;
+    std::thread taker([&] {
+        for (int round = 0; round < kRounds; ++round) {
+            void* block = pool.allocate();
+            std::unique_lock<std::mutex> lock(mutex);
+            changed.wait(lock, [&] { return handOver.size() < static_cast<std::size_t>(kHandOver); });
+            handOver.push_back(block);
+            changed.notify_all();
+        }
+    });
+    for (int round = 0; round < kRounds; ++round) {
+        void* block = nullptr;
+        {
+            std::unique_lock<std::mutex> lock(mutex);
+            changed.wait(lock, [&] { return !handOver.empty(); });
+            block = handOver.front();
+            handOver.pop_front();
+            changed.notify_all();
+        }
+        EXPECT_NE(pool.indexOf(block), CUntypedMemPool::kNoIndex) << "round " << round;
+        pool.free(block);
+    }
+    taker.join();
+    EXPECT_EQ(pool.getFreeCount(), static_cast<std::uint32_t>(kBlocks));
+    EXPECT_TRUE(g_reports.empty());
     EXPECT_TRUE(m_assertions.getAssertions().empty());
 }
 
