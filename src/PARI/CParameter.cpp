@@ -95,7 +95,8 @@ void CParameter::addRef()
 
 void CParameter::release()
 {
-    if (!VXK_CHECK(m_refCount != 0, kSource, 98)) {
+    // Read as the count changes: atomically (other threads hold references).
+    if (!VXK_CHECK(std::atomic_ref<std::uint16_t>(m_refCount).load(std::memory_order_relaxed) != 0, kSource, 98)) {
         return;
     }
     if (OSSI::decrement16(m_refCount) == 0) {

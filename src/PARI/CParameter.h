@@ -6,6 +6,7 @@
 #include "PARI/EParamLayer.h"
 #include "MMU/PooledClass.h"
 
+#include <atomic>
 #include <cstdint>
 
 namespace PARI {
@@ -59,7 +60,11 @@ public:
     void addRef();
     // The last holder destroys the parameter.
     void release();
-    std::uint16_t getRefCount() const { return m_refCount; }
+    std::uint16_t getRefCount() const
+    {
+        // The count changes under other threads' references: read atomically.
+        return std::atomic_ref<std::uint16_t>(const_cast<std::uint16_t&>(m_refCount)).load(std::memory_order_relaxed);
+    }
 
     std::uint16_t getId() const { return m_id; }
     // The id's type and attribute mask from the key table.
