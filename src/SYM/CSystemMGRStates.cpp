@@ -127,11 +127,11 @@ bool CSystemMGR_SteppedPhase::handle(const OMEvent& event)
 bool CSystemMGR_SteppedPhase::endPhase()
 {
     if (m_end.before != nullptr) {
-        (m_owner.*m_end.before)();
+        m_end.before(m_owner);
     }
     m_owner.traceInfo(m_end.banner);
     if (m_end.after != nullptr) {
-        (m_owner.*m_end.after)();
+        m_end.after(m_owner);
     }
     return transitionTo(m_end.next);
 }

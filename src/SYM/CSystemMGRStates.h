@@ -86,9 +86,10 @@ public:
 // action before the phase's banner (may be null), the banner, an owner action
 // after it (may be null), and the state that follows.
 struct SPhaseEnd {
-    void (CSystemMGR::*before)();
+    using Action = void (*)(CSystemMGR& owner);
+    Action before;
     const char* banner;
-    void (CSystemMGR::*after)();
+    Action after;
     OMState& next;
 };
 
