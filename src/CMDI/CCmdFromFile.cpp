@@ -8,6 +8,8 @@
 #include "TCSI/Trace.h"
 #include "TCSI/TraceTypes.h"
 
+#include <utility>
+
 namespace CMDI {
 
 namespace {
@@ -33,12 +35,13 @@ void CCmdFromFile::onAttached()
             name = m_fileName.substr(slash + 1);
         }
         SERI::CTextFileInput input(name, directory, SERI::kFormatByName, false);
-        if (!input.isGood()) {
+        auto script = std::make_unique<CCmdComposite>();
+        // A file read only in part runs none of it.
+        if (!input.isGood() || !script->readScript(input)) {
             TCSI::trace(TCSI::Channel::CMDI, TCSI::kError, TCSI::kDefault, "Failed to load: " + m_fileName);
             return;
         }
-        m_script = std::make_unique<CCmdComposite>();
-        m_script->readScript(input);
+        m_script = std::move(script);
     }
     attachChild(m_script.get());
 }

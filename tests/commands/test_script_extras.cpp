@@ -197,6 +197,15 @@ TEST_F(ScriptExtras, fromFile_runsTheScriptInTheCallersSession_andStaysBelowTheD
     std::ofstream(m_root + "/bin/outside.xml") << makeScript({});
     EXPECT_EQ(runScript(makeScript({element("CCmdFromFile", tag("FileName", "..\\outside.xml"))})), "failed");
     EXPECT_EQ(runScript(makeScript({element("CCmdFromFile", tag("FileName", "missing.xml"))})), "failed");
+
+    // A file that cannot be read to its end runs none of it.
+    writeFile("broken.xml", makeScript({element("CCmdIncrementVariable", tag("Name", "n") + tag("Value", "1")),
+                                        element("CCmdIncrementVariable", tag("Name", "n") + tag("Value", "one"))}));
+    beginTrace();
+    EXPECT_EQ(runScript(makeScript({setVariable("n", 0), element("CCmdFromFile", tag("FileName", "broken.xml"))})),
+              "failed");
+    EXPECT_EQ(variable("n"), 0);
+    EXPECT_NE(takeTrace().find("Failed to load: broken.xml"), std::string::npos);
 }
 
 TEST_F(ScriptExtras, traceVariable_writesWholeValuesAsIntegers_andOthersWithTwoDecimals)
