@@ -7,6 +7,7 @@
 #include "oxf/internal/OMFramework.h"
 #include "oxf/internal/OMWaitQueue.h"
 #include "oxf/port/posix/PosixSystem.h"
+#include "os/CpuPause.h"
 
 #include <pthread.h>
 
@@ -51,7 +52,7 @@ void lockQueue(std::mutex& mutex)
         if (mutex.try_lock()) {
             return;
         }
-        PosixSystem::pauseCpu();
+        os::pauseCpu();
     }
     mutex.lock();
 }
@@ -306,7 +307,7 @@ bool OMThread::dispatchOne(int timeoutMs)
     // away, so the loop looks for it a short while before it waits.
     if (timeoutMs != 0) {
         for (int look = 0; look < kLooksBeforeSleep && m_impl->queued.load(std::memory_order_relaxed) == 0; ++look) {
-            PosixSystem::pauseCpu();
+            os::pauseCpu();
         }
     }
     OMEvent* event = nullptr;

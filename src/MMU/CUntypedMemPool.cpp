@@ -2,6 +2,7 @@
 
 #include "OSSI/Assert.h"
 #include "os/AddressPoisoning.h"
+#include "os/CpuPause.h"
 
 #include <cstdint>
 #include <new>
@@ -12,16 +13,6 @@ namespace {
 
 std::atomic<CUntypedMemPool::PoolLowCallback> g_poolLowCallback{nullptr};
 std::atomic<CUntypedMemPool::PoolEmptyCallback> g_poolEmptyCallback{nullptr};
-
-// Tells the CPU that the calling thread is waiting in a loop.
-void pauseCpu()
-{
-#if defined(__x86_64__) || defined(__i386__)
-    __builtin_ia32_pause();
-#elif defined(__aarch64__)
-    asm volatile("yield");
-#endif
-}
 
 std::uintptr_t addressOf(const void* pointer)
 {
@@ -173,7 +164,7 @@ std::uint16_t CUntypedMemPool::takeFree(std::uint32_t& freeCount)
             if (static_cast<std::int32_t>(returned - position) <= 0) {
                 return kNoIndex;
             }
-            pauseCpu();
+            os::pauseCpu();
             position = m_takePosition.load(std::memory_order_relaxed);
         } else {
             position = m_takePosition.load(std::memory_order_relaxed);
@@ -215,7 +206,7 @@ bool CUntypedMemPool::returnFree(std::uint16_t index)
             if (static_cast<std::int32_t>(takenNow - (position - m_mask - 1)) <= 0) {
                 return false;
             }
-            pauseCpu();
+            os::pauseCpu();
             position = m_returnPosition.load(std::memory_order_relaxed);
         } else {
             position = m_returnPosition.load(std::memory_order_relaxed);

@@ -17,13 +17,4 @@ public:
     // A stack size the OS accepts: 0 stays 0 (the default); anything else is
     // at least the minimum and a whole number of pages.
     static std::size_t roundStackSize(std::size_t requested);
-    // Tells the CPU that the calling thread is waiting in a loop.
-    static void pauseCpu()
-    {
-#if defined(__x86_64__) || defined(__i386__)
-        __builtin_ia32_pause();
-#elif defined(__aarch64__)
-        asm volatile("yield");
-#endif
-    }
 };
