@@ -9,6 +9,6 @@ OMEvent::~OMEvent() = default;
 void OMEvent::release(OMEvent* event)
 {
     if (event != nullptr && event->isDeleteAfterConsume()) {
-        delete event;
+        event->dispose();
     }
 }

@@ -46,6 +46,11 @@ public:
     // Destroys the event when it is marked for deletion.
     static void release(OMEvent* event);
 
+protected:
+    // How `release` ends an event: the default deletes it. An event that
+    // lives inside another object hands itself back to that object instead.
+    virtual void dispose() { delete this; }
+
 private:
     OMEventId m_id;
     bool m_deleteAfterConsume{true};

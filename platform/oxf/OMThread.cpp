@@ -45,6 +45,11 @@ constexpr int kLooksBeforeSleep = 200;
 // without a trip through the kernel.
 constexpr int kLockTries = 100;
 
+// How many events the loop takes from the queue at once: it takes the
+// queue's mutex once for them instead of once an event, so that in a stream
+// the posting threads seldom find the mutex held or its cache line away.
+constexpr std::size_t kHandSize = 32;
+
 // Locks `mutex` for a queue operation (see `kLockTries`).
 void lockQueue(std::mutex& mutex)
 {
@@ -84,6 +89,17 @@ struct OMThread::Impl {
     std::atomic<const OMReactive*> dispatching{nullptr};
     OMActivity activity;
     std::unique_ptr<OMOSThread> osThread;
+    // Events the loop took from the ring together with the one it dispatches
+    // and dispatches next, one by one, without the mutex. Only the loop fills
+    // the hand, under the mutex, once it is used up; a slot is emptied by
+    // exchange, by the loop taking its event or by a cancel (under the mutex),
+    // so each event goes to exactly one of them. The destinations are kept
+    // beside the events: a cancel must not read an event the loop may have
+    // taken and destroyed already.
+    std::atomic<OMEvent*> hand[kHandSize - 1]{};
+    const OMReactive* handDestination[kHandSize - 1]{};
+    std::size_t handSize{0};  // written by the loop under the mutex
+    std::size_t handNext{0};  // the loop's own
 
     OMEvent*& at(std::size_t position)
     {
@@ -123,7 +139,88 @@ struct OMThread::Impl {
         }
         return nullptr;
     }
+
+    // Takes the next event of a fresh hand (mutex held, the hand used up):
+    // the first queued event, which it answers, and up to `kHandSize - 1`
+    // more into the hand; marks the first one's destination as being
+    // dispatched. Null when the queue is empty.
+    OMEvent* popIntoHand()
+    {
+        OMEvent* const first = pop();
+        if (first == nullptr) {
+            return nullptr;
+        }
+        dispatching.store(first->getDestination());
+        std::size_t size = 0;
+        while (size < kHandSize - 1 && count > 0) {
+            OMEvent* const event = pop();
+            handDestination[size] = event->getDestination();
+            hand[size].store(event, std::memory_order_relaxed);
+            ++size;
+        }
+        handSize = size;
+        handNext = 0;
+        return first;
+    }
+
+    // The loop takes the next event of its hand (no mutex) and marks its
+    // destination as being dispatched; null when the hand is used up. The
+    // mark comes before the exchange: a deletion whose cancel finds the slot
+    // empty then sees the mark, and waits for the dispatch to end.
+    OMEvent* takeFromHand()
+    {
+        while (handNext < handSize) {
+            const std::size_t slot = handNext++;
+            dispatching.store(handDestination[slot]);
+            if (OMEvent* const event = hand[slot].exchange(nullptr)) {
+                return event;
+            }
+            endDispatch();  // cancelled meanwhile
+        }
+        return nullptr;
+    }
+
+    // Takes the hand's events for `reactive` (mutex held) into `dropped`.
+    void takeFromHand(const OMReactive* reactive, std::vector<OMEvent*>& dropped)
+    {
+        for (std::size_t slot = 0; slot < handSize; ++slot) {
+            if (handDestination[slot] != reactive) {
+                continue;
+            }
+            if (OMEvent* const event = hand[slot].exchange(nullptr)) {
+                dropped.push_back(event);
+            }
+        }
+    }
+
+    // Events of the hand not yet taken (mutex held).
+    std::size_t countInHand() const
+    {
+        std::size_t waiting = 0;
+        for (std::size_t slot = 0; slot < handSize; ++slot) {
+            waiting += hand[slot].load() != nullptr ? 1 : 0;
+        }
+        return waiting;
+    }
+
+    // Clears the dispatch mark and tells a deletion waiting for it.
+    void endDispatch();
 };
+
+void OMThread::Impl::endDispatch()
+{
+    // Sequentially consistent with the waiter's count: either the waiter
+    // sees the cleared mark, or this thread sees the waiter and signals it
+    // (taking the mutex first, so the signal cannot fall between the
+    // waiter's look and its wait).
+    dispatching.store(nullptr);
+    if (g_dispatchEndWaiters.load() != 0) {
+        {
+            const std::lock_guard<std::mutex> lock(g_dispatchMutex);
+        }
+        g_dispatchEnded.notify_all();
+    }
+}
 
 OMThread::OMThread(const char* name, int priority, std::size_t stackSize, std::size_t queueSize,
                    OMThreadOptions options)
@@ -201,6 +298,18 @@ void OMThread::stop()
             m_impl->osThread->waitForEnd(-1);
         }
     }
+    std::vector<OMEvent*> handLeft;
+    {
+        std::lock_guard<std::mutex> lock(m_impl->mutex);
+        for (std::size_t slot = 0; slot < m_impl->handSize; ++slot) {
+            if (OMEvent* const event = m_impl->hand[slot].exchange(nullptr)) {
+                handLeft.push_back(event);
+            }
+        }
+    }
+    for (OMEvent* event : handLeft) {
+        OMEvent::release(event);
+    }
     for (;;) {
         OMEvent* event = nullptr;
         {
@@ -242,6 +351,14 @@ bool OMThread::queue(OMEvent* event)
 
 void OMThread::cancelEvents(const OMReactive* reactive)
 {
+    std::vector<OMEvent*> dropped;
+    {
+        std::lock_guard<std::mutex> lock(m_impl->mutex);
+        m_impl->takeFromHand(reactive, dropped);
+    }
+    for (OMEvent* event : dropped) {
+        OMEvent::release(event);
+    }
     // One at a time: an event's destructor may post again and must not run under the queue's lock.
     for (;;) {
         OMEvent* event = nullptr;
@@ -274,7 +391,7 @@ std::size_t OMThread::getQueueCapacity() const
 std::size_t OMThread::getQueuedCount() const
 {
     std::lock_guard<std::mutex> lock(m_impl->mutex);
-    return m_impl->count;
+    return m_impl->count + m_impl->countInHand();
 }
 
 std::size_t OMThread::getQueueLowWater() const
@@ -302,16 +419,20 @@ void OMThread::execute()
 
 bool OMThread::dispatchOne(int timeoutMs)
 {
-    // A sender that finds the loop asleep pays for waking it, and the loop
-    // for sleeping: in a stream of events the next one is usually a moment
-    // away, so the loop looks for it a short while before it waits.
-    if (timeoutMs != 0) {
-        for (int look = 0; look < kLooksBeforeSleep && m_impl->queued.load(std::memory_order_relaxed) == 0; ++look) {
-            os::pauseCpu();
-        }
+    if (m_impl->stopping.load()) {
+        return false;
     }
-    OMEvent* event = nullptr;
-    {
+    OMEvent* event = m_impl->takeFromHand();
+    if (event == nullptr) {
+        // A sender that finds the loop asleep pays for waking it, and the
+        // loop for sleeping: in a stream of events the next one is usually a
+        // moment away, so the loop looks for it a short while before it waits.
+        if (timeoutMs != 0) {
+            for (int look = 0; look < kLooksBeforeSleep && m_impl->queued.load(std::memory_order_relaxed) == 0;
+                 ++look) {
+                os::pauseCpu();
+            }
+        }
         lockQueue(m_impl->mutex);
         std::unique_lock<std::mutex> lock(m_impl->mutex, std::adopt_lock);
         const bool ready =
@@ -319,30 +440,22 @@ bool OMThread::dispatchOne(int timeoutMs)
         if (!ready || m_impl->stopping) {
             return false;
         }
-        event = m_impl->pop();
+        event = m_impl->popIntoHand();
         if (event == nullptr) {
             return false;
         }
-        m_impl->dispatching = event->getDestination();
     }
     dispatchEvent(event);
-    // Sequentially consistent with the waiter's count: either the waiter
-    // sees the cleared slot, or this thread sees the waiter and signals it
-    // (taking the mutex first, so the signal cannot fall between the
-    // waiter's look and its wait).
-    m_impl->dispatching.store(nullptr);
-    if (g_dispatchEndWaiters.load() != 0) {
-        {
-            const std::lock_guard<std::mutex> lock(g_dispatchMutex);
-        }
-        g_dispatchEnded.notify_all();
-    }
+    m_impl->endDispatch();
     return true;
 }
 
 bool OMThread::waitForEvent(int timeoutMs)
 {
     std::unique_lock<std::mutex> lock(m_impl->mutex);
+    if (m_impl->countInHand() > 0 && !m_impl->stopping) {
+        return true;
+    }
     m_impl->eventWaiters.wait(lock, timeoutMs, [this] { return m_impl->count > 0 || m_impl->stopping; });
     return m_impl->count > 0 && !m_impl->stopping;
 }
@@ -454,6 +567,7 @@ void OMThread::cancelEventsEverywhere(const OMReactive* reactive)
         std::lock_guard<std::mutex> lock(g_registryMutex);
         for (OMThread* thread : g_threads) {
             std::lock_guard<std::mutex> queueLock(thread->m_impl->mutex);
+            thread->m_impl->takeFromHand(reactive, dropped);
             while (OMEvent* event = thread->m_impl->take(reactive)) {
                 dropped.push_back(event);
             }

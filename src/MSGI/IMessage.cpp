@@ -68,6 +68,14 @@ void IMessage::release() const
     }
 }
 
+OMEvent* IMessage::makeDeliveryEvent(IMsgReceiver& receiver) const
+{
+    if (m_deliverySlot.claim(*this, receiver)) {
+        return &m_deliverySlot;
+    }
+    return new evMSGIReceive(*this, receiver);
+}
+
 void IMessage::process(IMsgReceiver& receiver) const
 {
     receiver.receive(*this);

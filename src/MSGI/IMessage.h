@@ -1,6 +1,7 @@
 // The base of every typed message: counted, numbered, serialisable, delivered through its class's channel.
 #pragma once
 
+#include "MSGI/evMSGIReceive.h"
 #include "SERI/IComplexType.h"
 
 #include <cstdint>
@@ -84,6 +85,11 @@ public:
 private:
     friend class IMsgChannel;
     friend class IMsgSender;
+    friend class IMsgReceiverThread;
+
+    // The event that delivers this message to `receiver` on its thread: the
+    // message's own delivery slot when it is free, else a pooled event.
+    OMEvent* makeDeliveryEvent(IMsgReceiver& receiver) const;
 
     // Starts a send on `channel`: the time stamp and, at Info, the send line.
     void setSendChannel(IMsgChannel* channel);
@@ -97,6 +103,7 @@ private:
     mutable std::int32_t m_refCount{0};
     std::uint64_t m_sendTime{0};
     std::uint32_t m_sequenceNumber{0};
+    mutable CMsgDeliverySlot m_deliverySlot;
 };
 
 }  // namespace MSGI

@@ -95,7 +95,7 @@ bool IMsgReceiverThread::post(const IMessage& message, IMsgReceiver& receiver)
         return false;  // delivery stopped: the receiver is going
     }
     // A refused event is destroyed at once and gives its reference back.
-    if (m_automaton->gen(new evMSGIReceive(message, receiver))) {
+    if (m_automaton->gen(message.makeDeliveryEvent(receiver))) {
         return true;
     }
     // A flood from outside must not stop the machine: the delivery is lost

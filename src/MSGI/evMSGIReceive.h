@@ -6,6 +6,8 @@
 #include "MMU/PooledClass.h"
 #include "oxf/OMEvent.h"
 
+#include <atomic>
+
 namespace MSGI {
 
 class IMessage;
@@ -25,9 +27,34 @@ public:
     const IMessage& getMessage() const { return *m_message; }
     IMsgReceiver& getReceiver() const { return *m_receiver; }
 
-private:
+protected:
+    // An event without a delivery yet (see `CMsgDeliverySlot`).
+    evMSGIReceive();
+
     CMsgRef m_message;
     IMsgReceiver* m_receiver{nullptr};
+};
+
+// The delivery event every message carries inside it for one delivery at a
+// time: most messages have one queued receiver, whose delivery then takes no
+// block of the event pool and shares the message's memory. A further
+// delivery while this one is under way gets a pooled event.
+class CMsgDeliverySlot final : public evMSGIReceive {
+public:
+    CMsgDeliverySlot() = default;
+
+    // Makes this the event delivering `message` (the message holding the
+    // slot) to `receiver`; false when it is in use.
+    bool claim(const IMessage& message, IMsgReceiver& receiver);
+
+protected:
+    // Released: drops the reference to the message and frees the slot. The
+    // reference may be the last one, which destroys the message and the slot
+    // with it, so it goes last.
+    void dispose() override;
+
+private:
+    std::atomic<bool> m_claimed{false};
 };
 
 }  // namespace MSGI

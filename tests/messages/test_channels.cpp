@@ -6,6 +6,7 @@
 #include "MSGI/CMsgValue.h"
 #include "MSGI/IMsgChannel.h"
 #include "MSGI/IMsgReceiverThread.h"
+#include "MSGI/evMSGIReceive.h"
 #include "TCSI/TraceTypes.h"
 #include "oxf/OMThread.h"
 
@@ -324,6 +325,86 @@ TEST_F(ChannelTest, sharedMessage_returnsToItsPoolAfterTheLastReceiver)
     EXPECT_EQ(m_log.get(), (Strings{"a:s=1", "b:s=1"}));
     EXPECT_EQ(freeWhileOneWaits, freeBefore - 1);
     EXPECT_EQ(pool.getFreeCount(), freeBefore);
+}
+
+// A message carries the event of one queued delivery inside it; further
+// deliveries under way at the same time take events from the event pool.
+TEST_F(ChannelTest, queuedDeliveries_oneInsideTheMessage_furtherOnesFromTheEventPool)
+{
+    OMThread* first = makeOwnerThread("ONE", 10);
+    OMThread* second = makeOwnerThread("TWO", 20);
+    auto a = makeOn<CValueListener>(first, "a", m_log);
+    auto b = makeOn<CValueListener>(second, "b", m_log);
+    MMU::CUntypedMemPool& events = MSGI::evMSGIReceive::getClassPool();
+    MMU::CUntypedMemPool& messages = MSGI::CMsgValue::getClassPool();
+    const std::uint32_t eventsBefore = events.getFreeCount();
+    const std::uint32_t messagesBefore = messages.getFreeCount();
+    OMOSEventFlag& releaseFirst = makeFlag();
+    OMOSEventFlag& releaseSecond = makeFlag();
+    postTo(first, [&releaseFirst] { releaseFirst.wait(); });
+    postTo(second, [&releaseSecond] { releaseSecond.wait(); });
+    settle();
+
+    auto* message = new MSGI::CMsgValue();
+    message->setValueName("m");
+    {
+        const MSGI::CMsgRef kept(message);
+        m_sender.send(message);
+        const std::uint32_t eventsForOneSend = events.getFreeCount();
+        m_sender.send(message, a.get());  // again, while the first delivery waits
+        const std::uint32_t eventsForTheSecondSend = events.getFreeCount();
+        releaseFirst.signal();
+        releaseSecond.signal();
+        settle();
+        m_sender.send(message, a.get());  // once more, all deliveries done
+        const std::uint32_t eventsForTheThirdSend = events.getFreeCount();
+        settle();
+
+        EXPECT_EQ(eventsForOneSend, eventsBefore - 1) << "two receivers, one event from the pool";
+        EXPECT_EQ(eventsForTheSecondSend, eventsBefore - 2);
+        EXPECT_EQ(eventsForTheThirdSend, eventsBefore) << "the message's own event is free again";
+        EXPECT_EQ(message->getRefCount(), 1) << "only the test's reference is left";
+    }
+    EXPECT_EQ(events.getFreeCount(), eventsBefore);
+    EXPECT_EQ(messages.getFreeCount(), messagesBefore);
+    EXPECT_EQ(countContaining(m_log.get(), "a:m="), 3u);
+    EXPECT_EQ(countContaining(m_log.get(), "b:m="), 1u);
+}
+
+// A delivery refused by a full queue gives the message's own event back.
+TEST_F(ChannelTest, refusedDelivery_freesTheMessagesOwnEvent)
+{
+    OMThread* blocked = makeOwnerThread("BLK", 10);
+    auto stuck = makeOn<CValueListener>(blocked, "stuck", m_log);
+    OMOSEventFlag& release = makeFlag();
+    postTo(blocked, [&release] { release.wait(); });
+    settle();
+    for (std::size_t i = 0; i < blocked->getQueueCapacity(); ++i) {
+        m_sender.sendMsgValue("q", 0);
+    }
+    auto* message = new MSGI::CMsgValue();
+    message->setValueName("late");
+    const MSGI::CMsgRef kept(message);
+    {
+        CConsoleCapture console;
+        bool delivered = true;
+        m_sender.send(message, nullptr, &delivered);
+        EXPECT_FALSE(delivered);
+        EXPECT_EQ(message->getRefCount(), 1);
+    }
+    release.signal();
+    settle();
+    OMOSEventFlag& releaseAgain = makeFlag();
+    postTo(blocked, [&releaseAgain] { releaseAgain.wait(); });
+    settle();
+    MMU::CUntypedMemPool& events = MSGI::evMSGIReceive::getClassPool();
+    const std::uint32_t eventsBefore = events.getFreeCount();
+    m_sender.send(message);
+    EXPECT_EQ(events.getFreeCount(), eventsBefore) << "the message's own event carries the delivery";
+    releaseAgain.signal();
+    settle();
+
+    EXPECT_EQ(countContaining(m_log.get(), "stuck:late="), 1u);
 }
 
 TEST_F(ChannelTest, keptLastMessage_livesUntilTheNextOneReplacesIt)

@@ -181,6 +181,70 @@ TEST_F(ThreadTest, destroyedAfterRebinding_dropsItsEventsOnTheThreadItLeft)
     settle();
 }
 
+// The loop takes the events queued behind the one it dispatches together
+// with it: they still count as queued and still go with their object.
+TEST_F(ThreadTest, eventsTakenTogetherWithTheOneBeingHandled_countAsQueued_andGoWithTheirObject)
+{
+    OMThread thread("Batch", 0, 0, 10, OMThreadOptions{true});
+    CountedEvent::s_alive = 0;
+    std::promise<void> entered;
+    std::promise<void> leave;
+    std::shared_future<void> mayLeave = leave.get_future().share();
+    TestMachine blocker(&thread);
+    TestState busy(blocker.getRootState(), "Busy", blocker.recorder);
+    busy.act(evGo, [&, mayLeave](const OMEvent&) {
+        entered.set_value();
+        mayLeave.wait();
+    });
+    blocker.getRootState().setDefault(busy);
+    blocker.startBehavior();
+    std::atomic<int> handled{0};
+    auto other = std::make_unique<TestMachine>(&thread);
+    TestState idle(other->getRootState(), "Idle", other->recorder);
+    idle.act(evGo, [&](const OMEvent&) { ++handled; });
+    other->getRootState().setDefault(idle);
+    other->startBehavior();
+
+    ASSERT_TRUE(blocker.gen(new OMEvent(evGo)));
+    ASSERT_TRUE(other->gen(new CountedEvent(evGo)));
+    ASSERT_TRUE(other->gen(new CountedEvent(evGo)));
+    thread.start();
+    entered.get_future().wait();
+    EXPECT_EQ(thread.getQueuedCount(), 2u);
+    ASSERT_TRUE(other->gen(new CountedEvent(evGo)));
+    EXPECT_EQ(thread.getQueuedCount(), 3u);
+
+    other.reset();
+    EXPECT_EQ(CountedEvent::s_alive.load(), 0) << "every event of the destroyed object is dropped";
+    EXPECT_EQ(thread.getQueuedCount(), 0u);
+    leave.set_value();
+    settle();
+    EXPECT_EQ(handled.load(), 0);
+}
+
+TEST_F(ThreadTest, stoppedFromInsideAHandler_dropsTheEventsTakenTogetherWithIt)
+{
+    OMThread thread("Stopper", 0, 0, 10, OMThreadOptions{true});
+    CountedEvent::s_alive = 0;
+    TestMachine stopper(&thread);
+    TestState idle(stopper.getRootState(), "Idle", stopper.recorder);
+    idle.act(evGo, [&](const OMEvent&) { thread.stop(); });
+    idle.act(evStep, [&](const OMEvent&) { stopper.recorder.note("after the stop"); });
+    stopper.getRootState().setDefault(idle);
+    stopper.startBehavior();
+    stopper.recorder.take();
+
+    ASSERT_TRUE(stopper.gen(new OMEvent(evGo)));
+    ASSERT_TRUE(stopper.gen(new CountedEvent(evStep)));
+    ASSERT_TRUE(stopper.gen(new CountedEvent(evStep)));
+    thread.start();
+    settle();
+    thread.stop();
+
+    EXPECT_TRUE(stopper.recorder.take().empty()) << "the loop ends after the event being handled";
+    EXPECT_EQ(CountedEvent::s_alive.load(), 0);
+}
+
 // A reactive object that owns its state, as the components do.
 class OwningMachine : public TestMachine {
 public:
