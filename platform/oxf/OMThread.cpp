@@ -71,10 +71,12 @@ struct OMThread::Impl {
     std::size_t capacity{0};
     std::size_t head{0};
     std::size_t count{0};
-    // `count` for the loop's look before it sleeps, which takes no mutex
-    // (written under the mutex with `count`).
-    std::atomic<std::size_t> queued{0};
-    std::size_t lowWater{0};
+    // Whether events wait in the ring, for the loop's look before it sleeps,
+    // which takes no mutex. Written under the mutex only when that changes,
+    // and on a line of its own: a posting thread then does not write a line
+    // the looking loop reads for every event it posts.
+    alignas(64) std::atomic<bool> queued{false};
+    alignas(64) std::size_t lowWater{0};
     bool started{false};
     // Written under the mutex; the loop reads it after every event without.
     std::atomic<bool> stopping{false};
@@ -117,7 +119,9 @@ struct OMThread::Impl {
         ring[head] = nullptr;
         head = head + 1 == capacity ? 0 : head + 1;
         --count;
-        queued.store(count, std::memory_order_relaxed);
+        if (count == 0) {
+            queued.store(false, std::memory_order_relaxed);
+        }
         return event;
     }
 
@@ -134,7 +138,9 @@ struct OMThread::Impl {
             }
             at(count - 1) = nullptr;
             --count;
-            queued.store(count, std::memory_order_relaxed);
+            if (count == 0) {
+                queued.store(false, std::memory_order_relaxed);
+            }
             return event;
         }
         return nullptr;
@@ -337,8 +343,12 @@ bool OMThread::queue(OMEvent* event)
         }
         m_impl->at(m_impl->count) = event;
         ++m_impl->count;
-        m_impl->queued.store(m_impl->count, std::memory_order_relaxed);
-        m_impl->lowWater = std::min(m_impl->lowWater, m_impl->capacity - m_impl->count);
+        if (m_impl->count == 1) {
+            m_impl->queued.store(true, std::memory_order_relaxed);
+        }
+        if (m_impl->capacity - m_impl->count < m_impl->lowWater) {
+            m_impl->lowWater = m_impl->capacity - m_impl->count;
+        }
         wake = m_impl->eventWaiters.markWaitersBusy();
     }
     // Outside the lock; the thread outlives every caller that may queue to it.
@@ -428,8 +438,7 @@ bool OMThread::dispatchOne(int timeoutMs)
         // loop for sleeping: in a stream of events the next one is usually a
         // moment away, so the loop looks for it a short while before it waits.
         if (timeoutMs != 0) {
-            for (int look = 0; look < kLooksBeforeSleep && m_impl->queued.load(std::memory_order_relaxed) == 0;
-                 ++look) {
+            for (int look = 0; look < kLooksBeforeSleep && !m_impl->queued.load(std::memory_order_relaxed); ++look) {
                 os::pauseCpu();
             }
         }
