@@ -36,6 +36,19 @@ protected:
         MSGI::CMsgValue::getClassChannel().getTraceChannel().setCurrentLevel(TCSI::kInfo);
     }
 
+    // Holds `thread` in a handler until the answered flag is signalled and
+    // fills its queue with value messages.
+    OMOSEventFlag& holdAndFill(OMThread* thread)
+    {
+        OMOSEventFlag& release = makeFlag();
+        postTo(thread, [&release] { release.wait(); });
+        settle();
+        for (std::size_t i = 0; i < thread->getQueueCapacity(); ++i) {
+            m_sender.sendMsgValue("q", 0);
+        }
+        return release;
+    }
+
     CEventLog m_log;
     CValueSender m_sender;
 };
@@ -376,12 +389,7 @@ TEST_F(ChannelTest, refusedDelivery_freesTheMessagesOwnEvent)
 {
     OMThread* blocked = makeOwnerThread("BLK", 10);
     auto stuck = makeOn<CValueListener>(blocked, "stuck", m_log);
-    OMOSEventFlag& release = makeFlag();
-    postTo(blocked, [&release] { release.wait(); });
-    settle();
-    for (std::size_t i = 0; i < blocked->getQueueCapacity(); ++i) {
-        m_sender.sendMsgValue("q", 0);
-    }
+    OMOSEventFlag& release = holdAndFill(blocked);
     auto* message = new MSGI::CMsgValue();
     message->setValueName("late");
     const MSGI::CMsgRef kept(message);
@@ -476,12 +484,7 @@ TEST_F(ChannelTest, fullQueueOfTheOnlyReceiver_isReportedAsNotDelivered)
 {
     OMThread* blocked = makeOwnerThread("BLK", 10);
     auto stuck = makeOn<CValueListener>(blocked, "stuck", m_log);
-    OMOSEventFlag& release = makeFlag();
-    postTo(blocked, [&release] { release.wait(); });
-    settle();
-    for (std::size_t i = 0; i < blocked->getQueueCapacity(); ++i) {
-        m_sender.sendMsgValue("q", 0);
-    }
+    OMOSEventFlag& release = holdAndFill(blocked);
 
     bool delivered = true;
     {
