@@ -44,7 +44,7 @@ std::string floatNotification(std::int32_t id, double value)
 // -- state -------------------------------------------------------------------
 
 CParameterController_initialized::CParameterController_initialized(CParameterController& owner, OMState& parent)
-    : OMState(parent, "initialized"), m_owner(owner)
+    : OMOwnedState(owner, parent, "initialized")
 {
 }
 
