@@ -43,19 +43,11 @@ public:
     // Action of the state: every waiting request.
     void serveRequests()
     {
-        if (!isChannelOpen()) {
-            return;
-        }
-        for (;;) {
-            MMU::CRcPtr<BTI::ITypedReader> reader;
-            m_channel.getPort()->receive(reader);
-            if (reader.isNull()) {
-                return;
-            }
+        m_channel.receiveEach([this](BTI::ITypedReader& reader) {
             std::string text;
-            reader->readString(text);
+            reader.readString(text);
             onRequest(text);
-        }
+        });
     }
 
 protected:
