@@ -1,4 +1,4 @@
-// The host-link end shared by the message forwarder's channels: the registration, the protocol notices and the reading of requests.
+// The host-link end shared by the message forwarder's channels: the registration, the protocol notices, the reading of requests and the one state.
 #pragma once
 
 #include "MGC/MGCEvents.h"
@@ -8,6 +8,7 @@
 #include "BTI/ITypedReader.h"
 #include "BTI/ITypedWriter.h"
 #include "SERI/IComplexType.h"
+#include "oxf/OMOwnedState.h"
 #include "oxf/OMReactive.h"
 
 #include <cstdint>
@@ -24,6 +25,28 @@ template <std::uint8_t ChannelId, OMEventId FailedId, OMEventId ReceivedId, OMEv
 class CForwarderChannel : public OMReactive, public SPDI::IProtokollCB, public SERI::IComplexType {
 public:
     static constexpr std::uint8_t kChannelId = ChannelId;
+
+    // The one state, "initialized": serves the requests; sent reports are
+    // taken without effect.
+    class CInitialized final : public OMOwnedState<CForwarderChannel> {
+    public:
+        CInitialized(CForwarderChannel& owner, OMState& parent)
+            : OMOwnedState<CForwarderChannel>(owner, parent, "initialized")
+        {
+        }
+        bool handle(const OMEvent& event) override
+        {
+            switch (event.getId()) {
+            case ReceivedId:
+                this->m_owner.serveRequests();
+                return true;
+            case SentId:
+                return true;
+            default:
+                return OMState::handle(event);
+            }
+        }
+    };
 
     // The channel on `manager` (null: false).
     bool registerChannel(SPDI::ISerialProtokollMGR* manager)
@@ -51,7 +74,10 @@ public:
     }
 
 protected:
-    explicit CForwarderChannel(OMThread* thread) : OMReactive(thread) {}
+    explicit CForwarderChannel(OMThread* thread) : OMReactive(thread), m_initialized(*this, getRootState())
+    {
+        getRootState().setDefault(m_initialized);
+    }
 
     // One request's text.
     virtual void onRequest(const std::string& text) = 0;
@@ -70,6 +96,7 @@ protected:
 
 private:
     SPDI::CChannelRegistration m_channel;
+    CInitialized m_initialized;
 };
 
 }  // namespace MGC

@@ -15,9 +15,8 @@
 
 namespace MGC {
 
-CMessageReceiver::CMessageReceiver(OMThread* thread) : CForwarderChannel(thread), m_initialized(getRootState())
+CMessageReceiver::CMessageReceiver(OMThread* thread) : CForwarderChannel(thread)
 {
-    getRootState().setDefault(m_initialized);
 }
 
 CMessageReceiver::~CMessageReceiver()

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "MGC/CForwarderChannel.h"
-#include "MGC/CMessageReceiverStates.h"
 #include "MGC/MGCEvents.h"
 
 #include <cstdint>
@@ -45,7 +44,8 @@ private:
     std::string m_messageName;
     bool m_register{false};
     std::map<std::string, std::unique_ptr<CReceiver>> m_subscriptions;
-    CMessageReceiver_initialized m_initialized;
 };
+
+using CMessageReceiver_initialized = CMessageReceiver::CInitialized;
 
 }  // namespace MGC

@@ -15,9 +15,8 @@
 
 namespace MGC {
 
-CMessageSender::CMessageSender(OMThread* thread) : CForwarderChannel(thread), m_initialized(getRootState())
+CMessageSender::CMessageSender(OMThread* thread) : CForwarderChannel(thread)
 {
-    getRootState().setDefault(m_initialized);
 }
 
 CMessageSender::~CMessageSender()

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "MGC/CForwarderChannel.h"
-#include "MGC/CMessageSenderStates.h"
 #include "MGC/MGCEvents.h"
 
 #include <cstdint>
@@ -45,7 +44,8 @@ private:
     void releaseMessage();
 
     MSGI::IMessage* m_message{nullptr};
-    CMessageSender_initialized m_initialized;
 };
+
+using CMessageSender_initialized = CMessageSender::CInitialized;
 
 }  // namespace MGC
