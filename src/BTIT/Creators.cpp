@@ -11,8 +11,7 @@ void registerCreators()
 {
     CMsgBTITPerformancetest::registerCreator();
     CMsgBTITSchneeflockenkurve::registerCreator();
-    CMDI::ICmdFactory::getInstance().registerCreator(CCmdBTITPerformancetest::kClassName,
-                                                     &CMDI::createCommand<CCmdBTITPerformancetest>);
+    CMDI::registerCommand<CCmdBTITPerformancetest>();
 }
 
 }  // namespace BTIT

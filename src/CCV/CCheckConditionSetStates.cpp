@@ -14,7 +14,7 @@ const OMThread* requesterOf(const OMEvent& event)
 }  // namespace
 
 CCheckConditionSet_Idle::CCheckConditionSet_Idle(CCheckConditionSet& owner, OMState& parent)
-    : OMState(parent, "Idle"), m_owner(owner)
+    : OMOwnedState(owner, parent, "Idle")
 {
 }
 
@@ -41,7 +41,7 @@ bool CCheckConditionSet_Idle::handle(const OMEvent& event)
 }
 
 CCheckConditionSet_Asserted::CCheckConditionSet_Asserted(CCheckConditionSet& owner, OMState& parent)
-    : OMState(parent, "Asserted"), m_owner(owner)
+    : OMOwnedState(owner, parent, "Asserted")
 {
 }
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "oxf/OMEvent.h"
-#include "oxf/OMState.h"
+#include "oxf/OMOwnedState.h"
 
 #include <cstdint>
 
@@ -32,25 +32,19 @@ private:
 
 // Nobody asserts the set: a one-time check starts the sensors for its
 // verdict and stops them again; the first assert leads to Asserted.
-class CCheckConditionSet_Idle : public OMState {
+class CCheckConditionSet_Idle : public OMOwnedState<CCheckConditionSet> {
 public:
     CCheckConditionSet_Idle(CCheckConditionSet& owner, OMState& parent);
     bool handle(const OMEvent& event) override;
-
-private:
-    CCheckConditionSet& m_owner;
 };
 
 // One or more requesters: the sensors observe; the last withdrawal leads
 // back to Idle.
-class CCheckConditionSet_Asserted : public OMState {
+class CCheckConditionSet_Asserted : public OMOwnedState<CCheckConditionSet> {
 public:
     CCheckConditionSet_Asserted(CCheckConditionSet& owner, OMState& parent);
     void exit() override;
     bool handle(const OMEvent& event) override;
-
-private:
-    CCheckConditionSet& m_owner;
 };
 
 }  // namespace CCV

@@ -11,30 +11,16 @@
 
 namespace CCVI {
 
-namespace {
-
-template <typename T> CMDI::ICmd* create()
-{
-    return new T();
-}
-
-template <typename T> void registerCommand()
-{
-    CMDI::ICmdFactory::getInstance().registerCreator(T::kClassName, &create<T>);
-}
-
-}  // namespace
-
 void registerCommandCreators()
 {
-    registerCommand<CCmdCCVCheckConditionSet>();
-    registerCommand<CCmdCCVCheckAndAssertConditionSet>();
-    registerCommand<CCmdCCVIsConditionItemObserved>();
-    registerCommand<CCmdCCVConditionItemIsFulfilled>();
-    registerCommand<CCmdCCVWaitOnUserConfirmation>();
-    registerCommand<CCmdCCVLimit>();
-    registerCommand<CCmdCCVLimitVariable>();
-    registerCommand<CCmdCCVLimitToVariable>();
+    CMDI::registerCommand<CCmdCCVCheckConditionSet>();
+    CMDI::registerCommand<CCmdCCVCheckAndAssertConditionSet>();
+    CMDI::registerCommand<CCmdCCVIsConditionItemObserved>();
+    CMDI::registerCommand<CCmdCCVConditionItemIsFulfilled>();
+    CMDI::registerCommand<CCmdCCVWaitOnUserConfirmation>();
+    CMDI::registerCommand<CCmdCCVLimit>();
+    CMDI::registerCommand<CCmdCCVLimitVariable>();
+    CMDI::registerCommand<CCmdCCVLimitToVariable>();
 }
 
 }  // namespace CCVI

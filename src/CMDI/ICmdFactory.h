@@ -42,4 +42,11 @@ template <typename T> ICmd* createCommand()
     return new T();
 }
 
+// Enters the creator of `T`, made with its default constructor, under
+// `T::kClassName`.
+template <typename T> void registerCommand()
+{
+    ICmdFactory::getInstance().registerCreator(T::kClassName, &createCommand<T>);
+}
+
 }  // namespace CMDI

@@ -124,18 +124,8 @@ void CCommandScriptInterpreter::protokollSent()
 
 void CCommandScriptInterpreter::readCommandFrames()
 {
-    if (m_channel.getPort() == nullptr) {
-        return;
-    }
     // One event may stand for several messages: each is one frame.
-    for (;;) {
-        MMU::CRcPtr<BTI::ITypedReader> reader;
-        m_channel.getPort()->receive(reader);
-        if (reader.isNull()) {
-            return;
-        }
-        runCommand(readMessage(*reader));
-    }
+    m_channel.receiveEach([this](BTI::ITypedReader& reader) { runCommand(readMessage(reader)); });
 }
 
 void CCommandScriptInterpreter::abortRunningScript()

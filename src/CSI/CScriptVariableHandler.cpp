@@ -78,19 +78,11 @@ void CCommandScriptInterpreter::CScriptVariableHandler::protokollSent()
 
 void CCommandScriptInterpreter::CScriptVariableHandler::serveRequests()
 {
-    if (m_channel.getPort() == nullptr) {
-        return;
-    }
-    for (;;) {
-        MMU::CRcPtr<BTI::ITypedReader> reader;
-        m_channel.getPort()->receive(reader);
-        if (reader.isNull()) {
-            return;
-        }
+    m_channel.receiveEach([this](BTI::ITypedReader& reader) {
         std::string request;
-        reader->readString(request);
+        reader.readString(request);
         serveRequest(request);
-    }
+    });
 }
 
 void CCommandScriptInterpreter::CScriptVariableHandler::serveRequest(const std::string& request)

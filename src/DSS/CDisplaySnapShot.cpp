@@ -80,18 +80,7 @@ void CDisplaySnapShot::protokollReceived()
 
 void CDisplaySnapShot::serveRequests()
 {
-    SPDI::IProtokollPort* port = m_channel.getPort();
-    if (port == nullptr) {
-        return;
-    }
-    for (;;) {
-        MMU::CRcPtr<BTI::ITypedReader> reader;
-        port->receive(reader);
-        if (reader.isNull()) {
-            return;
-        }
-        serveRequest(*reader);
-    }
+    m_channel.receiveEach([this](BTI::ITypedReader& reader) { serveRequest(reader); });
 }
 
 void CDisplaySnapShot::serveRequest(BTI::ITypedReader& request)

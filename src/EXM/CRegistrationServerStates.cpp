@@ -6,7 +6,7 @@
 namespace EXM {
 
 CRegistrationServer_Working::CRegistrationServer_Working(CRegistrationServer& owner, OMState& parent)
-    : OMState(parent, "Working", OMStateKind::Or), m_owner(owner)
+    : OMOwnedState(owner, parent, "Working", OMStateKind::Or)
 {
 }
 
@@ -27,7 +27,7 @@ bool CRegistrationServer_Working::handle(const OMEvent& event)
 }
 
 CRegistrationServer_noDrainTrace::CRegistrationServer_noDrainTrace(CRegistrationServer& owner, OMState& parent)
-    : OMState(parent, "noDrainTrace", OMStateKind::Leaf), m_owner(owner)
+    : OMOwnedState(owner, parent, "noDrainTrace", OMStateKind::Leaf)
 {
 }
 
@@ -40,7 +40,7 @@ bool CRegistrationServer_noDrainTrace::handle(const OMEvent& event)
 }
 
 CRegistrationServer_drainingTrace::CRegistrationServer_drainingTrace(CRegistrationServer& owner, OMState& parent)
-    : OMState(parent, "drainingTrace", OMStateKind::Leaf), m_owner(owner)
+    : OMOwnedState(owner, parent, "drainingTrace", OMStateKind::Leaf)
 {
 }
 

@@ -1,7 +1,7 @@
 // The states of the exception manager's registration server.
 #pragma once
 
-#include "oxf/OMState.h"
+#include "oxf/OMOwnedState.h"
 #include "oxf/OMTimeout.h"
 
 namespace EXM {
@@ -13,26 +13,20 @@ class CRegistrationServer;
 //   ended (final)
 
 // Registrations, delivery of exceptions, low memory; ends on evEXMTerminate.
-class CRegistrationServer_Working final : public OMState {
+class CRegistrationServer_Working final : public OMOwnedState<CRegistrationServer> {
 public:
     CRegistrationServer_Working(CRegistrationServer& owner, OMState& parent);
     bool handle(const OMEvent& event) override;
-
-private:
-    CRegistrationServer& m_owner;
 };
 
-class CRegistrationServer_noDrainTrace final : public OMState {
+class CRegistrationServer_noDrainTrace final : public OMOwnedState<CRegistrationServer> {
 public:
     CRegistrationServer_noDrainTrace(CRegistrationServer& owner, OMState& parent);
     bool handle(const OMEvent& event) override;
-
-private:
-    CRegistrationServer& m_owner;
 };
 
 // Drains the trace log on entry; further drain requests within 500 ms are dropped.
-class CRegistrationServer_drainingTrace final : public OMState {
+class CRegistrationServer_drainingTrace final : public OMOwnedState<CRegistrationServer> {
 public:
     CRegistrationServer_drainingTrace(CRegistrationServer& owner, OMState& parent);
     void enter() override;
@@ -40,7 +34,6 @@ public:
     bool handle(const OMEvent& event) override;
 
 private:
-    CRegistrationServer& m_owner;
     OMTimeoutHandle m_timeout{OMNoTimeout};
 };
 

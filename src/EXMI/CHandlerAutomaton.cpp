@@ -6,7 +6,7 @@
 namespace EXMI {
 
 CHandlerAutomaton_catching::CHandlerAutomaton_catching(CHandlerAutomaton& owner, OMState& parent)
-    : OMState(parent, "catching", OMStateKind::Leaf), m_owner(owner)
+    : OMOwnedState(owner, parent, "catching", OMStateKind::Leaf)
 {
 }
 

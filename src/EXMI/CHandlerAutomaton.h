@@ -2,7 +2,7 @@
 #pragma once
 
 #include "oxf/OMReactive.h"
-#include "oxf/OMState.h"
+#include "oxf/OMOwnedState.h"
 
 #include <atomic>
 
@@ -13,13 +13,10 @@ class CHandlerAutomaton;
 
 // ROOT
 //   catching: hands each exception to the handler; ends on evEXMITerminate
-class CHandlerAutomaton_catching final : public OMState {
+class CHandlerAutomaton_catching final : public OMOwnedState<CHandlerAutomaton> {
 public:
     CHandlerAutomaton_catching(CHandlerAutomaton& owner, OMState& parent);
     bool handle(const OMEvent& event) override;
-
-private:
-    CHandlerAutomaton& m_owner;
 };
 
 class CHandlerAutomaton : public OMReactive {

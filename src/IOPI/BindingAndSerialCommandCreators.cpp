@@ -15,28 +15,19 @@
 
 namespace IOPI {
 
-namespace {
-
-template <typename Command> void enter()
-{
-    CMDI::ICmdFactory::getInstance().registerCreator(Command::kClassName, &CMDI::createCommand<Command>);
-}
-
-}  // namespace
-
 void registerBindingAndSerialCommandCreators()
 {
-    enter<CCmdIOPInputToVariablePermanently>();
-    enter<CCmdIOPInputTiesVariablePermanently>();
-    enter<CCmdIOPUartReadAndAnalyseThreadTension>();
-    enter<CCmdIOPUartDeviceSetBaudrate>();
-    enter<CCmdIOPTestUART>();
-    enter<CCmdIOPUartReadNumericValue>();
-    enter<CCmdIOPUartWriteAsciiString>();
-    enter<CCmdIOPIicDeviceRead>();
-    enter<CCmdIOPIicDeviceWrite>();
-    enter<CCmdIOPTestCommunicationChannel>();
-    enter<CCmdIOPStreamDeviceWriter>();
+    CMDI::registerCommand<CCmdIOPInputToVariablePermanently>();
+    CMDI::registerCommand<CCmdIOPInputTiesVariablePermanently>();
+    CMDI::registerCommand<CCmdIOPUartReadAndAnalyseThreadTension>();
+    CMDI::registerCommand<CCmdIOPUartDeviceSetBaudrate>();
+    CMDI::registerCommand<CCmdIOPTestUART>();
+    CMDI::registerCommand<CCmdIOPUartReadNumericValue>();
+    CMDI::registerCommand<CCmdIOPUartWriteAsciiString>();
+    CMDI::registerCommand<CCmdIOPIicDeviceRead>();
+    CMDI::registerCommand<CCmdIOPIicDeviceWrite>();
+    CMDI::registerCommand<CCmdIOPTestCommunicationChannel>();
+    CMDI::registerCommand<CCmdIOPStreamDeviceWriter>();
 }
 
 }  // namespace IOPI

@@ -19,32 +19,23 @@
 
 namespace IOPI {
 
-namespace {
-
-template <typename T> void enter()
-{
-    CMDI::ICmdFactory::getInstance().registerCreator(T::kClassName, &CMDI::createCommand<T>);
-}
-
-}  // namespace
-
 void registerCommandCreators()
 {
-    enter<CCmdIOPDigitalInputToVariable>();
-    enter<CCmdIOPDigitalInputToVariableEx>();
-    enter<CCmdIOPMachinePositionToVariable>();
-    enter<CCmdIOPAnalogInputToVariable>();
-    enter<CCmdIOPVariableToDigitalOutput>();
-    enter<CCmdIOPVariableToAnalogOutput>();
-    enter<CCmdIOPDigitalOutputSetValue>();
-    enter<CCmdIOPAnalogOutputSetValue>();
-    enter<CCmdIOPDigitalInputCheckValue>();
-    enter<CCmdIOPRangesToVariables>();
-    enter<CCmdIOPInputOrOutputPointExists>();
-    enter<CCmdIOPStepperMove>();
-    enter<CCmdIOPStepperSetMotionStrategy>();
-    enter<CCmdIOPStepperExecuteMotion>();
-    enter<CCmdIOPStepperMoveToSensor>();
+    CMDI::registerCommand<CCmdIOPDigitalInputToVariable>();
+    CMDI::registerCommand<CCmdIOPDigitalInputToVariableEx>();
+    CMDI::registerCommand<CCmdIOPMachinePositionToVariable>();
+    CMDI::registerCommand<CCmdIOPAnalogInputToVariable>();
+    CMDI::registerCommand<CCmdIOPVariableToDigitalOutput>();
+    CMDI::registerCommand<CCmdIOPVariableToAnalogOutput>();
+    CMDI::registerCommand<CCmdIOPDigitalOutputSetValue>();
+    CMDI::registerCommand<CCmdIOPAnalogOutputSetValue>();
+    CMDI::registerCommand<CCmdIOPDigitalInputCheckValue>();
+    CMDI::registerCommand<CCmdIOPRangesToVariables>();
+    CMDI::registerCommand<CCmdIOPInputOrOutputPointExists>();
+    CMDI::registerCommand<CCmdIOPStepperMove>();
+    CMDI::registerCommand<CCmdIOPStepperSetMotionStrategy>();
+    CMDI::registerCommand<CCmdIOPStepperExecuteMotion>();
+    CMDI::registerCommand<CCmdIOPStepperMoveToSensor>();
 }
 
 }  // namespace IOPI

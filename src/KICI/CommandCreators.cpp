@@ -7,25 +7,11 @@
 
 namespace KICI {
 
-namespace {
-
-template <typename T> CMDI::ICmd* create()
-{
-    return new T();
-}
-
-template <typename T> void enter()
-{
-    CMDI::ICmdFactory::getInstance().registerCreator(T::kClassName, &create<T>);
-}
-
-}  // namespace
-
 void registerCommandCreators()
 {
-    enter<CCmdKICCheckKeyState>();
-    enter<CCmdKICLEDStateToVariable>();
-    enter<CCmdKICCheckLEDState>();
+    CMDI::registerCommand<CCmdKICCheckKeyState>();
+    CMDI::registerCommand<CCmdKICLEDStateToVariable>();
+    CMDI::registerCommand<CCmdKICCheckLEDState>();
 }
 
 }  // namespace KICI

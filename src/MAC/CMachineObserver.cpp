@@ -47,7 +47,7 @@ std::int32_t notNegative(std::uint32_t value)
 
 CMachineObserverState::CMachineObserverState(CMachineObserver& owner, OMState& parent, const char* name, EId id,
                                              OMStateKind kind)
-    : OMState(parent, name, kind), m_owner(owner), m_id(id)
+    : OMOwnedState(owner, parent, name, kind), m_id(id)
 {
 }
 

@@ -7,7 +7,7 @@
 #include "SERI/IComplexType.h"
 #include "SYMI/CTokenRef.h"
 #include "TCSI/CObservableReactive.h"
-#include "oxf/OMState.h"
+#include "oxf/OMOwnedState.h"
 #include "oxf/OMTimeout.h"
 
 #include <cstdint>
@@ -18,7 +18,7 @@ namespace MAC {
 
 class CMachineObserver;
 
-class CMachineObserverState final : public OMState {
+class CMachineObserverState final : public OMOwnedState<CMachineObserver> {
 public:
     enum EId { kWorking, kStopped, kRunning, kStoreCounters, kPowerdown, kDeinitialized };
 
@@ -34,7 +34,6 @@ public:
     EId getId() const { return m_id; }
 
 private:
-    CMachineObserver& m_owner;
     EId m_id;
 };
 

@@ -27,7 +27,7 @@ constexpr std::int32_t kSubModeStitchRegulatorZRGSewing = 6;
 
 CModeControllerState::CModeControllerState(CModeController& owner, OMState& parent, const char* name, EId id,
                                            OMStateKind kind)
-    : OMState(parent, name, kind), m_owner(owner), m_id(id)
+    : OMOwnedState(owner, parent, name, kind), m_id(id)
 {
 }
 

@@ -15,7 +15,7 @@
 #include "SYMI/CTokenRef.h"
 #include "TCSI/CObservableReactive.h"
 #include "TCSI/CObservableValue.h"
-#include "oxf/OMState.h"
+#include "oxf/OMOwnedState.h"
 
 #include <cstdint>
 #include <memory>
@@ -31,7 +31,7 @@ class CModeController;
 
 // One state of the controller; what it does on entry, exit and per event is
 // the controller's (`enterState`, `exitState`, `handleIn`).
-class CModeControllerState final : public OMState {
+class CModeControllerState final : public OMOwnedState<CModeController> {
 public:
     enum EId {
         kWorking,
@@ -55,7 +55,6 @@ public:
     EId getId() const { return m_id; }
 
 private:
-    CModeController& m_owner;
     EId m_id;
 };
 

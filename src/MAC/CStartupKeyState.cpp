@@ -14,7 +14,7 @@ constexpr const char* kSource = "CStartupKeyState";
 
 CStartupKeyStateState::CStartupKeyStateState(CStartupKeyState& owner, OMState& parent, const char* name, EId id,
                                              OMStateKind kind)
-    : OMState(parent, name, kind), m_owner(owner), m_id(id)
+    : OMOwnedState(owner, parent, name, kind), m_id(id)
 {
 }
 

@@ -4,7 +4,7 @@
 #include "SYMI/CTokenRef.h"
 #include "TCSI/CObservableReactive.h"
 #include "VFM/IVirtualFunctionCB.h"
-#include "oxf/OMState.h"
+#include "oxf/OMOwnedState.h"
 
 #include <cstdint>
 
@@ -18,7 +18,7 @@ namespace MAC {
 
 class CStartupKeyState;
 
-class CStartupKeyStateState final : public OMState {
+class CStartupKeyStateState final : public OMOwnedState<CStartupKeyState> {
 public:
     enum EId { kWorking, kNotPressed, kPressed, kDeinitialized };
 
@@ -29,7 +29,6 @@ public:
     EId getId() const { return m_id; }
 
 private:
-    CStartupKeyState& m_owner;
     EId m_id;
 };
 

@@ -40,7 +40,7 @@ void traceError(const char* text)
 
 CStartupModeInvestigatorState::CStartupModeInvestigatorState(CStartupModeInvestigator& owner, OMState& parent,
                                                              const char* name, EId id, OMStateKind kind)
-    : OMState(parent, name, kind), m_owner(owner), m_id(id)
+    : OMOwnedState(owner, parent, name, kind), m_id(id)
 {
 }
 

@@ -9,7 +9,7 @@
 #include "SRCI/IPTCPreferredModeCB.h"
 #include "SYMI/CTokenRef.h"
 #include "TCSI/CObservableReactive.h"
-#include "oxf/OMState.h"
+#include "oxf/OMOwnedState.h"
 #include "oxf/OMTimeout.h"
 
 #include <cstdint>
@@ -32,7 +32,7 @@ class CModeController;
 class CStartupKeyState;
 class CStartupModeInvestigator;
 
-class CStartupModeInvestigatorState final : public OMState {
+class CStartupModeInvestigatorState final : public OMOwnedState<CStartupModeInvestigator> {
 public:
     enum EId {
         kWorking,
@@ -57,7 +57,6 @@ public:
     EId getId() const { return m_id; }
 
 private:
-    CStartupModeInvestigator& m_owner;
     EId m_id;
 };
 

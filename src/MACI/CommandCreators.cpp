@@ -14,33 +14,19 @@
 
 namespace MACI {
 
-namespace {
-
-template <typename T> CMDI::ICmd* create()
-{
-    return new T();
-}
-
-template <typename T> void enter()
-{
-    CMDI::ICmdFactory::getInstance().registerCreator(T::kClassName, &create<T>);
-}
-
-}  // namespace
-
 void registerCommandCreators()
 {
-    enter<CCmdMACChangeSystemMode>();
-    enter<CCmdMACChangeToPreviousSystemMode>();
-    enter<CCmdMACUnlockAndChangeToPreviousSystemMode>();
-    enter<CCmdMACLockSystemMode>();
-    enter<CCmdMACCheckSystemMode>();
-    enter<CCmdMACCheckNotSystemMode>();
-    enter<CCmdMACCheckSystemModeToVariable>();
-    enter<CCmdMACPrepareModeChange>();
-    enter<CCmdMACDelayModeChange>();
-    enter<CCmdMACWaitSystemDoCalibrate>();
-    enter<CCmdMACCheckSubSystemRegistered>();
+    CMDI::registerCommand<CCmdMACChangeSystemMode>();
+    CMDI::registerCommand<CCmdMACChangeToPreviousSystemMode>();
+    CMDI::registerCommand<CCmdMACUnlockAndChangeToPreviousSystemMode>();
+    CMDI::registerCommand<CCmdMACLockSystemMode>();
+    CMDI::registerCommand<CCmdMACCheckSystemMode>();
+    CMDI::registerCommand<CCmdMACCheckNotSystemMode>();
+    CMDI::registerCommand<CCmdMACCheckSystemModeToVariable>();
+    CMDI::registerCommand<CCmdMACPrepareModeChange>();
+    CMDI::registerCommand<CCmdMACDelayModeChange>();
+    CMDI::registerCommand<CCmdMACWaitSystemDoCalibrate>();
+    CMDI::registerCommand<CCmdMACCheckSubSystemRegistered>();
 }
 
 }  // namespace MACI

@@ -1,7 +1,6 @@
 #include "MGC/CMessageReceiver.h"
 
 #include "MGC/CReceiver.h"
-#include "MGC/MGCEvents.h"
 #include "MSGI/CMsgRef.h"
 #include "MSGI/IMessage.h"
 #include "MSGI/IMsgFactory.h"
@@ -9,10 +8,6 @@
 #include "SERI/CStringBufferReader.h"
 #include "SERI/CXML2ObjStreamer.h"
 #include "SERI/ISerContext.h"
-#include "SPDI/IProtokollPort.h"
-#include "SPDI/ISerialProtokollMGR.h"
-#include "BTI/ITypedReader.h"
-#include "BTI/ITypedWriter.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
 
@@ -20,9 +15,8 @@
 
 namespace MGC {
 
-CMessageReceiver::CMessageReceiver(OMThread* thread) : OMReactive(thread), m_initialized(getRootState())
+CMessageReceiver::CMessageReceiver(OMThread* thread) : CForwarderChannel(thread)
 {
-    getRootState().setDefault(m_initialized);
 }
 
 CMessageReceiver::~CMessageReceiver()
@@ -32,57 +26,10 @@ CMessageReceiver::~CMessageReceiver()
     unregisterChannel();
 }
 
-bool CMessageReceiver::registerChannel(SPDI::ISerialProtokollMGR* manager)
-{
-    return m_channel.open(manager, kChannelId, this, *this);
-}
-
-void CMessageReceiver::unregisterChannel()
-{
-    m_channel.close();
-}
-
-void CMessageReceiver::protokollConnectionFailed()
-{
-    post(*this, new evMGCReceiverSerialProtokollConnectionFailed());
-}
-
-void CMessageReceiver::protokollError()
-{
-    post(*this, new evMGCReceiverSerialProtokollConnectionFailed());
-}
-
-void CMessageReceiver::protokollReceived()
-{
-    post(*this, new evMGCReceiverSerialProtokollReceived());
-}
-
-void CMessageReceiver::protokollSent()
-{
-    post(*this, new evMGCReceiverSerialProtokollSent());
-}
-
 void CMessageReceiver::describe(SERI::ISerContext& context)
 {
     context.streamSimpleAttribute(SERI::CSimpleAttribute<bool>("Register", m_register));
     context.streamSimpleAttribute(SERI::CSimpleAttribute<std::string>("MessageName", m_messageName));
-}
-
-void CMessageReceiver::serveRequests()
-{
-    if (m_channel.getPort() == nullptr) {
-        return;
-    }
-    for (;;) {
-        MMU::CRcPtr<BTI::ITypedReader> reader;
-        m_channel.getPort()->receive(reader);
-        if (reader.isNull()) {
-            return;
-        }
-        std::string text;
-        reader->readString(text);
-        serveRequest(text);
-    }
 }
 
 void CMessageReceiver::serveRequest(const std::string& text)
@@ -121,7 +68,7 @@ void CMessageReceiver::serveRequest(const std::string& text)
 
 void CMessageReceiver::forward(const std::string& text)
 {
-    if (m_channel.getPort() == nullptr) {
+    if (!isChannelOpen()) {
         return;
     }
     if (text.size() > std::numeric_limits<std::uint16_t>::max()) {
@@ -130,9 +77,7 @@ void CMessageReceiver::forward(const std::string& text)
             "Forwarded message of " + std::to_string(text.size()) + " bytes is too long for the host link; dropped");
         return;
     }
-    MMU::CRcPtr<BTI::ITypedWriter> writer;
-    m_channel.getPort()->createWriter(writer);
-    writer->writeString(text);
+    sendToHost(text);
 }
 
 bool CMessageReceiver::isForwarding(const std::string& className) const

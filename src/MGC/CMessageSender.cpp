@@ -1,7 +1,6 @@
 #include "MGC/CMessageSender.h"
 
 #include "MGC/CSender.h"
-#include "MGC/MGCEvents.h"
 #include "MSGI/CMsgRef.h"
 #include "MSGI/IMessage.h"
 #include "MSGI/IMsgFactory.h"
@@ -11,18 +10,13 @@
 #include "SERI/CStringBufferWriter.h"
 #include "SERI/CXML2ObjStreamer.h"
 #include "SERI/ISerContext.h"
-#include "SPDI/IProtokollPort.h"
-#include "SPDI/ISerialProtokollMGR.h"
-#include "BTI/ITypedReader.h"
-#include "BTI/ITypedWriter.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
 
 namespace MGC {
 
-CMessageSender::CMessageSender(OMThread* thread) : OMReactive(thread), m_initialized(getRootState())
+CMessageSender::CMessageSender(OMThread* thread) : CForwarderChannel(thread)
 {
-    getRootState().setDefault(m_initialized);
 }
 
 CMessageSender::~CMessageSender()
@@ -31,59 +25,9 @@ CMessageSender::~CMessageSender()
     unregisterChannel();
 }
 
-bool CMessageSender::registerChannel(SPDI::ISerialProtokollMGR* manager)
-{
-    return m_channel.open(manager, kChannelId, this, *this);
-}
-
-void CMessageSender::unregisterChannel()
-{
-    m_channel.close();
-}
-
-void CMessageSender::protokollConnectionFailed()
-{
-    post(*this, new evMGCSenderSerialProtokollConnectionFailed());
-}
-
-void CMessageSender::protokollError()
-{
-    post(*this, new evMGCSenderSerialProtokollConnectionFailed());
-}
-
-void CMessageSender::protokollReceived()
-{
-    post(*this, new evMGCSenderSerialProtokollReceived());
-}
-
-void CMessageSender::protokollSent()
-{
-    post(*this, new evMGCSenderSerialProtokollSent());
-}
-
 void CMessageSender::describe(SERI::ISerContext& context)
 {
     context.streamComplexAttribute(SERI::CComplexAttribute("Message", m_message, MSGI::IMsgFactory::getInstance()));
-}
-
-void CMessageSender::serveRequests()
-{
-    if (m_channel.getPort() == nullptr) {
-        return;
-    }
-    for (;;) {
-        MMU::CRcPtr<BTI::ITypedReader> reader;
-        m_channel.getPort()->receive(reader);
-        if (reader.isNull()) {
-            return;
-        }
-        std::string text;
-        reader->readString(text);
-        const std::string answer = serveRequest(text);
-        MMU::CRcPtr<BTI::ITypedWriter> writer;
-        m_channel.getPort()->createWriter(writer);
-        writer->writeString(answer);
-    }
 }
 
 std::string CMessageSender::serveRequest(const std::string& text)

@@ -44,7 +44,7 @@ std::string floatNotification(std::int32_t id, double value)
 // -- state -------------------------------------------------------------------
 
 CParameterController_initialized::CParameterController_initialized(CParameterController& owner, OMState& parent)
-    : OMState(parent, "initialized"), m_owner(owner)
+    : OMOwnedState(owner, parent, "initialized")
 {
 }
 
@@ -117,19 +117,8 @@ void CParameterController::stopListeningAll()
 
 void CParameterController::processReceived()
 {
-    SPDI::IProtokollPort* const port = m_channel.getPort();
-    TCSI::check(port != nullptr, "CParameterController", 170);
-    if (port == nullptr) {
-        return;
-    }
-    for (;;) {
-        MMU::CRcPtr<BTI::ITypedReader> reader;
-        port->receive(reader);
-        if (!reader) {
-            return;
-        }
-        handleCommand(*reader);
-    }
+    TCSI::check(m_channel.getPort() != nullptr, "CParameterController", 170);
+    m_channel.receiveEach([this](BTI::ITypedReader& reader) { handleCommand(reader); });
 }
 
 bool CParameterController::readId(BTI::ITypedReader& reader, std::int32_t code, std::int32_t& id)

@@ -8,7 +8,7 @@
 #include "SPDI/IProtokollCB.h"
 #include "MMU/CGenericRcPtr.h"
 #include "oxf/OMReactive.h"
-#include "oxf/OMState.h"
+#include "oxf/OMOwnedState.h"
 
 #include <cstdint>
 #include <memory>
@@ -30,14 +30,11 @@ namespace PAC {
 class CParameterController;
 
 // The one leaf state: takes the three channel events.
-class CParameterController_initialized : public OMState {
+class CParameterController_initialized : public OMOwnedState<CParameterController> {
 public:
     CParameterController_initialized(CParameterController& owner, OMState& parent);
 
     bool handle(const OMEvent& event) override;
-
-private:
-    CParameterController& m_owner;
 };
 
 // Host messages on channel 1 carry one command each, its numbers 32-bit

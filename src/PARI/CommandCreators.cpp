@@ -24,38 +24,28 @@
 
 namespace PARI {
 
-namespace {
-
-template <typename T> void registerCommand(CMDI::ICmdFactory& factory)
-{
-    factory.registerCreator(T::kClassName, &CMDI::createCommand<T>);
-}
-
-}  // namespace
-
 void registerCommandCreators()
 {
-    CMDI::ICmdFactory& factory = CMDI::ICmdFactory::getInstance();
-    registerCommand<CCmdPARChangeParameter>(factory);
-    registerCommand<CCmdPARVariableToParameter>(factory);
-    registerCommand<CCmdPARParameterChanged>(factory);
-    registerCommand<CCmdPARVariableToParameterChanged>(factory);
-    registerCommand<CCmdPARTextToParameterChanged>(factory);
-    registerCommand<CCmdPARSendParamSet>(factory);
-    registerCommand<CCmdPARParameterToVariable>(factory);
-    registerCommand<CCmdPARParameterInstancesToVariable>(factory);
-    registerCommand<CCmdPARPushPopParameter>(factory);
-    registerCommand<CCmdPARTraceParameter>(factory);
-    registerCommand<CCmdPARParametersToTextfile>(factory);
-    registerCommand<CCmdPARInRangeVector>(factory);
-    registerCommand<CCmdPARCheckParameter>(factory);
-    registerCommand<CCmdPARCompareParameter>(factory);
-    registerCommand<CCmdPARCheckChangeParameter>(factory);
-    registerCommand<CCmdPARChangeParameterConfirmed>(factory);
-    registerCommand<CCmdPARVariableToParameterConfirmed>(factory);
-    registerCommand<CCmdPARCheckParameterToVariable>(factory);
-    registerCommand<CCmdPARChangeParameterRequestToVariable>(factory);
-    registerCommand<CCmdPARVariableToTraceParameter>(factory);
+    CMDI::registerCommand<CCmdPARChangeParameter>();
+    CMDI::registerCommand<CCmdPARVariableToParameter>();
+    CMDI::registerCommand<CCmdPARParameterChanged>();
+    CMDI::registerCommand<CCmdPARVariableToParameterChanged>();
+    CMDI::registerCommand<CCmdPARTextToParameterChanged>();
+    CMDI::registerCommand<CCmdPARSendParamSet>();
+    CMDI::registerCommand<CCmdPARParameterToVariable>();
+    CMDI::registerCommand<CCmdPARParameterInstancesToVariable>();
+    CMDI::registerCommand<CCmdPARPushPopParameter>();
+    CMDI::registerCommand<CCmdPARTraceParameter>();
+    CMDI::registerCommand<CCmdPARParametersToTextfile>();
+    CMDI::registerCommand<CCmdPARInRangeVector>();
+    CMDI::registerCommand<CCmdPARCheckParameter>();
+    CMDI::registerCommand<CCmdPARCompareParameter>();
+    CMDI::registerCommand<CCmdPARCheckChangeParameter>();
+    CMDI::registerCommand<CCmdPARChangeParameterConfirmed>();
+    CMDI::registerCommand<CCmdPARVariableToParameterConfirmed>();
+    CMDI::registerCommand<CCmdPARCheckParameterToVariable>();
+    CMDI::registerCommand<CCmdPARChangeParameterRequestToVariable>();
+    CMDI::registerCommand<CCmdPARVariableToTraceParameter>();
 }
 
 }  // namespace PARI

@@ -19,7 +19,7 @@ void registerMessageCreators()
 
 void registerCommandCreators()
 {
-    CMDI::ICmdFactory::getInstance().registerCreator(CCmdPDCClick::kClassName, &CMDI::createCommand<CCmdPDCClick>);
+    CMDI::registerCommand<CCmdPDCClick>();
 }
 
 }  // namespace PDCI

@@ -15,16 +15,11 @@ namespace {
 
 constexpr const char* kSource = "CCmdPDOPowerDown";
 
-CMDI::ICmd* create()
-{
-    return new CCmdPDOPowerDown();
-}
-
 }  // namespace
 
 void registerCommandCreators()
 {
-    CMDI::ICmdFactory::getInstance().registerCreator(CCmdPDOPowerDown::kClassName, &create);
+    CMDI::registerCommand<CCmdPDOPowerDown>();
 }
 
 CCmdPDOPowerDown::~CCmdPDOPowerDown()

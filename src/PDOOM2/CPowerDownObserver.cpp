@@ -21,7 +21,7 @@ constexpr const char* kSource = "CPowerDownObserver";
 
 CPowerDownObserverState::CPowerDownObserverState(CPowerDownObserver& owner, OMState& parent, const char* name, EId id,
                                                  OMStateKind kind)
-    : OMState(parent, name, kind), m_owner(owner), m_id(id)
+    : OMOwnedState(owner, parent, name, kind), m_id(id)
 {
 }
 

@@ -6,7 +6,7 @@
 #include "PDOOM2/PDOOM2Events.h"
 #include "SYMI/CTokenRef.h"
 #include "oxf/OMReactive.h"
-#include "oxf/OMState.h"
+#include "oxf/OMOwnedState.h"
 
 #include <cstdint>
 #include <vector>
@@ -21,7 +21,7 @@ namespace PDOOM2 {
 
 class CPowerDownObserver;
 
-class CPowerDownObserverState final : public OMState {
+class CPowerDownObserverState final : public OMOwnedState<CPowerDownObserver> {
 public:
     enum EId { kIdle, kStart, kWorking, kPowerdown, kDeinitialized };
 
@@ -33,7 +33,6 @@ public:
     EId getId() const { return m_id; }
 
 private:
-    CPowerDownObserver& m_owner;
     EId m_id;
 };
 

@@ -1,6 +1,8 @@
 // One host-link channel a client has registered: keeps its port, tells its owner of what waited before it started, and gives the port back once.
 #pragma once
 
+#include "SPDI/IProtokollPort.h"
+#include "BTI/ITypedReader.h"
 #include "oxf/OMReactive.h"
 
 #include <cstdint>
@@ -8,7 +10,6 @@
 namespace SPDI {
 
 class IProtokollCB;
-class IProtokollPort;
 class ISerialProtokollMGR;
 
 // Registers a channel id on the protocol manager and owns the port it gets;
@@ -33,6 +34,24 @@ public:
 
     // Null while the channel is not open.
     IProtokollPort* getPort() const { return m_port; }
+
+    // Hands every message waiting at the port, oldest first, to `serve`
+    // (called with a `BTI::ITypedReader&` at position 0); nothing while the
+    // channel is not open.
+    template <typename Serve> void receiveEach(Serve&& serve) const
+    {
+        if (m_port == nullptr) {
+            return;
+        }
+        for (;;) {
+            MMU::CRcPtr<BTI::ITypedReader> reader;
+            m_port->receive(reader);
+            if (reader.isNull()) {
+                return;
+            }
+            serve(*reader);
+        }
+    }
 
 private:
     void onBehaviorStarted(OMReactive& reactive) override;

@@ -1,14 +1,14 @@
 // The states of the receiver: started { disconnected, connected { receiveHeader, receiveData } }.
 #pragma once
 
-#include "SPDS/CSpdOwnedState.h"
+#include "oxf/OMOwnedState.h"
 
 namespace SPDS {
 
 class CSpdCommunicationChannelReceiver;
 
 // The base of the receiver's states: each knows its receiver.
-using CSpdCommunicationChannelReceiverState = CSpdOwnedState<CSpdCommunicationChannelReceiver>;
+using CSpdCommunicationChannelReceiverState = OMOwnedState<CSpdCommunicationChannelReceiver>;
 
 // The outermost state: connection reports that no sub-state takes are
 // programming errors of the context.

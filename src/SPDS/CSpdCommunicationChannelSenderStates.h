@@ -1,14 +1,14 @@
 // The states of the sender: started { disconnected, connected, sending { sendingData, disconnecting } }.
 #pragma once
 
-#include "SPDS/CSpdOwnedState.h"
+#include "oxf/OMOwnedState.h"
 
 namespace SPDS {
 
 class CSpdCommunicationChannelSender;
 
 // The base of the sender's states: each knows its sender.
-using CSpdCommunicationChannelSenderState = CSpdOwnedState<CSpdCommunicationChannelSender>;
+using CSpdCommunicationChannelSenderState = OMOwnedState<CSpdCommunicationChannelSender>;
 
 // The outermost state: what no sub-state takes is ignored; a message fails;
 // the send time-out, armed here, lapses.

@@ -7,7 +7,7 @@
 namespace SYM {
 
 CSubSystemRunner_Registered::CSubSystemRunner_Registered(CSubSystemRunner& owner, OMState& parent)
-    : OMState(parent, "Registered", OMStateKind::Leaf), m_owner(owner)
+    : OMOwnedState(owner, parent, "Registered", OMStateKind::Leaf)
 {
 }
 
@@ -28,7 +28,7 @@ bool CSubSystemRunner_Registered::handle(const OMEvent& event)
 }
 
 CSubSystemRunner_Booting::CSubSystemRunner_Booting(CSubSystemRunner& owner, OMState& parent)
-    : OMState(parent, "Booting", OMStateKind::Or), m_owner(owner)
+    : OMOwnedState(owner, parent, "Booting", OMStateKind::Or)
 {
 }
 
@@ -48,7 +48,7 @@ bool CSubSystemRunner_Booting::handle(const OMEvent& event)
 }
 
 CSubSystemRunner_SubSystemCreated::CSubSystemRunner_SubSystemCreated(CSubSystemRunner& owner, OMState& parent)
-    : OMState(parent, "SubSystemCreated", OMStateKind::Leaf), m_owner(owner)
+    : OMOwnedState(owner, parent, "SubSystemCreated", OMStateKind::Leaf)
 {
 }
 
@@ -66,7 +66,7 @@ bool CSubSystemRunner_SubSystemCreated::handle(const OMEvent& event)
 }
 
 CSubSystemRunner_RelationsResolved::CSubSystemRunner_RelationsResolved(CSubSystemRunner& owner, OMState& parent)
-    : OMState(parent, "RelationsResolved", OMStateKind::Leaf), m_owner(owner)
+    : OMOwnedState(owner, parent, "RelationsResolved", OMStateKind::Leaf)
 {
 }
 
@@ -85,7 +85,7 @@ bool CSubSystemRunner_RelationsResolved::handle(const OMEvent& event)
 
 CSubSystemRunner_StepState::CSubSystemRunner_StepState(CSubSystemRunner& owner, OMState& parent, const char* name,
                                                        Step step, OMState& next)
-    : OMState(parent, name, OMStateKind::Leaf), m_owner(owner), m_step(step), m_next(next)
+    : OMOwnedState(owner, parent, name, OMStateKind::Leaf), m_step(step), m_next(next)
 {
 }
 
@@ -108,7 +108,7 @@ CSubSystemRunner_ConfigurationRead::CSubSystemRunner_ConfigurationRead(CSubSyste
 }
 
 CSubSystemRunner_NEXTHelperState::CSubSystemRunner_NEXTHelperState(CSubSystemRunner& owner, OMState& parent)
-    : OMState(parent, "NEXTHelperState", OMStateKind::Leaf), m_owner(owner)
+    : OMOwnedState(owner, parent, "NEXTHelperState", OMStateKind::Leaf)
 {
 }
 
@@ -123,7 +123,7 @@ bool CSubSystemRunner_NEXTHelperState::handle(const OMEvent& event)
 }
 
 CSubSystemRunner_Running::CSubSystemRunner_Running(CSubSystemRunner& owner, OMState& parent)
-    : OMState(parent, "Running", OMStateKind::Or), m_owner(owner)
+    : OMOwnedState(owner, parent, "Running", OMStateKind::Or)
 {
 }
 
@@ -162,7 +162,7 @@ CSubSystemRunner_Calibrating::CSubSystemRunner_Calibrating(CSubSystemRunner& own
 }
 
 CSubSystemRunner_ModeChangePrepared::CSubSystemRunner_ModeChangePrepared(CSubSystemRunner& owner, OMState& parent)
-    : OMState(parent, "ModeChangePrepared", OMStateKind::Leaf), m_owner(owner)
+    : OMOwnedState(owner, parent, "ModeChangePrepared", OMStateKind::Leaf)
 {
 }
 
@@ -185,7 +185,7 @@ CSubSystemRunner_EnteringRunMode::CSubSystemRunner_EnteringRunMode(CSubSystemRun
 }
 
 CSubSystemRunner_RunModeEntered::CSubSystemRunner_RunModeEntered(CSubSystemRunner& owner, OMState& parent)
-    : OMState(parent, "RunModeEntered", OMStateKind::Leaf), m_owner(owner)
+    : OMOwnedState(owner, parent, "RunModeEntered", OMStateKind::Leaf)
 {
 }
 
@@ -203,7 +203,7 @@ bool CSubSystemRunner_RunModeEntered::handle(const OMEvent& event)
 }
 
 CSubSystemRunner_FatalErrorOccured::CSubSystemRunner_FatalErrorOccured(CSubSystemRunner& owner, OMState& parent)
-    : OMState(parent, "FatalErrorOccured", OMStateKind::Leaf), m_owner(owner)
+    : OMOwnedState(owner, parent, "FatalErrorOccured", OMStateKind::Leaf)
 {
 }
 
@@ -223,7 +223,7 @@ bool CSubSystemRunner_FatalErrorOccured::handle(const OMEvent& event)
 }
 
 CSubSystemRunner_TerminationPrepared::CSubSystemRunner_TerminationPrepared(CSubSystemRunner& owner, OMState& parent)
-    : OMState(parent, "TerminationPrepared", OMStateKind::Leaf), m_owner(owner)
+    : OMOwnedState(owner, parent, "TerminationPrepared", OMStateKind::Leaf)
 {
 }
 
@@ -244,7 +244,7 @@ bool CSubSystemRunner_TerminationPrepared::handle(const OMEvent& event)
 }
 
 CSubSystemRunner_Terminating::CSubSystemRunner_Terminating(CSubSystemRunner& owner, OMState& parent)
-    : OMState(parent, "Terminating", OMStateKind::Leaf), m_owner(owner)
+    : OMOwnedState(owner, parent, "Terminating", OMStateKind::Leaf)
 {
 }
 

@@ -1,7 +1,7 @@
 // The states of a subsystem runner, the whole machine in one place.
 #pragma once
 
-#include "oxf/OMState.h"
+#include "oxf/OMOwnedState.h"
 #include "oxf/OMTimeout.h"
 
 #include <cstdint>
@@ -18,49 +18,37 @@ class CSubSystemRunner;
 // Each state keeps only a reference to its owner (and Terminating its time-out).
 
 // The manager has registered; nothing has been stepped yet.
-class CSubSystemRunner_Registered final : public OMState {
+class CSubSystemRunner_Registered final : public OMOwnedState<CSubSystemRunner> {
 public:
     CSubSystemRunner_Registered(CSubSystemRunner& owner, OMState& parent);
     bool handle(const OMEvent& event) override;
-
-private:
-    CSubSystemRunner& m_owner;
 };
 
 // The steps before the working life (create, resolve relations, read configuration).
-class CSubSystemRunner_Booting final : public OMState {
+class CSubSystemRunner_Booting final : public OMOwnedState<CSubSystemRunner> {
 public:
     CSubSystemRunner_Booting(CSubSystemRunner& owner, OMState& parent);
     void enter() override;
     bool handle(const OMEvent& event) override;
-
-private:
-    CSubSystemRunner& m_owner;
 };
 
 // The create step is done; the resolve step comes next (again while it reports "not yet").
-class CSubSystemRunner_SubSystemCreated final : public OMState {
+class CSubSystemRunner_SubSystemCreated final : public OMOwnedState<CSubSystemRunner> {
 public:
     CSubSystemRunner_SubSystemCreated(CSubSystemRunner& owner, OMState& parent);
     bool handle(const OMEvent& event) override;
-
-private:
-    CSubSystemRunner& m_owner;
 };
 
 // Relations are resolved; the read-configuration step comes next.
-class CSubSystemRunner_RelationsResolved final : public OMState {
+class CSubSystemRunner_RelationsResolved final : public OMOwnedState<CSubSystemRunner> {
 public:
     CSubSystemRunner_RelationsResolved(CSubSystemRunner& owner, OMState& parent);
     bool handle(const OMEvent& event) override;
-
-private:
-    CSubSystemRunner& m_owner;
 };
 
 // A state that waits for `evSYMNextStep`, then takes its step (when it has
 // one) and goes on to `next`: the states that differ only in that call.
-class CSubSystemRunner_StepState : public OMState {
+class CSubSystemRunner_StepState : public OMOwnedState<CSubSystemRunner> {
 public:
     using Step = void (CSubSystemRunner::*)();
 
@@ -70,7 +58,6 @@ protected:
     CSubSystemRunner_StepState(CSubSystemRunner& owner, OMState& parent, const char* name, Step step, OMState& next);
 
 private:
-    CSubSystemRunner& m_owner;
     Step m_step;
     OMState& m_next;
 };
@@ -82,24 +69,18 @@ public:
 };
 
 // Passes at once from booting to running.
-class CSubSystemRunner_NEXTHelperState final : public OMState {
+class CSubSystemRunner_NEXTHelperState final : public OMOwnedState<CSubSystemRunner> {
 public:
     CSubSystemRunner_NEXTHelperState(CSubSystemRunner& owner, OMState& parent);
     bool handle(const OMEvent& event) override;
-
-private:
-    CSubSystemRunner& m_owner;
 };
 
 // The working life, from the initialise step on.
-class CSubSystemRunner_Running final : public OMState {
+class CSubSystemRunner_Running final : public OMOwnedState<CSubSystemRunner> {
 public:
     CSubSystemRunner_Running(CSubSystemRunner& owner, OMState& parent);
     void enter() override;
     bool handle(const OMEvent& event) override;
-
-private:
-    CSubSystemRunner& m_owner;
 };
 
 // The initialise step was started; the calibrate step comes next.
@@ -115,13 +96,10 @@ public:
 };
 
 // Ready to enter a run mode.
-class CSubSystemRunner_ModeChangePrepared final : public OMState {
+class CSubSystemRunner_ModeChangePrepared final : public OMOwnedState<CSubSystemRunner> {
 public:
     CSubSystemRunner_ModeChangePrepared(CSubSystemRunner& owner, OMState& parent);
     bool handle(const OMEvent& event) override;
-
-private:
-    CSubSystemRunner& m_owner;
 };
 
 // The run mode is being entered; the start step comes next.
@@ -131,39 +109,30 @@ public:
 };
 
 // The subsystem works in its run mode.
-class CSubSystemRunner_RunModeEntered final : public OMState {
+class CSubSystemRunner_RunModeEntered final : public OMOwnedState<CSubSystemRunner> {
 public:
     CSubSystemRunner_RunModeEntered(CSubSystemRunner& owner, OMState& parent);
     bool handle(const OMEvent& event) override;
-
-private:
-    CSubSystemRunner& m_owner;
 };
 
 // The system failed; only termination is left.
-class CSubSystemRunner_FatalErrorOccured final : public OMState {
+class CSubSystemRunner_FatalErrorOccured final : public OMOwnedState<CSubSystemRunner> {
 public:
     CSubSystemRunner_FatalErrorOccured(CSubSystemRunner& owner, OMState& parent);
     void enter() override;
     bool handle(const OMEvent& event) override;
-
-private:
-    CSubSystemRunner& m_owner;
 };
 
 // The prepare-termination step was started; the terminate step comes next.
-class CSubSystemRunner_TerminationPrepared final : public OMState {
+class CSubSystemRunner_TerminationPrepared final : public OMOwnedState<CSubSystemRunner> {
 public:
     CSubSystemRunner_TerminationPrepared(CSubSystemRunner& owner, OMState& parent);
     void enter() override;
     bool handle(const OMEvent& event) override;
-
-private:
-    CSubSystemRunner& m_owner;
 };
 
 // The manager terminated; the runner reports after a short pause and ends.
-class CSubSystemRunner_Terminating final : public OMState {
+class CSubSystemRunner_Terminating final : public OMOwnedState<CSubSystemRunner> {
 public:
     static constexpr std::uint32_t kTerminatePauseMs = 5;
 
@@ -173,7 +142,6 @@ public:
     bool handle(const OMEvent& event) override;
 
 private:
-    CSubSystemRunner& m_owner;
     OMTimeoutHandle m_timeout{OMNoTimeout};
 };
 

@@ -1,7 +1,7 @@
 // The states of the system manager, the whole machine in one place.
 #pragma once
 
-#include "oxf/OMState.h"
+#include "oxf/OMOwnedState.h"
 #include "oxf/OMTimeout.h"
 
 #include <cstdint>
@@ -20,15 +20,7 @@ class CSystemMGR;
 class evSYMChangeRunMode;
 
 // Each state keeps only a reference to its owner, whose actions it calls.
-class CSystemMGR_State : public OMState {
-protected:
-    CSystemMGR_State(CSystemMGR& owner, OMState& parent, const char* name, OMStateKind kind = OMStateKind::Leaf)
-        : OMState(parent, name, kind), m_owner(owner)
-    {
-    }
-
-    CSystemMGR& m_owner;
-};
+using CSystemMGR_State = OMOwnedState<CSystemMGR>;
 
 // A state the system rests in (failed, started, run mode set): a termination
 // request ends the rest, and so does one held while the system was busy.

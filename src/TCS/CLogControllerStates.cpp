@@ -6,7 +6,7 @@
 namespace TCS {
 
 CLogController_Working::CLogController_Working(CLogController& owner, OMState& parent)
-    : OMState(parent, "Working", OMStateKind::Or), m_owner(owner)
+    : OMOwnedState(owner, parent, "Working", OMStateKind::Or)
 {
 }
 
@@ -16,7 +16,7 @@ void CLogController_Working::enter()
 }
 
 CLogController_Idle::CLogController_Idle(CLogController& owner, OMState& parent)
-    : OMState(parent, "Idle", OMStateKind::Leaf), m_owner(owner)
+    : OMOwnedState(owner, parent, "Idle", OMStateKind::Leaf)
 {
 }
 
@@ -30,7 +30,7 @@ bool CLogController_Idle::handle(const OMEvent& event)
 }
 
 CLogController_Logging::CLogController_Logging(CLogController& owner, OMState& parent)
-    : OMState(parent, "Logging", OMStateKind::Leaf), m_owner(owner)
+    : OMOwnedState(owner, parent, "Logging", OMStateKind::Leaf)
 {
 }
 

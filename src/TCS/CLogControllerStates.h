@@ -1,7 +1,7 @@
 // The states of the log controller.
 #pragma once
 
-#include "oxf/OMState.h"
+#include "oxf/OMOwnedState.h"
 #include "oxf/OMTimeout.h"
 
 namespace TCS {
@@ -12,27 +12,21 @@ class CLogController;
 //   Working: Idle (initial), Logging
 
 // Opens the log on entry and writes the synchronisation record.
-class CLogController_Working final : public OMState {
+class CLogController_Working final : public OMOwnedState<CLogController> {
 public:
     CLogController_Working(CLogController& owner, OMState& parent);
     void enter() override;
-
-private:
-    CLogController& m_owner;
 };
 
 // No record has come since the start.
-class CLogController_Idle final : public OMState {
+class CLogController_Idle final : public OMOwnedState<CLogController> {
 public:
     CLogController_Idle(CLogController& owner, OMState& parent);
     bool handle(const OMEvent& event) override;
-
-private:
-    CLogController& m_owner;
 };
 
 // Records come; every 5 minutes a tick record joins them.
-class CLogController_Logging final : public OMState {
+class CLogController_Logging final : public OMOwnedState<CLogController> {
 public:
     CLogController_Logging(CLogController& owner, OMState& parent);
     void enter() override;
@@ -40,7 +34,6 @@ public:
     bool handle(const OMEvent& event) override;
 
 private:
-    CLogController& m_owner;
     OMTimeoutHandle m_tick{OMNoTimeout};
 };
 

@@ -6,7 +6,7 @@
 namespace TCS {
 
 CLogToFileController_running::CLogToFileController_running(CLogToFileController& owner, OMState& parent)
-    : OMState(parent, "running", OMStateKind::Leaf), m_owner(owner)
+    : OMOwnedState(owner, parent, "running", OMStateKind::Leaf)
 {
 }
 

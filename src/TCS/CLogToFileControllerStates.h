@@ -1,7 +1,7 @@
 // The one state of the log-to-file controller.
 #pragma once
 
-#include "oxf/OMState.h"
+#include "oxf/OMOwnedState.h"
 
 namespace TCS {
 
@@ -9,13 +9,10 @@ class CLogToFileController;
 
 // ROOT
 //   running: keeps every finished line in the pending list
-class CLogToFileController_running final : public OMState {
+class CLogToFileController_running final : public OMOwnedState<CLogToFileController> {
 public:
     CLogToFileController_running(CLogToFileController& owner, OMState& parent);
     bool handle(const OMEvent& event) override;
-
-private:
-    CLogToFileController& m_owner;
 };
 
 }  // namespace TCS

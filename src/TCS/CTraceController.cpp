@@ -4,6 +4,7 @@
 #include "TCS/CLogToFileController.h"
 #include "TCS/CLogToFileWriter.h"
 #include "TCS/CLogWriter.h"
+#include "TCS/ControllerLines.h"
 #include "TCS/TCSEvents.h"
 #include "TCSI/Assert.h"
 #include "TCSI/CNullWriter.h"
@@ -30,8 +31,6 @@ namespace {
 // One flag for the whole process: an assertion raised while the previous one
 // is being posted is not posted again.
 std::atomic<bool> g_postingAssertion{false};
-// A console line for an assertion is being written on this thread.
-thread_local bool t_writingAssertionLine = false;
 
 constexpr const char* kStars = "*********************************************************";  // 57
 
@@ -159,11 +158,7 @@ MMU::CRcPtr<BTI::ITypedWriter> CTraceController::openTraceDestination()
 
 void CTraceController::getTimeSinceStart(std::uint32_t& seconds, std::uint32_t& millis)
 {
-    std::uint64_t now = 0;
-    OSSI::getTimeStamp(now);
-    const std::uint64_t micros = now - m_start;
-    seconds = static_cast<std::uint32_t>(micros / 1'000'000);
-    millis = static_cast<std::uint32_t>(micros % 1'000'000 / 1000);
+    getTimeSince(m_start, seconds, millis);
 }
 
 bool CTraceController::isLogToFileEnabled()
@@ -173,17 +168,9 @@ bool CTraceController::isLogToFileEnabled()
 
 void CTraceController::assertionFailed(std::uint32_t threadId, const char* file, std::int32_t line)
 {
-    if (!m_connected.load() && !t_writingAssertionLine) {
-        // Without a monitor the console shows it as well, whatever the
-        // channel's level: an assertion is never a detail.
-        t_writingAssertionLine = true;
-        TCSI::openTraceLine(TCSI::Channel::TCS, TCSI::kFatalError, TCSI::kDefault)
-            ->writeText("Assertion failed! (")
-            .writeText(file)
-            .writeText(":")
-            .writeLong(line)
-            .writeText(")");
-        t_writingAssertionLine = false;
+    if (!m_connected.load()) {
+        // Without a monitor the console shows it as well.
+        showAssertionLine(file, line);
     }
     if (g_postingAssertion.exchange(true)) {
         return;

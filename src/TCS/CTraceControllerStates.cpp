@@ -6,7 +6,7 @@
 namespace TCS {
 
 CTraceController_Working::CTraceController_Working(CTraceController& owner, OMState& parent)
-    : OMState(parent, "Working", OMStateKind::Or), m_owner(owner)
+    : OMOwnedState(owner, parent, "Working", OMStateKind::Or)
 {
 }
 
@@ -38,7 +38,7 @@ bool CTraceController_Working::handle(const OMEvent& event)
 }
 
 CTraceController_newStarting::CTraceController_newStarting(CTraceController& owner, OMState& parent)
-    : OMState(parent, "newStarting", OMStateKind::Leaf), m_owner(owner)
+    : OMOwnedState(owner, parent, "newStarting", OMStateKind::Leaf)
 {
 }
 
@@ -67,7 +67,7 @@ bool CTraceController_newStarting::handle(const OMEvent& event)
 }
 
 CTraceController_Disconnected::CTraceController_Disconnected(CTraceController& owner, OMState& parent)
-    : OMState(parent, "Disconnected", OMStateKind::Leaf), m_owner(owner)
+    : OMOwnedState(owner, parent, "Disconnected", OMStateKind::Leaf)
 {
 }
 
@@ -86,7 +86,7 @@ bool CTraceController_Disconnected::handle(const OMEvent& event)
 }
 
 CTraceController_Connected::CTraceController_Connected(CTraceController& owner, OMState& parent)
-    : OMState(parent, "Connected", OMStateKind::Leaf), m_owner(owner)
+    : OMOwnedState(owner, parent, "Connected", OMStateKind::Leaf)
 {
 }
 

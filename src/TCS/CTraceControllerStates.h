@@ -1,7 +1,7 @@
 // The states of the trace controller.
 #pragma once
 
-#include "oxf/OMState.h"
+#include "oxf/OMOwnedState.h"
 #include "oxf/OMTimeout.h"
 
 namespace TCS {
@@ -13,18 +13,15 @@ class CTraceController;
 
 // Starts the log; assertions, drains, log snapshots and the log-to-file
 // controller's start, in every sub-state.
-class CTraceController_Working final : public OMState {
+class CTraceController_Working final : public OMOwnedState<CTraceController> {
 public:
     CTraceController_Working(CTraceController& owner, OMState& parent);
     void enter() override;
     bool handle(const OMEvent& event) override;
-
-private:
-    CTraceController& m_owner;
 };
 
 // Waits up to 2000 ms for a first monitor command.
-class CTraceController_newStarting final : public OMState {
+class CTraceController_newStarting final : public OMOwnedState<CTraceController> {
 public:
     CTraceController_newStarting(CTraceController& owner, OMState& parent);
     void enter() override;
@@ -32,30 +29,23 @@ public:
     bool handle(const OMEvent& event) override;
 
 private:
-    CTraceController& m_owner;
     OMTimeoutHandle m_timeout{OMNoTimeout};
 };
 
 // No monitor: every channel is at its default level.
-class CTraceController_Disconnected final : public OMState {
+class CTraceController_Disconnected final : public OMOwnedState<CTraceController> {
 public:
     CTraceController_Disconnected(CTraceController& owner, OMState& parent);
     void enter() override;
     bool handle(const OMEvent& event) override;
-
-private:
-    CTraceController& m_owner;
 };
 
 // A monitor is served: trace lines become records on its channel.
-class CTraceController_Connected final : public OMState {
+class CTraceController_Connected final : public OMOwnedState<CTraceController> {
 public:
     CTraceController_Connected(CTraceController& owner, OMState& parent);
     void enter() override;
     bool handle(const OMEvent& event) override;
-
-private:
-    CTraceController& m_owner;
 };
 
 }  // namespace TCS

@@ -13,8 +13,7 @@ void registerCreators()
     CMsgTCSEnableLogToFile::registerCreator();
     CMsgTCSWriteLogToFile::registerCreator();
     CMsgTCSAppendLogToFile::registerCreator();
-    CMDI::ICmdFactory::getInstance().registerCreator(CCmdTCSWriteLogToTextfile::kClassName,
-                                                     &CMDI::createCommand<CCmdTCSWriteLogToTextfile>);
+    CMDI::registerCommand<CCmdTCSWriteLogToTextfile>();
 }
 
 }  // namespace TCS

@@ -9,7 +9,7 @@
 namespace UCSWin32 {
 
 CHelper_running::CHelper_running(CCommunicationChannelTcpIp::CHelper& owner, OMState& parent)
-    : OMState(parent, "running"), m_owner(owner)
+    : OMOwnedState(owner, parent, "running")
 {
 }
 

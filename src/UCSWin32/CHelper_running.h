@@ -2,18 +2,15 @@
 #pragma once
 
 #include "UCSWin32/CCommunicationChannelTcpIp.h"
-#include "oxf/OMState.h"
+#include "oxf/OMOwnedState.h"
 
 namespace UCSWin32 {
 
-class CHelper_running : public OMState {
+class CHelper_running : public OMOwnedState<CCommunicationChannelTcpIp::CHelper> {
 public:
     CHelper_running(CCommunicationChannelTcpIp::CHelper& owner, OMState& parent);
 
     bool handle(const OMEvent& event) override;
-
-private:
-    CCommunicationChannelTcpIp::CHelper& m_owner;
 };
 
 }  // namespace UCSWin32

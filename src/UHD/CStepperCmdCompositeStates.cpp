@@ -6,7 +6,7 @@
 namespace UHD {
 
 CStepperCmdComposite_State::CStepperCmdComposite_State(CStepperCmdComposite& owner, OMState& parent, const char* name)
-    : OMState(parent, name), m_owner(owner)
+    : OMOwnedState(owner, parent, name)
 {
 }
 

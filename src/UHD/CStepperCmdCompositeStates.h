@@ -1,7 +1,7 @@
 // The states of a composite stepper command, the whole machine in one place.
 #pragma once
 
-#include "oxf/OMState.h"
+#include "oxf/OMOwnedState.h"
 
 namespace UHD {
 
@@ -11,14 +11,12 @@ class CStepperCmdComposite;
 //   idle (initial), preparingCmd1, cmd1Prepared, executingCmd1, preparingCmd2, executingCmd2, done
 // A failure of either command ends the composite as failed from any state
 // but done (the shared base).
-class CStepperCmdComposite_State : public OMState {
+class CStepperCmdComposite_State : public OMOwnedState<CStepperCmdComposite> {
 public:
     bool handle(const OMEvent& event) override;
 
 protected:
     CStepperCmdComposite_State(CStepperCmdComposite& owner, OMState& parent, const char* name);
-
-    CStepperCmdComposite& m_owner;
 };
 
 class CStepperCmdComposite_idle final : public CStepperCmdComposite_State {

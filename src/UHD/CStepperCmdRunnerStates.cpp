@@ -6,7 +6,7 @@
 namespace UHD {
 
 CStepperCmdRunner_idle::CStepperCmdRunner_idle(CStepperCmdRunner& owner, OMState& parent)
-    : OMState(parent, "idle"), m_owner(owner)
+    : OMOwnedState(owner, parent, "idle")
 {
 }
 
@@ -33,7 +33,7 @@ bool CStepperCmdRunner_idle::handle(const OMEvent& event)
 }
 
 CStepperCmdRunner_running::CStepperCmdRunner_running(CStepperCmdRunner& owner, OMState& parent)
-    : OMState(parent, "running"), m_owner(owner)
+    : OMOwnedState(owner, parent, "running")
 {
 }
 
@@ -49,7 +49,7 @@ bool CStepperCmdRunner_running::handle(const OMEvent& event)
 }
 
 CStepperCmdRunner_prepared::CStepperCmdRunner_prepared(CStepperCmdRunner& owner, OMState& parent)
-    : OMState(parent, "prepared"), m_owner(owner)
+    : OMOwnedState(owner, parent, "prepared")
 {
 }
 
@@ -80,7 +80,7 @@ bool CStepperCmdRunner_prepared::handle(const OMEvent& event)
 }
 
 CStepperCmdRunner_pendingPrepares::CStepperCmdRunner_pendingPrepares(CStepperCmdRunner& owner, OMState& parent)
-    : OMState(parent, "pendingPrepares"), m_owner(owner)
+    : OMOwnedState(owner, parent, "pendingPrepares")
 {
 }
 
@@ -98,7 +98,7 @@ bool CStepperCmdRunner_pendingPrepares::handle(const OMEvent& event)
 }
 
 CStepperCmdRunner_executing::CStepperCmdRunner_executing(CStepperCmdRunner& owner, OMState& parent)
-    : OMState(parent, "executing"), m_owner(owner)
+    : OMOwnedState(owner, parent, "executing")
 {
 }
 
@@ -124,7 +124,7 @@ bool CStepperCmdRunner_executing::handle(const OMEvent& event)
 }
 
 CStepperCmdRunner_abortPending::CStepperCmdRunner_abortPending(CStepperCmdRunner& owner, OMState& parent)
-    : OMState(parent, "abortPending"), m_owner(owner)
+    : OMOwnedState(owner, parent, "abortPending")
 {
 }
 

@@ -75,6 +75,29 @@ void CUIFDerivedSources::modelChanged()
     m_owner->notifyObservers();
 }
 
+// --- flags of the arithmetic models
+
+bool CUIFArithmeticValueModel::isPressed()
+{
+    return either(pressed);
+}
+bool CUIFArithmeticValueModel::isEnabled()
+{
+    return either(enabled);
+}
+bool CUIFArithmeticValueModel::isSelected()
+{
+    return either(selected);
+}
+bool CUIFArithmeticValueModel::isVisible()
+{
+    return m_first == nullptr || either(visible);
+}
+IUIFBitmapProvider* CUIFArithmeticValueModel::bitmapProvider()
+{
+    return m_first != nullptr ? m_first->bitmapProvider() : nullptr;
+}
+
 // --- multiplied
 
 float CUIFMultipliedValueModel::value()
@@ -110,27 +133,6 @@ float CUIFMultipliedValueModel::minimum()
     return result;
 }
 
-bool CUIFMultipliedValueModel::isPressed()
-{
-    return either(pressed);
-}
-bool CUIFMultipliedValueModel::isEnabled()
-{
-    return either(enabled);
-}
-bool CUIFMultipliedValueModel::isSelected()
-{
-    return either(selected);
-}
-bool CUIFMultipliedValueModel::isVisible()
-{
-    return m_first == nullptr || either(visible);
-}
-IUIFBitmapProvider* CUIFMultipliedValueModel::bitmapProvider()
-{
-    return m_first != nullptr ? m_first->bitmapProvider() : nullptr;
-}
-
 // --- incremented
 
 float CUIFIncrementedValueModel::value()
@@ -164,27 +166,6 @@ float CUIFIncrementedValueModel::minimum()
         result += secondValue()->minimum();
     }
     return result;
-}
-
-bool CUIFIncrementedValueModel::isPressed()
-{
-    return either(pressed);
-}
-bool CUIFIncrementedValueModel::isEnabled()
-{
-    return either(enabled);
-}
-bool CUIFIncrementedValueModel::isSelected()
-{
-    return either(selected);
-}
-bool CUIFIncrementedValueModel::isVisible()
-{
-    return m_first == nullptr || either(visible);
-}
-IUIFBitmapProvider* CUIFIncrementedValueModel::bitmapProvider()
-{
-    return m_first != nullptr ? m_first->bitmapProvider() : nullptr;
 }
 
 // --- maximum and default

@@ -48,40 +48,46 @@ protected:
     }
 };
 
-class CUIFMultipliedValueModel : public CUIFDerivedValueModel {
+// The flags of the models that compute with their two sources: pressed,
+// enabled and selected when either source is; visible when either source is
+// or there is no first source; the first source's bitmaps.
+class CUIFArithmeticValueModel : public CUIFDerivedValueModel {
 public:
-    CUIFMultipliedValueModel(CUIFValueModel* a, CUIFValueModel* b) : CUIFDerivedValueModel(a, b) {}
-    CUIFMultipliedValueModel(CUIFValueModel* a, float factor) : CUIFDerivedValueModel(a, nullptr), m_factor(factor) {}
+    using CUIFDerivedValueModel::CUIFDerivedValueModel;
 
-    float value() override;
-    float maximum() override;
-    float minimum() override;
     bool isPressed() override;
     bool isEnabled() override;
     bool isSelected() override;
     bool isVisible() override;
     IUIFBitmapProvider* bitmapProvider() override;
-
-private:
-    float m_factor{1.0f};
 };
 
-class CUIFIncrementedValueModel : public CUIFDerivedValueModel {
+class CUIFMultipliedValueModel : public CUIFArithmeticValueModel {
 public:
-    CUIFIncrementedValueModel(CUIFValueModel* a, CUIFValueModel* b) : CUIFDerivedValueModel(a, b) {}
-    CUIFIncrementedValueModel(CUIFValueModel* a, float increment)
-        : CUIFDerivedValueModel(a, nullptr), m_increment(increment)
+    CUIFMultipliedValueModel(CUIFValueModel* a, CUIFValueModel* b) : CUIFArithmeticValueModel(a, b) {}
+    CUIFMultipliedValueModel(CUIFValueModel* a, float factor) : CUIFArithmeticValueModel(a, nullptr), m_factor(factor)
     {
     }
 
     float value() override;
     float maximum() override;
     float minimum() override;
-    bool isPressed() override;
-    bool isEnabled() override;
-    bool isSelected() override;
-    bool isVisible() override;
-    IUIFBitmapProvider* bitmapProvider() override;
+
+private:
+    float m_factor{1.0f};
+};
+
+class CUIFIncrementedValueModel : public CUIFArithmeticValueModel {
+public:
+    CUIFIncrementedValueModel(CUIFValueModel* a, CUIFValueModel* b) : CUIFArithmeticValueModel(a, b) {}
+    CUIFIncrementedValueModel(CUIFValueModel* a, float increment)
+        : CUIFArithmeticValueModel(a, nullptr), m_increment(increment)
+    {
+    }
+
+    float value() override;
+    float maximum() override;
+    float minimum() override;
 
 private:
     float m_increment{0.0f};
