@@ -45,6 +45,8 @@ CCmdExecuter::CCmdExecuter(OMThread* thread)
 
 CCmdExecuter::~CCmdExecuter()
 {
+    // A visit of the observables reads the session and the script name.
+    withdrawObservable();
     // Deleted while its script runs: the commands are cancelled first, so
     // that none is left waiting on something that would call it back; nobody
     // is told of the end.

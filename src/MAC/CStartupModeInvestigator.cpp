@@ -86,6 +86,7 @@ CStartupModeInvestigator::CStartupModeInvestigator(CModeController* controller, 
 
 CStartupModeInvestigator::~CStartupModeInvestigator()
 {
+    withdrawObservable();
     // The key states leave the handler before it goes.
     m_serviceKey.reset();
     m_calibrationKey.reset();

@@ -2,10 +2,14 @@
 #include "ScriptFilesFixture.h"
 
 #include "CMDI/CCmdExecuter.h"
+#include "CMDI/CCmdComposite.h"
+#include "CMDI/ICmd.h"
 #include "FSAI/IAbstractFactory.h"
 #include "FSAWin32/CFileAccessFactory.h"
 #include "MSGI/CMsgValue.h"
 #include "PLA/CZIPFileHandler.h"
+#include "TCSI/CNullWriter.h"
+#include "TCSI/CObservablesAdmin.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/TraceTypes.h"
 #include "UHD/CStepperCmdExecutorScript.h"
@@ -218,6 +222,59 @@ TEST_F(Executer, deletedWhileACommandWaits_isCalledBackNoMore)
         settle();
         EXPECT_EQ(m_client.getResult(), "running") << c.name;
     }
+}
+
+// The strings the listed state machines write (the executers' script names
+// and current commands).
+class CStringRecorder : public TCSI::CNullWriter {
+public:
+    ITypedWriter& writeString(const std::string& value) override
+    {
+        strings.push_back(value);
+        return *this;
+    }
+    std::vector<std::string> strings;
+};
+
+std::vector<std::string> listedStrings()
+{
+    CStringRecorder writer;
+    TCSI::CObservablesAdmin::getInstance().visitReactiveObservables(writer);
+    return writer.strings;
+}
+
+// Never runs; when the script's commands are freed, it looks at what the
+// list of observables shows at that moment.
+class CCmdLooksAtTheListWhenFreed : public CMDI::ICmd {
+public:
+    explicit CCmdLooksAtTheListWhenFreed(std::vector<std::string>& seen) : m_seen(seen) {}
+    ~CCmdLooksAtTheListWhenFreed() override { m_seen = listedStrings(); }
+
+    const char* getClassName() const override { return "CCmdLooksAtTheListWhenFreed"; }
+    void describe(SERI::ISerContext& /*context*/) override {}
+    void doExecute() override { notifySuccessful(); }
+
+private:
+    std::vector<std::string>& m_seen;
+};
+
+// The trace monitor visits the list of observables from its own thread: an
+// executer being deleted has left the list before it frees its script and
+// its session, which a visit reads.
+TEST_F(Executer, deletedExecuter_leavesTheObservablesBeforeItsScriptIsFreed)
+{
+    writeFile("watched.xml", makeScript({element("CCmdWait", "<TimeoutMs>100</TimeoutMs>")}));
+    std::vector<std::string> seenWhenFreed{"not freed"};
+    onScriptThread([&] {
+        m_executer = new CMDI::CCmdExecuter();
+        ASSERT_TRUE(m_executer->load("watched.xml"));
+        m_executer->getRootCommand().addCommand(new CCmdLooksAtTheListWhenFreed(seenWhenFreed));
+        m_executer->run(&m_client, false);
+    });
+    advance(50);
+    EXPECT_EQ(listedStrings(), (std::vector<std::string>{"watched.xml", "CCmdWait"}));
+    onScriptThread([this] { delete std::exchange(m_executer, nullptr); });
+    EXPECT_EQ(seenWhenFreed, std::vector<std::string>{});
 }
 
 // What the stepper side of a script stepper command is told.
