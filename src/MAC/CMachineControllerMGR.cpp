@@ -147,6 +147,9 @@ void CMachineControllerMGR::prepareTermination(SYMI::CTokenRef token)
 
 void CMachineControllerMGR::doTerminate()
 {
+    // Scripts still running, or ended but not yet gone, go first: their
+    // commands use the members below.
+    m_startupScripts.reset();
     m_observer.reset();
     m_changeRunModeCB.reset();
     m_modeController.reset();
@@ -160,7 +163,10 @@ void CMachineControllerMGR::onSystemInitialized()
     // Messages sent during the start-up waited in the pre-start queue; from
     // here on they are delivered.
     MSGI::startMessageDelivery();
-    CMDI::runAllScripts(kStartupScripts);
+    if (m_startupScripts == nullptr) {
+        m_startupScripts = std::make_unique<CMDI::CCmdExecuterSet>();
+    }
+    CMDI::runAllScripts(kStartupScripts, *m_startupScripts);
 }
 
 void CMachineControllerMGR::sendLong(std::int32_t id, std::int32_t value)

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
@@ -331,13 +332,66 @@ TEST_F(Executer, runAllScripts_startsTheXmlMembersNotBeginningWithUnderscore)
     writeFile("c.txt", sendsItsName("c"));
     zip("scripts.zip", "a.xml _b.xml c.txt");
     auto names = makeOn<CValueNames>(makeOwnerThread("LISTEN", 12));
-    onScriptThread([] { CMDI::runAllScripts("scripts.zip"); });
+    CMDI::CCmdExecuterSet scripts;
+    onScriptThread([&] { CMDI::runAllScripts("scripts.zip", scripts); });
     settle();
     EXPECT_EQ(names->names(), std::vector<std::string>{"a"});
-    onScriptThread([] { CMDI::runAllScripts("none.zip"); });
+    EXPECT_TRUE(scripts.getExecuters().empty());
+    onScriptThread([&] { CMDI::runAllScripts("none.zip", scripts); });
     settle();
     EXPECT_EQ(names->names().size(), 1U);
     names.reset();
+}
+
+// The program may end at any moment of a start-up script: whatever the
+// moment, deleting the set that keeps the scripts leaves no executer behind
+// (none is listed as an observable any more), and none is deleted twice.
+TEST_F(Executer, executerSet_leavesNoExecuterBehindWheneverItGoes)
+{
+    enum class EMoment { scriptRunning, terminateQueued, executerGone };
+    struct SCase {
+        const char* name;
+        EMoment moment;
+    };
+    const SCase cases[] = {
+        {"while the script waits", EMoment::scriptRunning},
+        {"when the script has ended and its terminate request is queued", EMoment::terminateQueued},
+        {"after the ended script's executer has gone", EMoment::executerGone},
+    };
+    writeFile("waits.xml",
+              makeScript({element("CCmdSetVariable", "<Name>go</Name><Value>0</Value>"),
+                          element("CCmdCheckVariable", "<TimeoutMs>-1</TimeoutMs><Name>go</Name><Value>1</Value>")}));
+    writeFile("_skipped.xml", makeScript({element("CCmdFail")}));
+    zip("startup.zip", "waits.xml _skipped.xml");
+    const std::string name = "startup.zip|waits.xml";
+    auto listed = [&] {
+        const std::vector<std::string> strings = listedStrings();
+        return std::find(strings.begin(), strings.end(), name) != strings.end();
+    };
+    for (const SCase& c : cases) {
+        auto scripts = std::make_unique<CMDI::CCmdExecuterSet>();
+        onScriptThread([&] { CMDI::runAllScripts("startup.zip", *scripts); });
+        settle();
+        ASSERT_EQ(scripts->getExecuters().size(), 1U) << c.name;
+        EXPECT_TRUE(listed()) << c.name;
+        CMDI::CCmdExecuter* executer = scripts->getExecuters().front();
+        if (c.moment == EMoment::terminateQueued) {
+            // The abort ends the script on the script thread and queues the
+            // terminate request behind the set's deletion.
+            executer->setSessionVariable("$abort", 1);
+        } else if (c.moment == EMoment::executerGone) {
+            onScriptThread([executer] { executer->setSessionVariable("go", 1); });
+            EXPECT_TRUE(scripts->getExecuters().empty()) << c.name;
+        }
+        // Looked at before anything queued behind the deletion runs.
+        bool listedAfterwards = true;
+        postTo(m_scriptThread, [&] {
+            scripts.reset();
+            listedAfterwards = listed();
+        });
+        settle();
+        EXPECT_FALSE(listedAfterwards) << c.name;
+    }
 }
 
 }  // namespace
