@@ -211,7 +211,9 @@ bool CStartupModeInvestigator::tryAutorun()
     if (decided) {
         decide(runMode, subMode);
     }
-    autorunner.runScript();
+    if (m_scriptKeeper != nullptr) {
+        autorunner.runScript(*m_scriptKeeper);
+    }
     return decided;
 }
 
