@@ -45,6 +45,11 @@ CCmdExecuter::CCmdExecuter(OMThread* thread)
 
 CCmdExecuter::~CCmdExecuter()
 {
+    // A visit of the observables reads the session and the script name.
+    withdrawObservable();
+    if (m_keeper != nullptr) {
+        m_keeper->forget(*this);
+    }
     // Deleted while its script runs: the commands are cancelled first, so
     // that none is left waiting on something that would call it back; nobody
     // is told of the end.
@@ -170,7 +175,37 @@ void CCmdExecuter::complete(bool successful)
     }
 }
 
-void runAllScripts(const std::string& archiveName)
+CCmdExecuterSet::~CCmdExecuterSet()
+{
+    // Deleting an executer cancels its script; its terminate request, if
+    // one is queued, goes with it.
+    while (!m_executers.empty()) {
+        CCmdExecuter* executer = m_executers.back();
+        m_executers.pop_back();
+        executer->setKeeper(nullptr);
+        delete executer;
+    }
+}
+
+bool CCmdExecuterSet::run(const std::string& path)
+{
+    auto* executer = new CCmdExecuter();
+    if (!executer->load(path)) {
+        delete executer;
+        return false;
+    }
+    executer->setKeeper(this);
+    m_executers.push_back(executer);
+    executer->run(nullptr, true);
+    return true;
+}
+
+void CCmdExecuterSet::forget(CCmdExecuter& executer)
+{
+    std::erase(m_executers, &executer);
+}
+
+void runAllScripts(const std::string& archiveName, CCmdExecuterSet& keeper)
 {
     MMU::CRcPtr<SERI::IFileContainer> container = SERI::IFileContainer::CFactory::instance().openContainer(archiveName);
     if (!container) {
@@ -185,12 +220,7 @@ void runAllScripts(const std::string& archiveName)
         if (entry.name.empty() || entry.name.front() == '_') {
             continue;
         }
-        auto* executer = new CCmdExecuter();
-        if (executer->load(archiveName + "|" + entry.name)) {
-            executer->run(nullptr, true);
-        } else {
-            executer->terminate();
-        }
+        keeper.run(archiveName + "|" + entry.name);
     }
 }
 

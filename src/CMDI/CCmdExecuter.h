@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace SERI {
 class IInputStreamer;
@@ -21,6 +22,7 @@ class CTraceChannel;
 namespace CMDI {
 
 class CCmdComposite;
+class CCmdExecuterSet;
 class CCmdSession;
 
 // Created with new on the thread that runs the script; load and run are
@@ -73,6 +75,9 @@ public:
     // Actions of the state.
     void applySessionVariable(const std::string& name, double value);
 
+    // The set that keeps this executer; it is told when the executer goes.
+    void setKeeper(CCmdExecuterSet* keeper) { m_keeper = keeper; }
+
 protected:
     const char* getReactiveName() const override { return "CCmdExecuter"; }
 
@@ -89,12 +94,40 @@ private:
     std::string m_channelName;
     std::unique_ptr<TCSI::CTraceChannel> m_traceChannel;
     ICmdExecuterCB* m_client{nullptr};
+    CCmdExecuterSet* m_keeper{nullptr};
     CCmdExecuter_running m_running;
 };
 
+// Keeps the executers of scripts that nobody waits for (the start-up
+// scripts). Each deletes itself when its script has ended; those still
+// running, or ending with their terminate request still queued, are deleted
+// with the set, so that none is left behind when the program ends. Used and
+// destroyed on the thread its scripts run on (or once that thread has
+// stopped).
+class CCmdExecuterSet {
+public:
+    CCmdExecuterSet() = default;
+    ~CCmdExecuterSet();
+
+    CCmdExecuterSet(const CCmdExecuterSet&) = delete;
+    CCmdExecuterSet& operator=(const CCmdExecuterSet&) = delete;
+
+    // Loads `path` into an executer of its own on the calling thread and runs
+    // it with auto-terminate; false (and nothing kept) when it does not load.
+    bool run(const std::string& path);
+    // The executers not yet gone.
+    const std::vector<CCmdExecuter*>& getExecuters() const { return m_executers; }
+
+private:
+    friend class CCmdExecuter;
+    void forget(CCmdExecuter& executer);
+
+    std::vector<CCmdExecuter*> m_executers;
+};
+
 // Starts every "*.xml" member of the archive whose name does not begin with
-// "_", each in an executer of its own on the calling thread, with
-// auto-terminate; nothing waits for them.
-void runAllScripts(const std::string& archiveName);
+// "_", each in an executer of its own on the calling thread, kept by
+// `keeper`; nothing waits for them.
+void runAllScripts(const std::string& archiveName, CCmdExecuterSet& keeper);
 
 }  // namespace CMDI

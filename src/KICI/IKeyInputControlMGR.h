@@ -9,7 +9,8 @@ namespace KICI {
 class IKeyInputControlMGR : public SYMI::ISubSystemMGR {
 public:
     // The running key input control; null before the create step and after
-    // the terminate step.
+    // the terminate step. One handed out stays valid as long as the manager
+    // (the terminate step stops it, it is freed with the manager).
     virtual IKeyInputControl* getKeyInputControl() = 0;
 
     // Asserts when set before or with null; then registers the manager with the

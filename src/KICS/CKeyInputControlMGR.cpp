@@ -5,10 +5,21 @@
 
 namespace KICS {
 
+CKeyInputControlMGR::CKeyInputControlMGR() = default;
+
+CKeyInputControlMGR::~CKeyInputControlMGR()
+{
+    // Possibly not on the control's thread: its deliveries end first.
+    if (m_owned != nullptr) {
+        m_owned->stopDelivery();
+    }
+}
+
 void CKeyInputControlMGR::doCreateSubSystem()
 {
-    if (VXK_CHECK(m_control.load() == nullptr, "CKeyInputControlMGR", 41)) {
-        m_control.store(new CKeyInputControl());
+    if (VXK_CHECK(m_owned == nullptr, "CKeyInputControlMGR", 41)) {
+        m_owned = std::make_unique<CKeyInputControl>();
+        m_control.store(m_owned.get());
     }
 }
 
@@ -28,7 +39,10 @@ void CKeyInputControlMGR::doInitialize(SYMI::CTokenRef /*token*/)
 
 void CKeyInputControlMGR::doTerminate()
 {
-    delete m_control.exchange(nullptr);
+    m_control.store(nullptr);
+    if (m_owned != nullptr) {
+        m_owned->stopDelivery();
+    }
 }
 
 KICI::IKeyInputControl* CKeyInputControlMGR::getKeyInputControl()

@@ -53,18 +53,9 @@ bool CMACAutorunner::getModes(std::int32_t& runMode, std::int32_t& subMode) cons
     return haveRunMode && haveSubMode;
 }
 
-bool CMACAutorunner::runScript() const
+bool CMACAutorunner::runScript(CMDI::CCmdExecuterSet& keeper) const
 {
-    if (m_script.empty()) {
-        return false;
-    }
-    auto* executer = new CMDI::CCmdExecuter();
-    if (!executer->load(m_script)) {
-        executer->terminate();
-        return false;
-    }
-    executer->run(nullptr, true);
-    return true;
+    return !m_script.empty() && keeper.run(m_script);
 }
 
 }  // namespace MAC

@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <string>
 
+namespace CMDI {
+class CCmdExecuterSet;
+}
+
 namespace MAC {
 
 // "autorunner", object id 1: "MainMode", "SubMode" and "Script", by name.
@@ -26,9 +30,9 @@ public:
     // The named modes; an empty SubMode is "Idle". Names not in the tables
     // are reported on "MAC"; true only when both were found.
     bool getModes(std::int32_t& runMode, std::int32_t& subMode) const;
-    // Loads and starts the script without waiting; false when there is none
-    // or it does not load.
-    bool runScript() const;
+    // Loads and starts the script in an executer kept by `keeper`, without
+    // waiting; false when there is none or it does not load.
+    bool runScript(CMDI::CCmdExecuterSet& keeper) const;
 
     void setMainMode(const std::string& text) { m_mainMode = text; }
     void setSubMode(const std::string& text) { m_subMode = text; }

@@ -59,12 +59,14 @@ void CMachineControllerMGR::doPrepareModeChange(std::int32_t runMode, std::int32
 
 void CMachineControllerMGR::doCreateSubSystem()
 {
+    m_startupScripts = std::make_unique<CMDI::CCmdExecuterSet>();
     m_modeController = std::make_unique<CModeController>(getName(), getThread());
     m_investigator = std::make_unique<CStartupModeInvestigator>(m_modeController.get(),
                                                                 &m_modeController->getMachineSet(), getThread());
     m_observer = std::make_unique<CMachineObserver>(getThread());
     m_changeRunModeCB = std::make_unique<CChangeRunModeCB>(m_modeController.get());
     m_changeRunModeCB->setInvestigator(m_investigator.get());
+    m_investigator->setScriptKeeper(m_startupScripts.get());
     m_watchDog = std::make_unique<CMaintenanceWatchDog>();
 }
 
@@ -147,6 +149,12 @@ void CMachineControllerMGR::prepareTermination(SYMI::CTokenRef token)
 
 void CMachineControllerMGR::doTerminate()
 {
+    // Start-up scripts still running, or ended with their terminate request
+    // still queued, are deleted first: nothing would delete them later.
+    if (m_investigator != nullptr) {
+        m_investigator->setScriptKeeper(nullptr);
+    }
+    m_startupScripts.reset();
     m_observer.reset();
     m_changeRunModeCB.reset();
     m_modeController.reset();
@@ -160,7 +168,9 @@ void CMachineControllerMGR::onSystemInitialized()
     // Messages sent during the start-up waited in the pre-start queue; from
     // here on they are delivered.
     MSGI::startMessageDelivery();
-    CMDI::runAllScripts(kStartupScripts);
+    if (m_startupScripts != nullptr) {
+        CMDI::runAllScripts(kStartupScripts, *m_startupScripts);
+    }
 }
 
 void CMachineControllerMGR::sendLong(std::int32_t id, std::int32_t value)

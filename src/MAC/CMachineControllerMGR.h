@@ -9,6 +9,10 @@
 #include <cstdint>
 #include <memory>
 
+namespace CMDI {
+class CCmdExecuterSet;
+}
+
 namespace MAC {
 
 class CChangeRunModeCB;
@@ -40,7 +44,8 @@ public:
     void prepareTermination(SYMI::CTokenRef token) override;
     void doTerminate() override;
     // Publishes the program's information parameters, switches message
-    // delivery on and starts the scripts of "startupscripts.zip".
+    // delivery on and starts the scripts of "startupscripts.zip", which the
+    // manager keeps until they end or until its terminate step deletes them.
     void onSystemInitialized() override;
 
     CModeController* getModeController() const { return m_modeController.get(); }
@@ -55,6 +60,7 @@ private:
     std::unique_ptr<CStartupModeInvestigator> m_investigator;
     std::unique_ptr<CMachineObserver> m_observer;
     std::unique_ptr<CMaintenanceWatchDog> m_watchDog;
+    std::unique_ptr<CMDI::CCmdExecuterSet> m_startupScripts;
 };
 
 }  // namespace MAC

@@ -84,7 +84,10 @@ CMachineObserver::CMachineObserver(OMThread* thread)
     }
 }
 
-CMachineObserver::~CMachineObserver() = default;
+CMachineObserver::~CMachineObserver()
+{
+    withdrawObservable();
+}
 
 void CMachineObserver::describe(SERI::ISerContext& context)
 {

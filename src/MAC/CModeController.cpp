@@ -73,6 +73,7 @@ CModeController::CModeController(const std::string& managerName, OMThread* threa
 
 CModeController::~CModeController()
 {
+    withdrawObservable();
     m_historySet->removeCallback(this);
 }
 

@@ -40,6 +40,7 @@ CStartupKeyState::CStartupKeyState(std::int32_t function, VFM::CKeyCodeHandler* 
 
 CStartupKeyState::~CStartupKeyState()
 {
+    withdrawObservable();
     // A key state deleted before its de-initialisation leaves no callback
     // behind in the handler.
     unregister();

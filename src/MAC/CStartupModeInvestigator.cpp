@@ -86,6 +86,7 @@ CStartupModeInvestigator::CStartupModeInvestigator(CModeController* controller, 
 
 CStartupModeInvestigator::~CStartupModeInvestigator()
 {
+    withdrawObservable();
     // The key states leave the handler before it goes.
     m_serviceKey.reset();
     m_calibrationKey.reset();
@@ -210,7 +211,9 @@ bool CStartupModeInvestigator::tryAutorun()
     if (decided) {
         decide(runMode, subMode);
     }
-    autorunner.runScript();
+    if (m_scriptKeeper != nullptr) {
+        autorunner.runScript(*m_scriptKeeper);
+    }
     return decided;
 }
 

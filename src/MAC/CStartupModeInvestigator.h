@@ -18,6 +18,10 @@
 
 class OMThread;
 
+namespace CMDI {
+class CCmdExecuterSet;
+}
+
 namespace PARI {
 class CPublicParamSetPacker;
 }
@@ -112,6 +116,9 @@ public:
     // the calibration key is reported and the start goes on as without it,
     // so that the machine does not wait for ever in the calibration mode.
     void setUICalibrationAvailable(bool available) { m_uiCalibrationAvailable = available; }
+    // Keeps the autorun file's script (the manager's start-up scripts);
+    // without one the script is not run.
+    void setScriptKeeper(CMDI::CCmdExecuterSet* keeper) { m_scriptKeeper = keeper; }
     CStartupKeyState& getServiceKey() { return *m_serviceKey; }
     CStartupKeyState& getCalibrationKey() { return *m_calibrationKey; }
 
@@ -136,6 +143,7 @@ private:
     std::string m_runMode;
     std::string m_subMode;
     bool m_uiCalibrationAvailable{false};
+    CMDI::CCmdExecuterSet* m_scriptKeeper{nullptr};
     std::uint16_t m_objectId{1};
     CModeController* m_controller{nullptr};
     PARI::CPublicParamSetPacker* m_machineSet{nullptr};

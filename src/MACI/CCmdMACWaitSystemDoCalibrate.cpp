@@ -3,6 +3,7 @@
 #include "CMDI/CCmdSession.h"
 #include "SERI/CSimpleAttribute.h"
 #include "SERI/ISerContext.h"
+#include "oxf/OMThread.h"
 
 namespace MACI {
 
@@ -32,6 +33,19 @@ void CCmdMACWaitSystemDoCalibrate::describe(SERI::ISerContext& context)
 }
 
 void CCmdMACWaitSystemDoCalibrate::doExecute()
+{
+    makeReceiver();
+}
+
+void CCmdMACWaitSystemDoCalibrate::onAttached()
+{
+    const CMDI::CCmdSession* session = getSession();
+    if (session != nullptr && session->getThread() == OMThread::getCurrentThread()) {
+        makeReceiver();
+    }
+}
+
+void CCmdMACWaitSystemDoCalibrate::makeReceiver()
 {
     if (m_receiver == nullptr) {
         m_receiver = std::make_unique<CReceiver>(*this);

@@ -38,11 +38,20 @@ public:
 
     void onCalibrate(const CMsgMACSystemDoCalibrate& message);
 
+protected:
+    // Listens from the moment its script is attached on the session's
+    // thread: a step sent after the script was started but before this
+    // command's execution event was taken still reaches it.
+    void onAttached() override;
+
 private:
+    void makeReceiver();
+
     class CReceiver;
 
     bool m_postCalibrate{false};
-    // Made at the first execution, on the session's thread.
+    // Made on the session's thread when attached there, else at the first
+    // execution.
     std::unique_ptr<CReceiver> m_receiver;
 };
 

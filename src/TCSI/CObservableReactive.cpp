@@ -15,7 +15,15 @@ CObservableReactive::CObservableReactive(OMThread* thread, const char* name) : O
 
 CObservableReactive::~CObservableReactive()
 {
-    CObservablesAdmin::getInstance().removeReactiveObservable(this);
+    withdrawObservable();
+}
+
+void CObservableReactive::withdrawObservable()
+{
+    if (m_listed) {
+        m_listed = false;
+        CObservablesAdmin::getInstance().removeReactiveObservable(this);
+    }
 }
 
 bool CObservableReactive::startBehavior()

@@ -9,7 +9,8 @@
 namespace TCSI {
 
 // The base of the reactive classes that show their state to the trace
-// monitor and the user interface. Registered for its whole life.
+// monitor and the user interface. Registered from its construction until
+// `withdrawObservable` or its destruction.
 class CObservableReactive : public OMReactive, public IObservable {
 public:
     // `name` is static text; null takes the class's reactive name when the
@@ -29,7 +30,16 @@ public:
 
     const char* getObservableName() const { return m_name; }
 
+protected:
+    // Takes the object out of the list of observables; later calls do
+    // nothing. The list is visited from other threads, and a visit reads the
+    // states of the derived class and what its `writeTo` shows: each derived
+    // class calls this first in its destructor, before any of it is freed (a
+    // visit under way is waited for).
+    void withdrawObservable();
+
 private:
+    bool m_listed{true};
     bool m_started{false};
     const char* m_name{nullptr};
     std::uint32_t m_threadId{0};

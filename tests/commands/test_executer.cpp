@@ -2,10 +2,14 @@
 #include "ScriptFilesFixture.h"
 
 #include "CMDI/CCmdExecuter.h"
+#include "CMDI/CCmdComposite.h"
+#include "CMDI/ICmd.h"
 #include "FSAI/IAbstractFactory.h"
 #include "FSAWin32/CFileAccessFactory.h"
 #include "MSGI/CMsgValue.h"
 #include "PLA/CZIPFileHandler.h"
+#include "TCSI/CNullWriter.h"
+#include "TCSI/CObservablesAdmin.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/TraceTypes.h"
 #include "UHD/CStepperCmdExecutorScript.h"
@@ -14,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
@@ -220,6 +225,59 @@ TEST_F(Executer, deletedWhileACommandWaits_isCalledBackNoMore)
     }
 }
 
+// The strings the listed state machines write (the executers' script names
+// and current commands).
+class CStringRecorder : public TCSI::CNullWriter {
+public:
+    ITypedWriter& writeString(const std::string& value) override
+    {
+        strings.push_back(value);
+        return *this;
+    }
+    std::vector<std::string> strings;
+};
+
+std::vector<std::string> listedStrings()
+{
+    CStringRecorder writer;
+    TCSI::CObservablesAdmin::getInstance().visitReactiveObservables(writer);
+    return writer.strings;
+}
+
+// Never runs; when the script's commands are freed, it looks at what the
+// list of observables shows at that moment.
+class CCmdLooksAtTheListWhenFreed : public CMDI::ICmd {
+public:
+    explicit CCmdLooksAtTheListWhenFreed(std::vector<std::string>& seen) : m_seen(seen) {}
+    ~CCmdLooksAtTheListWhenFreed() override { m_seen = listedStrings(); }
+
+    const char* getClassName() const override { return "CCmdLooksAtTheListWhenFreed"; }
+    void describe(SERI::ISerContext& /*context*/) override {}
+    void doExecute() override { notifySuccessful(); }
+
+private:
+    std::vector<std::string>& m_seen;
+};
+
+// The trace monitor visits the list of observables from its own thread: an
+// executer being deleted has left the list before it frees its script and
+// its session, which a visit reads.
+TEST_F(Executer, deletedExecuter_leavesTheObservablesBeforeItsScriptIsFreed)
+{
+    writeFile("watched.xml", makeScript({element("CCmdWait", "<TimeoutMs>100</TimeoutMs>")}));
+    std::vector<std::string> seenWhenFreed{"not freed"};
+    onScriptThread([&] {
+        m_executer = new CMDI::CCmdExecuter();
+        ASSERT_TRUE(m_executer->load("watched.xml"));
+        m_executer->getRootCommand().addCommand(new CCmdLooksAtTheListWhenFreed(seenWhenFreed));
+        m_executer->run(&m_client, false);
+    });
+    advance(50);
+    EXPECT_EQ(listedStrings(), (std::vector<std::string>{"watched.xml", "CCmdWait"}));
+    onScriptThread([this] { delete std::exchange(m_executer, nullptr); });
+    EXPECT_EQ(seenWhenFreed, std::vector<std::string>{});
+}
+
 // What the stepper side of a script stepper command is told.
 class CStepperSide : public UHDI::IStepperCmdExecutorCB {
 public:
@@ -274,13 +332,66 @@ TEST_F(Executer, runAllScripts_startsTheXmlMembersNotBeginningWithUnderscore)
     writeFile("c.txt", sendsItsName("c"));
     zip("scripts.zip", "a.xml _b.xml c.txt");
     auto names = makeOn<CValueNames>(makeOwnerThread("LISTEN", 12));
-    onScriptThread([] { CMDI::runAllScripts("scripts.zip"); });
+    CMDI::CCmdExecuterSet scripts;
+    onScriptThread([&] { CMDI::runAllScripts("scripts.zip", scripts); });
     settle();
     EXPECT_EQ(names->names(), std::vector<std::string>{"a"});
-    onScriptThread([] { CMDI::runAllScripts("none.zip"); });
+    EXPECT_TRUE(scripts.getExecuters().empty());
+    onScriptThread([&] { CMDI::runAllScripts("none.zip", scripts); });
     settle();
     EXPECT_EQ(names->names().size(), 1U);
     names.reset();
+}
+
+// The program may end at any moment of a start-up script: whatever the
+// moment, deleting the set that keeps the scripts leaves no executer behind
+// (none is listed as an observable any more), and none is deleted twice.
+TEST_F(Executer, executerSet_leavesNoExecuterBehindWheneverItGoes)
+{
+    enum class EMoment { scriptRunning, terminateQueued, executerGone };
+    struct SCase {
+        const char* name;
+        EMoment moment;
+    };
+    const SCase cases[] = {
+        {"while the script waits", EMoment::scriptRunning},
+        {"when the script has ended and its terminate request is queued", EMoment::terminateQueued},
+        {"after the ended script's executer has gone", EMoment::executerGone},
+    };
+    writeFile("waits.xml",
+              makeScript({element("CCmdSetVariable", "<Name>go</Name><Value>0</Value>"),
+                          element("CCmdCheckVariable", "<TimeoutMs>-1</TimeoutMs><Name>go</Name><Value>1</Value>")}));
+    writeFile("_skipped.xml", makeScript({element("CCmdFail")}));
+    zip("startup.zip", "waits.xml _skipped.xml");
+    const std::string name = "startup.zip|waits.xml";
+    auto listed = [&] {
+        const std::vector<std::string> strings = listedStrings();
+        return std::find(strings.begin(), strings.end(), name) != strings.end();
+    };
+    for (const SCase& c : cases) {
+        auto scripts = std::make_unique<CMDI::CCmdExecuterSet>();
+        onScriptThread([&] { CMDI::runAllScripts("startup.zip", *scripts); });
+        settle();
+        ASSERT_EQ(scripts->getExecuters().size(), 1U) << c.name;
+        EXPECT_TRUE(listed()) << c.name;
+        CMDI::CCmdExecuter* executer = scripts->getExecuters().front();
+        if (c.moment == EMoment::terminateQueued) {
+            // The abort ends the script on the script thread and queues the
+            // terminate request behind the set's deletion.
+            executer->setSessionVariable("$abort", 1);
+        } else if (c.moment == EMoment::executerGone) {
+            onScriptThread([executer] { executer->setSessionVariable("go", 1); });
+            EXPECT_TRUE(scripts->getExecuters().empty()) << c.name;
+        }
+        // Looked at before anything queued behind the deletion runs.
+        bool listedAfterwards = true;
+        postTo(m_scriptThread, [&] {
+            scripts.reset();
+            listedAfterwards = listed();
+        });
+        settle();
+        EXPECT_FALSE(listedAfterwards) << c.name;
+    }
 }
 
 }  // namespace

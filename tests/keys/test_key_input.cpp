@@ -5,6 +5,7 @@
 #include "KICI/CMsgKICKeyStateChanged.h"
 #include "KICS/CKeyInputControlMGR.h"
 #include "MSGI/IMsgFactory.h"
+#include "MSGI/IMsgReceiverThread.h"
 #include "SERI/CObj2XMLStreamer.h"
 #include "SERI/CStringBufferWriter.h"
 #include "UICI/CMsgUICSimKeyStateChanged.h"
@@ -211,12 +212,15 @@ TEST_F(KeyInputTest, serialisedForms_listTheirAttributesInOrder)
     EXPECT_LT(keyText.find("<KeyCode>"), keyText.find("<KeyPressed>")) << keyText;
 }
 
+// A control handed out before the terminate step stays the same live object
+// until the manager goes; the terminate step only stops its work.
 TEST_F(KeyInputTest, simulatorKey_becomesTheMachineKeyStateThroughTheManager)
 {
     OMThread* control = makeOwnerThread("KIC", 11);
     auto manager = std::make_unique<KICS::CKeyInputControlMGR>();
     runOn(control, [&] { manager->doCreateSubSystem(); });
-    ASSERT_NE(manager->getKeyInputControl(), nullptr);
+    KICI::IKeyInputControl* const held = manager->getKeyInputControl();
+    ASSERT_NE(held, nullptr);
     auto listener = makeOn<CKeyListener>(m_thread);
     runOn(m_thread, [&] { listener->subscribeKey(521, true); });
 
@@ -229,6 +233,12 @@ TEST_F(KeyInputTest, simulatorKey_becomesTheMachineKeyStateThroughTheManager)
     EXPECT_EQ(listener->seen, (Strings{"521:1", "521:0"}));
     runOn(control, [&] { manager->doTerminate(); });
     EXPECT_EQ(manager->getKeyInputControl(), nullptr);
+    const auto* receiver = dynamic_cast<const MSGI::IMsgReceiverThread*>(held);
+    ASSERT_NE(receiver, nullptr);
+    EXPECT_STREQ(receiver->getClassName(), "CKeyInputControl");
+    panel.sendMsgUICSimKeyStateChanged(521, true);
+    settle();
+    EXPECT_EQ(listener->seen, (Strings{"521:1", "521:0"}));
     destroyOn(m_thread, listener);
 }
 

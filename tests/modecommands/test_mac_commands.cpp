@@ -493,6 +493,27 @@ TEST_F(MacCommands, waitSystemDoCalibrate_holdsTheStepUntilTheSessionEnds)
     EXPECT_EQ(calibrate.failed, 0);
 }
 
+// A start-up script runs on the thread that also sends the calibrate step:
+// the step may be sent right after the script was started, before the
+// command's execution event was taken. The command still holds it.
+TEST_F(MacCommands, waitSystemDoCalibrate_holdsAStepSentRightAfterTheScriptStarted)
+{
+    CStepWaiter calibrate;
+    onScriptThread([&] {
+        m_executer = new CMDI::CCmdExecuter();
+        ASSERT_TRUE(m_executer->loadFromString(
+            makeScript({element("CCmdMACWaitSystemDoCalibrate", "<PostCalibrate>0</PostCalibrate>"),
+                        element("CCmdWait", "<TimeoutMs>100000000</TimeoutMs>")})));
+        m_executer->run(&m_client, false);
+        m_calibrate.sendMsgMACSystemDoCalibrate(SYMI::CTokenRef(new SYMI::CConfirmationToken(&calibrate)), false);
+    });
+    advance(5000);
+    EXPECT_EQ(calibrate.done, 0);
+    finish();
+    settle();
+    EXPECT_EQ(calibrate.done, 1);
+}
+
 TEST_F(MacCommands, waitSystemDoCalibrate_aFailedScriptFailsTheHeldStep)
 {
     CStepWaiter calibrate;
