@@ -52,12 +52,13 @@ bool CParameterController_initialized::handle(const OMEvent& event)
 {
     switch (event.getId()) {
     case evPACSerialProtokollConnectionFailedId:
-        m_owner.stopListeningAll();
+        m_owner.connectionFailed();
         return true;
     case evPACSerialProtokollReceivedId:
         m_owner.processReceived();
         return true;
     case evPACSerialProtokollSentId:
+        m_owner.noteSent();
         return true;
     default:
         return false;
@@ -89,19 +90,31 @@ void CParameterController::unregisterChannel()
     m_channel.close();
 }
 
+// Before the start a notice is dropped unseen (the start reads what waits),
+// so only a running controller keeps the mark.
+template <class Notice> void CParameterController::postNotice(std::atomic<bool>& pending)
+{
+    if (isBehaviorStarted() && pending.exchange(true)) {
+        return;  // one waits already
+    }
+    if (!TCSI::postOrTrace(*this, new Notice, TCSI::Channel::PAC)) {
+        pending.store(false);
+    }
+}
+
 void CParameterController::protokollConnectionFailed()
 {
-    TCSI::check(gen(new evPACSerialProtokollConnectionFailed), "CParameterController", 140);
+    postNotice<evPACSerialProtokollConnectionFailed>(m_failedPending);
 }
 
 void CParameterController::protokollReceived()
 {
-    TCSI::check(gen(new evPACSerialProtokollReceived), "CParameterController", 145);
+    postNotice<evPACSerialProtokollReceived>(m_receivedPending);
 }
 
 void CParameterController::protokollSent()
 {
-    TCSI::check(gen(new evPACSerialProtokollSent), "CParameterController", 150);
+    postNotice<evPACSerialProtokollSent>(m_sentPending);
 }
 
 void CParameterController::onMsgPARParameterChanged(const PARI::CMsgPARParameterChanged& message)
@@ -115,8 +128,20 @@ void CParameterController::stopListeningAll()
     setListeningAll(false);
 }
 
+void CParameterController::noteSent()
+{
+    m_sentPending.store(false);
+}
+
+void CParameterController::connectionFailed()
+{
+    m_failedPending.store(false);
+    stopListeningAll();
+}
+
 void CParameterController::processReceived()
 {
+    m_receivedPending.store(false);
     TCSI::check(m_channel.getPort() != nullptr, "CParameterController", 170);
     m_channel.receiveEach([this](BTI::ITypedReader& reader) { handleCommand(reader); });
 }

@@ -10,6 +10,7 @@
 #include "oxf/OMReactive.h"
 #include "oxf/OMOwnedState.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -88,6 +89,8 @@ public:
 
     // The steps of the state machine, on the PAC thread.
     void processReceived();
+    void noteSent();
+    void connectionFailed();
     void handleCommand(BTI::ITypedReader& reader);
     void startListening(std::int32_t id);
     void stopListeningAll();
@@ -101,6 +104,15 @@ private:
     // Reads an id of the store; false (Error line) when it is missing or out of range.
     static bool readId(BTI::ITypedReader& reader, std::int32_t code, std::int32_t& id);
 
+    // One notice of each kind waits in the queue at most: the host link
+    // calls back once per message, as fast as the host sends, and the
+    // notices come from small pools. The steps clear the mark before they
+    // act, so a message after that brings a new notice.
+    template <class Notice> void postNotice(std::atomic<bool>& pending);
+
+    std::atomic<bool> m_receivedPending{false};
+    std::atomic<bool> m_sentPending{false};
+    std::atomic<bool> m_failedPending{false};
     CParameterController_initialized m_initialized;
     SPDI::CChannelRegistration m_channel;
 };

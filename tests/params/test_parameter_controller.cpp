@@ -14,6 +14,7 @@
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/TraceTypes.h"
 #include "support/CProtokollMGRStub.h"
+#include "oxf/OMThread.h"
 #include "support/CStateRecorder.h"
 
 #include <gtest/gtest.h>
@@ -277,6 +278,32 @@ TEST_F(ParameterControllerTest, badHostInput_isDroppedWithAnErrorLine_andNothing
         EXPECT_TRUE(m_port->takeSent().empty()) << c.error;
     }
     EXPECT_EQ(PARI::getParameter(1)->getValue()->getLong(), 50);
+}
+
+// The host link calls back once per message, as fast as the host sends:
+// a burst while the controller is busy is more notices than their pools
+// hold. One notice of each kind waits at most, and it serves every message
+// that came.
+TEST_F(ParameterControllerTest, burstOfHostMessagesWhileBusy_isServedWhole_withoutEmptyingTheNoticePools)
+{
+    constexpr int kBurst = 100;  // beyond every notice pool
+    OMOSEventFlag& release = makeFlag();
+    postTo(m_pac, [&release] { release.wait(); });
+    settle();
+    for (int i = 0; i < kBurst; ++i) {
+        m_port->queue({99});
+        m_controller->protokollReceived();
+        m_controller->protokollSent();
+    }
+    m_controller->protokollConnectionFailed();
+    m_controller->protokollConnectionFailed();
+    release.signal();
+    settle();
+    EXPECT_EQ(pacLines(TCSI::kError, "unknown command 99"), static_cast<std::size_t>(kBurst));
+
+    host({98});  // the marks are cleared: the next message brings a notice again
+    EXPECT_EQ(pacLines(TCSI::kError, "unknown command 98"), 1U);
+    EXPECT_TRUE(assertions().empty());
 }
 
 TEST_F(ParameterControllerTest, save_sendsTheSaveRequestToTheOwners)
