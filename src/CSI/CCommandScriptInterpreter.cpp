@@ -114,7 +114,7 @@ void CCommandScriptInterpreter::protokollError()
 
 void CCommandScriptInterpreter::protokollReceived()
 {
-    post(*this, new evCSIOnStreamReceived());
+    m_channel.noticeReceived([this] { return post(*this, new evCSIOnStreamReceived()); });
 }
 
 void CCommandScriptInterpreter::protokollSent()

@@ -58,9 +58,9 @@ void freeEvent(OMEventId id, void* block) noexcept
     poolOf(id).free(block);
 }
 
-void post(OMReactive& reactive, OMEvent* event)
+bool post(OMReactive& reactive, OMEvent* event)
 {
-    TCSI::postOrTrace(reactive, event, TCSI::Channel::CSI);
+    return TCSI::postOrTrace(reactive, event, TCSI::Channel::CSI);
 }
 
 }  // namespace CSI

@@ -29,8 +29,9 @@ void freeEvent(OMEventId id, void* block) noexcept;
 
 // Posts `event` to `reactive` from a protocol callback. The link drives these
 // posts, so a refusal (a full queue) is an Error line, not an assertion: the
-// messages stay at the port and the next event reads them all.
-void post(OMReactive& reactive, OMEvent* event);
+// messages stay at the port and the next event reads them all. Answers
+// whether the event was queued.
+bool post(OMReactive& reactive, OMEvent* event);
 
 template <OMEventId Id> class CCSIEvent : public OMEvent {
 public:

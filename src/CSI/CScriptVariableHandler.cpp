@@ -68,7 +68,7 @@ void CCommandScriptInterpreter::CScriptVariableHandler::protokollConnectionFaile
 
 void CCommandScriptInterpreter::CScriptVariableHandler::protokollReceived()
 {
-    post(*this, new evCSIOnAbortStreamReceived());
+    m_channel.noticeReceived([this] { return post(*this, new evCSIOnAbortStreamReceived()); });
 }
 
 void CCommandScriptInterpreter::CScriptVariableHandler::protokollSent()

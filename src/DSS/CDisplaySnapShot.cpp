@@ -75,7 +75,8 @@ void CDisplaySnapShot::unregisterChannel()
 
 void CDisplaySnapShot::protokollReceived()
 {
-    TCSI::postOrTrace(*this, new evDSSSerialProtokollReceived(), TCSI::Channel::DSS);
+    m_channel.noticeReceived(
+        [this] { return TCSI::postOrTrace(*this, new evDSSSerialProtokollReceived(), TCSI::Channel::DSS); });
 }
 
 void CDisplaySnapShot::serveRequests()

@@ -57,7 +57,10 @@ public:
 
     void protokollConnectionFailed() override { post(*this, new CMGCEvent<FailedId>()); }
     void protokollError() override { post(*this, new CMGCEvent<FailedId>()); }
-    void protokollReceived() override { post(*this, new CMGCEvent<ReceivedId>()); }
+    void protokollReceived() override
+    {
+        m_channel.noticeReceived([this] { return post(*this, new CMGCEvent<ReceivedId>()); });
+    }
     void protokollSent() override { post(*this, new CMGCEvent<SentId>()); }
 
     std::uint16_t getObjectId() const override { return 1; }

@@ -90,8 +90,8 @@ void CParameterController::unregisterChannel()
     m_channel.close();
 }
 
-// Before the start a notice is dropped unseen (the start reads what waits),
-// so only a running controller keeps the mark.
+// Before the start a notice is dropped unseen, so only a running controller
+// keeps the mark.
 template <class Notice> void CParameterController::postNotice(std::atomic<bool>& pending)
 {
     if (isBehaviorStarted() && pending.exchange(true)) {
@@ -109,7 +109,8 @@ void CParameterController::protokollConnectionFailed()
 
 void CParameterController::protokollReceived()
 {
-    postNotice<evPACSerialProtokollReceived>(m_receivedPending);
+    m_channel.noticeReceived(
+        [this] { return TCSI::postOrTrace(*this, new evPACSerialProtokollReceived, TCSI::Channel::PAC); });
 }
 
 void CParameterController::protokollSent()
@@ -141,7 +142,6 @@ void CParameterController::connectionFailed()
 
 void CParameterController::processReceived()
 {
-    m_receivedPending.store(false);
     TCSI::check(m_channel.getPort() != nullptr, "CParameterController", 170);
     m_channel.receiveEach([this](BTI::ITypedReader& reader) { handleCommand(reader); });
 }

@@ -104,13 +104,12 @@ private:
     // Reads an id of the store; false (Error line) when it is missing or out of range.
     static bool readId(BTI::ITypedReader& reader, std::int32_t code, std::int32_t& id);
 
-    // One notice of each kind waits in the queue at most: the host link
-    // calls back once per message, as fast as the host sends, and the
-    // notices come from small pools. The steps clear the mark before they
-    // act, so a message after that brings a new notice.
+    // One notice of each kind waits in the queue at most (the received
+    // notice: see `SPDI::CChannelRegistration::noticeReceived`): the link
+    // calls back once per message sent, and the notices come from small
+    // pools. The steps clear the mark before they act.
     template <class Notice> void postNotice(std::atomic<bool>& pending);
 
-    std::atomic<bool> m_receivedPending{false};
     std::atomic<bool> m_sentPending{false};
     std::atomic<bool> m_failedPending{false};
     CParameterController_initialized m_initialized;

@@ -5,6 +5,7 @@
 #include "BTI/ITypedReader.h"
 #include "oxf/OMReactive.h"
 
+#include <atomic>
 #include <cstdint>
 
 namespace SPDI {
@@ -35,11 +36,30 @@ public:
     // Null while the channel is not open.
     IProtokollPort* getPort() const { return m_port; }
 
+    // The callback's `protokollReceived`: posts the owner's notice that
+    // messages wait through `post` (which answers whether it was queued)
+    // unless one waits already. The link calls back once per message, as
+    // fast as the host sends, and notices come from small pools; one notice
+    // serves every message waiting when it is taken (`receiveEach` clears
+    // the mark before it reads). Before the owner starts every notice is
+    // posted: the framework drops those, and the start reads what waits.
+    template <typename Post> void noticeReceived(Post&& post)
+    {
+        const bool running = m_owner != nullptr && m_owner->isBehaviorStarted();
+        if (running && m_noticeWaiting.exchange(true)) {
+            return;
+        }
+        if (!post()) {
+            m_noticeWaiting.store(false);
+        }
+    }
+
     // Hands every message waiting at the port, oldest first, to `serve`
     // (called with a `BTI::ITypedReader&` at position 0); nothing while the
     // channel is not open.
-    template <typename Serve> void receiveEach(Serve&& serve) const
+    template <typename Serve> void receiveEach(Serve&& serve)
     {
+        m_noticeWaiting.store(false);
         if (m_port == nullptr) {
             return;
         }
@@ -60,6 +80,7 @@ private:
     IProtokollPort* m_port{nullptr};
     IProtokollCB* m_callback{nullptr};
     OMReactive* m_owner{nullptr};
+    std::atomic<bool> m_noticeWaiting{false};
 };
 
 }  // namespace SPDI

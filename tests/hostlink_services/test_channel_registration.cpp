@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -70,6 +71,82 @@ TEST_F(ChannelRegistration, theOwnerIsToldOfWaitingMessagesOnceWhenItStarts_only
         owner.channel.close();
         ++channelId;
     }
+}
+
+// Serves its channel as the services do: a received notice is an event,
+// and the event reads every message that waits.
+class CServingOwner : public OMReactive, public SPDI::IProtokollCB {
+public:
+    static constexpr OMEventId kNoticeId = 7;
+
+    explicit CServingOwner(OMThread* thread) : OMReactive(thread), m_state(*this)
+    {
+        getRootState().setDefault(m_state);
+    }
+
+    void protokollConnectionFailed() override {}
+    void protokollReceived() override
+    {
+        channel.noticeReceived([this] { return gen(new OMEvent(kNoticeId)); });
+    }
+    void protokollSent() override {}
+
+    SPDI::CChannelRegistration channel;
+    std::atomic<int> notices{0};
+    std::atomic<int> served{0};
+
+private:
+    class CServing : public OMState {
+    public:
+        explicit CServing(CServingOwner& owner) : OMState(owner.getRootState(), "Serving"), m_owner(owner) {}
+        bool handle(const OMEvent& event) override
+        {
+            if (event.getId() != kNoticeId) {
+                return OMState::handle(event);
+            }
+            ++m_owner.notices;
+            m_owner.channel.receiveEach([this](BTI::ITypedReader& /*reader*/) { ++m_owner.served; });
+            return true;
+        }
+
+    private:
+        CServingOwner& m_owner;
+    };
+
+    CServing m_state;
+};
+
+// The link calls back once per message, as fast as the host sends; notices
+// come from small pools, so while one waits no other is posted, and it
+// serves every message that came.
+TEST_F(ChannelRegistration, aBurstWhileTheOwnerIsBusy_isOneNotice_servingEveryMessage)
+{
+    constexpr std::uint8_t kChannel = 50;
+    constexpr int kBurst = 200;
+    OMThread* thread = makeOwnerThread("SRV");
+    auto owner = makeOn<CServingOwner>(thread, thread);
+    ASSERT_TRUE(owner->channel.open(&m_protocol, kChannel, owner.get(), *owner));
+    ASSERT_TRUE(owner->startBehavior());
+    settle();
+    const int noticesAtStart = owner->notices.load();
+    OMOSEventFlag& release = makeFlag();
+    postTo(thread, [&release] { release.wait(); });
+    settle();
+
+    for (int i = 0; i < kBurst; ++i) {
+        m_protocol.port(kChannel)->hostSends("request " + std::to_string(i));
+    }
+    release.signal();
+    settle();
+    EXPECT_EQ(owner->notices.load() - noticesAtStart, 1);
+    EXPECT_EQ(owner->served.load(), kBurst);
+
+    m_protocol.port(kChannel)->hostSends("later");
+    settle();
+    EXPECT_EQ(owner->notices.load() - noticesAtStart, 2) << "the served notice let the next message post one";
+    EXPECT_EQ(owner->served.load(), kBurst + 1);
+    owner->channel.close();
+    destroyOn(thread, owner);
 }
 
 }  // namespace
