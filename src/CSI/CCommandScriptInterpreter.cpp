@@ -119,7 +119,12 @@ void CCommandScriptInterpreter::protokollReceived()
 
 void CCommandScriptInterpreter::protokollSent()
 {
-    post(*this, new evCSIOnStreamSent());
+    m_channel.noticeSent([this] { return post(*this, new evCSIOnStreamSent()); });
+}
+
+void CCommandScriptInterpreter::sentNoticeTaken()
+{
+    m_channel.sentNoticeTaken();
 }
 
 void CCommandScriptInterpreter::readCommandFrames()

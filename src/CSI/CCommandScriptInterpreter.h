@@ -57,6 +57,8 @@ public:
 
     // Actions of the states.
     void readCommandFrames();
+    // The state took a sent notice: the next message sent posts one again.
+    void sentNoticeTaken();
     void abortRunningScript();
 
     // The running script's executer, null when none runs.

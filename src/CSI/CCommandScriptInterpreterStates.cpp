@@ -22,6 +22,7 @@ bool CCommandScriptInterpreter_working::handle(const OMEvent& event)
         interpreter.abortRunningScript();
         return true;
     case evCSIOnStreamSentId:
+        interpreter.sentNoticeTaken();
         return true;
     case evCSIdoPrepareTerminateId:
         return transitionTo(m_deinitialized);
@@ -45,8 +46,10 @@ bool CScriptVariableHandler_Idle::handle(const OMEvent& event)
     case evCSIOnAbortStreamReceivedId:
         static_cast<CCommandScriptInterpreter::CScriptVariableHandler&>(getReactive()).serveRequests();
         return true;
-    case evCSIOnAbortStreamErrorId:
     case evCSIOnAbortStreamSentId:
+        static_cast<CCommandScriptInterpreter::CScriptVariableHandler&>(getReactive()).sentNoticeTaken();
+        return true;
+    case evCSIOnAbortStreamErrorId:
         return true;
     default:
         return OMState::handle(event);

@@ -73,7 +73,12 @@ void CCommandScriptInterpreter::CScriptVariableHandler::protokollReceived()
 
 void CCommandScriptInterpreter::CScriptVariableHandler::protokollSent()
 {
-    post(*this, new evCSIOnAbortStreamSent());
+    m_channel.noticeSent([this] { return post(*this, new evCSIOnAbortStreamSent()); });
+}
+
+void CCommandScriptInterpreter::CScriptVariableHandler::sentNoticeTaken()
+{
+    m_channel.sentNoticeTaken();
 }
 
 void CCommandScriptInterpreter::CScriptVariableHandler::serveRequests()

@@ -38,6 +38,8 @@ public:
 
     // Action of the state: every waiting request.
     void serveRequests();
+    // The state took a sent notice: the next message sent posts one again.
+    void sentNoticeTaken();
     // One request text; the answers are sent on the port.
     void serveRequest(const std::string& request);
 

@@ -41,6 +41,7 @@ public:
                 this->m_owner.serveRequests();
                 return true;
             case SentId:
+                this->m_owner.m_channel.sentNoticeTaken();
                 return true;
             default:
                 return OMState::handle(event);
@@ -61,7 +62,10 @@ public:
     {
         m_channel.noticeReceived([this] { return post(*this, new CMGCEvent<ReceivedId>()); });
     }
-    void protokollSent() override { post(*this, new CMGCEvent<SentId>()); }
+    void protokollSent() override
+    {
+        m_channel.noticeSent([this] { return post(*this, new CMGCEvent<SentId>()); });
+    }
 
     std::uint16_t getObjectId() const override { return 1; }
     void setObjectId(std::uint16_t /*objectId*/) override {}

@@ -52,7 +52,7 @@ bool CParameterController_initialized::handle(const OMEvent& event)
 {
     switch (event.getId()) {
     case evPACSerialProtokollConnectionFailedId:
-        m_owner.connectionFailed();
+        m_owner.stopListeningAll();
         return true;
     case evPACSerialProtokollReceivedId:
         m_owner.processReceived();
@@ -90,21 +90,9 @@ void CParameterController::unregisterChannel()
     m_channel.close();
 }
 
-// Before the start a notice is dropped unseen, so only a running controller
-// keeps the mark.
-template <class Notice> void CParameterController::postNotice(std::atomic<bool>& pending)
-{
-    if (isBehaviorStarted() && pending.exchange(true)) {
-        return;  // one waits already
-    }
-    if (!TCSI::postOrTrace(*this, new Notice, TCSI::Channel::PAC)) {
-        pending.store(false);
-    }
-}
-
 void CParameterController::protokollConnectionFailed()
 {
-    postNotice<evPACSerialProtokollConnectionFailed>(m_failedPending);
+    TCSI::postOrTrace(*this, new evPACSerialProtokollConnectionFailed, TCSI::Channel::PAC);
 }
 
 void CParameterController::protokollReceived()
@@ -115,7 +103,7 @@ void CParameterController::protokollReceived()
 
 void CParameterController::protokollSent()
 {
-    postNotice<evPACSerialProtokollSent>(m_sentPending);
+    m_channel.noticeSent([this] { return TCSI::postOrTrace(*this, new evPACSerialProtokollSent, TCSI::Channel::PAC); });
 }
 
 void CParameterController::onMsgPARParameterChanged(const PARI::CMsgPARParameterChanged& message)
@@ -131,13 +119,7 @@ void CParameterController::stopListeningAll()
 
 void CParameterController::noteSent()
 {
-    m_sentPending.store(false);
-}
-
-void CParameterController::connectionFailed()
-{
-    m_failedPending.store(false);
-    stopListeningAll();
+    m_channel.sentNoticeTaken();
 }
 
 void CParameterController::processReceived()

@@ -90,7 +90,6 @@ public:
     // The steps of the state machine, on the PAC thread.
     void processReceived();
     void noteSent();
-    void connectionFailed();
     void handleCommand(BTI::ITypedReader& reader);
     void startListening(std::int32_t id);
     void stopListeningAll();
@@ -104,14 +103,6 @@ private:
     // Reads an id of the store; false (Error line) when it is missing or out of range.
     static bool readId(BTI::ITypedReader& reader, std::int32_t code, std::int32_t& id);
 
-    // One notice of each kind waits in the queue at most (the received
-    // notice: see `SPDI::CChannelRegistration::noticeReceived`): the link
-    // calls back once per message sent, and the notices come from small
-    // pools. The steps clear the mark before they act.
-    template <class Notice> void postNotice(std::atomic<bool>& pending);
-
-    std::atomic<bool> m_sentPending{false};
-    std::atomic<bool> m_failedPending{false};
     CParameterController_initialized m_initialized;
     SPDI::CChannelRegistration m_channel;
 };

@@ -43,23 +43,18 @@ public:
     // serves every message waiting when it is taken (`receiveEach` clears
     // the mark before it reads). Before the owner starts every notice is
     // posted: the framework drops those, and the start reads what waits.
-    template <typename Post> void noticeReceived(Post&& post)
-    {
-        const bool running = m_owner != nullptr && m_owner->isBehaviorStarted();
-        if (running && m_noticeWaiting.exchange(true)) {
-            return;
-        }
-        if (!post()) {
-            m_noticeWaiting.store(false);
-        }
-    }
+    template <typename Post> void noticeReceived(Post&& post) { postOnce(m_receivedWaiting, post); }
+    // The callback's `protokollSent`, once per message sent, in the same
+    // way: the state that takes the notice calls `sentNoticeTaken`.
+    template <typename Post> void noticeSent(Post&& post) { postOnce(m_sentWaiting, post); }
+    void sentNoticeTaken() { m_sentWaiting.store(false); }
 
     // Hands every message waiting at the port, oldest first, to `serve`
     // (called with a `BTI::ITypedReader&` at position 0); nothing while the
     // channel is not open.
     template <typename Serve> void receiveEach(Serve&& serve)
     {
-        m_noticeWaiting.store(false);
+        m_receivedWaiting.store(false);
         if (m_port == nullptr) {
             return;
         }
@@ -74,13 +69,25 @@ public:
     }
 
 private:
+    template <typename Post> void postOnce(std::atomic<bool>& waiting, Post& post)
+    {
+        const bool running = m_owner != nullptr && m_owner->isBehaviorStarted();
+        if (running && waiting.exchange(true)) {
+            return;
+        }
+        if (!post()) {
+            waiting.store(false);
+        }
+    }
+
     void onBehaviorStarted(OMReactive& reactive) override;
 
     ISerialProtokollMGR* m_manager{nullptr};
     IProtokollPort* m_port{nullptr};
     IProtokollCB* m_callback{nullptr};
     OMReactive* m_owner{nullptr};
-    std::atomic<bool> m_noticeWaiting{false};
+    std::atomic<bool> m_receivedWaiting{false};
+    std::atomic<bool> m_sentWaiting{false};
 };
 
 }  // namespace SPDI

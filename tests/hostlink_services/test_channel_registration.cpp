@@ -78,6 +78,7 @@ TEST_F(ChannelRegistration, theOwnerIsToldOfWaitingMessagesOnceWhenItStarts_only
 class CServingOwner : public OMReactive, public SPDI::IProtokollCB {
 public:
     static constexpr OMEventId kNoticeId = 7;
+    static constexpr OMEventId kSentId = 8;
 
     explicit CServingOwner(OMThread* thread) : OMReactive(thread), m_state(*this)
     {
@@ -89,11 +90,15 @@ public:
     {
         channel.noticeReceived([this] { return gen(new OMEvent(kNoticeId)); });
     }
-    void protokollSent() override {}
+    void protokollSent() override
+    {
+        channel.noticeSent([this] { return gen(new OMEvent(kSentId)); });
+    }
 
     SPDI::CChannelRegistration channel;
     std::atomic<int> notices{0};
     std::atomic<int> served{0};
+    std::atomic<int> sentNotices{0};
 
 private:
     class CServing : public OMState {
@@ -101,6 +106,11 @@ private:
         explicit CServing(CServingOwner& owner) : OMState(owner.getRootState(), "Serving"), m_owner(owner) {}
         bool handle(const OMEvent& event) override
         {
+            if (event.getId() == kSentId) {
+                ++m_owner.sentNotices;
+                m_owner.channel.sentNoticeTaken();
+                return true;
+            }
             if (event.getId() != kNoticeId) {
                 return OMState::handle(event);
             }
@@ -116,10 +126,10 @@ private:
     CServing m_state;
 };
 
-// The link calls back once per message, as fast as the host sends; notices
-// come from small pools, so while one waits no other is posted, and it
-// serves every message that came.
-TEST_F(ChannelRegistration, aBurstWhileTheOwnerIsBusy_isOneNotice_servingEveryMessage)
+// The link calls back once per message, as fast as the host sends (and once
+// per message sent); notices come from small pools, so while one waits no
+// other is posted, and a received notice serves every message that came.
+TEST_F(ChannelRegistration, aBurstWhileTheOwnerIsBusy_isOneNoticeOfEachKind_servingEveryMessage)
 {
     constexpr std::uint8_t kChannel = 50;
     constexpr int kBurst = 200;
@@ -135,16 +145,20 @@ TEST_F(ChannelRegistration, aBurstWhileTheOwnerIsBusy_isOneNotice_servingEveryMe
 
     for (int i = 0; i < kBurst; ++i) {
         m_protocol.port(kChannel)->hostSends("request " + std::to_string(i));
+        owner->protokollSent();
     }
     release.signal();
     settle();
     EXPECT_EQ(owner->notices.load() - noticesAtStart, 1);
     EXPECT_EQ(owner->served.load(), kBurst);
+    EXPECT_EQ(owner->sentNotices.load(), 1);
 
     m_protocol.port(kChannel)->hostSends("later");
+    owner->protokollSent();
     settle();
     EXPECT_EQ(owner->notices.load() - noticesAtStart, 2) << "the served notice let the next message post one";
     EXPECT_EQ(owner->served.load(), kBurst + 1);
+    EXPECT_EQ(owner->sentNotices.load(), 2);
     owner->channel.close();
     destroyOn(thread, owner);
 }
