@@ -3,6 +3,13 @@
 # Warnings for our own code.
 set(VXK_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
     -Woverloaded-virtual -Wnull-dereference -Wformat=2 -Wimplicit-fallthrough)
+# GCC 12 in optimised builds reports the standard library's own
+# `"text" + std::string` as an overlapping copy (-Wrestrict) wherever it inlines
+# it, in our code and the tests alike; the copy never overlaps. Debug builds do
+# not inline it.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND VXK_WARNINGS $<$<NOT:$<CONFIG:Debug>>:-Wno-restrict>)
+endif()
 
 # vxk_library(<target> DIRS <dir>... [LIBS <lib>...] [INCLUDES <dir>...])
 # One static library made of every .cpp in the listed folders (relative to the

@@ -3,7 +3,6 @@
 #include "IOPI/IIicDevice.h"
 
 #include <string>
-#include <utility>
 
 namespace IOPI {
 
@@ -19,12 +18,6 @@ void CCmdIOPIicDeviceRead::startTransfer(IIicDevice& device, std::uint32_t start
 std::string CCmdIOPIicDeviceRead::describeDone(const std::vector<std::uint8_t>& data) const
 {
     return "Data received: " + std::to_string(data.empty() ? 0 : data.front());
-}
-
-void CCmdIOPIicDeviceRead::onCancel()
-{
-    // Freed now, or by itself once the device has finished reading into it.
-    CIicTransfer::abandon(std::exchange(m_transfer, nullptr));
 }
 
 }  // namespace IOPI

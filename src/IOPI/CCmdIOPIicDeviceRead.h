@@ -7,8 +7,7 @@ namespace IOPI {
 
 // Reads the byte at "StartAddress" of "IicDeviceName" and succeeds when the
 // device reports it read; a device error is traced and the command waits
-// on. Only its first execution starts a read. A cancel leaves the buffer
-// to the device until it has finished with it.
+// on. Only its first execution starts a read.
 class CCmdIOPIicDeviceRead : public CIicDeviceCommand {
 public:
     static constexpr const char* kClassName = "CCmdIOPIicDeviceRead";
@@ -16,7 +15,6 @@ public:
     const char* getClassName() const override { return kClassName; }
 
 protected:
-    void onCancel() override;
     void startTransfer(IIicDevice& device, std::uint32_t startAddress) override;
     std::string describeDone(const std::vector<std::uint8_t>& data) const override;
 };

@@ -17,6 +17,12 @@ CIicDeviceCommand::~CIicDeviceCommand()
     CIicTransfer::abandon(std::exchange(m_transfer, nullptr));
 }
 
+void CIicDeviceCommand::onCancel()
+{
+    // Freed now, or by itself once the device has finished with its buffer.
+    CIicTransfer::abandon(std::exchange(m_transfer, nullptr));
+}
+
 void CIicDeviceCommand::describe(SERI::ISerContext& context)
 {
     context.streamSimpleAttribute(SERI::CSimpleAttribute("IicDeviceName", m_iicDeviceName));

@@ -17,7 +17,7 @@ class IIicDevice;
 // and starts the command's transfer. The command succeeds when the device
 // reports the transfer done; a device error is traced and the command waits
 // on. The transfer is abandoned (freed once the device is done with it) when
-// the command goes.
+// the command is cancelled or goes: the device's late answer reaches nobody.
 class CIicDeviceCommand : public CMDI::ICmd, public CIicTransfer::IOwner {
 public:
     ~CIicDeviceCommand() override;
@@ -29,6 +29,8 @@ public:
 
 protected:
     CIicDeviceCommand() = default;
+
+    void onCancel() override;
 
     // Starts the transfer on the opened device at the start address.
     virtual void startTransfer(IIicDevice& device, std::uint32_t startAddress) = 0;

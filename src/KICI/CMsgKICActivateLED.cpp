@@ -1,10 +1,9 @@
 #include "KICI/CMsgKICActivateLED.h"
 
+#include "KICI/CBoundedStateStore.h"
 #include "SERI/CSimpleAttribute.h"
 #include "SERI/ISerContext.h"
 #include "BTI/CMutex.h"
-
-#include <map>
 
 // The sender makes its messages on the heap; the pool serves the factory.
 MSGI_DEFINE_MESSAGE_CLASS(KICI::CMsgKICActivateLED, "CMsgKICActivateLED", 8);
@@ -15,7 +14,7 @@ namespace {
 
 struct SLedStore {
     BTI::CMutex mutex;
-    std::map<std::int32_t, bool> lastState;
+    CBoundedStateStore lastState{CMsgKICActivateLED::kMaxStoredLedIds};
 };
 
 SLedStore& getStore()
@@ -38,10 +37,7 @@ bool CMsgKICActivateLED::getLEDState(std::int32_t ledId, bool& activated)
 {
     SLedStore& store = getStore();
     BTI::CMutexGuard guard(store.mutex);
-    const auto found = store.lastState.find(ledId);
-    if (found != store.lastState.end()) {
-        activated = found->second;
-    }
+    store.lastState.find(ledId, activated);
     return true;
 }
 
@@ -53,11 +49,14 @@ void CMsgKICActivateLED::describe(SERI::ISerContext& context)
 
 bool CMsgKICActivateLED::deliver(MSGI::IMsgReceiverList& receivers, MSGI::IMsgReceiver* target) const
 {
+    std::uint64_t refused = 0;
     {
         SLedStore& store = getStore();
         BTI::CMutexGuard guard(store.mutex);
-        store.lastState[m_ledId] = m_activate;
+        refused = store.lastState.record(m_ledId, m_activate);
     }
+    CBoundedStateStore::reportRefused(getClassChannel().getTraceChannel(), "LED state", "LED store", "LED id", m_ledId,
+                                      refused);
     return IMessage::deliver(receivers, target);
 }
 

@@ -3,6 +3,7 @@
 
 #include "MSGI/MessageClass.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace KICI {
@@ -13,6 +14,12 @@ namespace KICI {
 class CMsgKICActivateLED : public MSGI::IMessage {
 public:
     MSGI_MESSAGE_CLASS();
+
+    // The LED store keeps the states of at most this many LED ids (the
+    // machine's own LEDs are far fewer; messages made by name can carry any
+    // id). The state of a further id is not kept: an Error line says so, and
+    // the LED reads as never switched.
+    static constexpr std::size_t kMaxStoredLedIds = 1024;
 
     class CMsgKICActivateLEDSender : public MSGI::IMsgSender {
     public:

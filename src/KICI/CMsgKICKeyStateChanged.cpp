@@ -1,15 +1,14 @@
 #include "KICI/CMsgKICKeyStateChanged.h"
 
+#include "KICI/CBoundedStateStore.h"
 #include "MSGI/IMsgReceiverList.h"
 #include "SERI/CSimpleAttribute.h"
 #include "SERI/ISerContext.h"
 #include "BTI/CMutex.h"
 #include "MSGI/IMsgChannel.h"
-#include "TCSI/Trace.h"
 
 #include <map>
 #include <memory>
-#include <string>
 
 MSGI_DEFINE_MESSAGE_CLASS(KICI::CMsgKICKeyStateChanged, "CMsgKICKeyStateChanged", 16);
 
@@ -20,17 +19,12 @@ namespace {
 // The last state of every key code and the subscribers per key code.
 struct SKeyStore {
     BTI::CMutex mutex;
-    std::map<std::int32_t, bool> lastState;
+    CBoundedStateStore lastState{CMsgKICKeyStateChanged::kMaxStoredKeyCodes};
     std::map<std::int32_t, std::unique_ptr<MSGI::IMsgReceiverList>> subscribers;
     // Deliveries walking a list on this thread (a synchronous handler may
     // unsubscribe from inside one): emptied lists stay until none walks.
     std::int32_t walking{0};
-    // Key states not stored because the store was full.
-    std::uint64_t refused{0};
 };
-
-// The first refusal is reported, then every this many.
-constexpr std::uint64_t kReportRefusedEvery = 1024;
 
 SKeyStore& getStore()
 {
@@ -93,8 +87,8 @@ void CMsgKICKeyStateChanged::subscribeKey(std::int32_t keyCode, bool subscribe,
         }
         if (subscribe) {
             list->add(receiver);
-            const auto state = store.lastState.find(keyCode);
-            replay = reportIfPressed && state != store.lastState.end() && state->second;
+            bool pressed = false;
+            replay = reportIfPressed && store.lastState.find(keyCode, pressed) && pressed;
         } else {
             list->remove(receiver);
             if (list->size() == 0 && store.walking == 0) {
@@ -116,8 +110,8 @@ bool CMsgKICKeyStateChanged::isKeyPressed(std::int32_t keyCode)
 {
     SKeyStore& store = getStore();
     BTI::CMutexGuard guard(store.mutex);
-    const auto state = store.lastState.find(keyCode);
-    return state != store.lastState.end() && state->second;
+    bool pressed = false;
+    return store.lastState.find(keyCode, pressed) && pressed;
 }
 
 void CMsgKICKeyStateChanged::unsubscribeAll(CMsgKICKeyStateChangedReceiver* receiver)
@@ -158,14 +152,7 @@ bool CMsgKICKeyStateChanged::deliver(MSGI::IMsgReceiverList& receivers, MSGI::IM
     {
         BTI::CMutexGuard guard(store.mutex);
         const auto found = store.subscribers.find(m_keyCode);
-        const auto state = store.lastState.find(m_keyCode);
-        if (state != store.lastState.end()) {
-            state->second = m_keyPressed;
-        } else if (found != store.subscribers.end() || store.lastState.size() < kMaxStoredKeyCodes) {
-            store.lastState.emplace(m_keyCode, m_keyPressed);
-        } else {
-            refused = ++store.refused;
-        }
+        refused = store.lastState.record(m_keyCode, m_keyPressed, found != store.subscribers.end());
         if (found != store.subscribers.end()) {
             ++store.walking;
             if (found->second->deliver(*this, target)) {
@@ -174,16 +161,8 @@ bool CMsgKICKeyStateChanged::deliver(MSGI::IMsgReceiverList& receivers, MSGI::IM
             --store.walking;
         }
     }
-    if (refused % kReportRefusedEvery == 1) {
-        TCSI::CTraceChannel& channel = getClassChannel().getTraceChannel();
-        if (channel.isEnabled(TCSI::kError)) {
-            TCSI::openTraceLine(channel, TCSI::kError, TCSI::kDefault)
-                ->writeText("Key state not stored, the key store is full: key code ")
-                .writeLong(m_keyCode)
-                .writeText(", refused ")
-                .writeText(std::to_string(refused).c_str());
-        }
-    }
+    CBoundedStateStore::reportRefused(getClassChannel().getTraceChannel(), "Key state", "key store", "key code",
+                                      m_keyCode, refused);
     return delivered;
 }
 

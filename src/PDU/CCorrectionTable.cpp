@@ -95,6 +95,11 @@ double CValueCorrection::correct(double value) const
     }
     const CCorrectionTable::CKeyValuePair* a = m_table->getPair(index);
     const CCorrectionTable::CKeyValuePair* b = m_table->getPair(index + 1);
+    if (a == nullptr || b == nullptr) {
+        // Not for the indexes above (both inside the table); checked as
+        // `getPair` promises nothing more, and optimised builds see it.
+        return 0.0;
+    }
     if (b->getSetting() == a->getSetting() || b->getWanted() == a->getWanted()) {
         return a->getSetting();
     }

@@ -51,12 +51,6 @@ IOutputStreamer& CObj2StringStreamer::writeByteArray(const BTI::CByteArray& valu
     return *this;
 }
 
-IOutputStreamer& CObj2StringStreamer::writeString(const std::string& value)
-{
-    m_writer->writeString(value);
-    return *this;
-}
-
 void CObj2StringStreamer::writeComplexType(IComplexType& object)
 {
     putIndentation();

@@ -35,7 +35,6 @@ public:
     IOutputStreamer& writeByteArray(const BTI::CByteArray& value) override;
     IOutputStreamer& writeUChar(std::uint8_t value) override;
     void writeComplexAttribute(CComplexAttribute& attribute) override;
-    IOutputStreamer& writeString(const std::string& value) override;
     void writeSimpleAttribute(ISimpleAttribute& attribute) override;
     void writeCollection(ICollectionAttribute& collection) override;
     void writeComplexType(IComplexType& object) override;

@@ -78,7 +78,9 @@ template <typename Write> IOutputStreamer& CObj2XMLENVStreamer::writeValue(Write
         return *this;
     }
     putText("<e>");
-    write(*m_writer);
+    if (m_writer->isGood()) {
+        write(*m_writer);
+    }
     putText("</e>");
     putText(kLineEnd);
     return *this;

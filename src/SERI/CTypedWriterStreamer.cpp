@@ -31,7 +31,9 @@ void CTypedWriterStreamer::flush()
 
 void CTypedWriterStreamer::putText(std::string_view text)
 {
-    m_writer->writeRaw(text.data(), static_cast<std::int32_t>(text.size()));
+    if (m_writer->isGood()) {
+        m_writer->writeRaw(text.data(), static_cast<std::int32_t>(text.size()));
+    }
 }
 
 void CTypedWriterStreamer::putIndentation()

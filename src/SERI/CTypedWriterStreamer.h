@@ -13,9 +13,11 @@ class ITypedWriter;
 namespace SERI {
 
 // Position, seek and flush are the typed writer's; the stream is good while
-// its state is good and the writer is. Each typed value goes to the writer as
-// it is while the writer is good (an encoding overrides the values it frames);
-// raw text goes to the writer unchecked. The encoding writes the objects,
+// its state is good and the writer is. Each typed value, and the encoding's
+// framing text, goes to the writer only while the writer is good (an encoding
+// overrides the values it frames): once a write has failed nothing more is
+// written, and the encoding's next check puts the stream into state 2.
+// `writeRaw` goes to the writer unchecked. The encoding writes the objects,
 // attributes and collections, and gives out its own attribute sink.
 class CTypedWriterStreamer : public IOutputStreamer {
 public:
@@ -41,7 +43,7 @@ public:
 protected:
     CTypedWriterStreamer(BTI::ITypedWriter& writer, ObjectList* objectList);
 
-    // Raw text on the writer.
+    // Raw text on the writer, while it is good.
     void putText(std::string_view text);
     // Two blanks for each level of `m_depth`.
     void putIndentation();

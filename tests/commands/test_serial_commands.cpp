@@ -16,9 +16,11 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <iostream>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace cmdtest {
@@ -48,7 +50,17 @@ public:
         std::lock_guard<std::mutex> lock(mutex);
         ++writes;
         std::memcpy(memory + address, data, static_cast<std::size_t>(length));
-        cb->onWriteDone();
+        if (answerAtOnce) {
+            cb->onWriteDone();
+        } else {
+            pendingWrite = cb;
+        }
+    }
+    // Ends the held write.
+    void completeWrite()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        std::exchange(pendingWrite, nullptr)->onWriteDone();
     }
     // Ends the held read: the byte is copied into the buffer handed over.
     void completeRead()
@@ -71,6 +83,7 @@ public:
     std::uint32_t pendingAddress{0};
     std::int32_t pendingLength{0};
     IOPI::IStreamerClientCB* pending{nullptr};
+    IOPI::IStreamerClientCB* pendingWrite{nullptr};
 
 private:
     void completeLocked(bool /*ok*/)
@@ -336,6 +349,36 @@ TEST_F(SerialCommands, iicRead_aCancelledReadKeepsItsBufferUntilTheChipIsDone)
     // The command is gone; the chip still writes into the buffer it was given.
     m_chip.completeRead();
     EXPECT_FALSE(traced("Data received")) << m_trace;
+}
+
+// A cancelled transfer is let go at once, while the command object stays
+// (its script has ended but the executer still holds it): the chip's late
+// answer reaches nobody.
+TEST_F(SerialCommands, iicTransfer_aCancelledCommandLetsGoOfItsTransfer)
+{
+    struct Case {
+        const char* command;
+        std::string body;
+        std::function<void(CTestIicDevice&)> complete;
+        std::string doneLine;
+    };
+    const std::vector<Case> cases{
+        {"CCmdIOPIicDeviceRead", tag("IicDeviceName", "Chip") + tag("StartAddress", "0"),
+         [](CTestIicDevice& chip) { chip.completeRead(); }, "Data received"},
+        {"CCmdIOPIicDeviceWrite", tag("IicDeviceName", "Chip") + tag("StartAddress", "2") + tag("AsciiData", "AB"),
+         [](CTestIicDevice& chip) { chip.completeWrite(); }, "Data sent"},
+    };
+    m_chip.answerAtOnce = false;
+    for (const Case& c : cases) {
+        ASSERT_TRUE(start(makeScript({element(
+            "CCmdParallel", attribute("Command1", c.command, c.body) + "<Command2 v=\"CCmdAbortSession\"/>")})))
+            << c.command;
+        settle();
+        ASSERT_EQ(m_client.getResult(), "failed") << c.command;
+        c.complete(m_chip);
+        settle();
+        EXPECT_FALSE(traced(c.doneLine)) << c.command << "\n" << m_trace;
+    }
 }
 
 TEST_F(SerialCommands, iicWrite_writesTheText)

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <sstream>
 #include <string>
 #include <system_error>
 
@@ -47,7 +48,11 @@ private:
 inline std::string readFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // Through the stream buffer: GCC 12 at -O3 warns of a null dereference
+    // inside istreambuf_iterator (-Wnull-dereference).
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
 }
 
 inline void writeFile(const std::string& path, const std::string& bytes)

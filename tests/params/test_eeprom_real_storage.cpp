@@ -27,6 +27,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <sstream>
 #include <string>
 
 namespace paramstest {
@@ -84,7 +85,11 @@ public:
     std::string readDataFile(const std::string& name) const
     {
         std::ifstream in(m_root / "AppData" / name, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        // Through the stream buffer: GCC 12 at -O3 warns of a null dereference
+        // inside istreambuf_iterator (-Wnull-dereference).
+        std::ostringstream content;
+        content << in.rdbuf();
+        return content.str();
     }
     bool hasDataFile(const std::string& name) const { return fs::exists(m_root / "AppData" / name); }
     // The chip's image and its mirror are gone (a new EEPROM); call while stopped.

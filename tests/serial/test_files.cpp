@@ -24,6 +24,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,7 +38,11 @@ namespace fs = std::filesystem;
 std::string readDiskFile(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Through the stream buffer: GCC 12 at -O3 warns of a null dereference
+    // inside istreambuf_iterator (-Wnull-dereference).
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
 }
 
 void writeDiskFile(const fs::path& path, const std::string& bytes)

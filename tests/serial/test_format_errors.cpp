@@ -1,13 +1,21 @@
 // Malformed input: format errors (state 3) and read errors (state 2), never the assertion function.
 #include "SerialFixtures.h"
 
+#include "BTI/CForwardingTypedWriter.h"
+#include "SERI/CBinaryBufferWriter.h"
 #include "SERI/CComplexCollection.h"
+#include "SERI/CObj2ByteStream.h"
+#include "SERI/CObj2StringStreamer.h"
+#include "SERI/CObj2XMLENVStreamer.h"
+#include "SERI/CObj2XMLStreamer.h"
 #include "SERI/CSimpleAttribute.h"
 #include "SERI/CSimpleCollection.h"
+#include "SERI/CStringBufferWriter.h"
 #include "SERI/ISerContext.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -309,6 +317,81 @@ TEST_F(FormatErrors, nestingChosenByTheInput_isLimited)
     EXPECT_EQ(readText(chain(100000), deep), kStateFormatError);
     EXPECT_LE(deep.depth(), IInputStreamer::kMaxNestingDepth);
     EXPECT_NE(takeTrace().find("nested deeper than 100 levels"), std::string::npos);
+}
+
+// A writer that fails after a given number of writes: from then on it is
+// not good, and it counts every write still made to it.
+class CFailingWriter : public BTI::CForwardingTypedWriter {
+public:
+    CFailingWriter(BTI::ITypedWriter& inner, std::int32_t failAfter) : m_inner(inner), m_failAfter(failAfter) {}
+
+    void flush() override { m_inner.flush(); }
+    std::int32_t getSize() const override { return m_inner.getSize(); }
+    bool isGood() const override { return m_writes < m_failAfter; }
+
+    std::int32_t m_writes{0};
+    std::int32_t m_writesAfterFailure{0};
+
+protected:
+    BTI::ITypedWriter& target() override
+    {
+        if (!isGood()) {
+            ++m_writesAfterFailure;
+        }
+        ++m_writes;
+        return m_inner;
+    }
+
+private:
+    BTI::ITypedWriter& m_inner;
+    std::int32_t m_failAfter;
+};
+
+// Once its writer has failed, an encoding writes nothing more and reports
+// the failure in its state, wherever in the object the failure falls.
+TEST_F(FormatErrors, writerFailure_stopsTheWritingAndIsReported)
+{
+    using MakeStreamer = std::function<std::unique_ptr<IOutputStreamer>(BTI::ITypedWriter&)>;
+    struct Encoding {
+        const char* name;
+        bool binary;
+        MakeStreamer make;
+    };
+    const std::vector<Encoding> encodings{
+        {"text", false, [](BTI::ITypedWriter& w) { return std::make_unique<CObj2StringStreamer>(w); }},
+        {"xml", false, [](BTI::ITypedWriter& w) { return std::make_unique<CObj2XMLStreamer>(w); }},
+        {"xml file", false, [](BTI::ITypedWriter& w) { return std::make_unique<CObj2XMLENVStreamer>(w); }},
+        {"binary", true, [](BTI::ITypedWriter& w) { return std::make_unique<CObj2ByteStream>(w); }},
+    };
+    CMixed source;
+    source.fill();
+    // Answers the failing writer's counts after writing `source`.
+    const auto write = [&source](const Encoding& encoding, std::int32_t failAfter, std::int32_t& state) {
+        std::string data;
+        std::unique_ptr<BTI::ITypedWriter> inner;
+        if (encoding.binary) {
+            inner = std::make_unique<CBinaryBufferWriter>(data);
+        } else {
+            inner = std::make_unique<CStringBufferWriter>(data);
+        }
+        CFailingWriter writer(*inner, failAfter);
+        std::unique_ptr<IOutputStreamer> streamer = encoding.make(writer);
+        streamer->streamComplexType(source);
+        state = streamer->getState();
+        return std::make_pair(writer.m_writes, writer.m_writesAfterFailure);
+    };
+    for (const Encoding& encoding : encodings) {
+        std::int32_t state = kStateGood;
+        const std::int32_t allWrites = write(encoding, 1 << 30, state).first;
+        ASSERT_EQ(state, kStateGood) << encoding.name;
+        ASSERT_GT(allWrites, 10) << encoding.name;
+        for (std::int32_t failAfter = 0; failAfter < allWrites; ++failAfter) {
+            const std::int32_t afterFailure = write(encoding, failAfter, state).second;
+            EXPECT_EQ(afterFailure, 0) << encoding.name << ", failing after write " << failAfter;
+            EXPECT_EQ(state, kStateReadWriteError) << encoding.name << ", failing after write " << failAfter;
+        }
+    }
+    takeTrace();
 }
 
 }  // namespace

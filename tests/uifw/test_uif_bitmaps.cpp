@@ -32,6 +32,9 @@ Bytes pegStream(std::uint8_t depth, std::uint16_t width, std::uint16_t height, c
               0,
               0,
               0};
+    // Room made first: GCC 12 at -O3 misreads the growth of a vector made
+    // from a list as an access out of bounds (-Warray-bounds).
+    out.reserve(out.size() + pixels.size());
     out.insert(out.end(), pixels.begin(), pixels.end());
     return out;
 }

@@ -139,6 +139,9 @@ TEST(UIFText, simpleTextProviderAndDescriptor)
 std::vector<std::uint8_t> fontFile(const std::vector<std::uint8_t>& segments)
 {
     std::vector<std::uint8_t> bytes{0x34, 0x12};
+    // Room made first here and below: GCC 12 at -O3 misreads the growth of a
+    // vector made from a list as an access out of bounds (-Warray-bounds).
+    bytes.reserve(146 + segments.size());
     bytes.resize(146, 0);
     bytes.insert(bytes.end(), segments.begin(), segments.end());
     return bytes;
@@ -148,6 +151,7 @@ std::vector<std::uint8_t> fontFile(const std::vector<std::uint8_t>& segments)
 std::vector<std::uint8_t> segmentAB(std::uint32_t dataLength = 2, std::uint16_t lastOffset = 5)
 {
     std::vector<std::uint8_t> s{0, 1, 1, 2, 1, 0, 'A', 0, 'B', 0};
+    s.reserve(38);
     s.resize(24, 0);
     s.insert(s.end(), {3, 0, 0, 0, 2, 0, static_cast<std::uint8_t>(lastOffset), 0});
     s.insert(s.end(), {static_cast<std::uint8_t>(dataLength), 0, 0, 0});

@@ -1,8 +1,9 @@
-// The key store's bound: states of key codes without subscribers are kept up to a limit, further ones are refused with an Error line, and the keys the machine uses keep working.
-// A process of its own: the key store lives for the whole process and is full after this test.
+// The key and LED stores' bound: states of key codes without subscribers and of LED ids are kept up to a limit, further ones are refused with an Error line, and the keys and LEDs the machine uses keep working.
+// A process of its own: the stores live for the whole process and are full after these tests.
 #include "KeyInputFixture.h"
 #include "CLockedTraceRecorder.h"
 
+#include "KICI/CMsgKICActivateLED.h"
 #include "KICI/CMsgKICKeyStateChanged.h"
 #include "MSGI/IMsgChannel.h"
 #include "TCSI/TraceTypes.h"
@@ -17,6 +18,7 @@
 namespace {
 
 using keystest::CKeyListener;
+using KICI::CMsgKICActivateLED;
 using KICI::CMsgKICKeyStateChanged;
 using Strings = std::vector<std::string>;
 
@@ -28,6 +30,24 @@ protected:
     {
         return m_trace.countLines(CMsgKICKeyStateChanged::getClassChannel().getTraceChannel(), TCSI::kError,
                                   "the key store is full");
+    }
+    std::size_t ledStoreFullErrors()
+    {
+        return m_trace.countLines(CMsgKICActivateLED::getClassChannel().getTraceChannel(), TCSI::kError,
+                                  "LED state not stored, the LED store is full: LED id ");
+    }
+    // The LED's last state: 1 on, 0 off, -1 never stored.
+    static int ledState(std::int32_t ledId)
+    {
+        // An LED never stored leaves both guesses as they are.
+        bool fromOff = false;
+        bool fromOn = true;
+        CMsgKICActivateLED::getLEDState(ledId, fromOff);
+        CMsgKICActivateLED::getLEDState(ledId, fromOn);
+        if (fromOff != fromOn) {
+            return -1;
+        }
+        return fromOff ? 1 : 0;
     }
 
     paramstest::CLockedTraceRecorder m_trace;
@@ -67,6 +87,37 @@ TEST_F(KeyStoreBoundTest, codesBeyondTheLimitAreRefused_theMachinesKeysKeepTheir
 
     destroyOn(m_thread, late);
     destroyOn(m_thread, listener);
+}
+
+TEST_F(KeyStoreBoundTest, ledIdsBeyondTheLimitAreRefused_storedLedsKeepSwitching)
+{
+    constexpr std::int32_t kMachineLed = 3;
+    constexpr std::int32_t kFirstOutside = 0x40000000;
+    CMsgKICActivateLED::CMsgKICActivateLEDSender sender;
+    sender.sendMsgKICActivateLED(kMachineLed, true);
+    settle();
+
+    // Ids from outside fill the store (one place is the machine's LED), and
+    // more than a report period's worth are refused.
+    const auto limit = static_cast<std::int32_t>(CMsgKICActivateLED::kMaxStoredLedIds);
+    const std::int32_t refused = 1024 + 2;
+    for (std::int32_t id = kFirstOutside; id < kFirstOutside + limit - 1 + refused; ++id) {
+        sender.sendMsgKICActivateLED(id, true);
+        if (id % 8 == 0) {
+            settle();
+        }
+    }
+    settle();
+    EXPECT_EQ(ledState(kFirstOutside + limit - 2), 1) << "the last one with room is kept";
+    EXPECT_EQ(ledState(kFirstOutside + limit - 1), -1) << "the first one without room is refused";
+    EXPECT_EQ(ledStoreFullErrors(), 2U) << "the first refusal and the 1025th are reported";
+
+    // An LED already stored still switches.
+    sender.sendMsgKICActivateLED(kMachineLed, false);
+    sender.sendMsgKICActivateLED(kFirstOutside, false);
+    settle();
+    EXPECT_EQ(ledState(kMachineLed), 0);
+    EXPECT_EQ(ledState(kFirstOutside), 0);
 }
 
 }  // namespace
