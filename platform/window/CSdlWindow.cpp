@@ -42,7 +42,7 @@ bool CSdlWindow::open(const SWindowRequest& request, std::string& error)
         return false;
     }
     m_videoStarted = true;
-    m_wakeEventType = SDL_RegisterEvents(1);
+    m_wakeEventType.store(SDL_RegisterEvents(1), std::memory_order_release);
     m_width = request.width;
     m_height = request.height;
     m_gestures.setWindowSize(request.width, request.height);
@@ -102,7 +102,7 @@ bool CSdlWindow::poll(SWindowEvent& event)
     }
     SDL_Event sdlEvent;
     while (SDL_PollEvent(&sdlEvent) != 0) {
-        if (sdlEvent.type == m_wakeEventType) {
+        if (sdlEvent.type == m_wakeEventType.load(std::memory_order_relaxed)) {
             continue;
         }
         std::vector<SWindowEvent> steps = m_gestures.take(sdlEvent, SDL_GetWindowID(m_window));
@@ -137,11 +137,12 @@ void CSdlWindow::waitForInput()
 
 void CSdlWindow::wake()
 {
-    if (m_wakeEventType == 0 || m_wakeEventType == static_cast<std::uint32_t>(-1)) {
+    const std::uint32_t type = m_wakeEventType.load(std::memory_order_acquire);
+    if (type == 0 || type == static_cast<std::uint32_t>(-1)) {
         return;
     }
     SDL_Event event{};
-    event.type = m_wakeEventType;
+    event.type = type;
     SDL_PushEvent(&event);
 }
 

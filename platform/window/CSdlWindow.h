@@ -4,6 +4,7 @@
 #include "window/IWindowBackend.h"
 #include "window/SdlInput.h"
 
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <vector>
@@ -37,7 +38,8 @@ private:
     SDL_Texture* m_texture{nullptr};
     int m_width{0};
     int m_height{0};
-    std::uint32_t m_wakeEventType{0};
+    // Set once the video subsystem runs; read by `wake` on other threads.
+    std::atomic<std::uint32_t> m_wakeEventType{0};
     bool m_videoStarted{false};
     CSdlTouchGestures m_gestures;
     // Gesture steps made by one SDL event and not handed out yet.

@@ -94,7 +94,7 @@ bool CSubSystemRunner_StepState::handle(const OMEvent& event)
     switch (event.getId()) {
     case SYMI::evSYMNextStepId:
         if (m_step != nullptr) {
-            (m_owner.*m_step)();
+            m_step(m_owner);
         }
         return transitionTo(m_next);
     default:
@@ -151,13 +151,15 @@ bool CSubSystemRunner_Running::handle(const OMEvent& event)
 }
 
 CSubSystemRunner_Initializing::CSubSystemRunner_Initializing(CSubSystemRunner& owner, OMState& parent)
-    : CSubSystemRunner_StepState(owner, parent, "Initializing", &CSubSystemRunner::calibrateStep, owner.m_calibrating)
+    : CSubSystemRunner_StepState(
+          owner, parent, "Initializing", [](CSubSystemRunner& runner) { runner.calibrateStep(); }, owner.m_calibrating)
 {
 }
 
 CSubSystemRunner_Calibrating::CSubSystemRunner_Calibrating(CSubSystemRunner& owner, OMState& parent)
-    : CSubSystemRunner_StepState(owner, parent, "Calibrating", &CSubSystemRunner::postCalibrateStep,
-                                 owner.m_modeChangePrepared)
+    : CSubSystemRunner_StepState(
+          owner, parent, "Calibrating", [](CSubSystemRunner& runner) { runner.postCalibrateStep(); },
+          owner.m_modeChangePrepared)
 {
 }
 
@@ -180,7 +182,9 @@ bool CSubSystemRunner_ModeChangePrepared::handle(const OMEvent& event)
 }
 
 CSubSystemRunner_EnteringRunMode::CSubSystemRunner_EnteringRunMode(CSubSystemRunner& owner, OMState& parent)
-    : CSubSystemRunner_StepState(owner, parent, "EnteringRunMode", &CSubSystemRunner::startStep, owner.m_runModeEntered)
+    : CSubSystemRunner_StepState(
+          owner, parent, "EnteringRunMode", [](CSubSystemRunner& runner) { runner.startStep(); },
+          owner.m_runModeEntered)
 {
 }
 

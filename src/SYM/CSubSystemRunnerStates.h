@@ -50,7 +50,10 @@ public:
 // one) and goes on to `next`: the states that differ only in that call.
 class CSubSystemRunner_StepState : public OMOwnedState<CSubSystemRunner> {
 public:
-    using Step = void (CSubSystemRunner::*)();
+    // A plain function of the runner (not a member-function pointer: the
+    // undefined-behaviour sanitizer's check of a call through one held by a
+    // state of a template base reads a wrong object).
+    using Step = void (*)(CSubSystemRunner&);
 
     bool handle(const OMEvent& event) override;
 
