@@ -194,10 +194,15 @@ bool CCmdExecuterSet::run(const std::string& path)
         delete executer;
         return false;
     }
-    executer->setKeeper(this);
-    m_executers.push_back(executer);
+    keep(*executer);
     executer->run(nullptr, true);
     return true;
+}
+
+void CCmdExecuterSet::keep(CCmdExecuter& executer)
+{
+    executer.setKeeper(this);
+    m_executers.push_back(&executer);
 }
 
 void CCmdExecuterSet::forget(CCmdExecuter& executer)

@@ -98,12 +98,12 @@ private:
     CCmdExecuter_running m_running;
 };
 
-// Keeps the executers of scripts that nobody waits for (the start-up
-// scripts). Each deletes itself when its script has ended; those still
-// running, or ending with their terminate request still queued, are deleted
-// with the set, so that none is left behind when the program ends. Used and
-// destroyed on the thread its scripts run on (or once that thread has
-// stopped).
+// Keeps the executers of an owner (the start-up scripts, the host's
+// scripts). One that deletes itself (auto-terminate, `terminate`) leaves the
+// set; those still running, or ending with their terminate request still
+// queued, are deleted with the set, so that none is left behind when the
+// owner or the program ends. Used and destroyed on the thread its scripts run
+// on (or once that thread has stopped).
 class CCmdExecuterSet {
 public:
     CCmdExecuterSet() = default;
@@ -115,6 +115,9 @@ public:
     // Loads `path` into an executer of its own on the calling thread and runs
     // it with auto-terminate; false (and nothing kept) when it does not load.
     bool run(const std::string& path);
+    // Keeps an executer the caller made on that thread (and loads and runs
+    // itself, with its own client) until it deletes itself or the set goes.
+    void keep(CCmdExecuter& executer);
     // The executers not yet gone.
     const std::vector<CCmdExecuter*>& getExecuters() const { return m_executers; }
 

@@ -65,13 +65,9 @@ CCommandScriptInterpreter::CCommandScriptInterpreter(OMThread* thread)
     getRootState().setDefault(m_working);
 }
 
-CCommandScriptInterpreter::~CCommandScriptInterpreter()
-{
-    if (m_executer != nullptr) {
-        m_executer->terminate();
-        m_executer = nullptr;
-    }
-}
+// A running script, or an ended one whose executer has not yet deleted
+// itself, goes with the set of executers.
+CCommandScriptInterpreter::~CCommandScriptInterpreter() = default;
 
 void CCommandScriptInterpreter::initialize(SYMI::CTokenRef token)
 {
@@ -168,13 +164,16 @@ void CCommandScriptInterpreter::runCommand(const std::string& message)
     }
     auto* executer = new CMDI::CCmdExecuter(getThread());
     if (!executer->loadFromString(frame.getObjectText())) {
-        executer->terminate();
+        // On its own thread, before anything was queued for it.
+        delete executer;
         traceError("Command script of the host does not load");
         sendFailedResponse();
         return;
     }
     m_executer = executer;
-    // The executer deletes itself after it has reported the end.
+    // The executer deletes itself after it has reported the end; until then
+    // the set keeps it.
+    m_executers.keep(*executer);
     executer->run(this, true);
 }
 

@@ -79,6 +79,7 @@ private:
     SPDI::CChannelRegistration m_channel;
     CMDI::CCmdExecuter* m_executer{nullptr};
     std::unique_ptr<CScriptVariableHandler> m_variableHandler;
+    CMDI::CCmdExecuterSet m_executers;
     CCommandScriptInterpreter_working m_working;
     CCommandScriptInterpreter_deinitialized m_deinitialized;
 };

@@ -41,6 +41,7 @@ void warn(const std::string& text)
 
 CScriptActivator::CScriptActivation::CScriptActivation()
     : OMReactive(callingThread()),
+      m_executers(std::make_unique<CMDI::CCmdExecuterSet>()),
       m_idle(getRootState(), m_observingIOPoint),
       m_observingIOPoint(getRootState(), m_idle)
 {
@@ -52,13 +53,8 @@ CScriptActivator::CScriptActivation::CScriptActivation()
     }
 }
 
-CScriptActivator::CScriptActivation::~CScriptActivation()
-{
-    if (m_executer != nullptr) {
-        m_executer->terminate();
-        m_executer = nullptr;
-    }
-}
+// The executer, running or not, goes with the set that keeps it.
+CScriptActivator::CScriptActivation::~CScriptActivation() = default;
 
 void CScriptActivator::CScriptActivation::describe(SERI::ISerContext& context)
 {
@@ -86,12 +82,15 @@ void CScriptActivator::CScriptActivation::prepare()
                 // Only opened: whether it is available changes nothing here.
                 m_point->isAvailable();
                 m_point->open();
-                m_executer = new CMDI::CCmdExecuter();
-                if (!m_executer->load(m_scriptName)) {
+                auto* executer = new CMDI::CCmdExecuter();
+                if (executer->load(m_scriptName)) {
+                    m_executers->keep(*executer);
+                    m_executer = executer;
+                } else {
                     warn("Script '" + m_scriptName + "' could not be loaded");
-                    // What a refused script held is never run.
-                    m_executer->terminate();
-                    m_executer = nullptr;
+                    // What a refused script held is never run; on its own
+                    // thread, nothing is queued for it yet.
+                    delete executer;
                 }
             } else {
                 warn("pointId '" + m_pointId + "' could not be resolved as IDigitalInput!");

@@ -6,11 +6,13 @@
 #include "oxf/OMReactive.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace CMDI {
 class CCmdExecuter;
-}
+class CCmdExecuterSet;
+}  // namespace CMDI
 
 namespace IOPI {
 class IDigitalInput;
@@ -64,8 +66,9 @@ private:
     std::string m_scriptName;
     IOPI::IDigitalInput* m_point{nullptr};
     std::uint32_t m_lastValue{0};
-    // Owned: it deletes itself on its thread once terminated.
+    // Kept by `m_executers`, which deletes it with the activation.
     CMDI::CCmdExecuter* m_executer{nullptr};
+    std::unique_ptr<CMDI::CCmdExecuterSet> m_executers;
     CScriptActivation_idle m_idle;
     CScriptActivation_observingIOPoint m_observingIOPoint;
 };

@@ -98,7 +98,7 @@ std::uint32_t CUIBitmapStreamFactory::CStreamReader::read(std::uint8_t* buffer, 
     return got > 0 ? static_cast<std::uint32_t>(got) : 0;
 }
 
-CUIBitmapStreamFactory::CUIBitmapStreamFactory()
+CUIBitmapStreamFactory::CUIBitmapStreamFactory() : m_scripts(std::make_unique<CMDI::CCmdExecuterSet>())
 {
     if (!VXK_CHECK(g_instance == nullptr, kSource, 545)) {
         return;
@@ -295,12 +295,7 @@ void CUIBitmapStreamFactory::runScript(const char* name)
     if (name == nullptr || *name == '\0') {
         return;
     }
-    auto* executer = new CMDI::CCmdExecuter();
-    if (executer->load(name)) {
-        executer->run(nullptr, true);
-    } else {
-        executer->terminate();
-    }
+    m_scripts->run(name);
 }
 
 void CUIBitmapStreamFactory::reload(const char* name)

@@ -12,6 +12,10 @@
 #include <string>
 #include <vector>
 
+namespace CMDI {
+class CCmdExecuterSet;
+}
+
 namespace UICUtil {
 
 // One instance, installed as the toolkit's bitmap-stream factory while it
@@ -66,7 +70,8 @@ public:
     std::unique_ptr<UIF::CUIFStreamedBitmapProvider::IStreamReader> openReader(const char* name) override;
     bool exists(const char* name) override;
     // Loads the script (an archive member "a.zip|b.xml" or a file) and runs
-    // it in an executer of its own on the calling thread.
+    // it in an executer of its own on the calling thread; one still there
+    // when the factory goes is deleted with it (on that thread).
     void runScript(const char* name) override;
     // Drops the archives, takes `name` as the skin archive (none when empty)
     // and frees every decoded bitmap; the screen is drawn again.
@@ -88,6 +93,8 @@ private:
     // The whole page text of the first place that holds it, or false.
     bool readPage(const std::string& name, std::string& text);
 
+    // The executers of the scripts started by `runScript`.
+    std::unique_ptr<CMDI::CCmdExecuterSet> m_scripts;
     bool m_installed{false};
     std::string m_language{"English"};
     std::string m_skinName;

@@ -1,5 +1,6 @@
 // The script activator: activations read from a file, their polling of a digital input on the manual clock, the scripts they run, and the manager that owns the activator.
 #include "support/CStateRecorder.h"
+#include "support/ListedExecuters.h"
 #include "support/MessageThreadsFixture.h"
 
 #include "CMDI/CommandCreators.h"
@@ -371,6 +372,44 @@ TEST_F(ScriptActivator, scriptThatDoesNotLoad_warnsAndNeverRuns)
     }
     EXPECT_EQ(runs(), 0);
     EXPECT_EQ(m_input.opens.load(), 3);
+    EXPECT_TRUE(assertions().empty());
+}
+
+// The activator may go (with the program) at any moment: whatever the
+// moment, its activations leave no executer behind, and none is deleted twice.
+TEST_F(ScriptActivator, deletedAtAnyMomentOfItsScript_leavesNoExecuterBehind)
+{
+    std::ofstream(m_root + "/bin/AppData/waits.xml", std::ios::binary)
+        << "<root><CCmdComposite><Commands>"
+           "<Element v=\"CCmdSetVariable\"><Name>go</Name><Value>0</Value></Element>"
+           "<Element v=\"CCmdCheckVariable\"><TimeoutMs>-1</TimeoutMs><Name>go</Name><Value>1</Value></Element>"
+           "</Commands></CCmdComposite></root>";
+    struct SCase {
+        const char* name;
+        bool scriptStarted;
+    };
+    const SCase cases[] = {
+        {"before its script has run", false},
+        {"while its script waits", true},
+    };
+    const std::size_t before = testsupport::countListedExecuters();
+    for (const SCase& c : cases) {
+        load(activatorText(activationText("diTest", 1, "waits.xml")));
+        m_input.current = 0;
+        start(activation());
+        EXPECT_EQ(testsupport::countListedExecuters(), before + 1) << c.name;
+        if (c.scriptStarted) {
+            holdForOnePoll(1);
+        }
+        // Counted before anything queued behind the deletion runs.
+        std::size_t listedAfterwards = 0;
+        postTo(m_thread, [&] {
+            m_activator.reset();
+            listedAfterwards = testsupport::countListedExecuters();
+        });
+        settle();
+        EXPECT_EQ(listedAfterwards, before) << c.name;
+    }
     EXPECT_TRUE(assertions().empty());
 }
 

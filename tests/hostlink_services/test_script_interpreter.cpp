@@ -2,6 +2,7 @@
 #include "CFakeProtocol.h"
 
 #include "support/CStateRecorder.h"
+#include "support/ListedExecuters.h"
 #include "support/MessageThreadsFixture.h"
 
 #include "CSI/CCommandFrame.h"
@@ -85,6 +86,24 @@ protected:
         m_thread = makeOwnerThread("CSI", 19);
         m_parameters = makeOwnerThread("PAR", 10);
         m_saves = makeOn<CSaveReceiver>(m_parameters);
+        startInterpreter();
+    }
+
+    void TearDown() override
+    {
+        runOn(m_thread, [this] { deleteInterpreter(); });
+        settle();
+        destroyOn(m_parameters, m_saves);
+        m_recorder.reset();
+        for (const auto& assertion : assertions()) {
+            ADD_FAILURE() << "assertion " << assertion.first << ":" << assertion.second;
+        }
+        MessageThreadsFixture::TearDown();
+    }
+
+    // A new interpreter with its channels registered and both machines started.
+    void startInterpreter()
+    {
         m_interpreter = makeOn<CSI::CCommandScriptInterpreter>(m_thread, m_thread);
         m_recorder->watch(*m_interpreter, "CSI");
         m_recorder->watch(m_interpreter->getVariableHandler(), "Vars");
@@ -98,19 +117,13 @@ protected:
         ASSERT_NE(m_variables, nullptr);
     }
 
-    void TearDown() override
+    // On the interpreter's thread.
+    void deleteInterpreter()
     {
-        runOn(m_thread, [this] {
+        if (m_interpreter != nullptr) {
             m_interpreter->unregisterChannels();
             m_interpreter.reset();
-        });
-        settle();
-        destroyOn(m_parameters, m_saves);
-        m_recorder.reset();
-        for (const auto& assertion : assertions()) {
-            ADD_FAILURE() << "assertion " << assertion.first << ":" << assertion.second;
         }
-        MessageThreadsFixture::TearDown();
     }
 
     void hostSendsScript(const std::string& message)
@@ -267,6 +280,49 @@ TEST_F(ScriptInterpreter, lifeOfBothMachinesUpToPrepareTerminateAfterWhichFrames
 TEST(CommandFrame, theResponseLengthFieldIsTenCharactersWide)
 {
     EXPECT_EQ(CSI::CCommandFrame::frameResponse("abc"), "<Response_CSI>         3abc</Response_CSI>");
+}
+
+// The interpreter may go (with the program) at any moment of a host's
+// script: whatever the moment, it leaves no executer behind, and none is
+// deleted twice.
+TEST_F(ScriptInterpreter, deletedAtAnyMomentOfAScript_leavesNoExecuterBehind)
+{
+    enum class EMoment { scriptWaits, terminateQueued, loadFailed };
+    struct SCase {
+        const char* name;
+        EMoment moment;
+    };
+    const SCase cases[] = {
+        {"while the script waits", EMoment::scriptWaits},
+        {"when the script has ended and its terminate request is queued", EMoment::terminateQueued},
+        {"right after a script that does not load", EMoment::loadFailed},
+    };
+    const std::size_t before = testsupport::countListedExecuters();
+    for (const SCase& c : cases) {
+        if (m_interpreter == nullptr) {
+            startInterpreter();
+        }
+        if (c.moment == EMoment::loadFailed) {
+            // Read on the interpreter's thread just before the deletion below.
+            m_script->hostSends(frame("<OBJECT><CCmdNoSuchCommand/></OBJECT>"));
+        } else {
+            hostSendsScript(frame(kWaitingScript));
+            ASSERT_NE(m_interpreter->getExecuter(), nullptr) << c.name;
+            EXPECT_EQ(testsupport::countListedExecuters(), before + 1) << c.name;
+            if (c.moment == EMoment::terminateQueued) {
+                // Ends the script and queues its terminate request behind the deletion.
+                m_interpreter->getExecuter()->setSessionVariable("$abort", 1);
+            }
+        }
+        // Counted before anything queued behind the deletion runs.
+        std::size_t listedAfterwards = 0;
+        postTo(m_thread, [&] {
+            deleteInterpreter();
+            listedAfterwards = testsupport::countListedExecuters();
+        });
+        settle();
+        EXPECT_EQ(listedAfterwards, before) << c.name;
+    }
 }
 
 }  // namespace
