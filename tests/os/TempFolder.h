@@ -1,12 +1,11 @@
 // A fresh folder under /tmp for one test, removed with everything in it afterwards.
 #pragma once
 
+#include "support/FileBytes.h"
+
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
-#include <sstream>
 #include <string>
 #include <system_error>
 
@@ -45,19 +44,7 @@ private:
     std::string m_path;
 };
 
-inline std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    // Through the stream buffer: GCC 12 at -O3 warns of a null dereference
-    // inside istreambuf_iterator (-Wnull-dereference).
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
-
-inline void writeFile(const std::string& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
+using testsupport::readFile;
+using testsupport::writeFile;
 
 }  // namespace ostest

@@ -1,6 +1,7 @@
 // The parameter script commands run in scripts on the manual clock against a clamping parameter owner made here.
 #include "ParamMsgFixture.h"
 #include "StorageDoubles.h"
+#include "support/FileBytes.h"
 
 #include "PARI/CCmdPARChangeParameter.h"
 #include "PARI/CCmdPARCheckParameter.h"
@@ -28,8 +29,6 @@
 
 #include <atomic>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <unistd.h>
 #include <functional>
 #include <initializer_list>
@@ -356,10 +355,7 @@ TEST_F(ParameterCommandsTest, parametersToTextfile_refusesANameOutsideTheDataDir
     EXPECT_EQ(run(script({command("CCmdPARParametersToTextfile", tag("Filename", "..\\outside.txt"))})), "failed");
     EXPECT_EQ(errors("could not open \"..\\outside.txt\""), 1U);
     EXPECT_EQ(run(script({command("CCmdPARParametersToTextfile", tag("Filename", "list.txt"))})), "successful");
-    std::ifstream written(root / "AppData" / "list.txt", std::ios::binary);
-    std::stringstream content;
-    content << written.rdbuf();
-    EXPECT_EQ(content.str(), "SEW_MAX_SPEED: 5\r\n");
+    EXPECT_EQ(testsupport::readFile(root / "AppData" / "list.txt"), "SEW_MAX_SPEED: 5\r\n");
     EXPECT_FALSE(fs::exists(root / "outside.txt"));
 
     FSAI::IAbstractFactory::destroyInstance();

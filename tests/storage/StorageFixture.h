@@ -2,6 +2,7 @@
 #pragma once
 
 #include "support/CConsoleTraceTest.h"
+#include "support/FileBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -29,8 +30,8 @@ private:
     std::string m_path;
 };
 
-std::string readFile(const std::string& path);
-void writeFile(const std::string& path, const std::string& bytes);
+using testsupport::readFile;
+using testsupport::writeFile;
 void makeFolder(const std::string& path);
 
 // Runs the `zip` tool in `folder` with `arguments` (no shell); true when it succeeded.
