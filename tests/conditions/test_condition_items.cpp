@@ -1,5 +1,6 @@
 // Condition items: the name table, the published-state table with its de-duplication, observation counters and the set configuration.
 #include "ConditionsFixture.h"
+#include "support/FileBytes.h"
 
 #include "CCVI/CMsgCCVCheckConditionSet.h"
 #include "CCVI/CMsgCCVConditionItemViolated.h"
@@ -7,9 +8,6 @@
 #include "MSGI/IMsgSender.h"
 #include "SERI/CStringBufferReader.h"
 #include "SERI/CXMLENV2ObjStreamer.h"
-
-#include <fstream>
-#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -135,10 +133,9 @@ TEST_F(ConditionItems, itemMessagesWithAnUnknownName_areRefusedWithAnErrorLine)
 // The shipped configuration: valid, and it holds every set the machine's components ask for.
 TEST_F(ConditionItems, shippedConfiguration_isValidAndHoldsEverySetTheComponentsName)
 {
-    std::ifstream file(std::string(VXK_SOURCE_DIR) + "/data/AppData/config.zip/CCV_ConditionSets1.xml");
-    std::stringstream text;
-    text << file.rdbuf();
-    ASSERT_EQ(readXmlFile(text.str(), m_configuration), SERI::kStateGood);
+    const std::string text =
+        testsupport::readFile(std::string(VXK_SOURCE_DIR) + "/data/AppData/config.zip/CCV_ConditionSets1.xml");
+    ASSERT_EQ(readXmlFile(text, m_configuration), SERI::kStateGood);
     EXPECT_TRUE(m_configuration.validate());
     for (const char* name :
          {"UMS", "SWC_SewingMode", "SWC_ZRGMode", "SWC_PunchingMode", "SWC_ServiceBalanceAdjustmentMode",
