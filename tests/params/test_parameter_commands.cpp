@@ -1,4 +1,5 @@
 // The parameter script commands run in scripts on the manual clock against a clamping parameter owner made here.
+#include "CChangeListener.h"
 #include "ParamMsgFixture.h"
 #include "StorageDoubles.h"
 #include "support/FileBytes.h"
@@ -33,7 +34,6 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -72,25 +72,6 @@ public:
 private:
     std::atomic<int> m_failed{0};
     std::atomic<int> m_succeeded{0};
-};
-
-// Broadcasts received, in order.
-class CListener : public PARI::CMsgPARParameterChanged::CMsgPARParameterChangedReceiver {
-public:
-    void onMsgPARParameterChanged(const PARI::CMsgPARParameterChanged& message) override
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_received.push_back(message.getParameter());
-    }
-    std::vector<CParameterRef> take()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return std::exchange(m_received, {});
-    }
-
-private:
-    std::mutex m_mutex;
-    std::vector<CParameterRef> m_received;
 };
 
 std::string command(const std::string& className, const std::string& body)
@@ -142,7 +123,7 @@ protected:
         takeAssertions("CSystemMGR");
         m_owner = makeOwnerThread("OWN");
         m_scriptThread = makeOwnerThread("CMD", 10);
-        m_listener = makeOn<CListener>(m_owner);
+        m_listener = makeOn<CChangeListener>(m_owner);
         m_listener->setListeningAll(true);
     }
     void TearDown() override
@@ -223,7 +204,7 @@ protected:
 
     OMThread* m_owner{nullptr};
     OMThread* m_scriptThread{nullptr};
-    std::unique_ptr<CListener> m_listener;
+    std::unique_ptr<CChangeListener> m_listener;
     std::unique_ptr<PARI::CPublicParamSetPacker> m_published;
     PARI::CMsgPARParameterChanged::CMsgPARParameterChangedSender m_broadcaster;
     CMDI::CCmdExecuter* m_executer{nullptr};
