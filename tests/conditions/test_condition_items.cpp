@@ -1,13 +1,12 @@
 // Condition items: the name table, the published-state table with its de-duplication, observation counters and the set configuration.
 #include "ConditionsFixture.h"
 #include "support/FileBytes.h"
+#include "support/StreamRoundTrip.h"
 
 #include "CCVI/CMsgCCVCheckConditionSet.h"
 #include "CCVI/CMsgCCVConditionItemViolated.h"
 #include "CCVI/ConditionItems.h"
 #include "MSGI/IMsgSender.h"
-#include "SERI/CStringBufferReader.h"
-#include "SERI/CXMLENV2ObjStreamer.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +14,7 @@ namespace ccvtest {
 namespace {
 
 using CCVI::CMsgCCVConditionItemStateChanged;
+using streamroundtrip::readXmlFile;
 
 TEST(ConditionItemTable, namesGiveTheirIdsExactly)
 {
@@ -72,14 +72,6 @@ TEST_F(ConditionItems, validation_reportsEveryUnknownName_andTheCacheSkipsThem)
     EXPECT_EQ(countTraceLines("CCV/Error/Default> Unknown Condition: Another"), 1U);
     EXPECT_EQ(m_configuration.findConditionSet("A")->getConditionItemIds(), std::vector<std::int32_t>{23});
     EXPECT_EQ(m_configuration.findConditionSet("a"), nullptr);
-}
-
-std::int32_t readXmlFile(const std::string& text, SERI::IComplexType& object)
-{
-    SERI::CStringBufferReader reader(text.data(), static_cast<std::int32_t>(text.size()));
-    SERI::CXMLENV2ObjStreamer streamer(reader);
-    streamer.streamComplexType(object);
-    return streamer.getState();
 }
 
 TEST_F(ConditionItems, readMessages_takeTheirIdFromTheName_andQueryDefaultsToFalse)

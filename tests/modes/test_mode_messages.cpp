@@ -1,5 +1,6 @@
 // The mode messages: the current-mode store, the scoped lock, token holding and the serialised forms.
 #include "support/MessageThreadsFixture.h"
+#include "support/StreamRoundTrip.h"
 
 #include "MACI/CMsgMACLockSystemMode.h"
 #include "MACI/CMsgMACPrepareModeChange.h"
@@ -9,8 +10,6 @@
 #include "MACI/ModePair.h"
 #include "MSGI/CMsgRef.h"
 #include "MSGI/IMsgFactory.h"
-#include "SERI/CObj2XMLStreamer.h"
-#include "SERI/CStringBufferWriter.h"
 #include "SYMI/CConfirmationToken.h"
 #include "SYMI/IManagerCB.h"
 #include "oxf/OMThread.h"
@@ -22,6 +21,8 @@
 #include <vector>
 
 namespace {
+
+using streamroundtrip::writeXml;
 
 using MACI::CMsgMACSystemModeChanged;
 using Strings = std::vector<std::string>;
@@ -64,17 +65,6 @@ public:
     int done{0};
     int failed{0};
 };
-
-std::string writeXml(SERI::IComplexType& object)
-{
-    std::string text;
-    {
-        SERI::CStringBufferWriter writer(text);
-        SERI::CObj2XMLStreamer out(writer);
-        out.streamComplexType(object);
-    }
-    return text;
-}
 
 class ModeMessagesTest : public testsupport::MessageThreadsFixture {
 protected:

@@ -2,7 +2,7 @@
 #include "CChangeListener.h"
 #include "ParamMsgFixture.h"
 #include "StorageDoubles.h"
-#include "StreamRoundTrip.h"
+#include "support/StreamRoundTrip.h"
 
 #include "PARI/CCurrentValueTable.h"
 #include "PARI/CMsgPARChangeParameter.h"
