@@ -2,6 +2,7 @@
 #include "CChangeListener.h"
 #include "ParamMsgFixture.h"
 #include "StorageDoubles.h"
+#include "support/CScriptClient.h"
 #include "support/FileBytes.h"
 
 #include "PARI/CCmdPARChangeParameter.h"
@@ -28,7 +29,6 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <filesystem>
 #include <unistd.h>
 #include <functional>
@@ -52,27 +52,7 @@ constexpr std::uint16_t kFinalize = 57;         // "SEW_FINALIZE_PATTERN", bool
 constexpr std::uint16_t kSpeedPresets = 660;    // "SEW_SPEED_LIMIT_PRESETS", long vector
 constexpr std::uint16_t kTensionPresets = 661;  // "SEW_THREAD_TENSION_PRESETS", double vector
 
-class CScriptClient : public CMDI::CCmdExecuter::ICmdExecuterCB {
-public:
-    void onScriptFailed() override { m_failed.fetch_add(1); }
-    void onScriptSuccessful() override { m_succeeded.fetch_add(1); }
-    void reset()
-    {
-        m_failed = 0;
-        m_succeeded = 0;
-    }
-    std::string getResult() const
-    {
-        if (m_failed + m_succeeded > 1) {
-            return "reported twice";
-        }
-        return m_failed == 1 ? "failed" : m_succeeded == 1 ? "successful" : "running";
-    }
-
-private:
-    std::atomic<int> m_failed{0};
-    std::atomic<int> m_succeeded{0};
-};
+using testsupport::CScriptClient;
 
 std::string command(const std::string& className, const std::string& body)
 {
