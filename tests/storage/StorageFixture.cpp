@@ -14,29 +14,6 @@ extern char** environ;
 
 namespace storagetest {
 
-CTempFolder::CTempFolder()
-{
-    char name[] = "/tmp/vxk-storage-XXXXXX";
-    const char* made = ::mkdtemp(name);
-    m_path = made != nullptr ? made : "";
-}
-
-CTempFolder::~CTempFolder()
-{
-    std::error_code ignored;
-    // Folders a test made read-only must be writable again to be removed.
-    for (auto it = std::filesystem::recursive_directory_iterator(m_path, ignored);
-         it != std::filesystem::recursive_directory_iterator(); it.increment(ignored)) {
-        if (it->is_directory(ignored) && !it->is_symlink(ignored)) {
-            std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all,
-                                         std::filesystem::perm_options::add, ignored);
-        }
-    }
-    std::filesystem::permissions(m_path, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
-                                 ignored);
-    std::filesystem::remove_all(m_path, ignored);
-}
-
 void makeFolder(const std::string& path)
 {
     std::filesystem::create_directories(path);
