@@ -1,6 +1,7 @@
 // The mode messages: the current-mode store, the scoped lock, token holding and the serialised forms.
 #include "support/MessageThreadsFixture.h"
 #include "support/StreamRoundTrip.h"
+#include "support/CStepWaiter.h"
 
 #include "MACI/CMsgMACLockSystemMode.h"
 #include "MACI/CMsgMACPrepareModeChange.h"
@@ -58,13 +59,7 @@ public:
     SYMI::CTokenRef kept;
 };
 
-class CWaiter : public SYMI::IManagerCB {
-public:
-    void stepDone() override { ++done; }
-    void stepFailed() override { ++failed; }
-    int done{0};
-    int failed{0};
-};
+using testsupport::CStepWaiter;
 
 class ModeMessagesTest : public testsupport::MessageThreadsFixture {
 protected:
@@ -119,7 +114,7 @@ TEST_F(ModeMessagesTest, NestedScopedLocksSendLockLockUnlockUnlock)
 
 TEST_F(ModeMessagesTest, TheStepCompletesWhenTheLastHolderOfTheTokenLetsGo)
 {
-    CWaiter waiter;
+    CStepWaiter waiter;
     auto keeper = makeOn<CTokenKeeper>(m_thread);
     {
         SYMI::CTokenRef token(new SYMI::CConfirmationToken(&waiter));
