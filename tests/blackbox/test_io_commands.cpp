@@ -1,5 +1,6 @@
 // The I/O point script commands in the running program: start-up scripts that read and write emulated points.
 #include "CProgramRun.h"
+#include "support/FileBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -44,9 +44,7 @@ std::string reference(const std::string& role, const std::string& target)
 void extendNetwork(blackbox::CProgramRun& run, const std::string& expressions)
 {
     const std::filesystem::path file = run.dataDirectory() / "Emulator" / "SimulatedMachine1.xml";
-    std::stringstream text;
-    text << std::ifstream(file).rdbuf();
-    std::string network = text.str();
+    std::string network = testsupport::readFile(file);
     const std::size_t end = network.rfind("</Expressions>");
     ASSERT_NE(end, std::string::npos);
     network.insert(end, expressions);

@@ -9,16 +9,6 @@
 
 namespace cmdtest {
 
-std::string CScriptClient::getResult() const
-{
-    const int failed = getFailed();
-    const int succeeded = getSucceeded();
-    if (failed + succeeded > 1) {
-        return "reported twice";
-    }
-    return failed == 1 ? "failed" : succeeded == 1 ? "successful" : "running";
-}
-
 std::string makeScript(std::initializer_list<std::string> elements)
 {
     std::string text = "<root><CCmdComposite><Commands>";

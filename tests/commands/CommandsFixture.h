@@ -1,11 +1,11 @@
 // Fixture of the command tests: a script thread on the manual clock, scripts run by an executer, the trace lines captured.
 #pragma once
 
+#include "support/CScriptClient.h"
 #include "support/MessageThreadsFixture.h"
 
 #include "CMDI/CCmdExecuter.h"
 
-#include <atomic>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -13,26 +13,7 @@
 
 namespace cmdtest {
 
-// What a script's client was told.
-class CScriptClient : public CMDI::CCmdExecuter::ICmdExecuterCB {
-public:
-    void onScriptFailed() override { m_failed.fetch_add(1); }
-    void onScriptSuccessful() override { m_succeeded.fetch_add(1); }
-
-    void reset()
-    {
-        m_failed = 0;
-        m_succeeded = 0;
-    }
-    int getFailed() const { return m_failed.load(); }
-    int getSucceeded() const { return m_succeeded.load(); }
-    // "running", "successful", "failed", or "reported twice".
-    std::string getResult() const;
-
-private:
-    std::atomic<int> m_failed{0};
-    std::atomic<int> m_succeeded{0};
-};
+using testsupport::CScriptClient;
 
 // A script text: a composite at the root holding `elements` (each an
 // "<Element v=...>" text).

@@ -1,5 +1,6 @@
 // Locks between sessions, script files and functions, and the trace, echo and copy commands.
 #include "ScriptFilesFixture.h"
+#include "support/FileBytes.h"
 
 #include "support/CStateRecorder.h"
 
@@ -21,7 +22,6 @@
 #include <fstream>
 #include <memory>
 #include <mutex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -83,13 +83,7 @@ protected:
         leaveDataDirectory();
     }
 
-    std::string readFile(const std::string& name)
-    {
-        std::ifstream file(m_root + "/bin/AppData/" + name, std::ios::binary);
-        std::stringstream content;
-        content << file.rdbuf();
-        return content.str();
-    }
+    std::string readFile(const std::string& name) { return testsupport::readFile(m_root + "/bin/AppData/" + name); }
     bool startSecond(const std::string& script)
     {
         bool loaded = false;

@@ -1,15 +1,12 @@
 // Condition items: the name table, the published-state table with its de-duplication, observation counters and the set configuration.
 #include "ConditionsFixture.h"
+#include "support/FileBytes.h"
+#include "support/StreamRoundTrip.h"
 
 #include "CCVI/CMsgCCVCheckConditionSet.h"
 #include "CCVI/CMsgCCVConditionItemViolated.h"
 #include "CCVI/ConditionItems.h"
 #include "MSGI/IMsgSender.h"
-#include "SERI/CStringBufferReader.h"
-#include "SERI/CXMLENV2ObjStreamer.h"
-
-#include <fstream>
-#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +14,7 @@ namespace ccvtest {
 namespace {
 
 using CCVI::CMsgCCVConditionItemStateChanged;
+using streamroundtrip::readXmlFile;
 
 TEST(ConditionItemTable, namesGiveTheirIdsExactly)
 {
@@ -76,14 +74,6 @@ TEST_F(ConditionItems, validation_reportsEveryUnknownName_andTheCacheSkipsThem)
     EXPECT_EQ(m_configuration.findConditionSet("a"), nullptr);
 }
 
-std::int32_t readXmlFile(const std::string& text, SERI::IComplexType& object)
-{
-    SERI::CStringBufferReader reader(text.data(), static_cast<std::int32_t>(text.size()));
-    SERI::CXMLENV2ObjStreamer streamer(reader);
-    streamer.streamComplexType(object);
-    return streamer.getState();
-}
-
 TEST_F(ConditionItems, readMessages_takeTheirIdFromTheName_andQueryDefaultsToFalse)
 {
     auto* made = new CCVI::CMsgCCVCheckConditionSet();
@@ -135,10 +125,9 @@ TEST_F(ConditionItems, itemMessagesWithAnUnknownName_areRefusedWithAnErrorLine)
 // The shipped configuration: valid, and it holds every set the machine's components ask for.
 TEST_F(ConditionItems, shippedConfiguration_isValidAndHoldsEverySetTheComponentsName)
 {
-    std::ifstream file(std::string(VXK_SOURCE_DIR) + "/data/AppData/config.zip/CCV_ConditionSets1.xml");
-    std::stringstream text;
-    text << file.rdbuf();
-    ASSERT_EQ(readXmlFile(text.str(), m_configuration), SERI::kStateGood);
+    const std::string text =
+        testsupport::readFile(std::string(VXK_SOURCE_DIR) + "/data/AppData/config.zip/CCV_ConditionSets1.xml");
+    ASSERT_EQ(readXmlFile(text, m_configuration), SERI::kStateGood);
     EXPECT_TRUE(m_configuration.validate());
     for (const char* name :
          {"UMS", "SWC_SewingMode", "SWC_ZRGMode", "SWC_PunchingMode", "SWC_ServiceBalanceAdjustmentMode",

@@ -1,4 +1,5 @@
 #include "DiagnosticsFixture.h"
+#include "support/FileBytes.h"
 
 #include "TCS/CMonitorCB.h"
 #include "TCS/CTraceCB.h"
@@ -11,8 +12,6 @@
 
 #include <unistd.h>
 
-#include <fstream>
-#include <sstream>
 #include <utility>
 
 namespace diagtest {
@@ -47,16 +46,12 @@ void DiagnosticsFixture::TearDown()
 
 std::string DiagnosticsFixture::readDataFile(const std::string& name) const
 {
-    std::ifstream file(dataDirectory() / name, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
+    return testsupport::readFile(dataDirectory() / name);
 }
 
 void DiagnosticsFixture::writeDataFile(const std::string& name, const std::string& bytes) const
 {
-    std::ofstream file(dataDirectory() / name, std::ios::binary | std::ios::trunc);
-    file << bytes;
+    testsupport::writeFile(dataDirectory() / name, bytes);
 }
 
 void DiagnosticsFixture::startController(bool withPorts)

@@ -1,5 +1,6 @@
 // The platform emulator on the shipped data: the network the catalog names is loaded and its points registered before start-up goes on; the ticker runs only after the first item announcement.
 #include "support/CStateRecorder.h"
+#include "support/FileBytes.h"
 #include "support/MessageThreadsFixture.h"
 
 #include "FSAI/IAbstractFactory.h"
@@ -27,7 +28,6 @@
 #include <fstream>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -48,13 +48,7 @@ public:
     std::atomic<int> ticks{0};
 };
 
-std::string readFile(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testsupport::readFile;
 
 // Every "PointId" attribute of the shipped network.
 std::set<std::string> shippedPointIds()

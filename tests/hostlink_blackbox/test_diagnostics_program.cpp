@@ -1,13 +1,12 @@
 // Diagnostics of the running program: the trace log's text export by a host script, an exception raised by message.
 #include "CHostLinkRun.h"
+#include "support/FileBytes.h"
 
 #include <gtest/gtest.h>
 
 #include <signal.h>
 
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 
 namespace hostlinkbb {
@@ -43,11 +42,9 @@ TEST(LogExportProgram, theLogBecomesATextFileInTheDataDirectoryAndAPathOutsideFa
     const std::optional<std::string> done = runScript(*host, exportScript("C:\\logs\\export.txt"));
     ASSERT_TRUE(done.has_value());
     EXPECT_NE(done->find("onCmdExecuterSuccessful"), std::string::npos) << *done;
-    std::ifstream file(link.run().dataDirectory() / "logs" / "export.txt", std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    EXPECT_EQ(text.str().rfind("Info:     TCS/", 0), 0U) << text.str();
-    EXPECT_NE(text.str().find("+-*lOgSyNc*-+\r\n"), std::string::npos) << text.str();
+    const std::string text = testsupport::readFile(link.run().dataDirectory() / "logs" / "export.txt");
+    EXPECT_EQ(text.rfind("Info:     TCS/", 0), 0U) << text;
+    EXPECT_NE(text.find("+-*lOgSyNc*-+\r\n"), std::string::npos) << text;
 
     const std::optional<std::string> refused = runScript(*host, exportScript("..\\..\\outside.txt"));
     ASSERT_TRUE(refused.has_value());

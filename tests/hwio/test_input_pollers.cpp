@@ -1,6 +1,7 @@
 // Input pollers and the stepper diagnostic: changes reported from periodic reads, dead band, life cycle, step times.
 #include "support/CStateRecorder.h"
 #include "support/MessageThreadsFixture.h"
+#include "support/CStepWaiter.h"
 
 #include "UHD/CAnalogInputPoller.h"
 #include "UHD/CDigitalInputPoller.h"
@@ -94,13 +95,7 @@ public:
     std::vector<std::int32_t> values;
 };
 
-class CWaiter : public SYMI::IManagerCB {
-public:
-    void stepDone() override { ++done; }
-    void stepFailed() override { ++failed; }
-    int done{0};
-    int failed{0};
-};
+using testsupport::CStepWaiter;
 
 class InputPollerTest : public testsupport::MessageThreadsFixture {
 protected:
@@ -123,7 +118,7 @@ protected:
 
     OMThread* m_thread{nullptr};
     CReports m_reports;
-    CWaiter m_waiter;
+    CStepWaiter m_waiter;
 };
 
 TEST_F(InputPollerTest, digitalPoller_reportsTheStartValueAndEachChange)
@@ -193,7 +188,7 @@ TEST_F(InputPollerTest, initialize_failsTheTokenForAnUnavailableInput_andAsserts
         std::uint16_t filterCount;
     };
     for (const SCase c : {SCase{10, 11}, SCase{10, 0}, SCase{0, 1}}) {
-        m_waiter = CWaiter{};
+        m_waiter = CStepWaiter{};
         auto poller =
             makeOn<UHD::CAnalogInputPoller>(m_thread, c.rateMs, c.filterCount, 0U, &m_reports, &input, m_thread);
         initialize(poller);

@@ -10,6 +10,7 @@
 #include "oxf/OMThread.h"
 #include "support/CStateRecorder.h"
 #include "support/MessageThreadsFixture.h"
+#include "support/CStepWaiter.h"
 
 #include <gtest/gtest.h>
 
@@ -88,13 +89,7 @@ private:
     OMThread* m_thread;
 };
 
-class CWaiter : public SYMI::IManagerCB {
-public:
-    void stepDone() override { ++m_done; }
-    void stepFailed() override { ++m_failed; }
-    int m_done{0};
-    int m_failed{0};
-};
+using testsupport::CStepWaiter;
 
 class PowerDownObserverTest : public testsupport::MessageThreadsFixture {
 protected:
@@ -137,7 +132,7 @@ protected:
     }
 
     CFakeInput m_input;
-    CWaiter m_waiter;
+    CStepWaiter m_waiter;
     OMThread* m_thread{nullptr};
     std::unique_ptr<PDOOM2::CPowerDownObserver> m_observer;
 };
@@ -176,8 +171,8 @@ TEST_F(PowerDownObserverTest, TellsTheCallbacksOnceInPriorityOrderAfterTheStart)
     EXPECT_EQ(calls.size(), 4U);
     deinitialize();
     EXPECT_FALSE(m_input.m_open);
-    EXPECT_EQ(m_waiter.m_failed, 0);
-    EXPECT_EQ(m_waiter.m_done, 2);
+    EXPECT_EQ(m_waiter.failed, 0);
+    EXPECT_EQ(m_waiter.done, 2);
     EXPECT_EQ(states.take(),
               (Lines{"Enter Idle", "Enter Start", "Drop evPDOPowerDown#15202", "Transition Start->Working",
                      "Exit Start", "Enter Working", "Transition Working->Powerdown", "Exit Working", "Exit Idle",
@@ -221,7 +216,7 @@ TEST_F(PowerDownObserverTest, TokensReportTheInputsProblems)
     for (const Case& item : {Case{true, true, false, 0}, Case{false, true, false, 1}, Case{true, false, false, 1},
                              Case{true, true, true, 1}}) {
         make();
-        m_waiter = CWaiter{};
+        m_waiter = CStepWaiter{};
         m_input.m_available = item.available;
         m_input.m_acceptCallback = item.acceptCallback;
         initialize();
@@ -229,8 +224,8 @@ TEST_F(PowerDownObserverTest, TokensReportTheInputsProblems)
             m_input.close();
         }
         deinitialize();
-        EXPECT_EQ(m_waiter.m_failed, item.failed);
-        EXPECT_EQ(m_waiter.m_done + m_waiter.m_failed, 2);
+        EXPECT_EQ(m_waiter.failed, item.failed);
+        EXPECT_EQ(m_waiter.done + m_waiter.failed, 2);
         destroyOn(m_thread, m_observer);
         EXPECT_EQ(m_input.m_callback, nullptr) << "no interrupt may reach a deleted observer";
         IOPI::IIOPointMGR::getInstance()->unregisterIOPoint(PDOOM2::CPowerDownObserver::kInputName);
@@ -249,7 +244,7 @@ TEST_F(PowerDownObserverTest, MissingInputLeavesTheObserverQuiet)
     m_observer->start();
     deinitialize();
     EXPECT_TRUE(calls.empty());
-    EXPECT_EQ(m_waiter.m_failed, 0);
+    EXPECT_EQ(m_waiter.failed, 0);
     EXPECT_TRUE(assertions().empty());
 }
 

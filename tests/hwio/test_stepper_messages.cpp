@@ -1,19 +1,12 @@
 // The stepper messages: made by name, their attributes through both encodings, the state message's pool.
 #include "MSGI/CMsgRef.h"
 #include "MSGI/IMsgFactory.h"
-#include "SERI/CBinaryBufferReader.h"
-#include "SERI/CBinaryBufferWriter.h"
-#include "SERI/CByteStream2Obj.h"
-#include "SERI/CObj2ByteStream.h"
-#include "SERI/CObj2XMLStreamer.h"
-#include "SERI/CStringBufferReader.h"
-#include "SERI/CStringBufferWriter.h"
-#include "SERI/CXML2ObjStreamer.h"
 #include "SMXI/CMsgSMXStepperCalibrate.h"
 #include "SMXI/CMsgSMXStepperMoveToPosition.h"
 #include "SMXI/CMsgSMXStepperStateChanged.h"
 #include "SMXI/MessageCreators.h"
 #include "support/CConsoleTraceTest.h"
+#include "support/StreamRoundTrip.h"
 
 #include <gtest/gtest.h>
 
@@ -23,46 +16,14 @@
 
 namespace {
 
+using streamroundtrip::readBinary;
+using streamroundtrip::readXml;
+using streamroundtrip::writeBinary;
+using streamroundtrip::writeXml;
+
 using SMXI::CMsgSMXStepperCalibrate;
 using SMXI::CMsgSMXStepperMoveToPosition;
 using SMXI::CMsgSMXStepperStateChanged;
-
-std::string writeXml(MSGI::IMessage& message)
-{
-    std::string text;
-    {
-        SERI::CStringBufferWriter writer(text);
-        SERI::CObj2XMLStreamer out(writer);
-        out.streamComplexType(message);
-    }
-    return text;
-}
-
-std::int32_t readXml(const std::string& text, MSGI::IMessage& message)
-{
-    SERI::CStringBufferReader reader(text.data(), static_cast<std::int32_t>(text.size()));
-    SERI::CXML2ObjStreamer in(reader);
-    in.streamComplexType(message);
-    return in.getState();
-}
-
-std::string writeBinary(MSGI::IMessage& message)
-{
-    std::string bytes;
-    SERI::CBinaryBufferWriter writer(bytes);
-    SERI::CObj2ByteStream out(writer);
-    out.streamComplexType(message);
-    writer.flush();
-    return bytes;
-}
-
-std::int32_t readBinary(const std::string& bytes, MSGI::IMessage& message)
-{
-    SERI::CBinaryBufferReader reader(bytes.data(), static_cast<std::int32_t>(bytes.size()));
-    SERI::CByteStream2Obj in(reader);
-    in.streamComplexType(message);
-    return in.getState();
-}
 
 // A message of the class made by its name, or null.
 template <typename Message> Message* makeByName(const char* name)

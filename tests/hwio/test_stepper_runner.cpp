@@ -1,4 +1,5 @@
 // The stepper command runner: merging, preparation, trigger, supervision, failures and aborts, with a fake stepper.
+#include "CStepperCmdOwner.h"
 #include "RampTestSupport.h"
 
 #include "IOPI/CStepperRampStrategySimpleRamp.h"
@@ -10,7 +11,6 @@
 #include "UHD/CStepperCmdMove.h"
 #include "UHD/CStepperCmdNoMove.h"
 #include "UHD/CStepperCmdRunner.h"
-#include "UHD/IStepperCmdRunnerCB.h"
 #include "UHDI/IStepperCmdTrigger.h"
 #include "TCSI/ModuleChannels.h"
 #include "support/CStateRecorder.h"
@@ -113,19 +113,6 @@ protected:
     std::uint64_t getTimeStampUs() override { return m_nowUs.load(); }
 };
 
-class COwner : public UHD::IStepperCmdRunnerCB {
-public:
-    void stepperCmdFinished(UHDI::IStepperCmd* cmd) override
-    {
-        m_events.push_back("finished " + std::to_string(cmd->getTargetPosition()));
-    }
-    void stepperCmdAborted(UHDI::IStepperCmd* cmd) override
-    {
-        m_events.push_back("aborted " + std::to_string(cmd->getTargetPosition()));
-    }
-    Lines m_events;
-};
-
 class StepperRunnerTest : public testsupport::MessageThreadsFixture {
 protected:
     void SetUp() override
@@ -174,7 +161,7 @@ protected:
     OMThread* m_thread{nullptr};
     std::unique_ptr<UHD::CStepperCmdExecutorMove> m_executor;
     std::unique_ptr<CTimedRunner> m_runner;
-    COwner m_owner;
+    CStepperCmdOwner m_owner;
     IStepperRampStrategy::Ptr m_strategy;
     std::int32_t m_position{0};
 };

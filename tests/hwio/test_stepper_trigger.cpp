@@ -1,4 +1,5 @@
 // The main-shaft window trigger with window messages, and composite stepper commands.
+#include "CStepperCmdOwner.h"
 #include "IOPI/CStepperRampStrategySimpleRamp.h"
 #include "SERI/CStringBufferReader.h"
 #include "SERI/CXMLENV2ObjStreamer.h"
@@ -6,7 +7,6 @@
 #include "UHD/CStepperCmdMove.h"
 #include "UHD/CStepperCmdRunner.h"
 #include "UHD/CStepperCmdTriggerUMSRestricted.h"
-#include "UHD/IStepperCmdRunnerCB.h"
 #include "UHDI/IStepperCmdExecutor.h"
 #include "UMSI/CMsgUMSDriveState.h"
 #include "UMSI/CMsgUMSPositionSetMinWindowTime.h"
@@ -70,19 +70,6 @@ public:
     void prepare(UHDI::IStepperCmd* /*cmd*/, UHDI::IStepperCmdExecutorCB* callback) override { callback->onPrepared(); }
     std::vector<std::int32_t> m_executed;
     bool m_fail{false};
-};
-
-class COwner : public UHD::IStepperCmdRunnerCB {
-public:
-    void stepperCmdFinished(UHDI::IStepperCmd* cmd) override
-    {
-        m_events.push_back("finished " + std::to_string(cmd->getTargetPosition()));
-    }
-    void stepperCmdAborted(UHDI::IStepperCmd* cmd) override
-    {
-        m_events.push_back("aborted " + std::to_string(cmd->getTargetPosition()));
-    }
-    Lines m_events;
 };
 
 class StepperTriggerTest : public testsupport::MessageThreadsFixture {
@@ -200,7 +187,7 @@ protected:
     }
 
     std::unique_ptr<UHD::CStepperCmdRunner> m_runner;
-    COwner m_events;
+    CStepperCmdOwner m_events;
 };
 
 TEST_F(StepperCompositeTest, runsBothCommandsInOneWindow)

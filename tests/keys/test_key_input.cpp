@@ -6,10 +6,9 @@
 #include "KICS/CKeyInputControlMGR.h"
 #include "MSGI/IMsgFactory.h"
 #include "MSGI/IMsgReceiverThread.h"
-#include "SERI/CObj2XMLStreamer.h"
-#include "SERI/CStringBufferWriter.h"
 #include "UICI/CMsgUICSimKeyStateChanged.h"
 #include "oxf/OMThread.h"
+#include "support/StreamRoundTrip.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +17,8 @@
 #include <vector>
 
 namespace {
+
+using streamroundtrip::writeXml;
 
 using KICI::CMsgKICKeyStateChanged;
 
@@ -33,17 +34,6 @@ public:
 };
 
 using Strings = std::vector<std::string>;
-
-std::string writeXml(SERI::IComplexType& object)
-{
-    std::string text;
-    {
-        SERI::CStringBufferWriter writer(text);
-        SERI::CObj2XMLStreamer out(writer);
-        out.streamComplexType(object);
-    }
-    return text;
-}
 
 using KeyInputTest = keystest::KeyInputFixture;
 

@@ -1,5 +1,7 @@
 // The mode messages: the current-mode store, the scoped lock, token holding and the serialised forms.
 #include "support/MessageThreadsFixture.h"
+#include "support/StreamRoundTrip.h"
+#include "support/CStepWaiter.h"
 
 #include "MACI/CMsgMACLockSystemMode.h"
 #include "MACI/CMsgMACPrepareModeChange.h"
@@ -9,8 +11,6 @@
 #include "MACI/ModePair.h"
 #include "MSGI/CMsgRef.h"
 #include "MSGI/IMsgFactory.h"
-#include "SERI/CObj2XMLStreamer.h"
-#include "SERI/CStringBufferWriter.h"
 #include "SYMI/CConfirmationToken.h"
 #include "SYMI/IManagerCB.h"
 #include "oxf/OMThread.h"
@@ -22,6 +22,8 @@
 #include <vector>
 
 namespace {
+
+using streamroundtrip::writeXml;
 
 using MACI::CMsgMACSystemModeChanged;
 using Strings = std::vector<std::string>;
@@ -57,24 +59,7 @@ public:
     SYMI::CTokenRef kept;
 };
 
-class CWaiter : public SYMI::IManagerCB {
-public:
-    void stepDone() override { ++done; }
-    void stepFailed() override { ++failed; }
-    int done{0};
-    int failed{0};
-};
-
-std::string writeXml(SERI::IComplexType& object)
-{
-    std::string text;
-    {
-        SERI::CStringBufferWriter writer(text);
-        SERI::CObj2XMLStreamer out(writer);
-        out.streamComplexType(object);
-    }
-    return text;
-}
+using testsupport::CStepWaiter;
 
 class ModeMessagesTest : public testsupport::MessageThreadsFixture {
 protected:
@@ -129,7 +114,7 @@ TEST_F(ModeMessagesTest, NestedScopedLocksSendLockLockUnlockUnlock)
 
 TEST_F(ModeMessagesTest, TheStepCompletesWhenTheLastHolderOfTheTokenLetsGo)
 {
-    CWaiter waiter;
+    CStepWaiter waiter;
     auto keeper = makeOn<CTokenKeeper>(m_thread);
     {
         SYMI::CTokenRef token(new SYMI::CConfirmationToken(&waiter));

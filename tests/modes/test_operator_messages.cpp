@@ -1,12 +1,11 @@
 // The audio-output and wireless-foot-control messages: made by name, their attributes in order, and what their senders fill in.
 #include "support/MessageThreadsFixture.h"
+#include "support/StreamRoundTrip.h"
 
 #include "AODI/CMsgAODStartPlayingWaveFile.h"
 #include "AODI/MessageCreators.h"
 #include "MSGI/CMsgRef.h"
 #include "MSGI/IMsgFactory.h"
-#include "SERI/CObj2XMLStreamer.h"
-#include "SERI/CStringBufferWriter.h"
 #include "WFCI/CMsgWFCAcceptNewFootControl.h"
 #include "WFCI/CMsgWFCNewFootControlPedalPressed.h"
 #include "WFCI/MessageCreators.h"
@@ -20,16 +19,7 @@
 
 namespace {
 
-std::string writeXml(SERI::IComplexType& object)
-{
-    std::string text;
-    {
-        SERI::CStringBufferWriter writer(text);
-        SERI::CObj2XMLStreamer out(writer);
-        out.streamComplexType(object);
-    }
-    return text;
-}
+using streamroundtrip::writeXml;
 
 // The XML of every message that reaches it.
 class CXmlRecorder : public MSGI::IMsgReceiver {

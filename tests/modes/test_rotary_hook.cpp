@@ -1,5 +1,6 @@
 // The rotary-hook configuration: the shipped file, and what reaches the selecting output.
 #include "IOPI/IDigitalInput.h"
+#include "support/FileBytes.h"
 #include "IOPI/IDigitalOutput.h"
 #include "IOPI/IIOPointMGR.h"
 #include "IOPMgr/CIOPointMGR.h"
@@ -10,8 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -76,10 +75,8 @@ protected:
 
 TEST_F(RotaryHook, shippedConfigurationLeavesTheHookUnselected)
 {
-    std::ifstream file(std::string(VXK_DATA_DIR) + "/config.zip/MAC_RotaryHookConfiguration1.xml");
-    std::stringstream text;
-    text << file.rdbuf();
-    const std::string xml = text.str();
+    const std::string xml =
+        testsupport::readFile(std::string(VXK_DATA_DIR) + "/config.zip/MAC_RotaryHookConfiguration1.xml");
     MAC::CRotaryHookConfiguration configuration(true);
     SERI::CStringBufferReader reader(xml.data(), static_cast<std::int32_t>(xml.size()));
     SERI::CXMLENV2ObjStreamer streamer(reader);

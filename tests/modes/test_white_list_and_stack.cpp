@@ -1,10 +1,9 @@
 // The white list of run-mode changes, read from its file form, and the previous-mode stack.
 #include "support/CConsoleTraceTest.h"
+#include "support/StreamRoundTrip.h"
 
 #include "MAC/CModeChangeRestrictor.h"
 #include "MAC/CPreviousModeStack.h"
-#include "SERI/CStringBufferReader.h"
-#include "SERI/CXMLENV2ObjStreamer.h"
 #include "TCSI/ModuleChannels.h"
 
 #include <gtest/gtest.h>
@@ -14,17 +13,11 @@
 
 namespace {
 
+using streamroundtrip::readXmlFile;
+
 using MAC::CModeChangeRestrictor;
 using MAC::CPreviousModeStack;
 using MAC::SModePair;
-
-std::int32_t readXml(const std::string& text, SERI::IComplexType& object)
-{
-    SERI::CStringBufferReader reader(text.data(), static_cast<std::int32_t>(text.size()));
-    SERI::CXMLENV2ObjStreamer streamer(reader);
-    streamer.streamComplexType(object);
-    return streamer.getState();
-}
 
 class WhiteList : public testsupport::CConsoleTraceTest {};
 
@@ -45,7 +38,7 @@ TEST_F(WhiteList, TheFileEntryIsARowOfFlagsPerTargetRunMode)
         "</ToModes></Value></e>"
         "<e><Key>2</Key><Value v=\"CWhiteListEntry\"><ToModes><e>1</e></ToModes></Value></e>"
         "</WhiteMap></ModeChangeWhiteList></root>";
-    ASSERT_EQ(readXml(text, restrictor), SERI::kStateGood);
+    ASSERT_EQ(readXmlFile(text, restrictor), SERI::kStateGood);
     struct SCase {
         std::int32_t from;
         std::int32_t to;
@@ -72,7 +65,7 @@ TEST_F(WhiteList, AValueOfAnotherClassIsLeftOutWithAnError)
         "<root><ModeChangeWhiteList ID=\"1\" VERSION=\"0\"><WhiteMap>"
         "<e><Key>0</Key><Value v=\"Other\"><ToModes><e>1</e></ToModes></Value></e>"
         "</WhiteMap></ModeChangeWhiteList></root>";
-    readXml(text, restrictor);
+    readXmlFile(text, restrictor);
     EXPECT_FALSE(restrictor.isAllowed(0, 0));
     EXPECT_NE(takeTrace().find("MACConfig: unexpected class in WhiteMap: Other"), std::string::npos);
     EXPECT_TRUE(assertions().empty());

@@ -1,63 +1,13 @@
-// A fresh folder under /tmp for one test, removed with everything in it afterwards.
+// The OS tests' names for the shared temporary folder and whole-file helpers.
 #pragma once
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <set>
-#include <sstream>
-#include <string>
-#include <system_error>
+#include "support/CTempFolder.h"
+#include "support/FileBytes.h"
 
 namespace ostest {
 
-class TempFolder {
-public:
-    TempFolder()
-    {
-        char name[] = "/tmp/vxk-os-XXXXXX";
-        const char* made = ::mkdtemp(name);
-        m_path = made != nullptr ? made : "";
-    }
-    ~TempFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::string& path() const { return m_path; }
-    std::string file(const std::string& name) const { return m_path + "/" + name; }
-
-    // The names in the folder (recursively, relative), to see what a write left behind.
-    std::set<std::string> entries() const
-    {
-        std::set<std::string> names;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(m_path)) {
-            names.insert(std::filesystem::relative(entry.path(), m_path).string());
-        }
-        return names;
-    }
-
-private:
-    std::string m_path;
-};
-
-inline std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    // Through the stream buffer: GCC 12 at -O3 warns of a null dereference
-    // inside istreambuf_iterator (-Wnull-dereference).
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
-
-inline void writeFile(const std::string& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
+using TempFolder = testsupport::CTempFolder;
+using testsupport::readFile;
+using testsupport::writeFile;
 
 }  // namespace ostest

@@ -1,5 +1,5 @@
 // Data tables: nearest-key lookup of the sorted map and the step table, and the value correction through its pairs.
-#include "StreamRoundTrip.h"
+#include "support/StreamRoundTrip.h"
 
 #include "PDU/CAdjustmentTable.h"
 #include "PDU/CCorrectionTable.h"

@@ -1,5 +1,6 @@
 // The EEPROM archive on the storage subsystem's own EEPROM device and file access, across restarts.
 #include "ParamMsgFixture.h"
+#include "support/FileBytes.h"
 
 #include "FSAI/IAbstractFactory.h"
 #include "FSAI/IEepromDevice.h"
@@ -24,10 +25,7 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
-#include <sstream>
 #include <string>
 
 namespace paramstest {
@@ -82,15 +80,7 @@ public:
         start();
     }
 
-    std::string readDataFile(const std::string& name) const
-    {
-        std::ifstream in(m_root / "AppData" / name, std::ios::binary);
-        // Through the stream buffer: GCC 12 at -O3 warns of a null dereference
-        // inside istreambuf_iterator (-Wnull-dereference).
-        std::ostringstream content;
-        content << in.rdbuf();
-        return content.str();
-    }
+    std::string readDataFile(const std::string& name) const { return testsupport::readFile(m_root / "AppData" / name); }
     bool hasDataFile(const std::string& name) const { return fs::exists(m_root / "AppData" / name); }
     // The chip's image and its mirror are gone (a new EEPROM); call while stopped.
     void loseEepromImage()

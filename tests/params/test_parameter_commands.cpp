@@ -1,6 +1,9 @@
 // The parameter script commands run in scripts on the manual clock against a clamping parameter owner made here.
+#include "CChangeListener.h"
 #include "ParamMsgFixture.h"
 #include "StorageDoubles.h"
+#include "support/CScriptClient.h"
+#include "support/FileBytes.h"
 
 #include "PARI/CCmdPARChangeParameter.h"
 #include "PARI/CCmdPARCheckParameter.h"
@@ -26,15 +29,11 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <unistd.h>
 #include <functional>
 #include <initializer_list>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -53,46 +52,7 @@ constexpr std::uint16_t kFinalize = 57;         // "SEW_FINALIZE_PATTERN", bool
 constexpr std::uint16_t kSpeedPresets = 660;    // "SEW_SPEED_LIMIT_PRESETS", long vector
 constexpr std::uint16_t kTensionPresets = 661;  // "SEW_THREAD_TENSION_PRESETS", double vector
 
-class CScriptClient : public CMDI::CCmdExecuter::ICmdExecuterCB {
-public:
-    void onScriptFailed() override { m_failed.fetch_add(1); }
-    void onScriptSuccessful() override { m_succeeded.fetch_add(1); }
-    void reset()
-    {
-        m_failed = 0;
-        m_succeeded = 0;
-    }
-    std::string getResult() const
-    {
-        if (m_failed + m_succeeded > 1) {
-            return "reported twice";
-        }
-        return m_failed == 1 ? "failed" : m_succeeded == 1 ? "successful" : "running";
-    }
-
-private:
-    std::atomic<int> m_failed{0};
-    std::atomic<int> m_succeeded{0};
-};
-
-// Broadcasts received, in order.
-class CListener : public PARI::CMsgPARParameterChanged::CMsgPARParameterChangedReceiver {
-public:
-    void onMsgPARParameterChanged(const PARI::CMsgPARParameterChanged& message) override
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_received.push_back(message.getParameter());
-    }
-    std::vector<CParameterRef> take()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return std::exchange(m_received, {});
-    }
-
-private:
-    std::mutex m_mutex;
-    std::vector<CParameterRef> m_received;
-};
+using testsupport::CScriptClient;
 
 std::string command(const std::string& className, const std::string& body)
 {
@@ -143,7 +103,7 @@ protected:
         takeAssertions("CSystemMGR");
         m_owner = makeOwnerThread("OWN");
         m_scriptThread = makeOwnerThread("CMD", 10);
-        m_listener = makeOn<CListener>(m_owner);
+        m_listener = makeOn<CChangeListener>(m_owner);
         m_listener->setListeningAll(true);
     }
     void TearDown() override
@@ -224,7 +184,7 @@ protected:
 
     OMThread* m_owner{nullptr};
     OMThread* m_scriptThread{nullptr};
-    std::unique_ptr<CListener> m_listener;
+    std::unique_ptr<CChangeListener> m_listener;
     std::unique_ptr<PARI::CPublicParamSetPacker> m_published;
     PARI::CMsgPARParameterChanged::CMsgPARParameterChangedSender m_broadcaster;
     CMDI::CCmdExecuter* m_executer{nullptr};
@@ -356,10 +316,7 @@ TEST_F(ParameterCommandsTest, parametersToTextfile_refusesANameOutsideTheDataDir
     EXPECT_EQ(run(script({command("CCmdPARParametersToTextfile", tag("Filename", "..\\outside.txt"))})), "failed");
     EXPECT_EQ(errors("could not open \"..\\outside.txt\""), 1U);
     EXPECT_EQ(run(script({command("CCmdPARParametersToTextfile", tag("Filename", "list.txt"))})), "successful");
-    std::ifstream written(root / "AppData" / "list.txt", std::ios::binary);
-    std::stringstream content;
-    content << written.rdbuf();
-    EXPECT_EQ(content.str(), "SEW_MAX_SPEED: 5\r\n");
+    EXPECT_EQ(testsupport::readFile(root / "AppData" / "list.txt"), "SEW_MAX_SPEED: 5\r\n");
     EXPECT_FALSE(fs::exists(root / "outside.txt"));
 
     FSAI::IAbstractFactory::destroyInstance();

@@ -1,15 +1,13 @@
 // Serialised forms: variants, parameters, parameter sets and nullable values in the binary and text encodings.
 #include "ParamsFixture.h"
+#include "support/StreamRoundTrip.h"
 
 #include "PARI/CNullableValue.h"
 #include "PARI/CParameterStreamer.h"
 #include "PARI/CReadParamSet.h"
 #include "PARI/CRwParamSet.h"
 #include "PARI/CVariantStreamer.h"
-#include "SERI/CBinaryBufferReader.h"
 #include "SERI/CBinaryBufferWriter.h"
-#include "SERI/CByteStream2Obj.h"
-#include "SERI/CObj2ByteStream.h"
 #include "SERI/CObj2StringStreamer.h"
 #include "SERI/CObj2XMLENVStreamer.h"
 #include "SERI/CObj2XMLStreamer.h"
@@ -17,7 +15,6 @@
 #include "SERI/CStringBufferReader.h"
 #include "SERI/CStringBufferWriter.h"
 #include "SERI/CXML2ObjStreamer.h"
-#include "SERI/CXMLENV2ObjStreamer.h"
 
 #include <gtest/gtest.h>
 
@@ -34,28 +31,12 @@ using PARI::CVariantRef;
 using PARI::kLayerDefault;
 using PARI::kLayerTemp;
 using PARI::kLayerUser;
+using streamroundtrip::readBinary;
+using streamroundtrip::readXmlFile;
+using streamroundtrip::writeBinary;
 
 class ParameterStreamTest : public paramstest::ParamsTest {
 protected:
-    static std::string writeBinary(SERI::IComplexType& object)
-    {
-        std::string bytes;
-        SERI::CBinaryBufferWriter writer(bytes);
-        SERI::CObj2ByteStream streamer(writer);
-        streamer.streamComplexType(object);
-        writer.flush();
-        return bytes;
-    }
-
-    // The state of the reader afterwards.
-    static std::int32_t readBinary(const std::string& bytes, SERI::IComplexType& object)
-    {
-        SERI::CBinaryBufferReader reader(bytes.data(), static_cast<std::int32_t>(bytes.size()));
-        SERI::CByteStream2Obj streamer(reader);
-        streamer.streamComplexType(object);
-        return streamer.getState();
-    }
-
     // Bytes written value by value, for input that no writer of ours makes.
     static std::string craft(const std::function<void(BTI::ITypedWriter&)>& write)
     {
@@ -89,14 +70,6 @@ protected:
         streamer.streamComplexType(object);
         writer.flush();
         return text;
-    }
-
-    static std::int32_t readFileDialect(const std::string& document, SERI::IComplexType& object)
-    {
-        SERI::CStringBufferReader reader(document.c_str(), static_cast<std::int32_t>(document.size()));
-        SERI::CXMLENV2ObjStreamer streamer(reader);
-        streamer.streamComplexType(object);
-        return streamer.getState();
     }
 
     static std::string setDocument(const char* top, const std::string& elements)
@@ -399,7 +372,7 @@ TEST_F(ParameterStreamTest, parameter_compactReadOfARootDocument_readsTheLayersT
                     "<Element v=\"Parameter\"><ID>3</ID><Def>1.5</Def></Element>"
                     "<Element v=\"Parameter\"><ID>379</ID><Def>4 5 6</Def></Element>");
     PARI::CRwParamSet set;
-    ASSERT_EQ(readFileDialect(document, set), SERI::kStateGood);
+    ASSERT_EQ(readXmlFile(document, set), SERI::kStateGood);
     ASSERT_EQ(set.size(), 3U);
     const CParameter& speed = *set.find(1);
     EXPECT_FALSE(speed.hasLayer(kLayerDefault));
@@ -416,7 +389,7 @@ TEST_F(ParameterStreamTest, parameter_compactDocumentWithoutRoot_isReadInThePlai
 {
     const std::string document = setDocument("doc", "<Element v=\"Parameter\"><ID>1</ID><Def>5</Def></Element>");
     PARI::CRwParamSet set;
-    EXPECT_EQ(readFileDialect(document, set), SERI::kStateFormatError);
+    EXPECT_EQ(readXmlFile(document, set), SERI::kStateFormatError);
     EXPECT_TRUE(set.isEmpty());
 }
 
@@ -424,12 +397,12 @@ TEST_F(ParameterStreamTest, parameter_compactInputThatIsWrong_dropsTheElementWit
 {
     const std::string badId = setDocument("root", "<Element v=\"Parameter\"><ID>820</ID><Def>5</Def></Element>");
     PARI::CRwParamSet set;
-    EXPECT_EQ(readFileDialect(badId, set), SERI::kStateFormatError);
+    EXPECT_EQ(readXmlFile(badId, set), SERI::kStateFormatError);
     EXPECT_TRUE(set.isEmpty());
     EXPECT_EQ(m_trace.countErrors("no valid ParamId: 820"), 1U);
 
     const std::string badValue = setDocument("root", "<Element v=\"Parameter\"><ID>1</ID><Def>fast</Def></Element>");
-    EXPECT_EQ(readFileDialect(badValue, set), SERI::kStateFormatError);
+    EXPECT_EQ(readXmlFile(badValue, set), SERI::kStateFormatError);
     EXPECT_TRUE(set.isEmpty());
 }
 

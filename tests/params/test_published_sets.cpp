@@ -1,7 +1,8 @@
 // Published parameter sets: change requests with limits and filters, reset, clear and save, and the stored form with its value streams.
+#include "CChangeListener.h"
 #include "ParamMsgFixture.h"
 #include "StorageDoubles.h"
-#include "StreamRoundTrip.h"
+#include "support/StreamRoundTrip.h"
 
 #include "PARI/CCurrentValueTable.h"
 #include "PARI/CMsgPARChangeParameter.h"
@@ -30,7 +31,6 @@
 
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -69,25 +69,6 @@ std::int32_t longOf(const CParameterRef& parameter, PARI::EParamLayer layer = PA
     const CVariant* value = parameter->getValue(layer, fall);
     return value != nullptr ? value->getLong() : -99999;
 }
-
-// Broadcasts received, in order.
-class CListener : public PARI::CMsgPARParameterChanged::CMsgPARParameterChangedReceiver {
-public:
-    void onMsgPARParameterChanged(const PARI::CMsgPARParameterChanged& message) override
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_received.push_back(message.getParameter());
-    }
-    std::vector<CParameterRef> take()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return std::exchange(m_received, {});
-    }
-
-private:
-    std::mutex m_mutex;
-    std::vector<CParameterRef> m_received;
-};
 
 // A callback with a configurable filter; logs what it is asked.
 class CCallback : public PARI::CPublicParamSetPacker::CPublicParamSetPackerCB {
@@ -128,7 +109,7 @@ protected:
         takeAssertions("CSystemMGR");
         m_owner = makeOwnerThread("OWN");
         m_listenerThread = makeOwnerThread("LIS");
-        m_listener = makeOn<CListener>(m_listenerThread);
+        m_listener = makeOn<CChangeListener>(m_listenerThread);
         m_listener->setListeningAll(true);
     }
     void TearDown() override
@@ -166,7 +147,7 @@ protected:
     CMemoryPersistence* m_persistence{nullptr};
     OMThread* m_owner{nullptr};
     OMThread* m_listenerThread{nullptr};
-    std::unique_ptr<CListener> m_listener;
+    std::unique_ptr<CChangeListener> m_listener;
     std::unique_ptr<PARI::CPublicParamSetPacker> m_published;
     PARI::CMsgPARChangeParameter::CMsgPARChangeParameterSender m_requester;
     std::vector<std::string> m_log;

@@ -1,5 +1,6 @@
 // Object files on disk below a private data directory: encodings by name, batches, containers and copies.
 #include "SerialFixtures.h"
+#include "support/FileBytes.h"
 
 #include "PLA/CZIPFileHandler.h"
 #include "SERI/CBufferedFileReader.h"
@@ -21,10 +22,7 @@
 #include <cstring>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,20 +33,8 @@ namespace {
 using namespace SERI;
 namespace fs = std::filesystem;
 
-std::string readDiskFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    // Through the stream buffer: GCC 12 at -O3 warns of a null dereference
-    // inside istreambuf_iterator (-Wnull-dereference).
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
-
-void writeDiskFile(const fs::path& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+using testsupport::readFile;
+using testsupport::writeFile;
 
 void putLittleEndian(std::string& out, std::uint32_t value, int size)
 {
@@ -173,7 +159,7 @@ TEST_F(Files, xmlFile_exactDocument)
         EXPECT_TRUE(output.isGood());
         EXPECT_TRUE(output.commit());
     }
-    EXPECT_EQ(readDiskFile(m_data / "x.xml"),
+    EXPECT_EQ(readFile(m_data / "x.xml"),
               "<root>\r\n  <X ID=\"3\" VERSION=\"1\">\r\n    <A>5 </A>\r\n    <B>hi</B>\r\n</X>\r\n</root>\r\n");
 }
 
@@ -194,7 +180,7 @@ TEST_F(Files, encodingChosenByTheName_andReadBack)
             EXPECT_EQ(output.getState(), kStateGood) << c.name;
             EXPECT_TRUE(output.commit()) << c.name;
         }
-        const std::string bytes = readDiskFile(m_data / c.name);
+        const std::string bytes = readFile(m_data / c.name);
         EXPECT_EQ(bytes.rfind(c.startsWith, 0), 0U) << c.name << ": " << toHex(bytes.substr(0, 16));
         CTextFileInput input(c.name);
         CPairX target;
@@ -207,14 +193,14 @@ TEST_F(Files, encodingChosenByTheName_andReadBack)
 
 TEST_F(Files, writingAnExistingFile_replacesItsContent)
 {
-    writeDiskFile(m_data / "x.txt", std::string(5000, 'z'));
+    writeFile(m_data / "x.txt", std::string(5000, 'z'));
     {
         CPairX pair = makePair();
         CTextFileOutput output("x.txt");
         output.streamComplexType(pair);
         EXPECT_TRUE(output.commit());
     }
-    EXPECT_EQ(readDiskFile(m_data / "x.txt"), "X 3 \r\n  A=5 \r\n  B=\"hi\"\r\n\r\n");
+    EXPECT_EQ(readFile(m_data / "x.txt"), "X 3 \r\n  A=5 \r\n  B=\"hi\"\r\n\r\n");
 }
 
 TEST_F(Files, outputLargerThanABatch_everyEncodingReadsBack)
@@ -277,7 +263,7 @@ TEST_F(Files, fileThatCannotBeOpened_objectNotGoodAndNothingHappens)
     refused.writeLong(5);
     EXPECT_FALSE(fs::exists(m_root / "outside.xml"));
 
-    writeDiskFile(m_data / "empty.txt", "");
+    writeFile(m_data / "empty.txt", "");
     CBufferedFileReader empty("empty.txt", "", kFormatByName);
     EXPECT_FALSE(empty.isGood());
     takeTrace();
@@ -287,9 +273,8 @@ TEST_F(Files, zipMembers_byContainerPath)
 {
     CPairX pair = makePair();
     const std::string document = writeXmlFile(pair);
-    writeDiskFile(
-        m_data / "startupscripts.zip",
-        makeStoredZip({{"_action_startusc.xml", document}, {"bc.xml", document}, {"p.txt", writeText(pair)}}));
+    writeFile(m_data / "startupscripts.zip",
+              makeStoredZip({{"_action_startusc.xml", document}, {"bc.xml", document}, {"p.txt", writeText(pair)}}));
     for (const auto& [name, directory] : std::vector<std::pair<std::string, std::string>>{
              {"startupscripts.zip|_action_startusc.xml", ""},
              {"startupscripts.zip|_action_startusc.xml", "anywhere\\else"},
@@ -306,7 +291,7 @@ TEST_F(Files, zipMembers_byContainerPath)
     EXPECT_FALSE(missing.isGood());
     CTextFileInput noArchive("nothing.zip|a.xml");
     EXPECT_FALSE(noArchive.isGood());
-    writeDiskFile(m_data / "broken.zip", "not an archive");
+    writeFile(m_data / "broken.zip", "not an archive");
     CTextFileInput broken("broken.zip|a.xml");
     EXPECT_FALSE(broken.isGood());
     CTextFileInput unknownKind("archive.rar|a.xml");
@@ -328,7 +313,7 @@ TEST_F(Files, zipMemberThatFailsWhileRead_isAnErrorNotAnAssertion)
          at = archive.find("PK\x03\x04", at + 4)) {
         archive[at + 30 + 5] = static_cast<char>(archive[at + 30 + 5] ^ 0x20);
     }
-    writeDiskFile(m_data / "bad.zip", archive);
+    writeFile(m_data / "bad.zip", archive);
     for (const char* name : {"bad.zip|p.xml", "bad.zip|p.txt", "bad.zip|p.oba"}) {
         CTextFileInput input(name);
         CPairX target;
@@ -346,18 +331,18 @@ TEST_F(Files, copyFile_copiesEveryByte)
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         bytes[i] = static_cast<char>(i * 7 + 1);
     }
-    writeDiskFile(m_data / "source.bin", bytes);
+    writeFile(m_data / "source.bin", bytes);
     EXPECT_TRUE(copyFile("source.bin", "sub\\copy.bin"));
-    EXPECT_EQ(readDiskFile(m_data / "sub" / "copy.bin"), bytes);
+    EXPECT_EQ(readFile(m_data / "sub" / "copy.bin"), bytes);
 
-    writeDiskFile(m_data / "empty.bin", "");
+    writeFile(m_data / "empty.bin", "");
     EXPECT_TRUE(copyFile("empty.bin", "empty2.bin"));
     EXPECT_TRUE(fs::exists(m_data / "empty2.bin"));
 
-    writeDiskFile(m_data / "kept.bin", "old");
+    writeFile(m_data / "kept.bin", "old");
     EXPECT_FALSE(copyFile("missing.bin", "kept.bin"));
     EXPECT_FALSE(copyFile("source.bin", "..\\..\\outside.bin"));
-    EXPECT_EQ(readDiskFile(m_data / "kept.bin"), "old");
+    EXPECT_EQ(readFile(m_data / "kept.bin"), "old");
     EXPECT_FALSE(fs::exists(m_root / "outside.bin"));
     takeTrace();
 }
@@ -448,16 +433,15 @@ TEST_F(ShortFiles, bufferedReader_textFileReadShort_isNotGood)
 // (the second path it gives lies on drive V: and is not used).
 TEST_F(Files, threadManager_readsThreadOwnerDataFromTheDataDirectory)
 {
-    writeDiskFile(
-        m_data / "ThreadOwnerData.xml",
-        "<?xml version=\"1.0\"?>\r\n<root>\r\n"
-        "  <ThreadOwnerConfiguration ID=\"0\" VERSION=\"1\">\r\n"
-        "    <SubsystemConfiguration>\r\n"
-        "      <e><Key>UMS</Key><Value v=\"THM::ConfigurationItem\"><Priority>5</Priority>"
-        "<Shareable>1</Shareable><EventQueueSize>250</EventQueueSize></Value></e>\r\n"
-        "      <e><Key>WSP</Key><Value v=\"THM::ConfigurationItem\"><StackSize>65536</StackSize></Value></e>\r\n"
-        "    </SubsystemConfiguration>\r\n"
-        "  </ThreadOwnerConfiguration>\r\n</root>\r\n");
+    writeFile(m_data / "ThreadOwnerData.xml",
+              "<?xml version=\"1.0\"?>\r\n<root>\r\n"
+              "  <ThreadOwnerConfiguration ID=\"0\" VERSION=\"1\">\r\n"
+              "    <SubsystemConfiguration>\r\n"
+              "      <e><Key>UMS</Key><Value v=\"THM::ConfigurationItem\"><Priority>5</Priority>"
+              "<Shareable>1</Shareable><EventQueueSize>250</EventQueueSize></Value></e>\r\n"
+              "      <e><Key>WSP</Key><Value v=\"THM::ConfigurationItem\"><StackSize>65536</StackSize></Value></e>\r\n"
+              "    </SubsystemConfiguration>\r\n"
+              "  </ThreadOwnerConfiguration>\r\n</root>\r\n");
     THM::CThreadMGR::createInstance();
     THM::CThreadMGR& threads = *THM::CThreadMGR::getInstance();
     const THM::CConfigurationItem* ums = threads.findConfiguration("UMS");

@@ -5,6 +5,7 @@
 #include "SYMI/IManagerCB.h"
 #include "SYMI/ISubSystemMGR.h"
 #include "SYMI/RunModes.h"
+#include "support/CStepWaiter.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -16,13 +17,7 @@ using ::testing::ElementsAre;
 
 namespace {
 
-class CWaiter : public SYMI::IManagerCB {
-public:
-    void stepDone() override { ++done; }
-    void stepFailed() override { ++failed; }
-    int done{0};
-    int failed{0};
-};
+using testsupport::CStepWaiter;
 
 // Records which entry operation the dispatch reached; everything else is the base's.
 class CEntryRecorder : public SYMI::ISubSystemMGR {
@@ -60,7 +55,7 @@ using SubSystemManager = startuptest::CFrameFixture;
 
 TEST_F(SubSystemManager, token_lastReleaseReportsDoneOnce)
 {
-    CWaiter waiter;
+    CStepWaiter waiter;
     {
         SYMI::CTokenRef first(new SYMI::CConfirmationToken(&waiter));
         SYMI::CTokenRef second = first;
@@ -73,7 +68,7 @@ TEST_F(SubSystemManager, token_lastReleaseReportsDoneOnce)
 
 TEST_F(SubSystemManager, token_failedThenReleased_reportsTheFailureOnceAndNeverDone)
 {
-    CWaiter waiter;
+    CStepWaiter waiter;
     {
         SYMI::CTokenRef token(new SYMI::CConfirmationToken(&waiter));
         token.fail();
@@ -89,7 +84,7 @@ TEST_F(SubSystemManager, token_contractBreaches_assert)
     withoutWaiter.reset();
     EXPECT_THAT(assertions(), ElementsAre("CConfirmationToken:26"));
 
-    CWaiter waiter;
+    CStepWaiter waiter;
     auto* unreferenced = new SYMI::CConfirmationToken(&waiter);
     unreferenced->release();
     EXPECT_THAT(assertions(), ElementsAre("CConfirmationToken:26", "CConfirmationToken:57"));
@@ -110,7 +105,7 @@ TEST_F(SubSystemManager, runModeEntry_reachesTheRunModesEntryAndCompletesTheStep
         {6, "doEnterRunMode 6/7", 6}, {8, "doEnterRunMode 8/7", 8},
     };
     for (const Case& c : cases) {
-        CWaiter waiter;
+        CStepWaiter waiter;
         CEntryRecorder manager;
         manager.dispatchRunModeEntry(c.runMode, 7, SYMI::CTokenRef(new SYMI::CConfirmationToken(&waiter)));
         ASSERT_FALSE(manager.entries.empty()) << c.runMode;
@@ -127,7 +122,7 @@ TEST_F(SubSystemManager, runModeEntry_withoutEntryOperation_assertsAndStillCompl
 {
     const std::int32_t runModes[] = {SYMI::kRunModeQuiltMotion, SYMI::kRunModeHome, 10, -1};
     for (const std::int32_t runMode : runModes) {
-        CWaiter waiter;
+        CStepWaiter waiter;
         CEntryRecorder manager;
         manager.dispatchRunModeEntry(runMode, 0, SYMI::CTokenRef(new SYMI::CConfirmationToken(&waiter)));
         EXPECT_TRUE(manager.entries.empty()) << runMode;
@@ -139,7 +134,7 @@ TEST_F(SubSystemManager, runModeEntry_withoutEntryOperation_assertsAndStillCompl
 
 TEST_F(SubSystemManager, prepareModeChange_byDefaultCompletesAtOnce)
 {
-    CWaiter waiter;
+    CStepWaiter waiter;
     CEntryRecorder manager;
     manager.doPrepareModeChange(1, 0, SYMI::CTokenRef(new SYMI::CConfirmationToken(&waiter)));
     EXPECT_EQ(waiter.done, 1);

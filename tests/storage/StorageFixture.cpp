@@ -4,9 +4,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <system_error>
 
 #include <spawn.h>
@@ -16,44 +13,6 @@
 extern char** environ;
 
 namespace storagetest {
-
-CTempFolder::CTempFolder()
-{
-    char name[] = "/tmp/vxk-storage-XXXXXX";
-    const char* made = ::mkdtemp(name);
-    m_path = made != nullptr ? made : "";
-}
-
-CTempFolder::~CTempFolder()
-{
-    std::error_code ignored;
-    // Folders a test made read-only must be writable again to be removed.
-    for (auto it = std::filesystem::recursive_directory_iterator(m_path, ignored);
-         it != std::filesystem::recursive_directory_iterator(); it.increment(ignored)) {
-        if (it->is_directory(ignored) && !it->is_symlink(ignored)) {
-            std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all,
-                                         std::filesystem::perm_options::add, ignored);
-        }
-    }
-    std::filesystem::permissions(m_path, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
-                                 ignored);
-    std::filesystem::remove_all(m_path, ignored);
-}
-
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    // Through the stream buffer: GCC 12 at -O3 warns of a null dereference
-    // inside istreambuf_iterator (-Wnull-dereference).
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
-
-void writeFile(const std::string& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
 
 void makeFolder(const std::string& path)
 {

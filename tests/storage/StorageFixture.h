@@ -2,6 +2,8 @@
 #pragma once
 
 #include "support/CConsoleTraceTest.h"
+#include "support/CTempFolder.h"
+#include "support/FileBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -14,23 +16,10 @@
 
 namespace storagetest {
 
-// A fresh folder below /tmp, removed with everything in it afterwards.
-class CTempFolder {
-public:
-    CTempFolder();
-    ~CTempFolder();
-    CTempFolder(const CTempFolder&) = delete;
-    CTempFolder& operator=(const CTempFolder&) = delete;
+using testsupport::CTempFolder;
+using testsupport::readFile;
+using testsupport::writeFile;
 
-    const std::string& path() const { return m_path; }
-    std::string file(const std::string& name) const { return m_path + "/" + name; }
-
-private:
-    std::string m_path;
-};
-
-std::string readFile(const std::string& path);
-void writeFile(const std::string& path, const std::string& bytes);
 void makeFolder(const std::string& path);
 
 // Runs the `zip` tool in `folder` with `arguments` (no shell); true when it succeeded.

@@ -5,6 +5,8 @@
 
 #include "kit/PegPng.h"
 
+#include "CTestBitmapFactory.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -15,29 +17,8 @@ namespace {
 
 using UIF::CUIFBitmapStream;
 using UIF::CUIFStreamedBitmapProvider;
-using Bytes = std::vector<std::uint8_t>;
-
-Bytes pegStream(std::uint8_t depth, std::uint16_t width, std::uint16_t height, const Bytes& pixels)
-{
-    Bytes out{'p',
-              'e',
-              'g',
-              0x02,
-              depth,
-              static_cast<std::uint8_t>(width),
-              static_cast<std::uint8_t>(width >> 8),
-              static_cast<std::uint8_t>(height),
-              static_cast<std::uint8_t>(height >> 8),
-              0,
-              0,
-              0,
-              0};
-    // Room made first: GCC 12 at -O3 misreads the growth of a vector made
-    // from a list as an access out of bounds (-Warray-bounds).
-    out.reserve(out.size() + pixels.size());
-    out.insert(out.end(), pixels.begin(), pixels.end());
-    return out;
-}
+using uifwtest::Bytes;
+using uifwtest::pegStream;
 
 std::unique_ptr<PegOwnedBitmap> decode(const Bytes& bytes, bool useTransparent = false, PegColor colour = 0xFFFFFF)
 {

@@ -193,4 +193,9 @@ protected:
 // The bytes of `text` written as two-digit hex numbers separated by blanks.
 std::string hex(const std::string& bytes);
 
+// One record of the archive file as the flash file archive writes it: class
+// and object id, the record's length (all little-endian), then `bytes`, padded
+// with zeros to the record's length.
+std::string record(std::uint16_t classId, std::uint16_t objectId, const std::string& bytes);
+
 }  // namespace persistencetest

@@ -8,24 +8,9 @@
 #include <vector>
 
 using persistencetest::hex;
+using persistencetest::record;
 
 namespace {
-
-std::string record(std::uint16_t classId, std::uint16_t objectId, const std::string& bytes)
-{
-    const std::uint32_t length = PLA::CFlashFileArchive::recordLength(static_cast<std::uint32_t>(bytes.size()));
-    std::string text;
-    text += static_cast<char>(classId & 0xFF);
-    text += static_cast<char>(classId >> 8);
-    text += static_cast<char>(objectId & 0xFF);
-    text += static_cast<char>(objectId >> 8);
-    for (int i = 0; i < 4; ++i) {
-        text += static_cast<char>((length >> (8 * i)) & 0xFF);
-    }
-    text += bytes;
-    text.resize(length, '\0');
-    return text;
-}
 
 std::string freed(const std::string& recordBytes)
 {

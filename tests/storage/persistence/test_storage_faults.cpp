@@ -9,25 +9,11 @@
 #include <functional>
 #include <map>
 
+using persistencetest::record;
+
 namespace {
 
 using Objects = std::map<std::pair<std::uint16_t, std::uint16_t>, std::string>;
-
-std::string record(std::uint16_t classId, std::uint16_t objectId, const std::string& bytes)
-{
-    const std::uint32_t length = PLA::CFlashFileArchive::recordLength(static_cast<std::uint32_t>(bytes.size()));
-    std::string text;
-    text += static_cast<char>(classId & 0xFF);
-    text += static_cast<char>(classId >> 8);
-    text += static_cast<char>(objectId & 0xFF);
-    text += static_cast<char>(objectId >> 8);
-    for (int i = 0; i < 4; ++i) {
-        text += static_cast<char>((length >> (8 * i)) & 0xFF);
-    }
-    text += bytes;
-    text.resize(length, '\0');
-    return text;
-}
 
 // Every object of the archive file as a new run of the program finds it,
 // without the record padding.

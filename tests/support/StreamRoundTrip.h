@@ -1,4 +1,4 @@
-// Whole objects through the binary, the XML and the XML file encoding, in memory, for the parameter and table tests.
+// Whole objects through the binary, the XML and the XML file encoding, in memory, for tests of serialisable objects and messages.
 #pragma once
 
 #include "SERI/CBinaryBufferReader.h"
