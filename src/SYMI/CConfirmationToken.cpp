@@ -4,6 +4,8 @@
 #include "SYMI/IManagerCB.h"
 #include "TCSI/Assert.h"
 
+#include <atomic>
+
 namespace SYMI {
 
 CConfirmationToken::CConfirmationToken(IManagerCB* waiter) : m_waiter(waiter)
@@ -18,13 +20,14 @@ void CConfirmationToken::addRef()
 
 void CConfirmationToken::release()
 {
-    if (!VXK_CHECK(m_count != 0, "CConfirmationToken", 57)) {
+    // Read as the count changes: atomically (other threads hold references).
+    if (!VXK_CHECK(getCount() != 0, "CConfirmationToken", 57)) {
         return;
     }
     if (OSSI::decrement16(m_count) != 0) {
         return;
     }
-    VXK_CHECK(m_count == 0, "CConfirmationToken", 32);
+    VXK_CHECK(getCount() == 0, "CConfirmationToken", 32);
     if (!m_failed && m_waiter != nullptr) {
         m_waiter->stepDone();
     }

@@ -1,6 +1,7 @@
 // The reference-counted completion token of an asynchronous life-cycle step.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 namespace SYMI {
@@ -26,13 +27,17 @@ public:
     void release();
     void fail();
 
-    bool isFailed() const { return m_failed; }
-    std::uint16_t getCount() const { return m_count; }
+    bool isFailed() const { return m_failed.load(); }
+    std::uint16_t getCount() const
+    {
+        return std::atomic_ref<std::uint16_t>(const_cast<std::uint16_t&>(m_count)).load(std::memory_order_relaxed);
+    }
 
 private:
     ~CConfirmationToken() = default;
 
-    bool m_failed{false};
+    // Set by the holder that fails the step, read by the one that releases last.
+    std::atomic<bool> m_failed{false};
     std::uint16_t m_count{0};
     IManagerCB* m_waiter{nullptr};
 };
