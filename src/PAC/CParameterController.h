@@ -10,7 +10,6 @@
 #include "oxf/OMReactive.h"
 #include "oxf/OMOwnedState.h"
 
-#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
