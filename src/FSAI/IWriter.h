@@ -28,6 +28,11 @@ public:
     // True only when every byte written since the writer was made reached
     // the file. Afterwards the writer is closed and no longer good.
     virtual bool commit() = 0;
+    // Cuts the file at the current position, so that bytes behind it are
+    // gone; like every write it reaches the disk with `commit`. For a
+    // writer that updates a file in place. Default: false (the writer cannot
+    // cut its file).
+    virtual bool truncate() { return false; }
 };
 
 }  // namespace FSAI

@@ -155,6 +155,17 @@ bool CFileWriter::seek(std::int32_t offset, std::int32_t origin)
     return m_good;
 }
 
+bool CFileWriter::truncate()
+{
+    if (!VXK_CHECK(m_file != nullptr, "CFileWriter", 118)) {
+        return false;
+    }
+    const long position = std::ftell(m_file);
+    m_good = position >= 0 && std::fflush(m_file) == 0 && ::ftruncate(::fileno(m_file), position) == 0;
+    m_writeFailed = m_writeFailed || !m_good;
+    return m_good;
+}
+
 std::int32_t CFileWriter::write(const void* bytes, std::int32_t count)
 {
     if (!VXK_CHECK(m_file != nullptr, "CFileWriter", 101)) {

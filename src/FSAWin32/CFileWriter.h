@@ -20,7 +20,7 @@ namespace FSAWin32 {
 //   half-written file.
 // `commit` on an update writer flushes, syncs and closes the file and
 // answers whether every write reached it; deleting it without `commit` only
-// closes the file.
+// closes the file. `truncate` cuts the file at the current position.
 // Without an open file the writer is not good, and calling `tell`, `seek` or
 // `write` on it is a programming error of the caller (asserted, "CFileWriter").
 class CFileWriter : public FSAI::IWriter {
@@ -38,6 +38,7 @@ public:
     bool seek(std::int32_t offset, std::int32_t origin) override;
     std::int32_t write(const void* bytes, std::int32_t count) override;
     bool commit() override;
+    bool truncate() override;
 
 private:
     void openForUpdate();

@@ -11,6 +11,8 @@
 #include "PLAI/IPersistenceMGR.h"
 #include "SERI/CSimpleAttribute.h"
 #include "SERI/ISerContext.h"
+#include "TCSI/ModuleChannels.h"
+#include "TCSI/Trace.h"
 
 #include <algorithm>
 
@@ -308,7 +310,15 @@ void CMachineObserver::store(bool atPowerDown)
         static_cast<std::uint32_t>(m_sewingStitches),      static_cast<std::uint32_t>(m_embroideryStitches),
         static_cast<std::uint32_t>(m_zrgStitches),         static_cast<std::uint32_t>(m_maintenanceReference),
         static_cast<std::uint32_t>(m_lubricationReference)};
-    device->writeCounters(record, !atPowerDown);
+    // A record that did not reach the EEPROM (a full disk under the
+    // simulated chip) stays marked unsaved and is stored again at the next
+    // minute, so that a change is not lost at the next start.
+    const bool stored = device->writeCounters(record, !atPowerDown);
+    if (!stored && !m_countersUnsaved) {
+        TCSI::trace(TCSI::Channel::MAC, TCSI::kError, TCSI::kDefault,
+                    "CMachineObserver: the counters could not be stored; they are stored again at the next minute");
+    }
+    m_countersUnsaved = !stored;
 }
 
 void CMachineObserver::minuteTick()
@@ -381,7 +391,7 @@ bool CMachineObserver::handleIn(CMachineObserverState& state, const OMEvent& eve
             minuteTick();
             ++m_minuteCount;
             publish();
-            return state.goTo(before <= 5 ? m_stopped : m_storeCounters);
+            return state.goTo(before <= 5 && !m_countersUnsaved ? m_stopped : m_storeCounters);
         }
         if (id == MACI::evMACMotorStartId) {
             m_motorRunning = true;
@@ -395,12 +405,12 @@ bool CMachineObserver::handleIn(CMachineObserverState& state, const OMEvent& eve
         if (timedOut) {
             minuteTick();
             ++m_minuteCount;
-            return state.goTo(m_running);
+            return state.goTo(m_countersUnsaved ? m_storeCounters : m_running);
         }
         if (id == MACI::evMACMotorStopId) {
             m_motorRunning = false;
             publish();
-            return state.goTo(m_minuteCount > 0 ? m_storeCounters : m_stopped);
+            return state.goTo(m_minuteCount > 0 || m_countersUnsaved ? m_storeCounters : m_stopped);
         }
         if (id == MACI::evMACPowerDownId) {
             return state.goTo(m_powerdown);

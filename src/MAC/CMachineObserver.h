@@ -44,7 +44,8 @@ private:
 // (`countStitch`), the motor state from the main drive (`onMotorStart`,
 // `onMotorStop`) and the power-down from the power-down observer
 // (`onPowerDown`). Configuration "MAC_CMachineObserver":
-// "StoreCountersAtPowerdown".
+// "StoreCountersAtPowerdown". A store that fails leaves the counters
+// marked unsaved; every minute then stores them again until one succeeds.
 class CMachineObserver final : public TCSI::CObservableReactive,
                                public PARI::CMsgPARParameterChanged::CMsgPARParameterChangedSender,
                                public PARI::CMsgPARChangeParameter::CMsgPARChangeParameterReceiver,
@@ -114,6 +115,9 @@ private:
     std::int32_t m_lubricationReference{0};
     std::int32_t m_maintenanceReference{0};
     bool m_storeCountersAtPowerdown{true};
+    // The last store of the counter record failed: it is retried at every
+    // minute until it succeeds.
+    bool m_countersUnsaved{false};
     OMTimeoutHandle m_timeout{};
 
     CMachineObserverState m_working;

@@ -299,6 +299,14 @@ bool CEepromDevice::formatAndInitialise(std::int32_t word15)
     for (std::int32_t word = kFirstBackupWord; written && word <= kLastFormattedBackupWord; ++word) {
         written = writeWord(wordAddress(word), 0);
     }
+    // The image is made complete, so that the next start reads it without a
+    // warning: both counter copies sealed, and an empty parameter image.
+    CCounterRecordCodec::Bytes zeros{};
+    written = written && CCounterRecordCodec::seal(CounterRecord{}, zeros) &&
+              writeRaw(kCounterRecordStart, zeros.data(), static_cast<std::uint32_t>(zeros.size())) &&
+              writeRaw(kCounterBackupStart, zeros.data(), static_cast<std::uint32_t>(zeros.size()));
+    std::string emptyParameters;
+    written = written && deflateParamData("", emptyParameters) && tryWriteParamData(emptyParameters);
     return written;
 }
 

@@ -25,7 +25,9 @@ namespace PLA {
 //
 // The layout is checked on the first operation that needs it; an image with
 // another magic or layout version is read once more, its old header logged,
-// and then formatted. Raw transfers are tried three times, 10 ms apart, each
+// and then formatted, complete: the counter record and its backup sealed,
+// an empty parameter image, so that the next start reads it without a
+// warning. Raw transfers are tried three times, 10 ms apart, each
 // within a deadline, so every operation ends after a bounded number of
 // transfers.
 // Trace lines go to "PLA". Callers hold an `IEepromDevice::CAcquire`.

@@ -60,6 +60,14 @@ void encodeHeader(const CHeader& header, std::uint8_t* bytes)
     }
 }
 
+// The header that marks a record of `length` bytes free.
+std::vector<std::uint8_t> freeHeader(std::uint32_t length)
+{
+    std::vector<std::uint8_t> header(CFlashFileArchive::kHeaderSize);
+    encodeHeader(CHeader{0, 0, length}, header.data());
+    return header;
+}
+
 // The temporary beside the archive: the prefix goes before the file's own
 // name, so that it lies in the archive's folder.
 std::string besideArchive(const std::string& fileName, const char* prefix)
@@ -149,6 +157,13 @@ void CFlashFileArchive::reportDamage(std::uint32_t offset, std::uint32_t length)
                             " with length " + std::to_string(length) + "; the rest of the archive is ignored");
 }
 
+void CFlashFileArchive::reportCutTail(std::uint32_t offset)
+{
+    m_cutTail = offset;
+    trace(TCSI::kWarning, "CFlashFileArchive: " + m_fileName + " ends in a record cut short at offset " +
+                              std::to_string(offset) + " (a write that failed); it is cut off before the next change");
+}
+
 void CFlashFileArchive::loadIndex()
 {
     m_indexLoaded = true;
@@ -157,6 +172,7 @@ void CFlashFileArchive::loadIndex()
     m_garbageBytes = 0;
     m_liveBytes = 0;
     m_damaged = false;
+    m_cutTail.reset();
     FSAI::IAbstractFactory* access = FSAI::getFileAccessFactory();
     if (access == nullptr) {
         return;
@@ -179,7 +195,7 @@ void CFlashFileArchive::loadIndex()
     std::uint32_t offset = 0;
     while (offset < size) {
         if (size - offset < kHeaderSize) {
-            reportDamage(offset, size - offset);
+            reportCutTail(offset);
             break;
         }
         if (window.empty() || offset + kHeaderSize > windowStart + window.size()) {
@@ -195,8 +211,12 @@ void CFlashFileArchive::loadIndex()
             offset += kHeaderSize;
             continue;
         }
-        if (header.length < kHeaderSize || header.length >= kLengthLimit || header.length > size - offset) {
+        if (header.length < kHeaderSize || header.length >= kLengthLimit) {
             reportDamage(offset, header.length);
+            break;
+        }
+        if (header.length > size - offset) {
+            reportCutTail(offset);
             break;
         }
         if (header.isFree()) {
@@ -319,22 +339,72 @@ bool CFlashFileArchive::writeObject(std::uint16_t classId, std::uint16_t objectI
 
 bool CFlashFileArchive::writeInPlace(const CRecord& record, const std::string& bytes)
 {
-    std::unique_ptr<FSAI::IWriter> writer = openWriter(m_fileName, false);
-    if (writer == nullptr || !writer->isGood() ||
-        !writer->seek(static_cast<std::int32_t>(record.offset + kHeaderSize), FSAI::kSeekFromStart)) {
-        return false;
+    if (bytes.empty()) {
+        return true;
     }
-    if (!bytes.empty()) {
-        writer->write(bytes.data(), static_cast<std::int32_t>(bytes.size()));
-    }
-    if (!writer->isGood() || !writer->commit()) {
+    const std::uint32_t offset = record.offset + kHeaderSize;
+    if (!patchFile({CPatch{offset, std::vector<std::uint8_t>(bytes.begin(), bytes.end())}})) {
         trace(TCSI::kError, "CFlashFileArchive: " + m_fileName + ": writing the record at offset " +
                                 std::to_string(record.offset) + " in place failed");
-        // What reached the file is not known: the index is read again.
-        m_indexLoaded = false;
         return false;
     }
     return true;
+}
+
+bool CFlashFileArchive::writePatches(const std::vector<CPatch>& patches)
+{
+    std::unique_ptr<FSAI::IWriter> writer = openWriter(m_fileName, false);
+    bool written = writer != nullptr && writer->isGood();
+    for (const CPatch& patch : patches) {
+        written = written && writer->seek(static_cast<std::int32_t>(patch.offset), FSAI::kSeekFromStart) &&
+                  writer->write(patch.bytes.data(), static_cast<std::int32_t>(patch.bytes.size())) ==
+                      static_cast<std::int32_t>(patch.bytes.size());
+    }
+    return written && writer->isGood() && writer->commit();
+}
+
+bool CFlashFileArchive::patchFile(const std::vector<CPatch>& patches)
+{
+    // The bytes the patches replace, to be written back when the commit
+    // fails: its bytes may have reached the file all the same (a sync that
+    // failed after the write), and a load must then still find the old ones.
+    std::vector<CPatch> originals;
+    {
+        std::unique_ptr<FSAI::IReader> reader = openReader(m_fileName);
+        if (reader == nullptr || !reader->isGood()) {
+            return false;
+        }
+        for (const CPatch& patch : patches) {
+            CPatch original{patch.offset, std::vector<std::uint8_t>(patch.bytes.size())};
+            if (!readAt(*reader, patch.offset, original.bytes.data(), static_cast<std::uint32_t>(patch.bytes.size()))) {
+                return false;
+            }
+            originals.push_back(std::move(original));
+        }
+    }
+    if (writePatches(patches)) {
+        return true;
+    }
+    if (!writePatches(originals)) {
+        trace(TCSI::kError, "CFlashFileArchive: " + m_fileName +
+                                ": a change failed and its old bytes could not be written back");
+    }
+    // What the file holds now is read again.
+    m_indexLoaded = false;
+    return false;
+}
+
+bool CFlashFileArchive::cutOff(std::uint32_t offset)
+{
+    std::unique_ptr<FSAI::IWriter> writer = openWriter(m_fileName, false);
+    const bool cut = writer != nullptr && writer->isGood() &&
+                     writer->seek(static_cast<std::int32_t>(offset), FSAI::kSeekFromStart) && writer->truncate() &&
+                     writer->commit();
+    if (!cut) {
+        trace(TCSI::kError, "CFlashFileArchive: " + m_fileName + " could not be cut off at offset " +
+                                std::to_string(offset));
+    }
+    return cut;
 }
 
 bool CFlashFileArchive::append(std::uint16_t classId, std::uint16_t objectId, const std::string& bytes)
@@ -366,6 +436,11 @@ bool CFlashFileArchive::append(std::uint16_t classId, std::uint16_t objectId, co
     const std::int32_t written = writer->write(record.data(), static_cast<std::int32_t>(length));
     if (written != static_cast<std::int32_t>(length) || !writer->isGood() || !writer->commit()) {
         trace(TCSI::kError, "CFlashFileArchive: " + m_fileName + ": writing a record failed");
+        writer.reset();
+        // Whatever part of the record reached the file (a full disk, a sync
+        // that failed after the write) goes again: a load must not take it
+        // for the object, nor for damage.
+        cutOff(static_cast<std::uint32_t>(offset));
         m_indexLoaded = false;
         return false;
     }
@@ -381,6 +456,12 @@ bool CFlashFileArchive::prepareChange()
         trace(TCSI::kError, "CFlashFileArchive: " + m_fileName + " stays damaged; nothing is written to it");
         return false;
     }
+    if (m_cutTail.has_value()) {
+        if (!cutOff(*m_cutTail)) {
+            return false;
+        }
+        m_cutTail.reset();
+    }
     return freeSuperseded();
 }
 
@@ -389,16 +470,11 @@ bool CFlashFileArchive::freeSuperseded()
     if (m_superseded.empty()) {
         return true;
     }
-    std::unique_ptr<FSAI::IWriter> writer = openWriter(m_fileName, false);
-    bool freed = writer != nullptr && writer->isGood();
+    std::vector<CPatch> patches;
     for (const CRecord& record : m_superseded) {
-        std::array<std::uint8_t, kHeaderSize> header{};
-        encodeHeader(CHeader{0, 0, record.length}, header.data());
-        freed = freed && writer->seek(static_cast<std::int32_t>(record.offset), FSAI::kSeekFromStart) &&
-                writer->write(header.data(), kHeaderSize) == static_cast<std::int32_t>(kHeaderSize);
+        patches.push_back(CPatch{record.offset, freeHeader(record.length)});
     }
-    freed = freed && writer->isGood() && writer->commit();
-    if (!freed) {
+    if (!patchFile(patches)) {
         trace(TCSI::kError, "CFlashFileArchive: " + m_fileName +
                                 ": records replaced by later ones could not be freed; nothing is changed");
         m_indexLoaded = false;
@@ -411,16 +487,7 @@ bool CFlashFileArchive::freeSuperseded()
 
 bool CFlashFileArchive::markFree(const CRecord& record)
 {
-    std::unique_ptr<FSAI::IWriter> writer = openWriter(m_fileName, false);
-    if (writer == nullptr || !writer->isGood() ||
-        !writer->seek(static_cast<std::int32_t>(record.offset), FSAI::kSeekFromStart)) {
-        return false;
-    }
-    std::array<std::uint8_t, kHeaderSize> header{};
-    encodeHeader(CHeader{0, 0, record.length}, header.data());
-    if (writer->write(header.data(), kHeaderSize) != static_cast<std::int32_t>(kHeaderSize) || !writer->isGood() ||
-        !writer->commit()) {
-        m_indexLoaded = false;
+    if (!patchFile({CPatch{record.offset, freeHeader(record.length)}})) {
         return false;
     }
     m_liveBytes -= std::min(m_liveBytes, record.length);
@@ -459,24 +526,16 @@ bool CFlashFileArchive::patchObjectIds(std::uint16_t classId, const IdPairs& ids
         }
         patches.emplace_back(found->second, newId);
     }
-    std::unique_ptr<FSAI::IWriter> writer = openWriter(m_fileName, false);
-    bool written = writer != nullptr && writer->isGood();
+    std::vector<CPatch> headers;
     for (const auto& [record, newId] : patches) {
-        std::array<std::uint8_t, kHeaderSize> header{};
+        std::vector<std::uint8_t> header(kHeaderSize);
         encodeHeader(CHeader{classId, newId, record.length}, header.data());
-        if (writer == nullptr || !writer->isGood() ||
-            !writer->seek(static_cast<std::int32_t>(record.offset), FSAI::kSeekFromStart) ||
-            writer->write(header.data(), kHeaderSize) != static_cast<std::int32_t>(kHeaderSize)) {
-            trace(TCSI::kWarning, "CFlashFileArchive::patchObjectIds failed to write CObjectClass");
-            written = false;
-        }
+        headers.push_back(CPatch{record.offset, std::move(header)});
     }
-    if (writer != nullptr && writer->isGood() && !writer->commit()) {
-        written = false;
-    }
-    writer.reset();
+    const bool written = headers.empty() || patchFile(headers);
     m_indexLoaded = false;
     if (!written) {
+        trace(TCSI::kWarning, "CFlashFileArchive::patchObjectIds failed to write CObjectClass");
         trace(TCSI::kError, "CFlashFileArchive: " + m_fileName + ": renumbering objects of class " +
                                 std::to_string(classId) + " failed");
     }
@@ -565,6 +624,7 @@ bool CFlashFileArchive::rewrite(std::uint16_t droppedClassId)
     if (copied && swapIn()) {
         m_index = std::move(newIndex);
         m_superseded.clear();
+        m_cutTail.reset();
         m_liveBytes = newLive;
         m_garbageBytes = 0;
         m_damaged = false;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,13 +24,17 @@ namespace PLA {
 // The earlier ones are freed on disk before the next change, so that a
 // deletion or renumbering of the object cannot bring one of them back.
 // Every change is committed (flushed and synced) before it is answered; a
-// failed commit answers false and the index is read again.
+// failed commit answers false, puts back the bytes it replaced (a sync can
+// fail after the bytes reached the file) or cuts off the record it appended,
+// and the index is read again: the file then says what was answered.
 // Garbage is collected by rewriting the file once it reaches 5000 bytes and
 // a quarter of the live data: a leftover "xx" + name is deleted, the new
 // file "xx" + name is written and committed, then the archive is renamed to
 // "yy" + name and "xx" + name to the archive; an archive found missing beside
-// a "yy" file is renamed back. A record whose length is below 8, from 1 MiB
-// up or beyond the end of the file ends the index walk: the archive is
+// a "yy" file is renamed back. A record at the end of the file that is cut
+// short (an append that failed and could not cut it off itself) is cut off
+// before the next change, with a Warning line: no copy, no rewrite. A record
+// whose length is below 8 or from 1 MiB up ends the index walk: the archive is
 // damaged (an Error line), its later bytes are ignored, and before the next
 // change the original is copied to name + ".damaged" (".damaged.2" and so on
 // when taken; an Error line names it) and the archive is rewritten without
@@ -76,16 +81,29 @@ private:
         std::uint32_t length{0};
     };
     using Index = std::map<std::uint32_t, CRecord>;
+    // Bytes to put at an offset of the file.
+    class CPatch {
+    public:
+        std::uint32_t offset{0};
+        std::vector<std::uint8_t> bytes;
+    };
 
     static std::uint32_t makeKey(std::uint16_t classId, std::uint16_t objectId);
     void ensureIndex();
     void loadIndex();
     void reportDamage(std::uint32_t offset, std::uint32_t length);
+    void reportCutTail(std::uint32_t offset);
     // The index entry of the object; null when there is none.
     const CRecord* findRecord(std::uint16_t classId, std::uint16_t objectId);
     bool writeInPlace(const CRecord& record, const std::string& bytes);
     bool append(std::uint16_t classId, std::uint16_t objectId, const std::string& bytes);
     bool markFree(const CRecord& record);
+    // Writes the patches in one commit; when that fails, the bytes they
+    // replaced are written back, so that a load finds the file as it was.
+    bool patchFile(const std::vector<CPatch>& patches);
+    bool writePatches(const std::vector<CPatch>& patches);
+    // Cuts the file at `offset`.
+    bool cutOff(std::uint32_t offset);
     // Before every change: a damaged archive is kept aside and rewritten,
     // records replaced by later ones are freed on disk. False when that
     // failed; nothing may be changed then.
@@ -104,6 +122,8 @@ private:
     std::uint32_t m_liveBytes{0};
     bool m_indexLoaded{false};
     bool m_damaged{false};
+    // Where a record cut short at the end of the file begins.
+    std::optional<std::uint32_t> m_cutTail;
 };
 
 }  // namespace PLA

@@ -8,8 +8,10 @@
 #include "os/System.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -18,6 +20,8 @@ namespace PLA {
 namespace {
 
 constexpr const char* kBlockZeroValue = "0";
+// The letters `mkostemp` puts behind the temporary's name.
+constexpr std::size_t kTemporarySuffixLength = 6;
 
 void traceError(const std::string& text)
 {
@@ -44,6 +48,34 @@ CSimulatedIicDevice::CSimulatedIicDevice(std::string filePath, os::CSettingsStor
     : m_filePath(std::move(filePath)), m_store(&store), m_mirrorKey(std::move(mirrorKey))
 {
     m_blockZero.fill(0xFF);
+    removeStaleTemporaries();
+}
+
+void CSimulatedIicDevice::removeStaleTemporaries() const
+{
+    // `os::writeFileAtomically` names its temporaries "<file>.tmp." and six
+    // letters or digits; one of those beside the file is left by a write
+    // that was killed, as only one program works on the chip's file.
+    const std::filesystem::path file(m_filePath);
+    const std::string prefix = file.filename().string() + ".tmp.";
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+    std::error_code error;
+    std::vector<std::filesystem::path> stale;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (name.size() == prefix.size() + kTemporarySuffixLength && name.compare(0, prefix.size(), prefix) == 0 &&
+            std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                        [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }) &&
+            entry->is_regular_file(error)) {
+            stale.push_back(entry->path());
+        }
+    }
+    for (const std::filesystem::path& path : stale) {
+        if (!std::filesystem::remove(path, error)) {
+            traceError("CSimulatedIicDevice: could not remove the stale " + path.string() + ": " + error.message());
+        }
+    }
 }
 
 std::string CSimulatedIicDevice::defaultMirrorKey()
@@ -79,13 +111,15 @@ void CSimulatedIicDevice::write(std::uint32_t address, const std::uint8_t* data,
     bool stored = true;
     if (length > 0 && data != nullptr) {
         stored = writeFile(address, data, static_cast<std::uint32_t>(length));
-        stored = writeMirror(address, data, static_cast<std::uint32_t>(length)) && stored;
+        // The mirror is a second copy only: a settings store that cannot be
+        // written is reported (Error line) but does not fail the transfer.
+        writeMirror(address, data, static_cast<std::uint32_t>(length));
     }
     if (callback == nullptr) {
         return;
     }
-    // A write that did not reach the chip's file and its mirror is a failed
-    // transfer: the EEPROM device retries it and answers false.
+    // A write that did not reach the chip's file is a failed transfer: the
+    // EEPROM device retries it and answers false.
     if (stored) {
         callback->onWriteDone();
     } else {

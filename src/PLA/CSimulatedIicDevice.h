@@ -34,11 +34,15 @@ namespace PLA {
 //
 // The device takes no lock: its user, the EEPROM device, serialises access.
 // It calls back before `read` and `write` return. A write whose bytes did not
-// reach the file or the mirror is reported through `onError` (code
-// `kWriteFailed`), so that the EEPROM device retries and answers false; a
-// read is always answered with its bytes (a failed rebuild of the file is
-// not the reader's failure). Failed file or store operations are traced on
-// "PLA".
+// reach the file is reported through `onError` (code `kWriteFailed`), so
+// that the EEPROM device retries and answers false; a mirror that cannot be
+// written (a read-only settings store) is an Error line only, the transfer
+// succeeds with the file. A read is always answered with its bytes (a failed
+// rebuild of the file is not the reader's failure). Failed file or store
+// operations are traced on "PLA".
+//
+// Made at the start of a run, the device removes the temporaries of its
+// file that a killed write left ("EEPROM.tmp.*").
 class CSimulatedIicDevice : public IOPI::IIicDevice {
 public:
     static constexpr std::int32_t kSize = 4096;
@@ -60,13 +64,14 @@ public:
     // it differs); otherwise the mirror's, which are then written to the file.
     bool read(std::uint32_t address, std::uint8_t* buffer, std::int32_t length,
               IOPI::IStreamerClientCB* callback) override;
-    // File first, then the mirror; `onError` when either failed.
+    // File first, then the mirror; `onError` when the file write failed.
     void write(std::uint32_t address, const std::uint8_t* data, std::int32_t length,
                IOPI::IStreamerClientCB* callback) override;
 
     const std::string& getMirrorKey() const { return m_mirrorKey; }
 
 private:
+    void removeStaleTemporaries() const;
     bool readFile(std::uint32_t address, std::uint8_t* buffer, std::uint32_t length);
     bool writeFile(std::uint32_t address, const std::uint8_t* data, std::uint32_t length);
     bool readMirror(std::uint32_t address, std::uint8_t* buffer, std::uint32_t length);

@@ -4,6 +4,10 @@
 
 #include "FSAI/IEepromDevice.h"
 #include "MAC/CMachineObserver.h"
+#include "PLA/CEepromDevice.h"
+#include "PLA/CSimulatedIicDevice.h"
+#include "support/CTempFolder.h"
+#include "os/CSettingsStore.h"
 #include "PARI/CMsgPARChangeParameter.h"
 #include "PARI/CParameter.h"
 #include "PARI/CVariant.h"
@@ -11,8 +15,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -145,4 +152,88 @@ TEST_F(MachineObserver, IdleMinutesAreStoredEverySeventhMinute_sequence)
                                         "Transition storeCounters->stopped", "Exit storeCounters", "Enter stopped"}));
 }
 
+// The observer on the EEPROM device and its simulated chip, with the chip's
+// file and the settings store in a folder of the test's own.
+class MachineObserverOnTheChip : public MachineObserver {
+protected:
+    void SetUp() override
+    {
+        MachineObserver::SetUp();
+        FSAI::IEepromDevice::setInstance(nullptr);
+        std::filesystem::create_directory(m_folder.file("config"));
+        m_store = std::make_unique<os::CSettingsStore>(m_folder.file("config/registry"));
+        m_chip = std::make_unique<PLA::CSimulatedIicDevice>(m_folder.file("EEPROM"), *m_store,
+                                                            "Software\\Velmora\\Vxk\\observer_tests\\EEPROM");
+        m_device = std::make_unique<PLA::CEepromDevice>(*m_chip);
+        FSAI::IEepromDevice::setInstance(m_device.get());
+    }
+    void TearDown() override
+    {
+        MachineObserver::TearDown();
+        m_device.reset();
+        m_chip.reset();
+        m_store.reset();
+    }
+    // A full disk: neither the chip's file nor the settings store can be
+    // written (their names are taken); `giveSpaceBack` undoes it.
+    void fillDisk()
+    {
+        std::filesystem::rename(m_folder.file("EEPROM"), m_folder.file("EEPROM.kept"));
+        std::filesystem::create_directory(m_folder.file("EEPROM"));
+        std::filesystem::rename(m_folder.file("config"), m_folder.file("config.kept"));
+        std::ofstream(m_folder.file("config")) << "taken";
+    }
+    void giveSpaceBack()
+    {
+        std::filesystem::remove(m_folder.file("EEPROM"));
+        std::filesystem::rename(m_folder.file("EEPROM.kept"), m_folder.file("EEPROM"));
+        std::filesystem::remove(m_folder.file("config"));
+        std::filesystem::rename(m_folder.file("config.kept"), m_folder.file("config"));
+    }
+
+    testsupport::CTempFolder m_folder;
+    std::unique_ptr<os::CSettingsStore> m_store;
+    std::unique_ptr<PLA::CSimulatedIicDevice> m_chip;
+    std::unique_ptr<PLA::CEepromDevice> m_device;
+};
+
 }  // namespace
+
+// A counter change that cannot be stored (a full disk) stays unsaved: every
+// minute stores it again, and once the disk has room it survives a restart.
+TEST_F(MachineObserverOnTheChip, CounterChangeOnAFullDisk_isStoredAgainEveryMinute_sequence)
+{
+    startObserver();
+    CStateRecorder recorder;
+    recorder.watch(*m_observer);
+    fillDisk();
+    testing::internal::CaptureStderr();
+    request(475, 1000);
+    EXPECT_EQ(m_observer->getSewingStitches(), 1000);
+    const std::vector<std::string> storedAgain{
+        "Timeout stopped@60000",   "Transition stopped->storeCounters", "Exit stopped", "Enter storeCounters",
+        "Timeout storeCounters@50", "Transition storeCounters->stopped", "Exit storeCounters", "Enter stopped"};
+    recorder.take();
+    advance(MAC::CMachineObserver::kMinuteMs);
+    runOn(m_thread, [] {});
+    advance(MAC::CMachineObserver::kStoreMs);
+    runOn(m_thread, [] {});
+    EXPECT_EQ(recorder.take(), storedAgain);
+    testing::internal::GetCapturedStderr();
+
+    giveSpaceBack();
+    advance(MAC::CMachineObserver::kMinuteMs);
+    runOn(m_thread, [] {});
+    advance(MAC::CMachineObserver::kStoreMs);
+    runOn(m_thread, [] {});
+    EXPECT_EQ(recorder.take(), storedAgain);
+    // Stored: the next minutes are idle ones again.
+    advance(MAC::CMachineObserver::kMinuteMs);
+    runOn(m_thread, [] {});
+    EXPECT_EQ(recorder.take(), (std::vector<std::string>{"Timeout stopped@60000", "Transition stopped->stopped",
+                                                         "Exit stopped", "Enter stopped"}));
+
+    deinitialize();
+    startObserver();
+    EXPECT_EQ(m_observer->getSewingStitches(), 1000);
+}

@@ -23,7 +23,7 @@ namespace {
 class CFaultyWriter : public FSAI::IWriter {
 public:
     CFaultyWriter(CFaultyFileAccess& access, std::string path, bool truncate, bool good)
-        : m_access(access), m_path(std::move(path)), m_update(!truncate), m_good(good)
+        : m_access(access), m_path(std::move(path)), m_update(!truncate), m_opened(good), m_good(good)
     {
         if (m_good && m_update) {
             std::unique_ptr<FSAI::IReader> reader(access.files().createReader(m_path));
@@ -35,6 +35,14 @@ public:
                     reader->read(m_content.data(), size);
                 }
             }
+        }
+    }
+
+    // Closing a file opened for update keeps what was written to it.
+    ~CFaultyWriter() override
+    {
+        if (m_opened && m_update && !m_committed) {
+            store();
         }
     }
 
@@ -73,17 +81,28 @@ public:
         m_position += accepted;
         return accepted;
     }
+    bool truncate() override
+    {
+        if (m_good) {
+            m_content.resize(static_cast<std::size_t>(m_position));
+        }
+        return m_good;
+    }
     bool commit() override
     {
         if (m_committed) {
             return false;
         }
         m_committed = true;
-        const bool fails = m_access.failsNow("commit " + m_path) || m_access.failCommits;
+        bool fails = m_access.failsNow("commit " + m_path) || m_access.failCommits;
+        if (m_access.commitsToFail > 0) {
+            --m_access.commitsToFail;
+            fails = true;
+        }
         if (m_good && !fails) {
             return store();
         }
-        if (m_full && m_update) {
+        if ((m_full || m_access.failedCommitsReachTheFile) && m_update) {
             store();
         }
         m_good = false;
@@ -102,6 +121,7 @@ private:
     CFaultyFileAccess& m_access;
     std::string m_path;
     bool m_update{false};
+    bool m_opened{false};
     bool m_good{false};
     bool m_full{false};
     bool m_committed{false};

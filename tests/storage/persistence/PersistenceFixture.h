@@ -70,7 +70,9 @@ protected:
 // commit leaves the file as it was. With `diskFullAt` the written bytes run
 // out after that many: the write that crosses it is cut short, its commit
 // fails, and an update writer's bytes up to the limit reach the file (as a
-// full disk leaves them).
+// full disk leaves them). An update writer deleted without `commit` puts its
+// bytes into the file, as closing the file does. A writer's `truncate` cuts
+// its copy.
 class CFaultyFileAccess : public FSAI::IAbstractFactory {
 public:
     explicit CFaultyFileAccess(FSAI::IAbstractFactory* files) : m_files(files) {}
@@ -80,7 +82,10 @@ public:
     bool exists(const std::string& path) override { return m_files->exists(path); }
     bool deleteFile(const std::string& path) override;
     bool renameFile(const std::string& path, const std::string& newPath) override;
-    std::uint64_t getFreeSpace(const std::string& path) override { return m_files->getFreeSpace(path); }
+    std::uint64_t getFreeSpace(const std::string& path) override
+    {
+        return freeSpace >= 0 ? static_cast<std::uint64_t>(freeSpace) : m_files->getFreeSpace(path);
+    }
     std::uint64_t getTotalSpace(const std::string& path) override { return m_files->getTotalSpace(path); }
     FSAI::CFileEnumeratorRef createFileEnumerator(const std::string& folder) override
     {
@@ -97,7 +102,14 @@ public:
     std::int32_t failAtStep{0};
     // Every commit fails.
     bool failCommits{false};
+    // This many of the next commits fail.
+    std::int32_t commitsToFail{0};
     std::int64_t diskFullAt{-1};
+    // The free space the file access answers; -1: the real one.
+    std::int64_t freeSpace{-1};
+    // A failing commit of an update writer puts its bytes into the file
+    // first, as a sync that fails after the write does.
+    bool failedCommitsReachTheFile{false};
     std::int32_t steps{0};
     std::int64_t bytesWritten{0};
     // The steps taken, one line each ("write t.oba", "commit xxt.oba", ...).

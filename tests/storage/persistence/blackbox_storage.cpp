@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -41,4 +42,31 @@ TEST(StorageStart, shippedDataDirectory_givesTheClassCatalogItsArchive)
     EXPECT_FALSE(anyLineContains(lines, "no class catalog")) << ::testing::PrintToString(lines);
     EXPECT_TRUE(std::filesystem::exists(run.dataDirectory() / "ClassCatalog.oba"));
     EXPECT_FALSE(std::filesystem::exists(catalogImport));
+}
+
+// The EEPROM on the shipped installation: a start formats it complete and
+// reads it without a warning, and removes what killed writes of its file
+// left behind.
+TEST(StorageStart, shippedInstallation_readsItsEepromWithoutWarningsAndRemovesStaleTemporaries)
+{
+    blackbox::CProgramRun run;
+    ASSERT_TRUE(run.isPrepared());
+    const auto stale = run.dataDirectory() / "EEPROM.tmp.k1Ll3d";
+    const auto other = run.dataDirectory() / "EEPROM.tmp.keep";
+    for (const auto& path : {stale, other}) {
+        std::ofstream(path) << "left by a killed write";
+    }
+    ASSERT_TRUE(run.start());
+    ASSERT_TRUE(run.waitForLine(kVersionLine));
+    ASSERT_TRUE(run.sendSignal(SIGTERM));
+    const auto status = run.waitForExit();
+    ASSERT_TRUE(status.has_value());
+    EXPECT_TRUE(status->exited);
+
+    const auto lines = run.lines();
+    EXPECT_FALSE(anyLineContains(lines, "may be dirty")) << ::testing::PrintToString(lines);
+    EXPECT_FALSE(anyLineContains(lines, "without CRC")) << ::testing::PrintToString(lines);
+    EXPECT_TRUE(std::filesystem::exists(run.dataDirectory() / "EEPROM"));
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    EXPECT_TRUE(std::filesystem::exists(other));
 }

@@ -12,6 +12,10 @@
 //       begin store <id> <value> | begin delete <id> | begin renumber <id> <new id>
 //       begin assign (then "assigned <id>" or "done") | begin collect | begin counters <value>
 //     A step that is refused prints "failed" and ends the program.
+//     Options after the seed: "die-before-free" kills the program itself
+//     (SIGKILL) in the first store of a stored object that appends its grown
+//     record, after the append and before its old record is freed;
+//     "delete-only <id>" deletes that object and ends the program.
 //   persistence_crash_writer check <root>
 //     prints "object <id> <value> consistent|torn" for every stored "CFG"
 //     object, "counters <value>" or "counters none", then "next <id>": the
@@ -19,6 +23,7 @@
 // The data directory is <root>/bin/AppData; the EEPROM chip's file and its
 // mirror are <root>/EEPROM and <root>/registry.
 #include "FSAI/IAbstractFactory.h"
+#include "FSAI/IWriter.h"
 #include "FSAWin32/CEepRomArchiveSimulation.h"
 #include "FSAWin32/CFileAccessFactory.h"
 #include "OSSLinux/COSServiceMGR.h"
@@ -35,6 +40,7 @@
 #include "os/CSettingsStore.h"
 #include "oxf/OXF.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -43,7 +49,93 @@
 #include <string>
 #include <vector>
 
+#include <signal.h>
+#include <unistd.h>
+
 namespace {
+
+// Set while a store of an object that is already stored runs, when the
+// program is to die between the append of its grown record and the freeing
+// of the old one.
+std::atomic<bool> g_dieBeforeFree{false};
+
+// An update writer of the archive file that tells its file access when it
+// appended a record (wrote at the end and committed), and kills the program
+// when the writer after such an append frees a record.
+class CWatchedWriter : public FSAI::IWriter {
+public:
+    CWatchedWriter(FSAI::IWriter* writer, bool afterAppend, std::atomic<bool>& appended)
+        : m_writer(writer), m_afterAppend(afterAppend), m_appended(appended)
+    {
+    }
+
+    std::int32_t tell() override { return m_writer->tell(); }
+    bool isGood() override { return m_writer->isGood(); }
+    bool seek(std::int32_t offset, std::int32_t origin) override
+    {
+        m_atEnd = origin == FSAI::kSeekFromEnd;
+        return m_writer->seek(offset, origin);
+    }
+    std::int32_t write(const void* bytes, std::int32_t count) override
+    {
+        const auto* header = static_cast<const std::uint8_t*>(bytes);
+        const bool freesARecord =
+            count == static_cast<std::int32_t>(PLA::CFlashFileArchive::kHeaderSize) && header[0] == 0 &&
+            header[1] == 0 && header[2] == 0 && header[3] == 0;
+        if (m_afterAppend && freesARecord && g_dieBeforeFree) {
+            ::kill(::getpid(), SIGKILL);
+        }
+        return m_writer->write(bytes, count);
+    }
+    bool commit() override
+    {
+        const bool committed = m_writer->commit();
+        m_appended = committed && m_atEnd;
+        return committed;
+    }
+    bool truncate() override { return m_writer->truncate(); }
+
+private:
+    std::unique_ptr<FSAI::IWriter> m_writer;
+    bool m_afterAppend{false};
+    bool m_atEnd{false};
+    std::atomic<bool>& m_appended;
+};
+
+// The installed file access with the archive file's update writers watched.
+class CWatchedFileAccess : public FSAI::IAbstractFactory {
+public:
+    explicit CWatchedFileAccess(FSAI::IAbstractFactory* files) : m_files(files) {}
+
+    bool createDirectory(const std::string& path) override { return m_files->createDirectory(path); }
+    bool removeDirectory(const std::string& path) override { return m_files->removeDirectory(path); }
+    bool exists(const std::string& path) override { return m_files->exists(path); }
+    bool deleteFile(const std::string& path) override { return m_files->deleteFile(path); }
+    bool renameFile(const std::string& path, const std::string& newPath) override
+    {
+        return m_files->renameFile(path, newPath);
+    }
+    std::uint64_t getFreeSpace(const std::string& path) override { return m_files->getFreeSpace(path); }
+    std::uint64_t getTotalSpace(const std::string& path) override { return m_files->getTotalSpace(path); }
+    FSAI::CFileEnumeratorRef createFileEnumerator(const std::string& folder) override
+    {
+        return m_files->createFileEnumerator(folder);
+    }
+    FSAI::IReader* createReader(const std::string& path) override { return m_files->createReader(path); }
+    FSAI::IWriter* createWriter(const std::string& path, bool truncate) override
+    {
+        const bool afterAppend = m_appended.exchange(false);
+        FSAI::IWriter* writer = m_files->createWriter(path, truncate);
+        if (truncate || path != "cfg.oba") {
+            return writer;
+        }
+        return new CWatchedWriter(writer, afterAppend, m_appended);
+    }
+
+private:
+    std::unique_ptr<FSAI::IAbstractFactory> m_files;
+    std::atomic<bool> m_appended{false};
+};
 
 class CCounterObject : public SERI::IComplexType {
 public:
@@ -126,9 +218,21 @@ bool storeTemporary(PLA::CStorageHandler& handler, std::uint16_t id)
     return waitFor(done);
 }
 
-int write(PLA::CStorageHandler& handler, FSAI::IEepromDevice& eeprom, std::uint32_t seed)
+int write(PLA::CStorageHandler& handler, FSAI::IEepromDevice& eeprom, std::uint32_t seed, bool dieBeforeFree,
+          std::int32_t deleteOnly)
 {
     std::map<std::uint16_t, std::int32_t> objects = storedObjects(handler, false);
+    if (deleteOnly > 0) {
+        say("begin delete " + std::to_string(deleteOnly));
+        PLAI::CAccessSynch done;
+        handler.deleteObject("CFG", static_cast<std::uint16_t>(deleteOnly), &done);
+        if (!waitFor(done)) {
+            say("failed");
+            return 1;
+        }
+        say("done");
+        return 0;
+    }
     std::mt19937 random(seed);
     const auto pick = [&](std::uint32_t count) { return static_cast<std::uint32_t>(random() % count); };
     const auto anyStored = [&]() {
@@ -152,7 +256,9 @@ int write(PLA::CStorageHandler& handler, FSAI::IEepromDevice& eeprom, std::uint3
         const std::uint32_t kind = pick(10);
         if (kind < 4 && !objects.empty()) {
             const std::uint16_t id = anyStored();
+            g_dieBeforeFree = dieBeforeFree;
             ok = store(handler, id, value);
+            g_dieBeforeFree = false;
             objects[id] = value;
         } else if (kind <= 4 || objects.empty()) {
             const std::uint16_t id = assign();
@@ -223,9 +329,20 @@ int main(int argc, char** argv)
     const std::string mode = argv[1];
     const std::string root = argv[2];
     const auto seed = static_cast<std::uint32_t>(argc > 3 ? std::atol(argv[3]) : 1);
+    bool dieBeforeFree = false;
+    std::int32_t deleteOnly = 0;
+    for (int i = 4; i < argc; ++i) {
+        const std::string option = argv[i];
+        if (option == "die-before-free") {
+            dieBeforeFree = true;
+        } else if (option == "delete-only" && i + 1 < argc) {
+            deleteOnly = static_cast<std::int32_t>(std::atol(argv[++i]));
+        }
+    }
 
     OSSLinux::COSServiceMGR services;
-    FSAI::IAbstractFactory::setInstance(new FSAWin32::CFileAccessFactory(root + "/bin/persistence_crash_writer"));
+    FSAI::IAbstractFactory::setInstance(
+        new CWatchedFileAccess(new FSAWin32::CFileAccessFactory(root + "/bin/persistence_crash_writer")));
     PLA::CFlashFileArchive::registerArchiveKind();
     FSAWin32::CEepRomArchiveSimulation::registerArchiveKind();
     OXF::initialize(10, 100, true);
@@ -239,7 +356,7 @@ int main(int argc, char** argv)
     PLA::CSimulatedIicDevice chip(root + "/EEPROM", mirror, "Software\\Velmora\\Vxk\\crash\\EEPROM");
     auto eeprom = std::make_unique<PLA::CEepromDevice>(chip);
 
-    const int result = mode == "write" ? write(*handler, *eeprom, seed) : check(*handler, *eeprom);
+    const int result = mode == "write" ? write(*handler, *eeprom, seed, dieBeforeFree, deleteOnly) : check(*handler, *eeprom);
     eeprom.reset();
     handler.reset();
     thread.reset();

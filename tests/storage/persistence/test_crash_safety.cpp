@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <map>
 #include <random>
 #include <sstream>
@@ -18,6 +20,10 @@ extern char** environ;
 namespace {
 
 constexpr int kKills = 200;
+// This run dies between appending a grown object and freeing its old record;
+// the next one only deletes that object. The old record must not come back.
+// Early, while the archive is small, so that no collection drops it anyway.
+constexpr int kDeathBeforeFree = 10;
 
 // A run of the crash writer with its standard output read line by line.
 class CWriterRun {
@@ -131,7 +137,9 @@ CModel applyStep(CModel model, const std::string& step)
 
 // Each kill lands wherever the writer is: in a store that grows or shrinks a
 // record across pages, an id assignment, a deletion, a renumbering, a
-// collection and its swap, or an EEPROM counter write. Afterwards every
+// collection and its swap, or an EEPROM counter write; one kill is steered
+// between the append of a grown object and the freeing of its old record,
+// and the next run only deletes that object. Afterwards every
 // object holds its value from before or after the step that was cut off (all
 // objects alike), nothing deleted is back, the counters hold one of their two
 // values and an id handed out is never handed out again.
@@ -149,14 +157,27 @@ TEST_F(CrashSafety, killedWhileChanging_everyObjectIsAsBeforeOrAfterTheLastStep)
     std::mt19937 random(12345);
     CModel model;
     std::map<std::string, int> stepsCut;
+    // The object whose store died before its old record was freed.
+    int revivable = 0;
     for (int kill = 0; kill < kKills; ++kill) {
         SCOPED_TRACE(kill);
         std::string pending;
         {
-            CWriterRun writer({"write", m_folder.path(), std::to_string(kill + 1)});
+            std::vector<std::string> arguments{"write", m_folder.path(), std::to_string(kill + 1)};
+            if (kill == kDeathBeforeFree) {
+                arguments.emplace_back("die-before-free");
+            } else if (kill == kDeathBeforeFree + 1) {
+                arguments.insert(arguments.end(), {"delete-only", std::to_string(revivable)});
+            }
+            CWriterRun writer(arguments);
             ASSERT_TRUE(writer.isRunning());
-            // Kill after a different number of steps each time.
-            const int lines = 1 + static_cast<int>(random() % 60);
+            // Kill after a different number of steps each time; the run that
+            // dies by itself is only stopped when it never appends a grown
+            // object, and the run after it ends by itself.
+            int lines = 1 + static_cast<int>(random() % 60);
+            if (kill == kDeathBeforeFree || kill == kDeathBeforeFree + 1) {
+                lines = 100000;
+            }
             std::string line;
             const auto take = [&](const std::string& text) {
                 if (text.rfind("begin", 0) == 0) {
@@ -171,7 +192,8 @@ TEST_F(CrashSafety, killedWhileChanging_everyObjectIsAsBeforeOrAfterTheLastStep)
                     ADD_FAILURE() << text << " after " << pending;
                 }
             };
-            for (int i = 0; i < lines && writer.readLine(line); ++i) {
+            int taken = 0;
+            for (; taken < lines && writer.readLine(line); ++taken) {
                 line.erase(line.find_last_not_of("\r\n") + 1);
                 take(line);
             }
@@ -180,7 +202,17 @@ TEST_F(CrashSafety, killedWhileChanging_everyObjectIsAsBeforeOrAfterTheLastStep)
                 line.erase(line.find_last_not_of("\r\n") + 1);
                 take(line);
             }
-            writer.waitForEnd();
+            const int status = writer.waitForEnd();
+            if (kill == kDeathBeforeFree) {
+                int value = 0;
+                ASSERT_EQ(std::sscanf(pending.c_str(), "begin store %d %d", &revivable, &value), 2)
+                    << "died in: " << pending;
+                ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+                ASSERT_LT(taken, lines) << "never appended a grown object";
+            }
+            if (kill == kDeathBeforeFree + 1) {
+                ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the deletion failed";
+            }
         }
         CWriterRun checker({"check", m_folder.path()});
         ASSERT_TRUE(checker.isRunning());

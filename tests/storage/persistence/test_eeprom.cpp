@@ -5,12 +5,14 @@
 #include "FSAWin32/CEepRomArchiveSimulation.h"
 #include "IOPI/IIOPointMGR.h"
 #include "IOPMgr/CIOPointMGR.h"
+#include "PLA/CCounterRecordCodec.h"
 #include "PLA/CEepromDevice.h"
 #include "oxf/OMClock.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <numeric>
 #include <random>
@@ -57,6 +59,8 @@ protected:
 
 }  // namespace
 
+// Formatting writes the image complete: both counter copies sealed and an
+// empty parameter image, so that neither this start nor the next one warns.
 TEST_F(EepromDevice, blankImage_isFormattedOnFirstUse)
 {
     CounterRecord counters{};
@@ -66,19 +70,49 @@ TEST_F(EepromDevice, blankImage_isFormattedOnFirstUse)
 
     const std::string bytes = image();
     ASSERT_EQ(bytes.size(), 4080u);
+    PLA::CCounterRecordCodec::Bytes sealedBytes{};
+    ASSERT_TRUE(PLA::CCounterRecordCodec::seal(CounterRecord{}, sealedBytes));
+    const std::string sealed(sealedBytes.begin(), sealedBytes.end());
     std::string expected = "VELMORA";
     expected += filled(1, '\xFF');
     expected += std::string("\x01\x00\x00\x00", 4) + filled(4, '\0') + std::string("\x23\x00\x00\x00", 4) +
-                std::string("\x55\x00\x00\x00", 4) + filled(36, '\0') + std::string("\x01\x00\x00\x00", 4) +
-                filled(4, '\xFF') + filled(4, '\0') + filled(16, '\xFF') + filled(28, '\0');
-    ASSERT_EQ(expected.size(), 116u);
-    EXPECT_EQ(hex(bytes.substr(0, 116)), hex(expected));
-    EXPECT_EQ(bytes.substr(116), filled(4080 - 116, '\xFF'));
+                std::string("\x55\x00\x00\x00", 4) + sealed + std::string("\x01\x00\x00\x00", 4) +
+                filled(4, '\xFF') + filled(4, '\0') + filled(16, '\xFF') + sealed + filled(256 - 124, '\xFF');
+    ASSERT_EQ(expected.size(), 256u);
+    EXPECT_EQ(hex(bytes.substr(0, 256)), hex(expected));
+    const auto streamLength = static_cast<std::size_t>(static_cast<unsigned char>(bytes[256]) |
+                                                       (static_cast<unsigned char>(bytes[257]) << 8));
+    EXPECT_EQ(bytes.substr(258, 2), filled(2, '\0'));
+    ASSERT_GT(streamLength, 0u);
+    ASSERT_LT(streamLength, 64u);
+    EXPECT_EQ(bytes.substr(260 + streamLength), filled(4080 - 260 - streamLength, '\xFF'));
 
+    std::string parameters = "stale";
+    EXPECT_TRUE(m_device->readParamData(parameters));
+    EXPECT_EQ(parameters, "");
     const std::string trace = takeTrace();
     EXPECT_NE(trace.find("invalid EEPROM-Version - EEPROM will be formatted and initialized!"), std::string::npos);
-    EXPECT_NE(trace.find("Stitch counter and operation time without CRC. Changes at next write cycle."),
-              std::string::npos);
+    EXPECT_EQ(trace.find("without CRC"), std::string::npos) << trace;
+    EXPECT_EQ(trace.find("may be dirty"), std::string::npos) << trace;
+}
+
+// The start after the one that formatted reads everything without a line.
+TEST_F(EepromDevice, freshlyFormattedImage_isReadWithoutAWarningAtTheNextStart)
+{
+    std::int32_t word = 0;
+    ASSERT_TRUE(m_device->readFixedData(2, word));
+    restartDevice();
+    takeTrace();
+    CounterRecord counters{};
+    counters.fill(7);
+    EXPECT_TRUE(m_device->readCounters(counters));
+    EXPECT_EQ(counters, CounterRecord{});
+    std::string parameters = "stale";
+    EXPECT_TRUE(m_device->readParamData(parameters));
+    EXPECT_EQ(parameters, "");
+    EXPECT_TRUE(m_device->readFixedData(2, word));
+    EXPECT_EQ(word, 35);
+    EXPECT_EQ(takeTrace(), "");
 }
 
 TEST_F(EepromDevice, wrongLayoutVersion_isReformattedAndKeepsWord15)
@@ -197,7 +231,11 @@ TEST_F(EepromDevice, manualClock_retriesDoNotWaitForTheClockToMove)
         CManualClock() { OMClock::useManual(); }
         ~CManualClock() { OMClock::useReal(); }
     } manual;
-    // A blank image has no parameters: three attempts, each followed by a pause.
+    // An image without parameters: three attempts, each followed by a pause.
+    std::int32_t word = 0;
+    ASSERT_TRUE(m_device->readFixedData(2, word));
+    const std::uint8_t none[4] = {0xFF, 0xFF, 0xFF, 0xFF};
+    ASSERT_TRUE(m_device->writeRaw(256, none, 4));
     std::string bytes;
     EXPECT_FALSE(m_device->readParamData(bytes));
     EXPECT_NE(takeTrace().find("invalid data-size: 4294967295 - may be dirty!"), std::string::npos);
@@ -305,6 +343,8 @@ TEST_F(EepromDevice, paramData_neverReachesTheServiceData)
 
 TEST_F(EepromDevice, paramData_withoutStreamIsReadAsNone)
 {
+    std::int32_t formatted = 0;
+    ASSERT_TRUE(m_device->readFixedData(2, formatted));
     for (const std::uint32_t length : {0u, 0xFFFFFFFFu, 2237u}) {
         SCOPED_TRACE(length);
         const std::uint8_t word[4] = {static_cast<std::uint8_t>(length), static_cast<std::uint8_t>(length >> 8),
@@ -439,7 +479,68 @@ TEST_F(EepromDevice, chipFileThatCannotBeWritten_writesAnswerFalse)
     }
 }
 
+// A settings store that cannot be written (its folder's name is taken by a
+// file, as a read-only folder refuses it) leaves the chip's file as the only
+// copy: formatting and every write succeed with the file, and each mirror
+// that failed is an Error line.
+TEST_F(EepromDevice, settingsStoreThatCannotBeWritten_transfersSucceedWithTheFile)
+{
+    storagetest::writeFile(m_folder.file("readonly"), "a file, not a folder");
+    os::CSettingsStore readOnly(m_folder.file("readonly/registry"));
+    {
+        PLA::CSimulatedIicDevice chip(imagePath(), readOnly, kMirrorKey);
+        PLA::CEepromDevice device(chip);
+        takeTrace();
+        testing::internal::CaptureStderr();
+        CounterRecord counters{};
+        EXPECT_TRUE(device.readCounters(counters));
+        EXPECT_TRUE(device.writeCounters(kOneToNine, true));
+        EXPECT_TRUE(device.writeParamData("kept in the file"));
+        EXPECT_TRUE(device.writeFixedData(14, 321));
+        EXPECT_TRUE(device.writeServiceData(0, "service"));
+        testing::internal::GetCapturedStderr();
+        const std::string trace = takeTrace();
+        EXPECT_EQ(trace.find("failed to format EERPOM!"), std::string::npos) << trace;
+        EXPECT_EQ(trace.find("writeRaw failed"), std::string::npos) << trace;
+        EXPECT_NE(trace.find("PLA/Error/Default> CSimulatedIicDevice: could not mirror"), std::string::npos) << trace;
+    }
+    restartDevice();
+    CounterRecord counters{};
+    ASSERT_TRUE(m_device->readCounters(counters));
+    EXPECT_EQ(counters, kOneToNine);
+    std::string parameters;
+    ASSERT_TRUE(m_device->readParamData(parameters));
+    EXPECT_EQ(parameters, "kept in the file");
+    std::int32_t value = 0;
+    ASSERT_TRUE(m_device->readFixedData(14, value));
+    EXPECT_EQ(value, 321);
+}
+
 // -- the simulated chip and its mirror --------------------------------------
+
+// Temporaries that killed writes left beside the chip's file go at the next
+// start; other files stay.
+TEST_F(CEepromTest, chip_startRemovesStaleTemporariesOfItsFile)
+{
+    const std::uint8_t data[2] = {1, 2};
+    m_chip->write(0, data, 2, nullptr);
+    const std::vector<std::string> stale{"EEPROM.tmp.a1B2c3", "EEPROM.tmp.XXXXXX"};
+    const std::vector<std::string> others{"EEPROM.tmp.abc", "EEPROM.tmp.abcdefg", "OTHER.tmp.a1B2c3", "EEPROM.bak"};
+    for (const auto& name : stale) {
+        storagetest::writeFile(m_folder.file(name), "left by a killed write");
+    }
+    for (const auto& name : others) {
+        storagetest::writeFile(m_folder.file(name), "not ours");
+    }
+    restart();
+    for (const auto& name : stale) {
+        EXPECT_FALSE(std::filesystem::exists(m_folder.file(name))) << name;
+    }
+    for (const auto& name : others) {
+        EXPECT_TRUE(std::filesystem::exists(m_folder.file(name))) << name;
+    }
+    EXPECT_EQ(image().substr(0, 2), "\x01\x02");
+}
 
 TEST_F(CEepromTest, chip_fileWinsOverTheMirrorAndRefreshesIt)
 {

@@ -191,8 +191,6 @@ TEST_F(ObjectArchive, damagedRecord_endsTheWalkAndIsDroppedBeforeTheNextWrite)
     const std::vector<std::pair<const char*, std::string>> damages{
         {"length below 8", std::string("\x01\x00\x02\x00\x03\x00\x00\x00", 8) + std::string(24, 'z')},
         {"length of 1 MiB", std::string("\x01\x00\x02\x00\x00\x00\x10\x00", 8) + std::string(24, 'z')},
-        {"beyond the end", std::string("\x01\x00\x02\x00\x40\x00\x00\x00", 8) + std::string(24, 'z')},
-        {"cut header", std::string("\x01\x00\x02", 3)},
     };
     for (const auto& [what, tail] : damages) {
         SCOPED_TRACE(what);
@@ -208,6 +206,40 @@ TEST_F(ObjectArchive, damagedRecord_endsTheWalkAndIsDroppedBeforeTheNextWrite)
         ASSERT_TRUE(archive.writeObject(1, 3, "later"));
         EXPECT_FALSE(archive.isDamaged());
         EXPECT_EQ(readDataFile("t.oba"), sound + record(1, 3, "later"));
+        PLA::CFlashFileArchive reloaded("t.oba");
+        EXPECT_FALSE(reloaded.isDamaged());
+        EXPECT_EQ(read(reloaded, 1, 3).substr(0, 5), "later");
+    }
+}
+
+// What a failed append leaves at the end of the file (a record cut short,
+// or only part of its header) is no damage: it is cut off before the next
+// change, without a copy and without a rewrite.
+TEST_F(ObjectArchive, recordCutShortAtTheEnd_isCutOffBeforeTheNextWrite)
+{
+    const std::string sound = record(1, 1, "sound");
+    const std::vector<std::pair<const char*, std::string>> tails{
+        {"beyond the end", std::string("\x01\x00\x02\x00\x40\x00\x00\x00", 8) + std::string(24, 'z')},
+        {"cut header", std::string("\x01\x00\x02", 3)},
+    };
+    for (const auto& [what, tail] : tails) {
+        SCOPED_TRACE(what);
+        deleteDataFiles();
+        writeDataFile("t.oba", sound + tail);
+        takeTrace();
+        PLA::CFlashFileArchive archive("t.oba");
+        EXPECT_EQ(read(archive, 1, 1).substr(0, 5), "sound");
+        EXPECT_FALSE(archive.isDamaged());
+        const std::string trace = takeTrace();
+        EXPECT_NE(trace.find("PLA/Warning/Default> CFlashFileArchive: t.oba ends in a record cut short at offset 16"),
+                  std::string::npos)
+            << trace;
+        std::string bytes;
+        EXPECT_FALSE(archive.readObject(1, 2, bytes));
+        ASSERT_TRUE(archive.writeObject(1, 3, "later"));
+        EXPECT_EQ(readDataFile("t.oba"), sound + record(1, 3, "later"));
+        EXPECT_FALSE(dataFileExists("t.oba.damaged"));
+        EXPECT_EQ(takeTrace().find("Error"), std::string::npos);
         PLA::CFlashFileArchive reloaded("t.oba");
         EXPECT_FALSE(reloaded.isDamaged());
         EXPECT_EQ(read(reloaded, 1, 3).substr(0, 5), "later");

@@ -98,8 +98,13 @@ void writeBefore(const std::string& fileName)
 // A change that fails at any of its steps answers false and leaves every
 // object as it was; one that answers true has stored its result. Either way
 // the archive takes the next change.
+// A failed commit is tried both ways: with its bytes kept out of the file,
+// and with them in the file (a sync that fails after the write).
 TEST_F(StorageFaults, failureAtEveryStepOfAChange_isAnsweredAndLosesNothing)
 {
+    for (const bool reachTheFile : {false, true}) {
+    SCOPED_TRACE(reachTheFile ? "failed commits reach the file" : "failed commits stay out of the file");
+    m_faults->failedCommitsReachTheFile = reachTheFile;
     for (const CChange& c : changes()) {
         deleteDataFiles();
         writeBefore("t.oba");
@@ -128,6 +133,7 @@ TEST_F(StorageFaults, failureAtEveryStepOfAChange_isAnsweredAndLosesNothing)
             }
         }
     }
+    }
 }
 
 // The disk fills up in the middle of a record: the store is refused, and the
@@ -150,6 +156,91 @@ TEST_F(StorageFaults, fullDiskWhileAppending_answersFalseAndKeepsTheOldObject)
         EXPECT_EQ(objectsOf("t.oba"), kBefore);
         ASSERT_TRUE(archive.writeObject(1, 1, "stored later"));
         EXPECT_EQ(objectsOf("t.oba"), with(kBefore, {1, 1}, "stored later"));
+    }
+}
+
+// A commit whose sync fails after the bytes reached the file is answered
+// false; the old record stays the one a load takes, in place or appended.
+TEST_F(StorageFaults, syncFailingAfterTheWrite_aLoadStillTakesTheOldRecord)
+{
+    const struct {
+        const char* what;
+        std::uint16_t objectId;
+        std::string bytes;
+        std::string after;
+    } cases[] = {
+        {"in place", 2, "short", "short" + std::string(295, 'b')},
+        {"appended (grown)", 1, std::string(5000, 'g'), std::string(5000, 'g')},
+        {"appended (new)", 9, "new", "new"},
+    };
+    m_faults->failedCommitsReachTheFile = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        deleteDataFiles();
+        writeBefore("t.oba");
+        const std::string before = readDataFile("t.oba");
+        PLA::CFlashFileArchive archive("t.oba");
+        archive.isDamaged();
+        m_faults->commitsToFail = 1;
+        EXPECT_FALSE(archive.writeObject(1, c.objectId, c.bytes));
+        EXPECT_EQ(m_faults->commitsToFail, 0);
+        EXPECT_EQ(objectsOf("t.oba"), kBefore);
+        EXPECT_EQ(readDataFile("t.oba"), before);
+        ASSERT_TRUE(archive.writeObject(1, c.objectId, c.bytes));
+        EXPECT_EQ(objectsOf("t.oba"), with(kBefore, {1, c.objectId}, c.after));
+    }
+}
+
+// A full disk cuts an appended record short. Once space is given back (less
+// than the headroom a rewrite needs), the next write works: the cut record
+// is gone, by the failed append itself or, when that could not cut it off,
+// at the next load; no copy is kept and the archive is not rewritten.
+TEST_F(StorageFaults, fullDiskThenSpaceBelowTheRewriteHeadroom_nextWriteNeedsNoRewrite)
+{
+    for (const bool cutByTheAppend : {true, false}) {
+        for (const std::int64_t room : {0, 4, 8, 100, 4096, 5000}) {
+            SCOPED_TRACE(testing::Message() << (cutByTheAppend ? "cut by the append" : "cut at the next load")
+                                            << ", room " << room);
+            deleteDataFiles();
+            writeBefore("t.oba");
+            const std::string before = readDataFile("t.oba");
+            {
+                PLA::CFlashFileArchive archive("t.oba");
+                archive.isDamaged();
+                m_faults->bytesWritten = 0;
+                m_faults->diskFullAt = room;
+                // The append's own commit fails anyway; with a second one
+                // its cut-off fails too.
+                m_faults->commitsToFail = cutByTheAppend ? 0 : 2;
+                EXPECT_FALSE(archive.writeObject(1, 1, std::string(5100, 'n')));
+                m_faults->diskFullAt = -1;
+                m_faults->commitsToFail = 0;
+                // What the full disk left: nothing more, or the cut record.
+                if (cutByTheAppend || room == 0) {
+                    EXPECT_EQ(readDataFile("t.oba"), before);
+                } else {
+                    EXPECT_EQ(readDataFile("t.oba").size(), before.size() + static_cast<std::size_t>(room));
+                }
+            }
+            m_faults->freeSpace = 500000;
+            m_faults->log.clear();
+            takeTrace();
+            PLA::CFlashFileArchive reloaded("t.oba");
+            EXPECT_FALSE(reloaded.isDamaged());
+            EXPECT_EQ(objectsOf("t.oba"), kBefore);
+            ASSERT_TRUE(reloaded.writeObject(1, 4, "after the full disk"));
+            ASSERT_TRUE(reloaded.writeObject(1, 1, std::string(5100, 'n')));
+            EXPECT_EQ(objectsOf("t.oba"),
+                      with(with(kBefore, {1, 4}, "after the full disk"), {1, 1}, std::string(5100, 'n')));
+            EXPECT_FALSE(dataFileExists("t.oba.damaged"));
+            for (const std::string& step : m_faults->log) {
+                EXPECT_EQ(step.find("xxt.oba"), std::string::npos) << step;
+            }
+            const std::string trace = takeTrace();
+            EXPECT_EQ(trace.find("is damaged"), std::string::npos) << trace;
+            EXPECT_EQ(trace.find("not enough space"), std::string::npos) << trace;
+            m_faults->freeSpace = -1;
+        }
     }
 }
 
