@@ -55,7 +55,7 @@ protected:
     void SetUp() override
     {
         MessageThreadsFixture::SetUp();
-        FSAI::IEepromDevice::setInstance(&m_eeprom);
+        FSAI::IEepromDevice::setInstance(&eeprom());
         m_thread = makeOwnerThread("MAC", 25);
     }
     void TearDown() override
@@ -66,6 +66,8 @@ protected:
         FSAI::IEepromDevice::setInstance(nullptr);
         MessageThreadsFixture::TearDown();
     }
+    // The device registered for the test.
+    virtual FSAI::IEepromDevice& eeprom() { return m_eeprom; }
     void startObserver()
     {
         m_observer = makeOn<MAC::CMachineObserver>(m_thread, m_thread);
@@ -156,16 +158,22 @@ TEST_F(MachineObserver, IdleMinutesAreStoredEverySeventhMinute_sequence)
 // file and the settings store in a folder of the test's own.
 class MachineObserverOnTheChip : public MachineObserver {
 protected:
-    void SetUp() override
+    MachineObserverOnTheChip()
     {
-        MachineObserver::SetUp();
-        FSAI::IEepromDevice::setInstance(nullptr);
         std::filesystem::create_directory(m_folder.file("config"));
         m_store = std::make_unique<os::CSettingsStore>(m_folder.file("config/registry"));
         m_chip = std::make_unique<PLA::CSimulatedIicDevice>(m_folder.file("EEPROM"), *m_store,
                                                             "Software\\Velmora\\Vxk\\observer_tests\\EEPROM");
         m_device = std::make_unique<PLA::CEepromDevice>(*m_chip);
-        FSAI::IEepromDevice::setInstance(m_device.get());
+    }
+    FSAI::IEepromDevice& eeprom() override { return *m_device; }
+    void SetUp() override
+    {
+        MachineObserver::SetUp();
+        // A new EEPROM: formatted at its first use.
+        FSAI::IEepromDevice::CounterRecord record{};
+        ASSERT_TRUE(m_device->readCounters(record));
+        ASSERT_TRUE(std::filesystem::exists(m_folder.file("EEPROM")));
     }
     void TearDown() override
     {
@@ -189,6 +197,16 @@ protected:
         std::filesystem::rename(m_folder.file("EEPROM.kept"), m_folder.file("EEPROM"));
         std::filesystem::remove(m_folder.file("config"));
         std::filesystem::rename(m_folder.file("config.kept"), m_folder.file("config"));
+    }
+
+    // The store's time-out, and the pauses between the retries of a store
+    // that fails, which wait for the clock too.
+    void storeTime()
+    {
+        for (std::uint32_t ms = 0; ms < 4 * MAC::CMachineObserver::kStoreMs; ms += 10) {
+            advance(10);
+            runOn(m_thread, [] {});
+        }
     }
 
     testsupport::CTempFolder m_folder;
@@ -216,16 +234,14 @@ TEST_F(MachineObserverOnTheChip, CounterChangeOnAFullDisk_isStoredAgainEveryMinu
     recorder.take();
     advance(MAC::CMachineObserver::kMinuteMs);
     runOn(m_thread, [] {});
-    advance(MAC::CMachineObserver::kStoreMs);
-    runOn(m_thread, [] {});
-    EXPECT_EQ(recorder.take(), storedAgain);
-    testing::internal::GetCapturedStderr();
+    storeTime();
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(recorder.take(), storedAgain) << errors;
 
     giveSpaceBack();
     advance(MAC::CMachineObserver::kMinuteMs);
     runOn(m_thread, [] {});
-    advance(MAC::CMachineObserver::kStoreMs);
-    runOn(m_thread, [] {});
+    storeTime();
     EXPECT_EQ(recorder.take(), storedAgain);
     // Stored: the next minutes are idle ones again.
     advance(MAC::CMachineObserver::kMinuteMs);
