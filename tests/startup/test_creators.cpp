@@ -94,7 +94,7 @@ TEST(Creators, everyMessageClassWithACreator_isCopiedByTheMessageCommands)
         // A script holds its message on the heap.
         MSGI::IMessage* scripted = MSGI::IMsgFactory::IMsgFactoryNotPooled::getInstance()->createMessage(name.c_str());
         ASSERT_NE(scripted, nullptr) << name;
-        MSGI::IMessage* received = MSGI::IMsgFactory::getInstance()->createMessage(name.c_str());
+        MSGI::IMessage* received = MSGI::IMsgFactory::IMsgFactoryNotPooled::getInstance()->createMessage(name.c_str());
         ASSERT_NE(received, nullptr) << name;
         const std::string filled = encodeFilled(*received);
         // What `CCmdReceiveMsgToVariable` does with a received message.

@@ -1,4 +1,4 @@
-// Host scripts that would run without end or overflow the script thread: the running program refuses them with an Error line and an answer, and goes on serving.
+// Host scripts against the running program: the messages a script sends and receives, and scripts that would run without end or overflow the script thread, which are refused with an Error line and an answer while the machine goes on serving.
 #include "HostLinkProgramTest.h"
 
 #include "os/CSettingsStore.h"
@@ -60,7 +60,7 @@ std::string parallelTree(int depth)
            "</Command2>";
 }
 
-class ScriptLimitsProgram : public HostLinkProgramTest {
+class HostScriptsProgram : public HostLinkProgramTest {
 protected:
     // Starts the program with the system manager's banners shown, connects a
     // host and waits for the script channel.
@@ -115,8 +115,31 @@ protected:
     bool printed(const std::string& text) { return m_link.run().waitForLine(text, std::chrono::seconds(5)); }
 };
 
+// The output message ends with a text field: a script sends one and copies
+// the one it receives into a variable.
+TEST_F(HostScriptsProgram, aScriptSendsTheCommandOutputAndReceivesItIntoAVariable)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
+    ASSERT_NE(host, nullptr);
+
+    const std::optional<std::string> answer = runScript(
+        *host,
+        script({setVariable("session", "0"),
+                element("CCmdReceiveMsgToVariable",
+                        "<Message TYPE=\"CMsgCMDOutput\"><SessionId "
+                        "alias=\"session\">0</SessionId><Text>x</Text></Message>"),
+                element("CCmdMsg",
+                        "<Message TYPE=\"CMsgCMDOutput\"><SessionId>42</SessionId><Text>a line "
+                        "of output</Text></Message>"),
+                element("CCmdCheckVariable", "<TimeoutMs>5000</TimeoutMs><Name>session</Name><Value>42</Value>")}));
+    ASSERT_TRUE(answer.has_value()) << "no answer";
+    EXPECT_NE(answer->find("onCmdExecuterSuccessful"), std::string::npos) << *answer;
+
+    expectServiceModeChangeWorks(*host);
+}
+
 // a = b + 1 and b = a + 1: setting b would set both for ever, one call deeper each time.
-TEST_F(ScriptLimitsProgram, permanentCalculationsFeedingEachOther_stopWithAnErrorLine)
+TEST_F(HostScriptsProgram, permanentCalculationsFeedingEachOther_stopWithAnErrorLine)
 {
     std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
     ASSERT_NE(host, nullptr);
@@ -133,7 +156,7 @@ TEST_F(ScriptLimitsProgram, permanentCalculationsFeedingEachOther_stopWithAnErro
 
 // A file in the data directory that includes itself (a host can write one
 // with the log-to-file messages), and a chain of files longer than the bound.
-TEST_F(ScriptLimitsProgram, aScriptFileThatIncludesItself_isRefusedAndTheScriptFails)
+TEST_F(HostScriptsProgram, aScriptFileThatIncludesItself_isRefusedAndTheScriptFails)
 {
     std::ofstream(m_link.run().dataDirectory() / "loop.xml")
         << "<root><CCmdComposite><Commands><Element v=\"CCmdFromFile\"><FileName>loop.xml</FileName></Element>"
@@ -163,7 +186,7 @@ TEST_F(ScriptLimitsProgram, aScriptFileThatIncludesItself_isRefusedAndTheScriptF
 
 // 255 parallels with 256 waits that would all end in one tick: refused while
 // the script is read, before anything of it runs.
-TEST_F(ScriptLimitsProgram, aDeepTreeOfParallels_isALoadErrorAnsweredToTheHost)
+TEST_F(HostScriptsProgram, aDeepTreeOfParallels_isALoadErrorAnsweredToTheHost)
 {
     std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
     ASSERT_NE(host, nullptr);
