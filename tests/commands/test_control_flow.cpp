@@ -241,7 +241,7 @@ TEST_F(ControlFlow, commandTree_beyondItsBoundsIsRefusedWhenRead)
         many += kOk;
     }
     // 31 parallels: 32 commands side by side.
-    const std::string widest = element("CCmdParallel", parallelTree(5, 10));
+    const std::string widest = element("CCmdParallel", parallelTree(5, 0));
     const std::string onePair = element("CCmdParallel", attribute("Command1", "CCmdXXXYYY"));
     struct SCase {
         const char* what;

@@ -285,10 +285,11 @@ TEST_F(ScriptExtras, fromFile_filesJoinedSideBySide_stayWithinTheBoundAtRunTime)
                                 attribute("Command2", "CCmdFromFile", tag("FileName", "wide.xml")) + "</CommandTry>";
     beginTrace();
     ASSERT_TRUE(start(makeScript({element("CCmdTryCatch", twoWide), wide, setVariable("after", 1)})));
+    // The branches go to both files level by level: their lowest parallels
+    // are refused, so the first part fails at once, and every branch is
+    // given back: the same session then runs the file alone.
     settle();
-    advance(10);
     EXPECT_EQ(m_client.getResult(), "running");
-    // Every branch was given back: the same session runs the file alone.
     advance(10);
     EXPECT_EQ(m_client.getResult(), "successful");
     EXPECT_NE(takeTrace().find("CCmdParallel: more than 32 commands side by side: refused"), std::string::npos);
