@@ -86,6 +86,7 @@ TEST(Creators, everyMessageClassWithACreator_isCopiedByTheMessageCommands)
     CBootstrap::registerCreators();
     std::size_t withCreator = 0;
     std::size_t copied = 0;
+    std::vector<std::string> typedTexts;
     for (const std::string& name : messageClassNames()) {
         if (MSGI::IMsgFactory::getCreator(name.c_str()) == nullptr) {
             continue;
@@ -96,9 +97,17 @@ TEST(Creators, everyMessageClassWithACreator_isCopiedByTheMessageCommands)
         ASSERT_NE(scripted, nullptr) << name;
         MSGI::IMessage* received = MSGI::IMsgFactory::IMsgFactoryNotPooled::getInstance()->createMessage(name.c_str());
         ASSERT_NE(received, nullptr) << name;
-        const std::string filled = encodeFilled(*received);
+        std::string filled = encodeFilled(*received);
         // What `CCmdReceiveMsgToVariable` does with a received message.
-        EXPECT_TRUE(CMessageCopies::decodeInto(filled, *scripted)) << name;
+        if (!CMessageCopies::decodeInto(filled, *scripted)) {
+            // A text that names a type takes no other text: such a message
+            // is copied as it was made.
+            typedTexts.push_back(name);
+            discard(scripted);
+            scripted = MSGI::IMsgFactory::IMsgFactoryNotPooled::getInstance()->createMessage(name.c_str());
+            filled = CMessageCopies::encode(*received);
+            EXPECT_TRUE(CMessageCopies::decodeInto(filled, *scripted)) << name;
+        }
         EXPECT_EQ(CMessageCopies::encode(*scripted), filled) << name;
         // What `CCmdMsg` sends.
         MSGI::IMessage* sent = CMessageCopies::copyOf(*scripted);
@@ -113,6 +122,8 @@ TEST(Creators, everyMessageClassWithACreator_isCopiedByTheMessageCommands)
     }
     EXPECT_GT(withCreator, 0U);
     EXPECT_EQ(copied, withCreator);
+    // The parameter's value names its type in a text.
+    EXPECT_EQ(typedTexts, (std::vector<std::string>{"CMsgPARChangeParameter", "CMsgPARParameterChanged"}));
 }
 
 TEST(Creators, everyMessageClassOfTheProgram_canBeMadeByName)
