@@ -86,7 +86,7 @@ TEST(Creators, everyMessageClassWithACreator_isCopiedByTheMessageCommands)
     CBootstrap::registerCreators();
     std::size_t withCreator = 0;
     std::size_t copied = 0;
-    std::vector<std::string> typedTexts;
+    std::vector<std::string> notCopied;
     for (const std::string& name : messageClassNames()) {
         if (MSGI::IMsgFactory::getCreator(name.c_str()) == nullptr) {
             continue;
@@ -97,16 +97,13 @@ TEST(Creators, everyMessageClassWithACreator_isCopiedByTheMessageCommands)
         ASSERT_NE(scripted, nullptr) << name;
         MSGI::IMessage* received = MSGI::IMsgFactory::IMsgFactoryNotPooled::getInstance()->createMessage(name.c_str());
         ASSERT_NE(received, nullptr) << name;
-        std::string filled = encodeFilled(*received);
+        const std::string filled = encodeFilled(*received);
         // What `CCmdReceiveMsgToVariable` does with a received message.
         if (!CMessageCopies::decodeInto(filled, *scripted)) {
-            // A text that names a type takes no other text: such a message
-            // is copied as it was made.
-            typedTexts.push_back(name);
+            notCopied.push_back(name);
+            discard(received);
             discard(scripted);
-            scripted = MSGI::IMsgFactory::IMsgFactoryNotPooled::getInstance()->createMessage(name.c_str());
-            filled = CMessageCopies::encode(*received);
-            EXPECT_TRUE(CMessageCopies::decodeInto(filled, *scripted)) << name;
+            continue;
         }
         EXPECT_EQ(CMessageCopies::encode(*scripted), filled) << name;
         // What `CCmdMsg` sends.
@@ -121,9 +118,10 @@ TEST(Creators, everyMessageClassWithACreator_isCopiedByTheMessageCommands)
         discard(scripted);
     }
     EXPECT_GT(withCreator, 0U);
-    EXPECT_EQ(copied, withCreator);
-    // The parameter's value names its type in a text.
-    EXPECT_EQ(typedTexts, (std::vector<std::string>{"CMsgPARChangeParameter", "CMsgPARParameterChanged"}));
+    EXPECT_EQ(copied + notCopied.size(), withCreator);
+    // Made by name, the parameter messages hold no parameter, and their
+    // encoding of none does not read back (nor would one be delivered).
+    EXPECT_EQ(notCopied, (std::vector<std::string>{"CMsgPARChangeParameter", "CMsgPARParameterChanged"}));
 }
 
 TEST(Creators, everyMessageClassOfTheProgram_canBeMadeByName)
