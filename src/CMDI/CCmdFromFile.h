@@ -4,6 +4,7 @@
 #include "CMDI/CCmdComposite.h"
 #include "CMDI/CCmdParent.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -14,10 +15,14 @@ namespace CMDI {
 // The file access keeps every name below the data directory. The file is
 // read when the command joins its session (a failure is "Failed to load: "
 // and a failed execution; the next attach tries again) and once read it is
-// kept.
+// kept. A file includes others while it is attached, so a file that is
+// already being attached on the command's own chain (it includes itself), or
+// a chain of more than `kMaxNestedFiles` files, is refused the same way.
 class CCmdFromFile : public CCmdParent {
 public:
     static constexpr const char* kClassName = "CCmdFromFile";
+    static constexpr std::size_t kMaxNestedFiles = 8;
+    static_assert(kMaxNestedFiles > 0 && kMaxNestedFiles <= 16, "a short chain, far from the stack's end");
 
     CCmdFromFile() = default;
     ~CCmdFromFile() override;
@@ -35,6 +40,9 @@ protected:
     void onCancel() override { cancelChild(m_script.get()); }
 
 private:
+    // Reads the file into `m_script`; false with the "Failed to load: " line.
+    bool load(const std::string& directory, const std::string& name, const std::string& key);
+
     std::string m_fileName;
     std::unique_ptr<CCmdComposite> m_script;
 };

@@ -1,9 +1,15 @@
 #include "CMDI/CCmdParallel.h"
 
+#include "CMDI/CCmdSession.h"
+#include "CMDI/CCmdTreeLimits.h"
 #include "CMDI/ICmdFactory.h"
 #include "SERI/CComplexAttribute.h"
+#include "SERI/IInputStreamer.h"
 #include "SERI/ISerContext.h"
 #include "TCSI/Assert.h"
+#include "TCSI/TraceTypes.h"
+
+#include <string>
 
 namespace CMDI {
 
@@ -11,6 +17,15 @@ CCmdParallel::~CCmdParallel()
 {
     delete m_command1;
     delete m_command2;
+}
+
+SERI::IInputStreamer& CCmdParallel::read(SERI::IInputStreamer& in)
+{
+    ICmd::read(in);
+    if (in.getState() == SERI::kStateGood) {
+        CCmdTreeLimits::addSideBySide(in);
+    }
+    return in;
 }
 
 void CCmdParallel::describe(SERI::ISerContext& context)
@@ -32,6 +47,18 @@ void CCmdParallel::doExecute()
     if (m_command1 == nullptr && m_command2 == nullptr) {
         notifySuccessful();
         return;
+    }
+    // Each tree is bounded when it is read; scripts that files join to it
+    // at run time are bounded here, by the branches the session holds.
+    if (m_command1 != nullptr && m_command2 != nullptr) {
+        CCmdSession* session = getSession();
+        if (session == nullptr || !session->takeSideBySideBranch(CCmdTreeLimits::kMaxSideBySide - 1)) {
+            traceText("more than " + std::to_string(CCmdTreeLimits::kMaxSideBySide) + " commands side by side: refused",
+                      TCSI::kError);
+            notifyFailed();
+            return;
+        }
+        m_holdsBranch = true;
     }
     // Both are counted before either starts; a report arrives only later.
     m_running = (m_command1 != nullptr ? 1 : 0) + (m_command2 != nullptr ? 1 : 0);
@@ -59,6 +86,7 @@ void CCmdParallel::countDown(bool successful, std::int32_t assertionId)
         return;
     }
     if (m_running == 0) {
+        releaseBranch();
         if (m_allSucceeded) {
             notifySuccessful();
         } else {
@@ -67,8 +95,19 @@ void CCmdParallel::countDown(bool successful, std::int32_t assertionId)
     }
 }
 
+void CCmdParallel::releaseBranch()
+{
+    if (m_holdsBranch) {
+        m_holdsBranch = false;
+        if (CCmdSession* session = getSession()) {
+            session->releaseSideBySideBranch();
+        }
+    }
+}
+
 void CCmdParallel::onCancel()
 {
+    releaseBranch();
     cancelChild(m_command1);
     cancelChild(m_command2);
 }

@@ -82,4 +82,20 @@ void CCmdSession::decreaseDepth()
     }
 }
 
+bool CCmdSession::takeSideBySideBranch(std::int32_t limit)
+{
+    if (m_sideBySideBranches >= limit) {
+        return false;
+    }
+    ++m_sideBySideBranches;
+    return true;
+}
+
+void CCmdSession::releaseSideBySideBranch()
+{
+    if (m_sideBySideBranches > 0) {
+        --m_sideBySideBranches;
+    }
+}
+
 }  // namespace CMDI

@@ -57,6 +57,12 @@ public:
     void increaseDepth() { ++m_depth; }
     // Never below 0.
     void decreaseDepth();
+    // Commands that run their children at the same time hold a branch each
+    // while they run, so that scripts joined from several files still run
+    // at most `limit` commands side by side: false when all are taken.
+    bool takeSideBySideBranch(std::int32_t limit);
+    void releaseSideBySideBranch();
+
     ICmd* getCurrentCommand() const { return m_currentCommand; }
     void setCurrentCommand(ICmd* command);
     // The class name of the current command ("not running" without one);
@@ -66,6 +72,7 @@ public:
 
 private:
     std::int32_t m_depth{0};
+    std::int32_t m_sideBySideBranches{0};
     std::uint32_t m_sessionId{0};
     OMThread* m_thread{nullptr};
     TCSI::CTraceChannel* m_traceChannel{nullptr};

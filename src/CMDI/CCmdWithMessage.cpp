@@ -62,7 +62,10 @@ bool CCmdWithMessage::decodeInto(const std::string& bytes, MSGI::IMessage& messa
     SERI::CBinaryBufferReader reader(bytes.data(), static_cast<std::int32_t>(bytes.size()));
     SERI::CByteStream2Obj streamer(reader);
     streamer.streamComplexType(message);
-    return streamer.isGood();
+    // Not `isGood`: the reader stops being good when a string or byte array
+    // ends exactly at the end of the bytes, which every message whose last
+    // field is a text does. The state says whether every field was read.
+    return streamer.getState() == SERI::kStateGood;
 }
 
 MSGI::IMessage* CCmdWithMessage::copyOf(MSGI::IMessage& message)

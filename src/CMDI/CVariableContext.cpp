@@ -1,8 +1,12 @@
 #include "CMDI/CVariableContext.h"
 
 #include "CMDI/NumericConversions.h"
+#include "TCSI/ModuleChannels.h"
+#include "TCSI/Trace.h"
+#include "TCSI/TraceTypes.h"
 
 #include <algorithm>
+#include <string>
 
 namespace CMDI {
 
@@ -26,13 +30,20 @@ bool CCmdSession::CVariableContext::getVariableAsInteger(const std::string& name
     return true;
 }
 
-void CCmdSession::CVariableContext::setVariable(const std::string& name, double value)
+bool CCmdSession::CVariableContext::setVariable(const std::string& name, double value)
 {
     const auto found = m_variables.find(name);
+    if (found != m_variables.end() && found->second == value) {
+        return true;
+    }
+    if (m_notifying >= kMaxWatcherChain) {
+        // Refused before it is stored: every stored change has been told.
+        TCSI::trace(TCSI::Channel::CMDI, TCSI::kError, TCSI::kDefault,
+                    "Variable " + name + " not set: watchers that set variables nest deeper than " +
+                        std::to_string(kMaxWatcherChain));
+        return false;
+    }
     if (found != m_variables.end()) {
-        if (found->second == value) {
-            return;
-        }
         found->second = value;
     } else {
         m_variables.emplace(name, value);
@@ -49,6 +60,7 @@ void CCmdSession::CVariableContext::setVariable(const std::string& name, double 
     if (--m_notifying == 0) {
         m_watchers.erase(std::remove(m_watchers.begin(), m_watchers.end(), nullptr), m_watchers.end());
     }
+    return true;
 }
 
 bool CCmdSession::CVariableContext::isEqual(const std::string& name, double value) const

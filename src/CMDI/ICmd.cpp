@@ -2,6 +2,7 @@
 
 #include "CMDI/CAsyncRunner.h"
 #include "CMDI/CCmdSession.h"
+#include "CMDI/CCmdTreeLimits.h"
 #include "CMDI/CMDIEvents.h"
 #include "CMDI/CMsg2TraceStreamer.h"
 #include "CMDI/CVariableToAttributeStreamer.h"
@@ -40,7 +41,12 @@ SERI::IInputStreamer& ICmd::read(SERI::IInputStreamer& in)
     m_aliases.clear();
     const std::size_t first = in.getAliasList().size();
     ++t_readDepth;
-    SERI::IComplexType::read(in);
+    // Beyond the tree's bounds nothing more is read: the format error stops
+    // the reader.
+    if (CCmdTreeLimits::enter(in, getClassName())) {
+        SERI::IComplexType::read(in);
+    }
+    CCmdTreeLimits::leave();
     --t_readDepth;
     const SERI::IStreamer::AliasList& collected = in.getAliasList();
     for (std::size_t i = first; i < collected.size(); ++i) {

@@ -32,7 +32,9 @@ public:
     ICmd& operator=(const ICmd&) = delete;
 
     // Reads the attributes and keeps the aliases found on this command's own
-    // attributes (those of child commands stay with the children).
+    // attributes (those of child commands stay with the children). A tree
+    // beyond the bounds of `CCmdTreeLimits` stops the reader with a format
+    // error.
     SERI::IInputStreamer& read(SERI::IInputStreamer& in) override;
     std::uint16_t getObjectId() const override { return m_objectId; }
     void setObjectId(std::uint16_t objectId) override { m_objectId = objectId; }

@@ -2,6 +2,7 @@
 #include "CommandsFixture.h"
 
 #include "CMDI/CCmdComposite.h"
+#include "CMDI/CCmdTreeLimits.h"
 
 #include <gtest/gtest.h>
 
@@ -202,6 +203,85 @@ TEST_F(ControlFlow, parallel_twoReportsInOneTurnEndItOnce)
                                           "<Command2 v=\"CCmdWait\"><TimeoutMs>30</TimeoutMs></Command2>")})));
     advance(30);
     EXPECT_EQ(m_client.getResult(), "successful");
+}
+
+// A command nested `levels` deep: composites around one command.
+std::string nested(int levels, const std::string& innermost)
+{
+    std::string text = innermost;
+    for (int i = 1; i < levels; ++i) {
+        text = element("CCmdComposite", "<Commands>" + text + "</Commands>");
+    }
+    return text;
+}
+
+// A full tree of parallels `depth` levels deep (2^depth - 1 of them) with a
+// wait of `ms` at each of its 2^depth leaves.
+std::string parallelTree(int depth, int ms)
+{
+    if (depth == 0) {
+        return "<TimeoutMs>" + std::to_string(ms) + "</TimeoutMs>";
+    }
+    const std::string child = depth == 1 ? "CCmdWait" : "CCmdParallel";
+    const std::string inner = parallelTree(depth - 1, ms);
+    return "<Command1 v=\"" + child + "\">" + inner + "</Command1><Command2 v=\"" + child + "\">" + inner +
+           "</Command2>";
+}
+
+// A script from outside decides how deep its commands nest, how many there
+// are and how many run at once; beyond the bounds it is refused while it is
+// read, before any of it runs.
+TEST_F(ControlFlow, commandTree_beyondItsBoundsIsRefusedWhenRead)
+{
+    static_assert(CMDI::CCmdTreeLimits::kMaxDepth == 32 && CMDI::CCmdTreeLimits::kMaxSideBySide == 32 &&
+                      CMDI::CCmdTreeLimits::kMaxCommands == 4096,
+                  "the trees below follow the bounds");
+    std::string many;
+    for (int i = 0; i < 4094; ++i) {
+        many += kOk;
+    }
+    // 31 parallels: 32 commands side by side.
+    const std::string widest = element("CCmdParallel", parallelTree(5, 0));
+    const std::string onePair = element("CCmdParallel", attribute("Command1", "CCmdXXXYYY"));
+    struct SCase {
+        const char* what;
+        std::string script;
+        const char* refusal;
+    };
+    const SCase cases[] = {
+        // The root composite is the first level and the first command.
+        {"32 levels", makeScript({nested(31, setVariable("a", 1))}), nullptr},
+        {"33 levels", makeScript({nested(32, setVariable("a", 1))}),
+         "Script refused: CCmdSetVariable nests commands deeper than 32 levels"},
+        {"4096 commands", makeScript({many, setVariable("a", 1)}), nullptr},
+        {"4097 commands", makeScript({many, kOk, setVariable("a", 1)}), "Script refused: more than 4096 commands"},
+        {"32 side by side", makeScript({widest, setVariable("a", 1)}), nullptr},
+        {"33 side by side", makeScript({widest, onePair, setVariable("a", 1)}),
+         "Script refused: more than 32 commands side by side"},
+    };
+    for (const SCase& c : cases) {
+        beginTrace();
+        EXPECT_EQ(runScript(c.script), c.refusal == nullptr ? "successful" : "not loaded") << c.what;
+        const std::string trace = takeTrace();
+        if (c.refusal != nullptr) {
+            EXPECT_NE(trace.find(std::string("CMDI/Error/Default> ") + c.refusal), std::string::npos) << trace;
+            EXPECT_NE(trace.find("Failed to load in ScriptString"), std::string::npos) << c.what;
+        } else {
+            EXPECT_EQ(trace.find("Script refused"), std::string::npos) << trace;
+            EXPECT_EQ(variable("a"), 1.0) << c.what;
+        }
+    }
+}
+
+// The widest tree within the bounds runs, and all its leaves may end in one
+// tick: their reports fit into the notifier's pool and the thread's queue.
+TEST_F(ControlFlow, commandTree_theWidestAllowedTreeEndsInOneTick)
+{
+    ASSERT_TRUE(start(makeScript({element("CCmdParallel", parallelTree(5, 10)), setVariable("a", 1)})));
+    settle();
+    advance(10);
+    EXPECT_EQ(m_client.getResult(), "successful");
+    EXPECT_EQ(variable("a"), 1.0);
 }
 
 TEST_F(ControlFlow, wait_onTheManualClock)

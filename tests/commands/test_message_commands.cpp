@@ -142,6 +142,20 @@ TEST_F(MessageCommands, receiveMsgToVariable_copiesEveryArrivingMessage)
     EXPECT_EQ(variable("last"), 9.0);
 }
 
+// The output message's last field is a text: its copy ends exactly at the
+// end of the copied bytes. A script sends it and receives it into a variable.
+TEST_F(MessageCommands, commandOutput_isSentAndReceivedIntoAVariableByAScript)
+{
+    EXPECT_EQ(runScript(makeScript({element("CCmdReceiveMsgToVariable",
+                                            "<Message v=\"CMsgCMDOutput\"><SessionId alias=\"session\">0</SessionId>"
+                                            "<Text>template</Text></Message>"),
+                                    element("CCmdMsg",
+                                            "<Message v=\"CMsgCMDOutput\"><SessionId>42</SessionId>"
+                                            "<Text>a line of output</Text></Message>")})),
+              "successful");
+    EXPECT_EQ(variable("session"), 42.0);
+}
+
 TEST_F(MessageCommands, sendVariable_sendsTheValueOrFailsOnAnUnknownName)
 {
     auto listener = makeOn<CValueListener>(m_otherThread);

@@ -6,6 +6,7 @@
 
 #include "CMDI/CCmdCopyFile.h"
 #include "CMDI/CCmdExecuter.h"
+#include "CMDI/CCmdFromFile.h"
 #include "CMDI/CCmdLockManager.h"
 #include "CMDI/TraceCommandTexts.h"
 #include "BTI/ITypedWriter.h"
@@ -200,6 +201,99 @@ TEST_F(ScriptExtras, fromFile_runsTheScriptInTheCallersSession_andStaysBelowTheD
               "failed");
     EXPECT_EQ(variable("n"), 0);
     EXPECT_NE(takeTrace().find("Failed to load: broken.xml"), std::string::npos);
+}
+
+// Files include others while their script is attached: a file that comes
+// back on its own chain, in any spelling, would include itself for ever.
+TEST_F(ScriptExtras, fromFile_refusesAFileThatIncludesItself_andRunsOneIncludedTwiceInARow)
+{
+    const std::string increment = element("CCmdIncrementVariable", tag("Name", "n") + tag("Value", "1"));
+    writeFile("loop.xml", makeScript({increment, element("CCmdFromFile", tag("FileName", "loop.xml"))}));
+    writeFile("a.xml", makeScript({increment, element("CCmdFromFile", tag("FileName", "b.xml"))}));
+    writeFile("b.xml", makeScript({increment, element("CCmdFromFile", tag("FileName", "V:\\A.XML"))}));
+    writeFile("inc.xml", makeScript({increment}));
+    struct SCase {
+        const char* file;
+        const char* refusal;
+    };
+    for (const SCase& c : {SCase{"loop.xml", "Failed to load: loop.xml (it is already being loaded"},
+                           SCase{"a.xml", "Failed to load: V:\\A.XML (it is already being loaded"}}) {
+        beginTrace();
+        EXPECT_EQ(runScript(makeScript({setVariable("n", 0), element("CCmdFromFile", tag("FileName", c.file))})),
+                  "failed")
+            << c.file;
+        const std::string trace = takeTrace();
+        EXPECT_NE(trace.find(std::string("CMDI/Error/Default> ") + c.refusal), std::string::npos) << trace;
+        // Only the commands before the refused include ran.
+        EXPECT_GE(variable("n"), 1.0) << c.file;
+    }
+    EXPECT_EQ(runScript(makeScript({setVariable("n", 0), element("CCmdFromFile", tag("FileName", "inc.xml")),
+                                    element("CCmdFromFile", tag("FileName", "inc.xml"))})),
+              "successful");
+    EXPECT_EQ(variable("n"), 2.0);
+}
+
+TEST_F(ScriptExtras, fromFile_nestsAtMostEightFiles)
+{
+    static_assert(CMDI::CCmdFromFile::kMaxNestedFiles == 8, "the chains below follow the bound");
+    const std::string increment = element("CCmdIncrementVariable", tag("Name", "n") + tag("Value", "1"));
+    // f1.xml includes f2.xml ... f8.xml includes nothing; g1.xml ... g9.xml likewise.
+    for (int i = 1; i <= 9; ++i) {
+        const auto include = [&](const char* prefix, int last) {
+            return i < last ? element("CCmdFromFile", tag("FileName", prefix + std::to_string(i + 1) + ".xml"))
+                            : std::string();
+        };
+        writeFile("f" + std::to_string(i) + ".xml", makeScript({increment, include("f", 8)}));
+        writeFile("g" + std::to_string(i) + ".xml", makeScript({increment, include("g", 9)}));
+    }
+    EXPECT_EQ(runScript(makeScript({setVariable("n", 0), element("CCmdFromFile", tag("FileName", "f1.xml"))})),
+              "successful");
+    EXPECT_EQ(variable("n"), 8.0);
+
+    beginTrace();
+    EXPECT_EQ(runScript(makeScript({setVariable("n", 0), element("CCmdFromFile", tag("FileName", "g1.xml"))})),
+              "failed");
+    EXPECT_NE(takeTrace().find("CMDI/Error/Default> Failed to load: g9.xml (more than 8 files nested)"),
+              std::string::npos);
+    EXPECT_EQ(variable("n"), 8.0);
+}
+
+// The attributes of a full tree of parallels `depth` levels deep with a wait
+// of 10 ms at each leaf.
+std::string parallelTree(int depth)
+{
+    if (depth == 0) {
+        return tag("TimeoutMs", "10");
+    }
+    const std::string child = depth == 1 ? "CCmdWait" : "CCmdParallel";
+    const std::string inner = parallelTree(depth - 1);
+    return attribute("Command1", child, inner) + attribute("Command2", child, inner);
+}
+
+// Each file holds as many commands side by side as one tree may; two of them
+// joined side by side at run time would run twice that many: the parallels
+// beyond the bound fail at once, and everything else still ends.
+TEST_F(ScriptExtras, fromFile_filesJoinedSideBySide_stayWithinTheBoundAtRunTime)
+{
+    writeFile("wide.xml", makeScript({element("CCmdParallel", parallelTree(5))}));
+    EXPECT_EQ(runScript(makeScript({element("CCmdFromFile", tag("FileName", "wide.xml"))})), "running");
+    advance(10);
+    EXPECT_EQ(m_client.getResult(), "successful");
+    const std::string wide = element("CCmdFromFile", tag("FileName", "wide.xml"));
+    const std::string twoWide = "<CommandTry v=\"CCmdParallel\">" +
+                                attribute("Command1", "CCmdFromFile", tag("FileName", "wide.xml")) +
+                                attribute("Command2", "CCmdFromFile", tag("FileName", "wide.xml")) + "</CommandTry>";
+    beginTrace();
+    ASSERT_TRUE(start(makeScript({element("CCmdTryCatch", twoWide), wide, setVariable("after", 1)})));
+    // The branches go to both files level by level: their lowest parallels
+    // are refused, so the first part fails at once, and every branch is
+    // given back: the same session then runs the file alone.
+    settle();
+    EXPECT_EQ(m_client.getResult(), "running");
+    advance(10);
+    EXPECT_EQ(m_client.getResult(), "successful");
+    EXPECT_NE(takeTrace().find("CCmdParallel: more than 32 commands side by side: refused"), std::string::npos);
+    EXPECT_EQ(variable("after"), 1.0);
 }
 
 TEST_F(ScriptExtras, traceVariable_writesWholeValuesAsIntegers_andOthersWithTwoDecimals)

@@ -145,6 +145,43 @@ TEST(VariableContext, aWatcherMayLeaveWhileBeingTold)
     EXPECT_EQ(after.seen.size(), 2U);
 }
 
+// A watcher that sets the variable it hears nests one call deeper per set:
+// the set at the bound is refused (the value stays, the watcher is told
+// false), and the next set from outside starts a new chain.
+TEST(VariableContext, aWatcherChainStopsAtItsBound)
+{
+    constexpr std::int32_t kBound = CCmdSession::CVariableContext::kMaxWatcherChain;
+    CCmdSession::CVariableContext variables;
+    class CFeeder : public CCmdSession::CVariableContext::IVariableChangedCB {
+    public:
+        explicit CFeeder(CCmdSession::CVariableContext& context) : m_context(context) {}
+        void onVariableChanged(const std::string& name, double value) override
+        {
+            if (!m_context.setVariable(name, value + 1)) {
+                ++refused;
+            }
+        }
+        int refused{0};
+
+    private:
+        CCmdSession::CVariableContext& m_context;
+    };
+    CFeeder feeder(variables);
+    CWatcher watcher;
+    variables.addCallback(&feeder);
+    variables.addCallback(&watcher);
+    EXPECT_TRUE(variables.setVariable("n", 0));
+    EXPECT_EQ(feeder.refused, 1);
+    EXPECT_TRUE(variables.isEqual("n", kBound - 1));
+    // Every stored value was told (the deepest first), the refused one was not.
+    ASSERT_EQ(watcher.seen.size(), static_cast<std::size_t>(kBound));
+    EXPECT_EQ(watcher.seen.front().second, kBound - 1);
+    EXPECT_EQ(watcher.seen.back().second, 0);
+    EXPECT_TRUE(variables.setVariable("n", 100));
+    EXPECT_EQ(feeder.refused, 2);
+    EXPECT_TRUE(variables.isEqual("n", 100 + kBound - 1));
+}
+
 // A command with one attribute of every kind, all aliasable.
 class CCmdAllKinds : public CMDI::ICmd {
 public:

@@ -3,6 +3,7 @@
 
 #include "CMDI/CCmdComposite.h"
 #include "CMDI/CCmdObserveVariable.h"
+#include "CMDI/CVariableContext.h"
 #include "OSSI/IOSServiceMGR.h"
 #include "OSSLinux/COSServiceMGR.h"
 
@@ -81,6 +82,27 @@ TEST_F(VariableCommands, permanentCalculation_followsItsOperands)
     EXPECT_EQ(runScript(makeScript({set("a", "1"), calculate("a", "a", "+", "a", "CCmdCalculateVariablePermanent")})),
               "failed");
     EXPECT_NE(takeTrace().find("Result and both Variables have the same name: a"), std::string::npos);
+}
+
+// Two permanent calculations that feed each other would set each other for
+// ever, one nested call deeper each time: the chain stops at its bound with
+// an Error line, and the script goes on.
+TEST_F(VariableCommands, permanentCalculationsFeedingEachOther_stopAtTheWatcherChainBound)
+{
+    static_assert(CMDI::CCmdSession::CVariableContext::kMaxWatcherChain == 16, "the values below follow the bound");
+    beginTrace();
+    EXPECT_EQ(runScript(makeScript(
+                  {set("a", "0"), set("b", "0"), calculate("a", "b", "+", "1", "CCmdCalculateVariablePermanent"),
+                   calculate("b", "a", "+", "1", "CCmdCalculateVariablePermanent"), set("b", "100"), set("c", "7")})),
+              "successful");
+    const std::string trace = takeTrace();
+    // b = 100 is told at depth 0, a = 101 at 1, ... the 16th nested set is refused.
+    EXPECT_EQ(variable("a"), 115.0);
+    EXPECT_EQ(variable("b"), 114.0);
+    EXPECT_EQ(variable("c"), 7.0);
+    EXPECT_NE(trace.find("CMDI/Error/Default> Variable b not set: watchers that set variables nest deeper than 16"),
+              std::string::npos)
+        << trace;
 }
 
 TEST_F(VariableCommands, valueMapping_exactKeysOnly)

@@ -2,9 +2,13 @@
 #include "CBootstrap.h"
 #include "CValueRecorder.h"
 
+#include "CMDI/CCmdWithMessage.h"
 #include "CMDI/ICmd.h"
 #include "CMDI/ICmdFactory.h"
+#include "MSGI/IMessage.h"
 #include "MSGI/IMsgFactory.h"
+#include "SERI/CBinaryBufferWriter.h"
+#include "SERI/CObj2ByteStream.h"
 #include "TCSI/CTraceChannelRegistry.h"
 
 #include <gmock/gmock.h>
@@ -35,7 +39,90 @@ std::vector<std::string> messageClassNames()
     return names;
 }
 
+// The copies the message commands make: `CCmdMsg` sends a copy of its
+// script's message, `CCmdReceiveMsgToVariable` copies each message it
+// receives into its script's message.
+class CMessageCopies : public CMDI::CCmdWithMessage {
+public:
+    using CCmdWithMessage::copyOf;
+    using CCmdWithMessage::decodeInto;
+    using CCmdWithMessage::encode;
+};
+
+// The binary encoding with a text in every string field that is empty: a
+// message as a script or a component fills it.
+class CTextFillingWriter : public SERI::CBinaryBufferWriter {
+public:
+    using CBinaryBufferWriter::CBinaryBufferWriter;
+    BTI::ITypedWriter& writeString(const std::string& value) override
+    {
+        return CBinaryBufferWriter::writeString(value.empty() ? std::string("some text") : value);
+    }
+};
+
+std::string encodeFilled(MSGI::IMessage& message)
+{
+    std::string bytes;
+    CTextFillingWriter writer(bytes);
+    SERI::CObj2ByteStream streamer(writer);
+    streamer.streamComplexType(message);
+    writer.flush();
+    return bytes;
+}
+
+// A message of the count 0 that the test made.
+void discard(MSGI::IMessage* message)
+{
+    delete message;
+}
+
 }  // namespace
+
+// Every message class that can be made by name can be sent and received by
+// a script, also with text in its string fields (a last field that is a
+// text ends exactly at the end of the copied bytes).
+TEST(Creators, everyMessageClassWithACreator_isCopiedByTheMessageCommands)
+{
+    CBootstrap::registerCreators();
+    std::size_t withCreator = 0;
+    std::size_t copied = 0;
+    std::vector<std::string> notCopied;
+    for (const std::string& name : messageClassNames()) {
+        if (MSGI::IMsgFactory::getCreator(name.c_str()) == nullptr) {
+            continue;
+        }
+        ++withCreator;
+        // A script holds its message on the heap.
+        MSGI::IMessage* scripted = MSGI::IMsgFactory::IMsgFactoryNotPooled::getInstance()->createMessage(name.c_str());
+        ASSERT_NE(scripted, nullptr) << name;
+        MSGI::IMessage* received = MSGI::IMsgFactory::IMsgFactoryNotPooled::getInstance()->createMessage(name.c_str());
+        ASSERT_NE(received, nullptr) << name;
+        const std::string filled = encodeFilled(*received);
+        // What `CCmdReceiveMsgToVariable` does with a received message.
+        if (!CMessageCopies::decodeInto(filled, *scripted)) {
+            notCopied.push_back(name);
+            discard(received);
+            discard(scripted);
+            continue;
+        }
+        EXPECT_EQ(CMessageCopies::encode(*scripted), filled) << name;
+        // What `CCmdMsg` sends.
+        MSGI::IMessage* sent = CMessageCopies::copyOf(*scripted);
+        EXPECT_NE(sent, nullptr) << name;
+        if (sent != nullptr) {
+            EXPECT_EQ(CMessageCopies::encode(*sent), filled) << name;
+            discard(sent);
+            ++copied;
+        }
+        discard(received);
+        discard(scripted);
+    }
+    EXPECT_GT(withCreator, 0U);
+    EXPECT_EQ(copied + notCopied.size(), withCreator);
+    // Made by name, the parameter messages hold no parameter, and their
+    // encoding of none does not read back (nor would one be delivered).
+    EXPECT_EQ(notCopied, (std::vector<std::string>{"CMsgPARChangeParameter", "CMsgPARParameterChanged"}));
+}
 
 TEST(Creators, everyMessageClassOfTheProgram_canBeMadeByName)
 {
