@@ -32,8 +32,13 @@ namespace PLA {
 // answered from the mirror) for its block-0 part only; the layout does this
 // only when it formats, with filler bytes.
 //
-// The device takes no lock: its user, the EEPROM device, serialises access.
-// It calls back before `read` and `write` return. A write whose bytes did not
+// The file and the mirror are used under the EEPROM device's shared lock
+// (`FSAI::IEepromDevice::CAcquire`), which the EEPROM device already holds
+// around its transfers, so the I2C script commands that reach the chip as
+// "IO_IicDevice" cannot interleave with it. An access beyond the chip's
+// `kSize` bytes is refused with an Error line and `onError` (code
+// `kOutOfRange`), the file never grows beyond the chip. It calls back, after
+// the lock is released, before `read` and `write` return. A write whose bytes did not
 // reach the file or the mirror is reported through `onError` (code
 // `kWriteFailed`), so that the EEPROM device retries and answers false; a
 // read is always answered with its bytes (a failed rebuild of the file is
@@ -45,6 +50,7 @@ public:
     static constexpr std::uint32_t kBlockSize = 256;
     static constexpr const char* kFileName = "EEPROM";
     static constexpr std::int32_t kWriteFailed = 1;
+    static constexpr std::int32_t kOutOfRange = 2;
 
     // The file "EEPROM" in the current directory, mirrored under the key of
     // this program in the process-wide settings store.
@@ -67,6 +73,9 @@ public:
     const std::string& getMirrorKey() const { return m_mirrorKey; }
 
 private:
+    // True when the access lies within the chip; otherwise an Error line.
+    static bool fits(std::uint32_t address, std::int32_t length);
+    void readLocked(std::uint32_t address, std::uint8_t* buffer, std::int32_t length);
     bool readFile(std::uint32_t address, std::uint8_t* buffer, std::uint32_t length);
     bool writeFile(std::uint32_t address, const std::uint8_t* data, std::uint32_t length);
     bool readMirror(std::uint32_t address, std::uint8_t* buffer, std::uint32_t length);
