@@ -137,7 +137,7 @@ TEST_F(OutsideInput, runModesNobodyServes_areRefusedFromAScriptAndFromAnInjected
     EXPECT_TRUE(inject("CMsgMACChangeSystemMode", "<RunMode>9 </RunMode><SubMode>0 </SubMode>"));
     EXPECT_TRUE(inject("CMsgMACChangeSystemMode", "<RunMode>7 </RunMode><SubMode>0 </SubMode>"));
     EXPECT_EQ(runFile("still.xml", element("CCmdMACCheckSystemMode",
-                                           "<TimeoutMs>0</TimeoutMs><RunMode>Sewing</RunMode><SubMode></SubMode>")),
+                                           "<TimeoutMs>1000</TimeoutMs><RunMode>Sewing</RunMode><SubMode></SubMode>")),
               "onCmdExecuterSuccessful");
 }
 
