@@ -23,6 +23,12 @@ std::string element(const std::string& type, const std::string& attributes)
     return "<Element v=\"" + type + "\">" + attributes + "</Element>";
 }
 
+std::string longVariant(const std::string& name, int value)
+{
+    return "<" + name + " v=\"VARIANT\"><VARIANT_TYPE>2</VARIANT_TYPE><VARIANT_VALUE>" + std::to_string(value) +
+           "</VARIANT_VALUE></" + name + ">";
+}
+
 std::string modeChange(const std::string& runMode)
 {
     return element("CCmdMACChangeSystemMode", "<RunMode>" + runMode + "</RunMode><SubMode></SubMode>");
@@ -48,8 +54,11 @@ protected:
     {
         if (m_host != nullptr && !::testing::Test::HasFatalFailure()) {
             EXPECT_TRUE(m_link.run().isRunning());
-            EXPECT_EQ(runFile("service.xml", modeChange("Service")), "onCmdExecuterSuccessful");
-            EXPECT_TRUE(m_link.run().waitForLine("******** Entering Service *********"));
+            EXPECT_EQ(runFile("service.xml", modeChange("Service") +
+                                                 element("CCmdMACCheckSystemMode",
+                                                         "<TimeoutMs>1000</TimeoutMs><RunMode>Service</RunMode>"
+                                                         "<SubMode></SubMode>")),
+                      "onCmdExecuterSuccessful");
             for (const std::string& line : m_link.run().lines()) {
                 EXPECT_EQ(line.find("Fatal Error"), std::string::npos) << line;
                 EXPECT_EQ(line.find("Memory Pool empty"), std::string::npos) << line;
@@ -191,9 +200,8 @@ TEST_F(OutsideInput, aScriptHoldingEveryMessageTimer_leavesThePresserFootGateClo
     }
     const auto foot = [](int up) {
         return element("CCmdPARParameterChanged",
-                       "<ParamName>VXK_PRESSER_FOOT_IS_UP</ParamName><ParamValue v=\"VARIANT\"><VARIANT_TYPE>2"
-                       "</VARIANT_TYPE><VARIANT_VALUE>" +
-                           std::to_string(up) + "</VARIANT_VALUE></ParamValue>");
+                       "<ParamName>VXK_PRESSER_FOOT_IS_UP</ParamName>" + longVariant("ParamValue", up) +
+                           longVariant("ParamMinValue", 0) + longVariant("ParamMaxValue", 1));
     };
     const std::string lowered =
         element("CCmdCCVConditionItemIsFulfilled", "<ConditionItemName>PresserFootLowered</ConditionItemName>");
