@@ -33,8 +33,12 @@ void CParamServer::onMsgPARParameterChanged(const PARI::CMsgPARParameterChanged&
         return;
     }
     if (!m_timerPending) {
-        m_timerPending = true;
-        startTimerOnce(m_delayMs);
+        m_timerPending = startTimerOnce(m_delayMs);
+        if (!m_timerPending) {
+            // Without its timer the delay cannot pass: the violation is
+            // published now rather than never, so the gate closes.
+            sendMsgCCVConditionItemStateChanged(m_itemId, false, false);
+        }
     }
 }
 

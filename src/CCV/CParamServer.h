@@ -12,7 +12,7 @@
 namespace CCV {
 
 // A fulfilment is published at once; a violation only after the parameter
-// stayed wrong for the delay (0: at once). A violation announcement of the
+// stayed wrong for the delay (0, or no message timer free: at once). A violation announcement of the
 // item asks the parameter's owner, when it has one, for the expected value.
 class CParamServer : public CConditionServer,
                      public PARI::CMsgPARParameterChanged::CMsgPARParameterChangedReceiver,

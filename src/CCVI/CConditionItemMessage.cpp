@@ -18,6 +18,12 @@ void CConditionItemMessage::describe(SERI::ISerContext& context)
     m_itemId = getConditionItemId(m_itemName);
 }
 
+void CConditionItemMessage::setItemId(std::int32_t id)
+{
+    m_itemId = id;
+    m_typedSend = true;
+}
+
 void CConditionItemMessage::setItemName(const std::string& name)
 {
     m_itemName = name;
@@ -29,8 +35,11 @@ bool CConditionItemMessage::checkItemForDelivery(const char* source, std::int32_
     if (isValidConditionItem(m_itemId)) {
         return true;
     }
-    if (m_itemName.empty()) {
+    if (m_typedSend) {
         VXK_CHECK(false, source, line);
+    } else if (m_itemName.empty()) {
+        TCSI::trace(TCSI::Channel::CCV, TCSI::kError, TCSI::kDefault,
+                    std::string(getClassName()) + " without an item name not delivered");
     } else {
         TCSI::trace(TCSI::Channel::CCV, TCSI::kError, TCSI::kDefault,
                     std::string(getClassName()) + " with unknown item '" + m_itemName + "' not delivered");

@@ -15,6 +15,7 @@ public:
     const char* getClassName() const override { return kClassName; }
 
 protected:
+    std::uint32_t getTransferLength() const override { return 1; }
     void startTransfer(IIicDevice& device, std::uint32_t startAddress) override;
     std::string describeDone(const std::vector<std::uint8_t>& data) const override;
 };

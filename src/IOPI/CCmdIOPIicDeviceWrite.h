@@ -20,6 +20,7 @@ public:
     void describe(SERI::ISerContext& context) override;
 
 protected:
+    std::uint32_t getTransferLength() const override { return static_cast<std::uint32_t>(m_asciiData.size()); }
     void startTransfer(IIicDevice& device, std::uint32_t startAddress) override;
     std::string describeDone(const std::vector<std::uint8_t>& data) const override;
 

@@ -8,6 +8,7 @@
 #include "SERI/ISerContext.h"
 #include "TCSI/TraceTypes.h"
 
+#include <cstdint>
 #include <utility>
 
 namespace IOPI {
@@ -37,6 +38,20 @@ void CIicDeviceCommand::doExecute()
     }
     m_point = toIicDevice(fetchPoint(m_iicDeviceName));
     if (m_point == nullptr) {
+        return;
+    }
+    // The address and length come from the script: the device is asked only
+    // for bytes it has.
+    const std::int64_t size = m_point->getSize();
+    const std::int64_t end = static_cast<std::int64_t>(m_startAddress) + getTransferLength();
+    if (end > size) {
+        traceSerialCommand(TCSI::kError, std::string(getClassName()) + ": " + std::to_string(getTransferLength()) +
+                                             " bytes at address " + std::to_string(m_startAddress) +
+                                             " do not fit the " + std::to_string(size) + " bytes of " +
+                                             m_iicDeviceName);
+        // Executed again, it is refused again.
+        m_point = nullptr;
+        notifyFailed();
         return;
     }
     openPoint(*m_point);

@@ -14,7 +14,9 @@ class IIicDevice;
 
 // "IicDeviceName" and "StartAddress". Every execution traces that the command
 // is not officially supported; only the first one finds the device, opens it
-// and starts the command's transfer. The command succeeds when the device
+// and starts the command's transfer. A transfer that would not lie within
+// the device's size fails the command at once with an Error line, before
+// the device sees it. The command succeeds when the device
 // reports the transfer done; a device error is traced and the command waits
 // on. The transfer is abandoned (freed once the device is done with it) when
 // the command is cancelled or goes: the device's late answer reaches nobody.
@@ -32,6 +34,8 @@ protected:
 
     void onCancel() override;
 
+    // The bytes the transfer moves.
+    virtual std::uint32_t getTransferLength() const = 0;
     // Starts the transfer on the opened device at the start address.
     virtual void startTransfer(IIicDevice& device, std::uint32_t startAddress) = 0;
     // The Info line of a transfer done.

@@ -6,6 +6,7 @@
 #include "OSSI/Assert.h"
 #include "PDOI/IPowerDownObserver.h"
 #include "PDOI/IPowerDownObserverMGR.h"
+#include "PARI/CParamInfo.h"
 #include "PARI/CParameter.h"
 #include "PARI/CVariant.h"
 #include "PLAI/IPersistenceMGR.h"
@@ -15,6 +16,7 @@
 #include "TCSI/Trace.h"
 
 #include <algorithm>
+#include <string>
 
 namespace MAC {
 
@@ -40,9 +42,29 @@ enum EParameter : std::int32_t {
     kFlashFree = 513,
 };
 
+// The counter record holds values below 2^28; three kinds at most that
+// much still add up within 32 bits.
+constexpr std::int32_t kCounterLimit = 1 << 28;
+
 std::int32_t notNegative(std::uint32_t value)
 {
     return std::max<std::int32_t>(0, static_cast<std::int32_t>(value));
+}
+
+bool isCounter(std::int32_t id)
+{
+    switch (id) {
+    case kPowerOn:
+    case kSewingTime:
+    case kEmbroideryTime:
+    case kZrgTime:
+    case kSewingStitches:
+    case kEmbroideryStitches:
+    case kZrgStitches:
+        return true;
+    default:
+        return false;
+    }
 }
 
 }  // namespace
@@ -228,6 +250,14 @@ void CMachineObserver::onMsgPARChangeParameter(const PARI::CMsgPARChangeParamete
         return;
     }
     const std::int32_t value = parameter->getValue()->getLong();
+    // Requests come from scripts and the host: a counter the record cannot
+    // hold (negative, or a total that would wrap) is refused, not stored.
+    if (isCounter(parameter->getId()) && (value < 0 || value >= kCounterLimit)) {
+        TCSI::trace(TCSI::Channel::MAC, TCSI::kError, TCSI::kDefault,
+                    std::string("Change of ") + PARI::CParamInfo::getName(parameter->getId()) + " to " +
+                        std::to_string(value) + " refused: outside 0 .. " + std::to_string(kCounterLimit - 1));
+        return;
+    }
     switch (parameter->getId()) {
     case kOverLubrication:
         if (value != 0) {

@@ -9,6 +9,7 @@
 #include "PARI/CVariant.h"
 #include "PLAI/IPersistenceMGR.h"
 #include "SYMI/ISystemMGR.h"
+#include "SYMI/RunModes.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
 
@@ -420,7 +421,9 @@ bool CModeController::handleInMode(CModeControllerState& state, const OMEvent& e
         const std::int32_t runMode = request.getRunMode();
         const std::int32_t subMode = request.getSubMode();
         const bool samePair = runMode == m_runMode && subMode == m_subMode;
-        const bool listed = m_whiteList.isAllowed(m_runMode, runMode);
+        // A mode that no subsystem serves is refused like one the white list
+        // forbids, whatever list the data directory holds.
+        const bool listed = SYMI::isServedRunMode(runMode) && m_whiteList.isAllowed(m_runMode, runMode);
         if (m_lockCount == 0 && !samePair && listed) {
             m_stack.push({m_runMode, m_subMode});
             state.goTo(m_okForModeChange);

@@ -31,7 +31,7 @@ constexpr std::int32_t kSubModeIdle = 1;
 constexpr std::int32_t kSubModeStitchRegulatorZRGSewing = 6;
 constexpr const char* kEmbroiderySubSystem = "EBY";
 
-void traceError(const char* text)
+void traceError(const std::string& text)
 {
     TCSI::trace(TCSI::Channel::MAC, TCSI::kError, TCSI::kDefault, text);
 }
@@ -207,6 +207,10 @@ bool CStartupModeInvestigator::tryAutorun()
             "autorunner.xml: RunMode UICalibration needs the touch calibration of the user interface; "
             "starting with the welcome screen");
         decided = false;
+    } else if (decided && !SYMI::isServedRunMode(runMode)) {
+        traceError(std::string("autorunner.xml: RunMode ") + SYMI::getRunModeName(runMode) +
+                   " is not a mode of this machine; starting with the welcome screen");
+        decided = false;
     }
     if (decided) {
         decide(runMode, subMode);
@@ -335,7 +339,7 @@ bool CStartupModeInvestigator::handleIn(CStartupModeInvestigatorState& state, co
                 decide(SYMI::kRunModeEmbroidery, 0);
             } else {
                 const std::int32_t configured = SYMI::findRunModeId(m_runMode);
-                decide(configured >= 0 ? configured : SYMI::kRunModeSewing, 0);
+                decide(SYMI::isServedRunMode(configured) ? configured : SYMI::kRunModeSewing, 0);
             }
             return state.goTo(m_done);
         }

@@ -28,23 +28,28 @@ CMsgTimer::CMsgTimerReceiver::~CMsgTimerReceiver()
     stopTimer();
 }
 
-void CMsgTimer::CMsgTimerReceiver::startTimerOnce(std::uint32_t ms)
+bool CMsgTimer::CMsgTimerReceiver::startTimerOnce(std::uint32_t ms)
 {
-    startTimer(ms, true);
+    return startTimer(ms, true);
 }
 
-void CMsgTimer::CMsgTimerReceiver::startTimerPeriodic(std::uint32_t ms)
+bool CMsgTimer::CMsgTimerReceiver::startTimerPeriodic(std::uint32_t ms)
 {
-    startTimer(ms, false);
+    return startTimer(ms, false);
 }
 
-void CMsgTimer::CMsgTimerReceiver::startTimer(std::uint32_t ms, bool once)
+bool CMsgTimer::CMsgTimerReceiver::startTimer(std::uint32_t ms, bool once)
 {
     if (!VXK_CHECK(m_slot == kNoSlot, "CMsgTimer", 92)) {
-        return;
+        return false;
     }
     m_once = once;
     m_slot = CTimerCBMgr::getInstance().start(ms, this);
+    if (m_slot == kNoSlot) {
+        m_once = false;
+        return false;
+    }
+    return true;
 }
 
 void CMsgTimer::CMsgTimerReceiver::stopTimer()

@@ -31,10 +31,13 @@ public:
 
         // Fires once after `ms` (rounded down to whole ticks, at least one).
         // Asserts when a timer already runs, which then goes on unchanged.
-        void startTimerOnce(std::uint32_t ms);
+        // False when the timer did not start (every slot of the table is in
+        // use, an Error line): `onTimer` will not come, and the owner decides
+        // what it does without it.
+        bool startTimerOnce(std::uint32_t ms);
         // Fires every `ms`; an expiry while the previous one is still
-        // queued or being handled is dropped, never queued.
-        void startTimerPeriodic(std::uint32_t ms);
+        // queued or being handled is dropped, never queued. False as above.
+        bool startTimerPeriodic(std::uint32_t ms);
         // After this, `onTimer` is not called for the stopped timer, not even
         // for an expiry already queued.
         void stopTimer();
@@ -48,7 +51,7 @@ public:
     private:
         friend class CTimerCBMgr;
 
-        void startTimer(std::uint32_t ms, bool once);
+        bool startTimer(std::uint32_t ms, bool once);
 
         bool m_once{false};
         // An expiry is queued or being handled: the table posts no other.

@@ -10,8 +10,11 @@
 #include "PFE/CStepperOutputPoint.h"
 #include "PFE/CNgAtmelOutputPoint.h"
 #include "PFE/CZrgOutputPoint.h"
+#include "TCSI/ModuleChannels.h"
+#include "TCSI/Trace.h"
 
 #include <cmath>
+#include <string>
 
 namespace PFE {
 
@@ -51,6 +54,17 @@ std::int32_t pointReading(double value)
 }
 
 // -- point record -----------------------------------------------------------
+
+bool CNumericIOPoint::acceptsValue(std::uint32_t value) const
+{
+    if (value >= RangeMin && value <= RangeMax) {
+        return true;
+    }
+    TCSI::trace(TCSI::Channel::PFE, TCSI::kError, TCSI::kDefault,
+                "IO-Point '" + PointId + "': value " + std::to_string(value) + " is outside its range " +
+                    std::to_string(RangeMin) + " .. " + std::to_string(RangeMax) + " and not set");
+    return false;
+}
 
 void CIOPoint::loadFromExpression(CExpression& expression)
 {

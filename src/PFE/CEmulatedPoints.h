@@ -38,6 +38,9 @@ public:
     void loadFromExpression(CExpression& expression) override;
     std::uint32_t getRangeMax() const { return RangeMax; }
     std::uint32_t getRangeMin() const { return RangeMin; }
+    // Whether `value` lies within the range; otherwise an Error line on "PFE"
+    // naming the point and the value refused.
+    bool acceptsValue(std::uint32_t value) const;
 
     std::uint32_t RangeMax{1};
     std::uint32_t RangeMin{0};
@@ -129,7 +132,9 @@ private:
 };
 
 // The output points: a written value (unsigned) becomes the input value of
-// the network and is carried through it.
+// the network and is carried through it. Values come from scripts and the
+// host too: one outside the point's range is refused (false, an Error line)
+// and the network keeps the value it has.
 template <typename Face> class COutputPoint : public CInputExpression, public Face {
 public:
     using SERI::IComplexType::write;
@@ -137,6 +142,9 @@ public:
     std::int32_t getMinRange() override { return static_cast<std::int32_t>(m_point.RangeMin); }
     bool write(std::uint32_t value) override
     {
+        if (!m_point.acceptsValue(value)) {
+            return false;
+        }
         setInputValue(static_cast<double>(value));
         return true;
     }

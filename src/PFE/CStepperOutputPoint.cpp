@@ -75,6 +75,18 @@ bool CStepperOutputPoint::prepareMove(std::int32_t steps, std::int32_t maxTimeUs
     if (!m_strategy || !m_encoder) {
         return false;
     }
+    // Every step moves the phase by at least one unit, so a move of more
+    // steps than the axis has phase units cannot stay on it. Steps come from
+    // scripts: such a move is refused before its ramp is generated, which for
+    // billions of steps would hold the caller's thread for seconds.
+    const double axisUnits = std::ceil((m_maxValue - m_minValue) * kPhaseUnits * m_reduction);
+    if (std::abs(static_cast<double>(steps)) > axisUnits) {
+        TCSI::trace(TCSI::Channel::PFE, TCSI::kError, TCSI::kDefault,
+                    "StepperOutputPoint '" + m_point.PointId + "': a move of " + std::to_string(steps) +
+                        " steps is beyond its axis of " + std::to_string(static_cast<std::int64_t>(axisUnits)) +
+                        " quarter steps");
+        return false;
+    }
     m_listener->prepare(m_strategy, steps, maxTimeUs);
     return true;
 }

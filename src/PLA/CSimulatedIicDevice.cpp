@@ -1,5 +1,6 @@
 #include "PLA/CSimulatedIicDevice.h"
 
+#include "FSAI/IEepromDevice.h"
 #include "IOPI/IStreamerClientCB.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
@@ -83,9 +84,35 @@ std::string CSimulatedIicDevice::defaultMirrorKey()
     return "Software\\Velmora\\Vxk\\" + programFileName() + "\\EEPROM";
 }
 
+bool CSimulatedIicDevice::fits(std::uint32_t address, std::int32_t length)
+{
+    if (length <= 0 || static_cast<std::int64_t>(address) + length <= kSize) {
+        return true;
+    }
+    traceError("CSimulatedIicDevice: " + std::to_string(length) + " bytes at address " + std::to_string(address) +
+               " lie beyond the " + std::to_string(kSize) + " bytes of the chip");
+    return false;
+}
+
 bool CSimulatedIicDevice::read(std::uint32_t address, std::uint8_t* buffer, std::int32_t length,
                                IOPI::IStreamerClientCB* callback)
 {
+    if (!fits(address, length)) {
+        if (callback != nullptr) {
+            callback->onError(kOutOfRange);
+        }
+        return false;
+    }
+    readLocked(address, buffer, length);
+    if (callback != nullptr) {
+        callback->onReadDone();
+    }
+    return true;
+}
+
+void CSimulatedIicDevice::readLocked(std::uint32_t address, std::uint8_t* buffer, std::int32_t length)
+{
+    const FSAI::IEepromDevice::CAcquire lock;
     if (length > 0 && buffer != nullptr) {
         const auto count = static_cast<std::uint32_t>(length);
         if (readFile(address, buffer, count)) {
@@ -99,17 +126,20 @@ bool CSimulatedIicDevice::read(std::uint32_t address, std::uint8_t* buffer, std:
             writeFile(address, buffer, count);
         }
     }
-    if (callback != nullptr) {
-        callback->onReadDone();
-    }
-    return true;
 }
 
 void CSimulatedIicDevice::write(std::uint32_t address, const std::uint8_t* data, std::int32_t length,
                                 IOPI::IStreamerClientCB* callback)
 {
+    if (!fits(address, length)) {
+        if (callback != nullptr) {
+            callback->onError(kOutOfRange);
+        }
+        return;
+    }
     bool stored = true;
     if (length > 0 && data != nullptr) {
+        const FSAI::IEepromDevice::CAcquire lock;
         stored = writeFile(address, data, static_cast<std::uint32_t>(length));
         // The mirror is a second copy only: a settings store that cannot be
         // written is reported (Error line) but does not fail the transfer.

@@ -32,14 +32,19 @@ namespace PLA {
 // answered from the mirror) for its block-0 part only; the layout does this
 // only when it formats, with filler bytes.
 //
-// The device takes no lock: its user, the EEPROM device, serialises access.
-// It calls back before `read` and `write` return. A write whose bytes did not
-// reach the file is reported through `onError` (code `kWriteFailed`), so
-// that the EEPROM device retries and answers false; a mirror that cannot be
-// written (a read-only settings store) is an Error line only, the transfer
-// succeeds with the file. A read is always answered with its bytes (a failed
-// rebuild of the file is not the reader's failure). Failed file or store
-// operations are traced on "PLA".
+// The file and the mirror are used under the EEPROM device's shared lock
+// (`FSAI::IEepromDevice::CAcquire`), which the EEPROM device already holds
+// around its transfers, so the I2C script commands that reach the chip as
+// "IO_IicDevice" cannot interleave with it. An access beyond the chip's
+// `kSize` bytes is refused with an Error line and `onError` (code
+// `kOutOfRange`), the file never grows beyond the chip. It calls back, after
+// the lock is released, before `read` and `write` return. A write whose bytes
+// did not reach the file is reported through `onError` (code
+// `kWriteFailed`), so that the EEPROM device retries and answers false; a
+// mirror that cannot be written (a read-only settings store) is an Error line
+// only, the transfer succeeds with the file. A read is always answered with
+// its bytes (a failed rebuild of the file is not the reader's failure).
+// Failed file or store operations are traced on "PLA".
 //
 // Made at the start of a run, the device removes the temporaries of its
 // file that a killed write left ("EEPROM.tmp.*").
@@ -49,6 +54,7 @@ public:
     static constexpr std::uint32_t kBlockSize = 256;
     static constexpr const char* kFileName = "EEPROM";
     static constexpr std::int32_t kWriteFailed = 1;
+    static constexpr std::int32_t kOutOfRange = 2;
 
     // The file "EEPROM" in the current directory, mirrored under the key of
     // this program in the process-wide settings store.
@@ -72,6 +78,9 @@ public:
 
 private:
     void removeStaleTemporaries() const;
+    // True when the access lies within the chip; otherwise an Error line.
+    static bool fits(std::uint32_t address, std::int32_t length);
+    void readLocked(std::uint32_t address, std::uint8_t* buffer, std::int32_t length);
     bool readFile(std::uint32_t address, std::uint8_t* buffer, std::uint32_t length);
     bool writeFile(std::uint32_t address, const std::uint8_t* data, std::uint32_t length);
     bool readMirror(std::uint32_t address, std::uint8_t* buffer, std::uint32_t length);

@@ -243,6 +243,11 @@ const char* const* getSubModeNames()
     return kSubModeNames;
 }
 
+bool isServedRunMode(std::int32_t runMode)
+{
+    return runMode >= 0 && runMode < kRunModeCount && runMode != kRunModeQuiltMotion && runMode != kRunModeHome;
+}
+
 const char* getRunModeName(std::int32_t runMode)
 {
     return runMode >= 0 && runMode < kRunModeCount ? kRunModeNames[runMode] : "???";

@@ -34,6 +34,11 @@ inline constexpr std::int32_t kSubModeAdvisor = 205;
 const char* const* getRunModeNames();
 const char* const* getSubModeNames();
 
+// Whether the machine has the run mode: the subsystems have an entry
+// operation for it (see `ISubSystemMGR::dispatchRunModeEntry`). Quilt motion
+// and home are named in the tables but served by nobody.
+bool isServedRunMode(std::int32_t runMode);
+
 // The name of a valid id.
 const char* getRunModeName(std::int32_t runMode);
 const char* getSubModeName(std::int32_t subMode);

@@ -164,6 +164,46 @@ TEST(RunModes, autorunFileNamingTheTouchCalibration_fallsBackToTheWelcomeInstead
     EXPECT_TRUE(anyLineContains(lines, "******** Entering Sewing *********")) << ::testing::PrintToString(lines);
 }
 
+// QuiltMotion and Home have names but no subsystem: the autorun file's first
+// mode is refused like the calibration, and its script can change to neither.
+TEST(RunModes, autorunFileNamingAModeNobodyServes_startsAsWithoutIt_andItsScriptCannotChangeToOne)
+{
+    blackbox::CProgramRun run;
+    ASSERT_TRUE(run.isPrepared());
+    setTraceLevels(run, "SYM=4");
+    writeAutorun(run, "QuiltMotion", "Default", "PC_CARD\\AppData\\go.xml");
+    const auto element = [](const std::string& type, const std::string& attributes) {
+        return "<Element v=\"" + type + "\">" + attributes + "</Element>";
+    };
+    const auto change = [](const std::string& tag, const std::string& runMode) {
+        return "<" + tag + " v=\"CCmdMACChangeSystemMode\"><RunMode>" + runMode + "</RunMode><SubMode></SubMode></" +
+               tag + ">";
+    };
+    const auto traced = [](const std::string& tag, const std::string& text) {
+        return "<" + tag + " v=\"CCmdTrace\"><Level>Error</Level><Text>" + text + "</Text></" + tag + ">";
+    };
+    std::ofstream(run.dataDirectory() / "PC_CARD" / "AppData" / "go.xml")
+        << "<root><CCmdComposite><Commands>"
+        << element("CCmdMACCheckSystemMode",
+                   "<TimeoutMs>60000</TimeoutMs><RunMode>Sewing</RunMode><SubMode></SubMode>")
+        << element("CCmdTryCatch", change("CommandTry", "Home") + traced("CommandCatch", "home refused"))
+        << element("CCmdTryCatch", change("CommandTry", "QuiltMotion") + traced("CommandCatch", "quilt refused"))
+        << change("Element", "Service") << traced("Element", "in service") << "</Commands></CCmdComposite></root>";
+    ASSERT_TRUE(run.start());
+    ASSERT_TRUE(run.waitForLine("CCmdTrace: in service")) << ::testing::PrintToString(run.lines());
+    stop(run);
+    const std::vector<std::string> lines = run.lines();
+    for (const char* expected :
+         {"MAC/Error/Default> autorunner.xml: RunMode QuiltMotion is not a mode of this machine",
+          "******** Entering Sewing *********", "Mode change from 'Sewing' to 'Home' is not allowed!",
+          "CCmdTrace: home refused", "Mode change from 'Sewing' to 'QuiltMotion' is not allowed!",
+          "CCmdTrace: quilt refused", "******** Entering Service *********"}) {
+        EXPECT_TRUE(anyLineContains(lines, expected)) << expected << ::testing::PrintToString(lines);
+    }
+    EXPECT_FALSE(anyLineContains(lines, "Fatal Error")) << ::testing::PrintToString(lines);
+    EXPECT_FALSE(anyLineContains(lines, "Assertion failed")) << ::testing::PrintToString(lines);
+}
+
 }  // namespace
 
 // Writes `a.xml` holding `commands` (elements of a composite) as the only start-up script.

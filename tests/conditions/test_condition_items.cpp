@@ -98,8 +98,8 @@ TEST_F(ConditionItems, readMessages_takeTheirIdFromTheName_andQueryDefaultsToFal
     violated->release();
 }
 
-// Item messages made from outside input with a name outside the table are
-// refused with an Error line; they never reach the assertion function.
+// Item messages made from outside input with a name outside the table, or
+// none, are refused with an Error line; they never reach the assertion function.
 TEST_F(ConditionItems, itemMessagesWithAnUnknownName_areRefusedWithAnErrorLine)
 {
     const auto sendRead = [this](MSGI::IMessage* message, const std::string& text) {
@@ -114,11 +114,21 @@ TEST_F(ConditionItems, itemMessagesWithAnUnknownName_areRefusedWithAnErrorLine)
              "<root><CMsgCCVConditionItemStateChanged ID=\"0\" VERSION=\"0\"><ConditionItemName>UNDEFINED"
              "</ConditionItemName><FulFilled>0</FulFilled><NeedsUserConfirmation>0</NeedsUserConfirmation>"
              "</CMsgCCVConditionItemStateChanged></root>");
+    sendRead(new CCVI::CMsgCCVConditionItemViolated(),
+             "<root><CMsgCCVConditionItemViolated ID=\"0\" VERSION=\"0\"><ConditionItemName>"
+             "</ConditionItemName></CMsgCCVConditionItemViolated></root>");
+    sendRead(new CMsgCCVConditionItemStateChanged(),
+             "<root><CMsgCCVConditionItemStateChanged ID=\"0\" VERSION=\"0\"><ConditionItemName>"
+             "</ConditionItemName><FulFilled>1</FulFilled><NeedsUserConfirmation>0</NeedsUserConfirmation>"
+             "</CMsgCCVConditionItemStateChanged></root>");
     EXPECT_EQ(m_listener->take(), std::vector<std::string>{});
     m_trace += takeTrace();
     EXPECT_EQ(
         countTraceLines("CCV/Error/Default> CMsgCCVConditionItemViolated with unknown item 'Bogus' not delivered"), 1U);
     EXPECT_EQ(countTraceLines("CMsgCCVConditionItemStateChanged with unknown item 'UNDEFINED' not delivered"), 1U);
+    EXPECT_EQ(countTraceLines("CCV/Error/Default> CMsgCCVConditionItemViolated without an item name not delivered"), 1U);
+    EXPECT_EQ(countTraceLines("CCV/Error/Default> CMsgCCVConditionItemStateChanged without an item name not delivered"),
+              1U);
     EXPECT_TRUE(assertions().empty());
 }
 

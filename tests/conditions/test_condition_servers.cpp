@@ -11,7 +11,10 @@
 #include "SERI/CXMLENV2ObjStreamer.h"
 #include "CCV/CEmbroideryToolsServer.h"
 #include "CCV/CNeedleZServer.h"
+#include "CCVI/CMsgCCVConditionItemStateChanged.h"
 #include "CCVI/ConditionItems.h"
+#include "MSGI/CMsgTimer.h"
+#include "MSGI/CTimerCBMgr.h"
 #include "PARI/CMsgPARChangeParameter.h"
 #include "PARI/CVariant.h"
 #include "UMSI/CMsgUMSDriveState.h"
@@ -20,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <mutex>
 
 namespace ccvtest {
@@ -70,6 +74,49 @@ TEST_F(ConditionServers, aViolatedParameterItem_asksTheOwnerForTheExpectedValue)
     settle();
     EXPECT_EQ(owner->take(), Lines{"55=1"});
     destroyOn(m_listenerThread, owner);
+}
+
+// Holds one message-timer slot until it goes.
+class CTimerSlotHolder : public MSGI::CMsgTimer::CMsgTimerReceiver {
+public:
+    void onTimer(const MSGI::CMsgTimer& /*message*/) override {}
+};
+
+// The presser foot's violation waits 600 ms on a message timer. With every
+// slot taken the timer cannot start: the violation is published at once,
+// never left pending with the gate open; with a slot free again the delay
+// works as before.
+TEST_F(ConditionServers, presserFootRaisedWithoutAFreeMessageTimer_isViolatedAtOnce)
+{
+    startConditions();
+    broadcastBool(54, false);
+    EXPECT_TRUE(CCVI::CMsgCCVConditionItemStateChanged::isItemFulfilled(CCVI::kPresserFootLowered));
+
+    std::vector<std::unique_ptr<CTimerSlotHolder>> holders;
+    runOn(m_listenerThread, [&] {
+        while (true) {
+            auto holder = std::make_unique<CTimerSlotHolder>();
+            if (!holder->startTimerOnce(600000)) {
+                EXPECT_FALSE(holder->isTimerRunning());
+                break;
+            }
+            holders.push_back(std::move(holder));
+        }
+    });
+    ASSERT_LE(holders.size(), MSGI::CTimerCBMgr::kSlotCount);
+    broadcastBool(54, true);
+    EXPECT_FALSE(CCVI::CMsgCCVConditionItemStateChanged::isItemFulfilled(CCVI::kPresserFootLowered));
+
+    runOn(m_listenerThread, [&] { holders.clear(); });
+    broadcastBool(54, false);
+    EXPECT_TRUE(CCVI::CMsgCCVConditionItemStateChanged::isItemFulfilled(CCVI::kPresserFootLowered));
+    broadcastBool(54, true);
+    advance(590);
+    settle();
+    EXPECT_TRUE(CCVI::CMsgCCVConditionItemStateChanged::isItemFulfilled(CCVI::kPresserFootLowered));
+    advance(20);
+    settle();
+    EXPECT_FALSE(CCVI::CMsgCCVConditionItemStateChanged::isItemFulfilled(CCVI::kPresserFootLowered));
 }
 
 TEST(EmbroideryToolsServer, alternatives_areSplitAtCommasAndStripped)

@@ -5,6 +5,7 @@
 #include "EXMI/CExceptionHandler.h"
 #include "EXMI/ErrorCodes.h"
 #include "EXMI/Exceptions.h"
+#include "EXMI/ReservedExceptions.h"
 #include "IOPI/CExceptionHandlerRegistry.h"
 #include "TCSI/Trace.h"
 #include "OSSLinux/COSServiceMGR.h"
@@ -147,6 +148,97 @@ TEST_F(ExceptionManagerTest, eachExceptionReachesItsTypedOperationOrTheGenericOn
     settle();
 
     EXPECT_EQ(m_handler->take(), (Lines{"MainDriveBlocked stuck", "generic VXK_HwError", "generic VXK_SewError"}));
+}
+
+// Overrides only the generic operation.
+class CRecordingHandlerBase : public EXMI::IExceptionHandler {
+public:
+    void handle(EXMI::IException& exception) override { exception.dispatchTo(*this); }
+    void onException(EXMI::IException& exception) override
+    {
+        seen.push_back("generic " + std::string(EXMI::getErrorName(exception.getErrorCode())));
+    }
+    using EXMI::IExceptionHandler::onException;
+
+    Lines seen;
+};
+
+// Overrides the operation of every kind no component throws; records which
+// operation each exception reached.
+class CReservedKindsHandler : public EXMI::IExceptionHandler {
+public:
+    void handle(EXMI::IException& exception) override { exception.dispatchTo(*this); }
+    void onException(EXMI::IException& exception) override
+    {
+        seen.push_back("generic " + std::string(EXMI::getErrorName(exception.getErrorCode())));
+    }
+    void onException(EXMI::CEMM_Busy& exception) override { seen.push_back("EMM_Busy " + exception.getInfo()); }
+    void onException(EXMI::CEMM_HwError& exception) override { seen.push_back("EMM_HwError " + exception.getInfo()); }
+    void onException(EXMI::CEMM_NotAvailable& exception) override { seen.push_back("EMM_NotAvailable " + exception.getInfo()); }
+    void onException(EXMI::CMDC_NotReachable& exception) override { seen.push_back("MDC_NotReachable " + exception.getInfo()); }
+    void onException(EXMI::CPDC_TouchOutOfRange& exception) override { seen.push_back("PDC_TouchOutOfRange " + exception.getInfo()); }
+    void onException(EXMI::CSWC_UnavailableXAxis& exception) override { seen.push_back("SWC_UnavailableXAxis " + exception.getInfo()); }
+    void onException(EXMI::CVXK_ZrgError& exception) override { seen.push_back("VXK_ZrgError " + exception.getInfo()); }
+    void onException(EXMI::CVXK_ConditionViolation& exception) override { seen.push_back("VXK_ConditionViolation " + exception.getInfo()); }
+    void onException(EXMI::CVXK_CurrentOverload& exception) override { seen.push_back("VXK_CurrentOverload " + exception.getInfo()); }
+    void onException(EXMI::CVXK_DataCatalogError& exception) override { seen.push_back("VXK_DataCatalogError " + exception.getInfo()); }
+    void onException(EXMI::CVXK_DataFormatError& exception) override { seen.push_back("VXK_DataFormatError " + exception.getInfo()); }
+    void onException(EXMI::CVXK_EbyError& exception) override { seen.push_back("VXK_EbyError " + exception.getInfo()); }
+    void onException(EXMI::CVXK_GoniometryFailure& exception) override { seen.push_back("VXK_GoniometryFailure " + exception.getInfo()); }
+    void onException(EXMI::CVXK_IllegalSimultaneousMove& exception) override { seen.push_back("VXK_IllegalSimultaneousMove " + exception.getInfo()); }
+    void onException(EXMI::CVXK_PositioningSpeedNotReached& exception) override { seen.push_back("VXK_PositioningSpeedNotReached " + exception.getInfo()); }
+    void onException(EXMI::CVXK_SewError& exception) override { seen.push_back("VXK_SewError " + exception.getInfo()); }
+    void onException(EXMI::CVXK_ThreadBreak& exception) override { seen.push_back("VXK_ThreadBreak " + exception.getInfo()); }
+    void onException(EXMI::CVXK_ThreadRunOut& exception) override { seen.push_back("VXK_ThreadRunOut " + exception.getInfo()); }
+    void onException(EXMI::CVXK_UspError& exception) override { seen.push_back("VXK_UspError " + exception.getInfo()); }
+    using EXMI::IExceptionHandler::onException;
+
+    Lines seen;
+};
+
+// The handler interface has an operation for each of the 33 kinds; each
+// reserved kind reaches its own operation with its own error code, and a
+// handler that does not override it gets it in the generic one.
+TEST(ExceptionHandlerInterface, everyReservedKindReachesItsOwnOperationOrTheGenericOne)
+{
+    const std::vector<std::shared_ptr<EXMI::IException>> exceptions = {
+        std::make_shared<EXMI::CEMM_Busy>("EMM_Busy", EXMI::kSeverityError),
+        std::make_shared<EXMI::CEMM_HwError>("EMM_HwError", EXMI::kSeverityError),
+        std::make_shared<EXMI::CEMM_NotAvailable>("EMM_NotAvailable", EXMI::kSeverityError),
+        std::make_shared<EXMI::CMDC_NotReachable>("MDC_NotReachable", EXMI::kSeverityError),
+        std::make_shared<EXMI::CPDC_TouchOutOfRange>("PDC_TouchOutOfRange", EXMI::kSeverityError),
+        std::make_shared<EXMI::CSWC_UnavailableXAxis>("SWC_UnavailableXAxis", EXMI::kSeverityError),
+        std::make_shared<EXMI::CVXK_ZrgError>("VXK_ZrgError", EXMI::kSeverityError),
+        std::make_shared<EXMI::CVXK_ConditionViolation>("VXK_ConditionViolation", EXMI::kSeverityError),
+        std::make_shared<EXMI::CVXK_CurrentOverload>("VXK_CurrentOverload", EXMI::kSeverityError),
+        std::make_shared<EXMI::CVXK_DataCatalogError>("VXK_DataCatalogError", EXMI::kSeverityError),
+        std::make_shared<EXMI::CVXK_DataFormatError>("VXK_DataFormatError", EXMI::kSeverityError),
+        std::make_shared<EXMI::CVXK_EbyError>("VXK_EbyError", EXMI::kSeverityError),
+        std::make_shared<EXMI::CVXK_GoniometryFailure>("VXK_GoniometryFailure", EXMI::kSeverityError),
+        std::make_shared<EXMI::CVXK_IllegalSimultaneousMove>("VXK_IllegalSimultaneousMove", EXMI::kSeverityError),
+        std::make_shared<EXMI::CVXK_PositioningSpeedNotReached>("VXK_PositioningSpeedNotReached", EXMI::kSeverityError),
+        std::make_shared<EXMI::CVXK_SewError>("VXK_SewError", EXMI::kSeverityError),
+        std::make_shared<EXMI::CVXK_ThreadBreak>("VXK_ThreadBreak", EXMI::kSeverityError),
+        std::make_shared<EXMI::CVXK_ThreadRunOut>("VXK_ThreadRunOut", EXMI::kSeverityError),
+        std::make_shared<EXMI::CVXK_UspError>("VXK_UspError", EXMI::kSeverityError)};
+    CReservedKindsHandler typed;
+    CRecordingHandlerBase generic;
+    Lines expectedTyped;
+    Lines expectedGeneric;
+    for (const auto& exception : exceptions) {
+        typed.handle(*exception);
+        exception->dispatchTo(generic);
+        const std::string name = EXMI::getErrorName(exception->getErrorCode());
+        expectedTyped.push_back(name + " " + name);
+        expectedGeneric.push_back("generic " + name);
+        EXPECT_EQ(exception->getSeverity(), EXMI::kSeverityError);
+    }
+    EXPECT_EQ(typed.seen, expectedTyped);
+    EXPECT_EQ(generic.seen, expectedGeneric);
+    typed.seen.clear();
+    EXMI::CVXK_LowMemory lowMemory;
+    typed.handle(lowMemory);
+    EXPECT_EQ(typed.seen, Lines{"generic VXK_LowMemory"});
 }
 
 TEST_F(ExceptionManagerTest, aHandlerCatchesOnItsThreadUntilItGoes)

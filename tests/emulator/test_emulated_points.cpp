@@ -135,7 +135,10 @@ TEST_F(EmulatedPointsTest, InputsThatCallAnInterruptCallbackLetItsOwnerUnregiste
     }
 }
 
-TEST_F(EmulatedPointsTest, WritesEnterTheNetworkAsUnsignedValues)
+// A written value (unsigned) within "RangeMin" .. "RangeMax" enters the
+// network; one outside (such as -300 from a script, 4294966996 here) is
+// refused with an Error line and the network keeps its value.
+TEST_F(EmulatedPointsTest, WritesWithinTheRangeEnterTheNetwork_othersAreRefused)
 {
     ASSERT_TRUE(
         build(network(expression("out", "AnalogOutputPoint",
@@ -147,9 +150,19 @@ TEST_F(EmulatedPointsTest, WritesEnterTheNetworkAsUnsignedValues)
     auto* out = dynamic_cast<IOPI::IAnalogOutput*>(find("out"));
     runOn(m_thread, [&] { EXPECT_TRUE(out->write(0)); });
     EXPECT_TRUE(probeOf("seen").reported.empty());
-    runOn(m_thread, [&] { EXPECT_TRUE(out->write(4294967295U)); });
+    runOn(m_thread, [&] { EXPECT_TRUE(out->write(4095U)); });
     ASSERT_EQ(probeOf("seen").reported.size(), 1U);
-    EXPECT_EQ(probeOf("seen").reported.back(), 4294967295.0);
+    EXPECT_EQ(probeOf("seen").reported.back(), 4095.0);
+    testing::internal::CaptureStdout();
+    for (const std::uint32_t refused : {4096U, static_cast<std::uint32_t>(-300), 4294967295U}) {
+        runOn(m_thread, [&] { EXPECT_FALSE(out->write(refused)) << refused; });
+    }
+    const std::string trace = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(probeOf("seen").reported.size(), 1U);
+    EXPECT_NE(trace.find("PFE/Error/Default> IO-Point 'aoValue': value 4294966996 is outside its range 0 .. 4095 "
+                         "and not set"),
+              std::string::npos)
+        << trace;
     EXPECT_EQ(out->getMaxRange(), 4095);
 }
 

@@ -182,6 +182,28 @@ TEST_F(StepperPointTest, withoutAStrategyNothingIsPreparedOrRun)
     EXPECT_EQ(IOPI::toStepper(registered), static_cast<IOPI::IStepper*>(&point));
 }
 
+// The axis from -100 to 100 at reduction 1 holds 200 x 16 phase units: a
+// longer move is refused at once with an Error line, whatever the strategy.
+TEST_F(StepperPointTest, aMoveLongerThanTheAxisIsRefusedBeforeItsRampIsMade)
+{
+    PFE::CStepperOutputPoint& point = load();
+    point.setMotionStrategy(tabled(1, simple(5)));
+    const struct {
+        std::int32_t steps;
+        bool accepted;
+    } cases[] = {{3200, true}, {-3200, true}, {3201, false}, {-3201, false}, {2000000000, false},
+                 {-2147483647 - 1, false}};
+    for (const auto& c : cases) {
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(point.prepareMove(c.steps, 0), c.accepted) << c.steps;
+        const std::string trace = testing::internal::GetCapturedStdout();
+        const std::string line = "PFE/Error/Default> StepperOutputPoint 'stTest': a move of " +
+                                 std::to_string(c.steps) + " steps is beyond its axis of 3200 quarter steps";
+        EXPECT_EQ(trace.find(line) != std::string::npos, !c.accepted) << trace;
+    }
+    EXPECT_DOUBLE_EQ(point.getPosition(), 0.0);
+}
+
 TEST_F(StepperPointTest, aRampThatMissesTheStepsFailsExecuteMoveBeforeMovingAndExecuteMotionAfter)
 {
     PFE::CStepperOutputPoint& point = load();

@@ -118,6 +118,39 @@ TEST_F(MachineObserver, NegativeValuesOfTheRecordAreReadAsZero)
     EXPECT_EQ(m_observer->getWeightedStitches(), 10);
 }
 
+// A counter the record cannot hold (negative, 2^28 or more) is refused with
+// an Error line: nothing stored, the counter keeps its value, and a valid
+// change afterwards still works.
+TEST_F(MachineObserver, ACounterChangeOutsideTheRecordsRangeIsRefused)
+{
+    m_eeprom.stored = {0, 0, 0, 0, 10, 0, 0, 0, 0};
+    startObserver();
+    const struct {
+        std::int32_t id;
+        std::int32_t value;
+        const char* line;
+    } cases[] = {
+        {475, -5, "MAC/Error/Default> Change of VXK_STITCHES_TOTAL_SEWING to -5 refused: outside 0 .. 268435455"},
+        {475, 1 << 28, "Change of VXK_STITCHES_TOTAL_SEWING to 268435456 refused"},
+        {476, 2147483647, "Change of VXK_STITCHES_TOTAL_EMBROIDERY to 2147483647 refused"},
+        {468, -1, "Change of VXK_TIME_POWER_ON to -1 refused"},
+        {473, -2147483647 - 1, "Change of VXK_TIME_ZRG to -2147483648 refused"},
+    };
+    const int before = m_eeprom.writes;
+    for (const auto& c : cases) {
+        testing::internal::CaptureStdout();
+        request(c.id, c.value);
+        const std::string output = testing::internal::GetCapturedStdout();
+        EXPECT_NE(output.find(c.line), std::string::npos) << output;
+    }
+    EXPECT_EQ(m_eeprom.writes, before);
+    EXPECT_EQ(m_observer->getSewingStitches(), 10);
+    EXPECT_EQ(m_eeprom.stored[4], 10U);
+
+    request(475, (1 << 28) - 1);
+    EXPECT_EQ(m_eeprom.stored[4], static_cast<std::uint32_t>((1 << 28) - 1));
+}
+
 TEST_F(MachineObserver, MaintenanceDoneResetsBothReferences_otherValuesChangeNothing)
 {
     m_eeprom.stored = {0, 0, 0, 0, 5000, 0, 0, 0, 0};

@@ -24,6 +24,7 @@
 #include "MACI/CMsgMACSystemModeChanged.h"
 #include "SRCI/IPTCPreferredModeProvider.h"
 #include "SYMI/ISystemMGR.h"
+#include "SYMI/RunModes.h"
 #include "VFM/CKeyCodeHandler.h"
 #include "VFM/CKeyCodeMap.h"
 #include "VFM/CKeyCodeMapEntry.h"
@@ -216,6 +217,36 @@ TEST_F(ModeController, AnEmptyWhiteListRefusesTheChangeWithAnError)
     EXPECT_NE(output.find("MACConfig: run mode is missing in config:0"), std::string::npos);
     EXPECT_EQ(m_client->take(), (Strings{"not set 1,0"}));
     EXPECT_TRUE(m_system.take().empty());
+}
+
+// Quilt motion and home have names but no subsystem serves them: even a
+// white list that allows them refuses them with its Error line, and the
+// machine stays in its mode.
+TEST_F(ModeController, ARunModeNoSubsystemServesIsRefusedWhateverTheWhiteList)
+{
+    allowAll();
+    startIn(0, 0);
+    const struct {
+        std::int32_t runMode;
+        const char* line;
+    } cases[] = {
+        {SYMI::kRunModeQuiltMotion, "MAC/Error/Default> Mode change from 'Sewing' to 'QuiltMotion' is not allowed!"},
+        {SYMI::kRunModeHome, "MAC/Error/Default> Mode change from 'Sewing' to 'Home' is not allowed!"},
+        {10, "MAC/Error/Default> Mode change from 'Sewing' to 'LAST_RUNMODE' is not allowed!"},
+        {-1, "MAC/Error/Default> Mode change from 'Sewing' to 'LAST_RUNMODE' is not allowed!"},
+    };
+    for (const auto& item : cases) {
+        testing::internal::CaptureStdout();
+        request(item.runMode, 0);
+        const std::string output = testing::internal::GetCapturedStdout();
+        EXPECT_NE(output.find(item.line), std::string::npos) << output;
+        EXPECT_EQ(m_client->take(), (Strings{"not set " + std::to_string(item.runMode) + ",0"}));
+        EXPECT_TRUE(m_system.take().empty()) << item.runMode;
+    }
+    request(2, 0);
+    EXPECT_EQ(m_system.take(), (Strings{"change 2,0"}));
+    finishChange();
+    EXPECT_EQ(m_client->take(), (Strings{"changed 2,0"}));
 }
 
 TEST_F(ModeController, TheCurrentPairIsAnsweredAtOnceWithoutAChange)
@@ -475,15 +506,20 @@ TEST_F(StartupInvestigation, AnInstalledStitchRegulatorFootWins)
     EXPECT_EQ(m_system.take(), (Strings{"change 6,6"}));
 }
 
-TEST_F(StartupInvestigation, AConfiguredNameOfAnotherCaseGivesSewing)
+// A configured name of another case, or of a run mode no subsystem serves.
+class ConfiguredRunModeNotTaken : public StartupInvestigation, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ConfiguredRunModeNotTaken, givesSewing)
 {
-    m_investigator->setConfiguredRunMode("setup");
+    m_investigator->setConfiguredRunMode(GetParam());
     m_callback->onSystemReady();
     settle();
     advance(800);
     settle();
     EXPECT_EQ(m_system.take(), (Strings{"change 0,0"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Names, ConfiguredRunModeNotTaken, ::testing::Values("setup", "QuiltMotion", "Home"));
 
 // Providers that answer the start-up question at once with a wish.
 class CUpdateWish : public AUCI::IAUCPreferredModeProvider {
