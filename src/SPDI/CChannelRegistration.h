@@ -49,16 +49,19 @@ public:
     template <typename Post> void noticeSent(Post&& post) { postOnce(m_sentWaiting, post); }
     void sentNoticeTaken() { m_sentWaiting.store(false); }
 
-    // Hands every message waiting at the port, oldest first, to `serve`
+    // Hands the messages waiting at the port, oldest first, to `serve`
     // (called with a `BTI::ITypedReader&` at position 0); nothing while the
-    // channel is not open.
+    // channel is not open. A host may send faster than the owner serves, and
+    // each request may post events of its own from small pools: one notice
+    // serves at most `kServedPerNotice` messages and then posts the next
+    // notice, so the rest is served after the events the first ones posted.
     template <typename Serve> void receiveEach(Serve&& serve)
     {
         m_receivedWaiting.store(false);
         if (m_port == nullptr) {
             return;
         }
-        for (;;) {
+        for (std::uint32_t served = 0; served < kServedPerNotice; ++served) {
             MMU::CRcPtr<BTI::ITypedReader> reader;
             m_port->receive(reader);
             if (reader.isNull()) {
@@ -66,7 +69,10 @@ public:
             }
             serve(*reader);
         }
+        noticeMoreWaiting();
     }
+
+    static constexpr std::uint32_t kServedPerNotice = 4;
 
 private:
     template <typename Post> void postOnce(std::atomic<bool>& waiting, Post& post)
@@ -81,6 +87,8 @@ private:
     }
 
     void onBehaviorStarted(OMReactive& reactive) override;
+    // After a full share: the callback is told once more that messages may wait.
+    void noticeMoreWaiting();
 
     ISerialProtokollMGR* m_manager{nullptr};
     IProtokollPort* m_port{nullptr};

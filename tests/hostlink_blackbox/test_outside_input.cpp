@@ -1,0 +1,279 @@
+// Floods and leftovers from a host against the running program: each is refused at the door or cleaned up, and the machine goes on (a later change to Service works).
+#include "HostLinkProgramTest.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace hostlinkbb {
+namespace {
+
+constexpr std::uint8_t kParameterChannel = 1;
+constexpr std::uint8_t kScriptChannel = 2;
+constexpr std::uint8_t kForwardChannel = 5;
+constexpr std::uint8_t kVariableChannel = 22;
+constexpr int kScriptLimitMs = 20000;
+
+std::string script(const std::string& commands)
+{
+    return "<root><CCmdComposite><Commands>" + commands + "</Commands></CCmdComposite></root>";
+}
+
+std::string element(const std::string& className, const std::string& body = "")
+{
+    return "<Element v=\"" + className + "\">" + body + "</Element>";
+}
+
+std::string setVariable(const std::string& name, int value)
+{
+    return element("CCmdSetVariable", "<Name>" + name + "</Name><Value>" + std::to_string(value) + "</Value>");
+}
+
+std::string wait(int ms)
+{
+    return element("CCmdWait", "<TimeoutMs>" + std::to_string(ms) + "</TimeoutMs>");
+}
+
+std::string traceLine(const std::string& text)
+{
+    return element("CCmdTrace", "<Level>Error</Level><Text>" + text + "</Text>");
+}
+
+std::string text(const std::string& value)
+{
+    return hostlink::encodeText(value).value_or(std::string());
+}
+
+// `count` messages on `channel` as one write, so they arrive as one burst.
+std::string burst(std::uint8_t channel, const std::string& message, int count)
+{
+    std::string bytes;
+    for (int i = 0; i < count; ++i) {
+        for (const hostlink::SDatagram& datagram : hostlink::cutMessage(channel, message)) {
+            bytes += hostlink::encodeDatagram(datagram);
+        }
+    }
+    return bytes;
+}
+
+class OutsideInput : public HostLinkProgramTest {
+protected:
+    std::unique_ptr<hostlink::CHostLinkClient> startAndConnect()
+    {
+        if (!m_link.start()) {
+            ADD_FAILURE() << "the program did not start";
+            return nullptr;
+        }
+        return connect();
+    }
+
+    std::unique_ptr<hostlink::CHostLinkClient> connect()
+    {
+        std::unique_ptr<hostlink::CHostLinkClient> host = m_link.connectHost();
+        for (const std::uint8_t channel : {kParameterChannel, kScriptChannel, kForwardChannel, kVariableChannel}) {
+            if (host == nullptr || !host->awaitChannel(channel, kReplyLimitMs)) {
+                ADD_FAILURE() << "channel " << int{channel} << " was not announced";
+                return nullptr;
+            }
+        }
+        return host;
+    }
+
+    // Runs `text` on channel 2 and answers the result text of its response.
+    static std::optional<std::string> runScript(hostlink::CHostLinkClient& host, const std::string& text)
+    {
+        if (!host.sendMessage(kScriptChannel, hostlink::frameScript(text))) {
+            return std::nullopt;
+        }
+        return responseOf(host);
+    }
+
+    static std::optional<std::string> responseOf(hostlink::CHostLinkClient& host)
+    {
+        const std::optional<std::string> response = host.receiveMessageOn(kScriptChannel, kScriptLimitMs);
+        return response ? hostlink::unframeScriptResponse(*response) : std::nullopt;
+    }
+
+    static bool succeeded(const std::optional<std::string>& result)
+    {
+        return result && result->find("onCmdExecuterSuccessful") != std::string::npos;
+    }
+
+    // The machine goes on: it runs, a change to Service works, and nothing
+    // reached the assertion function, a fatal error or an empty pool.
+    void expectTheMachineGoesOn(hostlink::CHostLinkClient& host)
+    {
+        ASSERT_TRUE(m_link.run().isRunning());
+        const std::optional<std::string> result =
+            runScript(host, script(element("CCmdMACChangeSystemMode", "<RunMode>Service</RunMode><SubMode></SubMode>") +
+                                   traceLine("now in service")));
+        EXPECT_TRUE(succeeded(result)) << result.value_or("no response");
+        EXPECT_TRUE(m_link.run().waitForLine("CCmdTrace: now in service"));
+        for (const std::string& line : m_link.run().lines()) {
+            for (const char* bad : {"Assertion failed", "Fatal Error", "MemoryPoolEmpty", "/FatalError/"}) {
+                EXPECT_EQ(line.find(bad), std::string::npos) << line;
+            }
+        }
+    }
+};
+
+// Each variable request posts to the script's thread; a burst far beyond
+// the request pool is served a few at a time.
+TEST_F(OutsideInput, aBurstOfVariableRequestsWhileAScriptRuns_isServedWithoutEmptyingAPool)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(host->sendMessage(
+        kScriptChannel, hostlink::frameScript(script(setVariable("x", 0) + traceLine("script runs") + wait(3000)))));
+    ASSERT_TRUE(m_link.run().waitForLine("CCmdTrace: script runs"));
+
+    ASSERT_TRUE(host->sendRaw(burst(kVariableChannel, text("x 7"), 500)));
+    ASSERT_TRUE(host->sendMessage(kVariableChannel, text("x ?")));
+    std::vector<std::string> answers;
+    for (;;) {
+        const std::optional<std::string> answer = host->receiveMessageOn(kVariableChannel, kScriptLimitMs);
+        ASSERT_TRUE(answer.has_value()) << "no answer to the query";
+        answers.push_back(*answer);
+        if (answer->find(text("x ")) != 0) {
+            break;  // not a refusal: the query's answer
+        }
+    }
+    EXPECT_EQ(answers.back(), text("x 7.000000"));
+    for (std::size_t i = 0; i + 1 < answers.size(); ++i) {
+        EXPECT_EQ(answers[i], text("x") + text(" refused"));
+    }
+    EXPECT_TRUE(succeeded(responseOf(*host)));
+    expectTheMachineGoesOn(*host);
+}
+
+// A frame while a script runs aborts it; a burst of frames is one abort, and
+// the frames after the end of the aborted script run as scripts of their own.
+TEST_F(OutsideInput, aBurstOfFramesWhileAScriptRuns_abortsItOnce)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(
+        host->sendMessage(kScriptChannel, hostlink::frameScript(script(traceLine("long script runs") + wait(60000)))));
+    ASSERT_TRUE(m_link.run().waitForLine("CCmdTrace: long script runs"));
+
+    ASSERT_TRUE(host->sendRaw(burst(kScriptChannel, hostlink::frameScript(script(setVariable("y", 1))), 300)));
+    const std::optional<std::string> aborted = responseOf(*host);
+    ASSERT_TRUE(aborted.has_value());
+    EXPECT_NE(aborted->find("onCmdExecuterFailed"), std::string::npos) << *aborted;
+    // Every later response is of a short script that ran.
+    while (const std::optional<std::string> response = host->receiveMessageOn(kScriptChannel, kQuietMs * 4)) {
+        EXPECT_TRUE(succeeded(hostlink::unframeScriptResponse(*response))) << *response;
+    }
+    expectTheMachineGoesOn(*host);
+}
+
+// A script that sends a message far faster than the host's forwarder takes
+// it: the sends are refused once the message's pool is down to its reserve,
+// and the script fails with the door's line.
+TEST_F(OutsideInput, aScriptLoopSendingFasterThanTheReceiverTakes_isRefusedAtTheDoor)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(
+        host->sendMessage(kForwardChannel, text("<CMessageReceiver ID=\"1 \" VERSION=\"0 \"><Register>1 </Register>"
+                                                "<MessageName>\"CMsgCMDOutput\"</MessageName></CMessageReceiver>")));
+    const std::optional<std::string> result =
+        runScript(*host, script(element("CCmdRepeat",
+                                        "<RepeatCount>5000</RepeatCount><AbortOnFailure>1</AbortOnFailure>"
+                                        "<CommandRepeat v=\"CCmdMsg\"><Message v=\"CMsgCMDOutput\"><SessionId>1"
+                                        "</SessionId><Text>flood</Text></Message></CommandRepeat>")));
+    ASSERT_TRUE(result.has_value());
+    EXPECT_NE(result->find("onCmdExecuterFailed"), std::string::npos) << *result;
+    EXPECT_TRUE(m_link.run().waitForLine("Script message refused: pool CMsgCMDOutput has no room"));
+    // The forwarded messages drain; then the machine goes on.
+    while (host->receiveMessageOn(kForwardChannel, kQuietMs * 4)) {
+    }
+    expectTheMachineGoesOn(*host);
+}
+
+// A host that leaves while its script holds the run-mode lock aborts the
+// script, and the lock ends with it: the next host can change the mode.
+TEST_F(OutsideInput, aHostThatLeavesWhileItsScriptHoldsTheModeLock_leavesTheModeUnlocked)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(host->sendMessage(
+        kScriptChannel,
+        hostlink::frameScript(script(element("CCmdMACLockSystemMode", "<NestedCommands v=\"CCmdComposite\"><Commands>" +
+                                                                          traceLine("mode locked") + wait(600000) +
+                                                                          "</Commands></NestedCommands>")))));
+    ASSERT_TRUE(m_link.run().waitForLine("CCmdTrace: mode locked"));
+    host->close();
+    host.reset();
+
+    std::unique_ptr<hostlink::CHostLinkClient> next = connect();
+    ASSERT_NE(next, nullptr);
+    expectTheMachineGoesOn(*next);
+}
+
+// The listenings of a host end with its connection: the next host hears
+// only what it listens to itself.
+TEST_F(OutsideInput, aHostThatConnectsAgain_hearsNoParameterItsPredecessorListenedTo)
+{
+    constexpr std::int32_t kWelcomeText = 259;
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(host->sendMessage(kParameterChannel, hostlink::encodeLongs({1, kWelcomeText})));
+    ASSERT_TRUE(host->receiveMessageOn(kParameterChannel, kReplyLimitMs).has_value());
+    host->close();
+    host.reset();
+
+    std::unique_ptr<hostlink::CHostLinkClient> next = connect();
+    ASSERT_NE(next, nullptr);
+    const std::optional<std::string> changed =
+        runScript(*next, script(element("CCmdPARChangeParameter",
+                                        "<ParamName>VXK_WELCOME_TEXT</ParamName><ParamValue v=\"VARIANT\">"
+                                        "<VARIANT_TYPE>4</VARIANT_TYPE><VARIANT_VALUE>Hello again</VARIANT_VALUE>"
+                                        "</ParamValue>")));
+    EXPECT_TRUE(succeeded(changed)) << changed.value_or("no response");
+    EXPECT_FALSE(next->receiveMessageOn(kParameterChannel, kQuietMs * 2).has_value());
+
+    ASSERT_TRUE(next->sendMessage(kParameterChannel, hostlink::encodeLongs({1, kWelcomeText})));
+    const std::optional<std::string> notification = next->receiveMessageOn(kParameterChannel, kReplyLimitMs);
+    ASSERT_TRUE(notification.has_value());
+    EXPECT_EQ(*notification, text("4 259 Hello again"));
+}
+
+// A message on a channel that no service opened is not lost without a word.
+TEST_F(OutsideInput, aMessageOnAChannelThatIsNotOpen_isAnErrorLine)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(host->sendMessage(200, "anybody?"));
+    EXPECT_TRUE(m_link.run().waitForLine("SPD/Error/Default> Host link message refused: channel 200 is not open"));
+}
+
+// The host tool waits for the script channel's announcement before it sends
+// the script, so a script sent as soon as the link answers is run.
+TEST_F(OutsideInput, theHostToolStartedAsSoonAsTheLinkAnswers_runsItsScript)
+{
+    ASSERT_TRUE(m_link.start());
+    const std::filesystem::path file = m_link.run().sandbox() / "quick.xml";
+    std::ofstream(file) << script(setVariable("quick", 1));
+    ASSERT_NE(m_link.connectHost(), nullptr);
+    const std::string command =
+        (blackbox::CProgramRun::buildDirectory() / "tools" / "hostlink" / "vxk-hostlink").string() + " --port " +
+        std::to_string(m_link.port()) + " --quiet 100 script '" + file.string() + "'";
+    std::FILE* tool = ::popen(command.c_str(), "r");
+    ASSERT_NE(tool, nullptr);
+    std::string output;
+    char buffer[4096];
+    while (const std::size_t count = std::fread(buffer, 1, sizeof(buffer), tool)) {
+        output.append(buffer, count);
+    }
+    EXPECT_EQ(::pclose(tool), 0) << output;
+    EXPECT_NE(output.find("onCmdExecuterSuccessful"), std::string::npos) << output;
+}
+
+}  // namespace
+}  // namespace hostlinkbb
