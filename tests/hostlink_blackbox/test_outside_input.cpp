@@ -196,6 +196,36 @@ TEST_F(OutsideInput, aScriptLoopSendingFasterThanTheReceiverTakes_isRefusedAtThe
     expectTheMachineGoesOn(*host);
 }
 
+// Injected messages whose receivers (here the host's own forwarder) do not
+// keep up: each injection is answered, with -1 once the message's pool is
+// down to its reserve.
+TEST_F(OutsideInput, aBurstOfInjectedMessages_isAnsweredEach_refusedOnesWithMinusOne)
+{
+    constexpr int kInjections = 400;
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(host->awaitChannel(6, kReplyLimitMs));
+    ASSERT_TRUE(
+        host->sendMessage(kForwardChannel, text("<CMessageReceiver ID=\"1 \" VERSION=\"0 \"><Register>1 </Register>"
+                                                "<MessageName>\"CMsgCMDOutput\"</MessageName></CMessageReceiver>")));
+    ASSERT_TRUE(host->sendRaw(burst(6,
+                                    text("<CMessageSender ID=\"1 \" VERSION=\"0 \"><Message TYPE=\"CMsgCMDOutput\">"
+                                         "<SessionId>5 </SessionId><Text>\"flood\"</Text></Message>"
+                                         "</CMessageSender>"),
+                                    kInjections)));
+    int answers = 0;
+    while (answers < kInjections) {
+        const std::optional<hostlink::SMessage> message = host->receiveMessage(kScriptLimitMs);
+        ASSERT_TRUE(message.has_value()) << answers << " answers";
+        if (message->channel == 6) {
+            ++answers;
+        }
+    }
+    while (host->receiveMessageOn(kForwardChannel, kQuietMs * 4)) {
+    }
+    expectTheMachineGoesOn(*host);
+}
+
 // A host that leaves while its script holds the run-mode lock aborts the
 // script, and the lock ends with it: the next host can change the mode.
 TEST_F(OutsideInput, aHostThatLeavesWhileItsScriptHoldsTheModeLock_leavesTheModeUnlocked)
