@@ -56,6 +56,9 @@ bool CHostLinkClient::connect(const std::string& address, std::uint16_t port, in
     m_inbox.clear();
     m_inboxStart = 0;
     m_partial.clear();
+    m_held.clear();
+    m_announced.clear();
+    m_readySent = false;
     sockaddr_in remote{};
     remote.sin_family = AF_INET;
     remote.sin_port = htons(port);
