@@ -20,15 +20,6 @@ using testing::internal::GetCapturedStdout;
 
 MMU_PLAIN_EVENT(evDoorTest, 30990, 8);
 
-std::size_t countOf(const std::string& text, const std::string& part)
-{
-    std::size_t count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) {
-        ++count;
-    }
-    return count;
-}
-
 // The console controller on the manual clock, which only the test moves.
 class OutsideDoor : public ::testing::Test {
 protected:
