@@ -41,8 +41,9 @@ public:
     // unless one waits already. The link calls back once per message, as
     // fast as the host sends, and notices come from small pools; one notice
     // serves every message waiting when it is taken (`receiveEach` clears
-    // the mark before it reads). Before the owner starts every notice is
-    // posted: the framework drops those, and the start reads what waits.
+    // the mark before it reads). Before the owner starts nothing is posted:
+    // the framework would drop the notice unseen, and a burst of them would
+    // empty its pool; the start tells the callback once more instead.
     template <typename Post> void noticeReceived(Post&& post) { postOnce(m_receivedWaiting, post); }
     // The callback's `protokollSent`, once per message sent, in the same
     // way: the state that takes the notice calls `sentNoticeTaken`.
@@ -77,8 +78,7 @@ public:
 private:
     template <typename Post> void postOnce(std::atomic<bool>& waiting, Post& post)
     {
-        const bool running = m_owner != nullptr && m_owner->isBehaviorStarted();
-        if (running && waiting.exchange(true)) {
+        if (m_owner == nullptr || !m_owner->isBehaviorStarted() || waiting.exchange(true)) {
             return;
         }
         if (!post()) {

@@ -109,11 +109,16 @@ protected:
     void expectTheMachineGoesOn(hostlink::CHostLinkClient& host)
     {
         ASSERT_TRUE(m_link.run().isRunning());
-        const std::optional<std::string> result =
-            runScript(host, script(element("CCmdMACCheckSystemMode",
-                                           "<TimeoutMs>30000</TimeoutMs><RunMode>Sewing</RunMode><SubMode></SubMode>") +
-                                   element("CCmdMACChangeSystemMode", "<RunMode>Service</RunMode><SubMode></SubMode>") +
-                                   traceLine("now in service")));
+        ASSERT_TRUE(host.sendMessage(
+            kScriptChannel, hostlink::frameScript(script(
+                                element("CCmdMACCheckSystemMode",
+                                        "<TimeoutMs>30000</TimeoutMs><RunMode>Sewing</RunMode><SubMode></SubMode>") +
+                                element("CCmdMACChangeSystemMode", "<RunMode>Service</RunMode><SubMode></SubMode>") +
+                                traceLine("now in service") + setVariable("inService", 1)))));
+        // A script of the host before may still answer (to whoever is connected).
+        std::optional<std::string> result;
+        while ((result = responseOf(host)) && result->find("inService") == std::string::npos) {
+        }
         EXPECT_TRUE(succeeded(result)) << result.value_or("no response");
         EXPECT_TRUE(m_link.run().waitForLine("CCmdTrace: now in service"));
         for (const std::string& line : m_link.run().lines()) {
@@ -181,18 +186,17 @@ TEST_F(OutsideInput, aScriptLoopSendingFasterThanTheReceiverTakes_isRefusedAtThe
     ASSERT_NE(host, nullptr);
     ASSERT_TRUE(
         host->sendMessage(kForwardChannel, text("<CMessageReceiver ID=\"1 \" VERSION=\"0 \"><Register>1 </Register>"
-                                                "<MessageName>\"CMsgCMDOutput\"</MessageName></CMessageReceiver>")));
+                                                "<MessageName>\"CMsgValue\"</MessageName></CMessageReceiver>")));
     const std::optional<std::string> result =
         runScript(*host, script(element("CCmdRepeat",
                                         "<RepeatCount>5000</RepeatCount><AbortOnFailure>1</AbortOnFailure>"
-                                        "<CommandRepeat v=\"CCmdMsg\"><Message v=\"CMsgCMDOutput\"><SessionId>1"
-                                        "</SessionId><Text>flood</Text></Message></CommandRepeat>")));
+                                        "<CommandRepeat v=\"CCmdMsg\"><Message v=\"CMsgValue\"><Name>flood</Name>"
+                                        "<Value>1</Value></Message></CommandRepeat>")));
     ASSERT_TRUE(result.has_value());
     // Whether the forwarder falls behind depends on the machine's speed: a
     // refused send fails the script with the door's line.
     if (!succeeded(result)) {
-        EXPECT_TRUE(
-            m_link.run().waitForLine("CMDI/Error/Default> Script message refused: pool CMsgCMDOutput has no room"))
+        EXPECT_TRUE(m_link.run().waitForLine("CMDI/Error/Default> Script message refused: pool CMsgValue has no room"))
             << *result;
     }
     // The forwarded messages drain; then the machine goes on.

@@ -89,7 +89,10 @@ public:
     void protokollConnectionFailed() override {}
     void protokollReceived() override
     {
-        channel.noticeReceived([this] { return gen(new OMEvent(kNoticeId)); });
+        channel.noticeReceived([this] {
+            ++posted;
+            return gen(new OMEvent(kNoticeId));
+        });
     }
     void protokollSent() override
     {
@@ -97,6 +100,7 @@ public:
     }
 
     SPDI::CChannelRegistration channel;
+    std::atomic<int> posted{0};
     std::atomic<int> notices{0};
     std::atomic<int> served{0};
     std::atomic<int> sentNotices{0};
@@ -171,6 +175,30 @@ TEST_F(ChannelRegistration, aBurstWhileTheOwnerIsBusy_isServedAFewPerNotice_oneN
     EXPECT_EQ(owner->notices.load() - noticesAfterBurst, 1) << "the served notice let the next message post one";
     EXPECT_EQ(owner->served.load(), kBurst + 1);
     EXPECT_EQ(owner->sentNotices.load(), 2);
+    owner->channel.close();
+    destroyOn(thread, owner);
+}
+
+// A host may send as soon as the channel is announced, before its service
+// started: no notice is posted then (the framework would drop it, and a
+// burst would empty the notice pool); the start serves what waits.
+TEST_F(ChannelRegistration, aBurstBeforeTheOwnerStarts_postsNothing_andIsServedFromTheStart)
+{
+    constexpr std::uint8_t kChannel = 51;
+    constexpr int kBurst = 101;
+    constexpr int kPerNotice = static_cast<int>(SPDI::CChannelRegistration::kServedPerNotice);
+    OMThread* thread = makeOwnerThread("SRV");
+    auto owner = makeOn<CServingOwner>(thread, thread);
+    ASSERT_TRUE(owner->channel.open(&m_protocol, kChannel, owner.get(), *owner));
+    for (int i = 0; i < kBurst; ++i) {
+        m_protocol.port(kChannel)->hostSends("early " + std::to_string(i));
+    }
+    settle();
+    EXPECT_EQ(owner->posted.load(), 0);
+
+    runOn(thread, [&] { ASSERT_TRUE(owner->startBehavior()); });
+    EXPECT_EQ(owner->served.load(), kBurst);
+    EXPECT_EQ(owner->notices.load(), (kBurst + kPerNotice - 1) / kPerNotice);
     owner->channel.close();
     destroyOn(thread, owner);
 }
