@@ -391,7 +391,9 @@ TEST(TcpChannelHelpers, eachHelperRunsFromItsStart_andTakesEveryEventOfAConnecti
         ASSERT_TRUE(events.waitFor("sent 2"));
         channel.reset();
 
-        EXPECT_EQ(recorder.take(), (std::vector<std::string>{"helper: Enter running", "helper: Enter running"}));
+        // The listening, the accepting-and-receiving and the sending helper.
+        EXPECT_EQ(recorder.take(), (std::vector<std::string>{"helper: Enter running", "helper: Enter running",
+                                                             "helper: Enter running"}));
         EXPECT_EQ(trace.assertions(), std::vector<std::string>{});
     }
     OXF::end();
