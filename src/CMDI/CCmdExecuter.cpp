@@ -9,6 +9,7 @@
 #include "SERI/IFileContainer.h"
 #include "BTI/ITypedWriter.h"
 #include "TCSI/Assert.h"
+#include "TCSI/COutsideDoor.h"
 #include "TCSI/CTraceChannel.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
@@ -124,6 +125,12 @@ void CCmdExecuter::terminate()
 void CCmdExecuter::setSessionVariable(const std::string& name, double value)
 {
     VXK_CHECK(gen(new evCMDISetSessionVariable(name, value)), "CCmdExecuter", 4);
+}
+
+bool CCmdExecuter::trySetSessionVariable(const std::string& name, double value)
+{
+    static TCSI::COutsideDoor door(TCSI::Channel::CMDI, "Session variable request");
+    return door.tryPost(*this, door.tryCreate<evCMDISetSessionVariable>(name, value));
 }
 
 void CCmdExecuter::applySessionVariable(const std::string& name, double value)

@@ -59,6 +59,10 @@ public:
     // Sets an existing session variable from any thread; "$abort" (when no
     // such variable exists) fails the script.
     void setSessionVariable(const std::string& name, double value);
+    // The same for a request from outside (a host): refused with an Error
+    // line, answering false, when the request's pool has no room for it or
+    // the executer's queue is full.
+    bool trySetSessionVariable(const std::string& name, double value);
 
     // Thread id, script name, class name of the current command.
     void writeTo(BTI::ITypedWriter& writer) const override;

@@ -1,6 +1,9 @@
 #include "CMDI/CCmdMsg.h"
 
 #include "MSGI/IMessage.h"
+#include "MMU/ClassPoolRegistry.h"
+#include "TCSI/COutsideDoor.h"
+#include "TCSI/ModuleChannels.h"
 #include "TCSI/TraceTypes.h"
 
 namespace CMDI {
@@ -20,6 +23,14 @@ void CCmdMsg::doExecute()
 {
     if (m_message == nullptr || m_sender == nullptr) {
         traceText("No Sender or Message!", TCSI::kError);
+        notifyFailed();
+        return;
+    }
+    // A script may send faster than the receivers take the messages: the
+    // copy is refused while its pool holds only the program's reserve.
+    static TCSI::COutsideDoor door(TCSI::Channel::CMDI, "Script message");
+    const MMU::CUntypedMemPool* pool = MMU::findClassPool(m_message->getClassName());
+    if (pool != nullptr && !door.admit(*pool)) {
         notifyFailed();
         return;
     }

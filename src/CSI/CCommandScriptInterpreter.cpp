@@ -131,8 +131,10 @@ void CCommandScriptInterpreter::readCommandFrames()
 
 void CCommandScriptInterpreter::abortRunningScript()
 {
-    if (m_executer != nullptr) {
-        m_executer->setSessionVariable(kAbortVariable, 1.0);
+    // One request ends the script; a host that sends frame after frame
+    // meanwhile asks for nothing more.
+    if (m_executer != nullptr && !m_abortRequested) {
+        m_abortRequested = m_executer->trySetSessionVariable(kAbortVariable, 1.0);
     }
 }
 
@@ -171,6 +173,7 @@ void CCommandScriptInterpreter::runCommand(const std::string& message)
         return;
     }
     m_executer = executer;
+    m_abortRequested = false;
     // The executer deletes itself after it has reported the end; until then
     // the set keeps it.
     m_executers.keep(*executer);

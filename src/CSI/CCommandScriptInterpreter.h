@@ -78,6 +78,8 @@ private:
 
     SPDI::CChannelRegistration m_channel;
     CMDI::CCmdExecuter* m_executer{nullptr};
+    // The running script was asked to abort.
+    bool m_abortRequested{false};
     std::unique_ptr<CScriptVariableHandler> m_variableHandler;
     CMDI::CCmdExecuterSet m_executers;
     CCommandScriptInterpreter_working m_working;

@@ -120,8 +120,12 @@ void CCommandScriptInterpreter::CScriptVariableHandler::serveRequest(const std::
         }
         return;
     }
-    if (executer != nullptr) {
-        executer->setSessionVariable(name, parseValue(rest));
+    if (executer != nullptr && !executer->trySetSessionVariable(name, parseValue(rest))) {
+        // The executer's line says why; the host hears that this one was not set.
+        MMU::CRcPtr<BTI::ITypedWriter> writer;
+        m_channel.getPort()->createWriter(writer);
+        writer->writeString(name);
+        writer->writeString(" refused");
     }
 }
 

@@ -19,7 +19,16 @@ CCmdMACLockSystemMode::CCmdMACLockSystemMode() = default;
 
 CCmdMACLockSystemMode::~CCmdMACLockSystemMode()
 {
+    releaseLock();
     delete m_command;
+}
+
+void CCmdMACLockSystemMode::releaseLock()
+{
+    if (m_holdingLock) {
+        m_holdingLock = false;
+        sendMsgMACLockSystemMode(false);
+    }
 }
 
 void CCmdMACLockSystemMode::describe(SERI::ISerContext& context)
@@ -37,14 +46,17 @@ void CCmdMACLockSystemMode::doExecute()
         notifyFailed();
         return;
     }
+    // A run again takes the lock once more only after giving back its own.
+    releaseLock();
     sendMsgMACLockSystemMode(true);
+    m_holdingLock = true;
     executeChild(m_command);
 }
 
 void CCmdMACLockSystemMode::nestedEnded(bool successful)
 {
     if (!m_backToPreviousMode) {
-        sendMsgMACLockSystemMode(false);
+        releaseLock();
         if (successful) {
             notifySuccessful();
         } else {
@@ -56,6 +68,8 @@ void CCmdMACLockSystemMode::nestedEnded(bool successful)
         m_receiver = std::make_unique<CChangeModeReceiver>(*this, kClassName);
     }
     m_returning = true;
+    // The request gives the lock back as it returns.
+    m_holdingLock = false;
     sendMsgMACUnlockAndChangeToPreviousSystemMode();
 }
 
@@ -79,6 +93,9 @@ void CCmdMACLockSystemMode::onCancel()
 {
     m_returning = false;
     cancelChild(m_command);
+    // The lock belongs to the script: a script that was aborted (or whose
+    // host left) must not leave the run mode locked until a restart.
+    releaseLock();
 }
 
 }  // namespace MACI

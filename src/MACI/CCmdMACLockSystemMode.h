@@ -17,7 +17,9 @@ class CChangeModeReceiver;
 // ends with the nested command's result after sending the unlock; with true
 // it sends the unlock-and-return request and ends as
 // `CCmdMACUnlockAndChangeToPreviousSystemMode` does, whatever the nested
-// command's result. A cancel cancels the nested command and sends no unlock.
+// command's result. A cancel cancels the nested command and gives the lock
+// back, as does a command destroyed while it holds the lock: a lock taken by
+// a script ends with the script.
 class CCmdMACLockSystemMode
     : public CMDI::CCmdParent,
       public CMsgMACLockSystemMode::CMsgMACLockSystemModeSender,
@@ -46,11 +48,15 @@ protected:
 
 private:
     void nestedEnded(bool successful);
+    // Sends the unlock when this command holds a lock.
+    void releaseLock();
 
     bool m_backToPreviousMode{false};
     CMDI::ICmd* m_command{nullptr};
     // Between the unlock-and-return request and its outcome.
     bool m_returning{false};
+    // Between the lock request and its unlock (or unlock-and-return).
+    bool m_holdingLock{false};
     std::unique_ptr<CChangeModeReceiver> m_receiver;
 };
 

@@ -10,6 +10,8 @@
 #include "SERI/CStringBufferWriter.h"
 #include "SERI/CXML2ObjStreamer.h"
 #include "SERI/ISerContext.h"
+#include "MMU/ClassPoolRegistry.h"
+#include "TCSI/COutsideDoor.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
 
@@ -42,6 +44,9 @@ std::string CMessageSender::serveRequest(const std::string& text)
         TCSI::trace(TCSI::Channel::MGC, TCSI::kError, TCSI::kDefault,
                     "Refused injected message: not a CMessageSender with a valid Message");
         releaseMessage();
+    } else if (!hasRoomFor(*m_message)) {
+        // The receivers do not keep up with the host: the door's line says so.
+        releaseMessage();
     } else {
         // Our reference keeps the message alive through the send.
         const MSGI::CMsgRef keep(m_message);
@@ -55,6 +60,13 @@ std::string CMessageSender::serveRequest(const std::string& text)
         out.streamComplexType(sender);
     }
     return answer;
+}
+
+bool CMessageSender::hasRoomFor(const MSGI::IMessage& message)
+{
+    static TCSI::COutsideDoor door(TCSI::Channel::MGC, "Injected message");
+    const MMU::CUntypedMemPool* pool = MMU::findClassPool(message.getClassName());
+    return pool == nullptr || door.admit(*pool);
 }
 
 void CMessageSender::releaseMessage()

@@ -17,7 +17,9 @@ namespace MGC {
 // the message is created through the message factory, read like any
 // outside input and sent inside the machine as if a component had sent it.
 // The answer is a "CSender" with its sequence number and class name, or -1
-// and an empty name when the request is refused. Lives on the forwarder's
+// and an empty name when the request is refused: also when the message's
+// pool is down to the reserve it keeps for the program's own sends (the
+// receivers do not keep up with the host). Lives on the forwarder's
 // thread; the protocol callbacks only post events.
 class CMessageSender
     : public CForwarderChannel<6, evMGCSenderSerialProtokollConnectionFailedId, evMGCSenderSerialProtokollReceivedId,
@@ -42,6 +44,8 @@ protected:
 private:
     // Drops the message of the last request (it was created with count 0).
     void releaseMessage();
+    // Whether the class pool of `message` has room for one more from outside.
+    static bool hasRoomFor(const MSGI::IMessage& message);
 
     MSGI::IMessage* m_message{nullptr};
 };

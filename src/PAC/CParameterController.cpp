@@ -1,9 +1,6 @@
 #include "PAC/CParameterController.h"
 
-#include "PAC/PACEventIds.h"
-#include "PAC/evPACSerialProtokollConnectionFailed.h"
-#include "PAC/evPACSerialProtokollReceived.h"
-#include "PAC/evPACSerialProtokollSent.h"
+#include "PAC/PACEvents.h"
 #include "PARI/CCurrentValueTable.h"
 #include "SPDI/IProtokollPort.h"
 #include "SPDI/ISerialProtokollMGR.h"
@@ -92,18 +89,26 @@ void CParameterController::unregisterChannel()
 
 void CParameterController::protokollConnectionFailed()
 {
-    TCSI::postOrTrace(*this, new evPACSerialProtokollConnectionFailed, TCSI::Channel::PAC);
+    TCSI::postOrTrace(*this, new evPACSerialProtokollConnectionFailed(), TCSI::Channel::PAC);
+}
+
+void CParameterController::protokollError()
+{
+    // The link reports a lost host this way: a host that connects again
+    // starts with no listening of its own.
+    TCSI::postOrTrace(*this, new evPACSerialProtokollConnectionFailed(), TCSI::Channel::PAC);
 }
 
 void CParameterController::protokollReceived()
 {
     m_channel.noticeReceived(
-        [this] { return TCSI::postOrTrace(*this, new evPACSerialProtokollReceived, TCSI::Channel::PAC); });
+        [this] { return TCSI::postOrTrace(*this, new evPACSerialProtokollReceived(), TCSI::Channel::PAC); });
 }
 
 void CParameterController::protokollSent()
 {
-    m_channel.noticeSent([this] { return TCSI::postOrTrace(*this, new evPACSerialProtokollSent, TCSI::Channel::PAC); });
+    m_channel.noticeSent(
+        [this] { return TCSI::postOrTrace(*this, new evPACSerialProtokollSent(), TCSI::Channel::PAC); });
 }
 
 void CParameterController::onMsgPARParameterChanged(const PARI::CMsgPARParameterChanged& message)

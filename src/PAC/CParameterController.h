@@ -80,6 +80,8 @@ public:
 
     // SPDI::IProtokollCB, on the host link's threads.
     void protokollConnectionFailed() override;
+    // The host link was lost: the same as a failed connection.
+    void protokollError() override;
     void protokollReceived() override;
     void protokollSent() override;
 

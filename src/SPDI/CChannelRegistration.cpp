@@ -51,4 +51,13 @@ void CChannelRegistration::onBehaviorStarted(OMReactive& /*reactive*/)
     }
 }
 
+void CChannelRegistration::noticeMoreWaiting()
+{
+    // The mark is clear: the callback posts a notice unless a message that
+    // arrived meanwhile has posted one already.
+    if (m_port != nullptr && m_callback != nullptr) {
+        m_callback->protokollReceived();
+    }
+}
+
 }  // namespace SPDI

@@ -41,24 +41,28 @@ public:
     // unless one waits already. The link calls back once per message, as
     // fast as the host sends, and notices come from small pools; one notice
     // serves every message waiting when it is taken (`receiveEach` clears
-    // the mark before it reads). Before the owner starts every notice is
-    // posted: the framework drops those, and the start reads what waits.
+    // the mark before it reads). Before the owner starts nothing is posted:
+    // the framework would drop the notice unseen, and a burst of them would
+    // empty its pool; the start tells the callback once more instead.
     template <typename Post> void noticeReceived(Post&& post) { postOnce(m_receivedWaiting, post); }
     // The callback's `protokollSent`, once per message sent, in the same
     // way: the state that takes the notice calls `sentNoticeTaken`.
     template <typename Post> void noticeSent(Post&& post) { postOnce(m_sentWaiting, post); }
     void sentNoticeTaken() { m_sentWaiting.store(false); }
 
-    // Hands every message waiting at the port, oldest first, to `serve`
+    // Hands the messages waiting at the port, oldest first, to `serve`
     // (called with a `BTI::ITypedReader&` at position 0); nothing while the
-    // channel is not open.
+    // channel is not open. A host may send faster than the owner serves, and
+    // each request may post events of its own from small pools: one notice
+    // serves at most `kServedPerNotice` messages and then posts the next
+    // notice, so the rest is served after the events the first ones posted.
     template <typename Serve> void receiveEach(Serve&& serve)
     {
         m_receivedWaiting.store(false);
         if (m_port == nullptr) {
             return;
         }
-        for (;;) {
+        for (std::uint32_t served = 0; served < kServedPerNotice; ++served) {
             MMU::CRcPtr<BTI::ITypedReader> reader;
             m_port->receive(reader);
             if (reader.isNull()) {
@@ -66,13 +70,15 @@ public:
             }
             serve(*reader);
         }
+        noticeMoreWaiting();
     }
+
+    static constexpr std::uint32_t kServedPerNotice = 4;
 
 private:
     template <typename Post> void postOnce(std::atomic<bool>& waiting, Post& post)
     {
-        const bool running = m_owner != nullptr && m_owner->isBehaviorStarted();
-        if (running && waiting.exchange(true)) {
+        if (m_owner == nullptr || !m_owner->isBehaviorStarted() || waiting.exchange(true)) {
             return;
         }
         if (!post()) {
@@ -81,6 +87,8 @@ private:
     }
 
     void onBehaviorStarted(OMReactive& reactive) override;
+    // After a full share: the callback is told once more that messages may wait.
+    void noticeMoreWaiting();
 
     ISerialProtokollMGR* m_manager{nullptr};
     IProtokollPort* m_port{nullptr};

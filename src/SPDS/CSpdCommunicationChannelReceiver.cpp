@@ -5,6 +5,7 @@
 #include "SPDS/SpdTrace.h"
 #include "SPDS/SPDEvents.h"
 #include "TCSI/Assert.h"
+#include "TCSI/COutsideDoor.h"
 #include "TCSI/TraceTypes.h"
 
 #include <string>
@@ -90,6 +91,11 @@ void CSpdCommunicationChannelReceiver::deliver(std::int32_t count)
         OMResourceGuard guard(getPortsLock());
         if (CProtokollPort* port = findPort(m_header[0])) {
             port->deliverFragment(m_header[kLastOffset] != 0, std::move(m_data));
+        } else {
+            // A host that sends before the channel was announced open (its
+            // service registers it during start-up) learns why nothing answers.
+            static TCSI::COutsideDoor door(getSpdTraceChannel(), "Host link message");
+            door.refuse("channel " + std::to_string(m_header[0]) + " is not open");
         }
     }
     freeData();

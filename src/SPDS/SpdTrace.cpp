@@ -7,15 +7,11 @@
 
 namespace SPDS {
 
-namespace {
-
 TCSI::CTraceChannel& getSpdTraceChannel()
 {
     static TCSI::CTraceChannel channel("SPD", TCSI::kWarning);
     return channel;
 }
-
-}  // namespace
 
 void traceSpd(std::int32_t level, std::string_view text, std::string_view detail)
 {

@@ -19,6 +19,11 @@ OMOSMutex* stdOutLock()
     return lock;
 }
 
+bool isControlByte(unsigned char byte)
+{
+    return (byte < 0x20 && byte != '\t') || byte == 0x7F;
+}
+
 }  // namespace
 
 CStdOutWriter::CStdOutWriter()
@@ -49,7 +54,8 @@ void CStdOutWriter::operator delete(void* block, std::size_t size) noexcept
 
 void CStdOutWriter::flush()
 {
-    put("\n", 1);
+    std::fputc('\n', stdout);
+    ++m_size;
     std::fflush(stdout);
 }
 
@@ -138,9 +144,26 @@ std::int32_t CStdOutWriter::writeRaw(const void* bytes, std::int32_t count)
 
 void CStdOutWriter::put(const void* bytes, std::size_t count)
 {
-    if (bytes != nullptr && count > 0) {
-        std::fwrite(bytes, 1, count, stdout);
-        m_size += static_cast<std::int32_t>(count);
+    if (bytes == nullptr || count == 0) {
+        return;
+    }
+    const auto* begin = static_cast<const unsigned char*>(bytes);
+    const unsigned char* const end = begin + count;
+    while (begin != end) {
+        const unsigned char* plain = begin;
+        while (plain != end && !isControlByte(*plain)) {
+            ++plain;
+        }
+        std::fwrite(begin, 1, static_cast<std::size_t>(plain - begin), stdout);
+        m_size += static_cast<std::int32_t>(plain - begin);
+        if (plain == end) {
+            return;
+        }
+        char escaped[8];
+        const int length = std::snprintf(escaped, sizeof(escaped), "\\x%02X", static_cast<unsigned>(*plain));
+        std::fwrite(escaped, 1, static_cast<std::size_t>(length), stdout);
+        m_size += length;
+        begin = plain + 1;
     }
 }
 

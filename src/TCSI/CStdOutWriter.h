@@ -14,6 +14,9 @@ namespace TCSI {
 // formatting: integers in decimal, characters as characters, floating values
 // with six significant digits, bool as 0 or 1, byte arrays and raw blocks as
 // their bytes. The lock is recursive: the holder may open another line.
+// Lines quote what hosts, scripts and files sent: a control byte (below
+// 0x20 but the tab, and 0x7F) is shown as "\xNN", so no escape sequence or
+// line break of theirs reaches the terminal.
 class CStdOutWriter : public BTI::ITypedWriter {
 public:
     CStdOutWriter();

@@ -4,6 +4,8 @@
 #include "CMDI/CMsgCMDOutput.h"
 
 #include "MSGI/CMsgValue.h"
+#include "oxf/OMOSFactory.h"
+#include "TCSI/COutsideDoor.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/TraceTypes.h"
 
@@ -87,6 +89,36 @@ TEST_F(MessageCommands, msg_failsWithoutReceiverAndSendsVariablesToOne)
     beginTrace();
     EXPECT_EQ(runScript(makeScript({element("CCmdMsg", "<Message v=\"NULL\"/>")})), "failed");
     EXPECT_NE(takeTrace().find("CCmdMsg: No Sender or Message!"), std::string::npos);
+}
+
+// A script that sends faster than its receiver takes the messages: the
+// sends are refused once the message's pool is down to the reserve it keeps
+// for the program's own sends, and the script fails with the door's line
+// instead of emptying the pool.
+TEST_F(MessageCommands, msgInALoopFasterThanItsReceiver_isRefusedAtThePoolsReserve)
+{
+    MMU::CUntypedMemPool& pool = MSGI::CMsgValue::getClassPool();
+    auto listener = makeOn<CValueListener>(m_otherThread);
+    OMOSEventFlag& release = makeFlag();
+    postTo(m_otherThread, [&release] { release.wait(); });
+    settle();
+    const std::uint32_t reserve = TCSI::COutsideDoor::reserveOf(pool);
+    const std::uint32_t room = pool.getFreeCount() - reserve;
+
+    beginTrace();
+    EXPECT_EQ(
+        runScript(makeScript({element(
+            "CCmdRepeat", "<RepeatCount>100</RepeatCount><AbortOnFailure>1</AbortOnFailure>" +
+                              attribute("CommandRepeat", "CCmdMsg", valueMessage("speed", "<Value>1</Value>")))})),
+        "failed");
+    EXPECT_NE(takeTrace().find("CMDI/Error/Default> Script message refused: pool CMsgValue has no room"),
+              std::string::npos);
+    EXPECT_EQ(pool.getFreeCount(), reserve);
+
+    release.signal();
+    settle();
+    EXPECT_EQ(listener->seen().size(), room);
+    destroyOn(m_otherThread, listener);
 }
 
 TEST_F(MessageCommands, unregisteredMessageClass_failsTheLoad)

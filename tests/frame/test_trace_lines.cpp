@@ -74,6 +74,25 @@ TEST_F(ConsoleFixture, values_useOrdinaryFormatting)
               "TestConsoleValues/Info/Hardware> v=-5 4000000000 1.5 0.1 1.23457e+06 1u-765535 s\n");
 }
 
+// Lines quote bytes from hosts, scripts and files: their control bytes
+// (escape sequences, line breaks) are shown escaped, the rest as it is.
+TEST_F(ConsoleFixture, controlBytesOfQuotedText_areShownEscaped)
+{
+    struct Case {
+        std::string text;
+        std::string shown;
+    };
+    for (const Case& item :
+         {Case{"\x1b[2J\x1b]0;title\x07", "\\x1B[2J\\x1B]0;title\\x07"}, Case{"two\nlines\r", "two\\x0Alines\\x0D"},
+          Case{std::string("nul\0del\x7f", 8), "nul\\x00del\\x7F"},
+          Case{"tab\tstays, caf\xc3\xa9 too", "tab\tstays, caf\xc3\xa9 too"}}) {
+        CaptureStdout();
+        TCSI::trace(TCSI::Channel::TCS, TCSI::kError, TCSI::kDefault, item.text);
+        TCSI::openTraceLine(TCSI::Channel::TCS, TCSI::kError, TCSI::kDefault)->writeChar('\x1b');
+        EXPECT_EQ(GetCapturedStdout(), "TCS/Error/Default> " + item.shown + "\nTCS/Error/Default> \\x1B\n");
+    }
+}
+
 TEST_F(ConsoleFixture, flush_endsTheLineAndTheWriterEndsAnother)
 {
     TCSI::CTraceChannel channel("TestConsoleFlush", TCSI::kInfo);

@@ -1,11 +1,13 @@
 // The TCP host channel against real loopback sockets: one host at a time, exact receives, losses and reopening.
 #include "CHostLinkClient.h"
 #include "HostLinkTestSupport.h"
+#include "support/CStateRecorder.h"
 
 #include "UCSWin32/CCommunicationChannelTcpIp.h"
 #include "IOPI/ICommunicationChannelCB.h"
 #include "oxf/OMClock.h"
 #include "os/CSettingsStore.h"
+#include "oxf/OMReactive.h"
 #include "oxf/OXF.h"
 
 #include <gtest/gtest.h>
@@ -351,6 +353,50 @@ TEST_F(TcpChannelTest, unusableSettingsAreReportedWhenTheChannelFirstOpens)
         EXPECT_EQ(channel.getListeningPort(), m_port);
     }
     std::filesystem::remove_all(folder);
+}
+
+// The helpers' life as the framework sees it: each enters its one state when
+// the channel is made and takes every accept, receive and send of a
+// connection there, so no event is dropped; the channel's end leaves them
+// without another line.
+TEST(TcpChannelHelpers, eachHelperRunsFromItsStart_andTakesEveryEventOfAConnection)
+{
+    OMClock::useReal();
+    ASSERT_TRUE(OXF::initialize(10, 100, true));
+    OXF::start(true);
+    {
+        CStateRecorder recorder;
+        recorder.setLabeller([](const OMReactive& reactive) {
+            return std::string(reactive.getReactiveName()) == "CHelper" ? std::string("helper") : std::string();
+        });
+        CTraceRecorder trace;
+        CWaitingEvents events;
+        const std::uint16_t port = hostlink::CHostLinkClient::findFreePort();
+        ASSERT_NE(port, 0);
+        auto channel = std::make_unique<UCSWin32::CCommunicationChannelTcpIp>(
+            "comHostViaTcpIpSequence", UCSWin32::CListenSettings("127.0.0.1", port));
+        ASSERT_TRUE(channel->registerReceiverCB(&events));
+        ASSERT_TRUE(channel->open());
+
+        hostlink::CHostLinkClient host;
+        std::string error;
+        ASSERT_TRUE(host.connect("127.0.0.1", port, kLimitMs, error)) << error;
+        ASSERT_TRUE(events.waitFor("connected"));
+        std::uint8_t buffer[3]{};
+        ASSERT_TRUE(channel->receive(buffer, 3));
+        ASSERT_TRUE(host.sendRaw("abc"));
+        ASSERT_TRUE(events.waitFor("received 3"));
+        const std::uint8_t bytes[2]{'o', 'k'};
+        ASSERT_TRUE(channel->send(bytes, 2));
+        ASSERT_TRUE(events.waitFor("sent 2"));
+        channel.reset();
+
+        // The listening, the accepting-and-receiving and the sending helper.
+        EXPECT_EQ(recorder.take(), (std::vector<std::string>{"helper: Enter running", "helper: Enter running",
+                                                             "helper: Enter running"}));
+        EXPECT_EQ(trace.assertions(), std::vector<std::string>{});
+    }
+    OXF::end();
 }
 
 }  // namespace

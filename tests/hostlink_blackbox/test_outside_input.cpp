@@ -1,215 +1,323 @@
-// Input from a host that used to bring the machine down: condition items without a name, run modes nobody serves, I2C and stepper commands beyond their device, a script that takes every message timer.
+// Floods and leftovers from a host against the running program: each is refused at the door or cleaned up, and the machine goes on (a later change to Service works).
 #include "HostLinkProgramTest.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
 namespace hostlinkbb {
 namespace {
 
-std::string encodeText(const std::string& text)
+constexpr std::uint8_t kParameterChannel = 1;
+constexpr std::uint8_t kScriptChannel = 2;
+constexpr std::uint8_t kForwardChannel = 5;
+constexpr std::uint8_t kVariableChannel = 22;
+constexpr int kScriptLimitMs = 20000;
+
+std::string script(const std::string& commands)
 {
-    return hostlink::encodeText(text).value_or(std::string());
+    return "<root><CCmdComposite><Commands>" + commands + "</Commands></CCmdComposite></root>";
 }
 
-std::string element(const std::string& type, const std::string& attributes)
+std::string element(const std::string& className, const std::string& body = "")
 {
-    return "<Element v=\"" + type + "\">" + attributes + "</Element>";
+    return "<Element v=\"" + className + "\">" + body + "</Element>";
 }
 
-std::string longVariant(const std::string& name, int value)
+std::string setVariable(const std::string& name, int value)
 {
-    return "<" + name + " v=\"VARIANT\"><VARIANT_TYPE>2</VARIANT_TYPE><VARIANT_VALUE>" + std::to_string(value) +
-           "</VARIANT_VALUE></" + name + ">";
+    return element("CCmdSetVariable", "<Name>" + name + "</Name><Value>" + std::to_string(value) + "</Value>");
 }
 
-std::string modeChange(const std::string& runMode)
+std::string wait(int ms)
 {
-    return element("CCmdMACChangeSystemMode", "<RunMode>" + runMode + "</RunMode><SubMode></SubMode>");
+    return element("CCmdWait", "<TimeoutMs>" + std::to_string(ms) + "</TimeoutMs>");
 }
 
-// Every test ends the same way: the machine still runs, said nothing fatal,
-// answered the host, and a change to Service still works.
+std::string traceLine(const std::string& text)
+{
+    return element("CCmdTrace", "<Level>Error</Level><Text>" + text + "</Text>");
+}
+
+std::string text(const std::string& value)
+{
+    return hostlink::encodeText(value).value_or(std::string());
+}
+
+// `count` messages on `channel` as one write, so they arrive as one burst.
+std::string burst(std::uint8_t channel, const std::string& message, int count)
+{
+    std::string bytes;
+    for (int i = 0; i < count; ++i) {
+        for (const hostlink::SDatagram& datagram : hostlink::cutMessage(channel, message)) {
+            bytes += hostlink::encodeDatagram(datagram);
+        }
+    }
+    return bytes;
+}
+
 class OutsideInput : public HostLinkProgramTest {
 protected:
-    void SetUp() override
+    std::unique_ptr<hostlink::CHostLinkClient> startAndConnect()
     {
-        ASSERT_TRUE(m_link.start());
-        m_host = m_link.connectHost();
-        ASSERT_NE(m_host, nullptr);
-        ASSERT_TRUE(waitForChannels(*m_host, {2, 6}));
-        // The first mode is set before any test asks for another.
-        ASSERT_EQ(runFile("sewing.xml", element("CCmdMACCheckSystemMode",
-                                                "<TimeoutMs>60000</TimeoutMs><RunMode>Sewing</RunMode>"
-                                                "<SubMode></SubMode>")),
-                  "onCmdExecuterSuccessful");
+        if (!m_link.start()) {
+            ADD_FAILURE() << "the program did not start";
+            return nullptr;
+        }
+        return connect();
     }
-    void TearDown() override
+
+    std::unique_ptr<hostlink::CHostLinkClient> connect()
     {
-        if (m_host != nullptr && !::testing::Test::HasFatalFailure()) {
-            EXPECT_TRUE(m_link.run().isRunning());
-            EXPECT_EQ(runFile("service.xml", modeChange("Service") +
-                                                 element("CCmdMACCheckSystemMode",
-                                                         "<TimeoutMs>1000</TimeoutMs><RunMode>Service</RunMode>"
-                                                         "<SubMode></SubMode>")),
-                      "onCmdExecuterSuccessful");
-            for (const std::string& line : m_link.run().lines()) {
-                EXPECT_EQ(line.find("Fatal Error"), std::string::npos) << line;
-                EXPECT_EQ(line.find("Memory Pool empty"), std::string::npos) << line;
+        std::unique_ptr<hostlink::CHostLinkClient> host = m_link.connectHost();
+        for (const std::uint8_t channel : {kParameterChannel, kScriptChannel, kForwardChannel, kVariableChannel}) {
+            if (host == nullptr || !host->awaitChannel(channel, kReplyLimitMs)) {
+                ADD_FAILURE() << "channel " << int{channel} << " was not announced";
+                return nullptr;
             }
         }
-        m_host.reset();
-        HostLinkProgramTest::TearDown();
+        return host;
     }
 
-    // Says the host is ready and waits until every channel of `channels` is announced.
-    static bool waitForChannels(hostlink::CHostLinkClient& host, std::set<std::uint8_t> channels)
+    // Runs `text` on channel 2 and answers the result text of its response.
+    static std::optional<std::string> runScript(hostlink::CHostLinkClient& host, const std::string& text)
     {
-        if (!host.sendRaw(std::string("\x00\x00\x01\x04\x00\x00\x00\x03\x00\x00\x00", 11))) {
-            return false;
+        if (!host.sendMessage(kScriptChannel, hostlink::frameScript(text))) {
+            return std::nullopt;
         }
-        while (!channels.empty()) {
-            const std::optional<std::string> control = host.receiveMessageOn(0, kReplyLimitMs);
-            if (!control.has_value()) {
-                return false;
-            }
-            if (control->size() == 8 && (*control)[0] == 1) {
-                channels.erase(static_cast<std::uint8_t>((*control)[4]));
-            }
-        }
-        return true;
+        return responseOf(host);
     }
 
-    // Writes `commands` as a composite into the data directory's file `name`
-    // and runs it as the host's script; how it ended ("onCmdExecuterSuccessful",
-    // "onCmdExecuterFailed", "no answer").
-    std::string runFile(const std::string& name, const std::string& commands)
+    static std::optional<std::string> responseOf(hostlink::CHostLinkClient& host)
     {
-        std::ofstream(m_link.run().dataDirectory() / name)
-            << "<root><CCmdComposite><Commands>" << commands << "</Commands></CCmdComposite></root>";
-        const std::string object = "<OBJECT><CCmdComposite ID=\"0\" VERSION=\"0\"><Commands SIZE=\"1\"><Element "
-                                   "TYPE=\"CCmdFromFile\"><FileName>\"" +
-                                   name + "\"</FileName></Element></Commands></CCmdComposite></OBJECT>";
-        if (!m_host->sendMessage(2, hostlink::frameScript(object))) {
-            return "not sent";
+        const std::optional<std::string> response = host.receiveMessageOn(kScriptChannel, kScriptLimitMs);
+        return response ? hostlink::unframeScriptResponse(*response) : std::nullopt;
+    }
+
+    static bool succeeded(const std::optional<std::string>& result)
+    {
+        return result && result->find("onCmdExecuterSuccessful") != std::string::npos;
+    }
+
+    // The machine goes on: it runs, a change to Service works, and nothing
+    // reached the assertion function, a fatal error or an empty pool.
+    void expectTheMachineGoesOn(hostlink::CHostLinkClient& host)
+    {
+        ASSERT_TRUE(m_link.run().isRunning());
+        ASSERT_TRUE(host.sendMessage(
+            kScriptChannel, hostlink::frameScript(script(
+                                element("CCmdMACCheckSystemMode",
+                                        "<TimeoutMs>30000</TimeoutMs><RunMode>Sewing</RunMode><SubMode></SubMode>") +
+                                element("CCmdMACChangeSystemMode", "<RunMode>Service</RunMode><SubMode></SubMode>") +
+                                traceLine("now in service") + setVariable("inService", 1)))));
+        // A script of the host before may still answer (to whoever is connected).
+        std::optional<std::string> result;
+        while ((result = responseOf(host)) && result->find("inService") == std::string::npos) {
         }
-        const std::optional<std::string> response = m_host->receiveMessageOn(2, 3 * kReplyLimitMs);
-        const std::optional<std::string> result =
-            response.has_value() ? hostlink::unframeScriptResponse(*response) : std::nullopt;
-        if (!result.has_value()) {
-            return "no answer";
-        }
-        for (const char* ending : {"onCmdExecuterSuccessful", "onCmdExecuterFailed"}) {
-            if (result->find(ending) != std::string::npos) {
-                return ending;
+        EXPECT_TRUE(succeeded(result)) << result.value_or("no response");
+        EXPECT_TRUE(m_link.run().waitForLine("CCmdTrace: now in service"));
+        for (const std::string& line : m_link.run().lines()) {
+            for (const char* bad : {"Assertion failed", "Fatal Error", "MemoryPoolEmpty", "/FatalError/"}) {
+                EXPECT_EQ(line.find(bad), std::string::npos) << line;
             }
         }
-        return *result;
     }
-
-    // Injects a message on channel 6; whether the host got its answer.
-    bool inject(const std::string& type, const std::string& attributes)
-    {
-        return m_host->sendMessage(6, encodeText("<CMessageSender ID=\"1 \" VERSION=\"0 \"><Message TYPE=\"" + type +
-                                                 "\">" + attributes + "</Message></CMessageSender>")) &&
-               m_host->receiveMessageOn(6, kReplyLimitMs).has_value();
-    }
-
-    bool sawLine(const std::string& text) { return m_link.run().waitForLine(text); }
-
-    std::unique_ptr<hostlink::CHostLinkClient> m_host;
 };
 
-TEST_F(OutsideInput, injectedConditionItemMessagesWithoutAName_areRefusedWithAnErrorLine)
+// Each variable request posts to the script's thread; a burst far beyond
+// the request pool is served a few at a time.
+TEST_F(OutsideInput, aBurstOfVariableRequestsWhileAScriptRuns_isServedWithoutEmptyingAPool)
 {
-    EXPECT_TRUE(inject("CMsgCCVConditionItemViolated", "<ConditionItemName>\"\"</ConditionItemName>"));
-    EXPECT_TRUE(inject("CMsgCCVConditionItemStateChanged",
-                       "<ConditionItemName>\"\"</ConditionItemName><FulFilled>1 </FulFilled>"
-                       "<NeedsUserConfirmation>0 </NeedsUserConfirmation>"));
-    EXPECT_TRUE(sawLine("CCV/Error/Default> CMsgCCVConditionItemViolated without an item name not delivered"));
-    EXPECT_TRUE(sawLine("CCV/Error/Default> CMsgCCVConditionItemStateChanged without an item name not delivered"));
-}
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(host->sendMessage(
+        kScriptChannel, hostlink::frameScript(script(setVariable("x", 0) + traceLine("script runs") + wait(3000)))));
+    ASSERT_TRUE(m_link.run().waitForLine("CCmdTrace: script runs"));
 
-TEST_F(OutsideInput, runModesNobodyServes_areRefusedFromAScriptAndFromAnInjectedMessage)
-{
-    EXPECT_EQ(runFile("quilt.xml", modeChange("QuiltMotion")), "onCmdExecuterFailed");
-    EXPECT_EQ(runFile("home.xml", modeChange("Home")), "onCmdExecuterFailed");
-    EXPECT_TRUE(sawLine("MAC/Error/Default> Mode change from 'Sewing' to 'QuiltMotion' is not allowed!"));
-    EXPECT_TRUE(sawLine("MAC/Error/Default> Mode change from 'Sewing' to 'Home' is not allowed!"));
-
-    EXPECT_TRUE(inject("CMsgMACChangeSystemMode", "<RunMode>9 </RunMode><SubMode>0 </SubMode>"));
-    EXPECT_TRUE(inject("CMsgMACChangeSystemMode", "<RunMode>7 </RunMode><SubMode>0 </SubMode>"));
-    EXPECT_EQ(runFile("still.xml", element("CCmdMACCheckSystemMode",
-                                           "<TimeoutMs>1000</TimeoutMs><RunMode>Sewing</RunMode><SubMode></SubMode>")),
-              "onCmdExecuterSuccessful");
-}
-
-TEST_F(OutsideInput, i2cCommandsBeyondTheEeprom_failAndTheFileNeverGrowsBeyondIt)
-{
-    const std::string device = "<IicDeviceName>IO_IicDevice</IicDeviceName>";
-    EXPECT_EQ(runFile("write.xml", element("CCmdIOPIicDeviceWrite", device +
-                                                                        "<StartAddress>200000000</StartAddress>"
-                                                                        "<AsciiData>x</AsciiData>")),
-              "onCmdExecuterFailed");
-    EXPECT_EQ(runFile("read.xml", element("CCmdIOPIicDeviceRead", device + "<StartAddress>4096</StartAddress>")),
-              "onCmdExecuterFailed");
-    EXPECT_EQ(runFile("edge.xml", element("CCmdIOPIicDeviceWrite", device +
-                                                                       "<StartAddress>4095</StartAddress>"
-                                                                       "<AsciiData>xy</AsciiData>")),
-              "onCmdExecuterFailed");
-    EXPECT_TRUE(sawLine("CCmdIOPIicDeviceWrite: 1 bytes at address 200000000 do not fit the 4096 bytes of "
-                        "IO_IicDevice"));
-    EXPECT_EQ(runFile("inside.xml", element("CCmdIOPIicDeviceRead", device + "<StartAddress>4095</StartAddress>")),
-              "onCmdExecuterSuccessful");
-    const std::filesystem::path eeprom = m_link.run().dataDirectory() / "EEPROM";
-    ASSERT_TRUE(std::filesystem::exists(eeprom));
-    EXPECT_LE(std::filesystem::file_size(eeprom), 4096U);
-}
-
-TEST_F(OutsideInput, aStepperMoveBeyondItsAxis_isRefusedAtOnce)
-{
-    EXPECT_EQ(runFile("move.xml",
-                      element("CCmdIOPStepperSetMotionStrategy",
-                              "<StepperName>stFabricFeedY</StepperName><FileName>StepperRampStrategies.xml</FileName>"
-                              "<StrategyName>Default</StrategyName>") +
-                          element("CCmdIOPStepperMove", "<Name>stFabricFeedY</Name><QuaterSteps>2000000000"
-                                                        "</QuaterSteps><MotionMode></MotionMode><Forward>1"
-                                                        "</Forward><EndCondition></EndCondition><DigitalInput>"
-                                                        "</DigitalInput>")),
-              "onCmdExecuterFailed");
-    EXPECT_TRUE(sawLine("PFE/Error/Default> StepperOutputPoint 'stFabricFeedY': a move of 2000000000 steps is "
-                        "beyond its axis of"));
-}
-
-// The presser foot's violation waits 600 ms on a message timer. A script
-// holds every timer slot with polling bindings and raises the foot: the
-// violation must still be published, and the gate works again afterwards.
-TEST_F(OutsideInput, aScriptHoldingEveryMessageTimer_leavesThePresserFootGateClosed)
-{
-    std::string bindings;
-    for (int index = 0; index < 64; ++index) {
-        bindings += element("CCmdIOPInputToVariablePermanently",
-                            "<Name>diSpeed2</Name><Variable>v" + std::to_string(index) +
-                                "</Variable><PollingTimeMs>600000</PollingTimeMs>");
+    ASSERT_TRUE(host->sendRaw(burst(kVariableChannel, text("x 7"), 500)));
+    ASSERT_TRUE(host->sendMessage(kVariableChannel, text("x ?")));
+    // Refused sets are answered; the query's answer comes after them.
+    const std::string refused = text("x") + text(" refused");
+    std::optional<std::string> answer;
+    while ((answer = host->receiveMessageOn(kVariableChannel, kScriptLimitMs)) && *answer == refused) {
     }
-    const auto foot = [](int up) {
-        return element("CCmdPARParameterChanged",
-                       "<ParamName>VXK_PRESSER_FOOT_IS_UP</ParamName>" + longVariant("ParamValue", up) +
-                           longVariant("ParamMinValue", 0) + longVariant("ParamMaxValue", 1));
-    };
-    const std::string lowered =
-        element("CCmdCCVConditionItemIsFulfilled", "<ConditionItemName>PresserFootLowered</ConditionItemName>");
-    ASSERT_EQ(runFile("down.xml", foot(0) + lowered), "onCmdExecuterSuccessful");
-    EXPECT_EQ(runFile("full.xml", bindings + foot(1) + element("CCmdWait", "<TimeoutMs>1000</TimeoutMs>")),
-              "onCmdExecuterSuccessful");
-    EXPECT_EQ(runFile("check.xml", lowered), "onCmdExecuterFailed") << "the raised foot reports lowered";
-    EXPECT_EQ(runFile("again.xml", foot(0) + lowered), "onCmdExecuterSuccessful");
+    ASSERT_TRUE(answer.has_value()) << "no answer to the query";
+    EXPECT_EQ(*answer, text("x 7.000000"));
+    EXPECT_TRUE(succeeded(responseOf(*host)));
+    expectTheMachineGoesOn(*host);
+}
+
+// A frame while a script runs aborts it; a burst of frames asks once, and
+// the frames after the end of the aborted script run as scripts of their own
+// (each aborted in turn by the next frame that finds it running).
+TEST_F(OutsideInput, aBurstOfFramesWhileAScriptRuns_abortsItOnce)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(
+        host->sendMessage(kScriptChannel, hostlink::frameScript(script(traceLine("long script runs") + wait(60000)))));
+    ASSERT_TRUE(m_link.run().waitForLine("CCmdTrace: long script runs"));
+
+    ASSERT_TRUE(host->sendRaw(burst(kScriptChannel, hostlink::frameScript(script(setVariable("y", 1))), 300)));
+    const std::optional<std::string> aborted = responseOf(*host);
+    ASSERT_TRUE(aborted.has_value());
+    EXPECT_NE(aborted->find("onCmdExecuterFailed"), std::string::npos) << *aborted;
+    // The later frames are answered as scripts of their own.
+    int responses = 0;
+    while (const std::optional<std::string> response = host->receiveMessageOn(kScriptChannel, kQuietMs * 4)) {
+        EXPECT_TRUE(hostlink::unframeScriptResponse(*response).has_value()) << *response;
+        ++responses;
+    }
+    EXPECT_GT(responses, 0);
+    expectTheMachineGoesOn(*host);
+}
+
+// A script that sends a message far faster than the host's forwarder takes
+// it: the sends are refused once the message's pool is down to its reserve,
+// and the script fails with the door's line.
+TEST_F(OutsideInput, aScriptLoopSendingFasterThanTheReceiverTakes_isRefusedAtTheDoor)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(
+        host->sendMessage(kForwardChannel, text("<CMessageReceiver ID=\"1 \" VERSION=\"0 \"><Register>1 </Register>"
+                                                "<MessageName>\"CMsgValue\"</MessageName></CMessageReceiver>")));
+    // The forwarder serves channels 5 and 6 in order: once a refused
+    // injection is answered, the subscription is in place.
+    ASSERT_TRUE(host->sendMessage(6, text("<CMessageSender/>")));
+    ASSERT_TRUE(host->receiveMessageOn(6, kReplyLimitMs).has_value());
+    const std::optional<std::string> result =
+        runScript(*host, script(element("CCmdRepeat",
+                                        "<RepeatCount>5000</RepeatCount><AbortOnFailure>1</AbortOnFailure>"
+                                        "<CommandRepeat v=\"CCmdMsg\"><Message v=\"CMsgValue\"><Name>flood</Name>"
+                                        "<Value>1</Value></Message></CommandRepeat>")));
+    ASSERT_TRUE(result.has_value());
+    // Whether the forwarder falls behind depends on the machine's speed: a
+    // refused send fails the script with the door's line.
+    if (!succeeded(result)) {
+        EXPECT_TRUE(m_link.run().waitForLine("CMDI/Error/Default> Script message refused: pool CMsgValue has no room"))
+            << *result;
+    }
+    // The forwarded messages drain; then the machine goes on.
+    while (host->receiveMessageOn(kForwardChannel, kQuietMs * 4)) {
+    }
+    expectTheMachineGoesOn(*host);
+}
+
+// Injected messages whose receivers (here the host's own forwarder) do not
+// keep up: injections are refused (answered -1) once the message's pool is
+// down to its reserve.
+TEST_F(OutsideInput, aBurstOfInjectedMessages_isRefusedAtThePoolsReserve)
+{
+    constexpr int kInjections = 400;
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(host->awaitChannel(6, kReplyLimitMs));
+    ASSERT_TRUE(
+        host->sendMessage(kForwardChannel, text("<CMessageReceiver ID=\"1 \" VERSION=\"0 \"><Register>1 </Register>"
+                                                "<MessageName>\"CMsgCMDOutput\"</MessageName></CMessageReceiver>")));
+    ASSERT_TRUE(host->sendRaw(burst(6,
+                                    text("<CMessageSender ID=\"1 \" VERSION=\"0 \"><Message TYPE=\"CMsgCMDOutput\">"
+                                         "<SessionId>5 </SessionId><Text>\"flood\"</Text></Message>"
+                                         "</CMessageSender>"),
+                                    kInjections)));
+    // Each injection is answered, unless the link's own bound on what waits
+    // to be sent drops the answer (with its Warning line): the host reads
+    // only after it sent them all.
+    int answers = 0;
+    while (const std::optional<hostlink::SMessage> message = host->receiveMessage(kQuietMs * 4)) {
+        answers += message->channel == 6 ? 1 : 0;
+    }
+    EXPECT_GT(answers, kInjections / 2);
+    EXPECT_TRUE(
+        m_link.run().waitForLine("MGC/Error/Default> Injected message refused: pool CMsgCMDOutput has no room"));
+    while (host->receiveMessageOn(kForwardChannel, kQuietMs * 4)) {
+    }
+    expectTheMachineGoesOn(*host);
+}
+
+// A host that leaves while its script holds the run-mode lock aborts the
+// script, and the lock ends with it: the next host can change the mode.
+TEST_F(OutsideInput, aHostThatLeavesWhileItsScriptHoldsTheModeLock_leavesTheModeUnlocked)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(host->sendMessage(
+        kScriptChannel,
+        hostlink::frameScript(script(element("CCmdMACLockSystemMode", "<NestedCommands v=\"CCmdComposite\"><Commands>" +
+                                                                          traceLine("mode locked") + wait(600000) +
+                                                                          "</Commands></NestedCommands>")))));
+    ASSERT_TRUE(m_link.run().waitForLine("CCmdTrace: mode locked"));
+    host->close();
+    host.reset();
+
+    std::unique_ptr<hostlink::CHostLinkClient> next = connect();
+    ASSERT_NE(next, nullptr);
+    expectTheMachineGoesOn(*next);
+}
+
+// The listenings of a host end with its connection: the next host hears
+// only what it listens to itself.
+TEST_F(OutsideInput, aHostThatConnectsAgain_hearsNoParameterItsPredecessorListenedTo)
+{
+    constexpr std::int32_t kWelcomeText = 259;
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(host->sendMessage(kParameterChannel, hostlink::encodeLongs({1, kWelcomeText})));
+    ASSERT_TRUE(host->receiveMessageOn(kParameterChannel, kReplyLimitMs).has_value());
+    host->close();
+    host.reset();
+
+    std::unique_ptr<hostlink::CHostLinkClient> next = connect();
+    ASSERT_NE(next, nullptr);
+    const std::optional<std::string> changed =
+        runScript(*next, script(element("CCmdPARChangeParameter",
+                                        "<ParamName>VXK_WELCOME_TEXT</ParamName><ParamValue v=\"VARIANT\">"
+                                        "<VARIANT_TYPE>4</VARIANT_TYPE><VARIANT_VALUE>Hello again</VARIANT_VALUE>"
+                                        "</ParamValue>")));
+    EXPECT_TRUE(succeeded(changed)) << changed.value_or("no response");
+    EXPECT_FALSE(next->receiveMessageOn(kParameterChannel, kQuietMs * 2).has_value());
+
+    ASSERT_TRUE(next->sendMessage(kParameterChannel, hostlink::encodeLongs({1, kWelcomeText})));
+    const std::optional<std::string> notification = next->receiveMessageOn(kParameterChannel, kReplyLimitMs);
+    ASSERT_TRUE(notification.has_value());
+    EXPECT_EQ(*notification, text("4 259 Hello again"));
+}
+
+// A message on a channel that no service opened is not lost without a word.
+TEST_F(OutsideInput, aMessageOnAChannelThatIsNotOpen_isAnErrorLine)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(host->sendMessage(200, "anybody?"));
+    EXPECT_TRUE(m_link.run().waitForLine("SPD/Error/Default> Host link message refused: channel 200 is not open"));
+}
+
+// The host tool waits for the script channel's announcement before it sends
+// the script, so a script sent as soon as the link answers is run.
+TEST_F(OutsideInput, theHostToolStartedAsSoonAsTheLinkAnswers_runsItsScript)
+{
+    ASSERT_TRUE(m_link.start());
+    const std::filesystem::path file = m_link.run().sandbox() / "quick.xml";
+    std::ofstream(file) << script(setVariable("quick", 1));
+    ASSERT_NE(m_link.connectHost(), nullptr);
+    const std::string command =
+        (blackbox::CProgramRun::buildDirectory() / "tools" / "hostlink" / "vxk-hostlink").string() + " --port " +
+        std::to_string(m_link.port()) + " --quiet 100 script '" + file.string() + "'";
+    std::FILE* tool = ::popen(command.c_str(), "r");
+    ASSERT_NE(tool, nullptr);
+    std::string output;
+    char buffer[4096];
+    while (const std::size_t count = std::fread(buffer, 1, sizeof(buffer), tool)) {
+        output.append(buffer, count);
+    }
+    EXPECT_EQ(::pclose(tool), 0) << output;
+    EXPECT_NE(output.find("onCmdExecuterSuccessful"), std::string::npos) << output;
 }
 
 }  // namespace

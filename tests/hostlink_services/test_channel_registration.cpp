@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <string>
@@ -88,7 +89,10 @@ public:
     void protokollConnectionFailed() override {}
     void protokollReceived() override
     {
-        channel.noticeReceived([this] { return gen(new OMEvent(kNoticeId)); });
+        channel.noticeReceived([this] {
+            ++posted;
+            return gen(new OMEvent(kNoticeId));
+        });
     }
     void protokollSent() override
     {
@@ -96,9 +100,11 @@ public:
     }
 
     SPDI::CChannelRegistration channel;
+    std::atomic<int> posted{0};
     std::atomic<int> notices{0};
     std::atomic<int> served{0};
     std::atomic<int> sentNotices{0};
+    std::atomic<int> mostPerNotice{0};
 
 private:
     class CServing : public OMState {
@@ -115,7 +121,12 @@ private:
                 return OMState::handle(event);
             }
             ++m_owner.notices;
-            m_owner.channel.receiveEach([this](BTI::ITypedReader& /*reader*/) { ++m_owner.served; });
+            int servedNow = 0;
+            m_owner.channel.receiveEach([this, &servedNow](BTI::ITypedReader& /*reader*/) {
+                ++m_owner.served;
+                ++servedNow;
+            });
+            m_owner.mostPerNotice = std::max(m_owner.mostPerNotice.load(), servedNow);
             return true;
         }
 
@@ -128,11 +139,14 @@ private:
 
 // The link calls back once per message, as fast as the host sends (and once
 // per message sent); notices come from small pools, so while one waits no
-// other is posted, and a received notice serves every message that came.
-TEST_F(ChannelRegistration, aBurstWhileTheOwnerIsBusy_isOneNoticeOfEachKind_servingEveryMessage)
+// other is posted. A received notice serves a few of the messages that came
+// and posts the next notice for the rest, so the events the served requests
+// post are taken before more requests are read.
+TEST_F(ChannelRegistration, aBurstWhileTheOwnerIsBusy_isServedAFewPerNotice_oneNoticeWaitingAtATime)
 {
     constexpr std::uint8_t kChannel = 50;
-    constexpr int kBurst = 200;
+    constexpr int kBurst = 201;
+    constexpr int kPerNotice = static_cast<int>(SPDI::CChannelRegistration::kServedPerNotice);
     OMThread* thread = makeOwnerThread("SRV");
     auto owner = makeOn<CServingOwner>(thread, thread);
     ASSERT_TRUE(owner->channel.open(&m_protocol, kChannel, owner.get(), *owner));
@@ -149,16 +163,42 @@ TEST_F(ChannelRegistration, aBurstWhileTheOwnerIsBusy_isOneNoticeOfEachKind_serv
     }
     release.signal();
     settle();
-    EXPECT_EQ(owner->notices.load() - noticesAtStart, 1);
+    EXPECT_EQ(owner->notices.load() - noticesAtStart, (kBurst + kPerNotice - 1) / kPerNotice);
     EXPECT_EQ(owner->served.load(), kBurst);
+    EXPECT_EQ(owner->mostPerNotice.load(), kPerNotice);
     EXPECT_EQ(owner->sentNotices.load(), 1);
+    const int noticesAfterBurst = owner->notices.load();
 
     m_protocol.port(kChannel)->hostSends("later");
     owner->protokollSent();
     settle();
-    EXPECT_EQ(owner->notices.load() - noticesAtStart, 2) << "the served notice let the next message post one";
+    EXPECT_EQ(owner->notices.load() - noticesAfterBurst, 1) << "the served notice let the next message post one";
     EXPECT_EQ(owner->served.load(), kBurst + 1);
     EXPECT_EQ(owner->sentNotices.load(), 2);
+    owner->channel.close();
+    destroyOn(thread, owner);
+}
+
+// A host may send as soon as the channel is announced, before its service
+// started: no notice is posted then (the framework would drop it, and a
+// burst would empty the notice pool); the start serves what waits.
+TEST_F(ChannelRegistration, aBurstBeforeTheOwnerStarts_postsNothing_andIsServedFromTheStart)
+{
+    constexpr std::uint8_t kChannel = 51;
+    constexpr int kBurst = 101;
+    constexpr int kPerNotice = static_cast<int>(SPDI::CChannelRegistration::kServedPerNotice);
+    OMThread* thread = makeOwnerThread("SRV");
+    auto owner = makeOn<CServingOwner>(thread, thread);
+    ASSERT_TRUE(owner->channel.open(&m_protocol, kChannel, owner.get(), *owner));
+    for (int i = 0; i < kBurst; ++i) {
+        m_protocol.port(kChannel)->hostSends("early " + std::to_string(i));
+    }
+    settle();
+    EXPECT_EQ(owner->posted.load(), 0);
+
+    runOn(thread, [&] { ASSERT_TRUE(owner->startBehavior()); });
+    EXPECT_EQ(owner->served.load(), kBurst);
+    EXPECT_EQ(owner->notices.load(), (kBurst + kPerNotice - 1) / kPerNotice);
     owner->channel.close();
     destroyOn(thread, owner);
 }

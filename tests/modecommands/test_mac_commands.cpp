@@ -321,6 +321,27 @@ TEST_F(MacCommands, lockSystemMode_backToPreviousMode_endsWithTheReturnWhateverT
     EXPECT_EQ(m_client.getResult(), "successful");
 }
 
+// A host's script that holds the lock and is aborted (the host sent another
+// frame or left), or is ended before its nested command did, gives the lock
+// back: the mode controller counts one unlock for the one lock.
+TEST_F(MacCommands, lockSystemMode_anEndedScriptGivesTheLockBack)
+{
+    for (const bool aborted : {true, false}) {
+        ASSERT_TRUE(start(makeScript({element(
+            "CCmdMACLockSystemMode", attribute("NestedCommands", "CCmdWait", "<TimeoutMs>100000000</TimeoutMs>"))})));
+        settle();
+        EXPECT_EQ(m_log->take(), Strings{"lock"});
+        if (aborted) {
+            m_executer->setSessionVariable("$abort", 1.0);
+            settle();
+            EXPECT_EQ(m_client.getResult(), "failed");
+        }
+        finish();
+        settle();
+        EXPECT_EQ(m_log->take(), Strings{"unlock"}) << (aborted ? "aborted" : "ended");
+    }
+}
+
 std::string checkMode(const char* command, std::int32_t timeoutMs, const std::string& runModes,
                       const std::string& subModes)
 {

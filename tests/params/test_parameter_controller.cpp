@@ -325,20 +325,31 @@ TEST_F(ParameterControllerTest, twoQueuedMessages_areHandledOnTheFirstEvent_inAr
     EXPECT_EQ(m_port->takeSent(), (std::vector<std::string>{"4 1 50", "4 3 1"}));
 }
 
-TEST_F(ParameterControllerTest, connectionFailure_stopsEveryListening_soTheHostMustListenAgain)
+// A failed send and a lost host (the link's `protokollError`, also when
+// nothing was being sent) both end every listening: a host that connects
+// again hears nothing its predecessor listened to.
+TEST_F(ParameterControllerTest, connectionFailureOrLostHost_stopsEveryListening_soTheHostMustListenAgain)
 {
     publishOwner();
-    host({1, 1});
-    host({1, 2});
-    m_port->takeSent();
+    std::int32_t value = 60;
+    for (const bool lost : {false, true}) {
+        host({1, 1});
+        host({1, 2});
+        m_port->takeSent();
 
-    m_controller->protokollConnectionFailed();
-    settle();
-    host({3, 1, 60});
-    EXPECT_TRUE(m_port->takeSent().empty());
+        if (lost) {
+            m_controller->protokollError();
+        } else {
+            m_controller->protokollConnectionFailed();
+        }
+        settle();
+        host({3, 1, value});
+        EXPECT_TRUE(m_port->takeSent().empty()) << (lost ? "lost host" : "failed connection");
 
-    host({1, 1});
-    EXPECT_EQ(m_port->takeSent(), std::vector<std::string>{"4 1 60"});
+        host({1, 1});
+        EXPECT_EQ(m_port->takeSent(), std::vector<std::string>{"4 1 " + std::to_string(value)});
+        ++value;
+    }
 }
 
 // Counted parameters need the OS services of the fixture.

@@ -56,6 +56,9 @@ bool CHostLinkClient::connect(const std::string& address, std::uint16_t port, in
     m_inbox.clear();
     m_inboxStart = 0;
     m_partial.clear();
+    m_held.clear();
+    m_announced.clear();
+    m_readySent = false;
     sockaddr_in remote{};
     remote.sin_family = AF_INET;
     remote.sin_port = htons(port);
@@ -149,6 +152,11 @@ bool CHostLinkClient::sendMessage(std::uint8_t channel, const std::string& messa
 
 std::optional<SDatagram> CHostLinkClient::receiveDatagram(int timeoutMs)
 {
+    if (!m_held.empty()) {
+        SDatagram datagram = std::move(m_held.front());
+        m_held.pop_front();
+        return datagram;
+    }
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
     for (;;) {
         if (std::optional<SDatagram> datagram = takeDatagram()) {
@@ -190,6 +198,31 @@ std::optional<std::string> CHostLinkClient::receiveMessageOn(std::uint8_t channe
             return std::move(message->payload);
         }
     }
+}
+
+bool CHostLinkClient::awaitChannel(std::uint8_t channel, int timeoutMs)
+{
+    if (channel == kControlChannel || isChannelAnnounced(channel)) {
+        return true;
+    }
+    if (!m_readySent) {
+        if (!sendMessage(kControlChannel, encodeLong(kCommandHostReady))) {
+            return false;
+        }
+        m_readySent = true;
+    }
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!isChannelAnnounced(channel)) {
+        std::optional<SDatagram> datagram = takeDatagram();
+        if (!datagram) {
+            if (!fillInbox(millisLeft(deadline))) {
+                return false;
+            }
+            continue;
+        }
+        m_held.push_back(std::move(*datagram));
+    }
+    return true;
 }
 
 bool CHostLinkClient::waitForClose(int timeoutMs)
@@ -255,7 +288,26 @@ std::optional<SDatagram> CHostLinkClient::takeDatagram()
     datagram.last = m_inbox[m_inboxStart + 2] != 0;
     datagram.payload = m_inbox.substr(m_inboxStart + kHeaderSize, length);
     m_inboxStart += kHeaderSize + length;
+    noteAnnouncement(datagram);
     return datagram;
+}
+
+void CHostLinkClient::noteAnnouncement(const SDatagram& datagram)
+{
+    // "1 id" opened, "2 id": two longs in one message of the control channel.
+    if (datagram.channel != kControlChannel || !datagram.last || datagram.payload.size() != 8) {
+        return;
+    }
+    const std::uint32_t command = readLittleEndian32(datagram.payload, 0);
+    const std::uint32_t id = readLittleEndian32(datagram.payload, 4);
+    if (id > 0xFF) {
+        return;
+    }
+    if (command == kCommandOpened) {
+        m_announced.insert(static_cast<std::uint8_t>(id));
+    } else if (command == kCommandClosed) {
+        m_announced.erase(static_cast<std::uint8_t>(id));
+    }
 }
 
 }  // namespace hostlink

@@ -4,8 +4,10 @@
 #include "HostLinkFormat.h"
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace hostlink {
@@ -47,6 +49,18 @@ public:
     // The next complete message on `channel`; complete messages of other
     // channels that arrive meanwhile are dropped.
     std::optional<std::string> receiveMessageOn(std::uint8_t channel, int timeoutMs);
+    // Waits until the machine has announced `channel` open; the control
+    // channel 0 always is. The machine opens its service channels while it
+    // starts, a little after it answers on channel 0, and drops (with an
+    // Error line) what comes on a channel that is not open yet. The first
+    // wait says "host ready" (control command 3), so the machine lists its
+    // open channels; every announcement seen is remembered. What arrives
+    // meanwhile is kept for the next receive. False when the announcement
+    // did not come within `timeoutMs` or the connection closed.
+    bool awaitChannel(std::uint8_t channel, int timeoutMs);
+    // Whether an announcement of `channel` open (and none of it closed since) was seen.
+    bool isChannelAnnounced(std::uint8_t channel) const { return m_announced.count(channel) != 0; }
+
     // True when the machine closes the connection within `timeoutMs`; what
     // it sends meanwhile is read and dropped.
     bool waitForClose(int timeoutMs);
@@ -57,6 +71,8 @@ private:
     bool fillInbox(int timeoutMs);
     // A whole datagram from the front of the inbox, if one is there.
     std::optional<SDatagram> takeDatagram();
+    // Remembers an announcement of a channel opened or closed.
+    void noteAnnouncement(const SDatagram& datagram);
 
     int m_socket{-1};
     bool m_closedByPeer{false};
@@ -64,6 +80,10 @@ private:
     std::string m_inbox;
     std::size_t m_inboxStart{0};
     std::map<std::uint8_t, std::string> m_partial;
+    // Datagrams read while waiting for an announcement, for the next receive.
+    std::deque<SDatagram> m_held;
+    std::set<std::uint8_t> m_announced;
+    bool m_readySent{false};
     // The datagrams of the message being sent.
     std::string m_outbox;
 };

@@ -19,6 +19,10 @@ constexpr std::size_t kMaxDatagramSize = 1893;
 constexpr std::size_t kMaxTunnelDatagramSize = 1900;
 constexpr std::uint8_t kTunnelChannel = 89;
 constexpr std::uint8_t kControlChannel = 0;
+// Control commands (one long, then a channel id where there is one).
+constexpr std::int32_t kCommandOpened = 1;
+constexpr std::int32_t kCommandClosed = 2;
+constexpr std::int32_t kCommandHostReady = 3;
 
 struct SDatagram {
     std::uint8_t channel{0};

@@ -50,6 +50,10 @@ constexpr const char* kUsage =
     "  snapshot FILE          fetch the screen (channel 85) and write it as the PNG file FILE\n"
     "  tap X Y                touch the screen at (X, Y): a press and a release (channel 85)\n"
     "\n"
+    "Each action that sends a message first waits (up to 10 s) until the machine\n"
+    "has announced its channel open, saying \"host ready\" once (the machine then\n"
+    "lists its open channels); raw and datagram send at once.\n"
+    "\n"
     "output: one line per datagram (or message):\n"
     "  datagram channel=0 flag=0 last=1 length=8 payload=0100000000000000\n"
     "and after each parameter notification of channel 1 a line\n"
@@ -70,6 +74,8 @@ constexpr std::uint8_t kForwardChannel = 5;
 constexpr std::uint8_t kInjectChannel = 6;
 constexpr std::uint8_t kVariableChannel = 22;
 constexpr int kScriptLimitMs = 60000;
+// How long an action waits for its channel to be announced open.
+constexpr int kAnnounceLimitMs = 10000;
 
 std::optional<std::string> readFile(const std::string& path)
 {
@@ -274,12 +280,26 @@ int main(int argc, char** argv)
         return static_cast<std::uint8_t>(*channel);
     };
 
+    // A message on a channel that is not open yet is dropped by the machine:
+    // each action that sends a message waits for its channel's announcement
+    // first (the raw and datagram actions send as they are told).
+    auto awaitOpen = [&](std::uint8_t channel) {
+        if (client.awaitChannel(channel, kAnnounceLimitMs)) {
+            return true;
+        }
+        std::cerr << "vxk-hostlink: channel " << static_cast<int>(channel) << " was not announced open\n";
+        return false;
+    };
+
     bool sent = true;
     while (next < args.size() && sent) {
         const std::string action = args[next++];
         if (const auto parameter = parameterCommand(action, args, next)) {
             if (!*parameter) {
                 return usageError(action + " needs a parameter id (and for change a value)");
+            }
+            if (!awaitOpen(kParameterChannel)) {
+                return 3;
             }
             sent = client.sendMessage(kParameterChannel, **parameter);
         } else if (action == "hello" || action == "check") {
@@ -298,6 +318,9 @@ int main(int argc, char** argv)
             if (!channel || values.empty()) {
                 return usageError("long needs a channel and at least one number");
             }
+            if (!awaitOpen(*channel)) {
+                return 3;
+            }
             sent = client.sendMessage(*channel, hostlink::encodeLongs(values));
         } else if (action == "text" || action == "message") {
             const std::optional<std::uint8_t> channel = channelArg(next++);
@@ -308,6 +331,9 @@ int main(int argc, char** argv)
             ++next;
             if (!bytes) {
                 return usageError("bad hex bytes");
+            }
+            if (!awaitOpen(*channel)) {
+                return 3;
             }
             sent = client.sendMessage(*channel, *bytes);
         } else if (action == "datagram") {
@@ -337,6 +363,9 @@ int main(int argc, char** argv)
             if (!script) {
                 return usageError("script needs a readable file");
             }
+            if (!awaitOpen(kScriptChannel)) {
+                return 3;
+            }
             sent = client.sendMessage(kScriptChannel, hostlink::frameScript(*script));
             const std::optional<std::string> response =
                 sent ? client.receiveMessageOn(kScriptChannel, kScriptLimitMs) : std::nullopt;
@@ -363,12 +392,18 @@ int main(int argc, char** argv)
             if (!encoded) {
                 return usageError(action + " text is too long");
             }
+            if (!awaitOpen(channel)) {
+                return 3;
+            }
             sent = client.sendMessage(channel, *encoded);
         } else if (action == "snapshot") {
             if (next >= args.size()) {
                 return usageError("snapshot needs a file name");
             }
             const std::string path = args[next++];
+            if (!awaitOpen(hostlink::kSnapshotChannel)) {
+                return 3;
+            }
             sent = client.sendMessage(hostlink::kSnapshotChannel, hostlink::encodeSnapshotRequest());
             const std::optional<std::string> reply =
                 sent ? client.receiveMessageOn(hostlink::kSnapshotChannel, kScriptLimitMs) : std::nullopt;
@@ -394,6 +429,9 @@ int main(int argc, char** argv)
                 next < args.size() ? parseNumber(args[next++], INT32_MIN, INT32_MAX) : std::nullopt;
             if (!x || !y) {
                 return usageError("tap needs X and Y");
+            }
+            if (!awaitOpen(hostlink::kSnapshotChannel)) {
+                return 3;
             }
             sent = client.sendMessage(
                 hostlink::kSnapshotChannel,

@@ -1,0 +1,63 @@
+#include "TCSI/COutsideDoor.h"
+
+#include "TCSI/Trace.h"
+#include "TCSI/TraceTypes.h"
+#include "oxf/OMClock.h"
+#include "oxf/OMReactive.h"
+
+#include <algorithm>
+
+namespace TCSI {
+
+COutsideDoor::COutsideDoor(const CTraceChannel& channel, const char* what) : m_channel(channel), m_what(what)
+{
+}
+
+std::uint32_t COutsideDoor::reserveOf(const MMU::CUntypedMemPool& pool)
+{
+    return std::max<std::uint32_t>(1U, pool.getCount() / 4U);
+}
+
+bool COutsideDoor::admit(const MMU::CUntypedMemPool& pool)
+{
+    if (pool.getFreeCount() > reserveOf(pool)) {
+        return true;
+    }
+    refuse("pool " + pool.getName() + " has no room");
+    return false;
+}
+
+bool COutsideDoor::tryPost(OMReactive& reactive, OMEvent* event)
+{
+    if (event == nullptr) {
+        return false;
+    }
+    const std::string name = event->getClassName();
+    if (reactive.gen(event)) {
+        return true;
+    }
+    refuse("event " + name + " not queued");
+    return false;
+}
+
+void COutsideDoor::refuse(const std::string& reason)
+{
+    m_refused.fetch_add(1, std::memory_order_relaxed);
+    const std::uint64_t unreported = m_unreported.fetch_add(1, std::memory_order_relaxed) + 1;
+    const std::uint64_t now = OMClock::nowMillis();
+    std::uint64_t quietUntil = m_quietUntilMs.load(std::memory_order_relaxed);
+    // One thread wins the right to write the line of this interval.
+    do {
+        if (quietUntil != 0 && now < quietUntil) {
+            return;
+        }
+    } while (!m_quietUntilMs.compare_exchange_weak(quietUntil, now + kLineIntervalMs, std::memory_order_relaxed));
+    m_unreported.fetch_sub(unreported, std::memory_order_relaxed);
+    std::string line = std::string(m_what) + " refused: " + reason;
+    if (unreported > 1) {
+        line += " (" + std::to_string(unreported) + " refused since the last line)";
+    }
+    trace(m_channel, kError, kDefault, line);
+}
+
+}  // namespace TCSI

@@ -1,0 +1,79 @@
+// The door where input from outside becomes work: refuses, with a rate-limited Error line, what would empty a pool or meet a full queue.
+#pragma once
+
+#include "TCSI/CTraceChannel.h"
+#include "MMU/CUntypedMemPool.h"
+#include "oxf/OMEvent.h"
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <utility>
+
+class OMReactive;
+
+namespace TCSI {
+
+// Work caused by outside input (host-link channels, injected messages, host
+// scripts and script files, the autorun file, stored files, window input,
+// serial bytes) passes one door before it takes a pooled block or a queue
+// slot. The door leaves a reserve of every pool to the program's own
+// traffic, whose sends keep their assertions, and turns a full queue into a
+// refusal. Each refusal is counted; the Error line on the door's channel is
+// written at most once per `kLineIntervalMs` and says how many were refused
+// since the last one, so a flood does not flood the console as well.
+//
+//     static TCSI::COutsideDoor door(TCSI::Channel::CSI, "Host variable request");
+//     if (!door.tryPost(reactive, door.tryCreate<evXxx>(value))) {
+//         answer the host with an error;
+//     }
+//
+// Thread-safe: one door may be used from every thread.
+class COutsideDoor {
+public:
+    static constexpr std::uint64_t kLineIntervalMs = 1000;
+
+    // `what` (static text) names the input in the lines: "<what> refused: <reason>".
+    COutsideDoor(const CTraceChannel& channel, const char* what);
+
+    COutsideDoor(const COutsideDoor&) = delete;
+    COutsideDoor& operator=(const COutsideDoor&) = delete;
+
+    // Blocks of `pool` that outside input never takes: a quarter, at least one.
+    static std::uint32_t reserveOf(const MMU::CUntypedMemPool& pool);
+    // Whether outside input may take a block of `pool`: more blocks are free
+    // than its reserve. Otherwise the refusal line naming the pool.
+    bool admit(const MMU::CUntypedMemPool& pool);
+
+    // A new `T` (a class with a pool of its own, `T::getClassPool()`) when
+    // its pool admits one, else null after the refusal line.
+    template <typename T, typename... Args> T* tryCreate(Args&&... args)
+    {
+        if (!admit(T::getClassPool())) {
+            return nullptr;
+        }
+        return new T(std::forward<Args>(args)...);
+    }
+
+    // Queues `event` for `reactive`. A refused post (full queue, ended
+    // behaviour) destroys the event and writes the refusal line; null (a
+    // refused `tryCreate`) answers false without a second line.
+    bool tryPost(OMReactive& reactive, OMEvent* event);
+
+    // The refusal line (rate-limited) for a reason of the caller's own.
+    void refuse(const std::string& reason);
+
+    // Every refusal since construction.
+    std::uint64_t getRefusedCount() const { return m_refused.load(std::memory_order_relaxed); }
+
+private:
+    const CTraceChannel& m_channel;
+    const char* m_what;
+    std::atomic<std::uint64_t> m_refused{0};
+    // Refusals since the last line.
+    std::atomic<std::uint64_t> m_unreported{0};
+    // Clock milliseconds before which no line is written; 0: at once.
+    std::atomic<std::uint64_t> m_quietUntilMs{0};
+};
+
+}  // namespace TCSI

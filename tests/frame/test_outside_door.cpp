@@ -1,0 +1,108 @@
+// The door of outside input: the reserve it leaves in a pool, refused posts, and its rate-limited Error line.
+#include "MMU/PlainEvent.h"
+#include "OSSLinux/COSServiceMGR.h"
+#include "TCS/CConsoleTraceController.h"
+#include "TCSI/COutsideDoor.h"
+#include "TCSI/ModuleChannels.h"
+#include "TCSI/Trace.h"
+#include "oxf/OMClock.h"
+#include "oxf/OMReactive.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using testing::internal::CaptureStdout;
+using testing::internal::GetCapturedStdout;
+
+MMU_PLAIN_EVENT(evDoorTest, 30990, 8);
+
+// The console controller on the manual clock, which only the test moves.
+class OutsideDoor : public ::testing::Test {
+protected:
+    OutsideDoor() { OMClock::useManual(); }
+    ~OutsideDoor() override { OMClock::useReal(); }
+    void SetUp() override { TCSI::setTraceController(&m_controller); }
+    void TearDown() override { TCSI::setTraceController(nullptr); }
+
+    OSSLinux::COSServiceMGR m_services;
+    TCS::CConsoleTraceController m_controller;
+};
+
+TEST_F(OutsideDoor, reserveIsAQuarterOfThePool_atLeastOneBlock)
+{
+    struct Case {
+        std::uint32_t count;
+        std::uint32_t reserve;
+    };
+    for (const Case& item : {Case{1, 1}, Case{4, 1}, Case{8, 2}, Case{16, 4}, Case{130, 32}}) {
+        MMU::CUntypedMemPool pool(item.count, 16, "DoorReservePool");
+        EXPECT_EQ(TCSI::COutsideDoor::reserveOf(pool), item.reserve) << item.count;
+    }
+}
+
+// Outside input takes blocks until only the reserve is free; the program's
+// own traffic still finds it there.
+TEST_F(OutsideDoor, tryCreate_leavesThePoolsReserveToTheProgram)
+{
+    TCSI::COutsideDoor door(TCSI::Channel::TCS, "Test input");
+    std::vector<evDoorTest*> taken;
+    CaptureStdout();
+    while (evDoorTest* event = door.tryCreate<evDoorTest>()) {
+        taken.push_back(event);
+        ASSERT_LE(taken.size(), 8U);
+    }
+    const std::string lines = GetCapturedStdout();
+    EXPECT_EQ(taken.size(), 6U);
+    EXPECT_EQ(evDoorTest::getClassPool().getFreeCount(), 2U);
+    EXPECT_EQ(lines, "TCS/Error/Default> Test input refused: pool evDoorTest has no room\n");
+    EXPECT_FALSE(evDoorTest::getClassPool().wasEmptyReported());
+    for (evDoorTest* event : taken) {
+        delete event;
+    }
+    EXPECT_EQ(door.getRefusedCount(), 1U);
+}
+
+// A flood is one line per interval, which counts what it stands for.
+TEST_F(OutsideDoor, refusals_areOneLinePerSecond_countingTheRefusedOnes)
+{
+    TCSI::COutsideDoor door(TCSI::Channel::TCS, "Test flood");
+    CaptureStdout();
+    for (int i = 0; i < 50; ++i) {
+        door.refuse("no room");
+    }
+    OMClock::advance(999);
+    door.refuse("no room");
+    OMClock::advance(1);
+    door.refuse("no room");
+    door.refuse("no room");
+    const std::string lines = GetCapturedStdout();
+    EXPECT_EQ(lines,
+              "TCS/Error/Default> Test flood refused: no room\n"
+              "TCS/Error/Default> Test flood refused: no room (51 refused since the last line)\n");
+    EXPECT_EQ(door.getRefusedCount(), 53U);
+}
+
+// A post the reactive refuses (its behaviour ended, or a full queue) takes
+// the event back and is the door's line; a refused creation is no second line.
+TEST_F(OutsideDoor, tryPost_refusedPostOrNoEvent_answersFalse)
+{
+    class CEnded : public OMReactive {
+    public:
+        CEnded() : OMReactive(nullptr) {}
+    } ended;
+    ended.stopDispatching();
+    TCSI::COutsideDoor door(TCSI::Channel::TCS, "Test post");
+    const std::uint32_t free = evDoorTest::getClassPool().getFreeCount();
+    CaptureStdout();
+    EXPECT_FALSE(door.tryPost(ended, new evDoorTest()));
+    EXPECT_FALSE(door.tryPost(ended, nullptr));
+    EXPECT_EQ(GetCapturedStdout(), "TCS/Error/Default> Test post refused: event evDoorTest not queued\n");
+    EXPECT_EQ(evDoorTest::getClassPool().getFreeCount(), free);
+    EXPECT_EQ(door.getRefusedCount(), 1U);
+}
+
+}  // namespace
