@@ -103,3 +103,85 @@ function(vxk_sanitize value)
   add_compile_options(${flags})
   add_link_options(${flags})
 endfunction()
+
+# vxk_use_ccache()
+# Compiles through ccache when it is installed and no other launcher is set,
+# so that a build folder reuses what another one (or a clean rebuild) already
+# compiled. ccache is never required.
+macro(vxk_use_ccache)
+  if(NOT CMAKE_CXX_COMPILER_LAUNCHER AND NOT CMAKE_C_COMPILER_LAUNCHER)
+    find_program(VXK_CCACHE ccache)
+    if(VXK_CCACHE)
+      set(CMAKE_CXX_COMPILER_LAUNCHER ${VXK_CCACHE})
+      set(CMAKE_C_COMPILER_LAUNCHER ${VXK_CCACHE})
+    endif()
+  endif()
+endmacro()
+
+# vxk_unity_build(<on> <batch size>)
+# Every library and program made after this call compiles its sources in
+# batches of <batch size> (CMake's unity build): the common headers are read
+# once a batch instead of once a source. A source that cannot share a batch
+# (it defines at file scope what another source of its target defines too)
+# is set apart with
+#   set_source_files_properties(<file> PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+# in its folder's CMakeLists. The layering check reads the sources themselves,
+# so a batch never hides an include across the layers; the sanitizer builds
+# (tools/check/sanitize.sh) compile source by source and catch a source that
+# leans on an include of its neighbour in the batch.
+macro(vxk_unity_build on batch_size)
+  set(CMAKE_UNITY_BUILD ${on})
+  set(CMAKE_UNITY_BUILD_BATCH_SIZE ${batch_size})
+endmacro()
+
+# vxk_unity_set_apart()
+# Called once at the end of the top-level CMakeLists: every source of a unity
+# target that defines a file-local name that an earlier source of the same
+# target defines too (each component's `kSource`, a helper of the same name)
+# is compiled on its own (cmake/unity_apart.py finds them). New sources need
+# nothing: the next configuration sorts them.
+function(vxk_unity_set_apart)
+  if(NOT CMAKE_UNITY_BUILD)
+    return()
+  endif()
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  set(directories ${PROJECT_SOURCE_DIR})
+  set(listing "")
+  while(directories)
+    list(POP_FRONT directories directory)
+    get_property(subdirectories DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
+    list(APPEND directories ${subdirectories})
+    get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+      get_target_property(unity ${target} UNITY_BUILD)
+      get_target_property(type ${target} TYPE)
+      if(NOT unity OR type STREQUAL "INTERFACE_LIBRARY" OR type STREQUAL "UTILITY")
+        continue()
+      endif()
+      get_target_property(sources ${target} SOURCES)
+      get_target_property(source_dir ${target} SOURCE_DIR)
+      foreach(source IN LISTS sources)
+        if(source MATCHES "\\.(cpp|cc|cxx)$" AND NOT source MATCHES "^\\$<")
+          cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${source_dir} NORMALIZE OUTPUT_VARIABLE path)
+          string(APPEND listing "${target}\t${path}\n")
+        endif()
+      endforeach()
+    endforeach()
+  endwhile()
+  set(listing_file ${PROJECT_BINARY_DIR}/unity_sources.txt)
+  file(WRITE ${listing_file} "${listing}")
+  execute_process(COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/cmake/unity_apart.py ${listing_file}
+                  OUTPUT_VARIABLE apart RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "cmake/unity_apart.py failed (${result})")
+  endif()
+  # One "<target>\t<source>" a line; the property belongs to the folder of
+  # the target that compiles the source.
+  string(REPLACE "\n" ";" apart "${apart}")
+  foreach(entry IN LISTS apart)
+    if(entry MATCHES "^([^\t]+)\t(.+)$")
+      set_source_files_properties(${CMAKE_MATCH_2} TARGET_DIRECTORY ${CMAKE_MATCH_1}
+                                  PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
+endfunction()

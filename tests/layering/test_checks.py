@@ -1,13 +1,17 @@
 #!/usr/bin/env python3
-"""Tests of the layering check and the link-circle check on small fixture trees."""
+"""Tests of the layering check and the link-circle check on small fixture trees,
+and of the search for sources that cannot share a unity batch."""
 import pathlib
 import subprocess
 import sys
+import tempfile
 import unittest
 
 HERE = pathlib.Path(__file__).resolve().parent
 CHECKS = HERE.parents[1] / "tools" / "check"
 FIXTURES = HERE / "fixtures"
+sys.path.insert(0, str(HERE.parents[1] / "cmake"))
+import unity_apart  # noqa: E402
 
 
 def run(script: str, fixture: str):
@@ -46,6 +50,62 @@ class LinkCycleCheck(unittest.TestCase):
         code, output = run("check_link_cycles.py", "link_circle")
         self.assertEqual(code, 1)
         self.assertIn("libraries that link one another in a circle: vxk_frame vxk_serial", output)
+
+
+class UnityApart(unittest.TestCase):
+    def test_names_defined_at_file_scope(self):
+        cases = [
+            ("constexpr const char* kSource = \"CFoo\";", {"kSource"}),
+            ("std::atomic<OMThread*> g_mainThread{nullptr};", {"g_mainThread"}),
+            ("bool isSpace(char c)", {"isSpace"}),
+            ("MMU::Rc<CItem> makeItem(int id)", {"makeItem"}),
+            ("struct CloseDir {", {"CloseDir"}),
+            ("class CWriterRun : public CBase {", {"CWriterRun"}),
+            ("enum class EStep : std::uint8_t {", {"EStep"}),
+            ("using Times = std::vector<int>;", {"Times"}),
+            ("const std::map<int, std::string> kNames = {", {"kNames"}),
+            # Not file-local names: members defined out of their class,
+            # macro calls, operators, declarations of others, code inside.
+            ("void CFoo::bar() const", set()),
+            ("CFoo::~CFoo()", set()),
+            ("IOPI::CPoint* CFactory::create(int id)", set()),
+            ("TEST(ZipReader, RefusesATruncatedFile)", set()),
+            ("TEST_F(OxfFixture, TimesOut)", set()),
+            ("bool operator==(const SItem& a, const SItem& b)", set()),
+            ("extern char** environ;", set()),
+            ("using namespace std::chrono_literals;", set()),
+            ("namespace {", set()),
+            ("template <typename T>", set()),
+            ("int main(int argc, char** argv)", set()),
+            ("    int indented = 0;", set()),
+            ("}  // namespace", set()),
+            ("#define VXK_X(a) (a)", set()),
+        ]
+        for line, names in cases:
+            with self.subTest(line=line):
+                self.assertEqual(unity_apart.defined_names(line), names)
+
+    def test_a_source_that_repeats_a_name_of_its_target_is_set_apart(self):
+        with tempfile.TemporaryDirectory() as folder:
+            root = pathlib.Path(folder)
+            files = {
+                "a.cpp": "namespace {\nconstexpr const char* kSource = \"A\";\n}\n",
+                "b.cpp": "namespace {\nconstexpr const char* kSource = \"B\";\n}\n",
+                "c.cpp": "namespace {\nbool isSpace(char c)\n{\n    return c == ' ';\n}\n}\n",
+                "d.cpp": "void CD::run()\n{\n    const int kSource = 0;\n}\n",
+            }
+            for name, text in files.items():
+                (root / name).write_text(text)
+            path = lambda name: str(root / name)  # noqa: E731
+            entries = [
+                ("lib", path("a.cpp")),
+                ("lib", path("b.cpp")),
+                ("lib", path("c.cpp")),
+                ("lib", path("d.cpp")),
+                ("other", path("b.cpp")),
+                ("lib", path("generated_later.cpp")),
+            ]
+            self.assertEqual(unity_apart.apart(entries), [("lib", path("b.cpp"))])
 
 
 if __name__ == "__main__":
