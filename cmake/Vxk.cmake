@@ -170,7 +170,7 @@ function(vxk_unity_set_apart)
   endwhile()
   set(listing_file ${PROJECT_BINARY_DIR}/unity_sources.txt)
   file(WRITE ${listing_file} "${listing}")
-  execute_process(COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/cmake/unity_apart.py ${listing_file}
+  execute_process(COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/cmake/unity_apart.py ${listing_file} ${PROJECT_SOURCE_DIR}
                   OUTPUT_VARIABLE apart RESULT_VARIABLE result)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "cmake/unity_apart.py failed (${result})")

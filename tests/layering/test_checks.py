@@ -80,10 +80,20 @@ class UnityApart(unittest.TestCase):
             ("    int indented = 0;", set()),
             ("}  // namespace", set()),
             ("#define VXK_X(a) (a)", set()),
+            # A macro call defines its first argument; test macros do not.
+            ("MMU_PLAIN_EVENT(evTick, evTickId, 32);", {"evTick"}),
+            ("INSTANTIATE_TEST_SUITE_P(Bytes, ZipCases, ::testing::ValuesIn(kCases));", set()),
         ]
         for line, names in cases:
             with self.subTest(line=line):
-                self.assertEqual(unity_apart.defined_names(line), names)
+                self.assertEqual(unity_apart.defined_names(line)[1], names)
+
+    def test_file_local_names_are_those_of_anonymous_namespaces_and_statics(self):
+        text = (
+            "namespace SERI {\n\nnamespace {\n\nbool isSpace(char c)\n{\n}\n\n}  // namespace\n\n"
+            "bool isDigit(char c)\n{\n}\n\n}  // namespace SERI\n\nstatic int g_count = 0;\n"
+        )
+        self.assertEqual(unity_apart.defined_names(text), ({"isSpace", "g_count"}, {"isSpace", "isDigit", "g_count"}))
 
     def test_a_source_that_repeats_a_name_of_its_target_is_set_apart(self):
         with tempfile.TemporaryDirectory() as folder:
@@ -93,6 +103,15 @@ class UnityApart(unittest.TestCase):
                 "b.cpp": "namespace {\nconstexpr const char* kSource = \"B\";\n}\n",
                 "c.cpp": "namespace {\nbool isSpace(char c)\n{\n    return c == ' ';\n}\n}\n",
                 "d.cpp": "void CD::run()\n{\n    const int kSource = 0;\n}\n",
+                # Its own evTick clashes with the one a header declares.
+                "e.cpp": "namespace {\nMMU_PLAIN_EVENT(evTick, evTickId, 32);\n}  // namespace\n",
+                # It defines what a header declares: no file-local name.
+                "f.cpp": "namespace SERI {\nvoid registerCreators()\n{\n}\n}  // namespace SERI\n",
+                # It defines isSpace for everyone, which c.cpp keeps to itself.
+                "g.cpp": "namespace SERI {\nbool isSpace(char c)\n{\n}\n}  // namespace SERI\n",
+                # Its class outside holds a state class of its anonymous namespace.
+                "h.cpp": "namespace {\nclass CWaiting : public OMState {\n};\n}  // namespace\n"
+                "class CTask::CAutomaton : public OMReactive {\n    CWaiting m_waiting;\n};\n",
             }
             for name, text in files.items():
                 (root / name).write_text(text)
@@ -102,10 +121,18 @@ class UnityApart(unittest.TestCase):
                 ("lib", path("b.cpp")),
                 ("lib", path("c.cpp")),
                 ("lib", path("d.cpp")),
+                ("lib", path("e.cpp")),
+                ("lib", path("f.cpp")),
+                ("lib", path("g.cpp")),
+                ("lib", path("h.cpp")),
                 ("other", path("b.cpp")),
                 ("lib", path("generated_later.cpp")),
             ]
-            self.assertEqual(unity_apart.apart(entries), [("lib", path("b.cpp"))])
+            declared = {"evTick", "registerCreators"}
+            self.assertEqual(
+                unity_apart.apart(entries, declared),
+                [("lib", path(name)) for name in ("b.cpp", "e.cpp", "g.cpp", "h.cpp")],
+            )
 
 
 if __name__ == "__main__":
