@@ -64,10 +64,16 @@ function(vxk_group target)
   target_link_libraries(${target} INTERFACE ${ARGN})
 endfunction()
 
-# vxk_test(<target> SOURCES <file>... LIBS <lib>...)
-# A GoogleTest program registered with CTest test by test.
+# vxk_test(<target> SOURCES <file>... LIBS <lib>... [COST <seconds>])
+# A GoogleTest program registered with CTest test by test. COST, the seconds
+# a test of the program takes about, lets the long ones start first when the
+# suite runs in parallel (ctest orders by it until it has timed a run of its
+# own, which a fresh build folder has not).
 function(vxk_test target)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "COST" "SOURCES;LIBS" ${ARGN})
+  if(NOT ARG_COST)
+    set(ARG_COST 0)
+  endif()
   add_executable(${target} ${ARG_SOURCES})
   target_compile_options(${target} PRIVATE ${VXK_WARNINGS})
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} vxk_testsupport GTest::gtest GTest::gtest_main)
@@ -75,6 +81,7 @@ function(vxk_test target)
   # line stays short (the values are byte dumps).
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
                        PROPERTIES ENVIRONMENT "VXK_BUILD_DIR=${PROJECT_BINARY_DIR};SDL_VIDEODRIVER=dummy"
+                                  COST ${ARG_COST}
                        DISCOVERY_TIMEOUT 30)
 endfunction()
 

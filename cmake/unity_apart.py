@@ -22,6 +22,9 @@ import pathlib
 import re
 import sys
 
+TEMPLATE_HEAD = re.compile(r"^template\s*<")
+UNSCOPED_ENUM = re.compile(r"^enum(?!\s+(?:class|struct)\b)[^;]*$")
+ENUMERATOR = re.compile(r"^\s+([A-Za-z_]\w*)\s*(?:=|,|$)")
 SKIPPED_STARTS = re.compile(
     r"^(namespace|using\s+namespace|extern|template|friend|return|public|private|protected|"
     r"static_assert|typedef\s+struct)\b")
@@ -39,10 +42,25 @@ ANONYMOUS_CLOSE = re.compile(r"^\}\s*//\s*namespace\s*$")
 NOT_NAMES = {"operator", "const", "noexcept", "override", "final", "main"}
 
 
+def after_template_head(line: str):
+    """What follows "template <...>" on its line."""
+    depth = 0
+    for index, char in enumerate(line):
+        if char == "<":
+            depth += 1
+        elif char == ">":
+            depth -= 1
+            if depth == 0:
+                return line[index + 1 :].lstrip()
+    return ""
+
+
 def declared_name(line: str):
     """The name a line at file scope defines or declares, or None."""
     if not line or not (line[0].isalpha() or line[0] == "_"):
         return None
+    if TEMPLATE_HEAD.match(line):
+        line = after_template_head(line)  # template <typename T> T* make()
     if SKIPPED_STARTS.match(line):
         return None
     match = MACRO_CALL.match(line)
@@ -70,7 +88,20 @@ def defined_names(text: str):
     "}  // namespace") or declared static."""
     local, names = set(), set()
     anonymous = False
+    enumerators = False  # inside an unscoped enum, whose names are the scope's
     for line in text.splitlines():
+        if enumerators:
+            if line.startswith("}"):
+                enumerators = False
+                continue
+            match = ENUMERATOR.match(line)
+            if match:
+                names.add(match.group(1))
+                if anonymous:
+                    local.add(match.group(1))
+            continue
+        if UNSCOPED_ENUM.match(line):
+            enumerators = True
         if ANONYMOUS_OPEN.match(line):
             anonymous = True
             continue

@@ -80,6 +80,8 @@ class UnityApart(unittest.TestCase):
             ("    int indented = 0;", set()),
             ("}  // namespace", set()),
             ("#define VXK_X(a) (a)", set()),
+            ("template <typename T> SERI::IComplexType* make()", {"make"}),
+            ("template <typename T, typename = std::enable_if_t<std::is_enum_v<T>>> T cast(int v)", {"cast"}),
             # A macro call defines its first argument; test macros do not.
             ("MMU_PLAIN_EVENT(evTick, evTickId, 32);", {"evTick"}),
             ("INSTANTIATE_TEST_SUITE_P(Bytes, ZipCases, ::testing::ValuesIn(kCases));", set()),
@@ -94,6 +96,13 @@ class UnityApart(unittest.TestCase):
             "bool isDigit(char c)\n{\n}\n\n}  // namespace SERI\n\nstatic int g_count = 0;\n"
         )
         self.assertEqual(unity_apart.defined_names(text), ({"isSpace", "g_count"}, {"isSpace", "isDigit", "g_count"}))
+
+    def test_enumerators_of_an_unscoped_enum_are_names_of_its_scope(self):
+        text = (
+            "namespace {\n\nenum EParameter : std::int32_t {\n    kSinceLubrication = 490,\n"
+            "    kFlashFree,\n};\n\nenum class EMode {\n    kIdle,\n};\n\n}  // namespace\n"
+        )
+        self.assertEqual(unity_apart.defined_names(text)[0], {"EParameter", "kSinceLubrication", "kFlashFree", "EMode"})
 
     def test_a_source_that_repeats_a_name_of_its_target_is_set_apart(self):
         with tempfile.TemporaryDirectory() as folder:
