@@ -144,5 +144,33 @@ class UnityApart(unittest.TestCase):
             )
 
 
+class BuildCost(unittest.TestCase):
+    SCRIPT = str(CHECKS / "build-cost.sh")
+
+    def test_a_run_keeps_the_status_and_the_report_is_one_line(self):
+        with tempfile.TemporaryDirectory() as folder:
+            build = subprocess.run([self.SCRIPT, "run", folder, "build", "--", "true"])
+            suite = subprocess.run([self.SCRIPT, "run", folder, "suite", "--", "sh", "-c", "exit 3"])
+            report = subprocess.run([self.SCRIPT, "report", folder], capture_output=True, text=True)
+        self.assertEqual((build.returncode, suite.returncode, report.returncode), (0, 3, 0))
+        self.assertRegex(
+            report.stdout,
+            r"^Cost: build \d+\.\d CPU-minutes \(\d+\.\d min wall\), suite \d+ s wall \(\d+ s CPU\)\n$",
+        )
+
+    def test_what_was_not_measured_is_said(self):
+        with tempfile.TemporaryDirectory() as folder:
+            report = subprocess.run([self.SCRIPT, "report", folder], capture_output=True, text=True)
+        self.assertEqual(report.stdout, "Cost: build not measured, suite not measured\n")
+        self.assertEqual(report.stderr, "")
+
+    def test_a_wrong_call_is_refused(self):
+        for arguments in (["run", "/tmp", "lunch", "--", "true"], ["run", "/tmp", "build", "true"], ["measure"]):
+            with self.subTest(arguments=arguments):
+                result = subprocess.run([self.SCRIPT, *arguments], capture_output=True, text=True)
+                self.assertEqual(result.returncode, 2)
+                self.assertIn("usage:", result.stderr)
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -62,12 +62,12 @@ run() {
 report() {
   [ $# -eq 1 ] || usage
   local folder="$1" build="" suite="" cpu wall
-  if read -r cpu wall <"$folder/cost/build" 2>/dev/null; then
+  if read -r cpu wall 2>/dev/null <"$folder/cost/build"; then
     build="$(awk -v c="$cpu" -v w="$wall" 'BEGIN { printf "build %.1f CPU-minutes (%.1f min wall)", c / 60, w / 60 }')"
   else
     build="build not measured"
   fi
-  if read -r cpu wall <"$folder/cost/suite" 2>/dev/null; then
+  if read -r cpu wall 2>/dev/null <"$folder/cost/suite"; then
     suite="$(awk -v c="$cpu" -v w="$wall" 'BEGIN { printf "suite %.0f s wall (%.0f s CPU)", w, c }')"
   else
     suite="suite not measured"
