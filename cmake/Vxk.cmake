@@ -128,14 +128,11 @@ endmacro()
 # vxk_unity_build(<on> <batch size>)
 # Every library and program made after this call compiles its sources in
 # batches of <batch size> (CMake's unity build): the common headers are read
-# once a batch instead of once a source. A source that cannot share a batch
-# (it defines at file scope what another source of its target defines too)
-# is set apart with
-#   set_source_files_properties(<file> PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-# in its folder's CMakeLists. The layering check reads the sources themselves,
-# so a batch never hides an include across the layers; the sanitizer builds
-# (tools/check/sanitize.sh) compile source by source and catch a source that
-# leans on an include of its neighbour in the batch.
+# once a batch instead of once a source. vxk_unity_set_apart() keeps the
+# sources that cannot share a batch in their own unit. The layering check
+# reads the sources themselves, so a batch never hides an include across the
+# layers; the sanitizer builds (tools/check/sanitize.sh) compile source by
+# source and catch a source that leans on an include of its neighbour.
 macro(vxk_unity_build on batch_size)
   set(CMAKE_UNITY_BUILD ${on})
   set(CMAKE_UNITY_BUILD_BATCH_SIZE ${batch_size})
