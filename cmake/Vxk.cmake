@@ -139,11 +139,12 @@ macro(vxk_unity_build on batch_size)
 endmacro()
 
 # vxk_unity_set_apart()
-# Called once at the end of the top-level CMakeLists: every source of a unity
-# target that defines a file-local name that an earlier source of the same
-# target defines too (each component's `kSource`, a helper of the same name)
-# is compiled on its own (cmake/unity_apart.py finds them). New sources need
-# nothing: the next configuration sorts them.
+# Called once at the end of the top-level CMakeLists: a source of a unity
+# target keeps its own unit when a file-local name of it (each component's
+# `kSource`, a helper in an anonymous namespace) meets a name of a header or
+# of another source of its target, or when a class of it uses a type of its
+# anonymous namespace (cmake/unity_apart.py finds them). New sources need
+# nothing: the configuration that a new file starts sorts them.
 function(vxk_unity_set_apart)
   if(NOT CMAKE_UNITY_BUILD)
     return()
@@ -172,6 +173,8 @@ function(vxk_unity_set_apart)
       endforeach()
     endforeach()
   endwhile()
+  set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+               ${PROJECT_SOURCE_DIR}/cmake/unity_apart.py)
   set(listing_file ${PROJECT_BINARY_DIR}/unity_sources.txt)
   file(WRITE ${listing_file} "${listing}")
   execute_process(COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/cmake/unity_apart.py ${listing_file} ${PROJECT_SOURCE_DIR}

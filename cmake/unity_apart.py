@@ -36,6 +36,7 @@ MACRO_LIKE = re.compile(r"^[A-Z0-9_]+$")
 MACRO_CALL = re.compile(r"^([A-Z][A-Z0-9_]*)\(\s*([A-Za-z_]\w*)\s*[,)]")
 # Test and benchmark macros name a suite or a function that is not file-local.
 TEST_MACROS = re.compile(r"^(TEST|TYPED_TEST|INSTANTIATE_|GTEST_|BENCHMARK|REGISTER_TYPED_TEST)")
+FIXTURE_TEST = re.compile(r"^(TEST_F|TEST_P|TYPED_TEST|TYPED_TEST_P)\(")
 HEADER_SUFFIXES = (".h", ".hpp", ".hh")
 ANONYMOUS_OPEN = re.compile(r"^namespace\s*\{")
 ANONYMOUS_CLOSE = re.compile(r"^\}\s*//\s*namespace\s*$")
@@ -119,7 +120,7 @@ def defined_names(text: str):
 
 def mixes_linkage(text: str):
     """Whether a source defines a class in its anonymous namespace and another
-    outside it. The compiler warns when a class of an included file uses a
+    outside it (a fixture test is one). The compiler warns when a class of an included file uses a
     type of an anonymous namespace (-Wsubobject-linkage), and in a batch every
     source is an included file, so such a source keeps its own unit."""
     local_class = own_class = False
@@ -134,6 +135,8 @@ def mixes_linkage(text: str):
                 local_class = True
             else:
                 own_class = True
+        elif not anonymous and FIXTURE_TEST.match(line):
+            own_class = True  # a class derived from the fixture
     return local_class and own_class
 
 

@@ -121,6 +121,9 @@ class UnityApart(unittest.TestCase):
                 # Its class outside holds a state class of its anonymous namespace.
                 "h.cpp": "namespace {\nclass CWaiting : public OMState {\n};\n}  // namespace\n"
                 "class CTask::CAutomaton : public OMReactive {\n    CWaiting m_waiting;\n};\n",
+                # Its fixture tests derive from a fixture of its anonymous namespace.
+                "i.cpp": "namespace {\nclass KitTree : public ::testing::Test {\n};\n}  // namespace\n"
+                "TEST_F(KitTree, Draws)\n{\n}\n",
             }
             for name, text in files.items():
                 (root / name).write_text(text)
@@ -134,13 +137,14 @@ class UnityApart(unittest.TestCase):
                 ("lib", path("f.cpp")),
                 ("lib", path("g.cpp")),
                 ("lib", path("h.cpp")),
+                ("lib", path("i.cpp")),
                 ("other", path("b.cpp")),
                 ("lib", path("generated_later.cpp")),
             ]
             declared = {"evTick", "registerCreators"}
             self.assertEqual(
                 unity_apart.apart(entries, declared),
-                [("lib", path(name)) for name in ("b.cpp", "e.cpp", "g.cpp", "h.cpp")],
+                [("lib", path(name)) for name in ("b.cpp", "e.cpp", "g.cpp", "h.cpp", "i.cpp")],
             )
 
 
