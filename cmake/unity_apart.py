@@ -36,7 +36,7 @@ MACRO_LIKE = re.compile(r"^[A-Z0-9_]+$")
 MACRO_CALL = re.compile(r"^([A-Z][A-Z0-9_]*)\(\s*([A-Za-z_]\w*)\s*[,)]")
 # Test and benchmark macros name a suite or a function that is not file-local.
 TEST_MACROS = re.compile(r"^(TEST|TYPED_TEST|INSTANTIATE_|GTEST_|BENCHMARK|REGISTER_TYPED_TEST)")
-FIXTURE_TEST = re.compile(r"^(TEST_F|TEST_P|TYPED_TEST|TYPED_TEST_P)\(")
+FIXTURE_TEST = re.compile(r"^(TEST_F|TEST_P|TYPED_TEST|TYPED_TEST_P)\(\s*([A-Za-z_]\w*)")
 HEADER_SUFFIXES = (".h", ".hpp", ".hh")
 ANONYMOUS_OPEN = re.compile(r"^namespace\s*\{")
 ANONYMOUS_CLOSE = re.compile(r"^\}\s*//\s*namespace\s*$")
@@ -120,10 +120,11 @@ def defined_names(text: str):
 
 def mixes_linkage(text: str):
     """Whether a source defines a class in its anonymous namespace and another
-    outside it (a fixture test is one). The compiler warns when a class of an included file uses a
+    outside it, or a fixture test of a fixture in it. The compiler warns when a class of an included file uses a
     type of an anonymous namespace (-Wsubobject-linkage), and in a batch every
     source is an included file, so such a source keeps its own unit."""
-    local_class = own_class = False
+    local_classes = set()
+    own_class = fixture_test = False
     anonymous = False
     for line in text.splitlines():
         if ANONYMOUS_OPEN.match(line):
@@ -132,12 +133,14 @@ def mixes_linkage(text: str):
             anonymous = False
         elif line.startswith(("class ", "struct ")) and not line.rstrip().endswith(";"):
             if anonymous:
-                local_class = True
+                local_classes.add(TYPE.match(line).group(1) if TYPE.match(line) else "")
             else:
                 own_class = True
-        elif not anonymous and FIXTURE_TEST.match(line):
-            own_class = True  # a class derived from the fixture
-    return local_class and own_class
+        elif not anonymous:
+            match = FIXTURE_TEST.match(line)
+            # The test is a class derived from its fixture.
+            fixture_test = fixture_test or bool(match and match.group(2) in local_classes)
+    return bool(local_classes) and own_class or fixture_test
 
 
 def names_of(path):

@@ -124,6 +124,8 @@ class UnityApart(unittest.TestCase):
                 # Its fixture tests derive from a fixture of its anonymous namespace.
                 "i.cpp": "namespace {\nclass KitTree : public ::testing::Test {\n};\n}  // namespace\n"
                 "TEST_F(KitTree, Draws)\n{\n}\n",
+                # A helper class of its own, and a fixture from a header.
+                "j.cpp": "namespace {\nclass CProbe {\n};\n}  // namespace\nTEST_F(OxfFixture, Probes)\n{\n}\n",
             }
             for name, text in files.items():
                 (root / name).write_text(text)
@@ -138,6 +140,7 @@ class UnityApart(unittest.TestCase):
                 ("lib", path("g.cpp")),
                 ("lib", path("h.cpp")),
                 ("lib", path("i.cpp")),
+                ("lib", path("j.cpp")),
                 ("other", path("b.cpp")),
                 ("lib", path("generated_later.cpp")),
             ]
