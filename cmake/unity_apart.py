@@ -131,7 +131,7 @@ def mixes_linkage(text: str):
             anonymous = True
         elif anonymous and ANONYMOUS_CLOSE.match(line):
             anonymous = False
-        elif line.startswith(("class ", "struct ")) and not line.rstrip().endswith(";"):
+        elif line.startswith(("class ", "struct ")) and ("{" in line or not line.rstrip().endswith(";")):
             if anonymous:
                 local_classes.add(TYPE.match(line).group(1) if TYPE.match(line) else "")
             else:

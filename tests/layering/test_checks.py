@@ -122,7 +122,7 @@ class UnityApart(unittest.TestCase):
                 "h.cpp": "namespace {\nclass CWaiting : public OMState {\n};\n}  // namespace\n"
                 "class CTask::CAutomaton : public OMReactive {\n    CWaiting m_waiting;\n};\n",
                 # Its fixture tests derive from a fixture of its anonymous namespace.
-                "i.cpp": "namespace {\nclass KitTree : public ::testing::Test {\n};\n}  // namespace\n"
+                "i.cpp": "namespace {\nclass KitTree : public ::testing::Test {};\n}  // namespace\n"
                 "TEST_F(KitTree, Draws)\n{\n}\n",
                 # A helper class of its own, and a fixture from a header.
                 "j.cpp": "namespace {\nclass CProbe {\n};\n}  // namespace\nTEST_F(OxfFixture, Probes)\n{\n}\n",
