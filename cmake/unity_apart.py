@@ -13,7 +13,8 @@ each header below ROOT defines at file scope (at the start of a line:
 sources are formatted without namespace indentation, and a macro call such
 as MMU_PLAIN_EVENT(evName, ...) defines its first argument) and prints, one
 a line as "<target>\\t<source>", every source whose names meet those of an
-earlier source of its target or of a header; the build compiles those on
+earlier source of its target or of a header, or whose classes use a class
+of its anonymous namespace (see mixes_linkage); the build compiles those on
 their own. A name that is only declared twice (an overload, a forward
 declaration, a function a header declares) costs a source its batch, never
 a build.
