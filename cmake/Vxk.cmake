@@ -64,10 +64,16 @@ function(vxk_group target)
   target_link_libraries(${target} INTERFACE ${ARGN})
 endfunction()
 
-# vxk_test(<target> SOURCES <file>... LIBS <lib>...)
-# A GoogleTest program registered with CTest test by test.
+# vxk_test(<target> SOURCES <file>... LIBS <lib>... [COST <seconds>])
+# A GoogleTest program registered with CTest test by test. COST, the seconds
+# a test of the program takes about, lets the long ones start first when the
+# suite runs in parallel (ctest orders by it until it has timed a run of its
+# own, which a fresh build folder has not).
 function(vxk_test target)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "COST" "SOURCES;LIBS" ${ARGN})
+  if(NOT ARG_COST)
+    set(ARG_COST 0)
+  endif()
   add_executable(${target} ${ARG_SOURCES})
   target_compile_options(${target} PRIVATE ${VXK_WARNINGS})
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} vxk_testsupport GTest::gtest GTest::gtest_main)
@@ -75,6 +81,7 @@ function(vxk_test target)
   # line stays short (the values are byte dumps).
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
                        PROPERTIES ENVIRONMENT "VXK_BUILD_DIR=${PROJECT_BINARY_DIR};SDL_VIDEODRIVER=dummy"
+                                  COST ${ARG_COST}
                        DISCOVERY_TIMEOUT 30)
 endfunction()
 
@@ -102,4 +109,86 @@ function(vxk_sanitize value)
   endif()
   add_compile_options(${flags})
   add_link_options(${flags})
+endfunction()
+
+# vxk_use_ccache()
+# Compiles through ccache when it is installed and no other launcher is set,
+# so that a build folder reuses what another one (or a clean rebuild) already
+# compiled. ccache is never required.
+macro(vxk_use_ccache)
+  if(NOT CMAKE_CXX_COMPILER_LAUNCHER AND NOT CMAKE_C_COMPILER_LAUNCHER)
+    find_program(VXK_CCACHE ccache)
+    if(VXK_CCACHE)
+      set(CMAKE_CXX_COMPILER_LAUNCHER ${VXK_CCACHE})
+      set(CMAKE_C_COMPILER_LAUNCHER ${VXK_CCACHE})
+    endif()
+  endif()
+endmacro()
+
+# vxk_unity_build(<on> <batch size>)
+# Every library and program made after this call compiles its sources in
+# batches of <batch size> (CMake's unity build): the common headers are read
+# once a batch instead of once a source. vxk_unity_set_apart() keeps the
+# sources that cannot share a batch in their own unit. The layering check
+# reads the sources themselves, so a batch never hides an include across the
+# layers; the sanitizer builds (tools/check/sanitize.sh) compile source by
+# source and catch a source that leans on an include of its neighbour.
+macro(vxk_unity_build on batch_size)
+  set(CMAKE_UNITY_BUILD ${on})
+  set(CMAKE_UNITY_BUILD_BATCH_SIZE ${batch_size})
+endmacro()
+
+# vxk_unity_set_apart()
+# Called once at the end of the top-level CMakeLists: a source of a unity
+# target keeps its own unit when a file-local name of it (each component's
+# `kSource`, a helper in an anonymous namespace) meets a name of a header or
+# of another source of its target, or when a class of it uses a type of its
+# anonymous namespace (cmake/unity_apart.py finds them). New sources need
+# nothing: the configuration that a new file starts sorts them.
+function(vxk_unity_set_apart)
+  if(NOT CMAKE_UNITY_BUILD)
+    return()
+  endif()
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  set(directories ${PROJECT_SOURCE_DIR})
+  set(listing "")
+  while(directories)
+    list(POP_FRONT directories directory)
+    get_property(subdirectories DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
+    list(APPEND directories ${subdirectories})
+    get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+      get_target_property(unity ${target} UNITY_BUILD)
+      get_target_property(type ${target} TYPE)
+      if(NOT unity OR type STREQUAL "INTERFACE_LIBRARY" OR type STREQUAL "UTILITY")
+        continue()
+      endif()
+      get_target_property(sources ${target} SOURCES)
+      get_target_property(source_dir ${target} SOURCE_DIR)
+      foreach(source IN LISTS sources)
+        if(source MATCHES "\\.(cpp|cc|cxx)$" AND NOT source MATCHES "^\\$<")
+          cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${source_dir} NORMALIZE OUTPUT_VARIABLE path)
+          string(APPEND listing "${target}\t${path}\n")
+        endif()
+      endforeach()
+    endforeach()
+  endwhile()
+  set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+               ${PROJECT_SOURCE_DIR}/cmake/unity_apart.py)
+  set(listing_file ${PROJECT_BINARY_DIR}/unity_sources.txt)
+  file(WRITE ${listing_file} "${listing}")
+  execute_process(COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/cmake/unity_apart.py ${listing_file} ${PROJECT_SOURCE_DIR}
+                  OUTPUT_VARIABLE apart RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "cmake/unity_apart.py failed (${result})")
+  endif()
+  # One "<target>\t<source>" a line; the property belongs to the folder of
+  # the target that compiles the source.
+  string(REPLACE "\n" ";" apart "${apart}")
+  foreach(entry IN LISTS apart)
+    if(entry MATCHES "^([^\t]+)\t(.+)$")
+      set_source_files_properties(${CMAKE_MATCH_2} TARGET_DIRECTORY ${CMAKE_MATCH_1}
+                                  PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
 endfunction()

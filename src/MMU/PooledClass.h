@@ -46,11 +46,14 @@
     {                                                                            \
         getClassPool().free(block);                                              \
     }                                                                            \
-    [[maybe_unused]] static const ::MMU::CUntypedMemPool& MMU_POOL_STARTER_NAME(__LINE__) = ClassName::getClassPool()
+    [[maybe_unused]] static const ::MMU::CUntypedMemPool& MMU_POOL_STARTER_NAME(__COUNTER__) = ClassName::getClassPool()
 
+// The starter's name is numbered by __COUNTER__, not __LINE__: the sources of
+// a unity batch are one translation unit, and two of them may define a class
+// on the same line.
 #define MMU_POOL_STARTER_JOIN(a, b) a##b
 #define MMU_POOL_STARTER_EXPAND(a, b) MMU_POOL_STARTER_JOIN(a, b)
-#define MMU_POOL_STARTER_NAME(line) MMU_POOL_STARTER_EXPAND(vxkClassPoolStarter, line)
+#define MMU_POOL_STARTER_NAME(number) MMU_POOL_STARTER_EXPAND(vxkClassPoolStarter, number)
 
 namespace MMU {
 

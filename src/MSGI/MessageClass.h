@@ -63,34 +63,37 @@
 // The channel, pool and trace channel are made during static
 // initialisation of the defining source, so that a monitor can see the
 // channel before the first send.
-#define MSGI_DEFINE_MESSAGE_CLASS(ClassName, nameText, blockCount)                           \
-    MMU_DEFINE_POOLED_CLASS(ClassName, nameText, blockCount);                                \
-    ::MSGI::IMsgChannel& ClassName::getClassChannel()                                        \
-    {                                                                                        \
-        static ::MSGI::IMsgChannel channel(nameText);                                        \
-        return channel;                                                                      \
-    }                                                                                        \
-    ::MSGI::IMessage* ClassName::create(bool pooled)                                         \
-    {                                                                                        \
-        ClassName* message = pooled ? new ClassName() : ::new ClassName();                   \
-        message->setPooled(pooled);                                                          \
-        return message;                                                                      \
-    }                                                                                        \
-    void ClassName::registerCreator()                                                        \
-    {                                                                                        \
-        ::MSGI::IMsgFactory::registerCreator((nameText), &ClassName::create);                \
-    }                                                                                        \
-    const char* ClassName::getClassName() const                                              \
-    {                                                                                        \
-        return (nameText);                                                                   \
-    }                                                                                        \
-    ::MSGI::IMsgChannel* ClassName::getChannel() const                                       \
-    {                                                                                        \
-        return &getClassChannel();                                                           \
-    }                                                                                        \
-    [[maybe_unused]] static const ::MSGI::IMsgChannel& MSGI_CHANNEL_STARTER_NAME(__LINE__) = \
+#define MSGI_DEFINE_MESSAGE_CLASS(ClassName, nameText, blockCount)                              \
+    MMU_DEFINE_POOLED_CLASS(ClassName, nameText, blockCount);                                   \
+    ::MSGI::IMsgChannel& ClassName::getClassChannel()                                           \
+    {                                                                                           \
+        static ::MSGI::IMsgChannel channel(nameText);                                           \
+        return channel;                                                                         \
+    }                                                                                           \
+    ::MSGI::IMessage* ClassName::create(bool pooled)                                            \
+    {                                                                                           \
+        ClassName* message = pooled ? new ClassName() : ::new ClassName();                      \
+        message->setPooled(pooled);                                                             \
+        return message;                                                                         \
+    }                                                                                           \
+    void ClassName::registerCreator()                                                           \
+    {                                                                                           \
+        ::MSGI::IMsgFactory::registerCreator((nameText), &ClassName::create);                   \
+    }                                                                                           \
+    const char* ClassName::getClassName() const                                                 \
+    {                                                                                           \
+        return (nameText);                                                                      \
+    }                                                                                           \
+    ::MSGI::IMsgChannel* ClassName::getChannel() const                                          \
+    {                                                                                           \
+        return &getClassChannel();                                                              \
+    }                                                                                           \
+    [[maybe_unused]] static const ::MSGI::IMsgChannel& MSGI_CHANNEL_STARTER_NAME(__COUNTER__) = \
         ClassName::getClassChannel()
 
+// The starter's name is numbered by __COUNTER__, not __LINE__: the sources of
+// a unity batch are one translation unit, and two of them may define a class
+// on the same line.
 #define MSGI_CHANNEL_STARTER_JOIN(a, b) a##b
 #define MSGI_CHANNEL_STARTER_EXPAND(a, b) MSGI_CHANNEL_STARTER_JOIN(a, b)
-#define MSGI_CHANNEL_STARTER_NAME(line) MSGI_CHANNEL_STARTER_EXPAND(vxkMsgChannelStarter, line)
+#define MSGI_CHANNEL_STARTER_NAME(number) MSGI_CHANNEL_STARTER_EXPAND(vxkMsgChannelStarter, number)

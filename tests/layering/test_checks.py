@@ -1,13 +1,17 @@
 #!/usr/bin/env python3
-"""Tests of the layering check and the link-circle check on small fixture trees."""
+"""Tests of the layering check and the link-circle check on small fixture trees,
+and of the search for sources that cannot share a unity batch."""
 import pathlib
 import subprocess
 import sys
+import tempfile
 import unittest
 
 HERE = pathlib.Path(__file__).resolve().parent
 CHECKS = HERE.parents[1] / "tools" / "check"
 FIXTURES = HERE / "fixtures"
+sys.path.insert(0, str(HERE.parents[1] / "cmake"))
+import unity_apart  # noqa: E402
 
 
 def run(script: str, fixture: str):
@@ -46,6 +50,133 @@ class LinkCycleCheck(unittest.TestCase):
         code, output = run("check_link_cycles.py", "link_circle")
         self.assertEqual(code, 1)
         self.assertIn("libraries that link one another in a circle: vxk_frame vxk_serial", output)
+
+
+class UnityApart(unittest.TestCase):
+    def test_names_defined_at_file_scope(self):
+        cases = [
+            ("constexpr const char* kSource = \"CFoo\";", {"kSource"}),
+            ("std::atomic<OMThread*> g_mainThread{nullptr};", {"g_mainThread"}),
+            ("bool isSpace(char c)", {"isSpace"}),
+            ("MMU::Rc<CItem> makeItem(int id)", {"makeItem"}),
+            ("struct CloseDir {", {"CloseDir"}),
+            ("class CWriterRun : public CBase {", {"CWriterRun"}),
+            ("enum class EStep : std::uint8_t {", {"EStep"}),
+            ("using Times = std::vector<int>;", {"Times"}),
+            ("const std::map<int, std::string> kNames = {", {"kNames"}),
+            # Not file-local names: members defined out of their class,
+            # macro calls, operators, declarations of others, code inside.
+            ("void CFoo::bar() const", set()),
+            ("CFoo::~CFoo()", set()),
+            ("IOPI::CPoint* CFactory::create(int id)", set()),
+            ("TEST(ZipReader, RefusesATruncatedFile)", set()),
+            ("TEST_F(OxfFixture, TimesOut)", set()),
+            ("bool operator==(const SItem& a, const SItem& b)", set()),
+            ("extern char** environ;", set()),
+            ("using namespace std::chrono_literals;", set()),
+            ("namespace {", set()),
+            ("template <typename T>", set()),
+            ("int main(int argc, char** argv)", set()),
+            ("    int indented = 0;", set()),
+            ("}  // namespace", set()),
+            ("#define VXK_X(a) (a)", set()),
+            ("template <typename T> SERI::IComplexType* make()", {"make"}),
+            ("template <typename T, typename = std::enable_if_t<std::is_enum_v<T>>> T cast(int v)", {"cast"}),
+            # A macro call defines its first argument; test macros do not.
+            ("MMU_PLAIN_EVENT(evTick, evTickId, 32);", {"evTick"}),
+            ("INSTANTIATE_TEST_SUITE_P(Bytes, ZipCases, ::testing::ValuesIn(kCases));", set()),
+        ]
+        for line, names in cases:
+            with self.subTest(line=line):
+                self.assertEqual(unity_apart.defined_names(line)[1], names)
+
+    def test_file_local_names_are_those_of_anonymous_namespaces_and_statics(self):
+        text = (
+            "namespace SERI {\n\nnamespace {\n\nbool isSpace(char c)\n{\n}\n\n}  // namespace\n\n"
+            "bool isDigit(char c)\n{\n}\n\n}  // namespace SERI\n\nstatic int g_count = 0;\n"
+        )
+        self.assertEqual(unity_apart.defined_names(text), ({"isSpace", "g_count"}, {"isSpace", "isDigit", "g_count"}))
+
+    def test_enumerators_of_an_unscoped_enum_are_names_of_its_scope(self):
+        text = (
+            "namespace {\n\nenum EParameter : std::int32_t {\n    kSinceLubrication = 490,\n"
+            "    kFlashFree,\n};\n\nenum class EMode {\n    kIdle,\n};\n\n}  // namespace\n"
+        )
+        self.assertEqual(unity_apart.defined_names(text)[0], {"EParameter", "kSinceLubrication", "kFlashFree", "EMode"})
+
+    def test_a_source_that_repeats_a_name_of_its_target_is_set_apart(self):
+        with tempfile.TemporaryDirectory() as folder:
+            root = pathlib.Path(folder)
+            files = {
+                "a.cpp": "namespace {\nconstexpr const char* kSource = \"A\";\n}\n",
+                "b.cpp": "namespace {\nconstexpr const char* kSource = \"B\";\n}\n",
+                "c.cpp": "namespace {\nbool isSpace(char c)\n{\n    return c == ' ';\n}\n}\n",
+                "d.cpp": "void CD::run()\n{\n    const int kSource = 0;\n}\n",
+                # Its own evTick clashes with the one a header declares.
+                "e.cpp": "namespace {\nMMU_PLAIN_EVENT(evTick, evTickId, 32);\n}  // namespace\n",
+                # It defines what a header declares: no file-local name.
+                "f.cpp": "namespace SERI {\nvoid registerCreators()\n{\n}\n}  // namespace SERI\n",
+                # It defines isSpace for everyone, which c.cpp keeps to itself.
+                "g.cpp": "namespace SERI {\nbool isSpace(char c)\n{\n}\n}  // namespace SERI\n",
+                # Its class outside holds a state class of its anonymous namespace.
+                "h.cpp": "namespace {\nclass CWaiting : public OMState {\n};\n}  // namespace\n"
+                "class CTask::CAutomaton : public OMReactive {\n    CWaiting m_waiting;\n};\n",
+                # Its fixture tests derive from a fixture of its anonymous namespace.
+                "i.cpp": "namespace {\nclass KitTree : public ::testing::Test {};\n}  // namespace\n"
+                "TEST_F(KitTree, Draws)\n{\n}\n",
+                # A helper class of its own, and a fixture from a header.
+                "j.cpp": "namespace {\nclass CProbe {\n};\n}  // namespace\nTEST_F(OxfFixture, Probes)\n{\n}\n",
+            }
+            for name, text in files.items():
+                (root / name).write_text(text)
+            path = lambda name: str(root / name)  # noqa: E731
+            entries = [
+                ("lib", path("a.cpp")),
+                ("lib", path("b.cpp")),
+                ("lib", path("c.cpp")),
+                ("lib", path("d.cpp")),
+                ("lib", path("e.cpp")),
+                ("lib", path("f.cpp")),
+                ("lib", path("g.cpp")),
+                ("lib", path("h.cpp")),
+                ("lib", path("i.cpp")),
+                ("lib", path("j.cpp")),
+                ("other", path("b.cpp")),
+                ("lib", path("generated_later.cpp")),
+            ]
+            declared = {"evTick", "registerCreators"}
+            self.assertEqual(
+                unity_apart.apart(entries, declared),
+                [("lib", path(name)) for name in ("b.cpp", "e.cpp", "g.cpp", "h.cpp", "i.cpp")],
+            )
+
+
+class BuildCost(unittest.TestCase):
+    SCRIPT = str(CHECKS / "build-cost.sh")
+
+    def test_a_run_keeps_the_status_and_the_report_is_one_line(self):
+        with tempfile.TemporaryDirectory() as folder:
+            build = subprocess.run([self.SCRIPT, "run", folder, "build", "--", "true"])
+            suite = subprocess.run([self.SCRIPT, "run", folder, "suite", "--", "sh", "-c", "exit 3"])
+            report = subprocess.run([self.SCRIPT, "report", folder], capture_output=True, text=True)
+        self.assertEqual((build.returncode, suite.returncode, report.returncode), (0, 3, 0))
+        self.assertRegex(
+            report.stdout,
+            r"^Cost: build \d+\.\d CPU-minutes \(\d+\.\d min wall\), suite \d+ s wall \(\d+ s CPU\)\n$",
+        )
+
+    def test_what_was_not_measured_is_said(self):
+        with tempfile.TemporaryDirectory() as folder:
+            report = subprocess.run([self.SCRIPT, "report", folder], capture_output=True, text=True)
+        self.assertEqual(report.stdout, "Cost: build not measured, suite not measured\n")
+        self.assertEqual(report.stderr, "")
+
+    def test_a_wrong_call_is_refused(self):
+        for arguments in (["run", "/tmp", "lunch", "--", "true"], ["run", "/tmp", "build", "true"], ["measure"]):
+            with self.subTest(arguments=arguments):
+                result = subprocess.run([self.SCRIPT, *arguments], capture_output=True, text=True)
+                self.assertEqual(result.returncode, 2)
+                self.assertIn("usage:", result.stderr)
 
 
 if __name__ == "__main__":

@@ -38,8 +38,10 @@ for sanitize in "$@"; do
   esac
   reports="$build/sanitizer-reports"
   echo "== VXK_SANITIZE=$sanitize in $build"
+  # Source by source, not in unity batches: a source that compiles only
+  # because a neighbour in its batch included a header for it fails here.
   cmake -S "$root" -B "$build" -G Ninja -DVXK_SANITIZE="$sanitize" -DVXK_BENCH=OFF \
-    -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++ "${launcher[@]}" >/dev/null
+    -DVXK_UNITY_BUILD=OFF -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++ "${launcher[@]}" >/dev/null
   cmake --build "$build"
 
   rm -rf "$reports"
