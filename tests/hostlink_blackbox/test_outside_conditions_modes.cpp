@@ -203,7 +203,10 @@ TEST_F(OutsideConditionsAndModes, aScriptHoldingEveryMessageTimer_leavesThePress
                        "<ParamName>VXK_PRESSER_FOOT_IS_UP</ParamName>" + longVariant("ParamValue", up) +
                            longVariant("ParamMinValue", 0) + longVariant("ParamMaxValue", 1));
     };
+    // The broadcast reaches the condition server on its own thread: the
+    // check waits a little for it.
     const std::string lowered =
+        element("CCmdWait", "<TimeoutMs>300</TimeoutMs>") +
         element("CCmdCCVConditionItemIsFulfilled", "<ConditionItemName>PresserFootLowered</ConditionItemName>");
     ASSERT_EQ(runFile("down.xml", foot(0) + lowered), "onCmdExecuterSuccessful");
     EXPECT_EQ(runFile("full.xml", bindings + foot(1) + element("CCmdWait", "<TimeoutMs>1000</TimeoutMs>")),
