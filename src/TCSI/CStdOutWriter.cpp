@@ -4,6 +4,8 @@
 #include "MMU/CPagedPool.h"
 #include "oxf/OMOSFactory.h"
 
+#include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -19,6 +21,17 @@ OMOSMutex* stdOutLock()
     return lock;
 }
 
+// Set once the console's reader has gone (a closed pipe): console output
+// ends there, the machine goes on.
+std::atomic<bool> g_consoleClosed{false};
+
+void flushConsole()
+{
+    if (!g_consoleClosed.load() && std::fflush(stdout) != 0 && errno == EPIPE) {
+        g_consoleClosed.store(true);
+    }
+}
+
 }  // namespace
 
 CStdOutWriter::CStdOutWriter()
@@ -30,8 +43,8 @@ CStdOutWriter::CStdOutWriter()
 
 CStdOutWriter::~CStdOutWriter()
 {
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
+    put("\n", 1);
+    flushConsole();
     if (OMOSMutex* lock = stdOutLock()) {
         lock->unlock();
     }
@@ -50,7 +63,7 @@ void CStdOutWriter::operator delete(void* block, std::size_t size) noexcept
 void CStdOutWriter::flush()
 {
     put("\n", 1);
-    std::fflush(stdout);
+    flushConsole();
 }
 
 BTI::ITypedWriter& CStdOutWriter::writeUChar(std::uint8_t value)
@@ -138,9 +151,12 @@ std::int32_t CStdOutWriter::writeRaw(const void* bytes, std::int32_t count)
 
 void CStdOutWriter::put(const void* bytes, std::size_t count)
 {
-    if (bytes != nullptr && count > 0) {
-        std::fwrite(bytes, 1, count, stdout);
-        m_size += static_cast<std::int32_t>(count);
+    if (bytes == nullptr || count == 0) {
+        return;
+    }
+    m_size += static_cast<std::int32_t>(count);
+    if (!g_consoleClosed.load() && std::fwrite(bytes, 1, count, stdout) != count && errno == EPIPE) {
+        g_consoleClosed.store(true);
     }
 }
 
