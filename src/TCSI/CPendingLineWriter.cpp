@@ -1,5 +1,6 @@
 #include "TCSI/CPendingLineWriter.h"
 
+#include "TCSI/CTraceChannelRegistry.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
 #include "TCSI/TraceTypes.h"
@@ -14,8 +15,10 @@ namespace TCSI {
 
 namespace {
 
+// The channel by its id: a channel of a script may be gone by the time the
+// line is shown.
 struct SPendingLine {
-    const CTraceChannel* channel{nullptr};
+    std::uint32_t channelId{0};
     std::int32_t level{0};
     std::int32_t kind{0};
     std::string text;
@@ -38,7 +41,7 @@ SPendingLines& pendingLines()
 }  // namespace
 
 CPendingLineWriter::CPendingLineWriter(const CTraceChannel& channel, std::int32_t level, std::int32_t kind)
-    : m_channel(channel), m_level(level), m_kind(kind)
+    : m_channelId(channel.getId()), m_level(level), m_kind(kind)
 {
 }
 
@@ -47,7 +50,7 @@ CPendingLineWriter::~CPendingLineWriter()
     SPendingLines& pending = pendingLines();
     std::lock_guard<std::mutex> guard(pending.mutex);
     if (pending.lines.size() < kMaxPendingTraceLines) {
-        pending.lines.push_back({&m_channel, m_level, m_kind, std::move(m_text)});
+        pending.lines.push_back({m_channelId, m_level, m_kind, std::move(m_text)});
     } else {
         ++pending.dropped;
     }
@@ -79,11 +82,15 @@ void CPendingLineWriter::reportPendingLines()
     }
     // Each line passed its channel's level test when it was written.
     for (const SPendingLine& line : lines) {
-        openTraceLine(*line.channel, line.level, line.kind)->writeString(line.text);
+        if (const CTraceChannel* channel = CTraceChannelRegistry::findChannel(line.channelId)) {
+            openTraceLine(*channel, line.level, line.kind)->writeString(line.text);
+        } else {
+            ++dropped;
+        }
     }
     if (dropped != 0) {
         trace(Channel::TCS, kWarning, kDefault,
-              std::to_string(dropped) + " more trace lines written before the trace controller existed are not shown");
+              std::to_string(dropped) + " trace lines written before the trace controller existed are not shown");
     }
 }
 

@@ -59,7 +59,7 @@ private:
     void putInteger(long long value);
     void putFloating(double value);
 
-    const CTraceChannel& m_channel;
+    std::uint32_t m_channelId{0};
     std::int32_t m_level{0};
     std::int32_t m_kind{0};
     std::string m_text;
