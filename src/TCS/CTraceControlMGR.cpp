@@ -8,6 +8,7 @@
 #include "SPDI/ISerialProtokollMGR.h"
 #include "SPDI/SpdChannelIds.h"
 #include "TCSI/Assert.h"
+#include "TCSI/CPendingLineWriter.h"
 #include "TCSI/Trace.h"
 #include "THMI/IThreadMGR.h"
 #include "TCSI/ModuleChannels.h"
@@ -66,6 +67,7 @@ void CTraceControlMGR::doCreateSubSystem()
     // reported from now on reach the log.
     VXK_CHECK(m_controller->startBehavior(), "CTraceControlMGR", 112);
     OXF::setErrorHandler(&traceFrameworkError);
+    TCSI::CPendingLineWriter::reportPendingLines();
     TCSI::reportPendingAssertions();
     if (THMI::IThreadMGR* threads = THMI::IThreadMGR::findInstance()) {
         threads->tracePendingProblems();

@@ -4,6 +4,7 @@
 #include "THMI/IThreadMGR.h"
 #include "BTI/ITypedWriter.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdio>
@@ -26,6 +27,7 @@ public:
     std::size_t position() const { return m_position; }
     void moveTo(std::size_t position) { m_position = position <= m_bytes.size() ? position : m_bytes.size(); }
     bool atEnd() const { return m_position >= m_bytes.size(); }
+    std::size_t remaining() const { return m_bytes.size() - m_position; }
 
     std::uint64_t take(std::size_t size)
     {
@@ -115,7 +117,14 @@ bool readItems(CCursor& cursor, std::string& text)
             text += static_cast<char>(cursor.take(1));
             break;
         case BTI::kTagText: {
-            const std::string_view item = cursor.takeBytes(static_cast<std::size_t>(cursor.take(2)));
+            const auto length = static_cast<std::size_t>(cursor.take(2));
+            if (cursor.isGood() && cursor.remaining() < length) {
+                // A text cut off keeps what was written of it.
+                text += cursor.takeBytes(cursor.remaining());
+                cursor.takeBytes(1);
+                return false;
+            }
+            const std::string_view item = cursor.takeBytes(length);
             if (!cursor.isGood()) {
                 return false;
             }
@@ -164,12 +173,89 @@ bool readItems(CCursor& cursor, std::string& text)
     }
 }
 
+constexpr std::size_t kHeaderSize = 10;
+// The time item of a record ("12.345 ") is far shorter than this.
+constexpr std::size_t kMaxTimeItemText = 64;
+constexpr std::uint8_t kSyncLevel = 4;
+constexpr std::uint8_t kSyncKind = 8;
+
+struct SSyncRecord {
+    std::size_t start{0};
+    std::size_t end{0};
+};
+
+std::uint8_t byteAt(std::string_view bytes, std::size_t position)
+{
+    return static_cast<std::uint8_t>(bytes[position]);
+}
+
+// Whether a synchronisation record's header (level 4, kind 8) starts at `position`.
+bool isSyncHeaderAt(std::string_view bytes, std::size_t position)
+{
+    return bytes.size() - position >= kHeaderSize && byteAt(bytes, position + 4) == kSyncLevel &&
+           byteAt(bytes, position + 5) == kSyncKind;
+}
+
+// Where the synchronisation record whose marker text starts at `marker`
+// begins: its header, then a time item (when a controller stamped it), then
+// the marker item. Npos when the bytes before the marker are not such a record.
+std::size_t findSyncStart(std::string_view bytes, std::size_t marker)
+{
+    constexpr std::size_t kItemHead = 3;  // tag and 16-bit length
+    if (marker < kItemHead + kHeaderSize || byteAt(bytes, marker - 3) != BTI::kTagText ||
+        byteAt(bytes, marker - 2) != kLogSyncMarker.size() || byteAt(bytes, marker - 1) != 0) {
+        return std::string_view::npos;
+    }
+    const std::size_t markerItem = marker - kItemHead;
+    for (std::size_t length = 0; length <= kMaxTimeItemText; ++length) {
+        if (markerItem < length + kItemHead + kHeaderSize) {
+            break;
+        }
+        const std::size_t timeItem = markerItem - length - kItemHead;
+        if (byteAt(bytes, timeItem) == BTI::kTagText && byteAt(bytes, timeItem + 1) == (length & 0xFFU) &&
+            byteAt(bytes, timeItem + 2) == (length >> 8) && isSyncHeaderAt(bytes, timeItem - kHeaderSize)) {
+            return timeItem - kHeaderSize;
+        }
+    }
+    return isSyncHeaderAt(bytes, markerItem - kHeaderSize) ? markerItem - kHeaderSize : std::string_view::npos;
+}
+
+// The synchronisation records in `bytes`, in order. The last one may be cut off.
+std::vector<SSyncRecord> findSyncRecords(std::string_view bytes)
+{
+    std::vector<SSyncRecord> records;
+    for (std::size_t marker = bytes.find(kLogSyncMarker); marker != std::string_view::npos;
+         marker = bytes.find(kLogSyncMarker, marker + 1)) {
+        const std::size_t start = findSyncStart(bytes, marker);
+        if (start != std::string_view::npos && (records.empty() || records.back().end <= start)) {
+            records.push_back({start, std::min(bytes.size(), marker + kLogSyncMarker.size() + 1)});
+        }
+    }
+    return records;
+}
+
 }  // namespace
 
 void decodeLogRecords(std::string_view bytes, const SLogNames& names, std::vector<TCSI::CLogEntry>& entries)
 {
-    CCursor cursor(bytes);
-    while (cursor.isGood() && !cursor.atEnd()) {
+    // A record that reaches into the synchronisation record of a later start
+    // was cut off by that start, wherever the cut fell (a number, a text, the
+    // header): it is read only up to that record.
+    const std::vector<SSyncRecord> syncRecords = findSyncRecords(bytes);
+    auto nextSync = syncRecords.begin();
+    std::size_t position = 0;
+    while (position < bytes.size()) {
+        while (nextSync != syncRecords.end() && nextSync->start < position) {
+            ++nextSync;
+        }
+        const bool cutBySync = nextSync != syncRecords.end() && nextSync->start > position;
+        if (cutBySync && nextSync->start - position < kHeaderSize) {
+            // Not even a header before the next start: nothing to show.
+            position = nextSync->start;
+            continue;
+        }
+        CCursor cursor(cutBySync ? bytes.substr(0, nextSync->start) : bytes);
+        cursor.moveTo(position);
         const auto channelId = static_cast<std::uint32_t>(cursor.take(4));
         const auto level = static_cast<std::int32_t>(cursor.take(1));
         const auto kind = static_cast<std::int32_t>(cursor.take(1));
@@ -178,7 +264,17 @@ void decodeLogRecords(std::string_view bytes, const SLogNames& names, std::vecto
             return;
         }
         std::string text;
-        readItems(cursor, text);
+        const bool ended = readItems(cursor, text);
+        if (!ended && cutBySync) {
+            // As with a text that swallowed the next start: the record ends
+            // with the marker, and decoding goes on behind the synchronisation record.
+            text += kLogSyncMarker;
+            position = nextSync->end;
+        } else if (!ended && (!cursor.isGood() || cursor.atEnd())) {
+            position = bytes.size();
+        } else {
+            position = std::max(cursor.position(), position + 1);
+        }
         entries.emplace_back(names.channelName(channelId), level, std::move(text), names.threadName(threadId), kind);
     }
 }

@@ -22,10 +22,12 @@ struct SLogNames {
 
 // Appends one entry per record of `bytes` to `entries`. A record cut off by
 // the end of the bytes ends with what it holds (a header cut off adds
-// nothing). A text item that holds the synchronisation marker behind other
-// text shows that its record was cut off by a restart: the text ends after
-// the marker and decoding goes on behind the synchronisation record. Unknown
-// tags add nothing. Never reads past the bytes.
+// nothing). A record that reaches into the synchronisation record of a later
+// start was cut off by a restart, wherever the cut fell: it ends with what it
+// holds before that record and the marker, and decoding goes on behind the
+// synchronisation record (less than a header before it adds nothing, and the
+// synchronisation record is an entry of its own). Unknown tags add nothing.
+// Never reads past the bytes.
 void decodeLogRecords(std::string_view bytes, const SLogNames& names, std::vector<TCSI::CLogEntry>& entries);
 
 // The names the running system knows: the trace channels and the thread

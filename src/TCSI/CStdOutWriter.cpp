@@ -4,6 +4,8 @@
 #include "MMU/CPagedPool.h"
 #include "oxf/OMOSFactory.h"
 
+#include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -17,6 +19,24 @@ OMOSMutex* stdOutLock()
 {
     static OMOSMutex* lock = OMOSFactory::instance()->createOMOSMutex();
     return lock;
+}
+
+// Set once the console's reader has gone (a closed pipe): console output
+// ends there, the machine goes on.
+std::atomic<bool> g_consoleClosed{false};
+
+void writeConsole(const void* bytes, std::size_t count)
+{
+    if (!g_consoleClosed.load() && std::fwrite(bytes, 1, count, stdout) != count && errno == EPIPE) {
+        g_consoleClosed.store(true);
+    }
+}
+
+void flushConsole()
+{
+    if (!g_consoleClosed.load() && std::fflush(stdout) != 0 && errno == EPIPE) {
+        g_consoleClosed.store(true);
+    }
 }
 
 bool isControlByte(unsigned char byte)
@@ -35,8 +55,8 @@ CStdOutWriter::CStdOutWriter()
 
 CStdOutWriter::~CStdOutWriter()
 {
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
+    writeConsole("\n", 1);
+    flushConsole();
     if (OMOSMutex* lock = stdOutLock()) {
         lock->unlock();
     }
@@ -54,9 +74,9 @@ void CStdOutWriter::operator delete(void* block, std::size_t size) noexcept
 
 void CStdOutWriter::flush()
 {
-    std::fputc('\n', stdout);
+    writeConsole("\n", 1);
     ++m_size;
-    std::fflush(stdout);
+    flushConsole();
 }
 
 BTI::ITypedWriter& CStdOutWriter::writeUChar(std::uint8_t value)
@@ -154,14 +174,14 @@ void CStdOutWriter::put(const void* bytes, std::size_t count)
         while (plain != end && !isControlByte(*plain)) {
             ++plain;
         }
-        std::fwrite(begin, 1, static_cast<std::size_t>(plain - begin), stdout);
+        writeConsole(begin, static_cast<std::size_t>(plain - begin));
         m_size += static_cast<std::int32_t>(plain - begin);
         if (plain == end) {
             return;
         }
         char escaped[8];
         const int length = std::snprintf(escaped, sizeof(escaped), "\\x%02X", static_cast<unsigned>(*plain));
-        std::fwrite(escaped, 1, static_cast<std::size_t>(length), stdout);
+        writeConsole(escaped, static_cast<std::size_t>(length));
         m_size += length;
         begin = plain + 1;
     }

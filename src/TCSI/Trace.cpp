@@ -3,6 +3,7 @@
 #include "oxf/OMReactive.h"
 
 #include "TCSI/CNullWriter.h"
+#include "TCSI/CPendingLineWriter.h"
 #include "TCSI/CStdOutWriter.h"
 #include "TCSI/CTraceWriter.h"
 #include "TCSI/ITraceController.h"
@@ -40,7 +41,7 @@ MMU::CRcPtr<BTI::ITypedWriter> openTraceLine(const CTraceChannel& channel, std::
 {
     ITraceController* controller = getTraceController();
     if (controller == nullptr) {
-        return makeNullLine();
+        return MMU::CRcPtr<BTI::ITypedWriter>(new CPendingLineWriter(channel, level, kind));
     }
     if (controller->isMonitorConnected()) {
         return MMU::CRcPtr<BTI::ITypedWriter>(

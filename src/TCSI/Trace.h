@@ -27,8 +27,9 @@ inline bool isTraceLevelEnabled(const CTraceChannel& channel, std::int32_t level
 }
 
 // A line on `channel`; it ends when its last reference goes. Without a
-// controller the line is discarded; without a connected monitor it is one
-// console line "NAME/Level/Kind> ..."; otherwise a trace record.
+// controller the line is kept until one is installed (`CPendingLineWriter`);
+// without a connected monitor it is one console line "NAME/Level/Kind> ...";
+// otherwise a trace record.
 MMU::CRcPtr<BTI::ITypedWriter> openTraceLine(const CTraceChannel& channel, std::int32_t level, std::int32_t kind);
 
 // The usual way to trace one text: tests the level, then writes `text` as a

@@ -216,6 +216,11 @@ void CProgramRun::readOutput(int fd)
             m_partial.erase(0, end + 1);
         }
         m_changed.notify_all();
+        if (m_options.closeOutputAfterLines > 0 && m_lines.size() >= m_options.closeOutputAfterLines) {
+            m_lines.resize(m_options.closeOutputAfterLines);
+            m_partial.clear();
+            break;
+        }
     }
     close(fd);
     std::lock_guard<std::mutex> lock(m_mutex);

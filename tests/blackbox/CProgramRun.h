@@ -65,6 +65,9 @@ public:
         std::vector<std::pair<std::string, std::string>> environment;
         // Leave the sandbox on disk (to look at it after a failure).
         bool keepSandbox{false};
+        // Close the reading end of the console after this many lines, as
+        // `| head -n` does (0: read to the end).
+        std::size_t closeOutputAfterLines{0};
     };
 
     CProgramRun();

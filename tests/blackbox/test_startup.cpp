@@ -9,9 +9,13 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -141,4 +145,68 @@ TEST(ProgramStart, traceLevelsSetting_showsTheLifeCycleBannersOfTheNamedChannel)
     EXPECT_TRUE(anyLineContains(lines, "'Nonsense=4' skipped"));
     EXPECT_TRUE(anyLineContains(lines, "'MAC=9' skipped"));
     EXPECT_FALSE(anyLineContains(lines, "MAC/Info/")) << "other channels keep their default level";
+}
+
+TEST(ProgramStart, aNetworkFileTheEmulatorCannotTake_isAFatalErrorWithItsLines)
+{
+    // The emulator loads its network before the trace controller exists: its
+    // lines are kept and shown once the controller is there.
+    struct SCase {
+        const char* what;
+        bool removeFile;
+        const char* reason;
+    };
+    const std::vector<SCase> cases{
+        {"a missing network file", true, "PFE/Error/Default> expression network 'V:\\Emulator\\SimulatedMachine1.xml' "
+                                         "could not be opened"},
+        {"a point without its Description", false, "PFE/Error/Default> unknown attribute 'Description' requested!"},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        blackbox::CProgramRun run;
+        ASSERT_TRUE(run.isPrepared());
+        const std::filesystem::path network = run.dataDirectory() / "Emulator" / "SimulatedMachine1.xml";
+        if (c.removeFile) {
+            std::filesystem::remove(network);
+        } else {
+            std::ifstream in(network, std::ios::binary);
+            std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            const std::string description = "<e><Key>Description</Key><Value v=\"Attribute\"><Type>String</Type>"
+                                            "<Value>main motor speed command, rpm</Value></Value></e>";
+            const std::size_t at = text.find(description);
+            ASSERT_NE(at, std::string::npos);
+            text.erase(at, description.size());
+            std::ofstream(network, std::ios::binary | std::ios::trunc) << text;
+        }
+        ASSERT_TRUE(run.start());
+        ASSERT_TRUE(run.waitForLine(kVersionLineStart));
+        ASSERT_TRUE(run.sendSignal(SIGTERM));
+        const auto status = run.waitForExit();
+        ASSERT_TRUE(status.has_value());
+        EXPECT_EQ(status->exitCode, 0);
+
+        const auto lines = run.lines();
+        EXPECT_TRUE(anyLineContains(lines, c.reason)) << ::testing::PrintToString(lines);
+        EXPECT_TRUE(anyLineContains(lines, "PFE/FatalError/Default> CPlatformEmulator: the expression network "
+                                           "'V:\\Emulator\\SimulatedMachine1.xml'"));
+        EXPECT_FALSE(anyLineContains(lines, "Assertion failed! ("));
+    }
+}
+
+TEST(ProgramStart, aClosedConsoleEndsConsoleOutputNotTheMachine)
+{
+    // As `SimulatorVelmoraQ71 | head -1`: the reader goes after the first line.
+    blackbox::CProgramRun::SOptions options;
+    options.closeOutputAfterLines = 1;
+    blackbox::CProgramRun run(options);
+    ASSERT_TRUE(run.start());
+    ASSERT_FALSE(run.waitForLine("no such line"));
+    // The start-up goes on writing lines into the closed pipe meanwhile.
+    EXPECT_FALSE(run.waitForExit(std::chrono::milliseconds(3000)).has_value()) << "ended with its console";
+
+    ASSERT_TRUE(run.sendSignal(SIGTERM));
+    const auto status = run.waitForExit();
+    ASSERT_TRUE(status.has_value());
+    EXPECT_TRUE(status->exited) << "signal " << status->signal;
+    EXPECT_EQ(status->exitCode, 0);
 }

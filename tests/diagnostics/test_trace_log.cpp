@@ -110,6 +110,35 @@ TEST(LogRecordDecoder, aRecordCutOffByARestartEndsAtTheMarkerAndTheNextStartFoll
     EXPECT_EQ(entries[1].toText(), "C3/T5>next");
 }
 
+TEST(LogRecordDecoder, aCutAnywhereInTheLastRecordIsFoundAtTheNextStart)
+{
+    const std::string marker(TCS::kLogSyncMarker);
+    const std::string before = header(1, 3, 1, 5) + tagged(4, text("before")) + kEnd;
+    // The last record before the restart holds every kind of number, so that
+    // the cut falls inside each of them once.
+    const std::string last = header(7, 2, 1, 5) + tagged(4, text("1.250 ")) + tagged(7, little(123456, 4)) +
+                             tagged(4, text("x=")) + tagged(10, little(40000, 2)) +
+                             tagged(5, little(std::bit_cast<std::uint64_t>(2.5), 8)) + tagged(0, little(1, 2)) +
+                             tagged(1, little(3, 4) + "abc") + kEnd;
+    const std::string sync = header(2, 4, 8, 5) + tagged(4, text("0.000 ")) + tagged(4, text(marker)) + kEnd;
+    const std::string next = header(3, 4, 1, 5) + tagged(4, text("next")) + kEnd;
+
+    for (std::size_t cut = 0; cut < last.size(); ++cut) {
+        std::vector<TCSI::CLogEntry> entries;
+        TCS::decodeLogRecords(before + last.substr(0, cut) + sync + next, testNames(), entries);
+
+        ASSERT_EQ(entries.size(), 3U) << "cut after " << cut << " bytes";
+        EXPECT_EQ(entries[0].toText(), "C1/T5>before") << cut;
+        EXPECT_TRUE(entries[1].getText().ends_with(marker)) << cut << ": " << entries[1].getText();
+        // Less than a header before the restart leaves the synchronisation record on its own.
+        EXPECT_EQ(entries[1].getChannelName(), cut < 10 ? "C2" : "C7") << cut;
+        if (cut >= 10 + 9) {
+            EXPECT_TRUE(entries[1].getText().starts_with("1.250 ")) << cut << ": " << entries[1].getText();
+        }
+        EXPECT_EQ(entries[2].toText(), "C3/T5>next") << cut;
+    }
+}
+
 TEST(LogRecordDecoder, bytesThatEndInsideARecordNeverReadPastTheEnd)
 {
     const std::string whole = header(1, 4, 1, 2) + tagged(4, text("hello")) + kEnd;
