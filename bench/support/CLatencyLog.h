@@ -56,8 +56,7 @@ void sendWindowed(const CLatencyLog& log, std::uint64_t count, std::uint64_t win
 // Waits `pause`, then calls `send()` once and returns when it is handled: a
 // message that finds its receiver idle for that long. The wait is busy on the
 // steady clock, as a sleep that short oversleeps by tens of µs.
-template <typename Send>
-void sendAfterPause(const CLatencyLog& log, std::chrono::nanoseconds pause, Send&& send)
+template <typename Send> void sendAfterPause(const CLatencyLog& log, std::chrono::nanoseconds pause, Send&& send)
 {
     const std::uint64_t start = log.getHandled();
     const auto end = std::chrono::steady_clock::now() + pause;

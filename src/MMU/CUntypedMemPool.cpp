@@ -225,16 +225,19 @@ bool CUntypedMemPool::returnFree(std::uint16_t index)
     // All free already: every block handed out is in the ring, and this one
     // would stand in it twice. The return end is read first, so takes and
     // returns in between can only lower the figure (below zero even); a
-    // return under way is of another block that is out.
+    // return under way is of another block that is out. The blocks handed
+    // out are read last: more may have been handed out meanwhile, never
+    // fewer, and this block was out when the return end was read.
     // The take end as last read gives at least as many in the ring as there
     // are; only a figure that looks full is read again.
-    const auto handedOut = static_cast<std::int32_t>(m_fresh.load(std::memory_order_acquire));
     const std::uint32_t returned = m_returnPosition.load(std::memory_order_acquire);
     std::uint32_t taken = m_takeSeen.load(std::memory_order_relaxed);
-    if (static_cast<std::int32_t>(returned - taken) >= handedOut) {
+    if (static_cast<std::int32_t>(returned - taken) >=
+        static_cast<std::int32_t>(m_fresh.load(std::memory_order_acquire))) {
         taken = m_takePosition.load(std::memory_order_acquire);
         m_takeSeen.store(taken, std::memory_order_relaxed);
-        if (static_cast<std::int32_t>(returned - taken) >= handedOut) {
+        if (static_cast<std::int32_t>(returned - taken) >=
+            static_cast<std::int32_t>(m_fresh.load(std::memory_order_acquire))) {
             return false;
         }
     }
@@ -296,8 +299,7 @@ std::uint32_t CUntypedMemPool::getFreeCount() const
     const std::uint32_t returned = m_returnPosition.load(std::memory_order_acquire);
     const std::uint32_t taken = m_takePosition.load(std::memory_order_acquire);
     const auto inRing = static_cast<std::int32_t>(returned - taken);
-    return (inRing > 0 ? static_cast<std::uint32_t>(inRing) : 0) +
-           (m_count - m_fresh.load(std::memory_order_acquire));
+    return (inRing > 0 ? static_cast<std::uint32_t>(inRing) : 0) + (m_count - m_fresh.load(std::memory_order_acquire));
 }
 
 CUntypedMemPool::SStatistics CUntypedMemPool::getStatistics() const

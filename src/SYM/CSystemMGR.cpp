@@ -243,8 +243,8 @@ void CSystemMGR::tracePoolTotals() const
     // Every pool is made before the start: the memory they take is watched here.
     const MMU::CUntypedMemPool::STotals totals = MMU::CUntypedMemPool::getProcessTotals();
     traceAt(TCSI::kInfo, TCSI::kMaster,
-            "Memory pools: " + std::to_string(totals.pools) + " pools, " + std::to_string(totals.blocks) +
-                " blocks, " + std::to_string(totals.reservedBytes / 1024) + " KB reserved, " +
+            "Memory pools: " + std::to_string(totals.pools) + " pools, " + std::to_string(totals.blocks) + " blocks, " +
+                std::to_string(totals.reservedBytes / 1024) + " KB reserved, " +
                 std::to_string(totals.usedBytes / 1024) + " KB used");
 }
 

@@ -355,8 +355,8 @@ TEST_F(LifeCycle, start_tracesThePoolTotalsAfterTheVersion)
     });
     ASSERT_NE(version, lines.end());
     ASSERT_NE(version + 1, lines.end());
-    EXPECT_THAT(*(version + 1),
-                ::testing::MatchesRegex("Memory pools: [0-9]+ pools, [0-9]+ blocks, [0-9]+ KB reserved, [0-9]+ KB used"));
+    EXPECT_THAT(*(version + 1), ::testing::MatchesRegex(
+                                    "Memory pools: [0-9]+ pools, [0-9]+ blocks, [0-9]+ KB reserved, [0-9]+ KB used"));
     // The pools made so far (a few are made on their first use).
     const int pools = std::stoi((version + 1)->substr(std::string("Memory pools: ").size()));
     EXPECT_GT(pools, 0);
