@@ -21,9 +21,8 @@ import time
 import program_sandbox as sandbox
 
 
-def measure(build_dir, settle_s, seconds):
-    bare = subprocess.Popen([os.path.join(build_dir, "bench", "program", "bench_bare_tick")],
-                            stdout=subprocess.DEVNULL)
+def measure(build_dir, bare_path, settle_s, seconds):
+    bare = subprocess.Popen([bare_path], stdout=subprocess.DEVNULL)
     run = sandbox.ProgramRun(build_dir)
     try:
         if not run.start():
@@ -52,10 +51,12 @@ def main():
     parser.add_argument("--settle", type=float, default=10.0)
     parser.add_argument("--seconds", type=float, default=30.0)
     parser.add_argument("--runs", type=int, default=3)
+    parser.add_argument("--bare", help="the bare tick program (default: bench/program/bench_bare_tick of --build)")
     args = parser.parse_args()
-    print(f"program: {args.build}/{sandbox.PROGRAM}")
+    bare = args.bare or os.path.join(args.build, "bench", "program", "bench_bare_tick")
+    print(f"program: {args.build}/{sandbox.PROGRAM}, baseline: {bare}")
     for run in range(args.runs):
-        print(f"[{run + 1}] {measure(args.build, args.settle, args.seconds)}", flush=True)
+        print(f"[{run + 1}] {measure(args.build, bare, args.settle, args.seconds)}", flush=True)
 
 
 if __name__ == "__main__":
