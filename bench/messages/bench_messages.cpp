@@ -1,4 +1,18 @@
 // Typed messages from one producer thread to a receiver on one framework thread, beside a plain mutex-and-condition-variable queue of the same message size: messages per second, p50 and p99 latency.
+//
+// Three cases, each also run on the plain queue in the same program:
+// - windowed (`BM_SendToReceiverThread`): messages back to back with up to
+//   1024 in flight; the receiver never runs dry, so this is the throughput
+//   of the send and delivery path.
+// - ping (`BM_PingOneMessage`): one message at a time, the next sent as soon
+//   as the last is handled. The receiver is still looking for its next event
+//   (it has not gone to sleep yet), so this is the latency of a busy
+//   receiver, not of an idle one.
+// - ping after a pause (`BM_PingAfterPause`, the pause in µs as argument):
+//   as the ping, with the sender waiting before each send. Once the pause is
+//   longer than the receiver's look before it sleeps, every message wakes a
+//   sleeping thread: the latency of an idle receiver, as most events of the
+//   running program find theirs.
 #include "support/BenchFramework.h"
 #include "support/CLatencyLog.h"
 #include "support/CThreadRunner.h"
@@ -142,7 +156,7 @@ void BM_SendToReceiverThread(benchmark::State& state)
 }
 BENCHMARK(BM_SendToReceiverThread)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// One message at a time: the latency of an idle receiver thread.
+// One message at a time, back to back: the latency of a busy receiver thread.
 void BM_PingOneMessage(benchmark::State& state)
 {
     benchsupport::CLatencyLog& log = getSystem().getReceiver().getLog();
@@ -151,6 +165,20 @@ void BM_PingOneMessage(benchmark::State& state)
                                  [&](std::uint64_t count) { sendBatch(sender, log, count); });
 }
 BENCHMARK(BM_PingOneMessage)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// One message after a pause of `state.range(0)` µs: the latency of a
+// receiver thread that has had time to go to sleep.
+void BM_PingAfterPause(benchmark::State& state)
+{
+    benchsupport::CLatencyLog& log = getSystem().getReceiver().getLog();
+    CMsgBenchValue::CMsgBenchValueSender sender;
+    const std::chrono::microseconds pause(state.range(0));
+    double value = 0.0;
+    benchsupport::measureBatches(state, log, kMaxSamples, 1, "msgs_per_s", [&](std::uint64_t) {
+        benchsupport::sendAfterPause(log, pause, [&] { sender.sendMsgBenchValue("n", value++); });
+    });
+}
+BENCHMARK(BM_PingAfterPause)->Arg(5)->Arg(50)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // The baseline: a plain queue of message-sized values between two threads,
 // guarded by one mutex, the consumer waiting on a condition variable.
@@ -252,6 +280,17 @@ void BM_Baseline_PlainQueuePing(benchmark::State& state)
                                  [&](std::uint64_t count) { sendPlainBatch(queue, count); });
 }
 BENCHMARK(BM_Baseline_PlainQueuePing)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void BM_Baseline_PlainQueuePingAfterPause(benchmark::State& state)
+{
+    CPlainQueue& queue = getPlainQueue();
+    const std::chrono::microseconds pause(state.range(0));
+    double value = 0.0;
+    benchsupport::measureBatches(state, queue.getLog(), kMaxSamples, 1, "msgs_per_s", [&](std::uint64_t) {
+        benchsupport::sendAfterPause(queue.getLog(), pause, [&] { queue.push(value++); });
+    });
+}
+BENCHMARK(BM_Baseline_PlainQueuePingAfterPause)->Arg(5)->Arg(50)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <thread>
@@ -48,6 +49,21 @@ void sendWindowed(const CLatencyLog& log, std::uint64_t count, std::uint64_t win
         send();
     }
     while (log.getHandled() - start < count) {
+        std::this_thread::yield();
+    }
+}
+
+// Waits `pause`, then calls `send()` once and returns when it is handled: a
+// message that finds its receiver idle for that long. The wait is busy on the
+// steady clock, as a sleep that short oversleeps by tens of µs.
+template <typename Send> void sendAfterPause(const CLatencyLog& log, std::chrono::nanoseconds pause, Send&& send)
+{
+    const std::uint64_t start = log.getHandled();
+    const auto end = std::chrono::steady_clock::now() + pause;
+    while (std::chrono::steady_clock::now() < end) {
+    }
+    send();
+    while (log.getHandled() == start) {
         std::this_thread::yield();
     }
 }

@@ -25,6 +25,13 @@ std::uint64_t monotonicMicros()
     return static_cast<std::uint64_t>(now.tv_sec) * 1000000U + static_cast<std::uint64_t>(now.tv_nsec) / 1000U;
 }
 
+std::uint64_t monotonicNanos()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<std::uint64_t>(now.tv_sec) * 1000000000U + static_cast<std::uint64_t>(now.tv_nsec);
+}
+
 std::uint32_t currentThreadId()
 {
     return static_cast<std::uint32_t>(::syscall(SYS_gettid));

@@ -8,6 +8,8 @@ namespace os {
 
 // Microseconds of CLOCK_MONOTONIC; never goes back, unrelated to wall time.
 std::uint64_t monotonicMicros();
+// The same clock in nanoseconds, for bounding short busy-waits.
+std::uint64_t monotonicNanos();
 
 // The kernel's id of the calling thread (the one `ps -L` and /proc show).
 std::uint32_t currentThreadId();

@@ -8,6 +8,7 @@
 #include "oxf/internal/OMWaitQueue.h"
 #include "oxf/port/posix/PosixSystem.h"
 #include "os/CpuPause.h"
+#include "os/System.h"
 
 #include <pthread.h>
 
@@ -38,8 +39,17 @@ std::condition_variable g_dispatchEnded;
 // of a dispatch take the mutex above and signal.
 std::atomic<int> g_dispatchEndWaiters{0};
 
-// How often the loop looks for its next event before it sleeps (a few µs).
-constexpr int kLooksBeforeSleep = 200;
+// How long the loop looks for its next event before it sleeps. A sender
+// that finds the loop asleep pays for waking it, and the loop for sleeping:
+// in a stream of events the next one is usually a moment away. Bounded by
+// time, not by a number of pauses (whose length differs from CPU to CPU a
+// hundredfold), and short: every event of an idle program costs the look
+// once. Real time, not the framework's clock: it bounds the CPU spent, and
+// the manual clock stands still while the loop looks.
+constexpr std::uint64_t kLookBeforeSleepNanos = 2000;
+// Pauses between two readings of the clock, which costs about as much as
+// a few pauses.
+constexpr int kPausesPerClockReading = 8;
 // How often a queue operation tries the queue's mutex before it sleeps on it:
 // the mutex is held for a few instructions, so a short wait usually gets it
 // without a trip through the kernel.
@@ -49,6 +59,23 @@ constexpr int kLockTries = 100;
 // queue's mutex once for them instead of once an event, so that in a stream
 // the posting threads seldom find the mutex held or its cache line away.
 constexpr std::size_t kHandSize = 32;
+
+// Looks at `queued` until it is set or `kLookBeforeSleepNanos` have passed.
+void lookBeforeSleep(const std::atomic<bool>& queued)
+{
+    const std::uint64_t end = os::monotonicNanos() + kLookBeforeSleepNanos;
+    for (;;) {
+        for (int pause = 0; pause < kPausesPerClockReading; ++pause) {
+            if (queued.load(std::memory_order_relaxed)) {
+                return;
+            }
+            os::pauseCpu();
+        }
+        if (os::monotonicNanos() >= end) {
+            return;
+        }
+    }
+}
 
 // Locks `mutex` for a queue operation (see `kLockTries`).
 void lockQueue(std::mutex& mutex)
@@ -434,13 +461,10 @@ bool OMThread::dispatchOne(int timeoutMs)
     }
     OMEvent* event = m_impl->takeFromHand();
     if (event == nullptr) {
-        // A sender that finds the loop asleep pays for waking it, and the
-        // loop for sleeping: in a stream of events the next one is usually a
-        // moment away, so the loop looks for it a short while before it waits.
+        // The next event of a stream is usually a moment away: look for it
+        // a short while before waiting.
         if (timeoutMs != 0) {
-            for (int look = 0; look < kLooksBeforeSleep && !m_impl->queued.load(std::memory_order_relaxed); ++look) {
-                os::pauseCpu();
-            }
+            lookBeforeSleep(m_impl->queued);
         }
         lockQueue(m_impl->mutex);
         std::unique_lock<std::mutex> lock(m_impl->mutex, std::adopt_lock);

@@ -3,6 +3,7 @@
 #include "OSSI/Assert.h"
 #include "os/AddressPoisoning.h"
 #include "os/CpuPause.h"
+#include "os/ZeroPages.h"
 
 #include <cstdint>
 #include <new>
@@ -13,6 +14,12 @@ namespace {
 
 std::atomic<CUntypedMemPool::PoolLowCallback> g_poolLowCallback{nullptr};
 std::atomic<CUntypedMemPool::PoolEmptyCallback> g_poolEmptyCallback{nullptr};
+
+// The process's figures over every pool made and not destroyed.
+std::atomic<std::uint32_t> g_totalPools{0};
+std::atomic<std::uint64_t> g_totalBlocks{0};
+std::atomic<std::uint64_t> g_totalReservedBytes{0};
+std::atomic<std::uint64_t> g_totalUsedBytes{0};
 
 std::uintptr_t addressOf(const void* pointer)
 {
@@ -54,32 +61,31 @@ void CUntypedMemPool::init(std::uint32_t count, std::uint32_t blockSize, const c
     m_emptyReported.store(false, std::memory_order_relaxed);
     m_low.store(false, std::memory_order_relaxed);
 
-    m_storage = new (std::nothrow) std::uint8_t[static_cast<std::size_t>(count) * blockSize];
     std::uint32_t ringSize = 1;
     while (ringSize < count) {
         ringSize *= 2;
     }
-    m_cells = new (std::nothrow) std::atomic<std::uint64_t>[ringSize];
+    // Both zero-filled, untouched until used: an empty ring is all zeros.
+    m_storage = static_cast<std::uint8_t*>(os::allocateZeroPages(static_cast<std::size_t>(count) * blockSize));
+    m_cells = static_cast<std::atomic<std::uint64_t>*>(os::allocateZeroPages(ringSize * sizeof(std::uint64_t)));
     if (!VXK_CHECK(m_storage != nullptr && m_cells != nullptr, "CUntypedMemPool", 49)) {
-        delete[] m_storage;
-        delete[] m_cells;
+        os::releaseZeroPages(m_storage, static_cast<std::size_t>(count) * blockSize);
+        os::releaseZeroPages(m_cells, ringSize * sizeof(std::uint64_t));
         m_storage = nullptr;
         m_cells = nullptr;
         return;
     }
     m_count = static_cast<std::uint16_t>(count);
     m_mask = ringSize - 1;
-    // As if every block had been returned once, in order: cell i filled for
-    // position i, the rest waiting for their first return.
-    for (std::uint32_t i = 0; i < ringSize; ++i) {
-        m_cells[i].store(i < count ? makeCell(i + 1, static_cast<std::uint16_t>(i)) : makeCell(i, kNoIndex),
-                         std::memory_order_relaxed);
-    }
+    m_fresh.store(0, std::memory_order_relaxed);
     m_takePosition.store(0, std::memory_order_relaxed);
     m_takeSeen.store(0, std::memory_order_relaxed);
-    m_returnSeen.store(count, std::memory_order_relaxed);
-    m_returnPosition.store(count, std::memory_order_release);
-    os::poisonMemory(m_storage, static_cast<std::size_t>(count) * blockSize);
+    m_returnSeen.store(0, std::memory_order_relaxed);
+    m_returnPosition.store(0, std::memory_order_release);
+    os::poisonMemory(m_storage, getStorageBytes());
+    g_totalPools.fetch_add(1, std::memory_order_relaxed);
+    g_totalBlocks.fetch_add(m_count, std::memory_order_relaxed);
+    g_totalReservedBytes.fetch_add(getStorageBytes() + getRingBytes(), std::memory_order_relaxed);
 }
 
 void CUntypedMemPool::destroy()
@@ -87,13 +93,22 @@ void CUntypedMemPool::destroy()
     if (!VXK_CHECK(getUsedCount() == 0, "CUntypedMemPool", 75)) {
         return;
     }
-    os::unpoisonMemory(m_storage, static_cast<std::size_t>(m_count) * m_blockSize);
-    delete[] m_cells;
-    delete[] m_storage;
+    if (m_storage == nullptr) {
+        return;
+    }
+    g_totalPools.fetch_sub(1, std::memory_order_relaxed);
+    g_totalBlocks.fetch_sub(m_count, std::memory_order_relaxed);
+    g_totalReservedBytes.fetch_sub(getStorageBytes() + getRingBytes(), std::memory_order_relaxed);
+    g_totalUsedBytes.fetch_sub(static_cast<std::uint64_t>(m_fresh.load(std::memory_order_relaxed)) * m_blockSize,
+                               std::memory_order_relaxed);
+    os::unpoisonMemory(m_storage, getStorageBytes());
+    os::releaseZeroPages(m_cells, getRingBytes());
+    os::releaseZeroPages(m_storage, getStorageBytes());
     m_cells = nullptr;
     m_storage = nullptr;
     m_count = 0;
     m_mask = 0;
+    m_fresh.store(0, std::memory_order_relaxed);
     m_takePosition.store(0, std::memory_order_relaxed);
     m_takeSeen.store(0, std::memory_order_relaxed);
     m_returnSeen.store(0, std::memory_order_relaxed);
@@ -135,24 +150,39 @@ void CUntypedMemPool::free(void* block)
 
 std::uint16_t CUntypedMemPool::takeFree(std::uint32_t& freeCount)
 {
+    std::uint16_t index = takeReturned(freeCount);
+    if (index != kNoIndex) {
+        return index;
+    }
+    index = takeNeverUsed(freeCount);
+    if (index != kNoIndex) {
+        return index;
+    }
+    // Every block was handed out once; one may have come back meanwhile.
+    return takeReturned(freeCount);
+}
+
+std::uint16_t CUntypedMemPool::takeReturned(std::uint32_t& freeCount)
+{
     std::uint32_t position = m_takePosition.load(std::memory_order_relaxed);
     for (;;) {
-        std::atomic<std::uint64_t>& cell = m_cells[position & m_mask];
+        std::atomic<std::uint64_t>& cell = cellAt(position);
         const std::uint64_t content = cell.load(std::memory_order_acquire);
-        const auto ahead = static_cast<std::int32_t>(positionOf(content) - (position + 1));
+        const auto ahead = static_cast<std::int32_t>(positionOf(position, content) - (position + 1));
         if (ahead == 0) {
             if (m_takePosition.compare_exchange_weak(position, position + 1, std::memory_order_relaxed)) {
                 // Emptied for the return that comes round to this cell next.
-                cell.store(makeCell(position + m_mask + 1, kNoIndex), std::memory_order_release);
+                cell.store(makeCell(position, position + m_mask + 1, kNoIndex), std::memory_order_release);
                 // At most as many as are free: exact only where it decides
                 // the low mark or a new lowest figure.
+                const auto neverUsed = static_cast<std::int32_t>(m_count - m_fresh.load(std::memory_order_relaxed));
                 std::uint32_t returned = m_returnSeen.load(std::memory_order_relaxed);
-                auto left = static_cast<std::int32_t>(returned - (position + 1));
+                auto left = static_cast<std::int32_t>(returned - (position + 1)) + neverUsed;
                 if (left <= static_cast<std::int32_t>(m_lowMark) ||
                     left < static_cast<std::int32_t>(m_minFree.load(std::memory_order_relaxed))) {
                     returned = m_returnPosition.load(std::memory_order_relaxed);
                     m_returnSeen.store(returned, std::memory_order_relaxed);
-                    left = static_cast<std::int32_t>(returned - (position + 1));
+                    left = static_cast<std::int32_t>(returned - (position + 1)) + neverUsed;
                 }
                 freeCount = left > 0 ? static_cast<std::uint32_t>(left) : 0;
                 return indexIn(content);
@@ -172,31 +202,53 @@ std::uint16_t CUntypedMemPool::takeFree(std::uint32_t& freeCount)
     }
 }
 
+std::uint16_t CUntypedMemPool::takeNeverUsed(std::uint32_t& freeCount)
+{
+    std::uint32_t fresh = m_fresh.load(std::memory_order_relaxed);
+    while (fresh < m_count) {
+        if (m_fresh.compare_exchange_weak(fresh, fresh + 1, std::memory_order_relaxed)) {
+            g_totalUsedBytes.fetch_add(m_blockSize, std::memory_order_relaxed);
+            // The ring looked empty a moment ago; read again, as every take
+            // from here on decides a new lowest figure.
+            const std::uint32_t returned = m_returnPosition.load(std::memory_order_acquire);
+            const std::uint32_t taken = m_takePosition.load(std::memory_order_acquire);
+            const auto inRing = static_cast<std::int32_t>(returned - taken);
+            freeCount = (m_count - fresh - 1) + (inRing > 0 ? static_cast<std::uint32_t>(inRing) : 0);
+            return static_cast<std::uint16_t>(fresh);
+        }
+    }
+    return kNoIndex;
+}
+
 bool CUntypedMemPool::returnFree(std::uint16_t index)
 {
-    // All free already: a block would stand in the ring twice. The return
-    // end is read first, so takes and returns in between can only lower the
-    // figure (below zero even); a return under way is of another block that
-    // is out.
-    // The take end as last read gives at least as many free as there are;
-    // only a figure that looks full is read again.
+    // All free already: every block handed out is in the ring, and this one
+    // would stand in it twice. The return end is read first, so takes and
+    // returns in between can only lower the figure (below zero even); a
+    // return under way is of another block that is out. The blocks handed
+    // out are read last: more may have been handed out meanwhile, never
+    // fewer, and this block was out when the return end was read.
+    // The take end as last read gives at least as many in the ring as there
+    // are; only a figure that looks full is read again.
     const std::uint32_t returned = m_returnPosition.load(std::memory_order_acquire);
     std::uint32_t taken = m_takeSeen.load(std::memory_order_relaxed);
-    if (static_cast<std::int32_t>(returned - taken) >= static_cast<std::int32_t>(m_count)) {
+    if (static_cast<std::int32_t>(returned - taken) >=
+        static_cast<std::int32_t>(m_fresh.load(std::memory_order_acquire))) {
         taken = m_takePosition.load(std::memory_order_acquire);
         m_takeSeen.store(taken, std::memory_order_relaxed);
-        if (static_cast<std::int32_t>(returned - taken) >= static_cast<std::int32_t>(m_count)) {
+        if (static_cast<std::int32_t>(returned - taken) >=
+            static_cast<std::int32_t>(m_fresh.load(std::memory_order_acquire))) {
             return false;
         }
     }
     std::uint32_t position = m_returnPosition.load(std::memory_order_relaxed);
     for (;;) {
-        std::atomic<std::uint64_t>& cell = m_cells[position & m_mask];
+        std::atomic<std::uint64_t>& cell = cellAt(position);
         const std::uint64_t content = cell.load(std::memory_order_acquire);
-        const auto ahead = static_cast<std::int32_t>(positionOf(content) - position);
+        const auto ahead = static_cast<std::int32_t>(positionOf(position, content) - position);
         if (ahead == 0) {
             if (m_returnPosition.compare_exchange_weak(position, position + 1, std::memory_order_relaxed)) {
-                cell.store(makeCell(position + 1, index), std::memory_order_release);
+                cell.store(makeCell(position, position + 1, index), std::memory_order_release);
                 return true;
             }
         } else if (ahead < 0) {
@@ -246,8 +298,8 @@ std::uint32_t CUntypedMemPool::getFreeCount() const
     // figure, which is then held at 0.
     const std::uint32_t returned = m_returnPosition.load(std::memory_order_acquire);
     const std::uint32_t taken = m_takePosition.load(std::memory_order_acquire);
-    const auto free = static_cast<std::int32_t>(returned - taken);
-    return free > 0 ? static_cast<std::uint32_t>(free) : 0;
+    const auto inRing = static_cast<std::int32_t>(returned - taken);
+    return (inRing > 0 ? static_cast<std::uint32_t>(inRing) : 0) + (m_count - m_fresh.load(std::memory_order_acquire));
 }
 
 CUntypedMemPool::SStatistics CUntypedMemPool::getStatistics() const
@@ -260,19 +312,21 @@ void CUntypedMemPool::listUsedBlocks(std::vector<std::uint16_t>& indices) const
     if (m_cells == nullptr) {
         return;
     }
-    // A block is in use when it is not in the ring. Exact while no other
-    // thread takes or returns blocks (the walk is bounded either way).
+    // A block is in use when it was handed out and is not in the ring. Exact
+    // while no other thread takes or returns blocks (the walk is bounded
+    // either way).
+    const std::uint32_t handedOut = m_fresh.load(std::memory_order_acquire);
     std::vector<bool> isFree(m_count, false);
     const std::uint32_t end = m_returnPosition.load(std::memory_order_acquire);
     for (std::uint32_t position = m_takePosition.load(std::memory_order_acquire);
          position != end && static_cast<std::int32_t>(end - position) <= static_cast<std::int32_t>(m_mask + 1);
          ++position) {
-        const std::uint64_t content = m_cells[position & m_mask].load(std::memory_order_acquire);
-        if (positionOf(content) == position + 1 && indexIn(content) < m_count) {
+        const std::uint64_t content = cellAt(position).load(std::memory_order_acquire);
+        if (positionOf(position, content) == position + 1 && indexIn(content) < m_count) {
             isFree[indexIn(content)] = true;
         }
     }
-    for (std::uint16_t i = 0; i < m_count; ++i) {
+    for (std::uint16_t i = 0; i < handedOut && i < m_count; ++i) {
         if (!isFree[i]) {
             indices.push_back(i);
         }
@@ -287,6 +341,13 @@ void CUntypedMemPool::setPoolLowCallback(PoolLowCallback callback)
 void CUntypedMemPool::setPoolEmptyCallback(PoolEmptyCallback callback)
 {
     g_poolEmptyCallback.store(callback);
+}
+
+CUntypedMemPool::STotals CUntypedMemPool::getProcessTotals()
+{
+    return STotals{g_totalPools.load(std::memory_order_relaxed), g_totalBlocks.load(std::memory_order_relaxed),
+                   g_totalReservedBytes.load(std::memory_order_relaxed),
+                   g_totalUsedBytes.load(std::memory_order_relaxed)};
 }
 
 void* CUntypedMemPool::allocateFromHeap()

@@ -2,19 +2,24 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace MMU {
 
-// The free blocks wait in a ring of block indices, taken at one end and
-// returned at the other without a lock: each cell holds an index with the
-// position it was returned at, so a taker sees whether the cell is filled
-// for its position and a returner whether it is emptied for its own. The
-// block taken is the one returned longest ago, whose memory has most likely
-// left the cache of the thread that returned it. The free count is the
-// distance between the two ends.
+// The blocks that came back wait in a ring of block indices, taken at one
+// end and returned at the other without a lock: each cell holds an index
+// with the position it was returned at, so a taker sees whether the cell is
+// filled for its position and a returner whether it is emptied for its own.
+// The block taken is the one returned longest ago, whose memory has most
+// likely left the cache of the thread that returned it. Only when none waits
+// there does a take hand out a block never used before, in storage order; so
+// the storage and the ring of a large pool (mapped untouched, see
+// `os::allocateZeroPages`) cost memory for the blocks in use at once at
+// most, not for every block. The free count is the distance between the two
+// ends of the ring plus the blocks never used.
 //
 // `allocate` never fails: once the blocks are used up it reports the pool
 // empty (one time in the pool's life) and serves blocks from the heap; `free`
@@ -33,6 +38,16 @@ public:
         std::uint32_t count{0};
         std::uint32_t freeCount{0};
         std::uint32_t minFree{0};  // the lowest free count seen
+    };
+
+    // Every pool of the process that is made (`init`) and not destroyed.
+    struct STotals {
+        std::uint32_t pools{0};
+        std::uint64_t blocks{0};
+        // Storage and rings as made.
+        std::uint64_t reservedBytes{0};
+        // The blocks handed out at least once (the storage a pool has used).
+        std::uint64_t usedBytes{0};
     };
 
     CUntypedMemPool() = default;
@@ -74,6 +89,8 @@ public:
     const std::string& getName() const { return m_name; }
     std::uint32_t getBlockSize() const { return m_blockSize; }
     std::uint32_t getCount() const { return m_count; }
+    // The blocks handed out at least once; the others were never touched.
+    std::uint32_t getUsedOnceCount() const { return m_fresh.load(std::memory_order_relaxed); }
     std::uint32_t getLowMark() const { return m_lowMark; }
     bool isLow() const { return m_low.load(std::memory_order_relaxed); }
     bool wasEmptyReported() const { return m_emptyReported.load(std::memory_order_relaxed); }
@@ -82,25 +99,38 @@ public:
     // an empty pool is reported through the assertion function.
     static void setPoolLowCallback(PoolLowCallback callback);
     static void setPoolEmptyCallback(PoolEmptyCallback callback);
+    static STotals getProcessTotals();
 
 private:
     void* allocateFromHeap();
     void reportEmpty();
     void noteFreeCount(std::uint32_t freeCount);
-    // The index returned longest ago, or `kNoIndex` when none is free; the
-    // free count it leaves.
+    // The index returned longest ago, else one never used, or `kNoIndex`
+    // when none is free; the free count it leaves.
     std::uint16_t takeFree(std::uint32_t& freeCount);
+    std::uint16_t takeReturned(std::uint32_t& freeCount);
+    std::uint16_t takeNeverUsed(std::uint32_t& freeCount);
     // False when the ring is full (the block came back while all were free).
     bool returnFree(std::uint16_t index);
     bool isInStorage(const void* block) const;
+    std::size_t getStorageBytes() const { return static_cast<std::size_t>(m_count) * m_blockSize; }
+    std::size_t getRingBytes() const { return static_cast<std::size_t>(m_mask + 1) * sizeof(std::uint64_t); }
 
-    // A cell: bits 0-15 the block index, 16-47 the position it waits for.
+    // A cell: bits 0-15 the block index, 16-47 the position it waits for,
+    // kept less the cell's own place in the ring: a ring of zeros is then a
+    // ring of empty cells, each waiting for the first return that comes to
+    // it, and needs no writing before it is used. `at` is a position that
+    // lies in the cell.
     static constexpr unsigned kPositionShift = 16;
-    static std::uint64_t makeCell(std::uint32_t position, std::uint16_t index)
+    std::atomic<std::uint64_t>& cellAt(std::uint32_t at) const { return m_cells[at & m_mask]; }
+    std::uint64_t makeCell(std::uint32_t at, std::uint32_t waitsFor, std::uint16_t index) const
     {
-        return (static_cast<std::uint64_t>(position) << kPositionShift) | index;
+        return (static_cast<std::uint64_t>(waitsFor - (at & m_mask)) << kPositionShift) | index;
     }
-    static std::uint32_t positionOf(std::uint64_t cell) { return static_cast<std::uint32_t>(cell >> kPositionShift); }
+    std::uint32_t positionOf(std::uint32_t at, std::uint64_t cell) const
+    {
+        return static_cast<std::uint32_t>(cell >> kPositionShift) + (at & m_mask);
+    }
     static std::uint16_t indexIn(std::uint64_t cell) { return static_cast<std::uint16_t>(cell & 0xFFFF); }
 
     std::uint32_t m_blockSize{0};
@@ -123,6 +153,9 @@ private:
     std::atomic<std::uint32_t> m_returnSeen{0};
     alignas(64) std::atomic<std::uint32_t> m_returnPosition{0};
     std::atomic<std::uint32_t> m_takeSeen{0};
+    // The blocks handed out at least once (from index 0 up): written only
+    // while a pool fills for the first time.
+    alignas(64) std::atomic<std::uint32_t> m_fresh{0};
 };
 
 }  // namespace MMU

@@ -11,6 +11,7 @@
 #include "TCSI/ITraceController.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
+#include "MMU/CUntypedMemPool.h"
 #include "THMI/IThreadMGR.h"
 #include "oxf/OMOSFactory.h"
 #include "oxf/OMThread.h"
@@ -231,6 +232,20 @@ void CSystemMGR::traceStartBanner() const
     traceAt(TCSI::kWarning, TCSI::kMaster, std::string(kPlusLineLength, '+'));
     traceAt(TCSI::kWarning, TCSI::kMaster, "+++++++ Starting Application +++++++");
     traceAt(TCSI::kWarning, TCSI::kMaster, "+++++++ " + m_version.getLongText() + " +++++++");
+    tracePoolTotals();
+}
+
+void CSystemMGR::tracePoolTotals() const
+{
+    if (!TCSI::isTraceLevelEnabled(TCSI::Channel::SYM, TCSI::kInfo)) {
+        return;
+    }
+    // Every pool is made before the start: the memory they take is watched here.
+    const MMU::CUntypedMemPool::STotals totals = MMU::CUntypedMemPool::getProcessTotals();
+    traceAt(TCSI::kInfo, TCSI::kMaster,
+            "Memory pools: " + std::to_string(totals.pools) + " pools, " + std::to_string(totals.blocks) + " blocks, " +
+                std::to_string(totals.reservedBytes / 1024) + " KB reserved, " +
+                std::to_string(totals.usedBytes / 1024) + " KB used");
 }
 
 bool CSystemMGR::resolveNextSubSystem()

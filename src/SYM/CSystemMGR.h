@@ -100,6 +100,8 @@ private:
     void nextStep();
     void tracePhaseElapsed(const char* phaseName) const;
     void traceStartBanner() const;
+    // Info: the pools' count, blocks and memory (reserved, and used so far).
+    void tracePoolTotals() const;
     // Steps the first runner whose relations are not resolved; false when
     // every runner is resolved.
     bool resolveNextSubSystem();

@@ -2,6 +2,8 @@
 #include "test_mmu_fixture.h"
 
 #include "MMU/CUntypedMemPool.h"
+#include "os/AddressPoisoning.h"
+#include "os/ZeroPages.h"
 
 #include <gtest/gtest.h>
 
@@ -297,6 +299,89 @@ TEST_F(PoolTest, concurrentThreads_neverShareABlock)
     EXPECT_EQ(pool.getFreeCount(), 16U);
     EXPECT_TRUE(m_assertions.getAssertions().empty());
     EXPECT_TRUE(g_reports.empty());  // never found empty
+}
+
+// A pool hands out a block never used before only when no returned block
+// waits: however long it runs, it touches no more blocks than were out at
+// once, so a large pool costs the memory of its peak, not of its count.
+TEST_F(PoolTest, returnedBlocksAreServedBeforeNeverUsedOnes)
+{
+    struct SCase {
+        std::uint32_t count;
+        std::uint32_t outAtOnce;
+    };
+    for (const SCase& c : {SCase{8, 1}, SCase{8, 8}, SCase{1000, 3}, SCase{50000, 16}}) {
+        CUntypedMemPool pool(c.count, 112, "CPeak");
+        std::set<std::uint16_t> seen;
+        for (int round = 0; round < 200; ++round) {
+            std::vector<void*> blocks;
+            for (std::uint32_t i = 0; i < c.outAtOnce; ++i) {
+                blocks.push_back(pool.allocate());
+                seen.insert(pool.indexOf(blocks.back()));
+            }
+            // Returned in another order than taken.
+            std::rotate(blocks.begin(), blocks.begin() + round % c.outAtOnce, blocks.end());
+            for (void* block : blocks) {
+                pool.free(block);
+            }
+        }
+        EXPECT_EQ(seen.size(), c.outAtOnce) << "count " << c.count;
+        EXPECT_EQ(*seen.rbegin(), c.outAtOnce - 1) << "count " << c.count;
+        EXPECT_EQ(pool.getUsedOnceCount(), c.outAtOnce) << "count " << c.count;
+        EXPECT_EQ(pool.getFreeCount(), c.count) << "count " << c.count;
+        const auto stats = pool.getStatistics();
+        EXPECT_EQ(stats.minFree, c.count - c.outAtOnce) << "count " << c.count;
+    }
+    EXPECT_TRUE(m_assertions.getAssertions().empty());
+}
+
+TEST_F(PoolTest, largePool_backsOnlyThePagesOfItsBlocksInUse)
+{
+#if defined(VXK_ADDRESS_POISONING)
+    GTEST_SKIP() << "with AddressSanitizer the storage comes from the heap";
+#endif
+    constexpr std::uint32_t kCount = 50000;
+    constexpr std::uint32_t kBlockSize = 112;
+    CUntypedMemPool pool(kCount, kBlockSize, "CLarge");
+    const void* storage = pool.blockAt(0);
+    EXPECT_EQ(os::residentBytes(storage, std::size_t{kCount} * kBlockSize), 0U);
+    for (int round = 0; round < 1000; ++round) {
+        void* a = pool.allocate();
+        void* b = pool.allocate();
+        std::memset(a, 1, kBlockSize);
+        std::memset(b, 2, kBlockSize);
+        pool.free(a);
+        pool.free(b);
+    }
+    // Two blocks, in one page or across two.
+    EXPECT_LE(os::residentBytes(storage, std::size_t{kCount} * kBlockSize), std::size_t{2} * 4096);
+}
+
+TEST_F(PoolTest, processTotals_countEveryPoolAndTheBlocksUsedOnce)
+{
+    const CUntypedMemPool::STotals before = CUntypedMemPool::getProcessTotals();
+    {
+        CUntypedMemPool pool(100, 40, "CCounted");
+        const CUntypedMemPool::STotals made = CUntypedMemPool::getProcessTotals();
+        EXPECT_EQ(made.pools, before.pools + 1);
+        EXPECT_EQ(made.blocks, before.blocks + 100);
+        // The storage and a ring of 128 cells of 8 bytes.
+        EXPECT_EQ(made.reservedBytes, before.reservedBytes + 100 * 40 + 128 * 8);
+        EXPECT_EQ(made.usedBytes, before.usedBytes);
+
+        void* first = pool.allocate();
+        void* second = pool.allocate();
+        pool.free(first);
+        void* again = pool.allocate();  // the returned one: no more used
+        EXPECT_EQ(CUntypedMemPool::getProcessTotals().usedBytes, before.usedBytes + 2 * 40);
+        pool.free(second);
+        pool.free(again);
+    }
+    const CUntypedMemPool::STotals after = CUntypedMemPool::getProcessTotals();
+    EXPECT_EQ(after.pools, before.pools);
+    EXPECT_EQ(after.blocks, before.blocks);
+    EXPECT_EQ(after.reservedBytes, before.reservedBytes);
+    EXPECT_EQ(after.usedBytes, before.usedBytes);
 }
 
 // Blocks taken on one thread and returned on another, with never more out

@@ -4,6 +4,7 @@
 #include "SYM/CSystemMGR.h"
 #include "SYMI/ISystemMGR.h"
 #include "SYMI/RunModes.h"
+#include "MMU/CUntypedMemPool.h"
 #include "oxf/OMOSFactory.h"
 
 #include <gmock/gmock.h>
@@ -340,6 +341,26 @@ TEST_F(LifeCycle, stepHeldByItsToken_phaseAndStepTimingShowTheWait)
     EXPECT_TRUE(contains(lines, "CreatingSubSystems elapsed 0 ms"));
     EXPECT_TRUE(contains(lines, "EnteringRunMode elapsed 0 ms"));
     EXPECT_FALSE(containsPrefix(lines, "Sending next step after"));
+}
+
+TEST_F(LifeCycle, start_tracesThePoolTotalsAfterTheVersion)
+{
+    CTestModeMaster master(m_journal);
+    add("A").modeMaster = &master;
+    boot();
+
+    const auto lines = symLines();
+    const auto version = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.rfind("+++++++ ", 0) == 0 && line != "+++++++ Starting Application +++++++";
+    });
+    ASSERT_NE(version, lines.end());
+    ASSERT_NE(version + 1, lines.end());
+    EXPECT_THAT(*(version + 1), ::testing::MatchesRegex(
+                                    "Memory pools: [0-9]+ pools, [0-9]+ blocks, [0-9]+ KB reserved, [0-9]+ KB used"));
+    // The pools made so far (a few are made on their first use).
+    const int pools = std::stoi((version + 1)->substr(std::string("Memory pools: ").size()));
+    EXPECT_GT(pools, 0);
+    EXPECT_LE(static_cast<std::uint32_t>(pools), MMU::CUntypedMemPool::getProcessTotals().pools);
 }
 
 TEST_F(LifeCycle, terminateDuringAModeChange_isHeldUntilTheNewModeIsSet)

@@ -1,0 +1,158 @@
+"""Runs the built program in a sandbox of its own, as the black-box tests do.
+
+The sandbox is a temporary folder with a copy of the program, a copy of the
+built data-directory template as "AppData" beside it and the run's own
+XDG_CONFIG_HOME, whose settings store gives the host link a free port. The
+program's console is read in the background; `stop` ends it with SIGTERM.
+"""
+import os
+import shutil
+import signal
+import socket
+import subprocess
+import tempfile
+import threading
+import time
+
+PROGRAM = "SimulatorVelmoraQ71"
+VERSION_LINE = "+++++++ SimulatorVelmoraQ71_"
+HOST_LINK_KEY = "Software\\Velmora\\Vxk\\UCSWin32"
+
+
+def free_port():
+    with socket.socket() as probe:
+        probe.bind(("127.0.0.1", 0))
+        return probe.getsockname()[1]
+
+
+def settings_text(port):
+    dword = port.to_bytes(4, "little").hex()
+    return f'vxk-settings 1\nkey "{HOST_LINK_KEY}"\nvalue "Port" dword {dword}\nend\n'
+
+
+class ProgramRun:
+    def __init__(self, build_dir, display=None):
+        self.folder = tempfile.mkdtemp(prefix="vxk-bench-")
+        shutil.copy2(os.path.join(build_dir, PROGRAM), self.folder)
+        shutil.copytree(os.path.join(build_dir, "AppData.template"), os.path.join(self.folder, "AppData"))
+        config = os.path.join(self.folder, "config")
+        os.makedirs(os.path.join(config, "Velmora", "Vxk"))
+        with open(os.path.join(config, "Velmora", "Vxk", "registry"), "w") as registry:
+            registry.write(settings_text(free_port()))
+        self.env = dict(os.environ, XDG_CONFIG_HOME=config)
+        self.env.pop("WAYLAND_DISPLAY", None)
+        if display is None:
+            self.env.pop("DISPLAY", None)
+            self.env["SDL_VIDEODRIVER"] = "dummy"
+        else:
+            self.env["DISPLAY"] = display
+            self.env.pop("SDL_VIDEODRIVER", None)
+        self.lines = []
+        self.process = None
+        self._started = threading.Event()
+
+    def start(self, limit_s=60.0):
+        """Starts the program; true once its version line is on the console."""
+        self.process = subprocess.Popen([os.path.join(self.folder, PROGRAM)], cwd=self.folder, env=self.env,
+                                        stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, errors="replace")
+        threading.Thread(target=self._read, daemon=True).start()
+        return self._started.wait(limit_s)
+
+    def _read(self):
+        for line in self.process.stdout:
+            self.lines.append(line.rstrip("\n"))
+            if VERSION_LINE in line:
+                self._started.set()
+
+    @property
+    def pid(self):
+        return self.process.pid
+
+    def stop(self):
+        if self.process is not None and self.process.poll() is None:
+            self.process.send_signal(signal.SIGTERM)
+            try:
+                self.process.wait(30)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+
+def status_kib(pid, field):
+    """A figure of /proc/<pid>/status in KiB ("VmRSS", "VmHWM"), or 0."""
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            if line.startswith(field + ":"):
+                return int(line.split()[1])
+    return 0
+
+
+def thread_count(pid):
+    return len(os.listdir(f"/proc/{pid}/task"))
+
+
+def cpu_seconds(pid):
+    """CPU time of all threads of `pid` so far, in seconds (nanosecond figures of the scheduler)."""
+    total = 0
+    task_dir = f"/proc/{pid}/task"
+    for task in os.listdir(task_dir):
+        try:
+            with open(f"{task_dir}/{task}/schedstat") as stat:
+                total += int(stat.read().split()[0])
+        except (FileNotFoundError, ProcessLookupError):
+            pass  # a thread that ended meanwhile
+    return total / 1e9
+
+
+def mapped_libraries(pid, words):
+    """The mapped files of `pid` whose name holds one of `words`."""
+    found = set()
+    with open(f"/proc/{pid}/maps") as maps:
+        for line in maps:
+            parts = line.split()
+            if len(parts) >= 6 and any(word in os.path.basename(parts[5]) for word in words):
+                found.add(parts[5])
+    return sorted(found)
+
+
+class VirtualDisplay:
+    """An Xvfb server on a free display number, or none when Xvfb is not installed."""
+
+    def __init__(self):
+        self.process = None
+        self.display = None
+        if shutil.which("Xvfb") is None:
+            return
+        read_end, write_end = os.pipe()
+        self.process = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
+                                         "-nolisten", "tcp"], pass_fds=(write_end,), stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as numbers:
+            number = numbers.readline().strip()
+        if number:
+            self.display = ":" + number
+        else:
+            self.close()
+
+    def close(self):
+        if self.process is not None:
+            self.process.terminate()
+            self.process.wait()
+            self.process = None
+
+
+def default_build_dir():
+    here = os.path.dirname(os.path.abspath(__file__))
+    root = os.path.dirname(os.path.dirname(here))
+    for name in ("build-release", "build"):
+        if os.path.exists(os.path.join(root, name, PROGRAM)):
+            return os.path.join(root, name)
+    return os.path.join(root, "build")
+
+
+def wait(seconds):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        time.sleep(min(1.0, end - time.monotonic()))
