@@ -78,6 +78,7 @@ OMEvent* IMessage::makeDeliveryEvent(IMsgReceiver& receiver) const
 
 void IMessage::process(IMsgReceiver& receiver) const
 {
+    beginReading();
     receiver.receive(*this);
     if (m_sendChannel != nullptr && m_sendChannel->getTraceChannel().isEnabled(TCSI::kInfo)) {
         traceReceive(m_sendChannel->getTraceChannel(), receiver);
