@@ -246,8 +246,9 @@ void CWinMsgAdapter::sendPointing(std::int32_t action, std::int32_t x, std::int3
 {
     using PDCI::CMsgPDCPointingStateChanged;
     if (action == CMsgPDCPointingStateChanged::kPressed) {
-        // A press keeps a touch message for its release.
-        m_pressDropped = !admitInput(2);
+        // A press keeps a touch message for its release, and a touch
+        // message is delivered only while its pool keeps a free block.
+        m_pressDropped = !admitInput(3);
         if (m_pressDropped) {
             return;
         }
@@ -286,9 +287,10 @@ void CWinMsgAdapter::handleWindowEvent(const SWindowEvent& event)
         if (event.x == m_lastX && event.y == m_lastY) {
             return;
         }
-        // A move that cannot merge needs a touch message of its own; with
-        // none free it waits for the next move (the position is not taken).
-        if (PDCI::CMsgPDCPointingStateChanged::getClassPool().getFreeCount() == 0) {
+        // A move that cannot merge needs a touch message of its own, which
+        // is delivered only while the pool keeps a free block; without them
+        // it waits for the next move (the position is not taken).
+        if (PDCI::CMsgPDCPointingStateChanged::getClassPool().getFreeCount() < 2) {
             return;
         }
         m_lastX = event.x;

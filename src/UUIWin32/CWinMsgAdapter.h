@@ -37,8 +37,9 @@ class CPegWinScreen32Bit;
 // pool. Moves merge (into the pending touch message, and into the pending
 // kit move); keys, presses, wheel turns and gestures are dropped, with one
 // Warning a second, while either has no more than `kInputReserve` entries
-// free. A press also needs two free touch messages (its own and its
-// release's); a release whose press was dropped is dropped with it.
+// free. A press also needs three free touch messages (its own, its
+// release's, and the one a delivery leaves free); a release whose press was
+// dropped is dropped with it.
 class CWinMsgAdapter : public UUII::IUUIWinMsgAdapter,
                        public PDCI::CMsgPDCPointingStateChanged::CMsgPDCPointingStateChangedReceiver,
                        public PDCI::CMsgPDCPointingStateChanged::CMsgPDCPointingStateChangedSender {
