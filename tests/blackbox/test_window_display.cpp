@@ -97,10 +97,11 @@ std::string windowGeometry(const std::string& display)
     return found;
 }
 
-// User and system CPU time of process `pid` so far, in seconds.
-double cpuSeconds(pid_t pid)
+// User and system CPU time so far, in seconds, of the process or thread
+// whose /proc folder is `folder`; -1 when it cannot be read.
+double cpuSeconds(const std::string& folder)
 {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::ifstream stat(folder + "/stat");
     std::string text;
     std::getline(stat, text);
     // The fields after the command name, which is in parentheses.
@@ -111,6 +112,22 @@ double cpuSeconds(pid_t pid)
     }
     const double ticks = static_cast<double>(::sysconf(_SC_CLK_TCK));
     return (std::stod(values[11]) + std::stod(values[12])) / ticks;
+}
+
+// The /proc folder of the thread of process `pid` named `name`, or empty.
+std::string threadFolder(pid_t pid, const std::string& name)
+{
+    const fs::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    std::error_code error;
+    for (const fs::directory_entry& task : fs::directory_iterator(tasks, error)) {
+        std::ifstream comm(task.path() / "comm");
+        std::string threadName;
+        std::getline(comm, threadName);
+        if (threadName == name) {
+            return task.path().string();
+        }
+    }
+    return {};
 }
 
 // The lines of /proc/<pid>/maps that name one of `parts`.
@@ -141,13 +158,9 @@ long statusKilobytes(pid_t pid, const std::string& name)
     return -1;
 }
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-// The sanitizers' own threads cost CPU of their own; a window thread that
-// polls (a seventh of a core) still shows.
-constexpr double kIdleCpuShare = 0.05;
-#else
-constexpr double kIdleCpuShare = 0.01;
-#endif
+// The window thread's share of a core while the program idles: it waits
+// for its events; polling SDL's stand-in driver cost a seventh of a core.
+constexpr double kIdleWindowThreadShare = 0.01;
 
 TEST(WindowDisplay, displayThatDoesNotAnswer_runsHeadlessWithOneLineSayingWhy_andIdlesWithoutPolling)
 {
@@ -166,15 +179,21 @@ TEST(WindowDisplay, displayThatDoesNotAnswer_runsHeadlessWithOneLineSayingWhy_an
     EXPECT_NE(run.linesFrom("running headless").front().find("DISPLAY=:4321"), std::string::npos);
 
     // Idle: the window thread waits for its events instead of polling.
+    const std::string process = "/proc/" + std::to_string(run.pid());
+    const std::string windowThread = threadFolder(run.pid(), "WinThread");
+    ASSERT_FALSE(windowThread.empty());
     std::this_thread::sleep_for(std::chrono::seconds(2));
-    const double before = cpuSeconds(run.pid());
+    const double processBefore = cpuSeconds(process);
+    const double windowBefore = cpuSeconds(windowThread);
     const auto start = std::chrono::steady_clock::now();
     std::this_thread::sleep_for(std::chrono::seconds(20));
-    const double used = cpuSeconds(run.pid()) - before;
+    const double processUsed = cpuSeconds(process) - processBefore;
+    const double windowUsed = cpuSeconds(windowThread) - windowBefore;
     const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    ASSERT_GE(before, 0.0);
-    EXPECT_LT(used / elapsed, kIdleCpuShare) << used << " s of CPU in " << elapsed << " s";
-    std::cout << "idle CPU: " << used << " s in " << elapsed << " s" << std::endl;
+    ASSERT_GE(windowBefore, 0.0);
+    EXPECT_LT(windowUsed / elapsed, kIdleWindowThreadShare) << windowUsed << " s of CPU in " << elapsed << " s";
+    std::cout << "idle CPU in " << elapsed << " s: window thread " << windowUsed << " s, program " << processUsed
+              << " s" << std::endl;
 
     ASSERT_TRUE(run.sendSignal(SIGTERM));
     const auto status = run.waitForExit();
