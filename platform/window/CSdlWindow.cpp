@@ -4,6 +4,33 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+// SDL's stand-in drivers show nothing; SDL takes "offscreen" by itself when
+// no display answers.
+bool isDisplayDriver(const char* driver)
+{
+    return driver != nullptr && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
+}
+
+// The display named in the environment, for the reason a window is missing.
+std::string displayName()
+{
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(name);
+        if (value != nullptr && *value != '\0') {
+            return std::string(name) + "=" + value;
+        }
+    }
+    return "no DISPLAY";
+}
+
+}  // namespace
+
 CSdlWindow::CSdlWindow() = default;
 
 CSdlWindow::~CSdlWindow()
@@ -13,12 +40,6 @@ CSdlWindow::~CSdlWindow()
     }
     if (m_arrowCursor != nullptr) {
         SDL_FreeCursor(m_arrowCursor);
-    }
-    if (m_texture != nullptr) {
-        SDL_DestroyTexture(m_texture);
-    }
-    if (m_renderer != nullptr) {
-        SDL_DestroyRenderer(m_renderer);
     }
     if (m_window != nullptr) {
         SDL_DestroyWindow(m_window);
@@ -37,11 +58,20 @@ bool CSdlWindow::open(const SWindowRequest& request, std::string& error)
 {
     // The program handles SIGINT and SIGTERM itself.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // The window surface stays in plain memory: a texture behind it would
+    // bring in an OpenGL driver (tens of megabytes and threads of its own).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        error = SDL_GetError();
+        error = std::string(SDL_GetError()) + " at " + displayName();
         return false;
     }
     m_videoStarted = true;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!isDisplayDriver(driver)) {
+        error = "no display answers at " + displayName() + ", SDL offers only its \"" +
+                (driver != nullptr ? driver : "") + "\" video driver";
+        return false;
+    }
     m_wakeEventType.store(SDL_RegisterEvents(1), std::memory_order_release);
     m_width = request.width;
     m_height = request.height;
@@ -53,16 +83,11 @@ bool CSdlWindow::open(const SWindowRequest& request, std::string& error)
         error = SDL_GetError();
         return false;
     }
-    m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
-    if (m_renderer != nullptr) {
-        m_texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, request.width,
-                                      request.height);
-    }
-    if (m_renderer == nullptr || m_texture == nullptr) {
+    SDL_ShowWindow(m_window);
+    if (SDL_GetWindowSurface(m_window) == nullptr) {
         error = SDL_GetError();
         return false;
     }
-    SDL_ShowWindow(m_window);
     if (request.hasPosition) {
         // The stored corner is the frame's; the frame is known once the window is shown.
         int top = 0;
@@ -83,14 +108,23 @@ bool CSdlWindow::open(const SWindowRequest& request, std::string& error)
 void CSdlWindow::present(const PegColor* pixels, int stride, const PegRect& area)
 {
     const PegRect shown = area.intersect(PegRect(0, 0, m_width - 1, m_height - 1));
-    if (shown.isEmpty() || m_texture == nullptr) {
+    SDL_Surface* surface = m_window != nullptr ? SDL_GetWindowSurface(m_window) : nullptr;
+    if (shown.isEmpty() || surface == nullptr || surface->w < m_width || surface->h < m_height) {
         return;
     }
-    const SDL_Rect rect{shown.left, shown.top, shown.width(), shown.height()};
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
+        return;
+    }
     const PegColor* first = pixels + static_cast<std::size_t>(shown.top) * stride + shown.left;
-    SDL_UpdateTexture(m_texture, &rect, first, stride * static_cast<int>(sizeof(PegColor)));
-    SDL_RenderCopy(m_renderer, m_texture, nullptr, nullptr);
-    SDL_RenderPresent(m_renderer);
+    auto* target = static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::size_t>(shown.top) * surface->pitch +
+                   static_cast<std::size_t>(shown.left) * surface->format->BytesPerPixel;
+    SDL_ConvertPixels(shown.width(), shown.height(), SDL_PIXELFORMAT_RGB888, first,
+                      stride * static_cast<int>(sizeof(PegColor)), surface->format->format, target, surface->pitch);
+    if (SDL_MUSTLOCK(surface)) {
+        SDL_UnlockSurface(surface);
+    }
+    const SDL_Rect rect{shown.left, shown.top, shown.width(), shown.height()};
+    SDL_UpdateWindowSurfaceRects(m_window, &rect, 1);
 }
 
 bool CSdlWindow::poll(SWindowEvent& event)
@@ -105,7 +139,9 @@ bool CSdlWindow::poll(SWindowEvent& event)
         if (sdlEvent.type == m_wakeEventType.load(std::memory_order_relaxed)) {
             continue;
         }
-        std::vector<SWindowEvent> steps = m_gestures.take(sdlEvent, SDL_GetWindowID(m_window));
+        std::vector<SWindowEvent> steps = sdlEvent.type == SDL_TEXTINPUT
+                                              ? translateSdlText(sdlEvent.text.text, currentSdlKeyStates())
+                                              : m_gestures.take(sdlEvent, SDL_GetWindowID(m_window));
         if (!steps.empty()) {
             event = steps.front();
             m_pending.insert(m_pending.end(), steps.begin() + 1, steps.end());

@@ -10,11 +10,13 @@
 #include <vector>
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
 struct SDL_Cursor;
 union SDL_Event;
 
+// The frame buffer goes into the window's own surface (shared memory with
+// the X server); no renderer, so SDL loads no OpenGL library. Only a video
+// driver that shows a window counts: SDL's stand-ins ("offscreen", "dummy"),
+// which it takes when no display answers, make `open` fail.
 class CSdlWindow : public IWindowBackend {
 public:
     CSdlWindow();
@@ -34,15 +36,13 @@ private:
     bool translate(const SDL_Event& sdlEvent, SWindowEvent& event);
 
     SDL_Window* m_window{nullptr};
-    SDL_Renderer* m_renderer{nullptr};
-    SDL_Texture* m_texture{nullptr};
     int m_width{0};
     int m_height{0};
     // Set once the video subsystem runs; read by `wake` on other threads.
     std::atomic<std::uint32_t> m_wakeEventType{0};
     bool m_videoStarted{false};
     CSdlTouchGestures m_gestures;
-    // Gesture steps made by one SDL event and not handed out yet.
+    // Gesture steps or typed characters made by one SDL event and not handed out yet.
     std::deque<SWindowEvent> m_pending;
     SDL_Cursor* m_arrowCursor{nullptr};
     SDL_Cursor* m_handCursor{nullptr};

@@ -121,8 +121,9 @@ public:
     virtual void setHandCursor(bool /*hand*/) {}
 };
 
-// The SDL window when a display is there, else the headless back-end (no
-// `DISPLAY` and no `WAYLAND_DISPLAY`, or `SDL_VIDEODRIVER=dummy`).
+// The SDL window when a display is named, else the headless back-end (no
+// `DISPLAY` and no `WAYLAND_DISPLAY`, or `SDL_VIDEODRIVER=dummy`). A named
+// display that does not answer shows only when the SDL window's `open` fails.
 std::unique_ptr<IWindowBackend> createWindowBackend();
 std::unique_ptr<IWindowBackend> createHeadlessWindowBackend();
 // Whether `createWindowBackend` would choose the headless back-end.

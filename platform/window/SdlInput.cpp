@@ -6,17 +6,44 @@
 
 namespace {
 
-SWindowKeyStates currentKeyStates()
+// The next code point of UTF-8 `text` from `pos` on, which moves past it;
+// -1 for a byte that starts no valid sequence (`pos` moves past that byte).
+std::int32_t nextCodePoint(const unsigned char* text, std::size_t& pos)
 {
-    const SDL_Keymod mods = SDL_GetModState();
-    SWindowKeyStates states;
-    states.capsLockOn = (mods & KMOD_CAPS) != 0;
-    states.altDown = (mods & KMOD_ALT) != 0;
-    states.controlDown = (mods & KMOD_CTRL) != 0;
-    states.numLockOn = (mods & KMOD_NUM) != 0;
-    states.scrollLockOn = (mods & KMOD_SCROLL) != 0;
-    states.shiftDown = (mods & KMOD_SHIFT) != 0;
-    return states;
+    const unsigned char lead = text[pos++];
+    if (lead < 0x80) {
+        return lead;
+    }
+    int length = 0;
+    std::int32_t code = 0;
+    std::int32_t least = 0;
+    if ((lead & 0xE0) == 0xC0) {
+        length = 1;
+        code = lead & 0x1F;
+        least = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 2;
+        code = lead & 0x0F;
+        least = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 3;
+        code = lead & 0x07;
+        least = 0x10000;
+    } else {
+        return -1;
+    }
+    for (int i = 0; i < length; ++i) {
+        const unsigned char next = text[pos];
+        if ((next & 0xC0) != 0x80) {
+            return -1;  // cut short; the terminating 0 stops here as well
+        }
+        code = (code << 6) | (next & 0x3F);
+        ++pos;
+    }
+    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+        return -1;
+    }
+    return code;
 }
 
 EWindowKey keyOf(SDL_Keycode code)
@@ -90,6 +117,19 @@ std::uint8_t controlCharacterOf(SDL_Keycode code, const SWindowKeyStates& states
 
 }  // namespace
 
+SWindowKeyStates currentSdlKeyStates()
+{
+    const SDL_Keymod mods = SDL_GetModState();
+    SWindowKeyStates states;
+    states.capsLockOn = (mods & KMOD_CAPS) != 0;
+    states.altDown = (mods & KMOD_ALT) != 0;
+    states.controlDown = (mods & KMOD_CTRL) != 0;
+    states.numLockOn = (mods & KMOD_NUM) != 0;
+    states.scrollLockOn = (mods & KMOD_SCROLL) != 0;
+    states.shiftDown = (mods & KMOD_SHIFT) != 0;
+    return states;
+}
+
 bool translateSdlEvent(const SDL_Event& sdlEvent, std::uint32_t windowId, SWindowEvent& event)
 {
     using EKind = SWindowEvent::EKind;
@@ -141,7 +181,7 @@ bool translateSdlEvent(const SDL_Event& sdlEvent, std::uint32_t windowId, SWindo
         return true;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
-        event.keyStates = currentKeyStates();
+        event.keyStates = currentSdlKeyStates();
         event.key = keyOf(sdlEvent.key.keysym.sym);
         const bool down = sdlEvent.type == SDL_KEYDOWN;
         if (event.key == EWindowKey::kOther) {
@@ -159,19 +199,31 @@ bool translateSdlEvent(const SDL_Event& sdlEvent, std::uint32_t windowId, SWindo
         event.kind = down ? EKind::kKeyDown : EKind::kKeyUp;
         return true;
     }
-    case SDL_TEXTINPUT: {
-        const auto first = static_cast<std::uint8_t>(sdlEvent.text.text[0]);
-        if (first == 0 || first >= 0x80) {
-            return false;
-        }
-        event.kind = EKind::kCharacter;
-        event.character = first;
-        event.keyStates = currentKeyStates();
-        return true;
-    }
     default:
         return false;
     }
+}
+
+std::vector<SWindowEvent> translateSdlText(const char* text, const SWindowKeyStates& keyStates)
+{
+    std::vector<SWindowEvent> characters;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text);
+    std::size_t pos = 0;
+    while (bytes[pos] != 0) {
+        const std::int32_t code = nextCodePoint(bytes, pos);
+        const auto character = static_cast<std::uint8_t>(code & 0xFF);
+        // A character beyond Latin-1 must not turn into a control key
+        // (U+1F603 would be Ctrl+C).
+        if (code < 0 || character == 0 || (code > 0xFF && (character < 0x20 || character == 0x7F))) {
+            continue;
+        }
+        SWindowEvent event;
+        event.kind = SWindowEvent::EKind::kCharacter;
+        event.character = character;
+        event.keyStates = keyStates;
+        characters.push_back(event);
+    }
+    return characters;
 }
 
 void CSdlTouchGestures::setWindowSize(int width, int height)

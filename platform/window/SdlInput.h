@@ -10,7 +10,17 @@
 
 // False for events that carry nothing for the user interface. Mouse events
 // SDL makes from touches are dropped: the touch gestures carry the fingers.
+// Text events are not handled here: see `translateSdlText`.
 bool translateSdlEvent(const SDL_Event& sdlEvent, std::uint32_t windowId, SWindowEvent& event);
+
+// The characters of a text event's UTF-8 text, in order, one character event
+// per character carrying the low byte of its code point (the kit's key code
+// of a typed character is one byte; Latin-1 characters keep their code). A
+// character whose low byte is 0, one beyond Latin-1 whose low byte is a
+// control character, and bytes that are not UTF-8 give nothing.
+std::vector<SWindowEvent> translateSdlText(const char* text, const SWindowKeyStates& keyStates);
+// The lock and modifier keys as SDL knows them now.
+SWindowKeyStates currentSdlKeyStates();
 
 // Turns the fingers on the window into gesture steps. One finger is a pan
 // with argument 0 (a drag, as with the left button); a second finger ends

@@ -2,6 +2,7 @@
 
 #include "DSS/DSSEvents.h"
 #include "UUII/CUUIWinThread.h"
+#include "UUII/IUUIMGR.h"
 #include "BTI/ITypedReader.h"
 #include "BTI/ITypedWriter.h"
 #include "IOPI/IGraphicScreen.h"
@@ -15,6 +16,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <vector>
@@ -129,11 +131,17 @@ void CDisplaySnapShot::serveRequest(BTI::ITypedReader& request)
 
 void CDisplaySnapShot::tap(std::int32_t pointer, std::int32_t x, std::int32_t y)
 {
+    // The host's x and y may be anything: a point on the screen is made of
+    // them first, so that no sum or difference of positions can overflow.
     PegRect root;
-    if (UUII::CUUIWinThread* thread = UUII::CUUIWinThread::find(); thread != nullptr && thread->getRootRect(root)) {
-        x += root.left;
-        y += root.top;
+    if (UUII::CUUIWinThread* thread = UUII::CUUIWinThread::find(); thread == nullptr || !thread->getRootRect(root)) {
+        int width = 0;
+        int height = 0;
+        UUII::getSharedScreenSize(width, height);
+        root = PegRect(0, 0, width - 1, height - 1);
     }
+    x = root.left + std::clamp<std::int32_t>(x, 0, std::max(root.width() - 1, 0));
+    y = root.top + std::clamp<std::int32_t>(y, 0, std::max(root.height() - 1, 0));
     sendMsgPDCPointingStateChanged(PDCI::CMsgPDCPointingStateChanged::kPressed, pointer, x, y);
     sendMsgPDCPointingStateChanged(PDCI::CMsgPDCPointingStateChanged::kReleased, pointer, x, y);
 }

@@ -14,7 +14,7 @@ IException::IException(std::int32_t code, std::int32_t severity, std::string inf
 
 IException::~IException()
 {
-    VXK_CHECK(m_refCount == 0, "IException", 32);
+    VXK_CHECK(getRefCount() == 0, "IException", 32);
 }
 
 void IException::addRef()

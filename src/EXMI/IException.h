@@ -3,6 +3,7 @@
 
 #include "EXMI/ErrorCodes.h"
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -32,12 +33,13 @@ public:
     const std::string& getInfo() const { return m_info; }
     void setInfo(std::string info) { m_info = std::move(info); }
     std::int32_t getSeverity() const { return m_severity; }
-    std::uint16_t getRefCount() const { return m_refCount; }
+    std::uint16_t getRefCount() const { return std::atomic_ref<std::uint16_t>(m_refCount).load(); }
 
 private:
     std::int32_t m_errorCode{0};
     std::string m_info;
-    std::uint16_t m_refCount{0};
+    // Mutable only so that the count can be read atomically from a const holder.
+    mutable std::uint16_t m_refCount{0};
     std::int32_t m_severity{0};
 };
 

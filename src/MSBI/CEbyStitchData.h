@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -26,7 +27,7 @@ public:
 
     void addRef();
     void release();
-    std::uint16_t getRefCount() const { return m_refCount; }
+    std::uint16_t getRefCount() const { return std::atomic_ref<std::uint16_t>(m_refCount).load(); }
 
     std::vector<CRecord>& getRecords() { return m_records; }
     const std::vector<CRecord>& getRecords() const { return m_records; }
@@ -35,7 +36,8 @@ private:
     ~CEbyStitchData() = default;
 
     std::vector<CRecord> m_records;
-    std::uint16_t m_refCount{0};
+    // Mutable only so that the count can be read atomically from a const holder.
+    mutable std::uint16_t m_refCount{0};
 };
 
 }  // namespace MSBI

@@ -7,7 +7,7 @@ namespace MSBI {
 
 CMsg::~CMsg()
 {
-    VXK_CHECK(m_refCount == 0, "CMsg", 38);
+    VXK_CHECK(getRefCount() == 0, "CMsg", 38);
 }
 
 void CMsg::addRef() const

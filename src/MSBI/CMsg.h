@@ -3,6 +3,7 @@
 
 #include "MSBI/IMsg.h"
 
+#include <atomic>
 #include <cstdint>
 
 namespace MSBI {
@@ -16,7 +17,7 @@ public:
     void addRef() const override;
     void destroy() const override;
     void release() const override;
-    std::int32_t getRefCount() const { return m_refCount; }
+    std::int32_t getRefCount() const { return std::atomic_ref<std::int32_t>(m_refCount).load(); }
 
 private:
     mutable std::int32_t m_refCount{0};

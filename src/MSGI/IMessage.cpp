@@ -26,7 +26,7 @@ IMessage::IMessage() : m_sequenceNumber(static_cast<std::uint32_t>(OSSI::atomicI
 
 IMessage::~IMessage()
 {
-    VXK_CHECK(m_refCount == 0, "IMessage", 81);
+    VXK_CHECK(getRefCount() == 0, "IMessage", 81);
 }
 
 bool IMessage::deliver(IMsgReceiverList& receivers, IMsgReceiver* target) const
@@ -78,6 +78,7 @@ OMEvent* IMessage::makeDeliveryEvent(IMsgReceiver& receiver) const
 
 void IMessage::process(IMsgReceiver& receiver) const
 {
+    beginReading();
     receiver.receive(*this);
     if (m_sendChannel != nullptr && m_sendChannel->getTraceChannel().isEnabled(TCSI::kInfo)) {
         traceReceive(m_sendChannel->getTraceChannel(), receiver);

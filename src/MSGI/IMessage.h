@@ -4,6 +4,7 @@
 #include "MSGI/evMSGIReceive.h"
 #include "SERI/IComplexType.h"
 
+#include <atomic>
 #include <cstdint>
 
 class OMThread;
@@ -58,14 +59,19 @@ public:
     // here and their pool's free count in `getFreePoolBlocks`.
     virtual bool isDeliveredWhenPoolEmpty() const { return true; }
     virtual std::uint32_t getFreePoolBlocks() const { return 1; }
+    // Called on the receiving thread before a receiver reads the message. A
+    // class whose sender may still change a sent message (merged pointer
+    // moves) closes it against changes here; the others need nothing.
+    virtual void beginReading() const {}
 
     void addRef() const;
     // Destroys the message when the count reaches 0.
     void release() const;
-    std::int32_t getRefCount() const { return m_refCount; }
+    // Only a snapshot: another thread may take or give back a reference at once.
+    std::int32_t getRefCount() const { return std::atomic_ref<std::int32_t>(m_refCount).load(); }
 
-    // On the receiving thread: the receiver's `receive`, then the receive
-    // line when the channel traces at Info.
+    // On the receiving thread: `beginReading`, the receiver's `receive`, then
+    // the receive line when the channel traces at Info.
     void process(IMsgReceiver& receiver) const;
     // Microseconds since the last send.
     std::int32_t getAge() const;

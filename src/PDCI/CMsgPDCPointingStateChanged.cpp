@@ -3,6 +3,8 @@
 #include "SERI/CSimpleAttribute.h"
 #include "SERI/ISerContext.h"
 
+#include <algorithm>
+#include <limits>
 #include <mutex>
 
 MSGI_DEFINE_MESSAGE_CLASS(PDCI::CMsgPDCPointingStateChanged, "CMsgPDCPointingStateChanged", 9);
@@ -27,6 +29,14 @@ SPointingState& state()
 {
     static SPointingState pointing;
     return pointing;
+}
+
+// Positions come from outside too (host taps, injected messages): deltas
+// saturate instead of overflowing.
+std::int32_t saturated(std::int64_t value)
+{
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
 }
 
 }  // namespace
@@ -61,20 +71,22 @@ bool CMsgPDCPointingStateChanged::deliver(MSGI::IMsgReceiverList& receivers, MSG
         } else if (m_action == kPressed) {
             pointing.pressed = true;
         }
-        self->m_deltaX = m_positionX - pointing.previousX;
-        self->m_deltaY = m_positionY - pointing.previousY;
+        self->m_deltaX = saturated(std::int64_t{m_positionX} - pointing.previousX);
+        self->m_deltaY = saturated(std::int64_t{m_positionY} - pointing.previousY);
         pointing.previousX = m_positionX;
         pointing.previousY = m_positionY;
         pointing.lastX = m_positionX;
         pointing.lastY = m_positionY;
         if (m_action == kMoved) {
             CMsgPDCPointingStateChanged* pending = const_cast<CMsgPDCPointingStateChanged*>(pointing.pendingMove);
-            // More than our own reference: a receiver has not taken it yet.
-            if (pending != nullptr && pending != this && pending->getRefCount() > 1) {
+            // Not closed by a receiver, and held by more than our own
+            // reference (a delivery waits in a queue, or a send is under way):
+            // a receiver will read it and sees this move too.
+            if (pending != nullptr && pending != this && !pending->m_readingBegun && pending->getRefCount() > 1) {
                 pending->m_positionX = m_positionX;
                 pending->m_positionY = m_positionY;
-                pending->m_deltaX += m_deltaX;
-                pending->m_deltaY += m_deltaY;
+                pending->m_deltaX = saturated(std::int64_t{pending->m_deltaX} + m_deltaX);
+                pending->m_deltaY = saturated(std::int64_t{pending->m_deltaY} + m_deltaY);
                 return true;
             }
             dropped = pointing.pendingMove;
@@ -93,45 +105,14 @@ std::uint32_t CMsgPDCPointingStateChanged::getFreePoolBlocks() const
     return getClassPool().getStatistics().freeCount;
 }
 
-std::int32_t CMsgPDCPointingStateChanged::getAction() const
+void CMsgPDCPointingStateChanged::beginReading() const
 {
     std::lock_guard<std::mutex> lock(state().mutex);
-    return m_action;
-}
-
-std::int32_t CMsgPDCPointingStateChanged::getButton() const
-{
-    std::lock_guard<std::mutex> lock(state().mutex);
-    return m_button;
-}
-
-std::int32_t CMsgPDCPointingStateChanged::getPositionX() const
-{
-    std::lock_guard<std::mutex> lock(state().mutex);
-    return m_positionX;
-}
-
-std::int32_t CMsgPDCPointingStateChanged::getPositionY() const
-{
-    std::lock_guard<std::mutex> lock(state().mutex);
-    return m_positionY;
-}
-
-std::int32_t CMsgPDCPointingStateChanged::getDeltaX() const
-{
-    std::lock_guard<std::mutex> lock(state().mutex);
-    return m_deltaX;
-}
-
-std::int32_t CMsgPDCPointingStateChanged::getDeltaY() const
-{
-    std::lock_guard<std::mutex> lock(state().mutex);
-    return m_deltaY;
+    m_readingBegun = true;
 }
 
 void CMsgPDCPointingStateChanged::set(std::int32_t action, std::int32_t button, std::int32_t x, std::int32_t y)
 {
-    std::lock_guard<std::mutex> lock(state().mutex);
     m_action = action;
     m_button = button;
     m_positionX = x;

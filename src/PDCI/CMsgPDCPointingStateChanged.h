@@ -11,8 +11,11 @@ namespace PDCI {
 // "PositionY". The class keeps the process-wide pointing state (pressed
 // flag, previous position, the last move sent) and updates it under one lock
 // whenever a message is sent, from whichever thread: a move sent while the
-// last one still waits for a receiver is merged into that one (its position
-// becomes the new one, the deltas add up) instead of being delivered.
+// last one still waits for its receivers, none of which began reading it, is
+// merged into that one (its position becomes the new one, the deltas add up)
+// instead of being delivered. The first receiver to begin reading closes the
+// message under the same lock (`beginReading`), so that a receiver always
+// reads the fields of one state, never half of a merge.
 class CMsgPDCPointingStateChanged : public MSGI::IMessage {
 public:
     MSGI_MESSAGE_CLASS();
@@ -46,15 +49,16 @@ public:
     bool deliver(MSGI::IMsgReceiverList& receivers, MSGI::IMsgReceiver* target) const override;
     bool isDeliveredWhenPoolEmpty() const override { return false; }
     std::uint32_t getFreePoolBlocks() const override;
+    void beginReading() const override;
 
-    // The getters read under the state's lock: a pending move may be merged
-    // into while a receiver reads it.
-    std::int32_t getAction() const;
-    std::int32_t getButton() const;
-    std::int32_t getPositionX() const;
-    std::int32_t getPositionY() const;
-    std::int32_t getDeltaX() const;
-    std::int32_t getDeltaY() const;
+    // Once a receiver began reading the fields no longer change.
+    std::int32_t getAction() const { return m_action; }
+    std::int32_t getButton() const { return m_button; }
+    std::int32_t getPositionX() const { return m_positionX; }
+    std::int32_t getPositionY() const { return m_positionY; }
+    std::int32_t getDeltaX() const { return m_deltaX; }
+    std::int32_t getDeltaY() const { return m_deltaY; }
+    // Before the message is sent.
     void set(std::int32_t action, std::int32_t button, std::int32_t x, std::int32_t y);
 
     static bool isPointerPressed();
@@ -70,6 +74,9 @@ private:
     std::int32_t m_deltaY{0};
     std::int32_t m_positionX{0};
     std::int32_t m_positionY{0};
+    // Set under the state's lock by the first receiver that reads it; a
+    // closed move is never merged into.
+    mutable bool m_readingBegun{false};
 };
 
 }  // namespace PDCI

@@ -5,6 +5,7 @@
 #include "OSSI/Assert.h"
 #include "kit/PegPresentationManager.h"
 
+#include <algorithm>
 #include <mutex>
 
 namespace UUII {
@@ -21,6 +22,11 @@ OMThreadOptions threadOptions()
     options.deferStart = true;
     options.freedByFramework = true;
     return options;
+}
+
+std::int16_t sumOfDeltas(std::int16_t first, std::int16_t second)
+{
+    return static_cast<std::int16_t>(std::clamp(first + second, -32768, 32767));
 }
 
 PegMessage exitMessage()
@@ -151,7 +157,13 @@ void CUUIWinThread::foldPegMessage(const PegMessage& message)
         const PegMessage& queued = pending->getMessage();
         if (pending->isValid() && queued.type == message.type && queued.target == message.target &&
             queued.data == message.data) {
-            pending->setMessage(message);
+            PegMessage folded = message;
+            if (message.type == PegMsg::kPointerMove) {
+                // The pointer went both ways: the folded move carries the whole distance.
+                folded.rect.right = sumOfDeltas(queued.rect.right, message.rect.right);
+                folded.rect.bottom = sumOfDeltas(queued.rect.bottom, message.rect.bottom);
+            }
+            pending->setMessage(folded);
             return;
         }
     }

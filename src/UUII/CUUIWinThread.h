@@ -57,7 +57,8 @@ public:
     // Ends the thread's behaviour (the holder's `stop`).
     void terminateThread();
 
-    // Window thread: the kit queue's operations.
+    // Window thread: the kit queue's operations. A folded pointer move keeps
+    // the sum of the deltas (rectangle right and bottom) of the moves it replaced.
     void pushPegMessage(const PegMessage& message);
     void foldPegMessage(const PegMessage& message);
     void purgePegMessages(const PegThing* target);

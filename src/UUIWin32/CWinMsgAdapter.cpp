@@ -7,6 +7,7 @@
 #include "UUIWin32/CWindowPosition.h"
 #include "UUII/CUUIWinThread.h"
 #include "UUII/CVxkPegMessageQueue.h"
+#include "UUII/UUIEvents.h"
 #include "UUII/IUUIMGR.h"
 #include "BTI/CVersionInfo.h"
 #include "FSAI/IAbstractFactory.h"
@@ -16,6 +17,7 @@
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
 #include "kit/PegPresentationManager.h"
+#include "oxf/OMClock.h"
 
 #include <atomic>
 #include <memory>
@@ -104,7 +106,7 @@ bool CWinMsgAdapter::createWindow()
     std::string error;
     if (!m_window->open(request, error)) {
         TCSI::trace(TCSI::Channel::UUIWin32, TCSI::kError, TCSI::kDefault,
-                    "The window cannot be opened (" + error + "); the screen runs without a window");
+                    "The window cannot be opened (" + error + "): running headless");
         m_window = createHeadlessWindowBackend();
         m_window->open(request, error);
     }
@@ -207,6 +209,56 @@ void CWinMsgAdapter::post(const PegMessage& message)
     }
 }
 
+bool CWinMsgAdapter::admitInput(std::uint32_t touchMessages)
+{
+    const UUII::CUUIWinThread& thread = UUII::CUUIWinThread::instance();
+    const std::size_t queued = thread.getQueuedCount();
+    const std::size_t capacity = thread.getQueueCapacity();
+    const std::size_t queueFree = capacity > queued ? capacity - queued : 0;
+    const std::uint32_t kitFree = UUII::evUUIPegMessage::getClassPool().getFreeCount();
+    const std::uint32_t touchFree = PDCI::CMsgPDCPointingStateChanged::getClassPool().getFreeCount();
+    if (queueFree > kInputReserve && kitFree > kInputReserve && touchFree >= touchMessages) {
+        return true;
+    }
+    // One line for a burst: at most one a second.
+    const std::uint64_t now = OMClock::nowMillis();
+    if (!m_dropWarned || now - m_dropWarnedAt >= kDropWarningPeriodMs) {
+        m_dropWarned = true;
+        m_dropWarnedAt = now;
+        TCSI::trace(TCSI::Channel::UUIWin32, TCSI::kWarning, TCSI::kDefault,
+                    "Window input arrives faster than the window thread takes it: input is dropped (" +
+                        std::to_string(queueFree) + " queue entries, " + std::to_string(kitFree) + " kit messages, " +
+                        std::to_string(touchFree) + " touch messages free)");
+    }
+    return false;
+}
+
+bool CWinMsgAdapter::tryPostInput(const PegMessage& message)
+{
+    if (m_queue == nullptr || !admitInput(0)) {
+        return false;
+    }
+    m_queue->post(message);
+    return true;
+}
+
+void CWinMsgAdapter::sendPointing(std::int32_t action, std::int32_t x, std::int32_t y)
+{
+    using PDCI::CMsgPDCPointingStateChanged;
+    if (action == CMsgPDCPointingStateChanged::kPressed) {
+        // A press keeps a touch message for its release, and a touch
+        // message is delivered only while its pool keeps a free block.
+        m_pressDropped = !admitInput(3);
+        if (m_pressDropped) {
+            return;
+        }
+    } else if (action == CMsgPDCPointingStateChanged::kReleased && m_pressDropped) {
+        m_pressDropped = false;
+        return;
+    }
+    sendMsgPDCPointingStateChanged(action, 1, x, y);
+}
+
 void CWinMsgAdapter::storePendingPosition()
 {
     if (m_movePending) {
@@ -235,6 +287,12 @@ void CWinMsgAdapter::handleWindowEvent(const SWindowEvent& event)
         if (event.x == m_lastX && event.y == m_lastY) {
             return;
         }
+        // A move that cannot merge needs a touch message of its own, which
+        // is delivered only while the pool keeps a free block; without them
+        // it waits for the next move (the position is not taken).
+        if (PDCI::CMsgPDCPointingStateChanged::getClassPool().getFreeCount() < 2) {
+            return;
+        }
         m_lastX = event.x;
         m_lastY = event.y;
         if (MSGI::isMessageDeliveryStarted()) {
@@ -244,17 +302,16 @@ void CWinMsgAdapter::handleWindowEvent(const SWindowEvent& event)
     case EKind::kPointerDown:
     case EKind::kPointerUp:
         if (MSGI::isMessageDeliveryStarted()) {
-            sendMsgPDCPointingStateChanged(event.kind == EKind::kPointerDown
-                                               ? PDCI::CMsgPDCPointingStateChanged::kPressed
-                                               : PDCI::CMsgPDCPointingStateChanged::kReleased,
-                                           1, event.x, event.y);
+            sendPointing(event.kind == EKind::kPointerDown ? PDCI::CMsgPDCPointingStateChanged::kPressed
+                                                           : PDCI::CMsgPDCPointingStateChanged::kReleased,
+                         event.x, event.y);
         }
         return;
     case EKind::kWheel: {
         PegMessage zoom(PegMsg::kZoomChange);
         zoom.point = pointOf(event.x, event.y);
         zoom.setFloat(event.wheel > 0 ? kZoomIn : kZoomOut);
-        post(zoom);
+        tryPostInput(zoom);
         return;
     }
     case EKind::kKeyDown:
@@ -265,17 +322,19 @@ void CWinMsgAdapter::handleWindowEvent(const SWindowEvent& event)
         const std::optional<PegMessage> message =
             m_keys->translate(down, event.kind == EKind::kCharacter ? EWindowKey::kOther : event.key, event.character,
                               event.keyStates, copy);
-        if (!message) {
+        if (!message || !tryPostInput(*message)) {
             return;
         }
         if (copy) {
             copyScreenToClipboard();
         }
-        post(*message);
         return;
     }
     case EKind::kClose:
-        post(PegMessage(PegMsg::kExit, m_presentation.get()));
+        // Folded: closing again while the first close waits changes nothing.
+        if (m_queue != nullptr) {
+            m_queue->fold(PegMessage(PegMsg::kExit, m_presentation.get()));
+        }
         return;
     case EKind::kMoved:
         m_movePending = true;
@@ -283,7 +342,10 @@ void CWinMsgAdapter::handleWindowEvent(const SWindowEvent& event)
         m_movedY = event.y;
         return;
     case EKind::kExpose:
-        post(PegMessage(PegMsg::kDraw, m_presentation.get()));
+        // One pending redraw paints every exposed part.
+        if (m_queue != nullptr) {
+            m_queue->fold(PegMessage(PegMsg::kDraw, m_presentation.get()));
+        }
         return;
     case EKind::kGesture: {
         if (!MSGI::isMessageDeliveryStarted()) {
@@ -291,10 +353,10 @@ void CWinMsgAdapter::handleWindowEvent(const SWindowEvent& event)
         }
         const SGestureResult result = m_gestures->translate(event);
         if (result.message) {
-            post(*result.message);
+            tryPostInput(*result.message);
         }
         for (const std::int32_t action : result.touchActions) {
-            sendMsgPDCPointingStateChanged(action, 1, result.x, result.y);
+            sendPointing(action, result.x, result.y);
         }
         return;
     }

@@ -31,12 +31,26 @@ class CPegWinScreen32Bit;
 // messages (gestures only once delivery has started), keys kit key
 // messages; Ctrl+C writes the screen as a PNG file into the data directory.
 // The pointer shows the hand over objects that ask for it.
+//
+// Window input is outside input: a burst of it (a thousand keys pumped at
+// once) must not fill the window thread's event queue or the kit message
+// pool. Moves merge (into the pending touch message, and into the pending
+// kit move); keys, presses, wheel turns and gestures are dropped, with one
+// Warning a second, while either has no more than `kInputReserve` entries
+// free. A press also needs three free touch messages (its own, its
+// release's, and the one a delivery leaves free); a release whose press was
+// dropped is dropped with it.
 class CWinMsgAdapter : public UUII::IUUIWinMsgAdapter,
                        public PDCI::CMsgPDCPointingStateChanged::CMsgPDCPointingStateChangedReceiver,
                        public PDCI::CMsgPDCPointingStateChanged::CMsgPDCPointingStateChangedSender {
 public:
     // The screen picture Ctrl+C writes, in the data directory.
     static constexpr const char* kScreenCopyName = "ScreenCopy.png";
+    // Entries of the window thread's event queue and of the kit message pool
+    // kept for the program's own traffic (timers, redraws, deliveries).
+    static constexpr std::size_t kInputReserve = 100;
+    static_assert(kInputReserve < 500, "the window thread's queue and the kit pool hold 500");
+    static constexpr std::uint64_t kDropWarningPeriodMs = 1000;
 
     explicit CWinMsgAdapter(std::unique_ptr<IWindowBackend> window = createWindowBackend());
     ~CWinMsgAdapter() override;
@@ -66,6 +80,13 @@ private:
     // Builds the window; false (with an Error line) when it cannot be opened.
     bool createWindow();
     void post(const PegMessage& message);
+    // Window input: posted when there is room (true), else dropped.
+    bool tryPostInput(const PegMessage& message);
+    // A touch message for window input (press and release through the door).
+    void sendPointing(std::int32_t action, std::int32_t x, std::int32_t y);
+    // Whether window input may take one more queue entry and kit message,
+    // and `touchMessages` touch messages; a refusal writes the Warning.
+    bool admitInput(std::uint32_t touchMessages);
     void storePendingPosition();
 
     std::unique_ptr<IWindowBackend> m_window;
@@ -82,6 +103,11 @@ private:
     int m_lastY{-1};
     bool m_pressed{false};
     bool m_movePending{false};
+    // When input was last dropped with a Warning (framework clock).
+    bool m_dropWarned{false};
+    std::uint64_t m_dropWarnedAt{0};
+    // The last press of the window was dropped: so is its release.
+    bool m_pressDropped{false};
     int m_movedX{0};
     int m_movedY{0};
 };

@@ -1,4 +1,4 @@
-// With a display (a private Xvfb server, when one is installed) the program opens its window where it was left.
+// With a display (a private Xvfb server, when one is installed) the program opens its window where it was left, without OpenGL; with a display that does not answer it runs headless and idles.
 #include "CProgramRun.h"
 
 #include "os/CSettingsStore.h"
@@ -10,12 +10,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 extern char** environ;
 
@@ -89,6 +95,139 @@ std::string windowGeometry(const std::string& display)
     }
     ::pclose(pipe);
     return found;
+}
+
+// User and system CPU time so far, in seconds, of the process or thread
+// whose /proc folder is `folder`; -1 when it cannot be read.
+double cpuSeconds(const std::string& folder)
+{
+    std::ifstream stat(folder + "/stat");
+    std::string text;
+    std::getline(stat, text);
+    // The fields after the command name, which is in parentheses.
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::vector<std::string> values{std::istream_iterator<std::string>(fields), std::istream_iterator<std::string>()};
+    if (values.size() < 13) {
+        return -1;
+    }
+    const double ticks = static_cast<double>(::sysconf(_SC_CLK_TCK));
+    return (std::stod(values[11]) + std::stod(values[12])) / ticks;
+}
+
+// The /proc folder of the thread of process `pid` named `name`, or empty.
+std::string threadFolder(pid_t pid, const std::string& name)
+{
+    const fs::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    std::error_code error;
+    for (const fs::directory_entry& task : fs::directory_iterator(tasks, error)) {
+        std::ifstream comm(task.path() / "comm");
+        std::string threadName;
+        std::getline(comm, threadName);
+        if (threadName == name) {
+            return task.path().string();
+        }
+    }
+    return {};
+}
+
+// The lines of /proc/<pid>/maps that name one of `parts`.
+std::vector<std::string> mappedFilesNaming(pid_t pid, const std::vector<std::string>& parts)
+{
+    std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+    std::vector<std::string> found;
+    std::string line;
+    while (std::getline(maps, line)) {
+        if (std::any_of(parts.begin(), parts.end(),
+                        [&](const std::string& part) { return line.find(part) != std::string::npos; })) {
+            found.push_back(line);
+        }
+    }
+    return found;
+}
+
+// A value of /proc/<pid>/status in kB ("VmHWM"), or -1.
+long statusKilobytes(pid_t pid, const std::string& name)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(name + ":", 0) == 0) {
+            return std::stol(line.substr(name.size() + 1));
+        }
+    }
+    return -1;
+}
+
+// The window thread's share of a core while the program idles: it waits
+// for its events; polling SDL's stand-in driver cost a seventh of a core.
+constexpr double kIdleWindowThreadShare = 0.01;
+
+TEST(WindowDisplay, displayThatDoesNotAnswer_runsHeadlessWithOneLineSayingWhy_andIdlesWithoutPolling)
+{
+    blackbox::CProgramRun::SOptions options;
+    // No X server listens at display 4321; SDL may choose any driver it has.
+    options.environment = {{"DISPLAY", ":4321"}, {"SDL_VIDEODRIVER", ""}, {"WAYLAND_DISPLAY", ""}};
+    blackbox::CProgramRun run(options);
+    ASSERT_TRUE(run.start());
+    ASSERT_TRUE(run.waitForLine("running headless")) << ::testing::PrintToString(run.lines());
+    ASSERT_TRUE(run.waitForLine("+++++++ Starting Application +++++++")) << ::testing::PrintToString(run.lines());
+    const std::vector<std::string> lines = run.lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.find("running headless") != std::string::npos; }),
+              1)
+        << ::testing::PrintToString(lines);
+    EXPECT_NE(run.linesFrom("running headless").front().find("DISPLAY=:4321"), std::string::npos);
+
+    // Idle: the window thread waits for its events instead of polling.
+    const std::string process = "/proc/" + std::to_string(run.pid());
+    const std::string windowThread = threadFolder(run.pid(), "WinThread");
+    ASSERT_FALSE(windowThread.empty());
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    const double processBefore = cpuSeconds(process);
+    const double windowBefore = cpuSeconds(windowThread);
+    const auto start = std::chrono::steady_clock::now();
+    std::this_thread::sleep_for(std::chrono::seconds(20));
+    const double processUsed = cpuSeconds(process) - processBefore;
+    const double windowUsed = cpuSeconds(windowThread) - windowBefore;
+    const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ASSERT_GE(windowBefore, 0.0);
+    EXPECT_LT(windowUsed / elapsed, kIdleWindowThreadShare) << windowUsed << " s of CPU in " << elapsed << " s";
+    std::cout << "idle CPU in " << elapsed << " s: window thread " << windowUsed << " s, program " << processUsed
+              << " s" << std::endl;
+
+    ASSERT_TRUE(run.sendSignal(SIGTERM));
+    const auto status = run.waitForExit();
+    ASSERT_TRUE(status.has_value()) << "still running after SIGTERM";
+    EXPECT_EQ(status->exitCode, 0);
+}
+
+TEST(WindowDisplay, windowDrawsWithoutOpenGl_noGlLibraryIsMapped)
+{
+    if (!installed("Xvfb") || !installed("xwininfo")) {
+        GTEST_SKIP() << "no Xvfb or xwininfo";
+    }
+    CXServer server;
+    ASSERT_TRUE(server.isReady()) << "Xvfb did not start";
+    blackbox::CProgramRun::SOptions options;
+    options.environment = {{"DISPLAY", server.display()}, {"SDL_VIDEODRIVER", "x11"}};
+    blackbox::CProgramRun run(options);
+    ASSERT_TRUE(run.start());
+    std::string geometry;
+    for (int i = 0; i < 200 && geometry.empty(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        geometry = windowGeometry(server.display());
+    }
+    ASSERT_FALSE(geometry.empty()) << ::testing::PrintToString(run.lines());
+    ASSERT_TRUE(run.waitForLine("+++++++ Starting Application +++++++")) << ::testing::PrintToString(run.lines());
+    const std::vector<std::string> gl = mappedFilesNaming(
+        run.pid(), {"libGL", "libEGL", "libOpenGL", "libglapi", "libgallium", "_dri.so", "swrast", "libvulkan"});
+    EXPECT_TRUE(gl.empty()) << ::testing::PrintToString(gl);
+    std::cout << "resident after start: " << statusKilobytes(run.pid(), "VmRSS") << " kB, peak "
+              << statusKilobytes(run.pid(), "VmHWM") << " kB" << std::endl;
+    ASSERT_TRUE(run.sendSignal(SIGTERM));
+    const auto status = run.waitForExit();
+    ASSERT_TRUE(status.has_value()) << "still running after SIGTERM";
+    EXPECT_EQ(status->exitCode, 0);
 }
 
 TEST(WindowDisplay, windowOpensAtTheStoredPosition)

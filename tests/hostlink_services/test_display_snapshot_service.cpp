@@ -6,9 +6,11 @@
 
 #include "DSS/CDisplaySnapShot.h"
 #include "PDCI/CMsgPDCPointingStateChanged.h"
+#include "UUII/IUUIMGR.h"
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -67,6 +69,37 @@ TEST_F(DisplaySnapShotService, servesEveryWaitingRequestInItsOneState_andWithout
     EXPECT_EQ(PDCI::CMsgPDCPointingStateChanged::lastPointerX(), 10);
     EXPECT_FALSE(PDCI::CMsgPDCPointingStateChanged::isPointerPressed()) << "pressed, then released";
     EXPECT_EQ(m_recorder.take(), (Lines{"dss: Enter initialized"}));
+}
+
+// The host's x and y are made a point on the screen before anything adds or
+// subtracts them, whatever 32-bit values it sends.
+TEST_F(DisplaySnapShotService, tapsAtTheExtremes_landOnTheScreenEdges)
+{
+    constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    int width = 0;
+    int height = 0;
+    UUII::getSharedScreenSize(width, height);
+    UUII::setSharedScreenSize(480, 272);
+    struct SCase {
+        std::int32_t x;
+        std::int32_t y;
+        std::int32_t shownX;
+        std::int32_t shownY;
+    };
+    const SCase cases[] = {
+        {kMax, kMin, 479, 0}, {kMin, kMax, 0, 271}, {kMax, kMax, 479, 271},
+        {-1, 272, 0, 271},    {480, -1, 479, 0},    {10, 20, 10, 20},
+    };
+    for (const SCase& c : cases) {
+        m_port->hostSends(longs({1, 1, c.x, c.y}));
+        settle();
+        EXPECT_EQ(m_port->takeSent(), (Lines{longs({0})})) << c.x << ", " << c.y;
+        EXPECT_EQ(PDCI::CMsgPDCPointingStateChanged::lastPointerX(), c.shownX) << c.x << ", " << c.y;
+        EXPECT_EQ(PDCI::CMsgPDCPointingStateChanged::lastPointerY(), c.shownY) << c.x << ", " << c.y;
+        EXPECT_FALSE(PDCI::CMsgPDCPointingStateChanged::isPointerPressed());
+    }
+    UUII::setSharedScreenSize(width, height);
 }
 
 // The channel opens when the relations are resolved and the service starts

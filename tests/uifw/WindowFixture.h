@@ -82,6 +82,10 @@ public:
 
 class WindowFixture : public testsupport::MessageThreadsFixture {
 protected:
+    WindowFixture() = default;
+    // Trace lines and assertions go to `controller` (it must outlive the test).
+    explicit WindowFixture(testsupport::CTestTraceController& controller) : MessageThreadsFixture(controller) {}
+
     void SetUp() override
     {
         MessageThreadsFixture::SetUp();

@@ -7,9 +7,20 @@
 #include "kit/L32Screen.h"
 #include "kit/PegPng.h"
 
-#include <filesystem>
-#include <unistd.h>
+#include "CLockedTraceRecorder.h"
+
+#include "UUII/UUIEvents.h"
 #include "UUIWin32/CKeyTranslation.h"
+#include "TCSI/ModuleChannels.h"
+#include "window/SdlInput.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <limits>
+#include <mutex>
+#include <thread>
 
 namespace uifwtest {
 namespace {
@@ -61,15 +72,22 @@ TEST_F(WindowInput, tenMovesWhileTheWindowThreadIsBlocked_arriveAsOneWithTheLast
     onWindow(
         [](UUIWin32::CWinMsgAdapter& adapter) { adapter.handleWindowEvent(pointer(EKind::kPointerDown, 100, 50)); });
     settle();
+    // Both receivers are busy: a receiver that read the first move would
+    // close it, and the next moves would come as messages of their own.
     OMOSEventFlag& release = makeFlag();
+    OMOSEventFlag& releaseProbe = makeFlag();
     postTo(m_thread, [&] { release.wait(-1); });
+    postTo(m_probeThread, [&] { releaseProbe.wait(-1); });
     settle();
     PDCI::CMsgPDCPointingStateChanged::CMsgPDCPointingStateChangedSender sender;
     for (int i = 1; i <= 10; ++i) {
         sender.sendMsgPDCPointingStateChanged(PDCI::CMsgPDCPointingStateChanged::kMoved, 1, 100 + 2 * i, 50 - i);
     }
     release.signal();
+    releaseProbe.signal();
     settle();
+    ASSERT_EQ(m_probe->seen().size(), 2U);
+    EXPECT_EQ(m_probe->seen()[1], (SPointing{2, 1, 120, 40, 20, -10}));
     const std::vector<SKitRecord> input = kitInput();
     ASSERT_EQ(input.size(), 2U);
     EXPECT_EQ(input[1], (SKitRecord{PegMsg::kPointerMove, 1, 120, 40, 20, -10}));
@@ -81,6 +99,48 @@ TEST_F(WindowInput, tenMovesWhileTheWindowThreadIsBlocked_arriveAsOneWithTheLast
     const std::vector<SKitRecord> after = kitInput();
     ASSERT_EQ(after.size(), 3U);
     EXPECT_EQ(after[2], (SKitRecord{PegMsg::kPointerMove, 1, 121, 40, 1, 0}));
+}
+
+// A receiver on another thread reads the first moves at once: they are not
+// merged into any more, so the window gets them one by one and folds them
+// into its pending kit move, which carries the whole distance.
+TEST_F(WindowInput, movesReadByAFastReceiverMeanwhile_reachTheKitAsOneMoveWithTheSummedDeltas)
+{
+    onWindow(
+        [](UUIWin32::CWinMsgAdapter& adapter) { adapter.handleWindowEvent(pointer(EKind::kPointerDown, 100, 50)); });
+    settle();
+    OMOSEventFlag& release = makeFlag();
+    postTo(m_thread, [&] { release.wait(-1); });
+    settle();
+    PDCI::CMsgPDCPointingStateChanged::CMsgPDCPointingStateChangedSender sender;
+    for (int i = 1; i <= 4; ++i) {
+        sender.sendMsgPDCPointingStateChanged(PDCI::CMsgPDCPointingStateChanged::kMoved, 1, 100 + 2 * i, 50 - i);
+        settle();  // the probe reads each move before the next is sent
+    }
+    release.signal();
+    settle();
+    EXPECT_EQ(m_probe->seen().size(), 5U);
+    const std::vector<SKitRecord> input = kitInput();
+    ASSERT_EQ(input.size(), 2U);
+    EXPECT_EQ(input[1], (SKitRecord{PegMsg::kPointerMove, 1, 108, 46, 8, -4}));
+    EXPECT_TRUE(assertions().empty());
+}
+
+// Positions from outside (host taps, injected messages) may lie anywhere:
+// the deltas saturate instead of overflowing.
+TEST_F(WindowInput, movesBetweenTheExtremes_saturateTheirDeltas)
+{
+    constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    PDCI::CMsgPDCPointingStateChanged::CMsgPDCPointingStateChangedSender sender;
+    sender.sendMsgPDCPointingStateChanged(PDCI::CMsgPDCPointingStateChanged::kPressed, 1, kMin, kMax);
+    settle();
+    sender.sendMsgPDCPointingStateChanged(PDCI::CMsgPDCPointingStateChanged::kReleased, 1, kMax, kMin);
+    settle();
+    const std::vector<SPointing> seen = m_probe->seen();
+    ASSERT_EQ(seen.size(), 2U);
+    EXPECT_EQ(seen[0], (SPointing{1, 1, kMin, kMax, kMin, kMax}));
+    EXPECT_EQ(seen[1], (SPointing{0, 1, kMax, kMin, kMax, kMin}));
 }
 
 TEST_F(WindowInput, movesWithoutAButton_carryDataWord0_andTheSamePositionIsNotSentAgain)
@@ -166,6 +226,253 @@ TEST_F(WindowInput, ctrlC_writesTheShownScreenIntoTheDataDirectory_andPostsCopy)
     EXPECT_EQ(input[0].type, PegMsg::kCopy);
     FSAI::IAbstractFactory::destroyInstance();
     fs::remove_all(root);
+}
+
+// Typed text: every character of an SDL text event reaches the kit as a key
+// message with the low byte of its code point.
+TEST_F(WindowInput, typedText_eachCharacterReachesTheKitWithItsLowByte)
+{
+    onWindow([](UUIWin32::CWinMsgAdapter& adapter) {
+        PegThing::presentation()->setInputFocus(PegThing::presentation()->getFirstChild());
+        for (const SWindowEvent& event : translateSdlText("a\xC3\xA9\xE2\x82\xAC", SWindowKeyStates{})) {
+            adapter.handleWindowEvent(event);
+        }
+    });
+    settle();
+    std::vector<std::int32_t> keys;
+    for (const SKitRecord& record : kitInput()) {
+        if (record.type == PegMsg::kKeyDown) {
+            keys.push_back(record.data);
+        }
+    }
+    EXPECT_EQ(keys, (std::vector<std::int32_t>{'a', 0xE9, 0xAC}));
+}
+
+TEST(SdlText, tableOfTexts)
+{
+    struct SCase {
+        const char* name;
+        const char* text;
+        std::vector<std::uint8_t> characters;
+    };
+    const SCase cases[] = {
+        {"one letter", "a", {'a'}},
+        {"several characters in one event", "abc", {'a', 'b', 'c'}},
+        {"Latin-1 keeps its code", "\xC3\xA9\xC3\x9F", {0xE9, 0xDF}},
+        {"three-byte character", "\xE2\x82\xAC", {0xAC}},
+        {"four-byte character", "\xF0\x9F\x99\x81", {0x41}},
+        {"beyond Latin-1 with a control low byte", "\xF0\x9F\x98\x83\xC4\x9B.", {'.'}},
+        {"low byte 0 gives nothing", "\xC4\x80x", {'x'}},
+        {"stray continuation byte",
+         "\x80"
+         "a",
+         {'a'}},
+        {"cut short at the end", "a\xC3", {'a'}},
+        {"cut short by the next character", "\xE2\x82z", {'z'}},
+        {"overlong form",
+         "\xC0\xAF"
+         "b",
+         {'b'}},
+        {"encoded surrogate",
+         "\xED\xA0\x80"
+         "c",
+         {'c'}},
+        {"beyond the last code point",
+         "\xF4\x90\x80\x80"
+         "d",
+         {'d'}},
+        {"no lead byte",
+         "\xFF\xFE"
+         "e",
+         {'e'}},
+        {"empty", "", {}},
+    };
+    SWindowKeyStates shift{};
+    shift.shiftDown = true;
+    for (const SCase& c : cases) {
+        std::vector<std::uint8_t> characters;
+        for (const SWindowEvent& event : translateSdlText(c.text, shift)) {
+            EXPECT_EQ(event.kind, EKind::kCharacter) << c.name;
+            EXPECT_TRUE(event.keyStates.shiftDown) << c.name;
+            characters.push_back(event.character);
+        }
+        EXPECT_EQ(characters, c.characters) << c.name;
+    }
+}
+
+// Window input pumped at once while the kit takes nothing: what fits into
+// the window thread's queue and the kit message pool, less the reserve, is
+// taken; the rest is dropped with one Warning; nothing asserts.
+class WindowFlood : public WindowFixture {
+protected:
+    WindowFlood() : WindowFixture(m_trace) {}
+    void SetUp() override
+    {
+        WindowFixture::SetUp();
+        m_probeThread = makeOwnerThread("PROBE");
+        m_probe = makeOn<CPointingProbe>(m_probeThread);
+        startWindow();
+        onWindow([](UUIWin32::CWinMsgAdapter&) {
+            PegThing::presentation()->setInputFocus(PegThing::presentation()->getFirstChild());
+        });
+        m_trace.clearLines();
+    }
+    void TearDown() override
+    {
+        destroyOn(m_probeThread, m_probe);
+        WindowFixture::TearDown();
+    }
+    std::size_t dropWarnings()
+    {
+        return m_trace.countLines(TCSI::Channel::UUIWin32, TCSI::kWarning, "input is dropped");
+    }
+    std::size_t countKit(std::uint16_t type)
+    {
+        const std::vector<SKitRecord> input = kitInput();
+        return static_cast<std::size_t>(std::count_if(
+            input.begin(), input.end(), [type](const SKitRecord& record) { return record.type == type; }));
+    }
+    // Pool and queue figures that show a flood that got through the door.
+    void expectNothingOverflowed()
+    {
+        EXPECT_TRUE(assertions().empty());
+        EXPECT_FALSE(UUII::evUUIPegMessage::getClassPool().wasEmptyReported());
+        EXPECT_FALSE(PDCI::CMsgPDCPointingStateChanged::getClassPool().wasEmptyReported());
+        EXPECT_GE(m_thread->getQueueLowWater(), UUIWin32::CWinMsgAdapter::kInputReserve);
+    }
+
+    paramstest::CLockedTraceRecorder m_trace;
+    OMThread* m_probeThread{nullptr};
+    std::unique_ptr<CPointingProbe> m_probe;
+};
+
+TEST_F(WindowFlood, thousandKeyPressesAtOnce_takeTheRoomAndDropTheRestWithOneWarning_andTheWindowGoesOn)
+{
+    onWindow([](UUIWin32::CWinMsgAdapter& adapter) {
+        SWindowEvent key;
+        key.kind = EKind::kCharacter;
+        key.character = 'k';
+        for (int i = 0; i < 1000; ++i) {
+            adapter.handleWindowEvent(key);
+        }
+    });
+    settle();
+    const std::size_t taken = countKit(PegMsg::kKeyDown);
+    EXPECT_GT(taken, 300U);
+    EXPECT_LT(taken, 1000U - UUIWin32::CWinMsgAdapter::kInputReserve);
+    EXPECT_EQ(dropWarnings(), 1U);
+    expectNothingOverflowed();
+
+    // The kit took the burst: the next key is taken again.
+    onWindow([](UUIWin32::CWinMsgAdapter& adapter) {
+        SWindowEvent key;
+        key.kind = EKind::kCharacter;
+        key.character = 'z';
+        adapter.handleWindowEvent(key);
+    });
+    settle();
+    const std::vector<SKitRecord> input = kitInput();
+    ASSERT_FALSE(input.empty());
+    EXPECT_EQ(input.back(), (SKitRecord{PegMsg::kKeyDown, 'z', 0, 0, 0, 0}));
+}
+
+TEST_F(WindowFlood, thousandClicksAndMovesAtOnce_pressesAndReleasesStayPaired_movesMergeIntoOne)
+{
+    onWindow([](UUIWin32::CWinMsgAdapter& adapter) {
+        for (int i = 0; i < 1000; ++i) {
+            adapter.handleWindowEvent(pointer(EKind::kPointerDown, 10, 10));
+            adapter.handleWindowEvent(pointer(EKind::kPointerUp, 10, 10));
+            adapter.handleWindowEvent(pointer(EKind::kPointerMove, 11 + i % 200, 20));
+            SWindowEvent wheel = pointer(EKind::kWheel, 5, 5);
+            wheel.wheel = 1;
+            adapter.handleWindowEvent(wheel);
+        }
+    });
+    settle();
+    const std::size_t presses = countKit(PegMsg::kPointerDown);
+    EXPECT_GT(presses, 0U);
+    EXPECT_EQ(countKit(PegMsg::kPointerUp), presses);
+    EXPECT_LE(countKit(PegMsg::kPointerMove), presses + 1) << "moves between two clicks merge into one";
+    EXPECT_GT(countKit(PegMsg::kZoomChange), 0U);
+    EXPECT_EQ(dropWarnings(), 1U);
+    EXPECT_FALSE(PDCI::CMsgPDCPointingStateChanged::isPointerPressed());
+    expectNothingOverflowed();
+}
+
+// One thread sends 100,000 moves while a receiver reads each message
+// slowly: the moves it sees are whole (both fields of one move), in the
+// order sent, the last one among them, and their deltas add up to the way
+// the pointer went.
+class SlowPointingReader : public PDCI::CMsgPDCPointingStateChanged::CMsgPDCPointingStateChangedReceiver {
+public:
+    void onMsgPDCPointingStateChanged(const PDCI::CMsgPDCPointingStateChanged& message) override
+    {
+        const std::int32_t x = message.getPositionX();
+        for (int i = 0; i < 50; ++i) {
+            std::this_thread::yield();
+        }
+        const SPointing move{message.getAction(),    message.getButton(), x,
+                             message.getPositionY(), message.getDeltaX(), message.getDeltaY()};
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_seen.push_back(move);
+    }
+    std::vector<SPointing> seen()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_seen;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<SPointing> m_seen;
+};
+
+class PointingMerge : public testsupport::MessageThreadsFixture {
+protected:
+    void SetUp() override
+    {
+        MessageThreadsFixture::SetUp();
+        PDCI::CMsgPDCPointingStateChanged::resetPointingState();
+        m_readerThread = makeOwnerThread("READER");
+        m_reader = makeOn<SlowPointingReader>(m_readerThread);
+    }
+    void TearDown() override
+    {
+        destroyOn(m_readerThread, m_reader);
+        PDCI::CMsgPDCPointingStateChanged::resetPointingState();
+        MessageThreadsFixture::TearDown();
+    }
+
+    OMThread* m_readerThread{nullptr};
+    std::unique_ptr<SlowPointingReader> m_reader;
+};
+
+TEST_F(PointingMerge, hundredThousandMovesToASlowReader_areSeenWholeInOrderUpToTheLast_withDeltasSummingToTheWay)
+{
+    constexpr std::int32_t kMoves = 100000;
+    PDCI::CMsgPDCPointingStateChanged::CMsgPDCPointingStateChangedSender sender;
+    for (std::int32_t i = 1; i <= kMoves; ++i) {
+        sender.sendMsgPDCPointingStateChanged(PDCI::CMsgPDCPointingStateChanged::kMoved, 1, i, -3 * i);
+    }
+    settle();
+    const std::vector<SPointing> seen = m_reader->seen();
+    ASSERT_FALSE(seen.empty());
+    std::int64_t sumX = 0;
+    std::int64_t sumY = 0;
+    std::int32_t lastX = 0;
+    for (const SPointing& move : seen) {
+        ASSERT_EQ(move.action, PDCI::CMsgPDCPointingStateChanged::kMoved);
+        ASSERT_EQ(move.y, -3 * move.x) << "fields of two moves in one message at x " << move.x;
+        ASSERT_GT(move.x, lastX) << "out of order";
+        lastX = move.x;
+        sumX += move.dx;
+        sumY += move.dy;
+    }
+    EXPECT_EQ(seen.back().x, kMoves);
+    EXPECT_EQ(sumX, kMoves);
+    EXPECT_EQ(sumY, -3 * std::int64_t{kMoves});
+    EXPECT_LT(seen.size(), static_cast<std::size_t>(kMoves)) << "a slow reader gets merged moves";
+    EXPECT_TRUE(assertions().empty());
 }
 
 struct SKeyCase {

@@ -10,6 +10,7 @@ packages=(
   libfreetype-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   zip python3 clang-format
+  xvfb x11-utils
   "$@"
 )
 
