@@ -386,8 +386,8 @@ bool CFlashFileArchive::patchFile(const std::vector<CPatch>& patches)
         return true;
     }
     if (!writePatches(originals)) {
-        trace(TCSI::kError, "CFlashFileArchive: " + m_fileName +
-                                ": a change failed and its old bytes could not be written back");
+        trace(TCSI::kError,
+              "CFlashFileArchive: " + m_fileName + ": a change failed and its old bytes could not be written back");
     }
     // What the file holds now is read again.
     m_indexLoaded = false;
@@ -401,8 +401,8 @@ bool CFlashFileArchive::cutOff(std::uint32_t offset)
                      writer->seek(static_cast<std::int32_t>(offset), FSAI::kSeekFromStart) && writer->truncate() &&
                      writer->commit();
     if (!cut) {
-        trace(TCSI::kError, "CFlashFileArchive: " + m_fileName + " could not be cut off at offset " +
-                                std::to_string(offset));
+        trace(TCSI::kError,
+              "CFlashFileArchive: " + m_fileName + " could not be cut off at offset " + std::to_string(offset));
     }
     return cut;
 }

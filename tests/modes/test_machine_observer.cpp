@@ -262,7 +262,7 @@ TEST_F(MachineObserverOnTheChip, CounterChangeOnAFullDisk_isStoredAgainEveryMinu
     request(475, 1000);
     EXPECT_EQ(m_observer->getSewingStitches(), 1000);
     const std::vector<std::string> storedAgain{
-        "Timeout stopped@60000",   "Transition stopped->storeCounters", "Exit stopped", "Enter storeCounters",
+        "Timeout stopped@60000",    "Transition stopped->storeCounters", "Exit stopped",       "Enter storeCounters",
         "Timeout storeCounters@50", "Transition storeCounters->stopped", "Exit storeCounters", "Enter stopped"};
     recorder.take();
     advance(MAC::CMachineObserver::kMinuteMs);

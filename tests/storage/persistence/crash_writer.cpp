@@ -79,9 +79,8 @@ public:
     std::int32_t write(const void* bytes, std::int32_t count) override
     {
         const auto* header = static_cast<const std::uint8_t*>(bytes);
-        const bool freesARecord =
-            count == static_cast<std::int32_t>(PLA::CFlashFileArchive::kHeaderSize) && header[0] == 0 &&
-            header[1] == 0 && header[2] == 0 && header[3] == 0;
+        const bool freesARecord = count == static_cast<std::int32_t>(PLA::CFlashFileArchive::kHeaderSize) &&
+                                  header[0] == 0 && header[1] == 0 && header[2] == 0 && header[3] == 0;
         if (m_afterAppend && freesARecord && g_dieBeforeFree) {
             ::kill(::getpid(), SIGKILL);
         }
@@ -356,7 +355,8 @@ int main(int argc, char** argv)
     PLA::CSimulatedIicDevice chip(root + "/EEPROM", mirror, "Software\\Velmora\\Vxk\\crash\\EEPROM");
     auto eeprom = std::make_unique<PLA::CEepromDevice>(chip);
 
-    const int result = mode == "write" ? write(*handler, *eeprom, seed, dieBeforeFree, deleteOnly) : check(*handler, *eeprom);
+    const int result =
+        mode == "write" ? write(*handler, *eeprom, seed, dieBeforeFree, deleteOnly) : check(*handler, *eeprom);
     eeprom.reset();
     handler.reset();
     thread.reset();

@@ -76,8 +76,8 @@ TEST_F(EepromDevice, blankImage_isFormattedOnFirstUse)
     std::string expected = "VELMORA";
     expected += filled(1, '\xFF');
     expected += std::string("\x01\x00\x00\x00", 4) + filled(4, '\0') + std::string("\x23\x00\x00\x00", 4) +
-                std::string("\x55\x00\x00\x00", 4) + sealed + std::string("\x01\x00\x00\x00", 4) +
-                filled(4, '\xFF') + filled(4, '\0') + filled(16, '\xFF') + sealed + filled(256 - 124, '\xFF');
+                std::string("\x55\x00\x00\x00", 4) + sealed + std::string("\x01\x00\x00\x00", 4) + filled(4, '\xFF') +
+                filled(4, '\0') + filled(16, '\xFF') + sealed + filled(256 - 124, '\xFF');
     ASSERT_EQ(expected.size(), 256u);
     EXPECT_EQ(hex(bytes.substr(0, 256)), hex(expected));
     const auto streamLength = static_cast<std::size_t>(static_cast<unsigned char>(bytes[256]) |

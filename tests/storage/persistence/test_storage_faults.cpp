@@ -103,36 +103,36 @@ void writeBefore(const std::string& fileName)
 TEST_F(StorageFaults, failureAtEveryStepOfAChange_isAnsweredAndLosesNothing)
 {
     for (const bool reachTheFile : {false, true}) {
-    SCOPED_TRACE(reachTheFile ? "failed commits reach the file" : "failed commits stay out of the file");
-    m_faults->failedCommitsReachTheFile = reachTheFile;
-    for (const CChange& c : changes()) {
-        deleteDataFiles();
-        writeBefore("t.oba");
-        ASSERT_EQ(objectsOf("t.oba"), kBefore) << c.what;
-        m_faults->steps = 0;
-        {
-            PLA::CFlashFileArchive archive("t.oba");
-            archive.isDamaged();
-            const std::int32_t first = m_faults->steps;
-            ASSERT_TRUE(c.change(archive)) << c.what;
-            const std::int32_t last = m_faults->steps;
-            ASSERT_GT(last, first) << c.what;
-            for (std::int32_t step = first + 1; step <= last; ++step) {
-                SCOPED_TRACE(testing::Message() << c.what << ", failing " << m_faults->log[step - 1]);
-                deleteDataFiles();
-                writeBefore("t.oba");
-                PLA::CFlashFileArchive faulty("t.oba");
-                faulty.isDamaged();
-                m_faults->steps = first;
-                m_faults->failAtStep = step;
-                const bool answered = c.change(faulty);
-                m_faults->failAtStep = 0;
-                EXPECT_EQ(objectsOf("t.oba"), answered ? c.after : kBefore);
-                ASSERT_TRUE(faulty.writeObject(7, 7, "next"));
-                EXPECT_EQ(objectsOf("t.oba"), with(answered ? c.after : kBefore, {7, 7}, "next"));
+        SCOPED_TRACE(reachTheFile ? "failed commits reach the file" : "failed commits stay out of the file");
+        m_faults->failedCommitsReachTheFile = reachTheFile;
+        for (const CChange& c : changes()) {
+            deleteDataFiles();
+            writeBefore("t.oba");
+            ASSERT_EQ(objectsOf("t.oba"), kBefore) << c.what;
+            m_faults->steps = 0;
+            {
+                PLA::CFlashFileArchive archive("t.oba");
+                archive.isDamaged();
+                const std::int32_t first = m_faults->steps;
+                ASSERT_TRUE(c.change(archive)) << c.what;
+                const std::int32_t last = m_faults->steps;
+                ASSERT_GT(last, first) << c.what;
+                for (std::int32_t step = first + 1; step <= last; ++step) {
+                    SCOPED_TRACE(testing::Message() << c.what << ", failing " << m_faults->log[step - 1]);
+                    deleteDataFiles();
+                    writeBefore("t.oba");
+                    PLA::CFlashFileArchive faulty("t.oba");
+                    faulty.isDamaged();
+                    m_faults->steps = first;
+                    m_faults->failAtStep = step;
+                    const bool answered = c.change(faulty);
+                    m_faults->failAtStep = 0;
+                    EXPECT_EQ(objectsOf("t.oba"), answered ? c.after : kBefore);
+                    ASSERT_TRUE(faulty.writeObject(7, 7, "next"));
+                    EXPECT_EQ(objectsOf("t.oba"), with(answered ? c.after : kBefore, {7, 7}, "next"));
+                }
             }
         }
-    }
     }
 }
 
@@ -199,8 +199,8 @@ TEST_F(StorageFaults, fullDiskThenSpaceBelowTheRewriteHeadroom_nextWriteNeedsNoR
 {
     for (const bool cutByTheAppend : {true, false}) {
         for (const std::int64_t room : {0, 4, 8, 100, 4096, 5000}) {
-            SCOPED_TRACE(testing::Message() << (cutByTheAppend ? "cut by the append" : "cut at the next load")
-                                            << ", room " << room);
+            SCOPED_TRACE(testing::Message()
+                         << (cutByTheAppend ? "cut by the append" : "cut at the next load") << ", room " << room);
             deleteDataFiles();
             writeBefore("t.oba");
             const std::string before = readDataFile("t.oba");
