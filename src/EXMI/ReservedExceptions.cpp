@@ -6,14 +6,14 @@
 
 namespace EXMI {
 
-#define EXMI_RESERVED_EXCEPTION(ClassName)                                      \
-    C##ClassName::C##ClassName(std::string info, std::int32_t severity)         \
-        : IException(k##ClassName, severity, std::move(info))                   \
-    {                                                                           \
-    }                                                                           \
-    void C##ClassName::dispatchTo(IExceptionHandler& handler)                   \
-    {                                                                           \
-        handler.onException(*this);                                             \
+#define EXMI_RESERVED_EXCEPTION(ClassName)                              \
+    C##ClassName::C##ClassName(std::string info, std::int32_t severity) \
+        : IException(k##ClassName, severity, std::move(info))           \
+    {                                                                   \
+    }                                                                   \
+    void C##ClassName::dispatchTo(IExceptionHandler& handler)           \
+    {                                                                   \
+        handler.onException(*this);                                     \
     }
 
 EXMI_RESERVED_EXCEPTION(EMM_Busy)

@@ -12,12 +12,12 @@ namespace EXMI {
 // Each carries its own error code, the given severity and info, and reaches
 // its own typed operation of `IExceptionHandler`, so a handler written for
 // one of these kinds gets it the way it gets the thrown ones.
-#define EXMI_RESERVED_EXCEPTION(ClassName)                                                        \
-    class C##ClassName : public IException {                                                      \
-    public:                                                                                       \
-        static constexpr const char* kClassName = "C" #ClassName;                                 \
-        C##ClassName(std::string info, std::int32_t severity);                                    \
-        void dispatchTo(IExceptionHandler& handler) override;                                     \
+#define EXMI_RESERVED_EXCEPTION(ClassName)                        \
+    class C##ClassName : public IException {                      \
+    public:                                                       \
+        static constexpr const char* kClassName = "C" #ClassName; \
+        C##ClassName(std::string info, std::int32_t severity);    \
+        void dispatchTo(IExceptionHandler& handler) override;     \
     }
 
 EXMI_RESERVED_EXCEPTION(EMM_Busy);

@@ -184,8 +184,7 @@ TEST(RunModes, autorunFileNamingAModeNobodyServes_startsAsWithoutIt_andItsScript
     };
     std::ofstream(run.dataDirectory() / "PC_CARD" / "AppData" / "go.xml")
         << "<root><CCmdComposite><Commands>"
-        << element("CCmdMACCheckSystemMode",
-                   "<TimeoutMs>60000</TimeoutMs><RunMode>Sewing</RunMode><SubMode></SubMode>")
+        << element("CCmdMACCheckSystemMode", "<TimeoutMs>60000</TimeoutMs><RunMode>Sewing</RunMode><SubMode></SubMode>")
         << element("CCmdTryCatch", change("CommandTry", "Home") + traced("CommandCatch", "home refused"))
         << element("CCmdTryCatch", change("CommandTry", "QuiltMotion") + traced("CommandCatch", "quilt refused"))
         << change("Element", "Service") << traced("Element", "in service") << "</Commands></CCmdComposite></root>";

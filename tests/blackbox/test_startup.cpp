@@ -157,8 +157,9 @@ TEST(ProgramStart, aNetworkFileTheEmulatorCannotTake_isAFatalErrorWithItsLines)
         const char* reason;
     };
     const std::vector<SCase> cases{
-        {"a missing network file", true, "PFE/Error/Default> expression network 'V:\\Emulator\\SimulatedMachine1.xml' "
-                                         "could not be opened"},
+        {"a missing network file", true,
+         "PFE/Error/Default> expression network 'V:\\Emulator\\SimulatedMachine1.xml' "
+         "could not be opened"},
         {"a point without its Description", false, "PFE/Error/Default> unknown attribute 'Description' requested!"},
     };
     for (const SCase& c : cases) {
@@ -171,8 +172,9 @@ TEST(ProgramStart, aNetworkFileTheEmulatorCannotTake_isAFatalErrorWithItsLines)
         } else {
             std::ifstream in(network, std::ios::binary);
             std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            const std::string description = "<e><Key>Description</Key><Value v=\"Attribute\"><Type>String</Type>"
-                                            "<Value>main motor speed command, rpm</Value></Value></e>";
+            const std::string description =
+                "<e><Key>Description</Key><Value v=\"Attribute\"><Type>String</Type>"
+                "<Value>main motor speed command, rpm</Value></Value></e>";
             const std::size_t at = text.find(description);
             ASSERT_NE(at, std::string::npos);
             text.erase(at, description.size());
@@ -187,8 +189,9 @@ TEST(ProgramStart, aNetworkFileTheEmulatorCannotTake_isAFatalErrorWithItsLines)
 
         const auto lines = run.lines();
         EXPECT_TRUE(anyLineContains(lines, c.reason)) << ::testing::PrintToString(lines);
-        EXPECT_TRUE(anyLineContains(lines, "PFE/FatalError/Default> CPlatformEmulator: the expression network "
-                                           "'V:\\Emulator\\SimulatedMachine1.xml'"));
+        EXPECT_TRUE(anyLineContains(lines,
+                                    "PFE/FatalError/Default> CPlatformEmulator: the expression network "
+                                    "'V:\\Emulator\\SimulatedMachine1.xml'"));
         EXPECT_FALSE(anyLineContains(lines, "Assertion failed! ("));
     }
 }

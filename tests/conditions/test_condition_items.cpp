@@ -126,7 +126,8 @@ TEST_F(ConditionItems, itemMessagesWithAnUnknownName_areRefusedWithAnErrorLine)
     EXPECT_EQ(
         countTraceLines("CCV/Error/Default> CMsgCCVConditionItemViolated with unknown item 'Bogus' not delivered"), 1U);
     EXPECT_EQ(countTraceLines("CMsgCCVConditionItemStateChanged with unknown item 'UNDEFINED' not delivered"), 1U);
-    EXPECT_EQ(countTraceLines("CCV/Error/Default> CMsgCCVConditionItemViolated without an item name not delivered"), 1U);
+    EXPECT_EQ(countTraceLines("CCV/Error/Default> CMsgCCVConditionItemViolated without an item name not delivered"),
+              1U);
     EXPECT_EQ(countTraceLines("CCV/Error/Default> CMsgCCVConditionItemStateChanged without an item name not delivered"),
               1U);
     EXPECT_TRUE(assertions().empty());

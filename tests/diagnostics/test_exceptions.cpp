@@ -174,22 +174,61 @@ public:
     }
     void onException(EXMI::CEMM_Busy& exception) override { seen.push_back("EMM_Busy " + exception.getInfo()); }
     void onException(EXMI::CEMM_HwError& exception) override { seen.push_back("EMM_HwError " + exception.getInfo()); }
-    void onException(EXMI::CEMM_NotAvailable& exception) override { seen.push_back("EMM_NotAvailable " + exception.getInfo()); }
-    void onException(EXMI::CMDC_NotReachable& exception) override { seen.push_back("MDC_NotReachable " + exception.getInfo()); }
-    void onException(EXMI::CPDC_TouchOutOfRange& exception) override { seen.push_back("PDC_TouchOutOfRange " + exception.getInfo()); }
-    void onException(EXMI::CSWC_UnavailableXAxis& exception) override { seen.push_back("SWC_UnavailableXAxis " + exception.getInfo()); }
+    void onException(EXMI::CEMM_NotAvailable& exception) override
+    {
+        seen.push_back("EMM_NotAvailable " + exception.getInfo());
+    }
+    void onException(EXMI::CMDC_NotReachable& exception) override
+    {
+        seen.push_back("MDC_NotReachable " + exception.getInfo());
+    }
+    void onException(EXMI::CPDC_TouchOutOfRange& exception) override
+    {
+        seen.push_back("PDC_TouchOutOfRange " + exception.getInfo());
+    }
+    void onException(EXMI::CSWC_UnavailableXAxis& exception) override
+    {
+        seen.push_back("SWC_UnavailableXAxis " + exception.getInfo());
+    }
     void onException(EXMI::CVXK_ZrgError& exception) override { seen.push_back("VXK_ZrgError " + exception.getInfo()); }
-    void onException(EXMI::CVXK_ConditionViolation& exception) override { seen.push_back("VXK_ConditionViolation " + exception.getInfo()); }
-    void onException(EXMI::CVXK_CurrentOverload& exception) override { seen.push_back("VXK_CurrentOverload " + exception.getInfo()); }
-    void onException(EXMI::CVXK_DataCatalogError& exception) override { seen.push_back("VXK_DataCatalogError " + exception.getInfo()); }
-    void onException(EXMI::CVXK_DataFormatError& exception) override { seen.push_back("VXK_DataFormatError " + exception.getInfo()); }
+    void onException(EXMI::CVXK_ConditionViolation& exception) override
+    {
+        seen.push_back("VXK_ConditionViolation " + exception.getInfo());
+    }
+    void onException(EXMI::CVXK_CurrentOverload& exception) override
+    {
+        seen.push_back("VXK_CurrentOverload " + exception.getInfo());
+    }
+    void onException(EXMI::CVXK_DataCatalogError& exception) override
+    {
+        seen.push_back("VXK_DataCatalogError " + exception.getInfo());
+    }
+    void onException(EXMI::CVXK_DataFormatError& exception) override
+    {
+        seen.push_back("VXK_DataFormatError " + exception.getInfo());
+    }
     void onException(EXMI::CVXK_EbyError& exception) override { seen.push_back("VXK_EbyError " + exception.getInfo()); }
-    void onException(EXMI::CVXK_GoniometryFailure& exception) override { seen.push_back("VXK_GoniometryFailure " + exception.getInfo()); }
-    void onException(EXMI::CVXK_IllegalSimultaneousMove& exception) override { seen.push_back("VXK_IllegalSimultaneousMove " + exception.getInfo()); }
-    void onException(EXMI::CVXK_PositioningSpeedNotReached& exception) override { seen.push_back("VXK_PositioningSpeedNotReached " + exception.getInfo()); }
+    void onException(EXMI::CVXK_GoniometryFailure& exception) override
+    {
+        seen.push_back("VXK_GoniometryFailure " + exception.getInfo());
+    }
+    void onException(EXMI::CVXK_IllegalSimultaneousMove& exception) override
+    {
+        seen.push_back("VXK_IllegalSimultaneousMove " + exception.getInfo());
+    }
+    void onException(EXMI::CVXK_PositioningSpeedNotReached& exception) override
+    {
+        seen.push_back("VXK_PositioningSpeedNotReached " + exception.getInfo());
+    }
     void onException(EXMI::CVXK_SewError& exception) override { seen.push_back("VXK_SewError " + exception.getInfo()); }
-    void onException(EXMI::CVXK_ThreadBreak& exception) override { seen.push_back("VXK_ThreadBreak " + exception.getInfo()); }
-    void onException(EXMI::CVXK_ThreadRunOut& exception) override { seen.push_back("VXK_ThreadRunOut " + exception.getInfo()); }
+    void onException(EXMI::CVXK_ThreadBreak& exception) override
+    {
+        seen.push_back("VXK_ThreadBreak " + exception.getInfo());
+    }
+    void onException(EXMI::CVXK_ThreadRunOut& exception) override
+    {
+        seen.push_back("VXK_ThreadRunOut " + exception.getInfo());
+    }
     void onException(EXMI::CVXK_UspError& exception) override { seen.push_back("VXK_UspError " + exception.getInfo()); }
     using EXMI::IExceptionHandler::onException;
 

@@ -191,8 +191,8 @@ TEST_F(StepperPointTest, aMoveLongerThanTheAxisIsRefusedBeforeItsRampIsMade)
     const struct {
         std::int32_t steps;
         bool accepted;
-    } cases[] = {{3200, true}, {-3200, true}, {3201, false}, {-3201, false}, {2000000000, false},
-                 {-2147483647 - 1, false}};
+    } cases[] = {{3200, true},   {-3200, true},       {3201, false},
+                 {-3201, false}, {2000000000, false}, {-2147483647 - 1, false}};
     for (const auto& c : cases) {
         testing::internal::CaptureStdout();
         EXPECT_EQ(point.prepareMove(c.steps, 0), c.accepted) << c.steps;

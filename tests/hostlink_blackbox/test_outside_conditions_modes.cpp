@@ -54,10 +54,10 @@ protected:
     {
         if (m_host != nullptr && !::testing::Test::HasFatalFailure()) {
             EXPECT_TRUE(m_link.run().isRunning());
-            EXPECT_EQ(runFile("service.xml", modeChange("Service") +
-                                                 element("CCmdMACCheckSystemMode",
-                                                         "<TimeoutMs>1000</TimeoutMs><RunMode>Service</RunMode>"
-                                                         "<SubMode></SubMode>")),
+            EXPECT_EQ(runFile("service.xml",
+                              modeChange("Service") + element("CCmdMACCheckSystemMode",
+                                                              "<TimeoutMs>1000</TimeoutMs><RunMode>Service</RunMode>"
+                                                              "<SubMode></SubMode>")),
                       "onCmdExecuterSuccessful");
             for (const std::string& line : m_link.run().lines()) {
                 EXPECT_EQ(line.find("Fatal Error"), std::string::npos) << line;
@@ -93,9 +93,10 @@ protected:
     {
         std::ofstream(m_link.run().dataDirectory() / name)
             << "<root><CCmdComposite><Commands>" << commands << "</Commands></CCmdComposite></root>";
-        const std::string object = "<OBJECT><CCmdComposite ID=\"0\" VERSION=\"0\"><Commands SIZE=\"1\"><Element "
-                                   "TYPE=\"CCmdFromFile\"><FileName>\"" +
-                                   name + "\"</FileName></Element></Commands></CCmdComposite></OBJECT>";
+        const std::string object =
+            "<OBJECT><CCmdComposite ID=\"0\" VERSION=\"0\"><Commands SIZE=\"1\"><Element "
+            "TYPE=\"CCmdFromFile\"><FileName>\"" +
+            name + "\"</FileName></Element></Commands></CCmdComposite></OBJECT>";
         if (!m_host->sendMessage(2, hostlink::frameScript(object))) {
             return "not sent";
         }
@@ -153,18 +154,17 @@ TEST_F(OutsideConditionsAndModes, runModesNobodyServes_areRefusedFromAScriptAndF
 TEST_F(OutsideConditionsAndModes, i2cCommandsBeyondTheEeprom_failAndTheFileNeverGrowsBeyondIt)
 {
     const std::string device = "<IicDeviceName>IO_IicDevice</IicDeviceName>";
-    EXPECT_EQ(runFile("write.xml", element("CCmdIOPIicDeviceWrite", device +
-                                                                        "<StartAddress>200000000</StartAddress>"
-                                                                        "<AsciiData>x</AsciiData>")),
+    EXPECT_EQ(runFile("write.xml", element("CCmdIOPIicDeviceWrite", device + "<StartAddress>200000000</StartAddress>"
+                                                                             "<AsciiData>x</AsciiData>")),
               "onCmdExecuterFailed");
     EXPECT_EQ(runFile("read.xml", element("CCmdIOPIicDeviceRead", device + "<StartAddress>4096</StartAddress>")),
               "onCmdExecuterFailed");
-    EXPECT_EQ(runFile("edge.xml", element("CCmdIOPIicDeviceWrite", device +
-                                                                       "<StartAddress>4095</StartAddress>"
-                                                                       "<AsciiData>xy</AsciiData>")),
+    EXPECT_EQ(runFile("edge.xml", element("CCmdIOPIicDeviceWrite", device + "<StartAddress>4095</StartAddress>"
+                                                                            "<AsciiData>xy</AsciiData>")),
               "onCmdExecuterFailed");
-    EXPECT_TRUE(sawLine("CCmdIOPIicDeviceWrite: 1 bytes at address 200000000 do not fit the 4096 bytes of "
-                        "IO_IicDevice"));
+    EXPECT_TRUE(
+        sawLine("CCmdIOPIicDeviceWrite: 1 bytes at address 200000000 do not fit the 4096 bytes of "
+                "IO_IicDevice"));
     EXPECT_EQ(runFile("inside.xml", element("CCmdIOPIicDeviceRead", device + "<StartAddress>4095</StartAddress>")),
               "onCmdExecuterSuccessful");
     const std::filesystem::path eeprom = m_link.run().dataDirectory() / "EEPROM";
@@ -178,13 +178,15 @@ TEST_F(OutsideConditionsAndModes, aStepperMoveBeyondItsAxis_isRefusedAtOnce)
                       element("CCmdIOPStepperSetMotionStrategy",
                               "<StepperName>stFabricFeedY</StepperName><FileName>StepperRampStrategies.xml</FileName>"
                               "<StrategyName>Default</StrategyName>") +
-                          element("CCmdIOPStepperMove", "<Name>stFabricFeedY</Name><QuaterSteps>2000000000"
-                                                        "</QuaterSteps><MotionMode></MotionMode><Forward>1"
-                                                        "</Forward><EndCondition></EndCondition><DigitalInput>"
-                                                        "</DigitalInput>")),
+                          element("CCmdIOPStepperMove",
+                                  "<Name>stFabricFeedY</Name><QuaterSteps>2000000000"
+                                  "</QuaterSteps><MotionMode></MotionMode><Forward>1"
+                                  "</Forward><EndCondition></EndCondition><DigitalInput>"
+                                  "</DigitalInput>")),
               "onCmdExecuterFailed");
-    EXPECT_TRUE(sawLine("PFE/Error/Default> StepperOutputPoint 'stFabricFeedY': a move of 2000000000 steps is "
-                        "beyond its axis of"));
+    EXPECT_TRUE(
+        sawLine("PFE/Error/Default> StepperOutputPoint 'stFabricFeedY': a move of 2000000000 steps is "
+                "beyond its axis of"));
 }
 
 // The presser foot's violation waits 600 ms on a message timer. A script
@@ -194,14 +196,14 @@ TEST_F(OutsideConditionsAndModes, aScriptHoldingEveryMessageTimer_leavesThePress
 {
     std::string bindings;
     for (int index = 0; index < 64; ++index) {
-        bindings += element("CCmdIOPInputToVariablePermanently",
-                            "<Name>diSpeed2</Name><Variable>v" + std::to_string(index) +
-                                "</Variable><PollingTimeMs>600000</PollingTimeMs>");
+        bindings +=
+            element("CCmdIOPInputToVariablePermanently", "<Name>diSpeed2</Name><Variable>v" + std::to_string(index) +
+                                                             "</Variable><PollingTimeMs>600000</PollingTimeMs>");
     }
     const auto foot = [](int up) {
-        return element("CCmdPARParameterChanged",
-                       "<ParamName>VXK_PRESSER_FOOT_IS_UP</ParamName>" + longVariant("ParamValue", up) +
-                           longVariant("ParamMinValue", 0) + longVariant("ParamMaxValue", 1));
+        return element("CCmdPARParameterChanged", "<ParamName>VXK_PRESSER_FOOT_IS_UP</ParamName>" +
+                                                      longVariant("ParamValue", up) + longVariant("ParamMinValue", 0) +
+                                                      longVariant("ParamMaxValue", 1));
     };
     // The broadcast reaches the condition server on its own thread: the
     // check waits a little for it.
