@@ -1,5 +1,9 @@
-// Fuzz target: host scripts run in-process on the manual clock (the command frame, condition and mode commands, messages made by name and injected, I/O commands on the emulator's points), in a bounded number of steps.
+// Fuzz target: host scripts run in-process on the manual clock (the command frame, condition and mode commands, messages made by name and injected, I/O commands on the emulator's points), in a bounded number of steps, with the condition manager's and the mode controller's receivers serving them.
 
+#include "CCV/CCCVMsgHandler.h"
+#include "CCV/CCVCommonConditionServer.h"
+#include "CCV/CConditionSetDescriptorList.h"
+#include "CCV/CRunModeState.h"
 #include "CCVI/CommandCreators.h"
 #include "CCVI/MessageCreators.h"
 #include "CMDI/CCmdExecuter.h"
@@ -9,6 +13,10 @@
 #include "IOPI/IIOPointMGR.h"
 #include "IOPI/MessageCreators.h"
 #include "IOPMgr/CIOPointMGR.h"
+#include "MAC/CChangeRunModeCB.h"
+#include "MAC/CModeController.h"
+#include "MAC/CModeChangeRestrictor.h"
+#include "MACI/CMsgMACSystemModeChanged.h"
 #include "MACI/CommandCreators.h"
 #include "MACI/MessageCreators.h"
 #include "MSGI/CTimerCBMgr.h"
@@ -18,6 +26,8 @@
 #include "PFE/CExpressionNamespace.h"
 #include "PFE/CMsgPFETick.h"
 #include "PFEI/MessageCreators.h"
+#include "SYMI/ISystemMGR.h"
+#include "SYMI/RunModes.h"
 #include "SERI/CStringBufferReader.h"
 #include "SERI/CXMLENV2ObjStreamer.h"
 #include "THM/CThreadMGR.h"
@@ -80,20 +90,80 @@ void settle()
     }
 }
 
-std::string readFile(const char* path)
+std::string readFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
+// Reads the configuration file `name` of the shipped data directory into `object`.
+bool readConfiguration(const std::string& name, SERI::IComplexType& object)
+{
+    const std::string text = readFile(std::string(VXK_CONFIGURATION_DIR) + "/" + name);
+    SERI::CStringBufferReader reader(text.data(), static_cast<std::int32_t>(text.size()));
+    SERI::CXMLENV2ObjStreamer in(reader);
+    in.streamComplexType(object);
+    return !text.empty() && in.getState() == SERI::kStateGood;
+}
+
+// Stands for the system manager: a change the mode controller asks for is
+// done at the next step, as if every subsystem had entered the mode. A change
+// to a mode the subsystems cannot enter would make the real one fatal: a
+// finding.
+class CSystemStandIn final : public SYMI::ISystemMGR {
+public:
+    CSystemStandIn() { setInstance(this); }
+    ~CSystemStandIn() override { setInstance(nullptr); }
+    CSystemStandIn(const CSystemStandIn&) = delete;
+    CSystemStandIn& operator=(const CSystemStandIn&) = delete;
+
+    void registerSubSystem(SYMI::ISubSystemMGR* /*manager*/) override {}
+    bool isSubSystemRegistered(const std::string& name) override { return name == "MAC" || name == "CCV"; }
+    void resolveRelation(SYMI::ISubSystemMGR* /*usedManager*/) override {}
+    void registerModeMaster(SYMI::IChangeRunModeCB* /*modeMaster*/) override {}
+    void changeRunMode(std::int32_t runMode, std::int32_t subMode, SYMI::IChangeRunModeCB* /*requester*/) override
+    {
+        if (!SYMI::isServedRunMode(runMode)) {
+            std::fprintf(stderr, "the system manager was asked for the mode %d,%d\n", static_cast<int>(runMode),
+                         static_cast<int>(subMode));
+            std::abort();
+        }
+        m_changing.store(true);
+    }
+    void terminate() override {}
+
+    // Whether a change was asked for since the last call.
+    bool takeChange() { return m_changing.exchange(false); }
+
+private:
+    std::atomic<bool> m_changing{false};
+};
+
+// Tells the condition manager's parts the run mode the mode controller
+// announced, as the condition manager does.
+class CRunModeListener : public MACI::CMsgMACSystemModeChanged::CMsgMACSystemModeChangedReceiver {
+public:
+    explicit CRunModeListener(CCV::CRunModeState& state) : m_state(state) {}
+    void onMsgMACSystemModeChanged(const MACI::CMsgMACSystemModeChanged& message) override
+    {
+        m_state.setRunMode(message.getRunMode());
+    }
+
+private:
+    CCV::CRunModeState& m_state;
+};
+
 // The framework on the manual clock with a thread manager, the I/O point
 // manager, the emulator's network of the shipped data directory on a thread
 // of its own, a script thread and the command and message creators the
-// program registers for scripts, made once for the whole run.
+// program registers for scripts; the condition manager's message handler and
+// built-in servers with the shipped condition sets on a thread "CCV", the mode
+// controller with the shipped white list on a thread "MAC", started in Sewing
+// before a stand-in of the system manager. Made once for the whole run.
 struct SMachine {
     SMachine()
     {
-        fuzzsupport::CFuzzEnvironment::instance();
+        fuzzsupport::CFuzzEnvironment::instance().failOnFatalErrorLines();
         OMClock::useManual();
         if (!OXF::initialize(kStepMs, 200, true)) {
             std::abort();
@@ -120,9 +190,15 @@ struct SMachine {
         store = std::make_unique<os::CSettingsStore>(fuzzsupport::makeScratchFolder("vxk-scripts") + "/registry");
         THM::CThreadMGR::getInstance()->registerOwner(&emulatorOwner);
         THM::CThreadMGR::getInstance()->registerOwner(&scriptOwner);
+        THM::CThreadMGR::getInstance()->registerOwner(&conditionOwner);
+        THM::CThreadMGR::getInstance()->registerOwner(&modeOwner);
         emulator = std::make_unique<testsupport::CThreadRunner>(emulatorOwner.getThread());
         scripts = std::make_unique<testsupport::CThreadRunner>(scriptOwner.getThread());
+        conditions = std::make_unique<testsupport::CThreadRunner>(conditionOwner.getThread());
+        modes = std::make_unique<testsupport::CThreadRunner>(modeOwner.getThread());
         settle();
+        startConditions();
+        startModes();
 
         const std::string text = readFile(VXK_EMULATOR_NETWORK);
         bool linked = false;
@@ -136,6 +212,47 @@ struct SMachine {
         if (!linked) {
             std::fprintf(stderr, "the emulator's network %s did not link\n", VXK_EMULATOR_NETWORK);
             std::abort();
+        }
+    }
+
+    void startConditions()
+    {
+        if (!readConfiguration("CCV_ConditionSets1.xml", conditionSets) || !conditionSets.validate()) {
+            std::fprintf(stderr, "the shipped condition sets did not load\n");
+            std::abort();
+        }
+        conditions->post([this] {
+            conditionServers = std::make_unique<CCV::CCVCommonConditionServer>();
+            conditionHandler = std::make_unique<CCV::CCCVMsgHandler>(&conditionSets, runMode);
+            runModeListener = std::make_unique<CRunModeListener>(runMode);
+        });
+        settle();
+    }
+
+    void startModes()
+    {
+        modes->post([this] {
+            modeController = std::make_unique<MAC::CModeController>("MAC", modeOwner.getThread());
+            modeCallback = std::make_unique<MAC::CChangeRunModeCB>(modeController.get());
+        });
+        settle();
+        if (!readConfiguration("ModeChangeWhiteList1.xml", modeController->getWhiteList())) {
+            std::fprintf(stderr, "the shipped white list did not load\n");
+            std::abort();
+        }
+        modes->post([this] { modeController->initialize(SYMI::CTokenRef()); });
+        settle();
+        modeController->enterInitialRunMode(SYMI::kRunModeSewing, 0);
+        settle();
+        finishModeChange();
+    }
+
+    // Lets the stand-in of the system manager finish a change it was asked for.
+    void finishModeChange()
+    {
+        if (system.takeChange()) {
+            modeController->onSystemManagerDone();
+            settle();
         }
     }
 
@@ -162,16 +279,30 @@ struct SMachine {
             emulator->post([] { PFE::CMsgPFETick::CMsgPFETickSender().sendMsgPFETick(); });
             OMClock::advance(kStepMs);
             settle();
+            finishModeChange();
         }
         scripts->post([executer] { executer->terminate(); });
         settle();
+        finishModeChange();
     }
 
     std::unique_ptr<os::CSettingsStore> store;
     CThreadOwner emulatorOwner{"PFE", 15};
     CThreadOwner scriptOwner{"CMD", 10};
+    CThreadOwner conditionOwner{"CCV", 20};
+    CThreadOwner modeOwner{"MAC", 25};
     std::unique_ptr<testsupport::CThreadRunner> emulator;
     std::unique_ptr<testsupport::CThreadRunner> scripts;
+    std::unique_ptr<testsupport::CThreadRunner> conditions;
+    std::unique_ptr<testsupport::CThreadRunner> modes;
+    CSystemStandIn system;
+    CCV::CConditionSetDescriptorList conditionSets;
+    CCV::CRunModeState runMode;
+    std::unique_ptr<CCV::CCVCommonConditionServer> conditionServers;
+    std::unique_ptr<CCV::CCCVMsgHandler> conditionHandler;
+    std::unique_ptr<CRunModeListener> runModeListener;
+    std::unique_ptr<MAC::CModeController> modeController;
+    std::unique_ptr<MAC::CChangeRunModeCB> modeCallback;
     std::unique_ptr<PFE::CExpressionNamespace> network;
     CClient client;
 };
