@@ -16,6 +16,8 @@
 #include "MAC/CChangeRunModeCB.h"
 #include "MAC/CModeController.h"
 #include "MAC/CModeChangeRestrictor.h"
+#include "MACI/CMsgMACChangeSystemMode.h"
+#include "MACI/CMsgMACLockSystemMode.h"
 #include "MACI/CMsgMACSystemModeChanged.h"
 #include "MACI/CommandCreators.h"
 #include "MACI/MessageCreators.h"
@@ -284,6 +286,29 @@ struct SMachine {
         scripts->post([executer] { executer->terminate(); });
         settle();
         finishModeChange();
+        restoreMode();
+    }
+
+    // Injected messages may leave the mode locked or the machine in another
+    // mode: each input starts unlocked in Sewing, so that a finding does not
+    // depend on the inputs before it.
+    void restoreMode()
+    {
+        for (std::int32_t locks = modeController->getLockCount(); locks > 0; --locks) {
+            scripts->post([] { MACI::CMsgMACLockSystemMode::CMsgMACLockSystemModeSender().sendMsgMACLockSystemMode(false); });
+        }
+        settle();
+        std::int32_t run = -1;
+        std::int32_t sub = -1;
+        MACI::CMsgMACSystemModeChanged::getCurrentSystemMode(run, sub);
+        if (run != SYMI::kRunModeSewing || sub != 0) {
+            scripts->post([] {
+                MACI::CMsgMACChangeSystemMode::CMsgMACChangeSystemModeSender().sendMsgMACChangeSystemMode(
+                    SYMI::kRunModeSewing, 0);
+            });
+            settle();
+            finishModeChange();
+        }
     }
 
     std::unique_ptr<os::CSettingsStore> store;
