@@ -43,14 +43,19 @@
 #include "support/ScratchFolder.h"
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -84,13 +89,83 @@ private:
 
 void settle()
 {
-    // A framework that never becomes idle is a script that runs away on
-    // a thread without ever waiting: a finding like a crash.
+    // A framework that never becomes idle (even after the runaway guard
+    // ended the script) is a thread that runs away: a finding like a crash.
     if (!OMClock::runUntilIdle()) {
         std::fprintf(stderr, "the framework did not become idle\n");
         std::abort();
     }
 }
+
+// A script may loop for ever without waiting (a repeat without count around
+// a command that ends at once): its thread never rests, as in the program,
+// where the host aborts it. While armed, the guard runs its action once when
+// the framework has not come to rest within kRunawayMs of real time.
+class CRunawayGuard {
+public:
+    static constexpr auto kRunawayMs = std::chrono::milliseconds(100);
+
+    CRunawayGuard() : m_watcher([this] { watch(); }) {}
+    ~CRunawayGuard()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_quit = true;
+        }
+        m_wake.notify_all();
+        m_watcher.join();
+    }
+    CRunawayGuard(const CRunawayGuard&) = delete;
+    CRunawayGuard& operator=(const CRunawayGuard&) = delete;
+
+    void arm(std::function<void()> action)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_action = std::move(action);
+            m_deadline = std::chrono::steady_clock::now() + kRunawayMs;
+            m_fired = false;
+        }
+        m_wake.notify_all();
+    }
+    // Answers whether the action ran (or is running) since `arm`.
+    bool disarm()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_action = nullptr;
+        return m_fired;
+    }
+
+private:
+    void watch()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        while (!m_quit) {
+            if (!m_action) {
+                m_wake.wait(lock);
+                continue;
+            }
+            if (std::chrono::steady_clock::now() < m_deadline) {
+                m_wake.wait_until(lock, m_deadline);
+                continue;
+            }
+            std::function<void()> action = std::move(m_action);
+            m_action = nullptr;
+            m_fired = true;
+            lock.unlock();
+            action();
+            lock.lock();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::function<void()> m_action;
+    std::chrono::steady_clock::time_point m_deadline;
+    bool m_fired{false};
+    bool m_quit{false};
+    std::thread m_watcher;
+};
 
 std::string readFile(const std::string& path)
 {
@@ -271,21 +346,33 @@ struct SMachine {
                 return;
             }
             executer = candidate;
-            executer->run(&client, false);
         });
         settle();
         if (executer == nullptr) {
             return;
         }
-        for (int step = 0; step < kMaxSteps && !client.hasEnded(); ++step) {
-            emulator->post([] { PFE::CMsgPFETick::CMsgPFETickSender().sendMsgPFETick(); });
-            OMClock::advance(kStepMs);
+        // From here on a runaway script is ended by the guard, like a host's
+        // abort; then it must not be ended a second time.
+        bool ended = false;
+        const auto step = [&](const std::function<void()>& work) {
+            guard.arm([this, executer] { scripts->post([executer] { executer->terminate(); }); });
+            work();
+            settle();
+            ended = guard.disarm() || ended;
+            finishModeChange();
+        };
+        step([&] { scripts->post([&] { executer->run(&client, false); }); });
+        for (int count = 0; count < kMaxSteps && !ended && !client.hasEnded(); ++count) {
+            step([this] {
+                emulator->post([] { PFE::CMsgPFETick::CMsgPFETickSender().sendMsgPFETick(); });
+                OMClock::advance(kStepMs);
+            });
+        }
+        if (!ended) {
+            scripts->post([executer] { executer->terminate(); });
             settle();
             finishModeChange();
         }
-        scripts->post([executer] { executer->terminate(); });
-        settle();
-        finishModeChange();
         restoreMode();
     }
 
@@ -321,6 +408,7 @@ struct SMachine {
     std::unique_ptr<testsupport::CThreadRunner> conditions;
     std::unique_ptr<testsupport::CThreadRunner> modes;
     CSystemStandIn system;
+    CRunawayGuard guard;
     CCV::CConditionSetDescriptorList conditionSets;
     CCV::CRunModeState runMode;
     std::unique_ptr<CCV::CCVCommonConditionServer> conditionServers;
