@@ -333,7 +333,8 @@ struct SMachine {
         }
     }
 
-    // Runs `script` until it ends or its steps are used up; then it is ended.
+    // Runs `script` until it ends, its steps are used up or the runaway guard
+    // ends it; then it is ended and the mode restored.
     void run(const std::string& script)
     {
         client.reset();
@@ -382,13 +383,14 @@ struct SMachine {
     void restoreMode()
     {
         for (std::int32_t locks = modeController->getLockCount(); locks > 0; --locks) {
-            scripts->post([] { MACI::CMsgMACLockSystemMode::CMsgMACLockSystemModeSender().sendMsgMACLockSystemMode(false); });
+            scripts->post(
+                [] { MACI::CMsgMACLockSystemMode::CMsgMACLockSystemModeSender().sendMsgMACLockSystemMode(false); });
         }
         settle();
-        std::int32_t run = -1;
-        std::int32_t sub = -1;
-        MACI::CMsgMACSystemModeChanged::getCurrentSystemMode(run, sub);
-        if (run != SYMI::kRunModeSewing || sub != 0) {
+        std::int32_t currentRun = -1;
+        std::int32_t currentSub = -1;
+        MACI::CMsgMACSystemModeChanged::getCurrentSystemMode(currentRun, currentSub);
+        if (currentRun != SYMI::kRunModeSewing || currentSub != 0) {
             scripts->post([] {
                 MACI::CMsgMACChangeSystemMode::CMsgMACChangeSystemModeSender().sendMsgMACChangeSystemMode(
                     SYMI::kRunModeSewing, 0);
