@@ -42,6 +42,7 @@
 #include "support/CThreadRunner.h"
 #include "support/ScratchFolder.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -382,11 +383,16 @@ struct SMachine {
     // depend on the inputs before it.
     void restoreMode()
     {
-        for (std::int32_t locks = modeController->getLockCount(); locks > 0; --locks) {
-            scripts->post(
-                [] { MACI::CMsgMACLockSystemMode::CMsgMACLockSystemModeSender().sendMsgMACLockSystemMode(false); });
+        // A few unlocks at a time: the message pool is the program's own
+        // traffic here and must not run dry.
+        constexpr std::int32_t kUnlocksAtOnce = 8;
+        for (std::int32_t locks = modeController->getLockCount(); locks > 0; locks -= kUnlocksAtOnce) {
+            for (std::int32_t count = 0; count < std::min(locks, kUnlocksAtOnce); ++count) {
+                scripts->post(
+                    [] { MACI::CMsgMACLockSystemMode::CMsgMACLockSystemModeSender().sendMsgMACLockSystemMode(false); });
+            }
+            settle();
         }
-        settle();
         std::int32_t currentRun = -1;
         std::int32_t currentSub = -1;
         MACI::CMsgMACSystemModeChanged::getCurrentSystemMode(currentRun, currentSub);
