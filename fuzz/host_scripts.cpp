@@ -1,5 +1,9 @@
-// Fuzz target: host scripts run in-process on the manual clock (the command frame, condition and mode commands, messages made by name and injected, I/O commands on the emulator's points), in a bounded number of steps.
+// Fuzz target: host scripts run in-process on the manual clock (the command frame, condition and mode commands, messages made by name and injected, I/O commands on the emulator's points), in a bounded number of steps, with the condition manager's and the mode controller's receivers serving them.
 
+#include "CCV/CCCVMsgHandler.h"
+#include "CCV/CCVCommonConditionServer.h"
+#include "CCV/CConditionSetDescriptorList.h"
+#include "CCV/CRunModeState.h"
 #include "CCVI/CommandCreators.h"
 #include "CCVI/MessageCreators.h"
 #include "CMDI/CCmdExecuter.h"
@@ -9,6 +13,12 @@
 #include "IOPI/IIOPointMGR.h"
 #include "IOPI/MessageCreators.h"
 #include "IOPMgr/CIOPointMGR.h"
+#include "MAC/CChangeRunModeCB.h"
+#include "MAC/CModeController.h"
+#include "MAC/CModeChangeRestrictor.h"
+#include "MACI/CMsgMACChangeSystemMode.h"
+#include "MACI/CMsgMACLockSystemMode.h"
+#include "MACI/CMsgMACSystemModeChanged.h"
 #include "MACI/CommandCreators.h"
 #include "MACI/MessageCreators.h"
 #include "MSGI/CTimerCBMgr.h"
@@ -18,6 +28,8 @@
 #include "PFE/CExpressionNamespace.h"
 #include "PFE/CMsgPFETick.h"
 #include "PFEI/MessageCreators.h"
+#include "SYMI/ISystemMGR.h"
+#include "SYMI/RunModes.h"
 #include "SERI/CStringBufferReader.h"
 #include "SERI/CXMLENV2ObjStreamer.h"
 #include "THM/CThreadMGR.h"
@@ -30,15 +42,21 @@
 #include "support/CThreadRunner.h"
 #include "support/ScratchFolder.h"
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -72,28 +90,158 @@ private:
 
 void settle()
 {
-    // A framework that never becomes idle is a script that runs away on
-    // a thread without ever waiting: a finding like a crash.
+    // A framework that never becomes idle (even after the runaway guard
+    // ended the script) is a thread that runs away: a finding like a crash.
     if (!OMClock::runUntilIdle()) {
         std::fprintf(stderr, "the framework did not become idle\n");
         std::abort();
     }
 }
 
-std::string readFile(const char* path)
+// A script may loop for ever without waiting (a repeat without count around
+// a command that ends at once): its thread never rests, as in the program,
+// where the host aborts it. While armed, the guard runs its action once when
+// the framework has not come to rest within kRunawayMs of real time.
+class CRunawayGuard {
+public:
+    static constexpr auto kRunawayMs = std::chrono::milliseconds(100);
+
+    CRunawayGuard() : m_watcher([this] { watch(); }) {}
+    ~CRunawayGuard()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_quit = true;
+        }
+        m_wake.notify_all();
+        m_watcher.join();
+    }
+    CRunawayGuard(const CRunawayGuard&) = delete;
+    CRunawayGuard& operator=(const CRunawayGuard&) = delete;
+
+    void arm(std::function<void()> action)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_action = std::move(action);
+            m_deadline = std::chrono::steady_clock::now() + kRunawayMs;
+            m_fired = false;
+        }
+        m_wake.notify_all();
+    }
+    // Answers whether the action ran (or is running) since `arm`.
+    bool disarm()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_action = nullptr;
+        return m_fired;
+    }
+
+private:
+    void watch()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        while (!m_quit) {
+            if (!m_action) {
+                m_wake.wait(lock);
+                continue;
+            }
+            if (std::chrono::steady_clock::now() < m_deadline) {
+                m_wake.wait_until(lock, m_deadline);
+                continue;
+            }
+            std::function<void()> action = std::move(m_action);
+            m_action = nullptr;
+            m_fired = true;
+            lock.unlock();
+            action();
+            lock.lock();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::function<void()> m_action;
+    std::chrono::steady_clock::time_point m_deadline;
+    bool m_fired{false};
+    bool m_quit{false};
+    std::thread m_watcher;
+};
+
+std::string readFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
+// Reads the configuration file `name` of the shipped data directory into `object`.
+bool readConfiguration(const std::string& name, SERI::IComplexType& object)
+{
+    const std::string text = readFile(std::string(VXK_CONFIGURATION_DIR) + "/" + name);
+    SERI::CStringBufferReader reader(text.data(), static_cast<std::int32_t>(text.size()));
+    SERI::CXMLENV2ObjStreamer in(reader);
+    in.streamComplexType(object);
+    return !text.empty() && in.getState() == SERI::kStateGood;
+}
+
+// Stands for the system manager: a change the mode controller asks for is
+// done at the next step, as if every subsystem had entered the mode. A change
+// to a mode the subsystems cannot enter would make the real one fatal: a
+// finding.
+class CSystemStandIn final : public SYMI::ISystemMGR {
+public:
+    CSystemStandIn() { setInstance(this); }
+    ~CSystemStandIn() override { setInstance(nullptr); }
+    CSystemStandIn(const CSystemStandIn&) = delete;
+    CSystemStandIn& operator=(const CSystemStandIn&) = delete;
+
+    void registerSubSystem(SYMI::ISubSystemMGR* /*manager*/) override {}
+    bool isSubSystemRegistered(const std::string& name) override { return name == "MAC" || name == "CCV"; }
+    void resolveRelation(SYMI::ISubSystemMGR* /*usedManager*/) override {}
+    void registerModeMaster(SYMI::IChangeRunModeCB* /*modeMaster*/) override {}
+    void changeRunMode(std::int32_t runMode, std::int32_t subMode, SYMI::IChangeRunModeCB* /*requester*/) override
+    {
+        if (!SYMI::isServedRunMode(runMode)) {
+            std::fprintf(stderr, "the system manager was asked for the mode %d,%d\n", static_cast<int>(runMode),
+                         static_cast<int>(subMode));
+            std::abort();
+        }
+        m_changing.store(true);
+    }
+    void terminate() override {}
+
+    // Whether a change was asked for since the last call.
+    bool takeChange() { return m_changing.exchange(false); }
+
+private:
+    std::atomic<bool> m_changing{false};
+};
+
+// Tells the condition manager's parts the run mode the mode controller
+// announced, as the condition manager does.
+class CRunModeListener : public MACI::CMsgMACSystemModeChanged::CMsgMACSystemModeChangedReceiver {
+public:
+    explicit CRunModeListener(CCV::CRunModeState& state) : m_state(state) {}
+    void onMsgMACSystemModeChanged(const MACI::CMsgMACSystemModeChanged& message) override
+    {
+        m_state.setRunMode(message.getRunMode());
+    }
+
+private:
+    CCV::CRunModeState& m_state;
+};
+
 // The framework on the manual clock with a thread manager, the I/O point
 // manager, the emulator's network of the shipped data directory on a thread
 // of its own, a script thread and the command and message creators the
-// program registers for scripts, made once for the whole run.
+// program registers for scripts; the condition manager's message handler and
+// built-in servers with the shipped condition sets on a thread "CCV", the mode
+// controller with the shipped white list on a thread "MAC", started in Sewing
+// before a stand-in of the system manager. Made once for the whole run.
 struct SMachine {
     SMachine()
     {
-        fuzzsupport::CFuzzEnvironment::instance();
+        fuzzsupport::CFuzzEnvironment::instance().failOnFatalErrorLines();
         OMClock::useManual();
         if (!OXF::initialize(kStepMs, 200, true)) {
             std::abort();
@@ -120,9 +268,15 @@ struct SMachine {
         store = std::make_unique<os::CSettingsStore>(fuzzsupport::makeScratchFolder("vxk-scripts") + "/registry");
         THM::CThreadMGR::getInstance()->registerOwner(&emulatorOwner);
         THM::CThreadMGR::getInstance()->registerOwner(&scriptOwner);
+        THM::CThreadMGR::getInstance()->registerOwner(&conditionOwner);
+        THM::CThreadMGR::getInstance()->registerOwner(&modeOwner);
         emulator = std::make_unique<testsupport::CThreadRunner>(emulatorOwner.getThread());
         scripts = std::make_unique<testsupport::CThreadRunner>(scriptOwner.getThread());
+        conditions = std::make_unique<testsupport::CThreadRunner>(conditionOwner.getThread());
+        modes = std::make_unique<testsupport::CThreadRunner>(modeOwner.getThread());
         settle();
+        startConditions();
+        startModes();
 
         const std::string text = readFile(VXK_EMULATOR_NETWORK);
         bool linked = false;
@@ -139,7 +293,49 @@ struct SMachine {
         }
     }
 
-    // Runs `script` until it ends or its steps are used up; then it is ended.
+    void startConditions()
+    {
+        if (!readConfiguration("CCV_ConditionSets1.xml", conditionSets) || !conditionSets.validate()) {
+            std::fprintf(stderr, "the shipped condition sets did not load\n");
+            std::abort();
+        }
+        conditions->post([this] {
+            conditionServers = std::make_unique<CCV::CCVCommonConditionServer>();
+            conditionHandler = std::make_unique<CCV::CCCVMsgHandler>(&conditionSets, runMode);
+            runModeListener = std::make_unique<CRunModeListener>(runMode);
+        });
+        settle();
+    }
+
+    void startModes()
+    {
+        modes->post([this] {
+            modeController = std::make_unique<MAC::CModeController>("MAC", modeOwner.getThread());
+            modeCallback = std::make_unique<MAC::CChangeRunModeCB>(modeController.get());
+        });
+        settle();
+        if (!readConfiguration("ModeChangeWhiteList1.xml", modeController->getWhiteList())) {
+            std::fprintf(stderr, "the shipped white list did not load\n");
+            std::abort();
+        }
+        modes->post([this] { modeController->initialize(SYMI::CTokenRef()); });
+        settle();
+        modeController->enterInitialRunMode(SYMI::kRunModeSewing, 0);
+        settle();
+        finishModeChange();
+    }
+
+    // Lets the stand-in of the system manager finish a change it was asked for.
+    void finishModeChange()
+    {
+        if (system.takeChange()) {
+            modeController->onSystemManagerDone();
+            settle();
+        }
+    }
+
+    // Runs `script` until it ends, its steps are used up or the runaway guard
+    // ends it; then it is ended and the mode restored.
     void run(const std::string& script)
     {
         client.reset();
@@ -152,26 +348,82 @@ struct SMachine {
                 return;
             }
             executer = candidate;
-            executer->run(&client, false);
         });
         settle();
         if (executer == nullptr) {
             return;
         }
-        for (int step = 0; step < kMaxSteps && !client.hasEnded(); ++step) {
-            emulator->post([] { PFE::CMsgPFETick::CMsgPFETickSender().sendMsgPFETick(); });
-            OMClock::advance(kStepMs);
+        // From here on a runaway script is ended by the guard, like a host's
+        // abort; then it must not be ended a second time.
+        bool ended = false;
+        const auto step = [&](const std::function<void()>& work) {
+            guard.arm([this, executer] { scripts->post([executer] { executer->terminate(); }); });
+            work();
+            settle();
+            ended = guard.disarm() || ended;
+            finishModeChange();
+        };
+        step([&] { scripts->post([&] { executer->run(&client, false); }); });
+        for (int count = 0; count < kMaxSteps && !ended && !client.hasEnded(); ++count) {
+            step([this] {
+                emulator->post([] { PFE::CMsgPFETick::CMsgPFETickSender().sendMsgPFETick(); });
+                OMClock::advance(kStepMs);
+            });
+        }
+        if (!ended) {
+            scripts->post([executer] { executer->terminate(); });
+            settle();
+            finishModeChange();
+        }
+        restoreMode();
+    }
+
+    // Injected messages may leave the mode locked or the machine in another
+    // mode: each input starts unlocked in Sewing, so that a finding does not
+    // depend on the inputs before it.
+    void restoreMode()
+    {
+        // A few unlocks at a time: the message pool is the program's own
+        // traffic here and must not run dry.
+        constexpr std::int32_t kUnlocksAtOnce = 8;
+        for (std::int32_t locks = modeController->getLockCount(); locks > 0; locks -= kUnlocksAtOnce) {
+            for (std::int32_t count = 0; count < std::min(locks, kUnlocksAtOnce); ++count) {
+                scripts->post(
+                    [] { MACI::CMsgMACLockSystemMode::CMsgMACLockSystemModeSender().sendMsgMACLockSystemMode(false); });
+            }
             settle();
         }
-        scripts->post([executer] { executer->terminate(); });
-        settle();
+        std::int32_t currentRun = -1;
+        std::int32_t currentSub = -1;
+        MACI::CMsgMACSystemModeChanged::getCurrentSystemMode(currentRun, currentSub);
+        if (currentRun != SYMI::kRunModeSewing || currentSub != 0) {
+            scripts->post([] {
+                MACI::CMsgMACChangeSystemMode::CMsgMACChangeSystemModeSender().sendMsgMACChangeSystemMode(
+                    SYMI::kRunModeSewing, 0);
+            });
+            settle();
+            finishModeChange();
+        }
     }
 
     std::unique_ptr<os::CSettingsStore> store;
     CThreadOwner emulatorOwner{"PFE", 15};
     CThreadOwner scriptOwner{"CMD", 10};
+    CThreadOwner conditionOwner{"CCV", 20};
+    CThreadOwner modeOwner{"MAC", 25};
     std::unique_ptr<testsupport::CThreadRunner> emulator;
     std::unique_ptr<testsupport::CThreadRunner> scripts;
+    std::unique_ptr<testsupport::CThreadRunner> conditions;
+    std::unique_ptr<testsupport::CThreadRunner> modes;
+    CSystemStandIn system;
+    CRunawayGuard guard;
+    CCV::CConditionSetDescriptorList conditionSets;
+    CCV::CRunModeState runMode;
+    std::unique_ptr<CCV::CCVCommonConditionServer> conditionServers;
+    std::unique_ptr<CCV::CCCVMsgHandler> conditionHandler;
+    std::unique_ptr<CRunModeListener> runModeListener;
+    std::unique_ptr<MAC::CModeController> modeController;
+    std::unique_ptr<MAC::CChangeRunModeCB> modeCallback;
     std::unique_ptr<PFE::CExpressionNamespace> network;
     CClient client;
 };

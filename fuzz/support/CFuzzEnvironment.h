@@ -5,6 +5,7 @@
 
 #include "OSSLinux/COSServiceMGR.h"
 
+#include <atomic>
 #include <cstdint>
 
 namespace fuzzsupport {
@@ -21,8 +22,18 @@ public:
 
     void assertionFailed(std::uint32_t threadId, const char* file, std::int32_t line) override;
 
+    // From now on every channel writes its FatalError lines (and only those)
+    // and such a line is a crash: the system manager's fatal state, a lost
+    // message of a full queue, a pool that ran dry all write one.
+    void failOnFatalErrorLines();
+
+    bool isMonitorConnected() override { return m_failOnFatalErrorLines.load(); }
+    // A record that aborts when it ends if it was a FatalError line.
+    MMU::CRcPtr<BTI::ITypedWriter> openTraceDestination() override;
+
 private:
     OSSLinux::COSServiceMGR m_services;
+    std::atomic<bool> m_failOnFatalErrorLines{false};
 };
 
 }  // namespace fuzzsupport

@@ -10,6 +10,7 @@
 #include "PLAI/IPersistenceMGR.h"
 #include "SYMI/ISystemMGR.h"
 #include "SYMI/RunModes.h"
+#include "TCSI/COutsideDoor.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
 
@@ -133,7 +134,7 @@ void CModeController::changeRunMode(std::int32_t runMode, std::int32_t subMode)
     if (m_lockCount != 0) {
         warn("Changing Runmode to " + MACI::formatModePair(runMode, subMode) +
              " is not allowed - pending CMsgAllowChangeRunMode(false)");
-        sendMsgMACRequestedSystemModeNotSet(runMode, subMode);
+        refuse(runMode, subMode);
         return;
     }
     if (subMode == kSubModeStitchRegulatorFreeHand || subMode == kSubModeStitchRegulatorZRGSewing) {
@@ -142,27 +143,38 @@ void CModeController::changeRunMode(std::int32_t runMode, std::int32_t subMode)
     if (runMode == kRunModeStitchRegulator && subMode == 0) {
         subMode = m_stitchRegulatorSubMode;
     }
-    post(new evMACEnterRunMode(runMode, subMode), 6);
+    // Requests are messages that scripts and hosts send as fast as they like,
+    // each one an event from a pool of a few blocks: they pass the door.
+    static TCSI::COutsideDoor door(TCSI::Channel::MAC, "Mode change request");
+    if (!door.tryPost(*this, door.tryCreate<evMACEnterRunMode>(runMode, subMode))) {
+        refuse(runMode, subMode);
+    }
 }
 
 void CModeController::changeToPreviousMode()
 {
     if (m_lockCount != 0) {
-        sendMsgMACRequestedSystemModeNotSet(kNoRunMode, kNoSubMode);
+        refuse(kNoRunMode, kNoSubMode);
         warn("Changing Runmode to previous Mode is not allowed - pending CMsgAllowChangeRunMode(false)");
         return;
     }
-    post(new evMACEnterPreviousMode(), 7);
+    static TCSI::COutsideDoor door(TCSI::Channel::MAC, "Previous mode request");
+    if (!door.tryPost(*this, door.tryCreate<evMACEnterPreviousMode>())) {
+        refuse(kNoRunMode, kNoSubMode);
+    }
 }
 
 void CModeController::changeToPreviousRunMode()
 {
     if (m_lockCount != 0) {
-        sendMsgMACRequestedSystemModeNotSet(kNoRunMode, kNoSubMode);
+        refuse(kNoRunMode, kNoSubMode);
         warn("Changing Runmode to previous RunMode is not allowed - pending CMsgAllowChangeRunMode(false)");
         return;
     }
-    post(new evMACEnterPreviousRunMode(), 8);
+    static TCSI::COutsideDoor door(TCSI::Channel::MAC, "Previous run mode request");
+    if (!door.tryPost(*this, door.tryCreate<evMACEnterPreviousRunMode>())) {
+        refuse(kNoRunMode, kNoSubMode);
+    }
 }
 
 void CModeController::onMsgMACChangeSystemMode(const MACI::CMsgMACChangeSystemMode& message)
@@ -229,7 +241,12 @@ void CModeController::warn(const std::string& text) const
 
 void CModeController::refuse(std::int32_t runMode, std::int32_t subMode)
 {
-    sendMsgMACRequestedSystemModeNotSet(runMode, subMode);
+    // Requests that come faster than they are served are answered while the
+    // answer's pool has room; beyond that the door's line stands for them.
+    static TCSI::COutsideDoor door(TCSI::Channel::MAC, "Mode request answer");
+    if (door.admit(MACI::CMsgMACRequestedSystemModeNotSet::getClassPool())) {
+        sendMsgMACRequestedSystemModeNotSet(runMode, subMode);
+    }
 }
 
 void CModeController::setCurrent(std::int32_t runMode, std::int32_t subMode)

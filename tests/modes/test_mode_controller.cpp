@@ -329,6 +329,60 @@ TEST_F(ModeController, RequestsAreRefusedWhileLockedOrWhileAChangeRuns)
     EXPECT_TRUE(assertions().empty());
 }
 
+// Requests arrive as messages faster than the controller takes them (a
+// script or a host sends them in a loop): each would take an event from a
+// pool of 8, and each refused one a "not set" answer from a pool of 8. Beyond
+// the doors' share they are refused with the door's Error line, the first one
+// changes the mode, and later requests work.
+TEST_F(ModeController, AFloodOfRequestsIsRefusedAtTheDoorNotAtAnEmptyPool)
+{
+    allowAll();
+    startIn(0, 0);
+    const struct {
+        const char* name;
+        std::function<void()> send;
+        std::string refusal;
+    } cases[] = {
+        {"change",
+         [] { MACI::CMsgMACChangeSystemMode::CMsgMACChangeSystemModeSender().sendMsgMACChangeSystemMode(1, 0); },
+         "MAC/Error/Default> Mode change request refused"},
+        {"previous mode",
+         [] {
+             MACI::CMsgMACChangeToPreviousSystemMode::CMsgMACChangeToPreviousSystemModeSender()
+                 .sendMsgMACChangeToPreviousSystemMode();
+         },
+         "MAC/Error/Default> Previous mode request refused"},
+        {"previous run mode",
+         [] {
+             MACI::CMsgMACChangeToPreviousRunMode::CMsgMACChangeToPreviousRunModeSender()
+                 .sendMsgMACChangeToPreviousRunMode();
+         },
+         "MAC/Error/Default> Previous run mode request refused"},
+    };
+    for (const auto& item : cases) {
+        testing::internal::CaptureStdout();
+        // Sent on the controller's own thread: every message is queued before
+        // the first is served, and each served one queues its event behind them.
+        runOn(m_macThread, [&] {
+            for (int count = 0; count < 24; ++count) {
+                item.send();
+            }
+        });
+        settle();
+        const std::string output = testing::internal::GetCapturedStdout();
+        EXPECT_NE(output.find(item.refusal), std::string::npos) << item.name << output;
+        EXPECT_TRUE(assertions().empty()) << item.name;
+        finishChange();
+        m_system.take();
+        m_client->take();
+    }
+    request(2, 0);
+    EXPECT_EQ(m_system.take(), (Strings{"change 2,0"}));
+    finishChange();
+    EXPECT_EQ(m_client->take(), (Strings{"changed 2,0"}));
+    EXPECT_TRUE(assertions().empty());
+}
+
 TEST_F(ModeController, StitchRegulatorSubModeIsRemembered)
 {
     allowAll();
