@@ -4,7 +4,6 @@
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
 #include "TCSI/TraceTypes.h"
-#include "BTI/CByteArray.h"
 #include "MMU/CPagedPool.h"
 
 #include <cstdio>
@@ -94,103 +93,9 @@ void CPendingLineWriter::reportPendingLines()
     }
 }
 
-BTI::ITypedWriter& CPendingLineWriter::writeUChar(std::uint8_t value)
+void CPendingLineWriter::put(const void* bytes, std::size_t count)
 {
-    m_text += static_cast<char>(value);
-    return *this;
-}
-
-BTI::ITypedWriter& CPendingLineWriter::writeText(const char* text)
-{
-    if (text != nullptr) {
-        m_text += text;
-    }
-    return *this;
-}
-
-BTI::ITypedWriter& CPendingLineWriter::writeByteArray(const BTI::CByteArray& value)
-{
-    if (value.getData() != nullptr && value.getSize() > 0) {
-        m_text.append(reinterpret_cast<const char*>(value.getData()), static_cast<std::size_t>(value.getSize()));
-    }
-    return *this;
-}
-
-BTI::ITypedWriter& CPendingLineWriter::writeUShort(std::uint16_t value)
-{
-    putInteger(value);
-    return *this;
-}
-
-BTI::ITypedWriter& CPendingLineWriter::writeULong(std::uint32_t value)
-{
-    putInteger(value);
-    return *this;
-}
-
-BTI::ITypedWriter& CPendingLineWriter::writeString(const std::string& value)
-{
-    m_text += value;
-    return *this;
-}
-
-BTI::ITypedWriter& CPendingLineWriter::writeShort(std::int16_t value)
-{
-    putInteger(value);
-    return *this;
-}
-
-BTI::ITypedWriter& CPendingLineWriter::writeLong(std::int32_t value)
-{
-    putInteger(value);
-    return *this;
-}
-
-BTI::ITypedWriter& CPendingLineWriter::writeFloat(float value)
-{
-    putFloating(static_cast<double>(value));
-    return *this;
-}
-
-BTI::ITypedWriter& CPendingLineWriter::writeDouble(double value)
-{
-    putFloating(value);
-    return *this;
-}
-
-BTI::ITypedWriter& CPendingLineWriter::writeChar(char value)
-{
-    m_text += value;
-    return *this;
-}
-
-BTI::ITypedWriter& CPendingLineWriter::writeBool(bool value)
-{
-    m_text += value ? '1' : '0';
-    return *this;
-}
-
-std::int32_t CPendingLineWriter::writeRaw(const void* bytes, std::int32_t count)
-{
-    if (bytes == nullptr || count <= 0) {
-        return 0;
-    }
-    m_text.append(static_cast<const char*>(bytes), static_cast<std::size_t>(count));
-    return count;
-}
-
-void CPendingLineWriter::putInteger(long long value)
-{
-    char text[32];
-    const int length = std::snprintf(text, sizeof(text), "%lld", value);
-    m_text.append(text, static_cast<std::size_t>(length));
-}
-
-void CPendingLineWriter::putFloating(double value)
-{
-    char text[64];
-    const int length = std::snprintf(text, sizeof(text), "%g", value);
-    m_text.append(text, static_cast<std::size_t>(length));
+    m_text.append(static_cast<const char*>(bytes), count);
 }
 
 }  // namespace TCSI

@@ -1,7 +1,7 @@
 // A trace line written before the trace controller exists: kept until the controller shows it.
 #pragma once
 
-#include "BTI/ITypedWriter.h"
+#include "TCSI/CPlainTextWriter.h"
 #include "TCSI/CTraceChannel.h"
 
 #include <cstddef>
@@ -14,12 +14,11 @@ namespace TCSI {
 inline constexpr std::size_t kMaxPendingTraceLines = 256;
 static_assert(kMaxPendingTraceLines > 0);
 
-// Formats values as the console does (integers in decimal, floating values
-// with six significant digits, bool as 0 or 1, byte arrays and raw blocks as
-// their bytes) and keeps the finished line with its channel, level and kind.
+// Formats values as the console does and keeps the finished line with its
+// channel, level and kind.
 // Start-up work that runs before the trace controller (the platform emulator
 // loading its network, for instance) thus keeps its Error lines.
-class CPendingLineWriter : public BTI::ITypedWriter {
+class CPendingLineWriter : public CPlainTextWriter {
 public:
     CPendingLineWriter(const CTraceChannel& channel, std::int32_t level, std::int32_t kind);
     // Keeps the line.
@@ -39,26 +38,11 @@ public:
 
     void flush() override {}
     std::int32_t getSize() const override { return static_cast<std::int32_t>(m_text.size()); }
-    bool isGood() const override { return true; }
 
-    ITypedWriter& writeUChar(std::uint8_t value) override;
-    ITypedWriter& writeText(const char* text) override;
-    ITypedWriter& writeByteArray(const BTI::CByteArray& value) override;
-    ITypedWriter& writeUShort(std::uint16_t value) override;
-    ITypedWriter& writeULong(std::uint32_t value) override;
-    ITypedWriter& writeString(const std::string& value) override;
-    ITypedWriter& writeShort(std::int16_t value) override;
-    ITypedWriter& writeLong(std::int32_t value) override;
-    ITypedWriter& writeFloat(float value) override;
-    ITypedWriter& writeDouble(double value) override;
-    ITypedWriter& writeChar(char value) override;
-    ITypedWriter& writeBool(bool value) override;
-    std::int32_t writeRaw(const void* bytes, std::int32_t count) override;
+protected:
+    void put(const void* bytes, std::size_t count) override;
 
 private:
-    void putInteger(long long value);
-    void putFloating(double value);
-
     std::uint32_t m_channelId{0};
     std::int32_t m_level{0};
     std::int32_t m_kind{0};

@@ -1,6 +1,5 @@
 #include "TCSI/CStdOutWriter.h"
 
-#include "BTI/CByteArray.h"
 #include "MMU/CPagedPool.h"
 #include "oxf/OMOSFactory.h"
 
@@ -79,89 +78,6 @@ void CStdOutWriter::flush()
     flushConsole();
 }
 
-BTI::ITypedWriter& CStdOutWriter::writeUChar(std::uint8_t value)
-{
-    put(&value, 1);
-    return *this;
-}
-
-BTI::ITypedWriter& CStdOutWriter::writeText(const char* text)
-{
-    if (text != nullptr) {
-        put(text, std::strlen(text));
-    }
-    return *this;
-}
-
-BTI::ITypedWriter& CStdOutWriter::writeByteArray(const BTI::CByteArray& value)
-{
-    put(value.getData(), value.getSize());
-    return *this;
-}
-
-BTI::ITypedWriter& CStdOutWriter::writeUShort(std::uint16_t value)
-{
-    putInteger(value);
-    return *this;
-}
-
-BTI::ITypedWriter& CStdOutWriter::writeULong(std::uint32_t value)
-{
-    putInteger(value);
-    return *this;
-}
-
-BTI::ITypedWriter& CStdOutWriter::writeString(const std::string& value)
-{
-    put(value.data(), value.size());
-    return *this;
-}
-
-BTI::ITypedWriter& CStdOutWriter::writeShort(std::int16_t value)
-{
-    putInteger(value);
-    return *this;
-}
-
-BTI::ITypedWriter& CStdOutWriter::writeLong(std::int32_t value)
-{
-    putInteger(value);
-    return *this;
-}
-
-BTI::ITypedWriter& CStdOutWriter::writeFloat(float value)
-{
-    putFloating(static_cast<double>(value));
-    return *this;
-}
-
-BTI::ITypedWriter& CStdOutWriter::writeDouble(double value)
-{
-    putFloating(value);
-    return *this;
-}
-
-BTI::ITypedWriter& CStdOutWriter::writeChar(char value)
-{
-    put(&value, 1);
-    return *this;
-}
-
-BTI::ITypedWriter& CStdOutWriter::writeBool(bool value)
-{
-    put(value ? "1" : "0", 1);
-    return *this;
-}
-
-std::int32_t CStdOutWriter::writeRaw(const void* bytes, std::int32_t count)
-{
-    if (bytes == nullptr || count <= 0) {
-        return 0;
-    }
-    put(bytes, static_cast<std::size_t>(count));
-    return count;
-}
-
 void CStdOutWriter::put(const void* bytes, std::size_t count)
 {
     if (bytes == nullptr || count == 0) {
@@ -185,20 +101,6 @@ void CStdOutWriter::put(const void* bytes, std::size_t count)
         m_size += length;
         begin = plain + 1;
     }
-}
-
-void CStdOutWriter::putInteger(long long value)
-{
-    char text[32];
-    const int length = std::snprintf(text, sizeof(text), "%lld", value);
-    put(text, static_cast<std::size_t>(length));
-}
-
-void CStdOutWriter::putFloating(double value)
-{
-    char text[64];
-    const int length = std::snprintf(text, sizeof(text), "%g", value);
-    put(text, static_cast<std::size_t>(length));
 }
 
 }  // namespace TCSI
