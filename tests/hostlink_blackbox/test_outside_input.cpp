@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace hostlinkbb {
@@ -255,6 +257,10 @@ TEST_F(OutsideInput, aHostThatLeavesWhileItsScriptHoldsTheModeLock_leavesTheMode
     ASSERT_TRUE(m_link.run().waitForLine("CCmdTrace: mode locked"));
     host->close();
     host.reset();
+    // A frame that reaches channel 2 while the old script still runs aborts
+    // it instead of running: give the machine time to notice that the host
+    // left and to end its script (a loaded machine takes its time).
+    std::this_thread::sleep_for(std::chrono::seconds(2));
 
     std::unique_ptr<hostlink::CHostLinkClient> next = connect();
     ASSERT_NE(next, nullptr);
