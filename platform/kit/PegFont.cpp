@@ -6,6 +6,7 @@
 #include <memory>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-function"
@@ -69,12 +70,14 @@ int PegFont::getTextWidth(std::string_view text) const
 int PegFont::layoutBoxes(std::string_view text, int* boxes, int maxBoxes)
 {
     std::string copy(text);
-    static thread_local SVertex vertices[2048 * 4];
-    const int quads =
-        stb_easy_font_print(0.0f, 0.0f, copy.data(), nullptr, vertices, static_cast<int>(sizeof vertices));
+    // On the heap for the same reason as the boxes (see forEachBox).
+    static thread_local std::vector<SVertex> vertices;
+    vertices.resize(2048 * 4);
+    const int quads = stb_easy_font_print(0.0f, 0.0f, copy.data(), nullptr, vertices.data(),
+                                          static_cast<int>(vertices.size() * sizeof(SVertex)));
     const int count = std::min(quads, maxBoxes);
     for (int i = 0; i < count; ++i) {
-        const SVertex* q = vertices + i * 4;
+        const SVertex* q = vertices.data() + i * 4;
         // Each quad is an axis-aligned box: corner 0 top-left, corner 2 bottom-right (exclusive).
         boxes[i * 4 + 0] = static_cast<int>(std::lround(q[0].x));
         boxes[i * 4 + 1] = static_cast<int>(std::lround(q[0].y));

@@ -5,6 +5,7 @@
 #include "kit/PegFontFile.h"
 
 #include <string_view>
+#include <vector>
 
 // Stroke glyphs come as axis-aligned boxes in font units, `scale` pixels per
 // unit; bitmap glyphs as runs of set pixels of one scan line.
@@ -50,10 +51,13 @@ template <typename BoxFn> void PegFont::forEachBox(std::string_view text, BoxFn&
         return;
     }
     constexpr int kMaxBoxes = 2048;
-    static thread_local int boxes[kMaxBoxes * 4];
-    const int count = layoutBoxes(text, boxes, kMaxBoxes);
+    // Taken from the heap on a thread's first text, not from every thread's static TLS block,
+    // where it would cost each of the program's threads its pages whether it draws or not.
+    static thread_local std::vector<int> boxes;
+    boxes.resize(kMaxBoxes * 4);
+    const int count = layoutBoxes(text, boxes.data(), kMaxBoxes);
     for (int i = 0; i < count; ++i) {
-        const int* b = boxes + i * 4;
+        const int* b = boxes.data() + i * 4;
         box(b[0] * m_scale, b[1] * m_scale, b[2] * m_scale + m_scale - 1, b[3] * m_scale + m_scale - 1);
     }
 }

@@ -222,8 +222,25 @@ TEST(WindowDisplay, windowDrawsWithoutOpenGl_noGlLibraryIsMapped)
     const std::vector<std::string> gl = mappedFilesNaming(
         run.pid(), {"libGL", "libEGL", "libOpenGL", "libglapi", "libgallium", "_dri.so", "swrast", "libvulkan"});
     EXPECT_TRUE(gl.empty()) << ::testing::PrintToString(gl);
+    EXPECT_FALSE(mappedFilesNaming(run.pid(), {"libvxk_sdlwindow"}).empty()) << "the window module is not loaded";
     std::cout << "resident after start: " << statusKilobytes(run.pid(), "VmRSS") << " kB, peak "
               << statusKilobytes(run.pid(), "VmHWM") << " kB" << std::endl;
+    ASSERT_TRUE(run.sendSignal(SIGTERM));
+    const auto status = run.waitForExit();
+    ASSERT_TRUE(status.has_value()) << "still running after SIGTERM";
+    EXPECT_EQ(status->exitCode, 0);
+}
+
+// Headless, the program never loads the window module, so neither SDL nor the
+// audio, X11 and Wayland libraries it links are mapped.
+TEST(WindowDisplay, headless_mapsNeitherTheWindowModuleNorSdl)
+{
+    blackbox::CProgramRun run;
+    ASSERT_TRUE(run.start());
+    ASSERT_TRUE(run.waitForLine("+++++++ Starting Application +++++++")) << ::testing::PrintToString(run.lines());
+    const std::vector<std::string> mapped =
+        mappedFilesNaming(run.pid(), {"libvxk_sdlwindow", "libSDL2", "libpulse", "libasound", "libX11", "libwayland"});
+    EXPECT_TRUE(mapped.empty()) << ::testing::PrintToString(mapped);
     ASSERT_TRUE(run.sendSignal(SIGTERM));
     const auto status = run.waitForExit();
     ASSERT_TRUE(status.has_value()) << "still running after SIGTERM";

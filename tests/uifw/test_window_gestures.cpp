@@ -3,7 +3,7 @@
 
 #include "MSGI/MessageDelivery.h"
 #include "UUIWin32/CGestureTranslation.h"
-#include "window/SdlInput.h"
+#include "window/sdl/SdlInput.h"
 
 #include <cmath>
 #include <numbers>

@@ -12,7 +12,7 @@
 #include "UUII/UUIEvents.h"
 #include "UUIWin32/CKeyTranslation.h"
 #include "TCSI/ModuleChannels.h"
-#include "window/SdlInput.h"
+#include "window/sdl/SdlInput.h"
 
 #include <unistd.h>
 

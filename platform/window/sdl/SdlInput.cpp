@@ -1,4 +1,4 @@
-#include "window/SdlInput.h"
+#include "window/sdl/SdlInput.h"
 
 #include <algorithm>
 #include <cmath>

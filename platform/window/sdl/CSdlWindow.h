@@ -2,7 +2,7 @@
 #pragma once
 
 #include "window/IWindowBackend.h"
-#include "window/SdlInput.h"
+#include "window/sdl/SdlInput.h"
 
 #include <atomic>
 #include <cstdint>

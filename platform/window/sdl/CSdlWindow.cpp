@@ -1,6 +1,6 @@
-#include "window/CSdlWindow.h"
+#include "window/sdl/CSdlWindow.h"
 
-#include "window/SdlInput.h"
+#include "window/sdl/SdlInput.h"
 
 #include <SDL2/SDL.h>
 
