@@ -49,7 +49,11 @@ void PegMessageQueue::setTimer(PegThing* owner, std::uint16_t id, std::int32_t t
             return;
         }
     }
+    const bool wasEmpty = m_timers.empty();
     m_timers.push_back(STimer{owner, id, ticks, reload});
+    if (wasEmpty && m_timersWaiting) {
+        m_timersWaiting();
+    }
 }
 
 void PegMessageQueue::killTimer(const PegThing* owner, std::uint16_t id)

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
+#include <utility>
 #include <vector>
 
 // The base keeps its messages in a list of its own; a queue that carries
@@ -34,6 +36,9 @@ public:
     // A timer of `owner` that expires after `ticks` and then every `reload`
     // ticks (0: once). Setting an existing id restarts it.
     void setTimer(PegThing* owner, std::uint16_t id, std::int32_t ticks, std::int32_t reload);
+    // Called by `setTimer` when it adds a timer to an empty list (whoever
+    // ticks the timers may rest while there are none).
+    void setTimersWaitingHook(std::function<void()> hook) { m_timersWaiting = std::move(hook); }
     // Id 0 removes every timer of `owner`.
     void killTimer(const PegThing* owner, std::uint16_t id);
     void timerTick();
@@ -50,4 +55,5 @@ private:
 
     std::deque<PegMessage> m_messages;
     std::vector<STimer> m_timers;
+    std::function<void()> m_timersWaiting;
 };

@@ -10,6 +10,8 @@
 // making one itself. The factory gets the framework's tick callback and its
 // argument (the time-out manager) and must call them every tick; it may do
 // more work on the same tick (the program counts its message timers there).
+// Its tick may sleep over ticks (`IOxfTickTimer::Demand`) only as far as
+// `oxfTicksUntilDue(timerManager)` and its own work allow.
 class IOxfTickTimerFactory {
 public:
     virtual ~IOxfTickTimerFactory() = default;
@@ -17,3 +19,7 @@ public:
     // A timer without a time-out manager (not used by the framework).
     virtual IOxfTickTimer* createTimer(std::uint32_t tickMs) = 0;
 };
+
+// Ticks until the next time-out of the framework's time-out manager (the
+// `timerManager` handed to `createTimer`) expires, or `IOxfTickTimer::kNothingDue`.
+std::uint64_t oxfTicksUntilDue(void* timerManager);

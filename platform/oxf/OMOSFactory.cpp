@@ -35,12 +35,12 @@ OMOSThread* OMOSFactory::createOMOSThread(OMOSThread::Function function, void* a
 }
 
 IOxfTickTimer* OMOSFactory::createOMOSTickTimer(std::uint32_t periodMs, IOxfTickTimer::Callback callback,
-                                                void* argument)
+                                                void* argument, IOxfTickTimer::Demand demand)
 {
     if (periodMs == 0 || callback == nullptr) {
         return nullptr;
     }
-    return new PosixTickTimer(periodMs, callback, argument);
+    return new PosixTickTimer(periodMs, callback, argument, demand);
 }
 
 OMOSThreadId OMOSFactory::getCurrentThreadId()

@@ -43,10 +43,25 @@ public:
 
 // A periodic OS tick: calls its function every period on a thread of its own
 // (real clock) or from `OMClock::advance` (manual clock).
+//
+// On the real clock a tick made with a demand query does not wake for ticks
+// nobody waits for: after each tick it asks how many ticks remain until
+// something is due and sleeps until then, calling the function for each tick
+// passed when it wakes (so the count of ticks stays true); when nothing is due
+// it rests until `wakeResting` is called and ticks again a period later.
+// Whatever schedules something that needs ticks calls `wakeResting` after
+// making it visible to the demand query.
 class IOxfTickTimer {
 public:
     using Callback = void (*)(void* argument);
+    // Ticks from the last one until something is due (1: the next one), or
+    // `kNothingDue`; asked after each tick with the callback's argument.
+    using Demand = std::uint64_t (*)(void* argument);
+    static constexpr std::uint64_t kNothingDue = ~std::uint64_t{0};
     virtual ~IOxfTickTimer() = default;  // stops the tick
+
+    // Wakes every resting tick. Cheap when none rests.
+    static void wakeResting();
 };
 
 class OMOSFactory {
@@ -58,7 +73,9 @@ public:
     // Stack sizes below the OS minimum are rounded up; 0 means the default.
     OMOSThread* createOMOSThread(OMOSThread::Function function, void* argument, const char* name,
                                  std::size_t stackSize);
-    IOxfTickTimer* createOMOSTickTimer(std::uint32_t periodMs, IOxfTickTimer::Callback callback, void* argument);
+    // Without `demand` the tick never rests.
+    IOxfTickTimer* createOMOSTickTimer(std::uint32_t periodMs, IOxfTickTimer::Callback callback, void* argument,
+                                       IOxfTickTimer::Demand demand = nullptr);
 
     OMOSThreadId getCurrentThreadId();
     // Blocks the calling thread for `ms` on the framework's clock.

@@ -29,6 +29,12 @@ std::atomic<OXF::ErrorHandler> g_errorHandler{nullptr};
 
 }  // namespace
 
+std::uint64_t oxfTicksUntilDue(void* timerManager)
+{
+    return timerManager != nullptr ? static_cast<const OMTimerManager*>(timerManager)->ticksUntilDue()
+                                   : IOxfTickTimer::kNothingDue;
+}
+
 bool OXF::initialize(std::uint32_t tickMs, std::uint32_t maxTimers, bool /*realTime*/)
 {
     // The real-time model is the only one; tests choose the manual clock with `OMClock`.
@@ -43,9 +49,10 @@ bool OXF::initialize(std::uint32_t tickMs, std::uint32_t maxTimers, bool /*realT
     g_timerManager = new OMTimerManager(maxTimers, tickMs);
     g_mainThread = new OMThread(kMainThreadName, 0, 0, kMainQueueSize, OMThreadOptions{true});
     OMFramework::set(g_mainThread, g_timerManager);
-    g_tickTimer = g_factory != nullptr ? g_factory->createTimer(tickMs, &OMTimerManager::tickCallback, g_timerManager)
-                                       : OMOSFactory::instance()->createOMOSTickTimer(
-                                             tickMs, &OMTimerManager::tickCallback, g_timerManager);
+    g_tickTimer = g_factory != nullptr
+                      ? g_factory->createTimer(tickMs, &OMTimerManager::tickCallback, g_timerManager)
+                      : OMOSFactory::instance()->createOMOSTickTimer(tickMs, &OMTimerManager::tickCallback,
+                                                                     g_timerManager, &OMTimerManager::demandCallback);
     if (g_tickTimer == nullptr) {
         reportError("OXF: no tick timer; the framework is not initialised");
         OMFramework::set(nullptr, nullptr);

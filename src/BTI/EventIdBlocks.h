@@ -45,9 +45,9 @@ inline constexpr EventIdBlock kEXMIEventIds{"EXMI", 11601, 11602};
 inline constexpr EventIdBlock kPDOEventIds{"PDO", 15201, 15205};
 inline constexpr EventIdBlock kUHDEventIds{"UHD", 27201, 27218};
 inline constexpr EventIdBlock kMACEventIds{"MAC", 28201, 28215};
-inline constexpr EventIdBlock kUUIEventIds{"UUI", 28401, 28405};
+inline constexpr EventIdBlock kUUIEventIds{"UUI", 28401, 28406};
 inline constexpr EventIdBlock kMGCEventIds{"MGC", 29001, 29006};
-inline constexpr EventIdBlock kPFEEventIds{"PFE", 29801, 29804};
+inline constexpr EventIdBlock kPFEEventIds{"PFE", 29801, 29805};
 inline constexpr EventIdBlock kCSIEventIds{"CSI", 30601, 30607};
 
 inline constexpr EventIdBlock kEventIdBlocks[] = {

@@ -5,6 +5,8 @@
 #include "oxf/OMOSFactory.h"
 #include "oxf/OXF.h"
 
+#include <algorithm>
+
 namespace MSGI {
 
 namespace {
@@ -32,13 +34,20 @@ IOxfTickTimer* CMyTimerFactory::createTimer(std::uint32_t tickMs, IOxfTickTimer:
     m_timerManager = timerManager;
     // The OS threads run at normal scheduling on this platform, so the tick
     // thread keeps its default priority.
-    return OMOSFactory::instance()->createOMOSTickTimer(tickMs, &CMyTimerFactory::onTick, this);
+    return OMOSFactory::instance()->createOMOSTickTimer(tickMs, &CMyTimerFactory::onTick, this,
+                                                        &CMyTimerFactory::onDemand);
 }
 
 IOxfTickTimer* CMyTimerFactory::createTimer(std::uint32_t /*tickMs*/)
 {
     ::assertionFailed("CMyTimerFactory", 78);
     return nullptr;
+}
+
+std::uint64_t CMyTimerFactory::onDemand(void* factory)
+{
+    const auto* self = static_cast<const CMyTimerFactory*>(factory);
+    return std::min(oxfTicksUntilDue(self->m_timerManager), CTimerCBMgr::getInstance().ticksUntilDue());
 }
 
 void CMyTimerFactory::onTick(void* factory)

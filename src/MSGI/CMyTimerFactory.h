@@ -25,6 +25,8 @@ private:
     CMyTimerFactory();
 
     static void onTick(void* factory);
+    // The tick sleeps until the next time-out or message timer is due.
+    static std::uint64_t onDemand(void* factory);
 
     IOxfTickTimer::Callback m_tick{nullptr};
     void* m_timerManager{nullptr};

@@ -7,6 +7,7 @@
 #include "BTI/ITypedWriter.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
+#include "oxf/OMOSFactory.h"
 
 #include <algorithm>
 
@@ -45,6 +46,16 @@ void CTimerCBMgr::buildFreeList()
 }
 
 std::int16_t CTimerCBMgr::start(std::uint32_t ms, CMsgTimer::CMsgTimerReceiver* receiver)
+{
+    const std::int16_t slot = startSlot(ms, receiver);
+    if (slot != kNoSlot) {
+        // The framework's tick may rest while no timer runs.
+        IOxfTickTimer::wakeResting();
+    }
+    return slot;
+}
+
+std::int16_t CTimerCBMgr::startSlot(std::uint32_t ms, CMsgTimer::CMsgTimerReceiver* receiver)
 {
     BTI::CMutexGuard guard(m_mutex);
     std::uint32_t ticks = ms / std::max<std::uint32_t>(m_tickMs, 1);
@@ -124,6 +135,23 @@ void CTimerCBMgr::tick()
             slot.countdown = slot.reload;
         }
     }
+}
+
+std::uint64_t CTimerCBMgr::ticksUntilDue()
+{
+    BTI::CMutexGuard guard(m_mutex);
+    if (m_activeCount == 0) {
+        return IOxfTickTimer::kNothingDue;
+    }
+    if (!isMessageDeliveryStarted()) {
+        return 1;
+    }
+    std::uint64_t ticks = IOxfTickTimer::kNothingDue;
+    for (std::uint8_t i = 0; i < m_activeCount; ++i) {
+        const std::uint64_t countdown = m_slots[m_active[i]].countdown;
+        ticks = std::min(ticks, countdown == 0 ? std::uint64_t{1} : countdown);
+    }
+    return ticks;
 }
 
 void CTimerCBMgr::post(SSlot& slot)

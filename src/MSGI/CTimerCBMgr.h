@@ -40,6 +40,9 @@ public:
     // message to each receiver whose slot expired and that has none in
     // flight. Does nothing before message delivery has started.
     void tick();
+    // Ticks until the next slot expires (1 before message delivery starts,
+    // when the tick counts nothing), or `IOxfTickTimer::kNothingDue`.
+    std::uint64_t ticksUntilDue();
 
     void setTickMs(std::uint16_t tickMs);
     std::uint16_t getTickMs() const { return m_tickMs; }
@@ -57,6 +60,7 @@ private:
 
     CTimerCBMgr();
     void buildFreeList();
+    std::int16_t startSlot(std::uint32_t ms, CMsgTimer::CMsgTimerReceiver* receiver);
     void post(SSlot& slot);
 
     std::array<SSlot, kSlotCount> m_slots{};

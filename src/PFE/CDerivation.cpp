@@ -45,6 +45,7 @@ double CDerivation::evaluate()
     }
     m_lastInput = input;
     m_output = step;
+    demandTicks();
     return step;
 }
 

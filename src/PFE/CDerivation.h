@@ -16,6 +16,9 @@ public:
     // Counts the tick; re-evaluates once TimeOut x 100 ticks passed since
     // the last evaluation.
     void onMsgPFETick(const CMsgPFETick& message) override;
+    bool isTimeDriven() const override { return true; }
+    // While its output is not 0: the time-out brings it back to 0.
+    bool needsTicks() override { return !areEqual(m_output, 0.0); }
 
 protected:
     void resolve() override;

@@ -264,4 +264,11 @@ void CExpression::clearDirty(std::uint64_t round)
     }
 }
 
+void CExpression::demandTicks()
+{
+    if (m_namespace != nullptr) {
+        m_namespace->demandTicks();
+    }
+}
+
 }  // namespace PFE

@@ -60,6 +60,12 @@ public:
     virtual void connectListeners();
     // "Name".
     void describeName(SERI::ISerContext& context);
+    // The kinds that change with time (the tick receivers) answer true: the
+    // emulator's ticker rests while none of them needs ticks.
+    virtual bool isTimeDriven() const { return false; }
+    // Whether the next ticks can change this expression; asked under the
+    // network lock after each tick.
+    virtual bool needsTicks() { return false; }
     // Reports a new value (points, items); nothing by default. Runs under
     // the network lock on the thread that made the change.
     virtual void onValueChanged(double value);
@@ -104,6 +110,9 @@ public:
 protected:
     // Reads the attributes and finds the operands (`takeOperand`).
     virtual void resolve() = 0;
+    // Tells the namespace that this expression needs ticks again; called
+    // under the network lock when the expression starts to change with time.
+    void demandTicks();
     // The kind's value; operands are read with `getValue`.
     virtual double evaluate() = 0;
 

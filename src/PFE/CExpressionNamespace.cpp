@@ -60,6 +60,7 @@ bool CExpressionNamespace::load(const std::string& fileName, const std::string& 
     if (!input.isGood()) {
         m_linked = false;
         m_expressions.clear();
+        m_timeDriven.clear();
         traceError("expression network '" + source + "' could not be opened");
         return false;
     }
@@ -70,9 +71,11 @@ bool CExpressionNamespace::readNetwork(SERI::IInputStreamer& input, const std::s
 {
     m_linked = false;
     m_expressions.clear();
+    m_timeDriven.clear();
     input.readComplexType(*this);
     if (input.getState() != SERI::kStateGood) {
         m_expressions.clear();
+        m_timeDriven.clear();
         traceError("expression network '" + source + "' refused: it could not be read (state " +
                    std::to_string(input.getState()) + ")");
         return false;
@@ -105,6 +108,12 @@ bool CExpressionNamespace::link()
     }
     for (auto& entry : m_expressions) {
         entry.second->initialize();
+    }
+    m_timeDriven.clear();
+    for (CExpression* expression : collectAll()) {
+        if (expression->isTimeDriven()) {
+            m_timeDriven.push_back(expression);
+        }
     }
     m_linked = true;
     for (auto& entry : m_expressions) {
@@ -213,10 +222,31 @@ bool CExpressionNamespace::checkAcyclic() const
     return true;
 }
 
+bool CExpressionNamespace::needsTicks()
+{
+    if (!m_linked) {
+        return false;
+    }
+    for (CExpression* expression : m_timeDriven) {
+        if (expression->needsTicks()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void CExpressionNamespace::demandTicks()
+{
+    if (m_tickDemandHandler) {
+        m_tickDemandHandler();
+    }
+}
+
 void CExpressionNamespace::refuse(const std::string& reason)
 {
     traceError("expression network refused: " + reason);
     m_expressions.clear();
+    m_timeDriven.clear();
 }
 
 }  // namespace PFE

@@ -8,6 +8,7 @@
 #include "BTI/CMutex.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace os {
@@ -68,6 +69,14 @@ public:
     BTI::CMutex& getNetworkLock() { return m_networkLock; }
     CRegistry& getRegistry() { return m_registry; }
 
+    // Whether a time-driven expression of the linked network needs ticks;
+    // the caller holds the network lock.
+    bool needsTicks();
+    // Called, on the thread that made the change and under the network lock,
+    // when a time-driven expression needs ticks again.
+    void setTickDemandHandler(std::function<void()> handler) { m_tickDemandHandler = std::move(handler); }
+    void demandTicks();
+
     // An Error line on "PFE"; while linking it also fails the link.
     void reportLinkError(const std::string& line);
     // A new number for one marking walk of `CExpression::forceUpdate`.
@@ -90,6 +99,9 @@ private:
     std::uint32_t m_linkErrors{0};
     bool m_linking{false};
     bool m_linked{false};
+    // The time-driven expressions of the linked network, nested ones included.
+    std::vector<CExpression*> m_timeDriven;
+    std::function<void()> m_tickDemandHandler;
 };
 
 }  // namespace PFE

@@ -56,6 +56,7 @@ double CMonoflop::evaluate()
         result = 1.0;
         m_running = true;
         m_startMicros = OMClock::nowMicros();
+        demandTicks();
     }
     m_lastNotA = notA;
     m_lastB = b;

@@ -18,6 +18,9 @@ public:
     CMonoflop();
     const char* getClassName() const override { return "Monoflop"; }
     void onMsgPFETick(const CMsgPFETick& message) override;
+    bool isTimeDriven() const override { return true; }
+    // While it runs.
+    bool needsTicks() override { return m_running; }
 
 protected:
     void resolve() override;

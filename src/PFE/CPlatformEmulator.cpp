@@ -4,6 +4,7 @@
 #include "PFE/CEmulatedPoints.h"
 #include "PFE/PFEEvents.h"
 #include "PLAI/SimulatedHardware.h"
+#include "BTI/CMutex.h"
 #include "TCSI/Assert.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
@@ -24,6 +25,7 @@ void trace(TCSI::TraceLevel level, const std::string& text)
 void CPlatformEmulator::CTicker::onTimer(const MSGI::CMsgTimer& /*message*/)
 {
     sendMsgPFETick();
+    m_emulator.afterTick();
 }
 
 void CPlatformEmulator::CMsgReceiver::onMsgPFEItemInitialized(
@@ -59,6 +61,10 @@ CPlatformEmulator::~CPlatformEmulator()
     // thread may still be delivering a tick to the ticker or the network's
     // expressions, a timer to an output point or an announcement to the
     // receiver: every delivery ends before anything goes.
+    if (m_namespace != nullptr) {
+        BTI::CMutexGuard guard(m_namespace->getNetworkLock());
+        m_namespace->setTickDemandHandler(nullptr);
+    }
     if (m_ticker != nullptr) {
         m_ticker->stopDelivery();
         m_ticker->stopTimer();
@@ -114,6 +120,7 @@ void CPlatformEmulator::doStartup()
     }
     if (VXK_CHECK(m_namespace == nullptr, "CPlatformEmulator", 4)) {
         m_namespace = std::make_unique<CExpressionNamespace>();
+        m_namespace->setTickDemandHandler([this] { onTickDemand(); });
         m_networkUp = loadNetwork();
     }
     if (VXK_CHECK(m_ownDevice == nullptr, "CPlatformEmulator", 5)) {
@@ -168,8 +175,43 @@ void CPlatformEmulator::requestInitialize()
 
 void CPlatformEmulator::startTicker()
 {
-    m_ticker = std::make_unique<CTicker>();
+    m_ticker = std::make_unique<CTicker>(*this);
+    m_tickerResting.store(false);
     m_ticker->startTimerPeriodic(1);
+}
+
+void CPlatformEmulator::afterTick()
+{
+    if (m_namespace == nullptr || m_ticker == nullptr) {
+        return;
+    }
+    // Resting first, then the question: a demand made after the answer
+    // finds the flag set and posts the resume.
+    m_tickerResting.store(true);
+    bool needed = false;
+    {
+        BTI::CMutexGuard guard(m_namespace->getNetworkLock());
+        needed = m_namespace->needsTicks();
+    }
+    if (needed) {
+        m_tickerResting.store(false);
+        return;
+    }
+    m_ticker->stopTimer();
+}
+
+void CPlatformEmulator::onTickDemand()
+{
+    if (m_tickerResting.exchange(false)) {
+        VXK_CHECK(gen(new evPFEResumeTicks()), "CPlatformEmulator", 7);
+    }
+}
+
+void CPlatformEmulator::resumeTicker()
+{
+    if (m_ticker != nullptr && !m_ticker->isTimerRunning()) {
+        m_ticker->startTimerPeriodic(1);
+    }
 }
 
 void CPlatformEmulator::stopTicker()

@@ -10,6 +10,7 @@
 #include "SYMI/CTokenRef.h"
 #include "oxf/OMReactive.h"
 
+#include <atomic>
 #include <memory>
 #include <string>
 
@@ -23,7 +24,10 @@ namespace PFE {
 // (the points register), registers the simulated EEPROM chip as
 // "IO_IicDevice" and releases `startup`. The first delivered item
 // announcement posts evPFEDoInitialize: idle -> initialized, whose entry
-// starts the ticker (one `CMsgPFETick` per message-timer tick).
+// starts the ticker (one `CMsgPFETick` per message-timer tick). The ticker
+// rests while no time-driven expression of the network needs ticks (a rotor
+// standing still, no monoflop running); when one needs them again the
+// network posts evPFEResumeTicks, which starts it in initialized.
 class CPlatformEmulator : public OMReactive {
 public:
     static constexpr const char* kCatalogClassName = "ExpressionNamespace";
@@ -32,7 +36,11 @@ public:
     // Sends one tick at every message-timer tick.
     class CTicker : public MSGI::CMsgTimer::CMsgTimerReceiver, public CMsgPFETick::CMsgPFETickSender {
     public:
+        explicit CTicker(CPlatformEmulator& emulator) : m_emulator(emulator) {}
         void onTimer(const MSGI::CMsgTimer& message) override;
+
+    private:
+        CPlatformEmulator& m_emulator;
     };
 
     // Told of the first item announcement; then leaves the channel.
@@ -68,6 +76,8 @@ public:
 
     CExpressionNamespace* getNamespace() const { return m_namespace.get(); }
     bool hasTicker() const { return m_ticker != nullptr; }
+    // Whether the ticker's timer runs (it rests while nothing needs ticks).
+    bool isTicking() const { return m_ticker != nullptr && m_ticker->isTimerRunning(); }
     // Whether the startup work loaded and linked the network.
     bool isNetworkUp() const { return m_networkUp; }
     const std::string& getFailure() const { return m_failure; }
@@ -80,6 +90,12 @@ private:
     bool loadNetwork();
     void startTicker();
     void stopTicker();
+    // After each tick: the ticker rests when nothing needs ticks.
+    void afterTick();
+    // From the network, on any thread: posts evPFEResumeTicks when the ticker rests.
+    void onTickDemand();
+    // Action of evPFEResumeTicks.
+    void resumeTicker();
 
     OMOSEventFlag* m_eventFlag{nullptr};
     std::unique_ptr<CMsgReceiver> m_receiver;
@@ -87,6 +103,8 @@ private:
     std::unique_ptr<IOPI::IIicDevice> m_ownDevice;
     IOPI::IIicDevice* m_device;
     std::unique_ptr<CTicker> m_ticker;
+    // Set before the ticker's timer stops; whoever clears it posts the resume.
+    std::atomic<bool> m_tickerResting{false};
     bool m_networkUp{false};
     bool m_started{false};
     std::string m_failure;

@@ -54,4 +54,13 @@ void CPlatformEmulator_initialized::exit()
     emulatorOf(*this).stopTicker();
 }
 
+bool CPlatformEmulator_initialized::handle(const OMEvent& event)
+{
+    if (event.getId() == PFEI::evPFEResumeTicksId) {
+        emulatorOf(*this).resumeTicker();
+        return true;
+    }
+    return OMState::handle(event);
+}
+
 }  // namespace PFE

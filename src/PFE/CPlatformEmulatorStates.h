@@ -28,6 +28,8 @@ public:
     explicit CPlatformEmulator_initialized(OMState& parent);
     void enter() override;
     void exit() override;
+    // evPFEResumeTicks starts the resting ticker.
+    bool handle(const OMEvent& event) override;
 };
 
 }  // namespace PFE

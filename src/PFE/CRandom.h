@@ -17,6 +17,9 @@ public:
     CRandom();
     const char* getClassName() const override { return "Random"; }
     void onMsgPFETick(const CMsgPFETick& message) override;
+    bool isTimeDriven() const override { return true; }
+    // Draws a new number every so often for ever.
+    bool needsTicks() override { return true; }
 
 protected:
     void resolve() override;

@@ -27,7 +27,12 @@ void CRotor::onMsgPFETick(const CMsgPFETick& /*message*/)
         return;
     }
     BTI::CMutexGuard guard(getNamespace()->getNetworkLock());
-    double position = getValue() + m_input->getValue() * kSecondsPerTick;
+    const double speed = m_input->getValue();
+    if (areEqual(speed, 0.0)) {
+        // Standing: the position and everything downstream stay as they are.
+        return;
+    }
+    double position = getValue() + speed * kSecondsPerTick;
     if (position >= 1.0) {
         position -= 1.0;
     } else if (position < 0.0) {
@@ -35,6 +40,20 @@ void CRotor::onMsgPFETick(const CMsgPFETick& /*message*/)
     }
     m_position = position;
     forceUpdate();
+}
+
+bool CRotor::needsTicks()
+{
+    return m_input != nullptr && !areEqual(m_input->getValue(), 0.0);
+}
+
+double CRotor::evaluate()
+{
+    // Re-evaluated when the speed changes: a turning rotor needs the ticks.
+    if (m_input != nullptr && !areEqual(m_input->getValue(), 0.0)) {
+        demandTicks();
+    }
+    return m_position;
 }
 
 void CRotor::onMsgPFESaveItemValues(const PFEI::CMsgPFESaveItemValues& /*message*/)

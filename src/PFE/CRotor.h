@@ -17,12 +17,15 @@ public:
     CRotor();
     const char* getClassName() const override { return "Rotor"; }
     void onMsgPFETick(const CMsgPFETick& message) override;
+    bool isTimeDriven() const override { return true; }
+    // While its speed is not 0.
+    bool needsTicks() override;
     // Stores the position.
     void onMsgPFESaveItemValues(const PFEI::CMsgPFESaveItemValues& message) override;
 
 protected:
     void resolve() override;
-    double evaluate() override { return m_position; }
+    double evaluate() override;
 
 private:
     CExpression* m_input{nullptr};

@@ -14,5 +14,8 @@ MMU_PLAIN_EVENT(evPFEDoInitialize, PFEI::evPFEDoInitializeId, 4);
 MMU_PLAIN_EVENT(evPFEStartObserving, PFEI::evPFEStartObservingId, 16);
 // A script activation stops polling.
 MMU_PLAIN_EVENT(evPFEStopObserving, PFEI::evPFEStopObservingId, 16);
+// A time-driven expression needs ticks again: the resting ticker starts.
+// At most one is posted at a time (the emulator's resting flag).
+MMU_PLAIN_EVENT(evPFEResumeTicks, PFEI::evPFEResumeTicksId, 4);
 
 }  // namespace PFE

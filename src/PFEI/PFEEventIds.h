@@ -11,9 +11,10 @@ enum PFEEventId : OMEventId {
     evPFEDoInitializeId = 29802,
     evPFEStartObservingId = 29803,
     evPFEStopObservingId = 29804,
+    evPFEResumeTicksId = 29805,
 };
 
-static_assert(BTI::kPFEEventIds.holds(evPFEStartupId, evPFEStopObservingId),
+static_assert(BTI::kPFEEventIds.holds(evPFEStartupId, evPFEResumeTicksId),
               "the ids leave the block of the event-id table");
 
 }  // namespace PFEI

@@ -12,7 +12,8 @@ enum UUIEventId : OMEventId {
     evUUIPegMessageId = 28403,
     evUUITerminateWinLoopId = 28404,
     evUUIPrepareTerminateWinLoopId = 28405,
+    evUUIKitTimersWaitingId = 28406,
 };
-static_assert(BTI::kUUIEventIds.holds(evUUIStartWinLoopId, evUUIPrepareTerminateWinLoopId));
+static_assert(BTI::kUUIEventIds.holds(evUUIStartWinLoopId, evUUIKitTimersWaitingId));
 
 }  // namespace UUII

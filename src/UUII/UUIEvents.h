@@ -44,6 +44,8 @@ private:
 };
 
 MMU_PLAIN_EVENT(evUUITerminateWinLoop, evUUITerminateWinLoopId, 8);
+// The kit has a timer again: its resting ticker ticks. At most one is posted at a time.
+MMU_PLAIN_EVENT(evUUIKitTimersWaiting, evUUIKitTimersWaitingId, 4);
 
 // Made on the heap: it is the last event of the thread and must not fail.
 class evUUITerminateWinThread final : public OMEvent {

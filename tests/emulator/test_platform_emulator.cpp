@@ -136,7 +136,8 @@ TEST(PlatformEmulatorFile, importNameSplitsIntoAFolderOnTheDataDriveAndTheFirstO
     EXPECT_FALSE(PFE::CPlatformEmulator::networkFile("Net", folder, fileName));
 }
 
-TEST_F(PlatformEmulatorTest, shippedNetworkRegistersEveryPointAndTicksOnlyAfterTheFirstAnnouncement)
+TEST_F(PlatformEmulatorTest,
+       shippedNetworkRegistersEveryPointAndTicksOnlyAfterTheFirstAnnouncementAndWhileTheShaftTurns)
 {
     CStateRecorder recorder;
     m_emulator = std::make_unique<PFE::CPlatformEmulator>(m_thread, &m_chip);
@@ -161,8 +162,22 @@ TEST_F(PlatformEmulatorTest, shippedNetworkRegistersEveryPointAndTicksOnlyAfterT
     announce();
     announce();  // a second announcement changes nothing
     advance(30);
-    EXPECT_EQ(m_counter->ticks, 3);
+    // The shaft stands: one tick, then the ticker rests.
+    EXPECT_EQ(m_counter->ticks, 1);
     EXPECT_TRUE(m_emulator->hasTicker());
+    EXPECT_FALSE(m_emulator->isTicking());
+
+    // A turning motor needs the ticks: one every 10 ms until it stands again.
+    auto* motor = IOPI::toAnalogOutput(points.getIOPoint("aoMainMotor"));
+    ASSERT_NE(motor, nullptr);
+    runOn(m_thread, [&] { motor->write(600); });
+    advance(50);
+    EXPECT_TRUE(m_emulator->isTicking());
+    EXPECT_EQ(m_counter->ticks, 6);
+    runOn(m_thread, [&] { motor->write(0); });
+    advance(50);
+    EXPECT_EQ(m_counter->ticks, 7);
+    EXPECT_FALSE(m_emulator->isTicking());
     EXPECT_EQ(recorder.take(), (std::vector<std::string>{"Enter running", "Enter idle", "Transition idle->initialized",
                                                          "Exit idle", "Enter initialized"}));
     EXPECT_TRUE(assertions().empty());

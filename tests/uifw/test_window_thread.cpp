@@ -4,6 +4,8 @@
 #include "support/CStateRecorder.h"
 #include "UUII/UUIEvents.h"
 #include "kit/L32Screen.h"
+#include "kit/PegMessageQueue.h"
+#include "kit/PegThing.h"
 
 #include <gmock/gmock.h>
 
@@ -150,20 +152,31 @@ TEST_F(WindowThread, behaviour_runsUntilTheThreadIsTerminated)
 namespace uifwtest {
 namespace {
 
-TEST_F(WindowThread, kitTicker_reentersItsStateEveryFiftyMilliseconds)
+// The ticker reenters ticking every 50 ms while the kit has a timer and
+// rests (no time-out at all) while it has none; a new timer wakes it.
+TEST_F(WindowThread, kitTicker_ticksEveryFiftyMillisecondsWhileTheKitHasATimer_andRestsWithout)
 {
     CStateRecorder recorder;
     recorder.setLabeller([](const OMReactive& reactive) {
         return std::string(reactive.getReactiveName()) == "CKitTicker" ? std::string("ticker") : std::string();
     });
     startWindow();
-    advance(100);
+    advance(200);
+    EXPECT_EQ(recorder.take(),
+              (Lines{"ticker: Enter ticking", "ticker: Timeout ticking@50", "ticker: Transition ticking->resting",
+                     "ticker: Exit ticking", "ticker: Enter resting"}));
+    PegThing owner;
+    // Two ticks, once: expires at the second tick after the wake-up.
+    runOn(m_thread, [&] { PegThing::messageQueue()->setTimer(&owner, 1, 2, 0); });
+    advance(200);
+    runOn(m_thread, [&] { PegThing::messageQueue()->killTimer(&owner, 0); });
     m_thread->terminateWinLoop();
     settle();
     EXPECT_EQ(recorder.take(),
-              (Lines{"ticker: Enter ticking", "ticker: Timeout ticking@50", "ticker: Transition ticking->ticking",
-                     "ticker: Exit ticking", "ticker: Enter ticking", "ticker: Timeout ticking@50",
-                     "ticker: Transition ticking->ticking", "ticker: Exit ticking", "ticker: Enter ticking"}));
+              (Lines{"ticker: Transition resting->ticking", "ticker: Exit resting", "ticker: Enter ticking",
+                     "ticker: Timeout ticking@50", "ticker: Transition ticking->ticking", "ticker: Exit ticking",
+                     "ticker: Enter ticking", "ticker: Timeout ticking@50", "ticker: Transition ticking->resting",
+                     "ticker: Exit ticking", "ticker: Enter resting"}));
 }
 
 }  // namespace

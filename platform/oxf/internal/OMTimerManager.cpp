@@ -1,5 +1,6 @@
 #include "oxf/internal/OMTimerManager.h"
 
+#include "oxf/OMOSFactory.h"
 #include "oxf/OMReactive.h"
 #include "oxf/OMThread.h"
 #include "oxf/OXF.h"
@@ -99,7 +100,31 @@ void OMTimerManager::tick()
     }
 }
 
+std::uint64_t OMTimerManager::demandCallback(void* manager)
+{
+    return static_cast<const OMTimerManager*>(manager)->ticksUntilDue();
+}
+
+std::uint64_t OMTimerManager::ticksUntilDue() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_scheduled == -1) {
+        return IOxfTickTimer::kNothingDue;
+    }
+    const std::uint64_t due = m_entries[m_scheduled].dueTick;
+    return due > m_tickCount ? due - m_tickCount : 1;
+}
+
 OMTimeoutHandle OMTimerManager::schedule(OMReactive& reactive, OMState* state, std::uint32_t ms)
+{
+    const OMTimeoutHandle handle = scheduleEntry(reactive, state, ms);
+    if (handle != OMNoTimeout) {
+        IOxfTickTimer::wakeResting();
+    }
+    return handle;
+}
+
+OMTimeoutHandle OMTimerManager::scheduleEntry(OMReactive& reactive, OMState* state, std::uint32_t ms)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_free == -1 || OMTimeoutPool::getFreeCount() == 0) {

@@ -27,6 +27,12 @@ public:
     // The tick callback handed to the tick timer; `manager` is this object.
     static void tickCallback(void* manager);
     void tick();
+    // The demand query handed to the tick timer (`ticksUntilDue`).
+    static std::uint64_t demandCallback(void* manager);
+    // Ticks from the last one until the next time-out expires (1 for one
+    // refused by its queue, offered again at every tick), or
+    // `IOxfTickTimer::kNothingDue`.
+    std::uint64_t ticksUntilDue() const;
 
     // `OMNoTimeout` when the table is full.
     OMTimeoutHandle schedule(OMReactive& reactive, OMState* state, std::uint32_t ms);
@@ -42,6 +48,8 @@ public:
     std::size_t getLowWater() const;
 
 private:
+    OMTimeoutHandle scheduleEntry(OMReactive& reactive, OMState* state, std::uint32_t ms);
+
     enum class Status : std::uint8_t { Free, Scheduled, Fired, FiredCancelled };
 
     struct Entry {

@@ -5,13 +5,19 @@
 
 #include <time.h>
 
+#include <atomic>
+#include <chrono>
 #include <cerrno>
+#include <condition_variable>
+#include <mutex>
 
 namespace {
 
 // After a longer hold-up (a debugger, a stopped process) the tick starts
 // afresh instead of firing a burst of more than this many ticks.
 constexpr std::uint64_t kMaxCatchUpTicks = 100;
+// The longest sleep over ticks nobody waits for, well within the catch-up.
+constexpr std::uint64_t kMaxSkippedTicks = 50;
 
 constexpr std::uint64_t kNanosPerSecond = 1000000000u;
 
@@ -31,12 +37,34 @@ void sleepUntil(std::uint64_t nanos)
     }
 }
 
+// Shared by every tick timer: a wake counts up the generation; a resting
+// tick sleeps until the generation differs from the one it read before it
+// last asked its demand query. The generation is counted before the resting
+// count is read, and a resting tick counts itself before it compares the
+// generation, so a wake is never lost between the two.
+std::atomic<std::uint64_t> g_wakeGeneration{0};
+std::atomic<int> g_restingCount{0};
+std::mutex g_restMutex;
+std::condition_variable g_restCondition;
+
 }  // namespace
 
-PosixTickTimer::PosixTickTimer(std::uint32_t periodMs, Callback callback, void* argument)
+void IOxfTickTimer::wakeResting()
+{
+    g_wakeGeneration.fetch_add(1);
+    if (g_restingCount.load() > 0) {
+        {
+            std::lock_guard<std::mutex> lock(g_restMutex);
+        }
+        g_restCondition.notify_all();
+    }
+}
+
+PosixTickTimer::PosixTickTimer(std::uint32_t periodMs, Callback callback, void* argument, Demand demand)
     : m_periodNanos(static_cast<std::uint64_t>(periodMs == 0 ? 1 : periodMs) * 1000000u),
       m_callback(callback),
-      m_argument(argument)
+      m_argument(argument),
+      m_demand(demand)
 {
     if (OMClock::isManual()) {
         m_manualSource = std::make_unique<OMManualClock::TickSource>(periodMs, callback, argument);
@@ -49,7 +77,11 @@ PosixTickTimer::PosixTickTimer(std::uint32_t periodMs, Callback callback, void* 
 PosixTickTimer::~PosixTickTimer()
 {
     m_stopping = true;
-    m_thread.reset();  // joins; the thread sees the stop within one period
+    {
+        std::lock_guard<std::mutex> lock(g_restMutex);
+    }
+    g_restCondition.notify_all();
+    m_thread.reset();  // joins; the thread sees the stop within one period or at once when resting
     m_manualSource.reset();
 }
 
@@ -67,5 +99,36 @@ void PosixTickTimer::run(void* self)
             timer->m_callback(timer->m_argument);
             next += timer->m_periodNanos;
         }
+        if (timer->m_demand == nullptr) {
+            continue;
+        }
+        // Read before the query: a wake after it changes the generation.
+        const std::uint64_t generation = g_wakeGeneration.load();
+        const std::uint64_t ticks = timer->m_demand(timer->m_argument);
+        if (ticks == kNothingDue) {
+            timer->rest(generation, 0);
+            next = monotonicNanos() + timer->m_periodNanos;
+        } else if (ticks > 1) {
+            // Woken early or not, the ticks passed are called at once on the
+            // way round (the catch-up), the due one on time.
+            const std::uint64_t skipped = (ticks < kMaxSkippedTicks ? ticks : kMaxSkippedTicks) - 1;
+            timer->rest(generation, next + skipped * timer->m_periodNanos);
+        }
     }
+}
+
+void PosixTickTimer::rest(std::uint64_t generation, std::uint64_t deadlineNanos)
+{
+    g_restingCount.fetch_add(1);
+    {
+        std::unique_lock<std::mutex> lock(g_restMutex);
+        const auto woken = [&] { return m_stopping.load() || g_wakeGeneration.load() != generation; };
+        if (deadlineNanos == 0) {
+            g_restCondition.wait(lock, woken);
+        } else {
+            const std::chrono::steady_clock::time_point deadline{std::chrono::nanoseconds(deadlineNanos)};
+            g_restCondition.wait_until(lock, deadline, woken);
+        }
+    }
+    g_restingCount.fetch_sub(1);
 }
