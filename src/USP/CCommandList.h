@@ -32,7 +32,10 @@ public:
     RcCommandPtr popBack();
     RcCommandPtr front() const { return m_entries.empty() ? RcCommandPtr() : m_entries.front(); }
     RcCommandPtr back() const { return m_entries.empty() ? RcCommandPtr() : m_entries.back(); }
-    iterator insert(const_iterator position, const RcCommandPtr& command) { return m_entries.insert(position, command); }
+    iterator insert(const_iterator position, const RcCommandPtr& command)
+    {
+        return m_entries.insert(position, command);
+    }
     iterator erase(const_iterator position) { return m_entries.erase(position); }
     // Moves the entries of `other` before `position`, without copying a command.
     void splice(const_iterator position, CCommandList& other) { m_entries.splice(position, other.m_entries); }

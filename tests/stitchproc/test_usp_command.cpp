@@ -32,10 +32,7 @@ protected:
         return PARI::CParameterRef(new PARI::CParameter(id, new PARI::CVariant(value)));
     }
 
-    static std::int32_t valueOf(const PARI::CParameterRef& parameter)
-    {
-        return parameter->getValue()->getLong();
-    }
+    static std::int32_t valueOf(const PARI::CParameterRef& parameter) { return parameter->getValue()->getLong(); }
 
     std::int32_t m_liveBefore{CCommand::getLiveCount()};
 
@@ -135,12 +132,22 @@ TEST_F(UspCommandTest, cloneThroughNullReferenceWarnsThenAsserts)
 TEST_F(UspCommandTest, typeNamesFollowTheKindTable)
 {
     const std::vector<std::pair<std::int32_t, std::string>> names = {
-        {0, "eInvalidCommandType"},      {1, "eCombinationOrigin"}, {2, "ePatternOrigin"},
-        {3, "eSegmentOrigin"},           {4, "eSew"},               {5, "eMove"},
-        {6, "eStartSkip"},               {7, "eStopSkip"},          {8, "eStopSkipMove"},
-        {9, "eSewOrigin"},               {10, "eSewDualLayered"},   {11, "eMoveDualLayered"},
-        {12, "eInvalidCommandType"},     {-1, "eInvalidCommandType"},
-        {999, "eAlsoInvalidCommandType"}, {1000, "eInvalidCommandType"},
+        {0, "eInvalidCommandType"},
+        {1, "eCombinationOrigin"},
+        {2, "ePatternOrigin"},
+        {3, "eSegmentOrigin"},
+        {4, "eSew"},
+        {5, "eMove"},
+        {6, "eStartSkip"},
+        {7, "eStopSkip"},
+        {8, "eStopSkipMove"},
+        {9, "eSewOrigin"},
+        {10, "eSewDualLayered"},
+        {11, "eMoveDualLayered"},
+        {12, "eInvalidCommandType"},
+        {-1, "eInvalidCommandType"},
+        {999, "eAlsoInvalidCommandType"},
+        {1000, "eInvalidCommandType"},
     };
     RcCommandPtr command = sew();
     for (const auto& [type, name] : names) {
@@ -154,7 +161,7 @@ TEST_F(UspCommandTest, typeNamesFollowTheKindTable)
 TEST_F(UspCommandTest, gridRoundingTakesHalvesAwayFromZero)
 {
     const std::vector<std::pair<double, double>> cases = {
-        {0.0005, 0.001}, {-0.0005, -0.001}, {0.00049, 0.0},   {-0.00049, 0.0},
+        {0.0005, 0.001}, {-0.0005, -0.001}, {0.00049, 0.0},    {-0.00049, 0.0},
         {1.2344, 1.234}, {2.4688, 2.469},   {-2.4688, -2.469}, {4.5, 4.5},
     };
     for (const auto& [value, expected] : cases) {
