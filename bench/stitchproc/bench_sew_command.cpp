@@ -23,9 +23,8 @@ constexpr int kWarmUp = 1000;
 
 void makeCloneRelease(double x)
 {
-    USP::RcCommandPtr command =
-        USP::CCommand::create(USP::CCommand::eSew, x, 0.5, 1.25, USP::CCommand::kWideMinAbsoluteX,
-                              USP::CCommand::kWideMaxAbsoluteX, 0.0);
+    USP::RcCommandPtr command = USP::CCommand::create(
+        USP::CCommand::eSew, x, 0.5, 1.25, USP::CCommand::kWideMinAbsoluteX, USP::CCommand::kWideMaxAbsoluteX, 0.0);
     USP::RcCommandPtr copy = command.clone();
     benchmark::DoNotOptimize(copy.get());
 }
@@ -59,8 +58,7 @@ void BM_SewCommandCreateCloneRelease(benchmark::State& state)
     };
     state.counters["p50_ns"] = percentile(50.0);
     state.counters["p99_ns"] = percentile(99.0);
-    state.counters["heap_growth_bytes"] =
-        static_cast<double>(heapAfter > heapBefore ? heapAfter - heapBefore : 0);
+    state.counters["heap_growth_bytes"] = static_cast<double>(heapAfter > heapBefore ? heapAfter - heapBefore : 0);
 }
 BENCHMARK(BM_SewCommandCreateCloneRelease);
 
