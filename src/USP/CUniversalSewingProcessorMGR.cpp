@@ -13,18 +13,17 @@ constexpr const char* kPackerClassName = "ElementTreePacker";
 
 }  // namespace
 
-CUniversalSewingProcessor* CUniversalSewingProcessorMGR::theSharedProcessor = nullptr;
+std::atomic<CUniversalSewingProcessor*> CUniversalSewingProcessorMGR::theSharedProcessor{nullptr};
 
 CUniversalSewingProcessorMGR::~CUniversalSewingProcessorMGR()
 {
-    delete theSharedProcessor;
-    theSharedProcessor = nullptr;
+    delete theSharedProcessor.exchange(nullptr);
 }
 
 USPI::IUniversalSewingProcessor* CUniversalSewingProcessorMGR::getUniversalSewingProcessor()
 {
-    if (theSharedProcessor == nullptr) {
-        theSharedProcessor = new CUniversalSewingProcessor();
+    if (theSharedProcessor.load() == nullptr) {
+        theSharedProcessor.store(new CUniversalSewingProcessor());
         // The registration outlives a manager (tests make several); the
         // creator always asks the shared processor of the moment.
         SERI::CGlobalFactory& factory = SERI::CGlobalFactory::instance();
@@ -32,7 +31,7 @@ USPI::IUniversalSewingProcessor* CUniversalSewingProcessorMGR::getUniversalSewin
             factory.registerCreator(kPackerClassName, &createSharedPacker);
         }
     }
-    return theSharedProcessor;
+    return theSharedProcessor.load();
 }
 
 USPI::IUniversalSewingProcessor* CUniversalSewingProcessorMGR::createUniversalSewingProcessor()
@@ -42,10 +41,8 @@ USPI::IUniversalSewingProcessor* CUniversalSewingProcessorMGR::createUniversalSe
 
 SERI::IComplexType* CUniversalSewingProcessorMGR::createSharedPacker()
 {
-    if (theSharedProcessor == nullptr) {
-        return nullptr;
-    }
-    return theSharedProcessor->createElementTreePacker();
+    CUniversalSewingProcessor* shared = theSharedProcessor.load();
+    return (shared != nullptr) ? shared->createElementTreePacker() : nullptr;
 }
 
 }  // namespace USP

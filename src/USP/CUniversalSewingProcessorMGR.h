@@ -3,6 +3,8 @@
 
 #include "USPI/IUniversalSewingProcessorMGR.h"
 
+#include <atomic>
+
 namespace SERI {
 class IComplexType;
 }
@@ -32,7 +34,8 @@ public:
 private:
     static SERI::IComplexType* createSharedPacker();
 
-    static CUniversalSewingProcessor* theSharedProcessor;
+    // Read by the packer creator on whatever thread makes a message by name.
+    static std::atomic<CUniversalSewingProcessor*> theSharedProcessor;
 };
 
 }  // namespace USP
