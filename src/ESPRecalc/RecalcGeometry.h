@@ -21,3 +21,9 @@ bool isSmallAngle(float angle, float limit);
 float positiveAngle(float difference);
 // d − π for d ≥ 0, d + π otherwise.
 float foldByPi(float difference);
+// The run buffer's address of point `number`: side 1 for odd numbers, 2 for
+// even ones; row (number + 1) / 2.
+void runPosition(int number, int& side, int& row);
+// Moves a run address by `points` (may be negative); a row of 0 or less sets
+// the record's failure mark and answers false.
+bool advanceRunPosition(int points, int& side, int& row);

@@ -153,6 +153,7 @@ struct RecalcState {
 
     // Run state.
     int position{1};
+    bool runPositionFailed{false};
     int points{0};
     bool running{false};
     bool satin{false};

@@ -1,4 +1,5 @@
 // What a stitch run is so far and where it ends: running stitches, satin columns, fills, the hand-back and closing a run.
+#include "ESPRecalc/RecalcGeometry.h"
 #include "ESPRecalc/RecalcState.h"
 #include "ESPRecalc/RunClassification.h"
 #include "ESPRecalc/StitchRecalculation.h"
@@ -175,6 +176,33 @@ TEST_F(StitchRecalcClassification, stitchShorterThanNineHundredthsClosesTheRunAn
     EXPECT_EQ(feed({{0.0F, 0.0F}, {0.05F, 0.0F}}), 1);
     EXPECT_TRUE(recalcState().plain);
     EXPECT_EQ(recalcState().handBack, 0);
+}
+
+TEST_F(StitchRecalcClassification, runAddressesAlternateSidesRowByRow)
+{
+    struct SCase {
+        int number;
+        int side;
+        int row;
+    };
+    for (const SCase& entry : {SCase{1, 1, 1}, SCase{2, 2, 1}, SCase{3, 1, 2}, SCase{2000, 2, 1000}}) {
+        int side = 0;
+        int row = 0;
+        runPosition(entry.number, side, row);
+        EXPECT_EQ(side, entry.side) << entry.number;
+        EXPECT_EQ(row, entry.row) << entry.number;
+    }
+    int side = 2;
+    int row = 3;
+    EXPECT_TRUE(advanceRunPosition(3, side, row));
+    EXPECT_EQ(side, 1);
+    EXPECT_EQ(row, 5);
+    EXPECT_TRUE(advanceRunPosition(-8, side, row));
+    EXPECT_EQ(side, 1);
+    EXPECT_EQ(row, 1);
+    EXPECT_FALSE(recalcState().runPositionFailed);
+    EXPECT_FALSE(advanceRunPosition(-1, side, row));
+    EXPECT_TRUE(recalcState().runPositionFailed);
 }
 
 }  // namespace
