@@ -90,6 +90,7 @@
 #include "USC/CUpperShaftControlMGR.h"
 #include "USCI/IUpperShaftControlMGR.h"
 #include "USP/CUniversalSewingProcessorMGR.h"
+#include "USP/MessageCreators.h"
 #include "USPI/IUniversalSewingProcessorMGR.h"
 #include "USSOM2/CUpperShaftSecurityMGR.h"
 #include "UUII/CUUIWinThreadHolder.h"
@@ -174,6 +175,7 @@ void CBootstrap::registerCreators()
     PFEI::registerMessageCreators();
     PFE::CMsgPFETick::registerCreator();
     SMXI::registerMessageCreators();
+    USP::registerMessageCreators();
     IOPI::registerBindingAndSerialCommandCreators();
     CMDI::registerCommandCreators();
     CCVI::registerMessageCreators();

@@ -34,6 +34,8 @@
 #include "SERI/CXMLENV2ObjStreamer.h"
 #include "THM/CThreadMGR.h"
 #include "THMI/IThreadOwner.h"
+#include "USP/CUniversalSewingProcessorMGR.h"
+#include "USP/MessageCreators.h"
 #include "os/CSettingsStore.h"
 #include "oxf/OMClock.h"
 #include "oxf/OMThread.h"
@@ -264,6 +266,9 @@ struct SMachine {
         PFEI::registerMessageCreators();
         PFE::CMsgPFETick::registerCreator();
         PFE::addEmulatorKinds();
+        // The combination message makes its packer through the shared processor.
+        USP::registerMessageCreators();
+        processors.getUniversalSewingProcessor();
 
         store = std::make_unique<os::CSettingsStore>(fuzzsupport::makeScratchFolder("vxk-scripts") + "/registry");
         THM::CThreadMGR::getInstance()->registerOwner(&emulatorOwner);
@@ -406,6 +411,7 @@ struct SMachine {
         }
     }
 
+    USP::CUniversalSewingProcessorMGR processors;
     std::unique_ptr<os::CSettingsStore> store;
     CThreadOwner emulatorOwner{"PFE", 15};
     CThreadOwner scriptOwner{"CMD", 10};

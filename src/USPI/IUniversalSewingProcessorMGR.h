@@ -3,9 +3,18 @@
 
 namespace USPI {
 
+class IUniversalSewingProcessor;
+
+// Not a subsystem manager: no life-cycle steps and no thread of its own.
 class IUniversalSewingProcessorMGR {
 public:
+    // Deletes the shared processor.
     virtual ~IUniversalSewingProcessorMGR() = default;
+
+    // The one shared processor, made on the first call.
+    virtual IUniversalSewingProcessor* getUniversalSewingProcessor() = 0;
+    // A further, independent processor on every call; the caller owns it.
+    virtual IUniversalSewingProcessor* createUniversalSewingProcessor() = 0;
 
     // Asserts when one is installed already or `instance` is null.
     static void setInstance(IUniversalSewingProcessorMGR* instance);

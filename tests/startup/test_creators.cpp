@@ -120,8 +120,11 @@ TEST(Creators, everyMessageClassWithACreator_isCopiedByTheMessageCommands)
     EXPECT_GT(withCreator, 0U);
     EXPECT_EQ(copied + notCopied.size(), withCreator);
     // Made by name, the parameter messages hold no parameter, and their
-    // encoding of none does not read back (nor would one be delivered).
-    EXPECT_EQ(notCopied, (std::vector<std::string>{"CMsgPARChangeParameter", "CMsgPARParameterChanged"}));
+    // encoding of none does not read back (nor would one be delivered). The
+    // combination message makes its packer through the shared stitch-pattern
+    // processor, which this test does not make: without a packer it is refused.
+    EXPECT_EQ(notCopied,
+              (std::vector<std::string>{"CMsgUSPCombination", "CMsgPARChangeParameter", "CMsgPARParameterChanged"}));
 }
 
 TEST(Creators, everyMessageClassOfTheProgram_canBeMadeByName)

@@ -1,0 +1,100 @@
+// The stitch recalculation over 100,000 stitches at scale 1.5 in one pass: the time of the pass.
+//
+// A design has up to 600,000 coordinates; at 1 µs a stitch a pass stays
+// under a second behind the screens' progress bar. The engine allocates
+// nothing, so the provider's buffers are made before the timing.
+#include "ESPRecalc/IEspDataProvider.h"
+#include "ESPRecalc/StitchRecalculation.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t kStitches = 100000;
+
+struct SMove {
+    std::int32_t dx;
+    std::int32_t dy;
+};
+
+// Satin columns, running lines and fill rows in turn, as a design has them;
+// every other block goes back, so the design stays within the hoop.
+std::vector<SMove> makeDesign()
+{
+    std::vector<SMove> moves;
+    moves.reserve(kStitches);
+    for (int block = 0; moves.size() < kStitches; ++block) {
+        const std::int32_t sign = (block % 2 == 0) ? 1 : -1;
+        for (int i = 0; i < 40 && moves.size() < kStitches; ++i) {
+            moves.push_back({(i % 2 == 0) ? 30 : -30, 4 * sign});
+        }
+        for (int i = 0; i < 30 && moves.size() < kStitches; ++i) {
+            moves.push_back({20 * sign, (i % 5) - 2});
+        }
+        for (int row = 0; row < 6 && moves.size() < kStitches; ++row) {
+            for (int i = 0; i < 5 && moves.size() < kStitches; ++i) {
+                moves.push_back({(row % 2 == 0) ? 25 : -25, 0});
+            }
+            moves.push_back({0, 4 * sign});
+        }
+    }
+    return moves;
+}
+
+class CMemoryProvider : public IEspDataProvider {
+public:
+    explicit CMemoryProvider(const std::vector<SMove>& input) : m_input(input) { m_output.reserve(4 * kStitches); }
+
+    void restart()
+    {
+        m_next = 0;
+        m_output.clear();
+    }
+
+    bool readStitch(std::int32_t& dx, std::int32_t& dy, std::int32_t (&codes)[kCodes]) override
+    {
+        if (m_next >= m_input.size()) {
+            return false;
+        }
+        dx = m_input[m_next].dx;
+        dy = m_input[m_next].dy;
+        for (std::int32_t& code : codes) {
+            code = 0;
+        }
+        ++m_next;
+        return true;
+    }
+
+    void writeStitch(const std::int32_t* dx, const std::int32_t* dy, const std::int32_t* /*codes*/) override
+    {
+        m_output.push_back({*dx, *dy});
+    }
+
+    std::size_t written() const { return m_output.size(); }
+
+private:
+    const std::vector<SMove>& m_input;
+    std::vector<SMove> m_output;
+    std::size_t m_next{0};
+};
+
+void BM_RecalculateOneHundredThousandStitches(benchmark::State& state)
+{
+    const std::vector<SMove> design = makeDesign();
+    CMemoryProvider provider(design);
+    for (auto _ : state) {
+        provider.restart();
+        recalculateStitchData(1.5F, 1.5F, 1.0F, 0.0F, &provider);
+        benchmark::DoNotOptimize(provider.written());
+    }
+    state.counters["stitches_written"] = static_cast<double>(provider.written());
+}
+BENCHMARK(BM_RecalculateOneHundredThousandStitches)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

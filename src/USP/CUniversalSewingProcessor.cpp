@@ -1,0 +1,624 @@
+#include "USP/CUniversalSewingProcessor.h"
+
+#include "USP/CUsp2003Manager.h"
+#include "USP/CUspDualLayeredCommand.h"
+#include "USP/ProcessorParts.h"
+
+#include "TCSI/Assert.h"
+#include "TCSI/ModuleChannels.h"
+#include "TCSI/Trace.h"
+
+namespace USP {
+
+namespace {
+
+constexpr const char* kSource = "CUniversalSewingProcessor";
+
+// The kinds the test commands switch between.
+constexpr std::int32_t kTestKindA = 20;
+constexpr std::int32_t kTestKindB = 21;
+
+// Shared by the three preset operations.
+void presetCommand(USPI::RcUspDualLayeredCommandPtr& command)
+{
+    if (command.isNull()) {
+        return;
+    }
+    switch (command->getCommandType()) {
+    case kTestKindA:
+        command->setFabricFeedY(2.0);
+        command->setCommandType(kTestKindB);
+        break;
+    case kTestKindB:
+        command->setAbsoluteX(3.0);
+        command->setAbsoluteXStroke(6.0);
+        command->setCommandType(kTestKindA);
+        break;
+    default:
+        command->setAbsoluteX(3.0);
+        command->setAbsoluteXStroke(6.0);
+        command->setFabricFeedY(2.0);
+        command->setCommandType(kTestKindA);
+        break;
+    }
+}
+
+bool isWholeCombination(std::int32_t pattern, std::int32_t segment, std::int32_t action)
+{
+    return pattern < 0 && segment < 0 && action < 0;
+}
+
+}  // namespace
+
+CUniversalSewingProcessor::CUniversalSewingProcessor()
+    : myRoot(std::make_unique<CUsp2003Manager>(itsCUniversalSewingProcessorCB))
+{
+    myUspProcessor = myRoot->getUspProcessor();
+    myStitchManager = myRoot->getUspStitchManager();
+    itsIUspCommandSupplier = myRoot->getUspCommandSupplier();
+}
+
+CUniversalSewingProcessor::~CUniversalSewingProcessor() = default;
+
+USP::CElementTreePacker* CUniversalSewingProcessor::createElementTreePacker()
+{
+    return myRoot->createElementTreePacker();
+}
+
+std::int32_t CUniversalSewingProcessor::mirrorCommand(USPI::RcUspDualLayeredCommandPtr& command)
+{
+    if (command.isNull()) {
+        return 0;
+    }
+    switch (command->getCommandType()) {
+    case kTestKindA:
+        command->setFabricFeedY(-command->getFabricFeedY());
+        command->setCommandType(kTestKindB);
+        break;
+    case kTestKindB:
+        command->setAbsoluteX(-command->getAbsoluteX());
+        command->setAbsoluteXStroke(2.0 * command->getAbsoluteX());
+        command->setCommandType(kTestKindA);
+        break;
+    default:
+        command->setAbsoluteX(3.0);
+        command->setAbsoluteXStroke(6.0);
+        command->setFabricFeedY(2.0);
+        command->setCommandType(kTestKindB);
+        break;
+    }
+    return 0;
+}
+
+std::int32_t CUniversalSewingProcessor::presetCommandA(USPI::RcUspDualLayeredCommandPtr& command)
+{
+    presetCommand(command);
+    return 0;
+}
+
+std::int32_t CUniversalSewingProcessor::presetCommandB(USPI::RcUspDualLayeredCommandPtr& command)
+{
+    presetCommand(command);
+    return 0;
+}
+
+std::int32_t CUniversalSewingProcessor::presetCommandC(USPI::RcUspDualLayeredCommandPtr& command)
+{
+    presetCommand(command);
+    return 0;
+}
+
+PARI::CParameterRef CUniversalSewingProcessor::getControlLinkParameter(std::int32_t paramId, std::int32_t pattern,
+                                                                       std::int32_t segment, std::int32_t action)
+{
+    if (isWholeCombination(pattern, segment, action)) {
+        return myUspProcessor->getParameter(paramId);
+    }
+    return myUspProcessor->getControlInputParameterAt(paramId, pattern, segment, action);
+}
+
+PARI::CParameterRef CUniversalSewingProcessor::getStateOutputParameter(std::int32_t paramId, std::int32_t pattern,
+                                                                       std::int32_t segment, std::int32_t action)
+{
+    if (isWholeCombination(pattern, segment, action)) {
+        return myUspProcessor->getStateOutputPropertyParameter(paramId);
+    }
+    return myUspProcessor->getStateOutputParameterAt(paramId, pattern, segment, action);
+}
+
+USPI::RcUspDualLayeredCommandPtr CUniversalSewingProcessor::createUspDualLayeredCommand(
+    std::int32_t type, double absoluteX, double absoluteXStroke, double fabricFeedY, double fabricFeedX)
+{
+    return CUspDualLayeredCommand::create(type, absoluteX, absoluteXStroke, fabricFeedY, fabricFeedX, 0.0, false);
+}
+
+USPI::RcUspDualLayeredCommandPtr CUniversalSewingProcessor::getNextUspDualLayeredCommand(
+    const USPI::RcUspDualLayeredCommandPtr& lastCommand)
+{
+    if (itsIUspCommandSupplier == nullptr) {
+        TCSI::trace(TCSI::Channel::USP, TCSI::kWarning, TCSI::kMaster,
+                    "CUniversalSewingProcessor::getNextUspDualLayeredCommand()   itsIUspCommandSupplier = 0");
+        return {};
+    }
+    USPI::RcUspDualLayeredCommandPtr result = itsIUspCommandSupplier->getNextUspDualLayeredCommand(lastCommand);
+    if (result.isNull()) {
+        // The sewing motion always gets a stitch while the processor is
+        // complete: at the end of a combination one that goes nowhere.
+        result = createUspDualLayeredCommand(10, 0.0, 0.0, 0.0, 0.0);
+    }
+    return result;
+}
+
+bool CUniversalSewingProcessor::isCombinationEmpty()
+{
+    return myStitchManager->isCombinationEmpty();
+}
+
+bool CUniversalSewingProcessor::getCombinationName(std::string& name)
+{
+    name = "no combination loaded....";
+    return false;
+}
+
+void CUniversalSewingProcessor::getActualPosition(std::int32_t& pattern, std::int32_t& segment, std::int32_t& action)
+{
+    pattern = -1;
+    segment = -1;
+    action = -1;
+}
+
+void CUniversalSewingProcessor::registerErrorHandler(USPI::IErrorHandler* handler)
+{
+    myRoot->getErrorManager()->setErrorHandler(handler);
+}
+
+void CUniversalSewingProcessor::registerUserCB(USPI::IUniversalSewingProcessorUserCB* callback)
+{
+    if (!VXK_CHECK(callback != nullptr, kSource, 311)) {
+        return;
+    }
+    itsCUniversalSewingProcessorCB.setItsIUniversalSewingProcessorUserCB(callback);
+}
+
+void CUniversalSewingProcessor::unregisterUserCB(USPI::IUniversalSewingProcessorUserCB* /*callback*/)
+{
+    itsCUniversalSewingProcessorCB.setItsIUniversalSewingProcessorUserCB(nullptr);
+}
+
+bool CUniversalSewingProcessor::setControlLinkRange(const PARI::CParameterRef& parameter,
+                                                    const USPI::CElementAddress* position, bool notifyObservers,
+                                                    bool notifyElements, bool forced)
+{
+    if (position == nullptr || position->isWholeCombination()) {
+        return myUspProcessor->setControlLinkRange(parameter, notifyObservers, notifyElements, forced);
+    }
+    return myUspProcessor->setControlLinkRangeAt(parameter, position->patternIndex, position->segmentIndex,
+                                                 position->actionIndex, notifyObservers, notifyElements, forced);
+}
+
+bool CUniversalSewingProcessor::setControlLinkValue(const PARI::CParameterRef& parameter,
+                                                    const USPI::CElementAddress* position, bool notifyObservers,
+                                                    bool notifyElements, bool forced, std::int32_t layer)
+{
+    if (position == nullptr || position->isWholeCombination()) {
+        return myUspProcessor->setControlLinkValue(parameter, notifyObservers, notifyElements, forced, layer);
+    }
+    return myUspProcessor->setControlLinkValueAt(parameter, position->patternIndex, position->segmentIndex,
+                                                 position->actionIndex, notifyObservers, notifyElements, forced, layer);
+}
+
+void CUniversalSewingProcessor::noOperation4()
+{
+}
+
+bool CUniversalSewingProcessor::startTieUpStitches(std::int32_t /*mode*/,
+                                                   const USPI::RcUspDualLayeredCommandPtr& command)
+{
+    // Our own reference keeps the command through the call.
+    const USPI::RcUspDualLayeredCommandPtr keep = command;
+    return false;
+}
+
+bool CUniversalSewingProcessor::insertCommand(const USPI::RcUspDualLayeredCommandPtr& command)
+{
+    const USPI::RcUspDualLayeredCommandPtr keep = command;
+    return false;
+}
+
+bool CUniversalSewingProcessor::insertRegularCommand(const USPI::RcUspDualLayeredCommandPtr& command)
+{
+    const USPI::RcUspDualLayeredCommandPtr keep = command;
+    return false;
+}
+
+bool CUniversalSewingProcessor::getSectionBounds(std::int32_t& startIndex, std::int32_t& endIndex,
+                                                 std::int32_t& lastIndex)
+{
+    // All three run, whatever the searches answer.
+    const bool startFound = myUspProcessor->findSectionStart(startIndex);
+    const bool endFound = myUspProcessor->findSectionEnd(endIndex);
+    myUspProcessor->getLastPatternIndex(lastIndex);
+    return startFound && endFound;
+}
+
+void CUniversalSewingProcessor::prepareLinks(bool privateProcessor)
+{
+    myUspProcessor->prepareLinks(privateProcessor);
+}
+
+// The operations below belong to the command supply, the processor core and
+// the stitch manager, which do not walk a combination yet: they answer
+// neutrally.
+
+bool CUniversalSewingProcessor::restartAtActualPosition()
+{
+    return false;
+}
+
+bool CUniversalSewingProcessor::finishTieUpStitches(double& /*first*/, double& /*second*/)
+{
+    return false;
+}
+
+bool CUniversalSewingProcessor::rebuildCommandList()
+{
+    return false;
+}
+
+void CUniversalSewingProcessor::clearParameterLayer(std::int32_t /*layer*/, bool /*actualPatternOnly*/,
+                                                    std::int32_t /*unused*/)
+{
+}
+
+void CUniversalSewingProcessor::clearParameterLayerOfActualPattern(std::int32_t /*layer*/, std::int32_t /*unused*/)
+{
+}
+
+void CUniversalSewingProcessor::deselectCombination(std::int32_t /*resetMode*/)
+{
+}
+
+bool CUniversalSewingProcessor::checkSewableRange()
+{
+    return false;
+}
+
+bool CUniversalSewingProcessor::changeParameter(const PARI::CParameterRef& /*parameter*/)
+{
+    return false;
+}
+
+void CUniversalSewingProcessor::enterCombinationMode()
+{
+}
+
+void CUniversalSewingProcessor::enterSingleMode()
+{
+}
+
+bool CUniversalSewingProcessor::distributeParameterSet(PARI::IParameterSet& /*parameters*/)
+{
+    return false;
+}
+
+void CUniversalSewingProcessor::getActualPositionText(std::string& /*text*/)
+{
+}
+
+std::int32_t CUniversalSewingProcessor::getCombinationObjectId()
+{
+    return -1;
+}
+
+void CUniversalSewingProcessor::getCombinationCharacteristic(std::int32_t& /*first*/, std::int32_t& /*second*/)
+{
+}
+
+void CUniversalSewingProcessor::getActualPatternName(std::string& /*name*/)
+{
+}
+
+bool CUniversalSewingProcessor::isValueAllowed(std::int32_t /*value*/)
+{
+    return false;
+}
+
+bool CUniversalSewingProcessor::isValueInRange(std::uint32_t /*value*/)
+{
+    return false;
+}
+
+void CUniversalSewingProcessor::getActualSegmentName(std::string& /*name*/)
+{
+}
+
+PARI::CParameterRef CUniversalSewingProcessor::getOperandParameter(std::int32_t /*paramId*/)
+{
+    return {};
+}
+
+bool CUniversalSewingProcessor::getCombinationGeometry(float (&/*values*/)[12])
+{
+    return false;
+}
+
+void CUniversalSewingProcessor::getActualPositionValidated(std::int32_t& /*patterns*/, std::int32_t& /*segments*/,
+                                                           std::int32_t& /*actions*/)
+{
+}
+
+bool CUniversalSewingProcessor::getSewingState(std::int32_t& /*pattern*/, std::int32_t& /*segment*/,
+                                               std::int32_t& /*action*/)
+{
+    return false;
+}
+
+bool CUniversalSewingProcessor::getPresserFootNameTripleStitch(std::string& /*name*/)
+{
+    return false;
+}
+
+PARI::CParameterRef CUniversalSewingProcessor::getElementOf(std::int32_t /*pattern*/, std::int32_t /*segment*/,
+                                                            std::int32_t /*action*/, std::int32_t /*paramId*/)
+{
+    return {};
+}
+
+bool CUniversalSewingProcessor::insertCommands(std::int32_t /*type*/, double /*absoluteX*/, double /*fabricFeedY*/,
+                                               double /*fabricFeedX*/, std::int32_t /*count*/)
+{
+    return false;
+}
+
+void CUniversalSewingProcessor::getVisualStitchSnapshot(SWCI::CSewCombinationStitches& /*stitches*/)
+{
+}
+
+void CUniversalSewingProcessor::setBackSteppingFromParameter(std::int32_t /*paramId*/)
+{
+}
+
+bool CUniversalSewingProcessor::patternHasCounters(std::int32_t /*pattern*/)
+{
+    return false;
+}
+
+bool CUniversalSewingProcessor::hasSidewayMotionOrRotation(bool /*actualPatternOnly*/)
+{
+    return false;
+}
+
+bool CUniversalSewingProcessor::isTripleStitch(bool /*actualPatternOnly*/)
+{
+    return false;
+}
+
+bool CUniversalSewingProcessor::setSecuringStitchMode(const PARI::CParameterRef& /*parameter*/)
+{
+    return false;
+}
+
+bool CUniversalSewingProcessor::isCommandSourceReady()
+{
+    return false;
+}
+
+void CUniversalSewingProcessor::getPositionDetail(std::int32_t& /*pattern*/, std::int32_t& /*segment*/,
+                                                  std::int32_t& /*action*/)
+{
+}
+
+bool CUniversalSewingProcessor::findSpecialSegment(std::int32_t& /*pattern*/, std::int32_t& /*segment*/,
+                                                   std::int32_t& /*action*/)
+{
+    return false;
+}
+
+void CUniversalSewingProcessor::notifyCommandGenerator(std::int32_t /*notification*/)
+{
+}
+
+bool CUniversalSewingProcessor::isProcessorFlagSet()
+{
+    return false;
+}
+
+bool CUniversalSewingProcessor::isCombinationRotated()
+{
+    return false;
+}
+
+bool CUniversalSewingProcessor::isCombinationTransformed()
+{
+    return false;
+}
+
+void CUniversalSewingProcessor::loadAndInsertPattern(SDDI::CDeviceCatalogReader& /*reader*/,
+                                                     std::int32_t /*patternIndex*/)
+{
+}
+
+bool CUniversalSewingProcessor::loadCombinationAndReplacePattern(SDDI::CDeviceCatalogReader& /*reader*/,
+                                                                 std::int32_t /*patternIndex*/)
+{
+    return false;
+}
+
+bool CUniversalSewingProcessor::loadNewCombination(USP::CCombination* /*combination*/)
+{
+    return false;
+}
+
+void CUniversalSewingProcessor::noOperation1()
+{
+}
+
+void CUniversalSewingProcessor::setCommandSourcePosition(std::int32_t /*index*/, bool /*keep*/)
+{
+}
+
+bool CUniversalSewingProcessor::loadSecuringStitchData()
+{
+    return false;
+}
+
+void CUniversalSewingProcessor::overrideSecuringStitchDataForFunctionChain(std::int32_t /*functionChain*/)
+{
+}
+
+void CUniversalSewingProcessor::overrideSecuringStitchDataForFunctionChain(PARI::IParameterSet& /*parameters*/)
+{
+}
+
+bool CUniversalSewingProcessor::loadSecondSecuringStitchData()
+{
+    return false;
+}
+
+bool CUniversalSewingProcessor::postProcess()
+{
+    return false;
+}
+
+bool CUniversalSewingProcessor::process()
+{
+    return false;
+}
+
+bool CUniversalSewingProcessor::rebuildCommandListAtActualPosition()
+{
+    return false;
+}
+
+void CUniversalSewingProcessor::registerControlInputObserver(
+    USPI::IUniversalSewingProcessorParameterObserver* /*observer*/)
+{
+}
+
+void CUniversalSewingProcessor::registerStateOutputObserver(
+    USPI::IUniversalSewingProcessorParameterObserver* /*observer*/)
+{
+}
+
+bool CUniversalSewingProcessor::handleSecuringStitchParameter(std::int32_t /*paramId*/, std::int32_t /*value*/,
+                                                              const PARI::CParameterRef& /*parameter*/)
+{
+    return false;
+}
+
+void CUniversalSewingProcessor::noOperation2(std::int32_t /*a*/, std::int32_t /*b*/, std::int32_t /*c*/)
+{
+}
+
+void CUniversalSewingProcessor::prepareSecuringOnThreadCut()
+{
+}
+
+void CUniversalSewingProcessor::reactivateCombination()
+{
+}
+
+bool CUniversalSewingProcessor::removePatternFromCombination(std::int32_t /*patternIndex*/)
+{
+    return false;
+}
+
+void CUniversalSewingProcessor::reset(std::int32_t /*mode*/)
+{
+}
+
+void CUniversalSewingProcessor::resetToFactory(std::int32_t /*type*/)
+{
+}
+
+bool CUniversalSewingProcessor::rewind(std::int32_t /*pattern*/, std::int32_t /*segment*/, std::int32_t /*action*/,
+                                       std::int32_t /*flag*/)
+{
+    return false;
+}
+
+void CUniversalSewingProcessor::rewindToStart()
+{
+}
+
+void CUniversalSewingProcessor::saveCombination(SDDI::CDeviceCatalogWriter& /*writer*/)
+{
+}
+
+void CUniversalSewingProcessor::saveCombinationAsExp(bool /*useDedicatedName*/)
+{
+}
+
+void CUniversalSewingProcessor::noOperation3()
+{
+}
+
+void CUniversalSewingProcessor::saveSettings()
+{
+}
+
+void CUniversalSewingProcessor::setGlobalProcessFlag(bool /*value*/)
+{
+}
+
+void CUniversalSewingProcessor::setMachineRanges(const double* /*minX*/, const double* /*maxX*/,
+                                                 const double* /*minFFX*/, const double* /*maxFFX*/,
+                                                 const double* /*minY*/, const double* /*maxY*/)
+{
+}
+
+void CUniversalSewingProcessor::setCommandSourceContext(std::uint16_t /*historySize*/)
+{
+}
+
+void CUniversalSewingProcessor::restartProcessor(std::int32_t /*mode*/)
+{
+}
+
+void CUniversalSewingProcessor::refreshSegment(std::int32_t /*pattern*/, std::int32_t /*segment*/)
+{
+}
+
+void CUniversalSewingProcessor::setProcessorMark()
+{
+}
+
+bool CUniversalSewingProcessor::saveParameterLayerTempToUser()
+{
+    return false;
+}
+
+void CUniversalSewingProcessor::unregisterControlInputObserver(
+    USPI::IUniversalSewingProcessorParameterObserver* /*observer*/)
+{
+}
+
+void CUniversalSewingProcessor::unregisterStateOutputObserver(
+    USPI::IUniversalSewingProcessorParameterObserver* /*observer*/)
+{
+}
+
+void CUniversalSewingProcessor::setCommandSourceValues(float /*length*/, std::int32_t /*pattern*/,
+                                                       std::int32_t /*segment*/)
+{
+}
+
+bool CUniversalSewingProcessor::switchToSavedCommandSource()
+{
+    return false;
+}
+
+void CUniversalSewingProcessor::selectCommandSource(bool /*keepCurrent*/)
+{
+}
+
+void CUniversalSewingProcessor::switchToRegularCommandSource(std::int32_t /*mode*/)
+{
+}
+
+bool CUniversalSewingProcessor::selectStitch(std::int32_t /*stitchNumber*/)
+{
+    return false;
+}
+
+}  // namespace USP

@@ -1,0 +1,27 @@
+#include "USP/CUsp2003Manager.h"
+
+namespace USP {
+
+CUsp2003Manager::CUsp2003Manager(CUniversalSewingProcessorCB& userCallbackHolder)
+    : myErrorManager(myErrorTable),
+      myOperandFactory(myMachineDefaultFactory),
+      myElementFactory(myErrorManager, myOperandFactory),
+      myEditCommandFactory(*this),
+      myProcessor(myErrorManager, myMachineDefaultFactory),
+      myElementTreeEditor(myErrorManager, myElementFactory, myOperandFactory, myEditCommandFactory, myProcessor),
+      myUspProcessor(myProcessor),
+      myElementTreePacker(myElementFactory, myOperandFactory, myErrorManager),
+      myStitchManager(userCallbackHolder, *this),
+      myCommandSupplier(userCallbackHolder, myStitchManager, myProcessor, myElementTreePacker, myElementTreeEditor)
+{
+    myProcessor.setUserCallbackHolder(&userCallbackHolder);
+}
+
+CUsp2003Manager::~CUsp2003Manager() = default;
+
+CElementTreePacker* CUsp2003Manager::createElementTreePacker()
+{
+    return new CElementTreePacker(myElementFactory, myOperandFactory, myErrorManager);
+}
+
+}  // namespace USP

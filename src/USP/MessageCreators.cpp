@@ -1,0 +1,12 @@
+#include "USP/MessageCreators.h"
+
+#include "USP/CMsgUSPCombination.h"
+
+namespace USP {
+
+void registerMessageCreators()
+{
+    CMsgUSPCombination::registerCreator();
+}
+
+}  // namespace USP

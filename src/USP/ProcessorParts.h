@@ -1,0 +1,232 @@
+// The parts of one processor that its composition root builds, as far as they are built: the rest stand in with the arguments they will be made with and neutral answers.
+#pragma once
+
+#include "USPI/IUspDualLayeredCommand.h"
+
+#include "PARI/CParameter.h"
+
+#include <cstdint>
+
+namespace USP {
+
+class CUniversalSewingProcessorCB;
+class IErrorManager;
+class IUspManager;
+
+// The processor front's operations the facade passes on.
+class IUspProcessor {
+public:
+    virtual PARI::CParameterRef getParameter(std::int32_t paramId) = 0;
+    virtual PARI::CParameterRef getControlInputParameterAt(std::int32_t paramId, std::int32_t pattern,
+                                                           std::int32_t segment, std::int32_t action) = 0;
+    virtual PARI::CParameterRef getStateOutputPropertyParameter(std::int32_t paramId) = 0;
+    virtual PARI::CParameterRef getStateOutputParameterAt(std::int32_t paramId, std::int32_t pattern,
+                                                          std::int32_t segment, std::int32_t action) = 0;
+    virtual bool findSectionStart(std::int32_t& index) = 0;
+    virtual bool findSectionEnd(std::int32_t& index) = 0;
+    virtual void getLastPatternIndex(std::int32_t& index) = 0;
+    virtual bool setControlLinkRange(const PARI::CParameterRef& parameter, bool notifyObservers, bool notifyElements,
+                                     bool forced) = 0;
+    virtual bool setControlLinkRangeAt(const PARI::CParameterRef& parameter, std::int32_t pattern, std::int32_t segment,
+                                       std::int32_t action, bool notifyObservers, bool notifyElements, bool forced) = 0;
+    virtual bool setControlLinkValue(const PARI::CParameterRef& parameter, bool notifyObservers, bool notifyElements,
+                                     bool forced, std::int32_t layer) = 0;
+    virtual bool setControlLinkValueAt(const PARI::CParameterRef& parameter, std::int32_t pattern, std::int32_t segment,
+                                       std::int32_t action, bool notifyObservers, bool notifyElements, bool forced,
+                                       std::int32_t layer) = 0;
+    virtual void prepareLinks(bool privateProcessor) = 0;
+
+public:
+    virtual ~IUspProcessor() = default;
+};
+
+// The stitch manager's view for the facade.
+class IUspStitchManager {
+public:
+    virtual bool isCombinationEmpty() = 0;
+
+public:
+    virtual ~IUspStitchManager() = default;
+};
+
+// The command supply.
+class IUspCommandSupplier {
+public:
+    // The next command after `lastCommand`; null when the supply has none.
+    virtual USPI::RcUspDualLayeredCommandPtr getNextUspDualLayeredCommand(
+        const USPI::RcUspDualLayeredCommandPtr& lastCommand) = 0;
+
+public:
+    virtual ~IUspCommandSupplier() = default;
+};
+
+// The processor core.
+class IProcessor {
+public:
+    virtual ~IProcessor() = default;
+};
+
+class CMachineDefaultFactory {
+public:
+    CMachineDefaultFactory() = default;
+};
+
+class COperandFactory {
+public:
+    explicit COperandFactory(CMachineDefaultFactory& machineDefaults) : myMachineDefaultFactory(machineDefaults) {}
+
+private:
+    CMachineDefaultFactory& myMachineDefaultFactory;
+};
+
+class CElementFactory {
+public:
+    CElementFactory(IErrorManager& errorManager, COperandFactory& operandFactory)
+        : myErrorManager(errorManager), myOperandFactory(operandFactory)
+    {
+    }
+
+private:
+    IErrorManager& myErrorManager;
+    COperandFactory& myOperandFactory;
+};
+
+class CEditCommandFactory {
+public:
+    explicit CEditCommandFactory(IUspManager& manager) : myManager(manager) {}
+
+private:
+    IUspManager& myManager;
+};
+
+class CProcessor : public IProcessor {
+public:
+    CProcessor(IErrorManager& errorManager, CMachineDefaultFactory& machineDefaults)
+        : myErrorManager(errorManager), myMachineDefaultFactory(machineDefaults)
+    {
+    }
+    void setUserCallbackHolder(CUniversalSewingProcessorCB* holder) { myUserCallbackHolder = holder; }
+    CUniversalSewingProcessorCB* getUserCallbackHolder() const { return myUserCallbackHolder; }
+
+private:
+    IErrorManager& myErrorManager;
+    CMachineDefaultFactory& myMachineDefaultFactory;
+    CUniversalSewingProcessorCB* myUserCallbackHolder{nullptr};
+};
+
+class CElementDefaultFactory {
+public:
+    CElementDefaultFactory() = default;
+};
+
+class CElementTreeEditor {
+public:
+    CElementTreeEditor(IErrorManager& errorManager, CElementFactory& elementFactory, COperandFactory& operandFactory,
+                       CEditCommandFactory& editCommandFactory, CProcessor& processor)
+        : myErrorManager(errorManager),
+          myElementFactory(elementFactory),
+          myOperandFactory(operandFactory),
+          myEditCommandFactory(editCommandFactory),
+          myProcessor(processor)
+    {
+    }
+
+private:
+    IErrorManager& myErrorManager;
+    CElementFactory& myElementFactory;
+    COperandFactory& myOperandFactory;
+    CEditCommandFactory& myEditCommandFactory;
+    CProcessor& myProcessor;
+};
+
+// Without a combination every lookup answers null, every search false and
+// every change is refused.
+class CUsp2003Processor : public IUspProcessor {
+public:
+    explicit CUsp2003Processor(CProcessor& processor) : myProcessor(processor) {}
+
+    PARI::CParameterRef getParameter(std::int32_t /*paramId*/) override { return {}; }
+    PARI::CParameterRef getControlInputParameterAt(std::int32_t /*paramId*/, std::int32_t /*pattern*/,
+                                                   std::int32_t /*segment*/, std::int32_t /*action*/) override
+    {
+        return {};
+    }
+    PARI::CParameterRef getStateOutputPropertyParameter(std::int32_t /*paramId*/) override { return {}; }
+    PARI::CParameterRef getStateOutputParameterAt(std::int32_t /*paramId*/, std::int32_t /*pattern*/,
+                                                  std::int32_t /*segment*/, std::int32_t /*action*/) override
+    {
+        return {};
+    }
+    bool findSectionStart(std::int32_t& /*index*/) override { return false; }
+    bool findSectionEnd(std::int32_t& /*index*/) override { return false; }
+    void getLastPatternIndex(std::int32_t& index) override { index = -1; }
+    bool setControlLinkRange(const PARI::CParameterRef& /*parameter*/, bool /*notifyObservers*/,
+                             bool /*notifyElements*/, bool /*forced*/) override
+    {
+        return false;
+    }
+    bool setControlLinkRangeAt(const PARI::CParameterRef& /*parameter*/, std::int32_t /*pattern*/,
+                               std::int32_t /*segment*/, std::int32_t /*action*/, bool /*notifyObservers*/,
+                               bool /*notifyElements*/, bool /*forced*/) override
+    {
+        return false;
+    }
+    bool setControlLinkValue(const PARI::CParameterRef& /*parameter*/, bool /*notifyObservers*/,
+                             bool /*notifyElements*/, bool /*forced*/, std::int32_t /*layer*/) override
+    {
+        return false;
+    }
+    bool setControlLinkValueAt(const PARI::CParameterRef& /*parameter*/, std::int32_t /*pattern*/,
+                               std::int32_t /*segment*/, std::int32_t /*action*/, bool /*notifyObservers*/,
+                               bool /*notifyElements*/, bool /*forced*/, std::int32_t /*layer*/) override
+    {
+        return false;
+    }
+    void prepareLinks(bool /*privateProcessor*/) override {}
+
+private:
+    CProcessor& myProcessor;
+};
+
+class CUsp2003StitchManager : public IUspStitchManager {
+public:
+    CUsp2003StitchManager(CUniversalSewingProcessorCB& userCallbackHolder, IUspManager& manager)
+        : myUserCallbackHolder(userCallbackHolder), myManager(manager)
+    {
+    }
+    bool isCombinationEmpty() override { return true; }
+
+private:
+    CUniversalSewingProcessorCB& myUserCallbackHolder;
+    IUspManager& myManager;
+};
+
+class CElementTreePacker;
+
+class CUsp2003CommandSupplier : public IUspCommandSupplier {
+public:
+    CUsp2003CommandSupplier(CUniversalSewingProcessorCB& userCallbackHolder, CUsp2003StitchManager& stitchManager,
+                            CProcessor& processor, CElementTreePacker& packer, CElementTreeEditor& editor)
+        : myUserCallbackHolder(userCallbackHolder),
+          myStitchManager(stitchManager),
+          myProcessor(processor),
+          myPacker(packer),
+          myEditor(editor)
+    {
+    }
+    // No combination to walk yet.
+    USPI::RcUspDualLayeredCommandPtr getNextUspDualLayeredCommand(
+        const USPI::RcUspDualLayeredCommandPtr& /*lastCommand*/) override
+    {
+        return {};
+    }
+
+private:
+    CUniversalSewingProcessorCB& myUserCallbackHolder;
+    CUsp2003StitchManager& myStitchManager;
+    CProcessor& myProcessor;
+    CElementTreePacker& myPacker;
+    CElementTreeEditor& myEditor;
+};
+
+}  // namespace USP
