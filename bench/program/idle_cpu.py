@@ -5,8 +5,9 @@
 
 Starts the built program (default: build-release, else build) headless on a
 fresh copy of its data directory and, beside it, `bench_bare_tick` (one
-thread waking every 10 ms at absolute deadlines, nothing else: the least any
-program with the framework's tick costs). After `--settle` seconds it takes
+thread waking every 10 ms at absolute deadlines, nothing else: what a
+program whose tick ran every 10 ms would cost at the least; the framework's
+tick sleeps over ticks nobody waits for, so the idle program costs less). After `--settle` seconds it takes
 the CPU time of both processes (all threads, from the scheduler's nanosecond
 figures) over `--seconds` seconds, and prints both and their ratio. The goal
 is a ratio of at most 1.2. Figures are printed, never asserted; on a loaded
