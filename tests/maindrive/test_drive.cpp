@@ -7,6 +7,8 @@
 #include "IOPI/IDigitalOutput.h"
 #include "IOPI/IIOPointMGR.h"
 #include "IOPMgr/CIOPointMGR.h"
+#include "PARI/CMsgPARParameterChanged.h"
+#include "PARI/CParameter.h"
 #include "SERI/CStringBufferReader.h"
 #include "SERI/CXMLENV2ObjStreamer.h"
 #include "UMS/CDrive.h"
@@ -287,6 +289,35 @@ TEST_F(DriveTest, anOutputAboveTheFullScaleIsClampedWithAnErrorLine)
               std::string::npos)
         << output;
     EXPECT_TRUE(assertions().empty());
+}
+
+class CParameterListener : public PARI::CMsgPARParameterChanged::CMsgPARParameterChangedReceiver {
+public:
+    void onMsgPARParameterChanged(const PARI::CMsgPARParameterChanged& message) override
+    {
+        const PARI::CParameterRef& parameter = message.getParameter();
+        if (parameter) {
+            m_seen.push_back(std::to_string(parameter->getId()) + "=" +
+                             std::to_string(parameter->getValue()->getLong()));
+        }
+    }
+    Strings m_seen;
+};
+
+// The calibration of the configuration is broadcast, in its order, even when
+// the configuration could not be read (the defaults are then broadcast).
+TEST_F(DriveTest, readingTheConfigurationBroadcastsTheCalibration)
+{
+    start();
+    auto listener = makeOn<CParameterListener>(m_thread);
+    for (std::int32_t id : {265, 266, 267, 290}) {
+        listener->setListening(id, true);
+    }
+    testing::internal::CaptureStdout();
+    runOn(m_thread, [this] { m_drive->readConfiguration(); });
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(listener->m_seen, (Strings{"266=525", "267=10", "265=55000", "290=3070"}));
+    destroyOn(m_thread, listener);
 }
 
 TEST_F(DriveTest, aDivisorOfZeroIsRefusedAndTheDefaultStays)

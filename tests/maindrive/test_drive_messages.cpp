@@ -133,8 +133,8 @@ template <typename T> std::string written(T& message)
 
 template <typename T> void read(T& message, const std::string& body)
 {
-    const std::string xml = "<root><" + std::string(message.getClassName()) + ">" + body + "</" +
-                            message.getClassName() + "></root>";
+    const std::string xml =
+        "<root><" + std::string(message.getClassName()) + ">" + body + "</" + message.getClassName() + "></root>";
     SERI::CStringBufferReader reader(xml.data(), static_cast<std::int32_t>(xml.size()));
     SERI::CXMLENV2ObjStreamer streamer(reader);
     streamer.streamComplexType(message);
