@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <optional>
 #include <set>
@@ -44,7 +45,9 @@ protected:
     {
         if (m_host != nullptr && !::testing::Test::HasFatalFailure()) {
             for (const std::string& line : m_link.run().lines()) {
-                EXPECT_EQ(line.find("Fatal Error"), std::string::npos) << line;
+                if (!m_expectFatalError) {
+                    EXPECT_EQ(line.find("Fatal Error"), std::string::npos) << line;
+                }
                 EXPECT_EQ(line.find("UMS_CDrive/Error"), std::string::npos) << line;
             }
         }
@@ -96,8 +99,31 @@ protected:
         return *result;
     }
 
+    // Injects a message on channel 6; whether the host got its answer.
+    bool inject(const std::string& type, const std::string& attributes)
+    {
+        const std::optional<std::string> text =
+            hostlink::encodeText("<CMessageSender ID=\"1 \" VERSION=\"0 \"><Message TYPE=\"" + type + "\">" +
+                                 attributes + "</Message></CMessageSender>");
+        return text.has_value() && m_host->sendMessage(6, *text) &&
+               m_host->receiveMessageOn(6, kReplyLimitMs).has_value();
+    }
+
     std::unique_ptr<hostlink::CHostLinkClient> m_host;
+    bool m_expectFatalError{false};
 };
+
+std::string setItem(const std::string& item, const std::string& value)
+{
+    return element("CCmdMsg", "<Message TYPE=\"CMsgPFEChangeItemValue\"><itemId>" + item + "</itemId><value>" + value +
+                                  "</value></Message>");
+}
+
+std::string checkClock(int timeoutMs, bool active)
+{
+    return element("CCmdUSSCheckState", "<TimeoutMs>" + std::to_string(timeoutMs) + "</TimeoutMs><Active>" +
+                                            (active ? "1" : "0") + "</Active>");
+}
 
 // The drive sets the direction forward when it starts; the simulated motor
 // turns at the rpm an output value stands for; the power-down stops it.
@@ -114,6 +140,35 @@ TEST_F(MainDriveProgram, theMotorTurnsAtTheCalibratedSpeed_andThePowerDownStopsI
                                          "<value>1</value></Message>") +
                                      checkInput("diSpeed2", 0, 5000)),
         "onCmdExecuterSuccessful");
+}
+
+// The foot control arms the safety circuit's clock; it runs while the motor's
+// signal is there and stops 2 s after the last sense of the foot.
+TEST_F(MainDriveProgram, theFootControlRunsTheSafetyClock_whileTheMotorSignalIsThere)
+{
+    EXPECT_EQ(runFile("idle.xml", checkClock(0, true)), "onCmdExecuterFailed");
+    EXPECT_EQ(runFile("foot.xml", setItem("FootControlSensor", "0.5") + checkClock(500, true)),
+              "onCmdExecuterSuccessful");
+    const auto armed = std::chrono::steady_clock::now();
+    EXPECT_EQ(runFile("stops.xml", checkClock(3000, false)), "onCmdExecuterSuccessful");
+    const auto ranMs =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - armed).count();
+    EXPECT_GE(ranMs, 1500) << ranMs;
+
+    // Without the motor's signal the foot starts the clock, which stops again
+    // without ever being announced.
+    EXPECT_EQ(runFile("nosignal.xml", setItem("FootControlSensor", "0") + setItem("MainMotorActivationSensor", "0") +
+                                          setItem("FootControlSensor", "0.5") + checkClock(500, true)),
+              "onCmdExecuterFailed");
+}
+
+// A fatal error ends the clock for good: the foot control no longer arms it.
+TEST_F(MainDriveProgram, aFatalErrorEndsTheSafetyClock)
+{
+    ASSERT_TRUE(inject("CMsgEXMThrowException", "<ID>1</ID><Severity>2</Severity><Info>\"test\"</Info>"));
+    EXPECT_TRUE(m_link.run().waitForLine("USS/Error/Default> SW Failure - No Retrigger possible"));
+    EXPECT_EQ(runFile("foot.xml", setItem("FootControlSensor", "0.5") + checkClock(500, true)), "onCmdExecuterFailed");
+    m_expectFatalError = true;
 }
 
 }  // namespace
