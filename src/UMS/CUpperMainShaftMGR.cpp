@@ -2,6 +2,7 @@
 
 #include "UMS/CDisableStartManager.h"
 #include "UMS/CDrive.h"
+#include "UMS/CWindowEncoderManager.h"
 #include "EXMI/IExmMGR.h"
 #include "OSSI/Assert.h"
 #include "SYMI/CSubSystemSlot.h"
@@ -33,6 +34,7 @@ CUpperMainShaftMGR* CUpperMainShaftMGR::getInstance()
 
 void CUpperMainShaftMGR::doCreateSubSystem()
 {
+    m_windows = std::make_unique<CWindowEncoderManager>();
     m_drive = std::make_unique<CDrive>(getThread());
     m_disableStart = std::make_unique<CDisableStartManager>();
 }
@@ -50,6 +52,7 @@ bool CUpperMainShaftMGR::doReadConfiguration()
     // A configuration that cannot be read is reported by its part; the
     // defaults stay and the machine starts.
     m_drive->readConfiguration();
+    m_windows->readConfiguration();
     return true;
 }
 
@@ -63,6 +66,7 @@ void CUpperMainShaftMGR::doTerminate()
 {
     m_drive.reset();
     m_disableStart.reset();
+    m_windows.reset();
 }
 
 }  // namespace UMS
