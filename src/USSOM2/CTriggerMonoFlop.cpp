@@ -136,9 +136,13 @@ void CTriggerMonoFlop::initialize(SYMI::CTokenRef token, std::uint32_t periodMs)
 {
     m_periodMs = periodMs;
     m_watchDog.watchThreadsUpToOwnerPriority(kWatchdogDeadlineMs, kWatchedOwnerPriority, token);
+    // Missing outputs were reported when they were bound: without them no
+    // clock reaches the circuit, so the motor cannot run, and the machine
+    // (an empty data directory) still starts. Outputs that are there but
+    // cannot be used fail the step.
     bool ready = true;
     for (IOPI::IDigitalOutput* output : {m_flipFlop, m_monoFlop}) {
-        ready = output != nullptr && output->isAvailable() && output->open() && ready;
+        ready = (output == nullptr || (output->isAvailable() && output->open())) && ready;
     }
     if (!ready) {
         token.fail();

@@ -61,7 +61,8 @@ public:
     void setSecurity(CUpperShaftSecurity* security) { m_security = security; }
     // Takes both clock outputs; false (with an Error line) when one is missing.
     bool bindOutputs();
-    // The period, the watchdog, the outputs; then the behaviour.
+    // The period, the watchdog, the outputs; then the behaviour. Outputs
+    // that exist but are not available or do not open fail the token.
     void initialize(SYMI::CTokenRef token, std::uint32_t periodMs);
     void startTrigger();
     void stopTrigger();
