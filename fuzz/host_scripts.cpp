@@ -34,6 +34,7 @@
 #include "SERI/CXMLENV2ObjStreamer.h"
 #include "UMS/CDisableStartManager.h"
 #include "UMSI/MessageCreators.h"
+#include "USSI/Creators.h"
 #include "THM/CThreadMGR.h"
 #include "THMI/IThreadOwner.h"
 #include "os/CSettingsStore.h"
@@ -265,6 +266,8 @@ struct SMachine {
         MACI::registerCommandCreators();
         PFEI::registerMessageCreators();
         UMSI::registerMessageCreators();
+        USSI::registerMessageCreators();
+        USSI::registerCommandCreators();
         PFE::CMsgPFETick::registerCreator();
         PFE::addEmulatorKinds();
 
