@@ -1,5 +1,7 @@
 #include "UMS/CDrive.h"
 
+#include "UMS/CSpeedRamp.h"
+
 #include "IOPI/IAnalogOutput.h"
 #include "IOPI/IDigitalInput.h"
 #include "IOPI/IDigitalOutput.h"
@@ -78,6 +80,7 @@ CDrive::~CDrive()
     withdrawObservable();
     unregisterPowerDown();
     stopTimer();
+    m_ramp.reset();
 }
 
 void CDrive::describe(SERI::ISerContext& context)
@@ -102,6 +105,7 @@ void CDrive::describe(SERI::ISerContext& context)
 bool CDrive::createParts()
 {
     m_calibrationSet = std::make_unique<PARI::CPublicParamSetPacker>(kCalibrationSetName);
+    m_ramp = std::make_unique<CSpeedRamp>(*this, TCSI::CObservableReactive::getThread());
     return true;
 }
 
@@ -188,6 +192,9 @@ void CDrive::initialize(SYMI::CTokenRef token)
             m_motor = nullptr;
             m_speed = nullptr;
         }
+    }
+    if (m_ramp != nullptr && !m_ramp->startBehavior()) {
+        token.fail();
     }
     if (PDOI::IPowerDownObserverMGR* manager = PDOI::IPowerDownObserverMGR::getInstance()) {
         PDOI::IPowerDownObserver* observer = manager->getPowerDownObserver();
@@ -383,10 +390,30 @@ void CDrive::accelerate()
     }
 }
 
-void CDrive::startRamp(std::uint32_t /*from*/, std::uint32_t to)
+std::uint32_t CDrive::getReferenceSpeed() const
 {
-    // Without the speed ramp the target is taken at once.
-    setReferenceSpeed(to);
+    std::uint32_t rpm = m_targetSpeed;
+    if (m_ramp != nullptr && m_ramp->getRampSpeed(rpm)) {
+        return rpm;
+    }
+    return m_targetSpeed;
+}
+
+void CDrive::startRamp(std::uint32_t from, std::uint32_t to)
+{
+    if (m_ramp == nullptr) {
+        // Without the speed ramp the target is taken at once.
+        setReferenceSpeed(to);
+        return;
+    }
+    m_ramp->startRamp(from, to, static_cast<std::uint32_t>(m_acceleration));
+}
+
+void CDrive::stopRamp()
+{
+    if (m_ramp != nullptr) {
+        m_ramp->stopRamp();
+    }
 }
 
 void CDrive::startBrake()

@@ -26,11 +26,16 @@ class CPublicParamSetPacker;
 }
 
 namespace UMS {
+class CSpeedRamp;
+}
+
+namespace UMS {
 
 // Configuration "UMS_CDrive" (object 1). Runs on the main drive's thread;
-// `setDriveCommand` takes its event inside the call. Until the speed ramp
-// exists a ramp sets its target at once; braking switches "doMainMotorBrake"
-// on and off; hammer mode is never observed.
+// `setDriveCommand` takes its event inside the call. Speed changes with a
+// ramp step of 2 or more run through the speed ramp (made in `createParts`;
+// without it the target is taken at once); braking switches
+// "doMainMotorBrake" on and off; hammer mode is never observed.
 class CDrive final : public TCSI::CObservableReactive,
                      public SERI::IComplexType,
                      public MSGI::CMsgTimer::CMsgTimerReceiver,
@@ -68,7 +73,8 @@ public:
     // The speed command: rpm (signed, the sign is the direction) and the
     // ramp step in rpm per ramp tick (below 2: no ramp). Always 0.
     std::int32_t setDriveCommand(std::int32_t speed, std::int32_t acceleration);
-    std::uint32_t getReferenceSpeed() const { return m_targetSpeed; }
+    // The ramp's speed while a ramp runs, else the target speed.
+    std::uint32_t getReferenceSpeed() const;
     // Writes the output for `rpm`.
     void setReferenceSpeed(std::uint32_t rpm);
     // The output value for `rpm`; switches the low-speed outputs on the way.
@@ -99,7 +105,7 @@ private:
     void startMotion();
     void accelerate();
     void startRamp(std::uint32_t from, std::uint32_t to);
-    void stopRamp() {}
+    void stopRamp();
     void startBrake();
     void stopBrake();
     void writeBrake(bool on);
@@ -150,6 +156,7 @@ private:
     IOPI::IDigitalOutput* m_lowSpeedHighCurrent{nullptr};
     IOPI::IDigitalOutput* m_highCurrent{nullptr};
     std::unique_ptr<PARI::CPublicParamSetPacker> m_calibrationSet;
+    std::unique_ptr<CSpeedRamp> m_ramp;
 
     TCSI::CObservableLong m_speedDacObservable;
     TCSI::CObservableLong m_speedRefObservable;

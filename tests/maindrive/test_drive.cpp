@@ -12,6 +12,7 @@
 #include "SERI/CStringBufferReader.h"
 #include "SERI/CXMLENV2ObjStreamer.h"
 #include "UMS/CDrive.h"
+#include "UMS/CSpeedRamp.h"
 #include "oxf/OMClock.h"
 
 #include <gtest/gtest.h>
@@ -341,6 +342,50 @@ TEST_F(DriveTest, aDivisorOfZeroIsRefusedAndTheDefaultStays)
     });
     EXPECT_EQ(high, 5500u);
     EXPECT_EQ(low, 3072u);
+}
+
+// The ramp writes the drive's reference speed: below the floor of 100 rpm at
+// once, otherwise from 100 (or the start) in steps every 20 ms, the first at
+// once; down to a target below the floor it stops at the floor step and
+// takes the target.
+TEST_F(DriveTest, theSpeedRampStepsEveryTwentyMilliseconds_sequence)
+{
+    start();
+    auto ramp = makeOn<UMS::CSpeedRamp>(m_thread, *m_drive, m_thread);
+    m_recorder.watch(*ramp, "ramp");
+    runOn(m_thread, [&] { ASSERT_TRUE(ramp->startBehavior()); });
+    m_recorder.take();
+
+    runOn(m_thread, [&] { ramp->startRamp(50, 80, 50); });
+    EXPECT_EQ(m_recorder.take(), (Strings{"@0 aoMainMotor=3071"}));
+
+    runOn(m_thread, [&] { ramp->startRamp(50, 600, 50); });
+    advance(200);
+    Strings expected{"ramp: Transition init->accelerate", "ramp: Exit init", "ramp: Enter accelerate"};
+    expected.insert(expected.begin(), "@0 aoMainMotor=8125");
+    std::uint32_t time = 0;
+    for (std::uint32_t rpm = 200; rpm <= 600; rpm += 50) {
+        time += 20;
+        std::uint32_t value = 0;
+        runOn(m_thread, [&] { value = m_drive->speedToDac(rpm); });
+        expected.push_back("@" + std::to_string(time) + " aoMainMotor=" + std::to_string(value));
+    }
+    expected.insert(expected.end(), {"ramp: Transition accelerate->init", "ramp: Exit accelerate", "ramp: Enter init"});
+    Strings lines = m_recorder.take();
+    ASSERT_EQ(lines.size(), expected.size()) << testing::PrintToString(lines);
+    EXPECT_EQ(lines, expected);
+
+    runOn(m_thread, [&] { ramp->startRamp(600, 50, 100); });
+    advance(100);
+    Strings values;
+    for (const std::string& line : m_recorder.take()) {
+        if (line.find("aoMainMotor=") != std::string::npos) {
+            values.push_back(line.substr(line.find(' ') + 1));
+        }
+    }
+    EXPECT_EQ(values, (Strings{"aoMainMotor=26500", "aoMainMotor=21250", "aoMainMotor=16000", "aoMainMotor=10750",
+                               "aoMainMotor=3070"}));
+    destroyOn(m_thread, ramp);
 }
 
 TEST_F(DriveTest, thePowerDownStopsTheMotorOutputWhateverTheState)
