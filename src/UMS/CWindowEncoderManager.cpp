@@ -1,6 +1,7 @@
 #include "UMS/CWindowEncoderManager.h"
 
 #include "UMS/CTrigger2Encoder.h"
+#include "UMS/CWindowData.h"
 #include "UMS/CWindow2Encoder.h"
 #include "PLAI/IPersistenceMGR.h"
 #include "SERI/CComplexMap.h"
@@ -32,7 +33,11 @@ public:
 
 CWindowEncoderManager::CWindowEncoderManager() = default;
 
-CWindowEncoderManager::~CWindowEncoderManager() = default;
+CWindowEncoderManager::~CWindowEncoderManager()
+{
+    // The queries go before the windows they read.
+    m_windowData.reset();
+}
 
 void CWindowEncoderManager::describe(SERI::ISerContext& context)
 {
@@ -60,6 +65,8 @@ bool CWindowEncoderManager::readConfiguration()
         traceError(std::string("Configuration \"") + kClassName + "\" could not be read: no windows");
     }
     takeConfiguration();
+    m_windowData.reset();
+    m_windowData = std::make_unique<CWindowData>(this);
     return loaded;
 }
 

@@ -12,6 +12,8 @@
 
 namespace UMS {
 
+class CWindowData;
+
 // On the main drive's thread. "EncoderSize", "ReactionTimeUs" and "Windows"
 // (by name: "UMS_Window2Encoder" or "UMS_Trigger2Encoder"). A window of an
 // unknown class, or a name asked for that no window has, is the Error line
@@ -32,7 +34,8 @@ public:
 
     // Loads the configuration; an Error line when it cannot be read, a
     // size of 0 or windows of unknown classes (they are left out). Then
-    // every window is bound under its name.
+    // every window is bound under its name and the window queries of other
+    // components (`UMSI::IWindowData`) are installed.
     bool readConfiguration();
     // After the configuration was streamed in: drops what it cannot use and
     // binds the windows.
@@ -51,6 +54,7 @@ private:
     std::uint32_t m_reactionTimeUs{2300};
     std::int32_t m_commandedSpeed{0};
     WindowMap m_windows;
+    std::unique_ptr<CWindowData> m_windowData;
 };
 
 }  // namespace UMS

@@ -6,7 +6,9 @@
 #include "UMS/CManager2Encoder.h"
 #include "UMS/CTrigger2Encoder.h"
 #include "UMS/CWindow2Encoder.h"
+#include "UMS/CWindowData.h"
 #include "UMS/CWindowEncoderManager.h"
+#include "UMSI/IWindowData.h"
 
 #include <gtest/gtest.h>
 
@@ -163,6 +165,35 @@ TEST_F(PositionWindowConfiguration, theShippedConfigurationHoldsEveryNamedWindow
     EXPECT_EQ(bottom->getStart(), 68u);
     EXPECT_EQ(bottom->getStop(), 75u);
     EXPECT_NE(dynamic_cast<const UMS::CTrigger2Encoder*>(manager.findWindow("MAC_Stitchcounter")), nullptr);
+}
+
+// Other components ask the window bounds through the one installed query
+// object; without one they get 0, false and -1.
+TEST_F(PositionWindowConfiguration, windowQueriesAnswerFromTheConfiguration)
+{
+    std::uint16_t start = 0;
+    std::uint16_t stop = 0;
+    EXPECT_EQ(UMSI::IWindowData::encoderSize(), 0);
+    EXPECT_FALSE(UMSI::IWindowData::window("Wrap", start, stop));
+    EXPECT_EQ(UMSI::IWindowData::windowLength("Wrap"), -1);
+
+    UMS::CWindowEncoderManager manager;
+    readInto(manager, managerXml(window("Wrap", 140, 3)));
+    UMS::CWindowData data(&manager);
+    EXPECT_EQ(UMSI::IWindowData::encoderSize(), 144);
+    ASSERT_TRUE(UMSI::IWindowData::window("Wrap", start, stop));
+    EXPECT_EQ(start, 140);
+    EXPECT_EQ(stop, 3);
+    EXPECT_EQ(UMSI::IWindowData::windowLength("Wrap"), 8);
+    EXPECT_EQ(UMSI::IWindowData::windowLength("Nowhere"), -1);
+
+    // A second one is a programming error and is not installed.
+    {
+        UMS::CWindowData second(nullptr);
+        EXPECT_EQ(UMSI::IWindowData::encoderSize(), 144);
+    }
+    EXPECT_EQ(traceController().takeAssertionsOf("IWindowData"), 1u);
+    EXPECT_EQ(UMSI::IWindowData::windowLength("Wrap"), 8);
 }
 
 }  // namespace
