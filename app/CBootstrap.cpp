@@ -71,6 +71,7 @@
 #include "SPDS/MessageCreators.h"
 #include "SRCI/MessageCreators.h"
 #include "UMSI/MessageCreators.h"
+#include "USSI/Creators.h"
 #include "SWC/CSewingControllerMGR.h"
 #include "SYM/CSystemMGR.h"
 #include "TCS/CTraceControlMGR.h"
@@ -184,6 +185,8 @@ void CBootstrap::registerCreators()
     TCS::registerCreators();
     EXMI::registerMessageCreators();
     UMSI::registerMessageCreators();
+    USSI::registerMessageCreators();
+    USSI::registerCommandCreators();
     PARI::registerCommandCreators();
     BTIT::registerCreators();
     PDCI::registerMessageCreators();

@@ -1,4 +1,4 @@
-// Fuzz target: host scripts run in-process on the manual clock (the command frame, condition and mode commands, messages made by name and injected, I/O commands on the emulator's points), in a bounded number of steps, with the condition manager's and the mode controller's receivers serving them.
+// Fuzz target: host scripts run in-process on the manual clock (the command frame, condition and mode commands, messages made by name and injected, I/O commands on the emulator's points), in a bounded number of steps, with the condition manager's and the mode controller's receivers and the main drive's start-ban answer serving them.
 
 #include "CCV/CCCVMsgHandler.h"
 #include "CCV/CCVCommonConditionServer.h"
@@ -32,6 +32,9 @@
 #include "SYMI/RunModes.h"
 #include "SERI/CStringBufferReader.h"
 #include "SERI/CXMLENV2ObjStreamer.h"
+#include "UMS/CDisableStartManager.h"
+#include "UMSI/MessageCreators.h"
+#include "USSI/Creators.h"
 #include "THM/CThreadMGR.h"
 #include "THMI/IThreadOwner.h"
 #include "USP/CUniversalSewingProcessorMGR.h"
@@ -264,6 +267,9 @@ struct SMachine {
         MACI::registerMessageCreators();
         MACI::registerCommandCreators();
         PFEI::registerMessageCreators();
+        UMSI::registerMessageCreators();
+        USSI::registerMessageCreators();
+        USSI::registerCommandCreators();
         PFE::CMsgPFETick::registerCreator();
         PFE::addEmulatorKinds();
         // The combination message makes its packer through the shared processor.
@@ -317,6 +323,8 @@ struct SMachine {
         modes->post([this] {
             modeController = std::make_unique<MAC::CModeController>("MAC", modeOwner.getThread());
             modeCallback = std::make_unique<MAC::CChangeRunModeCB>(modeController.get());
+            // The main drive's answer to the mode controller's start ban.
+            driveStartBan = std::make_unique<UMS::CDisableStartManager>();
         });
         settle();
         if (!readConfiguration("ModeChangeWhiteList1.xml", modeController->getWhiteList())) {
@@ -430,6 +438,7 @@ struct SMachine {
     std::unique_ptr<CRunModeListener> runModeListener;
     std::unique_ptr<MAC::CModeController> modeController;
     std::unique_ptr<MAC::CChangeRunModeCB> modeCallback;
+    std::unique_ptr<UMS::CDisableStartManager> driveStartBan;
     std::unique_ptr<PFE::CExpressionNamespace> network;
     CClient client;
 };

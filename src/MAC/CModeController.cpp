@@ -287,12 +287,12 @@ void CModeController::enterState(CModeControllerState::EId state)
         askSystemManagerToChange();
         break;
     case CModeControllerState::kInMode:
-        // The vote to the main drive would be withdrawn here; without a main
-        // drive there is none.
+        sendMsgUMSDisableStart(false);
         m_fromStack = false;
         applyStitchRegulatorRule();
         break;
     case CModeControllerState::kTerminate:
+        sendMsgUMSDisableStart(false);
         if (SYMI::ISystemMGR* system = SYMI::ISystemMGR::getInstance()) {
             system->terminate();
         }
@@ -305,11 +305,38 @@ void CModeController::enterState(CModeControllerState::EId state)
 void CModeController::exitState(CModeControllerState::EId state)
 {
     if (state == CModeControllerState::kInMode) {
-        // Asking the main drive to block starting: without a main drive
-        // nobody votes against the change.
-        post(new evMACRestrictionSet(), 9);
+        askMainDrive();
         m_runModeBefore = m_runMode;
         m_subModeBefore = m_subMode;
+    }
+}
+
+void CModeController::askMainDrive()
+{
+    if (UMSI::CMsgUMSDisableStart::getReceiverCount() == 0) {
+        // No main drive: nobody could be moving the shaft.
+        post(new evMACRestrictionSet(), 9);
+        return;
+    }
+    sendMsgUMSDisableStart(true);
+}
+
+void CModeController::onMsgUMSDisableStartResult(const UMSI::CMsgUMSDisableStartResult& message)
+{
+    // The answer may also come from a script or a host: its events pass the
+    // door, and a State other than 0 and 1 is refused with an Error line.
+    static TCSI::COutsideDoor door(TCSI::Channel::MAC, "Main drive start-ban answer");
+    switch (message.getState()) {
+    case 0:
+        door.tryPost(*this, door.tryCreate<evMACRestrictionSet>());
+        break;
+    case 1:
+        door.tryPost(*this, door.tryCreate<evMACRestrictionNotSet>());
+        break;
+    default:
+        TCSI::trace(TCSI::Channel::MAC, TCSI::kError, TCSI::kDefault,
+                    "CMsgUMSDisableStartResult with State " + std::to_string(message.getState()) + " ignored");
+        break;
     }
 }
 

@@ -15,6 +15,8 @@
 #include "SYMI/CTokenRef.h"
 #include "TCSI/CObservableReactive.h"
 #include "TCSI/CObservableValue.h"
+#include "UMSI/CMsgUMSDisableStart.h"
+#include "UMSI/CMsgUMSDisableStartResult.h"
 #include "oxf/OMOwnedState.h"
 
 #include <cstdint>
@@ -64,8 +66,10 @@ private:
 //     OkForModeChange, ChangingMode, InMode, OkForTermination
 //   Terminate
 // Runs on the machine controller's thread; every receiver delivers there.
-// Without a main drive (nobody receives its vote) a change has no vote
-// against it and goes on at once.
+// Before every change and the termination it bans the start of the main
+// drive and waits for the drive's answer: a drive that was moving refuses
+// the change. Without a main drive (nobody receives the ban) a change goes
+// on at once. Its ban is lifted whenever it is in a mode again.
 class CModeController final
     : public TCSI::CObservableReactive,
       public MACI::CMsgMACChangeSystemMode::CMsgMACChangeSystemModeReceiver,
@@ -76,7 +80,9 @@ class CModeController final
       public MACI::CMsgMACUnlockAndChangeToPreviousSystemMode::CMsgMACUnlockAndChangeToPreviousSystemModeReceiver,
       public PARI::CMsgPARParameterChanged::CMsgPARParameterChangedReceiver,
       public MACI::CMsgMACChangeToPreviousRunMode::CMsgMACChangeToPreviousRunModeReceiver,
-      public PARI::CPublicParamSetPacker::CPublicParamSetPackerCB {
+      public PARI::CPublicParamSetPacker::CPublicParamSetPackerCB,
+      public UMSI::CMsgUMSDisableStart::CMsgUMSDisableStartSender,
+      public UMSI::CMsgUMSDisableStartResult::CMsgUMSDisableStartResultReceiver {
 public:
     static constexpr std::int32_t kNoRunMode = 10;
     static constexpr std::int32_t kNoSubMode = 207;
@@ -127,6 +133,9 @@ public:
     void onMsgMACUnlockAndChangeToPreviousSystemMode(
         const MACI::CMsgMACUnlockAndChangeToPreviousSystemMode& message) override;
     void onMsgPARParameterChanged(const PARI::CMsgPARParameterChanged& message) override;
+    // The main drive's answer to the ban: State 0 lets the change go on, 1
+    // refuses it.
+    void onMsgUMSDisableStartResult(const UMSI::CMsgUMSDisableStartResult& message) override;
     // The history set changed: it is stored.
     void onParameterChanged(const PARI::CParameterRef& parameter) override;
 
@@ -142,6 +151,7 @@ private:
     bool refuseWhileChanging(const OMEvent& event, const char* previousModeText, const char* previousRunModeText);
     void warn(const std::string& text) const;
     void askSystemManagerToChange();
+    void askMainDrive();
     void applyStitchRegulatorRule();
     void decrementLock();
     void post(OMEvent* event, std::int32_t line);

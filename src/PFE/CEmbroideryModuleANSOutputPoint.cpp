@@ -73,7 +73,7 @@ CEmbroideryModuleANSOutputPoint::Bytes CEmbroideryModuleANSOutputPoint::answer(c
     case '(':
         return informationReply('A');
     case 'D':
-        if (UMSI::CMsgUMSDriveState::getLastState() == 0 && !isTimerRunning()) {
+        if (UMSI::CMsgUMSDriveState::getLastDriveState() == 0 && !isTimerRunning()) {
             startTimerOnce(kSecondAckPauseMs);
         }
         return {kAck};

@@ -10,7 +10,10 @@
 namespace THM {
 
 CWorkingThread::CWorkingThread(THMI::IThreadOwner& owner, const CConfigurationItem& item)
-    : m_shareable(item.isShareable()), m_name(owner.getName()), m_osPriority(item.getMappedPriority())
+    : m_shareable(item.isShareable()),
+      m_name(owner.getName()),
+      m_osPriority(item.getMappedPriority()),
+      m_ownerPriority(item.getPriority())
 {
     // The framework frees the thread when it ends: the owners' reactive
     // objects may point at it until then.
@@ -38,6 +41,7 @@ void CWorkingThread::attach(THMI::IThreadOwner& owner, const CConfigurationItem&
     m_shareable = item.isShareable();
     if (m_owners.empty()) {
         m_osPriority = item.getMappedPriority();
+        m_ownerPriority = item.getPriority();
         m_thread->setPriority(m_osPriority);
     }
     owner.setThread(m_thread);

@@ -32,6 +32,7 @@ public:
     std::string getName() const override { return m_name; }
     OMOSThreadId getThreadId() const override;
     std::int32_t getOsPriority() const override { return m_osPriority; }
+    std::uint32_t getOwnerPriority() const override { return m_ownerPriority; }
     OMThread* getThread() const override { return m_thread; }
 
     bool isShareable() const { return m_shareable; }
@@ -49,6 +50,7 @@ private:
     bool m_shareable{false};
     std::string m_name;
     std::int32_t m_osPriority{0};
+    std::uint32_t m_ownerPriority{0};
     OMThread* m_thread{nullptr};
     std::list<THMI::IThreadOwner*> m_owners;
 };

@@ -18,6 +18,9 @@ public:
     virtual std::string getName() const = 0;
     virtual OMOSThreadId getThreadId() const = 0;
     virtual std::int32_t getOsPriority() const = 0;
+    // The configured owner priority (0 most urgent) of the owner that set the
+    // OS priority: the first one.
+    virtual std::uint32_t getOwnerPriority() const = 0;
     virtual OMThread* getThread() const = 0;
 };
 

@@ -9,6 +9,7 @@
 #include "oxf/OMThread.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 namespace TWD {
@@ -25,6 +26,20 @@ void CThreadWatchDog::watchThreads(std::uint32_t deadlineMs, std::int32_t osPrio
     if (THMI::IThreadMGR* threads = THMI::IThreadMGR::getInstance()) {
         for (THMI::IWorkingThread* working : threads->getWorkingThreadsUpTo(osPriorityLimit)) {
             watchThread(working->getThread(), deadlineMs);
+        }
+    }
+    m_next = 0;
+    token.reset();
+}
+
+void CThreadWatchDog::watchThreadsUpToOwnerPriority(std::uint32_t deadlineMs, std::uint32_t ownerPriorityLimit,
+                                                    SYMI::CTokenRef token)
+{
+    if (THMI::IThreadMGR* threads = THMI::IThreadMGR::getInstance()) {
+        for (THMI::IWorkingThread* working : threads->getWorkingThreadsUpTo(std::numeric_limits<std::int32_t>::max())) {
+            if (working->getOwnerPriority() <= ownerPriorityLimit) {
+                watchThread(working->getThread(), deadlineMs);
+            }
         }
     }
     m_next = 0;

@@ -26,6 +26,10 @@ public:
     // One parasite per working thread whose OS priority is at most
     // `osPriorityLimit`; then `token` is released.
     void watchThreads(std::uint32_t deadlineMs, std::int32_t osPriorityLimit, SYMI::CTokenRef token);
+    // One parasite per working thread whose owner priority is at most
+    // `ownerPriorityLimit` (as urgent or more); then `token` is released.
+    void watchThreadsUpToOwnerPriority(std::uint32_t deadlineMs, std::uint32_t ownerPriorityLimit,
+                                       SYMI::CTokenRef token);
     // Supervises `thread` too (the owner's own choice of thread).
     void watchThread(OMThread* thread, std::uint32_t deadlineMs);
     // True without parasites. Otherwise asks the parasite in turn: alive

@@ -58,7 +58,7 @@ void CStepperCmdTriggerUMSRestricted::finished(UHDI::IStepperCmd* /*cmd*/)
 
 bool CStepperCmdTriggerUMSRestricted::canStartNow()
 {
-    return m_inside && UMSI::CMsgUMSDriveState::getLastState() != kDriveStateMoving;
+    return m_inside && UMSI::CMsgUMSDriveState::getLastDriveState() != kDriveStateMoving;
 }
 
 void CStepperCmdTriggerUMSRestricted::arm(UHDI::IStepperCmd* cmd, UHDI::IStepperCmdTriggerCB* callback)

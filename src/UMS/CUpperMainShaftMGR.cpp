@@ -1,12 +1,26 @@
 #include "UMS/CUpperMainShaftMGR.h"
 
+#include "UMS/CDisableStartManager.h"
+#include "UMS/CDrive.h"
+#include "UMS/CWindowEncoderManager.h"
+#include "EXMI/IExmMGR.h"
+#include "OSSI/Assert.h"
 #include "SYMI/CSubSystemSlot.h"
+#include "SYMI/CTokenRef.h"
 
 namespace UMS {
 
 namespace {
-SYMI::CSubSystemSlot<CUpperMainShaftMGR> g_slot{"CUpperMainShaftMGR", 57, 58};
+
+constexpr const char* kSource = "CUpperMainShaftMGR";
+
+SYMI::CSubSystemSlot<CUpperMainShaftMGR> g_slot{kSource, 57, 58};
+
 }  // namespace
+
+CUpperMainShaftMGR::CUpperMainShaftMGR() = default;
+
+CUpperMainShaftMGR::~CUpperMainShaftMGR() = default;
 
 void CUpperMainShaftMGR::setInstance(CUpperMainShaftMGR* manager)
 {
@@ -16,6 +30,43 @@ void CUpperMainShaftMGR::setInstance(CUpperMainShaftMGR* manager)
 CUpperMainShaftMGR* CUpperMainShaftMGR::getInstance()
 {
     return g_slot.get();
+}
+
+void CUpperMainShaftMGR::doCreateSubSystem()
+{
+    m_windows = std::make_unique<CWindowEncoderManager>();
+    m_drive = std::make_unique<CDrive>(getThread());
+    m_disableStart = std::make_unique<CDisableStartManager>();
+}
+
+bool CUpperMainShaftMGR::doResolveRelations()
+{
+    const bool created = m_drive->createParts();
+    // Only the dependency is wanted: the exception manager is set up before us.
+    EXMI::IExmMGR::getInstance();
+    return created;
+}
+
+bool CUpperMainShaftMGR::doReadConfiguration()
+{
+    // A configuration that cannot be read is reported by its part; the
+    // defaults stay and the machine starts.
+    m_drive->readConfiguration();
+    m_windows->readConfiguration();
+    return true;
+}
+
+void CUpperMainShaftMGR::doInitialize(SYMI::CTokenRef token)
+{
+    m_drive->initialize(token);
+    VXK_CHECK(m_drive->startDrive(), kSource, 90);
+}
+
+void CUpperMainShaftMGR::doTerminate()
+{
+    m_drive.reset();
+    m_disableStart.reset();
+    m_windows.reset();
 }
 
 }  // namespace UMS

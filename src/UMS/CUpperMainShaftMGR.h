@@ -1,14 +1,24 @@
-// The main drive's subsystem manager; its life-cycle steps have nothing to do yet.
+// The main drive's subsystem manager: makes the drive's parts on its thread, connects them, reads their configuration and binds their I/O.
 #pragma once
 
-#include "SYMI/CIdleSubSystemMGR.h"
+#include "SYMI/ISubSystemMGR.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace UMS {
 
-class CUpperMainShaftMGR : public SYMI::CIdleSubSystemMGR<> {
+class CDisableStartManager;
+class CDrive;
+class CWindowEncoderManager;
+
+// Every part lives on the manager's thread; the parts that come later take
+// their places in the steps below.
+class CUpperMainShaftMGR : public SYMI::ISubSystemMGR {
 public:
+    CUpperMainShaftMGR();
+    ~CUpperMainShaftMGR() override;
+
     // Asserts when set before or with null; then registers the manager with the
     // system manager.
     static void setInstance(CUpperMainShaftMGR* manager);
@@ -17,6 +27,22 @@ public:
 
     const char* getName() const override { return "UMS"; }
     std::uint32_t getDefaultPriority() const override { return 13; }
+
+    void doCreateSubSystem() override;
+    void doInitialize(SYMI::CTokenRef token) override;
+    bool doReadConfiguration() override;
+    bool doResolveRelations() override;
+    void doTerminate() override;
+
+    CDrive* getDrive() const { return m_drive.get(); }
+    CWindowEncoderManager* getWindowEncoderManager() const { return m_windows.get(); }
+    CDisableStartManager* getDisableStartManager() const { return m_disableStart.get(); }
+
+private:
+    std::unique_ptr<CWindowEncoderManager> m_windows;
+    std::unique_ptr<CDrive> m_drive;
+    // Answers the start bans until the position controller owns it.
+    std::unique_ptr<CDisableStartManager> m_disableStart;
 };
 
 }  // namespace UMS

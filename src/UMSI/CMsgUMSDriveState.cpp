@@ -4,14 +4,15 @@
 #include "SERI/CSimpleAttribute.h"
 #include "SERI/ISerContext.h"
 
-#include <atomic>
+#include <mutex>
 
-MSGI_DEFINE_MESSAGE_CLASS(UMSI::CMsgUMSDriveState, "CMsgUMSDriveState", 16);
+MSGI_DEFINE_MESSAGE_CLASS(UMSI::CMsgUMSDriveState, "CMsgUMSDriveState", 32);
 
 namespace UMSI {
 
 namespace {
-std::atomic<std::int32_t> g_lastState{0};
+std::mutex g_lastStateLock;
+std::int32_t g_lastState{0};
 }  // namespace
 
 std::uint32_t CMsgUMSDriveState::CMsgUMSDriveStateSender::sendMsgUMSDriveState(std::int32_t state)
@@ -28,13 +29,17 @@ void CMsgUMSDriveState::describe(SERI::ISerContext& context)
 
 bool CMsgUMSDriveState::deliver(MSGI::IMsgReceiverList& receivers, MSGI::IMsgReceiver* target) const
 {
-    g_lastState.store(m_state);
+    {
+        std::lock_guard<std::mutex> guard(g_lastStateLock);
+        g_lastState = m_state;
+    }
     return receivers.deliver(*this, target);
 }
 
-std::int32_t CMsgUMSDriveState::getLastState()
+std::int32_t CMsgUMSDriveState::getLastDriveState()
 {
-    return g_lastState.load();
+    std::lock_guard<std::mutex> guard(g_lastStateLock);
+    return g_lastState;
 }
 
 }  // namespace UMSI

@@ -8,7 +8,7 @@
 namespace UMSI {
 
 // "State". The state of the last delivered message is kept for readers on
-// any thread (`getLastState`).
+// any thread (`getLastDriveState`).
 class CMsgUMSDriveState : public MSGI::IMessage {
 public:
     MSGI_MESSAGE_CLASS();
@@ -34,14 +34,14 @@ public:
     {
         static_cast<CMsgUMSDriveStateReceiver&>(receiver).onMsgUMSDriveState(*this);
     }
-    // Keeps the state for `getLastState`, then delivers.
+    // Keeps the state for `getLastDriveState`, then delivers.
     bool deliver(MSGI::IMsgReceiverList& receivers, MSGI::IMsgReceiver* target) const override;
 
     std::int32_t getState() const { return m_state; }
     void setState(std::int32_t state) { m_state = state; }
 
     // The State of the last delivered message; 0 before any.
-    static std::int32_t getLastState();
+    static std::int32_t getLastDriveState();
 
 private:
     std::int32_t m_state{0};

@@ -15,7 +15,7 @@ public:
     class CMsgUMSPositionSetMinWindowTimeSender : public MSGI::IMsgSender {
     public:
         CMsgUMSPositionSetMinWindowTimeSender() : IMsgSender(&getClassChannel()) {}
-        std::uint32_t sendMsgUMSPositionSetMinWindowTime(std::int32_t minTimeUs, const std::string& windowName,
+        std::uint32_t sendMsgUMSPositionSetMinWindowTime(std::uint32_t minTimeUs, const std::string& windowName,
                                                          bool useBrake = true);
     };
 
@@ -28,19 +28,20 @@ public:
 
     CMsgUMSPositionSetMinWindowTime() = default;
 
-    // "MinTimeUs", "WindowName" mandatory; "UseBrake" optional (true when absent).
+    // "WindowName", "MinTimeUs" (µs; 0 removes the minimal time) mandatory; "UseBrake" optional (true
+    // when absent).
     void describe(SERI::ISerContext& context) override;
     void accept(MSGI::IMsgReceiver& receiver) const override
     {
         static_cast<CMsgUMSPositionSetMinWindowTimeReceiver&>(receiver).onMsgUMSPositionSetMinWindowTime(*this);
     }
 
-    std::int32_t getMinTimeUs() const { return m_minTimeUs; }
+    std::uint32_t getMinTimeUs() const { return m_minTimeUs; }
     const std::string& getWindowName() const { return m_windowName; }
     bool getUseBrake() const { return m_useBrake; }
 
 private:
-    std::int32_t m_minTimeUs{0};
+    std::uint32_t m_minTimeUs{0};
     std::string m_windowName;
     bool m_useBrake{true};
 };

@@ -2,10 +2,21 @@
 
 #include "SERI/CSimpleAttribute.h"
 #include "SERI/ISerContext.h"
+#include "TCSI/ModuleChannels.h"
+#include "TCSI/Trace.h"
 
-MSGI_DEFINE_MESSAGE_CLASS(UMSI::CMsgUMSPositionWindowReached, "CMsgUMSPositionWindowReached", 64);
+#include <string>
+
+MSGI_DEFINE_MESSAGE_CLASS(UMSI::CMsgUMSPositionWindowReached, "CMsgUMSPositionWindowReached", 288);
 
 namespace UMSI {
+
+namespace {
+
+// A notification taken later than this after its send is reported.
+constexpr std::int32_t kDelayReportUs = 10000;
+
+}  // namespace
 
 std::uint32_t CMsgUMSPositionWindowReached::CMsgUMSPositionWindowReachedSender::sendMsgUMSPositionWindowReached(
     const std::string& windowName, bool inWindow, std::int32_t direction, std::int32_t windowTimeUs)
@@ -27,9 +38,16 @@ CMsgUMSPositionWindowReached::CMsgUMSPositionWindowReachedReceiver::~CMsgUMSPosi
 void CMsgUMSPositionWindowReached::CMsgUMSPositionWindowReachedReceiver::receive(const MSGI::IMessage& message)
 {
     const auto* reached = dynamic_cast<const CMsgUMSPositionWindowReached*>(&message);
-    if (reached != nullptr && isRegistered(reached->getWindowName())) {
-        message.accept(*this);
+    if (reached == nullptr || !isRegistered(reached->getWindowName())) {
+        return;
     }
+    const std::int32_t ageUs = message.getAge();
+    if (ageUs > kDelayReportUs && TCSI::isTraceLevelEnabled(TCSI::Channel::UMSI, TCSI::kInfo)) {
+        TCSI::trace(TCSI::Channel::UMSI, TCSI::kInfo, TCSI::kDefault,
+                    "CMsgUMSPositionWindowReached: " + reached->getWindowName() +
+                        " delayed: " + std::to_string(ageUs / 1000) + " ms");
+    }
+    message.accept(*this);
 }
 
 void CMsgUMSPositionWindowReached::CMsgUMSPositionWindowReachedReceiver::registerWindow(const std::string& windowName,

@@ -22,7 +22,8 @@ public:
                                                       std::int32_t direction, std::int32_t windowTimeUs);
     };
 
-    // Handles the reports of the windows it registered for, on its thread.
+    // Handles the reports of the windows it registered for, on its thread; a
+    // report taken more than 10 ms after its send is an Info line on "UMSI".
     class CMsgUMSPositionWindowReachedReceiver
         : public MSGI::IMsgReceiver,
           public CMsgUMSPositionSetMinWindowTime::CMsgUMSPositionSetMinWindowTimeSender {

@@ -203,6 +203,33 @@ TEST(RunModes, autorunFileNamingAModeNobodyServes_startsAsWithoutIt_andItsScript
     EXPECT_FALSE(anyLineContains(lines, "Assertion failed")) << ::testing::PrintToString(lines);
 }
 
+// A data directory whose catalog lacks the drive's configuration: one Error
+// line names it, the drive keeps its defaults and the machine starts.
+TEST(MainDriveStart, withoutTheDriveConfiguration_oneErrorLineNamesIt_andTheMachineStarts)
+{
+    blackbox::CProgramRun run;
+    ASSERT_TRUE(run.isPrepared());
+    setTraceLevels(run, "SYM=4");
+    const std::filesystem::path catalog = run.dataDirectory() / "SimulatorVelmoraQ71_V38.01.40_1.xml";
+    std::ifstream in(catalog, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    const std::size_t at = text.find("<Element v=\"CZIPClassClass\"><Name>UMS_CDrive</Name>");
+    ASSERT_NE(at, std::string::npos);
+    text.erase(at, text.find("</Element>", at) + std::string("</Element>").size() - at);
+    std::ofstream(catalog, std::ios::binary | std::ios::trunc) << text;
+
+    const std::vector<std::string> lines = startUntilStartedAndStop(run);
+    EXPECT_TRUE(anyLineContains(lines, kStarted)) << ::testing::PrintToString(lines);
+    std::vector<std::string> errors;
+    std::copy_if(lines.begin(), lines.end(), std::back_inserter(errors), [](const std::string& line) {
+        return line.find("/Error/") != std::string::npos && line.find("UMS_CDrive") != std::string::npos;
+    });
+    ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(lines);
+    EXPECT_NE(errors[0].find("Configuration \"UMS_CDrive\" could not be read"), std::string::npos) << errors[0];
+    EXPECT_FALSE(anyLineContains(lines, "Fatal Error")) << ::testing::PrintToString(lines);
+}
+
 }  // namespace
 
 // Writes `a.xml` holding `commands` (elements of a composite) as the only start-up script.

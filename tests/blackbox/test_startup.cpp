@@ -174,7 +174,7 @@ TEST(ProgramStart, aNetworkFileTheEmulatorCannotTake_isAFatalErrorWithItsLines)
             std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
             const std::string description =
                 "<e><Key>Description</Key><Value v=\"Attribute\"><Type>String</Type>"
-                "<Value>main motor speed command, rpm</Value></Value></e>";
+                "<Value>main motor speed command, output steps</Value></Value></e>";
             const std::size_t at = text.find(description);
             ASSERT_NE(at, std::string::npos);
             text.erase(at, description.size());

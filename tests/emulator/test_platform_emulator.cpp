@@ -8,7 +8,10 @@
 #include "FSAWin32/CFileAccessFactory.h"
 #include "IOPI/IIOPointMGR.h"
 #include "IOPI/IIicDevice.h"
+#include "IOPI/IAnalogInput.h"
 #include "IOPI/IAnalogOutput.h"
+#include "IOPI/IDigitalInput.h"
+#include "IOPI/IDigitalOutput.h"
 #include "IOPI/IMachinePosition.h"
 #include "IOPI/IOPointCasts.h"
 #include "IOPI/IStreamReader.h"
@@ -18,6 +21,7 @@
 #include "PFE/CMsgPFETick.h"
 #include "PLA/CFlashFileArchive.h"
 #include "PFE/CPlatformEmulator.h"
+#include "PFEI/CMsgPFEChangeItemValue.h"
 #include "PFEI/CMsgPFEItemInitialized.h"
 
 #include <gtest/gtest.h>
@@ -170,7 +174,7 @@ TEST_F(PlatformEmulatorTest,
     // A turning motor needs the ticks: one every 10 ms until it stands again.
     auto* motor = IOPI::toAnalogOutput(points.getIOPoint("aoMainMotor"));
     ASSERT_NE(motor, nullptr);
-    runOn(m_thread, [&] { motor->write(600); });
+    runOn(m_thread, [&] { motor->write(31750); });  // 600 rpm
     advance(50);
     EXPECT_TRUE(m_emulator->isTicking());
     EXPECT_EQ(m_counter->ticks, 6);
@@ -205,12 +209,90 @@ TEST_F(PlatformEmulatorTest, initialiseStepAnnouncesTheItemsAndTheMotorTurnsTheS
     auto* shaft = IOPI::toMachinePosition(points.getIOPoint("IO_MachinePosition"));
     ASSERT_NE(motor, nullptr);
     ASSERT_NE(shaft, nullptr);
-    runOn(m_thread, [&] { motor->write(600); });  // 10 turns per second: 0.1 turn per tick
+    runOn(m_thread, [&] { motor->write(31750); });  // 600 rpm, 10 turns per second: 0.1 turn per tick
     advance(30);
     std::int32_t position = -1;
     ASSERT_TRUE(shaft->read(position));
     EXPECT_GT(position, 0);
     EXPECT_LE(position, 143);
+}
+
+// The main motor of the shipped network: the output is the drive's
+// calibrated value, the measured speed the rpm it stands for, and the panel
+// can hold the shaft or take the safety circuit's release away.
+TEST_F(PlatformEmulatorTest, shippedMainMotorTurnsAtTheCalibratedSpeed_inTheCommandedDirection)
+{
+    m_emulator = std::make_unique<PFE::CPlatformEmulator>(m_thread, &m_chip);
+    ASSERT_TRUE(m_emulator->startBehavior());
+    ASSERT_TRUE(m_emulator->startup(-1)) << m_emulator->getFailure();
+    runOn(m_thread, [this] { m_emulator->initialize(SYMI::CTokenRef()); });
+    advance(10);
+
+    IOPI::IIOPointMGR& points = *IOPI::IIOPointMGR::getInstance();
+    auto* motor = IOPI::toAnalogOutput(points.getIOPoint("aoMainMotor"));
+    auto* direction = IOPI::toDigitalOutput(points.getIOPoint("doMainMotorDirection"));
+    auto* speed = IOPI::toDigitalInput(points.getIOPoint("diSpeed2"));
+    auto* forward = IOPI::toDigitalInput(points.getIOPoint("diUmsAbDirection"));
+    auto* current = IOPI::toAnalogInput(points.getIOPoint("aiMainMotorCurrent"));
+    auto* released = IOPI::toDigitalInput(points.getIOPoint("diScActivationMainMotor"));
+    auto* shaft = IOPI::toMachinePosition(points.getIOPoint("IO_MachinePosition"));
+    ASSERT_TRUE(motor && direction && speed && forward && current && released && shaft);
+    const auto readDigital = [this](IOPI::IDigitalInput* input) {
+        std::int32_t value = -1;
+        runOn(m_thread, [&] { input->read(value); });
+        return value;
+    };
+    const auto readCurrent = [&] {
+        std::int32_t value = -1;
+        runOn(m_thread, [&] { current->read(value, 1); });
+        return value;
+    };
+    EXPECT_EQ(motor->getMaxRange(), 65535);
+    EXPECT_EQ(readDigital(released), 1);
+    EXPECT_EQ(readCurrent(), 620);
+
+    const struct {
+        std::uint32_t output;
+        std::int32_t rpm;
+    } cases[]{{0, 0}, {3066, 0}, {3070, 54}, {3072, 87}, {5500, 100}, {31750, 600}, {52750, 1000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.output);
+        runOn(m_thread, [&] { motor->write(c.output); });
+        EXPECT_EQ(readDigital(speed), c.rpm);
+        EXPECT_EQ(readCurrent(), c.rpm > 0 ? 500 : 620);
+    }
+
+    // 600 rpm forward, then backward: 0.1 turn (14.4 counts) per tick.
+    const auto positionAfterOneTick = [&](std::uint32_t directionValue) {
+        std::int32_t start = -1;
+        std::int32_t end = -1;
+        runOn(m_thread, [&] {
+            direction->write(directionValue);
+            motor->write(31750);
+            shaft->read(start);
+        });
+        advance(10);
+        runOn(m_thread, [&] { shaft->read(end); });
+        runOn(m_thread, [&] { motor->write(0); });
+        return (end - start + 144) % 144;
+    };
+    const std::int32_t ahead = positionAfterOneTick(1);
+    EXPECT_TRUE(ahead == 14 || ahead == 15) << ahead;
+    EXPECT_EQ(readDigital(forward), 1);
+    const std::int32_t back = positionAfterOneTick(0);
+    EXPECT_TRUE(back == 144 - 14 || back == 144 - 15) << back;
+    EXPECT_EQ(readDigital(forward), 0);
+
+    // A held shaft stands whatever the output; the release follows its panel item.
+    PFEI::CMsgPFEChangeItemValue::CMsgPFEChangeItemValueSender panel;
+    runOn(m_thread, [&] {
+        panel.sendMsgPFEChangeItemValue("MainShaftHeldSensor", 1.0);
+        panel.sendMsgPFEChangeItemValue("MainMotorActivationSensor", 0.0);
+    });
+    runOn(m_thread, [&] { motor->write(31750); });
+    EXPECT_EQ(readDigital(speed), 0);
+    EXPECT_EQ(readDigital(released), 0);
+    runOn(m_thread, [&] { motor->write(0); });
 }
 
 TEST_F(PlatformEmulatorTest, shippedPeripheralsAnswerTheirProtocols)

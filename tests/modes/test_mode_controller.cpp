@@ -25,6 +25,8 @@
 #include "SRCI/IPTCPreferredModeProvider.h"
 #include "SYMI/ISystemMGR.h"
 #include "SYMI/RunModes.h"
+#include "UMSI/CMsgUMSDisableStart.h"
+#include "UMSI/CMsgUMSDisableStartResult.h"
 #include "VFM/CKeyCodeHandler.h"
 #include "VFM/CKeyCodeMap.h"
 #include "VFM/CKeyCodeMapEntry.h"
@@ -422,6 +424,149 @@ TEST_F(ModeController, TerminationFromInModeAsksTheSystemManager)
     settle();
     EXPECT_EQ(m_system.take(), (Strings{"terminate"}));
     EXPECT_TRUE(m_controller->isTerminated());
+}
+
+// Stands for the main drive: records every ban and lifting that reaches it
+// and answers a ban with the State the test chose (1: a move is in progress).
+class CDriveStandIn : public UMSI::CMsgUMSDisableStart::CMsgUMSDisableStartReceiver,
+                      public UMSI::CMsgUMSDisableStartResult::CMsgUMSDisableStartResultSender {
+public:
+    void onMsgUMSDisableStart(const UMSI::CMsgUMSDisableStart& message) override
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_seen.push_back(message.getSet() ? "ban" : "lift");
+        if (message.getSet()) {
+            sendMsgUMSDisableStartResult(m_moving ? 1 : 0, static_cast<std::int32_t>(message.getSequenceNumber()));
+        }
+    }
+    void setMoving(bool moving)
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_moving = moving;
+    }
+    Strings take()
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        Strings taken;
+        taken.swap(m_seen);
+        return taken;
+    }
+
+private:
+    std::mutex m_lock;
+    bool m_moving{false};
+    Strings m_seen;
+};
+
+class ModeControllerWithDrive : public ModeController {
+protected:
+    void SetUp() override
+    {
+        ModeController::SetUp();
+        m_driveThread = makeOwnerThread("UMS", 13);
+        m_drive = makeOn<CDriveStandIn>(m_driveThread);
+    }
+    void TearDown() override
+    {
+        destroyOn(m_driveThread, m_drive);
+        ModeController::TearDown();
+    }
+    // Lets the drive answer and the controller take the answer.
+    void settleWithDrive()
+    {
+        runOn(m_driveThread, [] {});
+        settle();
+    }
+
+    OMThread* m_driveThread{nullptr};
+    std::unique_ptr<CDriveStandIn> m_drive;
+};
+
+TEST_F(ModeControllerWithDrive, AChangeBansTheStart_waitsForTheIdleDrive_andLiftsTheBanInTheNewMode_sequence)
+{
+    allowAll();
+    startIn(0, 0);
+    request(1, 0);
+    settleWithDrive();
+    EXPECT_EQ(m_system.take(), (Strings{"change 1,0"}));
+    finishChange();
+    settleWithDrive();
+    EXPECT_EQ(m_client->take(), (Strings{"changed 1,0"}));
+    EXPECT_EQ(m_drive->take(), (Strings{"ban", "lift"}));
+    EXPECT_FALSE(UMSI::CMsgUMSDisableStart::getLastDisableState());
+    EXPECT_EQ(m_recorder.take(),
+              (Strings{"Transition InMode->OkForModeChange", "Exit InMode", "Enter OkForModeChange",
+                       "Transition OkForModeChange->ChangingMode", "Exit OkForModeChange", "Enter ChangingMode",
+                       "Transition ChangingMode->InMode", "Exit ChangingMode", "Enter InMode"}));
+}
+
+TEST_F(ModeControllerWithDrive, AMovingDriveRefusesTheChange_theModeStays_andTheBanIsLifted_sequence)
+{
+    allowAll();
+    startIn(0, 0);
+    m_drive->setMoving(true);
+    testing::internal::CaptureStdout();
+    request(1, 0);
+    settleWithDrive();
+    const std::string output = testing::internal::GetCapturedStdout();
+    EXPECT_NE(output.find("MAC/Warning/Default> Can't switch mode (main motor is running)"), std::string::npos)
+        << output;
+    EXPECT_TRUE(m_system.take().empty());
+    EXPECT_EQ(m_client->take(), (Strings{"not set 1,0"}));
+    EXPECT_EQ(m_drive->take(), (Strings{"ban", "lift"}));
+    EXPECT_EQ(m_controller->getRunMode(), 0);
+    EXPECT_EQ(m_recorder.take(),
+              (Strings{"Transition InMode->OkForModeChange", "Exit InMode", "Enter OkForModeChange",
+                       "Transition OkForModeChange->InMode", "Exit OkForModeChange", "Enter InMode"}));
+
+    // Once the drive stands the same request goes through.
+    m_drive->setMoving(false);
+    request(1, 0);
+    settleWithDrive();
+    EXPECT_EQ(m_system.take(), (Strings{"change 1,0"}));
+    finishChange();
+    settleWithDrive();
+    EXPECT_EQ(m_drive->take(), (Strings{"ban", "lift"}));
+}
+
+TEST_F(ModeControllerWithDrive, AMovingDriveRefusesTheTermination_anIdleOneLetsItGo)
+{
+    startIn(0, 0);
+    m_drive->setMoving(true);
+    testing::internal::CaptureStdout();
+    m_controller->requestTermination();
+    settleWithDrive();
+    const std::string output = testing::internal::GetCapturedStdout();
+    EXPECT_NE(output.find("MAC/Warning/Default> Can't terminate (main motor is running)"), std::string::npos) << output;
+    EXPECT_TRUE(m_system.take().empty());
+    EXPECT_TRUE(m_controller->isInMode());
+    EXPECT_EQ(m_drive->take(), (Strings{"ban", "lift"}));
+
+    m_drive->setMoving(false);
+    m_controller->requestTermination();
+    settleWithDrive();
+    EXPECT_EQ(m_system.take(), (Strings{"terminate"}));
+    EXPECT_TRUE(m_controller->isTerminated());
+    EXPECT_EQ(m_drive->take(), (Strings{"ban", "lift"}));
+}
+
+// An answer made by a script or a host outside a change changes nothing; one
+// with a State the drive never sends is an Error line.
+TEST_F(ModeControllerWithDrive, AnswersOutsideAChangeAreIgnored_andAnUnknownStateIsReported)
+{
+    startIn(0, 0);
+    UMSI::CMsgUMSDisableStartResult::CMsgUMSDisableStartResultSender host;
+    testing::internal::CaptureStdout();
+    runOn(m_clientThread, [&] {
+        host.sendMsgUMSDisableStartResult(1, 0);
+        host.sendMsgUMSDisableStartResult(7, 0);
+    });
+    settle();
+    const std::string output = testing::internal::GetCapturedStdout();
+    EXPECT_NE(output.find("MAC/Error/Default> CMsgUMSDisableStartResult with State 7 ignored"), std::string::npos)
+        << output;
+    EXPECT_TRUE(m_controller->isInMode());
+    EXPECT_TRUE(assertions().empty());
 }
 
 class CWelcomeListener : public MACI::CMsgMACSystemInitialized::CMsgMACSystemInitializedReceiver {

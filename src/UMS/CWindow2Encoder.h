@@ -1,0 +1,39 @@
+// The ordinary position window ("UMS_Window2Encoder": Start, Stop) with its minimal window time and speed limit.
+#pragma once
+
+#include "UMS/CManager2Encoder.h"
+
+namespace UMS {
+
+class CWindow2Encoder : public CManager2Encoder {
+public:
+    static constexpr const char* kClassName = "UMS_Window2Encoder";
+
+    CWindow2Encoder() = default;
+    // For tests and the manager's own windows.
+    CWindow2Encoder(std::uint32_t start, std::uint32_t stop);
+
+    const char* getClassName() const override { return kClassName; }
+    void describe(SERI::ISerContext& context) override;
+
+    // True for a window of the whole revolution: always in-window, never
+    // hooked to an edge.
+    bool isFullTurn() const { return m_length == getEncoderSize(); }
+    std::int32_t getMaxSpeed() const override { return m_speedLimit; }
+    std::uint32_t windowTimeAtSpeed(std::int32_t rpm) const override;
+    // `absolute` false adds the manager's reaction time to a time other than 0.
+    // An active window takes it at once, an inactive one keeps it for later.
+    void setMinWindowTime(std::uint32_t us, bool useBrake, bool absolute) override;
+    void setMaxSpeed(std::int32_t rpm, bool useBrake) override;
+    void setActive(bool active);
+    bool isActive() const { return m_active; }
+    // The window time at the commanded speed, 0 without a minimal time.
+    std::uint32_t getWindowTimeUs(std::int32_t commandedRpm) const;
+
+private:
+    void applyMinWindowTime();
+
+    std::uint32_t m_pendingMinWindowTimeUs{0};
+};
+
+}  // namespace UMS

@@ -1,0 +1,175 @@
+// The main drive in the running program: a host's script drives the simulated main motor and reads what the drive set up.
+#include "HostLinkProgramTest.h"
+
+#include "os/CSettingsStore.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <optional>
+#include <set>
+#include <string>
+
+namespace hostlinkbb {
+namespace {
+
+std::string element(const std::string& type, const std::string& attributes)
+{
+    return "<Element v=\"" + type + "\">" + attributes + "</Element>";
+}
+
+std::string checkInput(const std::string& name, int value, int timeoutMs)
+{
+    return element("CCmdIOPDigitalInputCheckValue", "<TimeoutMs>" + std::to_string(timeoutMs) + "</TimeoutMs><Name>" +
+                                                        name + "</Name><Value>" + std::to_string(value) +
+                                                        "</Value><PollingTimeMs>20"
+                                                        "</PollingTimeMs>");
+}
+
+class MainDriveProgram : public HostLinkProgramTest {
+protected:
+    void SetUp() override
+    {
+        // The power-down observer watches from the start step on: the test
+        // waits for the start banner.
+        os::CSettingsStore(m_link.run().settingsFile().string())
+            .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4");
+        ASSERT_TRUE(m_link.start());
+        ASSERT_TRUE(m_link.run().waitForLine("SYM/Info/Master> ********** Start ***********"));
+        m_host = m_link.connectHost();
+        ASSERT_NE(m_host, nullptr);
+        ASSERT_TRUE(waitForChannels(*m_host, {2}));
+    }
+    void TearDown() override
+    {
+        if (m_host != nullptr && !::testing::Test::HasFatalFailure()) {
+            for (const std::string& line : m_link.run().lines()) {
+                if (!m_expectFatalError) {
+                    EXPECT_EQ(line.find("Fatal Error"), std::string::npos) << line;
+                }
+                EXPECT_EQ(line.find("UMS_CDrive/Error"), std::string::npos) << line;
+            }
+        }
+        m_host.reset();
+        HostLinkProgramTest::TearDown();
+    }
+
+    static bool waitForChannels(hostlink::CHostLinkClient& host, std::set<std::uint8_t> channels)
+    {
+        if (!host.sendRaw(std::string("\x00\x00\x01\x04\x00\x00\x00\x03\x00\x00\x00", 11))) {
+            return false;
+        }
+        while (!channels.empty()) {
+            const std::optional<std::string> control = host.receiveMessageOn(0, kReplyLimitMs);
+            if (!control.has_value()) {
+                return false;
+            }
+            if (control->size() == 8 && (*control)[0] == 1) {
+                channels.erase(static_cast<std::uint8_t>((*control)[4]));
+            }
+        }
+        return true;
+    }
+
+    // Runs `commands` as a composite from the data directory's file `name`;
+    // how it ended.
+    std::string runFile(const std::string& name, const std::string& commands)
+    {
+        std::ofstream(m_link.run().dataDirectory() / name)
+            << "<root><CCmdComposite><Commands>" << commands << "</Commands></CCmdComposite></root>";
+        const std::string object =
+            "<OBJECT><CCmdComposite ID=\"0\" VERSION=\"0\"><Commands SIZE=\"1\"><Element "
+            "TYPE=\"CCmdFromFile\"><FileName>\"" +
+            name + "\"</FileName></Element></Commands></CCmdComposite></OBJECT>";
+        if (!m_host->sendMessage(2, hostlink::frameScript(object))) {
+            return "not sent";
+        }
+        const std::optional<std::string> response = m_host->receiveMessageOn(2, 3 * kReplyLimitMs);
+        const std::optional<std::string> result =
+            response.has_value() ? hostlink::unframeScriptResponse(*response) : std::nullopt;
+        if (!result.has_value()) {
+            return "no answer";
+        }
+        for (const char* ending : {"onCmdExecuterSuccessful", "onCmdExecuterFailed"}) {
+            if (result->find(ending) != std::string::npos) {
+                return ending;
+            }
+        }
+        return *result;
+    }
+
+    // Injects a message on channel 6; whether the host got its answer.
+    bool inject(const std::string& type, const std::string& attributes)
+    {
+        const std::optional<std::string> text =
+            hostlink::encodeText("<CMessageSender ID=\"1 \" VERSION=\"0 \"><Message TYPE=\"" + type + "\">" +
+                                 attributes + "</Message></CMessageSender>");
+        return text.has_value() && m_host->sendMessage(6, *text) &&
+               m_host->receiveMessageOn(6, kReplyLimitMs).has_value();
+    }
+
+    std::unique_ptr<hostlink::CHostLinkClient> m_host;
+    bool m_expectFatalError{false};
+};
+
+std::string setItem(const std::string& item, const std::string& value)
+{
+    return element("CCmdMsg", "<Message TYPE=\"CMsgPFEChangeItemValue\"><itemId>" + item + "</itemId><value>" + value +
+                                  "</value></Message>");
+}
+
+std::string checkClock(int timeoutMs, bool active)
+{
+    return element("CCmdUSSCheckState", "<TimeoutMs>" + std::to_string(timeoutMs) + "</TimeoutMs><Active>" +
+                                            (active ? "1" : "0") + "</Active>");
+}
+
+// The drive sets the direction forward when it starts; the simulated motor
+// turns at the rpm an output value stands for; the power-down stops it.
+TEST_F(MainDriveProgram, theMotorTurnsAtTheCalibratedSpeed_andThePowerDownStopsIt)
+{
+    EXPECT_EQ(runFile("direction.xml", checkInput("diUmsAbDirection", 1, 5000)), "onCmdExecuterSuccessful");
+    EXPECT_EQ(
+        runFile("turn.xml", element("CCmdIOPAnalogOutputSetValue", "<Name>aoMainMotor</Name><Value>31750</Value>") +
+                                checkInput("diSpeed2", 600, 2000)),
+        "onCmdExecuterSuccessful");
+    EXPECT_EQ(
+        runFile("powerdown.xml", element("CCmdMsg",
+                                         "<Message TYPE=\"CMsgPFEChangeItemValue\"><itemId>PowerDownSensor</itemId>"
+                                         "<value>1</value></Message>") +
+                                     checkInput("diSpeed2", 0, 5000)),
+        "onCmdExecuterSuccessful");
+}
+
+// The foot control arms the safety circuit's clock; it runs while the motor's
+// signal is there and stops 2 s after the last sense of the foot.
+TEST_F(MainDriveProgram, theFootControlRunsTheSafetyClock_whileTheMotorSignalIsThere)
+{
+    EXPECT_EQ(runFile("idle.xml", checkClock(0, true)), "onCmdExecuterFailed");
+    EXPECT_EQ(runFile("foot.xml", setItem("FootControlSensor", "0.5") + checkClock(500, true)),
+              "onCmdExecuterSuccessful");
+    const auto armed = std::chrono::steady_clock::now();
+    EXPECT_EQ(runFile("stops.xml", checkClock(3000, false)), "onCmdExecuterSuccessful");
+    const auto ranMs =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - armed).count();
+    EXPECT_GE(ranMs, 1500) << ranMs;
+
+    // Without the motor's signal the foot starts the clock, which stops again
+    // without ever being announced.
+    EXPECT_EQ(runFile("nosignal.xml", setItem("FootControlSensor", "0") + setItem("MainMotorActivationSensor", "0") +
+                                          setItem("FootControlSensor", "0.5") + checkClock(500, true)),
+              "onCmdExecuterFailed");
+}
+
+// A fatal error ends the clock for good: the foot control no longer arms it.
+TEST_F(MainDriveProgram, aFatalErrorEndsTheSafetyClock)
+{
+    ASSERT_TRUE(inject("CMsgEXMThrowException", "<ID>1</ID><Severity>2</Severity><Info>\"test\"</Info>"));
+    EXPECT_TRUE(m_link.run().waitForLine("USS/Error/Default> SW Failure - No Retrigger possible"));
+    EXPECT_EQ(runFile("foot.xml", setItem("FootControlSensor", "0.5") + checkClock(500, true)), "onCmdExecuterFailed");
+    m_expectFatalError = true;
+}
+
+}  // namespace
+}  // namespace hostlinkbb

@@ -1,0 +1,113 @@
+// The safety circuit's check commands run in a script on the manual clock: the last value at once, or the next message within the time-out.
+#include "support/CScriptClient.h"
+#include "support/MessageThreadsFixture.h"
+#include "CMDI/CCmdExecuter.h"
+#include "CMDI/CommandCreators.h"
+#include "USSI/CMsgUSSSet.h"
+#include "USSI/CMsgUSSState.h"
+#include "USSI/Creators.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+namespace {
+
+class SafetyClockCommands : public testsupport::MessageThreadsFixture {
+protected:
+    void SetUp() override
+    {
+        MessageThreadsFixture::SetUp();
+        CMDI::registerCommandCreators();
+        USSI::registerCommandCreators();
+        m_scriptThread = makeOwnerThread("CMD", 10);
+        m_senderThread = makeOwnerThread("SEND", 15);
+    }
+    void TearDown() override
+    {
+        finish();
+        sendState(false);
+        sendSet(false);
+        MessageThreadsFixture::TearDown();
+    }
+
+    // Starts the one command as a script; how it stands after the threads settled.
+    std::string start(const std::string& type, int timeoutMs, const char* valueName, bool value)
+    {
+        finish();
+        m_client.reset();
+        const std::string text = "<root><CCmdComposite><Commands><Element v=\"" + type + "\"><TimeoutMs>" +
+                                 std::to_string(timeoutMs) + "</TimeoutMs><" + valueName + ">" + (value ? "1" : "0") +
+                                 "</" + valueName + "></Element></Commands></CCmdComposite></root>";
+        bool loaded = false;
+        runOn(m_scriptThread, [&] {
+            m_executer = new CMDI::CCmdExecuter();
+            loaded = m_executer->loadFromString(text);
+            if (loaded) {
+                m_executer->run(&m_client, false);
+            }
+        });
+        if (!loaded) {
+            return "not loaded";
+        }
+        settle();
+        return m_client.getResult();
+    }
+    void finish()
+    {
+        if (m_executer != nullptr) {
+            CMDI::CCmdExecuter* executer = std::exchange(m_executer, nullptr);
+            runOn(m_scriptThread, [executer] { executer->terminate(); });
+        }
+    }
+    void sendState(bool active)
+    {
+        runOn(m_senderThread, [&] { USSI::CMsgUSSState::CMsgUSSStateSender().sendMsgUSSState(active); });
+    }
+    void sendSet(bool activate)
+    {
+        runOn(m_senderThread, [&] { USSI::CMsgUSSSet::CMsgUSSSetSender().sendMsgUSSSet(activate); });
+    }
+
+    OMThread* m_scriptThread{nullptr};
+    OMThread* m_senderThread{nullptr};
+    CMDI::CCmdExecuter* m_executer{nullptr};
+    testsupport::CScriptClient m_client;
+};
+
+TEST_F(SafetyClockCommands, theLastValueDecidesAtOnce_aTimeoutOfZeroFailsOtherwise)
+{
+    EXPECT_EQ(start("CCmdUSSCheckState", 0, "Active", true), "failed");
+    EXPECT_EQ(start("CCmdUSSCheckState", 0, "Active", false), "successful");
+    EXPECT_EQ(start("CCmdUSSCheckSet", 0, "Activate", true), "failed");
+    sendSet(true);
+    EXPECT_EQ(start("CCmdUSSCheckSet", 0, "Activate", true), "successful");
+}
+
+TEST_F(SafetyClockCommands, theNextMessageEndsTheWait_anotherValueWaitsForTheTimeout)
+{
+    EXPECT_EQ(start("CCmdUSSCheckState", 500, "Active", true), "running");
+    sendState(true);
+    EXPECT_EQ(m_client.getResult(), "successful");
+
+    EXPECT_EQ(start("CCmdUSSCheckState", 500, "Active", false), "running");
+    // A message with the same value as before does not end the wait well.
+    sendState(true);
+    EXPECT_EQ(m_client.getResult(), "running");
+    advance(490);
+    EXPECT_EQ(m_client.getResult(), "running");
+    advance(10);
+    EXPECT_EQ(m_client.getResult(), "failed");
+}
+
+TEST_F(SafetyClockCommands, aNegativeTimeoutWaitsWithoutLimit)
+{
+    EXPECT_EQ(start("CCmdUSSCheckSet", -1, "Activate", true), "running");
+    advance(10000);
+    EXPECT_EQ(m_client.getResult(), "running");
+    sendSet(true);
+    EXPECT_EQ(m_client.getResult(), "successful");
+}
+
+}  // namespace
