@@ -65,6 +65,7 @@ public:
     void collectPath(std::vector<AElement*>& path, const AElement* stop) const;
 
     AElement* getRoot() const { return m_root; }
+    void setRoot(AElement* root) { m_root = root; }
     std::int32_t getCombinationNumber() const { return m_combinationNumber; }
     std::int32_t getPatternNumber() const { return m_patternNumber; }
     std::int32_t getSegmentNumber() const { return m_segmentNumber; }

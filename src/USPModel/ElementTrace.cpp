@@ -13,6 +13,13 @@ void traceElementError(const std::string& text)
     }
 }
 
+void traceElementWarning(const std::string& text)
+{
+    if (TCSI::isTraceLevelEnabled(TCSI::Channel::USP, TCSI::kWarning)) {
+        TCSI::trace(TCSI::Channel::USP, TCSI::kWarning, TCSI::kDefault, text.c_str());
+    }
+}
+
 void traceElementInfo(const std::string& text)
 {
     if (TCSI::isTraceLevelEnabled(TCSI::Channel::USP, TCSI::kInfo)) {

@@ -8,6 +8,8 @@ namespace USP {
 
 // An Error line (kind Default) on "USP", when that level is enabled.
 void traceElementError(const std::string& text);
+// A Warning line (kind Default) on "USP", when that level is enabled.
+void traceElementWarning(const std::string& text);
 // An Info line (kind Master) on "USP", when that level is enabled.
 void traceElementInfo(const std::string& text);
 // `traceElementError`, then the assertion function with `source` and `id`.

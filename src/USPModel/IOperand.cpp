@@ -29,7 +29,12 @@ void IOperand::addControlLinkObserver(IControlLinkObserver* /*observer*/)
 
 const std::string& IOperand::getDescription()
 {
-    m_description = "...default operand description...";
+    return setDescription("...default operand description...");
+}
+
+const std::string& IOperand::setDescription(const char* text)
+{
+    m_description = text;
     return m_description;
 }
 

@@ -78,6 +78,8 @@ public:
     IOperandFactory* getOperandFactory() const { return m_operandFactory; }
 
 protected:
+    // Stores the kind's description text and answers it.
+    const std::string& setDescription(const char* text);
     std::vector<COperandRef>& getOperands() { return m_operands; }
     std::vector<IOperand*>& getChildList() { return m_children; }
 
