@@ -2,6 +2,7 @@
 
 #include "USPModel/ElementTrace.h"
 #include "USPModel/IControlLinkObserver.h"
+#include "SERI/IInputStreamer.h"
 
 #include <algorithm>
 
@@ -12,6 +13,13 @@ CControlLink::CControlLink(const PARI::CParameterRef& parameter) : m_parameter(p
 CControlLink::~CControlLink()
 {
     m_observers.clear();
+}
+
+SERI::IInputStreamer& CControlLink::read(SERI::IInputStreamer& in)
+{
+    traceElementError(std::string(getClassName()) + " cannot be read: control links are not stored");
+    in.setFormatError(getClassName());
+    return in;
 }
 
 void CControlLink::describe(SERI::ISerContext& /*context*/)

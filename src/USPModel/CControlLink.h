@@ -19,6 +19,10 @@ public:
     ~CControlLink() override;
 
     const char* getClassName() const override { return "ControlOperation"; }
+    // Links are made by the program, never read: one in the input is a
+    // format error with an Error line.
+    SERI::IInputStreamer& read(SERI::IInputStreamer& in) override;
+    // Writing one is a programming error.
     void describe(SERI::ISerContext& context) override;
 
     void addControlLinkObserver(IControlLinkObserver* observer) override;

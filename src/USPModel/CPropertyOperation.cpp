@@ -4,15 +4,16 @@
 #include "PARI/CVariant.h"
 #include "SERI/CSimpleAttribute.h"
 #include "SERI/ISerContext.h"
-#include "TCSI/Assert.h"
 
 namespace USP {
 
 CPropertyOperation::CPropertyOperation(CPropertyOperation& other) : CReferencingOperation()
 {
     getPointer() = other.getElementPointer();
+    // Operands read from files need not resolve: a copy of one that finds no
+    // parameter gets no id rather than an assertion.
     const PARI::CParameterRef parameter = other.getParameter();
-    if (VXK_CHECK(parameter, "CPropertyOperation", 1)) {
+    if (parameter) {
         m_parameterId = parameter->getId();
     }
     resolveReferenceInformation(CElementPointer::getEmpty(), CElementPointer::getEmpty(), false, false);

@@ -10,8 +10,8 @@ namespace USP {
 class CPropertyOperation : public CReferencingOperation {
 public:
     CPropertyOperation() = default;
-    // The other's pointer and the id of its parameter, then resolved. A
-    // source without parameter is a programming error: the copy gets id -1.
+    // The other's pointer and the id of its parameter, then resolved; id -1
+    // when the other finds no parameter.
     explicit CPropertyOperation(CPropertyOperation& other);
     CPropertyOperation(const CElementPointer& pointer, std::int32_t parameterId);
 

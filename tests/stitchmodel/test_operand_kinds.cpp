@@ -280,7 +280,7 @@ TEST_F(OperandTreeTest, propertyOperation_readsTheReferencedProperty_andItsCopyT
     EXPECT_FALSE(unbound->isValid());
     COperandRef unboundCopy = unbound->makeCopy();
     EXPECT_EQ(static_cast<USP::CPropertyOperation&>(*unboundCopy).getParameterId(), -1);
-    EXPECT_EQ(trace.takeAssertionsOf("CPropertyOperation"), 1U);
+    EXPECT_TRUE(trace.getAssertions().empty());
 }
 
 TEST_F(OperandTreeTest, setElement_bindsThePointerToTheElementsTree)
@@ -409,26 +409,34 @@ TEST_F(OperandKindsTest, differenceReadWithThreeChildren_keepsTwo)
     EXPECT_DOUBLE_EQ(value, 3.0);
 }
 
-TEST_F(OperandKindsTest, anItemThatIsNoOperand_isSkippedWithAnErrorLine)
+TEST_F(OperandKindsTest, anItemThatCannotBeRead_isSkippedWithAnErrorLine)
 {
     USP::COperandFactory operands;
     COperandRef sum = makeExpression(operands);
-    std::string xml = streamroundtrip::writeXml(*sum);
-    // The product's class replaced by one the factory makes but that is no operand.
-    const std::string product = "ProductOperation";
-    for (std::size_t at = xml.find(product); at != std::string::npos; at = xml.find(product)) {
-        xml.replace(at, product.size(), "ElementPointer");
+    const std::string written = streamroundtrip::writeXml(*sum);
+    // The product's class replaced by one the factory makes but that is no
+    // operand, or by a link, which is never stored.
+    for (const char* replacement : {"ElementPointer", "ControlOperation", "MachineControlOperation"}) {
+        SCOPED_TRACE(replacement);
+        std::string xml = written;
+        const std::string product = "ProductOperation";
+        for (std::size_t at = xml.find(product); at != std::string::npos; at = xml.find(product)) {
+            xml.replace(at, product.size(), replacement);
+        }
+        trace.clearLines();
+        COperandRef read(dynamic_cast<USP::IOperand*>(operands.create("SumOperation")));
+        streamroundtrip::readXml(xml, *read);
+        // The rest of the input may be a format error as well; nothing
+        // reaches an assertion.
+        EXPECT_LE(read->getOperandCount(), 1);
+        EXPECT_FALSE(read->getOperand(0) && read->getOperand(0)->getOperationKind() != USP::kOpProperty);
+        bool reported = false;
+        for (const SRecordedLine& line : trace.getLines()) {
+            reported = reported ||
+                       line.text.find("Failed to read a ComplexCollection-Item of Child") != std::string::npos;
+        }
+        EXPECT_TRUE(reported);
     }
-    COperandRef read(dynamic_cast<USP::IOperand*>(operands.create("SumOperation")));
-    streamroundtrip::readXml(xml, *read);
-    // The item's attributes are not an element pointer's either: the rest of
-    // the input may be a format error, but nothing reaches an assertion.
-    EXPECT_LE(read->getOperandCount(), 1);
-    bool reported = false;
-    for (const SRecordedLine& line : trace.getLines()) {
-        reported = reported || line.text.find("Failed to read a ComplexCollection-Item of Child") != std::string::npos;
-    }
-    EXPECT_TRUE(reported);
     EXPECT_TRUE(trace.getAssertions().empty());
 }
 
