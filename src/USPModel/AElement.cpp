@@ -42,8 +42,7 @@ double limitOf(const PARI::CVariant* limit, double fallback)
     return limit != nullptr && !limit->isNull() ? limit->getDouble() : fallback;
 }
 
-bool hasValue(const PARI::CParameterRef& parameter, PARI::EParamLayer layer = PARI::kLayerTemp,
-              bool fallThrough = true)
+bool hasValue(const PARI::CParameterRef& parameter, PARI::EParamLayer layer = PARI::kLayerTemp, bool fallThrough = true)
 {
     return PARI::isParameterValueSet(parameter, layer, fallThrough);
 }
@@ -350,13 +349,13 @@ bool AElement::addChild(CElementRef /*child*/)
     return false;
 }
 
-bool AElement::insertChild(std::int32_t /*index*/, CElementRef /*child*/)
+bool AElement::insertChild(CElementRef /*child*/, std::int32_t /*index*/)
 {
     reportWrongUse("AElement::insertChild()  base class does nothing", kSource, 16);
     return false;
 }
 
-bool AElement::removeChild(std::int32_t /*index*/)
+bool AElement::removeChild(AElement* /*child*/)
 {
     reportWrongUse("AElement::removeChild()  base class does nothing", kSource, 17);
     return false;
@@ -576,9 +575,9 @@ bool AElement::hasOwnParameter(std::int32_t id) const
 
 bool AElement::hasRefProperty(const PARI::CParameter& parameter)
 {
-    reportWrongUse(std::string("AElement::hasRefProperty( ") + nameOf(parameter.getId()) +
-                       " )  only valid for segments",
-                   kSource, 38);
+    reportWrongUse(
+        std::string("AElement::hasRefProperty( ") + nameOf(parameter.getId()) + " )  only valid for segments", kSource,
+        38);
     return false;
 }
 
@@ -667,8 +666,7 @@ void AElement::computeLinkIdSets()
 
 void AElement::computeSecondaryLinkIdSets()
 {
-    const PARI::CParamIdKeySet rootIds =
-        m_owner != nullptr ? m_owner->getRootSecondaryIdSet() : PARI::CParamIdKeySet();
+    const PARI::CParamIdKeySet rootIds = m_owner != nullptr ? m_owner->getRootSecondaryIdSet() : PARI::CParamIdKeySet();
     splitLinkIds(m_secondaryLinks, rootIds, m_secondarySharedIds, m_secondaryOwnIds);
 }
 
@@ -801,7 +799,8 @@ bool AElement::linkElongation()
     }
     linkParameter(findOwnParameter(Param::SEW_ELONGATION_FACTOR), false, true);
 
-    const std::string satinText = " --> Satin-Stitch-Density will be set to a default value and may not be changeable!\r\n";
+    const std::string satinText =
+        " --> Satin-Stitch-Density will be set to a default value and may not be changeable!\r\n";
     const bool satin = hasElongationStyle1();
     const PARI::CParameterRef sizeFactor = findOwnParameter(Param::SEW_ELONGATION_SIZE_FACTOR);
     if (sizeFactor) {
@@ -927,7 +926,8 @@ bool AElement::linkRemainingParameters()
         }
     }
     if (m_notifier == nullptr) {
-        traceElementError(getClassName() + std::string(": no parameter notifier, linked parameters are not registered") +
+        traceElementError(getClassName() +
+                          std::string(": no parameter notifier, linked parameters are not registered") +
                           describeForMessage());
         return true;
     }
@@ -967,10 +967,9 @@ bool AElement::unlinkOverlockDifferentialFeed()
 
 bool AElement::unlinkOverlockThreadTensions()
 {
-    for (const std::int32_t id :
-         {Param::SEW_OVERLOCK_THREAD_TENSION_PURPLE, Param::SEW_OVERLOCK_THREAD_TENSION_YELLOW,
-          Param::SEW_OVERLOCK_THREAD_TENSION_GREEN, Param::SEW_OVERLOCK_THREAD_TENSION_BLUE,
-          Param::SEW_OVERLOCK_THREAD_TENSION_RED}) {
+    for (const std::int32_t id : {Param::SEW_OVERLOCK_THREAD_TENSION_PURPLE, Param::SEW_OVERLOCK_THREAD_TENSION_YELLOW,
+                                  Param::SEW_OVERLOCK_THREAD_TENSION_GREEN, Param::SEW_OVERLOCK_THREAD_TENSION_BLUE,
+                                  Param::SEW_OVERLOCK_THREAD_TENSION_RED}) {
         removeLink(id);
     }
     return true;
@@ -1031,9 +1030,9 @@ bool AElement::unlinkThreadTension()
     removeLink(Param::SEW_THREAD_TENSION);
     removeLink(Param::SEW_THREAD_TENSION_BACKUP);
     removeSecondaryLink(Param::SEW_THREAD_TENSION_STRATEGY);
-    for (const std::int32_t id : {Param::VXK_OVERLOCK_TENSION_PURPLE, Param::VXK_OVERLOCK_TENSION_YELLOW,
-                                  Param::VXK_OVERLOCK_TENSION_GREEN, Param::VXK_OVERLOCK_TENSION_BLUE,
-                                  Param::VXK_OVERLOCK_TENSION_RED}) {
+    for (const std::int32_t id :
+         {Param::VXK_OVERLOCK_TENSION_PURPLE, Param::VXK_OVERLOCK_TENSION_YELLOW, Param::VXK_OVERLOCK_TENSION_GREEN,
+          Param::VXK_OVERLOCK_TENSION_BLUE, Param::VXK_OVERLOCK_TENSION_RED}) {
         removeLink(id);
     }
     return true;

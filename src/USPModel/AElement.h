@@ -221,13 +221,13 @@ public:
     virtual bool hasRefProperty(const PARI::CParameter& parameter);
     virtual bool hasSidewayMotion() = 0;
     virtual void bindOwners() {}
-    virtual bool insertChild(std::int32_t index, CElementRef child);
+    virtual bool insertChild(CElementRef child, std::int32_t index);
     virtual void mirrorHorizontally() {}
     virtual CElementRef makeDeepCopy() = 0;
     virtual bool needsFillGapY();
     virtual bool updateUserSettingsFlag() { return true; }
     virtual bool checkConsistency(bool force, bool /*second*/, bool /*third*/) { return checkConsistency(force); }
-    virtual bool removeChild(std::int32_t index);
+    virtual bool removeChild(AElement* child);
     virtual bool removeRefProperty(std::int32_t id);
     virtual bool unlinkAll(bool /*first*/, bool /*second*/, bool /*third*/) { return unlinkAll(); }
     virtual void setFirstAbsoluteX(double x);

@@ -140,7 +140,8 @@ CConditionalOperation::CConditionalOperation(COperandRef operand1, COperandRef o
 
 const std::string& CConditionalOperation::getDescription()
 {
-    return setDescription("returns the value of OPERAND 2, if OPERAND 1 is true, otherwise returns the value of OPERAND 3");
+    return setDescription(
+        "returns the value of OPERAND 2, if OPERAND 1 is true, otherwise returns the value of OPERAND 3");
 }
 
 bool CConditionalOperation::getValue(double& value)

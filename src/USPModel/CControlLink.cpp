@@ -8,7 +8,9 @@
 
 namespace USP {
 
-CControlLink::CControlLink(const PARI::CParameterRef& parameter) : m_parameter(parameter) {}
+CControlLink::CControlLink(const PARI::CParameterRef& parameter) : m_parameter(parameter)
+{
+}
 
 CControlLink::~CControlLink()
 {

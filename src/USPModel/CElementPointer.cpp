@@ -18,7 +18,9 @@ AElement* childAt(const AElement* parent, std::int32_t index)
 
 }  // namespace
 
-CElementPointer::CElementPointer(AElement* root, bool wrap) : m_wrap(wrap), m_root(root) {}
+CElementPointer::CElementPointer(AElement* root, bool wrap) : m_wrap(wrap), m_root(root)
+{
+}
 
 CElementPointer::CElementPointer(const CElementPointer& other)
     : SERI::IComplexType(other),
@@ -139,9 +141,8 @@ AElement* CElementPointer::next()
     }
     // `firstChild` sets the numbers even when the child is missing, so the
     // siblings are tried from the deeper position first.
-    for (AElement* (CElementPointer::*move)() :
-         {&CElementPointer::firstChild, &CElementPointer::nextAction, &CElementPointer::nextSegment,
-          &CElementPointer::nextPattern}) {
+    for (AElement* (CElementPointer::*move)() : {&CElementPointer::firstChild, &CElementPointer::nextAction,
+                                                 &CElementPointer::nextSegment, &CElementPointer::nextPattern}) {
         if (AElement* element = (this->*move)()) {
             return element;
         }

@@ -12,9 +12,7 @@ class IMachineDefaultFactory;
 // Error line on "USP". Every operand made is given this factory.
 class COperandFactory : public IOperandFactory {
 public:
-    explicit COperandFactory(IMachineDefaultFactory* machineDefaults = nullptr) : m_machineDefaults(machineDefaults)
-    {
-    }
+    explicit COperandFactory(IMachineDefaultFactory* machineDefaults = nullptr) : m_machineDefaults(machineDefaults) {}
 
     SERI::IComplexType* create(const char* className) override;
 

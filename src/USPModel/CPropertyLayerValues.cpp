@@ -80,7 +80,8 @@ void CPropertyLayerValues::applyItem()
         return;
     }
     if (m_layer == PARI::kLayerDefault) {
-        m_set->insertParameter(PARI::CParameterRef(new PARI::CParameter(static_cast<std::uint16_t>(m_id), value.get())));
+        m_set->insertParameter(
+            PARI::CParameterRef(new PARI::CParameter(static_cast<std::uint16_t>(m_id), value.get())));
         return;
     }
     PARI::CParameter* parameter = m_set->find(m_id);

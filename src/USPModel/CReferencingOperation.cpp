@@ -27,8 +27,8 @@ CElementRef CReferencingOperation::getElement()
     return CElementRef(m_pointer.getCurrent());
 }
 
-bool CReferencingOperation::translateReference(const CElementPointer& oldPosition,
-                                               const CElementPointer& newPosition, CElementPointer& translated)
+bool CReferencingOperation::translateReference(const CElementPointer& oldPosition, const CElementPointer& newPosition,
+                                               CElementPointer& translated)
 {
     if (oldPosition.getActionNumber() >= 0) {
         return false;

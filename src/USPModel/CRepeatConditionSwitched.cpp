@@ -18,8 +18,8 @@ COperandRef keepSwitchOperand(COperandRef operand)
 }  // namespace
 
 CRepeatConditionSwitched::CRepeatConditionSwitched(CRepeatConditionRef selector, CRepeatConditionRef whenSelected,
-                                                   CRepeatConditionRef otherwise, COperandRef first,
-                                                   COperandRef second, const char* name)
+                                                   CRepeatConditionRef otherwise, COperandRef first, COperandRef second,
+                                                   const char* name)
     : IRepeatCondition(name),
       m_selector(std::move(selector)),
       m_whenSelected(std::move(whenSelected)),

@@ -97,8 +97,8 @@ bool IOperand::resolveReferenceInformation(const CElementPointer& ownPosition, c
 {
     bool resolved = true;
     for (const COperandRef& operand : m_operands) {
-        if (operand && !operand->resolveReferenceInformation(ownPosition, editPosition, patternsMoved,
-                                                             segmentsMirrored)) {
+        if (operand &&
+            !operand->resolveReferenceInformation(ownPosition, editPosition, patternsMoved, segmentsMirrored)) {
             resolved = false;
         }
     }

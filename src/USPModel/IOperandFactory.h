@@ -6,7 +6,6 @@
 namespace USP {
 
 // `create` answers a new object with no holder yet, or null for an unknown name.
-class IOperandFactory : public SERI::IComplexTypeFactory {
-};
+class IOperandFactory : public SERI::IComplexTypeFactory {};
 
 }  // namespace USP

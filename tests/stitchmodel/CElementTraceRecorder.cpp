@@ -78,7 +78,7 @@ void CElementTraceRecorder::addLine(SRecordedLine line)
 }
 
 std::size_t CElementTraceRecorder::countLines(const TCSI::CTraceChannel& channel, std::int32_t level,
-                                             const std::string& part)
+                                              const std::string& part)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return static_cast<std::size_t>(std::count_if(m_lines.begin(), m_lines.end(), [&](const SRecordedLine& line) {

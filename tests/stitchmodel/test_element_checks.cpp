@@ -16,7 +16,6 @@ namespace {
 using USP::CElementRef;
 namespace Param = USP::Param;
 
-
 class ElementCheckTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -45,8 +44,9 @@ TEST_F(ElementCheckTest, stitchDensityWithoutSizeFactor_isRemovedWithWarning12)
     EXPECT_FALSE(reports()[0].error);
     EXPECT_EQ(reports()[0].code, USP::kWarningInvalidPropertyIgnored);
     EXPECT_EQ(reports()[0].parameterId, Param::SEW_STITCH_DENSITY);
-    EXPECT_EQ(reports()[0].text, "\r\nCombinationInfo: C || P\r\nparameter SEW_STITCH_DENSITY will be removed "
-                                 "because it needs elongation as well...\r\n");
+    EXPECT_EQ(reports()[0].text,
+              "\r\nCombinationInfo: C || P\r\nparameter SEW_STITCH_DENSITY will be removed "
+              "because it needs elongation as well...\r\n");
     EXPECT_FALSE(pattern->hasOwnParameter(Param::SEW_STITCH_DENSITY));
     EXPECT_FALSE(pattern->findLink(Param::SEW_STITCH_DENSITY));
 }
@@ -61,15 +61,30 @@ TEST_F(ElementCheckTest, elongationCases)
         std::vector<std::int32_t> removed;
         std::vector<std::int32_t> warnings;
     } cases[] = {
-        {"satin density with Y elongation and satin", {Param::SEW_ELONGATION_Y, Param::SEW_ELONGATION_SATIN_DENSITY},
-         true, {Param::SEW_ELONGATION_Y, Param::SEW_ELONGATION_SATIN_DENSITY}, {}, {}},
-        {"satin density without satin segment", {Param::SEW_ELONGATION_X, Param::SEW_ELONGATION_SATIN_DENSITY},
-         false, {Param::SEW_ELONGATION_X}, {Param::SEW_ELONGATION_SATIN_DENSITY},
+        {"satin density with Y elongation and satin",
+         {Param::SEW_ELONGATION_Y, Param::SEW_ELONGATION_SATIN_DENSITY},
+         true,
+         {Param::SEW_ELONGATION_Y, Param::SEW_ELONGATION_SATIN_DENSITY},
+         {},
+         {}},
+        {"satin density without satin segment",
+         {Param::SEW_ELONGATION_X, Param::SEW_ELONGATION_SATIN_DENSITY},
+         false,
+         {Param::SEW_ELONGATION_X},
+         {Param::SEW_ELONGATION_SATIN_DENSITY},
          {USP::kWarningInvalidPropertyIgnored}},
-        {"size factor with satin and no density", {Param::SEW_ELONGATION_SIZE_FACTOR}, true,
-         {Param::SEW_ELONGATION_SIZE_FACTOR}, {}, {USP::kWarningNeedsCollaborationProperty}},
-        {"size factor and density with satin", {Param::SEW_ELONGATION_SIZE_FACTOR, Param::SEW_STITCH_DENSITY}, true,
-         {Param::SEW_ELONGATION_SIZE_FACTOR, Param::SEW_STITCH_DENSITY}, {}, {}},
+        {"size factor with satin and no density",
+         {Param::SEW_ELONGATION_SIZE_FACTOR},
+         true,
+         {Param::SEW_ELONGATION_SIZE_FACTOR},
+         {},
+         {USP::kWarningNeedsCollaborationProperty}},
+        {"size factor and density with satin",
+         {Param::SEW_ELONGATION_SIZE_FACTOR, Param::SEW_STITCH_DENSITY},
+         true,
+         {Param::SEW_ELONGATION_SIZE_FACTOR, Param::SEW_STITCH_DENSITY},
+         {},
+         {}},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -117,8 +132,9 @@ TEST_F(ElementCheckTest, balanceYOnARotatedElement_getsABalanceXLinkAndWarning4)
     ASSERT_EQ(reports().size(), 1U);
     EXPECT_EQ(reports()[0].code, USP::kWarningDefaultPropertyAdded);
     EXPECT_EQ(reports()[0].parameterId, Param::SEW_BALANCE_X);
-    EXPECT_EQ(reports()[0].text, "\r\nCombinationInfo: C || P\r\nReason: Pattern has DirectionalSewing and needs "
-                                 "balanceX in rotated state.\r\n");
+    EXPECT_EQ(reports()[0].text,
+              "\r\nCombinationInfo: C || P\r\nReason: Pattern has DirectionalSewing and needs "
+              "balanceX in rotated state.\r\n");
 }
 
 TEST_F(ElementCheckTest, balanceYWithoutRotation_addsNothing)
@@ -141,10 +157,12 @@ TEST_F(ElementCheckTest, scaleLimitsX_withZeroExtremaAndNoStepLinks_are0And1000)
 
 TEST_F(ElementCheckTest, scaleLimitsX_fromInheritedStepLinks)
 {
-    root->addLink(Param::SEW_MIN_STEP_X, USP::COperandRef(new USP::CControlLink(
-                                             makeLimitedParameter(Param::SEW_MIN_STEP_X, 0.0F, -0.2F, 0.3F))));
-    root->addLink(Param::SEW_MAX_STEP_X, USP::COperandRef(new USP::CControlLink(
-                                             makeLimitedParameter(Param::SEW_MAX_STEP_X, 0.0F, -9.0F, 6.0F))));
+    root->addLink(
+        Param::SEW_MIN_STEP_X,
+        USP::COperandRef(new USP::CControlLink(makeLimitedParameter(Param::SEW_MIN_STEP_X, 0.0F, -0.2F, 0.3F))));
+    root->addLink(
+        Param::SEW_MAX_STEP_X,
+        USP::COperandRef(new USP::CControlLink(makeLimitedParameter(Param::SEW_MAX_STEP_X, 0.0F, -9.0F, 6.0F))));
     pattern->extrema[0] = -2.0;
     pattern->extrema[1] = 1.0;
     pattern->extrema[2] = -3.0;
@@ -174,8 +192,9 @@ TEST_F(ElementCheckTest, machineRangeX)
     EXPECT_DOUBLE_EQ(upper, 4.5);
     EXPECT_TRUE(reports().empty());  // no warning while the element is not consistent
 
-    root->addLink(Param::SEW_MACHINE_RANGE_X, USP::COperandRef(new USP::CControlLink(
-                                                  makeLimitedParameter(Param::SEW_MACHINE_RANGE_X, 0.0F, 3.0F, -3.0F))));
+    root->addLink(
+        Param::SEW_MACHINE_RANGE_X,
+        USP::COperandRef(new USP::CControlLink(makeLimitedParameter(Param::SEW_MACHINE_RANGE_X, 0.0F, 3.0F, -3.0F))));
     EXPECT_FALSE(pattern->getMachineRangeX(lower, upper));
     ASSERT_EQ(reports().size(), 1U);
     EXPECT_TRUE(reports()[0].error);
@@ -235,8 +254,9 @@ TEST_F(ElementCheckTest, valueOutOfRange_warns16)
     ASSERT_EQ(reports().size(), 1U);
     EXPECT_EQ(reports()[0].code, USP::kWarningPropertyInconsistent);
     EXPECT_EQ(reports()[0].parameterId, Param::SEW_BALANCE_X);
-    EXPECT_EQ(reports()[0].text, "\r\n <<< value is out of range!!! >>> \r\n\r\n Make sure the desired value is "
-                                 "within the min and max.  \r\n\r\nCombinationInfo: C || P");
+    EXPECT_EQ(reports()[0].text,
+              "\r\n <<< value is out of range!!! >>> \r\n\r\n Make sure the desired value is "
+              "within the min and max.  \r\n\r\nCombinationInfo: C || P");
 }
 
 TEST_F(ElementCheckTest, requireProperty_ownOrInherited)

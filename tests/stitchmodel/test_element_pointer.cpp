@@ -74,7 +74,7 @@ TEST_F(ElementPointerTest, next_walksDepthFirst_thenEmptiesOrWraps)
 TEST_F(ElementPointerTest, next_skipsSegmentsWithoutActions)
 {
     build({{0, 1}, {}, {0}});
-    const std::vector<SNumbers> expected = {{-1, -1, -1}, {0, -1, -1}, {0, 0, -1}, {0, 1, -1},
+    const std::vector<SNumbers> expected = {{-1, -1, -1}, {0, -1, -1}, {0, 0, -1},  {0, 1, -1},
                                             {0, 1, 0},    {1, -1, -1}, {2, -1, -1}, {2, 0, -1}};
     CElementPointer pointer(root.get(), false);
     for (const SNumbers& numbers : expected) {

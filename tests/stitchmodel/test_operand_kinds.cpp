@@ -58,21 +58,21 @@ TEST_F(OperandKindsTest, evaluationTable)
          false, 0},
         {"divisor -9e-14", [] { return COperandRef(new USP::CDivisionOperation(constant(1.0), constant(-9e-14))); },
          false, 0},
-        {"divisor 2e-13", [] { return COperandRef(new USP::CDivisionOperation(constant(1.0), constant(2e-13))); },
-         true, 5e12},
-        {"equal within 1e-13", [] { return COperandRef(new USP::CEqualOperation(constant(1.0), constant(1.0 + 5e-14))); },
-         true, 1.0},
-        {"equal beyond 1e-13", [] { return COperandRef(new USP::CEqualOperation(constant(1.0), constant(1.0 + 2e-13))); },
-         true, 0.0},
-        {"conditional on 0", [] {
-             return COperandRef(new USP::CConditionalOperation(constant(0.0), constant(2.0), constant(3.0)));
-         }, true, 3.0},
-        {"conditional on -1", [] {
-             return COperandRef(new USP::CConditionalOperation(constant(-1.0), constant(2.0), constant(3.0)));
-         }, true, 3.0},
-        {"conditional on 1e-300", [] {
-             return COperandRef(new USP::CConditionalOperation(constant(1e-300), constant(2.0), constant(3.0)));
-         }, true, 2.0},
+        {"divisor 2e-13", [] { return COperandRef(new USP::CDivisionOperation(constant(1.0), constant(2e-13))); }, true,
+         5e12},
+        {"equal within 1e-13",
+         [] { return COperandRef(new USP::CEqualOperation(constant(1.0), constant(1.0 + 5e-14))); }, true, 1.0},
+        {"equal beyond 1e-13",
+         [] { return COperandRef(new USP::CEqualOperation(constant(1.0), constant(1.0 + 2e-13))); }, true, 0.0},
+        {"conditional on 0",
+         [] { return COperandRef(new USP::CConditionalOperation(constant(0.0), constant(2.0), constant(3.0))); }, true,
+         3.0},
+        {"conditional on -1",
+         [] { return COperandRef(new USP::CConditionalOperation(constant(-1.0), constant(2.0), constant(3.0))); }, true,
+         3.0},
+        {"conditional on 1e-300",
+         [] { return COperandRef(new USP::CConditionalOperation(constant(1e-300), constant(2.0), constant(3.0))); },
+         true, 2.0},
         {"sum with a failing second", [] { return COperandRef(new USP::CSumOperation(constant(4.0), noValue())); },
          true, 4.0},
         {"difference", [] { return COperandRef(new USP::CDifferenceOperation(constant(4.0), constant(6.0))); }, true,
@@ -82,14 +82,15 @@ TEST_F(OperandKindsTest, evaluationTable)
         {"bigger or equal", [] { return COperandRef(new USP::CBiggerOrEqualOperation(constant(4.0), constant(4.0))); },
          true, 1.0},
         {"smaller", [] { return COperandRef(new USP::CSmallerOperation(constant(3.0), constant(4.0))); }, true, 1.0},
-        {"smaller or equal", [] {
-             return COperandRef(new USP::CSmallerOrEqualOperation(constant(5.0), constant(4.0)));
-         }, true, 0.0},
-        {"sum with one operand", [] {
+        {"smaller or equal",
+         [] { return COperandRef(new USP::CSmallerOrEqualOperation(constant(5.0), constant(4.0))); }, true, 0.0},
+        {"sum with one operand",
+         [] {
              COperandRef sum(new USP::CSumOperation());
              sum->addOperand(constant(1.0));
              return sum;
-         }, false, 0},
+         },
+         false, 0},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -432,8 +433,8 @@ TEST_F(OperandKindsTest, anItemThatCannotBeRead_isSkippedWithAnErrorLine)
         EXPECT_FALSE(read->getOperand(0) && read->getOperand(0)->getOperationKind() != USP::kOpProperty);
         bool reported = false;
         for (const SRecordedLine& line : trace.getLines()) {
-            reported = reported ||
-                       line.text.find("Failed to read a ComplexCollection-Item of Child") != std::string::npos;
+            reported =
+                reported || line.text.find("Failed to read a ComplexCollection-Item of Child") != std::string::npos;
         }
         EXPECT_TRUE(reported);
     }

@@ -114,8 +114,8 @@ TEST_F(RepeatConditionTest, ascending)
 
 TEST_F(RepeatConditionTest, triggered)
 {
-    const PARI::CParameterRef trigger(new PARI::CParameter(
-        static_cast<std::uint16_t>(USP::Param::SEW_MANUAL_IS_ACTIVE), new PARI::CVariant(true)));
+    const PARI::CParameterRef trigger(
+        new PARI::CParameter(static_cast<std::uint16_t>(USP::Param::SEW_MANUAL_IS_ACTIVE), new PARI::CVariant(true)));
     CRepeatConditionRef condition(new USP::CRepeatConditionTriggered(linkTo(trigger), "TRIGGER"));
     EXPECT_TRUE(condition->evaluate());
     EXPECT_FALSE(condition->advance());
@@ -151,7 +151,7 @@ TEST_F(RepeatConditionTest, comparedTable)
         double offset;
         bool fulfilled;
     } cases[] = {
-        {9.995F, 1.0, 0.0, true}, {9.98F, 1.0, 0.0, false},   {10.005F, -1.0, 0.0, true},
+        {9.995F, 1.0, 0.0, true},   {9.98F, 1.0, 0.0, false}, {10.005F, -1.0, 0.0, true},
         {10.02F, -1.0, 0.0, false}, {9.6F, 1.0, 0.5, false},  {10.5F, 0.0, 0.0, true},
     };
     for (const SCase& c : cases) {
@@ -178,8 +178,8 @@ TEST_F(RepeatConditionTest, compared_markAndMissingMembers)
 
 TEST_F(RepeatConditionTest, switched)
 {
-    const PARI::CParameterRef selectorValue(new PARI::CParameter(
-        static_cast<std::uint16_t>(USP::Param::SEW_MANUAL_IS_ACTIVE), new PARI::CVariant(true)));
+    const PARI::CParameterRef selectorValue(
+        new PARI::CParameter(static_cast<std::uint16_t>(USP::Param::SEW_MANUAL_IS_ACTIVE), new PARI::CVariant(true)));
     const PARI::CParameterRef remainder = makeCount(2);
     const PARI::CParameterRef count = makeCount(2);
     CRepeatConditionRef selector(new USP::CRepeatConditionTriggered(linkTo(selectorValue), "SELECT"));
