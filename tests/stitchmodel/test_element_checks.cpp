@@ -372,5 +372,69 @@ TEST_F(ElementCheckTest, commitAllTemporaryToUser_coversOwnAndLinkedParameters)
     EXPECT_FLOAT_EQ(linked->getValue(PARI::kLayerUser, false)->getFloat(), 400.0F);
 }
 
+TEST_F(ElementCheckTest, threadTension_inherited_addsItsBackupFromTheDefault)
+{
+    root->addOwnParameter(makeFloatParameter(Param::SEW_THREAD_TENSION, 4.5F));
+    pattern->addOwnParameter(makeFloatParameter(Param::SEW_THREAD_TENSION_STRATEGY_DIRECTIONAL_SEWING, 1.0F));
+    pattern->linkThreadTension();
+    // Only the own parameter is effective here: the inherited tension is not.
+    EXPECT_FALSE(pattern->findLink(Param::SEW_THREAD_TENSION));
+    root->linkThreadTension();
+    EXPECT_TRUE(root->findLink(Param::SEW_THREAD_TENSION));
+    const PARI::CParameterRef backup = root->findOwnParameter(Param::SEW_THREAD_TENSION_BACKUP);
+    ASSERT_TRUE(backup);
+    EXPECT_FLOAT_EQ(backup->getValue(PARI::kLayerDefault, false)->getFloat(), 4.5F);
+    EXPECT_TRUE(root->findLink(Param::SEW_THREAD_TENSION_BACKUP));
+
+    root->unlinkThreadTension();
+    EXPECT_FALSE(root->findLink(Param::SEW_THREAD_TENSION));
+    EXPECT_FALSE(root->findLink(Param::SEW_THREAD_TENSION_BACKUP));
+    EXPECT_TRUE(root->hasOwnParameter(Param::SEW_THREAD_TENSION_BACKUP));  // stays after unlinking
+}
+
+TEST_F(ElementCheckTest, threadTension_withAStrategyWithoutValue_linksTheOwnTension)
+{
+    pattern->addOwnParameter(PARI::CParameterRef(
+        new PARI::CParameter(static_cast<std::uint16_t>(Param::SEW_THREAD_TENSION_STRATEGY), nullptr)));
+    pattern->addOwnParameter(makeFloatParameter(Param::SEW_THREAD_TENSION, 3.0F));
+    pattern->linkThreadTension();
+    EXPECT_TRUE(pattern->findSecondaryLink(Param::SEW_THREAD_TENSION_STRATEGY));
+    EXPECT_TRUE(pattern->findLink(Param::SEW_THREAD_TENSION));
+    EXPECT_FALSE(pattern->hasOwnParameter(Param::SEW_THREAD_TENSION_BACKUP));
+}
+
+TEST_F(ElementCheckTest, simpleLinkSteps_fileTheirPropertiesInTheirLists)
+{
+    struct SCase {
+        std::int32_t id;
+        bool (USP::AElement::*link)();
+        bool (USP::AElement::*unlink)();
+        bool secondary;
+    } cases[] = {
+        {Param::SEW_BREAK_AT_END, &USP::AElement::linkBreakAtEnd, &USP::AElement::unlinkBreakAtEnd, false},
+        {Param::SEW_PERMANENT_REVERSE_Y_NOT_ALLOWED, &USP::AElement::linkPermanentReverseLock,
+         &USP::AElement::unlinkPermanentReverseLock, true},
+        {Param::SEW_TEMPORARY_REVERSE_Y_NOT_ALLOWED, &USP::AElement::linkTemporaryReverseLock,
+         &USP::AElement::unlinkTemporaryReverseLock, true},
+        {Param::SEW_SNAPSHOT_SEGMENT_LENGTH, &USP::AElement::linkSnapshotSegmentLength,
+         &USP::AElement::unlinkSnapshotSegmentLength, false},
+        {Param::SEW_MAX_SPEED, &USP::AElement::linkMaxSpeed, &USP::AElement::unlinkMaxSpeed, false},
+        {Param::SEW_BALANCE_UPPER_Y, &USP::AElement::linkUpperBalance, &USP::AElement::unlinkUpperBalance, false},
+        {Param::SEW_DEDICATED_PRESSER_FOOT_PRESSURE, &USP::AElement::linkPresserFootPressure,
+         &USP::AElement::unlinkDedicatedPresserFootPressure, false},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.id);
+        (pattern->*c.link)();
+        EXPECT_FALSE(c.secondary ? pattern->findSecondaryLink(c.id) : pattern->findLink(c.id));
+        pattern->addOwnParameter(makeFloatParameter(c.id, 1.0F));
+        (pattern->*c.link)();
+        EXPECT_TRUE(c.secondary ? pattern->findSecondaryLink(c.id) : pattern->findLink(c.id));
+        EXPECT_FALSE(c.secondary ? pattern->findLink(c.id) : pattern->findSecondaryLink(c.id));
+        (pattern->*c.unlink)();
+        EXPECT_FALSE(c.secondary ? pattern->findSecondaryLink(c.id) : pattern->findLink(c.id));
+    }
+}
+
 }  // namespace
 }  // namespace stitchmodeltest
