@@ -5,6 +5,7 @@
 #include "USPModel/CElementLinkList.h"
 #include "USPModel/ElementRefs.h"
 #include "USPModel/IControlLinkObserver.h"
+#include "USPModel/IOperand.h"
 #include "PARI/CParamIdKeySet.h"
 #include "PARI/CParameter.h"
 #include "PARI/EParamLayer.h"

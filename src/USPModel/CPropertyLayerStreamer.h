@@ -1,7 +1,7 @@
 // Streams one value layer of the own parameters of every element of a tree that is not an action, as one collection.
 #pragma once
 
-#include "USPModel/ElementRefs.h"
+#include "USPModel/AElement.h"
 #include "PARI/EParamLayer.h"
 #include "SERI/ICollectionAttribute.h"
 

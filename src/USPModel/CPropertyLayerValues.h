@@ -11,6 +11,11 @@ namespace PARI {
 class CRwParamSet;
 }
 
+namespace SERI {
+class ISerContext;
+class IStreamer;
+}  // namespace SERI
+
 namespace USP {
 
 // Every parameter of the set that holds the layer (no fall-through) is

@@ -1,7 +1,7 @@
 // One parameter layer of a pattern's properties as an opaque byte string, stored as "PropertyStream".
 #pragma once
 
-#include "USPModel/ElementRefs.h"
+#include "USPModel/AElement.h"
 #include "PARI/EParamLayer.h"
 #include "SERI/IComplexType.h"
 

@@ -3,6 +3,7 @@
 
 #include "USPModel/IRepeatCondition.h"
 #include "USPModel/ElementRefs.h"
+#include "USPModel/IOperand.h"
 
 namespace USP {
 

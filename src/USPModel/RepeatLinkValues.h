@@ -2,6 +2,7 @@
 #pragma once
 
 #include "USPModel/ElementRefs.h"
+#include "USPModel/IOperand.h"
 
 #include <cstdint>
 

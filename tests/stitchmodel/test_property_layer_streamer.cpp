@@ -2,6 +2,7 @@
 #include "CElementTraceRecorder.h"
 #include "ElementDoubles.h"
 
+#include "USPModel/CElementPointer.h"
 #include "USPModel/CPropertyLayerStreamer.h"
 #include "USPModel/ElementParamIds.h"
 #include "PARI/CRwParamSet.h"
