@@ -4,7 +4,8 @@ namespace USP {
 
 CUsp2003Manager::CUsp2003Manager(CUniversalSewingProcessorCB& userCallbackHolder)
     : myErrorManager(myErrorTable),
-      myOperandFactory(myMachineDefaultFactory),
+      // The machine defaults stand in until the processor has its own factory of them.
+      myOperandFactory(nullptr),
       myElementFactory(myErrorManager, myOperandFactory),
       myEditCommandFactory(*this),
       myProcessor(myErrorManager, myMachineDefaultFactory),

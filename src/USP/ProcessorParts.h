@@ -1,6 +1,7 @@
 // The parts of one processor that its composition root builds, as far as they are built: the rest stand in with the arguments they will be made with and neutral answers.
 #pragma once
 
+#include "USPModel/COperandFactory.h"
 #include "USPI/IUspDualLayeredCommand.h"
 
 #include "PARI/CParameter.h"
@@ -69,14 +70,6 @@ public:
 class CMachineDefaultFactory {
 public:
     CMachineDefaultFactory() = default;
-};
-
-class COperandFactory {
-public:
-    explicit COperandFactory(CMachineDefaultFactory& machineDefaults) : myMachineDefaultFactory(machineDefaults) {}
-
-private:
-    CMachineDefaultFactory& myMachineDefaultFactory;
 };
 
 class CElementFactory {

@@ -48,9 +48,11 @@ PLATFORM_ORDER = ["os", "oxf", "kit", "window"]
 SDL_PLACES = ("platform/window/", "platform/kit/port/")
 # VFM: every component that binds machine functions builds its own key-code
 # handler and callbacks from it.
+# USPModel: the stitch-pattern element model, which the processor, the
+# editors and the screens all hold trees of.
 # UIF and UICUtil: the widget toolkit and the shared screens and resources,
 # which every screen of the user-interface application builds on.
-SHARED_WITHOUT_I = {"MMU", "VFM", "TWD", "UIF", "UICUtil"}
+SHARED_WITHOUT_I = {"MMU", "VFM", "TWD", "UIF", "UICUtil", "USPModel"}
 IMPLEMENTATIONS_ENDING_IN_I = {"CSI"}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)

@@ -1,0 +1,11 @@
+// The factory of machine defaults that hands out machine control links.
+#pragma once
+
+namespace USP {
+
+class IMachineDefaultFactory {
+public:
+    virtual ~IMachineDefaultFactory() = default;
+};
+
+}  // namespace USP
