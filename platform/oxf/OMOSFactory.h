@@ -62,6 +62,11 @@ public:
 
     // Wakes every resting tick. Cheap when none rests.
     static void wakeResting();
+    // Ticks of the clock that the tick with a demand query has not called
+    // yet (it sleeps over them, or runs late): a time-out scheduled now counts
+    // its ticks from the clock by adding these to the count. 0 while it
+    // rests with nothing due, and without such a tick.
+    static std::uint64_t ticksBehind();
 };
 
 class OMOSFactory {

@@ -72,7 +72,11 @@ std::int16_t CTimerCBMgr::startSlot(std::uint32_t ms, CMsgTimer::CMsgTimerReceiv
         }
         ticks = kMaxTicks;
     }
-    const auto countdown = static_cast<std::uint16_t>(std::max<std::uint32_t>(ticks, 1));
+    // The first expiry counts from the clock: the framework's tick may not
+    // have called the ticks that passed while it slept over them.
+    const std::uint64_t behind = IOxfTickTimer::ticksBehind();
+    const auto countdown =
+        static_cast<std::uint16_t>(std::min<std::uint64_t>(std::max<std::uint32_t>(ticks, 1) + behind, kMaxTicks));
     if (!m_timerMessage) {
         m_timerMessage = CMsgRef(new CMsgTimer());
     }
@@ -92,7 +96,7 @@ std::int16_t CTimerCBMgr::startSlot(std::uint32_t ms, CMsgTimer::CMsgTimerReceiv
     m_freeHead = slot.nextFree;
     --m_freeCount;
     slot.receiver = receiver;
-    slot.reload = countdown;
+    slot.reload = static_cast<std::uint16_t>(std::max<std::uint32_t>(ticks, 1));
     slot.countdown = countdown;
     slot.startId = ++m_startCounter;
     receiver->m_startId = slot.startId;

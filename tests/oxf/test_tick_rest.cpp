@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <memory>
@@ -125,6 +126,81 @@ TEST_F(OxfTickRest, aWakeDuringALongSleep_letsANearerDueTickCome)
         second = m_probe.times[1];
     }
     EXPECT_LT(second - woken, std::chrono::milliseconds(300));
+}
+
+// A time-out scheduled while the tick sleeps over ticks counts from the
+// clock (the count plus `ticksBehind`), so the catch-up of the ticks slept
+// over does not fire it early.
+struct SDueCounter {
+    std::mutex mutex;
+    std::uint64_t count{0};
+    std::vector<std::uint64_t> dues;
+    std::uint64_t firedDue{0};
+    Clock::time_point firedAt{};
+
+    static void onTick(void* self)
+    {
+        auto* counter = static_cast<SDueCounter*>(self);
+        std::lock_guard<std::mutex> lock(counter->mutex);
+        ++counter->count;
+        for (const std::uint64_t due : counter->dues) {
+            if (due == counter->count && counter->firedDue != due) {
+                counter->firedDue = due;
+                counter->firedAt = Clock::now();
+            }
+        }
+    }
+    static std::uint64_t onDemand(void* self)
+    {
+        auto* counter = static_cast<SDueCounter*>(self);
+        std::lock_guard<std::mutex> lock(counter->mutex);
+        std::uint64_t ticks = IOxfTickTimer::kNothingDue;
+        for (const std::uint64_t due : counter->dues) {
+            if (due > counter->count) {
+                ticks = std::min(ticks, due - counter->count);
+            }
+        }
+        return ticks;
+    }
+    std::uint64_t schedule(std::uint64_t ticks)
+    {
+        std::uint64_t due = 0;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            due = count + IOxfTickTimer::ticksBehind() + ticks;
+            dues.push_back(due);
+        }
+        IOxfTickTimer::wakeResting();
+        return due;
+    }
+};
+
+TEST(OxfTickRestSchedule, aTimeOutScheduledDuringASleepOverTicks_comesAfterItsTicksOnTheClock)
+{
+    OMClock::useReal();
+    SDueCounter counter;
+    counter.dues.push_back(40);  // the tick sleeps over 39 ticks of 5 ms
+    std::unique_ptr<IOxfTickTimer> timer(
+        OMOSFactory::instance()->createOMOSTickTimer(5, &SDueCounter::onTick, &counter, &SDueCounter::onDemand));
+    std::this_thread::sleep_for(std::chrono::milliseconds(80));
+    const Clock::time_point scheduled = Clock::now();
+    const std::uint64_t due = counter.schedule(6);
+    const Clock::time_point limit = scheduled + std::chrono::seconds(5);
+    for (;;) {
+        {
+            std::lock_guard<std::mutex> lock(counter.mutex);
+            if (counter.firedDue == due) {
+                break;
+            }
+        }
+        ASSERT_LT(Clock::now(), limit) << "the time-out never came";
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    // Six ticks of 5 ms, less one for where in its tick it was scheduled.
+    EXPECT_GE(counter.firedAt - scheduled, std::chrono::milliseconds(25));
+    timer.reset();
+    OMClock::useManual();
+    EXPECT_EQ(IOxfTickTimer::ticksBehind(), 0U) << "a stopped tick leaves no lag behind";
 }
 
 }  // namespace

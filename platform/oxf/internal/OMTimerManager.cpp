@@ -143,7 +143,8 @@ OMTimeoutHandle OMTimerManager::scheduleEntry(OMReactive& reactive, OMState* sta
     entry.reactive = &reactive;
     entry.state = state;
     entry.event = new OMTimeout(entry.handle, &reactive, state, ms);
-    entry.dueTick = m_tickCount + OMMillisToTicks(ms, m_tickMs);
+    // The count lags the clock while the tick sleeps over ticks nobody waits for.
+    entry.dueTick = m_tickCount + IOxfTickTimer::ticksBehind() + OMMillisToTicks(ms, m_tickMs);
     entry.status = Status::Scheduled;
     entry.refusalReported = false;
     // Sorted by due tick; equal ticks keep the order of scheduling.

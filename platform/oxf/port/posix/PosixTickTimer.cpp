@@ -43,6 +43,14 @@ void sleepUntil(std::uint64_t nanos)
 // count is read, and a resting tick counts itself before it compares the
 // generation, so a wake is never lost between the two.
 std::atomic<std::uint64_t> g_wakeGeneration{0};
+// The time on the grid of the last tick called by the tick with a demand
+// query, and its period: what is scheduled while it sleeps over ticks counts
+// from the clock, not from the count it has not yet caught up
+// (`ticksBehind`). `kNoLag` while it rests with nothing due: it then starts
+// a new series without catching up.
+constexpr std::uint64_t kNoLag = ~std::uint64_t{0};
+std::atomic<std::uint64_t> g_lastCalledGrid{kNoLag};
+std::atomic<std::uint64_t> g_demandPeriod{0};
 std::atomic<int> g_restingCount{0};
 std::mutex g_restMutex;
 std::condition_variable g_restCondition;
@@ -58,6 +66,17 @@ void IOxfTickTimer::wakeResting()
         }
         g_restCondition.notify_all();
     }
+}
+
+std::uint64_t IOxfTickTimer::ticksBehind()
+{
+    const std::uint64_t last = g_lastCalledGrid.load();
+    const std::uint64_t period = g_demandPeriod.load();
+    if (last == kNoLag || period == 0) {
+        return 0;
+    }
+    const std::uint64_t now = monotonicNanos();
+    return now > last ? (now - last) / period : 0;
 }
 
 PosixTickTimer::PosixTickTimer(std::uint32_t periodMs, Callback callback, void* argument, Demand demand)
@@ -83,31 +102,48 @@ PosixTickTimer::~PosixTickTimer()
     g_restCondition.notify_all();
     m_thread.reset();  // joins; the thread sees the stop within one period or at once when resting
     m_manualSource.reset();
+    if (m_demand != nullptr) {
+        g_lastCalledGrid.store(kNoLag);
+        g_demandPeriod.store(0);
+    }
 }
 
 void PosixTickTimer::run(void* self)
 {
     auto* timer = static_cast<PosixTickTimer*>(self);
+    const bool demanded = timer->m_demand != nullptr;
     std::uint64_t next = monotonicNanos() + timer->m_periodNanos;
+    if (demanded) {
+        g_demandPeriod.store(timer->m_periodNanos);
+        g_lastCalledGrid.store(next - timer->m_periodNanos);
+    }
     while (!timer->m_stopping.load()) {
         sleepUntil(next);
         const std::uint64_t now = monotonicNanos();
         if (now >= next + kMaxCatchUpTicks * timer->m_periodNanos) {
             next = now;
+            if (demanded) {
+                g_lastCalledGrid.store(next - timer->m_periodNanos);
+            }
         }
         while (next <= now && !timer->m_stopping.load()) {
+            if (demanded) {
+                g_lastCalledGrid.store(next);
+            }
             timer->m_callback(timer->m_argument);
             next += timer->m_periodNanos;
         }
-        if (timer->m_demand == nullptr) {
+        if (!demanded) {
             continue;
         }
         // Read before the query: a wake after it changes the generation.
         const std::uint64_t generation = g_wakeGeneration.load();
         const std::uint64_t ticks = timer->m_demand(timer->m_argument);
         if (ticks == kNothingDue) {
+            g_lastCalledGrid.store(kNoLag);
             timer->rest(generation, 0);
             next = monotonicNanos() + timer->m_periodNanos;
+            g_lastCalledGrid.store(next - timer->m_periodNanos);
         } else if (ticks > 1) {
             // Woken early or not, the ticks passed are called at once on the
             // way round (the catch-up), the due one on time.
