@@ -45,6 +45,8 @@ const std::string kErrorHead = "error";
 
 }  // namespace
 
+CCmdBase::CCmdBase() = default;
+
 CCmdBase::~CCmdBase() = default;
 
 std::string CCmdBase::getReply()
@@ -88,6 +90,11 @@ void CCmdBase::buildStatusReply(std::string& reply, bool result) const
     appendTextRecord(reply, "Result", result ? "true" : "false");
     appendInt32Record(reply, "Message", m_errorCode);
     patchRecordLength(reply, value);
+}
+
+void CCmdBase::keepInputStream(const MMU::CRcPtr<CADXInputStream>& input)
+{
+    m_inputStream = input;
 }
 
 void CCmdBase::skipPayload()

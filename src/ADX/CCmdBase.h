@@ -86,7 +86,7 @@ public:
     static bool entryExists(const std::string& deviceName, const std::string& folder, const std::string& fileName);
 
 protected:
-    CCmdBase() = default;
+    CCmdBase();
 
     // Reads the argument records of a value of `payloadLength` bytes.
     void readArguments(CADXInputStream& input, std::int64_t payloadLength);
@@ -95,13 +95,13 @@ protected:
     // read values are skipped. Base: reads nothing.
     virtual bool readArgument(CADXInputStream& input, const std::string& name, std::uint32_t valueLength);
     // Keeps the input stream for reading later (request data after the arguments).
-    void keepInputStream(const MMU::CRcPtr<CADXInputStream>& input) { m_inputStream = input; }
+    void keepInputStream(const MMU::CRcPtr<CADXInputStream>& input);
 
     std::string m_reply;
 
 private:
     std::int32_t m_payloadEndPos{0};
-    MMU::CRcPtr<CADXInputStream> m_inputStream{nullptr};
+    MMU::CRcPtr<CADXInputStream> m_inputStream;
     IAdxDoneCallback* m_doneCallback{nullptr};
     std::int32_t m_errorCode{0};
     std::atomic<bool> m_done{false};

@@ -223,6 +223,9 @@ void CService::processCommand()
     if (!command->isAsynchronous() || !started) {
         post(new evADXCommandDone(started));
     }
+    // A message the host sends while the command runs is announced, so that
+    // it is read and dropped rather than taken as the next command.
+    m_proxy->armDataReceived();
 }
 
 void CService::sendReply()
