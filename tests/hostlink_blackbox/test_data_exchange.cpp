@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <string>
 #include <thread>
 #include <vector>
@@ -153,6 +154,44 @@ TEST_F(HostDataExchange, badMessages_eachGiveOneErrorLineAndNoReply_andTheLinkGo
         EXPECT_FALSE(nextDataExchange(*host, 1000).has_value()) << c.what;
         EXPECT_TRUE(CHostLinkRun::checkLink(*host)) << c.what;
         EXPECT_EQ(adxErrors(), before + 1) << c.what;
+    }
+}
+
+// The host tool connected as soon as the machine listens: while it waits
+// it prints the start notification as records and acknowledges it; then it
+// sends its own message with the header added.
+TEST_F(HostDataExchange, theHostTool_printsAndAcknowledgesTheStartNotification)
+{
+    ASSERT_TRUE(m_link.start());
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    auto listening = [&] {
+        for (const SListener& listener : m_link.listeners()) {
+            if (listener.port == m_link.port()) {
+                return true;
+            }
+        }
+        return false;
+    };
+    while (!listening() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(20ms);
+    }
+    ASSERT_TRUE(listening());
+    const std::string unknown = hostlink::adxRecord("Nothing", "");
+    const std::string command =
+        (blackbox::CProgramRun::buildDirectory() / "tools" / "hostlink" / "vxk-hostlink").string() + " --port " +
+        std::to_string(m_link.port()) + " --quiet 1000 wait 3000 adx " + hostlink::toHex(unknown) + " 2>&1";
+    std::FILE* tool = ::popen(command.c_str(), "r");
+    ASSERT_NE(tool, nullptr);
+    std::string output;
+    char buffer[4096];
+    while (const std::size_t count = std::fread(buffer, 1, sizeof(buffer), tool)) {
+        output.append(buffer, count);
+    }
+    EXPECT_EQ(::pclose(tool), 0) << output;
+    EXPECT_NE(output.find("adx MachineState { State \"Started\" }\n"), std::string::npos) << output;
+    EXPECT_TRUE(m_link.run().waitForLine("Data exchange: unknown command \"Nothing\" dropped")) << output;
+    for (const std::string& line : m_link.run().lines()) {
+        EXPECT_EQ(line.find("answered a notification with no"), std::string::npos) << line;
     }
 }
 
