@@ -77,8 +77,8 @@ void CCmdBase::notifyDone(std::int32_t code)
     if (code != 0) {
         m_errorCode = code;
     }
-    if (m_doneCallback != nullptr) {
-        m_doneCallback->commandDone(code == 0);
+    if (IAdxDoneCallback* callback = m_doneCallback.load()) {
+        callback->commandDone(code == 0);
     }
 }
 

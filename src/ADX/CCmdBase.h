@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace BTI {
@@ -22,8 +23,10 @@ class CService;
 class IAdxDoneCallback;
 
 // A command is made by the factory from its message, executed on the
-// service's thread and deleted when the service fetches the next one.
-// `notifyDone` may come from another thread and reports once.
+// service's thread and released when the service fetches the next one; a
+// request still out (a storage device's answer) may keep it alive through
+// `shared_from_this`. `notifyDone` may come from another thread and reports
+// once, and not at all once the service has let the command go.
 //
 // Arguments are records inside the command's value. A derived command reads
 // them in its constructor with `readArguments`, taking the names it knows in
@@ -31,7 +34,7 @@ class IAdxDoneCallback;
 // command's value (or a name longer than `kMaxNameLength`) are host input
 // the command cannot use: an Error line, the rest of the value skipped, and
 // the command fails with `kErrorMalformedArguments` without being executed.
-class CCmdBase {
+class CCmdBase : public std::enable_shared_from_this<CCmdBase> {
 public:
     // The "Message" code of a command whose argument records are malformed.
     static constexpr std::int32_t kErrorMalformedArguments = 2;
@@ -53,7 +56,8 @@ public:
     // True when the command completes later through `notifyDone`.
     virtual bool isAsynchronous() const { return false; }
     virtual bool hasStreamedReply() const { return false; }
-    virtual void setDoneCallback(IAdxDoneCallback* callback) { m_doneCallback = callback; }
+    // Null: the command's completion is reported to nobody.
+    virtual void setDoneCallback(IAdxDoneCallback* callback) { m_doneCallback.store(callback); }
     // The streamed part of the reply; the same bytes on every call.
     virtual void writeResponseStream(MMU::CRcPtr<BTI::ITypedWriter> writer);
     // The first call only: 0 reports success, any other code is kept as the
@@ -102,7 +106,7 @@ protected:
 private:
     std::int32_t m_payloadEndPos{0};
     MMU::CRcPtr<CADXInputStream> m_inputStream;
-    IAdxDoneCallback* m_doneCallback{nullptr};
+    std::atomic<IAdxDoneCallback*> m_doneCallback{nullptr};
     std::int32_t m_errorCode{0};
     std::atomic<bool> m_done{false};
     bool m_malformedArguments{false};

@@ -72,7 +72,7 @@ CService::~CService()
     m_paramHandler->stopDelivery();
     m_paramHandler->setObserver(nullptr);
     stopDispatching();
-    m_currentCommand.reset();
+    releaseCurrentCommand();
     m_currentNotification.reset();
     m_proxy.reset();
     m_paramHandler.reset();
@@ -193,9 +193,18 @@ void CService::acceptCommand()
     }
 }
 
+void CService::releaseCurrentCommand()
+{
+    if (m_currentCommand != nullptr) {
+        // A completion that comes later must not be taken for the next command's.
+        m_currentCommand->setDoneCallback(nullptr);
+        m_currentCommand.reset();
+    }
+}
+
 void CService::fetchCommand()
 {
-    m_currentCommand.reset();
+    releaseCurrentCommand();
     std::unique_ptr<CCmdBase> command(m_proxy->fetchCommand());
     if (command == nullptr || dynamic_cast<CCmdHostAcknowledge*>(command.get()) != nullptr) {
         // Unknown, malformed, or an acknowledgement while no notification waits for one.
@@ -286,7 +295,7 @@ void CService::sendNotification()
 
 void CService::checkResponse()
 {
-    m_currentCommand.reset();
+    releaseCurrentCommand();
     std::unique_ptr<CCmdBase> command(m_proxy->fetchCommand());
     // Neither an acknowledgement nor anything else the host sent instead
     // becomes the current command: neither has a reply of its own.

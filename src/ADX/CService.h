@@ -88,6 +88,7 @@ private:
     void noticeWork();
     // Whether notifications or parameters wait; under the service lock.
     bool hasWorkLocked() const;
+    void releaseCurrentCommand();
 
     bool m_embroideryRunningAllowed{false};
     std::int32_t m_runMode{0};

@@ -292,6 +292,25 @@ TEST_F(AdxService, aCommandDoneAfterItsTimeout_whileStillCurrent_isAnsweredFromC
     EXPECT_EQ(entered(), (Lines{"CommandExecutionError", "Running", "Online", "AcceptCommand"}));
 }
 
+// A storage request still out keeps its command alive; its late answer is
+// no answer to the command the service has taken up since.
+TEST_F(AdxService, aCommandCompletingAfterTheNextWasFetched_isNotAnswered)
+{
+    startAndAcknowledge();
+    hostSends(command("TestAsync"));
+    std::shared_ptr<ADX::CCmdBase> abandoned;
+    runOn(m_thread, [&] { abandoned = m_service->getCurrentCommand()->shared_from_this(); });
+    advance(10000);
+    hostSends(command("TestSync"));
+    EXPECT_EQ(sent(), Lines{kStatusTrue});
+    entered();
+    abandoned->notifyDone(0);
+    settle();
+    EXPECT_TRUE(sent().empty());
+    EXPECT_TRUE(entered().empty());
+    runOn(m_thread, [&] { abandoned.reset(); });
+}
+
 TEST_F(AdxService, aMessageDuringACommand_isReadAndDropped)
 {
     startAndAcknowledge();
