@@ -81,10 +81,7 @@ public:
             m_inbox.pop_front();
         }
     }
-    void createWriter(MMU::CRcPtr<BTI::ITypedWriter>& writer) override
-    {
-        writer.reset(new CSentWriter(getCallback()));
-    }
+    void createWriter(MMU::CRcPtr<BTI::ITypedWriter>& writer) override { writer.reset(new CSentWriter(getCallback())); }
     void hostSends(std::string message)
     {
         {

@@ -36,10 +36,7 @@ bool isNumberChar(std::uint8_t c)
 // message: never more than the header announced.
 class CMessageStreamWriter final : public CADXTextWriter {
 public:
-    CMessageStreamWriter(BTI::ITypedWriter& message, std::uint32_t announced)
-        : m_message(message), m_left(announced)
-    {
-    }
+    CMessageStreamWriter(BTI::ITypedWriter& message, std::uint32_t announced) : m_message(message), m_left(announced) {}
 
     // Zero bytes up to the announced length.
     void padToAnnounced()
@@ -111,8 +108,15 @@ void CADXInputStream::armDataReceived()
         m_armed = true;
         announce = takeAnnouncement();
     }
-    if (announce && m_callback != nullptr) {
-        m_callback->dataReceived();
+    if (announce) {
+        tellCallback();
+    }
+}
+
+void CADXInputStream::tellCallback()
+{
+    if (m_callback == nullptr || !m_callback->dataReceived()) {
+        forgetAnnouncement();
     }
 }
 
@@ -287,8 +291,8 @@ void CADXInputStream::setCurrentPos(std::int32_t position)
         // can be read again.
         const auto back = static_cast<std::uint64_t>(-distance);
         const std::uint64_t unread = (m_fill + kRingSize - m_read) % kRingSize;
-        const std::uint64_t kept = std::min<std::uint64_t>(static_cast<std::uint64_t>(m_position) + unread,
-                                                           kRingSize - 1);
+        const std::uint64_t kept =
+            std::min<std::uint64_t>(static_cast<std::uint64_t>(m_position) + unread, kRingSize - 1);
         if (position < 0 || back > kept - unread) {
             traceError("Data exchange: the read position cannot move back " + std::to_string(back) + " bytes");
             return;
@@ -555,8 +559,8 @@ void CADXInputStream::protokollReceived()
         ++m_pending;
         announce = takeAnnouncement();
     }
-    if (announce && m_callback != nullptr) {
-        m_callback->dataReceived();
+    if (announce) {
+        tellCallback();
     }
 }
 

@@ -127,6 +127,8 @@ private:
     // Under the count lock: when armed and a message waits unannounced,
     // counts the announcement and answers true.
     bool takeAnnouncement();
+    // Outside the count lock: the announcement; a refused one is forgotten.
+    void tellCallback();
     void ensureWriter();
 
     std::array<std::uint8_t, kRingSize> m_ring{};

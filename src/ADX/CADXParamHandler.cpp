@@ -34,9 +34,9 @@ bool CADXParamHandler::checkId(std::int32_t id, const char* what)
     if (PARI::CParamInfo::isValidId(id) && id >= 0 && id <= PARI::kParamIdMax) {
         return true;
     }
-    TCSI::trace(TCSI::Channel::ADX, TCSI::kError, TCSI::kDefault,
-                std::string("Data exchange: ") + what + " of parameter " + std::to_string(id) +
-                    " refused: no such parameter");
+    TCSI::trace(
+        TCSI::Channel::ADX, TCSI::kError, TCSI::kDefault,
+        std::string("Data exchange: ") + what + " of parameter " + std::to_string(id) + " refused: no such parameter");
     return false;
 }
 

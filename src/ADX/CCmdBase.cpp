@@ -118,7 +118,8 @@ void CCmdBase::readArguments(CADXInputStream& input, std::int64_t payloadLength)
             break;
         }
         std::string name(nameLength, '\0');
-        if (input.readRaw(name.data(), static_cast<std::int32_t>(nameLength)) != static_cast<std::int32_t>(nameLength) ||
+        if (input.readRaw(name.data(), static_cast<std::int32_t>(nameLength)) !=
+                static_cast<std::int32_t>(nameLength) ||
             input.readRaw(field.data(), 4) != 4) {
             break;
         }

@@ -10,7 +10,9 @@ namespace ADX {
 class CMachineMode final : public CProxyCommand {
 public:
     CMachineMode(bool changed, bool embroideryRunningAllowed, std::int32_t runMode, std::int32_t subMode)
-        : m_changed(changed), m_embroideryRunningAllowed(embroideryRunningAllowed), m_runMode(runMode),
+        : m_changed(changed),
+          m_embroideryRunningAllowed(embroideryRunningAllowed),
+          m_runMode(runMode),
           m_subMode(subMode)
     {
     }

@@ -90,12 +90,9 @@ void CService::post(OMEvent* event)
     }
 }
 
-void CService::dataReceived()
+bool CService::dataReceived()
 {
-    if (!announcementDoor().tryPost(*this, announcementDoor().tryCreate<evADXDataReceived>())) {
-        // The message stays and is announced at the next arming.
-        m_proxy->getInput().forgetAnnouncement();
-    }
+    return announcementDoor().tryPost(*this, announcementDoor().tryCreate<evADXDataReceived>());
 }
 
 void CService::commandDone(bool success)

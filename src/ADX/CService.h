@@ -48,7 +48,7 @@ public:
     ~CService() override;
 
     // IDataReceivedCB, IAdxDoneCallback, PARI::IParamObserver
-    void dataReceived() override;
+    bool dataReceived() override;
     void commandDone(bool success) override;
     void onChangeRequest(const PARI::CParameterRef& parameter) override;
     void onParameterChanged(const PARI::CParameterRef& parameter) override;

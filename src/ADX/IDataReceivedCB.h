@@ -8,8 +8,9 @@ public:
     virtual ~IDataReceivedCB() = default;
 
     // Called on the protocol's thread or on the caller of `armDataReceived`;
-    // posts and returns.
-    virtual void dataReceived() = 0;
+    // posts and returns. False: the announcement was refused (the message is
+    // announced again at the next arming).
+    virtual bool dataReceived() = 0;
 };
 
 }  // namespace ADX

@@ -36,7 +36,11 @@ std::string le32(std::uint32_t value)
 
 class CAnnouncements final : public ADX::IDataReceivedCB {
 public:
-    void dataReceived() override { ++count; }
+    bool dataReceived() override
+    {
+        ++count;
+        return true;
+    }
     std::atomic<int> count{0};
 };
 
@@ -270,8 +274,8 @@ protected:
 TEST_F(AdxFactory, commandsAreMadeByTheirExactName_andReadTheArgumentsTheyKnow)
 {
     std::unique_ptr<ADX::CCmdBase> command = create(hostlink::frameAdx(hostlink::adxRecord(
-        "Text", hostlink::adxRecord("Other", "zz") + hostlink::adxRecord("Text", "hello") +
-                    hostlink::adxIntRecord("Id", 3))));
+        "Text",
+        hostlink::adxRecord("Other", "zz") + hostlink::adxRecord("Text", "hello") + hostlink::adxIntRecord("Id", 3))));
     ASSERT_NE(command, nullptr);
     EXPECT_EQ(static_cast<CTextCommand&>(*command).text, "hello");
     EXPECT_FALSE(command->hasMalformedArguments());

@@ -86,9 +86,8 @@ TEST_F(AdxFormats, notifyDone_reportsOnce_withTheFirstCode)
 TEST_F(AdxFormats, parameterData_writesIdLimitsAndValueTexts_inAscendingId)
 {
     PARI::CRwParamSet parameters;
-    parameters.insertParameter(
-        PARI::CParameterRef(new PARI::CParameter(31, new PARI::CVariant(2.5F), new PARI::CVariant(0.0F),
-                                                 new PARI::CVariant(10.0F))));
+    parameters.insertParameter(PARI::CParameterRef(
+        new PARI::CParameter(31, new PARI::CVariant(2.5F), new PARI::CVariant(0.0F), new PARI::CVariant(10.0F))));
     parameters.insertParameter(PARI::CParameterRef(new PARI::CParameter(5, new PARI::CVariant(std::int32_t{5}))));
     parameters.insertParameter(PARI::CParameterRef(new PARI::CParameter(7, new PARI::CVariant(true))));
     parameters.insertParameter(PARI::CParameterRef(new PARI::CParameter(9, new PARI::CVariant("abc"))));
@@ -96,13 +95,14 @@ TEST_F(AdxFormats, parameterData_writesIdLimitsAndValueTexts_inAscendingId)
         PARI::CParameterRef(new PARI::CParameter(11, new PARI::CVariant(PARI::CVariant::LongVector{1, 2}))));
     std::string record;
     ADX::CParameterData(parameters).writeRecord(record);
-    EXPECT_EQ(describe(record), "ParameterData {"
-                                " Parameter { Id 5 Value \"5 \" }"
-                                " Parameter { Id 7 Value \"true\" }"
-                                " Parameter { Id 9 Value \"abc\" }"
-                                " Parameter { Id 11 Value \"unsupported\" }"
-                                " Parameter { Id 31 Min \"0.000000e+00 \" Max \"1.000000e+01 \" Value \"2.500000e+00 \" }"
-                                " }");
+    EXPECT_EQ(describe(record),
+              "ParameterData {"
+              " Parameter { Id 5 Value \"5 \" }"
+              " Parameter { Id 7 Value \"true\" }"
+              " Parameter { Id 9 Value \"abc\" }"
+              " Parameter { Id 11 Value \"unsupported\" }"
+              " Parameter { Id 31 Min \"0.000000e+00 \" Max \"1.000000e+01 \" Value \"2.500000e+00 \" }"
+              " }");
 }
 
 TEST_F(AdxFormats, machineStateAndMode_nameTheirStates)
@@ -174,10 +174,11 @@ TEST_F(AdxFormats, hostPaths_areNormalisedAndAdjusted)
         ADX::CCmdBase::normalizeHostPath(text);
         EXPECT_EQ(text, expected) << path;
     }
-    const std::vector<std::pair<std::string, std::string>> adjusted{
-        {"MyDesign/abc.exp", "MyDesign/ABC.EXP"}, {"folder/abc", "FOLDER/ABC"},
-        {"Motifs", "Motifs"},                     {"motifs", "MOTIFS"},
-        {"EbyAlphabets/a/b", "EbyAlphabets/A/B"}};
+    const std::vector<std::pair<std::string, std::string>> adjusted{{"MyDesign/abc.exp", "MyDesign/ABC.EXP"},
+                                                                    {"folder/abc", "FOLDER/ABC"},
+                                                                    {"Motifs", "Motifs"},
+                                                                    {"motifs", "MOTIFS"},
+                                                                    {"EbyAlphabets/a/b", "EbyAlphabets/A/B"}};
     for (const auto& [path, expected] : adjusted) {
         std::string text = path;
         ADX::CCmdBase::adjustPath(text);

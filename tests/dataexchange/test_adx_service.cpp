@@ -151,8 +151,7 @@ protected:
     void changeParameter(std::uint16_t id, std::int32_t value)
     {
         PARI::CMsgPARParameterChanged::CMsgPARParameterChangedSender sender;
-        sender.sendMsgPARParameterChanged(
-            PARI::CParameterRef(new PARI::CParameter(id, new PARI::CVariant(value))));
+        sender.sendMsgPARParameterChanged(PARI::CParameterRef(new PARI::CParameter(id, new PARI::CVariant(value))));
         settle();
     }
 
@@ -216,8 +215,8 @@ TEST_F(AdxService, aCommandWhileIdle_isFetchedExecutedAndAnswered)
                                  }));
     hostSends(command("TestFail"));
     EXPECT_EQ(sent(), Lines{"Status { Result \"false\" Message 17 }"});
-    EXPECT_EQ(entered(), (Lines{"FetchCommand", "ProcessCommand", "CommandExecutionError", "Running", "Online",
-                                "AcceptCommand"}));
+    EXPECT_EQ(entered(),
+              (Lines{"FetchCommand", "ProcessCommand", "CommandExecutionError", "Running", "Online", "AcceptCommand"}));
 }
 
 TEST_F(AdxService, anAcknowledgementWithoutANotification_isDropped_andTheNextCommandIsServed)
@@ -275,8 +274,8 @@ TEST_F(AdxService, aCommandThatDoesNotCompleteIn10000ms_getsNoReply_andTheNextIs
     EXPECT_TRUE(sent().empty());
     advance(10);
     EXPECT_TRUE(sent().empty());
-    EXPECT_EQ(entered(), (Lines{"FetchCommand", "ProcessCommand", "TimeOutError", "CommandTimeout", "Running",
-                                "Online", "AcceptCommand"}));
+    EXPECT_EQ(entered(), (Lines{"FetchCommand", "ProcessCommand", "TimeOutError", "CommandTimeout", "Running", "Online",
+                                "AcceptCommand"}));
     hostSends(command("TestSync"));
     EXPECT_EQ(sent(), Lines{kStatusTrue});
 }
@@ -317,8 +316,8 @@ TEST_F(AdxService, aMessageDuringACommand_isReadAndDropped)
     hostSends(command("TestAsync"));
     hostSends(command("TestSync"));
     EXPECT_TRUE(sent().empty());
-    EXPECT_EQ(entered(), (Lines{"FetchCommand", "ProcessCommand", "EarlyCommand", "Running", "Online",
-                                "AcceptCommand"}));
+    EXPECT_EQ(entered(),
+              (Lines{"FetchCommand", "ProcessCommand", "EarlyCommand", "Running", "Online", "AcceptCommand"}));
     hostSends(command("TestSync"));
     EXPECT_EQ(sent(), Lines{kStatusTrue});
 }
@@ -349,8 +348,8 @@ TEST_F(AdxService, twoChangesOfAListenedParameterDuringACommand_giveOneParameter
     EXPECT_EQ(sent(), (Lines{kStatusTrue, "ParameterData { Parameter { Id 475 Value \"7 \" } }"}));
     hostSends(acknowledgement("true"));
     EXPECT_TRUE(sent().empty());
-    EXPECT_EQ(entered(), (Lines{"SendReply", "Online", "AcceptCommand", "CreateNotificationCommand",
-                                "SendNotification", "CheckResponse", "Online", "AcceptCommand"}));
+    EXPECT_EQ(entered(), (Lines{"SendReply", "Online", "AcceptCommand", "CreateNotificationCommand", "SendNotification",
+                                "CheckResponse", "Online", "AcceptCommand"}));
 }
 
 TEST_F(AdxService, queuedNotificationsGoBeforeParameters_eachAwaitingItsAcknowledgement)

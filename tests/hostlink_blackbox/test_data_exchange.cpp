@@ -100,9 +100,8 @@ TEST_F(HostDataExchange, aHostConnectedAtOnce_firstReceivesMachineStateStarted_a
     EXPECT_EQ(hostlink::toHex(hostlink::encodeDatagram(*first)), hostlink::toHex(expected));
 
     const std::string acknowledgement = hostlink::adxAcknowledge();
-    EXPECT_EQ(hostlink::toHex(acknowledgement),
-              hostlink::toHex(kAdxHeader + le32(32) + le32(6) + "Status" + le32(18) + le32(6) + "Result" + le32(4) +
-                              "true"));
+    EXPECT_EQ(hostlink::toHex(acknowledgement), hostlink::toHex(kAdxHeader + le32(32) + le32(6) + "Status" + le32(18) +
+                                                                le32(6) + "Result" + le32(4) + "true"));
     ASSERT_TRUE(host->sendMessage(hostlink::kDataExchangeChannel, acknowledgement));
     EXPECT_FALSE(nextDataExchange(*host, 1500).has_value()) << "an acknowledgement is not answered";
     EXPECT_TRUE(CHostLinkRun::checkLink(*host));
@@ -119,8 +118,8 @@ TEST_F(HostDataExchange, messagesWithoutAReply_areReadAndDropped)
         // A "Status" with no notification pending.
         hostlink::adxAcknowledge(),
         // Names are compared exactly: no command, its payload skipped.
-        hostlink::frameAdx(hostlink::adxRecord(
-            "changeparameter", hostlink::adxIntRecord("Id", 31) + hostlink::adxRecord("Value", "5"))),
+        hostlink::frameAdx(hostlink::adxRecord("changeparameter",
+                                               hostlink::adxIntRecord("Id", 31) + hostlink::adxRecord("Value", "5"))),
         // Bytes before the magic are skipped.
         bytes({0x00, 0xAA, 0x77}) + hostlink::adxAcknowledge(),
     };
@@ -141,7 +140,8 @@ TEST_F(HostDataExchange, badMessages_eachGiveOneErrorLineAndNoReply_andTheLinkGo
         std::string message;
     };
     const std::vector<SCase> cases{
-        {"a name length of F0 FF FF FF", kAdxHeader + le32(12) + bytes({0xF0, 0xFF, 0xFF, 0xFF}) + "Status" + le32(0) + "xx"},
+        {"a name length of F0 FF FF FF",
+         kAdxHeader + le32(12) + bytes({0xF0, 0xFF, 0xFF, 0xFF}) + "Status" + le32(0) + "xx"},
         {"a value past the body", kAdxHeader + le32(14) + le32(6) + "Status" + le32(100)},
         {"a body shorter than its header", kAdxHeader + le32(400) + le32(6) + "Status" + le32(0)},
         {"no magic", le32(14) + le32(6) + "Status" + le32(0)},
