@@ -1,4 +1,5 @@
 // vxk-hostlink: talk to the machine's host link by hand: connect, send datagrams or messages, print what comes back.
+#include "AdxFormat.h"
 #include "CHostLinkClient.h"
 #include "HostLinkFormat.h"
 #include "SnapshotPicture.h"
@@ -49,6 +50,8 @@ constexpr const char* kUsage =
     "                         inside the machine (channel 6); the answer holds its number\n"
     "  snapshot FILE          fetch the screen (channel 85) and write it as the PNG file FILE\n"
     "  tap X Y                touch the screen at (X, Y): a press and a release (channel 85)\n"
+    "  adx HEX                a data-exchange message (channel 4) whose body is HEX; the\n"
+    "                         header (AA 77 23 55, length) is added\n"
     "\n"
     "Each action that sends a message first waits (up to 10 s) until the machine\n"
     "has announced its channel open, saying \"host ready\" once (the machine then\n"
@@ -58,6 +61,9 @@ constexpr const char* kUsage =
     "  datagram channel=0 flag=0 last=1 length=8 payload=0100000000000000\n"
     "and after each parameter notification of channel 1 a line\n"
     "  notification 4 <id> <value>\n"
+    "and after each message of channel 4 its records, for example\n"
+    "  adx Status { Result \"true\" Message 0 }\n"
+    "(notifications, \"ParameterData\" and \"MachineState\", are acknowledged with \"Status\" \"true\")\n"
     "exit status: 0 done, 1 usage error, 2 no connection, 3 the machine closed the connection\n";
 
 struct SOptions {
@@ -189,9 +195,25 @@ std::optional<std::optional<std::string>> parameterCommand(const std::string& ac
     return std::nullopt;
 }
 
+// A whole message of channel 4: its records, and the acknowledgement of a notification.
+void printDataExchange(hostlink::CHostLinkClient& client, const std::string& message)
+{
+    const std::optional<hostlink::SAdxMessage> described = hostlink::describeAdx(message);
+    if (!described) {
+        std::cout << "adx (not a record message)\n";
+        return;
+    }
+    std::cout << "adx " << described->tree << '\n';
+    if (hostlink::isAdxNotification(described->name)) {
+        client.sendMessage(hostlink::kDataExchangeChannel, hostlink::adxAcknowledge());
+    }
+}
+
 // Prints what arrives until nothing came for `quietMs`; false when the machine closed the connection.
 bool printIncoming(hostlink::CHostLinkClient& client, int quietMs, const SOptions& options)
 {
+    // Datagrams of a channel-4 message not complete yet.
+    static std::string dataExchangePart;
     for (;;) {
         if (options.messages) {
             std::optional<hostlink::SMessage> message = client.receiveMessage(quietMs);
@@ -201,6 +223,9 @@ bool printIncoming(hostlink::CHostLinkClient& client, int quietMs, const SOption
             std::cout << "message channel=" << static_cast<int>(message->channel);
             printPayload(message->payload, options);
             printNotification(message->channel, message->payload);
+            if (message->channel == hostlink::kDataExchangeChannel) {
+                printDataExchange(client, message->payload);
+            }
         } else {
             std::optional<hostlink::SDatagram> datagram = client.receiveDatagram(quietMs);
             if (!datagram) {
@@ -211,6 +236,13 @@ bool printIncoming(hostlink::CHostLinkClient& client, int quietMs, const SOption
             printPayload(datagram->payload, options);
             if (datagram->last) {
                 printNotification(datagram->channel, datagram->payload);
+            }
+            if (datagram->channel == hostlink::kDataExchangeChannel) {
+                dataExchangePart += datagram->payload;
+                if (datagram->last) {
+                    printDataExchange(client, dataExchangePart);
+                    dataExchangePart.clear();
+                }
             }
         }
         std::cout.flush();
@@ -336,6 +368,15 @@ int main(int argc, char** argv)
                 return 3;
             }
             sent = client.sendMessage(*channel, *bytes);
+        } else if (action == "adx") {
+            const std::optional<std::string> body = next < args.size() ? hostlink::fromHex(args[next++]) : std::nullopt;
+            if (!body) {
+                return usageError("adx needs the body as hex bytes");
+            }
+            if (!awaitOpen(hostlink::kDataExchangeChannel)) {
+                return 3;
+            }
+            sent = client.sendMessage(hostlink::kDataExchangeChannel, hostlink::frameAdx(*body));
         } else if (action == "datagram") {
             const std::optional<std::uint8_t> channel = channelArg(next++);
             const std::optional<long> last = next < args.size() ? parseNumber(args[next++], 0, 1) : std::nullopt;

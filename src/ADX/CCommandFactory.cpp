@@ -1,0 +1,88 @@
+#include "ADX/CCommandFactory.h"
+
+#include "ADX/AdxRecords.h"
+#include "ADX/CADXInputStream.h"
+#include "ADX/CCmdHostAcknowledge.h"
+#include "OSSI/Assert.h"
+#include "PLAI/IPersistenceMGR.h"
+#include "TCSI/ModuleChannels.h"
+#include "TCSI/Trace.h"
+
+#include <array>
+
+namespace ADX {
+
+namespace {
+
+CCmdBase* createAcknowledge(const MMU::CRcPtr<CADXInputStream>& input, std::int64_t payloadLength,
+                            const SCommandContext& /*context*/)
+{
+    return new CCmdHostAcknowledge(input, payloadLength);
+}
+
+void traceDropped(const std::string& why)
+{
+    TCSI::trace(TCSI::Channel::ADX, TCSI::kError, TCSI::kDefault, "Data exchange message dropped: " + why);
+}
+
+}  // namespace
+
+CCommandFactory::CCommandFactory(CADXParamHandler* parameters)
+{
+    VXK_CHECK(parameters != nullptr, "CCommandFactory", 1);
+    m_context.parameters = parameters;
+    m_context.persistence = PLAI::IPersistenceMGR::getInstance();
+    addCommand("Status", &createAcknowledge);
+}
+
+void CCommandFactory::addCommand(const std::string& name, Creator creator)
+{
+    if (!VXK_CHECK(creator != nullptr && m_creators.count(name) == 0, "CCommandFactory", 2)) {
+        return;
+    }
+    m_creators.emplace(name, creator);
+}
+
+CCmdBase* CCommandFactory::createCommand(const MMU::CRcPtr<CADXInputStream>& input, std::int32_t bodyLength)
+{
+    CADXInputStream& stream = *input;
+    const std::int64_t bodyEnd = static_cast<std::int64_t>(stream.getCurrentPos()) + bodyLength;
+    auto dropRest = [&](const std::string& why) {
+        traceDropped(why);
+        stream.setCurrentPos(static_cast<std::int32_t>(bodyEnd));
+        return nullptr;
+    };
+    std::array<std::uint8_t, 4> field{};
+    if (bodyLength < static_cast<std::int32_t>(kRecordFrameSize) || stream.readRaw(field.data(), 4) != 4) {
+        return dropRest("its body of " + std::to_string(bodyLength) + " bytes holds no record");
+    }
+    const std::uint32_t nameLength = decodeUInt32(field.data());
+    const std::int64_t left = bodyLength - static_cast<std::int64_t>(kRecordFrameSize);
+    if (nameLength > kMaxNameLength) {
+        return dropRest("a name of " + std::to_string(nameLength) + " bytes");
+    }
+    if (nameLength > left) {
+        return dropRest("its name runs past the body");
+    }
+    std::string name(nameLength, '\0');
+    stream.readRaw(name.data(), static_cast<std::int32_t>(nameLength));
+    stream.readRaw(field.data(), 4);
+    const std::uint32_t payloadLength = decodeUInt32(field.data());
+    if (payloadLength > left - nameLength) {
+        return dropRest("the value of \"" + name + "\" runs past the body");
+    }
+    const auto found = m_creators.find(name);
+    if (found == m_creators.end()) {
+        TCSI::trace(TCSI::Channel::ADX, TCSI::kWarning, TCSI::kDefault,
+                    "Data exchange: unknown command \"" + name + "\" dropped");
+        stream.setCurrentPos(static_cast<std::int32_t>(stream.getCurrentPos() + payloadLength));
+        return nullptr;
+    }
+    CCmdBase* command = found->second(input, payloadLength, m_context);
+    if (command != nullptr) {
+        command->setPayloadEndPos(bodyLength);
+    }
+    return command;
+}
+
+}  // namespace ADX
