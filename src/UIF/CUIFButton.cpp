@@ -101,9 +101,10 @@ void CUIFButton::drawFrameStyle4(const PegRect& r)
     const int B = r.bottom;
     drawLines(*screen(), {{R - 3, T, L + 2, T}, {L + 2, T, L, T + 2}, {L, T + 2, L, B - 3}, {L, T + 3, L + 3, T}},
               kWhite);
-    drawLines(*screen(),
-              {{R - 2, T, R, T + 2}, {R, T + 2, R, B - 2}, {R, B - 2, R - 2, B}, {R - 2, B, L + 2, B}, {L + 2, B, L, B - 2}},
-              kDarkGrey);
+    drawLines(
+        *screen(),
+        {{R - 2, T, R, T + 2}, {R, T + 2, R, B - 2}, {R, B - 2, R - 2, B}, {R - 2, B, L + 2, B}, {L + 2, B, L, B - 2}},
+        kDarkGrey);
 }
 
 void CUIFButton::drawFrameStyle5(const PegRect& r)
@@ -137,8 +138,7 @@ void CUIFButton::drawFrameStyle6(const PegRect& r, const CUIFColor& fill)
     std::uint8_t blue = 0;
     fill.getRgb(red, green, blue);
     auto darker = [&](int percent) {
-        return plainFill ? pegRgb(darkened(red, percent), darkened(green, percent), darkened(blue, percent))
-                         : kMidGrey;
+        return plainFill ? pegRgb(darkened(red, percent), darkened(green, percent), darkened(blue, percent)) : kMidGrey;
     };
     auto lighter = [&](int percent) {
         return plainFill ? pegRgb(lightened(red, percent), lightened(green, percent), lightened(blue, percent))
@@ -149,9 +149,10 @@ void CUIFButton::drawFrameStyle6(const PegRect& r, const CUIFColor& fill)
                   darker(28));
         drawLines(*screen(), {{R - 1, T + 2, L + 3, T + 2}, {L + 2, T + 3, L + 2, B - 1}}, darker(12));
     }
-    drawLines(*screen(),
-              {{R, T + 2, R - 2, T}, {R - 2, T, L + 2, T}, {L + 2, T, L, T + 2}, {L, T + 2, L, B - 2}, {L, B - 2, L + 2, B}},
-              kBlack);
+    drawLines(
+        *screen(),
+        {{R, T + 2, R - 2, T}, {R - 2, T, L + 2, T}, {L + 2, T, L, T + 2}, {L, T + 2, L, B - 2}, {L, B - 2, L + 2, B}},
+        kBlack);
     drawLines(*screen(), {{R, T + 3, R, B - 2}, {R, B - 2, R - 2, B}, {R - 2, B, L + 3, B}, {R, B - 3, R - 3, B}},
               kWhite);
     if (shaded) {

@@ -51,8 +51,8 @@ void CUIFCardDeck::CScrollItem::execute(CUIFWidget* /*widget*/)
     }
 }
 
-CUIFCardDeck::CUIFCardDeck(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height,
-                           std::uint16_t id, std::uint16_t style)
+CUIFCardDeck::CUIFCardDeck(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height, std::uint16_t id,
+                           std::uint16_t style)
     : CUIFCardDeck(x, y, width, height, new CUIFDefaultValueModel, id, style)
 {
 }

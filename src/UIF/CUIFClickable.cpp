@@ -49,8 +49,8 @@ void CUIFClickable::CParentActionAction::execute(CUIFWidget* widget)
     }
 }
 
-CUIFClickable::CUIFClickable(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height,
-                             std::uint16_t id, std::uint16_t style)
+CUIFClickable::CUIFClickable(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height, std::uint16_t id,
+                             std::uint16_t style)
     : CUIFWidget(x, y, width, height, id, static_cast<std::uint16_t>(style | kStyleActOnPress))
 {
     addStatus(kStatusSelectable | kStatusEnabled);
@@ -292,8 +292,7 @@ void CUIFClickable::pressBegin()
         s_pressedFeedbackLooked = true;
         IUIFBitmapStreamFactory* const factory = bitmapStreamFactory();
         if (factory != nullptr && factory->exists(kPressedFeedbackName)) {
-            replaceHeld(s_pressedFeedback,
-                        static_cast<IUIFBitmapProvider*>(getBitmapProvider(kPressedFeedbackName)));
+            replaceHeld(s_pressedFeedback, static_cast<IUIFBitmapProvider*>(getBitmapProvider(kPressedFeedbackName)));
         }
     }
     m_pressed = 1;

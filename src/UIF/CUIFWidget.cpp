@@ -52,7 +52,8 @@ std::vector<IUIFActionCB*> CUIFWidget::s_clickListeners;
 // ---- actions -------------------------------------------------------------
 
 CUIFWidget::CActionTimed::CActionTimed(std::int32_t delayMs, std::int32_t periodMs, IUIFActionCB* action)
-    : m_delayTicks(std::max<std::int32_t>(1, ticksOf(delayMs))), m_periodTicks(std::max<std::int32_t>(0, ticksOf(periodMs)))
+    : m_delayTicks(std::max<std::int32_t>(1, ticksOf(delayMs))),
+      m_periodTicks(std::max<std::int32_t>(0, ticksOf(periodMs)))
 {
     VXK_CHECK(action != nullptr, kSource, kAssertNoTimedAction);
     replaceHeld(m_action, action);
@@ -949,8 +950,7 @@ bool CUIFWidget::hiddenByVisibleModel()
     return m_visibleModel != nullptr && !m_visibleModel->isVisible();
 }
 
-CUIFWidget::CActionTimed* CUIFWidget::setTimedAction(std::int32_t delayMs, std::int32_t periodMs,
-                                                     IUIFActionCB* action)
+CUIFWidget::CActionTimed* CUIFWidget::setTimedAction(std::int32_t delayMs, std::int32_t periodMs, IUIFActionCB* action)
 {
     if (m_timedAction != nullptr) {
         m_timedAction->stop();

@@ -25,8 +25,8 @@ CUIFPlacement centred()
 
 // An aspect of state `state`: fill, frame style and colour, and a centred
 // black text (`label` as its own text, or the model's text when null).
-CUIFVisualAspect* makeAspect(std::uint32_t state, const CUIFColor& fill, std::uint32_t frameStyle,
-                             const char* label, bool modelText = false)
+CUIFVisualAspect* makeAspect(std::uint32_t state, const CUIFColor& fill, std::uint32_t frameStyle, const char* label,
+                             bool modelText = false)
 {
     auto* aspect = new CUIFVisualAspect(state);
     aspect->fillColor() = fill;
@@ -46,8 +46,8 @@ CUIFVisualAspect* makeAspect(std::uint32_t state, const CUIFColor& fill, std::ui
 }
 
 // Looks for states 0 and 2 (a selected widget keeps its normal looks).
-template <typename W> W* styled(W* widget, const CUIFColor& fill, std::uint32_t frameStyle, const char* label,
-                                bool modelText = false)
+template <typename W>
+W* styled(W* widget, const CUIFColor& fill, std::uint32_t frameStyle, const char* label, bool modelText = false)
 {
     widget->addVisualAspect(makeAspect(0, fill, frameStyle, label, modelText));
     widget->addVisualAspect(makeAspect(2, fill, frameStyle, label, modelText));
@@ -116,8 +116,7 @@ UIF::CUIFPanel* CUIM43TestScreen::buildButtonsPage()
     static constexpr const char* kLabels[] = {"1", "3", "4", "5", "6", "7", "8"};
     for (std::size_t i = 0; i < std::size(kStyles); ++i) {
         const auto x = static_cast<std::int16_t>(8 + 66 * static_cast<int>(i));
-        page->add(styled(new UIF::CUIFActionButton(x, 40, 60, 40), CUIFColor(190, 210, 230, 0), kStyles[i],
-                         kLabels[i]),
+        page->add(styled(new UIF::CUIFActionButton(x, 40, 60, 40), CUIFColor(190, 210, 230, 0), kStyles[i], kLabels[i]),
                   false);
     }
 

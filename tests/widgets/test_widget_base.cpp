@@ -131,12 +131,12 @@ TEST_F(WidgetBase, derivedAspects_followTheirBases)
         bool empty;
     };
     const SCase cases[] = {
-        {{0, 2}, 3, true, false},   // selected and disabled: from selected, fill kept
-        {{0}, 3, false, true},      // no selected aspect: an empty one
-        {{0, 4}, 5, true, false},   // pressed and disabled: from pressed
-        {{0, 1}, 5, true, false},   // else the disabled one itself
-        {{0}, 5, false, false},     // else derived as the disabled one
-        {{0}, 7, false, true},      // other numbers: empty
+        {{0, 2}, 3, true, false},  // selected and disabled: from selected, fill kept
+        {{0}, 3, false, true},     // no selected aspect: an empty one
+        {{0, 4}, 5, true, false},  // pressed and disabled: from pressed
+        {{0, 1}, 5, true, false},  // else the disabled one itself
+        {{0}, 5, false, false},    // else derived as the disabled one
+        {{0}, 7, false, true},     // other numbers: empty
     };
     for (const SCase& c : cases) {
         CUIFPanel panel(0, 0, 10, 10);

@@ -73,8 +73,8 @@ TEST_F(WidgetButtons, stepping_roundsWholeSteps_wrapsOrStopsAtTheLimits)
         float expected;
     };
     const SCase cases[] = {
-        {5.0f, false, 3.0f, 10.0f},  {0.5f, false, 3.0f, 3.5f},   {1.0f, true, 99.0f, 0.0f},
-        {1.0f, false, 99.0f, 99.0f}, {-1.0f, true, 0.0f, 99.0f},  {-1.0f, false, 0.0f, 0.0f},
+        {5.0f, false, 3.0f, 10.0f},  {0.5f, false, 3.0f, 3.5f},  {1.0f, true, 99.0f, 0.0f},
+        {1.0f, false, 99.0f, 99.0f}, {-1.0f, true, 0.0f, 99.0f}, {-1.0f, false, 0.0f, 0.0f},
         {5.0f, false, 97.0f, 95.0f}, {-5.0f, false, 3.0f, 0.0f},
     };
     for (const SCase& c : cases) {
