@@ -154,10 +154,10 @@ void CUIFPanel::modelChanged()
         const PegRect moved(left, top, left + width() - 1, top + height() - 1);
         if (!(moved == getRect())) {
             resize(moved);
-            // The children follow their panel.
+            // The widgets inside follow their panel.
             for (PegThing* child = getFirstChild(); child != nullptr; child = child->getNext()) {
                 if (CUIFWidget* widget = asWidget(child)) {
-                    widget->updateRect();
+                    widget->updateRects();
                 }
             }
         }

@@ -59,16 +59,4 @@ private:
     CUIFValueModel* m_model{nullptr};
 };
 
-// Sets its value on its model when executed.
-class CUIFActionSelectValue : public IUIFActionCB {
-public:
-    CUIFActionSelectValue(CUIFValueModel* model, float value);
-    ~CUIFActionSelectValue() override;
-    void execute(CUIFWidget* widget) override;
-
-private:
-    float m_value;
-    CUIFValueModel* m_model{nullptr};
-};
-
 }  // namespace UIF

@@ -1000,6 +1000,16 @@ void CUIFWidget::simulateClick(CUIFWidget* widget)
     }
 }
 
+void CUIFWidget::updateRects()
+{
+    updateRect();
+    for (PegThing* child = getFirstChild(); child != nullptr; child = child->getNext()) {
+        if (CUIFWidget* widget = asWidget(child)) {
+            widget->updateRects();
+        }
+    }
+}
+
 CUIFWidget* CUIFWidget::parentWidget() const
 {
     return asWidget(getParent());

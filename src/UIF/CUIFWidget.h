@@ -195,6 +195,9 @@ public:
     // clickables click on release and hand a vertical drag over to them.
     virtual bool scrollsContent() const { return false; }
 
+    // `updateRect` of this widget and then of every widget below it.
+    void updateRects();
+
     // The nearest ancestor that is a toolkit widget, or null.
     CUIFWidget* parentWidget() const;
     static CUIFWidget* asWidget(PegThing* thing);

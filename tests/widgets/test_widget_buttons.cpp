@@ -2,6 +2,7 @@
 #include "WidgetFixture.h"
 
 #include "UIF/CUIFPanel.h"
+#include "UIF/CUIFActionSelectValue.h"
 #include "UIF/CUIFValueButton.h"
 
 namespace widgettest {
