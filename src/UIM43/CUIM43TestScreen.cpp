@@ -64,6 +64,13 @@ UIF::CUIFPanel* titledPage(const char* title)
 
 }  // namespace
 
+// The title's text, held by the screen and shown by the title label.
+class CUIM43TestScreen::CTitle : public UIF::IUIFTextProvider {
+public:
+    const char* text() override { return m_text.c_str(); }
+    std::string m_text;
+};
+
 CUIM43TestScreen::CUIM43TestScreen()
 {
     m_root = new UIF::CUIFPanel(0, 0, kWidth, kHeight);
@@ -80,6 +87,17 @@ CUIM43TestScreen::CUIM43TestScreen()
     m_root->add(previous, false);
     m_root->add(next, false);
 
+    m_title = new CTitle;
+    m_title->retain();
+    m_titleModel = new UIF::CUIFDefaultPresentationModel;
+    m_titleModel->retain();
+    auto* title = new UIF::CUIFPanel(60, 4, kWidth - 120, 28, m_titleModel);
+    title->setName("title");
+    auto* titleLook = makeAspect(0, CUIFColor(false), 0, nullptr);
+    titleLook->primaryText()->set(m_title, centred(), CUIFColor(0, 0, 0, 0), UIF::fontByIndex(kFontIndex));
+    title->addVisualAspect(titleLook);
+    m_root->add(title, false);
+
     m_pages = new UIF::CUIFCardDeck(0, kBarHeight, kWidth, kHeight - kBarHeight, m_pageSelector);
     m_pages->setName("pages");
     m_pages->addCard(buildButtonsPage());
@@ -92,10 +110,27 @@ CUIM43TestScreen::CUIM43TestScreen()
 CUIM43TestScreen::~CUIM43TestScreen()
 {
     delete m_root;
+    m_titleModel->release();
+    m_title->release();
     if (m_counter != nullptr) {
         m_counter->release();
     }
     m_pageSelector->release();
+}
+
+void CUIM43TestScreen::setTitle(const std::string& title)
+{
+    if (title == m_title->m_text) {
+        return;
+    }
+    m_title->m_text = title;
+    // The label observes the model: a notice refreshes it.
+    m_titleModel->notifyObservers();
+}
+
+const std::string& CUIM43TestScreen::title() const
+{
+    return m_title->m_text;
 }
 
 UIF::CUIFPanel* CUIM43TestScreen::releaseRoot()

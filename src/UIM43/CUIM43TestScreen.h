@@ -6,6 +6,7 @@
 #include "UIF/CUIFValueModel.h"
 
 #include <cstdint>
+#include <string>
 
 namespace UIM43 {
 
@@ -35,6 +36,9 @@ public:
     UIF::CUIFValueModel* pageSelector() const { return m_pageSelector; }
     UIF::CUIFValueModel* counter() const { return m_counter; }
     UIF::CUIFCardDeck* colourDeck() const { return m_colours; }
+    // The text in the bar between "<" and ">" (the run mode shown).
+    void setTitle(const std::string& title);
+    const std::string& title() const;
 
 private:
     UIF::CUIFPanel* buildButtonsPage();
@@ -45,6 +49,9 @@ private:
     UIF::CUIFValueModel* m_pageSelector{nullptr};
     UIF::CUIFValueModel* m_counter{nullptr};
     UIF::CUIFCardDeck* m_colours{nullptr};
+    class CTitle;
+    CTitle* m_title{nullptr};
+    UIF::CUIFPresentationModel* m_titleModel{nullptr};
 };
 
 }  // namespace UIM43

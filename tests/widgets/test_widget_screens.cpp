@@ -69,6 +69,8 @@ TEST_F(WidgetScreens, disabledValueButton_andNumbersRoundedAwayFromZero_matchRef
 TEST_F(WidgetScreens, testScreenPages_matchReference)
 {
     UIM43::CUIM43TestScreen screen;
+    // As the running program starts: run mode Sewing, sub-mode 0.
+    screen.setTitle("Sewing 0");
     show(screen.releaseRoot());
     EXPECT_TRUE(expectScreen("testscreen_buttons.png"));
     tap(476 - 20, 18);
@@ -79,6 +81,7 @@ TEST_F(WidgetScreens, testScreenPages_matchReference)
 TEST_F(WidgetScreens, testScreenPlus_countsAndRedrawsOnlyItsBoxAndTheValue)
 {
     UIM43::CUIM43TestScreen screen;
+    screen.setTitle("Sewing 0");
     show(screen.releaseRoot());
     tap(190, 156);
     EXPECT_EQ(screen.counter()->value(), 1.0f);
