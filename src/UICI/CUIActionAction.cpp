@@ -12,7 +12,7 @@ CUIActionAction::~CUIActionAction()
     UIF::replaceHeld(m_action, static_cast<UIF::IUIFActionCB*>(nullptr));
 }
 
-void CUIActionAction::run(void* /*context*/)
+void CUIActionAction::run(float /*context*/)
 {
     if (m_action != nullptr) {
         m_action->execute(nullptr);

@@ -11,7 +11,7 @@ public:
     explicit CUIActionAction(UIF::IUIFActionCB* action);
     ~CUIActionAction() override;
 
-    void run(void* context) override;
+    void run(float context) override;
 
 private:
     UIF::IUIFActionCB* m_action{nullptr};

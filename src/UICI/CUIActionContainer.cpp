@@ -30,7 +30,7 @@ void CUIActionContainer::add(IUIAction* action)
     m_actions.push_back(action);
 }
 
-void CUIActionContainer::run(void* context)
+void CUIActionContainer::run(float context)
 {
     const std::vector<IUIAction*> actions = m_actions;
     for (IUIAction* action : actions) {

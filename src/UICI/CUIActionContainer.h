@@ -17,7 +17,7 @@ public:
     // A null action asserts; an action already held is not added again;
     // otherwise it is retained and appended.
     void add(IUIAction* action);
-    void run(void* context) override;
+    void run(float context) override;
     // Releases every held action and empties the list (the object stays).
     void destroySelf() override;
 

@@ -8,7 +8,7 @@ namespace UICI {
 namespace {
 
 constexpr const char* kSource = "CUIConfirmationToken";
-constexpr std::int32_t kAssertReleasedWithoutReference = 1;
+constexpr std::int32_t kAssertReleasedWithoutReference = 83;
 constexpr std::int32_t kAssertDestroyedWithReferences = 2;
 
 }  // namespace

@@ -4,7 +4,7 @@ namespace UICI {
 
 void IUIAction::execute(UIF::CUIFWidget* /*widget*/)
 {
-    run(nullptr);
+    run(0.0f);
 }
 
 }  // namespace UICI

@@ -9,10 +9,10 @@ namespace UICI {
 // the last release destroys it).
 class IUIAction : public UIF::IUIFActionCB {
 public:
-    // Calls `run` without a context.
+    // Calls `run` with 0.
     void execute(UIF::CUIFWidget* widget) override;
-    // `context` is whatever the caller passes along (null from a widget).
-    virtual void run(void* context) = 0;
+    // `context` is the number the caller passes along (0 from a widget).
+    virtual void run(float context) = 0;
 };
 
 }  // namespace UICI

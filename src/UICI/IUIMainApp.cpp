@@ -16,7 +16,10 @@ namespace UICI {
 namespace {
 
 constexpr const char* kSource = "IUIMainApp";
-constexpr std::int32_t kAssertSecondInstance = 2;
+constexpr std::int32_t kAssertSecondInstance = 69;
+constexpr std::int32_t kAssertEnterRunModeRefused = 79;
+constexpr std::int32_t kAssertPrepareModeChangeRefused = 85;
+constexpr std::int32_t kAssertStartRunModeRefused = 229;
 
 std::atomic<IUIMainApp*> g_instance{nullptr};
 std::atomic<bool> g_firstStartChecked{false};
@@ -85,7 +88,7 @@ void IUIMainApp::startThings()
     if (m_current != nullptr) {
         m_current->start();
     }
-    post(new evUICIStartRunMode, kSource);
+    post(new evUICIStartRunMode, kSource, kAssertStartRunModeRefused);
 }
 
 bool IUIMainApp::startAgain()
@@ -96,13 +99,13 @@ bool IUIMainApp::startAgain()
 
 void IUIMainApp::enterRunMode(std::int32_t runMode, std::int32_t subMode, CUIConfirmationToken* token)
 {
-    post(new evUICIEnterRunMode(runMode, subMode, token), kSource);
+    post(new evUICIEnterRunMode(runMode, subMode, token), kSource, kAssertEnterRunModeRefused);
     drop(token);
 }
 
 void IUIMainApp::prepareModeChange(CUIConfirmationToken* token)
 {
-    post(new evUICIPrepareModeChange(token), kSource);
+    post(new evUICIPrepareModeChange(token), kSource, kAssertPrepareModeChangeRefused);
     drop(token);
 }
 

@@ -14,7 +14,6 @@ namespace UICI {
 namespace {
 
 constexpr const char* kSource = "IUIReactive";
-constexpr std::int32_t kAssertRefused = 1;
 
 }  // namespace
 
@@ -35,11 +34,11 @@ IUIReactive::IUIReactive(OMThread* thread, const char* topName)
 
 IUIReactive::~IUIReactive() = default;
 
-void IUIReactive::post(OMEvent* event, const char* source)
+void IUIReactive::post(OMEvent* event, const char* source, std::int32_t id)
 {
     event->setDestination(this);
     if (!gen(event)) {
-        assertionFailed(source, kAssertRefused);
+        assertionFailed(source, id);
     }
 }
 

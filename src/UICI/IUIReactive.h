@@ -30,6 +30,8 @@ public:
     static constexpr std::int32_t kPhaseNone = 0;
     static constexpr std::int32_t kPhaseInitializing = 1;
     static constexpr std::int32_t kPhaseDeinitializing = 2;
+    // The assertion id of a refused event.
+    static constexpr std::int32_t kAssertRefused = 1;
 
     // Null: bound later by `attachThread`. `topName` names the top state.
     explicit IUIReactive(OMThread* thread = nullptr, const char* topName = "UIReactive");
@@ -77,8 +79,8 @@ public:
     IUIReactive_uninitializing m_uninitializing;
 
 protected:
-    // Queues `event`; a refusal asserts with `source`.
-    void post(OMEvent* event, const char* source);
+    // Queues `event`; a refusal asserts with `source` and `id`.
+    void post(OMEvent* event, const char* source, std::int32_t id = kAssertRefused);
     void queueStep(CUIConfirmationToken* token, bool initializing);
 
 private:

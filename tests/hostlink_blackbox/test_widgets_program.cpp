@@ -3,6 +3,7 @@
 #include "SnapshotPicture.h"
 
 #include "kit/PegPng.h"
+#include "os/CSettingsStore.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,11 @@ constexpr int kWaitMs = 10000;
 std::string element(const std::string& className, const std::string& body)
 {
     return "<Element TYPE=\"" + className + "\">" + body + "</Element>";
+}
+
+std::string modeChange(const std::string& runMode)
+{
+    return element("CCmdMACChangeSystemMode", "<RunMode>" + runMode + "</RunMode><SubMode></SubMode>");
 }
 
 std::string clickScript(int x, int y)
@@ -123,6 +129,27 @@ TEST_F(WidgetsProgram, scriptedClickOnNext_showsTheDeckPage)
     ASSERT_TRUE(response.has_value());
     // The bar and the page's title; the cards below change every second.
     EXPECT_TRUE(waitForScreen(*host, "testscreen_deck.png", 70));
+}
+
+TEST_F(WidgetsProgram, setupAndBack_parksSewingUnderSetup_andTitlesTheScreenAgain)
+{
+    os::CSettingsStore settings(m_link.run().settingsFile().string());
+    settings.writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "UICI=4");
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(waitForScreen(*host, "testscreen_buttons.png"));
+    const std::string script = "<OBJECT><CCmdComposite ID=\"0\" VERSION=\"0\"><Commands SIZE=\"2\">" +
+                               modeChange("Setup") + modeChange("Sewing") + "</Commands></CCmdComposite></OBJECT>";
+    ASSERT_TRUE(host->sendMessage(2, hostlink::frameScript(script)));
+    ASSERT_TRUE(host->receiveMessageOn(2, kWaitMs).has_value());
+    for (const char* line : {"UICI/Info/Default> Sewing onLeave", "UICI/Info/Default> Setup onRunModeChanged",
+                             "UICI/Info/Default> Setup deinitializeStep", "UICI/Info/Default> Sewing onEnter"}) {
+        EXPECT_TRUE(m_link.run().waitForLine(line)) << line;
+    }
+    EXPECT_TRUE(waitForScreen(*host, "testscreen_buttons.png"));
+    for (const std::string& line : m_link.run().lines()) {
+        EXPECT_EQ(line.find("Sewing deinitializeStep"), std::string::npos) << line;
+    }
 }
 
 }  // namespace

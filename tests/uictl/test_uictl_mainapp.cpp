@@ -197,7 +197,7 @@ TEST_F(UictlMainApp, secondMainApp_asserts)
 {
     runOn(m_thread, [&] { CMainApp second(m_thread); });
     const auto seen = assertions();
-    EXPECT_EQ(std::count(seen.begin(), seen.end(), testsupport::CTestTraceController::SAssertion{"IUIMainApp", 2}), 1);
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), testsupport::CTestTraceController::SAssertion{"IUIMainApp", 69}), 1);
     clearAssertions();
     EXPECT_EQ(UICI::IUIMainApp::instance(), m_app.get());
 }

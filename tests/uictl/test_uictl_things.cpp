@@ -64,7 +64,7 @@ private:
 
 class CRun : public UICI::IUIAction {
 public:
-    void run(void* /*context*/) override { ++runs; }
+    void run(float /*context*/) override { ++runs; }
     int runs{0};
 };
 
@@ -174,7 +174,7 @@ TEST_F(UictlThings, actionAction_runsItsActionOrNothing)
     inner->release();
     auto* empty = new UICI::CUIActionAction(nullptr);
     empty->retain();
-    empty->run(nullptr);
+    empty->run(0.0f);
     empty->release();
 }
 

@@ -70,12 +70,12 @@ TEST_F(UictlTokens, releaseWithoutAReference_asserts_andChangesNothing)
     token->addRef();
     token->release();
     token->release();
-    EXPECT_EQ(m_assertions.count("CUIConfirmationToken", 1), 0u);
+    EXPECT_EQ(m_assertions.count("CUIConfirmationToken", 83), 0u);
     // A child without references of its own: releasing it is the misuse.
     CUIConfirmationToken* root = rootToken();
     auto* child = new CUIConfirmationToken(root, nullptr);
     child->release();
-    EXPECT_EQ(m_assertions.count("CUIConfirmationToken", 1), 1u);
+    EXPECT_EQ(m_assertions.count("CUIConfirmationToken", 83), 1u);
     child->addRef();
     child->release();
     root->release();
