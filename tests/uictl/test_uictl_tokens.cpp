@@ -1,6 +1,9 @@
 // Confirmation tokens: completion on the last release, child callbacks before the parent, assertions on misuse.
 #include "UictlFixture.h"
 
+#include "SYMI/CTokenRef.h"
+#include "UICI/IUICMGR.h"
+
 namespace uictltest {
 namespace {
 
@@ -80,6 +83,42 @@ TEST_F(UictlTokens, releaseWithoutAReference_asserts_andChangesNothing)
     child->release();
     root->release();
     EXPECT_EQ(journal(), (std::vector<std::string>{"step done", "step done"}));
+}
+
+}  // namespace
+}  // namespace uictltest
+
+namespace uictltest {
+namespace {
+
+// A UI controller manager without a main application.
+class CBareManager : public UICI::IUICMGR {
+public:
+    std::uint32_t getDefaultPriority() const override { return 30; }
+    void doCreateSubSystem() override {}
+    UICI::IUIMainApp* mainApp() override { return nullptr; }
+};
+
+class CStepResult : public SYMI::IManagerCB {
+public:
+    void stepDone() override { journal().push_back("done"); }
+    void stepFailed() override { journal().push_back("failed"); }
+};
+
+TEST_F(UictlTokens, managerWithoutMainApp_refusesItsSteps_andFailsEveryToken)
+{
+    CBareManager manager;
+    EXPECT_FALSE(manager.doResolveRelations());
+    EXPECT_FALSE(manager.doReadConfiguration());
+    EXPECT_STREQ(manager.getName(), "UIC");
+    EXPECT_TRUE(manager.runsInWinThread());
+    CStepResult result;
+    manager.doInitialize(SYMI::CTokenRef(new SYMI::CConfirmationToken(&result)));
+    manager.doEnterRunMode(0, 0, SYMI::CTokenRef(new SYMI::CConfirmationToken(&result)));
+    manager.prepareTermination(SYMI::CTokenRef(new SYMI::CConfirmationToken(&result)));
+    manager.doStart();
+    manager.doTerminate();
+    EXPECT_EQ(journal(), (std::vector<std::string>{"failed", "failed", "failed"}));
 }
 
 }  // namespace
