@@ -14,6 +14,21 @@ int strideFor(int width)
     return (width + 3) & ~3;
 }
 
+constexpr PegColor kRgbMask = 0xFFFFFFu;
+
+// `over` laid on `under` by its transparency `over >> 24` (0 opaque).
+PegColor blendPixel(PegColor under, PegColor over)
+{
+    const std::uint32_t clear = over >> 24;
+    const std::uint32_t solid = 255u - clear;
+    auto channel = [&](int shift) {
+        const std::uint32_t a = (over >> shift) & 0xFFu;
+        const std::uint32_t b = (under >> shift) & 0xFFu;
+        return ((a * solid + b * clear + 127u) / 255u) << shift;
+    };
+    return channel(16) | channel(8) | channel(0);
+}
+
 }  // namespace
 
 L32Screen::L32Screen(const PegRect& rect) : PegScreen(rect)
@@ -64,13 +79,36 @@ void L32Screen::fillSpan(int y, int x1, int x2, PegColor color)
         return;
     }
     PegColor* row = m_drawRows + static_cast<std::size_t>(y) * m_stride;
-    std::fill(row + from, row + to + 1, color);
+    std::fill(row + from, row + to + 1, color & kRgbMask);
 }
 
-void L32Screen::fillRect(int left, int top, int right, int bottom, PegColor color)
+void L32Screen::blendSpan(int y, int x1, int x2, PegColor color)
+{
+    const PegRect& clip = getClip();
+    if (y < clip.top || y > clip.bottom) {
+        return;
+    }
+    const int from = std::max<int>(x1, clip.left);
+    const int to = std::min<int>(x2, clip.right);
+    PegColor* row = m_drawRows + static_cast<std::size_t>(y) * m_stride;
+    for (int x = from; x <= to; ++x) {
+        row[x] = blendPixel(row[x], color);
+    }
+}
+
+void L32Screen::paintSpan(int y, int x1, int x2, PegColor color, bool blend)
+{
+    if (blend && (color >> 24) != 0) {
+        blendSpan(y, x1, x2, color);
+    } else {
+        fillSpan(y, x1, x2, color);
+    }
+}
+
+void L32Screen::fillRect(int left, int top, int right, int bottom, PegColor color, bool blend)
 {
     for (int y = std::max<int>(top, getClip().top); y <= std::min<int>(bottom, getClip().bottom); ++y) {
-        fillSpan(y, left, right, color);
+        paintSpan(y, left, right, color, blend);
     }
 }
 
@@ -120,16 +158,19 @@ void L32Screen::rectangle(const PegRect& rect, const PegBrush& brush)
         return;
     }
     const int w = std::max(brush.width, 0);
+    const bool blendFill = (brush.flags & (PegBrush::kBlendFill | PegBrush::kBlendAll)) != 0;
+    const bool blendLine = (brush.flags & PegBrush::kBlendAll) != 0;
     if ((brush.flags & PegBrush::kFill) != 0) {
-        fillRect(rect.left + w, rect.top + w, rect.right - w, rect.bottom - w, brush.fillColor);
+        fillRect(rect.left + w, rect.top + w, rect.right - w, rect.bottom - w, brush.fillColor, blendFill);
     }
     if (w == 0) {
         return;
     }
-    fillRect(rect.left, rect.top, rect.right, std::min<int>(rect.top + w - 1, rect.bottom), brush.lineColor);
-    fillRect(rect.left, std::max<int>(rect.bottom - w + 1, rect.top), rect.right, rect.bottom, brush.lineColor);
-    fillRect(rect.left, rect.top + w, std::min<int>(rect.left + w - 1, rect.right), rect.bottom - w, brush.lineColor);
-    fillRect(std::max<int>(rect.right - w + 1, rect.left), rect.top + w, rect.right, rect.bottom - w, brush.lineColor);
+    const PegColor line = brush.lineColor;
+    fillRect(rect.left, rect.top, rect.right, std::min<int>(rect.top + w - 1, rect.bottom), line, blendLine);
+    fillRect(rect.left, std::max<int>(rect.bottom - w + 1, rect.top), rect.right, rect.bottom, line, blendLine);
+    fillRect(rect.left, rect.top + w, std::min<int>(rect.left + w - 1, rect.right), rect.bottom - w, line, blendLine);
+    fillRect(std::max<int>(rect.right - w + 1, rect.left), rect.top + w, rect.right, rect.bottom - w, line, blendLine);
 }
 
 void L32Screen::ellipse(const PegRect& rect, const PegBrush& brush)
@@ -144,6 +185,8 @@ void L32Screen::ellipse(const PegRect& rect, const PegBrush& brush)
     const double rx = rect.width() / 2.0;
     const double ry = rect.height() / 2.0;
     const int w = std::max(brush.width, 0);
+    const bool blendFill = (brush.flags & (PegBrush::kBlendFill | PegBrush::kBlendAll)) != 0;
+    const bool blendLine = (brush.flags & PegBrush::kBlendAll) != 0;
     const double irx = rx - w;
     const double iry = ry - w;
     auto halfSpan = [](double radiusX, double radiusY, double dy) -> double {
@@ -169,14 +212,14 @@ void L32Screen::ellipse(const PegRect& rect, const PegBrush& brush)
             innerRight = static_cast<int>(std::floor(cx + 0.5 + inner - 0.5));
         }
         if ((brush.flags & PegBrush::kFill) != 0 && innerLeft <= innerRight) {
-            fillSpan(y, innerLeft, innerRight, brush.fillColor);
+            paintSpan(y, innerLeft, innerRight, brush.fillColor, blendFill);
         }
         if (w > 0) {
             if (innerLeft > innerRight) {
-                fillSpan(y, outerLeft, outerRight, brush.lineColor);
+                paintSpan(y, outerLeft, outerRight, brush.lineColor, blendLine);
             } else {
-                fillSpan(y, outerLeft, innerLeft - 1, brush.lineColor);
-                fillSpan(y, innerRight + 1, outerRight, brush.lineColor);
+                paintSpan(y, outerLeft, innerLeft - 1, brush.lineColor, blendLine);
+                paintSpan(y, innerRight + 1, outerRight, brush.lineColor, blendLine);
             }
         }
     }

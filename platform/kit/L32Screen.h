@@ -14,8 +14,13 @@ class PegFont;
 
 // How a rectangle or an ellipse is drawn: a frame of `width` pixels in
 // `lineColor` (none when 0) and, with `kFill`, the inside in `fillColor`.
+// With `kBlendAll` fill and frame, with `kBlendFill` the fill only, are laid
+// over what is on the screen: a colour's top byte is its transparency (0
+// opaque, 255 invisible). Without them the top byte is ignored.
 struct PegBrush {
     static constexpr std::uint8_t kFill = 0x01;
+    static constexpr std::uint8_t kBlendFill = 0x10;
+    static constexpr std::uint8_t kBlendAll = 0x20;
 
     PegColor lineColor{0};
     PegColor fillColor{0};
@@ -77,10 +82,13 @@ protected:
 
 private:
     void fillSpan(int y, int x1, int x2, PegColor color);
+    // `fillSpan` laid over the screen by the colour's transparency.
+    void blendSpan(int y, int x1, int x2, PegColor color);
+    void paintSpan(int y, int x1, int x2, PegColor color, bool blend);
     // Calls `paint(x, y, pixel)` for each opaque pixel of `picture` at `at`
     // inside the clip rectangle.
     template <typename Paint> void forEachOpaque(PegPoint at, const PegBitmap& picture, Paint paint);
-    void fillRect(int left, int top, int right, int bottom, PegColor color);
+    void fillRect(int left, int top, int right, int bottom, PegColor color, bool blend = false);
 
     int m_stride{0};
     std::vector<PegColor> m_pixels;

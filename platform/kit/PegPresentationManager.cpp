@@ -22,6 +22,8 @@ bool isKeyType(std::uint16_t type)
 
 PegPresentationManager::PegPresentationManager(const PegRect& rect) : PegThing(rect)
 {
+    // The root is the displayed tree: what is added to it is shown.
+    addStatus(kStatusShown);
 }
 
 PegPresentationManager::~PegPresentationManager()
@@ -51,7 +53,14 @@ void PegPresentationManager::dispatch(const PegMessage& message)
     PegThing* target = message.target;
     if (target == nullptr) {
         if (isPointerType(message.type)) {
-            target = m_pointerOwner != nullptr ? m_pointerOwner : findUnder(message.point);
+            if (m_pointerOwner != nullptr) {
+                target = m_pointerOwner;
+            } else {
+                target = findUnder(message.point);
+                if (message.type == PegMsg::kPointerMove) {
+                    trackPointer(target);
+                }
+            }
         } else if (isKeyType(message.type)) {
             target = m_focus;
         }
@@ -155,17 +164,67 @@ void PegPresentationManager::forget(const PegThing* thing)
         return false;
     };
     if (m_pointerOwner != nullptr && within(m_pointerOwner)) {
+        m_pointerOwner->removeStatus(kStatusHasCapture);
         m_pointerOwner = nullptr;
+        m_captureCount = 0;
+    }
+    if (m_pointerOver != nullptr && within(m_pointerOver)) {
+        m_pointerOver = nullptr;
     }
     if (m_focus != nullptr && within(m_focus)) {
         m_focus = nullptr;
     }
 }
 
-void PegPresentationManager::releasePointer(const PegThing* thing)
+void PegPresentationManager::capturePointer(PegThing* thing)
 {
+    if (thing == nullptr) {
+        return;
+    }
     if (m_pointerOwner == thing) {
-        m_pointerOwner = nullptr;
+        ++m_captureCount;
+        return;
+    }
+    if (m_pointerOwner != nullptr) {
+        m_pointerOwner->removeStatus(kStatusHasCapture);
+    }
+    m_pointerOwner = thing;
+    m_captureCount = 1;
+    thing->addStatus(kStatusHasCapture);
+}
+
+void PegPresentationManager::releasePointer(PegThing* thing)
+{
+    if (m_pointerOwner != thing || thing == nullptr) {
+        return;
+    }
+    if (--m_captureCount <= 0) {
+        releaseAllCaptures(thing);
+    }
+}
+
+void PegPresentationManager::releaseAllCaptures(PegThing* thing)
+{
+    if (m_pointerOwner != thing || thing == nullptr) {
+        return;
+    }
+    thing->removeStatus(kStatusHasCapture);
+    m_pointerOwner = nullptr;
+    m_captureCount = 0;
+}
+
+void PegPresentationManager::trackPointer(PegThing* under)
+{
+    if (under == m_pointerOver) {
+        return;
+    }
+    PegThing* const left = m_pointerOver;
+    m_pointerOver = under;
+    if (left != nullptr && left != this) {
+        left->message(PegMessage(PegMsg::kPointerExit, left));
+    }
+    if (under != nullptr && under != this && m_pointerOver == under) {
+        under->message(PegMessage(PegMsg::kPointerEnter, under));
     }
 }
 

@@ -28,8 +28,13 @@ public:
     // Clears every reference the manager holds to `thing` (its destructor calls it).
     void forget(const PegThing* thing);
 
-    void capturePointer(PegThing* thing) { m_pointerOwner = thing; }
-    void releasePointer(const PegThing* thing);
+    // Captures count: an object that captures the pointer again holds it
+    // until it released it as often (or all at once). Another object's
+    // capture takes the pointer from the holder.
+    void capturePointer(PegThing* thing);
+    void releasePointer(PegThing* thing);
+    void releaseAllCaptures(PegThing* thing);
+    int getCaptureCount() const { return m_captureCount; }
     PegThing* getPointerOwner() const { return m_pointerOwner; }
     void setInputFocus(PegThing* thing) { m_focus = thing; }
     PegThing* getInputFocus() const { return m_focus; }
@@ -43,8 +48,13 @@ public:
 private:
     void deliver(PegThing* thing, const PegMessage& message);
     void deletePending();
+    // Pointer moves without a capture: exit (20) to the object the pointer
+    // left, enter (19) to the one it reached.
+    void trackPointer(PegThing* under);
 
     PegThing* m_pointerOwner{nullptr};
+    int m_captureCount{0};
+    PegThing* m_pointerOver{nullptr};
     PegThing* m_focus{nullptr};
     std::vector<PegThing*> m_pendingDelete;
     PegColor m_background{0xFFFFFF};

@@ -37,13 +37,13 @@ void PegThing::destroyChildren()
     }
 }
 
-void PegThing::add(PegThing* child)
+void PegThing::add(PegThing* child, bool draw)
 {
     if (child == nullptr || child == this) {
         return;
     }
     if (child->m_parent != nullptr) {
-        child->m_parent->remove(child);
+        child->m_parent->remove(child, draw);
     }
     child->m_parent = this;
     child->m_next = nullptr;
@@ -56,16 +56,29 @@ void PegThing::add(PegThing* child)
         }
         last->m_next = child;
     }
-    child->invalidate();
+    if (isShown() && !child->isShown()) {
+        child->message(PegMessage(PegMsg::kShow, child));
+    }
+    if (draw) {
+        child->invalidate();
+    }
 }
 
-PegThing* PegThing::remove(PegThing* child)
+PegThing* PegThing::remove(PegThing* child, bool draw)
 {
     if (child == nullptr || child->m_parent != this) {
         return nullptr;
     }
-    child->invalidate();
-    child->unlink();
+    if (draw) {
+        child->invalidate();
+    }
+    if (child->isShown()) {
+        child->message(PegMessage(PegMsg::kHide, child));
+    }
+    // The hide handler may have moved the child already.
+    if (child->m_parent == this) {
+        child->unlink();
+    }
     return child;
 }
 
@@ -137,9 +150,52 @@ void PegThing::invalidate(const PegRect& rect)
     }
 }
 
-int PegThing::message(const PegMessage& /*message*/)
+int PegThing::message(const PegMessage& message)
 {
-    return 0;
+    switch (message.type) {
+    case PegMsg::kShow:
+        addStatus(kStatusShown);
+        for (PegThing* child = m_firstChild; child != nullptr; child = child->m_next) {
+            if (!child->isShown()) {
+                child->message(PegMessage(PegMsg::kShow, child));
+            }
+        }
+        return 1;
+    case PegMsg::kHide:
+        removeStatus(kStatusShown);
+        for (PegThing* child = m_firstChild; child != nullptr; child = child->m_next) {
+            if (child->isShown()) {
+                child->message(PegMessage(PegMsg::kHide, child));
+            }
+        }
+        return 1;
+    case PegMsg::kSize:
+        resize(message.rect);
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+void PegThing::capturePointer()
+{
+    if (s_presentation != nullptr) {
+        s_presentation->capturePointer(this);
+    }
+}
+
+void PegThing::releasePointer()
+{
+    if (s_presentation != nullptr) {
+        s_presentation->releasePointer(this);
+    }
+}
+
+void PegThing::releaseAllCaptures()
+{
+    if (s_presentation != nullptr) {
+        s_presentation->releaseAllCaptures(this);
+    }
 }
 
 void PegThing::draw(const PegRect& invalid)

@@ -18,6 +18,19 @@ class PegThing {
 public:
     // Cursor word bit: show the hand cursor over this object or its children.
     static constexpr std::uint16_t kHandCursor = 0x100;
+    // Status word bits.
+    static constexpr std::uint16_t kStatusShown = 0x0001;
+    static constexpr std::uint16_t kStatusSelectable = 0x0004;
+    static constexpr std::uint16_t kStatusEnabled = 0x0400;
+    static constexpr std::uint16_t kStatusHasCapture = 0x0800;
+    static constexpr std::uint16_t kStatusOrdered = 0x8000;
+    // Style word bit: a button acts when pressed, not when released.
+    static constexpr std::uint16_t kStyleActOnPress = 0x0008;
+    // Signal mask bit of the "clicked" signal (signal 8).
+    static constexpr std::uint16_t kSignalClicked = 0x0100;
+    static constexpr std::uint16_t kSignalClickedNumber = 8;
+    // Type byte of the toolkit's widgets (the letter P).
+    static constexpr std::uint8_t kTypeWidget = 80;
 
     explicit PegThing(const PegRect& rect = PegRect(), std::uint16_t id = 0);
     virtual ~PegThing();
@@ -25,10 +38,13 @@ public:
     PegThing(const PegThing&) = delete;
     PegThing& operator=(const PegThing&) = delete;
 
-    // Appends `child` on top of the others (taking it from its old parent).
-    void add(PegThing* child);
-    // Unlinks `child` (not deleted); answers it, or null when it is not a child.
-    PegThing* remove(PegThing* child);
+    // Appends `child` on top of the others (taking it from its old parent);
+    // a child that joins the displayed tree gets the show message. Without
+    // `draw` nothing is invalidated.
+    void add(PegThing* child, bool draw = true);
+    // Unlinks `child` (not deleted); answers it, or null when it is not a
+    // child. A shown child gets the hide message.
+    PegThing* remove(PegThing* child, bool draw = true);
     PegThing* getParent() const { return m_parent; }
     PegThing* getFirstChild() const { return m_firstChild; }
     PegThing* getNext() const { return m_next; }
@@ -37,6 +53,11 @@ public:
     PegThing* findUnder(PegPoint point);
     // True when the object hangs in the presentation manager's tree.
     bool isVisible() const;
+    // True while the object is part of the displayed tree (status bit
+    // `kStatusShown`): set by the show message (8) an object gets when it or
+    // an ancestor is added to the displayed tree, cleared by the hide
+    // message (7) when it is taken out.
+    bool isShown() const { return (m_status & kStatusShown) != 0; }
 
     const PegRect& getRect() const { return m_rect; }
     // Moves or resizes; invalidates the old and the new place.
@@ -49,13 +70,36 @@ public:
     std::uint16_t getId() const { return m_id; }
     std::uint16_t getCursorWord() const { return m_cursorWord; }
     void setCursorWord(std::uint16_t word) { m_cursorWord = word; }
+    std::uint8_t getType() const { return m_type; }
+    void setType(std::uint8_t type) { m_type = type; }
+    std::uint16_t getStyle() const { return m_style; }
+    void setStyle(std::uint16_t style) { m_style = style; }
+    std::uint16_t getStatus() const { return m_status; }
+    void addStatus(std::uint16_t bits) { m_status = static_cast<std::uint16_t>(m_status | bits); }
+    void removeStatus(std::uint16_t bits) { m_status = static_cast<std::uint16_t>(m_status & ~bits); }
+    std::uint16_t getSignals() const { return m_signals; }
+    void setSignals(std::uint16_t mask) { m_signals = mask; }
+    // The message type of signal `signal` of an object with id `id`.
+    static constexpr std::uint16_t signalType(std::uint16_t id, std::uint16_t signal)
+    {
+        return static_cast<std::uint16_t>(128 + id * 16 + signal);
+    }
+
+    // Pointer capture through the presentation manager: each capture counts;
+    // `releasePointer` gives one back, `releaseAllCaptures` every one.
+    void capturePointer();
+    void releasePointer();
+    void releaseAllCaptures();
+    bool hasCapture() const { return (m_status & kStatusHasCapture) != 0; }
 
     // Marks the object's rectangle (or a part) for the next drawing pass.
     void invalidate();
     void invalidate(const PegRect& rect);
 
     // Handles a kit message; answers 0 when it did not (the presentation
-    // manager then offers it to the parent).
+    // manager then offers it to the parent). The base handles show and hide
+    // (the shown bit, passed on to the children) and size (resize to the
+    // message's rectangle).
     virtual int message(const PegMessage& message);
     // Draws the object within `invalid` on the screen; the default draws
     // the children.
@@ -73,6 +117,8 @@ public:
     static void setMessageQueue(PegMessageQueue* queue) { s_queue = queue; }
 
 protected:
+    // Sets the rectangle without invalidating anything.
+    void setRect(const PegRect& rect) { m_rect = rect; }
     // Unlinks and deletes every child; a derived class whose children must
     // still see it whole calls it from its own destructor.
     void destroyChildren();
@@ -84,6 +130,10 @@ private:
     PegRect m_rect;
     std::uint16_t m_id{0};
     std::uint16_t m_cursorWord{0};
+    std::uint16_t m_style{0};
+    std::uint16_t m_status{0};
+    std::uint16_t m_signals{0};
+    std::uint8_t m_type{0};
     PegThing* m_parent{nullptr};
     PegThing* m_firstChild{nullptr};
     PegThing* m_next{nullptr};

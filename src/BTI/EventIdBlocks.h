@@ -44,6 +44,7 @@ inline constexpr EventIdBlock kMSBIEventIds{"MSBI", 10001, 10001};
 inline constexpr EventIdBlock kMSGIEventIds{"MSGI", 11001, 11001};
 inline constexpr EventIdBlock kEXMIEventIds{"EXMI", 11601, 11602};
 inline constexpr EventIdBlock kPDOEventIds{"PDO", 15201, 15205};
+inline constexpr EventIdBlock kUICIEventIds{"UICI", 24801, 24813};
 inline constexpr EventIdBlock kUHDEventIds{"UHD", 27201, 27218};
 inline constexpr EventIdBlock kMACEventIds{"MAC", 28201, 28215};
 inline constexpr EventIdBlock kUUIEventIds{"UUI", 28401, 28406};
@@ -52,10 +53,10 @@ inline constexpr EventIdBlock kPFEEventIds{"PFE", 29801, 29805};
 inline constexpr EventIdBlock kCSIEventIds{"CSI", 30601, 30607};
 
 inline constexpr EventIdBlock kEventIdBlocks[] = {
-    kMSBEventIds,  kEXMEventIds,  kSPDEventIds,  kPACEventIds,  kUCSWin32EventIds, kVFMEventIds,
-    kTCSEventIds,  kSYMEventIds,  kADXEventIds,  kTWDEventIds,  kDSSEventIds,      kPLAEventIds,
-    kCMDIEventIds, kIOPIEventIds, kMSBIEventIds, kMSGIEventIds, kEXMIEventIds,     kPDOEventIds,
-    kUHDEventIds,  kMACEventIds,  kUUIEventIds,  kMGCEventIds,  kPFEEventIds,      kCSIEventIds,
+    kMSBEventIds,  kEXMEventIds,  kSPDEventIds,  kPACEventIds, kUCSWin32EventIds, kVFMEventIds,  kTCSEventIds,
+    kSYMEventIds,  kADXEventIds,  kTWDEventIds,  kDSSEventIds, kPLAEventIds,      kCMDIEventIds, kIOPIEventIds,
+    kMSBIEventIds, kMSGIEventIds, kEXMIEventIds, kPDOEventIds, kUICIEventIds,     kUHDEventIds,  kMACEventIds,
+    kUUIEventIds,  kMGCEventIds,  kPFEEventIds,  kCSIEventIds,
 };
 
 // True when every block is well formed, lies below `limit` and overlaps no other.

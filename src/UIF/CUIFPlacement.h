@@ -19,6 +19,12 @@ public:
     // item's space from it, without the cut flag it becomes `rect`.
     PegRect place(const PegRect& rect, int width, int height, PegRect* remaining = nullptr) const;
 
+    std::int32_t horizontalMode() const { return m_horizontalMode; }
+    std::int16_t horizontalOffset() const { return m_horizontalOffset; }
+    std::int32_t verticalMode() const { return m_verticalMode; }
+    std::int16_t verticalOffset() const { return m_verticalOffset; }
+    bool cuts() const { return m_cut != 0; }
+
 private:
     std::uint8_t m_cut{1};
     std::int32_t m_horizontalMode{1};

@@ -47,6 +47,11 @@ public:
     CUIFTextDescriptor* primaryText();
     CUIFTextDescriptor* secondaryText();
     void setPrimaryText(CUIFTextDescriptor* descriptor) { replaceHeld(m_primaryText, descriptor); }
+    // The descriptors as they are (null when not made yet).
+    CUIFBitmapDescriptor* findBackgroundBitmap() const { return m_background; }
+    CUIFBitmapDescriptor* findForegroundBitmap() const { return m_foreground; }
+    CUIFTextDescriptor* findPrimaryText() const { return m_primaryText; }
+    CUIFTextDescriptor* findSecondaryText() const { return m_secondaryText; }
 
     void setStateNumber(std::uint32_t number) { m_stateNumber = number; }
     void setFrameStyle(std::uint32_t style) { m_frameStyle = style; }

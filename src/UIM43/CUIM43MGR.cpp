@@ -11,24 +11,14 @@ void CUIM43MGR::doCreateSubSystem()
     if (m_bitmapStreams == nullptr) {
         m_bitmapStreams = std::make_unique<UICUtil::CUIBitmapStreamFactory>();
     }
-}
-
-bool CUIM43MGR::doResolveRelations()
-{
-    return true;
-}
-
-bool CUIM43MGR::doReadConfiguration()
-{
-    return true;
-}
-
-void CUIM43MGR::doInitialize(SYMI::CTokenRef /*token*/)
-{
+    if (m_mainApp == nullptr) {
+        m_mainApp = std::make_unique<CUIM43MainApp>();
+    }
 }
 
 void CUIM43MGR::doTerminate()
 {
+    IUICMGR::doTerminate();
     m_bitmapStreams.reset();
 }
 

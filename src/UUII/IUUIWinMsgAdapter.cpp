@@ -1,5 +1,7 @@
 #include "UUII/IUUIWinMsgAdapter.h"
 
+#include "UIF/CUIFWidget.h"
+
 #include "kit/PegPresentationManager.h"
 
 namespace UUII {
@@ -13,6 +15,8 @@ void IUUIWinMsgAdapter::prepareTerminate(SYMI::CTokenRef token)
 
 void IUUIWinMsgAdapter::idle()
 {
+    // The widgets' model changes of this loop turn, drawn together.
+    UIF::CUIFWidget::redrawDirtyRegion();
     if (PegPresentationManager* presentation = PegThing::presentation()) {
         presentation->redraw();
     }

@@ -25,7 +25,8 @@ public:
     virtual void createWindowAndRun(SYMI::CTokenRef token) = 0;
     // Any thread (with the thread's adapter lock held): ends `waitForInput`.
     virtual void wake() = 0;
-    // Redraws what was invalidated. Default: the kit's drawing pass.
+    // Redraws what was invalidated. Default: the widgets' dirty rectangle,
+    // then the kit's drawing pass.
     virtual void idle();
     // Waits for a framework event or window input, handling the input.
     virtual void waitForInput() = 0;

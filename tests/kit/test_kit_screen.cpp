@@ -164,3 +164,33 @@ TEST(KitScreen, createBitmap_zeroSide_isNull_transparentIsFilledWithTheKeyColour
     EXPECT_EQ(plain->bitmap().flags, 2);
     EXPECT_EQ(plain->bitmap().pixels[3], 0u);
 }
+
+TEST(KitScreen, blendFlags_layColoursOverTheScreenByTheirTransparency)
+{
+    struct SCase {
+        std::uint8_t flags;
+        PegColor expectedFill;
+        PegColor expectedFrame;
+    };
+    // Fill: red at transparency 255/3 over white; frame: blue at the same.
+    const PegColor fill = (85u << 24) | 0xFF0000u;
+    const PegColor frame = (85u << 24) | 0x0000FFu;
+    const SCase cases[] = {
+        {PegBrush::kFill, 0xFF0000u, 0x0000FFu},
+        {PegBrush::kFill | PegBrush::kBlendFill, 0xFF5555u, 0x0000FFu},
+        {PegBrush::kFill | PegBrush::kBlendAll, 0xFF5555u, 0x5555FFu},
+    };
+    for (const SCase& c : cases) {
+        L32Screen screen(PegRect(0, 0, 9, 9));
+        screen.beginDraw();
+        screen.rectangle(screen.getRect(), brush(0, 0xFFFFFF, 0, true));
+        screen.rectangle(screen.getRect(), brush(frame, fill, 1, true));
+        PegBrush round = brush(frame, fill, 1, true);
+        round.flags = c.flags;
+        screen.rectangle(screen.getRect(), brush(0, 0xFFFFFF, 0, true));
+        screen.rectangle(screen.getRect(), round);
+        screen.endDraw();
+        EXPECT_EQ(screen.getPixel(5, 5), c.expectedFill) << int(c.flags);
+        EXPECT_EQ(screen.getPixel(0, 0), c.expectedFrame) << int(c.flags);
+    }
+}

@@ -23,7 +23,15 @@ public:
 
     int message(const PegMessage& message) override
     {
+        // The tree's own notices are logged only by the tests that ask for them.
+        if (!m_logNotices && (message.type == PegMsg::kShow || message.type == PegMsg::kHide ||
+                              message.type == PegMsg::kPointerEnter || message.type == PegMsg::kPointerExit)) {
+            return PegThing::message(message);
+        }
         g_log.push_back(m_name + " " + std::to_string(message.type));
+        if (message.type == PegMsg::kShow || message.type == PegMsg::kHide) {
+            return PegThing::message(message);
+        }
         if (message.type == PegMsg::kPointerDown && m_destroyOnPress) {
             presentation()->destroy(this);
             g_log.push_back(m_name + " still here");
@@ -41,6 +49,7 @@ public:
     }
 
     bool m_destroyOnPress{false};
+    bool m_logNotices{false};
 
 private:
     std::string m_name;
@@ -150,13 +159,13 @@ TEST_F(KitTree, execute_runsUntilTheExitMessage)
 {
     auto* button = new CProbe("button", PegRect(10, 10, 30, 30));
     m_root->add(button);
-    m_queue.push(PegMessage(PegMsg::kShow, button));
+    m_queue.push(PegMessage(PegMsg::kCut, button));
     PegMessage exit(PegMsg::kExit);
     exit.data = 7;
     m_queue.push(exit);
-    m_queue.push(PegMessage(PegMsg::kHide, button));
+    m_queue.push(PegMessage(PegMsg::kCopy, button));
     EXPECT_EQ(m_root->execute(), 7);
-    EXPECT_EQ(g_log, (std::vector<std::string>{"button 8"}));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"button 34"}));
     EXPECT_EQ(m_queue.getPendingCount(), 1u);
 }
 
@@ -177,4 +186,75 @@ TEST_F(KitTree, redraw_drawsOnlyWhatWasInvalidated)
     EXPECT_EQ(m_screen.getDisplayBuffer()[65 * stride + 65], 0xFF0000u);
     m_root->redraw();  // nothing invalid: no pass
     EXPECT_EQ(m_screen.getInvalidCount(), 0);
+}
+
+TEST_F(KitTree, addingToTheDisplayedTree_showsTheSubtree_andRemovingHidesIt)
+{
+    auto* panel = new CProbe("panel", PegRect(0, 0, 49, 49));
+    auto* button = new CProbe("button", PegRect(10, 10, 30, 30));
+    panel->m_logNotices = true;
+    button->m_logNotices = true;
+    panel->add(button);
+    EXPECT_FALSE(button->isShown());
+    m_root->add(panel);
+    EXPECT_TRUE(panel->isShown());
+    EXPECT_TRUE(button->isShown());
+    m_root->remove(panel);
+    EXPECT_FALSE(button->isShown());
+    EXPECT_EQ(g_log, (std::vector<std::string>{"panel 8", "button 8", "panel 7", "button 7"}));
+    delete panel;
+}
+
+TEST_F(KitTree, pointerMovesWithoutCapture_sendExitAndEnter)
+{
+    auto* left = new CProbe("left", PegRect(0, 0, 49, 99));
+    auto* right = new CProbe("right", PegRect(50, 0, 99, 99));
+    left->m_logNotices = true;
+    right->m_logNotices = true;
+    m_root->add(left);
+    m_root->add(right);
+    g_log.clear();
+    m_root->dispatch(pointer(PegMsg::kPointerMove, 10, 10));
+    m_root->dispatch(pointer(PegMsg::kPointerMove, 20, 10));
+    m_root->dispatch(pointer(PegMsg::kPointerMove, 60, 10));
+    m_root->capturePointer(right);
+    m_root->dispatch(pointer(PegMsg::kPointerMove, 10, 10));
+    EXPECT_EQ(g_log,
+              (std::vector<std::string>{"left 19", "left 9", "left 9", "left 20", "right 19", "right 9", "right 9"}));
+}
+
+TEST_F(KitTree, pointerCapture_counts_andIsReleasedOnceOrAllAtOnce)
+{
+    auto* button = new CProbe("button", PegRect(10, 10, 30, 30));
+    auto* other = new CProbe("other", PegRect(50, 50, 60, 60));
+    m_root->add(button);
+    m_root->add(other);
+    button->capturePointer();
+    button->capturePointer();
+    EXPECT_TRUE(button->hasCapture());
+    EXPECT_EQ(m_root->getCaptureCount(), 2);
+    button->releasePointer();
+    EXPECT_TRUE(button->hasCapture());
+    button->releasePointer();
+    EXPECT_FALSE(button->hasCapture());
+    button->capturePointer();
+    button->capturePointer();
+    button->releaseAllCaptures();
+    EXPECT_EQ(m_root->getPointerOwner(), nullptr);
+    button->capturePointer();
+    other->capturePointer();
+    EXPECT_FALSE(button->hasCapture());
+    EXPECT_TRUE(other->hasCapture());
+    m_root->destroy(other);
+    EXPECT_EQ(m_root->getPointerOwner(), nullptr);
+}
+
+TEST_F(KitTree, sizeMessage_resizesTheObject)
+{
+    auto* button = new CProbe("button", PegRect(10, 10, 30, 30), false);
+    m_root->add(button);
+    PegMessage size(PegMsg::kSize, button);
+    size.rect = PegRect(5, 6, 7, 8);
+    EXPECT_EQ(button->PegThing::message(size), 1);
+    EXPECT_EQ(button->getRect(), PegRect(5, 6, 7, 8));
 }

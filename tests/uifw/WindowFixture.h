@@ -34,6 +34,11 @@ public:
     CKitProbe(const PegRect& rect, std::vector<SKitRecord>& records) : PegThing(rect), m_records(records) {}
     int message(const PegMessage& message) override
     {
+        // The kit's own notices of the tree (shown, hidden, pointer over) are no input.
+        if (message.type == PegMsg::kShow || message.type == PegMsg::kHide || message.type == PegMsg::kPointerEnter ||
+            message.type == PegMsg::kPointerExit) {
+            return PegThing::message(message);
+        }
         m_records.push_back(SKitRecord{message.type, message.data, message.point.x, message.point.y, message.rect.right,
                                        message.rect.bottom});
         return 1;

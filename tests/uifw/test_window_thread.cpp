@@ -67,18 +67,19 @@ TEST_F(WindowThread, fold_replacesAPendingMessageInPlace_purgeDropsItButFreesIts
     runOn(m_thread, [&] {
         PegThing* probe = PegThing::presentation()->getFirstChild();
         PegThing other;
-        m_thread->pushPegMessage(kitMessage(PegMsg::kShow, 0, probe));
+        // Any kit message will do; show and hide are the tree's own notices, which the probe does not record.
+        m_thread->pushPegMessage(kitMessage(PegMsg::kCut, 0, probe));
         m_thread->foldPegMessage(kitMessage(PegMsg::kPointerMove, 0, probe));
         m_thread->foldPegMessage(kitMessage(PegMsg::kPointerMove, 1, probe));  // other data: behind
         PegMessage replaced = kitMessage(PegMsg::kPointerMove, 0, probe);
         replaced.point.x = 77;
         m_thread->foldPegMessage(replaced);
-        m_thread->pushPegMessage(kitMessage(PegMsg::kHide, 0, &other));
+        m_thread->pushPegMessage(kitMessage(PegMsg::kCopy, 0, &other));
         m_thread->purgePegMessages(&other);
     });
     const std::vector<SKitRecord> input = kitInput();
     ASSERT_EQ(input.size(), 3U);
-    EXPECT_EQ(input[0].type, PegMsg::kShow);
+    EXPECT_EQ(input[0].type, PegMsg::kCut);
     EXPECT_EQ(input[1].type, PegMsg::kPointerMove);
     EXPECT_EQ(input[1].x, 77);
     EXPECT_EQ(input[1].data, 0);

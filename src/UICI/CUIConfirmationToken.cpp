@@ -1,0 +1,70 @@
+#include "UICI/CUIConfirmationToken.h"
+
+#include "OSSI/Assert.h"
+#include "OSSI/IOSServiceMGR.h"
+
+namespace UICI {
+
+namespace {
+
+constexpr const char* kSource = "CUIConfirmationToken";
+constexpr std::int32_t kAssertReleasedWithoutReference = 83;
+constexpr std::int32_t kAssertDestroyedWithReferences = 2;
+
+}  // namespace
+
+CUIConfirmationToken::CUIConfirmationToken(SYMI::CConfirmationToken* systemToken) : m_systemToken(systemToken)
+{
+    if (m_systemToken != nullptr) {
+        m_systemToken->addRef();
+    }
+}
+
+CUIConfirmationToken::CUIConfirmationToken(CUIConfirmationToken* parent, IUIConfirmationCB* callback)
+    : m_parent(parent), m_callback(callback)
+{
+    if (m_parent != nullptr) {
+        m_parent->addRef();
+    }
+}
+
+CUIConfirmationToken::~CUIConfirmationToken()
+{
+    VXK_CHECK(m_count == 0, kSource, kAssertDestroyedWithReferences);
+}
+
+void CUIConfirmationToken::addRef()
+{
+    OSSI::atomicIncrement32(m_count);
+}
+
+void CUIConfirmationToken::release()
+{
+    if (!VXK_CHECK(m_count > 0, kSource, kAssertReleasedWithoutReference)) {
+        return;
+    }
+    if (OSSI::atomicDecrement32(m_count) != 0) {
+        return;
+    }
+    if (m_failed == 0 && m_callback != nullptr) {
+        m_callback->onUIConfirmDone();
+    }
+    if (m_systemToken != nullptr) {
+        m_systemToken->release();
+    }
+    if (m_parent != nullptr) {
+        m_parent->release();
+    }
+    delete this;
+}
+
+void CUIConfirmationToken::releaseConfirmationTokenHolder(CUIConfirmationToken*& holder)
+{
+    CUIConfirmationToken* const held = holder;
+    holder = nullptr;
+    if (held != nullptr) {
+        held->release();
+    }
+}
+
+}  // namespace UICI

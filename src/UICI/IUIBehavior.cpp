@@ -1,0 +1,7 @@
+#include "UICI/IUIBehavior.h"
+
+namespace UICI {
+
+IUIBehavior::~IUIBehavior() = default;
+
+}  // namespace UICI

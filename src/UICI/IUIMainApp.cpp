@@ -1,0 +1,202 @@
+#include "UICI/IUIMainApp.h"
+
+#include "UICI/CUIConfirmationToken.h"
+#include "UICI/UICIEvents.h"
+
+#include "OSSI/Assert.h"
+#include "PARI/CCurrentValueTable.h"
+#include "PARI/CParameter.h"
+#include "PARI/CVariant.h"
+
+#include <atomic>
+#include <string>
+
+namespace UICI {
+
+namespace {
+
+constexpr const char* kSource = "IUIMainApp";
+constexpr std::int32_t kAssertSecondInstance = 69;
+constexpr std::int32_t kAssertEnterRunModeRefused = 79;
+constexpr std::int32_t kAssertPrepareModeChangeRefused = 85;
+constexpr std::int32_t kAssertStartRunModeRefused = 229;
+
+std::atomic<IUIMainApp*> g_instance{nullptr};
+std::atomic<bool> g_firstStartChecked{false};
+
+// A reference for the callee.
+CUIConfirmationToken* shared(CUIConfirmationToken* token)
+{
+    if (token != nullptr) {
+        token->addRef();
+    }
+    return token;
+}
+
+void drop(CUIConfirmationToken* token)
+{
+    if (token != nullptr) {
+        token->release();
+    }
+}
+
+bool isUndefinedLanguage(const std::string& text)
+{
+    return text == "UNDEFINED" || text == "Undefined" || text == "undefined";
+}
+
+}  // namespace
+
+IUIMainApp::IUIMainApp(OMThread* thread) : IUIReactiveAndMsgHandler(thread)
+{
+    IUIMainApp* expected = nullptr;
+    VXK_CHECK(g_instance.compare_exchange_strong(expected, this), kSource, kAssertSecondInstance);
+}
+
+IUIMainApp::~IUIMainApp()
+{
+    IUIMainApp* expected = this;
+    g_instance.compare_exchange_strong(expected, nullptr);
+}
+
+IUIMainApp* IUIMainApp::instance()
+{
+    return g_instance.load();
+}
+
+bool IUIMainApp::firstStartChecked()
+{
+    return g_firstStartChecked.load();
+}
+
+void IUIMainApp::resetFirstStartCheck()
+{
+    g_firstStartChecked.store(false);
+}
+
+void IUIMainApp::deinitializeStep(CUIConfirmationToken* token)
+{
+    if (m_current != nullptr) {
+        m_current->deinitialize(shared(token));
+        m_current = nullptr;
+    }
+    drop(token);
+}
+
+void IUIMainApp::startThings()
+{
+    if (m_current != nullptr) {
+        m_current->start();
+    }
+    post(new evUICIStartRunMode, kSource, kAssertStartRunModeRefused);
+}
+
+bool IUIMainApp::startAgain()
+{
+    startRunMode();
+    return true;
+}
+
+void IUIMainApp::enterRunMode(std::int32_t runMode, std::int32_t subMode, CUIConfirmationToken* token)
+{
+    post(new evUICIEnterRunMode(runMode, subMode, token), kSource, kAssertEnterRunModeRefused);
+    drop(token);
+}
+
+void IUIMainApp::prepareModeChange(CUIConfirmationToken* token)
+{
+    post(new evUICIPrepareModeChange(token), kSource, kAssertPrepareModeChangeRefused);
+    drop(token);
+}
+
+bool IUIMainApp::handleWhileReady(const OMEvent& event)
+{
+    switch (event.getId()) {
+    case evUICIStartRunModeId:
+        if (m_current != nullptr) {
+            runFirstStartCheck();
+            m_current->onRunModeChanged(m_current->runMode(), m_current->subMode());
+        }
+        return true;
+    case evUICIEnterRunModeId: {
+        const auto& enter = static_cast<const evUICIEnterRunMode&>(event);
+        switchSubApp(enter.runMode(), enter.subMode(), shared(enter.token()));
+        return true;
+    }
+    case evUICIPrepareModeChangeId:
+        prepareSubAppModeChange(shared(static_cast<const evUICITokenEvent&>(event).token()));
+        return true;
+    default:
+        return IUIReactiveAndMsgHandler::handleWhileReady(event);
+    }
+}
+
+void IUIMainApp::switchSubApp(std::int32_t runMode, std::int32_t subMode, CUIConfirmationToken* token)
+{
+    IUISubApp* const next = objectByKind(runMode, subMode);
+    if (next != nullptr) {
+        next->setRunMode(runMode);
+        next->setSubMode(subMode);
+    }
+    if (next != m_current) {
+        IUISubApp* const previous = m_current;
+        if (previous != nullptr) {
+            if (runMode == kRunModeSetup) {
+                previous->enterSetup();
+                m_parked = previous;
+            } else {
+                previous->deinitialize(shared(token));
+            }
+        }
+        if (next != nullptr) {
+            if (previous == nullptr) {
+                next->initialize(shared(token));
+            } else if (previous->runMode() == kRunModeSetup && m_parked != nullptr && m_parked != previous) {
+                if (next == m_parked) {
+                    // Back from the setup screen: the parked one is still initialised.
+                    next->exitSetup();
+                } else {
+                    m_parked->deinitialize(shared(token));
+                    next->initialize(shared(token));
+                }
+                m_parked = nullptr;
+            } else {
+                next->initialize(shared(token));
+            }
+        }
+        m_current = next;
+    }
+    drop(token);
+}
+
+void IUIMainApp::prepareSubAppModeChange(CUIConfirmationToken* token)
+{
+    if (m_current != nullptr) {
+        m_current->prepareModeChange(shared(token));
+    }
+    drop(token);
+}
+
+void IUIMainApp::runFirstStartCheck()
+{
+    if (m_current == nullptr || g_firstStartChecked.load()) {
+        return;
+    }
+    const PARI::CParameterRef language = PARI::getParameter(kLanguageParameterId);
+    if (!language || language->isNull()) {
+        return;
+    }
+    const std::int32_t mode = m_current->runMode();
+    if (mode != 0 && mode != 1 && mode != 6) {
+        return;
+    }
+    const PARI::CVariant* value = language->getValue();
+    if (value != nullptr && value->isString() && isUndefinedLanguage(value->getString())) {
+        m_current->onSuspend();
+        showInitialUserSetup();
+        m_current->onResume();
+    }
+    g_firstStartChecked.store(true);
+}
+
+}  // namespace UICI

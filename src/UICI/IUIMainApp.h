@@ -1,0 +1,63 @@
+// The user interface's main application: follows the machine's run modes by switching sub-applications, keeping the sewing or embroidery screen alive under the setup screen.
+#pragma once
+
+#include "UICI/IMIEMapAction.h"
+#include "UICI/IUIReactiveAndMsgHandler.h"
+#include "UICI/IUISubApp.h"
+
+#include <cstdint>
+
+namespace UICI {
+
+// One per program (`instance`). Driven by the UI controller manager: the
+// run-mode sequence is prepare mode change (the current sub-application's
+// `prepareModeChange`), enter run mode (`switchSubApp`) and start (the
+// current sub-application's `start`, then its `onRunModeChanged`). The
+// derived main application owns the sub-applications.
+class IUIMainApp : public IUIReactiveAndMsgHandler {
+public:
+    static constexpr std::int32_t kRunModeSetup = 3;
+    // The current language parameter, checked once at the first start.
+    static constexpr std::int32_t kLanguageParameterId = 138;
+
+    // A second main application asserts.
+    explicit IUIMainApp(OMThread* thread = nullptr);
+    ~IUIMainApp() override;
+
+    static IUIMainApp* instance();
+
+    // De-initialises the current sub-application.
+    void deinitializeStep(CUIConfirmationToken* token) override;
+    // Starts the current sub-application, then queues its run-mode start.
+    void startThings() override;
+    void startRunMode() { startThings(); }
+    // Queue the step for this object's thread (the token goes with the event).
+    virtual void enterRunMode(std::int32_t runMode, std::int32_t subMode, CUIConfirmationToken* token);
+    virtual void prepareModeChange(CUIConfirmationToken* token);
+    virtual IMIEMapAction* mieMapAction() { return nullptr; }
+    // The sub-application that shows this run mode and sub-mode, or null.
+    virtual IUISubApp* objectByKind(std::int32_t runMode, std::int32_t subMode) = 0;
+    // The derived main application opens the initial-user-setup box.
+    virtual void showInitialUserSetup() {}
+    virtual void switchSubApp(std::int32_t runMode, std::int32_t subMode, CUIConfirmationToken* token);
+    virtual void prepareSubAppModeChange(CUIConfirmationToken* token);
+
+    bool handleWhileReady(const OMEvent& event) override;
+    bool startAgain() override;
+    const char* getName() const override { return "UIMainApp"; }
+    const char* getReactiveName() const override { return "IUIMainApp"; }
+
+    IUISubApp* currentSubApp() const { return m_current; }
+    IUISubApp* parkedSubApp() const { return m_parked; }
+    // Whether the first-start check has been carried out (program-wide).
+    static bool firstStartChecked();
+    static void resetFirstStartCheck();
+
+private:
+    void runFirstStartCheck();
+
+    IUISubApp* m_current{nullptr};
+    IUISubApp* m_parked{nullptr};
+};
+
+}  // namespace UICI

@@ -1,0 +1,51 @@
+#include "UICI/IUISubApp.h"
+
+#include "UICI/CUIConfirmationToken.h"
+#include "UICI/UICIEvents.h"
+
+namespace UICI {
+
+namespace {
+
+constexpr const char* kSource = "IUISubApp";
+
+}  // namespace
+
+IUISubApp::IUISubApp(OMThread* thread) : IUIReactiveAndMsgHandler(thread)
+{
+}
+
+IUISubApp::~IUISubApp() = default;
+
+void IUISubApp::prepareModeChange(CUIConfirmationToken* token)
+{
+    if (token != nullptr) {
+        token->release();
+    }
+}
+
+bool IUISubApp::handleInAnyState(const OMEvent& event)
+{
+    switch (event.getId()) {
+    case evUICIEnterSetupId:
+        onLeave();
+        return true;
+    case evUICIExitSetupId:
+        onEnter();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void IUISubApp::enterSetup()
+{
+    post(new evUICIEnterSetup, kSource);
+}
+
+void IUISubApp::exitSetup()
+{
+    post(new evUICIExitSetup, kSource);
+}
+
+}  // namespace UICI

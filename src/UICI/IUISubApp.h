@@ -1,0 +1,44 @@
+// The base of the user interface's screen areas (sewing, embroidery, service, setup, ...): a reactive object told when its run mode starts and when the setup screen covers it.
+#pragma once
+
+#include "UICI/IUIReactiveAndMsgHandler.h"
+
+#include <cstdint>
+
+namespace UICI {
+
+// `onLeave` and `onEnter` bracket the time the setup screen is shown on top
+// of this sub-application (which stays initialised); `onSuspend` and
+// `onResume` bracket the initial-user-setup box.
+class IUISubApp : public IUIReactiveAndMsgHandler {
+public:
+    explicit IUISubApp(OMThread* thread = nullptr);
+    ~IUISubApp() override;
+
+    virtual void onLeave() {}
+    virtual void onSuspend() {}
+    virtual void onEnter() {}
+    virtual void onResume() {}
+    // Default: the step completes at once.
+    virtual void prepareModeChange(CUIConfirmationToken* token);
+    // The derived sub-application builds or updates its window here.
+    virtual void onRunModeChanged(std::int32_t /*runMode*/, std::int32_t /*subMode*/) {}
+
+    bool handleInAnyState(const OMEvent& event) override;
+
+    std::int32_t runMode() const { return m_runMode; }
+    std::int32_t subMode() const { return m_subMode; }
+    void setRunMode(std::int32_t runMode) { m_runMode = runMode; }
+    void setSubMode(std::int32_t subMode) { m_subMode = subMode; }
+    // Queue `onLeave` and `onEnter` for this object's thread.
+    void enterSetup();
+    void exitSetup();
+
+    const char* getReactiveName() const override { return "IUISubApp"; }
+
+private:
+    std::int32_t m_runMode{0};
+    std::int32_t m_subMode{0};
+};
+
+}  // namespace UICI

@@ -1,0 +1,156 @@
+// The test screen in the running program: its snapshot on channel 85, a remote tap on "+", a scripted click on ">".
+#include "HostLinkProgramTest.h"
+#include "SnapshotPicture.h"
+
+#include "kit/PegPng.h"
+#include "os/CSettingsStore.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <thread>
+
+namespace hostlinkbb {
+namespace {
+
+constexpr int kScreenRows = 272;
+constexpr int kWaitMs = 10000;
+
+std::string element(const std::string& className, const std::string& body)
+{
+    return "<Element TYPE=\"" + className + "\">" + body + "</Element>";
+}
+
+std::string modeChange(const std::string& runMode)
+{
+    return element("CCmdMACChangeSystemMode", "<RunMode>" + runMode + "</RunMode><SubMode></SubMode>");
+}
+
+std::string clickScript(int x, int y)
+{
+    return "<OBJECT><CCmdComposite ID=\"0\" VERSION=\"0\"><Commands SIZE=\"1\">" +
+           element("CCmdPDCClick", "<Button>1</Button><PositionX>" + std::to_string(x) + "</PositionX><PositionY>" +
+                                       std::to_string(y) + "</PositionY>") +
+           "</Commands></CCmdComposite></OBJECT>";
+}
+
+class WidgetsProgram : public HostLinkProgramTest {
+protected:
+    std::unique_ptr<hostlink::CHostLinkClient> startAndConnect()
+    {
+        if (!m_link.start()) {
+            ADD_FAILURE() << "the program did not start";
+            return nullptr;
+        }
+        std::unique_ptr<hostlink::CHostLinkClient> host = m_link.connectHost();
+        if (host == nullptr || !CHostLinkRun::waitForChannel(*host, 85)) {
+            ADD_FAILURE() << "channel 85 was not announced";
+            return nullptr;
+        }
+        return host;
+    }
+
+    static std::optional<hostlink::SSnapshot> snapshot(hostlink::CHostLinkClient& host)
+    {
+        if (!host.sendMessage(85, hostlink::encodeLongs({0}))) {
+            return std::nullopt;
+        }
+        const std::optional<std::string> reply = host.receiveMessageOn(85, kReplyLimitMs);
+        std::string error;
+        return reply.has_value() ? hostlink::decodeSnapshot(*reply, error) : std::nullopt;
+    }
+
+    // The first row in `rows` where the snapshot differs from the reference
+    // picture, or -1 when they are equal there.
+    static int firstDifferentRow(const hostlink::SSnapshot& shot, const PegPicture& reference, int rows)
+    {
+        for (int y = 0; y < rows; ++y) {
+            for (int x = 0; x < reference.width; ++x) {
+                const std::size_t at = (static_cast<std::size_t>(y) * shot.width + x) * 4;
+                const auto pixel = static_cast<PegColor>(static_cast<std::uint8_t>(shot.pixels[at])) |
+                                   (static_cast<PegColor>(static_cast<std::uint8_t>(shot.pixels[at + 1])) << 8) |
+                                   (static_cast<PegColor>(static_cast<std::uint8_t>(shot.pixels[at + 2])) << 16);
+                if (pixel != (reference.pixels[static_cast<std::size_t>(y) * reference.width + x] & 0xFFFFFFu)) {
+                    return y;
+                }
+            }
+        }
+        return -1;
+    }
+
+    // Takes snapshots until the top `rows` rows equal the reference (the
+    // screen is drawn once the user interface has started).
+    ::testing::AssertionResult waitForScreen(hostlink::CHostLinkClient& host, const std::string& name,
+                                             int rows = kScreenRows)
+    {
+        const std::optional<PegPicture> reference = pegReadPictureFile(std::string(VXK_WIDGETS_REF_DIR) + "/" + name);
+        if (!reference.has_value()) {
+            return ::testing::AssertionFailure() << "no reference " << name;
+        }
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitMs);
+        int differs = -2;
+        while (std::chrono::steady_clock::now() < until) {
+            const std::optional<hostlink::SSnapshot> shot = snapshot(host);
+            if (!shot.has_value() || shot->width != reference->width || shot->height < rows) {
+                return ::testing::AssertionFailure() << "no snapshot of the screen";
+            }
+            differs = firstDifferentRow(*shot, *reference, rows);
+            if (differs < 0) {
+                return ::testing::AssertionSuccess();
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return ::testing::AssertionFailure() << name << " differs from row " << differs;
+    }
+};
+
+TEST_F(WidgetsProgram, snapshot_showsTheButtonsPage_andARemoteTapOnPlusCountsOne)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(waitForScreen(*host, "testscreen_buttons.png"));
+    ASSERT_TRUE(host->sendMessage(85, hostlink::encodeTapRequest(190, 156)));
+    const std::optional<std::string> tapped = host->receiveMessageOn(85, kReplyLimitMs);
+    ASSERT_TRUE(tapped.has_value());
+    EXPECT_EQ(hostlink::toHex(*tapped), "00000000");
+    EXPECT_TRUE(waitForScreen(*host, "testscreen_buttons_one.png"));
+}
+
+TEST_F(WidgetsProgram, scriptedClickOnNext_showsTheDeckPage)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(waitForScreen(*host, "testscreen_buttons.png"));
+    ASSERT_TRUE(host->sendMessage(2, hostlink::frameScript(clickScript(456, 18))));
+    const std::optional<std::string> response = host->receiveMessageOn(2, kWaitMs);
+    ASSERT_TRUE(response.has_value());
+    // The bar and the page's title; the cards below change every second.
+    EXPECT_TRUE(waitForScreen(*host, "testscreen_deck.png", 70));
+}
+
+TEST_F(WidgetsProgram, setupAndBack_parksSewingUnderSetup_andTitlesTheScreenAgain)
+{
+    os::CSettingsStore settings(m_link.run().settingsFile().string());
+    settings.writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "UICI=4");
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(waitForScreen(*host, "testscreen_buttons.png"));
+    const std::string script = "<OBJECT><CCmdComposite ID=\"0\" VERSION=\"0\"><Commands SIZE=\"2\">" +
+                               modeChange("Setup") + modeChange("Sewing") + "</Commands></CCmdComposite></OBJECT>";
+    ASSERT_TRUE(host->sendMessage(2, hostlink::frameScript(script)));
+    ASSERT_TRUE(host->receiveMessageOn(2, kWaitMs).has_value());
+    for (const char* line : {"UICI/Info/Default> Sewing onLeave", "UICI/Info/Default> Setup onRunModeChanged",
+                             "UICI/Info/Default> Setup deinitializeStep", "UICI/Info/Default> Sewing onEnter"}) {
+        EXPECT_TRUE(m_link.run().waitForLine(line)) << line;
+    }
+    EXPECT_TRUE(waitForScreen(*host, "testscreen_buttons.png"));
+    for (const std::string& line : m_link.run().lines()) {
+        EXPECT_EQ(line.find("Sewing deinitializeStep"), std::string::npos) << line;
+    }
+}
+
+}  // namespace
+}  // namespace hostlinkbb

@@ -1,0 +1,153 @@
+// The reactive user-interface base on framework threads: its chart through the state recorder, tokens and confirmations.
+#include "support/CStateRecorder.h"
+#include "support/MessageThreadsFixture.h"
+
+#include "SYMI/CConfirmationToken.h"
+#include "SYMI/IManagerCB.h"
+#include "UICI/CUIConfirmationToken.h"
+#include "UICI/CUIThingContainer.h"
+#include "UICI/IUIReactive.h"
+
+#include <atomic>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace uictltest {
+namespace {
+
+using Lines = std::vector<std::string>;
+using UICI::CUIConfirmationToken;
+
+class CWaiter : public SYMI::IManagerCB {
+public:
+    void stepDone() override { ++done; }
+    void stepFailed() override { ++failed; }
+    std::atomic<int> done{0};
+    std::atomic<int> failed{0};
+};
+
+// Keeps its steps' tokens until told to let go, and counts its thing calls.
+class CScreen : public UICI::IUIReactive {
+public:
+    explicit CScreen(OMThread* thread) : IUIReactive(thread) {}
+    ~CScreen() override { stopDispatching(); }
+    void initializeStep(CUIConfirmationToken* token) override { held = token; }
+    void deinitializeStep(CUIConfirmationToken* token) override { token->release(); }
+    void startThings() override { ++starts; }
+    void terminateThings() override { ++terminations; }
+    void letGo() { CUIConfirmationToken::releaseConfirmationTokenHolder(held); }
+    const char* getReactiveName() const override { return "CScreen"; }
+
+    CUIConfirmationToken* held{nullptr};
+    int starts{0};
+    int terminations{0};
+};
+
+class UictlReactive : public testsupport::MessageThreadsFixture {
+protected:
+    void SetUp() override
+    {
+        MessageThreadsFixture::SetUp();
+        m_thread = makeOwnerThread("UI");
+    }
+    void TearDown() override
+    {
+        if (m_screen != nullptr) {
+            destroyOn(m_thread, m_screen);
+        }
+        MessageThreadsFixture::TearDown();
+    }
+    void make()
+    {
+        m_screen = makeOn<CScreen>(m_thread, m_thread);
+        m_states.watch(*m_screen);
+        m_states.take();
+        runOn(m_thread, [&] { EXPECT_TRUE(m_screen->attachThread(m_thread)); });
+        settle();
+    }
+    // A root token for a fresh system token; the caller's reference goes with the call.
+    CUIConfirmationToken* token() { return new CUIConfirmationToken(new SYMI::CConfirmationToken(&m_waiter)); }
+    void initialize()
+    {
+        CUIConfirmationToken* root = token();
+        root->addRef();
+        m_screen->initialize(root);
+    }
+
+    OMThread* m_thread{nullptr};
+    std::unique_ptr<CScreen> m_screen;
+    CStateRecorder m_states;
+    CWaiter m_waiter;
+};
+
+TEST_F(UictlReactive, initialize_isReadyWhenItsStepLetsGo_thenTheCallersTokenCompletes)
+{
+    make();
+    EXPECT_EQ(m_states.take(), (Lines{"Enter UIReactive", "Enter uninitialized"}));
+    initialize();
+    settle();
+    EXPECT_EQ(m_waiter.done, 0);
+    EXPECT_EQ(m_screen->phase(), UICI::IUIReactive::kPhaseInitializing);
+    runOn(m_thread, [&] { m_screen->letGo(); });
+    settle();
+    EXPECT_EQ(m_waiter.done, 1);
+    EXPECT_EQ(m_screen->phase(), UICI::IUIReactive::kPhaseNone);
+    EXPECT_EQ(m_states.take(),
+              (Lines{"Transition uninitialized->initializing", "Exit uninitialized", "Enter initializing",
+                     "Transition initializing->ready", "Exit initializing", "Enter ready", "Enter initialized"}));
+}
+
+TEST_F(UictlReactive, secondStart_isDiscarded_andTerminateWhileReadyToo_untilDeinitialized)
+{
+    make();
+    initialize();
+    settle();
+    runOn(m_thread, [&] { m_screen->letGo(); });
+    settle();
+    m_states.take();
+    m_screen->start();
+    m_screen->start();
+    m_screen->terminate();
+    settle();
+    EXPECT_EQ(m_screen->starts, 1);
+    EXPECT_EQ(m_screen->terminations, 0);
+    EXPECT_EQ(m_states.take(), (Lines{"Transition initialized->started", "Exit initialized", "Enter started",
+                                      "Drop evUICIStart#24803", "Drop evUICITerminate#24804"}));
+    CUIConfirmationToken* down = token();
+    down->addRef();
+    m_screen->deinitialize(down);
+    settle();
+    EXPECT_EQ(m_waiter.done, 2);
+    m_screen->terminate();
+    settle();
+    EXPECT_EQ(m_screen->terminations, 1);
+    EXPECT_EQ(m_states.take(),
+              (Lines{"Transition ready->uninitializing", "Exit started", "Exit ready", "Enter uninitializing",
+                     "Transition uninitializing->uninitialized", "Exit uninitializing", "Enter uninitialized",
+                     "Exit uninitialized", "Exit UIReactive"}));
+}
+
+TEST_F(UictlReactive, initializeOutsideUninitialized_isDiscarded_andItsStepCompletesWithoutEffect)
+{
+    make();
+    initialize();
+    initialize();
+    settle();
+    EXPECT_EQ(m_waiter.done, 1);
+    runOn(m_thread, [&] { m_screen->letGo(); });
+    settle();
+    EXPECT_EQ(m_waiter.done, 2);
+    EXPECT_TRUE(m_screen->isIn(m_screen->m_initialized));
+}
+
+TEST_F(UictlReactive, emptyContainer_passesItsThingCallsOn)
+{
+    make();
+    EXPECT_TRUE(m_screen->isReady());
+    EXPECT_TRUE(m_screen->prepare());
+    EXPECT_TRUE(m_screen->activate());
+}
+
+}  // namespace
+}  // namespace uictltest

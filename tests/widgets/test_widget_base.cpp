@@ -1,0 +1,340 @@
+// The widget base: model changes and the dirty rectangle, feedback look, visibility, aspects, action lists, destruction.
+#include "WidgetFixture.h"
+
+#include "UIF/CUIFPanel.h"
+
+namespace widgettest {
+namespace {
+
+using UIF::CUIFColor;
+using UIF::CUIFPanel;
+using UIF::CUIFWidget;
+
+class WidgetBase : public WidgetFixture {
+protected:
+    CUIFPanel* grey(int x, int y, int w, int h)
+    {
+        auto* panel = new CUIFPanel(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y),
+                                    static_cast<std::int16_t>(w), static_cast<std::int16_t>(h));
+        panel->addVisualAspect(makeAspect(0, CUIFColor(128, 128, 128, 0), 1));
+        return panel;
+    }
+};
+
+TEST_F(WidgetBase, modelChange_onWidgetNotShown_doesNothing)
+{
+    CUIFPanel* panel = grey(10, 10, 50, 50);
+    panel->model()->setEnabled(false);
+    EXPECT_FALSE(CUIFWidget::hasDirtyRect());
+    delete panel;
+}
+
+TEST_F(WidgetBase, thousandModelChangesInOneLoopTurn_drawOnePass)
+{
+    CUIFPanel* a = show(grey(10, 10, 50, 50));
+    CUIFPanel* b = show(grey(100, 40, 20, 20));
+    const int before = m_screen.passes;
+    for (int i = 0; i < 1000; ++i) {
+        (i % 2 == 0 ? a : b)->model()->setSelected(i % 4 < 2);
+    }
+    // Two widgets' refreshes make one bounding box.
+    EXPECT_EQ(CUIFWidget::dirtyRect(), PegRect(10, 10, 119, 59));
+    idle();
+    EXPECT_EQ(m_screen.passes, before + 1);
+    EXPECT_FALSE(CUIFWidget::hasDirtyRect());
+}
+
+TEST_F(WidgetBase, feedbackTime_showsThePressedStateForFourTicks)
+{
+    CUIFPanel* panel = show(grey(10, 10, 50, 50));
+    panel->setFeedbackTime(200);
+    EXPECT_EQ(panel->stateNumber(), 0);
+    panel->model()->setSelected(true);
+    std::vector<int> states;
+    for (int i = 0; i < 5; ++i) {
+        states.push_back(panel->stateNumber());
+        tick();
+    }
+    EXPECT_EQ(states, (std::vector<int>{4, 4, 4, 4, 2}));
+    EXPECT_EQ(panel->feedbackTime(), 200);
+    panel->model()->setEnabled(false);
+    EXPECT_EQ(panel->stateNumber(), 5);
+}
+
+TEST_F(WidgetBase, visibleModelHiding_collapsesRunsHideActionsOnce_andShowingRestores)
+{
+    CUIFPanel* panel = show(grey(10, 20, 50, 40));
+    auto* hideAction = new CCountingAction;
+    auto* showAction = new CCountingAction;
+    hideAction->retain();
+    showAction->retain();
+    panel->addHideAction(hideAction);
+    panel->addShowAction(showAction);
+    auto* visible = new UIF::CUIFDefaultPresentationModel;
+    panel->setVisibleModel(visible);
+
+    visible->setVisible(false);
+    EXPECT_TRUE(panel->getRect().isEmpty());
+    EXPECT_EQ(panel->getRect(), PegRect(10, 20, 9, 19));
+    EXPECT_EQ(hideAction->runs, 1);
+    EXPECT_EQ(CUIFWidget::dirtyRect(), PegRect(10, 20, 59, 59));
+    visible->notifyObservers();
+    EXPECT_EQ(hideAction->runs, 1);
+    EXPECT_EQ(m_assertions.count("CUIFWidget", 2), 0u);
+
+    visible->setVisible(true);
+    EXPECT_EQ(panel->getRect(), PegRect(10, 20, 59, 59));
+    EXPECT_EQ(showAction->runs, 1);
+    hideAction->release();
+    showAction->release();
+}
+
+TEST_F(WidgetBase, shownWhileItsModelHidesIt_staysCollapsedWithoutActions)
+{
+    CUIFPanel* panel = grey(10, 20, 50, 40);
+    auto* hideAction = new CCountingAction;
+    hideAction->retain();
+    panel->addHideAction(hideAction);
+    panel->model()->setVisible(false);
+    show(panel);
+    EXPECT_TRUE(panel->getRect().isEmpty());
+    EXPECT_TRUE(panel->isHiddenByVisibility());
+    EXPECT_EQ(hideAction->runs, 0);
+    panel->model()->setVisible(true);
+    EXPECT_EQ(panel->getRect(), PegRect(10, 20, 59, 59));
+    hideAction->release();
+}
+
+TEST_F(WidgetBase, disabledAspect_derivesFromNormal_withoutFillAndGreyed_once)
+{
+    CUIFPanel* panel = grey(0, 0, 10, 10);
+    panel->findVisualAspect(0)->setFrameStyle(4);
+    UIF::CUIFVisualAspect* disabled = panel->visualAspect(1);
+    ASSERT_NE(disabled, nullptr);
+    EXPECT_EQ(disabled->stateNumber(), 1u);
+    EXPECT_FALSE(disabled->fillColor().isUsed());
+    EXPECT_TRUE(disabled->frameColor().isUsed());
+    EXPECT_EQ(disabled->frameStyle(), 5u);
+    EXPECT_EQ(disabled->backgroundBitmap()->drawMode(), 2);
+    EXPECT_EQ(disabled->foregroundBitmap()->drawMode(), 2);
+    EXPECT_EQ(panel->visualAspect(1), disabled);
+    EXPECT_TRUE(panel->findVisualAspect(0)->fillColor().isUsed());
+    delete panel;
+}
+
+TEST_F(WidgetBase, derivedAspects_followTheirBases)
+{
+    struct SCase {
+        std::vector<std::uint32_t> present;
+        std::int32_t asked;
+        bool fillUsed;
+        bool empty;
+    };
+    const SCase cases[] = {
+        {{0, 2}, 3, true, false},  // selected and disabled: from selected, fill kept
+        {{0}, 3, false, true},     // no selected aspect: an empty one
+        {{0, 4}, 5, true, false},  // pressed and disabled: from pressed
+        {{0, 1}, 5, true, false},  // else the disabled one itself
+        {{0}, 5, false, false},    // else derived as the disabled one
+        {{0}, 7, false, true},     // other numbers: empty
+    };
+    for (const SCase& c : cases) {
+        CUIFPanel panel(0, 0, 10, 10);
+        for (std::uint32_t state : c.present) {
+            panel.addVisualAspect(makeAspect(state, CUIFColor(1, 2, 3, 0), 1));
+        }
+        UIF::CUIFVisualAspect* aspect = panel.visualAspect(c.asked);
+        ASSERT_NE(aspect, nullptr);
+        EXPECT_EQ(aspect->fillColor().isUsed(), c.fillUsed) << c.asked;
+        EXPECT_EQ(!aspect->drawsSomething(), c.empty) << c.asked;
+    }
+}
+
+TEST_F(WidgetBase, currentAspect_fallsBackToSelectedThenNormal)
+{
+    CUIFPanel panel(0, 0, 10, 10);
+    panel.addVisualAspect(makeAspect(0, CUIFColor(1, 1, 1, 0), 1));
+    panel.model()->setSelected(true);
+    EXPECT_EQ(panel.currentVisualAspect(), panel.findVisualAspect(0));
+    panel.addVisualAspect(makeAspect(2, CUIFColor(2, 2, 2, 0), 1));
+    EXPECT_EQ(panel.currentVisualAspect(), panel.findVisualAspect(2));
+    panel.model()->setPressed(true);
+    EXPECT_EQ(panel.stateNumber(), 4);
+    EXPECT_EQ(panel.currentVisualAspect(), panel.findVisualAspect(2));
+}
+
+TEST_F(WidgetBase, addVisualAspect_replacesTheSameStateAndReleasesTheOld)
+{
+    CUIFPanel panel(0, 0, 10, 10);
+    auto* first = makeAspect(0, CUIFColor(1, 1, 1, 0), 1);
+    first->retain();
+    panel.addVisualAspect(first);
+    panel.addVisualAspect(first);
+    EXPECT_EQ(first->referenceCount(), 2);
+    panel.addVisualAspect(makeAspect(0, CUIFColor(2, 2, 2, 0), 1));
+    EXPECT_EQ(first->referenceCount(), 1);
+    EXPECT_NE(panel.findVisualAspect(0), first);
+    first->release();
+}
+
+TEST_F(WidgetBase, actionLists_holdAnActionOnce_andReleaseItOnce)
+{
+    auto* action = new CCountingAction;
+    action->retain();
+    {
+        CUIFPanel panel(0, 0, 10, 10);
+        panel.addClickAction(action);
+        panel.addClickAction(action);
+        panel.addClickAction(nullptr);
+        panel.removeClickAction(nullptr);
+        EXPECT_EQ(action->referenceCount(), 2);
+        panel.runClickActions();
+        EXPECT_EQ(action->runs, 1);
+        EXPECT_EQ(action->widgets, (std::vector<CUIFWidget*>{&panel}));
+        panel.removeClickAction(action);
+        panel.removeClickAction(action);
+        EXPECT_EQ(action->referenceCount(), 1);
+        panel.addShowAction(action);
+        panel.addHideAction(action);
+        EXPECT_EQ(action->referenceCount(), 3);
+    }
+    // The widget's end releases every list.
+    EXPECT_EQ(action->referenceCount(), 1);
+    action->release();
+}
+
+TEST_F(WidgetBase, clickListeners_noDuplicates_releasedOnRemoval)
+{
+    auto* listener = new CCountingAction;
+    listener->retain();
+    CUIFWidget::addClickListener(listener);
+    CUIFWidget::addClickListener(listener);
+    EXPECT_EQ(listener->referenceCount(), 2);
+    CUIFPanel panel(0, 0, 10, 10);
+    CUIFWidget::notifyClickListeners(&panel);
+    EXPECT_EQ(listener->runs, 1);
+    CUIFWidget::removeClickListener(listener);
+    EXPECT_EQ(listener->referenceCount(), 1);
+    listener->release();
+}
+
+TEST_F(WidgetBase, timedAction_runsAfterItsDelayThenEveryPeriod_untilStopped)
+{
+    CUIFPanel* panel = show(grey(0, 0, 10, 10));
+    auto* action = new CCountingAction;
+    CUIFWidget::CActionTimed* timed = panel->setTimedAction(120, 100, action);
+    EXPECT_EQ(timed->delayTicks(), 2);
+    EXPECT_EQ(timed->periodTicks(), 2);
+    panel->addPressAction(timed);
+    panel->addReleaseAction(CUIFWidget::CActionStopTimed::create(panel));
+    panel->runPressActions(1, 1);
+    tick(1);
+    EXPECT_EQ(action->runs, 0);
+    tick(1);
+    EXPECT_EQ(action->runs, 1);
+    tick(4);
+    EXPECT_EQ(action->runs, 3);
+    EXPECT_EQ(action->widgets.back(), nullptr);
+    panel->runReleaseActions(1, 1);
+    tick(6);
+    EXPECT_EQ(action->runs, 3);
+}
+
+TEST_F(WidgetBase, timedActionWithoutAction_isAnAssertion)
+{
+    CUIFPanel panel(0, 0, 10, 10);
+    panel.setTimedAction(50, 0, nullptr);
+    EXPECT_EQ(m_assertions.count("CUIFWidget", 1), 1u);
+}
+
+TEST_F(WidgetBase, childPlace_isRelativeToTheParentsClientArea)
+{
+    CUIFPanel* outer = grey(100, 50, 200, 100);
+    CUIFPanel* inner = grey(10, 20, 30, 40);
+    outer->add(inner);
+    show(outer);
+    EXPECT_EQ(inner->getRect(), PegRect(110, 70, 139, 109));
+    EXPECT_TRUE(inner->isShown());
+    m_root->remove(outer);
+    EXPECT_FALSE(inner->isShown());
+    delete outer;
+}
+
+TEST_F(WidgetBase, postDestroy_deletesTheWidgetAfterTheMessage_andRunsItsHideActions)
+{
+    CUIFPanel* panel = show(grey(0, 0, 10, 10));
+    auto* hidden = new CCountingAction;
+    hidden->retain();
+    panel->addHideAction(hidden);
+    panel->postDestroy();
+    EXPECT_EQ(m_root->getFirstChild(), panel);
+    pump();
+    EXPECT_EQ(m_root->getFirstChild(), nullptr);
+    EXPECT_EQ(hidden->runs, 1);
+    EXPECT_EQ(hidden->referenceCount(), 1);
+    hidden->release();
+}
+
+TEST_F(WidgetBase, clone_copiesPlaceAspectsClickActionsAndChildWidgets)
+{
+    CUIFPanel* original = grey(5, 6, 70, 80);
+    original->setUserValue(2.5f);
+    auto* click = new CCountingAction;
+    original->addClickAction(click);
+    original->addShowAction(new CCountingAction);
+    original->add(grey(1, 2, 3, 4));
+    CUIFWidget* copy = original->clone();
+    EXPECT_EQ(copy->position(), original->position());
+    EXPECT_EQ(copy->width(), 70);
+    EXPECT_EQ(copy->userValue(), 2.5f);
+    EXPECT_EQ(copy->findVisualAspect(0), original->findVisualAspect(0));
+    EXPECT_EQ(click->referenceCount(), 2);
+    ASSERT_NE(copy->getFirstChild(), nullptr);
+    EXPECT_NE(copy->getFirstChild(), original->getFirstChild());
+    EXPECT_EQ(CUIFWidget::asWidget(copy->getFirstChild())->width(), 3);
+    delete copy;
+    delete original;
+}
+
+TEST_F(WidgetBase, simulateClick_pressesAndReleasesAnEnabledVisibleWidget)
+{
+    auto* button = show(new UIF::CUIFActionButton(20, 20, 40, 40));
+    button->addVisualAspect(makeAspect(0, CUIFColor(200, 200, 200, 0), 4));
+    auto* clicked = new CCountingAction;
+    button->addClickAction(clicked);
+    CUIFWidget::simulateClick(button);
+    pump();
+    EXPECT_EQ(clicked->runs, 1);
+    EXPECT_FALSE(button->isBeingPressed());
+    button->model()->setEnabled(false);
+    CUIFWidget::simulateClick(button);
+    pump();
+    EXPECT_EQ(clicked->runs, 1);
+}
+
+TEST_F(WidgetBase, gestures_runGestureActions_andHoldTheCaptureUntilTheirEnd)
+{
+    CUIFPanel* panel = show(grey(0, 0, 100, 100));
+    struct CGesture : UIF::IUIFActionGestureCB {
+        void execute(CUIFWidget*, const UIF::SUIFGestureRecord& record) override { kinds.push_back(record.kind); }
+        std::vector<std::int32_t> kinds;
+    };
+    auto* gesture = new CGesture;
+    gesture->retain();
+    panel->addGestureAction(gesture);
+    for (std::uint16_t type : {PegMsg::kPanBegin, PegMsg::kPanChange}) {
+        PegMessage message(type);
+        message.point = PegPoint{50, 50};
+        m_root->dispatch(message);
+    }
+    EXPECT_TRUE(panel->hasCapture());
+    PegMessage end(PegMsg::kPanEnd);
+    end.point = PegPoint{50, 50};
+    m_root->dispatch(end);
+    EXPECT_FALSE(panel->hasCapture());
+    EXPECT_EQ(gesture->kinds, (std::vector<std::int32_t>{7, 8, 9}));
+    gesture->release();
+}
+
+}  // namespace
+}  // namespace widgettest

@@ -1,0 +1,219 @@
+// Card decks and panels: selection modes, invisible decks, auto-advance and animation, controls, transitions, panel scrolling.
+#include "WidgetFixture.h"
+
+#include "UIF/CUIFCardDeck.h"
+#include "UIF/CUIFPanel.h"
+
+namespace widgettest {
+namespace {
+
+using UIF::CUIFCardDeck;
+using UIF::CUIFColor;
+using UIF::CUIFPanel;
+
+class WidgetDecks : public WidgetFixture {
+protected:
+    CUIFPanel* card(int userValue = 0, bool drawn = true)
+    {
+        auto* panel = new CUIFPanel(0, 0, 100, 50);
+        if (drawn) {
+            panel->addVisualAspect(makeAspect(0, CUIFColor(50, 60, 70, 0), 1));
+        }
+        panel->setUserValueFromInt(userValue);
+        m_cards.push_back(panel);
+        return panel;
+    }
+    CUIFCardDeck* deck(int cards, float minimum, float maximum)
+    {
+        auto* made = new CUIFCardDeck(10, 10, 100, 50);
+        made->selector()->setMinimum(minimum);
+        made->selector()->setMaximum(maximum);
+        for (int i = 0; i < cards; ++i) {
+            made->addCard(card(i * 10));
+        }
+        return made;
+    }
+    int shownIndex(CUIFCardDeck* shown) const
+    {
+        for (std::size_t i = 0; i < m_cards.size(); ++i) {
+            if (shown->currentCard() != nullptr && shown->currentCard()->widget() == m_cards[i]) {
+                return static_cast<int>(i);
+            }
+        }
+        return -1;
+    }
+
+    std::vector<CUIFPanel*> m_cards;
+};
+
+TEST_F(WidgetDecks, indexMode_selectsByTruncatedValue_clampedAtTheLastCard)
+{
+    CUIFCardDeck* three = show(deck(3, 0.0f, 2.0f));
+    const std::pair<float, int> cases[] = {{0.0f, 0}, {1.7f, 1}, {5.0f, 2}, {-1.0f, -1}, {2.0f, 2}};
+    for (const auto& [value, expected] : cases) {
+        three->selector()->setValue(value);
+        EXPECT_EQ(shownIndex(three), expected) << value;
+        EXPECT_EQ(three->isVisible(), expected >= 0) << value;
+        if (expected >= 0) {
+            EXPECT_EQ(three->getFirstChild(), m_cards[static_cast<std::size_t>(expected)]);
+            EXPECT_TRUE(m_cards[static_cast<std::size_t>(expected)]->isShown());
+        } else {
+            EXPECT_EQ(three->getFirstChild(), nullptr);
+            EXPECT_TRUE(three->getRect().isEmpty());
+        }
+    }
+}
+
+TEST_F(WidgetDecks, userValueModes_matchTheCards_mode2FallsBackToTheLast)
+{
+    CUIFCardDeck* byValue = show(deck(3, 0.0f, 100.0f));
+    byValue->setPagingMode(CUIFCardDeck::kModeUserValue);
+    byValue->selector()->setValue(20.0f);
+    EXPECT_EQ(shownIndex(byValue), 2);
+    byValue->selector()->setValue(15.0f);
+    EXPECT_EQ(shownIndex(byValue), -1);
+    byValue->setPagingMode(CUIFCardDeck::kModeUserValueOrLast);
+    byValue->selector()->setValue(16.0f);
+    EXPECT_EQ(shownIndex(byValue), 2);
+    byValue->selector()->setValue(10.0f);
+    EXPECT_EQ(shownIndex(byValue), 1);
+}
+
+TEST_F(WidgetDecks, proportionalMode_splitsTheRange)
+{
+    CUIFCardDeck* split = show(deck(4, 0.0f, 100.0f));
+    split->setPagingMode(CUIFCardDeck::kModeProportional);
+    const std::pair<float, int> cases[] = {{0.0f, 0}, {24.9f, 0}, {25.0f, 1}, {99.0f, 3}, {100.0f, 3}};
+    for (const auto& [value, expected] : cases) {
+        split->selector()->setValue(value);
+        EXPECT_EQ(shownIndex(split), expected) << value;
+    }
+}
+
+TEST_F(WidgetDecks, emptyPanelAsCard_hidesTheDeckAndDropsTheCard)
+{
+    auto* made = new CUIFCardDeck(10, 10, 100, 50);
+    made->selector()->setMaximum(1.0f);
+    made->addCard(card(0, false));
+    made->addCard(card(1));
+    show(made);
+    EXPECT_EQ(made->currentCard(), nullptr);
+    EXPECT_FALSE(made->isVisible());
+    made->selector()->setValue(1.0f);
+    EXPECT_EQ(shownIndex(made), 1);
+    EXPECT_EQ(made->getRect(), PegRect(10, 10, 109, 59));
+}
+
+TEST_F(WidgetDecks, autoAdvance_stepsEverySecond_andStartsFromTheFirstCardWhenShown)
+{
+    CUIFCardDeck* advancing = deck(4, 0.0f, 3.0f);
+    advancing->setAutoAdvance(20);
+    advancing->selector()->setValue(2.0f);
+    show(advancing);
+    std::vector<int> seen;
+    for (int second = 0; second < 5; ++second) {
+        seen.push_back(shownIndex(advancing));
+        tick(20);
+    }
+    EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 3, 0}));
+    m_root->remove(advancing);
+    EXPECT_EQ(m_queue.getTimerCount(), 0u);
+    advancing->selector()->setValue(2.0f);
+    m_root->add(advancing);
+    EXPECT_EQ(shownIndex(advancing), 0);
+}
+
+TEST_F(WidgetDecks, animation_stopsOnItsLastCard_andGoesOnFromTheSelectorWhenShownAgain)
+{
+    CUIFCardDeck* animated = deck(3, 0.0f, 2.0f);
+    animated->setAnimation(5);
+    animated->selector()->setValue(1.0f);
+    show(animated);
+    EXPECT_EQ(shownIndex(animated), 1);
+    tick(5);
+    EXPECT_EQ(shownIndex(animated), 2);
+    tick(5);
+    EXPECT_EQ(m_queue.getTimerCount(), 0u);
+    tick(20);
+    EXPECT_EQ(shownIndex(animated), 2);
+}
+
+TEST_F(WidgetDecks, controls_pageInIndexMode_andAreDisabledAtTheEndsAndInOtherModes)
+{
+    CUIFCardDeck* paged = show(deck(3, 0.0f, 2.0f));
+    auto* previous = show(new UIF::CUIFActionButton(200, 10, 40, 40));
+    auto* next = show(new UIF::CUIFActionButton(250, 10, 40, 40));
+    paged->setPreviousWidget(previous);
+    paged->setNextWidget(next);
+    EXPECT_FALSE(previous->isEnabled());
+    EXPECT_TRUE(next->isEnabled());
+    tap(260, 20);
+    tap(260, 20);
+    EXPECT_EQ(shownIndex(paged), 2);
+    EXPECT_FALSE(next->isEnabled());
+    EXPECT_TRUE(previous->isEnabled());
+    tap(260, 20);
+    EXPECT_EQ(shownIndex(paged), 2);
+    tap(210, 20);
+    EXPECT_EQ(shownIndex(paged), 1);
+    paged->setPagingMode(CUIFCardDeck::kModeProportional);
+    paged->modelChanged();
+    EXPECT_FALSE(previous->isEnabled());
+    EXPECT_FALSE(next->isEnabled());
+}
+
+TEST_F(WidgetDecks, deckGoingFirst_leavesItsControlHarmless)
+{
+    CUIFCardDeck* paged = show(deck(3, 0.0f, 2.0f));
+    auto* next = show(new UIF::CUIFActionButton(250, 10, 40, 40));
+    paged->setNextWidget(next);
+    m_root->remove(paged);
+    delete paged;
+    tap(260, 20);
+    SUCCEED();
+}
+
+TEST_F(WidgetDecks, transitions_glideSameNumberedItemsTowardsTheNextCard)
+{
+    auto* advancing = new CUIFCardDeck(0, 0, 200, 100);
+    advancing->selector()->setMaximum(1.0f);
+    auto* first = new CUIFPanel(0, 0, 200, 100);
+    first->addVisualAspect(makeAspect(0, CUIFColor(1, 1, 1, 0), 1));
+    auto* moving = new CUIFPanel(10, 10, 20, 20, std::uint16_t{7});
+    moving->addVisualAspect(makeAspect(0, CUIFColor(9, 9, 9, 0), 1));
+    first->add(moving);
+    auto* second = new CUIFPanel(0, 0, 200, 100);
+    second->addVisualAspect(makeAspect(0, CUIFColor(2, 2, 2, 0), 1));
+    second->add(new CUIFPanel(50, 30, 20, 20, std::uint16_t{7}));
+    advancing->addCard(first);
+    advancing->addCard(second);
+    advancing->setAutoAdvance(4);
+    show(advancing);
+    ASSERT_EQ(advancing->currentCard()->items().size(), 1u);
+    tick(1);
+    EXPECT_EQ(moving->getRect(), PegRect(20, 15, 39, 34));
+    tick(2);
+    EXPECT_EQ(moving->getRect(), PegRect(40, 25, 59, 44));
+}
+
+TEST_F(WidgetDecks, tallPanel_scrollsInsideItsParent_fromZeroTo128)
+{
+    auto* parent = new CUIFPanel(0, 0, 480, 272);
+    parent->addVisualAspect(makeAspect(0, CUIFColor(1, 1, 1, 0), 1));
+    auto* tall = new CUIFPanel(0, 0, 480, 400);
+    tall->addVisualAspect(makeAspect(0, CUIFColor(2, 2, 2, 0), 1));
+    auto* inside = new CUIFPanel(10, 300, 20, 20);
+    inside->addVisualAspect(makeAspect(0, CUIFColor(3, 3, 3, 0), 1));
+    tall->add(inside);
+    parent->add(tall);
+    show(parent);
+    UIF::CUIFValueModel* scroll = tall->scrollModel();
+    EXPECT_EQ(scroll->minimum(), 0.0f);
+    EXPECT_EQ(scroll->maximum(), 128.0f);
+    scroll->setValue(128.0f);
+    EXPECT_EQ(tall->getRect(), PegRect(0, -128, 479, 271));
+    EXPECT_EQ(inside->getRect(), PegRect(10, 172, 29, 191));
+}
+
+}  // namespace
+}  // namespace widgettest

@@ -1,0 +1,119 @@
+// Widgets drawn on the headless screen, compared with reference pictures at tolerance 0.
+#include "WidgetFixture.h"
+
+#include "UIF/CUIFPanel.h"
+#include "UIF/CUIFValueButton.h"
+#include "UIM43/CUIM43TestScreen.h"
+
+namespace widgettest {
+namespace {
+
+using UIF::CUIFActionButton;
+using UIF::CUIFColor;
+using UIF::CUIFPanel;
+
+constexpr std::uint32_t kFrameStyles[] = {1, 3, 4, 5, 6, 7, 8};
+
+class WidgetScreens : public WidgetFixture {
+protected:
+    // A row of buttons in the frame styles, each labelled with its style.
+    std::vector<CUIFActionButton*> frameRow(int y)
+    {
+        static const char* const kLabels[] = {"1", "3", "4", "5", "6", "7", "8"};
+        std::vector<CUIFActionButton*> row;
+        for (std::size_t i = 0; i < std::size(kFrameStyles); ++i) {
+            auto* button = new CUIFActionButton(static_cast<std::int16_t>(8 + 66 * static_cast<int>(i)),
+                                                static_cast<std::int16_t>(y), 60, 40);
+            button->addVisualAspect(makeAspect(0, CUIFColor(190, 210, 230, 0), kFrameStyles[i], kLabels[i]));
+            row.push_back(show(button));
+        }
+        return row;
+    }
+};
+
+TEST_F(WidgetScreens, frameStyles_releasedAndPressed_matchReference)
+{
+    std::vector<CUIFActionButton*> released = frameRow(20);
+    std::vector<CUIFActionButton*> pressed = frameRow(80);
+    for (CUIFActionButton* button : pressed) {
+        button->pressBegin();
+    }
+    idle();
+    EXPECT_TRUE(expectScreen("frame_styles.png"));
+    // The pressed fill is the toolkit's blue.
+    EXPECT_EQ(m_screen.getPixel(8 + 66 * 2 + 30, 85) & 0xFFFFFFu, pegRgb(34, 153, 255));
+    EXPECT_EQ(m_screen.getPixel(8 + 66 * 2 + 30, 25) & 0xFFFFFFu, pegRgb(190, 210, 230));
+}
+
+TEST_F(WidgetScreens, disabledValueButton_andNumbersRoundedAwayFromZero_matchReference)
+{
+    auto* values = new UIF::CUIFDefaultValueModel;
+    values->setMaximum(10.0f);
+    values->setValue(10.0f);
+    auto* plus = new UIF::CUIFValueButton(8, 20, 60, 40, values);
+    plus->setWrapAround(false);
+    plus->addVisualAspect(makeAspect(0, CUIFColor(190, 210, 230, 0), 4, "+"));
+    plus->addVisualAspect(makeAspect(2, CUIFColor(190, 210, 230, 0), 4, "+"));
+    show(plus);
+    EXPECT_FALSE(plus->isEnabled());
+    const float numbers[] = {2.5f, -2.5f, 7.0f};
+    for (std::size_t i = 0; i < std::size(numbers); ++i) {
+        auto* text = new CUIFPanel(static_cast<std::int16_t>(80 + 70 * static_cast<int>(i)), 20, 60, 40,
+                                   new CNumberModel(numbers[i]));
+        text->addVisualAspect(makeAspect(0, CUIFColor(255, 255, 255, 0), 1, nullptr, true));
+        show(text);
+    }
+    EXPECT_TRUE(expectScreen("disabled_and_numbers.png"));
+}
+
+TEST_F(WidgetScreens, testScreenPages_matchReference)
+{
+    UIM43::CUIM43TestScreen screen;
+    // As the running program starts: run mode Sewing, sub-mode 0.
+    screen.setTitle("Sewing 0");
+    show(screen.releaseRoot());
+    EXPECT_TRUE(expectScreen("testscreen_buttons.png"));
+    tap(476 - 20, 18);
+    EXPECT_EQ(screen.pageSelector()->value(), 1.0f);
+    EXPECT_TRUE(expectScreen("testscreen_deck.png"));
+}
+
+TEST_F(WidgetScreens, testScreenPlus_countsAndRedrawsOnlyItsBoxAndTheValue)
+{
+    UIM43::CUIM43TestScreen screen;
+    screen.setTitle("Sewing 0");
+    show(screen.releaseRoot());
+    tap(190, 156);
+    EXPECT_EQ(screen.counter()->value(), 1.0f);
+    EXPECT_TRUE(expectScreen("testscreen_buttons_one.png"));
+    // A click redraws only the counter's row: every widget bound to the
+    // counter ("-", the value, "+", "0") refreshes, nothing else.
+    PegMessage down(PegMsg::kPointerDown);
+    down.point = PegPoint{190, 156};
+    down.data = 1;
+    m_root->dispatch(down);
+    EXPECT_EQ(screen.counter()->value(), 2.0f);
+    EXPECT_EQ(UIF::CUIFWidget::dirtyRect(), PegRect(8, 136, 285, 175));
+    release(190, 156);
+}
+
+class WidgetScreensAt640 : public WidgetFixture {
+protected:
+    WidgetScreensAt640() : WidgetFixture(640, 272) {}
+};
+
+TEST_F(WidgetScreensAt640, bevelStyle_isShadedOnWideScreens_matchReference)
+{
+    auto* released = new CUIFActionButton(20, 20, 120, 50);
+    released->addVisualAspect(makeAspect(0, CUIFColor(190, 210, 230, 0), 6, "6"));
+    auto* pressed = new CUIFActionButton(160, 20, 120, 50);
+    pressed->addVisualAspect(makeAspect(0, CUIFColor(190, 210, 230, 0), 6, "6"));
+    show(released);
+    show(pressed);
+    pressed->pressBegin();
+    idle();
+    EXPECT_TRUE(expectScreen("frame_style6_wide.png"));
+}
+
+}  // namespace
+}  // namespace widgettest
