@@ -26,6 +26,7 @@ struct EventIdBlock {
     constexpr bool overlaps(const EventIdBlock& other) const { return first <= other.last && other.first <= last; }
 };
 
+inline constexpr EventIdBlock kSDDEventIds{"SDD", 201, 228};
 inline constexpr EventIdBlock kMSBEventIds{"MSB", 401, 403};
 inline constexpr EventIdBlock kEXMEventIds{"EXM", 601, 606};
 inline constexpr EventIdBlock kSPDEventIds{"SPD", 801, 806};
@@ -51,7 +52,7 @@ inline constexpr EventIdBlock kPFEEventIds{"PFE", 29801, 29804};
 inline constexpr EventIdBlock kCSIEventIds{"CSI", 30601, 30607};
 
 inline constexpr EventIdBlock kEventIdBlocks[] = {
-    kMSBEventIds,  kEXMEventIds,  kSPDEventIds,  kPACEventIds,  kUCSWin32EventIds, kVFMEventIds,
+    kSDDEventIds,  kMSBEventIds,  kEXMEventIds,  kSPDEventIds,  kPACEventIds,  kUCSWin32EventIds, kVFMEventIds,
     kTCSEventIds,  kSYMEventIds,  kTWDEventIds,  kDSSEventIds,  kPLAEventIds,      kCMDIEventIds,
     kIOPIEventIds, kMSBIEventIds, kMSGIEventIds, kEXMIEventIds, kPDOEventIds,      kUHDEventIds,
     kMACEventIds,  kUUIEventIds,  kMGCEventIds,  kPFEEventIds,  kCSIEventIds,
