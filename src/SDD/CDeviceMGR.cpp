@@ -14,7 +14,7 @@ constexpr const char* kSource = "CDeviceMGR";
 
 CDeviceMGR::CDeviceMGR()
 {
-    if (THMI::IThreadMGR* threads = THMI::IThreadMGR::getInstance()) {
+    if (THMI::IThreadMGR* threads = THMI::IThreadMGR::findInstance()) {
         threads->registerOwner(this);
     }
     m_registration = std::make_unique<CDeviceRegistration>(findThread());
