@@ -40,9 +40,13 @@ void CCatalogEntry::operator delete(void* block, std::size_t size) noexcept
     entryPool().free(block);
 }
 
-CCatalogEntry::CCatalogEntry(const std::string& name, CCatalogFolder* parent) : CCatalogNode(name, parent) {}
+CCatalogEntry::CCatalogEntry(const std::string& name, CCatalogFolder* parent) : CCatalogNode(name, parent)
+{
+}
 
-CCatalogEntry::CCatalogEntry(CCatalogFolder* parent) : CCatalogNode(parent) {}
+CCatalogEntry::CCatalogEntry(CCatalogFolder* parent) : CCatalogNode(parent)
+{
+}
 
 void CCatalogEntry::describe(SERI::ISerContext& context)
 {

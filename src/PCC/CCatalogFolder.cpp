@@ -181,8 +181,8 @@ std::vector<CCatalogNode*> CCatalogFolder::orderedChildren(std::int32_t sortId, 
     return children;
 }
 
-CCatalogFolder::CCatalogConstIterator& CCatalogFolder::getChildren(CCatalogConstIterator& iterator,
-                                                                    std::int32_t sortId, bool ascending) const
+CCatalogFolder::CCatalogConstIterator& CCatalogFolder::getChildren(CCatalogConstIterator& iterator, std::int32_t sortId,
+                                                                   bool ascending) const
 {
     iterator.reset();
     if (getNodeFactory() == nullptr) {

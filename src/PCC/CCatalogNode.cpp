@@ -32,7 +32,9 @@ CCatalogNode::CCatalogNode(const std::string& name, CCatalogFolder* parent)
     }
 }
 
-CCatalogNode::CCatalogNode(CCatalogFolder* parent) : CCatalogNode(std::string(), parent) {}
+CCatalogNode::CCatalogNode(CCatalogFolder* parent) : CCatalogNode(std::string(), parent)
+{
+}
 
 CCatalogNode::~CCatalogNode()
 {

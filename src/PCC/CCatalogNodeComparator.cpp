@@ -67,9 +67,8 @@ void CCatalogNodeComparator::sortByName(std::vector<CCatalogNode*>& nodes) const
         keyed.emplace_back(toUpper(node->getNodeName()), node);
     }
     const bool ascending = m_ascending;
-    std::sort(keyed.begin(), keyed.end(), [ascending](const auto& a, const auto& b) {
-        return ascending ? a.first < b.first : b.first < a.first;
-    });
+    std::sort(keyed.begin(), keyed.end(),
+              [ascending](const auto& a, const auto& b) { return ascending ? a.first < b.first : b.first < a.first; });
     for (std::size_t index = 0; index < keyed.size(); ++index) {
         nodes[index] = keyed[index].second;
     }

@@ -4,7 +4,9 @@
 
 namespace PCC {
 
-IChildNodeFactory::IChildNodeFactory(IChildNodeValidator* validator) : m_validator(validator) {}
+IChildNodeFactory::IChildNodeFactory(IChildNodeValidator* validator) : m_validator(validator)
+{
+}
 
 IChildNodeFactory::~IChildNodeFactory() = default;
 

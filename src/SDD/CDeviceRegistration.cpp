@@ -36,8 +36,8 @@ void CDeviceRegistration::getDeviceByName(const char* name, SDDI::IDeviceNotific
 void CDeviceRegistration::getKnownDevices(SDDI::IDeviceNotificationCB* cb)
 {
     if (!TCSI::postOrTrace(*this, new evSDDgetKnownDevices(cb), TCSI::Channel::SDD) && cb != nullptr) {
-        cb->deviceNotificationCurrentDevices(std::make_unique<SDDI::CDeviceEnumerator>(
-            std::vector<SDDI::ILogicDevice*>()));
+        cb->deviceNotificationCurrentDevices(
+            std::make_unique<SDDI::CDeviceEnumerator>(std::vector<SDDI::ILogicDevice*>()));
     }
 }
 

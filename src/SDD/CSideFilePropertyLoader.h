@@ -23,9 +23,8 @@ class CFolderListing;
 // the folder, side files that are not listed are not looked for at all.
 class CSideFilePropertyLoader {
 public:
-    CSideFilePropertyLoader(const std::string& fileName, const std::string& folderPath,
-                            PARI::IParameterSet* properties, FSAI::IAbstractFactory* access,
-                            const CFolderListing* listing = nullptr);
+    CSideFilePropertyLoader(const std::string& fileName, const std::string& folderPath, PARI::IParameterSet* properties,
+                            FSAI::IAbstractFactory* access, const CFolderListing* listing = nullptr);
 
     bool isDone() const { return m_done; }
 

@@ -26,9 +26,7 @@ namespace SDD {
 // A request of the registration, answered through a notification callback.
 class evSDDNotificationRequest : public OMEvent {
 public:
-    evSDDNotificationRequest(OMEventId id, SDDI::IDeviceNotificationCB* callback) : OMEvent(id), m_callback(callback)
-    {
-    }
+    evSDDNotificationRequest(OMEventId id, SDDI::IDeviceNotificationCB* callback) : OMEvent(id), m_callback(callback) {}
     SDDI::IDeviceNotificationCB* getCallback() const { return m_callback; }
 
 private:

@@ -50,9 +50,9 @@ bool CAnswerSlot::waitFor(const std::string& request)
     if (m_flag != nullptr && m_flag->wait(kAnswerDeadlineMs)) {
         return true;
     }
-    TCSI::trace(TCSI::Channel::SDDI, TCSI::kError, TCSI::kDefault,
-                "StorageDevice: no answer to " + request + " within " + std::to_string(kAnswerDeadlineMs / 1000) +
-                    " s");
+    TCSI::trace(
+        TCSI::Channel::SDDI, TCSI::kError, TCSI::kDefault,
+        "StorageDevice: no answer to " + request + " within " + std::to_string(kAnswerDeadlineMs / 1000) + " s");
     return false;
 }
 

@@ -7,7 +7,9 @@
 
 namespace SDDI {
 
-CCountedParamSet::CCountedParamSet(const PARI::IParameterSet& other) : PARI::CReadParamSet(other) {}
+CCountedParamSet::CCountedParamSet(const PARI::IParameterSet& other) : PARI::CReadParamSet(other)
+{
+}
 
 void CCountedParamSet::assign(const PARI::IParameterSet& other)
 {

@@ -238,7 +238,8 @@ bool CSynchronousStorageDeviceCatalog::deleteNode(const PCC::CCatalogEntryRef& e
         return false;
     }
     const PCC::CCatalogFolderRef parent = entry->getParent();
-    const CAnswerSlotRef slot = parent.isNull() ? CAnswerSlotRef() : startRequest("deleteEntry " + entry->getNodeName());
+    const CAnswerSlotRef slot =
+        parent.isNull() ? CAnswerSlotRef() : startRequest("deleteEntry " + entry->getNodeName());
     if (!slot.isNull()) {
         m_device->deleteEntry(entry->getNodeName().c_str(), parent, slot.get());
         slot->waitFor("deleteEntry " + entry->getNodeName());

@@ -67,7 +67,8 @@ CWin32FsDevice::CWin32FsDevice(std::string name, std::unique_ptr<SDD::CFSFileFil
 
 bool CWin32FsDevice::isPlainName(const std::string& name)
 {
-    return !name.empty() && name != "." && name != ".." && name.find_first_of(std::string("/\\:\0", 4)) == std::string::npos;
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of(std::string("/\\:\0", 4)) == std::string::npos;
 }
 
 bool CWin32FsDevice::acceptName(const char* name, const char* request) const
@@ -92,9 +93,8 @@ std::string CWin32FsDevice::pathOf(const PCC::CCatalogEntryRef& entry)
     return factory != nullptr ? factory->pathOf(entry->getNodeName()) : std::string();
 }
 
-void CWin32FsDevice::changeCatalogEntry(const PCC::CCatalogEntryRef& entry,
-                                        const SDDI::CCountedParamSetRef& properties, bool deleteFile,
-                                        SDDI::ILogicDeviceClientCB* cb)
+void CWin32FsDevice::changeCatalogEntry(const PCC::CCatalogEntryRef& entry, const SDDI::CCountedParamSetRef& properties,
+                                        bool deleteFile, SDDI::ILogicDeviceClientCB* cb)
 {
     if (!VXK_CHECK(cb != nullptr, kSource, 120)) {
         return;
@@ -109,7 +109,8 @@ void CWin32FsDevice::changeCatalogEntry(const PCC::CCatalogEntryRef& entry,
         }
     }
     const std::string path = pathOf(entry);
-    const PCC::CCatalogEntryRef changed = path.empty() ? PCC::CCatalogEntryRef() : SDD::CEntryChange().apply(entry, properties);
+    const PCC::CCatalogEntryRef changed =
+        path.empty() ? PCC::CCatalogEntryRef() : SDD::CEntryChange().apply(entry, properties);
     FSAI::IAbstractFactory* access = FSAI::getFileAccessFactory();
     if (changed.isNull() || (deleteFile && (access == nullptr || !access->deleteFile(pathOf(changed))))) {
         cb->logicDeviceError();
@@ -125,9 +126,9 @@ void CWin32FsDevice::createEntry(const char* name, const SDDI::CCountedParamSetR
         return;
     }
     CWin32FsNodeFactory* factory = factoryOf(folder);
-    const PCC::CCatalogEntryRef entry =
-        factory != nullptr && acceptName(name, "createEntry") ? factory->createEntry(name, properties.get())
-                                                              : PCC::CCatalogEntryRef();
+    const PCC::CCatalogEntryRef entry = factory != nullptr && acceptName(name, "createEntry")
+                                            ? factory->createEntry(name, properties.get())
+                                            : PCC::CCatalogEntryRef();
     if (entry.isNull()) {
         cb->logicDeviceError();
         return;
@@ -142,9 +143,8 @@ void CWin32FsDevice::createFolder(const char* name, const PCC::CCatalogFolderRef
         return;
     }
     CWin32FsNodeFactory* factory = factoryOf(parent);
-    const PCC::CCatalogFolderRef folder = factory != nullptr && acceptName(name, "createFolder")
-                                              ? factory->createFolder(name)
-                                              : PCC::CCatalogFolderRef();
+    const PCC::CCatalogFolderRef folder =
+        factory != nullptr && acceptName(name, "createFolder") ? factory->createFolder(name) : PCC::CCatalogFolderRef();
     if (folder.isNull()) {
         cb->logicDeviceError();
         return;
@@ -152,8 +152,7 @@ void CWin32FsDevice::createFolder(const char* name, const PCC::CCatalogFolderRef
     cb->logicDeviceReceiveFolder(folder);
 }
 
-void CWin32FsDevice::deleteEntry(const char* name, const PCC::CCatalogFolderRef& folder,
-                                 SDDI::ILogicDeviceClientCB* cb)
+void CWin32FsDevice::deleteEntry(const char* name, const PCC::CCatalogFolderRef& folder, SDDI::ILogicDeviceClientCB* cb)
 {
     if (!VXK_CHECK(cb != nullptr, kSource, 193)) {
         return;

@@ -87,8 +87,8 @@ void CWin32FsNodeFactory::load()
     }
     for (const FSAI::CFileEntry& item : items) {
         if (item.name.find_first_of("\\:") != std::string::npos) {
-            trace(TCSI::kWarning, "CWin32FsNodeFactory: not listed, the name would name another path: " +
-                                      m_folderPath + "\\" + item.name);
+            trace(TCSI::kWarning, "CWin32FsNodeFactory: not listed, the name would name another path: " + m_folderPath +
+                                      "\\" + item.name);
             continue;
         }
         if (item.isLink() && !access->liesWithin(pathOf(item.name), m_deviceFolder)) {

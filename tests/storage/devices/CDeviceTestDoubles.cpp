@@ -11,8 +11,9 @@ CTestProvider::CTestProvider(CStateRecorder& states, std::string name, bool avai
 {
 }
 
-void CTestProvider::changeCatalogEntry(const PCC::CCatalogEntryRef& entry, const SDDI::CCountedParamSetRef& /*properties*/,
-                                       bool /*deleteFile*/, SDDI::ILogicDeviceClientCB* cb)
+void CTestProvider::changeCatalogEntry(const PCC::CCatalogEntryRef& entry,
+                                       const SDDI::CCountedParamSetRef& /*properties*/, bool /*deleteFile*/,
+                                       SDDI::ILogicDeviceClientCB* cb)
 {
     m_states.note("provider changeCatalogEntry " + entry->getNodeName());
     cb->logicDeviceReceiveEntry(entry);
@@ -29,8 +30,7 @@ void CTestProvider::createEntry(const char* name, const SDDI::CCountedParamSetRe
     cb->logicDeviceReceiveEntry(folder->getNodeFactory()->createEntry(name, properties.get()));
 }
 
-void CTestProvider::createFolder(const char* name, const PCC::CCatalogFolderRef& parent,
-                                 SDDI::ILogicDeviceClientCB* cb)
+void CTestProvider::createFolder(const char* name, const PCC::CCatalogFolderRef& parent, SDDI::ILogicDeviceClientCB* cb)
 {
     m_states.note(std::string("provider createFolder ") + name);
     cb->logicDeviceReceiveFolder(parent->getNodeFactory()->createFolder(name));
@@ -46,8 +46,7 @@ void CTestProvider::deleteEntry(const char* name, const PCC::CCatalogFolderRef& 
     }
 }
 
-void CTestProvider::deleteFolder(const char* name, const PCC::CCatalogFolderRef& parent,
-                                 SDDI::ILogicDeviceClientCB* cb)
+void CTestProvider::deleteFolder(const char* name, const PCC::CCatalogFolderRef& parent, SDDI::ILogicDeviceClientCB* cb)
 {
     m_states.note(std::string("provider deleteFolder ") + name);
     if (parent->getNodeFactory()->removeFolder(name)) {

@@ -45,8 +45,7 @@ public:
     CMemoryNodeFactory(std::vector<SPlannedNode> plan, std::shared_ptr<SCounts> counts);
     ~CMemoryNodeFactory() override;
 
-    void loadProperty(const PCC::CCatalogNode& node, PARI::IParameterSet& properties,
-                      std::int32_t propertyId) override;
+    void loadProperty(const PCC::CCatalogNode& node, PARI::IParameterSet& properties, std::int32_t propertyId) override;
     PCC::CCatalogEntryRef createEntry(const std::string& name, const PARI::IParameterSet* properties) override;
     PCC::CCatalogEntryRef createEntry(const std::string& name) override;
     PCC::CCatalogFolderRef createFolder(const std::string& name) override;

@@ -174,14 +174,11 @@ TEST_F(CatalogTree, findNode_followsTheFirstSlash_andStopsAtAnEntry)
         const char* found;
     };
     const SCase cases[] = {
-        {"e", "e"},          // one part: the child
-        {"e/anything", "e"}, // first part an entry: the entry
-        {"f/x", "x"},        // first part a folder: descends
-        {"f", "f"},
-        {"f/g/y", "y"},
-        {"F", nullptr},      // names are case-sensitive
-        {"f/z", nullptr},
-        {"", nullptr},
+        {"e", "e"},                                           // one part: the child
+        {"e/anything", "e"},                                  // first part an entry: the entry
+        {"f/x", "x"},                                         // first part a folder: descends
+        {"f", "f"},          {"f/g/y", "y"}, {"F", nullptr},  // names are case-sensitive
+        {"f/z", nullptr},    {"", nullptr},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.path);

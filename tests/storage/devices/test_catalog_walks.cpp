@@ -43,9 +43,9 @@ Names iteratedNames(const PCC::CCatalogFolder& folder, std::int32_t sortId, bool
 TEST_F(CatalogWalks, order_byIndexName_andAPropertySomeChildrenLack)
 {
     // Factory order c, a, B, d; index 195 is 3, 1, 2 and missing for d.
-    PCC::CCatalogFolderRef root = makeTree("root", {entry("c", {{195, longParameter(195, 3)}}),
-                                                    entry("a", {{195, longParameter(195, 1)}}),
-                                                    entry("B", {{195, longParameter(195, 2)}}), entry("d")});
+    PCC::CCatalogFolderRef root =
+        makeTree("root", {entry("c", {{195, longParameter(195, 3)}}), entry("a", {{195, longParameter(195, 1)}}),
+                          entry("B", {{195, longParameter(195, 2)}}), entry("d")});
     struct SCase {
         const char* what;
         std::int32_t sortId;
@@ -68,9 +68,9 @@ TEST_F(CatalogWalks, order_byIndexName_andAPropertySomeChildrenLack)
 
 TEST_F(CatalogWalks, order_byIndexDescending_reversesTheFactorysOrder)
 {
-    PCC::CCatalogFolderRef root = makeTree("root", {entry("x", {{195, longParameter(195, 1)}}),
-                                                    entry("y", {{195, longParameter(195, 2)}}),
-                                                    entry("z", {{195, longParameter(195, 3)}})});
+    PCC::CCatalogFolderRef root =
+        makeTree("root", {entry("x", {{195, longParameter(195, 1)}}), entry("y", {{195, longParameter(195, 2)}}),
+                          entry("z", {{195, longParameter(195, 3)}})});
     EXPECT_EQ(sortedNames(*root, 195, true), (Names{"x", "y", "z"}));
     EXPECT_EQ(sortedNames(*root, 195, false), (Names{"z", "y", "x"}));
 }
@@ -133,8 +133,8 @@ TEST_F(CatalogWalks, snapshot_doesNotSeeLaterChanges_andHoldsItsChildren)
 TEST_F(CatalogWalks, walker_findsTheFirstMatchingEntryDepthFirst_neverAFolder)
 {
     PCC::CCatalogFolderRef root = makeTree(
-        "root", {folder("f", {entry("deep", {{195, longParameter(195, 7)}})}), entry("flat", {{195, longParameter(195, 7)}}),
-                 entry("other", {{195, longParameter(195, 8)}})});
+        "root", {folder("f", {entry("deep", {{195, longParameter(195, 7)}})}),
+                 entry("flat", {{195, longParameter(195, 7)}}), entry("other", {{195, longParameter(195, 8)}})});
     PCC::CCatalogWalker walker;
     const PCC::CCatalogNodeRef found = walker.findByProperty(PCC::CCatalogNodeRef(root.get()), longParameter(195, 7));
     ASSERT_FALSE(found.isNull());

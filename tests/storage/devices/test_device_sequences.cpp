@@ -137,8 +137,8 @@ TEST_F(DeviceSequence, passiveDevice_answersEveryRequestWithAnError_andCallsNoPr
         settle();
         EXPECT_EQ(m_states.take(), (Lines{"client error"}));
     }
-    for (double space : {device->getFreeSpace(), device->getFreeUserSpace(), device->getTotalSpace(),
-                         device->getTotalUserSpace()}) {
+    for (double space :
+         {device->getFreeSpace(), device->getFreeUserSpace(), device->getTotalSpace(), device->getTotalUserSpace()}) {
         EXPECT_EQ(space, -1.0);
     }
 
@@ -199,8 +199,9 @@ TEST_F(DeviceSequence, observers_keptOnce_answeredEachTime_andToldOfEveryChangeE
     device->registerObserver(&observer);
     device->registerObserver(&observer);
     settle();
-    const Lines observerChange{"observer success",  "A: Transition alive->alive", "A: Exit active", "A: Exit alive",
-                               "A: Enter alive",    "A: Enter active"};
+    const Lines observerChange{"observer success", "A: Transition alive->alive",
+                               "A: Exit active",   "A: Exit alive",
+                               "A: Enter alive",   "A: Enter active"};
     Lines twice = observerChange;
     twice.insert(twice.end(), observerChange.begin(), observerChange.end());
     EXPECT_EQ(m_states.take(), twice) << "both answered, the device back in active each time";
@@ -216,11 +217,10 @@ TEST_F(DeviceSequence, observers_keptOnce_answeredEachTime_andToldOfEveryChangeE
     device->createFolder("f", root, &client);
     device->deleteFolder("f", root, &client);
     settle();
-    EXPECT_EQ(m_states.take(),
-              (Lines{"provider createEntry m", "client error", "observer changed root", "provider deleteEntry n",
-                     "client success", "observer changed root", "provider createFolder f", "client folder f",
-                     "observer changed root", "provider deleteFolder f", "client folder root",
-                     "observer changed root"}));
+    EXPECT_EQ(m_states.take(), (Lines{"provider createEntry m", "client error", "observer changed root",
+                                      "provider deleteEntry n", "client success", "observer changed root",
+                                      "provider createFolder f", "client folder f", "observer changed root",
+                                      "provider deleteFolder f", "client folder root", "observer changed root"}));
 
     device->unregisterObserver(&observer);
     device->unregisterObserver(&observer);
@@ -278,13 +278,16 @@ TEST_F(DeviceSequence, changeRequests_withoutANodeOrItsFolder_areAnsweredWithAnE
     };
     const SCase cases[] = {
         {"null entry", [&] { device->changeCatalogEntry({}, properties, false, &client); }, {"client error"}},
-        {"entry without folder", [&] { device->changeCatalogEntry(orphan, properties, true, &client); },
+        {"entry without folder",
+         [&] { device->changeCatalogEntry(orphan, properties, true, &client); },
          {"client error"}},
-        {"entry", [&] { device->changeCatalogEntry(a, properties, false, &client); },
+        {"entry",
+         [&] { device->changeCatalogEntry(a, properties, false, &client); },
          {"provider changeCatalogEntry a", "client entry a", "observer changed root"}},
         {"null folder", [&] { device->changeCatalogFolder({}, properties, &client); }, {"client error"}},
         {"root folder", [&] { device->changeCatalogFolder(root, properties, &client); }, {"client error"}},
-        {"folder, default of the provider", [&] { device->changeCatalogFolder(sub, properties, &client); },
+        {"folder, default of the provider",
+         [&] { device->changeCatalogFolder(sub, properties, &client); },
          {"client error", "observer changed root"}},
     };
     for (const SCase& c : cases) {
@@ -384,12 +387,8 @@ TEST_F(DeviceSequence, lookupAndListing_byteEqualNames_activeDevicesInRegistrati
         const char* answer;
     };
     const SCase cases[] = {
-        {"A", "subscriber device A"},
-        {"a", "subscriber device null"},
-        {"pc_card", "subscriber device null"},
-        {"PC_CARD ", "subscriber device null"},
-        {"C", "subscriber device C"},
-        {"D", "subscriber device D"},
+        {"A", "subscriber device A"},           {"a", "subscriber device null"}, {"pc_card", "subscriber device null"},
+        {"PC_CARD ", "subscriber device null"}, {"C", "subscriber device C"},    {"D", "subscriber device D"},
         {"", "subscriber device null"},
     };
     for (const SCase& c : cases) {

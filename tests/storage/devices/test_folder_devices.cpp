@@ -164,9 +164,9 @@ TEST_F(FolderDevices, filters_matchEndingsWithoutRegardToCase_andGiveTheEndingOf
         bool externalSew;
     };
     const SCase cases[] = {
-        {"Design.EXP", true, false, true, true},  {"a.Usd", true, true, false, true},
-        {".usd", true, true, false, true},        {"x.dst", true, false, true, true},
-        {"x.jef", true, false, true, false},      {"Design.exp.bak", true, false, false, false},
+        {"Design.EXP", true, false, true, true}, {"a.Usd", true, true, false, true},
+        {".usd", true, true, false, true},       {"x.dst", true, false, true, true},
+        {"x.jef", true, false, true, false},     {"Design.exp.bak", true, false, false, false},
         {"exp", true, false, false, false},
     };
     const SDD::CFSFileFilter all;
@@ -199,7 +199,8 @@ TEST_F(FolderDevices, designsGetTheirInfSideFileAsColourInformation)
         const char* entry;
         const char* colours;
     };
-    for (const SCase& c : {SCase{"Design.exp", "colours"}, SCase{"Stitch.dst", "dst colours"}, SCase{"Lone.exp", nullptr}}) {
+    for (const SCase& c :
+         {SCase{"Design.exp", "colours"}, SCase{"Stitch.dst", "dst colours"}, SCase{"Lone.exp", nullptr}}) {
         SCOPED_TRACE(c.entry);
         const PCC::CCatalogEntryRef entry = entryOf(root, c.entry);
         ASSERT_FALSE(entry.isNull());
@@ -408,7 +409,8 @@ TEST_F(FolderDevices, propertyFilter_isOnePerDevice_andCatalogsOpenedBeforeTakeT
     const auto colourFilter = [](const char* colours) {
         PARI::CRwParamSet filter;
         filter.insertParameter(PARI::CParameterRef(new PARI::CParameter(
-            79, new PARI::CVariant(BTI::CByteArray(colours, static_cast<std::uint32_t>(std::string(colours).size()))))));
+            79,
+            new PARI::CVariant(BTI::CByteArray(colours, static_cast<std::uint32_t>(std::string(colours).size()))))));
         return filter;
     };
     PARI::CRwParamSet filterA = colourFilter("A");

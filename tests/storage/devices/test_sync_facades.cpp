@@ -36,8 +36,8 @@ protected:
         for (const char* folder : {"PC_CARD/Backup", "EBY_PC_CARD", "SEW_PC_CARD"}) {
             storagetest::makeFolder(dataFile(folder));
         }
-        for (const char* file : {"PC_CARD/a.txt", "PC_CARD/b.txt", "PC_CARD/Sub/c.txt", "PC_CARD/Sub/d.txt",
-                                 "PC_CARD/Sub/Deeper/e.txt"}) {
+        for (const char* file :
+             {"PC_CARD/a.txt", "PC_CARD/b.txt", "PC_CARD/Sub/c.txt", "PC_CARD/Sub/d.txt", "PC_CARD/Sub/Deeper/e.txt"}) {
             storagetest::makeFolder(std::filesystem::path(dataFile(file)).parent_path().string());
             writeDataFile(file, file);
         }
@@ -189,9 +189,8 @@ TEST_F(SyncFacades, aProviderThatNeverAnswers_endsTheWaitAtTheDeadline_andItsLat
 {
     CStateRecorder states;
     const PARI::CCountedRef<CSilentProvider> provider(new CSilentProvider(states));
-    auto waiting = std::async(std::launch::async, [&provider] {
-        return SDDI::CSynchronizedGetDeviceCatalog().getCatalog(provider.get());
-    });
+    auto waiting = std::async(std::launch::async,
+                              [&provider] { return SDDI::CSynchronizedGetDeviceCatalog().getCatalog(provider.get()); });
     std::uint32_t advanced = 0;
     while (waiting.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready && advanced < 60000) {
         OMClock::advance(500);
