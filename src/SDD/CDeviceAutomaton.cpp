@@ -139,12 +139,16 @@ void CDeviceAutomaton::openWriter(const PCC::CCatalogEntryRef& entry, SDDI::ILog
 
 void CDeviceAutomaton::registerObserver(SDDI::ILogicDeviceClientCB* observer)
 {
-    TCSI::postOrTrace(*this, new evSDDregisterObserver(observer, 1), TCSI::Channel::SDD);
+    if (observer != nullptr) {
+        TCSI::postOrTrace(*this, new evSDDregisterObserver(observer, 1), TCSI::Channel::SDD);
+    }
 }
 
 void CDeviceAutomaton::unregisterObserver(SDDI::ILogicDeviceClientCB* observer)
 {
-    TCSI::postOrTrace(*this, new evSDDregisterObserver(observer, 0), TCSI::Channel::SDD);
+    if (observer != nullptr) {
+        TCSI::postOrTrace(*this, new evSDDregisterObserver(observer, 0), TCSI::Channel::SDD);
+    }
 }
 
 void CDeviceAutomaton::activate(SDDI::ILogicDeviceProvider* provider)

@@ -10,7 +10,8 @@ namespace SDDI {
 class ILogicDevice : public ILogicDeviceRequest {
 public:
     // The observer hears of every folder a create, change or delete touched
-    // until it is unregistered; both answer `logicDeviceSuccess` on it.
+    // until it is unregistered; both answer `logicDeviceSuccess` on it. A
+    // null observer is ignored.
     virtual void registerObserver(ILogicDeviceClientCB* observer) = 0;
     virtual void unregisterObserver(ILogicDeviceClientCB* observer) = 0;
 };

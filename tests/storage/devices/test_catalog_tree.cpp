@@ -3,6 +3,8 @@
 
 #include "PCC/CCatalogEntry.h"
 #include "PCC/CCatalogFolder.h"
+#include "PCC/ICatalogVisitor.h"
+#include "SDDI/CCountedParamSet.h"
 #include "PARI/CRwParamSet.h"
 #include "PARI/CVariant.h"
 #include "support/CConsoleTraceTest.h"
@@ -234,6 +236,45 @@ TEST_F(CatalogTree, storedForms_keepNameProperties_andTheFolderId)
     EXPECT_EQ(streamroundtrip::readXml(folderXml, *readFolder), SERI::kStateGood) << folderXml;
     EXPECT_EQ(readFolder->getNodeName(), "Sub");
     EXPECT_EQ(readFolder->getObjectId(), 9);
+}
+
+// Marks what it visits, as a visitor that may change the tree does.
+class CFlagMarker : public PCC::ICatalogVisitor {
+public:
+    void visitEntry(const PCC::CCatalogEntryRef& entry) override { entry->setFlags(1); }
+    void visitFolder(const PCC::CCatalogFolderRef& folder) override { folder->setFlags(2); }
+};
+
+TEST_F(CatalogTree, visitorsThatChange_reachEntriesAndFoldersThroughTheirAccept)
+{
+    PCC::CCatalogFolderRef root = makeTree("root", {entry("e")});
+    const PCC::CCatalogNodeRef e = root->findChild("e");
+    CFlagMarker marker;
+    root->accept(marker);
+    e->accept(marker);
+    EXPECT_TRUE(root->hasFlags(2));
+    EXPECT_FALSE(root->hasFlags(1));
+    EXPECT_TRUE(e->hasFlags(1 | 4));
+    EXPECT_FALSE(e->hasFlags(2));
+}
+
+TEST_F(CatalogTree, countedParamSet_sharesParameters_replacesByIdAndGoesWithItsLastHolder)
+{
+    PARI::CRwParamSet source;
+    source.insertParameter(longParameter(195, 1));
+    SDDI::CCountedParamSetRef copy(new SDDI::CCountedParamSet(source));
+    EXPECT_EQ(copy->getRefCount(), 1);
+    EXPECT_EQ(copy->find(195), source.find(195)) << "shared, not cloned";
+    copy->add(longParameter(195, 2));
+    copy->add(stringParameter(76, "n"));
+    EXPECT_EQ(copy->size(), 2U);
+    EXPECT_EQ(copy->find(195)->getValue()->getLong(), 2);
+    copy->assign(source);
+    EXPECT_EQ(copy->size(), 1U);
+    SDDI::CCountedParamSetRef second = copy;
+    EXPECT_EQ(second->getRefCount(), 2);
+    copy.reset();
+    EXPECT_EQ(second->getRefCount(), 1);
 }
 
 }  // namespace
