@@ -1,7 +1,8 @@
 // Searches a subtree, depth first in the factories' order, for the first entry matching a property or a set.
 #pragma once
 
-#include "PCC/CatalogRefs.h"
+#include "PCC/CCatalogEntry.h"
+#include "PCC/CCatalogFolder.h"
 #include "PCC/IConstCatalogVisitor.h"
 #include "PARI/CParameter.h"
 

@@ -1,7 +1,8 @@
 // Resolves a path of names ("Folder\Sub\Design.exp" or with "/") below a catalog folder.
 #pragma once
 
-#include "PCC/CatalogRefs.h"
+#include "PCC/CCatalogEntry.h"
+#include "PCC/CCatalogFolder.h"
 #include "PCC/IConstCatalogVisitor.h"
 
 #include <string>

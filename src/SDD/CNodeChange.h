@@ -2,7 +2,9 @@
 #pragma once
 
 #include "SDDI/CCountedParamSet.h"
-#include "PCC/CatalogRefs.h"
+#include "PCC/CCatalogEntry.h"
+#include "PCC/CCatalogFolder.h"
+#include "PCC/IChildNodeFactory.h"
 #include "PCC/IConstCatalogVisitor.h"
 
 #include <string>

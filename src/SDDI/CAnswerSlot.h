@@ -5,7 +5,8 @@
 #include "SDDI/CDeviceCatalogWriter.h"
 #include "SDDI/IDeviceNotificationCB.h"
 #include "SDDI/ILogicDeviceClientCB.h"
-#include "PCC/CatalogRefs.h"
+#include "PCC/CCatalogEntry.h"
+#include "PCC/CCatalogFolder.h"
 #include "PARI/CCountedRef.h"
 
 #include <atomic>

@@ -4,7 +4,8 @@
 #include "SDDI/CCountedParamSet.h"
 #include "SDDI/CDeviceCatalogReader.h"
 #include "SDDI/CDeviceCatalogWriter.h"
-#include "PCC/CatalogRefs.h"
+#include "PCC/CCatalogEntry.h"
+#include "PCC/CCatalogFolder.h"
 #include "PARI/CParameter.h"
 
 #include <cstdint>
