@@ -24,7 +24,8 @@ public:
     virtual void deviceNotificationReceiveDevice(ILogicDevice* device) = 0;
 
 protected:
-    ~IDeviceNotificationCB() = default;
+    // Receivers are not deleted through this interface; virtual so that theirs is.
+    virtual ~IDeviceNotificationCB() = default;
 };
 
 }  // namespace SDDI

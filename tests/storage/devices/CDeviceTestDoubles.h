@@ -76,7 +76,6 @@ private:
 class CNotingSubscriber : public SDDI::IDeviceNotificationCB {
 public:
     CNotingSubscriber(CStateRecorder& states, std::string label) : m_states(states), m_label(std::move(label)) {}
-    virtual ~CNotingSubscriber() = default;
 
     void deviceNotificationCurrentDevices(std::unique_ptr<SDDI::CDeviceEnumerator> devices) override;
     void deviceNotificationOnActivated(SDDI::ILogicDevice* device) override;
