@@ -26,6 +26,7 @@ struct EventIdBlock {
     constexpr bool overlaps(const EventIdBlock& other) const { return first <= other.last && other.first <= last; }
 };
 
+inline constexpr EventIdBlock kSDDEventIds{"SDD", 201, 228};
 inline constexpr EventIdBlock kMSBEventIds{"MSB", 401, 403};
 inline constexpr EventIdBlock kEXMEventIds{"EXM", 601, 606};
 inline constexpr EventIdBlock kSPDEventIds{"SPD", 801, 806};
@@ -53,10 +54,10 @@ inline constexpr EventIdBlock kPFEEventIds{"PFE", 29801, 29805};
 inline constexpr EventIdBlock kCSIEventIds{"CSI", 30601, 30607};
 
 inline constexpr EventIdBlock kEventIdBlocks[] = {
-    kMSBEventIds,  kEXMEventIds,  kSPDEventIds,  kPACEventIds, kUCSWin32EventIds, kVFMEventIds,  kTCSEventIds,
-    kSYMEventIds,  kADXEventIds,  kTWDEventIds,  kDSSEventIds, kPLAEventIds,      kCMDIEventIds, kIOPIEventIds,
-    kMSBIEventIds, kMSGIEventIds, kEXMIEventIds, kPDOEventIds, kUICIEventIds,     kUHDEventIds,  kMACEventIds,
-    kUUIEventIds,  kMGCEventIds,  kPFEEventIds,  kCSIEventIds,
+    kSDDEventIds,  kMSBEventIds,  kEXMEventIds,  kSPDEventIds,  kPACEventIds, kUCSWin32EventIds, kVFMEventIds,
+    kTCSEventIds,  kSYMEventIds,  kADXEventIds,  kTWDEventIds,  kDSSEventIds, kPLAEventIds,      kCMDIEventIds,
+    kIOPIEventIds, kMSBIEventIds, kMSGIEventIds, kEXMIEventIds, kPDOEventIds, kUICIEventIds,     kUHDEventIds,
+    kMACEventIds,  kUUIEventIds,  kMGCEventIds,  kPFEEventIds,  kCSIEventIds,
 };
 
 // True when every block is well formed, lies below `limit` and overlaps no other.

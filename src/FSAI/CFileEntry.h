@@ -11,9 +11,12 @@ public:
     // Bits of `flags`; every other bit is 0.
     static constexpr std::uint32_t kFolder = 2;
     static constexpr std::uint32_t kReadOnly = 4;
+    // A symbolic link, listed as what it leads to.
+    static constexpr std::uint32_t kLink = 8;
 
     bool isFolder() const { return (flags & kFolder) != 0; }
     bool isReadOnly() const { return (flags & kReadOnly) != 0; }
+    bool isLink() const { return (flags & kLink) != 0; }
 
     std::uint32_t flags{0};
     // Without its folder in a folder listing; an archive member's full name

@@ -13,6 +13,11 @@ std::string IAbstractFactory::getBootloaderVersion() const
     return "Undefined Bootloader Version";
 }
 
+bool IAbstractFactory::liesWithin(const std::string& /*path*/, const std::string& /*folder*/)
+{
+    return true;
+}
+
 std::string IAbstractFactory::getId() const
 {
     return "No Id";

@@ -27,6 +27,10 @@ public:
     // Whether a file or folder of that name exists.
     virtual bool exists(const std::string& path) = 0;
     virtual bool deleteFile(const std::string& path) = 0;
+    // Whether `path`, with every link followed, lies inside `folder` (both
+    // paths of the system). True here: only a file access that knows links
+    // answers otherwise.
+    virtual bool liesWithin(const std::string& path, const std::string& folder);
     // Renames or moves a file or folder; fails when `newPath` exists.
     virtual bool renameFile(const std::string& path, const std::string& newPath) = 0;
     // "Undefined Bootloader Version" unless the platform knows one.

@@ -11,7 +11,9 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -73,6 +75,24 @@ bool CFileAccessFactory::exists(const std::string& path)
     const std::string target = resolve(path);
     struct stat info {};
     return !target.empty() && ::stat(target.c_str(), &info) == 0;
+}
+
+bool CFileAccessFactory::liesWithin(const std::string& path, const std::string& folder)
+{
+    const std::string target = resolve(path);
+    const std::string root = resolve(folder);
+    if (target.empty() || root.empty()) {
+        return false;
+    }
+    std::unique_ptr<char, decltype(&std::free)> realTarget(::realpath(target.c_str(), nullptr), &std::free);
+    std::unique_ptr<char, decltype(&std::free)> realRoot(::realpath(root.c_str(), nullptr), &std::free);
+    if (!realTarget || !realRoot) {
+        return false;
+    }
+    const std::string inside(realTarget.get());
+    const std::string outer(realRoot.get());
+    return inside.size() > outer.size() && inside.compare(0, outer.size(), outer) == 0 &&
+           (outer == "/" || inside[outer.size()] == '/');
 }
 
 bool CFileAccessFactory::deleteFile(const std::string& path)

@@ -28,6 +28,8 @@ public:
     bool createDirectory(const std::string& path) override;
     bool removeDirectory(const std::string& path) override;
     bool exists(const std::string& path) override;
+    // Both resolved, with every link followed.
+    bool liesWithin(const std::string& path, const std::string& folder) override;
     bool deleteFile(const std::string& path) override;
     bool renameFile(const std::string& path, const std::string& newPath) override;
     std::uint64_t getFreeSpace(const std::string& path) override;

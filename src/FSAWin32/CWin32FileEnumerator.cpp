@@ -34,12 +34,14 @@ CWin32FileEnumerator::CWin32FileEnumerator(const std::string& osFolder, const CP
         if (::lstat(path.c_str(), &info) != 0) {
             continue;
         }
-        if (S_ISLNK(info.st_mode) && (!resolver.staysInside(path) || ::stat(path.c_str(), &info) != 0)) {
+        const bool link = S_ISLNK(info.st_mode);
+        if (link && (!resolver.staysInside(path) || ::stat(path.c_str(), &info) != 0)) {
             continue;
         }
         FSAI::CFileEntry entry;
         entry.flags = (S_ISDIR(info.st_mode) ? FSAI::CFileEntry::kFolder : 0U) |
-                      ((info.st_mode & S_IWUSR) == 0 ? FSAI::CFileEntry::kReadOnly : 0U);
+                      ((info.st_mode & S_IWUSR) == 0 ? FSAI::CFileEntry::kReadOnly : 0U) |
+                      (link ? FSAI::CFileEntry::kLink : 0U);
         entry.name = name;
         // Folders have no size of their own, as on the machine.
         entry.size = S_ISDIR(info.st_mode)

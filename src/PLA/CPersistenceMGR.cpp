@@ -3,7 +3,6 @@
 #include "PLA/CClassCatalog.h"
 #include "PLA/CStorageHandler.h"
 #include "PLA/CZIPFileHandler.h"
-#include "SDDI/IDeviceMGR.h"
 #include "TCSI/Assert.h"
 
 #include <utility>
@@ -30,7 +29,6 @@ void CPersistenceMGR::doCreateSubSystem()
 
 bool CPersistenceMGR::doResolveRelations()
 {
-    m_hasDeviceManager = SDDI::IDeviceMGR::getInstance() != nullptr;
     return true;
 }
 

@@ -53,7 +53,6 @@ private:
     std::unique_ptr<CZIPFileHandler> m_zipFileHandler;
     std::unique_ptr<CStorageHandler> m_storageHandler;
     bool m_handlerStarted{false};
-    bool m_hasDeviceManager{false};
 };
 
 }  // namespace PLA

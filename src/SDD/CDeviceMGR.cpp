@@ -1,46 +1,64 @@
 #include "SDD/CDeviceMGR.h"
 
+#include "SDD/CDeviceRegistration.h"
 #include "THMI/IThreadMGR.h"
-
-#include <algorithm>
+#include "TCSI/Assert.h"
 
 namespace SDD {
 
+namespace {
+
+constexpr const char* kSource = "CDeviceMGR";
+
+}  // namespace
+
 CDeviceMGR::CDeviceMGR()
 {
-    if (THMI::IThreadMGR* threads = THMI::IThreadMGR::getInstance()) {
+    if (THMI::IThreadMGR* threads = THMI::IThreadMGR::findInstance()) {
         threads->registerOwner(this);
     }
+    m_registration = std::make_unique<CDeviceRegistration>(findThread());
+    VXK_CHECK(m_registration->startBehavior(), kSource, 33);
 }
 
 CDeviceMGR::~CDeviceMGR()
 {
+    m_registration.reset();
     if (THMI::IThreadMGR* threads = THMI::IThreadMGR::findInstance()) {
         threads->unregisterOwner(this);
     }
 }
 
-void CDeviceMGR::registerDevice(SDDI::ILogicDevice* device)
+void CDeviceMGR::getDeviceByName(const char* name, SDDI::IDeviceNotificationCB* cb)
 {
-    BTI::CMutexGuard guard(m_lock);
-    if (device != nullptr) {
-        m_devices.push_back(device);
+    if (VXK_CHECK(name != nullptr, kSource, 52)) {
+        m_registration->getDeviceByName(name, cb);
     }
 }
 
-void CDeviceMGR::unregisterDevice(SDDI::ILogicDevice* device)
+void CDeviceMGR::getKnownDevices(SDDI::IDeviceNotificationCB* cb)
 {
-    BTI::CMutexGuard guard(m_lock);
-    const auto found = std::find(m_devices.begin(), m_devices.end(), device);
-    if (found != m_devices.end()) {
-        m_devices.erase(found);
-    }
+    m_registration->getKnownDevices(cb);
 }
 
-std::vector<SDDI::ILogicDevice*> CDeviceMGR::getDevices() const
+void CDeviceMGR::registerDevice(SDDI::ILogicDeviceProvider* provider)
 {
-    BTI::CMutexGuard guard(m_lock);
-    return m_devices;
+    m_registration->registerDevice(provider, 1);
+}
+
+void CDeviceMGR::registerNotificationCB(SDDI::IDeviceNotificationCB* cb)
+{
+    m_registration->registerNotificationCB(cb);
+}
+
+void CDeviceMGR::unregisterDevice(SDDI::ILogicDeviceProvider* provider)
+{
+    m_registration->registerDevice(provider, 0);
+}
+
+void CDeviceMGR::unregisterNotificationCB(SDDI::IDeviceNotificationCB* cb)
+{
+    m_registration->unregisterNotificationCB(cb);
 }
 
 }  // namespace SDD

@@ -1,32 +1,38 @@
-// The storage-device manager: keeps the registered devices; a thread owner of its own ("SDD").
+// The storage-device manager: a thread owner ("SDD") whose registration keeps the named logical devices.
 #pragma once
 
 #include "SDDI/IDeviceMGR.h"
-#include "THMI/IThreadOwner.h"
-#include "BTI/CMutex.h"
 
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 namespace SDD {
 
-class CDeviceMGR : public SDDI::IDeviceMGR, public THMI::IThreadOwner {
+class CDeviceRegistration;
+
+// Made by the start-up as a process-wide instance before the folder devices;
+// no life-cycle steps. Without a thread manager (tests) the registration
+// runs on the framework's main thread.
+class CDeviceMGR : public SDDI::IDeviceMGR {
 public:
-    // Registers with the thread manager.
+    // Registers as thread owner, then makes and starts the registration on
+    // the owner's thread.
     CDeviceMGR();
-    // Unregisters from the thread manager.
+    // Deletes the registration (and with it every device), then unregisters
+    // from the thread manager.
     ~CDeviceMGR() override;
 
-    void registerDevice(SDDI::ILogicDevice* device) override;
-    void unregisterDevice(SDDI::ILogicDevice* device) override;
-    std::vector<SDDI::ILogicDevice*> getDevices() const override;
-
-    const char* getName() const override { return "SDD"; }
     std::uint32_t getDefaultPriority() const override { return 22; }
 
+    void getDeviceByName(const char* name, SDDI::IDeviceNotificationCB* cb) override;
+    void getKnownDevices(SDDI::IDeviceNotificationCB* cb) override;
+    void registerDevice(SDDI::ILogicDeviceProvider* provider) override;
+    void registerNotificationCB(SDDI::IDeviceNotificationCB* cb) override;
+    void unregisterDevice(SDDI::ILogicDeviceProvider* provider) override;
+    void unregisterNotificationCB(SDDI::IDeviceNotificationCB* cb) override;
+
 private:
-    mutable BTI::CMutex m_lock;
-    std::vector<SDDI::ILogicDevice*> m_devices;
+    std::unique_ptr<CDeviceRegistration> m_registration;
 };
 
 }  // namespace SDD

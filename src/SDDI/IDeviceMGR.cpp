@@ -5,7 +5,7 @@
 namespace SDDI {
 
 namespace {
-OSSI::CInstanceSlot<IDeviceMGR> g_slot{"IDeviceMGR", 45, 46};
+OSSI::CInstanceSlot<IDeviceMGR> g_slot{"IDeviceMGR", 66, 67};
 }  // namespace
 
 void IDeviceMGR::setInstance(IDeviceMGR* instance)

@@ -1,14 +1,19 @@
-// A named storage device of the storage-device manager.
+// A named storage device as its clients hold it: the requests, queued to the thread "SDD", and observers.
 #pragma once
 
-#include <string>
+#include "SDDI/ILogicDeviceRequest.h"
 
 namespace SDDI {
 
-class ILogicDevice {
+// While no provider is attached every request is answered with
+// `logicDeviceError`; the space queries answer -1.0.
+class ILogicDevice : public ILogicDeviceRequest {
 public:
-    virtual ~ILogicDevice() = default;
-    virtual const std::string& getName() const = 0;
+    // The observer hears of every folder a create, change or delete touched
+    // until it is unregistered; both answer `logicDeviceSuccess` on it. A
+    // null observer is ignored.
+    virtual void registerObserver(ILogicDeviceClientCB* observer) = 0;
+    virtual void unregisterObserver(ILogicDeviceClientCB* observer) = 0;
 };
 
 }  // namespace SDDI

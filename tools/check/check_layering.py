@@ -38,9 +38,11 @@ LAYERS = [
     # The point interfaces include the serialisable ramp strategies, and
     # their script commands and messages the command framework.
     ("messages, threads and I/O points", {"MSGI", "CMDI", "THMI", "THM", "IOPI", "IOPMgr"}),
-    ("system and storage devices", {"SYMI", "SYM", "SDDI", "SDD", "SDDWin32"}),
+    ("system manager", {"SYMI", "SYM"}),
     ("persistence", {"PLAI", "PLA"}),
     ("parameters", {"PARI"}),
+    # Catalog nodes and device requests carry parameter sets.
+    ("catalogs and storage devices", {"PCC", "SDDI", "SDD", "SDDWin32"}),
 ]
 SUBSYSTEMS = "subsystems"
 # The platform's own order: a folder includes only itself and the ones before it.
@@ -52,7 +54,8 @@ SDL_PLACES = ("platform/window/", "platform/kit/port/")
 # editors and the screens all hold trees of.
 # UIF and UICUtil: the widget toolkit and the shared screens and resources,
 # which every screen of the user-interface application builds on.
-SHARED_WITHOUT_I = {"MMU", "VFM", "TWD", "UIF", "UICUtil", "USPModel"}
+# PCC: the catalog tree, which every storage device and its clients share.
+SHARED_WITHOUT_I = {"MMU", "VFM", "TWD", "UIF", "UICUtil", "USPModel", "PCC"}
 IMPLEMENTATIONS_ENDING_IN_I = {"CSI"}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)

@@ -4,7 +4,9 @@
 #include "MSGI/CMyTimerFactory.h"
 #include "MSGI/MessageDelivery.h"
 #include "OSSI/IOSServiceMGR.h"
+#include "SDDI/CDeviceEnumerator.h"
 #include "SDDI/IDeviceMGR.h"
+#include "SDDI/IDeviceNotificationCB.h"
 #include "SDDI/ILogicDevice.h"
 #include "SYMI/ISubSystemMGR.h"
 #include "SYMI/ISystemMGR.h"
@@ -52,6 +54,45 @@ std::string className(const std::type_info& type)
     std::free(demangled);
     return name;
 }
+
+// Asks the storage-device manager for its active devices and waits for the
+// answer, which comes on the manager's own thread.
+class CDeviceListing : public SDDI::IDeviceNotificationCB {
+public:
+    std::vector<std::string> ask()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_answered = false;
+            m_names.clear();
+        }
+        SDDI::IDeviceMGR::getInstance()->getKnownDevices(this);
+        std::unique_lock<std::mutex> lock(m_mutex);
+        if (!m_answeredCondition.wait_for(lock, std::chrono::seconds(10), [this] { return m_answered; })) {
+            return {"no answer"};
+        }
+        return m_names;
+    }
+
+    void deviceNotificationCurrentDevices(std::unique_ptr<SDDI::CDeviceEnumerator> devices) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        while (devices->hasMore()) {
+            m_names.push_back(devices->next()->getName());
+        }
+        m_answered = true;
+        m_answeredCondition.notify_all();
+    }
+    void deviceNotificationOnActivated(SDDI::ILogicDevice* /*device*/) override {}
+    void deviceNotificationOnPassivated(SDDI::ILogicDevice* /*device*/) override {}
+    void deviceNotificationReceiveDevice(SDDI::ILogicDevice* /*device*/) override {}
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_answeredCondition;
+    bool m_answered{false};
+    std::vector<std::string> m_names;
+};
 
 // Writes down every step the bootstrap reports; a subsystem manager by the
 // class of the object itself.
@@ -124,13 +165,14 @@ public:
     }
 
 private:
+    // The manager's active devices once its queue has settled: an
+    // unregistration turns a device passive by an event of its own, queued
+    // behind the first listing, so the second listing sees it.
     static std::vector<std::string> deviceNames()
     {
-        std::vector<std::string> names;
-        for (const SDDI::ILogicDevice* device : SDDI::IDeviceMGR::getInstance()->getDevices()) {
-            names.push_back(device->getName());
-        }
-        return names;
+        CDeviceListing listing;
+        listing.ask();
+        return listing.ask();
     }
 
     std::mutex m_mutex;

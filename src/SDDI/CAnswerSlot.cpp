@@ -1,0 +1,144 @@
+#include "SDDI/CAnswerSlot.h"
+
+#include "SDDI/CDeviceEnumerator.h"
+#include "SDDI/IDeviceMGR.h"
+#include "PCC/CCatalogEntry.h"
+#include "PCC/CCatalogFolder.h"
+#include "TCSI/Assert.h"
+#include "TCSI/ModuleChannels.h"
+#include "TCSI/Trace.h"
+#include "oxf/OMOSFactory.h"
+#include "oxf/OMThread.h"
+
+namespace SDDI {
+
+CAnswerSlotRef CAnswerSlot::make()
+{
+    return CAnswerSlotRef(new CAnswerSlot());
+}
+
+CAnswerSlot::CAnswerSlot() : m_flag(OMOSFactory::instance()->createOMOSEventFlag())
+{
+    VXK_CHECK(m_flag != nullptr, "CAnswerSlot", 20);
+}
+
+CAnswerSlot::~CAnswerSlot()
+{
+    delete m_flag;
+}
+
+void CAnswerSlot::addRef()
+{
+    m_refCount.fetch_add(1);
+}
+
+void CAnswerSlot::release()
+{
+    if (m_refCount.fetch_sub(1) == 1) {
+        delete this;
+    }
+}
+
+void CAnswerSlot::expect()
+{
+    addRef();
+    m_expected = true;
+}
+
+bool CAnswerSlot::waitFor(const std::string& request)
+{
+    if (m_flag != nullptr && m_flag->wait(kAnswerDeadlineMs)) {
+        return true;
+    }
+    TCSI::trace(
+        TCSI::Channel::SDDI, TCSI::kError, TCSI::kDefault,
+        "StorageDevice: no answer to " + request + " within " + std::to_string(kAnswerDeadlineMs / 1000) + " s");
+    return false;
+}
+
+void CAnswerSlot::complete()
+{
+    if (!m_expected.exchange(false)) {
+        return;
+    }
+    if (m_flag != nullptr) {
+        m_flag->signal();
+    }
+    // The last thing done: the waiter may have let go already.
+    release();
+}
+
+void CAnswerSlot::deviceNotificationCurrentDevices(std::unique_ptr<CDeviceEnumerator> /*devices*/)
+{
+    complete();
+}
+
+void CAnswerSlot::deviceNotificationOnActivated(ILogicDevice* /*device*/)
+{
+    complete();
+}
+
+void CAnswerSlot::deviceNotificationOnPassivated(ILogicDevice* /*device*/)
+{
+    complete();
+}
+
+void CAnswerSlot::deviceNotificationReceiveDevice(ILogicDevice* device)
+{
+    m_device = device;
+    complete();
+}
+
+void CAnswerSlot::logicDeviceError()
+{
+    m_error = true;
+    complete();
+}
+
+void CAnswerSlot::logicDeviceReceiveEntry(const PCC::CCatalogEntryRef& entry)
+{
+    m_entry = entry;
+    complete();
+}
+
+void CAnswerSlot::logicDeviceReceiveFolder(const PCC::CCatalogFolderRef& folder)
+{
+    m_folder = folder;
+    complete();
+}
+
+void CAnswerSlot::logicDeviceReceiveReader(const CDeviceCatalogReaderRef& reader)
+{
+    m_reader = reader;
+    complete();
+}
+
+void CAnswerSlot::logicDeviceReceiveWriter(const CDeviceCatalogWriterRef& writer)
+{
+    m_writer = writer;
+    complete();
+}
+
+void CAnswerSlot::logicDeviceSuccess()
+{
+    complete();
+}
+
+bool isRefusedOnDeviceThread(const std::string& request)
+{
+    const IDeviceMGR* manager = IDeviceMGR::getInstance();
+    const OMThread* current = OMThread::getCurrentThread();
+    if (manager == nullptr || current == nullptr) {
+        return false;
+    }
+    // Without a thread manager the devices run on the framework's main thread.
+    const OMThread* deviceThread = manager->findThread() != nullptr ? manager->findThread() : OMThread::getMainThread();
+    if (deviceThread != current) {
+        return false;
+    }
+    TCSI::trace(TCSI::Channel::SDDI, TCSI::kError, TCSI::kDefault,
+                "StorageDevice: " + request + " refused on the thread SDD, which would wait for itself");
+    return true;
+}
+
+}  // namespace SDDI
