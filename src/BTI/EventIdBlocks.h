@@ -35,6 +35,7 @@ inline constexpr EventIdBlock kVFMEventIds{"VFM", 1801, 1802};
 inline constexpr EventIdBlock kTCSEventIds{"TCS", 2001, 2009};
 inline constexpr EventIdBlock kSYMEventIds{"SYM", 2601, 2613};
 inline constexpr EventIdBlock kTWDEventIds{"TWD", 3001, 3001};
+inline constexpr EventIdBlock kSWCEventIds{"SWC", 3201, 3239};
 inline constexpr EventIdBlock kDSSEventIds{"DSS", 3803, 3803};
 inline constexpr EventIdBlock kPLAEventIds{"PLA", 4601, 4615};
 inline constexpr EventIdBlock kCMDIEventIds{"CMDI", 7201, 7208};
@@ -52,7 +53,7 @@ inline constexpr EventIdBlock kCSIEventIds{"CSI", 30601, 30607};
 
 inline constexpr EventIdBlock kEventIdBlocks[] = {
     kMSBEventIds,  kEXMEventIds,  kSPDEventIds,  kPACEventIds,  kUCSWin32EventIds, kVFMEventIds,
-    kTCSEventIds,  kSYMEventIds,  kTWDEventIds,  kDSSEventIds,  kPLAEventIds,      kCMDIEventIds,
+    kTCSEventIds,  kSYMEventIds,  kTWDEventIds,  kSWCEventIds,  kDSSEventIds,  kPLAEventIds,      kCMDIEventIds,
     kIOPIEventIds, kMSBIEventIds, kMSGIEventIds, kEXMIEventIds, kPDOEventIds,      kUHDEventIds,
     kMACEventIds,  kUUIEventIds,  kMGCEventIds,  kPFEEventIds,  kCSIEventIds,
 };
