@@ -53,9 +53,9 @@ inline constexpr EventIdBlock kCSIEventIds{"CSI", 30601, 30607};
 
 inline constexpr EventIdBlock kEventIdBlocks[] = {
     kMSBEventIds,  kEXMEventIds,  kSPDEventIds,  kPACEventIds,  kUCSWin32EventIds, kVFMEventIds,
-    kTCSEventIds,  kSYMEventIds,  kTWDEventIds,  kSWCEventIds,  kDSSEventIds,  kPLAEventIds,      kCMDIEventIds,
-    kIOPIEventIds, kMSBIEventIds, kMSGIEventIds, kEXMIEventIds, kPDOEventIds,      kUHDEventIds,
-    kMACEventIds,  kUUIEventIds,  kMGCEventIds,  kPFEEventIds,  kCSIEventIds,
+    kTCSEventIds,  kSYMEventIds,  kTWDEventIds,  kSWCEventIds,  kDSSEventIds,      kPLAEventIds,
+    kCMDIEventIds, kIOPIEventIds, kMSBIEventIds, kMSGIEventIds, kEXMIEventIds,     kPDOEventIds,
+    kUHDEventIds,  kMACEventIds,  kUUIEventIds,  kMGCEventIds,  kPFEEventIds,      kCSIEventIds,
 };
 
 // True when every block is well formed, lies below `limit` and overlaps no other.

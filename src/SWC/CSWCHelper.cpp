@@ -21,22 +21,22 @@ namespace {
 constexpr const char* kSource = "CSWCHelper";
 
 // Parameter ids.
-constexpr std::int32_t kPatternScaleX = 6;            // SEW_PATTERN_SCALE_X
-constexpr std::int32_t kPatternScaleY = 7;            // SEW_PATTERN_SCALE_Y
-constexpr std::int32_t kPatternType = 59;             // SEW_PATTERN_TYPE
-constexpr std::int32_t kMaxStepX = 163;               // SEW_MAX_STEP_X
-constexpr std::int32_t kMaxStepY = 164;               // SEW_MAX_STEP_Y
-constexpr std::int32_t kMachineRangeX = 196;          // SEW_MACHINE_RANGE_X
-constexpr std::int32_t kMinStepX = 199;               // SEW_MIN_STEP_X
-constexpr std::int32_t kMinStepY = 200;               // SEW_MIN_STEP_Y
-constexpr std::int32_t kScaleX = 215;                 // SEW_SCALE_X
-constexpr std::int32_t kPresserFootRecommendation = 217;  // VXK_PRESSER_FOOT_RECOMMENDATION
-constexpr std::int32_t kPresserFootAlternatives = 218;    // VXK_PRESSER_FOOT_ALTERNATIVES
-constexpr std::int32_t kMachineRangeY = 294;          // SEW_MACHINE_RANGE_Y
-constexpr std::int32_t kPresserFootPressure = 316;    // SEW_PRESSER_FOOT_PRESSURE
-constexpr std::int32_t kMachineRangeFFX = 339;        // SEW_MACHINE_RANGE_FFX
-constexpr std::int32_t kPresserFootName = 350;        // VXK_PRESSER_FOOT_NAME
-constexpr std::int32_t kPresserFootLmsName = 361;     // SEW_PRESSER_FOOT_LMS_NAME
+constexpr std::int32_t kPatternScaleX = 6;                   // SEW_PATTERN_SCALE_X
+constexpr std::int32_t kPatternScaleY = 7;                   // SEW_PATTERN_SCALE_Y
+constexpr std::int32_t kPatternType = 59;                    // SEW_PATTERN_TYPE
+constexpr std::int32_t kMaxStepX = 163;                      // SEW_MAX_STEP_X
+constexpr std::int32_t kMaxStepY = 164;                      // SEW_MAX_STEP_Y
+constexpr std::int32_t kMachineRangeX = 196;                 // SEW_MACHINE_RANGE_X
+constexpr std::int32_t kMinStepX = 199;                      // SEW_MIN_STEP_X
+constexpr std::int32_t kMinStepY = 200;                      // SEW_MIN_STEP_Y
+constexpr std::int32_t kScaleX = 215;                        // SEW_SCALE_X
+constexpr std::int32_t kPresserFootRecommendation = 217;     // VXK_PRESSER_FOOT_RECOMMENDATION
+constexpr std::int32_t kPresserFootAlternatives = 218;       // VXK_PRESSER_FOOT_ALTERNATIVES
+constexpr std::int32_t kMachineRangeY = 294;                 // SEW_MACHINE_RANGE_Y
+constexpr std::int32_t kPresserFootPressure = 316;           // SEW_PRESSER_FOOT_PRESSURE
+constexpr std::int32_t kMachineRangeFFX = 339;               // SEW_MACHINE_RANGE_FFX
+constexpr std::int32_t kPresserFootName = 350;               // VXK_PRESSER_FOOT_NAME
+constexpr std::int32_t kPresserFootLmsName = 361;            // SEW_PRESSER_FOOT_LMS_NAME
 constexpr std::int32_t kDedicatedPresserFootPressure = 519;  // SEW_DEDICATED_PRESSER_FOOT_PRESSURE
 constexpr std::int32_t kIgnoreScalingRestriction = 570;      // SEW_IGNORE_SCALING_RESTRICTION
 
@@ -423,8 +423,8 @@ void CSWCHelper::maxOverPatterns(PARI::CParameterRef& parameter)
         }
         maximum = std::max(roundTo(maximum, 0.001), valueOf(own));
     }
-    parameter = PARI::CParameterRef(
-        new PARI::CParameter(parameter->getId(), new PARI::CVariant(static_cast<float>(maximum))));
+    parameter =
+        PARI::CParameterRef(new PARI::CParameter(parameter->getId(), new PARI::CVariant(static_cast<float>(maximum))));
 }
 
 void CSWCHelper::combineScaleRange(PARI::CParameterRef& parameter)
@@ -516,8 +516,8 @@ void CSWCHelper::setMinStepY(float min, float max)
     setRange(kMinStepY, min, max);
 }
 
-void CSWCHelper::setResolutionOfAxis(double minMillis, double maxMillis, std::int32_t minSteps,
-                                     std::int32_t maxSteps, std::int32_t paramId)
+void CSWCHelper::setResolutionOfAxis(double minMillis, double maxMillis, std::int32_t minSteps, std::int32_t maxSteps,
+                                     std::int32_t paramId)
 {
     const char* name = PARI::CParamInfo::getName(paramId);
     const std::string paramName = name != nullptr ? name : std::to_string(paramId);
@@ -529,17 +529,15 @@ void CSWCHelper::setResolutionOfAxis(double minMillis, double maxMillis, std::in
         maxSteps = 1;
     }
     const auto resolution = static_cast<float>(std::fabs((maxMillis - minMillis) / (maxSteps - minSteps)));
-    const PARI::CParameterRef parameter(new PARI::CParameter(static_cast<std::uint16_t>(paramId),
-                                                             new PARI::CVariant(resolution),
-                                                             new PARI::CVariant(resolution),
-                                                             new PARI::CVariant(resolution)));
+    const PARI::CParameterRef parameter(
+        new PARI::CParameter(static_cast<std::uint16_t>(paramId), new PARI::CVariant(resolution),
+                             new PARI::CVariant(resolution), new PARI::CVariant(resolution)));
     g_processor->setControlLinkValue(parameter, nullptr, true, true, false, PARI::kLayerTemp);
     if (TCSI::isTraceLevelEnabled(TCSI::Channel::SWC, TCSI::kInfo)) {
         char steps[48];
         std::snprintf(steps, sizeof(steps), " %4d %4d", static_cast<int>(minSteps), static_cast<int>(maxSteps));
         TCSI::trace(TCSI::Channel::SWC, TCSI::kInfo, TCSI::kDefault,
-                    paramName + formatted(resolution, 5) + formatted(minMillis, 3) +
-                        formatted(maxMillis, 3) + steps);
+                    paramName + formatted(resolution, 5) + formatted(minMillis, 3) + formatted(maxMillis, 3) + steps);
     }
 }
 

@@ -14,7 +14,9 @@ static_assert(kDescribedKeys == CSwcConfiguration::kKeyCount, "every key is desc
 
 }  // namespace
 
-CSwcConfiguration::CSwcConfiguration(OMThread* thread) : OMReactive(thread) {}
+CSwcConfiguration::CSwcConfiguration(OMThread* thread) : OMReactive(thread)
+{
+}
 
 void CSwcConfiguration::describe(SERI::ISerContext& context)
 {

@@ -9,8 +9,8 @@
 
 namespace SWC {
 
-CSwcModeChanger::CSwcModeChanger(const std::string& name, CStitchManager* stitchManager,
-                                 CSewingControllerMGR* manager, OMThread* thread)
+CSwcModeChanger::CSwcModeChanger(const std::string& name, CStitchManager* stitchManager, CSewingControllerMGR* manager,
+                                 OMThread* thread)
     : OMReactive(thread),
       m_name(name),
       m_stitchManager(stitchManager),
@@ -75,8 +75,9 @@ void CSwcModeChanger::prepareModeChange(const CSwcPrepareModeChange& request)
     // The sewing mode is left before the next one is entered; a mode that
     // sews nothing leaves the controller silent.
     m_inSewingMode.store(false, std::memory_order_relaxed);
-    m_inSilentMode.store(m_manager != nullptr && m_manager->isSewingSilentMode(request.getRunMode(), request.getSubMode()),
-                         std::memory_order_relaxed);
+    m_inSilentMode.store(
+        m_manager != nullptr && m_manager->isSewingSilentMode(request.getRunMode(), request.getSubMode()),
+        std::memory_order_relaxed);
 }
 
 }  // namespace SWC

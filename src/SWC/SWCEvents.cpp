@@ -9,8 +9,7 @@ MMU_DEFINE_POOLED_CLASS(SWC::evSWCEnterFreeHandSewing, "evSWCEnterFreeHandSewing
 MMU_DEFINE_POOLED_CLASS(SWC::evSWCEnterServiceBalanceAdjustmentMode, "evSWCEnterServiceBalanceAdjustmentMode",
                         SWC::kEventPoolBlocks);
 MMU_DEFINE_POOLED_CLASS(SWC::evSWCEnterEmbroideryMode, "evSWCEnterEmbroideryMode", SWC::kEventPoolBlocks);
-MMU_DEFINE_POOLED_CLASS(SWC::evSwcStartFunctionChainSecuring, "evSwcStartFunctionChainSecuring",
-                        SWC::kEventPoolBlocks);
+MMU_DEFINE_POOLED_CLASS(SWC::evSwcStartFunctionChainSecuring, "evSwcStartFunctionChainSecuring", SWC::kEventPoolBlocks);
 MMU_DEFINE_POOLED_CLASS(SWC::evSWCPrimeFunctionChain, "evSWCPrimeFunctionChain", SWC::kEventPoolBlocks);
 MMU_DEFINE_POOLED_CLASS(SWC::evSwcReleaseRewind, "evSwcReleaseRewind", SWC::kEventPoolBlocks);
 MMU_DEFINE_POOLED_CLASS(SWC::evSwcStartFunctionChainFootControllerBackKick,

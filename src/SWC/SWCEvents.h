@@ -77,15 +77,15 @@ private:
     SYMI::CTokenRef m_token;
 };
 
-#define SWC_TOKEN_EVENT(ClassName)                                                                 \
-    class ClassName final : public CSwcTokenEvent {                                                \
-    public:                                                                                        \
-        MMU_POOLED_CLASS();                                                                        \
-        static constexpr OMEventId kId = SWCI::ClassName##Id;                                      \
-        static constexpr bool kOnePending = false;                                                 \
-        explicit ClassName(SYMI::CTokenRef token) : CSwcTokenEvent(kId, std::move(token)) {}       \
-        const char* getClassName() const override { return #ClassName; }                          \
-        static std::uint32_t getUsedCount() { return getClassPool().getUsedCount(); }              \
+#define SWC_TOKEN_EVENT(ClassName)                                                           \
+    class ClassName final : public CSwcTokenEvent {                                          \
+    public:                                                                                  \
+        MMU_POOLED_CLASS();                                                                  \
+        static constexpr OMEventId kId = SWCI::ClassName##Id;                                \
+        static constexpr bool kOnePending = false;                                           \
+        explicit ClassName(SYMI::CTokenRef token) : CSwcTokenEvent(kId, std::move(token)) {} \
+        const char* getClassName() const override { return #ClassName; }                     \
+        static std::uint32_t getUsedCount() { return getClassPool().getUsedCount(); }        \
     }
 
 SWC_TOKEN_EVENT(evSWCEnterSewingMode);
@@ -118,9 +118,7 @@ public:
     MMU_POOLED_CLASS();
     static constexpr OMEventId kId = SWCI::evSWCPrimeFunctionChainId;
     static constexpr bool kOnePending = true;
-    evSWCPrimeFunctionChain(std::int32_t first, std::int32_t second) : OMEvent(kId), m_first(first), m_second(second)
-    {
-    }
+    evSWCPrimeFunctionChain(std::int32_t first, std::int32_t second) : OMEvent(kId), m_first(first), m_second(second) {}
     const char* getClassName() const override { return "evSWCPrimeFunctionChain"; }
     static std::uint32_t getUsedCount() { return getClassPool().getUsedCount(); }
     std::int32_t getFirst() const { return m_first; }

@@ -49,7 +49,8 @@ enum SWCTriggerId : OMEventId {
     toSWCPrepareModeChangeId = OMFirstTriggeredOperationId + 2,
 };
 
-static_assert(BTI::kSWCEventIds.holds(evSWCStartFadingId, evSwcFunctionChainFootControllerBackKickStopPositionReachedId),
+static_assert(BTI::kSWCEventIds.holds(evSWCStartFadingId,
+                                      evSwcFunctionChainFootControllerBackKickStopPositionReachedId),
               "the ids leave the block of the event-id table");
 
 }  // namespace SWCI

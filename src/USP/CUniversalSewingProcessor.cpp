@@ -591,7 +591,8 @@ bool CUniversalSewingProcessor::saveParameterLayerTempToUser()
 void CUniversalSewingProcessor::unregisterControlInputObserver(
     USPI::IUniversalSewingProcessorParameterObserver* observer)
 {
-    myUspProcessor->getControlLinkObservers().unregisterObserver(CControlLinkObservers::EList::kControlInputs, observer);
+    myUspProcessor->getControlLinkObservers().unregisterObserver(CControlLinkObservers::EList::kControlInputs,
+                                                                 observer);
 }
 
 void CUniversalSewingProcessor::unregisterStateOutputObserver(

@@ -53,8 +53,7 @@ void writeStartupScript(blackbox::CProgramRun& run, const std::string& commands)
 
 std::string changeMode(const std::string& runMode)
 {
-    return "<Element v=\"CCmdMACChangeSystemMode\"><RunMode>" + runMode +
-           "</RunMode><SubMode></SubMode></Element>";
+    return "<Element v=\"CCmdMACChangeSystemMode\"><RunMode>" + runMode + "</RunMode><SubMode></SubMode></Element>";
 }
 
 std::string checkMode(const std::string& runMode)
@@ -73,8 +72,8 @@ TEST(SewingControllerProgram, plainStart_followsAScriptIntoServiceAndBackWithout
     blackbox::CProgramRun run;
     ASSERT_TRUE(run.isPrepared());
     setTraceLevels(run, "SYM=4");
-    writeStartupScript(run, checkMode("Sewing") + changeMode("Service") + checkMode("Service") +
-                                changeMode("Sewing") + checkMode("Sewing") + traced("back in sewing"));
+    writeStartupScript(run, checkMode("Sewing") + changeMode("Service") + checkMode("Service") + changeMode("Sewing") +
+                                checkMode("Sewing") + traced("back in sewing"));
     ASSERT_TRUE(run.start());
     ASSERT_TRUE(run.waitForLine("CCmdTrace: back in sewing")) << ::testing::PrintToString(run.lines());
     stop(run);

@@ -72,10 +72,10 @@ TEST_F(SwcConfigurationTest, xmlRoundTripKeepsTheKeysInTheirOrder)
     // The shipped file writes every key, in the same order.
     EXPECT_EQ(keysOf(shippedConfiguration()), keys);
 
-    const std::string changed = std::regex_replace(
-        std::regex_replace(written, std::regex("<NotificationTimeOutMsgParameterChangedQueue>333 <"),
-                           "<NotificationTimeOutMsgParameterChangedQueue>100 <"),
-        std::regex("<TestPin2><"), "<TestPin2>doTestPin<");
+    const std::string changed =
+        std::regex_replace(std::regex_replace(written, std::regex("<NotificationTimeOutMsgParameterChangedQueue>333 <"),
+                                              "<NotificationTimeOutMsgParameterChangedQueue>100 <"),
+                           std::regex("<TestPin2><"), "<TestPin2>doTestPin<");
     CSwcConfiguration reread;
     ASSERT_EQ(streamroundtrip::readXmlFile(changed, reread), SERI::kStateGood);
     EXPECT_EQ(reread.getNotificationTimeOutMsgParameterChangedQueue(), 100);

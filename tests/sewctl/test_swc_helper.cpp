@@ -31,8 +31,8 @@ constexpr std::int32_t kDedicatedPresserFootPressure = 519;
 
 CParameterRef makeFloat(std::int32_t id, float value, float min, float max)
 {
-    return CParameterRef(new CParameter(static_cast<std::uint16_t>(id), new CVariant(value), new CVariant(min),
-                                        new CVariant(max)));
+    return CParameterRef(
+        new CParameter(static_cast<std::uint16_t>(id), new CVariant(value), new CVariant(min), new CVariant(max)));
 }
 
 double valueOf(const CParameterRef& parameter)
@@ -50,8 +50,7 @@ public:
         const auto found = parameters.find({paramId, pattern});
         return found == parameters.end() ? CParameterRef() : found->second;
     }
-    void getActualPositionValidated(std::int32_t& patternCount, std::int32_t& segments,
-                                    std::int32_t& actions) override
+    void getActualPositionValidated(std::int32_t& patternCount, std::int32_t& segments, std::int32_t& actions) override
     {
         patternCount = patterns;
         segments = 1;
@@ -72,15 +71,15 @@ public:
     bool setControlLinkValue(const CParameterRef& parameter, const USPI::CElementAddress* position,
                              bool notifyObservers, bool notifyElements, bool forced, std::int32_t layer) override
     {
-        written.push_back({"value", parameter,
-                           position == nullptr && notifyObservers && notifyElements && !forced && layer == 2});
+        written.push_back(
+            {"value", parameter, position == nullptr && notifyObservers && notifyElements && !forced && layer == 2});
         return true;
     }
 
     void setPattern(std::int32_t pattern, std::int32_t type, CParameterRef parameter)
     {
-        parameters[{kPatternType, pattern}] = CParameterRef(
-            new CParameter(kPatternType, new CVariant(static_cast<std::int32_t>(type))));
+        parameters[{kPatternType, pattern}] =
+            CParameterRef(new CParameter(kPatternType, new CVariant(static_cast<std::int32_t>(type))));
         if (!parameter.isNull()) {
             parameters[{parameter->getId(), pattern}] = parameter;
         }
@@ -120,8 +119,8 @@ protected:
 TEST_F(SwcHelperTest, snapToResolution_roundsHalvesAwayFromZeroInEveryLayer)
 {
     const std::tuple<float, double, double> cases[] = {
-        {1.26F, 0.5, 1.5}, {-1.26F, 0.5, -1.5}, {1.24F, 0.5, 1.0}, {0.75F, 0.5, 1.0}, {-0.75F, 0.5, -1.0},
-        {2.0F / 3.0F, 1.0 / 3.0, 0.6667},
+        {1.26F, 0.5, 1.5}, {-1.26F, 0.5, -1.5}, {1.24F, 0.5, 1.0},
+        {0.75F, 0.5, 1.0}, {-0.75F, 0.5, -1.0}, {2.0F / 3.0F, 1.0 / 3.0, 0.6667},
     };
     for (const auto& [value, step, expected] : cases) {
         CParameterRef parameter(new CParameter(kScaleX, new CVariant(value)));
@@ -157,7 +156,10 @@ TEST_F(SwcHelperTest, addParameterValues_staysWithinTheFirstParametersLimits)
         double expected;
     };
     const SCase cases[] = {
-        {2.0F, 3.0F, false, 5.0}, {8.0F, 7.0F, false, 10.0}, {-8.0F, -7.0F, false, -10.0}, {2.0F, 3.0F, true, 3.0},
+        {2.0F, 3.0F, false, 5.0},
+        {8.0F, 7.0F, false, 10.0},
+        {-8.0F, -7.0F, false, -10.0},
+        {2.0F, 3.0F, true, 3.0},
     };
     for (const SCase& c : cases) {
         CParameterRef p = makeFloat(kScaleX, c.p, -10.0F, 10.0F);

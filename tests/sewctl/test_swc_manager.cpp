@@ -132,10 +132,8 @@ protected:
 // The number of events of each token-carrying class in use.
 std::vector<std::uint32_t> tokenEventsInUse()
 {
-    return {SWC::evSWCEnterSewingMode::getUsedCount(),
-            SWC::evSWCEnterEmbroideryMode::getUsedCount(),
-            SWC::evSWCEnterFreeHandSewing::getUsedCount(),
-            SWC::evSWCEnterZRGSewingMode::getUsedCount(),
+    return {SWC::evSWCEnterSewingMode::getUsedCount(), SWC::evSWCEnterEmbroideryMode::getUsedCount(),
+            SWC::evSWCEnterFreeHandSewing::getUsedCount(), SWC::evSWCEnterZRGSewingMode::getUsedCount(),
             SWC::evSWCEnterServiceBalanceAdjustmentMode::getUsedCount()};
 }
 
@@ -172,22 +170,14 @@ TEST_F(SwcManagerTest, runModeEntry_postsItsEventAndCompletesWhenTheEventIsGone)
         std::vector<std::uint32_t> inUse;  // sewing, embroidery, free hand, ZRG, balance
     };
     const SCase cases[] = {
-        {kRunModeSewing, 0, {1, 0, 0, 0, 0}},
-        {kRunModeSewing, 183, {1, 0, 0, 0, 0}},
-        {kRunModeEmbroidery, 1, {0, 1, 0, 0, 0}},
-        {kRunModeService, 0, {0, 0, 0, 0, 0}},
-        {kRunModeService, 5, {0, 0, 1, 0, 0}},
-        {kRunModeService, 6, {0, 0, 0, 1, 0}},
-        {kRunModeService, 107, {1, 0, 0, 0, 0}},
-        {kRunModeService, 160, {1, 0, 0, 0, 0}},
-        {kRunModeService, 108, {0, 0, 0, 0, 1}},
-        {kRunModeProductionTest, 108, {0, 0, 0, 0, 1}},
-        {kRunModeProductionTest, 1, {0, 0, 0, 0, 0}},
-        {kRunModeStitchRegulator, 5, {0, 0, 1, 0, 0}},
-        {kRunModeStitchRegulator, 6, {0, 0, 0, 1, 0}},
-        {kRunModeStitchRegulator, 107, {0, 0, 0, 0, 0}},
-        {kRunModeSetup, 0, {0, 0, 0, 0, 0}},
-        {kRunModeUICalibration, 0, {0, 0, 0, 0, 0}},
+        {kRunModeSewing, 0, {1, 0, 0, 0, 0}},          {kRunModeSewing, 183, {1, 0, 0, 0, 0}},
+        {kRunModeEmbroidery, 1, {0, 1, 0, 0, 0}},      {kRunModeService, 0, {0, 0, 0, 0, 0}},
+        {kRunModeService, 5, {0, 0, 1, 0, 0}},         {kRunModeService, 6, {0, 0, 0, 1, 0}},
+        {kRunModeService, 107, {1, 0, 0, 0, 0}},       {kRunModeService, 160, {1, 0, 0, 0, 0}},
+        {kRunModeService, 108, {0, 0, 0, 0, 1}},       {kRunModeProductionTest, 108, {0, 0, 0, 0, 1}},
+        {kRunModeProductionTest, 1, {0, 0, 0, 0, 0}},  {kRunModeStitchRegulator, 5, {0, 0, 1, 0, 0}},
+        {kRunModeStitchRegulator, 6, {0, 0, 0, 1, 0}}, {kRunModeStitchRegulator, 107, {0, 0, 0, 0, 0}},
+        {kRunModeSetup, 0, {0, 0, 0, 0, 0}},           {kRunModeUICalibration, 0, {0, 0, 0, 0, 0}},
         {kRunModeRovlix, 0, {0, 0, 0, 0, 0}},
     };
     for (const SCase& c : cases) {

@@ -18,8 +18,14 @@ using USP::CControlLinkObservers;
 class CNamedObserver : public USPI::IUniversalSewingProcessorParameterObserver {
 public:
     CNamedObserver(std::string name, std::vector<std::string>& calls) : m_name(std::move(name)), m_calls(calls) {}
-    void onCLChangeValue(std::int32_t paramId) override { m_calls.push_back(m_name + " value " + std::to_string(paramId)); }
-    void onCLEnterScope(std::int32_t paramId) override { m_calls.push_back(m_name + " enter " + std::to_string(paramId)); }
+    void onCLChangeValue(std::int32_t paramId) override
+    {
+        m_calls.push_back(m_name + " value " + std::to_string(paramId));
+    }
+    void onCLEnterScope(std::int32_t paramId) override
+    {
+        m_calls.push_back(m_name + " enter " + std::to_string(paramId));
+    }
 
 private:
     std::string m_name;
