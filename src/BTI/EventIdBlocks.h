@@ -37,6 +37,7 @@ inline constexpr EventIdBlock kTCSEventIds{"TCS", 2001, 2009};
 inline constexpr EventIdBlock kSYMEventIds{"SYM", 2601, 2613};
 inline constexpr EventIdBlock kADXEventIds{"ADX", 2801, 2808};
 inline constexpr EventIdBlock kTWDEventIds{"TWD", 3001, 3001};
+inline constexpr EventIdBlock kSWCEventIds{"SWC", 3201, 3239};
 inline constexpr EventIdBlock kDSSEventIds{"DSS", 3803, 3803};
 inline constexpr EventIdBlock kPLAEventIds{"PLA", 4601, 4615};
 inline constexpr EventIdBlock kCMDIEventIds{"CMDI", 7201, 7208};
@@ -54,10 +55,10 @@ inline constexpr EventIdBlock kPFEEventIds{"PFE", 29801, 29805};
 inline constexpr EventIdBlock kCSIEventIds{"CSI", 30601, 30607};
 
 inline constexpr EventIdBlock kEventIdBlocks[] = {
-    kSDDEventIds,  kMSBEventIds,  kEXMEventIds,  kSPDEventIds,  kPACEventIds, kUCSWin32EventIds, kVFMEventIds,
-    kTCSEventIds,  kSYMEventIds,  kADXEventIds,  kTWDEventIds,  kDSSEventIds, kPLAEventIds,      kCMDIEventIds,
-    kIOPIEventIds, kMSBIEventIds, kMSGIEventIds, kEXMIEventIds, kPDOEventIds, kUICIEventIds,     kUHDEventIds,
-    kMACEventIds,  kUUIEventIds,  kMGCEventIds,  kPFEEventIds,  kCSIEventIds,
+    kSDDEventIds,  kMSBEventIds,  kEXMEventIds,  kSPDEventIds,  kPACEventIds,  kUCSWin32EventIds, kVFMEventIds,
+    kTCSEventIds,  kSYMEventIds,  kADXEventIds,  kTWDEventIds,  kSWCEventIds,  kDSSEventIds,      kPLAEventIds,
+    kCMDIEventIds, kIOPIEventIds, kMSBIEventIds, kMSGIEventIds, kEXMIEventIds, kPDOEventIds,      kUICIEventIds,
+    kUHDEventIds,  kMACEventIds,  kUUIEventIds,  kMGCEventIds,  kPFEEventIds,  kCSIEventIds,
 };
 
 // True when every block is well formed, lies below `limit` and overlaps no other.

@@ -490,14 +490,14 @@ bool CUniversalSewingProcessor::rebuildCommandListAtActualPosition()
     return false;
 }
 
-void CUniversalSewingProcessor::registerControlInputObserver(
-    USPI::IUniversalSewingProcessorParameterObserver* /*observer*/)
+void CUniversalSewingProcessor::registerControlInputObserver(USPI::IUniversalSewingProcessorParameterObserver* observer)
 {
+    myUspProcessor->getControlLinkObservers().registerObserver(CControlLinkObservers::EList::kControlInputs, observer);
 }
 
-void CUniversalSewingProcessor::registerStateOutputObserver(
-    USPI::IUniversalSewingProcessorParameterObserver* /*observer*/)
+void CUniversalSewingProcessor::registerStateOutputObserver(USPI::IUniversalSewingProcessorParameterObserver* observer)
 {
+    myUspProcessor->getControlLinkObservers().registerObserver(CControlLinkObservers::EList::kStateOutputs, observer);
 }
 
 bool CUniversalSewingProcessor::handleSecuringStitchParameter(std::int32_t /*paramId*/, std::int32_t /*value*/,
@@ -589,13 +589,16 @@ bool CUniversalSewingProcessor::saveParameterLayerTempToUser()
 }
 
 void CUniversalSewingProcessor::unregisterControlInputObserver(
-    USPI::IUniversalSewingProcessorParameterObserver* /*observer*/)
+    USPI::IUniversalSewingProcessorParameterObserver* observer)
 {
+    myUspProcessor->getControlLinkObservers().unregisterObserver(CControlLinkObservers::EList::kControlInputs,
+                                                                 observer);
 }
 
 void CUniversalSewingProcessor::unregisterStateOutputObserver(
-    USPI::IUniversalSewingProcessorParameterObserver* /*observer*/)
+    USPI::IUniversalSewingProcessorParameterObserver* observer)
 {
+    myUspProcessor->getControlLinkObservers().unregisterObserver(CControlLinkObservers::EList::kStateOutputs, observer);
 }
 
 void CUniversalSewingProcessor::setCommandSourceValues(float /*length*/, std::int32_t /*pattern*/,

@@ -1,6 +1,7 @@
 // The parts of one processor that its composition root builds, as far as they are built: the rest stand in with the arguments they will be made with and neutral answers.
 #pragma once
 
+#include "USP/CControlLinkObservers.h"
 #include "USPModel/COperandFactory.h"
 #include "USPI/IUspDualLayeredCommand.h"
 
@@ -36,6 +37,7 @@ public:
                                        std::int32_t action, bool notifyObservers, bool notifyElements, bool forced,
                                        std::int32_t layer) = 0;
     virtual void prepareLinks(bool privateProcessor) = 0;
+    virtual CControlLinkObservers& getControlLinkObservers() = 0;
 
 public:
     virtual ~IUspProcessor() = default;
@@ -176,9 +178,11 @@ public:
         return false;
     }
     void prepareLinks(bool /*privateProcessor*/) override {}
+    CControlLinkObservers& getControlLinkObservers() override { return myObservers; }
 
 private:
     CProcessor& myProcessor;
+    CControlLinkObservers myObservers;
 };
 
 class CUsp2003StitchManager : public IUspStitchManager {

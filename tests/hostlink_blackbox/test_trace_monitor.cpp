@@ -45,6 +45,9 @@ TEST(TraceMonitorProgram, theClientRaisesALevelAndPrintsTheMachinesTraceLogAsTex
     ASSERT_TRUE(before.has_value()) << "status answer through the tunnel";
     EXPECT_EQ(levelOf(*before, "SYM"), 3U);
     EXPECT_EQ(levelOf(*before, "TCS"), 3U);
+    for (const char* name : {"SWC", "SWCI", "SWC_Time"}) {
+        EXPECT_EQ(levelOf(*before, name), 3U) << name;
+    }
 
     ASSERT_TRUE(monitor.sendCommand({hostlink::kMonitorSetLevel, idOf(*before, "SYM"), 4}));
     ASSERT_TRUE(monitor.sendCommand({hostlink::kMonitorSendLog}));

@@ -1,0 +1,53 @@
+#include "SWC/CSwcMsgParameterChangedQueue.h"
+
+#include "TCSI/ModuleChannels.h"
+#include "TCSI/Trace.h"
+
+#include <string>
+
+namespace SWC {
+
+CSwcMsgParameterChangedQueue::CSwcMsgParameterChangedQueue(std::uint16_t periodMs) : m_periodMs(periodMs)
+{
+    restartParameterPublishing();
+}
+
+void CSwcMsgParameterChangedQueue::queueParameterChanged(const PARI::CParameterRef& parameter)
+{
+    if (parameter.isNull()) {
+        return;
+    }
+    m_pending.remove(parameter->getId());
+    m_pending.addParameter(parameter);
+}
+
+void CSwcMsgParameterChangedQueue::stopParameterPublishing()
+{
+    stopTimer();
+}
+
+void CSwcMsgParameterChangedQueue::restartParameterPublishing()
+{
+    stopTimer();
+    startTimerPeriodic(m_periodMs);
+}
+
+void CSwcMsgParameterChangedQueue::setPeriod(std::uint16_t periodMs)
+{
+    m_periodMs = periodMs;
+    restartParameterPublishing();
+}
+
+void CSwcMsgParameterChangedQueue::onTimer(const MSGI::CMsgTimer& /*message*/)
+{
+    const std::size_t count = m_pending.size();
+    if (count == 0) {
+        return;
+    }
+    sendMsgPARParameterChanged(m_pending);
+    m_pending.clear();
+    TCSI::trace(TCSI::Channel::SWC, TCSI::kInfo, TCSI::kDefault,
+                "CMsgPARParameterChanged ---> parameter queue published with " + std::to_string(count) + " elements");
+}
+
+}  // namespace SWC
