@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -235,7 +236,18 @@ TEST_F(OutsideInput, aBurstOfInjectedMessages_isRefusedAtThePoolsReserve)
     while (const std::optional<hostlink::SMessage> message = host->receiveMessage(kQuietMs * 4)) {
         answers += message->channel == 6 ? 1 : 0;
     }
-    EXPECT_GT(answers, kInjections / 2);
+    EXPECT_GT(answers, 0);
+    if (answers < kInjections) {
+        // How many the bound drops depends on how fast the machine is; that
+        // it drops them only with its Warning line does not.
+        const std::vector<std::string> lines = m_link.run().lines();
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                                [](const std::string& line) {
+                                    return line.find("Host link message dropped, the send queue is full: channel 6") !=
+                                           std::string::npos;
+                                }))
+            << answers << " of " << kInjections << " answered, no line says why";
+    }
     EXPECT_TRUE(
         m_link.run().waitForLine("MGC/Error/Default> Injected message refused: pool CMsgCMDOutput has no room"));
     while (host->receiveMessageOn(kForwardChannel, kQuietMs * 4)) {
