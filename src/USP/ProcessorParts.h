@@ -1,12 +1,15 @@
 // The parts of one processor that its composition root builds, as far as they are built: the rest stand in with the arguments they will be made with and neutral answers.
 #pragma once
 
+#include "USPModel/CDefaultPropertyDescriptionTable.h"
+#include "USPModel/CMachineDefaultFactory.h"
 #include "USPModel/COperandFactory.h"
 #include "USPI/IUspDualLayeredCommand.h"
 
 #include "PARI/CParameter.h"
 
 #include <cstdint>
+#include <string>
 
 namespace USP {
 
@@ -67,11 +70,6 @@ public:
     virtual ~IProcessor() = default;
 };
 
-class CMachineDefaultFactory {
-public:
-    CMachineDefaultFactory() = default;
-};
-
 class CElementFactory {
 public:
     CElementFactory(IErrorManager& errorManager, COperandFactory& operandFactory)
@@ -107,9 +105,14 @@ private:
     CUniversalSewingProcessorCB* myUserCallbackHolder{nullptr};
 };
 
+// Answers the documentation of the pattern properties through its own table.
 class CElementDefaultFactory {
 public:
     CElementDefaultFactory() = default;
+    const std::string& getDescription(std::int32_t paramId) const { return myDescriptions.getDescription(paramId); }
+
+private:
+    CDefaultPropertyDescriptionTable myDescriptions;
 };
 
 class CElementTreeEditor {
