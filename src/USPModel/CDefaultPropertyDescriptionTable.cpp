@@ -97,7 +97,8 @@ SFeatureBlock strategy(const char* feature, const char* title, const char* level
 
 SFeatureBlock measuredByLms()
 {
-    return measured("SEW_LMS_CURRENT_LENGTH", "MSR-0310", "prepare a segment for user-defined length measurement with LMS");
+    return measured("SEW_LMS_CURRENT_LENGTH", "MSR-0310",
+                    "prepare a segment for user-defined length measurement with LMS");
 }
 
 SFeatureBlock measuredByStitchCount()
@@ -108,8 +109,9 @@ SFeatureBlock measuredByStitchCount()
 
 SFeatureBlock presserFoot()
 {
-    return reported({"VXK_PRESSER_FOOT_RECOMMENDATION", "VXK_PRESSER_FOOT_ALTERNATIVES", "VXK_PRESSER_FOOT_ACCESSORIES"},
-                    "INF-0200", "assign presser foot information", kCombination, true);
+    return reported(
+        {"VXK_PRESSER_FOOT_RECOMMENDATION", "VXK_PRESSER_FOOT_ALTERNATIVES", "VXK_PRESSER_FOOT_ACCESSORIES"},
+        "INF-0200", "assign presser foot information", kCombination, true);
 }
 
 SFeatureBlock needle()
@@ -120,8 +122,9 @@ SFeatureBlock needle()
 
 SFeatureBlock stitchPlate()
 {
-    return reported({"VXK_STITCH_PLATE_RECOMMENDATION", "VXK_STITCH_PLATE_ALTERNATIVES", "VXK_STITCH_PLATE_ACCESSORIES"},
-                    "INF-0220", "assign stitch plate information", kCombination, true);
+    return reported(
+        {"VXK_STITCH_PLATE_RECOMMENDATION", "VXK_STITCH_PLATE_ALTERNATIVES", "VXK_STITCH_PLATE_ACCESSORIES"},
+        "INF-0220", "assign stitch plate information", kCombination, true);
 }
 
 // The built-in texts, in the order they are entered.
@@ -148,9 +151,9 @@ std::vector<SDescription> makeDescriptions()
         {20,
          {own("SEW_SEGMENT_CHANGE", "RPT-0200", "endless repetition of a segment until user triggers", kSegment),
           measuredByLms(), measuredByStitchCount()}});
-    table.push_back({33,
-                     {own("SEW_COMBINATION_MIRROR_HORIZONTAL", "OFG-0100", "mirror horizontal of the combination",
-                          kCombination)}});
+    table.push_back(
+        {33,
+         {own("SEW_COMBINATION_MIRROR_HORIZONTAL", "OFG-0100", "mirror horizontal of the combination", kCombination)}});
     table.push_back(
         {34, {own("SEW_PATTERN_MIRROR_HORIZONTAL", "OFG-0110", "mirror horizontal of a pattern", kPattern)}});
     table.push_back(
@@ -179,32 +182,28 @@ std::vector<SDescription> makeDescriptions()
                      {own("SEW_SKIP_STITCHES_COUNT", "OFG-0800", "insert skip-stitches for a segment - _tackarune_",
                           kSegment, true)}});
     n = "SEW_ELONGATION_FACTOR";
-    table.push_back({183,
-                     {own(n, "OFS-0100", "elongate the combination", kCombination),
-                      own(n, "OFS-0110", "elongate a pattern", kPattern),
-                      own(n, "OFS-0120", "elongate a segment", kSegment)}});
+    table.push_back(
+        {183,
+         {own(n, "OFS-0100", "elongate the combination", kCombination),
+          own(n, "OFS-0110", "elongate a pattern", kPattern), own(n, "OFS-0120", "elongate a segment", kSegment)}});
     n = "SEW_ELONGATION_STYLE";
+    table.push_back({182,
+                     {reported({n}, "OFS-0200", "set the elongation-style of the combination", kCombination, false),
+                      reported({n}, "OFS-0210", "set the elongation-style of a pattern", kPattern, false),
+                      reported({n}, "OFS-0220", "set the elongation-style of a segment", kSegment, false)}});
     table.push_back(
-        {182,
-         {reported({n}, "OFS-0200", "set the elongation-style of the combination", kCombination, false),
-          reported({n}, "OFS-0210", "set the elongation-style of a pattern", kPattern, false),
-          reported({n}, "OFS-0220", "set the elongation-style of a segment", kSegment, false)}});
-    table.push_back({36,
-                     {own("SEW_COMBINATION_MIRROR_VERTICAL", "OFS-0300", "mirror vertical of the combination",
-                          kCombination)}});
-    table.push_back(
-        {37, {own("SEW_PATTERN_MIRROR_VERTICAL", "OFS-0310", "mirror vertical of a pattern", kPattern)}});
-    table.push_back(
-        {38, {own("SEW_SEGMENT_MIRROR_VERTICAL", "OFS-0320", "mirror vertical of a segment", kSegment)}});
+        {36, {own("SEW_COMBINATION_MIRROR_VERTICAL", "OFS-0300", "mirror vertical of the combination", kCombination)}});
+    table.push_back({37, {own("SEW_PATTERN_MIRROR_VERTICAL", "OFS-0310", "mirror vertical of a pattern", kPattern)}});
+    table.push_back({38, {own("SEW_SEGMENT_MIRROR_VERTICAL", "OFS-0320", "mirror vertical of a segment", kSegment)}});
     table.push_back({56,
                      {own("SEW_INSERT_SECURING_STITCHES", "OFS-0410",
                           "insert securing stitches at the end of a pattern", kPattern)}});
     table.push_back({292,
                      {own("ZRG_INSERT_SECURING_STITCHES", "OFS-0410",
                           "insert ZRG securing stitches immediately on active Stitch", kPattern)}});
-    table.push_back({57,
-                     {reported({"SEW_FINALIZE_PATTERN"}, "OFS-0500", "concatenation stitches between patterns",
-                               kPattern, false)}});
+    table.push_back(
+        {57,
+         {reported({"SEW_FINALIZE_PATTERN"}, "OFS-0500", "concatenation stitches between patterns", kPattern, false)}});
     n = "SEW_MAX_SPEED";
     table.push_back({1,
                      {own(n, "OFI-0110", "limitation of speed for the combination", kCombination),
@@ -229,30 +228,27 @@ std::vector<SDescription> makeDescriptions()
                       own(n, "OFI-0520", "set thread-tension for a pattern", kPattern),
                       own(n, "OFI-0530", "set thread-tension for a segment", kSegment),
                       own(n, "OFI-0540", "set thread-tension for an action", kAction)}});
-    table.push_back({391,
-                     {strategy("OFI-0510", "set thread-tension strategy for the combination", kCombination,
-                               EBlockLayout::kWithoutControlLinks),
-                      strategy("OFI-0520", "set thread-tension strategy for a pattern", kPattern,
-                               EBlockLayout::kWithoutControlLinks),
-                      strategy("OFI-0530", "set thread-tension strategy for a segment", kSegment,
-                               EBlockLayout::kNoneAfterActivation),
-                      strategy("OFI-0540", "set thread-tension for an action", kAction,
-                               EBlockLayout::kNoneAfterActivation)}});
-    table.push_back({82,
-                     {own("SEW_LENGTH_CONTROL_MODE", "MSR-0100", "prepare a combination for buttonhole mode",
-                          kCombination)}});
-    table.push_back({122,
-                     {own("SEW_LMS_IS_ACTIVE", "MSR-0200", "prepare a pattern for length measurement with LMS",
-                          kPattern)}});
+    table.push_back(
+        {391,
+         {strategy("OFI-0510", "set thread-tension strategy for the combination", kCombination,
+                   EBlockLayout::kWithoutControlLinks),
+          strategy("OFI-0520", "set thread-tension strategy for a pattern", kPattern,
+                   EBlockLayout::kWithoutControlLinks),
+          strategy("OFI-0530", "set thread-tension strategy for a segment", kSegment,
+                   EBlockLayout::kNoneAfterActivation),
+          strategy("OFI-0540", "set thread-tension for an action", kAction, EBlockLayout::kNoneAfterActivation)}});
+    table.push_back(
+        {82, {own("SEW_LENGTH_CONTROL_MODE", "MSR-0100", "prepare a combination for buttonhole mode", kCombination)}});
+    table.push_back(
+        {122, {own("SEW_LMS_IS_ACTIVE", "MSR-0200", "prepare a pattern for length measurement with LMS", kPattern)}});
     table.push_back({123,
                      {own("SEW_STITCH_COUNTER_IS_ACTIVE", "MSR-0210",
                           "prepare a pattern for length measurement with stitch-counting", kPattern)}});
+    table.push_back({61, {own("SEW_MANUAL_IS_ACTIVE", "MSR-0220", "prepare a pattern for manual mode", kPattern)}});
     table.push_back(
-        {61, {own("SEW_MANUAL_IS_ACTIVE", "MSR-0220", "prepare a pattern for manual mode", kPattern)}});
-    table.push_back({118,
-                     {own("SEW_LMS_CURRENT_LENGTH", "MSR-0300", "prepare a segment for length measurement with LMS",
-                          kSegment),
-                      measuredByLms()}});
+        {118,
+         {own("SEW_LMS_CURRENT_LENGTH", "MSR-0300", "prepare a segment for length measurement with LMS", kSegment),
+          measuredByLms()}});
     table.push_back({63,
                      {own("SEW_STITCH_COUNTER_AMOUNT", "MSR-0350",
                           "prepare a segment for length measurement with stitch-counting", kSegment),
@@ -260,12 +256,11 @@ std::vector<SDescription> makeDescriptions()
     table.push_back({167,
                      {own("SEW_PATTERN_CUTTING_SPACE_LENGTH", "MSR-0400",
                           "enable user-defined length-control for a pattern in LMS mode", kPattern)}});
-    table.push_back({30,
-                     {own("SEW_ACTION_ALLOW_ADJUST_Y", "MSR-0500", "enable fill-y for an action in LMS mode",
-                          kAction)}});
-    table.push_back({187,
-                     {own("SEW_DYNAMIC_FEED_RANGE", "MSR-0510", "enable dynamic scale y for a segment in LMS mode",
-                          kSegment)}});
+    table.push_back(
+        {30, {own("SEW_ACTION_ALLOW_ADJUST_Y", "MSR-0500", "enable fill-y for an action in LMS mode", kAction)}});
+    table.push_back(
+        {187,
+         {own("SEW_DYNAMIC_FEED_RANGE", "MSR-0510", "enable dynamic scale y for a segment in LMS mode", kSegment)}});
     table.push_back({217, {presserFoot()}});
     table.push_back({218, {presserFoot()}});
     table.push_back({219, {presserFoot()}});
@@ -286,17 +281,16 @@ std::vector<SDescription> makeDescriptions()
     table.push_back({116,
                      {reported({"SEW_PATTERN_IS_ALLOWED_IN_COMBINATION_MODE"}, "INF-0400",
                                "enable use of a pattern inside a combination", kPattern, true)}});
-    table.push_back(
-        {112,
-         {reported({"SEW_PATTERN_ALPHABET_WITH_SHIFTED_BASELINE"}, "INF-0420",
-                   "tell, whether a pattern is of type _alphabet_ and already has a shifted baseline", kPattern,
-                   true)}});
-    table.push_back({111,
-                     {reported({"SEW_PATTERN_ASCII_VALUE"}, "INF-0430", "assign the _ascii-value_ to a pattern",
+    table.push_back({112,
+                     {reported({"SEW_PATTERN_ALPHABET_WITH_SHIFTED_BASELINE"}, "INF-0420",
+                               "tell, whether a pattern is of type _alphabet_ and already has a shifted baseline",
                                kPattern, true)}});
+    table.push_back(
+        {111,
+         {reported({"SEW_PATTERN_ASCII_VALUE"}, "INF-0430", "assign the _ascii-value_ to a pattern", kPattern, true)}});
     table.push_back({202,
-                     {reported({"SEW_PATTERN_FAMILY"}, "INF-0440",
-                               "assign _pattern family_ information to a pattern", kPattern, true)}});
+                     {reported({"SEW_PATTERN_FAMILY"}, "INF-0440", "assign _pattern family_ information to a pattern",
+                               kPattern, true)}});
     table.push_back({203,
                      {reported({"SEW_PATTERN_FAMILY_INDEX"}, "INF-0450",
                                "assign _pattern family index_ information to a pattern", kPattern, true)}});

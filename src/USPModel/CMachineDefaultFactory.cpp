@@ -22,30 +22,30 @@ struct SMachineDefault {
 
 // Control inputs, in the order they are stored.
 const SMachineDefault kControlInputs[] = {
-    {227, 6.0F, 0.0F, 6.0F},                    // SEW_SCALE_MEASURE_Y
-    {385, false, false, true},                  // SEW_MULTI_PATTERN_MOVE
+    {227, 6.0F, 0.0F, 6.0F},                                     // SEW_SCALE_MEASURE_Y
+    {385, false, false, true},                                   // SEW_MULTI_PATTERN_MOVE
     {381, std::int32_t{0}, std::int32_t{0}, std::int32_t{999}},  // SEW_TIE_UP_STITCHES
-    {316, 0.5F, 0.0F, 1.0F},                    // SEW_PRESSER_FOOT_PRESSURE
-    {329, false, false, true},                  // SEW_PATTERN_NEEDS_FEED_DOG_INACTIVE
-    {319, false, false, true},                  // SEW_BACK_STEPPING
-    {226, false, false, true},                  // SEW_PERMANENT_REVERSE_Y
-    {262, false, false, true},                  // SEW_TEMPORARY_REVERSE_Y
-    {72, 0.1F, 0.001F, 1.0F},                   // SEW_X_AXIS_RESOLUTION
-    {73, 0.05F, 0.001F, 1.0F},                  // SEW_Y_AXIS_RESOLUTION
+    {316, 0.5F, 0.0F, 1.0F},                                     // SEW_PRESSER_FOOT_PRESSURE
+    {329, false, false, true},                                   // SEW_PATTERN_NEEDS_FEED_DOG_INACTIVE
+    {319, false, false, true},                                   // SEW_BACK_STEPPING
+    {226, false, false, true},                                   // SEW_PERMANENT_REVERSE_Y
+    {262, false, false, true},                                   // SEW_TEMPORARY_REVERSE_Y
+    {72, 0.1F, 0.001F, 1.0F},                                    // SEW_X_AXIS_RESOLUTION
+    {73, 0.05F, 0.001F, 1.0F},                                   // SEW_Y_AXIS_RESOLUTION
     {99, std::int32_t{1}, std::int32_t{0}, std::int32_t{10}},    // VXK_FADE_DISTANCE_TO_STOP
     {106, std::int32_t{0}, std::int32_t{0}, std::int32_t{3}},    // SEW_COMBINATION_TEMPORARY_BREAK_AT_END
     {107, std::int32_t{0}, std::int32_t{0}, std::int32_t{3}},    // SEW_PATTERN_TEMPORARY_BREAK_AT_END
     {105, std::int32_t{0}, std::int32_t{0}, std::int32_t{3}},    // SEW_SEGMENT_TEMPORARY_BREAK_AT_END
-    {81, false, false, true},                   // SEW_MODE_IS_COMBINATION
-    {199, 0.0F, 0.0F, 0.0F},                    // SEW_MIN_STEP_X
-    {163, 0.0F, -5.5F, 5.5F},                   // SEW_MAX_STEP_X
-    {200, 0.0F, 0.0F, 0.0F},                    // SEW_MIN_STEP_Y
-    {164, 0.0F, -5.0F, 5.0F},                   // SEW_MAX_STEP_Y
-    {162, 0.0F, -4.5F, 4.5F},                   // SEW_RESTRICTED_RANGE_X
-    {196, 0.0F, -4.5F, 4.5F},                   // SEW_MACHINE_RANGE_X
-    {339, 0.0F, -1.08F, 1.08F},                 // SEW_MACHINE_RANGE_FFX
-    {294, 0.0F, -5.0F, 5.0F},                   // SEW_MACHINE_RANGE_Y
-    {251, 10.0F, 0.0F, 100.0F},                 // SEW_SNAPSHOT_SEGMENT_LENGTH
+    {81, false, false, true},                                    // SEW_MODE_IS_COMBINATION
+    {199, 0.0F, 0.0F, 0.0F},                                     // SEW_MIN_STEP_X
+    {163, 0.0F, -5.5F, 5.5F},                                    // SEW_MAX_STEP_X
+    {200, 0.0F, 0.0F, 0.0F},                                     // SEW_MIN_STEP_Y
+    {164, 0.0F, -5.0F, 5.0F},                                    // SEW_MAX_STEP_Y
+    {162, 0.0F, -4.5F, 4.5F},                                    // SEW_RESTRICTED_RANGE_X
+    {196, 0.0F, -4.5F, 4.5F},                                    // SEW_MACHINE_RANGE_X
+    {339, 0.0F, -1.08F, 1.08F},                                  // SEW_MACHINE_RANGE_FFX
+    {294, 0.0F, -5.0F, 5.0F},                                    // SEW_MACHINE_RANGE_Y
+    {251, 10.0F, 0.0F, 100.0F},                                  // SEW_SNAPSHOT_SEGMENT_LENGTH
 };
 
 // State outputs: the indices of the element being sewn and the elongation style.

@@ -26,8 +26,7 @@ public:
     COperandRef getStateOutput(std::int32_t paramId) const override;
     // Every parameter is cloned, in the set's order; where an id is stored
     // already the first link stays.
-    void setMachineDefaults(const PARI::IParameterSet& controlInputs,
-                            const PARI::IParameterSet& stateOutputs) override;
+    void setMachineDefaults(const PARI::IParameterSet& controlInputs, const PARI::IParameterSet& stateOutputs) override;
     void buildMachineDefaults() override;
 
 private:

@@ -78,12 +78,12 @@ TEST_F(MachineDefaultsTest, builtInValuesAndLimitsHaveTheIdsType)
         double max;
     };
     const SCase cases[] = {
-        {227, false, 6.0, 0.0, 6.0},      {385, false, 0.0, 0.0, 1.0},     {381, false, 0.0, 0.0, 999.0},
-        {316, false, 0.5, 0.0, 1.0},      {72, false, 0.1F, 0.001F, 1.0},  {73, false, 0.05F, 0.001F, 1.0},
-        {99, false, 1.0, 0.0, 10.0},      {106, false, 0.0, 0.0, 3.0},     {163, false, 0.0, -5.5, 5.5},
-        {164, false, 0.0, -5.0, 5.0},     {196, false, 0.0, -4.5, 4.5},    {339, false, 0.0, -1.08F, 1.08F},
-        {294, false, 0.0, -5.0, 5.0},     {251, false, 10.0, 0.0, 100.0},  {199, false, 0.0, 0.0, 0.0},
-        {68, true, -1.0, -1.0, 9999.0},   {71, true, -1.0, -1.0, 9999.0},  {182, true, 2.0, 1.0, 2.0},
+        {227, false, 6.0, 0.0, 6.0},    {385, false, 0.0, 0.0, 1.0},    {381, false, 0.0, 0.0, 999.0},
+        {316, false, 0.5, 0.0, 1.0},    {72, false, 0.1F, 0.001F, 1.0}, {73, false, 0.05F, 0.001F, 1.0},
+        {99, false, 1.0, 0.0, 10.0},    {106, false, 0.0, 0.0, 3.0},    {163, false, 0.0, -5.5, 5.5},
+        {164, false, 0.0, -5.0, 5.0},   {196, false, 0.0, -4.5, 4.5},   {339, false, 0.0, -1.08F, 1.08F},
+        {294, false, 0.0, -5.0, 5.0},   {251, false, 10.0, 0.0, 100.0}, {199, false, 0.0, 0.0, 0.0},
+        {68, true, -1.0, -1.0, 9999.0}, {71, true, -1.0, -1.0, 9999.0}, {182, true, 2.0, 1.0, 2.0},
     };
     CMachineDefaultFactory defaults;
     for (const SCase& c : cases) {
@@ -130,8 +130,8 @@ TEST_F(MachineDefaultsTest, emptySetsEmptyBothMapsAndBuildRestoresThem)
 
 TEST_F(MachineDefaultsTest, givenDefaultsAreClonesOfTheCallersParameters)
 {
-    PARI::CParameterRef range(new PARI::CParameter(196, new PARI::CVariant(3.0F), new PARI::CVariant(-9.0F),
-                                                   new PARI::CVariant(9.0F)));
+    PARI::CParameterRef range(
+        new PARI::CParameter(196, new PARI::CVariant(3.0F), new PARI::CVariant(-9.0F), new PARI::CVariant(9.0F)));
     PARI::CParameterRef style(new PARI::CParameter(182, new PARI::CVariant(std::int32_t{1})));
     PARI::CReadParamSet inputs;
     inputs.insertParameter(range);

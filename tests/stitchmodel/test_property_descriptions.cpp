@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -44,7 +45,6 @@ std::string lines(std::initializer_list<const char*> texts)
     return text;
 }
 
-
 const std::vector<std::int32_t> kDocumentedIds = {
     98,  22,  23,  24,  20,  33,  34,  35,  8,   6,   7,   11,  9,   10,  197, 198, 213, 183, 182,
     36,  37,  38,  56,  292, 57,  1,   12,  13,  14,  391, 82,  122, 123, 61,  118, 63,  167, 30,
@@ -67,9 +67,9 @@ TEST(PropertyDescriptionTable, breakAtEndHasFourBlocksTheFirstExactly)
     const std::vector<std::string> blocks = blocksOf(table.getDescription(98));
     ASSERT_EQ(blocks.size(), 4U);
     EXPECT_EQ(blocks[0], kSeparator + lines({"FAB-0230: automatic fade and break for an action (on level Action)", "",
-                                              "  Activation:", "", "    SEW_BREAK_AT_END (required) on level Action",
-                                              "", "  Control links:", "", "    SEW_BREAK_AT_END on level Action", "",
-                                              "  State outputs:", "", "    (none)", ""}));
+                                             "  Activation:", "", "    SEW_BREAK_AT_END (required) on level Action", "",
+                                             "  Control links:", "", "    SEW_BREAK_AT_END on level Action", "",
+                                             "  State outputs:", "", "    (none)", ""}));
     EXPECT_EQ(titleOf(blocks[1]), "FAB-0200: automatic fade and break for the combination (on level Combination)");
     EXPECT_EQ(titleOf(blocks[2]), "FAB-0210: automatic fade and break for a pattern (on level Pattern)");
     EXPECT_EQ(titleOf(blocks[3]), "FAB-0220: automatic fade and break for a segment (on level Segment)");
@@ -81,11 +81,11 @@ TEST(PropertyDescriptionTable, threadTensionStrategyBlocksLackTheControlLinks)
     CDefaultPropertyDescriptionTable table;
     const std::vector<std::string> blocks = blocksOf(table.getDescription(391));
     ASSERT_EQ(blocks.size(), 4U);
-    EXPECT_EQ(blocks[0],
-              kSeparator + lines({"OFI-0510: set thread-tension strategy for the combination (on level Combination)",
-                                  "", "  Activation:", "",
-                                  "    SEW_THREAD_TENSION_STRATEGY (optional) on level Combination", "",
-                                  "  State outputs:", "", "    (none)", ""}));
+    EXPECT_EQ(
+        blocks[0],
+        kSeparator + lines({"OFI-0510: set thread-tension strategy for the combination (on level Combination)", "",
+                            "  Activation:", "", "    SEW_THREAD_TENSION_STRATEGY (optional) on level Combination", "",
+                            "  State outputs:", "", "    (none)", ""}));
     EXPECT_EQ(titleOf(blocks[1]), "OFI-0520: set thread-tension strategy for a pattern (on level Pattern)");
     EXPECT_NE(blocks[1].find("  State outputs:"), std::string::npos);
     EXPECT_EQ(blocks[2], kSeparator + lines({"OFI-0530: set thread-tension strategy for a segment (on level Segment)",
@@ -107,15 +107,15 @@ TEST(PropertyDescriptionTable, sharedBlocksStandInEveryOneOfTheirProperties)
     ASSERT_EQ(segmentChange.size(), 3U);
     EXPECT_EQ(titleOf(segmentChange[1]),
               "MSR-0310: prepare a segment for user-defined length measurement with LMS (on level Segment)");
-    EXPECT_NE(segmentChange[1].find(lines({"    SEW_LMS_CURRENT_LENGTH (required) on level Segment",
-                                           "    SEW_SEGMENT_CHANGE (required) on level Segment", "",
-                                           "  Control links:", "", "    SEW_LMS_CURRENT_LENGTH on level Segment",
-                                           "    SEW_SEGMENT_CHANGE on level Segment"})),
+    EXPECT_NE(segmentChange[1].find(
+                  lines({"    SEW_LMS_CURRENT_LENGTH (required) on level Segment",
+                         "    SEW_SEGMENT_CHANGE (required) on level Segment", "", "  Control links:", "",
+                         "    SEW_LMS_CURRENT_LENGTH on level Segment", "    SEW_SEGMENT_CHANGE on level Segment"})),
               std::string::npos);
-    EXPECT_NE(segmentChange[2].find(lines({"    SEW_STITCH_COUNTER_AMOUNT (required) on level Segment",
-                                           "    SEW_SEGMENT_CHANGE (required) on level Segment", "",
-                                           "  Control links:", "", "    SEW_STITCH_COUNTER_AMOUNT on level Segment",
-                                           "    SEW_SEGMENT_CHANGE on level Segment"})),
+    EXPECT_NE(segmentChange[2].find(
+                  lines({"    SEW_STITCH_COUNTER_AMOUNT (required) on level Segment",
+                         "    SEW_SEGMENT_CHANGE (required) on level Segment", "", "  Control links:", "",
+                         "    SEW_STITCH_COUNTER_AMOUNT on level Segment", "    SEW_SEGMENT_CHANGE on level Segment"})),
               std::string::npos);
     EXPECT_EQ(blocksOf(table.getDescription(118)).at(1), segmentChange[1]);
     EXPECT_EQ(blocksOf(table.getDescription(63)).at(1), segmentChange[2]);
@@ -123,16 +123,15 @@ TEST(PropertyDescriptionTable, sharedBlocksStandInEveryOneOfTheirProperties)
     const std::string& presserFoot = table.getDescription(217);
     EXPECT_EQ(table.getDescription(218), presserFoot);
     EXPECT_EQ(table.getDescription(219), presserFoot);
-    EXPECT_EQ(presserFoot,
-              kSeparator + lines({"INF-0200: assign presser foot information (on level Combination)", "",
-                                  "  Activation:", "",
-                                  "    VXK_PRESSER_FOOT_RECOMMENDATION (optional) on level Combination",
-                                  "    VXK_PRESSER_FOOT_ALTERNATIVES (optional) on level Combination",
-                                  "    VXK_PRESSER_FOOT_ACCESSORIES (optional) on level Combination", "",
-                                  "  Control links:", "", "    (none)", "", "  State outputs:", "",
-                                  "    VXK_PRESSER_FOOT_RECOMMENDATION on level Combination",
-                                  "    VXK_PRESSER_FOOT_ALTERNATIVES on level Combination",
-                                  "    VXK_PRESSER_FOOT_ACCESSORIES on level Combination", ""}));
+    EXPECT_EQ(presserFoot, kSeparator + lines({"INF-0200: assign presser foot information (on level Combination)", "",
+                                               "  Activation:", "",
+                                               "    VXK_PRESSER_FOOT_RECOMMENDATION (optional) on level Combination",
+                                               "    VXK_PRESSER_FOOT_ALTERNATIVES (optional) on level Combination",
+                                               "    VXK_PRESSER_FOOT_ACCESSORIES (optional) on level Combination", "",
+                                               "  Control links:", "", "    (none)", "", "  State outputs:", "",
+                                               "    VXK_PRESSER_FOOT_RECOMMENDATION on level Combination",
+                                               "    VXK_PRESSER_FOOT_ALTERNATIVES on level Combination",
+                                               "    VXK_PRESSER_FOOT_ACCESSORIES on level Combination", ""}));
 }
 
 // The sections that differ from "the property itself is activation and control link".
@@ -143,19 +142,23 @@ TEST(PropertyDescriptionTable, exceptionsNameTheirLinksAndOutputs)
         const char* expected;
     };
     const SCase cases[] = {
-        {6, "  Control links:\r\n\r\n    SEW_SCALE_X on level Pattern\r\n\r\n"
-            "  State outputs:\r\n\r\n    SEW_PATTERN_SCALE_X on level Pattern\r\n"},
-        {11, "  Control links:\r\n\r\n    SEW_OFFSET_X on level Segment\r\n\r\n"
-             "  State outputs:\r\n\r\n    SEW_SEGMENT_OFFSET_X on level Segment\r\n"},
+        {6,
+         "  Control links:\r\n\r\n    SEW_SCALE_X on level Pattern\r\n\r\n"
+         "  State outputs:\r\n\r\n    SEW_PATTERN_SCALE_X on level Pattern\r\n"},
+        {11,
+         "  Control links:\r\n\r\n    SEW_OFFSET_X on level Segment\r\n\r\n"
+         "  State outputs:\r\n\r\n    SEW_SEGMENT_OFFSET_X on level Segment\r\n"},
         {23, "  State outputs:\r\n\r\n    SEW_PATTERN_REPEAT_REMAINDER on level Pattern\r\n"},
         {22, "  State outputs:\r\n\r\n    SEW_COMBINATION_REPEAT_REMAINDER on level Combination\r\n"},
         {24, "  State outputs:\r\n\r\n    SEW_SEGMENT_REPEAT_REMAINDER on level Segment\r\n"},
-        {197, "    SEW_SCALE_X_RESTRICTION (optional) on level Pattern\r\n\r\n  Control links:\r\n\r\n    (none)\r\n"
-              "\r\n  State outputs:\r\n\r\n    SEW_SCALE_X_RESTRICTION on level Pattern\r\n"},
+        {197,
+         "    SEW_SCALE_X_RESTRICTION (optional) on level Pattern\r\n\r\n  Control links:\r\n\r\n    (none)\r\n"
+         "\r\n  State outputs:\r\n\r\n    SEW_SCALE_X_RESTRICTION on level Pattern\r\n"},
         {182, "    SEW_ELONGATION_STYLE (required) on level Segment\r\n\r\n  Control links:\r\n\r\n    (none)\r\n"},
         {57, "  State outputs:\r\n\r\n    SEW_FINALIZE_PATTERN on level Pattern\r\n"},
-        {213, "    SEW_SKIP_STITCHES_COUNT (optional) on level Segment\r\n\r\n  Control links:\r\n\r\n"
-              "    SEW_SKIP_STITCHES_COUNT on level Segment\r\n"},
+        {213,
+         "    SEW_SKIP_STITCHES_COUNT (optional) on level Segment\r\n\r\n  Control links:\r\n\r\n"
+         "    SEW_SKIP_STITCHES_COUNT on level Segment\r\n"},
         {251, "??todo??: to define the pattern length for the SAA in manual mode (on level Pattern)\r\n"},
         {292, "OFS-0410: insert ZRG securing stitches immediately on active Stitch (on level Pattern)\r\n"},
     };
