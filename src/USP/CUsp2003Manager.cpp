@@ -4,8 +4,7 @@ namespace USP {
 
 CUsp2003Manager::CUsp2003Manager(CUniversalSewingProcessorCB& userCallbackHolder)
     : myErrorManager(myErrorTable),
-      // The machine defaults stand in until the processor has its own factory of them.
-      myOperandFactory(nullptr),
+      myOperandFactory(&myMachineDefaultFactory),
       myElementFactory(myErrorManager, myOperandFactory),
       myEditCommandFactory(*this),
       myProcessor(myErrorManager, myMachineDefaultFactory),

@@ -2,12 +2,15 @@
 #pragma once
 
 #include "USP/CControlLinkObservers.h"
+#include "USPModel/CDefaultPropertyDescriptionTable.h"
+#include "USPModel/CMachineDefaultFactory.h"
 #include "USPModel/COperandFactory.h"
 #include "USPI/IUspDualLayeredCommand.h"
 
 #include "PARI/CParameter.h"
 
 #include <cstdint>
+#include <string>
 
 namespace USP {
 
@@ -69,11 +72,6 @@ public:
     virtual ~IProcessor() = default;
 };
 
-class CMachineDefaultFactory {
-public:
-    CMachineDefaultFactory() = default;
-};
-
 class CElementFactory {
 public:
     CElementFactory(IErrorManager& errorManager, COperandFactory& operandFactory)
@@ -109,9 +107,14 @@ private:
     CUniversalSewingProcessorCB* myUserCallbackHolder{nullptr};
 };
 
+// Answers the documentation of the pattern properties through its own table.
 class CElementDefaultFactory {
 public:
     CElementDefaultFactory() = default;
+    const std::string& getDescription(std::int32_t paramId) const { return myDescriptions.getDescription(paramId); }
+
+private:
+    CDefaultPropertyDescriptionTable myDescriptions;
 };
 
 class CElementTreeEditor {

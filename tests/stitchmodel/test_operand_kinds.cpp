@@ -12,7 +12,7 @@
 #include "USPModel/CPropertyOperation.h"
 #include "USPModel/CReferencingOperation.h"
 #include "USPModel/CWidthOfOperation.h"
-#include "USPModel/IMachineDefaultFactory.h"
+#include "USPModel/CMachineDefaultFactory.h"
 #include "USPModel/ElementParamIds.h"
 #include "support/StreamRoundTrip.h"
 
@@ -300,11 +300,9 @@ TEST_F(OperandTreeTest, setElement_bindsThePointerToTheElementsTree)
     EXPECT_EQ(reference->getResolvedElement(), nullptr);
 }
 
-class CNoDefaults : public USP::IMachineDefaultFactory {};
-
 TEST_F(OperandKindsTest, factory_createsByExactName)
 {
-    CNoDefaults defaults;
+    USP::CMachineDefaultFactory defaults;
     USP::COperandFactory operands(&defaults);
     std::unique_ptr<SERI::IComplexType> pointer(operands.create("ElementPointer"));
     auto* elementPointer = dynamic_cast<CElementPointer*>(pointer.get());

@@ -4,6 +4,7 @@
 #include "USP/CUniversalSewingProcessorMGR.h"
 #include "USP/CUsp2003Manager.h"
 #include "USP/CUspDualLayeredCommand.h"
+#include "USPModel/CMachineControlLink.h"
 
 #include "SERI/CGlobalFactory.h"
 #include "support/CConsoleTraceTest.h"
@@ -76,6 +77,22 @@ TEST_F(UspProcessorTest, rootHandsOutItsEmbeddedPartsAndNewPackers)
     EXPECT_NE(root.getOperandFactory(), nullptr);
     EXPECT_NE(root.getElementFactory(), nullptr);
     EXPECT_NE(root.getElementDefaultFactory(), nullptr);
+}
+
+// Machine control links read by name find the processor's own machine defaults.
+TEST_F(UspProcessorTest, rootWiresTheMachineDefaultsAndPropertyDescriptions)
+{
+    CUniversalSewingProcessor processor;
+    USP::CUsp2003Manager& root = processor.getRoot();
+    std::unique_ptr<SERI::IComplexType> made(root.getOperandFactory()->create("MachineControlOperation"));
+    auto* link = dynamic_cast<USP::CMachineControlLink*>(made.get());
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->getMachineDefaultFactory(), root.getMachineDefaultFactory());
+    USP::COperandRef resolution = root.getMachineDefaultFactory()->getControlInput(72);
+    ASSERT_TRUE(resolution);
+    EXPECT_EQ(resolution->getParameter()->getId(), 72);
+    EXPECT_EQ(root.getElementDefaultFactory()->getDescription(98).rfind(std::string(50, '=') + "\r\nFAB-0230: ", 0),
+              0U);
 }
 
 TEST_F(UspProcessorTest, nextCommandWithoutSupplyIsAZeroSewnStitch)
