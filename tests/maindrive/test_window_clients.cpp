@@ -119,27 +119,30 @@ protected:
 
 TEST_F(WindowClients, theFirstReceiverRegistersAtTheDrive_aLaterOneGetsTheLastStateAlone)
 {
+    // Window entries live as long as the process: a fresh name per run.
+    static int run = 0;
+    const std::string replay = "WC_Replay" + std::to_string(++run);
     auto first = client("first");
     auto second = client("second");
     auto third = client("third");
     auto other = client("other");
     runOn(m_clientThread, [&] {
-        first->registerWindow("WC_Replay", 0);
-        second->registerWindow("WC_Replay", 0);
+        first->registerWindow(replay, 0);
+        second->registerWindow(replay, 0);
         other->registerWindow("WC_Other", 0);
     });
-    EXPECT_EQ(m_drive->m_log.take(), (Strings{"WC_Replay add", "WC_Other add"}));
-    EXPECT_NE(m_drive->clientOf("WC_Replay"), nullptr);
-    EXPECT_NE(m_drive->clientOf("WC_Replay"), m_drive->clientOf("WC_Other"));
+    EXPECT_EQ(m_drive->m_log.take(), (Strings{replay + " add", "WC_Other add"}));
+    EXPECT_NE(m_drive->clientOf(replay), nullptr);
+    EXPECT_NE(m_drive->clientOf(replay), m_drive->clientOf("WC_Other"));
 
-    notify("WC_Replay", true, -1, 5550);
-    EXPECT_EQ(first->m_log.take(), (Strings{"first WC_Replay in -1 5550"}));
-    EXPECT_EQ(second->m_log.take(), (Strings{"second WC_Replay in -1 5550"}));
+    notify(replay, true, -1, 5550);
+    EXPECT_EQ(first->m_log.take(), (Strings{"first " + replay + " in -1 5550"}));
+    EXPECT_EQ(second->m_log.take(), (Strings{"second " + replay + " in -1 5550"}));
     EXPECT_TRUE(other->m_log.take().empty());
 
-    runOn(m_clientThread, [&] { third->registerWindow("WC_Replay", 0); });
+    runOn(m_clientThread, [&] { third->registerWindow(replay, 0); });
     EXPECT_TRUE(m_drive->m_log.take().empty());
-    EXPECT_EQ(third->m_log.take(), (Strings{"third WC_Replay in -1 5550"}));
+    EXPECT_EQ(third->m_log.take(), (Strings{"third " + replay + " in -1 5550"}));
     EXPECT_TRUE(first->m_log.take().empty());
     EXPECT_TRUE(second->m_log.take().empty());
 
