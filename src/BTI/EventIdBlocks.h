@@ -52,10 +52,10 @@ inline constexpr EventIdBlock kPFEEventIds{"PFE", 29801, 29805};
 inline constexpr EventIdBlock kCSIEventIds{"CSI", 30601, 30607};
 
 inline constexpr EventIdBlock kEventIdBlocks[] = {
-    kMSBEventIds,  kEXMEventIds,  kSPDEventIds,  kPACEventIds,  kUCSWin32EventIds, kUMSEventIds, kVFMEventIds,
-    kTCSEventIds,  kSYMEventIds,  kTWDEventIds,  kDSSEventIds,  kPLAEventIds,      kCMDIEventIds,
-    kIOPIEventIds, kMSBIEventIds, kMSGIEventIds, kEXMIEventIds, kPDOEventIds,      kUHDEventIds,
-    kMACEventIds,  kUUIEventIds,  kMGCEventIds,  kPFEEventIds,  kCSIEventIds,
+    kMSBEventIds,  kEXMEventIds,  kSPDEventIds,  kPACEventIds,  kUCSWin32EventIds, kUMSEventIds,
+    kVFMEventIds,  kTCSEventIds,  kSYMEventIds,  kTWDEventIds,  kDSSEventIds,      kPLAEventIds,
+    kCMDIEventIds, kIOPIEventIds, kMSBIEventIds, kMSGIEventIds, kEXMIEventIds,     kPDOEventIds,
+    kUHDEventIds,  kMACEventIds,  kUUIEventIds,  kMGCEventIds,  kPFEEventIds,      kCSIEventIds,
 };
 
 // True when every block is well formed, lies below `limit` and overlaps no other.

@@ -20,7 +20,8 @@ class CWindowEncoderManager;
 // again and again (never deleted by the framework).
 class evUMSEncoder final : public OMEvent {
 public:
-    evUMSEncoder(std::int32_t position, bool positive) : OMEvent(evUMSEncoderId), m_position(position), m_positive(positive)
+    evUMSEncoder(std::int32_t position, bool positive)
+        : OMEvent(evUMSEncoderId), m_position(position), m_positive(positive)
     {
         setDeleteAfterConsume(false);
     }

@@ -95,9 +95,9 @@ void CWindow2Encoder::onEdge(std::uint32_t position, bool positive)
     m_inWindow = inWindow;
     m_windowTimeUs = m_manager != nullptr ? getWindowTimeUs(m_manager->getCommandedSpeed()) : 0;
     if (TCSI::isTraceLevelEnabled(TCSI::Channel::UMS, TCSI::kInfo)) {
-        TCSI::trace(TCSI::Channel::UMS, TCSI::kInfo, TCSI::kDefault,
-                    "Window reached " + std::to_string(inWindow ? 1 : 0) + " " + m_name + " " +
-                        std::to_string(entered));
+        TCSI::trace(
+            TCSI::Channel::UMS, TCSI::kInfo, TCSI::kDefault,
+            "Window reached " + std::to_string(inWindow ? 1 : 0) + " " + m_name + " " + std::to_string(entered));
     }
     notifyReceivers(inWindow, positive ? 1 : -1);
 }

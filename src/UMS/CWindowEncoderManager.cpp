@@ -165,8 +165,8 @@ void CWindowEncoderManager::onPosition(std::int32_t position, bool forward)
     if (position < 0 || static_cast<std::uint32_t>(position) >= m_edges.size()) {
         return;
     }
-    const std::uint32_t index = forward ? static_cast<std::uint32_t>(position)
-                                        : (static_cast<std::uint32_t>(position) + 1) % m_encoderSize;
+    const std::uint32_t index =
+        forward ? static_cast<std::uint32_t>(position) : (static_cast<std::uint32_t>(position) + 1) % m_encoderSize;
     CEncoder2Window* edge = m_edges[index].get();
     if (edge->isArmed()) {
         edge->post(forward);

@@ -36,9 +36,7 @@ class CWindowData;
 // forward report q is the crossing of the edge at q, a backward one that of
 // the edge at q + 1 (mod N). An armed edge at p therefore watches p and
 // p - 1 (watches are counted per position).
-class CWindowEncoderManager : public SERI::IComplexType,
-                              public SERI::IComplexTypeFactory,
-                              public IOPI::IInterruptCB {
+class CWindowEncoderManager : public SERI::IComplexType, public SERI::IComplexTypeFactory, public IOPI::IInterruptCB {
 public:
     static constexpr const char* kClassName = "UMS_WindowEncoderManager";
     using WindowMap = std::map<std::string, std::unique_ptr<CManager2Encoder>>;

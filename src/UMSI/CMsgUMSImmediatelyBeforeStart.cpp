@@ -55,8 +55,8 @@ CMsgUMSImmediatelyBeforeStart::CImmediatelyBeforeStartManager::getInstance()
 void CMsgUMSImmediatelyBeforeStart::CImmediatelyBeforeStartManager::addVoter(const MSGI::IMsgReceiver* voter)
 {
     BTI::CMutexGuard guard(m_lock);
-    const bool known = std::any_of(m_voters.begin(), m_voters.end(),
-                                   [voter](const SVoter& entry) { return entry.voter == voter; });
+    const bool known =
+        std::any_of(m_voters.begin(), m_voters.end(), [voter](const SVoter& entry) { return entry.voter == voter; });
     if (!known) {
         m_voters.push_back(SVoter{false, voter});
     }
@@ -65,15 +65,15 @@ void CMsgUMSImmediatelyBeforeStart::CImmediatelyBeforeStartManager::addVoter(con
 void CMsgUMSImmediatelyBeforeStart::CImmediatelyBeforeStartManager::removeVoter(const MSGI::IMsgReceiver* voter)
 {
     BTI::CMutexGuard guard(m_lock);
-    auto found = std::find_if(m_voters.begin(), m_voters.end(),
-                              [voter](const SVoter& entry) { return entry.voter == voter; });
+    auto found =
+        std::find_if(m_voters.begin(), m_voters.end(), [voter](const SVoter& entry) { return entry.voter == voter; });
     if (found != m_voters.end()) {
         m_voters.erase(found);
     }
 }
 
 void CMsgUMSImmediatelyBeforeStart::CImmediatelyBeforeStartManager::traceAnswer(const char* what,
-                                                                               const MSGI::IMsgReceiver* voter)
+                                                                                const MSGI::IMsgReceiver* voter)
 {
     const TCSI::CTraceChannel& channel = getClassChannel().getTraceChannel();
     if (TCSI::isTraceLevelEnabled(channel, TCSI::kInfo)) {

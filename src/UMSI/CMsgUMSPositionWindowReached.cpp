@@ -47,8 +47,8 @@ CMsgUMSPositionWindowReached::~CMsgUMSPositionWindowReached()
 }
 
 std::uint32_t CMsgUMSPositionWindowReached::CMsgUMSPositionWindowReachedSender::sendMsgUMSPositionWindowReached(
-    const std::string& windowName, bool inWindow, std::int32_t direction, std::int32_t windowTimeUs,
-    const void* client, MSGI::IMsgReceiver* target)
+    const std::string& windowName, bool inWindow, std::int32_t direction, std::int32_t windowTimeUs, const void* client,
+    MSGI::IMsgReceiver* target)
 {
     auto* message = new CMsgUMSPositionWindowReached();
     message->m_windowName = windowName;
@@ -99,8 +99,8 @@ bool CMsgUMSPositionWindowReached::CMsgUMSPositionWindowReachedReceiver::isRegis
     return CWindowManager::getInstance().isRegistered(windowName, this);
 }
 
-void CMsgUMSPositionWindowReached::CMsgUMSPositionWindowReachedReceiver::setMinWindowTime(
-    const std::string& windowName, std::uint32_t minTimeUs)
+void CMsgUMSPositionWindowReached::CMsgUMSPositionWindowReachedReceiver::setMinWindowTime(const std::string& windowName,
+                                                                                          std::uint32_t minTimeUs)
 {
     sendMsgUMSPositionSetMinWindowTime(minTimeUs, windowName, true);
 }
@@ -243,8 +243,8 @@ void CMsgUMSPositionWindowReached::dumpPending(const TCSI::CTraceChannel& traceC
         std::lock_guard<std::mutex> guard(liveLock());
         for (const CMsgUMSPositionWindowReached* message : liveMessages()) {
             lines.push_back(" - Msg " + std::to_string(message->getSequenceNumber()) +
-                            " WindowName: " + message->m_windowName + " Dir: " +
-                            std::to_string(message->m_direction) + " In: " + (message->m_inWindow ? "1" : "0"));
+                            " WindowName: " + message->m_windowName + " Dir: " + std::to_string(message->m_direction) +
+                            " In: " + (message->m_inWindow ? "1" : "0"));
         }
     }
     for (const std::string& line : lines) {
