@@ -32,6 +32,7 @@ inline constexpr EventIdBlock kEXMEventIds{"EXM", 601, 606};
 inline constexpr EventIdBlock kSPDEventIds{"SPD", 801, 806};
 inline constexpr EventIdBlock kPACEventIds{"PAC", 1001, 1003};
 inline constexpr EventIdBlock kUCSWin32EventIds{"UCSWin32", 1201, 1203};
+inline constexpr EventIdBlock kUMSEventIds{"UMS", 1601, 1601};
 inline constexpr EventIdBlock kVFMEventIds{"VFM", 1801, 1802};
 inline constexpr EventIdBlock kTCSEventIds{"TCS", 2001, 2009};
 inline constexpr EventIdBlock kSYMEventIds{"SYM", 2601, 2613};
@@ -55,10 +56,10 @@ inline constexpr EventIdBlock kPFEEventIds{"PFE", 29801, 29805};
 inline constexpr EventIdBlock kCSIEventIds{"CSI", 30601, 30607};
 
 inline constexpr EventIdBlock kEventIdBlocks[] = {
-    kSDDEventIds,  kMSBEventIds,  kEXMEventIds,  kSPDEventIds,  kPACEventIds,  kUCSWin32EventIds, kVFMEventIds,
-    kTCSEventIds,  kSYMEventIds,  kADXEventIds,  kTWDEventIds,  kSWCEventIds,  kDSSEventIds,      kPLAEventIds,
-    kCMDIEventIds, kIOPIEventIds, kMSBIEventIds, kMSGIEventIds, kEXMIEventIds, kPDOEventIds,      kUICIEventIds,
-    kUHDEventIds,  kMACEventIds,  kUUIEventIds,  kMGCEventIds,  kPFEEventIds,  kCSIEventIds,
+    kSDDEventIds,  kMSBEventIds,  kEXMEventIds,  kSPDEventIds,  kPACEventIds,  kUCSWin32EventIds, kUMSEventIds,
+    kVFMEventIds,  kTCSEventIds,  kSYMEventIds,  kADXEventIds,  kTWDEventIds,  kSWCEventIds,      kDSSEventIds,
+    kPLAEventIds,  kCMDIEventIds, kIOPIEventIds, kMSBIEventIds, kMSGIEventIds, kEXMIEventIds,     kPDOEventIds,
+    kUICIEventIds, kUHDEventIds,  kMACEventIds,  kUUIEventIds,  kMGCEventIds,  kPFEEventIds,      kCSIEventIds,
 };
 
 // True when every block is well formed, lies below `limit` and overlaps no other.

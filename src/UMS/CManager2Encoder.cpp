@@ -1,9 +1,11 @@
 #include "UMS/CManager2Encoder.h"
 
+#include "UMS/CWindowCB.h"
 #include "UMS/CWindowEncoderManager.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
 
+#include <algorithm>
 #include <string>
 
 namespace UMS {
@@ -65,6 +67,30 @@ std::uint32_t CManager2Encoder::timeOrSpeed(std::uint32_t length, std::uint32_t 
         return kUnlimitedTimeUs;
     }
     return static_cast<std::uint32_t>(static_cast<std::uint64_t>(length) * 6000000U / divisor * 10U);
+}
+
+void CManager2Encoder::addReceiver(CWindowCB* receiver, bool /*notifyNow*/)
+{
+    m_receivers.push_back(receiver);
+}
+
+bool CManager2Encoder::removeReceiver(CWindowCB* receiver)
+{
+    const auto found = std::find(m_receivers.begin(), m_receivers.end(), receiver);
+    if (found == m_receivers.end()) {
+        return false;
+    }
+    m_receivers.erase(found);
+    return true;
+}
+
+void CManager2Encoder::notifyReceivers(bool inWindow, std::int32_t direction)
+{
+    // A receiver may leave while it is told.
+    const std::vector<CWindowCB*> receivers = m_receivers;
+    for (CWindowCB* receiver : receivers) {
+        receiver->onWindowReached(m_name, inWindow, direction, m_windowTimeUs, m_clientData);
+    }
 }
 
 std::uint32_t CManager2Encoder::windowTimeAtSpeed(std::int32_t /*rpm*/) const

@@ -5,9 +5,11 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace UMS {
 
+class CWindowCB;
 class CWindowEncoderManager;
 
 // Positions are encoder increments below the encoder size N; a window holds
@@ -31,6 +33,16 @@ public:
     virtual void setMaxSpeed(std::int32_t /*rpm*/, bool /*useBrake*/) {}
     virtual void setMinWindowTime(std::uint32_t /*us*/, bool /*useBrake*/, bool /*absolute*/) {}
     bool getUseBrake() const { return m_useBrake; }
+    // The shaft crossed the edge at `position` (on the drive's thread).
+    virtual void onEdge(std::uint32_t /*position*/, bool /*positive*/) {}
+    // The first receiver hooks the window to its edges; with `notifyNow`
+    // the state is sent at once (to every receiver) when it is known.
+    virtual void addReceiver(CWindowCB* receiver, bool notifyNow);
+    // The last receiver unhooks it. False when `receiver` was not there.
+    virtual bool removeReceiver(CWindowCB* receiver);
+    void notifyReceivers(bool inWindow, std::int32_t direction);
+    void setClientData(const void* clientData) { m_clientData = clientData; }
+    std::size_t getReceiverCount() const { return m_receivers.size(); }
 
     // The window test of `position`.
     bool contains(std::uint32_t position) const;
@@ -63,6 +75,8 @@ protected:
     std::string m_name;
     std::uint32_t m_length{0};
     CWindowEncoderManager* m_manager{nullptr};
+    const void* m_clientData{nullptr};
+    std::vector<CWindowCB*> m_receivers;
 };
 
 }  // namespace UMS

@@ -59,6 +59,8 @@ bool CUpperMainShaftMGR::doReadConfiguration()
 void CUpperMainShaftMGR::doInitialize(SYMI::CTokenRef token)
 {
     m_drive->initialize(token);
+    // Missing points are reported by the windows; the machine still starts.
+    m_windows->initialize(getThread());
     VXK_CHECK(m_drive->startDrive(), kSource, 90);
 }
 

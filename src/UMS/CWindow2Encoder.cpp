@@ -1,8 +1,13 @@
 #include "UMS/CWindow2Encoder.h"
 
+#include "UMS/CEncoder2Window.h"
 #include "UMS/CWindowEncoderManager.h"
 #include "SERI/CSimpleAttribute.h"
 #include "SERI/ISerContext.h"
+#include "TCSI/ModuleChannels.h"
+#include "TCSI/Trace.h"
+
+#include <string>
 
 namespace UMS {
 
@@ -23,6 +28,78 @@ void CWindow2Encoder::describe(SERI::ISerContext& context)
 {
     context.streamSimpleAttribute(SERI::CSimpleAttribute("Start", m_start));
     context.streamSimpleAttribute(SERI::CSimpleAttribute("Stop", m_stop));
+}
+
+void CWindow2Encoder::init(CWindowEncoderManager* manager, const std::string& name)
+{
+    CManager2Encoder::init(manager, name);
+    m_startEdge = nullptr;
+    m_stopEdge = nullptr;
+    if (manager != nullptr && m_length != 0 && !isFullTurn()) {
+        m_startEdge = manager->getEdge(m_start);
+        m_stopEdge = manager->getEdge((m_stop + 1) % getEncoderSize());
+    }
+}
+
+void CWindow2Encoder::addReceiver(CWindowCB* receiver, bool notifyNow)
+{
+    const std::int32_t direction = m_manager != nullptr ? m_manager->getDirection() : 0;
+    const bool synchronized = m_manager != nullptr && m_manager->isSynchronized();
+    if (m_receivers.empty() && m_startEdge != nullptr && m_stopEdge != nullptr) {
+        m_startEdge->attach(this);
+        m_stopEdge->attach(this);
+    }
+    setActive(true);
+    bool send = false;
+    std::uint32_t position = 0;
+    if (isFullTurn()) {
+        m_inWindow = true;
+        send = notifyNow;
+    } else if (synchronized && m_manager->readPosition(position)) {
+        m_inWindow = contains(position);
+        send = notifyNow;
+    }
+    if (TCSI::isTraceLevelEnabled(TCSI::Channel::UMS, TCSI::kInfo)) {
+        TCSI::trace(TCSI::Channel::UMS, TCSI::kInfo, TCSI::kDefault, "Register Window " + m_name);
+    }
+    CManager2Encoder::addReceiver(receiver, notifyNow);
+    if (send) {
+        m_windowTimeUs = m_manager != nullptr ? getWindowTimeUs(m_manager->getCommandedSpeed()) : 0;
+        notifyReceivers(m_inWindow, direction);
+    }
+}
+
+bool CWindow2Encoder::removeReceiver(CWindowCB* receiver)
+{
+    const bool found = CManager2Encoder::removeReceiver(receiver);
+    if (found && m_receivers.empty()) {
+        m_active = false;
+        if (m_startEdge != nullptr && m_stopEdge != nullptr) {
+            m_startEdge->detach(this);
+            m_stopEdge->detach(this);
+        }
+    }
+    return found;
+}
+
+void CWindow2Encoder::onEdge(std::uint32_t position, bool positive)
+{
+    const std::uint32_t entered = enteredPosition(position, positive, getEncoderSize());
+    const bool inWindow = contains(entered);
+    if (m_synchronized && inWindow == m_inWindow && TCSI::isTraceLevelEnabled(TCSI::Channel::UMS, TCSI::kError)) {
+        TCSI::trace(TCSI::Channel::UMS, TCSI::kError, TCSI::kDefault,
+                    "zweimal Inwindow! " + std::to_string(inWindow ? 1 : 0) + " " + m_name + " " +
+                        std::to_string(entered) + " " + std::to_string(m_start) + " " + std::to_string(m_stop));
+    }
+    m_synchronized = true;
+    m_inWindow = inWindow;
+    m_windowTimeUs = m_manager != nullptr ? getWindowTimeUs(m_manager->getCommandedSpeed()) : 0;
+    if (TCSI::isTraceLevelEnabled(TCSI::Channel::UMS, TCSI::kInfo)) {
+        TCSI::trace(
+            TCSI::Channel::UMS, TCSI::kInfo, TCSI::kDefault,
+            "Window reached " + std::to_string(inWindow ? 1 : 0) + " " + m_name + " " + std::to_string(entered));
+    }
+    notifyReceivers(inWindow, positive ? 1 : -1);
 }
 
 std::uint32_t CWindow2Encoder::windowTimeAtSpeed(std::int32_t rpm) const

@@ -5,6 +5,8 @@
 
 namespace UMS {
 
+class CEncoder2Window;
+
 class CWindow2Encoder : public CManager2Encoder {
 public:
     static constexpr const char* kClassName = "UMS_Window2Encoder";
@@ -15,6 +17,12 @@ public:
 
     const char* getClassName() const override { return kClassName; }
     void describe(SERI::ISerContext& context) override;
+    // Also takes the edges at Start and at Stop + 1 (not for a full turn).
+    void init(CWindowEncoderManager* manager, const std::string& name) override;
+    void addReceiver(CWindowCB* receiver, bool notifyNow) override;
+    bool removeReceiver(CWindowCB* receiver) override;
+    // Tests the position the shaft entered and tells the receivers.
+    void onEdge(std::uint32_t position, bool positive) override;
 
     // True for a window of the whole revolution: always in-window, never
     // hooked to an edge.
@@ -34,6 +42,9 @@ private:
     void applyMinWindowTime();
 
     std::uint32_t m_pendingMinWindowTimeUs{0};
+    bool m_synchronized{true};
+    CEncoder2Window* m_startEdge{nullptr};
+    CEncoder2Window* m_stopEdge{nullptr};
 };
 
 }  // namespace UMS

@@ -1,8 +1,15 @@
 #include "UMS/CWindowEncoderManager.h"
 
+#include "UMS/CEncoder2Window.h"
+#include "UMS/CSyncObserver.h"
 #include "UMS/CTrigger2Encoder.h"
+#include "UMS/CWindow2Msg.h"
 #include "UMS/CWindowData.h"
 #include "UMS/CWindow2Encoder.h"
+#include "IOPI/IDigitalInput.h"
+#include "IOPI/IIOPointMGR.h"
+#include "IOPI/IMachinePosition.h"
+#include "IOPI/IOPointCasts.h"
 #include "PLAI/IPersistenceMGR.h"
 #include "SERI/CComplexMap.h"
 #include "SERI/CSimpleAttribute.h"
@@ -35,8 +42,145 @@ CWindowEncoderManager::CWindowEncoderManager() = default;
 
 CWindowEncoderManager::~CWindowEncoderManager()
 {
+    if (m_machinePosition != nullptr) {
+        m_machinePosition->setPositionCB(nullptr);
+    }
+    m_window2Msg.reset();
+    m_syncObserver.reset();
     // The queries go before the windows they read.
     m_windowData.reset();
+    // The windows leave their edges before the edges go.
+    m_windows.clear();
+    m_edges.clear();
+}
+
+bool CWindowEncoderManager::initialize(OMThread* thread)
+{
+    IOPI::IIOPointMGR* points = IOPI::IIOPointMGR::getInstance();
+    if (points != nullptr) {
+        if (points->existsIOPoint("IO_MachinePosition")) {
+            m_machinePosition = IOPI::toMachinePosition(points->getIOPoint("IO_MachinePosition"));
+        }
+        if (points->existsIOPoint("diUmsAbDirection")) {
+            m_directionInput = IOPI::toDigitalInput(points->getIOPoint("diUmsAbDirection"));
+        }
+        if (points->existsIOPoint("diSpeed2")) {
+            m_speedInput = IOPI::toDigitalInput(points->getIOPoint("diSpeed2"));
+        }
+    }
+    for (IOPI::IDigitalInput* input : {m_directionInput, m_speedInput}) {
+        if (input != nullptr) {
+            input->open();
+        }
+    }
+    // The edges exist before the first report can come.
+    createEdges(thread);
+    if (m_machinePosition != nullptr) {
+        m_machinePosition->open();
+        m_machinePosition->setCallbackThread(thread);
+        m_machinePosition->setPositionCB(this);
+    }
+    m_syncObserver = std::make_unique<CSyncObserver>(*this, thread);
+    m_window2Msg = std::make_unique<CWindow2Msg>(*this);
+    const bool complete = m_machinePosition != nullptr && m_directionInput != nullptr && m_speedInput != nullptr;
+    if (!complete) {
+        traceError(std::string(kClassName) +
+                   ": \"IO_MachinePosition\", \"diUmsAbDirection\" or \"diSpeed2\" is missing: no window is told");
+    }
+    return complete;
+}
+
+void CWindowEncoderManager::createEdges(OMThread* thread)
+{
+    m_edges.clear();
+    m_watches.assign(m_encoderSize, 0);
+    m_edges.reserve(m_encoderSize);
+    for (std::uint32_t index = 0; index < m_encoderSize; ++index) {
+        m_edges.push_back(std::make_unique<CEncoder2Window>(index, *this, thread));
+    }
+    for (auto& entry : m_windows) {
+        entry.second->init(this, entry.first);
+    }
+}
+
+CEncoder2Window* CWindowEncoderManager::getEdge(std::uint32_t index) const
+{
+    return index < m_edges.size() ? m_edges[index].get() : nullptr;
+}
+
+void CWindowEncoderManager::enableEdgeInterrupt(std::uint32_t index)
+{
+    const std::uint32_t below = index == 0 ? m_encoderSize - 1 : index - 1;
+    for (const std::uint32_t position : {index, below}) {
+        if (position < m_watches.size() && m_watches[position]++ == 0 && m_machinePosition != nullptr) {
+            m_machinePosition->watchPosition(static_cast<std::int32_t>(position));
+        }
+    }
+}
+
+void CWindowEncoderManager::disableEdgeInterrupt(std::uint32_t index)
+{
+    const std::uint32_t below = index == 0 ? m_encoderSize - 1 : index - 1;
+    for (const std::uint32_t position : {index, below}) {
+        if (position < m_watches.size() && m_watches[position] != 0 && --m_watches[position] == 0 &&
+            m_machinePosition != nullptr) {
+            m_machinePosition->unwatchPosition(static_cast<std::int32_t>(position));
+        }
+    }
+}
+
+std::int32_t CWindowEncoderManager::getDirection() const
+{
+    std::int32_t speed = 0;
+    if (m_speedInput == nullptr || !m_speedInput->read(speed) || speed == 0) {
+        return 0;
+    }
+    std::int32_t forward = 0;
+    return m_directionInput != nullptr && m_directionInput->read(forward) && forward != 0 ? 1 : -1;
+}
+
+bool CWindowEncoderManager::readPosition(std::uint32_t& position) const
+{
+    std::int32_t value = 0;
+    if (m_machinePosition == nullptr || !m_machinePosition->read(value) || value < 0 ||
+        static_cast<std::uint32_t>(value) >= m_encoderSize) {
+        return false;
+    }
+    position = static_cast<std::uint32_t>(value);
+    return true;
+}
+
+void CWindowEncoderManager::synchronize(std::uint32_t position, bool positive)
+{
+    for (auto& entry : m_windows) {
+        if (entry.second->getReceiverCount() != 0) {
+            entry.second->onEdge(position, positive);
+        }
+    }
+    m_synchronized = true;
+}
+
+void CWindowEncoderManager::onPosition(std::int32_t position, bool forward)
+{
+    if (position < 0 || static_cast<std::uint32_t>(position) >= m_edges.size()) {
+        return;
+    }
+    const std::uint32_t index =
+        forward ? static_cast<std::uint32_t>(position) : (static_cast<std::uint32_t>(position) + 1) % m_encoderSize;
+    CEncoder2Window* edge = m_edges[index].get();
+    if (edge->isArmed()) {
+        edge->post(forward);
+    }
+}
+
+void CWindowEncoderManager::onInterrupt()
+{
+    std::uint32_t position = 0;
+    if (readPosition(position)) {
+        std::int32_t forward = 0;
+        onPosition(static_cast<std::int32_t>(position),
+                   m_directionInput != nullptr && m_directionInput->read(forward) && forward != 0);
+    }
 }
 
 void CWindowEncoderManager::describe(SERI::ISerContext& context)

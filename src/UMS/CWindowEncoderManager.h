@@ -2,23 +2,41 @@
 #pragma once
 
 #include "UMS/CManager2Encoder.h"
+#include "IOPI/IInterruptCB.h"
 #include "SERI/IComplexType.h"
 #include "SERI/IComplexTypeFactory.h"
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
+
+class OMThread;
+
+namespace IOPI {
+class IDigitalInput;
+class IMachinePosition;
+}  // namespace IOPI
 
 namespace UMS {
 
+class CEncoder2Window;
+class CSyncObserver;
+class CWindow2Msg;
 class CWindowData;
 
 // On the main drive's thread. "EncoderSize", "ReactionTimeUs" and "Windows"
 // (by name: "UMS_Window2Encoder" or "UMS_Trigger2Encoder"). A window of an
 // unknown class, or a name asked for that no window has, is the Error line
 // "Unknown Window: <name>".
-class CWindowEncoderManager : public SERI::IComplexType, public SERI::IComplexTypeFactory {
+//
+// The machine position reports every watched position the shaft enters: a
+// forward report q is the crossing of the edge at q, a backward one that of
+// the edge at q + 1 (mod N). An armed edge at p therefore watches p and
+// p - 1 (watches are counted per position).
+class CWindowEncoderManager : public SERI::IComplexType, public SERI::IComplexTypeFactory, public IOPI::IInterruptCB {
 public:
     static constexpr const char* kClassName = "UMS_WindowEncoderManager";
     using WindowMap = std::map<std::string, std::unique_ptr<CManager2Encoder>>;
@@ -41,6 +59,26 @@ public:
     // binds the windows.
     void takeConfiguration();
 
+    // Takes "IO_MachinePosition", "diUmsAbDirection" and "diSpeed2" (false
+    // when one is missing; the rest is set up all the same), makes the edges,
+    // the synchronisation watch and the message front end on `thread`.
+    bool initialize(OMThread* thread);
+    // The edges on `thread`, then every window is bound to them again.
+    void createEdges(OMThread* thread);
+    // Null before the edges exist or for a position not below N.
+    CEncoder2Window* getEdge(std::uint32_t index) const;
+    void enableEdgeInterrupt(std::uint32_t index);
+    void disableEdgeInterrupt(std::uint32_t index);
+    // +1 forward, -1 backward, 0 while the shaft stands (or without inputs).
+    std::int32_t getDirection() const;
+    bool readPosition(std::uint32_t& position) const;
+    // Every active window tests `position`; from now on edges reach the windows.
+    void synchronize(std::uint32_t position, bool positive);
+    bool isSynchronized() const { return m_synchronized; }
+    // From the machine position's producer.
+    void onPosition(std::int32_t position, bool forward) override;
+    void onInterrupt() override;
+
     // Null, with the "Unknown Window" line, when no window has the name.
     CManager2Encoder* findWindow(const std::string& name);
     std::uint32_t getEncoderSize() const { return m_encoderSize; }
@@ -55,6 +93,14 @@ private:
     std::int32_t m_commandedSpeed{0};
     WindowMap m_windows;
     std::unique_ptr<CWindowData> m_windowData;
+    std::atomic<bool> m_synchronized{false};
+    IOPI::IMachinePosition* m_machinePosition{nullptr};
+    IOPI::IDigitalInput* m_directionInput{nullptr};
+    IOPI::IDigitalInput* m_speedInput{nullptr};
+    std::vector<std::unique_ptr<CEncoder2Window>> m_edges;
+    std::vector<std::uint16_t> m_watches;
+    std::unique_ptr<CSyncObserver> m_syncObserver;
+    std::unique_ptr<CWindow2Msg> m_window2Msg;
 };
 
 }  // namespace UMS

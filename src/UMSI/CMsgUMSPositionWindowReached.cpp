@@ -5,7 +5,10 @@
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
 
+#include <mutex>
+#include <set>
 #include <string>
+#include <vector>
 
 MSGI_DEFINE_MESSAGE_CLASS(UMSI::CMsgUMSPositionWindowReached, "CMsgUMSPositionWindowReached", 288);
 
@@ -16,29 +19,55 @@ namespace {
 // A notification taken later than this after its send is reported.
 constexpr std::int32_t kDelayReportUs = 10000;
 
+// Every notification in use, for the dump of the pending ones.
+std::mutex& liveLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+std::set<const CMsgUMSPositionWindowReached*>& liveMessages()
+{
+    static std::set<const CMsgUMSPositionWindowReached*> live;
+    return live;
+}
+
 }  // namespace
 
+CMsgUMSPositionWindowReached::CMsgUMSPositionWindowReached()
+{
+    std::lock_guard<std::mutex> guard(liveLock());
+    liveMessages().insert(this);
+}
+
+CMsgUMSPositionWindowReached::~CMsgUMSPositionWindowReached()
+{
+    std::lock_guard<std::mutex> guard(liveLock());
+    liveMessages().erase(this);
+}
+
 std::uint32_t CMsgUMSPositionWindowReached::CMsgUMSPositionWindowReachedSender::sendMsgUMSPositionWindowReached(
-    const std::string& windowName, bool inWindow, std::int32_t direction, std::int32_t windowTimeUs)
+    const std::string& windowName, bool inWindow, std::int32_t direction, std::int32_t windowTimeUs, const void* client,
+    MSGI::IMsgReceiver* target)
 {
     auto* message = new CMsgUMSPositionWindowReached();
     message->m_windowName = windowName;
     message->m_inWindow = inWindow;
     message->m_direction = direction;
     message->m_windowTimeUs = windowTimeUs;
-    return send(message);
+    message->m_client = client;
+    return send(message, target);
 }
 
 CMsgUMSPositionWindowReached::CMsgUMSPositionWindowReachedReceiver::~CMsgUMSPositionWindowReachedReceiver()
 {
-    std::lock_guard<std::mutex> guard(m_lock);
-    m_windows.clear();
+    unregisterWindow("");
 }
 
 void CMsgUMSPositionWindowReached::CMsgUMSPositionWindowReachedReceiver::receive(const MSGI::IMessage& message)
 {
     const auto* reached = dynamic_cast<const CMsgUMSPositionWindowReached*>(&message);
-    if (reached == nullptr || !isRegistered(reached->getWindowName())) {
+    if (reached == nullptr) {
         return;
     }
     const std::int32_t ageUs = message.getAge();
@@ -53,26 +82,174 @@ void CMsgUMSPositionWindowReached::CMsgUMSPositionWindowReachedReceiver::receive
 void CMsgUMSPositionWindowReached::CMsgUMSPositionWindowReachedReceiver::registerWindow(const std::string& windowName,
                                                                                         std::int32_t minWindowTimeUs)
 {
-    {
-        std::lock_guard<std::mutex> guard(m_lock);
-        m_windows.insert(windowName);
-    }
+    CWindowManager::getInstance().registerReceiver(windowName, this);
     if (minWindowTimeUs != 0) {
-        sendMsgUMSPositionSetMinWindowTime(minWindowTimeUs, windowName);
+        setMinWindowTime(windowName, static_cast<std::uint32_t>(minWindowTimeUs));
     }
 }
 
 void CMsgUMSPositionWindowReached::CMsgUMSPositionWindowReachedReceiver::unregisterWindow(const std::string& windowName)
 {
-    std::lock_guard<std::mutex> guard(m_lock);
-    m_windows.erase(windowName);
+    CWindowManager::getInstance().unregisterReceiver(windowName, this);
 }
 
 bool CMsgUMSPositionWindowReached::CMsgUMSPositionWindowReachedReceiver::isRegistered(
     const std::string& windowName) const
 {
-    std::lock_guard<std::mutex> guard(m_lock);
-    return m_windows.count(windowName) != 0;
+    return CWindowManager::getInstance().isRegistered(windowName, this);
+}
+
+void CMsgUMSPositionWindowReached::CMsgUMSPositionWindowReachedReceiver::setMinWindowTime(const std::string& windowName,
+                                                                                          std::uint32_t minTimeUs)
+{
+    sendMsgUMSPositionSetMinWindowTime(minTimeUs, windowName, true);
+}
+
+CMsgUMSPositionWindowReached::CWindowManager& CMsgUMSPositionWindowReached::CWindowManager::getInstance()
+{
+    static CWindowManager instance;
+    return instance;
+}
+
+void CMsgUMSPositionWindowReached::CWindowManager::registerReceiver(const std::string& name,
+                                                                    MSGI::IMsgReceiver* receiver)
+{
+    if (receiver == nullptr) {
+        return;
+    }
+    CWindow2ReceiverList* entry = nullptr;
+    bool first = false;
+    bool replay = false;
+    bool lastInWindow = false;
+    std::int32_t lastDirection = 0;
+    std::int32_t lastWindowTimeUs = 0;
+    {
+        BTI::CMutexGuard guard(m_lock);
+        auto found = m_entries.find(name);
+        if (found == m_entries.end()) {
+            found = m_entries.emplace(name, std::make_unique<CWindow2ReceiverList>(name)).first;
+        }
+        entry = found->second.get();
+        const std::size_t before = entry->m_receivers.size();
+        entry->m_receivers.add(receiver);
+        first = before == 0 && entry->m_receivers.size() == 1;
+        replay = !first && entry->m_valid;
+        lastInWindow = entry->m_lastInWindow;
+        lastDirection = entry->m_lastDirection;
+        lastWindowTimeUs = entry->m_lastWindowTimeUs;
+    }
+    if (first) {
+        sendMsgUMSPositionRegisterWindow(name, true, entry);
+    } else if (replay) {
+        entry->sendMsgUMSPositionWindowReached(entry->m_name, lastInWindow, lastDirection, lastWindowTimeUs, nullptr,
+                                               receiver);
+    }
+}
+
+void CMsgUMSPositionWindowReached::CWindowManager::unregisterReceiver(const std::string& name,
+                                                                      MSGI::IMsgReceiver* receiver)
+{
+    std::vector<CWindow2ReceiverList*> emptied;
+    {
+        BTI::CMutexGuard guard(m_lock);
+        auto found = m_entries.find(name);
+        if (found != m_entries.end()) {
+            found->second->m_receivers.remove(receiver);
+            if (found->second->m_receivers.size() == 0) {
+                emptied.push_back(found->second.get());
+            }
+        } else if (name.empty()) {
+            for (auto& entry : m_entries) {
+                entry.second->m_receivers.remove(receiver);
+                if (entry.second->m_receivers.size() == 0) {
+                    emptied.push_back(entry.second.get());
+                }
+            }
+        }
+    }
+    for (CWindow2ReceiverList* entry : emptied) {
+        sendMsgUMSPositionRegisterWindow(entry->m_name, false, entry);
+    }
+}
+
+bool CMsgUMSPositionWindowReached::CWindowManager::isRegistered(const std::string& name,
+                                                                const MSGI::IMsgReceiver* receiver)
+{
+    BTI::CMutexGuard guard(m_lock);
+    auto found = m_entries.find(name);
+    return found != m_entries.end() && found->second->m_receivers.contains(receiver);
+}
+
+bool CMsgUMSPositionWindowReached::CWindowManager::deliverWindowReached(const CMsgUMSPositionWindowReached& message,
+                                                                        MSGI::IMsgReceiver* target)
+{
+    BTI::CMutexGuard guard(m_lock);
+    CWindow2ReceiverList* entry = nullptr;
+    if (message.getClient() != nullptr) {
+        // The identity is only taken when it is one of ours.
+        for (auto& candidate : m_entries) {
+            if (candidate.second.get() == message.getClient()) {
+                entry = candidate.second.get();
+                break;
+            }
+        }
+    }
+    if (entry == nullptr) {
+        auto found = m_entries.find(message.getWindowName());
+        if (found == m_entries.end()) {
+            return false;
+        }
+        entry = found->second.get();
+    }
+    if (entry->m_receivers.size() == 0) {
+        return false;
+    }
+    const std::size_t receiverCount = getClassChannel().getReceiverCount();
+    const std::uint32_t inUse = getClassPool().getUsedCount();
+    if (receiverCount < inUse) {
+        TCSI::CTraceChannel& channel = TCSI::Channel::UMSI;
+        TCSI::trace(channel, TCSI::kError, TCSI::kDefault,
+                    "There are more Messages Pending than Receivers registered on " + entry->m_name);
+        channel.setCurrentLevel(TCSI::kError);
+        dumpPending(channel);
+        return false;
+    }
+    entry->m_lastInWindow = message.getInWindow();
+    entry->m_lastDirection = message.getDirection();
+    entry->m_lastWindowTimeUs = message.getWindowTimeUs();
+    entry->m_valid = true;
+    return entry->m_receivers.deliver(message, target);
+}
+
+bool CMsgUMSPositionWindowReached::deliver(MSGI::IMsgReceiverList& /*receivers*/, MSGI::IMsgReceiver* target) const
+{
+    return CWindowManager::getInstance().deliverWindowReached(*this, target);
+}
+
+void CMsgUMSPositionWindowReached::traceSend(const TCSI::CTraceChannel& traceChannel) const
+{
+    IMessage::traceSend(traceChannel);
+    if (TCSI::isTraceLevelEnabled(traceChannel, TCSI::kInfo)) {
+        dumpPending(traceChannel);
+    }
+}
+
+void CMsgUMSPositionWindowReached::dumpPending(const TCSI::CTraceChannel& traceChannel)
+{
+    const std::int32_t level = traceChannel.getCurrentLevel();
+    TCSI::trace(traceChannel, level, TCSI::kOut, "Pending Messages: ");
+    std::vector<std::string> lines;
+    {
+        std::lock_guard<std::mutex> guard(liveLock());
+        for (const CMsgUMSPositionWindowReached* message : liveMessages()) {
+            lines.push_back(" - Msg " + std::to_string(message->getSequenceNumber()) +
+                            " WindowName: " + message->m_windowName + " Dir: " + std::to_string(message->m_direction) +
+                            " In: " + (message->m_inWindow ? "1" : "0"));
+        }
+    }
+    for (const std::string& line : lines) {
+        TCSI::trace(traceChannel, level, TCSI::kOut, line);
+    }
 }
 
 void CMsgUMSPositionWindowReached::describe(SERI::ISerContext& context)
