@@ -438,47 +438,45 @@ bool CADXInputStream::skipToQuote()
     return true;
 }
 
-BTI::ITypedReader& CADXInputStream::readString(std::string& value)
+bool CADXInputStream::readQuoted(std::string& text, bool escapes, const char* what)
 {
     if (!skipToQuote()) {
-        return *this;
+        return false;
     }
-    std::string text;
+    const auto pastTheEnd = [what] {
+        traceError(std::string("Data exchange: ") + what + " runs past the message");
+        return false;
+    };
     std::uint8_t byte = 0;
     for (;;) {
         if (!readByte(byte)) {
-            traceError("Data exchange: a quoted text runs past the message");
-            return *this;
+            return pastTheEnd();
         }
         if (byte == '"') {
             break;
         }
-        if (byte == '\\' && !readByte(byte)) {
-            traceError("Data exchange: a quoted text runs past the message");
-            return *this;
+        if (escapes && byte == '\\' && !readByte(byte)) {
+            return pastTheEnd();
         }
         text.push_back(static_cast<char>(byte));
     }
-    value = std::move(text);
+    return true;
+}
+
+BTI::ITypedReader& CADXInputStream::readString(std::string& value)
+{
+    std::string text;
+    if (readQuoted(text, true, "a quoted text")) {
+        value = std::move(text);
+    }
     return *this;
 }
 
 BTI::ITypedReader& CADXInputStream::readByteArray(BTI::CByteArray& value)
 {
-    if (!skipToQuote()) {
-        return *this;
-    }
     std::string text;
-    std::uint8_t byte = 0;
-    for (;;) {
-        if (!readByte(byte)) {
-            traceError("Data exchange: quoted Base64 runs past the message");
-            return *this;
-        }
-        if (byte == '"') {
-            break;
-        }
-        text.push_back(static_cast<char>(byte));
+    if (!readQuoted(text, false, "quoted Base64")) {
+        return *this;
     }
     std::vector<std::uint8_t> bytes;
     switch (SERI::CBase64::decode(text, bytes)) {

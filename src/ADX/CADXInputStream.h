@@ -122,6 +122,10 @@ private:
     bool scanned(int count);
     // Skips to the next double quote; false at the end of the body.
     bool skipToQuote();
+    // The text between the next two quotes into `text` (a backslash takes the
+    // next byte as it is when `escapes`); false, with an Error line naming
+    // `what`, when the message ends first.
+    bool readQuoted(std::string& text, bool escapes, const char* what);
     bool searchMagic();
     void reportBodyShort();
     // Under the count lock: when armed and a message waits unannounced,
