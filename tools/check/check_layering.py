@@ -39,10 +39,12 @@ LAYERS = [
     # their script commands and messages the command framework.
     ("messages, threads and I/O points", {"MSGI", "CMDI", "THMI", "THM", "IOPI", "IOPMgr"}),
     ("system manager", {"SYMI", "SYM"}),
-    ("persistence", {"PLAI", "PLA"}),
+    ("persistence interfaces", {"PLAI"}),
     ("parameters", {"PARI"}),
     # Catalog nodes and device requests carry parameter sets.
     ("catalogs and storage devices", {"PCC", "SDDI", "SDD", "SDDWin32"}),
+    # The storage handler mounts the machine's internal storage as devices.
+    ("persistence and internal storage", {"PLA"}),
 ]
 SUBSYSTEMS = "subsystems"
 # The platform's own order: a folder includes only itself and the ones before it.
