@@ -44,6 +44,14 @@ CCmdExecuter::CCmdExecuter(OMThread* thread)
     VXK_CHECK(startBehavior(), "CCmdExecuter", 2);
 }
 
+// GCC (optimising) pairs the global `new` of an executer with the framework's
+// destroying `delete` once both are inlined into one function and warns of a
+// mismatch; the destroying delete frees with the global function, so the pair
+// is right.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
 CCmdExecuter::~CCmdExecuter()
 {
     // A visit of the observables reads the session and the script name.
@@ -62,6 +70,9 @@ CCmdExecuter::~CCmdExecuter()
     m_session.reset();
     m_traceChannel.reset();
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 bool CCmdExecuter::readScript(SERI::IInputStreamer& input)
 {
