@@ -38,6 +38,11 @@ void CIicDeviceCommand::doExecute()
     }
     m_point = toIicDevice(fetchPoint(m_iicDeviceName));
     if (m_point == nullptr) {
+        // The name comes from the script: without such a device there is
+        // nothing that would ever end the command.
+        traceSerialCommand(TCSI::kError,
+                           std::string(getClassName()) + ": no I2C device named \"" + m_iicDeviceName + "\"");
+        notifyFailed();
         return;
     }
     // The address and length come from the script: the device is asked only

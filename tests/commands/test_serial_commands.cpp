@@ -392,6 +392,20 @@ TEST_F(SerialCommands, iicWrite_writesTheText)
     EXPECT_TRUE(traced("Data sent AB")) << m_trace;
 }
 
+TEST_F(SerialCommands, iicCommands_failWithAnErrorLineForANameThatIsNoI2cDevice)
+{
+    // "Scale" is a registered point of another kind, "Nothing" no point at all.
+    for (const char* name : {"Nothing", "Scale"}) {
+        for (const char* command : {"CCmdIOPIicDeviceRead", "CCmdIOPIicDeviceWrite"}) {
+            EXPECT_EQ(runScript(makeScript({element(command, tag("IicDeviceName", name) + tag("StartAddress", "0") +
+                                                                 tag("AsciiData", "A"))})),
+                      "failed")
+                << command << " " << name;
+            EXPECT_TRUE(traced(std::string(command) + ": no I2C device named \"" + name + "\"")) << m_trace;
+        }
+    }
+}
+
 TEST_F(SerialCommands, channelTest_succeedsForAnyName_andTheStreamWriterWaits)
 {
     for (const char* name : {"comHostViaTcpIp", "Scale", "nothing"}) {
