@@ -482,6 +482,22 @@ PARI::CParamIdKeySet AElement::getRootSecondaryIdSet()
     return root != this ? root->getRootSecondaryIdSet() : PARI::CParamIdKeySet();
 }
 
+void AElement::setRootIdList(const CRootLinkMap& links)
+{
+    AElement* root = getRoot();
+    if (root != this) {
+        root->setRootIdList(links);
+    }
+}
+
+void AElement::setRootSecondaryIdList(const CRootLinkMap& links)
+{
+    AElement* root = getRoot();
+    if (root != this) {
+        root->setRootSecondaryIdList(links);
+    }
+}
+
 IRepeatCondition* AElement::getMyRepeatCondition()
 {
     reportWrongUse("AElement::getMyRepeatCondition()  base class does nothing", kSource, 28);
@@ -697,6 +713,13 @@ void AElement::reportError(std::int32_t code, std::int32_t parameterId, const st
 {
     if (m_errorManager != nullptr) {
         m_errorManager->doError(code, parameterId, text);
+    }
+}
+
+void AElement::reportError(std::int32_t code, const std::string& text)
+{
+    if (m_errorManager != nullptr) {
+        m_errorManager->doError(code, text);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "SERI/IComplexType.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,9 @@ class IElementErrorReporter;
 class IOperandFactory;
 class IParameterNotifier;
 class IRepeatCondition;
+
+// Links that the processor supplies for a whole tree, by property id.
+using CRootLinkMap = std::map<std::int32_t, COperandRef>;
 
 // Element levels of a tree.
 enum EElementLevel : std::int32_t {
@@ -97,6 +101,9 @@ public:
     void setNpx(double value) { m_npx = static_cast<float>(value); }
     float getNpx() const { return m_npx; }
     float getX() const { return m_x; }
+    // The optional sideways step of an action ("FFX").
+    float getFfx() const { return m_ffx; }
+    void setFfx(float value) { m_ffx = value; }
     float getY() const { return m_y; }
     void setSatinDensity(double value) { m_satinDensity = value; }
     double getSatinDensity() const { return m_satinDensity; }
@@ -162,6 +169,9 @@ public:
     virtual void completeTypeProperties() {}
     virtual bool getParameterRange(double& lower, double& upper, const PARI::CParameterRef& parameter);
     virtual bool computeExtents() { return true; }
+    // With the running X of the pattern that lays its children out; only a
+    // segment uses and advances it.
+    virtual bool computeExtents(float& /*runningX*/) { return computeExtents(); }
     virtual void clearChildren() {}
     virtual void collectActions(std::vector<CElementRef>& /*actions*/) {}
     virtual void resetSecuringStitches() {}
@@ -177,7 +187,8 @@ public:
     virtual std::int32_t getChildCount() const { return 0; }
     virtual std::int32_t getDescendantCount() const { return 0; }
     virtual std::int32_t indexOfChild(const AElement* /*child*/) const { return -1; }
-    COperandRef findLink(std::int32_t id) const { return m_primaryLinks.find(id); }
+    // The root also searches the links the processor supplied for the tree.
+    virtual COperandRef findLink(std::int32_t id) const { return m_primaryLinks.find(id); }
     PARI::CParameterRef findLinkParameter(std::int32_t id) const;
     virtual bool getCurrentLength(double& length);
     virtual bool getCurrentWidth(double& width);
@@ -206,7 +217,7 @@ public:
     virtual bool getScaledExtendY(double& extent, bool scaled);
     virtual COperandRef getScalerX();
     virtual COperandRef getScalerY();
-    COperandRef findSecondaryLink(std::int32_t id) const { return m_secondaryLinks.find(id); }
+    virtual COperandRef findSecondaryLink(std::int32_t id) const { return m_secondaryLinks.find(id); }
     PARI::CParameterRef findSecondaryLinkParameter(std::int32_t id) const;
     virtual std::string getTitle() const { return {}; }
     virtual void getTitle(std::string& title) const { title = getTitle(); }
@@ -233,8 +244,9 @@ public:
     virtual bool unlinkAll(bool /*first*/, bool /*second*/, bool /*third*/) { return unlinkAll(); }
     virtual void setFirstAbsoluteX(double x);
     virtual void setLastAbsoluteX(double x);
-    virtual void setRootIdList(const std::vector<std::int32_t>& /*ids*/) {}
-    virtual void setRootSecondaryIdList(const std::vector<std::int32_t>& /*ids*/) {}
+    // Forwarded to the root, which keeps the links.
+    virtual void setRootIdList(const CRootLinkMap& links);
+    virtual void setRootSecondaryIdList(const CRootLinkMap& links);
     virtual void setConsistent(bool consistent) { m_consistent = consistent; }
     virtual void setParameterNotifier(IParameterNotifier* notifier) { m_notifier = notifier; }
     virtual void commitTemporaryValues(bool toDefault);
@@ -288,8 +300,12 @@ protected:
     void linkParameter(const PARI::CParameterRef& parameter, bool secondary, bool followed = false);
     void reportWarning(std::int32_t code, std::int32_t parameterId, const std::string& text);
     void reportError(std::int32_t code, std::int32_t parameterId, const std::string& text);
+    // An error that names no property.
+    void reportError(std::int32_t code, const std::string& text);
     // The index of the element within its owner, -1 without owner.
     std::int32_t indexInOwner() const;
+    // The member the "Property" attribute reads into and writes from.
+    PARI::CRwParamSet*& ownParameterSlot() { return m_ownParameters; }
 
 private:
     // The text of a removed satin density (steps 4 and 7 of the elongation).
