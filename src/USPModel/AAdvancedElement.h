@@ -41,6 +41,14 @@ public:
     void acquireChildReferences() { bindOwners(); }
     void reverseChildren(bool recursive);
     void setParameterNotifier(IParameterNotifier* notifier) override;
+    void acquireControlInputKeys(PARI::CParamIdKeySet& keys, bool recursive) override;
+    void acquireStateOutputKeys(PARI::CParamIdKeySet& keys, bool recursive) override;
+    // Every child is asked: any dependency, or all resolved.
+    bool findReferenceDependency(const CElementPointer& pointer, bool flag) override;
+    bool updateReverseReferences(const CElementPointer& pointer, bool first, bool second) override;
+    bool resolveReverseReferences() override;
+    // The element's own step, then each child's, binding the child to it first.
+    void initialize() override;
 
     // Traversals: the element's own step is its check cycle (`processOnce`)
     // and its unlinking (`rewindElement`).

@@ -331,6 +331,30 @@ PARI::CParamIdKeySet AElement::collectLinkIds() const
     return ids;
 }
 
+bool AElement::hasPropertyInSubtree(std::int32_t id) const
+{
+    if (hasOwnParameter(id)) {
+        return true;
+    }
+    for (std::int32_t i = 0; i < getChildCount(); ++i) {
+        const AElement* child = getChild(i);
+        if (child != nullptr && child->hasPropertyInSubtree(id)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void AElement::acquireControlInputKeys(PARI::CParamIdKeySet& keys, bool /*recursive*/)
+{
+    keys |= collectLinkIds();
+}
+
+void AElement::acquireStateOutputKeys(PARI::CParamIdKeySet& keys, bool /*recursive*/)
+{
+    keys |= collectSecondaryLinkIds();
+}
+
 void AElement::acquireRefProperties()
 {
     reportWrongUse("AElement::acquireRefProperties()  only valid for segments", kSource, 14);

@@ -24,6 +24,7 @@ class IParameterSet;
 
 namespace USP {
 
+class CElementPointer;
 class COperandMap;
 class IElementFactory;
 class IElementErrorReporter;
@@ -160,6 +161,28 @@ public:
 
     // The base ignores changes of its control links.
     void onControlLinkChanged(std::uint16_t /*parameterId*/) override {}
+
+    // Whether the element or an element below it has the property.
+    bool hasPropertyInSubtree(std::int32_t id) const;
+    // The ids of the element's primary (control input) or secondary (state
+    // output) links into `keys`; an element with children adds theirs when
+    // `recursive`.
+    virtual void acquireControlInputKeys(PARI::CParamIdKeySet& keys, bool recursive);
+    virtual void acquireStateOutputKeys(PARI::CParamIdKeySet& keys, bool recursive);
+    // Whether a reference of the element depends on the element at `pointer`;
+    // only a segment has references.
+    virtual bool findReferenceDependency(const CElementPointer& /*pointer*/, bool /*flag*/) { return false; }
+    // Re-resolve the references after the element at `pointer` was inserted
+    // or removed, or all of them.
+    virtual bool updateReverseReferences(const CElementPointer& /*pointer*/, bool /*first*/, bool /*second*/)
+    {
+        return true;
+    }
+    virtual bool resolveReverseReferences() { return true; }
+    // The element's own initialisation before the first processing, and that
+    // of its subtree.
+    virtual void initializeElement() {}
+    virtual void initialize() { initializeElement(); }
 
     virtual PARI::CParamIdKeySet collectLinkIds() const;
     virtual void acquireRefProperties();

@@ -4,7 +4,6 @@
 #include "USPModel/CRepeatConditionCountedDescending.h"
 #include "USPModel/ElementParamIds.h"
 #include "USPModel/ElementReportCodes.h"
-#include "USPModel/ElementTrace.h"
 #include "USPModel/IElementFactory.h"
 #include "USPModel/IParameterNotifier.h"
 #include "PARI/CParamInfo.h"
@@ -218,9 +217,8 @@ void CCombination::mirrorHorizontally()
 
 CElementRef CCombination::makeDeepCopy()
 {
-    auto* copy = dynamic_cast<CCombination*>(getElementFactory().create("Combination"));
+    CCombination* copy = getElementFactory().createCombination();
     if (copy == nullptr) {
-        traceElementError("CCombination::makeDeepCopy()  the element factory made no combination");
         return {};
     }
     CElementRef result(copy);

@@ -8,7 +8,6 @@
 #include "USPModel/CRepeatConditionCountedDescending.h"
 #include "USPModel/ElementParamIds.h"
 #include "USPModel/ElementReportCodes.h"
-#include "USPModel/ElementTrace.h"
 #include "USPModel/IElementFactory.h"
 #include "USPModel/IParameterNotifier.h"
 #include "MMU/CPagedPool.h"
@@ -437,9 +436,8 @@ bool CPattern::unlinkAll()
 
 CElementRef CPattern::makeDeepCopy()
 {
-    auto* copy = dynamic_cast<CPattern*>(getElementFactory().create("Pattern"));
+    CPattern* copy = getElementFactory().createPattern();
     if (copy == nullptr) {
-        traceElementError("CPattern::makeDeepCopy()  the element factory made no pattern");
         return {};
     }
     CElementRef result(copy);
