@@ -5,8 +5,11 @@
 #include "USPModel/ElementParamIds.h"
 #include "PARI/CRwParamSet.h"
 #include "PARI/CVariant.h"
+#include "support/StreamRoundTrip.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 namespace stitchmodeltest {
 namespace {
@@ -483,6 +486,54 @@ TEST_F(PatternTest, counterSegments_needSegmentChangeAndAnAmount)
     counted.addOwnParameter(makeFloatParameter(Param::SEW_MM_COUNTER_AMOUNT, 4.0F));
     addSegment().addOwnParameter(makeFloatParameter(Param::SEW_STITCH_COUNTER_AMOUNT, 4.0F));
     EXPECT_EQ(pattern().countCounterSegments(), 1);
+}
+
+// Makes what a stored pattern holds: parameter sets and test segments.
+class CReadingFactory : public CTreeFactory {
+public:
+    SERI::IComplexType* create(const char* className) override
+    {
+        if (std::strcmp(className, "ParameterSet") == 0) {
+            return new PARI::CRwParamSet();
+        }
+        if (std::strcmp(className, "Segment") == 0) {
+            return new CTestSegment(*this);
+        }
+        return CTreeFactory::create(className);
+    }
+};
+
+TEST(PatternStreaming, roundTrip_keepsTitlePropertiesAndSegments_andReadingCompletesType44)
+{
+    CReadingFactory factory;
+    CElementRef element(new USP::CPattern(factory));
+    auto& written = static_cast<USP::CPattern&>(*element);
+    written.setTitle("Zigzag");
+    written.addOwnParameter(makeLongParameter(Param::SEW_PATTERN_TYPE, 44, 0, 100));
+    for (int i = 0; i < 2; ++i) {
+        written.addChild(CElementRef(new CTestSegment(factory)));
+    }
+    const std::string xml = streamroundtrip::writeXml(written);
+    EXPECT_NE(xml.find("Zigzag"), std::string::npos);
+
+    CElementRef read(new USP::CPattern(factory));
+    ASSERT_EQ(streamroundtrip::readXml(xml, *read), SERI::kStateGood) << xml;
+    EXPECT_EQ(read->getTitle(), "Zigzag");
+    ASSERT_EQ(read->getChildCount(), 2);
+    EXPECT_EQ(read->getChild(1)->getOwner(), read.get());
+    EXPECT_EQ(read->getChild(1)->getRefCount(), 1);
+    EXPECT_TRUE(read->hasOwnParameter(Param::SEW_PATTERN_TYPE));
+    EXPECT_TRUE(read->hasOwnParameter(Param::SEW_CHANGE_PATTERN_OFFSET_BALANCE_X));
+    EXPECT_TRUE(read->hasOwnParameter(Param::SEW_CHANGE_PATTERN_OFFSET_BALANCE_Y));
+
+    CElementRef combination(new USP::CCombination(factory));
+    static_cast<USP::CCombination&>(*combination).setTitle("Border");
+    combination->addOwnParameter(makeFloatParameter(Param::SEW_COMBINATION_OFFSET_X, 0.5F));
+    CElementRef combinationRead(new USP::CCombination(factory));
+    ASSERT_EQ(streamroundtrip::readXmlFile(streamroundtrip::writeXmlFile(*combination), *combinationRead),
+              SERI::kStateGood);
+    EXPECT_EQ(combinationRead->getTitle(), "Border");
+    EXPECT_TRUE(combinationRead->hasOwnParameter(Param::SEW_COMBINATION_OFFSET_X));
 }
 
 }  // namespace
