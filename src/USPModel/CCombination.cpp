@@ -78,7 +78,9 @@ std::vector<std::int32_t> idsOf(const CRootLinkMap& links)
 
 }  // namespace
 
-CCombination::CCombination(IElementFactory& factory) : AAdvancedElement(factory, 0.0F, 0.0F, "(combination)") {}
+CCombination::CCombination(IElementFactory& factory) : AAdvancedElement(factory, 0.0F, 0.0F, "(combination)")
+{
+}
 
 CCombination::~CCombination()
 {
@@ -284,8 +286,7 @@ bool CCombination::writeUserSettingsFlag()
     return any;
 }
 
-void CCombination::reportCheckWarning(std::int32_t code, std::int32_t id, const std::string& message,
-                                      std::string& text)
+void CCombination::reportCheckWarning(std::int32_t code, std::int32_t id, const std::string& message, std::string& text)
 {
     text = message + text;
     reportWarning(code, id, text);
@@ -389,10 +390,9 @@ void CCombination::notifyRepeatRemainder()
 bool CCombination::linkAll()
 {
     return checkValueRanges() && computeExtents() && linkReleaseInfo() && linkSelectedPatternIndex() &&
-           updateBaselinePosition() && linkElongation() && linkGeometryProperties() &&
-           linkAccessoryRecommendations() && linkLengthControlMode() && linkRepeatCount() && linkBreakAtEnd() &&
-           linkMaxSpeed() && linkBalance() && linkThreadTension() && linkPresserFootPressure() &&
-           linkRemainingParameters() && computeAllLinkIdSets();
+           updateBaselinePosition() && linkElongation() && linkGeometryProperties() && linkAccessoryRecommendations() &&
+           linkLengthControlMode() && linkRepeatCount() && linkBreakAtEnd() && linkMaxSpeed() && linkBalance() &&
+           linkThreadTension() && linkPresserFootPressure() && linkRemainingParameters() && computeAllLinkIdSets();
 }
 
 bool CCombination::linkThreadTension()
@@ -515,10 +515,9 @@ bool CCombination::linkGeometryProperties()
                   false);
     }
     linkParameter(findOwnParameter(Param::SEW_COMBINATION_MIRROR_HORIZONTAL), false, true);
-    for (const std::int32_t id :
-         {Param::SEW_COMBINATION_MIRROR_VERTICAL, Param::SEW_COMBINATION_THREAD_TENSION_OFFSET,
-          Param::SEW_COMBINATION_ORIENTATION_ANGLE, Param::SEW_COMBINATION_DISTORTION_X,
-          Param::SEW_COMBINATION_DISTORTION_Y}) {
+    for (const std::int32_t id : {Param::SEW_COMBINATION_MIRROR_VERTICAL, Param::SEW_COMBINATION_THREAD_TENSION_OFFSET,
+                                  Param::SEW_COMBINATION_ORIENTATION_ANGLE, Param::SEW_COMBINATION_DISTORTION_X,
+                                  Param::SEW_COMBINATION_DISTORTION_Y}) {
         linkParameter(findOwnParameter(id), false);
     }
     for (const std::int32_t id : {Param::SEW_COMBINATION_OVERALL_WIDTH, Param::SEW_COMBINATION_OVERALL_LENGTH}) {
@@ -527,8 +526,9 @@ bool CCombination::linkGeometryProperties()
     PARI::CParameterRef sibling = findOwnParameter(Param::SEW_PATTERN_SIBLING_INDEX);
     if (sibling) {
         if (!hasValue(sibling)) {
-            reportWarning(kWarningPropertyInconsistent, Param::SEW_PATTERN_SIBLING_INDEX,
-                          describeForMessage() + "\r\n --> Parameter has no default value!!! Value = 0 will be set.\r\n");
+            reportWarning(
+                kWarningPropertyInconsistent, Param::SEW_PATTERN_SIBLING_INDEX,
+                describeForMessage() + "\r\n --> Parameter has no default value!!! Value = 0 will be set.\r\n");
             sibling = makeParameter(Param::SEW_PATTERN_SIBLING_INDEX, new PARI::CVariant(std::int32_t{0}),
                                     new PARI::CVariant(std::int32_t{0}), new PARI::CVariant(std::int32_t{1}));
         }
@@ -613,9 +613,10 @@ bool CCombination::unlinkGeometryProperties()
     // The scale and overall-size links are made in every linking, so they go too.
     for (const std::int32_t id :
          {Param::SEW_COMBINATION_SCALE_X, Param::SEW_COMBINATION_SCALE_Y, Param::SEW_COMBINATION_OVERALL_WIDTH,
-          Param::SEW_COMBINATION_OVERALL_LENGTH, Param::SEW_COMBINATION_THREAD_TENSION_OFFSET, Param::SEW_COMBINATION_MIRROR_HORIZONTAL,
-          Param::SEW_COMBINATION_MIRROR_VERTICAL, Param::SEW_COMBINATION_ORIENTATION_ANGLE,
-          Param::SEW_COMBINATION_DISTORTION_X, Param::SEW_COMBINATION_DISTORTION_Y}) {
+          Param::SEW_COMBINATION_OVERALL_LENGTH, Param::SEW_COMBINATION_THREAD_TENSION_OFFSET,
+          Param::SEW_COMBINATION_MIRROR_HORIZONTAL, Param::SEW_COMBINATION_MIRROR_VERTICAL,
+          Param::SEW_COMBINATION_ORIENTATION_ANGLE, Param::SEW_COMBINATION_DISTORTION_X,
+          Param::SEW_COMBINATION_DISTORTION_Y}) {
         removeLink(id);
     }
     return true;

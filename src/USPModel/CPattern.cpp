@@ -81,7 +81,9 @@ void CPattern::operator delete(void* block, std::size_t size) noexcept
     MMU::CPagedPool::forBlockSize(static_cast<std::uint32_t>(size)).free(block);
 }
 
-CPattern::CPattern(IElementFactory& factory) : AAdvancedElement(factory, 0.0F, 0.0F, "(pattern)") {}
+CPattern::CPattern(IElementFactory& factory) : AAdvancedElement(factory, 0.0F, 0.0F, "(pattern)")
+{
+}
 
 CPattern::~CPattern()
 {
@@ -418,11 +420,11 @@ bool CPattern::linkAll()
 
 bool CPattern::unlinkAll()
 {
-    for (const std::int32_t id : {Param::SEW_DISTORTION_X, Param::SEW_DISTORTION_Y, Param::SEW_PATTERN_RESIZE_X,
-                                  Param::SEW_PATTERN_RESIZE_Y, Param::SEW_SCALE_X, Param::SEW_SCALE_Y,
-                                  Param::SEW_OFFSET_X, Param::SEW_CHANGE_PATTERN_OFFSET_X,
-                                  Param::SEW_CHANGE_PATTERN_OFFSET_BALANCE_X, Param::SEW_CHANGE_PATTERN_OFFSET_Y,
-                                  Param::SEW_CHANGE_PATTERN_OFFSET_BALANCE_Y}) {
+    for (const std::int32_t id :
+         {Param::SEW_DISTORTION_X, Param::SEW_DISTORTION_Y, Param::SEW_PATTERN_RESIZE_X, Param::SEW_PATTERN_RESIZE_Y,
+          Param::SEW_SCALE_X, Param::SEW_SCALE_Y, Param::SEW_OFFSET_X, Param::SEW_CHANGE_PATTERN_OFFSET_X,
+          Param::SEW_CHANGE_PATTERN_OFFSET_BALANCE_X, Param::SEW_CHANGE_PATTERN_OFFSET_Y,
+          Param::SEW_CHANGE_PATTERN_OFFSET_BALANCE_Y}) {
         removeLink(id);
     }
     for (const std::int32_t id : {Param::SEW_PATTERN_SCALE_X, Param::SEW_PATTERN_SCALE_Y, Param::SEW_PATTERN_OFFSET_X,
@@ -493,7 +495,8 @@ void CPattern::completeTypeProperties()
     if (!hasValue(type) || type->getValue()->getLong() != kPatternTypeBalanced) {
         return;
     }
-    for (const std::int32_t id : {Param::SEW_CHANGE_PATTERN_OFFSET_BALANCE_X, Param::SEW_CHANGE_PATTERN_OFFSET_BALANCE_Y}) {
+    for (const std::int32_t id :
+         {Param::SEW_CHANGE_PATTERN_OFFSET_BALANCE_X, Param::SEW_CHANGE_PATTERN_OFFSET_BALANCE_Y}) {
         addMissing(id, newLong(0), newLong(-1000000), newLong(1000000));
     }
 }
@@ -520,7 +523,8 @@ bool CPattern::completeProcessingProperties()
                           "reset at each load process! >>> \r\n" +
                               describeForMessage());
         }
-        if (!hasOwnParameter(Param::SEW_PATTERN_CUTTING_SPACE_LENGTH) && findInheritedParameter(Param::SEW_LMS_IS_ACTIVE) &&
+        if (!hasOwnParameter(Param::SEW_PATTERN_CUTTING_SPACE_LENGTH) &&
+            findInheritedParameter(Param::SEW_LMS_IS_ACTIVE) &&
             addMissing(Param::SEW_PATTERN_CUTTING_SPACE_LENGTH, newFloat(15.0), newFloat(-1000.0), newFloat(1000.0))) {
             reportWarning(kWarningDefaultPropertyAdded, Param::SEW_PATTERN_CUTTING_SPACE_LENGTH,
                           "\r\n <<< Without this property on the pattern, measured length will not be saved and "
@@ -677,8 +681,8 @@ bool CPattern::restrictScaleXToMachineRange()
         return false;
     }
     const PARI::CParameterRef initialWidth = findOwnParameter(Param::SEW_PATTERN_INITIAL_WIDTH);
-    const double designWidth = roundToThousandth(hasValue(initialWidth) ? initialWidth->getValue()->getDouble()
-                                                                          : getMaxX() - getMinX());
+    const double designWidth =
+        roundToThousandth(hasValue(initialWidth) ? initialWidth->getValue()->getDouble() : getMaxX() - getMinX());
     const PARI::CParameterRef scale = findSecondaryLinkParameter(Param::SEW_PATTERN_SCALE_X);
     double minimum = 0.0;
     double maximum = 1000.0;
@@ -796,8 +800,7 @@ bool CPattern::buildScalerX()
 bool CPattern::buildScalerY()
 {
     const COperandRef scaleY = findSecondaryLink(Param::SEW_PATTERN_SCALE_Y);
-    COperandRef scaler =
-        scaleY ? COperandRef(new CLinkingOperation(scaleY)) : COperandRef(new CConstantOperation(1.0));
+    COperandRef scaler = scaleY ? COperandRef(new CLinkingOperation(scaleY)) : COperandRef(new CConstantOperation(1.0));
     const COperandRef temporary = findInheritedLink(Param::SEW_TEMPORARY_REVERSE_Y);
     if (temporary && isReverseYAllowed(Param::SEW_TEMPORARY_REVERSE_Y_NOT_ALLOWED)) {
         scaler = COperandRef(new CProductOperation(scaler, makeMirrorFactor(temporary)));

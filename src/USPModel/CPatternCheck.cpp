@@ -84,7 +84,9 @@ std::int32_t groupOf(const std::string& foot)
 
 }  // namespace
 
-CPatternCheck::CPatternCheck(CPattern& pattern) : m_pattern(pattern), m_description(pattern.describeForMessage()) {}
+CPatternCheck::CPatternCheck(CPattern& pattern) : m_pattern(pattern), m_description(pattern.describeForMessage())
+{
+}
 
 bool CPatternCheck::run(bool inRange)
 {
@@ -289,8 +291,9 @@ void CPatternCheck::checkManual()
 void CPatternCheck::checkTapering()
 {
     if (!m_pattern.hasOwnParameter(Param::SEW_TAPERING_IS_ACTIVE)) {
-        for (const std::int32_t id : {Param::SEW_PATTERN_TAPERING_ANGLE, Param::SEW_PATTERN_TAPERING_CENTER_LINE_POSITION,
-                                      Param::SEW_PATTERN_TAPERING_LENGTH}) {
+        for (const std::int32_t id :
+             {Param::SEW_PATTERN_TAPERING_ANGLE, Param::SEW_PATTERN_TAPERING_CENTER_LINE_POSITION,
+              Param::SEW_PATTERN_TAPERING_LENGTH}) {
             if (m_pattern.removeOwnParameter(id)) {
                 warn(kWarningInvalidPropertyIgnored, id,
                      "\r\nThis property needs property <" + nameOf(Param::SEW_TAPERING_IS_ACTIVE) +

@@ -12,8 +12,7 @@ namespace {
 
 // The new object of `kind` when it is a T of `level`; anything else is
 // deleted and answered as null.
-template <typename T>
-T* createAs(IElementFactory& factory, const char* kind, std::int32_t level)
+template <typename T> T* createAs(IElementFactory& factory, const char* kind, std::int32_t level)
 {
     SERI::IComplexType* object = factory.create(kind);
     auto* element = dynamic_cast<T*>(object);

@@ -53,8 +53,7 @@ public:
     {
         recordPublished(parameter);
     }
-    void publishParameter(PARI::CParameter& parameter, bool, bool, std::int32_t, std::int32_t,
-                          std::int32_t) override
+    void publishParameter(PARI::CParameter& parameter, bool, bool, std::int32_t, std::int32_t, std::int32_t) override
     {
         recordPublished(parameter);
     }

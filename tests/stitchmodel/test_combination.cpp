@@ -111,8 +111,8 @@ struct SRepeatCase {
 
 TEST_F(CombinationTest, repeatCountChange_movesTheRemainderWithinOneAndTheCount)
 {
-    for (const SRepeatCase& row : {SRepeatCase{3, 2, 5, 4}, SRepeatCase{5, 1, 3, 1}, SRepeatCase{3, 2, 0, 0},
-                                   SRepeatCase{2, 4, 4, 4}}) {
+    for (const SRepeatCase& row :
+         {SRepeatCase{3, 2, 5, 4}, SRepeatCase{5, 1, 3, 1}, SRepeatCase{3, 2, 0, 0}, SRepeatCase{2, 4, 4, 4}}) {
         SCOPED_TRACE(std::to_string(row.before) + " -> " + std::to_string(row.after));
         CElementRef element(new USP::CCombination(factory));
         auto& tree = static_cast<USP::CCombination&>(*element);
@@ -185,9 +185,10 @@ TEST_F(CombinationTest, releaseText_warnsOnlyOnTheExactDraftMarker)
         ASSERT_EQ(warnings.size(), row.warns ? 1U : 0U);
         if (row.warns) {
             EXPECT_EQ(warnings[0].parameterId, Param::SEW_COMBINATION_RELEASE_INFO);
-            EXPECT_EQ(warnings[0].text, "\r\nIn pattern <(combination)> Release info text found:\r\n.\r\n <<<  "
-                                        "DRAFT .......  NOT APPROVED  >>>\r\n.\r\n--> Please inform \"Loomcraft\" "
-                                        "staff\r\n");
+            EXPECT_EQ(warnings[0].text,
+                      "\r\nIn pattern <(combination)> Release info text found:\r\n.\r\n <<<  "
+                      "DRAFT .......  NOT APPROVED  >>>\r\n.\r\n--> Please inform \"Loomcraft\" "
+                      "staff\r\n");
         }
         EXPECT_TRUE(element->findSecondaryLink(Param::SEW_COMBINATION_RELEASE_INFO));
     }
@@ -196,8 +197,7 @@ TEST_F(CombinationTest, releaseText_warnsOnlyOnTheExactDraftMarker)
 TEST_F(CombinationTest, missingReleaseTextAndUserFlag_areLinkedOverFreshParametersOutsideTheOwnSet)
 {
     EXPECT_TRUE(combination().linkReleaseInfo());
-    const PARI::CParameterRef release =
-        combination().findSecondaryLinkParameter(Param::SEW_COMBINATION_RELEASE_INFO);
+    const PARI::CParameterRef release = combination().findSecondaryLinkParameter(Param::SEW_COMBINATION_RELEASE_INFO);
     ASSERT_TRUE(release);
     const std::string text = release->getValue(PARI::kLayerDefault, false)->getString();
     EXPECT_EQ(text.rfind("Dieser Parameter ist auf dem Level Combination", 0), 0U);
@@ -226,8 +226,9 @@ TEST_F(CombinationTest, lengthControlModeOff_withOnlyLengthControlledPatterns_wa
     const std::vector<SReport> rivals = reportsOf(factory.errors, false, 18);
     ASSERT_EQ(rivals.size(), 1U);
     EXPECT_EQ(rivals[0].parameterId, Param::SEW_MANUAL_IS_ACTIVE);
-    const std::string rival = "\r\nIn pattern <Buttonhole> property <SEW_MANUAL_IS_ACTIVE> rivals property "
-                              "<SEW_LMS_IS_ACTIVE> one of them must win!!!\r\n";
+    const std::string rival =
+        "\r\nIn pattern <Buttonhole> property <SEW_MANUAL_IS_ACTIVE> rivals property "
+        "<SEW_LMS_IS_ACTIVE> one of them must win!!!\r\n";
     // Later warnings carry the earlier messages in front of the element's path.
     EXPECT_EQ(rivals[0].text.rfind(rival, 0), 0U);
     EXPECT_NE(rivals[0].text.find("This property value is set to OFF."), std::string::npos);
@@ -299,8 +300,8 @@ TEST_F(CombinationTest, missingScale_isLinkedOverAFreshParameter_thatStaysOutOfT
 
 TEST_F(CombinationTest, siblingIndexWithoutValue_warns16_andLinksAZero)
 {
-    combination().addOwnParameter(PARI::CParameterRef(
-        new PARI::CParameter(static_cast<std::uint16_t>(Param::SEW_PATTERN_SIBLING_INDEX))));
+    combination().addOwnParameter(
+        PARI::CParameterRef(new PARI::CParameter(static_cast<std::uint16_t>(Param::SEW_PATTERN_SIBLING_INDEX))));
     EXPECT_TRUE(combination().linkGeometryProperties());
     ASSERT_EQ(reportsOf(factory.errors, false, 16).size(), 1U);
     EXPECT_EQ(linkedValue(Param::SEW_PATTERN_SIBLING_INDEX, false), 0.0);
@@ -331,12 +332,12 @@ TEST_F(CombinationTest, consistencyCheck_linksTheTree_andUnlinkingRemovesTheLink
 
     ASSERT_TRUE(combination().checkConsistency(true));
     EXPECT_TRUE(combination().isValid());
-    for (const std::int32_t id : {Param::SEW_COMBINATION_SCALE_X, Param::SEW_COMBINATION_SCALE_Y,
-                                  Param::SEW_COMBINATION_MIRROR_HORIZONTAL}) {
+    for (const std::int32_t id :
+         {Param::SEW_COMBINATION_SCALE_X, Param::SEW_COMBINATION_SCALE_Y, Param::SEW_COMBINATION_MIRROR_HORIZONTAL}) {
         EXPECT_TRUE(combination().findLink(id)) << id;
     }
-    for (const std::int32_t id : {Param::SEW_COMBINATION_RELEASE_INFO, Param::SEW_PATTERN_HAS_USER_SETTINGS,
-                                  Param::SEW_BASELINE_POSITION}) {
+    for (const std::int32_t id :
+         {Param::SEW_COMBINATION_RELEASE_INFO, Param::SEW_PATTERN_HAS_USER_SETTINGS, Param::SEW_BASELINE_POSITION}) {
         EXPECT_TRUE(combination().findSecondaryLink(id)) << id;
     }
     EXPECT_TRUE(combination().unlinkAll());
@@ -354,8 +355,8 @@ TEST_F(CombinationTest, isValid_beforeLinking_isError34)
 
 TEST_F(CombinationTest, commitAsDefault_dropsNumberIdAndAuthor)
 {
-    for (const std::int32_t id : {Param::SEW_COMBINATION_NUMBER, Param::SEW_SAP_COMBINATION_ID,
-                                  Param::SEW_DESIGN_AUTHOR}) {
+    for (const std::int32_t id :
+         {Param::SEW_COMBINATION_NUMBER, Param::SEW_SAP_COMBINATION_ID, Param::SEW_DESIGN_AUTHOR}) {
         combination().addOwnParameter(makeTextParameter(id, "x"));
     }
     combination().addOwnParameter(makeFloatParameter(Param::SEW_COMBINATION_OFFSET_X, 0.5F));

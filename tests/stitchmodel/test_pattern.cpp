@@ -46,7 +46,10 @@ protected:
             combination().addLink(id, link);
         }
     }
-    void setCombinationMode() { addRootLink(Param::SEW_MODE_IS_COMBINATION, makeBoolParameter(Param::SEW_MODE_IS_COMBINATION, true), false); }
+    void setCombinationMode()
+    {
+        addRootLink(Param::SEW_MODE_IS_COMBINATION, makeBoolParameter(Param::SEW_MODE_IS_COMBINATION, true), false);
+    }
     float ownFloat(const USP::AElement& element, std::int32_t id)
     {
         const PARI::CParameterRef parameter = element.findOwnParameter(id);
@@ -219,9 +222,10 @@ TEST_F(PatternTest, manualRule_namesEverySegmentWithoutSegmentChange)
     const std::vector<SReport> warnings = reportsOf(factory.errors, false, 5);
     ASSERT_EQ(warnings.size(), 1U);
     EXPECT_EQ(warnings[0].parameterId, Param::SEW_MANUAL_IS_ACTIVE);
-    EXPECT_EQ(warnings[0].text,
-              "\r\n --> Manual Mode needs SEW_SEGMENT_CHANGE in segment Intro \r\n\r\nCombinationInfo: (combination) || "
-              "(pattern) || Intro");
+    EXPECT_EQ(
+        warnings[0].text,
+        "\r\n --> Manual Mode needs SEW_SEGMENT_CHANGE in segment Intro \r\n\r\nCombinationInfo: (combination) || "
+        "(pattern) || Intro");
 }
 
 TEST_F(PatternTest, stitchCounter_copiesTheSkipPropertyOntoTheLastActionOfShortSegments)
@@ -252,7 +256,8 @@ TEST_F(PatternTest, directionalTensionWithoutOrientation_failsTheCheck)
     pattern().addOwnParameter(makeLongParameter(Param::SEW_THREAD_TENSION_STRATEGY_DIRECTIONAL_SEWING, 1, 0, 5));
     EXPECT_FALSE(pattern().checkValueRanges());
     ASSERT_EQ(reportsOf(factory.errors, false, 5).size(), 1U);
-    EXPECT_EQ(reportsOf(factory.errors, false, 5)[0].parameterId, Param::SEW_THREAD_TENSION_STRATEGY_DIRECTIONAL_SEWING);
+    EXPECT_EQ(reportsOf(factory.errors, false, 5)[0].parameterId,
+              Param::SEW_THREAD_TENSION_STRATEGY_DIRECTIONAL_SEWING);
 
     combination().addOwnParameter(makeFloatParameter(Param::SEW_PATTERN_ORIENTATION_ANGLE, 0.0F));
     EXPECT_TRUE(pattern().checkValueRanges());
@@ -291,8 +296,9 @@ TEST_F(PatternTest, sidewayMotionFlag_isRemovedOnlyWhenTrueWithoutAnySidewaysSte
 
 TEST_F(PatternTest, repeatCountSnapshot)
 {
-    pattern().addLink(Param::SEW_PATTERN_REPEAT_COUNT,
-                      USP::COperandRef(new USP::CControlLink(makeLongParameter(Param::SEW_PATTERN_REPEAT_COUNT, 3, 0, 9))));
+    pattern().addLink(
+        Param::SEW_PATTERN_REPEAT_COUNT,
+        USP::COperandRef(new USP::CControlLink(makeLongParameter(Param::SEW_PATTERN_REPEAT_COUNT, 3, 0, 9))));
     EXPECT_EQ(pattern().getRepeatCountSnapshot(), 3);
     setCombinationMode();
     EXPECT_EQ(pattern().getRepeatCountSnapshot(), 1);
