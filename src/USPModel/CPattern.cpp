@@ -8,6 +8,7 @@
 #include "USPModel/CRepeatConditionCountedDescending.h"
 #include "USPModel/ElementParamIds.h"
 #include "USPModel/ElementReportCodes.h"
+#include "USPModel/ElementTrace.h"
 #include "USPModel/IElementFactory.h"
 #include "USPModel/IParameterNotifier.h"
 #include "MMU/CPagedPool.h"
@@ -95,6 +96,13 @@ SERI::IInputStreamer& CPattern::read(SERI::IInputStreamer& in)
     childVector().clear();
     AAdvancedElement::read(in);
     childVector().finishRead(in);
+    // A stored pattern holds segments only; anything else is refused here,
+    // before the layout takes the children for segments.
+    if (!childVector().isEmpty() && childVector().at(0)->getLevel() != kLevelSegment) {
+        traceElementError("Pattern: the children read are not segments");
+        in.setFormatError("Pattern");
+        childVector().clear();
+    }
     acquireChildReferences();
     placeChildren(0.0, false, false);
     completeTypeProperties();

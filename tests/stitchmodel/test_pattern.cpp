@@ -532,6 +532,17 @@ TEST(PatternStreaming, roundTrip_keepsTitlePropertiesAndSegments_andReadingCompl
     EXPECT_TRUE(read->hasOwnParameter(Param::SEW_CHANGE_PATTERN_OFFSET_BALANCE_X));
     EXPECT_TRUE(read->hasOwnParameter(Param::SEW_CHANGE_PATTERN_OFFSET_BALANCE_Y));
 
+    // A stored pattern whose children are not segments is refused.
+    std::string wrongLevel = xml;
+    for (std::size_t at = wrongLevel.find("\"Segment\""); at != std::string::npos;
+         at = wrongLevel.find("\"Segment\"", at)) {
+        wrongLevel.replace(at, 9, "\"Pattern\"");
+    }
+    ASSERT_NE(wrongLevel, xml);
+    CElementRef refused(new USP::CPattern(factory));
+    EXPECT_EQ(streamroundtrip::readXml(wrongLevel, *refused), SERI::kStateFormatError);
+    EXPECT_EQ(refused->getChildCount(), 0);
+
     CElementRef combination(new USP::CCombination(factory));
     static_cast<USP::CCombination&>(*combination).setTitle("Border");
     combination->addOwnParameter(makeFloatParameter(Param::SEW_COMBINATION_OFFSET_X, 0.5F));
