@@ -167,6 +167,59 @@ void AAdvancedElement::setParameterNotifier(IParameterNotifier* notifier)
     }
 }
 
+void AAdvancedElement::acquireControlInputKeys(PARI::CParamIdKeySet& keys, bool recursive)
+{
+    AElement::acquireControlInputKeys(keys, recursive);
+    for (std::int32_t i = 0; recursive && i < m_children.size(); ++i) {
+        m_children.at(i)->acquireControlInputKeys(keys, true);
+    }
+}
+
+void AAdvancedElement::acquireStateOutputKeys(PARI::CParamIdKeySet& keys, bool recursive)
+{
+    AElement::acquireStateOutputKeys(keys, recursive);
+    for (std::int32_t i = 0; recursive && i < m_children.size(); ++i) {
+        m_children.at(i)->acquireStateOutputKeys(keys, true);
+    }
+}
+
+bool AAdvancedElement::findReferenceDependency(const CElementPointer& pointer, bool flag)
+{
+    bool found = false;
+    for (std::int32_t i = 0; i < m_children.size(); ++i) {
+        found = m_children.at(i)->findReferenceDependency(pointer, flag) || found;
+    }
+    return found;
+}
+
+bool AAdvancedElement::updateReverseReferences(const CElementPointer& pointer, bool first, bool second)
+{
+    bool resolved = true;
+    for (std::int32_t i = 0; i < m_children.size(); ++i) {
+        resolved = m_children.at(i)->updateReverseReferences(pointer, first, second) && resolved;
+    }
+    return resolved;
+}
+
+bool AAdvancedElement::resolveReverseReferences()
+{
+    bool resolved = true;
+    for (std::int32_t i = 0; i < m_children.size(); ++i) {
+        resolved = m_children.at(i)->resolveReverseReferences() && resolved;
+    }
+    return resolved;
+}
+
+void AAdvancedElement::initialize()
+{
+    initializeElement();
+    for (std::int32_t i = 0; i < m_children.size(); ++i) {
+        AElement* child = m_children.at(i);
+        child->setOwner(this);
+        child->initialize();
+    }
+}
+
 bool AAdvancedElement::allChildrenPreProcess()
 {
     for (std::int32_t i = 0; i < m_children.size(); ++i) {

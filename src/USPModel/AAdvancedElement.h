@@ -41,6 +41,14 @@ public:
     void acquireChildReferences() { bindOwners(); }
     void reverseChildren(bool recursive);
     void setParameterNotifier(IParameterNotifier* notifier) override;
+    void acquireControlInputKeys(PARI::CParamIdKeySet& keys, bool recursive) override;
+    void acquireStateOutputKeys(PARI::CParamIdKeySet& keys, bool recursive) override;
+    // Every child is asked: any dependency, or all resolved.
+    bool findReferenceDependency(const CElementPointer& pointer, bool flag) override;
+    bool updateReverseReferences(const CElementPointer& pointer, bool first, bool second) override;
+    bool resolveReverseReferences() override;
+    // The element's own step, then each child's, binding the child to it first.
+    void initialize() override;
 
     // Traversals: the element's own step is its check cycle (`processOnce`)
     // and its unlinking (`rewindElement`).
@@ -67,6 +75,7 @@ public:
     IRepeatCondition* getMyRepeatCondition() override { return m_repeatCondition.get(); }
     void setRepeatCondition(CRepeatConditionRef condition) { m_repeatCondition = std::move(condition); }
     void setRemainderRepeatCondition(CRepeatConditionRef condition) { m_remainderCondition = std::move(condition); }
+    IRepeatCondition* getRemainderRepeatCondition() const { return m_remainderCondition.get(); }
     bool isRepeated() const { return static_cast<bool>(m_repeatCondition); }
     bool isRepeatPending();
     bool isRepeatPendingForLength();
@@ -106,6 +115,25 @@ public:
     CElementPoint getMovement() const { return m_movement; }
     void setMovement(const CElementPoint& movement) { m_movement = movement; }
     CElementPoint getFirstMovement() const { return m_firstMovement; }
+    void setFirstMovement(const CElementPoint& movement) { m_firstMovement = movement; }
+    // The three extent ranges: running X, action X offset and Y.
+    void setRangeX(float lower, float upper)
+    {
+        m_minX = lower;
+        m_maxX = upper;
+    }
+    void setOffsetBoundsX(float lower, float upper)
+    {
+        m_minOffsetX = lower;
+        m_maxOffsetX = upper;
+    }
+    void setRangeY(float lower, float upper)
+    {
+        m_minY = lower;
+        m_maxY = upper;
+    }
+    void setSkippedActions(bool skipped) { m_hasSkippedActions = skipped; }
+    void setSmallestLimitValue(std::int32_t value) { m_smallestLimitValue = value; }
     bool hasSkippedActions() const { return m_hasSkippedActions; }
     std::int32_t getSmallestLimitValue() const { return m_smallestLimitValue; }
     float getAuxiliaryValue() const { return m_auxiliaryValue; }
@@ -129,6 +157,7 @@ public:
     void setMinPositiveCoordinateY(double value) { m_minPositiveCoordinateY = value; }
 
 protected:
+    CElementVector& childVector() { return m_children; }
     bool allChildrenPreProcess();
     bool allChildrenProcess(bool force, bool recursive, bool childrenFirst);
     bool allChildrenPostProcess();

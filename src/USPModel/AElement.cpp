@@ -331,6 +331,30 @@ PARI::CParamIdKeySet AElement::collectLinkIds() const
     return ids;
 }
 
+bool AElement::hasPropertyInSubtree(std::int32_t id) const
+{
+    if (hasOwnParameter(id)) {
+        return true;
+    }
+    for (std::int32_t i = 0; i < getChildCount(); ++i) {
+        const AElement* child = getChild(i);
+        if (child != nullptr && child->hasPropertyInSubtree(id)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void AElement::acquireControlInputKeys(PARI::CParamIdKeySet& keys, bool /*recursive*/)
+{
+    keys |= collectLinkIds();
+}
+
+void AElement::acquireStateOutputKeys(PARI::CParamIdKeySet& keys, bool /*recursive*/)
+{
+    keys |= collectSecondaryLinkIds();
+}
+
 void AElement::acquireRefProperties()
 {
     reportWrongUse("AElement::acquireRefProperties()  only valid for segments", kSource, 14);
@@ -480,6 +504,22 @@ PARI::CParamIdKeySet AElement::getRootSecondaryIdSet()
 {
     AElement* root = getRoot();
     return root != this ? root->getRootSecondaryIdSet() : PARI::CParamIdKeySet();
+}
+
+void AElement::setRootIdList(const CRootLinkMap& links)
+{
+    AElement* root = getRoot();
+    if (root != this) {
+        root->setRootIdList(links);
+    }
+}
+
+void AElement::setRootSecondaryIdList(const CRootLinkMap& links)
+{
+    AElement* root = getRoot();
+    if (root != this) {
+        root->setRootSecondaryIdList(links);
+    }
 }
 
 IRepeatCondition* AElement::getMyRepeatCondition()
@@ -697,6 +737,13 @@ void AElement::reportError(std::int32_t code, std::int32_t parameterId, const st
 {
     if (m_errorManager != nullptr) {
         m_errorManager->doError(code, parameterId, text);
+    }
+}
+
+void AElement::reportError(std::int32_t code, const std::string& text)
+{
+    if (m_errorManager != nullptr) {
+        m_errorManager->doError(code, text);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "SERI/IComplexType.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,12 +24,16 @@ class IParameterSet;
 
 namespace USP {
 
+class CElementPointer;
 class COperandMap;
 class IElementFactory;
 class IElementErrorReporter;
 class IOperandFactory;
 class IParameterNotifier;
 class IRepeatCondition;
+
+// Links that the processor supplies for a whole tree, by property id.
+using CRootLinkMap = std::map<std::int32_t, COperandRef>;
 
 // Element levels of a tree.
 enum EElementLevel : std::int32_t {
@@ -97,6 +102,9 @@ public:
     void setNpx(double value) { m_npx = static_cast<float>(value); }
     float getNpx() const { return m_npx; }
     float getX() const { return m_x; }
+    // The optional sideways step of an action ("FFX").
+    float getFfx() const { return m_ffx; }
+    void setFfx(float value) { m_ffx = value; }
     float getY() const { return m_y; }
     void setSatinDensity(double value) { m_satinDensity = value; }
     double getSatinDensity() const { return m_satinDensity; }
@@ -154,6 +162,28 @@ public:
     // The base ignores changes of its control links.
     void onControlLinkChanged(std::uint16_t /*parameterId*/) override {}
 
+    // Whether the element or an element below it has the property.
+    bool hasPropertyInSubtree(std::int32_t id) const;
+    // The ids of the element's primary (control input) or secondary (state
+    // output) links into `keys`; an element with children adds theirs when
+    // `recursive`.
+    virtual void acquireControlInputKeys(PARI::CParamIdKeySet& keys, bool recursive);
+    virtual void acquireStateOutputKeys(PARI::CParamIdKeySet& keys, bool recursive);
+    // Whether a reference of the element depends on the element at `pointer`;
+    // only a segment has references.
+    virtual bool findReferenceDependency(const CElementPointer& /*pointer*/, bool /*flag*/) { return false; }
+    // Re-resolve the references after the element at `pointer` was inserted
+    // or removed, or all of them.
+    virtual bool updateReverseReferences(const CElementPointer& /*pointer*/, bool /*first*/, bool /*second*/)
+    {
+        return true;
+    }
+    virtual bool resolveReverseReferences() { return true; }
+    // The element's own initialisation before the first processing, and that
+    // of its subtree.
+    virtual void initializeElement() {}
+    virtual void initialize() { initializeElement(); }
+
     virtual PARI::CParamIdKeySet collectLinkIds() const;
     virtual void acquireRefProperties();
     virtual PARI::CParamIdKeySet collectSecondaryLinkIds() const;
@@ -162,6 +192,9 @@ public:
     virtual void completeTypeProperties() {}
     virtual bool getParameterRange(double& lower, double& upper, const PARI::CParameterRef& parameter);
     virtual bool computeExtents() { return true; }
+    // With the running X of the pattern that lays its children out; only a
+    // segment uses and advances it.
+    virtual bool computeExtents(float& /*runningX*/) { return computeExtents(); }
     virtual void clearChildren() {}
     virtual void collectActions(std::vector<CElementRef>& /*actions*/) {}
     virtual void resetSecuringStitches() {}
@@ -177,7 +210,8 @@ public:
     virtual std::int32_t getChildCount() const { return 0; }
     virtual std::int32_t getDescendantCount() const { return 0; }
     virtual std::int32_t indexOfChild(const AElement* /*child*/) const { return -1; }
-    COperandRef findLink(std::int32_t id) const { return m_primaryLinks.find(id); }
+    // The root also searches the links the processor supplied for the tree.
+    virtual COperandRef findLink(std::int32_t id) const { return m_primaryLinks.find(id); }
     PARI::CParameterRef findLinkParameter(std::int32_t id) const;
     virtual bool getCurrentLength(double& length);
     virtual bool getCurrentWidth(double& width);
@@ -206,7 +240,7 @@ public:
     virtual bool getScaledExtendY(double& extent, bool scaled);
     virtual COperandRef getScalerX();
     virtual COperandRef getScalerY();
-    COperandRef findSecondaryLink(std::int32_t id) const { return m_secondaryLinks.find(id); }
+    virtual COperandRef findSecondaryLink(std::int32_t id) const { return m_secondaryLinks.find(id); }
     PARI::CParameterRef findSecondaryLinkParameter(std::int32_t id) const;
     virtual std::string getTitle() const { return {}; }
     virtual void getTitle(std::string& title) const { title = getTitle(); }
@@ -233,8 +267,9 @@ public:
     virtual bool unlinkAll(bool /*first*/, bool /*second*/, bool /*third*/) { return unlinkAll(); }
     virtual void setFirstAbsoluteX(double x);
     virtual void setLastAbsoluteX(double x);
-    virtual void setRootIdList(const std::vector<std::int32_t>& /*ids*/) {}
-    virtual void setRootSecondaryIdList(const std::vector<std::int32_t>& /*ids*/) {}
+    // Forwarded to the root, which keeps the links.
+    virtual void setRootIdList(const CRootLinkMap& links);
+    virtual void setRootSecondaryIdList(const CRootLinkMap& links);
     virtual void setConsistent(bool consistent) { m_consistent = consistent; }
     virtual void setParameterNotifier(IParameterNotifier* notifier) { m_notifier = notifier; }
     virtual void commitTemporaryValues(bool toDefault);
@@ -288,8 +323,12 @@ protected:
     void linkParameter(const PARI::CParameterRef& parameter, bool secondary, bool followed = false);
     void reportWarning(std::int32_t code, std::int32_t parameterId, const std::string& text);
     void reportError(std::int32_t code, std::int32_t parameterId, const std::string& text);
+    // An error that names no property.
+    void reportError(std::int32_t code, const std::string& text);
     // The index of the element within its owner, -1 without owner.
     std::int32_t indexInOwner() const;
+    // The member the "Property" attribute reads into and writes from.
+    PARI::CRwParamSet*& ownParameterSlot() { return m_ownParameters; }
 
 private:
     // The text of a removed satin density (steps 4 and 7 of the elongation).

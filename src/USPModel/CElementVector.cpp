@@ -24,6 +24,20 @@ SERI::IInputStreamer& CElementVector::read(SERI::IInputStreamer& in)
     m_elements.clear();
     m_streamed.clear();
     SERI::IComplexType::read(in);
+    finishRead(in);
+    return in;
+}
+
+SERI::IOutputStreamer& CElementVector::write(SERI::IOutputStreamer& out)
+{
+    beginWrite();
+    SERI::IComplexType::write(out);
+    m_streamed.clear();
+    return out;
+}
+
+void CElementVector::finishRead(SERI::IInputStreamer& in)
+{
     for (AElement* element : m_streamed) {
         m_elements.emplace_back(element);
     }
@@ -33,18 +47,14 @@ SERI::IInputStreamer& CElementVector::read(SERI::IInputStreamer& in)
         in.setFormatError("ElementVector");
         m_elements.clear();
     }
-    return in;
 }
 
-SERI::IOutputStreamer& CElementVector::write(SERI::IOutputStreamer& out)
+void CElementVector::beginWrite()
 {
     m_streamed.clear();
     for (const CElementRef& element : m_elements) {
         m_streamed.push_back(element.get());
     }
-    SERI::IComplexType::write(out);
-    m_streamed.clear();
-    return out;
 }
 
 void CElementVector::describe(SERI::ISerContext& context)

@@ -26,6 +26,11 @@ public:
     SERI::IInputStreamer& read(SERI::IInputStreamer& in) override;
     SERI::IOutputStreamer& write(SERI::IOutputStreamer& out) override;
     void describe(SERI::ISerContext& context) override;
+    // For an owner that describes the list inside its own object: before
+    // writing, and after reading, around its own `write` and `read`.
+    void beginWrite();
+    void endWrite() { m_streamed.clear(); }
+    void finishRead(SERI::IInputStreamer& in);
     std::uint16_t getObjectId() const override { return 0; }
     // Not supported: an id other than 0 is an Error line.
     void setObjectId(std::uint16_t objectId) override;

@@ -43,19 +43,30 @@ public:
     void registerParameters(const PARI::IParameterSet& parameters) override;
     void unregisterParameters(const PARI::IParameterSet& parameters) override;
     void noteRepeatRemainder(PARI::CParameter& /*parameter*/) override {}
-    void publishParameter(PARI::CParameter&, bool, bool, std::int32_t, std::int32_t, std::int32_t,
+    void publishParameter(PARI::CParameter& parameter, bool, bool, std::int32_t, std::int32_t, std::int32_t,
                           std::int32_t) override
     {
+        recordPublished(parameter);
     }
-    void publishParameter(PARI::CParameter&, bool, bool, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
-                          std::int32_t) override
+    void publishParameter(PARI::CParameter& parameter, bool, bool, std::int32_t, std::int32_t, std::int32_t,
+                          std::int32_t, std::int32_t) override
     {
+        recordPublished(parameter);
     }
-    void publishParameter(PARI::CParameter&, bool, bool, std::int32_t, std::int32_t, std::int32_t) override {}
-    void noticeId(std::int32_t /*id*/) override {}
+    void publishParameter(PARI::CParameter& parameter, bool, bool, std::int32_t, std::int32_t, std::int32_t) override
+    {
+        recordPublished(parameter);
+    }
+    void noticeId(std::int32_t id) override { noticed.push_back(id); }
 
+    // Copies of the parameters published, and the ids noticed.
+    std::vector<PARI::CParameterRef> published;
+    std::vector<std::int32_t> noticed;
     std::vector<std::vector<std::int32_t>> registered;
     std::vector<std::vector<std::int32_t>> unregistered;
+
+private:
+    void recordPublished(PARI::CParameter& parameter) { published.emplace_back(parameter.clone()); }
 };
 
 class CNoOperandFactory : public USP::IOperandFactory {

@@ -4,6 +4,7 @@
 
 #include "USPModel/AAdvancedElement.h"
 #include "USPModel/CConstantOperation.h"
+#include "USPModel/CElementPointer.h"
 #include "USPModel/CControlLink.h"
 #include "USPModel/CRepeatConditionObserved.h"
 #include "USPModel/ElementParamIds.h"
@@ -241,6 +242,110 @@ TEST_F(AdvancedElementTest, innerElements_refuseTheSegmentOnlyQueries)
     EXPECT_FALSE(root->getScaledExtendY(value));
     EXPECT_EQ(trace.takeAssertionsOf("AAdvancedElement"), 2U);
     EXPECT_EQ(trace.countErrors("getCurrentLength( 0.5"), 1U);
+}
+
+// An action with references: it answers the dependency and resolution it is given, and logs the calls.
+class CReferencingAction : public CTestElement {
+public:
+    CReferencingAction(USP::IElementFactory& factory, std::string name, CStepLog& log)
+        : CTestElement(factory, USP::kLevelAction), m_name(std::move(name)), m_log(&log)
+    {
+    }
+    bool findReferenceDependency(const USP::CElementPointer& /*pointer*/, bool /*flag*/) override
+    {
+        m_log->push_back("depends " + m_name);
+        return dependsOn;
+    }
+    bool updateReverseReferences(const USP::CElementPointer& /*pointer*/, bool /*first*/, bool /*second*/) override
+    {
+        m_log->push_back("update " + m_name);
+        return resolves;
+    }
+    bool resolveReverseReferences() override
+    {
+        m_log->push_back("resolve " + m_name);
+        return resolves;
+    }
+    void initializeElement() override { m_log->push_back("init " + m_name); }
+
+    bool dependsOn{false};
+    bool resolves{true};
+
+private:
+    std::string m_name;
+    CStepLog* m_log;
+};
+
+class AdvancedElementReferenceTest : public AdvancedElementTest {
+protected:
+    static USP::COperandRef controlLink(std::int32_t id)
+    {
+        return USP::COperandRef(new USP::CControlLink(makeFloatParameter(id, 1.0F)));
+    }
+
+    void SetUp() override
+    {
+        AdvancedElementTest::SetUp();
+        for (const std::int32_t p : {0, 1}) {
+            auto& segment = child(root->getChild(p)->getChild(0));
+            auto* action = new CReferencingAction(factory, "A" + std::to_string(p), log);
+            segment.addChild(CElementRef(action));
+            actions.push_back(action);
+        }
+        log.clear();
+    }
+
+    std::vector<CReferencingAction*> actions;
+};
+
+TEST_F(AdvancedElementReferenceTest, dependencyAndResolution_askEveryAction)
+{
+    const USP::CElementPointer pointer(root.get(), false);
+    EXPECT_FALSE(root->findReferenceDependency(pointer, false));
+    actions[0]->dependsOn = true;
+    EXPECT_TRUE(root->findReferenceDependency(pointer, false));
+    actions[0]->resolves = false;
+    EXPECT_FALSE(root->updateReverseReferences(pointer, true, false));
+    EXPECT_FALSE(root->resolveReverseReferences());
+    EXPECT_EQ(log, (CStepLog{"depends A0", "depends A1", "depends A0", "depends A1", "update A0", "update A1",
+                             "resolve A0", "resolve A1"}));
+}
+
+TEST_F(AdvancedElementReferenceTest, initialize_bindsEveryChildParentFirst)
+{
+    USP::AElement* pattern = root->getChild(1);
+    pattern->setOwner(nullptr);
+    actions[1]->setOwner(nullptr);
+    root->initialize();
+    EXPECT_EQ(pattern->getOwner(), root.get());
+    EXPECT_EQ(actions[1]->getOwner(), pattern->getChild(0));
+    EXPECT_EQ(log, (CStepLog{"init A0", "init A1"}));
+}
+
+TEST_F(AdvancedElementReferenceTest, keysAndProperties_ofTheSubtree)
+{
+    root->getChild(1)->addLink(USP::Param::SEW_BALANCE_X, controlLink(USP::Param::SEW_BALANCE_X));
+    actions[0]->addSecondaryLink(USP::Param::SEW_BALANCE_Y, controlLink(USP::Param::SEW_BALANCE_Y));
+    root->addLink(USP::Param::SEW_MAX_SPEED, controlLink(USP::Param::SEW_MAX_SPEED));
+    PARI::CParamIdKeySet inputs;
+    root->acquireControlInputKeys(inputs, false);
+    std::vector<std::int32_t> ids;
+    inputs.toVector(ids);
+    EXPECT_EQ(ids, std::vector<std::int32_t>{USP::Param::SEW_MAX_SPEED});
+    root->acquireControlInputKeys(inputs, true);
+    ids.clear();
+    inputs.toVector(ids);
+    EXPECT_EQ(ids, (std::vector<std::int32_t>{USP::Param::SEW_MAX_SPEED, USP::Param::SEW_BALANCE_X}));
+    PARI::CParamIdKeySet outputs;
+    root->acquireStateOutputKeys(outputs, true);
+    ids.clear();
+    outputs.toVector(ids);
+    EXPECT_EQ(ids, std::vector<std::int32_t>{USP::Param::SEW_BALANCE_Y});
+
+    EXPECT_FALSE(root->hasPropertyInSubtree(USP::Param::SEW_MANUAL_IS_ACTIVE));
+    actions[1]->addOwnParameter(makeFloatParameter(USP::Param::SEW_MANUAL_IS_ACTIVE, 1.0F));
+    EXPECT_TRUE(root->hasPropertyInSubtree(USP::Param::SEW_MANUAL_IS_ACTIVE));
+    EXPECT_FALSE(root->getChild(0)->hasPropertyInSubtree(USP::Param::SEW_MANUAL_IS_ACTIVE));
 }
 
 }  // namespace
