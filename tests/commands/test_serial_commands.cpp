@@ -397,8 +397,8 @@ TEST_F(SerialCommands, iicCommands_failWithAnErrorLineForANameThatIsNoI2cDevice)
     // "Scale" is a registered point of another kind, "Nothing" no point at all.
     for (const char* name : {"Nothing", "Scale"}) {
         for (const char* command : {"CCmdIOPIicDeviceRead", "CCmdIOPIicDeviceWrite"}) {
-            EXPECT_EQ(runScript(makeScript({element(command, tag("IicDeviceName", name) + tag("StartAddress", "0") +
-                                                                 tag("AsciiData", "A"))})),
+            EXPECT_EQ(runScript(makeScript({element(
+                          command, tag("IicDeviceName", name) + tag("StartAddress", "0") + tag("AsciiData", "A"))})),
                       "failed")
                 << command << " " << name;
             EXPECT_TRUE(traced(std::string(command) + ": no I2C device named \"" + name + "\"")) << m_trace;
