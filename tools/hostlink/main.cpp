@@ -52,6 +52,17 @@ constexpr const char* kUsage =
     "  tap X Y                touch the screen at (X, Y): a press and a release (channel 85)\n"
     "  adx HEX                a data-exchange message (channel 4) whose body is HEX; the\n"
     "                         header (AA 77 23 55, length) is added\n"
+    "data-exchange commands (channel 4; each waits up to 12 s for its reply and prints it):\n"
+    "  mode                   the machine's run mode (\"GetMachineMode\")\n"
+    "  devices                the storage devices with their space (\"GetDeviceList\")\n"
+    "  dir PATH               list a folder, PATH being DEVICE[/FOLDER...] (\"DirectoryRequest\")\n"
+    "  setparam ID VALUE      ask the owner of parameter ID to take the text VALUE (\"ChangeParameter\")\n"
+    "  watch ID               send \"ParameterData\" on every change of parameter ID (\"ParameterRequest\")\n"
+    "  unwatch ID             stop that\n"
+    "  delete PATH            delete the file DEVICE/[FOLDER/...]NAME (\"DeleteFile\")\n"
+    "  rmdir PATH             delete an empty folder of EBY_PC_CARD (\"DeleteFolder\")\n"
+    "  exists PATH            whether a user design exists (\"FileExist\")\n"
+    "  rename PATH NAME       give the file PATH the new name NAME (\"RenameFile\")\n"
     "\n"
     "Each action that sends a message first waits (up to 10 s) until the machine\n"
     "has announced its channel open, saying \"host ready\" once (the machine then\n"
@@ -82,6 +93,9 @@ constexpr std::uint8_t kVariableChannel = 22;
 constexpr int kScriptLimitMs = 60000;
 // How long an action waits for its channel to be announced open.
 constexpr int kAnnounceLimitMs = 10000;
+// A data-exchange command answers within its 10 s time-out.
+constexpr int kReplyLimitMs = 12000;
+constexpr int kDrainQuietMs = 300;
 
 std::optional<std::string> readFile(const std::string& path)
 {
@@ -195,6 +209,64 @@ std::optional<std::optional<std::string>> parameterCommand(const std::string& ac
     return std::nullopt;
 }
 
+// Runs `action` when it is a data-exchange command: the message body it
+// sends, or an empty optional inside when its arguments are missing or bad;
+// nothing for other actions. `next` moves past the arguments.
+std::optional<std::optional<std::string>> dataExchangeCommand(const std::string& action,
+                                                              const std::vector<std::string>& args, std::size_t& next)
+{
+    using hostlink::adxIntRecord;
+    using hostlink::adxRecord;
+    auto text = [&]() -> std::optional<std::string> {
+        return next < args.size() ? std::optional<std::string>(args[next++]) : std::nullopt;
+    };
+    auto number = [&]() -> std::optional<std::int32_t> {
+        const std::optional<std::string> word = text();
+        const std::optional<long> value = word ? parseNumber(*word, INT32_MIN, INT32_MAX) : std::nullopt;
+        return value ? std::optional<std::int32_t>(static_cast<std::int32_t>(*value)) : std::nullopt;
+    };
+    using Body = std::optional<std::string>;
+    if (action == "mode" || action == "devices") {
+        return Body(adxRecord(action == "mode" ? "GetMachineMode" : "GetDeviceList", ""));
+    }
+    if (action == "dir" || action == "delete" || action == "rmdir" || action == "exists") {
+        const std::optional<std::string> path = text();
+        if (!path) {
+            return Body();
+        }
+        const char* name = action == "dir"      ? "DirectoryRequest"
+                           : action == "delete" ? "DeleteFile"
+                           : action == "rmdir"  ? "DeleteFolder"
+                                                : "FileExist";
+        return Body(adxRecord(name, adxRecord("Path", *path)));
+    }
+    if (action == "setparam") {
+        const std::optional<std::int32_t> id = number();
+        const std::optional<std::string> value = text();
+        if (!id || !value) {
+            return Body();
+        }
+        return Body(adxRecord("ChangeParameter", adxIntRecord("Id", *id) + adxRecord("Value", *value)));
+    }
+    if (action == "watch" || action == "unwatch") {
+        const std::optional<std::int32_t> id = number();
+        if (!id) {
+            return Body();
+        }
+        return Body(adxRecord("ParameterRequest", adxIntRecord("ParameterId", *id) +
+                                                      adxRecord("Action", action == "watch" ? "notify" : "remove")));
+    }
+    if (action == "rename") {
+        const std::optional<std::string> path = text();
+        const std::optional<std::string> name = text();
+        if (!path || !name) {
+            return Body();
+        }
+        return Body(adxRecord("RenameFile", adxRecord("SourcePath", *path) + adxRecord("DestinationName", *name)));
+    }
+    return std::nullopt;
+}
+
 // A whole message of channel 4: its records, and the acknowledgement of a notification.
 void printDataExchange(hostlink::CHostLinkClient& client, const std::string& message)
 {
@@ -206,6 +278,25 @@ void printDataExchange(hostlink::CHostLinkClient& client, const std::string& mes
     std::cout << "adx " << described->tree << '\n';
     if (hostlink::isAdxNotification(described->name)) {
         client.sendMessage(hostlink::kDataExchangeChannel, hostlink::adxAcknowledge());
+    }
+}
+
+// Prints the messages of channel 4 up to the reply of a command (notifications
+// on the way are acknowledged); false when none came within the limit.
+bool awaitDataExchangeReply(hostlink::CHostLinkClient& client)
+{
+    for (;;) {
+        const std::optional<std::string> message =
+            client.receiveMessageOn(hostlink::kDataExchangeChannel, kReplyLimitMs);
+        if (!message) {
+            return false;
+        }
+        printDataExchange(client, *message);
+        const std::optional<hostlink::SAdxMessage> described = hostlink::describeAdx(*message);
+        if (!described || !hostlink::isAdxNotification(described->name)) {
+            std::cout.flush();
+            return true;
+        }
     }
 }
 
@@ -324,6 +415,7 @@ int main(int argc, char** argv)
     };
 
     bool sent = true;
+    bool drained = false;
     while (next < args.size() && sent) {
         const std::string action = args[next++];
         if (const auto parameter = parameterCommand(action, args, next)) {
@@ -334,6 +426,23 @@ int main(int argc, char** argv)
                 return 3;
             }
             sent = client.sendMessage(kParameterChannel, **parameter);
+        } else if (const auto adxBody = dataExchangeCommand(action, args, next)) {
+            if (!*adxBody) {
+                return usageError(action + " needs its arguments (see the list of data-exchange commands)");
+            }
+            if (!awaitOpen(hostlink::kDataExchangeChannel)) {
+                return 3;
+            }
+            if (!drained) {
+                // A notification the machine sent on connection (its start) waits for
+                // its acknowledgement: a command sent before that would be dropped.
+                drained = true;
+                sent = printIncoming(client, kDrainQuietMs, options);
+            }
+            sent = sent && client.sendMessage(hostlink::kDataExchangeChannel, hostlink::frameAdx(**adxBody));
+            if (sent && !awaitDataExchangeReply(client)) {
+                std::cerr << "vxk-hostlink: no reply to " << action << "\n";
+            }
         } else if (action == "hello" || action == "check") {
             sent = client.sendMessage(hostlink::kControlChannel, hostlink::encodeLong(action == "hello" ? 3 : 4));
         } else if (action == "long") {
