@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <thread>
@@ -53,6 +54,12 @@ void writeFile(const fs::path& path, const std::string& bytes)
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
+std::string readBytes(const fs::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
 // The names in a folder, sorted.
 std::vector<std::string> namesIn(const fs::path& folder)
 {
@@ -82,12 +89,12 @@ protected:
         m_host = m_link.connectHost();
         ASSERT_NE(m_host, nullptr);
         ASSERT_TRUE(m_host->awaitChannel(hostlink::kDataExchangeChannel, kReplyLimitMs));
-        // The start notification, unless another host took it already.
-        if (const std::optional<std::string> first =
-                m_host->receiveMessageOn(hostlink::kDataExchangeChannel, kQuietMs * 4)) {
-            ASSERT_EQ(hostlink::describeAdx(*first)->name, "MachineState");
-            ASSERT_TRUE(m_host->sendMessage(hostlink::kDataExchangeChannel, hostlink::adxAcknowledge()));
-        }
+        // A host connected at once receives the start notification; a
+        // command sent before it is acknowledged would be dropped.
+        const std::optional<std::string> first = m_host->receiveMessageOn(hostlink::kDataExchangeChannel, 30000);
+        ASSERT_TRUE(first.has_value()) << "no start notification";
+        ASSERT_EQ(hostlink::describeAdx(*first)->name, "MachineState");
+        ASSERT_TRUE(m_host->sendMessage(hostlink::kDataExchangeChannel, hostlink::adxAcknowledge()));
     }
     fs::path data() { return m_link.run().dataDirectory(); }
 
@@ -257,6 +264,42 @@ TEST_F(HostDataExchangeStorage, renameFile_onAFolderDevice_isRefusedByTheDevice_
     EXPECT_EQ(namesIn(data() / "PC_CARD"), before);
     EXPECT_EQ(namesIn(data()), dataBefore);
     EXPECT_FALSE(fs::exists(data().parent_path() / "z"));
+}
+
+TEST_F(HostDataExchangeStorage, storeFolder_makesFoldersOnTheEmbroideryCard_andObjectsGoBackUnchanged)
+{
+    startWith({{"PC_CARD/x.exp", "x"}, {"EBY_PC_CARD/OBJ/d.exp", "d"}, {"EBY_PC_CARD/OBJ/d.inf", "info"}});
+    const std::vector<std::string> dataBefore = namesIn(data());
+    auto storeFolder = [&](const std::string& path) {
+        return ask(request("StoreFolder", hostlink::adxRecord("Path", path)));
+    };
+    EXPECT_EQ(storeFolder("PC_CARD/x"), statusFalse(25));
+    EXPECT_EQ(storeFolder("EBY_PC_CARD/new"), kStatusTrue);
+    EXPECT_TRUE(fs::is_directory(data() / "EBY_PC_CARD/NEW"));
+    EXPECT_EQ(storeFolder("EBY_PC_CARD/Missing/new"), statusFalse(17));
+    EXPECT_EQ(storeFolder("EBY_PC_CARD/.."), statusFalse(17));
+    EXPECT_EQ(namesIn(data()), dataBefore);
+    EXPECT_EQ(ask(pathRequest("LoadIcon", "PC_CARD/x.exp")), statusFalse(18));
+
+    const std::optional<std::string> loaded = askRaw(request(
+        "LoadObject", hostlink::adxRecord("ClassName", "EBY_PC_CARD") + hostlink::adxRecord("ObjectName", "OBJ")));
+    ASSERT_TRUE(loaded.has_value());
+    const std::string head =
+        hostlink::frameAdx(hostlink::adxRecord("LoadResult", hostlink::adxRecord("Valid", "true")));
+    ASSERT_EQ(loaded->substr(8, head.size() - 8), head.substr(8)) << hostlink::toHex(*loaded);
+    const std::string text = loaded->substr(head.size());
+    EXPECT_EQ(text.rfind("<OBJECT>\r\n<SRC_INFO ID=\"", 0), 0U) << text;
+    EXPECT_NE(text.find("<DataItem name=\"d.exp\">"), std::string::npos) << text;
+    EXPECT_EQ(
+        ask(hostlink::frameAdx(hostlink::adxRecord("StoreObject", hostlink::adxRecord("ClassName", "EBY_PC_CARD") +
+                                                                      hostlink::adxRecord("ObjectName", "OBJ")) +
+                               text)),
+        kStatusTrue);
+    const std::optional<std::string> again = askRaw(request(
+        "LoadObject", hostlink::adxRecord("ClassName", "EBY_PC_CARD") + hostlink::adxRecord("ObjectName", "OBJ")));
+    ASSERT_TRUE(again.has_value());
+    EXPECT_EQ(again->substr(head.size()), text);
+    EXPECT_EQ(readBytes(data() / "EBY_PC_CARD/OBJ/d.exp"), "d");
 }
 
 // The host tool waits for each command's reply before it sends the next.
