@@ -10,8 +10,12 @@
 #include "ADX/CCmdGetDirectory.h"
 #include "ADX/CCmdGetMachineMode.h"
 #include "ADX/CCmdHostAcknowledge.h"
+#include "ADX/CCmdLoadIcon.h"
+#include "ADX/CCmdLoadObject.h"
 #include "ADX/CCmdParameterRequest.h"
 #include "ADX/CCmdRenameFile.h"
+#include "ADX/CCmdStoreFolder.h"
+#include "ADX/CCmdStoreObject.h"
 #include "OSSI/Assert.h"
 #include "PLAI/IPersistenceMGR.h"
 #include "TCSI/ModuleChannels.h"
@@ -67,6 +71,10 @@ CCommandFactory::CCommandFactory(CADXParamHandler* parameters)
     addCommand("DeleteFolder", &create<CCmdDeleteFolder>);
     addCommand("FileExist", &create<CCmdFileExist>);
     addCommand("RenameFile", &create<CCmdRenameFile>);
+    addCommand("LoadIcon", &create<CCmdLoadIcon>);
+    addCommand("StoreFolder", &create<CCmdStoreFolder>);
+    addCommand("LoadObject", &create<CCmdLoadObject>);
+    addCommand("StoreObject", &create<CCmdStoreObject>);
 }
 
 void CCommandFactory::addCommand(const std::string& name, Creator creator)

@@ -17,6 +17,7 @@ namespace {
 
 constexpr std::size_t kMaxHostNameLength = 255;
 constexpr std::int32_t kNoDevice = 20;
+constexpr std::uint32_t kMaxByteValueLength = 0xFFFF;
 
 }  // namespace
 
@@ -110,6 +111,18 @@ bool CStorageCommand::checkHostName(const std::string& name, const std::string& 
         TCSI::Channel::ADX, TCSI::kError, TCSI::kDefault,
         "Data exchange command \"" + getName() + "\": " + what + " \"" + shown + "\" is not one name of a folder");
     setErrorCode(code);
+    return false;
+}
+
+bool CStorageCommand::checkByteValueLength(std::uint32_t valueLength, const char* name)
+{
+    if (valueLength <= kMaxByteValueLength) {
+        return true;
+    }
+    TCSI::trace(TCSI::Channel::ADX, TCSI::kError, TCSI::kDefault,
+                "Data exchange command \"" + getName() + "\": its \"" + name + "\" of " + std::to_string(valueLength) +
+                    " bytes is longer than 65535 bytes");
+    setErrorCode(kErrorValueTooLong);
     return false;
 }
 

@@ -69,6 +69,8 @@ public:
     static constexpr std::int32_t kRequestDevice = 0;
     static constexpr std::int32_t kRequestCatalog = 1;
     static constexpr std::int32_t kFirstOwnRequest = 2;
+    // The code of a byte value over 65535 bytes.
+    static constexpr std::int32_t kErrorValueTooLong = 10;
 
     bool isAsynchronous() const override { return true; }
 
@@ -98,6 +100,10 @@ protected:
     // False with an Error line and `code` as the error code when `name` is
     // no `isHostName`.
     bool checkHostName(const std::string& name, const std::string& what, std::int32_t code);
+    // Byte values ("Bitmap", "DesignInfo") become catalog properties of at
+    // most 65535 bytes: a longer one is an Error line and fails the command
+    // with 10 (it is skipped unread).
+    bool checkByteValueLength(std::uint32_t valueLength, const char* name);
     // Asks the device manager for the device; without a manager the command
     // completes with 20.
     void lookUpDevice(const std::string& name);

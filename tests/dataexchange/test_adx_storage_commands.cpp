@@ -10,6 +10,9 @@
 #include "ADX/CCmdBase.h"
 #include "ADX/CService.h"
 #include "ADX/CStorageCommand.h"
+#include "BTI/CByteArray.h"
+#include "PARI/CParameter.h"
+#include "PARI/CVariant.h"
 #include "PCC/CCatalogEntry.h"
 #include "PCC/CCatalogFolder.h"
 #include "PCC/IChildNodeFactory.h"
@@ -60,8 +63,12 @@ public:
             cb->logicDeviceError();
             return;
         }
-        if (const PARI::CParameter* name = properties->find(PCC::kPropertyName)) {
-            changed->setNodeName(name->getValue(PARI::kLayerTemp, true)->getString());
+        for (const auto& [id, parameter] : properties->getParameters()) {
+            if (id == PCC::kPropertyName) {
+                changed->setNodeName(parameter->getValue(PARI::kLayerTemp, true)->getString());
+            } else {
+                changed->setProperty(parameter);
+            }
         }
         cb->logicDeviceReceiveEntry(changed);
     }
@@ -71,11 +78,10 @@ public:
         note(std::string("createEntry ") + name);
         cb->logicDeviceError();
     }
-    void createFolder(const char* name, const PCC::CCatalogFolderRef& /*parent*/,
-                      SDDI::ILogicDeviceClientCB* cb) override
+    void createFolder(const char* name, const PCC::CCatalogFolderRef& parent, SDDI::ILogicDeviceClientCB* cb) override
     {
         note(std::string("createFolder ") + name);
-        cb->logicDeviceError();
+        cb->logicDeviceReceiveFolder(parent->getNodeFactory()->createFolder(name));
     }
     void deleteEntry(const char* name, const PCC::CCatalogFolderRef& parent, SDDI::ILogicDeviceClientCB* cb) override
     {
@@ -145,6 +151,8 @@ public:
         taken.swap(m_requests);
         return taken;
     }
+    // The node at `path` below the root.
+    PCC::CCatalogNodeRef nodeAt(const std::string& path) { return m_root->findNode(path); }
     // The names in a folder ("" the root), in the tree's own order.
     Lines namesIn(const std::string& path)
     {
@@ -474,6 +482,126 @@ TEST_F(AdxStorageCommands, parameterCommands_refuseBadIdsAndActions)
               Lines{kStatusTrue});
     runOn(m_thread, [&] { listening = m_service->getParamHandler().isListening(475); });
     EXPECT_FALSE(listening);
+}
+
+TEST_F(AdxStorageCommands, storeFolder_makesAFolderOnTheEmbroideryCardOnly_withItsIcon)
+{
+    CMemoryDevice& pc = addDevice(new CMemoryDevice("PC_CARD", {}));
+    CMemoryDevice& card = addDevice(new CMemoryDevice("EBY_PC_CARD", {folder("OLD"), entry("FILE")}));
+    auto store = [&](const std::string& path, const std::string& bitmap) {
+        return ask(request("StoreFolder", hostlink::adxRecord("Path", path) +
+                                              (bitmap.empty() ? "" : hostlink::adxRecord("Bitmap", bitmap))));
+    };
+    EXPECT_EQ(store("PC_CARD/x", ""), Lines{statusFalse(25)});
+    EXPECT_TRUE(pc.takeRequests().empty()) << "refused without a lookup";
+    EXPECT_EQ(store("EBY_PC_CARD/new", "icon"), Lines{kStatusTrue});
+    EXPECT_EQ(card.namesIn(""), (Lines{"OLD", "FILE", "NEW"}));
+    const PCC::CCatalogNodeRef made = card.nodeAt("NEW");
+    ASSERT_FALSE(made.isNull());
+    ASSERT_TRUE(made->hasProperty(PCC::kPropertyThumbnail));
+    const BTI::CByteArray& icon =
+        made->getProperty(PCC::kPropertyThumbnail)->getValue(PARI::kLayerTemp, true)->getByteArray();
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(icon.getData()), icon.getSize()), "icon");
+    card.takeRequests();
+    EXPECT_EQ(store("EBY_PC_CARD/old", "again"), Lines{kStatusTrue});
+    EXPECT_EQ(card.takeRequests(), Lines{"openCatalog"}) << "an existing folder is only given its icon";
+    EXPECT_TRUE(card.nodeAt("OLD")->hasProperty(PCC::kPropertyThumbnail));
+    EXPECT_EQ(store("EBY_PC_CARD/Missing/x", ""), Lines{statusFalse(17)});
+    EXPECT_EQ(store("/x", ""), Lines{statusFalse(21)});
+    EXPECT_EQ(store("NOPE/x", ""), Lines{statusFalse(25)});
+    for (const char* path : {"EBY_PC_CARD/..", "EBY_PC_CARD/.", "EBY_PC_CARD/a\x02"}) {
+        EXPECT_EQ(store(path, ""), Lines{statusFalse(17)}) << path;
+    }
+    EXPECT_EQ(store("EBY_PC_CARD/big", std::string(65536, 'b')), Lines{statusFalse(10)});
+    EXPECT_EQ(card.namesIn(""), (Lines{"OLD", "FILE", "NEW"}));
+}
+
+TEST_F(AdxStorageCommands, loadIcon_answersTheEntrysIconAsItIsStored)
+{
+    const BTI::CByteArray icon("\x89PNG", 4);
+    addDevice(new CMemoryDevice(
+        "Card", {entry("A.EXP", {{PCC::kPropertyThumbnail, PARI::CParameterRef(new PARI::CParameter(
+                                                               PCC::kPropertyThumbnail, new PARI::CVariant(icon)))}}),
+                 entry("B.EXP")}));
+    const Lines reply = ask(pathRequest("LoadIcon", "Card/a.exp"));
+    ASSERT_EQ(reply.size(), 1U);
+    EXPECT_EQ(reply[0].rfind("LoadResult { Valid \"true\" DesignInfo ", 0), 0U) << reply[0];
+    EXPECT_EQ(ask(pathRequest("LoadIcon", "Card/B.exp")), Lines{statusFalse(18)});
+    EXPECT_EQ(ask(pathRequest("LoadIcon", "Card/C.exp")), Lines{statusFalse(16)});
+    EXPECT_EQ(ask(pathRequest("LoadIcon", "Card/X/a.exp")), Lines{statusFalse(17)});
+}
+
+// A streamed reply split into its head (as a record tree) and the bytes after it.
+std::pair<std::string, std::string> splitStreamed(const std::string& message)
+{
+    const std::string body = message.substr(8);
+    const auto le32 = [&](std::size_t at) {
+        return static_cast<std::size_t>(static_cast<std::uint8_t>(body[at])) |
+               static_cast<std::size_t>(static_cast<std::uint8_t>(body[at + 1])) << 8 |
+               static_cast<std::size_t>(static_cast<std::uint8_t>(body[at + 2])) << 16 |
+               static_cast<std::size_t>(static_cast<std::uint8_t>(body[at + 3])) << 24;
+    };
+    const std::size_t nameLength = le32(0);
+    const std::size_t headLength = 8 + nameLength + le32(4 + nameLength);
+    return {hostlink::describeAdx(hostlink::frameAdx(body.substr(0, headLength)))->tree, body.substr(headLength)};
+}
+
+TEST_F(AdxStorageCommands, loadObject_writesTheFoldersEntriesWithTheirProperties_andStoreObjectTakesThemBack)
+{
+    CMemoryDevice& card = addDevice(
+        new CMemoryDevice("Card", {folder("OBJ", {entry("one", {{475, devicetest::longParameter(475, 7)}}),
+                                                  entry("two", {{588, devicetest::stringParameter(588, "text")}})}),
+                                   entry("FLAT")}));
+    auto load = [&](const std::string& arguments) {
+        m_port->hostSends(request("LoadObject", arguments));
+        settle();
+        return m_port->takeSent();
+    };
+    const std::vector<std::string> loaded =
+        load(hostlink::adxRecord("ClassName", "Card") + hostlink::adxRecord("ObjectName", "OBJ"));
+    ASSERT_EQ(loaded.size(), 1U);
+    const auto [head, text] = splitStreamed(loaded[0]);
+    EXPECT_EQ(head, "LoadResult { Valid \"true\" }");
+    EXPECT_EQ(text.rfind("<OBJECT>\r\n<SRC_INFO ID=\"", 0), 0U) << text;
+    EXPECT_LT(text.find("<DataItem name=\"two\">"), text.find("<DataItem name=\"one\">")) << text;
+    EXPECT_NE(text.find("</OBJECT>\r\n"), std::string::npos);
+
+    auto store = [&](const std::string& objectText) {
+        return ask(hostlink::frameAdx(hostlink::adxRecord("StoreObject", hostlink::adxRecord("ClassName", "Card") +
+                                                                             hostlink::adxRecord("ObjectName", "OBJ")) +
+                                      objectText));
+    };
+    EXPECT_EQ(store(text), Lines{kStatusTrue});
+    EXPECT_EQ(card.nodeAt("OBJ/one")->getProperty(475)->getValue(PARI::kLayerTemp, true)->getLong(), 7);
+    EXPECT_EQ(card.nodeAt("OBJ/two")->getProperty(588)->getValue(PARI::kLayerTemp, true)->getString(), "text");
+    std::string changed = text;
+    const std::size_t value = changed.find("7 ");
+    const std::size_t word = changed.find("\"text\"");
+    ASSERT_NE(value, std::string::npos) << changed;
+    ASSERT_NE(word, std::string::npos) << changed;
+    changed.replace(word, 6, "\"word\"");
+    changed.replace(value, 2, "9 ");
+    EXPECT_EQ(store(changed), Lines{kStatusTrue});
+    EXPECT_EQ(card.nodeAt("OBJ/one")->getProperty(475)->getValue(PARI::kLayerTemp, true)->getLong(), 9);
+    EXPECT_EQ(card.nodeAt("OBJ/two")->getProperty(588)->getValue(PARI::kLayerTemp, true)->getString(), "word");
+    std::string withoutTwo = text.substr(0, text.find("<DataItem name=\"two\">"));
+    EXPECT_EQ(store(withoutTwo), Lines{kStatusTrue}) << "an entry without an item keeps its properties";
+    EXPECT_EQ(card.nodeAt("OBJ/two")->getProperty(588)->getValue(PARI::kLayerTemp, true)->getString(), "word");
+
+    card.takeRequests();
+    EXPECT_EQ(adxtest::describeAll(load(hostlink::adxRecord("ClassName", "Card") + twoByteRecord("ObjectId"))),
+              Lines{statusFalse(5)});
+    EXPECT_TRUE(card.takeRequests().empty()) << "refused without a lookup";
+    for (const char* name : {"NONE", "FLAT", ""}) {
+        EXPECT_EQ(adxtest::describeAll(
+                      load(hostlink::adxRecord("ClassName", "Card") + hostlink::adxRecord("ObjectName", name))),
+                  Lines{statusFalse(7)})
+            << name;
+    }
+    EXPECT_EQ(
+        ask(hostlink::frameAdx(hostlink::adxRecord(
+            "StoreObject", hostlink::adxRecord("ClassName", "Card") + hostlink::adxRecord("ObjectName", "FLAT")))),
+        Lines{statusFalse(7)});
 }
 
 }  // namespace

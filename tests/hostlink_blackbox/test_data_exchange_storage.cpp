@@ -309,6 +309,8 @@ TEST_F(HostDataExchangeStorage, storeFolder_makesFoldersOnTheEmbroideryCard_andO
 TEST_F(HostDataExchangeStorage, theHostTool_runsDataExchangeCommandsOneAfterTheOther)
 {
     writeFile(data() / "PC_CARD/x.exp", "x");
+    writeFile(data() / "EBY_PC_CARD/OBJ/d.exp", "d");
+    const fs::path objectFile = m_link.run().sandbox() / "object.txt";
     ASSERT_TRUE(m_link.start());
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     auto listening = [&] {
@@ -324,7 +326,9 @@ TEST_F(HostDataExchangeStorage, theHostTool_runsDataExchangeCommandsOneAfterTheO
         (blackbox::CProgramRun::buildDirectory() / "tools" / "hostlink" / "vxk-hostlink").string() + " --port " +
         std::to_string(m_link.port()) +
         " wait 3000 mode setparam 475 77 watch 475 dir PC_CARD exists PC_CARD/x.exp"
-        " rename PC_CARD/x.exp y.exp delete PC_CARD/x.exp 2>&1";
+        " rename PC_CARD/x.exp y.exp delete PC_CARD/x.exp mkdir EBY_PC_CARD/made"
+        " load-object EBY_PC_CARD OBJ " +
+        objectFile.string() + " store-object EBY_PC_CARD OBJ " + objectFile.string() + " 2>&1";
     std::FILE* tool = ::popen(command.c_str(), "r");
     ASSERT_NE(tool, nullptr);
     std::string output;
@@ -345,6 +349,9 @@ TEST_F(HostDataExchangeStorage, theHostTool_runsDataExchangeCommandsOneAfterTheO
         last = at == std::string::npos ? last : at + 1;
     }
     EXPECT_FALSE(fs::exists(data() / "PC_CARD/x.exp"));
+    EXPECT_TRUE(fs::is_directory(data() / "EBY_PC_CARD/MADE"));
+    EXPECT_EQ(readBytes(objectFile).rfind("<OBJECT>\r\n", 0), 0U) << output;
+    EXPECT_NE(output.find(" bytes written to " + objectFile.string()), std::string::npos) << output;
 }
 
 }  // namespace

@@ -63,6 +63,10 @@ constexpr const char* kUsage =
     "  rmdir PATH             delete an empty folder of EBY_PC_CARD (\"DeleteFolder\")\n"
     "  exists PATH            whether a user design exists (\"FileExist\")\n"
     "  rename PATH NAME       give the file PATH the new name NAME (\"RenameFile\")\n"
+    "  icon PATH FILE         write the icon the catalog keeps for PATH into FILE (\"LoadIcon\")\n"
+    "  mkdir PATH             make a folder on EBY_PC_CARD (\"StoreFolder\")\n"
+    "  load-object DEVICE NAME FILE   write the object text of folder NAME into FILE (\"LoadObject\")\n"
+    "  store-object DEVICE NAME FILE  send the object text in FILE back (\"StoreObject\")\n"
     "\n"
     "Each action that sends a message first waits (up to 10 s) until the machine\n"
     "has announced its channel open, saying \"host ready\" once (the machine then\n"
@@ -256,6 +260,29 @@ std::optional<std::optional<std::string>> dataExchangeCommand(const std::string&
         return Body(adxRecord("ParameterRequest", adxIntRecord("ParameterId", *id) +
                                                       adxRecord("Action", action == "watch" ? "notify" : "remove")));
     }
+    if (action == "mkdir") {
+        const std::optional<std::string> path = text();
+        return path ? Body(adxRecord("StoreFolder", adxRecord("Path", *path))) : Body();
+    }
+    if (action == "icon") {
+        const std::optional<std::string> path = text();
+        return path && text() ? Body(adxRecord("LoadIcon", adxRecord("Path", *path))) : Body();
+    }
+    if (action == "load-object" || action == "store-object") {
+        const std::optional<std::string> device = text();
+        const std::optional<std::string> name = text();
+        const std::optional<std::string> file = text();
+        if (!device || !name || !file) {
+            return Body();
+        }
+        const std::string record = adxRecord(action == "load-object" ? "LoadObject" : "StoreObject",
+                                             adxRecord("ClassName", *device) + adxRecord("ObjectName", *name));
+        if (action == "load-object") {
+            return Body(record);
+        }
+        const std::optional<std::string> objectText = readFile(*file);
+        return objectText ? Body(record + *objectText) : Body();
+    }
     if (action == "rename") {
         const std::optional<std::string> path = text();
         const std::optional<std::string> name = text();
@@ -283,21 +310,64 @@ void printDataExchange(hostlink::CHostLinkClient& client, const std::string& mes
 
 // Prints the messages of channel 4 up to the reply of a command (notifications
 // on the way are acknowledged); false when none came within the limit.
-bool awaitDataExchangeReply(hostlink::CHostLinkClient& client)
+std::optional<std::string> awaitDataExchangeReply(hostlink::CHostLinkClient& client)
 {
     for (;;) {
-        const std::optional<std::string> message =
-            client.receiveMessageOn(hostlink::kDataExchangeChannel, kReplyLimitMs);
+        std::optional<std::string> message = client.receiveMessageOn(hostlink::kDataExchangeChannel, kReplyLimitMs);
         if (!message) {
-            return false;
+            return std::nullopt;
         }
         printDataExchange(client, *message);
         const std::optional<hostlink::SAdxMessage> described = hostlink::describeAdx(*message);
         if (!described || !hostlink::isAdxNotification(described->name)) {
             std::cout.flush();
-            return true;
+            return message;
         }
     }
+}
+
+std::uint32_t le32At(const std::string& bytes, std::size_t at)
+{
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+        value |= static_cast<std::uint32_t>(static_cast<std::uint8_t>(bytes[at + i])) << (8 * i);
+    }
+    return value;
+}
+
+// What a "LoadResult" reply carries for a file: the value of its
+// "DesignInfo" record (an icon) or, for a streamed reply, the bytes after
+// the head record. Nothing for any other reply.
+std::optional<std::string> loadedContent(const std::string& message, bool streamed)
+{
+    const std::string body = message.size() > 8 ? message.substr(8) : std::string();
+    if (body.size() < 14 || body.compare(4, 10, "LoadResult") != 0) {
+        return std::nullopt;
+    }
+    const std::size_t nameLength = le32At(body, 0);
+    const std::size_t valueStart = 8 + nameLength;
+    if (body.size() < valueStart) {
+        return std::nullopt;
+    }
+    const std::size_t valueLength = le32At(body, 4 + nameLength);
+    if (body.size() < valueStart + valueLength) {
+        return std::nullopt;
+    }
+    if (streamed) {
+        return body.substr(valueStart + valueLength);
+    }
+    for (std::size_t at = valueStart; at + 8 <= valueStart + valueLength;) {
+        const std::size_t length = le32At(body, at);
+        if (at + 8 + length > valueStart + valueLength) {
+            break;
+        }
+        const std::size_t size = le32At(body, at + 4 + length);
+        if (body.compare(at + 4, length, "DesignInfo") == 0 && length == 10) {
+            return body.substr(at + 8 + length, size);
+        }
+        at += 8 + length + size;
+    }
+    return std::nullopt;
 }
 
 // Prints what arrives until nothing came for `quietMs`; false when the machine closed the connection.
@@ -440,8 +510,20 @@ int main(int argc, char** argv)
                 sent = printIncoming(client, kDrainQuietMs, options);
             }
             sent = sent && client.sendMessage(hostlink::kDataExchangeChannel, hostlink::frameAdx(**adxBody));
-            if (sent && !awaitDataExchangeReply(client)) {
+            const std::optional<std::string> reply =
+                sent ? awaitDataExchangeReply(client) : std::optional<std::string>();
+            if (sent && !reply) {
                 std::cerr << "vxk-hostlink: no reply to " << action << "\n";
+            }
+            if (reply && (action == "icon" || action == "load-object")) {
+                const std::optional<std::string> content = loadedContent(*reply, action == "load-object");
+                const std::string& path = args[next - 1];
+                std::ofstream file(path, std::ios::binary | std::ios::trunc);
+                if (!content || !file.write(content->data(), static_cast<std::streamsize>(content->size()))) {
+                    std::cerr << "vxk-hostlink: nothing written to " << path << "\n";
+                } else {
+                    std::cout << content->size() << " bytes written to " << path << '\n';
+                }
             }
         } else if (action == "hello" || action == "check") {
             sent = client.sendMessage(hostlink::kControlChannel, hostlink::encodeLong(action == "hello" ? 3 : 4));
