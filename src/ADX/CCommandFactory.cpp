@@ -10,10 +10,12 @@
 #include "ADX/CCmdGetDirectory.h"
 #include "ADX/CCmdGetMachineMode.h"
 #include "ADX/CCmdHostAcknowledge.h"
+#include "ADX/CCmdLoadFile.h"
 #include "ADX/CCmdLoadIcon.h"
 #include "ADX/CCmdLoadObject.h"
 #include "ADX/CCmdParameterRequest.h"
 #include "ADX/CCmdRenameFile.h"
+#include "ADX/CCmdStoreFile.h"
 #include "ADX/CCmdStoreFolder.h"
 #include "ADX/CCmdStoreObject.h"
 #include "OSSI/Assert.h"
@@ -74,6 +76,8 @@ CCommandFactory::CCommandFactory(CADXParamHandler* parameters)
     addCommand("LoadIcon", &create<CCmdLoadIcon>);
     addCommand("StoreFolder", &create<CCmdStoreFolder>);
     addCommand("LoadObject", &create<CCmdLoadObject>);
+    addCommand("LoadFile", &create<CCmdLoadFile>);
+    addCommand("StoreFile", &create<CCmdStoreFile>);
     addCommand("StoreObject", &create<CCmdStoreObject>);
 }
 

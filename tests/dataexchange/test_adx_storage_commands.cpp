@@ -72,11 +72,11 @@ public:
         }
         cb->logicDeviceReceiveEntry(changed);
     }
-    void createEntry(const char* name, const SDDI::CCountedParamSetRef& /*properties*/,
-                     const PCC::CCatalogFolderRef& /*parent*/, SDDI::ILogicDeviceClientCB* cb) override
+    void createEntry(const char* name, const SDDI::CCountedParamSetRef& properties,
+                     const PCC::CCatalogFolderRef& parent, SDDI::ILogicDeviceClientCB* cb) override
     {
         note(std::string("createEntry ") + name);
-        cb->logicDeviceError();
+        cb->logicDeviceReceiveEntry(parent->getNodeFactory()->createEntry(name, properties.get()));
     }
     void createFolder(const char* name, const PCC::CCatalogFolderRef& parent, SDDI::ILogicDeviceClientCB* cb) override
     {
@@ -124,8 +124,10 @@ public:
     {
         cb->logicDeviceError();
     }
-    void openWriter(const PCC::CCatalogEntryRef& /*entry*/, SDDI::ILogicDeviceClientCB* cb) override
+    // The memory tree keeps no bytes: every writer is refused.
+    void openWriter(const PCC::CCatalogEntryRef& entry, SDDI::ILogicDeviceClientCB* cb) override
     {
+        note("openWriter " + entry->getNodeName());
         cb->logicDeviceError();
     }
     bool isAvailable() override { return true; }
@@ -602,6 +604,30 @@ TEST_F(AdxStorageCommands, loadObject_writesTheFoldersEntriesWithTheirProperties
         ask(hostlink::frameAdx(hostlink::adxRecord(
             "StoreObject", hostlink::adxRecord("ClassName", "Card") + hostlink::adxRecord("ObjectName", "FLAT")))),
         Lines{statusFalse(7)});
+}
+
+TEST_F(AdxStorageCommands, storeFile_refusesReadOnlyFoldersAndNamesInUse_andAFailedStoreLeavesNoEntry)
+{
+    CMemoryDevice& card =
+        addDevice(new CMemoryDevice("Card", {folder("LOCKED", {}), entry("Taken.exp"), folder("OPEN", {})}));
+    card.nodeAt("LOCKED")->setReadOnly(true);
+    auto store = [&](const std::string& arguments) {
+        return ask(hostlink::frameAdx(hostlink::adxRecord("StoreFile", arguments) + "bytes"));
+    };
+    EXPECT_EQ(store(hostlink::adxRecord("Path", "Card/LOCKED/x.bin")), Lines{statusFalse(13)});
+    EXPECT_EQ(store(hostlink::adxRecord("Path", "Card/taken.EXP")), Lines{statusFalse(14)});
+    card.takeRequests();
+    EXPECT_EQ(store(hostlink::adxRecord("Path", "Card/OPEN/new.bin") + hostlink::adxRecord("Bitmap", "icon")),
+              Lines{statusFalse(17)});
+    EXPECT_EQ(card.takeRequests(),
+              (Lines{"openCatalog", "createEntry NEW.BIN", "openWriter NEW.BIN", "deleteEntry NEW.BIN"}));
+    EXPECT_EQ(card.namesIn("OPEN"), Lines{});
+    EXPECT_EQ(store(hostlink::adxRecord("Path", "Card/OPEN/big.bin") +
+                    hostlink::adxRecord("DesignInfo", std::string(65536, 'i'))),
+              Lines{statusFalse(10)});
+    EXPECT_EQ(store(hostlink::adxRecord("Path", "Card/OPEN/s.exp") + hostlink::adxRecord("Action", "stitchout")),
+              Lines{statusFalse(25)});
+    EXPECT_TRUE(card.takeRequests().empty());
 }
 
 }  // namespace

@@ -302,6 +302,54 @@ TEST_F(HostDataExchangeStorage, storeFolder_makesFoldersOnTheEmbroideryCard_andO
     EXPECT_EQ(readBytes(data() / "EBY_PC_CARD/OBJ/d.exp"), "d");
 }
 
+std::string storeRequest(const std::string& path, const std::string& bytes, const std::string& action = "")
+{
+    return hostlink::frameAdx(
+        hostlink::adxRecord("StoreFile", hostlink::adxRecord("Path", path) +
+                                             (action.empty() ? "" : hostlink::adxRecord("Action", action))) +
+        bytes);
+}
+
+TEST_F(HostDataExchangeStorage, storeFileAndLoadFile_carryTheFilesBytesUnchanged)
+{
+    startWith({{"EBY_PC_CARD/d.exp", "design"}, {"EBY_PC_CARD/d.inf", "information"}});
+    std::string bytes;
+    for (int i = 0; i < 1000; ++i) {
+        bytes.push_back(static_cast<char>(i * 7));
+    }
+    EXPECT_EQ(ask(storeRequest("PC_CARD/x.bin", bytes)), kStatusTrue);
+    EXPECT_EQ(readBytes(data() / "PC_CARD/X.BIN"), bytes);
+    const std::string head = hostlink::adxRecord(
+        "LoadResult", hostlink::adxRecord("FileName", "X.BIN") + hostlink::adxRecord("Valid", "true") +
+                          hostlink::adxRecord("Type", "unknown") + hostlink::adxRecord("ReadOnly", "false"));
+    EXPECT_EQ(askRaw(pathRequest("LoadFile", "PC_CARD/x.bin")),
+              std::optional<std::string>(hostlink::frameAdx(head + bytes)));
+    EXPECT_EQ(ask(storeRequest("PC_CARD/empty.bin", "")), kStatusTrue);
+    EXPECT_EQ(ask(pathRequest("LoadFile", "PC_CARD/EMPTY.bin")),
+              "LoadResult { FileName \"EMPTY.BIN\" Valid \"true\" Type \"unknown\" ReadOnly \"false\" }");
+
+    EXPECT_EQ(ask(storeRequest("PC_CARD/X.bin", "other")), statusFalse(14));
+    EXPECT_EQ(readBytes(data() / "PC_CARD/X.BIN"), bytes);
+    EXPECT_EQ(ask(storeRequest("PC_CARD/Missing/y.bin", "y")), statusFalse(17));
+    EXPECT_EQ(ask(pathRequest("LoadFile", "PC_CARD/none.bin")), statusFalse(16));
+    EXPECT_EQ(ask(storeRequest("NOPE/y.bin", "y")), statusFalse(20));
+    EXPECT_EQ(ask(storeRequest("/y.bin", "y")), statusFalse(21));
+    const std::vector<std::string> dataBefore = namesIn(data());
+    const std::vector<std::string> sandboxBefore = namesIn(data().parent_path());
+    for (const char* path : {"PC_CARD/..", "PC_CARD/../x", "PC_CARD/a\x01b"}) {
+        EXPECT_EQ(ask(storeRequest(path, "z")), statusFalse(17)) << path;
+    }
+    EXPECT_EQ(namesIn(data()), dataBefore);
+    EXPECT_EQ(namesIn(data().parent_path()), sandboxBefore);
+    EXPECT_EQ(namesIn(data() / "PC_CARD"), (std::vector<std::string>{"Backup", "EMPTY.BIN", "X.BIN"}));
+
+    EXPECT_EQ(ask(pathRequest("LoadFile", "EBY_PC_CARD/d.exp")),
+              "LoadResult { FileName \"d.exp\" Valid \"true\" Type \"design\" ReadOnly \"false\" DesignInfo "
+              "\"information\" } + 6 bytes");
+    EXPECT_EQ(ask(storeRequest("EBY_PC_CARD/s.exp", "stitches", "stitchout")), statusFalse(25));
+    EXPECT_EQ(ask(request("GetMachineMode")), "MachineMode { Mode \"Sewing\" EbyRunningAllowed \"false\" }");
+}
+
 // The host tool waits for each command's reply before it sends the next.
 // Right after the start the machine's start notification may come late: a
 // command sent before it is acknowledged would be dropped, so the tool
@@ -311,6 +359,9 @@ TEST_F(HostDataExchangeStorage, theHostTool_runsDataExchangeCommandsOneAfterTheO
     writeFile(data() / "PC_CARD/x.exp", "x");
     writeFile(data() / "EBY_PC_CARD/OBJ/d.exp", "d");
     const fs::path objectFile = m_link.run().sandbox() / "object.txt";
+    const fs::path storedFile = m_link.run().sandbox() / "stored.bin";
+    const fs::path copyFile = m_link.run().sandbox() / "copy.bin";
+    writeFile(storedFile, std::string("\0\1\2 stored", 10));
     ASSERT_TRUE(m_link.start());
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     auto listening = [&] {
@@ -328,7 +379,8 @@ TEST_F(HostDataExchangeStorage, theHostTool_runsDataExchangeCommandsOneAfterTheO
         " wait 3000 mode setparam 475 77 watch 475 dir PC_CARD exists PC_CARD/x.exp"
         " rename PC_CARD/x.exp y.exp delete PC_CARD/x.exp mkdir EBY_PC_CARD/made"
         " load-object EBY_PC_CARD OBJ " +
-        objectFile.string() + " store-object EBY_PC_CARD OBJ " + objectFile.string() + " 2>&1";
+        objectFile.string() + " store-object EBY_PC_CARD OBJ " + objectFile.string() + " store " + storedFile.string() +
+        " PC_CARD/t.bin load PC_CARD/t.bin " + copyFile.string() + " 2>&1";
     std::FILE* tool = ::popen(command.c_str(), "r");
     ASSERT_NE(tool, nullptr);
     std::string output;
@@ -352,6 +404,8 @@ TEST_F(HostDataExchangeStorage, theHostTool_runsDataExchangeCommandsOneAfterTheO
     EXPECT_TRUE(fs::is_directory(data() / "EBY_PC_CARD/MADE"));
     EXPECT_EQ(readBytes(objectFile).rfind("<OBJECT>\r\n", 0), 0U) << output;
     EXPECT_NE(output.find(" bytes written to " + objectFile.string()), std::string::npos) << output;
+    EXPECT_EQ(readBytes(data() / "PC_CARD/T.BIN"), readBytes(storedFile));
+    EXPECT_EQ(readBytes(copyFile), readBytes(storedFile));
 }
 
 }  // namespace

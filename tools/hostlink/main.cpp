@@ -63,6 +63,11 @@ constexpr const char* kUsage =
     "  rmdir PATH             delete an empty folder of EBY_PC_CARD (\"DeleteFolder\")\n"
     "  exists PATH            whether a user design exists (\"FileExist\")\n"
     "  rename PATH NAME       give the file PATH the new name NAME (\"RenameFile\")\n"
+    "  load PATH FILE         write the bytes of the file PATH into FILE (\"LoadFile\")\n"
+    "  store FILE PATH [--bitmap F] [--info F]\n"
+    "                         store FILE as PATH, with an icon and design information (\"StoreFile\";\n"
+    "                         a request holds at most 4 MiB)\n"
+    "  stitchout FILE NAME    hand the design in FILE to the embroidery to stitch out\n"
     "  icon PATH FILE         write the icon the catalog keeps for PATH into FILE (\"LoadIcon\")\n"
     "  mkdir PATH             make a folder on EBY_PC_CARD (\"StoreFolder\")\n"
     "  load-object DEVICE NAME FILE   write the object text of folder NAME into FILE (\"LoadObject\")\n"
@@ -259,6 +264,32 @@ std::optional<std::optional<std::string>> dataExchangeCommand(const std::string&
         }
         return Body(adxRecord("ParameterRequest", adxIntRecord("ParameterId", *id) +
                                                       adxRecord("Action", action == "watch" ? "notify" : "remove")));
+    }
+    if (action == "load") {
+        const std::optional<std::string> path = text();
+        return path && text() ? Body(adxRecord("LoadFile", adxRecord("Path", *path))) : Body();
+    }
+    if (action == "store" || action == "stitchout") {
+        const std::optional<std::string> file = text();
+        const std::optional<std::string> path = text();
+        const std::optional<std::string> bytes = file ? readFile(*file) : std::nullopt;
+        if (!path || !bytes) {
+            return Body();
+        }
+        std::string arguments = adxRecord("Path", *path);
+        if (action == "stitchout") {
+            arguments += adxRecord("Action", "stitchout");
+        }
+        while (action == "store" && next + 1 < args.size() && (args[next] == "--bitmap" || args[next] == "--info")) {
+            const std::string option = args[next];
+            const std::optional<std::string> extra = readFile(args[next + 1]);
+            next += 2;
+            if (!extra) {
+                return Body();
+            }
+            arguments += adxRecord(option == "--bitmap" ? "Bitmap" : "DesignInfo", *extra);
+        }
+        return Body(adxRecord("StoreFile", arguments) + *bytes);
     }
     if (action == "mkdir") {
         const std::optional<std::string> path = text();
@@ -515,8 +546,8 @@ int main(int argc, char** argv)
             if (sent && !reply) {
                 std::cerr << "vxk-hostlink: no reply to " << action << "\n";
             }
-            if (reply && (action == "icon" || action == "load-object")) {
-                const std::optional<std::string> content = loadedContent(*reply, action == "load-object");
+            if (reply && (action == "icon" || action == "load-object" || action == "load")) {
+                const std::optional<std::string> content = loadedContent(*reply, action != "icon");
                 const std::string& path = args[next - 1];
                 std::ofstream file(path, std::ios::binary | std::ios::trunc);
                 if (!content || !file.write(content->data(), static_cast<std::streamsize>(content->size()))) {
