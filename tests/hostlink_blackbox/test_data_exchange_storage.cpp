@@ -95,6 +95,24 @@ protected:
         ASSERT_TRUE(first.has_value()) << "no start notification";
         ASSERT_EQ(hostlink::describeAdx(*first)->name, "MachineState");
         ASSERT_TRUE(m_host->sendMessage(hostlink::kDataExchangeChannel, hostlink::adxAcknowledge()));
+        // On a loaded machine an acknowledgement that comes late leaves the
+        // service offline for a moment, and what comes meanwhile may go
+        // unanswered: the tests begin once a probe is answered.
+        bool answered = false;
+        for (int attempt = 0; attempt < 10 && !answered; ++attempt) {
+            ASSERT_TRUE(m_host->sendMessage(hostlink::kDataExchangeChannel, request("GetMachineMode")));
+            while (const std::optional<std::string> reply =
+                       m_host->receiveMessageOn(hostlink::kDataExchangeChannel, 3000)) {
+                const std::optional<hostlink::SAdxMessage> described = hostlink::describeAdx(*reply);
+                if (described && hostlink::isAdxNotification(described->name)) {
+                    ASSERT_TRUE(m_host->sendMessage(hostlink::kDataExchangeChannel, hostlink::adxAcknowledge()));
+                    continue;
+                }
+                answered = described && described->name == "MachineMode";
+                break;
+            }
+        }
+        ASSERT_TRUE(answered) << "the data exchange answers no probe";
     }
     fs::path data() { return m_link.run().dataDirectory(); }
 
@@ -260,6 +278,8 @@ TEST_F(HostDataExchangeStorage, renameFile_onAFolderDevice_isRefusedByTheDevice_
     for (const char* destination : {"../../z", "a/b", "."}) {
         EXPECT_EQ(ask(renameRequest("PC_CARD/x.exp", destination)), statusFalse(23)) << destination;
     }
+    // The program's lines are read as they come: wait for the last one.
+    EXPECT_TRUE(m_link.run().waitForLine("the new name \".\" is not one name of a folder"));
     EXPECT_EQ(adxErrors(), errorsBefore + 3);
     EXPECT_EQ(namesIn(data() / "PC_CARD"), before);
     EXPECT_EQ(namesIn(data()), dataBefore);
