@@ -152,6 +152,25 @@ bool CCmdBase::readArgument(CADXInputStream& /*input*/, const std::string& /*nam
     return false;
 }
 
+std::string CCmdBase::readTextValue(CADXInputStream& input, std::uint32_t valueLength)
+{
+    // The length was checked against the message before the record was handed over.
+    std::string text(valueLength, '\0');
+    const std::int32_t read = input.readRaw(text.data(), static_cast<std::int32_t>(valueLength));
+    text.resize(static_cast<std::size_t>(std::max(read, 0)));
+    return text;
+}
+
+bool CCmdBase::readInt32Value(CADXInputStream& input, std::uint32_t valueLength, std::int32_t& value)
+{
+    std::array<std::uint8_t, 4> field{};
+    if (valueLength != field.size() || input.readRaw(field.data(), 4) != 4) {
+        return false;
+    }
+    value = static_cast<std::int32_t>(decodeUInt32(field.data()));
+    return true;
+}
+
 void CCmdBase::normalizeHostPath(std::string& path)
 {
     std::replace(path.begin(), path.end(), '\\', '/');

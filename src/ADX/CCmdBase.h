@@ -69,6 +69,7 @@ public:
     void setErrorCode(std::int32_t code) { m_errorCode = code; }
     std::int32_t getErrorCode() const { return m_errorCode; }
     void setService(CService* service) { m_service = service; }
+    CService* getService() const { return m_service; }
     void setPayloadEndPos(std::int32_t position) { m_payloadEndPos = position; }
     std::int32_t getPayloadEndPos() const { return m_payloadEndPos; }
     bool hasMalformedArguments() const { return m_malformedArguments; }
@@ -98,6 +99,10 @@ protected:
     // input's position; answers whether it read the value. Unread or partly
     // read values are skipped. Base: reads nothing.
     virtual bool readArgument(CADXInputStream& input, const std::string& name, std::uint32_t valueLength);
+    // The value of an argument record as text (its raw bytes).
+    static std::string readTextValue(CADXInputStream& input, std::uint32_t valueLength);
+    // A 4-byte little-endian value; false, reading nothing, for any other length.
+    static bool readInt32Value(CADXInputStream& input, std::uint32_t valueLength, std::int32_t& value);
     // Keeps the input stream for reading later (request data after the arguments).
     void keepInputStream(const MMU::CRcPtr<CADXInputStream>& input);
 

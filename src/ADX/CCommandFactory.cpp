@@ -2,7 +2,22 @@
 
 #include "ADX/AdxRecords.h"
 #include "ADX/CADXInputStream.h"
+#include "ADX/CCmdChangeParameter.h"
+#include "ADX/CCmdDeleteFile.h"
+#include "ADX/CCmdDeleteFolder.h"
+#include "ADX/CCmdFileExist.h"
+#include "ADX/CCmdGetDeviceList.h"
+#include "ADX/CCmdGetDirectory.h"
+#include "ADX/CCmdGetMachineMode.h"
 #include "ADX/CCmdHostAcknowledge.h"
+#include "ADX/CCmdLoadFile.h"
+#include "ADX/CCmdLoadIcon.h"
+#include "ADX/CCmdLoadObject.h"
+#include "ADX/CCmdParameterRequest.h"
+#include "ADX/CCmdRenameFile.h"
+#include "ADX/CCmdStoreFile.h"
+#include "ADX/CCmdStoreFolder.h"
+#include "ADX/CCmdStoreObject.h"
 #include "OSSI/Assert.h"
 #include "PLAI/IPersistenceMGR.h"
 #include "TCSI/ModuleChannels.h"
@@ -20,6 +35,22 @@ CCmdBase* createAcknowledge(const MMU::CRcPtr<CADXInputStream>& input, std::int6
     return new CCmdHostAcknowledge(input, payloadLength);
 }
 
+// A command that reads only its message.
+template <typename T>
+CCmdBase* create(const MMU::CRcPtr<CADXInputStream>& input, std::int64_t payloadLength,
+                 const SCommandContext& /*context*/)
+{
+    return new T(input, payloadLength);
+}
+
+// A command that also works on the parameters.
+template <typename T>
+CCmdBase* createWithParameters(const MMU::CRcPtr<CADXInputStream>& input, std::int64_t payloadLength,
+                               const SCommandContext& context)
+{
+    return new T(input, payloadLength, *context.parameters);
+}
+
 void traceDropped(const std::string& why)
 {
     TCSI::trace(TCSI::Channel::ADX, TCSI::kError, TCSI::kDefault, "Data exchange message dropped: " + why);
@@ -33,6 +64,21 @@ CCommandFactory::CCommandFactory(CADXParamHandler* parameters)
     m_context.parameters = parameters;
     m_context.persistence = PLAI::IPersistenceMGR::getInstance();
     addCommand("Status", &createAcknowledge);
+    addCommand("ChangeParameter", &createWithParameters<CCmdChangeParameter>);
+    addCommand("ParameterRequest", &createWithParameters<CCmdParameterRequest>);
+    addCommand("GetMachineMode", &create<CCmdGetMachineMode>);
+    addCommand("GetDeviceList", &create<CCmdGetDeviceList>);
+    addCommand("DirectoryRequest", &create<CCmdGetDirectory>);
+    addCommand("DeleteFile", &create<CCmdDeleteFile>);
+    addCommand("DeleteFolder", &create<CCmdDeleteFolder>);
+    addCommand("FileExist", &create<CCmdFileExist>);
+    addCommand("RenameFile", &create<CCmdRenameFile>);
+    addCommand("LoadIcon", &create<CCmdLoadIcon>);
+    addCommand("StoreFolder", &create<CCmdStoreFolder>);
+    addCommand("LoadObject", &create<CCmdLoadObject>);
+    addCommand("LoadFile", &create<CCmdLoadFile>);
+    addCommand("StoreFile", &create<CCmdStoreFile>);
+    addCommand("StoreObject", &create<CCmdStoreObject>);
 }
 
 void CCommandFactory::addCommand(const std::string& name, Creator creator)

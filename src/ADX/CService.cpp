@@ -14,6 +14,7 @@
 #include "SYMI/ISubSystemMGR.h"
 #include "TCSI/COutsideDoor.h"
 #include "TCSI/ModuleChannels.h"
+#include "TCSI/Trace.h"
 
 namespace ADX {
 

@@ -1,4 +1,4 @@
-// Reads one entry's file of a folder device into an object: ".usd" as XML, other files by their ending.
+// Reads one entry's file of a folder device into an object: ".usd" as XML, other files by their ending, raw content as it is.
 #pragma once
 
 #include "SDDI/CDeviceCatalogReader.h"
@@ -19,6 +19,7 @@ public:
     using SDDI::CDeviceCatalogReader::read;
     // False, with an Error line naming the file, when it cannot be opened or
     // does not hold such an object.
+    // An object that is also `SDDI::IRawContent` takes the file's bytes.
     bool read(SERI::IComplexType& object) override;
 
 private:

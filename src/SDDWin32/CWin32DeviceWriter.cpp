@@ -1,6 +1,8 @@
 #include "SDDWin32/CWin32DeviceWriter.h"
 
 #include "SDD/CFSFileFilter.h"
+#include "SDDI/IRawContent.h"
+#include "SERI/CBufferedFileWriter.h"
 #include "SERI/CSimpleAttribute.h"
 #include "SERI/CTextFileOutput.h"
 #include "SERI/FileFormat.h"
@@ -17,6 +19,9 @@ void CWin32DeviceWriter::describe(SERI::ISerContext& context)
 
 bool CWin32DeviceWriter::write(SERI::IComplexType& object)
 {
+    if (auto* raw = dynamic_cast<SDDI::IRawContent*>(&object)) {
+        return writeRaw(raw->rawBytes());
+    }
     const std::int32_t format =
         SDD::CFSFileFilter::endsWithNoCase(m_fileName, ".usd") ? SERI::kFormatXml : SERI::kFormatByName;
     SERI::CTextFileOutput output(m_fileName, format);
@@ -25,6 +30,20 @@ bool CWin32DeviceWriter::write(SERI::IComplexType& object)
         output.streamComplexType(object);
         written = output.commit();
     }
+    if (!written) {
+        TCSI::trace(TCSI::Channel::SDDWin32, TCSI::kError, TCSI::kDefault,
+                    "Win32DeviceWriter: writing " + m_fileName + " failed");
+    }
+    return written;
+}
+
+bool CWin32DeviceWriter::writeRaw(const std::string& bytes)
+{
+    SERI::CBufferedFileWriter file(0, m_fileName, true);
+    const bool written = file.isGood() &&
+                         file.writeRaw(bytes.data(), static_cast<std::int32_t>(bytes.size())) ==
+                             static_cast<std::int32_t>(bytes.size()) &&
+                         file.commit();
     if (!written) {
         TCSI::trace(TCSI::Channel::SDDWin32, TCSI::kError, TCSI::kDefault,
                     "Win32DeviceWriter: writing " + m_fileName + " failed");

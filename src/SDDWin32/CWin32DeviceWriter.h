@@ -1,4 +1,4 @@
-// Writes an object as one entry's file of a folder device: ".usd" as XML, other files by their ending.
+// Writes an object as one entry's file of a folder device: ".usd" as XML, other files by their ending, raw content as it is.
 #pragma once
 
 #include "SDDI/CDeviceCatalogWriter.h"
@@ -18,10 +18,13 @@ public:
 
     using SDDI::CDeviceCatalogWriter::write;
     // True once the object reached the file (committed); false, with an Error
-    // line naming the file, otherwise, and the old file stays as it was.
+    // line naming the file, otherwise, and the old file stays as it was. An
+    // object that is also `SDDI::IRawContent` becomes the file's bytes.
     bool write(SERI::IComplexType& object) override;
 
 private:
+    bool writeRaw(const std::string& bytes);
+
     std::string m_fileName;
 };
 

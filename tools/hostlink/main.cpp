@@ -52,6 +52,26 @@ constexpr const char* kUsage =
     "  tap X Y                touch the screen at (X, Y): a press and a release (channel 85)\n"
     "  adx HEX                a data-exchange message (channel 4) whose body is HEX; the\n"
     "                         header (AA 77 23 55, length) is added\n"
+    "data-exchange commands (channel 4; each waits up to 12 s for its reply and prints it):\n"
+    "  mode                   the machine's run mode (\"GetMachineMode\")\n"
+    "  devices                the storage devices with their space (\"GetDeviceList\")\n"
+    "  dir PATH               list a folder, PATH being DEVICE[/FOLDER...] (\"DirectoryRequest\")\n"
+    "  setparam ID VALUE      ask the owner of parameter ID to take the text VALUE (\"ChangeParameter\")\n"
+    "  watch ID               send \"ParameterData\" on every change of parameter ID (\"ParameterRequest\")\n"
+    "  unwatch ID             stop that\n"
+    "  delete PATH            delete the file DEVICE/[FOLDER/...]NAME (\"DeleteFile\")\n"
+    "  rmdir PATH             delete an empty folder of EBY_PC_CARD (\"DeleteFolder\")\n"
+    "  exists PATH            whether a user design exists (\"FileExist\")\n"
+    "  rename PATH NAME       give the file PATH the new name NAME (\"RenameFile\")\n"
+    "  load PATH FILE         write the bytes of the file PATH into FILE (\"LoadFile\")\n"
+    "  store FILE PATH [--bitmap F] [--info F]\n"
+    "                         store FILE as PATH, with an icon and design information (\"StoreFile\";\n"
+    "                         a request holds at most 4 MiB)\n"
+    "  stitchout FILE NAME    hand the design in FILE to the embroidery to stitch out\n"
+    "  icon PATH FILE         write the icon the catalog keeps for PATH into FILE (\"LoadIcon\")\n"
+    "  mkdir PATH             make a folder on EBY_PC_CARD (\"StoreFolder\")\n"
+    "  load-object DEVICE NAME FILE   write the object text of folder NAME into FILE (\"LoadObject\")\n"
+    "  store-object DEVICE NAME FILE  send the object text in FILE back (\"StoreObject\")\n"
     "\n"
     "Each action that sends a message first waits (up to 10 s) until the machine\n"
     "has announced its channel open, saying \"host ready\" once (the machine then\n"
@@ -82,6 +102,9 @@ constexpr std::uint8_t kVariableChannel = 22;
 constexpr int kScriptLimitMs = 60000;
 // How long an action waits for its channel to be announced open.
 constexpr int kAnnounceLimitMs = 10000;
+// A data-exchange command answers within its 10 s time-out.
+constexpr int kReplyLimitMs = 12000;
+constexpr int kDrainQuietMs = 300;
 
 std::optional<std::string> readFile(const std::string& path)
 {
@@ -195,6 +218,113 @@ std::optional<std::optional<std::string>> parameterCommand(const std::string& ac
     return std::nullopt;
 }
 
+// Runs `action` when it is a data-exchange command: the message body it
+// sends, or an empty optional inside when its arguments are missing or bad;
+// nothing for other actions. `next` moves past the arguments.
+std::optional<std::optional<std::string>> dataExchangeCommand(const std::string& action,
+                                                              const std::vector<std::string>& args, std::size_t& next)
+{
+    using hostlink::adxIntRecord;
+    using hostlink::adxRecord;
+    auto text = [&]() -> std::optional<std::string> {
+        return next < args.size() ? std::optional<std::string>(args[next++]) : std::nullopt;
+    };
+    auto number = [&]() -> std::optional<std::int32_t> {
+        const std::optional<std::string> word = text();
+        const std::optional<long> value = word ? parseNumber(*word, INT32_MIN, INT32_MAX) : std::nullopt;
+        return value ? std::optional<std::int32_t>(static_cast<std::int32_t>(*value)) : std::nullopt;
+    };
+    using Body = std::optional<std::string>;
+    if (action == "mode" || action == "devices") {
+        return Body(adxRecord(action == "mode" ? "GetMachineMode" : "GetDeviceList", ""));
+    }
+    if (action == "dir" || action == "delete" || action == "rmdir" || action == "exists") {
+        const std::optional<std::string> path = text();
+        if (!path) {
+            return Body();
+        }
+        const char* name = action == "dir"      ? "DirectoryRequest"
+                           : action == "delete" ? "DeleteFile"
+                           : action == "rmdir"  ? "DeleteFolder"
+                                                : "FileExist";
+        return Body(adxRecord(name, adxRecord("Path", *path)));
+    }
+    if (action == "setparam") {
+        const std::optional<std::int32_t> id = number();
+        const std::optional<std::string> value = text();
+        if (!id || !value) {
+            return Body();
+        }
+        return Body(adxRecord("ChangeParameter", adxIntRecord("Id", *id) + adxRecord("Value", *value)));
+    }
+    if (action == "watch" || action == "unwatch") {
+        const std::optional<std::int32_t> id = number();
+        if (!id) {
+            return Body();
+        }
+        return Body(adxRecord("ParameterRequest", adxIntRecord("ParameterId", *id) +
+                                                      adxRecord("Action", action == "watch" ? "notify" : "remove")));
+    }
+    if (action == "load") {
+        const std::optional<std::string> path = text();
+        return path && text() ? Body(adxRecord("LoadFile", adxRecord("Path", *path))) : Body();
+    }
+    if (action == "store" || action == "stitchout") {
+        const std::optional<std::string> file = text();
+        const std::optional<std::string> path = text();
+        const std::optional<std::string> bytes = file ? readFile(*file) : std::nullopt;
+        if (!path || !bytes) {
+            return Body();
+        }
+        std::string arguments = adxRecord("Path", *path);
+        if (action == "stitchout") {
+            arguments += adxRecord("Action", "stitchout");
+        }
+        while (action == "store" && next + 1 < args.size() && (args[next] == "--bitmap" || args[next] == "--info")) {
+            const std::string option = args[next];
+            const std::optional<std::string> extra = readFile(args[next + 1]);
+            next += 2;
+            if (!extra) {
+                return Body();
+            }
+            arguments += adxRecord(option == "--bitmap" ? "Bitmap" : "DesignInfo", *extra);
+        }
+        return Body(adxRecord("StoreFile", arguments) + *bytes);
+    }
+    if (action == "mkdir") {
+        const std::optional<std::string> path = text();
+        return path ? Body(adxRecord("StoreFolder", adxRecord("Path", *path))) : Body();
+    }
+    if (action == "icon") {
+        const std::optional<std::string> path = text();
+        return path && text() ? Body(adxRecord("LoadIcon", adxRecord("Path", *path))) : Body();
+    }
+    if (action == "load-object" || action == "store-object") {
+        const std::optional<std::string> device = text();
+        const std::optional<std::string> name = text();
+        const std::optional<std::string> file = text();
+        if (!device || !name || !file) {
+            return Body();
+        }
+        const std::string record = adxRecord(action == "load-object" ? "LoadObject" : "StoreObject",
+                                             adxRecord("ClassName", *device) + adxRecord("ObjectName", *name));
+        if (action == "load-object") {
+            return Body(record);
+        }
+        const std::optional<std::string> objectText = readFile(*file);
+        return objectText ? Body(record + *objectText) : Body();
+    }
+    if (action == "rename") {
+        const std::optional<std::string> path = text();
+        const std::optional<std::string> name = text();
+        if (!path || !name) {
+            return Body();
+        }
+        return Body(adxRecord("RenameFile", adxRecord("SourcePath", *path) + adxRecord("DestinationName", *name)));
+    }
+    return std::nullopt;
+}
+
 // A whole message of channel 4: its records, and the acknowledgement of a notification.
 void printDataExchange(hostlink::CHostLinkClient& client, const std::string& message)
 {
@@ -207,6 +337,68 @@ void printDataExchange(hostlink::CHostLinkClient& client, const std::string& mes
     if (hostlink::isAdxNotification(described->name)) {
         client.sendMessage(hostlink::kDataExchangeChannel, hostlink::adxAcknowledge());
     }
+}
+
+// Prints the messages of channel 4 up to the reply of a command (notifications
+// on the way are acknowledged); false when none came within the limit.
+std::optional<std::string> awaitDataExchangeReply(hostlink::CHostLinkClient& client)
+{
+    for (;;) {
+        std::optional<std::string> message = client.receiveMessageOn(hostlink::kDataExchangeChannel, kReplyLimitMs);
+        if (!message) {
+            return std::nullopt;
+        }
+        printDataExchange(client, *message);
+        const std::optional<hostlink::SAdxMessage> described = hostlink::describeAdx(*message);
+        if (!described || !hostlink::isAdxNotification(described->name)) {
+            std::cout.flush();
+            return message;
+        }
+    }
+}
+
+std::uint32_t le32At(const std::string& bytes, std::size_t at)
+{
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+        value |= static_cast<std::uint32_t>(static_cast<std::uint8_t>(bytes[at + i])) << (8 * i);
+    }
+    return value;
+}
+
+// What a "LoadResult" reply carries for a file: the value of its
+// "DesignInfo" record (an icon) or, for a streamed reply, the bytes after
+// the head record. Nothing for any other reply.
+std::optional<std::string> loadedContent(const std::string& message, bool streamed)
+{
+    const std::string body = message.size() > 8 ? message.substr(8) : std::string();
+    if (body.size() < 14 || body.compare(4, 10, "LoadResult") != 0) {
+        return std::nullopt;
+    }
+    const std::size_t nameLength = le32At(body, 0);
+    const std::size_t valueStart = 8 + nameLength;
+    if (body.size() < valueStart) {
+        return std::nullopt;
+    }
+    const std::size_t valueLength = le32At(body, 4 + nameLength);
+    if (body.size() < valueStart + valueLength) {
+        return std::nullopt;
+    }
+    if (streamed) {
+        return body.substr(valueStart + valueLength);
+    }
+    for (std::size_t at = valueStart; at + 8 <= valueStart + valueLength;) {
+        const std::size_t length = le32At(body, at);
+        if (at + 8 + length > valueStart + valueLength) {
+            break;
+        }
+        const std::size_t size = le32At(body, at + 4 + length);
+        if (body.compare(at + 4, length, "DesignInfo") == 0 && length == 10) {
+            return body.substr(at + 8 + length, size);
+        }
+        at += 8 + length + size;
+    }
+    return std::nullopt;
 }
 
 // Prints what arrives until nothing came for `quietMs`; false when the machine closed the connection.
@@ -324,6 +516,7 @@ int main(int argc, char** argv)
     };
 
     bool sent = true;
+    bool drained = false;
     while (next < args.size() && sent) {
         const std::string action = args[next++];
         if (const auto parameter = parameterCommand(action, args, next)) {
@@ -334,6 +527,35 @@ int main(int argc, char** argv)
                 return 3;
             }
             sent = client.sendMessage(kParameterChannel, **parameter);
+        } else if (const auto adxBody = dataExchangeCommand(action, args, next)) {
+            if (!*adxBody) {
+                return usageError(action + " needs its arguments (see the list of data-exchange commands)");
+            }
+            if (!awaitOpen(hostlink::kDataExchangeChannel)) {
+                return 3;
+            }
+            if (!drained) {
+                // A notification the machine sent on connection (its start) waits for
+                // its acknowledgement: a command sent before that would be dropped.
+                drained = true;
+                sent = printIncoming(client, kDrainQuietMs, options);
+            }
+            sent = sent && client.sendMessage(hostlink::kDataExchangeChannel, hostlink::frameAdx(**adxBody));
+            const std::optional<std::string> reply =
+                sent ? awaitDataExchangeReply(client) : std::optional<std::string>();
+            if (sent && !reply) {
+                std::cerr << "vxk-hostlink: no reply to " << action << "\n";
+            }
+            if (reply && (action == "icon" || action == "load-object" || action == "load")) {
+                const std::optional<std::string> content = loadedContent(*reply, action != "icon");
+                const std::string& path = args[next - 1];
+                std::ofstream file(path, std::ios::binary | std::ios::trunc);
+                if (!content || !file.write(content->data(), static_cast<std::streamsize>(content->size()))) {
+                    std::cerr << "vxk-hostlink: nothing written to " << path << "\n";
+                } else {
+                    std::cout << content->size() << " bytes written to " << path << '\n';
+                }
+            }
         } else if (action == "hello" || action == "check") {
             sent = client.sendMessage(hostlink::kControlChannel, hostlink::encodeLong(action == "hello" ? 3 : 4));
         } else if (action == "long") {

@@ -1,0 +1,98 @@
+#include "ADX/CCmdDeleteFolder.h"
+
+#include "ADX/CStorageAnswer.h"
+#include "PCC/CCatalogFolder.h"
+#include "SDDI/ILogicDevice.h"
+
+#include <vector>
+
+namespace ADX {
+
+namespace {
+
+constexpr std::int32_t kFolderMissing = 17;
+constexpr std::int32_t kNoDeviceName = 21;
+constexpr std::int32_t kNotFound = 23;
+constexpr std::int32_t kNotEmpty = 24;
+constexpr std::int32_t kWrongDevice = 25;
+const std::string kEmbroideryCard = "EBY_PC_CARD";
+
+}  // namespace
+
+CCmdDeleteFolder::CCmdDeleteFolder(const MMU::CRcPtr<CADXInputStream>& input, std::int64_t payloadLength)
+{
+    readArguments(*input, payloadLength);
+}
+
+bool CCmdDeleteFolder::readArgument(CADXInputStream& input, const std::string& name, std::uint32_t valueLength)
+{
+    if (name != "Path") {
+        return false;
+    }
+    m_path = readTextValue(input, valueLength);
+    m_pathGiven = true;
+    return true;
+}
+
+bool CCmdDeleteFolder::execute()
+{
+    if (!m_pathGiven) {
+        return false;
+    }
+    m_hostPath = splitHostPath(m_path, true);
+    if (m_hostPath.device.empty()) {
+        setErrorCode(kNoDeviceName);
+        return false;
+    }
+    if (m_hostPath.device != kEmbroideryCard) {
+        setErrorCode(kWrongDevice);
+        return false;
+    }
+    if (!checkHostName(m_hostPath.leaf, "the folder name", kFolderMissing)) {
+        return false;
+    }
+    m_hostPath.leaf = upperCase(m_hostPath.leaf);
+    lookUpDevice(m_hostPath.device);
+    return true;
+}
+
+void CCmdDeleteFolder::onCatalog(const PCC::CCatalogFolderRef& root)
+{
+    const PCC::CCatalogFolderRef parent = walkFolderPath(root, m_hostPath.folderPath);
+    if (parent.isNull()) {
+        notifyDone(kFolderMissing);
+        return;
+    }
+    std::vector<PCC::CCatalogNodeRef> children;
+    parent->getSortedChildren(PCC::kPropertyName, false, children);
+    for (const PCC::CCatalogNodeRef& child : children) {
+        if (child->isEntry() || child->getNodeName() != m_hostPath.leaf) {
+            continue;
+        }
+        std::vector<PCC::CCatalogNodeRef> content;
+        static_cast<const PCC::CCatalogFolder&>(*child).getSortedChildren(-1, true, content);
+        if (!content.empty()) {
+            notifyDone(kNotEmpty);
+            return;
+        }
+        if (CStorageAnswer* callback = makeCallback(kRequestDelete)) {
+            getDevice()->deleteFolder(child->getNodeName().c_str(), parent, callback);
+        }
+        return;
+    }
+    notifyDone(kNotFound);
+}
+
+void CCmdDeleteFolder::onOwnAnswer(std::int32_t /*request*/, SStorageAnswer& answer)
+{
+    using EKind = SStorageAnswer::EKind;
+    // The folder devices answer a deleted folder with its parent.
+    if (answer.kind == EKind::Success || answer.kind == EKind::Folder) {
+        buildStatusReply(m_reply, true);
+        notifyDone(0);
+    } else if (answer.kind == EKind::Error) {
+        notifyDone(kFolderMissing);
+    }
+}
+
+}  // namespace ADX

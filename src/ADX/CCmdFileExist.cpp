@@ -1,0 +1,67 @@
+#include "ADX/CCmdFileExist.h"
+
+#include "ADX/AdxRecords.h"
+
+namespace ADX {
+
+namespace {
+
+constexpr std::int32_t kBadName = 17;
+
+}  // namespace
+
+CCmdFileExist::CCmdFileExist(const MMU::CRcPtr<CADXInputStream>& input, std::int64_t payloadLength)
+{
+    readArguments(*input, payloadLength);
+}
+
+bool CCmdFileExist::readArgument(CADXInputStream& input, const std::string& name, std::uint32_t valueLength)
+{
+    if (name == "Path") {
+        m_path = readTextValue(input, valueLength);
+    } else if (name == "FileName") {
+        m_fileName = readTextValue(input, valueLength);
+    } else {
+        return false;
+    }
+    m_given = true;
+    return true;
+}
+
+bool CCmdFileExist::execute()
+{
+    if (!m_given) {
+        return false;
+    }
+    m_hostPath = splitHostPath(m_path, true);
+    m_fileName = m_hostPath.leaf;
+    if (!checkHostName(m_fileName, "the file name", kBadName)) {
+        return false;
+    }
+    m_fileName = upperCase(m_fileName);
+    lookUpDevice(m_hostPath.device);
+    return true;
+}
+
+void CCmdFileExist::onCatalog(const PCC::CCatalogFolderRef& /*root*/)
+{
+    m_found = entryExists(m_hostPath.device, m_hostPath.folderPath, m_fileName);
+    notifyDone(0);
+}
+
+std::string CCmdFileExist::getReply()
+{
+    std::string name = m_hostPath.device + "/";
+    if (!m_hostPath.folderPath.empty()) {
+        name += m_hostPath.folderPath + "/";
+    }
+    name += m_fileName;
+    m_reply.clear();
+    const std::size_t result = beginRecord(m_reply, "FileExistResult");
+    appendTextRecord(m_reply, "FileName", name);
+    appendTextRecord(m_reply, "FileFound", m_found ? "true" : "false");
+    patchRecordLength(m_reply, result);
+    return m_reply;
+}
+
+}  // namespace ADX

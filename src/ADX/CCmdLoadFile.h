@@ -1,0 +1,41 @@
+// "LoadFile": the bytes of one catalog entry after a "LoadResult" head that describes it.
+#pragma once
+
+#include "ADX/CDesignData.h"
+#include "ADX/CStorageCommand.h"
+
+#include <string>
+
+namespace ADX {
+
+// "Path": device, folders (matched exactly) and the entry's name (matched
+// without regard to case; the head names the entry as stored). The head
+// carries the entry's type, read-only flag and, when it has one, its
+// design information (property 79).
+class CCmdLoadFile final : public CStorageCommand {
+public:
+    CCmdLoadFile(const MMU::CRcPtr<CADXInputStream>& input, std::int64_t payloadLength);
+
+    bool execute() override;
+    std::string getName() const override { return "LoadFile"; }
+    bool hasStreamedReply() const override { return true; }
+    const std::string& getReplyHead() override { return m_head; }
+    void writeResponseStream(MMU::CRcPtr<BTI::ITypedWriter> writer) override;
+
+protected:
+    bool readArgument(CADXInputStream& input, const std::string& name, std::uint32_t valueLength) override;
+    void onCatalog(const PCC::CCatalogFolderRef& root) override;
+    void onOwnAnswer(std::int32_t request, SStorageAnswer& answer) override;
+
+private:
+    static constexpr std::int32_t kRequestReader = kFirstOwnRequest;
+
+    std::string m_path;
+    bool m_pathGiven{false};
+    SHostPath m_hostPath;
+    PCC::CCatalogNodeRef m_entry;
+    CDesignData m_data;
+    std::string m_head;
+};
+
+}  // namespace ADX

@@ -1,0 +1,19 @@
+// An object that is an entry's bytes themselves: the devices store and read it as they are, with no object form around them.
+#pragma once
+
+#include <string>
+
+namespace SDDI {
+
+// Handed to a device's reader or writer beside its serialisable form (a
+// class that is both), it makes the entry's file exactly these bytes.
+class IRawContent {
+public:
+    // The bytes to store, or to fill from the entry.
+    virtual std::string& rawBytes() = 0;
+
+protected:
+    ~IRawContent() = default;
+};
+
+}  // namespace SDDI
