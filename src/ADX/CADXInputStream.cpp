@@ -105,6 +105,13 @@ void CADXInputStream::armDataReceived()
     bool announce = false;
     {
         std::lock_guard<std::mutex> guard(m_countLock);
+        if (m_announced > 0) {
+            // A message announced but not read yet: its event is on the way,
+            // and the service arms again once it has read it. Armed now, the
+            // next message would be announced into the state that reads this
+            // one, which does not take a second.
+            return;
+        }
         m_armed = true;
         announce = takeAnnouncement();
     }

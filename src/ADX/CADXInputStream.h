@@ -59,6 +59,9 @@ public:
 
     bool hasPort() const { return m_port != nullptr; }
 
+    // Lets the next waiting message be announced once: at once when one
+    // waits, else when one arrives. Nothing while an announced message has
+    // not been read (or forgotten) yet.
     void armDataReceived();
     // An announcement that was not followed by a fetch (its event came while
     // the service fetches nothing): the message is announced again at the

@@ -84,8 +84,21 @@ std::vector<std::string> CAdxFakePort::takeSent()
 
 void CAdxFakePort::addSent(const std::string& message)
 {
+    std::vector<std::string> answers;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_sent.push_back(message);
+        answers.swap(m_answers);
+    }
+    for (const std::string& answer : answers) {
+        hostSends(answer);
+    }
+}
+
+void CAdxFakePort::answerNextSendWith(std::vector<std::string> messages)
+{
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_sent.push_back(message);
+    m_answers = std::move(messages);
 }
 
 CAdxFakeProtocol::~CAdxFakeProtocol() = default;

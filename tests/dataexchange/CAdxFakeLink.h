@@ -30,6 +30,10 @@ public:
     // Everything the client sent, one entry per message, since the last take.
     std::vector<std::string> takeSent();
     void addSent(const std::string& message);
+    // The host's answer to the next message the client sends: these messages
+    // arrive (the client told of each) while the send is still going on, as
+    // a quick host's do when the sending thread is held up.
+    void answerNextSendWith(std::vector<std::string> messages);
     void failSends(bool fail) { m_failSends = fail; }
     bool isFailingSends() const { return m_failSends; }
 
@@ -37,6 +41,7 @@ private:
     std::mutex m_mutex;
     std::deque<std::string> m_inbox;
     std::vector<std::string> m_sent;
+    std::vector<std::string> m_answers;
     bool m_failSends{false};
 };
 

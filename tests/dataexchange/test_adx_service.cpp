@@ -383,4 +383,18 @@ TEST_F(AdxService, anAcknowledgementAlreadyWaiting_isTakenWhenTheNotificationIsS
                                 "SendNotification", "CheckResponse", "Online", "AcceptCommand"}));
 }
 
+// A quick host acknowledges the notification and sends its next command
+// before the service has even armed the client after sending: the command is
+// still served once the acknowledgement ended the exchange, not announced
+// while the acknowledgement is checked (where it would be read and dropped).
+TEST_F(AdxService, aCommandRightBehindAnEarlyAcknowledgement_isServed)
+{
+    m_port->answerNextSendWith({acknowledgement("true"), command("TestSync")});
+    start();
+    EXPECT_EQ(sent(), (Lines{kStarted, kStatusTrue}));
+    EXPECT_EQ(entered(), (Lines{"Constructed", "Running", "Online", "AcceptCommand", "CreateNotificationCommand",
+                                "SendNotification", "CheckResponse", "Online", "AcceptCommand", "FetchCommand",
+                                "ProcessCommand", "SendReply", "Online", "AcceptCommand"}));
+}
+
 }  // namespace

@@ -396,7 +396,10 @@ TEST_F(HostDataExchangeStorage, theHostTool_runsDataExchangeCommandsOneAfterTheO
     const std::string command =
         (blackbox::CProgramRun::buildDirectory() / "tools" / "hostlink" / "vxk-hostlink").string() + " --port " +
         std::to_string(m_link.port()) +
-        " wait 3000 mode setparam 475 77 watch 475 dir PC_CARD exists PC_CARD/x.exp"
+        // The change of a watched parameter comes as a notification; a
+        // command the host sends while one is on its way is taken for the
+        // (missing) acknowledgement, so the tool waits for it first.
+        " wait 3000 mode watch 475 setparam 475 77 wait 2000 dir PC_CARD exists PC_CARD/x.exp"
         " rename PC_CARD/x.exp y.exp delete PC_CARD/x.exp mkdir EBY_PC_CARD/made"
         " load-object EBY_PC_CARD OBJ " +
         objectFile.string() + " store-object EBY_PC_CARD OBJ " + objectFile.string() + " store " + storedFile.string() +
