@@ -264,11 +264,11 @@ TEST_F(EbyMessages, stitchDataLiveUntilTheLastReceiverReleasesTheMessage)
     EXPECT_EQ(deleted, 0);
     first.clear();
     EXPECT_EQ(deleted, 0);
-    const EBYI::CEBYStitchesRef data = static_cast<const EBYI::CMsgEBYStitchData&>(*second[0]).getStitchData();
+    EBYI::CEBYStitchesRef data = static_cast<const EBYI::CMsgEBYStitchData&>(*second[0]).getStitchData();
     second.clear();
     EXPECT_EQ(deleted, 0);
     EXPECT_FALSE(data.isNull());
-    const_cast<EBYI::CEBYStitchesRef&>(data).reset();
+    data.reset();
     EXPECT_EQ(deleted, 1);
     destroyOn(m_module, module);
     destroyOn(m_screens, screens);

@@ -95,10 +95,9 @@ TEST_F(EmbroideryMessages, aHostReceivesTheHoopStatusItInjects)
 
 TEST_F(EmbroideryMessages, theBytesToSendShowInTheSendLine_34AndTheCount)
 {
-    std::string bytes;
-    for (char c = 'A'; bytes.size() < 40; ++c) {
-        bytes.push_back(c);
-    }
+    // Letters only: in a quoted text the backslash has a meaning of its own.
+    const std::string bytes = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmn";
+    ASSERT_EQ(bytes.size(), 40U);
     ASSERT_TRUE(
         m_host->sendMessage(6, encodeText(injection("<Message TYPE=\"CMsgEBYSendData\"><DataToSend>\"" + bytes +
                                                     "\"</DataToSend><ResponseSize>5 </ResponseSize></Message>"))));
