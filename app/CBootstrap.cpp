@@ -17,6 +17,7 @@
 #include "PDCI/MessageCreators.h"
 #include "EBY/CEmbroideryMGR.h"
 #include "EBYI/IModuleCmdMgr.h"
+#include "EBYI/MessageCreators.h"
 #include "EMMCmdCorvel/CEMMCmdCorvelMgr.h"
 #include "ESP/CEmbroideryStitchProcessorMGR.h"
 #include "EXM/CExmMGR.h"
@@ -200,6 +201,7 @@ void CBootstrap::registerCreators()
     WFCI::registerMessageCreators();
     IOPI::registerCommandCreators();
     IOPI::registerMessageCreators();
+    EBYI::registerMessageCreators();
     // The machine's touch screen, until the user-interface application sets its size itself.
     UUII::setSharedScreenSize(480, 272);
 }

@@ -8,6 +8,7 @@
 #include "CCVI/MessageCreators.h"
 #include "CMDI/CCmdExecuter.h"
 #include "CMDI/CommandCreators.h"
+#include "EBYI/MessageCreators.h"
 #include "IOPI/BindingAndSerialCommandCreators.h"
 #include "IOPI/CommandCreators.h"
 #include "IOPI/IIOPointMGR.h"
@@ -270,6 +271,7 @@ struct SMachine {
         UMSI::registerMessageCreators();
         USSI::registerMessageCreators();
         USSI::registerCommandCreators();
+        EBYI::registerMessageCreators();
         PFE::CMsgPFETick::registerCreator();
         PFE::addEmulatorKinds();
         // The combination message makes its packer through the shared processor.

@@ -11,7 +11,6 @@ namespace EBY {
 class CEmbroideryMGR : public CCVI::CMsgCCVConditionItemStateChanged::CMsgCCVConditionItemStateChangedSender,
                        public EBYI::IEmbroideryMGR {
 public:
-    const char* getName() const override { return "EBY"; }
     std::uint32_t getDefaultPriority() const override { return 13; }
 
     void doCreateSubSystem() override;

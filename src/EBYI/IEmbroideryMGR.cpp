@@ -18,4 +18,9 @@ IEmbroideryMGR* IEmbroideryMGR::getInstance()
     return g_slot.get();
 }
 
+void IEmbroideryMGR::clearInstance()
+{
+    g_slot.clear();
+}
+
 }  // namespace EBYI

@@ -80,7 +80,7 @@ void CMsgTracer::traceSend(const IMessage& message)
 void CMsgTracer::writeSendHead(BTI::ITypedWriter& line, const IMessage& message)
 {
     line.writeULong(message.getSequenceNumber()).writeText(" >>> ");
-    writeObjectName(line, message.getSender(), message, "Sender");
+    writeObjectName(line, message.getLiveSender(), message, "Sender");
     line.writeText(": ");
 }
 

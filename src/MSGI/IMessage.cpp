@@ -104,6 +104,7 @@ void IMessage::setSendChannel(IMsgChannel* channel)
 void IMessage::setSender(const IMsgSender* sender)
 {
     m_sender = sender;
+    m_senderGone = false;
     m_senderThread = sender != nullptr ? sender->getOwnerThread() : nullptr;
 }
 

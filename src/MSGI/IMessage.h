@@ -80,6 +80,9 @@ public:
     // The channel and sender of the last send (null before the first).
     IMsgChannel* getSendChannel() const { return m_sendChannel; }
     const IMsgSender* getSender() const { return m_sender; }
+    // The sender for naming it in trace lines: null once the sender is gone
+    // (the identity above stays, so delivery still tells senders apart).
+    const IMsgSender* getLiveSender() const { return m_senderGone ? nullptr : m_sender; }
     // The thread that owned the sender at the last send: unlike the sender,
     // which may be gone by the time a queued message is received, it can be
     // kept to tell requesters apart.
@@ -100,10 +103,14 @@ private:
     // Starts a send on `channel`: the time stamp and, at Info, the send line.
     void setSendChannel(IMsgChannel* channel);
     void setSender(const IMsgSender* sender);
+    // A message queued before delivery started is sent again at the start,
+    // when the sender that queued it may be deleted.
+    void markSenderGone() { m_senderGone = true; }
 
     bool m_pooled{true};
     IMsgChannel* m_sendChannel{nullptr};
     const IMsgSender* m_sender{nullptr};
+    bool m_senderGone{false};
     const OMThread* m_senderThread{nullptr};
     std::uint16_t m_objectId{0};
     mutable std::int32_t m_refCount{0};

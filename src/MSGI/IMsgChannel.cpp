@@ -50,7 +50,19 @@ bool IMsgChannel::send(IMessage& message, IMsgReceiver* target, bool deliverNow)
     // Held until the end of the send: without it a message nobody takes
     // would be gone before the no-receiver line could name it.
     const CMsgRef hold(&message);
-    message.setSendChannel(this);
+    if (deliverNow) {
+        // A message queued before delivery started goes out once more now;
+        // the sender that queued it may be gone (a host's injection), and its
+        // send line must not name a deleted object. A sender leaves the list
+        // under this lock before it is destroyed.
+        BTI::CMutexGuard guard(m_mutex);
+        if (!m_senders.contains(message.getSender())) {
+            message.markSenderGone();
+        }
+        message.setSendChannel(this);
+    } else {
+        message.setSendChannel(this);
+    }
     bool delivered = false;
     if (deliverNow || isMessageDeliveryStarted()) {
         BTI::CMutexGuard guard(m_mutex);

@@ -24,4 +24,9 @@ void IMsgSenderList::remove(IMsgSender* sender)
     }
 }
 
+bool IMsgSenderList::contains(const IMsgSender* sender) const
+{
+    return std::find(m_senders.begin(), m_senders.end(), sender) != m_senders.end();
+}
+
 }  // namespace MSGI

@@ -16,6 +16,7 @@ public:
     // Nothing when the sender is not in the list.
     void remove(IMsgSender* sender);
     std::size_t size() const { return m_senders.size(); }
+    bool contains(const IMsgSender* sender) const;
 
 private:
     std::vector<IMsgSender*> m_senders;

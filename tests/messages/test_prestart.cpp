@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,12 @@ namespace msgtest {
 namespace {
 
 using Strings = std::vector<std::string>;
+
+// A sender with a name of its own in the send lines.
+class CInjector : public CValueSender {
+public:
+    const char* getClassName() const override { return "CInjector"; }
+};
 
 class PreStartTest : public MessagesFixture {
 protected:
@@ -126,6 +133,30 @@ TEST_F(PreStartTest, queuedMessage_writesASendLineAtTheSendAndAgainAtTheStart)
 
     EXPECT_EQ(countContaining(lines, ">>> CMsgValueSender: "), 2u);
     EXPECT_EQ(countContaining(lines, ": processed after "), 1u);
+}
+
+// A host's injection is sent by a sender that lives only for the send: at the
+// start the second send line names the class, not the deleted sender.
+TEST_F(PreStartTest, queuedMessageOfASenderThatIsGone_isSentAtTheStartWithoutItsSender)
+{
+    OMThread* worker = makeOwnerThread("WRK", 10);
+    auto listener = makeOn<CValueListener>(worker, "r", m_log);
+    MSGI::CMsgValue::getClassChannel().getTraceChannel().setCurrentLevel(TCSI::kInfo);
+
+    CConsoleCapture console;
+    {
+        auto* message = new MSGI::CMsgValue();
+        message->setValueName("injected");
+        auto sender = std::make_unique<CInjector>();
+        sender->send(message);
+    }
+    MSGI::startMessageDelivery();
+    settle();
+    const Strings lines = console.takeLines();
+
+    EXPECT_EQ(countContaining(lines, ">>> CInjector: "), 1u);
+    EXPECT_EQ(countContaining(lines, ">>> CMsgValueSender: "), 1u);
+    EXPECT_EQ(m_log.get(), (Strings{"r:injected=0"}));
 }
 
 }  // namespace

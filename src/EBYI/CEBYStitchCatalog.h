@@ -1,0 +1,77 @@
+// Loads an embroidery design file by path ("DEVICE/folder/.../FILE") and publishes its entry with a reader on it.
+#pragma once
+
+#include "EBYI/CMsgEBYLoadStitchData.h"
+#include "EBYI/IEBYStitchCatalog.h"
+#include "PCC/CatalogRefs.h"
+#include "PCC/IConstCatalogVisitor.h"
+#include "SDDI/IDeviceNotificationCB.h"
+#include "SDDI/ILogicDeviceClientCB.h"
+
+#include <atomic>
+#include <string>
+
+namespace SDDI {
+class IDeviceMGR;
+class ILogicDevice;
+}  // namespace SDDI
+
+namespace EBYI {
+
+// Folders are descended by their exact names; the file name is compared
+// without regard to letter case, and only the first matching entry (the
+// children are visited by name, descending) is opened. Every step after
+// `loadDesign` runs on the storage-device thread, which also calls the
+// client. One load at a time: the client starts the next one only after it
+// heard the outcome of the last.
+class CEBYStitchCatalog : public SDDI::IDeviceNotificationCB,
+                          public SDDI::ILogicDeviceClientCB,
+                          public PCC::IConstCatalogVisitor,
+                          public CMsgEBYLoadStitchData::CMsgEBYLoadStitchDataSender {
+public:
+    CEBYStitchCatalog() = default;
+    CEBYStitchCatalog(const CEBYStitchCatalog&) = delete;
+    CEBYStitchCatalog& operator=(const CEBYStitchCatalog&) = delete;
+    ~CEBYStitchCatalog() override = default;
+
+    // True when the load started: `client` then hears exactly once of its
+    // outcome. False, and no call, while a load is under way, for a path
+    // without "/" and without a storage-device manager.
+    bool loadDesign(const std::string& path, IEBYStitchCatalog* client);
+    bool isBusy() const { return m_busy.load(); }
+
+    void deviceNotificationCurrentDevices(std::unique_ptr<SDDI::CDeviceEnumerator> /*devices*/) override {}
+    void deviceNotificationOnActivated(SDDI::ILogicDevice* /*device*/) override {}
+    void deviceNotificationOnPassivated(SDDI::ILogicDevice* /*device*/) override {}
+    void deviceNotificationReceiveDevice(SDDI::ILogicDevice* device) override;
+
+    void logicDeviceCatalogChanged(const PCC::CCatalogFolderRef& /*folder*/) override {}
+    void logicDeviceError() override;
+    void logicDeviceReceiveEntry(const PCC::CCatalogEntryRef& entry) override;
+    void logicDeviceReceiveEntryName(const std::string& /*name*/) override {}
+    void logicDeviceReceiveFolder(const PCC::CCatalogFolderRef& folder) override;
+    void logicDeviceReceiveReader(const SDDI::CDeviceCatalogReaderRef& reader) override;
+    void logicDeviceReceiveWriter(const SDDI::CDeviceCatalogWriterRef& /*writer*/) override {}
+    void logicDeviceSuccess() override {}
+
+    void visitEntry(const CEntryRef& entry) override;
+    void visitFolder(const CFolderRef& folder) override;
+
+private:
+    // Back to idle, then the client hears of the failure.
+    void fail(std::int32_t code);
+
+    PCC::CCatalogEntryRef m_foundEntry;
+    std::string m_deviceName;
+    bool m_found{false};
+    std::string m_fileName;
+    // Set on the client's thread, cleared on the storage-device thread.
+    std::atomic<bool> m_busy{false};
+    std::string m_folderPath;
+    bool m_root{false};
+    SDDI::IDeviceMGR* m_deviceMgr{nullptr};
+    IEBYStitchCatalog* m_client{nullptr};
+    SDDI::ILogicDevice* m_device{nullptr};
+};
+
+}  // namespace EBYI
