@@ -80,6 +80,7 @@
 #include "TCSI/CObservablesAdmin.h"
 #include "THM/CThreadMGR.h"
 #include "THMI/IWinThread.h"
+#include "TTAI/Creators.h"
 #include "TTANG1/CThreadingRegulationMGR.h"
 #include "UCSWin32/CUCSWin32MGR.h"
 #include "UEPExp/CUepExpMGR.h"
@@ -200,6 +201,8 @@ void CBootstrap::registerCreators()
     WFCI::registerMessageCreators();
     IOPI::registerCommandCreators();
     IOPI::registerMessageCreators();
+    TTAI::registerMessageCreators();
+    TTAI::registerCommandCreators();
     // The machine's touch screen, until the user-interface application sets its size itself.
     UUII::setSharedScreenSize(480, 272);
 }
