@@ -32,8 +32,7 @@ void CCmdTTASetThreadTension::onState(const CMsgTTAStepperStateChanged& state)
     if (!isRunning()) {
         return;
     }
-    if (m_threadTension == CMsgTTAStepperStateChanged::kFollowTension ||
-        state.getTensionState() == m_threadTension) {
+    if (m_threadTension == CMsgTTAStepperStateChanged::kFollowTension || state.getTensionState() == m_threadTension) {
         m_receiver->detach();
         stopTimeout();
         notifySuccessful();

@@ -20,8 +20,7 @@ void CCmdTTAStepperMoveToVariable::describe(SERI::ISerContext& context)
 bool CCmdTTAStepperMoveToVariable::resolveTarget(double& target) const
 {
     CMDI::CCmdSession* session = getSession();
-    CMDI::CCmdSession::CVariableContext* variables =
-        session != nullptr ? session->getVariableContext(false) : nullptr;
+    CMDI::CCmdSession::CVariableContext* variables = session != nullptr ? session->getVariableContext(false) : nullptr;
     if (variables != nullptr && variables->getVariable(m_positionSteps, target)) {
         return true;
     }
@@ -63,8 +62,7 @@ void CCmdTTAStepperMoveToVariable::onState(const CMsgTTAStepperStateChanged& sta
     }
     m_receiver->detach();
     CMDI::CCmdSession* session = getSession();
-    CMDI::CCmdSession::CVariableContext* variables =
-        session != nullptr ? session->getVariableContext(false) : nullptr;
+    CMDI::CCmdSession::CVariableContext* variables = session != nullptr ? session->getVariableContext(false) : nullptr;
     if (variables != nullptr && variables->hasVariable(m_positionSteps)) {
         variables->setVariable(m_positionSteps, state.getPositionSteps().m_value);
     }

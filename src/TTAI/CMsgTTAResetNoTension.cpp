@@ -6,6 +6,8 @@ MSGI_DEFINE_MESSAGE_CLASS(TTAI::CMsgTTAResetNoTension, "CMsgTTAResetNoTension", 
 
 namespace TTAI {
 
-void CMsgTTAResetNoTension::describe(SERI::ISerContext& /*context*/) {}
+void CMsgTTAResetNoTension::describe(SERI::ISerContext& /*context*/)
+{
+}
 
 }  // namespace TTAI

@@ -6,6 +6,8 @@ MSGI_DEFINE_MESSAGE_CLASS(TTAI::CMsgTTASetNoTension, "CMsgTTASetNoTension", 8);
 
 namespace TTAI {
 
-void CMsgTTASetNoTension::describe(SERI::ISerContext& /*context*/) {}
+void CMsgTTASetNoTension::describe(SERI::ISerContext& /*context*/)
+{
+}
 
 }  // namespace TTAI

@@ -6,6 +6,8 @@ MSGI_DEFINE_MESSAGE_CLASS(TTAI::CMsgTTAStepperCalibrate, "CMsgTTAStepperCalibrat
 
 namespace TTAI {
 
-void CMsgTTAStepperCalibrate::describe(SERI::ISerContext& /*context*/) {}
+void CMsgTTAStepperCalibrate::describe(SERI::ISerContext& /*context*/)
+{
+}
 
 }  // namespace TTAI

@@ -7,7 +7,8 @@ MSGI_DEFINE_MESSAGE_CLASS(TTAI::CMsgTTAStepperMoveToPosition, "CMsgTTAStepperMov
 
 namespace TTAI {
 
-std::uint32_t CMsgTTAStepperMoveToPosition::CMsgTTAStepperMoveToPositionSender::sendMsgTTAStepperMoveToPosition(std::int32_t positionSteps)
+std::uint32_t CMsgTTAStepperMoveToPosition::CMsgTTAStepperMoveToPositionSender::sendMsgTTAStepperMoveToPosition(
+    std::int32_t positionSteps)
 {
     auto* message = new CMsgTTAStepperMoveToPosition();
     message->m_positionSteps = positionSteps;

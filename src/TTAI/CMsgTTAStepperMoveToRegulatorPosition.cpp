@@ -6,6 +6,8 @@ MSGI_DEFINE_MESSAGE_CLASS(TTAI::CMsgTTAStepperMoveToRegulatorPosition, "CMsgTTAS
 
 namespace TTAI {
 
-void CMsgTTAStepperMoveToRegulatorPosition::describe(SERI::ISerContext& /*context*/) {}
+void CMsgTTAStepperMoveToRegulatorPosition::describe(SERI::ISerContext& /*context*/)
+{
+}
 
 }  // namespace TTAI

@@ -23,7 +23,8 @@ public:
     void describe(SERI::ISerContext& context) override;
     void accept(MSGI::IMsgReceiver& receiver) const override
     {
-        static_cast<CMsgTTAStepperMoveToRegulatorPositionReceiver&>(receiver).onMsgTTAStepperMoveToRegulatorPosition(*this);
+        static_cast<CMsgTTAStepperMoveToRegulatorPositionReceiver&>(receiver).onMsgTTAStepperMoveToRegulatorPosition(
+            *this);
     }
 };
 

@@ -8,7 +8,8 @@ namespace TTAI {
 // Made detached on the command's session thread at the first execution;
 // the command attaches it before it sends its request, so the answer cannot
 // be missed, and detaches it when it ends or is cancelled.
-template <typename Command> class CTTAStateReceiver : public CMsgTTAStepperStateChanged::CMsgTTAStepperStateChangedReceiver {
+template <typename Command>
+class CTTAStateReceiver : public CMsgTTAStepperStateChanged::CMsgTTAStepperStateChangedReceiver {
 public:
     explicit CTTAStateReceiver(Command& command) : m_command(command) { detach(); }
     void onMsgTTAStepperStateChanged(const CMsgTTAStepperStateChanged& message) override

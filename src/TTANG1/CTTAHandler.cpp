@@ -48,14 +48,15 @@ std::int32_t addSteps(std::int32_t a, std::int32_t b)
 {
     const std::int64_t sum = std::int64_t{a} + b;
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),
-                                                               std::numeric_limits<std::int32_t>::max()));
+                                                              std::numeric_limits<std::int32_t>::max()));
 }
 
 // A value of a message from outside as a step count; false when it is none.
 bool valueToSteps(double value, std::int32_t& steps)
 {
     const double truncated = std::trunc(value);
-    if (!std::isfinite(truncated) || std::fabs(truncated) > static_cast<double>(std::numeric_limits<std::int32_t>::max())) {
+    if (!std::isfinite(truncated) ||
+        std::fabs(truncated) > static_cast<double>(std::numeric_limits<std::int32_t>::max())) {
         return false;
     }
     steps = static_cast<std::int32_t>(truncated);
@@ -90,7 +91,8 @@ void CTTAHandler::describe(SERI::ISerContext& context)
 {
     context.streamSimpleAttribute(
         SERI::CSimpleAttribute<std::int32_t>("StepOffsetThreadTensionAdjustment", m_stepOffsetThreadTensionAdjustment));
-    context.streamSimpleAttribute(SERI::CSimpleAttribute<std::int32_t>("DefaultNoTensionPosition", m_defaultNoTensionPosition));
+    context.streamSimpleAttribute(
+        SERI::CSimpleAttribute<std::int32_t>("DefaultNoTensionPosition", m_defaultNoTensionPosition));
     context.streamComplexAttribute(SERI::CComplexAttribute("DeviceUnitRange", *m_range));
     context.streamSimpleAttribute(SERI::CSimpleAttribute<std::int32_t>("CalibrationSteps", m_calibrationSteps));
     context.streamSimpleAttribute(
@@ -133,7 +135,8 @@ bool CTTAHandler::findStrategies()
     m_calibrationStrategy = m_strategies->findByName("Calibrate");
     m_currentStrategy = m_staticStrategy;
     if (!m_currentStrategy || !m_calibrationStrategy) {
-        traceError(std::string(kClassName) + ": the strategies \"Static\" (or \"Default\") and \"Calibrate\" are needed");
+        traceError(std::string(kClassName) +
+                   ": the strategies \"Static\" (or \"Default\") and \"Calibrate\" are needed");
         return false;
     }
     return true;
@@ -142,16 +145,22 @@ bool CTTAHandler::findStrategies()
 bool CTTAHandler::readConfiguration()
 {
     PLAI::IPersistenceMGR* persistence = PLAI::IPersistenceMGR::getInstance();
-    bool ok = persistence != nullptr && persistence->loadObject(this);
-    if (!ok) {
+    const bool loaded = persistence != nullptr && persistence->loadObject(this);
+    if (!loaded) {
         traceError(std::string("Configuration \"") + kClassName + "\" could not be read: the stepper does not move");
     }
+    const bool published = loaded && m_set->loadAndPublish();
+    if (loaded && !published) {
+        traceError(std::string("Parameter set \"") + kSetName + "\" could not be read: the stepper does not move");
+    }
+    return takeConfiguration(loaded && published);
+}
+
+bool CTTAHandler::takeConfiguration(bool read)
+{
+    bool ok = read;
     if (ok && m_range->getWidth() < 0) {
         traceError(std::string(kClassName) + ": DeviceUnitRange Min is above Max: the stepper does not move");
-        ok = false;
-    }
-    if (ok && !m_set->loadAndPublish()) {
-        traceError(std::string("Parameter set \"") + kSetName + "\" could not be read: the stepper does not move");
         ok = false;
     }
     if (ok) {
@@ -409,8 +418,8 @@ void CTTAHandler::onMsgTTAStepperMoveToRegulatorPosition(const TTAI::CMsgTTAStep
 void CTTAHandler::onMsgTTASetTension(const TTAI::CMsgTTASetTension& message)
 {
     const std::int32_t mode = message.getThreadTension();
-    if (mode != TTAI::CMsgTTAStepperStateChanged::kFollowTension && mode != TTAI::CMsgTTAStepperStateChanged::kNoTension &&
-        mode != TTAI::CMsgTTAStepperStateChanged::kTension10) {
+    if (mode != TTAI::CMsgTTAStepperStateChanged::kFollowTension &&
+        mode != TTAI::CMsgTTAStepperStateChanged::kNoTension && mode != TTAI::CMsgTTAStepperStateChanged::kTension10) {
         traceError(std::string(kClassName) + ": CMsgTTASetTension " + std::to_string(mode) +
                    " refused: only -1, 0 and 10 are tension modes");
         return;

@@ -80,6 +80,9 @@ public:
     // with an Error line when one of them is missing or refused. The curve
     // trace is made in every case.
     bool readConfiguration();
+    // The part after loading: `read` tells whether the configuration and the
+    // set were read (the attributes were streamed into the handler).
+    bool takeConfiguration(bool read);
     // Calibrates; `token` stays open until the calibration command ends
     // (failed when it is aborted). Without a configuration: an Error line
     // and the token is released at once.

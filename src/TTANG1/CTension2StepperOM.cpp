@@ -81,7 +81,8 @@ bool CTension2StepperOM::getTension(std::int32_t steps, double& tension)
     }
     const std::int64_t lowSteps = std::min(m_stepMin, m_stepMax);
     const std::int64_t highSteps = std::max(m_stepMin, m_stepMax);
-    const auto shifted = static_cast<double>(std::clamp<std::int64_t>(std::int64_t{steps} - adjustment, lowSteps, highSteps));
+    const auto shifted =
+        static_cast<double>(std::clamp<std::int64_t>(std::int64_t{steps} - adjustment, lowSteps, highSteps));
     const double value =
         (m_tensionMax - m_tensionMin) * (shifted - m_stepMin) / static_cast<double>(m_stepMax - m_stepMin);
     tension = std::clamp(value, std::min(m_tensionMin, m_tensionMax), std::max(m_tensionMin, m_tensionMax));

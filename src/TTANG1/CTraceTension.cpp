@@ -12,8 +12,8 @@ namespace TTANG1 {
 
 namespace {
 
-constexpr std::int32_t kListenedIds[] = {kParamRangeMin,          kParamRangeMax,         kParamHigherSteps,
-                                         kParamHigherStepsOffset, kParamHighestSteps,     kParamHighestStepsOffset,
+constexpr std::int32_t kListenedIds[] = {kParamRangeMin,          kParamRangeMax,        kParamHigherSteps,
+                                         kParamHigherStepsOffset, kParamHighestSteps,    kParamHighestStepsOffset,
                                          kParamLowerSteps,        kParamLowerStepsOffset};
 
 void sendList(PARI::CMsgPARParameterChanged::CMsgPARParameterChangedSender& sender, std::int32_t id,

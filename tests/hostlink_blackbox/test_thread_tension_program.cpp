@@ -20,8 +20,8 @@ constexpr const char* kStartLine = "SYM/Info/Master> ********** Start **********
 // The send line of a stepper state, up to the tension state.
 std::string stateLine(const std::string& position, int tensionState)
 {
-    return "IsNull=0     Value=" + position + "     MinSteps=0   MaxSteps=800   TensionState=" +
-           std::to_string(tensionState);
+    return "IsNull=0     Value=" + position +
+           "     MinSteps=0   MaxSteps=800   TensionState=" + std::to_string(tensionState);
 }
 
 class ThreadTensionProgram : public HostLinkProgramTest {
@@ -158,8 +158,9 @@ TEST_F(ThreadTensionProgram, injectedMessagesAndAScript_moveTheStepper)
     const std::size_t following = countLines(stateLine("0", -1));
     ASSERT_TRUE(inject("CMsgTTAResetNoTension", ""));
     EXPECT_TRUE(waitForMore(stateLine("0", -1), following));
-    EXPECT_EQ(runFile("tension10.xml", "<Element v=\"CCmdTTASetThreadTension\"><ThreadTension>10</ThreadTension>"
-                                       "<TimeOut>1000</TimeOut></Element>"),
+    EXPECT_EQ(runFile("tension10.xml",
+                      "<Element v=\"CCmdTTASetThreadTension\"><ThreadTension>10</ThreadTension>"
+                      "<TimeOut>1000</TimeOut></Element>"),
               "onCmdExecuterSuccessful");
     EXPECT_GE(countLines(stateLine("600", 10)), 1U);
 }

@@ -64,7 +64,8 @@ TEST_F(TTACommands, moveToVariable_readsANumberWhenNoVariableHasTheName)
         const std::string trace = takeTrace();
         EXPECT_EQ(position(), item.position);
         if (std::string(item.result) == "failed") {
-            EXPECT_NE(trace.find("CCmdTTAStepperMoveToVariable: Position-Variable: abc not defined!"), std::string::npos)
+            EXPECT_NE(trace.find("CCmdTTAStepperMoveToVariable: Position-Variable: abc not defined!"),
+                      std::string::npos)
                 << trace;
         }
     }
@@ -76,9 +77,9 @@ TEST_F(TTACommands, moveToVariable_writesTheReachedPositionIntoItsVariable)
 {
     broadcast(377, new PARI::CVariant(true));
     broadcast(376, new PARI::CVariant(std::int32_t{280}));
-    EXPECT_EQ(run(makeScript({element("CCmdSetVariable", "<Name>pos</Name><Value>300.7</Value>"),
-                              moveToVariable("pos")})),
-              "successful");
+    EXPECT_EQ(
+        run(makeScript({element("CCmdSetVariable", "<Name>pos</Name><Value>300.7</Value>"), moveToVariable("pos")})),
+        "successful");
     EXPECT_EQ(position(), 280);
     EXPECT_DOUBLE_EQ(variable("pos"), 280.0);
 }

@@ -1,6 +1,8 @@
 // The thread-tension stepper handler: configuration, calibration, the move logic with its hysteresis, tension modes and the step range.
 #include "TensionFixture.h"
 
+#include "support/CStepWaiter.h"
+
 #include "TTAI/CMsgTTAResetNoTension.h"
 #include "TTAI/CMsgTTASetNoTension.h"
 #include "TTAI/CMsgTTASetTension.h"
@@ -11,6 +13,7 @@
 #include "PARI/CMsgPARChangeParameter.h"
 #include "PARI/CMsgPARSaveParameterSettings.h"
 #include "PARI/CParameter.h"
+#include "SYMI/CConfirmationToken.h"
 
 #include <gtest/gtest.h>
 
@@ -134,12 +137,18 @@ TEST_F(TTAHandler, beforeCalibration_requestsMoveNothing)
     EXPECT_EQ(states(), Lines{"0 0..800 -1"});
 }
 
-TEST_F(TTAHandler, calibration_runsTowardTheStopAndCompletesItsToken)
+TEST_F(TTAHandler, calibration_runsTowardTheStopAndCompletesItsTokenAtTheEnd)
 {
     ASSERT_TRUE(makeHandler());
     states();
-    runOn(m_ttaThread, [this] { m_handler->doCalibrate(SYMI::CTokenRef()); });
+    testsupport::CStepWaiter waiter;
+    runOn(m_ttaThread, [&] { m_handler->doCalibrate(SYMI::CTokenRef(new SYMI::CConfirmationToken(&waiter))); });
+    settle();
+    // The run toward the stop is out: the step stays open.
+    EXPECT_EQ(waiter.done, 0);
     finishMoves();
+    EXPECT_EQ(waiter.done, 1);
+    EXPECT_EQ(waiter.failed, 0);
     const std::vector<std::int32_t> run = motions();
     ASSERT_FALSE(run.empty());
     EXPECT_EQ(run.front(), -2500);
