@@ -9,8 +9,11 @@
 #include "TTAI/CMsgTTAStepperMoveToPosition.h"
 #include "TTAI/CMsgTTAStepperMoveToTension.h"
 #include "TTANG1/CDeviceUnitRange.h"
+#include "TTANG1/CThreadHandler.h"
 #include "TTANG1/ITension2StepperPosition.h"
+#include "PARI/CCurrentValueTable.h"
 #include "PARI/CMsgPARChangeParameter.h"
+#include "PARI/CMsgPARParameterChanged.h"
 #include "PARI/CMsgPARSaveParameterSettings.h"
 #include "PARI/CParameter.h"
 #include "SYMI/CConfirmationToken.h"
@@ -279,6 +282,103 @@ TEST_F(TTAHandler, aCalibratedMaximumAboveTheConfiguredOne_givesMaxAndOneRequest
     onHandler([&](TTANG1::CTTAHandler& handler) { max = handler.getRange().getMax(); });
     EXPECT_EQ(max, 800);
     destroyOn(m_listenerThread, owner);
+}
+
+}  // namespace
+}  // namespace tensiontest
+
+namespace tensiontest {
+namespace {
+
+// Notes the broadcasts of some ids as "<id>=<value>".
+class CBroadcastWatcher : public PARI::CMsgPARParameterChanged::CMsgPARParameterChangedReceiver {
+public:
+    explicit CBroadcastWatcher(std::initializer_list<std::int32_t> ids)
+    {
+        for (const std::int32_t id : ids) {
+            setListening(id, true);
+        }
+    }
+    void onMsgPARParameterChanged(const PARI::CMsgPARParameterChanged& message) override
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        const PARI::CVariant* value = message.getParameter()->getValue();
+        std::string text = "?";
+        if (value != nullptr && value->isString()) {
+            text = value->getString();
+        } else if (value != nullptr && value->isScalar()) {
+            text = std::to_string(value->getFloat());
+        }
+        m_lines.push_back(std::to_string(message.getParameter()->getId()) + "=" + text);
+    }
+    Lines take()
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        Lines lines;
+        lines.swap(m_lines);
+        return lines;
+    }
+
+private:
+    std::mutex m_mutex;
+    Lines m_lines;
+};
+
+class TTAThreadHandler : public TensionFixture {
+protected:
+    void request(const std::string& thread)
+    {
+        runOn(m_listenerThread, [&] {
+            PARI::CMsgPARChangeParameter::CMsgPARChangeParameterSender().sendMsgPARChangeParameter(
+                PARI::CParameterRef(new PARI::CParameter(502, new PARI::CVariant(thread))));
+        });
+        settle();
+    }
+};
+
+// A thread whose set loads: its parameters, then 502; one without a set
+// leaves 502 as it was.
+TEST_F(TTAThreadHandler, aThreadSelection_loadsItsSetOrLeavesTheThreadUnchanged)
+{
+    setStoredObject("TTA_THREAD_Cotton",
+                    "<root><TTA_THREAD_Cotton ID=\"1\" VERSION=\"0\"><ParameterSet><Content>"
+                    "<Element v=\"Parameter\"><ID>503</ID><Def>0.25</Def></Element>"
+                    "</Content></ParameterSet></TTA_THREAD_Cotton></root>");
+    auto threads = makeOn<TTANG1::CThreadHandler>(m_ttaThread);
+    auto watcher = makeOn<CBroadcastWatcher>(m_listenerThread, std::initializer_list<std::int32_t>{502, 503});
+    request("Cotton");
+    EXPECT_EQ(watcher->take(), (Lines{"503=0.250000", "502=Cotton"}));
+    beginTrace();
+    request("Silk");
+    const std::string trace = takeTrace();
+    EXPECT_NE(trace.find("Parameter set \"TTA_THREAD_Silk\" could not be read"), std::string::npos) << trace;
+    EXPECT_TRUE(watcher->take().empty());
+    const PARI::CParameterRef current = PARI::getParameter(502);
+    ASSERT_FALSE(current.isNull());
+    EXPECT_EQ(current->getValue()->getString(), "Cotton");
+    // The calibrate step loads the set of the current thread again.
+    testsupport::CStepWaiter waiter;
+    runOn(m_ttaThread, [&] { threads->doCalibrate(SYMI::CTokenRef(new SYMI::CConfirmationToken(&waiter))); });
+    settle();
+    EXPECT_EQ(waiter.done, 1);
+    EXPECT_EQ(watcher->take(), Lines{"503=0.250000"});
+    destroyOn(m_listenerThread, watcher);
+    destroyOn(m_ttaThread, threads);
+    setStoredObject("TTA_THREAD_Cotton", "");
+}
+
+// The time of the steps a tension difference needs grows with the difference.
+TEST_F(TTAThreadHandler, traversingTimes_growWithTheTensionDifference)
+{
+    ASSERT_TRUE(makeHandler());
+    std::int32_t small = 0;
+    std::int32_t large = 0;
+    onHandler([&](TTANG1::CTTAHandler& handler) {
+        small = handler.getTraversingTimeForTension(0.1);
+        large = handler.getTraversingTimeForTension(0.5);
+    });
+    EXPECT_GT(small, 0);
+    EXPECT_GT(large, small);
 }
 
 }  // namespace
