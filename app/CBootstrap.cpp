@@ -81,6 +81,7 @@
 #include "TCSI/CObservablesAdmin.h"
 #include "THM/CThreadMGR.h"
 #include "THMI/IWinThread.h"
+#include "TTAI/Creators.h"
 #include "TTANG1/CThreadingRegulationMGR.h"
 #include "UCSWin32/CUCSWin32MGR.h"
 #include "UEPExp/CUepExpMGR.h"
@@ -202,6 +203,8 @@ void CBootstrap::registerCreators()
     IOPI::registerCommandCreators();
     IOPI::registerMessageCreators();
     EBYI::registerMessageCreators();
+    TTAI::registerMessageCreators();
+    TTAI::registerCommandCreators();
     // The machine's touch screen, until the user-interface application sets its size itself.
     UUII::setSharedScreenSize(480, 272);
 }

@@ -13,6 +13,7 @@
 #include "IOPI/CommandCreators.h"
 #include "IOPI/IIOPointMGR.h"
 #include "IOPI/MessageCreators.h"
+#include "IOPI/RampStrategyTypes.h"
 #include "IOPMgr/CIOPointMGR.h"
 #include "MAC/CChangeRunModeCB.h"
 #include "MAC/CModeController.h"
@@ -31,12 +32,15 @@
 #include "PFEI/MessageCreators.h"
 #include "SYMI/ISystemMGR.h"
 #include "SYMI/RunModes.h"
+#include "SERI/CGlobalFactory.h"
 #include "SERI/CStringBufferReader.h"
 #include "SERI/CXMLENV2ObjStreamer.h"
 #include "UMS/CDisableStartManager.h"
 #include "UMSI/MessageCreators.h"
 #include "USSI/Creators.h"
 #include "THM/CThreadMGR.h"
+#include "TTAI/Creators.h"
+#include "TTANG1/CTTAHandler.h"
 #include "THMI/IThreadOwner.h"
 #include "USP/CUniversalSewingProcessorMGR.h"
 #include "USP/MessageCreators.h"
@@ -272,6 +276,13 @@ struct SMachine {
         USSI::registerMessageCreators();
         USSI::registerCommandCreators();
         EBYI::registerMessageCreators();
+        TTAI::registerMessageCreators();
+        TTAI::registerCommandCreators();
+        for (const SERI::CGlobalFactory::CRegistration& type : IOPI::getRampStrategyTypes()) {
+            if (!SERI::CGlobalFactory::instance().hasCreator(type.className)) {
+                SERI::CGlobalFactory::registerType(type.className, type.creator);
+            }
+        }
         PFE::CMsgPFETick::registerCreator();
         PFE::addEmulatorKinds();
         // The combination message makes its packer through the shared processor.
@@ -283,10 +294,12 @@ struct SMachine {
         THM::CThreadMGR::getInstance()->registerOwner(&scriptOwner);
         THM::CThreadMGR::getInstance()->registerOwner(&conditionOwner);
         THM::CThreadMGR::getInstance()->registerOwner(&modeOwner);
+        THM::CThreadMGR::getInstance()->registerOwner(&tensionOwner);
         emulator = std::make_unique<testsupport::CThreadRunner>(emulatorOwner.getThread());
         scripts = std::make_unique<testsupport::CThreadRunner>(scriptOwner.getThread());
         conditions = std::make_unique<testsupport::CThreadRunner>(conditionOwner.getThread());
         modes = std::make_unique<testsupport::CThreadRunner>(modeOwner.getThread());
+        tension = std::make_unique<testsupport::CThreadRunner>(tensionOwner.getThread());
         settle();
         startConditions();
         startModes();
@@ -304,6 +317,21 @@ struct SMachine {
             std::fprintf(stderr, "the emulator's network %s did not link\n", VXK_EMULATOR_NETWORK);
             std::abort();
         }
+        startThreadTension();
+    }
+
+    // The thread-tension handler with the shipped configuration on the
+    // emulator's stepper, uncalibrated: scripts may calibrate it.
+    void startThreadTension()
+    {
+        tension->post([this] { tensionHandler = std::make_unique<TTANG1::CTTAHandler>(tensionOwner.getThread()); });
+        settle();
+        if (!readConfiguration("TTANG1_CTTAHandler1.xml", *tensionHandler)) {
+            std::fprintf(stderr, "the shipped thread-tension configuration did not load\n");
+            std::abort();
+        }
+        tension->post([this] { tensionHandler->takeConfiguration(true); });
+        settle();
     }
 
     void startConditions()
@@ -427,10 +455,13 @@ struct SMachine {
     CThreadOwner scriptOwner{"CMD", 10};
     CThreadOwner conditionOwner{"CCV", 20};
     CThreadOwner modeOwner{"MAC", 25};
+    CThreadOwner tensionOwner{"TTA", 1};
     std::unique_ptr<testsupport::CThreadRunner> emulator;
     std::unique_ptr<testsupport::CThreadRunner> scripts;
     std::unique_ptr<testsupport::CThreadRunner> conditions;
     std::unique_ptr<testsupport::CThreadRunner> modes;
+    std::unique_ptr<testsupport::CThreadRunner> tension;
+    std::unique_ptr<TTANG1::CTTAHandler> tensionHandler;
     CSystemStandIn system;
     CRunawayGuard guard;
     CCV::CConditionSetDescriptorList conditionSets;

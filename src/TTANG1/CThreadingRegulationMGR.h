@@ -1,17 +1,41 @@
-// The thread-tension regulation's subsystem manager; its life-cycle steps have nothing to do yet.
+// The thread-tension component's subsystem manager: makes the stepper handler and the thread handler on its thread and takes them through the life cycle.
 #pragma once
 
 #include "TTAI/IThreadTensionAdjustmentMGR.h"
-#include "SYMI/CIdleSubSystemMGR.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace TTANG1 {
 
-class CThreadingRegulationMGR : public SYMI::CIdleSubSystemMGR<TTAI::IThreadTensionAdjustmentMGR> {
+class CTTAHandler;
+class CThreadHandler;
+
+// Everything of the component runs on the "TTA" thread. A configuration
+// that cannot be read is reported by the handler, which then moves
+// nothing; the start goes on. The calibrate step stays open until the
+// handler's calibration command has ended.
+class CThreadingRegulationMGR : public TTAI::IThreadTensionAdjustmentMGR {
 public:
+    CThreadingRegulationMGR();
+    ~CThreadingRegulationMGR() override;
+
     const char* getName() const override { return "TTA"; }
     std::uint32_t getDefaultPriority() const override { return 1; }
+
+    void doCreateSubSystem() override;
+    bool doResolveRelations() override { return true; }
+    bool doReadConfiguration() override;
+    void doInitialize(SYMI::CTokenRef /*token*/) override {}
+    void doCalibrate(SYMI::CTokenRef token) override;
+    void doTerminate() override;
+
+    CTTAHandler* getHandler() const { return m_handler.get(); }
+    CThreadHandler* getThreadHandler() const { return m_threadHandler.get(); }
+
+private:
+    std::unique_ptr<CTTAHandler> m_handler;
+    std::unique_ptr<CThreadHandler> m_threadHandler;
 };
 
 }  // namespace TTANG1

@@ -57,7 +57,9 @@ SDL_PLACES = ("platform/window/", "platform/kit/port/")
 # UIF and UICUtil: the widget toolkit and the shared screens and resources,
 # which every screen of the user-interface application builds on.
 # PCC: the catalog tree, which every storage device and its clients share.
-SHARED_WITHOUT_I = {"MMU", "VFM", "TWD", "UIF", "UICUtil", "USPModel", "PCC"}
+# UHD: the stepper command runner, its commands and executors and the input
+# pollers, which every stepper axis and sensor component builds its own from.
+SHARED_WITHOUT_I = {"MMU", "VFM", "TWD", "UIF", "UICUtil", "USPModel", "PCC", "UHD"}
 IMPLEMENTATIONS_ENDING_IN_I = {"CSI"}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
