@@ -1,5 +1,5 @@
 // The processor's registrations on the sewing side: control-link observers once each, one user callback.
-#include "SWC/CPlainMachineUserCB.h"
+#include "CPlainUserCB.h"
 #include "USP/CControlLinkObservers.h"
 #include "USP/CUniversalSewingProcessor.h"
 
@@ -87,8 +87,8 @@ TEST_F(UspObserversTest, anObserverTakenOutWhileOthersAreToldIsNotCalled)
 TEST_F(UspObserversTest, aSecondUserCallbackReplacesTheFirstAndNullKeepsIt)
 {
     USP::CUniversalSewingProcessor processor;
-    SWC::CPlainMachineUserCB first;
-    SWC::CPlainMachineUserCB second;
+    testsupport::CPlainUserCB first;
+    testsupport::CPlainUserCB second;
     processor.registerUserCB(&first);
     processor.registerUserCB(&second);
     EXPECT_EQ(processor.getUserCallbackHolder().getItsIUniversalSewingProcessorUserCB(), &second);
