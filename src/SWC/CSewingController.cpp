@@ -176,6 +176,9 @@ CSewingController::~CSewingController()
             m_processor->registerErrorHandler(nullptr);
         }
         m_processor->unregisterUserCB(m_processorCallback.get());
+        if (CSWCHelper::getProcessor() == m_processor) {
+            CSWCHelper::setProcessor(nullptr);
+        }
     }
     m_publicSet.reset();
     m_configuration.reset();

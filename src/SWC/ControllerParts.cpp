@@ -8,6 +8,8 @@
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
 
+#include "oxf/OMThread.h"
+
 #include <string>
 
 namespace SWC {
@@ -106,6 +108,10 @@ CSwcStitchSnapShot::CSwcStitchSnapShot(ISewingController* controller) : m_contro
 
 CSwcKeyCodeHandler::CSwcKeyCodeHandler(OMThread* thread) : m_handler(std::make_unique<VFM::CKeyCodeHandler>(thread))
 {
+    // The handler takes virtual functions only on a thread of its own owner.
+    if (thread != nullptr && thread != OMThread::getMainThread()) {
+        m_handler->startBehavior();
+    }
 }
 
 CSwcKeyCodeHandler::~CSwcKeyCodeHandler() = default;
