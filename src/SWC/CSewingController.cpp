@@ -37,29 +37,29 @@ namespace {
 
 constexpr const char* kSource = "CSewingController";
 
-constexpr std::int32_t kSewThreadTension = 14;                   // SEW_THREAD_TENSION
-constexpr std::int32_t kSewSegmentChange = 20;                   // SEW_SEGMENT_CHANGE
-constexpr std::int32_t kSewTemporaryReverseYNotAllowed = 29;     // SEW_TEMPORARY_REVERSE_Y_NOT_ALLOWED
-constexpr std::int32_t kSewXAxisResolution = 72;                 // SEW_X_AXIS_RESOLUTION
-constexpr std::int32_t kSewYAxisResolution = 73;                 // SEW_Y_AXIS_RESOLUTION
-constexpr std::int32_t kSewModeIsCombination = 81;               // SEW_MODE_IS_COMBINATION
-constexpr std::int32_t kSewLengthControlMode = 82;               // SEW_LENGTH_CONTROL_MODE
-constexpr std::int32_t kSewPatternTemporaryBreakAtEnd = 107;     // SEW_PATTERN_TEMPORARY_BREAK_AT_END
-constexpr std::int32_t kSewLmsIsActive = 122;                    // SEW_LMS_IS_ACTIVE
-constexpr std::int32_t kSewScaleMeasureY = 227;                  // SEW_SCALE_MEASURE_Y
-constexpr std::int32_t kVxkModel = 256;                          // VXK_MODEL
-constexpr std::int32_t kSewTemporaryReverseY = 262;              // SEW_TEMPORARY_REVERSE_Y
-constexpr std::int32_t kSewTaperingIsActive = 301;               // SEW_TAPERING_IS_ACTIVE
-constexpr std::int32_t kSewPresserFootPressure = 316;            // SEW_PRESSER_FOOT_PRESSURE
-constexpr std::int32_t kSewBackStepping = 319;                   // SEW_BACK_STEPPING
-constexpr std::int32_t kVxkUpperFeedIsActivated = 325;           // VXK_UPPER_FEED_IS_ACTIVATED
-constexpr std::int32_t kSewTieUpStitches = 381;                  // SEW_TIE_UP_STITCHES
-constexpr std::int32_t kSewMultiPatternMove = 385;               // SEW_MULTI_PATTERN_MOVE
-constexpr std::int32_t kSewTemporaryReverseIteration = 561;      // SEW_TEMPORARY_REVERSE_ITERATION
-constexpr std::int32_t kSewIgnoreScalingRestriction = 570;       // SEW_IGNORE_SCALING_RESTRICTION
-constexpr std::int32_t kSewHeadFrameButtonMode = 573;            // SEW_HEAD_FRAME_BUTTON_MODE
-constexpr std::int32_t kVxkInsertSecuringStitchesIsActive = 577; // VXK_INSERT_SECURING_STITCHES_IS_ACTIVE
-constexpr std::int32_t kSewGenerateExpDedicated = 589;           // SEW_GENERATE_EXP_DEDICATED
+constexpr std::int32_t kSewThreadTension = 14;                    // SEW_THREAD_TENSION
+constexpr std::int32_t kSewSegmentChange = 20;                    // SEW_SEGMENT_CHANGE
+constexpr std::int32_t kSewTemporaryReverseYNotAllowed = 29;      // SEW_TEMPORARY_REVERSE_Y_NOT_ALLOWED
+constexpr std::int32_t kSewXAxisResolution = 72;                  // SEW_X_AXIS_RESOLUTION
+constexpr std::int32_t kSewYAxisResolution = 73;                  // SEW_Y_AXIS_RESOLUTION
+constexpr std::int32_t kSewModeIsCombination = 81;                // SEW_MODE_IS_COMBINATION
+constexpr std::int32_t kSewLengthControlMode = 82;                // SEW_LENGTH_CONTROL_MODE
+constexpr std::int32_t kSewPatternTemporaryBreakAtEnd = 107;      // SEW_PATTERN_TEMPORARY_BREAK_AT_END
+constexpr std::int32_t kSewLmsIsActive = 122;                     // SEW_LMS_IS_ACTIVE
+constexpr std::int32_t kSewScaleMeasureY = 227;                   // SEW_SCALE_MEASURE_Y
+constexpr std::int32_t kVxkModel = 256;                           // VXK_MODEL
+constexpr std::int32_t kSewTemporaryReverseY = 262;               // SEW_TEMPORARY_REVERSE_Y
+constexpr std::int32_t kSewTaperingIsActive = 301;                // SEW_TAPERING_IS_ACTIVE
+constexpr std::int32_t kSewPresserFootPressure = 316;             // SEW_PRESSER_FOOT_PRESSURE
+constexpr std::int32_t kSewBackStepping = 319;                    // SEW_BACK_STEPPING
+constexpr std::int32_t kVxkUpperFeedIsActivated = 325;            // VXK_UPPER_FEED_IS_ACTIVATED
+constexpr std::int32_t kSewTieUpStitches = 381;                   // SEW_TIE_UP_STITCHES
+constexpr std::int32_t kSewMultiPatternMove = 385;                // SEW_MULTI_PATTERN_MOVE
+constexpr std::int32_t kSewTemporaryReverseIteration = 561;       // SEW_TEMPORARY_REVERSE_ITERATION
+constexpr std::int32_t kSewIgnoreScalingRestriction = 570;        // SEW_IGNORE_SCALING_RESTRICTION
+constexpr std::int32_t kSewHeadFrameButtonMode = 573;             // SEW_HEAD_FRAME_BUTTON_MODE
+constexpr std::int32_t kVxkInsertSecuringStitchesIsActive = 577;  // VXK_INSERT_SECURING_STITCHES_IS_ACTIVE
+constexpr std::int32_t kSewGenerateExpDedicated = 589;            // SEW_GENERATE_EXP_DEDICATED
 
 // The processor's layer of values written by the controller.
 constexpr std::int32_t kLayerTemp = 2;
@@ -398,7 +398,8 @@ void CSewingController::doFirstPreparation()
 void CSewingController::applyAxisRanges()
 {
     if (m_processor != nullptr && hasProcessorValue(kSewPresserFootPressure)) {
-        const auto pressure = static_cast<float>(static_cast<std::int32_t>(m_configuration->getPresserFootPressureDefault()));
+        const auto pressure =
+            static_cast<float>(static_cast<std::int32_t>(m_configuration->getPresserFootPressureDefault()));
         const PARI::CParameterRef parameter(
             new PARI::CParameter(static_cast<std::uint16_t>(kSewPresserFootPressure), new PARI::CVariant(pressure)));
         m_processor->setControlLinkValue(parameter, nullptr, true, true, false, kLayerTemp);
@@ -425,9 +426,9 @@ void CSewingController::applyAxisRanges()
         CSWCHelper::setMaxStepY(y.maxStepMin, y.maxStepMax);
         CSWCHelper::setResolutionOfAxis(y.minMm, y.maxMm, y.minSteps, y.maxSteps, kSewYAxisResolution);
         if (m_processor != nullptr) {
-            const PARI::CParameterRef measure(new PARI::CParameter(
-                static_cast<std::uint16_t>(kSewScaleMeasureY), new PARI::CVariant(y.maxMm),
-                new PARI::CVariant(y.minMm), new PARI::CVariant(y.maxMm)));
+            const PARI::CParameterRef measure(
+                new PARI::CParameter(static_cast<std::uint16_t>(kSewScaleMeasureY), new PARI::CVariant(y.maxMm),
+                                     new PARI::CVariant(y.minMm), new PARI::CVariant(y.maxMm)));
             m_processor->setControlLinkValue(measure, nullptr, true, true, false, kLayerTemp);
             m_processor->setControlLinkRange(measure, nullptr, true, true, false);
             queueParameterChanged(measure);
@@ -1484,9 +1485,9 @@ bool CSewingController::activateVirtualFunction(std::int32_t paramId, bool activ
             return true;
         }
         const std::int32_t value = model->getValue()->getLong();
-        return m_steps->activate(value == 2 || value == 3 ? EStep::BackSteppingPressedReleased
-                                                          : EStep::ReverseSewingStartStop,
-                                 activate, m_zrgMode);
+        return m_steps->activate(
+            value == 2 || value == 3 ? EStep::BackSteppingPressedReleased : EStep::ReverseSewingStartStop, activate,
+            m_zrgMode);
     }
     case kSewTemporaryReverseIteration:
         return m_steps->activate(EStep::ReverseSteppingPressedReleased, activate, m_zrgMode);

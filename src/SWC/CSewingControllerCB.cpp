@@ -23,8 +23,7 @@ CSewingControllerCB::CSewingControllerCB(ISewingController* controller) : m_cont
     }
 }
 
-void CSewingControllerCB::notifyReserved(std::int32_t /*a*/, std::int32_t /*b*/, std::int32_t /*c*/,
-                                         std::int32_t /*d*/)
+void CSewingControllerCB::notifyReserved(std::int32_t /*a*/, std::int32_t /*b*/, std::int32_t /*c*/, std::int32_t /*d*/)
 {
 }
 

@@ -11,7 +11,6 @@
 #include "SYMI/RunModes.h"
 #include "USPI/IUniversalSewingProcessor.h"
 
-
 #include <algorithm>
 #include <initializer_list>
 

@@ -28,17 +28,22 @@ struct SStep {
 
 // In the order of `EStep`.
 constexpr SStep kSteps[CSwcVirtualFunctionSteps::kStepCount] = {
-    {"CSewingController::activateVFActionTemporaryImmediatelyInsertSecuringStitches", 1,
+    {"CSewingController::activateVFActionTemporaryImmediatelyInsertSecuringStitches",
+     1,
      {{EOp::ActionTemporaryImmediatelyInsertSecuringStitches, 48}, {}}},
-    {"CSewingController::activateVFBackSteppingPressedReleased", 2,
+    {"CSewingController::activateVFBackSteppingPressedReleased",
+     2,
      {{EOp::BackSteppingPressed, 2}, {EOp::BackSteppingReleased, 3}}},
-    {"CSewingController::activateVFFunctionChainFootControllerBackKick", 1,
+    {"CSewingController::activateVFFunctionChainFootControllerBackKick",
+     1,
      {{EOp::FunctionChainFootControllerBackKick, 49}, {}}},
     {"CSewingController::activateVFFunctionChainSecuring", 1, {{EOp::FunctionChainSecuring, 42}, {}}},
-    {"CSewingController::activateVFFunctionChainTemporaryBreakAtEnd", 1,
+    {"CSewingController::activateVFFunctionChainTemporaryBreakAtEnd",
+     1,
      {{EOp::FunctionChainPatternTemporaryBreakAtEnd, 47}, {}}},
     {"CSewingController::activateVFPatternTemporaryBreakAtEnd", 1, {{EOp::PatternTemporaryBreakAtEnd, 12}, {}}},
-    {"CSewingController::activateVFReverseSewingStartStop", 2,
+    {"CSewingController::activateVFReverseSewingStartStop",
+     2,
      {{EOp::ReverseSewingStart, 2}, {EOp::ReverseSewingStop, 3}}},
     {"CSewingController::activateVFReverseSteppingPressedReleased", 0, {{}, {}}},
     {"CSewingController::activateVFSegmentChange", 1, {{EOp::SegmentChange, 1}, {}}},
@@ -80,7 +85,9 @@ void traceInfo(const std::string& text)
 
 }  // namespace
 
-CSwcVirtualFunctionSteps::CSwcVirtualFunctionSteps(ISwcVirtualFunctionKeys& keys) : m_keys(keys) {}
+CSwcVirtualFunctionSteps::CSwcVirtualFunctionSteps(ISwcVirtualFunctionKeys& keys) : m_keys(keys)
+{
+}
 
 CSwcVirtualFunctionSteps::~CSwcVirtualFunctionSteps() = default;
 

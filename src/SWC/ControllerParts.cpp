@@ -50,7 +50,9 @@ CSwcSewingWorker::CSwcSewingWorker(const CSwcConfiguration* configuration, ISewi
 {
 }
 
-CSwcMainDrive::CSwcMainDrive(ISewingController* controller) : m_controller(controller) {}
+CSwcMainDrive::CSwcMainDrive(ISewingController* controller) : m_controller(controller)
+{
+}
 
 void CSwcMainDrive::notifyImmediatelyBeforeStart(std::int32_t value)
 {
@@ -79,7 +81,9 @@ CSwcLMSSensorCB::CSwcLMSSensorCB(ISewingController* controller, OMThread* thread
 {
 }
 
-CSwcFunctionChainController::CSwcFunctionChainController(ISewingController* controller) : m_controller(controller) {}
+CSwcFunctionChainController::CSwcFunctionChainController(ISewingController* controller) : m_controller(controller)
+{
+}
 
 CSwcOperations::CSwcOperations(ISewingController* controller)
     : m_controller(controller),
@@ -104,7 +108,9 @@ CSwcMsgBusClient::CSwcMsgBusClient(ISewingController* controller, OMThread* thre
 {
 }
 
-CSwcStitchSnapShot::CSwcStitchSnapShot(ISewingController* controller) : m_controller(controller) {}
+CSwcStitchSnapShot::CSwcStitchSnapShot(ISewingController* controller) : m_controller(controller)
+{
+}
 
 CSwcKeyCodeHandler::CSwcKeyCodeHandler(OMThread* thread) : m_handler(std::make_unique<VFM::CKeyCodeHandler>(thread))
 {
@@ -849,7 +855,8 @@ bool CSwcMsgBusClient::startBehavior()
     return true;
 }
 
-void CSwcMsgBusClient::setRelations(CSwcOperations* /*operations*/, CStitchManager* /*stitchManager*/, ISewingController* /*controller*/)
+void CSwcMsgBusClient::setRelations(CSwcOperations* /*operations*/, CStitchManager* /*stitchManager*/,
+                                    ISewingController* /*controller*/)
 {
     traceBaseDoesNothing("CSwcMsgBusClient::setRelations");
 }
@@ -869,7 +876,8 @@ void CSwcMsgBusClient::forceNotification(std::int32_t /*value*/)
     traceBaseDoesNothing("CSwcMsgBusClient::forceNotification");
 }
 
-void CSwcMsgBusClient::connect(std::uint16_t /*timeOutEnabled*/, std::uint16_t /*timeOutDisabled*/, bool /*hotNotification*/)
+void CSwcMsgBusClient::connect(std::uint16_t /*timeOutEnabled*/, std::uint16_t /*timeOutDisabled*/,
+                               bool /*hotNotification*/)
 {
     traceBaseDoesNothing("CSwcMsgBusClient::connect");
 }
@@ -945,15 +953,5 @@ void CSwcStitchSnapShot::clear()
 {
     traceBaseDoesNothing("CSwcStitchSnapShot::clear");
 }
-
-
-
-
-
-
-
-
-
-
 
 }  // namespace SWC

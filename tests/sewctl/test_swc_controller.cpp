@@ -234,10 +234,7 @@ public:
         m_watch.log.add("client.start");
         return m_watch.failing != EFailing::Client;
     }
-    void forceNotification(std::int32_t value) override
-    {
-        m_watch.log.add("client.force " + std::to_string(value));
-    }
+    void forceNotification(std::int32_t value) override { m_watch.log.add("client.force " + std::to_string(value)); }
     void disconnect() override { m_watch.log.add("client.disconnect"); }
     void disableNotification() override { m_watch.log.add("client.disableNotification"); }
     void enableNotification() override { m_watch.log.add("client.enableNotification"); }
@@ -267,8 +264,7 @@ public:
     {
     }
     USPI::IUniversalSewingProcessorMGR* getProcessorManager() override { return m_processors; }
-    SWC::CSwcCombinationStarter* createCombinationStarter(SWC::ISewingController* controller,
-                                                          OMThread* thread) override
+    SWC::CSwcCombinationStarter* createCombinationStarter(SWC::ISewingController* controller, OMThread* thread) override
     {
         return new CWatchedStarter(watch(), controller, thread);
     }
@@ -423,8 +419,8 @@ protected:
 
     void makeController()
     {
-        m_controller = makeOn<SWC::CSewingController>(m_thread, "SWC", m_stitchManager.get(), &m_manager, m_thread,
-                                                      &m_factory);
+        m_controller =
+            makeOn<SWC::CSewingController>(m_thread, "SWC", m_stitchManager.get(), &m_manager, m_thread, &m_factory);
     }
     void run(const std::function<void()>& work) { runOn(m_thread, work); }
     SWC::CSewingController& controller() { return *m_controller; }
@@ -470,9 +466,9 @@ TEST_F(SwcControllerTest, construction_buildsThePartsInOrder_logsTheBanners_andV
             banner.push_back(text);
         }
     }
-    EXPECT_EQ(banner, (Lines{stars, " *", " * Strategy \"SewingWorkerDualLayerCoords\"  loaded by ", " *", stars, stars,
-                             " *", " * Strategy \"MainDriveComposition\"          loaded by PreInitialization", " *",
-                             stars}));
+    EXPECT_EQ(banner,
+              (Lines{stars, " *", " * Strategy \"SewingWorkerDualLayerCoords\"  loaded by ", " *", stars, stars, " *",
+                     " * Strategy \"MainDriveComposition\"          loaded by PreInitialization", " *", stars}));
     EXPECT_TRUE(controller().isImmediatelyBeforeStartRegistered());
     EXPECT_EQ(m_log.count("mainDrive.registerVoter"), 1U);
     EXPECT_EQ(m_processor.getUserCallbackHolder().getItsIUniversalSewingProcessorUserCB(),
@@ -498,7 +494,8 @@ TEST_F(SwcControllerTest, initialize_oneFailingTermAnswersFalse_andEveryTermIsCa
         // The start is disabled and the securing chain's handler (42) registered.
         EXPECT_EQ(m_log.take(), (Lines{"starter.start", "worker.start", "mainDrive.start", "lms.start", "chains.start",
                                        "client.start", "mainDrive.disableStart", "keys.register 42"}));
-        EXPECT_TRUE(SWC::CSwcVirtualFunctionSteps::isActive(SWC::CSwcVirtualFunctionSteps::EStep::FunctionChainSecuring));
+        EXPECT_TRUE(
+            SWC::CSwcVirtualFunctionSteps::isActive(SWC::CSwcVirtualFunctionSteps::EStep::FunctionChainSecuring));
         destroyOn(m_thread, m_controller);
         EXPECT_EQ(m_log.take(), Lines{"keys.unregister"});
     }
@@ -515,7 +512,8 @@ TEST_F(SwcControllerTest, virtualFunctions_patternBreakInARegulatorModeWaitsForT
     run([&] { answer = controller().activateVirtualFunction(kPatternBreakId, true); });
     EXPECT_TRUE(answer);
     EXPECT_EQ(m_log.take(), Lines{});
-    EXPECT_FALSE(SWC::CSwcVirtualFunctionSteps::isActive(SWC::CSwcVirtualFunctionSteps::EStep::PatternTemporaryBreakAtEnd));
+    EXPECT_FALSE(
+        SWC::CSwcVirtualFunctionSteps::isActive(SWC::CSwcVirtualFunctionSteps::EStep::PatternTemporaryBreakAtEnd));
 
     run([&] { controller().prepareSewingMode(); });
     m_log.take();
@@ -736,6 +734,38 @@ TEST_F(SwcControllerTest, callbacks_publishParameterGoesIntoTheQueue)
     EXPECT_EQ(controller().getParameterQueue()->getPendingCount(), 1U);
     advance(340);
     EXPECT_EQ(m_listener->take(), Lines{"215=8.000000"});
+}
+
+TEST_F(SwcControllerTest, observers_handTheProcessorsEventsToTheRegistryWithTheirLabels)
+{
+    TCSI::Channel::SWC.setCurrentLevel(TCSI::kInfo);
+    makeController();
+    run([&] { controller().initialize(); });
+    auto* stateOutputs = dynamic_cast<SWC::CStateOutputCB*>(controller().getParts()[5]);
+    auto* controlInputs = dynamic_cast<SWC::CControlInputCB*>(controller().getParts()[6]);
+    ASSERT_NE(stateOutputs, nullptr);
+    ASSERT_NE(controlInputs, nullptr);
+    EXPECT_EQ(controlInputs->getOperations(), controller().getOperations());
+    run([&] {
+        controlInputs->onCLChangeRange(11);
+        controlInputs->onCLExitScope(12);
+        stateOutputs->onCLChangeValue(13);
+        stateOutputs->onCLEnterScope(14);
+    });
+    for (const char* line : {"CLChangeRange 11", "CLExitScope 12", "SOChangeValue 13", "SOEnterScope 14"}) {
+        EXPECT_EQ(m_trace.countLines(TCSI::Channel::SWC, TCSI::kInfo, line), 1U) << line;
+    }
+}
+
+TEST_F(SwcControllerTest, testPins_withoutAConfiguredPointWritingDoesNothing)
+{
+    makeController();
+    run([&] {
+        controller().initialize();
+        controller().setTestPin1(true);
+        controller().setTestPin2(false);
+    });
+    EXPECT_TRUE(assertions().empty());
 }
 
 }  // namespace

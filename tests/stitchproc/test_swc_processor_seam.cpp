@@ -52,9 +52,9 @@ TEST_F(SwcProcessorSeamTest, createStepWithoutProcessorManagerIsAnErrorLineAndAn
     ASSERT_EQ(USPI::IUniversalSewingProcessorMGR::getInstance(), nullptr);
     runOn(m_thread, [this] { m_manager->doCreateSubSystem(); });
     EXPECT_EQ(m_manager->getItsIUniversalSewingProcessor(), nullptr);
-    EXPECT_EQ(countLines(TCSI::Channel::SWC, TCSI::kError,
-                         "USPI::IUniversalSewingProcessorMGR::getInstance();  failed..."),
-              1U);
+    EXPECT_EQ(
+        countLines(TCSI::Channel::SWC, TCSI::kError, "USPI::IUniversalSewingProcessorMGR::getInstance();  failed..."),
+        1U);
     // The controller asks for the processor; the manager reports nothing twice.
     EXPECT_EQ(m_trace.takeAssertionsOf("CSewingController"), 1U);
     EXPECT_TRUE(assertions().empty());
@@ -87,8 +87,9 @@ TEST_F(SwcProcessorSeamTest, createStepRegistersTheUserCallbackAndTheErrorHandle
         errorManager->doError(static_cast<USPI::EError>(9), "   detail");
         errorManager->doWarning(static_cast<USPI::EWarning>(6));
     });
-    EXPECT_EQ(countLines(TCSI::Channel::SWC, TCSI::kError, "USP error 9: A segment needs at least 2 actions.      detail"),
-              1U);
+    EXPECT_EQ(
+        countLines(TCSI::Channel::SWC, TCSI::kError, "USP error 9: A segment needs at least 2 actions.      detail"),
+        1U);
     EXPECT_EQ(countLines(TCSI::Channel::SWC, TCSI::kWarning, "USP warning 6: unknown warning"), 1U);
 
     // The manager gone, the processor calls nothing of it any more.
