@@ -1345,8 +1345,7 @@ bool CSewingController::getElongationProcessDelayTime(std::int32_t& milliseconds
 void CSewingController::setLmsSensorValue(float value)
 {
     if (m_lmsSensorCB != nullptr) {
-        // The sensor counts ticks of 0.1 mm.
-        m_lmsSensorCB->onValueChanged(static_cast<std::int32_t>(value * 0.9F * 10.0F));
+        m_lmsSensorCB->setValue(m_lmsSensorCB->millimetresToCounts(value * 0.9F));
     }
 }
 

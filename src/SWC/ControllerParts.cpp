@@ -708,9 +708,14 @@ void CSwcLMSSensorCB::setOperations(CSwcOperations* /*operations*/)
     traceBaseDoesNothing("CSwcLMSSensorCB::setOperations");
 }
 
-void CSwcLMSSensorCB::onValueChanged(std::int32_t /*ticks*/)
+void CSwcLMSSensorCB::setValue(std::int32_t /*counts*/)
 {
-    traceBaseDoesNothing("CSwcLMSSensorCB::onValueChanged");
+    traceBaseDoesNothing("CSwcLMSSensorCB::setValue");
+}
+
+std::int32_t CSwcLMSSensorCB::millimetresToCounts(float millimetres) const
+{
+    return static_cast<std::int32_t>(millimetres * 1000.0F) / m_lmsToolResolution;
 }
 
 void CSwcFunctionChainSecuring::cancel()

@@ -212,12 +212,17 @@ public:
     CSwcLMSSensorCB(ISewingController* controller, OMThread* thread);
     virtual bool startBehavior();
     virtual void setOperations(CSwcOperations* operations);
-    virtual void onValueChanged(std::int32_t ticks);
+    // The value-changed trigger with a count of the sensor.
+    virtual void setValue(std::int32_t counts);
+    // Truncated thousandths of a millimetre over the length of one count.
+    std::int32_t millimetresToCounts(float millimetres) const;
 
 protected:
     ISewingController* m_controller;
     OMThread* m_thread;
     CSwcOperations* m_operations{nullptr};
+    // Thousandths of a millimetre per sensor count.
+    std::int32_t m_lmsToolResolution{333};
 };
 
 // The one length-measurement updater of the component.

@@ -201,6 +201,7 @@ public:
         m_watch.log.add("lms.start");
         return m_watch.failing != EFailing::LmsSensor;
     }
+    void setValue(std::int32_t counts) override { m_watch.log.add("lms.setValue " + std::to_string(counts)); }
 
 private:
     SWatch m_watch;
@@ -755,6 +756,18 @@ TEST_F(SwcControllerTest, observers_handTheProcessorsEventsToTheRegistryWithThei
     for (const char* line : {"CLChangeRange 11", "CLExitScope 12", "SOChangeValue 13", "SOEnterScope 14"}) {
         EXPECT_EQ(m_trace.countLines(TCSI::Channel::SWC, TCSI::kInfo, line), 1U) << line;
     }
+}
+
+TEST_F(SwcControllerTest, lmsSensorValue_ninetyPercentInSensorCounts)
+{
+    makeController();
+    m_log.take();
+    // 9 mm of 0.333 mm counts; 0.9 mm is 2.7 counts, truncated.
+    run([&] {
+        controller().setLmsSensorValue(10.0F);
+        controller().setLmsSensorValue(1.0F);
+    });
+    EXPECT_EQ(m_log.take(), (Lines{"lms.setValue 27", "lms.setValue 2"}));
 }
 
 TEST_F(SwcControllerTest, testPins_withoutAConfiguredPointWritingDoesNothing)
