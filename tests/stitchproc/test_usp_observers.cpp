@@ -2,6 +2,7 @@
 #include "CPlainUserCB.h"
 #include "USP/CControlLinkObservers.h"
 #include "USP/CUniversalSewingProcessor.h"
+#include "USP/CUsp2003Manager.h"
 
 #include "USPI/IUniversalSewingProcessorParameterObserver.h"
 #include "support/CConsoleTraceTest.h"
