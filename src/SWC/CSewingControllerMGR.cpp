@@ -1,6 +1,7 @@
 #include "SWC/CSewingControllerMGR.h"
 
 #include "SWC/CSWCHelper.h"
+#include "SWC/CSewingController.h"
 #include "SWC/CStitchManager.h"
 #include "SWC/CSwcModeChanger.h"
 #include "SWC/SWCEvents.h"
@@ -9,11 +10,6 @@
 #include "PLAI/IPersistenceMGR.h"
 #include "SYMI/RunModes.h"
 #include "USPI/IUniversalSewingProcessor.h"
-#include "USPI/IUniversalSewingProcessorMGR.h"
-
-#include "TCSI/Assert.h"
-#include "TCSI/ModuleChannels.h"
-#include "TCSI/Trace.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -59,7 +55,6 @@ CSewingControllerMGR::~CSewingControllerMGR()
 {
     // The processor outlives this manager: it must not call into members that are gone.
     if (m_processor != nullptr) {
-        m_processor->unregisterUserCB(&m_userCallback);
         m_processor->registerErrorHandler(nullptr);
         if (CSWCHelper::getProcessor() == m_processor) {
             CSWCHelper::setProcessor(nullptr);
@@ -76,17 +71,11 @@ void CSewingControllerMGR::doCreateSubSystem()
 
 void CSewingControllerMGR::takeProcessor()
 {
-    USPI::IUniversalSewingProcessorMGR* manager = USPI::IUniversalSewingProcessorMGR::getInstance();
-    if (manager == nullptr) {
-        TCSI::trace(TCSI::Channel::SWC, TCSI::kError, TCSI::kDefault,
-                    "USPI::IUniversalSewingProcessorMGR* pUSPMgr = USPI::IUniversalSewingProcessorMGR::getInstance();  "
-                    "failed...");
-        ::assertionFailed("CSewingControllerMGR", 31);
+    // The controller took the shared processor, or reported that there is none.
+    m_processor = m_modeChanger->getController()->getItsIUniversalSewingProcessor();
+    if (m_processor == nullptr) {
         return;
     }
-    m_processor = manager->getUniversalSewingProcessor();
-    CSWCHelper::setProcessor(m_processor);
-    m_processor->registerUserCB(&m_userCallback);
     m_processor->registerErrorHandler(&m_errorHandler);
     m_processor->prepareLinks(false);
 }

@@ -1,7 +1,6 @@
 // The sewing controller's subsystem manager: runs the component's life cycle and run modes on its thread "SWC".
 #pragma once
 
-#include "SWC/CPlainMachineUserCB.h"
 #include "SWC/CTracingErrorHandler.h"
 
 #include "SWCI/ISewingControllerMGR.h"
@@ -20,11 +19,12 @@ class CSwcModeChanger;
 
 // Each step runs on the component's thread. The run-mode entries post one
 // event with the step's token to the mode changer; the step completes when
-// the mode changer lets go of the event. The create step also takes the
-// shared processor: whatever the processor binds to its maker's thread
-// binds to "SWC". Until the sewing controller sews, the manager answers as a
-// machine without sideways fabric feed or needle-bar clutch and writes the
-// processor's errors and warnings as "SWC" lines.
+// the mode changer lets go of the event. The create step makes the mode
+// changer with the sewing controller, which takes the shared processor and
+// answers it as its user: whatever the processor binds to its maker's thread
+// binds to "SWC". Until the controller's error handler takes over in the
+// first sewing mode, the manager writes the processor's errors and warnings
+// as "SWC" lines.
 class CSewingControllerMGR : public SWCI::ISewingControllerMGR {
 public:
     CSewingControllerMGR();
@@ -64,7 +64,6 @@ private:
     // The stitch regulator's sub modes 5 and 6; any other enters nothing.
     void enterRegulatorSewing(std::int32_t subMode, SYMI::CTokenRef token);
 
-    CPlainMachineUserCB m_userCallback;
     CTracingErrorHandler m_errorHandler;
     USPI::IUniversalSewingProcessor* m_processor{nullptr};
     std::unique_ptr<CStitchManager> m_stitchManager;

@@ -1,11 +1,7 @@
 #include "SWC/CSwcModeChanger.h"
 
+#include "SWC/CSewingController.h"
 #include "SWC/CSewingControllerMGR.h"
-
-#include "PARI/CPublicParamSetPacker.h"
-#include "PLAI/IPersistenceMGR.h"
-#include "TCSI/ModuleChannels.h"
-#include "TCSI/Trace.h"
 
 namespace SWC {
 
@@ -15,35 +11,31 @@ CSwcModeChanger::CSwcModeChanger(const std::string& name, CStitchManager* stitch
       m_name(name),
       m_stitchManager(stitchManager),
       m_manager(manager),
-      m_configuration(thread),
+      m_controller(std::make_unique<CSewingController>(name, stitchManager, manager, thread)),
       m_ready(*this, getRootState())
 {
     getRootState().setDefault(m_ready);
 }
 
-CSwcModeChanger::~CSwcModeChanger() = default;
+CSwcModeChanger::~CSwcModeChanger()
+{
+    m_controller->shutdown();
+}
 
 bool CSwcModeChanger::readConfiguration()
 {
-    PLAI::IPersistenceMGR* persistence = PLAI::IPersistenceMGR::getInstance();
-    if (persistence == nullptr || !persistence->loadObject(&m_configuration)) {
-        TCSI::trace(TCSI::Channel::SWC, TCSI::kError, TCSI::kDefault,
-                    std::string("Failed to load the ") + CSwcConfiguration::kClassName + "; its defaults stay");
-    }
-    // Its receivers bind to the thread that makes it: the component's.
-    if (m_publicSet == nullptr) {
-        m_publicSet = std::make_unique<PARI::CPublicParamSetPacker>(m_name);
-    }
-    if (!m_publicSet->loadAndPublish()) {
-        TCSI::trace(TCSI::Channel::SWC, TCSI::kError, TCSI::kDefault,
-                    "Failed to load the parameter set \"" + m_name + "\"; it stays empty");
-    }
-    return true;
+    return m_controller->readConfiguration();
 }
 
 bool CSwcModeChanger::initialize()
 {
-    return startBehavior();
+    const bool started = startBehavior();
+    return m_controller->initialize() && started;
+}
+
+const CSwcConfiguration& CSwcModeChanger::getConfiguration() const
+{
+    return *m_controller->getConfiguration();
 }
 
 void CSwcModeChanger::doStart()

@@ -1,7 +1,6 @@
 // The sewing controller's mode changer: takes the manager's run-mode entries and loads the controller's configuration.
 #pragma once
 
-#include "SWC/CSwcConfiguration.h"
 #include "SWC/CSwcModeChangerStates.h"
 
 #include "SWCI/SWCEventIds.h"
@@ -14,14 +13,12 @@
 #include <memory>
 #include <string>
 
-namespace PARI {
-class CPublicParamSetPacker;
-}
-
 namespace SWC {
 
+class CSewingController;
 class CSewingControllerMGR;
 class CStitchManager;
+class CSwcConfiguration;
 
 // The trigger `toSWCPrepareModeChange` with the coming run mode and sub mode.
 class CSwcPrepareModeChange : public OMEvent {
@@ -41,9 +38,9 @@ private:
 
 // Until the sewing modes are built, every entry is taken at once: the step
 // completes when the event holding the token is destroyed after handling.
-// The mode changer owns the configuration and the component's public
-// parameter set "SWC"; a missing or unreadable one is an Error line and the
-// start goes on with the defaults.
+// The mode changer makes the sewing controller with itself, on the
+// component's thread, and has it initialised and configured in the
+// manager's steps; it shuts the controller down before deleting it.
 class CSwcModeChanger : public OMReactive {
 public:
     CSwcModeChanger(const std::string& name, CStitchManager* stitchManager, CSewingControllerMGR* manager,
@@ -54,14 +51,15 @@ public:
 
     const char* getReactiveName() const override { return "CSwcModeChanger"; }
 
-    // Always true: what could not be loaded is reported and left at its defaults.
+    // The controller's configuration step.
     bool readConfiguration();
-    // Starts the behaviour; false when it was started before.
+    // Starts the behaviour and initialises the controller; false when either fails.
     bool initialize();
     void doStart();
     void prepareModeChange(std::int32_t runMode, std::int32_t subMode);
 
-    const CSwcConfiguration& getConfiguration() const { return m_configuration; }
+    const CSwcConfiguration& getConfiguration() const;
+    CSewingController* getController() const { return m_controller.get(); }
     bool isInSewingMode() const { return m_inSewingMode.load(std::memory_order_relaxed); }
     bool isInSilentMode() const { return m_inSilentMode.load(std::memory_order_relaxed); }
 
@@ -74,8 +72,7 @@ private:
     std::string m_name;
     CStitchManager* m_stitchManager;
     CSewingControllerMGR* m_manager;
-    CSwcConfiguration m_configuration;
-    std::unique_ptr<PARI::CPublicParamSetPacker> m_publicSet;
+    std::unique_ptr<CSewingController> m_controller;
     std::atomic<bool> m_inSewingMode{false};
     std::atomic<bool> m_inSilentMode{false};
     CSwcModeChanger_Ready m_ready;

@@ -104,4 +104,26 @@ TEST(SewingControllerProgram, withoutItsConfiguration_oneErrorLineNamesIt_andThe
     EXPECT_TRUE(linesContaining(lines, "Fatal Error").empty()) << ::testing::PrintToString(lines);
 }
 
+TEST(SewingControllerProgram, withItsChannelAtInfo_theControllerAnnouncesItsWorkerAndMainDrive)
+{
+    blackbox::CProgramRun run;
+    ASSERT_TRUE(run.isPrepared());
+    setTraceLevels(run, "SYM=4 SWC=4");
+    ASSERT_TRUE(run.start());
+    ASSERT_TRUE(run.waitForLine(kStarted)) << ::testing::PrintToString(run.lines());
+    stop(run);
+    const std::vector<std::string> lines = run.lines();
+    const std::vector<std::string> worker =
+        linesContaining(lines, " * Strategy \"SewingWorkerDualLayerCoords\"  loaded by ");
+    const std::vector<std::string> mainDrive =
+        linesContaining(lines, " * Strategy \"MainDriveComposition\"          loaded by PreInitialization");
+    ASSERT_EQ(worker.size(), 1U) << ::testing::PrintToString(lines);
+    ASSERT_EQ(mainDrive.size(), 1U) << ::testing::PrintToString(lines);
+    EXPECT_NE(worker.front().find("SWC/Info"), std::string::npos) << worker.front();
+    // Each banner stands between two lines of 68 stars.
+    EXPECT_EQ(linesContaining(lines, " " + std::string(68, '*')).size(), 4U) << ::testing::PrintToString(lines);
+    EXPECT_TRUE(linesContaining(lines, "SWC/Error").empty()) << ::testing::PrintToString(lines);
+    EXPECT_TRUE(linesContaining(lines, "Assertion failed").empty()) << ::testing::PrintToString(lines);
+}
+
 }  // namespace

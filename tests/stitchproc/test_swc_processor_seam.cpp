@@ -1,33 +1,63 @@
 // The sewing controller's create step takes the shared processor, answers it as its user and writes its errors as "SWC" lines.
+#include "SWC/CSewingController.h"
+#include "SWC/CSewingControllerCB.h"
 #include "SWC/CSewingControllerMGR.h"
+#include "SWC/CSwcModeChanger.h"
 #include "USP/CErrorManager.h"
 #include "USP/CUniversalSewingProcessor.h"
 #include "USP/CUniversalSewingProcessorMGR.h"
 #include "USP/CUsp2003Manager.h"
 
 #include "USPI/IUniversalSewingProcessorMGR.h"
-#include "support/CConsoleTraceTest.h"
+#include "support/MessageThreadsFixture.h"
+
+#include "CLockedTraceRecorder.h"
+#include "TCSI/ModuleChannels.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 namespace {
 
-class SwcProcessorSeamTest : public testsupport::CConsoleTraceTest {};
+// The manager on its own thread "SWC": the controller's receivers bind to it.
+class SwcProcessorSeamTest : public testsupport::MessageThreadsFixture {
+protected:
+    SwcProcessorSeamTest() : MessageThreadsFixture(m_trace) {}
+    void SetUp() override
+    {
+        MessageThreadsFixture::SetUp();
+        m_thread = makeOwnerThread("SWC", 13);
+        m_manager = std::make_unique<SWC::CSewingControllerMGR>();
+        m_manager->setThread(m_thread);
+    }
+    void TearDown() override
+    {
+        runOn(m_thread, [this] { m_manager.reset(); });
+        MessageThreadsFixture::TearDown();
+    }
+    std::size_t countLines(const TCSI::CTraceChannel& channel, std::int32_t level, const std::string& part)
+    {
+        return m_trace.countLines(channel, level, part);
+    }
+
+    paramstest::CLockedTraceRecorder m_trace;
+    OMThread* m_thread{nullptr};
+    std::unique_ptr<SWC::CSewingControllerMGR> m_manager;
+};
 
 TEST_F(SwcProcessorSeamTest, createStepWithoutProcessorManagerIsAnErrorLineAndAnAssertion)
 {
     ASSERT_EQ(USPI::IUniversalSewingProcessorMGR::getInstance(), nullptr);
-    SWC::CSewingControllerMGR manager;
-    manager.doCreateSubSystem();
-    EXPECT_EQ(manager.getItsIUniversalSewingProcessor(), nullptr);
-    const std::string trace = takeTrace();
-    EXPECT_NE(trace.find("SWC/Error"), std::string::npos) << trace;
-    EXPECT_NE(trace.find("USPI::IUniversalSewingProcessorMGR::getInstance();  failed..."), std::string::npos) << trace;
-    ASSERT_EQ(assertions().size(), 1U);
-    EXPECT_EQ(assertions().front().first, "CSewingControllerMGR");
-    assertions().clear();
+    runOn(m_thread, [this] { m_manager->doCreateSubSystem(); });
+    EXPECT_EQ(m_manager->getItsIUniversalSewingProcessor(), nullptr);
+    EXPECT_EQ(
+        countLines(TCSI::Channel::SWC, TCSI::kError, "USPI::IUniversalSewingProcessorMGR::getInstance();  failed..."),
+        1U);
+    // The controller asks for the processor; the manager reports nothing twice.
+    EXPECT_EQ(m_trace.takeAssertionsOf("CSewingController"), 1U);
+    EXPECT_TRUE(assertions().empty());
 }
 
 TEST_F(SwcProcessorSeamTest, createStepRegistersTheUserCallbackAndTheErrorHandlerOnTheSharedProcessor)
@@ -37,30 +67,37 @@ TEST_F(SwcProcessorSeamTest, createStepRegistersTheUserCallbackAndTheErrorHandle
     USPI::IUniversalSewingProcessorMGR::setInstance(processorManager);
     auto* shared = static_cast<USP::CUniversalSewingProcessor*>(processorManager->getUniversalSewingProcessor());
     auto* errorManager = static_cast<USP::CErrorManager*>(shared->getRoot().getErrorManager());
-    {
-        SWC::CSewingControllerMGR manager;
-        manager.doCreateSubSystem();
-        EXPECT_EQ(manager.getItsIUniversalSewingProcessor(), shared);
-        USPI::IUniversalSewingProcessorUserCB* callback =
-            shared->getUserCallbackHolder().getItsIUniversalSewingProcessorUserCB();
-        ASSERT_NE(callback, nullptr);
+    runOn(m_thread, [this] { m_manager->doCreateSubSystem(); });
+    EXPECT_EQ(m_manager->getItsIUniversalSewingProcessor(), shared);
+    USPI::IUniversalSewingProcessorUserCB* callback =
+        shared->getUserCallbackHolder().getItsIUniversalSewingProcessorUserCB();
+    ASSERT_NE(callback, nullptr);
+    EXPECT_EQ(callback, m_manager->getModeChanger()->getController()->getProcessorCallback());
+    runOn(m_thread, [&] {
+        // The controller's stand-in worker has no axes; nothing runs, so a
+        // combination may be initialised.
         EXPECT_TRUE(callback->initCombination());
         EXPECT_FALSE(callback->hasFabricFeedX());
         EXPECT_FALSE(callback->hasNeedleBarClutch());
         EXPECT_EQ(callback->getStitchSnapshot(true), nullptr);
-        ASSERT_NE(errorManager->getErrorHandler(), nullptr);
+    });
+    ASSERT_NE(errorManager->getErrorHandler(), nullptr);
 
-        takeTrace();
+    runOn(m_thread, [&] {
         errorManager->doError(static_cast<USPI::EError>(9), "   detail");
         errorManager->doWarning(static_cast<USPI::EWarning>(6));
-        const std::string trace = takeTrace();
-        EXPECT_NE(trace.find("SWC/Error"), std::string::npos) << trace;
-        EXPECT_NE(trace.find("USP error 9: A segment needs at least 2 actions.      detail"), std::string::npos)
-            << trace;
-        EXPECT_NE(trace.find("SWC/Warning"), std::string::npos) << trace;
-        EXPECT_NE(trace.find("USP warning 6: unknown warning"), std::string::npos) << trace;
-    }
+    });
+    EXPECT_EQ(
+        countLines(TCSI::Channel::SWC, TCSI::kError, "USP error 9: A segment needs at least 2 actions.      detail"),
+        1U);
+    EXPECT_EQ(countLines(TCSI::Channel::SWC, TCSI::kWarning, "USP warning 6: unknown warning"), 1U);
+
     // The manager gone, the processor calls nothing of it any more.
+    EXPECT_TRUE(assertions().empty());
+    runOn(m_thread, [this] { m_manager.reset(); });
+    // The test's manager only borrows the thread of another owner, so
+    // letting go of it as an owner is refused.
+    m_trace.takeAssertionsOf("CWorkingThread");
     EXPECT_EQ(shared->getUserCallbackHolder().getItsIUniversalSewingProcessorUserCB(), nullptr);
     EXPECT_EQ(errorManager->getErrorHandler(), nullptr);
     EXPECT_TRUE(assertions().empty());

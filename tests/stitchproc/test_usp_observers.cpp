@@ -1,7 +1,8 @@
 // The processor's registrations on the sewing side: control-link observers once each, one user callback.
-#include "SWC/CPlainMachineUserCB.h"
+#include "CPlainUserCB.h"
 #include "USP/CControlLinkObservers.h"
 #include "USP/CUniversalSewingProcessor.h"
+#include "USP/CUsp2003Manager.h"
 
 #include "USPI/IUniversalSewingProcessorParameterObserver.h"
 #include "support/CConsoleTraceTest.h"
@@ -87,8 +88,8 @@ TEST_F(UspObserversTest, anObserverTakenOutWhileOthersAreToldIsNotCalled)
 TEST_F(UspObserversTest, aSecondUserCallbackReplacesTheFirstAndNullKeepsIt)
 {
     USP::CUniversalSewingProcessor processor;
-    SWC::CPlainMachineUserCB first;
-    SWC::CPlainMachineUserCB second;
+    testsupport::CPlainUserCB first;
+    testsupport::CPlainUserCB second;
     processor.registerUserCB(&first);
     processor.registerUserCB(&second);
     EXPECT_EQ(processor.getUserCallbackHolder().getItsIUniversalSewingProcessorUserCB(), &second);

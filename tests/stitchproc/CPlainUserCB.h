@@ -1,15 +1,15 @@
-// The processor's user callback of a machine without sideways fabric feed or needle-bar clutch, until the sewing controller answers itself.
+// A processor user callback that answers as a machine without sideways fabric feed or needle-bar clutch, for the processor's registration tests.
 #pragma once
 
 #include "USPI/IUniversalSewingProcessorUserCB.h"
 
 #include <cstdint>
 
-namespace SWC {
+namespace testsupport {
 
 // A combination may always be initialised; every other query answers false
 // or null and every notification is taken without effect.
-class CPlainMachineUserCB : public USPI::IUniversalSewingProcessorUserCB {
+class CPlainUserCB : public USPI::IUniversalSewingProcessorUserCB {
 public:
     void notifyReserved(std::int32_t /*a*/, std::int32_t /*b*/, std::int32_t /*c*/, std::int32_t /*d*/) override {}
     bool notifyOperationsRegistry(PARI::IParameterSet& /*parameters*/) override { return false; }
@@ -44,4 +44,4 @@ public:
     void requestMaxDifferenceRecalculation(std::int32_t /*flags*/) override {}
 };
 
-}  // namespace SWC
+}  // namespace testsupport
