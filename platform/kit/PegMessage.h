@@ -38,6 +38,9 @@ constexpr std::uint16_t kPanBegin = 48;
 constexpr std::uint16_t kPanChange = 49;
 constexpr std::uint16_t kPanEnd = 50;
 constexpr std::uint16_t kTwoFingerTap = 51;
+// Show an area: a scrolling panel brings the content rows `extra` (y) to
+// `extra` + `data` (height) into view.
+constexpr std::uint16_t kShowArea = 52;
 constexpr std::uint16_t kWidgetDestroy = 16384;
 }  // namespace PegMsg
 

@@ -40,8 +40,9 @@ public:
 
     // Appends `child` on top of the others (taking it from its old parent);
     // a child that joins the displayed tree gets the show message. Without
-    // `draw` nothing is invalidated.
-    void add(PegThing* child, bool draw = true);
+    // `draw` nothing is invalidated. Containers that place their children
+    // elsewhere (a grid with a scroll host) override it.
+    virtual void add(PegThing* child, bool draw = true);
     // Unlinks `child` (not deleted); answers it, or null when it is not a
     // child. A shown child gets the hide message.
     PegThing* remove(PegThing* child, bool draw = true);
