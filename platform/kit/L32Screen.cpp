@@ -225,6 +225,14 @@ void L32Screen::ellipse(const PegRect& rect, const PegBrush& brush)
     }
 }
 
+void L32Screen::circle(PegPoint centre, int radius, const PegBrush& brush)
+{
+    if (radius < 0) {
+        return;
+    }
+    ellipse(PegRect(centre.x - radius, centre.y - radius, centre.x + radius, centre.y + radius), brush);
+}
+
 template <typename Paint> void L32Screen::forEachOpaque(PegPoint at, const PegBitmap& picture, Paint paint)
 {
     const PegRect area = PegRect(at.x, at.y, at.x + picture.width - 1, at.y + picture.height - 1).intersect(getClip());

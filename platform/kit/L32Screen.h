@@ -53,6 +53,8 @@ public:
     void line(int x1, int y1, int x2, int y2, PegColor color, int width = 1, bool blend = false);
     void rectangle(const PegRect& rect, const PegBrush& brush);
     void ellipse(const PegRect& rect, const PegBrush& brush);
+    // A circle (a disc with `PegBrush::kFill`) of `radius` around `centre`.
+    void circle(PegPoint centre, int radius, const PegBrush& brush);
     // Bitmap effects: plain, with a shadow to the lower right, greyed.
     static constexpr int kBitmapPlain = 0;
     static constexpr int kBitmapShadow = 1;

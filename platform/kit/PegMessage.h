@@ -13,6 +13,8 @@ class PegThing;
 namespace PegMsg {
 constexpr std::uint16_t kDestroy = 3;
 constexpr std::uint16_t kSize = 4;
+// Ends a dialog's modal execution; the data word is its result.
+constexpr std::uint16_t kClose = 6;
 constexpr std::uint16_t kHide = 7;
 constexpr std::uint16_t kShow = 8;
 constexpr std::uint16_t kPointerMove = 9;
