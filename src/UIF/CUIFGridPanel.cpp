@@ -55,6 +55,23 @@ CUIFGridPanel::CUIFGridPanel(std::int16_t x, std::int16_t y, std::int16_t width,
     replaceHeld(m_visibilityAction, new CItemVisibilityChanged(this));
 }
 
+CUIFGridPanel::CUIFGridPanel(const CUIFGridPanel& other) : CUIFPanel(other), m_settings(other.m_settings)
+{
+    replaceHeld(m_visibilityAction, new CItemVisibilityChanged(this));
+    for (PegThing* child = getFirstChild(); child != nullptr; child = child->getNext()) {
+        if (CUIFWidget* widget = asWidget(child)) {
+            watchVisibility(widget);
+            m_items.push_back(widget);
+        }
+    }
+    sortItems();
+}
+
+CUIFWidget* CUIFGridPanel::clone()
+{
+    return new CUIFGridPanel(*this);
+}
+
 CUIFGridPanel::~CUIFGridPanel()
 {
     m_visibilityAction->detach();

@@ -31,8 +31,10 @@ public:
 
     CUIFGridPanel(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height, std::uint16_t id = 0,
                   std::uint16_t style = 0);
+    // The copy `clone` makes: settings and the cloned children as items (a
+    // scroll host's items are not copied).
+    CUIFGridPanel(const CUIFGridPanel& other);
     ~CUIFGridPanel() override;
-    CUIFGridPanel(const CUIFGridPanel&) = delete;
 
     static void* operator new(std::size_t size);
     static void operator delete(void* block, std::size_t size) noexcept;
@@ -40,8 +42,7 @@ public:
     int message(const PegMessage& message) override;
     // Into the scroll host when there is one.
     void add(PegThing* child, bool draw = true) override;
-    // A grid is not copied: builders make each one.
-    CUIFWidget* clone() override { return nullptr; }
+    CUIFWidget* clone() override;
 
     void setCellSize(std::int32_t width, std::int32_t height);
     void setGaps(std::int32_t columnGap, std::int32_t rowGap);

@@ -80,6 +80,7 @@ CUIFList::~CUIFList()
     delete[] m_pageText;
     m_pageText = nullptr;
     for (CListItem* item : m_items) {
+        item->detach();
         item->release();
     }
     m_items.clear();
@@ -140,11 +141,10 @@ void CUIFList::setGlobalOptionFlags(std::uint32_t bits, bool on)
 
 void CUIFList::replaceControl(CScrollItem*& held, CUIFWidget* widget, std::int32_t direction)
 {
+    // The old control keeps the detached action: it may be gone already
+    // when the list goes.
     if (held != nullptr) {
         held->detach();
-        if (held->widget() != nullptr) {
-            held->widget()->removeClickAction(held);
-        }
         replaceHeld(held, static_cast<CScrollItem*>(nullptr));
     }
     if (widget != nullptr) {

@@ -27,6 +27,7 @@ public:
     public:
         CListItem(CUIFList* list, CUIFWidget* widget, std::int32_t index);
         void execute(CUIFWidget* widget) override;
+        void detach() { m_list = nullptr; }
         CUIFWidget* widget() const { return m_widget; }
         std::int32_t index() const { return m_index; }
 

@@ -319,6 +319,26 @@ TEST_F(GridPanelLayout, itemsWithoutUserValues_shareWhatRemainsEqually)
     EXPECT_EQ(layout.hostRect(3), PegRect(0, 0, 319, 99));
 }
 
+TEST_F(GridPanelLayout, clone_laysOutItsCopiedItems)
+{
+    auto* grid = new UIF::CUIFGridPanel(0, 0, 200, 100);
+    grid->setColumns(2);
+    for (int i = 0; i < 3; ++i) {
+        auto* added = item("c");
+        added->setPosition(PegPoint{static_cast<std::int16_t>(i * 70), 0});
+        grid->add(added, false);
+    }
+    UIF::CUIFWidget* copy = grid->clone();
+    delete grid;
+    ASSERT_NE(copy, nullptr);
+    show(copy);
+    std::vector<PegRect> placed;
+    for (PegThing* child = copy->getFirstChild(); child != nullptr; child = child->getNext()) {
+        placed.push_back(child->getRect());
+    }
+    EXPECT_EQ(placed, (std::vector<PegRect>{PegRect(0, 0, 59, 39), PegRect(60, 0, 119, 39), PegRect(0, 40, 59, 79)}));
+}
+
 TEST_F(GridPanelLayout, scrolling_hostsTheItemsInAScrollablePanelBesideTheGrid)
 {
     auto* page = new CUIFPanel(0, 0, 480, 272);
