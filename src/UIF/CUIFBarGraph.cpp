@@ -19,8 +19,8 @@ int truncated(float value)
 
 }  // namespace
 
-CUIFBarGraph::CUIFBarGraph(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height,
-                           std::uint16_t id, std::uint16_t style)
+CUIFBarGraph::CUIFBarGraph(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height, std::uint16_t id,
+                           std::uint16_t style)
     : CUIFBarGraph(x, y, width, height, new CUIFDefaultValueModel, id, style)
 {
 }
@@ -257,13 +257,13 @@ void CUIFBarGraph::placeMarker()
     const int markerWidth = moved.width();
     const int markerHeight = moved.height();
     if (isHorizontal()) {
-        const int left = truncated(static_cast<float>(r.left) + static_cast<float>(r.width()) * (v - range.start) /
-                                                                     range.range()) -
-                         markerWidth / 2;
+        const int left =
+            truncated(static_cast<float>(r.left) + static_cast<float>(r.width()) * (v - range.start) / range.range()) -
+            markerWidth / 2;
         moved = PegRect(left, moved.top, left + markerWidth - 1, moved.bottom);
     } else {
-        const int top = truncated(static_cast<float>(r.bottom) - static_cast<float>(r.height()) *
-                                                                     (v - range.start) / range.range()) -
+        const int top = truncated(static_cast<float>(r.bottom) -
+                                  static_cast<float>(r.height()) * (v - range.start) / range.range()) -
                         markerHeight / 2;
         moved = PegRect(moved.left, top, moved.right, top + markerHeight - 1);
     }
@@ -437,7 +437,8 @@ void CUIFBarGraph::drawFrame()
     if (shownOn == nullptr || values() == nullptr) {
         return;
     }
-    CUIFVisualAspect* const aspect = stateNumber() == kStatePressed ? findVisualAspect(kStatePressed) : findVisualAspect(0);
+    CUIFVisualAspect* const aspect =
+        stateNumber() == kStatePressed ? findVisualAspect(kStatePressed) : findVisualAspect(0);
     if (aspect == nullptr || aspect->frameStyle() == 8) {
         return;
     }

@@ -117,8 +117,8 @@ CUIFFader::CUIFFader(CUIFWidget* widget, std::int32_t direction, std::int32_t of
 }
 
 CUIFFader::CUIFFader(std::int32_t direction, std::int32_t baseX, std::int32_t baseY, std::int32_t offsetX,
-                     std::int32_t offsetY, std::int32_t curve, std::int32_t durationMs,
-                     IUIFActionPosCB* positionAction, IUIFActionCB* endAction)
+                     std::int32_t offsetY, std::int32_t curve, std::int32_t durationMs, IUIFActionPosCB* positionAction,
+                     IUIFActionCB* endAction)
     : m_curve(curve),
       m_offsetX(offsetX),
       m_offsetY(offsetY),
@@ -180,9 +180,8 @@ double CUIFFader::ease(std::int32_t curve, double h)
     }
 }
 
-std::vector<CUIFFader::SPoint> CUIFFader::buildPath(std::int32_t direction, std::int32_t offsetX,
-                                                    std::int32_t offsetY, std::int32_t curve,
-                                                    std::int32_t durationMs)
+std::vector<CUIFFader::SPoint> CUIFFader::buildPath(std::int32_t direction, std::int32_t offsetX, std::int32_t offsetY,
+                                                    std::int32_t curve, std::int32_t durationMs)
 {
     SPoint start;
     SPoint end;
@@ -267,8 +266,7 @@ int CUIFFader::message(const PegMessage& message)
 
 bool CUIFFader::ancestorDrawnFromSnapshot() const
 {
-    for (PegThing* up = m_target->getParent(); up != nullptr && up->getType() == kTypeWidget;
-         up = up->getParent()) {
+    for (PegThing* up = m_target->getParent(); up != nullptr && up->getType() == kTypeWidget; up = up->getParent()) {
         if (static_cast<CUIFWidget*>(up)->snapshot() != nullptr) {
             return true;
         }

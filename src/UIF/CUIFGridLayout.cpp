@@ -17,8 +17,7 @@ std::int32_t CUIFGridLayout::rows(std::size_t itemCount) const
     return (n + m_settings.columns - 1) / m_settings.columns;
 }
 
-void CUIFGridLayout::share(std::vector<SItem>& items, std::int32_t room, std::int32_t units,
-                           std::int32_t SItem::* side)
+void CUIFGridLayout::share(std::vector<SItem>& items, std::int32_t room, std::int32_t units, std::int32_t SItem::*side)
 {
     if (units <= 0) {
         return;
@@ -80,10 +79,10 @@ PegRect CUIFGridLayout::hostRect(std::size_t itemCount) const
     const SUIFGridSettings& s = m_settings;
     const std::int32_t c = s.columns;
     const std::int32_t r = rows(itemCount);
-    const std::int32_t w = s.cellWidth > 0 ? c * s.cellWidth + (c - 1) * s.columnGap + s.rightMargin + s.leftMargin
-                                           : m_host.width();
-    const std::int32_t h = s.cellHeight > 0 ? r * s.cellHeight + (r - 1) * s.rowGap + s.bottomMargin + s.topMargin
-                                            : m_host.height();
+    const std::int32_t w =
+        s.cellWidth > 0 ? c * s.cellWidth + (c - 1) * s.columnGap + s.rightMargin + s.leftMargin : m_host.width();
+    const std::int32_t h =
+        s.cellHeight > 0 ? r * s.cellHeight + (r - 1) * s.rowGap + s.bottomMargin + s.topMargin : m_host.height();
     return PegRect(m_host.left, m_host.top, m_host.left + w - 1, m_host.top + h - 1);
 }
 

@@ -45,8 +45,7 @@ public:
 
 private:
     // Shares `room` among the items' sides (`side` selects width or height).
-    static void share(std::vector<SItem>& items, std::int32_t room, std::int32_t units,
-                      std::int32_t SItem::* side);
+    static void share(std::vector<SItem>& items, std::int32_t room, std::int32_t units, std::int32_t SItem::*side);
 
     SUIFGridSettings m_settings;
     PegRect m_host;

@@ -48,8 +48,8 @@ void CUIFGridPanel::CItemVisibilityChanged::execute(CUIFWidget* /*widget*/)
     }
 }
 
-CUIFGridPanel::CUIFGridPanel(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height,
-                             std::uint16_t id, std::uint16_t style)
+CUIFGridPanel::CUIFGridPanel(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height, std::uint16_t id,
+                             std::uint16_t style)
     : CUIFPanel(x, y, width, height, id, style)
 {
     replaceHeld(m_visibilityAction, new CItemVisibilityChanged(this));

@@ -171,7 +171,8 @@ CUIFPresentationModel* CUIFList::textModel()
         if (m_pageText == nullptr) {
             m_pageText = new char[kPageTextSize]{};
         }
-        replaceHeld(m_textModel, static_cast<CUIFPresentationModel*>(new CUIFSimpleTextPresentationModel(m_pageText, false)));
+        replaceHeld(m_textModel,
+                    static_cast<CUIFPresentationModel*>(new CUIFSimpleTextPresentationModel(m_pageText, false)));
         updatePageText();
     }
     return m_textModel;

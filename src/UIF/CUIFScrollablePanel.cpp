@@ -252,8 +252,8 @@ void CUIFScrollablePanel::showArea(std::int32_t y, std::int32_t areaHeight)
     if (v1 - areaHeight / 2 <= y && y <= v2 - 3 * areaHeight / 4) {
         return;
     }
-    m_position = contentHeight - y < viewHeight ? static_cast<float>(viewHeight - contentHeight)
-                                                : static_cast<float>(-y);
+    m_position =
+        contentHeight - y < viewHeight ? static_cast<float>(viewHeight - contentHeight) : static_cast<float>(-y);
     applyPosition();
     updateRect();
 }

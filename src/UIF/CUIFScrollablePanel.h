@@ -19,8 +19,8 @@ public:
     static constexpr std::uint16_t kScrollTimer = 143;
     static constexpr std::uint32_t kPoolBlocks = 150;
 
-    CUIFScrollablePanel(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height,
-                        std::uint16_t id = 0, std::uint16_t style = 0);
+    CUIFScrollablePanel(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height, std::uint16_t id = 0,
+                        std::uint16_t style = 0);
     CUIFScrollablePanel(const CUIFScrollablePanel& other);
     ~CUIFScrollablePanel() override;
 

@@ -50,8 +50,8 @@ CUIFVisualAspect* look(std::uint32_t state, const CUIFColor& fill, std::uint32_t
     return aspect;
 }
 
-template <typename W> W* styled(W* widget, const CUIFColor& fill, std::uint32_t frameStyle, const char* label,
-                                bool modelText = false)
+template <typename W>
+W* styled(W* widget, const CUIFColor& fill, std::uint32_t frameStyle, const char* label, bool modelText = false)
 {
     widget->addVisualAspect(look(0, fill, frameStyle, label, modelText));
     widget->addVisualAspect(look(2, fill, frameStyle, label, modelText));
@@ -135,9 +135,8 @@ UIF::CUIFPanel* CUIM43ToolkitPages::buildListPage(std::int16_t width, std::int16
     auto* forward = styled(new UIF::CUIFActionButton(360, 110, 80, 40), CUIFColor(230, 230, 230, 0), 4, ">>");
     m_list->setScrollForwardWidget(back);
     m_list->setScrollBackWidget(forward);
-    auto* pageText =
-        styled(new UIF::CUIFPanel(180, 110, 120, 40, m_list->textModel()), CUIFColor(255, 255, 255, 0), 1, nullptr,
-               true);
+    auto* pageText = styled(new UIF::CUIFPanel(180, 110, 120, 40, m_list->textModel()), CUIFColor(255, 255, 255, 0), 1,
+                            nullptr, true);
     page->add(m_list, false);
     page->add(back, false);
     page->add(forward, false);
@@ -185,8 +184,8 @@ UIF::CUIFPanel* CUIM43ToolkitPages::buildSliderPage(std::int16_t width, std::int
     m_slider->setMarker(kMarkerId);
     auto* marker = styled(new UIF::CUIFPanel(32, 52, 16, 40, static_cast<std::uint16_t>(kMarkerId)),
                           CUIFColor(250, 120, 0, 0), 4, nullptr);
-    auto* value = styled(new UIF::CUIFPanel(200, 120, 80, 40, m_sliderValue), CUIFColor(255, 255, 255, 0), 1,
-                         nullptr, true);
+    auto* value =
+        styled(new UIF::CUIFPanel(200, 120, 80, 40, m_sliderValue), CUIFColor(255, 255, 255, 0), 1, nullptr, true);
     page->add(m_slider, false);
     page->add(marker, false);
     page->add(value, false);

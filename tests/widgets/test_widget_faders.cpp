@@ -171,8 +171,7 @@ TEST_F(FaderWidget, withoutWidget_reportsBaseAndPointToThePositionAction)
     fader->execute(nullptr);
     pump();
     tick(3);
-    EXPECT_EQ(positions->points,
-              (std::vector<CUIFFader::SPoint>{{10, 20}, {60, 20}, {110, 20}}));
+    EXPECT_EQ(positions->points, (std::vector<CUIFFader::SPoint>{{10, 20}, {60, 20}, {110, 20}}));
     positions->release();
 }
 

@@ -71,8 +71,10 @@ TEST_F(ListWidget, selection_scrollsByPages_pageTextAndControlsFollow)
         bool back;
         bool forward;
     };
-    const Case cases[] = {{9.0f, 8, "3 / 5", true, true}, {19.0f, 16, "5 / 5", true, false},
-                          {2.0f, 0, "1 / 5", false, true}, {12.0f, 12, "4 / 5", true, true}};
+    const Case cases[] = {{9.0f, 8, "3 / 5", true, true},
+                          {19.0f, 16, "5 / 5", true, false},
+                          {2.0f, 0, "1 / 5", false, true},
+                          {12.0f, 12, "4 / 5", true, true}};
     for (const Case& c : cases) {
         m_values->setValue(c.selected);
         EXPECT_EQ(twenty->scrollPosition(), c.offset) << c.selected;

@@ -243,7 +243,8 @@ TEST_F(GridPanelLayout, threeColumnsSevenItems_threeRows_hidingOneRearrangesAtOn
     for (int i = 0; i < 7; ++i) {
         items.push_back(item(kLabels[i]));
         // Added in a scattered order: the grid sorts them by place.
-        items.back()->setPosition(PegPoint{static_cast<std::int16_t>(i % 3 * 70), static_cast<std::int16_t>(i / 3 * 50)});
+        items.back()->setPosition(
+            PegPoint{static_cast<std::int16_t>(i % 3 * 70), static_cast<std::int16_t>(i / 3 * 50)});
         grid->add(items.back(), false);
     }
     show(grid);
@@ -348,7 +349,8 @@ TEST_F(GridPanelLayout, scrolling_hostsTheItemsInAScrollablePanelBesideTheGrid)
     std::vector<UIF::CUIFActionButton*> items;
     for (int i = 0; i < 20; ++i) {
         items.push_back(item("x"));
-        items.back()->setPosition(PegPoint{static_cast<std::int16_t>(i % 2 * 70), static_cast<std::int16_t>(i / 2 * 50)});
+        items.back()->setPosition(
+            PegPoint{static_cast<std::int16_t>(i % 2 * 70), static_cast<std::int16_t>(i / 2 * 50)});
         grid->add(items.back(), false);
     }
     page->add(grid, false);
