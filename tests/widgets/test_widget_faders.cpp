@@ -27,9 +27,10 @@ protected:
         m_faders.push_back(fader);
         return fader;
     }
+    // The faders go first: a kit object tells the presentation manager of
+    // its end.
     void TearDown() override
     {
-        m_root.reset();
         for (CUIFFader* fader : m_faders) {
             fader->release();
         }
