@@ -1,4 +1,7 @@
-// The test screen on a headless 480 x 272 kit: a full redraw of the "Buttons" page, a click on "+" with its redraw, and the snapshot's capture (under the display lock) and compression.
+// The test screen on a headless 480 x 272 kit: a full redraw of the "Buttons" page, a click on "+" with its redraw, the snapshot's capture (under the display lock) and compression, a glide step of a scrollable panel of 100 buttons, and a template list of 200 entries built.
+#include "UIF/CUIFActionButton.h"
+#include "UIF/CUIFList.h"
+#include "UIF/CUIFScrollablePanel.h"
 #include "UIF/CUIFWidget.h"
 #include "UIM43/CUIM43TestScreen.h"
 
@@ -125,6 +128,111 @@ void BM_SnapshotCaptureAndCompress(benchmark::State& state)
     state.counters["ratio"] = plain > 0 ? static_cast<double>(rowWise) / static_cast<double>(plain) : 0.0;
 }
 BENCHMARK(BM_SnapshotCaptureAndCompress)->Unit(benchmark::kMicrosecond);
+
+// A bare kit for widgets of a benchmark's own.
+class CBareKit {
+public:
+    CBareKit()
+    {
+        PegThing::setScreen(&m_screen);
+        PegThing::setMessageQueue(&m_queue);
+        m_root = std::make_unique<PegPresentationManager>(m_screen.getRect());
+        PegThing::setPresentation(m_root.get());
+    }
+    ~CBareKit()
+    {
+        m_root.reset();
+        PegThing::setPresentation(nullptr);
+        PegThing::setMessageQueue(nullptr);
+        PegThing::setScreen(nullptr);
+    }
+    void idle()
+    {
+        UIF::CUIFWidget::redrawDirtyRegion();
+        m_root->redraw();
+    }
+    void pointer(std::uint16_t type, int x, int y, int dy)
+    {
+        PegMessage message(type);
+        message.point = PegPoint{static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)};
+        message.rect.bottom = static_cast<std::int16_t>(dy);
+        message.data = type == PegMsg::kPointerUp ? 0 : 1;
+        m_root->dispatch(message);
+    }
+
+    L32Screen m_screen{PegRect(0, 0, 479, 271)};
+    PegMessageQueue m_queue;
+    std::unique_ptr<PegPresentationManager> m_root;
+};
+
+UIF::CUIFVisualAspect* buttonLook()
+{
+    auto* aspect = new UIF::CUIFVisualAspect(0);
+    aspect->fillColor() = UIF::CUIFColor(190, 210, 230, 0);
+    aspect->frameColor() = UIF::CUIFColor(0, 0, 0, 0);
+    aspect->setFrameStyle(4);
+    return aspect;
+}
+
+// One 50 ms step of a gliding panel of 100 buttons with the loop turn's
+// redraw; the panel is flung again, up or down, whenever it comes to rest.
+void BM_FlingTickOverHundredButtons(benchmark::State& state)
+{
+    CBareKit kit;
+    auto* panel = new UIF::CUIFScrollablePanel(0, 0, 480, 50 * 58);
+    for (int i = 0; i < 100; ++i) {
+        auto* button = new UIF::CUIFActionButton(static_cast<std::int16_t>(10 + i % 2 * 235),
+                                                 static_cast<std::int16_t>(4 + i / 2 * 58), 225, 50);
+        button->addVisualAspect(buttonLook());
+        panel->add(button, false);
+    }
+    kit.m_root->add(panel);
+    kit.idle();
+    PegMessage tick(PegMsg::kTimer, panel);
+    tick.data = UIF::CUIFScrollablePanel::kScrollTimer;
+    int flings = 0;
+    for (auto _ : state) {
+        if (!panel->isMoving()) {
+            const int dy = panel->scrollPosition() < -1000.0f ? 60 : -60;
+            kit.pointer(PegMsg::kPointerDown, 240, 136, 0);
+            kit.pointer(PegMsg::kPointerMove, 240, 136 + dy, dy);
+            panel->message(tick);
+            kit.pointer(PegMsg::kPointerUp, 240, 136 + dy, 0);
+            ++flings;
+        }
+        panel->message(tick);
+        kit.idle();
+    }
+    state.counters["flings"] = static_cast<double>(flings);
+}
+BENCHMARK(BM_FlingTickOverHundredButtons)->Unit(benchmark::kMicrosecond);
+
+// A template list in a scrollable panel building its 200 items (the removal
+// of the former ones is not timed).
+void BM_TemplateListOfTwoHundred(benchmark::State& state)
+{
+    CBareKit kit;
+    auto* view = new UIF::CUIFScrollablePanel(0, 0, 480, 272);
+    auto* entries = new UIF::CUIFDefaultValueModel;
+    entries->setMaximum(-1.0f);
+    auto* list = new UIF::CUIFList(0, 0, 480, 272, entries);
+    list->setTemplateMode(true);
+    list->setPageSize(0);
+    auto* item = new UIF::CUIFActionButton(0, 0, 90, 60);
+    item->addVisualAspect(buttonLook());
+    list->addItem(item);
+    view->add(list, false);
+    kit.m_root->add(view);
+    kit.idle();
+    for (auto _ : state) {
+        entries->setMaximum(199.0f);
+        benchmark::DoNotOptimize(list->itemCount());
+        state.PauseTiming();
+        entries->setMaximum(-1.0f);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_TemplateListOfTwoHundred)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -112,7 +112,7 @@ void L32Screen::fillRect(int left, int top, int right, int bottom, PegColor colo
     }
 }
 
-void L32Screen::line(int x1, int y1, int x2, int y2, PegColor color, int width)
+void L32Screen::line(int x1, int y1, int x2, int y2, PegColor color, int width, bool blend)
 {
     if (width < 1) {
         return;
@@ -120,11 +120,11 @@ void L32Screen::line(int x1, int y1, int x2, int y2, PegColor color, int width)
     const int before = (width - 1) / 2;
     const int after = width - 1 - before;
     if (y1 == y2) {
-        fillRect(std::min(x1, x2), y1 - before, std::max(x1, x2), y1 + after, color);
+        fillRect(std::min(x1, x2), y1 - before, std::max(x1, x2), y1 + after, color, blend);
         return;
     }
     if (x1 == x2) {
-        fillRect(x1 - before, std::min(y1, y2), x1 + after, std::max(y1, y2), color);
+        fillRect(x1 - before, std::min(y1, y2), x1 + after, std::max(y1, y2), color, blend);
         return;
     }
     // Bresenham; each point is a square pen of the line's width.
@@ -136,7 +136,7 @@ void L32Screen::line(int x1, int y1, int x2, int y2, PegColor color, int width)
     int x = x1;
     int y = y1;
     for (;;) {
-        fillRect(x - before, y - before, x + after, y + after, color);
+        fillRect(x - before, y - before, x + after, y + after, color, blend);
         if (x == x2 && y == y2) {
             break;
         }
@@ -223,6 +223,14 @@ void L32Screen::ellipse(const PegRect& rect, const PegBrush& brush)
             }
         }
     }
+}
+
+void L32Screen::circle(PegPoint centre, int radius, const PegBrush& brush)
+{
+    if (radius < 0) {
+        return;
+    }
+    ellipse(PegRect(centre.x - radius, centre.y - radius, centre.x + radius, centre.y + radius), brush);
 }
 
 template <typename Paint> void L32Screen::forEachOpaque(PegPoint at, const PegBitmap& picture, Paint paint)

@@ -48,9 +48,13 @@ public:
 
     PegColor getPixel(int x, int y) const;
     void setPixel(int x, int y, PegColor color);
-    void line(int x1, int y1, int x2, int y2, PegColor color, int width = 1);
+    // With `blend` the line is laid over the screen by the colour's
+    // transparency (top byte), as a blended fill is.
+    void line(int x1, int y1, int x2, int y2, PegColor color, int width = 1, bool blend = false);
     void rectangle(const PegRect& rect, const PegBrush& brush);
     void ellipse(const PegRect& rect, const PegBrush& brush);
+    // A circle (a disc with `PegBrush::kFill`) of `radius` around `centre`.
+    void circle(PegPoint centre, int radius, const PegBrush& brush);
     // Bitmap effects: plain, with a shadow to the lower right, greyed.
     static constexpr int kBitmapPlain = 0;
     static constexpr int kBitmapShadow = 1;

@@ -13,6 +13,8 @@ class PegThing;
 namespace PegMsg {
 constexpr std::uint16_t kDestroy = 3;
 constexpr std::uint16_t kSize = 4;
+// Ends a dialog's modal execution; the data word is its result.
+constexpr std::uint16_t kClose = 6;
 constexpr std::uint16_t kHide = 7;
 constexpr std::uint16_t kShow = 8;
 constexpr std::uint16_t kPointerMove = 9;
@@ -38,6 +40,9 @@ constexpr std::uint16_t kPanBegin = 48;
 constexpr std::uint16_t kPanChange = 49;
 constexpr std::uint16_t kPanEnd = 50;
 constexpr std::uint16_t kTwoFingerTap = 51;
+// Show an area: a scrolling panel brings the content rows `extra` (y) to
+// `extra` + `data` (height) into view.
+constexpr std::uint16_t kShowArea = 52;
 constexpr std::uint16_t kWidgetDestroy = 16384;
 }  // namespace PegMsg
 

@@ -82,6 +82,15 @@ PegThing* PegThing::remove(PegThing* child, bool draw)
     return child;
 }
 
+PegThing* PegThing::getFrontChild() const
+{
+    PegThing* front = m_firstChild;
+    while (front != nullptr && front->m_next != nullptr) {
+        front = front->m_next;
+    }
+    return front;
+}
+
 void PegThing::unlink()
 {
     if (m_parent == nullptr) {

@@ -23,6 +23,12 @@ public:
     static constexpr std::uint16_t kStatusSelectable = 0x0004;
     static constexpr std::uint16_t kStatusEnabled = 0x0400;
     static constexpr std::uint16_t kStatusHasCapture = 0x0800;
+    // A window that keeps the windows beside it shown under a dialog (when
+    // it is the front child of their parent).
+    static constexpr std::uint16_t kStatusKeepsWindows = 0x2000;
+    // A dialog window: the windows it covered are shown again down to the
+    // next dialog when it goes.
+    static constexpr std::uint16_t kStatusDialog = 0x4000;
     static constexpr std::uint16_t kStatusOrdered = 0x8000;
     // Style word bit: a button acts when pressed, not when released.
     static constexpr std::uint16_t kStyleActOnPress = 0x0008;
@@ -40,11 +46,14 @@ public:
 
     // Appends `child` on top of the others (taking it from its old parent);
     // a child that joins the displayed tree gets the show message. Without
-    // `draw` nothing is invalidated.
-    void add(PegThing* child, bool draw = true);
+    // `draw` nothing is invalidated. Containers that place their children
+    // elsewhere (a grid with a scroll host) override it.
+    virtual void add(PegThing* child, bool draw = true);
     // Unlinks `child` (not deleted); answers it, or null when it is not a
     // child. A shown child gets the hide message.
-    PegThing* remove(PegThing* child, bool draw = true);
+    virtual PegThing* remove(PegThing* child, bool draw = true);
+    // The front child (the last added: it lies on top), or null.
+    PegThing* getFrontChild() const;
     PegThing* getParent() const { return m_parent; }
     PegThing* getFirstChild() const { return m_firstChild; }
     PegThing* getNext() const { return m_next; }

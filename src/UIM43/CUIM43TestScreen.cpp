@@ -80,7 +80,7 @@ CUIM43TestScreen::CUIM43TestScreen()
     m_pageSelector = new UIF::CUIFDefaultValueModel;
     m_pageSelector->retain();
     m_pageSelector->setMinimum(0.0f);
-    m_pageSelector->setMaximum(static_cast<float>(kPageDeck));
+    m_pageSelector->setMaximum(static_cast<float>(kPageSlider));
 
     auto* previous = styled(new UIF::CUIFActionButton(4, 4, 48, 28), CUIFColor(230, 230, 230, 0), 4, "<");
     auto* next = styled(new UIF::CUIFActionButton(kWidth - 52, 4, 48, 28), CUIFColor(230, 230, 230, 0), 4, ">");
@@ -102,6 +102,10 @@ CUIM43TestScreen::CUIM43TestScreen()
     m_pages->setName("pages");
     m_pages->addCard(buildButtonsPage());
     m_pages->addCard(buildDeckPage());
+    m_toolkit = std::make_unique<CUIM43ToolkitPages>();
+    m_pages->addCard(m_toolkit->buildListPage(kWidth, kHeight - kBarHeight));
+    m_pages->addCard(m_toolkit->buildScrollPage(kWidth, kHeight - kBarHeight));
+    m_pages->addCard(m_toolkit->buildSliderPage(kWidth, kHeight - kBarHeight));
     m_pages->setPreviousWidget(previous);
     m_pages->setNextWidget(next);
     m_root->add(m_pages, false);

@@ -4,8 +4,10 @@
 #include "UIF/CUIFCardDeck.h"
 #include "UIF/CUIFPanel.h"
 #include "UIF/CUIFValueModel.h"
+#include "UIM43/CUIM43ToolkitPages.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace UIM43 {
@@ -13,13 +15,17 @@ namespace UIM43 {
 // Page "Buttons": action buttons in the frame styles 1, 3, 4, 5, 6, 7 and 8;
 // a counter 0 to 99 with "-", its value, "+" (auto-repeat, no wrap-around)
 // and "0" (a long press resets it). Page "Deck": a deck of four coloured
-// cards that advances every second. The places are listed in README.md.
+// cards that advances every second. Then the pages of `CUIM43ToolkitPages`.
+// The places are listed in README.md.
 class CUIM43TestScreen {
 public:
     static constexpr std::int16_t kWidth = 480;
     static constexpr std::int16_t kHeight = 272;
     static constexpr std::int32_t kPageButtons = 0;
     static constexpr std::int32_t kPageDeck = 1;
+    static constexpr std::int32_t kPageList = 2;
+    static constexpr std::int32_t kPageScroll = 3;
+    static constexpr std::int32_t kPageSlider = 4;
     static constexpr std::int32_t kDeckTicks = 20;
 
     // Builds the widgets (not shown yet).
@@ -36,6 +42,7 @@ public:
     UIF::CUIFValueModel* pageSelector() const { return m_pageSelector; }
     UIF::CUIFValueModel* counter() const { return m_counter; }
     UIF::CUIFCardDeck* colourDeck() const { return m_colours; }
+    CUIM43ToolkitPages& toolkitPages() const { return *m_toolkit; }
     // The text in the bar between "<" and ">" (the run mode shown).
     void setTitle(const std::string& title);
     const std::string& title() const;
@@ -52,6 +59,7 @@ private:
     class CTitle;
     CTitle* m_title{nullptr};
     UIF::CUIFPresentationModel* m_titleModel{nullptr};
+    std::unique_ptr<CUIM43ToolkitPages> m_toolkit;
 };
 
 }  // namespace UIM43

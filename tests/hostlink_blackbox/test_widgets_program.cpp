@@ -1,4 +1,4 @@
-// The test screen in the running program: its snapshot on channel 85, a remote tap on "+", a scripted click on ">".
+// The test screen in the running program: its snapshot on channel 85, a remote tap on "+", a scripted click on ">", the list, scroll and slider pages.
 #include "HostLinkProgramTest.h"
 #include "SnapshotPicture.h"
 
@@ -129,6 +129,30 @@ TEST_F(WidgetsProgram, scriptedClickOnNext_showsTheDeckPage)
     ASSERT_TRUE(response.has_value());
     // The bar and the page's title; the cards below change every second.
     EXPECT_TRUE(waitForScreen(*host, "testscreen_deck.png", 70));
+}
+
+TEST_F(WidgetsProgram, toolkitPages_listSteps_scrollAndSliderShow_aTapSetsTheSlider)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(waitForScreen(*host, "testscreen_buttons.png"));
+    auto tapAt = [&host](int x, int y) {
+        ASSERT_TRUE(host->sendMessage(85, hostlink::encodeTapRequest(x, y)));
+        ASSERT_TRUE(host->receiveMessageOn(85, kReplyLimitMs).has_value());
+    };
+    // ">" twice: "Deck", then "List", which slides in.
+    tapAt(456, 18);
+    tapAt(456, 18);
+    EXPECT_TRUE(waitForScreen(*host, "testscreen_list.png"));
+    tapAt(400, 166);
+    EXPECT_TRUE(waitForScreen(*host, "testscreen_list_two.png"));
+    tapAt(456, 18);
+    EXPECT_TRUE(waitForScreen(*host, "testscreen_scroll.png"));
+    tapAt(456, 18);
+    EXPECT_TRUE(waitForScreen(*host, "testscreen_slider.png"));
+    // A quarter of the slider's length.
+    tapAt(140, 108);
+    EXPECT_TRUE(waitForScreen(*host, "testscreen_slider_25.png"));
 }
 
 TEST_F(WidgetsProgram, setupAndBack_parksSewingUnderSetup_andTitlesTheScreenAgain)

@@ -56,6 +56,36 @@ TEST(KitScreen, primitives_matchReference)
     EXPECT_TRUE(expectScreen(screen, "primitives.png"));
 }
 
+TEST(KitScreen, blendedLinesAndDiscs)
+{
+    L32Screen screen(PegRect(0, 0, 39, 39));
+    drawPass(screen, [](L32Screen& s) {
+        s.rectangle(s.getRect(), brush(kBlack, kWhite, 0, true));
+        // Transparency 255 leaves the white, 0 paints; without the blend the
+        // top byte is ignored.
+        s.line(0, 0, 39, 0, 0xFF000000u, 1, true);
+        s.line(0, 1, 39, 1, 0x80000000u, 1, true);
+        s.line(0, 2, 39, 2, 0xFF000000u, 1, false);
+        s.line(0, 3, 0, 3, 0x00FF0000u, 1, true);
+        s.circle(PegPoint{20, 20}, 5, brush(kBlack, kRed, 0, true));
+        s.circle(PegPoint{20, 32}, 3, brush(kBlue, 0, 1, false));
+    });
+    EXPECT_EQ(screen.getPixel(5, 0) & 0xFFFFFFu, kWhite);
+    const PegColor half = screen.getPixel(5, 1) & 0xFFu;
+    EXPECT_GT(half, 0x60u);
+    EXPECT_LT(half, 0xA0u);
+    EXPECT_EQ(screen.getPixel(5, 2) & 0xFFFFFFu, kBlack);
+    EXPECT_EQ(screen.getPixel(0, 3) & 0xFFFFFFu, kRed);
+    // A disc of radius 5: its centre and its edge points filled, outside not.
+    EXPECT_EQ(screen.getPixel(20, 20) & 0xFFFFFFu, kRed);
+    EXPECT_EQ(screen.getPixel(25, 20) & 0xFFFFFFu, kRed);
+    EXPECT_EQ(screen.getPixel(20, 15) & 0xFFFFFFu, kRed);
+    EXPECT_EQ(screen.getPixel(25, 25) & 0xFFFFFFu, kWhite);
+    // A circle: the ring only.
+    EXPECT_EQ(screen.getPixel(23, 32) & 0xFFFFFFu, kBlue);
+    EXPECT_EQ(screen.getPixel(20, 32) & 0xFFFFFFu, kWhite);
+}
+
 TEST(KitScreen, textAndTransparentBitmap_matchReference)
 {
     L32Screen screen(PegRect(0, 0, 99, 49));

@@ -97,6 +97,34 @@ TEST_F(WidgetScreens, testScreenPlus_countsAndRedrawsOnlyItsBoxAndTheValue)
     release(190, 156);
 }
 
+TEST_F(WidgetScreens, testScreenToolkitPages_listSlidesInAndPages_scrollAndSliderMatchReference)
+{
+    UIM43::CUIM43TestScreen screen;
+    screen.setTitle("Sewing 0");
+    show(screen.releaseRoot());
+    UIM43::CUIM43ToolkitPages& pages = screen.toolkitPages();
+    tap(456, 18);
+    tap(456, 18);
+    ASSERT_EQ(screen.pageSelector()->value(), static_cast<float>(UIM43::CUIM43TestScreen::kPageList));
+    // The page comes in from the right, drawn from a snapshot, and ends home.
+    EXPECT_GT(pages.list()->getRect().left, 40);
+    tick(9);
+    EXPECT_EQ(pages.list()->getRect().left, 40);
+    EXPECT_TRUE(expectScreen("testscreen_list.png"));
+    EXPECT_STREQ(pages.list()->pageText(), "1 / 5");
+    tap(400, 36 + 130);
+    EXPECT_STREQ(pages.list()->pageText(), "2 / 5");
+    EXPECT_TRUE(expectScreen("testscreen_list_two.png"));
+
+    tap(456, 18);
+    EXPECT_TRUE(expectScreen("testscreen_scroll.png"));
+    tap(456, 18);
+    EXPECT_TRUE(expectScreen("testscreen_slider.png"));
+    tap(40 + 100, 36 + 72);
+    EXPECT_EQ(pages.sliderValue()->value(), 25.0f);
+    EXPECT_TRUE(expectScreen("testscreen_slider_25.png"));
+}
+
 class WidgetScreensAt640 : public WidgetFixture {
 protected:
     WidgetScreensAt640() : WidgetFixture(640, 272) {}

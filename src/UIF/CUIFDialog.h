@@ -1,0 +1,53 @@
+// Puts one widget tree on the screen as a kit dialog, modal or modeless, hiding the windows it covers until it goes.
+#pragma once
+
+#include "UIF/CUIFWidget.h"
+
+#include "kit/PegDialog.h"
+
+#include <cstdint>
+
+namespace UIF {
+
+// The dialog closes itself when its widget leaves it: a modeless one is
+// destroyed through the kit, a modal one ends its execution (its owner then
+// destroys it). The front of a parent is its last child: a dialog hides the
+// parent's shown children unless the front one carries
+// `kStatusKeepsWindows`, and when it goes from the front it shows the hidden
+// ones again, from the front down to the next dialog.
+class CUIFDialog : public PegDialog {
+public:
+    // `widget` is required; the dialog takes its rectangle.
+    explicit CUIFDialog(CUIFWidget* widget);
+
+    // Modeless, centred in the parent's client area.
+    void show(PegThing* parent);
+    // `show`, then the dialog covers the whole screen while the kit's modal
+    // execution runs; answers its result.
+    int runModal(PegThing* parent);
+
+    PegThing* remove(PegThing* child, bool draw = true) override;
+    int message(const PegMessage& message) override;
+
+    CUIFWidget* widget() const { return m_widget; }
+    bool isModal() const { return m_modal != 0; }
+
+private:
+    // Marks the hiding of the windows a dialog covers.
+    struct CCovering {
+        CCovering() { ++s_covering; }
+        ~CCovering() { --s_covering; }
+        CCovering(const CCovering&) = delete;
+        CCovering& operator=(const CCovering&) = delete;
+    };
+
+    void moveTo(const PegRect& rect);
+    void showCoveredWindows(PegThing* parent);
+
+    std::uint8_t m_modal{0};
+    CUIFWidget* m_widget{nullptr};
+
+    static int s_covering;
+};
+
+}  // namespace UIF

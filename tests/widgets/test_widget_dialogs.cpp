@@ -1,0 +1,127 @@
+// Dialogs: a modeless one hides the windows it covers and shows them again when its widget leaves; a front window with status bit 0x2000 keeps them; a modal one returns when its widget leaves.
+#include "WidgetFixture.h"
+
+#include "UIF/CUIFDialog.h"
+#include "UIF/CUIFPanel.h"
+
+#include "kit/PegDialog.h"
+
+namespace widgettest {
+namespace {
+
+using UIF::CUIFColor;
+using UIF::CUIFDialog;
+using UIF::CUIFPanel;
+
+// Takes the widget it runs with out of its parent (a dialog's widget leaving).
+class CLeaveAction : public UIF::IUIFActionCB {
+public:
+    void execute(UIF::CUIFWidget* widget) override
+    {
+        left = widget;
+        widget->getParent()->remove(widget);
+    }
+    UIF::CUIFWidget* left{nullptr};
+};
+
+class DialogWidget : public WidgetFixture {
+protected:
+    CUIFPanel* window(int x, const CUIFColor& colour)
+    {
+        auto* made = new CUIFPanel(static_cast<std::int16_t>(x), 20, 200, 200);
+        made->addVisualAspect(makeAspect(0, colour, 1, "W"));
+        return show(made);
+    }
+    UIF::CUIFActionButton* content()
+    {
+        auto* button = new UIF::CUIFActionButton(0, 0, 120, 60);
+        button->addVisualAspect(makeAspect(0, CUIFColor(250, 200, 120, 0), 4, "OK"));
+        m_leave = new CLeaveAction;
+        button->addClickAction(m_leave);
+        return button;
+    }
+    CLeaveAction* m_leave{nullptr};
+};
+
+TEST_F(DialogWidget, modeless_hidesTheWindows_andShowsAndRedrawsThemWhenItsWidgetLeaves)
+{
+    CUIFPanel* left = window(20, CUIFColor(60, 120, 200, 0));
+    CUIFPanel* right = window(250, CUIFColor(200, 120, 60, 0));
+    EXPECT_TRUE(expectScreen("dialog_windows.png"));
+    auto* dialog = new CUIFDialog(content());
+    dialog->show(m_root.get());
+    pump();
+    EXPECT_FALSE(left->isShown());
+    EXPECT_FALSE(right->isShown());
+    EXPECT_TRUE(dialog->isShown());
+    // Centred on the screen.
+    EXPECT_EQ(dialog->widget()->getRect(), PegRect(180, 106, 299, 165));
+    EXPECT_TRUE(expectScreen("dialog_modeless.png"));
+
+    tap(240, 136);
+    ASSERT_NE(m_leave->left, nullptr);
+    EXPECT_EQ(m_root->getFrontChild(), right);
+    EXPECT_TRUE(left->isShown());
+    EXPECT_TRUE(right->isShown());
+    EXPECT_TRUE(expectScreen("dialog_windows.png"));
+    delete m_leave->left;
+}
+
+TEST_F(DialogWidget, frontWindowWithStatus2000_keepsTheWindowsShown)
+{
+    CUIFPanel* left = window(20, CUIFColor(60, 120, 200, 0));
+    CUIFPanel* right = window(250, CUIFColor(200, 120, 60, 0));
+    right->addStatus(PegThing::kStatusKeepsWindows);
+    auto* dialog = new CUIFDialog(content());
+    dialog->show(m_root.get());
+    pump();
+    EXPECT_TRUE(left->isShown());
+    EXPECT_TRUE(right->isShown());
+    tap(240, 136);
+    delete m_leave->left;
+}
+
+TEST_F(DialogWidget, nested_theInnerDialogRestoresOnlyDownToTheOuter)
+{
+    CUIFPanel* below = window(20, CUIFColor(60, 120, 200, 0));
+    auto* outer = new CUIFDialog(content());
+    outer->show(m_root.get());
+    CLeaveAction* outerLeave = m_leave;
+    auto* inner = new CUIFDialog(content());
+    inner->show(m_root.get());
+    pump();
+    EXPECT_FALSE(outer->isShown());
+    tap(240, 136);
+    EXPECT_TRUE(outer->isShown());
+    EXPECT_FALSE(below->isShown());
+    delete m_leave->left;
+    m_leave = outerLeave;
+    tap(240, 136);
+    EXPECT_TRUE(below->isShown());
+    delete m_leave->left;
+}
+
+TEST_F(DialogWidget, modal_coversTheScreen_andReturnsWhenItsWidgetLeaves)
+{
+    window(20, CUIFColor(60, 120, 200, 0));
+    auto* dialog = new CUIFDialog(content());
+    // The taps wait in the queue; the modal execution takes them.
+    PegMessage down(PegMsg::kPointerDown);
+    down.point = PegPoint{240, 136};
+    down.data = 1;
+    m_queue.post(down);
+    PegMessage up(PegMsg::kPointerUp);
+    up.point = PegPoint{240, 136};
+    m_queue.post(up);
+    EXPECT_EQ(dialog->runModal(m_root.get()), 0);
+    EXPECT_TRUE(dialog->isModal());
+    EXPECT_EQ(dialog->getRect(), m_root->getRect());
+    EXPECT_NE(m_leave->left, nullptr);
+    EXPECT_EQ(dialog->widget(), nullptr);
+    delete m_leave->left;
+    m_root->destroy(dialog);
+    pump();
+}
+
+}  // namespace
+}  // namespace widgettest
