@@ -1,6 +1,6 @@
 #include "PLA/CFreeUserspaceCalculator.h"
 
-#include "SDD/CFSEbyFileFilter.h"
+#include "SDDI/CatalogServices.h"
 #include "SDDI/CSynchronizedGetDeviceCatalog.h"
 #include "SDDI/ILogicDeviceClientCB.h"
 #include "PCC/CCatalogFolder.h"
@@ -11,14 +11,16 @@
 #include "TCSI/Trace.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace PLA {
 
 namespace {
 
 // Accepts every file.
-class CAnyFileFilter : public SDD::CFSFileFilter {
+class CAnyFileFilter : public PCC::IChildNodeValidator {
 public:
+    std::string getFileExtension() const override { return {}; }
     bool isValid(const std::string& /*name*/, const PCC::CCatalogFolder* /*folder*/) const override { return true; }
 };
 
@@ -63,17 +65,17 @@ double CFreeUserspaceCalculator::CInternalSpaceProvider::getFreeUserSpace()
 double CFreeUserspaceCalculator::usedUserBytes()
 {
     const CAnyFileFilter anyFile;
-    const SDD::CFSEbyFileFilter designs;
+    const std::unique_ptr<PCC::IChildNodeValidator> designs = SDDI::makeEmbroideryFileFilter();
     const CFSSpecificFileFilter combinations("MyCombination.oba");
-    return static_cast<double>(walk("Personal", anyFile) + walk("", designs) + walk("", combinations));
+    return static_cast<double>(walk("Personal", anyFile) + walk("", *designs) + walk("", combinations));
 }
 
-std::uint64_t CFreeUserspaceCalculator::walk(const std::string& folder, const SDD::CFSFileFilter& filter)
+std::uint64_t CFreeUserspaceCalculator::walk(const std::string& folder, const PCC::IChildNodeValidator& filter)
 {
     return walkFolder(folder, filter, 0);
 }
 
-std::uint64_t CFreeUserspaceCalculator::walkFolder(const std::string& folder, const SDD::CFSFileFilter& filter,
+std::uint64_t CFreeUserspaceCalculator::walkFolder(const std::string& folder, const PCC::IChildNodeValidator& filter,
                                                    std::int32_t depth)
 {
     FSAI::IAbstractFactory* access = FSAI::getFileAccessFactory();

@@ -1,7 +1,7 @@
 // The user space of the internal storage: a budget of 5 MiB for the files the user makes, shared by every internal device.
 #pragma once
 
-#include "SDD/CFSFileFilter.h"
+#include "PCC/IChildNodeValidator.h"
 #include "SDDI/ILogicDeviceProvider.h"
 
 #include <cstdint>
@@ -18,7 +18,7 @@ public:
     static constexpr std::int32_t kMaxWalkDepth = 32;
 
     // Accepts one file name, byte for byte.
-    class CFSSpecificFileFilter : public SDD::CFSFileFilter {
+    class CFSSpecificFileFilter : public PCC::IChildNodeValidator {
     public:
         explicit CFSSpecificFileFilter(std::string fileName) : m_fileName(std::move(fileName)) {}
 
@@ -61,10 +61,10 @@ public:
     // The sizes of the files `filter` accepts at every depth below `folder`
     // (relative to the data directory; "" the data directory itself). Links
     // to folders are not followed.
-    static std::uint64_t walk(const std::string& folder, const SDD::CFSFileFilter& filter);
+    static std::uint64_t walk(const std::string& folder, const PCC::IChildNodeValidator& filter);
 
 private:
-    static std::uint64_t walkFolder(const std::string& folder, const SDD::CFSFileFilter& filter, std::int32_t depth);
+    static std::uint64_t walkFolder(const std::string& folder, const PCC::IChildNodeValidator& filter, std::int32_t depth);
 };
 
 }  // namespace PLA

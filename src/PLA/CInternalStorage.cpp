@@ -2,10 +2,9 @@
 
 #include "PLA/CRootNodeSender.h"
 #include "PLA/CStorageHandler.h"
-#include "SDD/CEntryChange.h"
+#include "SDDI/CatalogServices.h"
 #include "SDDI/CSynchronizedGetDeviceCatalog.h"
 #include "SDDI/ILogicDeviceClientCB.h"
-#include "SDDWin32/CWin32FsDevice.h"
 #include "PCC/CCatalogEntry.h"
 #include "PCC/CCatalogFolder.h"
 #include "PCC/CChildrenCounter.h"
@@ -41,7 +40,7 @@ CInternalStorage::~CInternalStorage() = default;
 
 bool CInternalStorage::acceptName(const std::string& name, const char* request) const
 {
-    if (SDDWin32::CWin32FsDevice::isPlainName(name)) {
+    if (SDDI::isPlainNodeName(name)) {
         return true;
     }
     TCSI::trace(TCSI::Channel::PLA, TCSI::kError, TCSI::kDefault,
@@ -69,7 +68,7 @@ void CInternalStorage::changeCatalogEntry(const PCC::CCatalogEntryRef& entry,
             return;
         }
     }
-    const PCC::CCatalogEntryRef changed = SDD::CEntryChange().apply(entry, properties);
+    const PCC::CCatalogEntryRef changed = SDDI::applyEntryChange(entry, properties);
     if (changed.isNull()) {
         cb->logicDeviceError();
         return;

@@ -5,6 +5,8 @@
 #include "PLA/CArchiveBasedDeviceNodeFactory.h"
 #include "PLA/CArchiveBasedDeviceReader.h"
 #include "PLA/CChildNodeLoader.h"
+#include "PLA/CFileBasedDevice.h"
+#include "PLA/CFlatDevice.h"
 #include "PLA/CFreeUserspaceCalculator.h"
 #include "PLA/CInternalCatalogNodeFactory.h"
 #include "SDDI/ILogicDeviceClientCB.h"
@@ -449,34 +451,30 @@ TEST_F(InternalStorage, damagedChildList_refusesEveryChange_andItsStoredBytesSta
     device();
     storeTree({{false, "1", 4}, {true, "sub", 6}});
     storeList(6, {});
-    const PCC::CCatalogFolderRef root = open(*m_device);
-    ASSERT_FALSE(root.isNull());
-    const PCC::CCatalogNodeRef entry = root->findChild("1");
-    ASSERT_FALSE(entry.isNull());
     stopHandler();
-    // Garble the records' contents after their headers.
+    // The class name of the element "sub" in list 3 becomes one nobody makes.
     std::string archive = readDataFile("intern.oba");
-    for (std::size_t at = archive.find("FolderEntries"); at != std::string::npos;
-         at = archive.find("FolderEntries", at + 1)) {
-        archive[at] = '#';
-    }
-    std::size_t garbled = 0;
-    for (std::size_t i = 0; i < archive.size(); ++i) {
-        if (archive[i] == 'C' && archive.compare(i, 7, "Catalog") == 0) {
-            archive[i] = '?';
-            ++garbled;
-        }
-    }
-    ASSERT_GT(garbled, 0U);
+    const std::size_t sub = archive.find("sub");
+    ASSERT_NE(sub, std::string::npos);
+    const std::size_t className = archive.rfind("CatalogFolder", sub);
+    ASSERT_NE(className, std::string::npos);
+    archive[className] = '?';
     writeDataFile("intern.oba", archive);
     startHandler();
+    device();
     const std::string before = readDataFile("intern.oba");
 
-    auto* factory = static_cast<PLA::CInternalCatalogNodeFactory*>(root->getNodeFactory());
-    factory->clear();
+    const PCC::CCatalogFolderRef root = open(*m_device);
+    ASSERT_FALSE(root.isNull());
     takeTrace();
     EXPECT_TRUE(names(root).empty());
-    EXPECT_NE(takeTrace().find("Catalog MYCOMBINATION was not loaded"), std::string::npos);
+    EXPECT_NE(takeTrace().find("PLA/Error/Default> Catalog MYCOMBINATION was not loaded"), std::string::npos);
+    EXPECT_EQ(m_dataErrors, std::vector<std::string>{"Catalog MYCOMBINATION was not loaded"});
+
+    // A node of the list as a client kept it from before the damage.
+    auto* stale = new PCC::CCatalogEntry("1", root.get());
+    const PCC::CCatalogEntryRef entry(stale);
+    stale->setProperty(longParameter(kObjectId, 4));
 
     CAnswers answers;
     m_device->createEntry("2", {}, root, &answers);
@@ -484,10 +482,9 @@ TEST_F(InternalStorage, damagedChildList_refusesEveryChange_andItsStoredBytesSta
     m_device->deleteEntry("1", root, &answers);
     SDDI::CCountedParamSetRef rename(new SDDI::CCountedParamSet());
     rename->add(PARI::CParameterRef(new PARI::CParameter(76, new PARI::CVariant(std::string("renamed")))));
-    m_device->changeCatalogEntry(PCC::CCatalogEntryRef(static_cast<PCC::CCatalogEntry*>(entry.get())), rename, false,
-                                 &answers);
+    m_device->changeCatalogEntry(entry, rename, false, &answers);
     EXPECT_EQ(answers.errors, 4);
-    EXPECT_FALSE(factory->removeFolder("sub"));
+    EXPECT_FALSE(root->getNodeFactory()->removeFolder("sub"));
     EXPECT_NE(takeTrace().find("refused, the catalog MYCOMBINATION was not loaded"), std::string::npos);
     EXPECT_EQ(readDataFile("intern.oba"), before);
 }
@@ -568,4 +565,250 @@ TEST_F(InternalStorage, walks_skipLinksToFolders_andStopAtTheDepthLimit)
     takeTrace();
     EXPECT_EQ(PLA::CFreeUserspaceCalculator::walk("Deep", any), 5U);
     EXPECT_NE(takeTrace().find("lies deeper than 32 levels"), std::string::npos);
+}
+
+namespace {
+
+// A file-based device "MyDesign" below the folder "P" of the data directory,
+// its lists in the same tree as the archive-based devices'.
+class FileBasedStorage : public InternalStorage {
+protected:
+    PLA::CFileBasedDevice& fileDevice(std::int32_t maxEntries = -1)
+    {
+        m_files.reset(new PLA::CFileBasedDevice(kClass, "MyDesign", 1, m_handler.get(), "P", "", maxEntries));
+        return *m_files;
+    }
+
+    void storeDesigns(const std::vector<SNode>& entries)
+    {
+        device();
+        storeList(1, {{true, "MyDesign", 3}});
+        storeList(3, entries);
+        std::filesystem::create_directories(dataFile("P/MyDesign"));
+    }
+
+    void TearDown() override
+    {
+        m_files.reset();
+        InternalStorage::TearDown();
+    }
+
+    std::unique_ptr<PLA::CFileBasedDevice> m_files;
+};
+
+}  // namespace
+
+TEST_F(FileBasedStorage, makeUniqueName_numbersAfterTheFolderName)
+{
+    start();
+    storeDesigns({{false, "MyDesign1", 4}, {false, "MyDesign12", 5}, {false, "other7", 6}});
+    const PCC::CCatalogFolderRef root = open(fileDevice());
+    ASSERT_FALSE(root.isNull());
+    CAnswers answers;
+    m_files->makeUniqueName(PCC::CCatalogNodeRef(root.get()), &answers);
+    EXPECT_EQ(answers.name, "MyDesign13");
+
+    PLA::CFileBasedDevice suffixed(kClass, "MyDesign", 1, m_handler.get(), "P", ".exp", -1);
+    CAnswers withSuffix;
+    suffixed.makeUniqueName(PCC::CCatalogNodeRef(root.get()), &withSuffix);
+    EXPECT_EQ(withSuffix.name, "MyDesign13.exp");
+}
+
+TEST_F(FileBasedStorage, entryFile_liesBelowTheDevicePathAndTheFolders_andAnEepromNamedEntryLeavesTheImageAlone)
+{
+    start();
+    storeDesigns({});
+    writeDataFile("EEPROM", "image bytes");
+    writeDataFile("MyDesign1.exp", "loose file");
+    const PCC::CCatalogFolderRef root = open(fileDevice());
+    ASSERT_FALSE(root.isNull());
+    for (const char* name : {"MyDesign1.exp", "EEPROM"}) {
+        SCOPED_TRACE(name);
+        CAnswers created;
+        m_files->createEntry(name, {}, root, &created);
+        ASSERT_FALSE(created.entry.isNull());
+        CAnswers opened;
+        m_files->openWriter(created.entry, &opened);
+        ASSERT_FALSE(opened.writer.isNull());
+        EXPECT_STREQ(opened.writer->getClassName(), "FILE_BASESD_DEVICE_WRITER");
+        CConfigObject design("CFG", 3);
+        design.speed = 77;
+        design.label = name;
+        ASSERT_TRUE(opened.writer->write(design));
+        EXPECT_TRUE(dataFileExists(std::string("P/MyDesign/") + name));
+
+        CAnswers reading;
+        m_files->openReader(created.entry, &reading);
+        ASSERT_FALSE(reading.reader.isNull());
+        CConfigObject read("CFG", 0);
+        EXPECT_TRUE(reading.reader->read(read));
+        EXPECT_EQ(read.speed, 77);
+        EXPECT_EQ(read.label, name);
+    }
+    EXPECT_EQ(readDataFile("EEPROM"), "image bytes");
+    EXPECT_EQ(readDataFile("MyDesign1.exp"), "loose file");
+
+    // Deleting an entry deletes its file there, and only that one.
+    CAnswers deleted;
+    m_files->deleteEntry("EEPROM", root, &deleted);
+    EXPECT_EQ(deleted.successes, 1);
+    EXPECT_FALSE(dataFileExists("P/MyDesign/EEPROM"));
+    EXPECT_EQ(readDataFile("EEPROM"), "image bytes");
+    EXPECT_EQ(names(root), std::vector<std::string>{"MyDesign1.exp"});
+}
+
+TEST_F(FileBasedStorage, removingAnEntryWithoutFile_tracesTheFailure_andStillDropsTheEntry)
+{
+    start();
+    storeDesigns({{false, "gone.exp", 4}, {false, "kept.exp", 5}});
+    const PCC::CCatalogFolderRef root = open(fileDevice());
+    ASSERT_FALSE(root.isNull());
+    takeTrace();
+    CAnswers deleted;
+    m_files->deleteEntry("gone.exp", root, &deleted);
+    EXPECT_EQ(deleted.successes, 1);
+    EXPECT_NE(takeTrace().find("CFileBasedDeviceNodeFactory::removeEntry: gone.exp failed"), std::string::npos);
+    EXPECT_EQ(names(root), std::vector<std::string>{"kept.exp"});
+}
+
+TEST_F(FileBasedStorage, rename_takesTheFileAlong_andARefusedFileKeepsTheName)
+{
+    start();
+    storeDesigns({{false, "a.exp", 4}, {false, "b.exp", 5}});
+    writeDataFile("P/MyDesign/a.exp", "design a");
+    writeDataFile("P/MyDesign/b.exp", "design b");
+    writeDataFile("P/MyDesign/taken.exp", "in the way");
+    const PCC::CCatalogFolderRef root = open(fileDevice());
+    ASSERT_FALSE(root.isNull());
+    struct SCase {
+        const char* from;
+        const char* to;
+        bool renamed;
+    };
+    for (const SCase& c : {SCase{"a.exp", "c.exp", true}, SCase{"b.exp", "taken.exp", false}}) {
+        SCOPED_TRACE(c.from);
+        const PCC::CCatalogNodeRef node = root->findChild(c.from);
+        ASSERT_FALSE(node.isNull());
+        SDDI::CCountedParamSetRef rename(new SDDI::CCountedParamSet());
+        rename->add(PARI::CParameterRef(new PARI::CParameter(76, new PARI::CVariant(std::string(c.to)))));
+        CAnswers answers;
+        m_files->changeCatalogEntry(PCC::CCatalogEntryRef(static_cast<PCC::CCatalogEntry*>(node.get())), rename,
+                                    false, &answers);
+        EXPECT_EQ(answers.errors, c.renamed ? 0 : 1);
+        EXPECT_EQ(dataFileExists(std::string("P/MyDesign/") + c.from), !c.renamed);
+        root->getNodeFactory()->clear();
+        EXPECT_EQ(root->findChild(c.to).isNull(), !c.renamed || std::string(c.to) == "taken.exp");
+        EXPECT_EQ(root->findChild(c.from).isNull(), c.renamed);
+    }
+    EXPECT_EQ(readDataFile("P/MyDesign/c.exp"), "design a");
+    EXPECT_EQ(readDataFile("P/MyDesign/taken.exp"), "in the way");
+}
+
+TEST_F(FileBasedStorage, openCatalogPF_filtersEveryFolder_andCreateFolderMakesTheDiskFolder)
+{
+    start();
+    device();
+    storeList(1, {{true, "MyDesign", 3}});
+    std::filesystem::create_directories(dataFile("P/MyDesign"));
+    {
+        PCC::IChildNodeFactory::Children list;
+        PLA::CArchiveBasedDeviceNodeFactory creator({}, m_device.get());
+        for (const char* name : {"a", "b", "c", "d"}) {
+            auto* entry = new PCC::CCatalogEntry(name, nullptr);
+            entry->setProperty(longParameter(kMark, std::string(name) == "b" ? 2 : 1));
+            entry->addRef();
+            list.push_back(entry);
+        }
+        PLA::CChildNodeLoader loader(list, &creator, m_device->getClassName());
+        loader.setObjectId(3);
+        ASSERT_TRUE(m_handler->storeObjectSync(&loader, kClass));
+        for (PCC::CCatalogNode* node : list) {
+            node->release();
+        }
+    }
+    fileDevice();
+    PARI::CReadParamSet filter;
+    filter.addParameter(longParameter(kMark, 1));
+    CAnswers answers;
+    m_files->openCatalogPF(&filter, &answers);
+    ASSERT_FALSE(answers.folder.isNull());
+    EXPECT_EQ(names(answers.folder), (std::vector<std::string>{"a", "c", "d"}));
+    std::vector<std::int32_t> indexes;
+    for (const char* name : {"a", "c", "d"}) {
+        indexes.push_back(answers.folder->findChild(name)->getProperty(PCC::kPropertyIndex)->getValue()->getLong());
+    }
+    EXPECT_EQ(indexes, (std::vector<std::int32_t>{1, 2, 3}));
+
+    CAnswers made;
+    m_files->createFolder("Sub", answers.folder, &made);
+    ASSERT_FALSE(made.folder.isNull());
+    EXPECT_TRUE(std::filesystem::is_directory(dataFile("P/MyDesign/Sub")));
+    CAnswers removed;
+    m_files->deleteFolder("Sub", answers.folder, &removed);
+    EXPECT_EQ(removed.successes, 1);
+    EXPECT_FALSE(std::filesystem::exists(dataFile("P/MyDesign/Sub")));
+}
+
+TEST_F(FileBasedStorage, freeUserSpace_countsTheRootsDirectChildren)
+{
+    start();
+    storeDesigns({{false, "1", 4}, {true, "f", 5}});
+    storeList(5, {{false, "2", 6}, {false, "3", 7}});
+    EXPECT_DOUBLE_EQ(fileDevice(4).getFreeUserSpace(), 5242880.0 / 2);
+}
+
+TEST_F(InternalStorage, flatDevice_listsTheSourcesEntriesDepthFirst_andReadsThemThroughTheSource)
+{
+    start();
+    device();
+    storeTree({{true, "sub", 6}, {false, "a", 4}});
+    storeList(6, {{false, "b", 7}, {false, "c", 8}});
+    // "a" holds an object.
+    {
+        const PCC::CCatalogFolderRef source = open(*m_device);
+        ASSERT_FALSE(source.isNull());
+        const PCC::CCatalogNodeRef a = source->findChild("a");
+        ASSERT_FALSE(a.isNull());
+        CAnswers opened;
+        m_device->openWriter(PCC::CCatalogEntryRef(static_cast<PCC::CCatalogEntry*>(a.get())), &opened);
+        CConfigObject design("whatever", 0);
+        design.label = "the a";
+        ASSERT_TRUE(opened.writer->write(design));
+    }
+
+    PLA::CFlatDevice flat(kClass, "AllStitches", 1, m_device.get(), "");
+    CAnswers refused;
+    CAnswers opened;
+    flat.openReader(PCC::CCatalogEntryRef(), &refused);
+    EXPECT_EQ(refused.errors, 1);
+    flat.openCatalog(&opened);
+    ASSERT_FALSE(opened.folder.isNull());
+    EXPECT_EQ(opened.folder->getNodeName(), "AllStitches");
+    EXPECT_EQ(names(opened.folder), (std::vector<std::string>{"b", "c", "a"}));
+    std::vector<std::uint16_t> ids;
+    for (const char* name : {"b", "c", "a"}) {
+        ids.push_back(opened.folder->findChild(name)->getObjectId());
+    }
+    EXPECT_EQ(ids, (std::vector<std::uint16_t>{0, 1, 2}));
+    // The source's properties come along.
+    EXPECT_EQ(opened.folder->findChild("a")->getProperty(kObjectId)->getValue()->getLong(), 4);
+
+    const PCC::CCatalogNodeRef flatA = opened.folder->findChild("a");
+    const PCC::CCatalogEntryRef entry(static_cast<PCC::CCatalogEntry*>(flatA.get()));
+    CAnswers reading;
+    flat.openReader(entry, &reading);
+    ASSERT_FALSE(reading.reader.isNull());
+    CConfigObject read("whatever", 0);
+    EXPECT_TRUE(reading.reader->read(read));
+    EXPECT_EQ(read.label, "the a");
+
+    flat.createEntry("x", {}, opened.folder, &refused);
+    flat.createFolder("x", opened.folder, &refused);
+    flat.deleteEntry("a", opened.folder, &refused);
+    flat.deleteFolder("a", opened.folder, &refused);
+    flat.openWriter(entry, &refused);
+    flat.makeUniqueName(PCC::CCatalogNodeRef(opened.folder.get()), &refused);
+    EXPECT_EQ(refused.errors, 7);
+    EXPECT_TRUE(refused.writer.isNull());
+    EXPECT_EQ(flat.getFreeUserSpace(), m_device->getFreeUserSpace());
 }
