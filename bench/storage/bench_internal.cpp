@@ -58,7 +58,8 @@ public:
         const std::string data = m_root + "/bin/AppData/";
         fs::create_directories(data + "Personal");
         for (std::int64_t index = 0; index < files; ++index) {
-            const std::string folder = data + (index % 2 == 0 ? "Personal/f" : "Designs/d") + std::to_string(index % 50);
+            const std::string folder =
+                data + (index % 2 == 0 ? "Personal/f" : "Designs/d") + std::to_string(index % 50);
             fs::create_directories(folder);
             std::ofstream(folder + "/file" + std::to_string(index) + (index % 2 == 0 ? ".usd" : ".exp")) << "content";
         }

@@ -51,8 +51,7 @@ void CFileBasedDevice::deleteFolder(const char* name, const PCC::CCatalogFolderR
     if (!VXK_CHECK(cb != nullptr, kSource, 51)) {
         return;
     }
-    auto* factory =
-        parent.isNull() ? nullptr : dynamic_cast<CFileBasedDeviceNodeFactory*>(parent->getNodeFactory());
+    auto* factory = parent.isNull() ? nullptr : dynamic_cast<CFileBasedDeviceNodeFactory*>(parent->getNodeFactory());
     if (name == nullptr || factory == nullptr || !acceptName(name, "deleteFolder") || !factory->removeFolder(name) ||
         getStorageHandler() == nullptr || !getStorageHandler()->storeCatalog()) {
         cb->logicDeviceError();

@@ -64,7 +64,8 @@ public:
     static std::uint64_t walk(const std::string& folder, const PCC::IChildNodeValidator& filter);
 
 private:
-    static std::uint64_t walkFolder(const std::string& folder, const PCC::IChildNodeValidator& filter, std::int32_t depth);
+    static std::uint64_t walkFolder(const std::string& folder, const PCC::IChildNodeValidator& filter,
+                                    std::int32_t depth);
 };
 
 }  // namespace PLA

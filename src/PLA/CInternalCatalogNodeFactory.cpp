@@ -137,8 +137,8 @@ const PCC::IChildNodeFactory::Children& CInternalCatalogNodeFactory::getChildren
         if (loadChildren()) {
             filterLoadedChildren();
         } else {
-            const std::string text =
-                m_folder != nullptr ? "Catalog " + m_folder->getNodeName() + " was not loaded" : "Catalog was not loaded";
+            const std::string text = m_folder != nullptr ? "Catalog " + m_folder->getNodeName() + " was not loaded"
+                                                         : "Catalog was not loaded";
             traceError(text);
             DataErrorReporter reporter;
             {

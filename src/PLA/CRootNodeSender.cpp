@@ -36,7 +36,9 @@ CRootNodeSender::CRootNodeSender(const PCC::IChildNodeFactory::Children& nodes, 
     }
 }
 
-void CRootNodeSender::visitEntry(const PCC::CCatalogEntryRef& /*entry*/) {}
+void CRootNodeSender::visitEntry(const PCC::CCatalogEntryRef& /*entry*/)
+{
+}
 
 void CRootNodeSender::visitFolder(const PCC::CCatalogFolderRef& folder)
 {

@@ -692,8 +692,8 @@ TEST_F(FileBasedStorage, rename_takesTheFileAlong_andARefusedFileKeepsTheName)
         SDDI::CCountedParamSetRef rename(new SDDI::CCountedParamSet());
         rename->add(PARI::CParameterRef(new PARI::CParameter(76, new PARI::CVariant(std::string(c.to)))));
         CAnswers answers;
-        m_files->changeCatalogEntry(PCC::CCatalogEntryRef(static_cast<PCC::CCatalogEntry*>(node.get())), rename,
-                                    false, &answers);
+        m_files->changeCatalogEntry(PCC::CCatalogEntryRef(static_cast<PCC::CCatalogEntry*>(node.get())), rename, false,
+                                    &answers);
         EXPECT_EQ(answers.errors, c.renamed ? 0 : 1);
         EXPECT_EQ(dataFileExists(std::string("P/MyDesign/") + c.from), !c.renamed);
         root->getNodeFactory()->clear();
