@@ -63,6 +63,7 @@
 #include "PFRMorvu2/CPFRecognitionMGR.h"
 #include "PLA/CEepromDevice.h"
 #include "PLA/CFlashFileArchive.h"
+#include "PLA/CInternalCatalogNodeFactory.h"
 #include "PLA/CPersistenceMGR.h"
 #include "SDD/CDeviceMGR.h"
 #include "SDDI/IDeviceMGR.h"
@@ -78,6 +79,9 @@
 #include "TCS/CTraceControlMGR.h"
 #include "TCS/Creators.h"
 #include "EXMI/CMsgEXMThrowException.h"
+#include "EXMI/ErrorCodes.h"
+#include "EXMI/Exceptions.h"
+#include "EXMI/IExmMGR.h"
 #include "TCSI/CObservablesAdmin.h"
 #include "THM/CThreadMGR.h"
 #include "THMI/IWinThread.h"
@@ -289,10 +293,17 @@ void CBootstrap::createSubSystems()
     createSubSystem<UIM43::CUIM43MGR>(&UICI::IUICMGR::setInstance, m_observer);
     createSubSystem<UICSimCorvel::CUICSimUIM43MGR>(&UICSimCorvel::CUICSimUIM43MGR::setInstance, m_observer);
     createSubSystem<UUIWin32::CUUIWin32MGR>(&UUII::IUUIMGR::setInstance, m_observer);
+    // Child lists of the internal storage that cannot be loaded are data errors.
+    PLA::CInternalCatalogNodeFactory::setDataErrorReporter([](const std::string& text) {
+        if (EXMI::IExmMGR* manager = EXMI::IExmMGR::getInstance()) {
+            manager->throwException(new EXMI::CVXK_DataError(text, EXMI::kSeverityError));
+        }
+    });
 }
 
 void CBootstrap::shutDown()
 {
+    PLA::CInternalCatalogNodeFactory::setDataErrorReporter(nullptr);
     UCSWin32::CUCSWin32MGR::destroyInstance();
     deleted("CUCSWin32MGR");
     IOPMgr::CStandardIOPointLoader::destroyList();

@@ -278,6 +278,18 @@ bool CStorageHandler::storeCatalog()
     return postAndWait(new evPALStoreCatalog(nullptr, sync), sync, 363);
 }
 
+bool CStorageHandler::deleteObjectSync(const std::string& className, std::uint16_t objectId)
+{
+    auto sync = CSyncRequest::selfContained();
+    return postAndWait(new evPALDeleteObject(className, objectId, nullptr, sync), sync, 241);
+}
+
+bool CStorageHandler::storeObjectSync(SERI::IComplexType* object, const std::string& className)
+{
+    auto sync = MMU::makeRc<CSyncRequest>();
+    return postAndWait(new evPALStoreObject(object, className, nullptr, sync), sync, 371);
+}
+
 bool CStorageHandler::storeSharedObject(MMU::CRcPtr<SERI::IComplexType> object)
 {
     if (!VXK_CHECK(!object.isNull(), "CStorageHandler", 369)) {

@@ -83,6 +83,10 @@ public:
     std::uint16_t assignNewObjectId(const std::string& className);
     bool loadObject(SERI::IComplexType* object, const std::string& importFileName, const std::string& className);
     bool storeCatalog();
+    // Synchronous forms of `deleteObject` (touches nothing of the caller's)
+    // and `storeObject` (works on the caller's object).
+    bool deleteObjectSync(const std::string& className, std::uint16_t objectId);
+    bool storeObjectSync(SERI::IComplexType* object, const std::string& className);
 
     // The text that begins the name of the catalog's import file: set to
     // `text` followed by "_".

@@ -1,0 +1,135 @@
+#include "PLA/CFileBasedDeviceNodeFactory.h"
+
+#include "PLA/CInternalStorage.h"
+#include "PCC/CCatalogEntry.h"
+#include "PCC/CCatalogFolder.h"
+#include "FSAI/IAbstractFactory.h"
+#include "PARI/CReadParamSet.h"
+#include "PARI/CVariant.h"
+#include "TCSI/Assert.h"
+#include "TCSI/ModuleChannels.h"
+#include "TCSI/Trace.h"
+
+namespace PLA {
+
+namespace {
+
+constexpr const char* kSource = "CFileBasedDeviceNodeFactory";
+
+void traceError(const std::string& text)
+{
+    TCSI::trace(TCSI::Channel::PLA, TCSI::kError, TCSI::kDefault, text);
+}
+
+// `head` and `tail` joined by "\", an empty part left out.
+std::string join(const std::string& head, const std::string& tail)
+{
+    if (head.empty()) {
+        return tail;
+    }
+    return tail.empty() ? head : head + "\\" + tail;
+}
+
+}  // namespace
+
+CInternalCatalogNodeFactory* CFileBasedDeviceNodeFactory::createChildFactory(
+    const SDDI::CCountedParamSetRef& propertyFilter, CInternalStorage* device)
+{
+    return new CFileBasedDeviceNodeFactory(propertyFilter, device);
+}
+
+std::string CFileBasedDeviceNodeFactory::pathOf(const std::string& devicePath, const PCC::CCatalogNode& node)
+{
+    std::string parentPath;
+    node.getParentPath(parentPath);
+    return join(join(devicePath, parentPath), node.getNodeName());
+}
+
+std::string CFileBasedDeviceNodeFactory::childPath(const std::string& name) const
+{
+    const std::string& devicePath = getDevice() != nullptr ? getDevice()->getDevicePath() : std::string();
+    return join(getFolder() != nullptr ? pathOf(devicePath, *getFolder()) : devicePath, name);
+}
+
+PCC::CCatalogEntryRef CFileBasedDeviceNodeFactory::createEntry(const std::string& name)
+{
+    const PARI::CReadParamSet none;
+    return createEntry(name, &none);
+}
+
+PCC::CCatalogEntryRef CFileBasedDeviceNodeFactory::createEntry(const std::string& name,
+                                                               const PARI::IParameterSet* properties)
+{
+    BTI::CMutexGuard guard(getLock());
+    if (!loadForChange("createEntry", name) || findListed(name, true) != nullptr ||
+        findListed(name, false) != nullptr) {
+        return {};
+    }
+    auto* entry = new PCC::CCatalogEntry(name, getFolder());
+    const PCC::CCatalogEntryRef held(entry);
+    if (properties != nullptr) {
+        for (auto it = properties->begin(); properties->isValid(it);) {
+            PARI::CParameter* parameter = properties->nextParameter(it);
+            if (!VXK_CHECK(parameter != nullptr, kSource, 70)) {
+                continue;
+            }
+            if (parameter->getId() == PCC::kPropertyReadOnly) {
+                entry->setReadOnly(parameter->getValue() != nullptr && parameter->getValue()->getBool());
+            } else {
+                entry->setProperty(PARI::CParameterRef(parameter));
+            }
+        }
+    }
+    addChild(entry);
+    if (!store()) {
+        return {};
+    }
+    return held;
+}
+
+PCC::CCatalogFolderRef CFileBasedDeviceNodeFactory::createFolder(const std::string& name)
+{
+    BTI::CMutexGuard guard(getLock());
+    if (!loadForChange("createFolder", name) || findListed(name, true) != nullptr ||
+        findListed(name, false) != nullptr) {
+        return {};
+    }
+    FSAI::IAbstractFactory* access = FSAI::getFileAccessFactory();
+    const std::string path = childPath(name);
+    if (access == nullptr || (!access->exists(path) && !access->createDirectory(path))) {
+        traceError(std::string(kSource) + ": createFolder of " + name + " refused, the folder " + path +
+                   " could not be made");
+        return {};
+    }
+    return CInternalCatalogNodeFactory::createFolder(name);
+}
+
+bool CFileBasedDeviceNodeFactory::removeEntry(const std::string& name)
+{
+    BTI::CMutexGuard guard(getLock());
+    FSAI::IAbstractFactory* access = FSAI::getFileAccessFactory();
+    if (!VXK_CHECK(access != nullptr, kSource, 110) || !loadForChange("removeEntry", name)) {
+        return false;
+    }
+    if (PCC::CCatalogNode* entry = findListed(name, true)) {
+        if (!access->deleteFile(childPath(name))) {
+            traceError("CFileBasedDeviceNodeFactory::removeEntry: " + name + " failed");
+        }
+        dropChild(entry);
+    }
+    return store();
+}
+
+bool CFileBasedDeviceNodeFactory::renameEntry(PCC::CCatalogEntry& entry, const std::string& newName)
+{
+    BTI::CMutexGuard guard(getLock());
+    FSAI::IAbstractFactory* access = FSAI::getFileAccessFactory();
+    if (!VXK_CHECK(access != nullptr, kSource, 126) ||
+        !access->renameFile(childPath(entry.getNodeName()), childPath(newName))) {
+        return false;
+    }
+    entry.setNodeName(newName);
+    return true;
+}
+
+}  // namespace PLA

@@ -1,0 +1,293 @@
+#include "PLA/CInternalCatalogNodeFactory.h"
+
+#include "PLA/CChildNodeLoader.h"
+#include "PLA/CInternalStorage.h"
+#include "PLA/CStorageHandler.h"
+#include "PCC/CCatalogEntry.h"
+#include "PCC/CCatalogFolder.h"
+#include "PARI/CVariant.h"
+#include "TCSI/Assert.h"
+#include "TCSI/ModuleChannels.h"
+#include "TCSI/Trace.h"
+
+#include <algorithm>
+#include <cstring>
+#include <mutex>
+#include <utility>
+
+namespace PLA {
+
+namespace {
+
+constexpr const char* kSource = "CInternalCatalogNodeFactory";
+
+std::mutex g_reporterLock;
+CInternalCatalogNodeFactory::DataErrorReporter g_reporter;
+
+void traceError(const std::string& text)
+{
+    TCSI::trace(TCSI::Channel::PLA, TCSI::kError, TCSI::kDefault, text);
+}
+
+// The class name of the device's child lists; empty without a device.
+const std::string& classNameOf(const CInternalStorage* device)
+{
+    static const std::string none;
+    return device != nullptr ? device->getClassName() : none;
+}
+
+}  // namespace
+
+CInternalCatalogNodeFactory::CInternalCatalogNodeFactory(SDDI::CCountedParamSetRef propertyFilter,
+                                                         CInternalStorage* device)
+    : m_propertyFilter(std::move(propertyFilter)),
+      m_loader(std::make_unique<CChildNodeLoader>(m_children, this, classNameOf(device))),
+      m_device(device)
+{
+    VXK_CHECK(device != nullptr, kSource, 60);
+}
+
+CInternalCatalogNodeFactory::~CInternalCatalogNodeFactory()
+{
+    releaseChildren();
+}
+
+void CInternalCatalogNodeFactory::setDataErrorReporter(DataErrorReporter reporter)
+{
+    std::lock_guard<std::mutex> guard(g_reporterLock);
+    g_reporter = std::move(reporter);
+}
+
+void CInternalCatalogNodeFactory::releaseChildren()
+{
+    Children released;
+    released.swap(m_children);
+    for (PCC::CCatalogNode* node : released) {
+        node->release();
+    }
+}
+
+std::uint16_t CInternalCatalogNodeFactory::getListId() const
+{
+    if (m_folder != nullptr) {
+        return m_folder->getObjectId();
+    }
+    return m_device != nullptr ? static_cast<std::uint16_t>(m_device->getRootListId()) : 0;
+}
+
+const std::string& CInternalCatalogNodeFactory::getFolderName() const
+{
+    static const std::string none;
+    if (!VXK_CHECK(m_folder != nullptr, kSource, 120)) {
+        return none;
+    }
+    return m_folder->getNodeName();
+}
+
+CStorageHandler* CInternalCatalogNodeFactory::getStorageHandler() const
+{
+    if (!VXK_CHECK(m_device != nullptr, kSource, 127)) {
+        return nullptr;
+    }
+    return m_device->getStorageHandler();
+}
+
+bool CInternalCatalogNodeFactory::loadChildren()
+{
+    BTI::CMutexGuard guard(getLock());
+    releaseChildren();
+    CStorageHandler* handler = getStorageHandler();
+    const std::uint16_t listId = getListId();
+    if (!VXK_CHECK(listId != 0, kSource, 140) || handler == nullptr) {
+        return false;
+    }
+    m_loader->setObjectId(listId);
+    const bool loaded = handler->loadObject(m_loader.get(), m_device->getClassName());
+    // The loader appends the nodes it read without references.
+    for (PCC::CCatalogNode* node : m_children) {
+        node->addRef();
+    }
+    if (!loaded) {
+        releaseChildren();
+    }
+    return loaded;
+}
+
+void CInternalCatalogNodeFactory::filterLoadedChildren()
+{
+    Children loaded;
+    loaded.swap(m_children);
+    std::int32_t index = 1;
+    for (PCC::CCatalogNode* node : loaded) {
+        if (!m_propertyFilter.isNull() && node->isEntry() && !node->matchesProperties(*m_propertyFilter)) {
+            node->release();
+            continue;
+        }
+        node->setProperty(PARI::CParameterRef(new PARI::CParameter(PCC::kPropertyIndex, new PARI::CVariant(index))));
+        ++index;
+        m_children.push_back(node);
+    }
+}
+
+const PCC::IChildNodeFactory::Children& CInternalCatalogNodeFactory::getChildren()
+{
+    BTI::CMutexGuard guard(getLock());
+    if (m_reload) {
+        m_reload = false;
+        if (loadChildren()) {
+            filterLoadedChildren();
+        } else {
+            const std::string text = m_folder != nullptr ? "Catalog " + m_folder->getNodeName() + " was not loaded"
+                                                         : "Catalog was not loaded";
+            traceError(text);
+            DataErrorReporter reporter;
+            {
+                std::lock_guard<std::mutex> lock(g_reporterLock);
+                reporter = g_reporter;
+            }
+            if (reporter) {
+                reporter(text);
+            }
+        }
+    }
+    return m_children;
+}
+
+void CInternalCatalogNodeFactory::clear()
+{
+    BTI::CMutexGuard guard(getLock());
+    releaseChildren();
+    m_reload = true;
+}
+
+bool CInternalCatalogNodeFactory::loadForChange(const char* change, const std::string& name)
+{
+    if (loadChildren()) {
+        return true;
+    }
+    traceError(std::string(kSource) + ": " + change + " of " + name + " refused, the catalog " +
+               (m_folder != nullptr ? m_folder->getNodeName() + " " : std::string()) + "was not loaded");
+    // The next listing tries the stored list again.
+    m_reload = true;
+    return false;
+}
+
+bool CInternalCatalogNodeFactory::hasChild(const std::string& name)
+{
+    BTI::CMutexGuard guard(getLock());
+    loadChildren();
+    return std::any_of(m_children.begin(), m_children.end(),
+                       [&name](const PCC::CCatalogNode* node) { return node->getNodeName() == name; });
+}
+
+PCC::CCatalogNode* CInternalCatalogNodeFactory::findListed(const std::string& name, bool entries) const
+{
+    for (PCC::CCatalogNode* node : m_children) {
+        if (node->isEntry() == entries && node->getNodeName() == name) {
+            return node;
+        }
+    }
+    return nullptr;
+}
+
+void CInternalCatalogNodeFactory::addChild(PCC::CCatalogNode* node)
+{
+    BTI::CMutexGuard guard(getLock());
+    if (node == nullptr) {
+        return;
+    }
+    node->addRef();
+    m_children.push_back(node);
+}
+
+void CInternalCatalogNodeFactory::dropChild(PCC::CCatalogNode* node)
+{
+    const auto at = std::find(m_children.begin(), m_children.end(), node);
+    if (at != m_children.end()) {
+        m_children.erase(at);
+        node->release();
+    }
+}
+
+bool CInternalCatalogNodeFactory::store()
+{
+    BTI::CMutexGuard guard(getLock());
+    CStorageHandler* handler = getStorageHandler();
+    if (handler == nullptr) {
+        return false;
+    }
+    if (m_loader->getObjectId() == 0) {
+        m_loader->setObjectId(getListId());
+    }
+    const bool stored = handler->storeObjectSync(m_loader.get(), m_device->getClassName());
+    m_reload = true;
+    return stored;
+}
+
+bool CInternalCatalogNodeFactory::deleteChildList(std::uint16_t objectId)
+{
+    BTI::CMutexGuard guard(getLock());
+    CStorageHandler* handler = getStorageHandler();
+    const bool deleted = handler != nullptr && handler->deleteObjectSync(m_device->getClassName(), objectId);
+    m_reload = true;
+    return deleted;
+}
+
+PCC::CCatalogFolderRef CInternalCatalogNodeFactory::createFolder(const std::string& name)
+{
+    BTI::CMutexGuard guard(getLock());
+    if (!loadForChange("createFolder", name) || findListed(name, false) != nullptr ||
+        findListed(name, true) != nullptr) {
+        return {};
+    }
+    const std::uint16_t objectId = m_device->assignEntryObjectId();
+    if (objectId == 0) {
+        traceError(std::string(kSource) + ": createFolder of " + name + " refused, no new object id of " +
+                   m_device->getClassName());
+        return {};
+    }
+    CInternalCatalogNodeFactory* childFactory = createChildFactory(m_propertyFilter, m_device);
+    if (!VXK_CHECK(childFactory != nullptr, kSource, 250)) {
+        return {};
+    }
+    auto* folder = new PCC::CCatalogFolder(name, m_folder, childFactory);
+    folder->setObjectId(objectId);
+    const PCC::CCatalogFolderRef held(folder);
+    childFactory->store();
+    addChild(folder);
+    store();
+    return held;
+}
+
+bool CInternalCatalogNodeFactory::removeFolder(const std::string& name)
+{
+    BTI::CMutexGuard guard(getLock());
+    if (!loadForChange("removeFolder", name)) {
+        return false;
+    }
+    if (PCC::CCatalogNode* folder = findListed(name, false)) {
+        if (!deleteChildList(folder->getObjectId())) {
+            return false;
+        }
+        dropChild(folder);
+    }
+    return store();
+}
+
+SERI::IComplexType* CInternalCatalogNodeFactory::create(const char* className)
+{
+    if (className != nullptr && std::strcmp(className, "CatalogFolder") == 0) {
+        CInternalCatalogNodeFactory* childFactory = createChildFactory(m_propertyFilter, m_device);
+        if (!VXK_CHECK(childFactory != nullptr, kSource, 280)) {
+            return nullptr;
+        }
+        return new PCC::CCatalogFolder(m_folder, childFactory);
+    }
+    if (className != nullptr && std::strcmp(className, "CatalogEntry") == 0) {
+        return new PCC::CCatalogEntry(m_folder);
+    }
+    traceError("CInternalCatalogNodeFactory failed to create Instance. Unknown calssName");
+    return nullptr;
+}
+
+}  // namespace PLA
