@@ -80,7 +80,8 @@ CUIM43TestScreen::CUIM43TestScreen()
     m_pageSelector = new UIF::CUIFDefaultValueModel;
     m_pageSelector->retain();
     m_pageSelector->setMinimum(0.0f);
-    m_pageSelector->setMaximum(static_cast<float>(kPageDeck));
+    m_pageSelector->setMaximum(static_cast<float>(kPageParameters));
+    m_parametersWindow = std::make_unique<CUIM43ParametersWindow>(m_pageSelector);
 
     auto* previous = styled(new UIF::CUIFActionButton(4, 4, 48, 28), CUIFColor(230, 230, 230, 0), 4, "<");
     auto* next = styled(new UIF::CUIFActionButton(kWidth - 52, 4, 48, 28), CUIFColor(230, 230, 230, 0), 4, ">");
@@ -102,6 +103,7 @@ CUIM43TestScreen::CUIM43TestScreen()
     m_pages->setName("pages");
     m_pages->addCard(buildButtonsPage());
     m_pages->addCard(buildDeckPage());
+    m_pages->addCard(buildParametersPage());
     m_pages->setPreviousWidget(previous);
     m_pages->setNextWidget(next);
     m_root->add(m_pages, false);
@@ -202,6 +204,30 @@ UIF::CUIFPanel* CUIM43TestScreen::buildDeckPage()
     }
     m_colours->setAutoAdvance(kDeckTicks);
     page->add(m_colours, false);
+    return page;
+}
+
+UIF::CUIFPanel* CUIM43TestScreen::buildParametersPage()
+{
+    UIF::CUIFPanel* page = titledPage("Parameters");
+    page->add(styled(new UIF::CUIFPanel(120, 4, 240, 24), CUIFColor(false), 0, "Parameters"), false);
+
+    constexpr std::int32_t kCounter = CUIM43ParametersWindow::kCounterId;
+    auto* minus = new UIF::CUIFActionButton(8, 100, 60, 40);
+    minus->addClickAction(m_parametersWindow->createStepAction(kCounter, -1.0f));
+    page->add(styled(minus, CUIFColor(230, 230, 230, 0), 4, "-"), false);
+
+    auto* counter = new UIF::CUIFPanel(74, 100, 140, 40, m_parametersWindow->parameterAdapter(kCounter));
+    counter->setName("counter");
+    page->add(styled(counter, CUIFColor(255, 255, 255, 0), 1, nullptr, true), false);
+
+    auto* plus = new UIF::CUIFActionButton(220, 100, 60, 40);
+    plus->addClickAction(m_parametersWindow->createStepAction(kCounter, 1.0f));
+    page->add(styled(plus, CUIFColor(230, 230, 230, 0), 4, "+"), false);
+
+    auto* debug = new UIF::CUIFPanel(8, 160, 200, 28, UICI::IUIWinAdapter::createDebugVisibleModel());
+    debug->setName("debug");
+    page->add(styled(debug, CUIFColor(255, 200, 0, 0), 1, "Debug"), false);
     return page;
 }
 

@@ -1,11 +1,14 @@
 // The screen the user-interface stand-in shows until the main application exists: pages of widgets in a card deck, paged by "<" and ">".
 #pragma once
 
+#include "UIM43/CUIM43ParametersWindow.h"
+
 #include "UIF/CUIFCardDeck.h"
 #include "UIF/CUIFPanel.h"
 #include "UIF/CUIFValueModel.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace UIM43 {
@@ -13,13 +16,17 @@ namespace UIM43 {
 // Page "Buttons": action buttons in the frame styles 1, 3, 4, 5, 6, 7 and 8;
 // a counter 0 to 99 with "-", its value, "+" (auto-repeat, no wrap-around)
 // and "0" (a long press resets it). Page "Deck": a deck of four coloured
-// cards that advances every second. The places are listed in README.md.
+// cards that advances every second. Page "Parameters": "-", the text and
+// "+" of the sewing stitch counter (475), and a debug label that shows only
+// while the welcome text is the debug word. The places are listed in
+// README.md.
 class CUIM43TestScreen {
 public:
     static constexpr std::int16_t kWidth = 480;
     static constexpr std::int16_t kHeight = 272;
     static constexpr std::int32_t kPageButtons = 0;
     static constexpr std::int32_t kPageDeck = 1;
+    static constexpr std::int32_t kPageParameters = 2;
     static constexpr std::int32_t kDeckTicks = 20;
 
     // Builds the widgets (not shown yet).
@@ -36,6 +43,7 @@ public:
     UIF::CUIFValueModel* pageSelector() const { return m_pageSelector; }
     UIF::CUIFValueModel* counter() const { return m_counter; }
     UIF::CUIFCardDeck* colourDeck() const { return m_colours; }
+    CUIM43ParametersWindow* parametersWindow() const { return m_parametersWindow.get(); }
     // The text in the bar between "<" and ">" (the run mode shown).
     void setTitle(const std::string& title);
     const std::string& title() const;
@@ -43,6 +51,7 @@ public:
 private:
     UIF::CUIFPanel* buildButtonsPage();
     UIF::CUIFPanel* buildDeckPage();
+    UIF::CUIFPanel* buildParametersPage();
 
     UIF::CUIFPanel* m_root{nullptr};
     UIF::CUIFCardDeck* m_pages{nullptr};
@@ -52,6 +61,8 @@ private:
     class CTitle;
     CTitle* m_title{nullptr};
     UIF::CUIFPresentationModel* m_titleModel{nullptr};
+    // Goes after the widgets, which hold its adapters.
+    std::unique_ptr<CUIM43ParametersWindow> m_parametersWindow;
 };
 
 }  // namespace UIM43
