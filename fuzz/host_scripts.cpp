@@ -32,6 +32,8 @@
 #include "SYMI/RunModes.h"
 #include "SERI/CStringBufferReader.h"
 #include "SERI/CXMLENV2ObjStreamer.h"
+#include "UICI/CommandCreators.h"
+#include "UICI/MessageCreators.h"
 #include "UMS/CDisableStartManager.h"
 #include "UMSI/MessageCreators.h"
 #include "USSI/Creators.h"
@@ -270,6 +272,9 @@ struct SMachine {
         UMSI::registerMessageCreators();
         USSI::registerMessageCreators();
         USSI::registerCommandCreators();
+        // The input and message-box commands listen on the script's own thread.
+        UICI::registerMessageCreators();
+        UICI::registerCommandCreators();
         PFE::CMsgPFETick::registerCreator();
         PFE::addEmulatorKinds();
         // The combination message makes its packer through the shared processor.

@@ -7,7 +7,8 @@ MSGI_DEFINE_MESSAGE_CLASS(UICI::CMsgUICMessageBoxResult, "CMsgUICMessageBoxResul
 
 namespace UICI {
 
-std::uint32_t CMsgUICMessageBoxResult::CMsgUICMessageBoxResultSender::sendMsgUICMessageBoxResult(std::int32_t boxId, std::int32_t result)
+std::uint32_t CMsgUICMessageBoxResult::CMsgUICMessageBoxResultSender::sendMsgUICMessageBoxResult(std::int32_t boxId,
+                                                                                                 std::int32_t result)
 {
     auto* message = new CMsgUICMessageBoxResult();
     message->m_boxId = boxId;

@@ -7,7 +7,8 @@ MSGI_DEFINE_MESSAGE_CLASS(UICI::CMsgUICMessageBoxShow, "CMsgUICMessageBoxShow", 
 
 namespace UICI {
 
-std::uint32_t CMsgUICMessageBoxShow::CMsgUICMessageBoxShowSender::sendMsgUICMessageBoxShow(std::int32_t boxType, const std::string& text)
+std::uint32_t CMsgUICMessageBoxShow::CMsgUICMessageBoxShowSender::sendMsgUICMessageBoxShow(std::int32_t boxType,
+                                                                                           const std::string& text)
 {
     auto* message = static_cast<CMsgUICMessageBoxShow*>(create(false));
     message->m_boxType = boxType;

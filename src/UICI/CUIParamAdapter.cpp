@@ -323,7 +323,8 @@ bool CUIParamAdapter::isSelected()
         }
         const PARI::CParameterRef monitor = PARI::getParameter(kLowerThreadMonitorIsOn);
         const PARI::CParameterRef threadless = PARI::getParameter(kThreadlessStitching);
-        const bool monitorOn = !CUIParamValues::hasValue(monitor) || CUIParamValues::currentBoolIs(kLowerThreadMonitorIsOn, true);
+        const bool monitorOn =
+            !CUIParamValues::hasValue(monitor) || CUIParamValues::currentBoolIs(kLowerThreadMonitorIsOn, true);
         const bool threadlessOff =
             !CUIParamValues::hasValue(threadless) || CUIParamValues::currentBoolIs(kThreadlessStitching, false);
         return monitorOn && threadlessOff;

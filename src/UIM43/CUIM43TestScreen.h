@@ -3,6 +3,7 @@
 
 #include "UIM43/CUIM43ParametersWindow.h"
 
+#include "UIF/CUIFActionButton.h"
 #include "UIF/CUIFCardDeck.h"
 #include "UIF/CUIFPanel.h"
 #include "UIF/CUIFValueModel.h"
@@ -18,7 +19,8 @@ namespace UIM43 {
 // and "0" (a long press resets it). Page "Deck": a deck of four coloured
 // cards that advances every second. Page "Parameters": "-", the text and
 // "+" of the sewing stitch counter (475), and a debug label that shows only
-// while the welcome text is the debug word. The places are listed in
+// while the welcome text is the debug word; those are bound to their
+// parameter adapters by `bindParameters`. The places are listed in
 // README.md.
 class CUIM43TestScreen {
 public:
@@ -35,6 +37,10 @@ public:
     CUIM43TestScreen(const CUIM43TestScreen&) = delete;
     CUIM43TestScreen& operator=(const CUIM43TestScreen&) = delete;
 
+    // Binds page "Parameters" to its window adapter, made here: on the
+    // window thread, where the adapters listen for their parameters. Until
+    // then its buttons do nothing and its label shows no value.
+    void bindParameters();
     // The root panel; the caller adds it to the kit's tree, which then owns it.
     UIF::CUIFPanel* root() const { return m_root; }
     // Gives up the root (the kit's tree deleted it, or will).
@@ -61,6 +67,11 @@ private:
     class CTitle;
     CTitle* m_title{nullptr};
     UIF::CUIFPresentationModel* m_titleModel{nullptr};
+    // Page "Parameters", owned by the tree.
+    UIF::CUIFActionButton* m_counterMinus{nullptr};
+    UIF::CUIFPanel* m_counterValue{nullptr};
+    UIF::CUIFActionButton* m_counterPlus{nullptr};
+    UIF::CUIFPanel* m_debugLabel{nullptr};
     // Goes after the widgets, which hold its adapters.
     std::unique_ptr<CUIM43ParametersWindow> m_parametersWindow;
 };

@@ -111,7 +111,9 @@ protected:
     // The owner's change broadcast of `parameter`.
     void broadcast(const CParameterRef& parameter)
     {
-        runOn(m_owner, [&] { PARI::CMsgPARParameterChanged::CMsgPARParameterChangedSender().sendMsgPARParameterChanged(parameter); });
+        runOn(m_owner, [&] {
+            PARI::CMsgPARParameterChanged::CMsgPARParameterChangedSender().sendMsgPARParameterChanged(parameter);
+        });
         settle();
     }
     // The set's adapter of `id`, held by the test until `drop`.
@@ -232,7 +234,8 @@ TEST_F(UictlParams, withoutAValue_theTextIsEmpty_andOnlyThePresserFootStaysVisib
 TEST_F(UictlParams, looks_pressedSelectedEnabled)
 {
     // Value, default and both limits equal: pressed and not enabled.
-    broadcast(makeParameter(475, new CVariant(std::int32_t{5}), new CVariant(std::int32_t{5}), new CVariant(std::int32_t{5})));
+    broadcast(makeParameter(475, new CVariant(std::int32_t{5}), new CVariant(std::int32_t{5}),
+                            new CVariant(std::int32_t{5})));
     // Tension 0.45 over the default 0.425: one step of 0.025 apart.
     CParameterRef tension = makeParameter(14, new CVariant(0.425f), new CVariant(0.0f), new CVariant(1.0f));
     tension->setFloat(0.45f);
@@ -310,7 +313,8 @@ TEST_F(UictlParams, setGoneFirst_itsAdaptersNeitherNotifyNorSend)
 TEST_F(UictlParams, genericAdapter_formatsRoundsAndKeepsTheFirstFormat)
 {
     serve({307});
-    broadcast(makeParameter(307, new CVariant(std::int32_t{400}), new CVariant(std::int32_t{100}), new CVariant(std::int32_t{900})));
+    broadcast(makeParameter(307, new CVariant(std::int32_t{400}), new CVariant(std::int32_t{100}),
+                            new CVariant(std::int32_t{900})));
     broadcast(makeParameter(722, new CVariant(2.75f)));
     broadcast(makeParameter(469, new CVariant(std::int32_t{125})));
     auto generic = makeOn<UICI::CUIGenericParameters>(m_ui);

@@ -76,6 +76,10 @@ TEST_F(WidgetScreens, testScreenPages_matchReference)
     tap(476 - 20, 18);
     EXPECT_EQ(screen.pageSelector()->value(), 1.0f);
     EXPECT_TRUE(expectScreen("testscreen_deck.png"));
+    // Unbound: no value, and the debug label shows.
+    tap(476 - 20, 18);
+    EXPECT_EQ(screen.pageSelector()->value(), 2.0f);
+    EXPECT_TRUE(expectScreen("testscreen_parameters.png"));
 }
 
 TEST_F(WidgetScreens, testScreenPlus_countsAndRedrawsOnlyItsBoxAndTheValue)
