@@ -186,10 +186,18 @@ TEST_F(UictlProgram, waitingInputScript_endsOnTheInputInjectedOnChannel6)
                                      element("CCmdUICInput", "<Text>\"hello\"</Text><WaitForInput>1</WaitForInput>");
         ASSERT_TRUE(host->sendMessage(2, script(elements, 2)));
         ASSERT_TRUE(m_link.run().waitForLine(marker));
-        ASSERT_TRUE(host->sendMessage(
-            6, encodeText(injection("CMsgUICInput", std::string("<Text>\"") + one.injected + "\"</Text>"))));
-        const std::string response = awaitScript(*host);
-        EXPECT_NE(response.find(one.result), std::string::npos) << response;
+        // An input that comes before the command runs is only kept as the
+        // last input: the host sends it again until the script answers.
+        const std::string input =
+            encodeText(injection("CMsgUICInput", std::string("<Text>\"") + one.injected + "\"</Text>"));
+        std::optional<std::string> response;
+        for (int attempt = 0; attempt < 20 && !response.has_value(); ++attempt) {
+            ASSERT_TRUE(host->sendMessage(6, input));
+            response = host->receiveMessageOn(2, kQuietMs);
+        }
+        ASSERT_TRUE(response.has_value()) << "no response";
+        const std::string result = hostlink::unframeScriptResponse(*response).value_or("bad framing");
+        EXPECT_NE(result.find(one.result), std::string::npos) << result;
     }
 }
 
