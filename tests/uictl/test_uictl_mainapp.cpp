@@ -233,6 +233,32 @@ TEST_F(UictlMainApp, languageWithoutAValue_keepsTheCheckPending_anotherLanguageE
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "initial user setup"), 0);
 }
 
+TEST_F(UictlMainApp, subAppsParameterSets_listenOnTheirThread)
+{
+    UICI::CUIParamAdapter* counter = nullptr;
+    UICI::CUIGenericParamAdapter* minutes = nullptr;
+    runOn(m_thread, [&] {
+        counter = m_app->m_sewing.parameters().adapter(475);
+        counter->retain();
+        minutes = m_app->m_sewing.genericParameters().adapter(471, "%d min");
+        minutes->retain();
+    });
+    PARI::CMsgPARParameterChanged::CMsgPARParameterChangedSender sender;
+    sender.sendMsgPARParameterChanged(
+        PARI::CParameterRef(new PARI::CParameter(475, new PARI::CVariant(std::int32_t{12}))));
+    sender.sendMsgPARParameterChanged(
+        PARI::CParameterRef(new PARI::CParameter(471, new PARI::CVariant(std::int32_t{95}))));
+    settle();
+    runOn(m_thread, [&] {
+        EXPECT_STREQ(counter->textProvider()->text(), "12");
+        EXPECT_STREQ(minutes->textProvider()->text(), "95 min");
+        counter->release();
+        minutes->release();
+        EXPECT_EQ(m_app->m_sewing.parameters().adapterCount(), 0u);
+        EXPECT_EQ(m_app->m_sewing.genericParameters().adapterCount(), 0u);
+    });
+}
+
 TEST_F(UictlMainApp, secondMainApp_asserts)
 {
     runOn(m_thread, [&] { CMainApp second(m_thread); });
