@@ -54,9 +54,8 @@ void CCmdUICMessageBox::doExecute()
 
 void CCmdUICMessageBox::onMsgUICMessageBoxResult(const CMsgUICMessageBoxResult& message)
 {
-    // The id travels as a signed 32-bit number; sequence numbers stay below 2^31 in practice,
-    // and a negative one names no box of ours.
-    if (!isRunning() || message.getBoxId() < 0 || static_cast<std::uint32_t>(message.getBoxId()) != m_boxId) {
+    // The id travels as a signed 32-bit number: its bits are the box's sequence number.
+    if (!isRunning() || static_cast<std::uint32_t>(message.getBoxId()) != m_boxId) {
         return;
     }
     if (message.getResult() == m_requestedResult) {
