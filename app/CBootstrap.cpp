@@ -90,6 +90,7 @@
 #include "UCSWin32/CUCSWin32MGR.h"
 #include "UEPExp/CUepExpMGR.h"
 #include "UEPI/IUepMGR.h"
+#include "UICI/CommandCreators.h"
 #include "UICI/MessageCreators.h"
 #include "UICSimCorvel/CUICSimUIM43MGR.h"
 #include "UIM43/CUIM43MGR.h"
@@ -209,6 +210,7 @@ void CBootstrap::registerCreators()
     EBYI::registerMessageCreators();
     TTAI::registerMessageCreators();
     TTAI::registerCommandCreators();
+    UICI::registerCommandCreators();
     // The machine's touch screen, until the user-interface application sets its size itself.
     UUII::setSharedScreenSize(480, 272);
 }

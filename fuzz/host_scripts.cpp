@@ -35,6 +35,8 @@
 #include "SERI/CGlobalFactory.h"
 #include "SERI/CStringBufferReader.h"
 #include "SERI/CXMLENV2ObjStreamer.h"
+#include "UICI/CommandCreators.h"
+#include "UICI/MessageCreators.h"
 #include "UMS/CDisableStartManager.h"
 #include "UMSI/MessageCreators.h"
 #include "USSI/Creators.h"
@@ -283,6 +285,9 @@ struct SMachine {
                 SERI::CGlobalFactory::registerType(type.className, type.creator);
             }
         }
+        // The input and message-box commands listen on the script's own thread.
+        UICI::registerMessageCreators();
+        UICI::registerCommandCreators();
         PFE::CMsgPFETick::registerCreator();
         PFE::addEmulatorKinds();
         // The combination message makes its packer through the shared processor.

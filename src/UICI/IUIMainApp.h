@@ -1,6 +1,7 @@
 // The user interface's main application: follows the machine's run modes by switching sub-applications, keeping the sewing or embroidery screen alive under the setup screen.
 #pragma once
 
+#include "UICI/CMsgUICMessageBoxShow.h"
 #include "UICI/IMIEMapAction.h"
 #include "UICI/IUIReactiveAndMsgHandler.h"
 #include "UICI/IUISubApp.h"
@@ -13,8 +14,9 @@ namespace UICI {
 // run-mode sequence is prepare mode change (the current sub-application's
 // `prepareModeChange`), enter run mode (`switchSubApp`) and start (the
 // current sub-application's `start`, then its `onRunModeChanged`). The
-// derived main application owns the sub-applications.
-class IUIMainApp : public IUIReactiveAndMsgHandler {
+// derived main application owns the sub-applications. It opens message
+// boxes through its own show sender.
+class IUIMainApp : public IUIReactiveAndMsgHandler, public CMsgUICMessageBoxShow::CMsgUICMessageBoxShowSender {
 public:
     static constexpr std::int32_t kRunModeSetup = 3;
     // The current language parameter, checked once at the first start.

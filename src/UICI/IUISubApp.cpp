@@ -11,7 +11,10 @@ constexpr const char* kSource = "IUISubApp";
 
 }  // namespace
 
-IUISubApp::IUISubApp(OMThread* thread) : IUIReactiveAndMsgHandler(thread)
+IUISubApp::IUISubApp(OMThread* thread)
+    : IUIReactiveAndMsgHandler(thread),
+      m_genericParameters(std::make_unique<CUIGenericParameters>()),
+      m_parameters(std::make_unique<CUIParameters>())
 {
 }
 

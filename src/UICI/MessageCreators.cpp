@@ -1,5 +1,9 @@
 #include "UICI/MessageCreators.h"
 
+#include "UICI/CMsgUICInput.h"
+#include "UICI/CMsgUICMessageBoxClose.h"
+#include "UICI/CMsgUICMessageBoxResult.h"
+#include "UICI/CMsgUICMessageBoxShow.h"
 #include "UICI/CMsgUICSimEncoderValueChanged.h"
 #include "UICI/CMsgUICSimKeyStateChanged.h"
 
@@ -9,6 +13,10 @@ void registerMessageCreators()
 {
     CMsgUICSimKeyStateChanged::registerCreator();
     CMsgUICSimEncoderValueChanged::registerCreator();
+    CMsgUICInput::registerCreator();
+    CMsgUICMessageBoxShow::registerCreator();
+    CMsgUICMessageBoxResult::registerCreator();
+    CMsgUICMessageBoxClose::registerCreator();
 }
 
 }  // namespace UICI

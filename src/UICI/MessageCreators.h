@@ -1,4 +1,4 @@
-// Registration of the simulator panel's message classes with the message factory.
+// Registration of the user interface's message classes with the message factory.
 #pragma once
 
 namespace UICI {

@@ -27,6 +27,7 @@ void CUIM43MainApp::initializeStep(UICI::CUIConfirmationToken* token)
     PegPresentationManager* const root = PegThing::presentation();
     if (root != nullptr && m_testScreen == nullptr) {
         m_testScreen = std::make_unique<CUIM43TestScreen>();
+        m_testScreen->bindParameters();
         root->add(m_testScreen->root());
     }
     token->release();

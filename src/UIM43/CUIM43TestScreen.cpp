@@ -102,6 +102,7 @@ CUIM43TestScreen::CUIM43TestScreen()
     m_pages->setName("pages");
     m_pages->addCard(buildButtonsPage());
     m_pages->addCard(buildDeckPage());
+    m_pages->addCard(buildParametersPage());
     m_toolkit = std::make_unique<CUIM43ToolkitPages>();
     m_pages->addCard(m_toolkit->buildListPage(kWidth, kHeight - kBarHeight));
     m_pages->addCard(m_toolkit->buildScrollPage(kWidth, kHeight - kBarHeight));
@@ -143,6 +144,10 @@ UIF::CUIFPanel* CUIM43TestScreen::releaseRoot()
     m_root = nullptr;
     m_pages = nullptr;
     m_colours = nullptr;
+    m_counterMinus = nullptr;
+    m_counterValue = nullptr;
+    m_counterPlus = nullptr;
+    m_debugLabel = nullptr;
     return root;
 }
 
@@ -207,6 +212,36 @@ UIF::CUIFPanel* CUIM43TestScreen::buildDeckPage()
     m_colours->setAutoAdvance(kDeckTicks);
     page->add(m_colours, false);
     return page;
+}
+
+UIF::CUIFPanel* CUIM43TestScreen::buildParametersPage()
+{
+    UIF::CUIFPanel* page = titledPage("Parameters");
+    page->add(styled(new UIF::CUIFPanel(120, 4, 240, 24), CUIFColor(false), 0, "Parameters"), false);
+    m_counterMinus = styled(new UIF::CUIFActionButton(8, 100, 60, 40), CUIFColor(230, 230, 230, 0), 4, "-");
+    page->add(m_counterMinus, false);
+    m_counterValue = styled(new UIF::CUIFPanel(74, 100, 140, 40), CUIFColor(255, 255, 255, 0), 1, nullptr, true);
+    m_counterValue->setName("counter");
+    page->add(m_counterValue, false);
+    m_counterPlus = styled(new UIF::CUIFActionButton(220, 100, 60, 40), CUIFColor(230, 230, 230, 0), 4, "+");
+    page->add(m_counterPlus, false);
+    m_debugLabel = styled(new UIF::CUIFPanel(8, 160, 200, 28), CUIFColor(255, 200, 0, 0), 1, "Debug");
+    m_debugLabel->setName("debug");
+    page->add(m_debugLabel, false);
+    return page;
+}
+
+void CUIM43TestScreen::bindParameters()
+{
+    if (m_parametersWindow != nullptr || m_root == nullptr) {
+        return;
+    }
+    m_parametersWindow = std::make_unique<CUIM43ParametersWindow>(m_pageSelector);
+    constexpr std::int32_t kCounter = CUIM43ParametersWindow::kCounterId;
+    m_counterMinus->addClickAction(m_parametersWindow->createStepAction(kCounter, -1.0f));
+    m_counterValue->setModel(m_parametersWindow->parameterAdapter(kCounter));
+    m_counterPlus->addClickAction(m_parametersWindow->createStepAction(kCounter, 1.0f));
+    m_debugLabel->setModel(UICI::IUIWinAdapter::createDebugVisibleModel());
 }
 
 }  // namespace UIM43

@@ -140,7 +140,8 @@ TEST_F(WidgetsProgram, toolkitPages_listSteps_scrollAndSliderShow_aTapSetsTheSli
         ASSERT_TRUE(host->sendMessage(85, hostlink::encodeTapRequest(x, y)));
         ASSERT_TRUE(host->receiveMessageOn(85, kReplyLimitMs).has_value());
     };
-    // ">" twice: "Deck", then "List", which slides in.
+    // ">" three times: "Deck", "Parameters", then "List", which slides in.
+    tapAt(456, 18);
     tapAt(456, 18);
     tapAt(456, 18);
     EXPECT_TRUE(waitForScreen(*host, "testscreen_list.png"));

@@ -6,6 +6,10 @@
 #include "UICI/CUIConfirmationToken.h"
 #include "UICI/IUIMainApp.h"
 
+#include "PARI/CCurrentValueTable.h"
+#include "PARI/CMsgPARParameterChanged.h"
+#include "PARI/CVariant.h"
+
 #include <algorithm>
 #include <atomic>
 #include <mutex>
@@ -60,7 +64,11 @@ private:
 class CMainApp : public UICI::IUIMainApp {
 public:
     explicit CMainApp(OMThread* thread)
-        : IUIMainApp(thread), m_sewing(thread, "Sewing"), m_embroidery(thread, "Embroidery"), m_setup(thread, "Setup")
+        : IUIMainApp(thread),
+          m_sewing(thread, "Sewing"),
+          m_embroidery(thread, "Embroidery"),
+          m_service(thread, "Service"),
+          m_setup(thread, "Setup")
     {
     }
     ~CMainApp() override { stopDispatching(); }
@@ -72,6 +80,8 @@ public:
             return &m_sewing;
         case 1:
             return &m_embroidery;
+        case 2:
+            return &m_service;
         case 3:
             return &m_setup;
         default:
@@ -82,11 +92,12 @@ public:
     bool attachAll(OMThread* thread)
     {
         return attachThread(thread) && m_sewing.attachThread(thread) && m_embroidery.attachThread(thread) &&
-               m_setup.attachThread(thread);
+               m_service.attachThread(thread) && m_setup.attachThread(thread);
     }
 
     CSubApp m_sewing;
     CSubApp m_embroidery;
+    CSubApp m_service;
     CSubApp m_setup;
 };
 
@@ -107,6 +118,7 @@ protected:
     void TearDown() override
     {
         destroyOn(m_thread, m_app);
+        PARI::CCurrentValueTable::getInstance().releaseAll();
         MessageThreadsFixture::TearDown();
     }
     CUIConfirmationToken* token()
@@ -175,7 +187,7 @@ TEST_F(UictlMainApp, sameSubApp_onlyTakesTheNewModes)
 TEST_F(UictlMainApp, unknownRunMode_leavesNoCurrentSubApp)
 {
     enter(0);
-    enter(2);
+    enter(5);
     EXPECT_EQ(take(), (Lines{"Sewing initialize", "Sewing runs 0 0", "Sewing deinitialize"}));
     EXPECT_EQ(m_app->currentSubApp(), nullptr);
 }
@@ -191,6 +203,60 @@ TEST_F(UictlMainApp, enterRunModeOutsideReady_completesWithoutASwitch)
     EXPECT_EQ(m_waiter.done, before + 1);
     EXPECT_EQ(m_app->currentSubApp(), nullptr);
     EXPECT_TRUE(take().empty());
+}
+
+TEST_F(UictlMainApp, undefinedLanguage_opensTheInitialUserSetupOnce_theServiceScreenKeepsTheCheckPending)
+{
+    PARI::CMsgPARParameterChanged::CMsgPARParameterChangedSender().sendMsgPARParameterChanged(PARI::CParameterRef(
+        new PARI::CParameter(UICI::IUIMainApp::kLanguageParameterId, new PARI::CVariant("Undefined"))));
+    settle();
+    enter(2);
+    EXPECT_FALSE(UICI::IUIMainApp::firstStartChecked());
+    enter(1);
+    enter(0);
+    EXPECT_EQ(take(), (Lines{"Service initialize", "Service runs 2 0", "Service deinitialize", "Embroidery initialize",
+                             "Embroidery onSuspend", "initial user setup", "Embroidery onResume", "Embroidery runs 1 0",
+                             "Embroidery deinitialize", "Sewing initialize", "Sewing runs 0 0"}));
+    EXPECT_TRUE(UICI::IUIMainApp::firstStartChecked());
+}
+
+TEST_F(UictlMainApp, languageWithoutAValue_keepsTheCheckPending_anotherLanguageEndsItQuietly)
+{
+    enter(0);
+    EXPECT_FALSE(UICI::IUIMainApp::firstStartChecked());
+    PARI::CMsgPARParameterChanged::CMsgPARParameterChangedSender().sendMsgPARParameterChanged(PARI::CParameterRef(
+        new PARI::CParameter(UICI::IUIMainApp::kLanguageParameterId, new PARI::CVariant("English"))));
+    settle();
+    enter(1);
+    EXPECT_TRUE(UICI::IUIMainApp::firstStartChecked());
+    const Lines lines = take();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "initial user setup"), 0);
+}
+
+TEST_F(UictlMainApp, subAppsParameterSets_listenOnTheirThread)
+{
+    UICI::CUIParamAdapter* counter = nullptr;
+    UICI::CUIGenericParamAdapter* minutes = nullptr;
+    runOn(m_thread, [&] {
+        counter = m_app->m_sewing.parameters().adapter(475);
+        counter->retain();
+        minutes = m_app->m_sewing.genericParameters().adapter(471, "%d min");
+        minutes->retain();
+    });
+    PARI::CMsgPARParameterChanged::CMsgPARParameterChangedSender sender;
+    sender.sendMsgPARParameterChanged(
+        PARI::CParameterRef(new PARI::CParameter(475, new PARI::CVariant(std::int32_t{12}))));
+    sender.sendMsgPARParameterChanged(
+        PARI::CParameterRef(new PARI::CParameter(471, new PARI::CVariant(std::int32_t{95}))));
+    settle();
+    runOn(m_thread, [&] {
+        EXPECT_STREQ(counter->textProvider()->text(), "12");
+        EXPECT_STREQ(minutes->textProvider()->text(), "95 min");
+        counter->release();
+        minutes->release();
+        EXPECT_EQ(m_app->m_sewing.parameters().adapterCount(), 0u);
+        EXPECT_EQ(m_app->m_sewing.genericParameters().adapterCount(), 0u);
+    });
 }
 
 TEST_F(UictlMainApp, secondMainApp_asserts)

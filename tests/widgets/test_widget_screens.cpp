@@ -76,6 +76,10 @@ TEST_F(WidgetScreens, testScreenPages_matchReference)
     tap(476 - 20, 18);
     EXPECT_EQ(screen.pageSelector()->value(), 1.0f);
     EXPECT_TRUE(expectScreen("testscreen_deck.png"));
+    // Unbound: no value, and the debug label shows.
+    tap(476 - 20, 18);
+    EXPECT_EQ(screen.pageSelector()->value(), 2.0f);
+    EXPECT_TRUE(expectScreen("testscreen_parameters.png"));
 }
 
 TEST_F(WidgetScreens, testScreenPlus_countsAndRedrawsOnlyItsBoxAndTheValue)
@@ -103,6 +107,7 @@ TEST_F(WidgetScreens, testScreenToolkitPages_listSlidesInAndPages_scrollAndSlide
     screen.setTitle("Sewing 0");
     show(screen.releaseRoot());
     UIM43::CUIM43ToolkitPages& pages = screen.toolkitPages();
+    tap(456, 18);
     tap(456, 18);
     tap(456, 18);
     ASSERT_EQ(screen.pageSelector()->value(), static_cast<float>(UIM43::CUIM43TestScreen::kPageList));

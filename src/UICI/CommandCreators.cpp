@@ -1,0 +1,16 @@
+#include "UICI/CommandCreators.h"
+
+#include "UICI/CCmdUICInput.h"
+#include "UICI/CCmdUICMessageBox.h"
+
+#include "CMDI/ICmdFactory.h"
+
+namespace UICI {
+
+void registerCommandCreators()
+{
+    CMDI::registerCommand<CCmdUICInput>();
+    CMDI::registerCommand<CCmdUICMessageBox>();
+}
+
+}  // namespace UICI
