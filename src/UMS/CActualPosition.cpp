@@ -15,8 +15,8 @@ bool CActualPosition::getPositionDeg(std::int32_t& degrees)
     if (m_machinePosition == nullptr || m_encoderSize == 0 || !m_machinePosition->read(position)) {
         return false;
     }
-    degrees = static_cast<std::int32_t>(static_cast<std::int64_t>(position) * 360 /
-                                        static_cast<std::int64_t>(m_encoderSize));
+    degrees =
+        static_cast<std::int32_t>(static_cast<std::int64_t>(position) * 360 / static_cast<std::int64_t>(m_encoderSize));
     return true;
 }
 

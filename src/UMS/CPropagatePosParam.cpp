@@ -55,10 +55,10 @@ void CPropagatePosParam::propagate()
 {
     std::uint32_t position = 0;
     if (m_manager.readPosition(position) && (position != m_lastPosition || m_force)) {
-        m_lastDegrees =
-            static_cast<float>(position) / static_cast<float>(m_manager.getEncoderSize()) * 360.0F;
+        m_lastDegrees = static_cast<float>(position) / static_cast<float>(m_manager.getEncoderSize()) * 360.0F;
         m_positionObservable.setValue(m_lastDegrees);
-        sendMsgPARParameterChanged(PARI::CParameterRef(new PARI::CParameter(kPositionId, new PARI::CVariant(m_lastDegrees))));
+        sendMsgPARParameterChanged(
+            PARI::CParameterRef(new PARI::CParameter(kPositionId, new PARI::CVariant(m_lastDegrees))));
         m_lastPosition = position;
     }
     std::int32_t value = 0;

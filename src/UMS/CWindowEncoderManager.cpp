@@ -210,7 +210,8 @@ void CWindowEncoderManager::recordDeviation(std::uint32_t entered)
     if (!readPosition(now)) {
         return;
     }
-    m_largestDeviation = std::max(m_largestDeviation, static_cast<std::int32_t>(now) - static_cast<std::int32_t>(entered));
+    m_largestDeviation =
+        std::max(m_largestDeviation, static_cast<std::int32_t>(now) - static_cast<std::int32_t>(entered));
     if (TCSI::isTraceLevelEnabled(TCSI::Channel::UMS, TCSI::kInfo)) {
         TCSI::trace(TCSI::Channel::UMS, TCSI::kInfo, TCSI::kDefault,
                     "Maximale Fensterabweichung: " + std::to_string(m_largestDeviation));

@@ -210,8 +210,8 @@ std::string window(const std::string& name, int start, int stop)
 // event at initialisation unless a test says otherwise.
 class ShaftMeasuring : public testsupport::MessageThreadsFixture {
 protected:
-    static constexpr const char* kPoints[]{"IO_MachinePosition", "diUmsAbDirection", "diSpeed2", "diSyncState",
-                                           "doProbe1", "eDI_AbsoluteMachinePosition"};
+    static constexpr const char* kPoints[]{"IO_MachinePosition", "diUmsAbDirection", "diSpeed2",
+                                           "diSyncState",        "doProbe1",         "eDI_AbsoluteMachinePosition"};
 
     void SetUp() override
     {
@@ -237,9 +237,10 @@ protected:
     void start(const std::string& windows = window("Wrap", 140, 3) + window("MMP_SpeedMeasuring", 0, 7) +
                                             window("Full", 0, 143) + window("ProbeWindow", 10, 20))
     {
-        const std::string xml = "<root><UMS_WindowEncoderManager ID=\"1\" VERSION=\"0\"><EncoderSize>144</EncoderSize>"
-                                "<ReactionTimeUs>2300</ReactionTimeUs><Windows>" +
-                                windows + "</Windows></UMS_WindowEncoderManager></root>";
+        const std::string xml =
+            "<root><UMS_WindowEncoderManager ID=\"1\" VERSION=\"0\"><EncoderSize>144</EncoderSize>"
+            "<ReactionTimeUs>2300</ReactionTimeUs><Windows>" +
+            windows + "</Windows></UMS_WindowEncoderManager></root>";
         runOn(m_driveThread, [&] {
             m_manager = std::make_unique<UMS::CWindowEncoderManager>();
             SERI::CStringBufferReader reader(xml.data(), static_cast<std::int32_t>(xml.size()));
@@ -374,8 +375,7 @@ TEST_F(ShaftMeasuring, theMinimalTimeCallbackHearsActivationLimitsAndDeactivatio
         find("Wrap").removeReceiver(&log);
         find("Wrap").setMinWindowTime(800, true, true);
     });
-    EXPECT_EQ(m_minTimes.m_lines,
-              (Strings{"activated Wrap", "limit Wrap 2147483647", "deactivated Wrap"}));
+    EXPECT_EQ(m_minTimes.m_lines, (Strings{"activated Wrap", "limit Wrap 2147483647", "deactivated Wrap"}));
     EXPECT_EQ(find("Wrap").getMaxSpeed(), 2147483647);
     m_minTimes.m_lines.clear();
     onDrive([&] { find("Wrap").addReceiver(&log, false); });

@@ -260,9 +260,9 @@ TEST_F(MachineObserver, StitchWindowPassesAreCounted_andTheDriveStateRunsTheMoto
     runOn(m_thread, [] {});
     const std::string output = testing::internal::GetCapturedStdout();
     EXPECT_NE(output.find("MAC/Error/Default> CMachineObserver: drive state 7 ignored"), std::string::npos) << output;
-    EXPECT_EQ(recorder.take(), (std::vector<std::string>{"Transition stopped->running", "Exit stopped",
-                                                          "Enter running", "Transition running->stopped",
-                                                          "Exit running", "Enter stopped"}));
+    EXPECT_EQ(recorder.take(),
+              (std::vector<std::string>{"Transition stopped->running", "Exit stopped", "Enter running",
+                                        "Transition running->stopped", "Exit running", "Enter stopped"}));
     // The window is given back at the end of the work, and once more by the
     // receiver's destruction, which gives back every window it had.
     deinitialize();
