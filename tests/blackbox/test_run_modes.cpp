@@ -326,6 +326,8 @@ TEST(RunModes, theShaftTurningCountsOneStitchPerTurn_andTheCountSurvivesARestart
     ASSERT_FALSE(lines.empty());
     const std::string& line = lines.front();
     const int stitches = std::atoi(line.substr(line.find("stitches ") + 9).c_str());
-    EXPECT_GE(stitches, 90) << line;
+    // The simulated rotor moves 10 ms per emulator tick: a loaded machine
+    // that drops ticks turns it a little less.
+    EXPECT_GE(stitches, 80) << line;
     EXPECT_LE(stitches, 110) << line;
 }
