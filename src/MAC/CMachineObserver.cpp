@@ -12,6 +12,7 @@
 #include "PLAI/IPersistenceMGR.h"
 #include "SERI/CSimpleAttribute.h"
 #include "SERI/ISerContext.h"
+#include "TCSI/COutsideDoor.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
 
@@ -163,6 +164,7 @@ void CMachineObserver::initialize(SYMI::CTokenRef token)
         token.fail();
         return;
     }
+    registerWindow(kStitchWindowName, 0);
     if (PDOI::IPowerDownObserverMGR* manager = PDOI::IPowerDownObserverMGR::getInstance(); manager != nullptr) {
         PDOI::IPowerDownObserver* observer = manager->getPowerDownObserver();
         VXK_CHECK(observer != nullptr, kSource, 6);
@@ -220,6 +222,32 @@ void CMachineObserver::countStitch()
         ++m_embroideryStitches;
     } else {
         ++m_zrgStitches;
+    }
+}
+
+void CMachineObserver::onMsgUMSPositionWindowReached(const UMSI::CMsgUMSPositionWindowReached& message)
+{
+    if (message.getInWindow()) {
+        countStitch();
+    }
+}
+
+void CMachineObserver::onMsgUMSDriveState(const UMSI::CMsgUMSDriveState& message)
+{
+    // Scripts and hosts can send the drive's state as often as they like:
+    // the events' pools keep their reserve for the drive's own.
+    static TCSI::COutsideDoor door(TCSI::Channel::MAC, "Drive state");
+    switch (message.getState()) {
+    case 1:
+        door.tryPost(*this, door.tryCreate<evMACMotorStart>());
+        break;
+    case 0:
+        door.tryPost(*this, door.tryCreate<evMACMotorStop>());
+        break;
+    default:
+        TCSI::trace(TCSI::Channel::MAC, TCSI::kError, TCSI::kDefault,
+                    "CMachineObserver: drive state " + std::to_string(message.getState()) + " ignored");
+        break;
     }
 }
 
@@ -411,6 +439,7 @@ bool CMachineObserver::handleIn(CMachineObserverState& state, const OMEvent& eve
     switch (state.getId()) {
     case CMachineObserverState::kWorking:
         if (id == MACI::evMACDeInitId) {
+            unregisterWindow(kStitchWindowName);
             unregisterPowerDown();
             return state.goTo(m_deinitialized);
         }

@@ -7,6 +7,8 @@
 #include "SERI/IComplexType.h"
 #include "SYMI/CTokenRef.h"
 #include "TCSI/CObservableReactive.h"
+#include "UMSI/CMsgUMSDriveState.h"
+#include "UMSI/CMsgUMSPositionWindowReached.h"
 #include "oxf/OMOwnedState.h"
 #include "oxf/OMTimeout.h"
 
@@ -41,8 +43,10 @@ private:
 // Deinitialized. Counts minutes on the framework clock and stores the
 // counters every seventh idle minute and after the motor stopped. The
 // stitches come from the main drive's position window "MAC_Stitchcounter"
-// (`countStitch`), the motor state from the main drive (`onMotorStart`,
-// `onMotorStop`) and the power-down from the power-down observer
+// (registered while the machine works: each entry is `countStitch`), the
+// motor state from the main drive's `CMsgUMSDriveState` (`onMotorStart`,
+// `onMotorStop`; another State, which only a script or a host can send, is
+// an Error line) and the power-down from the power-down observer
 // (`onPowerDown`). Configuration "MAC_CMachineObserver":
 // "StoreCountersAtPowerdown". A store that fails leaves the counters
 // marked unsaved; every minute then stores them again until one succeeds.
@@ -50,9 +54,12 @@ class CMachineObserver final : public TCSI::CObservableReactive,
                                public PARI::CMsgPARParameterChanged::CMsgPARParameterChangedSender,
                                public PARI::CMsgPARChangeParameter::CMsgPARChangeParameterReceiver,
                                public SERI::IComplexType,
-                               public PDOI::IPowerDownCB {
+                               public PDOI::IPowerDownCB,
+                               public UMSI::CMsgUMSPositionWindowReached::CMsgUMSPositionWindowReachedReceiver,
+                               public UMSI::CMsgUMSDriveState::CMsgUMSDriveStateReceiver {
 public:
     static constexpr const char* kClassName = "MAC_CMachineObserver";
+    static constexpr const char* kStitchWindowName = "MAC_Stitchcounter";
     static constexpr std::uint32_t kMinuteMs = 60000;
     static constexpr std::uint32_t kStoreMs = 50;
 
@@ -84,9 +91,12 @@ public:
     OMThread* getThread() const override { return TCSI::CObservableReactive::getThread(); }
 
     void onMsgPARChangeParameter(const PARI::CMsgPARChangeParameter& message) override;
+    void onMsgUMSPositionWindowReached(const UMSI::CMsgUMSPositionWindowReached& message) override;
+    void onMsgUMSDriveState(const UMSI::CMsgUMSDriveState& message) override;
 
     std::int32_t getWeightedStitches() const;
     std::int32_t getSewingStitches() const { return m_sewingStitches; }
+    std::int32_t getTotalStitches() const { return m_totalStitches; }
 
     void enterState(CMachineObserverState& state);
     void exitState(CMachineObserverState& state);

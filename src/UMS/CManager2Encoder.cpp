@@ -2,6 +2,7 @@
 
 #include "UMS/CWindowCB.h"
 #include "UMS/CWindowEncoderManager.h"
+#include "IOPI/IDigitalOutput.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
 
@@ -15,6 +16,11 @@ void CManager2Encoder::init(CWindowEncoderManager* manager, const std::string& n
     m_manager = manager;
     m_name = name;
     computeLength();
+}
+
+CMinTimeCB* CManager2Encoder::getMinTimeCallback() const
+{
+    return m_manager != nullptr ? m_manager->getMinTimeCallback() : nullptr;
 }
 
 std::uint32_t CManager2Encoder::getEncoderSize() const
@@ -86,6 +92,9 @@ bool CManager2Encoder::removeReceiver(CWindowCB* receiver)
 
 void CManager2Encoder::notifyReceivers(bool inWindow, std::int32_t direction)
 {
+    if (m_probe != nullptr) {
+        m_probe->write(inWindow ? 1 : 0);
+    }
     // A receiver may leave while it is told.
     const std::vector<CWindowCB*> receivers = m_receivers;
     for (CWindowCB* receiver : receivers) {

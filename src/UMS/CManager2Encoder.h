@@ -7,8 +7,13 @@
 #include <string>
 #include <vector>
 
+namespace IOPI {
+class IDigitalOutput;
+}
+
 namespace UMS {
 
+class CMinTimeCB;
 class CWindowCB;
 class CWindowEncoderManager;
 
@@ -40,7 +45,10 @@ public:
     virtual void addReceiver(CWindowCB* receiver, bool notifyNow);
     // The last receiver unhooks it. False when `receiver` was not there.
     virtual bool removeReceiver(CWindowCB* receiver);
+    // Drives the probe (when the window has one) to `inWindow`, then tells
+    // every receiver.
     void notifyReceivers(bool inWindow, std::int32_t direction);
+    void setProbe(IOPI::IDigitalOutput* probe) { m_probe = probe; }
     void setClientData(const void* clientData) { m_clientData = clientData; }
     std::size_t getReceiverCount() const { return m_receivers.size(); }
 
@@ -63,6 +71,8 @@ protected:
     CManager2Encoder() = default;
     // False (with an Error line) when Start or Stop is not below N.
     bool computeLength();
+    // The manager's minimal-time callback, null without one.
+    CMinTimeCB* getMinTimeCallback() const;
 
     bool m_inWindow{false};
     std::int32_t m_speedLimit{-1};
@@ -77,6 +87,7 @@ protected:
     CWindowEncoderManager* m_manager{nullptr};
     const void* m_clientData{nullptr};
     std::vector<CWindowCB*> m_receivers;
+    IOPI::IDigitalOutput* m_probe{nullptr};
 };
 
 }  // namespace UMS

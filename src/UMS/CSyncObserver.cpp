@@ -4,6 +4,7 @@
 #include "IOPI/IDigitalInput.h"
 #include "IOPI/IIOPointMGR.h"
 #include "IOPI/IOPointCasts.h"
+#include "OSSI/IOSServiceMGR.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
 
@@ -28,8 +29,12 @@ void CSyncObserver_Unsynced::exit()
 
 bool CSyncObserver_Unsynced::handle(const OMEvent& event)
 {
+    auto& observer = static_cast<CSyncObserver&>(getReactive());
+    if (event.getId() == evUMSEncoderId) {
+        observer.onSyncEvent(static_cast<const evUMSEncoder&>(event));
+        return transitionTo(observer.m_synced);
+    }
     if (event.isTimeout() && static_cast<const OMTimeout&>(event).getHandle() == m_timeout) {
-        auto& observer = static_cast<CSyncObserver&>(getReactive());
         return observer.poll() ? transitionTo(observer.m_synced) : transitionTo(*this);
     }
     return OMState::handle(event);
@@ -39,8 +44,22 @@ CSyncObserver_Synced::CSyncObserver_Synced(OMState& parent) : OMState(parent, "S
 {
 }
 
+bool CSyncObserver_Synced::handle(const OMEvent& event)
+{
+    if (event.getId() == evUMSEncoderId) {
+        auto& observer = static_cast<CSyncObserver&>(getReactive());
+        observer.onSyncEvent(static_cast<const evUMSEncoder&>(event));
+        return transitionTo(*this);
+    }
+    return OMState::handle(event);
+}
+
 CSyncObserver::CSyncObserver(CWindowEncoderManager& manager, OMThread* thread)
-    : OMReactive(thread), m_unsynced(getRootState()), m_synced(getRootState()), m_manager(manager)
+    : OMReactive(thread),
+      m_unsynced(getRootState()),
+      m_synced(getRootState()),
+      m_manager(manager),
+      m_event(std::make_unique<evUMSEncoder>(static_cast<std::int32_t>(manager.getEncoderSize()), true))
 {
     IOPI::IIOPointMGR* points = IOPI::IIOPointMGR::getInstance();
     if (points != nullptr && points->existsIOPoint("diSyncState")) {
@@ -49,12 +68,15 @@ CSyncObserver::CSyncObserver(CWindowEncoderManager& manager, OMThread* thread)
             m_syncInput->open();
         }
     }
+    OSSI::getTimeStamp(m_event->m_timeStamp);
     getRootState().setDefault(m_unsynced);
     startBehavior();
 }
 
 CSyncObserver::~CSyncObserver()
 {
+    // The pre-built event may still wait in the queue: nothing is taken
+    // after this.
     stopDispatching();
 }
 
@@ -74,6 +96,55 @@ bool CSyncObserver::poll()
     }
     m_manager.synchronize(position, positive);
     return true;
+}
+
+void CSyncObserver::onSyncEvent(const evUMSEncoder& event)
+{
+    // Read before the event is given back to the producer.
+    std::uint32_t position = static_cast<std::uint32_t>(event.m_position);
+    const bool positive = event.m_positive;
+    event.m_queued = false;
+    if (TCSI::isTraceLevelEnabled(TCSI::Channel::UMS, TCSI::kInfo)) {
+        TCSI::trace(TCSI::Channel::UMS, TCSI::kInfo, TCSI::kIn,
+                    "Sync Event on Edge " + std::to_string(position) + " Direction " + (positive ? "1" : "0"));
+    }
+    if (m_hadSyncEvent && TCSI::isTraceLevelEnabled(TCSI::Channel::UMS, TCSI::kWarning)) {
+        TCSI::trace(TCSI::Channel::UMS, TCSI::kWarning, TCSI::kDefault, "Second Sync Event!");
+    }
+    m_hadSyncEvent = true;
+    // A position the point could not read is taken as it is now.
+    if (position >= m_manager.getEncoderSize() && !m_manager.readPosition(position)) {
+        position = 0;
+    }
+    m_manager.synchronize(position, positive);
+}
+
+void CSyncObserver::post(std::int32_t position, bool positive)
+{
+    // One sync event at a time: a second one while the first waits says
+    // nothing new.
+    if (m_event->m_queued.exchange(true)) {
+        return;
+    }
+    m_event->m_position = position;
+    m_event->m_positive = positive;
+    OSSI::getTimeStamp(m_event->m_timeStamp);
+    if (!gen(m_event.get())) {
+        m_event->m_queued = false;
+    }
+}
+
+void CSyncObserver::onPosition(std::int32_t position, bool forward)
+{
+    post(position, forward);
+}
+
+void CSyncObserver::onInterrupt()
+{
+    std::uint32_t position = 0;
+    const bool read = m_manager.readPosition(position);
+    post(read ? static_cast<std::int32_t>(position) : static_cast<std::int32_t>(m_manager.getEncoderSize()),
+         m_manager.isDirectionInputSet());
 }
 
 }  // namespace UMS

@@ -1,9 +1,13 @@
-// Watches the encoder's synchronisation input and synchronises the position windows once it is set.
+// Watches the encoder's synchronisation: the sync event of the machine position, or at start-up the input "diSyncState" already set, synchronises the position windows.
 #pragma once
 
+#include "UMS/CEncoder2Window.h"
+#include "IOPI/IInterruptCB.h"
 #include "oxf/OMReactive.h"
 #include "oxf/OMState.h"
 #include "oxf/OMTimeout.h"
+
+#include <memory>
 
 namespace IOPI {
 class IDigitalInput;
@@ -15,7 +19,9 @@ class CWindowEncoderManager;
 
 // Unsynced (default): "diSyncState" is read every 20 ms; at 1 the windows are
 // synchronised at the current position and the observer goes to Synced.
-// Without the input it stays Unsynced and reads nothing.
+// Without the input it stays Unsynced and reads nothing. A sync event in
+// either state synchronises the windows at its position (a second one with
+// the Warning "Second Sync Event!") and leads to Synced.
 class CSyncObserver_Unsynced final : public OMState {
 public:
     explicit CSyncObserver_Unsynced(OMState& parent);
@@ -30,9 +36,10 @@ private:
 class CSyncObserver_Synced final : public OMState {
 public:
     explicit CSyncObserver_Synced(OMState& parent);
+    bool handle(const OMEvent& event) override;
 };
 
-class CSyncObserver final : public OMReactive {
+class CSyncObserver final : public OMReactive, public IOPI::IInterruptCB {
 public:
     static constexpr std::uint32_t kPollMs = 20;
 
@@ -42,6 +49,14 @@ public:
     // True when the input reads 1 (the windows are then synchronised).
     bool poll();
     bool hasSyncInput() const { return m_syncInput != nullptr; }
+    // On the observer's thread: the posted sync event.
+    void onSyncEvent(const evUMSEncoder& event);
+    // True once a sync event came.
+    bool hasSyncEvent() const { return m_hadSyncEvent; }
+
+    // The sync event, from the machine position's producer: both only post.
+    void onPosition(std::int32_t position, bool forward) override;
+    void onInterrupt() override;
 
     const char* getReactiveName() const override { return "CSyncObserver"; }
 
@@ -49,8 +64,12 @@ public:
     CSyncObserver_Synced m_synced;
 
 private:
+    void post(std::int32_t position, bool positive);
+
     CWindowEncoderManager& m_manager;
     IOPI::IDigitalInput* m_syncInput{nullptr};
+    bool m_hadSyncEvent{false};
+    std::unique_ptr<evUMSEncoder> m_event;
 };
 
 }  // namespace UMS

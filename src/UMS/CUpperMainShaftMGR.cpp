@@ -2,6 +2,7 @@
 
 #include "UMS/CDisableStartManager.h"
 #include "UMS/CDrive.h"
+#include "UMS/CSpeedMsgHandler.h"
 #include "UMS/CWindowEncoderManager.h"
 #include "EXMI/IExmMGR.h"
 #include "OSSI/Assert.h"
@@ -37,6 +38,7 @@ void CUpperMainShaftMGR::doCreateSubSystem()
     m_windows = std::make_unique<CWindowEncoderManager>();
     m_drive = std::make_unique<CDrive>(getThread());
     m_disableStart = std::make_unique<CDisableStartManager>();
+    m_speedMsgHandler = std::make_unique<CSpeedMsgHandler>();
 }
 
 bool CUpperMainShaftMGR::doResolveRelations()
@@ -62,11 +64,13 @@ void CUpperMainShaftMGR::doInitialize(SYMI::CTokenRef token)
     // Missing points are reported by the windows; the machine still starts.
     m_windows->initialize(getThread());
     VXK_CHECK(m_drive->startDrive(), kSource, 90);
+    m_speedMsgHandler->startMeasuring(*m_windows);
 }
 
 void CUpperMainShaftMGR::doTerminate()
 {
     m_drive.reset();
+    m_speedMsgHandler.reset();
     m_disableStart.reset();
     m_windows.reset();
 }

@@ -10,6 +10,7 @@ namespace UMS {
 
 class CDisableStartManager;
 class CDrive;
+class CSpeedMsgHandler;
 class CWindowEncoderManager;
 
 // Every part lives on the manager's thread; the parts that come later take
@@ -37,12 +38,14 @@ public:
     CDrive* getDrive() const { return m_drive.get(); }
     CWindowEncoderManager* getWindowEncoderManager() const { return m_windows.get(); }
     CDisableStartManager* getDisableStartManager() const { return m_disableStart.get(); }
+    CSpeedMsgHandler* getSpeedMsgHandler() const { return m_speedMsgHandler.get(); }
 
 private:
     std::unique_ptr<CWindowEncoderManager> m_windows;
     std::unique_ptr<CDrive> m_drive;
     // Answers the start bans until the position controller owns it.
     std::unique_ptr<CDisableStartManager> m_disableStart;
+    std::unique_ptr<CSpeedMsgHandler> m_speedMsgHandler;
 };
 
 }  // namespace UMS

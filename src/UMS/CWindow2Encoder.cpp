@@ -1,7 +1,9 @@
 #include "UMS/CWindow2Encoder.h"
 
 #include "UMS/CEncoder2Window.h"
+#include "UMS/CMinTimeCB.h"
 #include "UMS/CWindowEncoderManager.h"
+#include "IOPI/IDigitalOutput.h"
 #include "SERI/CSimpleAttribute.h"
 #include "SERI/ISerContext.h"
 #include "TCSI/ModuleChannels.h"
@@ -48,6 +50,9 @@ void CWindow2Encoder::addReceiver(CWindowCB* receiver, bool notifyNow)
     if (m_receivers.empty() && m_startEdge != nullptr && m_stopEdge != nullptr) {
         m_startEdge->attach(this);
         m_stopEdge->attach(this);
+        if (CMinTimeCB* callback = getMinTimeCallback()) {
+            callback->onWindowActivated(*this);
+        }
     }
     setActive(true);
     bool send = false;
@@ -78,6 +83,9 @@ bool CWindow2Encoder::removeReceiver(CWindowCB* receiver)
             m_startEdge->detach(this);
             m_stopEdge->detach(this);
         }
+        if (CMinTimeCB* callback = getMinTimeCallback()) {
+            callback->onWindowDeactivated(*this);
+        }
     }
     return found;
 }
@@ -93,6 +101,9 @@ void CWindow2Encoder::onEdge(std::uint32_t position, bool positive)
     }
     m_synchronized = true;
     m_inWindow = inWindow;
+    if (m_probe != nullptr && positive) {
+        m_probe->write(0);
+    }
     m_windowTimeUs = m_manager != nullptr ? getWindowTimeUs(m_manager->getCommandedSpeed()) : 0;
     if (TCSI::isTraceLevelEnabled(TCSI::Channel::UMS, TCSI::kInfo)) {
         TCSI::trace(
@@ -100,6 +111,9 @@ void CWindow2Encoder::onEdge(std::uint32_t position, bool positive)
             "Window reached " + std::to_string(inWindow ? 1 : 0) + " " + m_name + " " + std::to_string(entered));
     }
     notifyReceivers(inWindow, positive ? 1 : -1);
+    if (m_manager != nullptr) {
+        m_manager->recordDeviation(entered);
+    }
 }
 
 std::uint32_t CWindow2Encoder::windowTimeAtSpeed(std::int32_t rpm) const
@@ -121,6 +135,9 @@ void CWindow2Encoder::setMinWindowTime(std::uint32_t us, bool useBrake, bool abs
     m_pendingMinWindowTimeUs = us;
     if (m_active) {
         applyMinWindowTime();
+        if (CMinTimeCB* callback = getMinTimeCallback()) {
+            callback->onMaxSpeedChanged(*this);
+        }
     }
 }
 

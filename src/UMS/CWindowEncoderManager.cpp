@@ -1,12 +1,18 @@
 #include "UMS/CWindowEncoderManager.h"
 
+#include "UMS/CActualPosition.h"
 #include "UMS/CEncoder2Window.h"
+#include "UMS/CPropagatePosParam.h"
+#include "UMS/CSyncLostObserver.h"
 #include "UMS/CSyncObserver.h"
 #include "UMS/CTrigger2Encoder.h"
 #include "UMS/CWindow2Msg.h"
 #include "UMS/CWindowData.h"
 #include "UMS/CWindow2Encoder.h"
+#include "EXMI/Exceptions.h"
+#include "EXMI/IExmMGR.h"
 #include "IOPI/IDigitalInput.h"
+#include "IOPI/IDigitalOutput.h"
 #include "IOPI/IIOPointMGR.h"
 #include "IOPI/IMachinePosition.h"
 #include "IOPI/IOPointCasts.h"
@@ -17,6 +23,7 @@
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace UMS {
@@ -44,8 +51,12 @@ CWindowEncoderManager::~CWindowEncoderManager()
 {
     if (m_machinePosition != nullptr) {
         m_machinePosition->setPositionCB(nullptr);
+        m_machinePosition->setSyncLostCallback(nullptr);
     }
+    m_actualPosition.reset();
+    m_propagatePosParam.reset();
     m_window2Msg.reset();
+    m_syncLostObserver.reset();
     m_syncObserver.reset();
     // The queries go before the windows they read.
     m_windowData.reset();
@@ -73,6 +84,13 @@ bool CWindowEncoderManager::initialize(OMThread* thread)
             input->open();
         }
     }
+    if (points != nullptr && points->existsIOPoint(kProbeOutputName)) {
+        IOPI::IDigitalOutput* probe = IOPI::toDigitalOutput(points->getIOPoint(kProbeOutputName));
+        if (probe != nullptr && probe->isAvailable() && probe->open()) {
+            m_probe = probe;
+            m_probe->write(0);
+        }
+    }
     // The edges exist before the first report can come.
     createEdges(thread);
     if (m_machinePosition != nullptr) {
@@ -81,12 +99,19 @@ bool CWindowEncoderManager::initialize(OMThread* thread)
         m_machinePosition->setPositionCB(this);
     }
     m_syncObserver = std::make_unique<CSyncObserver>(*this, thread);
-    m_window2Msg = std::make_unique<CWindow2Msg>(*this);
+    if (m_machinePosition != nullptr) {
+        // The sync event: the point tells the current position at once.
+        m_machinePosition->reportPosition(m_syncObserver.get());
+        m_syncLostObserver = std::make_unique<CSyncLostObserver>(*this, thread);
+    }
     const bool complete = m_machinePosition != nullptr && m_directionInput != nullptr && m_speedInput != nullptr;
     if (!complete) {
         traceError(std::string(kClassName) +
                    ": \"IO_MachinePosition\", \"diUmsAbDirection\" or \"diSpeed2\" is missing: no window is told");
     }
+    m_window2Msg = std::make_unique<CWindow2Msg>(*this);
+    m_propagatePosParam = std::make_unique<CPropagatePosParam>(*this);
+    m_actualPosition = std::make_unique<CActualPosition>(m_machinePosition, m_encoderSize);
     return complete;
 }
 
@@ -100,6 +125,7 @@ void CWindowEncoderManager::createEdges(OMThread* thread)
     }
     for (auto& entry : m_windows) {
         entry.second->init(this, entry.first);
+        entry.second->setProbe(entry.first == kProbeWindowName ? m_probe : nullptr);
     }
 }
 
@@ -135,8 +161,13 @@ std::int32_t CWindowEncoderManager::getDirection() const
     if (m_speedInput == nullptr || !m_speedInput->read(speed) || speed == 0) {
         return 0;
     }
+    return isDirectionInputSet() ? 1 : -1;
+}
+
+bool CWindowEncoderManager::isDirectionInputSet() const
+{
     std::int32_t forward = 0;
-    return m_directionInput != nullptr && m_directionInput->read(forward) && forward != 0 ? 1 : -1;
+    return m_directionInput != nullptr && m_directionInput->read(forward) && forward != 0;
 }
 
 bool CWindowEncoderManager::readPosition(std::uint32_t& position) const
@@ -157,7 +188,35 @@ void CWindowEncoderManager::synchronize(std::uint32_t position, bool positive)
             entry.second->onEdge(position, positive);
         }
     }
+    if (m_machinePosition != nullptr && m_syncLostObserver != nullptr) {
+        // The simulated encoder never loses its mark: it refuses the callback.
+        m_machinePosition->setSyncLostCallback(m_syncLostObserver.get());
+    }
     m_synchronized = true;
+}
+
+void CWindowEncoderManager::raiseSyncError()
+{
+    if (EXMI::IExmMGR* exceptions = EXMI::IExmMGR::getInstance()) {
+        exceptions->throwException(new EXMI::CVXK_MainDriveBlocked("Sync Error"));
+    }
+    sendMsgCCVConditionItemStateChanged(kSyncConditionItem, false, false);
+    traceError("Main Motor Blocked: Sync Error");
+}
+
+void CWindowEncoderManager::recordDeviation(std::uint32_t entered)
+{
+    std::uint32_t now = 0;
+    if (!readPosition(now)) {
+        return;
+    }
+    m_largestDeviation =
+        std::max(m_largestDeviation, static_cast<std::int32_t>(now) - static_cast<std::int32_t>(entered));
+    if (TCSI::isTraceLevelEnabled(TCSI::Channel::UMS, TCSI::kInfo)) {
+        TCSI::trace(TCSI::Channel::UMS, TCSI::kInfo, TCSI::kDefault,
+                    "Maximale Fensterabweichung: " + std::to_string(m_largestDeviation));
+        m_largestDeviation = 0;
+    }
 }
 
 void CWindowEncoderManager::onPosition(std::int32_t position, bool forward)
@@ -177,9 +236,7 @@ void CWindowEncoderManager::onInterrupt()
 {
     std::uint32_t position = 0;
     if (readPosition(position)) {
-        std::int32_t forward = 0;
-        onPosition(static_cast<std::int32_t>(position),
-                   m_directionInput != nullptr && m_directionInput->read(forward) && forward != 0);
+        onPosition(static_cast<std::int32_t>(position), isDirectionInputSet());
     }
 }
 

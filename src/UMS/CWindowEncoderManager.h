@@ -2,6 +2,7 @@
 #pragma once
 
 #include "UMS/CManager2Encoder.h"
+#include "CCVI/CMsgCCVConditionItemStateChanged.h"
 #include "IOPI/IInterruptCB.h"
 #include "SERI/IComplexType.h"
 #include "SERI/IComplexTypeFactory.h"
@@ -17,12 +18,17 @@ class OMThread;
 
 namespace IOPI {
 class IDigitalInput;
+class IDigitalOutput;
 class IMachinePosition;
 }  // namespace IOPI
 
 namespace UMS {
 
+class CActualPosition;
 class CEncoder2Window;
+class CMinTimeCB;
+class CPropagatePosParam;
+class CSyncLostObserver;
 class CSyncObserver;
 class CWindow2Msg;
 class CWindowData;
@@ -36,9 +42,20 @@ class CWindowData;
 // forward report q is the crossing of the edge at q, a backward one that of
 // the edge at q + 1 (mod N). An armed edge at p therefore watches p and
 // p - 1 (watches are counted per position).
-class CWindowEncoderManager : public SERI::IComplexType, public SERI::IComplexTypeFactory, public IOPI::IInterruptCB {
+//
+// The window named "ProbeWindow", when one is configured, drives the output
+// "doProbe1" (when the point exists) to its in-window state, for measuring
+// the reaction of the windows on the real shaft.
+class CWindowEncoderManager : public SERI::IComplexType,
+                              public SERI::IComplexTypeFactory,
+                              public IOPI::IInterruptCB,
+                              public CCVI::CMsgCCVConditionItemStateChanged::CMsgCCVConditionItemStateChangedSender {
 public:
     static constexpr const char* kClassName = "UMS_WindowEncoderManager";
+    static constexpr const char* kProbeOutputName = "doProbe1";
+    static constexpr const char* kProbeWindowName = "ProbeWindow";
+    // Condition item 51: the encoder is synchronised.
+    static constexpr std::int32_t kSyncConditionItem = 51;
     using WindowMap = std::map<std::string, std::unique_ptr<CManager2Encoder>>;
 
     CWindowEncoderManager();
@@ -61,7 +78,8 @@ public:
 
     // Takes "IO_MachinePosition", "diUmsAbDirection" and "diSpeed2" (false
     // when one is missing; the rest is set up all the same), makes the edges,
-    // the synchronisation watch and the message front end on `thread`.
+    // the synchronisation observers, the message front end, the position's
+    // publisher and the position query on `thread`.
     bool initialize(OMThread* thread);
     // The edges on `thread`, then every window is bound to them again.
     void createEdges(OMThread* thread);
@@ -71,10 +89,20 @@ public:
     void disableEdgeInterrupt(std::uint32_t index);
     // +1 forward, -1 backward, 0 while the shaft stands (or without inputs).
     std::int32_t getDirection() const;
+    // "diUmsAbDirection" reads forward.
+    bool isDirectionInputSet() const;
     bool readPosition(std::uint32_t& position) const;
-    // Every active window tests `position`; from now on edges reach the windows.
+    // Every active window tests `position`; from now on edges reach the
+    // windows, and a loss of the synchronisation is watched.
     void synchronize(std::uint32_t position, bool positive);
     bool isSynchronized() const { return m_synchronized; }
+    // The encoder lost its synchronisation: the drive is blocked
+    // ("Sync Error"), condition item 51 is not fulfilled.
+    void raiseSyncError();
+    // After a window's notification, `entered` being the position its edge
+    // reported: keeps the largest distance the shaft has gone on meanwhile
+    // and, at Info, traces and restarts it.
+    void recordDeviation(std::uint32_t entered);
     // From the machine position's producer.
     void onPosition(std::int32_t position, bool forward) override;
     void onInterrupt() override;
@@ -86,6 +114,11 @@ public:
     std::int32_t getCommandedSpeed() const { return m_commandedSpeed; }
     void setCommandedSpeed(std::int32_t rpm) { m_commandedSpeed = rpm; }
     const WindowMap& getWindows() const { return m_windows; }
+    // The minimal-time manager; null until it is set.
+    void setMinTimeCallback(CMinTimeCB* callback) { m_minTimeCallback = callback; }
+    CMinTimeCB* getMinTimeCallback() const { return m_minTimeCallback; }
+    CSyncObserver* getSyncObserver() const { return m_syncObserver.get(); }
+    CSyncLostObserver* getSyncLostObserver() const { return m_syncLostObserver.get(); }
 
 private:
     std::uint32_t m_encoderSize{10};
@@ -94,13 +127,19 @@ private:
     WindowMap m_windows;
     std::unique_ptr<CWindowData> m_windowData;
     std::atomic<bool> m_synchronized{false};
+    CMinTimeCB* m_minTimeCallback{nullptr};
+    std::int32_t m_largestDeviation{0};
     IOPI::IMachinePosition* m_machinePosition{nullptr};
     IOPI::IDigitalInput* m_directionInput{nullptr};
     IOPI::IDigitalInput* m_speedInput{nullptr};
+    IOPI::IDigitalOutput* m_probe{nullptr};
     std::vector<std::unique_ptr<CEncoder2Window>> m_edges;
     std::vector<std::uint16_t> m_watches;
     std::unique_ptr<CSyncObserver> m_syncObserver;
+    std::unique_ptr<CSyncLostObserver> m_syncLostObserver;
     std::unique_ptr<CWindow2Msg> m_window2Msg;
+    std::unique_ptr<CPropagatePosParam> m_propagatePosParam;
+    std::unique_ptr<CActualPosition> m_actualPosition;
 };
 
 }  // namespace UMS

@@ -280,3 +280,54 @@ TEST(RunModes, stitchCountersSurviveARestartThroughTheEepromFile)
     stop(again);
     EXPECT_TRUE(anyLineContains(again.lines(), "CCmdTraceVariable: kept 1")) << ::testing::PrintToString(again.lines());
 }
+
+// Sewing turns the shaft: every entry into the window "MAC_Stitchcounter"
+// (once per turn) is a stitch. 10 s at 600 rpm are about 100 stitches, kept
+// in the EEPROM at the power-down and read again at the next start.
+TEST(RunModes, theShaftTurningCountsOneStitchPerTurn_andTheCountSurvivesARestart)
+{
+    const auto motor = [](int value) {
+        return "<Element v=\"CCmdIOPAnalogOutputSetValue\"><Name>aoMainMotor</Name><Value>" + std::to_string(value) +
+               "</Value></Element>";
+    };
+    const auto wait = [](int ms) {
+        return "<Element v=\"CCmdWait\"><TimeoutMs>" + std::to_string(ms) + "</TimeoutMs></Element>";
+    };
+    blackbox::CProgramRun run;
+    ASSERT_TRUE(run.isPrepared());
+    // 31750 is 600 rpm; the power-down stores the counters.
+    writeStartupScript(run, motor(31750) + wait(10000) + motor(0) + wait(500) +
+                                "<Element v=\"CCmdMsg\"><Message TYPE=\"CMsgPFEChangeItemValue\"><itemId>"
+                                "PowerDownSensor</itemId><value>1</value></Message></Element>" +
+                                wait(500) +
+                                "<Element v=\"CCmdTrace\"><Level>Error</Level><Text>turned</Text></Element>");
+    ASSERT_TRUE(run.start());
+    ASSERT_TRUE(run.waitForLine("CCmdTrace: turned", std::chrono::seconds(30)))
+        << ::testing::PrintToString(run.lines());
+    stop(run);
+    EXPECT_FALSE(anyLineContains(run.lines(), "Unknown Window")) << ::testing::PrintToString(run.lines());
+    EXPECT_FALSE(anyLineContains(run.lines(), "Messages Pending than Receivers"))
+        << ::testing::PrintToString(run.lines());
+
+    blackbox::CProgramRun again;
+    ASSERT_TRUE(again.isPrepared());
+    std::filesystem::copy_file(run.dataDirectory() / "EEPROM", again.dataDirectory() / "EEPROM",
+                               std::filesystem::copy_options::overwrite_existing);
+    writeStartupScript(again,
+                       "<Element v=\"CCmdPARParameterToVariable\"><ParamName>VXK_STITCHES_TOTAL_SEWING"
+                       "</ParamName><Variable>stitches</Variable><UpdatePermanently>0</UpdatePermanently></Element>"
+                       "<Element v=\"CCmdTraceVariable\">"
+                       "<Level>Error</Level><Text>stitches</Text><Variable>stitches</Variable><TextAfter>."
+                       "</TextAfter></Element>");
+    ASSERT_TRUE(again.start());
+    ASSERT_TRUE(again.waitForLine("CCmdTraceVariable: stitches")) << ::testing::PrintToString(again.lines());
+    stop(again);
+    const std::vector<std::string> lines = again.linesFrom("CCmdTraceVariable: stitches");
+    ASSERT_FALSE(lines.empty());
+    const std::string& line = lines.front();
+    const int stitches = std::atoi(line.substr(line.find("stitches ") + 9).c_str());
+    // The simulated rotor moves 10 ms per emulator tick: a loaded machine
+    // that drops ticks turns it a little less.
+    EXPECT_GE(stitches, 80) << line;
+    EXPECT_LE(stitches, 110) << line;
+}

@@ -1,15 +1,18 @@
 // The main drive in the running program: a host's script drives the simulated main motor and reads what the drive set up.
 #include "HostLinkProgramTest.h"
 
+#include "HostLinkFormat.h"
 #include "os/CSettingsStore.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <fstream>
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace hostlinkbb {
 namespace {
@@ -140,6 +143,72 @@ TEST_F(MainDriveProgram, theMotorTurnsAtTheCalibratedSpeed_andThePowerDownStopsI
                                          "<value>1</value></Message>") +
                                      checkInput("diSpeed2", 0, 5000)),
         "onCmdExecuterSuccessful");
+}
+
+// The speed a host hears on the parameter channel: 158 `VXK_CURRENT_SPEED`,
+// measured from the shaft's encoder. Listened values arrive as texts
+// "4 158 <rpm>".
+class MainDriveSpeed : public MainDriveProgram {
+protected:
+    // The next value of 158 heard within `limitMs`; nothing when none came.
+    std::optional<std::int32_t> nextSpeed(int limitMs)
+    {
+        const std::optional<std::string> message = m_host->receiveMessageOn(1, limitMs);
+        if (!message.has_value()) {
+            return std::nullopt;
+        }
+        const std::optional<std::vector<std::string>> texts = hostlink::decodeTexts(*message);
+        if (!texts.has_value() || texts->size() != 1 || texts->front().rfind("4 158 ", 0) != 0) {
+            ADD_FAILURE() << "not a notification of 158: " << hostlink::toHex(*message);
+            return std::nullopt;
+        }
+        return std::stoi(texts->front().substr(6));
+    }
+    // Waits up to `limitMs` for a value of 158 within `low`..`high`; the last one heard.
+    std::optional<std::int32_t> waitForSpeed(std::int32_t low, std::int32_t high, int limitMs)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
+        std::optional<std::int32_t> last;
+        for (auto now = std::chrono::steady_clock::now(); now < end; now = std::chrono::steady_clock::now()) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - now).count();
+            const std::optional<std::int32_t> speed = nextSpeed(static_cast<int>(left) + 1);
+            if (!speed.has_value()) {
+                break;
+            }
+            last = speed;
+            if (low <= *speed && *speed <= high) {
+                return speed;
+            }
+        }
+        return last;
+    }
+};
+
+std::string motorOutput(int value)
+{
+    return element("CCmdIOPAnalogOutputSetValue",
+                   "<Name>aoMainMotor</Name><Value>" + std::to_string(value) + "</Value>");
+}
+
+TEST_F(MainDriveSpeed, aHostListeningToTheCurrentSpeedHearsTheShaftTurnAndStop)
+{
+    ASSERT_TRUE(waitForChannels(*m_host, {1}));
+    ASSERT_TRUE(m_host->sendMessage(1, hostlink::encodeLongs({1, 158})));
+    EXPECT_EQ(nextSpeed(kReplyLimitMs), 0);
+
+    // 31750 is 600 rpm.
+    ASSERT_EQ(runFile("turn.xml", motorOutput(31750)), "onCmdExecuterSuccessful");
+    const std::optional<std::int32_t> turning = waitForSpeed(588, 612, 2000);
+    ASSERT_TRUE(turning.has_value());
+    EXPECT_GE(*turning, 588);
+    EXPECT_LE(*turning, 612);
+
+    ASSERT_EQ(runFile("stop.xml", motorOutput(0)), "onCmdExecuterSuccessful");
+    EXPECT_EQ(waitForSpeed(0, 0, 3000), 0);
+    for (const std::string& line : m_link.run().lines()) {
+        EXPECT_EQ(line.find("Unknown Window"), std::string::npos) << line;
+        EXPECT_EQ(line.find("Messages Pending than Receivers"), std::string::npos) << line;
+    }
 }
 
 // The foot control arms the safety circuit's clock; it runs while the motor's

@@ -11,6 +11,9 @@
 #include "PARI/CMsgPARChangeParameter.h"
 #include "PARI/CParameter.h"
 #include "PARI/CVariant.h"
+#include "UMSI/CMsgUMSDriveState.h"
+#include "UMSI/CMsgUMSPositionRegisterWindow.h"
+#include "UMSI/CMsgUMSPositionWindowReached.h"
 #include "oxf/OMThread.h"
 
 #include <gtest/gtest.h>
@@ -18,10 +21,42 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
 namespace {
+
+// The main drive as the observer sees it: registrations in, window
+// notifications and drive states out.
+class CDriveStandIn : public UMSI::CMsgUMSPositionRegisterWindow::CMsgUMSPositionRegisterWindowReceiver,
+                      public UMSI::CMsgUMSPositionWindowReached::CMsgUMSPositionWindowReachedSender,
+                      public UMSI::CMsgUMSDriveState::CMsgUMSDriveStateSender {
+public:
+    void onMsgUMSPositionRegisterWindow(const UMSI::CMsgUMSPositionRegisterWindow& message) override
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_registrations.push_back(message.getWindowName() + (message.getAdd() ? " add" : " remove"));
+        m_client = message.getClient();
+    }
+    void pass(bool inWindow)
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        sendMsgUMSPositionWindowReached("MAC_Stitchcounter", inWindow, 1, 0, m_client);
+    }
+    std::vector<std::string> takeRegistrations()
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        std::vector<std::string> taken;
+        taken.swap(m_registrations);
+        return taken;
+    }
+
+private:
+    std::mutex m_lock;
+    std::vector<std::string> m_registrations;
+    const void* m_client{nullptr};
+};
 
 // An EEPROM that keeps only the counter record, and counts its writes.
 class CCounterEeprom final : public FSAI::IEepromDevice {
@@ -185,6 +220,56 @@ TEST_F(MachineObserver, IdleMinutesAreStoredEverySeventhMinute_sequence)
               (std::vector<std::string>{"Timeout stopped@60000", "Transition stopped->storeCounters", "Exit stopped",
                                         "Enter storeCounters", "Timeout storeCounters@50",
                                         "Transition storeCounters->stopped", "Exit storeCounters", "Enter stopped"}));
+}
+
+// The observer registers the stitch window while it works; each entry into
+// it is a stitch of the current kind of work, and the drive's state moves it
+// between stopped and running (a State other than 0 and 1 is an Error line).
+TEST_F(MachineObserver, StitchWindowPassesAreCounted_andTheDriveStateRunsTheMotorStates_sequence)
+{
+    OMThread* driveThread = makeOwnerThread("UMS", 13);
+    auto drive = makeOn<CDriveStandIn>(driveThread);
+    startObserver();
+    runOn(driveThread, [] {});
+    EXPECT_EQ(drive->takeRegistrations(), (std::vector<std::string>{"MAC_Stitchcounter add"}));
+    CStateRecorder recorder;
+    recorder.watch(*m_observer);
+
+    // One notification at a time: more waiting than receivers are dropped.
+    const auto pass = [&](bool inWindow) {
+        drive->pass(inWindow);
+        runOn(m_thread, [] {});
+    };
+    for (const bool inWindow : {true, false, true}) {
+        pass(inWindow);
+    }
+    EXPECT_EQ(m_observer->getTotalStitches(), 0) << "no kind of work yet";
+    runOn(m_thread, [&] { m_observer->setRunMode(0); });
+    for (const bool inWindow : {true, false, true, true}) {
+        pass(inWindow);
+    }
+    EXPECT_EQ(m_observer->getSewingStitches(), 3);
+    EXPECT_EQ(m_observer->getTotalStitches(), 3);
+
+    testing::internal::CaptureStdout();
+    drive->sendMsgUMSDriveState(1);
+    runOn(m_thread, [] {});
+    drive->sendMsgUMSDriveState(7);
+    runOn(m_thread, [] {});
+    drive->sendMsgUMSDriveState(0);
+    runOn(m_thread, [] {});
+    const std::string output = testing::internal::GetCapturedStdout();
+    EXPECT_NE(output.find("MAC/Error/Default> CMachineObserver: drive state 7 ignored"), std::string::npos) << output;
+    EXPECT_EQ(recorder.take(),
+              (std::vector<std::string>{"Transition stopped->running", "Exit stopped", "Enter running",
+                                        "Transition running->stopped", "Exit running", "Enter stopped"}));
+    // The window is given back at the end of the work, and once more by the
+    // receiver's destruction, which gives back every window it had.
+    deinitialize();
+    runOn(driveThread, [] {});
+    EXPECT_EQ(drive->takeRegistrations(),
+              (std::vector<std::string>{"MAC_Stitchcounter remove", "MAC_Stitchcounter remove"}));
+    destroyOn(driveThread, drive);
 }
 
 // The observer on the EEPROM device and its simulated chip, with the chip's
