@@ -123,11 +123,23 @@ void CMsgUMSPositionWindowReached::CWindowManager::registerReceiver(const std::s
     bool lastInWindow = false;
     std::int32_t lastDirection = 0;
     std::int32_t lastWindowTimeUs = 0;
+    // A new entry is a sender, which joins its message channel under the
+    // channel's lock; a delivery holds that lock and then takes the window
+    // lock. So the entry is made (and a surplus one dropped) outside it.
+    bool known = false;
+    {
+        BTI::CMutexGuard guard(m_lock);
+        known = m_entries.find(name) != m_entries.end();
+    }
+    std::unique_ptr<CWindow2ReceiverList> made;
+    if (!known) {
+        made = std::make_unique<CWindow2ReceiverList>(name);
+    }
     {
         BTI::CMutexGuard guard(m_lock);
         auto found = m_entries.find(name);
         if (found == m_entries.end()) {
-            found = m_entries.emplace(name, std::make_unique<CWindow2ReceiverList>(name)).first;
+            found = m_entries.emplace(name, std::move(made)).first;
         }
         entry = found->second.get();
         const std::size_t before = entry->m_receivers.size();
