@@ -30,7 +30,7 @@ CUIConfirmationToken::CUIConfirmationToken(CUIConfirmationToken* parent, IUIConf
 
 CUIConfirmationToken::~CUIConfirmationToken()
 {
-    VXK_CHECK(m_count == 0, kSource, kAssertDestroyedWithReferences);
+    VXK_CHECK(count() == 0, kSource, kAssertDestroyedWithReferences);
 }
 
 void CUIConfirmationToken::addRef()
@@ -40,13 +40,13 @@ void CUIConfirmationToken::addRef()
 
 void CUIConfirmationToken::release()
 {
-    if (!VXK_CHECK(m_count > 0, kSource, kAssertReleasedWithoutReference)) {
+    if (!VXK_CHECK(count() > 0, kSource, kAssertReleasedWithoutReference)) {
         return;
     }
     if (OSSI::atomicDecrement32(m_count) != 0) {
         return;
     }
-    if (m_failed == 0 && m_callback != nullptr) {
+    if (!isFailed() && m_callback != nullptr) {
         m_callback->onUIConfirmDone();
     }
     if (m_systemToken != nullptr) {

@@ -29,10 +29,11 @@ public:
     // Asserts when no reference is held; the last release completes the token.
     void release();
     // Completes silently: the callback is not told.
-    void markFailed() { m_failed = 1; }
+    void markFailed() { __atomic_store_n(&m_failed, std::uint8_t{1}, __ATOMIC_RELEASE); }
 
-    bool isFailed() const { return m_failed != 0; }
-    std::int32_t count() const { return m_count; }
+    // Both are changed on other threads: read atomically.
+    bool isFailed() const { return __atomic_load_n(&m_failed, __ATOMIC_ACQUIRE) != 0; }
+    std::int32_t count() const { return __atomic_load_n(&m_count, __ATOMIC_ACQUIRE); }
     CUIConfirmationToken* parent() const { return m_parent; }
     SYMI::CConfirmationToken* systemToken() const { return m_systemToken; }
 
