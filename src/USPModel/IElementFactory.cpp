@@ -1,6 +1,7 @@
 #include "USPModel/IElementFactory.h"
 
 #include "USPModel/AElement.h"
+#include "USPModel/CAction.h"
 #include "USPModel/CCombination.h"
 #include "USPModel/CPattern.h"
 #include "USPModel/CPatternReference.h"
@@ -26,9 +27,9 @@ template <typename T> T* createAs(IElementFactory& factory, const char* kind, st
 
 }  // namespace
 
-AElement* IElementFactory::createAction()
+CAction* IElementFactory::createAction()
 {
-    return createAs<AElement>(*this, "Action", kLevelAction);
+    return createAs<CAction>(*this, "Action", kLevelAction);
 }
 
 CCombination* IElementFactory::createCombination()

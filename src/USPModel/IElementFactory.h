@@ -6,6 +6,7 @@
 namespace USP {
 
 class AElement;
+class CAction;
 class CCombination;
 class CPattern;
 class CPatternReference;
@@ -15,11 +16,11 @@ class IOperandFactory;
 // Every element keeps the factory that made it; `create` answers a new
 // object with no holder yet, or null for an unknown kind. The typed
 // creators make their kind through `create` and answer null (with an Error
-// line) when the factory has none of that class; the action and the segment
-// are answered as elements of their level.
+// line) when the factory has none of that class; the segment is answered as
+// an element of its level.
 class IElementFactory : public SERI::IComplexTypeFactory {
 public:
-    virtual AElement* createAction();
+    virtual CAction* createAction();
     virtual CCombination* createCombination();
     virtual CPattern* createPattern();
     // A new reference whose target is made by this factory.
