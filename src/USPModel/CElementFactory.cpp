@@ -5,7 +5,7 @@
 #include "USPModel/COperandMap.h"
 #include "USPModel/CPattern.h"
 #include "USPModel/CPatternReference.h"
-#include "USPModel/ElementTrace.h"
+#include "USPModel/CSegment.h"
 #include "PARI/CRwParamSet.h"
 
 #include <cstring>
@@ -68,10 +68,9 @@ CPatternReference* CElementFactory::createPatternReference()
     return new CPatternReference(*this);
 }
 
-AElement* CElementFactory::createSegment()
+CSegment* CElementFactory::createSegment()
 {
-    traceElementError("CElementFactory: segments are not built yet");
-    return nullptr;
+    return new CSegment(*this);
 }
 
 }  // namespace USP

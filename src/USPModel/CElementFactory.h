@@ -6,10 +6,10 @@
 namespace USP {
 
 class CAction;
+class CSegment;
 
 // Every element it makes keeps it as its factory and reaches the error
-// manager and the operand factory through it. The segment is not built yet:
-// "Segment" answers null with an Error line.
+// manager and the operand factory through it.
 class CElementFactory : public IElementFactory {
 public:
     CElementFactory(IElementErrorReporter& errorManager, IOperandFactory& operandFactory);
@@ -21,7 +21,7 @@ public:
     CCombination* createCombination() override;
     CPattern* createPattern() override;
     CPatternReference* createPatternReference() override;
-    AElement* createSegment() override;
+    CSegment* createSegment() override;
     IElementErrorReporter* getErrorManager() override { return m_errorManager; }
     IOperandFactory* getOperandFactory() override { return m_operandFactory; }
 

@@ -5,6 +5,7 @@
 #include "USPModel/CCombination.h"
 #include "USPModel/CPattern.h"
 #include "USPModel/CPatternReference.h"
+#include "USPModel/CSegment.h"
 #include "USPModel/ElementTrace.h"
 
 namespace USP {
@@ -47,9 +48,9 @@ CPatternReference* IElementFactory::createPatternReference()
     return new CPatternReference(*this);
 }
 
-AElement* IElementFactory::createSegment()
+CSegment* IElementFactory::createSegment()
 {
-    return createAs<AElement>(*this, "Segment", kLevelSegment);
+    return createAs<CSegment>(*this, "Segment", kLevelSegment);
 }
 
 }  // namespace USP

@@ -10,14 +10,14 @@ class CAction;
 class CCombination;
 class CPattern;
 class CPatternReference;
+class CSegment;
 class IElementErrorReporter;
 class IOperandFactory;
 
 // Every element keeps the factory that made it; `create` answers a new
 // object with no holder yet, or null for an unknown kind. The typed
 // creators make their kind through `create` and answer null (with an Error
-// line) when the factory has none of that class; the segment is answered as
-// an element of its level.
+// line) when the factory has none of that class.
 class IElementFactory : public SERI::IComplexTypeFactory {
 public:
     virtual CAction* createAction();
@@ -25,7 +25,7 @@ public:
     virtual CPattern* createPattern();
     // A new reference whose target is made by this factory.
     virtual CPatternReference* createPatternReference();
-    virtual AElement* createSegment();
+    virtual CSegment* createSegment();
     virtual IElementErrorReporter* getErrorManager() = 0;
     virtual IOperandFactory* getOperandFactory() = 0;
 };

@@ -7,9 +7,11 @@
 #include "USPModel/CElementFactory.h"
 #include "USPModel/COperandMap.h"
 #include "USPModel/CPatternReference.h"
+#include "USPModel/CSegment.h"
 #include "USPModel/ElementParamIds.h"
 #include "PARI/CRwParamSet.h"
 #include "PARI/CVariant.h"
+#include "support/StreamRoundTrip.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +50,7 @@ TEST_F(ElementFactoryByName, everyKnownNameMakesItsClass_anyOtherNameIsNull)
         const char* className;
     } cases[] = {
         {"Action", "Action"},
+        {"Segment", "Segment"},
         {"Pattern", "Pattern"},
         {"Combination", "Combination"},
         {"PatternReference", "PatternReference"},
@@ -95,8 +98,10 @@ TEST_F(ElementFactoryByName, typedCreators_andTheCopyOfAnAction_useThisFactory)
     EXPECT_EQ(pattern->getLevel(), USP::kLevelPattern);
     std::unique_ptr<USP::CPatternReference> reference(factory.createPatternReference());
     ASSERT_NE(reference, nullptr);
-    // Segments are not made yet.
-    EXPECT_EQ(factory.create("Segment"), nullptr);
+    const USP::CElementRef segment(factory.createSegment());
+    ASSERT_TRUE(segment);
+    EXPECT_STREQ(segment->getClassName(), "Segment");
+    EXPECT_EQ(segment->getLevel(), USP::kLevelSegment);
 }
 
 // The level's default of `id`, through the level's query.
@@ -243,6 +248,52 @@ TEST(ElementDefaultFactory, descriptionsComeFromTheBuiltInTable)
     for (const std::int32_t id : {1, 14, 98, 634, 12345}) {
         EXPECT_EQ(defaults.getDescription(id), table.getDescription(id)) << id;
     }
+}
+
+}  // namespace
+}  // namespace stitchmodeltest
+
+namespace stitchmodeltest {
+namespace {
+
+TEST_F(ElementFactoryByName, segment_storesItsTitlePropertiesAndActions_andCopiesThemDeeply)
+{
+    const USP::CElementRef segment(factory.createSegment());
+    static_cast<USP::CSegment&>(*segment).setTitle("Run");
+    segment->addOwnParameter(makeFloatParameter(Param::SEW_THREAD_TENSION, 0.25F));
+    for (const float x : {0.5F, 1.5F}) {
+        USP::CAction* action = factory.createAction();
+        const USP::CElementRef held(action);
+        action->setFfx(x);
+        segment->addChild(held);
+    }
+    const std::string xml = streamroundtrip::writeXmlFile(*segment);
+    const USP::CElementRef read(factory.createSegment());
+    ASSERT_EQ(streamroundtrip::readXmlFile(xml, *read), SERI::kStateGood) << xml;
+    EXPECT_EQ(read->getTitle(), "Run");
+    EXPECT_TRUE(read->hasOwnParameter(Param::SEW_THREAD_TENSION));
+    ASSERT_EQ(read->getChildCount(), 2);
+    EXPECT_FLOAT_EQ(read->getChild(1)->getFfx(), 1.5F);
+    EXPECT_EQ(read->getChild(1)->getOwner(), read.get());
+    EXPECT_EQ(streamroundtrip::writeXmlFile(*read), xml);
+
+    const USP::CElementRef copy = segment->makeDeepCopy();
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->getTitle(), "Run");
+    ASSERT_EQ(copy->getChildCount(), 2);
+    EXPECT_NE(copy->getChild(0), segment->getChild(0));
+    EXPECT_FLOAT_EQ(copy->getChild(0)->getFfx(), 0.5F);
+
+    // A stored segment holds actions only.
+    std::string wrongLevel = xml;
+    for (std::size_t at = wrongLevel.find("\"Action\""); at != std::string::npos;
+         at = wrongLevel.find("\"Action\"", at)) {
+        wrongLevel.replace(at, 8, "\"Segment\"");
+    }
+    ASSERT_NE(wrongLevel, xml);
+    const USP::CElementRef refused(factory.createSegment());
+    EXPECT_NE(streamroundtrip::readXmlFile(wrongLevel, *refused), SERI::kStateGood);
+    EXPECT_EQ(refused->getChildCount(), 0);
 }
 
 }  // namespace
