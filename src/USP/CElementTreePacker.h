@@ -1,6 +1,7 @@
 // The serialised form of a combination's element tree ("ElementTreePacker"), with whole-tree layer operations.
 #pragma once
 
+#include "USPModel/AElement.h"
 #include "USPModel/ElementRefs.h"
 #include "MMU/PooledClass.h"
 #include "PARI/EParamLayer.h"
