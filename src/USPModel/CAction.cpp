@@ -21,8 +21,7 @@ void CAction::operator delete(void* block, std::size_t size) noexcept
     MMU::CPagedPool::forBlockSize(static_cast<std::uint32_t>(size)).free(block);
 }
 
-CAction::CAction(IElementFactory& factory, float x, float y, std::int32_t kind)
-    : AElement(factory, x, y), m_kind(kind)
+CAction::CAction(IElementFactory& factory, float x, float y, std::int32_t kind) : AElement(factory, x, y), m_kind(kind)
 {
 }
 

@@ -195,8 +195,7 @@ TEST(ElementDefaultFactory, otherTextDefaults_areElidedWithEmptyLimits)
         const PARI::CReadParamSet set = (defaults.*level.all)();
         for (const auto& [id, parameter] : set.getParameters()) {
             const PARI::CVariant* value = parameter->getValue();
-            if (id == Param::SEW_COMBINATION_RELEASE_INFO || value == nullptr ||
-                !value->isString()) {
+            if (id == Param::SEW_COMBINATION_RELEASE_INFO || value == nullptr || !value->isString()) {
                 continue;
             }
             ++texts;

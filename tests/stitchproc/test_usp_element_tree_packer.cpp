@@ -44,9 +44,8 @@ protected:
             auto& typed = static_cast<USP::CPattern&>(*pattern);
             typed.setTitle(title);
             typed.setObjectId(id++);
-            pattern->addOwnParameter(PARI::CParameterRef(
-                new PARI::CParameter(kMarkerId, new PARI::CVariant(0.5F), new PARI::CVariant(0.0F),
-                                     new PARI::CVariant(1.0F))));
+            pattern->addOwnParameter(PARI::CParameterRef(new PARI::CParameter(
+                kMarkerId, new PARI::CVariant(0.5F), new PARI::CVariant(0.0F), new PARI::CVariant(1.0F))));
             if (!withSegments) {
                 combination->addChild(pattern);
                 continue;
