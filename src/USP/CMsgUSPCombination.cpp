@@ -75,6 +75,12 @@ SERI::IInputStreamer& CMsgUSPCombination::read(SERI::IInputStreamer& in)
 
 void CMsgUSPCombination::describe(SERI::ISerContext& context)
 {
+    // The packer made with the message is read in place, so that it keeps
+    // its version where the encoding stores none for a nested object.
+    if (myPacker != nullptr) {
+        context.streamComplexAttribute(SERI::CComplexAttribute(kPackerClassName, *myPacker));
+        return;
+    }
     SERI::CComplexAttribute packer(kPackerClassName, myPacker, &SERI::CGlobalFactory::instance());
     context.streamComplexAttribute(packer);
 }

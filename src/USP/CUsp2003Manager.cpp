@@ -5,7 +5,8 @@ namespace USP {
 CUsp2003Manager::CUsp2003Manager(CUniversalSewingProcessorCB& userCallbackHolder)
     : myErrorManager(myErrorTable),
       myOperandFactory(&myMachineDefaultFactory),
-      myElementFactory(myErrorManager, myOperandFactory),
+      myElementErrors(myErrorManager),
+      myElementFactory(myElementErrors, myOperandFactory),
       myEditCommandFactory(*this),
       myProcessor(myErrorManager, myMachineDefaultFactory),
       myElementTreeEditor(myErrorManager, myElementFactory, myOperandFactory, myEditCommandFactory, myProcessor),

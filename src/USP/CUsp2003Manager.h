@@ -2,6 +2,7 @@
 #pragma once
 
 #include "USP/CDefaultErrorTable.h"
+#include "USP/CElementErrorForwarder.h"
 #include "USP/CElementTreePacker.h"
 #include "USP/CErrorManager.h"
 #include "USP/IUspManager.h"
@@ -39,6 +40,7 @@ private:
     CErrorManager myErrorManager;
     CMachineDefaultFactory myMachineDefaultFactory;
     COperandFactory myOperandFactory;
+    CElementErrorForwarder myElementErrors;
     CElementFactory myElementFactory;
     CEditCommandFactory myEditCommandFactory;
     CProcessor myProcessor;

@@ -2,7 +2,8 @@
 #pragma once
 
 #include "USP/CControlLinkObservers.h"
-#include "USPModel/CDefaultPropertyDescriptionTable.h"
+#include "USPModel/CElementDefaultFactory.h"
+#include "USPModel/CElementFactory.h"
 #include "USPModel/CMachineDefaultFactory.h"
 #include "USPModel/COperandFactory.h"
 #include "USPI/IUspDualLayeredCommand.h"
@@ -72,18 +73,6 @@ public:
     virtual ~IProcessor() = default;
 };
 
-class CElementFactory {
-public:
-    CElementFactory(IErrorManager& errorManager, COperandFactory& operandFactory)
-        : myErrorManager(errorManager), myOperandFactory(operandFactory)
-    {
-    }
-
-private:
-    IErrorManager& myErrorManager;
-    COperandFactory& myOperandFactory;
-};
-
 class CEditCommandFactory {
 public:
     explicit CEditCommandFactory(IUspManager& manager) : myManager(manager) {}
@@ -105,16 +94,6 @@ private:
     IErrorManager& myErrorManager;
     CMachineDefaultFactory& myMachineDefaultFactory;
     CUniversalSewingProcessorCB* myUserCallbackHolder{nullptr};
-};
-
-// Answers the documentation of the pattern properties through its own table.
-class CElementDefaultFactory {
-public:
-    CElementDefaultFactory() = default;
-    const std::string& getDescription(std::int32_t paramId) const { return myDescriptions.getDescription(paramId); }
-
-private:
-    CDefaultPropertyDescriptionTable myDescriptions;
 };
 
 class CElementTreeEditor {

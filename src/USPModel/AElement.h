@@ -329,6 +329,10 @@ protected:
     std::int32_t indexInOwner() const;
     // The member the "Property" attribute reads into and writes from.
     PARI::CRwParamSet*& ownParameterSlot() { return m_ownParameters; }
+    // The members the "X", "Y" and "FFX" attributes read into and write from.
+    float& xSlot() { return m_x; }
+    float& ySlot() { return m_y; }
+    float& ffxSlot() { return m_ffx; }
 
 private:
     // The text of a removed satin density (steps 4 and 7 of the elongation).

@@ -130,4 +130,9 @@ inline constexpr std::int32_t SEW_PATTERN_RESIZE_X = 775;
 inline constexpr std::int32_t SEW_PATTERN_RESIZE_Y = 776;
 inline constexpr std::int32_t SEW_ACTION_SKIP_FOR_STEP_STITCH_CHARACTERISTIC = 851;
 
+// The properties of the action level.
+inline constexpr std::int32_t SEW_ACTION_HAS_TO_BE_Y_BALANCED = 130;
+inline constexpr std::int32_t SEW_ACTION_HAS_TO_BE_X_BALANCED = 188;
+inline constexpr std::int32_t SEW_SUPPRESS_TRIPLE_STITCH = 809;
+
 }  // namespace USP::Param

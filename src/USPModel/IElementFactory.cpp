@@ -1,9 +1,11 @@
 #include "USPModel/IElementFactory.h"
 
 #include "USPModel/AElement.h"
+#include "USPModel/CAction.h"
 #include "USPModel/CCombination.h"
 #include "USPModel/CPattern.h"
 #include "USPModel/CPatternReference.h"
+#include "USPModel/CSegment.h"
 #include "USPModel/ElementTrace.h"
 
 namespace USP {
@@ -26,9 +28,9 @@ template <typename T> T* createAs(IElementFactory& factory, const char* kind, st
 
 }  // namespace
 
-AElement* IElementFactory::createAction()
+CAction* IElementFactory::createAction()
 {
-    return createAs<AElement>(*this, "Action", kLevelAction);
+    return createAs<CAction>(*this, "Action", kLevelAction);
 }
 
 CCombination* IElementFactory::createCombination()
@@ -46,9 +48,9 @@ CPatternReference* IElementFactory::createPatternReference()
     return new CPatternReference(*this);
 }
 
-AElement* IElementFactory::createSegment()
+CSegment* IElementFactory::createSegment()
 {
-    return createAs<AElement>(*this, "Segment", kLevelSegment);
+    return createAs<CSegment>(*this, "Segment", kLevelSegment);
 }
 
 }  // namespace USP

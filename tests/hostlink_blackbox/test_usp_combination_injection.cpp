@@ -61,6 +61,7 @@ TEST_F(UspCombinationInjection, aCombinationMessageWithoutCombinationIsAnsweredB
     ASSERT_TRUE(host->sendMessage(5, encodeText(subscription("CMsgCMDOutput"))));
     ASSERT_TRUE(host->sendMessage(
         6, encodeText(injection("<Message TYPE=\"CMsgUSPCombination\"><ElementTreePacker TYPE=\"ElementTreePacker\">"
+                                "<Combination TYPE=\"NULL\"/><Patterns SIZE=\"0 \"></Patterns>"
                                 "</ElementTreePacker></Message>"))));
     // The forwarder serves both channels on one thread in order: the answer
     // to the first injection comes before anything the second one causes.
