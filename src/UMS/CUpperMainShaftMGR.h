@@ -10,6 +10,7 @@ namespace UMS {
 
 class CDisableStartManager;
 class CDrive;
+class CMinTimeManager;
 class CSpeedMsgHandler;
 class CWindowEncoderManager;
 
@@ -39,6 +40,7 @@ public:
     CWindowEncoderManager* getWindowEncoderManager() const { return m_windows.get(); }
     CDisableStartManager* getDisableStartManager() const { return m_disableStart.get(); }
     CSpeedMsgHandler* getSpeedMsgHandler() const { return m_speedMsgHandler.get(); }
+    CMinTimeManager* getMinTimeManager() const { return m_minTimes.get(); }
 
 private:
     std::unique_ptr<CWindowEncoderManager> m_windows;
@@ -46,6 +48,7 @@ private:
     // Answers the start bans until the position controller owns it.
     std::unique_ptr<CDisableStartManager> m_disableStart;
     std::unique_ptr<CSpeedMsgHandler> m_speedMsgHandler;
+    std::unique_ptr<CMinTimeManager> m_minTimes;
 };
 
 }  // namespace UMS
