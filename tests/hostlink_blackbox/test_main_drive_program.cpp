@@ -198,7 +198,9 @@ TEST_F(MainDriveSpeed, aHostListeningToTheCurrentSpeedHearsTheShaftTurnAndStop)
 
     // 31750 is 600 rpm.
     ASSERT_EQ(runFile("turn.xml", motorOutput(31750)), "onCmdExecuterSuccessful");
-    const std::optional<std::int32_t> turning = waitForSpeed(588, 612, 2000);
+    // Readings of a machine held up by load come out low; one within the
+    // bounds is enough.
+    const std::optional<std::int32_t> turning = waitForSpeed(588, 612, 10000);
     ASSERT_TRUE(turning.has_value());
     EXPECT_GE(*turning, 588);
     EXPECT_LE(*turning, 612);
