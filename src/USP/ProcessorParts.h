@@ -11,10 +11,12 @@
 #include "PARI/CParameter.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace USP {
 
+class CMsgUSPCombination;
 class CUniversalSewingProcessorCB;
 class IErrorManager;
 class IUspManager;
@@ -167,17 +169,30 @@ private:
     CControlLinkObservers myObservers;
 };
 
+// Selects no combination yet. Of a combination another processor (or a
+// host) publishes it only tells the user the combination's object id
+// (`SEW_COMBINATION_ID`), as selecting it will.
 class CUsp2003StitchManager : public IUspStitchManager {
 public:
-    CUsp2003StitchManager(CUniversalSewingProcessorCB& userCallbackHolder, IUspManager& manager)
-        : myUserCallbackHolder(userCallbackHolder), myManager(manager)
-    {
-    }
+    // Listens to combination messages on the constructing thread; one made
+    // on the main thread (or outside the framework) does not listen.
+    CUsp2003StitchManager(CUniversalSewingProcessorCB& userCallbackHolder, IUspManager& manager);
+    ~CUsp2003StitchManager() override;
+    CUsp2003StitchManager(const CUsp2003StitchManager&) = delete;
+    CUsp2003StitchManager& operator=(const CUsp2003StitchManager&) = delete;
+
     bool isCombinationEmpty() override { return true; }
 
+    bool isListening() const { return myCombinationReceiver != nullptr; }
+    // Without a combination or a user callback nothing happens.
+    void onMsgUSPCombination(const CMsgUSPCombination& message);
+
 private:
+    class CCombinationReceiver;
+
     CUniversalSewingProcessorCB& myUserCallbackHolder;
     IUspManager& myManager;
+    std::unique_ptr<CCombinationReceiver> myCombinationReceiver;
 };
 
 class CElementTreePacker;

@@ -65,6 +65,7 @@ inline constexpr std::int32_t SEW_COMBINATION_OFFSET_X = 5;
 inline constexpr std::int32_t SEW_PATTERN_SCALE_X = 6;
 inline constexpr std::int32_t SEW_PATTERN_SCALE_Y = 7;
 inline constexpr std::int32_t SEW_PATTERN_OFFSET_X = 8;
+inline constexpr std::int32_t SEW_COMBINATION_ID = 17;
 inline constexpr std::int32_t SEW_SEGMENT_CHANGE = 20;
 inline constexpr std::int32_t SEW_COMBINATION_REPEAT_COUNT = 22;
 inline constexpr std::int32_t SEW_PATTERN_REPEAT_COUNT = 23;

@@ -1,13 +1,16 @@
-// The processor's combination message from a host: a message without a combination is answered but reaches no receiver; the program starts and stops without an Error line.
+// The processor's combination message from a host: a message without a combination is answered but reaches no receiver; one with a combination tells a host listening on the parameter channel its object id; the program starts and stops without an Error line.
 #include "HostLinkProgramTest.h"
+#include "HostLinkFormat.h"
 
 #include <gtest/gtest.h>
 
 #include <signal.h>
 
+#include <algorithm>
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace hostlinkbb {
 namespace {
@@ -30,13 +33,13 @@ std::string injection(const std::string& message)
 
 class UspCombinationInjection : public HostLinkProgramTest {
 protected:
-    // Says the host is ready and waits until channels 5 and 6 are announced open.
-    static bool waitForMessageChannels(hostlink::CHostLinkClient& host)
+    // Says the host is ready and waits until `channels` are announced open.
+    static bool waitForMessageChannels(hostlink::CHostLinkClient& host, std::set<std::uint8_t> channels = {5, 6})
     {
         if (!host.sendRaw(std::string("\x00\x00\x01\x04\x00\x00\x00\x03\x00\x00\x00", 11))) {
             return false;
         }
-        std::set<std::uint8_t> missing{5, 6};
+        std::set<std::uint8_t>& missing = channels;
         while (!missing.empty()) {
             const std::optional<std::string> control = host.receiveMessageOn(0, kReplyLimitMs);
             if (!control.has_value()) {
@@ -94,6 +97,57 @@ TEST_F(UspCombinationInjection, aCombinationMessageWithoutCombinationIsAnsweredB
     }
     EXPECT_EQ(forwarded->find("CMsgUSPCombination"), std::string::npos) << *forwarded;
     EXPECT_NE(forwarded->find("\"after\""), std::string::npos) << *forwarded;
+}
+
+// The machine's sewing controller hears the combination through the
+// processor and publishes its object id (`SEW_COMBINATION_ID`, 17) with its
+// next batch of parameters. The host's encoding carries no object id for a
+// nested combination, so an injected one has id 0.
+TEST_F(UspCombinationInjection, aCombinationMessageGivesAHostListeningToTheCombinationIdItsObjectId)
+{
+    ASSERT_TRUE(m_link.start());
+    std::unique_ptr<hostlink::CHostLinkClient> host = m_link.connectHost();
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(waitForMessageChannels(*host, {1, 5, 6}));
+    ASSERT_TRUE(host->sendMessage(1, hostlink::encodeLongs({1, 17})));
+    // A value the parameter already has is told at once; only a later one counts.
+    const std::optional<std::string> current = host->receiveMessageOn(1, 2000);
+
+    const std::string message = encodeText(
+        injection("<Message TYPE=\"CMsgUSPCombination\"><ElementTreePacker TYPE=\"ElementTreePacker\">"
+                  "<Combination TYPE=\"Combination\"><Title>\"Border\"</Title><Property TYPE=\"NULL\"/>"
+                  "</Combination><Patterns SIZE=\"0 \"></Patterns><UserProperties SIZE=\"0 \"></UserProperties>"
+                  "</ElementTreePacker></Message>"));
+    // The controller is made while the machine starts: a message injected
+    // before reaches no receiver, so it is sent again until it is heard.
+    std::vector<std::string> heard;
+    bool published = false;
+    for (int attempt = 0; attempt < 20 && !published; ++attempt) {
+        ASSERT_TRUE(host->sendMessage(6, message));
+        bool answered = false;
+        while (!published) {
+            const std::optional<hostlink::SMessage> received = host->receiveMessage(answered ? 1000 : kReplyLimitMs);
+            if (!received.has_value()) {
+                ASSERT_TRUE(answered) << "the injection was not answered";
+                break;
+            }
+            if (received->channel == 6) {
+                EXPECT_EQ(received->payload.find("<MessageId>-1"), std::string::npos) << received->payload;
+                answered = true;
+            } else if (received->channel == 1) {
+                const std::optional<std::vector<std::string>> texts = hostlink::decodeTexts(received->payload);
+                ASSERT_TRUE(texts.has_value()) << hostlink::toHex(received->payload);
+                heard.insert(heard.end(), texts->begin(), texts->end());
+                published = std::find(texts->begin(), texts->end(), "4 17 0") != texts->end();
+            }
+        }
+    }
+    EXPECT_TRUE(published) << "told at once: " << (current.has_value() ? hostlink::toHex(*current) : "nothing")
+                           << ", heard: " << ::testing::PrintToString(heard);
+    for (const std::string& line : m_link.run().lines()) {
+        EXPECT_EQ(line.find("Assertion failed"), std::string::npos) << line;
+        EXPECT_EQ(line.find("Fatal Error"), std::string::npos) << line;
+    }
 }
 
 TEST_F(UspCombinationInjection, theProgramStartsAndStopsWithoutAnErrorLine)

@@ -1,7 +1,14 @@
-// The combination message: its packer from the shared processor, its serialised form and the refusal when no packer can be made.
+// The combination message: its packer from the shared processor, its serialised form, the refusal when no packer can be made, and what the stitch manager makes of it.
 #include "USP/CElementTreePacker.h"
 #include "USP/CMsgUSPCombination.h"
+#include "USP/CUniversalSewingProcessor.h"
 #include "USP/CUniversalSewingProcessorMGR.h"
+#include "USP/CUsp2003Manager.h"
+#include "USPModel/CCombination.h"
+#include "USPModel/ElementRefs.h"
+#include "USPI/IUniversalSewingProcessorUserCB.h"
+
+#include "PARI/CVariant.h"
 
 #include "SERI/IStreamer.h"
 #include "support/CConsoleTraceTest.h"
@@ -9,8 +16,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -48,6 +58,98 @@ TEST_F(UspCombinationMessageTest, messageCarriesAPackerOfTheSharedProcessorOnlyW
     EXPECT_EQ(orphan.getPacker(), nullptr);
     const std::string trace = takeTrace();
     EXPECT_NE(trace.find("/Error"), std::string::npos) << trace;
+    EXPECT_TRUE(assertions().empty());
+}
+
+// A user callback that keeps the parameters published to it.
+class CPublishRecorder : public USPI::IUniversalSewingProcessorUserCB {
+public:
+    std::vector<std::pair<std::int32_t, std::int32_t>> published;
+
+    void publishParameter(const PARI::CParameterRef& parameter) override
+    {
+        const PARI::CVariant* value = parameter->getValue();
+        published.emplace_back(parameter->getId(), value != nullptr ? value->getLong() : -1);
+    }
+    void notifyReserved(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
+    bool notifyOperationsRegistry(PARI::IParameterSet&) override { return false; }
+    bool resetSewingWorker() override { return false; }
+    void clearCombination() override {}
+    void combinationActivated() override {}
+    void forceNotification() override {}
+    SWCI::CSewCombinationStitches* getStitchSnapshot(bool) override { return nullptr; }
+    bool getDragAndDropRegularSize(std::int32_t&) override { return false; }
+    bool getElongationProcessDelayTime(std::int32_t&) override { return false; }
+    bool isElementTreeProcessorEnabled() override { return false; }
+    bool hasFabricFeedX() override { return false; }
+    bool hasNeedleBarClutch() override { return false; }
+    bool initCombination() override { return true; }
+    std::int32_t relayDistributorRequest1() override { return 0; }
+    std::int32_t relayDistributorRequest2() override { return 0; }
+    std::int32_t relayDistributorRequest3() override { return 0; }
+    void prepareForNewCombination() override {}
+    void startEditing() override {}
+    void quitEditing() override {}
+    bool parameterChanged(PARI::IParameterSet&) override { return false; }
+    void activationSucceeded() override {}
+    void selectElement(std::int32_t) override {}
+    void selectPattern(std::int32_t, bool) override {}
+    void activationFailed() override {}
+    void restartCombination() override {}
+    void restartPattern() override {}
+    void requestParameterChange(std::int32_t, double) override {}
+    void updateStitchSnapshot(std::int32_t, double) override {}
+    void notifyCombinationStarter() override {}
+    void requestMaxDifferenceRecalculation(std::int32_t) override {}
+};
+
+// A combination from another processor or a host tells the user its object
+// id as `SEW_COMBINATION_ID` (17); without a combination or a user nothing
+// happens. A processor made on the main thread does not listen.
+TEST_F(UspCombinationMessageTest, stitchManagerTellsTheUserTheObjectIdOfACombinationItHears)
+{
+    USP::CUniversalSewingProcessorMGR manager;
+    manager.getUniversalSewingProcessor();
+    USP::CUniversalSewingProcessor processor;
+    auto& stitchManager = static_cast<USP::CUsp2003StitchManager&>(*processor.getRoot().getUspStitchManager());
+    EXPECT_FALSE(stitchManager.isListening());
+
+    USP::CElementRef combination(processor.getRoot().getElementFactory()->createCombination());
+    static_cast<USP::CCombination&>(*combination).setObjectId(42);
+    const CMsgUSPCombination withCombination(static_cast<USP::CCombination*>(combination.get()));
+    const CMsgUSPCombination empty(nullptr);
+    ASSERT_NE(withCombination.getCombination(), nullptr);
+
+    stitchManager.onMsgUSPCombination(withCombination);  // no user yet
+    CPublishRecorder user;
+    processor.registerUserCB(&user);
+    stitchManager.onMsgUSPCombination(empty);
+    EXPECT_TRUE(user.published.empty());
+    stitchManager.onMsgUSPCombination(withCombination);
+    EXPECT_EQ(user.published, (std::vector<std::pair<std::int32_t, std::int32_t>>{{17, 42}}));
+    processor.unregisterUserCB(&user);
+    EXPECT_TRUE(assertions().empty());
+}
+
+// The form a host injects: the combination is named by its class, its
+// attributes nested, and no object id is stored for it.
+TEST_F(UspCombinationMessageTest, combinationIsStoredByItsClassNameWithoutObjectId)
+{
+    USP::CUniversalSewingProcessorMGR manager;
+    manager.getUniversalSewingProcessor();
+    USP::CUniversalSewingProcessor processor;
+    USP::CElementRef combination(processor.getRoot().getElementFactory()->createCombination());
+    static_cast<USP::CCombination&>(*combination).setTitle("Border");
+    static_cast<USP::CCombination&>(*combination).setObjectId(42);
+    CMsgUSPCombination message(static_cast<USP::CCombination*>(combination.get()));
+    const std::string text = streamroundtrip::writeXml(message);
+    EXPECT_NE(text.find("<Combination TYPE=\"Combination\">"), std::string::npos) << text;
+
+    CMsgUSPCombination read;
+    EXPECT_EQ(streamroundtrip::readXml(text, read), SERI::kStateGood) << text;
+    ASSERT_NE(read.getCombination(), nullptr) << text;
+    EXPECT_EQ(read.getCombination()->getTitle(), "Border");
+    EXPECT_EQ(read.getCombination()->getObjectId(), 0);
     EXPECT_TRUE(assertions().empty());
 }
 
