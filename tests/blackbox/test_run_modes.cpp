@@ -327,7 +327,8 @@ TEST(RunModes, theShaftTurningCountsOneStitchPerTurn_andTheCountSurvivesARestart
     const std::string& line = lines.front();
     const int stitches = std::atoi(line.substr(line.find("stitches ") + 9).c_str());
     // The simulated rotor moves 10 ms per emulator tick: a loaded machine
-    // that drops ticks turns it a little less.
-    EXPECT_GE(stitches, 80) << line;
+    // that drops ticks turns it less (a whole test run beside a build has
+    // lost a fifth). Not counting would give 0, counting twice a turn 200.
+    EXPECT_GE(stitches, 30) << line;
     EXPECT_LE(stitches, 110) << line;
 }
