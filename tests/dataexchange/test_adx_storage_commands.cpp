@@ -9,8 +9,10 @@
 #include "ADX/CADXParamHandler.h"
 #include "ADX/CCmdBase.h"
 #include "ADX/CService.h"
+#include "ADX/CDesignData.h"
 #include "ADX/CStorageCommand.h"
 #include "BTI/CByteArray.h"
+#include "EBYI/CMsgEBYLoadStitchData.h"
 #include "PARI/CParameter.h"
 #include "PARI/CVariant.h"
 #include "PCC/CCatalogEntry.h"
@@ -628,6 +630,77 @@ TEST_F(AdxStorageCommands, storeFile_refusesReadOnlyFoldersAndNamesInUse_andAFai
     EXPECT_EQ(store(hostlink::adxRecord("Path", "Card/OPEN/s.exp") + hostlink::adxRecord("Action", "stitchout")),
               Lines{statusFalse(25)});
     EXPECT_TRUE(card.takeRequests().empty());
+}
+
+// The embroidery as far as a stitch-out goes: takes the design and reads it,
+// or lets it go unread.
+class CStitchOutTaker : public EBYI::CMsgEBYLoadStitchData::CMsgEBYLoadStitchDataReceiver {
+public:
+    explicit CStitchOutTaker(bool reads) : m_reads(reads) {}
+    void onMsgEBYLoadStitchData(const EBYI::CMsgEBYLoadStitchData& message) override
+    {
+        std::string taken = message.getEntry()->getNodeName();
+        const PARI::CParameterRef info = message.getEntry()->getProperty(PCC::kPropertyColorInformation);
+        if (!info.isNull()) {
+            const BTI::CByteArray bytes = info->getValue(PARI::kLayerTemp, true)->getByteArray();
+            taken += " info " + std::string(reinterpret_cast<const char*>(bytes.getData()), bytes.getSize());
+        }
+        if (m_reads) {
+            ADX::CDesignData design;
+            const bool read = message.getReader()->read(design);
+            taken += " read " + std::string(read ? "" : "failed ") + design.getBytes();
+            // A second read reports nothing more.
+            message.getReader()->read(design);
+        }
+        std::lock_guard<std::mutex> guard(m_mutex);
+        m_taken.push_back(taken);
+    }
+    Lines take()
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        return std::move(m_taken);
+    }
+
+private:
+    bool m_reads;
+    std::mutex m_mutex;
+    Lines m_taken;
+};
+
+TEST_F(AdxStorageCommands, stitchOut_answersOnceTheEmbroideryReadTheDesign_and25WhenItIsReleasedUnread)
+{
+    CMemoryDevice& card = addDevice(new CMemoryDevice("Card", {folder("OPEN", {})}));
+    auto stitchOut = [&](const std::string& arguments, const std::string& bytes) {
+        return ask(hostlink::frameAdx(
+            hostlink::adxRecord("StoreFile", arguments + hostlink::adxRecord("Action", "stitchout")) + bytes));
+    };
+    const Lines machineMode = ask(request("GetMachineMode"));
+    ASSERT_EQ(machineMode.size(), 1U);
+
+    OMThread* embroidery = makeOwnerThread("EBY", 20);
+    struct SCase {
+        bool reads;
+        Lines reply;
+        Lines taken;
+    };
+    const SCase cases[] = {
+        {true, Lines{kStatusTrue}, Lines{"s.exp info colours read stitches"}},
+        {false, Lines{statusFalse(25)}, Lines{"s.exp info colours"}},
+    };
+    for (const SCase& c : cases) {
+        std::unique_ptr<CStitchOutTaker> taker = makeOn<CStitchOutTaker>(embroidery, c.reads);
+        EXPECT_EQ(
+            stitchOut(hostlink::adxRecord("Path", "Card/OPEN/s.exp") + hostlink::adxRecord("DesignInfo", "colours"),
+                      "stitches"),
+            c.reply)
+            << c.reads;
+        EXPECT_EQ(taker->take(), c.taken) << c.reads;
+        // The next request is read from the right place.
+        EXPECT_EQ(ask(request("GetMachineMode")), machineMode) << c.reads;
+        destroyOn(embroidery, taker);
+    }
+    EXPECT_EQ(card.namesIn("OPEN"), Lines{}) << "a stitch-out stores nothing";
+    EXPECT_TRUE(card.takeRequests().empty()) << "nor asks a device";
 }
 
 }  // namespace
