@@ -2,6 +2,7 @@
 
 #include "ADX/CADXInputStream.h"
 #include "ADX/CAdxEmmReader.h"
+#include "ADX/CDesignLoader.h"
 #include "ADX/CStorageAnswer.h"
 #include "BTI/CByteArray.h"
 #include "PARI/CParameter.h"
@@ -192,7 +193,17 @@ void CCmdStoreFile::write(const SDDI::CDeviceCatalogWriterRef& writer)
         return;
     }
     buildStatusReply(m_reply, true);
+    // The stored file is sewing data: the sewing controller loads it as the
+    // new combination, from the device the user sees it on.
+    const std::string device = m_hostPath.device == "PersonalBinary" ? std::string("Personal") : m_hostPath.device;
+    const std::string::size_type dot = m_hostPath.leaf.rfind('.');
+    const bool sewingData = dot != std::string::npos && m_hostPath.leaf.compare(dot, std::string::npos, ".USD") == 0;
+    const std::string folderPath = m_hostPath.folderPath;
+    const std::string fileName = m_hostPath.leaf;
     notifyDone(0);
+    if (sewingData) {
+        CDesignLoader::start(device, folderPath, fileName);
+    }
 }
 
 void CCmdStoreFile::undo(std::int32_t code)
