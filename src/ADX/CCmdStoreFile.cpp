@@ -1,10 +1,13 @@
 #include "ADX/CCmdStoreFile.h"
 
 #include "ADX/CADXInputStream.h"
+#include "ADX/CAdxEmmReader.h"
+#include "ADX/CDesignLoader.h"
 #include "ADX/CStorageAnswer.h"
 #include "BTI/CByteArray.h"
 #include "PARI/CParameter.h"
 #include "PARI/CVariant.h"
+#include "PCC/CCatalogEntry.h"
 #include "PCC/CCatalogFolder.h"
 #include "SDDI/CCountedParamSet.h"
 #include "SDDI/ILogicDevice.h"
@@ -71,12 +74,7 @@ bool CCmdStoreFile::execute()
     }
     m_hostPath = splitHostPath(m_path, true);
     if (m_action == "stitchout") {
-        // Nothing reads designs to be stitched out in this build: as when the
-        // embroidery releases the reader unread.
-        TCSI::trace(TCSI::Channel::ADX, TCSI::kWarning, TCSI::kDefault,
-                    "Data exchange command \"StoreFile\": no stitch-out reads designs");
-        setErrorCode(kStitchOutCancelled);
-        return false;
+        return stitchOut();
     }
     if (m_hostPath.device.empty()) {
         setErrorCode(kNoDeviceName);
@@ -88,6 +86,40 @@ bool CCmdStoreFile::execute()
     m_hostPath.leaf = upperCase(m_hostPath.leaf);
     lookUpDevice(m_hostPath.device);
     return true;
+}
+
+bool CCmdStoreFile::stitchOut()
+{
+    std::shared_ptr<CCmdBase> self = weak_from_this().lock();
+    if (self == nullptr) {
+        setErrorCode(kStitchOutCancelled);
+        return false;
+    }
+    const PCC::CCatalogEntryRef entry(new PCC::CCatalogEntry(m_hostPath.leaf, nullptr));
+    if (!m_designInfo.empty()) {
+        entry->setProperty(byteProperty(PCC::kPropertyColorInformation, m_designInfo));
+    }
+    // The reader holds the command until it reports, whenever that comes.
+    std::shared_ptr<IAdxEmmReaderDoneCallback> callback(self, static_cast<IAdxEmmReaderDoneCallback*>(this));
+    const SDDI::CDeviceCatalogReaderRef reader(new CAdxEmmReader(m_data.getBytes(), std::move(callback)));
+    // A message that is not delivered releases the reader: `onCancel` answers.
+    sendMsgEBYLoadStitchData(reader, entry);
+    return true;
+}
+
+void CCmdStoreFile::onCancel()
+{
+    TCSI::trace(TCSI::Channel::ADX, TCSI::kWarning, TCSI::kDefault,
+                "Data exchange command \"StoreFile\": the stitch-out design was released unread");
+    setErrorCode(kStitchOutCancelled);
+    buildStatusReply(m_reply, false);
+    notifyDone(kStitchOutCancelled);
+}
+
+void CCmdStoreFile::onReadDone()
+{
+    buildStatusReply(m_reply, true);
+    notifyDone(0);
 }
 
 void CCmdStoreFile::onCatalog(const PCC::CCatalogFolderRef& root)
@@ -161,7 +193,17 @@ void CCmdStoreFile::write(const SDDI::CDeviceCatalogWriterRef& writer)
         return;
     }
     buildStatusReply(m_reply, true);
+    // The stored file is sewing data: the sewing controller loads it as the
+    // new combination, from the device the user sees it on.
+    const std::string device = m_hostPath.device == "PersonalBinary" ? std::string("Personal") : m_hostPath.device;
+    const std::string::size_type dot = m_hostPath.leaf.rfind('.');
+    const bool sewingData = dot != std::string::npos && m_hostPath.leaf.compare(dot, std::string::npos, ".USD") == 0;
+    const std::string folderPath = m_hostPath.folderPath;
+    const std::string fileName = m_hostPath.leaf;
     notifyDone(0);
+    if (sewingData) {
+        CDesignLoader::start(device, folderPath, fileName);
+    }
 }
 
 void CCmdStoreFile::undo(std::int32_t code)

@@ -3,6 +3,8 @@
 
 #include "ADX/CDesignData.h"
 #include "ADX/CStorageCommand.h"
+#include "ADX/IAdxEmmReaderDoneCallback.h"
+#include "EBYI/CMsgEBYLoadStitchData.h"
 
 #include <string>
 
@@ -16,12 +18,24 @@ namespace ADX {
 // name upper-cased; a name in use in the folder (any case) is refused with
 // 14, a read-only folder with 13. A store that fails after its entry was
 // made deletes the entry again.
-class CCmdStoreFile final : public CStorageCommand {
+//
+// "Action" "stitchout" stores nothing: the bytes go to the embroidery in a
+// `CAdxEmmReader` beside an entry without parent named with the file name
+// (the "DesignInfo" as property 79). The command answers true once the
+// embroidery has read them, and false with 25 when the reader is released
+// unread (nothing takes the design).
+class CCmdStoreFile final : public CStorageCommand,
+                            public IAdxEmmReaderDoneCallback,
+                            public EBYI::CMsgEBYLoadStitchData::CMsgEBYLoadStitchDataSender {
 public:
     CCmdStoreFile(const MMU::CRcPtr<CADXInputStream>& input, std::int64_t payloadLength);
 
     bool execute() override;
     std::string getName() const override { return "StoreFile"; }
+
+    // From the reader of a stitch-out, on the thread that read or released it.
+    void onCancel() override;
+    void onReadDone() override;
 
 protected:
     bool readArgument(CADXInputStream& input, const std::string& name, std::uint32_t valueLength) override;
@@ -34,6 +48,8 @@ private:
     static constexpr std::int32_t kRequestUndo = kFirstOwnRequest + 2;
 
     void write(const SDDI::CDeviceCatalogWriterRef& writer);
+    // Hands the bytes to the embroidery; false when the command cannot wait for the reader.
+    bool stitchOut();
     // Deletes the new entry again, then completes with `code`.
     void undo(std::int32_t code);
 

@@ -9,14 +9,19 @@
 #include "ADX/CADXParamHandler.h"
 #include "ADX/CCmdBase.h"
 #include "ADX/CService.h"
+#include "ADX/CDesignData.h"
 #include "ADX/CStorageCommand.h"
 #include "BTI/CByteArray.h"
+#include "EBYI/CMsgEBYLoadStitchData.h"
+#include "SWCI/CMsgSWCLoadNewCombination.h"
 #include "PARI/CParameter.h"
 #include "PARI/CVariant.h"
 #include "PCC/CCatalogEntry.h"
 #include "PCC/CCatalogFolder.h"
 #include "PCC/IChildNodeFactory.h"
 #include "SDD/CDeviceMGR.h"
+#include "SDDI/CDeviceCatalogReader.h"
+#include "SDDI/CDeviceCatalogWriter.h"
 #include "SDDI/ILogicDeviceClientCB.h"
 #include "SDDI/ILogicDeviceProvider.h"
 
@@ -25,6 +30,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -40,6 +46,18 @@ std::string statusFalse(int code)
 {
     return "Status { Result \"false\" Message " + std::to_string(code) + " }";
 }
+
+// The reader and the writer of a device that keeps no bytes.
+class CNoBytesReader final : public SDDI::CDeviceCatalogReader {
+public:
+    using SDDI::CDeviceCatalogReader::read;
+    bool read(SERI::IComplexType& /*object*/) override { return true; }
+};
+class CNoBytesWriter final : public SDDI::CDeviceCatalogWriter {
+public:
+    using SDDI::CDeviceCatalogWriter::write;
+    bool write(SERI::IComplexType& /*object*/) override { return true; }
+};
 
 // A device on a tree in memory: names its requests in `requests`, renames
 // entries by property 76, and can keep its answers back until the test
@@ -120,19 +138,30 @@ public:
         cb->logicDeviceReceiveFolder(m_root);
     }
     void openCatalogPF(PARI::IParameterSet* /*filter*/, SDDI::ILogicDeviceClientCB* cb) override { openCatalog(cb); }
-    void openReader(const PCC::CCatalogEntryRef& /*entry*/, SDDI::ILogicDeviceClientCB* cb) override
+    // The memory tree keeps no bytes: a device that takes writes forgets
+    // them, and its readers read nothing; any other refuses both.
+    void openReader(const PCC::CCatalogEntryRef& entry, SDDI::ILogicDeviceClientCB* cb) override
     {
-        cb->logicDeviceError();
+        if (!m_takesWrites) {
+            cb->logicDeviceError();
+            return;
+        }
+        note("openReader " + entry->getNodeName());
+        cb->logicDeviceReceiveReader(SDDI::CDeviceCatalogReaderRef(new CNoBytesReader()));
     }
-    // The memory tree keeps no bytes: every writer is refused.
     void openWriter(const PCC::CCatalogEntryRef& entry, SDDI::ILogicDeviceClientCB* cb) override
     {
         note("openWriter " + entry->getNodeName());
+        if (m_takesWrites) {
+            cb->logicDeviceReceiveWriter(SDDI::CDeviceCatalogWriterRef(new CNoBytesWriter()));
+            return;
+        }
         cb->logicDeviceError();
     }
     bool isAvailable() override { return true; }
 
     void failChanges() { m_failChanges = true; }
+    void takeWrites() { m_takesWrites = true; }
     void holdAnswers() { m_holdAnswers = true; }
     // Answers the held catalog requests now, from the calling thread.
     void releaseAnswers()
@@ -179,6 +208,7 @@ private:
     double m_total{0};
     bool m_failChanges{false};
     bool m_holdAnswers{false};
+    bool m_takesWrites{false};
     std::mutex m_mutex;
     Lines m_requests;
     std::vector<SDDI::ILogicDeviceClientCB*> m_held;
@@ -628,6 +658,139 @@ TEST_F(AdxStorageCommands, storeFile_refusesReadOnlyFoldersAndNamesInUse_andAFai
     EXPECT_EQ(store(hostlink::adxRecord("Path", "Card/OPEN/s.exp") + hostlink::adxRecord("Action", "stitchout")),
               Lines{statusFalse(25)});
     EXPECT_TRUE(card.takeRequests().empty());
+}
+
+// The embroidery as far as a stitch-out goes: takes the design and reads it,
+// or lets it go unread.
+class CStitchOutTaker : public EBYI::CMsgEBYLoadStitchData::CMsgEBYLoadStitchDataReceiver {
+public:
+    explicit CStitchOutTaker(bool reads) : m_reads(reads) {}
+    void onMsgEBYLoadStitchData(const EBYI::CMsgEBYLoadStitchData& message) override
+    {
+        std::string taken = message.getEntry()->getNodeName();
+        const PARI::CParameterRef info = message.getEntry()->getProperty(PCC::kPropertyColorInformation);
+        if (!info.isNull()) {
+            const BTI::CByteArray bytes = info->getValue(PARI::kLayerTemp, true)->getByteArray();
+            taken += " info " + std::string(reinterpret_cast<const char*>(bytes.getData()), bytes.getSize());
+        }
+        if (m_reads) {
+            ADX::CDesignData design;
+            const bool read = message.getReader()->read(design);
+            taken += " read " + std::string(read ? "" : "failed ") + design.getBytes();
+            // A second read reports nothing more.
+            message.getReader()->read(design);
+        }
+        std::lock_guard<std::mutex> guard(m_mutex);
+        m_taken.push_back(taken);
+    }
+    Lines take()
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        return std::move(m_taken);
+    }
+
+private:
+    bool m_reads;
+    std::mutex m_mutex;
+    Lines m_taken;
+};
+
+TEST_F(AdxStorageCommands, stitchOut_answersOnceTheEmbroideryReadTheDesign_and25WhenItIsReleasedUnread)
+{
+    CMemoryDevice& card = addDevice(new CMemoryDevice("Card", {folder("OPEN", {})}));
+    auto stitchOut = [&](const std::string& arguments, const std::string& bytes) {
+        return ask(hostlink::frameAdx(
+            hostlink::adxRecord("StoreFile", arguments + hostlink::adxRecord("Action", "stitchout")) + bytes));
+    };
+    const Lines machineMode = ask(request("GetMachineMode"));
+    ASSERT_EQ(machineMode.size(), 1U);
+
+    OMThread* embroidery = makeOwnerThread("EBY", 20);
+    struct SCase {
+        bool reads;
+        Lines reply;
+        Lines taken;
+    };
+    const SCase cases[] = {
+        {true, Lines{kStatusTrue}, Lines{"s.exp info colours read stitches"}},
+        {false, Lines{statusFalse(25)}, Lines{"s.exp info colours"}},
+    };
+    for (const SCase& c : cases) {
+        std::unique_ptr<CStitchOutTaker> taker = makeOn<CStitchOutTaker>(embroidery, c.reads);
+        EXPECT_EQ(
+            stitchOut(hostlink::adxRecord("Path", "Card/OPEN/s.exp") + hostlink::adxRecord("DesignInfo", "colours"),
+                      "stitches"),
+            c.reply)
+            << c.reads;
+        EXPECT_EQ(taker->take(), c.taken) << c.reads;
+        // The next request is read from the right place.
+        EXPECT_EQ(ask(request("GetMachineMode")), machineMode) << c.reads;
+        destroyOn(embroidery, taker);
+    }
+    EXPECT_EQ(card.namesIn("OPEN"), Lines{}) << "a stitch-out stores nothing";
+    EXPECT_TRUE(card.takeRequests().empty()) << "nor asks a device";
+}
+
+// The sewing controller as far as a stored combination goes: counts the readers it was given.
+class CCombinationTaker : public SWCI::CMsgSWCLoadNewCombination::CMsgSWCLoadNewCombinationReceiver {
+public:
+    void onMsgSWCLoadNewCombination(const SWCI::CMsgSWCLoadNewCombination& message) override
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        m_taken += message.getReader().isNull() ? 0 : 1;
+    }
+    int take()
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        return std::exchange(m_taken, 0);
+    }
+
+private:
+    std::mutex m_mutex;
+    int m_taken{0};
+};
+
+TEST_F(AdxStorageCommands, storeFile_ofSewingData_handsTheStoredEntryToTheSewingControllerAsCombination)
+{
+    CMemoryDevice& card = addDevice(new CMemoryDevice("Card", {folder("A", {}), folder("B", {})}));
+    CMemoryDevice& binary = addDevice(new CMemoryDevice("PersonalBinary", {folder("A", {})}));
+    CMemoryDevice& personal = addDevice(new CMemoryDevice("Personal", {folder("A", {entry("P.USD")})}));
+    for (CMemoryDevice* device : {&card, &binary, &personal}) {
+        device->takeWrites();
+    }
+    OMThread* sewing = makeOwnerThread("SWC", 20);
+    std::unique_ptr<CCombinationTaker> taker = makeOn<CCombinationTaker>(sewing);
+    auto store = [&](const std::string& path) {
+        return ask(hostlink::frameAdx(hostlink::adxRecord("StoreFile", hostlink::adxRecord("Path", path)) + "sd"));
+    };
+
+    EXPECT_EQ(store("Card/A/x.usd"), Lines{kStatusTrue});
+    settle();
+    EXPECT_EQ(card.namesIn("A"), Lines{"X.USD"});
+    EXPECT_EQ(taker->take(), 1);
+    EXPECT_EQ(card.takeRequests(),
+              (Lines{"openCatalog", "createEntry X.USD", "openWriter X.USD", "openCatalog", "openReader X.USD"}));
+
+    struct SCase {
+        const char* path;
+        const char* why;
+    };
+    const SCase notSewingData[] = {
+        {"Card/B/xusd", "a name without \".\""},
+        {"Card/B/x.usd.bin", "another extension"},
+    };
+    for (const SCase& c : notSewingData) {
+        EXPECT_EQ(store(c.path), Lines{kStatusTrue}) << c.why;
+        settle();
+        EXPECT_EQ(taker->take(), 0) << c.why;
+    }
+
+    // Stored on "PersonalBinary", it is loaded from "Personal".
+    EXPECT_EQ(store("PersonalBinary/A/p.usd"), Lines{kStatusTrue});
+    settle();
+    EXPECT_EQ(taker->take(), 1);
+    EXPECT_EQ(personal.takeRequests(), (Lines{"openCatalog", "openReader P.USD"}));
+    destroyOn(sewing, taker);
 }
 
 }  // namespace
