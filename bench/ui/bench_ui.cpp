@@ -1,5 +1,6 @@
-// The test screen on a headless 480 x 272 kit: a full redraw of the "Buttons" page, a click on "+" with its redraw, the snapshot's capture (under the display lock) and compression, a glide step of a scrollable panel of 100 buttons, and a template list of 200 entries built.
+// The test screen on a headless 480 x 272 kit: a full redraw of the "Buttons" page, a click on "+" with its redraw, the snapshot's capture (under the display lock) and compression, a glide step of a scrollable panel of 100 buttons, a template list of 200 entries built, and a 20 KB help page parsed and laid out.
 #include "UIF/CUIFActionButton.h"
+#include "UIF/CUIFHTMLPanel.h"
 #include "UIF/CUIFList.h"
 #include "UIF/CUIFScrollablePanel.h"
 #include "UIF/CUIFWidget.h"
@@ -14,6 +15,7 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -233,6 +235,35 @@ void BM_TemplateListOfTwoHundred(benchmark::State& state)
     }
 }
 BENCHMARK(BM_TemplateListOfTwoHundred)->Unit(benchmark::kMicrosecond);
+
+// A help page of about 20 KB: paragraphs of links, bold and coloured text, lists and a table.
+std::string helpPage()
+{
+    std::string page = "<html><body>";
+    while (page.size() < 20 * 1024) {
+        page +=
+            "<p>Thread the needle &amp; lower the <b>presser foot</b> before you "
+            "<a href=w4724.htm>start</a> sewing.</p>\n"
+            "<font size=2 color=#0000FF>Tension &lt;3&gt; suits most fabrics.</font><br>\n"
+            "<ul><li>Cotton</li><li>Denim &ndash; heavy</li></ul>\n"
+            "<table width=400><tr><td width=50%>Stitch length</td><td>2.5 mm</td></tr></table>\n";
+    }
+    return page + "</body></html>";
+}
+
+// Parsing and laying out the page for the panel's width.
+void BM_HelpPageParseAndLayout(benchmark::State& state)
+{
+    const std::string page = helpPage();
+    for (auto _ : state) {
+        std::size_t length = page.size();
+        std::unique_ptr<UIF::CUIFHTMLItem> root = UIF::CUIFHTMLPanel::parseItem(page, length);
+        root->layout({0, 0}, 480);
+        root->bind();
+        benchmark::DoNotOptimize(root->height());
+    }
+}
+BENCHMARK(BM_HelpPageParseAndLayout)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

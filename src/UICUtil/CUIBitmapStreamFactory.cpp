@@ -18,6 +18,30 @@ namespace {
 
 constexpr const char* kSource = "CUIBitmapStreamFactory";
 constexpr const char* kPictureEndings[] = {".png", ".bmp", ".gif"};
+
+// `text` as page text that reads as itself: a name asked for by a link must not add tags to the page.
+std::string escapeForPage(const std::string& text)
+{
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+        case '<':
+            escaped += "&lt;";
+            break;
+        case '>':
+            escaped += "&gt;";
+            break;
+        case '&':
+            escaped += "&amp;";
+            break;
+        default:
+            escaped += c;
+            break;
+        }
+    }
+    return escaped;
+}
 constexpr const char* kPageImageEndings[] = {".png", ".gif", ".bmp"};
 
 CUIBitmapStreamFactory* g_instance = nullptr;
@@ -285,7 +309,7 @@ UIF::IUIFTextProvider* CUIBitmapStreamFactory::streamForName(const char* page)
     if (isBitmapName(name)) {
         text = imagePage(name);
     } else if (!readPage(name, text)) {
-        text = "<body><font color=red>Page " + name + " not found!</font></body>";
+        text = "<body><font color=red>Page " + escapeForPage(name) + " not found!</font></body>";
     }
     return new UIF::CUIFSimpleTextProvider(text.c_str(), true);
 }

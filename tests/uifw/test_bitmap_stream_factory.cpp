@@ -139,6 +139,9 @@ TEST_F(BitmapStreamFactory, helpPages_textImagePageOrNotFoundPage)
     EXPECT_EQ(page("picture.gif"), "<body><img src=\"picture.gif\"/></body>");
     EXPECT_EQ(page("w5297.htm"), "<body><img src=\"w5297.png\"/></body>");
     EXPECT_EQ(page("w0000"), "<body><font color=red>Page w0000 not found!</font></body>");
+    // The name is shown as written and adds no tags to the page.
+    EXPECT_EQ(page("x<a href=y>&amp;"),
+              "<body><font color=red>Page x&lt;a href=y&gt;&amp;amp; not found!</font></body>");
     EXPECT_EQ(page(""), "none");
 }
 
