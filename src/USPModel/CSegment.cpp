@@ -229,6 +229,30 @@ double CSegment::getLastAbsoluteY()
     return last == nullptr ? 0.0 : last->getY();
 }
 
+double CSegment::applyOffsetX(double offsetX, bool close)
+{
+    m_workingActions.clear();
+    double sum = 0.0;
+    double result = 0.0;
+    const std::int32_t last = getChildCount() - 1;
+    for (std::int32_t i = 0; i <= last; ++i) {
+        AElement* action = getChild(i);
+        if (action == nullptr) {
+            continue;
+        }
+        if (i == 0) {
+            action->setX(static_cast<float>(action->getX() + offsetX));
+        } else if (i == last && close) {
+            sum += action->getX();
+            result = sum;
+            action->setX(static_cast<float>(action->getX() - sum));
+        }
+        sum += action->getX();
+        m_workingActions.append(action->makeDeepCopy());
+    }
+    return result;
+}
+
 void CSegment::makeActionCopies()
 {
     m_workingActions.clear();

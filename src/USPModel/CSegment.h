@@ -85,6 +85,10 @@ public:
 
     // The working copies of the actions: what `write` stores.
     void makeActionCopies();
+    // Adds `offsetX` to the first action's X step and rebuilds the working
+    // copies. With `close` the last step brings the running X back to the
+    // start; the answer is then the X sum before that step, else 0.
+    double applyOffsetX(double offsetX, bool close);
     AElement* getWorkingAction(std::int32_t index) const { return m_workingActions.at(index); }
     std::int32_t getWorkingActionCount() const { return m_workingActions.size(); }
 

@@ -259,6 +259,29 @@ TEST_F(SegmentElementTest, workingCopies_areWhatIsWritten_onceTheyAreBuilt)
     EXPECT_FLOAT_EQ(read->getChild(1)->getX(), 2.0F);
 }
 
+TEST_F(SegmentElementTest, applyOffsetX_shiftsTheFirstStep_closesTheRunOnRequest_andRebuildsTheCopies)
+{
+    struct SCase {
+        bool close;
+        std::vector<float> steps;
+        double answer;
+    };
+    const std::vector<SCase> cases{
+        {true, {3.0F, 1.0F, -4.0F}, 5.0},
+        {false, {3.0F, 1.0F, 1.0F}, 0.0},
+    };
+    for (const SCase& c : cases) {
+        CSegment& segment = makeSegment({1.0F, 1.0F, 1.0F});
+        EXPECT_DOUBLE_EQ(segment.applyOffsetX(2.0, c.close), c.answer) << c.close;
+        ASSERT_EQ(segment.getWorkingActionCount(), 3);
+        for (std::int32_t k = 0; k < 3; ++k) {
+            EXPECT_FLOAT_EQ(segment.getChild(k)->getX(), c.steps[static_cast<std::size_t>(k)]) << c.close << k;
+            EXPECT_FLOAT_EQ(segment.getWorkingAction(k)->getX(), c.steps[static_cast<std::size_t>(k)]);
+            EXPECT_NE(segment.getWorkingAction(k), segment.getChild(k));
+        }
+    }
+}
+
 TEST_F(SegmentElementTest, deepCopy_takesReferencesMapWorkingCopiesAndResize_butNotTheElongation)
 {
     CSegment& segment = makeSegment({1.0F, 2.0F});
