@@ -90,6 +90,11 @@ void CSegment::adoptStagedReferences()
     m_refOffX = COperandRef(m_serialRefOffX);
     m_refExtX = COperandRef(m_serialRefExtX);
     m_refExtY = COperandRef(m_serialRefExtY);
+    // The reference properties exist only while they have entries.
+    if (m_refPropertyMap != nullptr && m_refPropertyMap->count() == 0) {
+        delete m_refPropertyMap;
+        m_refPropertyMap = nullptr;
+    }
 }
 
 SERI::IOutputStreamer& CSegment::write(SERI::IOutputStreamer& out)
