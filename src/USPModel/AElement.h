@@ -102,6 +102,7 @@ public:
     void setNpx(double value) { m_npx = static_cast<float>(value); }
     float getNpx() const { return m_npx; }
     float getX() const { return m_x; }
+    void setX(float value) { m_x = value; }
     // The optional sideways step of an action ("FFX").
     float getFfx() const { return m_ffx; }
     void setFfx(float value) { m_ffx = value; }
