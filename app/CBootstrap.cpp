@@ -72,6 +72,7 @@
 #include "SPDS/CSerialProtokollMGR.h"
 #include "SPDS/MessageCreators.h"
 #include "SRCI/MessageCreators.h"
+#include "SWCI/MessageCreators.h"
 #include "UMSI/MessageCreators.h"
 #include "USSI/Creators.h"
 #include "SWC/CSewingControllerMGR.h"
@@ -208,6 +209,7 @@ void CBootstrap::registerCreators()
     IOPI::registerCommandCreators();
     IOPI::registerMessageCreators();
     EBYI::registerMessageCreators();
+    SWCI::registerMessageCreators();
     TTAI::registerMessageCreators();
     TTAI::registerCommandCreators();
     UICI::registerCommandCreators();
