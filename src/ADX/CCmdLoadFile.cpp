@@ -17,8 +17,6 @@ namespace ADX {
 
 namespace {
 
-constexpr std::int32_t kFileMissing = 16;
-constexpr std::int32_t kFolderMissing = 17;
 constexpr std::int32_t kPieceBytes = 2048;
 
 }  // namespace
@@ -28,42 +26,9 @@ CCmdLoadFile::CCmdLoadFile(const MMU::CRcPtr<CADXInputStream>& input, std::int64
     readArguments(*input, payloadLength);
 }
 
-bool CCmdLoadFile::readArgument(CADXInputStream& input, const std::string& name, std::uint32_t valueLength)
+void CCmdLoadFile::onEntry(const PCC::CCatalogFolderRef& /*folder*/, const PCC::CCatalogNodeRef& entry)
 {
-    if (name != "Path") {
-        return false;
-    }
-    m_path = readTextValue(input, valueLength);
-    m_pathGiven = true;
-    return true;
-}
-
-bool CCmdLoadFile::execute()
-{
-    if (!m_pathGiven) {
-        return false;
-    }
-    m_hostPath = splitHostPath(m_path, true);
-    if (!checkHostName(m_hostPath.leaf, "the file name", kFolderMissing)) {
-        return false;
-    }
-    m_hostPath.leaf = upperCase(m_hostPath.leaf);
-    lookUpDevice(m_hostPath.device);
-    return true;
-}
-
-void CCmdLoadFile::onCatalog(const PCC::CCatalogFolderRef& root)
-{
-    const PCC::CCatalogFolderRef folder = walkFolderPath(root, m_hostPath.folderPath);
-    if (folder.isNull()) {
-        notifyDone(kFolderMissing);
-        return;
-    }
-    m_entry = findChildIgnoringCase(folder, m_hostPath.leaf, true);
-    if (m_entry.isNull()) {
-        notifyDone(kFileMissing);
-        return;
-    }
+    m_entry = entry;
     if (CStorageAnswer* callback = makeCallback(kRequestReader)) {
         getDevice()->openReader(PCC::CCatalogEntryRef(static_cast<PCC::CCatalogEntry*>(m_entry.get())), callback);
     }

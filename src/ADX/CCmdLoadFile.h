@@ -2,7 +2,7 @@
 #pragma once
 
 #include "ADX/CDesignData.h"
-#include "ADX/CStorageCommand.h"
+#include "ADX/CFileCommand.h"
 
 #include <string>
 
@@ -12,27 +12,22 @@ namespace ADX {
 // without regard to case; the head names the entry as stored). The head
 // carries the entry's type, read-only flag and, when it has one, its
 // design information (property 79).
-class CCmdLoadFile final : public CStorageCommand {
+class CCmdLoadFile final : public CFileCommand {
 public:
     CCmdLoadFile(const MMU::CRcPtr<CADXInputStream>& input, std::int64_t payloadLength);
 
-    bool execute() override;
     std::string getName() const override { return "LoadFile"; }
     bool hasStreamedReply() const override { return true; }
     const std::string& getReplyHead() override { return m_head; }
     void writeResponseStream(MMU::CRcPtr<BTI::ITypedWriter> writer) override;
 
 protected:
-    bool readArgument(CADXInputStream& input, const std::string& name, std::uint32_t valueLength) override;
-    void onCatalog(const PCC::CCatalogFolderRef& root) override;
+    void onEntry(const PCC::CCatalogFolderRef& folder, const PCC::CCatalogNodeRef& entry) override;
     void onOwnAnswer(std::int32_t request, SStorageAnswer& answer) override;
 
 private:
     static constexpr std::int32_t kRequestReader = kFirstOwnRequest;
 
-    std::string m_path;
-    bool m_pathGiven{false};
-    SHostPath m_hostPath;
     PCC::CCatalogNodeRef m_entry;
     CDesignData m_data;
     std::string m_head;

@@ -12,8 +12,6 @@ namespace ADX {
 
 namespace {
 
-constexpr std::int32_t kFileMissing = 16;
-constexpr std::int32_t kFolderMissing = 17;
 constexpr std::int32_t kNoIcon = 18;
 
 }  // namespace
@@ -23,42 +21,8 @@ CCmdLoadIcon::CCmdLoadIcon(const MMU::CRcPtr<CADXInputStream>& input, std::int64
     readArguments(*input, payloadLength);
 }
 
-bool CCmdLoadIcon::readArgument(CADXInputStream& input, const std::string& name, std::uint32_t valueLength)
+void CCmdLoadIcon::onEntry(const PCC::CCatalogFolderRef& /*folder*/, const PCC::CCatalogNodeRef& entry)
 {
-    if (name != "Path") {
-        return false;
-    }
-    m_path = readTextValue(input, valueLength);
-    m_pathGiven = true;
-    return true;
-}
-
-bool CCmdLoadIcon::execute()
-{
-    if (!m_pathGiven) {
-        return false;
-    }
-    m_hostPath = splitHostPath(m_path, true);
-    if (!checkHostName(m_hostPath.leaf, "the file name", kFolderMissing)) {
-        return false;
-    }
-    m_hostPath.leaf = upperCase(m_hostPath.leaf);
-    lookUpDevice(m_hostPath.device);
-    return true;
-}
-
-void CCmdLoadIcon::onCatalog(const PCC::CCatalogFolderRef& root)
-{
-    const PCC::CCatalogFolderRef folder = walkFolderPath(root, m_hostPath.folderPath);
-    if (folder.isNull()) {
-        notifyDone(kFolderMissing);
-        return;
-    }
-    const PCC::CCatalogNodeRef entry = findChildIgnoringCase(folder, m_hostPath.leaf, true);
-    if (entry.isNull()) {
-        notifyDone(kFileMissing);
-        return;
-    }
     const PARI::CParameterRef icon = entry->hasProperty(PCC::kPropertyThumbnail)
                                          ? entry->getProperty(PCC::kPropertyThumbnail)
                                          : PARI::CParameterRef();

@@ -1,7 +1,7 @@
 // "LoadIcon": the icon the catalog keeps for one entry (property 44), as "LoadResult".
 #pragma once
 
-#include "ADX/CStorageCommand.h"
+#include "ADX/CFileCommand.h"
 
 #include <string>
 
@@ -9,21 +9,16 @@ namespace ADX {
 
 // "Path": device, folders (matched exactly) and the entry's name (matched
 // without regard to case). The icon's bytes go out as stored.
-class CCmdLoadIcon final : public CStorageCommand {
+class CCmdLoadIcon final : public CFileCommand {
 public:
     CCmdLoadIcon(const MMU::CRcPtr<CADXInputStream>& input, std::int64_t payloadLength);
 
-    bool execute() override;
     std::string getName() const override { return "LoadIcon"; }
 
 protected:
-    bool readArgument(CADXInputStream& input, const std::string& name, std::uint32_t valueLength) override;
-    void onCatalog(const PCC::CCatalogFolderRef& root) override;
+    void onEntry(const PCC::CCatalogFolderRef& folder, const PCC::CCatalogNodeRef& entry) override;
 
 private:
-    std::string m_path;
-    bool m_pathGiven{false};
-    SHostPath m_hostPath;
 };
 
 }  // namespace ADX
