@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -34,19 +35,34 @@ class CXServer {
 public:
     CXServer()
     {
-        m_number = 100 + static_cast<int>(::getpid() % 800);
-        const std::string display = ":" + std::to_string(m_number);
-        std::array<const char*, 8> argv{"Xvfb",        display.c_str(), "-screen", "0",
-                                        "1024x768x24", "-nolisten",     "tcp",     nullptr};
-        if (posix_spawnp(&m_pid, "Xvfb", nullptr, nullptr, const_cast<char**>(argv.data()), environ) != 0) {
-            m_pid = 0;
+        // The server picks a free display itself and writes its number to
+        // the pipe once it accepts clients: no two tests (nor a left-over
+        // socket) can meet on one display.
+        int fds[2] = {-1, -1};
+        if (::pipe(fds) != 0) {
             return;
         }
-        const fs::path socket = "/tmp/.X11-unix/X" + std::to_string(m_number);
-        for (int i = 0; i < 100 && !fs::exists(socket); ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        const std::string fd = std::to_string(fds[1]);
+        std::array<const char*, 10> argv{"Xvfb",        "-displayfd", fd.c_str(), "-screen", "0",
+                                         "1024x768x24", "-nolisten",  "tcp",      nullptr,   nullptr};
+        const bool spawned =
+            posix_spawnp(&m_pid, "Xvfb", nullptr, nullptr, const_cast<char**>(argv.data()), environ) == 0;
+        ::close(fds[1]);
+        if (!spawned) {
+            m_pid = 0;
+            ::close(fds[0]);
+            return;
         }
-        m_ready = fs::exists(socket);
+        std::string number;
+        pollfd reader{fds[0], POLLIN, 0};
+        char c = 0;
+        while (::poll(&reader, 1, 10000) == 1 && ::read(fds[0], &c, 1) == 1 && c != '\n') {
+            number.push_back(c);
+        }
+        ::close(fds[0]);
+        m_ready =
+            !number.empty() && std::all_of(number.begin(), number.end(), [](char d) { return d >= '0' && d <= '9'; });
+        m_number = m_ready ? std::stoi(number) : 0;
     }
     ~CXServer()
     {
