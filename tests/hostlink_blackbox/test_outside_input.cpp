@@ -239,11 +239,13 @@ TEST_F(OutsideInput, aBurstOfInjectedMessages_isRefusedAtThePoolsReserve)
     EXPECT_GT(answers, 0);
     if (answers < kInjections) {
         // How many the bound drops depends on how fast the machine is; that
-        // it drops them only with its Warning line does not.
+        // it drops them only with its Warning line does not. The line is
+        // written once for a whole overflow, naming the channel whose message
+        // met the full queue first (channel 5's copies may come first).
         const std::vector<std::string> lines = m_link.run().lines();
         EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
                                 [](const std::string& line) {
-                                    return line.find("Host link message dropped, the send queue is full: channel 6") !=
+                                    return line.find("Host link message dropped, the send queue is full: channel ") !=
                                            std::string::npos;
                                 }))
             << answers << " of " << kInjections << " answered, no line says why";
