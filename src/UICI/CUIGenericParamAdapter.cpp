@@ -181,6 +181,9 @@ bool CUIGenericParamAdapter::isSelected()
         return false;
     }
     const PARI::CVariant* current = CUIParamValues::effective(m_parameter);
+    if (current == nullptr) {
+        return false;
+    }
     if (current->isBool()) {
         return current->getBool();
     }
@@ -198,6 +201,9 @@ std::string CUIGenericParamAdapter::valueText()
         return std::string();
     }
     const PARI::CVariant* current = CUIParamValues::effective(m_parameter);
+    if (current == nullptr) {
+        return std::string();
+    }
     if (current->isBool()) {
         return current->getBool() ? "1" : "0";
     }
@@ -243,6 +249,9 @@ std::string CUIGenericParamAdapter::formattedText()
         return std::string();
     }
     const PARI::CVariant* current = CUIParamValues::effective(m_parameter);
+    if (current == nullptr) {
+        return std::string();
+    }
     if (current->isBool()) {
         return current->getBool() ? "1" : "0";
     }
