@@ -338,6 +338,14 @@ bool CSegment::linkAll()
     return checkValueRanges() && computeAllLinkIdSets();
 }
 
+void CSegment::addLink(std::int32_t id, COperandRef operand)
+{
+    if (findLink(id)) {
+        return;
+    }
+    AAdvancedElement::addLink(id, std::move(operand));
+}
+
 bool CSegment::unlinkAll()
 {
     return clearLinkIdSets();
