@@ -18,7 +18,7 @@ namespace USP {
 // feature needs; `unlinkAll` runs every unlink step whatever the others
 // answer. While linked it follows the links it observes
 // (`onControlLinkChanged`): repeat count, counter sequences, length-control
-// mode, mirror, sewable range and tapering.
+// mode, sewable range and tapering.
 class CPattern : public AAdvancedElement {
 public:
     static void* operator new(std::size_t size);

@@ -9,6 +9,8 @@
 #include "USPModel/CElementPointer.h"
 #include "USPModel/CPropertyOperation.h"
 #include "USPModel/CSegment.h"
+#include "USPModel/CWidthOfOperation.h"
+#include "PARI/CRwParamSet.h"
 #include "USPModel/ElementParamIds.h"
 #include "USPModel/OperationKinds.h"
 #include "support/StreamRoundTrip.h"
@@ -307,6 +309,67 @@ TEST_F(SegmentElementTest, deepCopy_takesReferencesMapWorkingCopiesAndResize_but
     EXPECT_FLOAT_EQ(typed.getResizeX(), 2.0F);
     EXPECT_FLOAT_EQ(typed.getResizeY(), 0.5F);
     EXPECT_EQ(typed.getIntegerElongation(), 1);
+}
+
+TEST_F(SegmentElementTest, referencesMapAndActions_roundTripByteForByte_inEveryDialect)
+{
+    CSegment& segment = makeSegment({1.0F, -2.0F, 0.5F, 3.0F});
+    segment.setTitle("border");
+    segment.setRefOffX(COperandRef(new USP::CWidthOfOperation(USP::CElementPointer())));
+    USP::COperandMap map;
+    // Inserted out of order: the map is stored by ascending key.
+    for (const std::int32_t id : {Param::SEW_SCALE_X, Param::SEW_SEGMENT_SCALE_X}) {
+        map.insert(static_cast<std::uint32_t>(id), COperandRef(new USP::CPropertyOperation(USP::CElementPointer(), id)));
+    }
+    segment.setRefPropertyMap(&map);
+    segment.addOwnParameter(makeFloatParameter(Param::SEW_SEGMENT_SCALE_Y, 1.5F));
+
+    using Writer = std::string (*)(SERI::IComplexType&);
+    using Reader = std::int32_t (*)(const std::string&, SERI::IComplexType&);
+    const struct {
+        const char* dialect;
+        Writer write;
+        Reader read;
+    } dialects[] = {{"xml", streamroundtrip::writeXml, streamroundtrip::readXml},
+                    {"file", streamroundtrip::writeXmlFile, streamroundtrip::readXmlFile},
+                    {"binary", streamroundtrip::writeBinary, streamroundtrip::readBinary}};
+    for (const auto& dialect : dialects) {
+        SCOPED_TRACE(dialect.dialect);
+        const std::string stored = dialect.write(segment);
+        const CElementRef read(factory.createSegment());
+        ASSERT_EQ(dialect.read(stored, *read), SERI::kStateGood);
+        auto& typed = static_cast<CSegment&>(*read);
+        ASSERT_TRUE(typed.getRefOffX());
+        EXPECT_STREQ(typed.getRefOffX()->getClassName(), "WidthOfOperation");
+        ASSERT_EQ(typed.getRefPropertyCount(), 2);
+        EXPECT_TRUE(typed.getRefProperty(Param::SEW_SEGMENT_SCALE_X));
+        EXPECT_TRUE(typed.getRefProperty(Param::SEW_SCALE_X));
+        ASSERT_EQ(typed.getChildCount(), 4);
+        EXPECT_FLOAT_EQ(typed.getChild(3)->getX(), 3.0F);
+        EXPECT_EQ(dialect.write(typed), stored);
+    }
+    if (const std::string xml = streamroundtrip::writeXml(segment);
+        xml.find(std::to_string(Param::SEW_SEGMENT_SCALE_X)) > xml.find(std::to_string(Param::SEW_SCALE_X))) {
+        ADD_FAILURE() << "keys not ascending: " << xml;
+    }
+}
+
+TEST_F(SegmentElementTest, deepCopy_hasTheSameActions_andAPropertySetOfItsOwn)
+{
+    CSegment& segment = makeSegment({1.0F, 2.0F, -1.5F});
+    segment.addOwnParameter(makeFloatParameter(Param::SEW_SEGMENT_SCALE_Y, 1.5F));
+    const CElementRef copy = segment.makeDeepCopy();
+    ASSERT_TRUE(copy);
+    ASSERT_EQ(copy->getChildCount(), 3);
+    for (std::int32_t k = 0; k < 3; ++k) {
+        EXPECT_NE(copy->getChild(k), segment.getChild(k));
+        EXPECT_FLOAT_EQ(copy->getChild(k)->getX(), segment.getChild(k)->getX());
+        EXPECT_FLOAT_EQ(copy->getChild(k)->getY(), segment.getChild(k)->getY());
+    }
+    ASSERT_NE(copy->getOwnParameters(), nullptr);
+    EXPECT_NE(copy->getOwnParameters(), segment.getOwnParameters());
+    copy->findOwnParameter(Param::SEW_SEGMENT_SCALE_Y)->setFloat(4.0F);
+    EXPECT_FLOAT_EQ(segment.findOwnParameter(Param::SEW_SEGMENT_SCALE_Y)->getValue()->getFloat(), 1.5F);
 }
 
 }  // namespace
