@@ -385,6 +385,12 @@ bool AElement::removeChild(AElement* /*child*/)
     return false;
 }
 
+CElementPoint AElement::getPoint()
+{
+    reportWrongUse("AElement::getPoint()  only valid for actions", kSource, 53);
+    return {};
+}
+
 bool AElement::rewindCounters()
 {
     reportWrongUse("AElement::rewindCounters()  only valid for patterns and segments", kSource, 49);

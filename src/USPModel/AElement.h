@@ -258,6 +258,10 @@ public:
     virtual bool getWidth(double& width);
     // Whether the element has a satin segment (only a pattern can).
     virtual bool hasElongationStyle1() { return false; }
+    // The position of an action (its X and Y steps); other levels have none.
+    virtual CElementPoint getPoint();
+    // Whether the tree editor inserted the element; only an action can be.
+    virtual bool isEditorInserted() const { return false; }
     virtual bool computeHasSidewayMotion() { return false; }
     virtual bool hasUserSettings();
     virtual bool hasOwnParameter(std::int32_t id) const;

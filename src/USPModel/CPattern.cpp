@@ -550,9 +550,9 @@ bool CPattern::linkStateProperties()
     PARI::CParameterRef number = findOwnParameter(Param::SEW_PATTERN_NUMBER);
     if (!number) {
         AElement* combination = getOwner();
-        const PARI::CParameterRef combinationNumber =
-            combination != nullptr ? combination->findOwnParameter(Param::SEW_COMBINATION_NUMBER)
-                                   : PARI::CParameterRef();
+        const PARI::CParameterRef combinationNumber = combination != nullptr
+                                                          ? combination->findOwnParameter(Param::SEW_COMBINATION_NUMBER)
+                                                          : PARI::CParameterRef();
         if (hasValue(combinationNumber)) {
             number = makeParameter(Param::SEW_PATTERN_NUMBER, newLong(combinationNumber->getValue()->getLong()));
         } else {
@@ -567,8 +567,8 @@ bool CPattern::linkStateProperties()
     linkParameter(number, true);
     linkOwn(Param::SEW_PATTERN_FAMILY, true);
     linkOwn(Param::SEW_PATTERN_FAMILY_INDEX, true);
-    linkParameter(makeParameter(Param::SEW_PATTERN_SHOW_PENETRATION_POINT, newBool(true), newBool(false), newBool(true)),
-                  false);
+    linkParameter(
+        makeParameter(Param::SEW_PATTERN_SHOW_PENETRATION_POINT, newBool(true), newBool(false), newBool(true)), false);
     linkOwn(Param::SEW_PATTERN_TYPE, true);
     linkOwn(Param::SEW_FINALIZE_PATTERN, true);
     addMissing(Param::SEW_PATTERN_IS_ALLOWED_IN_COMBINATION_MODE, newBool(true), newBool(false), newBool(true));
@@ -595,17 +595,17 @@ bool CPattern::linkSecuringStitches()
 
 bool CPattern::linkLengthMeasurement()
 {
-    for (const std::int32_t id : {Param::SEW_LMS_IS_ACTIVE, Param::SEW_PATTERN_DARNING_LENGTH,
-                                  Param::SEW_PATTERN_CUTTING_SPACE_LENGTH, Param::SEW_PATTERN_CUTTING_SPACE_WIDTH,
-                                  Param::SEW_PATTERN_CUTTING_SPACE_SYMETRY_IS_RIGHT}) {
+    for (const std::int32_t id :
+         {Param::SEW_LMS_IS_ACTIVE, Param::SEW_PATTERN_DARNING_LENGTH, Param::SEW_PATTERN_CUTTING_SPACE_LENGTH,
+          Param::SEW_PATTERN_CUTTING_SPACE_WIDTH, Param::SEW_PATTERN_CUTTING_SPACE_SYMETRY_IS_RIGHT}) {
         linkOwn(id, false);
     }
     const COperandRef mode = findInheritedLink(Param::SEW_LENGTH_CONTROL_MODE);
     if (mode) {
         observeInherited(mode);
-        linkParameter(makeParameter(Param::SEW_RECORDING_OF_PATTERN_IS_FINISHED, newBool(false), newBool(false),
-                                    newBool(true)),
-                      true);
+        linkParameter(
+            makeParameter(Param::SEW_RECORDING_OF_PATTERN_IS_FINISHED, newBool(false), newBool(false), newBool(true)),
+            true);
         updateOnSegmentChange();
     }
     return true;
@@ -737,8 +737,8 @@ bool CPattern::linkRepeatControl()
         linkParameter(count, false, true);
         PARI::CParameterRef remainder = findOwnParameter(Param::SEW_PATTERN_REPEAT_REMAINDER);
         if (!remainder) {
-            remainder = makeParameter(Param::SEW_PATTERN_REPEAT_REMAINDER, newLong(byDefault), newLong(0),
-                                      newLong(upper));
+            remainder =
+                makeParameter(Param::SEW_PATTERN_REPEAT_REMAINDER, newLong(byDefault), newLong(0), newLong(upper));
             remainder->setLong(current);
         }
         linkParameter(remainder, true);
@@ -867,8 +867,8 @@ bool CPattern::linkTripleStitch()
 bool CPattern::unlinkStateProperties()
 {
     for (const std::int32_t id :
-         {Param::SEW_PATTERN_NUMBER, Param::SEW_PATTERN_FAMILY, Param::SEW_PATTERN_FAMILY_INDEX, Param::SEW_PATTERN_TYPE,
-          Param::SEW_FINALIZE_PATTERN, Param::SEW_PATTERN_IS_ALLOWED_IN_COMBINATION_MODE,
+         {Param::SEW_PATTERN_NUMBER, Param::SEW_PATTERN_FAMILY, Param::SEW_PATTERN_FAMILY_INDEX,
+          Param::SEW_PATTERN_TYPE, Param::SEW_FINALIZE_PATTERN, Param::SEW_PATTERN_IS_ALLOWED_IN_COMBINATION_MODE,
           Param::SEW_PATTERN_TIE_UP_STRATEGY, Param::SEW_PATTERN_HAS_SIDEWAY_MOTION}) {
         removeSecondaryLink(id);
     }
@@ -886,23 +886,25 @@ bool CPattern::unlinkSecuringStitches()
 
 bool CPattern::unlinkGeometry()
 {
-    for (const std::int32_t id : {Param::SEW_PATTERN_ZOOM_X, Param::SEW_PATTERN_ZOOM_Y, Param::SEW_SHOW_LENGTH_TYPE,
-                                  Param::SEW_PATTERN_ALPHABET_WITH_SHIFTED_BASELINE, Param::SEW_PATTERN_ASCII_VALUE,
-                                  Param::SEW_PATTERN_SCALE_X, Param::SEW_SCALE_X_RESTRICTION,
-                                  Param::SEW_PATTERN_SCALE_Y, Param::SEW_SCALE_Y_RESTRICTION,
-                                  Param::SEW_PATTERN_OFFSET_X}) {
+    for (const std::int32_t id :
+         {Param::SEW_PATTERN_ZOOM_X, Param::SEW_PATTERN_ZOOM_Y, Param::SEW_SHOW_LENGTH_TYPE,
+          Param::SEW_PATTERN_ALPHABET_WITH_SHIFTED_BASELINE, Param::SEW_PATTERN_ASCII_VALUE, Param::SEW_PATTERN_SCALE_X,
+          Param::SEW_SCALE_X_RESTRICTION, Param::SEW_PATTERN_SCALE_Y, Param::SEW_SCALE_Y_RESTRICTION,
+          Param::SEW_PATTERN_OFFSET_X}) {
         removeSecondaryLink(id);
     }
     for (const std::int32_t id :
          {Param::SEW_PATTERN_RESIZE_X, Param::SEW_PATTERN_RESIZE_Y, Param::SEW_DISTORTION_X, Param::SEW_DISTORTION_Y,
           Param::SEW_SCALE_X, Param::SEW_SCALE_Y, Param::SEW_OFFSET_X, Param::SEW_SKIP_STITCHES_COUNT,
-          Param::SEW_PATTERN_ORIENTATION_ANGLE, Param::SEW_PATTERN_MIRROR_HORIZONTAL, Param::SEW_PATTERN_MIRROR_VERTICAL,
-          Param::SEW_PATTERN_OVERALL_WIDTH, Param::SEW_PATTERN_OVERALL_LENGTH, Param::SEW_COMBINATION_OVERALL_WIDTH,
-          Param::SEW_COMBINATION_OVERALL_LENGTH, Param::SEW_CHANGE_PATTERN_OFFSET_X, Param::SEW_CHANGE_PATTERN_OFFSET_Y,
+          Param::SEW_PATTERN_ORIENTATION_ANGLE, Param::SEW_PATTERN_MIRROR_HORIZONTAL,
+          Param::SEW_PATTERN_MIRROR_VERTICAL, Param::SEW_PATTERN_OVERALL_WIDTH, Param::SEW_PATTERN_OVERALL_LENGTH,
+          Param::SEW_COMBINATION_OVERALL_WIDTH, Param::SEW_COMBINATION_OVERALL_LENGTH,
+          Param::SEW_CHANGE_PATTERN_OFFSET_X, Param::SEW_CHANGE_PATTERN_OFFSET_Y,
           Param::SEW_CHANGE_PATTERN_OFFSET_BALANCE_X, Param::SEW_CHANGE_PATTERN_OFFSET_BALANCE_Y}) {
         removeLink(id);
     }
-    for (const std::int32_t id : {Param::SEW_MACHINE_RANGE_X, Param::SEW_RESTRICTED_RANGE_X, Param::SEW_MACHINE_RANGE_Y}) {
+    for (const std::int32_t id :
+         {Param::SEW_MACHINE_RANGE_X, Param::SEW_RESTRICTED_RANGE_X, Param::SEW_MACHINE_RANGE_Y}) {
         stopObservingInherited(id, false);
     }
     stopObservingInherited(Param::SEW_RANGE_SEWABLE, true);
@@ -974,8 +976,8 @@ bool CPattern::unlinkTripleStitch()
 
 bool CPattern::postProcess()
 {
-    linkParameter(
-        makeParameter(Param::SEW_FUNCTION_CHAIN_IS_ACTIVE, newBool(false), newBool(false), newBool(true)), false);
+    linkParameter(makeParameter(Param::SEW_FUNCTION_CHAIN_IS_ACTIVE, newBool(false), newBool(false), newBool(true)),
+                  false);
     applyTaperingCenterLine();
     applyTaperingAngle();
     if (isCombinationMode() || hasGeometryReferences()) {
@@ -1095,8 +1097,8 @@ void CPattern::onCounterSequencesChanged()
     if (modeValue != 2 && modeValue != 6) {
         return;
     }
-    const PARI::CParameterRef finished = makeParameter(Param::SEW_RECORDING_OF_PATTERN_IS_FINISHED,
-                                                       newBool(left == 0.0), newBool(false), newBool(true));
+    const PARI::CParameterRef finished =
+        makeParameter(Param::SEW_RECORDING_OF_PATTERN_IS_FINISHED, newBool(left == 0.0), newBool(false), newBool(true));
     notifyStateOutput(*finished);
 }
 
@@ -1116,8 +1118,8 @@ void CPattern::updateOnSegmentChange()
         return;
     }
     const bool finished = !(modeValue == 0 || modeValue == 2 || modeValue == 5 || modeValue == 6);
-    const PARI::CParameterRef state = makeParameter(Param::SEW_RECORDING_OF_PATTERN_IS_FINISHED, newBool(finished),
-                                                    newBool(false), newBool(true));
+    const PARI::CParameterRef state =
+        makeParameter(Param::SEW_RECORDING_OF_PATTERN_IS_FINISHED, newBool(finished), newBool(false), newBool(true));
     notifyStateOutput(*state);
 }
 

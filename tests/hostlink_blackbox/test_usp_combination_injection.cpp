@@ -39,7 +39,8 @@ std::string pointerXml()
 
 std::string actionXml(const std::string& x)
 {
-    return "<Element TYPE=\"Action\"><X>" + x + " </X><Y>2.500000e-01 </Y><Property TYPE=\"NULL\"/>"
+    return "<Element TYPE=\"Action\"><X>" + x +
+           " </X><Y>2.500000e-01 </Y><Property TYPE=\"NULL\"/>"
            "<FFX>0.000000e+00 </FFX></Element>";
 }
 

@@ -164,8 +164,8 @@ TEST_F(PatternProcessingTest, siblingIndexWithoutValue_warnsOncePerProcessing_an
         const std::vector<SReport> warnings = reportsOf(factory.errors, false, 16);
         ASSERT_EQ(warnings.size(), processing);
         EXPECT_EQ(warnings.back().parameterId, Param::SEW_PATTERN_SIBLING_INDEX);
-        EXPECT_EQ(warnings.back().text, pattern().describeForMessage() +
-                                            "\r\n --> Parameter has no default value!!! Value = 0 will be set.");
+        EXPECT_EQ(warnings.back().text,
+                  pattern().describeForMessage() + "\r\n --> Parameter has no default value!!! Value = 0 will be set.");
     }
     const PARI::CParameterRef linked = pattern().findLinkParameter(Param::SEW_PATTERN_SIBLING_INDEX);
     EXPECT_EQ(longValue(linked), 0);
@@ -188,7 +188,8 @@ TEST_F(PatternProcessingTest, counterSequences_countTheCounterSegments_andRewind
     ASSERT_TRUE(process());
 
     EXPECT_TRUE(pattern().findLink(Param::SEW_STITCH_COUNTER_IS_ACTIVE));
-    const PARI::CParameterRef sequences = pattern().findLinkParameter(Param::SEW_NUMBER_OF_COUNTER_PROGAMMING_SEQUENCES);
+    const PARI::CParameterRef sequences =
+        pattern().findLinkParameter(Param::SEW_NUMBER_OF_COUNTER_PROGAMMING_SEQUENCES);
     ASSERT_TRUE(sequences);
     EXPECT_EQ(longValue(sequences, PARI::kLayerDefault, false), 2);
     EXPECT_EQ(sequences->getMin()->getLong(), 0);
@@ -311,7 +312,7 @@ TEST_F(PatternProcessingTest, lengthControlMode_publishesWhetherTheRecordingIsFi
         std::int32_t mode;
         bool published, finished;
     } rows[] = {{4, false, false}, {3, true, true}, {5, true, false}, {2, true, false},
-                {6, true, false}, {1, true, true},  {7, true, true}};
+                {6, true, false},  {1, true, true}, {7, true, true}};
     for (const auto& row : rows) {
         SCOPED_TRACE("mode " + std::to_string(row.mode));
         mode->setLong(row.mode);
@@ -352,20 +353,24 @@ TEST_F(PatternProcessingTest, unlinking_leavesOnlyTheLinksNoStepReleases_andStop
     const COperandRef modeLink = addRootLink(Param::SEW_LENGTH_CONTROL_MODE, mode);
     addSegment();
     for (const PARI::CParameterRef& parameter :
-         {makeBoolParameter(Param::SEW_MANUAL_IS_ACTIVE, true), makeBoolParameter(Param::SEW_STITCH_COUNTER_IS_ACTIVE, true),
-          makeLongParameter(Param::SEW_PATTERN_REPEAT_COUNT, 3, 0, 9), makeBoolParameter(Param::SEW_TAPERING_IS_ACTIVE, true),
+         {makeBoolParameter(Param::SEW_MANUAL_IS_ACTIVE, true),
+          makeBoolParameter(Param::SEW_STITCH_COUNTER_IS_ACTIVE, true),
+          makeLongParameter(Param::SEW_PATTERN_REPEAT_COUNT, 3, 0, 9),
+          makeBoolParameter(Param::SEW_TAPERING_IS_ACTIVE, true),
           makeLimitedParameter(Param::SEW_PATTERN_TAPERING_LENGTH, 10.0F, 0.0F, 100.0F),
-          makeLongParameter(Param::SEW_PATTERN_SIBLING_INDEX, 0, 0, 1), makeLongParameter(Param::SEW_PATTERN_FAMILY, 2, 0, 9),
-          makeLongParameter(Param::SEW_SKIP_STITCHES_COUNT, 1, 0, 9), makeBoolParameter(Param::SEW_PATTERN_MIRROR_HORIZONTAL, false),
+          makeLongParameter(Param::SEW_PATTERN_SIBLING_INDEX, 0, 0, 1),
+          makeLongParameter(Param::SEW_PATTERN_FAMILY, 2, 0, 9),
+          makeLongParameter(Param::SEW_SKIP_STITCHES_COUNT, 1, 0, 9),
+          makeBoolParameter(Param::SEW_PATTERN_MIRROR_HORIZONTAL, false),
           makeTextParameter(Param::VXK_NEEDLE_RECOMMENDATION, "80")}) {
         pattern().addOwnParameter(parameter);
     }
     ASSERT_TRUE(process());
     ASSERT_TRUE(pattern().postProcess());
-    for (const std::int32_t id :
-         {Param::SEW_MANUAL_IS_ACTIVE, Param::SEW_NUMBER_OF_COUNTER_PROGAMMING_SEQUENCES, Param::SEW_PATTERN_REPEAT_COUNT,
-          Param::SEW_PATTERN_TAPERING_ANGLE, Param::SEW_PATTERN_TAPERING_LENGTH, Param::SEW_ZOOM_X,
-          Param::SEW_SKIP_STITCHES_COUNT, Param::SEW_FUNCTION_CHAIN_IS_ACTIVE, Param::SEW_MAX_SPEED}) {
+    for (const std::int32_t id : {Param::SEW_MANUAL_IS_ACTIVE, Param::SEW_NUMBER_OF_COUNTER_PROGAMMING_SEQUENCES,
+                                  Param::SEW_PATTERN_REPEAT_COUNT, Param::SEW_PATTERN_TAPERING_ANGLE,
+                                  Param::SEW_PATTERN_TAPERING_LENGTH, Param::SEW_ZOOM_X, Param::SEW_SKIP_STITCHES_COUNT,
+                                  Param::SEW_FUNCTION_CHAIN_IS_ACTIVE, Param::SEW_MAX_SPEED}) {
         EXPECT_TRUE(pattern().findLink(id)) << id;
     }
     for (const std::int32_t id : {Param::SEW_PATTERN_FAMILY, Param::SEW_PATTERN_REPEAT_REMAINDER,
@@ -422,7 +427,8 @@ TEST_F(PatternProcessingTest, stateProperties_numberTheTypeAndTheDefaultsOfThePa
         ASSERT_TRUE(penetration);
         EXPECT_TRUE(penetration->getValue()->getBool());
         EXPECT_FALSE(pattern().hasOwnParameter(Param::SEW_PATTERN_SHOW_PENETRATION_POINT));
-        EXPECT_TRUE(pattern().findOwnParameter(Param::SEW_PATTERN_IS_ALLOWED_IN_COMBINATION_MODE)->getValue()->getBool());
+        EXPECT_TRUE(
+            pattern().findOwnParameter(Param::SEW_PATTERN_IS_ALLOWED_IN_COMBINATION_MODE)->getValue()->getBool());
         EXPECT_EQ(longValue(pattern().findSecondaryLinkParameter(Param::SEW_PATTERN_TIE_UP_STRATEGY)), 1);
         EXPECT_FALSE(pattern().hasOwnParameter(Param::SEW_PATTERN_TIE_UP_STRATEGY));
         const PARI::CParameterRef securing = pattern().findLinkParameter(Param::SEW_INSERT_SECURING_STITCHES);
@@ -447,7 +453,8 @@ TEST_F(PatternProcessingTest, overallLengthAndWidth_areMeasuredAndScaledUnlessTh
     EXPECT_NEAR(length->getValue()->getFloat(), 4.12 * 2.0, 1e-5);
     EXPECT_NEAR(width->getValue()->getFloat(), 3.0 * 0.5, 1e-5);
 
-    const PARI::CParameterRef own = addOwn(pattern(), makeLimitedParameter(Param::SEW_PATTERN_OVERALL_LENGTH, 9.0F, 0.0F, 99.0F));
+    const PARI::CParameterRef own =
+        addOwn(pattern(), makeLimitedParameter(Param::SEW_PATTERN_OVERALL_LENGTH, 9.0F, 0.0F, 99.0F));
     ASSERT_TRUE(process());
     EXPECT_EQ(pattern().findLinkParameter(Param::SEW_PATTERN_OVERALL_LENGTH).get(), own.get());
 }
@@ -461,9 +468,9 @@ TEST_F(PatternProcessingTest, tripleStitch_limitsTheOwnPropertyByTheSegmentsStyl
         bool suppressed;
         std::int32_t upper;  // 0: removed
     } rows[] = {
-        {0, {2}, false, 1},       {0, {1}, false, 0},       {0, {}, false, 0},     {0, {1, kNoStyle}, false, 1},
-        {2, {2, 1}, false, 3},    {2, {kNoStyle, 1}, false, 3}, {2, {1}, false, 1}, {2, {}, false, 1},
-        {0, {2}, true, 9},
+        {0, {2}, false, 1},           {0, {1}, false, 0},    {0, {}, false, 0},
+        {0, {1, kNoStyle}, false, 1}, {2, {2, 1}, false, 3}, {2, {kNoStyle, 1}, false, 3},
+        {2, {1}, false, 1},           {2, {}, false, 1},     {0, {2}, true, 9},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE("machine mode " + std::to_string(row.machineMode) + ", " + std::to_string(row.styles.size()) +
@@ -505,8 +512,11 @@ TEST_F(PatternProcessingTest, taperingLength_isAWholeNumberOfIntroSteps_atLeastT
     const struct {
         float length, movementY, scaleY;
         float expected, lower;
-    } rows[] = {{7.0F, 2.0F, 1.0F, 8.0F, 6.0F}, {5.0F, 2.0F, 1.0F, 6.0F, 6.0F}, {9.5F, 4.0F, 0.5F, 10.0F, 6.0F},
-                {6.9F, 2.0F, 1.0F, 6.0F, 6.0F}, {20.0F, 0.0F, 1.0F, 20.0F, 0.0F}};
+    } rows[] = {{7.0F, 2.0F, 1.0F, 8.0F, 6.0F},
+                {5.0F, 2.0F, 1.0F, 6.0F, 6.0F},
+                {9.5F, 4.0F, 0.5F, 10.0F, 6.0F},
+                {6.9F, 2.0F, 1.0F, 6.0F, 6.0F},
+                {20.0F, 0.0F, 1.0F, 20.0F, 0.0F}};
     for (const auto& row : rows) {
         SCOPED_TRACE(std::to_string(row.length) + " over steps of " + std::to_string(row.movementY));
         rebuild();
@@ -535,7 +545,8 @@ TEST_F(PatternProcessingTest, taperingStep_withoutItsProperties_stillLinksCentre
     ASSERT_TRUE(pattern().linkTapering());
     EXPECT_TRUE(pattern().findLink(Param::SEW_TAPERING_IS_ACTIVE));
     EXPECT_FALSE(pattern().findLink(Param::SEW_PATTERN_TAPERING_LENGTH));
-    for (const std::int32_t id : {Param::SEW_PATTERN_TAPERING_CENTER_LINE_POSITION, Param::SEW_PATTERN_TAPERING_ANGLE}) {
+    for (const std::int32_t id :
+         {Param::SEW_PATTERN_TAPERING_CENTER_LINE_POSITION, Param::SEW_PATTERN_TAPERING_ANGLE}) {
         const COperandRef link = pattern().findLink(id);
         ASSERT_TRUE(link) << id;
         EXPECT_FALSE(link->getParameter()) << "made without the property";

@@ -319,7 +319,8 @@ TEST_F(SegmentElementTest, referencesMapAndActions_roundTripByteForByte_inEveryD
     USP::COperandMap map;
     // Inserted out of order: the map is stored by ascending key.
     for (const std::int32_t id : {Param::SEW_SCALE_X, Param::SEW_SEGMENT_SCALE_X}) {
-        map.insert(static_cast<std::uint32_t>(id), COperandRef(new USP::CPropertyOperation(USP::CElementPointer(), id)));
+        map.insert(static_cast<std::uint32_t>(id),
+                   COperandRef(new USP::CPropertyOperation(USP::CElementPointer(), id)));
     }
     segment.setRefPropertyMap(&map);
     segment.addOwnParameter(makeFloatParameter(Param::SEW_SEGMENT_SCALE_Y, 1.5F));

@@ -163,8 +163,8 @@ TEST_F(UspErrorManagerTest, aPatternsSiblingIndexWithoutValue_reachesTheHandlerA
     }
     pattern->addChild(segment);
     combination->addChild(pattern);
-    pattern->addOwnParameter(PARI::CParameterRef(
-        new PARI::CParameter(static_cast<std::uint16_t>(USP::Param::SEW_PATTERN_SIBLING_INDEX))));
+    pattern->addOwnParameter(
+        PARI::CParameterRef(new PARI::CParameter(static_cast<std::uint16_t>(USP::Param::SEW_PATTERN_SIBLING_INDEX))));
 
     const std::string expected = "Property is inconsitent.  ParameterName: SEW_PATTERN_SIBLING_INDEX" +
                                  pattern->describeForMessage() +
