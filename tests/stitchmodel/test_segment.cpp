@@ -1,4 +1,5 @@
 // The segment element: construction, stored reference geometry and reference properties, absolute X of the actions read, working copies and copy.
+#include "CElementTraceRecorder.h"
 #include "ElementDoubles.h"
 
 #include "USPModel/CAction.h"
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -371,6 +373,67 @@ TEST_F(SegmentElementTest, deepCopy_hasTheSameActions_andAPropertySetOfItsOwn)
     EXPECT_NE(copy->getOwnParameters(), segment.getOwnParameters());
     copy->findOwnParameter(Param::SEW_SEGMENT_SCALE_Y)->setFloat(4.0F);
     EXPECT_FLOAT_EQ(segment.findOwnParameter(Param::SEW_SEGMENT_SCALE_Y)->getValue()->getFloat(), 1.5F);
+}
+
+TEST_F(SegmentElementTest, storedFormatErrors_areRefusedWithAnErrorLine_keepNothing_andAssertNothing)
+{
+    CInstalledTraceRecorder trace;
+    // Segments are stored inside their pattern.
+    auto patternXml = [this](CSegment& segment) {
+        const CElementRef pattern(factory.createPattern());
+        pattern->addChild(held);
+        return streamroundtrip::writeXml(*pattern);
+    };
+    // A reference property that is a constant instead of a property operation.
+    CSegment& constant = makeSegment({1.0F});
+    constant.setRefOffX(COperandRef(new USP::CConstantOperation(2.0)));
+    const std::string constantXml = patternXml(constant);
+    std::smatch operand;
+    ASSERT_TRUE(
+        std::regex_search(constantXml, operand, std::regex("<RefOffX TYPE=\"ConstantOperation\">([^]*?)</RefOffX>")))
+        << constantXml;
+    CSegment& mapped = makeSegment({1.0F, 2.0F});
+    USP::COperandMap map;
+    map.insert(Param::SEW_SEGMENT_SCALE_X,
+               COperandRef(new USP::CPropertyOperation(USP::CElementPointer(), Param::SEW_SEGMENT_SCALE_X)));
+    mapped.setRefPropertyMap(&map);
+    const std::string mappedXml = patternXml(mapped);
+    const std::string constantInMap =
+        std::regex_replace(mappedXml, std::regex("<Value TYPE=\"PropertyOperation\">[^]*?</Value>"),
+                           "<Value TYPE=\"ConstantOperation\">" + operand[1].str() + "</Value>");
+    ASSERT_NE(constantInMap, mappedXml);
+
+    // A segment in place of the only action.
+    const std::string innerXml = patternXml(makeSegment({3.0F}));
+    std::smatch inner;
+    ASSERT_TRUE(std::regex_search(innerXml, inner, std::regex("<Element TYPE=\"Segment\">[^]*</Element>"))) << innerXml;
+    const std::string outer = patternXml(makeSegment({1.0F}));
+    const std::string nested = std::regex_replace(outer, std::regex("<Element TYPE=\"Action\">[^]*?</Element>"),
+                                                  inner[0].str(), std::regex_constants::format_first_only);
+    ASSERT_NE(nested, outer);
+
+    const struct {
+        const char* name;
+        const std::string& xml;
+        const char* errorLine;
+    } cases[] = {{"constant reference property", constantInMap, nullptr},
+                 {"segment in a segment", nested, "the children read are not actions"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        trace.clearLines();
+        const CElementRef read(factory.createPattern());
+        EXPECT_NE(streamroundtrip::readXml(c.xml, *read), SERI::kStateGood) << c.xml;
+        for (std::int32_t i = 0; i < read->getChildCount(); ++i) {
+            EXPECT_EQ(read->getChild(i)->getRefPropertyCount(), 0);
+            EXPECT_EQ(read->getChild(i)->getChildCount(), c.errorLine != nullptr ? 0 : 2);
+        }
+        if (c.errorLine != nullptr) {
+            EXPECT_EQ(trace.countErrors(c.errorLine), 1U);
+        }
+        for (const auto& [file, line] : trace.takeAssertions()) {
+            ADD_FAILURE() << "assertion " << file << ":" << line;
+        }
+    }
 }
 
 }  // namespace
