@@ -53,6 +53,9 @@ SERI::IInputStreamer& CSegment::read(SERI::IInputStreamer& in)
     m_serialRefOffX = nullptr;
     m_serialRefExtX = nullptr;
     m_serialRefExtY = nullptr;
+    // The map read takes the place of the one held: the attribute makes a new one.
+    delete m_refPropertyMap;
+    m_refPropertyMap = nullptr;
     AAdvancedElement::read(in);
     childVector().finishRead(in);
     if (!childVector().isEmpty() && childVector().at(0)->getLevel() != kLevelAction) {

@@ -7,6 +7,7 @@
 #include "USPModel/CElementFactory.h"
 #include "USPModel/COperandFactory.h"
 #include "USPModel/COperandMap.h"
+#include "USPModel/CPattern.h"
 #include "USPModel/CElementPointer.h"
 #include "USPModel/CPropertyOperation.h"
 #include "USPModel/CSegment.h"
