@@ -382,7 +382,7 @@ TEST_F(SegmentElementTest, storedFormatErrors_areRefusedWithAnErrorLine_keepNoth
     // Segments are stored inside their pattern.
     auto patternXml = [this](CSegment& segment) {
         const CElementRef pattern(factory.createPattern());
-        pattern->addChild(held);
+        pattern->addChild(CElementRef(&segment));
         return streamroundtrip::writeXml(*pattern);
     };
     // A reference property that is a constant instead of a property operation.
