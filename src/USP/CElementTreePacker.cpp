@@ -6,8 +6,13 @@
 #include "USPModel/CPropertyLayerStreamer.h"
 #include "USPModel/ElementTrace.h"
 #include "USPModel/IElementFactory.h"
+#include "PARI/CReadParamSet.h"
+#include "SERI/CBinaryBufferReader.h"
+#include "SERI/CBinaryBufferWriter.h"
+#include "SERI/CByteStream2Obj.h"
 #include "SERI/CComplexAttribute.h"
 #include "SERI/CComplexCollection.h"
+#include "SERI/CObj2ByteStream.h"
 #include "SERI/IInputStreamer.h"
 #include "SERI/IOutputStreamer.h"
 #include "SERI/ISerContext.h"
@@ -218,6 +223,44 @@ void CElementTreePacker::commitTemporaryLayer()
 void CElementTreePacker::commitTemporaryToUser()
 {
     forEachElement([](AElement& element) { element.commitAllTemporaryToUser(); });
+}
+
+void CElementTreePacker::clearLayer(PARI::EParamLayer layer)
+{
+    if (layer == PARI::kLayerDefault) {
+        return;
+    }
+    PARI::CReadParamSet changed;
+    forEachElement([layer, &changed](AElement& element) { element.clearLayerInElement(layer, changed, -1); });
+}
+
+void CElementTreePacker::packLayer(PARI::EParamLayer layer, std::string& bytes) const
+{
+    if (!myCombination) {
+        return;
+    }
+    SERI::CBinaryBufferWriter writer(bytes);
+    SERI::CObj2ByteStream out(writer);
+    CPropertyLayerStreamer properties("Properties", myCombination, layer);
+    out.streamCollection(properties);
+    writer.flush();
+}
+
+bool CElementTreePacker::unpackLayer(PARI::EParamLayer layer, const std::string& bytes)
+{
+    if (!myCombination) {
+        traceElementError("ElementTreePacker: no tree to unpack a property layer into");
+        return false;
+    }
+    SERI::CBinaryBufferReader reader(bytes.data(), static_cast<std::int32_t>(bytes.size()));
+    SERI::CByteStream2Obj in(reader);
+    CPropertyLayerStreamer properties("Properties", myCombination, layer);
+    in.streamCollection(properties);
+    if (!in.isGood()) {
+        traceElementError("ElementTreePacker: the property layer could not be read");
+        return false;
+    }
+    return true;
 }
 
 }  // namespace USP

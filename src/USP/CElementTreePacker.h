@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace USP {
@@ -61,6 +62,15 @@ public:
     // TEMP values of every element into DEFAULT at version 3, else into USER.
     void commitTemporaryLayer();
     void commitTemporaryToUser();
+    // Clears the layer in the own parameters and the linked parameters of
+    // every element; DEFAULT is never cleared.
+    void clearLayer(PARI::EParamLayer layer);
+    // The layer's values of every element that is not an action, as the
+    // collection "Properties" in the binary format; nothing without a tree.
+    void packLayer(PARI::EParamLayer layer, std::string& bytes) const;
+    // Sets the layer from bytes `packLayer` made; false (and an Error line)
+    // without a tree or when the bytes cannot be read.
+    bool unpackLayer(PARI::EParamLayer layer, const std::string& bytes);
 
     IErrorManager& getErrorManager() const { return myErrorManager; }
     IOperandFactory& getOperandFactory() const { return myOperandFactory; }

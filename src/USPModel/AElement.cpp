@@ -385,6 +385,33 @@ bool AElement::removeChild(AElement* /*child*/)
     return false;
 }
 
+CElementPoint AElement::getPoint()
+{
+    reportWrongUse("AElement::getPoint()  only valid for actions", kSource, 53);
+    return {};
+}
+
+bool AElement::rewindCounters()
+{
+    reportWrongUse("AElement::rewindCounters()  only valid for patterns and segments", kSource, 49);
+    return false;
+}
+
+void AElement::updateTaperingCenterLine(float /*position*/)
+{
+    reportWrongUse("AElement::updateTaperingCenterLine()  only valid for segments", kSource, 50);
+}
+
+void AElement::updateTaperingAngle(float /*angle*/)
+{
+    reportWrongUse("AElement::updateTaperingAngle()  only valid for segments", kSource, 51);
+}
+
+void AElement::notifyRecordingFinished()
+{
+    reportWrongUse("AElement::notifyRecordingFinished()  only valid for segments", kSource, 52);
+}
+
 bool AElement::getParameterRange(double& lower, double& upper, const PARI::CParameterRef& parameter)
 {
     if (!parameter || !hasAnyLayer(*parameter)) {

@@ -199,6 +199,13 @@ public:
     virtual void clearChildren() {}
     virtual void collectActions(std::vector<CElementRef>& /*actions*/) {}
     virtual void resetSecuringStitches() {}
+    // The counters of a pattern's segments back at their start.
+    virtual bool rewindCounters();
+    // A segment's share of its pattern's tapering: the centre-line position
+    // and the angle, and the end of a recorded millimetre count.
+    virtual void updateTaperingCenterLine(float position);
+    virtual void updateTaperingAngle(float angle);
+    virtual void notifyRecordingFinished();
     virtual AElement* findElement(AElement* element);
     virtual void findCoordinateExtremaX(double& nearNegative, double& nearPositive, double& farNegative,
                                         double& farPositive, std::int32_t first, std::int32_t selector);
@@ -251,6 +258,10 @@ public:
     virtual bool getWidth(double& width);
     // Whether the element has a satin segment (only a pattern can).
     virtual bool hasElongationStyle1() { return false; }
+    // The position of an action (its X and Y steps); other levels have none.
+    virtual CElementPoint getPoint();
+    // Whether the tree editor inserted the element; only an action can be.
+    virtual bool isEditorInserted() const { return false; }
     virtual bool computeHasSidewayMotion() { return false; }
     virtual bool hasUserSettings();
     virtual bool hasOwnParameter(std::int32_t id) const;

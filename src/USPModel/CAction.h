@@ -31,7 +31,8 @@ public:
     void setTitle(const std::string& title) { m_title = title; }
     std::int32_t getKind() const { return m_kind; }
     // Whether the tree editor inserted the action (its kind's low byte).
-    bool isEditorInserted() const { return (m_kind & 0xFF) != 0; }
+    bool isEditorInserted() const override { return (m_kind & 0xFF) != 0; }
+    CElementPoint getPoint() override { return {getX(), getY()}; }
     std::int32_t getLevel() const override { return kLevelAction; }
 
     bool isMirroredVertically() override { return isMirroredVertically(true); }

@@ -12,6 +12,7 @@
 #include "USPModel/IElementFactory.h"
 #include "USPModel/IParameterNotifier.h"
 #include "MMU/CPagedPool.h"
+#include "PARI/CCurrentValueTable.h"
 #include "PARI/CRwParamSet.h"
 #include "PARI/CVariant.h"
 #include "SERI/CComplexAttribute.h"
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace USP {
 
@@ -47,6 +49,38 @@ PARI::CVariant* newFloat(double value)
 PARI::CVariant* newLong(std::int32_t value)
 {
     return new PARI::CVariant(value);
+}
+
+PARI::CVariant* newBool(bool value)
+{
+    return new PARI::CVariant(value);
+}
+
+// To the nearest multiple of `step`, halves away from zero.
+double roundToStep(double value, double step)
+{
+    return std::round(value / step) * step;
+}
+
+std::int32_t longOf(const PARI::CParameterRef& parameter, std::int32_t fallback)
+{
+    return hasValue(parameter) ? parameter->getValue()->getLong() : fallback;
+}
+
+bool boolOf(const PARI::CParameterRef& parameter)
+{
+    return hasValue(parameter) && parameter->getValue()->getBool();
+}
+
+// The value of a link's parameter (TEMP falling through), when it has one.
+bool linkValue(const COperandRef& link, double& value)
+{
+    return link && link->getValue(value);
+}
+
+PARI::CParameterRef cloneOf(const PARI::CParameterRef& parameter)
+{
+    return parameter ? PARI::CParameterRef(parameter->clone()) : PARI::CParameterRef();
 }
 
 PARI::CParameterRef makeParameter(std::int32_t id, PARI::CVariant* value, PARI::CVariant* min = nullptr,
@@ -88,6 +122,11 @@ CPattern::CPattern(IElementFactory& factory) : AAdvancedElement(factory, 0.0F, 0
 
 CPattern::~CPattern()
 {
+    // The links of ancestors may outlive the pattern.
+    for (const COperandRef& link : m_observedInherited) {
+        link->removeControlLinkObserver(this);
+    }
+    m_observedInherited.clear();
     m_cachedParameter.reset();
 }
 
@@ -419,29 +458,861 @@ bool CPattern::isValid()
 
 bool CPattern::linkAll()
 {
-    // The least sequence until the pattern's full processing is there: the
-    // steps that complete, check and restrict the pattern, and its links.
-    return completeProcessingProperties() && checkValueRanges() && linkScaleControls() && linkScaleOperands() &&
-           restrictScale() && restrictScaleXToMachineRange() && restrictScaleYInCombination() && buildScalerX() &&
-           buildScalerY() && buildTranslatorX() && linkRemainingParameters() && computeAllLinkIdSets();
+    if (!checkValueRanges() || !computeExtents()) {
+        return false;
+    }
+    // The adjustment check only completes properties; its answer does not count.
+    completeProcessingProperties();
+    return linkStateProperties() && linkSecuringStitches() && linkElongation() && linkLengthMeasurement() &&
+           linkCounters() && linkManualMode() && linkGeometry() && linkRepeatControl() && linkSkipStitches() &&
+           linkBreakAtEnd() && linkMaxSpeed() && linkBalance() && linkThreadTension() &&
+           linkAccessoryRecommendations() && linkTemporaryReverseLock() && linkPermanentReverseLock() &&
+           linkSnapshotSegmentLength() && linkTapering() && linkPresserFootPressure() && linkUpperBalance() &&
+           linkTripleStitch() && linkRemainingParameters() && computeAllLinkIdSets();
 }
 
 bool CPattern::unlinkAll()
 {
-    for (const std::int32_t id :
-         {Param::SEW_DISTORTION_X, Param::SEW_DISTORTION_Y, Param::SEW_PATTERN_RESIZE_X, Param::SEW_PATTERN_RESIZE_Y,
-          Param::SEW_SCALE_X, Param::SEW_SCALE_Y, Param::SEW_OFFSET_X, Param::SEW_CHANGE_PATTERN_OFFSET_X,
-          Param::SEW_CHANGE_PATTERN_OFFSET_BALANCE_X, Param::SEW_CHANGE_PATTERN_OFFSET_Y,
-          Param::SEW_CHANGE_PATTERN_OFFSET_BALANCE_Y}) {
-        removeLink(id);
+    bool all = unlinkStateProperties();
+    all = unlinkSecuringStitches() && all;
+    all = unlinkElongation() && all;
+    all = unlinkGeometry() && all;
+    all = unlinkCounters() && all;
+    all = unlinkLengthMeasurement() && all;
+    all = unlinkRepeatControl() && all;
+    all = unlinkBreakAtEnd() && all;
+    all = unlinkMaxSpeed() && all;
+    all = unlinkBalance() && all;
+    all = unlinkThreadTension() && all;
+    all = unlinkAccessoryRecommendations() && all;
+    all = unlinkTemporaryReverseLock() && all;
+    all = unlinkPermanentReverseLock() && all;
+    all = unlinkSnapshotSegmentLength() && all;
+    all = unlinkTapering() && all;
+    all = unlinkOverlockThreadTensions() && all;
+    all = unlinkOverlockDifferentialFeed() && all;
+    all = unlinkUpperBalance() && all;
+    all = unlinkTripleStitch() && all;
+    all = unlinkRemainingParameters() && all;
+    all = clearLinkIdSets() && all;
+    return all;
+}
+
+// --- Link steps ---
+
+void CPattern::linkOwn(std::int32_t id, bool secondary, bool followed)
+{
+    linkParameter(findOwnParameter(id), secondary, followed);
+}
+
+void CPattern::observeInherited(const COperandRef& link)
+{
+    if (!link) {
+        return;
     }
-    for (const std::int32_t id : {Param::SEW_PATTERN_SCALE_X, Param::SEW_PATTERN_SCALE_Y, Param::SEW_PATTERN_OFFSET_X,
-                                  Param::SEW_SCALE_X_RESTRICTION, Param::SEW_SCALE_Y_RESTRICTION}) {
+    link->addControlLinkObserver(this);
+    for (const COperandRef& held : m_observedInherited) {
+        if (held.get() == link.get()) {
+            return;
+        }
+    }
+    m_observedInherited.push_back(link);
+}
+
+void CPattern::stopObservingInherited(std::int32_t id, bool secondary)
+{
+    const COperandRef link = secondary ? findInheritedSecondaryLink(id) : findInheritedLink(id);
+    if (!link) {
+        return;
+    }
+    link->removeControlLinkObserver(this);
+    std::erase_if(m_observedInherited, [&link](const COperandRef& held) { return held.get() == link.get(); });
+}
+
+void CPattern::notifyStateOutput(PARI::CParameter& parameter)
+{
+    IParameterNotifier* notifier = getParameterNotifier();
+    if (notifier != nullptr) {
+        notifier->publishParameter(parameter, true, true, -1, -1, -1);
+    }
+}
+
+void CPattern::notifyControlLinkValue(PARI::CParameter& parameter)
+{
+    IParameterNotifier* notifier = getParameterNotifier();
+    if (notifier != nullptr) {
+        notifier->publishParameter(parameter, true, true, -1, -1, -1, 2, 0);
+    }
+}
+
+bool CPattern::linkStateProperties()
+{
+    PARI::CParameterRef number = findOwnParameter(Param::SEW_PATTERN_NUMBER);
+    if (!number) {
+        AElement* combination = getOwner();
+        const PARI::CParameterRef combinationNumber = combination != nullptr
+                                                          ? combination->findOwnParameter(Param::SEW_COMBINATION_NUMBER)
+                                                          : PARI::CParameterRef();
+        if (hasValue(combinationNumber)) {
+            number = makeParameter(Param::SEW_PATTERN_NUMBER, newLong(combinationNumber->getValue()->getLong()));
+        } else {
+            number = makeParameter(Param::SEW_PATTERN_NUMBER, nullptr);
+            if (combination != nullptr) {
+                combination->addOwnParameter(number);
+            }
+        }
+        addOwnParameter(number);
+        number = findOwnParameter(Param::SEW_PATTERN_NUMBER);
+    }
+    linkParameter(number, true);
+    linkOwn(Param::SEW_PATTERN_FAMILY, true);
+    linkOwn(Param::SEW_PATTERN_FAMILY_INDEX, true);
+    linkParameter(
+        makeParameter(Param::SEW_PATTERN_SHOW_PENETRATION_POINT, newBool(true), newBool(false), newBool(true)), false);
+    linkOwn(Param::SEW_PATTERN_TYPE, true);
+    linkOwn(Param::SEW_FINALIZE_PATTERN, true);
+    addMissing(Param::SEW_PATTERN_IS_ALLOWED_IN_COMBINATION_MODE, newBool(true), newBool(false), newBool(true));
+    linkOwn(Param::SEW_PATTERN_IS_ALLOWED_IN_COMBINATION_MODE, true);
+    linkOwn(Param::SEW_PATTERN_HAS_SIDEWAY_MOTION, true);
+    PARI::CParameterRef tieUp = findOwnParameter(Param::SEW_PATTERN_TIE_UP_STRATEGY);
+    if (!tieUp) {
+        tieUp = makeParameter(Param::SEW_PATTERN_TIE_UP_STRATEGY, newLong(1));
+    }
+    linkParameter(tieUp, true);
+    return true;
+}
+
+bool CPattern::linkSecuringStitches()
+{
+    PARI::CParameterRef securing = findOwnParameter(Param::SEW_INSERT_SECURING_STITCHES);
+    if (!securing) {
+        securing = makeParameter(Param::SEW_INSERT_SECURING_STITCHES, newBool(false), newBool(false), newBool(true));
+    }
+    linkParameter(securing, false);
+    linkOwn(Param::ZRG_INSERT_SECURING_STITCHES, false);
+    return true;
+}
+
+bool CPattern::linkLengthMeasurement()
+{
+    for (const std::int32_t id :
+         {Param::SEW_LMS_IS_ACTIVE, Param::SEW_PATTERN_DARNING_LENGTH, Param::SEW_PATTERN_CUTTING_SPACE_LENGTH,
+          Param::SEW_PATTERN_CUTTING_SPACE_WIDTH, Param::SEW_PATTERN_CUTTING_SPACE_SYMETRY_IS_RIGHT}) {
+        linkOwn(id, false);
+    }
+    const COperandRef mode = findInheritedLink(Param::SEW_LENGTH_CONTROL_MODE);
+    if (mode) {
+        observeInherited(mode);
+        linkParameter(
+            makeParameter(Param::SEW_RECORDING_OF_PATTERN_IS_FINISHED, newBool(false), newBool(false), newBool(true)),
+            true);
+        updateOnSegmentChange();
+    }
+    return true;
+}
+
+bool CPattern::linkCounters()
+{
+    PARI::CParameterRef active = findOwnParameter(Param::SEW_STITCH_COUNTER_IS_ACTIVE);
+    if (!active) {
+        active = findOwnParameter(Param::SEW_MM_COUNTER_IS_ACTIVE);
+    }
+    if (!active) {
+        return true;
+    }
+    linkParameter(active, false);
+    const std::int32_t sequences = countCounterSegments();
+    linkParameter(makeParameter(Param::SEW_NUMBER_OF_COUNTER_PROGAMMING_SEQUENCES, newLong(sequences), newLong(0),
+                                newLong(sequences)),
+                  false, true);
+    return true;
+}
+
+bool CPattern::linkManualMode()
+{
+    linkOwn(Param::SEW_MANUAL_IS_ACTIVE, false);
+    return true;
+}
+
+void CPattern::linkOverallSize(std::int32_t id, double size, std::int32_t patternScaleId, std::int32_t segmentScaleId)
+{
+    PARI::CParameterRef overall = findOwnParameter(id);
+    if (!overall) {
+        double scale = 1.0;
+        const PARI::CParameterRef patternScale = findOwnParameter(patternScaleId);
+        if (isCombinationMode() && hasValue(patternScale)) {
+            scale = patternScale->getValue()->getDouble();
+        } else {
+            for (std::int32_t i = 0; i < getChildCount(); ++i) {
+                AElement* segment = getChild(i);
+                const PARI::CParameterRef segmentScale =
+                    segment != nullptr ? segment->getEffectiveParameter(segmentScaleId) : PARI::CParameterRef();
+                if (hasValue(segmentScale)) {
+                    scale = segmentScale->getValue()->getDouble();
+                    break;
+                }
+            }
+        }
+        overall = makeParameter(id, newFloat(roundToStep(size, 0.01) * scale));
+    }
+    linkParameter(overall, false);
+}
+
+bool CPattern::linkGeometry()
+{
+    for (const std::int32_t id : {Param::SEW_PATTERN_ZOOM_X, Param::SEW_PATTERN_ZOOM_Y}) {
+        const PARI::CParameterRef zoom = findOwnParameter(id);
+        if (hasValue(zoom)) {
+            linkParameter(zoom, true);
+        }
+    }
+    PARI::CParameterRef sibling = findOwnParameter(Param::SEW_PATTERN_SIBLING_INDEX);
+    if (sibling) {
+        const std::int32_t segments = getChildCount();
+        if (!hasValue(sibling)) {
+            reportWarning(kWarningPropertyInconsistent, Param::SEW_PATTERN_SIBLING_INDEX,
+                          describeForMessage() + "\r\n --> Parameter has no default value!!! Value = 0 will be set.");
+            sibling = makeParameter(Param::SEW_PATTERN_SIBLING_INDEX, newLong(0), newLong(0), newLong(segments - 1));
+        }
+        linkParameter(sibling, false);
+        const double upper = limitOf(sibling->getMax(), 0.0);
+        if (upper == 1.0 && segments == 1) {
+            const double zoom = sibling->getValue()->getLong() == 1 ? 0.67 : 1.0;
+            linkParameter(makeParameter(Param::SEW_ZOOM_X, newFloat(zoom), newFloat(0.1), newFloat(10.0)), false);
+        } else if (upper > 1.0 && segments == 1) {
+            reportWarning(kWarningPropertyInconsistent, Param::SEW_PATTERN_SIBLING_INDEX,
+                          describeForMessage() +
+                              "\r\nmax > 1  but the pattern has only one segment and can not be selected by "
+                              "SEW_ZOOM_X");
+        }
+    }
+    if (m_combinationType) {
+        for (const std::int32_t id : {Param::SEW_SCALE_X, Param::SEW_SCALE_Y, Param::SEW_OFFSET_X}) {
+            linkParameter(makeParameter(id, newFloat(0.0), newFloat(0.0), newFloat(0.0)), false);
+        }
+    }
+    PARI::CParameterRef showLength = findOwnParameter(Param::SEW_SHOW_LENGTH_TYPE);
+    if (!showLength) {
+        showLength = makeParameter(Param::SEW_SHOW_LENGTH_TYPE, newLong(0));
+    }
+    linkParameter(showLength, true);
+    linkOwn(Param::SEW_PATTERN_ALPHABET_WITH_SHIFTED_BASELINE, true);
+    linkOwn(Param::SEW_PATTERN_ASCII_VALUE, true);
+    linkOwn(Param::SEW_PATTERN_ORIENTATION_ANGLE, false);
+    linkOwn(Param::SEW_PATTERN_MIRROR_HORIZONTAL, false, true);
+    linkOwn(Param::SEW_PATTERN_MIRROR_VERTICAL, false, true);
+    linkOverallSize(Param::SEW_PATTERN_OVERALL_LENGTH, getBoundingBox().getHeight(), Param::SEW_PATTERN_SCALE_Y,
+                    Param::SEW_SEGMENT_SCALE_Y);
+    linkOverallSize(Param::SEW_PATTERN_OVERALL_WIDTH, static_cast<double>(getMaxX()) - getMinX(),
+                    Param::SEW_PATTERN_SCALE_X, Param::SEW_SEGMENT_SCALE_X);
+    if (!isCombinationMode() && !hasGeometryReferences()) {
+        return true;
+    }
+    linkScaleControls();
+    linkScaleOperands();
+    if (!restrictScale()) {
+        return false;
+    }
+    observeInherited(findInheritedSecondaryLink(Param::SEW_RANGE_SEWABLE));
+    if (!restrictScaleXToMachineRange() || !restrictScaleYInCombination()) {
+        return false;
+    }
+    // The scale and offset links themselves come with the pattern's
+    // adjustment links; here the operands that read them are built.
+    return buildScalerX() && buildScalerY() && buildTranslatorX();
+}
+
+bool CPattern::linkRepeatControl()
+{
+    const PARI::CParameterRef count = findOwnParameter(Param::SEW_PATTERN_REPEAT_COUNT);
+    if (hasValue(count)) {
+        if (isCombinationMode()) {
+            count->setUserValue(newLong(1));
+            count->setLong(1);
+        }
+        const std::int32_t current = count->getValue()->getLong();
+        const PARI::CVariant* stored = count->getValue(PARI::kLayerDefault, true);
+        const std::int32_t byDefault = stored != nullptr && !stored->isNull() ? stored->getLong() : 0;
+        const std::int32_t upper = static_cast<std::int32_t>(limitOf(count->getMax(), 0.0));
+        linkParameter(count, false, true);
+        PARI::CParameterRef remainder = findOwnParameter(Param::SEW_PATTERN_REPEAT_REMAINDER);
+        if (!remainder) {
+            remainder =
+                makeParameter(Param::SEW_PATTERN_REPEAT_REMAINDER, newLong(byDefault), newLong(0), newLong(upper));
+            remainder->setLong(current);
+        }
+        linkParameter(remainder, true);
+        m_savedRepeatCount = cloneOf(count);
+    }
+    buildRepeatCondition();
+    setRepeatCondition(CRepeatConditionRef(getRemainderRepeatCondition()));
+    return true;
+}
+
+bool CPattern::linkSkipStitches()
+{
+    linkOwn(Param::SEW_SKIP_STITCHES_COUNT, false);
+    return true;
+}
+
+bool CPattern::linkMaxSpeed()
+{
+    PARI::CParameterRef speed = findInheritedParameter(Param::SEW_MAX_SPEED);
+    if (!speed) {
+        constexpr std::int32_t kUnlimited = std::numeric_limits<std::int32_t>::max();
+        speed = makeParameter(Param::SEW_MAX_SPEED, newLong(kUnlimited), newLong(50), newLong(kUnlimited));
+    }
+    linkParameter(speed, false);
+    return true;
+}
+
+bool CPattern::linkAccessoryRecommendations()
+{
+    linkOwn(Param::SEW_PATTERN_NEEDS_FEED_DOG_INACTIVE, true);
+    linkOwn(Param::VXK_PRESSER_FOOT_RECOMMENDATION, false);
+    for (std::int32_t id = Param::VXK_PRESSER_FOOT_ALTERNATIVES; id <= Param::VXK_STITCH_PLATE_ACCESSORIES; ++id) {
+        linkOwn(id, true);
+    }
+    return true;
+}
+
+bool CPattern::linkTapering()
+{
+    if (!hasOwnParameter(Param::SEW_TAPERING_IS_ACTIVE)) {
+        return true;
+    }
+    linkOwn(Param::SEW_TAPERING_IS_ACTIVE, false);
+    // Both links stand even without their property, so that a later value
+    // reaches the pattern.
+    for (const std::int32_t id :
+         {Param::SEW_PATTERN_TAPERING_CENTER_LINE_POSITION, Param::SEW_PATTERN_TAPERING_ANGLE}) {
+        const PARI::CParameterRef parameter = findOwnParameter(id);
+        COperandRef link(parameter ? new CControlLink(parameter) : new CControlLink());
+        link->addControlLinkObserver(this);
+        addLink(id, std::move(link));
+    }
+    double factor = 1.0;
+    for (std::int32_t i = 0; i < getChildCount(); ++i) {
+        AElement* segment = getChild(i);
+        const PARI::CParameterRef scale =
+            segment != nullptr ? segment->findOwnParameter(Param::SEW_SEGMENT_SCALE_Y) : PARI::CParameterRef();
+        if (hasValue(scale)) {
+            factor = scale->getValue()->getFloat();
+            break;
+        }
+    }
+    const PARI::CParameterRef length = findOwnParameter(Param::SEW_PATTERN_TAPERING_LENGTH);
+    AAdvancedElement* first = segmentAt(*this, 0);
+    if (first != nullptr && length) {
+        const double step = roundToStep((first->getMovement().y - first->getFirstMovement().y) * factor, 0.01);
+        const double shortest = 3.0 * step;
+        length->setMin(newFloat(shortest));
+        const PARI::CVariant* stored = length->getValue(PARI::kLayerDefault, false);
+        if (stored != nullptr && !stored->isNull()) {
+            double value = stored->getDouble();
+            if (value <= shortest) {
+                value = shortest;
+            } else if (step > 0.0) {
+                value = std::floor((value + step / 2.0) / step) * step;
+            }
+            length->setDefault(newFloat(value));
+        }
+    }
+    linkParameter(length, false, true);
+    return true;
+}
+
+bool CPattern::linkTripleStitch()
+{
+    const PARI::CParameterRef triple = findOwnParameter(Param::SEW_PATTERN_TRIPLE_STITCH);
+    if (boolOf(findOwnParameter(Param::SEW_SUPPRESS_TRIPLE_STITCH)) || !triple) {
+        return true;
+    }
+    // The elongation style of each segment that does not suppress the
+    // triple stitch; -1 where it has none.
+    std::vector<std::int32_t> styles;
+    for (std::int32_t i = 0; i < getChildCount(); ++i) {
+        const AElement* segment = getChild(i);
+        if (segment != nullptr && !boolOf(segment->findOwnParameter(Param::SEW_SUPPRESS_TRIPLE_STITCH))) {
+            styles.push_back(longOf(segment->findOwnParameter(Param::SEW_ELONGATION_STYLE), -1));
+        }
+    }
+    std::int32_t upper = 0;
+    if (longOf(PARI::getParameter(Param::SEW_TRIPLE_STITCH_MODE), 0) == 2) {
+        const bool plain = std::any_of(styles.begin(), styles.end(), [](std::int32_t s) { return s == 2 || s == -1; });
+        const bool satin = std::find(styles.begin(), styles.end(), 1) != styles.end();
+        upper = plain && satin ? 3 : 1;
+    } else {
+        for (const std::int32_t style : styles) {
+            if (style == 2) {
+                upper = 1;
+                break;
+            }
+            if (style == -1) {
+                upper = 1;
+            }
+        }
+        if (upper == 0) {
+            removeOwnParameter(Param::SEW_PATTERN_TRIPLE_STITCH);
+            return true;
+        }
+    }
+    triple->setMax(newLong(upper));
+    linkParameter(triple, false);
+    return true;
+}
+
+// --- Unlink steps ---
+
+bool CPattern::unlinkStateProperties()
+{
+    for (const std::int32_t id :
+         {Param::SEW_PATTERN_NUMBER, Param::SEW_PATTERN_FAMILY, Param::SEW_PATTERN_FAMILY_INDEX,
+          Param::SEW_PATTERN_TYPE, Param::SEW_FINALIZE_PATTERN, Param::SEW_PATTERN_IS_ALLOWED_IN_COMBINATION_MODE,
+          Param::SEW_PATTERN_TIE_UP_STRATEGY, Param::SEW_PATTERN_HAS_SIDEWAY_MOTION}) {
         removeSecondaryLink(id);
     }
-    unlinkRemainingParameters();
-    clearLinkIdSets();
+    removeLink(Param::SEW_PATTERN_SHOW_PENETRATION_POINT);
+    removeLink(Param::SEW_FUNCTION_CHAIN_IS_ACTIVE);
     return true;
+}
+
+bool CPattern::unlinkSecuringStitches()
+{
+    removeLink(Param::SEW_INSERT_SECURING_STITCHES);
+    removeLink(Param::ZRG_INSERT_SECURING_STITCHES);
+    return true;
+}
+
+bool CPattern::unlinkGeometry()
+{
+    for (const std::int32_t id :
+         {Param::SEW_PATTERN_ZOOM_X, Param::SEW_PATTERN_ZOOM_Y, Param::SEW_SHOW_LENGTH_TYPE,
+          Param::SEW_PATTERN_ALPHABET_WITH_SHIFTED_BASELINE, Param::SEW_PATTERN_ASCII_VALUE, Param::SEW_PATTERN_SCALE_X,
+          Param::SEW_SCALE_X_RESTRICTION, Param::SEW_PATTERN_SCALE_Y, Param::SEW_SCALE_Y_RESTRICTION,
+          Param::SEW_PATTERN_OFFSET_X}) {
+        removeSecondaryLink(id);
+    }
+    for (const std::int32_t id :
+         {Param::SEW_PATTERN_RESIZE_X, Param::SEW_PATTERN_RESIZE_Y, Param::SEW_DISTORTION_X, Param::SEW_DISTORTION_Y,
+          Param::SEW_SCALE_X, Param::SEW_SCALE_Y, Param::SEW_OFFSET_X, Param::SEW_SKIP_STITCHES_COUNT,
+          Param::SEW_PATTERN_ORIENTATION_ANGLE, Param::SEW_PATTERN_MIRROR_HORIZONTAL,
+          Param::SEW_PATTERN_MIRROR_VERTICAL, Param::SEW_PATTERN_OVERALL_WIDTH, Param::SEW_PATTERN_OVERALL_LENGTH,
+          Param::SEW_COMBINATION_OVERALL_WIDTH, Param::SEW_COMBINATION_OVERALL_LENGTH,
+          Param::SEW_CHANGE_PATTERN_OFFSET_X, Param::SEW_CHANGE_PATTERN_OFFSET_Y,
+          Param::SEW_CHANGE_PATTERN_OFFSET_BALANCE_X, Param::SEW_CHANGE_PATTERN_OFFSET_BALANCE_Y}) {
+        removeLink(id);
+    }
+    for (const std::int32_t id :
+         {Param::SEW_MACHINE_RANGE_X, Param::SEW_RESTRICTED_RANGE_X, Param::SEW_MACHINE_RANGE_Y}) {
+        stopObservingInherited(id, false);
+    }
+    stopObservingInherited(Param::SEW_RANGE_SEWABLE, true);
+    setScalerX({});
+    setScalerY({});
+    setTranslatorX({});
+    return true;
+}
+
+bool CPattern::unlinkCounters()
+{
+    removeLink(Param::SEW_STITCH_COUNTER_IS_ACTIVE);
+    removeLink(Param::SEW_NUMBER_OF_COUNTER_PROGAMMING_SEQUENCES);
+    return true;
+}
+
+bool CPattern::unlinkLengthMeasurement()
+{
+    removeLink(Param::SEW_LMS_IS_ACTIVE);
+    removeSecondaryLink(Param::SEW_RECORDING_OF_PATTERN_IS_FINISHED);
+    removeLink(Param::SEW_PATTERN_DARNING_LENGTH);
+    removeLink(Param::SEW_PATTERN_CUTTING_SPACE_LENGTH);
+    removeLink(Param::SEW_PATTERN_CUTTING_SPACE_WIDTH);
+    stopObservingInherited(Param::SEW_LENGTH_CONTROL_MODE, false);
+    return true;
+}
+
+bool CPattern::unlinkRepeatControl()
+{
+    removeLink(Param::SEW_PATTERN_REPEAT_COUNT);
+    removeSecondaryLink(Param::SEW_PATTERN_REPEAT_REMAINDER);
+    setRemainderRepeatCondition({});
+    setRepeatCondition({});
+    return true;
+}
+
+bool CPattern::unlinkAccessoryRecommendations()
+{
+    removeSecondaryLink(Param::SEW_PATTERN_NEEDS_FEED_DOG_INACTIVE);
+    removeLink(Param::VXK_PRESSER_FOOT_RECOMMENDATION);
+    for (std::int32_t id = Param::VXK_PRESSER_FOOT_ALTERNATIVES; id <= Param::VXK_STITCH_PLATE_ACCESSORIES; ++id) {
+        removeSecondaryLink(id);
+    }
+    return true;
+}
+
+bool CPattern::unlinkManualMode()
+{
+    removeLink(Param::SEW_MANUAL_IS_ACTIVE);
+    return true;
+}
+
+bool CPattern::unlinkTapering()
+{
+    for (const std::int32_t id : {Param::SEW_TAPERING_IS_ACTIVE, Param::SEW_PATTERN_TAPERING_CENTER_LINE_POSITION,
+                                  Param::SEW_PATTERN_TAPERING_ANGLE, Param::SEW_PATTERN_TAPERING_LENGTH}) {
+        removeLink(id);
+    }
+    return true;
+}
+
+bool CPattern::unlinkTripleStitch()
+{
+    removeLink(Param::SEW_PATTERN_TRIPLE_STITCH);
+    return true;
+}
+
+// --- Restart and rewinding ---
+
+bool CPattern::postProcess()
+{
+    linkParameter(makeParameter(Param::SEW_FUNCTION_CHAIN_IS_ACTIVE, newBool(false), newBool(false), newBool(true)),
+                  false);
+    applyTaperingCenterLine();
+    applyTaperingAngle();
+    if (isCombinationMode() || hasGeometryReferences()) {
+        observeInherited(findInheritedSecondaryLink(Param::SEW_RANGE_SEWABLE));
+        updateOnSegmentChange();
+    }
+    return true;
+}
+
+bool CPattern::prepareRestart()
+{
+    rewindRepeatConditions();
+    rewindCounters();
+    const PARI::CParameterRef chain = findLinkParameter(Param::SEW_FUNCTION_CHAIN_IS_ACTIVE);
+    if (hasValue(chain)) {
+        const PARI::CParameterRef copy = cloneOf(chain);
+        copy->setBool(false);
+        notifyControlLinkValue(*copy);
+    }
+    return true;
+}
+
+bool CPattern::rewindCounters()
+{
+    for (std::int32_t i = 0; i < getChildCount(); ++i) {
+        AElement* segment = getChild(i);
+        if (VXK_CHECK(segment != nullptr, kSource, 939)) {
+            segment->rewindCounters();
+        }
+    }
+    return true;
+}
+
+bool CPattern::rewindRepeatConditions()
+{
+    for (std::int32_t i = 0; i < getChildCount(); ++i) {
+        AElement* segment = getChild(i);
+        if (!VXK_CHECK(segment != nullptr, kSource, 960)) {
+            continue;
+        }
+        IRepeatCondition* condition = segment->getMyRepeatCondition();
+        if (condition != nullptr) {
+            condition->setTriggered(false);
+        }
+    }
+    return true;
+}
+
+bool CPattern::rewindElement(bool keep)
+{
+    if (keep) {
+        return true;
+    }
+    rewindRepeatConditions();
+    rewindCounters();
+    const PARI::CParameterRef sequences = findLinkParameter(Param::SEW_NUMBER_OF_COUNTER_PROGAMMING_SEQUENCES);
+    if (sequences && sequences->getMax() != nullptr && !sequences->getMax()->isNull()) {
+        sequences->setLong(sequences->getMax()->getLong());
+    }
+    return true;
+}
+
+// --- Reactions ---
+
+void CPattern::onRepeatConditionChanged()
+{
+    IParameterNotifier* notifier = getParameterNotifier();
+    if (notifier != nullptr && findSecondaryLink(Param::SEW_PATTERN_REPEAT_REMAINDER)) {
+        notifier->noticeId(Param::SEW_PATTERN_REPEAT_REMAINDER);
+    }
+}
+
+void CPattern::onRepeatCountChanged()
+{
+    const COperandRef remainderLink = findSecondaryLink(Param::SEW_PATTERN_REPEAT_REMAINDER);
+    const COperandRef countLink = findLink(Param::SEW_PATTERN_REPEAT_COUNT);
+    if (!remainderLink || !countLink) {
+        return;
+    }
+    const PARI::CParameterRef count = countLink->getParameter();
+    const PARI::CParameterRef remainder = remainderLink->getParameter();
+    if (!count || !remainder) {
+        return;
+    }
+    const std::int32_t current = longOf(count, 0);
+    const std::int32_t previous = longOf(m_savedRepeatCount, current);
+    const std::int32_t moved = longOf(remainder, 0) + (current - previous);
+    std::int32_t next = 0;
+    if (current != 0) {
+        next = moved >= current ? current : (moved <= 0 ? 1 : moved);
+    }
+    const PARI::CParameterRef published = cloneOf(remainder);
+    published->setLong(next);
+    notifyStateOutput(*published);
+    IParameterNotifier* notifier = getParameterNotifier();
+    if (notifier != nullptr) {
+        notifier->noticeId(Param::SEW_PATTERN_REPEAT_REMAINDER);
+    }
+    m_savedRepeatCount = cloneOf(count);
+    const COperandRef breakAtEnd = findInheritedLink(Param::SEW_PATTERN_TEMPORARY_BREAK_AT_END);
+    double value = 0.0;
+    if (linkValue(breakAtEnd, value) && value != 0.0 && breakAtEnd->getParameter()) {
+        breakAtEnd->getParameter()->setLong(0);
+        breakAtEnd->notify();
+    }
+}
+
+void CPattern::onCounterSequencesChanged()
+{
+    const COperandRef sequences = findLink(Param::SEW_NUMBER_OF_COUNTER_PROGAMMING_SEQUENCES);
+    double mode = 0.0;
+    double left = 0.0;
+    if (!linkValue(findInheritedLink(Param::SEW_LENGTH_CONTROL_MODE), mode) || !linkValue(sequences, left)) {
+        return;
+    }
+    const auto modeValue = static_cast<std::int32_t>(mode);
+    if (modeValue != 2 && modeValue != 6) {
+        return;
+    }
+    const PARI::CParameterRef finished =
+        makeParameter(Param::SEW_RECORDING_OF_PATTERN_IS_FINISHED, newBool(left == 0.0), newBool(false), newBool(true));
+    notifyStateOutput(*finished);
+}
+
+void CPattern::updateOnSegmentChange()
+{
+    double mode = 0.0;
+    if (!findInheritedSecondaryLink(Param::SEW_RECORDING_OF_PATTERN_IS_FINISHED)) {
+        return;
+    }
+    const COperandRef modeLink = findInheritedLink(Param::SEW_LENGTH_CONTROL_MODE);
+    if (!modeLink) {
+        return;
+    }
+    modeLink->getValue(mode);
+    const auto modeValue = static_cast<std::int32_t>(mode);
+    if (modeValue == 4) {
+        return;
+    }
+    const bool finished = !(modeValue == 0 || modeValue == 2 || modeValue == 5 || modeValue == 6);
+    const PARI::CParameterRef state =
+        makeParameter(Param::SEW_RECORDING_OF_PATTERN_IS_FINISHED, newBool(finished), newBool(false), newBool(true));
+    notifyStateOutput(*state);
+}
+
+void CPattern::onControlLinkChanged(std::uint16_t parameterId)
+{
+    switch (parameterId) {
+    case Param::SEW_PATTERN_REPEAT_COUNT:
+        onRepeatCountChanged();
+        break;
+    case Param::SEW_LENGTH_CONTROL_MODE:
+        updateOnSegmentChange();
+        break;
+    case Param::SEW_NUMBER_OF_COUNTER_PROGAMMING_SEQUENCES:
+        onCounterSequencesChanged();
+        break;
+    case Param::SEW_SCALE_Y:
+        // The scale and offset links are applied with the pattern's
+        // adjustment links; a pattern has no tapering of its own to update.
+        updateTapering();
+        break;
+    case Param::SEW_RANGE_SEWABLE:
+        restrictScaleXToMachineRange();
+        break;
+    case Param::SEW_PATTERN_TAPERING_CENTER_LINE_POSITION:
+        applyTaperingCenterLine();
+        break;
+    case Param::SEW_PATTERN_TAPERING_ANGLE:
+        applyTaperingAngle();
+        break;
+    case Param::SEW_PATTERN_TAPERING_LENGTH:
+        distributeTaperingLength();
+        break;
+    default:
+        // The mirror (the offset's inversion) and the scale and offset
+        // links come with the pattern's adjustment links.
+        break;
+    }
+}
+
+// --- Tapering ---
+
+void CPattern::applyTaperingCenterLine()
+{
+    double position = 0.0;
+    if (linkValue(findLink(Param::SEW_PATTERN_TAPERING_CENTER_LINE_POSITION), position)) {
+        for (std::int32_t i = 0; i < getChildCount(); ++i) {
+            AElement* segment = getChild(i);
+            if (VXK_CHECK(segment != nullptr, kSource, 6058)) {
+                segment->updateTaperingCenterLine(static_cast<float>(position));
+            }
+        }
+    }
+    distributeTaperingLength();
+}
+
+void CPattern::applyTaperingAngle()
+{
+    const COperandRef link = findLink(Param::SEW_PATTERN_TAPERING_ANGLE);
+    double angle = 0.0;
+    AElement* intro = getChild(0);
+    AElement* finish = getChild(2);
+    if (link && getChildCount() >= 3 && intro != nullptr && finish != nullptr && intro->isConsistent() &&
+        finish->isConsistent() && link->getValue(angle)) {
+        const auto value = static_cast<float>(angle);
+        intro->updateTaperingAngle(value);
+        finish->updateTaperingAngle(-value);
+        AElement* fourth = getChild(3);
+        if (fourth != nullptr) {
+            fourth->updateTaperingAngle(value);
+        }
+    }
+    distributeTaperingLength();
+}
+
+bool CPattern::splitLength(double& length, double step, double& remainder, bool roundUp)
+{
+    if (step <= 0.0) {
+        return false;
+    }
+    step = roundToStep(step, 0.01);
+    length = roundToStep(length, 0.01);
+    double steps = std::trunc(length / step);
+    const double rest = roundToStep(length - steps * step, 0.01);
+    bool roundedUp = false;
+    if (roundUp || step <= 2.0 * rest) {
+        steps += 1.0;
+        roundedUp = true;
+    }
+    remainder = length - steps * step;
+    length = steps * step;
+    return roundedUp;
+}
+
+double CPattern::taperingPartLength(std::int32_t index)
+{
+    AElement* segment = getChild(index);
+    double length = 0.0;
+    if (segment == nullptr || !linkValue(segment->findLink(Param::SEW_SEGMENT_LENGTH), length)) {
+        return 0.0;
+    }
+    double extent = 0.0;
+    segment->getScaledExtendY(extent);
+    double remainder = 0.0;
+    splitLength(length, roundToStep(extent, 0.01), remainder, true);
+    return length;
+}
+
+void CPattern::distributeTaperingLength()
+{
+    double total = 0.0;
+    AElement* main = getChild(1);
+    if (!linkValue(findLink(Param::SEW_PATTERN_TAPERING_LENGTH), total) || getChildCount() < 3 || main == nullptr) {
+        return;
+    }
+    COperandRef mainLink;
+    if (hasValue(main->findOwnParameter(Param::SEW_SEGMENT_LENGTH))) {
+        mainLink = main->findLink(Param::SEW_SEGMENT_LENGTH);
+    }
+    if (hasValue(main->findOwnParameter(Param::SEW_MM_COUNTER_AMOUNT))) {
+        mainLink = main->findLink(Param::SEW_MM_COUNTER_AMOUNT);
+    }
+    if (!mainLink) {
+        return;
+    }
+    const double intro = taperingPartLength(0);
+    const double finish = taperingPartLength(2);
+    const PARI::CParameterRef mainLength = mainLink->getParameter();
+    if (!hasValue(mainLength)) {
+        return;
+    }
+    double length = total - intro - finish;
+    if (length <= 0.0) {
+        double extent = 0.0;
+        main->getScaledExtendY(extent);
+        length = roundToStep(extent, 0.01);
+    }
+    const PARI::CParameterRef copy = cloneOf(mainLength);
+    copy->setFloat(static_cast<float>(length));
+    notifyControlLinkValue(*copy);
+    const COperandRef counter = main->findLink(Param::SEW_MM_COUNTER_AMOUNT);
+    double counted = 0.0;
+    if (linkValue(counter, counted) && counter->getParameter()) {
+        counter->getParameter()->setFloat(static_cast<float>(length));
+    }
+}
+
+void CPattern::updateTaperingFromSegments(bool /*flag*/)
+{
+    const COperandRef lengthLink = findLink(Param::SEW_PATTERN_TAPERING_LENGTH);
+    double total = 0.0;
+    AElement* intro = getChild(0);
+    AElement* main = getChild(1);
+    AElement* finish = getChild(2);
+    if (!linkValue(lengthLink, total) || getChildCount() < 3 || intro == nullptr || main == nullptr ||
+        finish == nullptr || !intro->isConsistent() || !main->isConsistent() || !finish->isConsistent()) {
+        return;
+    }
+    double mode = 0.0;
+    const bool millimetres = linkValue(findInheritedLink(Param::SEW_LENGTH_CONTROL_MODE), mode) && mode == 6.0;
+    const double introLength = taperingPartLength(0);
+    const double finishLength = taperingPartLength(2);
+    double length = total - introLength - finishLength;
+    if (millimetres) {
+        length = 0.0;
+        linkValue(main->findSecondaryLink(Param::SEW_MM_COUNTER_AMOUNT_TEMP), length);
+    }
+    const PARI::CParameterRef copy = cloneOf(lengthLink->getParameter());
+    if (copy) {
+        copy->setFloat(static_cast<float>(introLength + length + finishLength));
+        notifyControlLinkValue(*copy);
+    }
+    const COperandRef counter = main->findLink(Param::SEW_MM_COUNTER_AMOUNT);
+    double counted = 0.0;
+    if (linkValue(counter, counted)) {
+        const PARI::CParameterRef counterCopy = cloneOf(counter->getParameter());
+        counterCopy->setFloat(static_cast<float>(length));
+        notifyControlLinkValue(*counterCopy);
+        if (millimetres) {
+            main->notifyRecordingFinished();
+        }
+        return;
+    }
+    const COperandRef segmentLength = main->findLink(Param::SEW_SEGMENT_LENGTH);
+    double current = 0.0;
+    if (linkValue(segmentLength, current) && segmentLength->getParameter()) {
+        double extent = 0.0;
+        main->getScaledExtendY(extent);
+        extent = roundToStep(extent, 0.01);
+        if (length >= extent) {
+            length -= extent - 0.1;
+        }
+        segmentLength->getParameter()->setFloat(static_cast<float>(length));
+    }
 }
 
 CElementRef CPattern::makeDeepCopy()
@@ -464,13 +1335,6 @@ CElementRef CPattern::makeDeepCopy()
         }
     }
     return result;
-}
-
-void CPattern::onControlLinkChanged(std::uint16_t parameterId)
-{
-    if (parameterId == Param::SEW_RANGE_SEWABLE) {
-        restrictScaleXToMachineRange();
-    }
 }
 
 void CPattern::buildRepeatCondition()

@@ -6,13 +6,19 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace USP {
 
 // Made by the element factory as "Pattern" (title "(pattern)"). Its blocks
-// come from the paged pool of its size. While the tree is linked it
-// completes its properties, restricts how far it may be scaled to the
-// machine's range and builds the scaler and translator operands.
+// come from the paged pool of its size. Its link cycle (`linkAll`) checks
+// and measures the pattern, then runs its link steps in a fixed order: each
+// links the properties of one feature as control inputs (primary links) or
+// state outputs (secondary links), creating the missing parameters the
+// feature needs; `unlinkAll` runs every unlink step whatever the others
+// answer. While linked it follows the links it observes
+// (`onControlLinkChanged`): repeat count, counter sequences, length-control
+// mode, sewable range and tapering.
 class CPattern : public AAdvancedElement {
 public:
     static void* operator new(std::size_t size);
@@ -62,6 +68,8 @@ public:
     double getScaleRatioX() const { return m_scaleRatioX; }
     double getScaleRatioY() const { return m_scaleRatioY; }
     bool isCombinationType() const { return m_combinationType; }
+    double getCommandOffset() const { return m_commandOffset; }
+    void setCommandOffset(double offset) { m_commandOffset = offset; }
 
     // Queries.
     std::int32_t getRepeatCountSnapshot() override;
@@ -74,6 +82,8 @@ public:
     // Whether a segment's geometry is given by references. Stand-in until
     // the segment exists: no segment has such references yet.
     bool hasGeometryReferences() const { return false; }
+    // Whether the adjustment check asked for scale and offset links of the
+    // pattern's own (a combination-mode pattern of type 31 or 37).
     std::int32_t countCounterSegments() const;
     void resetSecuringStitches() override;
 
@@ -86,6 +96,61 @@ public:
     CElementRef makeDeepCopy() override;
     void onControlLinkChanged(std::uint16_t parameterId) override;
     void buildRepeatCondition();
+    void onRepeatConditionChanged() override;
+
+    // The link steps of `linkAll` that belong to the pattern; each answers
+    // true unless said otherwise.
+    bool linkStateProperties();
+    bool linkSecuringStitches();
+    bool linkLengthMeasurement();
+    bool linkCounters();
+    bool linkManualMode();
+    // False when a scale or range check of a pattern laid out in
+    // combination mode (or by references) fails.
+    bool linkGeometry();
+    bool linkRepeatControl();
+    bool linkSkipStitches();
+    bool linkMaxSpeed() override;
+    bool linkAccessoryRecommendations();
+    bool linkTapering();
+    bool linkTripleStitch();
+    bool unlinkStateProperties();
+    bool unlinkSecuringStitches();
+    bool unlinkGeometry();
+    bool unlinkCounters();
+    bool unlinkLengthMeasurement();
+    bool unlinkRepeatControl();
+    bool unlinkAccessoryRecommendations();
+    bool unlinkManualMode();
+    bool unlinkTapering();
+    bool unlinkTripleStitch();
+
+    // After the tree's processing: the function-chain link, the tapering
+    // links applied, and the length-control state brought up to date.
+    bool postProcess() override;
+    // Before sewing starts again: conditions and counters rewound, the
+    // function chain switched off.
+    bool prepareRestart();
+    bool rewindCounters() override;
+    bool rewindRepeatConditions();
+    using AAdvancedElement::rewindElement;
+    // Without `keep`: conditions and counters rewound and the counter
+    // sequences back at their upper limit.
+    bool rewindElement(bool keep);
+    // Publishes whether the recording of the pattern is finished, from the
+    // length-control mode found upwards (mode 4 leaves it alone).
+    void updateOnSegmentChange();
+    // Spreads the tapering length over intro, main and finish segment.
+    void distributeTaperingLength();
+    void updateTaperingLength() { distributeTaperingLength(); }
+    // A pattern has no tapering of its own to update.
+    void updateTapering() {}
+    // Brings the tapering length up to date from the three segments.
+    void updateTaperingFromSegments(bool flag);
+    // `length` becomes a whole number of `step`s (rounded up when `roundUp`
+    // or when the rest is at least half a step), `remainder` what is left
+    // over; true when it was rounded up. A step not above 0 changes nothing.
+    static bool splitLength(double& length, double step, double& remainder, bool roundUp);
 
     // Properties and scale links made while the tree is linked.
     void completeTypeProperties() override;
@@ -100,6 +165,25 @@ public:
     bool buildTranslatorX();
 
 private:
+    void onRepeatCountChanged();
+    void onCounterSequencesChanged();
+    void applyTaperingCenterLine();
+    void applyTaperingAngle();
+    // A control link (primary) or state link (secondary) on the own property
+    // of the id, when there is one.
+    void linkOwn(std::int32_t id, bool secondary, bool followed = false);
+    // Observes a link found upwards; remembered so that the pattern stops
+    // observing it when it unlinks or goes.
+    void observeInherited(const COperandRef& link);
+    void stopObservingInherited(std::int32_t id, bool secondary);
+    // The overall length or width link: the own property, or one made from
+    // the measured `size` times the scale of the pattern or its first segment.
+    void linkOverallSize(std::int32_t id, double size, std::int32_t patternScaleId, std::int32_t segmentScaleId);
+    void notifyStateOutput(PARI::CParameter& parameter);
+    void notifyControlLinkValue(PARI::CParameter& parameter);
+    // The intro's (0) or finish's (2) length, a whole number of its scaled
+    // extents; 0 without a length.
+    double taperingPartLength(std::int32_t index);
     // Adds the property unless it is own; answers whether it added it.
     bool addMissing(std::int32_t id, PARI::CVariant* value, PARI::CVariant* min, PARI::CVariant* max);
     void publishScaleLimits(std::int32_t id, double lower, double upper, std::int32_t line);
@@ -119,6 +203,11 @@ private:
     double m_secondValue{0.0};
     bool m_mirrorToggle{false};
     PARI::CParameterRef m_cachedParameter;
+    double m_commandOffset{0.0};
+    // The repeat count as last seen, to move the remainder with its changes.
+    PARI::CParameterRef m_savedRepeatCount;
+    // Links of ancestors that the pattern observes.
+    std::vector<COperandRef> m_observedInherited;
 };
 
 }  // namespace USP

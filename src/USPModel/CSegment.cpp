@@ -53,6 +53,9 @@ SERI::IInputStreamer& CSegment::read(SERI::IInputStreamer& in)
     m_serialRefOffX = nullptr;
     m_serialRefExtX = nullptr;
     m_serialRefExtY = nullptr;
+    // The map read takes the place of the one held: the attribute makes a new one.
+    delete m_refPropertyMap;
+    m_refPropertyMap = nullptr;
     AAdvancedElement::read(in);
     childVector().finishRead(in);
     if (!childVector().isEmpty() && childVector().at(0)->getLevel() != kLevelAction) {
@@ -336,6 +339,14 @@ bool CSegment::isValid()
 bool CSegment::linkAll()
 {
     return checkValueRanges() && computeAllLinkIdSets();
+}
+
+void CSegment::addLink(std::int32_t id, COperandRef operand)
+{
+    if (findLink(id)) {
+        return;
+    }
+    AAdvancedElement::addLink(id, std::move(operand));
 }
 
 bool CSegment::unlinkAll()

@@ -17,7 +17,8 @@ namespace USP {
 // fills the actions; writing stores the working copies of the actions
 // (`makeActionCopies`), or the actions while no copies are built. Not built yet: the
 // repeat control and the segment's own processing; its link cycle only
-// checks its properties.
+// checks its properties, and its counters, tapering and measured extent
+// answer neutrally (nothing to rewind or update, no scaled extent).
 class CSegment : public AAdvancedElement {
 public:
     static void* operator new(std::size_t size);
@@ -43,6 +44,14 @@ public:
     using AElement::unlinkAll;
     bool linkAll() override;
     bool unlinkAll() override;
+    // A control link already stored under the id is kept.
+    void addLink(std::int32_t id, COperandRef operand) override;
+    bool rewindCounters() override { return true; }
+    void updateTaperingCenterLine(float /*position*/) override {}
+    void updateTaperingAngle(float /*angle*/) override {}
+    void notifyRecordingFinished() override {}
+    bool getScaledExtendY(double& /*extent*/) override { return false; }
+    bool getScaledExtendY(double& /*extent*/, bool /*scaled*/) override { return false; }
 
     // Reference geometry and reference properties.
     COperandRef getRefExtX() override { return m_refExtX; }

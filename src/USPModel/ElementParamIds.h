@@ -131,6 +131,35 @@ inline constexpr std::int32_t SEW_PATTERN_RESIZE_X = 775;
 inline constexpr std::int32_t SEW_PATTERN_RESIZE_Y = 776;
 inline constexpr std::int32_t SEW_ACTION_SKIP_FOR_STEP_STITCH_CHARACTERISTIC = 851;
 
+// The properties the pattern's processing links, creates and follows.
+inline constexpr std::int32_t SEW_SEGMENT_SCALE_X = 9;
+inline constexpr std::int32_t SEW_SEGMENT_SCALE_Y = 10;
+inline constexpr std::int32_t SEW_RECORDING_OF_PATTERN_IS_FINISHED = 21;
+inline constexpr std::int32_t SEW_FINALIZE_PATTERN = 57;
+inline constexpr std::int32_t SEW_PATTERN_TEMPORARY_BREAK_AT_END = 107;
+inline constexpr std::int32_t SEW_PATTERN_ASCII_VALUE = 111;
+inline constexpr std::int32_t SEW_PATTERN_SHOW_PENETRATION_POINT = 114;
+inline constexpr std::int32_t SEW_PATTERN_IS_ALLOWED_IN_COMBINATION_MODE = 116;
+inline constexpr std::int32_t SEW_NUMBER_OF_COUNTER_PROGAMMING_SEQUENCES = 119;
+inline constexpr std::int32_t SEW_PATTERN_FAMILY = 202;
+inline constexpr std::int32_t SEW_PATTERN_FAMILY_INDEX = 203;
+inline constexpr std::int32_t SEW_SKIP_STITCHES_COUNT = 213;
+inline constexpr std::int32_t ZRG_INSERT_SECURING_STITCHES = 292;
+inline constexpr std::int32_t SEW_MM_COUNTER_AMOUNT_TEMP = 324;
+inline constexpr std::int32_t SEW_PATTERN_OVERALL_LENGTH = 327;
+inline constexpr std::int32_t SEW_PATTERN_NEEDS_FEED_DOG_INACTIVE = 329;
+inline constexpr std::int32_t SEW_PATTERN_DARNING_LENGTH = 395;
+inline constexpr std::int32_t SEW_PATTERN_TIE_UP_STRATEGY = 397;
+inline constexpr std::int32_t SEW_FUNCTION_CHAIN_IS_ACTIVE = 499;
+inline constexpr std::int32_t SEW_RESTRICTED_RANGE_X = 162;
+inline constexpr std::int32_t SEW_PATTERN_ZOOM_X = 517;
+inline constexpr std::int32_t SEW_PATTERN_ZOOM_Y = 518;
+inline constexpr std::int32_t SEW_PATTERN_OVERALL_WIDTH = 553;
+inline constexpr std::int32_t SEW_SHOW_LENGTH_TYPE = 555;
+inline constexpr std::int32_t SEW_PATTERN_NUMBER = 582;
+inline constexpr std::int32_t SEW_PATTERN_TRIPLE_STITCH = 732;
+inline constexpr std::int32_t SEW_TRIPLE_STITCH_MODE = 823;
+
 // The properties of the action level.
 inline constexpr std::int32_t SEW_ACTION_HAS_TO_BE_Y_BALANCED = 130;
 inline constexpr std::int32_t SEW_ACTION_HAS_TO_BE_X_BALANCED = 188;

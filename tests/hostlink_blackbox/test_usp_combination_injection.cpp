@@ -1,4 +1,4 @@
-// The processor's combination message from a host: a message without a combination is answered but reaches no receiver; one with a combination tells a host listening on the parameter channel its object id; the program starts and stops without an Error line.
+// The processor's combination message from a host: a message without a combination is answered but reaches no receiver; one with a combination tells a host listening on the parameter channel its object id; one with segments comes back whole, one with a misplaced segment is refused; the program starts and stops without an Error line.
 #include "HostLinkProgramTest.h"
 #include "HostLinkFormat.h"
 
@@ -29,6 +29,50 @@ std::string subscription(const std::string& className)
 std::string injection(const std::string& message)
 {
     return "<CMessageSender ID=\"1 \" VERSION=\"0 \">" + message + "</CMessageSender>";
+}
+
+std::string pointerXml()
+{
+    return "<Child TYPE=\"ElementPointer\"><CombinationNumber>-1 </CombinationNumber><PatternNumber>-1 "
+           "</PatternNumber><SegmentNumber>-1 </SegmentNumber><ActionNumber>-1 </ActionNumber></Child>";
+}
+
+std::string actionXml(const std::string& x)
+{
+    return "<Element TYPE=\"Action\"><X>" + x +
+           " </X><Y>2.500000e-01 </Y><Property TYPE=\"NULL\"/>"
+           "<FFX>0.000000e+00 </FFX></Element>";
+}
+
+std::string propertyOperationXml(std::int32_t id)
+{
+    return "<Value TYPE=\"PropertyOperation\">" + pointerXml() + "<ParameterId>" + std::to_string(id) +
+           " </ParameterId></Value>";
+}
+
+// A segment with the given references and children.
+std::string segmentXml(const std::string& title, const std::string& references, const std::string& children,
+                       std::int32_t childCount)
+{
+    return "<Element TYPE=\"Segment\"><Title>\"" + title + "\"</Title>" + references +
+           "<Property TYPE=\"NULL\"/><Child SIZE=\"" + std::to_string(childCount) + " \">" + children +
+           "</Child></Element>";
+}
+
+std::string plainReferences()
+{
+    return "<RefOffX TYPE=\"NULL\"/><RefExtX TYPE=\"NULL\"/><RefExtY TYPE=\"NULL\"/><RefProperty TYPE=\"NULL\"/>";
+}
+
+// A combination message of one pattern "Wave" with the given segments.
+std::string combinationMessage(const std::string& segments, std::int32_t segmentCount)
+{
+    return "<Message TYPE=\"CMsgUSPCombination\"><ElementTreePacker TYPE=\"ElementTreePacker\">"
+           "<Combination TYPE=\"Combination\"><Title>\"Border\"</Title><Property TYPE=\"NULL\"/></Combination>"
+           "<Patterns SIZE=\"1 \"><Element TYPE=\"Pattern\"><Title>\"Wave\"</Title><Property TYPE=\"NULL\"/>"
+           "<Child SIZE=\"" +
+           std::to_string(segmentCount) + " \">" + segments +
+           "</Child></Element></Patterns><UserProperties SIZE=\"0 \"></UserProperties></ElementTreePacker></Message>";
 }
 
 class UspCombinationInjection : public HostLinkProgramTest {
@@ -163,6 +207,96 @@ TEST_F(UspCombinationInjection, theProgramStartsAndStopsWithoutAnErrorLine)
     for (const std::string& line : m_link.run().lines()) {
         EXPECT_EQ(line.find("/Error"), std::string::npos) << line;
     }
+}
+
+TEST_F(UspCombinationInjection, aCombinationWithSegmentsComesBackWithEverySegmentOperandMapEntryAndAction)
+{
+    ASSERT_TRUE(m_link.start());
+    std::unique_ptr<hostlink::CHostLinkClient> host = m_link.connectHost();
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(waitForMessageChannels(*host));
+    ASSERT_TRUE(host->sendMessage(5, encodeText(subscription("CMsgUSPCombination"))));
+
+    // The map entries are given in descending order.
+    const std::string referenced =
+        "<RefOffX TYPE=\"WidthOfOperation\">" + pointerXml() +
+        "</RefOffX><RefExtX TYPE=\"NULL\"/><RefExtY TYPE=\"NULL\"/><RefProperty TYPE=\"OperandMap\">"
+        "<OperandMap SIZE=\"2 \"><Key>215 </Key>" +
+        propertyOperationXml(215) + "<Key>9 </Key>" + propertyOperationXml(9) + "</OperandMap></RefProperty>";
+    const std::string segments =
+        segmentXml("Intro", referenced, actionXml("5.000000e-01") + actionXml("-1.250000e+00"), 2) +
+        segmentXml("Main", plainReferences(),
+                   actionXml("1.000000e+00") + actionXml("2.000000e+00") + actionXml("-3.000000e+00"), 3);
+    ASSERT_TRUE(host->sendMessage(6, encodeText(injection(combinationMessage(segments, 2)))));
+
+    std::optional<std::string> forwarded;
+    while (!forwarded.has_value()) {
+        const std::optional<hostlink::SMessage> message = host->receiveMessage(kReplyLimitMs);
+        ASSERT_TRUE(message.has_value()) << "nothing came back on channel 5";
+        if (message->channel == 5) {
+            forwarded = message->payload;
+        }
+    }
+    const std::string& text = *forwarded;
+    const std::size_t intro = text.find("\"Intro\"");
+    const std::size_t main = text.find("\"Main\"");
+    ASSERT_NE(intro, std::string::npos) << text;
+    ASSERT_NE(main, std::string::npos) << text;
+    EXPECT_LT(intro, main) << text;
+    EXPECT_NE(text.find("WidthOfOperation"), std::string::npos) << text;
+    const std::size_t key9 = text.find("<Key>9 </Key>");
+    const std::size_t key215 = text.find("<Key>215 </Key>");
+    ASSERT_NE(key9, std::string::npos) << text;
+    ASSERT_NE(key215, std::string::npos) << text;
+    EXPECT_LT(key9, key215) << "entries ascend: " << text;
+    std::size_t actions = 0;
+    for (std::size_t at = text.find("TYPE=\"Action\""); at != std::string::npos;
+         at = text.find("TYPE=\"Action\"", at + 1)) {
+        ++actions;
+    }
+    EXPECT_EQ(actions, 5U) << text;
+    for (const char* x : {"5.000000e-01", "-1.250000e+00", "1.000000e+00", "2.000000e+00", "-3.000000e+00"}) {
+        EXPECT_NE(text.find(std::string("<X>") + x), std::string::npos) << x << " in " << text;
+    }
+}
+
+TEST_F(UspCombinationInjection, aSegmentHoldingASegment_isRefusedWithAnErrorLine_andTheProgramRunsOn)
+{
+    ASSERT_TRUE(m_link.start());
+    std::unique_ptr<hostlink::CHostLinkClient> host = m_link.connectHost();
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(waitForMessageChannels(*host));
+    ASSERT_TRUE(host->sendMessage(5, encodeText(subscription("CMsgUSPCombination"))));
+    ASSERT_TRUE(host->sendMessage(5, encodeText(subscription("CMsgCMDOutput"))));
+
+    const std::string inner = segmentXml("Inner", plainReferences(), actionXml("1.000000e+00"), 1);
+    ASSERT_TRUE(host->sendMessage(
+        6, encodeText(injection(combinationMessage(segmentXml("Outer", plainReferences(), inner, 1), 1)))));
+    // A later message shows the first one was dealt with and the program runs on.
+    ASSERT_TRUE(host->sendMessage(
+        6, encodeText(injection("<Message TYPE=\"CMsgCMDOutput\"><SessionId>5 </SessionId><Text>\"after\"</Text>"
+                                "</Message>"))));
+    std::optional<std::string> after;
+    while (!after.has_value()) {
+        const std::optional<hostlink::SMessage> message = host->receiveMessage(kReplyLimitMs);
+        ASSERT_TRUE(message.has_value()) << "the program did not answer the later message";
+        if (message->channel == 5) {
+            ASSERT_EQ(message->payload.find("CMsgUSPCombination"), std::string::npos) << message->payload;
+            after = message->payload;
+        }
+    }
+    EXPECT_NE(after->find("\"after\""), std::string::npos) << *after;
+    ASSERT_TRUE(m_link.run().sendSignal(SIGTERM));
+    const auto status = m_link.run().waitForExit();
+    ASSERT_TRUE(status.has_value());
+    EXPECT_EQ(status->exitCode, 0);
+    bool refused = false;
+    for (const std::string& line : m_link.run().lines()) {
+        EXPECT_EQ(line.find("Assertion failed"), std::string::npos) << line;
+        refused = refused || (line.find("/Error") != std::string::npos &&
+                              line.find("the children read are not actions") != std::string::npos);
+    }
+    EXPECT_TRUE(refused) << ::testing::PrintToString(m_link.run().lines());
 }
 
 }  // namespace

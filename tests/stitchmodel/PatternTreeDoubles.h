@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace stitchmodeltest {
 
@@ -47,10 +48,31 @@ public:
     // A new action appended, with the given sideways step.
     CTestElement& addAction(float ffx = 0.0F);
 
+    // What the pattern asks of its segments while it rewinds and tapers.
+    bool rewindCounters() override
+    {
+        ++countersRewound;
+        return true;
+    }
+    void updateTaperingCenterLine(float position) override { centerLines.push_back(position); }
+    void updateTaperingAngle(float angle) override { angles.push_back(angle); }
+    void notifyRecordingFinished() override { ++recordingsFinished; }
+    using USP::AAdvancedElement::getScaledExtendY;
+    bool getScaledExtendY(double& extent) override
+    {
+        extent = scaledExtentY;
+        return true;
+    }
+
     float width{1.0F};
     bool computes{true};
     double firstX{0.0};
     double lastX{0.0};
+    double scaledExtentY{0.0};
+    std::int32_t countersRewound{0};
+    std::vector<float> centerLines;
+    std::vector<float> angles;
+    std::int32_t recordingsFinished{0};
 };
 
 // A boolean, integer or text parameter with a DEFAULT value.

@@ -72,6 +72,9 @@ TEST(ActionElement, readWithoutFfx_answersThePointAndFfx0_andIsWrittenWithFfx0)
     EXPECT_FLOAT_EQ(read->getX(), 1.5F);
     EXPECT_FLOAT_EQ(read->getY(), -0.25F);
     EXPECT_FLOAT_EQ(read->getFfx(), 0.0F);
+    const USP::CElementPoint point = read->getPoint();
+    EXPECT_FLOAT_EQ(point.x, 1.5F);
+    EXPECT_FLOAT_EQ(point.y, -0.25F);
 
     const std::string again = streamroundtrip::writeXml(*read);
     const std::size_t x = again.find("<X");
@@ -172,7 +175,8 @@ TEST(ActionElement, kindIsTheEditorFlag_byItsLowByte)
     } cases[] = {{0, false}, {1, true}, {0x100, false}, {0x1FF, true}};
     for (const auto& c : cases) {
         CAction action(factory, 0.0F, 0.0F, c.kind);
-        EXPECT_EQ(action.isEditorInserted(), c.inserted) << c.kind;
+        const USP::AElement& element = action;
+        EXPECT_EQ(element.isEditorInserted(), c.inserted) << c.kind;
     }
 }
 

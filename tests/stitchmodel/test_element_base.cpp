@@ -167,6 +167,18 @@ TEST_F(ElementBaseTest, wrongLevelOperations_assertAndAnswerTheirDefaults)
     EXPECT_EQ(value, 5.0);
     EXPECT_EQ(pattern->getAscender(), 0.0);
     EXPECT_EQ(assertions.takeAssertionsOf("AElement"), 4U);
+
+    // What only actions and segments answer.
+    const USP::CElementPoint point = pattern->getPoint();
+    EXPECT_EQ(point.x, 0.0F);
+    EXPECT_EQ(point.y, 0.0F);
+    EXPECT_FALSE(pattern->rewindCounters());
+    pattern->updateTaperingCenterLine(1.0F);
+    pattern->updateTaperingAngle(1.0F);
+    pattern->notifyRecordingFinished();
+    EXPECT_EQ(assertions.takeAssertionsOf("AElement"), 5U);
+    EXPECT_FALSE(pattern->isEditorInserted());
+    EXPECT_EQ(assertions.takeAssertionsOf("AElement"), 0U);
 }
 
 TEST_F(ElementBaseTest, ownParameters_createdOnDemand_andDroppedWhenEmpty)

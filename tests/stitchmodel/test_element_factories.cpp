@@ -2,10 +2,12 @@
 #include "ElementDoubles.h"
 
 #include "USPModel/CAction.h"
+#include "USPModel/CCombination.h"
 #include "USPModel/CDefaultPropertyDescriptionTable.h"
 #include "USPModel/CElementDefaultFactory.h"
 #include "USPModel/CElementFactory.h"
 #include "USPModel/COperandMap.h"
+#include "USPModel/CPattern.h"
 #include "USPModel/CPatternReference.h"
 #include "USPModel/CSegment.h"
 #include "USPModel/ElementParamIds.h"

@@ -1,4 +1,5 @@
 // The segment element: construction, stored reference geometry and reference properties, absolute X of the actions read, working copies and copy.
+#include "CElementTraceRecorder.h"
 #include "ElementDoubles.h"
 
 #include "USPModel/CAction.h"
@@ -6,15 +7,19 @@
 #include "USPModel/CElementFactory.h"
 #include "USPModel/COperandFactory.h"
 #include "USPModel/COperandMap.h"
+#include "USPModel/CPattern.h"
 #include "USPModel/CElementPointer.h"
 #include "USPModel/CPropertyOperation.h"
 #include "USPModel/CSegment.h"
+#include "USPModel/CWidthOfOperation.h"
+#include "PARI/CRwParamSet.h"
 #include "USPModel/ElementParamIds.h"
 #include "USPModel/OperationKinds.h"
 #include "support/StreamRoundTrip.h"
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -307,6 +312,129 @@ TEST_F(SegmentElementTest, deepCopy_takesReferencesMapWorkingCopiesAndResize_but
     EXPECT_FLOAT_EQ(typed.getResizeX(), 2.0F);
     EXPECT_FLOAT_EQ(typed.getResizeY(), 0.5F);
     EXPECT_EQ(typed.getIntegerElongation(), 1);
+}
+
+TEST_F(SegmentElementTest, referencesMapAndActions_roundTripByteForByte_inEveryDialect)
+{
+    CSegment& segment = makeSegment({1.0F, -2.0F, 0.5F, 3.0F});
+    segment.setTitle("border");
+    segment.setRefOffX(COperandRef(new USP::CWidthOfOperation(USP::CElementPointer())));
+    USP::COperandMap map;
+    // Inserted out of order: the map is stored by ascending key.
+    for (const std::int32_t id : {Param::SEW_SCALE_X, Param::SEW_SEGMENT_SCALE_X}) {
+        map.insert(static_cast<std::uint32_t>(id),
+                   COperandRef(new USP::CPropertyOperation(USP::CElementPointer(), id)));
+    }
+    segment.setRefPropertyMap(&map);
+    segment.addOwnParameter(makeFloatParameter(Param::SEW_SEGMENT_SCALE_Y, 1.5F));
+
+    using Writer = std::string (*)(SERI::IComplexType&);
+    using Reader = std::int32_t (*)(const std::string&, SERI::IComplexType&);
+    const struct {
+        const char* dialect;
+        Writer write;
+        Reader read;
+    } dialects[] = {{"xml", streamroundtrip::writeXml, streamroundtrip::readXml},
+                    {"file", streamroundtrip::writeXmlFile, streamroundtrip::readXmlFile},
+                    {"binary", streamroundtrip::writeBinary, streamroundtrip::readBinary}};
+    for (const auto& dialect : dialects) {
+        SCOPED_TRACE(dialect.dialect);
+        const std::string stored = dialect.write(segment);
+        const CElementRef read(factory.createSegment());
+        ASSERT_EQ(dialect.read(stored, *read), SERI::kStateGood);
+        auto& typed = static_cast<CSegment&>(*read);
+        ASSERT_TRUE(typed.getRefOffX());
+        EXPECT_STREQ(typed.getRefOffX()->getClassName(), "WidthOfOperation");
+        ASSERT_EQ(typed.getRefPropertyCount(), 2);
+        EXPECT_TRUE(typed.getRefProperty(Param::SEW_SEGMENT_SCALE_X));
+        EXPECT_TRUE(typed.getRefProperty(Param::SEW_SCALE_X));
+        ASSERT_EQ(typed.getChildCount(), 4);
+        EXPECT_FLOAT_EQ(typed.getChild(3)->getX(), 3.0F);
+        EXPECT_EQ(dialect.write(typed), stored);
+    }
+    if (const std::string xml = streamroundtrip::writeXml(segment);
+        xml.find(std::to_string(Param::SEW_SEGMENT_SCALE_X)) > xml.find(std::to_string(Param::SEW_SCALE_X))) {
+        ADD_FAILURE() << "keys not ascending: " << xml;
+    }
+}
+
+TEST_F(SegmentElementTest, deepCopy_hasTheSameActions_andAPropertySetOfItsOwn)
+{
+    CSegment& segment = makeSegment({1.0F, 2.0F, -1.5F});
+    segment.addOwnParameter(makeFloatParameter(Param::SEW_SEGMENT_SCALE_Y, 1.5F));
+    const CElementRef copy = segment.makeDeepCopy();
+    ASSERT_TRUE(copy);
+    ASSERT_EQ(copy->getChildCount(), 3);
+    for (std::int32_t k = 0; k < 3; ++k) {
+        EXPECT_NE(copy->getChild(k), segment.getChild(k));
+        EXPECT_FLOAT_EQ(copy->getChild(k)->getX(), segment.getChild(k)->getX());
+        EXPECT_FLOAT_EQ(copy->getChild(k)->getY(), segment.getChild(k)->getY());
+    }
+    ASSERT_NE(copy->getOwnParameters(), nullptr);
+    EXPECT_NE(copy->getOwnParameters(), segment.getOwnParameters());
+    copy->findOwnParameter(Param::SEW_SEGMENT_SCALE_Y)->setFloat(4.0F);
+    EXPECT_FLOAT_EQ(segment.findOwnParameter(Param::SEW_SEGMENT_SCALE_Y)->getValue()->getFloat(), 1.5F);
+}
+
+TEST_F(SegmentElementTest, storedFormatErrors_areRefusedWithAnErrorLine_keepNothing_andAssertNothing)
+{
+    CInstalledTraceRecorder trace;
+    // Segments are stored inside their pattern.
+    auto patternXml = [this](CSegment& segment) {
+        const CElementRef pattern(factory.createPattern());
+        pattern->addChild(CElementRef(&segment));
+        return streamroundtrip::writeXml(*pattern);
+    };
+    // A reference property that is a constant instead of a property operation.
+    CSegment& constant = makeSegment({1.0F});
+    constant.setRefOffX(COperandRef(new USP::CConstantOperation(2.0)));
+    const std::string constantXml = patternXml(constant);
+    std::smatch operand;
+    ASSERT_TRUE(
+        std::regex_search(constantXml, operand, std::regex("<RefOffX TYPE=\"ConstantOperation\">([^]*?)</RefOffX>")))
+        << constantXml;
+    CSegment& mapped = makeSegment({1.0F, 2.0F});
+    USP::COperandMap map;
+    map.insert(Param::SEW_SEGMENT_SCALE_X,
+               COperandRef(new USP::CPropertyOperation(USP::CElementPointer(), Param::SEW_SEGMENT_SCALE_X)));
+    mapped.setRefPropertyMap(&map);
+    const std::string mappedXml = patternXml(mapped);
+    const std::string constantInMap =
+        std::regex_replace(mappedXml, std::regex("<Value TYPE=\"PropertyOperation\">[^]*?</Value>"),
+                           "<Value TYPE=\"ConstantOperation\">" + operand[1].str() + "</Value>");
+    ASSERT_NE(constantInMap, mappedXml);
+
+    // A segment in place of the only action.
+    const std::string innerXml = patternXml(makeSegment({3.0F}));
+    std::smatch inner;
+    ASSERT_TRUE(std::regex_search(innerXml, inner, std::regex("<Element TYPE=\"Segment\">[^]*</Element>"))) << innerXml;
+    const std::string outer = patternXml(makeSegment({1.0F}));
+    const std::string nested = std::regex_replace(outer, std::regex("<Element TYPE=\"Action\">[^]*?</Element>"),
+                                                  inner[0].str(), std::regex_constants::format_first_only);
+    ASSERT_NE(nested, outer);
+
+    const struct {
+        const char* name;
+        const std::string& xml;
+        const char* errorLine;
+    } cases[] = {{"constant reference property", constantInMap, nullptr},
+                 {"segment in a segment", nested, "the children read are not actions"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        trace.clearLines();
+        const CElementRef read(factory.createPattern());
+        EXPECT_NE(streamroundtrip::readXml(c.xml, *read), SERI::kStateGood) << c.xml;
+        for (std::int32_t i = 0; i < read->getChildCount(); ++i) {
+            EXPECT_EQ(read->getChild(i)->getRefPropertyCount(), 0);
+            EXPECT_EQ(read->getChild(i)->getChildCount(), c.errorLine != nullptr ? 0 : 2);
+        }
+        if (c.errorLine != nullptr) {
+            EXPECT_EQ(trace.countErrors(c.errorLine), 1U);
+        }
+        for (const auto& [file, line] : trace.takeAssertions()) {
+            ADD_FAILURE() << "assertion " << file << ":" << line;
+        }
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "USP/CErrorManager.h"
 #include "USPModel/CAction.h"
 #include "USPModel/CCombination.h"
+#include "USPModel/CControlLink.h"
 #include "USPModel/CElementFactory.h"
 #include "USPModel/CMachineDefaultFactory.h"
 #include "USPModel/COperandFactory.h"
@@ -237,6 +238,50 @@ TEST_F(ElementTreePackerTest, commitTemporaryLayer_goesToDefaultAtVersion3_andTo
             EXPECT_FLOAT_EQ(userValue->getFloat(), 0.25F);
         }
     }
+}
+
+TEST_F(ElementTreePackerTest, aPackedLayer_unpacksIntoAnotherTreeOfTheSameShape_andClearingSparesDefault)
+{
+    CElementTreePacker source(factory, operands, errorManager);
+    source.setElementTree(static_cast<USP::CCombination*>(makeTree({"A", "B"}).get()));
+    const float userValues[] = {0.125F, 0.75F};
+    for (std::int32_t i = 0; i < 2; ++i) {
+        source.getPattern(i)->findOwnParameter(kMarkerId)->setUserValue(new PARI::CVariant(userValues[i]));
+    }
+    std::string bytes;
+    source.packLayer(PARI::kLayerUser, bytes);
+    ASSERT_FALSE(bytes.empty());
+
+    CElementTreePacker target(factory, operands, errorManager);
+    target.setElementTree(static_cast<USP::CCombination*>(makeTree({"A", "B"}).get()));
+    ASSERT_TRUE(target.unpackLayer(PARI::kLayerUser, bytes));
+    for (std::int32_t i = 0; i < 2; ++i) {
+        const PARI::CVariant* user =
+            target.getPattern(i)->findOwnParameter(kMarkerId)->getValue(PARI::kLayerUser, false);
+        ASSERT_NE(user, nullptr) << i;
+        EXPECT_FLOAT_EQ(user->getFloat(), userValues[i]);
+    }
+
+    // A parameter reached only through a link is cleared as well.
+    const PARI::CParameterRef linked(
+        new PARI::CParameter(kMarkerId, new PARI::CVariant(0.5F), new PARI::CVariant(0.0F), new PARI::CVariant(1.0F)));
+    linked->setUserValue(new PARI::CVariant(0.25F));
+    target.getPattern(1)->addLink(kMarkerId + 1000, USP::COperandRef(new USP::CControlLink(linked)));
+    target.clearLayer(PARI::kLayerDefault);
+    target.clearLayer(PARI::kLayerUser);
+    for (const PARI::CParameterRef& parameter : {target.getPattern(0)->findOwnParameter(kMarkerId),
+                                                 target.getPattern(1)->findOwnParameter(kMarkerId), linked}) {
+        EXPECT_EQ(parameter->getValue(PARI::kLayerUser, false), nullptr);
+        ASSERT_NE(parameter->getValue(PARI::kLayerDefault, false), nullptr);
+        EXPECT_FLOAT_EQ(parameter->getValue(PARI::kLayerDefault, false)->getFloat(), 0.5F);
+    }
+
+    EXPECT_FALSE(target.unpackLayer(PARI::kLayerUser, bytes.substr(0, bytes.size() / 2)));
+    CElementTreePacker empty(factory, operands, errorManager);
+    std::string untouched;
+    empty.packLayer(PARI::kLayerUser, untouched);
+    EXPECT_TRUE(untouched.empty());
+    EXPECT_FALSE(empty.unpackLayer(PARI::kLayerUser, bytes));
 }
 
 }  // namespace

@@ -1,6 +1,16 @@
 // The processor's error table and error manager: the texts the user's handler receives.
 #include "USP/CDefaultErrorTable.h"
+#include "USP/CElementErrorForwarder.h"
 #include "USP/CErrorManager.h"
+#include "USPModel/CAction.h"
+#include "USPModel/CCombination.h"
+#include "USPModel/CElementFactory.h"
+#include "USPModel/CMachineDefaultFactory.h"
+#include "USPModel/COperandFactory.h"
+#include "USPModel/CPattern.h"
+#include "USPModel/CSegment.h"
+#include "USPModel/ElementParamIds.h"
+#include "PARI/CParameter.h"
 
 #include <gtest/gtest.h>
 
@@ -134,6 +144,40 @@ TEST_F(UspErrorManagerTest, withoutHandlerNothingIsReportedAndWithoutTableTextsA
     ASSERT_EQ(m_handler.reports.size(), 2U);
     EXPECT_EQ(m_handler.reports[0].text, "unknown error  ParameterName: SEW_SEGMENT_SCALE_X");
     EXPECT_EQ(m_handler.reports[1].text, "unknown warning");
+}
+
+// An element's warning reaches the user's handler with the code's text, the
+// parameter's name and the element's own text.
+TEST_F(UspErrorManagerTest, aPatternsSiblingIndexWithoutValue_reachesTheHandlerAsOneComposedWarningPerProcessing)
+{
+    USP::CElementErrorForwarder elementErrors{m_manager};
+    USP::CMachineDefaultFactory machineDefaults;
+    USP::COperandFactory operands{&machineDefaults};
+    USP::CElementFactory factory{elementErrors, operands};
+    const USP::CElementRef combination(factory.createCombination());
+    const USP::CElementRef pattern(factory.createPattern());
+    const USP::CElementRef segment(factory.createSegment());
+    for (const float x : {1.0F, -1.0F}) {
+        segment->addChild(USP::CElementRef(factory.createAction()));
+        segment->getChild(segment->getChildCount() - 1)->setX(x);
+    }
+    pattern->addChild(segment);
+    combination->addChild(pattern);
+    pattern->addOwnParameter(
+        PARI::CParameterRef(new PARI::CParameter(static_cast<std::uint16_t>(USP::Param::SEW_PATTERN_SIBLING_INDEX))));
+
+    const std::string expected = "Property is inconsitent.  ParameterName: SEW_PATTERN_SIBLING_INDEX" +
+                                 pattern->describeForMessage() +
+                                 "\r\n --> Parameter has no default value!!! Value = 0 will be set.";
+    for (std::size_t processing = 1; processing <= 2; ++processing) {
+        ASSERT_TRUE(pattern->checkConsistency(true));
+        std::size_t found = 0;
+        for (const CRecordingHandler::SReport& report : m_handler.reports) {
+            found += !report.isError && report.code == 16 && report.text == expected ? 1U : 0U;
+        }
+        EXPECT_EQ(found, processing);
+    }
+    EXPECT_EQ(m_handler.wrongCalls, 0);
 }
 
 }  // namespace
