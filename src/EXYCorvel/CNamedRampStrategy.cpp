@@ -11,7 +11,7 @@ CNamedRampStrategy::CNamedRampStrategy(std::string name, IOPI::IStepperRampStrat
 {
     if (m_strategy) {
         m_scaleHolder = m_strategy->findByName(kScaleElementName);
-        m_scale = dynamic_cast<IOPI::CStepperRampStrategyScale*>(m_scaleHolder.get());
+        m_scale = m_scaleHolder ? dynamic_cast<IOPI::CStepperRampStrategyScale*>(m_scaleHolder.get()) : nullptr;
         if (m_scale == nullptr) {
             m_scaleHolder = IOPI::IStepperRampStrategy::Ptr();
         }
