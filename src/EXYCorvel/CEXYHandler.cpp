@@ -140,8 +140,8 @@ void CEXYHandler::resolveStrategies()
         CNamedRampStrategy* x = findStrategy(association->getStrategyNameX());
         CNamedRampStrategy* y = findStrategy(association->getStrategyNameY());
         association->setStrategies(x, y);
-        for (const auto& [name, found] : {std::pair{association->getStrategyNameX(), x},
-                                          std::pair{association->getStrategyNameY(), y}}) {
+        for (const auto& [name, found] :
+             {std::pair{association->getStrategyNameX(), x}, std::pair{association->getStrategyNameY(), y}}) {
             if (found == nullptr) {
                 traceError("association \"" + association->getApplication() + "\" names the strategy \"" + name +
                            "\", which StepperRampStrategies lacks: the hoop does not move");
@@ -304,8 +304,8 @@ std::int32_t CEXYHandler::releaseAngleFor(std::int32_t behavior) const
     std::int32_t angle = m_releaseAngle;
     if (m_shaftPeriodUs > 0) {
         // In unsigned 32 bits, as the shaft period and reaction time are kept.
-        const std::uint32_t shaftDegrees = static_cast<std::uint32_t>(m_mechanicalReactionTimeUs) * 360u /
-                                           static_cast<std::uint32_t>(m_shaftPeriodUs);
+        const std::uint32_t shaftDegrees =
+            static_cast<std::uint32_t>(m_mechanicalReactionTimeUs) * 360u / static_cast<std::uint32_t>(m_shaftPeriodUs);
         angle = static_cast<std::int32_t>(static_cast<std::uint32_t>(m_releaseAngle) - shaftDegrees);
     }
     return std::max(angle, kMinReleaseAngle);
@@ -440,9 +440,8 @@ void CEXYHandler::selectStrategy(std::int32_t index)
     if (m_associations.empty()) {
         return;
     }
-    const std::uint32_t chosen = static_cast<std::uint32_t>(index) < m_associations.size()
-                                     ? static_cast<std::uint32_t>(index)
-                                     : 0u;
+    const std::uint32_t chosen =
+        static_cast<std::uint32_t>(index) < m_associations.size() ? static_cast<std::uint32_t>(index) : 0u;
     applyAssociation(*m_associations[chosen]);
 }
 

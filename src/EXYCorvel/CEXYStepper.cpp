@@ -77,8 +77,8 @@ void CEXYStepper::moveToZero()
     if (m_runner == nullptr || m_scriptExecutor == nullptr) {
         return;
     }
-    m_runner->runCommand(new UHD::CStepperCmdMove(nullptr, m_moveExecutor.get(),
-                                                  strategyOf(m_strategy.load()), 0, &m_positionCounter));
+    m_runner->runCommand(
+        new UHD::CStepperCmdMove(nullptr, m_moveExecutor.get(), strategyOf(m_strategy.load()), 0, &m_positionCounter));
 }
 
 void CEXYStepper::calibrate()
@@ -94,8 +94,7 @@ void CEXYStepper::calibrate()
     }
     const IOPI::IStepperRampStrategy::Ptr strategy = strategyOf(m_strategy.load());
     auto* toZero = new UHD::CStepperCmdMove(nullptr, m_moveExecutor.get(), strategy, 0, &m_positionCounter);
-    auto* script =
-        new UHD::CStepperCmdScript(nullptr, m_scriptExecutor.get(), m_calibrationScript, &m_positionCounter);
+    auto* script = new UHD::CStepperCmdScript(nullptr, m_scriptExecutor.get(), m_calibrationScript, &m_positionCounter);
     m_runner->runCommand(new UHD::CStepperCmdComposite(nullptr, toZero, script, m_handler->getThread()));
 }
 
@@ -121,8 +120,8 @@ bool CEXYStepper::moveStepper(std::int32_t target, std::int32_t behavior)
         if (behavior == 2 || (behavior == 1 && m_trigger->canStartNow())) {
             trigger = nullptr;
         }
-        m_runner->runCommand(new UHD::CStepperCmdMove(trigger, m_moveExecutor.get(),
-                                                      strategyOf(m_strategy.load()), target, &m_positionCounter));
+        m_runner->runCommand(new UHD::CStepperCmdMove(trigger, m_moveExecutor.get(), strategyOf(m_strategy.load()),
+                                                      target, &m_positionCounter));
         m_position.setNull();
     }
     traceSlow("moveStepper: ", start, kSlowMoveUs, TCSI::kInfo);
@@ -171,8 +170,8 @@ std::int32_t CEXYStepper::getMovingTime(std::int32_t steps) const
     }
     const std::uint64_t start = now();
     // |INT32_MIN| does not fit: the longest travel is far shorter anyway.
-    const std::int32_t count = steps == std::numeric_limits<std::int32_t>::min() ? std::numeric_limits<std::int32_t>::max()
-                                                                                 : std::abs(steps);
+    const std::int32_t count =
+        steps == std::numeric_limits<std::int32_t>::min() ? std::numeric_limits<std::int32_t>::max() : std::abs(steps);
     const std::int32_t time = strategy->getTraversingTime(count);
     traceSlow("getMovingTime: ", start, kSlowTimeUs, TCSI::kError);
     return time;

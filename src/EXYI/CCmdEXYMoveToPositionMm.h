@@ -15,8 +15,7 @@ namespace EXYI {
 // already held (within the positioning's resolution) succeeds without a
 // request. "TimeoutMs": 0 fails at once, positive limits the wait, negative
 // waits without limit.
-class CCmdEXYMoveToPositionMm : public CMDI::ICmd,
-                                public CMsgEXYMoveToPositionMm::CMsgEXYMoveToPositionMmSender {
+class CCmdEXYMoveToPositionMm : public CMDI::ICmd, public CMsgEXYMoveToPositionMm::CMsgEXYMoveToPositionMmSender {
 public:
     static constexpr const char* kClassName = "CCmdEXYMoveToPositionMm";
     using CStateReceiver = CEXYStateReceiver<CCmdEXYMoveToPositionMm>;

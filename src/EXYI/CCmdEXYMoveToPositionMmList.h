@@ -17,8 +17,7 @@ namespace EXYI {
 // one (within the positioning's resolution) cost no move. Fails at once
 // before a position was published or while an axis moves. "TimeoutMs"
 // limits the whole list: 0 fails at once, negative waits without limit.
-class CCmdEXYMoveToPositionMmList : public CMDI::ICmd,
-                                    public CMsgEXYMoveToPositionMm::CMsgEXYMoveToPositionMmSender {
+class CCmdEXYMoveToPositionMmList : public CMDI::ICmd, public CMsgEXYMoveToPositionMm::CMsgEXYMoveToPositionMmSender {
 public:
     static constexpr const char* kClassName = "CCmdEXYMoveToPositionMmList";
     using CStateReceiver = CEXYStateReceiver<CCmdEXYMoveToPositionMmList>;

@@ -12,8 +12,7 @@ namespace EXYI {
 
 // "TimeoutMs": 0 fails at once, positive limits the wait, negative waits
 // without limit.
-class CCmdEXYStepperCalibrate : public CMDI::ICmd,
-                                public CMsgEXYStepperCalibrate::CMsgEXYStepperCalibrateSender {
+class CCmdEXYStepperCalibrate : public CMDI::ICmd, public CMsgEXYStepperCalibrate::CMsgEXYStepperCalibrateSender {
 public:
     static constexpr const char* kClassName = "CCmdEXYStepperCalibrate";
     using CStateReceiver = CEXYStateReceiver<CCmdEXYStepperCalibrate>;

@@ -8,8 +8,7 @@ namespace EXYI {
 // Made detached on the command's session thread at the first execution; the
 // command attaches it before it sends its request, so the answer cannot be
 // missed, and detaches it when it ends or is cancelled.
-template <typename Command>
-class CEXYStateReceiver : public CMsgEXYMoveStateChanged::CMsgEXYMoveStateChangedReceiver {
+template <typename Command> class CEXYStateReceiver : public CMsgEXYMoveStateChanged::CMsgEXYMoveStateChangedReceiver {
 public:
     explicit CEXYStateReceiver(Command& command) : m_command(command) { detach(); }
     void onMsgEXYMoveStateChanged(const CMsgEXYMoveStateChanged& message) override

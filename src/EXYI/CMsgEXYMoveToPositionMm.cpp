@@ -9,8 +9,7 @@ MSGI_DEFINE_MESSAGE_CLASS(EXYI::CMsgEXYMoveToPositionMm, "CMsgEXYMoveToPositionM
 namespace EXYI {
 
 std::uint32_t CMsgEXYMoveToPositionMm::CMsgEXYMoveToPositionMmSender::sendMsgEXYMoveToPositionMm(
-    const PARI::CNullableValue<double>& positionX, const PARI::CNullableValue<double>& positionY,
-    std::int32_t behavior)
+    const PARI::CNullableValue<double>& positionX, const PARI::CNullableValue<double>& positionY, std::int32_t behavior)
 {
     auto* message = new CMsgEXYMoveToPositionMm();
     message->m_positionX.m_isNull = positionX.m_isNull;

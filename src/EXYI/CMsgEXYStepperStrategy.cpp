@@ -7,7 +7,8 @@ MSGI_DEFINE_MESSAGE_CLASS(EXYI::CMsgEXYStepperStrategy, "CMsgEXYStepperStrategy"
 
 namespace EXYI {
 
-std::uint32_t CMsgEXYStepperStrategy::CMsgEXYStepperStrategySender::sendMsgEXYStepperStrategy(std::int32_t stepperStrategy)
+std::uint32_t CMsgEXYStepperStrategy::CMsgEXYStepperStrategySender::sendMsgEXYStepperStrategy(
+    std::int32_t stepperStrategy)
 {
     auto* message = new CMsgEXYStepperStrategy();
     message->m_stepperStrategy = stepperStrategy;

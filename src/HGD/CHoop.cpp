@@ -126,8 +126,8 @@ void CHoop::computeEdgeLines()
                 edge.normalA = -edge.normalA;
                 edge.normalB = -edge.normalB;
             }
-            edge.distanceC = static_cast<std::int32_t>(static_cast<float>(k) *
-                                                       std::fabs(static_cast<float>(sx) * a + static_cast<float>(sy) * b));
+            edge.distanceC = static_cast<std::int32_t>(
+                static_cast<float>(k) * std::fabs(static_cast<float>(sx) * a + static_cast<float>(sy) * b));
         }
         m_edges.push_back(edge);
     }

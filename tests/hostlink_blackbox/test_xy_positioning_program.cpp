@@ -50,14 +50,16 @@ protected:
         }
         const std::size_t end = network.rfind("</Expressions>");
         ASSERT_NE(end, std::string::npos);
-        network.insert(end, "<e><Key>aiTestEbyX</Key><Value v=\"AnalogInputPoint\"><Attributes>"
-                            "<e><Key>PointId</Key><Value v=\"Attribute\"><Type>String</Type><Value>aiTestEbyX</Value></Value></e>"
-                            "<e><Key>Description</Key><Value v=\"Attribute\"><Type>String</Type><Value>X</Value></Value></e>"
-                            "<e><Key>RangeMin</Key><Value v=\"Attribute\"><Type>UnsignedInteger</Type><Value>0</Value></Value></e>"
-                            "<e><Key>RangeMax</Key><Value v=\"Attribute\"><Type>UnsignedInteger</Type><Value>10</Value></Value></e>"
-                            "</Attributes><Expressions><e><Key>Value</Key><Value v=\"ExpressionReference\"><Attributes>"
-                            "<e><Key>ReferencedExpression</Key><Value v=\"Attribute\"><Type>String</Type><Value>stEbyX"
-                            "</Value></Value></e></Attributes></Value></e></Expressions></Value></e>");
+        network.insert(
+            end,
+            "<e><Key>aiTestEbyX</Key><Value v=\"AnalogInputPoint\"><Attributes>"
+            "<e><Key>PointId</Key><Value v=\"Attribute\"><Type>String</Type><Value>aiTestEbyX</Value></Value></e>"
+            "<e><Key>Description</Key><Value v=\"Attribute\"><Type>String</Type><Value>X</Value></Value></e>"
+            "<e><Key>RangeMin</Key><Value v=\"Attribute\"><Type>UnsignedInteger</Type><Value>0</Value></Value></e>"
+            "<e><Key>RangeMax</Key><Value v=\"Attribute\"><Type>UnsignedInteger</Type><Value>10</Value></Value></e>"
+            "</Attributes><Expressions><e><Key>Value</Key><Value v=\"ExpressionReference\"><Attributes>"
+            "<e><Key>ReferencedExpression</Key><Value v=\"Attribute\"><Type>String</Type><Value>stEbyX"
+            "</Value></Value></e></Attributes></Value></e></Expressions></Value></e>");
         std::ofstream(file, std::ios::trunc) << network;
         ASSERT_TRUE(m_link.start());
         ASSERT_TRUE(m_link.run().waitForLine(kStartLine));
@@ -184,13 +186,14 @@ TEST_F(XYPositioningProgram, aHostCalibratesAndMovesTheHoop)
     EXPECT_TRUE(m_link.run().waitForLine("CCmdTraceVariable: stEbyX at 200 ."));
     EXPECT_TRUE(m_link.run().waitForLine("CEXYHandler:  PositionX: 10mm PositionY: -5mm "));
 
-    EXPECT_EQ(runFile("list.xml", "<Element v=\"CCmdEXYMoveToPositionMmList\"><DelayInMs>100</DelayInMs>"
-                                  "<Behavior>2</Behavior><TimeoutMs>5000</TimeoutMs><Positions>"
-                                  "<e><Element v=\"CXYPositionMm\"><X>1.0</X><Y>1.0</Y></Element></e>"
-                                  "<e><Element v=\"CXYPositionMm\"><X>2.0</X><Y>1.0</Y></Element></e>"
-                                  "<e><Element v=\"CXYPositionMm\"><X>2.0</X><Y>3.0</Y></Element></e>"
-                                  "</Positions></Element>" +
-                                      traceStepper("aiTestEbyX", "stEbyX after the list at")),
+    EXPECT_EQ(runFile("list.xml",
+                      "<Element v=\"CCmdEXYMoveToPositionMmList\"><DelayInMs>100</DelayInMs>"
+                      "<Behavior>2</Behavior><TimeoutMs>5000</TimeoutMs><Positions>"
+                      "<e><Element v=\"CXYPositionMm\"><X>1.0</X><Y>1.0</Y></Element></e>"
+                      "<e><Element v=\"CXYPositionMm\"><X>2.0</X><Y>1.0</Y></Element></e>"
+                      "<e><Element v=\"CXYPositionMm\"><X>2.0</X><Y>3.0</Y></Element></e>"
+                      "</Positions></Element>" +
+                          traceStepper("aiTestEbyX", "stEbyX after the list at")),
               "onCmdExecuterSuccessful");
     reports = takeReports();
     // Each position is reached with both coordinates known.

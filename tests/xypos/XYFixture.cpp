@@ -179,8 +179,8 @@ std::string shippedFile(const std::string& relativePath)
 std::string shippedConfiguration(const std::vector<std::pair<std::string, std::string>>& replacements)
 {
     std::string text = shippedFile("config.zip/CEXYHandler1.xml");
-    std::vector<std::pair<std::string, std::string>> all = {
-        {"embroideryscripts.zip|_calibrate_x.xml", "cal_x.xml"}, {"embroideryscripts.zip|_calibrate_y.xml", "cal_y.xml"}};
+    std::vector<std::pair<std::string, std::string>> all = {{"embroideryscripts.zip|_calibrate_x.xml", "cal_x.xml"},
+                                                            {"embroideryscripts.zip|_calibrate_y.xml", "cal_y.xml"}};
     all.insert(all.end(), replacements.begin(), replacements.end());
     for (const auto& [from, to] : all) {
         const std::size_t at = text.find(from);
@@ -206,8 +206,7 @@ void XYFixture::SetUp()
         }
     }
     if (!SERI::CGlobalFactory::instance().hasCreator(EXYI::CXYPositionMm::kClassName)) {
-        SERI::CGlobalFactory::registerType(EXYI::CXYPositionMm::kClassName,
-                                           &SERI::createInstance<EXYI::CXYPositionMm>);
+        SERI::CGlobalFactory::registerType(EXYI::CXYPositionMm::kClassName, &SERI::createInstance<EXYI::CXYPositionMm>);
     }
     CTextPersistence::instance();
     clearStoredObjects();
@@ -329,7 +328,8 @@ void XYFixture::windowReached(const std::string& name, bool inWindow)
 std::string XYFixture::windows()
 {
     std::string text;
-    runOn(m_exyThread, [&] { text = m_handler->getStepperX().getWindow() + " " + m_handler->getStepperY().getWindow(); });
+    runOn(m_exyThread,
+          [&] { text = m_handler->getStepperX().getWindow() + " " + m_handler->getStepperY().getWindow(); });
     return text;
 }
 

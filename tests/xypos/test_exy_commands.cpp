@@ -24,8 +24,8 @@ std::string coordinate(const char* name, const char* value)
 
 std::string moveCommand(const char* x, const char* y, int behavior, int timeoutMs)
 {
-    return element("CCmdEXYMoveToPositionMm", coordinate("PositionX", x) + coordinate("PositionY", y) +
-                                                  "<Behavior>" + std::to_string(behavior) + "</Behavior><TimeoutMs>" +
+    return element("CCmdEXYMoveToPositionMm", coordinate("PositionX", x) + coordinate("PositionY", y) + "<Behavior>" +
+                                                  std::to_string(behavior) + "</Behavior><TimeoutMs>" +
                                                   std::to_string(timeoutMs) + "</TimeoutMs>");
 }
 
@@ -203,6 +203,20 @@ TEST_F(XYCommands, isAtPosition_withoutAPositioning_isFalse)
     publish(Null(), Null(2.0));
     EXPECT_FALSE(EXYI::CMsgEXYMoveStateChanged::CMsgEXYMoveStateChangedReceiver::getLastPosition(x, y));
     EXPECT_EQ(y, 0.0) << "left unchanged";
+}
+
+TEST_F(XYCommands, stateSendLine_namesAMovingAxis)
+{
+    TCSI::CTraceChannel& channel = EXYI::CMsgEXYMoveStateChanged::getClassChannel().getTraceChannel();
+    const std::int32_t level = channel.getCurrentLevel();
+    channel.setCurrentLevel(TCSI::kInfo);
+    beginTrace();
+    publish(Null(), Null(2.5));
+    publish(Null(-1.0), Null());
+    const std::string trace = takeTrace();
+    channel.setCurrentLevel(level);
+    EXPECT_NE(trace.find(" PositionX: moving PositionY: 2.5mm \n"), std::string::npos) << trace;
+    EXPECT_NE(trace.find(" PositionX: -1mm PositionY: moving \n"), std::string::npos) << trace;
 }
 
 }  // namespace

@@ -38,8 +38,8 @@ protected:
     {
         std::string text;
         onHandler([&](EXYCorvel::CEXYHandler& handler) {
-            text = handler.getStepperX().getStrategy()->getName() + " " +
-                   handler.getStepperY().getStrategy()->getName();
+            text =
+                handler.getStepperX().getStrategy()->getName() + " " + handler.getStepperY().getStrategy()->getName();
         });
         return text;
     }
@@ -125,9 +125,8 @@ TEST_F(XYHandler, diagonalMoves_stretchTheShorterLeg)
         double x, y;
         double factorX, factorY;
     };
-    const SCase cases[] = {{3.0, 4.0, 5.0 / 3.0, 5.0 / 4.0},
-                           {0.1, 10.0, 20.0, std::sqrt(0.01 + 100.0) / 10.0},
-                           {5.0, 0.0, 1.0, 1.0}};
+    const SCase cases[] = {
+        {3.0, 4.0, 5.0 / 3.0, 5.0 / 4.0}, {0.1, 10.0, 20.0, std::sqrt(0.01 + 100.0) / 10.0}, {5.0, 0.0, 1.0, 1.0}};
     for (const SCase& item : cases) {
         SCOPED_TRACE(std::to_string(item.x) + "," + std::to_string(item.y));
         remake();
@@ -145,7 +144,7 @@ TEST_F(XYHandler, releaseWindows_nearestKeyOfTheCorrectedAngle)
         const char* what;
         std::int32_t releaseAngle;  // -1: none sent
         std::int32_t behavior;
-        bool measurePeriod;         // two exits 100 ms apart
+        bool measurePeriod;  // two exits 100 ms apart
         std::int32_t selected;
         const char* windows;
     };
@@ -226,8 +225,8 @@ TEST_F(XYHandler, strategySelection_outsideTheListTakesAssociationZero)
         std::int32_t index;
         const char* strategies;
     };
-    const SCase cases[] = {{2, "SlowX SlowY"}, {7, "PositionX PositionY"}, {1, "EmbroideryX EmbroideryY"},
-                           {-1, "PositionX PositionY"}};
+    const SCase cases[] = {
+        {2, "SlowX SlowY"}, {7, "PositionX PositionY"}, {1, "EmbroideryX EmbroideryY"}, {-1, "PositionX PositionY"}};
     for (const SCase& item : cases) {
         selectStrategy(item.index);
         EXPECT_EQ(strategies(), item.strategies) << item.index;

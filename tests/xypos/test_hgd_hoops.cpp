@@ -23,10 +23,11 @@ std::string hoopText(const char* type, int id, const std::string& name, const st
     std::ostringstream text;
     text << "<root><" << type << " ID=\"" << id << "\" VERSION=\"0\"><HoopName>" << name
          << "</HoopName><PathButton></PathButton><HelpText>w4981</HelpText><PresserFootNames>" << presserFeet
-         << "</PresserFootNames><HardwareId>" << hardwareId << "</HardwareId><Basic>" << basic
-         << "</Basic><Size><X>" << width << "</X><Y>" << height
+         << "</PresserFootNames><HardwareId>" << hardwareId << "</HardwareId><Basic>" << basic << "</Basic><Size><X>"
+         << width << "</X><Y>" << height
          << "</Y></Size><VerticalOffset>0</VerticalOffset><StartPoint><X>0</X><Y>0</Y></StartPoint>"
-            "<BobbinChange><X>0</X><Y>0</Y></BobbinChange><HoopCentre><X>0</X><Y>0</Y></HoopCentre><Outline><Color>0</Color><Lines>";
+            "<BobbinChange><X>0</X><Y>0</Y></BobbinChange><HoopCentre><X>0</X><Y>0</Y></HoopCentre><Outline><Color>0</"
+            "Color><Lines>";
     for (const SLine& line : outline) {
         text << "<e><Element v=\"CLine\"><StartPoint><X>" << line.sx << "</X><Y>" << line.sy
              << "</Y></StartPoint><EndPoint><X>" << line.ex << "</X><Y>" << line.ey << "</Y></EndPoint></Element></e>";
@@ -41,7 +42,8 @@ std::string hoopText(const char* type, int id, const std::string& name, const st
 
 std::vector<SLine> square(int x, int y, int size)
 {
-    return {{x, y, x + size, y}, {x + size, y, x + size, y + size}, {x + size, y + size, x, y + size}, {x, y + size, x, y}};
+    return {
+        {x, y, x + size, y}, {x + size, y, x + size, y + size}, {x + size, y + size, x, y + size}, {x, y + size, x, y}};
 }
 
 std::string feet(std::initializer_list<const char*> names)
@@ -88,8 +90,8 @@ TEST_F(HoopGeometry, squareOutline_evenOddInsideTest)
         bool inside;
     };
     // The left and bottom edges are outside, the right and top ones inside.
-    const SCase cases[] = {{50, 50, true}, {150, 50, false}, {0, 50, false}, {100, 50, true}, {50, 0, false},
-                           {50, 100, true}, {-1, 50, false}, {50, 101, false}};
+    const SCase cases[] = {{50, 50, true}, {150, 50, false}, {0, 50, false},  {100, 50, true},
+                           {50, 0, false}, {50, 100, true},  {-1, 50, false}, {50, 101, false}};
     for (const SCase& item : cases) {
         SCOPED_TRACE(std::to_string(item.x) + "," + std::to_string(item.y));
         EXPECT_EQ(hoop.isInside(item.x, item.y), item.inside);
@@ -208,7 +210,8 @@ TEST_F(HoopGeometry, threePositionHoop_entersAndLinksItsPositions)
 TEST_F(HoopGeometry, hoopSets_fallBackToHoopsForAnyPresserFoot)
 {
     setStoredObject("HoopData", 1, hoopText("HoopData", 1, "Any", feet({""}), 1, 0, 100, 100, square(0, 0, 100)));
-    setStoredObject("HoopData", 2, hoopText("HoopData", 2, "OnlyA", feet({"A", "B"}), 2, 0, 100, 100, square(0, 0, 100)));
+    setStoredObject("HoopData", 2,
+                    hoopText("HoopData", 2, "OnlyA", feet({"A", "B"}), 2, 0, 100, 100, square(0, 0, 100)));
     setStoredObject("HoopData", 3, hoopText("HoopData", 3, "OnlyB", feet({"B"}), 3, 0, 100, 100, square(0, 0, 100)));
     HGD::CHoopMgr manager;
     // "A" is listed by one hoop: the hoops for any presser foot join it.
