@@ -22,6 +22,7 @@
 #include "ESP/CEmbroideryStitchProcessorMGR.h"
 #include "EXM/CExmMGR.h"
 #include "EXYCorvel/EmbroideryXYPositionMGR.h"
+#include "EXYI/MessageCreators.h"
 #include "FFYOM2/CFabricFeedYMGR.h"
 #include "FSAI/IAbstractFactory.h"
 #include "FSAI/IEepromDevice.h"
@@ -212,6 +213,8 @@ void CBootstrap::registerCreators()
     SWCI::registerMessageCreators();
     TTAI::registerMessageCreators();
     TTAI::registerCommandCreators();
+    EXYI::registerMessageCreators();
+    EXYI::registerCommandCreators();
     UICI::registerCommandCreators();
     // The machine's touch screen, until the user-interface application sets its size itself.
     UUII::setSharedScreenSize(480, 272);

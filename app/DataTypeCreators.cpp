@@ -1,5 +1,6 @@
 #include "DataTypeCreators.h"
 
+#include "EXYI/CXYPositionMm.h"
 #include "IOPI/RampStrategyTypes.h"
 #include "PDU/CAdjustmentTable.h"
 #include "PDU/CStepTable.h"
@@ -17,11 +18,12 @@ namespace {
 // calibration); each gets its line here when its component is built. The
 // element-tree packer is the exception: the sewing processor registers it
 // when it is first made.
-constexpr std::array<SERI::CGlobalFactory::CRegistration, 4> kDataTypes{{
+constexpr std::array<SERI::CGlobalFactory::CRegistration, 5> kDataTypes{{
     {"CAdjustmentTable", &SERI::createInstance<PDU::CAdjustmentTable>},
     {"CAdjustmentTableEntry", &SERI::createInstance<PDU::CAdjustmentTableEntry>},
     {"CStepTable", &SERI::createInstance<PDU::CStepTable>},
     {"CStepTableRow", &SERI::createInstance<PDU::CStepTableRow>},
+    {"CXYPositionMm", &SERI::createInstance<EXYI::CXYPositionMm>},
 }};
 
 }  // namespace

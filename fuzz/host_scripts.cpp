@@ -42,6 +42,9 @@
 #include "USSI/Creators.h"
 #include "THM/CThreadMGR.h"
 #include "TTAI/Creators.h"
+#include "EXYCorvel/CEXYHandler.h"
+#include "EXYI/CXYPositionMm.h"
+#include "EXYI/MessageCreators.h"
 #include "TTANG1/CTTAHandler.h"
 #include "THMI/IThreadOwner.h"
 #include "USP/CUniversalSewingProcessorMGR.h"
@@ -280,6 +283,9 @@ struct SMachine {
         EBYI::registerMessageCreators();
         TTAI::registerMessageCreators();
         TTAI::registerCommandCreators();
+        EXYI::registerMessageCreators();
+        EXYI::registerCommandCreators();
+        SERI::CGlobalFactory::registerType(EXYI::CXYPositionMm::kClassName, &SERI::createInstance<EXYI::CXYPositionMm>);
         for (const SERI::CGlobalFactory::CRegistration& type : IOPI::getRampStrategyTypes()) {
             if (!SERI::CGlobalFactory::instance().hasCreator(type.className)) {
                 SERI::CGlobalFactory::registerType(type.className, type.creator);
@@ -300,11 +306,13 @@ struct SMachine {
         THM::CThreadMGR::getInstance()->registerOwner(&conditionOwner);
         THM::CThreadMGR::getInstance()->registerOwner(&modeOwner);
         THM::CThreadMGR::getInstance()->registerOwner(&tensionOwner);
+        THM::CThreadMGR::getInstance()->registerOwner(&xyOwner);
         emulator = std::make_unique<testsupport::CThreadRunner>(emulatorOwner.getThread());
         scripts = std::make_unique<testsupport::CThreadRunner>(scriptOwner.getThread());
         conditions = std::make_unique<testsupport::CThreadRunner>(conditionOwner.getThread());
         modes = std::make_unique<testsupport::CThreadRunner>(modeOwner.getThread());
         tension = std::make_unique<testsupport::CThreadRunner>(tensionOwner.getThread());
+        xy = std::make_unique<testsupport::CThreadRunner>(xyOwner.getThread());
         settle();
         startConditions();
         startModes();
@@ -323,6 +331,24 @@ struct SMachine {
             std::abort();
         }
         startThreadTension();
+        startXYPositioning();
+    }
+
+    // The XY positioning with the shipped configuration on the emulator's
+    // axis steppers, its zero moves done: scripts move and calibrate it.
+    void startXYPositioning()
+    {
+        xy->post([this] { xyHandler = std::make_unique<EXYCorvel::CEXYHandler>(xyOwner.getThread()); });
+        settle();
+        if (!readConfiguration("CEXYHandler1.xml", *xyHandler)) {
+            std::fprintf(stderr, "the shipped XY configuration did not load\n");
+            std::abort();
+        }
+        xy->post([this] {
+            xyHandler->takeConfiguration(true);
+            xyHandler->initialize(SYMI::CTokenRef());
+        });
+        settle();
     }
 
     // The thread-tension handler with the shipped configuration on the
@@ -461,12 +487,15 @@ struct SMachine {
     CThreadOwner conditionOwner{"CCV", 20};
     CThreadOwner modeOwner{"MAC", 25};
     CThreadOwner tensionOwner{"TTA", 1};
+    CThreadOwner xyOwner{"EXY", 1};
     std::unique_ptr<testsupport::CThreadRunner> emulator;
     std::unique_ptr<testsupport::CThreadRunner> scripts;
     std::unique_ptr<testsupport::CThreadRunner> conditions;
     std::unique_ptr<testsupport::CThreadRunner> modes;
     std::unique_ptr<testsupport::CThreadRunner> tension;
     std::unique_ptr<TTANG1::CTTAHandler> tensionHandler;
+    std::unique_ptr<testsupport::CThreadRunner> xy;
+    std::unique_ptr<EXYCorvel::CEXYHandler> xyHandler;
     CSystemStandIn system;
     CRunawayGuard guard;
     CCV::CConditionSetDescriptorList conditionSets;

@@ -18,4 +18,9 @@ IEmbroideryXYPositionMGR* IEmbroideryXYPositionMGR::getInstance()
     return g_slot.get();
 }
 
+void IEmbroideryXYPositionMGR::clearInstance()
+{
+    g_slot.clear();
+}
+
 }  // namespace EXYI

@@ -1,5 +1,7 @@
 #include "PLA/CZIPClassClass.h"
 
+#include "PLA/CZIPFileContainer.h"
+
 #include "SERI/CSimpleAttribute.h"
 #include "SERI/CTextFileInput.h"
 #include "SERI/IComplexTypeFactory.h"
@@ -10,6 +12,10 @@
 #include "TCSI/Assert.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
+
+#include <algorithm>
+#include <cctype>
+#include <set>
 
 namespace PLA {
 
@@ -91,6 +97,54 @@ bool CZIPClassClass::storeObject(SERI::IComplexType& object)
     }
     output.streamComplexType(object);
     return output.commit();
+}
+
+std::uint16_t CZIPClassClass::parseObjectId(const std::string& fileName) const
+{
+    // Archive members carry their folders: only the name counts.
+    const std::size_t slash = fileName.find_last_of("/\\");
+    const std::string name = slash == std::string::npos ? fileName : fileName.substr(slash + 1);
+    if (name.size() <= m_name.size() + m_fileExt.size() ||
+        !BTI::equalsIgnoreCase(name.substr(0, m_name.size()), m_name) ||
+        !BTI::equalsIgnoreCase(name.substr(name.size() - m_fileExt.size()), m_fileExt)) {
+        return 0;
+    }
+    const std::string digits = name.substr(m_name.size(), name.size() - m_name.size() - m_fileExt.size());
+    if (digits.size() > 5 || !std::all_of(digits.begin(), digits.end(),
+                                          [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; })) {
+        return 0;
+    }
+    const unsigned long id = std::stoul(digits);
+    return id <= 0xFFFFu ? static_cast<std::uint16_t>(id) : 0;
+}
+
+bool CZIPClassClass::getObjectIds(ObjectIds& ids)
+{
+    std::set<std::uint16_t> found;
+    FSAI::IAbstractFactory* access = FSAI::getFileAccessFactory();
+    // Loose files lie where `getLoosePath` puts them.
+    if (access != nullptr && (m_directory.empty() || m_directory.front() != '\\')) {
+        const FSAI::CFileEnumeratorRef loose = access->createFileEnumerator(m_directory);
+        while (loose.get() != nullptr && loose->hasNext()) {
+            const FSAI::CFileEntry entry = loose->next();
+            if (const std::uint16_t id = entry.isFolder() ? 0 : parseObjectId(entry.name)) {
+                found.insert(id);
+            }
+        }
+    }
+    if (!m_archiveName.empty()) {
+        CZIPFileContainer archive(m_archiveName);
+        if (archive.isValid()) {
+            const FSAI::CFileEnumeratorRef members = archive.createEnumerator("*");
+            while (members.get() != nullptr && members->hasNext()) {
+                if (const std::uint16_t id = parseObjectId(members->next().name)) {
+                    found.insert(id);
+                }
+            }
+        }
+    }
+    ids.insert(ids.end(), found.begin(), found.end());
+    return true;
 }
 
 }  // namespace PLA

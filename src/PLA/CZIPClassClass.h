@@ -31,11 +31,18 @@ public:
     bool load(SERI::IComplexType*& object, std::uint16_t objectId, SERI::IComplexTypeFactory* factory,
               const std::string& importFileName) override;
     bool storeObject(SERI::IComplexType& object) override;
+    // The ids of the objects stored as loose files in the folder or as
+    // members of the archive ("<name><id><ending>", the name in any case),
+    // ascending and each once.
+    bool getObjectIds(ObjectIds& ids) override;
 
     // The object's file name: class name, object id, ending.
     std::string getFileName(const SERI::IComplexType& object) const;
     // The loose file of `name`: in the folder (a folder beginning with "\" is not used).
     std::string getLoosePath(const std::string& name) const;
+
+    // The object id a file name stands for, 0 when it is no object file of this class.
+    std::uint16_t parseObjectId(const std::string& fileName) const;
 
 private:
     bool readFrom(const std::string& path, SERI::IComplexType& object) const;

@@ -463,12 +463,43 @@ TEST_F(StorageHandler, zipClass_readsTheArchiveMemberUntilALooseFileIsStored)
     restartHandler();
     EXPECT_EQ(load("ZCFG", 1).speed, 11);
 
+    // The archive member and the stored loose file are one object.
     PLAI::IStorageHandler::ObjectIds ids;
-    EXPECT_FALSE(m_handler->getObjIdsOfClass("ZCFG", ids));
+    EXPECT_TRUE(m_handler->getObjIdsOfClass("ZCFG", ids));
+    EXPECT_EQ(ids, PLAI::IStorageHandler::ObjectIds{1});
     takeTrace();
     CConfigObject missing("ZCFG", 2);
     EXPECT_FALSE(m_handler->loadObject(&missing));
     EXPECT_NE(takeTrace().find("Failed to load File: config.zip|ZCFG2.xml"), std::string::npos);
+}
+
+TEST_F(StorageHandler, zipClass_listsTheObjectsOfItsArchiveAndFolder)
+{
+    storagetest::makeFolder(m_folder.file("zipsource"));
+    storagetest::makeFolder(m_folder.file("zipsource/sub"));
+    for (const char* name : {"ZCFG2.xml", "zcfg12.XML", "sub/ZCFG4.xml", "ZCFG.xml", "ZCFGx1.xml", "ZCFG70000.xml",
+                             "OTHER3.xml", "ZCFG5.txt"}) {
+        storagetest::writeFile(m_folder.file(std::string("zipsource/") + name), configXml("ZCFG", 1, 1, name));
+    }
+    ASSERT_TRUE(storagetest::runZip(m_folder.file("zipsource"),
+                                    {dataFile("config.zip"), "ZCFG2.xml", "zcfg12.XML", "sub/ZCFG4.xml", "ZCFG.xml",
+                                     "ZCFGx1.xml", "ZCFG70000.xml", "OTHER3.xml", "ZCFG5.txt"}));
+    storagetest::makeFolder(dataFile("cfgdir"));
+    writeDataFile("cfgdir/ZCFG7.xml", configXml("ZCFG", 7, 1, "loose"));
+    writeDataFile("cfgdir/ZCFG2.xml", configXml("ZCFG", 2, 1, "loose"));
+    writeCatalogImport(zipClass("ZCFG", "config.zip", "cfgdir"));
+    startHandler();
+    PLAI::IStorageHandler::ObjectIds ids;
+    ASSERT_TRUE(m_handler->getObjIdsOfClass("ZCFG", ids));
+    EXPECT_EQ(ids, (PLAI::IStorageHandler::ObjectIds{2, 4, 7, 12}));
+    // A class whose archive is missing lists its loose files only.
+    stopHandler();
+    std::filesystem::remove(dataFile("config.zip"));
+    startHandler();
+    ids.clear();
+    ASSERT_TRUE(m_handler->getObjIdsOfClass("ZCFG", ids));
+    EXPECT_EQ(ids, (PLAI::IStorageHandler::ObjectIds{2, 7}));
+    takeTrace();
 }
 
 TEST_F(StorageHandler, zipClassInAFolder_storesWhereItLoads)

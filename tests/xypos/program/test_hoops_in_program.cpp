@@ -1,0 +1,67 @@
+// The shipped hoops in the whole program as the bootstrap wires it: the hoop manager finds every stored description
+// through the persistence manager.
+#include "CBootstrap.h"
+
+#include "HGD/CHoop.h"
+#include "HGD/CHoopMgr.h"
+#include "MSGI/MessageDelivery.h"
+#include "SYMI/ISystemMGR.h"
+#include "support/CInProcessProgram.h"
+#include "oxf/OMClock.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kTickLimit = 3000;
+
+class HoopsInProgram : public CInProcessProgramTest {};
+
+TEST_F(HoopsInProgram, theShippedHoopsAreFoundByClass)
+{
+    // The program's data directory is the current one: the shipped catalog and hoop archive go there.
+    for (const char* name : {"SimulatorVelmoraQ71_V38.01.40_1.xml", "hoops.zip"}) {
+        fs::copy_file(fs::path(VXK_BUILT_DATA_DIR) / name, fs::current_path() / name);
+    }
+    CProgramEnd end;
+    std::thread program([&end] {
+        CBootstrap bootstrap;
+        end.set(bootstrap.runSystem());
+    });
+    bool checked = false;
+    for (int tick = 0; tick < kTickLimit && !end.waitBriefly(); ++tick) {
+        if (!checked && MSGI::isMessageDeliveryStarted()) {
+            HGD::CHoopMgr& hoops = HGD::CHoopMgr::getInstance();
+            EXPECT_EQ(hoops.getHoopCount(), 8U) << "four hoops, the three-position hoop and its positions";
+            for (const char* name : {"Medor", "Small", "Medium", "Oval", "Grandor"}) {
+                EXPECT_NE(hoops.getHoopByName(name, ""), nullptr) << name;
+            }
+            ASSERT_NE(hoops.getHoop(7), nullptr);
+            EXPECT_EQ(hoops.getHoop(7)->getHoopName(), "GrandorMiddle");
+            checked = true;
+            if (SYMI::ISystemMGR* system = SYMI::ISystemMGR::findInstance()) {
+                system->terminate();
+            }
+        }
+        OMClock::advance(CBootstrap::kTickMs);
+    }
+    if (!end.waitBriefly()) {
+        // Waiting for the program thread would hang the test run.
+        ADD_FAILURE() << "the program did not end after " << kTickLimit << " ticks";
+        std::fflush(nullptr);
+        std::_Exit(1);
+    }
+    program.join();
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(end.getExitCode(), 0);
+}
+
+}  // namespace
