@@ -37,13 +37,14 @@ class ICalculateThreadTension;
 // Positions are design coordinates in tenths of a millimetre. The queue
 // holds at most `kMaxQueuedItems` items filled from the stitch data; the
 // scripts load it, read its front, advance it once per stitch and empty it.
-class CEbyDesign : public EBYI::IEbyDesign,
-                   public EBYI::CMsgEBYStitchData::CMsgEBYStitchDataReceiver,
-                   public EBYI::CMsgEBYMoveHoopToPositionAndSetStitchIndex::CMsgEBYMoveHoopToPositionAndSetStitchIndexReceiver,
-                   public EBYI::CMsgEBYTriggerThreadTensionStrategy::CMsgEBYTriggerThreadTensionStrategyReceiver,
-                   public EBYI::CMsgEBYTraceBufferElement::CMsgEBYTraceBufferElementReceiver,
-                   public PARI::CMsgPARParameterChanged::CMsgPARParameterChangedReceiver,
-                   public EBYI::CMsgEBYStitchingStopped::CMsgEBYStitchingStoppedSender {
+class CEbyDesign
+    : public EBYI::IEbyDesign,
+      public EBYI::CMsgEBYStitchData::CMsgEBYStitchDataReceiver,
+      public EBYI::CMsgEBYMoveHoopToPositionAndSetStitchIndex::CMsgEBYMoveHoopToPositionAndSetStitchIndexReceiver,
+      public EBYI::CMsgEBYTriggerThreadTensionStrategy::CMsgEBYTriggerThreadTensionStrategyReceiver,
+      public EBYI::CMsgEBYTraceBufferElement::CMsgEBYTraceBufferElementReceiver,
+      public PARI::CMsgPARParameterChanged::CMsgPARParameterChangedReceiver,
+      public EBYI::CMsgEBYStitchingStopped::CMsgEBYStitchingStoppedSender {
 public:
     static constexpr std::size_t kMaxQueuedItems = 10;
     // Items the thread-tension trigger looks at, and the raise when one of them stops.

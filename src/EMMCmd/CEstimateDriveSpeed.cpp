@@ -31,8 +31,7 @@ CEstimateDriveSpeed::~CEstimateDriveSpeed()
 bool CEstimateDriveSpeed::isEmbroideryMode(std::int32_t runMode, std::int32_t subMode)
 {
     return runMode == kRunModeEmbroidery ||
-           (runMode == kRunModeService &&
-            (subMode == kSubModeUserEmbroidery || subMode == kSubModeUserEbyTestPattern));
+           (runMode == kRunModeService && (subMode == kSubModeUserEmbroidery || subMode == kSubModeUserEbyTestPattern));
 }
 
 void CEstimateDriveSpeed::onMsgMACSystemModeChanged(const MACI::CMsgMACSystemModeChanged& /*message*/)

@@ -49,15 +49,15 @@ void CLayerSetAnnouncer::announceLayer(const EBYI::CEBYStitches::CLayer& layer)
 {
     const std::int32_t mode = layer.getMode();
     // Tie-on stitches belong to standard layers only, and not to bobbin work.
-    const bool tie = mode == kStandardMode && !CDesignParameters::boolOr(CDesignParameters::kBobbinWorkActivatedId, false);
+    const bool tie =
+        mode == kStandardMode && !CDesignParameters::boolOr(CDesignParameters::kBobbinWorkActivatedId, false);
     if (mode >= kFirstGemMode && mode <= kLastGemMode) {
         sendMsgPARChangeParameter(layer.getParamSet());
     }
     sendMsgPARChangeParameter(CDesignParameters::kAutoTieOnId, tie);
     sendMsgPARChangeParameter(CDesignParameters::kTieUpStitchesId, tie);
     const PARI::CVariantRef value(new PARI::CVariant(mode));
-    sendMsgPARParameterChanged(
-        PARI::CParameterRef(new PARI::CParameter(CDesignParameters::kLayerModeId, value.get())));
+    sendMsgPARParameterChanged(PARI::CParameterRef(new PARI::CParameter(CDesignParameters::kLayerModeId, value.get())));
     const std::string name = getLayerSetName(mode);
     if (!name.empty()) {
         announceSet(name);

@@ -152,8 +152,7 @@ std::string EmmDesignFixture::takeTrace()
 
 std::ostream& operator<<(std::ostream& out, const SItem& item)
 {
-    return out << "{kind " << item.kind << ", stitch " << item.stitchIndex << ", (" << item.x << ", " << item.y
-               << ")}";
+    return out << "{kind " << item.kind << ", stitch " << item.stitchIndex << ", (" << item.x << ", " << item.y << ")}";
 }
 
 }  // namespace emmtest

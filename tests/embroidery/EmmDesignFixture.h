@@ -65,11 +65,16 @@ std::ostream& operator<<(std::ostream& out, const SItem& item);
 
 class EmmDesignFixture : public testsupport::MessageThreadsFixture {
 protected:
+    EmmDesignFixture() = default;
+    // Trace lines and assertions go to `controller`, which outlives the test.
+    explicit EmmDesignFixture(testsupport::CTestTraceController& controller) : MessageThreadsFixture(controller) {}
+
     void SetUp() override;
     void TearDown() override;
 
     // A parameter broadcast (it becomes the current one), with optional limits.
-    void broadcast(std::int32_t id, PARI::CVariant* value, PARI::CVariant* min = nullptr, PARI::CVariant* max = nullptr);
+    void broadcast(std::int32_t id, PARI::CVariant* value, PARI::CVariant* min = nullptr,
+                   PARI::CVariant* max = nullptr);
     void broadcastLong(std::int32_t id, std::int32_t value) { broadcast(id, new PARI::CVariant(value)); }
     void broadcastBool(std::int32_t id, bool value) { broadcast(id, new PARI::CVariant(value)); }
     void broadcastFloat(std::int32_t id, float value) { broadcast(id, new PARI::CVariant(value)); }

@@ -6,7 +6,11 @@
 #include "EMMCmd/CDriveSpeedItem.h"
 #include "EMMCmd/IAdjustThreadTension.h"
 #include "EMMCmd/ICalculateThreadTension.h"
+#include "EBYI/CMsgEBYTraceBufferElement.h"
 #include "EBYI/CMsgEBYTriggerThreadTensionStrategy.h"
+#include "SYMI/CConfirmationToken.h"
+#include "TCSI/CPlainTextWriter.h"
+#include "support/CStepWaiter.h"
 #include "MSGI/IMsgChannel.h"
 #include "MSGI/IMsgSender.h"
 #include "PARI/CCurrentValueTable.h"
@@ -15,18 +19,21 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
+#include <mutex>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
+using EMMCmd::CDesignParameters;
+using EMMCmd::CDriveSpeedItem;
 using emmtest::CTestDesign;
 using emmtest::SLayer;
 using emmtest::SStitch;
-using EMMCmd::CDesignParameters;
-using EMMCmd::CDriveSpeedItem;
 using Kind = EBYI::CEBYStitches::EStitchKind;
 
 constexpr std::uint8_t S = EBYI::CEBYStitches::kStitch;
@@ -60,25 +67,58 @@ TEST_F(EmmDesignQueue, loadingADesign_queuesItsItemsWithTheirStopReasons)
          "design's end the jump back lands on stitch 0, which is then dropped as a zero-length stitch",
          {{S, 10, 0}, {TRIM, 20, 0}, {EOL, 20, 0}, {S, 30, 0, 1}, {EOD, 30, 0, 1}},
          {SLayer{}, SLayer{}},
-         {{3, 0, 10, 0}, {3, 1, 20, 0}, {0, 2, 20, 0}, {3, 3, 30, 0}, {1, 4, 30, 0}, {7, 0, 10, 0}, {3, 1, 20, 0},
-          {0, 2, 20, 0}, {3, 3, 30, 0}, {1, 4, 30, 0}, {7, 0, 10, 0}}},
+         {{3, 0, 10, 0},
+          {3, 1, 20, 0},
+          {0, 2, 20, 0},
+          {3, 3, 30, 0},
+          {1, 4, 30, 0},
+          {7, 0, 10, 0},
+          {3, 1, 20, 0},
+          {0, 2, 20, 0},
+          {3, 3, 30, 0},
+          {1, 4, 30, 0},
+          {7, 0, 10, 0}}},
         {"a jump that meets the end of a layer with no item before it: first the stop at the layer's end, then "
          "the rest of the jump, which gives the stop its stitch index",
          {{J, 50, 0}, {EOL, 50, 0}, {J, 80, 0, 1}, {S, 100, 0, 1}, {EOD, 100, 0, 1}},
          {SLayer{}, SLayer{}},
-         {{0, 1, 50, 0}, {7, 3, 100, 0}, {1, 4, 100, 0}, {7, 0, 50, 0}, {0, 1, 50, 0}, {7, 3, 100, 0},
-          {1, 4, 100, 0}, {7, 0, 50, 0}, {0, 1, 50, 0}, {7, 3, 100, 0}}},
+         {{0, 1, 50, 0},
+          {7, 3, 100, 0},
+          {1, 4, 100, 0},
+          {7, 0, 50, 0},
+          {0, 1, 50, 0},
+          {7, 3, 100, 0},
+          {1, 4, 100, 0},
+          {7, 0, 50, 0},
+          {0, 1, 50, 0},
+          {7, 3, 100, 0}}},
         {"a jump after a stitch that meets the end of a layer makes that stitch the stop and goes on",
          {{S, 10, 0}, {J, 50, 0}, {EOL, 50, 0}, {J, 80, 0, 1}, {S, 100, 0, 1}, {EOD, 100, 0, 1}},
          {SLayer{}, SLayer{}},
-         {{0, 2, 10, 0}, {7, 4, 100, 0}, {1, 5, 100, 0}, {7, 0, 10, 0}, {0, 2, 50, 0}, {7, 4, 100, 0},
-          {1, 5, 100, 0}, {7, 0, 10, 0}, {0, 2, 50, 0}, {7, 4, 100, 0}}},
+         {{0, 2, 10, 0},
+          {7, 4, 100, 0},
+          {1, 5, 100, 0},
+          {7, 0, 10, 0},
+          {0, 2, 50, 0},
+          {7, 4, 100, 0},
+          {1, 5, 100, 0},
+          {7, 0, 10, 0},
+          {0, 2, 50, 0},
+          {7, 4, 100, 0}}},
         {"a trim followed by a jump to the design's end becomes the end of the design; the jump right after it "
          "is the jump back to the restart position, and the stitches after it follow again",
          {{S, 10, 0}, {TRIM, 20, 0}, {J, 30, 0}, {EOD, 30, 0}},
          {SLayer{}},
-         {{3, 0, 10, 0}, {1, 1, 20, 0}, {7, 0, 10, 0}, {1, 1, 20, 0}, {7, 0, 10, 0}, {1, 1, 20, 0}, {7, 0, 10, 0},
-          {1, 1, 20, 0}, {7, 0, 10, 0}, {8, 1, 20, 0}}},
+         {{3, 0, 10, 0},
+          {1, 1, 20, 0},
+          {7, 0, 10, 0},
+          {1, 1, 20, 0},
+          {7, 0, 10, 0},
+          {1, 1, 20, 0},
+          {7, 0, 10, 0},
+          {1, 1, 20, 0},
+          {7, 0, 10, 0},
+          {8, 1, 20, 0}}},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -125,8 +165,11 @@ TEST_F(EmmDesignQueue, afterTheEndOfTheDesign_aJumpGoesToTheRestartPosition)
     const SCase cases[] = {
         {"the restart position's stitch", true, 2, {7, 2, 5, 6}, 2},
         {"an index past the stitch count restarts at 0", true, 99, {7, 0, 5, 6}, 0},
-        {"without a hoop move: stitch 0, which the next item then leaves out as a zero-length stitch", false, 0,
-         {7, 0, 10, 0}, 1},
+        {"without a hoop move: stitch 0, which the next item then leaves out as a zero-length stitch",
+         false,
+         0,
+         {7, 0, 10, 0},
+         1},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -350,6 +393,115 @@ TEST_F(EmmDesignQueue, theTensionTrigger_raisesTheFrontTensionWhenAStopIsWithinF
     EXPECT_DOUBLE_EQ(adjustment->tensions[1], 4.7);
 }
 
+TEST_F(EmmDesignQueue, initialising_withoutTheMachinePosition_failsTheStep_andHandsTheAdjustmentTheToken)
+{
+    // A strategy that keeps the token until it is ready.
+    class CKeepingAdjustment : public EMMCmd::IAdjustThreadTension {
+    public:
+        void start(SYMI::CTokenRef token) override { kept = token; }
+        void setTension(double /*tension*/) override {}
+        SYMI::CTokenRef kept;
+    };
+    testsupport::CStepWaiter waiter;
+    CKeepingAdjustment* adjustment = nullptr;
+    onDesign([&](CTestDesign& design) {
+        auto made = std::make_unique<CKeepingAdjustment>();
+        adjustment = made.get();
+        design.setAdjustThreadTension(std::move(made));
+        // The test program has no I/O point manager.
+        design.initialize(SYMI::CTokenRef(new SYMI::CConfirmationToken(&waiter)));
+    });
+    EXPECT_EQ(waiter.failed, 1);
+    EXPECT_EQ(waiter.done, 0);
+    ASSERT_FALSE(adjustment->kept.isNull());
+    EXPECT_EQ(adjustment->kept.get()->getCount(), 1);
+    adjustment->kept.reset();
+    EXPECT_EQ(waiter.done, 0);
+}
+
+// Log-to-file lines kept per file name.
+class CLogFileController : public testsupport::CTestTraceController {
+public:
+    class CLineWriter : public TCSI::CPlainTextWriter {
+    public:
+        CLineWriter(CLogFileController& owner, std::string fileName) : m_owner(owner), m_fileName(std::move(fileName))
+        {
+        }
+        ~CLineWriter() override { m_owner.keep(m_fileName, m_text); }
+        void flush() override {}
+        std::int32_t getSize() const override { return static_cast<std::int32_t>(m_text.size()); }
+
+    protected:
+        void put(const void* bytes, std::size_t count) override
+        {
+            m_text.append(static_cast<const char*>(bytes), count);
+        }
+
+    private:
+        CLogFileController& m_owner;
+        std::string m_fileName;
+        std::string m_text;
+    };
+
+    MMU::CRcPtr<BTI::ITypedWriter> openLogToFileLine(const char* fileName) override
+    {
+        return MMU::CRcPtr<BTI::ITypedWriter>(new CLineWriter(*this, fileName));
+    }
+    bool isLogToFileEnabled() override { return enabled; }
+    void keep(const std::string& fileName, const std::string& text)
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        lines.push_back(fileName + ": " + text);
+    }
+
+    std::atomic<bool> enabled{false};
+    std::vector<std::string> lines;
+
+private:
+    std::mutex m_mutex;
+};
+
+CLogFileController& logFiles()
+{
+    static CLogFileController controller;
+    return controller;
+}
+
+class EmmDiagnosticLine : public emmtest::EmmDesignFixture {
+protected:
+    EmmDiagnosticLine() : EmmDesignFixture(logFiles()) {}
+};
+
+TEST_F(EmmDiagnosticLine, theFrontItem_isWrittenToItsLogFile_onlyWhileLoggingToFiles)
+{
+    const auto traceFront = [&] {
+        runOn(m_sender, [] {
+            CAnySender(EBYI::CMsgEBYTraceBufferElement::getClassChannel()).send(new EBYI::CMsgEBYTraceBufferElement());
+        });
+    };
+    sendStitchData(emmtest::makeStitches({{J, 30, 40}, {S, 30, 50}, {S, 40, 50}, {EOD, 40, 50}}, {SLayer{}}));
+    onDesign([](CTestDesign& design) { design.loadBuffer(); });
+    logFiles().lines.clear();
+    logFiles().enabled = false;
+    traceFront();
+    EXPECT_TRUE(logFiles().lines.empty());
+    logFiles().enabled = true;
+    // A jump: its stitch index and offsets only.
+    traceFront();
+    onDesign([](CTestDesign& design) {
+        design.processBuffer();
+        CDriveSpeedItem& front = *design.getFirstBufferItem();
+        front.setRelease(12.5);
+        front.setText("Z");
+    });
+    // Outside the embroidery modes the measured speed is 0 (with its Error line).
+    traceFront();
+    logFiles().enabled = false;
+    EXPECT_EQ(logFiles().lines, (std::vector<std::string>{"EMM_EfEnableSpeed.xls: 1 30 50",
+                                                          "EMM_EfEnableSpeed.xls: 2 10 0 0.0 0.0 0 12.5 15.0 0.0 0 "
+                                                          "0.000 Z"}));
+}
+
 class EmmDesignTimes : public emmtest::EmmDesignFixture {};
 
 // A standard layer of three 10-unit stitches, then a painting layer with a trim.
@@ -381,8 +533,8 @@ TEST_F(EmmDesignTimes, theLayerTimes_areEstimatedOnArrival_withOneStitchTimePerD
 TEST_F(EmmDesignTimes, draftMode_dividesTheLayerTimesByTheRatio_andRebuildsTheSums_butNotForPainting)
 {
     broadcastBool(CDesignParameters::kEnableDraftModeId, false);
-    EBYI::CEBYStitches* data = emmtest::makeStitches({{S, 10, 0}, {EOL, 10, 0}, {S, 20, 0, 1}, {EOD, 20, 0, 1}},
-                                                     {SLayer{0}, SLayer{5}});
+    EBYI::CEBYStitches* data =
+        emmtest::makeStitches({{S, 10, 0}, {EOL, 10, 0}, {S, 20, 0, 1}, {EOD, 20, 0, 1}}, {SLayer{0}, SLayer{5}});
     sendStitchData(data);
     onDesign([](CTestDesign& design) {
         EBYI::CEBYStitches& stitches = const_cast<EBYI::CEBYStitches&>(*design.getStitchData());

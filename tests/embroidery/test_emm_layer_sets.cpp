@@ -22,9 +22,9 @@
 
 namespace {
 
+using EMMCmd::CDesignParameters;
 using emmtest::SLayer;
 using emmtest::SStitch;
-using EMMCmd::CDesignParameters;
 
 constexpr std::uint8_t S = EBYI::CEBYStitches::kStitch;
 constexpr std::uint8_t EOL = EBYI::CEBYStitches::kEndOfLayer;
@@ -156,8 +156,8 @@ TEST_F(EmmLayerSets, aHoopMoveToAStitch_announcesTheSetOfItsLayerOnce)
     m_owner->take();
 
     sendHoopMove(10, 0, 0);
-    EXPECT_EQ(m_owner->take(), (Lines{"request 512 1", "request 394 1", "changed 567 0", "changed 2 1000",
-                                      "changed 16 0"}));
+    EXPECT_EQ(m_owner->take(),
+              (Lines{"request 512 1", "request 394 1", "changed 567 0", "changed 2 1000", "changed 16 0"}));
     // The same layer again: nothing.
     sendHoopMove(10, 0, 0);
     EXPECT_EQ(m_owner->take(), Lines{});
@@ -168,12 +168,12 @@ TEST_F(EmmLayerSets, aHoopMoveToAStitch_announcesTheSetOfItsLayerOnce)
 
     broadcastBool(CDesignParameters::kBobbinWorkActivatedId, true);
     sendHoopMove(30, 0, 4);
-    EXPECT_EQ(m_owner->take(), (Lines{"request 512 0", "request 394 0", "changed 567 20", "changed 2 500",
-                                      "changed 16 -0.5"}));
+    EXPECT_EQ(m_owner->take(),
+              (Lines{"request 512 0", "request 394 0", "changed 567 20", "changed 2 500", "changed 16 -0.5"}));
     sendHoopMove(10, 0, 0);
     // Bobbin work: no tie-on stitches even in a standard layer.
-    EXPECT_EQ(m_owner->take(), (Lines{"request 512 0", "request 394 0", "changed 567 0", "changed 2 1000",
-                                      "changed 16 0"}));
+    EXPECT_EQ(m_owner->take(),
+              (Lines{"request 512 0", "request 394 0", "changed 567 0", "changed 2 1000", "changed 16 0"}));
 }
 
 TEST_F(EmmLayerSets, emptyStitchData_announceTheClearingSet_andForgetTheAnnouncedLayer)

@@ -167,12 +167,12 @@ TEST_F(EmmDriveSpeed, clippingASpeedPeak_flattensARiseThatFallsWithinThreeItems)
         std::int32_t expected;
     };
     const SCase cases[] = {
-        {{500, 800, 400, 900}, 1, 500},            // max(400, 500)
-        {{300, 800, 900, 1000, 600}, 1, 600},      // the third item after falls below
-        {{300, 800, 900, 1000, 1000, 200}, 1, 800}, // the fall comes too late
-        {{500, 800, 400}, 0, 800},                 // index 0: nothing
-        {{500, 800, 400}, 3, 800},                 // past the end: nothing
-        {{800, 500, 400}, 1, 500},                 // no rise
+        {{500, 800, 400, 900}, 1, 500},              // max(400, 500)
+        {{300, 800, 900, 1000, 600}, 1, 600},        // the third item after falls below
+        {{300, 800, 900, 1000, 1000, 200}, 1, 800},  // the fall comes too late
+        {{500, 800, 400}, 0, 800},                   // index 0: nothing
+        {{500, 800, 400}, 3, 800},                   // past the end: nothing
+        {{800, 500, 400}, 1, 500},                   // no rise
     };
     for (const SCase& c : cases) {
         CDriveSpeedQueue queue = queueOfSpeeds(c.speeds);
@@ -281,7 +281,7 @@ protected:
     {
         runOn(m_sender, [&] {
             MACI::CMsgMACSystemModeChanged::CMsgMACSystemModeChangedSender().sendMsgMACSystemModeChanged(runMode,
-                                                                                                           subMode);
+                                                                                                         subMode);
         });
     }
     void window(bool inWindow)
@@ -308,7 +308,7 @@ TEST_F(EmmMeasuredSpeed, theWindowIsWatchedOnlyInTheEmbroideryModes)
         std::int32_t subMode;
         bool registered;
     };
-    const SCase cases[] = {{1, 0, true},   {0, 0, false},   {2, 153, true}, {2, 152, true},
+    const SCase cases[] = {{1, 0, true},    {0, 0, false},  {2, 153, true}, {2, 152, true},
                            {2, 150, false}, {1, 207, true}, {3, 153, false}};
     for (const SCase& c : cases) {
         changeMode(c.runMode, c.subMode);
@@ -366,7 +366,7 @@ TEST_F(EmmSignalUtility, theCommandCreator_isInstalledOnce_andLeavesWithItsDelet
     auto second = std::make_unique<CTestCreator>();
     EMMCmd::IModuleCmdCreator::setInstance(second.get());
     EXPECT_EQ(assertions(), (std::vector<testsupport::CTestTraceController::SAssertion>{{"IModuleCmdCreator", 59},
-                                                                                          {"IModuleCmdCreator", 59}}));
+                                                                                        {"IModuleCmdCreator", 59}}));
     clearAssertions();
     EXPECT_EQ(EMMCmd::IModuleCmdCreator::getInstance(), first.get());
     std::unique_ptr<EMMCmd::IEbyStartPositionIsInHoopArea> area(
