@@ -6,6 +6,7 @@
 #include "EMMCmd/CEstimateDriveSpeed.h"
 #include "EMMCmd/IAdjustThreadTension.h"
 #include "EMMCmd/ICalculateThreadTension.h"
+#include "BTI/ITypedWriter.h"
 #include "EBYI/CMsgEBYHoopStatus.h"
 #include "EBYI/IEbyHoop.h"
 #include "EXMI/Exceptions.h"
@@ -20,7 +21,6 @@
 #include "PARI/CVariant.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
-#include "BTI/ITypedWriter.h"
 
 #include <cmath>
 #include <cstdio>
@@ -41,7 +41,7 @@ constexpr std::int32_t kNoDesignDataValue = 4;
 constexpr std::int32_t kLoopingMode = 20;
 // Increments of the machine position per revolution.
 constexpr double kMachinePositionIncrements = 144.0;
-// Stitches at least this long are kept silently after the first.
+// A stitch this short or shorter is traced (it stays in the queue).
 constexpr std::int32_t kShortStitchLength = 1;
 
 bool isTrimKind(std::int32_t kind)
