@@ -59,7 +59,9 @@ SDL_PLACES = ("platform/window/", "platform/kit/port/")
 # PCC: the catalog tree, which every storage device and its clients share.
 # UHD: the stepper command runner, its commands and executors and the input
 # pollers, which every stepper axis and sensor component builds its own from.
-SHARED_WITHOUT_I = {"MMU", "VFM", "TWD", "UIF", "UICUtil", "USPModel", "PCC", "UHD"}
+# EMMCmd: the generic module classes (design data, drive-speed items, the
+# command creator) that each embroidery module generation derives its own from.
+SHARED_WITHOUT_I = {"MMU", "VFM", "TWD", "UIF", "UICUtil", "USPModel", "PCC", "UHD", "EMMCmd"}
 IMPLEMENTATIONS_ENDING_IN_I = {"CSI"}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
