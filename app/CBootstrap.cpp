@@ -86,6 +86,8 @@
 #include "TCSI/CObservablesAdmin.h"
 #include "THM/CThreadMGR.h"
 #include "THMI/IWinThread.h"
+#include "NPXI/Creators.h"
+#include "FFYI/Creators.h"
 #include "TTAI/Creators.h"
 #include "TTANG1/CThreadingRegulationMGR.h"
 #include "UCSWin32/CUCSWin32MGR.h"
@@ -212,6 +214,10 @@ void CBootstrap::registerCreators()
     SWCI::registerMessageCreators();
     TTAI::registerMessageCreators();
     TTAI::registerCommandCreators();
+    NPXI::registerMessageCreators();
+    NPXI::registerCommandCreators();
+    FFYI::registerMessageCreators();
+    FFYI::registerCommandCreators();
     UICI::registerCommandCreators();
     // The machine's touch screen, until the user-interface application sets its size itself.
     UUII::setSharedScreenSize(480, 272);

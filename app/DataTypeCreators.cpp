@@ -1,6 +1,7 @@
 #include "DataTypeCreators.h"
 
 #include "IOPI/RampStrategyTypes.h"
+#include "NPXOM2/CStepperCmdTriggerThickness.h"
 #include "PDU/CAdjustmentTable.h"
 #include "PDU/CStepTable.h"
 #include "SERI/CGlobalFactory.h"
@@ -17,11 +18,12 @@ namespace {
 // calibration); each gets its line here when its component is built. The
 // element-tree packer is the exception: the sewing processor registers it
 // when it is first made.
-constexpr std::array<SERI::CGlobalFactory::CRegistration, 4> kDataTypes{{
+constexpr std::array<SERI::CGlobalFactory::CRegistration, 5> kDataTypes{{
     {"CAdjustmentTable", &SERI::createInstance<PDU::CAdjustmentTable>},
     {"CAdjustmentTableEntry", &SERI::createInstance<PDU::CAdjustmentTableEntry>},
     {"CStepTable", &SERI::createInstance<PDU::CStepTable>},
     {"CStepTableRow", &SERI::createInstance<PDU::CStepTableRow>},
+    {"CStepperCmdTriggerThickness", &SERI::createInstance<NPXOM2::CStepperCmdTriggerThickness>},
 }};
 
 }  // namespace
