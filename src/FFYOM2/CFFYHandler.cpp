@@ -286,9 +286,7 @@ void CFFYHandler::calibrate(std::int32_t behavior)
 
 void CFFYHandler::doCalibrate(SYMI::CTokenRef token)
 {
-    if (!m_configured) {
-        traceError(std::string(kClassName) + ": not configured: the feed is not calibrated");
-    }
+    // Without a configuration the missing part was reported when it was read.
     calibrate(0);
     token.reset();
 }

@@ -231,9 +231,7 @@ void CNPXHandler::calibrate(std::int32_t behavior)
 
 void CNPXHandler::doCalibrate(SYMI::CTokenRef token)
 {
-    if (!m_configured) {
-        traceError(std::string(kClassName) + ": not configured: the needle is not calibrated");
-    }
+    // Without a configuration the missing part was reported when it was read.
     calibrate(0);
     token.reset();
 }
