@@ -5,6 +5,7 @@
 
 #include "SERI/CStringBufferReader.h"
 #include "SERI/CXMLENV2ObjStreamer.h"
+#include "SERI/IComplexType.h"
 
 #include <map>
 #include <mutex>
