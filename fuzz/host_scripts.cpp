@@ -42,6 +42,11 @@
 #include "USSI/Creators.h"
 #include "THM/CThreadMGR.h"
 #include "TTAI/Creators.h"
+#include "FFYI/Creators.h"
+#include "FFYOM2/CFFYHandler.h"
+#include "NPXI/Creators.h"
+#include "NPXOM2/CNPXHandler.h"
+#include "NPXOM2/CStepperCmdTriggerThickness.h"
 #include "TTANG1/CTTAHandler.h"
 #include "THMI/IThreadOwner.h"
 #include "USP/CUniversalSewingProcessorMGR.h"
@@ -280,6 +285,12 @@ struct SMachine {
         EBYI::registerMessageCreators();
         TTAI::registerMessageCreators();
         TTAI::registerCommandCreators();
+        NPXI::registerMessageCreators();
+        NPXI::registerCommandCreators();
+        FFYI::registerMessageCreators();
+        FFYI::registerCommandCreators();
+        SERI::CGlobalFactory::registerType(NPXOM2::CStepperCmdTriggerThickness::kClassName,
+                                           &SERI::createInstance<NPXOM2::CStepperCmdTriggerThickness>);
         for (const SERI::CGlobalFactory::CRegistration& type : IOPI::getRampStrategyTypes()) {
             if (!SERI::CGlobalFactory::instance().hasCreator(type.className)) {
                 SERI::CGlobalFactory::registerType(type.className, type.creator);
@@ -300,11 +311,15 @@ struct SMachine {
         THM::CThreadMGR::getInstance()->registerOwner(&conditionOwner);
         THM::CThreadMGR::getInstance()->registerOwner(&modeOwner);
         THM::CThreadMGR::getInstance()->registerOwner(&tensionOwner);
+        THM::CThreadMGR::getInstance()->registerOwner(&needleOwner);
+        THM::CThreadMGR::getInstance()->registerOwner(&feedOwner);
         emulator = std::make_unique<testsupport::CThreadRunner>(emulatorOwner.getThread());
         scripts = std::make_unique<testsupport::CThreadRunner>(scriptOwner.getThread());
         conditions = std::make_unique<testsupport::CThreadRunner>(conditionOwner.getThread());
         modes = std::make_unique<testsupport::CThreadRunner>(modeOwner.getThread());
         tension = std::make_unique<testsupport::CThreadRunner>(tensionOwner.getThread());
+        needle = std::make_unique<testsupport::CThreadRunner>(needleOwner.getThread());
+        feed = std::make_unique<testsupport::CThreadRunner>(feedOwner.getThread());
         settle();
         startConditions();
         startModes();
@@ -323,6 +338,25 @@ struct SMachine {
             std::abort();
         }
         startThreadTension();
+        startSteppers();
+    }
+
+    // The needle-swing and fabric-feed handlers with the shipped
+    // configurations on the emulator's steppers, uncalibrated: scripts may
+    // calibrate them (the shaft stands, so windowed moves wait).
+    void startSteppers()
+    {
+        needle->post([this] { needleHandler = std::make_unique<NPXOM2::CNPXHandler>(needleOwner.getThread()); });
+        feed->post([this] { feedHandler = std::make_unique<FFYOM2::CFFYHandler>(feedOwner.getThread()); });
+        settle();
+        if (!readConfiguration("NPXOM2_CNPXHandler1.xml", *needleHandler) ||
+            !readConfiguration("FFYOM2_CFFYHandler1.xml", *feedHandler)) {
+            std::fprintf(stderr, "the shipped needle or feed configuration did not load\n");
+            std::abort();
+        }
+        needle->post([this] { needleHandler->takeConfiguration(); });
+        feed->post([this] { feedHandler->takeConfiguration(); });
+        settle();
     }
 
     // The thread-tension handler with the shipped configuration on the
@@ -467,6 +501,12 @@ struct SMachine {
     std::unique_ptr<testsupport::CThreadRunner> modes;
     std::unique_ptr<testsupport::CThreadRunner> tension;
     std::unique_ptr<TTANG1::CTTAHandler> tensionHandler;
+    CThreadOwner needleOwner{"NPX", 1};
+    CThreadOwner feedOwner{"FFY", 1};
+    std::unique_ptr<testsupport::CThreadRunner> needle;
+    std::unique_ptr<testsupport::CThreadRunner> feed;
+    std::unique_ptr<NPXOM2::CNPXHandler> needleHandler;
+    std::unique_ptr<FFYOM2::CFFYHandler> feedHandler;
     CSystemStandIn system;
     CRunawayGuard guard;
     CCV::CConditionSetDescriptorList conditionSets;

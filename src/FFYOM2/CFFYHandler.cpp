@@ -140,6 +140,11 @@ bool CFFYHandler::readConfiguration()
     }
     m_table->load();
     m_upperFeedTable->load();
+    return takeConfiguration();
+}
+
+bool CFFYHandler::takeConfiguration()
+{
     if (!findStrategies()) {
         traceError(std::string(kClassName) + ": the StepperRampStrategies are refused: the feed does not move");
         return false;

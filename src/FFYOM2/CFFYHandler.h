@@ -86,6 +86,9 @@ public:
     // false with an Error line naming what is missing (then nothing moves).
     // Publishes the first state, with an unknown position.
     bool readConfiguration();
+    // The part after loading the configuration object, the set and the
+    // step tables: the strategies, the step origin and the first state.
+    bool takeConfiguration();
     // Starts a calibration in the window "FFY_Calibration"; the token is
     // released at once.
     void doCalibrate(SYMI::CTokenRef token);

@@ -114,6 +114,11 @@ bool CNPXHandler::readConfiguration()
         traceError(std::string("Configuration \"") + kClassName + "\" could not be read: the needle does not move");
         return false;
     }
+    return takeConfiguration();
+}
+
+bool CNPXHandler::takeConfiguration()
+{
     if (!findStrategies()) {
         traceError(std::string(kClassName) + ": the StepperRampStrategies are refused: the needle does not move");
         return false;

@@ -73,6 +73,8 @@ public:
     // an Error line naming what is missing (then nothing moves). Publishes
     // the first state, with an unknown position.
     bool readConfiguration();
+    // The part after loading the configuration object into the handler.
+    bool takeConfiguration();
     // Starts a calibration in the window "NPX_Calibration"; the token is
     // released at once.
     void doCalibrate(SYMI::CTokenRef token);

@@ -2,6 +2,7 @@
 #include "StepperAxesFixture.h"
 
 #include "FFYI/CMsgFFYCalibrate.h"
+#include "NPXI/CMsgNPXSetMaxTraversingRangeMm.h"
 #include "FFYI/CMsgFFYMoveToPositionSteps.h"
 #include "FFYI/CMsgFFYSetCurrent.h"
 #include "FFYI/CMsgFFYSetMaxTraversingRangeMm.h"
@@ -12,6 +13,8 @@
 #include "MACI/CMsgMACSystemModeChanged.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace stepperaxes {
 namespace {
@@ -402,6 +405,38 @@ TEST_F(FfyCommands, moveToVariableMm_readsAVariableOrANumberFromTheText)
     EXPECT_EQ(run(makeScript({element("CCmdFFYIsReverseFeed")})), "failed");
     const std::string trace = takeTrace();
     EXPECT_EQ(trace.find("CCmdFFYIsReverseFeed: "), std::string::npos) << trace;
+}
+
+}  // namespace
+}  // namespace stepperaxes
+
+namespace stepperaxes {
+namespace {
+
+// The shipped "Default" ramps: a swing over the whole needle range (90 steps)
+// and a feed of 6 mm (120 steps) take under 10 ms, so the
+// windows of the simulated shaft hold them.
+TEST_F(StepperAxesFixture, theShippedRamps_runAFullSwingAndAFullFeedInUnder10ms)
+{
+    ASSERT_TRUE(makeNpx());
+    ASSERT_TRUE(makeFfy());
+    calibrateNpx();
+    calibrateFfy();
+    windows();
+    sendFromListener<NPXI::CMsgNPXSetMaxTraversingRangeMm::CMsgNPXSetMaxTraversingRangeMmSender>(
+        [](auto& sender) { sender.sendMsgNPXSetMaxTraversingRangeMm(-4.5F, 4.5F, 8.9F); }, false);
+    sendFromListener<FFYI::CMsgFFYSetMaxTraversingRangeMm::CMsgFFYSetMaxTraversingRangeMmSender>(
+        [](auto& sender) { sender.sendMsgFFYSetMaxTraversingRangeMm(-6.0F, 6.0F, 6.0F); }, false);
+    const Lines sent = windows();
+    ASSERT_EQ(sent.size(), 3U);
+    for (const std::string& prefix : {std::string("NPX_Enable min "), std::string("FFY_Enable min ")}) {
+        const auto found =
+            std::find_if(sent.begin(), sent.end(), [&](const std::string& line) { return line.rfind(prefix, 0) == 0; });
+        ASSERT_NE(found, sent.end()) << prefix;
+        const long timeUs = std::stol(found->substr(prefix.size()));
+        EXPECT_GT(timeUs, 0) << *found;
+        EXPECT_LT(timeUs, 10000) << *found;
+    }
 }
 
 }  // namespace
