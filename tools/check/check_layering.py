@@ -59,7 +59,9 @@ SDL_PLACES = ("platform/window/", "platform/kit/port/")
 # PCC: the catalog tree, which every storage device and its clients share.
 # UHD: the stepper command runner, its commands and executors and the input
 # pollers, which every stepper axis and sensor component builds its own from.
-SHARED_WITHOUT_I = {"MMU", "VFM", "TWD", "UIF", "UICUtil", "USPModel", "PCC", "UHD"}
+# PDU: the adjustment and step tables, which the stepper axes hold in their
+# own configurations.
+SHARED_WITHOUT_I = {"MMU", "VFM", "TWD", "UIF", "UICUtil", "USPModel", "PCC", "UHD", "PDU"}
 IMPLEMENTATIONS_ENDING_IN_I = {"CSI"}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
