@@ -23,6 +23,7 @@
 #include "EXM/CExmMGR.h"
 #include "EXYCorvel/EmbroideryXYPositionMGR.h"
 #include "EXYI/MessageCreators.h"
+#include "FFYI/Creators.h"
 #include "FFYOM2/CFabricFeedYMGR.h"
 #include "FSAI/IAbstractFactory.h"
 #include "FSAI/IEepromDevice.h"
@@ -47,6 +48,7 @@
 #include "MSGI/CTimerCBMgr.h"
 #include "MSGI/MessageCreators.h"
 #include "MSSOM2/CManualSpeedSensorMGR.h"
+#include "NPXI/Creators.h"
 #include "NPXOM2/CNeedlePositionXMGR.h"
 #include "OSSLinux/COSServiceMGR.h"
 #include "PAC/CParameterControllerMGR.h"
@@ -215,6 +217,10 @@ void CBootstrap::registerCreators()
     TTAI::registerCommandCreators();
     EXYI::registerMessageCreators();
     EXYI::registerCommandCreators();
+    NPXI::registerMessageCreators();
+    NPXI::registerCommandCreators();
+    FFYI::registerMessageCreators();
+    FFYI::registerCommandCreators();
     UICI::registerCommandCreators();
     // The machine's touch screen, until the user-interface application sets its size itself.
     UUII::setSharedScreenSize(480, 272);

@@ -2,6 +2,7 @@
 
 #include "EXYI/CXYPositionMm.h"
 #include "IOPI/RampStrategyTypes.h"
+#include "NPXOM2/CStepperCmdTriggerThickness.h"
 #include "PDU/CAdjustmentTable.h"
 #include "PDU/CStepTable.h"
 #include "SERI/CGlobalFactory.h"
@@ -24,6 +25,7 @@ constexpr std::array<SERI::CGlobalFactory::CRegistration, 5> kDataTypes{{
     {"CStepTable", &SERI::createInstance<PDU::CStepTable>},
     {"CStepTableRow", &SERI::createInstance<PDU::CStepTableRow>},
     {"CXYPositionMm", &SERI::createInstance<EXYI::CXYPositionMm>},
+    {"CStepperCmdTriggerThickness", &SERI::createInstance<NPXOM2::CStepperCmdTriggerThickness>},
 }};
 
 }  // namespace

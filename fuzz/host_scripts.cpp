@@ -45,6 +45,11 @@
 #include "EXYCorvel/CEXYHandler.h"
 #include "EXYI/CXYPositionMm.h"
 #include "EXYI/MessageCreators.h"
+#include "FFYI/Creators.h"
+#include "FFYOM2/CFFYHandler.h"
+#include "NPXI/Creators.h"
+#include "NPXOM2/CNPXHandler.h"
+#include "NPXOM2/CStepperCmdTriggerThickness.h"
 #include "TTANG1/CTTAHandler.h"
 #include "THMI/IThreadOwner.h"
 #include "USP/CUniversalSewingProcessorMGR.h"
@@ -286,6 +291,12 @@ struct SMachine {
         EXYI::registerMessageCreators();
         EXYI::registerCommandCreators();
         SERI::CGlobalFactory::registerType(EXYI::CXYPositionMm::kClassName, &SERI::createInstance<EXYI::CXYPositionMm>);
+        NPXI::registerMessageCreators();
+        NPXI::registerCommandCreators();
+        FFYI::registerMessageCreators();
+        FFYI::registerCommandCreators();
+        SERI::CGlobalFactory::registerType(NPXOM2::CStepperCmdTriggerThickness::kClassName,
+                                           &SERI::createInstance<NPXOM2::CStepperCmdTriggerThickness>);
         for (const SERI::CGlobalFactory::CRegistration& type : IOPI::getRampStrategyTypes()) {
             if (!SERI::CGlobalFactory::instance().hasCreator(type.className)) {
                 SERI::CGlobalFactory::registerType(type.className, type.creator);
@@ -307,12 +318,16 @@ struct SMachine {
         THM::CThreadMGR::getInstance()->registerOwner(&modeOwner);
         THM::CThreadMGR::getInstance()->registerOwner(&tensionOwner);
         THM::CThreadMGR::getInstance()->registerOwner(&xyOwner);
+        THM::CThreadMGR::getInstance()->registerOwner(&needleOwner);
+        THM::CThreadMGR::getInstance()->registerOwner(&feedOwner);
         emulator = std::make_unique<testsupport::CThreadRunner>(emulatorOwner.getThread());
         scripts = std::make_unique<testsupport::CThreadRunner>(scriptOwner.getThread());
         conditions = std::make_unique<testsupport::CThreadRunner>(conditionOwner.getThread());
         modes = std::make_unique<testsupport::CThreadRunner>(modeOwner.getThread());
         tension = std::make_unique<testsupport::CThreadRunner>(tensionOwner.getThread());
         xy = std::make_unique<testsupport::CThreadRunner>(xyOwner.getThread());
+        needle = std::make_unique<testsupport::CThreadRunner>(needleOwner.getThread());
+        feed = std::make_unique<testsupport::CThreadRunner>(feedOwner.getThread());
         settle();
         startConditions();
         startModes();
@@ -332,6 +347,7 @@ struct SMachine {
         }
         startThreadTension();
         startXYPositioning();
+        startSteppers();
     }
 
     // The XY positioning with the shipped configuration on the emulator's
@@ -348,6 +364,24 @@ struct SMachine {
             xyHandler->takeConfiguration(true);
             xyHandler->initialize(SYMI::CTokenRef());
         });
+        settle();
+    }
+
+    // The needle-swing and fabric-feed handlers with the shipped
+    // configurations on the emulator's steppers, uncalibrated: scripts may
+    // calibrate them (the shaft stands, so windowed moves wait).
+    void startSteppers()
+    {
+        needle->post([this] { needleHandler = std::make_unique<NPXOM2::CNPXHandler>(needleOwner.getThread()); });
+        feed->post([this] { feedHandler = std::make_unique<FFYOM2::CFFYHandler>(feedOwner.getThread()); });
+        settle();
+        if (!readConfiguration("NPXOM2_CNPXHandler1.xml", *needleHandler) ||
+            !readConfiguration("FFYOM2_CFFYHandler1.xml", *feedHandler)) {
+            std::fprintf(stderr, "the shipped needle or feed configuration did not load\n");
+            std::abort();
+        }
+        needle->post([this] { needleHandler->takeConfiguration(); });
+        feed->post([this] { feedHandler->takeConfiguration(); });
         settle();
     }
 
@@ -496,6 +530,12 @@ struct SMachine {
     std::unique_ptr<TTANG1::CTTAHandler> tensionHandler;
     std::unique_ptr<testsupport::CThreadRunner> xy;
     std::unique_ptr<EXYCorvel::CEXYHandler> xyHandler;
+    CThreadOwner needleOwner{"NPX", 1};
+    CThreadOwner feedOwner{"FFY", 1};
+    std::unique_ptr<testsupport::CThreadRunner> needle;
+    std::unique_ptr<testsupport::CThreadRunner> feed;
+    std::unique_ptr<NPXOM2::CNPXHandler> needleHandler;
+    std::unique_ptr<FFYOM2::CFFYHandler> feedHandler;
     CSystemStandIn system;
     CRunawayGuard guard;
     CCV::CConditionSetDescriptorList conditionSets;

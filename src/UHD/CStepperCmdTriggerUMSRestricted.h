@@ -34,6 +34,8 @@ public:
     void setWindowName(const std::string& name);
     void setMinWindowTime(std::int32_t minTimeUs);
     const std::string& getWindowName() const { return m_windowName; }
+    // The main shaft is inside the window (by its last report).
+    bool isInside() const { return m_inside; }
 
     void onMsgUMSPositionWindowReached(const UMSI::CMsgUMSPositionWindowReached& message) override;
 

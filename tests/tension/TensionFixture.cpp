@@ -1,6 +1,6 @@
 #include "TensionFixture.h"
 
-#include "support/CPersistenceStandIn.h"
+#include "support/CTextPersistence.h"
 #include "support/FileBytes.h"
 #include "TTAI/Creators.h"
 #include "IOPI/IIOPointMGR.h"
@@ -9,8 +9,6 @@
 #include "PARI/CMsgPARParameterChanged.h"
 #include "PARI/CParameter.h"
 #include "SERI/CGlobalFactory.h"
-#include "SERI/CStringBufferReader.h"
-#include "SERI/CXMLENV2ObjStreamer.h"
 #include "UHD/CStepperCmdRunner.h"
 
 #include <gtest/gtest.h>
@@ -19,73 +17,7 @@ namespace tensiontest {
 
 namespace {
 
-// Objects by class name, read in the XML file dialect; nothing is stored.
-class CTextPersistence : public testsupport::CPersistenceStandIn {
-public:
-    static CTextPersistence& instance()
-    {
-        static CTextPersistence* const persistence = [] {
-            auto* made = new CTextPersistence();
-            PLAI::IPersistenceMGR::setInstance(made);
-            return made;
-        }();
-        return *persistence;
-    }
-
-    void deleteObject(const std::string& /*className*/, std::uint16_t /*objectId*/,
-                      PLAI::IReceiveDataCB* /*callback*/) override
-    {
-    }
-    bool getObjIdsOfClass(const std::string& /*className*/, PLAI::IStorageHandler::ObjectIds& /*ids*/) override
-    {
-        return false;
-    }
-    PLAI::IStorageHandler* getStorageHandler() override { return nullptr; }
-    bool isPersistentClass(const std::string& className) override
-    {
-        std::lock_guard<std::mutex> guard(m_mutex);
-        return m_objects.count(className) != 0;
-    }
-    bool loadObject(SERI::IComplexType* object, const std::string& className) override
-    {
-        std::string text;
-        {
-            std::lock_guard<std::mutex> guard(m_mutex);
-            const auto found = m_objects.find(className);
-            if (found == m_objects.end()) {
-                return false;
-            }
-            text = found->second;
-        }
-        SERI::CStringBufferReader reader(text.data(), static_cast<std::int32_t>(text.size()));
-        SERI::CXMLENV2ObjStreamer streamer(reader);
-        streamer.streamComplexType(*object);
-        return streamer.getState() == SERI::kStateGood;
-    }
-    bool loadObject(SERI::IComplexType* object) override { return loadObject(object, object->getClassName()); }
-    void selectObject(const std::string& /*className*/, std::uint16_t /*objectId*/,
-                      SERI::IComplexTypeFactory* /*factory*/, PLAI::IReceiveDataCB* /*callback*/) override
-    {
-    }
-    void storeObject(SERI::IComplexType* /*object*/, PLAI::IReceiveDataCB* /*callback*/) override {}
-    bool storeSharedObject(MMU::CRcPtr<SERI::IComplexType> /*object*/) override { return false; }
-
-    void set(const std::string& className, const std::string& text)
-    {
-        std::lock_guard<std::mutex> guard(m_mutex);
-        if (text.empty()) {
-            m_objects.erase(className);
-        } else {
-            m_objects[className] = text;
-        }
-    }
-
-private:
-    CTextPersistence() = default;
-
-    std::mutex m_mutex;
-    std::map<std::string, std::string> m_objects;
-};
+using testsupport::CTextPersistence;
 
 // The parameters the handler reads, without a value before each test.
 constexpr std::int32_t kResetIds[] = {257, 375, 376, 377, 427, 428, 429, 502, 511, 627, 628, 629, 630, 631, 632, 670};

@@ -2,10 +2,9 @@
 #pragma once
 
 #include "../commands/CommandsFixture.h"
+#include "support/CFakeStepper.h"
 #include "TTAI/CMsgTTAStepperStateChanged.h"
 #include "TTANG1/CTTAHandler.h"
-#include "IOPI/IInterruptCB.h"
-#include "IOPI/IStepper.h"
 #include "PARI/CVariant.h"
 
 #include <atomic>
@@ -22,55 +21,7 @@ using Lines = std::vector<std::string>;
 
 // A stepper point that records the step counts of its motions; each motion
 // ends when the test says so.
-class CFakeTensionStepper : public IOPI::IStepper {
-public:
-    std::int32_t getMaxRange() override { return 0; }
-    std::int32_t getMinRange() override { return 0; }
-    bool prepareMove(std::int32_t steps, std::int32_t /*maxTimeUs*/) override
-    {
-        m_lastPrepared = steps;
-        return true;
-    }
-    void setMotionStrategy(const IOPI::IStepperRampStrategy::Ptr& /*strategy*/) override {}
-    bool executeMotion(IOPI::IInterruptCB* callback) override
-    {
-        std::lock_guard<std::mutex> guard(m_mutex);
-        m_motions.push_back(m_lastPrepared);
-        m_motionDone = callback;
-        return true;
-    }
-    bool isMotionFailed() override { return false; }
-
-    // Ends the running motion; false when none runs.
-    bool endMotion()
-    {
-        IOPI::IInterruptCB* callback = nullptr;
-        {
-            std::lock_guard<std::mutex> guard(m_mutex);
-            callback = m_motionDone;
-            m_motionDone = nullptr;
-        }
-        if (callback == nullptr) {
-            return false;
-        }
-        callback->onInterrupt();
-        return true;
-    }
-    // The step counts of the motions executed since the last call.
-    std::vector<std::int32_t> takeMotions()
-    {
-        std::lock_guard<std::mutex> guard(m_mutex);
-        std::vector<std::int32_t> motions;
-        motions.swap(m_motions);
-        return motions;
-    }
-
-private:
-    std::mutex m_mutex;
-    std::int32_t m_lastPrepared{0};
-    std::vector<std::int32_t> m_motions;
-    IOPI::IInterruptCB* m_motionDone{nullptr};
-};
+using CFakeTensionStepper = testsupport::CFakeStepper;
 
 // Notes each stepper state as "<position or null> <min>..<max> <tension state>".
 class CStateListener : public TTAI::CMsgTTAStepperStateChanged::CMsgTTAStepperStateChangedReceiver {

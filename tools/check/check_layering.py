@@ -61,7 +61,9 @@ SDL_PLACES = ("platform/window/", "platform/kit/port/")
 # pollers, which every stepper axis and sensor component builds its own from.
 # EMMCmd: the generic module classes (design data, drive-speed items, the
 # command creator) that each embroidery module generation derives its own from.
-SHARED_WITHOUT_I = {"MMU", "VFM", "TWD", "UIF", "UICUtil", "USPModel", "PCC", "UHD", "EMMCmd"}
+# PDU: the adjustment and step tables, which the stepper axes hold in their
+# own configurations.
+SHARED_WITHOUT_I = {"MMU", "VFM", "TWD", "UIF", "UICUtil", "USPModel", "PCC", "UHD", "EMMCmd", "PDU"}
 IMPLEMENTATIONS_ENDING_IN_I = {"CSI"}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)

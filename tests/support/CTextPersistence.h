@@ -1,0 +1,86 @@
+// A persistence manager stand-in that loads objects by class name from texts in the XML file dialect; nothing is stored.
+#pragma once
+
+#include "support/CPersistenceStandIn.h"
+
+#include "SERI/CStringBufferReader.h"
+#include "SERI/CXMLENV2ObjStreamer.h"
+#include "SERI/IComplexType.h"
+
+#include <map>
+#include <mutex>
+#include <string>
+
+namespace testsupport {
+
+// One per test program, installed by the first `instance` call (which asks
+// for the system manager: a test without one clears that assertion).
+class CTextPersistence : public CPersistenceStandIn {
+public:
+    static CTextPersistence& instance()
+    {
+        static CTextPersistence* const persistence = [] {
+            auto* made = new CTextPersistence();
+            PLAI::IPersistenceMGR::setInstance(made);
+            return made;
+        }();
+        return *persistence;
+    }
+
+    void deleteObject(const std::string& /*className*/, std::uint16_t /*objectId*/,
+                      PLAI::IReceiveDataCB* /*callback*/) override
+    {
+    }
+    bool getObjIdsOfClass(const std::string& /*className*/, PLAI::IStorageHandler::ObjectIds& /*ids*/) override
+    {
+        return false;
+    }
+    PLAI::IStorageHandler* getStorageHandler() override { return nullptr; }
+    bool isPersistentClass(const std::string& className) override
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        return m_objects.count(className) != 0;
+    }
+    bool loadObject(SERI::IComplexType* object, const std::string& className) override
+    {
+        std::string text;
+        {
+            std::lock_guard<std::mutex> guard(m_mutex);
+            const auto found = m_objects.find(className);
+            if (found == m_objects.end()) {
+                return false;
+            }
+            text = found->second;
+        }
+        SERI::CStringBufferReader reader(text.data(), static_cast<std::int32_t>(text.size()));
+        SERI::CXMLENV2ObjStreamer streamer(reader);
+        streamer.streamComplexType(*object);
+        return streamer.getState() == SERI::kStateGood;
+    }
+    bool loadObject(SERI::IComplexType* object) override { return loadObject(object, object->getClassName()); }
+    void selectObject(const std::string& /*className*/, std::uint16_t /*objectId*/,
+                      SERI::IComplexTypeFactory* /*factory*/, PLAI::IReceiveDataCB* /*callback*/) override
+    {
+    }
+    void storeObject(SERI::IComplexType* /*object*/, PLAI::IReceiveDataCB* /*callback*/) override {}
+    bool storeSharedObject(MMU::CRcPtr<SERI::IComplexType> /*object*/) override { return false; }
+
+    // The object of `className` becomes `text`; an empty text removes it.
+    void set(const std::string& className, const std::string& text)
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        if (text.empty()) {
+            m_objects.erase(className);
+        } else {
+            m_objects[className] = text;
+        }
+    }
+
+private:
+    CTextPersistence() = default;
+
+    std::mutex m_mutex;
+    std::map<std::string, std::string> m_objects;
+};
+
+}  // namespace testsupport
