@@ -312,7 +312,7 @@ void CUIFHTMLPanel::updateRect()
 
 void CUIFHTMLPanel::drawBitmaps()
 {
-    CUIFPanel::drawBitmaps();
+    // The page is the panel's content: no bitmap or text of its aspects and model.
     if (m_root != nullptr) {
         const PegRect client = getClientRect();
         m_root->setPosition(static_cast<std::int16_t>(client.left + m_offsetX),

@@ -1,5 +1,7 @@
 #include "UIM43/CUIM43HelpPage.h"
 
+#include "UIM43/CUIM43TestScreen.h"
+
 #include "UIF/CUIFContextHelpDialog.h"
 #include "UIF/CUIFValueButton.h"
 #include "UIF/IUIFFontProvider.h"
@@ -56,7 +58,8 @@ private:
     UIF::CUIFWidget* m_window;
 };
 
-// Opens the context help over the whole screen with a new test help window.
+// Opens the context help over the whole screen with a new test help window (the kit's rectangle may hold a row
+// that is never shown: the window takes the screen's size).
 class CActionOpenHelp : public UIF::IUIFActionCB {
 public:
     void execute(UIF::CUIFWidget* /*widget*/) override
@@ -65,9 +68,7 @@ public:
         if (root == nullptr) {
             return;
         }
-        const PegRect screen = root->getRect();
-        auto* window = new CUIM43HelpWindow(static_cast<std::int16_t>(screen.width()),
-                                            static_cast<std::int16_t>(screen.height()));
+        auto* window = new CUIM43HelpWindow(CUIM43TestScreen::kWidth, CUIM43TestScreen::kHeight);
         UIF::showContextHelpDialog(new UIF::CUIFContextHelpDialog(window), root);
     }
 };

@@ -157,28 +157,6 @@ protected:
         }
         HtmlPagesFixture::TearDown();
     }
-    // The centre of the first text item reading `text` on the page of `panel`.
-    static PegPoint centreOf(CUIFHTMLPanel& panel, const std::string& text)
-    {
-        std::vector<const UIF::CUIFHTMLItem*> open{panel.rootItem()};
-        while (!open.empty()) {
-            const UIF::CUIFHTMLItem* item = open.back();
-            open.pop_back();
-            if (item == nullptr) {
-                continue;
-            }
-            if (const auto* own = dynamic_cast<const CUIFHTMLPanel::CItemText*>(item); own && own->text() == text) {
-                const UIF::CUIFHTMLPen at = own->absolutePosition();
-                return PegPoint{static_cast<std::int16_t>(at.x + own->width() / 2),
-                                static_cast<std::int16_t>(at.y + own->height() / 2)};
-            }
-            for (const auto& child : item->children()) {
-                open.push_back(child.get());
-            }
-        }
-        ADD_FAILURE() << "no text " << text;
-        return PegPoint{0, 0};
-    }
 };
 
 TEST_F(ContextHelpScreen, helpPage_matchesReference_followsItsLink_andHelpOnPlusShowsItsPage)
@@ -194,17 +172,17 @@ TEST_F(ContextHelpScreen, helpPage_matchesReference_followsItsLink_andHelpOnPlus
     ASSERT_NE(page.rootItem(), nullptr);
     EXPECT_TRUE(expectScreen("testscreen_help.png"));
 
-    const PegPoint link = centreOf(page, "the second page");
-    tap(link.x, link.y);
+    // The places the running program's test taps as well: "the second page".
+    tap(186, 146);
     EXPECT_EQ(page.pageName(), "toolkit_links.htm");
     EXPECT_TRUE(expectScreen("testscreen_help_links.png"));
-    const PegPoint home = centreOf(page, "Back to the toolkit page");
-    tap(home.x, home.y);
+    // "Back to the toolkit page".
+    tap(85, 140);
     EXPECT_EQ(page.pageName(), "toolkit.htm");
     EXPECT_TRUE(expectScreen("testscreen_help.png"));
 
-    const PegPoint script = centreOf(page, "run the script");
-    tap(script.x, script.y);
+    // "run the script".
+    tap(182, 162);
     EXPECT_EQ(m_pages.scripts, std::vector<std::string>{"toolkit_script.xml"});
 
     // "?", then "+": the help window shows the page "+" names; "+" itself does not count.
