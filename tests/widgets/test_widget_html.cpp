@@ -3,6 +3,7 @@
 #include "HtmlPagesFixture.h"
 
 
+#include "UIF/CUIFDerivedModels.h"
 #include "UIF/CUIFHTMLPanel.h"
 
 #include "TCSI/ModuleChannels.h"
@@ -317,6 +318,40 @@ TEST_F(HtmlLinks, imageMap_theAreaOfTheImageLinks)
     tap(20, 20);
     EXPECT_EQ(panel->pageName(), "t.htm");
     tap(5, 5);
+    EXPECT_EQ(panel->pageName(), "p2.htm");
+}
+
+TEST_F(HtmlLinks, aTapOnAnImage_isTheImagesOwn_unlessTheImageIsALink)
+{
+    m_pages.streams["language::clicktest"] = uifwtest::solidPeg(40, 30, 200, 0, 0);
+    const struct {
+        const char* page;
+        const char* after;
+    } cases[] = {
+        {"<body><img src=clicktest.png></body>", "t.htm"},
+        {"<body><a href=p2><img src=clicktest.png></a></body>", "p2.htm"},
+    };
+    for (const auto& c : cases) {
+        CUIFHTMLPanel* panel = showPage(c.page);
+        tap(20, 15);
+        EXPECT_EQ(panel->pageName(), c.after) << c.page;
+        m_root->destroy(panel);
+    }
+}
+
+TEST_F(HtmlLinks, clone_takesHistoryAndPageName_andBuildsThePageAgain)
+{
+    CUIFHTMLPanel* panel = showPage("<body><a href=p2>link</a></body>");
+    panel->loadPage("p2", true);
+    std::unique_ptr<UIF::CUIFWidget> copy(panel->clone());
+    auto* twin = dynamic_cast<CUIFHTMLPanel*>(copy.get());
+    ASSERT_NE(twin, nullptr);
+    EXPECT_EQ(twin->history(), panel->history());
+    EXPECT_EQ(twin->historyIndex(), 1);
+    EXPECT_EQ(twin->pageName(), "p2.htm");
+    EXPECT_EQ(twin->rootItem(), nullptr);
+    twin->back();
+    EXPECT_EQ(twin->pageName(), "t.htm");
     EXPECT_EQ(panel->pageName(), "p2.htm");
 }
 
