@@ -51,7 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         kit.screen.setClip(kit.panel->getClip());
         item->draw({0, 0}, *kit.panel);
         kit.screen.endDraw();
-        for (const UIF::CUIFHTMLPen point : {UIF::CUIFHTMLPen{0, 0}, UIF::CUIFHTMLPen{5, 5}, UIF::CUIFHTMLPen{100, 40}}) {
+        for (const UIF::CUIFHTMLPen point :
+             {UIF::CUIFHTMLPen{0, 0}, UIF::CUIFHTMLPen{5, 5}, UIF::CUIFHTMLPen{100, 40}}) {
             if (UIF::CUIFHTMLItem* hit = item->hitTest(point)) {
                 hit->click(point);
                 hit->drag(true, point, 3, 3);

@@ -108,13 +108,14 @@ PegThing* CUIFDialog::remove(PegThing* child, bool draw)
 
 void CUIFDialog::showCoveredWindows(PegThing* parent, const PegThing* leaving)
 {
-    std::vector<PegThing*> frontFirst;
+    std::vector<PegThing*> backFirst;
     for (PegThing* child = parent->getFirstChild(); child != nullptr; child = child->getNext()) {
         if (child != leaving) {
-            frontFirst.insert(frontFirst.begin(), child);
+            backFirst.push_back(child);
         }
     }
-    for (PegThing* child : frontFirst) {
+    for (auto it = backFirst.rbegin(); it != backFirst.rend(); ++it) {
+        PegThing* child = *it;
         if (!child->isShown()) {
             child->message(PegMessage(PegMsg::kShow, child));
         }

@@ -82,8 +82,8 @@ void CUIFHTMLPanel::CScrollHistoryItem::execute(CUIFWidget* /*widget*/)
 
 // ---- construction ----------------------------------------------------------
 
-CUIFHTMLPanel::CUIFHTMLPanel(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height,
-                             std::uint16_t id, std::uint16_t style)
+CUIFHTMLPanel::CUIFHTMLPanel(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height, std::uint16_t id,
+                             std::uint16_t style)
     : CUIFPanel(x, y, width, height, id, style), m_minHeight(height)
 {
 }

@@ -208,8 +208,8 @@ public:
     CUIFHTMLPanel(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height, std::uint16_t id = 0,
                   std::uint16_t style = 0);
     // Bound to `model`: its help page, or the page its text names, is shown.
-    CUIFHTMLPanel(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height,
-                  CUIFPresentationModel* model, std::uint16_t id = 0, std::uint16_t style = 0);
+    CUIFHTMLPanel(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height, CUIFPresentationModel* model,
+                  std::uint16_t id = 0, std::uint16_t style = 0);
     // History, offsets and page name; the page is built again when it is laid out.
     CUIFHTMLPanel(const CUIFHTMLPanel& other);
     ~CUIFHTMLPanel() override;

@@ -40,8 +40,7 @@ IUIFTextProvider* IUIFWinContextHelp::CModelHelp::textProvider()
     return m_textProvider;
 }
 
-IUIFWinContextHelp::IUIFWinContextHelp()
-    : m_helpModel(new CModelHelp), m_helpShownModel(new CUIFDefaultValueModel)
+IUIFWinContextHelp::IUIFWinContextHelp() : m_helpModel(new CModelHelp), m_helpShownModel(new CUIFDefaultValueModel)
 {
     m_helpModel->retain();
     m_helpShownModel->retain();

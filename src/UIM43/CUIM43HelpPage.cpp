@@ -111,10 +111,10 @@ CUIM43HelpWindow::CUIM43HelpWindow(std::int16_t width, std::int16_t height)
     m_html = new UIF::CUIFHTMLPanel(0, 0, view->width(), view->height(), helpModel());
     view->add(m_html, false);
     content->add(view, false);
-    m_close = styled(new UIF::CUIFActionButton(static_cast<std::int16_t>((contentWidth - 100) / 2),
-                                               static_cast<std::int16_t>(contentHeight - kButtonHeight - 4), 100,
-                                               kButtonHeight),
-                     CUIFColor(230, 230, 230, 0), 4, "Close");
+    m_close = styled(
+        new UIF::CUIFActionButton(static_cast<std::int16_t>((contentWidth - 100) / 2),
+                                  static_cast<std::int16_t>(contentHeight - kButtonHeight - 4), 100, kButtonHeight),
+        CUIFColor(230, 230, 230, 0), 4, "Close");
     m_close->addClickAction(new CActionCloseHelp(m_window));
     content->add(m_close, false);
     m_window->add(content, false);

@@ -116,8 +116,8 @@ protected:
         const std::string written = ::testing::TempDir() + "program_" + name;
         pegWritePngFile(written, last.data(), reference->width, static_cast<int>(last.size()) / reference->width,
                         reference->width);
-        return ::testing::AssertionFailure() << name << " differs from row " << differs << " (written: " << written
-                                             << ")";
+        return ::testing::AssertionFailure()
+               << name << " differs from row " << differs << " (written: " << written << ")";
     }
 };
 

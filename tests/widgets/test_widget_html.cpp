@@ -2,7 +2,6 @@
 // image maps and drag scrolling, a widget showing a page inside itself.
 #include "HtmlPagesFixture.h"
 
-
 #include "UIF/CUIFDerivedModels.h"
 #include "UIF/CUIFHTMLPanel.h"
 
@@ -135,8 +134,8 @@ TEST_F(HtmlDraw, placeholders_showTheirModelsText_aNameNoModelKnowsAsWritten_and
     speed->setValue(3.0f);
     m_pages.parameters["speed"] = speed;
     CUIFHTMLPanel* panel = showPage("<body>Speed $$speed$$ of $$nosuch$$ here</body>");
-    auto* text = const_cast<CUIFHTMLPanel::CItemText*>(dynamic_cast<const CUIFHTMLPanel::CItemText*>(
-        panel->rootItem()->children()[0].get()));
+    auto* text = const_cast<CUIFHTMLPanel::CItemText*>(
+        dynamic_cast<const CUIFHTMLPanel::CItemText*>(panel->rootItem()->children()[0].get()));
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->expandPlaceholders(text->lines()[0]), "Speed 3 of nosuch here");
     EXPECT_EQ(speed->observerCount(), 1U);
@@ -164,8 +163,11 @@ TEST_F(HtmlPanel, loadPage_addsHtmToNamesWithoutDot_keepsTheFileName_andIgnoresT
         bool loads;
         const char* page;
     } steps[] = {
-        {"index", true, "index.htm"},      {"index", true, "index.htm"}, {"index.htm", false, "index.htm"},
-        {"", false, "index.htm"},          {"help/topics/start.htm", true, "start.htm"},
+        {"index", true, "index.htm"},
+        {"index", true, "index.htm"},
+        {"index.htm", false, "index.htm"},
+        {"", false, "index.htm"},
+        {"help/topics/start.htm", true, "start.htm"},
         {"start.htm", false, "start.htm"},
     };
     for (const auto& step : steps) {
