@@ -19,7 +19,7 @@ namespace {
 // calibration); each gets its line here when its component is built. The
 // element-tree packer is the exception: the sewing processor registers it
 // when it is first made.
-constexpr std::array<SERI::CGlobalFactory::CRegistration, 5> kDataTypes{{
+constexpr std::array<SERI::CGlobalFactory::CRegistration, 6> kDataTypes{{
     {"CAdjustmentTable", &SERI::createInstance<PDU::CAdjustmentTable>},
     {"CAdjustmentTableEntry", &SERI::createInstance<PDU::CAdjustmentTableEntry>},
     {"CStepTable", &SERI::createInstance<PDU::CStepTable>},

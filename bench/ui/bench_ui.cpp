@@ -1,7 +1,8 @@
-// The test screen on a headless 480 x 272 kit: a full redraw of the "Buttons" page, a click on "+" with its redraw, the snapshot's capture (under the display lock) and compression, a glide step of a scrollable panel of 100 buttons, a template list of 200 entries built, and a 20 KB help page parsed and laid out.
+// The test screen on a headless 480 x 272 kit: a full redraw of the "Buttons" page, a click on "+" with its redraw, the snapshot's capture (under the display lock) and compression, a glide step of a scrollable panel of 100 buttons, a template list of 200 entries built, and a 20 KB help page parsed and laid out, and also drawn into a panel.
 #include "UIF/CUIFActionButton.h"
 #include "UIF/CUIFHTMLPanel.h"
 #include "UIF/CUIFList.h"
+#include "UIF/CUIFPanel.h"
 #include "UIF/CUIFScrollablePanel.h"
 #include "UIF/CUIFWidget.h"
 #include "UIM43/CUIM43TestScreen.h"
@@ -264,6 +265,29 @@ void BM_HelpPageParseAndLayout(benchmark::State& state)
     }
 }
 BENCHMARK(BM_HelpPageParseAndLayout)->Unit(benchmark::kMicrosecond);
+
+// Parsing, laying out and drawing the page into a panel over the whole screen, as a panel showing it does when
+// it loads the page.
+void BM_HelpPageParseLayoutAndDraw(benchmark::State& state)
+{
+    CKit kit;
+    auto* panel = new UIF::CUIFPanel(0, 0, 480, 272);
+    kit.m_root->add(panel);
+    kit.idle();
+    const std::string page = helpPage();
+    for (auto _ : state) {
+        std::size_t length = page.size();
+        std::unique_ptr<UIF::CUIFHTMLItem> root = UIF::CUIFHTMLPanel::parseItem(page, length);
+        root->layout({0, 0}, 480);
+        root->bind();
+        kit.m_screen.beginDraw();
+        kit.m_screen.setClip(panel->getClip());
+        root->draw({0, 0}, *panel);
+        kit.m_screen.endDraw();
+        benchmark::DoNotOptimize(kit.m_screen.getPixel(10, 10));
+    }
+}
+BENCHMARK(BM_HelpPageParseLayoutAndDraw)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

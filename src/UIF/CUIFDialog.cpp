@@ -106,11 +106,11 @@ PegThing* CUIFDialog::remove(PegThing* child, bool draw)
     return child;
 }
 
-void CUIFDialog::showCoveredWindows(PegThing* parent)
+void CUIFDialog::showCoveredWindows(PegThing* parent, const PegThing* leaving)
 {
     std::vector<PegThing*> backFirst;
     for (PegThing* child = parent->getFirstChild(); child != nullptr; child = child->getNext()) {
-        if (child != this) {
+        if (child != leaving) {
             backFirst.push_back(child);
         }
     }
@@ -139,7 +139,7 @@ int CUIFDialog::message(const PegMessage& message)
             s_covering == 0 && parent != nullptr && parent->isShown() && parent->getFrontChild() == this;
         const int handled = PegDialog::message(message);
         if (leavesTheFront) {
-            showCoveredWindows(parent);
+            showCoveredWindows(parent, this);
         }
         return handled;
     }

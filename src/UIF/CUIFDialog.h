@@ -32,6 +32,10 @@ public:
     CUIFWidget* widget() const { return m_widget; }
     bool isModal() const { return m_modal != 0; }
 
+    // The dialog `leaving` went from the front of `parent`: the parent's other hidden children are shown again,
+    // from the front down to the next dialog, and the screen is redrawn.
+    static void showCoveredWindows(PegThing* parent, const PegThing* leaving);
+
 private:
     // Marks the hiding of the windows a dialog covers.
     struct CCovering {
@@ -42,7 +46,6 @@ private:
     };
 
     void moveTo(const PegRect& rect);
-    void showCoveredWindows(PegThing* parent);
 
     std::uint8_t m_modal{0};
     CUIFWidget* m_widget{nullptr};

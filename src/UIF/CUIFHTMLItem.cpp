@@ -1,6 +1,9 @@
 #include "UIF/CUIFHTMLItem.h"
 
+#include "UIF/CUIFWidget.h"
 #include "UIF/IUIFFontProvider.h"
+
+#include "kit/L32Screen.h"
 
 #include <algorithm>
 #include <array>
@@ -111,6 +114,30 @@ CUIFHTMLPen CUIFHTMLItem::layout(CUIFHTMLPen pen, std::int32_t widthLimit)
     return layoutFlow(pen, widthLimit);
 }
 
+void CUIFHTMLItem::draw(CUIFHTMLPen origin, CUIFWidget& widget)
+{
+    const PegRect rect = screenRect(origin);
+    if (!isInClip(rect, widget)) {
+        return;
+    }
+    const CUIFHTMLPen topLeft{rect.left, rect.top};
+    for (const auto& child : m_children) {
+        child->draw(topLeft, widget);
+    }
+}
+
+PegRect CUIFHTMLItem::screenRect(CUIFHTMLPen origin) const
+{
+    const int left = origin.x + x();
+    const int top = origin.y + y();
+    return PegRect(left, top, left + m_width - 1, top + m_height - 1);
+}
+
+bool CUIFHTMLItem::isInClip(const PegRect& rect, const CUIFWidget& widget)
+{
+    return !rect.isEmpty() && rect.overlaps(widget.getClip());
+}
+
 const PegFont* CUIFHTMLItem::style(CUIFColor& color, bool bold) const
 {
     if (m_parent != nullptr) {
@@ -185,6 +212,13 @@ CUIFHTMLPen CUIFHTMLItem::layoutFlow(CUIFHTMLPen pen, std::int32_t widthLimit)
         m_width = std::max(m_width, child->x() + child->width());
     }
     return {pen.x + inner.x, pen.y + inner.y};
+}
+
+bool isLargeScreen()
+{
+    constexpr int kLargeScreenMinWidth = 500;
+    const L32Screen* const shownOn = PegThing::screen();
+    return shownOn != nullptr && shownOn->getWidth() > kLargeScreenMinWidth;
 }
 
 std::string getAttribute(std::string_view attributes, std::string_view name)

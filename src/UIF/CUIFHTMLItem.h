@@ -4,6 +4,8 @@
 
 #include "UIF/CUIFColor.h"
 
+#include "kit/PegTypes.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -13,6 +15,8 @@
 class PegFont;
 
 namespace UIF {
+
+class CUIFWidget;
 
 // A pen position of the layout, in the coordinates of the item being laid out.
 struct CUIFHTMLPen {
@@ -31,6 +35,9 @@ public:
     // Places the item at `pen` (in its parent's coordinates) and its children inside it, within
     // `widthLimit`; answers the pen position after the item.
     virtual CUIFHTMLPen layout(CUIFHTMLPen pen, std::int32_t widthLimit);
+    // Draws the item and its children into `widget` with the kit's screen; `origin` is the parent's absolute
+    // top-left.
+    virtual void draw(CUIFHTMLPen origin, CUIFWidget& widget);
     // The font of text inside the item; `color` becomes its colour.
     virtual const PegFont* style(CUIFColor& color, bool bold) const;
     virtual std::int32_t height() const { return m_height; }
@@ -63,6 +70,10 @@ public:
     CUIFHTMLPen absolutePosition() const;
 
 protected:
+    // The item's rectangle on the screen when its parent's top-left is `origin`.
+    PegRect screenRect(CUIFHTMLPen origin) const;
+    // True when `rect` has something to draw within the widget's clip rectangle.
+    static bool isInClip(const PegRect& rect, const CUIFWidget& widget);
     // `widthLimit` narrowed by the item's own "width" value.
     std::int32_t limitWidth(std::int32_t widthLimit) const;
     // The flow layout shared by every item: the item at `pen`, its children side by side after its own content.
@@ -76,6 +87,9 @@ private:
     std::vector<std::unique_ptr<CUIFHTMLItem>> m_children;
     CUIFHTMLItem* m_parent{nullptr};
 };
+
+// True when the kit's screen exists and is more than 500 pixels wide (frames are then shaded).
+bool isLargeScreen();
 
 // The value of `name` in a tag's attribute text: after the first occurrence of the name anywhere (no word
 // boundaries) and the first '=' after it, quotes and blanks skipped, up to the next blank, tab or quote.

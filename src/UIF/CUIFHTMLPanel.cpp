@@ -1,451 +1,452 @@
 #include "UIF/CUIFHTMLPanel.h"
 
-#include "UIF/IUIFFontProvider.h"
+#include "UIF/CUIFLoadableBitmapProvider.h"
+#include "UIF/CUIFWidgetPool.h"
+#include "UIF/IUIFBitmapStreamFactory.h"
+#include "UIF/IUIFTextProvider.h"
 
+#include "OSSI/Assert.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
 
-#include <array>
+#include "kit/L32Screen.h"
+
 #include <cstdlib>
-#include <cstdio>
-#include <vector>
+#include <cstring>
 
 namespace UIF {
 
 namespace {
 
-// Longer tag names are refused with a Warning; generic tags take a name only when it is shorter than the
-// generic limit.
-constexpr std::size_t kMaxTagName = 29;
-constexpr std::size_t kMaxGenericName = 20;
+constexpr const char* kSource = "CUIFHTMLPanel";
+constexpr std::int32_t kAssertNoHistoryPanel = 1;
+constexpr std::int32_t kAssertNoHistoryWidget = 2;
+constexpr const char* kPageEnding = ".htm";
+constexpr const char* kScriptLink = "script://";
+constexpr const char* kHourglassName = "hourglass_small";
+constexpr std::int32_t kMaxClientWidth = 32767;
 
-// The Latin-1 entities, in order of their bytes from 160 on.
-constexpr std::array<std::string_view, 96> kLatin1Entities{
-    "nbsp",   "iexcl",  "cent",   "pound",  "curren", "yen",    "brvbar", "sect",   "uml",    "copy",   "ordf",
-    "laquo",  "not",    "shy",    "reg",    "macr",   "deg",    "plusmn", "sup2",   "sup3",   "acute",  "micro",
-    "para",   "middot", "cedil",  "sup1",   "ordm",   "raquo",  "frac14", "frac12", "frac34", "iquest", "Agrave",
-    "Aacute", "Acirc",  "Atilde", "Auml",   "Aring",  "AElig",  "Ccedil", "Egrave", "Eacute", "Ecirc",  "Euml",
-    "Igrave", "Iacute", "Icirc",  "Iuml",   "ETH",    "Ntilde", "Ograve", "Oacute", "Ocirc",  "Otilde", "Ouml",
-    "times",  "Oslash", "Ugrave", "Uacute", "Ucirc",  "Uuml",   "Yacute", "THORN",  "szlig",  "agrave", "aacute",
-    "acirc",  "atilde", "auml",   "aring",  "aelig",  "ccedil", "egrave", "eacute", "ecirc",  "euml",   "igrave",
-    "iacute", "icirc",  "iuml",   "eth",    "ntilde", "ograve", "oacute", "ocirc",  "otilde", "ouml",   "divide",
-    "oslash", "ugrave", "uacute", "ucirc",  "uuml",   "yacute", "thorn",  "yuml"};
-static_assert(kLatin1Entities.size() == 255 - 160 + 1);
-
-struct Entity {
-    std::string_view name;
-    unsigned char byte;
-};
-
-// The entities outside the Latin-1 run, shown by the nearest byte of the fonts.
-constexpr std::array<Entity, 29> kOtherEntities{{
-    {"quot", 34},   {"amp", 38},     {"lt", 60},      {"gt", 62},      {"OElig", 69},   {"oelig", 101},
-    {"Scaron", 83}, {"scaron", 115}, {"Yuml", 255},   {"fnof", 102},   {"circ", 94},    {"tilde", 126},
-    {"trade", 153}, {"ndash", 45},   {"mdash", 45},   {"lsquo", 145},  {"rsquo", 146},  {"sbquo", 44},
-    {"ldquo", 34},  {"rdquo", 34},   {"euro", 128},   {"bdquo", 132},  {"dagger", 134}, {"Dagger", 135},
-    {"bull", 149},  {"hellip", 133}, {"permil", 137}, {"lsaquo", 139}, {"rsaquo", 155},
-}};
-
-bool isSpace(char c)
+// The link feedback of every panel, fetched once and kept for the rest of the process.
+IUIFBitmapProvider* hourglass()
 {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-std::size_t skipSpaces(std::string_view text, std::size_t pos, std::size_t length)
-{
-    while (pos < length && isSpace(text[pos])) {
-        ++pos;
-    }
-    return pos;
-}
-
-// The byte of the entity name (without '&' and ';'), or -1.
-int entityByte(std::string_view name)
-{
-    for (const Entity& entity : kOtherEntities) {
-        if (entity.name == name) {
-            return entity.byte;
+    static IUIFBitmapProvider* provider = [] {
+        CUIFLoadableBitmapProvider* found = getBitmapProvider(kHourglassName);
+        if (found != nullptr) {
+            found->retain();
+            found->setTransparentColor(255, 255, 255);
         }
-    }
-    for (std::size_t i = 0; i < kLatin1Entities.size(); ++i) {
-        if (kLatin1Entities[i] == name) {
-            return static_cast<int>(160 + i);
-        }
-    }
-    return -1;
-}
-
-void traceWarning(const std::string& text)
-{
-    TCSI::trace(TCSI::Channel::UIF, TCSI::kWarning, TCSI::kProcessing, text);
-}
-
-// How deep the element being parsed lies, and whether a too deep one ended the parse of the page.
-thread_local int t_depth = 0;
-thread_local bool t_tooDeep = false;
-
-const std::vector<std::unique_ptr<CUIFHTMLItem>>& prototypes()
-{
-    static const std::vector<std::unique_ptr<CUIFHTMLItem>> list = [] {
-        std::vector<std::unique_ptr<CUIFHTMLItem>> items;
-        items.push_back(std::make_unique<CUIFHTMLPanel::CItemDefault>("!"));
-        items.push_back(std::make_unique<CUIFHTMLPanel::CItemImg>());
-        items.push_back(std::make_unique<CUIFHTMLPanel::CItemMap>());
-        items.push_back(std::make_unique<CUIFHTMLPanel::CItemArea>());
-        items.push_back(std::make_unique<CUIFHTMLPanel::CItemBR>());
-        items.push_back(std::make_unique<CUIFHTMLPanel::CItemLI>());
-        items.push_back(std::make_unique<CUIFHTMLPanel::CItemUL>());
-        items.push_back(std::make_unique<CUIFHTMLPanel::CItemTable>());
-        items.push_back(std::make_unique<CUIFHTMLPanel::CItemTR>());
-        items.push_back(std::make_unique<CUIFHTMLPanel::CItemFont>());
-        items.push_back(std::make_unique<CUIFHTMLPanel::CItemP>());
-        items.push_back(std::make_unique<CUIFHTMLPanel::CItemB>());
-        items.push_back(std::make_unique<CUIFHTMLPanel::CItemA>());
-        items.push_back(std::make_unique<CUIFHTMLPanel::CItemDefault>());
-        items.push_back(std::make_unique<CUIFHTMLPanel::CItemText>());
-        return items;
+        return static_cast<IUIFBitmapProvider*>(found);
     }();
-    return list;
+    return provider;
 }
 
-// Tags that, without their end tag, take the rest of the enclosing range as content.
-bool opensToEnd(std::string_view name)
+// The text of a text provider the caller holds for the moment; empty without one.
+std::string textOf(IUIFTextProvider* provider)
 {
-    return name == "html" || name == "body" || name == "li" || name == "ul";
-}
-
-// The gap above and below a paragraph.
-constexpr std::int32_t kParagraphGap = 10;
-
-// The height of the parent laid out so far, where an item that starts a new line goes.
-std::int32_t parentHeight(const CUIFHTMLItem& item)
-{
-    return item.parent() != nullptr ? item.parent()->height() : 0;
+    if (provider == nullptr) {
+        return {};
+    }
+    provider->retain();
+    const char* const text = provider->text();
+    std::string copy = text != nullptr ? text : "";
+    provider->release();
+    return copy;
 }
 
 }  // namespace
 
-CUIFHTMLPanel::CItemDefault::CItemDefault(std::string tagName)
-    : m_tagName(std::move(tagName)), m_generic(m_tagName.empty())
+bool CUIFHTMLPanel::s_dragging{false};
+
+// ---- history controls ----------------------------------------------------
+
+CUIFHTMLPanel::CScrollHistoryItem::CScrollHistoryItem(CUIFHTMLPanel* panel, CUIFWidget* widget, bool back)
+    : m_back(back ? 1 : 0), m_widget(widget), m_panel(panel)
 {
+    VXK_CHECK(panel != nullptr, kSource, kAssertNoHistoryPanel);
+    if (VXK_CHECK(widget != nullptr, kSource, kAssertNoHistoryWidget)) {
+        widget->addClickAction(this);
+    }
 }
 
-std::unique_ptr<CUIFHTMLItem> CUIFHTMLPanel::CItemDefault::newInstance() const
+void CUIFHTMLPanel::CScrollHistoryItem::execute(CUIFWidget* /*widget*/)
 {
-    return std::make_unique<CItemDefault>(m_generic ? std::string() : m_tagName);
-}
-
-std::size_t CUIFHTMLPanel::CItemDefault::parse(std::string_view text, std::size_t length)
-{
-    length = std::min(length, text.size());
-    std::size_t pos = skipSpaces(text, 0, length);
-    if (pos >= length || text[pos] != '<') {
-        return 0;
-    }
-    pos = skipSpaces(text, pos + 1, length);
-    std::size_t nameEnd = pos;
-    while (nameEnd < length && !isSpace(text[nameEnd]) && text[nameEnd] != '>') {
-        ++nameEnd;
-    }
-    const std::size_t nameLength = nameEnd - pos;
-    if (nameLength > kMaxTagName) {
-        // Reported once, by the generic item, which every tag is offered to.
-        if (m_generic) {
-            traceWarning("UIF::CUIFHTMLPanel: tag name too long: " + std::string(text.substr(pos, kMaxTagName)) +
-                         "...");
-        }
-        return 0;
-    }
-    if (m_generic) {
-        m_tagName = nameLength < kMaxGenericName ? std::string(text.substr(pos, nameLength)) : std::string();
-    }
-    const std::size_t afterName = pos + m_tagName.size();
-    if (afterName >= length || text.compare(pos, m_tagName.size(), m_tagName) != 0 ||
-        (text[afterName] != '>' && text[afterName] != ' ')) {
-        return 0;
-    }
-    const std::size_t close = text.find('>', afterName);
-    if (close == std::string_view::npos || close >= length) {
-        return 0;
-    }
-    m_attributes.assign(text.substr(afterName, close - afterName));
-
-    const std::size_t contentStart = close + 1;
-    const std::string endTag = "</" + m_tagName + ">";
-    const std::size_t endTagAt = text.find(endTag, contentStart);
-    std::size_t contentEnd = 0;
-    std::size_t consumed = 0;
-    if (endTagAt != std::string_view::npos && endTagAt + endTag.size() <= length) {
-        contentEnd = endTagAt;
-        consumed = endTagAt + endTag.size();
-    } else if (opensToEnd(m_tagName)) {
-        // The rest of the enclosing range is the content; the enclosing element has then nothing left to read.
-        contentEnd = length;
-        consumed = length;
-    } else {
-        return contentStart;
-    }
-
-    if (t_depth >= kMaxNesting) {
-        if (!t_tooDeep) {
-            traceWarning("UIF::CUIFHTMLPanel: page nested too deep, the rest is not shown");
-        }
-        t_tooDeep = true;
-        return consumed;
-    }
-    ++t_depth;
-    std::size_t at = contentStart;
-    while (!t_tooDeep) {
-        at = skipSpaces(text, at, contentEnd);
-        std::size_t itemLength = contentEnd - at;
-        if (itemLength == 0) {
-            break;
-        }
-        std::unique_ptr<CUIFHTMLItem> child = parseItem(text.substr(at), itemLength);
-        if (child == nullptr) {
-            break;
-        }
-        addChild(std::move(child));
-        at += itemLength;
-    }
-    --t_depth;
-    return consumed;
-}
-
-std::size_t CUIFHTMLPanel::CItemImg::parse(std::string_view text, std::size_t length)
-{
-    const std::size_t consumed = CItemDefault::parse(text, length);
-    if (consumed == 0) {
-        return 0;
-    }
-    std::string name = getAttribute(attributes(), "src");
-    const std::size_t slash = name.rfind('/');
-    if (slash != std::string::npos) {
-        name.erase(0, slash + 1);
-    }
-    if (name.size() >= 4 && name[name.size() - 4] == '.') {
-        name.resize(name.size() - 4);
-    }
-    m_bitmapName = "language::" + name;
-    return consumed;
-}
-
-void CUIFHTMLPanel::CItemMap::bind()
-{
-    CItemDefault::bind();
-    std::string name = getAttribute(attributes(), "id");
-    if (name.empty()) {
-        name = getAttribute(attributes(), "name");
-    }
-    m_image = nullptr;
-    if (parent() == nullptr || name.empty()) {
+    if (m_panel == nullptr) {
         return;
     }
-    const std::string usemap = "#" + name;
-    for (const auto& sibling : parent()->children()) {
-        if (getAttribute(sibling->attributes(), "usemap") == usemap) {
-            m_image = sibling.get();
+    if (m_back != 0) {
+        m_panel->back();
+    } else {
+        m_panel->forward();
+    }
+}
+
+// ---- construction ----------------------------------------------------------
+
+CUIFHTMLPanel::CUIFHTMLPanel(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height, std::uint16_t id,
+                             std::uint16_t style)
+    : CUIFPanel(x, y, width, height, id, style), m_minHeight(height)
+{
+}
+
+CUIFHTMLPanel::CUIFHTMLPanel(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height,
+                             CUIFPresentationModel* model, std::uint16_t id, std::uint16_t style)
+    : CUIFPanel(x, y, width, height, id, style), m_minHeight(height)
+{
+    addVisualAspect(new CUIFVisualAspect(0));
+    registerModel(model);
+}
+
+CUIFHTMLPanel::CUIFHTMLPanel(const CUIFHTMLPanel& other)
+    : CUIFPanel(other),
+      m_history(other.m_history),
+      m_historyIndex(other.m_historyIndex),
+      m_offsetX(other.m_offsetX),
+      m_offsetY(other.m_offsetY),
+      m_minHeight(other.m_minHeight),
+      m_feedback(other.m_feedback),
+      m_pageName(other.m_pageName),
+      m_forwardControl(other.m_forwardControl),
+      m_backControl(other.m_backControl)
+{
+    if (m_forwardControl != nullptr) {
+        m_forwardControl->retain();
+    }
+    if (m_backControl != nullptr) {
+        m_backControl->retain();
+    }
+}
+
+CUIFHTMLPanel::~CUIFHTMLPanel()
+{
+    m_root.reset();
+    for (CScrollHistoryItem* control : {m_forwardControl, m_backControl}) {
+        if (control != nullptr) {
+            // A control shared with a copy serves the panel it was made for.
+            if (control->panel() == this) {
+                control->detach();
+            }
+            control->release();
+        }
+    }
+}
+
+void* CUIFHTMLPanel::operator new(std::size_t size)
+{
+    return CUIFWidgetPool::allocate(size, sizeof(CUIFHTMLPanel), kSource);
+}
+
+void CUIFHTMLPanel::operator delete(void* block, std::size_t size) noexcept
+{
+    CUIFWidgetPool::release(block, size, sizeof(CUIFHTMLPanel));
+}
+
+CUIFWidget* CUIFHTMLPanel::clone()
+{
+    return new CUIFHTMLPanel(*this);
+}
+
+// ---- names and loading ---------------------------------------------------
+
+std::string CUIFHTMLPanel::resolvePageName(std::string_view name)
+{
+    std::string resolved(name);
+    if (resolved.find('.') == std::string::npos) {
+        resolved += kPageEnding;
+    }
+    return resolved;
+}
+
+std::string CUIFHTMLPanel::fileNameOf(std::string_view name)
+{
+    const std::size_t slash = name.rfind('/');
+    return std::string(slash == std::string_view::npos ? name : name.substr(slash + 1));
+}
+
+bool CUIFHTMLPanel::loadPage(const char* name, bool record)
+{
+    if (name == nullptr || *name == '\0' || m_pageName == name) {
+        return false;
+    }
+    m_pageName = fileNameOf(resolvePageName(name));
+    if (record) {
+        if (m_historyIndex + 1 < static_cast<std::int32_t>(m_history.size())) {
+            m_history.resize(static_cast<std::size_t>(m_historyIndex + 1));
+        }
+        m_history.push_back(m_pageName);
+        m_historyIndex = static_cast<std::int32_t>(m_history.size()) - 1;
+        updateControls();
+    }
+    m_root.reset();
+    if (isShown() && isVisible()) {
+        // The old page's place and the new one's are drawn again.
+        addDirtyRect(getClip());
+        updateRect();
+        CUIFPanel::modelChanged();
+        addDirtyRect(getClip());
+    }
+    return true;
+}
+
+void CUIFHTMLPanel::clearHistory()
+{
+    m_history.clear();
+    m_historyIndex = -1;
+    updateControls();
+}
+
+void CUIFHTMLPanel::back()
+{
+    if (m_historyIndex > 0) {
+        const std::string page = m_history[static_cast<std::size_t>(m_historyIndex - 1)];
+        loadPage(page.c_str(), false);
+        --m_historyIndex;
+    }
+    updateControls();
+}
+
+void CUIFHTMLPanel::forward()
+{
+    if (m_historyIndex + 1 < static_cast<std::int32_t>(m_history.size())) {
+        const std::string page = m_history[static_cast<std::size_t>(m_historyIndex + 1)];
+        loadPage(page.c_str(), false);
+        ++m_historyIndex;
+    }
+    updateControls();
+}
+
+void CUIFHTMLPanel::setHistoryBackWidget(CUIFWidget* widget)
+{
+    bindControl(m_forwardControl, widget, false);
+}
+
+void CUIFHTMLPanel::setHistoryForwardWidget(CUIFWidget* widget)
+{
+    bindControl(m_backControl, widget, true);
+}
+
+void CUIFHTMLPanel::bindControl(CScrollHistoryItem*& control, CUIFWidget* widget, bool back)
+{
+    if (control != nullptr) {
+        if (control->panel() == this) {
+            control->detach();
+        }
+        if (control->widget() != nullptr) {
+            control->widget()->removeClickAction(control);
+        }
+        control->release();
+        control = nullptr;
+    }
+    if (widget == nullptr) {
+        return;
+    }
+    control = new CScrollHistoryItem(this, widget, back);
+    control->retain();
+    updateControl(control);
+}
+
+void CUIFHTMLPanel::updateControl(CScrollHistoryItem* control)
+{
+    if (control == nullptr || control->widget() == nullptr) {
+        return;
+    }
+    CUIFPresentationModel* const shown = control->widget()->model();
+    if (shown == nullptr) {
+        return;
+    }
+    const std::int32_t last = static_cast<std::int32_t>(m_history.size()) - 1;
+    const bool canGoBack = m_historyIndex > 0;
+    const bool canGoForward = m_historyIndex < last;
+    if (canGoBack || canGoForward) {
+        shown->setVisible(true);
+        shown->setEnabled(control->isBack() ? canGoBack : canGoForward);
+    } else {
+        shown->setVisible(false);
+    }
+}
+
+void CUIFHTMLPanel::updateControls()
+{
+    updateControl(m_forwardControl);
+    updateControl(m_backControl);
+}
+
+// ---- building and drawing ------------------------------------------------
+
+void CUIFHTMLPanel::buildPage()
+{
+    IUIFBitmapStreamFactory* const factory = bitmapStreamFactory();
+    if (m_root != nullptr || factory == nullptr || m_pageName.empty()) {
+        return;
+    }
+    IUIFTextProvider* const provider = factory->streamForName(m_pageName.c_str());
+    const char* const text = provider != nullptr ? (provider->retain(), provider->text()) : nullptr;
+    if (text != nullptr) {
+        std::size_t length = std::strlen(text);
+        m_root = parseItem(std::string_view(text, length), length);
+    } else {
+        TCSI::trace(TCSI::Channel::UIF, TCSI::kError, TCSI::kProcessing, "Failed to load HTM-Page: " + m_pageName);
+    }
+    if (provider != nullptr) {
+        provider->release();
+    }
+}
+
+void CUIFHTMLPanel::setHeight(std::int16_t height)
+{
+    setSize(width(), height);
+}
+
+void CUIFHTMLPanel::updateRect()
+{
+    buildPage();
+    const int clientWidth = getClientRect().width();
+    if (m_root != nullptr && clientWidth >= 1 && clientWidth <= kMaxClientWidth) {
+        m_root->layout({0, 0}, clientWidth - m_offsetX);
+        m_root->bind();
+        const std::int32_t pageHeight = m_root->height() + m_offsetY;
+        const std::int32_t fitted = pageHeight > m_minHeight - m_offsetY ? pageHeight : m_minHeight;
+        setHeight(static_cast<std::int16_t>(std::min<std::int32_t>(fitted, kMaxClientWidth)));
+    }
+    CUIFPanel::updateRect();
+}
+
+void CUIFHTMLPanel::drawBitmaps()
+{
+    // The page is the panel's content: no bitmap or text of its aspects and model.
+    if (m_root != nullptr) {
+        const PegRect client = getClientRect();
+        m_root->setPosition(static_cast<std::int16_t>(client.left + m_offsetX),
+                            static_cast<std::int16_t>(client.top + m_offsetY));
+        m_root->draw({0, 0}, *this);
+    }
+    if (m_feedback.x >= 1 && m_feedback.y >= 1) {
+        L32Screen* const shownOn = screen();
+        IUIFBitmapProvider* const provider = hourglass();
+        const PegBitmap* const picture = provider != nullptr ? provider->bitmap() : nullptr;
+        if (shownOn != nullptr && picture != nullptr) {
+            shownOn->bitmap(PegPoint{static_cast<std::int16_t>(m_feedback.x - picture->width / 2),
+                                     static_cast<std::int16_t>(m_feedback.y - picture->height / 2)},
+                            *picture);
+        }
+    }
+}
+
+// ---- input and model changes -----------------------------------------------
+
+void CUIFHTMLPanel::followLink(PegPoint point)
+{
+    const CUIFHTMLPen at{point.x, point.y};
+    CUIFHTMLItem* const hit = m_root->hitTest(at);
+    if (hit == nullptr || hit->click(at)) {
+        return;
+    }
+    CUIFHTMLItem* link = nullptr;
+    std::string href;
+    for (CUIFHTMLItem* item = hit; item != nullptr; item = item->parent()) {
+        href = getAttribute(item->attributes(), "href");
+        if (!href.empty()) {
+            link = item;
             break;
         }
     }
-    if (m_image != nullptr) {
-        setPosition(m_image->x(), m_image->y());
-        setWidth(m_image->width());
-        setHeight(m_image->height());
+    if (link == nullptr) {
+        return;
     }
-}
-
-std::size_t CUIFHTMLPanel::CItemArea::parse(std::string_view text, std::size_t length)
-{
-    const std::size_t consumed = CItemDefault::parse(text, length);
-    if (consumed == 0) {
-        return 0;
-    }
-    if (getAttribute(attributes(), "shape") == "rect") {
-        const std::string coords = getAttribute(attributes(), "coords");
-        long x1 = 0;
-        long y1 = 0;
-        long x2 = 0;
-        long y2 = 0;
-        if (std::sscanf(coords.c_str(), "%li,%li,%li,%li", &x1, &y1, &x2, &y2) == 4) {
-            setPosition(static_cast<std::int16_t>(x1), static_cast<std::int16_t>(y1));
-            setWidth(static_cast<std::int32_t>(x2 - x1));
-            setHeight(static_cast<std::int32_t>(y2 - y1));
+    notifyClickListeners(this);
+    const CUIFHTMLPen topLeft = link->absolutePosition();
+    m_feedback = PegPoint{static_cast<std::int16_t>(topLeft.x + link->width() / 2),
+                          static_cast<std::int16_t>(topLeft.y + link->height() / 2)};
+    refresh(true);
+    m_feedback = PegPoint{0, 0};
+    if (const std::size_t script = href.find(kScriptLink); script != std::string::npos) {
+        if (IUIFBitmapStreamFactory* factory = bitmapStreamFactory()) {
+            factory->runScript(href.substr(script + std::strlen(kScriptLink)).c_str());
         }
+        refresh(false);
+        return;
     }
-    return consumed;
+    loadPage(href.c_str(), true);
 }
 
-CUIFHTMLPen CUIFHTMLPanel::CItemBR::layout(CUIFHTMLPen /*pen*/, std::int32_t widthLimit)
+void CUIFHTMLPanel::dragPage(const PegMessage& message)
 {
-    if (parent() == nullptr) {
-        return {0, 0};
+    const std::int32_t stepX = message.rect.right;
+    const std::int32_t stepY = message.rect.bottom;
+    const CUIFHTMLPen at{message.point.x, message.point.y};
+    CUIFHTMLItem* const hit = m_root->hitTest(at);
+    if (hit == nullptr || !hit->drag(true, at, stepX, stepY)) {
+        CUIFValueModel* const scroll = scrollModel();
+        float value = scroll->value() - static_cast<float>(stepY);
+        value = std::min(value, scroll->maximum());
+        value = std::max(value, scroll->minimum());
+        scroll->setValue(value);
     }
-    const std::int32_t top = parentHeight(*this);
-    layoutFlow({0, top}, widthLimit);
-    return {0, top + height()};
+    s_dragging = s_dragging || std::abs(stepY) > kDragThreshold;
 }
 
-CUIFHTMLPen CUIFHTMLPanel::CItemLI::layout(CUIFHTMLPen pen, std::int32_t widthLimit)
+void CUIFHTMLPanel::loadModelPage(bool fromShow)
 {
-    CUIFColor color;
-    m_bulletWidth = style(color, false)->getTextWidth("ooooo");
-    const CUIFHTMLPen at{0, parent() != nullptr ? parentHeight(*this) : pen.y};
-    if (children().empty()) {
-        setWidth(m_bulletWidth);
-        return layoutFlow(at, widthLimit);
+    CUIFPresentationModel* const shown = model();
+    if (shown == nullptr) {
+        return;
     }
-    layoutFlow(at, widthLimit - m_bulletWidth);
-    setWidth(width() + m_bulletWidth);
-    return {0, at.y + height()};
+    const char* const help = shown->helpPage();
+    if (help != nullptr && *help != '\0') {
+        const std::string page = resolvePageName(help);
+        // A change of another model (the scroll position) leaves the page as it is.
+        if (fromShow || fileNameOf(page) != m_pageName) {
+            loadPage(page.c_str(), true);
+        }
+        return;
+    }
+    const std::string text = textOf(shown->textProvider());
+    if (text.empty() || (!fromShow && fileNameOf(resolvePageName(text)) == m_pageName)) {
+        return;
+    }
+    clearHistory();
+    m_pageName.clear();
+    loadPage(text.c_str(), true);
 }
 
-CUIFHTMLPen CUIFHTMLPanel::CItemUL::layout(CUIFHTMLPen pen, std::int32_t widthLimit)
+int CUIFHTMLPanel::message(const PegMessage& message)
 {
-    return layoutFlow({0, parent() != nullptr ? parentHeight(*this) : pen.y}, widthLimit);
-}
-
-CUIFHTMLPen CUIFHTMLPanel::CItemTable::layout(CUIFHTMLPen pen, std::int32_t widthLimit)
-{
-    const std::int32_t top = parent() != nullptr ? parentHeight(*this) : pen.y;
-    layoutFlow({0, top}, limitWidth(widthLimit));
-    return {0, top + height()};
-}
-
-CUIFHTMLPen CUIFHTMLPanel::CItemTR::layout(CUIFHTMLPen pen, std::int32_t widthLimit)
-{
-    const std::int32_t top = parent() != nullptr ? parentHeight(*this) : pen.y;
-    layoutFlow({0, top}, widthLimit);
-    for (const auto& cell : children()) {
-        cell->setHeight(height());
+    switch (message.type) {
+    case PegMsg::kPointerDown:
+        s_dragging = false;
+        break;
+    case PegMsg::kPointerMove:
+        if (m_root != nullptr && message.data == 1) {
+            dragPage(message);
+        }
+        break;
+    case PegMsg::kPointerUp:
+        if (m_root != nullptr && !s_dragging) {
+            followLink(message.point);
+        }
+        break;
+    case PegMsg::kShow:
+        loadModelPage(true);
+        break;
+    case PegMsg::kHide: {
+        const int handled = CUIFPanel::message(message);
+        m_root.reset();
+        const std::string home = m_history.empty() ? m_pageName : m_history.front();
+        m_pageName.clear();
+        m_history.clear();
+        m_historyIndex = -1;
+        loadPage(home.c_str(), true);
+        return handled;
     }
-    return {0, top + height()};
-}
-
-const PegFont* CUIFHTMLPanel::CItemFont::style(CUIFColor& color, bool bold) const
-{
-    const std::string value = getAttribute(attributes(), "color");
-    if (!value.empty()) {
-        color = textColorByValue(value);
-    }
-    const std::string size = getAttribute(attributes(), "size");
-    char* end = nullptr;
-    const long number = std::strtol(size.c_str(), &end, 10);
-    if (end == size.c_str()) {
-        return fontByIndex(5);
-    }
-    switch (number) {
-    case 0:
-    case 1:
-        return fontByIndex(bold ? 2 : 1);
-    case 2:
-        return fontByIndex(bold ? 4 : 3);
-    case 3:
-        return fontByIndex(bold ? 6 : 5);
-    case 4:
-    case 5:
-        return fontByIndex(7);
-    case 6:
-    case 7:
-        return fontByIndex(8);
     default:
-        return fontByIndex(5);
+        break;
     }
+    return CUIFPanel::message(message);
 }
 
-CUIFHTMLPen CUIFHTMLPanel::CItemP::layout(CUIFHTMLPen /*pen*/, std::int32_t widthLimit)
+void CUIFHTMLPanel::modelChanged()
 {
-    if (parent() == nullptr) {
-        return {0, 0};
-    }
-    const std::int32_t top = parentHeight(*this) + kParagraphGap;
-    layoutFlow({0, top}, widthLimit);
-    setHeight(height() + kParagraphGap);
-    return {0, top + height()};
-}
-
-const PegFont* CUIFHTMLPanel::CItemB::style(CUIFColor& color, bool /*bold*/) const
-{
-    return CItemDefault::style(color, true);
-}
-
-const PegFont* CUIFHTMLPanel::CItemA::style(CUIFColor& color, bool bold) const
-{
-    const PegFont* font = CItemDefault::style(color, bold);
-    color.setRgb(0, 0, 255);
-    return font;
-}
-
-std::unique_ptr<CUIFHTMLItem> CUIFHTMLPanel::CItemText::newInstance() const
-{
-    return std::make_unique<CItemText>();
-}
-
-std::size_t CUIFHTMLPanel::CItemText::parse(std::string_view text, std::size_t length)
-{
-    length = std::min(length, text.size());
-    const std::size_t end = std::min(text.find('<'), length);
-    if (end == 0) {
-        return 0;
-    }
-    m_text = decodeEntities(text.substr(0, end));
-    return end;
-}
-
-CUIFHTMLPen CUIFHTMLPanel::CItemText::layout(CUIFHTMLPen pen, std::int32_t widthLimit)
-{
-    if (!m_text.empty()) {
-        CUIFColor color;
-        const PegFont* font = style(color, false);
-        std::int32_t width = static_cast<std::int16_t>(widthLimit - pen.x);
-        std::int32_t height = 0;
-        m_lines.clear();
-        if (!wrapText(m_text.c_str(), font, width, height, m_lines)) {
-            m_lines.assign(1, m_text);
-        }
-        setWidth(width);
-        setHeight(height);
-    }
-    return layoutFlow(pen, widthLimit);
-}
-
-std::unique_ptr<CUIFHTMLItem> CUIFHTMLPanel::parseItem(std::string_view text, std::size_t& length)
-{
-    if (t_depth == 0) {
-        t_tooDeep = false;
-    }
-    for (const std::unique_ptr<CUIFHTMLItem>& prototype : prototypes()) {
-        std::unique_ptr<CUIFHTMLItem> item = prototype->newInstance();
-        const std::size_t consumed = item->parse(text, length);
-        if (consumed > 0) {
-            length = consumed;
-            return item;
-        }
-    }
-    return nullptr;
-}
-
-std::string CUIFHTMLPanel::decodeEntities(std::string_view text)
-{
-    std::string out;
-    out.reserve(text.size());
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        if (text[pos] == '&') {
-            const std::size_t semicolon = text.find(';', pos + 1);
-            if (semicolon != std::string_view::npos) {
-                const int byte = entityByte(text.substr(pos + 1, semicolon - pos - 1));
-                if (byte >= 0) {
-                    out.push_back(static_cast<char>(byte));
-                    pos = semicolon + 1;
-                    continue;
-                }
-            }
-        }
-        out.push_back(text[pos]);
-        ++pos;
-    }
-    return out;
+    loadModelPage(false);
+    CUIFPanel::modelChanged();
 }
 
 }  // namespace UIF

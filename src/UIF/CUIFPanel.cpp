@@ -1,5 +1,6 @@
 #include "UIF/CUIFPanel.h"
 
+#include "UIF/CUIFHTMLPanel.h"
 #include "UIF/CUIFWidgetPool.h"
 
 #include "kit/L32Screen.h"
@@ -112,6 +113,10 @@ CUIFValueModel* CUIFPanel::bitmapScrollModel()
 
 CUIFValueModel* CUIFPanel::scrollModel()
 {
+    // A panel that shows a page scrolls with it.
+    if (auto* page = dynamic_cast<CUIFHTMLPanel*>(getFirstChild()); page != nullptr && page != this) {
+        return page->scrollModel();
+    }
     if (m_scrollModel == nullptr) {
         replaceObserved(m_scrollModel, new CUIFDefaultValueModel);
         limitScrollModel();

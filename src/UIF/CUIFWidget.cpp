@@ -1,6 +1,7 @@
 #include "UIF/CUIFWidget.h"
 
 #include "UIF/CUIFBitmapProviderCache.h"
+#include "UIF/CUIFHTMLPanel.h"
 #include "UIF/CUIFTextPainter.h"
 
 #include "OSSI/Assert.h"
@@ -998,6 +999,19 @@ void CUIFWidget::simulateClick(CUIFWidget* widget)
         release.point = press.point;
         queue->post(release);
     }
+}
+
+bool CUIFWidget::showHtmlPage(const char* path)
+{
+    constexpr std::int16_t kFramedInset = 3;
+    constexpr std::uint32_t kMinInsetFrameStyle = 2;
+    addStatus(kStatusOrdered);
+    const CUIFVisualAspect* const aspect = currentVisualAspect();
+    const std::int16_t inset = aspect != nullptr && aspect->frameStyle() >= kMinInsetFrameStyle ? kFramedInset : 0;
+    auto* panel = new CUIFHTMLPanel(inset, inset, static_cast<std::int16_t>(m_width - 2 * inset),
+                                    static_cast<std::int16_t>(m_height - 2 * inset));
+    add(panel, true);
+    return panel->loadPage(path, true);
 }
 
 void CUIFWidget::updateRects()

@@ -195,6 +195,10 @@ public:
     // clickables click on release and hand a vertical drag over to them.
     virtual bool scrollsContent() const { return false; }
 
+    // Shows the page `path` in an HTML panel added inside the widget (inset by 3 pixels when the current
+    // aspect draws a frame of style 2 or more); answers whether the page was loaded.
+    bool showHtmlPage(const char* path);
+
     // `updateRect` of this widget and then of every widget below it.
     void updateRects();
 
@@ -210,6 +214,12 @@ protected:
     void expand();
     // The kit's colour of a toolkit colour (transparency in the top byte).
     static PegColor kitColor(const CUIFColor& color);
+    // The widget's size for the next `updateRect` (content that sizes its panel).
+    void setSize(std::int16_t width, std::int16_t height)
+    {
+        m_width = width;
+        m_height = height;
+    }
 
 private:
     template <typename T> static void addUnique(std::vector<T*>& list, T* action);

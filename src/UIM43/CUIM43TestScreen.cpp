@@ -80,7 +80,7 @@ CUIM43TestScreen::CUIM43TestScreen()
     m_pageSelector = new UIF::CUIFDefaultValueModel;
     m_pageSelector->retain();
     m_pageSelector->setMinimum(0.0f);
-    m_pageSelector->setMaximum(static_cast<float>(kPageSlider));
+    m_pageSelector->setMaximum(static_cast<float>(kPageHelp));
 
     auto* previous = styled(new UIF::CUIFActionButton(4, 4, 48, 28), CUIFColor(230, 230, 230, 0), 4, "<");
     auto* next = styled(new UIF::CUIFActionButton(kWidth - 52, 4, 48, 28), CUIFColor(230, 230, 230, 0), 4, ">");
@@ -107,6 +107,8 @@ CUIM43TestScreen::CUIM43TestScreen()
     m_pages->addCard(m_toolkit->buildListPage(kWidth, kHeight - kBarHeight));
     m_pages->addCard(m_toolkit->buildScrollPage(kWidth, kHeight - kBarHeight));
     m_pages->addCard(m_toolkit->buildSliderPage(kWidth, kHeight - kBarHeight));
+    m_help = std::make_unique<CUIM43HelpPage>(m_counter);
+    m_pages->addCard(m_help->build(kWidth, kHeight - kBarHeight));
     m_pages->setPreviousWidget(previous);
     m_pages->setNextWidget(next);
     m_root->add(m_pages, false);

@@ -7,6 +7,7 @@
 #include "UIF/CUIFCardDeck.h"
 #include "UIF/CUIFPanel.h"
 #include "UIF/CUIFValueModel.h"
+#include "UIM43/CUIM43HelpPage.h"
 #include "UIM43/CUIM43ToolkitPages.h"
 
 #include <cstdint>
@@ -22,7 +23,8 @@ namespace UIM43 {
 // "+" of the sewing stitch counter (475), and a debug label that shows only
 // while the welcome text is the debug word; those are bound to their
 // parameter adapters by `bindParameters`. Then the pages of
-// `CUIM43ToolkitPages`. The places are listed in README.md.
+// `CUIM43ToolkitPages`, and "Help" (`CUIM43HelpPage`). The places are listed
+// in README.md.
 class CUIM43TestScreen {
 public:
     static constexpr std::int16_t kWidth = 480;
@@ -33,6 +35,7 @@ public:
     static constexpr std::int32_t kPageList = 3;
     static constexpr std::int32_t kPageScroll = 4;
     static constexpr std::int32_t kPageSlider = 5;
+    static constexpr std::int32_t kPageHelp = 6;
     static constexpr std::int32_t kDeckTicks = 20;
 
     // Builds the widgets (not shown yet).
@@ -54,6 +57,7 @@ public:
     UIF::CUIFValueModel* counter() const { return m_counter; }
     UIF::CUIFCardDeck* colourDeck() const { return m_colours; }
     CUIM43ToolkitPages& toolkitPages() const { return *m_toolkit; }
+    CUIM43HelpPage& helpPage() const { return *m_help; }
     CUIM43ParametersWindow* parametersWindow() const { return m_parametersWindow.get(); }
     // The text in the bar between "<" and ">" (the run mode shown).
     void setTitle(const std::string& title);
@@ -73,6 +77,7 @@ private:
     CTitle* m_title{nullptr};
     UIF::CUIFPresentationModel* m_titleModel{nullptr};
     std::unique_ptr<CUIM43ToolkitPages> m_toolkit;
+    std::unique_ptr<CUIM43HelpPage> m_help;
     // Page "Parameters", owned by the tree.
     UIF::CUIFActionButton* m_counterMinus{nullptr};
     UIF::CUIFPanel* m_counterValue{nullptr};

@@ -1,4 +1,4 @@
-// The test screen in the running program: its snapshot on channel 85, a remote tap on "+", a scripted click on ">", the list, scroll and slider pages.
+// The test screen in the running program: its snapshot on channel 85, a remote tap on "+", a scripted click on ">", the list, scroll and slider pages, the help page with its link, script link and context help.
 #include "HostLinkProgramTest.h"
 #include "SnapshotPicture.h"
 
@@ -9,9 +9,11 @@
 
 #include <chrono>
 #include <cstdint>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace hostlinkbb {
 namespace {
@@ -92,6 +94,7 @@ protected:
         }
         const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitMs);
         int differs = -2;
+        std::vector<PegColor> last;
         while (std::chrono::steady_clock::now() < until) {
             const std::optional<hostlink::SSnapshot> shot = snapshot(host);
             if (!shot.has_value() || shot->width != reference->width || shot->height < rows) {
@@ -101,9 +104,20 @@ protected:
             if (differs < 0) {
                 return ::testing::AssertionSuccess();
             }
+            last.assign(static_cast<std::size_t>(shot->width) * shot->height, 0);
+            for (std::size_t i = 0; i < last.size(); ++i) {
+                last[i] = static_cast<PegColor>(static_cast<std::uint8_t>(shot->pixels[i * 4])) |
+                          (static_cast<PegColor>(static_cast<std::uint8_t>(shot->pixels[i * 4 + 1])) << 8) |
+                          (static_cast<PegColor>(static_cast<std::uint8_t>(shot->pixels[i * 4 + 2])) << 16);
+            }
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
-        return ::testing::AssertionFailure() << name << " differs from row " << differs;
+        // The program's last picture, to compare with the reference by eye.
+        const std::string written = ::testing::TempDir() + "program_" + name;
+        pegWritePngFile(written, last.data(), reference->width, static_cast<int>(last.size()) / reference->width,
+                        reference->width);
+        return ::testing::AssertionFailure()
+               << name << " differs from row " << differs << " (written: " << written << ")";
     }
 };
 
@@ -154,6 +168,44 @@ TEST_F(WidgetsProgram, toolkitPages_listSteps_scrollAndSliderShow_aTapSetsTheSli
     // A quarter of the slider's length.
     tapAt(140, 108);
     EXPECT_TRUE(waitForScreen(*host, "testscreen_slider_25.png"));
+}
+
+TEST_F(WidgetsProgram, helpPage_showsToolkitHtm_followsItsLink_runsItsScriptLink_andHelpOnPlusShowsItsPage)
+{
+    std::ofstream(m_link.run().dataDirectory() / "toolkit_script.xml")
+        << "<root><CCmdComposite><Commands><Element v=\"CCmdTrace\"><Level>Error</Level>"
+           "<Text>help page script ran</Text></Element></Commands></CCmdComposite></root>";
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(waitForScreen(*host, "testscreen_buttons.png"));
+    auto tapAt = [&host](int x, int y) {
+        ASSERT_TRUE(host->sendMessage(85, hostlink::encodeTapRequest(x, y)));
+        ASSERT_TRUE(host->receiveMessageOn(85, kReplyLimitMs).has_value());
+    };
+    // ">" six times: the last page, "Help" (a tap while "List" slides in may be lost: it is waited for).
+    tapAt(456, 18);
+    tapAt(456, 18);
+    tapAt(456, 18);
+    ASSERT_TRUE(waitForScreen(*host, "testscreen_list.png"));
+    tapAt(456, 18);
+    ASSERT_TRUE(waitForScreen(*host, "testscreen_scroll.png"));
+    tapAt(456, 18);
+    ASSERT_TRUE(waitForScreen(*host, "testscreen_slider.png"));
+    tapAt(456, 18);
+    ASSERT_TRUE(waitForScreen(*host, "testscreen_help.png"));
+    // "the second page", and on it "Back to the toolkit page".
+    tapAt(186, 146);
+    EXPECT_TRUE(waitForScreen(*host, "testscreen_help_links.png"));
+    tapAt(85, 140);
+    EXPECT_TRUE(waitForScreen(*host, "testscreen_help.png"));
+    // "run the script": the page stays.
+    tapAt(182, 162);
+    EXPECT_TRUE(m_link.run().waitForLine("CCmdTrace: help page script ran"));
+    EXPECT_TRUE(waitForScreen(*host, "testscreen_help.png"));
+    // "?", then "+": the help window shows the page "+" names.
+    tapAt(440, 96);
+    tapAt(440, 156);
+    EXPECT_TRUE(waitForScreen(*host, "testscreen_help_plus.png"));
 }
 
 TEST_F(WidgetsProgram, setupAndBack_parksSewingUnderSetup_andTitlesTheScreenAgain)

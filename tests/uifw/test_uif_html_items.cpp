@@ -400,6 +400,29 @@ TEST(UIFHtmlLayout, textFlowsRightOfTheTextBefore_brStartsALine_brSlashDoesNot)
     }
 }
 
+TEST(UIFHtmlLayout, lineBreaksAndTabsOfTheSource_areOneBlank_theTextBreaksOnlyAtTheWidth)
+{
+    const struct {
+        const char* page;
+        const char* text;
+    } cases[] = {
+        {"<body>one\ntwo</body>", "one two"},
+        {"<body>one \r\n   two</body>", "one two"},
+        {"<body>one\r\n\r\n\ttwo\nthree</body>", "one two three"},
+        {"<body>one  two</body>", "one  two"},
+        {"<body>one\n</body>", "one "},
+    };
+    for (const auto& c : cases) {
+        Parsed page = layOut(c.page);
+        ASSERT_NE(page.item, nullptr) << c.page;
+        const Panel::CItemText* text = findText(*page.item, c.text);
+        ASSERT_NE(text, nullptr) << c.page;
+        ASSERT_EQ(text->lines().size(), 1U) << c.page;
+        EXPECT_EQ(text->lines()[0], c.text) << c.page;
+        EXPECT_EQ(text->height(), lineHeight()) << c.page;
+    }
+}
+
 TEST(UIFHtmlLayout, listItems_oneBelowTheOther_bulletWidthAdded)
 {
     Parsed page = layOut("<body><ul><li>A</li><li>B</li></ul></body>");
