@@ -16,7 +16,8 @@ void CCmdFSAListDirectory::describe(SERI::ISerContext& context)
 void CCmdFSAListDirectory::doExecute()
 {
     FSAI::IAbstractFactory* access = FSAI::getFileAccessFactory();
-    const FSAI::CFileEnumeratorRef entries = access != nullptr ? access->createFileEnumerator(m_path) : FSAI::CFileEnumeratorRef();
+    const FSAI::CFileEnumeratorRef entries =
+        access != nullptr ? access->createFileEnumerator(m_path) : FSAI::CFileEnumeratorRef();
     if (entries.get() == nullptr) {
         notifyFailed();
         return;

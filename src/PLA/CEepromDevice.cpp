@@ -564,8 +564,9 @@ bool CEepromDevice::isValidImage(const std::string& image)
 
 bool CEepromDevice::isWritableFixedData(std::int32_t index)
 {
-    const bool counterWord = (index >= kFirstCounterWord && index <= kLastCounterWord) ||
-                             (index >= kFirstBackupWord && index <= kFirstBackupWord + kLastCounterWord - kFirstCounterWord);
+    const bool counterWord =
+        (index >= kFirstCounterWord && index <= kLastCounterWord) ||
+        (index >= kFirstBackupWord && index <= kFirstBackupWord + kLastCounterWord - kFirstCounterWord);
     const auto parameterLengthWord = static_cast<std::int32_t>((kParamAreaStart - kFixedDataBase) / 4);
     return isFixedDataIndex(index) && index != 0 && !counterWord && index != parameterLengthWord;
 }

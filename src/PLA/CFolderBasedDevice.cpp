@@ -45,8 +45,9 @@ bool CFolderBasedDevice::acceptName(const char* name, const char* request) const
     if (name != nullptr && SDDI::isPlainNodeName(name)) {
         return true;
     }
-    TCSI::trace(TCSI::Channel::PLA, TCSI::kError, TCSI::kDefault,
-                m_deviceName + ": " + request + " refused, not a plain name: \"" + (name != nullptr ? name : "") + "\"");
+    TCSI::trace(
+        TCSI::Channel::PLA, TCSI::kError, TCSI::kDefault,
+        m_deviceName + ": " + request + " refused, not a plain name: \"" + (name != nullptr ? name : "") + "\"");
     return false;
 }
 
@@ -178,8 +179,8 @@ void CFolderBasedDevice::makeUniqueName(const PCC::CCatalogNodeRef& node, SDDI::
         return;
     }
     const std::string ending = m_fileFilter != nullptr ? m_fileFilter->getFileExtension() : std::string();
-    cb->logicDeviceReceiveEntryName(UniqueNames::nextName(
-        m_entryNamePrefix, UniqueNames::largestNumberAfter(*factory, m_entryNamePrefix), ending));
+    cb->logicDeviceReceiveEntryName(
+        UniqueNames::nextName(m_entryNamePrefix, UniqueNames::largestNumberAfter(*factory, m_entryNamePrefix), ending));
 }
 
 void CFolderBasedDevice::openCatalog(SDDI::ILogicDeviceClientCB* cb)

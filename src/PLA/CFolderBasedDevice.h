@@ -27,8 +27,8 @@ class CFolderBasedDevice : public CFreeUserspaceCalculator::CInternalSpaceProvid
 public:
     // `fileFilter` (not owned) outlives the device; it may be null.
     CFolderBasedDevice(std::string deviceName, std::string folderPath, std::string entryNamePrefix,
-                       const PCC::IChildNodeValidator* fileFilter, std::int32_t format,
-                       CStorageHandler* storageHandler, std::int32_t maxEntries);
+                       const PCC::IChildNodeValidator* fileFilter, std::int32_t format, CStorageHandler* storageHandler,
+                       std::int32_t maxEntries);
     ~CFolderBasedDevice() override;
 
     void changeCatalogEntry(const PCC::CCatalogEntryRef& entry, const SDDI::CCountedParamSetRef& properties,

@@ -160,7 +160,8 @@ void CFolderBasedNodeFactory::scan()
             }
             auto* folder = new PCC::CCatalogFolder(item.name, m_folder, makeChildFactory(item.name));
             folder->addRef();
-            readMetaProperties(*folder, FolderSideFiles::makeChildPath(pathOf(item.name), FolderSideFiles::kFolderMetaName));
+            readMetaProperties(*folder,
+                               FolderSideFiles::makeChildPath(pathOf(item.name), FolderSideFiles::kFolderMetaName));
             m_scanned.push_back(folder);
             filterChildren();
             continue;

@@ -33,8 +33,7 @@ public:
     ~CFolderBasedNodeFactory() override;
 
     // The previews and ".inf" data of a design entry (44, 79 or all).
-    void loadProperty(const PCC::CCatalogNode& node, PARI::IParameterSet& properties,
-                      std::int32_t propertyId) override;
+    void loadProperty(const PCC::CCatalogNode& node, PARI::IParameterSet& properties, std::int32_t propertyId) override;
     // A new object id of the class named like this folder and the next node
     // index join `properties`; all of them are written to the entry's side
     // file before the entry is listed. None (an Error line) when the class

@@ -119,8 +119,8 @@ double CFreeUserspaceCalculator::CInternalSpaceProvider::freeUserSpaceWithin(std
     }
     const std::int32_t count = recursive ? PCC::CChildrenCounter().count(*root, true, false)
                                          : static_cast<std::int32_t>(root->getChildCount());
-    const float budget = static_cast<float>(kUserSpace) * static_cast<float>(maxEntries - count) /
-                         static_cast<float>(maxEntries);
+    const float budget =
+        static_cast<float>(kUserSpace) * static_cast<float>(maxEntries - count) / static_cast<float>(maxEntries);
     return std::min(base, budget);
 }
 

@@ -84,8 +84,7 @@ void CXMLFileDevice::createFolder(const char* /*name*/, const PCC::CCatalogFolde
     }
 }
 
-void CXMLFileDevice::deleteEntry(const char* name, const PCC::CCatalogFolderRef& folder,
-                                 SDDI::ILogicDeviceClientCB* cb)
+void CXMLFileDevice::deleteEntry(const char* name, const PCC::CCatalogFolderRef& folder, SDDI::ILogicDeviceClientCB* cb)
 {
     if (!VXK_CHECK(cb != nullptr, kSource, 89)) {
         return;

@@ -164,7 +164,8 @@ void CXMLFileNodeFactory::clear()
     m_relist = true;
 }
 
-PCC::CCatalogEntryRef CXMLFileNodeFactory::createEntry(const std::string& name, const PARI::IParameterSet* /*properties*/)
+PCC::CCatalogEntryRef CXMLFileNodeFactory::createEntry(const std::string& name,
+                                                       const PARI::IParameterSet* /*properties*/)
 {
     trace(TCSI::kInfo, "properties are ignored");
     return createEntry(name);

@@ -40,8 +40,7 @@ bool endsWithNoCase(const std::string& name, const std::string& ending)
     return SDD::CFSFileFilter::endsWithNoCase(name, ending);
 }
 
-void loadSideFileProperties(const std::string& fileName, const std::string& folderPath,
-                            PARI::IParameterSet* properties)
+void loadSideFileProperties(const std::string& fileName, const std::string& folderPath, PARI::IParameterSet* properties)
 {
     SDD::CSideFilePropertyLoader(fileName, folderPath, properties, FSAI::getFileAccessFactory());
 }

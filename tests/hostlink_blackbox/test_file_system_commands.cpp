@@ -42,7 +42,8 @@ std::string dataValues(const std::vector<int>& values)
 
 std::string checkVariable(const std::string& name, const std::string& value)
 {
-    return element("CCmdCheckVariable", "<TimeoutMs>1000</TimeoutMs><Name>" + name + "</Name><Value>" + value + "</Value>");
+    return element("CCmdCheckVariable",
+                   "<TimeoutMs>1000</TimeoutMs><Name>" + name + "</Name><Value>" + value + "</Value>");
 }
 
 std::string readFile(const std::filesystem::path& path)
@@ -108,8 +109,8 @@ TEST_F(FileSystemCommandsProgram, filesFoldersAndSpace)
     EXPECT_EQ(readFile(data("PC_CARD/x.txt")), "ABC");
     // Without truncating, the rest of a longer file stays.
     writeFile(data("PC_CARD/long.txt"), "abcdefgh");
-    EXPECT_TRUE(succeeds({element("CCmdFSAWriteFile", "<Path>PC_CARD\\long.txt</Path>" + dataValues({88, 89}) +
-                                                          "<Truncate>false</Truncate>")}));
+    EXPECT_TRUE(succeeds({element(
+        "CCmdFSAWriteFile", "<Path>PC_CARD\\long.txt</Path>" + dataValues({88, 89}) + "<Truncate>false</Truncate>")}));
     EXPECT_EQ(readFile(data("PC_CARD/long.txt")), "XYcdefgh");
     // A path out of the data directory is refused by the file access.
     EXPECT_FALSE(succeeds({element("CCmdFSAWriteFile", "<Path>..\\x.txt</Path>" + dataValues({65}))}));
@@ -125,10 +126,12 @@ TEST_F(FileSystemCommandsProgram, filesFoldersAndSpace)
     // Both variables above 0: within 1 and 2e15.
     EXPECT_TRUE(succeeds({element("CCmdFSAGetSpaceInfo", "<TotalSpace>total</TotalSpace><FreeSpace>free</FreeSpace>"),
                           element("CCmdSetVariable", "<Name>middle</Name><Value>1000000000000000</Value>"),
-                          element("CCmdCompareVariableIsInRange", "<TimeoutMs>1000</TimeoutMs><NameA>total</NameA>"
-                                                                  "<NameB>middle</NameB><Delta>999999999999999</Delta>"),
-                          element("CCmdCompareVariableIsInRange", "<TimeoutMs>1000</TimeoutMs><NameA>free</NameA>"
-                                                                  "<NameB>middle</NameB><Delta>999999999999999</Delta>")}));
+                          element("CCmdCompareVariableIsInRange",
+                                  "<TimeoutMs>1000</TimeoutMs><NameA>total</NameA>"
+                                  "<NameB>middle</NameB><Delta>999999999999999</Delta>"),
+                          element("CCmdCompareVariableIsInRange",
+                                  "<TimeoutMs>1000</TimeoutMs><NameA>free</NameA>"
+                                  "<NameB>middle</NameB><Delta>999999999999999</Delta>")}));
 }
 
 TEST_F(FileSystemCommandsProgram, eepromWordsBackupAndRestore)
@@ -151,7 +154,8 @@ TEST_F(FileSystemCommandsProgram, eepromWordsBackupAndRestore)
         {"write of a negative word", element("CCmdFSAEepromWriteFixedData", "<Address>-1</Address><Data>7</Data>")},
         {"write of the layout version", element("CCmdFSAEepromWriteFixedData", "<Address>0</Address><Data>7</Data>")},
         {"write of a counter word", element("CCmdFSAEepromWriteFixedData", "<Address>5</Address><Data>7</Data>")},
-        {"write of the parameter length", element("CCmdFSAEepromWriteFixedData", "<Address>62</Address><Data>7</Data>")},
+        {"write of the parameter length",
+         element("CCmdFSAEepromWriteFixedData", "<Address>62</Address><Data>7</Data>")},
         {"write without address", element("CCmdFSAEepromWriteFixedData", "<Data>7</Data>")},
     };
     for (const SRefused& c : refused) {

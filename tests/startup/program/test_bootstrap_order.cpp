@@ -262,14 +262,14 @@ TEST_F(BootstrapOrder, singletonsAndSubSystemsAreMadeAndSingletonsDeletedInTheir
     EXPECT_THAT(recorder.devicesAtStart(),
                 ::testing::ElementsAre("PC_CARD", "PC_CARD/Backup", "EBY_PC_CARD", "SEW_PC_CARD"));
     // The folder devices, then the internal storage in its fixed order.
-    EXPECT_THAT(recorder.devicesRunning(),
-                ::testing::ElementsAre("PC_CARD", "PC_CARD/Backup", "EBY_PC_CARD", "SEW_PC_CARD", "INTERN_SEW_STITCHES",
-                                       "SewAlphabets", "Buttonhole", "Decorative", "Quilt", "Practical", "Personal",
-                                       "PersonalBinary", "MyCombination", "PatternFamilies", "Utility", "ZRG",
-                                       "INTERN_EBY_DESIGNS", "EmbroideryUserDesigns", "EbyAlphabets", "Motifs",
-                                       "MyDesign", "EmbroideryTestDesigns", "SrcFeedDogBalanceStitches",
-                                       "SrcDurationRunStitches", "OverlockStitches", "OverlockStitchesFlat",
-                                       "PTButtonhole", "PTFeedDogBalanceStitches"));
+    EXPECT_THAT(
+        recorder.devicesRunning(),
+        ::testing::ElementsAre("PC_CARD", "PC_CARD/Backup", "EBY_PC_CARD", "SEW_PC_CARD", "INTERN_SEW_STITCHES",
+                               "SewAlphabets", "Buttonhole", "Decorative", "Quilt", "Practical", "Personal",
+                               "PersonalBinary", "MyCombination", "PatternFamilies", "Utility", "ZRG",
+                               "INTERN_EBY_DESIGNS", "EmbroideryUserDesigns", "EbyAlphabets", "Motifs", "MyDesign",
+                               "EmbroideryTestDesigns", "SrcFeedDogBalanceStitches", "SrcDurationRunStitches",
+                               "OverlockStitches", "OverlockStitchesFlat", "PTButtonhole", "PTFeedDogBalanceStitches"));
     EXPECT_THAT(recorder.devicesAtEnd(), ::testing::IsEmpty());
     EXPECT_TRUE(recorder.osServicesGoneAtEnd());
     EXPECT_FALSE(OXF::isInitialized());

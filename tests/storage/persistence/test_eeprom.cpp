@@ -699,7 +699,7 @@ TEST_F(EepromDevice, backupImages_areTakenOnlyWithHeaderLayoutAndACounterRecordT
             writable.push_back(index);
         }
     }
-    EXPECT_EQ(writable, (std::vector<std::int32_t>{1,  2,  3,  13, 14, 15, 16, 17, 18, 19, 29, 30, 31, 32, 33, 34, 35,
-                                                   36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52,
-                                                   53, 54, 55, 56, 57, 58, 59, 60, 61, 63}));
+    EXPECT_EQ(writable, (std::vector<std::int32_t>{1,  2,  3,  13, 14, 15, 16, 17, 18, 19, 29, 30, 31, 32, 33,
+                                                   34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48,
+                                                   49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 63}));
 }

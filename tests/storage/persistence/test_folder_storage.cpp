@@ -63,7 +63,7 @@ PCC::CCatalogEntryRef entryOf(const PCC::CCatalogFolderRef& folder, const std::s
 {
     const PCC::CCatalogNodeRef node = folder->findChild(name);
     return PCC::CCatalogEntryRef(node.isNull() || !node->isEntry() ? nullptr
-                                                                    : static_cast<PCC::CCatalogEntry*>(node.get()));
+                                                                   : static_cast<PCC::CCatalogEntry*>(node.get()));
 }
 
 // "Personal" keeps the ids of new entries (from 10 on).
@@ -458,8 +458,9 @@ TEST_F(XmlFileStorage, listing_namesMembersByTheirArchive_andDesignsByTheirOwnNa
     ASSERT_FALSE(root.isNull());
     EXPECT_EQ(root->getNodeName(), "Practical");
     EXPECT_EQ(names(root), (std::vector<std::string>{"Practical.zip|one.xml", "Practical.zip|plain.xml", "two.exp"}));
-    EXPECT_NE(takeTrace().find("PLA/Error/Default> CXMLFileNodeFactory: not listed, the member Practical.zip|sub/c.xml"),
-              std::string::npos);
+    EXPECT_NE(
+        takeTrace().find("PLA/Error/Default> CXMLFileNodeFactory: not listed, the member Practical.zip|sub/c.xml"),
+        std::string::npos);
     EXPECT_EQ(longProperties(*root->findChild("Practical.zip|one.xml")),
               (std::map<std::int32_t, std::int32_t>{{kMark, 7}}));
     EXPECT_TRUE(longProperties(*root->findChild("Practical.zip|plain.xml")).empty());

@@ -116,12 +116,30 @@ TEST_F(InternalDevices, mount_makesTheTableInItsOrder_andEveryShippedCatalogOpen
         names.push_back(device->getName());
         kinds += kindOf(device.get());
     }
-    EXPECT_EQ(names, (std::vector<std::string>{
-                         "INTERN_SEW_STITCHES", "SewAlphabets", "Buttonhole", "Decorative", "Quilt", "Practical",
-                         "Personal", "PersonalBinary", "MyCombination", "PatternFamilies", "Utility", "ZRG",
-                         "INTERN_EBY_DESIGNS", "EmbroideryUserDesigns", "EbyAlphabets", "Motifs", "MyDesign",
-                         "EmbroideryTestDesigns", "SrcFeedDogBalanceStitches", "SrcDurationRunStitches",
-                         "OverlockStitches", "OverlockStitchesFlat", "PTButtonhole", "PTFeedDogBalanceStitches"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"INTERN_SEW_STITCHES",
+                                               "SewAlphabets",
+                                               "Buttonhole",
+                                               "Decorative",
+                                               "Quilt",
+                                               "Practical",
+                                               "Personal",
+                                               "PersonalBinary",
+                                               "MyCombination",
+                                               "PatternFamilies",
+                                               "Utility",
+                                               "ZRG",
+                                               "INTERN_EBY_DESIGNS",
+                                               "EmbroideryUserDesigns",
+                                               "EbyAlphabets",
+                                               "Motifs",
+                                               "MyDesign",
+                                               "EmbroideryTestDesigns",
+                                               "SrcFeedDogBalanceStitches",
+                                               "SrcDurationRunStitches",
+                                               "OverlockStitches",
+                                               "OverlockStitchesFlat",
+                                               "PTButtonhole",
+                                               "PTFeedDogBalanceStitches"}));
     EXPECT_EQ(kinds, "aaaaaaddaaaaffffffaaalaa");
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
