@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -132,6 +134,17 @@ TEST_F(FileSystemCommandsProgram, filesFoldersAndSpace)
                           element("CCmdCompareVariableIsInRange",
                                   "<TimeoutMs>1000</TimeoutMs><NameA>free</NameA>"
                                   "<NameB>middle</NameB><Delta>999999999999999</Delta>")}));
+
+    // The shut-down unregisters the folder and internal devices without complaint.
+    m_host.reset();
+    ASSERT_TRUE(m_link.run().sendSignal(SIGTERM));
+    const auto status = m_link.run().waitForExit();
+    ASSERT_TRUE(status.has_value());
+    EXPECT_EQ(status->exitCode, 0);
+    for (const std::string& line : m_link.run().lines()) {
+        EXPECT_EQ(line.find("SDD/Error"), std::string::npos) << line;
+        EXPECT_EQ(line.find("PLA/Error"), std::string::npos) << line;
+    }
 }
 
 TEST_F(FileSystemCommandsProgram, eepromWordsBackupAndRestore)
