@@ -14,6 +14,7 @@
 #include "CMDI/CommandCreators.h"
 #include "CSI/CCommandScriptInterpreterMGR.h"
 #include "DSS/CDisplaySnapShotMGR.h"
+#include "FSACmd/CommandSupport.h"
 #include "PDCI/MessageCreators.h"
 #include "EBY/CEmbroideryMGR.h"
 #include "EBYI/IModuleCmdMgr.h"
@@ -222,6 +223,7 @@ void CBootstrap::registerCreators()
     FFYI::registerMessageCreators();
     FFYI::registerCommandCreators();
     UICI::registerCommandCreators();
+    FSACmd::registerCommandCreators();
     // The machine's touch screen, until the user-interface application sets its size itself.
     UUII::setSharedScreenSize(480, 272);
 }

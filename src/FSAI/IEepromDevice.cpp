@@ -62,6 +62,16 @@ bool IEepromDevice::writeRaw(std::uint32_t /*address*/, const std::uint8_t* /*da
     return false;
 }
 
+bool IEepromDevice::isValidImage(const std::string& /*image*/)
+{
+    return false;
+}
+
+bool IEepromDevice::isWritableFixedData(std::int32_t /*index*/)
+{
+    return false;
+}
+
 void IEepromDevice::setInstance(IEepromDevice* instance)
 {
     g_slot.set(instance);

@@ -58,6 +58,13 @@ public:
     // With `verify` the written record is read back, checked and copied to
     // the backup; without it (at power-down) it is written once.
     virtual bool writeCounters(const CounterRecord& record, bool verify) = 0;
+    // Whether `image` (from outside, a backup file) is a whole image this
+    // device would take as it is: its size, header and layout and a counter
+    // record it accepts. Default: false.
+    virtual bool isValidImage(const std::string& image);
+    // Whether a script may write the fixed-data word `index`: not the words
+    // that hold the image's own layout. Default: false.
+    virtual bool isWritableFixedData(std::int32_t index);
 
     // The names under which the parameters' EEPROM archive knows the
     // fixed-data words ("header items").

@@ -3,13 +3,12 @@
 #include "PLA/CArchiveBasedDeviceNodeFactory.h"
 #include "PLA/CArchiveBasedDeviceReader.h"
 #include "PLA/CStorageHandler.h"
+#include "PLA/UniqueNames.h"
 #include "SDDI/ILogicDeviceClientCB.h"
 #include "PCC/CCatalogEntry.h"
 #include "PCC/CCatalogFolder.h"
 #include "TCSI/Assert.h"
 
-#include <algorithm>
-#include <cstdlib>
 #include <utility>
 
 namespace PLA {
@@ -53,18 +52,7 @@ void CArchiveBasedDevice::deleteFolder(const char* /*name*/, const PCC::CCatalog
 
 double CArchiveBasedDevice::getFreeUserSpace()
 {
-    return freeUserSpaceWithin(true);
-}
-
-std::int32_t CArchiveBasedDevice::largestLeadingNumber(PCC::IChildNodeFactory& factory)
-{
-    BTI::CMutexGuard guard(factory.getLock());
-    factory.clear();
-    std::int32_t largest = 0;
-    for (const PCC::CCatalogNode* child : factory.getChildren()) {
-        largest = std::max(largest, static_cast<std::int32_t>(std::atoi(child->getNodeName().c_str())));
-    }
-    return largest;
+    return freeUserSpaceWithin(m_maxEntries, true);
 }
 
 void CArchiveBasedDevice::makeUniqueName(const PCC::CCatalogNodeRef& node, SDDI::ILogicDeviceClientCB* cb)
@@ -77,7 +65,7 @@ void CArchiveBasedDevice::makeUniqueName(const PCC::CCatalogNodeRef& node, SDDI:
         cb->logicDeviceError();
         return;
     }
-    cb->logicDeviceReceiveEntryName(std::to_string(largestLeadingNumber(*factory) + 1));
+    cb->logicDeviceReceiveEntryName(UniqueNames::nextName("", UniqueNames::largestLeadingNumber(*factory), ""));
 }
 
 void CArchiveBasedDevice::openReader(const PCC::CCatalogEntryRef& entry, SDDI::ILogicDeviceClientCB* cb)

@@ -28,10 +28,6 @@ public:
     void openWriter(const PCC::CCatalogEntryRef& entry, SDDI::ILogicDeviceClientCB* cb) override;
 
     bool deleteEntryContent(const PCC::CCatalogEntryRef& entry) override;
-
-    // The largest number the children's names begin with (0 for none), for
-    // the devices that number their new entries.
-    static std::int32_t largestLeadingNumber(PCC::IChildNodeFactory& factory);
 };
 
 }  // namespace PLA

@@ -11,6 +11,7 @@
 #include "TCSI/Trace.h"
 #include "oxf/OMOSFactory.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -535,6 +536,39 @@ bool CEepromDevice::writeCounters(const CounterRecord& record, bool verify)
 void CEepromDevice::onPowerDown()
 {
     m_poweredDown = true;
+}
+
+bool CEepromDevice::isValidImage(const std::string& image)
+{
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(image.data());
+    if (image.size() != kImageSize || !std::equal(kMagic.begin(), kMagic.end(), bytes)) {
+        return false;
+    }
+    std::int32_t version = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+        version |= static_cast<std::int32_t>(static_cast<std::uint32_t>(bytes[wordAddress(0) + i]) << (8 * i));
+    }
+    if (version != kLayoutVersion) {
+        return false;
+    }
+    for (const std::uint32_t start : {kCounterRecordStart, kCounterBackupStart}) {
+        CCounterRecordCodec::Bytes record{};
+        std::copy_n(bytes + start, record.size(), record.begin());
+        CCounterRecordCodec::Values values{};
+        if (CCounterRecordCodec::verify(record, values)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CEepromDevice::isWritableFixedData(std::int32_t index)
+{
+    const bool counterWord =
+        (index >= kFirstCounterWord && index <= kLastCounterWord) ||
+        (index >= kFirstBackupWord && index <= kFirstBackupWord + kLastCounterWord - kFirstCounterWord);
+    const auto parameterLengthWord = static_cast<std::int32_t>((kParamAreaStart - kFixedDataBase) / 4);
+    return isFixedDataIndex(index) && index != 0 && !counterWord && index != parameterLengthWord;
 }
 
 }  // namespace PLA

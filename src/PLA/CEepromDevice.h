@@ -82,6 +82,12 @@ public:
     bool writeRaw(std::uint32_t address, const std::uint8_t* data, std::uint32_t length) override;
     bool writeServiceData(std::uint32_t offset, const std::string& bytes) override;
     bool writeCounters(const CounterRecord& record, bool verify) override;
+    // 4096 bytes beginning with the magic, layout version 1, and a primary or
+    // backup counter record that verifies.
+    bool isValidImage(const std::string& image) override;
+    // Any word of the image but the layout version (0), the counter record
+    // and its backup (4 to 12, 20 to 28) and the parameter length (62).
+    bool isWritableFixedData(std::int32_t index) override;
 
     // The power-down notification: from now on only the raw transfers, the
     // end block and the counters are served (so the counters can still be

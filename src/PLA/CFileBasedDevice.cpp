@@ -3,14 +3,13 @@
 #include "PLA/CFileBasedDeviceNodeFactory.h"
 #include "PLA/CFileBasedDeviceReader.h"
 #include "PLA/CStorageHandler.h"
+#include "PLA/UniqueNames.h"
 #include "SDDI/ILogicDeviceClientCB.h"
 #include "PCC/CCatalogEntry.h"
 #include "PCC/CCatalogFolder.h"
 #include "FSAI/IAbstractFactory.h"
 #include "TCSI/Assert.h"
 
-#include <algorithm>
-#include <cstdlib>
 #include <utility>
 
 namespace PLA {
@@ -65,7 +64,7 @@ void CFileBasedDevice::deleteFolder(const char* name, const PCC::CCatalogFolderR
 
 double CFileBasedDevice::getFreeUserSpace()
 {
-    return freeUserSpaceWithin(false);
+    return freeUserSpaceWithin(m_maxEntries, false);
 }
 
 void CFileBasedDevice::makeUniqueName(const PCC::CCatalogNodeRef& node, SDDI::ILogicDeviceClientCB* cb)
@@ -79,19 +78,8 @@ void CFileBasedDevice::makeUniqueName(const PCC::CCatalogNodeRef& node, SDDI::IL
         return;
     }
     const std::string prefix = node->isEntry() ? node->getParentFolder()->getNodeName() : node->getNodeName();
-    std::int32_t largest = 0;
-    {
-        BTI::CMutexGuard guard(factory->getLock());
-        factory->clear();
-        for (const PCC::CCatalogNode* child : factory->getChildren()) {
-            const std::string& name = child->getNodeName();
-            const std::size_t at = prefix.empty() ? std::string::npos : name.find(prefix);
-            if (at != std::string::npos) {
-                largest = std::max(largest, static_cast<std::int32_t>(std::atoi(name.c_str() + at + prefix.size())));
-            }
-        }
-    }
-    cb->logicDeviceReceiveEntryName(prefix + std::to_string(largest + 1) + m_nameSuffix);
+    cb->logicDeviceReceiveEntryName(
+        UniqueNames::nextName(prefix, UniqueNames::largestNumberAfter(*factory, prefix), m_nameSuffix));
 }
 
 void CFileBasedDevice::openReader(const PCC::CCatalogEntryRef& entry, SDDI::ILogicDeviceClientCB* cb)

@@ -107,4 +107,21 @@ std::uint64_t CFreeUserspaceCalculator::walkFolder(const std::string& folder, co
     return bytes;
 }
 
+double CFreeUserspaceCalculator::CInternalSpaceProvider::freeUserSpaceWithin(std::int32_t maxEntries, bool recursive)
+{
+    const auto base = static_cast<float>(CInternalSpaceProvider::getFreeUserSpace());
+    if (maxEntries <= 0) {
+        return base;
+    }
+    const PCC::CCatalogFolderRef root = SDDI::CSynchronizedGetDeviceCatalog().getCatalog(this);
+    if (root.isNull()) {
+        return base;
+    }
+    const std::int32_t count = recursive ? PCC::CChildrenCounter().count(*root, true, false)
+                                         : static_cast<std::int32_t>(root->getChildCount());
+    const float budget =
+        static_cast<float>(kUserSpace) * static_cast<float>(maxEntries - count) / static_cast<float>(maxEntries);
+    return std::min(base, budget);
+}
+
 }  // namespace PLA

@@ -51,6 +51,13 @@ public:
         void setLimitParameterId(std::int32_t id) { m_limitParameterId = id; }
         std::int32_t getLimitParameterId() const { return m_limitParameterId; }
 
+    protected:
+        // The free user space against `maxEntries` (0 or less: no budget of
+        // entries): the budget times the free fraction of the entry budget,
+        // when that is smaller. `recursive` counts the entries at any depth
+        // (folders not counted), otherwise the root's direct children.
+        double freeUserSpaceWithin(std::int32_t maxEntries, bool recursive);
+
     private:
         std::int32_t m_limitParameterId{-1};
     };

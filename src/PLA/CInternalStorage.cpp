@@ -171,21 +171,4 @@ void CInternalStorage::answerCatalog(SDDI::ILogicDeviceClientCB* cb)
     m_rootNodeFactory->clear();
 }
 
-double CInternalStorage::freeUserSpaceWithin(bool recursive)
-{
-    const auto base = static_cast<float>(CFreeUserspaceCalculator::CInternalSpaceProvider::getFreeUserSpace());
-    if (m_maxEntries <= 0) {
-        return base;
-    }
-    const PCC::CCatalogFolderRef root = SDDI::CSynchronizedGetDeviceCatalog().getCatalog(this);
-    if (root.isNull()) {
-        return base;
-    }
-    const std::int32_t count = recursive ? PCC::CChildrenCounter().count(*root, true, false)
-                                         : static_cast<std::int32_t>(root->getChildCount());
-    const float budget = static_cast<float>(CFreeUserspaceCalculator::kUserSpace) *
-                         static_cast<float>(m_maxEntries - count) / static_cast<float>(m_maxEntries);
-    return std::min(base, budget);
-}
-
 }  // namespace PLA

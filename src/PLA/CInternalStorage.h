@@ -61,12 +61,6 @@ public:
     bool acceptName(const std::string& name, const char* request) const;
 
 protected:
-    // The free user space against `maxEntries`: the budget times the free
-    // fraction of the entry budget, when that is smaller. `recursive`
-    // counts the entries at any depth (folders not counted), otherwise the
-    // root's direct children.
-    double freeUserSpaceWithin(bool recursive);
-
     std::unique_ptr<PCC::IChildNodeFactory> m_rootNodeFactory;
     std::int32_t m_maxEntries{0};
 

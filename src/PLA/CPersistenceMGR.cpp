@@ -3,6 +3,7 @@
 #include "PLA/CClassCatalog.h"
 #include "PLA/CStorageHandler.h"
 #include "PLA/CZIPFileHandler.h"
+#include "SDDI/IDeviceMGR.h"
 #include "TCSI/Assert.h"
 
 #include <utility>
@@ -13,6 +14,7 @@ CPersistenceMGR::CPersistenceMGR() = default;
 
 CPersistenceMGR::~CPersistenceMGR()
 {
+    m_devices.unregisterAll(nullptr);
     m_storageHandler.reset();
     m_zipFileHandler.reset();
 }
@@ -25,10 +27,12 @@ void CPersistenceMGR::doCreateSubSystem()
     m_storageHandler = std::make_unique<CStorageHandler>(getThread());
     m_handlerStarted = m_storageHandler->startBehavior();
     VXK_CHECK(m_handlerStarted, "CPersistenceMGR", 120);
+    m_devices.mount(*m_storageHandler);
 }
 
 bool CPersistenceMGR::doResolveRelations()
 {
+    m_deviceManagerExists = SDDI::IDeviceMGR::getInstance() != nullptr;
     return true;
 }
 
@@ -41,11 +45,17 @@ void CPersistenceMGR::doInitialize(SYMI::CTokenRef token)
 {
     if (!m_handlerStarted) {
         token.fail();
+        return;
+    }
+    SDDI::IDeviceMGR* manager = SDDI::IDeviceMGR::getInstance();
+    if (m_deviceManagerExists && manager != nullptr) {
+        m_devices.registerAll(*manager);
     }
 }
 
 void CPersistenceMGR::prepareTermination(SYMI::CTokenRef /*token*/)
 {
+    m_devices.unregisterAll(SDDI::IDeviceMGR::getInstance());
 }
 
 void CPersistenceMGR::doTerminate()

@@ -1,6 +1,7 @@
 // The persistence manager: creates the storage handler on its thread and gives the other components its operations.
 #pragma once
 
+#include "PLA/CInternalDevices.h"
 #include "PLAI/IPersistenceMGR.h"
 
 #include <cstdint>
@@ -12,9 +13,11 @@ class CStorageHandler;
 class CZIPFileHandler;
 
 // Life cycle: the create step makes the ZIP file handler (which serves
-// "*.zip" containers) and the storage handler on the manager's own thread
-// and starts it; the initialise step fails its token when the storage
-// handler did not start.
+// "*.zip" containers) and the storage handler on the manager's own thread,
+// starts it and mounts the internal storage devices; the initialise step
+// fails its token when the storage handler did not start, and otherwise
+// registers the devices with the device manager (when there is one); the
+// termination unregisters them.
 class CPersistenceMGR : public PLAI::IPersistenceMGR {
 public:
     CPersistenceMGR();
@@ -45,6 +48,7 @@ public:
     bool storeSharedObject(MMU::CRcPtr<SERI::IComplexType> object) override;
     // The storage handler's synchronous catalog store.
     bool storeCatalog();
+    const CInternalDevices& getInternalDevices() const { return m_devices; }
 
 private:
     // The storage handler; asserts ("CPersistenceMGR") with `line` when there is none.
@@ -53,6 +57,9 @@ private:
     std::unique_ptr<CZIPFileHandler> m_zipFileHandler;
     std::unique_ptr<CStorageHandler> m_storageHandler;
     bool m_handlerStarted{false};
+    bool m_deviceManagerExists{false};
+    // Declared after the handler: the devices use it until they go.
+    CInternalDevices m_devices;
 };
 
 }  // namespace PLA

@@ -5,8 +5,14 @@
 #include "PCC/CatalogRefs.h"
 #include "PCC/IChildNodeValidator.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
+
+namespace PARI {
+class IParameterSet;
+}
 
 namespace SDDI {
 
@@ -21,5 +27,17 @@ bool isPlainNodeName(const std::string& name);
 
 // The filter of embroidery design files (by ending).
 std::unique_ptr<PCC::IChildNodeValidator> makeEmbroideryFileFilter();
+// The filters of sewing files and of every file (the latter adds no ending).
+std::unique_ptr<PCC::IChildNodeValidator> makeSewFileFilter();
+std::unique_ptr<PCC::IChildNodeValidator> makeAnyFileFilter();
+// Whether `name` ends in `ending`, ignoring letter case.
+bool endsWithNoCase(const std::string& name, const std::string& ending);
+// Adds the side files of the stored design `fileName` in `folderPath` (its
+// preview picture and ".inf" data) to `properties`.
+void loadSideFileProperties(const std::string& fileName, const std::string& folderPath,
+                            PARI::IParameterSet* properties);
+// The whole file through the file access; empty when it cannot be opened,
+// is empty or is read short.
+std::vector<std::uint8_t> readWholeFile(const std::string& path);
 
 }  // namespace SDDI

@@ -153,6 +153,18 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_devicesAtStart;
     }
+    // The devices while the system runs (after the subsystems' initialisation).
+    void noteRunningDevices()
+    {
+        std::vector<std::string> names = deviceNames();
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_devicesRunning = std::move(names);
+    }
+    std::vector<std::string> devicesRunning()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_devicesRunning;
+    }
     std::vector<std::string> devicesAtEnd()
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -180,6 +192,7 @@ private:
     std::vector<std::string> m_subSystems;
     std::vector<std::string> m_deleted;
     std::vector<std::string> m_devicesAtStart;
+    std::vector<std::string> m_devicesRunning;
     std::vector<std::string> m_devicesAtEnd{"not seen"};
     bool m_osServicesGoneAtEnd{false};
 };
@@ -203,6 +216,7 @@ TEST_F(BootstrapOrder, singletonsAndSubSystemsAreMadeAndSingletonsDeletedInTheir
             // The user interface's resource factory is installed for the toolkit.
             EXPECT_NE(UIF::bitmapStreamFactory(), nullptr);
             if (SYMI::ISystemMGR* system = SYMI::ISystemMGR::findInstance()) {
+                recorder.noteRunningDevices();
                 system->terminate();
                 terminated = true;
             }
@@ -247,6 +261,15 @@ TEST_F(BootstrapOrder, singletonsAndSubSystemsAreMadeAndSingletonsDeletedInTheir
                                        "CUUIWinThreadHolder", "COSServiceMGR", "OXF"));
     EXPECT_THAT(recorder.devicesAtStart(),
                 ::testing::ElementsAre("PC_CARD", "PC_CARD/Backup", "EBY_PC_CARD", "SEW_PC_CARD"));
+    // The folder devices, then the internal storage in its fixed order.
+    EXPECT_THAT(
+        recorder.devicesRunning(),
+        ::testing::ElementsAre("PC_CARD", "PC_CARD/Backup", "EBY_PC_CARD", "SEW_PC_CARD", "INTERN_SEW_STITCHES",
+                               "SewAlphabets", "Buttonhole", "Decorative", "Quilt", "Practical", "Personal",
+                               "PersonalBinary", "MyCombination", "PatternFamilies", "Utility", "ZRG",
+                               "INTERN_EBY_DESIGNS", "EmbroideryUserDesigns", "EbyAlphabets", "Motifs", "MyDesign",
+                               "EmbroideryTestDesigns", "SrcFeedDogBalanceStitches", "SrcDurationRunStitches",
+                               "OverlockStitches", "OverlockStitchesFlat", "PTButtonhole", "PTFeedDogBalanceStitches"));
     EXPECT_THAT(recorder.devicesAtEnd(), ::testing::IsEmpty());
     EXPECT_TRUE(recorder.osServicesGoneAtEnd());
     EXPECT_FALSE(OXF::isInitialized());

@@ -9,6 +9,11 @@
 #include "PLA/CSimulatedIicDevice.h"
 #include "PLA/CStorageHandler.h"
 #include "PLA/CZIPFileHandler.h"
+#include "SDDI/CDeviceCatalogReader.h"
+#include "SDDI/CDeviceCatalogWriter.h"
+#include "SDDI/ILogicDeviceClientCB.h"
+#include "PCC/CCatalogEntry.h"
+#include "PCC/CCatalogFolder.h"
 #include "SERI/IComplexType.h"
 #include "SERI/IComplexTypeFactory.h"
 #include "os/CSettingsStore.h"
@@ -200,6 +205,27 @@ protected:
     std::unique_ptr<PLA::CZIPFileHandler> m_zipFiles;
     std::unique_ptr<OMThread> m_thread;
     std::unique_ptr<PLA::CStorageHandler> m_handler;
+};
+
+// Keeps every answer of a storage device.
+class CDeviceAnswers : public SDDI::ILogicDeviceClientCB {
+public:
+    void logicDeviceCatalogChanged(const PCC::CCatalogFolderRef& /*folder*/) override {}
+    void logicDeviceError() override { ++errors; }
+    void logicDeviceReceiveEntry(const PCC::CCatalogEntryRef& received) override { entry = received; }
+    void logicDeviceReceiveEntryName(const std::string& received) override { name = received; }
+    void logicDeviceReceiveFolder(const PCC::CCatalogFolderRef& received) override { folder = received; }
+    void logicDeviceReceiveReader(const SDDI::CDeviceCatalogReaderRef& received) override { reader = received; }
+    void logicDeviceReceiveWriter(const SDDI::CDeviceCatalogWriterRef& received) override { writer = received; }
+    void logicDeviceSuccess() override { ++successes; }
+
+    std::int32_t errors{0};
+    std::int32_t successes{0};
+    std::string name;
+    PCC::CCatalogEntryRef entry;
+    PCC::CCatalogFolderRef folder;
+    SDDI::CDeviceCatalogReaderRef reader;
+    SDDI::CDeviceCatalogWriterRef writer;
 };
 
 // The bytes of `text` written as two-digit hex numbers separated by blanks.

@@ -657,3 +657,49 @@ TEST_F(EepromArchive, serviceObjects_areListedByAscendingId)
     EXPECT_TRUE(m_archive.collectGarbage(0));
     EXPECT_FALSE(m_archive.patchObjectIds(1032, {{101, 102}}));
 }
+
+TEST_F(EepromDevice, backupImages_areTakenOnlyWithHeaderLayoutAndACounterRecordThatVerifies)
+{
+    // A formatted image (the first use formats the blank one), as a backup saves it.
+    std::int32_t contrast = 0;
+    ASSERT_TRUE(m_device->readFixedData(2, contrast));
+    std::string saved(4096, '\0');
+    ASSERT_TRUE(m_device->readRaw(0, reinterpret_cast<std::uint8_t*>(saved.data()), 4096));
+    const auto changed = [&saved](std::initializer_list<std::pair<std::size_t, int>> changes) {
+        std::string bytes = saved;
+        for (const auto& [offset, delta] : changes) {
+            bytes[offset] = static_cast<char>(bytes[offset] + delta);
+        }
+        return bytes;
+    };
+    struct SCase {
+        const char* what;
+        std::string image;
+        bool valid;
+    };
+    const std::vector<SCase> cases = {
+        {"as saved", saved, true},
+        {"primary record damaged, backup intact", changed({{31, 0x10}}), true},
+        {"backup damaged, primary intact", changed({{95, 0x10}}), true},
+        {"both records damaged", changed({{31, 0x10}, {95, 0x10}}), false},
+        {"magic damaged", changed({{0, 1}}), false},
+        {"layout version 2", changed({{8, 1}}), false},
+        {"one byte short", saved.substr(0, 4095), false},
+        {"one byte long", saved + "x", false},
+        {"zeros", std::string(4096, '\0'), false},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(m_device->isValidImage(c.image), c.valid);
+    }
+
+    std::vector<std::int32_t> writable;
+    for (std::int32_t index = -1; index <= 63; ++index) {
+        if (m_device->isWritableFixedData(index)) {
+            writable.push_back(index);
+        }
+    }
+    EXPECT_EQ(writable, (std::vector<std::int32_t>{1,  2,  3,  13, 14, 15, 16, 17, 18, 19, 29, 30, 31, 32, 33,
+                                                   34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48,
+                                                   49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 63}));
+}

@@ -31,26 +31,7 @@ constexpr const char* kClass = "INTERN_TEST";
 // A property of integer type that means nothing to the tree.
 constexpr std::int32_t kMark = 860;
 
-// Keeps every answer of a device.
-class CAnswers : public SDDI::ILogicDeviceClientCB {
-public:
-    void logicDeviceCatalogChanged(const PCC::CCatalogFolderRef& /*folder*/) override {}
-    void logicDeviceError() override { ++errors; }
-    void logicDeviceReceiveEntry(const PCC::CCatalogEntryRef& received) override { entry = received; }
-    void logicDeviceReceiveEntryName(const std::string& received) override { name = received; }
-    void logicDeviceReceiveFolder(const PCC::CCatalogFolderRef& received) override { folder = received; }
-    void logicDeviceReceiveReader(const SDDI::CDeviceCatalogReaderRef& received) override { reader = received; }
-    void logicDeviceReceiveWriter(const SDDI::CDeviceCatalogWriterRef& received) override { writer = received; }
-    void logicDeviceSuccess() override { ++successes; }
-
-    std::int32_t errors{0};
-    std::int32_t successes{0};
-    std::string name;
-    PCC::CCatalogEntryRef entry;
-    PCC::CCatalogFolderRef folder;
-    SDDI::CDeviceCatalogReaderRef reader;
-    SDDI::CDeviceCatalogWriterRef writer;
-};
+using CAnswers = persistencetest::CDeviceAnswers;
 
 // A node of a stored child list: a folder with the id of its own list, or
 // an entry with an object id (0: none).
@@ -207,6 +188,8 @@ TEST_F(InternalStorage, makeUniqueName_isOneAboveTheLargestLeadingNumber)
         {{}, "1"},
         {{{false, "abc", 4}}, "1"},
         {{{false, "12b", 4}, {false, "3", 5}}, "13"},
+        // A stored name may hold any digit run: the number is clamped.
+        {{{false, "99999999999999999999999", 4}}, "2147483647"},
     };
     device();
     for (const SCase& c : cases) {
