@@ -213,8 +213,6 @@ void CBootstrap::registerCreators()
     TTAI::registerMessageCreators();
     TTAI::registerCommandCreators();
     UICI::registerCommandCreators();
-    // The machine's touch screen, until the user-interface application sets its size itself.
-    UUII::setSharedScreenSize(480, 272);
 }
 
 void CBootstrap::installSingletons()

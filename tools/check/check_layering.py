@@ -56,10 +56,12 @@ SDL_PLACES = ("platform/window/", "platform/kit/port/")
 # editors and the screens all hold trees of.
 # UIF and UICUtil: the widget toolkit and the shared screens and resources,
 # which every screen of the user-interface application builds on.
+# UICSew and UICEby: the sewing and embroidery screens' applications and
+# window bases, which the user-interface application's screen areas derive from.
 # PCC: the catalog tree, which every storage device and its clients share.
 # UHD: the stepper command runner, its commands and executors and the input
 # pollers, which every stepper axis and sensor component builds its own from.
-SHARED_WITHOUT_I = {"MMU", "VFM", "TWD", "UIF", "UICUtil", "USPModel", "PCC", "UHD"}
+SHARED_WITHOUT_I = {"MMU", "VFM", "TWD", "UIF", "UICUtil", "UICSew", "UICEby", "USPModel", "PCC", "UHD"}
 IMPLEMENTATIONS_ENDING_IN_I = {"CSI"}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
