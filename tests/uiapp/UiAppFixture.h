@@ -80,12 +80,15 @@ protected:
         made->addRef();
         return made;
     }
-    // One run-mode change as the system drives it (prepare, enter, start),
-    // then the window thread's loop turns until the screen is drawn.
+    // One run-mode change as the system drives it (prepare, enter, start,
+    // each once the step before is done), then the window thread's loop
+    // turns until the screen is drawn.
     void enter(std::int32_t runMode, std::int32_t subMode = 0)
     {
         m_app->prepareModeChange(token());
+        settle();
         m_app->enterRunMode(runMode, subMode, token());
+        settle();
         m_app->start();
         settle();
         pump();
