@@ -9,6 +9,7 @@
 #include "UIM43/CUISubAppSetup.h"
 #include "UIM43/CUISubAppSewing.h"
 #include "UIM43/CUISubAppZRG.h"
+#include "UIM43/CUIWinSewing.h"
 
 #include "EXMI/CMsgEXMThrowException.h"
 #include "MACI/CMsgMACEnterInitialMode.h"
@@ -227,6 +228,32 @@ TEST_F(UiAppSubAppSequence, sewingSetupEmbroidery_deinitialisesSetupAndSewingUnd
     EXPECT_EQ(m_waiter.done, before);
     step->release();
     EXPECT_EQ(m_waiter.done, before + 1);
+}
+
+TEST_F(UiAppSubAppSequence, setupThenItsCalibrationThenSewing_stillResumesSewing)
+{
+    enter(0);
+    enter(3, 1);
+    enter(5, 0);
+    settled();
+    enter(0);
+    EXPECT_EQ(settled(), (Lines{"Setup: Enter uninitializing", "Setup: Enter uninitialized"}));
+    EXPECT_EQ(m_app->sewing()->controllerValueModel()->value(), 0.0f);
+    EXPECT_EQ(m_app->parkedSubApp(), nullptr);
+    EXPECT_TRUE(m_app->sewing()->window()->isOpen());
+}
+
+TEST_F(UiAppSubAppSequence, setupThenARunModeWithoutArea_endsTheParkedSewingToo)
+{
+    enter(0);
+    enter(3, 1);
+    settled();
+    enter(8, 0);
+    EXPECT_EQ(settled(), (Lines{"Setup: Enter uninitializing", "Sewing: Enter uninitializing",
+                                "Setup: Enter uninitialized", "Sewing: Enter uninitialized"}));
+    EXPECT_EQ(m_app->currentSubApp(), nullptr);
+    EXPECT_EQ(m_app->parkedSubApp(), nullptr);
+    EXPECT_FALSE(m_app->sewing()->window()->isOpen());
 }
 
 // The manager's fatal-error hook, heard by another thread.
