@@ -4,6 +4,7 @@
 
 #include "UICI/CUIConfirmationToken.h"
 #include "UICI/CUIThingContainer.h"
+#include "UIF/CUIFList.h"
 
 namespace UIM43 {
 
@@ -31,6 +32,7 @@ bool CUISubAppEmbroidery::isReady()
 
 void CUISubAppEmbroidery::initializeStep(UICI::CUIConfirmationToken* token)
 {
+    UIF::CUIFList::setGlobalOptionFlags(UIF::CUIFList::kOptionKeepControls, false);
     UICEby::SEmbroiderySettings settings;
     settings.firstFlag = true;
     settings.secondFlag = true;

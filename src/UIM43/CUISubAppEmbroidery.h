@@ -19,7 +19,8 @@ public:
     ~CUISubAppEmbroidery() override;
 
     bool isReady() override;
-    // Writes the screen settings and the browser's folder text parameter.
+    // Lets the lists hide their controls again, writes the screen settings
+    // and the browser's folder text parameter.
     void initializeStep(UICI::CUIConfirmationToken* token) override;
     // Closes the window, then de-initialises the things.
     void deinitializeStep(UICI::CUIConfirmationToken* token) override;

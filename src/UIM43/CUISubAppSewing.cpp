@@ -6,11 +6,16 @@
 #include "PARI/CParameter.h"
 #include "PARI/CVariant.h"
 #include "UICI/CUIConfirmationToken.h"
+#include "UICI/CUIParamAdapter.h"
 #include "UICI/CUIThingContainer.h"
+#include "UIF/CUIFList.h"
 
 namespace UIM43 {
 
 namespace {
+
+// The sewing screen's scale steps of `SEW_SCALE_X` reach up to 1.0.
+constexpr float kScaleXMaximum = 1.0f;
 
 // The stitch snapshots of the sewing screen: the combination row is wide
 // and low, the pattern picture nearly square.
@@ -53,6 +58,8 @@ void CUISubAppSewing::initializeStep(UICI::CUIConfirmationToken* token)
     }
     CUICSewApp::initializeStep(UICI::CUIConfirmationToken::share(token));
     setStitchSnapshotSettings(sewingSnapshots());
+    UIF::CUIFList::setGlobalOptionFlags(UIF::CUIFList::kOptionKeepControls, true);
+    UICI::CUIParamAdapter::setScaleXMaximum(kScaleXMaximum);
     if (m_window != nullptr) {
         m_window->createWindow(screenRootWidget());
     }

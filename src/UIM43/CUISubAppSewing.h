@@ -20,7 +20,8 @@ public:
 
     // Makes the window.
     bool isReady() override;
-    // Reads the history limit, writes the snapshot settings and builds the window.
+    // Reads the history limit, writes the snapshot settings, keeps the
+    // lists' controls shown, sets the scale maximum and builds the window.
     void initializeStep(UICI::CUIConfirmationToken* token) override;
     // Closes the window after the things.
     void deinitializeStep(UICI::CUIConfirmationToken* token) override;

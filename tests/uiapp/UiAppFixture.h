@@ -10,7 +10,9 @@
 #include "UIM43/CUIMainApp.h"
 
 #include "PARI/CCurrentValueTable.h"
+#include "UICI/CUIParamAdapter.h"
 #include "UIF/CUIFClickable.h"
+#include "UIF/CUIFList.h"
 #include "UIF/CUIFWidget.h"
 #include "kit/L32Screen.h"
 #include "kit/PegMessageQueue.h"
@@ -69,6 +71,9 @@ protected:
         PegThing::setScreen(nullptr);
         UIF::CUIFWidget::redrawDirtyRegion();
         UIF::CUIFClickable::resetPressedFeedback();
+        // What the screen areas set for every list and parameter adapter.
+        UIF::CUIFList::setGlobalOptionFlags(~0u, false);
+        UICI::CUIParamAdapter::setScaleXMaximum(std::nullopt);
         PARI::CCurrentValueTable::getInstance().releaseAll();
         MessageThreadsFixture::TearDown();
     }

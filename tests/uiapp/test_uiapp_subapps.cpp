@@ -100,6 +100,19 @@ TEST_F(UiAppSubApps, setupArea_buildsNoWindowForTheTouchCalibration)
     EXPECT_TRUE(m_app->setup()->window()->isOpen());
 }
 
+TEST_F(UiAppSubApps, sewingEntryKeepsTheListsControls_andSetsTheScaleMaximum_embroideryEntryLetsTheControlsGo)
+{
+    const auto keepsControls = [] {
+        return (UIF::CUIFList::globalOptionFlags() & UIF::CUIFList::kOptionKeepControls) != 0;
+    };
+    EXPECT_FALSE(UICI::CUIParamAdapter::scaleXMaximum().has_value());
+    enter(0);
+    EXPECT_TRUE(keepsControls());
+    EXPECT_EQ(UICI::CUIParamAdapter::scaleXMaximum(), std::optional<float>(1.0f));
+    enter(1);
+    EXPECT_FALSE(keepsControls());
+}
+
 struct SNullWindow {
     const char* source;
     std::int32_t line;
