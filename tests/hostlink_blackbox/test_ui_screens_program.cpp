@@ -48,9 +48,9 @@ protected:
     }
     static bool changeMode(hostlink::CHostLinkClient& host, int runMode, int subMode)
     {
-        return inject(host, "CMsgMACChangeSystemMode",
-                      "<RunMode>" + std::to_string(runMode) + " </RunMode><SubMode>" + std::to_string(subMode) +
-                          " </SubMode>");
+        return inject(
+            host, "CMsgMACChangeSystemMode",
+            "<RunMode>" + std::to_string(runMode) + " </RunMode><SubMode>" + std::to_string(subMode) + " </SubMode>");
     }
     // The subscription is in place once the refused injection after it is answered.
     static bool subscribe(hostlink::CHostLinkClient& host, const std::string& className)
@@ -58,7 +58,8 @@ protected:
         return host.sendMessage(5, encodeText("<CMessageReceiver ID=\"1 \" VERSION=\"0 \"><Register>1 </Register>"
                                               "<MessageName>\"" +
                                               className + "\"</MessageName></CMessageReceiver>")) &&
-               host.sendMessage(6, encodeText("<CMessageSender/>")) && host.receiveMessageOn(6, kReplyLimitMs).has_value();
+               host.sendMessage(6, encodeText("<CMessageSender/>")) &&
+               host.receiveMessageOn(6, kReplyLimitMs).has_value();
     }
 };
 

@@ -51,6 +51,17 @@ protected:
         }
         return nullptr;
     }
+    // A run mode that makes the named area current.
+    static std::int32_t runModeOf(const std::string& name)
+    {
+        if (name == "regulator") {
+            return 6;
+        }
+        if (name == "embroidery") {
+            return 1;
+        }
+        return name == "setup" ? 5 : 0;
+    }
 };
 
 TEST_F(UiAppMainApp, build_setsTheMachinesScreenSize_makesTheFiveAreasAndTheResources)
@@ -98,12 +109,9 @@ constexpr SKind kKinds[] = {
 TEST_F(UiAppMainApp, objectByKind_choosesByRunModeThenSubMode)
 {
     for (const SKind& one : kKinds) {
-        SCOPED_TRACE(std::string(one.current) + " " + std::to_string(one.runMode) + " " +
-                     std::to_string(one.subMode));
+        SCOPED_TRACE(std::string(one.current) + " " + std::to_string(one.runMode) + " " + std::to_string(one.subMode));
         // The current area as a switch leaves it.
-        enter(one.current == std::string("regulator") ? 6 : one.current == std::string("embroidery") ? 1
-              : one.current == std::string("setup")    ? 5
-                                                        : 0);
+        enter(runModeOf(one.current));
         ASSERT_EQ(m_app->currentSubApp(), area(one.current));
         UICI::IUISubApp* chosen = nullptr;
         runOn(m_thread, [&] { chosen = m_app->objectByKind(one.runMode, one.subMode); });
@@ -118,8 +126,13 @@ struct SContrast {
 };
 
 constexpr SContrast kContrasts[] = {
-    {50, 25, 50}, {50, 50, 100}, {35, 70, 200}, {30, 10, 33}, {0, 25, 100},
-    {50, std::nullopt, 100}, {std::nullopt, 25, std::nullopt},
+    {50, 25, 50},
+    {50, 50, 100},
+    {35, 70, 200},
+    {30, 10, 33},
+    {0, 25, 100},
+    {50, std::nullopt, 100},
+    {std::nullopt, 25, std::nullopt},
 };
 
 TEST_F(UiAppMainApp, contrastPercent_isTheEffectiveValueInPercentOfTheDefault)
@@ -220,10 +233,10 @@ TEST_F(UiAppSubAppSequence, sewingSetupEmbroidery_deinitialisesSetupAndSewingUnd
     step->addRef();
     m_app->enterRunMode(1, 0, step);
     settle();
-    EXPECT_EQ(settled(), (Lines{"Setup: Enter uninitializing", "Sewing: Enter uninitializing",
-                                "Embroidery: Enter initializing", "Setup: Enter uninitialized",
-                                "Sewing: Enter uninitialized", "Embroidery: Enter ready",
-                                "Embroidery: Enter initialized"}));
+    EXPECT_EQ(settled(),
+              (Lines{"Setup: Enter uninitializing", "Sewing: Enter uninitializing", "Embroidery: Enter initializing",
+                     "Setup: Enter uninitialized", "Sewing: Enter uninitialized", "Embroidery: Enter ready",
+                     "Embroidery: Enter initialized"}));
     // The step waits for the caller's reference only.
     EXPECT_EQ(m_waiter.done, before);
     step->release();

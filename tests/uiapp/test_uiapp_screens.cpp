@@ -24,9 +24,14 @@ struct SModeScreen {
 // Each screen area's stand-in; the production test and a run mode without a
 // screen area leave the screen white.
 constexpr SModeScreen kModeScreens[] = {
-    {0, 0, "sewing_standin.png"},     {6, 6, "stitchregulator_standin.png"}, {1, 0, "embroidery_standin.png"},
-    {3, 1, "setup_standin.png"},      {2, 1, "service_standin.png"},         {4, 0, "white.png"},
-    {8, 0, "white.png"},              {5, 0, "white.png"},
+    {0, 0, "sewing_standin.png"},
+    {6, 6, "stitchregulator_standin.png"},
+    {1, 0, "embroidery_standin.png"},
+    {3, 1, "setup_standin.png"},
+    {2, 1, "service_standin.png"},
+    {4, 0, "white.png"},
+    {8, 0, "white.png"},
+    {5, 0, "white.png"},
 };
 
 TEST_F(UiAppScreens, eachRunMode_showsItsScreenAreasWindow_afterSewing)

@@ -27,9 +27,8 @@ class UiAppSubApps : public UiAppFixture {};
 
 TEST_F(UiAppSubApps, sewingEntry_takesTheHistoryLimit_andWritesItsSnapshotSettingsAndPatternFamily)
 {
-    PARI::CMsgPARParameterChanged::CMsgPARParameterChangedSender().sendMsgPARParameterChanged(
-        PARI::CParameterRef(new PARI::CParameter(UIM43::CUISubAppSewing::kMaxHistoryStitchesId,
-                                                 new PARI::CVariant(std::int32_t{500}))));
+    PARI::CMsgPARParameterChanged::CMsgPARParameterChangedSender().sendMsgPARParameterChanged(PARI::CParameterRef(
+        new PARI::CParameter(UIM43::CUISubAppSewing::kMaxHistoryStitchesId, new PARI::CVariant(std::int32_t{500}))));
     settle();
     enter(0);
     const UIM43::CUISubAppSewing& sewing = *m_app->sewing();
@@ -132,8 +131,9 @@ TEST_F(UiAppSubApps, windowWithoutItsSubApp_asserts)
         clearAssertions();
         runOn(m_thread, one.make);
         const auto seen = assertions();
-        EXPECT_EQ(std::count(seen.begin(), seen.end(), testsupport::CTestTraceController::SAssertion{one.source, one.line}),
-                  1)
+        EXPECT_EQ(
+            std::count(seen.begin(), seen.end(), testsupport::CTestTraceController::SAssertion{one.source, one.line}),
+            1)
             << one.source;
     }
     clearAssertions();
