@@ -224,8 +224,6 @@ void CBootstrap::registerCreators()
     FFYI::registerCommandCreators();
     UICI::registerCommandCreators();
     FSACmd::registerCommandCreators();
-    // The machine's touch screen, until the user-interface application sets its size itself.
-    UUII::setSharedScreenSize(480, 272);
 }
 
 void CBootstrap::installSingletons()

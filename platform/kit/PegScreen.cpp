@@ -24,6 +24,15 @@ void PegScreen::invalidate(const PegRect& rect)
     ++m_invalidCount;
 }
 
+void PegScreen::setContrast(int percent)
+{
+    if (percent == m_contrast) {
+        return;
+    }
+    m_contrast = percent;
+    invalidate(getRect());
+}
+
 void PegScreen::beginDraw()
 {
     ++m_drawDepth;

@@ -27,6 +27,12 @@ public:
     void endDraw();
     int getDrawDepth() const { return m_drawDepth; }
 
+    // The display's contrast in percent of its default (100 at start). The
+    // screen has no contrast of its own: it keeps the value and, when it
+    // changes, invalidates the whole screen so that the next pass redraws it.
+    void setContrast(int percent);
+    int getContrast() const { return m_contrast; }
+
     // Primitives draw inside the clip rectangle only (the screen when none is set).
     void setClip(const PegRect& clip);
     const PegRect& getClip() const { return m_clip; }
@@ -43,4 +49,5 @@ private:
     int m_invalidCount{0};
     int m_drawDepth{0};
     PegRect m_clip{};
+    int m_contrast{100};
 };

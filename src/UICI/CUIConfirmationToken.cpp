@@ -67,4 +67,12 @@ void CUIConfirmationToken::releaseConfirmationTokenHolder(CUIConfirmationToken*&
     }
 }
 
+CUIConfirmationToken* CUIConfirmationToken::share(CUIConfirmationToken* token)
+{
+    if (token != nullptr) {
+        token->addRef();
+    }
+    return token;
+}
+
 }  // namespace UICI

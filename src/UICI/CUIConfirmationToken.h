@@ -39,6 +39,8 @@ public:
 
     // Releases the token `holder` points to, when there is one, and clears the holder.
     static void releaseConfirmationTokenHolder(CUIConfirmationToken*& holder);
+    // `token` with one reference more, for a callee that takes one; null stays null.
+    static CUIConfirmationToken* share(CUIConfirmationToken* token);
 
 private:
     ~CUIConfirmationToken();

@@ -140,29 +140,29 @@ void IUIMainApp::switchSubApp(std::int32_t runMode, std::int32_t subMode, CUICon
     }
     if (next != m_current) {
         IUISubApp* const previous = m_current;
+        IUISubApp* const parked = m_parked;
+        bool resumed = false;
         if (previous != nullptr) {
-            if (runMode == kRunModeSetup) {
+            if (runMode == kRunModeSetup && parked == nullptr) {
                 previous->enterSetup();
                 m_parked = previous;
             } else {
                 previous->deinitialize(shared(token));
             }
         }
-        if (next != nullptr) {
-            if (previous == nullptr) {
-                next->initialize(shared(token));
-            } else if (previous->runMode() == kRunModeSetup && m_parked != nullptr && m_parked != previous) {
-                if (next == m_parked) {
-                    // Back from the setup screen: the parked one is still initialised.
-                    next->exitSetup();
-                } else {
-                    m_parked->deinitialize(shared(token));
-                    next->initialize(shared(token));
-                }
-                m_parked = nullptr;
+        // Leaving the setup screen (whatever run mode it showed last):
+        // back to the parked one resumes it, anything else ends it first.
+        if (parked != nullptr && parked != previous) {
+            m_parked = nullptr;
+            if (next == parked) {
+                next->exitSetup();
+                resumed = true;
             } else {
-                next->initialize(shared(token));
+                parked->deinitialize(shared(token));
             }
+        }
+        if (next != nullptr && !resumed) {
+            next->initialize(shared(token));
         }
         m_current = next;
     }

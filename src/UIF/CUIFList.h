@@ -83,6 +83,7 @@ public:
     void setSingleColumn(bool on) { m_singleColumn = on ? 1 : 0; }
     void setOptionFlags(std::uint32_t bits, bool on);
     static void setGlobalOptionFlags(std::uint32_t bits, bool on);
+    static std::uint32_t globalOptionFlags() { return s_globalOptions; }
     // Binds the forward control (direction 0), as the builders call it.
     void setScrollBackWidget(CUIFWidget* widget);
     // Binds the back control (direction 1), as the builders call it.

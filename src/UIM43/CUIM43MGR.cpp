@@ -1,5 +1,7 @@
 #include "UIM43/CUIM43MGR.h"
 
+#include "EXMI/ErrorCodes.h"
+
 namespace UIM43 {
 
 CUIM43MGR::CUIM43MGR() = default;
@@ -8,18 +10,15 @@ CUIM43MGR::~CUIM43MGR() = default;
 
 void CUIM43MGR::doCreateSubSystem()
 {
-    if (m_bitmapStreams == nullptr) {
-        m_bitmapStreams = std::make_unique<UICUtil::CUIBitmapStreamFactory>();
-    }
     if (m_mainApp == nullptr) {
-        m_mainApp = std::make_unique<CUIM43MainApp>();
+        m_mainApp = std::make_unique<CUIMainApp>();
+        m_mainApp->isReady();
     }
 }
 
-void CUIM43MGR::doTerminate()
+void CUIM43MGR::onFatalError()
 {
-    IUICMGR::doTerminate();
-    m_bitmapStreams.reset();
+    sendMsgEXMThrowException(kFatalErrorId, EXMI::kSeverityFatal, kFatalErrorInfo);
 }
 
 }  // namespace UIM43

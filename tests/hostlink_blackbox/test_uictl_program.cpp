@@ -1,25 +1,17 @@
-// The user interface's script commands and the test screen's page "Parameters" in the running program, driven by a host.
+// The user interface's script commands in the running program, driven by a host.
 #include "HostLinkProgramTest.h"
-#include "SnapshotPicture.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <regex>
-#include <set>
 #include <string>
-#include <thread>
 
 namespace hostlinkbb {
 namespace {
 
 constexpr int kWaitMs = 10000;
-// Inside the debug label of page "Parameters", left of its text.
-constexpr int kDebugX = 20;
-constexpr int kDebugY = 205;
 
 std::string element(const std::string& className, const std::string& body)
 {
@@ -30,18 +22,6 @@ std::string script(const std::string& elements, int count)
 {
     return hostlink::frameScript("<OBJECT><CCmdComposite ID=\"0\" VERSION=\"0\"><Commands SIZE=\"" +
                                  std::to_string(count) + "\">" + elements + "</Commands></CCmdComposite></OBJECT>");
-}
-
-std::string click(int x, int y)
-{
-    return element("CCmdPDCClick", "<Button>1</Button><PositionX>" + std::to_string(x) + "</PositionX><PositionY>" +
-                                       std::to_string(y) + "</PositionY>");
-}
-
-std::string welcomeText(const std::string& text)
-{
-    return element("CCmdPARTextToParameterChanged",
-                   "<ParamName>VXK_WELCOME_TEXT</ParamName><Text>\"" + text + "\"</Text>");
 }
 
 std::string encodeText(const std::string& text)
@@ -61,19 +41,6 @@ std::string injection(const std::string& className, const std::string& body)
            "</Message></CMessageSender>";
 }
 
-// The parameter protocol of channel 1: numbers 32-bit little-endian.
-std::string parameterCommand(std::int32_t code, std::int32_t id)
-{
-    std::string bytes;
-    for (std::int32_t number : {code, id}) {
-        const auto value = static_cast<std::uint32_t>(number);
-        for (int shift = 0; shift < 32; shift += 8) {
-            bytes.push_back(static_cast<char>((value >> shift) & 0xFFU));
-        }
-    }
-    return bytes;
-}
-
 class UictlProgram : public HostLinkProgramTest {
 protected:
     std::unique_ptr<hostlink::CHostLinkClient> startAndConnect()
@@ -87,7 +54,7 @@ protected:
             ADD_FAILURE() << "no host link";
             return nullptr;
         }
-        for (std::uint8_t channel : {1, 2, 5, 6, 85}) {
+        for (std::uint8_t channel : {2, 5, 6}) {
             if (!CHostLinkRun::waitForChannel(*host, channel)) {
                 ADD_FAILURE() << "channel " << static_cast<int>(channel) << " was not announced";
                 return nullptr;
@@ -119,56 +86,6 @@ protected:
         return host.sendMessage(5, encodeText(subscription(className))) &&
                host.sendMessage(6, encodeText("<CMessageSender/>")) &&
                host.receiveMessageOn(6, kReplyLimitMs).has_value();
-    }
-
-    // The screen's pixel at (x, y) as red, green, blue; empty without a snapshot.
-    static std::optional<std::array<int, 3>> pixel(hostlink::CHostLinkClient& host, int x, int y)
-    {
-        if (!host.sendMessage(85, hostlink::encodeLongs({0}))) {
-            return std::nullopt;
-        }
-        const std::optional<std::string> reply = host.receiveMessageOn(85, kReplyLimitMs);
-        std::string error;
-        const std::optional<hostlink::SSnapshot> shot =
-            reply.has_value() ? hostlink::decodeSnapshot(*reply, error) : std::nullopt;
-        if (!shot.has_value() || x >= shot->width || y >= shot->height) {
-            return std::nullopt;
-        }
-        const std::size_t at = (static_cast<std::size_t>(y) * shot->width + x) * 4;
-        const auto byte = [&](std::size_t offset) {
-            return static_cast<int>(static_cast<std::uint8_t>(shot->pixels[at + offset]));
-        };
-        // The snapshot's pixels are the kit's colours: blue in the low byte.
-        return std::array<int, 3>{byte(2), byte(1), byte(0)};
-    }
-
-    // Takes snapshots until the pixel is `wanted`.
-    static bool waitForPixel(hostlink::CHostLinkClient& host, int x, int y, const std::array<int, 3>& wanted)
-    {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitMs);
-        while (std::chrono::steady_clock::now() < until) {
-            const std::optional<std::array<int, 3>> seen = pixel(host, x, y);
-            if (seen.has_value() && *seen == wanted) {
-                return true;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return false;
-    }
-
-    // Waits for the notification "4 475 <value>" on channel 1 and answers the value.
-    static std::optional<std::int32_t> counterNotice(hostlink::CHostLinkClient& host)
-    {
-        static const std::regex notice("4 475 (-?[0-9]+)");
-        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitMs);
-        while (std::chrono::steady_clock::now() < until) {
-            const std::optional<std::string> message = host.receiveMessageOn(1, kReplyLimitMs);
-            std::smatch match;
-            if (message.has_value() && std::regex_search(*message, match, notice)) {
-                return std::stoi(match[1].str());
-            }
-        }
-        return std::nullopt;
     }
 };
 
@@ -227,33 +144,6 @@ TEST_F(UictlProgram, messageBoxScript_endsOnTheHostsResultForItsBox)
     ASSERT_TRUE(host->sendMessage(6, result(boxId, 1)));
     const std::string response = awaitScript(*host);
     EXPECT_NE(response.find("onCmdExecuterSuccessful"), std::string::npos) << response;
-}
-
-TEST_F(UictlProgram, parametersPage_plusStepsTheStitchCounter_andTheDebugLabelShowsOnlyForTheDebugWord)
-{
-    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
-    ASSERT_NE(host, nullptr);
-    ASSERT_TRUE(host->sendMessage(1, parameterCommand(1, 475)));
-    const std::optional<std::int32_t> before = counterNotice(*host);
-    ASSERT_TRUE(before.has_value());
-
-    // ">" twice: page "Deck", then page "Parameters".
-    const std::string toParameters = runScript(*host, script(click(456, 18) + click(456, 18), 2));
-    ASSERT_NE(toParameters.find("onCmdExecuterSuccessful"), std::string::npos) << toParameters;
-    const std::array<int, 3> background{240, 240, 240};
-    const std::array<int, 3> label{255, 200, 0};
-    EXPECT_TRUE(waitForPixel(*host, kDebugX, kDebugY, background));
-
-    const std::string plus = runScript(*host, script(click(250, 156), 1));
-    ASSERT_NE(plus.find("onCmdExecuterSuccessful"), std::string::npos) << plus;
-    const std::optional<std::int32_t> after = counterNotice(*host);
-    ASSERT_TRUE(after.has_value());
-    EXPECT_EQ(*after, *before + 1);
-
-    EXPECT_NE(runScript(*host, script(welcomeText("VORNA"), 1)).find("onCmdExecuterSuccessful"), std::string::npos);
-    EXPECT_TRUE(waitForPixel(*host, kDebugX, kDebugY, label));
-    EXPECT_NE(runScript(*host, script(welcomeText("VORNAX"), 1)).find("onCmdExecuterSuccessful"), std::string::npos);
-    EXPECT_TRUE(waitForPixel(*host, kDebugX, kDebugY, background));
 }
 
 }  // namespace

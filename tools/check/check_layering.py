@@ -56,6 +56,8 @@ SDL_PLACES = ("platform/window/", "platform/kit/port/")
 # editors and the screens all hold trees of.
 # UIF and UICUtil: the widget toolkit and the shared screens and resources,
 # which every screen of the user-interface application builds on.
+# UICSew and UICEby: the sewing and embroidery screens' applications and
+# window bases, which the user-interface application's screen areas derive from.
 # PCC: the catalog tree, which every storage device and its clients share.
 # UHD: the stepper command runner, its commands and executors and the input
 # pollers, which every stepper axis and sensor component builds its own from.
@@ -63,7 +65,7 @@ SDL_PLACES = ("platform/window/", "platform/kit/port/")
 # command creator) that each embroidery module generation derives its own from.
 # PDU: the adjustment and step tables, which the stepper axes hold in their
 # own configurations.
-SHARED_WITHOUT_I = {"MMU", "VFM", "TWD", "UIF", "UICUtil", "USPModel", "PCC", "UHD", "EMMCmd", "PDU"}
+SHARED_WITHOUT_I = {"MMU", "VFM", "TWD", "UIF", "UICUtil", "UICSew", "UICEby", "USPModel", "PCC", "UHD", "EMMCmd", "PDU"}
 IMPLEMENTATIONS_ENDING_IN_I = {"CSI"}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)

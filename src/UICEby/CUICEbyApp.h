@@ -1,0 +1,49 @@
+// The embroidery screens' application: the embroidery screen settings, the controller's value model and the setup hooks, kept until the embroidery screens fill it.
+#pragma once
+
+#include "UICI/IUISubApp.h"
+
+#include "UIF/CUIFValueModel.h"
+
+#include <cstdint>
+
+namespace UICEby {
+
+// The two flags and the combined-design preview size of the embroidery screens.
+struct SEmbroiderySettings {
+    bool firstFlag{false};
+    bool secondFlag{false};
+    std::int16_t previewWidth{0};
+    std::int16_t previewHeight{0};
+};
+
+// The settings are written by the derived screen area on entry and read by
+// the embroidery screens; here they are only kept. The controller's value
+// model is 1.0 while the setup screen covers the area and 0 otherwise. The
+// folder text parameter is the one its file browser shows a folder by.
+class CUICEbyApp : public UICI::IUISubApp {
+public:
+    // The file browser's folder text parameter until the area sets its own.
+    static constexpr std::int32_t kDefaultFolderTextParameter = 76;
+
+    CUICEbyApp();
+    ~CUICEbyApp() override;
+
+    void initializeStep(UICI::CUIConfirmationToken* token) override;
+    void deinitializeStep(UICI::CUIConfirmationToken* token) override;
+    void onLeave() override;
+    void onEnter() override;
+
+    void setEmbroiderySettings(const SEmbroiderySettings& settings) { m_settings = settings; }
+    const SEmbroiderySettings& embroiderySettings() const { return m_settings; }
+    void setFolderTextParameter(std::int32_t id) { m_folderTextParameter = id; }
+    std::int32_t folderTextParameter() const { return m_folderTextParameter; }
+    UIF::CUIFValueModel* controllerValueModel() const { return m_controllerValue; }
+
+private:
+    SEmbroiderySettings m_settings{};
+    std::int32_t m_folderTextParameter{kDefaultFolderTextParameter};
+    UIF::CUIFValueModel* m_controllerValue;
+};
+
+}  // namespace UICEby

@@ -1,0 +1,204 @@
+#include "UIM43/CUIMainApp.h"
+
+#include "UIM43/CUISubAppEmbroidery.h"
+#include "UIM43/CUISubAppService.h"
+#include "UIM43/CUISubAppSetup.h"
+#include "UIM43/CUISubAppSewing.h"
+#include "UIM43/CUISubAppZRG.h"
+
+#include "PARI/CParameter.h"
+#include "PARI/CVariant.h"
+#include "SYMI/RunModes.h"
+#include "UICI/CUIConfirmationToken.h"
+#include "UICUtil/CUIBitmapStreamFactory.h"
+#include "UUII/IUUIMGR.h"
+
+#include "kit/L32Screen.h"
+#include "kit/PegThing.h"
+
+namespace UIM43 {
+
+namespace {
+
+// Sub modes that choose their screen area whatever the run mode.
+constexpr std::int32_t kSubModeIdle = 1;
+constexpr std::int32_t kSubModeStitchRegulatorFreeHand = 5;
+constexpr std::int32_t kSubModeStitchRegulatorZRGSewing = 6;
+constexpr std::int32_t kSubModeUserSewing = 107;
+constexpr std::int32_t kSubModeUserEbyTestPattern = 152;
+constexpr std::int32_t kSubModeUserEmbroidery = 153;
+
+}  // namespace
+
+void CUIMainApp::CParameterReceiver::onMsgPARParameterChanged(const PARI::CMsgPARParameterChanged& message)
+{
+    m_app.onMsgPARParameterChanged(message);
+}
+
+void CUIMainApp::CSystemInitializedReceiver::onMsgMACSystemInitialized(const MACI::CMsgMACSystemInitialized& message)
+{
+    m_app.onMsgMACSystemInitialized(message);
+}
+
+CUIMainApp::CUIMainApp() : m_parameterReceiver(*this), m_systemInitializedReceiver(*this)
+{
+}
+
+CUIMainApp::~CUIMainApp()
+{
+    stopDispatching();
+}
+
+bool CUIMainApp::isReady()
+{
+    if (m_built) {
+        return false;
+    }
+    m_built = true;
+    UUII::setSharedScreenSize(kScreenWidth, kScreenHeight);
+    m_sewing = std::make_unique<CUISubAppSewing>();
+    m_subApps.add(m_sewing.get());
+    m_stitchRegulator = std::make_unique<CUISubAppZRG>();
+    m_subApps.add(m_stitchRegulator.get());
+    m_setup = std::make_unique<CUISubAppSetup>();
+    m_subApps.add(m_setup.get());
+    m_service = std::make_unique<CUISubAppService>();
+    m_subApps.add(m_service.get());
+    m_embroidery = std::make_unique<CUISubAppEmbroidery>();
+    m_subApps.add(m_embroidery.get());
+    // Made on the window thread, where every bitmap is decoded.
+    m_resources = std::make_unique<UICUtil::CUIBitmapStreamFactory>();
+    return m_subApps.isReady() && container().isReady();
+}
+
+bool CUIMainApp::prepare()
+{
+    const bool things = container().prepare();
+    const bool subApps = m_subApps.prepare();
+    return things && subApps;
+}
+
+bool CUIMainApp::activate()
+{
+    const bool own = IUIMainApp::activate();
+    const bool subApps = m_subApps.activate();
+    return own && subApps;
+}
+
+bool CUIMainApp::attachThread(OMThread* thread)
+{
+    return IUIMainApp::attachThread(thread) && m_subApps.attachThread(thread);
+}
+
+void CUIMainApp::initializeStep(UICI::CUIConfirmationToken* token)
+{
+    m_parameterReceiver.setListening(kWelcomeTextId, true);
+    m_parameterReceiver.setListening(kDisplayContrastId, true);
+    container().initialize(token);
+}
+
+void CUIMainApp::deinitializeStep(UICI::CUIConfirmationToken* token)
+{
+    container().deinitialize(UICI::CUIConfirmationToken::share(token));
+    IUIMainApp::deinitializeStep(token);
+}
+
+void CUIMainApp::startThings()
+{
+    container().start();
+    IUIMainApp::startThings();
+}
+
+void CUIMainApp::terminateThings()
+{
+    m_subApps.terminate();
+    container().terminate();
+    m_resources.reset();
+}
+
+UICI::IUISubApp* CUIMainApp::objectByKind(std::int32_t runMode, std::int32_t subMode)
+{
+    UICI::IUISubApp* chosen = nullptr;
+    switch (runMode) {
+    case SYMI::kRunModeSewing:
+        chosen = m_sewing.get();
+        break;
+    case SYMI::kRunModeEmbroidery:
+        chosen = m_embroidery.get();
+        break;
+    case SYMI::kRunModeService: {
+        // The service sub modes above Idle that belong to a sewing or an
+        // embroidery screen keep that screen.
+        UICI::IUISubApp* const current = currentSubApp();
+        const bool keeps = current != nullptr && (current == m_embroidery.get() || current == m_sewing.get());
+        chosen = keeps && subMode > kSubModeIdle ? current : m_service.get();
+        break;
+    }
+    case SYMI::kRunModeSetup:
+    case SYMI::kRunModeUICalibration:
+        chosen = m_setup.get();
+        break;
+    case SYMI::kRunModeProductionTest:
+        chosen = m_service.get();
+        break;
+    case SYMI::kRunModeStitchRegulator:
+        chosen = m_stitchRegulator.get();
+        break;
+    default:
+        break;
+    }
+    switch (subMode) {
+    case kSubModeStitchRegulatorFreeHand:
+    case kSubModeStitchRegulatorZRGSewing:
+        return m_stitchRegulator.get();
+    case kSubModeUserSewing:
+        return m_sewing.get();
+    case kSubModeUserEbyTestPattern:
+    case kSubModeUserEmbroidery:
+        return m_embroidery.get();
+    default:
+        return chosen;
+    }
+}
+
+std::optional<int> CUIMainApp::contrastPercent(const PARI::CParameter& parameter)
+{
+    if (!parameter.hasNumericValue() || !parameter.hasNumericValue(PARI::kLayerDefault, false)) {
+        return std::nullopt;
+    }
+    const std::int32_t value = parameter.getValue()->getLong();
+    const std::int32_t reference = parameter.getValue(PARI::kLayerDefault, false)->getLong();
+    if (reference == 0) {
+        return 100;
+    }
+    return static_cast<int>(static_cast<std::int64_t>(value) * 100 / reference);
+}
+
+void CUIMainApp::onMsgPARParameterChanged(const PARI::CMsgPARParameterChanged& message)
+{
+    const PARI::CParameterRef& parameter = message.getParameter();
+    if (!parameter || parameter->isNull()) {
+        return;
+    }
+    // The welcome text re-maps the context-help key once the machine
+    // functions are delegated to the screens.
+    if (parameter->getId() != kDisplayContrastId) {
+        return;
+    }
+    L32Screen* const display = PegThing::screen();
+    const std::optional<int> percent = contrastPercent(*parameter);
+    if (display != nullptr && percent.has_value()) {
+        display->setContrast(*percent);
+    }
+}
+
+void CUIMainApp::onMsgMACSystemInitialized(const MACI::CMsgMACSystemInitialized& message)
+{
+    // With a welcome text the welcome window leaves the welcome screen; with
+    // none the machine goes on to its initial run mode at once.
+    if (message.getWelcomeText().empty()) {
+        m_initialModeSender.sendMsgMACEnterInitialMode();
+    }
+}
+
+}  // namespace UIM43

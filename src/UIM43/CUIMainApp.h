@@ -1,0 +1,115 @@
+// The user interface's main application: builds the screen areas and shared services, shows the screen area of the machine's run mode and reacts to the display contrast and the start of the machine.
+#pragma once
+
+#include "MACI/CMsgMACEnterInitialMode.h"
+#include "MACI/CMsgMACSystemInitialized.h"
+#include "PARI/CMsgPARParameterChanged.h"
+#include "UICI/CUIThingContainer.h"
+#include "UICI/IUIMainApp.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+namespace PARI {
+class CParameter;
+}
+
+namespace UICUtil {
+class CUIBitmapStreamFactory;
+}
+
+namespace UIM43 {
+
+class CUISubAppEmbroidery;
+class CUISubAppService;
+class CUISubAppSetup;
+class CUISubAppSewing;
+class CUISubAppZRG;
+
+// Made and used on the window thread. `isReady` builds everything (once);
+// the sub-applications are held in their own container, the shared services
+// in the main application's thing container; the main application owns both.
+class CUIMainApp : public UICI::IUIMainApp {
+public:
+    static constexpr std::int32_t kDisplayContrastId = 74;
+    static constexpr std::int32_t kWelcomeTextId = 259;
+    static constexpr int kScreenWidth = 480;
+    static constexpr int kScreenHeight = 272;
+
+    // The parameters the main application reacts to.
+    class CParameterReceiver : public PARI::CMsgPARParameterChanged::CMsgPARParameterChangedReceiver {
+    public:
+        explicit CParameterReceiver(CUIMainApp& app) : m_app(app) {}
+        void onMsgPARParameterChanged(const PARI::CMsgPARParameterChanged& message) override;
+
+    private:
+        CUIMainApp& m_app;
+    };
+
+    // The machine's start-up is done.
+    class CSystemInitializedReceiver : public MACI::CMsgMACSystemInitialized::CMsgMACSystemInitializedReceiver {
+    public:
+        explicit CSystemInitializedReceiver(CUIMainApp& app) : m_app(app) {}
+        void onMsgMACSystemInitialized(const MACI::CMsgMACSystemInitialized& message) override;
+
+    private:
+        CUIMainApp& m_app;
+    };
+
+    CUIMainApp();
+    ~CUIMainApp() override;
+
+    // The build step: the screen size, the sub-applications and the
+    // resource factory; true when all of them are ready.
+    bool isReady() override;
+    // The thing container, then every sub-application.
+    bool prepare() override;
+    bool activate() override;
+    bool attachThread(OMThread* thread) override;
+    // Listens to the welcome text and the display contrast, then
+    // initialises the things.
+    void initializeStep(UICI::CUIConfirmationToken* token) override;
+    // The things, then the current sub-application.
+    void deinitializeStep(UICI::CUIConfirmationToken* token) override;
+    // The things, then the current sub-application and its run mode.
+    void startThings() override;
+    // Every sub-application, then the things; the resource factory goes last.
+    void terminateThings() override;
+    UICI::IUISubApp* objectByKind(std::int32_t runMode, std::int32_t subMode) override;
+
+    void onMsgPARParameterChanged(const PARI::CMsgPARParameterChanged& message);
+    void onMsgMACSystemInitialized(const MACI::CMsgMACSystemInitialized& message);
+
+    // The display contrast for `parameter` in percent of its default: the
+    // effective value x 100 / the DEFAULT value (integer division; a
+    // DEFAULT of 0 counts as 100 %). None without an effective or a
+    // DEFAULT value.
+    static std::optional<int> contrastPercent(const PARI::CParameter& parameter);
+
+    const char* getName() const override { return "CUIMainApp"; }
+    const char* getReactiveName() const override { return "CUIMainApp"; }
+
+    CUISubAppSewing* sewing() const { return m_sewing.get(); }
+    CUISubAppZRG* stitchRegulator() const { return m_stitchRegulator.get(); }
+    CUISubAppSetup* setup() const { return m_setup.get(); }
+    CUISubAppService* service() const { return m_service.get(); }
+    CUISubAppEmbroidery* embroidery() const { return m_embroidery.get(); }
+    UICUtil::CUIBitmapStreamFactory* resources() const { return m_resources.get(); }
+    UICI::CUIThingContainer& subApps() { return m_subApps; }
+
+private:
+    CParameterReceiver m_parameterReceiver;
+    MACI::CMsgMACEnterInitialMode::CMsgMACEnterInitialModeSender m_initialModeSender;
+    CSystemInitializedReceiver m_systemInitializedReceiver;
+    UICI::CUIThingContainer m_subApps;
+    std::unique_ptr<UICUtil::CUIBitmapStreamFactory> m_resources;
+    std::unique_ptr<CUISubAppSewing> m_sewing;
+    std::unique_ptr<CUISubAppZRG> m_stitchRegulator;
+    std::unique_ptr<CUISubAppSetup> m_setup;
+    std::unique_ptr<CUISubAppService> m_service;
+    std::unique_ptr<CUISubAppEmbroidery> m_embroidery;
+    bool m_built{false};
+};
+
+}  // namespace UIM43

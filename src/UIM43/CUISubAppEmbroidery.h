@@ -1,0 +1,39 @@
+// The embroidery screen area: the embroidery screens' application bound into this machine's screen; its window is built when its run mode starts.
+#pragma once
+
+#include "UICEby/CUICEbyApp.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace UIM43 {
+
+class CUIWinEmbroidery;
+
+class CUISubAppEmbroidery : public UICEby::CUICEbyApp {
+public:
+    // The folder text its file browser shows a folder by.
+    static constexpr std::int32_t kCatalogNodeIndexId = 195;
+
+    CUISubAppEmbroidery();
+    ~CUISubAppEmbroidery() override;
+
+    bool isReady() override;
+    // Lets the lists hide their controls again, writes the screen settings
+    // and the browser's folder text parameter.
+    void initializeStep(UICI::CUIConfirmationToken* token) override;
+    // Closes the window, then de-initialises the things.
+    void deinitializeStep(UICI::CUIConfirmationToken* token) override;
+    // Builds the window.
+    void onRunModeChanged(std::int32_t runMode, std::int32_t subMode) override;
+    void terminateThings() override;
+
+    const char* getName() const override { return "CUISubAppEmbroidery"; }
+    const char* getReactiveName() const override { return "CUISubAppEmbroidery"; }
+    CUIWinEmbroidery* window() const { return m_window.get(); }
+
+private:
+    std::unique_ptr<CUIWinEmbroidery> m_window;
+};
+
+}  // namespace UIM43

@@ -1,0 +1,35 @@
+// The service screen area (run modes Service and ProductionTest): its window, shown in run mode Service only.
+#pragma once
+
+#include "UICI/IUISubApp.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace UIM43 {
+
+class CUIWinService;
+
+// The service screens' content comes with them; here the area only shows and
+// closes its window. In the production test the screen shows no window of
+// this area.
+class CUISubAppService : public UICI::IUISubApp {
+public:
+    CUISubAppService();
+    ~CUISubAppService() override;
+
+    bool isReady() override;
+    void initializeStep(UICI::CUIConfirmationToken* token) override;
+    void deinitializeStep(UICI::CUIConfirmationToken* token) override;
+    void onRunModeChanged(std::int32_t runMode, std::int32_t subMode) override;
+    void terminateThings() override;
+
+    const char* getName() const override { return "CUISubAppService"; }
+    const char* getReactiveName() const override { return "CUISubAppService"; }
+    CUIWinService* window() const { return m_window.get(); }
+
+private:
+    std::unique_ptr<CUIWinService> m_window;
+};
+
+}  // namespace UIM43

@@ -1,0 +1,90 @@
+#include "UIM43/CUISubAppSewing.h"
+
+#include "UIM43/CUIWinSewing.h"
+
+#include "PARI/CCurrentValueTable.h"
+#include "PARI/CParameter.h"
+#include "PARI/CVariant.h"
+#include "UICI/CUIConfirmationToken.h"
+#include "UICI/CUIParamAdapter.h"
+#include "UICI/CUIThingContainer.h"
+#include "UIF/CUIFList.h"
+
+namespace UIM43 {
+
+namespace {
+
+// The sewing screen's scale steps of `SEW_SCALE_X` reach up to 1.0.
+constexpr float kScaleXMaximum = 1.0f;
+
+// The stitch snapshots of the sewing screen: the combination row is wide
+// and low, the pattern picture nearly square.
+UICSew::SStitchSnapshotSettings sewingSnapshots()
+{
+    UICSew::SStitchSnapshotSettings settings;
+    settings.enabled = true;
+    settings.combinationWidth = 140;
+    settings.combinationHeight = 30;
+    settings.patternWidth = 80;
+    settings.patternHeight = 60;
+    settings.background = UIF::CUIFColor(250, 250, 250, 0);
+    settings.marker = UIF::CUIFColor(255, 0, 0, 0);
+    return settings;
+}
+
+}  // namespace
+
+CUISubAppSewing::CUISubAppSewing() = default;
+
+CUISubAppSewing::~CUISubAppSewing()
+{
+    stopDispatching();
+}
+
+bool CUISubAppSewing::isReady()
+{
+    if (!CUICSewApp::isReady()) {
+        return false;
+    }
+    m_window = std::make_unique<CUIWinSewing>(this);
+    return container().isReady();
+}
+
+void CUISubAppSewing::initializeStep(UICI::CUIConfirmationToken* token)
+{
+    const PARI::CParameterRef history = PARI::getParameter(kMaxHistoryStitchesId);
+    if (history && history->hasNumericValue()) {
+        setStitchHistoryLimit(history->getValue()->getLong());
+    }
+    CUICSewApp::initializeStep(UICI::CUIConfirmationToken::share(token));
+    setStitchSnapshotSettings(sewingSnapshots());
+    UIF::CUIFList::setGlobalOptionFlags(UIF::CUIFList::kOptionKeepControls, true);
+    UICI::CUIParamAdapter::setScaleXMaximum(kScaleXMaximum);
+    if (m_window != nullptr) {
+        m_window->createWindow(screenRootWidget());
+    }
+    container().initialize(token);
+}
+
+void CUISubAppSewing::deinitializeStep(UICI::CUIConfirmationToken* token)
+{
+    CUICSewApp::deinitializeStep(UICI::CUIConfirmationToken::share(token));
+    container().deinitialize(token);
+    if (m_window != nullptr) {
+        m_window->close();
+    }
+}
+
+void CUISubAppSewing::onRunModeChanged(std::int32_t runMode, std::int32_t subMode)
+{
+    selectPatternFamily(kFamilySewing);
+    CUICSewApp::onRunModeChanged(runMode, subMode);
+}
+
+void CUISubAppSewing::terminateThings()
+{
+    m_window.reset();
+    CUICSewApp::terminateThings();
+}
+
+}  // namespace UIM43

@@ -1,0 +1,33 @@
+// What the windows of the screen areas share: the owning sub-application, required at construction, and the root widget with the shared close.
+#pragma once
+
+#include "UIM43/CUIWinRoot.h"
+
+#include "OSSI/Assert.h"
+
+#include <cstdint>
+
+namespace UIM43 {
+
+// `Base` is the window base of the area's screens; `SubApp` the screen area.
+// A null sub-application is an assertion with the window's `source` and `line`.
+template <typename Base, typename SubApp> class CUISubAppWindow : public Base {
+public:
+    CUISubAppWindow(SubApp* subApp, const char* source, std::int32_t line) : m_subApp(subApp)
+    {
+        VXK_CHECK(subApp != nullptr, source, line);
+    }
+
+    void close() override { m_root.close(); }
+    bool isOpen() const { return m_root.exists(); }
+    PegThing* root() const { return m_root.root(); }
+    SubApp* subApp() const { return m_subApp; }
+
+protected:
+    CUIWinRoot m_root;
+
+private:
+    SubApp* m_subApp;
+};
+
+}  // namespace UIM43

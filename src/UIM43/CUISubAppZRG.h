@@ -1,0 +1,34 @@
+// The stitch-regulator screen area: the sewing screens' application in the stitch regulator's pattern family, with its own window.
+#pragma once
+
+#include "UICSew/CUICSewApp.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace UIM43 {
+
+class CUIWinZRG;
+
+class CUISubAppZRG : public UICSew::CUICSewApp {
+public:
+    CUISubAppZRG();
+    ~CUISubAppZRG() override;
+
+    bool isReady() override;
+    // Builds the window and writes the snapshot settings.
+    void initializeStep(UICI::CUIConfirmationToken* token) override;
+    void deinitializeStep(UICI::CUIConfirmationToken* token) override;
+    // Selects the stitch regulator's pattern family.
+    void onRunModeChanged(std::int32_t runMode, std::int32_t subMode) override;
+    void terminateThings() override;
+
+    const char* getName() const override { return "CUISubAppZRG"; }
+    const char* getReactiveName() const override { return "CUISubAppZRG"; }
+    CUIWinZRG* window() const { return m_window.get(); }
+
+private:
+    std::unique_ptr<CUIWinZRG> m_window;
+};
+
+}  // namespace UIM43

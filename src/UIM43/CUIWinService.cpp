@@ -1,0 +1,16 @@
+#include "UIM43/CUIWinService.h"
+
+#include "UIM43/CUISubAppService.h"
+
+namespace UIM43 {
+
+CUIWinService::CUIWinService(CUISubAppService* subApp) : CUISubAppWindow(subApp, "CUIWinService", 127)
+{
+}
+
+void CUIWinService::createWindow(PegThing* parent)
+{
+    m_root.buildStandIn(parent, "Service", UIF::CUIFColor(244, 238, 196, 0));
+}
+
+}  // namespace UIM43

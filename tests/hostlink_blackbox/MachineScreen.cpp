@@ -1,0 +1,87 @@
+#include "MachineScreen.h"
+
+#include <chrono>
+#include <cstdint>
+#include <thread>
+
+namespace hostlinkbb {
+
+namespace {
+
+// The simulator panel's window and where it embeds the machine screen.
+constexpr int kPanelWidth = 1124;
+constexpr SScreenOrigin kPanelOrigin{327, 74};
+
+}  // namespace
+
+SScreenOrigin CMachineScreen::originIn(const hostlink::SSnapshot& shot)
+{
+    return shot.width >= kPanelWidth ? kPanelOrigin : SScreenOrigin{};
+}
+
+int CMachineScreen::firstDifferentRow(const hostlink::SSnapshot& shot, const PegPicture& reference, int rows)
+{
+    const SScreenOrigin origin = originIn(shot);
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < reference.width; ++x) {
+            const std::size_t at =
+                (static_cast<std::size_t>(origin.y + y) * shot.width + static_cast<std::size_t>(origin.x + x)) * 4;
+            const auto pixel = static_cast<PegColor>(static_cast<std::uint8_t>(shot.pixels[at])) |
+                               (static_cast<PegColor>(static_cast<std::uint8_t>(shot.pixels[at + 1])) << 8) |
+                               (static_cast<PegColor>(static_cast<std::uint8_t>(shot.pixels[at + 2])) << 16);
+            if (pixel != (reference.pixels[static_cast<std::size_t>(y) * reference.width + x] & 0xFFFFFFu)) {
+                return y;
+            }
+        }
+    }
+    return -1;
+}
+
+std::optional<hostlink::SSnapshot> CMachineScreen::snapshot()
+{
+    if (!m_host.sendMessage(hostlink::kSnapshotChannel, hostlink::encodeSnapshotRequest())) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> reply = m_host.receiveMessageOn(hostlink::kSnapshotChannel, kReplyLimitMs);
+    std::string error;
+    std::optional<hostlink::SSnapshot> shot =
+        reply.has_value() ? hostlink::decodeSnapshot(*reply, error) : std::nullopt;
+    if (shot.has_value()) {
+        m_origin = originIn(*shot);
+    }
+    return shot;
+}
+
+::testing::AssertionResult CMachineScreen::waitFor(const std::string& directory, const std::string& name, int rows)
+{
+    const std::optional<PegPicture> reference = pegReadPictureFile(directory + "/" + name);
+    if (!reference.has_value() || reference->width != kWidth || reference->height < rows) {
+        return ::testing::AssertionFailure() << "no reference " << name;
+    }
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitMs);
+    int differs = -2;
+    while (std::chrono::steady_clock::now() < until) {
+        const std::optional<hostlink::SSnapshot> shot = snapshot();
+        if (!shot.has_value()) {
+            return ::testing::AssertionFailure() << "no snapshot of the screen";
+        }
+        const SScreenOrigin origin = originIn(*shot);
+        if (shot->width < origin.x + kWidth || shot->height < origin.y + rows) {
+            return ::testing::AssertionFailure() << "a picture of " << shot->width << " x " << shot->height;
+        }
+        differs = firstDifferentRow(*shot, *reference, rows);
+        if (differs < 0) {
+            return ::testing::AssertionSuccess();
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return ::testing::AssertionFailure() << name << " differs from row " << differs;
+}
+
+bool CMachineScreen::tap(int x, int y)
+{
+    return m_host.sendMessage(hostlink::kSnapshotChannel, hostlink::encodeTapRequest(m_origin.x + x, m_origin.y + y)) &&
+           m_host.receiveMessageOn(hostlink::kSnapshotChannel, kReplyLimitMs).has_value();
+}
+
+}  // namespace hostlinkbb

@@ -1,0 +1,50 @@
+// The machine's 480 x 272 screen inside the channel-85 picture: where it lies, how it compares with a reference picture, and where a tap on it goes.
+#pragma once
+
+#include "SnapshotPicture.h"
+
+#include "CHostLinkRun.h"
+
+#include "kit/PegPng.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace hostlinkbb {
+
+// The machine screen's top-left corner in the picture: the window manager's
+// root rectangle, (0, 0) while the screen is the whole window and (327, 74)
+// once the simulator panel surrounds it.
+struct SScreenOrigin {
+    int x{0};
+    int y{0};
+};
+
+class CMachineScreen {
+public:
+    static constexpr int kWidth = 480;
+    static constexpr int kHeight = 272;
+    static constexpr int kWaitMs = 10000;
+
+    explicit CMachineScreen(hostlink::CHostLinkClient& host) : m_host(host) {}
+
+    static SScreenOrigin originIn(const hostlink::SSnapshot& shot);
+    // The first row of the machine screen in `shot` that differs from
+    // `reference` (only its top `rows` rows are compared), or -1.
+    static int firstDifferentRow(const hostlink::SSnapshot& shot, const PegPicture& reference, int rows);
+
+    // Takes pictures until the machine screen's top `rows` rows equal the
+    // reference picture `directory/name`.
+    ::testing::AssertionResult waitFor(const std::string& directory, const std::string& name, int rows = kHeight);
+    // A tap at (x, y) of the machine screen; whether the service answered.
+    bool tap(int x, int y);
+
+private:
+    std::optional<hostlink::SSnapshot> snapshot();
+
+    hostlink::CHostLinkClient& m_host;
+    SScreenOrigin m_origin{};
+};
+
+}  // namespace hostlinkbb

@@ -1,0 +1,102 @@
+// The user interface in the running program: the screen area of each run mode on the channel-85 picture, and the fatal error announced to the user.
+#include "HostLinkProgramTest.h"
+#include "MachineScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <optional>
+#include <string>
+
+namespace hostlinkbb {
+namespace {
+
+std::string encodeText(const std::string& text)
+{
+    return hostlink::encodeText(text).value_or(std::string());
+}
+
+class UiScreensProgram : public HostLinkProgramTest {
+protected:
+    std::unique_ptr<hostlink::CHostLinkClient> startAndConnect()
+    {
+        if (!m_link.start()) {
+            ADD_FAILURE() << "the program did not start";
+            return nullptr;
+        }
+        std::unique_ptr<hostlink::CHostLinkClient> host = m_link.connectHost();
+        if (host == nullptr) {
+            ADD_FAILURE() << "no host link";
+            return nullptr;
+        }
+        for (std::uint8_t channel : {5, 6, 85}) {
+            if (!CHostLinkRun::waitForChannel(*host, channel)) {
+                ADD_FAILURE() << "channel " << static_cast<int>(channel) << " was not announced";
+                return nullptr;
+            }
+        }
+        return host;
+    }
+
+    // Injects a message on channel 6; whether the host got its answer.
+    static bool inject(hostlink::CHostLinkClient& host, const std::string& type, const std::string& attributes)
+    {
+        return host.sendMessage(6, encodeText("<CMessageSender ID=\"1 \" VERSION=\"0 \"><Message TYPE=\"" + type +
+                                              "\">" + attributes + "</Message></CMessageSender>")) &&
+               host.receiveMessageOn(6, kReplyLimitMs).has_value();
+    }
+    static bool changeMode(hostlink::CHostLinkClient& host, int runMode, int subMode)
+    {
+        return inject(
+            host, "CMsgMACChangeSystemMode",
+            "<RunMode>" + std::to_string(runMode) + " </RunMode><SubMode>" + std::to_string(subMode) + " </SubMode>");
+    }
+    // The subscription is in place once the refused injection after it is answered.
+    static bool subscribe(hostlink::CHostLinkClient& host, const std::string& className)
+    {
+        return host.sendMessage(5, encodeText("<CMessageReceiver ID=\"1 \" VERSION=\"0 \"><Register>1 </Register>"
+                                              "<MessageName>\"" +
+                                              className + "\"</MessageName></CMessageReceiver>")) &&
+               host.sendMessage(6, encodeText("<CMessageSender/>")) &&
+               host.receiveMessageOn(6, kReplyLimitMs).has_value();
+    }
+};
+
+TEST_F(UiScreensProgram, headlessStart_showsSewing_setupAndBackShowSetupThenSewing_anAreaLessModeAWhiteScreen)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
+    ASSERT_NE(host, nullptr);
+    CMachineScreen screen(*host);
+    ASSERT_TRUE(screen.waitFor(VXK_UIAPP_REF_DIR, "sewing_standin.png"));
+    ASSERT_TRUE(changeMode(*host, 3, 1));
+    EXPECT_TRUE(screen.waitFor(VXK_UIAPP_REF_DIR, "setup_standin.png"));
+    ASSERT_TRUE(changeMode(*host, 0, 0));
+    EXPECT_TRUE(screen.waitFor(VXK_UIAPP_REF_DIR, "sewing_standin.png"));
+    // A tap on a screen without buttons changes nothing.
+    ASSERT_TRUE(screen.tap(240, 136));
+    EXPECT_TRUE(screen.waitFor(VXK_UIAPP_REF_DIR, "sewing_standin.png"));
+    ASSERT_TRUE(changeMode(*host, 8, 0));
+    EXPECT_TRUE(screen.waitFor(VXK_UIAPP_REF_DIR, "white.png"));
+}
+
+TEST_F(UiScreensProgram, fatalError_theUserInterfaceAsksForARestart)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(CMachineScreen(*host).waitFor(VXK_UIAPP_REF_DIR, "sewing_standin.png"));
+    ASSERT_TRUE(subscribe(*host, "CMsgEXMThrowException"));
+    ASSERT_TRUE(inject(*host, "CMsgEXMThrowException", "<ID>4 </ID><Severity>2 </Severity><Info>\"broken\"</Info>"));
+    bool announced = false;
+    for (int message = 0; message < 10 && !announced; ++message) {
+        const std::optional<std::string> forwarded = host->receiveMessageOn(5, kReplyLimitMs);
+        ASSERT_TRUE(forwarded.has_value()) << "the user interface's exception did not come";
+        announced = forwarded->find("<ID>-1") != std::string::npos &&
+                    forwarded->find("<Severity>2") != std::string::npos &&
+                    forwarded->find("\"Error! Please restart machine.\"") != std::string::npos;
+    }
+    EXPECT_TRUE(announced);
+}
+
+}  // namespace
+}  // namespace hostlinkbb
