@@ -73,6 +73,7 @@
 #include "SPDS/MessageCreators.h"
 #include "SRCI/MessageCreators.h"
 #include "SWCI/MessageCreators.h"
+#include "UMSI/CommandCreators.h"
 #include "UMSI/MessageCreators.h"
 #include "USSI/Creators.h"
 #include "SWC/CSewingControllerMGR.h"
@@ -193,6 +194,7 @@ void CBootstrap::registerCreators()
     TCS::registerCreators();
     EXMI::registerMessageCreators();
     UMSI::registerMessageCreators();
+    UMSI::registerCommandCreators();
     USSI::registerMessageCreators();
     USSI::registerCommandCreators();
     PARI::registerCommandCreators();
