@@ -13,9 +13,8 @@ void CMoveToWindowFastHandler::onMsgUMSMoveToWindowFast(const UMSI::CMsgUMSMoveT
         unregisterWindow(m_request->decelerationWindowName);
         m_request.reset();
     }
-    m_request = SRequest{message.getWindowName(),     message.getSoftStop(),
-                         message.getDirection(),      message.getRotations(),
-                         message.getSpeed(),          message.getDecelerationWindowName(),
+    m_request = SRequest{message.getWindowName(),       message.getSoftStop(), message.getDirection(),
+                         message.getRotations(),        message.getSpeed(),    message.getDecelerationWindowName(),
                          message.getDecelerationSpeed()};
     m_started = false;
     registerWindow(m_request->decelerationWindowName, 0);
@@ -31,8 +30,8 @@ void CMoveToWindowFastHandler::onMsgUMSPositionWindowReached(const UMSI::CMsgUMS
         // endless run begins.
         UMSI::CMsgUMSResult::CMsgUMSResultReceiver::attach();
         m_remainingEntries = m_request->rotations;
-        m_lastId = static_cast<std::int32_t>(
-            sendMsgUMSMoveToWindow("", true, m_request->direction, 0, m_request->speed));
+        m_lastId =
+            static_cast<std::int32_t>(sendMsgUMSMoveToWindow("", true, m_request->direction, 0, m_request->speed));
         m_started = true;
         return;
     }
@@ -61,8 +60,8 @@ void CMoveToWindowFastHandler::onMsgUMSResult(const UMSI::CMsgUMSResult& message
 
 void CMoveToWindowFastHandler::sendFinal()
 {
-    m_lastId = static_cast<std::int32_t>(sendMsgUMSMoveToWindow(
-        m_request->windowName, m_request->softStop, m_request->direction, 0, m_request->decelerationSpeed));
+    m_lastId = static_cast<std::int32_t>(sendMsgUMSMoveToWindow(m_request->windowName, m_request->softStop,
+                                                                m_request->direction, 0, m_request->decelerationSpeed));
 }
 
 void CMoveToWindowFastHandler::end()

@@ -14,11 +14,10 @@ namespace UMS {
 
 // On the main drive's thread. Its result receiver listens only while a fast
 // move runs.
-class CMoveToWindowFastHandler final
-    : public UMSI::CMsgUMSMoveToWindowFast::CMsgUMSMoveToWindowFastReceiver,
-      public UMSI::CMsgUMSMoveToWindow::CMsgUMSMoveToWindowSender,
-      public UMSI::CMsgUMSPositionWindowReached::CMsgUMSPositionWindowReachedReceiver,
-      public UMSI::CMsgUMSResult::CMsgUMSResultReceiver {
+class CMoveToWindowFastHandler final : public UMSI::CMsgUMSMoveToWindowFast::CMsgUMSMoveToWindowFastReceiver,
+                                       public UMSI::CMsgUMSMoveToWindow::CMsgUMSMoveToWindowSender,
+                                       public UMSI::CMsgUMSPositionWindowReached::CMsgUMSPositionWindowReachedReceiver,
+                                       public UMSI::CMsgUMSResult::CMsgUMSResultReceiver {
 public:
     CMoveToWindowFastHandler();
 

@@ -57,8 +57,7 @@ CPositionController::CPositionController(OMThread* thread)
                                       CPositionControllerState::kWaitForImmediatelyBeforeStart),
       m_waitForMinTimeMgr(*this, getRootState(), "waitForMinTimeMgr", CPositionControllerState::kWaitForMinTimeMgr),
       m_moving(*this, getRootState(), "moving", CPositionControllerState::kMoving, OMStateKind::Or),
-      m_waitForWindowReached(*this, m_moving, "waitForWindowReached",
-                             CPositionControllerState::kWaitForWindowReached),
+      m_waitForWindowReached(*this, m_moving, "waitForWindowReached", CPositionControllerState::kWaitForWindowReached),
       m_exception(*this, m_moving, "exception", CPositionControllerState::kException)
 {
     getRootState().setDefault(m_waitForCommand);
@@ -71,7 +70,8 @@ CPositionController::~CPositionController()
     if (m_ussControl != nullptr) {
         CCVI::CMsgCCVLimit::CLimitManager& limits = CCVI::CMsgCCVLimit::CLimitManager::getInstance();
         limits.registerReceiver(static_cast<CCVI::CMsgCCVLimit::CMsgCCVLimitReceiver*>(this), false, kSpeedLimitName);
-        limits.registerReceiver(static_cast<CCVI::CMsgCCVLimit::CMsgCCVLimitReceiver*>(this), false, kAccelerationLimitName);
+        limits.registerReceiver(static_cast<CCVI::CMsgCCVLimit::CMsgCCVLimitReceiver*>(this), false,
+                                kAccelerationLimitName);
     }
     if (m_targetWindow != nullptr) {
         m_targetWindow->removeReceiver(this);

@@ -11,8 +11,14 @@ class CPositionController;
 // moving (waitForWindowReached (default), exception).
 class CPositionControllerState final : public OMOwnedState<CPositionController> {
 public:
-    enum EId { kWaitForCommand, kWaitForImmediatelyBeforeStart, kWaitForMinTimeMgr, kMoving,
-               kWaitForWindowReached, kException };
+    enum EId {
+        kWaitForCommand,
+        kWaitForImmediatelyBeforeStart,
+        kWaitForMinTimeMgr,
+        kMoving,
+        kWaitForWindowReached,
+        kException
+    };
 
     CPositionControllerState(CPositionController& owner, OMState& parent, const char* name, EId id,
                              OMStateKind kind = OMStateKind::Leaf)

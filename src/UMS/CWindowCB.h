@@ -23,8 +23,7 @@ public:
     // Adds this receiver to the named window (with `register`) and answers
     // the window; removes it (without) and answers null. Null also for a
     // name no window has.
-    CManager2Encoder* registerWindow(const std::string& name, bool doRegister, bool notifyNow,
-                                     const void* clientData);
+    CManager2Encoder* registerWindow(const std::string& name, bool doRegister, bool notifyNow, const void* clientData);
     CManager2Encoder* registerAt(CManager2Encoder* window, bool doRegister, bool notifyNow, const void* clientData);
     // Nothing when no window has the name.
     void setMaxSpeed(const std::string& name, std::int32_t rpm, bool useBrake);

@@ -40,8 +40,8 @@ void CCmdUMSMoveToWindow::doExecute()
         m_receiver = std::make_unique<CMoveToWindowReceiver>(*this);
     }
     m_receiver->attach();
-    m_lastMove = static_cast<std::int32_t>(
-        sendMsgUMSMoveToWindow(m_windowName, m_softStop, m_direction, m_rotations, m_speed));
+    m_lastMove =
+        static_cast<std::int32_t>(sendMsgUMSMoveToWindow(m_windowName, m_softStop, m_direction, m_rotations, m_speed));
     if (m_timeoutMs == 0) {
         m_timeoutMs = kShortestTimeoutMs;
     }

@@ -22,7 +22,8 @@ CUMSCmdContext* CUMSCmdContext::getUMSCmdContext(const CMDI::ICmd& command)
 std::int32_t CUMSCmdContext::moveToWindow(const std::string& windowName, bool softStop, std::int32_t direction,
                                           std::uint32_t rotations, std::uint32_t speed)
 {
-    m_lastRequest = static_cast<std::int32_t>(sendMsgUMSMoveToWindow(windowName, softStop, direction, rotations, speed));
+    m_lastRequest =
+        static_cast<std::int32_t>(sendMsgUMSMoveToWindow(windowName, softStop, direction, rotations, speed));
     return m_lastRequest;
 }
 

@@ -347,13 +347,12 @@ TEST_F(MinTimeManager, aWindowBelowMinSpeedStopsTheShaftAtEachEntry_sequence)
     EXPECT_EQ(m_client.take(), (Strings{"limit 0 brake"}));
     pass(2000);
     EXPECT_EQ(m_client.take(), (Strings{"limit 70 brake"}));
-    EXPECT_EQ(recorder.take(),
-              (Strings{"stop: Enter waitMinTime", "stop: Timeout waitMinTime@2000",
-                       "stop: Transition waitMinTime->waitForWindow", "stop: Exit waitMinTime",
-                       "stop: Enter waitForWindow", "stop: Transition waitForWindow->waitMinTime",
-                       "stop: Exit waitForWindow", "stop: Enter waitMinTime", "stop: Timeout waitMinTime@2000",
-                       "stop: Transition waitMinTime->waitForWindow", "stop: Exit waitMinTime",
-                       "stop: Enter waitForWindow"}));
+    EXPECT_EQ(recorder.take(), (Strings{"stop: Enter waitMinTime", "stop: Timeout waitMinTime@2000",
+                                        "stop: Transition waitMinTime->waitForWindow", "stop: Exit waitMinTime",
+                                        "stop: Enter waitForWindow", "stop: Transition waitForWindow->waitMinTime",
+                                        "stop: Exit waitForWindow", "stop: Enter waitMinTime",
+                                        "stop: Timeout waitMinTime@2000", "stop: Transition waitMinTime->waitForWindow",
+                                        "stop: Exit waitMinTime", "stop: Enter waitForWindow"}));
     onDrive([&] { find("Here").setMinWindowTime(800, true, false); });
     EXPECT_TRUE(m_manager->getTempStopControls().empty());
     EXPECT_EQ(find("Here").getReceiverCount(), 1u);

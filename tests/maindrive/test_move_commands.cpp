@@ -159,7 +159,8 @@ TEST_F(UMSMoveCommands, aMoveWithTimeoutZeroFailsTenMsLater_unlessItEndedBefore)
 // compares the session's last State, or waits for the next result.
 TEST_F(UMSMoveCommands, theStartEndsWithTheStartReport_andTheCheckFollowsTheSessionsMove)
 {
-    const std::string check0 = "<Element v=\"CCmdUMSCheckResult\"><Result>0</Result><TimeoutMs>-1</TimeoutMs></Element>";
+    const std::string check0 =
+        "<Element v=\"CCmdUMSCheckResult\"><Result>0</Result><TimeoutMs>-1</TimeoutMs></Element>";
     EXPECT_EQ(start(move("CCmdUMSStartMoveToWindow", "", 600, 1000) + check0), "running");
     EXPECT_EQ(m_drive->take(), (Strings{"move \"\" 600"}));
     answer(1);

@@ -335,9 +335,10 @@ TEST_F(PositionController, theConfigurationCarriesTheSpeedDistanceList)
 TEST_F(PositionController, theSpeedDistanceListLimitsByLength_beyondItNothing)
 {
     UMS::CSpeedDistanceManager three;
-    streamIn("<root><UMS_CSpeedDistanceManager ID=\"0\" VERSION=\"0\"><MaxSpeed><e>5</e><e>6</e><e>7</e>"
-             "</MaxSpeed></UMS_CSpeedDistanceManager></root>",
-             three);
+    streamIn(
+        "<root><UMS_CSpeedDistanceManager ID=\"0\" VERSION=\"0\"><MaxSpeed><e>5</e><e>6</e><e>7</e>"
+        "</MaxSpeed></UMS_CSpeedDistanceManager></root>",
+        three);
     EXPECT_EQ(three.getMaxSpeedForLength(2), 7u);
     EXPECT_EQ(three.getMaxSpeedForLength(3), 2147483647u);
     EXPECT_EQ(UMS::CSpeedDistanceManager().getMaxSpeedForLength(0), 2147483647u);
@@ -403,8 +404,7 @@ struct SApproachCase {
     std::uint32_t left;
 };
 
-class PositionControllerApproach : public PositionController,
-                                   public ::testing::WithParamInterface<SApproachCase> {
+class PositionControllerApproach : public PositionController, public ::testing::WithParamInterface<SApproachCase> {
 protected:
     void SetUp() override
     {
@@ -432,11 +432,13 @@ TEST_P(PositionControllerApproach, rotationsTwo_endsAtTheFirstSlowEnoughEntry)
     EXPECT_EQ(m_log.take(), (Strings{"drive state 0", result(id, 0, c.left, 0)}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PositionControllerApproach,
-    ::testing::Values(SApproachCase{"slowEnough", true, {187}, 0}, SApproachCase{"tooFast_stopNext", true, {188, 188}, kNextEntry},
-                      SApproachCase{"tooFast_checkAgain", false, {188, 500, 150}, 0}),
-    [](const ::testing::TestParamInfo<SApproachCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, PositionControllerApproach,
+                         ::testing::Values(SApproachCase{"slowEnough", true, {187}, 0},
+                                           SApproachCase{"tooFast_stopNext", true, {188, 188}, kNextEntry},
+                                           SApproachCase{"tooFast_checkAgain", false, {188, 500, 150}, 0}),
+                         [](const ::testing::TestParamInfo<SApproachCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(PositionController, whileStartIsDisabled_theRequestIsRefusedWithoutAVote)
 {
@@ -517,17 +519,16 @@ TEST_F(PositionController, aMoveRunsThroughTheGates_sequence)
     onDrive([&] { recorder.watch(*m_controller, "pos"); });
     const std::int32_t id = move("There", false, 1, 0, 300);
     reach("There", true);
-    EXPECT_EQ(m_log.take(), (Strings{result(id, 1, kNextEntry, 0), "drive state 1", "drive state 0",
-                                     result(id, 0, kNextEntry, 0)}));
+    EXPECT_EQ(m_log.take(),
+              (Strings{result(id, 1, kNextEntry, 0), "drive state 1", "drive state 0", result(id, 0, kNextEntry, 0)}));
     EXPECT_EQ(recorder.take(),
               (Strings{"pos: Transition waitForCommand->waitForImmediatelyBeforeStart", "pos: Exit waitForCommand",
                        "pos: Enter waitForImmediatelyBeforeStart",
                        "pos: Transition waitForImmediatelyBeforeStart->waitForMinTimeMgr",
                        "pos: Exit waitForImmediatelyBeforeStart", "pos: Enter waitForMinTimeMgr",
-                       "pos: Transition waitForMinTimeMgr->moving", "pos: Exit waitForMinTimeMgr",
-                       "pos: Enter moving", "pos: Enter waitForWindowReached",
-                       "pos: Transition waitForWindowReached->waitForCommand", "pos: Exit waitForWindowReached",
-                       "pos: Exit moving", "pos: Enter waitForCommand"}));
+                       "pos: Transition waitForMinTimeMgr->moving", "pos: Exit waitForMinTimeMgr", "pos: Enter moving",
+                       "pos: Enter waitForWindowReached", "pos: Transition waitForWindowReached->waitForCommand",
+                       "pos: Exit waitForWindowReached", "pos: Exit moving", "pos: Enter waitForCommand"}));
 }
 
 // The fast request: an endless run at once, the final request after the
