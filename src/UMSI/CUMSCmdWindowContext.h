@@ -32,6 +32,13 @@ public:
 
     void setWindowRegistered(const std::string& windowName, bool doRegister);
     void setCallback(IUMSCmdWindowContextCB* callback) { m_callback = callback; }
+    // Takes `callback` off when it is the one set (a command that ends).
+    void releaseCallback(const IUMSCmdWindowContextCB* callback)
+    {
+        if (m_callback == callback) {
+            m_callback = nullptr;
+        }
+    }
     void onMsgUMSPositionWindowReached(const CMsgUMSPositionWindowReached& message) override;
 
 private:

@@ -1,8 +1,11 @@
 #include "UMSI/CommandCreators.h"
 
 #include "UMSI/CCmdUMSCheckResult.h"
+#include "UMSI/CCmdUMSContextWindowReached.h"
+#include "UMSI/CCmdUMSContextWindowRegister.h"
 #include "UMSI/CCmdUMSMoveToWindow.h"
 #include "UMSI/CCmdUMSPositionSetMaxSpeed.h"
+#include "UMSI/CCmdUMSPositionWindowReached.h"
 #include "UMSI/CCmdUMSResolutionToVariable.h"
 #include "UMSI/CCmdUMSStartMoveToWindow.h"
 #include "UMSI/CCmdUMSWindowStateToVariable.h"
@@ -18,6 +21,9 @@ void registerCommandCreators()
     CMDI::registerCommand<CCmdUMSPositionSetMaxSpeed>();
     CMDI::registerCommand<CCmdUMSWindowStateToVariable>();
     CMDI::registerCommand<CCmdUMSResolutionToVariable>();
+    CMDI::registerCommand<CCmdUMSPositionWindowReached>();
+    CMDI::registerCommand<CCmdUMSContextWindowRegister>();
+    CMDI::registerCommand<CCmdUMSContextWindowReached>();
 }
 
 }  // namespace UMSI

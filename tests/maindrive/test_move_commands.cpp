@@ -6,6 +6,7 @@
 #include "UMSI/CCmdUMSStartMoveToWindow.h"
 #include "UMSI/CMsgUMSMoveToWindow.h"
 #include "UMSI/CMsgUMSPositionSetMaxSpeed.h"
+#include "UMSI/CMsgUMSPositionWindowReached.h"
 #include "UMSI/CMsgUMSResult.h"
 #include "UMSI/CommandCreators.h"
 
@@ -96,6 +97,15 @@ protected:
             CMDI::CCmdExecuter* executer = std::exchange(m_executer, nullptr);
             runOn(m_scriptThread, [executer] { executer->terminate(); });
         }
+    }
+    // A report of `window` as the drive sends it (window names are
+    // remembered for the process: each test uses its own).
+    void report(const char* window, bool inWindow, std::int32_t direction)
+    {
+        runOn(m_driveThread, [&] {
+            UMSI::CMsgUMSPositionWindowReached::CMsgUMSPositionWindowReachedSender().sendMsgUMSPositionWindowReached(
+                window, inWindow, direction, 0);
+        });
     }
     void answer(std::int32_t state)
     {
@@ -189,6 +199,64 @@ TEST_F(UMSMoveCommands, theWindowSpeedLimitIsANumberOrAVariable)
     EXPECT_EQ(m_drive->take(), (Strings{"max There 450"}));
     EXPECT_EQ(start(setMax("fast")), "failed");
     EXPECT_TRUE(m_drive->take().empty());
+}
+
+std::string windowReached(const char* window, bool inWindow, int direction, int timeoutMs)
+{
+    return std::string("<Element v=\"CCmdUMSPositionWindowReached\"><WindowName>") + window +
+           "</WindowName><InWindow>" + (inWindow ? "1" : "0") + "</InWindow><Direction>" + std::to_string(direction) +
+           "</Direction><TimeoutMs>" + std::to_string(timeoutMs) + "</TimeoutMs></Element>";
+}
+
+// A report matches its state and, unless Direction is 0, its direction; with
+// TimeoutMs 0 the first report that does not match fails the command.
+TEST_F(UMSMoveCommands, theWindowWaitMatchesStateAndDirection)
+{
+    struct SCase {
+        const char* window;
+        int direction;
+        int timeoutMs;
+        std::vector<std::pair<bool, int>> reports;
+        const char* result;
+    };
+    const SCase cases[] = {
+        {"CmdAny", 0, -1, {{false, 1}, {true, -1}}, "successful"},
+        {"CmdForward", 1, -1, {{true, -1}}, "running"},
+        {"CmdForward2", 1, -1, {{true, -1}, {true, 1}}, "successful"},
+        {"CmdAtOnce", 0, 0, {{false, 1}, {true, 1}}, "failed"},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.window);
+        EXPECT_EQ(start(windowReached(c.window, true, c.direction, c.timeoutMs)), "running");
+        for (const auto& [inWindow, direction] : c.reports) {
+            report(c.window, inWindow, direction);
+        }
+        EXPECT_EQ(m_client.getResult(), c.result);
+    }
+    EXPECT_EQ(start(windowReached("CmdLate", true, 0, 200)), "running");
+    advance(200);
+    EXPECT_EQ(m_client.getResult(), "failed");
+}
+
+TEST_F(UMSMoveCommands, theWindowStateGoesIntoAVariable_andTheSessionsWindowContextReports)
+{
+    EXPECT_EQ(start("<Element v=\"CCmdUMSWindowStateToVariable\"><WindowName>CmdState</WindowName>"
+                    "<Variable>Top</Variable><UpdatePermanently>0</UpdatePermanently></Element>"
+                    "<Element v=\"CCmdCheckVariable\"><Name>Top</Name><Value>1</Value><TimeoutMs>0</TimeoutMs>"
+                    "</Element>"),
+              "running");
+    report("CmdState", true, 1);
+    EXPECT_EQ(m_client.getResult(), "successful");
+
+    EXPECT_EQ(start("<Element v=\"CCmdUMSContextWindowRegister\"><WindowName>CmdContext</WindowName>"
+                    "<Register>1</Register></Element>"
+                    "<Element v=\"CCmdUMSContextWindowReached\"><InWindow>1</InWindow><TimeoutMs>0</TimeoutMs>"
+                    "</Element>"),
+              "running");
+    report("CmdContext", false, 1);
+    EXPECT_EQ(m_client.getResult(), "running");
+    report("CmdContext", true, 1);
+    EXPECT_EQ(m_client.getResult(), "successful");
 }
 
 }  // namespace
