@@ -459,6 +459,18 @@ TEST_F(PositionController, whileStartIsDisabled_theRequestIsRefusedWithoutAVote)
     runOn(m_sendThread, [&] { m_requester->sendMsgUMSDisableStart(false); });
 }
 
+// One requester bans, lifts and bans again: only the bans are answered, with
+// State 0 while no start is in progress.
+TEST_F(PositionController, banLiftBan_answersBothBansWithStateZero)
+{
+    for (const bool set : {true, false, true}) {
+        runOn(m_sendThread, [&] { m_requester->sendMsgUMSDisableStart(set); });
+    }
+    settle();
+    EXPECT_EQ(m_gates.take(), (Strings{"ban answer 0", "ban answer 0"}));
+    runOn(m_sendThread, [&] { m_requester->sendMsgUMSDisableStart(false); });
+}
+
 TEST_F(PositionController, withoutTheSafetyClock_theStartIsRefused)
 {
     runOn(m_sendThread, [&] { m_requester->sendMsgUSSState(false); });
