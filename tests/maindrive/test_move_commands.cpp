@@ -178,6 +178,10 @@ TEST_F(UMSMoveCommands, theStartEndsWithTheStartReport_andTheCheckFollowsTheSess
     answer(0);
     EXPECT_EQ(m_client.getResult(), "successful");
 
+    // The slider's speed needs parameter 156: without it nothing is sent.
+    EXPECT_EQ(start(move("CCmdUMSStartMoveToWindow", "VXK_SSU_SLIDER_POS", 600, 1000)), "failed");
+    EXPECT_TRUE(m_drive->take().empty());
+
     // No result yet in a new session: with TimeoutMs 0 the check fails at once.
     EXPECT_EQ(start("<Element v=\"CCmdUMSCheckResult\"><Result>0</Result><TimeoutMs>0</TimeoutMs></Element>"),
               "failed");
