@@ -75,6 +75,7 @@
 #include "SWCI/MessageCreators.h"
 #include "UMSI/CommandCreators.h"
 #include "UMSI/MessageCreators.h"
+#include "USCI/MessageCreators.h"
 #include "USSI/Creators.h"
 #include "SWC/CSewingControllerMGR.h"
 #include "SYM/CSystemMGR.h"
@@ -195,6 +196,7 @@ void CBootstrap::registerCreators()
     EXMI::registerMessageCreators();
     UMSI::registerMessageCreators();
     UMSI::registerCommandCreators();
+    USCI::registerMessageCreators();
     USSI::registerMessageCreators();
     USSI::registerCommandCreators();
     PARI::registerCommandCreators();
