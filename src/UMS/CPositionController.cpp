@@ -62,6 +62,8 @@ CPositionController::CPositionController(OMThread* thread)
 {
     getRootState().setDefault(m_waitForCommand);
     m_moving.setDefault(m_waitForWindowReached);
+    m_startAcceptEvent.setDeleteAfterConsume(false);
+    m_startRefuseEvent.setDeleteAfterConsume(false);
 }
 
 CPositionController::~CPositionController()
@@ -164,6 +166,16 @@ void CPositionController::take(EPositionControllerEventId id)
 {
     OMEvent event(id);
     takeTrigger(event);
+}
+
+void CPositionController::onStartAccept()
+{
+    gen(&m_startAcceptEvent);
+}
+
+void CPositionController::onStartRefuse()
+{
+    gen(&m_startRefuseEvent);
 }
 
 void CPositionController::onMsgUMSMoveToWindow(const UMSI::CMsgUMSMoveToWindow& message)

@@ -113,8 +113,11 @@ public:
                          const void* clientData) override;
     // The minimal-time manager's limit, lowered to parameter 49.
     void setMaxSpeedLimit(std::int32_t rpm, bool useBrake) override;
-    void onStartAccept() override { take(toStartAcceptId); }
-    void onStartRefuse() override { take(toStartRefuseId); }
+    // The minimal-time manager answers inside its own dispatch: the answer is
+    // queued to the controller (on the same thread), so the two never take
+    // each other's events while both are dispatching.
+    void onStartAccept() override;
+    void onStartRefuse() override;
     void onStartConfirmed() override { take(toConfirmStartId); }
     void onStartDenied() override { take(toDenyStartId); }
     // The stop of the manager's fatal-error step (and of an exception).
@@ -197,6 +200,10 @@ private:
     IDriveCommand* m_drive{nullptr};
     CMinTimeManager* m_minTimes{nullptr};
     IOPI::IDigitalInput* m_speedInput{nullptr};
+
+    // The minimal-time manager's answers, queued; at most one is outstanding.
+    OMEvent m_startAcceptEvent{toStartAcceptId};
+    OMEvent m_startRefuseEvent{toStartRefuseId};
 
     CPositionControllerState m_waitForCommand;
     CPositionControllerState m_waitForImmediatelyBeforeStart;
