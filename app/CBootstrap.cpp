@@ -77,7 +77,9 @@
 #include "SPDS/MessageCreators.h"
 #include "SRCI/MessageCreators.h"
 #include "SWCI/MessageCreators.h"
+#include "UMSI/CommandCreators.h"
 #include "UMSI/MessageCreators.h"
+#include "USCI/MessageCreators.h"
 #include "USSI/Creators.h"
 #include "SWC/CSewingControllerMGR.h"
 #include "SYM/CSystemMGR.h"
@@ -197,6 +199,8 @@ void CBootstrap::registerCreators()
     TCS::registerCreators();
     EXMI::registerMessageCreators();
     UMSI::registerMessageCreators();
+    UMSI::registerCommandCreators();
+    USCI::registerMessageCreators();
     USSI::registerMessageCreators();
     USSI::registerCommandCreators();
     PARI::registerCommandCreators();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "UMS/CDriveStates.h"
+#include "UMS/IDriveCommand.h"
 #include "MSGI/CMsgTimer.h"
 #include "PARI/CMsgPARParameterChanged.h"
 #include "PDOI/IPowerDownCB.h"
@@ -40,7 +41,8 @@ class CDrive final : public TCSI::CObservableReactive,
                      public SERI::IComplexType,
                      public MSGI::CMsgTimer::CMsgTimerReceiver,
                      public PDOI::IPowerDownCB,
-                     public PARI::CMsgPARParameterChanged::CMsgPARParameterChangedSender {
+                     public PARI::CMsgPARParameterChanged::CMsgPARParameterChangedSender,
+                     public IDriveCommand {
 public:
     static constexpr const char* kClassName = "UMS_CDrive";
     static constexpr const char* kCalibrationSetName = "SRC_CALIBRATION_SPEED";
@@ -72,9 +74,9 @@ public:
 
     // The speed command: rpm (signed, the sign is the direction) and the
     // ramp step in rpm per ramp tick (below 2: no ramp). Always 0.
-    std::int32_t setDriveCommand(std::int32_t speed, std::int32_t acceleration);
+    std::int32_t setDriveCommand(std::int32_t speed, std::int32_t acceleration) override;
     // The ramp's speed while a ramp runs, else the target speed.
-    std::uint32_t getReferenceSpeed() const;
+    std::uint32_t getReferenceSpeed() const override;
     // Writes the output for `rpm`.
     void setReferenceSpeed(std::uint32_t rpm);
     // The output value for `rpm`; switches the low-speed outputs on the way.

@@ -1,6 +1,8 @@
 #include "UMS/CMinTimeManager.h"
 
 #include "UMS/CManager2Encoder.h"
+#include "UMS/CTempStopControl.h"
+#include "OSSI/CServiceFunctions.h"
 #include "OSSI/Assert.h"
 #include "PLAI/IPersistenceMGR.h"
 #include "SERI/CSimpleAttribute.h"
@@ -103,7 +105,9 @@ CMinTimeManager::CMinTimeManager(OMThread* thread)
       m_waitForStart(getRootState(), "waitForStart"),
       m_checkTimeOut(getRootState(), "checkTimeOut", OMStateKind::Or),
       m_checkWait(m_checkTimeOut, "checkWait", OMStateKind::Or),
-      m_count(m_checkWait, "Count")
+      m_count(m_checkWait, "Count"),
+      m_calcTimeObservable("Max Speed calc time (us)", g_channel, 0),
+      m_limitObservable("Speed Max minTime(rpm)", g_channel, 0)
 {
     getRootState().setDefault(m_waitForStart);
     m_checkTimeOut.setDefault(m_checkWait);
@@ -113,6 +117,7 @@ CMinTimeManager::CMinTimeManager(OMThread* thread)
 CMinTimeManager::~CMinTimeManager()
 {
     stopDispatching();
+    m_tempStops.clear();
 }
 
 void CMinTimeManager::describe(SERI::ISerContext& context)
@@ -153,14 +158,32 @@ void CMinTimeManager::onWindowDeactivated(CManager2Encoder& window)
 
 void CMinTimeManager::onMaxSpeedChanged(CManager2Encoder& window)
 {
+    std::uint64_t started = 0;
+    OSSI::CServiceFunctions::getTimeStamp(started);
+    const bool tooSlow = static_cast<std::uint32_t>(window.getMaxSpeed()) < m_minSpeed;
+    if (!m_tempStops.empty() || tooSlow) {
+        const auto found = std::find_if(m_tempStops.begin(), m_tempStops.end(),
+                                        [&](const auto& control) { return &control->getWindow() == &window; });
+        if (tooSlow && found == m_tempStops.end()) {
+            m_tempStops.push_back(std::make_unique<CTempStopControl>(*this, window, getThread()));
+        } else if (!tooSlow && found != m_tempStops.end()) {
+            m_tempStops.erase(found);
+        }
+    }
     updateSpeedLimit();
     const std::uint32_t minTimeUs = window.getMinWindowTimeUs();
     if (minTimeUs != 0 && window.isInWindow()) {
         take(toNewWindowId, minTimeUs / 1000);
     }
+    std::uint64_t ended = 0;
+    OSSI::CServiceFunctions::getTimeStamp(ended);
+    const std::int32_t tookUs = OSSI::CServiceFunctions::getElapsedMicros(started, ended);
+    if (tookUs > m_calcTimeObservable.getValue()) {
+        m_calcTimeObservable.setValue(tookUs);
+    }
 }
 
-CMinTimeManager::SLimit CMinTimeManager::computeMaxSpeed() const
+CMinTimeManager::SLimit CMinTimeManager::computeMaxSpeed()
 {
     SLimit limit{kUnlimited, true};
     for (const CManager2Encoder* window : m_activeWindows) {
@@ -172,11 +195,20 @@ CMinTimeManager::SLimit CMinTimeManager::computeMaxSpeed() const
             limit.useBrake = window->getUseBrake();
         }
     }
+    m_limitObservable.setValue(limit.rpm);
     return limit;
 }
 
 void CMinTimeManager::updateSpeedLimit()
 {
+    for (const auto& control : m_tempStops) {
+        if (control->isTempStopActive()) {
+            if (m_client != nullptr) {
+                m_client->setMaxSpeedLimit(0, true);
+            }
+            return;
+        }
+    }
     const SLimit limit = computeMaxSpeed();
     if (m_client != nullptr) {
         m_client->setMaxSpeedLimit(limit.rpm, limit.useBrake);

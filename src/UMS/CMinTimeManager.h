@@ -3,12 +3,14 @@
 
 #include "UMS/CMinTimeCB.h"
 #include "SERI/IComplexType.h"
+#include "TCSI/CObservableValue.h"
 #include "oxf/OMEvent.h"
 #include "oxf/OMReactive.h"
 #include "oxf/OMState.h"
 #include "oxf/OMTimeout.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace UMS {
@@ -98,6 +100,8 @@ private:
 // callback, the client through `wantStart` and `cancelStart`.
 class CMinTimeManager final : public OMReactive, public CMinTimeCB, public SERI::IComplexType {
 public:
+    class CTempStopControl;
+
     static constexpr const char* kClassName = "UMS_CMinTimeManager";
     static constexpr std::int32_t kUnlimited = 2147483647;
     static constexpr std::uint32_t kCountMs = 10;
@@ -129,7 +133,8 @@ public:
         std::int32_t rpm;
         bool useBrake;
     };
-    SLimit computeMaxSpeed() const;
+    // Also the observable "Speed Max minTime(rpm)".
+    SLimit computeMaxSpeed();
     void updateSpeedLimit();
     // The wait in ms a start needs in the windows the shaft stands in.
     std::uint32_t computeStartWait() const;
@@ -137,12 +142,15 @@ public:
     std::uint32_t getMinSpeed() const { return m_minSpeed; }
     std::uint32_t getTimeoutMs() const { return m_timeoutMs; }
     const std::vector<CManager2Encoder*>& getActiveWindows() const { return m_activeWindows; }
+    // The temporary stops, one per window that needs one, in creation order.
+    const std::vector<std::unique_ptr<CTempStopControl>>& getTempStopControls() const { return m_tempStops; }
 
 private:
     friend class CMinTime_waitForStart;
     friend class CMinTime_checkTimeOut;
     friend class CMinTime_checkWait;
     friend class CMinTime_Count;
+    friend class CTempStopControl;
 
     void take(EMinTimeEventId id, std::uint32_t ms = 0);
     void accept();
@@ -156,7 +164,10 @@ private:
     std::uint32_t m_minSpeed{70};
     std::uint32_t m_timeoutMs{5000};
     std::vector<CManager2Encoder*> m_activeWindows;
+    std::vector<std::unique_ptr<CTempStopControl>> m_tempStops;
     IMinTimeClient* m_client{nullptr};
+    TCSI::CObservableLong m_calcTimeObservable;
+    TCSI::CObservableLong m_limitObservable;
     std::uint32_t m_wait{0};
     std::uint32_t m_elapsed{0};
 };

@@ -1,8 +1,10 @@
 #include "UMS/CUpperMainShaftMGR.h"
 
-#include "UMS/CDisableStartManager.h"
 #include "UMS/CDrive.h"
 #include "UMS/CMinTimeManager.h"
+#include "UMS/CMoveToWindowFastHandler.h"
+#include "UMS/CPositionController.h"
+#include "UMS/CUSSControl.h"
 #include "UMS/CSpeedMsgHandler.h"
 #include "UMS/CWindowEncoderManager.h"
 #include "EXMI/IExmMGR.h"
@@ -37,16 +39,19 @@ CUpperMainShaftMGR* CUpperMainShaftMGR::getInstance()
 void CUpperMainShaftMGR::doCreateSubSystem()
 {
     m_windows = std::make_unique<CWindowEncoderManager>();
+    m_positionController = std::make_unique<CPositionController>(getThread());
     m_drive = std::make_unique<CDrive>(getThread());
-    m_disableStart = std::make_unique<CDisableStartManager>();
-    m_speedMsgHandler = std::make_unique<CSpeedMsgHandler>();
     m_minTimes = std::make_unique<CMinTimeManager>(getThread());
+    m_speedMsgHandler = std::make_unique<CSpeedMsgHandler>();
+    m_fastHandler = std::make_unique<CMoveToWindowFastHandler>();
 }
 
 bool CUpperMainShaftMGR::doResolveRelations()
 {
     const bool created = m_drive->createParts();
-    // The position controller, once built, becomes the minimal-time client.
+    m_positionController->setWindowEncoderManager(m_windows.get());
+    m_positionController->setRelations(m_drive.get(), m_minTimes.get());
+    m_minTimes->setClient(m_positionController.get());
     m_windows->setMinTimeCallback(m_minTimes.get());
     // Only the dependency is wanted: the exception manager is set up before us.
     EXMI::IExmMGR::getInstance();
@@ -59,6 +64,7 @@ bool CUpperMainShaftMGR::doReadConfiguration()
     // defaults stay and the machine starts.
     m_drive->readConfiguration();
     m_windows->readConfiguration();
+    m_positionController->readConfiguration();
     m_minTimes->readConfiguration();
     return true;
 }
@@ -68,8 +74,10 @@ void CUpperMainShaftMGR::doInitialize(SYMI::CTokenRef token)
     m_drive->initialize(token);
     // Missing points are reported by the windows; the machine still starts.
     m_windows->initialize(getThread());
+    m_positionController->initialize(token);
     VXK_CHECK(m_drive->startDrive(), kSource, 90);
-    m_minTimes->startManager();
+    VXK_CHECK(m_positionController->startController(), kSource, 91);
+    VXK_CHECK(m_minTimes->startManager(), kSource, 92);
     m_speedMsgHandler->startMeasuring(*m_windows);
 }
 
@@ -78,11 +86,25 @@ void CUpperMainShaftMGR::doTerminate()
     if (m_windows) {
         m_windows->setMinTimeCallback(nullptr);
     }
-    m_minTimes.reset();
+    if (m_minTimes) {
+        m_minTimes->setClient(nullptr);
+    }
+    m_positionController.reset();
     m_drive.reset();
     m_speedMsgHandler.reset();
-    m_disableStart.reset();
+    m_minTimes.reset();
+    m_fastHandler.reset();
     m_windows.reset();
+}
+
+void CUpperMainShaftMGR::onFatalError()
+{
+    if (m_positionController) {
+        m_positionController->exceptionStop();
+        if (CUSSControl* clock = m_positionController->getUSSControl()) {
+            clock->releaseClock();
+        }
+    }
 }
 
 }  // namespace UMS

@@ -8,9 +8,10 @@
 
 namespace UMS {
 
-class CDisableStartManager;
 class CDrive;
 class CMinTimeManager;
+class CMoveToWindowFastHandler;
+class CPositionController;
 class CSpeedMsgHandler;
 class CWindowEncoderManager;
 
@@ -35,20 +36,23 @@ public:
     bool doReadConfiguration() override;
     bool doResolveRelations() override;
     void doTerminate() override;
+    // The position controller stops at once and the safety clock is released.
+    void onFatalError() override;
 
     CDrive* getDrive() const { return m_drive.get(); }
     CWindowEncoderManager* getWindowEncoderManager() const { return m_windows.get(); }
-    CDisableStartManager* getDisableStartManager() const { return m_disableStart.get(); }
+    CPositionController* getPositionController() const { return m_positionController.get(); }
+    CMoveToWindowFastHandler* getMoveToWindowFastHandler() const { return m_fastHandler.get(); }
     CSpeedMsgHandler* getSpeedMsgHandler() const { return m_speedMsgHandler.get(); }
     CMinTimeManager* getMinTimeManager() const { return m_minTimes.get(); }
 
 private:
     std::unique_ptr<CWindowEncoderManager> m_windows;
+    std::unique_ptr<CPositionController> m_positionController;
     std::unique_ptr<CDrive> m_drive;
-    // Answers the start bans until the position controller owns it.
-    std::unique_ptr<CDisableStartManager> m_disableStart;
-    std::unique_ptr<CSpeedMsgHandler> m_speedMsgHandler;
     std::unique_ptr<CMinTimeManager> m_minTimes;
+    std::unique_ptr<CSpeedMsgHandler> m_speedMsgHandler;
+    std::unique_ptr<CMoveToWindowFastHandler> m_fastHandler;
 };
 
 }  // namespace UMS

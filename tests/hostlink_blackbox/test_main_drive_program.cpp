@@ -213,6 +213,54 @@ TEST_F(MainDriveSpeed, aHostListeningToTheCurrentSpeedHearsTheShaftTurnAndStop)
     }
 }
 
+std::string moveCommand(const char* type, const std::string& window, int rotations, int speed, int timeoutMs)
+{
+    return element(type, "<WindowName>" + window +
+                             "</WindowName><SoftStop>0</SoftStop><Direction>1</Direction>"
+                             "<Rotations>" +
+                             std::to_string(rotations) + "</Rotations><Speed>" + std::to_string(speed) +
+                             "</Speed><TimeoutMs>" + std::to_string(timeoutMs) + "</TimeoutMs>");
+}
+
+std::string checkResult(int state, int timeoutMs)
+{
+    return element("CCmdUMSCheckResult", "<Result>" + std::to_string(state) + "</Result><TimeoutMs>" +
+                                             std::to_string(timeoutMs) + "</TimeoutMs>");
+}
+
+// A script moves the shaft through the position controller: without the
+// safety clock the start is refused and the shaft stays; with the foot
+// control it runs at 600 rpm and then stops in the needle's top window.
+TEST_F(MainDriveSpeed, aScriptRunsTheShaftAndStopsItInTheTopWindow)
+{
+    ASSERT_TRUE(waitForChannels(*m_host, {1}));
+    EXPECT_EQ(runFile("refused.xml", moveCommand("CCmdUMSStartMoveToWindow", "", 1, 600, 1000)), "onCmdExecuterFailed");
+    EXPECT_EQ(runFile("stands.xml", checkInput("diSpeed2", 0, 0)), "onCmdExecuterSuccessful");
+
+    ASSERT_TRUE(m_host->sendMessage(1, hostlink::encodeLongs({1, 158})));
+    EXPECT_EQ(nextSpeed(kReplyLimitMs), 0);
+    EXPECT_EQ(runFile("start.xml", setItem("FootControlSensor", "0.5") + checkClock(500, true) +
+                                       moveCommand("CCmdUMSStartMoveToWindow", "", 1, 600, 1000) + checkResult(1, 0)),
+              "onCmdExecuterSuccessful");
+    const std::optional<std::int32_t> turning = waitForSpeed(588, 612, 10000);
+    ASSERT_TRUE(turning.has_value());
+    EXPECT_GE(*turning, 588);
+    EXPECT_LE(*turning, 612);
+
+    EXPECT_EQ(runFile("position.xml",
+                      moveCommand("CCmdUMSMoveToWindow", "USC_NeedleStopTop", 0, 50, 5000) +
+                          element("CCmdUMSWindowStateToVariable",
+                                  "<WindowName>USC_NeedleStopTop</WindowName><Variable>Top</Variable>"
+                                  "<UpdatePermanently>0</UpdatePermanently>") +
+                          element("CCmdCheckVariable", "<Name>Top</Name><Value>1</Value><TimeoutMs>0</TimeoutMs>")),
+              "onCmdExecuterSuccessful");
+    EXPECT_EQ(waitForSpeed(0, 0, 3000), 0);
+    for (const std::string& line : m_link.run().lines()) {
+        EXPECT_EQ(line.find("UMS_CPositionControl/Error"), std::string::npos) << line;
+        EXPECT_EQ(line.find("Assert"), std::string::npos) << line;
+    }
+}
+
 // The foot control arms the safety circuit's clock; it runs while the motor's
 // signal is there and stops 2 s after the last sense of the foot.
 TEST_F(MainDriveProgram, theFootControlRunsTheSafetyClock_whileTheMotorSignalIsThere)

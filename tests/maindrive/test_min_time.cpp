@@ -10,6 +10,7 @@
 #include "TCSI/CTraceChannelRegistry.h"
 #include "UMS/CManager2Encoder.h"
 #include "UMS/CMinTimeManager.h"
+#include "UMS/CTempStopControl.h"
 #include "UMS/CWindowCB.h"
 #include "UMS/CWindowEncoderManager.h"
 
@@ -288,11 +289,73 @@ TEST_F(MinTimeManager, theSpeedLimitIsTheLowestOfTheActiveWindows_butNeverBelowM
     EXPECT_LE(there, 3000);
     EXPECT_GT(there, 2900);
     EXPECT_EQ(m_client.take(), (Strings{"limit " + std::to_string(there) + " brake"}));
-    // Below MinSpeed the brake of the lowest window above it stays.
+    // Below MinSpeed the brake of the lowest window above it stays (the
+    // window's temporary stop, made at that moment, computes it first).
     onDrive([&] { find("There").setMaxSpeed(50, true); });
-    EXPECT_EQ(m_client.take(), (Strings{"limit 70 no brake"}));
-    onDrive([&] { find("There").removeReceiver(&m_receiver); });
+    EXPECT_EQ(m_client.take(), (Strings{"limit 70 no brake", "limit 70 no brake"}));
+    onDrive([&] {
+        find("There").setMaxSpeed(3000, true);
+        find("There").removeReceiver(&m_receiver);
+    });
+    m_client.take();
+    onDrive([&] { m_manager->updateSpeedLimit(); });
     EXPECT_EQ(m_client.take(), (Strings{"limit 4160 no brake"}));
+}
+
+}  // namespace
+
+namespace {
+
+CStateRecorder::Labeller tempStopOnly()
+{
+    return [](const OMReactive& reactive) {
+        return std::string(reactive.getReactiveName()) == "CTempStopControl" ? "stop" : "";
+    };
+}
+
+// A window that needs less than MinSpeed gets one temporary stop: the shaft
+// stands in it, so the limit is 0 with the brake for its minimal time (here
+// 2 s: 8 of 144 increments at 70 rpm take about 47.6 ms), then it is
+// recomputed; at the next entry it stops again. When the window's limit
+// rises to MinSpeed or more the control goes.
+TEST_F(MinTimeManager, aWindowBelowMinSpeedStopsTheShaftAtEachEntry_sequence)
+{
+    CStateRecorder recorder;
+    recorder.setLabeller(tempStopOnly());
+    activate("There", 0);
+    m_client.take();
+    onDrive([&] {
+        find("Here").addReceiver(&m_receiver, false);
+        find("Here").setMinWindowTime(2000000, true, false);
+    });
+    ASSERT_EQ(m_manager->getTempStopControls().size(), 1u);
+    EXPECT_EQ(m_manager->getTempStopControls().front()->getMinTimeMs(), 2000u);
+    Strings limits = m_client.take();
+    ASSERT_FALSE(limits.empty());
+    EXPECT_EQ(limits.back(), "limit 0 brake");
+    pass(1990);
+    EXPECT_TRUE(m_client.take().empty());
+    pass(10);
+    EXPECT_EQ(m_client.take(), (Strings{"limit 70 brake"}));
+    onDrive([&] {
+        m_manager->getTempStopControls().front()->onWindowReached("Here", false, 1, 0, nullptr);
+        m_manager->getTempStopControls().front()->onWindowReached("Here", true, 1, 0, nullptr);
+    });
+    EXPECT_EQ(m_client.take(), (Strings{"limit 0 brake"}));
+    // While the stop lasts every recomputation keeps the limit at 0.
+    onDrive([&] { m_manager->updateSpeedLimit(); });
+    EXPECT_EQ(m_client.take(), (Strings{"limit 0 brake"}));
+    pass(2000);
+    EXPECT_EQ(m_client.take(), (Strings{"limit 70 brake"}));
+    EXPECT_EQ(recorder.take(), (Strings{"stop: Enter waitMinTime", "stop: Timeout waitMinTime@2000",
+                                        "stop: Transition waitMinTime->waitForWindow", "stop: Exit waitMinTime",
+                                        "stop: Enter waitForWindow", "stop: Transition waitForWindow->waitMinTime",
+                                        "stop: Exit waitForWindow", "stop: Enter waitMinTime",
+                                        "stop: Timeout waitMinTime@2000", "stop: Transition waitMinTime->waitForWindow",
+                                        "stop: Exit waitMinTime", "stop: Enter waitForWindow"}));
+    onDrive([&] { find("Here").setMinWindowTime(800, true, false); });
+    EXPECT_TRUE(m_manager->getTempStopControls().empty());
+    EXPECT_EQ(find("Here").getReceiverCount(), 1u);
 }
 
 }  // namespace

@@ -1,0 +1,12 @@
+#include "USCI/MessageCreators.h"
+
+#include "USCI/CMsgUSCState.h"
+
+namespace USCI {
+
+void registerMessageCreators()
+{
+    CMsgUSCState::registerCreator();
+}
+
+}  // namespace USCI
