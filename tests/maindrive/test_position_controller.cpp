@@ -436,8 +436,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, PositionControllerApproach,
                          ::testing::Values(SApproachCase{"slowEnough", true, {187}, 0},
                                            SApproachCase{"tooFast_stopNext", true, {188, 188}, kNextEntry},
                                            SApproachCase{"tooFast_checkAgain", false, {188, 500, 150}, 0}),
-                         [](const ::testing::TestParamInfo<SApproachCase>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<SApproachCase>& approach) {
+                             return std::string(approach.param.name);
                          });
 
 TEST_F(PositionController, whileStartIsDisabled_theRequestIsRefusedWithoutAVote)
