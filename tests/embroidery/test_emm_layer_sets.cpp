@@ -44,16 +44,8 @@ public:
         return *persistence;
     }
 
-    void deleteObject(const std::string& /*className*/, std::uint16_t /*objectId*/,
-                      PLAI::IReceiveDataCB* /*callback*/) override
-    {
-    }
-    bool getObjIdsOfClass(const std::string& /*className*/, PLAI::IStorageHandler::ObjectIds& /*ids*/) override
-    {
-        return false;
-    }
-    PLAI::IStorageHandler* getStorageHandler() override { return nullptr; }
     bool isPersistentClass(const std::string& /*className*/) override { return true; }
+    using testsupport::CPersistenceStandIn::loadObject;
     bool loadObject(SERI::IComplexType* object, const std::string& className) override
     {
         std::ifstream file(std::string(VXK_SOURCE_DIR) + "/data/AppData/" + className + "1.xml");
@@ -68,13 +60,6 @@ public:
         streamer.streamComplexType(*object);
         return streamer.getState() == SERI::kStateGood;
     }
-    bool loadObject(SERI::IComplexType* object) override { return loadObject(object, object->getClassName()); }
-    void selectObject(const std::string& /*className*/, std::uint16_t /*objectId*/,
-                      SERI::IComplexTypeFactory* /*factory*/, PLAI::IReceiveDataCB* /*callback*/) override
-    {
-    }
-    void storeObject(SERI::IComplexType* /*object*/, PLAI::IReceiveDataCB* /*callback*/) override {}
-    bool storeSharedObject(MMU::CRcPtr<SERI::IComplexType> /*object*/) override { return false; }
 
 private:
     CShippedPersistence() = default;

@@ -100,11 +100,6 @@ public:
     static CMemoryPersistence& install();
 
     void deleteObject(const std::string& className, std::uint16_t objectId, PLAI::IReceiveDataCB* callback) override;
-    bool getObjIdsOfClass(const std::string& /*className*/, PLAI::IStorageHandler::ObjectIds& /*ids*/) override
-    {
-        return false;
-    }
-    PLAI::IStorageHandler* getStorageHandler() override { return nullptr; }
     bool isPersistentClass(const std::string& className) override { return m_objects.count(className) != 0; }
     bool loadObject(SERI::IComplexType* object, const std::string& className) override;
     bool loadObject(SERI::IComplexType* object) override;

@@ -27,20 +27,12 @@ public:
         return *persistence;
     }
 
-    void deleteObject(const std::string& /*className*/, std::uint16_t /*objectId*/,
-                      PLAI::IReceiveDataCB* /*callback*/) override
-    {
-    }
-    bool getObjIdsOfClass(const std::string& /*className*/, PLAI::IStorageHandler::ObjectIds& /*ids*/) override
-    {
-        return false;
-    }
-    PLAI::IStorageHandler* getStorageHandler() override { return nullptr; }
     bool isPersistentClass(const std::string& className) override
     {
         std::lock_guard<std::mutex> guard(m_mutex);
         return m_objects.count(className) != 0;
     }
+    using testsupport::CPersistenceStandIn::loadObject;
     bool loadObject(SERI::IComplexType* object, const std::string& className) override
     {
         std::string text;
@@ -57,13 +49,6 @@ public:
         streamer.streamComplexType(*object);
         return streamer.getState() == SERI::kStateGood;
     }
-    bool loadObject(SERI::IComplexType* object) override { return loadObject(object, object->getClassName()); }
-    void selectObject(const std::string& /*className*/, std::uint16_t /*objectId*/,
-                      SERI::IComplexTypeFactory* /*factory*/, PLAI::IReceiveDataCB* /*callback*/) override
-    {
-    }
-    void storeObject(SERI::IComplexType* /*object*/, PLAI::IReceiveDataCB* /*callback*/) override {}
-    bool storeSharedObject(MMU::CRcPtr<SERI::IComplexType> /*object*/) override { return false; }
 
     // The object of `className` becomes `text`; an empty text removes it.
     void set(const std::string& className, const std::string& text)

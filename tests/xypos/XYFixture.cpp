@@ -41,10 +41,6 @@ public:
         return *persistence;
     }
 
-    void deleteObject(const std::string& /*className*/, std::uint16_t /*objectId*/,
-                      PLAI::IReceiveDataCB* /*callback*/) override
-    {
-    }
     bool getObjIdsOfClass(const std::string& className, PLAI::IStorageHandler::ObjectIds& ids) override
     {
         std::lock_guard<std::mutex> guard(m_mutex);
@@ -55,7 +51,6 @@ public:
         }
         return true;
     }
-    PLAI::IStorageHandler* getStorageHandler() override { return nullptr; }
     bool isPersistentClass(const std::string& className) override
     {
         std::lock_guard<std::mutex> guard(m_mutex);
@@ -66,6 +61,7 @@ public:
         }
         return false;
     }
+    using testsupport::CPersistenceStandIn::loadObject;
     bool loadObject(SERI::IComplexType* object, const std::string& className) override
     {
         std::string text;
@@ -82,13 +78,6 @@ public:
         streamer.streamComplexType(*object);
         return streamer.getState() == SERI::kStateGood;
     }
-    bool loadObject(SERI::IComplexType* object) override { return loadObject(object, object->getClassName()); }
-    void selectObject(const std::string& /*className*/, std::uint16_t /*objectId*/,
-                      SERI::IComplexTypeFactory* /*factory*/, PLAI::IReceiveDataCB* /*callback*/) override
-    {
-    }
-    void storeObject(SERI::IComplexType* /*object*/, PLAI::IReceiveDataCB* /*callback*/) override {}
-    bool storeSharedObject(MMU::CRcPtr<SERI::IComplexType> /*object*/) override { return false; }
 
     void set(const std::string& className, std::uint16_t objectId, const std::string& text)
     {
