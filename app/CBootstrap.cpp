@@ -90,6 +90,7 @@
 #include "EXMI/Exceptions.h"
 #include "EXMI/IExmMGR.h"
 #include "TCSI/CObservablesAdmin.h"
+#include "TCSI/Trace.h"
 #include "THM/CThreadMGR.h"
 #include "THMI/IWinThread.h"
 #include "TTAI/Creators.h"
@@ -355,6 +356,10 @@ void CBootstrap::shutDown()
     deleted("CUUIWinThreadHolder");
     delete OSSI::IOSServiceMGR::getInstance();
     deleted("COSServiceMGR");
+    // The framework's threads end here, the trace controller's with them: an
+    // assertion checked later (a destructor at exit) is kept as pending.
+    TCSI::setTraceController(nullptr);
+    OXF::setErrorHandler(nullptr);
     OXF::end();
     deleted("OXF");
 }
