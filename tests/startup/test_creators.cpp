@@ -7,6 +7,7 @@
 #include "CMDI/ICmdFactory.h"
 #include "MSGI/IMessage.h"
 #include "MSGI/IMsgFactory.h"
+#include "OSSLinux/COSServiceMGR.h"
 #include "SERI/CBinaryBufferWriter.h"
 #include "SERI/CObj2ByteStream.h"
 #include "TCSI/CTraceChannelRegistry.h"
@@ -83,6 +84,9 @@ void discard(MSGI::IMessage* message)
 // text ends exactly at the end of the copied bytes).
 TEST(Creators, everyMessageClassWithACreator_isCopiedByTheMessageCommands)
 {
+    // Messages that hold counted data count their references through the
+    // operating-system services, as in the program.
+    OSSLinux::COSServiceMGR services;
     CBootstrap::registerCreators();
     std::size_t withCreator = 0;
     std::size_t copied = 0;
