@@ -1,5 +1,7 @@
-# cmake -DSRC=<data/AppData> -DDST=<build/AppData.template> [-DZIP=<zip tool>] -P LayoutAppData.cmake
-#   makes the template afresh from the sources;
+# cmake -DSRC=<data/AppData> -DDST=<build/AppData.template> [-DZIP=<zip tool>] [-DGENERATED=<files>]
+#       -P LayoutAppData.cmake
+#   makes the template afresh from the sources and the generated files
+#   ("|" between them, copied to the top of the template);
 # cmake -DDST=<build/AppData.template> -DLIVE=<build/AppData> -P LayoutAppData.cmake
 #   makes the live data directory beside the program from the template, only
 #   when it does not exist, because the machine keeps its state (EEPROM,
@@ -16,6 +18,10 @@ endif()
 file(REMOVE_RECURSE ${DST})
 file(MAKE_DIRECTORY ${DST})
 file(COPY ${SRC}/ DESTINATION ${DST})
+string(REPLACE "|" ";" generated_files "${GENERATED}")
+foreach(generated IN LISTS generated_files)
+  file(COPY ${generated} DESTINATION ${DST})
+endforeach()
 file(GLOB_RECURSE placeholders ${DST}/*.gitkeep)
 if(placeholders)
   file(REMOVE ${placeholders})

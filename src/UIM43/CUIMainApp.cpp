@@ -10,6 +10,7 @@
 #include "PARI/CVariant.h"
 #include "SYMI/RunModes.h"
 #include "UICI/CUIConfirmationToken.h"
+#include "UICUtil/CNG2Fonts.h"
 #include "UICUtil/CUIBitmapStreamFactory.h"
 #include "UUII/IUUIMGR.h"
 
@@ -56,6 +57,7 @@ bool CUIMainApp::isReady()
     }
     m_built = true;
     UUII::setSharedScreenSize(kScreenWidth, kScreenHeight);
+    m_fonts = std::make_unique<UICUtil::CNG2Fonts>();
     m_sewing = std::make_unique<CUISubAppSewing>();
     m_subApps.add(m_sewing.get());
     m_stitchRegulator = std::make_unique<CUISubAppZRG>();
@@ -114,6 +116,7 @@ void CUIMainApp::terminateThings()
     m_subApps.terminate();
     container().terminate();
     m_resources.reset();
+    m_fonts.reset();
 }
 
 UICI::IUISubApp* CUIMainApp::objectByKind(std::int32_t runMode, std::int32_t subMode)

@@ -16,8 +16,9 @@ class CParameter;
 }
 
 namespace UICUtil {
+class CNG2Fonts;
 class CUIBitmapStreamFactory;
-}
+}  // namespace UICUtil
 
 namespace UIM43 {
 
@@ -103,6 +104,7 @@ private:
     MACI::CMsgMACEnterInitialMode::CMsgMACEnterInitialModeSender m_initialModeSender;
     CSystemInitializedReceiver m_systemInitializedReceiver;
     UICI::CUIThingContainer m_subApps;
+    std::unique_ptr<UICUtil::CNG2Fonts> m_fonts;
     std::unique_ptr<UICUtil::CUIBitmapStreamFactory> m_resources;
     std::unique_ptr<CUISubAppSewing> m_sewing;
     std::unique_ptr<CUISubAppZRG> m_stitchRegulator;

@@ -1,6 +1,7 @@
 // Font generator: renders a TrueType font with FreeType into the kit's font file (monochrome glyph strips in segments),
 // and optionally into a C++ source that holds the file's bytes for the kit's built-in fonts.
-//   vxk_fontgen <font.ttf> <line height in pixels> <out.bin> [<out.cpp> <symbol>]
+//   vxk_fontgen [--ranges <first-last,...>] <font.ttf> <line height in pixels> <out.bin> [<out.cpp> <symbol>]
+// Ranges are decimal or 0x-hexadecimal character codes; without them, printable ASCII and Latin-1.
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -9,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,7 +22,12 @@ constexpr std::uint8_t kMagic1 = 0x12;
 constexpr std::size_t kHeaderSize = 144;
 constexpr std::uint8_t kBitAligned = 0;
 // Printable ASCII and the printable part of Latin-1, one segment each.
-constexpr std::pair<int, int> kRanges[] = {{32, 126}, {160, 255}};
+constexpr std::pair<int, int> kDefaultRanges[] = {{32, 126}, {160, 255}};
+// A segment holds at most this many glyphs, and its glyph strip at most
+// 65535 bits, so that its 16-bit bit offsets hold; longer ranges are split.
+constexpr int kMaxGlyphsPerSegment = 4000;
+constexpr unsigned kMaxStripBits = 0xFFFF;
+constexpr int kLastCode = 0xFFFF;
 
 struct SGlyph {
     int width{0};
@@ -66,15 +73,22 @@ SGlyph renderGlyph(FT_Face face, int code, int ascent, int height)
     return glyph;
 }
 
-void appendSegment(std::vector<std::uint8_t>& out, FT_Face face, int first, int last, int ascent, int descent)
+// Writes one segment from `first` on, up to `last` or as far as one segment
+// holds; answers the last character code written.
+int appendSegment(std::vector<std::uint8_t>& out, FT_Face face, int first, int last, int ascent, int descent)
 {
     const int height = ascent + descent;
     std::vector<SGlyph> glyphs;
     std::vector<unsigned> offsets{0};
-    for (int code = first; code <= last; ++code) {
-        glyphs.push_back(renderGlyph(face, code, ascent, height));
-        offsets.push_back(offsets.back() + static_cast<unsigned>(glyphs.back().width));
+    for (int code = first; code <= last && code - first < kMaxGlyphsPerSegment; ++code) {
+        SGlyph glyph = renderGlyph(face, code, ascent, height);
+        if (offsets.back() + static_cast<unsigned>(glyph.width) > kMaxStripBits) {
+            break;
+        }
+        offsets.push_back(offsets.back() + static_cast<unsigned>(glyph.width));
+        glyphs.push_back(std::move(glyph));
     }
+    last = first + static_cast<int>(glyphs.size()) - 1;
     const unsigned bytesPerLine = (offsets.back() + 7) / 8;
     std::vector<std::uint8_t> data(static_cast<std::size_t>(bytesPerLine) * height, 0);
     for (std::size_t g = 0; g < glyphs.size(); ++g) {
@@ -102,6 +116,35 @@ void appendSegment(std::vector<std::uint8_t>& out, FT_Face face, int first, int 
     }
     putU32(out, static_cast<std::uint32_t>(data.size()));
     out.insert(out.end(), data.begin(), data.end());
+    return last;
+}
+
+// "first-last,first-last..." with decimal or 0x-hexadecimal codes.
+bool parseRanges(const std::string& text, std::vector<std::pair<int, int>>& ranges)
+{
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t comma = text.find(',', at);
+        if (comma == std::string::npos) {
+            comma = text.size();
+        }
+        const std::string item = text.substr(at, comma - at);
+        const std::size_t dash = item.find('-');
+        if (dash == std::string::npos) {
+            return false;
+        }
+        char* end = nullptr;
+        const long first = std::strtol(item.substr(0, dash).c_str(), &end, 0);
+        const bool firstOk = end != nullptr && *end == '\0' && dash > 0;
+        const long last = std::strtol(item.substr(dash + 1).c_str(), &end, 0);
+        const bool lastOk = end != nullptr && *end == '\0' && dash + 1 < item.size();
+        if (!firstOk || !lastOk || first < 0 || last < first || last > kLastCode) {
+            return false;
+        }
+        ranges.emplace_back(static_cast<int>(first), static_cast<int>(last));
+        at = comma + 1;
+    }
+    return !ranges.empty();
 }
 
 bool writeFile(const std::string& path, const std::string& text)
@@ -134,8 +177,21 @@ std::string cppSource(const std::vector<std::uint8_t>& bytes, const std::string&
 
 int main(int argc, char** argv)
 {
+    std::vector<std::pair<int, int>> ranges;
+    if (argc > 2 && std::string(argv[1]) == "--ranges") {
+        if (!parseRanges(argv[2], ranges)) {
+            std::fprintf(stderr, "Error: the ranges %s are not first-last,... of codes up to 0xFFFF\n", argv[2]);
+            return 1;
+        }
+        argc -= 2;
+        argv += 2;
+    } else {
+        ranges.assign(std::begin(kDefaultRanges), std::end(kDefaultRanges));
+    }
     if (argc != 4 && argc != 6) {
-        std::fprintf(stderr, "usage: vxk_fontgen <font.ttf> <line height> <out.bin> [<out.cpp> <symbol>]\n");
+        std::fprintf(stderr,
+                     "usage: vxk_fontgen [--ranges <first-last,...>] <font.ttf> <line height> <out.bin> "
+                     "[<out.cpp> <symbol>]\n");
         return 2;
     }
     const int lineHeight = std::atoi(argv[2]);
@@ -165,8 +221,15 @@ int main(int argc, char** argv)
 
     std::vector<std::uint8_t> bytes{kMagic0, kMagic1};
     bytes.insert(bytes.end(), kHeaderSize, 0);
-    for (const auto& [first, last] : kRanges) {
-        appendSegment(bytes, face, first, last, ascent, descent);
+    for (const auto& [first, last] : ranges) {
+        for (int from = first; from <= last;) {
+            const int written = appendSegment(bytes, face, from, last, ascent, descent);
+            if (written < from) {
+                std::fprintf(stderr, "Error: the glyph of %d is wider than a segment\n", from);
+                return 1;
+            }
+            from = written + 1;
+        }
     }
     FT_Done_Face(face);
     FT_Done_FreeType(library);
