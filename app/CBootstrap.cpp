@@ -79,6 +79,7 @@
 #include "SWCI/MessageCreators.h"
 #include "UMSI/CommandCreators.h"
 #include "UMSI/MessageCreators.h"
+#include "UMSModeCmd/CommandCreators.h"
 #include "USCI/MessageCreators.h"
 #include "USSI/Creators.h"
 #include "SWC/CSewingControllerMGR.h"
@@ -201,6 +202,7 @@ void CBootstrap::registerCreators()
     EXMI::registerMessageCreators();
     UMSI::registerMessageCreators();
     UMSI::registerCommandCreators();
+    UMSModeCmd::registerCommandCreators();
     USCI::registerMessageCreators();
     USSI::registerMessageCreators();
     USSI::registerCommandCreators();

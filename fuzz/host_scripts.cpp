@@ -39,6 +39,7 @@
 #include "UICI/MessageCreators.h"
 #include "UMS/CDisableStartManager.h"
 #include "UMSI/MessageCreators.h"
+#include "UMSModeCmd/CommandCreators.h"
 #include "USSI/Creators.h"
 #include "THM/CThreadMGR.h"
 #include "TTAI/Creators.h"
@@ -283,6 +284,7 @@ struct SMachine {
         MACI::registerCommandCreators();
         PFEI::registerMessageCreators();
         UMSI::registerMessageCreators();
+        UMSModeCmd::registerCommandCreators();
         USSI::registerMessageCreators();
         USSI::registerCommandCreators();
         EBYI::registerMessageCreators();

@@ -290,5 +290,21 @@ TEST_F(MainDriveProgram, aFatalErrorEndsTheSafetyClock)
     m_expectFatalError = true;
 }
 
+// The drive answers a window's registration with its state; outside the
+// selected modes (the machine starts in Sewing) the variable is 0.
+TEST_F(MainDriveProgram, aWindowStateInModesIsZeroOutsideThem)
+{
+    const auto inMode = [](const char* window, const char* runModes) {
+        return element("CCmdUMSWindowStateInModeToVariable", std::string("<WindowName>") + window +
+                                                                 "</WindowName><Variable>Top</Variable><RunMode>" +
+                                                                 runModes + "</RunMode><SubMode>*</SubMode>");
+    };
+    const std::string topIsZero =
+        element("CCmdSetVariable", "<Name>Top</Name><Value>5</Value>") + inMode("BR_NeedleUp", "Service") +
+        element("CCmdCheckVariable", "<Name>Top</Name><Value>0</Value><TimeoutMs>0</TimeoutMs>");
+    EXPECT_EQ(runFile("service.xml", topIsZero), "onCmdExecuterSuccessful");
+    EXPECT_EQ(runFile("sewing.xml", inMode("BR_NeedleDown", "Sewing")), "onCmdExecuterSuccessful");
+}
+
 }  // namespace
 }  // namespace hostlinkbb
