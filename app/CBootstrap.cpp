@@ -79,6 +79,7 @@
 #include "SWCI/MessageCreators.h"
 #include "UMSI/CommandCreators.h"
 #include "UMSI/MessageCreators.h"
+#include "USCI/CommandCreators.h"
 #include "USCI/MessageCreators.h"
 #include "USSI/Creators.h"
 #include "SWC/CSewingControllerMGR.h"
@@ -201,6 +202,7 @@ void CBootstrap::registerCreators()
     UMSI::registerMessageCreators();
     UMSI::registerCommandCreators();
     USCI::registerMessageCreators();
+    USCI::registerCommandCreators();
     USSI::registerMessageCreators();
     USSI::registerCommandCreators();
     PARI::registerCommandCreators();
