@@ -80,6 +80,7 @@
 #include "UMSI/CommandCreators.h"
 #include "UMSI/MessageCreators.h"
 #include "UMSModeCmd/CommandCreators.h"
+#include "USCI/CommandCreators.h"
 #include "USCI/MessageCreators.h"
 #include "USSI/Creators.h"
 #include "SWC/CSewingControllerMGR.h"
@@ -204,6 +205,7 @@ void CBootstrap::registerCreators()
     UMSI::registerCommandCreators();
     UMSModeCmd::registerCommandCreators();
     USCI::registerMessageCreators();
+    USCI::registerCommandCreators();
     USSI::registerMessageCreators();
     USSI::registerCommandCreators();
     PARI::registerCommandCreators();
