@@ -28,8 +28,7 @@ public:
     void onMsgPARChangeParameter(const PARI::CMsgPARChangeParameter& message) override
     {
         std::ostringstream line;
-        line << "request " << message.getParameter()->getId() << " "
-             << message.getParameter()->getValue()->getDouble();
+        line << "request " << message.getParameter()->getId() << " " << message.getParameter()->getValue()->getDouble();
         std::lock_guard<std::mutex> guard(m_mutex);
         m_lines.push_back(line.str());
     }
@@ -162,13 +161,8 @@ TEST_F(EmmAdjustThreadTension, passThrough_sendsOnlyChanges_limitedByMaxOfs_andN
     };
     // The last request starts at 1.0.
     const Case cases[] = {
-        {1.0, {}},
-        {5.0, {"request 300 5"}},
-        {5.0, {}},
-        {5.0 + 1e-12, {"request 300 5"}},
-        {12.0, {"request 300 9"}},
-        {9.5, {}},
-        {3.0, {"request 300 3"}},
+        {1.0, {}}, {5.0, {"request 300 5"}}, {5.0, {}}, {5.0 + 1e-12, {"request 300 5"}}, {12.0, {"request 300 9"}},
+        {9.5, {}}, {3.0, {"request 300 3"}},
     };
     for (const Case& c : cases) {
         setTension(c.value);
