@@ -36,6 +36,12 @@ void CAdjustThreadTension::setTension(double tension)
     gen(new CAdjustThreadTensionSetEvent(tension));
 }
 
+void CAdjustThreadTension::onMsgEBYIncreaseThreadTensionOnEbyStart(
+    const EBYI::CMsgEBYIncreaseThreadTensionOnEbyStart& /*message*/)
+{
+    increaseTension();
+}
+
 void CAdjustThreadTension::onMsgEBYHoopStatus(const EBYI::CMsgEBYHoopStatus& message)
 {
     if (message.getMovingStatus() != 0 || !isIn(m_increase)) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "EBYI/CMsgEBYHoopStatus.h"
+#include "EBYI/CMsgEBYIncreaseThreadTensionOnEbyStart.h"
 #include "EMMCmd/CAdjustThreadTensionStates.h"
 #include "EMMCmd/IAdjustThreadTension.h"
 #include "PARI/CMsgPARChangeParameter.h"
@@ -19,11 +20,13 @@ namespace EMMStrategiesNG {
 // from the last one; IncreaseThreadTension listens to the hoop status and
 // the drive state until "ModificationCount" finished hoop movements or a
 // drive stop, then requests the base tension again.
-class CAdjustThreadTension : public OMReactive,
-                             public EMMCmd::IAdjustThreadTension,
-                             public EBYI::CMsgEBYHoopStatus::CMsgEBYHoopStatusReceiver,
-                             public UMSI::CMsgUMSDriveState::CMsgUMSDriveStateReceiver,
-                             public PARI::CMsgPARChangeParameter::CMsgPARChangeParameterSender {
+class CAdjustThreadTension
+    : public OMReactive,
+      public EMMCmd::IAdjustThreadTension,
+      public EBYI::CMsgEBYIncreaseThreadTensionOnEbyStart::CMsgEBYIncreaseThreadTensionOnEbyStartReceiver,
+      public EBYI::CMsgEBYHoopStatus::CMsgEBYHoopStatusReceiver,
+      public UMSI::CMsgUMSDriveState::CMsgUMSDriveStateReceiver,
+      public PARI::CMsgPARChangeParameter::CMsgPARChangeParameterSender {
 public:
     static constexpr std::int32_t kVxkThreadTensionId = 300;
 
@@ -46,6 +49,8 @@ public:
     void increaseTension();
     void start(SYMI::CTokenRef token) override;
     void setTension(double tension) override;
+
+    void onMsgEBYIncreaseThreadTensionOnEbyStart(const EBYI::CMsgEBYIncreaseThreadTensionOnEbyStart& message) override;
 
     void onMsgEBYHoopStatus(const EBYI::CMsgEBYHoopStatus& message) override;
     void onMsgUMSDriveState(const UMSI::CMsgUMSDriveState& message) override;

@@ -6,6 +6,7 @@
 #include "EMMCmd/CAdjustThreadTension.h"
 #include "EMMCmd/CDesignParameters.h"
 #include "EBYI/CMsgEBYHoopStatus.h"
+#include "EBYI/CMsgEBYIncreaseThreadTensionOnEbyStart.h"
 #include "PARI/CMsgPARChangeParameter.h"
 #include "UMSI/CMsgUMSDriveState.h"
 
@@ -144,6 +145,19 @@ TEST_F(EmmAdjustThreadTension, driveStop_restoresAtOnce_runningDriveDoesNot)
     EXPECT_TRUE(m_adjust->isIn(*m_adjust->getRootState().getChildren().back()));
     hoopStatus(0);
     EXPECT_TRUE(m_adjust->isIn(*m_adjust->getRootState().getChildren().front()));
+}
+
+TEST_F(EmmAdjustThreadTension, startMessage_raisesLikeTheOperation)
+{
+    runOn(m_sender, [] {
+        // The scripts send this message by its class name.
+        MSGI::IMessage* message = new EBYI::CMsgEBYIncreaseThreadTensionOnEbyStart();
+        MSGI::IMsgSender sender(message->getChannel());
+        sender.send(message);
+    });
+    runOn(m_thread, [] {});
+    EXPECT_EQ(m_states.take(), kRaise);
+    EXPECT_EQ(m_owner->take(), (Lines{"request 300 4.4"}));
 }
 
 TEST_F(EmmAdjustThreadTension, raisedTension_isLimitedByMaxOfs)
