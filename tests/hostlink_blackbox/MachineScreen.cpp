@@ -1,8 +1,12 @@
 #include "MachineScreen.h"
 
+#include "kit/PegPng.h"
+
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <thread>
+#include <vector>
 
 namespace hostlinkbb {
 
@@ -54,12 +58,20 @@ std::optional<hostlink::SSnapshot> CMachineScreen::snapshot()
 
 ::testing::AssertionResult CMachineScreen::waitFor(const std::string& directory, const std::string& name, int rows)
 {
-    const std::optional<PegPicture> reference = pegReadPictureFile(directory + "/" + name);
-    if (!reference.has_value() || reference->width != kWidth || reference->height < rows) {
+    const std::string path = directory + "/" + name;
+    const std::optional<PegPicture> reference = pegReadPictureFile(path);
+    // UPDATE_REFS=1: a missing or differing reference is written from the
+    // screen as it stands once the wait ran out (look at the new picture).
+    const bool update = std::getenv("UPDATE_REFS") != nullptr;
+    if (!update && (!reference.has_value() || reference->width != kWidth || reference->height < rows)) {
         return ::testing::AssertionFailure() << "no reference " << name;
     }
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitMs);
     int differs = -2;
+    if (update && (!reference.has_value() || reference->width != kWidth || reference->height < rows)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(kWaitMs));
+        return writeReference(path, rows);
+    }
     while (std::chrono::steady_clock::now() < until) {
         const std::optional<hostlink::SSnapshot> shot = snapshot();
         if (!shot.has_value()) {
@@ -75,7 +87,37 @@ std::optional<hostlink::SSnapshot> CMachineScreen::snapshot()
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
+    if (update) {
+        return writeReference(path, rows);
+    }
     return ::testing::AssertionFailure() << name << " differs from row " << differs;
+}
+
+::testing::AssertionResult CMachineScreen::writeReference(const std::string& path, int rows)
+{
+    const std::optional<hostlink::SSnapshot> shot = snapshot();
+    if (!shot.has_value()) {
+        return ::testing::AssertionFailure() << "no snapshot of the screen";
+    }
+    const SScreenOrigin origin = originIn(*shot);
+    if (shot->width < origin.x + kWidth || shot->height < origin.y + rows) {
+        return ::testing::AssertionFailure() << "a picture of " << shot->width << " x " << shot->height;
+    }
+    std::vector<PegColor> pixels(static_cast<std::size_t>(kWidth) * static_cast<std::size_t>(rows));
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const std::size_t at =
+                (static_cast<std::size_t>(origin.y + y) * shot->width + static_cast<std::size_t>(origin.x + x)) * 4;
+            pixels[static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x)] =
+                static_cast<PegColor>(static_cast<std::uint8_t>(shot->pixels[at])) |
+                (static_cast<PegColor>(static_cast<std::uint8_t>(shot->pixels[at + 1])) << 8) |
+                (static_cast<PegColor>(static_cast<std::uint8_t>(shot->pixels[at + 2])) << 16);
+        }
+    }
+    if (!pegWritePngFile(path, pixels.data(), kWidth, rows, kWidth)) {
+        return ::testing::AssertionFailure() << "cannot write " << path;
+    }
+    return ::testing::AssertionSuccess();
 }
 
 bool CMachineScreen::tap(int x, int y)

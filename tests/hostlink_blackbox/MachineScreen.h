@@ -41,6 +41,8 @@ public:
     bool tap(int x, int y);
 
 private:
+    // Writes the machine screen's first `rows` rows as the reference picture at `path`.
+    ::testing::AssertionResult writeReference(const std::string& path, int rows);
     std::optional<hostlink::SSnapshot> snapshot();
 
     hostlink::CHostLinkClient& m_host;

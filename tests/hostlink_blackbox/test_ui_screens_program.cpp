@@ -68,23 +68,23 @@ TEST_F(UiScreensProgram, headlessStart_showsSewing_setupAndBackShowSetupThenSewi
     std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
     ASSERT_NE(host, nullptr);
     CMachineScreen screen(*host);
-    ASSERT_TRUE(screen.waitFor(VXK_UIAPP_REF_DIR, "sewing_standin.png"));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
     ASSERT_TRUE(changeMode(*host, 3, 1));
-    EXPECT_TRUE(screen.waitFor(VXK_UIAPP_REF_DIR, "setup_standin.png"));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "setup_standin.png"));
     ASSERT_TRUE(changeMode(*host, 0, 0));
-    EXPECT_TRUE(screen.waitFor(VXK_UIAPP_REF_DIR, "sewing_standin.png"));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
     // A tap on a screen without buttons changes nothing.
     ASSERT_TRUE(screen.tap(240, 136));
-    EXPECT_TRUE(screen.waitFor(VXK_UIAPP_REF_DIR, "sewing_standin.png"));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
     ASSERT_TRUE(changeMode(*host, 8, 0));
-    EXPECT_TRUE(screen.waitFor(VXK_UIAPP_REF_DIR, "white.png"));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "white.png"));
 }
 
 TEST_F(UiScreensProgram, fatalError_theUserInterfaceAsksForARestart)
 {
     std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
     ASSERT_NE(host, nullptr);
-    ASSERT_TRUE(CMachineScreen(*host).waitFor(VXK_UIAPP_REF_DIR, "sewing_standin.png"));
+    ASSERT_TRUE(CMachineScreen(*host).waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
     ASSERT_TRUE(subscribe(*host, "CMsgEXMThrowException"));
     ASSERT_TRUE(inject(*host, "CMsgEXMThrowException", "<ID>4 </ID><Severity>2 </Severity><Info>\"broken\"</Info>"));
     bool announced = false;
