@@ -80,6 +80,7 @@
 #include "UMSI/CommandCreators.h"
 #include "UMSI/MessageCreators.h"
 #include "UMSModeCmd/CommandCreators.h"
+#include "MSSI/MessageCreators.h"
 #include "USCI/CommandCreators.h"
 #include "USCI/MessageCreators.h"
 #include "USSI/Creators.h"
@@ -205,6 +206,7 @@ void CBootstrap::registerCreators()
     UMSI::registerCommandCreators();
     UMSModeCmd::registerCommandCreators();
     USCI::registerMessageCreators();
+    MSSI::registerMessageCreators();
     USCI::registerCommandCreators();
     USSI::registerMessageCreators();
     USSI::registerCommandCreators();

@@ -1,6 +1,7 @@
 #include "USC/CUpperShaftControlMGR.h"
 
 #include "BTI/CMutex.h"
+#include "USC/CUpperShaftControlSWC.h"
 #include "USCI/IUpperShaftControl.h"
 
 namespace USC {
@@ -58,11 +59,15 @@ bool CUpperShaftControlMGR::releaseUpperShaftControl(OMThread* thread)
 
 std::unique_ptr<USCI::IUpperShaftControl> CUpperShaftControlMGR::makeController(std::uint32_t type, OMThread* thread)
 {
-    // The controllers of every kind come with their own classes; until then
-    // no kind is available.
-    (void)type;
-    (void)thread;
-    return nullptr;
+    // Type 0 is the sewing controller (the overlock model's front-cover
+    // controller is not built: that model gets the sewing controller too).
+    // The other kinds come with their own classes.
+    if (type != 0) {
+        return nullptr;
+    }
+    auto controller = std::make_unique<CUpperShaftControlSWC>(thread);
+    controller->startBehavior();
+    return controller;
 }
 
 }  // namespace USC

@@ -1,0 +1,41 @@
+#include "MSSI/CMsgMSSResult.h"
+
+#include "SERI/CSimpleAttribute.h"
+#include "SERI/ISerContext.h"
+
+#include <array>
+
+MSGI_DEFINE_MESSAGE_CLASS(MSSI::CMsgMSSResult, "CMsgMSSResult", 8);
+
+namespace MSSI {
+
+namespace {
+// Index: State + 1.
+constexpr std::array<const char*, 12> kStateNames{"Abort",      "Stop",    "StartFC",    "StartSU",
+                                                  "Change",     "Activate", "Deactivate", "Kickback",
+                                                  "ActivateUB", "StopNozero", "DisableStart", "EnableStart"};
+}  // namespace
+
+std::uint32_t CMsgMSSResult::CMsgMSSResultSender::sendMsgMSSResult(std::int32_t id, std::int32_t state)
+{
+    auto* message = new CMsgMSSResult();
+    message->m_id = id;
+    message->m_state = state;
+    return send(message);
+}
+
+void CMsgMSSResult::describe(SERI::ISerContext& context)
+{
+    context.streamSimpleAttribute(SERI::CSimpleAttribute("Id", m_id));
+    context.streamSimpleAttribute(SERI::CSimpleAttribute("State", m_state));
+}
+
+const char* CMsgMSSResult::getStateName(std::int32_t state)
+{
+    if (state < -1 || state > 10) {
+        return "Undefined";
+    }
+    return kStateNames[static_cast<std::size_t>(state + 1)];
+}
+
+}  // namespace MSSI

@@ -1,0 +1,55 @@
+#include "MSSI/CMsgMSSSet.h"
+
+#include "MSGI/IMsgReceiverList.h"
+#include "SERI/CSimpleAttribute.h"
+#include "SERI/ISerContext.h"
+
+#include <mutex>
+
+MSGI_DEFINE_MESSAGE_CLASS(MSSI::CMsgMSSSet, "CMsgMSSSet", 8);
+
+namespace MSSI {
+
+namespace {
+std::mutex g_lastLock;
+std::int32_t g_lastState{5};
+std::uint32_t g_lastValue{0};
+}  // namespace
+
+std::uint32_t CMsgMSSSet::CMsgMSSSetSender::sendMsgMSSSet(std::int32_t state, std::uint32_t value)
+{
+    auto* message = new CMsgMSSSet();
+    message->m_state = state;
+    message->m_value = value;
+    return send(message);
+}
+
+void CMsgMSSSet::describe(SERI::ISerContext& context)
+{
+    context.streamSimpleAttribute(SERI::CSimpleAttribute("State", m_state));
+    context.streamSimpleAttribute(SERI::CSimpleAttribute("Value", m_value));
+}
+
+bool CMsgMSSSet::deliver(MSGI::IMsgReceiverList& receivers, MSGI::IMsgReceiver* target) const
+{
+    {
+        std::lock_guard<std::mutex> guard(g_lastLock);
+        g_lastState = m_state;
+        g_lastValue = m_value;
+    }
+    return receivers.deliver(*this, target);
+}
+
+std::int32_t CMsgMSSSet::getLastState()
+{
+    std::lock_guard<std::mutex> guard(g_lastLock);
+    return g_lastState;
+}
+
+std::uint32_t CMsgMSSSet::getLastValue()
+{
+    std::lock_guard<std::mutex> guard(g_lastLock);
+    return g_lastValue;
+}
+
+}  // namespace MSSI
