@@ -2,6 +2,8 @@
 
 #include "CMDI/ICmdFactory.h"
 #include "USCI/CCmdUSCControl.h"
+#include "USCI/CCmdUSCStartFading.h"
+#include "USCI/CCmdUSCStopResume.h"
 
 namespace USCI {
 
@@ -10,6 +12,8 @@ void registerCommandCreators()
     CMDI::registerCommand<CCmdUSCGetControl>();
     CMDI::registerCommand<CCmdUSCSetStartRunConditions>();
     CMDI::registerCommand<CCmdUSCStartKickback>();
+    CMDI::registerCommand<CCmdUSCStartFading>();
+    CMDI::registerCommand<CCmdUSCStopResume>();
 }
 
 }  // namespace USCI
