@@ -5,7 +5,9 @@
 
 #include <array>
 
-MSGI_DEFINE_MESSAGE_CLASS(MSSI::CMsgMSSResult, "CMsgMSSResult", 8);
+// Room for the answers to every request the sensor's pool lets in, and the
+// host's copies of them.
+MSGI_DEFINE_MESSAGE_CLASS(MSSI::CMsgMSSResult, "CMsgMSSResult", 32);
 
 namespace MSSI {
 

@@ -36,9 +36,11 @@ constexpr std::int32_t kLedStartRefused = 3;
 constexpr std::int32_t kLedReady = 4;
 constexpr std::int32_t kLedPaused = 5;
 
-// The published set "USC", made by the first controller of the process.
+// The published set "USC", made by the first controller of the process and
+// kept for its life: never destroyed at exit, so that no parameter is
+// released after the OS services are gone.
 std::mutex g_paramSetLock;
-std::unique_ptr<PARI::CPublicParamSetPacker> g_paramSet;
+PARI::CPublicParamSetPacker* g_paramSet{nullptr};
 
 void traceLine(std::int32_t level, const std::string& text)
 {
@@ -84,7 +86,7 @@ CUpperShaftControl::CUpperShaftControl()
     {
         std::lock_guard<std::mutex> guard(g_paramSetLock);
         if (g_paramSet == nullptr) {
-            g_paramSet = std::make_unique<PARI::CPublicParamSetPacker>(kParamSetName);
+            g_paramSet = new PARI::CPublicParamSetPacker(kParamSetName);
             if (!g_paramSet->loadAndPublish()) {
                 traceLine(TCSI::kError, std::string("Parameter set \"") + kParamSetName + "\" could not be read");
             }
@@ -123,7 +125,8 @@ CUpperShaftControl::~CUpperShaftControl()
 void CUpperShaftControl::releaseParamSet()
 {
     std::lock_guard<std::mutex> guard(g_paramSetLock);
-    g_paramSet.reset();
+    delete g_paramSet;
+    g_paramSet = nullptr;
 }
 
 void CUpperShaftControl::describe(SERI::ISerContext& context)
