@@ -13,8 +13,8 @@ namespace MSSI {
 
 namespace {
 // Index: State + 1.
-constexpr std::array<const char*, 12> kStateNames{"Abort",      "Stop",    "StartFC",    "StartSU",
-                                                  "Change",     "Activate", "Deactivate", "Kickback",
+constexpr std::array<const char*, 12> kStateNames{"Abort",      "Stop",       "StartFC",      "StartSU",
+                                                  "Change",     "Activate",   "Deactivate",   "Kickback",
                                                   "ActivateUB", "StopNozero", "DisableStart", "EnableStart"};
 }  // namespace
 

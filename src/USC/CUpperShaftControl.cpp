@@ -95,11 +95,11 @@ CUpperShaftControl::CUpperShaftControl()
     }
     PLAI::IPersistenceMGR* persistence = PLAI::IPersistenceMGR::getInstance();
     if (persistence == nullptr || !persistence->loadObject(this)) {
-        traceLine(TCSI::kError, std::string("Configuration \"") + kClassName + "\" could not be read: the defaults stay");
+        traceLine(TCSI::kError,
+                  std::string("Configuration \"") + kClassName + "\" could not be read: the defaults stay");
     }
-    for (std::int32_t id :
-         {kSewMaxSpeedId, kSewSpeedLimitId, kVxkSpeedLimitId, kEbySpeedLimitId, kPresserFootSpeedMaxId,
-          kPresserFootIsUpId}) {
+    for (std::int32_t id : {kSewMaxSpeedId, kSewSpeedLimitId, kVxkSpeedLimitId, kEbySpeedLimitId,
+                            kPresserFootSpeedMaxId, kPresserFootIsUpId}) {
         setListening(id, true);
     }
     setServing(kSewMinSpeedId, true);
@@ -418,8 +418,8 @@ void CUpperShaftControl::onMsgMSSSet(const MSSI::CMsgMSSSet& message)
         break;
     default:
         // Scripts and hosts can send any State: refused with a line.
-        traceLine(TCSI::kError,
-                  "CMsgMSSSet: State " + std::to_string(message.getState()) + " is not handled by the upper-shaft control");
+        traceLine(TCSI::kError, "CMsgMSSSet: State " + std::to_string(message.getState()) +
+                                    " is not handled by the upper-shaft control");
         break;
     }
 }
@@ -535,7 +535,13 @@ void CUpperShaftControl::onMsgPARChangeParameter(const PARI::CMsgPARChangeParame
         traceLine(TCSI::kError, "SEW_MIN_SPEED: a change request without a number is refused");
         return;
     }
-    m_minMSSSpeed = static_cast<std::uint32_t>(request->getValue()->getLong());
+    const std::int32_t requested = request->getValue()->getLong();
+    if (requested < 0) {
+        // Below 0 the speed range would wrap round to the top.
+        traceLine(TCSI::kError, "SEW_MIN_SPEED: the change request to " + std::to_string(requested) + " is refused");
+        return;
+    }
+    m_minMSSSpeed = static_cast<std::uint32_t>(requested);
     broadcastMinSpeed();
 }
 

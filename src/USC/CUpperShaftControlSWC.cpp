@@ -22,6 +22,16 @@ constexpr std::int32_t kVxkSpeedLimitId = 49;
 constexpr std::int32_t kPresserFootSpeedMaxId = 352;
 constexpr std::int32_t kNeedleStopIsUpId = 39;
 
+// Scripts can ask for a soft stop (`CCmdUSCStopResume`): a line, not an
+// assertion; the stop goes on as a normal one.
+void refuseSoftStop(bool softStop)
+{
+    if (softStop) {
+        TCSI::trace(TCSI::Channel::USC, TCSI::kError, TCSI::kDefault,
+                    "CUpperShaftControlSWC: no soft stop here, the shaft stops normally");
+    }
+}
+
 // Lowers `speed` to parameter `id` when it has a value.
 std::uint32_t lowerToParameter(std::uint32_t speed, std::int32_t id)
 {
@@ -78,8 +88,7 @@ CUpperShaftControlSWC::CUpperShaftControlSWC(OMThread* thread)
       m_runkickback(*this, m_kickback, "runkickback", CSWCState::kRunkickback),
       m_kbConditions(*this, m_kickback, "kbConditions", CSWCState::kKbConditions, OMStateKind::Or),
       m_kbConditionsRunScript(*this, m_kbConditions, "kbConditions_runScript", CSWCState::kKbConditionsRunScript),
-      m_checkKickbackConditions(*this, m_kbConditions, "checkKickbackConditions",
-                                CSWCState::kCheckKickbackConditions),
+      m_checkKickbackConditions(*this, m_kbConditions, "checkKickbackConditions", CSWCState::kCheckKickbackConditions),
       m_controlLost(*this, m_active, "controlLost", CSWCState::kControlLost)
 {
     getRootState().setDefault(m_init);
@@ -169,21 +178,21 @@ void CUpperShaftControlSWC::startKickback()
 
 void CUpperShaftControlSWC::stopAtNeedleBottom(bool softStop)
 {
-    VXK_CHECK(!softStop, kSource, 252);
+    refuseSoftStop(softStop);
     setStopWindow(kNeedleStopBottom);
     take(toStopId);
 }
 
 void CUpperShaftControlSWC::stopAtPreselectedNeedleStop(bool softStop)
 {
-    VXK_CHECK(!softStop, kSource, 260);
+    refuseSoftStop(softStop);
     setStopWindow(preselectedNeedleStop());
     take(toStopId);
 }
 
 void CUpperShaftControlSWC::stop(bool softStop)
 {
-    VXK_CHECK(!softStop, kSource, 275);
+    refuseSoftStop(softStop);
     setStopWindow(kNeedleStopTop);
     take(toStopId);
 }

@@ -9,13 +9,19 @@ namespace USC {
 
 const char* CSWCEvent::getClassName() const
 {
-    static constexpr const char* kNames[] = {
-        "toChangeMaxSpeed",  "toConditionsFailed",  "toConditionsOk",   "toDisableStart",   "toEnableStart",
-        "toKickBackNeedleDown", "toKickBackNeedleUp", "toMSSAbort",     "toMSSChange",      "toMSSKickback",
-        "toMSSKickbackEnd",  "toMSSStart",          "toMSSStop",        "toMSSStopNozero",  "toPARSewSpeedLimit",
-        "toPresserFootIsDown", "toPresserFootIsUp", "toScriptFailed",   "toScriptOk",       "toStartAccept",
-        "toStartFading",     "toStop",              "toUMSControlLost", "toUMSResultSoftStop", "toUMSResultStart",
-        "toUMSResultStop"};
+    static constexpr const char* kNames[] = {"toChangeMaxSpeed",   "toConditionsFailed",
+                                             "toConditionsOk",     "toDisableStart",
+                                             "toEnableStart",      "toKickBackNeedleDown",
+                                             "toKickBackNeedleUp", "toMSSAbort",
+                                             "toMSSChange",        "toMSSKickback",
+                                             "toMSSKickbackEnd",   "toMSSStart",
+                                             "toMSSStop",          "toMSSStopNozero",
+                                             "toPARSewSpeedLimit", "toPresserFootIsDown",
+                                             "toPresserFootIsUp",  "toScriptFailed",
+                                             "toScriptOk",         "toStartAccept",
+                                             "toStartFading",      "toStop",
+                                             "toUMSControlLost",   "toUMSResultSoftStop",
+                                             "toUMSResultStart",   "toUMSResultStop"};
     const auto index = static_cast<std::size_t>(getId() - OMFirstTriggeredOperationId);
     return index < std::size(kNames) ? kNames[index] : "CSWCEvent";
 }

@@ -237,12 +237,13 @@ protected:
 
 TEST_F(UpperShaftControlProgram, aStartRequestRunsTheShaft_aStopPositionsTheNeedle)
 {
-    EXPECT_EQ(runFile("start.xml",
-                      getControl(0) +
-                          element("CCmdUSCSetStartRunConditions",
-                                  "<StartCondition>USC_Default</StartCondition><RunCondition>USC_Default</RunCondition>") +
-                          setItem("FootControlSensor", "0.5") + checkClock(500) + mssSet(0, 0) + mssSet(1, 50)),
-              "onCmdExecuterSuccessful");
+    EXPECT_EQ(
+        runFile("start.xml",
+                getControl(0) +
+                    element("CCmdUSCSetStartRunConditions",
+                            "<StartCondition>USC_Default</StartCondition><RunCondition>USC_Default</RunCondition>") +
+                    setItem("FootControlSensor", "0.5") + checkClock(500) + mssSet(0, 0) + mssSet(1, 50)),
+        "onCmdExecuterSuccessful");
     ASSERT_TRUE(waitForSpeed(490, 515, 10000)) << ::testing::PrintToString(m_speeds);
     listen(200);
     EXPECT_EQ(takeMSSStates(), (std::vector<int>{7, 0, 1}));
@@ -259,9 +260,9 @@ TEST_F(UpperShaftControlProgram, aStartRequestRunsTheShaft_aStopPositionsTheNeed
     // The toggled needle stop takes effect at the next stop.
     // The clock stops a while after the foot's last sense: the foot again.
     EXPECT_EQ(runFile("toggle.xml", element("CCmdMsg", "<Message TYPE=\"CMsgMSSToggleStopPosition\"></Message>") +
-                                        setItem("FootControlSensor", "0") + element("CCmdWait", "<TimeoutMs>200</TimeoutMs>") +
-                                        setItem("FootControlSensor", "0.5") +
-                                        checkClock(500) + mssSet(1, 50)),
+                                        setItem("FootControlSensor", "0") +
+                                        element("CCmdWait", "<TimeoutMs>200</TimeoutMs>") +
+                                        setItem("FootControlSensor", "0.5") + checkClock(500) + mssSet(1, 50)),
               "onCmdExecuterSuccessful");
     m_speeds.clear();
     ASSERT_TRUE(waitForSpeed(490, 515, 10000)) << ::testing::PrintToString(m_speeds);
@@ -312,9 +313,8 @@ protected:
 
 TEST_F(UpperShaftControlStartScript, everyStartPrintsTheScriptsLineBeforeTheShaftRuns)
 {
-    EXPECT_EQ(runFile("start.xml",
-                      getControl(0) + setItem("FootControlSensor", "0.5") + checkClock(500) + mssSet(0, 0) +
-                          mssSet(1, 50)),
+    EXPECT_EQ(runFile("start.xml", getControl(0) + setItem("FootControlSensor", "0.5") + checkClock(500) +
+                                       mssSet(0, 0) + mssSet(1, 50)),
               "onCmdExecuterSuccessful");
     ASSERT_TRUE(waitForSpeed(490, 515, 10000)) << ::testing::PrintToString(m_speeds);
     const std::optional<std::size_t> script = lineOf("upper shaft start script");
@@ -325,9 +325,10 @@ TEST_F(UpperShaftControlStartScript, everyStartPrintsTheScriptsLineBeforeTheShaf
 
     EXPECT_EQ(runFile("stop.xml", mssSet(0, 0)), "onCmdExecuterSuccessful");
     listen(2000);
-    EXPECT_EQ(runFile("again.xml", setItem("FootControlSensor", "0") + element("CCmdWait", "<TimeoutMs>200</TimeoutMs>") +
-                                       setItem("FootControlSensor", "0.5") + checkClock(500) + mssSet(1, 50)),
-              "onCmdExecuterSuccessful");
+    EXPECT_EQ(
+        runFile("again.xml", setItem("FootControlSensor", "0") + element("CCmdWait", "<TimeoutMs>200</TimeoutMs>") +
+                                 setItem("FootControlSensor", "0.5") + checkClock(500) + mssSet(1, 50)),
+        "onCmdExecuterSuccessful");
     m_speeds.clear();
     ASSERT_TRUE(waitForSpeed(490, 515, 10000)) << ::testing::PrintToString(m_speeds);
     // The first start after the positioning ended is the second run's.

@@ -83,10 +83,7 @@ class CPeer : public UMSI::CMsgUMSMoveToWindow::CMsgUMSMoveToWindowReceiver,
               public MSSI::CMsgMSSToggleStopPosition::CMsgMSSToggleStopPositionSender,
               public UMSI::CMsgUMSPositionWindowReached::CMsgUMSPositionWindowReachedSender {
 public:
-    explicit CPeer(CLog& log) : m_log(log)
-    {
-        CMsgPARParameterChangedReceiver::setListening(770, true);
-    }
+    explicit CPeer(CLog& log) : m_log(log) { CMsgPARParameterChangedReceiver::setListening(770, true); }
 
     void onMsgUMSMoveToWindow(const UMSI::CMsgUMSMoveToWindow& message) override
     {
@@ -205,15 +202,15 @@ protected:
     void broadcast(std::int32_t id, std::int32_t value)
     {
         runOn(m_peerThread, [&] {
-            m_peer->sendMsgPARParameterChanged(PARI::CParameterRef(
-                new PARI::CParameter(static_cast<std::uint16_t>(id), new PARI::CVariant(value))));
+            m_peer->sendMsgPARParameterChanged(
+                PARI::CParameterRef(new PARI::CParameter(static_cast<std::uint16_t>(id), new PARI::CVariant(value))));
         });
     }
     void broadcastBool(std::int32_t id, bool value)
     {
         runOn(m_peerThread, [&] {
-            m_peer->sendMsgPARParameterChanged(PARI::CParameterRef(
-                new PARI::CParameter(static_cast<std::uint16_t>(id), new PARI::CVariant(value))));
+            m_peer->sendMsgPARParameterChanged(
+                PARI::CParameterRef(new PARI::CParameter(static_cast<std::uint16_t>(id), new PARI::CVariant(value))));
         });
     }
     void mss(std::int32_t state, std::uint32_t value)
@@ -231,9 +228,8 @@ protected:
     }
     void kickbackWindow(bool inside)
     {
-        runOn(m_peerThread, [&] {
-            m_peer->sendMsgUMSPositionWindowReached(USC::CUpperShaftControl::kKickbackWindow, inside, 1, 0);
-        });
+        runOn(m_peerThread,
+              [&] { m_peer->sendMsgUMSPositionWindowReached(USC::CUpperShaftControl::kKickbackWindow, inside, 1, 0); });
     }
 
     void makeBase()
@@ -252,10 +248,7 @@ protected:
     {
         runOn(m_owner, [&] { m_sewing->startBehavior(); });
     }
-    std::int32_t lastMove() const
-    {
-        return m_sewing != nullptr ? m_sewing->getLastMoveId() : m_base->getLastMoveId();
-    }
+    std::int32_t lastMove() const { return m_sewing != nullptr ? m_sewing->getLastMoveId() : m_base->getLastMoveId(); }
     // The sewing controller after the sensor's first stop, stood in `stopZero`.
     void makeReadySewing()
     {
@@ -396,8 +389,11 @@ TEST_F(USCControllerTest, sensorRequests_areDecodedByState)
         Strings lines;
     };
     const Case cases[] = {
-        {1, 40, {"toMSSStart"}},      {2, 40, {"toMSSStart"}}, {3, 60, {"toMSSChange"}},
-        {0, 0, {"toMSSStop"}},        {6, 0, {"toMSSKickbackEnd"}},
+        {1, 40, {"toMSSStart"}},
+        {2, 40, {"toMSSStart"}},
+        {3, 60, {"toMSSChange"}},
+        {0, 0, {"toMSSStop"}},
+        {6, 0, {"toMSSKickbackEnd"}},
         {6, 1, {"mss Stop"}},  // the base answers a kickback with Stop
         {9, 0, {}},            // not handled: an Error line, nothing triggered
     };
@@ -417,6 +413,11 @@ TEST_F(USCControllerTest, minSpeedChangeRequest_setsAndBroadcasts)
     runOn(m_peerThread, [&] { m_peer->sendMsgPARChangeParameter(770, std::int32_t{20}); });
     EXPECT_EQ(m_log.take(), (Strings{"changed 770 20"}));
     runOn(m_owner, [&] { EXPECT_EQ(m_base->getMinMSSSpeed(), 20u); });
+    // Below 0 the range would wrap: refused, nothing broadcast.
+    runOn(m_peerThread, [&] { m_peer->sendMsgPARChangeParameter(770, std::int32_t{-1}); });
+    EXPECT_EQ(m_log.take(), Strings{});
+    runOn(m_owner, [&] { EXPECT_EQ(m_base->getMinMSSSpeed(), 20u); });
+    EXPECT_TRUE(assertions().empty());
 }
 
 TEST_F(USCControllerTest, conditionResults_goToTheirSets)
@@ -448,10 +449,10 @@ TEST_F(USCControllerTest, positioning_afterTheBigWindowGoesToTheTopWhateverThePa
         m_base->positionToNeedleStop(false);
         m_base->positionSlowToNeedleStopTop();
     });
-    EXPECT_EQ(m_log.take(), (Strings{"move 'USC_NeedleStopBottom' dir 1 rot 1 speed 25",
-                                     "move 'USCT_BigWindow' dir 0 rot 0 speed 25",
-                                     "move 'USC_NeedleStopTop' dir 1 rot 1 speed 25",
-                                     "move 'USC_NeedleStopTop' dir 0 rot 0 speed 55"}));
+    EXPECT_EQ(
+        m_log.take(),
+        (Strings{"move 'USC_NeedleStopBottom' dir 1 rot 1 speed 25", "move 'USCT_BigWindow' dir 0 rot 0 speed 25",
+                 "move 'USC_NeedleStopTop' dir 1 rot 1 speed 25", "move 'USC_NeedleStopTop' dir 0 rot 0 speed 55"}));
 }
 
 // ---- The sewing controller ------------------------------------------------------
@@ -489,14 +490,30 @@ TEST_F(USCControllerTest, sewing_runsFromStartRequestToNeedleStop)
                                      "usc started off soft off"}));
     EXPECT_TRUE(inState(USC::CSWCState::kStopNoZero));
 
-    EXPECT_EQ(recorder.take(),
-              (Strings{"Enter Init", "Transition Init->active", "Exit Init", "Enter active",
-                       "Enter stop", "Enter stopZero", "Transition stop->moving", "Exit stopZero", "Exit stop",
-                       "Enter moving", "Enter checkCondition", "Enter checkStartConditions",
-                       "Transition checkCondition->speed", "Exit checkStartConditions", "Exit checkCondition",
-                       "Enter speed", "Transition speed->posMSS", "Exit speed", "Enter posMSS",
-                       "Transition posMSS->stopNoZero", "Exit posMSS", "Exit moving", "Enter stop",
-                       "Enter stopNoZero"}));
+    EXPECT_EQ(recorder.take(), (Strings{"Enter Init",
+                                        "Transition Init->active",
+                                        "Exit Init",
+                                        "Enter active",
+                                        "Enter stop",
+                                        "Enter stopZero",
+                                        "Transition stop->moving",
+                                        "Exit stopZero",
+                                        "Exit stop",
+                                        "Enter moving",
+                                        "Enter checkCondition",
+                                        "Enter checkStartConditions",
+                                        "Transition checkCondition->speed",
+                                        "Exit checkStartConditions",
+                                        "Exit checkCondition",
+                                        "Enter speed",
+                                        "Transition speed->posMSS",
+                                        "Exit speed",
+                                        "Enter posMSS",
+                                        "Transition posMSS->stopNoZero",
+                                        "Exit posMSS",
+                                        "Exit moving",
+                                        "Enter stop",
+                                        "Enter stopNoZero"}));
 }
 
 TEST_F(USCControllerTest, sewing_stopDuringTheStartChecksReturnsWithoutMoving)
@@ -656,13 +673,13 @@ TEST_F(USCControllerTest, sewing_fadingLimitStaysWhileFading)
     EXPECT_EQ(m_log.take(), (Strings{"move '' dir 1 rot 0 speed 502"}));
 }
 
-TEST_F(USCControllerTest, sewing_softStopsAreRefusedWithAnAssertionAndStopNormally)
+TEST_F(USCControllerTest, sewing_softStopsAreRefusedWithALineAndStopNormally)
 {
     makeRunningSewing();
     clearAssertions();
+    // Scripts can ask for one: an Error line, no assertion.
     runOn(m_owner, [&] { m_sewing->stop(true); });
-    ASSERT_EQ(assertions().size(), 1u);
-    clearAssertions();
+    EXPECT_TRUE(assertions().empty());
     EXPECT_TRUE(inState(USC::CSWCState::kPosSWC));
     EXPECT_EQ(m_log.take(), (Strings{"move 'USC_NeedleStopTop' dir 1 rot 1 speed 25"}));
 }
@@ -676,8 +693,8 @@ TEST_F(USCControllerTest, manager_makesTheSewingControllerOnceForItsThread)
     USCI::IUpperShaftControl* made = nullptr;
     runOn(m_owner, [&] { made = m_manager->createUpperShaftControl(0, m_owner); });
     ASSERT_NE(dynamic_cast<USC::CUpperShaftControlSWC*>(made), nullptr);
-    EXPECT_EQ(m_log.take(), (Strings{"led 3 on", "led 4 off", "led 5 off", "mss ActivateUB", "led 3 on",
-                                     "led 4 off", "led 5 off"}));
+    EXPECT_EQ(m_log.take(),
+              (Strings{"led 3 on", "led 4 off", "led 5 off", "mss ActivateUB", "led 3 on", "led 4 off", "led 5 off"}));
     runOn(m_owner, [&] {
         EXPECT_EQ(m_manager->createUpperShaftControl(0, m_owner), nullptr);
         EXPECT_EQ(m_manager->createUpperShaftControl(4, m_owner), nullptr);
