@@ -1,4 +1,4 @@
-// Fuzz target: host scripts run in-process on the manual clock (the command frame, condition and mode commands, messages made by name and injected, I/O commands on the emulator's points), in a bounded number of steps, with the condition manager's and the mode controller's receivers and the main drive's start-ban answer serving them.
+// Fuzz target: host scripts run in-process on the manual clock (the command frame, condition and mode commands, messages made by name and injected, I/O commands on the emulator's points, the upper-shaft control's commands and requests), in a bounded number of steps, with the condition manager's and the mode controller's receivers and the main drive's start-ban answer serving them.
 
 #include "CCV/CCCVMsgHandler.h"
 #include "CCV/CCVCommonConditionServer.h"
@@ -26,6 +26,7 @@
 #include "MSGI/CTimerCBMgr.h"
 #include "MSGI/MessageCreators.h"
 #include "MSGI/MessageDelivery.h"
+#include "MSSI/MessageCreators.h"
 #include "PFE/CEmulatedPoints.h"
 #include "PFE/CExpressionNamespace.h"
 #include "PFE/CMsgPFETick.h"
@@ -40,6 +41,10 @@
 #include "UMS/CDisableStartManager.h"
 #include "UMSI/MessageCreators.h"
 #include "UMSModeCmd/CommandCreators.h"
+#include "USC/CUpperShaftControlMGR.h"
+#include "USCI/CommandCreators.h"
+#include "USCI/IUpperShaftControlMGR.h"
+#include "USCI/MessageCreators.h"
 #include "USSI/Creators.h"
 #include "THM/CThreadMGR.h"
 #include "TTAI/Creators.h"
@@ -60,6 +65,7 @@
 #include "oxf/OMThread.h"
 #include "oxf/OXF.h"
 #include "support/CFuzzEnvironment.h"
+#include "support/CTextPersistence.h"
 #include "support/CThreadRunner.h"
 #include "support/ScratchFolder.h"
 
@@ -287,6 +293,16 @@ struct SMachine {
         UMSModeCmd::registerCommandCreators();
         USSI::registerMessageCreators();
         USSI::registerCommandCreators();
+        // The upper-shaft control: a script takes the sewing controller on
+        // its own thread; its configuration and the set "USC" are the shipped ones.
+        MSSI::registerMessageCreators();
+        USCI::registerMessageCreators();
+        USCI::registerCommandCreators();
+        testsupport::CTextPersistence::instance().set(
+            "USC_UpperShaftControl", readFile(std::string(VXK_CONFIGURATION_DIR) + "/USC_UpperShaftControl1.xml"));
+        testsupport::CTextPersistence::instance().set("USC",
+                                                      readFile(std::string(VXK_CONFIGURATION_DIR) + "/../USC1.xml"));
+        USCI::IUpperShaftControlMGR::setInstance(new USC::CUpperShaftControlMGR());
         EBYI::registerMessageCreators();
         TTAI::registerMessageCreators();
         TTAI::registerCommandCreators();
