@@ -370,6 +370,25 @@ TEST_F(USCControllerTest, results_reportEachStartAndStopOnce)
     EXPECT_EQ(m_log.take(), (Strings{"toUMSResultStop", "client stopped soft off", "usc started off soft off"}));
 }
 
+TEST_F(USCControllerTest, machineStateObserver_takesEachStartAndStopOnce)
+{
+    makeBase();
+    CStateRecorder recorder;
+    recorder.watch(*m_base->getMachineStateObserver());
+    recorder.ignoreDrops();
+    runOn(m_owner, [&] { m_base->startRun(1); });
+    result(1, 0, lastMove());
+    result(1, 0, lastMove());
+    result(0, 5, lastMove());
+    result(0, 5, lastMove());
+    result(1, 0, lastMove());
+    result(0, 0, lastMove());
+    result(0, 0, lastMove());
+    EXPECT_EQ(recorder.take(), (Strings{"Transition stop->run", "Exit stop", "Enter run", "Transition run->softStop",
+                                        "Exit run", "Enter softStop", "Transition softStop->run", "Exit softStop",
+                                        "Enter run", "Transition run->stop", "Exit run", "Enter stop"}));
+}
+
 TEST_F(USCControllerTest, moveIds_areComparedAsWrappingSequenceNumbers)
 {
     EXPECT_TRUE(USC::isNewerMoveId(5, 4));
