@@ -22,12 +22,16 @@
 #include "EMMCmd/CCmdEMMRelocateEbyHoop.h"
 #include "EMMCmd/CCmdEMMSetModuleCorrectionOffsets.h"
 #include "EMMCmd/CModuleCmdMgr.h"
+#include "EMMCmd/ICalculateThreadTension.h"
 #include "EMMCmd/IGetEbyHoopType.h"
 #include "EMMCmd/IModuleCmdCreator.h"
 #include "EMMCmd/IMoveModuleDriveRunning.h"
 #include "EMMCmd/IMoveModuleOffset.h"
 #include "EMMCmd/IMoveModuleToReferencePosition.h"
 #include "MACI/CMsgMACSystemModeChanged.h"
+#include "PARI/CMsgPARChangeParameter.h"
+#include "PARI/CParameter.h"
+#include "PARI/CVariant.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/TraceTypes.h"
 
@@ -782,6 +786,50 @@ TEST_F(EmmModuleCommands, moduleCmdMgr_prepareTermination_deletesTheCreator)
     m_creator.release();  // deleted by the manager
     EXPECT_EQ(EMMCmd::IModuleCmdCreator::findInstance(), nullptr);
     manager.prepareTermination();
+}
+
+// The owner of `EBY_THREAD_TENSION_DIRECTION_FACTOR`: notes every request it is sent.
+class CDirectionFactorOwner : public PARI::CMsgPARChangeParameter::CMsgPARChangeParameterReceiver {
+public:
+    CDirectionFactorOwner() { setServing(EMMCmd::ICalculateThreadTension::kThreadTensionDirectionFactorId, true); }
+    void onMsgPARChangeParameter(const PARI::CMsgPARChangeParameter& message) override
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        m_lines.push_back(std::to_string(message.getParameter()->getId()) + " = " +
+                          std::to_string(message.getParameter()->getValue()->getFloat()));
+    }
+    Lines take()
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        Lines lines;
+        lines.swap(m_lines);
+        return lines;
+    }
+
+private:
+    std::mutex m_mutex;
+    Lines m_lines;
+};
+
+TEST_F(EmmModuleCommands, threadTensionCalculation_whenMade_requestsTheDirectionFactorOne)
+{
+    class CCalculation : public EMMCmd::ICalculateThreadTension {
+    public:
+        const char* getClassName() const override { return "CCalculation"; }
+        void describe(SERI::ISerContext& /*context*/) override {}
+        std::uint16_t getObjectId() const override { return 0; }
+        void setObjectId(std::uint16_t /*objectId*/) override {}
+        void processQueue(EMMCmd::CDriveSpeedQueue& /*queue*/) override {}
+        bool isStrategyEnabled() override { return false; }
+        double getReleaseAngle(std::int32_t /*stitchLength*/) override { return 0.0; }
+        double getThreadUsage(std::int32_t /*stitchLength*/) override { return 0.0; }
+    };
+    auto owner = makeOn<CDirectionFactorOwner>(m_listenerThread);
+    std::unique_ptr<CCalculation> calculation;
+    onScriptThread([&] { calculation = std::make_unique<CCalculation>(); });
+    settle();
+    EXPECT_EQ(owner->take(), Lines{"497 = 1.000000"});
+    destroyOn(m_listenerThread, owner);
 }
 
 }  // namespace
