@@ -20,12 +20,11 @@ namespace EMMStrategiesNG {
 // from the last one; IncreaseThreadTension listens to the hoop status and
 // the drive state until "ModificationCount" finished hoop movements or a
 // drive stop, then requests the base tension again.
-class CAdjustThreadTension
-    : public OMReactive,
-      public EMMCmd::IAdjustThreadTension,
-      public EBYI::CMsgEBYHoopStatus::CMsgEBYHoopStatusReceiver,
-      public UMSI::CMsgUMSDriveState::CMsgUMSDriveStateReceiver,
-      public PARI::CMsgPARChangeParameter::CMsgPARChangeParameterSender {
+class CAdjustThreadTension : public OMReactive,
+                             public EMMCmd::IAdjustThreadTension,
+                             public EBYI::CMsgEBYHoopStatus::CMsgEBYHoopStatusReceiver,
+                             public UMSI::CMsgUMSDriveState::CMsgUMSDriveStateReceiver,
+                             public PARI::CMsgPARChangeParameter::CMsgPARChangeParameterSender {
 public:
     static constexpr std::int32_t kVxkThreadTensionId = 300;
 

@@ -21,10 +21,7 @@ public:
     void onTimeout() override { endMove(false); }
 
 protected:
-    IMoveModuleOffset* createInterface(IModuleCmdCreator& creator) override
-    {
-        return creator.createMoveModuleOffset();
-    }
+    IMoveModuleOffset* createInterface(IModuleCmdCreator& creator) override { return creator.createMoveModuleOffset(); }
 
 private:
     std::int32_t m_offsetX{0};

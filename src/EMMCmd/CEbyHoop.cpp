@@ -26,7 +26,8 @@ bool fitsOutline(std::int32_t x, std::int32_t y)
 
 bool isInside(const HGD::CHoop* hoop, std::int32_t x, std::int32_t y)
 {
-    return hoop != nullptr && fitsOutline(x, y) && hoop->isInside(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y));
+    return hoop != nullptr && fitsOutline(x, y) &&
+           hoop->isInside(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y));
 }
 
 }  // namespace

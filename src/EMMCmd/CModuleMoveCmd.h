@@ -62,9 +62,9 @@ protected:
         if (m_interface != nullptr) {
             return true;
         }
-        traceText(IModuleCmdCreator::findInstance() == nullptr ? "no module command creator"
-                                                               : "no module interface object",
-                  TCSI::kError);
+        traceText(
+            IModuleCmdCreator::findInstance() == nullptr ? "no module command creator" : "no module interface object",
+            TCSI::kError);
         endMove(false);
         return false;
     }

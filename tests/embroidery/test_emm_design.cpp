@@ -351,7 +351,8 @@ public:
     void describe(SERI::ISerContext& /*context*/) override {}
     std::uint16_t getObjectId() const override { return 0; }
     void setObjectId(std::uint16_t /*objectId*/) override {}
-    void onMsgEBYIncreaseThreadTensionOnEbyStart(const EBYI::CMsgEBYIncreaseThreadTensionOnEbyStart& /*message*/) override
+    void onMsgEBYIncreaseThreadTensionOnEbyStart(
+        const EBYI::CMsgEBYIncreaseThreadTensionOnEbyStart& /*message*/) override
     {
     }
 };

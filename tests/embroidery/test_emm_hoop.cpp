@@ -64,8 +64,8 @@ public:
     }
     void onMsgEBYHoopStatus(const EBYI::CMsgEBYHoopStatus& message) override
     {
-        add("status " + std::to_string(message.getHoopType()) + " " + std::to_string(message.getMovingStatus()) +
-            " " + std::to_string(message.getPosInHoopX()) + " " + std::to_string(message.getPosInHoopY()));
+        add("status " + std::to_string(message.getHoopType()) + " " + std::to_string(message.getMovingStatus()) + " " +
+            std::to_string(message.getPosInHoopX()) + " " + std::to_string(message.getPosInHoopY()));
     }
     Lines take()
     {
@@ -92,9 +92,8 @@ public:
     using CEbyHoop::CEbyHoop;
     void attach(std::uint32_t hardwareId)
     {
-        setAttachedHoopDefinition(hardwareId == 0 || getHoopMgr() == nullptr
-                                      ? nullptr
-                                      : getHoopMgr()->getHoopByHardwareId(hardwareId, ""));
+        setAttachedHoopDefinition(
+            hardwareId == 0 || getHoopMgr() == nullptr ? nullptr : getHoopMgr()->getHoopByHardwareId(hardwareId, ""));
     }
 };
 
@@ -285,9 +284,9 @@ TEST_F(EmmHoopObject, repositionOffset_byTheNamesOfTargetAndCurrent)
         std::int32_t offset;
     };
     const SCase cases[] = {
-        {8, 6, 1600},  {6, 8, -1600}, {7, 8, -800}, {6, 6, -800}, {8, 8, 800}, {7, 7, 800},
-        {6, 7, -800},  {6, 2, -800},  {8, 7, 800},  {8, 2, 800},  {7, 6, 800}, {7, 2, 800},
-        {2, 6, 0},     {5, 8, 0},     {8, 99, 0},   {99, 8, 0},   {8, 0, 0},
+        {8, 6, 1600}, {6, 8, -1600}, {7, 8, -800}, {6, 6, -800}, {8, 8, 800}, {7, 7, 800},
+        {6, 7, -800}, {6, 2, -800},  {8, 7, 800},  {8, 2, 800},  {7, 6, 800}, {7, 2, 800},
+        {2, 6, 0},    {5, 8, 0},     {8, 99, 0},   {99, 8, 0},   {8, 0, 0},
     };
     for (const SCase& item : cases) {
         SCOPED_TRACE(std::to_string(item.target) + " from " + std::to_string(item.current));

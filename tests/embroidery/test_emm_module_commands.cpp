@@ -417,7 +417,8 @@ TEST_F(EmmModuleCommands, referenceMoves_refusedCoordinates_traceWarningOnlyForT
                   std::string::npos)
             << trace;
         if (i < 2) {
-            EXPECT_EQ(trace.find("Warning/Default> " + std::string(move.className) + ": Move module"), std::string::npos);
+            EXPECT_EQ(trace.find("Warning/Default> " + std::string(move.className) + ": Move module"),
+                      std::string::npos);
         }
     }
     TCSI::Channel::CMDI.setCurrentLevel(TCSI::kError);
@@ -591,9 +592,9 @@ TEST_F(EmmModuleCommands, driveRunningMoves_watchedVariable_contradictingTheStat
             changeMode(item.runMode, item.subMode);
             m_log.setAnswer(item.status);
             // The start value of the variable is set before the move: a first setting calls the watchers too.
-            ASSERT_TRUE(start(makeScript({element("CCmdSetVariable", tag("Name", item.variable) +
-                                                                         tag("Value", item.status == 2 ? 0 : 1)),
-                                          element(move.className, move.body)})));
+            ASSERT_TRUE(start(makeScript(
+                {element("CCmdSetVariable", tag("Name", item.variable) + tag("Value", item.status == 2 ? 0 : 1)),
+                 element(move.className, move.body)})));
             settle();
             ASSERT_EQ(m_client.getResult(), "running");
             beginTrace();
@@ -711,8 +712,9 @@ TEST_F(EmmModuleCommands, timeoutOfZeroOrLess_failsBeforeAnythingMoves)
         SCOPED_TRACE(item.className);
         beginTrace();
         EXPECT_EQ(run(item.command), "failed");
-        EXPECT_NE(takeTrace().find(std::string("/Error/Default> ") + item.className + ": TimeoutMs must be greater than 0"),
-                  std::string::npos);
+        EXPECT_NE(
+            takeTrace().find(std::string("/Error/Default> ") + item.className + ": TimeoutMs must be greater than 0"),
+            std::string::npos);
         EXPECT_TRUE(m_log.take().empty());
     }
 }
@@ -763,9 +765,10 @@ TEST_F(EmmModuleCommands, repeatedMove_fetchesANewInterfaceObjectEachTime)
 {
     m_log.setAnswer(0);
     const std::string body = tag("PositionX", 1) + tag("PositionY", 2) + tag("TimeoutMs", 100);
-    EXPECT_EQ(run(element("CCmdRepeat", tag("RepeatCount", 3) + tag("AbortOnFailure", 1) +
-                                             cmdtest::attribute("CommandRepeat", "CCmdEMMMoveModuleToHoopPosition", body))),
-              "successful");
+    EXPECT_EQ(
+        run(element("CCmdRepeat", tag("RepeatCount", 3) + tag("AbortOnFailure", 1) +
+                                      cmdtest::attribute("CommandRepeat", "CCmdEMMMoveModuleToHoopPosition", body))),
+        "successful");
     EXPECT_EQ(m_log.take(), (Lines{"hoop 1 2", "hoop 1 2", "hoop 1 2"}));
     EXPECT_EQ(m_log.getLive(), 0);
 }
