@@ -20,13 +20,11 @@ namespace EMMStrategiesNG {
 // from the last one; IncreaseThreadTension listens to the hoop status and
 // the drive state until "ModificationCount" finished hoop movements or a
 // drive stop, then requests the base tension again.
-class CAdjustThreadTension
-    : public OMReactive,
-      public EMMCmd::IAdjustThreadTension,
-      public EBYI::CMsgEBYIncreaseThreadTensionOnEbyStart::CMsgEBYIncreaseThreadTensionOnEbyStartReceiver,
-      public EBYI::CMsgEBYHoopStatus::CMsgEBYHoopStatusReceiver,
-      public UMSI::CMsgUMSDriveState::CMsgUMSDriveStateReceiver,
-      public PARI::CMsgPARChangeParameter::CMsgPARChangeParameterSender {
+class CAdjustThreadTension : public OMReactive,
+                             public EMMCmd::IAdjustThreadTension,
+                             public EBYI::CMsgEBYHoopStatus::CMsgEBYHoopStatusReceiver,
+                             public UMSI::CMsgUMSDriveState::CMsgUMSDriveStateReceiver,
+                             public PARI::CMsgPARChangeParameter::CMsgPARChangeParameterSender {
 public:
     static constexpr std::int32_t kVxkThreadTensionId = 300;
 
@@ -34,6 +32,12 @@ public:
     ~CAdjustThreadTension() override;
 
     const char* getReactiveName() const override { return "CAdjustThreadTension"; }
+
+    // The configuration object "EMM_AdjustThreadTension".
+    const char* getClassName() const override { return "EMM_AdjustThreadTension"; }
+    void describe(SERI::ISerContext& context) override;
+    std::uint16_t getObjectId() const override { return m_objectId; }
+    void setObjectId(std::uint16_t objectId) override { m_objectId = objectId; }
 
     // Configuration ("MaxOfs", "ModificationCount", "ModificationFactor", "ModifyOfsOnStart").
     void setMaxOfs(double value) { m_maxOfs = value; }
@@ -67,6 +71,7 @@ public:
 private:
     void request(double value);
 
+    std::uint16_t m_objectId{0};
     double m_maxOfs{0.0};
     std::int32_t m_modificationCount{0};
     double m_modificationFactor{1.0};

@@ -2,14 +2,24 @@
 #pragma once
 
 #include "EMMCmd/CDriveSpeedItem.h"
+#include "PARI/CMsgPARChangeParameter.h"
+#include "SERI/IComplexType.h"
+
+#include <cstdint>
 
 namespace EMMCmd {
 
 // Implemented by the embroidery thread-tension strategies; set from the
-// module generation's configuration and owned by the design data.
-class ICalculateThreadTension {
+// module generation's configuration and owned by the design data. A
+// configurable object; making one requests the direction factor 1.0.
+class ICalculateThreadTension : public PARI::CMsgPARChangeParameter::CMsgPARChangeParameterSender,
+                                public SERI::IComplexType {
 public:
-    virtual ~ICalculateThreadTension() = default;
+    static constexpr std::int32_t kThreadTensionDirectionFactorId = 497;
+
+    // Requests `EBY_THREAD_TENSION_DIRECTION_FACTOR` (497) = 1.0.
+    ICalculateThreadTension();
+    ~ICalculateThreadTension() override = default;
 
     // Called after every change of the queue.
     virtual void processQueue(CDriveSpeedQueue& queue) = 0;

@@ -1,12 +1,22 @@
 // A module move to an absolute or hoop position, made for one position move command.
 #pragma once
 
+#include <cstdint>
+
 namespace EMMCmd {
 
-// The operations come with the module commands that use it.
+// Implemented by the module generation; the move operations answer an
+// `EMoveStatus` value.
 class IMoveModuleToReferencePosition {
 public:
     virtual ~IMoveModuleToReferencePosition() = default;
+
+    // Not used by the generic commands (the Corvel generation answers 1).
+    virtual std::int32_t checkMove(std::int32_t /*x*/, std::int32_t /*y*/) { return 1; }
+    virtual std::int32_t moveToReferencePosition(std::int32_t x, std::int32_t y, bool isHoopMove) = 0;
+    virtual std::int32_t moveToReferencePositionWithRamp(std::int32_t x, std::int32_t y, std::int32_t driveRunning,
+                                                         std::int32_t rampSetId, std::int32_t withRamp) = 0;
+    virtual std::int32_t moveToHoopPosition(std::int32_t x, std::int32_t y) = 0;
 };
 
 }  // namespace EMMCmd

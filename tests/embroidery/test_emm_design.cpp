@@ -333,6 +333,10 @@ public:
 // The thread-tension collaborators, as the strategies will be.
 class CTensionCalculation : public EMMCmd::ICalculateThreadTension {
 public:
+    const char* getClassName() const override { return "CTensionCalculation"; }
+    void describe(SERI::ISerContext& /*context*/) override {}
+    std::uint16_t getObjectId() const override { return 0; }
+    void setObjectId(std::uint16_t /*objectId*/) override {}
     void processQueue(EMMCmd::CDriveSpeedQueue& queue) override { processed.push_back(queue.size()); }
     bool isStrategyEnabled() override { return true; }
     double getReleaseAngle(std::int32_t stitchLength) override { return stitchLength * 2.0; }
@@ -340,7 +344,20 @@ public:
     std::vector<std::size_t> processed;
 };
 
-class CTensionAdjustment : public EMMCmd::IAdjustThreadTension {
+// The configuration and the start message of an adjustment that these tests do not use.
+class CPlainAdjustment : public EMMCmd::IAdjustThreadTension {
+public:
+    const char* getClassName() const override { return "CPlainAdjustment"; }
+    void describe(SERI::ISerContext& /*context*/) override {}
+    std::uint16_t getObjectId() const override { return 0; }
+    void setObjectId(std::uint16_t /*objectId*/) override {}
+    void onMsgEBYIncreaseThreadTensionOnEbyStart(
+        const EBYI::CMsgEBYIncreaseThreadTensionOnEbyStart& /*message*/) override
+    {
+    }
+};
+
+class CTensionAdjustment : public CPlainAdjustment {
 public:
     void start(SYMI::CTokenRef /*token*/) override {}
     void setTension(double tension) override { tensions.push_back(tension); }
@@ -396,7 +413,7 @@ TEST_F(EmmDesignQueue, theTensionTrigger_raisesTheFrontTensionWhenAStopIsWithinF
 TEST_F(EmmDesignQueue, initialising_withoutTheMachinePosition_failsTheStep_andHandsTheAdjustmentTheToken)
 {
     // A strategy that keeps the token until it is ready.
-    class CKeepingAdjustment : public EMMCmd::IAdjustThreadTension {
+    class CKeepingAdjustment : public CPlainAdjustment {
     public:
         void start(SYMI::CTokenRef token) override { kept = token; }
         void setTension(double /*tension*/) override {}

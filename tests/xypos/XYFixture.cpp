@@ -1,6 +1,6 @@
 #include "XYFixture.h"
 
-#include "support/CPersistenceStandIn.h"
+#include "support/CObjectTextPersistence.h"
 #include "support/FileBytes.h"
 #include "EXYI/CMsgEXYMoveToPositionMm.h"
 #include "EXYI/CMsgEXYSetReleaseAngle.h"
@@ -27,79 +27,6 @@
 namespace xytest {
 
 namespace {
-
-// Objects by class name and id, read in the XML file dialect; nothing is stored.
-class CTextPersistence : public testsupport::CPersistenceStandIn {
-public:
-    static CTextPersistence& instance()
-    {
-        static CTextPersistence* const persistence = [] {
-            auto* made = new CTextPersistence();
-            PLAI::IPersistenceMGR::setInstance(made);
-            return made;
-        }();
-        return *persistence;
-    }
-
-    bool getObjIdsOfClass(const std::string& className, PLAI::IStorageHandler::ObjectIds& ids) override
-    {
-        std::lock_guard<std::mutex> guard(m_mutex);
-        for (const auto& [key, text] : m_objects) {
-            if (key.first == className) {
-                ids.push_back(key.second);
-            }
-        }
-        return true;
-    }
-    bool isPersistentClass(const std::string& className) override
-    {
-        std::lock_guard<std::mutex> guard(m_mutex);
-        for (const auto& [key, text] : m_objects) {
-            if (key.first == className) {
-                return true;
-            }
-        }
-        return false;
-    }
-    using testsupport::CPersistenceStandIn::loadObject;
-    bool loadObject(SERI::IComplexType* object, const std::string& className) override
-    {
-        std::string text;
-        {
-            std::lock_guard<std::mutex> guard(m_mutex);
-            const auto found = m_objects.find({className, object->getObjectId()});
-            if (found == m_objects.end()) {
-                return false;
-            }
-            text = found->second;
-        }
-        SERI::CStringBufferReader reader(text.data(), static_cast<std::int32_t>(text.size()));
-        SERI::CXMLENV2ObjStreamer streamer(reader);
-        streamer.streamComplexType(*object);
-        return streamer.getState() == SERI::kStateGood;
-    }
-
-    void set(const std::string& className, std::uint16_t objectId, const std::string& text)
-    {
-        std::lock_guard<std::mutex> guard(m_mutex);
-        if (text.empty()) {
-            m_objects.erase({className, objectId});
-        } else {
-            m_objects[{className, objectId}] = text;
-        }
-    }
-    void clear()
-    {
-        std::lock_guard<std::mutex> guard(m_mutex);
-        m_objects.clear();
-    }
-
-private:
-    CTextPersistence() = default;
-
-    std::mutex m_mutex;
-    std::map<std::pair<std::string, std::uint16_t>, std::string> m_objects;
-};
 
 std::string format(const PARI::CNullableValue<double>& value)
 {
@@ -152,12 +79,12 @@ Lines CPositionListener::take()
 
 void setStoredObject(const std::string& className, std::uint16_t objectId, const std::string& text)
 {
-    CTextPersistence::instance().set(className, objectId, text);
+    testsupport::CObjectTextPersistence::instance().set(className, objectId, text);
 }
 
 void clearStoredObjects()
 {
-    CTextPersistence::instance().clear();
+    testsupport::CObjectTextPersistence::instance().clear();
 }
 
 std::string shippedFile(const std::string& relativePath)
@@ -197,7 +124,7 @@ void XYFixture::SetUp()
     if (!SERI::CGlobalFactory::instance().hasCreator(EXYI::CXYPositionMm::kClassName)) {
         SERI::CGlobalFactory::registerType(EXYI::CXYPositionMm::kClassName, &SERI::createInstance<EXYI::CXYPositionMm>);
     }
-    CTextPersistence::instance();
+    testsupport::CObjectTextPersistence::instance();
     clearStoredObjects();
     // Installing the persistence manager asks for the system manager, which these tests do not have.
     clearAssertions();

@@ -1,0 +1,10 @@
+#include "EMMCmd/ICalculateThreadTension.h"
+
+namespace EMMCmd {
+
+ICalculateThreadTension::ICalculateThreadTension()
+{
+    sendMsgPARChangeParameter(kThreadTensionDirectionFactorId, 1.0F);
+}
+
+}  // namespace EMMCmd
