@@ -29,8 +29,13 @@
 
 #include <gtest/gtest.h>
 
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -523,4 +528,169 @@ TEST_F(BitmapStreamFactory, parameterModel_ofAKeyName_orNoneForANameNoParameterH
     });
 }
 
+}  // namespace
+
+extern "C" char** environ;
+
+namespace {
+namespace shipped {
+
+using testsupport::CTempFolder;
+
+// The archives the build generated for the default data directory, read by
+// the factory from a private copy, against the lists they were made from.
+class ShippedResources : public testsupport::MessageThreadsFixture {
+protected:
+    void SetUp() override
+    {
+        MessageThreadsFixture::SetUp();
+        const std::filesystem::path data = m_folder.path() + "/bin/AppData";
+        std::filesystem::create_directories(data);
+        for (const char* archive : {"ui_graphics.zip", "ui_thumbnails.zip", "ui_language_english.zip",
+                                    "ui_language_german.zip"}) {
+            std::filesystem::copy_file(std::filesystem::path(VXK_BUILT_DATA_DIR) / archive, data / archive);
+        }
+        FSAI::IAbstractFactory::setInstance(
+            new FSAWin32::CFileAccessFactory(m_folder.path() + "/bin/SimulatorVelmoraQ71"));
+        m_zip = std::make_unique<PLA::CZIPFileHandler>();
+        m_thread = makeOwnerThread("WinThread", 30);
+        m_factory = makeOn<CUIBitmapStreamFactory>(m_thread);
+    }
+    void TearDown() override
+    {
+        destroyOn(m_thread, m_factory);
+        m_zip.reset();
+        FSAI::IAbstractFactory::destroyInstance();
+        EXPECT_TRUE(assertions().empty());
+        MessageThreadsFixture::TearDown();
+    }
+    // The lines of a list file that are neither empty nor comments.
+    static std::vector<std::string> listLines(const char* name)
+    {
+        std::ifstream in(std::string(VXK_RESOURCE_LIST_DIR) + "/" + name);
+        std::vector<std::string> lines;
+        std::string line;
+        while (std::getline(in, line)) {
+            if (!line.empty() && line[0] != '#') {
+                lines.push_back(line);
+            }
+        }
+        return lines;
+    }
+
+    CTempFolder m_folder;
+    OMThread* m_thread{nullptr};
+    std::unique_ptr<PLA::CZIPFileHandler> m_zip;
+    std::unique_ptr<CUIBitmapStreamFactory> m_factory;
+};
+
+TEST_F(ShippedResources, everyListedPictureIsFound_framedInADarkerShadeOfAColourNeitherWhiteNorBlack)
+{
+    const std::vector<std::string> lines = listLines("pictures.txt");
+    ASSERT_FALSE(lines.empty());
+    for (const std::string& line : lines) {
+        std::istringstream in(line);
+        std::string archive;
+        int width = 0;
+        int height = 0;
+        std::string name;
+        in >> archive >> width >> height;
+        std::getline(in >> std::ws, name);
+        UIF::CUIFStreamedBitmapProvider picture;
+        ASSERT_TRUE(picture.initFromReader(m_factory->openReader(name.c_str()))) << name;
+        const PegBitmap* bitmap = picture.bitmap();
+        ASSERT_NE(bitmap, nullptr) << name;
+        EXPECT_EQ(bitmap->width, width) << name;
+        EXPECT_EQ(bitmap->height, height) << name;
+        // Just inside the frame, below the name.
+        const PegColor fill = bitmap->pixels[static_cast<std::size_t>(height - 2) * bitmap->width + 1] & 0xFFFFFF;
+        const PegColor frame = bitmap->pixels[0] & 0xFFFFFF;
+        EXPECT_NE(fill, 0xFFFFFFu) << name;
+        EXPECT_NE(fill, 0u) << name;
+        for (const int shift : {0, 8, 16}) {
+            EXPECT_LT((frame >> shift) & 0xFF, (fill >> shift) & 0xFF) << name;
+        }
+    }
+    // A name with a blank is kept as it is.
+    EXPECT_TRUE(m_factory->exists("ICONBREADCRUMBJEANS NORMAL"));
+    EXPECT_TRUE(m_factory->exists("usdf0023"));
+}
+
+TEST_F(ShippedResources, everyListedPageIsInBothLanguages_withTheLanguageItemsPictures)
+{
+    const std::vector<std::string> lines = listLines("pages.txt");
+    ASSERT_FALSE(lines.empty());
+    runOn(m_thread, [&] {
+        for (const std::string& line : lines) {
+            const std::string entry = line.substr(0, line.find('|'));
+            const std::string title = line.substr(entry.size() + 1, line.find('|', entry.size() + 1) - entry.size() - 1);
+            UIF::IUIFTextProvider* english = m_factory->streamForName(entry.c_str());
+            english->retain();
+            EXPECT_EQ(std::string(english->text()).rfind("<body><b>" + title + "</b>", 0), 0u) << entry;
+            english->release();
+        }
+        m_factory->setLanguage("German");
+        UIF::IUIFTextProvider* german = m_factory->streamForName("w4724.htm");
+        german->retain();
+        EXPECT_EQ(std::string(german->text()).rfind("<body><b>Hilfe</b>", 0), 0u) << german->text();
+        german->release();
+
+        UIF::CUIFValueModel* languages = m_factory->createLanguagesModel();
+        languages->retain();
+        ASSERT_EQ(languages->maximum(), 1.0f);
+        for (float i = 0; i <= 1.0f; ++i) {
+            UIF::CUIFPresentationModel* item = languages->itemModel(i);
+            for (const bool selected : {false, true}) {
+                item->setSelected(selected);
+                ASSERT_NE(item->bitmapProvider(), nullptr);
+                EXPECT_NE(item->bitmapProvider()->bitmap(), nullptr) << i << selected;
+            }
+        }
+        languages->release();
+    });
+}
+
+TEST(ResourceGenerator, refusesABadListLine_andKeepsNothingOfAnEarlierRun)
+{
+    CTempFolder folder;
+    const std::string out = folder.path() + "/out";
+    struct SCase {
+        const char* pictures;
+        const char* pages;
+        int exitCode;
+    };
+    const SCase cases[] = {
+        {"graphics 10 10 Plain name\n", "p.htm|T|S|T|S\n", 0},
+        {"graphics 10 10 ../escape\n", "p.htm|T|S|T|S\n", 1},
+        {"sounds 10 10 Name\n", "p.htm|T|S|T|S\n", 1},
+        {"graphics 0 10 Name\n", "p.htm|T|S|T|S\n", 1},
+        {"graphics 10 99999 Name\n", "p.htm|T|S|T|S\n", 1},
+        {"graphics 10 10\n", "p.htm|T|S|T|S\n", 1},
+        {"graphics 10 10 Name\n", "p.htm|T|S|T\n", 1},
+        {"# only a comment\n", "", 0},
+    };
+    for (const SCase& c : cases) {
+        testsupport::writeFile(folder.path() + "/pictures.txt", c.pictures);
+        testsupport::writeFile(folder.path() + "/pages.txt", c.pages);
+        std::vector<std::string> words{VXK_RESGEN_TOOL, VXK_SMALL_FONT, folder.path() + "/pictures.txt",
+                                       folder.path() + "/pages.txt", out};
+        std::vector<char*> argv;
+        for (std::string& word : words) {
+            argv.push_back(word.data());
+        }
+        argv.push_back(nullptr);
+        pid_t child = 0;
+        ASSERT_EQ(posix_spawn(&child, VXK_RESGEN_TOOL, nullptr, nullptr, argv.data(), environ), 0);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), c.exitCode) << c.pictures << c.pages;
+    }
+    // The last run made both picture folders afresh and empty.
+    EXPECT_TRUE(std::filesystem::is_empty(out + "/ui_graphics.zip"));
+    EXPECT_TRUE(std::filesystem::is_empty(out + "/ui_thumbnails.zip"));
+    EXPECT_TRUE(std::filesystem::exists(out + "/ui_language_german.zip/languagepressed.png"));
+}
+
+}  // namespace shipped
 }  // namespace
