@@ -38,8 +38,8 @@ public:
         benchsupport::startFramework();
         m_folder = fs::temp_directory_path() / ("bench_ui_resources_" + std::to_string(::getpid()));
         fs::create_directories(m_folder / "AppData");
-        for (const char* archive : {"ui_graphics.zip", "ui_thumbnails.zip", "ui_language_english.zip",
-                                    "ui_language_german.zip"}) {
+        for (const char* archive :
+             {"ui_graphics.zip", "ui_thumbnails.zip", "ui_language_english.zip", "ui_language_german.zip"}) {
             fs::copy_file(fs::path(VXK_BUILT_DATA_DIR) / archive, m_folder / "AppData" / archive,
                           fs::copy_options::overwrite_existing);
         }

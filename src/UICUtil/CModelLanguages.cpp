@@ -8,6 +8,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <initializer_list>
 #include <memory>
 #include <utility>
 
@@ -31,7 +32,8 @@ CModelLanguages::CLanguagePresentationModel::CLanguagePresentationModel(std::str
 
 CModelLanguages::CLanguagePresentationModel::~CLanguagePresentationModel()
 {
-    for (UIF::IUIFReferenceCounted* held : std::initializer_list<UIF::IUIFReferenceCounted*>{m_text, m_normal, m_pressed}) {
+    for (UIF::IUIFReferenceCounted* held :
+         std::initializer_list<UIF::IUIFReferenceCounted*>{m_text, m_normal, m_pressed}) {
         if (held != nullptr) {
             held->release();
         }
@@ -65,8 +67,8 @@ UIF::IUIFBitmapProvider* CModelLanguages::CLanguagePresentationModel::entryBitma
     MMU::CRcPtr<SERI::IFileContainer> archive = SERI::IFileContainer::CFactory::instance().openContainer(m_fileName);
     const std::uint32_t size = archive ? archive->getMemberSize(entry) : 0;
     if (size != 0) {
-        slot->initFromReader(std::make_unique<CUIBitmapStreamFactory::CStreamReader>(archive->openMember(entry), size,
-                                                                                     "png"));
+        slot->initFromReader(
+            std::make_unique<CUIBitmapStreamFactory::CStreamReader>(archive->openMember(entry), size, "png"));
     }
     return slot;
 }
@@ -95,7 +97,8 @@ void CModelLanguages::enumerate()
     }
     m_enumerated = true;
     FSAI::IAbstractFactory* files = FSAI::getFileAccessFactory();
-    const FSAI::CFileEnumeratorRef entries = files != nullptr ? files->createFileEnumerator("") : FSAI::CFileEnumeratorRef();
+    const FSAI::CFileEnumeratorRef entries =
+        files != nullptr ? files->createFileEnumerator("") : FSAI::CFileEnumeratorRef();
     while (entries.get() != nullptr && entries->hasNext()) {
         const FSAI::CFileEntry entry = entries->next();
         const std::string name = entry.isFolder() ? std::string() : displayNameOf(entry.name);

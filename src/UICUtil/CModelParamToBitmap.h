@@ -24,9 +24,10 @@ namespace UICUtil {
 // has no value or its text is empty. Every change of the parameter drops
 // the three and tells the observers, so a widget asks again. Made on the
 // window thread, where it listens.
-class CUIBitmapStreamFactory::CModelParamToBitmap : public UIF::CUIFPresentationModel,
-                                                    public PARI::CMsgPARParameterChanged::CMsgPARParameterChangedReceiver,
-                                                    public UIF::CUIFModelCB {
+class CUIBitmapStreamFactory::CModelParamToBitmap
+    : public UIF::CUIFPresentationModel,
+      public PARI::CMsgPARParameterChanged::CMsgPARParameterChangedReceiver,
+      public UIF::CUIFModelCB {
 public:
     CModelParamToBitmap(std::int32_t parameterId, std::string bitmapBase, const char* helpPrefix = nullptr);
     ~CModelParamToBitmap() override;

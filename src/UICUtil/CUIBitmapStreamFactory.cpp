@@ -301,9 +301,9 @@ bool CUIBitmapStreamFactory::readPageText(MMU::CRcPtr<FSAI::IReader> reader, std
 {
     CStreamReader stream(std::move(reader), size, "");
     if (stream.size() > kMaxPageSize) {
-        TCSI::trace(TCSI::Channel::UICUtil, TCSI::kError, TCSI::kProcessing,
-                    "CUIBitmapStreamFactory help page too big: " + name + " (" + std::to_string(stream.size()) +
-                        " bytes)");
+        TCSI::trace(
+            TCSI::Channel::UICUtil, TCSI::kError, TCSI::kProcessing,
+            "CUIBitmapStreamFactory help page too big: " + name + " (" + std::to_string(stream.size()) + " bytes)");
         text = notFoundPage(name);
         return true;
     }

@@ -338,8 +338,11 @@ TEST_F(BitmapStreamFactory, theStyleChoosesTheSkin_whichComesBeforeTheGraphics_b
         const char* logo;
     };
     const SCase cases[] = {
-        {300, "ui_skin_3.zip", "20,20,20"}, {3, "ui_skin_3.zip", "20,20,20"}, {0, "ui_skin_1.zip", "30,30,30"},
-        {-5, "ui_skin_1.zip", "30,30,30"},  {150, "ui_skin_1.zip", "30,30,30"},
+        {300, "ui_skin_3.zip", "20,20,20"},
+        {3, "ui_skin_3.zip", "20,20,20"},
+        {0, "ui_skin_1.zip", "30,30,30"},
+        {-5, "ui_skin_1.zip", "30,30,30"},
+        {150, "ui_skin_1.zip", "30,30,30"},
         // A skin that is not there: the graphics archive again.
         {700, "ui_skin_7.zip", "1,2,3"},
     };
@@ -546,8 +549,8 @@ protected:
         MessageThreadsFixture::SetUp();
         const std::filesystem::path data = m_folder.path() + "/bin/AppData";
         std::filesystem::create_directories(data);
-        for (const char* archive : {"ui_graphics.zip", "ui_thumbnails.zip", "ui_language_english.zip",
-                                    "ui_language_german.zip"}) {
+        for (const char* archive :
+             {"ui_graphics.zip", "ui_thumbnails.zip", "ui_language_english.zip", "ui_language_german.zip"}) {
             std::filesystem::copy_file(std::filesystem::path(VXK_BUILT_DATA_DIR) / archive, data / archive);
         }
         FSAI::IAbstractFactory::setInstance(
@@ -623,7 +626,8 @@ TEST_F(ShippedResources, everyListedPageIsInBothLanguages_withTheLanguageItemsPi
     runOn(m_thread, [&] {
         for (const std::string& line : lines) {
             const std::string entry = line.substr(0, line.find('|'));
-            const std::string title = line.substr(entry.size() + 1, line.find('|', entry.size() + 1) - entry.size() - 1);
+            const std::string title =
+                line.substr(entry.size() + 1, line.find('|', entry.size() + 1) - entry.size() - 1);
             UIF::IUIFTextProvider* english = m_factory->streamForName(entry.c_str());
             english->retain();
             EXPECT_EQ(std::string(english->text()).rfind("<body><b>" + title + "</b>", 0), 0u) << entry;
@@ -660,14 +664,10 @@ TEST(ResourceGenerator, refusesABadListLine_andKeepsNothingOfAnEarlierRun)
         int exitCode;
     };
     const SCase cases[] = {
-        {"graphics 10 10 Plain name\n", "p.htm|T|S|T|S\n", 0},
-        {"graphics 10 10 ../escape\n", "p.htm|T|S|T|S\n", 1},
-        {"sounds 10 10 Name\n", "p.htm|T|S|T|S\n", 1},
-        {"graphics 0 10 Name\n", "p.htm|T|S|T|S\n", 1},
-        {"graphics 10 99999 Name\n", "p.htm|T|S|T|S\n", 1},
-        {"graphics 10 10\n", "p.htm|T|S|T|S\n", 1},
-        {"graphics 10 10 Name\n", "p.htm|T|S|T\n", 1},
-        {"# only a comment\n", "", 0},
+        {"graphics 10 10 Plain name\n", "p.htm|T|S|T|S\n", 0}, {"graphics 10 10 ../escape\n", "p.htm|T|S|T|S\n", 1},
+        {"sounds 10 10 Name\n", "p.htm|T|S|T|S\n", 1},         {"graphics 0 10 Name\n", "p.htm|T|S|T|S\n", 1},
+        {"graphics 10 99999 Name\n", "p.htm|T|S|T|S\n", 1},    {"graphics 10 10\n", "p.htm|T|S|T|S\n", 1},
+        {"graphics 10 10 Name\n", "p.htm|T|S|T\n", 1},         {"# only a comment\n", "", 0},
     };
     for (const SCase& c : cases) {
         testsupport::writeFile(folder.path() + "/pictures.txt", c.pictures);

@@ -236,7 +236,8 @@ int main(int argc, char** argv)
         return 2;
     }
     std::ifstream fontIn(argv[1], std::ios::binary);
-    const std::vector<std::uint8_t> fontBytes((std::istreambuf_iterator<char>(fontIn)), std::istreambuf_iterator<char>());
+    const std::vector<std::uint8_t> fontBytes((std::istreambuf_iterator<char>(fontIn)),
+                                              std::istreambuf_iterator<char>());
     const std::unique_ptr<PegFontSegment> font = pegReadFontFile(fontBytes.data(), fontBytes.size());
     if (!font) {
         std::fprintf(stderr, "vxk_resgen: no font in %s\n", argv[1]);
