@@ -1,16 +1,28 @@
 #include "UICUtil/CUIBitmapStreamFactory.h"
 
+#include "UICUtil/CModelLanguages.h"
+
 #include "UIF/CUIFBitmapProviderCache.h"
 
 #include "CMDI/CCmdExecuter.h"
 #include "FSAI/IAbstractFactory.h"
 #include "OSSI/Assert.h"
+#include "PARI/CParamInfo.h"
+#include "PARI/CParameter.h"
+#include "PARI/CVariant.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
+#include "UICI/CUIParameters.h"
+#include "UICI/CUIThingContainer.h"
+
+#include "kit/PegPresentationManager.h"
+#include "kit/PegThing.h"
 
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <iterator>
+#include <utility>
 
 namespace UICUtil {
 
@@ -90,6 +102,11 @@ std::string imagePage(const std::string& source)
     return "<body><img src=\"" + source + "\"/></body>";
 }
 
+std::string notFoundPage(const std::string& name)
+{
+    return "<body><font color=red>Page " + escapeForPage(name) + " not found!</font></body>";
+}
+
 std::string lowerCase(std::string text)
 {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -134,6 +151,9 @@ CUIBitmapStreamFactory::CUIBitmapStreamFactory() : m_scripts(std::make_unique<CM
 
 CUIBitmapStreamFactory::~CUIBitmapStreamFactory()
 {
+    setListening(kLanguageId, false);
+    setListening(kGuiStyleId, false);
+    m_parameters.reset();
     if (m_installed) {
         UIF::setBitmapStreamFactory(nullptr);
         g_instance = nullptr;
@@ -152,6 +172,24 @@ SERI::IFileContainer* CUIBitmapStreamFactory::archive(ContainerRef& slot, const 
         slot = SERI::IFileContainer::CFactory::instance().openContainer(name);
     }
     return slot ? slot.get() : nullptr;
+}
+
+bool CUIBitmapStreamFactory::isArchiveOpen(const std::string& name) const
+{
+    const std::pair<const ContainerRef*, std::string> slots[] = {
+        {&m_skin, m_skinName},
+        {&m_graphics, kGraphicsArchive},
+        {&m_thumbnails, kThumbnailsArchive},
+        {&m_languageArchive, languageArchiveName()},
+        {&m_englishArchive, englishArchiveName()},
+    };
+    return std::any_of(std::begin(slots), std::end(slots),
+                       [&](const auto& slot) { return *slot.first && slot.second == name; });
+}
+
+std::string CUIBitmapStreamFactory::englishArchiveName()
+{
+    return "ui_language_english.zip";
 }
 
 std::string CUIBitmapStreamFactory::languageArchiveName() const
@@ -203,11 +241,13 @@ std::unique_ptr<UIF::CUIFStreamedBitmapProvider::IStreamReader> CUIBitmapStreamF
     if (name == nullptr || *name == '\0') {
         return nullptr;
     }
-    const std::string wanted(name);
+    std::string wanted(name);
     const std::string prefix(kLanguagePrefix);
     if (wanted.compare(0, prefix.size(), prefix) == 0) {
-        if (auto found =
-                findInArchive(archive(m_languageArchive, languageArchiveName()), wanted.substr(prefix.size()))) {
+        // Without the prefix from here on, so that a picture the language
+        // lacks is still found in the other archives.
+        wanted.erase(0, prefix.size());
+        if (auto found = findInArchive(archive(m_languageArchive, languageArchiveName()), wanted)) {
             return found;
         }
     }
@@ -220,8 +260,14 @@ std::unique_ptr<UIF::CUIFStreamedBitmapProvider::IStreamReader> CUIBitmapStreamF
     if (auto found = findInArchive(archive(m_thumbnails, kThumbnailsArchive), wanted)) {
         return found;
     }
-    if (auto found = findInArchive(archive(m_languageArchive, languageArchiveName()), wanted)) {
+    const std::string language = languageArchiveName();
+    if (auto found = findInArchive(archive(m_languageArchive, language), wanted)) {
         return found;
+    }
+    if (language != englishArchiveName()) {
+        if (auto found = findInArchive(archive(m_englishArchive, englishArchiveName()), wanted)) {
+            return found;
+        }
     }
     return findLooseFile(wanted);
 }
@@ -250,53 +296,71 @@ const std::uint8_t* CUIBitmapStreamFactory::loadBytes(const char* name, std::uin
     return placeholder(size);
 }
 
-bool CUIBitmapStreamFactory::readPage(const std::string& name, std::string& text)
+bool CUIBitmapStreamFactory::readPageText(MMU::CRcPtr<FSAI::IReader> reader, std::uint32_t size,
+                                          const std::string& name, std::string& text)
 {
-    auto readMember = [&](SERI::IFileContainer* container, const std::string& member) {
-        if (container == nullptr || container->getMemberSize(member) == 0) {
-            return false;
-        }
-        MMU::CRcPtr<FSAI::IReader> reader = container->openMember(member);
-        CStreamReader stream(std::move(reader), container->getMemberSize(member), "");
-        std::vector<std::uint8_t> bytes;
-        if (!stream.readAll(bytes)) {
-            return false;
-        }
-        text.assign(bytes.begin(), bytes.end());
-        return true;
-    };
-    SERI::IFileContainer* language = archive(m_languageArchive, languageArchiveName());
-    if (readMember(language, name)) {
+    CStreamReader stream(std::move(reader), size, "");
+    if (stream.size() > kMaxPageSize) {
+        TCSI::trace(
+            TCSI::Channel::UICUtil, TCSI::kError, TCSI::kProcessing,
+            "CUIBitmapStreamFactory help page too big: " + name + " (" + std::to_string(stream.size()) + " bytes)");
+        text = notFoundPage(name);
         return true;
     }
-    if (language != nullptr && name.size() > 4) {
-        const std::string base = name.substr(0, name.size() - 4);
-        for (const char* ending : kPageImageEndings) {
-            if (language->getMemberSize(base + ending) != 0) {
-                text = imagePage(base + ending);
-                return true;
-            }
-        }
-    }
-    ContainerRef scripts;
-    if (readMember(archive(scripts, kServiceScriptsArchive), name)) {
-        return true;
-    }
-    FSAI::IAbstractFactory* files = FSAI::getFileAccessFactory();
-    if (files == nullptr) {
-        return false;
-    }
-    MMU::CRcPtr<FSAI::IReader> reader(files->createReader(kLooseFolder + name));
-    if (!reader || !reader->isGood()) {
-        return false;
-    }
-    CStreamReader stream(std::move(reader), 0, "");
     std::vector<std::uint8_t> bytes;
     if (!stream.readAll(bytes)) {
         return false;
     }
     text.assign(bytes.begin(), bytes.end());
     return true;
+}
+
+bool CUIBitmapStreamFactory::findPagePicture(SERI::IFileContainer* container, const std::string& name,
+                                             std::string& text)
+{
+    if (container == nullptr || name.size() <= 4) {
+        return false;
+    }
+    const std::string base = name.substr(0, name.size() - 4);
+    for (const char* ending : kPageImageEndings) {
+        if (container->getMemberSize(base + ending) != 0) {
+            text = imagePage(base + ending);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CUIBitmapStreamFactory::readPage(const std::string& name, std::string& text)
+{
+    auto readMember = [&](SERI::IFileContainer* container) {
+        if (container == nullptr) {
+            return false;
+        }
+        const std::uint32_t size = container->getMemberSize(name);
+        return size != 0 && readPageText(container->openMember(name), size, name, text);
+    };
+    const std::string languageName = languageArchiveName();
+    const bool english = languageName == englishArchiveName();
+    SERI::IFileContainer* language = archive(m_languageArchive, languageName);
+    if (readMember(language) || findPagePicture(language, name, text)) {
+        return true;
+    }
+    if (!english && readMember(archive(m_englishArchive, englishArchiveName()))) {
+        return true;
+    }
+    // The service scripts' archive is opened for this lookup only.
+    ContainerRef scripts;
+    if (readMember(archive(scripts, kServiceScriptsArchive))) {
+        return true;
+    }
+    if (FSAI::IAbstractFactory* files = FSAI::getFileAccessFactory()) {
+        MMU::CRcPtr<FSAI::IReader> reader(files->createReader(kLooseFolder + name));
+        if (reader && reader->isGood() && readPageText(std::move(reader), 0, name, text)) {
+            return true;
+        }
+    }
+    return !english && findPagePicture(m_englishArchive.get(), name, text);
 }
 
 UIF::IUIFTextProvider* CUIBitmapStreamFactory::streamForName(const char* page)
@@ -309,7 +373,7 @@ UIF::IUIFTextProvider* CUIBitmapStreamFactory::streamForName(const char* page)
     if (isBitmapName(name)) {
         text = imagePage(name);
     } else if (!readPage(name, text)) {
-        text = "<body><font color=red>Page " + escapeForPage(name) + " not found!</font></body>";
+        text = notFoundPage(name);
     }
     return new UIF::CUIFSimpleTextProvider(text.c_str(), true);
 }
@@ -328,8 +392,113 @@ void CUIBitmapStreamFactory::reload(const char* name)
     m_graphics.reset();
     m_thumbnails.reset();
     m_languageArchive.reset();
+    m_englishArchive.reset();
     m_skinName = name != nullptr ? name : "";
+    flushBitmaps();
+}
+
+void CUIBitmapStreamFactory::flushBitmaps()
+{
     UIF::bitmapCache().releaseAllBitmaps();
+    if (PegPresentationManager* screen = PegThing::presentation()) {
+        screen->invalidate();
+    }
+}
+
+void CUIBitmapStreamFactory::setLanguage(const char* language)
+{
+    const std::string wanted = language != nullptr ? language : "";
+    if (wanted == m_language) {
+        return;
+    }
+    m_language = wanted;
+    m_languageArchive.reset();
+    m_englishArchive.reset();
+    flushBitmaps();
+    sendMsgPARChangeParameter(
+        PARI::CParameterRef(new PARI::CParameter(static_cast<std::uint16_t>(kLanguageId), new PARI::CVariant(wanted))));
+}
+
+std::int32_t CUIBitmapStreamFactory::skinNumber(std::int32_t styleValue)
+{
+    const std::int32_t number = styleValue >= 100 ? styleValue / 100 : styleValue;
+    return number <= 0 ? 1 : number;
+}
+
+void CUIBitmapStreamFactory::selectSkin(std::int32_t styleValue)
+{
+    m_skinName = "ui_skin_" + std::to_string(skinNumber(styleValue)) + ".zip";
+    m_skin.reset();
+    archive(m_skin, m_skinName);
+    // The first notice comes before anything was drawn with the skin.
+    if (m_styleNoticed) {
+        flushBitmaps();
+    }
+    m_styleNoticed = true;
+}
+
+void CUIBitmapStreamFactory::onMsgPARParameterChanged(const PARI::CMsgPARParameterChanged& message)
+{
+    const PARI::CParameterRef& parameter = message.getParameter();
+    if (!PARI::isParameterValueSet(parameter)) {
+        return;
+    }
+    const PARI::CVariant* value = parameter->getValue();
+    switch (parameter->getId()) {
+    case kLanguageId:
+        if (value->isString()) {
+            setLanguage(value->getString().c_str());
+        }
+        break;
+    case kGuiStyleId:
+        if (value->isNumeric()) {
+            selectSkin(value->getLong());
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+UIF::CUIFValueModel* CUIBitmapStreamFactory::createLanguagesModel()
+{
+    return new CModelLanguages();
+}
+
+UIF::CUIFValueModel* CUIBitmapStreamFactory::parameterModel(const char* name)
+{
+    const std::int16_t id = name != nullptr ? PARI::CParamInfo::getId(name) : std::int16_t{-1};
+    if (id < 0) {
+        return nullptr;
+    }
+    if (!m_parameters) {
+        m_parameters = std::make_unique<UICI::CUIParameters>();
+    }
+    return m_parameters->adapter(id);
+}
+
+void CUIBitmapStreamFactory::initialize(UICI::CUIConfirmationToken* token)
+{
+    setListening(kLanguageId, true);
+    setListening(kGuiStyleId, true);
+    container().initialize(token);
+}
+
+void CUIBitmapStreamFactory::deinitialize(UICI::CUIConfirmationToken* token)
+{
+    // The style stays followed until the factory goes.
+    setListening(kLanguageId, false);
+    container().deinitialize(token);
+}
+
+bool CUIBitmapStreamFactory::attachThread(OMThread* thread)
+{
+    return container().attachThread(thread);
+}
+
+void CUIBitmapStreamFactory::start()
+{
+    container().start();
 }
 
 }  // namespace UICUtil

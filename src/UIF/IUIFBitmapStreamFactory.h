@@ -28,6 +28,8 @@ public:
     virtual bool exists(const char* name) = 0;
     virtual void runScript(const char* /*name*/) {}
     virtual void reload(const char* name) = 0;
+    // Switches the pictures and pages to another language.
+    virtual void setLanguage(const char* /*language*/) {}
 };
 
 // The installed factory (null before one is installed).

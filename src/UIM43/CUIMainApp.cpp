@@ -48,6 +48,11 @@ CUIMainApp::CUIMainApp() : m_parameterReceiver(*this), m_systemInitializedReceiv
 CUIMainApp::~CUIMainApp()
 {
     stopDispatching();
+    // The container holds the resource factory, which goes with the members,
+    // before the base would terminate the container.
+    if (m_resources) {
+        container().terminate();
+    }
 }
 
 bool CUIMainApp::isReady()
@@ -70,6 +75,7 @@ bool CUIMainApp::isReady()
     m_subApps.add(m_embroidery.get());
     // Made on the window thread, where every bitmap is decoded.
     m_resources = std::make_unique<UICUtil::CUIBitmapStreamFactory>();
+    container().add(m_resources.get());
     return m_subApps.isReady() && container().isReady();
 }
 

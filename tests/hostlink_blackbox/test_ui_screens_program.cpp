@@ -6,6 +6,7 @@
 
 #include <signal.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -19,6 +20,16 @@ std::string encodeText(const std::string& text)
 
 class UiScreensProgram : public HostLinkProgramTest {
 protected:
+    // A picture that a screen names but the shipped archives lack shows as a
+    // placeholder only; here it fails the test, so a missing row of the
+    // picture list shows.
+    void TearDown() override
+    {
+        HostLinkProgramTest::TearDown();
+        for (const std::string& line : m_link.run().lines()) {
+            EXPECT_EQ(line.find("CUIBitmapStreamFactory bitmap not found: "), std::string::npos) << line;
+        }
+    }
     std::unique_ptr<hostlink::CHostLinkClient> startAndConnect()
     {
         if (!m_link.start()) {
@@ -78,6 +89,19 @@ TEST_F(UiScreensProgram, headlessStart_showsSewing_setupAndBackShowSetupThenSewi
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
     ASSERT_TRUE(changeMode(*host, 8, 0));
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "white.png"));
+}
+
+TEST_F(UiScreensProgram, withoutTheBoldFontFile_oneFailureLine_andTheAreaNameInTheBuiltInFont)
+{
+    ASSERT_TRUE(std::filesystem::remove(m_link.run().dataDirectory() / "ui_font_bold.bin"));
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(CMachineScreen(*host).waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin_builtin16.png"));
+    std::size_t failures = 0;
+    for (const std::string& line : m_link.run().lines()) {
+        failures += line.find("Failed to load fontfile:ui_font_bold.bin") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(failures, 1u);
 }
 
 TEST_F(UiScreensProgram, fatalError_theUserInterfaceAsksForARestart)

@@ -1,0 +1,255 @@
+// Resource generator: draws the pictures of the user interface's archives and writes the help pages of the two
+// language archives, each archive as a folder "<name>.zip" that the data layout packs.
+//   vxk_resgen <small font.bin> <picture list> <page list> <out folder>
+// Picture list: one picture a line, "<archive> <width> <height> <name>", the archive "graphics" or "thumbnails";
+// the name is the rest of the line, kept byte for byte (blanks too). Page list: one page a line,
+// "<entry>|<English title>|<English sentence>|<German title>|<German sentence>". Lines that are empty or begin
+// with "#" are skipped. Each picture is filled with a colour made from its name (never white or black, the
+// transparent colours of the screens), framed in a darker shade, with its name in dark grey.
+#include "kit/PegFontFile.h"
+#include "kit/PegPng.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A picture larger than this on either side is a mistake in the list.
+constexpr int kMaxSide = 2048;
+constexpr PegColor kTextColour = 0x303030;
+// The language items' pictures: the name on the item, normal and pressed.
+constexpr int kItemWidth = 120;
+constexpr int kItemHeight = 40;
+
+struct SLanguage {
+    const char* archive;
+    const char* displayName;
+};
+constexpr SLanguage kLanguages[] = {{"ui_language_english.zip", "English"}, {"ui_language_german.zip", "Deutsch"}};
+
+class CPicture {
+public:
+    CPicture(int width, int height, PegColor fill)
+        : m_width(width), m_height(height), m_pixels(static_cast<std::size_t>(width) * height, fill)
+    {
+    }
+    void set(int x, int y, PegColor colour)
+    {
+        if (x >= 0 && y >= 0 && x < m_width && y < m_height) {
+            m_pixels[static_cast<std::size_t>(y) * m_width + x] = colour;
+        }
+    }
+    void frame(PegColor colour)
+    {
+        for (int x = 0; x < m_width; ++x) {
+            set(x, 0, colour);
+            set(x, m_height - 1, colour);
+        }
+        for (int y = 0; y < m_height; ++y) {
+            set(0, y, colour);
+            set(m_width - 1, y, colour);
+        }
+    }
+    // Latin-1 bytes of `text` from (x, y), the top of the line; clipped to the picture.
+    void text(const PegFontSegment& font, int x, int y, const std::string& text, PegColor colour)
+    {
+        for (const char c : text) {
+            int offset = 0;
+            int width = 0;
+            const PegFontSegment* segment = font.findGlyph(static_cast<unsigned char>(c), offset, width);
+            if (segment == nullptr) {
+                segment = font.findGlyph('?', offset, width);
+            }
+            if (segment == nullptr) {
+                continue;
+            }
+            for (int row = 0; row < segment->height; ++row) {
+                for (int column = 0; column < width; ++column) {
+                    if (segment->isSet(offset + column, row)) {
+                        set(x + column, y + row, colour);
+                    }
+                }
+            }
+            x += width;
+        }
+    }
+    bool write(const fs::path& path) const
+    {
+        return pegWritePngFile(path.string(), m_pixels.data(), m_width, m_height, m_width);
+    }
+
+private:
+    int m_width;
+    int m_height;
+    std::vector<PegColor> m_pixels;
+};
+
+// FNV-1a over the name: the same name always gets the same colour.
+PegColor colourOf(const std::string& name)
+{
+    std::uint32_t hash = 2166136261u;
+    for (const char c : name) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    }
+    // Each channel within 96..223: light enough for the text, never white or black.
+    auto channel = [&](int shift) { return static_cast<PegColor>(96 + ((hash >> shift) & 0xFF) % 128); };
+    return (channel(0) << 16) | (channel(8) << 8) | channel(16);
+}
+
+PegColor darker(PegColor colour)
+{
+    return ((colour >> 1) & 0x7F7F7F);
+}
+
+std::vector<std::string> readLines(const std::string& path, bool& ok)
+{
+    std::ifstream in(path, std::ios::binary);
+    ok = static_cast<bool>(in);
+    std::vector<std::string> lines;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        if (!line.empty() && line[0] != '#') {
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+bool writeText(const fs::path& path, const std::string& text)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+    return static_cast<bool>(out);
+}
+
+// A name that stays inside its archive folder.
+bool isPlainName(const std::string& name)
+{
+    return !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
+           name != "." && name != "..";
+}
+
+std::vector<std::string> split(const std::string& line, char separator)
+{
+    std::vector<std::string> fields;
+    std::string field;
+    std::istringstream in(line);
+    while (std::getline(in, field, separator)) {
+        fields.push_back(field);
+    }
+    return fields;
+}
+
+bool drawPictures(const PegFontSegment& font, const std::string& listPath, const fs::path& out)
+{
+    bool ok = false;
+    const std::vector<std::string> lines = readLines(listPath, ok);
+    if (!ok) {
+        std::fprintf(stderr, "vxk_resgen: cannot read %s\n", listPath.c_str());
+        return false;
+    }
+    // Both archives exist even when the list names nothing for one.
+    fs::create_directories(out / "ui_graphics.zip");
+    fs::create_directories(out / "ui_thumbnails.zip");
+    for (const std::string& line : lines) {
+        std::istringstream in(line);
+        std::string archive;
+        int width = 0;
+        int height = 0;
+        in >> archive >> width >> height;
+        std::string name;
+        std::getline(in >> std::ws, name);
+        if ((archive != "graphics" && archive != "thumbnails") || width <= 0 || height <= 0 || width > kMaxSide ||
+            height > kMaxSide || !isPlainName(name)) {
+            std::fprintf(stderr, "vxk_resgen: bad picture line: %s\n", line.c_str());
+            return false;
+        }
+        const fs::path folder = out / ("ui_" + archive + ".zip");
+        const PegColor fill = colourOf(name);
+        CPicture picture(width, height, fill);
+        picture.frame(darker(fill));
+        picture.text(font, 2, 1, name, kTextColour);
+        if (!picture.write(folder / (name + ".png"))) {
+            std::fprintf(stderr, "vxk_resgen: cannot write %s\n", name.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+bool writeLanguages(const PegFontSegment& font, const std::string& listPath, const fs::path& out)
+{
+    bool ok = false;
+    const std::vector<std::string> lines = readLines(listPath, ok);
+    if (!ok) {
+        std::fprintf(stderr, "vxk_resgen: cannot read %s\n", listPath.c_str());
+        return false;
+    }
+    for (std::size_t language = 0; language < std::size(kLanguages); ++language) {
+        const fs::path folder = out / kLanguages[language].archive;
+        fs::create_directories(folder);
+        for (const bool pressed : {false, true}) {
+            const PegColor fill = pressed ? 0x3C78C8 : 0xD2D2D2;
+            CPicture item(kItemWidth, kItemHeight, fill);
+            item.frame(darker(fill));
+            item.text(font, 8, (kItemHeight - font.height) / 2, kLanguages[language].displayName,
+                      pressed ? 0xF0F0F0 : kTextColour);
+            if (!item.write(folder / (pressed ? "languagepressed.png" : "languagenormal.png"))) {
+                return false;
+            }
+        }
+        for (const std::string& line : lines) {
+            const std::vector<std::string> fields = split(line, '|');
+            if (fields.size() != 5 || !isPlainName(fields[0])) {
+                std::fprintf(stderr, "vxk_resgen: bad page line: %s\n", line.c_str());
+                return false;
+            }
+            const std::string& title = fields[1 + 2 * language];
+            const std::string& sentence = fields[2 + 2 * language];
+            if (!writeText(folder / fields[0], "<body><b>" + title + "</b><br>" + sentence + "</body>")) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: vxk_resgen <small font.bin> <picture list> <page list> <out folder>\n");
+        return 2;
+    }
+    std::ifstream fontIn(argv[1], std::ios::binary);
+    const std::vector<std::uint8_t> fontBytes((std::istreambuf_iterator<char>(fontIn)),
+                                              std::istreambuf_iterator<char>());
+    const std::unique_ptr<PegFontSegment> font = pegReadFontFile(fontBytes.data(), fontBytes.size());
+    if (!font) {
+        std::fprintf(stderr, "vxk_resgen: no font in %s\n", argv[1]);
+        return 1;
+    }
+    const fs::path out(argv[4]);
+    // Made afresh, so that a row taken out of a list leaves no picture behind.
+    std::error_code ignored;
+    fs::remove_all(out, ignored);
+    fs::create_directories(out);
+    if (!drawPictures(*font, argv[2], out) || !writeLanguages(*font, argv[3], out)) {
+        return 1;
+    }
+    return 0;
+}
