@@ -1,6 +1,8 @@
 #include "EMMCmd/CAdjustThreadTension.h"
 
 #include "EMMCmd/CDesignParameters.h"
+#include "SERI/CSimpleAttribute.h"
+#include "SERI/ISerContext.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +19,14 @@ CAdjustThreadTension::CAdjustThreadTension(OMThread* thread)
 CAdjustThreadTension::~CAdjustThreadTension()
 {
     stopDispatching();
+}
+
+void CAdjustThreadTension::describe(SERI::ISerContext& context)
+{
+    context.streamSimpleAttribute(SERI::CSimpleAttribute("MaxOfs", m_maxOfs));
+    context.streamSimpleAttribute(SERI::CSimpleAttribute("ModificationCount", m_modificationCount));
+    context.streamSimpleAttribute(SERI::CSimpleAttribute("ModificationFactor", m_modificationFactor));
+    context.streamSimpleAttribute(SERI::CSimpleAttribute("ModifyOfsOnStart", m_modifyOfsOnStart));
 }
 
 void CAdjustThreadTension::increaseTension()

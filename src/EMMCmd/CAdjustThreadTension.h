@@ -6,6 +6,7 @@
 #include "EMMCmd/CAdjustThreadTensionStates.h"
 #include "EMMCmd/IAdjustThreadTension.h"
 #include "PARI/CMsgPARChangeParameter.h"
+#include "SERI/IComplexType.h"
 #include "UMSI/CMsgUMSDriveState.h"
 #include "oxf/OMReactive.h"
 
@@ -23,17 +24,26 @@ namespace EMMStrategiesNG {
 class CAdjustThreadTension
     : public OMReactive,
       public EMMCmd::IAdjustThreadTension,
+      public SERI::IComplexType,
       public EBYI::CMsgEBYIncreaseThreadTensionOnEbyStart::CMsgEBYIncreaseThreadTensionOnEbyStartReceiver,
       public EBYI::CMsgEBYHoopStatus::CMsgEBYHoopStatusReceiver,
       public UMSI::CMsgUMSDriveState::CMsgUMSDriveStateReceiver,
       public PARI::CMsgPARChangeParameter::CMsgPARChangeParameterSender {
 public:
     static constexpr std::int32_t kVxkThreadTensionId = 300;
+    static constexpr const char* kClassName = "EMM_AdjustThreadTension";
 
     explicit CAdjustThreadTension(OMThread* thread = nullptr);
     ~CAdjustThreadTension() override;
 
     const char* getReactiveName() const override { return "CAdjustThreadTension"; }
+
+    // Stored as "EMM_AdjustThreadTension" with "MaxOfs", "ModificationCount",
+    // "ModificationFactor" and "ModifyOfsOnStart" (kept, not evaluated).
+    const char* getClassName() const override { return kClassName; }
+    void describe(SERI::ISerContext& context) override;
+    std::uint16_t getObjectId() const override { return m_objectId; }
+    void setObjectId(std::uint16_t objectId) override { m_objectId = objectId; }
 
     // Configuration ("MaxOfs", "ModificationCount", "ModificationFactor", "ModifyOfsOnStart").
     void setMaxOfs(double value) { m_maxOfs = value; }
@@ -74,6 +84,7 @@ private:
     double m_lastRequested{1.0};
     double m_factor{1.0};
     std::int32_t m_movements{0};
+    std::uint16_t m_objectId{0};
 
     CAdjustThreadTension_Idle m_idle;
     CAdjustThreadTension_IncreaseThreadTension m_increase;
