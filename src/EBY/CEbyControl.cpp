@@ -40,7 +40,9 @@ bool readFloat(std::int32_t id, float& value)
 
 }  // namespace
 
-CEbyControl::CEbyControl() : m_scripts(std::make_unique<CMDI::CCmdExecuterSet>()) {}
+CEbyControl::CEbyControl() : m_scripts(std::make_unique<CMDI::CCmdExecuterSet>())
+{
+}
 
 // The scripts still running go with the set, on this thread.
 CEbyControl::~CEbyControl() = default;
@@ -91,8 +93,8 @@ void CEbyControl::onEnterRunMode(std::int32_t runMode, std::int32_t subMode)
     std::int32_t announcedRunMode = 0;
     std::int32_t announcedSubMode = 0;
     MACI::CMsgMACSystemModeChanged::getCurrentSystemMode(announcedRunMode, announcedSubMode);
-    const bool serviceStitching = runMode == kRunModeService &&
-                                  (subMode == kSubModeUserEbyTestPattern || subMode == kSubModeUserEmbroidery);
+    const bool serviceStitching =
+        runMode == kRunModeService && (subMode == kSubModeUserEbyTestPattern || subMode == kSubModeUserEmbroidery);
     const bool embroideryStarts =
         runMode == kRunModeEmbroidery && subMode == kSubModeDefault && announcedRunMode != kRunModeEmbroidery;
     if (serviceStitching || embroideryStarts) {

@@ -7,7 +7,9 @@
 
 namespace EBY {
 
-CEbyMachineObserver::CEbyMachineObserver(CEbyWriteToEeprom& writer) : m_writer(writer) {}
+CEbyMachineObserver::CEbyMachineObserver(CEbyWriteToEeprom& writer) : m_writer(writer)
+{
+}
 
 CEbyMachineObserver::~CEbyMachineObserver()
 {

@@ -52,8 +52,7 @@ bool CEbyWriteToEeprom::isStitchingMode()
     std::int32_t subMode = 0;
     MACI::CMsgMACSystemModeChanged::getCurrentSystemMode(runMode, subMode);
     return (runMode == kRunModeEmbroidery && subMode == kSubModeDefault) ||
-           (runMode == kRunModeService &&
-            (subMode == kSubModeUserEbyTestPattern || subMode == kSubModeUserEmbroidery));
+           (runMode == kRunModeService && (subMode == kSubModeUserEbyTestPattern || subMode == kSubModeUserEmbroidery));
 }
 
 void CEbyWriteToEeprom::saveIndex(bool endOfDesign)

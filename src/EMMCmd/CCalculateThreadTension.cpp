@@ -34,7 +34,8 @@ double quantise(double value)
 
 std::int32_t roundedLength(std::int32_t dx, std::int32_t dy)
 {
-    return static_cast<std::int32_t>(std::lround(std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy)));
+    return static_cast<std::int32_t>(
+        std::lround(std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy)));
 }
 
 // The factor at `length` on the line through (minSL, fMin), (midSL, fMid),
@@ -184,15 +185,15 @@ double CCalculateThreadTension::getThreadUsage(std::int32_t stitchLength)
     return tables != nullptr ? tables->getThreadUsage(stitchLength) : 0.0;
 }
 
-double CCalculateThreadTension::straightTension(const CThreadTensionStrategyConfig& c, std::int32_t length,
-                                                bool high, double base) const
+double CCalculateThreadTension::straightTension(const CThreadTensionStrategyConfig& c, std::int32_t length, bool high,
+                                                double base) const
 {
     double factor = 0.0;
     if (EMMCmd::CDesignParameters::isBastingRequested()) {
         factor = m_gsBastingFac;
     } else if (high) {
-        factor = interpolate(length, c.gsMinSL, c.gsMinSLHighFac, c.gsMidSL, c.gsMidSLHighFac, c.gsMaxSL,
-                             c.gsMaxSLHighFac);
+        factor =
+            interpolate(length, c.gsMinSL, c.gsMinSLHighFac, c.gsMidSL, c.gsMidSLHighFac, c.gsMaxSL, c.gsMaxSLHighFac);
     } else {
         factor = interpolate(length, c.gsMinSL, c.gsMinSLFac, c.gsMidSL, c.gsMidSLFac, c.gsMaxSL, c.gsMaxSLFac);
     }

@@ -190,13 +190,15 @@ protected:
     }
     void stopped(std::int32_t reason)
     {
-        runOn(m_sender,
-              [&] { EBYI::CMsgEBYStitchingStopped::CMsgEBYStitchingStoppedSender().sendMsgEBYStitchingStopped(reason); });
+        runOn(m_sender, [&] {
+            EBYI::CMsgEBYStitchingStopped::CMsgEBYStitchingStoppedSender().sendMsgEBYStitchingStopped(reason);
+        });
     }
     void runningIsAllowed(bool allowed)
     {
-        runOn(m_sender,
-              [&] { EBYI::CMsgEBYRunningIsAllowed::CMsgEBYRunningIsAllowedSender().sendMsgEBYRunningIsAllowed(allowed); });
+        runOn(m_sender, [&] {
+            EBYI::CMsgEBYRunningIsAllowed::CMsgEBYRunningIsAllowedSender().sendMsgEBYRunningIsAllowed(allowed);
+        });
     }
     // The word the index is kept in; "none" when it was never written.
     std::string storedIndex()
@@ -220,7 +222,7 @@ TEST_F(EbyComponent, stitchingStopped_writesTheIndexOrMinusOne_onlyInTheStitchin
         std::string stored;
     };
     const SCase cases[] = {
-        {1, 0, 1, "-1"},   {1, 0, 3, "2"},    {2, 152, 3, "2"},   {2, 153, 1, "-1"},
+        {1, 0, 1, "-1"},   {1, 0, 3, "2"},    {2, 152, 3, "2"},    {2, 153, 1, "-1"},
         {0, 0, 3, "none"}, {1, 5, 3, "none"}, {2, 100, 1, "none"},
     };
     loadDesign(2);
@@ -352,13 +354,8 @@ TEST_F(EbyControlTension, enteringStitchingModes_requestsTheSumOfTensionAndOffse
         Lines requests;
     };
     const SCase cases[] = {
-        {0, 1, 0, {"request 300 4.75"}},
-        {0, 1, 3, {}},
-        {1, 1, 0, {}},
-        {0, 2, 152, {"request 300 4.75"}},
-        {2, 2, 153, {"request 300 4.75"}},
-        {0, 2, 100, {}},
-        {0, 0, 0, {}},
+        {0, 1, 0, {"request 300 4.75"}},   {0, 1, 3, {}},   {1, 1, 0, {}}, {0, 2, 152, {"request 300 4.75"}},
+        {2, 2, 153, {"request 300 4.75"}}, {0, 2, 100, {}}, {0, 0, 0, {}},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.announcedRunMode) + " -> " + std::to_string(c.runMode) +

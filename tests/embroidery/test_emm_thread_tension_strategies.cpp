@@ -362,9 +362,10 @@ TEST_F(EmmCalculateThreadTension, theAdjustment_isStoredWithItsFourAttributes)
 {
     std::unique_ptr<EMMStrategiesNG::CAdjustThreadTension> adjust =
         makeOn<EMMStrategiesNG::CAdjustThreadTension>(m_thread, m_thread);
-    const std::string text = "<root><EMM_AdjustThreadTension ID=\"1\" VERSION=\"0\"><MaxOfs>9.0</MaxOfs>"
-                             "<ModificationCount>3</ModificationCount><ModificationFactor>1.1</ModificationFactor>"
-                             "<ModifyOfsOnStart>1</ModifyOfsOnStart></EMM_AdjustThreadTension></root>";
+    const std::string text =
+        "<root><EMM_AdjustThreadTension ID=\"1\" VERSION=\"0\"><MaxOfs>9.0</MaxOfs>"
+        "<ModificationCount>3</ModificationCount><ModificationFactor>1.1</ModificationFactor>"
+        "<ModifyOfsOnStart>1</ModifyOfsOnStart></EMM_AdjustThreadTension></root>";
     EXPECT_EQ(streamroundtrip::readXmlFile(text, *adjust), SERI::kStateGood);
     EXPECT_DOUBLE_EQ(adjust->getMaxOfs(), 9.0);
     EXPECT_EQ(adjust->getModificationCount(), 3);

@@ -20,7 +20,8 @@ namespace hostlinkbb {
 namespace {
 
 constexpr const char* kStartLine = "SYM/Info/Master> ********** Start ***********";
-constexpr const char* kNotPossible = "EBY/Error/Default> Embroidery is not possible: embroideryscripts.zip will not be loaded";
+constexpr const char* kNotPossible =
+    "EBY/Error/Default> Embroidery is not possible: embroideryscripts.zip will not be loaded";
 constexpr const char* kNoCheckScript =
     "EBY/Error/Default> Embroidery is not possible: could not load script _check_module_connection.xml";
 
@@ -56,8 +57,9 @@ protected:
     {
         const std::filesystem::path network = m_link.run().dataDirectory() / "Emulator" / "SimulatedMachine1.xml";
         std::string text = readText(network);
-        const std::string item = "<Value>EmbroideryModuleSensor</Value></Value></e><e><Key>InitialValue</Key><Value "
-                                 "v=\"Attribute\"><Type>Float</Type><Value>0.0</Value>";
+        const std::string item =
+            "<Value>EmbroideryModuleSensor</Value></Value></e><e><Key>InitialValue</Key><Value "
+            "v=\"Attribute\"><Type>Float</Type><Value>0.0</Value>";
         const std::size_t at = text.find(item);
         ASSERT_NE(at, std::string::npos);
         text.replace(at + item.size() - std::string("0.0</Value>").size(), 3, "1.0");
@@ -155,8 +157,9 @@ protected:
     }
     std::string moduleIsFulfilled()
     {
-        return runFile("fulfilled.xml", "<Element v=\"CCmdCCVConditionItemIsFulfilled\"><ConditionItemName>"
-                                        "AttachEmbroideryModule</ConditionItemName></Element>");
+        return runFile("fulfilled.xml",
+                       "<Element v=\"CCmdCCVConditionItemIsFulfilled\"><ConditionItemName>"
+                       "AttachEmbroideryModule</ConditionItemName></Element>");
     }
     static std::string changeMode(const std::string& runMode, const std::string& subMode)
     {
