@@ -4,6 +4,7 @@
 
 #include "support/StreamRoundTrip.h"
 
+#include "EBYI/CMsgEBYStitchingStatus.h"
 #include "EMMCmd/CAdjustThreadTension.h"
 #include "EMMCmd/CCalculateThreadTension.h"
 #include "EMMCmd/CDesignParameters.h"
@@ -184,6 +185,21 @@ TEST_F(EmmCalculateThreadTension, straightRun_takesTheFactorAtItsLength_highInsi
     tables().gsMinSLFac = 0.1;
     r = classify(queueWith({10, 0, 10, 0, 0}, {5, 0, 5}));
     EXPECT_NEAR(r[3].tension, 1.0, 1e-9);
+}
+
+TEST_F(EmmCalculateThreadTension, whileBastingStitchesAreInserted_theStraightRunTakesTheBastingFactor)
+{
+    m_calc->m_gsBastingFac = 0.5;
+    broadcastLong(EMMCmd::CDesignParameters::kInsertBastingStitchesId, 1);
+    runOn(m_sender,
+          [] { EBYI::CMsgEBYStitchingStatus::CMsgEBYStitchingStatusSender().sendMsgEBYStitchingStatus(0, 0, 0, 0); });
+    std::vector<SResult> r = classify(queueWith({10, 0, 10, 0, 0}, {15, 0, 15}));
+    EXPECT_NEAR(r[3].tension, 2.0, 1e-9);
+    // Past the first layer the basting is done.
+    runOn(m_sender,
+          [] { EBYI::CMsgEBYStitchingStatus::CMsgEBYStitchingStatusSender().sendMsgEBYStitchingStatus(0, 1, 0, 0); });
+    r = classify(queueWith({10, 0, 10, 0, 0}, {15, 0, 15}));
+    EXPECT_NEAR(r[3].tension, 4.4, 1e-9);
 }
 
 TEST_F(EmmCalculateThreadTension, twoSharpTurnsMakeAZigzag_oneMakesACornerOfTwoItems)
