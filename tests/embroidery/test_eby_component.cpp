@@ -4,9 +4,12 @@
 #include "EBY/CEbyControl.h"
 #include "EBY/CEbyMachineObserver.h"
 #include "EBY/CEbyWriteToEeprom.h"
+#include "EBY/CEmbroideryMGR.h"
 #include "EBYI/CMsgEBYRunningIsAllowed.h"
 #include "EBYI/CMsgEBYStitchingStopped.h"
 #include "EBYI/IEbyDesign.h"
+#include "EBYI/IEbyHoop.h"
+#include "EBYI/IModuleCmdMgr.h"
 #include "FSAI/IEepromDevice.h"
 #include "MACI/CMsgMACSystemModeChanged.h"
 #include "PARI/CMsgPARChangeParameter.h"
@@ -14,6 +17,7 @@
 #include "PDOI/IPowerDownObserver.h"
 #include "PDOI/IPowerDownObserverMGR.h"
 #include "SYMI/ISystemMGR.h"
+#include "THM/CThreadMGR.h"
 
 #include <gtest/gtest.h>
 
@@ -373,6 +377,169 @@ TEST_F(EbyControlTension, withoutTheThreadTension_nothingIsRequested_evenWithOff
     EXPECT_EQ(enter(1, 0), Lines{});
     broadcastFloat(EBY::CEbyControl::kThreadTensionId, 4.0F);
     EXPECT_EQ(enter(1, 0), Lines{"request 300 4.75"});
+}
+
+// A design data object that notes the steps it is given.
+class CStepDesign final : public EBYI::IEbyDesign {
+public:
+    explicit CStepDesign(Lines& steps) : m_steps(steps) {}
+    ~CStepDesign() override { m_steps.push_back("design deleted"); }
+    void initialize(SYMI::CTokenRef /*token*/) override { m_steps.push_back("design initialize"); }
+    void prepareTermination(SYMI::CTokenRef /*token*/) override { m_steps.push_back("design prepareTermination"); }
+    bool doReadConfiguration() override
+    {
+        m_steps.push_back("design read");
+        return m_readResult;
+    }
+    bool doResolveRelations() override
+    {
+        m_steps.push_back("design resolve");
+        return m_resolveResult;
+    }
+    IDriveSpeedItem* getBufferItem(std::uint32_t /*index*/) override { return nullptr; }
+    IDriveSpeedItem* getFirstBufferItem() override { return nullptr; }
+    std::int32_t getCurrentLayerIndex() override { return 0; }
+    std::int32_t getRemainingLayerTime() override { return 0; }
+    std::int32_t getStitchCount() override { return 0; }
+    std::int32_t getCurrentStitchIndex() override { return 0; }
+    std::int32_t getStitchX(std::int32_t /*index*/) override { return 0; }
+    std::int32_t getStitchY(std::int32_t /*index*/) override { return 0; }
+    std::int32_t getRemainingDesignTime() override { return 0; }
+
+    bool m_readResult{true};
+    bool m_resolveResult{true};
+
+private:
+    Lines& m_steps;
+};
+
+// A module generation that makes a design and no hoop, and notes its steps.
+class CStepGeneration final : public EBYI::IModuleCmdMgr {
+public:
+    explicit CStepGeneration(Lines& steps) : m_steps(steps) {}
+    EBYI::IEbyDesign* createEbyDesign(OMThread* thread) override
+    {
+        m_steps.push_back(std::string("createEbyDesign") + (thread != nullptr ? " on a thread" : ""));
+        m_design = new CStepDesign(m_steps);
+        return m_design;
+    }
+    EBYI::IEbyHoop* createEbyHoop() override
+    {
+        m_steps.push_back("createEbyHoop");
+        return nullptr;
+    }
+    void init() override { m_steps.push_back("init"); }
+    void prepareTermination() override { m_steps.push_back("generation prepareTermination"); }
+    bool doReadConfiguration() override
+    {
+        m_steps.push_back("generation read");
+        return m_readResult;
+    }
+    bool doResolveRelations() override
+    {
+        m_steps.push_back("generation resolve");
+        return true;
+    }
+
+    CStepDesign* m_design{nullptr};
+    bool m_readResult{true};
+
+private:
+    Lines& m_steps;
+};
+
+// The manager's steps with a generation that makes a design, on the
+// manager's own thread, as the system manager calls them.
+class EbyManager : public emmtest::EmmDesignFixture {
+protected:
+    void SetUp() override
+    {
+        EmmDesignFixture::SetUp();
+        m_generation = new CStepGeneration(m_steps);
+        EBYI::IModuleCmdMgr::setInstance(m_generation);
+        m_manager = std::make_unique<EBY::CEmbroideryMGR>();
+        THM::CThreadMGR::getInstance()->registerOwner(m_manager.get());
+        m_managerThread = m_manager->getThread();
+    }
+    void TearDown() override
+    {
+        if (m_manager->getControl() != nullptr) {
+            runOn(m_managerThread, [&] { m_manager->doTerminate(); });
+        }
+        THM::CThreadMGR::getInstance()->unregisterOwner(m_manager.get());
+        runOn(m_managerThread, [] {});
+        m_manager.reset();
+        EBYI::IModuleCmdMgr::destroyInstance();
+        EmmDesignFixture::TearDown();
+    }
+    Lines takeSteps()
+    {
+        Lines taken;
+        taken.swap(m_steps);
+        return taken;
+    }
+
+    Lines m_steps;
+    CStepGeneration* m_generation{nullptr};
+    std::unique_ptr<EBY::CEmbroideryMGR> m_manager;
+    OMThread* m_managerThread{nullptr};
+};
+
+TEST_F(EbyManager, theGenerationsDesignIsInstalled_givenTheSteps_andDeletedAtTheEnd)
+{
+    EBYI::IEbyDesign* previous = EBYI::IEbyDesign::setInstance(nullptr);
+    runOn(m_managerThread, [&] { m_manager->doCreateSubSystem(); });
+    EXPECT_EQ(takeSteps(), (Lines{"init", "createEbyDesign on a thread", "createEbyHoop"}));
+    EXPECT_EQ(EBYI::IEbyDesign::getInstance(), m_generation->m_design);
+    EXPECT_EQ(EBYI::IEbyHoop::getInstance(), nullptr);
+    EXPECT_NE(m_manager->getControl(), nullptr);
+    EXPECT_NE(m_manager->getEepromWriter(), nullptr);
+    EXPECT_NE(m_manager->getMachineObserver(), nullptr);
+
+    bool result = false;
+    runOn(m_managerThread, [&] { result = m_manager->doResolveRelations(); });
+    EXPECT_TRUE(result);
+    EXPECT_EQ(takeSteps(), (Lines{"design resolve", "generation resolve"}));
+    // Without a set "EBY" in storage the start goes on.
+    beginTrace();
+    runOn(m_managerThread, [&] { result = m_manager->doReadConfiguration(); });
+    EXPECT_NE(takeTrace().find("EBY/Error/Default> itsCPublicParamSetPacker is null or could not load ParamSet"),
+              std::string::npos);
+    EXPECT_TRUE(result);
+    EXPECT_EQ(takeSteps(), (Lines{"generation read", "design read"}));
+    runOn(m_managerThread, [&] { m_manager->doInitialize(SYMI::CTokenRef()); });
+    runOn(m_managerThread, [&] { m_manager->prepareTermination(SYMI::CTokenRef()); });
+    EXPECT_EQ(takeSteps(), (Lines{"design initialize", "design prepareTermination", "generation prepareTermination"}));
+    runOn(m_managerThread, [&] { m_manager->doTerminate(); });
+    EXPECT_EQ(takeSteps(), (Lines{"design deleted"}));
+    EXPECT_EQ(EBYI::IEbyDesign::getInstance(), nullptr);
+    EXPECT_EQ(m_manager->getControl(), nullptr);
+    EBYI::IEbyDesign::setInstance(previous);
+}
+
+TEST_F(EbyManager, aFailedReadOrResolve_ofTheGenerationOrDesign_failsTheStep_withItsLine)
+{
+    runOn(m_managerThread, [&] { m_manager->doCreateSubSystem(); });
+    m_generation->m_readResult = false;
+    bool result = true;
+    beginTrace();
+    runOn(m_managerThread, [&] { result = m_manager->doReadConfiguration(); });
+    std::string trace = takeTrace();
+    EXPECT_FALSE(result);
+    EXPECT_NE(trace.find("EBY/Error/Default> pModuleCmdMgr-> or pEbyDesign->doReadConfiguration() failed"),
+              std::string::npos)
+        << trace;
+    takeSteps();
+    m_generation->m_design->m_resolveResult = false;
+    beginTrace();
+    runOn(m_managerThread, [&] { result = m_manager->doResolveRelations(); });
+    trace = takeTrace();
+    EXPECT_FALSE(result);
+    // The generation is not asked once the design failed.
+    EXPECT_EQ(takeSteps(), (Lines{"design resolve"}));
+    EXPECT_NE(trace.find("EBY/FatalError/Default> pModuleCmdMgr-> or pEbyDesign->doResolveRelations() failed"),
+              std::string::npos)
+        << trace;
 }
 
 }  // namespace
