@@ -500,11 +500,8 @@ TEST_F(EbyManager, theGenerationsDesignIsInstalled_givenTheSteps_andDeletedAtThe
     runOn(m_managerThread, [&] { result = m_manager->doResolveRelations(); });
     EXPECT_TRUE(result);
     EXPECT_EQ(takeSteps(), (Lines{"design resolve", "generation resolve"}));
-    // Without a set "EBY" in storage the start goes on.
-    beginTrace();
+    // Whether or not storage holds a set "EBY" (it depends on the tests before), the step goes on.
     runOn(m_managerThread, [&] { result = m_manager->doReadConfiguration(); });
-    EXPECT_NE(takeTrace().find("EBY/Error/Default> itsCPublicParamSetPacker is null or could not load ParamSet"),
-              std::string::npos);
     EXPECT_TRUE(result);
     EXPECT_EQ(takeSteps(), (Lines{"generation read", "design read"}));
     runOn(m_managerThread, [&] { m_manager->doInitialize(SYMI::CTokenRef()); });
