@@ -133,10 +133,13 @@ bool parseRanges(const std::string& text, std::vector<std::pair<int, int>>& rang
         if (dash == std::string::npos) {
             return false;
         }
+        // `end` points into the texts: they must outlive the checks.
+        const std::string firstText = item.substr(0, dash);
+        const std::string lastText = item.substr(dash + 1);
         char* end = nullptr;
-        const long first = std::strtol(item.substr(0, dash).c_str(), &end, 0);
+        const long first = std::strtol(firstText.c_str(), &end, 0);
         const bool firstOk = end != nullptr && *end == '\0' && dash > 0;
-        const long last = std::strtol(item.substr(dash + 1).c_str(), &end, 0);
+        const long last = std::strtol(lastText.c_str(), &end, 0);
         const bool lastOk = end != nullptr && *end == '\0' && dash + 1 < item.size();
         if (!firstOk || !lastOk || first < 0 || last < first || last > kLastCode) {
             return false;
