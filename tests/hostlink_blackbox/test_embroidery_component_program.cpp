@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace hostlinkbb {
@@ -180,6 +182,19 @@ protected:
             lines.begin(), lines.end(), [&](const std::string& line) { return line.find(text) != std::string::npos; }));
     }
 
+    // Waits until at least `count` lines hold `text`.
+    bool waitForCount(const std::string& text, std::size_t count)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (countLines(text) < count) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return true;
+    }
+
     std::unique_ptr<hostlink::CHostLinkClient> m_host;
 };
 
@@ -225,15 +240,24 @@ TEST_F(EmbroideryComponentProgram, enteringEmbroideryFromSewing_requestsTheTensi
     setDefault("687", "0.0", "0.25");
     startAndConnect();
     const std::string request = ">>> EBY: VXK_THREAD_TENSION=4.750000e+00";
+    const std::string anyRequest = ">>> EBY: VXK_THREAD_TENSION";
+    // The component's part of a mode change has ended when its start step has run.
+    const std::string started = "EBY->doStart()";
     ASSERT_EQ(runFile("sewing.xml", changeMode("Sewing", "")), "onCmdExecuterSuccessful");
-    const std::size_t before = countLines(request);
+    std::size_t starts = countLines(started);
+    ASSERT_TRUE(waitForCount(started, starts));
+    starts = countLines(started);
+    const std::size_t before = countLines(anyRequest);
     ASSERT_EQ(runFile("embroidery.xml", changeMode("Embroidery", "")), "onCmdExecuterSuccessful");
-    EXPECT_EQ(countLines(request), before + 1);
-    EXPECT_EQ(countLines(">>> EBY: VXK_THREAD_TENSION"), before + 1);
+    EXPECT_TRUE(waitForCount(request, before + 1));
+    ASSERT_TRUE(waitForCount(started, starts + 1));
+    EXPECT_EQ(countLines(anyRequest), before + 1);
 
     ASSERT_EQ(runFile("sewing2.xml", changeMode("Sewing", "")), "onCmdExecuterSuccessful");
+    ASSERT_TRUE(waitForCount(started, starts + 2));
     ASSERT_EQ(runFile("other.xml", changeMode("Embroidery", "SettingsEmbroidery")), "onCmdExecuterSuccessful");
-    EXPECT_EQ(countLines(">>> EBY: VXK_THREAD_TENSION"), before + 1);
+    ASSERT_TRUE(waitForCount(started, starts + 3));
+    EXPECT_EQ(countLines(anyRequest), before + 1);
 }
 
 }  // namespace
