@@ -1,30 +1,135 @@
 #include "EBY/CEmbroideryMGR.h"
 
 #include "CCVI/ConditionItems.h"
+#include "EBY/CEbyControl.h"
+#include "EBY/CEbyMachineObserver.h"
+#include "EBY/CEbyWriteToEeprom.h"
+#include "EBYI/IEbyDesign.h"
+#include "EBYI/IEbyHoop.h"
+#include "EBYI/IModuleCmdMgr.h"
+#include "PDOI/IPowerDownObserverMGR.h"
+#include "TCSI/ModuleChannels.h"
+#include "TCSI/Trace.h"
 
 namespace EBY {
 
+CEmbroideryMGR::CEmbroideryMGR() = default;
+
+CEmbroideryMGR::~CEmbroideryMGR() = default;
+
 void CEmbroideryMGR::doCreateSubSystem()
 {
-}
-
-bool CEmbroideryMGR::doResolveRelations()
-{
-    return true;
+    if (EBYI::IModuleCmdMgr* factory = EBYI::IModuleCmdMgr::getInstance(); factory != nullptr) {
+        factory->init();
+        // A generation that makes none leaves the slots empty.
+        if (EBYI::IEbyDesign* design = factory->createEbyDesign(getThread()); design != nullptr) {
+            delete EBYI::IEbyDesign::setInstance(design);
+            m_installedDesign = true;
+        }
+        if (EBYI::IEbyHoop* hoop = factory->createEbyHoop(); hoop != nullptr) {
+            EBYI::IEbyHoop::setInstance(hoop);
+            m_installedHoop = true;
+        }
+    }
+    m_control = std::make_unique<CEbyControl>();
+    m_eepromWriter = std::make_unique<CEbyWriteToEeprom>();
+    m_machineObserver = std::make_unique<CEbyMachineObserver>(*m_eepromWriter);
 }
 
 bool CEmbroideryMGR::doReadConfiguration()
 {
-    return true;
+    if (m_control == nullptr) {
+        return false;
+    }
+    // Without its set the component runs on: the control has told why.
+    m_control->readConfiguration();
+    bool result = true;
+    EBYI::IModuleCmdMgr* factory = EBYI::IModuleCmdMgr::getInstance();
+    EBYI::IEbyDesign* design = EBYI::IEbyDesign::getInstance();
+    if (factory != nullptr && design != nullptr) {
+        const bool factoryRead = factory->doReadConfiguration();
+        const bool designRead = design->doReadConfiguration();
+        result = factoryRead && designRead;
+        if (!result) {
+            TCSI::trace(TCSI::Channel::EBY, TCSI::kError, TCSI::kDefault,
+                        "pModuleCmdMgr-> or pEbyDesign->doReadConfiguration() failed");
+        }
+    }
+    return result;
 }
 
-void CEmbroideryMGR::doInitialize(SYMI::CTokenRef /*token*/)
+bool CEmbroideryMGR::doResolveRelations()
+{
+    if (m_machineObserver != nullptr && PDOI::IPowerDownObserverMGR::getInstance() == nullptr) {
+        // Nobody would call it at a power-down.
+        m_machineObserver.reset();
+    }
+    bool result = true;
+    EBYI::IEbyDesign* design = EBYI::IEbyDesign::getInstance();
+    if (design != nullptr) {
+        result = design->doResolveRelations();
+    }
+    if (result) {
+        if (EBYI::IModuleCmdMgr* factory = EBYI::IModuleCmdMgr::getInstance(); factory != nullptr) {
+            result = factory->doResolveRelations();
+        }
+    }
+    if (!result) {
+        TCSI::trace(TCSI::Channel::EBY, TCSI::kFatalError, TCSI::kDefault,
+                    "pModuleCmdMgr-> or pEbyDesign->doResolveRelations() failed");
+    }
+    return result;
+}
+
+void CEmbroideryMGR::doInitialize(SYMI::CTokenRef token)
 {
     sendMsgCCVConditionItemStateChanged(CCVI::kAttachEmbroideryModule, false, false);
+    if (EBYI::IEbyDesign* design = EBYI::IEbyDesign::getInstance(); design != nullptr) {
+        design->initialize(token);
+    }
+}
+
+void CEmbroideryMGR::doCalibrate(SYMI::CTokenRef token)
+{
+    if (m_control != nullptr) {
+        m_control->checkModuleConnection(std::move(token));
+    }
+}
+
+void CEmbroideryMGR::doEnterRunMode(std::int32_t runMode, std::int32_t subMode, SYMI::CTokenRef /*token*/)
+{
+    if (m_control != nullptr) {
+        m_control->onEnterRunMode(runMode, subMode);
+    }
+}
+
+void CEmbroideryMGR::prepareTermination(SYMI::CTokenRef token)
+{
+    if (m_machineObserver != nullptr) {
+        m_machineObserver->stopObserving();
+    }
+    if (EBYI::IEbyDesign* design = EBYI::IEbyDesign::getInstance(); design != nullptr) {
+        design->prepareTermination(token);
+    }
+    if (EBYI::IModuleCmdMgr* factory = EBYI::IModuleCmdMgr::getInstance(); factory != nullptr) {
+        factory->prepareTermination();
+    }
 }
 
 void CEmbroideryMGR::doTerminate()
 {
+    // The observer refers to the writer: it goes first.
+    m_machineObserver.reset();
+    m_eepromWriter.reset();
+    m_control.reset();
+    if (m_installedDesign) {
+        delete EBYI::IEbyDesign::setInstance(nullptr);
+        m_installedDesign = false;
+    }
+    if (m_installedHoop) {
+        EBYI::IEbyHoop::destroyInstance();
+        m_installedHoop = false;
+    }
 }
 
 }  // namespace EBY

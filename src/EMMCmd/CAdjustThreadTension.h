@@ -6,6 +6,7 @@
 #include "EMMCmd/CAdjustThreadTensionStates.h"
 #include "EMMCmd/IAdjustThreadTension.h"
 #include "PARI/CMsgPARChangeParameter.h"
+#include "SERI/IComplexType.h"
 #include "UMSI/CMsgUMSDriveState.h"
 #include "oxf/OMReactive.h"
 
@@ -27,14 +28,16 @@ class CAdjustThreadTension : public OMReactive,
                              public PARI::CMsgPARChangeParameter::CMsgPARChangeParameterSender {
 public:
     static constexpr std::int32_t kVxkThreadTensionId = 300;
+    static constexpr const char* kClassName = "EMM_AdjustThreadTension";
 
     explicit CAdjustThreadTension(OMThread* thread = nullptr);
     ~CAdjustThreadTension() override;
 
     const char* getReactiveName() const override { return "CAdjustThreadTension"; }
 
-    // The configuration object "EMM_AdjustThreadTension".
-    const char* getClassName() const override { return "EMM_AdjustThreadTension"; }
+    // Stored as "EMM_AdjustThreadTension" with "MaxOfs", "ModificationCount",
+    // "ModificationFactor" and "ModifyOfsOnStart" (kept, not evaluated).
+    const char* getClassName() const override { return kClassName; }
     void describe(SERI::ISerContext& context) override;
     std::uint16_t getObjectId() const override { return m_objectId; }
     void setObjectId(std::uint16_t objectId) override { m_objectId = objectId; }

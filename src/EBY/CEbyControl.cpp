@@ -1,0 +1,122 @@
+#include "EBY/CEbyControl.h"
+
+#include "MACI/CMsgMACSystemModeChanged.h"
+#include "PARI/CCurrentValueTable.h"
+#include "PARI/CParameter.h"
+#include "PARI/CPublicParamSetPacker.h"
+#include "PARI/CVariant.h"
+#include "TCSI/ModuleChannels.h"
+#include "TCSI/Trace.h"
+
+namespace EBY {
+
+namespace {
+
+constexpr std::int32_t kRunModeEmbroidery = 1;
+constexpr std::int32_t kRunModeService = 2;
+constexpr std::int32_t kSubModeDefault = 0;
+constexpr std::int32_t kSubModeUserEbyTestPattern = 152;
+constexpr std::int32_t kSubModeUserEmbroidery = 153;
+
+void traceError(const char* text)
+{
+    TCSI::trace(TCSI::Channel::EBY, TCSI::kError, TCSI::kDefault, text);
+}
+
+// The effective value of a float parameter; false when it has none.
+bool readFloat(std::int32_t id, float& value)
+{
+    const PARI::CParameterRef parameter = PARI::getParameter(id);
+    if (!PARI::isParameterValueSet(parameter)) {
+        return false;
+    }
+    const PARI::CVariant* effective = parameter->getValue();
+    if (effective == nullptr || effective->isNull() || !effective->isScalar()) {
+        return false;
+    }
+    value = static_cast<float>(effective->getFloat());
+    return true;
+}
+
+}  // namespace
+
+CEbyControl::CEbyControl() : m_scripts(std::make_unique<CMDI::CCmdExecuterSet>())
+{
+}
+
+// The scripts still running go with the set, on this thread.
+CEbyControl::~CEbyControl() = default;
+
+bool CEbyControl::readConfiguration()
+{
+    m_paramSet = std::make_unique<PARI::CPublicParamSetPacker>(kParamSetName);
+    m_paramSet->setEnabled(true);
+    if (!m_paramSet->loadAndPublish()) {
+        traceError("itsCPublicParamSetPacker is null or could not load ParamSet");
+        return false;
+    }
+    return true;
+}
+
+bool CEbyControl::checkModuleConnection(SYMI::CTokenRef token)
+{
+    auto* executer = new CMDI::CCmdExecuter();
+    if (!executer->load(kCheckScript)) {
+        traceError("Embroidery is not possible: could not load script _check_module_connection.xml");
+        // Never run: nothing of it is queued, it goes at once.
+        delete executer;
+        return false;
+    }
+    m_scripts->keep(*executer);
+    m_checkExecuter = executer;
+    m_calibrateToken = std::move(token);
+    executer->run(this, true);
+    return true;
+}
+
+void CEbyControl::onScriptFailed()
+{
+    traceError("Embroidery is not possible: embroideryscripts.zip will not be loaded");
+    m_checkExecuter = nullptr;
+    m_calibrateToken.reset();
+}
+
+void CEbyControl::onScriptSuccessful()
+{
+    m_checkExecuter = nullptr;
+    CMDI::runAllScripts(kScriptArchive, *m_scripts);
+    m_calibrateToken.reset();
+}
+
+void CEbyControl::onEnterRunMode(std::int32_t runMode, std::int32_t subMode)
+{
+    std::int32_t announcedRunMode = 0;
+    std::int32_t announcedSubMode = 0;
+    MACI::CMsgMACSystemModeChanged::getCurrentSystemMode(announcedRunMode, announcedSubMode);
+    const bool serviceStitching =
+        runMode == kRunModeService && (subMode == kSubModeUserEbyTestPattern || subMode == kSubModeUserEmbroidery);
+    const bool embroideryStarts =
+        runMode == kRunModeEmbroidery && subMode == kSubModeDefault && announcedRunMode != kRunModeEmbroidery;
+    if (serviceStitching || embroideryStarts) {
+        applyThreadTension();
+    }
+}
+
+void CEbyControl::applyThreadTension()
+{
+    float tension = 0.0F;
+    if (!readFloat(kThreadTensionId, tension)) {
+        return;
+    }
+    float offset = 0.0F;
+    if (readFloat(kThreadTensionOffsetId, offset)) {
+        tension += offset;
+    }
+    offset = 0.0F;
+    if (readFloat(kSrcThreadTensionOffsetId, offset)) {
+        tension += offset;
+    }
+    sendMsgPARChangeParameter(kVxkThreadTensionId, tension);
+}
+
+}  // namespace EBY

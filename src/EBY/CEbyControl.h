@@ -1,0 +1,59 @@
+// The embroidery component's own work: its published parameter set, the module check and the embroidery scripts, and the thread tension on entering embroidery.
+#pragma once
+
+#include "CMDI/CCmdExecuter.h"
+#include "PARI/CMsgPARChangeParameter.h"
+#include "SYMI/CTokenRef.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace PARI {
+class CPublicParamSetPacker;
+}
+
+namespace EBY {
+
+// Made and used on the embroidery manager's thread; the scripts run their
+// sessions there too.
+class CEbyControl : public CMDI::CCmdExecuter::ICmdExecuterCB,
+                    public PARI::CMsgPARChangeParameter::CMsgPARChangeParameterSender {
+public:
+    static constexpr const char* kParamSetName = "EBY";
+    static constexpr const char* kScriptArchive = "embroideryscripts.zip";
+    static constexpr const char* kCheckScript = "embroideryscripts.zip|_check_module_connection.xml";
+    static constexpr std::int32_t kThreadTensionId = 131;
+    static constexpr std::int32_t kThreadTensionOffsetId = 16;
+    static constexpr std::int32_t kSrcThreadTensionOffsetId = 687;
+    static constexpr std::int32_t kVxkThreadTensionId = 300;
+
+    CEbyControl();
+    ~CEbyControl() override;
+
+    // Loads and publishes the set "EBY"; false (with an Error line) when it
+    // cannot be read.
+    bool readConfiguration();
+    // Runs the module check script; the caller's step lasts until it ends
+    // (the token is kept until then). On success every other script of the
+    // archive is started. False when the check script did not start.
+    bool checkModuleConnection(SYMI::CTokenRef token);
+    // Requests `VXK_THREAD_TENSION` when stitching out begins: run mode 1
+    // sub-mode 0 from another run mode, or run mode 2 with sub-mode 152 or 153.
+    void onEnterRunMode(std::int32_t runMode, std::int32_t subMode);
+
+    void onScriptFailed() override;
+    void onScriptSuccessful() override;
+
+    // The executers of the check and of the started scripts still running.
+    const CMDI::CCmdExecuterSet& getScripts() const { return *m_scripts; }
+
+private:
+    void applyThreadTension();
+
+    SYMI::CTokenRef m_calibrateToken;
+    CMDI::CCmdExecuter* m_checkExecuter{nullptr};
+    std::unique_ptr<CMDI::CCmdExecuterSet> m_scripts;
+    std::unique_ptr<PARI::CPublicParamSetPacker> m_paramSet;
+};
+
+}  // namespace EBY

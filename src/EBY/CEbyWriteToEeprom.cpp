@@ -1,0 +1,67 @@
+#include "EBY/CEbyWriteToEeprom.h"
+
+#include "EBYI/IEbyDesign.h"
+#include "FSAI/IEepromDevice.h"
+#include "MACI/CMsgMACSystemModeChanged.h"
+#include "MSGI/CMsgRef.h"
+#include "TCSI/ModuleChannels.h"
+#include "TCSI/Trace.h"
+
+namespace EBY {
+
+namespace {
+
+constexpr std::int32_t kRunModeEmbroidery = 1;
+constexpr std::int32_t kRunModeService = 2;
+constexpr std::int32_t kSubModeDefault = 0;
+constexpr std::int32_t kSubModeUserEbyTestPattern = 152;
+constexpr std::int32_t kSubModeUserEmbroidery = 153;
+
+}  // namespace
+
+void CEbyWriteToEeprom::writeStitchIndex(std::int32_t index)
+{
+    if (!FSAI::IEepromDevice::isAvailable()) {
+        return;
+    }
+    const FSAI::IEepromDevice::CAcquire lock;
+    FSAI::IEepromDevice* device = FSAI::IEepromDevice::getInstance(lock);
+    device->writeFixedData(kStitchIndexWord, index);
+    std::int32_t readBack = -1;
+    device->readFixedData(kStitchIndexWord, readBack);
+    if (readBack != index) {
+        TCSI::trace(TCSI::Channel::EBY, TCSI::kError, TCSI::kDefault, "Writing Index to EEprom failed");
+    }
+}
+
+void CEbyWriteToEeprom::saveOnPowerDown()
+{
+    const MSGI::CMsgRef last = EBYI::CMsgEBYStitchingStopped::getLastMessage();
+    const auto* stopped = dynamic_cast<const EBYI::CMsgEBYStitchingStopped*>(last.get());
+    saveIndex(stopped != nullptr && stopped->getStopReason() == kStopReasonEndOfDesign);
+}
+
+void CEbyWriteToEeprom::onMsgEBYStitchingStopped(const EBYI::CMsgEBYStitchingStopped& message)
+{
+    saveIndex(message.getStopReason() == kStopReasonEndOfDesign);
+}
+
+bool CEbyWriteToEeprom::isStitchingMode()
+{
+    std::int32_t runMode = 0;
+    std::int32_t subMode = 0;
+    MACI::CMsgMACSystemModeChanged::getCurrentSystemMode(runMode, subMode);
+    return (runMode == kRunModeEmbroidery && subMode == kSubModeDefault) ||
+           (runMode == kRunModeService && (subMode == kSubModeUserEbyTestPattern || subMode == kSubModeUserEmbroidery));
+}
+
+void CEbyWriteToEeprom::saveIndex(bool endOfDesign)
+{
+    EBYI::IEbyDesign* design = EBYI::IEbyDesign::getInstance();
+    if (design == nullptr || design->getStitchCount() == 0 || !isStitchingMode()) {
+        return;
+    }
+    writeStitchIndex(endOfDesign ? kNothingToResume : design->getCurrentStitchIndex());
+}
+
+}  // namespace EBY

@@ -1,0 +1,41 @@
+// Keeps the index of the stitch where stitching out stopped in the EEPROM, so that an interrupted design can be resumed.
+#pragma once
+
+#include "EBYI/CMsgEBYStitchingStopped.h"
+
+#include <cstdint>
+
+namespace EBY {
+
+// Bound to the thread that makes it (the embroidery manager's);
+// `saveOnPowerDown` is also called on the power-down observer's thread.
+class CEbyWriteToEeprom : public EBYI::CMsgEBYStitchingStopped::CMsgEBYStitchingStoppedReceiver {
+public:
+    // Fixed-data word of the EEPROM image that holds the index; -1 when
+    // there is nothing to resume.
+    static constexpr std::int32_t kStitchIndexWord = 14;
+    static constexpr std::int32_t kNothingToResume = -1;
+    static constexpr std::int32_t kStopReasonEndOfDesign = 1;
+
+    CEbyWriteToEeprom() = default;
+
+    // Writes `index` and reads it back; a different value read is an Error
+    // line, nothing is retried.
+    void writeStitchIndex(std::int32_t index);
+    // The power-down's save: as on a stop with the last stop reason
+    // delivered; without one, the index of the design being stitched.
+    void saveOnPowerDown();
+
+    void onMsgEBYStitchingStopped(const EBYI::CMsgEBYStitchingStopped& message) override;
+
+    // The last announced system mode is one that stitches out: Embroidery
+    // with sub-mode 0, or Service with sub-mode 152 or 153.
+    static bool isStitchingMode();
+
+private:
+    // Writes -1 for a design stitched to its end, else the current index;
+    // nothing without a design, with an empty one or outside the stitching modes.
+    void saveIndex(bool endOfDesign);
+};
+
+}  // namespace EBY

@@ -1,0 +1,542 @@
+// The embroidery component's own objects: the stitch index in the EEPROM, its save at a power-down, and the thread tension requested on entering embroidery.
+#include "EmmDesignFixture.h"
+
+#include "EBY/CEbyControl.h"
+#include "EBY/CEbyMachineObserver.h"
+#include "EBY/CEbyWriteToEeprom.h"
+#include "EBY/CEmbroideryMGR.h"
+#include "EBYI/CMsgEBYRunningIsAllowed.h"
+#include "EBYI/CMsgEBYStitchingStopped.h"
+#include "EBYI/IEbyDesign.h"
+#include "EBYI/IEbyHoop.h"
+#include "EBYI/IModuleCmdMgr.h"
+#include "FSAI/IEepromDevice.h"
+#include "MACI/CMsgMACSystemModeChanged.h"
+#include "PARI/CMsgPARChangeParameter.h"
+#include "PARI/CParameter.h"
+#include "PDOI/IPowerDownObserver.h"
+#include "PDOI/IPowerDownObserverMGR.h"
+#include "SYMI/ISystemMGR.h"
+#include "THM/CThreadMGR.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using emmtest::SLayer;
+using Lines = std::vector<std::string>;
+
+constexpr std::uint8_t S = EBYI::CEBYStitches::kStitch;
+constexpr std::uint8_t EOD = EBYI::CEBYStitches::kEndOfDesign;
+constexpr std::int32_t kStitchIndexId = 557;
+
+// The fixed data of an EEPROM; a chip with `m_readBackOffset` answers
+// another value than it was given.
+class CFixedDataEeprom final : public FSAI::IEepromDevice {
+public:
+    bool readFixedData(std::int32_t index, std::int32_t& value) override
+    {
+        const auto found = m_words.find(index);
+        if (found == m_words.end()) {
+            return false;
+        }
+        value = found->second + m_readBackOffset;
+        return true;
+    }
+    bool readParamData(std::string& /*bytes*/) override { return false; }
+    bool readServiceData(std::uint32_t /*offset*/, std::string& /*bytes*/, std::uint32_t /*length*/) override
+    {
+        return false;
+    }
+    bool readCounters(CounterRecord& /*record*/) override { return false; }
+    bool writeFixedData(std::int32_t index, std::int32_t value) override
+    {
+        m_words[index] = value;
+        ++m_writes;
+        return true;
+    }
+    bool writeParamData(const std::string& /*bytes*/) override { return false; }
+    bool writeServiceData(std::uint32_t /*offset*/, const std::string& /*bytes*/) override { return false; }
+    bool writeCounters(const CounterRecord& /*record*/, bool /*verify*/) override { return false; }
+
+    std::map<std::int32_t, std::int32_t> m_words;
+    std::int32_t m_readBackOffset{0};
+    int m_writes{0};
+};
+
+// Notes the registrations it is given.
+class CRegistrations final : public PDOI::IPowerDownObserver {
+public:
+    void registerPowerDownCB(PDOI::IPowerDownCB* /*callback*/) override { add("register"); }
+    void unregisterPowerDownCB(PDOI::IPowerDownCB* /*callback*/) override { add("unregister"); }
+    Lines take()
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        return std::move(m_lines);
+    }
+
+private:
+    void add(const std::string& line)
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        m_lines.push_back(line);
+    }
+    std::mutex m_mutex;
+    Lines m_lines;
+};
+
+// Hands out the test's registration; installed once for the process.
+class CPowerDownManager final : public PDOI::IPowerDownObserverMGR {
+public:
+    const char* getName() const override { return "PDO"; }
+    std::uint32_t getDefaultPriority() const override { return 0; }
+    PDOI::IPowerDownObserver* getPowerDownObserver() override { return m_observer; }
+    void doCreateSubSystem() override {}
+    bool doResolveRelations() override { return true; }
+    bool doReadConfiguration() override { return true; }
+    void doInitialize(SYMI::CTokenRef /*token*/) override {}
+    void doTerminate() override {}
+    PDOI::IPowerDownObserver* m_observer{nullptr};
+};
+
+// Takes the manager's registration while it is installed.
+class CQuietSystemMGR final : public SYMI::ISystemMGR {
+public:
+    CQuietSystemMGR() { setInstance(this); }
+    ~CQuietSystemMGR() override { setInstance(nullptr); }
+    void registerSubSystem(SYMI::ISubSystemMGR* /*manager*/) override {}
+    bool isSubSystemRegistered(const std::string& /*name*/) override { return false; }
+    void resolveRelation(SYMI::ISubSystemMGR* /*usedManager*/) override {}
+    void registerModeMaster(SYMI::IChangeRunModeCB* /*modeMaster*/) override {}
+    void changeRunMode(std::int32_t /*runMode*/, std::int32_t /*subMode*/,
+                       SYMI::IChangeRunModeCB* /*requester*/) override
+    {
+    }
+    void terminate() override {}
+};
+
+CPowerDownManager& powerDownManager()
+{
+    static CPowerDownManager* installed = [] {
+        auto* made = new CPowerDownManager();
+        CQuietSystemMGR system;
+        PDOI::IPowerDownObserverMGR::setInstance(made);
+        return made;
+    }();
+    return *installed;
+}
+
+// The owner of `VXK_THREAD_TENSION`: notes every request it is sent.
+class CTensionOwner : public PARI::CMsgPARChangeParameter::CMsgPARChangeParameterReceiver {
+public:
+    CTensionOwner() { setServing(EBY::CEbyControl::kVxkThreadTensionId, true); }
+    void onMsgPARChangeParameter(const PARI::CMsgPARChangeParameter& message) override
+    {
+        std::ostringstream line;
+        line << "request " << message.getParameter()->getId() << " " << message.getParameter()->getValue()->getDouble();
+        std::lock_guard<std::mutex> guard(m_mutex);
+        m_lines.push_back(line.str());
+    }
+    Lines take()
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        return std::move(m_lines);
+    }
+
+private:
+    std::mutex m_mutex;
+    Lines m_lines;
+};
+
+// The design data with three stitches, installed as the process-wide
+// design, and the component's objects on the thread "EBY".
+class EbyComponent : public emmtest::EmmDesignFixture {
+protected:
+    void SetUp() override
+    {
+        EmmDesignFixture::SetUp();
+        FSAI::IEepromDevice::setInstance(m_eeprom.get());
+        powerDownManager().m_observer = &m_registrations;
+        EBYI::IEbyDesign::setInstance(m_design.get());
+        m_writer = makeOn<EBY::CEbyWriteToEeprom>(m_thread);
+        m_observer = makeOn<EBY::CEbyMachineObserver>(m_thread, *m_writer);
+    }
+    void TearDown() override
+    {
+        destroyOn(m_thread, m_observer);
+        destroyOn(m_thread, m_writer);
+        EBYI::IEbyDesign::setInstance(nullptr);
+        powerDownManager().m_observer = nullptr;
+        // Its destruction empties the device slot.
+        m_eeprom.reset();
+        EmmDesignFixture::TearDown();
+    }
+
+    void loadDesign(std::int32_t currentIndex)
+    {
+        sendStitchData(emmtest::makeStitches({{S, 10, 0}, {S, 20, 0}, {S, 30, 0}, {EOD, 30, 0}}, {SLayer{}}));
+        broadcastLong(kStitchIndexId, currentIndex);
+    }
+    void announceMode(std::int32_t runMode, std::int32_t subMode)
+    {
+        runOn(m_sender, [&] {
+            MACI::CMsgMACSystemModeChanged::CMsgMACSystemModeChangedSender().sendMsgMACSystemModeChanged(runMode,
+                                                                                                         subMode);
+        });
+    }
+    void stopped(std::int32_t reason)
+    {
+        runOn(m_sender, [&] {
+            EBYI::CMsgEBYStitchingStopped::CMsgEBYStitchingStoppedSender().sendMsgEBYStitchingStopped(reason);
+        });
+    }
+    void runningIsAllowed(bool allowed)
+    {
+        runOn(m_sender, [&] {
+            EBYI::CMsgEBYRunningIsAllowed::CMsgEBYRunningIsAllowedSender().sendMsgEBYRunningIsAllowed(allowed);
+        });
+    }
+    // The word the index is kept in; "none" when it was never written.
+    std::string storedIndex()
+    {
+        const auto found = m_eeprom->m_words.find(EBY::CEbyWriteToEeprom::kStitchIndexWord);
+        return found == m_eeprom->m_words.end() ? "none" : std::to_string(found->second);
+    }
+
+    std::unique_ptr<CFixedDataEeprom> m_eeprom = std::make_unique<CFixedDataEeprom>();
+    CRegistrations m_registrations;
+    std::unique_ptr<EBY::CEbyWriteToEeprom> m_writer;
+    std::unique_ptr<EBY::CEbyMachineObserver> m_observer;
+};
+
+TEST_F(EbyComponent, stitchingStopped_writesTheIndexOrMinusOne_onlyInTheStitchingModes)
+{
+    struct SCase {
+        std::int32_t runMode;
+        std::int32_t subMode;
+        std::int32_t reason;
+        std::string stored;
+    };
+    const SCase cases[] = {
+        {1, 0, 1, "-1"},   {1, 0, 3, "2"},    {2, 152, 3, "2"},    {2, 153, 1, "-1"},
+        {0, 0, 3, "none"}, {1, 5, 3, "none"}, {2, 100, 1, "none"},
+    };
+    loadDesign(2);
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.runMode) + "::" + std::to_string(c.subMode) + " reason " +
+                     std::to_string(c.reason));
+        m_eeprom->m_words.clear();
+        announceMode(c.runMode, c.subMode);
+        stopped(c.reason);
+        EXPECT_EQ(storedIndex(), c.stored);
+    }
+}
+
+TEST_F(EbyComponent, stitchingStopped_withoutADesignOrWithAnEmptyOne_writesNothing)
+{
+    announceMode(1, 0);
+    stopped(3);
+    EXPECT_EQ(storedIndex(), "none");
+    EBYI::IEbyDesign::setInstance(nullptr);
+    loadDesign(2);
+    stopped(3);
+    EXPECT_EQ(storedIndex(), "none");
+}
+
+TEST_F(EbyComponent, aChipReadingBackAnotherValue_givesTheErrorLineOnce_andKeepsTheWrittenValue)
+{
+    loadDesign(2);
+    announceMode(1, 0);
+    m_eeprom->m_readBackOffset = 1;
+    beginTrace();
+    stopped(3);
+    const std::string trace = takeTrace();
+    EXPECT_EQ(m_eeprom->m_writes, 1);
+    EXPECT_EQ(storedIndex(), "2");
+    const std::string line = "Writing Index to EEprom failed";
+    const std::size_t first = trace.find(line);
+    ASSERT_NE(first, std::string::npos) << trace;
+    EXPECT_EQ(trace.find(line, first + 1), std::string::npos) << trace;
+    EXPECT_NE(trace.find("EBY/Error"), std::string::npos) << trace;
+}
+
+TEST_F(EbyComponent, withoutAnEepromDevice_nothingIsWritten)
+{
+    m_eeprom.reset();
+    loadDesign(2);
+    announceMode(1, 0);
+    stopped(3);
+    EXPECT_TRUE(assertions().empty());
+}
+
+TEST_F(EbyComponent, powerDownCallback_isRegisteredWhileRunningIsAllowed_once)
+{
+    EXPECT_EQ(m_observer->getPriority(), 5U);
+    runningIsAllowed(true);
+    runningIsAllowed(true);
+    runningIsAllowed(false);
+    runningIsAllowed(false);
+    runningIsAllowed(true);
+    EXPECT_EQ(m_registrations.take(), (Lines{"register", "unregister", "register"}));
+    // A registration still in place is taken back when the observer goes.
+    destroyOn(m_thread, m_observer);
+    EXPECT_EQ(m_registrations.take(), (Lines{"unregister"}));
+}
+
+TEST_F(EbyComponent, powerDown_whileStitching_writesTheIndex_orMinusOneAfterTheEndOfTheDesign)
+{
+    loadDesign(2);
+    // Stops in Sewing write nothing but are the last stop delivered.
+    announceMode(0, 0);
+    stopped(3);
+    announceMode(1, 0);
+    m_observer->onPowerDown();
+    EXPECT_EQ(storedIndex(), "2");
+
+    announceMode(0, 0);
+    stopped(1);
+    announceMode(2, 153);
+    m_observer->onPowerDown();
+    EXPECT_EQ(storedIndex(), "-1");
+
+    m_eeprom->m_words.clear();
+    announceMode(0, 0);
+    m_observer->onPowerDown();
+    EXPECT_EQ(storedIndex(), "none");
+}
+
+class EbyControlTension : public emmtest::EmmDesignFixture {
+protected:
+    void SetUp() override
+    {
+        EmmDesignFixture::SetUp();
+        m_ownerThread = makeOwnerThread("PAR", 15);
+        m_owner = makeOn<CTensionOwner>(m_ownerThread);
+        m_control = makeOn<EBY::CEbyControl>(m_thread);
+    }
+    void TearDown() override
+    {
+        destroyOn(m_thread, m_control);
+        destroyOn(m_ownerThread, m_owner);
+        EmmDesignFixture::TearDown();
+    }
+    void announceMode(std::int32_t runMode, std::int32_t subMode)
+    {
+        runOn(m_sender, [&] {
+            MACI::CMsgMACSystemModeChanged::CMsgMACSystemModeChangedSender().sendMsgMACSystemModeChanged(runMode,
+                                                                                                         subMode);
+        });
+    }
+    Lines enter(std::int32_t runMode, std::int32_t subMode)
+    {
+        runOn(m_thread, [&] { m_control->onEnterRunMode(runMode, subMode); });
+        return m_owner->take();
+    }
+
+    OMThread* m_ownerThread{nullptr};
+    std::unique_ptr<CTensionOwner> m_owner;
+    std::unique_ptr<EBY::CEbyControl> m_control;
+};
+
+TEST_F(EbyControlTension, enteringStitchingModes_requestsTheSumOfTensionAndOffsets)
+{
+    broadcastFloat(EBY::CEbyControl::kThreadTensionId, 4.0F);
+    broadcastFloat(EBY::CEbyControl::kThreadTensionOffsetId, 0.5F);
+    broadcastFloat(EBY::CEbyControl::kSrcThreadTensionOffsetId, 0.25F);
+    struct SCase {
+        std::int32_t announcedRunMode;
+        std::int32_t runMode;
+        std::int32_t subMode;
+        Lines requests;
+    };
+    const SCase cases[] = {
+        {0, 1, 0, {"request 300 4.75"}},   {0, 1, 3, {}},   {1, 1, 0, {}}, {0, 2, 152, {"request 300 4.75"}},
+        {2, 2, 153, {"request 300 4.75"}}, {0, 2, 100, {}}, {0, 0, 0, {}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.announcedRunMode) + " -> " + std::to_string(c.runMode) +
+                     "::" + std::to_string(c.subMode));
+        announceMode(c.announcedRunMode, 0);
+        EXPECT_EQ(enter(c.runMode, c.subMode), c.requests);
+    }
+}
+
+TEST_F(EbyControlTension, withoutTheThreadTension_nothingIsRequested_evenWithOffsets)
+{
+    broadcastFloat(EBY::CEbyControl::kThreadTensionOffsetId, 0.5F);
+    broadcastFloat(EBY::CEbyControl::kSrcThreadTensionOffsetId, 0.25F);
+    announceMode(0, 0);
+    EXPECT_EQ(enter(1, 0), Lines{});
+    broadcastFloat(EBY::CEbyControl::kThreadTensionId, 4.0F);
+    EXPECT_EQ(enter(1, 0), Lines{"request 300 4.75"});
+}
+
+// A design data object that notes the steps it is given.
+class CStepDesign final : public EBYI::IEbyDesign {
+public:
+    explicit CStepDesign(Lines& steps) : m_steps(steps) {}
+    ~CStepDesign() override { m_steps.push_back("design deleted"); }
+    void initialize(SYMI::CTokenRef /*token*/) override { m_steps.push_back("design initialize"); }
+    void prepareTermination(SYMI::CTokenRef /*token*/) override { m_steps.push_back("design prepareTermination"); }
+    bool doReadConfiguration() override
+    {
+        m_steps.push_back("design read");
+        return m_readResult;
+    }
+    bool doResolveRelations() override
+    {
+        m_steps.push_back("design resolve");
+        return m_resolveResult;
+    }
+    IDriveSpeedItem* getBufferItem(std::uint32_t /*index*/) override { return nullptr; }
+    IDriveSpeedItem* getFirstBufferItem() override { return nullptr; }
+    std::int32_t getCurrentLayerIndex() override { return 0; }
+    std::int32_t getRemainingLayerTime() override { return 0; }
+    std::int32_t getStitchCount() override { return 0; }
+    std::int32_t getCurrentStitchIndex() override { return 0; }
+    std::int32_t getStitchX(std::int32_t /*index*/) override { return 0; }
+    std::int32_t getStitchY(std::int32_t /*index*/) override { return 0; }
+    std::int32_t getRemainingDesignTime() override { return 0; }
+
+    bool m_readResult{true};
+    bool m_resolveResult{true};
+
+private:
+    Lines& m_steps;
+};
+
+// A module generation that makes a design and no hoop, and notes its steps.
+class CStepGeneration final : public EBYI::IModuleCmdMgr {
+public:
+    explicit CStepGeneration(Lines& steps) : m_steps(steps) {}
+    EBYI::IEbyDesign* createEbyDesign(OMThread* thread) override
+    {
+        m_steps.push_back(std::string("createEbyDesign") + (thread != nullptr ? " on a thread" : ""));
+        m_design = new CStepDesign(m_steps);
+        return m_design;
+    }
+    EBYI::IEbyHoop* createEbyHoop() override
+    {
+        m_steps.push_back("createEbyHoop");
+        return nullptr;
+    }
+    void init() override { m_steps.push_back("init"); }
+    void prepareTermination() override { m_steps.push_back("generation prepareTermination"); }
+    bool doReadConfiguration() override
+    {
+        m_steps.push_back("generation read");
+        return m_readResult;
+    }
+    bool doResolveRelations() override
+    {
+        m_steps.push_back("generation resolve");
+        return true;
+    }
+
+    CStepDesign* m_design{nullptr};
+    bool m_readResult{true};
+
+private:
+    Lines& m_steps;
+};
+
+// The manager's steps with a generation that makes a design, on the
+// manager's own thread, as the system manager calls them.
+class EbyManager : public emmtest::EmmDesignFixture {
+protected:
+    void SetUp() override
+    {
+        EmmDesignFixture::SetUp();
+        m_generation = new CStepGeneration(m_steps);
+        EBYI::IModuleCmdMgr::setInstance(m_generation);
+        m_manager = std::make_unique<EBY::CEmbroideryMGR>();
+        THM::CThreadMGR::getInstance()->registerOwner(m_manager.get());
+        m_managerThread = m_manager->getThread();
+    }
+    void TearDown() override
+    {
+        if (m_manager->getControl() != nullptr) {
+            runOn(m_managerThread, [&] { m_manager->doTerminate(); });
+        }
+        THM::CThreadMGR::getInstance()->unregisterOwner(m_manager.get());
+        runOn(m_managerThread, [] {});
+        m_manager.reset();
+        EBYI::IModuleCmdMgr::destroyInstance();
+        EmmDesignFixture::TearDown();
+    }
+    Lines takeSteps()
+    {
+        Lines taken;
+        taken.swap(m_steps);
+        return taken;
+    }
+
+    Lines m_steps;
+    CStepGeneration* m_generation{nullptr};
+    std::unique_ptr<EBY::CEmbroideryMGR> m_manager;
+    OMThread* m_managerThread{nullptr};
+};
+
+TEST_F(EbyManager, theGenerationsDesignIsInstalled_givenTheSteps_andDeletedAtTheEnd)
+{
+    EBYI::IEbyDesign* previous = EBYI::IEbyDesign::setInstance(nullptr);
+    runOn(m_managerThread, [&] { m_manager->doCreateSubSystem(); });
+    EXPECT_EQ(takeSteps(), (Lines{"init", "createEbyDesign on a thread", "createEbyHoop"}));
+    EXPECT_EQ(EBYI::IEbyDesign::getInstance(), m_generation->m_design);
+    EXPECT_EQ(EBYI::IEbyHoop::getInstance(), nullptr);
+    EXPECT_NE(m_manager->getControl(), nullptr);
+    EXPECT_NE(m_manager->getEepromWriter(), nullptr);
+    EXPECT_NE(m_manager->getMachineObserver(), nullptr);
+
+    bool result = false;
+    runOn(m_managerThread, [&] { result = m_manager->doResolveRelations(); });
+    EXPECT_TRUE(result);
+    EXPECT_EQ(takeSteps(), (Lines{"design resolve", "generation resolve"}));
+    // Whether or not storage holds a set "EBY" (it depends on the tests before), the step goes on.
+    runOn(m_managerThread, [&] { result = m_manager->doReadConfiguration(); });
+    EXPECT_TRUE(result);
+    EXPECT_EQ(takeSteps(), (Lines{"generation read", "design read"}));
+    runOn(m_managerThread, [&] { m_manager->doInitialize(SYMI::CTokenRef()); });
+    runOn(m_managerThread, [&] { m_manager->prepareTermination(SYMI::CTokenRef()); });
+    EXPECT_EQ(takeSteps(), (Lines{"design initialize", "design prepareTermination", "generation prepareTermination"}));
+    runOn(m_managerThread, [&] { m_manager->doTerminate(); });
+    EXPECT_EQ(takeSteps(), (Lines{"design deleted"}));
+    EXPECT_EQ(EBYI::IEbyDesign::getInstance(), nullptr);
+    EXPECT_EQ(m_manager->getControl(), nullptr);
+    EBYI::IEbyDesign::setInstance(previous);
+}
+
+TEST_F(EbyManager, aFailedReadOrResolve_ofTheGenerationOrDesign_failsTheStep_withItsLine)
+{
+    runOn(m_managerThread, [&] { m_manager->doCreateSubSystem(); });
+    m_generation->m_readResult = false;
+    bool result = true;
+    beginTrace();
+    runOn(m_managerThread, [&] { result = m_manager->doReadConfiguration(); });
+    std::string trace = takeTrace();
+    EXPECT_FALSE(result);
+    EXPECT_NE(trace.find("EBY/Error/Default> pModuleCmdMgr-> or pEbyDesign->doReadConfiguration() failed"),
+              std::string::npos)
+        << trace;
+    takeSteps();
+    m_generation->m_design->m_resolveResult = false;
+    beginTrace();
+    runOn(m_managerThread, [&] { result = m_manager->doResolveRelations(); });
+    trace = takeTrace();
+    EXPECT_FALSE(result);
+    // The generation is not asked once the design failed.
+    EXPECT_EQ(takeSteps(), (Lines{"design resolve"}));
+    EXPECT_NE(trace.find("EBY/FatalError/Default> pModuleCmdMgr-> or pEbyDesign->doResolveRelations() failed"),
+              std::string::npos)
+        << trace;
+}
+
+}  // namespace

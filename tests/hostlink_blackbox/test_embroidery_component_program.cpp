@@ -1,0 +1,264 @@
+// The embroidery component in the running program: the module check while it calibrates, the embroidery scripts it
+// starts, the first mode that follows, and the thread tension it requests on entering embroidery.
+#include "HostLinkProgramTest.h"
+
+#include "os/CSettingsStore.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace hostlinkbb {
+namespace {
+
+constexpr const char* kStartLine = "SYM/Info/Master> ********** Start ***********";
+constexpr const char* kNotPossible =
+    "EBY/Error/Default> Embroidery is not possible: embroideryscripts.zip will not be loaded";
+constexpr const char* kNoCheckScript =
+    "EBY/Error/Default> Embroidery is not possible: could not load script _check_module_connection.xml";
+
+std::string readText(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string traceScript(const std::string& text)
+{
+    return "<root><CCmdComposite><Commands><Element v=\"CCmdTrace\"><Level>Error</Level><Text>" + text +
+           "</Text></Element></Commands></CCmdComposite></root>";
+}
+
+class EmbroideryComponentProgram : public HostLinkProgramTest {
+protected:
+    void SetUp() override
+    {
+        os::CSettingsStore(m_link.run().settingsFile().string())
+            .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4");
+    }
+    void TearDown() override
+    {
+        m_host.reset();
+        HostLinkProgramTest::TearDown();
+    }
+
+    // The module input follows the panel item, which starts at `attached`.
+    void attachModule()
+    {
+        const std::filesystem::path network = m_link.run().dataDirectory() / "Emulator" / "SimulatedMachine1.xml";
+        std::string text = readText(network);
+        const std::string item =
+            "<Value>EmbroideryModuleSensor</Value></Value></e><e><Key>InitialValue</Key><Value "
+            "v=\"Attribute\"><Type>Float</Type><Value>0.0</Value>";
+        const std::size_t at = text.find(item);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at + item.size() - std::string("0.0</Value>").size(), 3, "1.0");
+        std::ofstream(network, std::ios::binary) << text;
+    }
+    // Packs the archive anew: the shipped members (the check only when
+    // `withCheck`) and "x.xml" and "_y.xml", which trace when they run.
+    void repackScripts(bool withCheck)
+    {
+        const std::filesystem::path folder = m_link.run().sandbox() / "embroideryscripts";
+        std::filesystem::create_directories(folder);
+        const std::filesystem::path shipped = std::filesystem::path(VXK_SOURCE_DATA_DIR) / "embroideryscripts.zip";
+        std::string members = "x.xml _y.xml";
+        for (const auto& entry : std::filesystem::directory_iterator(shipped)) {
+            const std::string name = entry.path().filename().string();
+            if (!withCheck && name == "_check_module_connection.xml") {
+                continue;
+            }
+            std::filesystem::copy_file(entry.path(), folder / name);
+            members += " " + name;
+        }
+        std::ofstream(folder / "x.xml") << traceScript("x ran");
+        std::ofstream(folder / "_y.xml") << traceScript("y ran");
+        const std::filesystem::path archive = m_link.run().dataDirectory() / "embroideryscripts.zip";
+        std::filesystem::remove(archive);
+        const std::string command = "cd '" + folder.string() + "' && zip -q '" + archive.string() + "' " + members;
+        ASSERT_EQ(std::system(command.c_str()), 0);
+    }
+    // Replaces the shipped default of a parameter of the set "EBY".
+    void setDefault(const std::string& id, const std::string& from, const std::string& to)
+    {
+        const std::filesystem::path set = m_link.run().dataDirectory() / "EBY1.xml";
+        std::string text = readText(set);
+        const std::string old = "<ID>" + id + "</ID><Def>" + from + "</Def>";
+        const std::size_t at = text.find(old);
+        ASSERT_NE(at, std::string::npos) << old;
+        text.replace(at, old.size(), "<ID>" + id + "</ID><Def>" + to + "</Def>");
+        std::ofstream(set, std::ios::binary) << text;
+    }
+    void startAndConnect()
+    {
+        ASSERT_TRUE(m_link.start());
+        ASSERT_TRUE(m_link.run().waitForLine(kStartLine));
+        m_host = m_link.connectHost();
+        ASSERT_NE(m_host, nullptr);
+        ASSERT_TRUE(waitForChannels({2}));
+    }
+    bool waitForChannels(std::set<std::uint8_t> channels)
+    {
+        if (!m_host->sendRaw(std::string("\x00\x00\x01\x04\x00\x00\x00\x03\x00\x00\x00", 11))) {
+            return false;
+        }
+        while (!channels.empty()) {
+            const std::optional<std::string> control = m_host->receiveMessageOn(0, kReplyLimitMs);
+            if (!control.has_value()) {
+                return false;
+            }
+            if (control->size() == 8 && (*control)[0] == 1) {
+                channels.erase(static_cast<std::uint8_t>((*control)[4]));
+            }
+        }
+        return true;
+    }
+    // Runs `commands` as a composite from the data directory's file `name`; how it ended.
+    std::string runFile(const std::string& name, const std::string& commands)
+    {
+        std::ofstream(m_link.run().dataDirectory() / name)
+            << "<root><CCmdComposite><Commands>" << commands << "</Commands></CCmdComposite></root>";
+        const std::string object =
+            "<OBJECT><CCmdComposite ID=\"0\" VERSION=\"0\"><Commands SIZE=\"1\"><Element "
+            "TYPE=\"CCmdFromFile\"><FileName>\"" +
+            name + "\"</FileName></Element></Commands></CCmdComposite></OBJECT>";
+        if (!m_host->sendMessage(2, hostlink::frameScript(object))) {
+            return "not sent";
+        }
+        for (;;) {
+            const std::optional<hostlink::SMessage> message = m_host->receiveMessage(3 * kReplyLimitMs);
+            if (!message.has_value()) {
+                return "no answer";
+            }
+            if (message->channel != 2) {
+                continue;
+            }
+            const std::optional<std::string> result = hostlink::unframeScriptResponse(message->payload);
+            if (!result.has_value()) {
+                return "no answer";
+            }
+            for (const char* ending : {"onCmdExecuterSuccessful", "onCmdExecuterFailed"}) {
+                if (result->find(ending) != std::string::npos) {
+                    return ending;
+                }
+            }
+            return *result;
+        }
+    }
+    std::string moduleIsFulfilled()
+    {
+        return runFile("fulfilled.xml",
+                       "<Element v=\"CCmdCCVConditionItemIsFulfilled\"><ConditionItemName>"
+                       "AttachEmbroideryModule</ConditionItemName></Element>");
+    }
+    static std::string changeMode(const std::string& runMode, const std::string& subMode)
+    {
+        return "<Element v=\"CCmdMACChangeSystemMode\"><RunMode>" + runMode + "</RunMode><SubMode>" + subMode +
+               "</SubMode></Element><Element v=\"CCmdMACCheckSystemMode\"><TimeoutMs>10000</TimeoutMs><RunMode>" +
+               runMode + "</RunMode><SubMode>" + subMode + "</SubMode></Element>";
+    }
+    bool anyLine(const std::string& text)
+    {
+        const std::vector<std::string> lines = m_link.run().lines();
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    }
+    std::size_t countLines(const std::string& text)
+    {
+        const std::vector<std::string> lines = m_link.run().lines();
+        return static_cast<std::size_t>(std::count_if(
+            lines.begin(), lines.end(), [&](const std::string& line) { return line.find(text) != std::string::npos; }));
+    }
+
+    // Waits until at least `count` lines hold `text`.
+    bool waitForCount(const std::string& text, std::size_t count)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (countLines(text) < count) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return true;
+    }
+
+    std::unique_ptr<hostlink::CHostLinkClient> m_host;
+};
+
+TEST_F(EmbroideryComponentProgram, shippedData_withoutModule_embroideryIsNotPossible_andTheMachineStartsInSewing)
+{
+    startAndConnect();
+    EXPECT_TRUE(m_link.run().waitForLine(kNotPossible));
+    EXPECT_TRUE(anyLine("******** Entering Sewing *********"));
+    EXPECT_EQ(moduleIsFulfilled(), "onCmdExecuterFailed");
+}
+
+TEST_F(EmbroideryComponentProgram, withTheModuleAttached_theScriptsRun_andTheMachineStartsInEmbroidery)
+{
+    attachModule();
+    repackScripts(true);
+    startAndConnect();
+    EXPECT_TRUE(m_link.run().waitForLine("embroideryscripts.zip|x.xml/Error/Default> CCmdTrace: x ran"));
+    EXPECT_TRUE(anyLine("******** Entering Embroidery *********"));
+    EXPECT_EQ(moduleIsFulfilled(), "onCmdExecuterSuccessful");
+    EXPECT_FALSE(anyLine("Embroidery is not possible"));
+    EXPECT_FALSE(anyLine("y ran"));
+}
+
+TEST_F(EmbroideryComponentProgram, withoutTheCheckScript_theCalibrateStepEndsAtOnce_andNoScriptRuns)
+{
+    attachModule();
+    repackScripts(false);
+    startAndConnect();
+    EXPECT_TRUE(anyLine(kNoCheckScript));
+    EXPECT_TRUE(anyLine("******** Entering Sewing *********"));
+    EXPECT_EQ(moduleIsFulfilled(), "onCmdExecuterFailed");
+    EXPECT_FALSE(anyLine("x ran"));
+}
+
+// Nothing in this machine serves `VXK_THREAD_TENSION` (a host's subscription serves no id, so it is not
+// given change requests): the request shows in its send line.
+TEST_F(EmbroideryComponentProgram, enteringEmbroideryFromSewing_requestsTheTensionWithItsOffsets)
+{
+    os::CSettingsStore(m_link.run().settingsFile().string())
+        .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4 CMsgPARChangeParameter=4");
+    attachModule();
+    setDefault("16", "0.0", "0.5");
+    setDefault("687", "0.0", "0.25");
+    startAndConnect();
+    const std::string request = ">>> EBY: VXK_THREAD_TENSION=4.750000e+00";
+    const std::string anyRequest = ">>> EBY: VXK_THREAD_TENSION";
+    // The component's part of a mode change has ended when its start step has run.
+    const std::string started = "EBY->doStart()";
+    ASSERT_EQ(runFile("sewing.xml", changeMode("Sewing", "")), "onCmdExecuterSuccessful");
+    std::size_t starts = countLines(started);
+    ASSERT_TRUE(waitForCount(started, starts));
+    starts = countLines(started);
+    const std::size_t before = countLines(anyRequest);
+    ASSERT_EQ(runFile("embroidery.xml", changeMode("Embroidery", "")), "onCmdExecuterSuccessful");
+    EXPECT_TRUE(waitForCount(request, before + 1));
+    ASSERT_TRUE(waitForCount(started, starts + 1));
+    EXPECT_EQ(countLines(anyRequest), before + 1);
+
+    ASSERT_EQ(runFile("sewing2.xml", changeMode("Sewing", "")), "onCmdExecuterSuccessful");
+    ASSERT_TRUE(waitForCount(started, starts + 2));
+    ASSERT_EQ(runFile("other.xml", changeMode("Embroidery", "SettingsEmbroidery")), "onCmdExecuterSuccessful");
+    ASSERT_TRUE(waitForCount(started, starts + 3));
+    EXPECT_EQ(countLines(anyRequest), before + 1);
+}
+
+}  // namespace
+}  // namespace hostlinkbb
