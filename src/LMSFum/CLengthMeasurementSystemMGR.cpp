@@ -23,7 +23,7 @@ void CLengthMeasurementSystemMGR::doCreateSubSystem()
 
 bool CLengthMeasurementSystemMGR::doReadConfiguration()
 {
-    m_ready = m_configuration->load();
+    m_configured = m_configuration->load();
     m_adjust->readStoredValues(*m_configuration);
     return true;
 }
@@ -32,13 +32,13 @@ bool CLengthMeasurementSystemMGR::doResolveRelations()
 {
     const bool counter = m_measurement->resolveRelations();
     const bool outputs = m_adjust->resolveRelations();
-    m_ready = m_ready && counter && outputs;
+    m_resolved = counter && outputs;
     return true;
 }
 
 void CLengthMeasurementSystemMGR::doInitialize(SYMI::CTokenRef token)
 {
-    if (!m_ready) {
+    if (isPassive()) {
         return;
     }
     m_adjust->initialize(token);

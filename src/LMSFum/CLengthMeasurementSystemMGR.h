@@ -29,13 +29,14 @@ public:
     void doInitialize(SYMI::CTokenRef token) override;
     void doTerminate() override;
 
-    bool isPassive() const { return !m_ready; }
+    bool isPassive() const { return !m_configured || !m_resolved; }
     CLengthMeasurementSystem* getMeasurement() const { return m_measurement.get(); }
     CLMSFumConfiguration* getConfiguration() const { return m_configuration.get(); }
     CSensitivityAdjust* getAdjust() const { return m_adjust.get(); }
 
 private:
-    bool m_ready{false};
+    bool m_configured{false};
+    bool m_resolved{false};
     std::unique_ptr<CLMSFumConfiguration> m_configuration;
     std::unique_ptr<CSensitivityAdjust> m_adjust;
     std::unique_ptr<CLengthMeasurementSystem> m_measurement;

@@ -34,21 +34,21 @@ void CPFRecognitionMGR::doCreateSubSystem()
 
 bool CPFRecognitionMGR::doReadConfiguration()
 {
-    m_detecting = m_detection->readConfiguration();
+    m_configured = m_detection->readConfiguration();
     m_loader->readConfiguration();
     return true;
 }
 
 bool CPFRecognitionMGR::doResolveRelations()
 {
-    m_detecting = m_detection->resolveRelations() && m_detecting;
+    m_resolved = m_detection->resolveRelations();
     m_loader->resolveRelations();
     return true;
 }
 
 void CPFRecognitionMGR::doInitialize(SYMI::CTokenRef token)
 {
-    if (m_detecting) {
+    if (m_configured && m_resolved) {
         m_detection->initialize(token);
     }
     m_loader->initialize(token);

@@ -38,7 +38,8 @@ public:
     CPresserFootLoader* getLoader() const { return m_loader.get(); }
 
 private:
-    bool m_detecting{false};
+    bool m_configured{false};
+    bool m_resolved{false};
     std::unique_ptr<CPresserFootIdDetection> m_detection;
     std::unique_ptr<CPresserFootLoader> m_loader;
 };
