@@ -13,7 +13,9 @@
 
 namespace LMSFum {
 
-CLMSFumConfiguration::CLMSFumConfiguration() : m_set(std::make_unique<PARI::CPublicParamSetPacker>(kSetName)) {}
+CLMSFumConfiguration::CLMSFumConfiguration() : m_set(std::make_unique<PARI::CPublicParamSetPacker>(kSetName))
+{
+}
 
 CLMSFumConfiguration::~CLMSFumConfiguration() = default;
 
@@ -29,7 +31,8 @@ void CLMSFumConfiguration::describe(SERI::ISerContext& context)
         SERI::CSimpleAttribute<std::int32_t>("CalibratePreDetectMinCount", m_calibratePreDetectMinCount));
     context.streamSimpleAttribute(
         SERI::CSimpleAttribute<std::int32_t>("CalibrateFineDetectMinCount", m_calibrateFineDetectMinCount));
-    context.streamSimpleAttribute(SERI::CSimpleAttribute<std::int32_t>("CalibrationCorrection", m_calibrationCorrection));
+    context.streamSimpleAttribute(
+        SERI::CSimpleAttribute<std::int32_t>("CalibrationCorrection", m_calibrationCorrection));
     context.streamSimpleAttribute(SERI::CSimpleAttribute<std::int32_t>("Offset9mmCorrection", m_offset9mmCorrection));
     context.streamSimpleAttribute(SERI::CSimpleAttribute<std::int32_t>("CalibrationDelayMs", m_calibrationDelayMs));
     context.streamSimpleAttribute(SERI::CSimpleAttribute<std::int32_t>("StopDelayMs", m_stopDelayMs));

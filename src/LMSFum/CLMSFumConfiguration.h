@@ -16,7 +16,8 @@ namespace LMSFum {
 // Made on the component's thread, which then serves the set
 // "SRC_CALIBRATION_LMS" (264, 268, 269). Several keys are kept only so that
 // a configuration that sets them reads without error.
-class CLMSFumConfiguration : public SERI::IComplexType, public PARI::CMsgPARChangeParameter::CMsgPARChangeParameterSender {
+class CLMSFumConfiguration : public SERI::IComplexType,
+                             public PARI::CMsgPARChangeParameter::CMsgPARChangeParameterSender {
 public:
     static constexpr const char* kClassName = "LMSFum_CLMSFumConfiguration";
     static constexpr const char* kSetName = "SRC_CALIBRATION_LMS";

@@ -81,8 +81,7 @@ void CLengthMeasurementSystem::doInitialize(SYMI::CTokenRef token)
         m_counter->isAvailable();
         m_counter->open();
         m_counter->read(m_last);
-        const std::int64_t range =
-            static_cast<std::int64_t>(m_counter->getMaxRange()) - m_counter->getMinRange() + 1;
+        const std::int64_t range = static_cast<std::int64_t>(m_counter->getMaxRange()) - m_counter->getMinRange() + 1;
         m_range = static_cast<std::uint32_t>(std::max<std::int64_t>(range, 1));
         m_halfRange = m_range >> 1U;
     }
@@ -106,8 +105,8 @@ void CLengthMeasurementSystem::configureSensitivity(bool active)
         m_adjust->setSensitivityA(a);
         m_adjust->setSensitivityB(b);
     }
-    sendMsgPARParameterChanged(
-        PARI::CParameterRef(new PARI::CParameter(static_cast<std::uint16_t>(kLmsRequiredId), new PARI::CVariant(active))));
+    sendMsgPARParameterChanged(PARI::CParameterRef(
+        new PARI::CParameter(static_cast<std::uint16_t>(kLmsRequiredId), new PARI::CVariant(active))));
 }
 
 std::int32_t CLengthMeasurementSystem::readDelta()

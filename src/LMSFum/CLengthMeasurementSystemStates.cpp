@@ -29,8 +29,7 @@ bool CLengthMeasurementSystem_Idle::handle(const OMEvent& event)
     }
 }
 
-CLengthMeasurementSystem_OnControl::CLengthMeasurementSystem_OnControl(CLengthMeasurementSystem& owner,
-                                                                       OMState& parent)
+CLengthMeasurementSystem_OnControl::CLengthMeasurementSystem_OnControl(CLengthMeasurementSystem& owner, OMState& parent)
     : OMOwnedState(owner, parent, "CLengthMeasurementSystem_OnControl", OMStateKind::Or)
 {
 }
@@ -56,8 +55,7 @@ bool CLengthMeasurementSystem_OnControl::handle(const OMEvent& event)
     }
 }
 
-CLengthMeasurementSystem_Measuring::CLengthMeasurementSystem_Measuring(CLengthMeasurementSystem& owner,
-                                                                       OMState& parent)
+CLengthMeasurementSystem_Measuring::CLengthMeasurementSystem_Measuring(CLengthMeasurementSystem& owner, OMState& parent)
     : OMOwnedState(owner, parent, "CLengthMeasurementSystem_Measuring")
 {
 }

@@ -55,10 +55,9 @@ void CFootSetApplier::apply(const PARI::IParameterSet& set)
 
 void CFootSetApplier::publishRecognized(bool recognized)
 {
-    sendMsgPARParameterChanged(PARI::CParameterRef(new PARI::CParameter(static_cast<std::uint16_t>(kRecognizedId),
-                                                                        new PARI::CVariant(recognized),
-                                                                        new PARI::CVariant(false),
-                                                                        new PARI::CVariant(true))));
+    sendMsgPARParameterChanged(PARI::CParameterRef(
+        new PARI::CParameter(static_cast<std::uint16_t>(kRecognizedId), new PARI::CVariant(recognized),
+                             new PARI::CVariant(false), new PARI::CVariant(true))));
 }
 
 const PARI::CParamSetPacker* CFootSetApplier::getDefaults()

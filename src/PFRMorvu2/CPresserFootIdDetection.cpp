@@ -27,7 +27,8 @@ IOPI::IIOPoint* lookUp(const char* name)
 {
     IOPI::IIOPointMGR* points = IOPI::IIOPointMGR::getInstance();
     if (points == nullptr || !points->existsIOPoint(name)) {
-        TCSI::trace(TCSI::Channel::PFRMorvu2, TCSI::kError, TCSI::kDefault, std::string("I/O point ") + name + " not found");
+        TCSI::trace(TCSI::Channel::PFRMorvu2, TCSI::kError, TCSI::kDefault,
+                    std::string("I/O point ") + name + " not found");
         return nullptr;
     }
     return points->getIOPoint(name);
@@ -115,8 +116,8 @@ bool CPresserFootIdDetection::resolveRelations()
 
 void CPresserFootIdDetection::initialize(SYMI::CTokenRef token)
 {
-    const bool opened = m_signal != nullptr && m_signal->isAvailable() && m_signal->open() &&
-                        openOutput(m_cdSelect) && openOutput(m_led2Select);
+    const bool opened = m_signal != nullptr && m_signal->isAvailable() && m_signal->open() && openOutput(m_cdSelect) &&
+                        openOutput(m_led2Select);
     if (!opened || !startBehavior()) {
         token.fail();
     }
@@ -133,8 +134,8 @@ bool CPresserFootIdDetection::publish()
     if (match == nullptr) {
         return false;
     }
-    sendMsgPARParameterChanged(PARI::CParameterRef(new PARI::CParameter(
-        static_cast<std::uint16_t>(kOpticRecognizedId), new PARI::CVariant(match->getId()))));
+    sendMsgPARParameterChanged(PARI::CParameterRef(
+        new PARI::CParameter(static_cast<std::uint16_t>(kOpticRecognizedId), new PARI::CVariant(match->getId()))));
     return true;
 }
 

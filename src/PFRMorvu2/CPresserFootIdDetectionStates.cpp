@@ -24,8 +24,7 @@ bool CPresserFootIdDetection_state_Detection::handle(const OMEvent& event)
     }
 }
 
-CPresserFootIdDetection_state_Init::CPresserFootIdDetection_state_Init(CPresserFootIdDetection& owner,
-                                                                       OMState& parent)
+CPresserFootIdDetection_state_Init::CPresserFootIdDetection_state_Init(CPresserFootIdDetection& owner, OMState& parent)
     : OMOwnedState(owner, parent, "CPresserFootIdDetection_state_Init")
 {
 }

@@ -113,8 +113,8 @@ TEST_F(PresserFootProgram, aNetworkWithoutTheSensorPoints_namesEachOnceAndStillS
     const auto network = m_link.run().dataDirectory() / "Emulator" / "SimulatedMachine1.xml";
     std::ifstream in(network);
     std::ostringstream kept;
-    const std::vector<std::string> removed = {"diLmsAbCounter", "aoLmsChannel", "doLms", "diLmsAbSignal",
-                                              "lmsChannelsSensitive", "lmsCounterTurns"};
+    const std::vector<std::string> removed = {"diLmsAbCounter", "aoLmsChannel",         "doLms",
+                                              "diLmsAbSignal",  "lmsChannelsSensitive", "lmsCounterTurns"};
     for (std::string line; std::getline(in, line);) {
         bool drop = false;
         for (const std::string& name : removed) {

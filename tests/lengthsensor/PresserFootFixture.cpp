@@ -102,9 +102,9 @@ void PresserFootFixture::TearDown()
     });
     destroyOn(m_listenerThread, m_listener);
     IOPI::IIOPointMGR* points = IOPI::IIOPointMGR::getInstance();
-    for (const char* name : {PFRMorvu2::CPresserFootIdDetection::kSignalName,
-                             PFRMorvu2::CPresserFootIdDetection::kCdSelectName,
-                             PFRMorvu2::CPresserFootIdDetection::kLed2SelectName}) {
+    for (const char* name :
+         {PFRMorvu2::CPresserFootIdDetection::kSignalName, PFRMorvu2::CPresserFootIdDetection::kCdSelectName,
+          PFRMorvu2::CPresserFootIdDetection::kLed2SelectName}) {
         if (points->existsIOPoint(name)) {
             points->unregisterIOPoint(name);
         }

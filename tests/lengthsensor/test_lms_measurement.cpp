@@ -47,8 +47,8 @@ struct SDeltaCase {
 TEST_F(LmsMeasurement, readDelta_takesTheShortWayRoundTheCounter)
 {
     const SDeltaCase cases[] = {
-        {65530, 4, 10}, {4, 65530, -10}, {100, 100, 0}, {0, 32767, 32767}, {0, 32768, 32768}, {32768, 0, 32768},
-        {0, 32769, -32767}, {65535, 0, 1}, {0, 65535, -1},
+        {65530, 4, 10},    {4, 65530, -10},    {100, 100, 0}, {0, 32767, 32767}, {0, 32768, 32768},
+        {32768, 0, 32768}, {0, 32769, -32767}, {65535, 0, 1}, {0, 65535, -1},
     };
     m_counter.set(0);
     ASSERT_TRUE(makeLms());
@@ -72,7 +72,8 @@ struct SSensitivityCase {
 TEST_F(LmsMeasurement, configureSensitivity_addsTheOffsetWithinTheChannelRangeWhileNotActive)
 {
     const SSensitivityCase cases[] = {
-        {false, 200, 80, 255}, {false, 200, -250, 0}, {false, 200, 30, 230}, {true, 200, 80, 200}, {true, 200, -250, 200},
+        {false, 200, 80, 255}, {false, 200, -250, 0},  {false, 200, 30, 230},
+        {true, 200, 80, 200},  {true, 200, -250, 200},
     };
     for (const SSensitivityCase& entry : cases) {
         configure(entry.storedA, entry.offset);
@@ -128,8 +129,7 @@ TEST_F(LmsMeasurement, sewingRun_reportsEveryReadingAndTheLastMovementAfterTheSt
     m_counter.set(1005);
     driveStarts();
     EXPECT_EQ(recorder.take(), (Lines{"Transition CLengthMeasurementSystem_Idle->CLengthMeasurementSystem_OnControl",
-                                      "Exit CLengthMeasurementSystem_Idle",
-                                      "Enter CLengthMeasurementSystem_OnControl",
+                                      "Exit CLengthMeasurementSystem_Idle", "Enter CLengthMeasurementSystem_OnControl",
                                       "Enter CLengthMeasurementSystem_Measuring"}));
     EXPECT_TRUE(sent().empty());
 

@@ -77,8 +77,8 @@ TEST_F(PfrDetection, opticalCode_isReadInFourPhasesAndPublishedOnceWhileItStays)
     EXPECT_EQ(published(), Lines{"355 10"});
     EXPECT_EQ(seen(),
               (Lines{transition("Init", "get00"), exitLine("Init"), enter("get00"), transition("get00", "get01"),
-                     exitLine("get00"), enter("get01"), transition("get01", "get10"), exitLine("get01"),
-                     enter("get10"), transition("get10", "get11"), exitLine("get10"), enter("get11")}));
+                     exitLine("get00"), enter("get01"), transition("get01", "get10"), exitLine("get01"), enter("get10"),
+                     transition("get10", "get11"), exitLine("get10"), enter("get11")}));
     onDetection([](PFRMorvu2::CPresserFootIdDetection& detection) { EXPECT_EQ(detection.getSensorValue(), 99); });
 
     // The same code read again publishes nothing; a new one with a row does,
@@ -116,16 +116,16 @@ TEST_F(PfrDetection, footDown_stopsReadingAndTheRunningDriveKeepsTheSpecialFeetO
     tick();
     seen();
     footUp(false);
-    EXPECT_EQ(seen(), (Lines{transition("Detection", "PresserfootDown"), exitLine("get00"),
-                                        exitLine("Detection"), enter("PresserfootDown"), enter("DriveStopped")}));
+    EXPECT_EQ(seen(), (Lines{transition("Detection", "PresserfootDown"), exitLine("get00"), exitLine("Detection"),
+                             enter("PresserfootDown"), enter("DriveStopped")}));
     for (int phase = 0; phase < 8; ++phase) {
         tick();
     }
     EXPECT_TRUE(published().empty());
 
     driveState(1);
-    EXPECT_EQ(seen(), (Lines{transition("DriveStopped", "DriveRunning"), exitLine("DriveStopped"),
-                                        enter("DriveRunning")}));
+    EXPECT_EQ(seen(),
+              (Lines{transition("DriveStopped", "DriveRunning"), exitLine("DriveStopped"), enter("DriveRunning")}));
     // The stitch-regulator foot while the drive runs: no state change, but the
     // loader is still asked to drop a confirmed foot.
     broadcast(PFRMorvu2::CPresserFootIdDetection::kZrgInstalledId, new PARI::CVariant(true));
@@ -137,7 +137,7 @@ TEST_F(PfrDetection, footDown_stopsReadingAndTheRunningDriveKeepsTheSpecialFeetO
     // Raising the foot starts the code again at Init.
     footUp(true);
     EXPECT_EQ(seen(), (Lines{transition("PresserfootDown", "Detection"), exitLine("DriveStopped"),
-                                        exitLine("PresserfootDown"), enter("Detection"), enter("Init")}));
+                             exitLine("PresserfootDown"), enter("Detection"), enter("Init")}));
 }
 
 TEST_F(PfrDetection, lengthSensorFoot_isFoundByItsMovingSignalAndLeftOnARequestOf369)
@@ -146,10 +146,9 @@ TEST_F(PfrDetection, lengthSensorFoot_isFoundByItsMovingSignalAndLeftOnARequestO
     makeDetection();
     broadcast(PFRMorvu2::CPresserFootIdDetection::kLmsRequiredId, new PARI::CVariant(true));
     broadcast(PFRMorvu2::CPresserFootIdDetection::kRecommendationId, new PARI::CVariant("LMS1"));
-    EXPECT_EQ(seen(),
-              (Lines{enter("Detection"), enter("Init"), transition("Detection", "LMS"), exitLine("Init"), exitLine("Detection"), enter("LMS"),
-                     enter("startLMS"), transition("startLMS", "runLMS"), exitLine("startLMS"), enter("runLMS"),
-                     enter("polling")}));
+    EXPECT_EQ(seen(), (Lines{enter("Detection"), enter("Init"), transition("Detection", "LMS"), exitLine("Init"),
+                             exitLine("Detection"), enter("LMS"), enter("startLMS"), transition("startLMS", "runLMS"),
+                             exitLine("startLMS"), enter("runLMS"), enter("polling")}));
     tick();
     tick();
     EXPECT_TRUE(seen().empty());
@@ -169,10 +168,9 @@ TEST_F(PfrDetection, lengthSensorFoot_isFoundByItsMovingSignalAndLeftOnARequestO
     broadcast(PFRMorvu2::CPresserFootIdDetection::kRecommendationId, new PARI::CVariant("A"));
     footUp(false);
     broadcast(PFRMorvu2::CPresserFootIdDetection::kLmsRequiredId, new PARI::CVariant(false));
-    EXPECT_EQ(seen(),
-              (Lines{transition("runLMS", "startLMS"), exitLine("polling"), exitLine("runLMS"), enter("startLMS"),
-                     transition("LMS", "PresserfootDown"), exitLine("startLMS"), exitLine("LMS"),
-                     enter("PresserfootDown"), enter("DriveStopped")}));
+    EXPECT_EQ(seen(), (Lines{transition("runLMS", "startLMS"), exitLine("polling"), exitLine("runLMS"),
+                             enter("startLMS"), transition("LMS", "PresserfootDown"), exitLine("startLMS"),
+                             exitLine("LMS"), enter("PresserfootDown"), enter("DriveStopped")}));
 }
 
 TEST_F(PfrDetection, stitchRegulatorFoot_publishesItsIdAndTheNextCodeIsPublishedAgain)
@@ -187,8 +185,7 @@ TEST_F(PfrDetection, stitchRegulatorFoot_publishesItsIdAndTheNextCodeIsPublished
     EXPECT_EQ(published(), (Lines{"355 21", "request 369 false"}));
     seen();
     broadcast(PFRMorvu2::CPresserFootIdDetection::kZrgInstalledId, new PARI::CVariant(false));
-    EXPECT_EQ(seen(),
-              (Lines{transition("ZRG", "Detection"), exitLine("ZRG"), enter("Detection"), enter("Init")}));
+    EXPECT_EQ(seen(), (Lines{transition("ZRG", "Detection"), exitLine("ZRG"), enter("Detection"), enter("Init")}));
     for (int phase = 0; phase < 4; ++phase) {
         tick();
     }
@@ -198,8 +195,9 @@ TEST_F(PfrDetection, stitchRegulatorFoot_publishesItsIdAndTheNextCodeIsPublished
 TEST_F(PfrDetection, tableElementOfAnotherClass_isSkipped)
 {
     store(PFRMorvu2::CPresserFootIdDetection::kClassName,
-          replaced(kDetectionConfiguration, "<e><Element v=\"CSensor2Id\"><Sensor>3</Sensor>",
-                   "<e><Element v=\"CId2Other\"><Id>7</Id></Element></e><e><Element v=\"CSensor2Id\"><Sensor>3</Sensor>"));
+          replaced(
+              kDetectionConfiguration, "<e><Element v=\"CSensor2Id\"><Sensor>3</Sensor>",
+              "<e><Element v=\"CId2Other\"><Id>7</Id></Element></e><e><Element v=\"CSensor2Id\"><Sensor>3</Sensor>"));
     makeDetection();
     onDetection([](PFRMorvu2::CPresserFootIdDetection& detection) { EXPECT_EQ(detection.getRowCount(), 6U); });
 }

@@ -19,8 +19,9 @@ struct SLoaderOptions {
     bool rememberLastSelectedFoot{false};
     bool saveFoot{true};
     std::string condition;
-    std::string rows{"<e><Element v=\"CId2PresserFootFamily\"><Id>7</Id><Family>VXK_PFT_FAMILY1</Family></Element></e>"
-                     "<e><Element v=\"CId2PresserFootFamily\"><Id>8</Id><Family>VXK_PFT_FAMILY2</Family></Element></e>"};
+    std::string rows{
+        "<e><Element v=\"CId2PresserFootFamily\"><Id>7</Id><Family>VXK_PFT_FAMILY1</Family></Element></e>"
+        "<e><Element v=\"CId2PresserFootFamily\"><Id>8</Id><Family>VXK_PFT_FAMILY2</Family></Element></e>"};
 };
 
 std::string word(bool value)
@@ -74,7 +75,10 @@ protected:
         makeLoader(loaderConfiguration(options));
         published();
     }
-    void recognize(std::int32_t id) { broadcast(PFRMorvu2::CPresserFootLoader::kOpticRecognizedId, new PARI::CVariant(id)); }
+    void recognize(std::int32_t id)
+    {
+        broadcast(PFRMorvu2::CPresserFootLoader::kOpticRecognizedId, new PARI::CVariant(id));
+    }
 };
 
 TEST_F(PfrLoader, recognizedFoot_withSaveFootLoadsTheFootNamedBy50)
@@ -99,8 +103,9 @@ TEST_F(PfrLoader, twoRowsOfOneId_theFirstWins)
     SLoaderOptions options;
     options.saveFoot = false;
     options.loadOnOpticRecognized = true;
-    options.rows = "<e><Element v=\"CId2PresserFootFamily\"><Id>7</Id><Family>VXK_PFT_FAMILY2</Family></Element></e>"
-                   "<e><Element v=\"CId2PresserFootFamily\"><Id>7</Id><Family>VXK_PFT_FAMILY1</Family></Element></e>";
+    options.rows =
+        "<e><Element v=\"CId2PresserFootFamily\"><Id>7</Id><Family>VXK_PFT_FAMILY2</Family></Element></e>"
+        "<e><Element v=\"CId2PresserFootFamily\"><Id>7</Id><Family>VXK_PFT_FAMILY1</Family></Element></e>";
     make(options);
     recognize(7);
     // Only the family's own names are offered with "LoadOnOpticRecognized".
