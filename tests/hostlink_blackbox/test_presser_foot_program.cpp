@@ -46,20 +46,23 @@ protected:
     bool hear(const std::string& expected, int limitMs = kReplyLimitMs)
     {
         const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
-        while (std::chrono::steady_clock::now() < end) {
-            const std::optional<std::string> message = m_host->receiveMessageOn(1, 500);
-            if (!message.has_value()) {
-                continue;
-            }
-            const std::optional<std::vector<std::string>> texts = hostlink::decodeTexts(*message);
-            if (!texts.has_value()) {
-                continue;
-            }
-            for (const std::string& text : *texts) {
-                m_heard.push_back(text);
-                if (text == expected) {
-                    return true;
+        while (true) {
+            while (!m_pending.empty()) {
+                const std::optional<std::vector<std::string>> texts = hostlink::decodeTexts(m_pending.front());
+                m_pending.erase(m_pending.begin());
+                for (const std::string& text : texts.value_or(std::vector<std::string>{})) {
+                    m_heard.push_back(text);
+                    if (text == expected) {
+                        return true;
+                    }
                 }
+            }
+            if (std::chrono::steady_clock::now() >= end) {
+                break;
+            }
+            const std::optional<std::string> message = m_host->receiveMessageOn(1, 500);
+            if (message.has_value()) {
+                m_pending.push_back(*message);
             }
         }
         for (const std::string& text : m_heard) {
@@ -67,18 +70,32 @@ protected:
         }
         return false;
     }
-    // Injects a message on channel 6; whether the host got its answer.
+    // Injects a message on channel 6; whether the host got its answer. What
+    // the parameter channel sends meanwhile is kept for `hear`.
     bool inject(const std::string& type, const std::string& attributes)
     {
         const std::optional<std::string> text =
             hostlink::encodeText("<CMessageSender ID=\"1 \" VERSION=\"0 \"><Message TYPE=\"" + type + "\">" +
                                  attributes + "</Message></CMessageSender>");
-        return text.has_value() && m_host->sendMessage(6, *text) &&
-               m_host->receiveMessageOn(6, kReplyLimitMs).has_value();
+        if (!text.has_value() || !m_host->sendMessage(6, *text)) {
+            return false;
+        }
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kReplyLimitMs);
+        while (std::chrono::steady_clock::now() < end) {
+            const std::optional<hostlink::SMessage> message = m_host->receiveMessage(500);
+            if (message.has_value() && message->channel == 6) {
+                return true;
+            }
+            if (message.has_value() && message->channel == 1) {
+                m_pending.push_back(message->payload);
+            }
+        }
+        return false;
     }
 
     std::unique_ptr<hostlink::CHostLinkClient> m_host;
     std::vector<std::string> m_heard;
+    std::vector<std::string> m_pending;
 };
 
 TEST_F(PresserFootProgram, aHostHearsTheRecognisedFootItsSetAndTheMeasurementSwitch)
