@@ -25,7 +25,7 @@ void reportError(const std::string& text)
     TCSI::trace(TCSI::Channel::PFRMorvu2, TCSI::kError, TCSI::kDefault, text);
 }
 
-// The effective value when the parameter has one of `type`'s kind.
+// The effective value; null when there is no parameter or it holds no value.
 const PARI::CVariant* valueOf(const PARI::CParameter* parameter)
 {
     if (parameter == nullptr || parameter->isNull()) {
