@@ -41,6 +41,7 @@
 #include "MACI/MessageCreators.h"
 #include "KICS/CKeyInputControlMGR.h"
 #include "LMSFum/CLengthMeasurementSystemMGR.h"
+#include "LMSI/MessageCreators.h"
 #include "MAC/CMachineControllerMGR.h"
 #include "MGC/CMessageControllerMGR.h"
 #include "MIEI/MessageCreators.h"
@@ -232,6 +233,7 @@ void CBootstrap::registerCreators()
     NPXI::registerMessageCreators();
     NPXI::registerCommandCreators();
     FFYI::registerMessageCreators();
+    LMSI::registerMessageCreators();
     FFYI::registerCommandCreators();
     UICI::registerCommandCreators();
     FSACmd::registerCommandCreators();

@@ -52,6 +52,10 @@
 #include "EXYI/CXYPositionMm.h"
 #include "EXYI/MessageCreators.h"
 #include "FFYI/Creators.h"
+#include "LMSFum/CLMSFumConfiguration.h"
+#include "LMSFum/CLengthMeasurementSystem.h"
+#include "LMSFum/CSensitivityAdjust.h"
+#include "LMSI/MessageCreators.h"
 #include "FFYOM2/CFFYHandler.h"
 #include "NPXI/Creators.h"
 #include "NPXOM2/CNPXHandler.h"
@@ -313,6 +317,7 @@ struct SMachine {
         NPXI::registerCommandCreators();
         FFYI::registerMessageCreators();
         FFYI::registerCommandCreators();
+        LMSI::registerMessageCreators();
         SERI::CGlobalFactory::registerType(NPXOM2::CStepperCmdTriggerThickness::kClassName,
                                            &SERI::createInstance<NPXOM2::CStepperCmdTriggerThickness>);
         for (const SERI::CGlobalFactory::CRegistration& type : IOPI::getRampStrategyTypes()) {
@@ -338,6 +343,7 @@ struct SMachine {
         THM::CThreadMGR::getInstance()->registerOwner(&xyOwner);
         THM::CThreadMGR::getInstance()->registerOwner(&needleOwner);
         THM::CThreadMGR::getInstance()->registerOwner(&feedOwner);
+        THM::CThreadMGR::getInstance()->registerOwner(&lmsOwner);
         emulator = std::make_unique<testsupport::CThreadRunner>(emulatorOwner.getThread());
         scripts = std::make_unique<testsupport::CThreadRunner>(scriptOwner.getThread());
         conditions = std::make_unique<testsupport::CThreadRunner>(conditionOwner.getThread());
@@ -346,6 +352,7 @@ struct SMachine {
         xy = std::make_unique<testsupport::CThreadRunner>(xyOwner.getThread());
         needle = std::make_unique<testsupport::CThreadRunner>(needleOwner.getThread());
         feed = std::make_unique<testsupport::CThreadRunner>(feedOwner.getThread());
+        lms = std::make_unique<testsupport::CThreadRunner>(lmsOwner.getThread());
         settle();
         startConditions();
         startModes();
@@ -366,6 +373,7 @@ struct SMachine {
         startThreadTension();
         startXYPositioning();
         startSteppers();
+        startLengthSensor();
     }
 
     // The XY positioning with the shipped configuration on the emulator's
@@ -401,6 +409,32 @@ struct SMachine {
         needle->post([this] { needleHandler->takeConfiguration(); });
         feed->post([this] { feedHandler->takeConfiguration(); });
         settle();
+    }
+
+    // The length measurement with the shipped configuration on the
+    // emulator's sensor points (its set is not stored here: the
+    // sensitivities count as 0): scripts switch it and move the feed.
+    void startLengthSensor()
+    {
+        bool configured = false;
+        lms->post([this, &configured] {
+            lmsMeasurement = std::make_unique<LMSFum::CLengthMeasurementSystem>(lmsOwner.getThread());
+            lmsConfiguration = std::make_unique<LMSFum::CLMSFumConfiguration>();
+            lmsAdjust = std::make_unique<LMSFum::CSensitivityAdjust>();
+            configured = readConfiguration("LMSFum_CLMSFumConfiguration1.xml", *lmsConfiguration);
+            lmsMeasurement->setAdjust(lmsAdjust.get());
+            lmsMeasurement->setConfiguration(lmsConfiguration.get());
+            lmsAdjust->readStoredValues(*lmsConfiguration);
+            if (lmsMeasurement->resolveRelations() && lmsAdjust->resolveRelations()) {
+                lmsAdjust->initialize(SYMI::CTokenRef());
+                lmsMeasurement->doInitialize(SYMI::CTokenRef());
+            }
+        });
+        settle();
+        if (!configured) {
+            std::fprintf(stderr, "the shipped length-sensor configuration did not load\n");
+            std::abort();
+        }
     }
 
     // The thread-tension handler with the shipped configuration on the
@@ -554,6 +588,11 @@ struct SMachine {
     std::unique_ptr<testsupport::CThreadRunner> feed;
     std::unique_ptr<NPXOM2::CNPXHandler> needleHandler;
     std::unique_ptr<FFYOM2::CFFYHandler> feedHandler;
+    CThreadOwner lmsOwner{"LMS", 5};
+    std::unique_ptr<testsupport::CThreadRunner> lms;
+    std::unique_ptr<LMSFum::CLengthMeasurementSystem> lmsMeasurement;
+    std::unique_ptr<LMSFum::CLMSFumConfiguration> lmsConfiguration;
+    std::unique_ptr<LMSFum::CSensitivityAdjust> lmsAdjust;
     CSystemStandIn system;
     CRunawayGuard guard;
     CCV::CConditionSetDescriptorList conditionSets;

@@ -65,7 +65,9 @@ CParameterEEPromArchive::CParameterEEPromArchive() : m_set(std::make_unique<CRwP
     {
         FSAI::IEepromDevice::CAcquire deviceLock;
         std::string bytes;
-        if (FSAI::IEepromDevice::isAvailable() && FSAI::IEepromDevice::getInstance(deviceLock)->readParamData(bytes)) {
+        // A freshly formatted chip holds an empty image: nothing to decode.
+        if (FSAI::IEepromDevice::isAvailable() && FSAI::IEepromDevice::getInstance(deviceLock)->readParamData(bytes) &&
+            !bytes.empty()) {
             decodeValues(bytes, *m_set);
         }
         if (m_set->isEmpty() && FSAI::getFileAccessFactory() != nullptr) {

@@ -190,5 +190,13 @@ TEST_F(EEPromRealStorageTest, lostEepromImage_isRestoredFromTheBackupFile)
     EXPECT_EQ(m_trace.countLines(TCSI::Channel::PARI, TCSI::kWarning, "read EEPromParams from Backupfile"), 0U);
 }
 
+TEST_F(EEPromRealStorageTest, freshlyFormattedEeprom_givesAnEmptyArchiveWithoutAReaderError)
+{
+    m_machine->start();
+    // The first access formats the new chip with an empty parameter image.
+    EXPECT_TRUE(CParameterEEPromArchive::getInstance().getValue(375).isNull());
+    EXPECT_EQ(m_trace.countLines(TCSI::Channel::SERI, TCSI::kError, "Reader-Error"), 0U);
+}
+
 }  // namespace
 }  // namespace paramstest
