@@ -17,7 +17,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <set>
 #include <string>
 
 namespace USP {
@@ -370,9 +369,9 @@ bool CProcessor::setControlLinkValue(const PARI::CParameterRef& parameter, bool 
     return true;
 }
 
-bool CProcessor::setControlLinkValueAt(const PARI::CParameterRef& parameter, std::int32_t pattern,
-                                       std::int32_t segment, std::int32_t action, bool /*informObservers*/,
-                                       bool /*notifyLink*/, bool force, std::int32_t layer)
+bool CProcessor::setControlLinkValueAt(const PARI::CParameterRef& parameter, std::int32_t pattern, std::int32_t segment,
+                                       std::int32_t action, bool /*informObservers*/, bool /*notifyLink*/, bool force,
+                                       std::int32_t layer)
 {
     if (parameter.isNull()) {
         return false;
@@ -530,7 +529,6 @@ void CProcessor::getMachineRanges(double& xMin, double& xMax, double& ffxMin, do
     }
 }
 
-
 void CProcessor::getEffectiveRangeX(double& lower, double& upper)
 {
     double ffxMin = 0.0;
@@ -591,10 +589,6 @@ bool CProcessor::setCombination(const CElementRef& combination)
         const CElementPointer old(myPosition);
         myPosition.invalidate();
         notifyScopeChange(old, myPosition);
-        for (const COperandRef& link : myObservedLinks) {
-            link->removeControlLinkObserver(this);
-        }
-        myObservedLinks.clear();
         myCombination->setParameterNotifier(nullptr);
     }
     myCombination.reset();
@@ -691,9 +685,9 @@ bool CProcessor::process(bool force)
     // The machine ranges follow the links of the X range.
     std::vector<std::int32_t> observed{Param::SEW_MACHINE_RANGE_X, Param::SEW_RESTRICTED_RANGE_X};
     if (myTemporaryBreaksObserved) {
-        observed.insert(observed.end(), {Param::SEW_PATTERN_TEMPORARY_BREAK_AT_END,
-                                         Param::SEW_SEGMENT_TEMPORARY_BREAK_AT_END,
-                                         Param::SEW_COMBINATION_TEMPORARY_BREAK_AT_END});
+        observed.insert(observed.end(),
+                        {Param::SEW_PATTERN_TEMPORARY_BREAK_AT_END, Param::SEW_SEGMENT_TEMPORARY_BREAK_AT_END,
+                         Param::SEW_COMBINATION_TEMPORARY_BREAK_AT_END});
     }
     for (const std::int32_t id : observed) {
         const COperandRef link = findControlInputLink(id);
@@ -745,7 +739,10 @@ void CProcessor::dropLinkObservers()
             }
         }
     }
-    // The processor was among them.
+    // Links of the combination's elements the processor followed, too.
+    for (const COperandRef& link : myObservedLinks) {
+        link->removeControlLinkObserver(this);
+    }
     myObservedLinks.clear();
 }
 
@@ -917,8 +914,9 @@ bool CProcessor::saveParameterLayerTempToUser()
         return false;
     }
     commitTree(*myCombination);
-    const PARI::CParameterRef flag(new PARI::CParameter(static_cast<std::uint16_t>(Param::SEW_PATTERN_HAS_USER_SETTINGS),
-                                                        new PARI::CVariant(myCombination->hasUserSettings())));
+    const PARI::CParameterRef flag(
+        new PARI::CParameter(static_cast<std::uint16_t>(Param::SEW_PATTERN_HAS_USER_SETTINGS),
+                             new PARI::CVariant(myCombination->hasUserSettings())));
     setControlLinkValue(flag, true, true, false, 2);
     return true;
 }
@@ -1204,10 +1202,11 @@ USPI::IUniversalSewingProcessorUserCB* userOf(CProcessor* processor)
     return holder != nullptr ? holder->getItsIUniversalSewingProcessorUserCB() : nullptr;
 }
 
-// A counted handle on a parameter the element holds counted itself.
+// The operations read the parameter and keep nothing of it; a copy spares
+// them whether and how the element counts its own.
 PARI::CParameterRef held(PARI::CParameter& parameter)
 {
-    return PARI::CParameterRef(&parameter);
+    return PARI::CParameterRef(parameter.clone());
 }
 
 bool unaddressed(std::int32_t pattern, std::int32_t segment, std::int32_t action)

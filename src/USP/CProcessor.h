@@ -40,9 +40,7 @@ public:
 //
 // Lookups of a property go to the element of the current position (it
 // searches itself and its owners) and then to the machine links.
-class CProcessor : public IProcessor,
-                   public CMsgUSPCombination::CMsgUSPCombinationSender,
-                   public IControlLinkObserver {
+class CProcessor : public IProcessor, public CMsgUSPCombination::CMsgUSPCombinationSender, public IControlLinkObserver {
 public:
     using LinkMap = std::map<std::int32_t, COperandRef>;
 
@@ -60,16 +58,15 @@ public:
         void noteRepeatRemainder(PARI::CParameter& /*parameter*/) override {}
         // A range: all three numbers negative take the lookup, else the
         // address; the last flag is not used.
-        void publishParameter(PARI::CParameter& parameter, bool informObservers, bool notifyLink,
-                              std::int32_t pattern, std::int32_t segment, std::int32_t action,
-                              std::int32_t unused) override;
+        void publishParameter(PARI::CParameter& parameter, bool informObservers, bool notifyLink, std::int32_t pattern,
+                              std::int32_t segment, std::int32_t action, std::int32_t unused) override;
         // A value on `layer`.
-        void publishParameter(PARI::CParameter& parameter, bool informObservers, bool notifyLink,
-                              std::int32_t pattern, std::int32_t segment, std::int32_t action, std::int32_t layer,
+        void publishParameter(PARI::CParameter& parameter, bool informObservers, bool notifyLink, std::int32_t pattern,
+                              std::int32_t segment, std::int32_t action, std::int32_t layer,
                               std::int32_t force) override;
         // A state-output value; an address is a programming error.
-        void publishParameter(PARI::CParameter& parameter, bool informObservers, bool notifyLink,
-                              std::int32_t pattern, std::int32_t segment, std::int32_t action) override;
+        void publishParameter(PARI::CParameter& parameter, bool informObservers, bool notifyLink, std::int32_t pattern,
+                              std::int32_t segment, std::int32_t action) override;
         void publishStateOutputRange(PARI::CParameter& parameter, bool informObservers, bool notifyLink,
                                      std::int32_t pattern, std::int32_t segment, std::int32_t action) override;
         void noticeId(std::int32_t id) override;

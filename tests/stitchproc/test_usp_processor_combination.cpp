@@ -62,15 +62,16 @@ public:
 class CRecordingObserver : public USPI::IUniversalSewingProcessorParameterObserver,
                            public USP::IProcessorStatusObserver {
 public:
-    CRecordingObserver(std::string list, std::vector<std::string>& calls) : m_list(std::move(list)), m_calls(calls)
-    {
-    }
+    CRecordingObserver(std::string list, std::vector<std::string>& calls) : m_list(std::move(list)), m_calls(calls) {}
     void onCLChangeRange(std::int32_t paramId) override { record("range", paramId); }
     void onCLChangeScope(std::int32_t paramId) override { record("scope", paramId); }
     void onCLChangeValue(std::int32_t paramId) override { record("value", paramId); }
     void onCLEnterScope(std::int32_t paramId) override { record("enter", paramId); }
     void onCLExitScope(std::int32_t paramId) override { record("exit", paramId); }
-    void onProcessed(const bool* ok) override { m_calls.push_back(std::string("status processed ") + (*ok ? "1" : "0")); }
+    void onProcessed(const bool* ok) override
+    {
+        m_calls.push_back(std::string("status processed ") + (*ok ? "1" : "0"));
+    }
     void onReset() override { m_calls.push_back("status reset"); }
     void onLinksPrepared() override { m_calls.push_back("status prepared"); }
 
@@ -97,8 +98,8 @@ private:
 
 CParameterRef floatParameter(std::int32_t id, float value, float min, float max)
 {
-    return CParameterRef(new CParameter(static_cast<std::uint16_t>(id), new CVariant(value), new CVariant(min),
-                                        new CVariant(max)));
+    return CParameterRef(
+        new CParameter(static_cast<std::uint16_t>(id), new CVariant(value), new CVariant(min), new CVariant(max)));
 }
 
 CParameterRef longParameter(std::int32_t id, std::int32_t value)
@@ -167,8 +168,8 @@ protected:
     }
     void setCombinationMode(bool on)
     {
-        ASSERT_TRUE(processor.setControlLinkValue(boolParameter(Param::SEW_MODE_IS_COMBINATION, on), false, false,
-                                                  false, 2));
+        ASSERT_TRUE(
+            processor.setControlLinkValue(boolParameter(Param::SEW_MODE_IS_COMBINATION, on), false, false, false, 2));
     }
 
     USP::CDefaultErrorTable table;
@@ -191,9 +192,9 @@ TEST_F(UspProcessorCombinationTest, aNewProcessorHoldsTheStartValuesOfItsCommand
     EXPECT_EQ(processor.getCurrentCommand()->getMyMinAbsoluteX(), -10000.0);
     EXPECT_EQ(processor.getCurrentCommand()->getMyMaxAbsoluteX(), 10000.0);
     const auto& limits = processor.getSplitterLimits();
-    EXPECT_EQ((std::vector<double>{limits.xMin, limits.xMax, limits.ffxMin, limits.ffxMax, limits.ffyMin,
-                                   limits.ffyMax}),
-              (std::vector<double>{-4.5, 4.5, -1.08, 1.08, -6.0, 6.0}));
+    EXPECT_EQ(
+        (std::vector<double>{limits.xMin, limits.xMax, limits.ffxMin, limits.ffxMax, limits.ffyMin, limits.ffyMax}),
+        (std::vector<double>{-4.5, 4.5, -1.08, 1.08, -6.0, 6.0}));
     EXPECT_EQ(processor.getMinimumFeedStep(), 0.001);
     EXPECT_EQ(processor.getLastPatternIndex(), -1);
     EXPECT_FALSE(processor.hasSidewayMotionOrDistortion());
@@ -204,8 +205,9 @@ TEST_F(UspProcessorCombinationTest, requestsBeforeTheSetUpAreRefused)
 {
     processor.addStatusObserver(&inputs);  // a status observer is kept twice
     EXPECT_FALSE(processor.process(false));
-    EXPECT_EQ(handler.lines, (std::vector<std::string>{"error 25: Invalid request, because the processor is not "
-                                                       "initialized (no valid combination!?).   CProcessor::process()"}));
+    EXPECT_EQ(handler.lines,
+              (std::vector<std::string>{"error 25: Invalid request, because the processor is not "
+                                        "initialized (no valid combination!?).   CProcessor::process()"}));
     EXPECT_EQ(calls, (std::vector<std::string>{"status processed 0", "status processed 0"}));
 
     handler.lines.clear();
@@ -298,8 +300,8 @@ TEST_F(UspProcessorCombinationTest, theRestrictedRangeNarrowsTheMachineRangeAndF
     prepareAndTake(makeCombination(1));
     ASSERT_TRUE(processor.setControlLinkRange(floatParameter(Param::SEW_MACHINE_RANGE_X, 0.0F, -300.0F, 300.0F), false,
                                               false, false));
-    ASSERT_TRUE(processor.setControlLinkRange(
-        floatParameter(Param::SEW_RESTRICTED_RANGE_X, 0.0F, -200.0F, 250.0F), false, false, false));
+    ASSERT_TRUE(processor.setControlLinkRange(floatParameter(Param::SEW_RESTRICTED_RANGE_X, 0.0F, -200.0F, 250.0F),
+                                              false, false, false));
     double lower = 0.0;
     double upper = 0.0;
     processor.getEffectiveRangeX(lower, upper);
@@ -343,8 +345,8 @@ TEST_F(UspProcessorCombinationTest, clearingTempEverywhereTellsEachClearedLinkOn
     const CParameterRef untouched = floatParameter(Param::SEW_BALANCE_Y, 0.0F, -5.0F, 5.0F);
     std::vector<std::string> linkCalls;
     CRecordingLink linkObserver(linkCalls);
-    for (const COperandRef& operand : {link(pattern, tension), link(segment, balance),
-                                       link(segment, remainder, true), link(segment, untouched)}) {
+    for (const COperandRef& operand :
+         {link(pattern, tension), link(segment, balance), link(segment, remainder, true), link(segment, untouched)}) {
         operand->addControlLinkObserver(&linkObserver);
     }
     tension->setFloat(2.0F);
@@ -354,23 +356,21 @@ TEST_F(UspProcessorCombinationTest, clearingTempEverywhereTellsEachClearedLinkOn
     calls.clear();
 
     processor.clearParameterLayer(-1, -1, 2, -1);
-    EXPECT_EQ(calls, (std::vector<std::string>{"in value 14", "in value 12", "out value 25", "in value 226",
-                                               "in value 316"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"in value 14", "in value 12", "out value 25", "in value 226", "in value 316"}));
     EXPECT_EQ(linkCalls, (std::vector<std::string>{"link 14", "link 12", "link 25"}));
     EXPECT_FLOAT_EQ(tension->getValue()->getFloat(), 1.0F);
     EXPECT_FLOAT_EQ(balance->getValue()->getFloat(), 0.0F);
     EXPECT_EQ(remainder->getValue()->getLong(), 0);
-    EXPECT_FLOAT_EQ(processor.getControlInputParameter(Param::SEW_PRESSER_FOOT_PRESSURE)->getValue()->getFloat(),
-                    0.5F);
+    EXPECT_FLOAT_EQ(processor.getControlInputParameter(Param::SEW_PRESSER_FOOT_PRESSURE)->getValue()->getFloat(), 0.5F);
     EXPECT_TRUE(handler.lines.empty()) << ::testing::PrintToString(handler.lines);
 }
 
 TEST_F(UspProcessorCombinationTest, observersOfLinksAreKeptOnceAndStatusObserversAsOftenAsAdded)
 {
     processor.addControlInputObserver(&inputs);
-    EXPECT_EQ(processor.getControlLinkObservers().getObservers(USP::CControlLinkObservers::EList::kControlInputs)
-                  .size(),
-              1U);
+    EXPECT_EQ(
+        processor.getControlLinkObservers().getObservers(USP::CControlLinkObservers::EList::kControlInputs).size(), 1U);
     processor.addStatusObserver(&inputs);
     processor.prepareLinks(false);
     std::vector<std::string> prepared;
@@ -440,8 +440,8 @@ TEST_F(UspProcessorCombinationTest, anAddressedValueGoesOnlyToTheElementsOwnLink
     EXPECT_FLOAT_EQ(patternTension->getValue()->getFloat(), 4.0F);
     // Unchanged: the link is not told again; DEFAULT is always written.
     EXPECT_TRUE(processor.setControlLinkValueAt(newTension, 0, -1, -1, true, true, false, 2));
-    EXPECT_TRUE(processor.setControlLinkValueAt(floatParameter(Param::SEW_THREAD_TENSION, 3.0F, 0.0F, 10.0F), 0, -1,
-                                                -1, true, true, false, 0));
+    EXPECT_TRUE(processor.setControlLinkValueAt(floatParameter(Param::SEW_THREAD_TENSION, 3.0F, 0.0F, 10.0F), 0, -1, -1,
+                                                true, true, false, 0));
     EXPECT_FLOAT_EQ(patternTension->getValue(PARI::kLayerDefault, false)->getFloat(), 3.0F);
     EXPECT_EQ(linkCalls, (std::vector<std::string>{"link 14", "link 14"}));
     EXPECT_TRUE(calls.empty());
