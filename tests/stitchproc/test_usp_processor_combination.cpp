@@ -512,6 +512,47 @@ TEST_F(UspProcessorCombinationTest, theElementsReachTheLinksThroughTheAdapter)
     EXPECT_TRUE(assertions().empty());
 }
 
+TEST_F(UspProcessorCombinationTest, temporaryBreaksAreFollowedOnlyWhenTheSetUpAsksForIt)
+{
+    for (const bool observed : {false, true}) {
+        SCOPED_TRACE(observed ? "observed" : "not observed");
+        processor.prepareLinks(observed);
+        ASSERT_TRUE(processor.setCombination(makeCombination(1)));
+        ASSERT_TRUE(processor.process(false));
+        calls.clear();
+        for (const std::int32_t id :
+             {Param::SEW_PATTERN_TEMPORARY_BREAK_AT_END, Param::SEW_SEGMENT_TEMPORARY_BREAK_AT_END,
+              Param::SEW_COMBINATION_TEMPORARY_BREAK_AT_END}) {
+            const CParameterRef held = processor.getParameter(id);
+            ASSERT_FALSE(held.isNull()) << id;
+            CParameterRef changed(held->clone());
+            changed->setLong(held->getValue()->getLong() + 1);
+            // Only the link is told; the processor passes it on.
+            ASSERT_TRUE(processor.setControlLinkValue(changed, false, true, false, 2));
+        }
+        EXPECT_EQ(calls, observed ? (std::vector<std::string>{"in value 107", "in value 105", "in value 106"})
+                                  : std::vector<std::string>{});
+    }
+}
+
+TEST_F(UspProcessorCombinationTest, savingTheLayerCopiesTempToUserThroughTheTree)
+{
+    EXPECT_FALSE(processor.saveParameterLayerTempToUser());
+
+    const CElementRef root = makeCombination(2);
+    USP::AElement& segment = *root->getChild(1)->getChild(0);
+    ASSERT_TRUE(segment.addOwnParameter(floatParameter(Param::SEW_THREAD_TENSION, 1.0F, 0.0F, 10.0F)));
+    const CParameterRef tension = segment.findOwnParameter(Param::SEW_THREAD_TENSION);
+    ASSERT_FALSE(tension.isNull());
+    prepareAndTake(root);
+    tension->setFloat(2.5F);
+    EXPECT_TRUE(processor.saveParameterLayerTempToUser());
+    const PARI::CVariant* user = tension->getValue(PARI::kLayerUser, false);
+    ASSERT_NE(user, nullptr);
+    EXPECT_FLOAT_EQ(user->getFloat(), 2.5F);
+    EXPECT_TRUE(handler.lines.empty()) << ::testing::PrintToString(handler.lines);
+}
+
 TEST_F(UspProcessorCombinationTest, resettingTheLinksDropsTempUserAndTheRuntimeLimits)
 {
     processor.prepareLinks(false);
