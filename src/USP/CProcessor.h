@@ -5,6 +5,7 @@
 #include "USP/CMsgUSPCombination.h"
 #include "USP/IProcessorStatusObserver.h"
 #include "USP/RcCommandPtr.h"
+#include "USPModel/AElement.h"
 #include "USPModel/CElementPointer.h"
 #include "USPModel/CMachineDefaultFactory.h"
 #include "USPModel/ElementRefs.h"
@@ -21,7 +22,6 @@
 
 namespace USP {
 
-class AElement;
 class CCombination;
 class CUniversalSewingProcessorCB;
 class IErrorManager;
