@@ -1,13 +1,22 @@
-#include "USP/ProcessorParts.h"
+#include "USP/CProcessor.h"
 
+#include "USP/CCommand.h"
+#include "USP/CUniversalSewingProcessorCB.h"
+#include "USP/IErrorManager.h"
+#include "USPModel/AAdvancedElement.h"
+#include "USPModel/CCombination.h"
 #include "USPModel/CMachineControlLink.h"
 #include "USPModel/ElementParamIds.h"
 #include "USPModel/ElementTrace.h"
 #include "USPModel/IOperand.h"
 
+#include "PARI/CReadParamSet.h"
 #include "PARI/CVariant.h"
+#include "TCSI/Assert.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <string>
 
 namespace USP {
@@ -17,8 +26,12 @@ namespace {
 using EList = CControlLinkObservers::EList;
 using EEvent = CControlLinkObservers::EEvent;
 
+constexpr const char* kSource = "CProcessor";
+
 // The shared and the private processors run on different threads.
 std::atomic<bool> g_globalSwitch{false};
+
+constexpr const char* kNoUserSetting = " no user setting found  ";
 
 PARI::CParameterRef parameterOf(const COperandRef& link)
 {
@@ -50,26 +63,108 @@ bool CProcessor::isGlobalSwitchSet()
     return g_globalSwitch.load();
 }
 
-COperandRef CProcessor::findControlInputLink(std::int32_t paramId) const
+COperandRef CProcessor::findMachineInputLink(std::int32_t paramId) const
 {
     const auto found = myControlInputLinks.find(paramId);
     return found == myControlInputLinks.end() ? COperandRef() : found->second;
 }
 
-COperandRef CProcessor::findStateOutputLink(std::int32_t paramId) const
+COperandRef CProcessor::findMachineOutputLink(std::int32_t paramId) const
 {
     const auto found = myStateOutputLinks.find(paramId);
     return found == myStateOutputLinks.end() ? COperandRef() : found->second;
 }
 
+CCombination* CProcessor::combination() const
+{
+    return static_cast<CCombination*>(myCombination.get());
+}
+
+AElement* CProcessor::currentElement() const
+{
+    return myCombination ? myPosition.getCurrent() : nullptr;
+}
+
+COperandRef CProcessor::findControlInputLink(std::int32_t paramId) const
+{
+    if (AElement* element = currentElement()) {
+        if (COperandRef link = element->findInheritedLink(paramId)) {
+            return link;
+        }
+    }
+    return findMachineInputLink(paramId);
+}
+
+COperandRef CProcessor::findStateOutputLink(std::int32_t paramId) const
+{
+    if (AElement* element = currentElement()) {
+        if (COperandRef link = element->findInheritedSecondaryLink(paramId)) {
+            return link;
+        }
+    }
+    return findMachineOutputLink(paramId);
+}
+
 PARI::CParameterRef CProcessor::getControlInputParameter(std::int32_t key) const
 {
-    return parameterOf(findControlInputLink(key));
+    return parameterOf(findMachineInputLink(key));
 }
 
 PARI::CParameterRef CProcessor::getStateOutputParameter(std::int32_t key) const
 {
-    return parameterOf(findStateOutputLink(key));
+    return parameterOf(findMachineOutputLink(key));
+}
+
+PARI::CParameterRef CProcessor::getParameter(std::int32_t paramId)
+{
+    PARI::CParameterRef parameter = parameterOf(findControlInputLink(paramId));
+    VXK_CHECK(!parameter || parameter->getId() == paramId, kSource, 1);
+    return parameter;
+}
+
+PARI::CParameterRef CProcessor::getStateOutputPropertyParameter(std::int32_t paramId)
+{
+    PARI::CParameterRef parameter = parameterOf(findStateOutputLink(paramId));
+    VXK_CHECK(!parameter || parameter->getId() == paramId, kSource, 2);
+    return parameter;
+}
+
+PARI::CParameterRef CProcessor::getControlInputParameterAt(std::int32_t paramId, std::int32_t pattern,
+                                                           std::int32_t segment, std::int32_t action) const
+{
+    CElementPointer address(myPosition);
+    address.setRoot(myCombination.get());
+    AElement* element = address.setNumbers(pattern, segment, action);
+    return element != nullptr ? parameterOf(element->findLink(paramId)) : PARI::CParameterRef();
+}
+
+PARI::CParameterRef CProcessor::getStateOutputParameterAt(std::int32_t paramId, std::int32_t pattern,
+                                                          std::int32_t segment, std::int32_t action) const
+{
+    CElementPointer address(myPosition);
+    address.setRoot(myCombination.get());
+    AElement* element = address.setNumbers(pattern, segment, action);
+    return element != nullptr ? parameterOf(element->findSecondaryLink(paramId)) : PARI::CParameterRef();
+}
+
+void CProcessor::acquireControlInputKeys(PARI::CParamIdKeySet& keys)
+{
+    keys.clear();
+    if (!myIsInitialized || !myCombination) {
+        myErrorManager.doError(USPI::eErrorProcessorNotInitialized, "CProcessor::acquireControlInputKeys()");
+        return;
+    }
+    myCombination->acquireControlInputKeys(keys, true);
+}
+
+void CProcessor::acquireStateOutputKeys(PARI::CParamIdKeySet& keys)
+{
+    keys.clear();
+    if (!myIsInitialized || !myCombination) {
+        myErrorManager.doError(USPI::eErrorProcessorNotInitialized, "CProcessor::acquireStateOutputKeys()");
+        return;
+    }
+    myCombination->acquireStateOutputKeys(keys, true);
 }
 
 void CProcessor::acquireLinkedInputKeys(PARI::CParamIdKeySet& keys) const
@@ -125,6 +220,7 @@ void CProcessor::notifyAll(EList list, EEvent event, const LinkMap& links)
 
 void CProcessor::prepareLinks(bool observeTemporaryBreaks)
 {
+    reset(true);
     notifyAll(EList::kControlInputs, EEvent::kExitScope, myControlInputLinks);
     notifyAll(EList::kStateOutputs, EEvent::kExitScope, myStateOutputLinks);
 
@@ -159,6 +255,9 @@ void CProcessor::prepareLinks(bool observeTemporaryBreaks)
     myLinksPrepared = true;
     myIsInitialized = false;
     myTemporaryBreaksObserved = observeTemporaryBreaks;
+    for (IProcessorStatusObserver* observer : std::vector<IProcessorStatusObserver*>(myStatusObservers)) {
+        observer->onLinksPrepared();
+    }
 }
 
 bool CProcessor::setControlLinkRange(const PARI::CParameterRef& parameter, bool informObservers, bool notifyLink,
@@ -246,9 +345,12 @@ bool CProcessor::setControlLinkValue(const PARI::CParameterRef& parameter, bool 
         return false;
     }
     if (parameter->getId() == Param::SEW_COMBINATION_MIRROR_HORIZONTAL) {
-        // The patterns of a combination are mirrored one by one; without a
-        // combination there is none to mirror.
-        this->informObservers(EList::kControlInputs, EEvent::kChangeValue, Param::SEW_PATTERN_MIRROR_HORIZONTAL);
+        // The patterns are mirrored one by one; the link of the
+        // combination's mirror itself keeps its value.
+        if (myCombination) {
+            mirrorPatterns();
+            this->informObservers(EList::kControlInputs, EEvent::kChangeValue, Param::SEW_PATTERN_MIRROR_HORIZONTAL);
+        }
         return true;
     }
     bool written = false;
@@ -267,14 +369,63 @@ bool CProcessor::setControlLinkValue(const PARI::CParameterRef& parameter, bool 
     return true;
 }
 
-bool CProcessor::setControlLinkValueAt(const PARI::CParameterRef& parameter, std::int32_t /*pattern*/,
-                                       std::int32_t /*segment*/, std::int32_t /*action*/, bool /*informObservers*/,
-                                       bool /*notifyLink*/, bool /*force*/, std::int32_t /*layer*/)
+bool CProcessor::setControlLinkValueAt(const PARI::CParameterRef& parameter, std::int32_t pattern, std::int32_t segment,
+                                       std::int32_t action, bool /*informObservers*/, bool /*notifyLink*/, bool force,
+                                       std::int32_t layer)
 {
-    // Only an element's own link is written, and without a combination no
-    // address names an element.
-    static_cast<void>(parameter);
-    return false;
+    if (parameter.isNull()) {
+        return false;
+    }
+    CElementPointer address(myPosition);
+    address.setRoot(myCombination.get());
+    AElement* element = address.setNumbers(pattern, segment, action);
+    if (element == nullptr) {
+        return false;
+    }
+    // The element's own link only: neither its owners' nor the machine's.
+    const COperandRef link = element->getLinks().find(parameter->getId());
+    if (link.isNull()) {
+        return false;
+    }
+    bool written = false;
+    if (!writeLinkValue("setControlLinkValueAt", parameter, link, force, layer, written)) {
+        return false;
+    }
+    if (written) {
+        link->notify();
+    }
+    return true;
+}
+
+void CProcessor::mirrorPatterns()
+{
+    CCombination* root = combination();
+    for (std::int32_t index = 0; index < root->getChildCount(); ++index) {
+        AElement* pattern = root->getChild(index);
+        if (pattern == nullptr) {
+            continue;
+        }
+        const PARI::CParameterRef type = pattern->findOwnParameter(Param::SEW_PATTERN_TYPE);
+        if (type && type->getValue() != nullptr && type->getValue()->getLong() == 44) {
+            continue;
+        }
+        const COperandRef mirror = pattern->findLink(Param::SEW_PATTERN_MIRROR_HORIZONTAL);
+        const PARI::CParameterRef mirrored = parameterOf(mirror);
+        if (mirrored) {
+            const PARI::CVariant* value = mirrored->getValue();
+            mirrored->setValue(new PARI::CVariant(!(value != nullptr && value->getBool())));
+            mirror->notify();
+        }
+        for (const std::int32_t id : {Param::SEW_CHANGE_PATTERN_OFFSET_X, Param::SEW_CHANGE_PATTERN_OFFSET_BALANCE_X}) {
+            const COperandRef offset = pattern->findLink(id);
+            const PARI::CParameterRef held = parameterOf(offset);
+            if (held) {
+                const PARI::CVariant* value = held->getValue();
+                held->setValue(new PARI::CVariant(static_cast<std::int32_t>(value != nullptr ? -value->getLong() : 0)));
+                offset->notify();
+            }
+        }
+    }
 }
 
 bool CProcessor::setStateOutputRange(const PARI::CParameterRef& parameter, bool informObservers, bool notifyLink)
@@ -317,6 +468,7 @@ bool CProcessor::setStateOutputValue(const PARI::CParameterRef& parameter, bool 
     }
     if (held->isNull() || parameter->isNull()) {
         traceMissing("setStateOutputValue", held->isNull() ? held : parameter, "value");
+        ::assertionFailed(kSource, 3);
         return false;
     }
     if (!PARI::CVariant::equalAsType(held->getValue(), parameter->getValue(), held->getType())) {
@@ -357,7 +509,7 @@ void CProcessor::getMachineRanges(double& xMin, double& xMax, double& ffxMin, do
 {
     xMin = -10000.0;
     xMax = 10000.0;
-    const PARI::CParameterRef x = getControlInputParameter(Param::SEW_MACHINE_RANGE_X);
+    const PARI::CParameterRef x = getParameter(Param::SEW_MACHINE_RANGE_X);
     if (!x.isNull() && x->getMin() != nullptr && x->getMax() != nullptr) {
         xMin = x->getMin()->getFloat();
         xMax = x->getMax()->getFloat();
@@ -368,13 +520,775 @@ void CProcessor::getMachineRanges(double& xMin, double& xMax, double& ffxMin, do
         double& max;
     } ranges[] = {{Param::SEW_MACHINE_RANGE_FFX, ffxMin, ffxMax}, {Param::SEW_MACHINE_RANGE_Y, yMin, yMax}};
     for (const auto& range : ranges) {
-        const PARI::CParameterRef parameter = getControlInputParameter(range.id);
+        const PARI::CParameterRef parameter = getParameter(range.id);
         if (!parameter.isNull() && parameter->getValue() != nullptr && parameter->getMin() != nullptr &&
             parameter->getMax() != nullptr) {
             range.min = parameter->getMin()->getFloat();
             range.max = parameter->getMax()->getFloat();
         }
     }
+}
+
+void CProcessor::getEffectiveRangeX(double& lower, double& upper)
+{
+    double ffxMin = 0.0;
+    double ffxMax = 0.0;
+    double yMin = 0.0;
+    double yMax = 0.0;
+    getMachineRanges(lower, upper, ffxMin, ffxMax, yMin, yMax);
+    float restrictedLower = -10000.0F;
+    float restrictedUpper = 10000.0F;
+    const PARI::CParameterRef restricted = getParameter(Param::SEW_RESTRICTED_RANGE_X);
+    if (restricted && restricted->getMin() != nullptr && restricted->getMax() != nullptr) {
+        restrictedLower = restricted->getMin()->getFloat();
+        restrictedUpper = restricted->getMax()->getFloat();
+    }
+    lower = std::max(lower, static_cast<double>(restrictedLower));
+    upper = std::min(upper, static_cast<double>(restrictedUpper));
+}
+
+// ---- Construction ---------------------------------------------------------
+
+CProcessor::CProcessor(IErrorManager& errorManager, CMachineDefaultFactory& machineDefaults)
+    : myErrorManager(errorManager), myMachineDefaultFactory(machineDefaults)
+{
+    myCurrentCommand = CCommand::create(CCommand::eSewDualLayered, 0.0, 0.0, 0.0, CCommand::kWideMinAbsoluteX,
+                                        CCommand::kWideMaxAbsoluteX, 0.0);
+    myParameterNotifierAdapter = std::make_unique<CParameterNotifierAdapter>(this);
+}
+
+CProcessor::~CProcessor()
+{
+    for (const COperandRef& link : myObservedLinks) {
+        link->removeControlLinkObserver(this);
+    }
+    myObservedLinks.clear();
+    if (myCombination) {
+        myCombination->setParameterNotifier(nullptr);
+    }
+    myControlInputLinks.clear();
+    myStateOutputLinks.clear();
+}
+
+void CProcessor::setUserCallbackHolder(CUniversalSewingProcessorCB* holder)
+{
+    VXK_CHECK(holder != nullptr, kSource, 4);
+    myUserCallbackHolder = holder;
+}
+
+// ---- Combination ----------------------------------------------------------
+
+bool CProcessor::setCombination(const CElementRef& combination)
+{
+    traceElementInfo("USP::CProcessor::setCombination()");
+    CElementRef taken = combination;
+    if (taken && (taken->getLevel() != kLevelCombination || taken->getChildCount() == 0)) {
+        taken.reset();
+    }
+    if (myCombination) {
+        const CElementPointer old(myPosition);
+        myPosition.invalidate();
+        notifyScopeChange(old, myPosition);
+        myCombination->setParameterNotifier(nullptr);
+    }
+    myCombination.reset();
+    myIsInitialized = false;
+    bool result = false;
+    if (taken) {
+        taken->setRootIdList(myControlInputLinks);
+        taken->setRootSecondaryIdList(myStateOutputLinks);
+        myCombination = taken;
+        result = initialize();
+    }
+    myIsProcessed = false;
+    dropLinkObservers();
+    if (!result) {
+        if (myCombination) {
+            myCombination->setParameterNotifier(nullptr);
+        }
+        myCombination.reset();
+        myPosition = CElementPointer();
+    }
+    return result;
+}
+
+bool CProcessor::initialize()
+{
+    if (!isLinksPrepared()) {
+        myErrorManager.doError(USPI::eErrorProcessorNotSetUp, "CProcessor::initialize()");
+        myIsInitialized = false;
+        return false;
+    }
+    const CElementPointer saved(myPosition);
+    myCombination->setParameterNotifier(myParameterNotifierAdapter.get());
+    myPosition = CElementPointer(myCombination.get(), false);
+    updateRanges();
+    myPosition.invalidate();
+    if (myPosition.next() == nullptr) {
+        myPosition = saved;
+        myIsInitialized = false;
+        return false;
+    }
+    myIsInitialized = true;
+    return true;
+}
+
+bool CProcessor::checkMode()
+{
+    if (!myCombination || !isCombinationMode()) {
+        return true;
+    }
+    CCombination* root = combination();
+    for (std::int32_t index = 0; index < root->getChildCount(); ++index) {
+        AElement* pattern = root->getChild(index);
+        if (pattern == nullptr) {
+            continue;
+        }
+        const char* text = nullptr;
+        if (pattern->hasLmsParameter()) {
+            text = "Combination has LMS-Mode included   ";
+        } else if (pattern->hasManualParameter()) {
+            text = "Combination has Manual-Mode included   ";
+        } else if (pattern->hasStitchCounterParameter()) {
+            text = "Combination has StitchCounter-Mode included   ";
+        }
+        if (text != nullptr) {
+            myErrorManager.doError(USPI::eErrorSewingModeInconsistent, (text + root->getTitle()).c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CProcessor::process(bool force)
+{
+    traceElementInfo("USP::CProcessor::process");
+    if (!myIsInitialized) {
+        myErrorManager.doError(USPI::eErrorProcessorNotInitialized, "CProcessor::process()");
+        notifyProcessed(false);
+        return false;
+    }
+    resetFitState();
+    updateRanges();
+    if (!checkMode()) {
+        notifyProcessed(false);
+        return false;
+    }
+    CCombination* root = combination();
+    if (root == nullptr || !root->process(force, true, false)) {
+        const std::string text = root != nullptr ? "CProcessor::process()   " + root->getTitle()
+                                                 : std::string("CProcessor::process()   myCombination.isNull()");
+        myErrorManager.doError(USPI::eErrorFileCannotBeProcessed, text.c_str());
+        notifyProcessed(false);
+        return false;
+    }
+    // The machine ranges follow the links of the X range.
+    std::vector<std::int32_t> observed{Param::SEW_MACHINE_RANGE_X, Param::SEW_RESTRICTED_RANGE_X};
+    if (myTemporaryBreaksObserved) {
+        observed.insert(observed.end(),
+                        {Param::SEW_PATTERN_TEMPORARY_BREAK_AT_END, Param::SEW_SEGMENT_TEMPORARY_BREAK_AT_END,
+                         Param::SEW_COMBINATION_TEMPORARY_BREAK_AT_END});
+    }
+    for (const std::int32_t id : observed) {
+        const COperandRef link = findControlInputLink(id);
+        if (link && std::find(myObservedLinks.begin(), myObservedLinks.end(), link) == myObservedLinks.end()) {
+            link->addControlLinkObserver(this);
+            myObservedLinks.push_back(link);
+        }
+    }
+    myPosition.invalidate();
+    myPosition.next();
+    updateUserSettings();
+    if (!isGlobalSwitchSet()) {
+        sendMsgUSPCombination(root);
+    }
+    myIsProcessed = true;
+    notifyProcessed(true);
+    return true;
+}
+
+void CProcessor::reset(bool childrenFirst)
+{
+    if (!myCombination || !myIsProcessed) {
+        return;
+    }
+    const CElementPointer old(myPosition);
+    CElementPointer start(myPosition);
+    start.invalidate();
+    start.next();
+    notifyScopeChange(old, start);
+    CCombination* root = combination();
+    if (!root->rewind(true, childrenFirst)) {
+        myErrorManager.doWarning(USPI::eWarningFileCannotBeResetCompletely,
+                                 ("CProcessor::reset()" + root->getTitle()).c_str());
+    }
+    dropLinkObservers();
+    myPosition = start;
+    myIsProcessed = false;
+    for (IProcessorStatusObserver* observer : std::vector<IProcessorStatusObserver*>(myStatusObservers)) {
+        observer->onReset();
+    }
+}
+
+void CProcessor::dropLinkObservers()
+{
+    for (const LinkMap* links : {&myControlInputLinks, &myStateOutputLinks}) {
+        for (const auto& entry : *links) {
+            if (entry.second) {
+                entry.second->removeAllControlLinkObservers();
+            }
+        }
+    }
+    // Links of the combination's elements the processor followed, too.
+    for (const COperandRef& link : myObservedLinks) {
+        link->removeControlLinkObserver(this);
+    }
+    myObservedLinks.clear();
+}
+
+void CProcessor::notifyProcessed(bool ok)
+{
+    for (IProcessorStatusObserver* observer : std::vector<IProcessorStatusObserver*>(myStatusObservers)) {
+        observer->onProcessed(&ok);
+    }
+}
+
+// ---- Ranges ---------------------------------------------------------------
+
+void CProcessor::updateRanges()
+{
+    double lower = 0.0;
+    double upper = 0.0;
+    getEffectiveRangeX(lower, upper);
+    myCurrentCommand->setMyMinAbsoluteX(lower);
+    myCurrentCommand->setMyMaxAbsoluteX(upper);
+    const PARI::CParameterRef sewable = parameterOf(findStateOutputLink(Param::SEW_RANGE_SEWABLE));
+    if (sewable) {
+        sewable->setRuntimeMin(new PARI::CVariant(static_cast<float>(lower)));
+        sewable->setRuntimeMax(new PARI::CVariant(static_cast<float>(upper)));
+        setControlLinkValue(sewable, true, true, false, 2);
+    }
+}
+
+void CProcessor::resetFitState()
+{
+    double ffxMin = -1.0;
+    double ffxMax = 1.0;
+    double yMin = -6.0;
+    double yMax = 6.0;
+    getMachineRanges(mySplitterLimits.xMin, mySplitterLimits.xMax, ffxMin, ffxMax, yMin, yMax);
+    mySplitterLimits.ffxMin = ffxMin;
+    mySplitterLimits.ffxMax = ffxMax;
+    mySplitterLimits.ffyMin = yMin;
+    mySplitterLimits.ffyMax = yMax;
+    myNextRawCommand.reset();
+}
+
+void CProcessor::onControlLinkChanged(std::uint16_t parameterId)
+{
+    if (parameterId == Param::SEW_RESTRICTED_RANGE_X || parameterId == Param::SEW_MACHINE_RANGE_X) {
+        updateRanges();
+        return;
+    }
+    for (USPI::IUniversalSewingProcessorParameterObserver* observer :
+         std::vector<USPI::IUniversalSewingProcessorParameterObserver*>(
+             myLinkObservers.getObservers(EList::kControlInputs))) {
+        observer->onCLChangeValue(parameterId);
+    }
+}
+
+// ---- Parameter layers -----------------------------------------------------
+
+void CProcessor::clearElementLayer(AElement& element, std::int32_t layer, std::int32_t paramId)
+{
+    PARI::CReadParamSet cleared;
+    element.clearLayerInElement(static_cast<PARI::EParamLayer>(layer), cleared, paramId);
+    for (const auto& [id, parameter] : cleared.getParameters()) {
+        static_cast<void>(parameter);
+        COperandRef link = element.getLinks().find(id);
+        EList list = EList::kControlInputs;
+        if (!link) {
+            link = element.getSecondaryLinks().find(id);
+            list = EList::kStateOutputs;
+        }
+        if (link) {
+            link->notify();
+        }
+        informObservers(list, EEvent::kChangeValue, id);
+    }
+}
+
+void CProcessor::clearTreeLayer(AElement& element, std::int32_t layer, std::int32_t paramId)
+{
+    clearElementLayer(element, layer, paramId);
+    for (std::int32_t index = 0; index < element.getChildCount(); ++index) {
+        if (AElement* child = element.getChild(index)) {
+            clearTreeLayer(*child, layer, paramId);
+        }
+    }
+}
+
+void CProcessor::pushRestrictedRange()
+{
+    const PARI::CParameterRef restricted = getParameter(Param::SEW_RESTRICTED_RANGE_X);
+    if (restricted) {
+        setControlLinkRange(restricted, true, true, false);
+    }
+}
+
+void CProcessor::updateUserSettings()
+{
+    if (myCombination && !myCombination->updateUserSettingsFlag()) {
+        traceElementInfo(kNoUserSetting);
+    }
+}
+
+void CProcessor::clearParameterLayer(std::int32_t pattern, std::int32_t segment, std::int32_t layer,
+                                     std::int32_t paramId)
+{
+    if (pattern == -1 && myIsProcessed) {
+        if (myCombination) {
+            clearTreeLayer(*myCombination, layer, paramId);
+            pushRestrictedRange();
+        } else {
+            traceElementInfo("USP::CProcessor::clearParameterLayer()  myCombination is invalid!!!!!");
+        }
+    }
+    if (!myIsProcessed || !myCombination) {
+        myErrorManager.doError(USPI::eErrorCombinationNotProcessed, "CProcessor::clearParameterLayer()");
+        return;
+    }
+    for (const std::int32_t id : {Param::SEW_PERMANENT_REVERSE_Y, Param::SEW_PRESSER_FOOT_PRESSURE}) {
+        if (paramId != -1 && paramId != id) {
+            continue;
+        }
+        const COperandRef link = findControlInputLink(id);
+        const PARI::CParameterRef parameter = parameterOf(link);
+        if (parameter) {
+            parameter->clearLayer(static_cast<PARI::EParamLayer>(layer));
+            link->notify();
+            informObservers(EList::kControlInputs, EEvent::kChangeValue, id);
+        }
+    }
+    if (isCombinationMode()) {
+        clearElementLayer(*myCombination, layer, paramId);
+    }
+    CElementPointer address(myPosition);
+    address.setRoot(myCombination.get());
+    if (AElement* patternElement = address.setNumbers(pattern, -1, -1); patternElement != nullptr && pattern >= 0) {
+        clearElementLayer(*patternElement, layer, paramId);
+        if (segment >= 0) {
+            if (AElement* segmentElement = patternElement->getChild(segment)) {
+                clearElementLayer(*segmentElement, layer, paramId);
+            }
+        } else {
+            for (std::int32_t index = 0; index < patternElement->getChildCount(); ++index) {
+                if (AElement* segmentElement = patternElement->getChild(index)) {
+                    clearElementLayer(*segmentElement, layer, paramId);
+                }
+            }
+        }
+    }
+    pushRestrictedRange();
+    updateUserSettings();
+}
+
+namespace {
+
+void commitTree(AElement& element)
+{
+    element.commitAllTemporaryToUser();
+    for (std::int32_t index = 0; index < element.getChildCount(); ++index) {
+        if (AElement* child = element.getChild(index)) {
+            commitTree(*child);
+        }
+    }
+}
+
+}  // namespace
+
+bool CProcessor::saveParameterLayerTempToUser()
+{
+    if (!myCombination) {
+        traceElementInfo("USP::CProcessor::saveParameterLayerTempToUser()   myCombination.isNull()");
+        return false;
+    }
+    commitTree(*myCombination);
+    const PARI::CParameterRef flag(
+        new PARI::CParameter(static_cast<std::uint16_t>(Param::SEW_PATTERN_HAS_USER_SETTINGS),
+                             new PARI::CVariant(myCombination->hasUserSettings())));
+    setControlLinkValue(flag, true, true, false, 2);
+    return true;
+}
+
+void CProcessor::resetControlInputLinks()
+{
+    for (const auto& [key, link] : myControlInputLinks) {
+        const PARI::CParameterRef parameter = parameterOf(link);
+        if (parameter) {
+            parameter->clearLayer(PARI::kLayerTemp);
+            parameter->clearLayer(PARI::kLayerUser);
+            parameter->clearRuntimeMax();
+            parameter->clearRuntimeMin();
+        }
+        informObservers(EList::kControlInputs, EEvent::kChangeValue, key);
+    }
+}
+
+void CProcessor::resetStateOutputLinks()
+{
+    for (const auto& [key, link] : myStateOutputLinks) {
+        const PARI::CParameterRef parameter = parameterOf(link);
+        if (parameter) {
+            parameter->clearLayer(PARI::kLayerTemp);
+            parameter->clearLayer(PARI::kLayerUser);
+            parameter->clearRuntimeMax();
+            parameter->clearRuntimeMin();
+        }
+        informObservers(EList::kStateOutputs, EEvent::kChangeValue, key);
+    }
+}
+
+// ---- Position and scopes --------------------------------------------------
+
+bool CProcessor::moveTo(std::int32_t pattern, std::int32_t segment, std::int32_t action)
+{
+    if (!myCombination) {
+        return false;
+    }
+    CElementPointer target(myPosition);
+    target.setRoot(myCombination.get());
+    if (target.setNumbers(pattern, segment, action) == nullptr) {
+        return false;
+    }
+    const CElementPointer old(myPosition);
+    myPosition = target;
+    notifyScopeChange(old, myPosition);
+    return true;
+}
+
+namespace {
+
+// Each key of the elements' link lists with the parameter of the deepest
+// element that links it.
+using ScopeKeys = std::map<std::int32_t, PARI::CParameterRef>;
+
+void gatherScopeKeys(const std::vector<AElement*>& path, bool secondary, ScopeKeys& keys)
+{
+    for (AElement* element : path) {
+        const CElementLinkList& links = secondary ? element->getSecondaryLinks() : element->getLinks();
+        for (const std::vector<std::int32_t>* ids :
+             {secondary ? &element->getSecondarySharedIds() : &element->getPrimarySharedIds(),
+              secondary ? &element->getSecondaryOwnIds() : &element->getPrimaryOwnIds()}) {
+            for (const std::int32_t id : *ids) {
+                if (keys.count(id) == 0) {
+                    keys[id] = parameterOf(links.find(id));
+                }
+            }
+        }
+    }
+}
+
+bool sameValue(const PARI::CParameterRef& old, const PARI::CParameterRef& now)
+{
+    if (!VXK_CHECK(old && now, kSource, 5)) {
+        return true;
+    }
+    const PARI::CVariant* oldValue = old->getValue();
+    const PARI::CVariant* newValue = now->getValue();
+    return oldValue != nullptr && newValue != nullptr &&
+           PARI::CVariant::equalAsType(oldValue, newValue, old->getType());
+}
+
+}  // namespace
+
+void CProcessor::notifyScopeChange(const CElementPointer& from, const CElementPointer& to)
+{
+    if (!myNotifyLinkObservers) {
+        return;
+    }
+    AElement* oldElement = from.getCurrent();
+    AElement* newElement = to.getCurrent();
+    if ((oldElement == nullptr && newElement == nullptr) || oldElement == newElement) {
+        return;
+    }
+    const AElement* common = from.commonElement(to);
+    std::vector<AElement*> oldPath;
+    std::vector<AElement*> newPath;
+    from.collectPath(oldPath, common);
+    to.collectPath(newPath, common);
+
+    ScopeKeys oldKeys[2];
+    ScopeKeys newKeys[2];
+    for (const bool secondary : {false, true}) {
+        gatherScopeKeys(oldPath, secondary, oldKeys[secondary ? 1 : 0]);
+        gatherScopeKeys(newPath, secondary, newKeys[secondary ? 1 : 0]);
+    }
+    const EList lists[2] = {EList::kControlInputs, EList::kStateOutputs};
+    // Keys linked on both sides: a scope change when the values differ.
+    for (const std::size_t kind : {0U, 1U}) {
+        for (const auto& [key, parameter] : oldKeys[kind]) {
+            const auto found = newKeys[kind].find(key);
+            if (found != newKeys[kind].end() && !sameValue(parameter, found->second)) {
+                myLinkObservers.notify(lists[kind], EEvent::kChangeScope, key);
+            }
+        }
+    }
+    // Keys left: a control input the machine links stays in scope with
+    // the machine's link.
+    for (const std::size_t kind : {0U, 1U}) {
+        for (const auto& [key, parameter] : oldKeys[kind]) {
+            if (newKeys[kind].count(key) != 0) {
+                continue;
+            }
+            const bool machineLink = kind == 0 && myControlInputLinks.count(key) != 0;
+            myLinkObservers.notify(lists[kind], machineLink ? EEvent::kChangeScope : EEvent::kExitScope, key);
+        }
+    }
+    for (const std::size_t kind : {0U, 1U}) {
+        for (const auto& [key, parameter] : newKeys[kind]) {
+            if (oldKeys[kind].count(key) == 0) {
+                myLinkObservers.notify(lists[kind], EEvent::kEnterScope, key);
+            }
+        }
+    }
+}
+
+// ---- Queries --------------------------------------------------------------
+
+std::int32_t CProcessor::getLastPatternIndex() const
+{
+    return myCombination ? myCombination->getChildCount() - 1 : -1;
+}
+
+namespace {
+
+bool valueOf(const PARI::CParameterRef& parameter, double& value)
+{
+    const PARI::CVariant* held = parameter ? parameter->getValue() : nullptr;
+    if (held == nullptr) {
+        return false;
+    }
+    value = held->getDouble();
+    return true;
+}
+
+bool linkAbove(AElement& element, std::int32_t id, double limit)
+{
+    double value = 0.0;
+    return valueOf(parameterOf(element.findLink(id)), value) && value > limit;
+}
+
+bool inheritedLinkBeyond(AElement& element, std::int32_t id, double limit)
+{
+    double value = 0.0;
+    return valueOf(parameterOf(element.findInheritedLink(id)), value) && std::fabs(value) > limit;
+}
+
+bool ownBeyond(AElement& element, std::int32_t id, double limit)
+{
+    double value = 0.0;
+    return valueOf(element.findOwnParameter(id), value) && std::fabs(value) > limit;
+}
+
+constexpr double kSmallDistortion = 1e-4;
+
+}  // namespace
+
+bool CProcessor::isCombinationMode()
+{
+    const PARI::CParameterRef mode = getParameter(Param::SEW_MODE_IS_COMBINATION);
+    const PARI::CVariant* value = mode ? mode->getValue() : nullptr;
+    return value != nullptr && value->getBool();
+}
+
+bool CProcessor::isSnapshotMode()
+{
+    const PARI::CParameterRef mode = getStateOutputPropertyParameter(Param::SEW_SNAPSHOT_MODE);
+    const PARI::CVariant* value = mode ? mode->getValue() : nullptr;
+    return value != nullptr && value->getBool();
+}
+
+bool CProcessor::hasSidewayMotionOrDistortion()
+{
+    CCombination* root = combination();
+    if (root == nullptr) {
+        return false;
+    }
+    if (linkAbove(*root, Param::SEW_COMBINATION_ORIENTATION_ANGLE, 0.0)) {
+        return true;
+    }
+    for (std::int32_t index = 0; index < root->getChildCount(); ++index) {
+        AElement* pattern = root->getChild(index);
+        if (pattern == nullptr) {
+            continue;
+        }
+        const PARI::CParameterRef sideways = pattern->findOwnParameter(Param::SEW_PATTERN_HAS_SIDEWAY_MOTION);
+        const bool hasSideways = sideways && sideways->getValue() != nullptr && sideways->getValue()->getBool();
+        if (linkAbove(*pattern, Param::SEW_PATTERN_ORIENTATION_ANGLE, 0.0) || hasSideways ||
+            ownBeyond(*pattern, Param::SEW_DISTORTION_X, kSmallDistortion) ||
+            ownBeyond(*root, Param::SEW_COMBINATION_DISTORTION_X, kSmallDistortion)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CProcessor::hasRotationOrSkipStitches()
+{
+    CCombination* root = combination();
+    if (root == nullptr) {
+        return false;
+    }
+    if (root->hasSkippedActions() || linkAbove(*root, Param::SEW_COMBINATION_ORIENTATION_ANGLE, 0.0) ||
+        inheritedLinkBeyond(*root, Param::SEW_COMBINATION_DISTORTION_Y, kSmallDistortion)) {
+        return true;
+    }
+    for (std::int32_t index = 0; index < root->getChildCount(); ++index) {
+        AElement* pattern = root->getChild(index);
+        if (pattern == nullptr) {
+            continue;
+        }
+        if (linkAbove(*pattern, Param::SEW_PATTERN_ORIENTATION_ANGLE, 0.0) ||
+            linkAbove(*pattern, Param::SEW_SKIP_STITCHES_COUNT, 0.0)) {
+            return true;
+        }
+        for (std::int32_t segmentIndex = 0; segmentIndex < pattern->getChildCount(); ++segmentIndex) {
+            AElement* segment = pattern->getChild(segmentIndex);
+            if (segment != nullptr && (linkAbove(*segment, Param::SEW_SKIP_STITCHES_COUNT, 0.0) ||
+                                       inheritedLinkBeyond(*segment, Param::SEW_DISTORTION_X, kSmallDistortion) ||
+                                       inheritedLinkBeyond(*segment, Param::SEW_DISTORTION_Y, kSmallDistortion))) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool CProcessor::hasFabricFeedX() const
+{
+    USPI::IUniversalSewingProcessorUserCB* callback =
+        myUserCallbackHolder != nullptr ? myUserCallbackHolder->getItsIUniversalSewingProcessorUserCB() : nullptr;
+    return callback != nullptr && callback->hasFabricFeedX();
+}
+
+bool CProcessor::hasNeedleBarClutch() const
+{
+    USPI::IUniversalSewingProcessorUserCB* callback =
+        myUserCallbackHolder != nullptr ? myUserCallbackHolder->getItsIUniversalSewingProcessorUserCB() : nullptr;
+    return callback != nullptr && callback->hasNeedleBarClutch();
+}
+
+void CProcessor::addStatusObserver(IProcessorStatusObserver* observer)
+{
+    myStatusObservers.push_back(observer);
+}
+
+void CProcessor::removeStatusObserver(IProcessorStatusObserver* observer)
+{
+    const auto found = std::find(myStatusObservers.begin(), myStatusObservers.end(), observer);
+    if (found != myStatusObservers.end()) {
+        myStatusObservers.erase(found);
+    }
+}
+
+// ---- The elements' notifier -------------------------------------------------
+
+namespace {
+
+USPI::IUniversalSewingProcessorUserCB* userOf(CProcessor* processor)
+{
+    CUniversalSewingProcessorCB* holder = processor != nullptr ? processor->getUserCallbackHolder() : nullptr;
+    return holder != nullptr ? holder->getItsIUniversalSewingProcessorUserCB() : nullptr;
+}
+
+// The operations read the parameter and keep nothing of it; a copy spares
+// them whether and how the element counts its own.
+PARI::CParameterRef held(PARI::CParameter& parameter)
+{
+    return PARI::CParameterRef(parameter.clone());
+}
+
+bool unaddressed(std::int32_t pattern, std::int32_t segment, std::int32_t action)
+{
+    return pattern < 0 && segment < 0 && action < 0;
+}
+
+}  // namespace
+
+void CProcessor::CParameterNotifierAdapter::registerParameters(const PARI::IParameterSet& parameters)
+{
+    if (USPI::IUniversalSewingProcessorUserCB* user = userOf(myProcessor)) {
+        // The user reads the set; the element keeps it.
+        user->notifyOperationsRegistry(const_cast<PARI::IParameterSet&>(parameters));
+    }
+}
+
+void CProcessor::CParameterNotifierAdapter::unregisterParameters(const PARI::IParameterSet& parameters)
+{
+    if (USPI::IUniversalSewingProcessorUserCB* user = userOf(myProcessor)) {
+        user->parameterChanged(const_cast<PARI::IParameterSet&>(parameters));
+    }
+}
+
+bool CProcessor::CParameterNotifierAdapter::getCurrentPosition(std::int32_t& pattern, std::int32_t& segment,
+                                                               std::int32_t& action)
+{
+    if (myProcessor == nullptr) {
+        return false;
+    }
+    const CElementPointer& position = myProcessor->getElementPosition();
+    pattern = position.getPatternNumber();
+    segment = position.getSegmentNumber();
+    action = position.getActionNumber();
+    return true;
+}
+
+void CProcessor::CParameterNotifierAdapter::publishParameter(PARI::CParameter& parameter, bool informObservers,
+                                                             bool notifyLink, std::int32_t pattern,
+                                                             std::int32_t segment, std::int32_t action,
+                                                             std::int32_t /*unused*/)
+{
+    if (unaddressed(pattern, segment, action)) {
+        myProcessor->setControlLinkRange(held(parameter), informObservers, notifyLink, false);
+    } else {
+        myProcessor->setControlLinkRangeAt(held(parameter), pattern, segment, action, informObservers, notifyLink,
+                                           false);
+    }
+}
+
+void CProcessor::CParameterNotifierAdapter::publishParameter(PARI::CParameter& parameter, bool informObservers,
+                                                             bool notifyLink, std::int32_t pattern,
+                                                             std::int32_t segment, std::int32_t action,
+                                                             std::int32_t layer, std::int32_t force)
+{
+    if (unaddressed(pattern, segment, action)) {
+        myProcessor->setControlLinkValue(held(parameter), informObservers, notifyLink, force != 0, layer);
+    } else {
+        myProcessor->setControlLinkValueAt(held(parameter), pattern, segment, action, informObservers, notifyLink,
+                                           false, layer);
+    }
+}
+
+void CProcessor::CParameterNotifierAdapter::publishParameter(PARI::CParameter& parameter, bool informObservers,
+                                                             bool notifyLink, std::int32_t pattern,
+                                                             std::int32_t segment, std::int32_t action)
+{
+    VXK_CHECK(unaddressed(pattern, segment, action), kSource, 6);
+    myProcessor->setStateOutputValue(held(parameter), informObservers, notifyLink);
+}
+
+void CProcessor::CParameterNotifierAdapter::publishStateOutputRange(PARI::CParameter& parameter, bool informObservers,
+                                                                    bool notifyLink, std::int32_t pattern,
+                                                                    std::int32_t segment, std::int32_t action)
+{
+    VXK_CHECK(unaddressed(pattern, segment, action), kSource, 7);
+    myProcessor->setStateOutputRange(held(parameter), informObservers, notifyLink);
+}
+
+void CProcessor::CParameterNotifierAdapter::noticeId(std::int32_t id)
+{
+    myProcessor->informObservers(EList::kStateOutputs, EEvent::kChangeValue, id);
 }
 
 }  // namespace USP

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "USP/CControlLinkObservers.h"
+#include "USP/CProcessor.h"
 #include "USPModel/CElementDefaultFactory.h"
 #include "USPModel/CElementFactory.h"
 #include "USPModel/CMachineDefaultFactory.h"
@@ -71,105 +72,12 @@ public:
     virtual ~IUspCommandSupplier() = default;
 };
 
-// The processor core.
-class IProcessor {
-public:
-    virtual ~IProcessor() = default;
-};
-
 class CEditCommandFactory {
 public:
     explicit CEditCommandFactory(IUspManager& manager) : myManager(manager) {}
 
 private:
     IUspManager& myManager;
-};
-
-// The machine-level control links and their observers. Until the processor
-// holds a combination every lookup goes to the machine maps alone.
-class CProcessor : public IProcessor {
-public:
-    using LinkMap = std::map<std::int32_t, COperandRef>;
-
-    CProcessor(IErrorManager& errorManager, CMachineDefaultFactory& machineDefaults)
-        : myErrorManager(errorManager), myMachineDefaultFactory(machineDefaults)
-    {
-    }
-    void setUserCallbackHolder(CUniversalSewingProcessorCB* holder) { myUserCallbackHolder = holder; }
-    CUniversalSewingProcessorCB* getUserCallbackHolder() const { return myUserCallbackHolder; }
-
-    // Leaves every old link scope, rebuilds both maps from the machine
-    // defaults (adding the sewable range and the snapshot mode where the
-    // defaults lack them) and enters every new scope. Afterwards the
-    // processor is neither initialised nor processed.
-    void prepareLinks(bool observeTemporaryBreaks);
-    bool isLinksPrepared() const { return myLinksPrepared; }
-    bool isInitialized() const { return myIsInitialized; }
-    bool isProcessed() const { return myIsProcessed; }
-    bool isTemporaryBreakObserved() const { return myTemporaryBreaksObserved; }
-
-    // Each answers false for a null parameter, a missing link or another
-    // value type; a missing limit or value is also traced as an Error.
-    bool setControlLinkRange(const PARI::CParameterRef& parameter, bool informObservers, bool notifyLink, bool force);
-    // The address is not used: the link is the one the lookup finds.
-    bool setControlLinkRangeAt(const PARI::CParameterRef& parameter, std::int32_t pattern, std::int32_t segment,
-                               std::int32_t action, bool informObservers, bool notifyLink, bool force);
-    // Layer 0 writes DEFAULT, any other TEMP.
-    bool setControlLinkValue(const PARI::CParameterRef& parameter, bool informObservers, bool notifyLink, bool force,
-                             std::int32_t layer);
-    // Only the addressed element's own link counts; without a combination
-    // there is no element.
-    bool setControlLinkValueAt(const PARI::CParameterRef& parameter, std::int32_t pattern, std::int32_t segment,
-                               std::int32_t action, bool informObservers, bool notifyLink, bool force,
-                               std::int32_t layer);
-    bool setStateOutputRange(const PARI::CParameterRef& parameter, bool informObservers, bool notifyLink);
-    bool setStateOutputValue(const PARI::CParameterRef& parameter, bool informObservers, bool notifyLink);
-    // Sets the limits of the X, FFX and Y machine ranges, in that order.
-    void setMachineRanges(const double* xMin, const double* xMax, const double* ffxMin, const double* ffxMax,
-                          const double* yMin, const double* yMax);
-    // X defaults to -10000 to 10000; FFX and Y are written only when their
-    // parameter has a value.
-    void getMachineRanges(double& xMin, double& xMax, double& ffxMin, double& ffxMax, double& yMin, double& yMax);
-
-    PARI::CParameterRef getControlInputParameter(std::int32_t key) const;
-    PARI::CParameterRef getStateOutputParameter(std::int32_t key) const;
-    void acquireLinkedInputKeys(PARI::CParamIdKeySet& keys) const;
-    void acquireLinkedOutputKeys(PARI::CParamIdKeySet& keys) const;
-
-    void addControlInputObserver(USPI::IUniversalSewingProcessorParameterObserver* observer);
-    void addStateOutputObserver(USPI::IUniversalSewingProcessorParameterObserver* observer);
-    void removeControlInputObserver(USPI::IUniversalSewingProcessorParameterObserver* observer);
-    void removeStateOutputObserver(USPI::IUniversalSewingProcessorParameterObserver* observer);
-    CControlLinkObservers& getControlLinkObservers() { return myLinkObservers; }
-
-    // The switch is shared by every processor of the program: when set, no
-    // processed combination is published.
-    static void setGlobalSwitch(bool flag);
-    static bool isGlobalSwitchSet();
-
-    void requestSkipToPatternEnd() { mySkipToPatternEndRequested = true; }
-    bool isSkipToPatternEndRequested() const { return mySkipToPatternEndRequested; }
-
-private:
-    COperandRef findControlInputLink(std::int32_t paramId) const;
-    COperandRef findStateOutputLink(std::int32_t paramId) const;
-    bool writeLinkValue(const char* operation, const PARI::CParameterRef& parameter, const COperandRef& link,
-                        bool force, std::int32_t layer, bool& written);
-    void notifyAll(CControlLinkObservers::EList list, CControlLinkObservers::EEvent event, const LinkMap& links);
-    void informObservers(CControlLinkObservers::EList list, CControlLinkObservers::EEvent event, std::int32_t paramId);
-
-    IErrorManager& myErrorManager;
-    CMachineDefaultFactory& myMachineDefaultFactory;
-    CUniversalSewingProcessorCB* myUserCallbackHolder{nullptr};
-    bool myTemporaryBreaksObserved{false};
-    bool myNotifyLinkObservers{true};
-    bool myIsInitialized{false};
-    bool mySkipToPatternEndRequested{false};
-    LinkMap myControlInputLinks;
-    LinkMap myStateOutputLinks;
-    bool myIsProcessed{false};
-    bool myLinksPrepared{false};
-    CControlLinkObservers myLinkObservers;
 };
 
 class CElementTreeEditor {
@@ -192,27 +100,30 @@ private:
     CProcessor& myProcessor;
 };
 
-// Without a combination every lookup answers null and every search false;
-// the control links are the machine links of the processor.
+// The lookups and the control links are the processor core's; no section
+// search yet.
 class CUsp2003Processor : public IUspProcessor {
 public:
     explicit CUsp2003Processor(CProcessor& processor) : myProcessor(processor) {}
 
-    PARI::CParameterRef getParameter(std::int32_t /*paramId*/) override { return {}; }
-    PARI::CParameterRef getControlInputParameterAt(std::int32_t /*paramId*/, std::int32_t /*pattern*/,
-                                                   std::int32_t /*segment*/, std::int32_t /*action*/) override
+    PARI::CParameterRef getParameter(std::int32_t paramId) override { return myProcessor.getParameter(paramId); }
+    PARI::CParameterRef getControlInputParameterAt(std::int32_t paramId, std::int32_t pattern, std::int32_t segment,
+                                                   std::int32_t action) override
     {
-        return {};
+        return myProcessor.getControlInputParameterAt(paramId, pattern, segment, action);
     }
-    PARI::CParameterRef getStateOutputPropertyParameter(std::int32_t /*paramId*/) override { return {}; }
-    PARI::CParameterRef getStateOutputParameterAt(std::int32_t /*paramId*/, std::int32_t /*pattern*/,
-                                                  std::int32_t /*segment*/, std::int32_t /*action*/) override
+    PARI::CParameterRef getStateOutputPropertyParameter(std::int32_t paramId) override
     {
-        return {};
+        return myProcessor.getStateOutputPropertyParameter(paramId);
+    }
+    PARI::CParameterRef getStateOutputParameterAt(std::int32_t paramId, std::int32_t pattern, std::int32_t segment,
+                                                  std::int32_t action) override
+    {
+        return myProcessor.getStateOutputParameterAt(paramId, pattern, segment, action);
     }
     bool findSectionStart(std::int32_t& /*index*/) override { return false; }
     bool findSectionEnd(std::int32_t& /*index*/) override { return false; }
-    void getLastPatternIndex(std::int32_t& index) override { index = -1; }
+    void getLastPatternIndex(std::int32_t& index) override { index = myProcessor.getLastPatternIndex(); }
     // The control links are the processor's own.
     bool setControlLinkRange(const PARI::CParameterRef& parameter, bool notifyObservers, bool notifyElements,
                              bool forced) override

@@ -10,10 +10,12 @@ namespace USPI {
 // codes the processor names in its own code have enumerators.
 enum EError : std::int32_t {
     eErrorFileCannotBeLoaded = 1,
+    eErrorFileCannotBeProcessed = 7,
     eErrorSegmentNeedsTwoActions = 9,
     eErrorProcessorNotSetUp = 24,
     eErrorProcessorNotInitialized = 25,
     eErrorCombinationNotProcessed = 26,
+    eErrorSewingModeInconsistent = 29,
     eErrorLackOfMemory = 50,
 };
 

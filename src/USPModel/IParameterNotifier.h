@@ -18,6 +18,8 @@ public:
 
     virtual void registerParameters(const PARI::IParameterSet& parameters) = 0;
     virtual void unregisterParameters(const PARI::IParameterSet& parameters) = 0;
+    // The pattern, segment and action numbers of the processor's position.
+    virtual bool getCurrentPosition(std::int32_t& pattern, std::int32_t& segment, std::int32_t& action) = 0;
     // The parameter that holds a repeat remainder of an element.
     virtual void noteRepeatRemainder(PARI::CParameter& parameter) = 0;
     // A changed element parameter, with two flags, the element's numbers
@@ -31,6 +33,9 @@ public:
     // The same without the further flag.
     virtual void publishParameter(PARI::CParameter& parameter, bool first, bool second, std::int32_t pattern,
                                   std::int32_t segment, std::int32_t action) = 0;
+    // New limits of a parameter the element reports to the machine.
+    virtual void publishStateOutputRange(PARI::CParameter& parameter, bool first, bool second, std::int32_t pattern,
+                                         std::int32_t segment, std::int32_t action) = 0;
     virtual void noticeId(std::int32_t id) = 0;
 };
 

@@ -42,7 +42,16 @@ class CRecordingNotifier : public USP::IParameterNotifier {
 public:
     void registerParameters(const PARI::IParameterSet& parameters) override;
     void unregisterParameters(const PARI::IParameterSet& parameters) override;
+    bool getCurrentPosition(std::int32_t& pattern, std::int32_t& segment, std::int32_t& action) override
+    {
+        pattern = segment = action = -1;
+        return false;
+    }
     void noteRepeatRemainder(PARI::CParameter& /*parameter*/) override {}
+    void publishStateOutputRange(PARI::CParameter& /*parameter*/, bool, bool, std::int32_t, std::int32_t,
+                                 std::int32_t) override
+    {
+    }
     void publishParameter(PARI::CParameter& parameter, bool, bool, std::int32_t, std::int32_t, std::int32_t,
                           std::int32_t) override
     {

@@ -1,0 +1,271 @@
+// The processor core: the combination it holds, its set-up and processing, the parameter layers and the control links between the machine and the combination.
+#pragma once
+
+#include "USP/CControlLinkObservers.h"
+#include "USP/CMsgUSPCombination.h"
+#include "USP/IProcessorStatusObserver.h"
+#include "USP/RcCommandPtr.h"
+#include "USPModel/AElement.h"
+#include "USPModel/CElementPointer.h"
+#include "USPModel/CMachineDefaultFactory.h"
+#include "USPModel/ElementRefs.h"
+#include "USPModel/IControlLinkObserver.h"
+#include "USPModel/IParameterNotifier.h"
+
+#include "PARI/CParamIdKeySet.h"
+#include "PARI/CParameter.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace USP {
+
+class CCombination;
+class CUniversalSewingProcessorCB;
+class IErrorManager;
+
+// The processor core.
+class IProcessor {
+public:
+    virtual ~IProcessor() = default;
+};
+
+// One processor holds one combination at a time and serves one thread at a
+// time (its caller's). Before a combination can be taken the links must be
+// prepared (`prepareLinks`). The position the processor stands on is an
+// element pointer into the combination; every move of it tells the link
+// observers which link scopes were left, entered or changed.
+//
+// Lookups of a property go to the element of the current position (it
+// searches itself and its owners) and then to the machine links.
+class CProcessor : public IProcessor, public CMsgUSPCombination::CMsgUSPCombinationSender, public IControlLinkObserver {
+public:
+    using LinkMap = std::map<std::int32_t, COperandRef>;
+
+    // The elements of the combination reach the processor's link operations
+    // through it.
+    class CParameterNotifierAdapter : public IParameterNotifier {
+    public:
+        explicit CParameterNotifierAdapter(CProcessor* processor) : myProcessor(processor) {}
+
+        // Passed on to the user callback, when there is one.
+        void registerParameters(const PARI::IParameterSet& parameters) override;
+        void unregisterParameters(const PARI::IParameterSet& parameters) override;
+        bool getCurrentPosition(std::int32_t& pattern, std::int32_t& segment, std::int32_t& action) override;
+        // No element hands remainders in this way; nothing happens.
+        void noteRepeatRemainder(PARI::CParameter& /*parameter*/) override {}
+        // A range: all three numbers negative take the lookup, else the
+        // address; the last flag is not used.
+        void publishParameter(PARI::CParameter& parameter, bool informObservers, bool notifyLink, std::int32_t pattern,
+                              std::int32_t segment, std::int32_t action, std::int32_t unused) override;
+        // A value on `layer`.
+        void publishParameter(PARI::CParameter& parameter, bool informObservers, bool notifyLink, std::int32_t pattern,
+                              std::int32_t segment, std::int32_t action, std::int32_t layer,
+                              std::int32_t force) override;
+        // A state-output value; an address is a programming error.
+        void publishParameter(PARI::CParameter& parameter, bool informObservers, bool notifyLink, std::int32_t pattern,
+                              std::int32_t segment, std::int32_t action) override;
+        void publishStateOutputRange(PARI::CParameter& parameter, bool informObservers, bool notifyLink,
+                                     std::int32_t pattern, std::int32_t segment, std::int32_t action) override;
+        void noticeId(std::int32_t id) override;
+
+    private:
+        CProcessor* myProcessor;
+    };
+
+    // The limits the command splitter starts with; the fit state replaces
+    // them from the machine ranges.
+    struct SSplitterLimits {
+        double xMin{-4.5};
+        double xMax{4.5};
+        double ffxMax{1.08};
+        double ffxMin{-1.08};
+        double ffyMax{6.0};
+        double ffyMin{-6.0};
+    };
+
+    CProcessor(IErrorManager& errorManager, CMachineDefaultFactory& machineDefaults);
+    ~CProcessor() override;
+    CProcessor(const CProcessor&) = delete;
+    CProcessor& operator=(const CProcessor&) = delete;
+
+    void setUserCallbackHolder(CUniversalSewingProcessorCB* holder);
+    CUniversalSewingProcessorCB* getUserCallbackHolder() const { return myUserCallbackHolder; }
+
+    // The combination. One without children counts as none. False when
+    // there is none afterwards or it could not be taken (links not prepared:
+    // error 24).
+    bool setCombination(const CElementRef& combination);
+    CElementRef getCombination() const { return myCombination; }
+    // Takes `myCombination`'s tree to its first position.
+    bool initialize();
+    // Checks the mode, lets the combination process itself and publishes it
+    // (unless the process-wide switch is set). Status observers hear the
+    // result.
+    bool process(bool force);
+    // Back to initialised and not processed.
+    void reset(bool childrenFirst);
+
+    // Layer `layer` of the properties cleared: the whole tree (pattern -1),
+    // the two machine properties, the combination's own in combination mode,
+    // the pattern's and its segments' (or one segment's) own.
+    void clearParameterLayer(std::int32_t pattern, std::int32_t segment, std::int32_t layer, std::int32_t paramId);
+    bool saveParameterLayerTempToUser();
+    // TEMP and USER cleared and the run-time limits dropped on every link.
+    void resetControlInputLinks();
+    void resetStateOutputLinks();
+
+    // Leaves every old link scope, rebuilds both maps from the machine
+    // defaults (adding the sewable range and the snapshot mode where the
+    // defaults lack them) and enters every new scope. Afterwards the
+    // processor is neither initialised nor processed.
+    void prepareLinks(bool observeTemporaryBreaks);
+    bool isLinksPrepared() const { return myLinksPrepared; }
+    bool isInitialized() const { return myIsInitialized; }
+    bool isProcessed() const { return myIsProcessed; }
+    bool isTemporaryBreakObserved() const { return myTemporaryBreaksObserved; }
+
+    // Each answers false for a null parameter, a missing link or another
+    // value type; a missing limit or value is also traced as an Error.
+    bool setControlLinkRange(const PARI::CParameterRef& parameter, bool informObservers, bool notifyLink, bool force);
+    // The address is not used: the link is the one the lookup finds.
+    bool setControlLinkRangeAt(const PARI::CParameterRef& parameter, std::int32_t pattern, std::int32_t segment,
+                               std::int32_t action, bool informObservers, bool notifyLink, bool force);
+    // Layer 0 writes DEFAULT, any other TEMP. The combination's mirror
+    // (`SEW_COMBINATION_MIRROR_HORIZONTAL`) mirrors each pattern instead.
+    bool setControlLinkValue(const PARI::CParameterRef& parameter, bool informObservers, bool notifyLink, bool force,
+                             std::int32_t layer);
+    // Only the addressed element's own link counts; the link is told when
+    // written, the observers never.
+    bool setControlLinkValueAt(const PARI::CParameterRef& parameter, std::int32_t pattern, std::int32_t segment,
+                               std::int32_t action, bool informObservers, bool notifyLink, bool force,
+                               std::int32_t layer);
+    bool setStateOutputRange(const PARI::CParameterRef& parameter, bool informObservers, bool notifyLink);
+    // A missing old or new value is a programming error and answers false.
+    bool setStateOutputValue(const PARI::CParameterRef& parameter, bool informObservers, bool notifyLink);
+    // Sets the limits of the X, FFX and Y machine ranges, in that order.
+    void setMachineRanges(const double* xMin, const double* xMax, const double* ffxMin, const double* ffxMax,
+                          const double* yMin, const double* yMax);
+    // X defaults to -10000 to 10000; FFX and Y are written only when their
+    // parameter has a value.
+    void getMachineRanges(double& xMin, double& xMax, double& ffxMin, double& ffxMax, double& yMin, double& yMax);
+    // The machine X range narrowed by the restricted range.
+    void getEffectiveRangeX(double& lower, double& upper);
+
+    // Lookups through the current position, then the machine links.
+    PARI::CParameterRef getParameter(std::int32_t paramId);
+    PARI::CParameterRef getStateOutputPropertyParameter(std::int32_t paramId);
+    // The addressed element's own link of the id.
+    PARI::CParameterRef getControlInputParameterAt(std::int32_t paramId, std::int32_t pattern, std::int32_t segment,
+                                                   std::int32_t action) const;
+    PARI::CParameterRef getStateOutputParameterAt(std::int32_t paramId, std::int32_t pattern, std::int32_t segment,
+                                                  std::int32_t action) const;
+    // The machine links alone.
+    PARI::CParameterRef getControlInputParameter(std::int32_t key) const;
+    PARI::CParameterRef getStateOutputParameter(std::int32_t key) const;
+    // The combination's link ids (error 25 when not initialised) and the
+    // machine's.
+    void acquireControlInputKeys(PARI::CParamIdKeySet& keys);
+    void acquireStateOutputKeys(PARI::CParamIdKeySet& keys);
+    void acquireLinkedInputKeys(PARI::CParamIdKeySet& keys) const;
+    void acquireLinkedOutputKeys(PARI::CParamIdKeySet& keys) const;
+
+    RcCommandPtr getCurrentCommand() const { return myCurrentCommand; }
+    const SSplitterLimits& getSplitterLimits() const { return mySplitterLimits; }
+    double getMinimumFeedStep() const { return myMinimumFeedStep; }
+    const CElementPointer& getElementPosition() const { return myPosition; }
+    // Moves the position to the element at the numbers and tells the link
+    // observers the scopes left, entered and changed. False when nothing is
+    // there (the position stays).
+    bool moveTo(std::int32_t pattern, std::int32_t segment, std::int32_t action);
+    // The number of patterns minus 1; -1 without combination.
+    std::int32_t getLastPatternIndex() const;
+    bool isCombinationMode();
+    bool isSnapshotMode();
+    bool hasSidewayMotionOrDistortion();
+    bool hasRotationOrSkipStitches();
+    // The user callback's answers; false without one.
+    bool hasFabricFeedX() const;
+    bool hasNeedleBarClutch() const;
+    bool queryReserved(std::int32_t /*a*/, std::int32_t /*b*/) const { return false; }
+
+    void addControlInputObserver(USPI::IUniversalSewingProcessorParameterObserver* observer);
+    void addStateOutputObserver(USPI::IUniversalSewingProcessorParameterObserver* observer);
+    void removeControlInputObserver(USPI::IUniversalSewingProcessorParameterObserver* observer);
+    void removeStateOutputObserver(USPI::IUniversalSewingProcessorParameterObserver* observer);
+    CControlLinkObservers& getControlLinkObservers() { return myLinkObservers; }
+    // Status observers are kept as often as they are added.
+    void addStatusObserver(IProcessorStatusObserver* observer);
+    void removeStatusObserver(IProcessorStatusObserver* observer);
+
+    // 162 and 196 recompute the X ranges; any other id is a changed value
+    // for the control-input observers.
+    void onControlLinkChanged(std::uint16_t parameterId) override;
+
+    // The switch is shared by every processor of the program: when set, no
+    // processed combination is published.
+    static void setGlobalSwitch(bool flag);
+    static bool isGlobalSwitchSet();
+
+    void requestSkipToPatternEnd() { mySkipToPatternEndRequested = true; }
+    bool isSkipToPatternEndRequested() const { return mySkipToPatternEndRequested; }
+
+    CParameterNotifierAdapter& getParameterNotifierAdapter() { return *myParameterNotifierAdapter; }
+
+private:
+    CCombination* combination() const;
+    // The element of the current position, null when it stands nowhere.
+    AElement* currentElement() const;
+    COperandRef findControlInputLink(std::int32_t paramId) const;
+    COperandRef findStateOutputLink(std::int32_t paramId) const;
+    COperandRef findMachineInputLink(std::int32_t paramId) const;
+    COperandRef findMachineOutputLink(std::int32_t paramId) const;
+    bool writeLinkValue(const char* operation, const PARI::CParameterRef& parameter, const COperandRef& link,
+                        bool force, std::int32_t layer, bool& written);
+    void mirrorPatterns();
+    void notifyAll(CControlLinkObservers::EList list, CControlLinkObservers::EEvent event, const LinkMap& links);
+    void informObservers(CControlLinkObservers::EList list, CControlLinkObservers::EEvent event, std::int32_t paramId);
+    void notifyScopeChange(const CElementPointer& from, const CElementPointer& to);
+    void notifyProcessed(bool ok);
+    void dropLinkObservers();
+    // Recomputes the X range and writes it as the sewable range.
+    void updateRanges();
+    // The splitter's limits from the machine ranges.
+    void resetFitState();
+    bool checkMode();
+    // Clears the layer of one element's properties and tells the links and
+    // observers of each cleared one.
+    void clearElementLayer(AElement& element, std::int32_t layer, std::int32_t paramId);
+    void clearTreeLayer(AElement& element, std::int32_t layer, std::int32_t paramId);
+    void pushRestrictedRange();
+    void updateUserSettings();
+
+    CElementRef myCombination;
+    RcCommandPtr myCurrentCommand;
+    // Where the processor stands; the command walk moves it.
+    CElementPointer myPosition;
+    RcCommandPtr myLastDeliveredCommand;
+    RcCommandPtr myNextRawCommand;
+    double myMinimumFeedStep{0.001};
+    SSplitterLimits mySplitterLimits;
+    bool myTemporaryBreaksObserved{false};
+    bool myNotifyLinkObservers{true};
+    bool myIsInitialized{false};
+    bool mySkipToPatternEndRequested{false};
+    LinkMap myControlInputLinks;
+    LinkMap myStateOutputLinks;
+    bool myIsProcessed{false};
+    bool myLinksPrepared{false};
+    std::unique_ptr<CParameterNotifierAdapter> myParameterNotifierAdapter;
+    CControlLinkObservers myLinkObservers;
+    IErrorManager& myErrorManager;
+    CMachineDefaultFactory& myMachineDefaultFactory;
+    std::vector<IProcessorStatusObserver*> myStatusObservers;
+    CUniversalSewingProcessorCB* myUserCallbackHolder{nullptr};
+    // The operands the processor observes; it leaves them when it goes.
+    std::vector<COperandRef> myObservedLinks;
+};
+
+}  // namespace USP
