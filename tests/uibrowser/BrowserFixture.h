@@ -80,6 +80,7 @@ public:
     void unregisterNotificationCB(SDDI::IDeviceNotificationCB* cb) override;
 
     void add(SDDI::ILogicDevice* device) { m_devices.push_back(device); }
+    void remove(SDDI::ILogicDevice* device) { std::erase(m_devices, device); }
     // Every subscriber hears of it.
     void activate(SDDI::ILogicDevice* device);
     void passivate(SDDI::ILogicDevice* device);
