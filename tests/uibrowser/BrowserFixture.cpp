@@ -79,12 +79,29 @@ void CScriptedDevice::deleteEntry(const char* name, const PCC::CCatalogFolderRef
                                   SDDI::ILogicDeviceClientCB* cb)
 {
     note(std::string("deleteEntry ") + name);
+    if (m_holdDeletes) {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_heldDeletes.push_back(cb);
+        return;
+    }
     if (!folder.isNull() && folder->getNodeFactory()->removeEntry(name)) {
         cb->logicDeviceSuccess();
     } else {
         cb->logicDeviceError();
     }
     tellObservers(folder);
+}
+
+void CScriptedDevice::answerHeldDeletes()
+{
+    std::vector<SDDI::ILogicDeviceClientCB*> held;
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        held.swap(m_heldDeletes);
+    }
+    for (SDDI::ILogicDeviceClientCB* cb : held) {
+        cb->logicDeviceError();
+    }
 }
 
 void CScriptedDevice::deleteFolder(const char* name, const PCC::CCatalogFolderRef& /*parent*/,

@@ -50,6 +50,9 @@ public:
 
     // Changes are taken and never answered from now on.
     void stayMuteOnChanges() { m_muteChanges = true; }
+    // Deletions are taken and answered only by `answerHeldDeletes` (with an error).
+    void holdDeletes() { m_holdDeletes = true; }
+    void answerHeldDeletes();
     // The catalog request is answered without a root folder.
     void answerWithoutRoot() { m_noRoot = true; }
     const PCC::CCatalogFolderRef& getRoot() const { return m_root; }
@@ -65,6 +68,8 @@ private:
     mutable std::mutex m_lock;
     std::vector<SDDI::ILogicDeviceClientCB*> m_observers;
     bool m_muteChanges{false};
+    bool m_holdDeletes{false};
+    std::vector<SDDI::ILogicDeviceClientCB*> m_heldDeletes;
     bool m_noRoot{false};
 };
 

@@ -3,6 +3,7 @@
 #include "BrowserFixture.h"
 
 #include "UICUtil/CNodePresentationModel.h"
+#include "UIF/IUIFBitmapProvider.h"
 #include "UIF/IUIFTextProvider.h"
 #include "PCC/CCatalogEntry.h"
 #include "PARI/CMsgPARParameterChanged.h"
@@ -352,6 +353,39 @@ TEST_F(BrowserLists, foldersArePressed_andEntriesShowTheirHelpPage)
         EXPECT_FALSE(browser.hasSubfolder(browser.getNodeAt(1)));
         EXPECT_FALSE(browser.hasSubfolder({}));
     });
+}
+
+// Answers a thumbnail for the entry "asked" only.
+class CThumbnailCB : public CRecordingCB {
+public:
+    using CRecordingCB::CRecordingCB;
+    PARI::CParameterRef getEntryInfo(SDDI::ILogicDevice* /*device*/, const PCC::CCatalogNodeRef& /*folder*/,
+                                     const PCC::CCatalogEntry& entry) override
+    {
+        ++infoAsked;
+        return entry.getNodeName() == "asked" ? thumbnail(true) : PARI::CParameterRef();
+    }
+    int infoAsked{0};
+};
+
+TEST_F(BrowserLists, thumbnails_theStoredOneFirst_thenTheCallbacksAnswer_elseThePlaceholder)
+{
+    open({entry("pic", {{44, thumbnail(true)}}), entry("asked"), entry("none")}, false);
+    CThumbnailCB callback(m_states);
+    std::vector<std::string> names;
+    onUi([&](UICUtil::CUIStorageDeviceCatalog& browser) {
+        EXPECT_EQ(browser.itemModel(2.0f)->bitmapProvider(), nullptr) << "no callback, nothing stored";
+        browser.setCatalogCB(&callback);
+        browser.refresh();
+        for (float index : {0.0f, 1.0f, 2.0f}) {
+            auto* provider = dynamic_cast<UIF::CUIFStreamedBitmapProvider*>(browser.itemModel(index)->bitmapProvider());
+            names.push_back(provider != nullptr ? provider->name() : "-");
+        }
+        browser.setCatalogCB(nullptr);
+        browser.refresh();
+    });
+    EXPECT_EQ(names, (Lines{"pic", "asked", "usdf0023"}));
+    EXPECT_EQ(callback.infoAsked, 2) << "a stored thumbnail is not asked for";
 }
 
 }  // namespace

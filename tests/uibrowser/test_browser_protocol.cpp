@@ -267,6 +267,49 @@ TEST_F(BrowserProtocol, requestsDuringADeletionAreDropped_anAcquisitionAbandonsI
     settle();
 }
 
+TEST_F(BrowserProtocol, recursiveDeletion_deletesEveryEntryBelowTheRoot_oneAnswerAtATime)
+{
+    openCard();
+    onUi([](UICUtil::CUIStorageDeviceCatalog& browser) { browser.deleteAllCatalogEntriesRecursively(); });
+    Lines seen;
+    for (const std::string& line : m_states.take()) {
+        if (line.rfind("device delete", 0) == 0 || line.rfind("cb ", 0) == 0 || line.find("Recursively") != std::string::npos) {
+            seen.push_back(line);
+        }
+    }
+    EXPECT_EQ(seen, (Lines{"Transition idleCatalog->deleteAllEntriesRecursively", "Enter deleteAllEntriesRecursively",
+                           "device deleteEntry a.exp", "device deleteEntry b.exp", "device deleteEntry c.exp",
+                           "device deleteEntry d.exp", "Transition deleteAllEntriesRecursively->idleCatalog",
+                           "Exit deleteAllEntriesRecursively", "cb onCatalogChanged"}));
+    // Each change report shows its folder: the browser ends in the last folder the device changed.
+    EXPECT_EQ(listed(), Lines{});
+    onUi([](UICUtil::CUIStorageDeviceCatalog& browser) {
+        EXPECT_EQ(browser.getCurrentFolder()->getNodeName(), "Sub");
+        EXPECT_EQ(browser.getParentFolder()->getNodeName(), "Card");
+    });
+}
+
+TEST_F(BrowserProtocol, recursiveDeletion_failsWhenTheDeviceDoesNotAnswerWithinTenSeconds)
+{
+    openCard();
+    m_device->holdDeletes();
+    onUi([](UICUtil::CUIStorageDeviceCatalog& browser) { browser.deleteAllCatalogEntriesRecursively(); });
+    EXPECT_EQ(takeErrors("recursively failed"), 0u);
+    advance(UICUtil::CUIStorageDeviceCatalog::kDeleteAnswerTimeoutMs);
+    EXPECT_EQ(stateLeaf(), "idleCatalog");
+    EXPECT_EQ(takeErrors("CUIStorageDeviceCatalog error: Delete all Catalog Entries recursively failed"), 1u);
+    Lines told;
+    for (const std::string& line : m_states.take()) {
+        if (line.rfind("cb ", 0) == 0 || line.rfind("device", 0) == 0) {
+            told.push_back(line);
+        }
+    }
+    EXPECT_EQ(told, (Lines{"device deleteEntry a.exp", "cb onCatalogError"}));
+    // The late answer reaches a slot that waits no more.
+    m_device->answerHeldDeletes();
+    settle();
+}
+
 TEST_F(BrowserProtocol, uniqueNameReaderAndOverwrite_reachTheCallback)
 {
     openCard();
