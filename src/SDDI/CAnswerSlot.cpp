@@ -50,9 +50,8 @@ bool CAnswerSlot::waitFor(const std::string& request, int deadlineMs)
     if (m_flag != nullptr && m_flag->wait(deadlineMs)) {
         return true;
     }
-    TCSI::trace(
-        TCSI::Channel::SDDI, TCSI::kError, TCSI::kDefault,
-        "StorageDevice: no answer to " + request + " within " + std::to_string(deadlineMs / 1000) + " s");
+    TCSI::trace(TCSI::Channel::SDDI, TCSI::kError, TCSI::kDefault,
+                "StorageDevice: no answer to " + request + " within " + std::to_string(deadlineMs / 1000) + " s");
     return false;
 }
 

@@ -17,7 +17,7 @@ class IParameterSet;
 namespace UIF {
 class IUIFBitmapProvider;
 class CUIFSimpleTextProvider;
-}
+}  // namespace UIF
 
 namespace UICUtil {
 

@@ -8,7 +8,9 @@
 
 namespace UICUtil {
 
-void CUISDNotificationCB::deviceNotificationCurrentDevices(std::unique_ptr<SDDI::CDeviceEnumerator> /*devices*/) {}
+void CUISDNotificationCB::deviceNotificationCurrentDevices(std::unique_ptr<SDDI::CDeviceEnumerator> /*devices*/)
+{
+}
 
 void CUISDNotificationCB::deviceNotificationOnActivated(SDDI::ILogicDevice* device)
 {

@@ -132,12 +132,9 @@ void CUIStorageDeviceCatalog::operator delete(void* block) noexcept
 
 bool CUIStorageDeviceCatalog::post(OMEvent* event)
 {
-    const OMEventId id = event->getId();
     event->setDestination(this);
     if (!gen(event)) {
         assertionFailed(kSource, kAssertRefused);
-        TCSI::trace(TCSI::Channel::UICUtil, TCSI::kError, TCSI::kDefault,
-                    "CUIStorageDeviceCatalog: event " + std::to_string(id) + " refused");
         return false;
     }
     return true;
@@ -638,9 +635,8 @@ PCC::CCatalogNodeRef CUIStorageDeviceCatalog::findAndSelectNode(const PARI::CPar
     if (!m_rootFolder.isNull() && !start.isNull()) {
         PCC::CCatalogWalker walker;
         found = walker.findByProperty(m_rootFolder, start);
-        if (!found.isNull() &&
-            (!matchesParameter(found.get(), m_filterParameter) ||
-             !matchesAllParameters(found.get(), m_requiredParameters))) {
+        if (!found.isNull() && (!matchesParameter(found.get(), m_filterParameter) ||
+                                !matchesAllParameters(found.get(), m_requiredParameters))) {
             found.reset();
         }
     }

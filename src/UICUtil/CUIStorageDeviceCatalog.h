@@ -30,7 +30,7 @@
 namespace SDDI {
 class IDeviceMGR;
 class ILogicDevice;
-}
+}  // namespace SDDI
 
 namespace UICUtil {
 

@@ -84,8 +84,8 @@ bool CUIStorageDeviceCatalog_acquireDevice::handle(const OMEvent& event)
     }
 }
 
-CUIStorageDeviceCatalog_storageDeviceValid::CUIStorageDeviceCatalog_storageDeviceValid(
-    CUIStorageDeviceCatalog& owner, OMState& parent)
+CUIStorageDeviceCatalog_storageDeviceValid::CUIStorageDeviceCatalog_storageDeviceValid(CUIStorageDeviceCatalog& owner,
+                                                                                       OMState& parent)
     : CUIStorageDeviceCatalog_State(owner, parent, "storageDeviceValid", OMStateKind::Or)
 {
 }
@@ -107,8 +107,7 @@ bool CUIStorageDeviceCatalog_storageDeviceValid::handle(const OMEvent& event)
     }
 }
 
-CUIStorageDeviceCatalog_passivated::CUIStorageDeviceCatalog_passivated(CUIStorageDeviceCatalog& owner,
-                                                                       OMState& parent)
+CUIStorageDeviceCatalog_passivated::CUIStorageDeviceCatalog_passivated(CUIStorageDeviceCatalog& owner, OMState& parent)
     : CUIStorageDeviceCatalog_State(owner, parent, "passivated")
 {
 }
@@ -130,8 +129,7 @@ bool CUIStorageDeviceCatalog_passivated::handle(const OMEvent& event)
     }
 }
 
-CUIStorageDeviceCatalog_activated::CUIStorageDeviceCatalog_activated(CUIStorageDeviceCatalog& owner,
-                                                                     OMState& parent)
+CUIStorageDeviceCatalog_activated::CUIStorageDeviceCatalog_activated(CUIStorageDeviceCatalog& owner, OMState& parent)
     : CUIStorageDeviceCatalog_State(owner, parent, "activated", OMStateKind::Or)
 {
 }
@@ -240,8 +238,8 @@ bool CUIStorageDeviceCatalog_Waiting::handleError(const OMEvent& event)
     return OMState::handle(event);
 }
 
-CUIStorageDeviceCatalog_makeUniqueEntryName::CUIStorageDeviceCatalog_makeUniqueEntryName(
-    CUIStorageDeviceCatalog& owner, OMState& parent)
+CUIStorageDeviceCatalog_makeUniqueEntryName::CUIStorageDeviceCatalog_makeUniqueEntryName(CUIStorageDeviceCatalog& owner,
+                                                                                         OMState& parent)
     : CUIStorageDeviceCatalog_Waiting(owner, parent, "makeUniqueEntryName",
                                       "Generating unique Catalog Entry Name failed")
 {
@@ -415,8 +413,8 @@ bool CUIStorageDeviceCatalog_emptyAllEntries::handle(const OMEvent& event)
     }
 }
 
-CUIStorageDeviceCatalog_createAndWriteEntry::CUIStorageDeviceCatalog_createAndWriteEntry(
-    CUIStorageDeviceCatalog& owner, OMState& parent)
+CUIStorageDeviceCatalog_createAndWriteEntry::CUIStorageDeviceCatalog_createAndWriteEntry(CUIStorageDeviceCatalog& owner,
+                                                                                         OMState& parent)
     : CUIStorageDeviceCatalog_Waiting(owner, parent, "createAndWriteEntry", "Create and Write Catalog Entry failed",
                                       OMStateKind::Or)
 {

@@ -34,12 +34,10 @@ public:
     void visitFolder(const CFolderRef& folder) override = 0;
     virtual void onCatalogError() {}
     virtual void onCatalogChanged() {}
-    virtual void onReaderReceived(const SDDI::CDeviceCatalogReaderRef& /*reader*/,
-                                  const PCC::CCatalogNodeRef& /*node*/)
+    virtual void onReaderReceived(const SDDI::CDeviceCatalogReaderRef& /*reader*/, const PCC::CCatalogNodeRef& /*node*/)
     {
     }
-    virtual void onWriterReceived(const SDDI::CDeviceCatalogWriterRef& /*writer*/,
-                                  const PCC::CCatalogNodeRef& /*node*/)
+    virtual void onWriterReceived(const SDDI::CDeviceCatalogWriterRef& /*writer*/, const PCC::CCatalogNodeRef& /*node*/)
     {
     }
     virtual bool acceptEntry(const PCC::CCatalogEntry& /*entry*/) { return true; }

@@ -57,8 +57,7 @@ private:
 
 class evUICUtilInitialize : public evUICUtilTokenEvent {
 public:
-    explicit evUICUtilInitialize(UICI::CUIConfirmationToken* token)
-        : evUICUtilTokenEvent(evUICUtilInitializeId, token)
+    explicit evUICUtilInitialize(UICI::CUIConfirmationToken* token) : evUICUtilTokenEvent(evUICUtilInitializeId, token)
     {
     }
     const char* getClassName() const override { return "evUICUtilInitialize"; }
@@ -93,7 +92,8 @@ private:
 
 class evUICUtilSDReceiveDevice : public OMEvent {
 public:
-    explicit evUICUtilSDReceiveDevice(SDDI::ILogicDevice* device) : OMEvent(evUICUtilSDReceiveDeviceId), m_device(device)
+    explicit evUICUtilSDReceiveDevice(SDDI::ILogicDevice* device)
+        : OMEvent(evUICUtilSDReceiveDeviceId), m_device(device)
     {
     }
     const char* getClassName() const override { return "evUICUtilSDReceiveDevice"; }
@@ -113,11 +113,11 @@ private:
     PCC::CCatalogNodeRef m_node;
 };
 
-#define UICUTIL_NODE_EVENT(name)                                                                       \
-    class name : public evUICUtilNodeEvent {                                                           \
-    public:                                                                                            \
-        explicit name(const PCC::CCatalogNodeRef& node) : evUICUtilNodeEvent(name##Id, node) {}        \
-        const char* getClassName() const override { return #name; }                                    \
+#define UICUTIL_NODE_EVENT(name)                                                                \
+    class name : public evUICUtilNodeEvent {                                                    \
+    public:                                                                                     \
+        explicit name(const PCC::CCatalogNodeRef& node) : evUICUtilNodeEvent(name##Id, node) {} \
+        const char* getClassName() const override { return #name; }                             \
     }
 
 UICUTIL_NODE_EVENT(evUICUtilPCCReceiveFolder);

@@ -194,8 +194,8 @@ TEST_F(BrowserLists, startNameInASubfolder_showsTheSubfolderWithTheEntrySelected
 {
     for (const bool notify : {false, true}) {
         SCOPED_TRACE(notify);
-        open({entry("a"), folder("Sub", {entry("c"), entry("target.exp")})}, true,
-             stringParameter(76, "target.exp"), notify);
+        open({entry("a"), folder("Sub", {entry("c"), entry("target.exp")})}, true, stringParameter(76, "target.exp"),
+             notify);
         EXPECT_EQ(listed(), (Lines{"c", "target.exp"}));
         EXPECT_EQ(selected(), 1);
         EXPECT_EQ(told(), notify ? Lines{"cb visitEntry target.exp"} : Lines{});

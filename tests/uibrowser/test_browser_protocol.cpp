@@ -70,8 +70,9 @@ protected:
 TEST_F(BrowserProtocol, acquireCatalogOpenFolderCreateDeleteAndAChangeNeverConfirmed_sequence)
 {
     makeBrowser();
-    EXPECT_EQ(m_states.take(), (Lines{"Enter StorageDevice", "Enter uninitialized", "Transition uninitialized->initialized",
-                                      "Exit uninitialized", "Enter initialized", "Enter acquireDevice"}));
+    EXPECT_EQ(m_states.take(),
+              (Lines{"Enter StorageDevice", "Enter uninitialized", "Transition uninitialized->initialized",
+                     "Exit uninitialized", "Enter initialized", "Enter acquireDevice"}));
 
     onUi([this](UICUtil::CUIStorageDeviceCatalog& browser) {
         browser.setCatalogCB(m_callback.get());
@@ -103,10 +104,9 @@ TEST_F(BrowserProtocol, acquireCatalogOpenFolderCreateDeleteAndAChangeNeverConfi
     });
 
     onUi([&](UICUtil::CUIStorageDeviceCatalog& browser) { browser.deleteCatalogEntry("c.exp"); });
-    EXPECT_EQ(m_states.take(),
-              (Lines{"device deleteEntry c.exp", "Transition idleCatalog->deleteEntry", "Exit idleCatalog",
-                     "Enter deleteEntry", "Transition deleteEntry->idleCatalog", "Exit deleteEntry", "Enter idleCatalog",
-                     "cb onCatalogChanged"}));
+    EXPECT_EQ(m_states.take(), (Lines{"device deleteEntry c.exp", "Transition idleCatalog->deleteEntry",
+                                      "Exit idleCatalog", "Enter deleteEntry", "Transition deleteEntry->idleCatalog",
+                                      "Exit deleteEntry", "Enter idleCatalog", "cb onCatalogChanged"}));
     EXPECT_EQ(listed(), (Lines{"d.exp", "e.exp"}));
 
     m_device->stayMuteOnChanges();
@@ -129,10 +129,9 @@ TEST_F(BrowserProtocol, aConfirmedChange_finishesBeforeTheTimeOut_whichNeverCome
     const PCC::CCatalogNodeRef a = nodeNamed("a.exp");
     onUi([&](UICUtil::CUIStorageDeviceCatalog& browser) { browser.changeCatalogEntry(a, {}, true); });
     advance(20000);
-    EXPECT_EQ(m_states.take(),
-              (Lines{"device changeCatalogEntry a.exp 1", "Transition idleCatalog->changeEntry", "Exit idleCatalog",
-                     "Enter changeEntry", "Transition changeEntry->idleCatalog", "Exit changeEntry",
-                     "Enter idleCatalog", "cb onCatalogChanged"}));
+    EXPECT_EQ(m_states.take(), (Lines{"device changeCatalogEntry a.exp 1", "Transition idleCatalog->changeEntry",
+                                      "Exit idleCatalog", "Enter changeEntry", "Transition changeEntry->idleCatalog",
+                                      "Exit changeEntry", "Enter idleCatalog", "cb onCatalogChanged"}));
     EXPECT_EQ(takeErrors("error"), 0u);
 }
 
@@ -157,18 +156,12 @@ TEST_F(BrowserProtocol, eachWaitingState_failsWithItsOwnText_andReturnsToIdle)
          [](UICUtil::CUIStorageDeviceCatalog& browser, const PCC::CCatalogNodeRef& node) {
              browser.changeCatalogEntry(node, {}, false);
          }},
-        {"Delete Catalog Entry failed",
-         [](UICUtil::CUIStorageDeviceCatalog& browser, const PCC::CCatalogNodeRef&) {
-             browser.deleteCatalogEntry("a.exp");
-         }},
-        {"Delete all Catalog Entries failed",
-         [](UICUtil::CUIStorageDeviceCatalog& browser, const PCC::CCatalogNodeRef&) {
-             browser.deleteAllCatalogEntries();
-         }},
-        {"Empty all Catalog Entries failed",
-         [](UICUtil::CUIStorageDeviceCatalog& browser, const PCC::CCatalogNodeRef&) {
-             browser.emptyAllCatalogEntries();
-         }},
+        {"Delete Catalog Entry failed", [](UICUtil::CUIStorageDeviceCatalog& browser,
+                                           const PCC::CCatalogNodeRef&) { browser.deleteCatalogEntry("a.exp"); }},
+        {"Delete all Catalog Entries failed", [](UICUtil::CUIStorageDeviceCatalog& browser,
+                                                 const PCC::CCatalogNodeRef&) { browser.deleteAllCatalogEntries(); }},
+        {"Empty all Catalog Entries failed", [](UICUtil::CUIStorageDeviceCatalog& browser,
+                                                const PCC::CCatalogNodeRef&) { browser.emptyAllCatalogEntries(); }},
     };
     openCard();
     m_device->stayMuteOnChanges();
@@ -205,8 +198,8 @@ TEST_F(BrowserProtocol, deleteAll_deletesFromTheLastListedToTheFirst_andEndsWith
         }
     }
     // "Sub" is a folder: the device refuses to delete it as an entry, which fails the bulk request.
-    EXPECT_EQ(deletions, (Lines{"Enter deleteAllEntries", "device deleteEntry Sub", "Enter idleCatalog",
-                                "cb onCatalogError"}));
+    EXPECT_EQ(deletions,
+              (Lines{"Enter deleteAllEntries", "device deleteEntry Sub", "Enter idleCatalog", "cb onCatalogError"}));
     EXPECT_EQ(takeErrors("Delete all Catalog Entries failed"), 1u);
 
     onUi([this](UICUtil::CUIStorageDeviceCatalog& browser) {
@@ -224,10 +217,9 @@ TEST_F(BrowserProtocol, deleteAll_deletesFromTheLastListedToTheFirst_andEndsWith
     EXPECT_EQ(listed(), Lines{});
 
     onUi([](UICUtil::CUIStorageDeviceCatalog& browser) { browser.deleteAllCatalogEntries(); });
-    EXPECT_EQ(m_states.take(),
-              (Lines{"Transition idleCatalog->deleteAllEntries", "Exit idleCatalog", "Enter deleteAllEntries",
-                     "Transition deleteAllEntries->idleCatalog", "Exit deleteAllEntries", "Enter idleCatalog",
-                     "cb onCatalogChanged"}))
+    EXPECT_EQ(m_states.take(), (Lines{"Transition idleCatalog->deleteAllEntries", "Exit idleCatalog",
+                                      "Enter deleteAllEntries", "Transition deleteAllEntries->idleCatalog",
+                                      "Exit deleteAllEntries", "Enter idleCatalog", "cb onCatalogChanged"}))
         << "an empty folder ends at once";
 }
 
@@ -247,11 +239,13 @@ TEST_F(BrowserProtocol, requestsDuringADeletionAreDropped_anAcquisitionAbandonsI
             seen.push_back(line);
         }
     }
-    EXPECT_EQ(seen, (Lines{"device deleteEntry b.exp", "Drop evUICUtilSDMakeUniqueEntryName#13023",
-                           "Drop evUICUtilSDSuccess#13020", "device deleteEntry a.exp", "Drop evUICUtilSDSuccess#13020"}));
+    EXPECT_EQ(seen,
+              (Lines{"device deleteEntry b.exp", "Drop evUICUtilSDMakeUniqueEntryName#13023",
+                     "Drop evUICUtilSDSuccess#13020", "device deleteEntry a.exp", "Drop evUICUtilSDSuccess#13020"}));
 
     // A device that never answers keeps the deletion waiting; another device's acquisition leaves it.
-    auto other = std::make_unique<CScriptedDevice>(m_states, "Other", std::vector<devicetest::SPlannedNode>{entry("z")});
+    auto other =
+        std::make_unique<CScriptedDevice>(m_states, "Other", std::vector<devicetest::SPlannedNode>{entry("z")});
     m_manager->add(other.get());
     m_device->stayMuteOnChanges();
     const PCC::CCatalogNodeRef none;
@@ -273,7 +267,8 @@ TEST_F(BrowserProtocol, recursiveDeletion_deletesEveryEntryBelowTheRoot_oneAnswe
     onUi([](UICUtil::CUIStorageDeviceCatalog& browser) { browser.deleteAllCatalogEntriesRecursively(); });
     Lines seen;
     for (const std::string& line : m_states.take()) {
-        if (line.rfind("device delete", 0) == 0 || line.rfind("cb ", 0) == 0 || line.find("Recursively") != std::string::npos) {
+        if (line.rfind("device delete", 0) == 0 || line.rfind("cb ", 0) == 0 ||
+            line.find("Recursively") != std::string::npos) {
             seen.push_back(line);
         }
     }
@@ -358,7 +353,8 @@ TEST_F(BrowserProtocol, anUnknownDeviceWaits_untilOneOfThatNameIsActivated)
     onUi([](UICUtil::CUIStorageDeviceCatalog& browser) { browser.acquireDevice("Later", {}, false); });
     EXPECT_EQ(stateLeaf(), "acquireDevice");
     EXPECT_TRUE(assertions().empty()) << "the manager's null answer is ignored";
-    auto later = std::make_unique<CScriptedDevice>(m_states, "Later", std::vector<devicetest::SPlannedNode>{entry("x")});
+    auto later =
+        std::make_unique<CScriptedDevice>(m_states, "Later", std::vector<devicetest::SPlannedNode>{entry("x")});
     m_manager->add(later.get());
     m_manager->activate(later.get());
     settle();
