@@ -1,6 +1,7 @@
 // The nodes the file browser lists for its folder: rebuilt lazily from the folder's sorted children, its options, filter and callback.
 #pragma once
 
+#include "PCC/CCatalogNode.h"
 #include "PCC/CatalogRefs.h"
 #include "PARI/CParameter.h"
 

@@ -3,6 +3,7 @@
 
 #include "UIF/CUIFPresentationModel.h"
 
+#include "PCC/CCatalogNode.h"
 #include "PCC/CatalogRefs.h"
 #include "PARI/CParameter.h"
 #include "oxf/OMProtected.h"

@@ -11,6 +11,7 @@
 #include "SDDI/CDeviceCatalogReader.h"
 #include "SDDI/CDeviceCatalogWriter.h"
 #include "SDDI/CSynchronousStorageDeviceCatalog.h"
+#include "PCC/CCatalogNode.h"
 #include "PCC/CatalogRefs.h"
 #include "PARI/CMsgPARParameterChanged.h"
 #include "PARI/CParameter.h"

@@ -6,6 +6,7 @@
 #include "SDDI/CCountedParamSet.h"
 #include "SDDI/CDeviceCatalogReader.h"
 #include "SDDI/CDeviceCatalogWriter.h"
+#include "PCC/CCatalogNode.h"
 #include "PCC/CatalogRefs.h"
 #include "PARI/CParameter.h"
 #include "oxf/OMEvent.h"
