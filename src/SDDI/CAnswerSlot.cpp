@@ -45,14 +45,13 @@ void CAnswerSlot::expect()
     m_expected = true;
 }
 
-bool CAnswerSlot::waitFor(const std::string& request)
+bool CAnswerSlot::waitFor(const std::string& request, int deadlineMs)
 {
-    if (m_flag != nullptr && m_flag->wait(kAnswerDeadlineMs)) {
+    if (m_flag != nullptr && m_flag->wait(deadlineMs)) {
         return true;
     }
-    TCSI::trace(
-        TCSI::Channel::SDDI, TCSI::kError, TCSI::kDefault,
-        "StorageDevice: no answer to " + request + " within " + std::to_string(kAnswerDeadlineMs / 1000) + " s");
+    TCSI::trace(TCSI::Channel::SDDI, TCSI::kError, TCSI::kDefault,
+                "StorageDevice: no answer to " + request + " within " + std::to_string(deadlineMs / 1000) + " s");
     return false;
 }
 

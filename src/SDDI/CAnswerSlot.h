@@ -34,9 +34,9 @@ public:
 
     // Before the request is sent.
     void expect();
-    // True when the answer came within the deadline of the framework's
+    // True when the answer came within the deadline (ms) of the framework's
     // clock; otherwise an Error line on "SDDI" naming `request`.
-    bool waitFor(const std::string& request);
+    bool waitFor(const std::string& request, int deadlineMs = kAnswerDeadlineMs);
     // An answer that will not come (the request could not be sent): the
     // slot lets go of itself.
     void cancel() { complete(); }

@@ -123,6 +123,42 @@ CSynchronousStorageDeviceCatalog::CSynchronousStorageDeviceCatalog(ILogicDevice*
 
 CSynchronousStorageDeviceCatalog::~CSynchronousStorageDeviceCatalog() = default;
 
+CSynchronousStorageDeviceCatalog::CDeleteEntries::CDeleteEntries(ILogicDevice* device,
+                                                                 const PCC::CCatalogFolderRef& folder, bool recursive,
+                                                                 int deadlineMs)
+    : m_device(device), m_deadlineMs(deadlineMs)
+{
+    if (m_device == nullptr || folder.isNull()) {
+        return;
+    }
+    CEntryCollector collector(recursive);
+    static_cast<const PCC::CCatalogNode&>(*folder).accept(static_cast<PCC::IConstCatalogVisitor&>(collector));
+    m_entries = std::move(collector.m_entries);
+}
+
+CSynchronousStorageDeviceCatalog::CDeleteEntries::~CDeleteEntries() = default;
+
+bool CSynchronousStorageDeviceCatalog::CDeleteEntries::deleteNext()
+{
+    if (m_failed || m_next >= m_entries.size()) {
+        return false;
+    }
+    const auto& [name, parent] = m_entries[m_next++];
+    const std::string request = "deleteEntry " + name;
+    if (isRefusedOnDeviceThread(request)) {
+        m_failed = true;
+        return false;
+    }
+    const CAnswerSlotRef slot = CAnswerSlot::make();
+    slot->expect();
+    m_device->deleteEntry(name.c_str(), parent, slot.get());
+    if (!slot->waitFor(request, m_deadlineMs)) {
+        m_failed = true;
+        return false;
+    }
+    return m_next < m_entries.size();
+}
+
 CAnswerSlotRef CSynchronousStorageDeviceCatalog::startRequest(const std::string& request) const
 {
     if (m_device == nullptr || m_catalog.isNull() || isRefusedOnDeviceThread(request)) {

@@ -1,6 +1,7 @@
 // A storage device's catalog for code on threads other than "SDD": every request is sent and its answer waited for.
 #pragma once
 
+#include "SDDI/CAnswerSlot.h"
 #include "SDDI/CCountedParamSet.h"
 #include "SDDI/CDeviceCatalogReader.h"
 #include "SDDI/CDeviceCatalogWriter.h"
@@ -8,8 +9,11 @@
 #include "PCC/CCatalogFolder.h"
 #include "PARI/CParameter.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace PARI {
 class IParameterSet;
@@ -27,6 +31,33 @@ class ILogicDevice;
 // catalog is not open, do nothing. One thread at a time.
 class CSynchronousStorageDeviceCatalog {
 public:
+    // The entries below a folder, collected at construction (with their
+    // folders), deleted one request at a time: each step blocks its thread
+    // until the device answers or the deadline of the framework's clock
+    // passes. Not for the thread "SDD".
+    class CDeleteEntries {
+    public:
+        CDeleteEntries(ILogicDevice* device, const PCC::CCatalogFolderRef& folder, bool recursive,
+                       int deadlineMs = kAnswerDeadlineMs);
+        ~CDeleteEntries();
+        CDeleteEntries(const CDeleteEntries&) = delete;
+        CDeleteEntries& operator=(const CDeleteEntries&) = delete;
+
+        // Deletes the next entry and waits for the answer (an error answer
+        // counts as one); answers whether entries remain. False at once when
+        // an answer did not come in time (`hasFailed`).
+        bool deleteNext();
+        bool hasFailed() const { return m_failed; }
+        std::size_t remaining() const { return m_entries.size() - m_next; }
+
+    private:
+        ILogicDevice* m_device{nullptr};
+        std::vector<std::pair<std::string, PCC::CCatalogFolderRef>> m_entries;
+        std::size_t m_next{0};
+        int m_deadlineMs{kAnswerDeadlineMs};
+        bool m_failed{false};
+    };
+
     // Looks the device up and opens its catalog. Without a manager: "CUIStorageDevice: no SDDI::IDeviceMGR
     // available!"; a device that gives no catalog: "StorageDevice: <name> not available" (both Error lines on
     // "SDDI"); an unknown name: empty, without a line.

@@ -1,0 +1,88 @@
+// What a list widget shows of one node of the file browser's list: its thumbnail, text and help page, enabled and pressed.
+#pragma once
+
+#include "UIF/CUIFPresentationModel.h"
+
+#include "PCC/CCatalogNode.h"
+#include "PCC/CatalogRefs.h"
+#include "PARI/CParameter.h"
+#include "oxf/OMProtected.h"
+
+#include <cstdint>
+#include <string>
+
+namespace PARI {
+class IParameterSet;
+}
+
+namespace UIF {
+class IUIFBitmapProvider;
+class CUIFSimpleTextProvider;
+}  // namespace UIF
+
+namespace UICUtil {
+
+class CUIStorageDeviceCatalog;
+
+// Made by the browser for one list index and cached until its next refresh;
+// the browser outlives it. Thumbnails of asynchronous nodes (folders of PC
+// cards) are not asked for on the window thread.
+class CNodePresentationModel : public UIF::CUIFDefaultPresentationModel {
+public:
+    // Texts longer than this are shown whole, never cut.
+    static constexpr std::size_t kMaxCutText = 96;
+    // A name without its extension keeps at most this many characters.
+    static constexpr std::size_t kMaxBareName = 99;
+
+    struct SSettings {
+        std::int32_t index{0};
+        bool asynchronous{false};
+        bool nameWhenNoThumbnail{false};
+        // The browser's set; null: none required.
+        const PARI::IParameterSet* requiredParameters{nullptr};
+        // -1: no text.
+        std::int32_t textParameter{76};
+        // 0: no cut.
+        std::int32_t textCut{0};
+    };
+
+    CNodePresentationModel(CUIStorageDeviceCatalog& browser, const PCC::CCatalogNodeRef& node,
+                           const SSettings& settings);
+    ~CNodePresentationModel() override;
+
+    UIF::IUIFBitmapProvider* bitmapProvider() override;
+    UIF::IUIFTextProvider* textProvider() override;
+    const char* helpPage() override;
+    bool isPressed() override;
+    bool isEnabled() override;
+
+    // Gives the held thumbnail back (the browser's refresh, before it lets go).
+    void releaseThumbnail();
+    OMProtected& getLock() { return m_lock; }
+    const PCC::CCatalogNodeRef& getNode() const { return m_node; }
+    std::int32_t getIndex() const { return m_settings.index; }
+
+    // The name less an extension of three letters ("design.exp" gives "design").
+    static std::string bareName(const std::string& name);
+    // The text by the rules of the list: property, number formats, cut.
+    std::string makeText();
+
+private:
+    bool isFolder() const;
+    // Holds `provider` (retained) instead of the one held.
+    void holdThumbnail(UIF::IUIFBitmapProvider* provider);
+    UIF::IUIFBitmapProvider* placeholder();
+
+    OMProtected m_lock;
+    PCC::CCatalogNodeRef m_node;
+    SSettings m_settings;
+    PARI::CParameterRef m_thumbnailData;
+    std::uint8_t m_requestPending{0};
+    UIF::CUIFSimpleTextProvider* m_textProvider{nullptr};
+    std::string m_text;
+    std::string m_help;
+    CUIStorageDeviceCatalog* m_browser{nullptr};
+    UIF::IUIFBitmapProvider* m_thumbnail{nullptr};
+};
+
+}  // namespace UICUtil
