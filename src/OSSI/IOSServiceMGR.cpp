@@ -16,12 +16,18 @@ constexpr const char* kSource = "IOSServiceMGR";
 
 constinit CInstanceSlot<IOSServiceMGR> g_slot{kSource, 166, 167, 114};
 std::atomic<AbortHandler> g_abortHandler{nullptr};
+// Every mutex lock asks for the hook, also on the framework's tick thread,
+// which runs before the bootstrap installs the manager: the hook is
+// published on its own.
+using LockHook = bool (*)(BTI::CMutexGuard& guard);
+std::atomic<LockHook> g_lockHook{nullptr};
 
 }  // namespace
 
 IOSServiceMGR::IOSServiceMGR(const SFunctionTable& table)
 {
     g_table = table;
+    g_lockHook.store(table.lockHook, std::memory_order_release);
 }
 
 IOSServiceMGR::~IOSServiceMGR()
@@ -156,7 +162,7 @@ std::uint16_t decrement16(std::uint16_t& cell)
 
 bool (*getLockHook())(BTI::CMutexGuard& guard)
 {
-    return g_table.lockHook;
+    return g_lockHook.load(std::memory_order_acquire);
 }
 
 }  // namespace OSSI
