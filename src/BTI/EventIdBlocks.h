@@ -46,6 +46,7 @@ inline constexpr EventIdBlock kIOPIEventIds{"IOPI", 7401, 7411};
 inline constexpr EventIdBlock kMSBIEventIds{"MSBI", 10001, 10001};
 inline constexpr EventIdBlock kMSGIEventIds{"MSGI", 11001, 11001};
 inline constexpr EventIdBlock kEXMIEventIds{"EXMI", 11601, 11602};
+inline constexpr EventIdBlock kUICUtilEventIds{"UICUtil", 13001, 13033};
 inline constexpr EventIdBlock kPDOEventIds{"PDO", 15201, 15205};
 inline constexpr EventIdBlock kUICIEventIds{"UICI", 24801, 24813};
 inline constexpr EventIdBlock kUHDEventIds{"UHD", 27201, 27218};
@@ -58,7 +59,7 @@ inline constexpr EventIdBlock kCSIEventIds{"CSI", 30601, 30607};
 inline constexpr EventIdBlock kEventIdBlocks[] = {
     kSDDEventIds,  kMSBEventIds,  kEXMEventIds,  kSPDEventIds,  kPACEventIds,  kUCSWin32EventIds, kUMSEventIds,
     kVFMEventIds,  kTCSEventIds,  kSYMEventIds,  kADXEventIds,  kTWDEventIds,  kSWCEventIds,      kDSSEventIds,
-    kPLAEventIds,  kCMDIEventIds, kIOPIEventIds, kMSBIEventIds, kMSGIEventIds, kEXMIEventIds,     kPDOEventIds,
+    kPLAEventIds,  kCMDIEventIds, kIOPIEventIds, kMSBIEventIds, kMSGIEventIds, kEXMIEventIds,     kUICUtilEventIds, kPDOEventIds,
     kUICIEventIds, kUHDEventIds,  kMACEventIds,  kUUIEventIds,  kMGCEventIds,  kPFEEventIds,      kCSIEventIds,
 };
 
