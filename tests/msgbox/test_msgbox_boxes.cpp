@@ -1,6 +1,12 @@
 // The boxes behind `IUIWinMsgBox::show`: each type's card and the results of its buttons, text entry into the caller's parameter, allowed keys, close requests, box over box, and the screen below coming back.
 #include "MsgBoxFixture.h"
 
+#include "../uifw/CTestBitmapFactory.h"
+
+#include "MIEI/CMsgMIEEncoderValueChanged.h"
+#include "UIF/CUIFHTMLPanel.h"
+#include "UIF/IUIFBitmapStreamFactory.h"
+
 #include "UICI/CMsgUICMessageBoxClose.h"
 
 #include "PARI/CCurrentValueTable.h"
@@ -206,6 +212,109 @@ TEST_F(MsgBoxBoxes, helpPageText_goesThroughTheTextModel)
     EXPECT_EQ(plain.cardSelector()->maximum(), 16.0f);
     EXPECT_EQ(plain.result(), IUIWinMsgBox::kNotConfirmed);
     EXPECT_FALSE(plain.isShown());
+}
+
+}  // namespace
+}  // namespace msgboxtest
+
+namespace msgboxtest {
+namespace {
+
+// Help pages from memory.
+class CHelpPages : public uifwtest::CTestBitmapFactory {
+public:
+    UIF::IUIFTextProvider* streamForName(const char* page) override
+    {
+        asked.emplace_back(page);
+        return std::string(page) == "m33.htm" ? new UIF::CUIFSimpleTextProvider(m_page.c_str(), false) : nullptr;
+    }
+    std::vector<std::string> asked;
+
+private:
+    std::string m_page = [] {
+        std::string text = "<html><body>";
+        for (int line = 0; line < 60; ++line) {
+            text += "<p>Line " + std::to_string(line) + "</p>";
+        }
+        return text + "</body></html>";
+    }();
+};
+
+class MsgBoxHelpPage : public MsgBoxFixture {
+protected:
+    void SetUp() override
+    {
+        MsgBoxFixture::SetUp();
+        m_previous = UIF::bitmapStreamFactory();
+        UIF::setBitmapStreamFactory(&m_pages);
+    }
+    void TearDown() override
+    {
+        MsgBoxFixture::TearDown();
+        UIF::setBitmapStreamFactory(m_previous);
+    }
+    static MSGI::CMsgRef knob(std::int32_t delta, std::int32_t ticksPerRotation)
+    {
+        auto* message = new MIEI::CMsgMIEEncoderValueChanged();
+        message->setEncoderCode(1);
+        message->setDelta(delta);
+        message->setTicksPerRotation(ticksPerRotation);
+        return MSGI::CMsgRef(message);
+    }
+    static const MIEI::CMsgMIEEncoderValueChanged& asKnob(const MSGI::CMsgRef& message)
+    {
+        return static_cast<const MIEI::CMsgMIEEncoderValueChanged&>(*message);
+    }
+
+    CHelpPages m_pages;
+    UIF::IUIFBitmapStreamFactory* m_previous{nullptr};
+};
+
+TEST_F(MsgBoxHelpPage, htmText_loadsThePageIntoAPlainPanelOnce_andTheKnobsScrollIt)
+{
+    auto* model = new UICUtil::CUIModelText(0);
+    model->UIF::CUIFSimpleTextPresentationModel::retain();
+    model->setText("htm://m33.htm");
+    auto* panel = new UIF::CUIFPanel(40, 40, 400, 150, model);
+    auto* aspect = new UIF::CUIFVisualAspect(0);
+    aspect->fillColor() = UIF::CUIFColor(200, 0, 0, 0);
+    aspect->setFrameStyle(2);
+    panel->addVisualAspect(aspect);
+    m_below->add(panel);
+    pump();
+    EXPECT_EQ(m_pages.asked, (std::vector<std::string>{"m33.htm"}));
+    EXPECT_EQ(panel->userValue(), 1.0f);
+    EXPECT_EQ(model->text(), "");
+    EXPECT_TRUE(dynamic_cast<UIF::CUIFHTMLPanel*>(panel->getFirstChild()) != nullptr);
+    EXPECT_EQ(panel->currentVisualAspect()->fillColor().value(), UIF::CUIFColor(255, 255, 255, 0).value());
+    UIF::CUIFValueModel* scroll = model->knobValueModel();
+    ASSERT_EQ(scroll, panel->scrollModel());
+    EXPECT_EQ(MIEI::CMsgMIEEncoderValueChanged::getSubscriberCount(1), 1u);
+    EXPECT_EQ(MIEI::CMsgMIEEncoderValueChanged::getSubscriberCount(2), 1u);
+    const float upper = scroll->maximum();
+    ASSERT_GT(upper, 100.0f);
+
+    // Delta x 200 / ticks per rotation, within 0 and the upper limit.
+    model->onMsgMIEEncoderValueChanged(asKnob(knob(3, 24)));
+    EXPECT_EQ(scroll->value(), 25.0f);
+    model->onMsgMIEEncoderValueChanged(asKnob(knob(-1, 24)));
+    EXPECT_EQ(scroll->value(), 17.0f);
+    model->onMsgMIEEncoderValueChanged(asKnob(knob(-24, 24)));
+    EXPECT_EQ(scroll->value(), 0.0f);
+    model->onMsgMIEEncoderValueChanged(asKnob(knob(10000, 24)));
+    EXPECT_EQ(scroll->value(), static_cast<float>(static_cast<int>(upper)));
+    // A knob without ticks per rotation moves nothing.
+    model->onMsgMIEEncoderValueChanged(asKnob(knob(5, 0)));
+    EXPECT_EQ(scroll->value(), static_cast<float>(static_cast<int>(upper)));
+
+    // Once per panel: a second help text is not loaded into it.
+    model->setText("htm://m33.htm");
+    pump();
+    EXPECT_EQ(m_pages.asked.size(), 1u);
+    m_below->remove(panel);
+    delete panel;
+    model->UIF::CUIFSimpleTextPresentationModel::release();
+    EXPECT_EQ(MIEI::CMsgMIEEncoderValueChanged::getSubscriberCount(1), 0u);
 }
 
 }  // namespace
