@@ -9,7 +9,8 @@ CMsgUIMessageBoxResult::CMsgUIMessageBoxResult(std::int32_t result, const void* 
 {
 }
 
-CMsgUIMessageBoxResult::CMsgUIMessageBoxResult(std::int32_t result, std::int32_t boxId) : m_result(result), m_boxId(boxId)
+CMsgUIMessageBoxResult::CMsgUIMessageBoxResult(std::int32_t result, std::int32_t boxId)
+    : m_result(result), m_boxId(boxId)
 {
 }
 

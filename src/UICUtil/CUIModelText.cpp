@@ -183,7 +183,8 @@ CUIModelText::CActionAddText* CUIModelText::createActionAddText(CUIModelText* mo
 
 CUIModelText::CActionBackSpace* CUIModelText::createActionBackSpace(CUIModelText* model)
 {
-    return madeWithModel<CActionBackSpace>(model, kLineBackSpace, [](CUIModelText* m) { return new CActionBackSpace(m); });
+    return madeWithModel<CActionBackSpace>(model, kLineBackSpace,
+                                           [](CUIModelText* m) { return new CActionBackSpace(m); });
 }
 
 CUIModelText::CActionCalculatorOperation* CUIModelText::createActionCalculatorOperation(CUIModelText* model,
@@ -383,7 +384,8 @@ UIF::IUIFBitmapProvider* CUIModelText::bitmapProvider()
 
 void CUIModelText::setAuxiliaryState(UIF::CUIFWidget* widget)
 {
-    if (widget == nullptr || widget->widgetKind() != 0 || m_text.rfind(kHelpPrefix, 0) != 0 || widget->userValue() != 0.0f) {
+    if (widget == nullptr || widget->widgetKind() != 0 || m_text.rfind(kHelpPrefix, 0) != 0 ||
+        widget->userValue() != 0.0f) {
         return;
     }
     widget->setUserValue(1.0f);
@@ -406,7 +408,8 @@ void CUIModelText::onMsgMIEEncoderValueChanged(const MIEI::CMsgMIEEncoderValueCh
     if (m_knobModel == nullptr || message.getTicksPerRotation() <= 0) {
         return;
     }
-    const std::int64_t step = static_cast<std::int64_t>(message.getDelta()) * kKnobScrollSpan / message.getTicksPerRotation();
+    const std::int64_t step =
+        static_cast<std::int64_t>(message.getDelta()) * kKnobScrollSpan / message.getTicksPerRotation();
     const std::int64_t upper = static_cast<std::int64_t>(m_knobModel->maximum());
     std::int64_t position = static_cast<std::int64_t>(m_knobModel->value()) + step;
     position = std::max<std::int64_t>(std::min(position, upper), 0);

@@ -38,7 +38,14 @@ public:
     static constexpr const char* kHelpPrefix = "htm://";
 
     // The calculator's operators.
-    enum EOperator : std::int32_t { kOpClear = 1, kOpDivide = 2, kOpMultiply = 3, kOpSubtract = 4, kOpAdd = 5, kOpEquals = 6 };
+    enum EOperator : std::int32_t {
+        kOpClear = 1,
+        kOpDivide = 2,
+        kOpMultiply = 3,
+        kOpSubtract = 4,
+        kOpAdd = 5,
+        kOpEquals = 6
+    };
 
     // What owners of the text hear; every slot does nothing by default.
     class ITextCB {

@@ -68,7 +68,8 @@ public:
 
     // Edits one parameter's text in a box of type 5 and, when confirmed,
     // requests the change.
-    class CActionChangeParam : public UICI::IUIAction, public PARI::CMsgPARChangeParameter::CMsgPARChangeParameterSender {
+    class CActionChangeParam : public UICI::IUIAction,
+                               public PARI::CMsgPARChangeParameter::CMsgPARChangeParameterSender {
     public:
         explicit CActionChangeParam(std::int32_t id) : m_id(id) {}
         void run(float context) override;

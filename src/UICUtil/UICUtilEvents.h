@@ -20,11 +20,11 @@ namespace UICUtil {
 
 // An event without data, made on the heap. The type test is the base's
 // `isTypeOf`, which compares an id with the event's own.
-#define UICUTIL_PLAIN_EVENT(name)                                                                                \
-    class name : public OMEvent {                                                                              \
-    public:                                                                                                    \
-        name() : OMEvent(name##Id) {}                                                                          \
-        const char* getClassName() const override { return #name; }                                            \
+#define UICUTIL_PLAIN_EVENT(name)                                   \
+    class name : public OMEvent {                                   \
+    public:                                                         \
+        name() : OMEvent(name##Id) {}                               \
+        const char* getClassName() const override { return #name; } \
     }
 
 UICUTIL_PLAIN_EVENT(evUICUtilTerminate);
@@ -51,8 +51,7 @@ public:
 
 class evUICUtilDeinitialize : public UICI::evUICITokenEvent {
 public:
-    explicit evUICUtilDeinitialize(UICI::CUIConfirmationToken* token)
-        : evUICITokenEvent(evUICUtilDeinitializeId, token)
+    explicit evUICUtilDeinitialize(UICI::CUIConfirmationToken* token) : evUICITokenEvent(evUICUtilDeinitializeId, token)
     {
     }
     const char* getClassName() const override { return "evUICUtilDeinitialize"; }

@@ -124,7 +124,10 @@ UIF::CUIFWidget* CUIWinMsgBox::createCard(std::int32_t type)
         auto* page = new UIF::CUIFPanel(kText.x, kText.y, kText.width, kText.height);
         page->addVisualAspect(look(0, CUIFColor(255, 255, 255, 0), kFrameThin, nullptr, false, kTextFont, ink));
         card->add(page, false);
-        page->showHtmlPage(kTutorialPage);
+        // Every box holds every card: only the tutorial itself loads its page.
+        if (boxType() == type) {
+            page->showHtmlPage(kTutorialPage);
+        }
     } else {
         auto* textArea = new UIF::CUIFPanel(area.x, area.y, area.width, area.height, textPresentation());
         textArea->addVisualAspect(look(0, CUIFColor(255, 255, 255, 0), kFrameThin, nullptr, true, kTextFont, ink));
@@ -175,8 +178,8 @@ void CUIWinMsgBox::addButton(UIF::CUIFPanel* card, std::int16_t x, std::int16_t 
                              std::int16_t height, const char* label, std::int32_t result)
 {
     auto* button = new UIF::CUIFActionButton(x, y, width, height);
-    button->addVisualAspect(look(0, CUIFColor(250, 250, 250, 0), kFrameRaised, label, false, kButtonFont,
-                                 CUIFColor(0, 0, 0, 0)));
+    button->addVisualAspect(
+        look(0, CUIFColor(250, 250, 250, 0), kFrameRaised, label, false, kButtonFont, CUIFColor(0, 0, 0, 0)));
     button->addClickAction(createConfirmationAction(result));
     card->add(button, false);
 }

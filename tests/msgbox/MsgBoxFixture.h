@@ -1,7 +1,7 @@
 // A headless kit (480 x 272) whose message queue runs the test's next step whenever it runs empty, so that a message box's nested dialog loop can be driven from the test; with the message-box window's factory installed.
 #pragma once
 
-#include "support/CAssertionRecorder.h"
+#include "support/MessageThreadsFixture.h"
 #include "support/screen/ScreenCompare.h"
 
 #include "UICUtil/IUIWinMsgBox.h"
@@ -134,9 +134,18 @@ protected:
     UIF::CUIFPanel* m_below{nullptr};
 };
 
-class MsgBoxFixture : public MsgBoxFixtureT<::testing::Test> {
+// With message delivery running: the boxes send messages (the initial
+// user setup's save request, parameter change requests).
+class MsgBoxFixture : public MsgBoxFixtureT<testsupport::MessageThreadsFixture> {
 protected:
-    testsupport::CAssertionRecorder m_assertions;
+    std::size_t assertionCount(const std::string& file, std::int32_t line)
+    {
+        std::size_t count = 0;
+        for (const auto& [source, at] : assertions()) {
+            count += source == file && at == line ? 1 : 0;
+        }
+        return count;
+    }
 };
 
 // A new close request for `boxId`, held by the caller.

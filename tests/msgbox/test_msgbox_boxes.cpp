@@ -62,12 +62,12 @@ TEST_F(MsgBoxBoxes, eachTypesButtons_endTheBoxWithTheirResult)
 {
     constexpr int kOkX = kConfirmX, kOkY = kConfirmY;
     const SButton cases[] = {
-        {0, kOkX, kOkY, 0},        {0, kCloseX, kCloseY, 0},  {1, kCancelX, kCancelY, 1}, {1, kCloseX, kCloseY, 1},
-        {2, kOkX, kOkY, 0},        {2, kCancelX, kCancelY, 1}, {2, kCloseX, kCloseY, 1},  {5, kOkX, kOkY, 0},
-        {5, kCancelX, kCancelY, 1}, {6, kOkX, kOkY, 0},         {6, kCancelX, kCancelY, 1}, {6, kCloseX, kCloseY, 1},
-        {7, kOkX, kOkY, 0},        {7, kCancelX, kCancelY, 1}, {10, 20, 250, 0},          {10, 240, 136, 0},
-        {11, kOkX, kOkY, 0},       {11, kCloseX, kCloseY, 1},  {12, kOkX, kOkY, 0},       {12, kCloseX, kCloseY, 1},
-        {13, kOkX, kOkY, 0},       {13, kCancelX, kCancelY, 1}, {16, kOkX, kOkY, 1},      {16, kCloseX, kCloseY, 1},
+        {0, kOkX, kOkY, 0},         {0, kCloseX, kCloseY, 0},    {1, kCancelX, kCancelY, 1}, {1, kCloseX, kCloseY, 1},
+        {2, kOkX, kOkY, 0},         {2, kCancelX, kCancelY, 1},  {2, kCloseX, kCloseY, 1},   {5, kOkX, kOkY, 0},
+        {5, kCancelX, kCancelY, 1}, {6, kOkX, kOkY, 0},          {6, kCancelX, kCancelY, 1}, {6, kCloseX, kCloseY, 1},
+        {7, kOkX, kOkY, 0},         {7, kCancelX, kCancelY, 1},  {10, 20, 250, 0},           {10, 240, 136, 0},
+        {11, kOkX, kOkY, 0},        {11, kCloseX, kCloseY, 1},   {12, kOkX, kOkY, 0},        {12, kCloseX, kCloseY, 1},
+        {13, kOkX, kOkY, 0},        {13, kCancelX, kCancelY, 1}, {16, kOkX, kOkY, 1},        {16, kCloseX, kCloseY, 1},
     };
     for (const SButton& one : cases) {
         SCOPED_TRACE(std::to_string(one.type) + " at " + std::to_string(one.x) + "," + std::to_string(one.y));
@@ -144,9 +144,15 @@ struct SAllowed {
 TEST_F(MsgBoxBoxes, allowedCharacters_enableOnlyTheKeysThatDecodeToThem)
 {
     const SAllowed cases[] = {
-        {"&#1040;&#1041;", "&#1040;", true}, {"&#1040;&#1041;", "&#1041;", true}, {"&#1040;&#1041;", "&#1042;", false},
-        {"&#1040;&#1041;", "A", false},      {"0123456789", "7", true},          {"0123456789", "a", false},
-        {"", "a", true},                     {"", "&#1040;", true},              {"&#65", "&", true},
+        {"&#1040;&#1041;", "&#1040;", true},
+        {"&#1040;&#1041;", "&#1041;", true},
+        {"&#1040;&#1041;", "&#1042;", false},
+        {"&#1040;&#1041;", "A", false},
+        {"0123456789", "7", true},
+        {"0123456789", "a", false},
+        {"", "a", true},
+        {"", "&#1040;", true},
+        {"&#65", "&", true},
         {"&#65", "A", false},
     };
     for (const SAllowed& one : cases) {
@@ -171,9 +177,9 @@ TEST_F(MsgBoxBoxes, withoutAFactory_showAnswers1AndAsserts_aConfirmationNeedsABo
 {
     IUIWinMsgBox::deleteFactory();
     EXPECT_EQ(show(0), IUIWinMsgBox::kNotConfirmed);
-    EXPECT_EQ(m_assertions.count("IUIWinMsgBox", 1123), 1u);
+    EXPECT_EQ(assertionCount("IUIWinMsgBox", 1123), 1u);
     EXPECT_EQ(IUIWinMsgBox::createConfirmationAction(nullptr, 0), nullptr);
-    EXPECT_EQ(m_assertions.count("IUIWinMsgBox", 105), 1u);
+    EXPECT_EQ(assertionCount("IUIWinMsgBox", 105), 1u);
 }
 
 TEST_F(MsgBoxBoxes, boxOverBox_theInnerAnswersFirst_theOuterStaysOpenAndUsable)

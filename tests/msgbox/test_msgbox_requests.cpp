@@ -2,7 +2,6 @@
 #include "MsgBoxFixture.h"
 
 #include "support/CStateRecorder.h"
-#include "support/MessageThreadsFixture.h"
 
 #include "UICUtil/CUIMsgBusMsgBox.h"
 #include "UICUtil/UICUtilEvents.h"
@@ -150,7 +149,10 @@ protected:
         message->setText(text);
         return MSGI::CMsgRef(message);
     }
-    static std::int32_t idOf(const MSGI::CMsgRef& message) { return static_cast<std::int32_t>(message->getSequenceNumber()); }
+    static std::int32_t idOf(const MSGI::CMsgRef& message)
+    {
+        return static_cast<std::int32_t>(message->getSequenceNumber());
+    }
     static const UICI::CMsgUICMessageBoxShow& asShow(const MSGI::CMsgRef& message)
     {
         return static_cast<const UICI::CMsgUICMessageBoxShow&>(*message);

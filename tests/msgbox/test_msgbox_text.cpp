@@ -76,8 +76,8 @@ struct SBackSpace {
 TEST_F(MsgBoxText, backSpace_removesAWholeCharacterReference_orOneCharacter)
 {
     const SBackSpace cases[] = {
-        {"ab&#1025;", "ab", false}, {"ab1;", "ab1", false}, {"&#12;", "", true},   {"a", "", true},
-        {"x#12;", "x#12", false},   {"&#;", "", true},   {"a&12;", "a&12", false}, {"", "", false},
+        {"ab&#1025;", "ab", false}, {"ab1;", "ab1", false}, {"&#12;", "", true},      {"a", "", true},
+        {"x#12;", "x#12", false},   {"&#;", "", true},      {"a&12;", "a&12", false}, {"", "", false},
     };
     for (const SBackSpace& one : cases) {
         SCOPED_TRACE(one.before);
@@ -208,18 +208,30 @@ TEST_F(MsgBoxText, calculator_table)
         {"6 x 0 +", {{"6", 0}, {nullptr, O::kOpMultiply}, {"0", 0}, {nullptr, O::kOpAdd}}, "0"},
         {"5 / 0 =", {{"5", 0}, {nullptr, O::kOpDivide}, {"0", 0}, {nullptr, O::kOpEquals}}, "0"},
         {"12 - 20 =", {{"12", 0}, {nullptr, O::kOpSubtract}, {"20", 0}, {nullptr, O::kOpEquals}}, "-8"},
-        {"over the limit",
-         {{"99999999", 0}, {nullptr, O::kOpMultiply}, {"10", 0}, {nullptr, O::kOpEquals}},
-         "Error"},
+        {"over the limit", {{"99999999", 0}, {nullptr, O::kOpMultiply}, {"10", 0}, {nullptr, O::kOpEquals}}, "Error"},
         {"error restarts from 0",
-         {{"99999999", 0}, {nullptr, O::kOpMultiply}, {"10", 0}, {nullptr, O::kOpEquals}, {"4", 0},
-          {nullptr, O::kOpAdd}, {"1", 0}, {nullptr, O::kOpEquals}},
+         {{"99999999", 0},
+          {nullptr, O::kOpMultiply},
+          {"10", 0},
+          {nullptr, O::kOpEquals},
+          {"4", 0},
+          {nullptr, O::kOpAdd},
+          {"1", 0},
+          {nullptr, O::kOpEquals}},
          "5"},
         {"clear", {{"9", 0}, {nullptr, O::kOpAdd}, {"1", 0}, {nullptr, O::kOpClear}}, "0"},
-        {"result then digit replaces", {{"2", 0}, {nullptr, O::kOpAdd}, {"3", 0}, {nullptr, O::kOpEquals}, {"5", 0}}, "5"},
+        {"result then digit replaces",
+         {{"2", 0}, {nullptr, O::kOpAdd}, {"3", 0}, {nullptr, O::kOpEquals}, {"5", 0}},
+         "5"},
         {"far below zero stays a number",
-         {{"99999999", 0}, {nullptr, O::kOpSubtract}, {"99999999", 0}, {nullptr, O::kOpSubtract}, {"99999999", 0},
-          {nullptr, O::kOpSubtract}, {"99999999", 0}, {nullptr, O::kOpEquals}},
+         {{"99999999", 0},
+          {nullptr, O::kOpSubtract},
+          {"99999999", 0},
+          {nullptr, O::kOpSubtract},
+          {"99999999", 0},
+          {nullptr, O::kOpSubtract},
+          {"99999999", 0},
+          {nullptr, O::kOpEquals}},
          "-199999998"},
     };
     for (const SCalculation& one : cases) {
