@@ -9,6 +9,11 @@ CMsgUIMessageBoxResult::CMsgUIMessageBoxResult(std::int32_t result, const void* 
 {
 }
 
+CMsgUIMessageBoxResult::CMsgUIMessageBoxResult(std::int32_t result, std::int32_t boxId)
+    : m_result(result), m_boxId(boxId)
+{
+}
+
 void CMsgUIMessageBoxResult::dispatchTo(IMsgHandler& handler) const
 {
     handler.onMsgUIMessageBoxResult(*this);

@@ -13,6 +13,8 @@ public:
     static constexpr std::int32_t kId = 37;
 
     CMsgUIMessageBoxResult(std::int32_t result, const void* requestReference);
+    // The answer to a `CMsgUIMessageBox` (bus message 36): its box id.
+    CMsgUIMessageBoxResult(std::int32_t result, std::int32_t boxId);
 
     const char* getName() const override { return "MsgUIMessageBoxResult"; }
     std::int32_t getId() const override { return kId; }
@@ -20,10 +22,12 @@ public:
 
     std::int32_t getResult() const { return m_result; }
     const void* getRequestReference() const { return m_requestReference; }
+    std::int32_t getBoxId() const { return m_boxId; }
 
 private:
     std::int32_t m_result{};
     const void* m_requestReference{nullptr};
+    std::int32_t m_boxId{0};
 };
 
 }  // namespace MSBI

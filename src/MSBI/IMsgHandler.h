@@ -14,6 +14,7 @@ class CMsgEbyRecalculateStitchDataResult;
 class CMsgPTUserConfirmed;
 class CMsgSrcCommand;
 class CMsgSrcResponse;
+class CMsgUIMessageBox;
 class CMsgUIMessageBoxResult;
 
 // The bus calls `dispatch` on its own thread for each message the handler
@@ -44,6 +45,7 @@ public:
     virtual void onMsgPTUserConfirmed(const CMsgPTUserConfirmed& /*message*/) {}
     virtual void onMsgSrcCommand(const CMsgSrcCommand& /*message*/) {}
     virtual void onMsgSrcResponse(const CMsgSrcResponse& /*message*/) {}
+    virtual void onMsgUIMessageBox(const CMsgUIMessageBox& /*message*/) {}
     virtual void onMsgUIMessageBoxResult(const CMsgUIMessageBoxResult& /*message*/) {}
 
     virtual void setAcceptedId(std::int32_t id, bool on) = 0;

@@ -22,6 +22,14 @@ CUIThingContainer::~CUIThingContainer()
     m_things.clear();
 }
 
+void CUIThingContainer::remove(IUIThing* thing)
+{
+    m_things.erase(std::remove(m_things.begin(), m_things.end(), thing), m_things.end());
+    if (auto* behavior = dynamic_cast<IUIBehavior*>(thing)) {
+        m_behaviors.erase(std::remove(m_behaviors.begin(), m_behaviors.end(), behavior), m_behaviors.end());
+    }
+}
+
 void CUIThingContainer::add(IUIThing* thing)
 {
     if (!VXK_CHECK(thing != nullptr, kSource, kAssertNullThing)) {

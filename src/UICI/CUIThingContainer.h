@@ -20,6 +20,9 @@ public:
     // A null or an already registered thing asserts and is not added; a
     // behaviour is also entered in the list of behaviours.
     void add(IUIThing* thing);
+    // Takes `thing` out of both lists without calling it (its owner is
+    // about to delete it); nothing when it is not registered.
+    void remove(IUIThing* thing);
 
     bool isReady() override;
     void deinitialize(CUIConfirmationToken* token) override;

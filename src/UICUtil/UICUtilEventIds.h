@@ -1,4 +1,4 @@
-// The framework event ids of the shared screens' reactive objects (file browser, thumbnails, knob mapper, sound player, message boxes).
+// The framework event ids of the shared screens' reactive objects (browser, thumbnails, knob mapper, sound player, message-box receiver).
 #pragma once
 
 #include "BTI/EventIdBlocks.h"

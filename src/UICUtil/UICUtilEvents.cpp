@@ -1,17 +1,20 @@
 #include "UICUtil/UICUtilEvents.h"
 
-#include "UICI/CUIConfirmationToken.h"
+#include "UICI/CMsgUICMessageBoxShow.h"
+
+MMU_DEFINE_POOLED_CLASS(UICUtil::evUICUtilMIEValueChanged, "evUICUtilMIEValueChanged",
+                        UICUtil::evUICUtilMIEValueChanged::kPoolBlocks);
 
 namespace UICUtil {
 
-evUICUtilTokenEvent::evUICUtilTokenEvent(OMEventId id, UICI::CUIConfirmationToken* token)
-    : OMEvent(id), m_token(UICI::CUIConfirmationToken::share(token))
+evUICUtilMessageBoxShow::evUICUtilMessageBoxShow(const UICI::CMsgUICMessageBoxShow& message)
+    : OMEvent(evUICUtilMessageBoxShowId), m_message(&message)
 {
 }
 
-evUICUtilTokenEvent::~evUICUtilTokenEvent()
+const UICI::CMsgUICMessageBoxShow& evUICUtilMessageBoxShow::message() const
 {
-    UICI::CUIConfirmationToken::releaseConfirmationTokenHolder(m_token);
+    return static_cast<const UICI::CMsgUICMessageBoxShow&>(*m_message);
 }
 
 }  // namespace UICUtil

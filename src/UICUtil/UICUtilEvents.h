@@ -1,16 +1,20 @@
-// The framework events of the file browser: made on the heap; counted parameters are held by the event until it is destroyed, texts are copied.
+// The framework events of the shared screens (file browser, knob mapper, sound player, message boxes): made on the heap unless pooled; counted parameters and messages are held by the event until it is destroyed, texts are copied.
 #pragma once
 
 #include "UICUtil/UICUtilEventIds.h"
 
+#include "MMU/PooledClass.h"
+#include "MSGI/CMsgRef.h"
 #include "SDDI/CCountedParamSet.h"
 #include "SDDI/CDeviceCatalogReader.h"
 #include "SDDI/CDeviceCatalogWriter.h"
 #include "PCC/CCatalogNode.h"
 #include "PCC/CatalogRefs.h"
 #include "PARI/CParameter.h"
+#include "UICI/UICIEvents.h"
 #include "oxf/OMEvent.h"
 
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -19,7 +23,7 @@ class ILogicDevice;
 }
 
 namespace UICI {
-class CUIConfirmationToken;
+class CMsgUICMessageBoxShow;
 }
 
 namespace UICUtil {
@@ -41,36 +45,43 @@ UICUTIL_PLAIN_EVENT(evUICUtilSDMakeUniqueEntryName);
 UICUTIL_PLAIN_EVENT(evUICUtilSDDeleteAllCatalogEntries);
 UICUTIL_PLAIN_EVENT(evUICUtilFinished);
 UICUTIL_PLAIN_EVENT(evUICUtilSDEmptyAllCatalogEntries);
+UICUTIL_PLAIN_EVENT(evUICUtilTestSoundOn);
+UICUTIL_PLAIN_EVENT(evUICUtilTestSoundOff);
 UICUTIL_PLAIN_EVENT(evUICUtilSDDeleteAllCatalogEntriesRecursively);
 
 #undef UICUTIL_PLAIN_EVENT
 
-// A life-cycle step with its token (one reference held by the event).
-class evUICUtilTokenEvent : public OMEvent {
+// The browser's life-cycle steps; the token (may be null) is held by the event.
+class evUICUtilInitialize : public UICI::evUICITokenEvent {
 public:
-    evUICUtilTokenEvent(OMEventId id, UICI::CUIConfirmationToken* token);
-    ~evUICUtilTokenEvent() override;
-    UICI::CUIConfirmationToken* token() const { return m_token; }
-
-private:
-    UICI::CUIConfirmationToken* m_token{nullptr};
-};
-
-class evUICUtilInitialize : public evUICUtilTokenEvent {
-public:
-    explicit evUICUtilInitialize(UICI::CUIConfirmationToken* token) : evUICUtilTokenEvent(evUICUtilInitializeId, token)
-    {
-    }
+    explicit evUICUtilInitialize(UICI::CUIConfirmationToken* token) : evUICITokenEvent(evUICUtilInitializeId, token) {}
     const char* getClassName() const override { return "evUICUtilInitialize"; }
 };
 
-class evUICUtilDeinitialize : public evUICUtilTokenEvent {
+class evUICUtilDeinitialize : public UICI::evUICITokenEvent {
 public:
-    explicit evUICUtilDeinitialize(UICI::CUIConfirmationToken* token)
-        : evUICUtilTokenEvent(evUICUtilDeinitializeId, token)
+    explicit evUICUtilDeinitialize(UICI::CUIConfirmationToken* token) : evUICITokenEvent(evUICUtilDeinitializeId, token)
     {
     }
     const char* getClassName() const override { return "evUICUtilDeinitialize"; }
+};
+
+// One knob increment for the knob mapper; from the pool
+// "evUICUtilMIEValueChanged" of 30 blocks (the heap once they are used up).
+class evUICUtilMIEValueChanged : public OMEvent {
+public:
+    MMU_POOLED_CLASS();
+    static constexpr std::uint32_t kPoolBlocks = 30;
+
+    explicit evUICUtilMIEValueChanged(std::int32_t increment)
+        : OMEvent(evUICUtilMIEValueChangedId), m_increment(increment)
+    {
+    }
+    const char* getClassName() const override { return "evUICUtilMIEValueChanged"; }
+    std::int32_t increment() const { return m_increment; }
+
+private:
+    std::int32_t m_increment;
 };
 
 class evUICUtilSDAcquire : public OMEvent {
@@ -231,6 +242,18 @@ public:
 private:
     PCC::CCatalogNodeRef m_node;
     SDDI::CCountedParamSetRef m_properties;
+};
+
+// A message-box request that waits for the requests before it; holds one
+// reference to the message until it is destroyed.
+class evUICUtilMessageBoxShow : public OMEvent {
+public:
+    explicit evUICUtilMessageBoxShow(const UICI::CMsgUICMessageBoxShow& message);
+    const char* getClassName() const override { return "evUICUtilMessageBoxShow"; }
+    const UICI::CMsgUICMessageBoxShow& message() const;
+
+private:
+    MSGI::CMsgRef m_message;
 };
 
 }  // namespace UICUtil

@@ -5,6 +5,7 @@
 #include "UIM43/CUISubAppSetup.h"
 #include "UIM43/CUISubAppSewing.h"
 #include "UIM43/CUISubAppZRG.h"
+#include "UIM43/CUIWinMsgBox.h"
 
 #include "PARI/CParameter.h"
 #include "PARI/CVariant.h"
@@ -12,6 +13,8 @@
 #include "UICI/CUIConfirmationToken.h"
 #include "UICUtil/CNG2Fonts.h"
 #include "UICUtil/CUIBitmapStreamFactory.h"
+#include "UICUtil/CUIMsgBusMsgBox.h"
+#include "UICUtil/IUIWinMsgBox.h"
 #include "UUII/IUUIMGR.h"
 
 #include "kit/L32Screen.h"
@@ -28,6 +31,8 @@ constexpr std::int32_t kSubModeStitchRegulatorZRGSewing = 6;
 constexpr std::int32_t kSubModeUserSewing = 107;
 constexpr std::int32_t kSubModeUserEbyTestPattern = 152;
 constexpr std::int32_t kSubModeUserEmbroidery = 153;
+constexpr std::int32_t kInitialUserSetupBox = 11;
+constexpr const char* kInitialUserSetupText = "Initial User Setup";
 
 }  // namespace
 
@@ -48,6 +53,10 @@ CUIMainApp::CUIMainApp() : m_parameterReceiver(*this), m_systemInitializedReceiv
 CUIMainApp::~CUIMainApp()
 {
     stopDispatching();
+    // The things the main application owns go before its container does.
+    if (m_busMessageBox != nullptr) {
+        container().remove(m_busMessageBox.get());
+    }
     // The container holds the resource factory, which goes with the members,
     // before the base would terminate the container.
     if (m_resources) {
@@ -76,6 +85,9 @@ bool CUIMainApp::isReady()
     // Made on the window thread, where every bitmap is decoded.
     m_resources = std::make_unique<UICUtil::CUIBitmapStreamFactory>();
     container().add(m_resources.get());
+    // Its receivers serve the thread that builds it: the window thread.
+    m_busMessageBox = std::make_unique<UICUtil::CUIMsgBusMsgBox>();
+    container().add(m_busMessageBox.get());
     return m_subApps.isReady() && container().isReady();
 }
 
@@ -102,12 +114,16 @@ void CUIMainApp::initializeStep(UICI::CUIConfirmationToken* token)
 {
     m_parameterReceiver.setListening(kWelcomeTextId, true);
     m_parameterReceiver.setListening(kDisplayContrastId, true);
+    // One factory at a time: a second initialisation replaces its own.
+    UICUtil::IUIWinMsgBox::deleteFactory();
+    UICUtil::IUIWinMsgBox::setFactory(new CUIWinMsgBox::CFactory());
     container().initialize(token);
 }
 
 void CUIMainApp::deinitializeStep(UICI::CUIConfirmationToken* token)
 {
     container().deinitialize(UICI::CUIConfirmationToken::share(token));
+    UICUtil::IUIWinMsgBox::deleteFactory();
     IUIMainApp::deinitializeStep(token);
 }
 
@@ -168,6 +184,11 @@ UICI::IUISubApp* CUIMainApp::objectByKind(std::int32_t runMode, std::int32_t sub
     default:
         return chosen;
     }
+}
+
+void CUIMainApp::showInitialUserSetup()
+{
+    UICUtil::IUIWinMsgBox::show(kInitialUserSetupBox, kInitialUserSetupText, {}, nullptr, "");
 }
 
 std::optional<int> CUIMainApp::contrastPercent(const PARI::CParameter& parameter)

@@ -18,6 +18,7 @@ class CParameter;
 namespace UICUtil {
 class CNG2Fonts;
 class CUIBitmapStreamFactory;
+class CUIMsgBusMsgBox;
 }  // namespace UICUtil
 
 namespace UIM43 {
@@ -61,23 +62,25 @@ public:
     CUIMainApp();
     ~CUIMainApp() override;
 
-    // The build step: the screen size, the sub-applications and the
-    // resource factory; true when all of them are ready.
+    // The build step: the screen size, the sub-applications, the resource
+    // factory and the bus message box; true when all of them are ready.
     bool isReady() override;
     // The thing container, then every sub-application.
     bool prepare() override;
     bool activate() override;
     bool attachThread(OMThread* thread) override;
-    // Listens to the welcome text and the display contrast, then
-    // initialises the things.
+    // Listens to the welcome text and the display contrast, installs the
+    // message-box factory, then initialises the things.
     void initializeStep(UICI::CUIConfirmationToken* token) override;
-    // The things, then the current sub-application.
+    // The things, the message-box factory, then the current sub-application.
     void deinitializeStep(UICI::CUIConfirmationToken* token) override;
     // The things, then the current sub-application and its run mode.
     void startThings() override;
     // Every sub-application, then the things; the resource factory goes last.
     void terminateThings() override;
     UICI::IUISubApp* objectByKind(std::int32_t runMode, std::int32_t subMode) override;
+    // Box 11 "Initial User Setup", until it is closed; the answer is not used.
+    void showInitialUserSetup() override;
 
     void onMsgPARParameterChanged(const PARI::CMsgPARParameterChanged& message);
     void onMsgMACSystemInitialized(const MACI::CMsgMACSystemInitialized& message);
@@ -97,6 +100,7 @@ public:
     CUISubAppService* service() const { return m_service.get(); }
     CUISubAppEmbroidery* embroidery() const { return m_embroidery.get(); }
     UICUtil::CUIBitmapStreamFactory* resources() const { return m_resources.get(); }
+    UICUtil::CUIMsgBusMsgBox* busMessageBox() const { return m_busMessageBox.get(); }
     UICI::CUIThingContainer& subApps() { return m_subApps; }
 
 private:
@@ -111,6 +115,7 @@ private:
     std::unique_ptr<CUISubAppSetup> m_setup;
     std::unique_ptr<CUISubAppService> m_service;
     std::unique_ptr<CUISubAppEmbroidery> m_embroidery;
+    std::unique_ptr<UICUtil::CUIMsgBusMsgBox> m_busMessageBox;
     bool m_built{false};
 };
 

@@ -1,0 +1,65 @@
+// Shows the message boxes other components ask for by message (`CMsgUICMessageBoxShow`, `CMsgUICMessageBoxClose`) or over the bus (message 36), and reports the answers.
+#pragma once
+
+#include "UICI/CMsgUICMessageBoxClose.h"
+#include "UICI/CMsgUICMessageBoxResult.h"
+#include "UICI/CMsgUICMessageBoxShow.h"
+#include "UICI/IUIReactiveAndMsgHandler.h"
+
+#include <cstdint>
+#include <list>
+
+namespace UICUtil {
+
+class IUIWinMsgBox;
+
+// On the window thread. Requests are handled in arrival order: a Show that
+// arrives while requests closed early are still on the list waits in the
+// object's event queue (`evUICUtilMessageBoxShow`). The two answers have
+// opposite senses: `CMsgUICMessageBoxResult`'s `Result` is 1 for
+// confirmed, the bus answer (message 37) 0.
+class CUIMsgBusMsgBox : public UICI::IUIReactiveAndMsgHandler,
+                        public UICI::CMsgUICMessageBoxShow::CMsgUICMessageBoxShowReceiver,
+                        public UICI::CMsgUICMessageBoxClose::CMsgUICMessageBoxCloseReceiver,
+                        public UICI::CMsgUICMessageBoxResult::CMsgUICMessageBoxResultSender {
+public:
+    // One request by message.
+    struct SRecord {
+        bool closed{false};
+        std::int32_t boxId{0};
+        // The open box, none until its show has made it.
+        IUIWinMsgBox* box{nullptr};
+    };
+
+    explicit CUIMsgBusMsgBox(OMThread* thread = nullptr);
+    ~CUIMsgBusMsgBox() override;
+
+    // Accepts bus message 36, then lets the token go.
+    void initializeStep(UICI::CUIConfirmationToken* token) override;
+    void deinitializeStep(UICI::CUIConfirmationToken* token) override;
+    bool handleWhileReady(const OMEvent& event) override;
+
+    void onMsgUICMessageBoxShow(const UICI::CMsgUICMessageBoxShow& message) override;
+    void onMsgUICMessageBoxClose(const UICI::CMsgUICMessageBoxClose& message) override;
+    void onMsgUIMessageBox(const MSBI::CMsgUIMessageBox& message) override;
+    // Shows the request's box unless it was closed before, answers it and
+    // takes it off the list.
+    virtual void showPendingBox(const UICI::CMsgUICMessageBoxShow& message);
+
+    // The box type a request's `BoxType` shows: 0 -> 9, 2 -> 1, 3 -> 2, 4 -> 10, others 0.
+    static std::int32_t boxTypeOfRequest(std::int32_t requestType);
+
+    const std::list<SRecord>& records() const { return m_records; }
+    std::int32_t closedCount() const { return m_closedCount; }
+
+    const char* getName() const override { return "CUIMsgBusMsgBox"; }
+    const char* getReactiveName() const override { return "CUIMsgBusMsgBox"; }
+
+private:
+    static void sendOnBus(MSBI::IMsg* message);
+
+    std::list<SRecord> m_records;
+    std::int32_t m_closedCount{0};
+};
+
+}  // namespace UICUtil

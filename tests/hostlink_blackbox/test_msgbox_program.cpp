@@ -1,0 +1,155 @@
+// Message boxes in the running program: a host asks by message, sees the box, taps its buttons or closes it, and gets the answer; the first start's question.
+#include "HostLinkProgramTest.h"
+#include "MachineScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <regex>
+#include <string>
+
+namespace hostlinkbb {
+namespace {
+
+constexpr int kWaitMs = 10000;
+
+std::string encodeText(const std::string& text)
+{
+    return hostlink::encodeText(text).value_or(std::string());
+}
+
+class MsgBoxProgram : public HostLinkProgramTest {
+protected:
+    std::unique_ptr<hostlink::CHostLinkClient> startAndConnect()
+    {
+        if (!m_link.start()) {
+            ADD_FAILURE() << "the program did not start";
+            return nullptr;
+        }
+        std::unique_ptr<hostlink::CHostLinkClient> host = m_link.connectHost();
+        if (host == nullptr) {
+            ADD_FAILURE() << "no host link";
+            return nullptr;
+        }
+        for (std::uint8_t channel : {5, 6, 85}) {
+            if (!CHostLinkRun::waitForChannel(*host, channel)) {
+                ADD_FAILURE() << "channel " << static_cast<int>(channel) << " was not announced";
+                return nullptr;
+            }
+        }
+        return host;
+    }
+    static bool inject(hostlink::CHostLinkClient& host, const std::string& type, const std::string& attributes)
+    {
+        return host.sendMessage(6, encodeText("<CMessageSender ID=\"1 \" VERSION=\"0 \"><Message TYPE=\"" + type +
+                                              "\">" + attributes + "</Message></CMessageSender>")) &&
+               host.receiveMessageOn(6, kReplyLimitMs).has_value();
+    }
+    static bool subscribe(hostlink::CHostLinkClient& host, const std::string& className)
+    {
+        return host.sendMessage(5, encodeText("<CMessageReceiver ID=\"1 \" VERSION=\"0 \"><Register>1 </Register>"
+                                              "<MessageName>\"" +
+                                              className + "\"</MessageName></CMessageReceiver>")) &&
+               host.sendMessage(6, encodeText("<CMessageSender/>")) &&
+               host.receiveMessageOn(6, kReplyLimitMs).has_value();
+    }
+    static bool changeMode(hostlink::CHostLinkClient& host, int runMode, int subMode)
+    {
+        return inject(
+            host, "CMsgMACChangeSystemMode",
+            "<RunMode>" + std::to_string(runMode) + " </RunMode><SubMode>" + std::to_string(subMode) + " </SubMode>");
+    }
+    // The next message of `className` on channel 5, with its `field`.
+    static std::optional<std::string> awaitField(hostlink::CHostLinkClient& host, const std::string& className,
+                                                 const std::string& field)
+    {
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            const std::optional<std::string> received = host.receiveMessageOn(5, kWaitMs);
+            if (!received.has_value()) {
+                return std::nullopt;
+            }
+            if (received->find(className) == std::string::npos) {
+                continue;
+            }
+            std::smatch match;
+            const std::regex value("<" + field + ">\\s*\"?([^<\" ]*)");
+            if (std::regex_search(*received, match, value)) {
+                return match[1].str();
+            }
+        }
+        return std::nullopt;
+    }
+};
+
+TEST_F(MsgBoxProgram, injectedShow_showsTheBox_confirmAnswersItsIdWithResult1_andTheScreenComesBack)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
+    ASSERT_NE(host, nullptr);
+    CMachineScreen screen(*host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
+    ASSERT_TRUE(subscribe(*host, "CMsgUICMessageBoxShow"));
+    ASSERT_TRUE(subscribe(*host, "CMsgUICMessageBoxResult"));
+    ASSERT_TRUE(inject(*host, "CMsgUICMessageBoxShow", "<BoxType>3 </BoxType><Text>\"Hello\"</Text>"));
+    const std::optional<std::string> boxId = awaitField(*host, "CMsgUICMessageBoxShow", "MessageId");
+    ASSERT_TRUE(boxId.has_value());
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "msgbox_hello.png"));
+    ASSERT_TRUE(screen.tap(336 + 41, 222 + 22));
+    EXPECT_EQ(awaitField(*host, "CMsgUICMessageBoxResult", "BoxId"), boxId);
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
+}
+
+TEST_F(MsgBoxProgram, closeWithBoxId0_closesTheOpenBox_andAnswersResult0)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
+    ASSERT_NE(host, nullptr);
+    CMachineScreen screen(*host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
+    ASSERT_TRUE(subscribe(*host, "CMsgUICMessageBoxResult"));
+    ASSERT_TRUE(inject(*host, "CMsgUICMessageBoxShow", "<BoxType>3 </BoxType><Text>\"Hello\"</Text>"));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "msgbox_hello.png"));
+    ASSERT_TRUE(inject(*host, "CMsgUICMessageBoxClose", "<BoxId>0 </BoxId>"));
+    EXPECT_EQ(awaitField(*host, "CMsgUICMessageBoxResult", "Result"), "0");
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
+}
+
+TEST_F(MsgBoxProgram, undefinedLanguage_theFirstSewingStartAsksWithBox11_closeReturnsToSewing_laterStartsDoNotAsk)
+{
+    // The shipped "MAC" set says "English"; a machine that was never set up says "Undefined".
+    const std::filesystem::path machineSet = m_link.run().dataDirectory() / "MAC1.xml";
+    std::stringstream shipped;
+    shipped << std::ifstream(machineSet).rdbuf();
+    const std::string english = "<ID>138</ID><Def>English</Def>";
+    std::string text = shipped.str();
+    const std::size_t at = text.find(english);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, english.size(), "<ID>138</ID><Def>Undefined</Def>");
+    std::ofstream(machineSet) << text;
+
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
+    ASSERT_NE(host, nullptr);
+    CMachineScreen screen(*host);
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "msgbox_initial_user_setup.png"));
+    ASSERT_TRUE(screen.tap(392 + 19, 3 + 19));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
+    ASSERT_TRUE(changeMode(*host, 3, 1));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "setup_standin.png"));
+    ASSERT_TRUE(changeMode(*host, 0, 0));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
+}
+
+TEST_F(MsgBoxProgram, terminationWhileABoxIsOpen_endsInOrder)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
+    ASSERT_NE(host, nullptr);
+    CMachineScreen screen(*host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
+    ASSERT_TRUE(inject(*host, "CMsgUICMessageBoxShow", "<BoxType>3 </BoxType><Text>\"Hello\"</Text>"));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "msgbox_hello.png"));
+    // The fixture's SIGTERM finds the box open.
+}
+
+}  // namespace
+}  // namespace hostlinkbb
