@@ -78,6 +78,7 @@ public:
     class CActionChangeFreeSpaceDevice;
     class CActionSetFilterProperty;
     class CActionDeleteAllEntries;
+    class CCheckCatalogNodeType;
 
     // Null: bound by `attachThread`. Constructed on the thread it will run on.
     explicit CUIStorageDeviceCatalog(OMThread* thread = nullptr);

@@ -342,6 +342,29 @@ void CUIStorageDeviceCatalog::CActionDeleteAllEntries::run(float /*context*/)
     }
 }
 
+// Node kind.
+
+void CUIStorageDeviceCatalog::CCheckCatalogNodeType::check()
+{
+    m_entry.reset();
+    m_folder.reset();
+    if (!m_node.isNull()) {
+        static_cast<const PCC::CCatalogNode&>(*m_node).accept(static_cast<PCC::IConstCatalogVisitor&>(*this));
+    }
+}
+
+PCC::IConstCatalogVisitor::CEntryRef CUIStorageDeviceCatalog::CCheckCatalogNodeType::getEntry()
+{
+    check();
+    return m_entry;
+}
+
+PCC::IConstCatalogVisitor::CFolderRef CUIStorageDeviceCatalog::CCheckCatalogNodeType::getFolder()
+{
+    check();
+    return m_folder;
+}
+
 // The factories of the browser.
 
 CUIStorageDeviceCatalog::CModelDeviceFreeSpacePercentage* CUIStorageDeviceCatalog::getModelDeviceFreeSpacePercentage(

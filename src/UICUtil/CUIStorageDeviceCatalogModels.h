@@ -10,6 +10,7 @@
 #include "UIF/CUIFPresentationModel.h"
 #include "UIF/CUIFValueModel.h"
 
+#include "PCC/IConstCatalogVisitor.h"
 #include "PARI/CParameter.h"
 
 #include <cstdint>
@@ -181,6 +182,27 @@ public:
 
 private:
     CUIStorageDeviceCatalog* m_browser;
+};
+
+// Tells the kind of a node by letting it accept the visitor.
+class CUIStorageDeviceCatalog::CCheckCatalogNodeType : public PCC::IConstCatalogVisitor {
+public:
+    explicit CCheckCatalogNodeType(const PCC::CCatalogNodeRef& node) : m_node(node) {}
+
+    // The node as an entry, or null when it is none (or there is no node).
+    CEntryRef getEntry();
+    // The node as a folder, or null.
+    CFolderRef getFolder();
+
+    void visitEntry(const CEntryRef& entry) override { m_entry = entry; }
+    void visitFolder(const CFolderRef& folder) override { m_folder = folder; }
+
+private:
+    void check();
+
+    PCC::CCatalogNodeRef m_node;
+    CEntryRef m_entry;
+    CFolderRef m_folder;
 };
 
 }  // namespace UICUtil

@@ -421,5 +421,35 @@ TEST_F(BrowserModels, deleteAllAction_deletesTheEntriesOfTheFolder)
     EXPECT_EQ(listed(), Lines{});
 }
 
+TEST_F(BrowserModels, openDeviceWithoutAName_isRefusedWithAnAssertion)
+{
+    open({entry("a")});
+    clearAssertions();
+    onUi([&](Browser& browser) { EXPECT_EQ(browser.createActionOpenDevice(nullptr, {}, 0), nullptr); });
+    using SAssertion = testsupport::CTestTraceController::SAssertion;
+    EXPECT_EQ(assertions(), (std::vector<SAssertion>{{"CUIStorageDeviceCatalog", 3}}));
+    clearAssertions();
+}
+
+TEST_F(BrowserModels, checkNodeType_answersTheNodeAsEntryOrFolder_andNothingForNoNode)
+{
+    open({entry("e"), folder("F")});
+    onUi([&](Browser& browser) {
+        Browser::CCheckCatalogNodeType entryKind(browser.getNodeAt(browser.indexOfName("e")));
+        ASSERT_FALSE(entryKind.getEntry().isNull());
+        EXPECT_EQ(entryKind.getEntry()->getNodeName(), "e");
+        EXPECT_TRUE(entryKind.getFolder().isNull());
+
+        Browser::CCheckCatalogNodeType folderKind(browser.getNodeAt(browser.indexOfName("F")));
+        EXPECT_TRUE(folderKind.getEntry().isNull());
+        ASSERT_FALSE(folderKind.getFolder().isNull());
+        EXPECT_EQ(folderKind.getFolder()->getNodeName(), "F");
+
+        Browser::CCheckCatalogNodeType nothing({});
+        EXPECT_TRUE(nothing.getEntry().isNull());
+        EXPECT_TRUE(nothing.getFolder().isNull());
+    });
+}
+
 }  // namespace
 }  // namespace browsertest
