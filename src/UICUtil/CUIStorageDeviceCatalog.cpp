@@ -1,5 +1,7 @@
 #include "UICUtil/CUIStorageDeviceCatalog.h"
 
+#include "UICUtil/CUIStorageDeviceCatalogModels.h"
+
 #include "UICUtil/CNodePresentationModel.h"
 #include "UICUtil/CUISDClientCB.h"
 #include "UICUtil/CUISDNotificationCB.h"
@@ -106,6 +108,7 @@ CUIStorageDeviceCatalog::~CUIStorageDeviceCatalog()
 {
     setCatalogCB(nullptr);
     releaseNodeModels();
+    releaseOwnModels();
     if (m_clientCB != nullptr) {
         m_clientCB->detach();
     }
@@ -162,6 +165,7 @@ bool CUIStorageDeviceCatalog::isReady()
     if (m_clientCB == nullptr) {
         m_notificationCB = new CUISDNotificationCB(*this);
         m_clientCB = new CUISDClientCB(*this);
+        makeOwnModels();
         // The container's reference on the model part.
         retain();
     }
@@ -208,6 +212,37 @@ void CUIStorageDeviceCatalog::destroySelf()
         m_terminateQueued = true;
         post(new evUICUtilTerminate);
     }
+}
+
+void CUIStorageDeviceCatalog::makeOwnModels()
+{
+    if (m_goToParentModel != nullptr) {
+        return;
+    }
+    m_goToParentModel = new CGoToParentFolderModel(this);
+    m_goToParentModel->retain();
+    m_selectedNodeModel = new CSelectedNodePresentationModel(this);
+    m_selectedNodeModel->retain();
+    m_freeSpaceModel = new CModelDeviceFreeSpacePercentage(this, nullptr);
+    m_freeSpaceModel->retain();
+    m_hasEntriesModel = new CModelHasEntries(this);
+    m_hasEntriesModel->retain();
+}
+
+void CUIStorageDeviceCatalog::releaseOwnModels()
+{
+    for (CModelDeviceState* model : m_deviceStateModels) {
+        model->release();
+    }
+    m_deviceStateModels.clear();
+    for (CModelFilterResult* model : m_filterResultModels) {
+        model->release();
+    }
+    m_filterResultModels.clear();
+    UIF::replaceHeld(m_goToParentModel, static_cast<CGoToParentFolderModel*>(nullptr));
+    UIF::replaceHeld(m_selectedNodeModel, static_cast<CSelectedNodePresentationModel*>(nullptr));
+    UIF::replaceHeld(m_freeSpaceModel, static_cast<CModelDeviceFreeSpacePercentage*>(nullptr));
+    UIF::replaceHeld(m_hasEntriesModel, static_cast<CModelHasEntries*>(nullptr));
 }
 
 void CUIStorageDeviceCatalog::onTerminateEvent()
@@ -298,6 +333,14 @@ void CUIStorageDeviceCatalog::setEnabled(bool enabled)
     if (flag != m_enabled) {
         m_enabled = flag;
         notifyObservers();
+    }
+}
+
+void CUIStorageDeviceCatalog::notifyObservers()
+{
+    UIF::CUIFValueModel::notifyObservers();
+    if (m_selectedNodeModel != nullptr) {
+        m_selectedNodeModel->notifyObservers();
     }
 }
 
@@ -576,6 +619,26 @@ void CUIStorageDeviceCatalog::refresh()
         m_catalogCB->onFolderOpened(m_currentFolder);
     }
     notifyObservers();
+    notifyFolderModels();
+    resetFilterResults();
+    resetFreeSpacePercentage();
+}
+
+void CUIStorageDeviceCatalog::notifyFolderModels()
+{
+    if (m_goToParentModel != nullptr) {
+        m_goToParentModel->notifyObservers();
+    }
+    if (m_hasEntriesModel != nullptr) {
+        m_hasEntriesModel->notifyObservers();
+    }
+}
+
+void CUIStorageDeviceCatalog::resetFilterResults()
+{
+    for (CModelFilterResult* model : m_filterResultModels) {
+        model->reset();
+    }
 }
 
 void CUIStorageDeviceCatalog::showFolder(const PCC::CCatalogNodeRef& folder)
@@ -619,6 +682,7 @@ void CUIStorageDeviceCatalog::removeListedEntry(const std::string& name)
     releaseNodeModels();
     m_selectedIndex = -1;
     notifyObservers();
+    notifyFolderModels();
 }
 
 void CUIStorageDeviceCatalog::reportCatalogError(const std::string& text)
@@ -821,12 +885,16 @@ void CUIStorageDeviceCatalog::onDevicePassivatedWhileActive()
 
 void CUIStorageDeviceCatalog::resetFreeSpacePercentage()
 {
-    // The free-space model joins with the browser's models.
+    if (m_freeSpaceModel != nullptr) {
+        m_freeSpaceModel->reset();
+    }
 }
 
 void CUIStorageDeviceCatalog::notifyDeviceStateModels()
 {
-    // The device-state models join with the browser's models.
+    for (CModelDeviceState* model : m_deviceStateModels) {
+        model->notifyObservers();
+    }
 }
 
 void CUIStorageDeviceCatalog::passReader(const OMEvent& event)

@@ -63,6 +63,22 @@ public:
     static constexpr int kDeleteAnswerTimeoutMs = 10000;
     // A change of the thumbnail view rebuilds the list.
     static constexpr std::int32_t kThumbnailViewId = 767;
+    // The change-free-space-device action waits as long for the device.
+    static constexpr int kDeviceLookupTimeoutMs = 10000;
+
+    // The models and actions the windows bind to.
+    class CModelDeviceFreeSpacePercentage;
+    class CModelDeviceState;
+    class CModelFilterResult;
+    class CModelFolderNameLookup;
+    class CModelHasEntries;
+    class CGoToParentFolderModel;
+    class CSelectedNodePresentationModel;
+    class CActionOpenDevice;
+    class CActionChangeFreeSpaceDevice;
+    class CActionSetFilterProperty;
+    class CActionDeleteAllEntries;
+    class CCheckCatalogNodeType;
 
     // Null: bound by `attachThread`. Constructed on the thread it will run on.
     explicit CUIStorageDeviceCatalog(OMThread* thread = nullptr);
@@ -110,6 +126,34 @@ public:
     void setEnabled(bool enabled) override;
     // The last reference queues `evUICUtilTerminate` instead of deleting.
     void destroySelf() override;
+    // The value observers, then the selected-node model's.
+    void notifyObservers() override;
+
+    // Factories of the models and actions (new objects carry no reference;
+    // the cached ones are held by the browser).
+    // Empty or null name: the browser's own model (following its device);
+    // any other: a new model bound to that device, looked up at once.
+    CModelDeviceFreeSpacePercentage* getModelDeviceFreeSpacePercentage(const char* name);
+    // Cached by the very pointer; null for a null name.
+    CModelDeviceState* getModelDeviceState(const char* name);
+    // Cached by equal parameter; null for a null parameter.
+    CModelFilterResult* getModelFilterResult(const PARI::CParameterRef& filter);
+    CModelFolderNameLookup* getModelFolderNameLookup(const char* names, bool topLevel);
+    // Null (an assertion) for a null name.
+    CActionOpenDevice* createActionOpenDevice(const char* name, const PARI::CParameterRef& start, std::int32_t notify);
+    CActionChangeFreeSpaceDevice* createActionChangeFreeSpaceDevice(const char* name);
+    CActionSetFilterProperty* createActionSetFilterProperty(const PARI::CParameterRef& filter);
+    CActionDeleteAllEntries* createActionDeleteAllEntries();
+    // Binds the browser's own free-space model to the named device (none
+    // found: it follows the browser's device again), resets and notifies it.
+    void setFreeSpaceDevice(const char* name);
+    // The browser's own models, made by `isReady` (null before).
+    CGoToParentFolderModel* getModelGoToParentFolder() const { return m_goToParentModel; }
+    CModelHasEntries* getModelHasEntries() const { return m_hasEntriesModel; }
+    CSelectedNodePresentationModel* getModelSelectedNode() const { return m_selectedNodeModel; }
+    // The current filter of the list.
+    const PARI::CParameterRef& getFilterProperty() const { return m_filterParameter; }
+    std::int32_t getSortParameter() const { return m_sortParameter; }
 
     // Requests of the screen.
     void acquireDevice(const char* name, const PARI::CParameterRef& start, bool notify,
@@ -238,6 +282,11 @@ private:
     CCatalogEntryList::SRules listRules() const;
     const std::vector<PCC::CCatalogNodeRef>& listedNodes();
     void releaseNodeModels();
+    void makeOwnModels();
+    void releaseOwnModels();
+    // The go-to-parent and has-entries models.
+    void notifyFolderModels();
+    void resetFilterResults();
     // Selects `index` and notifies when it changed.
     void select(std::int32_t index);
     // The folder itself when the node is one.
@@ -279,6 +328,14 @@ private:
     // Entries whose thumbnail was asked to be emptied in the running bulk
     // request: a device that keeps a thumbnail must not be asked forever.
     std::set<std::string> m_emptied;
+    // Made by `isReady`, one reference each.
+    CModelDeviceFreeSpacePercentage* m_freeSpaceModel{nullptr};
+    CGoToParentFolderModel* m_goToParentModel{nullptr};
+    CModelHasEntries* m_hasEntriesModel{nullptr};
+    CSelectedNodePresentationModel* m_selectedNodeModel{nullptr};
+    // Handed out to windows, one reference each.
+    std::vector<CModelDeviceState*> m_deviceStateModels;
+    std::vector<CModelFilterResult*> m_filterResultModels;
 };
 
 }  // namespace UICUtil

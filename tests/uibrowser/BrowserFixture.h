@@ -37,9 +37,10 @@ public:
     void deleteEntry(const char* name, const PCC::CCatalogFolderRef& folder, SDDI::ILogicDeviceClientCB* cb) override;
     void deleteFolder(const char* name, const PCC::CCatalogFolderRef& parent, SDDI::ILogicDeviceClientCB* cb) override;
     double getFreeSpace() override { return 1000.0; }
-    double getFreeUserSpace() override { return 500.0; }
+    double getFreeUserSpace() override { return freeUserSpace; }
     const std::string& getName() const override { return m_name; }
     double getTotalSpace() override { return 4000.0; }
+    double getTotalUserSpace() override { return totalUserSpace; }
     void makeUniqueName(const PCC::CCatalogNodeRef& node, SDDI::ILogicDeviceClientCB* cb) override;
     void openCatalog(SDDI::ILogicDeviceClientCB* cb) override;
     void openCatalogPF(PARI::IParameterSet* filter, SDDI::ILogicDeviceClientCB* cb) override;
@@ -55,6 +56,9 @@ public:
     void answerHeldDeletes();
     // The catalog request is answered without a root folder.
     void answerWithoutRoot() { m_noRoot = true; }
+    // What the space queries answer; set before the browser asks.
+    double freeUserSpace{500.0};
+    double totalUserSpace{4000.0};
     const PCC::CCatalogFolderRef& getRoot() const { return m_root; }
     std::size_t observerCount() const;
 
