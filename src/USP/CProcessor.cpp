@@ -1,5 +1,7 @@
 #include "USP/CProcessor.h"
 
+#include "USP/CCommandIterator.h"
+
 #include "USP/CCommand.h"
 #include "USP/CUniversalSewingProcessorCB.h"
 #include "USP/IErrorManager.h"
@@ -82,7 +84,7 @@ CCombination* CProcessor::combination() const
 
 AElement* CProcessor::currentElement() const
 {
-    return myCombination ? myPosition.getCurrent() : nullptr;
+    return myCombination ? position().getCurrent() : nullptr;
 }
 
 COperandRef CProcessor::findControlInputLink(std::int32_t paramId) const
@@ -132,7 +134,7 @@ PARI::CParameterRef CProcessor::getStateOutputPropertyParameter(std::int32_t par
 PARI::CParameterRef CProcessor::getControlInputParameterAt(std::int32_t paramId, std::int32_t pattern,
                                                            std::int32_t segment, std::int32_t action) const
 {
-    CElementPointer address(myPosition);
+    CElementPointer address(position());
     address.setRoot(myCombination.get());
     AElement* element = address.setNumbers(pattern, segment, action);
     return element != nullptr ? parameterOf(element->findLink(paramId)) : PARI::CParameterRef();
@@ -141,7 +143,7 @@ PARI::CParameterRef CProcessor::getControlInputParameterAt(std::int32_t paramId,
 PARI::CParameterRef CProcessor::getStateOutputParameterAt(std::int32_t paramId, std::int32_t pattern,
                                                           std::int32_t segment, std::int32_t action) const
 {
-    CElementPointer address(myPosition);
+    CElementPointer address(position());
     address.setRoot(myCombination.get());
     AElement* element = address.setNumbers(pattern, segment, action);
     return element != nullptr ? parameterOf(element->findSecondaryLink(paramId)) : PARI::CParameterRef();
@@ -376,7 +378,7 @@ bool CProcessor::setControlLinkValueAt(const PARI::CParameterRef& parameter, std
     if (parameter.isNull()) {
         return false;
     }
-    CElementPointer address(myPosition);
+    CElementPointer address(position());
     address.setRoot(myCombination.get());
     AElement* element = address.setNumbers(pattern, segment, action);
     if (element == nullptr) {
@@ -555,6 +557,22 @@ CProcessor::CProcessor(IErrorManager& errorManager, CMachineDefaultFactory& mach
     myCurrentCommand = CCommand::create(CCommand::eSewDualLayered, 0.0, 0.0, 0.0, CCommand::kWideMinAbsoluteX,
                                         CCommand::kWideMaxAbsoluteX, 0.0);
     myParameterNotifierAdapter = std::make_unique<CParameterNotifierAdapter>(this);
+    myMainIterator = std::make_unique<CCommandIterator>(this);
+}
+
+CElementPointer& CProcessor::position()
+{
+    return myMainIterator->myPointer;
+}
+
+const CElementPointer& CProcessor::position() const
+{
+    return myMainIterator->myPointer;
+}
+
+const CElementPointer& CProcessor::getElementPosition() const
+{
+    return position();
 }
 
 CProcessor::~CProcessor()
@@ -586,9 +604,9 @@ bool CProcessor::setCombination(const CElementRef& combination)
         taken.reset();
     }
     if (myCombination) {
-        const CElementPointer old(myPosition);
-        myPosition.invalidate();
-        notifyScopeChange(old, myPosition);
+        const CElementPointer old(position());
+        position().invalidate();
+        notifyScopeChange(old, position());
         myCombination->setParameterNotifier(nullptr);
     }
     myCombination.reset();
@@ -607,7 +625,7 @@ bool CProcessor::setCombination(const CElementRef& combination)
             myCombination->setParameterNotifier(nullptr);
         }
         myCombination.reset();
-        myPosition = CElementPointer();
+        position() = CElementPointer();
     }
     return result;
 }
@@ -619,13 +637,13 @@ bool CProcessor::initialize()
         myIsInitialized = false;
         return false;
     }
-    const CElementPointer saved(myPosition);
+    const CElementPointer saved(position());
     myCombination->setParameterNotifier(myParameterNotifierAdapter.get());
-    myPosition = CElementPointer(myCombination.get(), false);
+    position() = CElementPointer(myCombination.get(), false);
     updateRanges();
-    myPosition.invalidate();
-    if (myPosition.next() == nullptr) {
-        myPosition = saved;
+    position().invalidate();
+    if (position().next() == nullptr) {
+        position() = saved;
         myIsInitialized = false;
         return false;
     }
@@ -696,8 +714,8 @@ bool CProcessor::process(bool force)
             myObservedLinks.push_back(link);
         }
     }
-    myPosition.invalidate();
-    myPosition.next();
+    position().invalidate();
+    position().next();
     updateUserSettings();
     if (!isGlobalSwitchSet()) {
         sendMsgUSPCombination(root);
@@ -712,8 +730,8 @@ void CProcessor::reset(bool childrenFirst)
     if (!myCombination || !myIsProcessed) {
         return;
     }
-    const CElementPointer old(myPosition);
-    CElementPointer start(myPosition);
+    const CElementPointer old(position());
+    CElementPointer start(position());
     start.invalidate();
     start.next();
     notifyScopeChange(old, start);
@@ -723,7 +741,7 @@ void CProcessor::reset(bool childrenFirst)
                                  ("CProcessor::reset()" + root->getTitle()).c_str());
     }
     dropLinkObservers();
-    myPosition = start;
+    position() = start;
     myIsProcessed = false;
     for (IProcessorStatusObserver* observer : std::vector<IProcessorStatusObserver*>(myStatusObservers)) {
         observer->onReset();
@@ -744,6 +762,13 @@ void CProcessor::dropLinkObservers()
         link->removeControlLinkObserver(this);
     }
     myObservedLinks.clear();
+}
+
+void CProcessor::notifyNewCommand(const RcCommandPtr& command)
+{
+    for (IProcessorStatusObserver* observer : std::vector<IProcessorStatusObserver*>(myStatusObservers)) {
+        observer->onNewCommand(command);
+    }
 }
 
 void CProcessor::notifyProcessed(bool ok)
@@ -873,7 +898,7 @@ void CProcessor::clearParameterLayer(std::int32_t pattern, std::int32_t segment,
     if (isCombinationMode()) {
         clearElementLayer(*myCombination, layer, paramId);
     }
-    CElementPointer address(myPosition);
+    CElementPointer address(position());
     address.setRoot(myCombination.get());
     if (AElement* patternElement = address.setNumbers(pattern, -1, -1); patternElement != nullptr && pattern >= 0) {
         clearElementLayer(*patternElement, layer, paramId);
@@ -956,14 +981,14 @@ bool CProcessor::moveTo(std::int32_t pattern, std::int32_t segment, std::int32_t
     if (!myCombination) {
         return false;
     }
-    CElementPointer target(myPosition);
+    CElementPointer target(position());
     target.setRoot(myCombination.get());
     if (target.setNumbers(pattern, segment, action) == nullptr) {
         return false;
     }
-    const CElementPointer old(myPosition);
-    myPosition = target;
-    notifyScopeChange(old, myPosition);
+    const CElementPointer old(position());
+    position() = target;
+    notifyScopeChange(old, position());
     return true;
 }
 

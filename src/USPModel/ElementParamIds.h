@@ -10,6 +10,7 @@ inline constexpr std::int32_t SEW_MAX_SPEED = 1;
 inline constexpr std::int32_t SEW_BALANCE_X = 12;
 inline constexpr std::int32_t SEW_BALANCE_Y = 13;
 inline constexpr std::int32_t SEW_THREAD_TENSION = 14;
+inline constexpr std::int32_t SEW_SEGMENT_REPEAT_COUNT = 24;
 inline constexpr std::int32_t SEW_PERMANENT_REVERSE_Y_NOT_ALLOWED = 28;
 inline constexpr std::int32_t SEW_TEMPORARY_REVERSE_Y_NOT_ALLOWED = 29;
 inline constexpr std::int32_t SEW_MANUAL_IS_ACTIVE = 61;
