@@ -113,6 +113,15 @@ protected:
         ASSERT_TRUE(processor.setControlLinkValue(boolParameter(Param::SEW_MODE_IS_COMBINATION, combinationMode), false,
                                                   false, false, 2));
     }
+    // Processed without publishing the combination: nobody takes the
+    // messages off their channel here.
+    bool processQuietly()
+    {
+        USP::CProcessor::setGlobalSwitch(true);
+        const bool processed = processor.process(false);
+        USP::CProcessor::setGlobalSwitch(false);
+        return processed;
+    }
     static void setPatternTypes(const CElementRef& root, const std::vector<std::int32_t>& types)
     {
         for (std::size_t index = 0; index < types.size(); ++index) {
@@ -358,7 +367,7 @@ TEST_F(UspCommandIteratorTest, makeDualLayeredTurnsMovesIntoDualLayeredMovesAndT
 TEST_F(UspCommandIteratorTest, eachElementOnTheWalkGivesItsCommandsAndTheEndFlagsAreOnlySet)
 {
     take(makeCombination({1, 1}), false);
-    ASSERT_TRUE(processor.process(false));
+    ASSERT_TRUE(processQuietly());
     CCommandCounter counter;
     processor.addStatusObserver(&counter);
     Iterator iterator(&processor);
@@ -399,7 +408,7 @@ TEST_F(UspCommandIteratorTest, theOrientationAnglesOfCombinationAndPatternTurnTh
                                                                  new CVariant(-720.0F), new CVariant(720.0F))))));
         };
         take(root, false);
-        ASSERT_TRUE(processor.process(false));
+        ASSERT_TRUE(processQuietly());
         // Processing links the element's own properties anew.
         angleLink(*root, Param::SEW_COMBINATION_ORIENTATION_ANGLE, item.combination);
         angleLink(*root->getChild(0), Param::SEW_PATTERN_ORIENTATION_ANGLE, item.pattern);
