@@ -498,6 +498,58 @@ RcCommandPtr CProcessor::CCommandIterator::getNextCommandAndUpdateBreak(bool upd
     return command;
 }
 
+bool CProcessor::CCommandIterator::rewind(std::int32_t pattern, std::int32_t segment, std::int32_t action, bool silent,
+                                          std::int32_t /*arg*/)
+{
+    if (myProcessor == nullptr) {
+        return false;
+    }
+    myPointer.setRoot(myProcessor->myCombination.get());
+    const CElementPointer old(myPointer);
+    if (!silent) {
+        mySkipCounter = 0;
+        myProcessor->resetFitState();
+    }
+    const bool combinationMode = isCombinationMode();
+    if (!silent && myPointer.getPatternNumber() >= 0 && !skipsRepetition() && combinationMode && pattern == -1) {
+        CElementPointer marker(myPointer);
+        if (findLetteringMarker(marker)) {
+            myPointer.setNumbers(marker.getPatternNumber(), marker.getSegmentNumber(), marker.getActionNumber());
+        } else {
+            myPointer.setNumbers(-1, -1, -1);
+        }
+        if (AAdvancedElement* root = advanced(myPointer.getRoot())) {
+            root->resetRepeatCondition();
+        }
+    } else {
+        myPointer.setNumbers(pattern, segment, action);
+    }
+    // Numbers that name nothing (they may come from outside) leave the walk
+    // where it was.
+    if (myPointer.getCurrent() == nullptr) {
+        myPointer = old;
+        return false;
+    }
+    if (!silent) {
+        CElementPointer common(myPointer);
+        common.truncateToCommon(old);
+        myProcessor->notifyScopeChange(old, common);
+        myProcessor->notifyScopeChange(common, myPointer);
+    }
+    myProcessor->updateRanges();
+    double lower = 0.0;
+    double upper = 0.0;
+    myProcessor->getEffectiveRangeX(lower, upper);
+    myCreator.setCombinationMode(combinationMode);
+    myCreator.setXRange(lower, upper);
+    std::vector<AElement*> path;
+    myPointer.collectPath(path, nullptr);
+    for (auto step = path.rbegin(); step != path.rend(); ++step) {
+        myCreator.setElement(*step);
+    }
+    return true;
+}
+
 std::int32_t CProcessor::CCommandIterator::getBreakAtEnd()
 {
     AElement* action = myPointer.getActionElement();

@@ -67,6 +67,13 @@ public:
     RcCommandPtr getNextCommandAndUpdateBreak(bool update, std::int32_t arg, bool& endOfPattern, bool& endOfSegment,
                                               bool& endOfPatternPass);
 
+    // Moves to the numbers (in combination mode, pattern -1 goes back to the
+    // marker of the current lettering group). Unless silent, the skip run and
+    // the fit state start afresh, the link observers hear of the scopes and
+    // the command creator is given the path down to the new element. False
+    // when nothing is there.
+    bool rewind(std::int32_t pattern, std::int32_t segment, std::int32_t action, bool silent, std::int32_t arg);
+
     // Places the iterator without telling anybody.
     AElement* setPosition(std::int32_t pattern, std::int32_t segment, std::int32_t action);
     const CElementPointer& getPointer() const { return myPointer; }

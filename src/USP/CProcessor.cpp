@@ -14,6 +14,7 @@
 
 #include "PARI/CReadParamSet.h"
 #include "PARI/CVariant.h"
+#include "PARI/EVariantType.h"
 #include "TCSI/Assert.h"
 
 #include <algorithm>
@@ -976,6 +977,38 @@ void CProcessor::resetStateOutputLinks()
 
 // ---- Position and scopes --------------------------------------------------
 
+bool CProcessor::rewind(std::int32_t pattern, std::int32_t segment, std::int32_t action, std::int32_t arg)
+{
+    if (action < 0) {
+        myMainIterator->getCreator().resetAccumulatedOffset();
+    }
+    myNextRawCommand = RcCommandPtr();
+    if (!myCombination) {
+        return false;
+    }
+    bool result = false;
+    if (!myIsProcessed) {
+        myErrorManager.doError(USPI::eErrorCombinationNotProcessed,
+                               ("CProcessor::rewind()   " + combination()->getTitle()).c_str());
+    } else {
+        for (const std::int32_t id :
+             {Param::SEW_PATTERN_TEMPORARY_BREAK_AT_END, Param::SEW_SEGMENT_TEMPORARY_BREAK_AT_END,
+              Param::SEW_COMBINATION_TEMPORARY_BREAK_AT_END}) {
+            const COperandRef link = findControlInputLink(id);
+            const PARI::CParameterRef held = parameterOf(link);
+            if (!held.isNull() && held->getType() == PARI::kVarLong) {
+                held->setLong(0);
+                link->notify();
+            }
+        }
+        result = myMainIterator->rewind(pattern, segment, action, false, arg);
+    }
+    for (IProcessorStatusObserver* observer : std::vector<IProcessorStatusObserver*>(myStatusObservers)) {
+        observer->onRewound(&result);
+    }
+    return result;
+}
+
 bool CProcessor::moveTo(std::int32_t pattern, std::int32_t segment, std::int32_t action)
 {
     if (!myCombination) {
@@ -1028,6 +1061,52 @@ bool sameValue(const PARI::CParameterRef& old, const PARI::CParameterRef& now)
 }  // namespace
 
 void CProcessor::notifyScopeChange(const CElementPointer& from, const CElementPointer& to)
+{
+    notifyScopes(from, to);
+    publishPosition(to);
+}
+
+void CProcessor::publishPosition(const CElementPointer& at)
+{
+    const AElement* root = myCombination.get();
+    const AElement* pattern = root != nullptr ? at.getPatternElement() : nullptr;
+    const AElement* segment = root != nullptr ? at.getSegmentElement() : nullptr;
+    const struct {
+        std::int32_t id;
+        std::int32_t value;
+        std::int32_t upper;
+    } indices[] = {
+        {Param::SEW_ELEMENT_COMBINATION_INDEX, at.getCombinationNumber(), root != nullptr ? 0 : -1},
+        {Param::SEW_ELEMENT_PATTERN_INDEX, at.getPatternNumber(), root != nullptr ? root->getChildCount() - 1 : -1},
+        {Param::SEW_ELEMENT_SEGMENT_INDEX, at.getSegmentNumber(),
+         pattern != nullptr ? pattern->getChildCount() - 1 : -1},
+        {Param::SEW_ELEMENT_ACTION_INDEX, at.getActionNumber(), segment != nullptr ? segment->getChildCount() - 1 : -1},
+    };
+    for (const auto& index : indices) {
+        const COperandRef link = findStateOutputLink(index.id);
+        const PARI::CParameterRef held = parameterOf(link);
+        if (held.isNull() || held->getType() != PARI::kVarLong) {
+            continue;
+        }
+        bool changed = false;
+        const PARI::CVariant* upper = held->getMax();
+        if (upper == nullptr || !held->hasRuntimeLimit() || upper->getLong() != index.upper) {
+            held->setRuntimeMax(new PARI::CVariant(index.upper));
+            changed = true;
+        }
+        const PARI::CVariant* value = held->getValue();
+        if (value == nullptr || value->getLong() != index.value) {
+            held->setLong(index.value);
+            changed = true;
+        }
+        if (changed) {
+            link->notify();
+            informObservers(EList::kStateOutputs, EEvent::kChangeValue, index.id);
+        }
+    }
+}
+
+void CProcessor::notifyScopes(const CElementPointer& from, const CElementPointer& to)
 {
     if (!myNotifyLinkObservers) {
         return;

@@ -186,6 +186,10 @@ public:
     // observers the scopes left, entered and changed. False when nothing is
     // there (the position stays).
     bool moveTo(std::int32_t pattern, std::int32_t segment, std::int32_t action);
+    // The command walk to the numbers: the temporary breaks are cleared and
+    // the main iterator rewound; the status observers hear the result. An
+    // unprocessed combination answers false with error 26.
+    bool rewind(std::int32_t pattern, std::int32_t segment, std::int32_t action, std::int32_t arg);
     // The number of patterns minus 1; -1 without combination.
     std::int32_t getLastPatternIndex() const;
     bool isCombinationMode();
@@ -236,7 +240,12 @@ private:
     void mirrorPatterns();
     void notifyAll(CControlLinkObservers::EList list, CControlLinkObservers::EEvent event, const LinkMap& links);
     void informObservers(CControlLinkObservers::EList list, CControlLinkObservers::EEvent event, std::int32_t paramId);
+    // Tells the link observers the scopes left, entered and changed, then
+    // publishes the position `to`.
     void notifyScopeChange(const CElementPointer& from, const CElementPointer& to);
+    void notifyScopes(const CElementPointer& from, const CElementPointer& to);
+    // The four element index outputs with their upper limits.
+    void publishPosition(const CElementPointer& at);
     void notifyProcessed(bool ok);
     void notifyNewCommand(const RcCommandPtr& command);
     void dropLinkObservers();

@@ -71,13 +71,36 @@ private:
     std::int32_t m_done{0};
 };
 
+class CLines : public USPI::IErrorHandler {
+public:
+    explicit CLines(std::vector<std::string>& lines) : m_lines(lines) {}
+    void doError(USPI::EError code, const char* text) override
+    {
+        m_lines.push_back(std::to_string(code) + ": " + text);
+    }
+    void doError(USPI::EError, std::int32_t, const char*) override {}
+    void doError(USPI::EError, std::int32_t) override {}
+    void doError(USPI::EError, const PARI::CParameterRef&) override {}
+    void doError(USPI::EError) override {}
+    void doWarning(USPI::EWarning, const char*) override {}
+    void doWarning(USPI::EWarning, std::int32_t, const char*) override {}
+    void doWarning(USPI::EWarning, std::int32_t) override {}
+    void doWarning(USPI::EWarning, const PARI::CParameterRef&) override {}
+    void doWarning(USPI::EWarning) override {}
+
+private:
+    std::vector<std::string>& m_lines;
+};
+
 class CCommandCounter : public USP::IProcessorStatusObserver {
 public:
     void onNewCommand(const USP::RcCommandPtr& command) override
     {
         types.push_back(command.isNull() ? 0 : command->getType());
     }
+    void onRewound(const bool* ok) override { rewound.push_back(*ok); }
     std::vector<std::int32_t> types;
+    std::vector<bool> rewound;
 };
 
 class UspCommandIteratorTest : public testsupport::CConsoleTraceTest {
@@ -428,26 +451,7 @@ TEST_F(UspCommandIteratorTest, theOrientationAnglesOfCombinationAndPatternTurnTh
 TEST_F(UspCommandIteratorTest, anUnprocessedCombinationGivesNoCommandButAnError)
 {
     std::vector<std::string> lines;
-    class CLines : public USPI::IErrorHandler {
-    public:
-        explicit CLines(std::vector<std::string>& lines) : m_lines(lines) {}
-        void doError(USPI::EError code, const char* text) override
-        {
-            m_lines.push_back(std::to_string(code) + ": " + text);
-        }
-        void doError(USPI::EError, std::int32_t, const char*) override {}
-        void doError(USPI::EError, std::int32_t) override {}
-        void doError(USPI::EError, const PARI::CParameterRef&) override {}
-        void doError(USPI::EError) override {}
-        void doWarning(USPI::EWarning, const char*) override {}
-        void doWarning(USPI::EWarning, std::int32_t, const char*) override {}
-        void doWarning(USPI::EWarning, std::int32_t) override {}
-        void doWarning(USPI::EWarning, const PARI::CParameterRef&) override {}
-        void doWarning(USPI::EWarning) override {}
-
-    private:
-        std::vector<std::string>& m_lines;
-    } handler(lines);
+    CLines handler(lines);
     errors.setErrorHandler(&handler);
     take(makeCombination({1}), false);
     CCommandCounter counter;
@@ -463,6 +467,91 @@ TEST_F(UspCommandIteratorTest, anUnprocessedCombinationGivesNoCommandButAnError)
     EXPECT_EQ(counter.types, (std::vector<std::int32_t>{0}));
     processor.removeStatusObserver(&counter);
     errors.setErrorHandler(nullptr);
+}
+
+TEST_F(UspCommandIteratorTest, eachMoveOfTheProcessorPublishesItsPositionWithTheLimits)
+{
+    const CElementRef root = makeCombination({1, 3});
+    take(root, false);
+    const std::vector<std::int32_t> ids{Param::SEW_ELEMENT_COMBINATION_INDEX, Param::SEW_ELEMENT_PATTERN_INDEX,
+                                        Param::SEW_ELEMENT_SEGMENT_INDEX, Param::SEW_ELEMENT_ACTION_INDEX};
+    const auto published = [&] {
+        std::vector<std::string> values;
+        for (const std::int32_t id : ids) {
+            const CParameterRef parameter = processor.getStateOutputParameter(id);
+            values.push_back(parameter.isNull() ? "none"
+                                                : std::to_string(parameter->getValue()->getLong()) + "/" +
+                                                      std::to_string(parameter->getMax()->getLong()));
+        }
+        return values;
+    };
+    ASSERT_TRUE(processor.moveTo(1, 2, 0));
+    EXPECT_EQ(published(), (std::vector<std::string>{"0/0", "1/1", "2/2", "0/1"}));
+    ASSERT_TRUE(processor.moveTo(0, -1, -1));
+    EXPECT_EQ(published(), (std::vector<std::string>{"0/0", "0/1", "-1/0", "-1/-1"}));
+}
+
+TEST_F(UspCommandIteratorTest, rewindingClearsTheTemporaryBreaksAndHandsTheCreatorTheNewPosition)
+{
+    const CElementRef root = makeCombination({1, 1});
+    static_cast<USP::CCombination&>(*root).setTitle("C1");
+    std::vector<std::string> lines;
+    CLines handler(lines);
+    errors.setErrorHandler(&handler);
+    take(root, false);
+    CCommandCounter counter;
+    processor.addStatusObserver(&counter);
+
+    EXPECT_FALSE(processor.rewind(1, 0, 1, 0));
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{
+                  "26: Invalid request, because the combination is not processed.   CProcessor::rewind()   C1"}));
+
+    ASSERT_TRUE(processQuietly());
+    const CParameterRef temporaryBreak = processor.getParameter(Param::SEW_PATTERN_TEMPORARY_BREAK_AT_END);
+    ASSERT_FALSE(temporaryBreak.isNull());
+    temporaryBreak->setLong(1);
+    EXPECT_TRUE(processor.rewind(1, 0, 1, 0));
+    EXPECT_EQ(temporaryBreak->getValue()->getLong(), 0);
+    // Nowhere to go: the walk stays where it was.
+    EXPECT_FALSE(processor.rewind(5, 0, 0, 0));
+    EXPECT_EQ(counter.rewound, (std::vector<bool>{false, true, false}));
+
+    // The main iterator stands on the action and gives its command first.
+    Iterator& main = processor.getMainIterator();
+    EXPECT_EQ(positionOf(main), "1.0.1");
+    bool endOfPattern = false;
+    bool endOfSegment = false;
+    bool endOfPatternPass = false;
+    const USP::RcCommandPtr command =
+        main.getNextCommandAndUpdateBreak(true, 0, endOfPattern, endOfSegment, endOfPatternPass);
+    ASSERT_FALSE(command.isNull());
+    EXPECT_EQ(command->getType(), CCommand::eStopSkip);
+    EXPECT_EQ(positionOf(main), "1.0.1");
+    processor.removeStatusObserver(&counter);
+    errors.setErrorHandler(nullptr);
+}
+
+TEST_F(UspCommandIteratorTest, inCombinationModeRewindingToNoPatternGoesBackToTheGroupMarker)
+{
+    const CElementRef root = makeCombination({1, 1, 1, 1});
+    setPatternTypes(root, {10, 35, 31, 32});
+    take(root, true);
+    Iterator iterator(&processor);
+    ASSERT_TRUE(iterator.rewind(3, 0, 0, false, 0));
+    ASSERT_TRUE(iterator.rewind(-1, -1, -1, false, 0));
+    EXPECT_EQ(positionOf(iterator), "1.-1.-1");
+    ASSERT_TRUE(iterator.rewind(0, 0, 0, false, 0));
+    ASSERT_TRUE(iterator.rewind(-1, -1, -1, false, 0));
+    EXPECT_EQ(positionOf(iterator), "-1.-1.-1");
+    // A silent rewind goes where it is told.
+    ASSERT_TRUE(iterator.rewind(3, 0, 0, true, 0));
+    ASSERT_TRUE(iterator.rewind(-1, -1, -1, true, 0));
+    EXPECT_EQ(positionOf(iterator), "-1.-1.-1");
+    // Nothing at the numbers: the iterator stays.
+    ASSERT_TRUE(iterator.rewind(2, 0, 1, false, 0));
+    EXPECT_FALSE(iterator.rewind(2, 3, 0, false, 0));
+    EXPECT_EQ(positionOf(iterator), "2.0.1");
 }
 
 }  // namespace
