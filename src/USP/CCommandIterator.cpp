@@ -8,6 +8,8 @@
 #include "USPModel/ElementParamIds.h"
 
 #include "PARI/CParameter.h"
+#include "TCSI/ModuleChannels.h"
+#include "TCSI/Trace.h"
 #include "PARI/CVariant.h"
 #include "USPI/UspErrorCodes.h"
 
@@ -496,6 +498,112 @@ RcCommandPtr CProcessor::CCommandIterator::getNextCommandAndUpdateBreak(bool upd
         }
     }
     return command;
+}
+
+RcCommandPtr CProcessor::CCommandIterator::makeSewCommand(RcCommandPtr command, bool update, bool& endOfPattern,
+                                                          bool& endOfSegment, bool& endOfPatternPass)
+{
+    if (command.isNull()) {
+        command = getNextCommandAndUpdateBreak(update, 0, endOfPattern, endOfSegment, endOfPatternPass);
+        if (command.isNull()) {
+            return command;
+        }
+    }
+    double& lastX = update ? myLastUpdateX : myLastX;
+    const auto mergeNext = [&] {
+        const RcCommandPtr next = getNextCommand(update, 0, endOfPattern, endOfSegment, endOfPatternPass,
+                                                 "CProcessor::CCommandIterator::makeSewCommand()");
+        if (next.isNull()) {
+            return false;
+        }
+        command->incrementValues(*next);
+        return true;
+    };
+    switch (command->getType()) {
+    case CCommand::eCombinationOrigin:
+        mergeNext();
+        [[fallthrough]];
+    case CCommand::ePatternOrigin:
+        command->setMyIsPatternStart(true);
+        mergeNext();
+        [[fallthrough]];
+    case CCommand::eSegmentOrigin:
+        mergeNext();
+        [[fallthrough]];
+    case CCommand::eStartSkip: {
+        const double startX = command->getMyAbsoluteX();
+        command->setMyAbsoluteXStroke(0.0);
+        mergeNext();
+        if (command->getType() == CCommand::eStopSkip) {
+            command->setType(CCommand::eSew);
+            command->setMyAbsoluteX(startX);
+            command->setMyAbsoluteXStroke(-command->getMyAbsoluteX());
+            command->setMyIsStitchInStitch(true);
+            lastX = command->getMyAbsoluteX();
+        } else {
+            command->setMyAbsoluteXStroke(command->getMyAbsoluteX() - startX);
+            lastX = command->getMyAbsoluteX();
+            command->setMyAbsoluteX(startX);
+        }
+        break;
+    }
+    case CCommand::eStopSkip:
+    case CCommand::eStopSkipMove: {
+        const double startX = lastX;
+        const double startAngle = command->getMyAngle();
+        const bool move = command->getType() == CCommand::eStopSkipMove;
+        std::int32_t merges = 0;
+        while (command->getType() != CCommand::eStartSkip && merges <= mySkipLimit) {
+            if (!mergeNext()) {
+                // A combination that ends inside a skip run is a fault of its
+                // data: reported, and no command comes of it.
+                if (TCSI::isTraceLevelEnabled(TCSI::Channel::USP, TCSI::kWarning)) {
+                    TCSI::openTraceLine(TCSI::Channel::USP, TCSI::kWarning, TCSI::kDefault)
+                        ->writeText("CProcessor::CCommandIterator::makeSewCommand()  skip run without end at ")
+                        .writeLong(myPointer.getPatternNumber())
+                        .writeText("/")
+                        .writeLong(myPointer.getSegmentNumber())
+                        .writeText("/")
+                        .writeLong(myPointer.getActionNumber());
+                }
+                return {};
+            }
+            ++merges;
+        }
+        const double endAngle = command->getMyAngle();
+        command->setMyAngle(startAngle);
+        command->setMyEndAngle(endAngle);
+        if (move) {
+            command->setMyAbsoluteXStroke(0.0);
+        }
+        lastX = command->getMyAbsoluteX();
+        command->setMyAbsoluteX(startX);
+        command->setType(move ? CCommand::eMove : CCommand::eSew);
+        break;
+    }
+    default: {
+        const double ownX = command->getMyAbsoluteX();
+        command->setMyAbsoluteX(lastX);
+        lastX = ownX;
+        break;
+    }
+    }
+    applyDistortion(command.get());
+    return command;
+}
+
+void CProcessor::CCommandIterator::applyDistortion(CCommand* command) const
+{
+    if (command == nullptr || myProcessor == nullptr) {
+        return;
+    }
+    const double ffx = command->getMyFFX();
+    const double ffy = command->getMyFFY();
+    command->setMyFFX(ffx + ffy * static_cast<double>(command->getMyDistortionX()));
+    if (lookup(Param::SEW_DISTORTION_Y)) {
+        command->setMyFFY(ffy +
+                          (ffx + command->getMyAbsoluteXStroke()) * static_cast<double>(command->getMyDistortionY()));
+    }
 }
 
 bool CProcessor::CCommandIterator::rewind(std::int32_t pattern, std::int32_t segment, std::int32_t action, bool silent,

@@ -67,6 +67,18 @@ public:
     RcCommandPtr getNextCommandAndUpdateBreak(bool update, std::int32_t arg, bool& endOfPattern, bool& endOfSegment,
                                               bool& endOfPatternPass);
 
+    // One assembled command: origins merged into the command that follows
+    // them, a skip run (started by eStopSkip or eStopSkipMove, ended by
+    // eStartSkip or after `mySkipLimit` + 1 merges) merged into one eSew or
+    // eMove, and every other command given the needle X of the command
+    // before it. `command` is fetched when null. Null when the walk has no
+    // command, or the combination ends inside a skip run.
+    RcCommandPtr makeSewCommand(RcCommandPtr command, bool update, bool& endOfPattern, bool& endOfSegment,
+                                bool& endOfPatternPass);
+    // FFX gains FFY x the X distortion factor; while `SEW_DISTORTION_Y`
+    // holds a value FFY gains (FFX + RelX) x the Y factor.
+    void applyDistortion(CCommand* command) const;
+
     // Moves to the numbers (in combination mode, pattern -1 goes back to the
     // marker of the current lettering group). Unless silent, the skip run and
     // the fit state start afresh, the link observers hear of the scopes and

@@ -554,4 +554,139 @@ TEST_F(UspCommandIteratorTest, inCombinationModeRewindingToNoPatternGoesBackToTh
     EXPECT_EQ(positionOf(iterator), "2.0.1");
 }
 
+TEST_F(UspCommandIteratorTest, originsAndASkipStartAndStopBecomeOneStitchBackToTheStart)
+{
+    const CElementRef root = makeCombination({1});
+    root->getChild(0)->getChild(0)->getChild(0)->setX(1.5F);
+    root->getChild(0)->getChild(0)->getChild(1)->setX(-0.5F);
+    take(root, false);
+    ASSERT_TRUE(processQuietly());
+    Iterator iterator(&processor);
+    bool endOfPattern = false;
+    bool endOfSegment = false;
+    bool endOfPatternPass = false;
+    const USP::RcCommandPtr command =
+        iterator.makeSewCommand(USP::RcCommandPtr(), false, endOfPattern, endOfSegment, endOfPatternPass);
+    ASSERT_FALSE(command.isNull());
+    EXPECT_EQ(command->getType(), CCommand::eSew);
+    EXPECT_DOUBLE_EQ(command->getMyAbsoluteX(), 1.5);
+    EXPECT_DOUBLE_EQ(command->getMyAbsoluteXStroke(), -1.5);
+    EXPECT_TRUE(command->getMyIsPatternStart());
+    EXPECT_TRUE(command->getMyIsStitchInStitch());
+    EXPECT_EQ(positionOf(iterator), "0.0.1");
+    EXPECT_TRUE(endOfSegment);
+}
+
+TEST_F(UspCommandIteratorTest, aSkipRunEndsAtItsStartOrAfterTheSixthMerge)
+{
+    struct SCase {
+        std::int32_t actions;
+        std::string end;
+        double ffx;
+    };
+    // Ten actions: six merges and out; three: the last action, the pattern
+    // and segment origins, then the start of the run.
+    const std::vector<SCase> cases{{10, "0.0.6", 0.6}, {3, "0.0.0", 0.3}};
+    for (const SCase& item : cases) {
+        CElementRef root(factory.createCombination());
+        CElementRef pattern(factory.createPattern());
+        CElementRef segment(factory.createSegment());
+        for (std::int32_t index = 0; index < item.actions; ++index) {
+            CElementRef action(factory.createAction());
+            action->setFfx(0.1F);
+            action->setX(static_cast<float>(index));
+            segment->addChild(action);
+        }
+        pattern->addChild(segment);
+        root->addChild(pattern);
+        take(root, false);
+        ASSERT_TRUE(processQuietly());
+        Iterator iterator(&processor);
+        ASSERT_TRUE(iterator.rewind(0, 0, 1, true, 0));
+        bool endOfPattern = false;
+        bool endOfSegment = false;
+        bool endOfPatternPass = false;
+        const USP::RcCommandPtr command =
+            iterator.makeSewCommand(CCommand::create(CCommand::eStopSkip, 0.0, 0.0, 0.0, -10.0, 10.0, 0.0), false,
+                                    endOfPattern, endOfSegment, endOfPatternPass);
+        ASSERT_FALSE(command.isNull());
+        EXPECT_EQ(positionOf(iterator), item.end) << item.actions;
+        EXPECT_EQ(command->getType(), CCommand::eSew);
+        EXPECT_NEAR(command->getMyFFX(), item.ffx, 1e-9) << item.actions;
+        // The run is sewn from where the last stitch stood.
+        EXPECT_DOUBLE_EQ(command->getMyAbsoluteX(), 0.0);
+
+        const USP::RcCommandPtr moved =
+            iterator.makeSewCommand(CCommand::create(CCommand::eStopSkipMove, 0.0, 0.5, 0.0, -10.0, 10.0, 0.0), false,
+                                    endOfPattern, endOfSegment, endOfPatternPass);
+        ASSERT_FALSE(moved.isNull());
+        EXPECT_EQ(moved->getType(), CCommand::eMove);
+        EXPECT_DOUBLE_EQ(moved->getMyAbsoluteXStroke(), 0.0);
+    }
+}
+
+TEST_F(UspCommandIteratorTest, aSkipRunWithoutAFollowingCommandGivesNoCommand)
+{
+    std::vector<std::string> lines;
+    CLines handler(lines);
+    errors.setErrorHandler(&handler);
+    take(makeCombination({1}), false);
+    Iterator iterator(&processor);
+    bool endOfPattern = false;
+    bool endOfSegment = false;
+    bool endOfPatternPass = false;
+    EXPECT_TRUE(iterator
+                    .makeSewCommand(CCommand::create(CCommand::eStopSkip, 0.0, 0.0, 0.0, -10.0, 10.0, 0.0), false,
+                                    endOfPattern, endOfSegment, endOfPatternPass)
+                    .isNull());
+    EXPECT_EQ(lines.size(), 1U);
+    EXPECT_TRUE(assertions().empty());
+    takeTrace();
+    errors.setErrorHandler(nullptr);
+}
+
+TEST_F(UspCommandIteratorTest, theNeedlePositionIsHandedOutOneCommandLateInEachMode)
+{
+    take(makeCombination({1}), false);
+    Iterator iterator(&processor);
+    bool endOfPattern = false;
+    bool endOfSegment = false;
+    bool endOfPatternPass = false;
+    const auto sew = [&](double x, bool update) {
+        return iterator
+            .makeSewCommand(CCommand::create(CCommand::eSew, x, 0.0, 0.0, -10.0, 10.0, 0.0), update, endOfPattern,
+                            endOfSegment, endOfPatternPass)
+            ->getMyAbsoluteX();
+    };
+    EXPECT_DOUBLE_EQ(sew(1.0, false), 0.0);
+    EXPECT_DOUBLE_EQ(sew(2.0, false), 1.0);
+    EXPECT_DOUBLE_EQ(sew(3.0, true), 0.0);
+    EXPECT_DOUBLE_EQ(sew(4.0, false), 2.0);
+    EXPECT_DOUBLE_EQ(sew(5.0, true), 3.0);
+}
+
+TEST_F(UspCommandIteratorTest, theDistortionShearsTheFeed)
+{
+    const CElementRef root = makeCombination({1});
+    take(root, false);
+    Iterator iterator(&processor);
+    ASSERT_NE(iterator.setPosition(0, 0, 0), nullptr);
+    const USP::RcCommandPtr command = CCommand::create(CCommand::eSew, 0.0, 0.4, 2.0, -10.0, 10.0, 1.0);
+    command->setMyDistortionX(0.5F);
+    command->setMyDistortionY(0.25F);
+    iterator.applyDistortion(command.get());
+    EXPECT_NEAR(command->getMyFFX(), 2.0, 1e-9);
+    EXPECT_NEAR(command->getMyFFY(), 2.0, 1e-9);
+
+    root->addLink(Param::SEW_DISTORTION_Y, USP::COperandRef(new USP::CControlLink(CParameterRef(new CParameter(
+                                               static_cast<std::uint16_t>(Param::SEW_DISTORTION_Y), new CVariant(1.0F),
+                                               new CVariant(-10.0F), new CVariant(10.0F))))));
+    const USP::RcCommandPtr second = CCommand::create(CCommand::eSew, 0.0, 0.4, 2.0, -10.0, 10.0, 1.0);
+    second->setMyDistortionX(0.5F);
+    second->setMyDistortionY(0.25F);
+    iterator.applyDistortion(second.get());
+    EXPECT_NEAR(second->getMyFFX(), 2.0, 1e-9);
+    EXPECT_NEAR(second->getMyFFY(), 2.35, 1e-9);
+}
+
 }  // namespace
