@@ -1,6 +1,7 @@
 #include "USP/CCommandIterator.h"
 
 #include "USP/CCommand.h"
+#include "USP/GridRounding.h"
 #include "USP/IErrorManager.h"
 #include "USPModel/AAdvancedElement.h"
 #include "USPModel/AElement.h"
@@ -26,6 +27,7 @@ constexpr std::int32_t kGroupMarker = 35;
 // Orientation angles of at most this size are no rotation.
 constexpr double kMinimumAngle = 0.1;
 constexpr double kFullTurn = 360.0;
+constexpr double kPi = 3.14159265358979323846;
 // The most siblings a segment of one repetition is passed over by in one step.
 constexpr std::int32_t kMaxSkippedSegments = 10;
 
@@ -604,6 +606,41 @@ void CProcessor::CCommandIterator::applyDistortion(CCommand* command) const
         command->setMyFFY(ffy +
                           (ffx + command->getMyAbsoluteXStroke()) * static_cast<double>(command->getMyDistortionY()));
     }
+}
+
+void CProcessor::CCommandIterator::rotate(CCommand* command, double start, double end)
+{
+    while (start > kFullTurn) {
+        start -= kFullTurn;
+    }
+    while (end > kFullTurn) {
+        end -= kFullTurn;
+    }
+    if (command == nullptr || (start == 0.0 && end == 0.0)) {
+        return;
+    }
+    const double toRadians = 2.0 * kPi / kFullTurn;
+    const double ra = (kFullTurn - start) * toRadians;
+    const double rb = (kFullTurn - end) * toRadians;
+    const double absX = command->getMyAbsoluteX();
+    const double relX = command->getMyAbsoluteXStroke();
+    const double ffx = command->getMyFFX();
+    const double ffy = command->getMyFFY();
+    const double x = absX * std::cos(ra);
+    double stroke = relX * std::cos(ra);
+    double sideways = -relX * std::sin(ra);
+    if (command->getMyIsConcatenationStitch()) {
+        stroke = std::cos(rb) * (relX + absX) - absX * std::cos(ra);
+        sideways = absX * std::sin(ra) - std::sin(rb) * (relX + absX);
+    }
+    stroke = roundToGrid(stroke, kCommandGrid);
+    sideways = roundToGrid(sideways, kCommandGrid);
+    const double feedX = roundToGrid(ffx * std::cos(ra) + ffy * std::sin(ra), kCommandGrid);
+    const double feedY = roundToGrid(ffy * std::cos(ra) - ffx * std::sin(ra) + sideways, kCommandGrid);
+    command->setMyAbsoluteX(x);
+    command->setMyAbsoluteXStroke(stroke);
+    command->setMyFFX(feedX);
+    command->setMyFFY(feedY);
 }
 
 bool CProcessor::CCommandIterator::rewind(std::int32_t pattern, std::int32_t segment, std::int32_t action, bool silent,

@@ -79,6 +79,11 @@ public:
     // holds a value FFY gains (FFX + RelX) x the Y factor.
     void applyDistortion(CCommand* command) const;
 
+    // Turns the command by the start angle `start` (the end angle `end`
+    // for the far end of a concatenation stitch); angles above 360 are
+    // reduced by whole turns; both 0 leave it as it is.
+    static void rotate(CCommand* command, double start, double end);
+
     // Moves to the numbers (in combination mode, pattern -1 goes back to the
     // marker of the current lettering group). Unless silent, the skip run and
     // the fit state start afresh, the link observers hear of the scopes and

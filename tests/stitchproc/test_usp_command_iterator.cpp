@@ -689,4 +689,30 @@ TEST_F(UspCommandIteratorTest, theDistortionShearsTheFeed)
     EXPECT_NEAR(second->getMyFFY(), 2.35, 1e-9);
 }
 
+TEST_F(UspCommandIteratorTest, rotationTurnsTheFeedAndTheStrokeOfACommand)
+{
+    struct SCase {
+        double angle;
+        double absX, relX, ffx, ffy;
+        double wantAbsX, wantRelX, wantFfx, wantFfy;
+    };
+    const std::vector<SCase> cases{
+        {90.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 0.0, 1.0},
+        {450.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 0.0, 1.0},
+        {180.0, 1.0, 0.5, 0.25, 2.0, -1.0, -0.5, -0.25, -2.0},
+        // The stroke turned by 90 degrees becomes a feed across.
+        {90.0, 0.0, 0.5, 0.0, 0.0, 0.0, 0.0, 0.0, 0.5},
+        {0.0, 1.0, 0.5, 0.25, 2.0, 1.0, 0.5, 0.25, 2.0},
+    };
+    for (const SCase& item : cases) {
+        const USP::RcCommandPtr command =
+            CCommand::create(CCommand::eSew, item.absX, item.relX, item.ffy, -10.0, 10.0, item.ffx);
+        Iterator::rotate(command.get(), item.angle, item.angle);
+        EXPECT_NEAR(command->getMyAbsoluteX(), item.wantAbsX, 1e-9) << item.angle;
+        EXPECT_NEAR(command->getMyAbsoluteXStroke(), item.wantRelX, 1e-9) << item.angle;
+        EXPECT_NEAR(command->getMyFFX(), item.wantFfx, 1e-9) << item.angle;
+        EXPECT_NEAR(command->getMyFFY(), item.wantFfy, 1e-9) << item.angle;
+    }
+}
+
 }  // namespace
