@@ -486,8 +486,8 @@ TEST_F(UspProcessorCombinationTest, aMoveBetweenPatternsTellsTheScopesLeftChange
     ASSERT_TRUE(processor.moveTo(1, -1, -1));
     EXPECT_TRUE(calls.empty());
     processor.setCombination(CElementRef());
-    EXPECT_EQ(calls, (std::vector<std::string>{"in exit 12", "in exit 14", "in exit 59", "out exit 25",
-                                               "out value 68", "out value 69", "out value 70"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"in exit 12", "in exit 14", "in exit 59", "out exit 25", "out value 68",
+                                               "out value 69", "out value 70"}));
 }
 
 TEST_F(UspProcessorCombinationTest, theElementsReachTheLinksThroughTheAdapter)
@@ -509,9 +509,9 @@ TEST_F(UspProcessorCombinationTest, theElementsReachTheLinksThroughTheAdapter)
     adapter.publishStateOutputRange(*floatParameter(Param::SEW_RANGE_SEWABLE, 0.0F, -2.0F, 2.0F), true, true, -1, -1,
                                     -1);
     adapter.noticeId(Param::SEW_PATTERN_REPEAT_REMAINDER);
-    EXPECT_EQ(calls, (std::vector<std::string>{"out value 68", "out value 69", "out value 70", "out value 71",
-                                               "in range 196", "in value 316", "out value 229", "out range 229",
-                                               "out value 26"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"out value 68", "out value 69", "out value 70", "out value 71", "in range 196",
+                                        "in value 316", "out value 229", "out range 229", "out value 26"}));
     EXPECT_FLOAT_EQ(processor.getStateOutputParameter(Param::SEW_RANGE_SEWABLE)->getValue()->getFloat(), 2.0F);
     EXPECT_TRUE(assertions().empty());
 }
