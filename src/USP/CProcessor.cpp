@@ -1,5 +1,7 @@
 #include "USP/CProcessor.h"
 
+#include "USP/CCommandIterator.h"
+
 #include "USP/CCommand.h"
 #include "USP/CUniversalSewingProcessorCB.h"
 #include "USP/IErrorManager.h"
@@ -12,6 +14,7 @@
 
 #include "PARI/CReadParamSet.h"
 #include "PARI/CVariant.h"
+#include "PARI/EVariantType.h"
 #include "TCSI/Assert.h"
 
 #include <algorithm>
@@ -82,7 +85,7 @@ CCombination* CProcessor::combination() const
 
 AElement* CProcessor::currentElement() const
 {
-    return myCombination ? myPosition.getCurrent() : nullptr;
+    return myCombination ? position().getCurrent() : nullptr;
 }
 
 COperandRef CProcessor::findControlInputLink(std::int32_t paramId) const
@@ -132,7 +135,7 @@ PARI::CParameterRef CProcessor::getStateOutputPropertyParameter(std::int32_t par
 PARI::CParameterRef CProcessor::getControlInputParameterAt(std::int32_t paramId, std::int32_t pattern,
                                                            std::int32_t segment, std::int32_t action) const
 {
-    CElementPointer address(myPosition);
+    CElementPointer address(position());
     address.setRoot(myCombination.get());
     AElement* element = address.setNumbers(pattern, segment, action);
     return element != nullptr ? parameterOf(element->findLink(paramId)) : PARI::CParameterRef();
@@ -141,7 +144,7 @@ PARI::CParameterRef CProcessor::getControlInputParameterAt(std::int32_t paramId,
 PARI::CParameterRef CProcessor::getStateOutputParameterAt(std::int32_t paramId, std::int32_t pattern,
                                                           std::int32_t segment, std::int32_t action) const
 {
-    CElementPointer address(myPosition);
+    CElementPointer address(position());
     address.setRoot(myCombination.get());
     AElement* element = address.setNumbers(pattern, segment, action);
     return element != nullptr ? parameterOf(element->findSecondaryLink(paramId)) : PARI::CParameterRef();
@@ -376,7 +379,7 @@ bool CProcessor::setControlLinkValueAt(const PARI::CParameterRef& parameter, std
     if (parameter.isNull()) {
         return false;
     }
-    CElementPointer address(myPosition);
+    CElementPointer address(position());
     address.setRoot(myCombination.get());
     AElement* element = address.setNumbers(pattern, segment, action);
     if (element == nullptr) {
@@ -555,6 +558,22 @@ CProcessor::CProcessor(IErrorManager& errorManager, CMachineDefaultFactory& mach
     myCurrentCommand = CCommand::create(CCommand::eSewDualLayered, 0.0, 0.0, 0.0, CCommand::kWideMinAbsoluteX,
                                         CCommand::kWideMaxAbsoluteX, 0.0);
     myParameterNotifierAdapter = std::make_unique<CParameterNotifierAdapter>(this);
+    myMainIterator = std::make_unique<CCommandIterator>(this);
+}
+
+CElementPointer& CProcessor::position()
+{
+    return myMainIterator->myPointer;
+}
+
+const CElementPointer& CProcessor::position() const
+{
+    return myMainIterator->myPointer;
+}
+
+const CElementPointer& CProcessor::getElementPosition() const
+{
+    return position();
 }
 
 CProcessor::~CProcessor()
@@ -586,9 +605,9 @@ bool CProcessor::setCombination(const CElementRef& combination)
         taken.reset();
     }
     if (myCombination) {
-        const CElementPointer old(myPosition);
-        myPosition.invalidate();
-        notifyScopeChange(old, myPosition);
+        const CElementPointer old(position());
+        position().invalidate();
+        notifyScopeChange(old, position());
         myCombination->setParameterNotifier(nullptr);
     }
     myCombination.reset();
@@ -607,7 +626,7 @@ bool CProcessor::setCombination(const CElementRef& combination)
             myCombination->setParameterNotifier(nullptr);
         }
         myCombination.reset();
-        myPosition = CElementPointer();
+        position() = CElementPointer();
     }
     return result;
 }
@@ -619,13 +638,13 @@ bool CProcessor::initialize()
         myIsInitialized = false;
         return false;
     }
-    const CElementPointer saved(myPosition);
+    const CElementPointer saved(position());
     myCombination->setParameterNotifier(myParameterNotifierAdapter.get());
-    myPosition = CElementPointer(myCombination.get(), false);
+    position() = CElementPointer(myCombination.get(), false);
     updateRanges();
-    myPosition.invalidate();
-    if (myPosition.next() == nullptr) {
-        myPosition = saved;
+    position().invalidate();
+    if (position().next() == nullptr) {
+        position() = saved;
         myIsInitialized = false;
         return false;
     }
@@ -696,8 +715,8 @@ bool CProcessor::process(bool force)
             myObservedLinks.push_back(link);
         }
     }
-    myPosition.invalidate();
-    myPosition.next();
+    position().invalidate();
+    position().next();
     updateUserSettings();
     if (!isGlobalSwitchSet()) {
         sendMsgUSPCombination(root);
@@ -712,8 +731,8 @@ void CProcessor::reset(bool childrenFirst)
     if (!myCombination || !myIsProcessed) {
         return;
     }
-    const CElementPointer old(myPosition);
-    CElementPointer start(myPosition);
+    const CElementPointer old(position());
+    CElementPointer start(position());
     start.invalidate();
     start.next();
     notifyScopeChange(old, start);
@@ -723,7 +742,7 @@ void CProcessor::reset(bool childrenFirst)
                                  ("CProcessor::reset()" + root->getTitle()).c_str());
     }
     dropLinkObservers();
-    myPosition = start;
+    position() = start;
     myIsProcessed = false;
     for (IProcessorStatusObserver* observer : std::vector<IProcessorStatusObserver*>(myStatusObservers)) {
         observer->onReset();
@@ -744,6 +763,13 @@ void CProcessor::dropLinkObservers()
         link->removeControlLinkObserver(this);
     }
     myObservedLinks.clear();
+}
+
+void CProcessor::notifyNewCommand(const RcCommandPtr& command)
+{
+    for (IProcessorStatusObserver* observer : std::vector<IProcessorStatusObserver*>(myStatusObservers)) {
+        observer->onNewCommand(command);
+    }
 }
 
 void CProcessor::notifyProcessed(bool ok)
@@ -873,7 +899,7 @@ void CProcessor::clearParameterLayer(std::int32_t pattern, std::int32_t segment,
     if (isCombinationMode()) {
         clearElementLayer(*myCombination, layer, paramId);
     }
-    CElementPointer address(myPosition);
+    CElementPointer address(position());
     address.setRoot(myCombination.get());
     if (AElement* patternElement = address.setNumbers(pattern, -1, -1); patternElement != nullptr && pattern >= 0) {
         clearElementLayer(*patternElement, layer, paramId);
@@ -951,19 +977,51 @@ void CProcessor::resetStateOutputLinks()
 
 // ---- Position and scopes --------------------------------------------------
 
+bool CProcessor::rewind(std::int32_t pattern, std::int32_t segment, std::int32_t action, std::int32_t arg)
+{
+    if (action < 0) {
+        myMainIterator->getCreator().resetAccumulatedOffset();
+    }
+    myNextRawCommand = RcCommandPtr();
+    if (!myCombination) {
+        return false;
+    }
+    bool result = false;
+    if (!myIsProcessed) {
+        myErrorManager.doError(USPI::eErrorCombinationNotProcessed,
+                               ("CProcessor::rewind()   " + combination()->getTitle()).c_str());
+    } else {
+        for (const std::int32_t id :
+             {Param::SEW_PATTERN_TEMPORARY_BREAK_AT_END, Param::SEW_SEGMENT_TEMPORARY_BREAK_AT_END,
+              Param::SEW_COMBINATION_TEMPORARY_BREAK_AT_END}) {
+            const COperandRef link = findControlInputLink(id);
+            const PARI::CParameterRef held = parameterOf(link);
+            if (!held.isNull() && held->getType() == PARI::kVarLong) {
+                held->setLong(0);
+                link->notify();
+            }
+        }
+        result = myMainIterator->rewind(pattern, segment, action, false, arg);
+    }
+    for (IProcessorStatusObserver* observer : std::vector<IProcessorStatusObserver*>(myStatusObservers)) {
+        observer->onRewound(&result);
+    }
+    return result;
+}
+
 bool CProcessor::moveTo(std::int32_t pattern, std::int32_t segment, std::int32_t action)
 {
     if (!myCombination) {
         return false;
     }
-    CElementPointer target(myPosition);
+    CElementPointer target(position());
     target.setRoot(myCombination.get());
     if (target.setNumbers(pattern, segment, action) == nullptr) {
         return false;
     }
-    const CElementPointer old(myPosition);
-    myPosition = target;
-    notifyScopeChange(old, myPosition);
+    const CElementPointer old(position());
+    position() = target;
+    notifyScopeChange(old, position());
     return true;
 }
 
@@ -1003,6 +1061,52 @@ bool sameValue(const PARI::CParameterRef& old, const PARI::CParameterRef& now)
 }  // namespace
 
 void CProcessor::notifyScopeChange(const CElementPointer& from, const CElementPointer& to)
+{
+    notifyScopes(from, to);
+    publishPosition(to);
+}
+
+void CProcessor::publishPosition(const CElementPointer& at)
+{
+    const AElement* root = myCombination.get();
+    const AElement* pattern = root != nullptr ? at.getPatternElement() : nullptr;
+    const AElement* segment = root != nullptr ? at.getSegmentElement() : nullptr;
+    const struct {
+        std::int32_t id;
+        std::int32_t value;
+        std::int32_t upper;
+    } indices[] = {
+        {Param::SEW_ELEMENT_COMBINATION_INDEX, at.getCombinationNumber(), root != nullptr ? 0 : -1},
+        {Param::SEW_ELEMENT_PATTERN_INDEX, at.getPatternNumber(), root != nullptr ? root->getChildCount() - 1 : -1},
+        {Param::SEW_ELEMENT_SEGMENT_INDEX, at.getSegmentNumber(),
+         pattern != nullptr ? pattern->getChildCount() - 1 : -1},
+        {Param::SEW_ELEMENT_ACTION_INDEX, at.getActionNumber(), segment != nullptr ? segment->getChildCount() - 1 : -1},
+    };
+    for (const auto& index : indices) {
+        const COperandRef link = findStateOutputLink(index.id);
+        const PARI::CParameterRef held = parameterOf(link);
+        if (held.isNull() || held->getType() != PARI::kVarLong) {
+            continue;
+        }
+        bool changed = false;
+        const PARI::CVariant* upper = held->getMax();
+        if (upper == nullptr || !held->hasRuntimeLimit() || upper->getLong() != index.upper) {
+            held->setRuntimeMax(new PARI::CVariant(index.upper));
+            changed = true;
+        }
+        const PARI::CVariant* value = held->getValue();
+        if (value == nullptr || value->getLong() != index.value) {
+            held->setLong(index.value);
+            changed = true;
+        }
+        if (changed) {
+            link->notify();
+            informObservers(EList::kStateOutputs, EEvent::kChangeValue, index.id);
+        }
+    }
+}
+
+void CProcessor::notifyScopes(const CElementPointer& from, const CElementPointer& to)
 {
     if (!myNotifyLinkObservers) {
         return;

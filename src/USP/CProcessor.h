@@ -42,6 +42,9 @@ public:
 // searches itself and its owners) and then to the machine links.
 class CProcessor : public IProcessor, public CMsgUSPCombination::CMsgUSPCombinationSender, public IControlLinkObserver {
 public:
+    // The cursor of the command walk (USP/CCommandIterator.h).
+    class CCommandIterator;
+
     using LinkMap = std::map<std::int32_t, COperandRef>;
 
     // The elements of the combination reach the processor's link operations
@@ -175,11 +178,18 @@ public:
     RcCommandPtr getCurrentCommand() const { return myCurrentCommand; }
     const SSplitterLimits& getSplitterLimits() const { return mySplitterLimits; }
     double getMinimumFeedStep() const { return myMinimumFeedStep; }
-    const CElementPointer& getElementPosition() const { return myPosition; }
+    const CElementPointer& getElementPosition() const;
+    // The cursor of the command walk; the sewing side asks it where the
+    // processor stands.
+    CCommandIterator& getMainIterator() { return *myMainIterator; }
     // Moves the position to the element at the numbers and tells the link
     // observers the scopes left, entered and changed. False when nothing is
     // there (the position stays).
     bool moveTo(std::int32_t pattern, std::int32_t segment, std::int32_t action);
+    // The command walk to the numbers: the temporary breaks are cleared and
+    // the main iterator rewound; the status observers hear the result. An
+    // unprocessed combination answers false with error 26.
+    bool rewind(std::int32_t pattern, std::int32_t segment, std::int32_t action, std::int32_t arg);
     // The number of patterns minus 1; -1 without combination.
     std::int32_t getLastPatternIndex() const;
     bool isCombinationMode();
@@ -216,6 +226,9 @@ public:
 
 private:
     CCombination* combination() const;
+    // The main iterator's pointer: where the processor stands.
+    CElementPointer& position();
+    const CElementPointer& position() const;
     // The element of the current position, null when it stands nowhere.
     AElement* currentElement() const;
     COperandRef findControlInputLink(std::int32_t paramId) const;
@@ -227,8 +240,14 @@ private:
     void mirrorPatterns();
     void notifyAll(CControlLinkObservers::EList list, CControlLinkObservers::EEvent event, const LinkMap& links);
     void informObservers(CControlLinkObservers::EList list, CControlLinkObservers::EEvent event, std::int32_t paramId);
+    // Tells the link observers the scopes left, entered and changed, then
+    // publishes the position `to`.
     void notifyScopeChange(const CElementPointer& from, const CElementPointer& to);
+    void notifyScopes(const CElementPointer& from, const CElementPointer& to);
+    // The four element index outputs with their upper limits.
+    void publishPosition(const CElementPointer& at);
     void notifyProcessed(bool ok);
+    void notifyNewCommand(const RcCommandPtr& command);
     void dropLinkObservers();
     // Recomputes the X range and writes it as the sewable range.
     void updateRanges();
@@ -245,7 +264,7 @@ private:
     CElementRef myCombination;
     RcCommandPtr myCurrentCommand;
     // Where the processor stands; the command walk moves it.
-    CElementPointer myPosition;
+    std::unique_ptr<CCommandIterator> myMainIterator;
     RcCommandPtr myLastDeliveredCommand;
     RcCommandPtr myNextRawCommand;
     double myMinimumFeedStep{0.001};

@@ -257,7 +257,9 @@ TEST_F(UspProcessorCombinationTest, processingAndResetTellTheStatusObservers)
     processor.reset(true);
     EXPECT_FALSE(processor.isProcessed());
     EXPECT_TRUE(processor.isInitialized());
-    EXPECT_EQ(calls, (std::vector<std::string>{"status reset"}));
+    // Back at the start, the position is published with its limits.
+    EXPECT_EQ(calls, (std::vector<std::string>{"out value 68", "out value 69", "out value 70", "out value 71",
+                                               "status reset"}));
     // Not processed: nothing to reset.
     calls.clear();
     processor.reset(true);
@@ -477,14 +479,15 @@ TEST_F(UspProcessorCombinationTest, aMoveBetweenPatternsTellsTheScopesLeftChange
     calls.clear();
     ASSERT_TRUE(processor.moveTo(1, -1, -1));
     EXPECT_EQ(calls, (std::vector<std::string>{"in scope 14", "in exit 13", "in scope 316", "out exit 26",
-                                               "in enter 59", "out enter 25"}));
+                                               "in enter 59", "out enter 25", "out value 69"}));
 
     // Standing still tells nobody; leaving the combination leaves every scope.
     calls.clear();
     ASSERT_TRUE(processor.moveTo(1, -1, -1));
     EXPECT_TRUE(calls.empty());
     processor.setCombination(CElementRef());
-    EXPECT_EQ(calls, (std::vector<std::string>{"in exit 12", "in exit 14", "in exit 59", "out exit 25"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"in exit 12", "in exit 14", "in exit 59", "out exit 25", "out value 68",
+                                               "out value 69", "out value 70"}));
 }
 
 TEST_F(UspProcessorCombinationTest, theElementsReachTheLinksThroughTheAdapter)
@@ -506,8 +509,9 @@ TEST_F(UspProcessorCombinationTest, theElementsReachTheLinksThroughTheAdapter)
     adapter.publishStateOutputRange(*floatParameter(Param::SEW_RANGE_SEWABLE, 0.0F, -2.0F, 2.0F), true, true, -1, -1,
                                     -1);
     adapter.noticeId(Param::SEW_PATTERN_REPEAT_REMAINDER);
-    EXPECT_EQ(calls, (std::vector<std::string>{"in range 196", "in value 316", "out value 229", "out range 229",
-                                               "out value 26"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"out value 68", "out value 69", "out value 70", "out value 71", "in range 196",
+                                        "in value 316", "out value 229", "out range 229", "out value 26"}));
     EXPECT_FLOAT_EQ(processor.getStateOutputParameter(Param::SEW_RANGE_SEWABLE)->getValue()->getFloat(), 2.0F);
     EXPECT_TRUE(assertions().empty());
 }

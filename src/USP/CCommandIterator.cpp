@@ -1,0 +1,741 @@
+#include "USP/CCommandIterator.h"
+
+#include "USP/CCommand.h"
+#include "USP/GridRounding.h"
+#include "USP/IErrorManager.h"
+#include "USPModel/AAdvancedElement.h"
+#include "USPModel/AElement.h"
+#include "USPModel/CPattern.h"
+#include "USPModel/ElementParamIds.h"
+
+#include "PARI/CParameter.h"
+#include "TCSI/ModuleChannels.h"
+#include "TCSI/Trace.h"
+#include "PARI/CVariant.h"
+#include "USPI/UspErrorCodes.h"
+
+#include <cmath>
+#include <vector>
+
+namespace USP {
+
+namespace {
+
+constexpr std::int32_t kLetter = 31;
+constexpr std::int32_t kLastLetter = 32;
+constexpr std::int32_t kGroupMarker = 35;
+// Orientation angles of at most this size are no rotation.
+constexpr double kMinimumAngle = 0.1;
+constexpr double kFullTurn = 360.0;
+constexpr double kPi = 3.14159265358979323846;
+// The most siblings a segment of one repetition is passed over by in one step.
+constexpr std::int32_t kMaxSkippedSegments = 10;
+
+bool holdsValue(const PARI::CParameterRef& parameter)
+{
+    return parameter && parameter->getValue() != nullptr && parameter->getValue()->isScalar();
+}
+
+std::int32_t longValue(const PARI::CParameterRef& parameter)
+{
+    return holdsValue(parameter) ? parameter->getValue()->getLong() : 0;
+}
+
+AAdvancedElement* advanced(AElement* element)
+{
+    return dynamic_cast<AAdvancedElement*>(element);
+}
+
+IRepeatCondition* repeatCondition(AElement* element)
+{
+    return element != nullptr ? element->getMyRepeatCondition() : nullptr;
+}
+
+// Whether a repeat condition reports completion; `absent` when there is none.
+bool isComplete(AElement* element, bool absent)
+{
+    IRepeatCondition* condition = repeatCondition(element);
+    return condition == nullptr ? absent : condition->evaluate();
+}
+
+// The combination answers its own vertical mirror; patterns and segments
+// answer false unless asked to pass the question up.
+bool isMirrored(AElement* element, bool inherit)
+{
+    if (element == nullptr) {
+        return false;
+    }
+    if (element->getLevel() == kLevelCombination) {
+        return element->isMirroredVertically();
+    }
+    return inherit && element->isMirroredVertically();
+}
+
+}  // namespace
+
+CProcessor::CCommandIterator::CCommandIterator(CProcessor* processor)
+    : myPointer(processor != nullptr ? processor->myCombination.get() : nullptr, false), myProcessor(processor)
+{
+}
+
+void CProcessor::CCommandIterator::getPosition(std::int32_t& pattern, std::int32_t& segment, std::int32_t& action) const
+{
+    pattern = myPointer.getPatternNumber();
+    segment = myPointer.getSegmentNumber();
+    action = myPointer.getActionNumber();
+}
+
+AElement* CProcessor::CCommandIterator::setPosition(std::int32_t pattern, std::int32_t segment, std::int32_t action)
+{
+    if (myProcessor != nullptr) {
+        myPointer.setRoot(myProcessor->myCombination.get());
+    }
+    return myPointer.setNumbers(pattern, segment, action);
+}
+
+bool CProcessor::CCommandIterator::isLastAction(std::int32_t /*first*/, std::int32_t /*second*/) const
+{
+    const AElement* segment = myPointer.getSegmentElement();
+    const std::int32_t action = myPointer.getActionNumber();
+    return segment != nullptr && action >= 0 && action >= segment->getChildCount() - 1;
+}
+
+bool CProcessor::CCommandIterator::isLastPattern() const
+{
+    const std::int32_t pattern = myPointer.getPatternNumber();
+    return pattern >= 0 && pattern == patternCount() - 1;
+}
+
+bool CProcessor::CCommandIterator::isLastSegment()
+{
+    AElement* pattern = myPointer.getPatternElement();
+    const std::int32_t segment = myPointer.getSegmentNumber();
+    if (pattern == nullptr || segment < 0) {
+        return false;
+    }
+    return isMirrored(pattern, true) ? segment == pattern->getChildCount() - 1 : segment == 0;
+}
+
+bool CProcessor::CCommandIterator::isLastSegmentOfPass(bool skipSiblingCheck)
+{
+    AElement* pattern = myPointer.getPatternElement();
+    const std::int32_t segment = myPointer.getSegmentNumber();
+    if (pattern == nullptr || segment < 0) {
+        return false;
+    }
+    if (isMirrored(pattern, false) ? segment == 0 : segment == pattern->getChildCount() - 1) {
+        return true;
+    }
+    return !skipSiblingCheck && holdsValue(pattern->findLinkParameter(Param::SEW_PATTERN_SIBLING_INDEX));
+}
+
+bool CProcessor::CCommandIterator::makeDualLayered(CCommand* command) const
+{
+    if (command == nullptr) {
+        return false;
+    }
+    switch (command->getType()) {
+    case CCommand::eMove:
+    case CCommand::eStopSkipMove:
+        command->setType(CCommand::eMoveDualLayered);
+        return true;
+    case CCommand::eSewDualLayered:
+    case CCommand::eMoveDualLayered:
+        return true;
+    default:
+        command->setType(CCommand::eSewDualLayered);
+        return false;
+    }
+}
+
+std::int32_t CProcessor::CCommandIterator::patternCount() const
+{
+    const AElement* root = myPointer.getRoot();
+    return root != nullptr ? root->getChildCount() : 0;
+}
+
+std::int32_t CProcessor::CCommandIterator::patternType(std::int32_t pattern) const
+{
+    const AElement* root = myPointer.getRoot();
+    const AElement* element = root != nullptr ? root->getChild(pattern) : nullptr;
+    if (element == nullptr) {
+        return -1;
+    }
+    const PARI::CParameterRef type = element->findOwnParameter(Param::SEW_PATTERN_TYPE);
+    return holdsValue(type) ? type->getValue()->getLong() : -1;
+}
+
+std::int32_t CProcessor::CCommandIterator::afterMarkerBefore(std::int32_t pattern) const
+{
+    for (std::int32_t index = pattern - 1; index >= 0; --index) {
+        if (patternType(index) == kGroupMarker) {
+            return index + 1;
+        }
+    }
+    return 0;
+}
+
+PARI::CParameterRef CProcessor::CCommandIterator::lookup(std::int32_t paramId) const
+{
+    COperandRef link;
+    if (AElement* element = myPointer.getCurrent()) {
+        link = element->findInheritedLink(paramId);
+    }
+    if (!link && myProcessor != nullptr) {
+        link = myProcessor->findMachineInputLink(paramId);
+    }
+    PARI::CParameterRef parameter = link ? link->getParameter() : PARI::CParameterRef();
+    return holdsValue(parameter) ? parameter : PARI::CParameterRef();
+}
+
+bool CProcessor::CCommandIterator::isTemporaryBreakSet() const
+{
+    return longValue(lookup(Param::SEW_PATTERN_TEMPORARY_BREAK_AT_END)) != 0;
+}
+
+bool CProcessor::CCommandIterator::isCombinationMode() const
+{
+    const PARI::CParameterRef mode = lookup(Param::SEW_MODE_IS_COMBINATION);
+    return mode && mode->getValue()->getBool();
+}
+
+bool CProcessor::CCommandIterator::skipsRepetition() const
+{
+    return myCreator.getRunMode() == CCommandCreator::eRunPreview ||
+           (myProcessor != nullptr && myProcessor->isSnapshotMode());
+}
+
+bool CProcessor::CCommandIterator::isLastPatternOfGroup() const
+{
+    const std::int32_t count = patternCount();
+    for (std::int32_t index = myPointer.getPatternNumber() + 1; index < count; ++index) {
+        const std::int32_t type = patternType(index);
+        if (type == kGroupMarker) {
+            return true;
+        }
+        if (type != kLetter) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CProcessor::CCommandIterator::findNextLetteringPattern(CElementPointer& pointer, bool skipLetters) const
+{
+    const std::int32_t count = patternCount();
+    if (count <= 0) {
+        return false;
+    }
+    const auto following = [&](std::int32_t pattern) {
+        return pattern + 1 < count ? pattern + 1 : afterMarkerBefore(pattern);
+    };
+    const std::int32_t start = following(pointer.getPatternNumber());
+    std::int32_t index = start;
+    std::int32_t result = -1;
+    // Each pattern is looked at once at most: a group of letters only, or
+    // markers that lead back, end the search.
+    for (std::int32_t steps = 0; steps < count && result < 0; ++steps) {
+        const std::int32_t type = patternType(index);
+        if (type < kLetter) {
+            result = index;
+        } else if (type == kLetter || type == kLastLetter) {
+            if (!skipLetters) {
+                result = index;
+            } else {
+                index = following(index);
+            }
+        } else if (type == kGroupMarker) {
+            index = afterMarkerBefore(index);
+        } else {
+            result = index;
+        }
+        if (result < 0 && index == start) {
+            return false;
+        }
+    }
+    if (result < 0) {
+        return false;
+    }
+    CElementPointer found(pointer);
+    found.setRoot(myPointer.getRoot());
+    if (found.setNumbers(result, -1, -1) == nullptr) {
+        return false;
+    }
+    pointer = found;
+    return true;
+}
+
+bool CProcessor::CCommandIterator::findLetteringMarker(CElementPointer& pointer) const
+{
+    for (std::int32_t index = pointer.getPatternNumber(); index >= 0; --index) {
+        if (patternType(index) == kGroupMarker) {
+            pointer.setNumbers(index, -1, -1);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CProcessor::CCommandIterator::findLetteringGroupStart(std::int32_t& pattern, std::int32_t& segment,
+                                                           std::int32_t& action) const
+{
+    pattern = segment = action = -1;
+    const std::int32_t type = patternType(myPointer.getPatternNumber());
+    if (type != kLetter && type != kGroupMarker) {
+        return false;
+    }
+    CElementPointer next(myPointer);
+    if (!findNextLetteringPattern(next, true)) {
+        return false;
+    }
+    pattern = next.getPatternNumber();
+    return true;
+}
+
+bool CProcessor::CCommandIterator::isBreakEP(const CElementPointer& pointer) const
+{
+    CElementPointer next(pointer);
+    if (!CProcessor::isGlobalSwitchSet() || !findNextLetteringPattern(next, false)) {
+        return false;
+    }
+    const std::int32_t type = patternType(next.getPatternNumber());
+    if (type == kLetter && next.getPatternNumber() != patternCount() - 1) {
+        // Each call moves one pattern on, so the recursion ends at the last
+        // pattern at the latest.
+        return next.getPatternNumber() > pointer.getPatternNumber() && isBreakEP(next);
+    }
+    return type == kLastLetter;
+}
+
+AElement* CProcessor::CCommandIterator::moveToNextAction(bool silent)
+{
+    if (myProcessor == nullptr) {
+        return nullptr;
+    }
+    myPointer.setRoot(myProcessor->myCombination.get());
+    if (!silent && isBreakEP(myPointer)) {
+        const PARI::CParameterRef breakValue(
+            new PARI::CParameter(static_cast<std::uint16_t>(Param::SEW_PATTERN_TEMPORARY_BREAK_AT_END),
+                                 new PARI::CVariant(static_cast<std::int32_t>(1))));
+        myProcessor->setControlLinkValue(breakValue, true, true, false, 2);
+    }
+    const bool combinationMode = isCombinationMode();
+    if (!isLastAction()) {
+        AElement* current = myPointer.getCurrent();
+        if (current == nullptr) {
+            myPointer.setNumbers(combinationMode ? -1 : myProcessor->position().getPatternNumber(), -1, -1);
+        } else if (current->getLevel() == kLevelAction) {
+            myPointer.next();
+        } else if (isMirrored(current, false)) {
+            myPointer.lastChild();
+        } else {
+            myPointer.firstChild();
+        }
+    } else {
+        std::vector<AElement*> completed;
+        AElement* segment = myPointer.getSegmentElement();
+        AElement* pattern = myPointer.getPatternElement();
+        if (!silent) {
+            completed.push_back(segment);
+            if (isLastSegmentOfPass(false) && isComplete(segment, true)) {
+                completed.push_back(pattern);
+                if (combinationMode && isLastPatternOfGroup() && isComplete(pattern, true) &&
+                    isComplete(segment, true)) {
+                    completed.push_back(myPointer.getRoot());
+                }
+            }
+        }
+        const bool noRepetition = skipsRepetition();
+        while (AElement* element = myPointer.goToParent()) {
+            if (!silent) {
+                if (auto* restartable = dynamic_cast<CPattern*>(element)) {
+                    restartable->prepareRestart();
+                }
+            }
+            const std::int32_t level = element->getLevel();
+            if (!noRepetition) {
+                AAdvancedElement* repeated = advanced(element);
+                if (repeated != nullptr && repeated->isRepeated() && repeated->isRepeatPending() &&
+                    level != kLevelPattern) {
+                    break;
+                }
+                if (level == kLevelPattern && !combinationMode) {
+                    break;
+                }
+                myCreator.resetAccumulatedOffset();
+                // The lettering search runs forward; a mirrored combination
+                // goes back through its patterns below instead.
+                if (level == kLevelPattern && !isMirrored(myPointer.getRoot(), false) &&
+                    findNextLetteringPattern(myPointer, true)) {
+                    break;
+                }
+            }
+            AElement* parent = element->getOwner();
+            if (parent == nullptr) {
+                continue;
+            }
+            if (isMirrored(parent, false)) {
+                if (myPointer.previousSibling() != nullptr) {
+                    break;
+                }
+                continue;
+            }
+            if (silent) {
+                if (myPointer.nextSibling() != nullptr) {
+                    break;
+                }
+                continue;
+            }
+            if (combinationMode && level == kLevelSegment &&
+                longValue(element->findOwnParameter(Param::SEW_SEGMENT_REPEAT_COUNT)) == 1) {
+                for (std::int32_t moves = 0; moves < kMaxSkippedSegments && myPointer.nextSibling() != nullptr;
+                     ++moves) {
+                }
+                continue;
+            }
+            AElement* currentPattern = myPointer.getPatternElement();
+            if (currentPattern != nullptr && currentPattern->hasOwnParameter(Param::SEW_PATTERN_SIBLING_INDEX)) {
+                const std::int32_t moves = currentPattern->getChildCount() - myPointer.getSegmentNumber();
+                for (std::int32_t index = 0; index < moves; ++index) {
+                    myPointer.nextSibling();
+                }
+            }
+            if (AElement* sibling = myPointer.nextSibling()) {
+                (void)repeatCondition(sibling);
+                break;
+            }
+        }
+        for (AElement* element : completed) {
+            if (AAdvancedElement* repeated = advanced(element)) {
+                repeated->updateRepeatCondition();
+            }
+        }
+    }
+    AElement* element = myPointer.getCurrent();
+    if (element == nullptr) {
+        myPointer.invalidate();
+        return nullptr;
+    }
+    if (element->getLevel() == kLevelPattern && !skipsRepetition() &&
+        element->hasOwnParameter(Param::SEW_PATTERN_TYPE)) {
+        std::int32_t pattern = -1;
+        std::int32_t segment = -1;
+        std::int32_t action = -1;
+        if (findLetteringGroupStart(pattern, segment, action)) {
+            if (myPointer.setNumbers(pattern < 0 ? 0 : pattern, segment, action) == nullptr) {
+                myPointer.setNumbers(-1, -1, -1);
+            }
+        }
+    }
+    return myPointer.getCurrent();
+}
+
+RcCommandPtr CProcessor::CCommandIterator::getNextCommand(bool update, std::int32_t arg, bool& endOfPattern,
+                                                          bool& endOfSegment, bool& endOfPatternPass,
+                                                          const char* /*caller*/)
+{
+    RcCommandPtr command;
+    if (myProcessor == nullptr) {
+        return command;
+    }
+    myPointer.setRoot(myProcessor->myCombination.get());
+    if (!myProcessor->isProcessed() && !update) {
+        myProcessor->myErrorManager.doError(USPI::eErrorCombinationNotProcessed, "CProcessor::getNextCommand()");
+        myProcessor->notifyNewCommand(command);
+    } else {
+        if (AElement* element = myPointer.getCurrent()) {
+            myCreator.setElement(element);
+            command = myCreator.getNext(update, arg);
+        }
+        if (command.isNull()) {
+            if (AElement* element = moveToNextAction(update)) {
+                myCreator.setElement(element);
+                command = myCreator.getNext(update, arg);
+            }
+        }
+        if (!update) {
+            myProcessor->notifyNewCommand(command);
+        }
+    }
+    endOfPatternPass = endOfPatternPass || (isLastAction() && isLastSegmentOfPass(false));
+    endOfSegment = endOfSegment || isLastAction();
+    endOfPattern = endOfPattern || isLastPattern();
+    if (!command.isNull()) {
+        const PARI::CParameterRef combinationAngle = lookup(Param::SEW_COMBINATION_ORIENTATION_ANGLE);
+        const PARI::CParameterRef patternAngle = lookup(Param::SEW_PATTERN_ORIENTATION_ANGLE);
+        double angle = (combinationAngle ? combinationAngle->getValue()->getDouble() : 0.0) +
+                       (patternAngle ? patternAngle->getValue()->getDouble() : 0.0);
+        if (std::fabs(angle) > kMinimumAngle) {
+            while (angle > kFullTurn) {
+                angle -= kFullTurn;
+            }
+            command->setMyAngle(angle);
+        }
+    }
+    return command;
+}
+
+RcCommandPtr CProcessor::CCommandIterator::getNextCommandAndUpdateBreak(bool update, std::int32_t arg,
+                                                                        bool& endOfPattern, bool& endOfSegment,
+                                                                        bool& endOfPatternPass)
+{
+    RcCommandPtr command = getNextCommand(update, arg, endOfPattern, endOfSegment, endOfPatternPass,
+                                          "CProcessor::CCommandIterator::getNextCommandAndUpdateBreak()");
+    if (command.isNull()) {
+        return command;
+    }
+    if (myCreator.isRunning()) {
+        const CElementPointer& main = myProcessor->position();
+        const AElement* segment = main.getSegmentElement();
+        if (segment != nullptr && (segment->getChildCount() == 1 || segment->getChildCount() == 2)) {
+            const PARI::CParameterRef breakAtEnd = lookup(Param::SEW_BREAK_AT_END);
+            if (breakAtEnd) {
+                command->setMyBreakAtEnd(breakAtEnd->getValue()->getLong());
+            }
+        }
+    } else if (command->getMyBreakAtEnd() == 0) {
+        const std::int32_t breakAtEnd = getBreakAtEnd();
+        if (breakAtEnd != 0) {
+            command->setMyBreakAtEnd(breakAtEnd);
+        }
+    }
+    return command;
+}
+
+RcCommandPtr CProcessor::CCommandIterator::makeSewCommand(RcCommandPtr command, bool update, bool& endOfPattern,
+                                                          bool& endOfSegment, bool& endOfPatternPass)
+{
+    if (command.isNull()) {
+        command = getNextCommandAndUpdateBreak(update, 0, endOfPattern, endOfSegment, endOfPatternPass);
+        if (command.isNull()) {
+            return command;
+        }
+    }
+    double& lastX = update ? myLastUpdateX : myLastX;
+    const auto mergeNext = [&] {
+        const RcCommandPtr next = getNextCommand(update, 0, endOfPattern, endOfSegment, endOfPatternPass,
+                                                 "CProcessor::CCommandIterator::makeSewCommand()");
+        if (next.isNull()) {
+            return false;
+        }
+        command->incrementValues(*next);
+        return true;
+    };
+    switch (command->getType()) {
+    case CCommand::eCombinationOrigin:
+        mergeNext();
+        [[fallthrough]];
+    case CCommand::ePatternOrigin:
+        command->setMyIsPatternStart(true);
+        mergeNext();
+        [[fallthrough]];
+    case CCommand::eSegmentOrigin:
+        mergeNext();
+        [[fallthrough]];
+    case CCommand::eStartSkip: {
+        const double startX = command->getMyAbsoluteX();
+        command->setMyAbsoluteXStroke(0.0);
+        mergeNext();
+        if (command->getType() == CCommand::eStopSkip) {
+            command->setType(CCommand::eSew);
+            command->setMyAbsoluteX(startX);
+            command->setMyAbsoluteXStroke(-command->getMyAbsoluteX());
+            command->setMyIsStitchInStitch(true);
+            lastX = command->getMyAbsoluteX();
+        } else {
+            command->setMyAbsoluteXStroke(command->getMyAbsoluteX() - startX);
+            lastX = command->getMyAbsoluteX();
+            command->setMyAbsoluteX(startX);
+        }
+        break;
+    }
+    case CCommand::eStopSkip:
+    case CCommand::eStopSkipMove: {
+        const double startX = lastX;
+        const double startAngle = command->getMyAngle();
+        const bool move = command->getType() == CCommand::eStopSkipMove;
+        std::int32_t merges = 0;
+        while (command->getType() != CCommand::eStartSkip && merges <= mySkipLimit) {
+            if (!mergeNext()) {
+                // A combination that ends inside a skip run is a fault of its
+                // data: reported, and no command comes of it.
+                if (TCSI::isTraceLevelEnabled(TCSI::Channel::USP, TCSI::kWarning)) {
+                    TCSI::openTraceLine(TCSI::Channel::USP, TCSI::kWarning, TCSI::kDefault)
+                        ->writeText("CProcessor::CCommandIterator::makeSewCommand()  skip run without end at ")
+                        .writeLong(myPointer.getPatternNumber())
+                        .writeText("/")
+                        .writeLong(myPointer.getSegmentNumber())
+                        .writeText("/")
+                        .writeLong(myPointer.getActionNumber());
+                }
+                return {};
+            }
+            ++merges;
+        }
+        const double endAngle = command->getMyAngle();
+        command->setMyAngle(startAngle);
+        command->setMyEndAngle(endAngle);
+        if (move) {
+            command->setMyAbsoluteXStroke(0.0);
+        }
+        lastX = command->getMyAbsoluteX();
+        command->setMyAbsoluteX(startX);
+        command->setType(move ? CCommand::eMove : CCommand::eSew);
+        break;
+    }
+    default: {
+        const double ownX = command->getMyAbsoluteX();
+        command->setMyAbsoluteX(lastX);
+        lastX = ownX;
+        break;
+    }
+    }
+    applyDistortion(command.get());
+    return command;
+}
+
+void CProcessor::CCommandIterator::applyDistortion(CCommand* command) const
+{
+    if (command == nullptr || myProcessor == nullptr) {
+        return;
+    }
+    const double ffx = command->getMyFFX();
+    const double ffy = command->getMyFFY();
+    command->setMyFFX(ffx + ffy * static_cast<double>(command->getMyDistortionX()));
+    if (lookup(Param::SEW_DISTORTION_Y)) {
+        command->setMyFFY(ffy +
+                          (ffx + command->getMyAbsoluteXStroke()) * static_cast<double>(command->getMyDistortionY()));
+    }
+}
+
+void CProcessor::CCommandIterator::rotate(CCommand* command, double start, double end)
+{
+    while (start > kFullTurn) {
+        start -= kFullTurn;
+    }
+    while (end > kFullTurn) {
+        end -= kFullTurn;
+    }
+    if (command == nullptr || (start == 0.0 && end == 0.0)) {
+        return;
+    }
+    const double toRadians = 2.0 * kPi / kFullTurn;
+    const double ra = (kFullTurn - start) * toRadians;
+    const double rb = (kFullTurn - end) * toRadians;
+    const double absX = command->getMyAbsoluteX();
+    const double relX = command->getMyAbsoluteXStroke();
+    const double ffx = command->getMyFFX();
+    const double ffy = command->getMyFFY();
+    const double x = absX * std::cos(ra);
+    double stroke = relX * std::cos(ra);
+    double sideways = -relX * std::sin(ra);
+    if (command->getMyIsConcatenationStitch()) {
+        stroke = std::cos(rb) * (relX + absX) - absX * std::cos(ra);
+        sideways = absX * std::sin(ra) - std::sin(rb) * (relX + absX);
+    }
+    stroke = roundToGrid(stroke, kCommandGrid);
+    sideways = roundToGrid(sideways, kCommandGrid);
+    const double feedX = roundToGrid(ffx * std::cos(ra) + ffy * std::sin(ra), kCommandGrid);
+    const double feedY = roundToGrid(ffy * std::cos(ra) - ffx * std::sin(ra) + sideways, kCommandGrid);
+    command->setMyAbsoluteX(x);
+    command->setMyAbsoluteXStroke(stroke);
+    command->setMyFFX(feedX);
+    command->setMyFFY(feedY);
+}
+
+bool CProcessor::CCommandIterator::rewind(std::int32_t pattern, std::int32_t segment, std::int32_t action, bool silent,
+                                          std::int32_t /*arg*/)
+{
+    if (myProcessor == nullptr) {
+        return false;
+    }
+    myPointer.setRoot(myProcessor->myCombination.get());
+    const CElementPointer old(myPointer);
+    if (!silent) {
+        mySkipCounter = 0;
+        myProcessor->resetFitState();
+    }
+    const bool combinationMode = isCombinationMode();
+    if (!silent && myPointer.getPatternNumber() >= 0 && !skipsRepetition() && combinationMode && pattern == -1) {
+        CElementPointer marker(myPointer);
+        if (findLetteringMarker(marker)) {
+            myPointer.setNumbers(marker.getPatternNumber(), marker.getSegmentNumber(), marker.getActionNumber());
+        } else {
+            myPointer.setNumbers(-1, -1, -1);
+        }
+        if (AAdvancedElement* root = advanced(myPointer.getRoot())) {
+            root->resetRepeatCondition();
+        }
+    } else {
+        myPointer.setNumbers(pattern, segment, action);
+    }
+    // Numbers that name nothing (they may come from outside) leave the walk
+    // where it was.
+    if (myPointer.getCurrent() == nullptr) {
+        myPointer = old;
+        return false;
+    }
+    if (!silent) {
+        CElementPointer common(myPointer);
+        common.truncateToCommon(old);
+        myProcessor->notifyScopeChange(old, common);
+        myProcessor->notifyScopeChange(common, myPointer);
+    }
+    myProcessor->updateRanges();
+    double lower = 0.0;
+    double upper = 0.0;
+    myProcessor->getEffectiveRangeX(lower, upper);
+    myCreator.setCombinationMode(combinationMode);
+    myCreator.setXRange(lower, upper);
+    std::vector<AElement*> path;
+    myPointer.collectPath(path, nullptr);
+    for (auto step = path.rbegin(); step != path.rend(); ++step) {
+        myCreator.setElement(*step);
+    }
+    return true;
+}
+
+std::int32_t CProcessor::CCommandIterator::getBreakAtEnd()
+{
+    AElement* action = myPointer.getActionElement();
+    if (action == nullptr) {
+        return 0;
+    }
+    AElement* segment = myPointer.getSegmentElement();
+    AElement* pattern = myPointer.getPatternElement();
+    AElement* root = myPointer.getRoot();
+    const bool combinationMode = isCombinationMode();
+    if (action->hasOwnParameter(Param::SEW_BREAK_AT_END)) {
+        return longValue(action->findOwnParameter(Param::SEW_BREAK_AT_END));
+    }
+    if (!combinationMode && pattern->hasOwnParameter(Param::SEW_BREAK_AT_END) && isEndOfPattern()) {
+        return longValue(pattern->findOwnParameter(Param::SEW_BREAK_AT_END));
+    }
+    if (!combinationMode && segment->hasOwnParameter(Param::SEW_BREAK_AT_END) && isLastAction()) {
+        return longValue(segment->findOwnParameter(Param::SEW_BREAK_AT_END));
+    }
+    if (action->getLevel() != kLevelAction) {
+        return 0;
+    }
+    const bool temporaryBreak = isTemporaryBreakSet();
+    if (!combinationMode) {
+        const bool endOfPattern = isEndOfPattern();
+        if (endOfPattern && repeatCondition(segment) != nullptr) {
+            if (!isComplete(segment, false)) {
+                return 0;
+            }
+            return temporaryBreak || (repeatCondition(pattern) != nullptr && isComplete(pattern, false)) ? 1 : 0;
+        }
+        if (endOfPattern && repeatCondition(pattern) != nullptr && isComplete(pattern, false)) {
+            return 1;
+        }
+        return temporaryBreak && endOfPattern ? 1 : 0;
+    }
+    const bool groupComplete = isComplete(pattern, true) && isComplete(segment, true);
+    if (repeatCondition(root) != nullptr && isComplete(root, false) && isEndOfLetteringGroup() && groupComplete) {
+        return 1;
+    }
+    return temporaryBreak && groupComplete && isEndOfPattern() ? 1 : 0;
+}
+
+}  // namespace USP
