@@ -1,12 +1,16 @@
 #include "MSSI/CMsgMSSSet.h"
 
+#include "MSSI/CMsgMSSResult.h"
+#include "MSGI/CMsgTracer.h"
+#include "TCSI/Trace.h"
 #include "MSGI/IMsgReceiverList.h"
 #include "SERI/CSimpleAttribute.h"
 #include "SERI/ISerContext.h"
 
 #include <mutex>
+#include <string>
 
-MSGI_DEFINE_MESSAGE_CLASS(MSSI::CMsgMSSSet, "CMsgMSSSet", 8);
+MSGI_DEFINE_MESSAGE_CLASS(MSSI::CMsgMSSSet, "CMsgMSSSet", 24);
 
 namespace MSSI {
 
@@ -38,6 +42,14 @@ bool CMsgMSSSet::deliver(MSGI::IMsgReceiverList& receivers, MSGI::IMsgReceiver* 
         g_lastValue = m_value;
     }
     return receivers.deliver(*this, target);
+}
+
+void CMsgMSSSet::traceSend(const TCSI::CTraceChannel& traceChannel) const
+{
+    auto line = TCSI::openTraceLine(traceChannel, TCSI::kInfo, TCSI::kOut);
+    MSGI::CMsgTracer::writeSendHead(*line, *this);
+    line->writeString(std::string(" CMsgMSSSet State=") + CMsgMSSResult::getStateName(m_state) +
+                      " Value=" + std::to_string(m_value));
 }
 
 std::int32_t CMsgMSSSet::getLastState()

@@ -32,6 +32,8 @@ public:
 
     // "State", "Value", mandatory.
     void describe(SERI::ISerContext& context) override;
+    // " >>> <sender>:  CMsgMSSSet State=<name> ..." with the state's name.
+    void traceSend(const TCSI::CTraceChannel& traceChannel) const override;
     void accept(MSGI::IMsgReceiver& receiver) const override
     {
         static_cast<CMsgMSSSetReceiver&>(receiver).onMsgMSSSet(*this);
