@@ -38,8 +38,8 @@ public:
     static CMSSCmdContext* getMSSCmdContext(const CMDI::ICmd& command);
 
     // The latest request delivered anywhere in the process.
-    static std::int32_t getState() { return CMsgMSSSet::getLastState(); }
-    static std::uint32_t getValue() { return CMsgMSSSet::getLastValue(); }
+    static std::int32_t getState() { return CMsgMSSSet::getLatestState(); }
+    static std::uint32_t getValue() { return CMsgMSSSet::getLatestValue(); }
 
     void setCallback(IMSSCmdContextCB* callback) { m_callback = callback; }
     // Takes `callback` off when it is the one set (a command that ends).

@@ -16,7 +16,7 @@ namespace MSSI {
 
 namespace {
 std::mutex g_lastLock;
-std::int32_t g_lastState{5};
+std::int32_t g_lastState{0};
 std::uint32_t g_lastValue{0};
 }  // namespace
 
@@ -52,13 +52,13 @@ void CMsgMSSSet::traceSend(const TCSI::CTraceChannel& traceChannel) const
                       " Value=" + std::to_string(m_value));
 }
 
-std::int32_t CMsgMSSSet::getLastState()
+std::int32_t CMsgMSSSet::getLatestState()
 {
     std::lock_guard<std::mutex> guard(g_lastLock);
     return g_lastState;
 }
 
-std::uint32_t CMsgMSSSet::getLastValue()
+std::uint32_t CMsgMSSSet::getLatestValue()
 {
     std::lock_guard<std::mutex> guard(g_lastLock);
     return g_lastValue;

@@ -46,9 +46,9 @@ public:
     std::uint32_t getValue() const { return m_value; }
     void setValue(std::uint32_t value) { m_value = value; }
 
-    // Of the last delivered request; 5 ("Deactivate") and 0 before any.
-    static std::int32_t getLastState();
-    static std::uint32_t getLastValue();
+    // Of the last delivered request; 0 and 0 before any.
+    static std::int32_t getLatestState();
+    static std::uint32_t getLatestValue();
 
 private:
     std::int32_t m_state{0};
