@@ -81,6 +81,7 @@
 #include "UMSI/CommandCreators.h"
 #include "UMSI/MessageCreators.h"
 #include "UMSModeCmd/CommandCreators.h"
+#include "MSSI/CommandCreators.h"
 #include "MSSI/MessageCreators.h"
 #include "USCI/CommandCreators.h"
 #include "USCI/MessageCreators.h"
@@ -208,6 +209,7 @@ void CBootstrap::registerCreators()
     UMSModeCmd::registerCommandCreators();
     USCI::registerMessageCreators();
     MSSI::registerMessageCreators();
+    MSSI::registerCommandCreators();
     USCI::registerCommandCreators();
     USSI::registerMessageCreators();
     USSI::registerCommandCreators();

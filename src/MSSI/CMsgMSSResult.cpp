@@ -1,9 +1,12 @@
 #include "MSSI/CMsgMSSResult.h"
 
+#include "MSGI/CMsgTracer.h"
+#include "TCSI/Trace.h"
 #include "SERI/CSimpleAttribute.h"
 #include "SERI/ISerContext.h"
 
 #include <array>
+#include <string>
 
 // Room for the answers to every request the sensor's pool lets in, and the
 // host's copies of them.
@@ -30,6 +33,13 @@ void CMsgMSSResult::describe(SERI::ISerContext& context)
 {
     context.streamSimpleAttribute(SERI::CSimpleAttribute("Id", m_id));
     context.streamSimpleAttribute(SERI::CSimpleAttribute("State", m_state));
+}
+
+void CMsgMSSResult::traceSend(const TCSI::CTraceChannel& traceChannel) const
+{
+    auto line = TCSI::openTraceLine(traceChannel, TCSI::kInfo, TCSI::kOut);
+    MSGI::CMsgTracer::writeSendHead(*line, *this);
+    line->writeString(" CMsgMSSResult Id=" + std::to_string(m_id) + " State=" + getStateName(m_state));
 }
 
 const char* CMsgMSSResult::getStateName(std::int32_t state)

@@ -32,6 +32,8 @@ public:
 
     // "Id", "State", mandatory.
     void describe(SERI::ISerContext& context) override;
+    // " >>> <sender>:  CMsgMSSResult State=<name> ..." with the state's name.
+    void traceSend(const TCSI::CTraceChannel& traceChannel) const override;
     void accept(MSGI::IMsgReceiver& receiver) const override
     {
         static_cast<CMsgMSSResultReceiver&>(receiver).onMsgMSSResult(*this);

@@ -32,6 +32,8 @@ public:
 
     // "State", "Value", mandatory.
     void describe(SERI::ISerContext& context) override;
+    // " >>> <sender>:  CMsgMSSSet State=<name> ..." with the state's name.
+    void traceSend(const TCSI::CTraceChannel& traceChannel) const override;
     void accept(MSGI::IMsgReceiver& receiver) const override
     {
         static_cast<CMsgMSSSetReceiver&>(receiver).onMsgMSSSet(*this);
@@ -44,9 +46,9 @@ public:
     std::uint32_t getValue() const { return m_value; }
     void setValue(std::uint32_t value) { m_value = value; }
 
-    // Of the last delivered request; 5 ("Deactivate") and 0 before any.
-    static std::int32_t getLastState();
-    static std::uint32_t getLastValue();
+    // Of the last delivered request; 0 and 0 before any.
+    static std::int32_t getLatestState();
+    static std::uint32_t getLatestValue();
 
 private:
     std::int32_t m_state{0};

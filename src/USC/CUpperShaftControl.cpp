@@ -716,7 +716,7 @@ bool CUpperShaftControl::isPresserFootUp() const
 
 bool CUpperShaftControl::isLastMSSSet(std::int32_t state, std::uint32_t value)
 {
-    return MSSI::CMsgMSSSet::getLastState() == state && MSSI::CMsgMSSSet::getLastValue() == value;
+    return MSSI::CMsgMSSSet::getLatestState() == state && MSSI::CMsgMSSSet::getLatestValue() == value;
 }
 
 bool CUpperShaftControl::isParameterPresent()
