@@ -8,6 +8,7 @@
 #include "USPModel/CPattern.h"
 #include "USPModel/ElementParamIds.h"
 
+#include "BTI/ITypedWriter.h"
 #include "PARI/CParameter.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
