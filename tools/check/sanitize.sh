@@ -50,7 +50,7 @@ for sanitize in "$@"; do
   # options of all three are set, whichever are built in.
   common="log_path=$reports/report:print_stacktrace=1"
   export ASAN_OPTIONS="$common:detect_leaks=1:strict_init_order=1:detect_stack_use_after_return=1"
-  export LSAN_OPTIONS="$common:suppressions=$root/tools/check/lsan.supp"
+  export LSAN_OPTIONS="$common:suppressions=$root/tools/check/lsan.supp:print_suppressions=0"
   export UBSAN_OPTIONS="$common:halt_on_error=1"
   export TSAN_OPTIONS="$common:halt_on_error=0:second_deadlock_stack=1"
 
