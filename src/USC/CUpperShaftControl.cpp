@@ -61,17 +61,17 @@ bool readBool(const PARI::CParameterRef& parameter, bool& value)
     return true;
 }
 
-// The needle-stop parameter 39 as the set "USC" holds it; the latest
-// broadcast when the set does not hold it.
-bool readNeedleStopIsUp(bool& value)
+// A needle-stop parameter (39, or 771 in free-hand sewing) as the set "USC"
+// holds it; the latest broadcast when the set does not hold it.
+bool readNeedleStopIsUp(std::int32_t id, bool& value)
 {
     {
         std::lock_guard<std::mutex> guard(g_paramSetLock);
-        if (g_paramSet != nullptr && readBool(g_paramSet->getParameter(kNeedleStopIsUpId), value)) {
+        if (g_paramSet != nullptr && readBool(g_paramSet->getParameter(id), value)) {
             return true;
         }
     }
-    return readBool(PARI::getParameter(kNeedleStopIsUpId), value);
+    return readBool(PARI::getParameter(id), value);
 }
 
 }  // namespace
@@ -337,7 +337,13 @@ void CUpperShaftControl::notifyStopped(bool softStop)
 void CUpperShaftControl::sendMove(const std::string& window, std::int32_t direction, std::uint32_t rotations,
                                   std::uint32_t speed)
 {
-    m_lastMoveId = static_cast<std::int32_t>(sendMsgUMSMoveToWindow(window, false, direction, rotations, speed));
+    sendMove(window, false, direction, rotations, speed);
+}
+
+void CUpperShaftControl::sendMove(const std::string& window, bool softStop, std::int32_t direction,
+                                  std::uint32_t rotations, std::uint32_t speed)
+{
+    m_lastMoveId = static_cast<std::int32_t>(sendMsgUMSMoveToWindow(window, softStop, direction, rotations, speed));
 }
 
 void CUpperShaftControl::startRun(std::uint32_t rotations)
@@ -377,8 +383,13 @@ void CUpperShaftControl::moveForKickback()
 
 const char* CUpperShaftControl::preselectedNeedleStop()
 {
+    return preselectedNeedleStop(kNeedleStopIsUpId);
+}
+
+const char* CUpperShaftControl::preselectedNeedleStop(std::int32_t parameterId)
+{
     bool isUp = true;
-    if (!readNeedleStopIsUp(isUp)) {
+    if (!readNeedleStopIsUp(parameterId, isUp)) {
         // Without the parameter the needle stops up, where it is out of the way.
         isUp = true;
     }

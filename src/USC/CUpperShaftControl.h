@@ -208,6 +208,8 @@ public:
 
     // Needle stop window by parameter 39 of the set "USC": true "USC_NeedleStopTop".
     static const char* preselectedNeedleStop();
+    // The same by another bool parameter of the set "USC".
+    static const char* preselectedNeedleStop(std::int32_t parameterId);
 
     // For the controllers and tests.
     std::uint32_t getMinMSSSpeed() const { return m_minMSSSpeed; }
@@ -244,6 +246,8 @@ protected:
     void setStopWindow(const char* window) { m_stopWindow = window; }
     // Sends one move and keeps its id.
     void sendMove(const std::string& window, std::int32_t direction, std::uint32_t rotations, std::uint32_t speed);
+    void sendMove(const std::string& window, bool softStop, std::int32_t direction, std::uint32_t rotations,
+                  std::uint32_t speed);
 
 private:
     void setMinMSSSpeedFromParameter();

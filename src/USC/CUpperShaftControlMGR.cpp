@@ -1,18 +1,42 @@
 #include "USC/CUpperShaftControlMGR.h"
 
 #include "BTI/CMutex.h"
+#include "USC/CUpperShaftControlBrushline.h"
 #include "USC/CUpperShaftControlSWC.h"
+#include "USC/CUpperShaftControlZRGFreeHand.h"
+#include "USC/CUpperShaftOverlockFrontCoverManager.h"
+#include "PARI/CCurrentValueTable.h"
+#include "PARI/CParameter.h"
+#include "PARI/CVariant.h"
 #include "USCI/IUpperShaftControl.h"
 
 namespace USC {
 
 namespace {
 
+constexpr std::int32_t kMachineModelId = 256;
+constexpr double kOverlockModel = 18.0;
+
 // Serialises the making of controllers.
 BTI::CMutex& componentMutex()
 {
     static BTI::CMutex mutex;
     return mutex;
+}
+
+// The machine model (256) is the overlock's, 18.
+bool isOverlockModel()
+{
+    const PARI::CParameterRef model = PARI::getParameter(kMachineModelId);
+    return PARI::isParameterValueSet(model) && model->getValue()->isScalar() &&
+           model->getValue()->getDouble() == kOverlockModel;
+}
+
+// The sewing family's machines are started once the controller is whole.
+std::unique_ptr<USCI::IUpperShaftControl> startMachine(std::unique_ptr<CUpperShaftControlSWC> controller)
+{
+    controller->startBehavior();
+    return controller;
 }
 
 }  // namespace
@@ -59,15 +83,20 @@ bool CUpperShaftControlMGR::releaseUpperShaftControl(OMThread* thread)
 
 std::unique_ptr<USCI::IUpperShaftControl> CUpperShaftControlMGR::makeController(std::uint32_t type, OMThread* thread)
 {
-    // Type 0 is the sewing controller (the overlock model's front-cover
-    // controller is not built: that model gets the sewing controller too).
-    // The other kinds come with their own classes.
-    if (type != 0) {
+    switch (type) {
+    case 0:
+        if (isOverlockModel()) {
+            return startMachine(std::make_unique<CUpperShaftOverlockFrontCoverManager>(thread));
+        }
+        return startMachine(std::make_unique<CUpperShaftControlSWC>(thread));
+    case 3:
+        return std::make_unique<CUpperShaftControlBrushline>(thread);
+    case 5:
+        return startMachine(std::make_unique<CUpperShaftControlZRGFreeHand>(thread));
+    default:
+        // The other kinds come with their own classes.
         return nullptr;
     }
-    auto controller = std::make_unique<CUpperShaftControlSWC>(thread);
-    controller->startBehavior();
-    return controller;
 }
 
 }  // namespace USC

@@ -22,16 +22,6 @@ constexpr std::int32_t kVxkSpeedLimitId = 49;
 constexpr std::int32_t kPresserFootSpeedMaxId = 352;
 constexpr std::int32_t kNeedleStopIsUpId = 39;
 
-// Scripts can ask for a soft stop (`CCmdUSCStopResume`): a line, not an
-// assertion; the stop goes on as a normal one.
-void refuseSoftStop(bool softStop)
-{
-    if (softStop) {
-        TCSI::trace(TCSI::Channel::USC, TCSI::kError, TCSI::kDefault,
-                    "CUpperShaftControlSWC: no soft stop here, the shaft stops normally");
-    }
-}
-
 // Lowers `speed` to parameter `id` when it has a value.
 std::uint32_t lowerToParameter(std::uint32_t speed, std::int32_t id)
 {
@@ -43,6 +33,16 @@ std::uint32_t lowerToParameter(std::uint32_t speed, std::int32_t id)
 }
 
 }  // namespace
+
+// Scripts can ask for a soft stop (`CCmdUSCStopResume`): a line, not an
+// assertion; the stop goes on as a normal one.
+void CUpperShaftControlSWC::refuseSoftStop(bool softStop)
+{
+    if (softStop) {
+        TCSI::trace(TCSI::Channel::USC, TCSI::kError, TCSI::kDefault,
+                    "CUpperShaftControlSWC: no soft stop here, the shaft stops normally");
+    }
+}
 
 std::uint32_t CUpperShaftControlSWC::CFadingLimit::reset(std::uint32_t value)
 {

@@ -81,6 +81,15 @@ public:
 
 protected:
     void take(ESWCEventId id);
+    // Soft stops are refused with a line; the stop goes on as a normal one.
+    static void refuseSoftStop(bool softStop);
+    // Where the derived controllers add states of their own beside `stop`
+    // and `moving`.
+    OMState& getActiveState() { return m_active; }
+    OMState& getStopState() { return m_stop; }
+    // An event that leads a derived controller out of `stop` into a state of
+    // its own: that state, or null (the sewing controller's transitions).
+    virtual OMState* getTargetFromStop(const OMEvent& /*event*/) { return nullptr; }
 
 private:
     friend class CSWCState;

@@ -141,6 +141,9 @@ bool CSWCState::handle(const OMEvent& event)
         }
         break;
     case kStop:
+        if (OMState* target = m_owner.getTargetFromStop(event)) {
+            return transitionTo(*target);
+        }
         if (id == toMSSStartId) {
             m_owner.answerStartFC();
             m_owner.ignoreRunConditions();
