@@ -560,6 +560,19 @@ TEST_F(USCOverlockFrontCover, closingTheCoverWhileThePumpRunsSwitchesItOff)
     EXPECT_TRUE(inState(overlock, USC::CSWCState::kStopZero));
 }
 
+TEST_F(USCOverlockFrontCover, failedConditionsWithTheCoverOpenGoBackToStop)
+{
+    auto* overlock = makeReady<USC::CUpperShaftOverlockFrontCoverManager>();
+    broadcast(710, true);
+    m_lines.take();
+    conditions("SlowMotionMovement", false);
+    const Strings lines = m_lines.take();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), "move 'USCT_BigWindow' dir 0 rot 0 speed 25");
+    EXPECT_TRUE(inState(overlock, USC::CSWCState::kStopZero));
+    runOn(m_owner, [&] { EXPECT_EQ(overlock->getRunCondition(), "SWC_SewingMode"); });
+}
+
 TEST_F(USCOverlockFrontCover, coverOpenedWhileMovingHasNoEffect)
 {
     auto* overlock = makeRunning<USC::CUpperShaftOverlockFrontCoverManager>();
@@ -589,6 +602,11 @@ TEST_F(USCOverlockFrontCover, topCoverLimitCountsOnlyWhileTheTopCoverIsActive)
         broadcast(838, c.topCoverLimit);
         runOn(m_owner, [&] { EXPECT_EQ(overlock->getMaxSpeed(), c.maxSpeed); });
     }
+    // No limit at all: missing data, a line and no limit, not an assertion.
+    PARI::CCurrentValueTable::getInstance().releaseAll();
+    clearAssertions();
+    runOn(m_owner, [&] { EXPECT_EQ(overlock->getMaxSpeed(), 2147483647u); });
+    EXPECT_TRUE(assertions().empty());
 }
 
 TEST_F(USCOverlockFrontCover, onlyTheSewingSpeedLimitRecommandsARunningShaft)
@@ -847,6 +865,22 @@ TEST_F(USCPaintingControl, startSetIsRestoredAfterTheModulesChecks)
     conditions("BR_Start", false);
     EXPECT_TRUE(contains(m_lines.take(), "move 'BR_NeedleUp' dir 1 rot 0 speed 100"));
     EXPECT_TRUE(inState(painting, USC::CBrushlineState::kStop));
+}
+
+TEST_F(USCPaintingControl, timerDuringTheChecksAbandonsTheAttempt)
+{
+    auto* painting = make<USC::CUpperShaftControlBrushline>(false);
+    runOn(m_owner, [&] { painting->setStartCondition("BR_Start"); });
+    mss(0, 0);
+    mss(1, 0);
+    m_lines.take();
+    runOn(m_owner, [&] { painting->toTimerReceived(); });
+    EXPECT_TRUE(inState(painting, USC::CBrushlineState::kStop));
+    runOn(m_owner, [&] { EXPECT_EQ(painting->getStartCondition(), "BR_Start"); });
+    // Abandoned before any move: the shaft is not sent anywhere.
+    for (const std::string& line : m_lines.take()) {
+        EXPECT_EQ(line.rfind("move", 0), std::string::npos) << line;
+    }
 }
 
 TEST_F(USCPaintingControl, softStopDuringTheChecksWaitsForThemThenLifts)
