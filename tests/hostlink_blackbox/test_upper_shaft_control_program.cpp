@@ -274,6 +274,27 @@ TEST_F(UpperShaftControlProgram, aStartRequestRunsTheShaft_aStopPositionsTheNeed
     EXPECT_EQ(runFile("release.xml", getControl(-1)), "onCmdExecuterSuccessful");
 }
 
+TEST_F(UpperShaftControlProgram, thePaintingAndFreeHandControllersServeTheSensor)
+{
+    // The painting module's controller starts itself and answers the sensor;
+    // a start request begins the module's checks.
+    EXPECT_EQ(runFile("paint.xml", getControl(3) + mssSet(0, 0) + mssSet(1, 0)), "onCmdExecuterSuccessful");
+    listen(1000);
+    std::vector<int> states = takeMSSStates();
+    ASSERT_GE(states.size(), 3u) << ::testing::PrintToString(states);
+    EXPECT_EQ(std::vector<int>(states.begin(), states.begin() + 3), (std::vector<int>{7, 0, 1}));
+    EXPECT_EQ(runFile("paintagain.xml", getControl(5)), "onCmdExecuterFailed");
+    EXPECT_EQ(runFile("paintrelease.xml", getControl(-1)), "onCmdExecuterSuccessful");
+    listen(200);
+    takeMSSStates();
+
+    // The free-hand controller is made and started by the manager.
+    EXPECT_EQ(runFile("freehand.xml", getControl(5) + mssSet(0, 0)), "onCmdExecuterSuccessful");
+    listen(500);
+    EXPECT_EQ(takeMSSStates(), (std::vector<int>{7, 0}));
+    EXPECT_EQ(runFile("freehandrelease.xml", getControl(-1)), "onCmdExecuterSuccessful");
+}
+
 // The start script, when "startupscripts.zip" holds one, runs at every start
 // before the start conditions are checked.
 class UpperShaftControlStartScript : public UpperShaftControlProgram {
