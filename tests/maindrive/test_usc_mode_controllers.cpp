@@ -573,6 +573,18 @@ TEST_F(USCOverlockFrontCover, failedConditionsWithTheCoverOpenGoBackToStop)
     runOn(m_owner, [&] { EXPECT_EQ(overlock->getRunCondition(), "SWC_SewingMode"); });
 }
 
+TEST_F(USCOverlockFrontCover, releasedWhileThePumpRunsSwitchesItOff)
+{
+    withPump();
+    makeReady<USC::CUpperShaftOverlockFrontCoverManager>();
+    broadcast(710, true);
+    broadcast(709, true);
+    mss(1, 50);
+    EXPECT_EQ(m_pump.m_lines.take(), (Strings{"pump 1", "pump 0"}));
+    runOn(m_owner, [&] { m_controller.reset(); });
+    EXPECT_EQ(m_pump.m_lines.take(), (Strings{"pump 1"}));
+}
+
 TEST_F(USCOverlockFrontCover, coverOpenedWhileMovingHasNoEffect)
 {
     auto* overlock = makeRunning<USC::CUpperShaftOverlockFrontCoverManager>();
