@@ -24,14 +24,17 @@ private:
     std::string m_text;
 };
 
-CParamItemModel::CParamItemModel(std::int32_t parameterId) : m_id(parameterId)
+CParamItemModel::CParamItemModel(std::int32_t parameterId, CParamRowListeners* listeners)
+    : m_id(parameterId), m_listeners(listeners != nullptr ? listeners : new CParamRowListeners)
 {
-    setListening(m_id, true);
+    m_listeners->retain();
+    m_listener = m_listeners->acquire(m_id, this);
 }
 
 CParamItemModel::~CParamItemModel()
 {
-    setListening(m_id, false);
+    m_listeners->giveBack(m_listener);
+    m_listeners->release();
     if (m_rowText != nullptr) {
         m_rowText->release();
     }
@@ -114,7 +117,7 @@ bool CParamItemModel::isEnabled()
     return PARI::isParameterValueSet(PARI::getParameter(m_id));
 }
 
-void CParamItemModel::onMsgPARParameterChanged(const PARI::CMsgPARParameterChanged& /*message*/)
+void CParamItemModel::onRowParameterChanged()
 {
     if (m_valueText != nullptr) {
         m_valueText->setText(valueText());

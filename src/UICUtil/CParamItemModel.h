@@ -1,7 +1,8 @@
 // One row of the parameter list: a parameter's name with how many value objects of it are alive, greyed by whether it has a value, and its value as text.
 #pragma once
 
-#include "PARI/CMsgPARParameterChanged.h"
+#include "UICUtil/CParamRowListeners.h"
+
 #include "UIF/CUIFPresentationModel.h"
 
 #include <cstdint>
@@ -13,9 +14,9 @@ namespace UICUtil {
 // worked out each time the widget draws (`setAuxiliaryState`); the value
 // text when first asked for and again on every broadcast of the id, after
 // which the observers are told. Enabled exactly while the parameter has a
-// value. Made on the window thread, where it listens.
-class CParamItemModel : public UIF::CUIFDefaultPresentationModel,
-                        public PARI::CMsgPARParameterChanged::CMsgPARParameterChangedReceiver {
+// value. Made on the window thread, where it listens through a listener it
+// borrows from its list's kept ones (or from a set of its own).
+class CParamItemModel : public UIF::CUIFDefaultPresentationModel, public CParamRowListeners::IRow {
 public:
     static constexpr std::size_t kRowTextSize = 100;
     static constexpr std::size_t kValueTextLimit = 30;
@@ -26,7 +27,8 @@ public:
     static constexpr std::uint8_t kGreyLiveOnly = 70;
     static constexpr std::uint8_t kGreyNothing = 180;
 
-    explicit CParamItemModel(std::int32_t parameterId);
+    // `listeners` (held while the row lives) may be null: then the row makes its own.
+    explicit CParamItemModel(std::int32_t parameterId, CParamRowListeners* listeners = nullptr);
     ~CParamItemModel() override;
     CParamItemModel(const CParamItemModel&) = delete;
     CParamItemModel& operator=(const CParamItemModel&) = delete;
@@ -38,7 +40,8 @@ public:
     UIF::IUIFTextProvider* textProvider() override;
     bool isEnabled() override;
 
-    void onMsgPARParameterChanged(const PARI::CMsgPARParameterChanged& message) override;
+    // A broadcast of the id.
+    void onRowParameterChanged() override;
 
     std::int32_t parameterId() const { return m_id; }
     // "name(count)", or "name(count/peak)" above a peak of 100.
@@ -52,6 +55,8 @@ private:
     class CTextProvider;
 
     std::int32_t m_id;
+    CParamRowListeners* m_listeners{nullptr};
+    CParamRowListeners::CListener* m_listener{nullptr};
     CTextProvider* m_rowText{nullptr};
     CTextProvider* m_valueText{nullptr};
 };

@@ -11,6 +11,16 @@
 
 namespace UICUtil {
 
+CUIModelParams::CUIModelParams() : m_listeners(new CParamRowListeners)
+{
+    m_listeners->retain();
+}
+
+CUIModelParams::~CUIModelParams()
+{
+    m_listeners->release();
+}
+
 std::int32_t CUIModelParams::rowId(float row)
 {
     const auto rows = static_cast<float>(PARI::CParamInfo::getCount());
@@ -32,7 +42,7 @@ float CUIModelParams::maximum()
 UIF::CUIFPresentationModel* CUIModelParams::itemModel(float row)
 {
     const std::int32_t id = rowId(row);
-    return id >= 0 ? new CParamItemModel(id) : nullptr;
+    return id >= 0 ? new CParamItemModel(id, m_listeners) : nullptr;
 }
 
 void CUIModelParams::setValue(float row)

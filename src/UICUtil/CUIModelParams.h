@@ -1,6 +1,8 @@
 // The list of every parameter of the key table for the system-mode window's diagnostics: one row per key, choosing a row edits that parameter in a box.
 #pragma once
 
+#include "UICUtil/CParamRowListeners.h"
+
 #include "PARI/CMsgPARChangeParameter.h"
 #include "PARI/CMsgPARSaveParameterSettings.h"
 #include "UIF/CUIFValueModel.h"
@@ -18,7 +20,10 @@ public:
     // The box the rows are edited in.
     static constexpr std::int32_t kEditBoxType = 5;
 
-    CUIModelParams() = default;
+    CUIModelParams();
+    ~CUIModelParams() override;
+    CUIModelParams(const CUIModelParams&) = delete;
+    CUIModelParams& operator=(const CUIModelParams&) = delete;
 
     // The last row of the key table.
     float maximum() override;
@@ -37,6 +42,11 @@ public:
 
     // The parameter id of a row, -1 when there is none.
     static std::int32_t rowId(float row);
+    // The rows' listeners, shared with the rows it made.
+    CParamRowListeners* rowListeners() const { return m_listeners; }
+
+private:
+    CParamRowListeners* m_listeners;
 };
 
 }  // namespace UICUtil

@@ -157,15 +157,50 @@ TEST_F(UiParamsRows, list_rowsAreTheKeyTable_noneIsCurrent_outsideGivesNoRow)
     });
 }
 
+// The row of a key name in the key table.
+float rowOf(const std::string& name)
+{
+    for (std::size_t i = 0; i < PARI::CParamInfo::getCount(); ++i) {
+        if (name == PARI::CParamInfo::getNameAt(i)) {
+            return static_cast<float>(i);
+        }
+    }
+    return -1.0f;
+}
+
+TEST_F(UiParamsRows, rowsBorrowTheirListeners_aReusedOneHearsOnlyItsNewId_andOutlivesTheList)
+{
+    auto list = makeOn<CUIModelParams>(m_ui);
+    CParamItemModel* row = nullptr;
+    CObserver observer;
+    ui([&] {
+        UIF::CUIFPresentationModel* first = list->itemModel(rowOf("VXK_WELCOME_TEXT"));
+        first->retain();
+        first->release();
+        row = static_cast<CParamItemModel*>(list->itemModel(rowOf("VXK_DISPLAY_CONTRAST")));
+        row->retain();
+        row->addObserver(&observer);
+        EXPECT_EQ(list->rowListeners()->madeCount(), 1u);
+    });
+    publish(259, "Welcome");
+    ui([&] { EXPECT_EQ(observer.changes, 0); });
+    publish(74, std::int32_t{80});
+    ui([&] { EXPECT_EQ(observer.changes, 1); });
+    // The list goes first; its row keeps listening.
+    destroyOn(m_ui, list);
+    publish(74, std::int32_t{90});
+    ui([&] {
+        EXPECT_EQ(observer.changes, 2);
+        EXPECT_STREQ(row->textProvider()->text(), "90");
+        row->removeObserver(&observer);
+        row->release();
+    });
+}
+
 TEST_F(UiParamsRows, choosingARow_editsACopyInBox5_confirmedAsksTheOwnerAndSaves_cancelledNothing)
 {
     constexpr std::int32_t kWelcomeId = 259;
-    float row = -1.0f;
-    for (std::size_t i = 0; i < PARI::CParamInfo::getCount(); ++i) {
-        if (std::string(PARI::CParamInfo::getNameAt(i)) == "VXK_WELCOME_TEXT") {
-            row = static_cast<float>(i);
-        }
-    }
+    const float row = rowOf("VXK_WELCOME_TEXT");
     ASSERT_GE(row, 0.0f);
     own(kWelcomeId);
     m_boxes->answers = {{0, std::string("Hi")}, {1, std::string("Ho")}};
