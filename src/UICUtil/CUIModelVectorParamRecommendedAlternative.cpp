@@ -43,7 +43,13 @@ CUIModelVectorParamRecommendedAlternative::CUIModelVectorParamRecommendedAlterna
     rebuild();
 }
 
-CUIModelVectorParamRecommendedAlternative::~CUIModelVectorParamRecommendedAlternative() = default;
+CUIModelVectorParamRecommendedAlternative::~CUIModelVectorParamRecommendedAlternative()
+{
+    // A widget may hold an entry a little longer than its model.
+    for (std::size_t i = 0; i < entryCount(); ++i) {
+        static_cast<CVectorItemModel*>(itemModel(static_cast<float>(i)))->detach();
+    }
+}
 
 UIF::CUIFPresentationModel* CUIModelVectorParamRecommendedAlternative::makeEntry(const PARI::CParameterRef& parameter)
 {

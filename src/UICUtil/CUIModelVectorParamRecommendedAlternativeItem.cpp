@@ -25,6 +25,9 @@ CMarkedItemModel::CVectorItemModel(CUIModelVectorParamRecommendedAlternative* ow
 
 float CMarkedItemModel::value()
 {
+    if (m_owner == nullptr) {
+        return kOther;
+    }
     float marking = kOther;
     if (m_owner->isRecommended(m_text)) {
         marking = kRecommended;
@@ -36,7 +39,7 @@ float CMarkedItemModel::value()
 
 bool CMarkedItemModel::isSelected()
 {
-    return m_owner->currentItemModel() == this;
+    return m_owner != nullptr && m_owner->currentItemModel() == this;
 }
 
 UIF::IUIFBitmapProvider* CMarkedItemModel::bitmapProvider()

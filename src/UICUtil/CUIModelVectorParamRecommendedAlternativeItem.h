@@ -10,7 +10,8 @@
 
 namespace UICUtil {
 
-// Holds its owner without a reference (the owner holds the entry).
+// Holds its owner without a reference (the owner holds the entry); an
+// owner that goes detaches its entries, which then mark nothing.
 class CUIModelVectorParamRecommendedAlternative::CVectorItemModel : public UIF::CUIFValueModel {
 public:
     static constexpr float kMarkingMaximum = 5.0f;
@@ -27,6 +28,9 @@ public:
     // the picture is shown.
     UIF::IUIFTextProvider* textProvider() override;
     const char* helpPage() override;
+
+    // The owner goes: no marking, never selected.
+    void detach() { m_owner = nullptr; }
 
     const std::string& valueText() const { return m_text; }
     const PARI::CParameterRef& parameter() const { return m_look.parameter(); }

@@ -307,7 +307,18 @@ TEST_F(UiParamsVector, marked_recommendedAlternativeOrOther_plus3WhenChosen_pres
         other->removeObserver(&further);
         other->release();
     });
+    // A widget that still holds an entry after the model went: no marking.
+    UIF::CUIFValueModel* held = nullptr;
+    ui([&] {
+        held = static_cast<UIF::CUIFValueModel*>(model->itemModel(0.0f));
+        held->retain();
+    });
     destroyOn(m_ui, model);
+    ui([&] {
+        EXPECT_EQ(held->value(), 0.0f);
+        EXPECT_FALSE(held->isSelected());
+        held->release();
+    });
 }
 
 }  // namespace
