@@ -171,6 +171,17 @@ TEST_F(UiParamsActions, selectValue_writesIntoTheModel_holdingIt_noneDoesNothing
         model->release();
         CUIActionSelectValue nothing(nullptr, 1.0f);
         nothing.execute(nullptr);
+
+        // Registered, it holds itself from its build to its end.
+        auto* registered = new CUIActionSelectValue(nullptr, 0.0f);
+        registered->retain();
+        UICI::CUIThingContainer things;
+        things.add(registered);
+        EXPECT_TRUE(things.isReady());
+        EXPECT_EQ(registered->referenceCount(), 2);
+        things.terminate();
+        EXPECT_EQ(registered->referenceCount(), 1);
+        registered->release();
     });
 }
 
