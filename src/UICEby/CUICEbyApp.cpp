@@ -1,6 +1,7 @@
 #include "UICEby/CUICEbyApp.h"
 
 #include "UICI/CUIConfirmationToken.h"
+#include "UICI/CUIThingContainer.h"
 
 namespace UICEby {
 
@@ -36,6 +37,34 @@ void CUICEbyApp::onLeave()
 void CUICEbyApp::onEnter()
 {
     m_controllerValue->setValue(0.0f);
+}
+
+bool CUICEbyApp::isReady()
+{
+    if (m_modeActions == nullptr) {
+        m_modeActions = new UICUtil::CUIActionInvokeSYMModeFactory;
+        container().add(m_modeActions);
+    }
+    if (m_subMode == nullptr) {
+        m_subMode = new UICUtil::CUIModelSYMSubMode;
+        container().add(m_subMode);
+    }
+    return true;
+}
+
+void CUICEbyApp::onRunModeChanged(std::int32_t runMode, std::int32_t subMode)
+{
+    if (m_subMode != nullptr) {
+        m_subMode->setSubMode(subMode);
+    }
+    UICI::IUISubApp::onRunModeChanged(runMode, subMode);
+}
+
+void CUICEbyApp::terminateThings()
+{
+    UICI::IUISubApp::terminateThings();
+    m_modeActions = nullptr;
+    m_subMode = nullptr;
 }
 
 }  // namespace UICEby

@@ -3,6 +3,9 @@
 
 #include "UICI/IUISubApp.h"
 
+#include "UICUtil/CUIActionInvokeSYMModeFactory.h"
+#include "UICUtil/CUIModelSYMSubMode.h"
+
 #include "UIF/CUIFValueModel.h"
 
 #include <cstdint>
@@ -33,17 +36,31 @@ public:
     void deinitializeStep(UICI::CUIConfirmationToken* token) override;
     void onLeave() override;
     void onEnter() override;
+    // Makes the area's mode-action factory and sub-mode model and registers
+    // them as its things (the derived area's build asks its things).
+    bool isReady() override;
+    // The sub-mode model follows the new sub-mode.
+    void onRunModeChanged(std::int32_t runMode, std::int32_t subMode) override;
+    // The things end; the factory and the model are gone then.
+    void terminateThings() override;
 
     void setEmbroiderySettings(const SEmbroiderySettings& settings) { m_settings = settings; }
     const SEmbroiderySettings& embroiderySettings() const { return m_settings; }
     void setFolderTextParameter(std::int32_t id) { m_folderTextParameter = id; }
     std::int32_t folderTextParameter() const { return m_folderTextParameter; }
     UIF::CUIFValueModel* controllerValueModel() const { return m_controllerValue; }
+    // Null before the build and after the end.
+    UICUtil::CUIActionInvokeSYMModeFactory* modeActionFactory() const { return m_modeActions; }
+    UICUtil::CUIModelSYMSubMode* subModeModel() const { return m_subMode; }
 
 private:
     SEmbroiderySettings m_settings{};
     std::int32_t m_folderTextParameter{kDefaultFolderTextParameter};
     UIF::CUIFValueModel* m_controllerValue;
+    // Registered things: the factory deletes itself at its end, the model
+    // holds itself from its build to its end.
+    UICUtil::CUIActionInvokeSYMModeFactory* m_modeActions{nullptr};
+    UICUtil::CUIModelSYMSubMode* m_subMode{nullptr};
 };
 
 }  // namespace UICEby

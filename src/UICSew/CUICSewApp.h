@@ -3,6 +3,9 @@
 
 #include "UICI/IUISubApp.h"
 
+#include "UICUtil/CUIActionInvokeSYMModeFactory.h"
+#include "UICUtil/CUIModelSYMSubMode.h"
+
 #include "UIF/CUIFColor.h"
 #include "UIF/CUIFValueModel.h"
 
@@ -29,6 +32,10 @@ public:
     // The pattern families the screens select on entry.
     static constexpr std::int32_t kFamilySewing = 1;
     static constexpr std::int32_t kFamilyStitchRegulator = 9;
+    // The needle offset (`SEW_OFFSET_X`) and the step of its "plus" and
+    // "minus" actions.
+    static constexpr std::int32_t kNeedleOffsetId = 214;
+    static constexpr float kNeedleOffsetStep = 0.2f;
 
     CUICSewApp();
     ~CUICSewApp() override;
@@ -38,6 +45,13 @@ public:
     // The setup screen covers the area, then leaves it again.
     void onLeave() override;
     void onEnter() override;
+    // Makes the area's mode-action factory and sub-mode model and registers
+    // them as its things (the derived area's build asks its things).
+    bool isReady() override;
+    // The sub-mode model follows the new sub-mode.
+    void onRunModeChanged(std::int32_t runMode, std::int32_t subMode) override;
+    // The things end; the factory and the model are gone then.
+    void terminateThings() override;
 
     void setStitchHistoryLimit(std::int32_t count) { m_stitchHistoryLimit = count; }
     std::int32_t stitchHistoryLimit() const { return m_stitchHistoryLimit; }
@@ -47,6 +61,9 @@ public:
     // 0 until a family is selected.
     std::int32_t patternFamily() const { return m_patternFamily; }
     UIF::CUIFValueModel* controllerValueModel() const { return m_controllerValue; }
+    // Null before the build and after the end.
+    UICUtil::CUIActionInvokeSYMModeFactory* modeActionFactory() const { return m_modeActions; }
+    UICUtil::CUIModelSYMSubMode* subModeModel() const { return m_subMode; }
 
 private:
     // 0: no limit given.
@@ -54,6 +71,10 @@ private:
     SStitchSnapshotSettings m_snapshot{};
     std::int32_t m_patternFamily{0};
     UIF::CUIFValueModel* m_controllerValue;
+    // Registered things: the factory deletes itself at its end, the model
+    // holds itself from its build to its end.
+    UICUtil::CUIActionInvokeSYMModeFactory* m_modeActions{nullptr};
+    UICUtil::CUIModelSYMSubMode* m_subMode{nullptr};
 };
 
 }  // namespace UICSew

@@ -37,18 +37,6 @@ void IUIWinMsgBox::CConfirmationAction::run(float /*context*/)
     m_box->closeWithResult(m_value);
 }
 
-void IUIWinMsgBox::CActionChangeParam::run(float /*context*/)
-{
-    // The nested loop may take the widget that runs this action away.
-    retain();
-    const PARI::CParameterRef stored = PARI::getParameter(m_id);
-    const PARI::CParameterRef copy(stored ? stored->clone() : new PARI::CParameter(static_cast<std::uint16_t>(m_id)));
-    if (show(kTypeTextEdit, nullptr, copy, nullptr, "") == kConfirmed) {
-        sendMsgPARChangeParameter(copy);
-    }
-    release();
-}
-
 std::int32_t IUIWinMsgBox::show(std::int32_t boxType, const char* text, const PARI::CParameterRef& value,
                                 IUIWinMsgBox** boxOut, const char* allowedCharacters)
 {

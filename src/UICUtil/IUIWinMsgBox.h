@@ -1,6 +1,7 @@
 // The one way every screen asks the user: a modal message box of a type, with a text, optionally editing a parameter, answering 0 when confirmed and 1 otherwise.
 #pragma once
 
+#include "UICUtil/CUIActionEditParameter.h"
 #include "UICUtil/CUIModelText.h"
 
 #include "PARI/CCountedRef.h"
@@ -68,16 +69,10 @@ public:
 
     // Edits one parameter's text in a box of type 5 and, when confirmed,
     // requests the change.
-    class CActionChangeParam : public UICI::IUIAction,
-                               public PARI::CMsgPARChangeParameter::CMsgPARChangeParameterSender {
+    class CActionChangeParam : public CUIActionEditParameter {
     public:
-        explicit CActionChangeParam(std::int32_t id) : m_id(id) {}
-        void run(float context) override;
-        std::int32_t id() const { return m_id; }
-        std::int32_t boxType() const { return kTypeTextEdit; }
-
-    private:
-        std::int32_t m_id;
+        explicit CActionChangeParam(std::int32_t id) : CUIActionEditParameter(id, kTypeTextEdit) {}
+        const char* getClassName() const override { return "CActionChangeParam"; }
     };
 
     // Hands everything to the installed factory; without one: assertion

@@ -47,6 +47,10 @@ bool CUISubAppSewing::isReady()
         return false;
     }
     m_window = std::make_unique<CUIWinSewing>(this);
+    m_plus = new UICUtil::CUIActionIncrementParameter(kNeedleOffsetId, kNeedleOffsetStep);
+    container().add(m_plus);
+    m_minus = new UICUtil::CUIActionIncrementParameter(kNeedleOffsetId, -kNeedleOffsetStep);
+    container().add(m_minus);
     return container().isReady();
 }
 
@@ -85,6 +89,8 @@ void CUISubAppSewing::terminateThings()
 {
     m_window.reset();
     CUICSewApp::terminateThings();
+    m_plus = nullptr;
+    m_minus = nullptr;
 }
 
 }  // namespace UIM43

@@ -38,6 +38,10 @@ bool CUISubAppZRG::isReady()
         return false;
     }
     m_window = std::make_unique<CUIWinZRG>(this);
+    m_plus = new UICUtil::CUIActionIncrementParameter(kNeedleOffsetId, kNeedleOffsetStep);
+    container().add(m_plus);
+    m_minus = new UICUtil::CUIActionIncrementParameter(kNeedleOffsetId, -kNeedleOffsetStep);
+    container().add(m_minus);
     return container().isReady();
 }
 
@@ -70,6 +74,8 @@ void CUISubAppZRG::terminateThings()
 {
     m_window.reset();
     CUICSewApp::terminateThings();
+    m_plus = nullptr;
+    m_minus = nullptr;
 }
 
 }  // namespace UIM43

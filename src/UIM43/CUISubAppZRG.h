@@ -3,6 +3,8 @@
 
 #include "UICSew/CUICSewApp.h"
 
+#include "UICUtil/CUIActionIncrementParameter.h"
+
 #include <cstdint>
 #include <memory>
 
@@ -26,9 +28,16 @@ public:
     const char* getName() const override { return "CUISubAppZRG"; }
     const char* getReactiveName() const override { return "CUISubAppZRG"; }
     CUIWinZRG* window() const { return m_window.get(); }
+    // The needle offset's step actions, registered as things; null before
+    // the build and after the end.
+    UICUtil::CUIActionIncrementParameter* plusAction() const { return m_plus; }
+    UICUtil::CUIActionIncrementParameter* minusAction() const { return m_minus; }
 
 private:
     std::unique_ptr<CUIWinZRG> m_window;
+    // Held by themselves while registered (see `CUIActionAlterParameter`).
+    UICUtil::CUIActionIncrementParameter* m_plus{nullptr};
+    UICUtil::CUIActionIncrementParameter* m_minus{nullptr};
 };
 
 }  // namespace UIM43

@@ -1,0 +1,10 @@
+#include "UICUtil/CUIActionChangeToPreviousSystemMode.h"
+
+namespace UICUtil {
+
+void CUIActionChangeToPreviousSystemMode::execute(UIF::CUIFWidget* /*widget*/)
+{
+    sendMsgMACChangeToPreviousSystemMode();
+}
+
+}  // namespace UICUtil

@@ -1,0 +1,10 @@
+#include "UICUtil/CUIActionEnterInitialMode.h"
+
+namespace UICUtil {
+
+void CUIActionEnterInitialMode::run(float /*context*/)
+{
+    sendMsgMACEnterInitialMode();
+}
+
+}  // namespace UICUtil
