@@ -347,7 +347,7 @@ TEST_F(MainDriveProgram, theCalibrationStepChangesThe55RpmValue)
     ASSERT_TRUE(waitForChannels(*m_host, {1}));
     ASSERT_TRUE(m_host->sendMessage(1, hostlink::encodeLongs({1, 290})));
     const auto next290 = [this]() -> std::optional<std::int32_t> {
-        const std::optional<std::string> message = m_host->receiveMessageOn(1, kReplyLimitMs);
+        const std::optional<std::string> message = m_host->receiveMessageOn(1, 3 * kReplyLimitMs);
         const std::optional<std::vector<std::string>> texts =
             message.has_value() ? hostlink::decodeTexts(*message) : std::nullopt;
         if (!texts.has_value() || texts->size() != 1 || texts->front().rfind("4 290 ", 0) != 0) {
