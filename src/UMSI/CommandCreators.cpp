@@ -1,5 +1,6 @@
 #include "UMSI/CommandCreators.h"
 
+#include "UMSI/CCmdUMSCalibration.h"
 #include "UMSI/CCmdUMSCheckResult.h"
 #include "UMSI/CCmdUMSContextWindowReached.h"
 #include "UMSI/CCmdUMSContextWindowRegister.h"
@@ -7,6 +8,7 @@
 #include "UMSI/CCmdUMSPositionSetMaxSpeed.h"
 #include "UMSI/CCmdUMSPositionWindowReached.h"
 #include "UMSI/CCmdUMSResolutionToVariable.h"
+#include "UMSI/CCmdUMSStartControl.h"
 #include "UMSI/CCmdUMSStartMoveToWindow.h"
 #include "UMSI/CCmdUMSWindowStateToVariable.h"
 #include "CMDI/ICmdFactory.h"
@@ -24,6 +26,15 @@ void registerCommandCreators()
     CMDI::registerCommand<CCmdUMSPositionWindowReached>();
     CMDI::registerCommand<CCmdUMSContextWindowRegister>();
     CMDI::registerCommand<CCmdUMSContextWindowReached>();
+    CMDI::registerCommand<CCmdUMSLockDrive>();
+    CMDI::registerCommand<CCmdUMSDisableStart>();
+    CMDI::registerCommand<CCmdUMSCheckDriveDisable>();
+    CMDI::registerCommand<CCmdUMSCheckDriveState>();
+    CMDI::registerCommand<CCmdUMSDelayStart>();
+    CMDI::registerCommand<CCmdUMSBeforeStart>();
+    CMDI::registerCommand<CCmdUMSCalibrationGetSpeed>();
+    CMDI::registerCommand<CCmdUMSCalibrationCalculate>();
+    CMDI::registerCommand<CCmdUMSCalibration55rpm>();
 }
 
 }  // namespace UMSI

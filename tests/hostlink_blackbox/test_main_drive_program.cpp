@@ -306,5 +306,61 @@ TEST_F(MainDriveProgram, aWindowStateInModesIsZeroOutsideThem)
     EXPECT_EQ(runFile("sewing.xml", inMode("BR_NeedleDown", "Sewing")), "onCmdExecuterSuccessful");
 }
 
+// Start control from a host's scripts: a lock at rest runs its nested
+// commands; a session's bans are one vote, which refuses a move until the
+// session lifts it; the drive's state is checked at once.
+TEST_F(MainDriveProgram, scriptsLockAndBanTheStartAndCheckTheDriveState)
+{
+    EXPECT_EQ(runFile("lock.xml", element("CCmdUMSLockDrive",
+                                          "<TimeoutMs>500</TimeoutMs><NestedCommands v=\"CCmdComposite\"><Commands>" +
+                                              element("CCmdTrace", "<Level>Error</Level><Text>locked at rest</Text>") +
+                                              "</Commands></NestedCommands>")),
+              "onCmdExecuterSuccessful");
+    EXPECT_TRUE(m_link.run().waitForLine("CCmdTrace: locked at rest"));
+
+    const std::string ban = element("CCmdUMSDisableStart", "<Disable>1</Disable>");
+    const std::string lift = element("CCmdUMSDisableStart", "<Disable>0</Disable>");
+    const auto nested = [](const std::string& field, const std::string& commands) {
+        return "<" + field + " v=\"CCmdComposite\"><Commands>" + commands + "</Commands></" + field + ">";
+    };
+    const std::string refusedWhileBanned = element(
+        "CCmdConditional", nested("CommandCheck", moveCommand("CCmdUMSMoveToWindow", "", 1, 300, 1000)) +
+                               nested("CommandSuccessful",
+                                      element("CCmdUMSCheckDriveState", "<TimeoutMs>0</TimeoutMs><State>99</State>")) +
+                               nested("CommandFailed", lift + element("CCmdUMSCheckDriveDisable",
+                                                                      "<TimeoutMs>0</TimeoutMs><Set>0</Set>")));
+    EXPECT_EQ(
+        runFile("ban.xml", ban + ban + element("CCmdUMSCheckDriveDisable", "<TimeoutMs>0</TimeoutMs><Set>1</Set>") +
+                               refusedWhileBanned),
+        "onCmdExecuterSuccessful");
+
+    EXPECT_EQ(runFile("rest.xml", element("CCmdUMSCheckDriveState", "<TimeoutMs>0</TimeoutMs><State>0</State>")),
+              "onCmdExecuterSuccessful");
+    EXPECT_EQ(runFile("moving.xml", element("CCmdUMSCheckDriveState", "<TimeoutMs>0</TimeoutMs><State>1</State>")),
+              "onCmdExecuterFailed");
+}
+
+// The 55-rpm calibration step changes parameter 290, which a host
+// listening on the parameter channel hears.
+TEST_F(MainDriveProgram, theCalibrationStepChangesThe55RpmValue)
+{
+    ASSERT_TRUE(waitForChannels(*m_host, {1}));
+    ASSERT_TRUE(m_host->sendMessage(1, hostlink::encodeLongs({1, 290})));
+    const auto next290 = [this]() -> std::optional<std::int32_t> {
+        const std::optional<std::string> message = m_host->receiveMessageOn(1, 3 * kReplyLimitMs);
+        const std::optional<std::vector<std::string>> texts =
+            message.has_value() ? hostlink::decodeTexts(*message) : std::nullopt;
+        if (!texts.has_value() || texts->size() != 1 || texts->front().rfind("4 290 ", 0) != 0) {
+            return std::nullopt;
+        }
+        return std::stoi(texts->front().substr(6));
+    };
+    const std::optional<std::int32_t> before = next290();
+    ASSERT_TRUE(before.has_value());
+    EXPECT_EQ(runFile("step.xml", element("CCmdUMSCalibration55rpm", "<Increment>-3</Increment>")),
+              "onCmdExecuterSuccessful");
+    EXPECT_EQ(next290(), *before - 3);
+}
+
 }  // namespace
 }  // namespace hostlinkbb
