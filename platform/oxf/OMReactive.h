@@ -132,8 +132,7 @@ private:
     bool dispatchNow(const OMEvent& event);
     bool dispatchTo(OMState& state, const OMEvent& event);
     // `action` (with `callable`), when given, runs between the exits and the entries.
-    void performTransition(OMState& source, OMState& target, void (*action)(void*) = nullptr,
-                           void* callable = nullptr);
+    void performTransition(OMState& source, OMState& target, void (*action)(void*) = nullptr, void* callable = nullptr);
     OMState* leastCommonAncestor(OMState& source, OMState& target);
     void enterTowards(OMState& state, OMState& target);
     void enterState(OMState& state);
