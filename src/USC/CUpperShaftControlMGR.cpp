@@ -1,7 +1,9 @@
 #include "USC/CUpperShaftControlMGR.h"
 
 #include "BTI/CMutex.h"
+#include "USC/CUpperShaftControlEMC.h"
 #include "USC/CUpperShaftControlSWC.h"
+#include "USC/CUpperShaftControlZRG.h"
 #include "USCI/IUpperShaftControl.h"
 
 namespace USC {
@@ -62,12 +64,21 @@ std::unique_ptr<USCI::IUpperShaftControl> CUpperShaftControlMGR::makeController(
     // Type 0 is the sewing controller (the overlock model's front-cover
     // controller is not built: that model gets the sewing controller too).
     // The other kinds come with their own classes.
-    if (type != 0) {
+    switch (type) {
+    case 0: {
+        auto controller = std::make_unique<CUpperShaftControlSWC>(thread);
+        controller->startBehavior();
+        return controller;
+    }
+    case 1:
+        // Starts its machine itself.
+        return std::make_unique<CUpperShaftControlEMC>(thread);
+    case 2:
+        // Starts its machine itself.
+        return std::make_unique<CUpperShaftControlZRG>(thread);
+    default:
         return nullptr;
     }
-    auto controller = std::make_unique<CUpperShaftControlSWC>(thread);
-    controller->startBehavior();
-    return controller;
 }
 
 }  // namespace USC
