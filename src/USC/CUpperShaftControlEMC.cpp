@@ -87,6 +87,11 @@ CUpperShaftControlEMC::CUpperShaftControlEMC(OMThread* thread) : OMReactive(thre
 
 CUpperShaftControlEMC::~CUpperShaftControlEMC()
 {
+    // The start ban of an operator's stop while soft-stopped would outlive
+    // the controller and keep the drive from ever starting again.
+    if (isInState(CEMCState::kResumeToMSSStop)) {
+        sendMsgUMSDisableStart(false);
+    }
     // Leaves the states (the presser-foot wait goes with them) before the
     // base's destruction answers the sensor and lets the scripts go.
     stopDispatching();
