@@ -108,6 +108,12 @@ void CUpperShaftControlEMC::take(EEMCEventId id)
     takeTrigger(event);
 }
 
+void CUpperShaftControlEMC::toMSSStopNozero()
+{
+    TCSI::trace(TCSI::Channel::USC, TCSI::kError, TCSI::kDefault,
+                "CMsgMSSSet: State 8 is not handled by the embroidery upper-shaft control");
+}
+
 void CUpperShaftControlEMC::stop(bool softStop)
 {
     setStopWindow(kEmbroideryNeedleStop);

@@ -63,6 +63,8 @@ public:
     void toMSSKickback() override { take(toEMCMSSKickbackId); }
     void toMSSStart() override { take(toEMCMSSStartId); }
     void toMSSStop() override { take(toEMCMSSStopId); }
+    // Scripts and hosts can send State 8: a line, nothing else.
+    void toMSSStopNozero() override;
     void toScriptFailed() override { take(toEMCScriptFailedId); }
     void toScriptOk() override { take(toEMCScriptOkId); }
     void toStop() override { take(toEMCStopId); }

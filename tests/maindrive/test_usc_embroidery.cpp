@@ -106,6 +106,10 @@ TEST_F(USCEmbroideryController, startInInit_isDropped_theFirstStopActivates)
     mss(1, 50);
     EXPECT_EQ(m_log.take(), Strings{});
     EXPECT_TRUE(in(State::kInit));
+    // A stop without zero is no request here: a line, no assertion.
+    clearAssertions();
+    mss(8, 0);
+    EXPECT_TRUE(assertions().empty());
     mss(0, 0);
     EXPECT_EQ(m_log.take(), joined({"mss Stop"}, kPausedAtTheBigWindow));
     EXPECT_TRUE(in(State::kStop));
