@@ -219,6 +219,61 @@ TEST_F(USCEmbroideryController, resume_runsTheResumeScriptThenTheShaftRunsAgain)
     EXPECT_EQ(m_clientLog.take(), (Strings{"client started"}));
 }
 
+TEST_F(USCEmbroideryController, stopsDuringTheResumeScript_waitForItsEndBeforeTheShaftMoves)
+{
+    struct Case {
+        const char* name;
+        bool soft;
+        Strings afterScript;
+        State::EId state;
+    };
+    const Case cases[] = {
+        {"stop",
+         false,
+         {"move 'EMC_NeedleStopTop' dir 1 rot 0 speed 25", "move 'EMC_NeedleStopTop' dir 1 rot 0 speed 25"},
+         State::kScriptStopped},
+        {"soft stop", true, {"ignore USC_Default"}, State::kPosSoft},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        uscrunmode::CActionScriptArchive::members()["_action_resumeusc.xml"] =
+            scriptOf(scriptElement("CCmdWait", "<TimeoutMs>100</TimeoutMs>"));
+        makeSoftStopped();
+        onController([](EMC& emc) { emc.toResumeSoftStop(); });
+        EXPECT_TRUE(in(State::kResumeScript));
+        m_log.take();
+        onController([&](EMC& emc) { emc.stop(c.soft); });
+        EXPECT_EQ(m_log.take(), Strings{});
+        EXPECT_TRUE(in(c.soft ? State::kWaitScriptSoft : State::kWaitStopScript));
+        advance(100);
+        settle();
+        EXPECT_EQ(m_log.take(), c.afterScript);
+        EXPECT_TRUE(in(c.state));
+        runOn(m_owner, [&] { m_emc.reset(); });
+        uscrunmode::CActionScriptArchive::members().clear();
+        m_log.take();
+    }
+}
+
+TEST_F(USCEmbroideryController, softStopDuringTheChecks_isHeldUntilTheyPassOrAResume)
+{
+    makeReady();
+    mss(1, 50);
+    m_log.take();
+    onController([](EMC& emc) { emc.stop(true); });
+    EXPECT_TRUE(in(State::kWaitCondSoft));
+    // A resume returns to the checks, from the start.
+    onController([](EMC& emc) { emc.toResumeSoftStop(); });
+    EXPECT_EQ(m_log.take(), (Strings{"led 3 off", "led 5 off", "led 4 on", "check EBY_ModuleAttached"}));
+    passModuleChecks();
+    onController([](EMC& emc) { emc.stop(true); });
+    m_log.take();
+    // The passed start set ends in the same soft stop as a running shaft.
+    conditions("USC_Default", true);
+    EXPECT_EQ(m_log.take(), (Strings{"move 'EMC_NeedleStopTop' soft dir 1 rot 0 speed 25", "ignore USC_Default"}));
+    EXPECT_TRUE(in(State::kPosSoft));
+}
+
 TEST_F(USCEmbroideryController, softStopResultNobodyWaitsFor_startsOverFromStop)
 {
     makeRunning();
