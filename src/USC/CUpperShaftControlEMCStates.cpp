@@ -5,6 +5,7 @@
 #include "TCSI/Trace.h"
 #include "UMSI/CMsgUMSDisableStart.h"
 
+#include <cstddef>
 #include <iterator>
 
 namespace USC {

@@ -5,6 +5,7 @@
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
 
+#include <cstddef>
 #include <iterator>
 
 namespace USC {
