@@ -5,6 +5,7 @@
 
 #include "ADX/CDataExchangeMGR.h"
 #include "AODI/MessageCreators.h"
+#include "ASLI/MessageCreators.h"
 #include "ASL/CAutomaticStitchLengthMGR.h"
 #include "BTIT/CBasicTypesandInterfaceTestMGR.h"
 #include "BTIT/Creators.h"
@@ -209,6 +210,7 @@ void CBootstrap::registerCreators()
     UMSModeCmd::registerCommandCreators();
     USCI::registerMessageCreators();
     MSSI::registerMessageCreators();
+    ASLI::registerMessageCreators();
     MSSI::registerCommandCreators();
     USCI::registerCommandCreators();
     USSI::registerMessageCreators();

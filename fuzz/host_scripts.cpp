@@ -27,6 +27,7 @@
 #include "MSGI/MessageCreators.h"
 #include "MSGI/MessageDelivery.h"
 #include "MSSI/MessageCreators.h"
+#include "ASLI/MessageCreators.h"
 #include "PFE/CEmulatedPoints.h"
 #include "PFE/CExpressionNamespace.h"
 #include "PFE/CMsgPFETick.h"
@@ -300,6 +301,7 @@ struct SMachine {
         // The upper-shaft control: a script takes the sewing controller on
         // its own thread; its configuration and the set "USC" are the shipped ones.
         MSSI::registerMessageCreators();
+        ASLI::registerMessageCreators();
         USCI::registerMessageCreators();
         USCI::registerCommandCreators();
         testsupport::CTextPersistence::instance().set(

@@ -299,7 +299,7 @@ bool OMReactive::dispatchTo(OMState& state, const OMEvent& event)
     return consumed;
 }
 
-void OMReactive::performTransition(OMState& source, OMState& target)
+void OMReactive::performTransition(OMState& source, OMState& target, void (*action)(void*), void* callable)
 {
     char text[200];
     if (&source.m_reactive != this || &target.m_reactive != this) {
@@ -332,6 +332,9 @@ void OMReactive::performTransition(OMState& source, OMState& target)
         }
     } else {
         exitActive(childTowards(*lca, source));
+    }
+    if (action != nullptr) {
+        action(callable);
     }
     if (&target == lca) {
         enterDefault(*lca, false);

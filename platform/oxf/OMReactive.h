@@ -131,7 +131,8 @@ private:
     // Dispatches `event` as the current event, then the null transitions.
     bool dispatchNow(const OMEvent& event);
     bool dispatchTo(OMState& state, const OMEvent& event);
-    void performTransition(OMState& source, OMState& target);
+    // `action` (with `callable`), when given, runs between the exits and the entries.
+    void performTransition(OMState& source, OMState& target, void (*action)(void*) = nullptr, void* callable = nullptr);
     OMState* leastCommonAncestor(OMState& source, OMState& target);
     void enterTowards(OMState& state, OMState& target);
     void enterState(OMState& state);

@@ -48,6 +48,11 @@ bool OMState::transitionTo(OMState& target)
     return true;
 }
 
+void OMState::transitionWithAction(OMState& target, void (*action)(void*), void* callable)
+{
+    m_reactive.performTransition(*this, target, action, callable);
+}
+
 OMTimeoutHandle OMState::scheduleTimeout(std::uint32_t ms)
 {
     return m_reactive.scheduleTimeout(ms, this);

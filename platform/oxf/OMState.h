@@ -5,6 +5,7 @@
 #include "oxf/OMTimeout.h"
 
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 class OMReactive;
@@ -71,6 +72,17 @@ protected:
     // And state are never left alone: a transition between them leaves and
     // re-enters the And state. Answers true so that `handle` can return it.
     bool transitionTo(OMState& target);
+    // The same with the transition's own action, run after the source
+    // configuration was left and before the target is entered (exit actions,
+    // then `action`, then entry actions).
+    template <typename Action> bool transitionTo(OMState& target, Action&& action)
+    {
+        using Callable = std::remove_reference_t<Action>;
+        transitionWithAction(
+            target, [](void* callable) { (*static_cast<Callable*>(callable))(); },
+            const_cast<void*>(static_cast<const void*>(&action)));
+        return true;
+    }
 
     // Schedules a time-out of `ms` for this state; it is cancelled
     // automatically when the state is left. Answers 0 when the time-out table is full.
@@ -82,6 +94,8 @@ protected:
 
 private:
     friend class OMReactive;
+
+    void transitionWithAction(OMState& target, void (*action)(void*), void* callable);
 
     OMReactive& m_reactive;
     OMState* m_parent;

@@ -346,6 +346,12 @@ void CUpperShaftControl::sendMove(const std::string& window, bool softStop, std:
     m_lastMoveId = static_cast<std::int32_t>(sendMsgUMSMoveToWindow(window, softStop, direction, rotations, speed));
 }
 
+std::int32_t CUpperShaftControl::sendMoveRequest(const std::string& window, bool softStop, std::int32_t direction,
+                                                 std::uint32_t rotations, std::uint32_t speed)
+{
+    return static_cast<std::int32_t>(sendMsgUMSMoveToWindow(window, softStop, direction, rotations, speed));
+}
+
 void CUpperShaftControl::startRun(std::uint32_t rotations)
 {
     const std::uint32_t speed = std::min(getMSSSpeed(), m_speedLimit);
@@ -398,11 +404,16 @@ const char* CUpperShaftControl::preselectedNeedleStop(std::int32_t parameterId)
 
 // ---- Messages --------------------------------------------------------------------
 
-void CUpperShaftControl::onMsgMSSSet(const MSSI::CMsgMSSSet& message)
+void CUpperShaftControl::rememberRequest(const MSSI::CMsgMSSSet& message)
 {
     m_lastRequestId = static_cast<std::int32_t>(message.getSequenceNumber());
     m_lastRequestState = message.getState();
     m_lastRequestValue = message.getValue();
+}
+
+void CUpperShaftControl::onMsgMSSSet(const MSSI::CMsgMSSSet& message)
+{
+    rememberRequest(message);
     switch (message.getState()) {
     case kMSSAbort:
         toMSSAbort();
@@ -637,6 +648,15 @@ void CUpperShaftControl::loadKickbackScript()
 void CUpperShaftControl::loadResumeScript()
 {
     m_resumeScript = loadScript(kResumeScript);
+}
+
+bool CUpperShaftControl::setStartScriptVariable(const std::string& name, double value)
+{
+    if (m_startScript == nullptr) {
+        return false;
+    }
+    m_startScript->setSessionVariable(name, value);
+    return true;
 }
 
 bool CUpperShaftControl::runStartScript()

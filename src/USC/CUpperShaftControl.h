@@ -220,6 +220,7 @@ public:
     std::uint32_t getCommandedSpeed() const { return m_commandedSpeed; }
     std::uint32_t getMaxSpeedRestriction() const { return m_maxSpeedRestriction; }
     std::int32_t getLastMoveId() const { return m_lastMoveId; }
+    std::int32_t getLastResultReason() const { return m_lastResultReason; }
     std::int32_t getLastRequestId() const { return m_lastRequestId; }
     std::uint32_t getLastRequestValue() const { return m_lastRequestValue; }
     const std::string& getStopWindow() const { return m_stopWindow; }
@@ -248,6 +249,17 @@ protected:
     void sendMove(const std::string& window, std::int32_t direction, std::uint32_t rotations, std::uint32_t speed);
     void sendMove(const std::string& window, bool softStop, std::int32_t direction, std::uint32_t rotations,
                   std::uint32_t speed);
+    // Sends one move as given and answers its id; the caller decides whether
+    // it becomes the last move id.
+    std::int32_t sendMoveRequest(const std::string& window, bool softStop, std::int32_t direction,
+                                 std::uint32_t rotations, std::uint32_t speed);
+    void setLastMoveId(std::int32_t id) { m_lastMoveId = id; }
+    void setCommandedSpeed(std::uint32_t speed) { m_commandedSpeed = speed; }
+    // The request of a `CMsgMSSSet` kept as the last one (its id is echoed in every answer).
+    void rememberRequest(const MSSI::CMsgMSSSet& message);
+    USCI::IUpperShaftControlCB* getStartedCallback() const { return m_startedCallback; }
+    // Sets a session variable of the start script; false when it did not load.
+    bool setStartScriptVariable(const std::string& name, double value);
 
 private:
     void setMinMSSSpeedFromParameter();

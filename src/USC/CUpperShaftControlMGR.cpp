@@ -2,7 +2,9 @@
 
 #include "BTI/CMutex.h"
 #include "USC/CUpperShaftControlBrushline.h"
+#include "USC/CUpperShaftControlEMC.h"
 #include "USC/CUpperShaftControlSWC.h"
+#include "USC/CUpperShaftControlZRG.h"
 #include "USC/CUpperShaftControlZRGFreeHand.h"
 #include "USC/CUpperShaftOverlockFrontCoverManager.h"
 #include "PARI/CCurrentValueTable.h"
@@ -89,6 +91,12 @@ std::unique_ptr<USCI::IUpperShaftControl> CUpperShaftControlMGR::makeController(
             return startMachine(std::make_unique<CUpperShaftOverlockFrontCoverManager>(thread));
         }
         return startMachine(std::make_unique<CUpperShaftControlSWC>(thread));
+    case 1:
+        // Starts its machine itself.
+        return std::make_unique<CUpperShaftControlEMC>(thread);
+    case 2:
+        // Starts its machine itself.
+        return std::make_unique<CUpperShaftControlZRG>(thread);
     case 3:
         return std::make_unique<CUpperShaftControlBrushline>(thread);
     case 5:

@@ -295,6 +295,25 @@ TEST_F(UpperShaftControlProgram, thePaintingAndFreeHandControllersServeTheSensor
     EXPECT_EQ(runFile("freehandrelease.xml", getControl(-1)), "onCmdExecuterSuccessful");
 }
 
+TEST_F(UpperShaftControlProgram, embroideryControl_activatesOnTheFirstStopAndStandsAtTheBigWindow)
+{
+    EXPECT_EQ(runFile("embroidery.xml", getControl(1) + mssSet(0, 0)), "onCmdExecuterSuccessful");
+    listen(1000);
+    EXPECT_EQ(takeMSSStates(), (std::vector<int>{7, 0}));
+    EXPECT_EQ(runFile("window.xml", checkInWindow("USCT_BigWindow")), "onCmdExecuterSuccessful");
+    // The script's thread owns it: another controller is refused until it is released.
+    EXPECT_EQ(runFile("again.xml", getControl(2)), "onCmdExecuterFailed");
+    EXPECT_EQ(runFile("release.xml", getControl(-1)), "onCmdExecuterSuccessful");
+}
+
+TEST_F(UpperShaftControlProgram, regulatorControl_activatesOnTheFirstStop)
+{
+    EXPECT_EQ(runFile("regulator.xml", getControl(2) + mssSet(0, 0)), "onCmdExecuterSuccessful");
+    listen(1000);
+    EXPECT_EQ(takeMSSStates(), (std::vector<int>{7, 0}));
+    EXPECT_EQ(runFile("release.xml", getControl(-1)), "onCmdExecuterSuccessful");
+}
+
 // The start script, when "startupscripts.zip" holds one, runs at every start
 // before the start conditions are checked.
 class UpperShaftControlStartScript : public UpperShaftControlProgram {

@@ -71,6 +71,62 @@ TEST_F(StateMachineTest, transition_leavesAndEntersUpToTheLeastCommonAncestor)
     }
 }
 
+// A state whose evGo leads to `target` with an action that notes itself.
+class ActionTransitionState : public OMState {
+public:
+    ActionTransitionState(OMState& parent, const char* name, Recorder& recorder, OMState*& target)
+        : OMState(parent, name), m_recorder(recorder), m_target(target)
+    {
+    }
+    bool handle(const OMEvent& event) override
+    {
+        if (event.getId() != evGo) {
+            return false;
+        }
+        return transitionTo(*m_target, [this] { m_recorder.note("action"); });
+    }
+
+private:
+    Recorder& m_recorder;
+    OMState*& m_target;
+};
+
+TEST_F(StateMachineTest, transitionAction_runsAfterTheExitsAndBeforeTheEntries)
+{
+    struct Case {
+        const char* target;
+        Lines expected;
+    };
+    const Case cases[] = {
+        {"S2", {"Transition S12->S2", "Exit S12", "Exit S1", "action", "Enter S2"}},
+        {"S12", {"Transition S12->S12", "Exit S12", "action", "Enter S12"}},
+        {"S", {"Transition S12->S", "Exit S12", "Exit S1", "Exit S", "action", "Enter S", "Enter S1", "Enter S11"}},
+    };
+    for (const Case& c : cases) {
+        TestMachine machine;
+        Recorder& rec = machine.recorder;
+        OMState* target = nullptr;
+        TestState s(machine.getRootState(), "S", rec);
+        TestState s1(s, "S1", rec);
+        ActionTransitionState s12(s1, "S12", rec, target);
+        TestState s11(s1, "S11", rec);
+        TestState s2(s, "S2", rec);
+        machine.getRootState().setDefault(s);
+        s.setDefault(s1);
+        s1.setDefault(s11);
+        s11.on(evBack, s12);
+        const std::map<std::string, OMState*> states{{"S", &s}, {"S12", &s12}, {"S2", &s2}};
+        target = states.at(c.target);
+        machine.startBehavior();
+        machine.gen(new OMEvent(evBack));
+        settle();
+        rec.take();
+        machine.gen(new OMEvent(evGo));
+        settle();
+        EXPECT_EQ(rec.take(), c.expected) << c.target;
+    }
+}
+
 TEST_F(StateMachineTest, unconsumedEvent_goesToTheParent_andIsDroppedAtTheRoot)
 {
     NestedMachine m;
