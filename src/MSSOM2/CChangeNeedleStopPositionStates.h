@@ -11,8 +11,7 @@ namespace MSSOM2 {
 // toggle and goes back to idle.
 class CToggleState final : public OMOwnedState<CManualSpeedSensor::CChangeNeedleStopPosition> {
 public:
-    CToggleState(CManualSpeedSensor::CChangeNeedleStopPosition& owner, OMState& parent, const char* name,
-                 bool pressed);
+    CToggleState(CManualSpeedSensor::CChangeNeedleStopPosition& owner, OMState& parent, const char* name, bool pressed);
     void setOther(CToggleState& other) { m_other = &other; }
 
     void enter() override;

@@ -29,8 +29,7 @@ void traceError(const std::string& text)
 
 }  // namespace
 
-CManualSpeedSensor::CFootControlSensorObserver::CFootControlSensorObserver(CManualSpeedSensor& sensor,
-                                                                           OMThread* thread)
+CManualSpeedSensor::CFootControlSensorObserver::CFootControlSensorObserver(CManualSpeedSensor& sensor, OMThread* thread)
     : OMReactive(thread), m_sensor(sensor), m_gate(*this, getRootState(), "waitUSS")
 {
 }
@@ -48,8 +47,7 @@ void CManualSpeedSensor::CFootControlSensorObserver::describe(SERI::ISerContext&
     context.streamSimpleAttribute(SERI::CSimpleAttribute("Range2Backward", m_ranges.backward, false));
     context.streamSimpleAttribute(SERI::CSimpleAttribute("Range3Undefined", m_ranges.undefined3, false));
     context.streamSimpleAttribute(SERI::CSimpleAttribute("Range4ForwardMin", m_ranges.forwardMin, false));
-    context.streamSimpleAttribute(
-        SERI::CSimpleAttribute("Range5ForwardPercentage", m_ranges.forwardPercentage, false));
+    context.streamSimpleAttribute(SERI::CSimpleAttribute("Range5ForwardPercentage", m_ranges.forwardPercentage, false));
     context.streamSimpleAttribute(SERI::CSimpleAttribute("FilterCount", m_ranges.filterCount, false));
 }
 
@@ -84,8 +82,8 @@ void CManualSpeedSensor::CFootControlSensorObserver::initialise(SYMI::CTokenRef 
 {
     if (m_input != nullptr) {
         m_input->open();
-        m_poller = std::make_unique<UHD::CAnalogInputPoller>(m_pollingRateMs, m_ranges.filterCount, 0, this,
-                                                             m_input, getThread());
+        m_poller = std::make_unique<UHD::CAnalogInputPoller>(m_pollingRateMs, m_ranges.filterCount, 0, this, m_input,
+                                                             getThread());
         m_poller->initialize(token);
     }
     startBehavior();

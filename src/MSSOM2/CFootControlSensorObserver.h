@@ -31,11 +31,12 @@ namespace MSSOM2 {
 // Range5ForwardPercentage, FilterCount. A changed reading raises a release
 // (range 0) or a press (any other range); a press waits while the safety
 // clock is off. Every report hands the sensor the last value and range.
-class CManualSpeedSensor::CFootControlSensorObserver : public OMReactive,
-                                                       public UHDI::IInputPollerCB,
-                                                       public SERI::IComplexType,
-                                                       public USSI::CMsgUSSState::CMsgUSSStateReceiver,
-                                                       public PARI::CMsgPARParameterChanged::CMsgPARParameterChangedSender {
+class CManualSpeedSensor::CFootControlSensorObserver
+    : public OMReactive,
+      public UHDI::IInputPollerCB,
+      public SERI::IComplexType,
+      public USSI::CMsgUSSState::CMsgUSSStateReceiver,
+      public PARI::CMsgPARParameterChanged::CMsgPARParameterChangedSender {
 public:
     static constexpr const char* kClassName = "MSS_FootControlSensorObserver";
 

@@ -232,7 +232,8 @@ bool CManualSpeedSensor::readConfiguration()
     m_paramSet = std::make_unique<PARI::CPublicParamSetPacker>(kParamSetName);
     const bool set = m_paramSet->loadAndPublish();
     if (!set) {
-        traceError(std::string("Parameter set \"") + kParamSetName + "\" could not be read: the slider is not corrected");
+        traceError(std::string("Parameter set \"") + kParamSetName +
+                   "\" could not be read: the slider is not corrected");
     }
     const bool ranges = m_footControlObserver->readConfiguration();
     const bool own = readOwnConfiguration();
@@ -558,9 +559,8 @@ void CManualSpeedSensor::closeFootControlMessage()
 
 void CManualSpeedSensor::publishConnected(bool connected)
 {
-    sendMsgPARParameterChanged(
-        PARI::CParameterRef(new PARI::CParameter(static_cast<std::uint16_t>(kFCConnectedId),
-                                                 new PARI::CVariant(connected))));
+    sendMsgPARParameterChanged(PARI::CParameterRef(
+        new PARI::CParameter(static_cast<std::uint16_t>(kFCConnectedId), new PARI::CVariant(connected))));
 }
 
 std::uint32_t CManualSpeedSensor::getButtonHoldMs() const

@@ -55,8 +55,7 @@ void CManualSpeedSensor::CStartStopSensorObserver::initialise(SYMI::CTokenRef to
     }
     if (m_input != nullptr) {
         m_input->open();
-        m_poller = std::make_unique<UHD::CAnalogInputPoller>(m_pollingRateMs, kFilterCount, 0, this, m_input,
-                                                             m_thread);
+        m_poller = std::make_unique<UHD::CAnalogInputPoller>(m_pollingRateMs, kFilterCount, 0, this, m_input, m_thread);
         m_poller->initialize(token);
         return;
     }

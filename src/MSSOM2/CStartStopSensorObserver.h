@@ -28,8 +28,9 @@ namespace MSSOM2 {
 // The slider is the analog input "aiSsuSlider"; a machine without it (or
 // with a point of that name that is no analog input, an Error line) counts
 // as fully open: 100 of 0 to 100, published once at initialisation.
-class CManualSpeedSensor::CStartStopSensorObserver : public UHDI::IInputPollerCB,
-                                                     public PARI::CMsgPARParameterChanged::CMsgPARParameterChangedSender {
+class CManualSpeedSensor::CStartStopSensorObserver
+    : public UHDI::IInputPollerCB,
+      public PARI::CMsgPARParameterChanged::CMsgPARParameterChangedSender {
 public:
     static constexpr const char* kPointName = "aiSsuSlider";
     static constexpr std::uint16_t kFilterCount = 5;

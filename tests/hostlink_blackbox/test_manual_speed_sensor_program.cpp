@@ -33,8 +33,7 @@ std::string message(const std::string& type, const std::string& attributes)
 // The upper-shaft control's answer, here played by the host.
 std::string mssResult(int id, int state)
 {
-    return message("CMsgMSSResult",
-                   "<Id>" + std::to_string(id) + "</Id><State>" + std::to_string(state) + "</State>");
+    return message("CMsgMSSResult", "<Id>" + std::to_string(id) + "</Id><State>" + std::to_string(state) + "</State>");
 }
 
 // The safety clock runs, as the safety circuit would say.

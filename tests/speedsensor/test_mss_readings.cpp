@@ -90,9 +90,14 @@ TEST(MSSSliderCalibration, correctionsNarrowTheRangeAndKeepItsEnds)
         std::int64_t calibrated;
     };
     const std::vector<SCase> cases = {
-        {5, 10, 10, 0},  {50, 10, 10, 50}, {95, 10, 10, 100}, {100, 10, 10, 100}, {7, 0, 0, 7},
+        {5, 10, 10, 0},
+        {50, 10, 10, 50},
+        {95, 10, 10, 100},
+        {100, 10, 10, 100},
+        {7, 0, 0, 7},
         // The corrected ends meet: the share is not divided.
-        {50, 50, 50, 0}, {51, 50, 50, 100},
+        {50, 50, 50, 0},
+        {51, 50, 50, 100},
         // The corrected range is turned round: nothing.
         {80, 70, 70, 0},
     };

@@ -59,15 +59,27 @@ TEST_F(MSSSensorLife, switchedOnWithTheFootControl_waitsForItsRestThenPublishesI
     EXPECT_EQ(took(), (Strings{}));
     advance(10);
     EXPECT_EQ(took(), (Strings{"param 765=true"}));
-    EXPECT_EQ(recorder.take(), (Strings{"Transition inactive->active", "Exit inactive", "Enter active", "Enter start",
-                                        "Drop toMSSSliderChange#31009", "Transition start->waitStopConnect",
-                                        "Exit start", "Enter waitStopConnect",
-                                        "Transition waitStopConnect->footControlConnected", "Exit waitStopConnect",
-                                        "Enter footControlConnected", "Enter waitNullpass",
-                                        "Transition waitNullpass->waitConnect", "Exit waitNullpass",
-                                        "Enter waitConnect", "Timeout waitConnect@500",
-                                        "Transition waitConnect->runConnect", "Exit waitConnect", "Enter runConnect",
-                                        "Enter runConnect_stop", "Enter idle"}));
+    EXPECT_EQ(recorder.take(), (Strings{"Transition inactive->active",
+                                        "Exit inactive",
+                                        "Enter active",
+                                        "Enter start",
+                                        "Drop toMSSSliderChange#31009",
+                                        "Transition start->waitStopConnect",
+                                        "Exit start",
+                                        "Enter waitStopConnect",
+                                        "Transition waitStopConnect->footControlConnected",
+                                        "Exit waitStopConnect",
+                                        "Enter footControlConnected",
+                                        "Enter waitNullpass",
+                                        "Transition waitNullpass->waitConnect",
+                                        "Exit waitNullpass",
+                                        "Enter waitConnect",
+                                        "Timeout waitConnect@500",
+                                        "Transition waitConnect->runConnect",
+                                        "Exit waitConnect",
+                                        "Enter runConnect",
+                                        "Enter runConnect_stop",
+                                        "Enter idle"}));
     EXPECT_TRUE(assertions().empty());
 }
 
@@ -91,15 +103,33 @@ TEST_F(MSSSensorLife, pedal_startsRegulatesAndStops_thenWaitsForTheRestAfterASto
     pedal(0);
     took();
     result(m_peer->lastRequestId(), CManualSpeedSensor::kStop);
-    EXPECT_EQ(recorder.take(),
-              (Strings{"Transition runConnect_stop->runConnect_moving", "Exit idle", "Exit runConnect_stop",
-                       "Enter runConnect_moving", "Enter moving_run", "Transition moving_run->moving_run",
-                       "Exit moving_run", "Enter moving_run", "Transition moving_run->waitStopFC", "Exit moving_run",
-                       "Enter waitStopFC", "Transition waitStopFC->moving_run", "Exit waitStopFC", "Enter moving_run",
-                       "Transition moving_run->waitStopFC", "Exit moving_run", "Enter waitStopFC",
-                       "Transition runConnect_moving->testInactive", "Exit waitStopFC", "Exit runConnect_moving",
-                       "Enter testInactive", "Enter in", "Transition in->runConnect_stop", "Exit in",
-                       "Exit testInactive", "Enter runConnect_stop", "Enter idle"}));
+    EXPECT_EQ(recorder.take(), (Strings{"Transition runConnect_stop->runConnect_moving",
+                                        "Exit idle",
+                                        "Exit runConnect_stop",
+                                        "Enter runConnect_moving",
+                                        "Enter moving_run",
+                                        "Transition moving_run->moving_run",
+                                        "Exit moving_run",
+                                        "Enter moving_run",
+                                        "Transition moving_run->waitStopFC",
+                                        "Exit moving_run",
+                                        "Enter waitStopFC",
+                                        "Transition waitStopFC->moving_run",
+                                        "Exit waitStopFC",
+                                        "Enter moving_run",
+                                        "Transition moving_run->waitStopFC",
+                                        "Exit moving_run",
+                                        "Enter waitStopFC",
+                                        "Transition runConnect_moving->testInactive",
+                                        "Exit waitStopFC",
+                                        "Exit runConnect_moving",
+                                        "Enter testInactive",
+                                        "Enter in",
+                                        "Transition in->runConnect_stop",
+                                        "Exit in",
+                                        "Exit testInactive",
+                                        "Enter runConnect_stop",
+                                        "Enter idle"}));
     EXPECT_TRUE(assertions().empty());
 }
 
@@ -204,7 +234,8 @@ TEST_F(MSSSensorLife, backKickButton_startsAtTheSlidersShare_theHeelClicksTheKey
     pedal(306);
     advance(250);
     pedal(0);
-    EXPECT_EQ(took(), (Strings{"param 141=-1", "key 12 on", "key 12 off", "param 141=0", "param 141=-1", "param 141=0"}));
+    EXPECT_EQ(took(),
+              (Strings{"param 141=-1", "key 12 on", "key 12 off", "param 141=0", "param 141=-1", "param 141=0"}));
     // The back-kick key has no release of its own: the start/stop key's
     // release (function 33) ends its press before the next one counts.
     key(4, true);
@@ -212,17 +243,33 @@ TEST_F(MSSSensorLife, backKickButton_startsAtTheSlidersShare_theHeelClicksTheKey
     key(10, true);
     EXPECT_EQ(took(), (Strings{"set 0/0"}));
     result(m_peer->lastRequestId(), CManualSpeedSensor::kStopNozero);
-    EXPECT_EQ(recorder.take(),
-              (Strings{"Transition runConnect_stop->backKickStartStopRun", "Exit idle", "Exit runConnect_stop",
-                       "Enter runConnect_moving", "Enter backKickStartStopRun", "Enter backKickNotPressed",
-                       "Transition backKickNotPressed->backKickPressed", "Exit backKickNotPressed",
-                       "Enter backKickPressed", "Timeout backKickPressed@250",
-                       "Transition backKickPressed->backKickConfirmed", "Exit backKickPressed",
-                       "Enter backKickConfirmed", "Transition backKickStartStopRun->moving_waitStop",
-                       "Exit backKickConfirmed", "Exit backKickStartStopRun", "Enter moving_waitStop",
-                       "Transition moving_waitStop->testInactive", "Exit moving_waitStop", "Exit runConnect_moving",
-                       "Enter testInactive", "Enter in", "Transition in->runConnect_stop", "Exit in",
-                       "Exit testInactive", "Enter runConnect_stop", "Enter idle"}));
+    EXPECT_EQ(recorder.take(), (Strings{"Transition runConnect_stop->backKickStartStopRun",
+                                        "Exit idle",
+                                        "Exit runConnect_stop",
+                                        "Enter runConnect_moving",
+                                        "Enter backKickStartStopRun",
+                                        "Enter backKickNotPressed",
+                                        "Transition backKickNotPressed->backKickPressed",
+                                        "Exit backKickNotPressed",
+                                        "Enter backKickPressed",
+                                        "Timeout backKickPressed@250",
+                                        "Transition backKickPressed->backKickConfirmed",
+                                        "Exit backKickPressed",
+                                        "Enter backKickConfirmed",
+                                        "Transition backKickStartStopRun->moving_waitStop",
+                                        "Exit backKickConfirmed",
+                                        "Exit backKickStartStopRun",
+                                        "Enter moving_waitStop",
+                                        "Transition moving_waitStop->testInactive",
+                                        "Exit moving_waitStop",
+                                        "Exit runConnect_moving",
+                                        "Enter testInactive",
+                                        "Enter in",
+                                        "Transition in->runConnect_stop",
+                                        "Exit in",
+                                        "Exit testInactive",
+                                        "Enter runConnect_stop",
+                                        "Enter idle"}));
     EXPECT_TRUE(assertions().empty());
 }
 
@@ -244,12 +291,12 @@ TEST_F(MSSSensorLife, observersAndToggle_holdPressesAndTimeTheNeedleButtonAsThei
     advance(2000);
     key(8, false);
     EXPECT_EQ(recorder.take(),
-              (Strings{"button: Transition idle->waitUss", "button: Exit idle", "button: Enter waitUss",
+              (Strings{"button: Transition idle->waitUss", "button: Exit idle",    "button: Enter waitUss",
                        "button: Transition waitUss->idle", "button: Exit waitUss", "button: Enter idle",
-                       "button: Transition idle->idle", "button: Exit idle", "button: Enter idle",
-                       "toggle: Transition idle->pressed", "toggle: Exit idle", "toggle: Enter pressed",
+                       "button: Transition idle->idle",    "button: Exit idle",    "button: Enter idle",
+                       "toggle: Transition idle->pressed", "toggle: Exit idle",    "toggle: Enter pressed",
                        "toggle: Transition pressed->idle", "toggle: Exit pressed", "toggle: Enter idle",
-                       "toggle: Transition idle->pressed", "toggle: Exit idle", "toggle: Enter pressed",
+                       "toggle: Transition idle->pressed", "toggle: Exit idle",    "toggle: Enter pressed",
                        "toggle: Transition pressed->idle", "toggle: Exit pressed", "toggle: Enter idle"}));
     EXPECT_TRUE(assertions().empty());
 }
@@ -311,12 +358,26 @@ TEST_F(MSSSensorLife, withoutFootControl_theButtonHeld2000msStartsAtTheSlidersSh
     EXPECT_EQ(took(), (Strings{"set 0/0"}));
     result(m_peer->lastRequestId(), CManualSpeedSensor::kStopNozero);
     EXPECT_TRUE(inState(CMSSState::kStop));
-    EXPECT_EQ(recorder.take(),
-              (Strings{"Transition stop->buttonPressed", "Exit stop", "Enter buttonPressed", "Timeout buttonPressed@2000",
-                       "Transition buttonPressed->moving", "Exit buttonPressed", "Enter moving", "Enter run",
-                       "Drop toMSSButtonRelease#31001", "Transition run->run", "Exit run", "Enter run",
-                       "Transition run->waitStop", "Exit run", "Enter waitStop", "Drop toMSSButtonRelease#31001",
-                       "Transition moving->stop", "Exit waitStop", "Exit moving", "Enter stop"}));
+    EXPECT_EQ(recorder.take(), (Strings{"Transition stop->buttonPressed",
+                                        "Exit stop",
+                                        "Enter buttonPressed",
+                                        "Timeout buttonPressed@2000",
+                                        "Transition buttonPressed->moving",
+                                        "Exit buttonPressed",
+                                        "Enter moving",
+                                        "Enter run",
+                                        "Drop toMSSButtonRelease#31001",
+                                        "Transition run->run",
+                                        "Exit run",
+                                        "Enter run",
+                                        "Transition run->waitStop",
+                                        "Exit run",
+                                        "Enter waitStop",
+                                        "Drop toMSSButtonRelease#31001",
+                                        "Transition moving->stop",
+                                        "Exit waitStop",
+                                        "Exit moving",
+                                        "Enter stop"}));
     EXPECT_TRUE(assertions().empty());
 }
 
@@ -473,8 +534,7 @@ TEST_F(MSSSensorLife, missingOrRefusedConfiguration_isOneErrorLineAndTheDefaults
     storeText(MSSOM2::CManualSpeedSensor::CFootControlSensorObserver::kClassName,
               "<root><MSS_FootControlSensorObserver ID=\"1\" VERSION=\"0\"><Range4ForwardMin>420</Range4ForwardMin>"
               "<Range5ForwardPercentage>400</Range5ForwardPercentage></MSS_FootControlSensorObserver></root>");
-    storeText(MSSOM2::CManualSpeedSensor::kClassName,
-              shippedSensorWith("diFootControlConnected", "aiSsuSlider"));
+    storeText(MSSOM2::CManualSpeedSensor::kClassName, shippedSensorWith("diFootControlConnected", "aiSsuSlider"));
     EXPECT_FALSE(makeSensor());
     const MSSOM2::CManualSpeedSensor::CFootControlSensorObserver::SRanges defaults;
     EXPECT_EQ(m_sensor->getFootControlObserver()->getRanges().forwardPercentage, defaults.forwardPercentage);
