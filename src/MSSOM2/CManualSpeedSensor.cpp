@@ -17,6 +17,7 @@
 #include "SERI/CSimpleAttribute.h"
 #include "SERI/ISerContext.h"
 #include "TCSI/Assert.h"
+#include "TCSI/COutsideDoor.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
 #include "oxf/OMThread.h"
@@ -487,6 +488,14 @@ void CManualSpeedSensor::sendRequest(std::int32_t state, std::uint32_t value)
     const std::uint32_t sequence = sendMsgMSSSet(state, value);
     VXK_CHECK(sequence != 0, kSource, 4);
     m_lastRequest = static_cast<std::int32_t>(sequence);
+}
+
+void CManualSpeedSensor::sendAbort()
+{
+    static TCSI::COutsideDoor door(TCSI::Channel::MSSOM2, "Abort of the manual speed sensor");
+    if (door.admit(MSSI::CMsgMSSSet::getClassPool())) {
+        sendRequest(kAbort, m_speed);
+    }
 }
 
 void CManualSpeedSensor::sendStart(std::int32_t state)

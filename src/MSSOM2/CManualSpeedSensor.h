@@ -152,7 +152,9 @@ public:
     // The speed from the current inputs, then that start request.
     void sendStart(std::int32_t state);
     void sendStopRequest();
-    void sendAbort() { sendRequest(kAbort, m_speed); }
+    // Switched on again while on. The switch-on may come from a host or a
+    // script: the abort passes the door of the request's pool.
+    void sendAbort();
     // A change request only when the speed moved.
     void recomputeSpeedAndSendChange();
     void kickbackOn();
