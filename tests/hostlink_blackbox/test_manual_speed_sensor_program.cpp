@@ -182,11 +182,13 @@ protected:
             }
         }
     }
-    // What was heard so far, forgotten.
+    // What was heard so far, forgotten; sorted, since the requests (channel
+    // 5) and the parameters (channel 1) come through different services.
     Strings takeHeard()
     {
         Strings taken;
         taken.swap(m_heard);
+        std::sort(taken.begin(), taken.end());
         return taken;
     }
 
@@ -196,31 +198,30 @@ protected:
 
 TEST_F(ManualSpeedSensorProgram, pedalStartsStopsAndKicksBack_theSliderAndPedalArePublished)
 {
-    // The panel's slider stands at half way.
-    ASSERT_TRUE(waitFor("156=49")) << ::testing::PrintToString(m_heard);
-
-    // Switched on: the plugged-in foot control must rest for 500 ms.
+    // Switched on: the slider (half way on the panel) is read, and the
+    // plugged-in foot control must rest for 500 ms.
     EXPECT_EQ(runFile("on.xml", mssResult(0, 4) + clockRuns()), "onCmdExecuterSuccessful");
+    ASSERT_TRUE(waitFor("156=49")) << ::testing::PrintToString(m_heard);
     ASSERT_TRUE(waitFor("765=1")) << ::testing::PrintToString(m_heard);
     Strings heard = takeHeard();
     EXPECT_NE(std::find(heard.begin(), heard.end(), "set 0/0"), heard.end()) << ::testing::PrintToString(heard);
 
     // Pressed to 0.8: full travel, a start at the slider's share.
     EXPECT_EQ(runFile("press.xml", pedal("0.8")), "onCmdExecuterSuccessful");
-    ASSERT_TRUE(waitFor("set 1/49")) << ::testing::PrintToString(m_heard);
+    ASSERT_TRUE(waitFor("set 1/49") && waitFor("141=100")) << ::testing::PrintToString(m_heard);
     EXPECT_EQ(takeHeard(), (Strings{"141=100", "set 1/49"}));
 
     // The start taken, the pedal let go: a stop.
     EXPECT_EQ(runFile("release.xml", mssResult(0, 1) + pedal("0")), "onCmdExecuterSuccessful");
-    ASSERT_TRUE(waitFor("set 0/0")) << ::testing::PrintToString(m_heard);
+    ASSERT_TRUE(waitFor("set 0/0") && waitFor("141=0")) << ::testing::PrintToString(m_heard);
     EXPECT_EQ(takeHeard(), (Strings{"141=0", "set 0/0"}));
 
     // Stopped; the heel (0.3) kicks back after 250 ms, the rest ends it.
     EXPECT_EQ(runFile("heel.xml", mssResult(0, 0) + clockRuns() + pedal("0.3")), "onCmdExecuterSuccessful");
-    ASSERT_TRUE(waitFor("set 6/1")) << ::testing::PrintToString(m_heard);
+    ASSERT_TRUE(waitFor("set 6/1") && waitFor("141=-1")) << ::testing::PrintToString(m_heard);
     EXPECT_EQ(takeHeard(), (Strings{"141=-1", "set 6/1"}));
     EXPECT_EQ(runFile("rest.xml", pedal("0")), "onCmdExecuterSuccessful");
-    ASSERT_TRUE(waitFor("set 6/0")) << ::testing::PrintToString(m_heard);
+    ASSERT_TRUE(waitFor("set 6/0") && waitFor("141=0")) << ::testing::PrintToString(m_heard);
     EXPECT_EQ(takeHeard(), (Strings{"141=0", "set 6/0"}));
 }
 
