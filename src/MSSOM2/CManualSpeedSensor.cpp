@@ -22,6 +22,8 @@
 #include "TCSI/Trace.h"
 #include "oxf/OMThread.h"
 
+#include <cstddef>
+#include <iterator>
 #include <string>
 
 namespace MSSOM2 {
