@@ -61,6 +61,14 @@ void CInputPoller::deinitialize()
     VXK_CHECK(gen(new evUHDDeinit()), m_source, 8);
 }
 
+void CInputPoller::deinitializeNow()
+{
+    if (isBehaviorStarted() && !isIn(m_deinitialized)) {
+        evUHDDeinit event;
+        takeTrigger(event);
+    }
+}
+
 void CInputPoller::onTimer(const MSGI::CMsgTimer& /*message*/)
 {
     poll();

@@ -35,6 +35,9 @@ public:
     // Posts the deinitialize event; the poller may be deleted once it is
     // handled.
     void deinitialize();
+    // Takes the deinitialize event at once, on the poller's own thread: for
+    // an owner that deletes the poller right after.
+    void deinitializeNow();
 
     std::uint16_t getObjectId() const override { return m_objectId; }
     void setObjectId(std::uint16_t objectId) override { m_objectId = objectId; }

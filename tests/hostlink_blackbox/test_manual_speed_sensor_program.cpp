@@ -1,0 +1,229 @@
+// The manual speed sensor in the running program: a host switches it on in place of the upper-shaft control, and the panel's pedal and slider become the sensor's requests and published positions.
+#include "HostLinkProgramTest.h"
+
+#include "HostLinkFormat.h"
+#include "os/CSettingsStore.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <fstream>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace hostlinkbb {
+namespace mssprogram {
+
+using Strings = std::vector<std::string>;
+
+std::string element(const std::string& type, const std::string& attributes)
+{
+    return "<Element v=\"" + type + "\">" + attributes + "</Element>";
+}
+
+std::string message(const std::string& type, const std::string& attributes)
+{
+    return element("CCmdMsg", "<Message TYPE=\"" + type + "\">" + attributes + "</Message>");
+}
+
+// The upper-shaft control's answer, here played by the host.
+std::string mssResult(int id, int state)
+{
+    return message("CMsgMSSResult", "<Id>" + std::to_string(id) + "</Id><State>" + std::to_string(state) + "</State>");
+}
+
+// The safety clock runs, as the safety circuit would say.
+std::string clockRuns()
+{
+    return message("CMsgUSSState", "<Active>1</Active>");
+}
+
+std::string pedal(const std::string& value)
+{
+    return message("CMsgPFEChangeItemValue", "<itemId>FootControlSensor</itemId><value>" + value + "</value>");
+}
+
+std::string subscription(const std::string& className)
+{
+    return "<CMessageReceiver ID=\"1 \" VERSION=\"0 \"><Register>1 </Register><MessageName>\"" + className +
+           "\"</MessageName></CMessageReceiver>";
+}
+
+// The number after `tag` in `text`, if any.
+std::optional<int> numberAfter(const std::string& text, const std::string& tag)
+{
+    const std::size_t at = text.find(tag);
+    if (at == std::string::npos) {
+        return std::nullopt;
+    }
+    return std::stoi(text.substr(at + tag.size()));
+}
+
+class ManualSpeedSensorProgram : public HostLinkProgramTest {
+protected:
+    void SetUp() override
+    {
+        os::CSettingsStore(m_link.run().settingsFile().string())
+            .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4");
+        ASSERT_TRUE(m_link.start());
+        ASSERT_TRUE(m_link.run().waitForLine("SYM/Info/Master> ********** Start ***********"));
+        m_host = m_link.connectHost();
+        ASSERT_NE(m_host, nullptr);
+        ASSERT_TRUE(waitForChannels({1, 2, 5}));
+        ASSERT_TRUE(m_host->sendMessage(5, hostlink::encodeText(subscription("CMsgMSSSet")).value_or("")));
+        for (std::int32_t id : {141, 156, 765}) {
+            ASSERT_TRUE(m_host->sendMessage(1, hostlink::encodeLongs({1, id})));
+        }
+    }
+    void TearDown() override
+    {
+        if (m_host != nullptr && !::testing::Test::HasFatalFailure()) {
+            for (const std::string& line : m_link.run().lines()) {
+                EXPECT_EQ(line.find("Fatal Error"), std::string::npos) << line;
+                EXPECT_EQ(line.find("MSSOM2/Error"), std::string::npos) << line;
+            }
+        }
+        m_host.reset();
+        HostLinkProgramTest::TearDown();
+    }
+
+    bool waitForChannels(std::set<std::uint8_t> channels)
+    {
+        if (!m_host->sendRaw(std::string("\x00\x00\x01\x04\x00\x00\x00\x03\x00\x00\x00", 11))) {
+            return false;
+        }
+        while (!channels.empty()) {
+            const std::optional<std::string> control = m_host->receiveMessageOn(0, kReplyLimitMs);
+            if (!control.has_value()) {
+                return false;
+            }
+            if (control->size() == 8 && (*control)[0] == 1) {
+                channels.erase(static_cast<std::uint8_t>((*control)[4]));
+            }
+        }
+        return true;
+    }
+
+    // Runs `commands` from the data directory's file `name`; how it ended.
+    std::string runFile(const std::string& name, const std::string& commands)
+    {
+        std::ofstream(m_link.run().dataDirectory() / name)
+            << "<root><CCmdComposite><Commands>" << commands << "</Commands></CCmdComposite></root>";
+        const std::string object =
+            "<OBJECT><CCmdComposite ID=\"0\" VERSION=\"0\"><Commands SIZE=\"1\"><Element "
+            "TYPE=\"CCmdFromFile\"><FileName>\"" +
+            name + "\"</FileName></Element></Commands></CCmdComposite></OBJECT>";
+        if (!m_host->sendMessage(2, hostlink::frameScript(object))) {
+            return "not sent";
+        }
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(6 * kReplyLimitMs);
+        while (std::chrono::steady_clock::now() < end) {
+            const std::optional<hostlink::SMessage> received = m_host->receiveMessage(kReplyLimitMs);
+            if (!received.has_value()) {
+                continue;
+            }
+            if (received->channel != 2) {
+                keep(*received);
+                continue;
+            }
+            const std::optional<std::string> result = hostlink::unframeScriptResponse(received->payload);
+            for (const char* ending : {"onCmdExecuterSuccessful", "onCmdExecuterFailed"}) {
+                if (result.has_value() && result->find(ending) != std::string::npos) {
+                    return ending;
+                }
+            }
+            return result.value_or("no answer");
+        }
+        return "no answer";
+    }
+
+    // Requests as "set <State>/<Value>" and parameters as "<id>=<value>", in their order.
+    void keep(const hostlink::SMessage& received)
+    {
+        const std::optional<std::vector<std::string>> texts = hostlink::decodeTexts(received.payload);
+        std::string joined;
+        for (const std::string& text : texts.value_or(std::vector<std::string>{received.payload})) {
+            joined += text;
+        }
+        if (received.channel == 5 && joined.find("CMsgMSSSet") != std::string::npos) {
+            const std::optional<int> state = numberAfter(joined, "<State>");
+            const std::optional<int> value = numberAfter(joined, "<Value>");
+            if (state.has_value() && value.has_value()) {
+                m_heard.push_back("set " + std::to_string(*state) + "/" + std::to_string(*value));
+            }
+        } else if (received.channel == 1 && joined.rfind("4 ", 0) == 0) {
+            const std::size_t blank = joined.find(' ', 2);
+            if (blank != std::string::npos) {
+                m_heard.push_back(joined.substr(2, blank - 2) + "=" + joined.substr(blank + 1));
+            }
+        }
+    }
+
+    // Reads the link until `line` was heard (up to `ms`); true when it was.
+    bool waitFor(const std::string& line, int ms = 5000)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        while (true) {
+            for (const std::string& heard : m_heard) {
+                if (heard == line) {
+                    return true;
+                }
+            }
+            if (std::chrono::steady_clock::now() >= end) {
+                return false;
+            }
+            const std::optional<hostlink::SMessage> received = m_host->receiveMessage(50);
+            if (received.has_value()) {
+                keep(*received);
+            }
+        }
+    }
+    // What was heard so far, forgotten; sorted, since the requests (channel
+    // 5) and the parameters (channel 1) come through different services.
+    Strings takeHeard()
+    {
+        Strings taken;
+        taken.swap(m_heard);
+        std::sort(taken.begin(), taken.end());
+        return taken;
+    }
+
+    std::unique_ptr<hostlink::CHostLinkClient> m_host;
+    Strings m_heard;
+};
+
+TEST_F(ManualSpeedSensorProgram, pedalStartsStopsAndKicksBack_theSliderAndPedalArePublished)
+{
+    // Switched on: the slider (half way on the panel) is read, and the
+    // plugged-in foot control must rest for 500 ms.
+    EXPECT_EQ(runFile("on.xml", mssResult(0, 4) + clockRuns()), "onCmdExecuterSuccessful");
+    ASSERT_TRUE(waitFor("156=49")) << ::testing::PrintToString(m_heard);
+    ASSERT_TRUE(waitFor("765=1")) << ::testing::PrintToString(m_heard);
+    Strings heard = takeHeard();
+    EXPECT_NE(std::find(heard.begin(), heard.end(), "set 0/0"), heard.end()) << ::testing::PrintToString(heard);
+
+    // Pressed to 0.8: full travel, a start at the slider's share.
+    EXPECT_EQ(runFile("press.xml", pedal("0.8")), "onCmdExecuterSuccessful");
+    ASSERT_TRUE(waitFor("set 1/49") && waitFor("141=100")) << ::testing::PrintToString(m_heard);
+    EXPECT_EQ(takeHeard(), (Strings{"141=100", "set 1/49"}));
+
+    // The start taken, the pedal let go: a stop.
+    EXPECT_EQ(runFile("release.xml", mssResult(0, 1) + pedal("0")), "onCmdExecuterSuccessful");
+    ASSERT_TRUE(waitFor("set 0/0") && waitFor("141=0")) << ::testing::PrintToString(m_heard);
+    EXPECT_EQ(takeHeard(), (Strings{"141=0", "set 0/0"}));
+
+    // Stopped; the heel (0.3) kicks back after 250 ms, the rest ends it.
+    EXPECT_EQ(runFile("heel.xml", mssResult(0, 0) + clockRuns() + pedal("0.3")), "onCmdExecuterSuccessful");
+    ASSERT_TRUE(waitFor("set 6/1") && waitFor("141=-1")) << ::testing::PrintToString(m_heard);
+    EXPECT_EQ(takeHeard(), (Strings{"141=-1", "set 6/1"}));
+    EXPECT_EQ(runFile("rest.xml", pedal("0")), "onCmdExecuterSuccessful");
+    ASSERT_TRUE(waitFor("set 6/0") && waitFor("141=0")) << ::testing::PrintToString(m_heard);
+    EXPECT_EQ(takeHeard(), (Strings{"141=0", "set 6/0"}));
+}
+
+}  // namespace mssprogram
+}  // namespace hostlinkbb
