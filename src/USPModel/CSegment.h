@@ -60,10 +60,10 @@ public:
     void updateTaperingAngle(float /*angle*/) override {}
     void notifyRecordingFinished() override {}
 
-    // Extents and coordinate extrema. The extents are computed once after
-    // `invalidateMaxSteps`; the running X passed in is advanced by the
-    // segment's steps, the last one including the X of the action that
-    // follows the segment.
+    // Extents and coordinate extrema. The extents are computed only while
+    // they are undefined (a new segment, or after `invalidateMaxSteps`); the
+    // running X passed in is advanced by the segment's steps, the last one
+    // including the X of the action that follows the segment.
     using AElement::computeExtents;
     bool computeExtents(float& runningX) override;
     CElementExtent getExtent() override { return getBoundingBox(); }
