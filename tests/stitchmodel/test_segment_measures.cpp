@@ -42,9 +42,11 @@ public:
     std::vector<std::uint16_t> changed;
 };
 
-// A real combination of real patterns, segments and actions.
+// A real combination of real patterns, segments and actions. Nothing here
+// may reach the assertion function.
 class SegmentTreeFixture : public ::testing::Test {
 protected:
+    void TearDown() override { EXPECT_EQ(trace.getAssertionTexts(), std::vector<std::string>{}); }
     USP::CPattern& addPattern()
     {
         auto* pattern = factory.createPattern();
@@ -102,6 +104,8 @@ protected:
         return ids;
     }
 
+    // First: counting parameters and variants needs the OS services it installs.
+    CInstalledTraceRecorder trace;
     CRecordingErrorManager errors;
     USP::COperandFactory operands;
     USP::CElementFactory factory{errors, operands};
@@ -257,7 +261,6 @@ TEST_F(SegmentReferenceTest, processReferenceProperties_aMissingLinkIsError33Wit
 
 TEST_F(SegmentReferenceTest, aReferenceWhoseElementIsGone_isReportedWithoutAnAssertion)
 {
-    CInstalledTraceRecorder trace;
     linkReferenced();
     referToAll();
     std::vector<std::pair<std::int32_t, COperandRef>> scaleReferences;
@@ -283,7 +286,7 @@ TEST_F(SegmentReferenceTest, aReferenceWhoseElementIsGone_isReportedWithoutAnAss
         EXPECT_FALSE(referring->processReferenceProperties()) << id;
         EXPECT_EQ(reportedIds(true, 33), std::vector<std::int32_t>{id});
     }
-    EXPECT_TRUE(trace.getAssertions().empty());
+    EXPECT_EQ(trace.getAssertionTexts(), std::vector<std::string>{});
 }
 
 TEST_F(SegmentReferenceTest, withoutReferenceProperties_theStepsAnswerTrueAndChangeNothing)
@@ -316,10 +319,9 @@ TEST_F(SegmentReferenceTest, referencesDependOnTheReferencedElement_andReResolve
     EXPECT_TRUE(referring->updateReverseReferences(pointerTo(0, 1), false, false));
     EXPECT_TRUE(referring->resolveReverseReferences());
 
-    CInstalledTraceRecorder trace;
     root->getChild(0)->removeChild(referenced);
     EXPECT_FALSE(referring->updateReverseReferences(pointerTo(0, 2), false, false));
-    EXPECT_TRUE(trace.getAssertions().empty());
+    EXPECT_EQ(trace.getAssertionTexts(), std::vector<std::string>{});
 }
 
 TEST_F(SegmentReferenceTest, extentOperands_followTheGeometricReferenceOrTheSegmentsOwnGeometry)
@@ -573,7 +575,6 @@ TEST_F(SegmentExtentsTest, extremaOfAScaleGroup_combineItsSegmentsOnly)
 
 TEST_F(SegmentExtentsTest, patternScaleLimits_overRealSegments_reachNoAssertion)
 {
-    CInstalledTraceRecorder trace;
     USP::CPattern& pattern = addPattern();
     addSegment(pattern, {0.0F, 1.5F, -1.0F}, {1.0F, 2.0F, 0.5F});
     addSegment(pattern, {0.0F, 0.5F});
@@ -582,7 +583,7 @@ TEST_F(SegmentExtentsTest, patternScaleLimits_overRealSegments_reachNoAssertion)
     double upper = 0.0;
     pattern.getScaleLimitsX(lower, upper);
     pattern.getScaleLimitsY(lower, upper);
-    EXPECT_TRUE(trace.getAssertions().empty());
+    EXPECT_EQ(trace.getAssertionTexts(), std::vector<std::string>{});
 }
 
 TEST_F(SegmentExtentsTest, currentWidth_isTheScaledBoxWidth_andZeroWhenTheScaleYieldsNothing)
