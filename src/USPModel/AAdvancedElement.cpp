@@ -316,7 +316,7 @@ bool AAdvancedElement::getScaledExtendY(double& /*extent*/)
     return false;
 }
 
-bool AAdvancedElement::getScaledExtendY(double& /*extent*/, bool /*scaled*/)
+bool AAdvancedElement::getScaledExtendY(double& /*extent*/, double /*step*/)
 {
     reportWrongUse("AAdvancedElement::getScaledExtendY()  only valid for segments", kSource, 410);
     return false;

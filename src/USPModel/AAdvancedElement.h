@@ -63,7 +63,7 @@ public:
     bool getCurrentLength(double& length) override;
     bool getCurrentWidth(double& width) override;
     bool getScaledExtendY(double& extent) override;
-    bool getScaledExtendY(double& extent, bool scaled) override;
+    bool getScaledExtendY(double& extent, double step) override;
 
     // Operands and repeat conditions.
     COperandRef getScalerX() override { return m_scalerX; }

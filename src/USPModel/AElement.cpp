@@ -599,7 +599,7 @@ bool AElement::getScaledExtendY(double& /*extent*/)
     return false;
 }
 
-bool AElement::getScaledExtendY(double& /*extent*/, bool /*scaled*/)
+bool AElement::getScaledExtendY(double& /*extent*/, double /*step*/)
 {
     reportWrongUse("AElement::getScaledExtendY()  nur in Segment!", kSource, 32);
     return false;
@@ -691,9 +691,10 @@ bool AElement::setRefProperty(std::int32_t /*id*/, COperandRef /*operand*/)
     return false;
 }
 
-void AElement::setRefPropertyMap(COperandMap* /*map*/)
+COperandMap* AElement::setRefPropertyMap(COperandMap* /*map*/)
 {
     reportWrongUse("AElement::setRefPropertyMap()  base class does nothing", kSource, 47);
+    return nullptr;
 }
 
 bool AElement::writeUserSettingsFlag()

@@ -245,7 +245,8 @@ public:
     virtual COperandMap* getRefPropertyMap();
     virtual std::int32_t getRepeatCountSnapshot();
     virtual bool getScaledExtendY(double& extent);
-    virtual bool getScaledExtendY(double& extent, bool scaled);
+    // Rounded to the nearest multiple of `step` when it is above 0.
+    virtual bool getScaledExtendY(double& extent, double step);
     virtual COperandRef getScalerX();
     virtual COperandRef getScalerY();
     virtual COperandRef findSecondaryLink(std::int32_t id) const { return m_secondaryLinks.find(id); }
@@ -289,7 +290,8 @@ public:
     virtual void setRefExtY(COperandRef operand);
     virtual void setRefOffX(COperandRef operand);
     virtual bool setRefProperty(std::int32_t id, COperandRef operand);
-    virtual void setRefPropertyMap(COperandMap* map);
+    // The element's map afterwards, or null.
+    virtual COperandMap* setRefPropertyMap(COperandMap* map);
     virtual bool writeUserSettingsFlag();
 
     // The link group of the consistency check.

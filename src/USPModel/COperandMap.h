@@ -42,6 +42,8 @@ public:
     void collectKeys(PARI::CParamIdKeySet& keys) const;
     void setOwnerElement(const CElementRef& element);
     std::size_t count() const { return m_entries.size(); }
+    // The entries by ascending key; a copy keeps its operands while the map changes.
+    const std::map<std::uint32_t, COperandRef>& getEntries() const { return m_entries; }
 
     void setOperandFactory(IOperandFactory* factory) { m_factory = factory; }
     IOperandFactory* getOperandFactory() const { return m_factory; }

@@ -1,13 +1,15 @@
-// A run of stitch actions of a pattern, sewn as one unit: as far as the element tree's storage and copy need it.
+// A run of stitch actions of a pattern, sewn as one unit: its storage, copy, references, extents and run-time links.
 #pragma once
 
 #include "USPModel/AAdvancedElement.h"
+#include "USPModel/CElementPointer.h"
 #include "USPModel/CElementVector.h"
 #include "USPModel/COperandMap.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 namespace USP {
 
@@ -15,10 +17,17 @@ namespace USP {
 // reference operands "RefOffX", "RefExtX", "RefExtY", the reference
 // properties "RefProperty", "Property" and its actions ("Child"). Reading
 // fills the actions; writing stores the working copies of the actions
-// (`makeActionCopies`), or the actions while no copies are built. Not built yet: the
-// repeat control and the segment's own processing; its link cycle only
-// checks its properties, and its counters, tapering and measured extent
-// answer neutrally (nothing to rewind or update, no scaled extent).
+// (`makeActionCopies`, `applyOffsetX`), or the actions while no copies are
+// built.
+//
+// While its tree is processed the segment measures itself (extents and
+// coordinate extrema, `CSegmentExtents`), builds its extent operands from its
+// reference geometry or its own, and connects to the machine through the
+// links of its counters, geometry and length measurement, from which it
+// builds its scalers. Links of ancestors it observes are remembered, so that
+// the segment stops observing them when it goes. Not built yet: the order of
+// its processing steps, its checks, repeat control, counters, tapering and
+// reactions to link changes; its link cycle only checks its properties.
 class CSegment : public AAdvancedElement {
 public:
     static void* operator new(std::size_t size);
@@ -50,14 +59,76 @@ public:
     void updateTaperingCenterLine(float /*position*/) override {}
     void updateTaperingAngle(float /*angle*/) override {}
     void notifyRecordingFinished() override {}
-    bool getScaledExtendY(double& /*extent*/) override { return false; }
-    bool getScaledExtendY(double& /*extent*/, bool /*scaled*/) override { return false; }
+
+    // Extents and coordinate extrema. The extents are computed only while
+    // they are undefined (a new segment, or after `invalidateMaxSteps`); the
+    // running X passed in is advanced by the segment's steps, the last one
+    // including the X of the action that follows the segment.
+    using AElement::computeExtents;
+    bool computeExtents(float& runningX) override;
+    CElementExtent getExtent() override { return getBoundingBox(); }
+    // The cached extrema of the segment while they are valid; otherwise those
+    // of every sibling segment are computed afresh and combined over the
+    // segment's scale group (every segment for a negative `group`).
+    void findCoordinateExtremaX(double& nearNegative, double& nearPositive, double& farNegative, double& farPositive,
+                                std::int32_t first, std::int32_t group) override;
+    void findCoordinateExtremaY(double& nearNegative, double& nearPositive, double& farNegative, double& farPositive,
+                                std::int32_t first, std::int32_t group) override;
+    // |X scale × width of the bounding box|; 0 when the scale yields nothing,
+    // false without a scaler.
+    bool getCurrentWidth(double& width) override;
+    // Left, right, smallest and largest running X: the segment's own with a
+    // geometric X reference, else its pattern's (its own without a pattern).
+    void getXBounds(double& left, double& right, double& minX, double& maxX) override;
+    bool getHeight(double& height) override;
+    // The X extent operand's value; false (and `width` unchanged) without one.
+    bool getWidth(double& width) override;
+    // The Y movement (less the auxiliary value) times the Y scaler of the
+    // segment or else its pattern; unscaled and false when no scaler yields.
+    bool getScaledExtendY(double& extent) override;
+    bool getScaledExtendY(double& extent, double step) override;
+    // Adds the Y step of every action.
+    void sumActionY(double& sum) const;
+
+    // References: binding, dependency and re-resolution after edits.
+    void initializeElement() override;
+    bool findReferenceDependency(const CElementPointer& pointer, bool flag) override;
+    bool updateReverseReferences(const CElementPointer& pointer, bool first, bool second) override;
+    bool resolveReverseReferences() override;
+    // Processing and release steps of the extent operands and the reference properties.
+    bool processExtentOperands();
+    bool processReferenceProperties();
+    bool releaseExtentOperands();
+    bool releaseReferenceProperties();
+    COperandRef getExtentX() const { return m_extentX; }
+    COperandRef getExtentY() const { return m_extentY; }
+    COperandRef getScaledLengthY() const { return m_scaledLengthY; }
+
+    // Run-time links and scalers, made while the segment is processed.
+    void createCounterControlLinks();
+    void createCounterStateLinks();
+    void createDefaultScaleProperties();
+    void createGeometryControlLinks();
+    void createGeometryStateLinks();
+    void createLengthMeasurementLinks();
+    void createScalerX();
+    void createScalerY();
+    void createTranslatorX();
+    bool hasFullReferenceX() const { return m_refOffX && m_refExtX; }
+    // Counts one counter programming sequence down; true when it was the last.
+    bool decrementProgrammingSequences();
+    void checkProgrammingSequences();
+    // The control or state link of the id of the element that the reference
+    // property of the id refers to; error 32 when that element is missing.
+    COperandRef getRefControlLink(std::int32_t id);
+    COperandRef getRefStateLink(std::int32_t id);
 
     // Reference geometry and reference properties.
     COperandRef getRefExtX() override { return m_refExtX; }
     COperandRef getRefExtY() override { return m_refExtY; }
     COperandRef getRefOffX() override { return m_refOffX; }
     // A null operand clears the reference.
+    bool hasGeometricReferenceX() const { return m_refOffX || m_refExtX; }
     void setRefExtX(COperandRef operand) override { m_refExtX = std::move(operand); }
     void setRefExtY(COperandRef operand) override { m_refExtY = std::move(operand); }
     void setRefOffX(COperandRef operand) override { m_refOffX = std::move(operand); }
@@ -68,13 +139,15 @@ public:
     // Only a property operation that has a parameter is taken; the map is
     // made by the first one.
     bool setRefProperty(std::int32_t id, COperandRef operand) override;
-    // The segment's map takes the entries of `map` (sharing the operands);
-    // a null or empty map changes nothing.
-    void setRefPropertyMap(COperandMap* map) override;
+    // The segment's map takes the entries of `map` (sharing the operands) and
+    // is answered; a null or empty map changes nothing and answers null.
+    COperandMap* setRefPropertyMap(COperandMap* map) override;
     // The map goes with its last entry.
     bool removeRefProperty(std::int32_t id) override;
     using AElement::hasRefProperty;
     bool hasRefProperty(std::int32_t id) { return static_cast<bool>(getRefProperty(id)); }
+    bool hasRefProperty(const PARI::CParameter& parameter) override { return hasRefProperty(parameter.getId()); }
+    bool hasPropertyOrRefProperty(std::int32_t id) { return hasOwnParameter(id) || hasRefProperty(id); }
     using AElement::acquireRefProperties;
     // Empties `keys`, then adds the ids of the reference properties.
     void acquireRefProperties(PARI::CParamIdKeySet& keys);
@@ -98,6 +171,8 @@ public:
     // copies. With `close` the last step brings the running X back to the
     // start; the answer is then the X sum before that step, else 0.
     double applyOffsetX(double offsetX, bool close);
+    // The element operation of the pattern's layout: `applyOffsetX`.
+    double placeChildren(double offsetX, bool close, bool /*third*/) override { return applyOffsetX(offsetX, close); }
     AElement* getWorkingAction(std::int32_t index) const { return m_workingActions.at(index); }
     std::int32_t getWorkingActionCount() const { return m_workingActions.size(); }
 
@@ -116,12 +191,25 @@ private:
     void fixUpAbsoluteX();
     void adoptStagedReferences();
     COperandMap& ensureRefPropertyMap();
+    // The segment's position; rooted at the combination with `rooted`.
+    CElementPointer makeOwnPointer(bool rooted);
+    // The link of the id of the element the reference property refers to.
+    COperandRef findRefLink(std::int32_t id, bool state);
+    // Observes a link that may belong to an ancestor; remembered until the segment goes.
+    void observeInherited(const COperandRef& link);
+    // A control link on a new parameter (id, value, min, max) under its id.
+    void linkNewParameter(std::int32_t id, float value, float min, float max, bool secondary, bool followed);
+    // Adds a missing default property with warning 4.
+    void addDefaultProperty(std::int32_t id, float value, float min, float max);
 
+    COperandRef m_extentY;
+    COperandRef m_scaledLengthY;
     COperandRef m_refExtX;
     COperandRef m_refExtY;
     COperandRef m_refOffX;
     double m_scaleReferenceX{1.0};
     double m_scaleReferenceY{1.0};
+    COperandRef m_extentX;
     CElementVector m_workingActions;
     std::int32_t m_integerElongation{1};
     float m_resizeX{1.0F};
@@ -134,6 +222,8 @@ private:
     COperandMap* m_refPropertyMap{nullptr};
     // While writing, the working copies stand for the actions.
     bool m_writing{false};
+    // Links found upwards that the segment observes.
+    std::vector<COperandRef> m_observedInherited;
 };
 
 }  // namespace USP

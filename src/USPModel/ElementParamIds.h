@@ -169,7 +169,16 @@ inline constexpr std::int32_t SEW_PATTERN_NUMBER = 582;
 inline constexpr std::int32_t SEW_PATTERN_TRIPLE_STITCH = 732;
 inline constexpr std::int32_t SEW_TRIPLE_STITCH_MODE = 823;
 
+// The properties of the segment level and its run-time links.
+inline constexpr std::int32_t SEW_SEGMENT_OFFSET_X = 11;
+inline constexpr std::int32_t SEW_SEGMENT_MIRROR_HORIZONTAL = 35;
+inline constexpr std::int32_t SEW_STITCH_COUNTER_AMOUNT_TEMP = 109;
+inline constexpr std::int32_t SEW_LMS_CORRECTION = 137;
+inline constexpr std::int32_t SEW_DYNAMIC_FEED_RANGE = 187;
+inline constexpr std::int32_t SEW_SEGMENT_ACCUMULATED_LENGTH = 306;
+
 // The properties of the action level.
+inline constexpr std::int32_t SEW_ACTION_SKIP = 127;
 inline constexpr std::int32_t SEW_ACTION_HAS_TO_BE_Y_BALANCED = 130;
 inline constexpr std::int32_t SEW_ACTION_HAS_TO_BE_X_BALANCED = 188;
 inline constexpr std::int32_t SEW_SUPPRESS_TRIPLE_STITCH = 809;

@@ -23,6 +23,8 @@ inline constexpr std::int32_t kErrorActionScaleX = 15;
 inline constexpr std::int32_t kErrorActionScaleY = 16;
 inline constexpr std::int32_t kErrorScaleRestrictionY = 21;
 inline constexpr std::int32_t kErrorSewingModeInconsistent = 29;
+inline constexpr std::int32_t kErrorReferencedOwnerMissing = 32;
+inline constexpr std::int32_t kErrorReferencedLinkMissing = 33;
 inline constexpr std::int32_t kErrorNotProcessed = 34;
 
 inline constexpr std::int32_t kErrorMachineRangeX = 17;

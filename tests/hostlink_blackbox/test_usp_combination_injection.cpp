@@ -261,7 +261,10 @@ TEST_F(UspCombinationInjection, aCombinationWithSegmentsComesBackWithEverySegmen
         ++actions;
     }
     EXPECT_EQ(actions, 5U) << text;
-    for (const char* x : {"5.000000e-01", "-1.250000e+00", "1.000000e+00", "2.000000e+00", "-3.000000e+00"}) {
+    // The pattern lays its segments out when it is read: the intro closes its
+    // run (its last step -1.25 becomes -0.5) and hands the -0.75 it ran on to
+    // the first step of the main segment (1 becomes 0.25).
+    for (const char* x : {"5.000000e-01", "-5.000000e-01", "2.500000e-01", "2.000000e+00", "-3.000000e+00"}) {
         EXPECT_NE(text.find(std::string("<X>") + x), std::string::npos) << x << " in " << text;
     }
 }
