@@ -120,6 +120,9 @@ protected:
     void SetUp() override
     {
         CConsoleTraceTest::SetUp();
+        // Nobody takes the processed combinations off their channel here:
+        // published, they would use up the message pool over repeated runs.
+        USP::CProcessor::setGlobalSwitch(true);
         errors.setErrorHandler(&handler);
         processor.addControlInputObserver(&inputs);
         processor.addStateOutputObserver(&outputs);
@@ -127,6 +130,7 @@ protected:
     }
     void TearDown() override
     {
+        USP::CProcessor::setGlobalSwitch(false);
         processor.setCombination(CElementRef());
         takeTrace();
         CConsoleTraceTest::TearDown();
