@@ -7,15 +7,19 @@
 #include "USPModel/AElement.h"
 #include "USPModel/CPattern.h"
 #include "USPModel/ElementParamIds.h"
+#include "USPModel/IOperand.h"
+#include "USPModel/IRepeatCondition.h"
 
 #include "BTI/ITypedWriter.h"
 #include "PARI/CParameter.h"
+#include "PARI/CVariant.h"
+#include "PARI/EVariantType.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
-#include "PARI/CVariant.h"
 #include "USPI/UspErrorCodes.h"
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace USP {
