@@ -2,6 +2,7 @@
 
 #include "USP/CCommand.h"
 
+#include "BTI/ITypedWriter.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
 
