@@ -45,6 +45,21 @@ RcCommandPtr CCommandCreator::getNext(bool /*update*/, std::int32_t /*arg*/)
     return CCommand::create(type, 0.0, 0.0, 0.0, myLowerX, myUpperX, 0.0);
 }
 
+AElement* CCommandCreator::getCurrentSegment() const
+{
+    if (myElement == nullptr) {
+        return nullptr;
+    }
+    switch (myElement->getLevel()) {
+    case kLevelSegment:
+        return myElement;
+    case kLevelAction:
+        return myElement->getOwner();
+    default:
+        return nullptr;
+    }
+}
+
 void CCommandCreator::setXRange(double lower, double upper)
 {
     myLowerX = lower;

@@ -29,6 +29,21 @@ public:
     // Whether the creator runs commands of its own (securing stitches); the
     // stand-in has none.
     bool isRunning() const { return false; }
+    // Whether securing commands are still to be inserted; the stand-in has
+    // none.
+    bool hasPendingSecuring() const { return false; }
+    // The start and end angle of the concatenation stitch it made last.
+    void getAngles(double& start, double& end) const
+    {
+        start = myStartAngle;
+        end = myEndAngle;
+    }
+    // The command the command update recomputed for the position the creator
+    // saved; it goes on from there.
+    void setUpdatedCommand(const RcCommandPtr& command) { myUpdatedCommand = command; }
+    RcCommandPtr getUpdatedCommand() const { return myUpdatedCommand; }
+    // The segment of the element it makes commands for; null above segments.
+    AElement* getCurrentSegment() const;
     void setXRange(double lower, double upper);
     void setCombinationMode(bool flag);
     void resetAccumulatedOffset() { myAccumulatedOffset = 0.0; }
@@ -43,6 +58,9 @@ private:
     double myLowerX{-10000.0};
     double myUpperX{10000.0};
     double myAccumulatedOffset{0.0};
+    double myStartAngle{0.0};
+    double myEndAngle{0.0};
+    RcCommandPtr myUpdatedCommand;
 };
 
 }  // namespace USP

@@ -7,15 +7,19 @@
 #include "USPModel/AElement.h"
 #include "USPModel/CPattern.h"
 #include "USPModel/ElementParamIds.h"
+#include "USPModel/IOperand.h"
+#include "USPModel/IRepeatCondition.h"
 
 #include "BTI/ITypedWriter.h"
 #include "PARI/CParameter.h"
+#include "PARI/CVariant.h"
+#include "PARI/EVariantType.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
-#include "PARI/CVariant.h"
 #include "USPI/UspErrorCodes.h"
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace USP {
@@ -25,6 +29,10 @@ namespace {
 constexpr std::int32_t kLetter = 31;
 constexpr std::int32_t kLastLetter = 32;
 constexpr std::int32_t kGroupMarker = 35;
+// The pattern of connecting stitches between two patterns.
+constexpr std::int32_t kConnectingPattern = 44;
+// The skip index of a command that stops a skip run.
+constexpr std::int32_t kStopSkipIndex = -2;
 // Orientation angles of at most this size are no rotation.
 constexpr double kMinimumAngle = 0.1;
 constexpr double kFullTurn = 360.0;
@@ -184,6 +192,19 @@ PARI::CParameterRef CProcessor::CCommandIterator::lookup(std::int32_t paramId) c
     }
     if (!link && myProcessor != nullptr) {
         link = myProcessor->findMachineInputLink(paramId);
+    }
+    PARI::CParameterRef parameter = link ? link->getParameter() : PARI::CParameterRef();
+    return holdsValue(parameter) ? parameter : PARI::CParameterRef();
+}
+
+PARI::CParameterRef CProcessor::CCommandIterator::outputLookup(std::int32_t paramId) const
+{
+    COperandRef link;
+    if (AElement* element = myPointer.getCurrent()) {
+        link = element->findInheritedSecondaryLink(paramId);
+    }
+    if (!link && myProcessor != nullptr) {
+        link = myProcessor->findMachineOutputLink(paramId);
     }
     PARI::CParameterRef parameter = link ? link->getParameter() : PARI::CParameterRef();
     return holdsValue(parameter) ? parameter : PARI::CParameterRef();
@@ -555,23 +576,11 @@ RcCommandPtr CProcessor::CCommandIterator::makeSewCommand(RcCommandPtr command, 
         const double startX = lastX;
         const double startAngle = command->getMyAngle();
         const bool move = command->getType() == CCommand::eStopSkipMove;
-        std::int32_t merges = 0;
-        while (command->getType() != CCommand::eStartSkip && merges <= mySkipLimit) {
-            if (!mergeNext()) {
-                // A combination that ends inside a skip run is a fault of its
-                // data: reported, and no command comes of it.
-                if (TCSI::isTraceLevelEnabled(TCSI::Channel::USP, TCSI::kWarning)) {
-                    TCSI::openTraceLine(TCSI::Channel::USP, TCSI::kWarning, TCSI::kDefault)
-                        ->writeText("CProcessor::CCommandIterator::makeSewCommand()  skip run without end at ")
-                        .writeLong(myPointer.getPatternNumber())
-                        .writeText("/")
-                        .writeLong(myPointer.getSegmentNumber())
-                        .writeText("/")
-                        .writeLong(myPointer.getActionNumber());
-                }
-                return {};
-            }
-            ++merges;
+        if (!mergeSkipRun(*command, update, endOfPattern, endOfSegment, endOfPatternPass)) {
+            // A combination that ends inside a skip run is a fault of its
+            // data: reported, and no command comes of it.
+            traceLostSkipRun();
+            return {};
         }
         const double endAngle = command->getMyAngle();
         command->setMyAngle(startAngle);
@@ -590,6 +599,206 @@ RcCommandPtr CProcessor::CCommandIterator::makeSewCommand(RcCommandPtr command, 
         lastX = ownX;
         break;
     }
+    }
+    applyDistortion(command.get());
+    return command;
+}
+
+bool CProcessor::CCommandIterator::mergeSkipRun(CCommand& command, bool update, bool& endOfPattern, bool& endOfSegment,
+                                                bool& endOfPatternPass)
+{
+    for (std::int32_t merges = 0; command.getType() != CCommand::eStartSkip && merges <= mySkipLimit; ++merges) {
+        const RcCommandPtr next = getNextCommand(update, 0, endOfPattern, endOfSegment, endOfPatternPass,
+                                                 "CProcessor::CCommandIterator::makeSewCommand()");
+        if (next.isNull()) {
+            return false;
+        }
+        command.incrementValues(*next);
+    }
+    return true;
+}
+
+void CProcessor::CCommandIterator::traceLostSkipRun() const
+{
+    if (!TCSI::isTraceLevelEnabled(TCSI::Channel::USP, TCSI::kWarning)) {
+        return;
+    }
+    TCSI::openTraceLine(TCSI::Channel::USP, TCSI::kWarning, TCSI::kDefault)
+        ->writeText("CProcessor::CCommandIterator::makeSewCommand()  skip run without end at ")
+        .writeLong(myPointer.getPatternNumber())
+        .writeText("/")
+        .writeLong(myPointer.getSegmentNumber())
+        .writeText("/")
+        .writeLong(myPointer.getActionNumber());
+}
+
+bool CProcessor::CCommandIterator::isBreakAhead(std::int32_t count) const
+{
+    // The copy walks silently: a look-ahead neither counts repetitions nor
+    // tells the status observers of commands that are not sewn yet.
+    CCommandIterator ahead(*this);
+    ahead.myCreator.setRunMode(CCommandCreator::eRunLookAhead);
+    bool endOfPattern = false;
+    bool endOfSegment = false;
+    bool endOfPatternPass = false;
+    for (std::int32_t index = 0; index < count; ++index) {
+        const RcCommandPtr next =
+            ahead.getNextCommandAndUpdateBreak(true, 1, endOfPattern, endOfSegment, endOfPatternPass);
+        if (next.isNull()) {
+            return false;
+        }
+        if (next->getMyBreakAtEnd() != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void CProcessor::CCommandIterator::writeTemporaryBreak(std::int32_t value)
+{
+    const COperandRef link = myProcessor->findControlInputLink(Param::SEW_PATTERN_TEMPORARY_BREAK_AT_END);
+    const PARI::CParameterRef held = link ? link->getParameter() : PARI::CParameterRef();
+    if (held.isNull() || held->getType() != PARI::kVarLong) {
+        return;
+    }
+    held->setLong(value);
+    link->notify();
+}
+
+void CProcessor::CCommandIterator::updateFade(CCommand& command, bool update)
+{
+    if (command.getMyBreakAtEnd() == 0) {
+        const PARI::CParameterRef distance = lookup(Param::VXK_FADE_DISTANCE_TO_STOP);
+        const std::int32_t value = distance ? distance->getValue()->getLong() : 1;
+        const std::int32_t count = value > 1 ? value - 1 : value;
+        if (count > 0 && isBreakAhead(count)) {
+            const PARI::CParameterRef securing = lookup(Param::SEW_INSERT_SECURING_STITCHES);
+            const bool securingPending = securing && securing->getValue()->getBool() && !myCreator.hasPendingSecuring();
+            command.setMyBreakAtEnd(0);
+            command.setMyIsFading(!securingPending);
+        }
+    }
+    if (update) {
+        return;
+    }
+    const std::int32_t temporaryBreak = longValue(lookup(Param::SEW_PATTERN_TEMPORARY_BREAK_AT_END));
+    if (!command.getMyIsFading()) {
+        if (myFadeBreakActive != 0) {
+            myFadeBreakActive = 0;
+            if (temporaryBreak != 0) {
+                writeTemporaryBreak(0);
+            }
+        }
+    } else if (temporaryBreak != 1) {
+        myFadeBreakActive = 1;
+        writeTemporaryBreak(1);
+    }
+    if (command.getMyBreakAtEnd() != 0 && longValue(lookup(Param::SEW_PATTERN_TEMPORARY_BREAK_AT_END)) != 0) {
+        writeTemporaryBreak(0);
+    }
+}
+
+RcCommandPtr CProcessor::CCommandIterator::getNextAssembledSewCommand(RcCommandPtr command, bool update,
+                                                                      bool& endOfPattern, bool& endOfSegment,
+                                                                      bool& endOfPatternPass, bool useAngles)
+{
+    command = makeSewCommand(std::move(command), update, endOfPattern, endOfSegment, endOfPatternPass);
+    if (command.isNull()) {
+        return command;
+    }
+    const std::int32_t skipCount = longValue(lookup(Param::SEW_SKIP_STITCHES_COUNT));
+    const AElement* segment = myPointer.getSegmentElement();
+    const std::int32_t actions = segment != nullptr ? segment->getChildCount() : 0;
+    if (actions - 1 < skipCount + 1) {
+        mySkipCounter = command->getMyIsConcatenationStitch() ? 0 : mySkipCounter + 1;
+    } else {
+        mySkipCounter = command->getMyActionIndex() > 0 ? command->getMyActionIndex() : 0;
+    }
+    updateFade(*command, update);
+
+    if (command->getMyIsConcatenationStitch() &&
+        longValue(outputLookup(Param::SEW_PATTERN_TYPE)) == kConnectingPattern) {
+        command->setType(CCommand::eMove);
+    }
+    makeDualLayered(command.get());
+    const PARI::CParameterRef patternAngle = lookup(Param::SEW_PATTERN_ORIENTATION_ANGLE);
+    const PARI::CParameterRef combinationAngle = lookup(Param::SEW_COMBINATION_ORIENTATION_ANGLE);
+    const double angle = static_cast<double>((patternAngle ? patternAngle->getValue()->getFloat() : 0.0F) +
+                                             (combinationAngle ? combinationAngle->getValue()->getFloat() : 0.0F));
+    if (!update || useAngles) {
+        const bool firstAction = myPointer.getActionNumber() == 0;
+        if (command->getMyIsConcatenationStitch() && !firstAction) {
+            command->setMyIsConcatenationStitch(false);
+        }
+        if (!command->getMyIsConcatenationStitch() || !firstAction) {
+            command->setMyAngle(angle);
+        } else {
+            double start = 0.0;
+            double end = 0.0;
+            myCreator.getAngles(start, end);
+            command->setMyAngle(start);
+            command->setMyEndAngle(end);
+        }
+    }
+    rotate(command.get(), command->getMyAngle(), command->getMyEndAngle());
+    return command;
+}
+
+RcCommandPtr CProcessor::CCommandIterator::getNextUpdatedAssembledSewCommand(bool startSkip, bool& endOfPattern,
+                                                                             bool& endOfSegment, bool& endOfPatternPass)
+{
+    RcCommandPtr command = getNextCommandAndUpdateBreak(true, 0, endOfPattern, endOfSegment, endOfPatternPass);
+    if (command.isNull()) {
+        return command;
+    }
+    if (!myCreator.isRawUpdate()) {
+        const auto next = [&] {
+            return getNextCommand(true, 0, endOfPattern, endOfSegment, endOfPatternPass,
+                                  "CProcessor::CCommandIterator::getNextUpdatedAssembledSewCommand()");
+        };
+        const auto mergeNext = [&] {
+            if (const RcCommandPtr following = next()) {
+                command->incrementValues(*following);
+            }
+        };
+        if (command->getMyActionIndex() == kStopSkipIndex) {
+            command->setType(CCommand::eStopSkip);
+        }
+        switch (command->getType()) {
+        case CCommand::eCombinationOrigin:
+            mergeNext();
+            [[fallthrough]];
+        case CCommand::ePatternOrigin:
+            mergeNext();
+            [[fallthrough]];
+        case CCommand::eSegmentOrigin:
+            mergeNext();
+            [[fallthrough]];
+        case CCommand::eStartSkip:
+            command->setMyActionIndex(0);
+            command->setMyAbsoluteXStroke(0.0);
+            if (startSkip) {
+                if (const RcCommandPtr following = next()) {
+                    if (following->getType() == CCommand::eStopSkip) {
+                        following->setType(CCommand::eSew);
+                    }
+                    command->incrementValues(*following);
+                }
+            }
+            break;
+        case CCommand::eStopSkip:
+        case CCommand::eStopSkipMove: {
+            const bool move = command->getType() == CCommand::eStopSkipMove;
+            if (!mergeSkipRun(*command, true, endOfPattern, endOfSegment, endOfPatternPass)) {
+                traceLostSkipRun();
+                return {};
+            }
+            command->setType(move ? CCommand::eMove : CCommand::eSew);
+            break;
+        }
+        default:
+            break;
+        }
     }
     applyDistortion(command.get());
     return command;

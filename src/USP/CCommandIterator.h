@@ -75,6 +75,21 @@ public:
     // command, or the combination ends inside a skip run.
     RcCommandPtr makeSewCommand(RcCommandPtr command, bool update, bool& endOfPattern, bool& endOfSegment,
                                 bool& endOfPatternPass);
+    // One command as the sewing controller executes it: `makeSewCommand`,
+    // then the skip counter, the fade before a break (a look-ahead of
+    // `VXK_FADE_DISTANCE_TO_STOP` commands), the temporary break that the
+    // fade sets and clears (unless `update`), the concatenation move of a
+    // connecting pattern, the dual-layered type and the rotation. `useAngles`
+    // gives the orientation angle to every command also in update mode.
+    RcCommandPtr getNextAssembledSewCommand(RcCommandPtr command, bool update, bool& endOfPattern, bool& endOfSegment,
+                                            bool& endOfPatternPass, bool useAngles);
+    // The update-mode assembly that recomputes commands already handed out:
+    // silent, and without touching the needle X of the sewing walk. With
+    // `startSkip` a skip start takes the command after it in. A creator set
+    // to raw updates gets the raw command back (only distorted).
+    RcCommandPtr getNextUpdatedAssembledSewCommand(bool startSkip, bool& endOfPattern, bool& endOfSegment,
+                                                   bool& endOfPatternPass);
+
     // FFX gains FFY x the X distortion factor; while `SEW_DISTORTION_Y`
     // holds a value FFY gains (FFX + RelX) x the Y factor.
     void applyDistortion(CCommand* command) const;
@@ -97,6 +112,9 @@ public:
     AElement* getCurrent() const { return myPointer.getCurrent(); }
     CCommandCreator& getCreator() { return myCreator; }
     std::int32_t getSkipCounter() const { return mySkipCounter; }
+    double getLastX() const { return myLastX; }
+    double getOrientationAngle() const { return myOrientationAngle; }
+    bool isFadeBreakActive() const { return myFadeBreakActive != 0; }
     std::int32_t getSkipLimit() const { return mySkipLimit; }
 
 private:
@@ -111,7 +129,21 @@ private:
     // A value of the id in the lookup from the current element up, then the
     // machine links; null when none holds a value.
     PARI::CParameterRef lookup(std::int32_t paramId) const;
+    // The same through the state outputs.
+    PARI::CParameterRef outputLookup(std::int32_t paramId) const;
     bool isTemporaryBreakSet() const;
+    // Whether one of the next `count` raw commands carries a break; a copy
+    // of the iterator looks, silently.
+    bool isBreakAhead(std::int32_t count) const;
+    // Writes the pattern's temporary break (`SEW_PATTERN_TEMPORARY_BREAK_AT_END`)
+    // and tells its link.
+    void writeTemporaryBreak(std::int32_t value);
+    // The fade flag and the temporary break it holds.
+    void updateFade(CCommand& command, bool update);
+    // Merges the commands after a skip stop until the skip start, at most
+    // `mySkipLimit` + 1 of them; false when the walk ends inside the run.
+    bool mergeSkipRun(CCommand& command, bool update, bool& endOfPattern, bool& endOfSegment, bool& endOfPatternPass);
+    void traceLostSkipRun() const;
     bool isCombinationMode() const;
     bool skipsRepetition() const;
 

@@ -3,6 +3,7 @@
 #include "USP/CCommandIterator.h"
 
 #include "USP/CCommand.h"
+#include "USP/CCommandList.h"
 #include "USP/CUniversalSewingProcessorCB.h"
 #include "USP/IErrorManager.h"
 #include "USPModel/AAdvancedElement.h"
@@ -11,6 +12,7 @@
 #include "USPModel/ElementParamIds.h"
 #include "USPModel/ElementTrace.h"
 #include "USPModel/IOperand.h"
+#include "USPModel/IRepeatCondition.h"
 
 #include "PARI/CReadParamSet.h"
 #include "PARI/CVariant.h"
@@ -600,6 +602,8 @@ void CProcessor::setUserCallbackHolder(CUniversalSewingProcessorCB* holder)
 bool CProcessor::setCombination(const CElementRef& combination)
 {
     traceElementInfo("USP::CProcessor::setCombination()");
+    dropLookAheadIterators();
+    mySavedIterator.reset();
     CElementRef taken = combination;
     if (taken && (taken->getLevel() != kLevelCombination || taken->getChildCount() == 0)) {
         taken.reset();
@@ -687,6 +691,11 @@ bool CProcessor::process(bool force)
         notifyProcessed(false);
         return false;
     }
+    double lower = 0.0;
+    double upper = 0.0;
+    getEffectiveRangeX(lower, upper);
+    myMainIterator->getCreator().setCombinationMode(isCombinationMode());
+    myMainIterator->getCreator().setXRange(lower, upper);
     resetFitState();
     updateRanges();
     if (!checkMode()) {
@@ -728,6 +737,8 @@ bool CProcessor::process(bool force)
 
 void CProcessor::reset(bool childrenFirst)
 {
+    dropLookAheadIterators();
+    mySavedIterator.reset();
     if (!myCombination || !myIsProcessed) {
         return;
     }
@@ -794,19 +805,25 @@ void CProcessor::updateRanges()
         sewable->setRuntimeMax(new PARI::CVariant(static_cast<float>(upper)));
         setControlLinkValue(sewable, true, true, false, 2);
     }
+    for (CCommandIterator* iterator : {myMainIterator.get(), myLookAheadIterator.get(), myLookAheadMarkIterator.get(),
+                                       mySavedIterator.get(), mySecondSavedIterator.get()}) {
+        if (iterator != nullptr) {
+            iterator->getCreator().setXRange(lower, upper);
+        }
+    }
 }
 
 void CProcessor::resetFitState()
 {
+    double xMin = 0.0;
+    double xMax = 0.0;
     double ffxMin = -1.0;
     double ffxMax = 1.0;
     double yMin = -6.0;
     double yMax = 6.0;
-    getMachineRanges(mySplitterLimits.xMin, mySplitterLimits.xMax, ffxMin, ffxMax, yMin, yMax);
-    mySplitterLimits.ffxMin = ffxMin;
-    mySplitterLimits.ffxMax = ffxMax;
-    mySplitterLimits.ffyMin = yMin;
-    mySplitterLimits.ffyMax = yMax;
+    getMachineRanges(xMin, xMax, ffxMin, ffxMax, yMin, yMax);
+    myCommandSplitter.initialize(xMin, xMax, ffxMin, ffxMax, yMin, yMax);
+    myCommandSplitter.clearRemainder();
     myNextRawCommand.reset();
 }
 
@@ -983,6 +1000,7 @@ bool CProcessor::rewind(std::int32_t pattern, std::int32_t segment, std::int32_t
         myMainIterator->getCreator().resetAccumulatedOffset();
     }
     myNextRawCommand = RcCommandPtr();
+    dropLookAheadIterators();
     if (!myCombination) {
         return false;
     }
@@ -1294,6 +1312,327 @@ void CProcessor::removeStatusObserver(IProcessorStatusObserver* observer)
     if (found != myStatusObservers.end()) {
         myStatusObservers.erase(found);
     }
+}
+
+// ---- Command delivery -------------------------------------------------------
+
+namespace {
+
+constexpr std::int32_t kSkipToEndMode = 3;
+constexpr double kFullTurn = 360.0;
+
+double angleValue(const PARI::CParameterRef& parameter)
+{
+    double value = 0.0;
+    return valueOf(parameter, value) ? value : 0.0;
+}
+
+}  // namespace
+
+void CProcessor::dropLookAheadIterators()
+{
+    myLookAheadIterator.reset();
+    myLookAheadMarkIterator.reset();
+}
+
+void CProcessor::saveIterator()
+{
+    mySavedIterator = std::make_unique<CCommandIterator>(*myMainIterator);
+}
+
+void CProcessor::saveSecondIterator()
+{
+    mySecondSavedIterator = std::make_unique<CCommandIterator>(*myMainIterator);
+}
+
+RcCommandPtr CProcessor::makeZeroCommand()
+{
+    double lower = 0.0;
+    double upper = 0.0;
+    getEffectiveRangeX(lower, upper);
+    return CCommand::create(CCommand::eSewDualLayered, 0.0, 0.0, 0.0, lower, upper, 0.0);
+}
+
+bool CProcessor::fitCommandInRanges(RcCommandPtr& raw, RcCommandPtr& current)
+{
+    return myCommandSplitter.fitCommandInRanges(raw, current);
+}
+
+RcCommandPtr CProcessor::getNextCommand()
+{
+    const CElementPointer old(position());
+    bool endOfPattern = false;
+    bool endOfSegment = false;
+    bool endOfPatternPass = false;
+    RcCommandPtr command =
+        myMainIterator->getNextCommandAndUpdateBreak(false, 1, endOfPattern, endOfSegment, endOfPatternPass);
+    notifyScopeChange(old, position());
+    return command;
+}
+
+RcCommandPtr CProcessor::getNextFittedCommand(std::int32_t arg)
+{
+    double angle = angleValue(getParameter(Param::SEW_PATTERN_ORIENTATION_ANGLE)) +
+                   angleValue(getParameter(Param::SEW_COMBINATION_ORIENTATION_ANGLE));
+    while (angle > kFullTurn) {
+        angle -= kFullTurn;
+    }
+    myMainIterator->myOrientationAngle = angle;
+
+    const CElementPointer old(position());
+    bool fitted = false;
+    if (!myNextRawCommand.isNull()) {
+        myCommandSplitter.fitCommandInRanges(myNextRawCommand, myCurrentCommand);
+        fitted = true;
+    } else {
+        myNextRawCommand = fetchNextRawCommand(arg);
+        myCommandSplitter.clearRemainder();
+        if (!myNextRawCommand.isNull()) {
+            myCommandSplitter.fitCommandInRanges(myNextRawCommand, myCurrentCommand);
+            fitted = true;
+        }
+    }
+    notifyScopeChange(old, position());
+    if (!fitted) {
+        // The walk gave nothing: the command of the last stitch is not a
+        // command for this one.
+        return {};
+    }
+    myLastDeliveredCommand = myCurrentCommand.clone();
+    return myCurrentCommand;
+}
+
+void CProcessor::skipToSegmentEnd(std::int32_t arg)
+{
+    bool endOfPattern = false;
+    bool endOfSegment = false;
+    bool endOfPatternPass = false;
+    while (!endOfSegment) {
+        if (myMainIterator
+                ->getNextAssembledSewCommand(RcCommandPtr(), arg != 0, endOfPattern, endOfSegment, endOfPatternPass,
+                                             false)
+                .isNull()) {
+            return;
+        }
+    }
+}
+
+RcCommandPtr CProcessor::fetchNextRawCommand(std::int32_t arg)
+{
+    CCommandIterator& main = *myMainIterator;
+    std::int32_t pattern = -1;
+    std::int32_t segment = -1;
+    std::int32_t action = -1;
+    main.getPosition(pattern, segment, action);
+
+    AElement* patternElement = myCombination ? position().getPatternElement() : nullptr;
+    if (patternElement != nullptr && mySkipToPatternEndRequested) {
+        PARI::CParameterRef mode = patternElement->findLinkParameter(Param::SEW_LENGTH_CONTROL_MODE);
+        if (mode.isNull()) {
+            mode = patternElement->findOwnParameter(Param::SEW_LENGTH_CONTROL_MODE);
+        }
+        double value = 0.0;
+        IRepeatCondition* condition = patternElement->getMyRepeatCondition();
+        if (valueOf(mode, value) && static_cast<std::int32_t>(value) == kSkipToEndMode && condition != nullptr &&
+            condition->evaluate()) {
+            mySkipToPatternEndRequested = false;
+            skipToSegmentEnd(arg);
+            main.getPosition(pattern, segment, action);
+        }
+    }
+
+    if (!myLookAheadIterator) {
+        main.rewind(std::max(pattern, 0), segment, -1, true, 0);
+        auto lookAhead = std::make_unique<CCommandIterator>(main);
+        lookAhead->rewind(std::max(pattern, 0), segment, -1, true, 0);
+        myLookAheadMarkIterator = std::make_unique<CCommandIterator>(*lookAhead);
+        *lookAhead = main;
+        lookAhead->rewind(pattern, segment, 0, true, 0);
+        myLookAheadIterator = std::move(lookAhead);
+    } else {
+        if (!myLookAheadMarkIterator) {
+            myLookAheadMarkIterator = std::make_unique<CCommandIterator>(*myLookAheadIterator);
+            myLookAheadMarkIterator->rewind(pattern, segment, -1, true, 0);
+        }
+        *myLookAheadMarkIterator = *myLookAheadIterator;
+        *myLookAheadIterator = main;
+    }
+    bool endOfPattern = false;
+    bool endOfSegment = false;
+    bool endOfPatternPass = false;
+    return main.getNextAssembledSewCommand(RcCommandPtr(), arg != 0, endOfPattern, endOfSegment, endOfPatternPass,
+                                           false);
+}
+
+RcCommandPtr CProcessor::nextUpdatedCommand(const CCommandIterator& source)
+{
+    CCommandIterator copy(source);
+    const bool startSkip = copy.getPointer().getActionElement() != nullptr;
+    bool endOfPattern = false;
+    bool endOfSegment = false;
+    bool endOfPatternPass = false;
+    RcCommandPtr command =
+        copy.getNextUpdatedAssembledSewCommand(startSkip, endOfPattern, endOfSegment, endOfPatternPass);
+    if (command && command->getType() == CCommand::eStopSkip) {
+        command->setType(CCommand::eSew);
+        command->setMyAbsoluteX(myMainIterator->myLastX);
+    }
+    return command;
+}
+
+bool CProcessor::getDualLayeredCommandUpdate(CCommandList& pair, std::int32_t /*arg*/)
+{
+    if (!myCombination) {
+        traceElementWarning("USP::CProcessor::getDualLayeredCommandUpdate()  myCombination.isNull()");
+        return false;
+    }
+    RcCommandPtr previous = makeZeroCommand();
+    RcCommandPtr current = makeZeroCommand();
+    pair.clear();
+    if (previous.isNull() || current.isNull()) {
+        return false;
+    }
+    if (myLookAheadIterator) {
+        if (const RcCommandPtr command = nextUpdatedCommand(*myLookAheadIterator)) {
+            current = command.clone();
+        }
+        RcCommandPtr before;
+        if (myLookAheadMarkIterator) {
+            before = nextUpdatedCommand(*myLookAheadMarkIterator);
+        }
+        previous = before ? before.clone() : current.clone();
+    }
+
+    const double stroke = current->getMyAbsoluteX() - previous->getMyAbsoluteX();
+    previous->setMyAbsoluteXStroke(stroke);
+    current->setMyAbsoluteXStroke(stroke);
+    CCommandIterator::rotate(previous.get(), previous->getMyAngle(), previous->getMyEndAngle());
+    CCommandIterator::rotate(current.get(), current->getMyAngle(), current->getMyEndAngle());
+    if (previous->getType() == CCommand::eStartSkip) {
+        previous->setMyFFX(current->getMyFFX());
+        previous->setMyFFY(current->getMyFFY());
+    }
+    myMainIterator->makeDualLayered(previous.get());
+    myMainIterator->makeDualLayered(current.get());
+    const double lastX = current->getMyAbsoluteX();
+
+    if (mySavedIterator) {
+        double finalize = 1.0;
+        const bool finalized = !valueOf(getParameter(Param::SEW_FINALIZE_PATTERN), finalize) || finalize != 0.0;
+        RcCommandPtr updated = previous;
+        if (finalized) {
+            CCommandIterator saved(*mySavedIterator);
+            saved.getCreator().setRawUpdate(true);
+            bool endOfPattern = false;
+            bool endOfSegment = false;
+            bool endOfPatternPass = false;
+            updated = saved.getNextUpdatedAssembledSewCommand(false, endOfPattern, endOfSegment, endOfPatternPass);
+        }
+        myMainIterator->getCreator().setUpdatedCommand(updated);
+    }
+
+    const double previousX = previous->getMyAbsoluteX();
+    const RcCommandPtr splitPrevious = myCommandSplitter.getMyCommandPrev();
+    const RcCommandPtr splitCurrent = myCommandSplitter.getMyCommandCurrent();
+    if (splitPrevious) {
+        previous = splitPrevious.clone();
+    }
+    if (splitCurrent) {
+        current = splitCurrent.clone();
+        if (!splitPrevious) {
+            previous = current.clone();
+        }
+    }
+    previous->setMyAbsoluteX(previousX);
+    myMainIterator->makeDualLayered(previous.get());
+    myMainIterator->makeDualLayered(current.get());
+
+    const bool previousPaired = previous->getMyIsNullStitch();
+    const bool currentPaired = current->getMyIsNullStitch();
+    if (previousPaired && !currentPaired) {
+        previous = current;
+    } else if (currentPaired && !previousPaired) {
+        current = previous;
+    } else if (previousPaired && currentPaired) {
+        previous->setMyIsNullStitch(false);
+        current->setMyIsNullStitch(false);
+    }
+    pair.pushBack(previous);
+    pair.pushBack(current);
+    myMainIterator->myLastX = lastX;
+    return true;
+}
+
+bool CProcessor::getSewCommandUpdate(CCommandList& pair, std::int32_t /*arg*/)
+{
+    traceElementError("CProcessor::getSewCommandUpdate() not supported anymore!!!");
+    ::assertionFailed(kSource, 8);
+    pair.clear();
+    for (const CCommandIterator* source : {myLookAheadMarkIterator.get(), myLookAheadIterator.get()}) {
+        RcCommandPtr command;
+        if (source != nullptr) {
+            CCommandIterator copy(*source);
+            bool endOfPattern = false;
+            bool endOfSegment = false;
+            bool endOfPatternPass = false;
+            command = copy.getNextUpdatedAssembledSewCommand(false, endOfPattern, endOfSegment, endOfPatternPass);
+            if (command && command->getType() == CCommand::eSewOrigin) {
+                if (const RcCommandPtr following =
+                        copy.getNextUpdatedAssembledSewCommand(false, endOfPattern, endOfSegment, endOfPatternPass)) {
+                    command->incrementValues(*following);
+                }
+            }
+        }
+        pair.pushBack(command ? command : makeZeroCommand());
+    }
+    return true;
+}
+
+// ---- Queries of the main iterator -----------------------------------------
+
+bool CProcessor::getPatternOrientation(double& combinationAngle, double& patternAngle)
+{
+    combinationAngle = angleValue(getParameter(Param::SEW_COMBINATION_ORIENTATION_ANGLE));
+    patternAngle = 0.0;
+    AElement* pattern = myCombination ? position().getPatternElement() : nullptr;
+    if (pattern == nullptr) {
+        return false;
+    }
+    patternAngle = angleValue(parameterOf(pattern->findInheritedLink(Param::SEW_PATTERN_ORIENTATION_ANGLE)));
+    return true;
+}
+
+bool CProcessor::isOnLastAction() const
+{
+    return myMainIterator->isLastAction(0, 0);
+}
+
+bool CProcessor::isOnSecondAction() const
+{
+    return myMainIterator->isSecondAction();
+}
+
+bool CProcessor::findLetteringGroupStart(std::int32_t& pattern, std::int32_t& segment, std::int32_t& action) const
+{
+    return myMainIterator->findLetteringGroupStart(pattern, segment, action);
+}
+
+bool CProcessor::getCurrentRefExtY(double& value) const
+{
+    AElement* segment = myMainIterator->myCreator.getCurrentSegment();
+    const COperandRef extent = segment != nullptr ? segment->getRefExtY() : COperandRef();
+    return extent && extent->getValue(value);
+}
+
+bool CProcessor::getCurrentScaledExtendY(double& value) const
+{
+    AElement* segment = myMainIterator->myCreator.getCurrentSegment();
+    return segment != nullptr && segment->getScaledExtendY(value);
+}
+
+bool CProcessor::acceptElement(const CElementRef& /*element*/)
+{
+    return false;
 }
 
 // ---- The elements' notifier -------------------------------------------------

@@ -1,6 +1,7 @@
 // The processor core: the combination it holds, its set-up and processing, the parameter layers and the control links between the machine and the combination.
 #pragma once
 
+#include "USP/CCommandSplitter.h"
 #include "USP/CControlLinkObservers.h"
 #include "USP/CMsgUSPCombination.h"
 #include "USP/IProcessorStatusObserver.h"
@@ -23,6 +24,7 @@
 namespace USP {
 
 class CCombination;
+class CCommandList;
 class CUniversalSewingProcessorCB;
 class IErrorManager;
 
@@ -76,17 +78,6 @@ public:
 
     private:
         CProcessor* myProcessor;
-    };
-
-    // The limits the command splitter starts with; the fit state replaces
-    // them from the machine ranges.
-    struct SSplitterLimits {
-        double xMin{-4.5};
-        double xMax{4.5};
-        double ffxMax{1.08};
-        double ffxMin{-1.08};
-        double ffyMax{6.0};
-        double ffyMin{-6.0};
     };
 
     CProcessor(IErrorManager& errorManager, CMachineDefaultFactory& machineDefaults);
@@ -176,7 +167,7 @@ public:
     void acquireLinkedOutputKeys(PARI::CParamIdKeySet& keys) const;
 
     RcCommandPtr getCurrentCommand() const { return myCurrentCommand; }
-    const SSplitterLimits& getSplitterLimits() const { return mySplitterLimits; }
+    const CCommandSplitter& getCommandSplitter() const { return myCommandSplitter; }
     double getMinimumFeedStep() const { return myMinimumFeedStep; }
     const CElementPointer& getElementPosition() const;
     // The cursor of the command walk; the sewing side asks it where the
@@ -219,6 +210,52 @@ public:
     static void setGlobalSwitch(bool flag);
     static bool isGlobalSwitchSet();
 
+    // ---- Command delivery ----
+    // The next command of the main iterator as it comes (origins, skip
+    // marks), with the break after it; the link observers hear of the move.
+    RcCommandPtr getNextCommand();
+    // The next command for the sewing controller: assembled, rotated and
+    // fitted into the machine's feed ranges (a part of a split feed at a
+    // time). Null when the walk has no command; the previous command is never
+    // handed out again in its place.
+    RcCommandPtr getNextFittedCommand(std::int32_t arg);
+    // The next assembled command of the main iterator; the two look-ahead
+    // iterators keep the iterator's state before this command and before the
+    // one before it.
+    RcCommandPtr fetchNextRawCommand(std::int32_t arg);
+    // The splitter's step on `raw` (released when used up) into `current`.
+    bool fitCommandInRanges(RcCommandPtr& raw, RcCommandPtr& current);
+    // The command before the current one and the current one recomputed for
+    // changed parameters, appended to `pair` (cleared first) in that order.
+    // False without combination.
+    bool getDualLayeredCommandUpdate(CCommandList& pair, std::int32_t arg);
+    // Withdrawn: an Error line and the assertion, and still the pair as the
+    // look-ahead iterators give it.
+    bool getSewCommandUpdate(CCommandList& pair, std::int32_t arg);
+    // The splitter's last two commands fitted out of range.
+    RcCommandPtr getMyCommandCurrent() const { return myCommandSplitter.getMyCommandCurrent(); }
+    RcCommandPtr getMyCommandPrev() const { return myCommandSplitter.getMyCommandPrev(); }
+    RcCommandPtr getLastDeliveredCommand() const { return myLastDeliveredCommand; }
+    // The command creator keeps the walk's state at moments of its own.
+    void saveIterator();
+    void saveSecondIterator();
+    bool hasLookAheadIterators() const { return myLookAheadIterator != nullptr; }
+
+    // ---- Queries of the main iterator ----
+    // `SEW_COMBINATION_ORIENTATION_ANGLE` and the current pattern's
+    // `SEW_PATTERN_ORIENTATION_ANGLE` (0 when absent); false when the walk
+    // stands on no pattern.
+    bool getPatternOrientation(double& combinationAngle, double& patternAngle);
+    bool isOnLastAction() const;
+    bool isOnSecondAction() const;
+    bool findLetteringGroupStart(std::int32_t& pattern, std::int32_t& segment, std::int32_t& action) const;
+    // The reference Y extent and the scaled Y extent of the segment the
+    // command creator works on; false without one.
+    bool getCurrentRefExtY(double& value) const;
+    bool getCurrentScaledExtendY(double& value) const;
+    // Takes no element.
+    bool acceptElement(const CElementRef& element);
+
     void requestSkipToPatternEnd() { mySkipToPatternEndRequested = true; }
     bool isSkipToPatternEndRequested() const { return mySkipToPatternEndRequested; }
 
@@ -247,6 +284,13 @@ private:
     // The four element index outputs with their upper limits.
     void publishPosition(const CElementPointer& at);
     void notifyProcessed(bool ok);
+    void dropLookAheadIterators();
+    // A zero `eSewDualLayered` command within the X range.
+    RcCommandPtr makeZeroCommand();
+    // The next updated command of a copy of `source`, eStopSkip sewn from
+    // the last needle X.
+    RcCommandPtr nextUpdatedCommand(const CCommandIterator& source);
+    void skipToSegmentEnd(std::int32_t arg);
     void notifyNewCommand(const RcCommandPtr& command);
     void dropLinkObservers();
     // Recomputes the X range and writes it as the sewable range.
@@ -265,10 +309,13 @@ private:
     RcCommandPtr myCurrentCommand;
     // Where the processor stands; the command walk moves it.
     std::unique_ptr<CCommandIterator> myMainIterator;
+    // Copies of the main iterator the command creator saved.
+    std::unique_ptr<CCommandIterator> mySavedIterator;
+    std::unique_ptr<CCommandIterator> mySecondSavedIterator;
     RcCommandPtr myLastDeliveredCommand;
     RcCommandPtr myNextRawCommand;
     double myMinimumFeedStep{0.001};
-    SSplitterLimits mySplitterLimits;
+    CCommandSplitter myCommandSplitter;
     bool myTemporaryBreaksObserved{false};
     bool myNotifyLinkObservers{true};
     bool myIsInitialized{false};
@@ -277,6 +324,10 @@ private:
     LinkMap myStateOutputLinks;
     bool myIsProcessed{false};
     bool myLinksPrepared{false};
+    // The main iterator's state before the last fetched command, and before
+    // the one before it.
+    std::unique_ptr<CCommandIterator> myLookAheadIterator;
+    std::unique_ptr<CCommandIterator> myLookAheadMarkIterator;
     std::unique_ptr<CParameterNotifierAdapter> myParameterNotifierAdapter;
     CControlLinkObservers myLinkObservers;
     IErrorManager& myErrorManager;

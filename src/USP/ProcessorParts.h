@@ -3,6 +3,8 @@
 
 #include "USP/CControlLinkObservers.h"
 #include "USP/CProcessor.h"
+#include "USP/CUsp2003Processor.h"
+#include "USP/IUspProcessor.h"
 #include "USPModel/CElementDefaultFactory.h"
 #include "USPModel/CElementFactory.h"
 #include "USPModel/CMachineDefaultFactory.h"
@@ -23,34 +25,6 @@ class CMsgUSPCombination;
 class CUniversalSewingProcessorCB;
 class IErrorManager;
 class IUspManager;
-
-// The processor front's operations the facade passes on.
-class IUspProcessor {
-public:
-    virtual PARI::CParameterRef getParameter(std::int32_t paramId) = 0;
-    virtual PARI::CParameterRef getControlInputParameterAt(std::int32_t paramId, std::int32_t pattern,
-                                                           std::int32_t segment, std::int32_t action) = 0;
-    virtual PARI::CParameterRef getStateOutputPropertyParameter(std::int32_t paramId) = 0;
-    virtual PARI::CParameterRef getStateOutputParameterAt(std::int32_t paramId, std::int32_t pattern,
-                                                          std::int32_t segment, std::int32_t action) = 0;
-    virtual bool findSectionStart(std::int32_t& index) = 0;
-    virtual bool findSectionEnd(std::int32_t& index) = 0;
-    virtual void getLastPatternIndex(std::int32_t& index) = 0;
-    virtual bool setControlLinkRange(const PARI::CParameterRef& parameter, bool notifyObservers, bool notifyElements,
-                                     bool forced) = 0;
-    virtual bool setControlLinkRangeAt(const PARI::CParameterRef& parameter, std::int32_t pattern, std::int32_t segment,
-                                       std::int32_t action, bool notifyObservers, bool notifyElements, bool forced) = 0;
-    virtual bool setControlLinkValue(const PARI::CParameterRef& parameter, bool notifyObservers, bool notifyElements,
-                                     bool forced, std::int32_t layer) = 0;
-    virtual bool setControlLinkValueAt(const PARI::CParameterRef& parameter, std::int32_t pattern, std::int32_t segment,
-                                       std::int32_t action, bool notifyObservers, bool notifyElements, bool forced,
-                                       std::int32_t layer) = 0;
-    virtual void prepareLinks(bool privateProcessor) = 0;
-    virtual CControlLinkObservers& getControlLinkObservers() = 0;
-
-public:
-    virtual ~IUspProcessor() = default;
-};
 
 // The stitch manager's view for the facade.
 class IUspStitchManager {
@@ -97,61 +71,6 @@ private:
     CElementFactory& myElementFactory;
     COperandFactory& myOperandFactory;
     CEditCommandFactory& myEditCommandFactory;
-    CProcessor& myProcessor;
-};
-
-// The lookups and the control links are the processor core's; no section
-// search yet.
-class CUsp2003Processor : public IUspProcessor {
-public:
-    explicit CUsp2003Processor(CProcessor& processor) : myProcessor(processor) {}
-
-    PARI::CParameterRef getParameter(std::int32_t paramId) override { return myProcessor.getParameter(paramId); }
-    PARI::CParameterRef getControlInputParameterAt(std::int32_t paramId, std::int32_t pattern, std::int32_t segment,
-                                                   std::int32_t action) override
-    {
-        return myProcessor.getControlInputParameterAt(paramId, pattern, segment, action);
-    }
-    PARI::CParameterRef getStateOutputPropertyParameter(std::int32_t paramId) override
-    {
-        return myProcessor.getStateOutputPropertyParameter(paramId);
-    }
-    PARI::CParameterRef getStateOutputParameterAt(std::int32_t paramId, std::int32_t pattern, std::int32_t segment,
-                                                  std::int32_t action) override
-    {
-        return myProcessor.getStateOutputParameterAt(paramId, pattern, segment, action);
-    }
-    bool findSectionStart(std::int32_t& /*index*/) override { return false; }
-    bool findSectionEnd(std::int32_t& /*index*/) override { return false; }
-    void getLastPatternIndex(std::int32_t& index) override { index = myProcessor.getLastPatternIndex(); }
-    // The control links are the processor's own.
-    bool setControlLinkRange(const PARI::CParameterRef& parameter, bool notifyObservers, bool notifyElements,
-                             bool forced) override
-    {
-        return myProcessor.setControlLinkRange(parameter, notifyObservers, notifyElements, forced);
-    }
-    bool setControlLinkRangeAt(const PARI::CParameterRef& parameter, std::int32_t pattern, std::int32_t segment,
-                               std::int32_t action, bool notifyObservers, bool notifyElements, bool forced) override
-    {
-        return myProcessor.setControlLinkRangeAt(parameter, pattern, segment, action, notifyObservers, notifyElements,
-                                                 forced);
-    }
-    bool setControlLinkValue(const PARI::CParameterRef& parameter, bool notifyObservers, bool notifyElements,
-                             bool forced, std::int32_t layer) override
-    {
-        return myProcessor.setControlLinkValue(parameter, notifyObservers, notifyElements, forced, layer);
-    }
-    bool setControlLinkValueAt(const PARI::CParameterRef& parameter, std::int32_t pattern, std::int32_t segment,
-                               std::int32_t action, bool notifyObservers, bool notifyElements, bool forced,
-                               std::int32_t layer) override
-    {
-        return myProcessor.setControlLinkValueAt(parameter, pattern, segment, action, notifyObservers, notifyElements,
-                                                 forced, layer);
-    }
-    void prepareLinks(bool privateProcessor) override { myProcessor.prepareLinks(privateProcessor); }
-    CControlLinkObservers& getControlLinkObservers() override { return myProcessor.getControlLinkObservers(); }
-
-private:
     CProcessor& myProcessor;
 };
 

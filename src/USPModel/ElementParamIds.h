@@ -183,4 +183,8 @@ inline constexpr std::int32_t SEW_ACTION_HAS_TO_BE_Y_BALANCED = 130;
 inline constexpr std::int32_t SEW_ACTION_HAS_TO_BE_X_BALANCED = 188;
 inline constexpr std::int32_t SEW_SUPPRESS_TRIPLE_STITCH = 809;
 
+// The properties the command delivery and the processor front read.
+inline constexpr std::int32_t VXK_FADE_DISTANCE_TO_STOP = 99;
+inline constexpr std::int32_t SEW_PRESSER_FOOT_NAME_TRIPLE_STITCH = 815;
+
 }  // namespace USP::Param

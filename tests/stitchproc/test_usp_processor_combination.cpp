@@ -120,6 +120,9 @@ protected:
     void SetUp() override
     {
         CConsoleTraceTest::SetUp();
+        // Nobody takes the processed combinations off their channel here:
+        // published, they would use up the message pool over repeated runs.
+        USP::CProcessor::setGlobalSwitch(true);
         errors.setErrorHandler(&handler);
         processor.addControlInputObserver(&inputs);
         processor.addStateOutputObserver(&outputs);
@@ -127,6 +130,7 @@ protected:
     }
     void TearDown() override
     {
+        USP::CProcessor::setGlobalSwitch(false);
         processor.setCombination(CElementRef());
         takeTrace();
         CConsoleTraceTest::TearDown();
@@ -191,10 +195,10 @@ TEST_F(UspProcessorCombinationTest, aNewProcessorHoldsTheStartValuesOfItsCommand
     EXPECT_EQ(processor.getCurrentCommand()->getType(), USP::CCommand::eSewDualLayered);
     EXPECT_EQ(processor.getCurrentCommand()->getMyMinAbsoluteX(), -10000.0);
     EXPECT_EQ(processor.getCurrentCommand()->getMyMaxAbsoluteX(), 10000.0);
-    const auto& limits = processor.getSplitterLimits();
-    EXPECT_EQ(
-        (std::vector<double>{limits.xMin, limits.xMax, limits.ffxMin, limits.ffxMax, limits.ffyMin, limits.ffyMax}),
-        (std::vector<double>{-4.5, 4.5, -1.08, 1.08, -6.0, 6.0}));
+    const USP::CCommandSplitter& splitter = processor.getCommandSplitter();
+    EXPECT_EQ((std::vector<double>{splitter.getXMin(), splitter.getXMax(), splitter.getFfxMin(), splitter.getFfxMax(),
+                                   splitter.getFfyMin(), splitter.getFfyMax()}),
+              (std::vector<double>{-4.5, 4.5, -1.08, 1.08, -6.0, 6.0}));
     EXPECT_EQ(processor.getMinimumFeedStep(), 0.001);
     EXPECT_EQ(processor.getLastPatternIndex(), -1);
     EXPECT_FALSE(processor.hasSidewayMotionOrDistortion());

@@ -1,0 +1,212 @@
+// The processor's supply of fitted commands, one `getNextFittedCommand` per stitch: the median and 99th percentile in ns per command and the heap bytes taken after warm-up, for a straight stitch, a dense satin, feeds that split, a combination of one and of fifty letters, and a turned and distorted pattern with a fade distance of 5.
+//
+// At 1,000 stitches per minute a stitch has 60 ms, and up to eight commands
+// are fetched in one main-shaft window; the commands come from their pool, so
+// once the walk has been round its combination nothing further should come
+// from the heap.
+#include "USP/CCommand.h"
+#include "USP/CDefaultErrorTable.h"
+#include "USP/CElementErrorForwarder.h"
+#include "USP/CErrorManager.h"
+#include "USP/CProcessor.h"
+#include "USPModel/AElement.h"
+#include "USPModel/CAction.h"
+#include "USPModel/CCombination.h"
+#include "USPModel/CControlLink.h"
+#include "USPModel/CElementFactory.h"
+#include "USPModel/CMachineDefaultFactory.h"
+#include "USPModel/COperandFactory.h"
+#include "USPModel/CPattern.h"
+#include "USPModel/CSegment.h"
+#include "USPModel/ElementParamIds.h"
+
+#include "OSSLinux/CMemoryAccount.h"
+#include "OSSLinux/COSServiceMGR.h"
+#include "PARI/CParameter.h"
+#include "PARI/CVariant.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+namespace Param = USP::Param;
+
+constexpr std::size_t kSamples = 200000;
+constexpr int kWarmUp = 5000;
+
+enum ECase : std::int64_t { kStraight, kSatin, kSplitFeeds, kOneLetter, kFiftyLetters, kTurnedDistortedFading };
+
+PARI::CParameterRef floatParameter(std::int32_t id, float value)
+{
+    return PARI::CParameterRef(new PARI::CParameter(static_cast<std::uint16_t>(id), new PARI::CVariant(value),
+                                                    new PARI::CVariant(-1000.0F), new PARI::CVariant(1000.0F)));
+}
+
+PARI::CParameterRef longParameter(std::int32_t id, std::int32_t value)
+{
+    return PARI::CParameterRef(new PARI::CParameter(static_cast<std::uint16_t>(id), new PARI::CVariant(value),
+                                                    new PARI::CVariant(std::int32_t{-1000}),
+                                                    new PARI::CVariant(std::int32_t{1000})));
+}
+
+PARI::CParameterRef boolParameter(std::int32_t id, bool value)
+{
+    return PARI::CParameterRef(new PARI::CParameter(static_cast<std::uint16_t>(id), new PARI::CVariant(value),
+                                                    new PARI::CVariant(false), new PARI::CVariant(true)));
+}
+
+// One processor core with its factories.
+struct SProcessor {
+    OSSLinux::COSServiceMGR services;
+    USP::CDefaultErrorTable table;
+    USP::CErrorManager errors{table};
+    USP::CMachineDefaultFactory defaults;
+    USP::COperandFactory operands{&defaults};
+    USP::CElementErrorForwarder elementErrors{errors};
+    USP::CElementFactory factory{elementErrors, operands};
+    USP::CProcessor processor{errors, defaults};
+
+    ~SProcessor() { processor.setCombination(USP::CElementRef()); }
+
+    // A segment of actions with these needle positions, feeds along and
+    // feeds across.
+    USP::CElementRef makeSegment(const std::vector<float>& x, float y, float ffx)
+    {
+        USP::CElementRef segment(factory.createSegment());
+        for (const float position : x) {
+            USP::CElementRef action(new USP::CAction(factory, position, y, 0));
+            action->setFfx(ffx);
+            segment->addChild(action);
+        }
+        return segment;
+    }
+    USP::CElementRef makePattern(const USP::CElementRef& segment)
+    {
+        USP::CElementRef pattern(factory.createPattern());
+        pattern->addChild(segment);
+        return pattern;
+    }
+    static std::vector<float> satin(std::int32_t count, float width)
+    {
+        std::vector<float> x;
+        for (std::int32_t index = 0; index < count; ++index) {
+            x.push_back(index % 2 == 0 ? -width : width);
+        }
+        return x;
+    }
+    // A letter: a small satin outline of 24 stitches.
+    USP::CElementRef makeLetter(std::int32_t type)
+    {
+        USP::CElementRef pattern = makePattern(makeSegment(satin(24, 1.5F), 0.3F, 0.0F));
+        pattern->addOwnParameter(longParameter(Param::SEW_PATTERN_TYPE, type));
+        return pattern;
+    }
+    USP::CElementRef build(ECase kind)
+    {
+        USP::CElementRef root(factory.createCombination());
+        switch (kind) {
+        case kStraight:
+            root->addChild(makePattern(makeSegment({0.0F, 0.0F, 0.0F, 0.0F}, 2.5F, 0.0F)));
+            break;
+        case kSatin:
+        case kTurnedDistortedFading:
+            root->addChild(makePattern(makeSegment(satin(200, 2.5F), 0.15F, 0.0F)));
+            break;
+        case kSplitFeeds:
+            root->addChild(makePattern(makeSegment({0.0F, 1.0F, -1.0F, 0.0F}, 0.5F, 2.5F)));
+            break;
+        case kOneLetter:
+            root->addChild(makeLetter(32));
+            break;
+        case kFiftyLetters:
+            for (std::int32_t index = 0; index < 50; ++index) {
+                root->addChild(makeLetter(index == 49 ? 32 : 31));
+            }
+            break;
+        }
+        return root;
+    }
+    bool load(ECase kind)
+    {
+        const USP::CElementRef root = build(kind);
+        processor.prepareLinks(false);
+        if (!processor.setCombination(root)) {
+            return false;
+        }
+        USP::CProcessor::setGlobalSwitch(true);
+        const bool processed = processor.process(false);
+        USP::CProcessor::setGlobalSwitch(false);
+        if (!processed) {
+            return false;
+        }
+        // The letters are sewn as a combination; processing ran outside it.
+        const bool combination = kind == kOneLetter || kind == kFiftyLetters;
+        processor.setControlLinkValue(boolParameter(Param::SEW_MODE_IS_COMBINATION, combination), false, false, true,
+                                      2);
+        if (kind == kTurnedDistortedFading) {
+            const auto link = [](USP::AElement& element, const PARI::CParameterRef& parameter) {
+                element.addLink(parameter->getId(), USP::COperandRef(new USP::CControlLink(parameter)));
+            };
+            link(*root, floatParameter(Param::SEW_COMBINATION_ORIENTATION_ANGLE, 30.0F));
+            link(*root->getChild(0), floatParameter(Param::SEW_PATTERN_ORIENTATION_ANGLE, 15.0F));
+            link(*root, floatParameter(Param::SEW_DISTORTION_Y, 0.2F));
+            root->getChild(0)->getChild(0)->getChild(150)->addOwnParameter(longParameter(Param::SEW_BREAK_AT_END, 1));
+            processor.setControlLinkValue(longParameter(Param::VXK_FADE_DISTANCE_TO_STOP, 5), false, true, true, 2);
+        }
+        return true;
+    }
+};
+
+void BM_StitchSupply(benchmark::State& state)
+{
+    SProcessor supply;
+    if (!supply.load(static_cast<ECase>(state.range(0)))) {
+        state.SkipWithError("the combination was not processed");
+        return;
+    }
+    for (int index = 0; index < kWarmUp; ++index) {
+        benchmark::DoNotOptimize(supply.processor.getNextFittedCommand(0).get());
+    }
+    std::vector<std::int64_t> samples;
+    samples.reserve(kSamples);
+    const std::size_t heapBefore = OSSLinux::CMemoryAccount::process().getTotal();
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const USP::RcCommandPtr command = supply.processor.getNextFittedCommand(0);
+        const auto end = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(command.get());
+        if (samples.size() < samples.capacity()) {
+            samples.push_back(std::chrono::duration_cast<std::chrono::nanoseconds>(end - start).count());
+        }
+    }
+    const std::size_t heapAfter = OSSLinux::CMemoryAccount::process().getTotal();
+    std::sort(samples.begin(), samples.end());
+    const auto percentile = [&samples](double percent) {
+        if (samples.empty()) {
+            return 0.0;
+        }
+        const auto index = static_cast<std::size_t>(percent / 100.0 * static_cast<double>(samples.size() - 1));
+        return static_cast<double>(samples[index]);
+    };
+    state.counters["p50_ns"] = percentile(50.0);
+    state.counters["p99_ns"] = percentile(99.0);
+    state.counters["heap_growth_bytes"] = static_cast<double>(heapAfter > heapBefore ? heapAfter - heapBefore : 0);
+}
+BENCHMARK(BM_StitchSupply)
+    ->ArgName("case")
+    ->Arg(kStraight)
+    ->Arg(kSatin)
+    ->Arg(kSplitFeeds)
+    ->Arg(kOneLetter)
+    ->Arg(kFiftyLetters)
+    ->Arg(kTurnedDistortedFading);
+
+}  // namespace
+
+BENCHMARK_MAIN();
