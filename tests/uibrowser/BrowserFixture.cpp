@@ -1,5 +1,7 @@
 #include "BrowserFixture.h"
 
+#include "UICUtil/CAsyncThumbnailGenerator.h"
+
 #include "PCC/CCatalogEntry.h"
 #include "PCC/IChildNodeFactory.h"
 #include "TCSI/ModuleChannels.h"
@@ -226,6 +228,9 @@ void BrowserFixture::SetUp()
 void BrowserFixture::TearDown()
 {
     endBrowser();
+    // Every browser starts the thumbnail service; it must not outlive the test's framework.
+    settle();
+    UICUtil::stopThumbnailService();
     SDDI::IDeviceMGR::destroyInstance();
     m_manager = nullptr;
     MessageThreadsFixture::TearDown();

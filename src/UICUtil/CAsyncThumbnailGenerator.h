@@ -1,0 +1,73 @@
+// Makes the thumbnails of slow media off the window thread: one request per node presentation model, served in order on the thread "ThumbnailGenerator".
+#pragma once
+
+#include "UICUtil/CAsyncThumbnailGeneratorStates.h"
+
+#include "oxf/OMReactive.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+
+class OMThread;
+
+namespace UIF {
+class IUIFBitmapProvider;
+}
+
+namespace UICUtil {
+
+class CAsyncThumbnailReceiver;
+class CNodePresentationModel;
+
+// Starts the thumbnail service once per process: the thread
+// "ThumbnailGenerator" (the calling thread's priority + 1, stack 8192, queue
+// 128) with the generator, and the receiver bound to `resultThread`. Called
+// on the window thread by every browser before it makes a node model.
+void startThumbnailService(OMThread* resultThread);
+// Ends the service (the generator, its thread and the receiver are deleted).
+// Only when no request is under way: a request still queued keeps its model.
+void stopThumbnailService();
+// Null while the service is not started.
+CAsyncThumbnailGenerator* thumbnailGenerator();
+CAsyncThumbnailReceiver* thumbnailReceiver();
+
+// The request's reference to a model is taken on the window thread and given
+// back there by the receiver, also for a request the generator skipped: a
+// model and the providers it holds are destroyed on the window thread only.
+class CAsyncThumbnailGenerator : public OMReactive {
+public:
+    static constexpr const char* kThreadName = "ThumbnailGenerator";
+    static constexpr std::size_t kStackSize = 8192;
+    static constexpr std::size_t kQueueSize = 128;
+    static constexpr const char* kPlaceholderName = "usdf0023";
+
+    // Made on the window thread (the placeholder is looked up there).
+    explicit CAsyncThumbnailGenerator(OMThread* thread);
+    ~CAsyncThumbnailGenerator() override;
+
+    const char* getReactiveName() const override { return "CAsyncThumbnailGenerator"; }
+
+    // Window thread. Adds the request's reference to `model` and queues it;
+    // nothing for null. While the generator's queue is full the request waits
+    // in a list of the window thread and follows when results come back.
+    void loadThumbnail(CNodePresentationModel* model);
+    // Window thread: queues waiting requests while the queue takes them.
+    void queueWaiting();
+    std::size_t waitingCount() const { return m_waiting.size(); }
+    UIF::IUIFBitmapProvider* placeholder() const { return m_placeholder; }
+
+    // Generator thread: serves one request and passes the model on.
+    void serve(const OMEvent& event);
+
+    CAsyncThumbnailGenerator_running m_running;
+
+private:
+    bool queueRequest(CNodePresentationModel* model);
+
+    UIF::IUIFBitmapProvider* m_placeholder{nullptr};
+    // Window thread only.
+    std::deque<CNodePresentationModel*> m_waiting;
+};
+
+}  // namespace UICUtil
