@@ -39,17 +39,14 @@ void startThumbnailService(OMThread* resultThread)
 {
     if (g_generator == nullptr) {
         const int priority = callerPriority() + 1;
-        OMThreadOptions options;
-        options.deferStart = true;
         g_thread = new OMThread(CAsyncThumbnailGenerator::kThreadName, priority, CAsyncThumbnailGenerator::kStackSize,
-                                CAsyncThumbnailGenerator::kQueueSize, options);
+                                CAsyncThumbnailGenerator::kQueueSize);
         if (THMI::IThreadMGR* manager = THMI::IThreadMGR::findInstance()) {
             manager->setThreadName(g_thread, CAsyncThumbnailGenerator::kThreadName);
             // Naming gives the thread the priority configured for its name;
             // it runs one above the thread that asks for thumbnails.
             g_thread->setPriority(priority);
         }
-        g_thread->start();
         g_generator = new CAsyncThumbnailGenerator(g_thread);
         g_generator->startBehavior();
     }
@@ -101,9 +98,16 @@ void CAsyncThumbnailGenerator::loadThumbnail(CNodePresentationModel* model)
         return;
     }
     model->retain();
-    if (!m_waiting.empty() || !queueRequest(model)) {
-        m_waiting.push_back(model);
+    m_waiting.push_back(model);
+    queueWaiting();
+}
+
+void CAsyncThumbnailGenerator::requestDone()
+{
+    if (m_inFlight > 0) {
+        --m_inFlight;
     }
+    queueWaiting();
 }
 
 bool CAsyncThumbnailGenerator::queueRequest(CNodePresentationModel* model)
@@ -118,8 +122,9 @@ bool CAsyncThumbnailGenerator::queueRequest(CNodePresentationModel* model)
 
 void CAsyncThumbnailGenerator::queueWaiting()
 {
-    while (!m_waiting.empty() && queueRequest(m_waiting.front())) {
+    while (!m_waiting.empty() && m_inFlight < kMaxInFlight && queueRequest(m_waiting.front())) {
         m_waiting.pop_front();
+        ++m_inFlight;
     }
 }
 

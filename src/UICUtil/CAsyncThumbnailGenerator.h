@@ -41,6 +41,10 @@ public:
     static constexpr std::size_t kStackSize = 8192;
     static constexpr std::size_t kQueueSize = 128;
     static constexpr const char* kPlaceholderName = "usdf0023";
+    // Requests under way at once (queued, served or on their way back): the
+    // results never fill the window thread's queue, which also takes input.
+    static constexpr std::size_t kMaxInFlight = 16;
+    static_assert(kMaxInFlight < kQueueSize);
 
     // Made on the window thread (the placeholder is looked up there).
     explicit CAsyncThumbnailGenerator(OMThread* thread);
@@ -49,12 +53,14 @@ public:
     const char* getReactiveName() const override { return "CAsyncThumbnailGenerator"; }
 
     // Window thread. Adds the request's reference to `model` and queues it;
-    // nothing for null. While the generator's queue is full the request waits
-    // in a list of the window thread and follows when results come back.
+    // nothing for null. Beyond `kMaxInFlight` requests under way (or while
+    // the queue refuses) the request waits in a list of the window thread and
+    // follows, in order, as results come back.
     void loadThumbnail(CNodePresentationModel* model);
-    // Window thread: queues waiting requests while the queue takes them.
-    void queueWaiting();
+    // Window thread: a request came back; the next waiting ones are queued.
+    void requestDone();
     std::size_t waitingCount() const { return m_waiting.size(); }
+    std::size_t inFlightCount() const { return m_inFlight; }
     UIF::IUIFBitmapProvider* placeholder() const { return m_placeholder; }
 
     // Generator thread: serves one request and passes the model on.
@@ -64,10 +70,12 @@ public:
 
 private:
     bool queueRequest(CNodePresentationModel* model);
+    void queueWaiting();
 
     UIF::IUIFBitmapProvider* m_placeholder{nullptr};
     // Window thread only.
     std::deque<CNodePresentationModel*> m_waiting;
+    std::size_t m_inFlight{0};
 };
 
 }  // namespace UICUtil

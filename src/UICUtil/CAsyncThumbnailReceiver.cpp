@@ -36,7 +36,7 @@ void CAsyncThumbnailReceiver::apply(const OMEvent& event)
         model->release();
     }
     if (CAsyncThumbnailGenerator* generator = thumbnailGenerator()) {
-        generator->queueWaiting();
+        generator->requestDone();
     }
 }
 

@@ -100,7 +100,7 @@ void CNodePresentationModel::setRequestTarget(ICatalogCB* callback, SDDI::ILogic
                                               const PCC::CCatalogNodeRef& folder)
 {
     OMResourceGuard guard(m_lock);
-    m_requestCallback = callback;
+    m_requestCallback.store(callback);
     m_requestDevice = device;
     m_requestFolder = folder;
 }
@@ -108,7 +108,8 @@ void CNodePresentationModel::setRequestTarget(ICatalogCB* callback, SDDI::ILogic
 void CNodePresentationModel::requestThumbnail()
 {
     CAsyncThumbnailGenerator* generator = thumbnailGenerator();
-    if (!m_settings.asynchronous || generator == nullptr || m_requestPending != 0 || hasStoredThumbnail()) {
+    if (!m_settings.asynchronous || generator == nullptr || m_requestPending != 0 || m_dropped != 0 ||
+        hasStoredThumbnail()) {
         return;
     }
     m_requestPending = 1;
@@ -119,10 +120,11 @@ void CNodePresentationModel::requestThumbnail()
 void CNodePresentationModel::fetchThumbnail()
 {
     OMResourceGuard guard(m_lock);
-    if (m_requestCallback == nullptr || m_node.isNull() || !m_node->isEntry()) {
+    ICatalogCB* callback = m_requestCallback.load();
+    if (callback == nullptr || m_node.isNull() || !m_node->isEntry()) {
         return;
     }
-    PARI::CParameterRef data = m_requestCallback->getEntryInfo(
+    PARI::CParameterRef data = callback->getEntryInfo(
         m_requestDevice, m_requestFolder, static_cast<const PCC::CCatalogEntry&>(*m_node));
     if (PARI::isParameterValueSet(data)) {
         m_thumbnailData = data;
@@ -133,6 +135,7 @@ void CNodePresentationModel::applyThumbnail()
 {
     releaseThumbnail();
     m_requestPending = 0;
+    m_thumbnailServed = 1;
     PARI::CParameterRef data;
     {
         OMResourceGuard guard(m_lock);
@@ -180,7 +183,7 @@ UIF::IUIFBitmapProvider* CNodePresentationModel::bitmapProvider()
         if (!m_node->isEntry() || thumbnailGenerator() == nullptr) {
             return nullptr;
         }
-        if (m_thumbnail != nullptr) {
+        if (m_thumbnailServed != 0 && m_thumbnail != nullptr) {
             // A served request decided already (a picture that does not
             // decode is not asked for again at every draw).
             return m_thumbnail;

@@ -8,6 +8,7 @@
 #include "PARI/CParameter.h"
 #include "oxf/OMProtected.h"
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -72,8 +73,18 @@ public:
     // Window thread: asks the thumbnail generator for the thumbnail when the
     // model is asynchronous, its node has no stored one and none is pending.
     void requestThumbnail();
-    // Window thread: what later requests and the pending one ask (null: nobody).
+    // Window thread: what later requests and the pending one ask (null:
+    // nobody). Waits for a call of the former callback under way, so the
+    // callback may go once this returns.
     void setRequestTarget(ICatalogCB* callback, SDDI::ILogicDevice* device, const PCC::CCatalogNodeRef& folder);
+    // Window thread, without waiting: the pending request asks nobody (the
+    // browser let go of the model; its callback stays).
+    // A dropped model asks for no thumbnail any more.
+    void dropRequest()
+    {
+        m_dropped = 1;
+        m_requestCallback.store(nullptr);
+    }
     // Generator thread, under the lock: asks the request's callback and keeps
     // a thumbnail with a value.
     void fetchThumbnail();
@@ -102,13 +113,18 @@ private:
     SSettings m_settings;
     PARI::CParameterRef m_thumbnailData;
     std::uint8_t m_requestPending{0};
+    // A request was answered: its picture (or the placeholder) stays.
+    std::uint8_t m_thumbnailServed{0};
+    // The browser let go of the model (window thread only).
+    std::uint8_t m_dropped{0};
     UIF::CUIFSimpleTextProvider* m_textProvider{nullptr};
     std::string m_text;
     std::string m_help;
     CUIStorageDeviceCatalog* m_browser{nullptr};
     UIF::IUIFBitmapProvider* m_thumbnail{nullptr};
-    // What the request asks, under `m_lock`.
-    ICatalogCB* m_requestCallback{nullptr};
+    // What the request asks: the device and folder under `m_lock`; the
+    // callback is read under it too, and cleared without it by `dropRequest`.
+    std::atomic<ICatalogCB*> m_requestCallback{nullptr};
     SDDI::ILogicDevice* m_requestDevice{nullptr};
     PCC::CCatalogNodeRef m_requestFolder;
 };

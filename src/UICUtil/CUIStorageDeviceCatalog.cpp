@@ -611,7 +611,7 @@ void CUIStorageDeviceCatalog::releaseNodeModels()
 {
     for (auto& [index, model] : m_nodeModels) {
         // A pending request of the model asks nobody any more.
-        model->setRequestTarget(nullptr, nullptr, {});
+        model->dropRequest();
         model->releaseThumbnail();
         model->release();
     }

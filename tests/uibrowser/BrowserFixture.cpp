@@ -16,6 +16,11 @@ CScriptedDevice::CScriptedDevice(CStateRecorder& states, std::string name, std::
 {
 }
 
+CScriptedDevice::CScriptedDevice(CStateRecorder& states, std::string name, PCC::CCatalogFolderRef root)
+    : m_states(states), m_name(std::move(name)), m_root(std::move(root))
+{
+}
+
 void CScriptedDevice::tellObservers(const PCC::CCatalogFolderRef& folder)
 {
     std::vector<SDDI::ILogicDeviceClientCB*> observers;
