@@ -14,7 +14,8 @@ constexpr const char* kSource = "CAsyncThumbnailReceiver";
 constexpr std::int32_t kAssertRefused = 1;
 }  // namespace
 
-CAsyncThumbnailReceiver::CAsyncThumbnailReceiver(OMThread* thread) : OMReactive(thread), m_running(*this, getRootState())
+CAsyncThumbnailReceiver::CAsyncThumbnailReceiver(OMThread* thread)
+    : OMReactive(thread), m_running(*this, getRootState())
 {
     getRootState().setDefault(m_running);
 }

@@ -124,8 +124,8 @@ void CNodePresentationModel::fetchThumbnail()
     if (callback == nullptr || m_node.isNull() || !m_node->isEntry()) {
         return;
     }
-    PARI::CParameterRef data = callback->getEntryInfo(
-        m_requestDevice, m_requestFolder, static_cast<const PCC::CCatalogEntry&>(*m_node));
+    PARI::CParameterRef data =
+        callback->getEntryInfo(m_requestDevice, m_requestFolder, static_cast<const PCC::CCatalogEntry&>(*m_node));
     if (PARI::isParameterValueSet(data)) {
         m_thumbnailData = data;
     }

@@ -39,7 +39,8 @@ bool CUIActionSendMsg::makeMessage()
         traceError("Unknown MsgName: " + m_messageName);
         return false;
     }
-    MSGI::IMessage* message = MSGI::IMsgFactory::IMsgFactoryNotPooled::getInstance()->createMessage(m_messageName.c_str());
+    MSGI::IMessage* message =
+        MSGI::IMsgFactory::IMsgFactoryNotPooled::getInstance()->createMessage(m_messageName.c_str());
     if (message == nullptr) {
         traceError("Unknown MsgName: " + m_messageName);
         return false;

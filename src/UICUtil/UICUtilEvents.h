@@ -263,7 +263,9 @@ private:
 // own: the reference goes on with the request and the receiver gives it back.
 class evUICUtilLoadThumbnail : public OMEvent {
 public:
-    explicit evUICUtilLoadThumbnail(CNodePresentationModel* model) : OMEvent(evUICUtilLoadThumbnailId), m_model(model) {}
+    explicit evUICUtilLoadThumbnail(CNodePresentationModel* model) : OMEvent(evUICUtilLoadThumbnailId), m_model(model)
+    {
+    }
     const char* getClassName() const override { return "evUICUtilLoadThumbnail"; }
     CNodePresentationModel* model() const { return m_model; }
 

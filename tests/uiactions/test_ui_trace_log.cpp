@@ -111,7 +111,7 @@ TEST_F(UITraceLog, theSnapshotIsTheList_rowsShowTheRecordAndItsLevel)
     });
     ASSERT_EQ(rows.size(), 6u);
     const std::vector<std::tuple<std::string, bool, bool>> expected = {
-        {"none", false, false},         {"SWC/Main>down", true, false}, {"SWC/Main>bad", true, false},
+        {"none", false, false},        {"SWC/Main>down", true, false},  {"SWC/Main>bad", true, false},
         {"SWC/Main>odd", false, true}, {"SWC/Main>note", false, false}, {"none", false, false}};
     for (std::size_t index = 0; index < rows.size(); ++index) {
         EXPECT_EQ(std::make_tuple(rows[index].text, rows[index].pressed, rows[index].selected), expected[index]);
@@ -166,8 +166,8 @@ TEST_F(UITraceLog, aSecondWrite_keepsTheSnapshot_andReplacesTheFile)
     writeFile();
     recorder().setRecords({record(2, "second")});
     storeParameter(kMaxSpeed, new PARI::CVariant(std::int32_t{3}));
-    EXPECT_EQ(writeFile(), (Lines{"*** Params Begin ***", "SEW_MAX_SPEED: 3", "*** Params End ***",
-                                  "!!Error:  SWC/Main>first"}));
+    EXPECT_EQ(writeFile(),
+              (Lines{"*** Params Begin ***", "SEW_MAX_SPEED: 3", "*** Params End ***", "!!Error:  SWC/Main>first"}));
     onUi([this] { m_log->getActionDoSnapshot()->run(0.0f); });
     EXPECT_EQ(writeFile().back(), "!!Error:  SWC/Main>second");
 }

@@ -44,7 +44,8 @@ PCC::CCatalogFolderRef makeCardFolder(std::size_t entries)
         plan.push_back(devicetest::entry(entryName(index)));
     }
     return PCC::CCatalogFolderRef(new PCC::CCatalogFolder(
-        "PC", nullptr, new CFileSystemFactory(std::move(plan), std::make_shared<devicetest::CMemoryNodeFactory::SCounts>())));
+        "PC", nullptr,
+        new CFileSystemFactory(std::move(plan), std::make_shared<devicetest::CMemoryNodeFactory::SCounts>())));
 }
 
 // Notes every thumbnail it is asked for ("cb getEntryInfo <name>", on the generator's thread); the first
@@ -145,7 +146,7 @@ protected:
             for (UICUtil::CNodePresentationModel* model : models) {
                 UIF::IUIFBitmapProvider* provider = model->bitmapProvider();
                 auto* picture = dynamic_cast<UIF::CUIFThumbnailBitmapProvider*>(provider);
-                shown.push_back(provider == nullptr         ? "none"
+                shown.push_back(provider == nullptr       ? "none"
                                 : provider == placeholder ? "placeholder"
                                 : picture != nullptr      ? "picture " + picture->name()
                                                           : "other");
