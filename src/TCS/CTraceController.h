@@ -19,6 +19,7 @@ class IProtokollPort;
 
 namespace TCS {
 
+struct CLogSnapshotRequest;
 class CLogController;
 class CLogToFileController;
 
