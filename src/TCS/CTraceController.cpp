@@ -40,7 +40,6 @@ CTraceController::CTraceController(OMThread* thread)
     : OMReactive(thread),
       m_drainDone(OMOSFactory::instance()->createOMOSEventFlag()),
       m_threadReportDone(OMOSFactory::instance()->createOMOSEventFlag()),
-      m_snapshotDone(OMOSFactory::instance()->createOMOSEventFlag()),
       m_working(*this, getRootState()),
       m_newStarting(*this, m_working),
       m_disconnected(*this, m_working),
@@ -120,14 +119,26 @@ void CTraceController::drain()
 
 void CTraceController::getLogSnapshot(std::vector<TCSI::CLogEntry>& entries)
 {
+    tryGetLogSnapshot(entries, -1);
+}
+
+bool CTraceController::tryGetLogSnapshot(std::vector<TCSI::CLogEntry>& entries, int timeoutMs)
+{
+    entries.clear();
     if (isOnOwnThread()) {
         m_log->readLogEntries(entries);
-        return;
+        return true;
     }
-    m_snapshotDone->reset();
-    if (VXK_CHECK(gen(new evTCSLogSnapshot(&entries)), "CTraceController", 176)) {
-        m_snapshotDone->wait();
+    auto request = std::make_shared<CLogSnapshotRequest>();
+    request->done.reset(OMOSFactory::instance()->createOMOSEventFlag());
+    if (!VXK_CHECK(gen(new evTCSLogSnapshot(request)), "CTraceController", 176)) {
+        return false;
     }
+    if (!request->done->wait(timeoutMs)) {
+        return false;
+    }
+    entries = std::move(request->entries);
+    return true;
 }
 
 MMU::CRcPtr<BTI::ITypedWriter> CTraceController::openLogToFileLine(const char* fileName)
@@ -224,12 +235,12 @@ void CTraceController::drainLog()
     m_drainDone->signal();
 }
 
-void CTraceController::takeLogSnapshot(std::vector<TCSI::CLogEntry>* entries)
+void CTraceController::takeLogSnapshot(CLogSnapshotRequest* request)
 {
-    if (entries != nullptr) {
-        m_log->readLogEntries(*entries);
+    if (request != nullptr) {
+        m_log->readLogEntries(request->entries);
+        request->done->signal();
     }
-    m_snapshotDone->signal();
 }
 
 void CTraceController::enterDisconnected()

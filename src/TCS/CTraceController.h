@@ -19,6 +19,7 @@ class IProtokollPort;
 
 namespace TCS {
 
+struct CLogSnapshotRequest;
 class CLogController;
 class CLogToFileController;
 
@@ -80,6 +81,7 @@ public:
     // ITraceController
     void drain() override;
     void getLogSnapshot(std::vector<TCSI::CLogEntry>& entries) override;
+    bool tryGetLogSnapshot(std::vector<TCSI::CLogEntry>& entries, int timeoutMs) override;
     MMU::CRcPtr<BTI::ITypedWriter> openLogToFileLine(const char* fileName) override;
     MMU::CRcPtr<BTI::ITypedWriter> openLogLine() override;
     MMU::CRcPtr<BTI::ITypedWriter> openTraceDestination() override;
@@ -105,7 +107,7 @@ private:
     void startLogToFileController();
     void postInitLogToFile();
     void drainLog();
-    void takeLogSnapshot(std::vector<TCSI::CLogEntry>* entries);
+    void takeLogSnapshot(CLogSnapshotRequest* request);
     void enterDisconnected();
     void enterConnected();
     void handleMonitorCommand();
@@ -119,7 +121,6 @@ private:
     std::atomic<bool> m_connected{false};
     std::uint64_t m_start{0};
     std::unique_ptr<OMOSEventFlag> m_threadReportDone;
-    std::unique_ptr<OMOSEventFlag> m_snapshotDone;
     std::unique_ptr<CLogController> m_log;
     std::unique_ptr<CLogToFileController> m_logToFile;
     // Read by every tracing thread; set on the controller's thread.

@@ -30,7 +30,7 @@ bool CTraceController_Working::handle(const OMEvent& event)
         m_owner.drainLog();
         return true;
     case evTCSLogSnapshotId:
-        m_owner.takeLogSnapshot(static_cast<const evTCSLogSnapshot&>(event).entries);
+        m_owner.takeLogSnapshot(static_cast<const evTCSLogSnapshot&>(event).request.get());
         return true;
     default:
         return OMState::handle(event);

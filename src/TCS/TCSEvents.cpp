@@ -21,8 +21,8 @@ evTCSLogData::evTCSLogData(std::string recordValue) : OMEvent(evTCSLogDataId), r
 {
 }
 
-evTCSLogSnapshot::evTCSLogSnapshot(std::vector<TCSI::CLogEntry>* entriesValue)
-    : OMEvent(evTCSLogSnapshotId), entries(entriesValue)
+evTCSLogSnapshot::evTCSLogSnapshot(std::shared_ptr<CLogSnapshotRequest> requestValue)
+    : OMEvent(evTCSLogSnapshotId), request(std::move(requestValue))
 {
 }
 

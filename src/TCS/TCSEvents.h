@@ -5,15 +5,22 @@
 #include "MMU/PlainEvent.h"
 #include "MMU/PooledClass.h"
 
+#include "TCSI/CLogEntry.h"
+
+#include "oxf/OMOSFactory.h"
+
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
-namespace TCSI {
-class CLogEntry;
-}
-
 namespace TCS {
+
+// One request for a copy of the log: filled on the controller's thread, then `done` is signalled.
+struct CLogSnapshotRequest {
+    std::vector<TCSI::CLogEntry> entries;
+    std::unique_ptr<OMOSEventFlag> done;
+};
 
 MMU_PLAIN_EVENT(evTCSMonitorSent, evTCSMonitorSentId, 8);
 MMU_PLAIN_EVENT(evTCSConnectionFailed, evTCSConnectionFailedId, 32);
@@ -53,11 +60,12 @@ class evTCSLogSnapshot : public OMEvent {
 public:
     MMU_POOLED_CLASS();
 
-    explicit evTCSLogSnapshot(std::vector<TCSI::CLogEntry>* entries);
+    explicit evTCSLogSnapshot(std::shared_ptr<CLogSnapshotRequest> request);
 
     const char* getClassName() const override { return "evTCSLogSnapshot"; }
 
-    std::vector<TCSI::CLogEntry>* entries{nullptr};
+    // Shared with the asking thread, which may stop waiting before it is filled.
+    std::shared_ptr<CLogSnapshotRequest> request;
 };
 
 // One finished line for the text file `fileName` (log-to-file service).

@@ -22,6 +22,13 @@ public:
     virtual void drain() = 0;
     // Fills `entries` with the log's entries; waits until that is done.
     virtual void getLogSnapshot(std::vector<CLogEntry>& entries) = 0;
+    // The same, waiting at most `timeoutMs`: false, with `entries` empty,
+    // when the controller did not answer in time (a late answer is dropped).
+    virtual bool tryGetLogSnapshot(std::vector<CLogEntry>& entries, int /*timeoutMs*/)
+    {
+        getLogSnapshot(entries);
+        return true;
+    }
     // A line for the log-to-file service, destined for the text file `fileName`.
     virtual MMU::CRcPtr<BTI::ITypedWriter> openLogToFileLine(const char* fileName) = 0;
     // A writer whose records go into the log.

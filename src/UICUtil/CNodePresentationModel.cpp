@@ -1,5 +1,6 @@
 #include "UICUtil/CNodePresentationModel.h"
 
+#include "UICUtil/CAsyncThumbnailGenerator.h"
 #include "UICUtil/CUIStorageDeviceCatalog.h"
 #include "UICUtil/CatalogNodeMatching.h"
 #include "UICUtil/ICatalogCB.h"
@@ -13,14 +14,13 @@
 #include "PARI/CVariant.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace UICUtil {
 
 namespace {
 
 constexpr std::int32_t kPropertyHelp = 346;
-// The picture shown while a node has no thumbnail of its own.
-constexpr const char* kPlaceholderName = "usdf0023";
 
 // The node's thumbnail bytes when its property holds a byte array that is not empty.
 PARI::CParameterRef storedThumbnail(const PCC::CCatalogNode& node)
@@ -85,7 +85,72 @@ void CNodePresentationModel::releaseThumbnail()
 
 UIF::IUIFBitmapProvider* CNodePresentationModel::placeholder()
 {
-    return UIF::getBitmapProvider(kPlaceholderName);
+    if (const CAsyncThumbnailGenerator* generator = thumbnailGenerator()) {
+        return generator->placeholder();
+    }
+    return UIF::getBitmapProvider(CAsyncThumbnailGenerator::kPlaceholderName);
+}
+
+bool CNodePresentationModel::hasStoredThumbnail() const
+{
+    return !m_node.isNull() && !storedThumbnail(*m_node).isNull();
+}
+
+void CNodePresentationModel::setRequestTarget(ICatalogCB* callback, SDDI::ILogicDevice* device,
+                                              const PCC::CCatalogNodeRef& folder)
+{
+    OMResourceGuard guard(m_lock);
+    m_requestCallback.store(callback);
+    m_requestDevice = device;
+    m_requestFolder = folder;
+}
+
+void CNodePresentationModel::requestThumbnail()
+{
+    CAsyncThumbnailGenerator* generator = thumbnailGenerator();
+    if (!m_settings.asynchronous || generator == nullptr || m_requestPending != 0 || m_dropped != 0 ||
+        hasStoredThumbnail()) {
+        return;
+    }
+    m_requestPending = 1;
+    setRequestTarget(m_browser->getCatalogCB(), m_browser->getDevice(), m_browser->getCurrentFolder());
+    generator->loadThumbnail(this);
+}
+
+void CNodePresentationModel::fetchThumbnail()
+{
+    OMResourceGuard guard(m_lock);
+    ICatalogCB* callback = m_requestCallback.load();
+    if (callback == nullptr || m_node.isNull() || !m_node->isEntry()) {
+        return;
+    }
+    PARI::CParameterRef data =
+        callback->getEntryInfo(m_requestDevice, m_requestFolder, static_cast<const PCC::CCatalogEntry&>(*m_node));
+    if (PARI::isParameterValueSet(data)) {
+        m_thumbnailData = data;
+    }
+}
+
+void CNodePresentationModel::applyThumbnail()
+{
+    releaseThumbnail();
+    m_requestPending = 0;
+    m_thumbnailServed = 1;
+    PARI::CParameterRef data;
+    {
+        OMResourceGuard guard(m_lock);
+        data = std::move(m_thumbnailData);
+        m_thumbnailData.reset();
+    }
+    if (!data.isNull() && !m_node.isNull()) {
+        holdThumbnail(UIF::getThumbnailProvider(m_node->getNodeName(), data.get()));
+    } else {
+        holdThumbnail(placeholder());
+    }
+    // The request's reference is the caller's.
+    if (referenceCount() > 1) {
+        notifyObservers();
+    }
 }
 
 UIF::IUIFBitmapProvider* CNodePresentationModel::bitmapProvider()
@@ -113,8 +178,20 @@ UIF::IUIFBitmapProvider* CNodePresentationModel::bitmapProvider()
             return m_thumbnail;
         }
     }
-    if (!PARI::isParameterValueSet(data)) {
+    if (data.isNull() && m_settings.asynchronous) {
         // Asynchronous nodes get their pictures off the window thread.
+        if (!m_node->isEntry() || thumbnailGenerator() == nullptr) {
+            return nullptr;
+        }
+        if (m_thumbnailServed != 0 && m_thumbnail != nullptr) {
+            // A served request decided already (a picture that does not
+            // decode is not asked for again at every draw).
+            return m_thumbnail;
+        }
+        requestThumbnail();
+        return placeholder();
+    }
+    if (!PARI::isParameterValueSet(data)) {
         return nullptr;
     }
     holdThumbnail(UIF::getThumbnailProvider(name, data.get()));

@@ -2,6 +2,7 @@
 
 #include "UICUtil/CUIStorageDeviceCatalogModels.h"
 
+#include "UICUtil/CAsyncThumbnailGenerator.h"
 #include "UICUtil/CNodePresentationModel.h"
 #include "UICUtil/CUISDClientCB.h"
 #include "UICUtil/CUISDNotificationCB.h"
@@ -284,6 +285,7 @@ UIF::CUIFPresentationModel* CUIStorageDeviceCatalog::itemModel(float index)
     if (const auto cached = m_nodeModels.find(position); cached != m_nodeModels.end()) {
         return cached->second;
     }
+    startThumbnailService(getThread());
     CNodePresentationModel::SSettings settings;
     settings.index = position;
     const PCC::IChildNodeFactory* factory = m_currentFolder.isNull() ? nullptr : m_currentFolder->getNodeFactory();
@@ -300,6 +302,8 @@ UIF::CUIFPresentationModel* CUIStorageDeviceCatalog::itemModel(float index)
     auto* model = new CNodePresentationModel(*this, node, settings);
     model->retain();
     m_nodeModels.emplace(position, model);
+    // Asked once the browser holds it: a request alone never keeps a model shown.
+    model->requestThumbnail();
     return model;
 }
 
@@ -472,6 +476,9 @@ void CUIStorageDeviceCatalog::setCatalogCB(ICatalogCB* callback)
         m_catalogCB->setBrowser(nullptr);
     }
     m_catalogCB = callback;
+    for (auto& [index, model] : m_nodeModels) {
+        model->setRequestTarget(callback, getDevice(), m_currentFolder);
+    }
     if (m_catalogCB != nullptr) {
         m_catalogCB->setBrowser(this);
         m_catalogCB->onFolderOpened(m_currentFolder);
@@ -603,6 +610,8 @@ void CUIStorageDeviceCatalog::handToCallback(const PCC::CCatalogNodeRef& node)
 void CUIStorageDeviceCatalog::releaseNodeModels()
 {
     for (auto& [index, model] : m_nodeModels) {
+        // A pending request of the model asks nobody any more.
+        model->dropRequest();
         model->releaseThumbnail();
         model->release();
     }

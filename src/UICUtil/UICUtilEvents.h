@@ -28,6 +28,8 @@ class CMsgUICMessageBoxShow;
 
 namespace UICUtil {
 
+class CNodePresentationModel;
+
 // An event without data.
 #define UICUTIL_PLAIN_EVENT(name)                                   \
     class name : public OMEvent {                                   \
@@ -254,6 +256,35 @@ public:
 
 private:
     MSGI::CMsgRef m_message;
+};
+
+// A thumbnail request to the thumbnail generator. The sender has added one
+// reference to the model for the request; the event does not hold one of its
+// own: the reference goes on with the request and the receiver gives it back.
+class evUICUtilLoadThumbnail : public OMEvent {
+public:
+    explicit evUICUtilLoadThumbnail(CNodePresentationModel* model) : OMEvent(evUICUtilLoadThumbnailId), m_model(model)
+    {
+    }
+    const char* getClassName() const override { return "evUICUtilLoadThumbnail"; }
+    CNodePresentationModel* model() const { return m_model; }
+
+private:
+    CNodePresentationModel* m_model{nullptr};
+};
+
+// A served request on its way back to the window thread (the request's reference passed on).
+class evUICUtilThumbnailLoaded : public OMEvent {
+public:
+    explicit evUICUtilThumbnailLoaded(CNodePresentationModel* model)
+        : OMEvent(evUICUtilThumbnailLoadedId), m_model(model)
+    {
+    }
+    const char* getClassName() const override { return "evUICUtilThumbnailLoaded"; }
+    CNodePresentationModel* model() const { return m_model; }
+
+private:
+    CNodePresentationModel* m_model{nullptr};
 };
 
 }  // namespace UICUtil

@@ -10,7 +10,7 @@ namespace UIF {
 
 IUIFReferenceCounted::~IUIFReferenceCounted()
 {
-    VXK_CHECK(m_count == 0, kSource, 1);
+    VXK_CHECK(m_count.load() == 0, kSource, 1);
 }
 
 void IUIFReferenceCounted::retain()
@@ -20,18 +20,20 @@ void IUIFReferenceCounted::retain()
 
 void IUIFReferenceCounted::release()
 {
-    if (!VXK_CHECK(m_count > 0, kSource, 2)) {
-        return;
-    }
-    --m_count;
-    if (m_count == 0) {
+    std::int32_t count = m_count.load();
+    do {
+        if (!VXK_CHECK(count > 0, kSource, 2)) {
+            return;
+        }
+    } while (!m_count.compare_exchange_weak(count, count - 1));
+    if (count == 1) {
         destroySelf();
     }
 }
 
 void IUIFReferenceCounted::destroySelf()
 {
-    if (!VXK_CHECK(m_count == 0, kSource, 3)) {
+    if (!VXK_CHECK(m_count.load() == 0, kSource, 3)) {
         return;
     }
     delete this;

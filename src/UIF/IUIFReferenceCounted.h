@@ -1,15 +1,18 @@
-// The base of the toolkit's shared objects (models, actions, providers): a plain reference count on the window thread.
+// The base of the toolkit's shared objects (models, actions, providers): an atomic reference count.
 #pragma once
 
 #include "UIF/CUIFSmallObject.h"
 
+#include <atomic>
 #include <cstdint>
 
 namespace UIF {
 
 // A new object has count 0 and belongs to nobody; whoever stores a pointer
 // retains it and releases it when dropping it; the last release destroys it.
-// Counting faults are reported and the program goes on.
+// Counting faults are reported and the program goes on. The count is atomic
+// because a model may cross threads while a request holds it (thumbnails);
+// the object itself is still used and destroyed on the window thread.
 class IUIFReferenceCounted : public CUIFSmallObject {
 public:
     IUIFReferenceCounted() = default;
@@ -21,10 +24,10 @@ public:
     virtual void release();
     virtual void destroySelf();
 
-    std::int32_t referenceCount() const { return m_count; }
+    std::int32_t referenceCount() const { return m_count.load(); }
 
 private:
-    std::int32_t m_count{0};
+    std::atomic<std::int32_t> m_count{0};
 };
 
 // Replaces a held pointer: retains the new one, releases the old one;

@@ -11,6 +11,7 @@
 #include "PARI/CVariant.h"
 #include "SYMI/RunModes.h"
 #include "UICI/CUIConfirmationToken.h"
+#include "UICUtil/CAsyncThumbnailGenerator.h"
 #include "UICUtil/CNG2Fonts.h"
 #include "UICUtil/CUIBitmapStreamFactory.h"
 #include "UICUtil/CUIMsgBusMsgBox.h"
@@ -137,6 +138,8 @@ void CUIMainApp::terminateThings()
 {
     m_subApps.terminate();
     container().terminate();
+    // The browsers of the screens started it; it ends with them.
+    UICUtil::stopThumbnailService();
     m_resources.reset();
     m_fonts.reset();
 }

@@ -1,5 +1,7 @@
 #include "BrowserFixture.h"
 
+#include "UICUtil/CAsyncThumbnailGenerator.h"
+
 #include "PCC/CCatalogEntry.h"
 #include "PCC/IChildNodeFactory.h"
 #include "TCSI/ModuleChannels.h"
@@ -11,6 +13,11 @@ namespace browsertest {
 
 CScriptedDevice::CScriptedDevice(CStateRecorder& states, std::string name, std::vector<devicetest::SPlannedNode> plan)
     : m_states(states), m_name(std::move(name)), m_root(devicetest::makeTree(m_name, std::move(plan)))
+{
+}
+
+CScriptedDevice::CScriptedDevice(CStateRecorder& states, std::string name, PCC::CCatalogFolderRef root)
+    : m_states(states), m_name(std::move(name)), m_root(std::move(root))
 {
 }
 
@@ -226,6 +233,9 @@ void BrowserFixture::SetUp()
 void BrowserFixture::TearDown()
 {
     endBrowser();
+    // Every browser starts the thumbnail service; it must not outlive the test's framework.
+    settle();
+    UICUtil::stopThumbnailService();
     SDDI::IDeviceMGR::destroyInstance();
     m_manager = nullptr;
     MessageThreadsFixture::TearDown();

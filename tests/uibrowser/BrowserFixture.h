@@ -28,6 +28,8 @@ using Lines = std::vector<std::string>;
 class CScriptedDevice : public SDDI::ILogicDevice {
 public:
     CScriptedDevice(CStateRecorder& states, std::string name, std::vector<devicetest::SPlannedNode> plan);
+    // Over a tree of the test's own.
+    CScriptedDevice(CStateRecorder& states, std::string name, PCC::CCatalogFolderRef root);
 
     void changeCatalogEntry(const PCC::CCatalogEntryRef& entry, const SDDI::CCountedParamSetRef& properties,
                             bool deleteFile, SDDI::ILogicDeviceClientCB* cb) override;

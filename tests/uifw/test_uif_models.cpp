@@ -7,10 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -436,6 +438,36 @@ TEST(UIFActions, gestureKinds)
     for (const auto& [message, kind] : cases) {
         EXPECT_EQ(gestureKindOfMessage(message), kind) << message;
     }
+}
+
+// A model that a thumbnail request carries to another thread is retained and
+// released there while the window thread does the same: no count is lost.
+TEST(UIFReferenceCountAcrossThreads, retainsAndReleasesOnSeveralThreads_loseNoCount)
+{
+    struct SCountedModel : CUIFDefaultPresentationModel {
+        explicit SCountedModel(std::atomic<int>& destroyed) : m_destroyed(destroyed) {}
+        ~SCountedModel() override { ++m_destroyed; }
+        std::atomic<int>& m_destroyed;
+    };
+    std::atomic<int> destroyed{0};
+    auto* model = new SCountedModel(destroyed);
+    model->retain();
+    std::vector<std::thread> threads;
+    for (int thread = 0; thread < 4; ++thread) {
+        threads.emplace_back([model] {
+            for (int round = 0; round < 20000; ++round) {
+                model->retain();
+                model->release();
+            }
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    EXPECT_EQ(model->referenceCount(), 1);
+    EXPECT_EQ(destroyed.load(), 0);
+    model->release();
+    EXPECT_EQ(destroyed.load(), 1);
 }
 
 }  // namespace

@@ -1,0 +1,329 @@
+// Thumbnails of a PC-card folder made off the window thread: placeholders at once, pictures in request order,
+// requests of dropped models skipped without asking the callback, a full generator queue, and the service's thread.
+#include "BrowserFixture.h"
+
+#include "UICUtil/CAsyncThumbnailGenerator.h"
+#include "UICUtil/CAsyncThumbnailReceiver.h"
+#include "UICUtil/CNodePresentationModel.h"
+#include "UICUtil/UICUtilEvents.h"
+#include "UIF/CUIFThumbnailBitmapProvider.h"
+#include "THMI/IThreadMGR.h"
+#include "PARI/CVariant.h"
+#include "BTI/CByteArray.h"
+#include "oxf/OMThread.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace browsertest {
+namespace {
+
+// A folder of PC-card kind: its thumbnails are made by the generator.
+class CFileSystemFactory : public devicetest::CMemoryNodeFactory {
+public:
+    using CMemoryNodeFactory::CMemoryNodeFactory;
+    bool isFileSystemFolder() const override { return true; }
+};
+
+std::string entryName(std::size_t index)
+{
+    char name[16] = {};
+    std::snprintf(name, sizeof(name), "e%03zu.exp", index);
+    return name;
+}
+
+PCC::CCatalogFolderRef makeCardFolder(std::size_t entries)
+{
+    std::vector<devicetest::SPlannedNode> plan;
+    for (std::size_t index = 0; index < entries; ++index) {
+        plan.push_back(devicetest::entry(entryName(index)));
+    }
+    return PCC::CCatalogFolderRef(new PCC::CCatalogFolder(
+        "PC", nullptr,
+        new CFileSystemFactory(std::move(plan), std::make_shared<devicetest::CMemoryNodeFactory::SCounts>())));
+}
+
+// Notes every thumbnail it is asked for ("cb getEntryInfo <name>", on the generator's thread); the first
+// request waits for the gate when one is set. Answers a thumbnail parameter, or none.
+class CThumbnailCB : public CRecordingCB {
+public:
+    explicit CThumbnailCB(CStateRecorder& states) : CRecordingCB(states), m_states(states) {}
+
+    PARI::CParameterRef getEntryInfo(SDDI::ILogicDevice* /*device*/, const PCC::CCatalogNodeRef& /*folder*/,
+                                     const PCC::CCatalogEntry& entry) override
+    {
+        m_states.note("cb getEntryInfo " + entry.getNodeName());
+        if (gate != nullptr && m_calls.fetch_add(1) == 0) {
+            gate->wait();
+        }
+        if (!answer) {
+            return {};
+        }
+        const std::string bytes = "picture of " + entry.getNodeName();
+        return PARI::CParameterRef(new PARI::CParameter(
+            44, new PARI::CVariant(BTI::CByteArray(bytes.data(), static_cast<std::uint32_t>(bytes.size())))));
+    }
+
+    OMOSEventFlag* gate{nullptr};
+    bool answer{true};
+
+private:
+    CStateRecorder& m_states;
+    std::atomic<int> m_calls{0};
+};
+
+// Notes "shown <name>" when its model tells its observers (the receiver applied a thumbnail).
+class CShownNote : public UIF::CUIFModelCB {
+public:
+    CShownNote(CStateRecorder& states, std::string name) : m_states(states), m_name(std::move(name)) {}
+    void modelChanged() override { m_states.note("shown " + m_name); }
+
+private:
+    CStateRecorder& m_states;
+    std::string m_name;
+};
+
+class AsyncThumbnails : public BrowserFixture {
+protected:
+    void TearDown() override
+    {
+        onUi([this](UICUtil::CUIStorageDeviceCatalog& /*browser*/) {
+            for (std::size_t index = 0; index < m_observed.size(); ++index) {
+                m_observed[index]->removeObserver(m_notes[index].get());
+            }
+        });
+        BrowserFixture::TearDown();
+        m_manager = nullptr;
+    }
+
+    // A browser on a PC-card device of `entries` entries, with `callback` (none: null).
+    void openCard(std::size_t entries, CThumbnailCB* callback)
+    {
+        m_device = std::make_unique<CScriptedDevice>(m_states, "PC", makeCardFolder(entries));
+        m_manager->add(m_device.get());
+        makeBrowser();
+        m_states.setLabeller([](const OMReactive& reactive) -> std::string {
+            const std::string name = reactive.getReactiveName();
+            return name == "CAsyncThumbnailGenerator" ? "gen" : name == "CAsyncThumbnailReceiver" ? "rcv" : "";
+        });
+        onUi([callback](UICUtil::CUIStorageDeviceCatalog& browser) {
+            browser.setCatalogCB(callback);
+            browser.acquireDevice("PC", {}, false);
+        });
+        settle();
+        m_states.take();
+    }
+
+    // Makes the item models of the first `count` entries on the window thread, each observed.
+    std::vector<UICUtil::CNodePresentationModel*> makeModels(std::size_t count)
+    {
+        std::vector<UICUtil::CNodePresentationModel*> models;
+        onUi([&](UICUtil::CUIStorageDeviceCatalog& browser) {
+            for (std::size_t index = 0; index < count; ++index) {
+                auto* model =
+                    dynamic_cast<UICUtil::CNodePresentationModel*>(browser.itemModel(static_cast<float>(index)));
+                ASSERT_NE(model, nullptr);
+                m_notes.push_back(std::make_unique<CShownNote>(m_states, entryName(index)));
+                model->addObserver(m_notes.back().get());
+                m_observed.push_back(model);
+                models.push_back(model);
+            }
+        });
+        return models;
+    }
+
+    // What the models' bitmap providers answer: "placeholder", "picture <name>" or "none".
+    Lines shownPictures(const std::vector<UICUtil::CNodePresentationModel*>& models)
+    {
+        Lines shown;
+        onUi([&](UICUtil::CUIStorageDeviceCatalog& /*browser*/) {
+            UIF::IUIFBitmapProvider* placeholder = UICUtil::thumbnailGenerator()->placeholder();
+            for (UICUtil::CNodePresentationModel* model : models) {
+                UIF::IUIFBitmapProvider* provider = model->bitmapProvider();
+                auto* picture = dynamic_cast<UIF::CUIFThumbnailBitmapProvider*>(provider);
+                shown.push_back(provider == nullptr       ? "none"
+                                : provider == placeholder ? "placeholder"
+                                : picture != nullptr      ? "picture " + picture->name()
+                                                          : "other");
+            }
+        });
+        return shown;
+    }
+
+    // The recorded lines that begin with `prefix`, in order.
+    static Lines linesOf(const Lines& lines, const std::string& prefix)
+    {
+        Lines found;
+        for (const std::string& line : lines) {
+            if (line.rfind(prefix, 0) == 0) {
+                found.push_back(line);
+            }
+        }
+        return found;
+    }
+
+    static Lines expected(const std::string& prefix, std::size_t count)
+    {
+        Lines lines;
+        for (std::size_t index = 0; index < count; ++index) {
+            lines.push_back(prefix + entryName(index));
+        }
+        return lines;
+    }
+
+    std::unique_ptr<CScriptedDevice> m_device;
+    std::vector<std::unique_ptr<CShownNote>> m_notes;
+    std::vector<UICUtil::CNodePresentationModel*> m_observed;
+};
+
+TEST_F(AsyncThumbnails, twentyEntries_showPlaceholdersAtOnce_thenThePicturesInRequestOrder)
+{
+    CThumbnailCB callback(m_states);
+    callback.gate = &makeFlag();
+    openCard(20, &callback);
+
+    const auto models = makeModels(20);
+    EXPECT_EQ(shownPictures(models), Lines(20, "placeholder"));
+    // The service starts with the first model; the generator is held in the first request.
+    EXPECT_EQ(m_states.take(), (Lines{"gen: Enter running", "rcv: Enter running", "cb getEntryInfo e000.exp"}));
+
+    callback.gate->signal();
+    settle();
+    const Lines lines = m_states.take();
+    Lines asked = expected("cb getEntryInfo ", 20);
+    asked.erase(asked.begin());
+    EXPECT_EQ(linesOf(lines, "cb "), asked);
+    EXPECT_EQ(linesOf(lines, "shown "), expected("shown ", 20));
+    EXPECT_EQ(shownPictures(models), expected("picture ", 20));
+    EXPECT_EQ(lines.size(), 39u) << "nothing else happens";
+}
+
+TEST_F(AsyncThumbnails, generatorAndReceiver_dropEventsTheyDoNotServe)
+{
+    CThumbnailCB callback(m_states);
+    openCard(1, &callback);
+    makeModels(1);
+    settle();
+    m_states.take();
+
+    UICUtil::thumbnailGenerator()->gen(new UICUtil::evUICUtilFinished);
+    UICUtil::thumbnailReceiver()->gen(new UICUtil::evUICUtilThumbnailLoaded(nullptr));
+    UICUtil::thumbnailGenerator()->gen(new UICUtil::evUICUtilLoadThumbnail(nullptr));
+    settle();
+    EXPECT_EQ(m_states.take(), Lines{"gen: Drop evUICUtilFinished#13026"}) << "null models are served as nothing";
+}
+
+TEST_F(AsyncThumbnails, leavingTheFolderBeforeTheGeneratorComes_skipsTheRequestsWithoutAskingTheCallback)
+{
+    CThumbnailCB callback(m_states);
+    callback.gate = &makeFlag();
+    openCard(5, &callback);
+    const auto models = makeModels(5);
+    // A widget that still shows entry 3 keeps its model.
+    onUi([&](UICUtil::CUIStorageDeviceCatalog& browser) {
+        models[3]->retain();
+        for (UICUtil::CNodePresentationModel* model : m_observed) {
+            model->removeObserver(m_notes[static_cast<std::size_t>(&model - m_observed.data())].get());
+        }
+        m_observed.clear();
+        models[3]->addObserver(m_notes[3].get());
+        m_observed.push_back(models[3]);
+        browser.refresh();
+    });
+    callback.gate->signal();
+    settle();
+
+    const Lines lines = m_states.take();
+    EXPECT_EQ(linesOf(lines, "cb getEntryInfo"), (Lines{"cb getEntryInfo e000.exp"}));
+    // The model the browser let go of is not asked for any more and keeps the placeholder.
+    EXPECT_EQ(linesOf(lines, "shown "), Lines{"shown e003.exp"});
+    EXPECT_EQ(shownPictures({models[3]}), Lines{"placeholder"});
+    onUi([&](UICUtil::CUIStorageDeviceCatalog& /*browser*/) {
+        EXPECT_EQ(models[3]->referenceCount(), 1) << "the request gave its reference back";
+        models[3]->removeObserver(m_notes[3].get());
+        models[3]->release();
+    });
+    m_observed.clear();
+}
+
+TEST_F(AsyncThumbnails, withoutCallbackOrAnswer_placeholdersStay_andNothingIsAskedAgain)
+{
+    struct SCase {
+        bool attachCallback;
+        bool answer;
+        std::size_t asked;
+    };
+    for (const SCase& c : {SCase{false, true, 0}, SCase{true, false, 3}}) {
+        SCOPED_TRACE(c.attachCallback ? "a callback without answer" : "no callback");
+        CThumbnailCB callback(m_states);
+        callback.answer = c.answer;
+        openCard(3, c.attachCallback ? &callback : nullptr);
+        const auto models = makeModels(3);
+        settle();
+        // Drawn again after the answers: still placeholders, and nobody is asked a second time.
+        EXPECT_EQ(shownPictures(models), Lines(3, "placeholder"));
+        settle();
+        EXPECT_EQ(linesOf(m_states.take(), "cb getEntryInfo").size(), c.asked);
+        onUi([&](UICUtil::CUIStorageDeviceCatalog& /*browser*/) {
+            for (UICUtil::CNodePresentationModel* model : models) {
+                EXPECT_FALSE(model->isRequestPending());
+            }
+        });
+        TearDown();
+        m_notes.clear();
+        m_observed.clear();
+        SetUp();
+    }
+}
+
+TEST_F(AsyncThumbnails, manyRequests_waitOnTheWindowThread_andAllFollowInOrder)
+{
+    CThumbnailCB callback(m_states);
+    callback.gate = &makeFlag();
+    openCard(200, &callback);
+    const auto models = makeModels(200);
+    std::size_t waiting = 0;
+    onUi([&](UICUtil::CUIStorageDeviceCatalog& /*browser*/) {
+        waiting = UICUtil::thumbnailGenerator()->waitingCount();
+    });
+    // A few under way, the rest waiting on the window thread (the window thread's queue stays free).
+    EXPECT_EQ(waiting, 200u - UICUtil::CAsyncThumbnailGenerator::kMaxInFlight);
+
+    callback.gate->signal();
+    settle();
+    const Lines lines = m_states.take();
+    EXPECT_EQ(linesOf(lines, "cb getEntryInfo"), expected("cb getEntryInfo ", 200));
+    EXPECT_EQ(linesOf(lines, "shown "), expected("shown ", 200));
+    onUi([&](UICUtil::CUIStorageDeviceCatalog& /*browser*/) {
+        EXPECT_EQ(UICUtil::thumbnailGenerator()->waitingCount(), 0u);
+        EXPECT_EQ(UICUtil::thumbnailGenerator()->inFlightCount(), 0u);
+    });
+    EXPECT_TRUE(assertions().empty());
+}
+
+TEST_F(AsyncThumbnails, theServiceThread_isNamedAndRunsOneAboveTheWindowThread)
+{
+    openCard(1, nullptr);
+    makeModels(1);
+    const OMThread* generatorThread = UICUtil::thumbnailGenerator()->getThread();
+    ASSERT_NE(generatorThread, nullptr);
+    EXPECT_NE(generatorThread, m_ui);
+    EXPECT_EQ(UICUtil::thumbnailReceiver()->getThread(), m_ui);
+    EXPECT_EQ(THMI::IThreadMGR::getInstance()->getThreadName(generatorThread->getOsThreadId()), "ThumbnailGenerator");
+    EXPECT_EQ(generatorThread->getPriority(),
+              THMI::IThreadMGR::getInstance()->getThreadPriority(m_ui->getOsThreadId()) + 1);
+    EXPECT_EQ(generatorThread->getQueueCapacity(), 128u);
+    // (The stack is rounded up to the system's least.)
+
+    // A second browser's start finds the service running.
+    onUi([](UICUtil::CUIStorageDeviceCatalog& browser) { UICUtil::startThumbnailService(browser.getThread()); });
+    EXPECT_EQ(UICUtil::thumbnailGenerator()->getThread(), generatorThread);
+}
+
+}  // namespace
+}  // namespace browsertest
