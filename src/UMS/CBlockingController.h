@@ -29,10 +29,11 @@ namespace UMS {
 // Position Change". A check that finds the shaft turning (or no speed
 // commanded) goes back to measuring. The user's cancel of item 38 publishes
 // it fulfilled again.
-class CBlockingController final : public OMReactive,
-                                  public SERI::IComplexType,
-                                  public CCVI::CMsgCCVConditionItemStateChanged::CMsgCCVConditionItemStateChangedSender,
-                                  public CCVI::CMsgCCVConditionItemUserCancelled::CMsgCCVConditionItemUserCancelledReceiver {
+class CBlockingController final
+    : public OMReactive,
+      public SERI::IComplexType,
+      public CCVI::CMsgCCVConditionItemStateChanged::CMsgCCVConditionItemStateChangedSender,
+      public CCVI::CMsgCCVConditionItemUserCancelled::CMsgCCVConditionItemUserCancelledReceiver {
 public:
     static constexpr const char* kClassName = "UMS_CBlockingController";
     static constexpr std::int32_t kUnblockedItem = 38;

@@ -44,8 +44,8 @@ void CBrakeObserver::takeConfiguration()
 {
     if (m_observingTimeS < 1 || m_observingTimeS > kMaxObservingTimeS) {
         TCSI::trace(g_channel, TCSI::kError, TCSI::kDefault,
-                    std::string(kClassName) + ": ObservingTimeS " + std::to_string(m_observingTimeS) +
-                        " refused, " + std::to_string(kDefaultObservingTimeS) + " is kept");
+                    std::string(kClassName) + ": ObservingTimeS " + std::to_string(m_observingTimeS) + " refused, " +
+                        std::to_string(kDefaultObservingTimeS) + " is kept");
         m_observingTimeS = kDefaultObservingTimeS;
     }
     m_slots.assign(static_cast<std::size_t>(m_observingTimeS), 0);

@@ -85,8 +85,8 @@ void CCurrentObserver::CPowerEvaluator::evaluate()
         if (m_constantTorque == 0.0) {
             m_constantTorque = 1.0;
         }
-        const double power = 3.142 * 2 * rpm / 60 * m_gearRatio * (current / 1000.0 - m_idleCurrent) *
-                             (1 / m_constantTorque);
+        const double power =
+            3.142 * 2 * rpm / 60 * m_gearRatio * (current / 1000.0 - m_idleCurrent) * (1 / m_constantTorque);
         m_powerObservable.setValue(static_cast<float>(power));
         if (power > m_lastPower + 0.1 || power < m_lastPower - 0.1) {
             m_lastPower = power;
@@ -197,8 +197,7 @@ void CCurrentObserver::startSampling(std::uint32_t periodMs)
 
 bool CCurrentObserver::isInState(CCurrentObserverState::EId state) const
 {
-    const CCurrentObserverState* states[] = {&m_idle, &m_warmUp, &m_overCurrentException, &m_overCurrent,
-                                             &m_coolDown};
+    const CCurrentObserverState* states[] = {&m_idle, &m_warmUp, &m_overCurrentException, &m_overCurrent, &m_coolDown};
     return states[state]->isActive();
 }
 
@@ -241,7 +240,8 @@ void CCurrentObserver::processSample(std::int32_t sample)
 
     m_ring[m_next] = sample;
     m_next = (m_next + 1) % kRingSize;
-    const std::int32_t average = std::accumulate(m_ring.begin(), m_ring.end(), 0) / static_cast<std::int32_t>(kRingSize);
+    const std::int32_t average =
+        std::accumulate(m_ring.begin(), m_ring.end(), 0) / static_cast<std::int32_t>(kRingSize);
     const std::int32_t averageCurrent = m_factorM * (m_referenceVoltageMV * average / fullScale) / 1000 + offset;
 
     const std::int32_t voltage = m_referenceVoltageMV * sample / fullScale;

@@ -32,7 +32,7 @@ class CBrakeObserver;
 class CBrakePWM;
 class CHammerObserver;
 class CSpeedRamp;
-}
+}  // namespace UMS
 
 namespace UMS {
 

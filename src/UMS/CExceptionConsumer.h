@@ -44,11 +44,12 @@ protected:
 // reference speed + 50 rpm; other levels are ignored. Each return to
 // inactive asks the condition set "UMS" again (and keeps watching it);
 // `isConditionSetOk` is its last answer.
-class CExceptionConsumer final : public OMReactive,
-                                 public EXMI::CExceptionHandler,
-                                 public CWindowCB,
-                                 public CCVI::CMsgCCVCheckAndAssertConditionSet::CMsgCCVCheckAndAssertConditionSetSender,
-                                 public CCVI::CMsgCCVConditionSetResult::CMsgCCVConditionSetResultReceiver {
+class CExceptionConsumer final
+    : public OMReactive,
+      public EXMI::CExceptionHandler,
+      public CWindowCB,
+      public CCVI::CMsgCCVCheckAndAssertConditionSet::CMsgCCVCheckAndAssertConditionSetSender,
+      public CCVI::CMsgCCVConditionSetResult::CMsgCCVConditionSetResultReceiver {
 public:
     static constexpr const char* kWindowName = "UMS_ExceptionStop";
     static constexpr const char* kConditionSetName = "UMS";

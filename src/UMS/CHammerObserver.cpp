@@ -102,9 +102,9 @@ bool CHammerObserver::bindHammerObserver()
 
 bool CHammerObserver::isInState(CHammerObserverState::EId state) const
 {
-    const CHammerObserverState* states[] = {&m_deactivated, &m_forbiddenDeactivated, &m_forbiddenObserve,
-                                            &m_observe,     &m_outWindow,            &m_idle,
-                                            &m_hammer,      &m_hammerTimeOut};
+    const CHammerObserverState* states[] = {
+        &m_deactivated, &m_forbiddenDeactivated, &m_forbiddenObserve, &m_observe, &m_outWindow, &m_idle,
+        &m_hammer,      &m_hammerTimeOut};
     return states[state]->isActive();
 }
 

@@ -23,7 +23,16 @@ enum EHammerEventId : OMEventId {
 // observe (outWindow (default), Idle, Hammer, HammerTimeOut).
 class CHammerObserverState final : public OMOwnedState<CHammerObserver> {
 public:
-    enum EId { kDeactivated, kForbiddenDeactivated, kForbiddenObserve, kObserve, kOutWindow, kIdle, kHammer, kHammerTimeOut };
+    enum EId {
+        kDeactivated,
+        kForbiddenDeactivated,
+        kForbiddenObserve,
+        kObserve,
+        kOutWindow,
+        kIdle,
+        kHammer,
+        kHammerTimeOut
+    };
 
     CHammerObserverState(CHammerObserver& owner, OMState& parent, const char* name, EId id,
                          OMStateKind kind = OMStateKind::Leaf)

@@ -321,15 +321,11 @@ protected:
     std::size_t countLines(const std::string& text)
     {
         const std::vector<std::string> lines = m_link.run().lines();
-        return static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
-            return line.find(text) != std::string::npos;
-        }));
+        return static_cast<std::size_t>(std::count_if(
+            lines.begin(), lines.end(), [&](const std::string& line) { return line.find(text) != std::string::npos; }));
     }
     static std::string pressFoot() { return setItem("FootControlSensor", "0") + setItem("FootControlSensor", "0.5"); }
-    static std::string wait(int ms)
-    {
-        return element("CCmdWait", "<TimeoutMs>" + std::to_string(ms) + "</TimeoutMs>");
-    }
+    static std::string wait(int ms) { return element("CCmdWait", "<TimeoutMs>" + std::to_string(ms) + "</TimeoutMs>"); }
 };
 
 constexpr const char* kBlockedLine = "Main Motor Blocked: No Position Change";
@@ -357,16 +353,16 @@ TEST_F(MainDriveProtectionProgram, aHeldShaftBlocksTheDrive_untilTheUserCancelsT
     EXPECT_EQ(runFile("item.xml", unblocked), "onCmdExecuterFailed");
 
     const std::size_t before = countLines(kBlockedLine);
-    EXPECT_EQ(runFile("refused.xml", pressFoot() + checkClock(500, true) +
-                                         moveCommand("CCmdUMSMoveToWindow", "", 1, 300, 1000)),
+    EXPECT_EQ(runFile("refused.xml",
+                      pressFoot() + checkClock(500, true) + moveCommand("CCmdUMSMoveToWindow", "", 1, 300, 1000)),
               "onCmdExecuterFailed");
     EXPECT_TRUE(m_link.run().waitForLine(kBlockedLine, std::chrono::milliseconds(2000)));
     EXPECT_GT(countLines(kBlockedLine), before);
 
-    EXPECT_EQ(runFile("cancel.xml",
-                      element("CCmdMsg", "<Message TYPE=\"CMsgCCVConditionItemUserCancelled\"><ConditionItemName>"
-                                         "MainDriveUnblocked</ConditionItemName></Message>") +
-                          wait(200) + unblocked + setItem("MainShaftHeldSensor", "0")),
+    EXPECT_EQ(runFile("cancel.xml", element("CCmdMsg",
+                                            "<Message TYPE=\"CMsgCCVConditionItemUserCancelled\"><ConditionItemName>"
+                                            "MainDriveUnblocked</ConditionItemName></Message>") +
+                                        wait(200) + unblocked + setItem("MainShaftHeldSensor", "0")),
               "onCmdExecuterSuccessful");
     EXPECT_EQ(runFile("again.xml", pressFoot() + checkClock(500, true) +
                                        moveCommand("CCmdUMSStartMoveToWindow", "", 1, 300, 1000) + checkResult(1, 0) +

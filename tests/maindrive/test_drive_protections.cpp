@@ -311,16 +311,36 @@ TEST_F(BlockingControllerTest, aStandingShaftIsBlockedAfterTheCheckAndTheBlockin
     pass(4990);
     EXPECT_TRUE(m_lines.take().empty());
     pass(10);
-    EXPECT_EQ(m_recorder.take(),
-              (Strings{"Transition start->measure", "Exit start", "Enter measure", "Timeout measure@1000", "Transition measure->blocking",
-                       "Exit measure", "Enter blocking", "Enter blockMeasure", "Timeout blockMeasure@1000",
-                       "Transition blockMeasure->blockMeasure", "Exit blockMeasure", "Enter blockMeasure",
-                       "Timeout blockMeasure@1000", "Transition blockMeasure->blockMeasure", "Exit blockMeasure",
-                       "Enter blockMeasure", "Timeout blockMeasure@1000", "Transition blockMeasure->blockMeasure",
-                       "Exit blockMeasure", "Enter blockMeasure", "Timeout blockMeasure@1000",
-                       "Transition blockMeasure->blockMeasure", "Exit blockMeasure", "Enter blockMeasure",
-                       "Timeout blocking@5000", "Transition blocking->start", "Exit blockMeasure", "Exit blocking",
-                       "Enter start", "StaleTimeout blockMeasure@1000"}));
+    EXPECT_EQ(m_recorder.take(), (Strings{"Transition start->measure",
+                                          "Exit start",
+                                          "Enter measure",
+                                          "Timeout measure@1000",
+                                          "Transition measure->blocking",
+                                          "Exit measure",
+                                          "Enter blocking",
+                                          "Enter blockMeasure",
+                                          "Timeout blockMeasure@1000",
+                                          "Transition blockMeasure->blockMeasure",
+                                          "Exit blockMeasure",
+                                          "Enter blockMeasure",
+                                          "Timeout blockMeasure@1000",
+                                          "Transition blockMeasure->blockMeasure",
+                                          "Exit blockMeasure",
+                                          "Enter blockMeasure",
+                                          "Timeout blockMeasure@1000",
+                                          "Transition blockMeasure->blockMeasure",
+                                          "Exit blockMeasure",
+                                          "Enter blockMeasure",
+                                          "Timeout blockMeasure@1000",
+                                          "Transition blockMeasure->blockMeasure",
+                                          "Exit blockMeasure",
+                                          "Enter blockMeasure",
+                                          "Timeout blocking@5000",
+                                          "Transition blocking->start",
+                                          "Exit blockMeasure",
+                                          "Exit blocking",
+                                          "Enter start",
+                                          "StaleTimeout blockMeasure@1000"}));
     EXPECT_EQ(m_lines.take(), (Strings{"exception VXK_MainDriveBlocked No Position Change", "item 38 false"}));
     EXPECT_TRUE(m_blocking->isInState(UMS::CBlockingControllerState::kStart));
 }
@@ -362,8 +382,8 @@ TEST_F(BlockingControllerTest, theUsersCancelOfItem38PublishesItFulfilled)
     EXPECT_EQ(CCVI::getConditionItemId("MainDriveUnblocked"), 38);
     onDrive([&] { m_blocking->raiseBlocked(); });
     EXPECT_EQ(m_lines.take(), (Strings{"exception VXK_MainDriveBlocked No Position Change", "item 38 false"}));
-    auto canceller = makeOn<CCVI::CMsgCCVConditionItemUserCancelled::CMsgCCVConditionItemUserCancelledSender>(
-        m_listenThread);
+    auto canceller =
+        makeOn<CCVI::CMsgCCVConditionItemUserCancelled::CMsgCCVConditionItemUserCancelledSender>(m_listenThread);
     runOn(m_listenThread, [&] { canceller->sendMsgCCVConditionItemUserCancelled(21); });
     EXPECT_TRUE(m_lines.take().empty());
     runOn(m_listenThread, [&] { canceller->sendMsgCCVConditionItemUserCancelled(38); });
@@ -401,10 +421,11 @@ protected:
         addPoint("diUmsAbDirection", static_cast<IOPI::IDigitalInput*>(&m_forward));
         onDrive([&] {
             m_windows = std::make_unique<UMS::CWindowEncoderManager>();
-            streamIn("<root><UMS_WindowEncoderManager ID=\"1\" VERSION=\"0\"><EncoderSize>144</EncoderSize>"
-                     "<ReactionTimeUs>0</ReactionTimeUs><Windows>" +
-                         window("UMS_ExceptionStop", 36, 40) + "</Windows></UMS_WindowEncoderManager></root>",
-                     *m_windows);
+            streamIn(
+                "<root><UMS_WindowEncoderManager ID=\"1\" VERSION=\"0\"><EncoderSize>144</EncoderSize>"
+                "<ReactionTimeUs>0</ReactionTimeUs><Windows>" +
+                    window("UMS_ExceptionStop", 36, 40) + "</Windows></UMS_WindowEncoderManager></root>",
+                *m_windows);
             m_windows->takeConfiguration();
             EXPECT_TRUE(m_windows->initialize(m_thread));
             m_consumer = std::make_unique<UMS::CExceptionConsumer>(m_client, 100, m_thread, m_windows.get());
@@ -550,12 +571,11 @@ TEST_F(BrakePWMTest, brakeTimeIsCountedForEveryOnTick_sequence)
     onDrive([&] { m_pwm->startBrake(35); });
     pass(120);
     onDrive([&] { m_pwm->stopBrake(); });
-    EXPECT_EQ(m_recorder.take(),
-              (Strings{"Transition NotBraking->Braking", "Exit NotBraking", "Enter Braking", "Enter BrakeOn", "brake=1",
-                       "Transition BrakeOn->BrakeOff", "Exit BrakeOn", "brake=0", "Enter BrakeOff",
-                       "Transition BrakeOff->BrakeOn", "Exit BrakeOff", "Enter BrakeOn", "brake=1",
-                       "Transition Braking->NotBraking", "Exit BrakeOn", "brake=0", "Exit Braking",
-                       "Enter NotBraking"}));
+    EXPECT_EQ(m_recorder.take(), (Strings{"Transition NotBraking->Braking", "Exit NotBraking", "Enter Braking",
+                                          "Enter BrakeOn", "brake=1", "Transition BrakeOn->BrakeOff", "Exit BrakeOn",
+                                          "brake=0", "Enter BrakeOff", "Transition BrakeOff->BrakeOn", "Exit BrakeOff",
+                                          "Enter BrakeOn", "brake=1", "Transition Braking->NotBraking", "Exit BrakeOn",
+                                          "brake=0", "Exit Braking", "Enter NotBraking"}));
     onDrive([&] { m_observer->closeSlot(); });
     EXPECT_EQ(m_observer->getLastSum(), 40);
     onDrive([&] { m_pwm->startBrake(100); });
@@ -574,9 +594,10 @@ protected:
         ProtectionFixture::SetUp();
         onDrive([&] {
             m_observer = std::make_unique<UMS::CBrakeObserver>();
-            streamIn("<root><UMS_CBrakeObserver ID=\"0\" VERSION=\"0\"><MaxBrakeTimeMs>1000</MaxBrakeTimeMs>"
-                     "<ObservingTimeS>3</ObservingTimeS></UMS_CBrakeObserver></root>",
-                     *m_observer);
+            streamIn(
+                "<root><UMS_CBrakeObserver ID=\"0\" VERSION=\"0\"><MaxBrakeTimeMs>1000</MaxBrakeTimeMs>"
+                "<ObservingTimeS>3</ObservingTimeS></UMS_CBrakeObserver></root>",
+                *m_observer);
             m_observer->takeConfiguration();
         });
     }
@@ -721,11 +742,11 @@ TEST_F(HammerObserverTest, aShaftStandingInTheWindowIsHammered_thenBlocked_seque
     EXPECT_TRUE(m_observer->isInState(UMS::CHammerObserverState::kHammer));
     reach(false);
     EXPECT_TRUE(m_observer->isInState(UMS::CHammerObserverState::kOutWindow));
-    EXPECT_EQ(m_recorder.take(),
-              (Strings{"Transition deactivated->observe", "Exit deactivated", "Enter observe", "Enter outWindow",
-                       "Transition outWindow->Idle", "Exit outWindow", "Enter Idle", "Transition Idle->Hammer",
-                       "Exit Idle", "Enter Hammer", "Transition Hammer->outWindow", "Exit Hammer",
-                       "brake=0", "Enter outWindow"}));
+    EXPECT_EQ(
+        m_recorder.take(),
+        (Strings{"Transition deactivated->observe", "Exit deactivated", "Enter observe", "Enter outWindow",
+                 "Transition outWindow->Idle", "Exit outWindow", "Enter Idle", "Transition Idle->Hammer", "Exit Idle",
+                 "Enter Hammer", "Transition Hammer->outWindow", "Exit Hammer", "brake=0", "Enter outWindow"}));
     EXPECT_TRUE(m_lines.take().empty());
 
     reach(true);
@@ -907,13 +928,31 @@ TEST_F(CurrentObserverTest, theWarmUpBlocksTheDrive_andTheCoolDownEndsTheBlock_s
 
     m_recorder.ignoreTimeouts();
     const Strings seen = m_recorder.take();
-    const Strings expected{"Transition idle->warmUp", "Exit idle", "Enter warmUp", "Transition warmUp->idle",
-                           "Exit warmUp", "Enter idle", "Transition idle->warmUp", "Exit idle", "Enter warmUp",
-                           "Transition warmUp->overCurrentException", "Exit warmUp", "Enter overCurrentException",
-                           "Enter overCurrent", "Transition overCurrent->coolDown", "Exit overCurrent",
-                           "Enter coolDown", "Transition coolDown->overCurrent", "Exit coolDown", "Enter overCurrent",
-                           "Transition overCurrent->coolDown", "Exit overCurrent", "Enter coolDown",
-                           "Transition coolDown->idle", "Exit coolDown", "Exit overCurrentException",
+    const Strings expected{"Transition idle->warmUp",
+                           "Exit idle",
+                           "Enter warmUp",
+                           "Transition warmUp->idle",
+                           "Exit warmUp",
+                           "Enter idle",
+                           "Transition idle->warmUp",
+                           "Exit idle",
+                           "Enter warmUp",
+                           "Transition warmUp->overCurrentException",
+                           "Exit warmUp",
+                           "Enter overCurrentException",
+                           "Enter overCurrent",
+                           "Transition overCurrent->coolDown",
+                           "Exit overCurrent",
+                           "Enter coolDown",
+                           "Transition coolDown->overCurrent",
+                           "Exit coolDown",
+                           "Enter overCurrent",
+                           "Transition overCurrent->coolDown",
+                           "Exit overCurrent",
+                           "Enter coolDown",
+                           "Transition coolDown->idle",
+                           "Exit coolDown",
+                           "Exit overCurrentException",
                            "Enter idle"};
     Strings transitions;
     for (const std::string& line : seen) {
@@ -938,9 +977,10 @@ TEST_F(CurrentObserverTest, theSlowThresholdAppliesWithTheSpeedLowOutput)
     auto drive = makeOn<UMS::CDrive>(m_thread, m_thread);
     auto observer = makeOn<UMS::CCurrentObserver>(m_thread, drive.get(), m_thread);
     onDrive([&] {
-        streamIn("<root><UMS_CDrive ID=\"1\" VERSION=\"0\"><LowSpeedLowCurrent>1</LowSpeedLowCurrent>"
-                 "<MaxSpeed>1200</MaxSpeed></UMS_CDrive></root>",
-                 *drive);
+        streamIn(
+            "<root><UMS_CDrive ID=\"1\" VERSION=\"0\"><LowSpeedLowCurrent>1</LowSpeedLowCurrent>"
+            "<MaxSpeed>1200</MaxSpeed></UMS_CDrive></root>",
+            *drive);
         drive->initialize(SYMI::CTokenRef());
         observer->initialize(SYMI::CTokenRef());
         observer->processSample(1000);
@@ -1017,9 +1057,10 @@ TEST_F(CurrentObserverTest, theOverCurrentControlSamplesFaster)
 TEST_F(CurrentObserverTest, thePowerUsesTheSpeedAndTheCurrent_andATorqueOfZeroCountsAsOne)
 {
     UMS::CCurrentObserver::CPowerEvaluator evaluator;
-    streamIn("<root><UMS_CPowerEvaluator ID=\"0\" VERSION=\"0\"><IdleCurrent>0.5</IdleCurrent><ConstantTorque>0"
-             "</ConstantTorque><GearRatio>2</GearRatio></UMS_CPowerEvaluator></root>",
-             evaluator);
+    streamIn(
+        "<root><UMS_CPowerEvaluator ID=\"0\" VERSION=\"0\"><IdleCurrent>0.5</IdleCurrent><ConstantTorque>0"
+        "</ConstantTorque><GearRatio>2</GearRatio></UMS_CPowerEvaluator></root>",
+        evaluator);
     PARI::CMsgPARParameterChanged::CMsgPARParameterChangedSender speed;
     runOn(m_listenThread, [&] {
         speed.sendMsgPARParameterChanged(PARI::CParameterRef(new PARI::CParameter(158, new PARI::CVariant(600))));
