@@ -336,16 +336,17 @@ constexpr const char* kOverCurrentLine = "Main Motor Blocked: Current overflow o
 // start is refused (and blocks again); then, released, the shaft runs.
 TEST_F(MainDriveProtectionProgram, aHeldShaftBlocksTheDrive_untilTheUserCancelsTheCondition)
 {
+    // The script holds the running shaft and waits for the end of its move.
+    const auto started = std::chrono::steady_clock::now();
     EXPECT_EQ(runFile("run.xml", pressFoot() + checkClock(500, true) +
-                                     moveCommand("CCmdUMSStartMoveToWindow", "", 1, 300, 1000) + checkResult(1, 0)),
+                                     moveCommand("CCmdUMSStartMoveToWindow", "", 1, 300, 1000) + checkResult(1, 0) +
+                                     setItem("MainShaftHeldSensor", "1") + checkResult(-1, 12000)),
               "onCmdExecuterSuccessful");
-    const auto held = std::chrono::steady_clock::now();
-    EXPECT_EQ(runFile("hold.xml", setItem("MainShaftHeldSensor", "1")), "onCmdExecuterSuccessful");
-    ASSERT_TRUE(m_link.run().waitForLine(kBlockedLine, std::chrono::milliseconds(15000)));
     const auto blockedMs =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - held).count();
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
     EXPECT_GE(blockedMs, 4500) << blockedMs;
     EXPECT_LE(blockedMs, 9000) << blockedMs;
+    EXPECT_TRUE(m_link.run().waitForLine(kBlockedLine, std::chrono::milliseconds(1000)));
     // The move was ended by the exception stop; the shaft stands.
     EXPECT_EQ(runFile("stands.xml", checkInput("diSpeed2", 0, 2000)), "onCmdExecuterSuccessful");
     const std::string unblocked =
