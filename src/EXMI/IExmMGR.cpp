@@ -23,4 +23,9 @@ IExmMGR* IExmMGR::findInstance()
     return g_slot.peek();
 }
 
+void IExmMGR::clearInstance()
+{
+    g_slot.clear();
+}
+
 }  // namespace EXMI

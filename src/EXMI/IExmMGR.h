@@ -29,6 +29,8 @@ public:
     static IExmMGR* getInstance();
     // The installed manager or null, without reporting a use.
     static IExmMGR* findInstance();
+    // Empties the slot (tests that build several systems in one process).
+    static void clearInstance();
 
     // Set once the memory accounting reported low memory; stays set.
     virtual bool isMemoryAlarm() const = 0;

@@ -1,5 +1,8 @@
 #include "UMS/CDrive.h"
 
+#include "UMS/CBrakeObserver.h"
+#include "UMS/CBrakePWM.h"
+#include "UMS/CHammerObserver.h"
 #include "UMS/CSpeedRamp.h"
 
 #include "IOPI/IAnalogOutput.h"
@@ -14,6 +17,7 @@
 #include "PDOI/IPowerDownObserver.h"
 #include "PDOI/IPowerDownObserverMGR.h"
 #include "PLAI/IPersistenceMGR.h"
+#include "SERI/CComplexAttribute.h"
 #include "SERI/CSimpleAttribute.h"
 #include "SERI/ISerContext.h"
 #include "TCSI/Trace.h"
@@ -81,6 +85,9 @@ CDrive::~CDrive()
     unregisterPowerDown();
     stopTimer();
     m_ramp.reset();
+    m_brakePWM.reset();
+    m_hammerObserver.reset();
+    m_brakeObserver.reset();
 }
 
 void CDrive::describe(SERI::ISerContext& context)
@@ -100,12 +107,23 @@ void CDrive::describe(SERI::ISerContext& context)
     context.streamSimpleAttribute(SERI::CSimpleAttribute("SpeedDivisor", m_speedDivisor, false));
     context.streamSimpleAttribute(SERI::CSimpleAttribute("SpeedOffset", m_speedOffset, false));
     context.streamSimpleAttribute(SERI::CSimpleAttribute("SpeedDac55rpm", m_speedDac55rpm, false));
+    if (m_hammerObserver != nullptr) {
+        SERI::CComplexAttribute hammer("HammerObserver", *m_hammerObserver);
+        context.streamComplexAttribute(hammer);
+    }
+    if (m_brakeObserver != nullptr) {
+        SERI::CComplexAttribute brake("BrakeObserver", *m_brakeObserver);
+        context.streamComplexAttribute(brake);
+    }
 }
 
 bool CDrive::createParts()
 {
     m_calibrationSet = std::make_unique<PARI::CPublicParamSetPacker>(kCalibrationSetName);
     m_ramp = std::make_unique<CSpeedRamp>(*this, TCSI::CObservableReactive::getThread());
+    m_hammerObserver = std::make_unique<CHammerObserver>(this, TCSI::CObservableReactive::getThread());
+    m_brakeObserver = std::make_unique<CBrakeObserver>();
+    m_brakePWM = std::make_unique<CBrakePWM>(TCSI::CObservableReactive::getThread());
     return true;
 }
 
@@ -117,6 +135,9 @@ bool CDrive::readConfiguration()
         traceError(std::string("Configuration \"") + kClassName + "\" could not be read: the defaults stay");
     }
     checkConfiguration();
+    if (m_brakeObserver != nullptr) {
+        m_brakeObserver->takeConfiguration();
+    }
     const bool published = m_calibrationSet != nullptr && m_calibrationSet->loadAndPublish();
     if (!published) {
         traceError(std::string("Parameter set \"") + kCalibrationSetName + "\" could not be read");
@@ -195,6 +216,14 @@ void CDrive::initialize(SYMI::CTokenRef token)
     }
     if (m_ramp != nullptr && !m_ramp->startBehavior()) {
         token.fail();
+    }
+    if (m_hammerObserver != nullptr) {
+        m_hammerObserver->bindHammerObserver();
+    }
+    if (m_brakePWM != nullptr) {
+        m_brakePWM->setBrakeOutput(m_brake);
+        m_brakePWM->setObserver(m_brakeObserver.get());
+        m_brakePWM->startBehavior();
     }
     if (PDOI::IPowerDownObserverMGR* manager = PDOI::IPowerDownObserverMGR::getInstance()) {
         PDOI::IPowerDownObserver* observer = manager->getPowerDownObserver();
@@ -418,12 +447,35 @@ void CDrive::stopRamp()
 
 void CDrive::startBrake()
 {
-    writeBrake(true);
+    // The drive always brakes fully.
+    if (m_brakePWM != nullptr && m_brakePWM->isBehaviorStarted()) {
+        m_brakePWM->startBrake(100);
+    } else {
+        writeBrake(true);
+    }
 }
 
 void CDrive::stopBrake()
 {
-    writeBrake(false);
+    if (m_brakePWM != nullptr && m_brakePWM->isBehaviorStarted()) {
+        m_brakePWM->stopBrake();
+    } else {
+        writeBrake(false);
+    }
+}
+
+void CDrive::startObserveHammer()
+{
+    if (m_hammerObserver != nullptr) {
+        m_hammerObserver->startObserve();
+    }
+}
+
+void CDrive::stopObserveHammer()
+{
+    if (m_hammerObserver != nullptr) {
+        m_hammerObserver->stopObserve();
+    }
 }
 
 void CDrive::writeBrake(bool on)

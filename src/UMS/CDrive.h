@@ -2,6 +2,7 @@
 #pragma once
 
 #include "UMS/CDriveStates.h"
+#include "UMS/CHammerPulsers.h"
 #include "UMS/IDriveCommand.h"
 #include "MSGI/CMsgTimer.h"
 #include "PARI/CMsgPARParameterChanged.h"
@@ -27,22 +28,27 @@ class CPublicParamSetPacker;
 }
 
 namespace UMS {
+class CBrakeObserver;
+class CBrakePWM;
+class CHammerObserver;
 class CSpeedRamp;
-}
+}  // namespace UMS
 
 namespace UMS {
 
 // Configuration "UMS_CDrive" (object 1). Runs on the main drive's thread;
 // `setDriveCommand` takes its event inside the call. Speed changes with a
 // ramp step of 2 or more run through the speed ramp (made in `createParts`;
-// without it the target is taken at once); braking switches
-// "doMainMotorBrake" on and off; hammer mode is never observed.
+// without it the target is taken at once). `createParts` also makes the
+// hammer observer (attribute "HammerObserver"), the brake observer
+// ("BrakeObserver") and the brake PWM, through which the drive brakes.
 class CDrive final : public TCSI::CObservableReactive,
                      public SERI::IComplexType,
                      public MSGI::CMsgTimer::CMsgTimerReceiver,
                      public PDOI::IPowerDownCB,
                      public PARI::CMsgPARParameterChanged::CMsgPARParameterChangedSender,
-                     public IDriveCommand {
+                     public IDriveCommand,
+                     public IHammerDrive {
 public:
     static constexpr const char* kClassName = "UMS_CDrive";
     static constexpr const char* kCalibrationSetName = "SRC_CALIBRATION_SPEED";
@@ -83,8 +89,8 @@ public:
     std::uint32_t speedToDac(std::uint32_t rpm);
     // "diSpeed2" within the brake tolerance of the target.
     bool isSpeedReached();
-    void startHammer();
-    void stopHammer();
+    void startHammer() override;
+    void stopHammer() override;
 
     void onPowerDown() override;
     std::uint32_t getPriority() const override { return 5; }
@@ -97,7 +103,13 @@ public:
     std::uint32_t getOutputValue() const { return m_outputValue; }
     std::int32_t getCommandedSpeed() const { return m_commandedSpeed; }
     bool isLowSpeedMode() const { return m_lowSpeedMode; }
+    // "doMainMotorSpeedLow" is on: the current observer's slow threshold applies.
+    bool isSpeedLowOutputOn() const { return m_speedLowOutputOn; }
     bool isInState(CDriveState::EId state) const;
+    // Null before `createParts`.
+    CHammerObserver* getHammerObserver() const { return m_hammerObserver.get(); }
+    CBrakeObserver* getBrakeObserver() const { return m_brakeObserver.get(); }
+    CBrakePWM* getBrakePWM() const { return m_brakePWM.get(); }
 
 private:
     friend class CDriveState;
@@ -110,6 +122,8 @@ private:
     void stopRamp();
     void startBrake();
     void stopBrake();
+    void startObserveHammer();
+    void stopObserveHammer();
     void writeBrake(bool on);
     void writeDirection();
     void writeMotor(std::uint32_t value);
@@ -159,6 +173,9 @@ private:
     IOPI::IDigitalOutput* m_highCurrent{nullptr};
     std::unique_ptr<PARI::CPublicParamSetPacker> m_calibrationSet;
     std::unique_ptr<CSpeedRamp> m_ramp;
+    std::unique_ptr<CHammerObserver> m_hammerObserver;
+    std::unique_ptr<CBrakeObserver> m_brakeObserver;
+    std::unique_ptr<CBrakePWM> m_brakePWM;
 
     TCSI::CObservableLong m_speedDacObservable;
     TCSI::CObservableLong m_speedRefObservable;

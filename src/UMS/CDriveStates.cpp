@@ -48,6 +48,18 @@ void CDriveState::enter()
     case kStopped:
         m_timeout = scheduleTimeout(m_owner.m_waitReduceCorrectionMs);
         break;
+    case kRunning:
+        if (!m_owner.m_highSpeed) {
+            m_owner.stopObserveHammer();
+        }
+        break;
+    case kIdle:
+        if (m_owner.m_highSpeed) {
+            m_owner.startObserveHammer();
+        } else {
+            m_owner.stopObserveHammer();
+        }
+        break;
     case kHammer:
         m_owner.setReferenceSpeed(0);
         break;
@@ -94,6 +106,14 @@ void CDriveState::exit()
     case kChangeDir:
     case kPostChangeDir:
         cancelTimeout(m_timeout);
+        break;
+    case kRunning:
+        m_owner.stopObserveHammer();
+        break;
+    case kIdle:
+        if (!m_owner.m_highSpeed) {
+            m_owner.stopObserveHammer();
+        }
         break;
     case kPostHammer:
         m_owner.stopTimer();

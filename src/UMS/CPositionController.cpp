@@ -1,5 +1,6 @@
 #include "UMS/CPositionController.h"
 
+#include "UMS/CBlockingController.h"
 #include "UMS/CDisableStartManager.h"
 #include "UMS/CManager2Encoder.h"
 #include "UMS/CSpeedDistanceManager.h"
@@ -52,6 +53,7 @@ CPositionController::CPositionController(OMThread* thread)
       m_startVote(std::make_unique<CImmediatelyBeforeStartControl>(*this)),
       m_speedDistance(std::make_unique<CSpeedDistanceManager>()),
       m_paramSet(std::make_unique<PARI::CPublicParamSetPacker>(kParamSetName)),
+      m_blocking(std::make_unique<CBlockingController>(thread)),
       m_waitForCommand(*this, getRootState(), "waitForCommand", CPositionControllerState::kWaitForCommand),
       m_waitForImmediatelyBeforeStart(*this, getRootState(), "waitForImmediatelyBeforeStart",
                                       CPositionControllerState::kWaitForImmediatelyBeforeStart),
@@ -69,6 +71,8 @@ CPositionController::CPositionController(OMThread* thread)
 CPositionController::~CPositionController()
 {
     stopDispatching();
+    // The consumer calls back into the controller: it goes first.
+    m_consumer.reset();
     if (m_ussControl != nullptr) {
         CCVI::CMsgCCVLimit::CLimitManager& limits = CCVI::CMsgCCVLimit::CLimitManager::getInstance();
         limits.registerReceiver(static_cast<CCVI::CMsgCCVLimit::CMsgCCVLimitReceiver*>(this), false, kSpeedLimitName);
@@ -86,6 +90,8 @@ void CPositionController::describe(SERI::ISerContext& context)
     context.streamSimpleAttribute(SERI::CSimpleAttribute("TimeoutMs", m_timeoutMs, false));
     context.streamSimpleAttribute(SERI::CSimpleAttribute("MinTimeAcc", m_minTimeAcc, false));
     context.streamSimpleAttribute(SERI::CSimpleAttribute("StopAfterOneRotation", m_stopAfterOneRotation, false));
+    SERI::CComplexAttribute blocking("BlockingController", *m_blocking);
+    context.streamComplexAttribute(blocking);
     SERI::CComplexAttribute speedDistance("SpeedDistanceManager", *m_speedDistance);
     context.streamComplexAttribute(speedDistance);
 }
@@ -112,6 +118,9 @@ bool CPositionController::readConfiguration()
 
 void CPositionController::initialize(SYMI::CTokenRef token)
 {
+    m_consumer = std::make_unique<CExceptionConsumer>(*this, m_exceptionSpeed, getThread(), getWindowEncoderManager());
+    m_consumer->registerHandler(token);
+    VXK_CHECK(m_blocking->startController(), kSource, 284);
     m_ussControl = std::make_unique<CUSSControl>();
     CCVI::CMsgCCVLimit::CLimitManager& limits = CCVI::CMsgCCVLimit::CLimitManager::getInstance();
     limits.registerReceiver(static_cast<CCVI::CMsgCCVLimit::CMsgCCVLimitReceiver*>(this), true, kSpeedLimitName);
@@ -323,6 +332,15 @@ bool CPositionController::takeCommand()
         sendResult(m_current, -1, 5);
         return false;
     }
+    if (m_consumer != nullptr && !m_consumer->isConditionSetOk()) {
+        m_blocking->raiseBlocked();
+        unregisterTarget();
+        m_disableStart->clearStartInProgress();
+        sendResult(m_current, -1, 6);
+        m_current.softStop = false;
+        releaseClock();
+        return false;
+    }
     return true;
 }
 
@@ -335,6 +353,9 @@ std::int32_t CPositionController::limitedSpeed(bool withStartLimits) const
     }
     speed = std::min(speed, m_minTimeLimit);
     speed = std::min(speed, m_limitSpeed);
+    if (m_consumer != nullptr && m_consumer->isWaitingForPosition()) {
+        speed = lowerTo(speed, m_exceptionSpeed);
+    }
     return speed;
 }
 
@@ -353,6 +374,7 @@ void CPositionController::command(std::int32_t speed, std::int32_t acceleration)
     if (CWindowEncoderManager* windows = getWindowEncoderManager()) {
         windows->setCommandedSpeed(m_sign * speed);
     }
+    m_blocking->setCommandedSpeed(speed);
     if (m_drive != nullptr) {
         m_drive->setDriveCommand(m_sign * speed, acceleration);
     }
@@ -491,6 +513,7 @@ void CPositionController::startException()
     if (CWindowEncoderManager* windows = getWindowEncoderManager()) {
         windows->setCommandedSpeed(speed);
     }
+    m_blocking->setCommandedSpeed(speed);
     if (m_drive != nullptr) {
         m_drive->setDriveCommand(m_sign * speed, 0);
     }
@@ -566,6 +589,26 @@ void CPositionController::cancelStart()
 void CPositionController::enterWaitForCommand()
 {
     m_disableStart->clearStartInProgress();
+    if (m_consumer != nullptr) {
+        m_consumer->deactivate();
+    }
+}
+
+void CPositionController::exitWaitForCommand()
+{
+    if (m_consumer != nullptr) {
+        m_consumer->activate();
+    }
+}
+
+void CPositionController::startBlockingCheck()
+{
+    m_blocking->startBlockingCheck();
+}
+
+void CPositionController::stopBlockingCheck()
+{
+    m_blocking->stopBlockingCheck();
 }
 
 }  // namespace UMS

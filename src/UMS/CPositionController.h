@@ -1,6 +1,7 @@
 // The main drive's command interpreter: runs, positions or stops the shaft for each move request, through the start gates and under every speed limit.
 #pragma once
 
+#include "UMS/CExceptionConsumer.h"
 #include "UMS/CImmediatelyBeforeStartControl.h"
 #include "UMS/CMinTimeManager.h"
 #include "UMS/CPositionControllerStates.h"
@@ -30,6 +31,7 @@ class CPublicParamSetPacker;
 
 namespace UMS {
 
+class CBlockingController;
 class CDisableStartManager;
 class CManager2Encoder;
 class CSpeedDistanceManager;
@@ -65,7 +67,8 @@ class CPositionController final : public OMReactive,
                                   public SERI::IComplexType,
                                   public CCVI::CMsgCCVLimit::CMsgCCVLimitReceiver,
                                   public IMinTimeClient,
-                                  public IStartVoteCB {
+                                  public IStartVoteCB,
+                                  public IExceptionStopClient {
 public:
     static constexpr const char* kClassName = "UMS_CPositionController";
     static constexpr const char* kParamSetName = "UMS";
@@ -100,9 +103,11 @@ public:
     void setRelations(IDriveCommand* drive, CMinTimeManager* minTimes);
     // "UMS_CPositionController" and the parameter set "UMS"; the AND of both.
     bool readConfiguration();
-    // The safety-clock control, the limit registrations, "diSpeed2" and the
-    // current limits. A missing "diSpeed2" is an Error line: the approach
-    // to a window then counts as too fast.
+    // The exception consumer (its registration may fail the token), the
+    // blocking controller's start, the safety-clock control, the limit
+    // registrations, "diSpeed2" and the current limits. A missing
+    // "diSpeed2" is an Error line: the approach to a window then counts as
+    // too fast.
     void initialize(SYMI::CTokenRef token);
     // Starts the state machine; asserts on the framework's main thread.
     bool startController();
@@ -120,9 +125,10 @@ public:
     void onStartRefuse() override;
     void onStartConfirmed() override { take(toConfirmStartId); }
     void onStartDenied() override { take(toDenyStartId); }
-    // The stop of the manager's fatal-error step (and of an exception).
-    void exceptionStop() { take(toExceptionStopId); }
-    void exceptionStart() { take(toExceptionStartId); }
+    // The stop of the manager's fatal-error step and of the exception
+    // consumer, and the consumer's run to its window.
+    void exceptionStop() override { take(toExceptionStopId); }
+    void exceptionStart() override { take(toExceptionStartId); }
 
     // The steps of a command (public for the tests).
     bool prepareCommand();
@@ -136,6 +142,9 @@ public:
     CImmediatelyBeforeStartControl& getStartVote() const { return *m_startVote; }
     CSpeedDistanceManager& getSpeedDistanceManager() const { return *m_speedDistance; }
     CUSSControl* getUSSControl() const { return m_ussControl.get(); }
+    CBlockingController& getBlockingController() const { return *m_blocking; }
+    // Null before the initialise step.
+    CExceptionConsumer* getExceptionConsumer() const { return m_consumer.get(); }
     const SCommand& getCurrentCommand() const { return m_current; }
     CManager2Encoder* getTargetWindow() const { return m_targetWindow; }
     std::int32_t getMinTimeLimit() const { return m_minTimeLimit; }
@@ -172,6 +181,9 @@ private:
     void wantStart();
     void cancelStart();
     void enterWaitForCommand();
+    void exitWaitForCommand();
+    void startBlockingCheck();
+    void stopBlockingCheck();
     void sendDriveState(std::int32_t state) { sendMsgUMSDriveState(state); }
 
     // Configuration.
@@ -197,6 +209,8 @@ private:
     std::unique_ptr<CSpeedDistanceManager> m_speedDistance;
     std::unique_ptr<PARI::CPublicParamSetPacker> m_paramSet;
     std::unique_ptr<CUSSControl> m_ussControl;
+    std::unique_ptr<CBlockingController> m_blocking;
+    std::unique_ptr<CExceptionConsumer> m_consumer;
     IDriveCommand* m_drive{nullptr};
     CMinTimeManager* m_minTimes{nullptr};
     IOPI::IDigitalInput* m_speedInput{nullptr};

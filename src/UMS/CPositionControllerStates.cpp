@@ -12,6 +12,7 @@ void CPositionControllerState::enter()
         m_owner.enterWaitForCommand();
         break;
     case kWaitForWindowReached:
+        m_owner.startBlockingCheck();
         m_owner.sendDriveState(1);
         break;
     default:
@@ -21,8 +22,16 @@ void CPositionControllerState::enter()
 
 void CPositionControllerState::exit()
 {
-    if (m_id == kWaitForWindowReached) {
+    switch (m_id) {
+    case kWaitForCommand:
+        m_owner.exitWaitForCommand();
+        break;
+    case kWaitForWindowReached:
+        m_owner.stopBlockingCheck();
         m_owner.sendDriveState(0);
+        break;
+    default:
+        break;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "UMS/CUpperMainShaftMGR.h"
 
+#include "UMS/CCurrentObserver.h"
 #include "UMS/CDrive.h"
 #include "UMS/CMinTimeManager.h"
 #include "UMS/CMoveToWindowFastHandler.h"
@@ -44,11 +45,12 @@ void CUpperMainShaftMGR::doCreateSubSystem()
     m_minTimes = std::make_unique<CMinTimeManager>(getThread());
     m_speedMsgHandler = std::make_unique<CSpeedMsgHandler>();
     m_fastHandler = std::make_unique<CMoveToWindowFastHandler>();
+    m_currentObserver = std::make_unique<CCurrentObserver>(m_drive.get(), getThread());
 }
 
 bool CUpperMainShaftMGR::doResolveRelations()
 {
-    const bool created = m_drive->createParts();
+    const bool created = m_drive->createParts() && m_currentObserver->createPowerEvaluator();
     m_positionController->setWindowEncoderManager(m_windows.get());
     m_positionController->setRelations(m_drive.get(), m_minTimes.get());
     m_minTimes->setClient(m_positionController.get());
@@ -66,6 +68,7 @@ bool CUpperMainShaftMGR::doReadConfiguration()
     m_windows->readConfiguration();
     m_positionController->readConfiguration();
     m_minTimes->readConfiguration();
+    m_currentObserver->readConfiguration();
     return true;
 }
 
@@ -79,6 +82,7 @@ void CUpperMainShaftMGR::doInitialize(SYMI::CTokenRef token)
     VXK_CHECK(m_positionController->startController(), kSource, 91);
     VXK_CHECK(m_minTimes->startManager(), kSource, 92);
     m_speedMsgHandler->startMeasuring(*m_windows);
+    m_currentObserver->initialize(token);
 }
 
 void CUpperMainShaftMGR::doTerminate()
@@ -89,6 +93,7 @@ void CUpperMainShaftMGR::doTerminate()
     if (m_minTimes) {
         m_minTimes->setClient(nullptr);
     }
+    m_currentObserver.reset();
     m_positionController.reset();
     m_drive.reset();
     m_speedMsgHandler.reset();

@@ -8,6 +8,7 @@
 
 namespace UMS {
 
+class CCurrentObserver;
 class CDrive;
 class CMinTimeManager;
 class CMoveToWindowFastHandler;
@@ -45,6 +46,7 @@ public:
     CMoveToWindowFastHandler* getMoveToWindowFastHandler() const { return m_fastHandler.get(); }
     CSpeedMsgHandler* getSpeedMsgHandler() const { return m_speedMsgHandler.get(); }
     CMinTimeManager* getMinTimeManager() const { return m_minTimes.get(); }
+    CCurrentObserver* getCurrentObserver() const { return m_currentObserver.get(); }
 
 private:
     std::unique_ptr<CWindowEncoderManager> m_windows;
@@ -53,6 +55,7 @@ private:
     std::unique_ptr<CMinTimeManager> m_minTimes;
     std::unique_ptr<CSpeedMsgHandler> m_speedMsgHandler;
     std::unique_ptr<CMoveToWindowFastHandler> m_fastHandler;
+    std::unique_ptr<CCurrentObserver> m_currentObserver;
 };
 
 }  // namespace UMS

@@ -293,6 +293,12 @@ TEST_F(PlatformEmulatorTest, shippedMainMotorTurnsAtTheCalibratedSpeed_inTheComm
     EXPECT_EQ(readDigital(speed), 0);
     EXPECT_EQ(readDigital(released), 0);
     runOn(m_thread, [&] { motor->write(0); });
+
+    // The panel's over-current item makes the current read 100 counts (7.6 A), turning or not.
+    runOn(m_thread, [&] { panel.sendMsgPFEChangeItemValue("MainMotorOverCurrentSensor", 1.0); });
+    EXPECT_EQ(readCurrent(), 100);
+    runOn(m_thread, [&] { panel.sendMsgPFEChangeItemValue("MainMotorOverCurrentSensor", 0.0); });
+    EXPECT_EQ(readCurrent(), 620);
 }
 
 TEST_F(PlatformEmulatorTest, shippedPeripheralsAnswerTheirProtocols)

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <fstream>
@@ -360,6 +361,88 @@ TEST_F(MainDriveProgram, theCalibrationStepChangesThe55RpmValue)
     EXPECT_EQ(runFile("step.xml", element("CCmdUMSCalibration55rpm", "<Increment>-3</Increment>")),
               "onCmdExecuterSuccessful");
     EXPECT_EQ(next290(), *before - 3);
+}
+
+}  // namespace
+}  // namespace hostlinkbb
+
+namespace hostlinkbb {
+namespace {
+
+// The drive's protections in the running program: a held shaft and an
+// over-current block the drive; the user's cancel of condition item 38
+// frees it again.
+class MainDriveProtectionProgram : public MainDriveProgram {
+protected:
+    std::size_t countLines(const std::string& text)
+    {
+        const std::vector<std::string> lines = m_link.run().lines();
+        return static_cast<std::size_t>(std::count_if(
+            lines.begin(), lines.end(), [&](const std::string& line) { return line.find(text) != std::string::npos; }));
+    }
+    static std::string pressFoot() { return setItem("FootControlSensor", "0") + setItem("FootControlSensor", "0.5"); }
+    static std::string wait(int ms) { return element("CCmdWait", "<TimeoutMs>" + std::to_string(ms) + "</TimeoutMs>"); }
+};
+
+constexpr const char* kBlockedLine = "Main Motor Blocked: No Position Change";
+constexpr const char* kOverCurrentLine = "Main Motor Blocked: Current overflow or Overheat";
+
+// A run held by the panel is blocked after the next check and the blocking
+// wait; the move ends with State -1. Until the user cancels item 38 every
+// start is refused (and blocks again); then, released, the shaft runs.
+TEST_F(MainDriveProtectionProgram, aHeldShaftBlocksTheDrive_untilTheUserCancelsTheCondition)
+{
+    // The script holds the running shaft and waits for the end of its move.
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(runFile("run.xml", pressFoot() + checkClock(500, true) +
+                                     moveCommand("CCmdUMSStartMoveToWindow", "", 1, 300, 1000) + checkResult(1, 0) +
+                                     setItem("MainShaftHeldSensor", "1") + checkResult(-1, 12000)),
+              "onCmdExecuterSuccessful");
+    const auto blockedMs =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
+    EXPECT_GE(blockedMs, 4500) << blockedMs;
+    EXPECT_LE(blockedMs, 9000) << blockedMs;
+    EXPECT_TRUE(m_link.run().waitForLine(kBlockedLine, std::chrono::milliseconds(1000)));
+    // The move was ended by the exception stop; the shaft stands.
+    EXPECT_EQ(runFile("stands.xml", checkInput("diSpeed2", 0, 2000)), "onCmdExecuterSuccessful");
+    const std::string unblocked =
+        element("CCmdCCVConditionItemIsFulfilled", "<ConditionItemName>MainDriveUnblocked</ConditionItemName>");
+    EXPECT_EQ(runFile("item.xml", unblocked), "onCmdExecuterFailed");
+
+    const std::size_t before = countLines(kBlockedLine);
+    EXPECT_EQ(runFile("refused.xml",
+                      pressFoot() + checkClock(500, true) + moveCommand("CCmdUMSMoveToWindow", "", 1, 300, 1000)),
+              "onCmdExecuterFailed");
+    EXPECT_TRUE(m_link.run().waitForLine(kBlockedLine, std::chrono::milliseconds(2000)));
+    EXPECT_GT(countLines(kBlockedLine), before);
+
+    EXPECT_EQ(runFile("cancel.xml", element("CCmdMsg",
+                                            "<Message TYPE=\"CMsgCCVConditionItemUserCancelled\"><ConditionItemName>"
+                                            "MainDriveUnblocked</ConditionItemName></Message>") +
+                                        wait(200) + unblocked + setItem("MainShaftHeldSensor", "0")),
+              "onCmdExecuterSuccessful");
+    EXPECT_EQ(runFile("again.xml", pressFoot() + checkClock(500, true) +
+                                       moveCommand("CCmdUMSStartMoveToWindow", "", 1, 300, 1000) + checkResult(1, 0) +
+                                       checkInput("diSpeed2", 300, 3000) +
+                                       moveCommand("CCmdUMSMoveToWindow", "STOP", 0, 0, 3000)),
+              "onCmdExecuterSuccessful");
+    for (const std::string& line : m_link.run().lines()) {
+        EXPECT_EQ(line.find("Assert"), std::string::npos) << line;
+    }
+}
+
+// The panel's over-current item makes the motor current read about 7.6 A:
+// 2.5 s is less than the warm-up and passes; held for longer it blocks.
+TEST_F(MainDriveProtectionProgram, anOverCurrentBeyondTheWarmUpBlocksTheDrive)
+{
+    EXPECT_EQ(runFile("short.xml", setItem("MainMotorOverCurrentSensor", "1") + wait(2500) +
+                                       setItem("MainMotorOverCurrentSensor", "0") + wait(1000)),
+              "onCmdExecuterSuccessful");
+    EXPECT_EQ(countLines(kOverCurrentLine), 0u);
+    EXPECT_EQ(runFile("long.xml", setItem("MainMotorOverCurrentSensor", "1") + wait(3500) +
+                                      setItem("MainMotorOverCurrentSensor", "0")),
+              "onCmdExecuterSuccessful");
+    EXPECT_TRUE(m_link.run().waitForLine(kOverCurrentLine, std::chrono::milliseconds(2000)));
 }
 
 }  // namespace

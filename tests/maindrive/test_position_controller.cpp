@@ -217,7 +217,8 @@ protected:
         const std::string xml =
             "<root><UMS_WindowEncoderManager ID=\"1\" VERSION=\"0\"><EncoderSize>144</EncoderSize>"
             "<ReactionTimeUs>0</ReactionTimeUs><Windows>" +
-            window("Here", 0, 7) + window("There", 70, 77) + "</Windows></UMS_WindowEncoderManager></root>";
+            window("Here", 0, 7) + window("There", 70, 77) + window("UMS_ExceptionStop", 36, 40) +
+            "</Windows></UMS_WindowEncoderManager></root>";
         onDrive([&] {
             m_windows = std::make_unique<UMS::CWindowEncoderManager>();
             streamIn(xml, *m_windows);
@@ -262,7 +263,8 @@ protected:
     {
         return "<root><UMS_CPositionController ID=\"1\" VERSION=\"0\"><StopAfterOneRotation>" +
                std::string(m_stopAfterOneRotation ? "1" : "0") +
-               "</StopAfterOneRotation><SpeedDistanceManager v=\"UMS_CSpeedDistanceManager\"><MaxSpeed>"
+               "</StopAfterOneRotation><BlockingController v=\"UMS_CBlockingController\"><WaitTimeMs>1000"
+               "</WaitTimeMs></BlockingController><SpeedDistanceManager v=\"UMS_CSpeedDistanceManager\"><MaxSpeed>"
                "<e>100</e><e>110</e><e>120</e><e>130</e><e>140</e><e>150</e><e>160</e><e>170</e><e>180</e>"
                "</MaxSpeed></SpeedDistanceManager></UMS_CPositionController></root>";
     }
