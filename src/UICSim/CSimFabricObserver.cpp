@@ -1,0 +1,388 @@
+#include "UICSim/CSimFabricObserver.h"
+
+#include "UIF/CUIFWidget.h"
+
+#include "kit/L32Screen.h"
+#include "kit/PegThing.h"
+#include "kit/PegTypes.h"
+
+#include <array>
+#include <cmath>
+#include <utility>
+
+namespace UICSim {
+
+namespace {
+
+constexpr std::array<const char*, 7> kItemIds{"FeedDogXPosition", "FeedDogYPosition", "FeedDogZPosition", "NeedleBar",
+                                              "NeedlePosition",   "FabricPositionX",  "FabricPositionY"};
+// The needle first: the other items' announcements find its state.
+constexpr std::array<std::uint32_t, 7> kCreationOrder{3, 2, 0, 1, 4, 5, 6};
+
+bool isNeedleDownValue(double value)
+{
+    return value <= 0.5;
+}
+
+void dot(L32Screen& screen, int x, int y)
+{
+    PegBrush black;
+    black.lineColor = pegRgb(0, 0, 0);
+    black.fillColor = pegRgb(0, 0, 0);
+    black.flags = PegBrush::kFill;
+    black.width = 0;
+    screen.rectangle(PegRect(x, y, x, y), black);
+}
+
+}  // namespace
+
+const char* CSimFabricObserver::itemIdOf(std::uint32_t index)
+{
+    return index < kItemIds.size() ? kItemIds[index] : "";
+}
+
+// --- item observers ---------------------------------------------------------
+
+CSimFabricObserver::CPFEObserver::CPFEObserver(std::string itemId, std::uint32_t index, CSimFabricObserver& owner)
+    : m_itemId(std::move(itemId)), m_index(index), m_owner(owner)
+{
+    setKey(m_itemId);
+    PFEI::CMsgPFEItemValueChanged::enterReceiver(m_itemId, this, true);
+}
+
+CSimFabricObserver::CPFEObserver::~CPFEObserver()
+{
+    PFEI::CMsgPFEItemValueChanged::enterReceiver(m_itemId, this, false);
+}
+
+void CSimFabricObserver::CPFEObserver::onMsgPFEItemInitialized(const PFEI::CMsgPFEItemInitialized::CItemFields& fields)
+{
+    // An item without a factor has no usable unit: its announcement is not taken.
+    if (fields.factor == 0.0 || fields.itemId != m_itemId) {
+        return;
+    }
+    m_owner.onItemAnnounced(m_index, fields.value);
+}
+
+void CSimFabricObserver::CPFEObserver::onMsgPFEItemValueChanged(const PFEI::CMsgPFEItemValueChanged& message)
+{
+    m_owner.onItemValue(m_index, message.getValue());
+}
+
+// --- fabric model and drawer ------------------------------------------------
+
+CSimFabricObserver::CFabric::~CFabric()
+{
+    if (m_drawer != nullptr) {
+        m_drawer->detach();
+        m_drawer->release();
+    }
+}
+
+UIF::IUIFBitmapProvider* CSimFabricObserver::CFabric::bitmapProvider()
+{
+    if (m_drawer == nullptr) {
+        m_drawer = new CDrawer(m_owner);
+        m_drawer->retain();
+    }
+    return m_drawer;
+}
+
+void CSimFabricObserver::CFabric::setValue(float /*value*/)
+{
+    if (m_owner != nullptr) {
+        m_owner->clearTrack();
+    }
+}
+
+void CSimFabricObserver::CFabric::detach()
+{
+    m_owner = nullptr;
+    if (m_drawer != nullptr) {
+        m_drawer->detach();
+    }
+}
+
+void CSimFabricObserver::CFabric::CDrawer::drawWithoutBitmap(PegThing* widget)
+{
+    if (m_owner == nullptr || widget == nullptr) {
+        return;
+    }
+    float scale = 0.0f;
+    if (const auto* uiWidget = dynamic_cast<const UIF::CUIFWidget*>(widget)) {
+        scale = uiWidget->userValue();
+    }
+    m_owner->draw(widget, scale > 0.0f ? scale : kDefaultScale);
+}
+
+void CSimFabricObserver::CPointerAction::run(UIF::CUIFWidget* /*widget*/, std::uint16_t x, std::uint16_t y)
+{
+    if (m_owner == nullptr) {
+        return;
+    }
+    switch (m_kind) {
+    case kPressed:
+        m_owner->onPointerPressed(x, y);
+        break;
+    case kReleased:
+        m_owner->onPointerReleased();
+        break;
+    case kMoved:
+        m_owner->onPointerMoved(x, y);
+        break;
+    }
+}
+
+// --- observer ---------------------------------------------------------------
+
+CSimFabricObserver::CSimFabricObserver()
+{
+    m_observers.reserve(kCreationOrder.size());
+    for (std::uint32_t index : kCreationOrder) {
+        m_observers.push_back(std::make_unique<CPFEObserver>(kItemIds[index], index, *this));
+    }
+    m_moved = new CPointerAction(this, CPointerAction::kMoved);
+    m_pressed = new CPointerAction(this, CPointerAction::kPressed);
+    m_released = new CPointerAction(this, CPointerAction::kReleased);
+    for (CPointerAction* action : {m_moved, m_pressed, m_released}) {
+        action->retain();
+    }
+}
+
+CSimFabricObserver::~CSimFabricObserver()
+{
+    m_observers.clear();
+    // Widgets may hold the actions and the model a little longer: they stay
+    // valid but no longer reach this object.
+    for (CPointerAction* action : {m_moved, m_pressed, m_released}) {
+        action->detach();
+        action->release();
+    }
+    if (m_fabric != nullptr) {
+        m_fabric->detach();
+        m_fabric->release();
+    }
+}
+
+CSimFabricObserver::CFabric* CSimFabricObserver::fabricModel()
+{
+    if (m_fabric == nullptr) {
+        m_fabric = new CFabric(this);
+        m_fabric->retain();
+    }
+    return m_fabric;
+}
+
+void CSimFabricObserver::notifyFabric()
+{
+    if (m_fabric != nullptr) {
+        m_fabric->notifyObservers();
+    }
+}
+
+void CSimFabricObserver::onItemAnnounced(std::uint32_t index, double value)
+{
+    switch (index) {
+    case kFeedDogX:
+        m_feedDogX = value;
+        break;
+    case kFeedDogY:
+        m_feedDogY = value;
+        break;
+    case kFeedDogZ:
+        m_feedDogZ = value;
+        break;
+    case kNeedleBar:
+        m_needleDown = isNeedleDownValue(value);
+        notifyFabric();
+        break;
+    case kNeedlePosition:
+        m_needlePosition = value;
+        notifyFabric();
+        break;
+    case kFabricX:
+        m_fabricX = value;
+        break;
+    case kFabricY:
+        m_fabricY = value;
+        break;
+    default:
+        break;
+    }
+}
+
+void CSimFabricObserver::shiftNewest(float SStitchPoint::*axis, float delta)
+{
+    if (m_track.empty()) {
+        SStitchPoint first;
+        first.*axis = delta;
+        m_track.push_front(first);
+    } else {
+        m_track.front().*axis += delta;
+    }
+    notifyFabric();
+}
+
+void CSimFabricObserver::onItemValue(std::uint32_t index, double value)
+{
+    switch (index) {
+    case kFeedDogX:
+        // Below the stitch plate the feed dog does not carry the fabric.
+        if (m_feedDogZ >= 0.0) {
+            m_feedXSum += value - m_feedDogX;
+        }
+        m_feedDogX = value;
+        break;
+    case kFeedDogY:
+        if (m_feedDogZ >= 0.0) {
+            m_feedYSum += value - m_feedDogY;
+        }
+        m_feedDogY = value;
+        break;
+    case kFeedDogZ:
+        m_feedDogZ = static_cast<float>(value);
+        break;
+    case kNeedleBar: {
+        const bool down = isNeedleDownValue(value);
+        if (down == m_needleDown) {
+            return;
+        }
+        m_needleDown = down;
+        if (down) {
+            SStitchPoint point;
+            point.x = static_cast<float>(m_hoopXSum) + static_cast<float>(m_feedXSum);
+            point.y = static_cast<float>(m_needlePosition);
+            point.z = static_cast<float>(m_feedYSum) + static_cast<float>(m_hoopYSum);
+            m_track.push_front(point);
+            m_feedXSum = 0.0;
+            m_feedYSum = 0.0;
+            m_hoopXSum = 0.0;
+            m_hoopYSum = 0.0;
+            while (m_track.size() > kMaxTrackPoints) {
+                m_track.pop_back();
+            }
+        }
+        notifyFabric();
+        break;
+    }
+    case kNeedlePosition:
+        m_needlePosition = value;
+        notifyFabric();
+        break;
+    case kFabricX:
+        // The newest point's own shift moves every point behind it: a drag
+        // moves the sewn stitches, not the needle.
+        if (m_fabric != nullptr) {
+            shiftNewest(&SStitchPoint::x, static_cast<float>((value - m_fabricX) * kFabricToTrack));
+            m_fabricX = value;
+        }
+        break;
+    case kFabricY:
+        if (m_fabric != nullptr) {
+            shiftNewest(&SStitchPoint::z, static_cast<float>((value - m_fabricY) * kFabricToTrack));
+            m_fabricY = value;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void CSimFabricObserver::onMsgEBYHoopStatus(const EBYI::CMsgEBYHoopStatus& message)
+{
+    const double hoopX = -static_cast<double>(message.getPosInHoopX()) / kHoopToTrack;
+    const double hoopY = -static_cast<double>(message.getPosInHoopY()) / kHoopToTrack;
+    m_hoopXSum += hoopX - m_hoopX;
+    m_hoopYSum += hoopY - m_hoopY;
+    m_hoopX = hoopX;
+    m_hoopY = hoopY;
+    notifyFabric();
+}
+
+void CSimFabricObserver::onPointerPressed(std::int32_t x, std::int32_t y)
+{
+    if (m_fabric == nullptr) {
+        return;
+    }
+    m_buttonDown = true;
+    m_lastPointerX = x;
+    m_lastPointerY = y;
+}
+
+void CSimFabricObserver::onPointerReleased()
+{
+    if (m_fabric != nullptr) {
+        m_buttonDown = false;
+    }
+}
+
+void CSimFabricObserver::onPointerMoved(std::int32_t x, std::int32_t y)
+{
+    // The fabric cannot move while the needle is in it; the distance is kept
+    // for the next move after the needle rose.
+    if (m_fabric == nullptr || !m_buttonDown || m_needleDown) {
+        return;
+    }
+    sendMsgPFEChangeItemValue(kItemIds[kFabricX],
+                              static_cast<double>(x - m_lastPointerX) / kPointerPerFabric + m_fabricX);
+    // Screen y grows downwards, the fabric's Y upwards.
+    sendMsgPFEChangeItemValue(kItemIds[kFabricY],
+                              static_cast<double>(m_lastPointerY - y) / kPointerPerFabric + m_fabricY);
+    m_lastPointerX = x;
+    m_lastPointerY = y;
+}
+
+void CSimFabricObserver::clearTrack()
+{
+    m_track.clear();
+    notifyFabric();
+}
+
+void CSimFabricObserver::draw(PegThing* widget, float scale) const
+{
+    L32Screen* screen = PegThing::screen();
+    if (widget == nullptr || screen == nullptr) {
+        return;
+    }
+    const PegRect area = widget->getRect();
+    const int height = area.bottom - area.top + 1;
+    const float centreX = static_cast<float>(area.left + area.right) * 0.5f;
+    const int needleY = area.bottom - height / 3;
+    const auto pixel = [](float value) { return static_cast<int>(value); };
+
+    if (!m_track.empty()) {
+        float sumX = 0.0f;
+        float sumZ = 0.0f;
+        float prevX = centreX + scale * m_track.front().y;
+        float prevY = static_cast<float>(needleY);
+        for (std::size_t i = 1; i < m_track.size(); ++i) {
+            sumX += m_track[i - 1].x;
+            sumZ += m_track[i - 1].z;
+            const float pointX = centreX + scale * (m_track[i].y + sumX);
+            const float pointY = static_cast<float>(needleY) - scale * sumZ;
+            // Segments wholly outside the area are skipped.
+            if (area.contains(pixel(prevX), pixel(prevY)) || area.contains(pixel(pointX), pixel(pointY))) {
+                screen->line(pixel(prevX), pixel(prevY), pixel(pointX), pixel(pointY), pegRgb(255, 255, 255), 1);
+                dot(*screen, pixel(prevX), pixel(prevY));
+            }
+            prevX = pointX;
+            prevY = pointY;
+        }
+    }
+    const float needleX = centreX + scale * static_cast<float>(m_needlePosition);
+    if (!m_track.empty()) {
+        const float firstX = centreX + scale * m_track.front().y;
+        screen->line(pixel(firstX), needleY, pixel(needleX), needleY, pegRgb(0, 255, 0), 1);
+        dot(*screen, pixel(firstX), needleY);
+    }
+    const int half = m_needleDown ? 3 : 4;
+    PegBrush marker;
+    marker.lineColor = m_needleDown ? pegRgb(0, 0, 0) : pegRgb(0, 0, 191);
+    marker.fillColor = m_needleDown ? pegRgb(255, 255, 255) : pegRgb(0, 255, 0);
+    marker.flags = PegBrush::kFill;
+    marker.width = 1;
+    const int nx = pixel(needleX);
+    screen->ellipse(PegRect(nx - half, needleY - half, nx + half, needleY + half), marker);
+}
+
+}  // namespace UICSim

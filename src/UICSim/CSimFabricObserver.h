@@ -1,0 +1,191 @@
+// The fabric under the needle on the simulator panel: the stitch track the simulated machine sews, moved by the feed
+// dog, the hoop and the user's drags.
+#pragma once
+
+#include "EBYI/CMsgEBYHoopStatus.h"
+#include "PFEI/CMsgPFEChangeItemValue.h"
+#include "PFEI/CMsgPFEItemInitialized.h"
+#include "PFEI/CMsgPFEItemValueChanged.h"
+
+#include "UIF/CUIFValueModel.h"
+#include "UIF/IUIFActionCB.h"
+#include "UIF/IUIFBitmapProvider.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+class PegThing;
+
+namespace UICSim {
+
+// Lives on the panel's (UI) thread. The emulator reports seven items; every
+// needle-down adds a stitch point at the needle, the feed dog and the hoop
+// move the points away from it. The track is in the unit of the feed-dog
+// positions: fabric positions (m) are multiplied by 1000, hoop positions
+// (tenths) divided by 10. A drag sends the emulator new fabric positions;
+// the track follows only when the emulator reports them.
+class CSimFabricObserver : public PFEI::CMsgPFEChangeItemValue::CMsgPFEChangeItemValueSender,
+                           public EBYI::CMsgEBYHoopStatus::CMsgEBYHoopStatusReceiver {
+public:
+    static constexpr std::size_t kMaxTrackPoints = 800;
+    static constexpr double kFabricToTrack = 1000.0;
+    static constexpr double kHoopToTrack = 10.0;
+    // Pointer pixels per m of fabric movement.
+    static constexpr double kPointerPerFabric = 6000.0;
+    static constexpr float kDefaultScale = 9.0f;
+
+    // The item indices (the observers are made in another order, the needle first).
+    enum EItem : std::uint32_t {
+        kFeedDogX = 0,
+        kFeedDogY = 1,
+        kFeedDogZ = 2,
+        kNeedleBar = 3,
+        kNeedlePosition = 4,
+        kFabricX = 5,
+        kFabricY = 6,
+    };
+    static const char* itemIdOf(std::uint32_t index);
+
+    // x and z: movement since the previous point; y: the needle position
+    // when the needle went down.
+    struct SStitchPoint {
+        float x{0.0f};
+        float y{0.0f};
+        float z{0.0f};
+    };
+
+    // One emulator item: its announcement (filtered by item id) and its
+    // value reports, handed to the owner with the item's index.
+    class CPFEObserver : public PFEI::CMsgPFEItemValueChanged::CMsgPFEItemValueChangedReceiver,
+                         public PFEI::CMsgPFEItemInitialized::CMsgPFEItemInitializedReceiver {
+    public:
+        CPFEObserver(std::string itemId, std::uint32_t index, CSimFabricObserver& owner);
+        ~CPFEObserver() override;
+        CPFEObserver(const CPFEObserver&) = delete;
+        CPFEObserver& operator=(const CPFEObserver&) = delete;
+
+        void onMsgPFEItemInitialized(const PFEI::CMsgPFEItemInitialized::CItemFields& fields) override;
+        void onMsgPFEItemValueChanged(const PFEI::CMsgPFEItemValueChanged& message) override;
+
+        const std::string& itemId() const { return m_itemId; }
+        std::uint32_t index() const { return m_index; }
+
+    private:
+        std::string m_itemId;
+        std::uint32_t m_index;
+        CSimFabricObserver& m_owner;
+    };
+
+    // The fabric area's model: setting any value clears the track; its
+    // bitmap provider draws the track. Outlives its owner only as an inert
+    // model (a widget may still hold it).
+    class CFabric : public UIF::CUIFValueModel {
+    public:
+        class CDrawer : public UIF::IUIFBitmapProvider {
+        public:
+            explicit CDrawer(CSimFabricObserver* owner) : m_owner(owner) {}
+            const PegBitmap* bitmap() override { return nullptr; }
+            void drawWithoutBitmap(PegThing* widget) override;
+            void detach() { m_owner = nullptr; }
+
+        private:
+            CSimFabricObserver* m_owner;
+        };
+
+        explicit CFabric(CSimFabricObserver* owner) : m_owner(owner) {}
+        ~CFabric() override;
+        CFabric(const CFabric&) = delete;
+        CFabric& operator=(const CFabric&) = delete;
+
+        float value() override { return 0.0f; }
+        float minimum() override { return 0.0f; }
+        float maximum() override { return 1.0f; }
+        float defaultValue() override { return 0.0f; }
+        bool isEnabled() override { return true; }
+        bool isVisible() override { return true; }
+        bool isPressed() override { return false; }
+        bool isSelected() override { return false; }
+        UIF::IUIFBitmapProvider* bitmapProvider() override;
+        void setValue(float value) override;
+        void detach();
+
+    private:
+        CDrawer* m_drawer{nullptr};
+        CSimFabricObserver* m_owner;
+    };
+
+    // Press, release and pointer-move position actions of the fabric area.
+    class CPointerAction : public UIF::IUIFActionPosCB {
+    public:
+        enum EKind : std::uint8_t { kPressed, kReleased, kMoved };
+        CPointerAction(CSimFabricObserver* owner, EKind kind) : m_owner(owner), m_kind(kind) {}
+        void run(UIF::CUIFWidget* widget, std::uint16_t x, std::uint16_t y) override;
+        void detach() { m_owner = nullptr; }
+
+    private:
+        CSimFabricObserver* m_owner;
+        EKind m_kind;
+    };
+
+    CSimFabricObserver();
+    ~CSimFabricObserver() override;
+    CSimFabricObserver(const CSimFabricObserver&) = delete;
+    CSimFabricObserver& operator=(const CSimFabricObserver&) = delete;
+
+    // Made on the first call; until then fabric positions and pointer
+    // actions are ignored.
+    CFabric* fabricModel();
+    UIF::IUIFActionPosCB* pressedAction() const { return m_pressed; }
+    UIF::IUIFActionPosCB* releasedAction() const { return m_released; }
+    UIF::IUIFActionPosCB* movedAction() const { return m_moved; }
+
+    void onItemAnnounced(std::uint32_t index, double value);
+    void onItemValue(std::uint32_t index, double value);
+    void onMsgEBYHoopStatus(const EBYI::CMsgEBYHoopStatus& message) override;
+    void onPointerPressed(std::int32_t x, std::int32_t y);
+    void onPointerReleased();
+    void onPointerMoved(std::int32_t x, std::int32_t y);
+    // Empties the track; sums, positions and the needle state stay.
+    void clearTrack();
+    // Draws the track and the needle into `widget`'s rectangle with `scale`
+    // pixels per track unit.
+    void draw(PegThing* widget, float scale) const;
+
+    const std::deque<SStitchPoint>& track() const { return m_track; }
+    bool isNeedleDown() const { return m_needleDown; }
+    const std::vector<std::unique_ptr<CPFEObserver>>& itemObservers() const { return m_observers; }
+
+private:
+    void notifyFabric();
+    // Adds `delta` to the newest point (x or z), or starts the track with it.
+    void shiftNewest(float SStitchPoint::*axis, float delta);
+
+    bool m_needleDown{false};
+    double m_fabricX{0.0};
+    double m_fabricY{0.0};
+    double m_feedDogX{0.0};
+    double m_feedDogY{0.0};
+    double m_feedDogZ{0.0};
+    double m_hoopX{0.0};
+    double m_hoopY{0.0};
+    double m_feedXSum{0.0};
+    double m_feedYSum{0.0};
+    double m_hoopXSum{0.0};
+    double m_hoopYSum{0.0};
+    double m_needlePosition{0.0};
+    std::int32_t m_lastPointerX{0};
+    std::int32_t m_lastPointerY{0};
+    bool m_buttonDown{false};
+    CPointerAction* m_pressed{nullptr};
+    CPointerAction* m_released{nullptr};
+    CPointerAction* m_moved{nullptr};
+    CFabric* m_fabric{nullptr};
+    std::vector<std::unique_ptr<CPFEObserver>> m_observers;
+    std::deque<SStitchPoint> m_track;
+};
+
+}  // namespace UICSim

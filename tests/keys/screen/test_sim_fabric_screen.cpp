@@ -1,0 +1,111 @@
+// The fabric area drawn: a scripted zigzag of ten stitches with feed on a 116 x 190 panel at scale 4, once with the
+// needle down and once with it up (reference PNG).
+#include "../KeyInputFixture.h"
+
+#include "PFEI/CMsgPFEItemValueChanged.h"
+#include "UICSim/CSimFabricObserver.h"
+#include "UIF/CUIFPanel.h"
+
+#include "kit/L32Screen.h"
+#include "kit/PegMessageQueue.h"
+#include "support/screen/ScreenCompare.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class SimFabricScreenTest : public keystest::KeyInputFixture {
+protected:
+    void SetUp() override
+    {
+        KeyInputFixture::SetUp();
+        PegThing::setScreen(&m_screen);
+        PegThing::setMessageQueue(&m_queue);
+        m_screen.invalidate(m_screen.getRect());
+        m_screen.beginDraw();
+        PegBrush grey;
+        grey.fillColor = pegRgb(96, 96, 96);
+        grey.flags = PegBrush::kFill;
+        grey.width = 0;
+        m_screen.rectangle(m_screen.getRect(), grey);
+        m_fabric = makeOn<UICSim::CSimFabricObserver>(m_thread);
+        runOn(m_thread, [this] { m_fabric->fabricModel(); });
+    }
+    void TearDown() override
+    {
+        destroyOn(m_thread, m_fabric);
+        if (m_screen.getDrawDepth() > 0) {
+            m_screen.endDraw();
+        }
+        PegThing::setMessageQueue(nullptr);
+        PegThing::setScreen(nullptr);
+        KeyInputFixture::TearDown();
+    }
+    void report(const char* itemId, double value)
+    {
+        m_reporter.sendMsgPFEItemValueChanged(itemId, value);
+        settle();
+    }
+    void drawInto(UIF::CUIFPanel& panel)
+    {
+        m_screen.setClip(panel.getRect());
+        m_fabric->fabricModel()->bitmapProvider()->drawWithoutBitmap(&panel);
+        m_screen.setClip(m_screen.getRect());
+    }
+
+    L32Screen m_screen{PegRect(0, 0, 249, 199)};
+    PegMessageQueue m_queue;
+    std::unique_ptr<UICSim::CSimFabricObserver> m_fabric;
+    PFEI::CMsgPFEItemValueChanged::CMsgPFEItemValueChangedSender m_reporter;
+};
+
+TEST_F(SimFabricScreenTest, tenStitchesWithFeed_needleDownAndUp_matchReference)
+{
+    // A zigzag: the needle swings between -3 and 3, the feed dog carries the
+    // fabric 3 units forward and 1 sideways per stitch while it is up.
+    double feedX = 0.0;
+    double feedY = 0.0;
+    for (int stitch = 0; stitch < 10; ++stitch) {
+        report("NeedlePosition", stitch % 2 == 0 ? -3.0 : 3.0);
+        report("NeedleBar", 0.0);
+        report("FeedDogZPosition", -1.0);
+        report("NeedleBar", 1.0);
+        report("FeedDogZPosition", 0.5);
+        feedX += 1.0;
+        feedY += 3.0;
+        report("FeedDogXPosition", feedX);
+        report("FeedDogYPosition", feedY);
+    }
+    report("NeedlePosition", 3.0);
+    ASSERT_EQ(m_fabric->track().size(), 10u);
+
+    UIF::CUIFPanel up(5, 5, 116, 190);
+    up.setUserValue(4.0f);
+    drawInto(up);
+    report("NeedleBar", 0.0);
+    UIF::CUIFPanel down(128, 5, 116, 190);
+    down.setUserValue(4.0f);
+    drawInto(down);
+    m_screen.endDraw();
+
+    EXPECT_TRUE(testsupport::compareScreen(VXK_KEYS_REF_DIR, "sim_fabric_track.png", m_screen.getDisplayBuffer(),
+                                           m_screen.getWidth(), m_screen.getHeight(), m_screen.getStride()));
+}
+
+TEST_F(SimFabricScreenTest, panelWithoutUserValue_drawsAtScaleNine)
+{
+    report("NeedlePosition", 1.0);
+    UIF::CUIFPanel panel(5, 5, 116, 190);
+    drawInto(panel);
+    m_screen.endDraw();
+    // Needle point: centre x = (5 + 120) / 2 = 62.5, y = 194 - 190 / 3 = 131;
+    // the marker (needle up) is centred 9 pixels to the right.
+    const PegColor* pixels = m_screen.getDisplayBuffer();
+    const int stride = m_screen.getStride();
+    EXPECT_EQ(pixels[131 * stride + 71] & 0xFFFFFF, pegRgb(0, 255, 0) & 0xFFFFFF);
+    EXPECT_NE(pixels[131 * stride + 62] & 0xFFFFFF, pegRgb(0, 255, 0) & 0xFFFFFF);
+}
+
+}  // namespace
