@@ -250,20 +250,68 @@ void CCmdUMSDisableStart::onCancel()
 }
 
 // ---------------------------------------------------------------------------
-// CCmdUMSCheckDriveDisable, CCmdUMSCheckDriveState
+// CDriveCheckCmd, CCmdUMSCheckDriveDisable, CCmdUMSCheckDriveState
+
+CDriveCheckCmd::CDriveCheckCmd() = default;
+
+CDriveCheckCmd::~CDriveCheckCmd() = default;
+
+void CDriveCheckCmd::startCheck(bool matches)
+{
+    if (m_receiver == nullptr) {
+        m_receiver = makeReceiver();
+    }
+    if (matches) {
+        notifySuccessful();
+        return;
+    }
+    if (m_timeoutMs == 0) {
+        notifyFailed();
+        return;
+    }
+    m_receiver->attach();
+    if (m_timeoutMs > 0) {
+        startTimeout(m_timeoutMs);
+    }
+}
+
+void CDriveCheckCmd::onValue(bool matches)
+{
+    if (isRunning() && matches) {
+        detach();
+        notifySuccessful();
+    }
+}
+
+void CDriveCheckCmd::detach()
+{
+    detachIfMade(m_receiver);
+}
+
+void CDriveCheckCmd::onTimeout()
+{
+    detach();
+    if (isRunning()) {
+        notifyFailed();
+    }
+}
+
+void CDriveCheckCmd::onCancel()
+{
+    detach();
+}
 
 class CCmdUMSCheckDriveDisable::CReceiver final : public CMsgUMSDisableStart::CMsgUMSDisableStartReceiver {
 public:
-    explicit CReceiver(CCmdUMSCheckDriveDisable& command) : m_command(command) {}
-    void onMsgUMSDisableStart(const CMsgUMSDisableStart& message) override { m_command.onDisable(message); }
+    explicit CReceiver(CCmdUMSCheckDriveDisable& command) : m_command(command) { detach(); }
+    void onMsgUMSDisableStart(const CMsgUMSDisableStart& message) override
+    {
+        m_command.onValue(message.getSet() == m_command.m_set);
+    }
 
 private:
     CCmdUMSCheckDriveDisable& m_command;
 };
-
-CCmdUMSCheckDriveDisable::CCmdUMSCheckDriveDisable() = default;
-
-CCmdUMSCheckDriveDisable::~CCmdUMSCheckDriveDisable() = default;
 
 void CCmdUMSCheckDriveDisable::describe(SERI::ISerContext& context)
 {
@@ -273,54 +321,25 @@ void CCmdUMSCheckDriveDisable::describe(SERI::ISerContext& context)
 
 void CCmdUMSCheckDriveDisable::doExecute()
 {
-    CReceiver& receiver = makeDetached(m_receiver, *this);
-    if (CMsgUMSDisableStart::getLastDisableState() == m_set) {
-        notifySuccessful();
-        return;
-    }
-    if (m_timeoutMs == 0) {
-        notifyFailed();
-        return;
-    }
-    receiver.attach();
-    if (m_timeoutMs > 0) {
-        startTimeout(m_timeoutMs);
-    }
+    startCheck(CMsgUMSDisableStart::getLastDisableState() == m_set);
 }
 
-void CCmdUMSCheckDriveDisable::onDisable(const CMsgUMSDisableStart& message)
+std::unique_ptr<MSGI::IMsgReceiver> CCmdUMSCheckDriveDisable::makeReceiver()
 {
-    if (isRunning() && message.getSet() == m_set) {
-        m_receiver->detach();
-        notifySuccessful();
-    }
-}
-
-void CCmdUMSCheckDriveDisable::onTimeout()
-{
-    detachIfMade(m_receiver);
-    if (isRunning()) {
-        notifyFailed();
-    }
-}
-
-void CCmdUMSCheckDriveDisable::onCancel()
-{
-    detachIfMade(m_receiver);
+    return std::make_unique<CReceiver>(*this);
 }
 
 class CCmdUMSCheckDriveState::CReceiver final : public CMsgUMSDriveState::CMsgUMSDriveStateReceiver {
 public:
-    explicit CReceiver(CCmdUMSCheckDriveState& command) : m_command(command) {}
-    void onMsgUMSDriveState(const CMsgUMSDriveState& message) override { m_command.onDriveState(message); }
+    explicit CReceiver(CCmdUMSCheckDriveState& command) : m_command(command) { detach(); }
+    void onMsgUMSDriveState(const CMsgUMSDriveState& message) override
+    {
+        m_command.onValue(message.getState() == m_command.m_state);
+    }
 
 private:
     CCmdUMSCheckDriveState& m_command;
 };
-
-CCmdUMSCheckDriveState::CCmdUMSCheckDriveState() = default;
-
-CCmdUMSCheckDriveState::~CCmdUMSCheckDriveState() = default;
 
 void CCmdUMSCheckDriveState::describe(SERI::ISerContext& context)
 {
@@ -330,40 +349,12 @@ void CCmdUMSCheckDriveState::describe(SERI::ISerContext& context)
 
 void CCmdUMSCheckDriveState::doExecute()
 {
-    CReceiver& receiver = makeDetached(m_receiver, *this);
-    if (CMsgUMSDriveState::getLastDriveState() == m_state) {
-        notifySuccessful();
-        return;
-    }
-    if (m_timeoutMs == 0) {
-        notifyFailed();
-        return;
-    }
-    receiver.attach();
-    if (m_timeoutMs > 0) {
-        startTimeout(m_timeoutMs);
-    }
+    startCheck(CMsgUMSDriveState::getLastDriveState() == m_state);
 }
 
-void CCmdUMSCheckDriveState::onDriveState(const CMsgUMSDriveState& message)
+std::unique_ptr<MSGI::IMsgReceiver> CCmdUMSCheckDriveState::makeReceiver()
 {
-    if (isRunning() && message.getState() == m_state) {
-        m_receiver->detach();
-        notifySuccessful();
-    }
-}
-
-void CCmdUMSCheckDriveState::onTimeout()
-{
-    detachIfMade(m_receiver);
-    if (isRunning()) {
-        notifyFailed();
-    }
-}
-
-void CCmdUMSCheckDriveState::onCancel()
-{
-    detachIfMade(m_receiver);
+    return std::make_unique<CReceiver>(*this);
 }
 
 // ---------------------------------------------------------------------------

@@ -112,55 +112,65 @@ private:
 // Waits until the drive's last start ban ("Set") or last drive state
 // ("State") equals the attribute. It succeeds at once when it does; else
 // "TimeoutMs" 0 fails at once, a positive value limits the wait, a negative
-// one waits without limit.
-class CCmdUMSCheckDriveDisable : public CMDI::ICmd {
+// one waits without limit. The two checks share the wait; each brings the
+// receiver of its message.
+class CDriveCheckCmd : public CMDI::ICmd {
+public:
+    ~CDriveCheckCmd() override;
+
+    void onTimeout() override;
+
+protected:
+    CDriveCheckCmd();
+
+    void onCancel() override;
+    // From `doExecute`: whether the current value already matches. The
+    // receiver is made (detached) on the session's thread the first time.
+    void startCheck(bool matches);
+    virtual std::unique_ptr<MSGI::IMsgReceiver> makeReceiver() = 0;
+    // From the receiver, for every value delivered while it is attached.
+    void onValue(bool matches);
+
+    std::int32_t m_timeoutMs{0};
+
+private:
+    void detach();
+
+    std::unique_ptr<MSGI::IMsgReceiver> m_receiver;
+};
+
+class CCmdUMSCheckDriveDisable : public CDriveCheckCmd {
 public:
     static constexpr const char* kClassName = "CCmdUMSCheckDriveDisable";
 
-    CCmdUMSCheckDriveDisable();
-    ~CCmdUMSCheckDriveDisable() override;
-
     const char* getClassName() const override { return kClassName; }
     void describe(SERI::ISerContext& context) override;
     void doExecute() override;
-    void onTimeout() override;
 
 protected:
-    void onCancel() override;
+    std::unique_ptr<MSGI::IMsgReceiver> makeReceiver() override;
 
 private:
     class CReceiver;
 
-    void onDisable(const CMsgUMSDisableStart& message);
-
-    std::int32_t m_timeoutMs{0};
     bool m_set{false};
-    std::unique_ptr<CReceiver> m_receiver;
 };
 
-class CCmdUMSCheckDriveState : public CMDI::ICmd {
+class CCmdUMSCheckDriveState : public CDriveCheckCmd {
 public:
     static constexpr const char* kClassName = "CCmdUMSCheckDriveState";
 
-    CCmdUMSCheckDriveState();
-    ~CCmdUMSCheckDriveState() override;
-
     const char* getClassName() const override { return kClassName; }
     void describe(SERI::ISerContext& context) override;
     void doExecute() override;
-    void onTimeout() override;
 
 protected:
-    void onCancel() override;
+    std::unique_ptr<MSGI::IMsgReceiver> makeReceiver() override;
 
 private:
     class CReceiver;
 
-    void onDriveState(const CMsgUMSDriveState& message);
-
-    std::int32_t m_timeoutMs{0};
     std::int32_t m_state{0};
-    std::unique_ptr<CReceiver> m_receiver;
 };
 
 // The shared part of the two commands that answer the drive's start
