@@ -92,7 +92,8 @@ class AsyncThumbnails : public BrowserFixture {
 protected:
     void TearDown() override
     {
-        onUi([this](UICUtil::CUIStorageDeviceCatalog& /*browser*/) {
+        // On the window thread, also when a test ended with no browser.
+        runOn(m_ui, [this] {
             for (std::size_t index = 0; index < m_observed.size(); ++index) {
                 m_observed[index]->removeObserver(m_notes[index].get());
             }
@@ -227,8 +228,8 @@ TEST_F(AsyncThumbnails, leavingTheFolderBeforeTheGeneratorComes_skipsTheRequests
     // A widget that still shows entry 3 keeps its model.
     onUi([&](UICUtil::CUIStorageDeviceCatalog& browser) {
         models[3]->retain();
-        for (UICUtil::CNodePresentationModel* model : m_observed) {
-            model->removeObserver(m_notes[static_cast<std::size_t>(&model - m_observed.data())].get());
+        for (std::size_t index = 0; index < m_observed.size(); ++index) {
+            m_observed[index]->removeObserver(m_notes[index].get());
         }
         m_observed.clear();
         models[3]->addObserver(m_notes[3].get());
