@@ -40,6 +40,8 @@ protected:
                 return nullptr;
             }
         }
+        // The boxes' events must not be lost while a tap waits for its answer.
+        host->keepMessagesOf(5);
         return host;
     }
     static bool inject(hostlink::CHostLinkClient& host, const std::string& type, const std::string& attributes)

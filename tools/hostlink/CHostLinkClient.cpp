@@ -188,6 +188,12 @@ std::optional<SMessage> CHostLinkClient::receiveMessage(int timeoutMs)
 
 std::optional<std::string> CHostLinkClient::receiveMessageOn(std::uint8_t channel, int timeoutMs)
 {
+    const auto waiting = m_kept.find(channel);
+    if (waiting != m_kept.end() && !waiting->second.empty()) {
+        std::string payload = std::move(waiting->second.front());
+        waiting->second.pop_front();
+        return payload;
+    }
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
     for (;;) {
         std::optional<SMessage> message = receiveMessage(millisLeft(deadline));
@@ -196,6 +202,10 @@ std::optional<std::string> CHostLinkClient::receiveMessageOn(std::uint8_t channe
         }
         if (message->channel == channel) {
             return std::move(message->payload);
+        }
+        const auto kept = m_kept.find(message->channel);
+        if (kept != m_kept.end()) {
+            kept->second.push_back(std::move(message->payload));
         }
     }
 }

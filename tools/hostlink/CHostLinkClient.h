@@ -47,8 +47,12 @@ public:
     // channels that arrive meanwhile are kept for their own messages.
     std::optional<SMessage> receiveMessage(int timeoutMs);
     // The next complete message on `channel`; complete messages of other
-    // channels that arrive meanwhile are dropped.
+    // channels that arrive meanwhile are dropped, except those of channels
+    // given to `keepMessagesOf`, which wait for their own receive.
     std::optional<std::string> receiveMessageOn(std::uint8_t channel, int timeoutMs);
+    // From now on messages of `channel` are not dropped while another
+    // channel is awaited (a host listening to events while it works).
+    void keepMessagesOf(std::uint8_t channel) { m_kept[channel]; }
     // Waits until the machine has announced `channel` open; the control
     // channel 0 always is. The machine opens its service channels while it
     // starts, a little after it answers on channel 0, and drops (with an
@@ -83,6 +87,8 @@ private:
     // Datagrams read while waiting for an announcement, for the next receive.
     std::deque<SDatagram> m_held;
     std::set<std::uint8_t> m_announced;
+    // Messages of the kept channels that arrived while another was awaited.
+    std::map<std::uint8_t, std::deque<std::string>> m_kept;
     bool m_readySent{false};
     // The datagrams of the message being sent.
     std::string m_outbox;
