@@ -20,6 +20,8 @@
 #include "IOPMgr/CIOPointMGR.h"
 #include "PFE/CMsgPFETick.h"
 #include "PLA/CFlashFileArchive.h"
+#include "PFE/CExpression.h"
+#include "PFE/CExpressionNamespace.h"
 #include "PFE/CPlatformEmulator.h"
 #include "PFEI/CMsgPFEChangeItemValue.h"
 #include "PFEI/CMsgPFEItemInitialized.h"
@@ -299,6 +301,107 @@ TEST_F(PlatformEmulatorTest, shippedMainMotorTurnsAtTheCalibratedSpeed_inTheComm
     EXPECT_EQ(readCurrent(), 100);
     runOn(m_thread, [&] { panel.sendMsgPFEChangeItemValue("MainMotorOverCurrentSensor", 0.0); });
     EXPECT_EQ(readCurrent(), 620);
+}
+
+// The operating elements of the shipped network as the simulator panel sees
+// them: the needle bar goes down and up once per shaft turn with the feed dog
+// above the plate only while the needle is up; the key sense drives the
+// safety circuit's key line, the speed slider the slider's counts; the
+// bobbin winder's motor runs while it is switched on and the bobbin not full.
+TEST_F(PlatformEmulatorTest, shippedPanelItems_followTheShaftThePanelAndTheSteppers)
+{
+    m_emulator = std::make_unique<PFE::CPlatformEmulator>(m_thread, &m_chip);
+    ASSERT_TRUE(m_emulator->startBehavior());
+    ASSERT_TRUE(m_emulator->startup(-1)) << m_emulator->getFailure();
+    runOn(m_thread, [this] { m_emulator->initialize(SYMI::CTokenRef()); });
+    advance(10);
+
+    PFE::CExpressionNamespace* network = m_emulator->getNamespace();
+    ASSERT_NE(network, nullptr);
+    const auto item = [&](const char* name) {
+        double value = -99.0;
+        runOn(m_thread, [&] {
+            PFE::CExpression* expression = network->find(name);
+            ASSERT_NE(expression, nullptr) << name;
+            value = expression->getValue();
+        });
+        return value;
+    };
+    EXPECT_DOUBLE_EQ(item("showNeedleBar"), 1.0);
+    EXPECT_GE(item("showFeedDogZPosition"), 0.0);
+
+    IOPI::IIOPointMGR& points = *IOPI::IIOPointMGR::getInstance();
+    auto* motor = IOPI::toAnalogOutput(points.getIOPoint("aoMainMotor"));
+    ASSERT_NE(motor, nullptr);
+    runOn(m_thread, [&] { motor->write(31750); });  // 600 rpm: a tenth of a turn per tick
+    int downs = 0;
+    int ups = 0;
+    bool down = false;
+    for (int tick = 0; tick < 11; ++tick) {
+        advance(10);
+        const double needleBar = item("showNeedleBar");
+        const double feedDogZ = item("showFeedDogZPosition");
+        SCOPED_TRACE(testing::Message() << "tick " << tick << " needle bar " << needleBar << " feed dog " << feedDogZ);
+        EXPECT_GE(needleBar, 0.0);
+        EXPECT_LE(needleBar, 1.0);
+        EXPECT_EQ(feedDogZ >= 0.0, needleBar >= 0.5);
+        if (!down && needleBar < 0.5) {
+            ++downs;
+        }
+        if (down && needleBar >= 0.5) {
+            ++ups;
+        }
+        down = needleBar < 0.5;
+    }
+    runOn(m_thread, [&] { motor->write(0); });
+    EXPECT_EQ(downs, 1);
+    EXPECT_EQ(ups, 1);
+
+    // The needle and the feed dog follow their steppers (standing at 0 here), in millimetres.
+    EXPECT_DOUBLE_EQ(item("showNeedlePosition"), 0.0);
+    EXPECT_DOUBLE_EQ(item("showFeedDogYPosition"), 0.0);
+    EXPECT_DOUBLE_EQ(item("showFeedDogXPosition"), 0.0);
+
+    PFEI::CMsgPFEChangeItemValue::CMsgPFEChangeItemValueSender panel;
+    auto* key = IOPI::toDigitalInput(points.getIOPoint("diScActivationKey"));
+    auto* slider = IOPI::toAnalogInput(points.getIOPoint("aiSsuSlider"));
+    ASSERT_NE(key, nullptr);
+    ASSERT_NE(slider, nullptr);
+    const auto readKey = [&] {
+        std::int32_t value = -1;
+        runOn(m_thread, [&] { key->read(value); });
+        return value;
+    };
+    const auto readSlider = [&] {
+        std::int32_t value = -1;
+        runOn(m_thread, [&] { slider->read(value, 1); });
+        return value;
+    };
+    EXPECT_EQ(readKey(), 0);
+    runOn(m_thread, [&] { panel.sendMsgPFEChangeItemValue("SCKeySenseActive", 1.0); });
+    EXPECT_EQ(readKey(), 1);
+    runOn(m_thread, [&] {
+        panel.sendMsgPFEChangeItemValue("SCKeySenseActive", 0.0);
+        panel.sendMsgPFEChangeItemValue("StartStopUnitSensor", 1.0);
+    });
+    EXPECT_EQ(readKey(), 0);
+    EXPECT_EQ(readSlider(), 1023);
+
+    // The winder: off, on and filling, full.
+    const struct {
+        double switchedOn;
+        double level;
+        double motorRuns;
+    } winder[]{{0.0, 0.5, 0.0}, {1.0, 0.0, 1.0}, {1.0, 0.8, 1.0}, {1.0, 1.0, 0.0}, {0.0, 1.0, 0.0}};
+    for (const auto& c : winder) {
+        SCOPED_TRACE(testing::Message() << "switch " << c.switchedOn << " level " << c.level);
+        runOn(m_thread, [&] {
+            panel.sendMsgPFEChangeItemValue("BobbinWinderSwitch", c.switchedOn);
+            panel.sendMsgPFEChangeItemValue("BobbinWinderFillLevel", c.level);
+        });
+        EXPECT_DOUBLE_EQ(item("showBobbinWinderMotor"), c.motorRuns);
+    }
+    EXPECT_TRUE(assertions().empty());
 }
 
 TEST_F(PlatformEmulatorTest, shippedPeripheralsAnswerTheirProtocols)

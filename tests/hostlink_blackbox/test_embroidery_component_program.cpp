@@ -60,7 +60,7 @@ protected:
         const std::filesystem::path network = m_link.run().dataDirectory() / "Emulator" / "SimulatedMachine1.xml";
         std::string text = readText(network);
         const std::string item =
-            "<Value>EmbroideryModuleSensor</Value></Value></e><e><Key>InitialValue</Key><Value "
+            "<Value>EmbroideryModule</Value></Value></e><e><Key>InitialValue</Key><Value "
             "v=\"Attribute\"><Type>Float</Type><Value>0.0</Value>";
         const std::size_t at = text.find(item);
         ASSERT_NE(at, std::string::npos);
