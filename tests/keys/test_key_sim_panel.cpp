@@ -2,6 +2,7 @@
 #include "KeyInputFixture.h"
 
 #include "KICI/CMsgKICActivateLED.h"
+#include "MSGI/CMsgRef.h"
 #include "PFEI/CMsgPFEChangeItemValue.h"
 #include "UICI/CMsgUICSimEncoderValueChanged.h"
 #include "UICI/CMsgUICSimKeyStateChanged.h"
@@ -100,6 +101,47 @@ TEST_F(KeySimActionTest, encoderAction_sendsItsCodeAndDeltaEachRun)
     settle();
     EXPECT_EQ(journal->seen, (Strings{"knob 1:4", "knob 1:4", "knob 2:-1", "knob 2:-1"}));
     destroyOn(m_thread, journal);
+}
+
+// Keys and knobs are window input: while their message pool is down to its
+// reserve (2 of 8) a press and a knob step are refused; a release still goes
+// out while any block is free, so no key stays held for want of a block.
+TEST_F(KeySimActionTest, pressesAndKnobSteps_leaveThePoolsReserve_releasesStillGoOut)
+{
+    auto journal = makeOn<CPanelJournal>(m_thread);
+    std::vector<MSGI::CMsgRef> heldKeys;
+    std::vector<MSGI::CMsgRef> heldKnobs;
+    for (int i = 0; i < 6; ++i) {
+        heldKeys.emplace_back(new UICI::CMsgUICSimKeyStateChanged());
+        heldKnobs.emplace_back(new UICI::CMsgUICSimEncoderValueChanged());
+    }
+    ASSERT_EQ(UICI::CMsgUICSimKeyStateChanged::getClassPool().getFreeCount(), 2U);
+
+    auto* press = new UICSim::CUISimActionKey(3, true);
+    auto* release = new UICSim::CUISimActionKey(3, false);
+    auto* knob = new UICSim::CUISimActionEncoder(1, 4);
+    press->retain();
+    release->retain();
+    knob->retain();
+    press->run(nullptr, 0, 0);
+    knob->execute(nullptr);
+    release->run(nullptr, 0, 0);
+    settle();
+    EXPECT_EQ(journal->seen, (Strings{"SCKeySenseActive=0", "key 3:0"}));
+    runOn(m_thread, [&] { journal->seen.clear(); });
+
+    // With the blocks back, both go out again.
+    heldKeys.clear();
+    heldKnobs.clear();
+    press->run(nullptr, 0, 0);
+    knob->execute(nullptr);
+    settle();
+    EXPECT_EQ(journal->seen, (Strings{"SCKeySenseActive=1", "key 3:1", "knob 1:4"}));
+    press->release();
+    release->release();
+    knob->release();
+    destroyOn(m_thread, journal);
+    EXPECT_TRUE(assertions().empty());
 }
 
 TEST_F(KeySimLedTest, ledModel_isSelectedWhileItsLedIsOn_otherLedsChangeNothing)
