@@ -88,7 +88,7 @@ std::size_t CLockedTraceRecorder::countLines(const TCSI::CTraceChannel& channel,
 
 std::size_t CLockedTraceRecorder::countErrors(const std::string& part)
 {
-    return countLines(TCSI::Channel::PARI, TCSI::kError, part);
+    return countLines(m_errorChannel, TCSI::kError, part);
 }
 
 std::vector<SRecordedLine> CLockedTraceRecorder::getLines()
