@@ -2,6 +2,7 @@
 #include "support/CStateRecorder.h"
 #include "support/MessageThreadsFixture.h"
 #include "support/StreamRoundTrip.h"
+#include "support/CLineLog.h"
 #include "IOPI/IDigitalInput.h"
 #include "IOPI/IIOPointMGR.h"
 #include "IOPI/IMachinePosition.h"
@@ -43,25 +44,7 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-class CLog {
-public:
-    void add(const std::string& line)
-    {
-        std::lock_guard<std::mutex> guard(m_lock);
-        m_lines.push_back(line);
-    }
-    Strings take()
-    {
-        std::lock_guard<std::mutex> guard(m_lock);
-        Strings taken;
-        taken.swap(m_lines);
-        return taken;
-    }
-
-private:
-    std::mutex m_lock;
-    Strings m_lines;
-};
+using CLog = testsupport::CLineLog;
 
 class CStandingShaft : public IOPI::IMachinePosition {
 public:

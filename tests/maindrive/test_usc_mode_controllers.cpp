@@ -3,6 +3,7 @@
 #include "support/CTextPersistence.h"
 #include "support/FileBytes.h"
 #include "support/MessageThreadsFixture.h"
+#include "support/CLineLog.h"
 #include "CCVI/CMsgCCVCheckAndAssertConditionSet.h"
 #include "CCVI/CMsgCCVCheckConditionSet.h"
 #include "CCVI/CMsgCCVConditionSetResult.h"
@@ -44,25 +45,7 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-class CLines {
-public:
-    void add(const std::string& line)
-    {
-        std::lock_guard<std::mutex> guard(m_lock);
-        m_lines.push_back(line);
-    }
-    Strings take()
-    {
-        std::lock_guard<std::mutex> guard(m_lock);
-        Strings taken;
-        taken.swap(m_lines);
-        return taken;
-    }
-
-private:
-    std::mutex m_lock;
-    Strings m_lines;
-};
+using CLines = testsupport::CLineLog;
 
 const char* onOff(bool on)
 {

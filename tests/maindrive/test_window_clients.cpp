@@ -1,5 +1,6 @@
 // The client side of the position windows and of the start question: registration at the drive, replay, delivery by window, the start voters.
 #include "support/MessageThreadsFixture.h"
+#include "support/CLineLog.h"
 #include "UMSI/CMsgUMSImmediatelyBeforeStart.h"
 #include "UMSI/CMsgUMSImmediatelyBeforeStartFailed.h"
 #include "UMSI/CMsgUMSImmediatelyBeforeStartOk.h"
@@ -23,25 +24,7 @@ namespace {
 using Strings = std::vector<std::string>;
 using UMSI::CMsgUMSPositionWindowReached;
 
-class CLog {
-public:
-    void add(const std::string& line)
-    {
-        std::lock_guard<std::mutex> guard(m_lock);
-        m_lines.push_back(line);
-    }
-    Strings take()
-    {
-        std::lock_guard<std::mutex> guard(m_lock);
-        Strings taken;
-        taken.swap(m_lines);
-        return taken;
-    }
-
-private:
-    std::mutex m_lock;
-    Strings m_lines;
-};
+using CLog = testsupport::CLineLog;
 
 // The drive's end: what the clients ask of it.
 class CDriveEnd : public UMSI::CMsgUMSPositionRegisterWindow::CMsgUMSPositionRegisterWindowReceiver,
