@@ -3,12 +3,20 @@
 
 #include "CHostLinkRun.h"
 
+#include "CHostLinkClient.h"
+#include "HostLinkFormat.h"
+
 #include <gtest/gtest.h>
 
 #include <signal.h>
 
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
-
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <set>
 #include <string>
 
 namespace hostlinkbb {
@@ -34,6 +42,60 @@ protected:
         for (const std::string& line : m_link.run().lines()) {
             EXPECT_EQ(line.find("Assertion failed! ("), std::string::npos) << line;
         }
+    }
+
+    // Waits until the machine has announced every one of `channels` open.
+    static bool awaitChannels(hostlink::CHostLinkClient& host, const std::set<std::uint8_t>& channels)
+    {
+        for (const std::uint8_t channel : channels) {
+            if (!host.awaitChannel(channel, kReplyLimitMs)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // Runs `commands` as a composite from the data directory's file `name`,
+    // started by `host` on the script channel 2; how it ended:
+    // "onCmdExecuterSuccessful", "onCmdExecuterFailed", the answer's text, or
+    // "not sent" / "no answer". Messages of other channels that arrive
+    // meanwhile go to `other` (dropped without one).
+    std::string runFile(hostlink::CHostLinkClient& host, const std::string& name, const std::string& commands,
+                        const std::function<void(const hostlink::SMessage&)>& other = {})
+    {
+        std::ofstream(m_link.run().dataDirectory() / name)
+            << "<root><CCmdComposite><Commands>" << commands << "</Commands></CCmdComposite></root>";
+        const std::string object =
+            "<OBJECT><CCmdComposite ID=\"0\" VERSION=\"0\"><Commands SIZE=\"1\"><Element "
+            "TYPE=\"CCmdFromFile\"><FileName>\"" +
+            name + "\"</FileName></Element></Commands></CCmdComposite></OBJECT>";
+        if (!host.sendMessage(2, hostlink::frameScript(object))) {
+            return "not sent";
+        }
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(6 * kReplyLimitMs);
+        while (std::chrono::steady_clock::now() < end) {
+            const std::optional<hostlink::SMessage> message = host.receiveMessage(kReplyLimitMs);
+            if (!message.has_value()) {
+                continue;
+            }
+            if (message->channel != 2) {
+                if (other) {
+                    other(*message);
+                }
+                continue;
+            }
+            const std::optional<std::string> result = hostlink::unframeScriptResponse(message->payload);
+            if (!result.has_value()) {
+                return "no answer";
+            }
+            for (const char* ending : {"onCmdExecuterSuccessful", "onCmdExecuterFailed"}) {
+                if (result->find(ending) != std::string::npos) {
+                    return ending;
+                }
+            }
+            return *result;
+        }
+        return "no answer";
     }
 
     CHostLinkRun m_link;

@@ -43,7 +43,7 @@ protected:
         ASSERT_TRUE(m_link.run().waitForLine("SYM/Info/Master> ********** Start ***********"));
         m_host = m_link.connectHost();
         ASSERT_NE(m_host, nullptr);
-        ASSERT_TRUE(waitForChannels(*m_host, {2}));
+        ASSERT_TRUE(awaitChannels(*m_host, {2}));
     }
     void TearDown() override
     {
@@ -59,48 +59,12 @@ protected:
         HostLinkProgramTest::TearDown();
     }
 
-    static bool waitForChannels(hostlink::CHostLinkClient& host, std::set<std::uint8_t> channels)
-    {
-        if (!host.sendRaw(std::string("\x00\x00\x01\x04\x00\x00\x00\x03\x00\x00\x00", 11))) {
-            return false;
-        }
-        while (!channels.empty()) {
-            const std::optional<std::string> control = host.receiveMessageOn(0, kReplyLimitMs);
-            if (!control.has_value()) {
-                return false;
-            }
-            if (control->size() == 8 && (*control)[0] == 1) {
-                channels.erase(static_cast<std::uint8_t>((*control)[4]));
-            }
-        }
-        return true;
-    }
 
     // Runs `commands` as a composite from the data directory's file `name`;
     // how it ended.
     std::string runFile(const std::string& name, const std::string& commands)
     {
-        std::ofstream(m_link.run().dataDirectory() / name)
-            << "<root><CCmdComposite><Commands>" << commands << "</Commands></CCmdComposite></root>";
-        const std::string object =
-            "<OBJECT><CCmdComposite ID=\"0\" VERSION=\"0\"><Commands SIZE=\"1\"><Element "
-            "TYPE=\"CCmdFromFile\"><FileName>\"" +
-            name + "\"</FileName></Element></Commands></CCmdComposite></OBJECT>";
-        if (!m_host->sendMessage(2, hostlink::frameScript(object))) {
-            return "not sent";
-        }
-        const std::optional<std::string> response = m_host->receiveMessageOn(2, 3 * kReplyLimitMs);
-        const std::optional<std::string> result =
-            response.has_value() ? hostlink::unframeScriptResponse(*response) : std::nullopt;
-        if (!result.has_value()) {
-            return "no answer";
-        }
-        for (const char* ending : {"onCmdExecuterSuccessful", "onCmdExecuterFailed"}) {
-            if (result->find(ending) != std::string::npos) {
-                return ending;
-            }
-        }
-        return *result;
+        return HostLinkProgramTest::runFile(*m_host, name, commands);
     }
 
     // Injects a message on channel 6; whether the host got its answer.
@@ -193,7 +157,7 @@ std::string motorOutput(int value)
 
 TEST_F(MainDriveSpeed, aHostListeningToTheCurrentSpeedHearsTheShaftTurnAndStop)
 {
-    ASSERT_TRUE(waitForChannels(*m_host, {1}));
+    ASSERT_TRUE(awaitChannels(*m_host, {1}));
     ASSERT_TRUE(m_host->sendMessage(1, hostlink::encodeLongs({1, 158})));
     EXPECT_EQ(nextSpeed(kReplyLimitMs), 0);
 
@@ -234,7 +198,7 @@ std::string checkResult(int state, int timeoutMs)
 // control it runs at 600 rpm and then stops in the needle's top window.
 TEST_F(MainDriveSpeed, aScriptRunsTheShaftAndStopsItInTheTopWindow)
 {
-    ASSERT_TRUE(waitForChannels(*m_host, {1}));
+    ASSERT_TRUE(awaitChannels(*m_host, {1}));
     EXPECT_EQ(runFile("refused.xml", moveCommand("CCmdUMSStartMoveToWindow", "", 1, 600, 1000)), "onCmdExecuterFailed");
     EXPECT_EQ(runFile("stands.xml", checkInput("diSpeed2", 0, 0)), "onCmdExecuterSuccessful");
 
@@ -345,7 +309,7 @@ TEST_F(MainDriveProgram, scriptsLockAndBanTheStartAndCheckTheDriveState)
 // listening on the parameter channel hears.
 TEST_F(MainDriveProgram, theCalibrationStepChangesThe55RpmValue)
 {
-    ASSERT_TRUE(waitForChannels(*m_host, {1}));
+    ASSERT_TRUE(awaitChannels(*m_host, {1}));
     ASSERT_TRUE(m_host->sendMessage(1, hostlink::encodeLongs({1, 290})));
     const auto next290 = [this]() -> std::optional<std::int32_t> {
         const std::optional<std::string> message = m_host->receiveMessageOn(1, 3 * kReplyLimitMs);

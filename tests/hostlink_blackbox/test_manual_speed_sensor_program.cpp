@@ -73,7 +73,7 @@ protected:
         ASSERT_TRUE(m_link.run().waitForLine("SYM/Info/Master> ********** Start ***********"));
         m_host = m_link.connectHost();
         ASSERT_NE(m_host, nullptr);
-        ASSERT_TRUE(waitForChannels({1, 2, 5}));
+        ASSERT_TRUE(awaitChannels(*m_host, {1, 2, 5}));
         ASSERT_TRUE(m_host->sendMessage(5, hostlink::encodeText(subscription("CMsgMSSSet")).value_or("")));
         for (std::int32_t id : {141, 156, 765}) {
             ASSERT_TRUE(m_host->sendMessage(1, hostlink::encodeLongs({1, id})));
@@ -91,54 +91,11 @@ protected:
         HostLinkProgramTest::TearDown();
     }
 
-    bool waitForChannels(std::set<std::uint8_t> channels)
-    {
-        if (!m_host->sendRaw(std::string("\x00\x00\x01\x04\x00\x00\x00\x03\x00\x00\x00", 11))) {
-            return false;
-        }
-        while (!channels.empty()) {
-            const std::optional<std::string> control = m_host->receiveMessageOn(0, kReplyLimitMs);
-            if (!control.has_value()) {
-                return false;
-            }
-            if (control->size() == 8 && (*control)[0] == 1) {
-                channels.erase(static_cast<std::uint8_t>((*control)[4]));
-            }
-        }
-        return true;
-    }
 
     // Runs `commands` from the data directory's file `name`; how it ended.
     std::string runFile(const std::string& name, const std::string& commands)
     {
-        std::ofstream(m_link.run().dataDirectory() / name)
-            << "<root><CCmdComposite><Commands>" << commands << "</Commands></CCmdComposite></root>";
-        const std::string object =
-            "<OBJECT><CCmdComposite ID=\"0\" VERSION=\"0\"><Commands SIZE=\"1\"><Element "
-            "TYPE=\"CCmdFromFile\"><FileName>\"" +
-            name + "\"</FileName></Element></Commands></CCmdComposite></OBJECT>";
-        if (!m_host->sendMessage(2, hostlink::frameScript(object))) {
-            return "not sent";
-        }
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(6 * kReplyLimitMs);
-        while (std::chrono::steady_clock::now() < end) {
-            const std::optional<hostlink::SMessage> received = m_host->receiveMessage(kReplyLimitMs);
-            if (!received.has_value()) {
-                continue;
-            }
-            if (received->channel != 2) {
-                keep(*received);
-                continue;
-            }
-            const std::optional<std::string> result = hostlink::unframeScriptResponse(received->payload);
-            for (const char* ending : {"onCmdExecuterSuccessful", "onCmdExecuterFailed"}) {
-                if (result.has_value() && result->find(ending) != std::string::npos) {
-                    return ending;
-                }
-            }
-            return result.value_or("no answer");
-        }
-        return "no answer";
+        return HostLinkProgramTest::runFile(*m_host, name, commands, [this](const hostlink::SMessage& message) { keep(message); });
     }
 
     // Requests as "set <State>/<Value>" and parameters as "<id>=<value>", in their order.

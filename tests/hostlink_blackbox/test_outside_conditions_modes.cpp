@@ -43,7 +43,7 @@ protected:
         ASSERT_TRUE(m_link.start());
         m_host = m_link.connectHost();
         ASSERT_NE(m_host, nullptr);
-        ASSERT_TRUE(waitForChannels(*m_host, {2, 6}));
+        ASSERT_TRUE(awaitChannels(*m_host, {2, 6}));
         // The first mode is set before any test asks for another.
         ASSERT_EQ(runFile("sewing.xml", element("CCmdMACCheckSystemMode",
                                                 "<TimeoutMs>60000</TimeoutMs><RunMode>Sewing</RunMode>"
@@ -69,49 +69,13 @@ protected:
     }
 
     // Says the host is ready and waits until every channel of `channels` is announced.
-    static bool waitForChannels(hostlink::CHostLinkClient& host, std::set<std::uint8_t> channels)
-    {
-        if (!host.sendRaw(std::string("\x00\x00\x01\x04\x00\x00\x00\x03\x00\x00\x00", 11))) {
-            return false;
-        }
-        while (!channels.empty()) {
-            const std::optional<std::string> control = host.receiveMessageOn(0, kReplyLimitMs);
-            if (!control.has_value()) {
-                return false;
-            }
-            if (control->size() == 8 && (*control)[0] == 1) {
-                channels.erase(static_cast<std::uint8_t>((*control)[4]));
-            }
-        }
-        return true;
-    }
 
     // Writes `commands` as a composite into the data directory's file `name`
     // and runs it as the host's script; how it ended ("onCmdExecuterSuccessful",
     // "onCmdExecuterFailed", "no answer").
     std::string runFile(const std::string& name, const std::string& commands)
     {
-        std::ofstream(m_link.run().dataDirectory() / name)
-            << "<root><CCmdComposite><Commands>" << commands << "</Commands></CCmdComposite></root>";
-        const std::string object =
-            "<OBJECT><CCmdComposite ID=\"0\" VERSION=\"0\"><Commands SIZE=\"1\"><Element "
-            "TYPE=\"CCmdFromFile\"><FileName>\"" +
-            name + "\"</FileName></Element></Commands></CCmdComposite></OBJECT>";
-        if (!m_host->sendMessage(2, hostlink::frameScript(object))) {
-            return "not sent";
-        }
-        const std::optional<std::string> response = m_host->receiveMessageOn(2, 3 * kReplyLimitMs);
-        const std::optional<std::string> result =
-            response.has_value() ? hostlink::unframeScriptResponse(*response) : std::nullopt;
-        if (!result.has_value()) {
-            return "no answer";
-        }
-        for (const char* ending : {"onCmdExecuterSuccessful", "onCmdExecuterFailed"}) {
-            if (result->find(ending) != std::string::npos) {
-                return ending;
-            }
-        }
-        return *result;
+        return HostLinkProgramTest::runFile(*m_host, name, commands);
     }
 
     // Injects a message on channel 6; whether the host got its answer.

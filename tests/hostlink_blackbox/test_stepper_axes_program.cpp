@@ -72,36 +72,11 @@ protected:
     // keeping what arrives on channel 5 meanwhile; how it ended.
     std::string runFile(const std::string& name, const std::string& commands)
     {
-        std::ofstream(m_link.run().dataDirectory() / name)
-            << "<root><CCmdComposite><Commands>" << commands << "</Commands></CCmdComposite></root>";
-        const std::string object =
-            "<OBJECT><CCmdComposite ID=\"0\" VERSION=\"0\"><Commands SIZE=\"1\"><Element "
-            "TYPE=\"CCmdFromFile\"><FileName>\"" +
-            name + "\"</FileName></Element></Commands></CCmdComposite></OBJECT>";
-        if (!m_host->sendMessage(2, hostlink::frameScript(object))) {
-            return "not sent";
-        }
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (std::chrono::steady_clock::now() < deadline) {
-            const std::optional<hostlink::SMessage> message = m_host->receiveMessage(kReplyLimitMs);
-            if (!message.has_value()) {
-                continue;
+        return HostLinkProgramTest::runFile(*m_host, name, commands, [this](const hostlink::SMessage& message) {
+            if (message.channel == 5) {
+                m_forwarded.push_back(message.payload);
             }
-            if (message->channel == 5) {
-                m_forwarded.push_back(message->payload);
-            } else if (message->channel == 2) {
-                const std::optional<std::string> result = hostlink::unframeScriptResponse(message->payload);
-                if (!result.has_value()) {
-                    return "bad framing";
-                }
-                for (const char* ending : {"onCmdExecuterSuccessful", "onCmdExecuterFailed"}) {
-                    if (result->find(ending) != std::string::npos) {
-                        return ending;
-                    }
-                }
-            }
-        }
-        return "no answer";
+        });
     }
 
     // Waits until the forwarded messages hold, in this order, a message of

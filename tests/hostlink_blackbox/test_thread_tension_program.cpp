@@ -34,7 +34,7 @@ protected:
         ASSERT_TRUE(m_link.run().waitForLine(kStartLine));
         m_host = m_link.connectHost();
         ASSERT_NE(m_host, nullptr);
-        ASSERT_TRUE(waitForChannels(*m_host, {2}));
+        ASSERT_TRUE(awaitChannels(*m_host, {2}));
     }
     void TearDown() override
     {
@@ -50,22 +50,6 @@ protected:
         HostLinkProgramTest::TearDown();
     }
 
-    static bool waitForChannels(hostlink::CHostLinkClient& host, std::set<std::uint8_t> channels)
-    {
-        if (!host.sendRaw(std::string("\x00\x00\x01\x04\x00\x00\x00\x03\x00\x00\x00", 11))) {
-            return false;
-        }
-        while (!channels.empty()) {
-            const std::optional<std::string> control = host.receiveMessageOn(0, kReplyLimitMs);
-            if (!control.has_value()) {
-                return false;
-            }
-            if (control->size() == 8 && (*control)[0] == 1) {
-                channels.erase(static_cast<std::uint8_t>((*control)[4]));
-            }
-        }
-        return true;
-    }
 
     std::size_t countLines(const std::string& text)
     {
@@ -103,27 +87,7 @@ protected:
     // how it ended.
     std::string runFile(const std::string& name, const std::string& commands)
     {
-        std::ofstream(m_link.run().dataDirectory() / name)
-            << "<root><CCmdComposite><Commands>" << commands << "</Commands></CCmdComposite></root>";
-        const std::string object =
-            "<OBJECT><CCmdComposite ID=\"0\" VERSION=\"0\"><Commands SIZE=\"1\"><Element "
-            "TYPE=\"CCmdFromFile\"><FileName>\"" +
-            name + "\"</FileName></Element></Commands></CCmdComposite></OBJECT>";
-        if (!m_host->sendMessage(2, hostlink::frameScript(object))) {
-            return "not sent";
-        }
-        const std::optional<std::string> response = m_host->receiveMessageOn(2, 3 * kReplyLimitMs);
-        const std::optional<std::string> result =
-            response.has_value() ? hostlink::unframeScriptResponse(*response) : std::nullopt;
-        if (!result.has_value()) {
-            return "no answer";
-        }
-        for (const char* ending : {"onCmdExecuterSuccessful", "onCmdExecuterFailed"}) {
-            if (result->find(ending) != std::string::npos) {
-                return ending;
-            }
-        }
-        return *result;
+        return HostLinkProgramTest::runFile(*m_host, name, commands);
     }
 
     std::unique_ptr<hostlink::CHostLinkClient> m_host;
