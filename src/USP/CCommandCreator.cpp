@@ -54,6 +54,7 @@ constexpr double kShiftedBaselineGrowth = 1.0 / 0.74;
 constexpr double kFlatTaperingAngle = 0.1;
 constexpr double kTaperingGrid = 0.01;
 constexpr double kFullTurn = 360.0;
+constexpr double kMinimumAngle = 0.1;
 // The default securing stitches: tiny feeds back and forth that add up to
 // no net feed.
 constexpr double kDefaultSecuringFeeds[] = {0.125, -0.25, 0.25, -0.25, 0.125};
@@ -333,8 +334,7 @@ void CCommandCreator::setCurrentElement(AElement* element, IElementPosition* ele
             if (auto* pattern = dynamic_cast<CPattern*>(element)) {
                 myPatternReference = pattern->getRelativePositionInMachineRange();
             }
-            const PARI::CParameterRef shifted =
-                parameterOf(element, Param::SEW_PATTERN_ALPHABET_WITH_SHIFTED_BASELINE);
+            const PARI::CParameterRef shifted = parameterOf(element, Param::SEW_PATTERN_ALPHABET_WITH_SHIFTED_BASELINE);
             myHasBaselineSetting = holdsValue(shifted) ? 1 : 0;
             myShiftedBaseline = boolOf(shifted) ? 1 : 0;
         }
@@ -549,9 +549,8 @@ void CCommandCreator::fitToRange(double& xs)
     if (freeSpace <= 0.0) {
         return;
     }
-    const double target =
-        myAccumulatedX * myScaleX + ((translation + 1.0) * freeSpace / 2.0 + myRangeLowerX -
-                                     (sign >= 0.0 ? myScaleX * lowest : myScaleX * highest));
+    const double target = myAccumulatedX * myScaleX + ((translation + 1.0) * freeSpace / 2.0 + myRangeLowerX -
+                                                       (sign >= 0.0 ? myScaleX * lowest : myScaleX * highest));
     xs = target - clampAbsoluteX();
 }
 
@@ -665,8 +664,7 @@ void CCommandCreator::computeOperandX(double& xs, std::int32_t /*kind*/)
             resolution != 0.0) {
             const auto steps = static_cast<std::int64_t>((resolution / 2.0 + cuttingWidth) / resolution);
             if (steps % 2 != 0) {
-                const bool right =
-                    boolOf(parameterOf(myPattern, Param::SEW_PATTERN_CUTTING_SPACE_SYMETRY_IS_RIGHT));
+                const bool right = boolOf(parameterOf(myPattern, Param::SEW_PATTERN_CUTTING_SPACE_SYMETRY_IS_RIGHT));
                 offset += right ? resolution / 2.0 : -resolution / 2.0;
             }
         }
@@ -822,11 +820,12 @@ RcCommandPtr CCommandCreator::getNext(bool silent, bool updatingFadeAndBreak)
     if (!VXK_CHECK(myProcessor != nullptr, kCreatorSource, 920)) {
         return {};
     }
-    const RcCommandPtr emergency = CCommand::create(CCommand::eSew, 0.0, 0.0, 0.0, CCommand::kWideMinAbsoluteX,
-                                                    CCommand::kWideMaxAbsoluteX, 0.0);
+    const RcCommandPtr emergency =
+        CCommand::create(CCommand::eSew, 0.0, 0.0, 0.0, CCommand::kWideMinAbsoluteX, CCommand::kWideMaxAbsoluteX, 0.0);
     if (emergency.isNull()) {
-        trace(TCSI::kWarning, "CCommandCreator::getNext()  USP::RcCommandPtr pCommandForEmergencyOnly = "
-                              "USP::CCommand::create(USP::eSew,0.0,0.0,0.0,-10000,10000,0.0);  failed");
+        trace(TCSI::kWarning,
+              "CCommandCreator::getNext()  USP::RcCommandPtr pCommandForEmergencyOnly = "
+              "USP::CCommand::create(USP::eSew,0.0,0.0,0.0,-10000,10000,0.0);  failed");
     }
 
     PARI::CParameterRef finalizeParameter;
@@ -871,7 +870,10 @@ RcCommandPtr CCommandCreator::getNext(bool silent, bool updatingFadeAndBreak)
         while (angle > kFullTurn) {
             angle -= kFullTurn;
         }
-        command->setMyAngle(angle);
+        // As everywhere in the walk, a turn of a tenth of a degree or less is none.
+        if (std::fabs(angle) > kMinimumAngle) {
+            command->setMyAngle(angle);
+        }
         myResumeCommand = command;
         setPatternStart(command->getMyAbsoluteX());
         myIsSkipStartHandled = 1;
@@ -887,8 +889,9 @@ RcCommandPtr CCommandCreator::getNext(bool silent, bool updatingFadeAndBreak)
     if (mySMSC.getMyActive()) {
         RcCommandPtr securing = playSecuring(silent, updatingFadeAndBreak, emergency);
         if (securing.isNull()) {
-            trace(TCSI::kWarning, "CCommandCreator::getNext()  recursive call returned pCommand.isNull() !!!!   "
-                                  "position: if( mySMSC.getMyActive() )");
+            trace(TCSI::kWarning,
+                  "CCommandCreator::getNext()  recursive call returned pCommand.isNull() !!!!   "
+                  "position: if( mySMSC.getMyActive() )");
             if (emergency.isNull()) {
                 trace(TCSI::kWarning, "CCommandCreator::getNext() pCommandForEmergencyOnly.isNull() !!!!");
                 VXK_CHECK(false, kCreatorSource, 1666);
@@ -966,9 +969,9 @@ bool CCommandCreator::makeConcatenation(CCommand& command, bool finalize, bool s
     if (patternTypeOf(myPattern) == kConnectingPattern) {
         command.setMyIsConnectingStitch(true);
     }
-    const double angle = valueOr(myPattern, Param::SEW_PATTERN_ORIENTATION_ANGLE, 0.0) +
-                         valueOr(myPattern != nullptr ? myPattern->getOwner() : nullptr,
-                                 Param::SEW_COMBINATION_ORIENTATION_ANGLE, 0.0);
+    const double angle =
+        valueOr(myPattern, Param::SEW_PATTERN_ORIENTATION_ANGLE, 0.0) +
+        valueOr(myPattern != nullptr ? myPattern->getOwner() : nullptr, Param::SEW_COMBINATION_ORIENTATION_ANGLE, 0.0);
     command.setMyAngle(angle);
     myConcatenationAngle = angle;
     myResumeCommand = RcCommandPtr(&command);
@@ -988,8 +991,9 @@ RcCommandPtr CCommandCreator::endPattern(bool silent, bool updatingFadeAndBreak,
         CCommand::create(CCommand::eStopSkip, 0.0, -myPatternStartX, myPendingFFY, lower, upper, myPendingFFX);
     setPatternStart(myPatternStartX);
     if (command.isNull()) {
-        trace(TCSI::kWarning, "CCommandCreator::getNext()  pC.isNull on CONCATENATION STITCH   >>>>>>> START CS  --> "
-                              "hier muss der CS berechnet und ausgelöst werden.  next pC->getType() will fail!!!!");
+        trace(TCSI::kWarning,
+              "CCommandCreator::getNext()  pC.isNull on CONCATENATION STITCH   >>>>>>> START CS  --> "
+              "hier muss der CS berechnet und ausgelöst werden.  next pC->getType() will fail!!!!");
         VXK_CHECK(false, kCreatorSource, 1345);
         return emergency;
     }
@@ -1016,8 +1020,9 @@ RcCommandPtr CCommandCreator::endPattern(bool silent, bool updatingFadeAndBreak,
         mySMSC.myRequested = 1;
         RcCommandPtr securing = playSecuring(silent, updatingFadeAndBreak, emergency);
         if (securing.isNull()) {
-            trace(TCSI::kError, "CCommandCreator::getNext()  recursive call returned pCommand.isNull() !!!!   "
-                                "position: // diese securingStitches kommen OnTheFly rein....");
+            trace(TCSI::kError,
+                  "CCommandCreator::getNext()  recursive call returned pCommand.isNull() !!!!   "
+                  "position: // diese securingStitches kommen OnTheFly rein....");
             VXK_CHECK(!emergency.isNull(), kCreatorSource, 1263);
             securing = emergency;
         }
@@ -1067,10 +1072,8 @@ void CCommandCreator::restartSecuring()
 void CCommandCreator::notePendingCounts()
 {
     if (myIsCombiMode == 0) {
-        mySMSC.myPendingAtStart = myProcessor != nullptr &&
-                                          myProcessor->getParameter(Param::SEW_INSERT_SECURING_STITCHES)
-                                      ? 1
-                                      : 0;
+        mySMSC.myPendingAtStart =
+            myProcessor != nullptr && myProcessor->getParameter(Param::SEW_INSERT_SECURING_STITCHES) ? 1 : 0;
         return;
     }
     const AElement* combination = myPattern->getOwner();
@@ -1113,8 +1116,7 @@ std::int32_t CCommandCreator::endOfSequence()
     return 0;
 }
 
-void CCommandCreator::testSecuringStart(const CCommand& command, bool silent, bool updatingFadeAndBreak,
-                                        double notedX)
+void CCommandCreator::testSecuringStart(const CCommand& command, bool silent, bool updatingFadeAndBreak, double notedX)
 {
     if (mySMSC.getMyActive() || myIsConcatenated != 0 || myCurrentElement->getLevel() != kLevelAction) {
         return;
@@ -1124,8 +1126,7 @@ void CCommandCreator::testSecuringStart(const CCommand& command, bool silent, bo
             return;
         }
         const bool atStart = mySMSC.myPendingAtStart > 0 && myElementPosition->isSecondActionOfLastSegment();
-        const bool atEnd =
-            command.getType() == CCommand::eStopSkip && myElementPosition->isLastSegmentOfPass(false);
+        const bool atEnd = command.getType() == CCommand::eStopSkip && myElementPosition->isLastSegmentOfPass(false);
         if (!atStart && !atEnd) {
             return;
         }
@@ -1139,8 +1140,8 @@ void CCommandCreator::testSecuringStart(const CCommand& command, bool silent, bo
     if (mySMSC.myPendingAtStart <= 0 && mySMSC.myPendingAtEnd <= 0) {
         return;
     }
-    const bool atStart = myElementPosition->isLastSegment() && mySMSC.myPendingAtStart > 0 &&
-                         myElementPosition->isSecondAction();
+    const bool atStart =
+        myElementPosition->isLastSegment() && mySMSC.myPendingAtStart > 0 && myElementPosition->isSecondAction();
     const bool atEnd = myElementPosition->isLastSegmentOfPass(false) && mySMSC.myPendingAtEnd > 0 &&
                        command.getType() == CCommand::eStopSkip;
     if (atStart || atEnd) {
@@ -1172,9 +1173,8 @@ RcCommandPtr CCommandCreator::playSecuring(bool silent, bool updatingFadeAndBrea
         double lower = 0.0;
         double upper = 0.0;
         getAbsoluteLimits(lower, upper);
-        RcCommandPtr command =
-            CCommand::create(source->getType(), mySMSC.myOffsetX + source->getMyAbsoluteX(),
-                             source->getMyAbsoluteXStroke(), source->getMyFFY(), lower, upper, 0.0);
+        RcCommandPtr command = CCommand::create(source->getType(), mySMSC.myOffsetX + source->getMyAbsoluteX(),
+                                                source->getMyAbsoluteXStroke(), source->getMyFFY(), lower, upper, 0.0);
         if (command.isNull()) {
             return emergency;
         }
@@ -1188,15 +1188,17 @@ RcCommandPtr CCommandCreator::playSecuring(bool silent, bool updatingFadeAndBrea
     std::int32_t repeatLine = 0;
     if (mySMSC.myPendingAtStart >= 1) {
         if (mySMSC.myPendingAtStart-- > 1) {
-            repeatTrace = "CCommandCreator::getNext()  recursive call returned pCommand.isNull() !!!!  position: // pc "
-                          "ist letzter command aus den SecuringData ";
+            repeatTrace =
+                "CCommandCreator::getNext()  recursive call returned pCommand.isNull() !!!!  position: // pc "
+                "ist letzter command aus den SecuringData ";
             repeatLine = 1036;
         }
     } else if (mySMSC.myPendingAtEnd >= 1) {
         const std::int32_t was = mySMSC.myPendingAtEnd--;
         if (was > 1) {
-            repeatTrace = "CCommandCreator::getNext()  recursive call returned pCommand.isNull() !!!!  position: if "
-                          "(mySMSC.getPendingAtEnd() > 0)";
+            repeatTrace =
+                "CCommandCreator::getNext()  recursive call returned pCommand.isNull() !!!!  position: if "
+                "(mySMSC.getPendingAtEnd() > 0)";
             repeatLine = 1060;
         } else if ((myIsCombiMode == 0 || mySMSC.myRequested != 0) && mySMSC.myLastCommand) {
             mySMSC.myLastCommand->setMyBreakAtEnd(securingBreakAtEnd());
@@ -1275,8 +1277,8 @@ CCommandList* CCommandCreator::securingData() const
     return myProcessor != nullptr ? &myProcessor->getSecuringData() : nullptr;
 }
 
-RcCommandPtr CCommandCreator::emergencyOr(const RcCommandPtr& command, const RcCommandPtr& emergency,
-                                          const char* text, std::int32_t line) const
+RcCommandPtr CCommandCreator::emergencyOr(const RcCommandPtr& command, const RcCommandPtr& emergency, const char* text,
+                                          std::int32_t line) const
 {
     if (command) {
         return command;

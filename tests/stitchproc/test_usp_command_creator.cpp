@@ -147,6 +147,11 @@ protected:
     // feeds `feed` along the seam.
     CElementRef build(const std::vector<std::vector<float>>& patterns, float feed = 0.5F)
     {
+        // Every tree starts with a fresh creator.
+        creator = CCommandCreator();
+        creator.setProcessor(&fake);
+        creator.setCombinationMode(fake.combinationMode);
+        creator.setXRange(-4.5, 4.5);
         CElementRef built(factory.createCombination());
         for (const auto& steps : patterns) {
             CElementRef pattern(factory.createPattern());
@@ -183,8 +188,7 @@ protected:
     std::vector<RcCommandPtr> drain()
     {
         std::vector<RcCommandPtr> commands;
-        for (RcCommandPtr command = creator.getNext(false, false); command;
-             command = creator.getNext(false, false)) {
+        for (RcCommandPtr command = creator.getNext(false, false); command; command = creator.getNext(false, false)) {
             commands.push_back(command);
         }
         return commands;
@@ -302,9 +306,12 @@ TEST_F(UspCommandCreatorKinds, withoutAnElementPositionTheCreatorAssertsAndAnswe
     ASSERT_EQ(assertions().size(), 1U);
     EXPECT_EQ(assertions().front().first, "CCommandCreator");
     EXPECT_EQ(assertions().front().second, 919);
+    EXPECT_NE(takeTrace().find("CCommandCreator::getNext()   myElementPosition = 0 !!!! "), std::string::npos);
     alone.setProcessor(nullptr);
-    EXPECT_EQ(assertions().size(), 2U);
+    ASSERT_EQ(assertions().size(), 2U);
+    EXPECT_EQ(assertions().back().second, 2412);
     EXPECT_EQ(alone.getProcessor(), &fake);
+    assertions().clear();
 }
 
 // ---- Needle position -------------------------------------------------------------
@@ -353,7 +360,7 @@ TEST_F(UspCommandCreatorNeedle, theNeedleStaysWithinTheSwingWhateverTheScale)
             }
         }
         // The scale reaches the edge of the swing and no further.
-        EXPECT_DOUBLE_EQ(widest, scale == 1.0 ? 3.0 : CCommandCreator::kNeedleSwing) << scale;
+        EXPECT_DOUBLE_EQ(widest, scale == 1.0 ? 4.0 : CCommandCreator::kNeedleSwing) << scale;
     }
 }
 
@@ -508,14 +515,41 @@ TEST_F(UspCommandCreatorWalk, onePatternOfFiveActionsIsSecuredAtItsStartAndEnd)
     tree->addChild(pattern);
     take(tree, false);
     ASSERT_TRUE(processQuietly());
-    stitchproctest::addLink(*tree, boolParameter(Param::SEW_INSERT_SECURING_STITCHES, true));
+    // The pattern links the securing switch of its own.
+    stitchproctest::addLink(*pattern, boolParameter(Param::SEW_INSERT_SECURING_STITCHES, true));
     ASSERT_TRUE(processor.rewind(-1, -1, -1, 0));
     std::vector<std::string> lines;
     for (std::int32_t index = 0; index < 20; ++index) {
         const RcCommandPtr command = processor.getNextCommand();
         lines.push_back(describe(command));
     }
-    const std::vector<std::string> expected = {};
+    // The content from 0 to 2 is centred: the needle is the summed X minus 1.
+    const std::vector<std::string> expected = {
+        "1 x0.000 s0.000 y0.000 f0.000 b0",
+        "2 x0.000 s0.000 y0.000 f0.000 b0",
+        "3 x0.000 s0.000 y0.000 f0.000 b0",
+        "6 x-1.000 s-1.000 y0.400 f0.000 b0",
+        // The second action waits for the start securing at the needle before it.
+        "4 x-1.000 s0.000 y0.125 f0.000 sec b0",
+        "4 x-1.000 s0.000 y-0.250 f0.000 sec b0",
+        "4 x-1.000 s0.000 y0.250 f0.000 sec b0",
+        "4 x-1.000 s0.000 y-0.250 f0.000 sec b0",
+        "4 x-1.000 s0.000 y0.125 f0.000 sec b0",
+        "4 x0.000 s1.000 y0.400 f0.000 b0",
+        "4 x1.000 s1.000 y0.400 f0.000 b0",
+        "4 x0.000 s-1.000 y0.400 f0.000 b0",
+        // The last one waits for the end securing; it takes the needle back
+        // by the strokes of the segment.
+        "4 x0.000 s0.000 y0.125 f0.000 sec b0",
+        "4 x0.000 s0.000 y-0.250 f0.000 sec b0",
+        "4 x0.000 s0.000 y0.250 f0.000 sec b0",
+        "4 x0.000 s0.000 y-0.250 f0.000 sec b0",
+        "4 x0.000 s0.000 y0.125 f0.000 sec b0",
+        "7 x0.000 s-0.000 y0.400 f0.000 b0",
+        // Outside combination mode the pattern is sewn again.
+        "2 x0.000 s0.000 y0.000 f0.000 b0",
+        "3 x0.000 s0.000 y0.000 f0.000 b0",
+    };
     EXPECT_EQ(lines, expected);
 }
 
