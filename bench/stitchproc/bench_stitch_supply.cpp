@@ -1,4 +1,4 @@
-// The processor's supply of fitted commands, one `getNextFittedCommand` per stitch: the median and 99th percentile in ns per command and the heap bytes taken after warm-up, for a straight stitch, a dense satin, feeds that split, a combination of one and of fifty letters, and a turned and distorted pattern with a fade distance of 5.
+// The processor's supply of fitted commands, one `getNextFittedCommand` per stitch: the median and 99th percentile in ns per command and the heap bytes taken after warm-up, for a straight stitch, a dense satin, feeds that split, a combination of one and of fifty letters, and a turned and distorted pattern with a fade distance of 5, a pattern secured at both ends and a tapered one.
 //
 // At 1,000 stitches per minute a stitch has 60 ms, and up to eight commands
 // are fetched in one main-shaft window; the commands come from their pool, so
@@ -40,7 +40,16 @@ namespace Param = USP::Param;
 constexpr std::size_t kSamples = 200000;
 constexpr int kWarmUp = 5000;
 
-enum ECase : std::int64_t { kStraight, kSatin, kSplitFeeds, kOneLetter, kFiftyLetters, kTurnedDistortedFading };
+enum ECase : std::int64_t {
+    kStraight,
+    kSatin,
+    kSplitFeeds,
+    kOneLetter,
+    kFiftyLetters,
+    kTurnedDistortedFading,
+    kSecured,
+    kTapered
+};
 
 PARI::CParameterRef floatParameter(std::int32_t id, float value)
 {
@@ -116,6 +125,8 @@ struct SProcessor {
             break;
         case kSatin:
         case kTurnedDistortedFading:
+        case kSecured:
+        case kTapered:
             root->addChild(makePattern(makeSegment(satin(200, 2.5F), 0.15F, 0.0F)));
             break;
         case kSplitFeeds:
@@ -158,6 +169,20 @@ struct SProcessor {
             link(*root, floatParameter(Param::SEW_DISTORTION_Y, 0.2F));
             root->getChild(0)->getChild(0)->getChild(150)->addOwnParameter(longParameter(Param::SEW_BREAK_AT_END, 1));
             processor.setControlLinkValue(longParameter(Param::VXK_FADE_DISTANCE_TO_STOP, 5), false, true, true, 2);
+        }
+        const auto link = [](USP::AElement& element, const PARI::CParameterRef& parameter) {
+            element.addLink(parameter->getId(), USP::COperandRef(new USP::CControlLink(parameter)));
+        };
+        if (kind == kSecured) {
+            // Every pass of the pattern is secured at its start and its end.
+            link(*root, boolParameter(Param::SEW_INSERT_SECURING_STITCHES, true));
+        }
+        if (kind == kTapered) {
+            USP::AElement& pattern = *root->getChild(0);
+            USP::AElement& segment = *pattern.getChild(0);
+            pattern.addOwnParameter(boolParameter(Param::SEW_TAPERING_IS_ACTIVE, true));
+            segment.addOwnParameter(floatParameter(Param::SEW_SEGMENT_LENGTH, 30.0F));
+            segment.addOwnParameter(floatParameter(Param::SEW_SEGMENT_ACCUMULATED_LENGTH, 0.0F));
         }
         return true;
     }
@@ -205,7 +230,9 @@ BENCHMARK(BM_StitchSupply)
     ->Arg(kSplitFeeds)
     ->Arg(kOneLetter)
     ->Arg(kFiftyLetters)
-    ->Arg(kTurnedDistortedFading);
+    ->Arg(kTurnedDistortedFading)
+    ->Arg(kSecured)
+    ->Arg(kTapered);
 
 }  // namespace
 

@@ -85,6 +85,9 @@ bool isMirrored(AElement* element, bool inherit)
 CProcessor::CCommandIterator::CCommandIterator(CProcessor* processor)
     : myPointer(processor != nullptr ? processor->myCombination.get() : nullptr, false), myProcessor(processor)
 {
+    if (processor != nullptr) {
+        myCreator.setProcessor(processor);
+    }
 }
 
 void CProcessor::CCommandIterator::getPosition(std::int32_t& pattern, std::int32_t& segment, std::int32_t& action) const
@@ -465,14 +468,15 @@ RcCommandPtr CProcessor::CCommandIterator::getNextCommand(bool update, std::int3
         myProcessor->myErrorManager.doError(USPI::eErrorCombinationNotProcessed, "CProcessor::getNextCommand()");
         myProcessor->notifyNewCommand(command);
     } else {
+        // A non-zero `arg` is the look-ahead of the fade before a break.
         if (AElement* element = myPointer.getCurrent()) {
-            myCreator.setElement(element);
-            command = myCreator.getNext(update, arg);
+            myCreator.setCurrentElement(element, this);
+            command = myCreator.getNext(update, arg != 0);
         }
         if (command.isNull()) {
             if (AElement* element = moveToNextAction(update)) {
-                myCreator.setElement(element);
-                command = myCreator.getNext(update, arg);
+                myCreator.setCurrentElement(element, this);
+                command = myCreator.getNext(update, arg != 0);
             }
         }
         if (!update) {
@@ -900,7 +904,7 @@ bool CProcessor::CCommandIterator::rewind(std::int32_t pattern, std::int32_t seg
     std::vector<AElement*> path;
     myPointer.collectPath(path, nullptr);
     for (auto step = path.rbegin(); step != path.rend(); ++step) {
-        myCreator.setElement(*step);
+        myCreator.setCurrentElement(*step, this);
     }
     return true;
 }

@@ -35,6 +35,7 @@ constexpr const char* kSource = "CProcessor";
 
 // The shared and the private processors run on different threads.
 std::atomic<bool> g_globalSwitch{false};
+std::atomic<bool> g_securingOverridden{false};
 
 constexpr const char* kNoUserSetting = " no user setting found  ";
 
@@ -66,6 +67,34 @@ void CProcessor::setGlobalSwitch(bool flag)
 bool CProcessor::isGlobalSwitchSet()
 {
     return g_globalSwitch.load();
+}
+
+void CProcessor::setSecuringOverriddenForFunctionChain(bool flag)
+{
+    g_securingOverridden.store(flag);
+}
+
+bool CProcessor::isSecuringOverriddenForFunctionChain()
+{
+    return g_securingOverridden.load();
+}
+
+void CProcessor::getAbsoluteLimits(double& lower, double& upper)
+{
+    double ffxMin = 0.0;
+    double ffxMax = 0.0;
+    double yMin = 0.0;
+    double yMax = 0.0;
+    getMachineRanges(lower, upper, ffxMin, ffxMax, yMin, yMax);
+}
+
+AElement* CProcessor::getElementAt(std::int32_t pattern, std::int32_t segment, std::int32_t action) const
+{
+    if (!myCombination) {
+        return nullptr;
+    }
+    CElementPointer address(myCombination.get(), false);
+    return address.setNumbers(pattern, segment, action);
 }
 
 COperandRef CProcessor::findMachineInputLink(std::int32_t paramId) const
@@ -561,6 +590,7 @@ CProcessor::CProcessor(IErrorManager& errorManager, CMachineDefaultFactory& mach
                                         CCommand::kWideMaxAbsoluteX, 0.0);
     myParameterNotifierAdapter = std::make_unique<CParameterNotifierAdapter>(this);
     myMainIterator = std::make_unique<CCommandIterator>(this);
+    myMainIterator->getCreator().setDefaultSecuringData();
 }
 
 CElementPointer& CProcessor::position()
@@ -1528,7 +1558,7 @@ bool CProcessor::getDualLayeredCommandUpdate(CCommandList& pair, std::int32_t /*
             bool endOfPatternPass = false;
             updated = saved.getNextUpdatedAssembledSewCommand(false, endOfPattern, endOfSegment, endOfPatternPass);
         }
-        myMainIterator->getCreator().setUpdatedCommand(updated);
+        myMainIterator->getCreator().resumeFrom(updated);
     }
 
     const double previousX = previous->getMyAbsoluteX();

@@ -1,6 +1,7 @@
 // The processor core: the combination it holds, its set-up and processing, the parameter layers and the control links between the machine and the combination.
 #pragma once
 
+#include "USP/CCommandList.h"
 #include "USP/CCommandSplitter.h"
 #include "USP/CControlLinkObservers.h"
 #include "USP/CMsgUSPCombination.h"
@@ -28,10 +29,31 @@ class CCommandList;
 class CUniversalSewingProcessorCB;
 class IErrorManager;
 
-// The processor core.
+// The processor core as the command creator asks it.
 class IProcessor {
 public:
     virtual ~IProcessor() = default;
+
+    // The parameter of the id as the current element's link, else the
+    // processor's own, gives it; null when neither has one.
+    virtual PARI::CParameterRef getParameter(std::int32_t paramId) = 0;
+    // The same over the state outputs.
+    virtual PARI::CParameterRef getStateOutputPropertyParameter(std::int32_t paramId) = 0;
+    virtual bool isCombinationMode() = 0;
+    // The limits of `SEW_MACHINE_RANGE_X`; -10000 and 10000 without it.
+    virtual void getAbsoluteLimits(double& lower, double& upper) = 0;
+    // The creator starts securing stitches, and a new pattern begins.
+    virtual void notifySecuringStarts() = 0;
+    virtual void notifyNextPatternBegins() = 0;
+    // Where the walk stands in its segment.
+    virtual bool isOnSecondAction() const = 0;
+    virtual bool isOnLastAction() const = 0;
+    // Whether a function chain sews its own securing stitches instead.
+    virtual bool isSecuringDataOverridden() const = 0;
+    // The element of the combination at the numbers; null when none is there.
+    virtual AElement* getElementAt(std::int32_t pattern, std::int32_t segment, std::int32_t action) const = 0;
+    // The securing stitches, one list for all command creators of the processor.
+    virtual CCommandList& getSecuringData() = 0;
 };
 
 // One processor holds one combination at a time and serves one thread at a
@@ -149,8 +171,8 @@ public:
     void getEffectiveRangeX(double& lower, double& upper);
 
     // Lookups through the current position, then the machine links.
-    PARI::CParameterRef getParameter(std::int32_t paramId);
-    PARI::CParameterRef getStateOutputPropertyParameter(std::int32_t paramId);
+    PARI::CParameterRef getParameter(std::int32_t paramId) override;
+    PARI::CParameterRef getStateOutputPropertyParameter(std::int32_t paramId) override;
     // The addressed element's own link of the id.
     PARI::CParameterRef getControlInputParameterAt(std::int32_t paramId, std::int32_t pattern, std::int32_t segment,
                                                    std::int32_t action) const;
@@ -183,7 +205,7 @@ public:
     bool rewind(std::int32_t pattern, std::int32_t segment, std::int32_t action, std::int32_t arg);
     // The number of patterns minus 1; -1 without combination.
     std::int32_t getLastPatternIndex() const;
-    bool isCombinationMode();
+    bool isCombinationMode() override;
     bool isSnapshotMode();
     bool hasSidewayMotionOrDistortion();
     bool hasRotationOrSkipStitches();
@@ -246,8 +268,21 @@ public:
     // `SEW_PATTERN_ORIENTATION_ANGLE` (0 when absent); false when the walk
     // stands on no pattern.
     bool getPatternOrientation(double& combinationAngle, double& patternAngle);
-    bool isOnLastAction() const;
-    bool isOnSecondAction() const;
+    bool isOnLastAction() const override;
+    bool isOnSecondAction() const override;
+    // ---- What the command creator asks ----
+    void getAbsoluteLimits(double& lower, double& upper) override;
+    // Securing keeps the walk's state in the second saved iterator, a new
+    // pattern in the first.
+    void notifySecuringStarts() override { saveSecondIterator(); }
+    void notifyNextPatternBegins() override { saveIterator(); }
+    bool isSecuringDataOverridden() const override { return isSecuringOverriddenForFunctionChain(); }
+    AElement* getElementAt(std::int32_t pattern, std::int32_t segment, std::int32_t action) const override;
+    CCommandList& getSecuringData() override { return mySecuringData; }
+    // Shared by every processor of the program: a function chain sews its own
+    // securing stitches while it is set.
+    static void setSecuringOverriddenForFunctionChain(bool flag);
+    static bool isSecuringOverriddenForFunctionChain();
     bool findLetteringGroupStart(std::int32_t& pattern, std::int32_t& segment, std::int32_t& action) const;
     // The reference Y extent and the scaled Y extent of the segment the
     // command creator works on; false without one.
@@ -336,6 +371,7 @@ private:
     CUniversalSewingProcessorCB* myUserCallbackHolder{nullptr};
     // The operands the processor observes; it leaves them when it goes.
     std::vector<COperandRef> myObservedLinks;
+    CCommandList mySecuringData;
 };
 
 }  // namespace USP

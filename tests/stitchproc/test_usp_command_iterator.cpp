@@ -569,8 +569,10 @@ TEST_F(UspCommandIteratorTest, originsAndASkipStartAndStopBecomeOneStitchBackToT
         iterator.makeSewCommand(USP::RcCommandPtr(), false, endOfPattern, endOfSegment, endOfPatternPass);
     ASSERT_FALSE(command.isNull());
     EXPECT_EQ(command->getType(), CCommand::eSew);
-    EXPECT_DOUBLE_EQ(command->getMyAbsoluteX(), 1.5);
-    EXPECT_DOUBLE_EQ(command->getMyAbsoluteXStroke(), -1.5);
+    // The content from 1.0 to 1.5 is centred in the range: the start 1.5
+    // lies 0.25 right of the middle.
+    EXPECT_DOUBLE_EQ(command->getMyAbsoluteX(), 0.25);
+    EXPECT_DOUBLE_EQ(command->getMyAbsoluteXStroke(), -0.25);
     EXPECT_TRUE(command->getMyIsPatternStart());
     EXPECT_TRUE(command->getMyIsStitchInStitch());
     EXPECT_EQ(positionOf(iterator), "0.0.1");
