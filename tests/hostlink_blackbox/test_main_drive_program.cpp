@@ -311,8 +311,16 @@ TEST_F(MainDriveProgram, theCalibrationStepChangesThe55RpmValue)
 {
     ASSERT_TRUE(awaitChannels(*m_host, {1}));
     ASSERT_TRUE(m_host->sendMessage(1, hostlink::encodeLongs({1, 290})));
-    const auto next290 = [this]() -> std::optional<std::int32_t> {
-        const std::optional<std::string> message = m_host->receiveMessageOn(1, 3 * kReplyLimitMs);
+    // The change may come before the script's answer: the runner hands it over.
+    std::vector<std::string> early;
+    const auto next290 = [&]() -> std::optional<std::int32_t> {
+        std::optional<std::string> message;
+        if (!early.empty()) {
+            message = early.front();
+            early.erase(early.begin());
+        } else {
+            message = m_host->receiveMessageOn(1, 3 * kReplyLimitMs);
+        }
         const std::optional<std::vector<std::string>> texts =
             message.has_value() ? hostlink::decodeTexts(*message) : std::nullopt;
         if (!texts.has_value() || texts->size() != 1 || texts->front().rfind("4 290 ", 0) != 0) {
@@ -322,7 +330,13 @@ TEST_F(MainDriveProgram, theCalibrationStepChangesThe55RpmValue)
     };
     const std::optional<std::int32_t> before = next290();
     ASSERT_TRUE(before.has_value());
-    EXPECT_EQ(runFile("step.xml", element("CCmdUMSCalibration55rpm", "<Increment>-3</Increment>")),
+    EXPECT_EQ(HostLinkProgramTest::runFile(*m_host, "step.xml",
+                                           element("CCmdUMSCalibration55rpm", "<Increment>-3</Increment>"),
+                                           [&](const hostlink::SMessage& message) {
+                                               if (message.channel == 1) {
+                                                   early.push_back(message.payload);
+                                               }
+                                           }),
               "onCmdExecuterSuccessful");
     EXPECT_EQ(next290(), *before - 3);
 }
