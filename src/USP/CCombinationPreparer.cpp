@@ -288,8 +288,8 @@ bool CCombinationPreparer::treatSidewaysMotion(AElement& pattern)
     if (sewableRange) {
         const double width = snapToMicrometres(pattern.getExtent().getWidth());
         const bool bothLimits = sewableRange->getMin() != nullptr && sewableRange->getMax() != nullptr;
-        const double allowed = bothLimits ? sewableRange->getMax()->getFloat() - sewableRange->getMin()->getFloat()
-                                          : xMax - xMin;
+        const double allowed =
+            bothLimits ? sewableRange->getMax()->getFloat() - sewableRange->getMin()->getFloat() : xMax - xMin;
         if (allowed > width) {
             sewableRange = PARI::CParameterRef(new PARI::CParameter(
                 static_cast<std::uint16_t>(Param::SEW_RANGE_SEWABLE), new PARI::CVariant(static_cast<float>(width)),

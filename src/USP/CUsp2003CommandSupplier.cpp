@@ -26,12 +26,12 @@ namespace {
 constexpr const char* kSource = "CUsp2003CommandSupplier";
 
 // Parameter ids of the securing and tie-up requests.
-constexpr std::int32_t kSecuringModeOnTc = 398;               // SEW_SECURING_STITCH_MODE_ON_TC
-constexpr std::int32_t kSecuringInLineAmountOnTc = 399;       // SEW_SECURING_STITCH_IN_LINE_AMOUNT_ON_TC
-constexpr std::int32_t kSecuringOnPositionAmountOnTc = 400;   // SEW_SECURING_STITCH_ON_POSITION_AMOUNT_ON_TC
-constexpr std::int32_t kInsertSecuringOnTc = 401;             // VXK_INSERT_SECURING_STITCHES_ON_TC
-constexpr std::int32_t kSecuringModeOnDemand = 578;           // SEW_SECURING_STITCH_MODE_ON_DEMAND
-constexpr std::int32_t kSecuringInLineAmountOnDemand = 579;   // SEW_SECURING_STITCH_IN_LINE_AMOUNT_ON_DEMAND
+constexpr std::int32_t kSecuringModeOnTc = 398;                  // SEW_SECURING_STITCH_MODE_ON_TC
+constexpr std::int32_t kSecuringInLineAmountOnTc = 399;          // SEW_SECURING_STITCH_IN_LINE_AMOUNT_ON_TC
+constexpr std::int32_t kSecuringOnPositionAmountOnTc = 400;      // SEW_SECURING_STITCH_ON_POSITION_AMOUNT_ON_TC
+constexpr std::int32_t kInsertSecuringOnTc = 401;                // VXK_INSERT_SECURING_STITCHES_ON_TC
+constexpr std::int32_t kSecuringModeOnDemand = 578;              // SEW_SECURING_STITCH_MODE_ON_DEMAND
+constexpr std::int32_t kSecuringInLineAmountOnDemand = 579;      // SEW_SECURING_STITCH_IN_LINE_AMOUNT_ON_DEMAND
 constexpr std::int32_t kSecuringOnPositionAmountOnDemand = 580;  // SEW_SECURING_STITCH_ON_POSITION_AMOUNT_ON_DEMAND
 constexpr std::int32_t kSecuringModeOnFootBackwards = 620;  // SEW_SECURING_STITCH_MODE_ON_FOOT_CONTROLLER_BACKWARDS
 constexpr std::int32_t kSecuringOnPositionAmountOnFootBackwards = 621;
@@ -132,14 +132,13 @@ USPI::RcUspDualLayeredCommandPtr CUsp2003CommandSupplier::makeDualLayeredCommand
         command->getType() == CCommand::eMoveDualLayered ? CCommand::eMoveDualLayered : CCommand::eSewDualLayered;
     const double feedX = command->getMyFFX();
     if (feedX < -CUspDualLayeredCommand::kMaxFabricFeed || feedX > CUspDualLayeredCommand::kMaxFabricFeed) {
-        TCSI::trace(TCSI::Channel::USP, TCSI::kWarning, TCSI::kMaster,
-                    "CUsp2003CommandSupplier::makeDualLayeredCommand()   fabric feed X out of range: " +
-                        std::to_string(feedX));
+        TCSI::trace(
+            TCSI::Channel::USP, TCSI::kWarning, TCSI::kMaster,
+            "CUsp2003CommandSupplier::makeDualLayeredCommand()   fabric feed X out of range: " + std::to_string(feedX));
     }
-    USPI::RcUspDualLayeredCommandPtr result =
-        CUspDualLayeredCommand::create(type, command->getMyAbsoluteX(), command->getMyAbsoluteXStroke(),
-                                       command->getMyFFY(), feedX, command->getMyAngle(),
-                                       command->getMyIsConcatenationStitch());
+    USPI::RcUspDualLayeredCommandPtr result = CUspDualLayeredCommand::create(
+        type, command->getMyAbsoluteX(), command->getMyAbsoluteXStroke(), command->getMyFFY(), feedX,
+        command->getMyAngle(), command->getMyIsConcatenationStitch());
     if (!result) {
         return result;
     }
@@ -148,8 +147,7 @@ USPI::RcUspDualLayeredCommandPtr CUsp2003CommandSupplier::makeDualLayeredCommand
     result->setHasMoreSplitParts(command->getMyHasMoreSplitParts());
     result->setIsFading(command->getMyIsFading());
     const PARI::CParameterRef force = command->getParameter(kForceStitchInStitch);
-    result->setIsStitchInStitch(command->getMyIsStitchInStitch() ||
-                                (hasValue(force) && force->getValue()->getBool()));
+    result->setIsStitchInStitch(command->getMyIsStitchInStitch() || (hasValue(force) && force->getValue()->getBool()));
     result->setThreadTension(command->getMyThreadTension());
     return result;
 }
@@ -162,9 +160,9 @@ RcCommandPtr CUsp2003CommandSupplier::makeSewCommand(const USPI::RcUspDualLayere
     const std::int32_t type = (fetch && command->getCommandType() == CCommand::eMoveDualLayered)
                                   ? CCommand::eMoveDualLayered
                                   : CCommand::eSewDualLayered;
-    RcCommandPtr result = CCommand::create(type, command->getAbsoluteX(), command->getAbsoluteXStroke(),
-                                           command->getFabricFeedY(), kMinAbsoluteX, kMaxAbsoluteX,
-                                           command->getFabricFeedX());
+    RcCommandPtr result =
+        CCommand::create(type, command->getAbsoluteX(), command->getAbsoluteXStroke(), command->getFabricFeedY(),
+                         kMinAbsoluteX, kMaxAbsoluteX, command->getFabricFeedX());
     if (result && fetch) {
         result->setMyBreakAtEnd(breakModeOf(command->getBreakAtEnd()));
         result->setMyIsFading(command->getIsFading());
@@ -530,8 +528,7 @@ void CUsp2003CommandSupplier::insertSecuringStitches(ESecuringRequest request,
     }
 }
 
-bool CUsp2003CommandSupplier::compileToDualLayeredCommands(const CElementRef& /*combination*/,
-                                                           CCommandList& commands)
+bool CUsp2003CommandSupplier::compileToDualLayeredCommands(const CElementRef& /*combination*/, CCommandList& commands)
 {
     commands.clear();
     return false;

@@ -63,8 +63,7 @@ CUsp2003StitchManager::CUsp2003StitchManager(CUniversalSewingProcessorCB& userCa
       myProcessor(static_cast<CProcessor&>(*root.getProcessor())),
       myPreparer(myProcessor, myErrorManager, myEditor, myElementFactory),
       myCombiModeSupplier(std::make_unique<CSwcCombinationSupplierCombiMode>(*this, myProcessor, myEditor, myPacker)),
-      mySingleModeSupplier(
-          std::make_unique<CSwcCombinationSupplierSingleMode>(*this, myProcessor, myEditor, myPacker)),
+      mySingleModeSupplier(std::make_unique<CSwcCombinationSupplierSingleMode>(*this, myProcessor, myEditor, myPacker)),
       myCurrentSupplier(mySingleModeSupplier.get())
 {
 }
@@ -108,9 +107,8 @@ bool CUsp2003StitchManager::selectCombination(const CElementRef& combination, bo
     const bool result = activateCombination(combination, processFlag);
     USPI::IUniversalSewingProcessorUserCB* user = getUserCallback();
     if (user != nullptr) {
-        user->publishParameter(
-            makeParameter(Param::SEW_COMBINATION_ID, new PARI::CVariant(static_cast<std::int32_t>(
-                                                         combination->getObjectId()))));
+        user->publishParameter(makeParameter(
+            Param::SEW_COMBINATION_ID, new PARI::CVariant(static_cast<std::int32_t>(combination->getObjectId()))));
         PARI::CParameterRef number = combination->findOwnParameter(Param::SEW_COMBINATION_NUMBER);
         if (!number) {
             number = makeParameter(Param::SEW_COMBINATION_NUMBER);
@@ -450,8 +448,8 @@ bool CUsp2003StitchManager::generateSidewaysMotion(const CElementRef& combinatio
     return myPreparer.generateSidewaysMotion(combination);
 }
 
-bool CUsp2003StitchManager::applyElongationAndDensity(const CElementRef& /*combination*/,
-                                                      std::int32_t /*patternIndex*/, bool /*processFlag*/)
+bool CUsp2003StitchManager::applyElongationAndDensity(const CElementRef& /*combination*/, std::int32_t /*patternIndex*/,
+                                                      bool /*processFlag*/)
 {
     return true;
 }

@@ -105,6 +105,13 @@ public:
     CElementRef getTieUpStitch3() const { return myTieUpStitch3; }
     CElementRef getTieUpStitch4() const { return myTieUpStitch4; }
     CSwcCombinationSupplier& getCurrentSupplier() { return *myCurrentSupplier; }
+    // The utility stitches are not loaded from storage yet: the securing
+    // combinations are the ones given here.
+    void setSecuringStitches(const CElementRef& inLine, const CElementRef& onPosition)
+    {
+        myInLineSecuringStitch = inLine;
+        myOnPositionSecuringStitch = onPosition;
+    }
 
 private:
     class CCombinationReceiver;

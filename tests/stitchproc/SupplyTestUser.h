@@ -25,9 +25,9 @@ public:
 
     void publishParameter(const PARI::CParameterRef& parameter) override
     {
-        const PARI::CVariant* value = parameter->getValue();
         calls.push_back("publishParameter " + std::to_string(parameter->getId()));
-        published.emplace_back(parameter->getId(), value != nullptr && value->getLong() != 0);
+        published.emplace_back(parameter->getId(),
+                               PARI::isParameterValueSet(parameter) && parameter->getValue()->getLong() != 0);
     }
     void requestMaxDifferenceRecalculation(std::int32_t flags) override
     {

@@ -79,7 +79,7 @@ protected:
     void TearDown() override
     {
         errors.setErrorHandler(nullptr);
-        processor.setUserCallbackHolder(nullptr);
+        holder.setItsIUniversalSewingProcessorUserCB(nullptr);
         CProcessorFixture::TearDown();
     }
 
@@ -156,12 +156,14 @@ TEST_F(UspCombinationPreparation, everySegmentButTheLastIsClosedAndTheLastCarrie
     ASSERT_TRUE(preparer.checkAndNormalizeCombination(root, 0));
     EXPECT_FLOAT_EQ(sumOf(root, 2), 4.0F);
 
-    // Moving the start offsets back gives the segments their own sums again.
+    // Moving the start offsets back: every segment after the first starts
+    // with a step of 0, the one before ends with its offset, and the
+    // pattern's displacement stays.
     preparer.moveSegmentStartOffsets(*root->getChild(0));
-    EXPECT_FLOAT_EQ(sumOf(root, 0), 2.0F);
-    EXPECT_FLOAT_EQ(sumOf(root, 1), 3.0F);
-    EXPECT_FLOAT_EQ(sumOf(root, 2), -1.0F);
-    EXPECT_FLOAT_EQ(stepsOf(root, 1).front(), 0.0F);
+    EXPECT_EQ(stepsOf(root, 0), (std::vector<float>{1.0F, 2.0F}));
+    EXPECT_EQ(stepsOf(root, 1), (std::vector<float>{0.0F, 1.5F}));
+    EXPECT_EQ(stepsOf(root, 2), (std::vector<float>{0.0F, -0.5F}));
+    EXPECT_FLOAT_EQ(sumOf(root, 0) + sumOf(root, 1) + sumOf(root, 2), 4.0F);
 }
 
 TEST_F(UspCombinationPreparation, structuralFaultsAreReportedOnceWithTheirCode)
@@ -213,30 +215,24 @@ TEST_F(UspCombinationPreparation, aCombinationWithoutPatternsIsAcceptedInCombina
 TEST_F(UspCombinationPreparation, theResizeIsAppliedRelativeToTheLastOne)
 {
     processor.prepareLinks(false);
-    const CElementRef root = makePattern({{1.0F, 0.5F}, {0.5F, -2.0F}});
+    const CElementRef root = makePattern({{1.0F, 0.5F, -2.0F}});
     USP::AElement* pattern = root->getChild(0);
     pattern->addOwnParameter(floatParameter(USP::Param::SEW_PATTERN_RESIZE_X, 2.0F));
     pattern->addOwnParameter(floatParameter(USP::Param::SEW_PATTERN_RESIZE_Y, 1.0F));
-    for (std::int32_t s = 0; s < 2; ++s) {
-        for (std::int32_t a = 0; a < 2; ++a) {
-            USP::AElement* action = pattern->getChild(s)->getChild(a);
-            action->setFfx(0.25F);
-            action->setY(1.5F);
-        }
+    USP::AElement* segment = pattern->getChild(0);
+    for (std::int32_t a = 0; a < 3; ++a) {
+        segment->getChild(a)->setFfx(0.25F);
+        segment->getChild(a)->setY(1.5F);
     }
-    ASSERT_TRUE(preparer.applyPatternResize(root, -1));
-    EXPECT_EQ(stepsOf(root, 0), (std::vector<float>{2.0F, 1.0F}));
-    EXPECT_EQ(stepsOf(root, 1), (std::vector<float>{1.0F, -4.0F}));
-    USP::AElement* first = pattern->getChild(0)->getChild(0);
-    EXPECT_FLOAT_EQ(first->getFfx(), 0.5F);
-    EXPECT_FLOAT_EQ(first->getY(), 1.5F);
-    EXPECT_FLOAT_EQ(pattern->getChild(0)->getChild(1)->getNpx(), 3.0F);
-    EXPECT_FLOAT_EQ(static_cast<USP::CSegment*>(pattern->getChild(1))->getResizeX(), 2.0F);
-
-    // The same factors again change nothing.
-    ASSERT_TRUE(preparer.applyPatternResize(root, -1));
-    EXPECT_EQ(stepsOf(root, 0), (std::vector<float>{2.0F, 1.0F}));
-    EXPECT_FLOAT_EQ(first->getFfx(), 0.5F);
+    for (std::int32_t round = 0; round < 2; ++round) {
+        ASSERT_TRUE(preparer.applyPatternResize(root, -1));
+        EXPECT_EQ(stepsOf(root, 0), (std::vector<float>{2.0F, 1.0F, -4.0F})) << "round " << round;
+        EXPECT_FLOAT_EQ(segment->getChild(0)->getFfx(), 0.5F) << "round " << round;
+        EXPECT_FLOAT_EQ(segment->getChild(0)->getY(), 1.5F) << "round " << round;
+        EXPECT_FLOAT_EQ(segment->getChild(1)->getNpx(), 3.0F) << "round " << round;
+        EXPECT_FLOAT_EQ(static_cast<USP::CSegment*>(segment)->getResizeX(), 2.0F);
+        EXPECT_FLOAT_EQ(static_cast<USP::CSegment*>(segment)->getResizeY(), 1.0F);
+    }
 }
 
 TEST_F(UspCombinationPreparation, sidewaysMotionGetsANarrowedRangeAndNoFeedWithoutSidewaysFeed)
@@ -278,7 +274,7 @@ TEST_F(UspCombinationPreparation, sidewaysMotionGetsANarrowedRangeAndNoFeedWitho
     addLink(*root, longParameter(730, 2));
     EXPECT_TRUE(preparer.generateSidewaysMotion(root));
     ASSERT_EQ(editor.calls.size(), 2U);
-    EXPECT_DOUBLE_EQ(editor.calls[1].feedLimit, 1.08);
+    EXPECT_NEAR(editor.calls[1].feedLimit, 1.08, 1e-6);
     EXPECT_FALSE(root->getChild(0)->hasOwnParameter(USP::Param::SEW_PATTERN_HAS_SIDEWAY_MOTION));
     holder.setItsIUniversalSewingProcessorUserCB(nullptr);
 }

@@ -9,7 +9,11 @@
 #include "USP/CUsp2003Manager.h"
 #include "USP/CUspDualLayeredCommand.h"
 #include "USPModel/AElement.h"
+#include "USPModel/CAction.h"
+#include "USPModel/CCombination.h"
 #include "USPModel/CElementFactory.h"
+#include "USPModel/CPattern.h"
+#include "USPModel/CSegment.h"
 
 #include "PARI/CCurrentValueTable.h"
 #include "PARI/CParameter.h"
@@ -80,7 +84,7 @@ protected:
     {
         processor.unregisterUserCB(&user);
         for (const std::int32_t id : {398, 578, 579, 580, 620, 621, 622}) {
-            PARI::CCurrentValueTable::instance().store(
+            PARI::CCurrentValueTable::getInstance().store(
                 PARI::CParameterRef(new PARI::CParameter(static_cast<std::uint16_t>(id))));
         }
         USP::CProcessor::setGlobalSwitch(false);
@@ -242,10 +246,86 @@ TEST_F(UspCommandSupplierTable, securingModesTakeTheirDefaultsWhenUnset)
     EXPECT_EQ(supplier().getCurrentGenerator(), &supplier().getAddOnStitches());
     EXPECT_TRUE(user.published.empty());
 
-    EXPECT_FALSE(supplier().handleSecuringRequest(dualCommand(), dualCommand(),
-                                                  PARI::CParameterRef(new PARI::CParameter(620))));
+    EXPECT_FALSE(
+        supplier().handleSecuringRequest(dualCommand(), dualCommand(), PARI::CParameterRef(new PARI::CParameter(620))));
     EXPECT_FALSE(supplier().handleSecuringRequest(
         dualCommand(), dualCommand(), PARI::CParameterRef(new PARI::CParameter(399, new PARI::CVariant(1)))));
+}
+
+// A securing combination: one pattern, one segment repeated `repeat` times.
+USP::CElementRef securingCombination(USP::CElementFactory& factory, std::int32_t repeat)
+{
+    USP::CElementRef root(factory.createCombination());
+    USP::CElementRef pattern(factory.createPattern());
+    USP::CElementRef segment(factory.createSegment());
+    segment->addOwnParameter(PARI::CParameterRef(new PARI::CParameter(
+        24, new PARI::CVariant(repeat), new PARI::CVariant(std::int32_t{0}), new PARI::CVariant(std::int32_t{100}))));
+    segment->addChild(USP::CElementRef(factory.createAction()));
+    segment->addChild(USP::CElementRef(factory.createAction()));
+    pattern->addChild(segment);
+    root->addChild(pattern);
+    return root;
+}
+
+std::int32_t valueOf(USP::AElement* element, std::int32_t id)
+{
+    const PARI::CParameterRef parameter = element->findOwnParameter(id);
+    return PARI::isParameterValueSet(parameter) ? parameter->getValue()->getLong() : -1;
+}
+
+void setCurrent(std::int32_t id, std::int32_t value)
+{
+    PARI::CCurrentValueTable::getInstance().store(PARI::CParameterRef(
+        new PARI::CParameter(static_cast<std::uint16_t>(id), new PARI::CVariant(value),
+                             new PARI::CVariant(std::int32_t{0}), new PARI::CVariant(std::int32_t{100}))));
+}
+
+TEST_F(UspCommandSupplierTable, eachSecuringRequestTakesItsCombinationAndAmount)
+{
+    struct SCase {
+        const char* name;
+        std::int32_t modeId;  // -1: unset
+        std::int32_t mode;
+        bool footControl;
+        bool expectInLine;
+        std::int32_t amountId;
+    };
+    const std::vector<SCase> cases{
+        {"foot control unset", -1, 0, true, false, 621},
+        {"foot control 2", 620, 2, true, true, 622},
+        {"on demand unset", -1, 0, false, false, 580},
+        {"on demand 1", 578, 1, false, true, 579},
+    };
+    USP::CElementFactory& factory = *processor.getRoot().getElementFactory();
+    for (const SCase& item : cases) {
+        const USP::CElementRef inLine = securingCombination(factory, 1);
+        const USP::CElementRef onPosition = securingCombination(factory, 1);
+        processor.getRoot().getStitchManager().setSecuringStitches(inLine, onPosition);
+        for (const std::int32_t id : {578, 620}) {
+            PARI::CCurrentValueTable::getInstance().store(
+                PARI::CParameterRef(new PARI::CParameter(static_cast<std::uint16_t>(id))));
+        }
+        if (item.modeId >= 0) {
+            setCurrent(item.modeId, item.mode);
+        }
+        setCurrent(item.amountId, 7);
+        supplier().getAddOnStitches().setActive(false);
+        RcUspDualLayeredCommandPtr last = dualCommand();
+        last->setBreakAtEnd(2);
+        if (item.footControl) {
+            supplier().insertSecuringStitchesOnFootControlBackwards(last, dualCommand(), {});
+        } else {
+            supplier().insertSecuringStitchesOnDemand(last, dualCommand(), {});
+        }
+        const USP::CElementRef& chosen = item.expectInLine ? inLine : onPosition;
+        const USP::CElementRef& other = item.expectInLine ? onPosition : inLine;
+        EXPECT_EQ(valueOf(chosen->getChild(0)->getChild(0), 24), 7) << item.name;
+        EXPECT_EQ(valueOf(chosen->getChild(0), 98), 2) << item.name << ": the break of the last command";
+        EXPECT_EQ(valueOf(other->getChild(0)->getChild(0), 24), 1) << item.name;
+        EXPECT_EQ(valueOf(other->getChild(0), 98), -1) << item.name;
+        EXPECT_EQ(supplier().getCurrentGenerator(), &supplier().getAddOnStitches()) << item.name;
+    }
+    processor.getRoot().getStitchManager().setSecuringStitches({}, {});
 }
 
 TEST_F(UspCommandSupplierTable, tieUpValueZeroHandsAnEmptyListAndOthersOutsideDoNothing)

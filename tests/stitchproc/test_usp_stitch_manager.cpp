@@ -4,11 +4,15 @@
 #include "USP/CMsgUSPCombination.h"
 #include "USP/CProcessor.h"
 #include "USP/CUniversalSewingProcessor.h"
+#include "USP/CUniversalSewingProcessorMGR.h"
 #include "USP/CUsp2003Manager.h"
 #include "USP/CUsp2003StitchManager.h"
 #include "USPModel/AElement.h"
+#include "USPModel/CAction.h"
 #include "USPModel/CCombination.h"
 #include "USPModel/CElementFactory.h"
+#include "USPModel/CPattern.h"
+#include "USPModel/CSegment.h"
 #include "USPModel/ElementParamIds.h"
 
 #include "PARI/CParameter.h"
@@ -129,9 +133,8 @@ TEST_F(UspStitchManagerSelection, theCombinationIdAndNumberArePublished)
 {
     processor.registerUserCB(&user);
     const CElementRef combination = makeCombination({2}, 42);
-    combination->addOwnParameter(PARI::CParameterRef(
-        new PARI::CParameter(static_cast<std::uint16_t>(USP::Param::SEW_COMBINATION_NUMBER),
-                             new PARI::CVariant(std::int32_t{5}))));
+    combination->addOwnParameter(PARI::CParameterRef(new PARI::CParameter(
+        static_cast<std::uint16_t>(USP::Param::SEW_COMBINATION_NUMBER), new PARI::CVariant(std::int32_t{5}))));
     manager().selectCombination(combination, true);
     ASSERT_EQ(user.published.size(), 2U);
     EXPECT_EQ(user.published[0].first, 17);
@@ -180,6 +183,8 @@ TEST_F(UspStitchManagerSelection, deselectingRewindsClearsAndResetsOnlyAProcesse
 
 TEST_F(UspStitchManagerSelection, aCombinationHeardIsLoadedAsACopyOfItsOwn)
 {
+    USP::CUniversalSewingProcessorMGR packers;
+    packers.getUniversalSewingProcessor();
     processor.registerUserCB(&user);
     const CElementRef heard = makeCombination({3});
     const USP::CMsgUSPCombination message(static_cast<USP::CCombination*>(heard.get()));
@@ -188,7 +193,6 @@ TEST_F(UspStitchManagerSelection, aCombinationHeardIsLoadedAsACopyOfItsOwn)
     EXPECT_NE(core().getCombination().get(), heard.get()) << "a tree of its own";
     EXPECT_EQ(core().getCombination()->getChildCount(), 1);
     EXPECT_FALSE(manager().isCombinationEmpty()) << "the current supplier holds it";
-
 }
 
 TEST_F(UspStitchManagerSelection, onlyTheSharedProcessorListens)
