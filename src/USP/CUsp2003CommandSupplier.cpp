@@ -10,7 +10,7 @@
 #include "USPModel/ElementParamIds.h"
 #include "USPI/IUniversalSewingProcessorUserCB.h"
 
-#include "OSSI/Assert.h"
+#include "TCSI/Assert.h"
 #include "PARI/CCurrentValueTable.h"
 #include "PARI/CParameter.h"
 #include "PARI/CVariant.h"

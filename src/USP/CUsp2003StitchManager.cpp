@@ -12,7 +12,7 @@
 #include "USPI/IUniversalSewingProcessorUserCB.h"
 #include "USPI/UspErrorCodes.h"
 
-#include "OSSI/Assert.h"
+#include "TCSI/Assert.h"
 #include "PARI/CParameter.h"
 #include "PARI/CVariant.h"
 #include "oxf/OMThread.h"

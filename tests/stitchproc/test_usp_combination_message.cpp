@@ -70,8 +70,9 @@ public:
 
     void publishParameter(const PARI::CParameterRef& parameter) override
     {
-        const PARI::CVariant* value = parameter->getValue();
-        published.emplace_back(parameter->getId(), value != nullptr ? value->getLong() : -1);
+        // The combination number may come without a value.
+        published.emplace_back(parameter->getId(),
+                               PARI::isParameterValueSet(parameter) ? parameter->getValue()->getLong() : -1);
     }
     void notifyReserved(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
     bool notifyOperationsRegistry(PARI::IParameterSet&) override { return false; }
