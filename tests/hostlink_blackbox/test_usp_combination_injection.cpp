@@ -360,12 +360,17 @@ TEST_F(UspLoadedInjection, aLoadableCombinationComesBackProcessed_andObjectIdZer
     std::vector<std::string> received;
     for (int attempt = 0; attempt < 20 && !processed; ++attempt) {
         ASSERT_TRUE(host->sendMessage(6, encodeText(injection(combinationMessage(fiveActions(), 1)))));
-        received = receiveUntil(*host, "<Key>582 </Key>");
-        processed = !received.empty() && received.back().find("<Key>582 </Key>") != std::string::npos;
+        received = receiveUntil(*host, "<PARAM_ID>116 </PARAM_ID>");
+        processed = !received.empty() && received.back().find("<PARAM_ID>116 </PARAM_ID>") != std::string::npos;
     }
     ASSERT_TRUE(processed) << ::testing::PrintToString(received);
+    // The pattern now holds `SEW_PATTERN_IS_ALLOWED_IN_COMBINATION_MODE`
+    // (116) and `SEW_PATTERN_NUMBER` (582).
     const std::string& text = received.back();
-    EXPECT_NE(text.find("<Key>116 </Key>"), std::string::npos) << text;
+    const std::size_t patterns = text.find("<Patterns");
+    ASSERT_NE(patterns, std::string::npos) << text;
+    EXPECT_NE(text.find("<PARAM_ID>116 </PARAM_ID>", patterns), std::string::npos) << text;
+    EXPECT_NE(text.find("<PARAM_ID>582 </PARAM_ID>", patterns), std::string::npos) << text;
     EXPECT_TRUE(hasLineWith("An invalid data found.")) << ::testing::PrintToString(m_link.run().lines());
     EXPECT_TRUE(hasLineWith("ElementTreePacker ID=\\\"0\\\"") || hasLineWith("ElementTreePacker ID=\"0\""))
         << ::testing::PrintToString(m_link.run().lines());
@@ -388,7 +393,7 @@ TEST_F(UspLoadedInjection, aSegmentOfOneActionIsReportedAndNotProcessed)
             6, encodeText(injection("<Message TYPE=\"CMsgCMDOutput\"><SessionId>5 </SessionId><Text>\"after\"</Text>"
                                     "</Message>"))));
         for (const std::string& payload : receiveUntil(*host, "\"after\"")) {
-            EXPECT_EQ(payload.find("<Key>582 </Key>"), std::string::npos) << "processed: " << payload;
+            EXPECT_EQ(payload.find("<PARAM_ID>116 </PARAM_ID>"), std::string::npos) << "processed: " << payload;
         }
         reported = hasLineWith("A segment needs at least 2 actions.");
     }
