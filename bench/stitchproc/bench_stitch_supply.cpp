@@ -1,4 +1,4 @@
-// The processor's supply of fitted commands, one `getNextFittedCommand` per stitch: the median and 99th percentile in ns per command and the heap bytes taken after warm-up, for a straight stitch, a dense satin, feeds that split, a combination of one and of fifty letters, and a turned and distorted pattern with a fade distance of 5, a pattern secured at both ends and a tapered one.
+// The processor's supply of fitted commands, one `getNextFittedCommand` per stitch, and the facade's dual-layered supply, one `getNextUspDualLayeredCommand` per stitch: the median and 99th percentile in ns per command and the heap bytes taken after warm-up, for a straight stitch, a dense satin, feeds that split, a combination of one and of fifty letters, a turned and distorted pattern with a fade distance of 5, a pattern secured at both ends and a tapered one.
 //
 // At 1,000 stitches per minute a stitch has 60 ms, and up to eight commands
 // are fetched in one main-shaft window; the commands come from their pool, so
@@ -9,6 +9,8 @@
 #include "USP/CElementErrorForwarder.h"
 #include "USP/CErrorManager.h"
 #include "USP/CProcessor.h"
+#include "USP/CUniversalSewingProcessor.h"
+#include "USP/CUsp2003Manager.h"
 #include "USPModel/AElement.h"
 #include "USPModel/CAction.h"
 #include "USPModel/CCombination.h"
@@ -70,18 +72,9 @@ PARI::CParameterRef boolParameter(std::int32_t id, bool value)
                                                     new PARI::CVariant(false), new PARI::CVariant(true)));
 }
 
-// One processor core with its factories.
-struct SProcessor {
-    OSSLinux::COSServiceMGR services;
-    USP::CDefaultErrorTable table;
-    USP::CErrorManager errors{table};
-    USP::CMachineDefaultFactory defaults;
-    USP::COperandFactory operands{&defaults};
-    USP::CElementErrorForwarder elementErrors{errors};
-    USP::CElementFactory factory{elementErrors, operands};
-    USP::CProcessor processor{errors, defaults};
-
-    ~SProcessor() { processor.setCombination(USP::CElementRef()); }
+// Builds the combination of each case with one element factory.
+struct SBuilder {
+    USP::CElementFactory& factory;
 
     // A segment of actions with these needle positions, feeds along and
     // feeds across.
@@ -143,9 +136,24 @@ struct SProcessor {
         }
         return root;
     }
+};
+
+// One processor core with its factories.
+struct SProcessor {
+    OSSLinux::COSServiceMGR services;
+    USP::CDefaultErrorTable table;
+    USP::CErrorManager errors{table};
+    USP::CMachineDefaultFactory defaults;
+    USP::COperandFactory operands{&defaults};
+    USP::CElementErrorForwarder elementErrors{errors};
+    USP::CElementFactory factory{elementErrors, operands};
+    USP::CProcessor processor{errors, defaults};
+
+    ~SProcessor() { processor.setCombination(USP::CElementRef()); }
+
     bool load(ECase kind)
     {
-        const USP::CElementRef root = build(kind);
+        const USP::CElementRef root = SBuilder{factory}.build(kind);
         processor.prepareLinks(false);
         if (!processor.setCombination(root)) {
             return false;
@@ -188,6 +196,22 @@ struct SProcessor {
     }
 };
 
+void reportSamples(benchmark::State& state, std::vector<std::int64_t>& samples, std::size_t heapBefore,
+                   std::size_t heapAfter)
+{
+    std::sort(samples.begin(), samples.end());
+    const auto percentile = [&samples](double percent) {
+        if (samples.empty()) {
+            return 0.0;
+        }
+        const auto index = static_cast<std::size_t>(percent / 100.0 * static_cast<double>(samples.size() - 1));
+        return static_cast<double>(samples[index]);
+    };
+    state.counters["p50_ns"] = percentile(50.0);
+    state.counters["p99_ns"] = percentile(99.0);
+    state.counters["heap_growth_bytes"] = static_cast<double>(heapAfter > heapBefore ? heapAfter - heapBefore : 0);
+}
+
 void BM_StitchSupply(benchmark::State& state)
 {
     SProcessor supply;
@@ -211,17 +235,7 @@ void BM_StitchSupply(benchmark::State& state)
         }
     }
     const std::size_t heapAfter = OSSLinux::CMemoryAccount::process().getTotal();
-    std::sort(samples.begin(), samples.end());
-    const auto percentile = [&samples](double percent) {
-        if (samples.empty()) {
-            return 0.0;
-        }
-        const auto index = static_cast<std::size_t>(percent / 100.0 * static_cast<double>(samples.size() - 1));
-        return static_cast<double>(samples[index]);
-    };
-    state.counters["p50_ns"] = percentile(50.0);
-    state.counters["p99_ns"] = percentile(99.0);
-    state.counters["heap_growth_bytes"] = static_cast<double>(heapAfter > heapBefore ? heapAfter - heapBefore : 0);
+    reportSamples(state, samples, heapBefore, heapAfter);
 }
 BENCHMARK(BM_StitchSupply)
     ->ArgName("case")
@@ -233,6 +247,54 @@ BENCHMARK(BM_StitchSupply)
     ->Arg(kTurnedDistortedFading)
     ->Arg(kSecured)
     ->Arg(kTapered);
+
+// The whole processor as the sewing controller pulls from it: the facade's
+// `getNextUspDualLayeredCommand`, through the command supply's conversions.
+struct SFacade {
+    OSSLinux::COSServiceMGR services;
+    USP::CUniversalSewingProcessor processor;
+
+    ~SFacade() { processor.getRoot().getStitchManager().deselectCombination(true); }
+
+    bool load(ECase kind)
+    {
+        const USP::CElementRef root = SBuilder{*processor.getRoot().getElementFactory()}.build(kind);
+        processor.prepareLinks(false);
+        USP::CProcessor::setGlobalSwitch(true);
+        processor.getRoot().getStitchManager().selectCombination(root, false);
+        USP::CProcessor::setGlobalSwitch(false);
+        return processor.getRoot().getStitchManager().isCombinationEmpty() ||
+               static_cast<USP::CProcessor*>(processor.getRoot().getProcessor())->isProcessed();
+    }
+};
+
+void BM_FacadeSupply(benchmark::State& state)
+{
+    SFacade supply;
+    if (!supply.load(static_cast<ECase>(state.range(0)))) {
+        state.SkipWithError("the combination was not processed");
+        return;
+    }
+    USPI::RcUspDualLayeredCommandPtr last = supply.processor.createUspDualLayeredCommand(10, 0.0, 0.0, 0.0, 0.0);
+    for (int index = 0; index < kWarmUp; ++index) {
+        last = supply.processor.getNextUspDualLayeredCommand(last);
+    }
+    std::vector<std::int64_t> samples;
+    samples.reserve(kSamples);
+    const std::size_t heapBefore = OSSLinux::CMemoryAccount::process().getTotal();
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        last = supply.processor.getNextUspDualLayeredCommand(last);
+        const auto end = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(last.get());
+        if (samples.size() < samples.capacity()) {
+            samples.push_back(std::chrono::duration_cast<std::chrono::nanoseconds>(end - start).count());
+        }
+    }
+    const std::size_t heapAfter = OSSLinux::CMemoryAccount::process().getTotal();
+    reportSamples(state, samples, heapBefore, heapAfter);
+}
+BENCHMARK(BM_FacadeSupply)->ArgName("case")->Arg(kStraight)->Arg(kSatin)->Arg(kSplitFeeds);
 
 }  // namespace
 

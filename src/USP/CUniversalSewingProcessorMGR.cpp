@@ -2,6 +2,7 @@
 
 #include "USP/CElementTreePacker.h"
 #include "USP/CUniversalSewingProcessor.h"
+#include "USP/CUsp2003Manager.h"
 
 #include "SERI/CGlobalFactory.h"
 
@@ -23,7 +24,12 @@ CUniversalSewingProcessorMGR::~CUniversalSewingProcessorMGR()
 USPI::IUniversalSewingProcessor* CUniversalSewingProcessorMGR::getUniversalSewingProcessor()
 {
     if (theSharedProcessor.load() == nullptr) {
-        theSharedProcessor.store(new CUniversalSewingProcessor());
+        auto* shared = new CUniversalSewingProcessor();
+        // Only the shared processor loads what other processors and hosts
+        // publish: two listening processors would load each other's
+        // publications for ever.
+        shared->getRoot().getStitchManager().listenToCombinations();
+        theSharedProcessor.store(shared);
         // The registration outlives a manager (tests make several); the
         // creator always asks the shared processor of the moment.
         SERI::CGlobalFactory& factory = SERI::CGlobalFactory::instance();

@@ -34,6 +34,8 @@ public:
     IUspCommandSupplier* getUspCommandSupplier() override { return &myCommandSupplier; }
     IUspProcessor* getUspProcessor() override { return &myUspProcessor; }
     IUspStitchManager* getUspStitchManager() override { return &myStitchManager; }
+    CUsp2003StitchManager& getStitchManager() { return myStitchManager; }
+    CUsp2003CommandSupplier& getCommandSupplier() { return myCommandSupplier; }
 
 private:
     CDefaultErrorTable myErrorTable;

@@ -1,4 +1,4 @@
-// The processor's combination message from a host: a message without a combination is answered but reaches no receiver; one with a combination tells a host listening on the parameter channel its object id; one with segments comes back whole, one with a misplaced segment is refused; the program starts and stops without an Error line.
+// The processor's combination message from a host: a message without a combination is answered but reaches no receiver; one with a combination is loaded by the shared processor, which tells a host listening on the parameter channel its object id and publishes the processed combination; one with segments comes back whole, one with a misplaced segment is refused, one with too few actions is reported and not processed; the program starts and stops without an Error line.
 #include "HostLinkProgramTest.h"
 #include "HostLinkFormat.h"
 
@@ -143,9 +143,9 @@ TEST_F(UspCombinationInjection, aCombinationMessageWithoutCombinationIsAnsweredB
     EXPECT_NE(forwarded->find("\"after\""), std::string::npos) << *forwarded;
 }
 
-// The machine's sewing controller hears the combination through the
-// processor and publishes its object id (`SEW_COMBINATION_ID`, 17) with its
-// next batch of parameters. The host's encoding carries no object id for a
+// The shared processor loads and selects the combination; the sewing
+// controller hears its object id (`SEW_COMBINATION_ID`, 17) and publishes it
+// with its next batch of parameters. The host's encoding carries no object id for a
 // nested combination, so an injected one has id 0.
 TEST_F(UspCombinationInjection, aCombinationMessageGivesAHostListeningToTheCombinationIdItsObjectId)
 {
@@ -157,11 +157,10 @@ TEST_F(UspCombinationInjection, aCombinationMessageGivesAHostListeningToTheCombi
     // A value the parameter already has is told at once; only a later one counts.
     const std::optional<std::string> current = host->receiveMessageOn(1, 2000);
 
-    const std::string message = encodeText(
-        injection("<Message TYPE=\"CMsgUSPCombination\"><ElementTreePacker TYPE=\"ElementTreePacker\">"
-                  "<Combination TYPE=\"Combination\"><Title>\"Border\"</Title><Property TYPE=\"NULL\"/>"
-                  "</Combination><Patterns SIZE=\"0 \"></Patterns><UserProperties SIZE=\"0 \"></UserProperties>"
-                  "</ElementTreePacker></Message>"));
+    // Only a combination that passes the preparation is selected, and the
+    // selection publishes the id.
+    const std::string message = encodeText(injection(combinationMessage(
+        segmentXml("Main", plainReferences(), actionXml("5.000000e-01") + actionXml("-5.000000e-01"), 2), 1)));
     // The controller is made while the machine starts: a message injected
     // before reaches no receiver, so it is sent again until it is heard.
     std::vector<std::string> heard;
@@ -306,6 +305,99 @@ TEST_F(UspCombinationInjection, aSegmentHoldingASegment_isRefusedWithAnErrorLine
                               line.find("the children read are not actions") != std::string::npos);
     }
     EXPECT_TRUE(refused) << ::testing::PrintToString(m_link.run().lines());
+}
+
+// The shared processor loads what a host publishes: it comes back a second
+// time, processed, with the properties processing gives a pattern.
+class UspLoadedInjection : public UspCombinationInjection {
+protected:
+    // The messages on channel 5 until one holds `wanted`, or the time is up.
+    std::vector<std::string> receiveUntil(hostlink::CHostLinkClient& host, const std::string& wanted)
+    {
+        std::vector<std::string> received;
+        for (;;) {
+            const std::optional<hostlink::SMessage> message = host.receiveMessage(kReplyLimitMs);
+            if (!message.has_value()) {
+                return received;
+            }
+            if (message->channel == 5) {
+                received.push_back(message->payload);
+                if (message->payload.find(wanted) != std::string::npos) {
+                    return received;
+                }
+            }
+        }
+    }
+    bool hasLineWith(const std::string& text)
+    {
+        for (const std::string& line : m_link.run().lines()) {
+            if (line.find(text) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }
+    std::string fiveActions()
+    {
+        return segmentXml("Main", plainReferences(),
+                          actionXml("5.000000e-01") + actionXml("5.000000e-01") + actionXml("-5.000000e-01") +
+                              actionXml("5.000000e-01") + actionXml("-1.000000e+00"),
+                          5);
+    }
+};
+
+TEST_F(UspLoadedInjection, aLoadableCombinationComesBackProcessed_andObjectIdZeroIsWarned)
+{
+    ASSERT_TRUE(m_link.start());
+    std::unique_ptr<hostlink::CHostLinkClient> host = m_link.connectHost();
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(waitForMessageChannels(*host));
+    ASSERT_TRUE(host->sendMessage(5, encodeText(subscription("CMsgUSPCombination"))));
+
+    // The controller is made while the machine starts: a message injected
+    // before reaches no receiver, so it is sent again until it is heard.
+    bool processed = false;
+    std::vector<std::string> received;
+    for (int attempt = 0; attempt < 20 && !processed; ++attempt) {
+        ASSERT_TRUE(host->sendMessage(6, encodeText(injection(combinationMessage(fiveActions(), 1)))));
+        received = receiveUntil(*host, "<PARAM_ID>116 </PARAM_ID>");
+        processed = !received.empty() && received.back().find("<PARAM_ID>116 </PARAM_ID>") != std::string::npos;
+    }
+    ASSERT_TRUE(processed) << ::testing::PrintToString(received);
+    // The pattern now holds `SEW_PATTERN_IS_ALLOWED_IN_COMBINATION_MODE`
+    // (116) and `SEW_PATTERN_NUMBER` (582).
+    const std::string& text = received.back();
+    const std::size_t patterns = text.find("<Patterns");
+    ASSERT_NE(patterns, std::string::npos) << text;
+    EXPECT_NE(text.find("<PARAM_ID>116 </PARAM_ID>", patterns), std::string::npos) << text;
+    EXPECT_NE(text.find("<PARAM_ID>582 </PARAM_ID>", patterns), std::string::npos) << text;
+    EXPECT_TRUE(hasLineWith("An invalid data found.")) << ::testing::PrintToString(m_link.run().lines());
+    EXPECT_TRUE(hasLineWith("ElementTreePacker ID=\\\"0\\\"") || hasLineWith("ElementTreePacker ID=\"0\""))
+        << ::testing::PrintToString(m_link.run().lines());
+}
+
+TEST_F(UspLoadedInjection, aSegmentOfOneActionIsReportedAndNotProcessed)
+{
+    ASSERT_TRUE(m_link.start());
+    std::unique_ptr<hostlink::CHostLinkClient> host = m_link.connectHost();
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(waitForMessageChannels(*host));
+    ASSERT_TRUE(host->sendMessage(5, encodeText(subscription("CMsgUSPCombination"))));
+    ASSERT_TRUE(host->sendMessage(5, encodeText(subscription("CMsgCMDOutput"))));
+
+    const std::string oneAction = segmentXml("Short", plainReferences(), actionXml("5.000000e-01"), 1);
+    bool reported = false;
+    for (int attempt = 0; attempt < 20 && !reported; ++attempt) {
+        ASSERT_TRUE(host->sendMessage(6, encodeText(injection(combinationMessage(oneAction, 1)))));
+        ASSERT_TRUE(host->sendMessage(
+            6, encodeText(injection("<Message TYPE=\"CMsgCMDOutput\"><SessionId>5 </SessionId><Text>\"after\"</Text>"
+                                    "</Message>"))));
+        for (const std::string& payload : receiveUntil(*host, "\"after\"")) {
+            EXPECT_EQ(payload.find("<PARAM_ID>116 </PARAM_ID>"), std::string::npos) << "processed: " << payload;
+        }
+        reported = hasLineWith("A segment needs at least 2 actions.");
+    }
+    EXPECT_TRUE(reported) << ::testing::PrintToString(m_link.run().lines());
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 // The combination message: its packer from the shared processor, its serialised form, the refusal when no packer can be made, and what the stitch manager makes of it.
 #include "USP/CElementTreePacker.h"
 #include "USP/CMsgUSPCombination.h"
+#include "USP/CProcessor.h"
 #include "USP/CUniversalSewingProcessor.h"
 #include "USP/CUniversalSewingProcessorMGR.h"
 #include "USP/CUsp2003Manager.h"
 #include "USPModel/CCombination.h"
+#include "USPModel/CElementFactory.h"
 #include "USPModel/ElementRefs.h"
 #include "USPI/IUniversalSewingProcessorUserCB.h"
 
@@ -68,8 +70,9 @@ public:
 
     void publishParameter(const PARI::CParameterRef& parameter) override
     {
-        const PARI::CVariant* value = parameter->getValue();
-        published.emplace_back(parameter->getId(), value != nullptr ? value->getLong() : -1);
+        // The combination number may come without a value.
+        published.emplace_back(parameter->getId(),
+                               PARI::isParameterValueSet(parameter) ? parameter->getValue()->getLong() : -1);
     }
     void notifyReserved(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
     bool notifyOperationsRegistry(PARI::IParameterSet&) override { return false; }
@@ -103,19 +106,29 @@ public:
     void requestMaxDifferenceRecalculation(std::int32_t) override {}
 };
 
-// A combination from another processor or a host tells the user its object
-// id as `SEW_COMBINATION_ID` (17); without a combination or a user nothing
-// happens. A processor made on the main thread does not listen.
+// A combination from another processor or a host is loaded and selected:
+// the user hears its object id as `SEW_COMBINATION_ID` (17); without a
+// combination or a user nothing happens. A processor made on the main thread
+// does not listen.
 TEST_F(UspCombinationMessageTest, stitchManagerTellsTheUserTheObjectIdOfACombinationItHears)
 {
     USP::CUniversalSewingProcessorMGR manager;
     manager.getUniversalSewingProcessor();
     USP::CUniversalSewingProcessor processor;
+    processor.prepareLinks(true);
+    USP::CProcessor::setGlobalSwitch(true);
     auto& stitchManager = static_cast<USP::CUsp2003StitchManager&>(*processor.getRoot().getUspStitchManager());
     EXPECT_FALSE(stitchManager.isListening());
 
-    USP::CElementRef combination(processor.getRoot().getElementFactory()->createCombination());
+    USP::CElementFactory& factory = *processor.getRoot().getElementFactory();
+    USP::CElementRef combination(factory.createCombination());
     static_cast<USP::CCombination&>(*combination).setObjectId(42);
+    USP::CElementRef pattern(factory.createPattern());
+    USP::CElementRef segment(factory.createSegment());
+    segment->addChild(USP::CElementRef(factory.createAction()));
+    segment->addChild(USP::CElementRef(factory.createAction()));
+    pattern->addChild(segment);
+    combination->addChild(pattern);
     const CMsgUSPCombination withCombination(static_cast<USP::CCombination*>(combination.get()));
     const CMsgUSPCombination empty(nullptr);
     ASSERT_NE(withCombination.getCombination(), nullptr);
@@ -126,8 +139,10 @@ TEST_F(UspCombinationMessageTest, stitchManagerTellsTheUserTheObjectIdOfACombina
     stitchManager.onMsgUSPCombination(empty);
     EXPECT_TRUE(user.published.empty());
     stitchManager.onMsgUSPCombination(withCombination);
-    EXPECT_EQ(user.published, (std::vector<std::pair<std::int32_t, std::int32_t>>{{17, 42}}));
+    ASSERT_FALSE(user.published.empty());
+    EXPECT_EQ(user.published.front(), (std::pair<std::int32_t, std::int32_t>{17, 42}));
     processor.unregisterUserCB(&user);
+    USP::CProcessor::setGlobalSwitch(false);
     EXPECT_TRUE(assertions().empty());
 }
 

@@ -1,0 +1,537 @@
+#include "USP/CUsp2003CommandSupplier.h"
+
+#include "USP/CCommand.h"
+#include "USP/CCommandIterator.h"
+#include "USP/CProcessor.h"
+#include "USP/CUniversalSewingProcessorCB.h"
+#include "USP/CUsp2003StitchManager.h"
+#include "USP/CUspDualLayeredCommand.h"
+#include "USPModel/AElement.h"
+#include "USPModel/ElementParamIds.h"
+#include "USPI/IUniversalSewingProcessorUserCB.h"
+
+#include "TCSI/Assert.h"
+#include "PARI/CCurrentValueTable.h"
+#include "PARI/CParameter.h"
+#include "PARI/CVariant.h"
+#include "TCSI/ModuleChannels.h"
+#include "TCSI/Trace.h"
+
+#include <string>
+
+namespace USP {
+
+namespace {
+
+constexpr const char* kSource = "CUsp2003CommandSupplier";
+
+// Parameter ids of the securing and tie-up requests.
+constexpr std::int32_t kSecuringModeOnTc = 398;                  // SEW_SECURING_STITCH_MODE_ON_TC
+constexpr std::int32_t kSecuringInLineAmountOnTc = 399;          // SEW_SECURING_STITCH_IN_LINE_AMOUNT_ON_TC
+constexpr std::int32_t kSecuringOnPositionAmountOnTc = 400;      // SEW_SECURING_STITCH_ON_POSITION_AMOUNT_ON_TC
+constexpr std::int32_t kInsertSecuringOnTc = 401;                // VXK_INSERT_SECURING_STITCHES_ON_TC
+constexpr std::int32_t kSecuringModeOnDemand = 578;              // SEW_SECURING_STITCH_MODE_ON_DEMAND
+constexpr std::int32_t kSecuringInLineAmountOnDemand = 579;      // SEW_SECURING_STITCH_IN_LINE_AMOUNT_ON_DEMAND
+constexpr std::int32_t kSecuringOnPositionAmountOnDemand = 580;  // SEW_SECURING_STITCH_ON_POSITION_AMOUNT_ON_DEMAND
+constexpr std::int32_t kSecuringModeOnFootBackwards = 620;  // SEW_SECURING_STITCH_MODE_ON_FOOT_CONTROLLER_BACKWARDS
+constexpr std::int32_t kSecuringOnPositionAmountOnFootBackwards = 621;
+constexpr std::int32_t kSecuringInLineAmountOnFootBackwards = 622;
+constexpr std::int32_t kForceStitchInStitch = 706;  // SEW_ACTION_FORCE_STITCH_IN_STITCH
+
+constexpr double kMinAbsoluteX = -4.5;
+constexpr double kMaxAbsoluteX = 4.5;
+
+bool hasValue(const PARI::CParameterRef& parameter)
+{
+    return PARI::isParameterValueSet(parameter);
+}
+
+std::int32_t breakModeOf(std::int32_t mode)
+{
+    return (mode >= 1 && mode <= 3) ? mode : 0;
+}
+
+}  // namespace
+
+CUsp2003CommandSupplier::CUsp2003CommandSupplier(CUniversalSewingProcessorCB& userCallbackHolder,
+                                                 CUsp2003StitchManager& stitchManager, CProcessor& processor,
+                                                 CElementTreePacker& packer, IElementTreeEditor& editor)
+    : myUserCallbackHolder(userCallbackHolder),
+      myStitchManager(stitchManager),
+      myElementTreeEditor(editor),
+      myElementTreePacker(packer),
+      myProcessor(processor)
+{
+    myRegularSupplier = std::make_unique<CSwcCommandSupplier>(myProcessor);
+    VXK_CHECK(myRegularSupplier != nullptr, kSource, 1);
+    myRegularSupplier->setCoordDistributorCB(this);
+    myAddOnStitches = std::make_unique<CSwcCommandSupplierAddOnStitches>(myProcessor);
+    VXK_CHECK(myAddOnStitches != nullptr, kSource, 2);
+    myAddOnStitches->setCoordDistributorCB(this);
+    myTieUpStitches = std::make_unique<CSwcCommandSupplierTieUpStitches>(myProcessor);
+    VXK_CHECK(myTieUpStitches != nullptr, kSource, 3);
+    myTieUpStitches->setCoordDistributorCB(this);
+    selectRegularGenerator(false);
+    VXK_CHECK(myCurrentGenerator != nullptr, kSource, 4);
+}
+
+CUsp2003CommandSupplier::~CUsp2003CommandSupplier()
+{
+    myCurrentGenerator = nullptr;
+    myRememberedGenerator = nullptr;
+}
+
+USPI::IUniversalSewingProcessorUserCB* CUsp2003CommandSupplier::getUserCallback() const
+{
+    return myUserCallbackHolder.getItsIUniversalSewingProcessorUserCB();
+}
+
+// ---- Callback relays ----
+
+std::int32_t CUsp2003CommandSupplier::onCommandListFinished()
+{
+    USPI::IUniversalSewingProcessorUserCB* user = getUserCallback();
+    return user != nullptr ? user->relayDistributorRequest1() : 0;
+}
+
+std::int32_t CUsp2003CommandSupplier::onCommandSourceChanged()
+{
+    USPI::IUniversalSewingProcessorUserCB* user = getUserCallback();
+    return user != nullptr ? user->relayDistributorRequest2() : 0;
+}
+
+std::int32_t CUsp2003CommandSupplier::onGeneratorNotification()
+{
+    USPI::IUniversalSewingProcessorUserCB* user = getUserCallback();
+    return user != nullptr ? user->relayDistributorRequest3() : 0;
+}
+
+std::int32_t CUsp2003CommandSupplier::requestParameterChange(std::int32_t paramId, double value)
+{
+    if (USPI::IUniversalSewingProcessorUserCB* user = getUserCallback(); user != nullptr) {
+        user->requestParameterChange(paramId, value);
+    }
+    return 0;
+}
+
+void CUsp2003CommandSupplier::publishParameter(const PARI::CParameterRef& parameter)
+{
+    if (USPI::IUniversalSewingProcessorUserCB* user = getUserCallback(); user != nullptr) {
+        user->publishParameter(parameter);
+    }
+}
+
+// ---- Conversions ----
+
+USPI::RcUspDualLayeredCommandPtr CUsp2003CommandSupplier::makeDualLayeredCommand(const RcCommandPtr& command)
+{
+    if (!command) {
+        return {};
+    }
+    const std::int32_t type =
+        command->getType() == CCommand::eMoveDualLayered ? CCommand::eMoveDualLayered : CCommand::eSewDualLayered;
+    const double feedX = command->getMyFFX();
+    if (feedX < -CUspDualLayeredCommand::kMaxFabricFeed || feedX > CUspDualLayeredCommand::kMaxFabricFeed) {
+        TCSI::trace(
+            TCSI::Channel::USP, TCSI::kWarning, TCSI::kMaster,
+            "CUsp2003CommandSupplier::makeDualLayeredCommand()   fabric feed X out of range: " + std::to_string(feedX));
+    }
+    USPI::RcUspDualLayeredCommandPtr result = CUspDualLayeredCommand::create(
+        type, command->getMyAbsoluteX(), command->getMyAbsoluteXStroke(), command->getMyFFY(), feedX,
+        command->getMyAngle(), command->getMyIsConcatenationStitch());
+    if (!result) {
+        return result;
+    }
+    result->setBreakAtEnd(breakModeOf(command->getMyBreakAtEnd()));
+    result->setPaired(command->getMyIsNullStitch());
+    result->setHasMoreSplitParts(command->getMyHasMoreSplitParts());
+    result->setIsFading(command->getMyIsFading());
+    const PARI::CParameterRef force = command->getParameter(kForceStitchInStitch);
+    result->setIsStitchInStitch(command->getMyIsStitchInStitch() || (hasValue(force) && force->getValue()->getBool()));
+    result->setThreadTension(command->getMyThreadTension());
+    return result;
+}
+
+RcCommandPtr CUsp2003CommandSupplier::makeSewCommand(const USPI::RcUspDualLayeredCommandPtr& command, bool fetch)
+{
+    if (!command) {
+        return {};
+    }
+    const std::int32_t type = (fetch && command->getCommandType() == CCommand::eMoveDualLayered)
+                                  ? CCommand::eMoveDualLayered
+                                  : CCommand::eSewDualLayered;
+    RcCommandPtr result =
+        CCommand::create(type, command->getAbsoluteX(), command->getAbsoluteXStroke(), command->getFabricFeedY(),
+                         kMinAbsoluteX, kMaxAbsoluteX, command->getFabricFeedX());
+    if (result && fetch) {
+        result->setMyBreakAtEnd(breakModeOf(command->getBreakAtEnd()));
+        result->setMyIsFading(command->getIsFading());
+    }
+    return result;
+}
+
+// ---- Supply ----
+
+USPI::RcUspDualLayeredCommandPtr CUsp2003CommandSupplier::getNextUspDualLayeredCommand(
+    const USPI::RcUspDualLayeredCommandPtr& lastCommand)
+{
+    if (!lastCommand) {
+        return {};
+    }
+    if (myCurrentGenerator == nullptr) {
+        TCSI::trace(TCSI::Channel::USP, TCSI::kWarning, TCSI::kMaster,
+                    "CUsp2003CommandSupplier::getNextUspDualLayeredCommand()   no current generator");
+        return {};
+    }
+    RcCommandPtr next;
+    myCurrentGenerator->getNextCommand(next, makeSewCommand(lastCommand, true));
+    if (!next) {
+        return {};
+    }
+    USPI::RcUspDualLayeredCommandPtr result = makeDualLayeredCommand(next);
+    myPreviousCommand = std::move(myLastCommand);
+    myLastCommand = result;
+    return result;
+}
+
+bool CUsp2003CommandSupplier::getUpdatedDualLayeredCommands(USPI::RcUspDualLayeredCommandPtr& previous,
+                                                            USPI::RcUspDualLayeredCommandPtr& last,
+                                                            std::int32_t position,
+                                                            const USPI::RcUspDualLayeredCommandPtr& lastCommand,
+                                                            std::int32_t a, std::int32_t b)
+{
+    CCommandList commands;
+    if (myCurrentGenerator == nullptr) {
+        return false;
+    }
+    if (!myCurrentGenerator->getUpdatedCommands(commands, position, makeSewCommand(lastCommand, true), a, b)) {
+        return false;
+    }
+    auto entry = commands.begin();
+    if (entry != commands.end()) {
+        VXK_CHECK(*entry, kSource, 5);
+        previous = makeDualLayeredCommand(*entry);
+        ++entry;
+    } else if (myPreviousCommand) {
+        previous = myPreviousCommand->clone();
+    }
+    if (entry != commands.end()) {
+        VXK_CHECK(*entry, kSource, 6);
+        last = makeDualLayeredCommand(*entry);
+    } else if (myLastCommand) {
+        last = myLastCommand->clone();
+    }
+    return true;
+}
+
+bool CUsp2003CommandSupplier::setStartCommand(const USPI::RcUspDualLayeredCommandPtr& command)
+{
+    if (myCurrentGenerator == nullptr || !command) {
+        return false;
+    }
+    myCurrentGenerator->setStartCommand(makeSewCommand(command, false));
+    return true;
+}
+
+void CUsp2003CommandSupplier::addAccumulatedLength(float length, std::int32_t pattern, std::int32_t segment)
+{
+    if (myCurrentGenerator != nullptr) {
+        myCurrentGenerator->addAccumulatedLength(length, pattern, segment);
+    }
+}
+
+// ---- The regular supply ----
+
+bool CUsp2003CommandSupplier::finishEditingAtCurrentPosition()
+{
+    if (myRegularSupplier->isAtListEnd()) {
+        return false;
+    }
+    std::int32_t pattern = -1;
+    std::int32_t segment = -1;
+    std::int32_t action = -1;
+    myProcessor.getMainIterator().getPosition(pattern, segment, action);
+    myStitchManager.finishEditing(pattern, segment, action);
+    return true;
+}
+
+void CUsp2003CommandSupplier::refreshCommandList()
+{
+    myRegularSupplier->refreshCommandList();
+}
+
+void CUsp2003CommandSupplier::setBackStepping(std::int32_t paramId)
+{
+    const PARI::CParameterRef parameter = myProcessor.getParameter(paramId);
+    if (!hasValue(parameter)) {
+        myRegularSupplier->startRegularSewing();
+    } else if (parameter->getValue()->getBool()) {
+        myRegularSupplier->startBackStepping();
+    } else {
+        myRegularSupplier->startBackSteppingRestoring();
+    }
+}
+
+bool CUsp2003CommandSupplier::isCommandListAtEnd()
+{
+    return myRegularSupplier->isCommandListAtEnd();
+}
+
+bool CUsp2003CommandSupplier::hasBackSteppingSteps()
+{
+    return myRegularSupplier->hasBackSteppingSteps();
+}
+
+void CUsp2003CommandSupplier::restartCommandList(std::int32_t patternIndex, bool prepare)
+{
+    if (patternIndex < 0) {
+        patternIndex = myStitchManager.getRequestedPatternIndex();
+    }
+    myRegularSupplier->startRegularSewing();
+    if (prepare) {
+        myRegularSupplier->prepareCommandList(patternIndex);
+    }
+}
+
+bool CUsp2003CommandSupplier::prepareCommandListAtCurrentPosition()
+{
+    myRegularSupplier->prepareCommandListAtCurrentPosition();
+    return true;
+}
+
+void CUsp2003CommandSupplier::setBackSteppingHistorySize(std::int32_t size)
+{
+    myRegularSupplier->setBackSteppingHistorySize(size);
+}
+
+// ---- Generator switching ----
+
+void CUsp2003CommandSupplier::makeCurrent(ISwcCommandGenerator* generator)
+{
+    if (myCurrentGenerator != nullptr) {
+        myCurrentGenerator->reset();
+    }
+    myCurrentGenerator = generator;
+}
+
+void CUsp2003CommandSupplier::publishInsertSecuringOnTc(bool value)
+{
+    if (USPI::IUniversalSewingProcessorUserCB* user = getUserCallback(); user != nullptr) {
+        user->publishParameter(PARI::CParameterRef(
+            new PARI::CParameter(static_cast<std::uint16_t>(kInsertSecuringOnTc), new PARI::CVariant(value))));
+    }
+}
+
+void CUsp2003CommandSupplier::selectRegularGenerator(bool remember)
+{
+    if (myCurrentGenerator != nullptr && remember) {
+        myRememberedGenerator = myCurrentGenerator;
+    } else {
+        publishInsertSecuringOnTc(false);
+        myRememberedGenerator = nullptr;
+    }
+    makeCurrent(myRegularSupplier.get());
+    myRegularSupplier->resetStrategy();
+}
+
+bool CUsp2003CommandSupplier::restoreRememberedGenerator()
+{
+    if (myRememberedGenerator == nullptr || myRememberedGenerator == myCurrentGenerator) {
+        return false;
+    }
+    makeCurrent(myRememberedGenerator);
+    return setStartCommand({});
+}
+
+void CUsp2003CommandSupplier::selectAddOnGenerator()
+{
+    makeCurrent(myAddOnStitches.get());
+}
+
+bool CUsp2003CommandSupplier::selectTieUpGenerator(const USPI::RcUspDualLayeredCommandPtr& lastCommand)
+{
+    makeCurrent(myTieUpStitches.get());
+    return setStartCommand(lastCommand);
+}
+
+// ---- Tie-up stitches ----
+
+void CUsp2003CommandSupplier::selectTieUpStitches(const PARI::CParameterRef& parameter)
+{
+    CElementRef combination;
+    if (hasValue(parameter)) {
+        switch (parameter->getValue()->getLong()) {
+        case 0:
+            break;
+        case 1:
+            combination = myStitchManager.getTieUpStitch1();
+            break;
+        case 2:
+            combination = myStitchManager.getTieUpStitch2();
+            break;
+        case 3:
+            combination = myStitchManager.getTieUpStitch3();
+            break;
+        case 4:
+            combination = myStitchManager.getTieUpStitch4();
+            break;
+        default:
+            return;
+        }
+    }
+    CCommandList commands;
+    if (combination) {
+        compileToDualLayeredCommands(combination, commands);
+    }
+    myTieUpStitches->setCommandList(commands);
+}
+
+bool CUsp2003CommandSupplier::finishTieUpStitches(double& first, double& second)
+{
+    if (myCurrentGenerator != myTieUpStitches.get()) {
+        return false;
+    }
+    myTieUpStitches->rewind();
+    myTieUpStitches->setActive(false);
+    first = myTieUpStitches->getFirstValue();
+    second = myTieUpStitches->getSecondValue();
+    return true;
+}
+
+bool CUsp2003CommandSupplier::startTieUpStitches(std::int32_t /*ignored*/,
+                                                 const USPI::RcUspDualLayeredCommandPtr& lastCommand)
+{
+    if (myTieUpStitches->isActive() || !myTieUpStitches->hasCommands()) {
+        return false;
+    }
+    myTieUpStitches->rewind();
+    myTieUpStitches->setActive(true);
+    return selectTieUpGenerator(lastCommand);
+}
+
+// ---- Securing stitches ----
+
+bool CUsp2003CommandSupplier::handleSecuringRequest(const USPI::RcUspDualLayeredCommandPtr& lastCommand,
+                                                    const USPI::RcUspDualLayeredCommandPtr& startCommand,
+                                                    const PARI::CParameterRef& parameter)
+{
+    if (!hasValue(parameter)) {
+        return false;
+    }
+    switch (parameter->getId()) {
+    case kSecuringModeOnDemand:
+        insertSecuringStitchesOnDemand(lastCommand, startCommand, parameter);
+        return true;
+    case kSecuringModeOnFootBackwards:
+        insertSecuringStitchesOnFootControlBackwards(lastCommand, startCommand, parameter);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CUsp2003CommandSupplier::insertSecuringStitchesOnDemand(const USPI::RcUspDualLayeredCommandPtr& lastCommand,
+                                                             const USPI::RcUspDualLayeredCommandPtr& startCommand,
+                                                             const PARI::CParameterRef& /*parameter*/)
+{
+    insertSecuringStitches(ESecuringRequest::eOnDemand, lastCommand, startCommand);
+}
+
+void CUsp2003CommandSupplier::insertSecuringStitchesOnFootControlBackwards(
+    const USPI::RcUspDualLayeredCommandPtr& lastCommand, const USPI::RcUspDualLayeredCommandPtr& startCommand,
+    const PARI::CParameterRef& /*parameter*/)
+{
+    insertSecuringStitches(ESecuringRequest::eOnFootControlBackwards, lastCommand, startCommand);
+}
+
+void CUsp2003CommandSupplier::insertSecuringStitchesOnTc(const USPI::RcUspDualLayeredCommandPtr& lastCommand)
+{
+    insertSecuringStitches(ESecuringRequest::eOnTc, lastCommand, lastCommand);
+}
+
+void CUsp2003CommandSupplier::insertSecuringStitches(ESecuringRequest request,
+                                                     const USPI::RcUspDualLayeredCommandPtr& lastCommand,
+                                                     const USPI::RcUspDualLayeredCommandPtr& startCommand)
+{
+    struct SRule {
+        std::int32_t modeId;
+        std::int32_t defaultMode;
+        // The amount of mode 1 and of mode 2.
+        std::int32_t amountId1;
+        std::int32_t amountId2;
+        // Whether mode 1 takes the in-line combination (else on-position).
+        bool inLineFirst;
+    };
+    SRule rule{};
+    switch (request) {
+    case ESecuringRequest::eOnDemand:
+        rule = {kSecuringModeOnDemand, 2, kSecuringInLineAmountOnDemand, kSecuringOnPositionAmountOnDemand, true};
+        break;
+    case ESecuringRequest::eOnFootControlBackwards:
+        rule = {kSecuringModeOnFootBackwards, 1, kSecuringOnPositionAmountOnFootBackwards,
+                kSecuringInLineAmountOnFootBackwards, false};
+        break;
+    case ESecuringRequest::eOnTc:
+        rule = {kSecuringModeOnTc, 2, kSecuringInLineAmountOnTc, kSecuringOnPositionAmountOnTc, true};
+        break;
+    }
+    const PARI::CParameterRef modeParameter = PARI::getParameter(rule.modeId);
+    const std::int32_t mode = hasValue(modeParameter) ? modeParameter->getValue()->getLong() : rule.defaultMode;
+
+    CElementRef combination;
+    std::int32_t amountId = -1;
+    if (mode == 1 || mode == 2) {
+        const bool inLine = (mode == 1) == rule.inLineFirst;
+        combination =
+            inLine ? myStitchManager.getInLineSecuringStitch() : myStitchManager.getOnPositionSecuringStitch();
+        amountId = mode == 1 ? rule.amountId1 : rule.amountId2;
+    }
+    if (combination) {
+        AElement* pattern = combination->getChild(0);
+        if (request != ESecuringRequest::eOnTc && pattern != nullptr && lastCommand) {
+            const std::int32_t breakMode = lastCommand->getBreakAtEnd();
+            PARI::CParameterRef breakAtEnd = pattern->findOwnParameter(Param::SEW_BREAK_AT_END);
+            if (breakAtEnd) {
+                breakAtEnd->setLong(breakMode);
+            } else {
+                pattern->addOwnParameter(PARI::CParameterRef(new PARI::CParameter(
+                    static_cast<std::uint16_t>(Param::SEW_BREAK_AT_END), new PARI::CVariant(breakMode))));
+            }
+        }
+        const PARI::CParameterRef amount = PARI::getParameter(amountId);
+        AElement* segment = pattern != nullptr ? pattern->getChild(0) : nullptr;
+        if (hasValue(amount) && segment != nullptr) {
+            const PARI::CParameterRef repeat = segment->findOwnParameter(Param::SEW_SEGMENT_REPEAT_COUNT);
+            if (hasValue(repeat)) {
+                repeat->setLong(amount->getValue()->getLong());
+            }
+        }
+        CCommandList commands;
+        compileToDualLayeredCommands(combination, commands);
+        if (!commands.isEmpty()) {
+            const RcCommandPtr first = commands.front();
+            if (VXK_CHECK(first, kSource, 7) && lastCommand) {
+                first->setMyAbsoluteX(lastCommand->getAbsoluteX());
+                first->setMyAbsoluteXStroke(first->getMyAbsoluteX());
+            }
+        }
+        myAddOnStitches->setCommandList(commands);
+    }
+    if (!myAddOnStitches->isActive()) {
+        myAddOnStitches->prepare();
+        myAddOnStitches->setActive(true);
+        makeCurrent(myAddOnStitches.get());
+        setStartCommand(startCommand);
+        if (request == ESecuringRequest::eOnTc) {
+            publishInsertSecuringOnTc(true);
+        }
+    }
+}
+
+bool CUsp2003CommandSupplier::compileToDualLayeredCommands(const CElementRef& /*combination*/, CCommandList& commands)
+{
+    commands.clear();
+    return false;
+}
+
+}  // namespace USP
