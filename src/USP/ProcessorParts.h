@@ -2,6 +2,8 @@
 #pragma once
 
 #include "USP/CControlLinkObservers.h"
+#include "USP/CEditCommandFactory.h"
+#include "USP/CElementTreeEditor.h"
 #include "USP/CProcessor.h"
 #include "USP/CUsp2003Processor.h"
 #include "USP/IUspProcessor.h"
@@ -44,34 +46,6 @@ public:
 
 public:
     virtual ~IUspCommandSupplier() = default;
-};
-
-class CEditCommandFactory {
-public:
-    explicit CEditCommandFactory(IUspManager& manager) : myManager(manager) {}
-
-private:
-    IUspManager& myManager;
-};
-
-class CElementTreeEditor {
-public:
-    CElementTreeEditor(IErrorManager& errorManager, CElementFactory& elementFactory, COperandFactory& operandFactory,
-                       CEditCommandFactory& editCommandFactory, CProcessor& processor)
-        : myErrorManager(errorManager),
-          myElementFactory(elementFactory),
-          myOperandFactory(operandFactory),
-          myEditCommandFactory(editCommandFactory),
-          myProcessor(processor)
-    {
-    }
-
-private:
-    IErrorManager& myErrorManager;
-    CElementFactory& myElementFactory;
-    COperandFactory& myOperandFactory;
-    CEditCommandFactory& myEditCommandFactory;
-    CProcessor& myProcessor;
 };
 
 // Selects no combination yet. Of a combination another processor (or a

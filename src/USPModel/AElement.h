@@ -107,6 +107,7 @@ public:
     float getFfx() const { return m_ffx; }
     void setFfx(float value) { m_ffx = value; }
     float getY() const { return m_y; }
+    void setY(float value) { m_y = value; }
     void setSatinDensity(double value) { m_satinDensity = value; }
     double getSatinDensity() const { return m_satinDensity; }
     void setEditorElongationSizeFactor(double value) { m_editorElongationSizeFactor = value; }
