@@ -115,12 +115,13 @@ void CElementTreeEditor::adoptNewCombination(const AEditCommand& command)
     if (!VXK_CHECK(argument, kSource, 449) || !VXK_CHECK(argument->getType() == CArgument::kElement, kSource, 450)) {
         return;
     }
-    AElement* combination = argument->getElement();
-    if (!VXK_CHECK(combination != nullptr, kSource, 452)) {
+    // Held here and by the command.
+    const CElementRef combination(argument->getElement());
+    if (!VXK_CHECK(combination, kSource, 452)) {
         return;
     }
     VXK_CHECK(combination->getRefCount() > 1, kSource, 453);
-    myCombination = CElementRef(combination);
+    myCombination = combination;
 }
 
 bool CElementTreeEditor::canApplyCommand(const std::string& name)

@@ -334,9 +334,14 @@ TEST_F(UspElementTreeEditorTest, theUndoListKeepsTheNewestHundredCommands)
     editor().removeObserver(&observer);
     const OSSLinux::CMemoryAccount& memory = OSSLinux::CMemoryAccount::process();
 
+    const std::size_t atStart = memory.getTotal();
     std::size_t afterHistoryFull = 0;
     for (std::int32_t index = 0; index < 1000; ++index) {
         ASSERT_TRUE(setTitle("T" + std::to_string(index % 10)));
+        if (index == 99) {
+            // The history grew by a hundred commands.
+            ASSERT_GT(memory.getTotal(), atStart + 100U * sizeof(USP::CArgument));
+        }
         if (index == 499) {
             afterHistoryFull = memory.getTotal();
         }
