@@ -308,6 +308,35 @@ TEST_F(UspEditCommandsTest, referencesAreSetAndTakenBackByName)
     EXPECT_EQ(errors.take(), expected);
 }
 
+TEST_F(UspEditCommandsTest, propertyReferencesGoByTheParameterName)
+{
+    AElement* root = edit({{1, 1}});
+    AElement* referring = childOf(root, {0, 0});
+    childOf(root, {0, 1})->addOwnParameter(floatProperty(USP::Param::SEW_THREAD_TENSION, 3.0F));
+    USP::CElementPointer referenced(root, false);
+    referenced.setNumbers(0, 1, -1);
+    const USP::COperandRef first(new USP::CPropertyOperation(referenced, USP::Param::SEW_THREAD_TENSION));
+    const USP::COperandRef second(new USP::CPropertyOperation(referenced, USP::Param::SEW_THREAD_TENSION));
+    ASSERT_TRUE(referring->setRefProperty(USP::Param::SEW_THREAD_TENSION, first));
+    ASSERT_TRUE(select(referring));
+    editor().enableUndo(true);
+
+    ASSERT_TRUE(run("remove reference", args({arg("ReferenceName", "SEW_THREAD_TENSION")})));
+    EXPECT_FALSE(referring->getRefProperty(USP::Param::SEW_THREAD_TENSION));
+    ASSERT_TRUE(editor().undo(0));
+    EXPECT_EQ(referring->getRefProperty(USP::Param::SEW_THREAD_TENSION), first);
+
+    ASSERT_TRUE(run("add reference", args({arg("NewReference", second), arg("ReferenceName", "any property")})));
+    EXPECT_EQ(referring->getRefProperty(USP::Param::SEW_THREAD_TENSION), second);
+    ASSERT_TRUE(editor().undo(0));
+    EXPECT_EQ(referring->getRefProperty(USP::Param::SEW_THREAD_TENSION), first);
+
+    // A name that is no parameter's removes nothing.
+    ASSERT_TRUE(run("remove reference", args({arg("ReferenceName", "NO_SUCH_PARAMETER")})));
+    EXPECT_EQ(referring->getRefProperty(USP::Param::SEW_THREAD_TENSION), first);
+    EXPECT_TRUE(errors.lines.empty());
+}
+
 TEST_F(UspEditCommandsTest, aReferenceAddedWhereNoneStoodStaysWhenItsUndoFails)
 {
     AElement* root = edit({{2}});
