@@ -337,6 +337,34 @@ TEST_F(UspEditCommandsTest, propertyReferencesGoByTheParameterName)
     EXPECT_TRUE(errors.lines.empty());
 }
 
+// The reference update runs after the tree changed: when a reference no
+// longer resolves, the command fails, the new element stays where it was
+// put, and nothing is recorded for undo.
+TEST_F(UspEditCommandsTest, aFailedReferenceUpdateLeavesTheInsertedElementInPlace)
+{
+    AElement* root = edit({{1, 1}});
+    AElement* pattern = childOf(root, {0});
+    AElement* referring = childOf(root, {0, 0});
+    AElement* referenced = childOf(root, {0, 1});
+    referenced->addOwnParameter(floatProperty(USP::Param::SEW_THREAD_TENSION, 3.0F));
+    USP::CElementPointer place(root, false);
+    place.setNumbers(0, 1, -1);
+    ASSERT_TRUE(referring->setRefProperty(USP::Param::SEW_THREAD_TENSION, USP::COperandRef(new USP::CPropertyOperation(
+                                                                              place, USP::Param::SEW_THREAD_TENSION))));
+    ASSERT_TRUE(select(pattern));
+    editor().enableUndo(true);
+
+    // Behind the insert the reference's place holds the referring segment itself.
+    EXPECT_FALSE(run("add element", args({arg("Position", 0)})));
+
+    EXPECT_EQ(pattern->getChildCount(), 3);
+    EXPECT_EQ(pattern->getChild(2), referenced);
+    EXPECT_FALSE(pattern->isConsistent());
+    EXPECT_EQ(editor().getUndoCount(), 0U);
+    EXPECT_NE(takeTrace().find("reference property 14 not resolved"), std::string::npos);
+    EXPECT_TRUE(errors.lines.empty());
+}
+
 TEST_F(UspEditCommandsTest, aReferenceAddedWhereNoneStoodStaysWhenItsUndoFails)
 {
     AElement* root = edit({{2}});
