@@ -13,6 +13,7 @@
 #include "PARI/CVariant.h"
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -299,10 +300,10 @@ bool CCombinationPreparer::treatSidewaysMotion(AElement& pattern)
     }
     const double feedLimit = myProcessor.hasFabricFeedX() ? ffxMax : 0.0;
 
-    bool generated = false;
+    std::uint8_t generated = 0;
     const bool answer =
-        myEditor.normalizeSideWayMotion(actions, generated, sewableRange, xMin, xMax, feedLimit, yMax, false);
-    if (generated) {
+        myEditor.normalizeSideWayMotion(actions, generated, sewableRange, xMin, xMax, feedLimit, yMax, false, 0.0f);
+    if (generated != 0) {
         pattern.addOwnParameter(PARI::CParameterRef(new PARI::CParameter(
             static_cast<std::uint16_t>(Param::SEW_PATTERN_HAS_SIDEWAY_MOTION), new PARI::CVariant(true))));
     } else {

@@ -1,9 +1,10 @@
-// The parts of one processor that its composition root builds; the edit-command factory stands in with the arguments it will be made with.
+// The parts of one processor that its composition root builds.
 #pragma once
 
 #include "USP/CControlLinkObservers.h"
-#include "USP/CProcessor.h"
+#include "USP/CEditCommandFactory.h"
 #include "USP/CElementTreeEditor.h"
+#include "USP/CProcessor.h"
 #include "USP/CUsp2003CommandSupplier.h"
 #include "USP/CUsp2003Processor.h"
 #include "USP/CUsp2003StitchManager.h"
@@ -28,13 +29,5 @@ class CMsgUSPCombination;
 class CUniversalSewingProcessorCB;
 class IErrorManager;
 class IUspManager;
-
-class CEditCommandFactory {
-public:
-    explicit CEditCommandFactory(IUspManager& manager) : myManager(manager) {}
-
-private:
-    IUspManager& myManager;
-};
 
 }  // namespace USP
