@@ -235,11 +235,6 @@ void CSwcLogicalAxis::setMaxTraversingRange(float aValueLowerBound, float aValue
     float lowerBound = roundToGrid(aValueLowerBound, kRangeGrid);
     float upperBound = roundToGrid(aValueUpperBound, kRangeGrid);
     float maxStroke = roundToGrid(aMaxStroke, kRangeGrid);
-    if (myNotifyDifferentRangeOnly && !aForce && std::fabs(maxStroke - myMaxStroke) < kSameRange &&
-        std::fabs(lowerBound - myMaxTraversingRangeMmLowerBound) < kSameRange &&
-        std::fabs(upperBound - myMaxTraversingRangeMmUpperBound) < kSameRange) {
-        return;
-    }
     float deviceMin = 0.0F;
     float deviceMax = 0.0F;
     getMinValue(deviceMin);
@@ -254,6 +249,13 @@ void CSwcLogicalAxis::setMaxTraversingRange(float aValueLowerBound, float aValue
     }
     if (maxStroke > deviceMax - deviceMin) {
         maxStroke = deviceMax - deviceMin;
+    }
+    // Compared once limited: a request beyond the device stores the device's
+    // range, and the same request again is the same range.
+    if (myNotifyDifferentRangeOnly && !aForce && std::fabs(maxStroke - myMaxStroke) < kSameRange &&
+        std::fabs(lowerBound - myMaxTraversingRangeMmLowerBound) < kSameRange &&
+        std::fabs(upperBound - myMaxTraversingRangeMmUpperBound) < kSameRange) {
+        return;
     }
     setMyMaxStroke(maxStroke);
     setMyMaxTraversingRangeMmLowerBound(lowerBound);

@@ -57,9 +57,8 @@ public:
     virtual void setEmphasis(float aFactor);
     virtual void setStoredValue(const float& aValue);
     // Brings the three values to the 0.01 grid, keeps them inside the
-    // device's range and sends them (see the source). With
-    // `myNotifyDifferentRangeOnly` a range equal to the stored one is
-    // ignored unless `aForce`.
+    // device's range and sends them. With `myNotifyDifferentRangeOnly` a
+    // range that, so limited, equals the stored one is ignored unless `aForce`.
     virtual void setMaxTraversingRange(float aValueLowerBound, float aValueUpperBound, float aMaxStroke, bool aForce);
     virtual void setMyIsNeedleBarClutchInvolved(bool aValue);
     virtual void reservedOperation(std::int32_t aValue);

@@ -22,6 +22,7 @@
 #include "FFYI/CMsgFFYWorkFeedStateChanged.h"
 #include "NBCI/CMsgNBCEnableDeclutch.h"
 #include "NBCI/CMsgNBCSetNeedleBarClutch.h"
+#include "NBCI/CMsgNBCStateChanged.h"
 #include "NPXI/CMsgNPXMoveToPositionMm.h"
 #include "NPXI/CMsgNPXSetMaxTraversingRangeMm.h"
 #include "NPXI/CMsgNPXStateChanged.h"
@@ -124,14 +125,20 @@ protected:
         AxesFixture::TearDown();
     }
 
-    // The range and move messages of the needle swing in one list, ranges first.
-    void tapNpx()
+    // The range and move messages of the needle swing in one list, ranges
+    // first. A tap on the moves makes the needle's device present.
+    void tapNpx(bool withMoves = true)
     {
         m_npxRange = &tap(NPXI::CMsgNPXSetMaxTraversingRangeMm::getClassChannel(), [](const MSGI::IMessage& message) {
             const auto& range = static_cast<const NPXI::CMsgNPXSetMaxTraversingRangeMm&>(message);
-            return rangeLine(range.getMaxTraversingRangeMmLowerBound(), range.getMaxTraversingRangeMmUpperBound(),
-                             range.getMaxStroke());
+            float lower = 0.0F;
+            float upper = 0.0F;
+            range.getBounds(lower, upper);
+            return rangeLine(lower, upper, range.getMaxStroke());
         });
+        if (!withMoves) {
+            return;
+        }
         m_npxMove = &tap(NPXI::CMsgNPXMoveToPositionMm::getClassChannel(), [](const MSGI::IMessage& message) {
             const auto& move = static_cast<const NPXI::CMsgNPXMoveToPositionMm&>(message);
             float last = 0.0F;
@@ -145,7 +152,7 @@ protected:
     Lines npx()
     {
         Lines lines = m_npxRange->take();
-        for (std::string& line : m_npxMove->take()) {
+        for (std::string& line : m_npxMove != nullptr ? m_npxMove->take() : Lines{}) {
             lines.push_back(std::move(line));
         }
         return lines;
@@ -244,7 +251,8 @@ TEST_F(LogicalAxes, theDefaultAxis_answersNeutrallyAndLeavesOutValuesAlone)
 
 TEST_F(LogicalAxes, aTraversingRange_isLimitedToTheDeviceAndSentOnceUnlessForcedOrDifferent)
 {
-    tapNpx();
+    // Without the device: the range of -4.5 .. 4.5 mm.
+    tapNpx(false);
     SWC::CSwcAxisNeedlePositionX axis("CSwcAxisNeedlePositionX");
     TCSI::Channel::SWC.setCurrentLevel(TCSI::kInfo);
     for (const bool differentOnly : {true, false}) {
@@ -299,6 +307,8 @@ TEST_F(LogicalAxes, axesWithoutTheirDevice_staySilent)
     SWC::CSwcAxisUpperFeedY upper("CSwcAxisUpperFeedY");
     SWC::CSwcAxisNeedleBarClutch clutch("CSwcAxisNeedleBarClutch");
     SWC::CSwcAxisNeedlePositionY needleY("CSwcAxisNeedlePositionY");
+    // Without a receiver the clutch's command is not heard, but it would be kept.
+    const MSGI::CMsgRef clutchCommandBefore = NBCI::CMsgNBCSetNeedleBarClutch::getLatest();
     for (SWC::CSwcLogicalAxis* axis : std::initializer_list<SWC::CSwcLogicalAxis*>{&feedX, &upper, &clutch, &needleY}) {
         EXPECT_FALSE(axis->isDeviceAvailable()) << axis->getName();
     }
@@ -318,8 +328,7 @@ TEST_F(LogicalAxes, axesWithoutTheirDevice_staySilent)
     EXPECT_FLOAT_EQ(value, -5.0F);
     EXPECT_TRUE(needleY.getActualValue(value));
     EXPECT_FLOAT_EQ(value, 0.0F);
-    const MSGI::CMsgRef latest = NBCI::CMsgNBCSetNeedleBarClutch::getLatest();
-    EXPECT_EQ(NBCI::CMsgNBCSetNeedleBarClutch::asLatest(latest), nullptr);
+    EXPECT_EQ(NBCI::CMsgNBCSetNeedleBarClutch::getLatest().get(), clutchCommandBefore.get());
 }
 
 TEST_F(LogicalAxes, theFeedY_sendsTheRangeFirstAndNoFeedWhileTheFeedDogIsDown)
