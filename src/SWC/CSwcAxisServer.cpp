@@ -22,26 +22,29 @@ namespace SWC {
 namespace {
 
 // Touched on the sewing controller's thread only (tests: their one thread).
-std::unique_ptr<CSwcAxisServer> g_server;
+// Not a static object: one left at the end of the program would remove its
+// senders from their channels after the OS services they lock with are gone.
+CSwcAxisServer* g_server = nullptr;
 
 }  // namespace
 
 CSwcAxisServer& CSwcAxisServer::getInstance()
 {
     if (g_server == nullptr) {
-        g_server.reset(new CSwcAxisServer());
+        g_server = new CSwcAxisServer();
     }
     return *g_server;
 }
 
 CSwcAxisServer* CSwcAxisServer::findInstance()
 {
-    return g_server.get();
+    return g_server;
 }
 
 void CSwcAxisServer::destroyInstance()
 {
-    g_server.reset();
+    delete g_server;
+    g_server = nullptr;
 }
 
 template <typename Axis> Axis* CSwcAxisServer::add(const char* name)

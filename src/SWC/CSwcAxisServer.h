@@ -18,7 +18,9 @@ class CSwcAxisZRG;
 class CSwcLogicalAxis;
 
 // Made on first use on the sewing controller's thread, which every axis
-// operation runs on; the controller destroys it with itself. Each axis is
+// operation runs on; the controller destroys it with itself, and one still
+// there when the program ends is left (its senders must not outlive the OS
+// services). Each axis is
 // named after its class. The regular roles are assigned at construction.
 // This holder is the small part of the controller's axis server that the
 // sewing motion needs: the axes, their roles and the one flag set on all.

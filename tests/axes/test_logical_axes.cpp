@@ -17,6 +17,8 @@
 #include "ASLI/CMsgASLRange.h"
 #include "ASLI/CMsgASLSetStitchLength.h"
 #include "FFXI/CMsgFFXSetMaxTraversingRangeMm.h"
+#include "FFXI/CMsgFFXSetWorkFeedMm.h"
+#include "FFXI/CMsgFFXWorkFeedStateChanged.h"
 #include "FFYI/CMsgFFYSetMaxTraversingRangeMm.h"
 #include "FFYI/CMsgFFYSetWorkFeedMm.h"
 #include "FFYI/CMsgFFYWorkFeedStateChanged.h"
@@ -32,6 +34,8 @@
 #include "PARI/CVariant.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/TraceTypes.h"
+#include "UFYI/CMsgUFYSetWorkFeedMm.h"
+#include "UFYI/CMsgUFYWorkFeedStateChanged.h"
 #include "USP/CUniversalSewingProcessor.h"
 
 #include <gtest/gtest.h>
@@ -376,6 +380,52 @@ TEST_F(LogicalAxes, anEqualFeed_isNotSentAgainUnlessTheDeviceStandsElsewhere)
     axis.doMove(-3.0F);
     settle();
     EXPECT_TRUE(ffy().empty());
+}
+
+// The feed X is present while anything sends its state; the upper feed
+// while anything listens to it, and it ignores changes below 0.001 mm.
+TEST_F(LogicalAxes, theFeedXAndTheUpperFeed_followTheirDevicesRanges)
+{
+    CChannelTap& ffxFeeds = tap(FFXI::CMsgFFXSetWorkFeedMm::getClassChannel(), [](const MSGI::IMessage& message) {
+        return "ffx " + number(static_cast<const FFXI::CMsgFFXSetWorkFeedMm&>(message).getFeedMm());
+    });
+    SWC::CSwcAxisFabricFeedX feedX("CSwcAxisFabricFeedX");
+    EXPECT_FALSE(feedX.isDeviceAvailable());
+    runOn(m_listenerThread, [&] {
+        MSGI::IMsgSender sender(&FFXI::CMsgFFXWorkFeedStateChanged::getClassChannel());
+        EXPECT_TRUE(feedX.isDeviceAvailable());
+        auto* state = new FFXI::CMsgFFXWorkFeedStateChanged();
+        state->setWorkFeedMinSteps(-20);
+        state->setWorkFeedMaxSteps(20);
+        state->setWorkFeedMinMm(-2.0F);
+        state->setWorkFeedMaxMm(2.0F);
+        sender.send(state);
+        feedX.doMove(3.0F);
+        float innerMin = 9.0F;
+        feedX.getInnerMinValue(innerMin);
+        EXPECT_FLOAT_EQ(innerMin, 0.0F);
+    });
+    settle();
+    EXPECT_EQ(ffxFeeds.take(), Lines{"ffx 2"});
+    EXPECT_FALSE(feedX.isDeviceAvailable());
+
+    CChannelTap& upperFeeds = tap(UFYI::CMsgUFYSetWorkFeedMm::getClassChannel(), [](const MSGI::IMessage& message) {
+        return "ufy " + number(static_cast<const UFYI::CMsgUFYSetWorkFeedMm&>(message).getFeedMm());
+    });
+    SWC::CSwcAxisUpperFeedY upper("CSwcAxisUpperFeedY");
+    ASSERT_TRUE(upper.isDeviceAvailable());
+    auto* state = new UFYI::CMsgUFYWorkFeedStateChanged();
+    state->setWorkFeedMinMm(3.0F);
+    state->setWorkFeedMaxMm(6.0F);
+    sendFromOutside(state);
+    float value = 0.0F;
+    upper.getMinValue(value);
+    EXPECT_FLOAT_EQ(value, -3.0F);
+    upper.doMove(1.0F);
+    upper.doMove(1.0005F);
+    upper.doMove(7.0F);
+    settle();
+    EXPECT_EQ(upperFeeds.take(), (Lines{"ufy 1", "ufy 6"}));
 }
 
 // A state from outside with a position but no millimetres: the axis keeps
