@@ -25,6 +25,7 @@
 #include "EXM/CExmMGR.h"
 #include "EXYCorvel/EmbroideryXYPositionMGR.h"
 #include "EXYI/MessageCreators.h"
+#include "FFXI/Creators.h"
 #include "FFYI/Creators.h"
 #include "FFYOM2/CFabricFeedYMGR.h"
 #include "FSAI/IAbstractFactory.h"
@@ -51,6 +52,7 @@
 #include "MSGI/CTimerCBMgr.h"
 #include "MSGI/MessageCreators.h"
 #include "MSSOM2/CManualSpeedSensorMGR.h"
+#include "NBCI/Creators.h"
 #include "NPXI/Creators.h"
 #include "NPXOM2/CNeedlePositionXMGR.h"
 #include "OSSLinux/COSServiceMGR.h"
@@ -66,6 +68,7 @@
 #include "PFE/CPlatformEmulatorMGR.h"
 #include "PFEI/MessageCreators.h"
 #include "IOPI/BindingAndSerialCommandCreators.h"
+#include "PFPI/Creators.h"
 #include "PFRMorvu2/CPFRecognitionMGR.h"
 #include "PLA/CEepromDevice.h"
 #include "PLA/CFlashFileArchive.h"
@@ -79,6 +82,7 @@
 #include "SPDS/MessageCreators.h"
 #include "SRCI/MessageCreators.h"
 #include "SWCI/MessageCreators.h"
+#include "UFYI/Creators.h"
 #include "UMSI/CommandCreators.h"
 #include "UMSI/MessageCreators.h"
 #include "UMSModeCmd/CommandCreators.h"
@@ -239,6 +243,13 @@ void CBootstrap::registerCreators()
     FFYI::registerMessageCreators();
     LMSI::registerMessageCreators();
     FFYI::registerCommandCreators();
+    FFXI::registerMessageCreators();
+    FFXI::registerCommandCreators();
+    UFYI::registerMessageCreators();
+    NBCI::registerMessageCreators();
+    NBCI::registerCommandCreators();
+    PFPI::registerMessageCreators();
+    PFPI::registerCommandCreators();
     UICI::registerCommandCreators();
     FSACmd::registerCommandCreators();
 }

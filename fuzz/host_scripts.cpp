@@ -49,16 +49,20 @@
 #include "USSI/Creators.h"
 #include "THM/CThreadMGR.h"
 #include "TTAI/Creators.h"
+#include "UFYI/Creators.h"
 #include "EXYCorvel/CEXYHandler.h"
 #include "EXYI/CXYPositionMm.h"
 #include "EXYI/MessageCreators.h"
+#include "FFXI/Creators.h"
 #include "FFYI/Creators.h"
 #include "LMSFum/CLMSFumConfiguration.h"
 #include "LMSFum/CLengthMeasurementSystem.h"
 #include "LMSFum/CSensitivityAdjust.h"
 #include "LMSI/MessageCreators.h"
 #include "FFYOM2/CFFYHandler.h"
+#include "NBCI/Creators.h"
 #include "NPXI/Creators.h"
+#include "PFPI/Creators.h"
 #include "NPXOM2/CNPXHandler.h"
 #include "NPXOM2/CStepperCmdTriggerThickness.h"
 #include "TTANG1/CTTAHandler.h"
@@ -320,6 +324,13 @@ struct SMachine {
         FFYI::registerMessageCreators();
         FFYI::registerCommandCreators();
         LMSI::registerMessageCreators();
+        FFXI::registerMessageCreators();
+        FFXI::registerCommandCreators();
+        UFYI::registerMessageCreators();
+        NBCI::registerMessageCreators();
+        NBCI::registerCommandCreators();
+        PFPI::registerMessageCreators();
+        PFPI::registerCommandCreators();
         SERI::CGlobalFactory::registerType(NPXOM2::CStepperCmdTriggerThickness::kClassName,
                                            &SERI::createInstance<NPXOM2::CStepperCmdTriggerThickness>);
         for (const SERI::CGlobalFactory::CRegistration& type : IOPI::getRampStrategyTypes()) {

@@ -1,5 +1,7 @@
 #include "ASLI/MessageCreators.h"
 
+#include "ASLI/CMsgASLRange.h"
+#include "ASLI/CMsgASLSetStitchLength.h"
 #include "ASLI/CMsgASLSew.h"
 #include "ASLI/CMsgASLSewResult.h"
 
@@ -9,6 +11,8 @@ void registerMessageCreators()
 {
     CMsgASLSew::registerCreator();
     CMsgASLSewResult::registerCreator();
+    CMsgASLSetStitchLength::registerCreator();
+    CMsgASLRange::registerCreator();
 }
 
 }  // namespace ASLI

@@ -5,6 +5,7 @@
 #include "SWC/CSewingControllerCB.h"
 #include "SWC/CStateOutputCB.h"
 #include "SWC/CStitchManager.h"
+#include "SWC/CSwcAxisServer.h"
 #include "SWC/CSwcConditionItemStateChangedSender.h"
 #include "SWC/CSwcConfiguration.h"
 #include "SWC/CSwcMsgParameterChangedQueue.h"
@@ -186,6 +187,7 @@ CSewingController::~CSewingController()
         delete part;
     }
     m_parts.clear();
+    CSwcAxisServer::destroyInstance();
     // Unregistered while the key-code handler still exists; the handlers go
     // after it, so it never holds a callback that is gone.
     if (m_steps != nullptr && CSwcVirtualFunctionSteps::isActive(EStep::FunctionChainSecuring)) {

@@ -1,5 +1,9 @@
 #include "SWC/ControllerParts.h"
 
+#include "SWC/CSwcAxisPresserFootPressure.h"
+#include "SWC/CSwcAxisServer.h"
+#include "SWC/CSwcAxisThreadTension.h"
+#include "SWC/CSwcConfiguration.h"
 #include "SWC/ISewingController.h"
 
 #include "USPI/IUniversalSewingProcessorMGR.h"
@@ -217,7 +221,19 @@ bool CSwcSewingWorker::startWorker()
 
 bool CSwcSewingWorkerDualLayerCoords::startWorker()
 {
-    traceBaseDoesNothing("CSwcSewingWorkerDualLayerCoords::startWorker");
+    // The axes are made here, on the controller's thread, with the flags the
+    // configuration sets on them; the distributor that moves them comes later.
+    CSwcAxisServer& axes = CSwcAxisServer::getInstance();
+    if (m_configuration != nullptr) {
+        axes.setNotifyDifferentMaxTraversingRangeOnly(m_configuration->getNotifyDifferentMaxTraversingRangeOnly());
+        axes.getPresserFootPressure()->setMappingIsActive(
+            m_configuration->getMappingSewPresserFootPressureToVxkPresserFootPressureIsActive());
+        axes.getThreadTension()->setMappingIsActive(
+            m_configuration->getMappingSewThreadTensionToVxkThreadTensionIsActive());
+        axes.getNeedleBarClutchRole()->setSpeedRestriction(
+            static_cast<std::int16_t>(m_configuration->getNeedleBarClutchSpeedRestriction()));
+    }
+    axes.traceAvailability();
     return true;
 }
 

@@ -143,9 +143,10 @@ TEST(Creators, everyMessageClassOfTheProgram_canBeMadeByName)
     // Not for scripts or hosts, so without a creator: the start-up exchange
     // between the mode investigation and the user interface, and the
     // emulator's item announcement (one from outside would start the
-    // emulator's tick early).
+    // emulator's tick early), and the needle-bar clutch's skip-stitch note,
+    // which only its sender makes.
     const std::vector<std::string> withoutCreator{"CMsgMACEnterInitialMode", "CMsgMACSystemInitialized",
-                                                  "CMsgPFEItemInitialized"};
+                                                  "CMsgPFEItemInitialized", "CMsgNBCSkipStitch"};
     for (const std::string& name : names) {
         if (std::find(withoutCreator.begin(), withoutCreator.end(), name) != withoutCreator.end()) {
             EXPECT_EQ(MSGI::IMsgFactory::getCreator(name.c_str()), nullptr) << name;

@@ -1,0 +1,47 @@
+// The logical axis of the needle swing: sends every stitch's needle position, with its neighbours, to the needle-swing stepper.
+#pragma once
+
+#include "SWC/CSwcStepperAxis.h"
+
+#include "NPXI/CMsgNPXMoveToPositionMm.h"
+#include "NPXI/CMsgNPXSetMaxTraversingRangeMm.h"
+
+namespace SWC {
+
+class CSwcAxisNeedlePositionX : public CSwcStepperAxis {
+public:
+    explicit CSwcAxisNeedlePositionX(const char* name);
+
+    using CSwcLogicalAxis::doMove;
+    // Sends every call, equal values too; only the current value is limited.
+    void doMove(float aPreviousValue, float aCurrentValue, float aNextValue) override;
+    void doMove(float aValue) override;
+    bool getActualValue(float& aValue) override;
+    void getCommandedValue(float& aValue) override;
+    void getStoredValue(float& aValue) override;
+    void getMinSteps(std::int32_t& aSteps) override;
+    void getMinValue(float& aMm) override;
+    void getMaxSteps(std::int32_t& aSteps) override;
+    void getMaxValue(float& aMm) override;
+    void getInnerMinSteps(std::int32_t& aSteps) override;
+    void getInnerMinValue(float& aMm) override;
+    void getInnerMaxSteps(std::int32_t& aSteps) override;
+    void getInnerMaxValue(float& aMm) override;
+    // At least one receiver listens to `CMsgNPXMoveToPositionMm`.
+    bool isDeviceAvailable() override;
+    void setStoredValue(const float& aValue) override;
+
+protected:
+    void sendMaxTraversingRange(float aLowerBound, float aUpperBound, float aMaxStroke) override;
+
+private:
+    // The defaults without a device, the latest state with one; false while
+    // the device has published none.
+    bool readRange(SSwcStepperRange& range);
+
+    NPXI::CMsgNPXMoveToPositionMm::CMsgNPXMoveToPositionMmSender myMoveSender;
+    NPXI::CMsgNPXSetMaxTraversingRangeMm::CMsgNPXSetMaxTraversingRangeMmSender myRangeSender;
+    float myStoredValue{0.0F};
+};
+
+}  // namespace SWC
