@@ -1,5 +1,6 @@
 #include "ASLI/MessageCreators.h"
 
+#include "ASLI/CMsgASLFabricMovedTooFast.h"
 #include "ASLI/CMsgASLSew.h"
 #include "ASLI/CMsgASLSewResult.h"
 
@@ -8,6 +9,7 @@ namespace ASLI {
 void registerMessageCreators()
 {
     CMsgASLSew::registerCreator();
+    CMsgASLFabricMovedTooFast::registerCreator();
     CMsgASLSewResult::registerCreator();
 }
 
