@@ -81,7 +81,8 @@ public:
     void modelChanged() override;
 
     float remainder() const { return m_remainder; }
-    bool hasCachedValue() const { return m_cached.has_value(); }
+    // The value it wrote last, until the parameter changes.
+    std::optional<float> cachedValue() const { return m_cached; }
 
 private:
     float currentValue() const;
