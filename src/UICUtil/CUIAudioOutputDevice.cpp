@@ -243,6 +243,12 @@ void CUIAudioOutputDevice::sendTestSound()
 
 void CUIAudioOutputDevice::send(std::int32_t sound)
 {
+    // Hosts can cause sounds at will (beep requests, fabric warnings): the
+    // last messages of the pool stay with the rest of the program.
+    static TCSI::COutsideDoor door(TCSI::Channel::UICUtil, "Sound request");
+    if (!door.admit(AODI::CMsgAODStartPlayingWaveFile::getClassPool())) {
+        return;
+    }
     sendMsgAODStartPlayingWaveFile(sound, 1);
 }
 

@@ -179,5 +179,24 @@ TEST_F(UiMfuncSound, fabricMovedTooFast_warnsWithSoundTwelve_whileItsBeepTypeIsS
     EXPECT_EQ(m_sounds->take(), Strings{"12/1/"});
 }
 
+TEST_F(UiMfuncSound, aFloodOfSounds_whileTheListenerIsBusy_leavesTheLastMessagesOfThePoolToTheProgram)
+{
+    OMOSEventFlag& busy = makeFlag();
+    postTo(m_peerThread, [&busy] { busy.wait(); });
+    runOn(m_thread, [] {
+        for (int i = 0; i < 100; ++i) {
+            CUIAudioOutputDevice::playSound(CUIAudioOutputDevice::kAlwaysSound);
+        }
+    });
+    busy.signal();
+    settle();
+    const std::size_t heard = m_sounds->take().size();
+    EXPECT_GT(heard, 0u);
+    EXPECT_LT(heard, AODI::CMsgAODStartPlayingWaveFile::getClassPool().getCount());
+    // Once the listener has caught up the player sounds again.
+    play(CUIAudioOutputDevice::kAlwaysSound);
+    EXPECT_EQ(m_sounds->take(), Strings{"9/1/"});
+}
+
 }  // namespace
 }  // namespace mfunctest
