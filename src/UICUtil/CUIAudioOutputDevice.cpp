@@ -5,13 +5,15 @@
 #include "PARI/CParameter.h"
 #include "PARI/CVariant.h"
 #include "TCSI/Assert.h"
-#include "TCSI/COutsideDoor.h"
 #include "TCSI/ModuleChannels.h"
+#include "TCSI/Trace.h"
+#include "TCSI/COutsideDoor.h"
 #include "UICI/CUIConfirmationToken.h"
 #include "UIF/CUIFWidget.h"
 #include "VFM/CKeyCodeHandler.h"
 
 #include <array>
+#include <string>
 
 namespace UICUtil {
 
@@ -154,8 +156,12 @@ bool CUIAudioOutputDevice::isReady()
 
 bool CUIAudioOutputDevice::prepare()
 {
-    const bool loaded = m_set->loadAndPublish();
-    return IUIReactiveAndMsgHandler::prepare() && loaded;
+    // Without stored settings the defaults apply; the machine goes on.
+    if (!m_set->loadAndPublish()) {
+        TCSI::trace(TCSI::Channel::UICUtil, TCSI::kError, TCSI::kDefault,
+                    std::string("CUIAudioOutputDevice: the set ") + kSetName + " was not loaded");
+    }
+    return IUIReactiveAndMsgHandler::prepare();
 }
 
 bool CUIAudioOutputDevice::attachThread(OMThread* thread)

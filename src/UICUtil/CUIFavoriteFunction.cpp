@@ -4,9 +4,12 @@
 #include "PARI/CPublicParamSetPacker.h"
 #include "PARI/CVariant.h"
 #include "TCSI/Assert.h"
+#include "TCSI/ModuleChannels.h"
+#include "TCSI/Trace.h"
 #include "UIF/CUIFWidget.h"
 
 #include <algorithm>
+#include <string>
 
 namespace UICUtil {
 
@@ -86,8 +89,12 @@ bool CUIFavoriteFunction::isReady()
 
 bool CUIFavoriteFunction::prepare()
 {
-    const bool loaded = m_set->loadAndPublish();
-    return IUIThing::prepare() && loaded;
+    // Without stored settings the defaults apply; the machine goes on.
+    if (!m_set->loadAndPublish()) {
+        TCSI::trace(TCSI::Channel::UICUtil, TCSI::kError, TCSI::kDefault,
+                    std::string("CUIFavoriteFunction: the set ") + kSetName + " was not loaded");
+    }
+    return IUIThing::prepare();
 }
 
 void CUIFavoriteFunction::terminate()
