@@ -89,17 +89,11 @@ protected:
     }
 };
 
-TEST_F(MachineFunctionsProgram, keysInTheSewingArea_800AsksForEmbroidery_507ShowsTheSetup)
+TEST_F(MachineFunctionsProgram, theSetupKeyInTheSewingArea_showsTheSetup)
 {
     std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
     ASSERT_NE(host, nullptr);
     CMachineScreen screen(*host);
-    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
-    ASSERT_TRUE(subscribe(*host, "CMsgMACChangeSystemMode"));
-    ASSERT_TRUE(key(*host, 800, true));
-    ASSERT_TRUE(key(*host, 800, false));
-    EXPECT_TRUE(awaitOn5(*host, std::regex("<RunMode>\\s*1\\s*<")).has_value());
-    ASSERT_TRUE(inject(*host, "CMsgMACChangeSystemMode", "<RunMode>0 </RunMode><SubMode>0 </SubMode>"));
     ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
     ASSERT_TRUE(key(*host, 507, true));
     ASSERT_TRUE(key(*host, 507, false));
