@@ -1,5 +1,6 @@
 #include "ASLI/MessageCreators.h"
 
+#include "ASLI/CMsgASLFabricMovedTooFast.h"
 #include "ASLI/CMsgASLRange.h"
 #include "ASLI/CMsgASLSetStitchLength.h"
 #include "ASLI/CMsgASLSew.h"
@@ -10,6 +11,7 @@ namespace ASLI {
 void registerMessageCreators()
 {
     CMsgASLSew::registerCreator();
+    CMsgASLFabricMovedTooFast::registerCreator();
     CMsgASLSewResult::registerCreator();
     CMsgASLSetStitchLength::registerCreator();
     CMsgASLRange::registerCreator();

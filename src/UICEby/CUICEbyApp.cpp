@@ -12,6 +12,10 @@ CUICEbyApp::CUICEbyApp() : m_controllerValue(new UIF::CUIFDefaultValueModel)
 
 CUICEbyApp::~CUICEbyApp()
 {
+    // The delegator is owned here: the container lets it go first.
+    if (m_machineFunctions != nullptr) {
+        container().remove(m_machineFunctions.get());
+    }
     m_controllerValue->release();
 }
 
@@ -48,6 +52,10 @@ bool CUICEbyApp::isReady()
     if (m_subMode == nullptr) {
         m_subMode = new UICUtil::CUIModelSYMSubMode;
         container().add(m_subMode);
+    }
+    if (m_machineFunctions == nullptr) {
+        m_machineFunctions = std::make_unique<UICUtil::CUIVFMActionDelegator>();
+        container().add(m_machineFunctions.get());
     }
     return true;
 }

@@ -5,10 +5,12 @@
 
 #include "UICUtil/CUIActionInvokeSYMModeFactory.h"
 #include "UICUtil/CUIModelSYMSubMode.h"
+#include "UICUtil/CUIVFMActionDelegator.h"
 
 #include "UIF/CUIFValueModel.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace UICEby {
 
@@ -52,6 +54,9 @@ public:
     // Null before the build and after the end.
     UICUtil::CUIActionInvokeSYMModeFactory* modeActionFactory() const { return m_modeActions; }
     UICUtil::CUIModelSYMSubMode* subModeModel() const { return m_subMode; }
+    // The area's machine-function delegator, a thing of the area from its
+    // build on; null before the build.
+    UICUtil::CUIVFMActionDelegator* machineFunctions() const { return m_machineFunctions.get(); }
 
 private:
     SEmbroiderySettings m_settings{};
@@ -61,6 +66,7 @@ private:
     // holds itself from its build to its end.
     UICUtil::CUIActionInvokeSYMModeFactory* m_modeActions{nullptr};
     UICUtil::CUIModelSYMSubMode* m_subMode{nullptr};
+    std::unique_ptr<UICUtil::CUIVFMActionDelegator> m_machineFunctions;
 };
 
 }  // namespace UICEby

@@ -12,6 +12,10 @@ CUICSewApp::CUICSewApp() : m_controllerValue(new UIF::CUIFDefaultValueModel)
 
 CUICSewApp::~CUICSewApp()
 {
+    // The delegator is owned here: the container lets it go first.
+    if (m_machineFunctions != nullptr) {
+        container().remove(m_machineFunctions.get());
+    }
     m_controllerValue->release();
 }
 
@@ -48,6 +52,10 @@ bool CUICSewApp::isReady()
     if (m_subMode == nullptr) {
         m_subMode = new UICUtil::CUIModelSYMSubMode;
         container().add(m_subMode);
+    }
+    if (m_machineFunctions == nullptr) {
+        m_machineFunctions = std::make_unique<UICUtil::CUIVFMActionDelegator>();
+        container().add(m_machineFunctions.get());
     }
     return true;
 }

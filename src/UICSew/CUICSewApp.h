@@ -5,11 +5,13 @@
 
 #include "UICUtil/CUIActionInvokeSYMModeFactory.h"
 #include "UICUtil/CUIModelSYMSubMode.h"
+#include "UICUtil/CUIVFMActionDelegator.h"
 
 #include "UIF/CUIFColor.h"
 #include "UIF/CUIFValueModel.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace UICSew {
 
@@ -64,6 +66,9 @@ public:
     // Null before the build and after the end.
     UICUtil::CUIActionInvokeSYMModeFactory* modeActionFactory() const { return m_modeActions; }
     UICUtil::CUIModelSYMSubMode* subModeModel() const { return m_subMode; }
+    // The area's machine-function delegator, a thing of the area from its
+    // build on; null before the build.
+    UICUtil::CUIVFMActionDelegator* machineFunctions() const { return m_machineFunctions.get(); }
 
 private:
     // 0: no limit given.
@@ -75,6 +80,7 @@ private:
     // holds itself from its build to its end.
     UICUtil::CUIActionInvokeSYMModeFactory* m_modeActions{nullptr};
     UICUtil::CUIModelSYMSubMode* m_subMode{nullptr};
+    std::unique_ptr<UICUtil::CUIVFMActionDelegator> m_machineFunctions;
 };
 
 }  // namespace UICSew

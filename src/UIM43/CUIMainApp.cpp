@@ -6,12 +6,18 @@
 #include "UIM43/CUISubAppSewing.h"
 #include "UIM43/CUISubAppZRG.h"
 #include "UIM43/CUIWinMsgBox.h"
+#include "UIM43/MachineFunctions.h"
 
 #include "PARI/CParameter.h"
 #include "PARI/CVariant.h"
 #include "SYMI/RunModes.h"
 #include "UICI/CUIConfirmationToken.h"
 #include "UICUtil/CAsyncThumbnailGenerator.h"
+#include "UICUtil/CMIEMapAction.h"
+#include "UICUtil/CUIAudioOutputDevice.h"
+#include "UICUtil/CUIFavoriteFunction.h"
+#include "UICUtil/CUIManualIncrementEncoder.h"
+#include "UICUtil/CUIVFMActionDelegator.h"
 #include "UICUtil/CNG2Fonts.h"
 #include "UICUtil/CUIBitmapStreamFactory.h"
 #include "UICUtil/CUIMsgBusMsgBox.h"
@@ -20,6 +26,8 @@
 
 #include "kit/L32Screen.h"
 #include "kit/PegThing.h"
+
+#include <initializer_list>
 
 namespace UIM43 {
 
@@ -34,6 +42,13 @@ constexpr std::int32_t kSubModeUserEbyTestPattern = 152;
 constexpr std::int32_t kSubModeUserEmbroidery = 153;
 constexpr std::int32_t kInitialUserSetupBox = 11;
 constexpr const char* kInitialUserSetupText = "Initial User Setup";
+constexpr std::int16_t kKnob1 = 1;
+constexpr std::int16_t kKnob2 = 2;
+
+UICUtil::CUIManualIncrementEncoder::CMIEMapAction* mapEntryOf(UICI::IMIEMapAction* entry)
+{
+    return static_cast<UICUtil::CUIManualIncrementEncoder::CMIEMapAction*>(entry);
+}
 
 }  // namespace
 
@@ -57,6 +72,18 @@ CUIMainApp::~CUIMainApp()
     // The things the main application owns go before its container does.
     if (m_busMessageBox != nullptr) {
         container().remove(m_busMessageBox.get());
+    }
+    for (UICI::IUIThing* thing : std::initializer_list<UICI::IUIThing*>{
+             m_soundPlayer.get(), m_favorite.get(), m_machineFunctions.get(), m_knob1.get(), m_knob2.get()}) {
+        if (thing != nullptr) {
+            container().remove(thing);
+        }
+    }
+    // Never terminated: the entry is deleted here.
+    if (m_mieMapAction != nullptr) {
+        container().remove(mapEntryOf(m_mieMapAction));
+        delete mapEntryOf(m_mieMapAction);
+        m_mieMapAction = nullptr;
     }
     // The container holds the resource factory, which goes with the members,
     // before the base would terminate the container.
@@ -83,12 +110,25 @@ bool CUIMainApp::isReady()
     m_subApps.add(m_service.get());
     m_embroidery = std::make_unique<CUISubAppEmbroidery>();
     m_subApps.add(m_embroidery.get());
+    m_soundPlayer = std::make_unique<UICUtil::CUIAudioOutputDevice>();
+    container().add(m_soundPlayer.get());
+    m_favorite = std::make_unique<UICUtil::CUIFavoriteFunction>();
+    container().add(m_favorite.get());
     // Made on the window thread, where every bitmap is decoded.
     m_resources = std::make_unique<UICUtil::CUIBitmapStreamFactory>();
     container().add(m_resources.get());
+    m_machineFunctions = std::make_unique<UICUtil::CUIVFMActionDelegator>();
+    container().add(m_machineFunctions.get());
     // Its receivers serve the thread that builds it: the window thread.
     m_busMessageBox = std::make_unique<UICUtil::CUIMsgBusMsgBox>();
     container().add(m_busMessageBox.get());
+    auto* const mapEntry = new UICUtil::CUIManualIncrementEncoder::CMIEMapAction();
+    m_mieMapAction = mapEntry;
+    container().add(mapEntry);
+    m_knob1 = std::make_unique<UICUtil::CUIManualIncrementEncoder>(kKnob1);
+    container().add(m_knob1.get());
+    m_knob2 = std::make_unique<UICUtil::CUIManualIncrementEncoder>(kKnob2);
+    container().add(m_knob2.get());
     return m_subApps.isReady() && container().isReady();
 }
 
@@ -118,11 +158,22 @@ void CUIMainApp::initializeStep(UICI::CUIConfirmationToken* token)
     // One factory at a time: a second initialisation replaces its own.
     UICUtil::IUIWinMsgBox::deleteFactory();
     UICUtil::IUIWinMsgBox::setFactory(new CUIWinMsgBox::CFactory());
+    if (m_mieMapAction != nullptr) {
+        mapEntryOf(m_mieMapAction)->addEncoder(m_knob1.get());
+        mapEntryOf(m_mieMapAction)->addEncoder(m_knob2.get());
+    }
     container().initialize(token);
+    if (m_machineFunctions != nullptr) {
+        m_machineFunctions->addMapping(kFunctionFavorite, UICUtil::CUIFavoriteFunction::getInvokeAction());
+    }
 }
 
 void CUIMainApp::deinitializeStep(UICI::CUIConfirmationToken* token)
 {
+    if (m_mieMapAction != nullptr) {
+        mapEntryOf(m_mieMapAction)->removeEncoder(m_knob1.get());
+        mapEntryOf(m_mieMapAction)->removeEncoder(m_knob2.get());
+    }
     container().deinitialize(UICI::CUIConfirmationToken::share(token));
     UICUtil::IUIWinMsgBox::deleteFactory();
     IUIMainApp::deinitializeStep(token);
@@ -138,10 +189,29 @@ void CUIMainApp::terminateThings()
 {
     m_subApps.terminate();
     container().terminate();
+    // The knob-mapping entry deleted itself (the container forgot it).
+    m_mieMapAction = nullptr;
     // The browsers of the screens started it; it ends with them.
     UICUtil::stopThumbnailService();
     m_resources.reset();
     m_fonts.reset();
+}
+
+UICI::IMIEMapAction* CUIMainApp::mieMapAction()
+{
+    return m_mieMapAction;
+}
+
+UICUtil::CUIManualIncrementEncoder* CUIMainApp::knob(std::int32_t encoderCode) const
+{
+    switch (encoderCode) {
+    case kKnob1:
+        return m_knob1.get();
+    case kKnob2:
+        return m_knob2.get();
+    default:
+        return nullptr;
+    }
 }
 
 UICI::IUISubApp* CUIMainApp::objectByKind(std::int32_t runMode, std::int32_t subMode)
@@ -213,8 +283,10 @@ void CUIMainApp::onMsgPARParameterChanged(const PARI::CMsgPARParameterChanged& m
     if (!parameter || parameter->isNull()) {
         return;
     }
-    // The welcome text re-maps the context-help key once the machine
-    // functions are delegated to the screens.
+    if (parameter->getId() == kWelcomeTextId) {
+        remapContextHelp();
+        return;
+    }
     if (parameter->getId() != kDisplayContrastId) {
         return;
     }
@@ -222,6 +294,15 @@ void CUIMainApp::onMsgPARParameterChanged(const PARI::CMsgPARParameterChanged& m
     const std::optional<int> percent = contrastPercent(*parameter);
     if (display != nullptr && percent.has_value()) {
         display->setContrast(*percent);
+    }
+}
+
+void CUIMainApp::remapContextHelp()
+{
+    // The help key's action follows the welcome text; until the help window
+    // and the machine-state view exist the key has no action.
+    if (m_machineFunctions != nullptr) {
+        m_machineFunctions->removeMapping(kFunctionContextHelp);
     }
 }
 

@@ -17,8 +17,12 @@ class CParameter;
 
 namespace UICUtil {
 class CNG2Fonts;
+class CUIAudioOutputDevice;
 class CUIBitmapStreamFactory;
+class CUIFavoriteFunction;
+class CUIManualIncrementEncoder;
 class CUIMsgBusMsgBox;
+class CUIVFMActionDelegator;
 }  // namespace UICUtil
 
 namespace UIM43 {
@@ -79,6 +83,8 @@ public:
     // Every sub-application, then the things; the resource factory goes last.
     void terminateThings() override;
     UICI::IUISubApp* objectByKind(std::int32_t runMode, std::int32_t subMode) override;
+    // The knob-mapping entry, or null before the build and after the end.
+    UICI::IMIEMapAction* mieMapAction() override;
     // Box 11 "Initial User Setup", until it is closed; the answer is not used.
     void showInitialUserSetup() override;
 
@@ -102,8 +108,16 @@ public:
     UICUtil::CUIBitmapStreamFactory* resources() const { return m_resources.get(); }
     UICUtil::CUIMsgBusMsgBox* busMessageBox() const { return m_busMessageBox.get(); }
     UICI::CUIThingContainer& subApps() { return m_subApps; }
+    UICUtil::CUIAudioOutputDevice* soundPlayer() const { return m_soundPlayer.get(); }
+    UICUtil::CUIFavoriteFunction* favoriteFunction() const { return m_favorite.get(); }
+    UICUtil::CUIVFMActionDelegator* machineFunctions() const { return m_machineFunctions.get(); }
+    // Knob 1 and knob 2.
+    UICUtil::CUIManualIncrementEncoder* knob(std::int32_t encoderCode) const;
 
 private:
+    // The welcome text changed: machine function 39 is mapped again.
+    void remapContextHelp();
+
     CParameterReceiver m_parameterReceiver;
     MACI::CMsgMACEnterInitialMode::CMsgMACEnterInitialModeSender m_initialModeSender;
     CSystemInitializedReceiver m_systemInitializedReceiver;
@@ -116,6 +130,13 @@ private:
     std::unique_ptr<CUISubAppService> m_service;
     std::unique_ptr<CUISubAppEmbroidery> m_embroidery;
     std::unique_ptr<UICUtil::CUIMsgBusMsgBox> m_busMessageBox;
+    std::unique_ptr<UICUtil::CUIAudioOutputDevice> m_soundPlayer;
+    std::unique_ptr<UICUtil::CUIFavoriteFunction> m_favorite;
+    std::unique_ptr<UICUtil::CUIVFMActionDelegator> m_machineFunctions;
+    // Deletes itself when the things are terminated.
+    UICI::IMIEMapAction* m_mieMapAction{nullptr};
+    std::unique_ptr<UICUtil::CUIManualIncrementEncoder> m_knob1;
+    std::unique_ptr<UICUtil::CUIManualIncrementEncoder> m_knob2;
     bool m_built{false};
 };
 

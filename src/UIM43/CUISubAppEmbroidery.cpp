@@ -1,6 +1,10 @@
 #include "UIM43/CUISubAppEmbroidery.h"
 
 #include "UIM43/CUIWinEmbroidery.h"
+#include "UIM43/MachineFunctions.h"
+
+#include "SYMI/RunModes.h"
+#include "UICUtil/CUIActionSelectValue.h"
 
 #include "UICI/CUIConfirmationToken.h"
 #include "UICI/CUIThingContainer.h"
@@ -32,6 +36,7 @@ bool CUISubAppEmbroidery::isReady()
 
 void CUISubAppEmbroidery::initializeStep(UICI::CUIConfirmationToken* token)
 {
+    setMachineFunctionsActive(true);
     UIF::CUIFList::setGlobalOptionFlags(UIF::CUIFList::kOptionKeepControls, false);
     UICEby::SEmbroiderySettings settings;
     settings.firstFlag = true;
@@ -40,7 +45,59 @@ void CUISubAppEmbroidery::initializeStep(UICI::CUIConfirmationToken* token)
     settings.previewHeight = kPreviewSize;
     setEmbroiderySettings(settings);
     setFolderTextParameter(kCatalogNodeIndexId);
+    mapMachineFunctions();
     container().initialize(token);
+}
+
+void CUISubAppEmbroidery::mapMachineFunctions()
+{
+    UICUtil::CUIVFMActionDelegator* const functions = machineFunctions();
+    UICUtil::CUIActionInvokeSYMModeFactory* const modes = modeActionFactory();
+    if (functions == nullptr || modes == nullptr) {
+        return;
+    }
+    functions->addMapping(kFunctionSetupHome,
+                          modes->createActionChangeSystemMode(SYMI::kRunModeSetup, SYMI::kSubModeHome));
+    functions->addMapping(kFunctionSetup, modes->createActionChangeSystemMode(SYMI::kRunModeSetup, SYMI::kSubModeIdle));
+    functions->addMapping(kFunctionSewing,
+                          modes->createActionChangeSystemMode(SYMI::kRunModeSewing, SYMI::kSubModeDefault));
+    functions->addMapping(kFunctionAdvisor,
+                          modes->createActionChangeSystemMode(SYMI::kRunModeEmbroidery, SYMI::kSubModeAdvisor));
+    if (runMode() == SYMI::kRunModeEmbroidery) {
+        functions->addMapping(kFunctionSelectValue, new UICUtil::CUIActionSelectValue(controllerValueModel(), 1.0f));
+    }
+    if (subMode() == kBackSubModeUserEbyTestPattern || subMode() == kBackSubModeUserEmbroidery) {
+        functions->addMapping(kFunctionBack, modes->createActionChangeToPreviousSystemMode());
+    }
+}
+
+void CUISubAppEmbroidery::onLeave()
+{
+    CUICEbyApp::onLeave();
+    setMachineFunctionsActive(false);
+}
+
+void CUISubAppEmbroidery::onEnter()
+{
+    CUICEbyApp::onEnter();
+    setMachineFunctionsActive(true);
+}
+
+void CUISubAppEmbroidery::onSuspend()
+{
+    setMachineFunctionsActive(false);
+}
+
+void CUISubAppEmbroidery::onResume()
+{
+    setMachineFunctionsActive(true);
+}
+
+void CUISubAppEmbroidery::setMachineFunctionsActive(bool active)
+{
+    if (machineFunctions() != nullptr) {
+        machineFunctions()->setActive(active);
+    }
 }
 
 void CUISubAppEmbroidery::deinitializeStep(UICI::CUIConfirmationToken* token)

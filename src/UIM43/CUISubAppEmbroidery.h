@@ -24,6 +24,12 @@ public:
     void initializeStep(UICI::CUIConfirmationToken* token) override;
     // Closes the window, then de-initialises the things.
     void deinitializeStep(UICI::CUIConfirmationToken* token) override;
+    // The setup screen covers the area (its machine functions rest) and
+    // leaves it again; the initial-user-setup box does the same.
+    void onLeave() override;
+    void onEnter() override;
+    void onSuspend() override;
+    void onResume() override;
     // Builds the window.
     void onRunModeChanged(std::int32_t runMode, std::int32_t subMode) override;
     void terminateThings() override;
@@ -33,6 +39,10 @@ public:
     CUIWinEmbroidery* window() const { return m_window.get(); }
 
 private:
+    // The machine functions the area maps on entry.
+    void mapMachineFunctions();
+    void setMachineFunctionsActive(bool active);
+
     std::unique_ptr<CUIWinEmbroidery> m_window;
 };
 

@@ -1,13 +1,16 @@
 #include "UIM43/CUISubAppSewing.h"
 
 #include "UIM43/CUIWinSewing.h"
+#include "UIM43/MachineFunctions.h"
 
 #include "PARI/CCurrentValueTable.h"
 #include "PARI/CParameter.h"
 #include "PARI/CVariant.h"
+#include "SYMI/RunModes.h"
 #include "UICI/CUIConfirmationToken.h"
 #include "UICI/CUIParamAdapter.h"
 #include "UICI/CUIThingContainer.h"
+#include "UICUtil/CUIActionSelectValue.h"
 #include "UIF/CUIFList.h"
 
 namespace UIM43 {
@@ -67,7 +70,58 @@ void CUISubAppSewing::initializeStep(UICI::CUIConfirmationToken* token)
     if (m_window != nullptr) {
         m_window->createWindow(screenRootWidget());
     }
+    mapMachineFunctions();
     container().initialize(token);
+}
+
+void CUISubAppSewing::mapMachineFunctions()
+{
+    UICUtil::CUIVFMActionDelegator* const functions = machineFunctions();
+    UICUtil::CUIActionInvokeSYMModeFactory* const modes = modeActionFactory();
+    if (functions == nullptr || modes == nullptr) {
+        return;
+    }
+    functions->setActive(true);
+    functions->addRepeatMapping(kFunctionStepDown, kFunctionStepDownStop, kStepRepeatMs, m_minus);
+    functions->addRepeatMapping(kFunctionStepUp, kFunctionStepUpStop, kStepRepeatMs, m_plus);
+    functions->addMapping(kFunctionSetupHome,
+                          modes->createActionChangeSystemMode(SYMI::kRunModeSetup, SYMI::kSubModeHome));
+    functions->addMapping(kFunctionSetup, modes->createActionChangeSystemMode(SYMI::kRunModeSetup, SYMI::kSubModeIdle));
+    functions->addMapping(kFunctionEmbroidery,
+                          modes->createActionChangeSystemMode(SYMI::kRunModeEmbroidery, SYMI::kSubModeDefault));
+    if (subMode() == kBackSubModeUserSewing) {
+        functions->addMapping(kFunctionBack, modes->createActionChangeToPreviousSystemMode());
+    }
+    functions->addMapping(kFunctionSelectValue, new UICUtil::CUIActionSelectValue(controllerValueModel(), 1.0f));
+}
+
+void CUISubAppSewing::onLeave()
+{
+    CUICSewApp::onLeave();
+    setMachineFunctionsActive(false);
+}
+
+void CUISubAppSewing::onEnter()
+{
+    CUICSewApp::onEnter();
+    setMachineFunctionsActive(true);
+}
+
+void CUISubAppSewing::onSuspend()
+{
+    setMachineFunctionsActive(false);
+}
+
+void CUISubAppSewing::onResume()
+{
+    setMachineFunctionsActive(true);
+}
+
+void CUISubAppSewing::setMachineFunctionsActive(bool active)
+{
+    if (machineFunctions() != nullptr) {
+        machineFunctions()->setActive(active);
+    }
 }
 
 void CUISubAppSewing::deinitializeStep(UICI::CUIConfirmationToken* token)

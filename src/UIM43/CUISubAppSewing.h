@@ -25,6 +25,12 @@ public:
     // Reads the history limit, writes the snapshot settings, keeps the
     // lists' controls shown, sets the scale maximum and builds the window.
     void initializeStep(UICI::CUIConfirmationToken* token) override;
+    // The setup screen covers the area (its machine functions rest) and
+    // leaves it again; the initial-user-setup box does the same.
+    void onLeave() override;
+    void onEnter() override;
+    void onSuspend() override;
+    void onResume() override;
     // Closes the window after the things.
     void deinitializeStep(UICI::CUIConfirmationToken* token) override;
     // Selects the sewing pattern family.
@@ -41,6 +47,10 @@ public:
     UICUtil::CUIActionIncrementParameter* minusAction() const { return m_minus; }
 
 private:
+    // The machine functions the area maps on entry.
+    void mapMachineFunctions();
+    void setMachineFunctionsActive(bool active);
+
     std::unique_ptr<CUIWinSewing> m_window;
     // Held by themselves while registered (see `CUIActionAlterParameter`).
     UICUtil::CUIActionIncrementParameter* m_plus{nullptr};

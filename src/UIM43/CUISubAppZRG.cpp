@@ -1,6 +1,10 @@
 #include "UIM43/CUISubAppZRG.h"
 
 #include "UIM43/CUIWinZRG.h"
+#include "UIM43/MachineFunctions.h"
+
+#include "SYMI/RunModes.h"
+#include "UICUtil/CUIActionSelectValue.h"
 
 #include "UICI/CUIConfirmationToken.h"
 #include "UICI/CUIThingContainer.h"
@@ -51,8 +55,44 @@ void CUISubAppZRG::initializeStep(UICI::CUIConfirmationToken* token)
     if (m_window != nullptr) {
         m_window->createWindow(screenRootWidget());
     }
+    mapMachineFunctions();
     setStitchSnapshotSettings(regulatorSnapshots());
     container().initialize(token);
+}
+
+void CUISubAppZRG::mapMachineFunctions()
+{
+    UICUtil::CUIVFMActionDelegator* const functions = machineFunctions();
+    UICUtil::CUIActionInvokeSYMModeFactory* const modes = modeActionFactory();
+    if (functions == nullptr || modes == nullptr) {
+        return;
+    }
+    functions->setActive(true);
+    functions->addRepeatMapping(kFunctionStepDown, kFunctionStepDownStop, kStepRepeatMs, m_minus);
+    functions->addRepeatMapping(kFunctionStepUp, kFunctionStepUpStop, kStepRepeatMs, m_plus);
+    if (runMode() != SYMI::kRunModeStitchRegulator) {
+        functions->addMapping(kFunctionBack, modes->createActionChangeToPreviousSystemMode());
+    }
+    functions->addMapping(kFunctionSetupHome,
+                          modes->createActionChangeSystemMode(SYMI::kRunModeSetup, SYMI::kSubModeHome));
+    functions->addMapping(kFunctionSetup, modes->createActionChangeSystemMode(SYMI::kRunModeSetup, SYMI::kSubModeIdle));
+    functions->addMapping(kFunctionSelectValue, new UICUtil::CUIActionSelectValue(controllerValueModel(), 1.0f));
+}
+
+void CUISubAppZRG::onLeave()
+{
+    CUICSewApp::onLeave();
+    if (machineFunctions() != nullptr) {
+        machineFunctions()->setActive(false);
+    }
+}
+
+void CUISubAppZRG::onEnter()
+{
+    CUICSewApp::onEnter();
+    if (machineFunctions() != nullptr) {
+        machineFunctions()->setActive(true);
+    }
 }
 
 void CUISubAppZRG::deinitializeStep(UICI::CUIConfirmationToken* token)

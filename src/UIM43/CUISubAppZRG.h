@@ -21,6 +21,10 @@ public:
     // Builds the window and writes the snapshot settings.
     void initializeStep(UICI::CUIConfirmationToken* token) override;
     void deinitializeStep(UICI::CUIConfirmationToken* token) override;
+    // The setup screen covers the area (its machine functions rest) and
+    // leaves it again.
+    void onLeave() override;
+    void onEnter() override;
     // Selects the stitch regulator's pattern family.
     void onRunModeChanged(std::int32_t runMode, std::int32_t subMode) override;
     void terminateThings() override;
@@ -34,6 +38,9 @@ public:
     UICUtil::CUIActionIncrementParameter* minusAction() const { return m_minus; }
 
 private:
+    // The machine functions the area maps on entry.
+    void mapMachineFunctions();
+
     std::unique_ptr<CUIWinZRG> m_window;
     // Held by themselves while registered (see `CUIActionAlterParameter`).
     UICUtil::CUIActionIncrementParameter* m_plus{nullptr};

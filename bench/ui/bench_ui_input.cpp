@@ -1,0 +1,106 @@
+// A machine key to the end of the UI action it is mapped to: the key message, the window thread's key-code handler, the machine-function delegator and the action, timed from the send until the action has run.
+#include "support/BenchFramework.h"
+#include "support/CLatencyLog.h"
+#include "support/CThreadRunner.h"
+
+#include "UICUtil/CUIVFMActionDelegator.h"
+
+#include "KICI/CMsgKICKeyStateChanged.h"
+#include "MSGI/MessageDelivery.h"
+#include "OSSLinux/COSServiceMGR.h"
+#include "UICI/IUIAction.h"
+#include "VFM/CKeyCodeMap.h"
+#include "VFM/CKeyCodeMapEntry.h"
+#include "oxf/OMThread.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr std::int32_t kFunction = 72;
+constexpr std::uint16_t kKey = 741;
+constexpr std::size_t kMaxSamples = 100'000;
+
+// Counts its runs and records the time since the key was sent.
+class CTimedAction : public UICI::IUIAction {
+public:
+    explicit CTimedAction(benchsupport::CLatencyLog& log) : m_log(log) { retain(); }
+    void run(float /*context*/) override
+    {
+        const auto age = std::chrono::steady_clock::now() - sent;
+        if (m_log.hasRoom()) {
+            m_log.addLatency(
+                static_cast<std::int32_t>(std::chrono::duration_cast<std::chrono::microseconds>(age).count()));
+        }
+        m_log.countHandled();
+    }
+    std::chrono::steady_clock::time_point sent{};
+
+private:
+    benchsupport::CLatencyLog& m_log;
+};
+
+// The framework on the real clock, the window thread with a delegator that
+// maps the test key's function to the timed action.
+class CBenchSystem {
+public:
+    CBenchSystem()
+    {
+        benchsupport::startFramework();
+        VFM::CKeyCodeMap::Entries entries;
+        entries.push_back(std::make_unique<VFM::CKeyCodeMapEntry>(kFunction, std::vector<std::uint16_t>{kKey}, true, 0,
+                                                                  std::vector<std::uint16_t>{}));
+        VFM::CKeyCodeMap::createInstance(std::move(entries));
+        m_thread = std::make_unique<OMThread>("WinThread", 0, 0, 256);
+        m_action = new CTimedAction(m_log);
+        testsupport::CThreadRunner runner(m_thread.get());
+        runner.runAndWait([this] {
+            m_delegator = std::make_unique<UICUtil::CUIVFMActionDelegator>();
+            m_delegator->isReady();
+            m_delegator->attachThread(m_thread.get());
+            m_delegator->addMapping(kFunction, m_action);
+        });
+        MSGI::startMessageDelivery();
+    }
+
+    benchsupport::CLatencyLog& getLog() { return m_log; }
+    CTimedAction& getAction() { return *m_action; }
+
+private:
+    OSSLinux::COSServiceMGR m_services;
+    benchsupport::CLatencyLog m_log;
+    std::unique_ptr<OMThread> m_thread;
+    CTimedAction* m_action{nullptr};
+    std::unique_ptr<UICUtil::CUIVFMActionDelegator> m_delegator;
+};
+
+CBenchSystem& getSystem()
+{
+    static CBenchSystem system;
+    return system;
+}
+
+// One press at a time (each followed by its release), back to back.
+void BM_KeyToMappedAction(benchmark::State& state)
+{
+    CBenchSystem& system = getSystem();
+    benchsupport::CLatencyLog& log = system.getLog();
+    KICI::CMsgKICKeyStateChanged::CMsgKICKeyStateChangedSender keys;
+    benchsupport::measureBatches(state, log, kMaxSamples, 1, "keys_per_s", [&](std::uint64_t) {
+        benchsupport::sendAfterPause(log, std::chrono::nanoseconds(0), [&] {
+            system.getAction().sent = std::chrono::steady_clock::now();
+            keys.sendMsgKICKeyStateChanged(kKey, true);
+        });
+        keys.sendMsgKICKeyStateChanged(kKey, false);
+    });
+}
+BENCHMARK(BM_KeyToMappedAction)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
