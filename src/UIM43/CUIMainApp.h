@@ -19,6 +19,7 @@ namespace UICUtil {
 class CNG2Fonts;
 class CUIBitmapStreamFactory;
 class CUIMsgBusMsgBox;
+class CUIVisualStyleFactory;
 }  // namespace UICUtil
 
 namespace UIM43 {
@@ -101,6 +102,7 @@ public:
     CUISubAppEmbroidery* embroidery() const { return m_embroidery.get(); }
     UICUtil::CUIBitmapStreamFactory* resources() const { return m_resources.get(); }
     UICUtil::CUIMsgBusMsgBox* busMessageBox() const { return m_busMessageBox.get(); }
+    UICUtil::CUIVisualStyleFactory* visualStyles() const { return m_styles.get(); }
     UICI::CUIThingContainer& subApps() { return m_subApps; }
 
 private:
@@ -109,6 +111,7 @@ private:
     CSystemInitializedReceiver m_systemInitializedReceiver;
     UICI::CUIThingContainer m_subApps;
     std::unique_ptr<UICUtil::CNG2Fonts> m_fonts;
+    std::unique_ptr<UICUtil::CUIVisualStyleFactory> m_styles;
     std::unique_ptr<UICUtil::CUIBitmapStreamFactory> m_resources;
     std::unique_ptr<CUISubAppSewing> m_sewing;
     std::unique_ptr<CUISubAppZRG> m_stitchRegulator;
