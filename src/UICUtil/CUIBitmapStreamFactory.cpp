@@ -403,7 +403,7 @@ void CUIBitmapStreamFactory::reload(const char* name)
 
 void CUIBitmapStreamFactory::flushBitmaps(bool redraw)
 {
-    UIF::bitmapCache().releaseAllBitmaps();
+    UIF::bitmapCache().releaseAllBitmaps(redraw);
     if (PegPresentationManager* screen = redraw ? PegThing::presentation() : nullptr) {
         screen->invalidate();
     }

@@ -43,8 +43,7 @@ void CUIModelTextures::build()
         return;
     }
     const std::string archiveName = skinArchiveName(themeOfCode(code));
-    MMU::CRcPtr<SERI::IFileContainer> archive =
-        SERI::IFileContainer::CFactory::instance().openContainer(archiveName);
+    MMU::CRcPtr<SERI::IFileContainer> archive = SERI::IFileContainer::CFactory::instance().openContainer(archiveName);
     if (!archive) {
         return;
     }
@@ -53,8 +52,8 @@ void CUIModelTextures::build()
     const FSAI::CFileEnumeratorRef members = archive->createEnumerator("");
     while (members.get() != nullptr && members->hasNext()) {
         const std::string name = members->next().name;
-        const bool listed = name.compare(0, m_prefix.size(), m_prefix) == 0 ||
-                            name.compare(0, lowerPrefix.size(), lowerPrefix) == 0;
+        const bool listed =
+            name.compare(0, m_prefix.size(), m_prefix) == 0 || name.compare(0, lowerPrefix.size(), lowerPrefix) == 0;
         if (!listed || name.size() < m_prefix.size() + cut) {
             continue;
         }

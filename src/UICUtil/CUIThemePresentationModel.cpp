@@ -8,8 +8,7 @@
 
 namespace UICUtil {
 
-CUIThemePresentationModel::CUIThemePresentationModel(std::string archive, std::int32_t number,
-                                                     std::string previewEntry)
+CUIThemePresentationModel::CUIThemePresentationModel(std::string archive, std::int32_t number, std::string previewEntry)
     : m_archive(std::move(archive)), m_number(number), m_previewEntry(std::move(previewEntry))
 {
 }

@@ -67,8 +67,7 @@ std::string twoDigits(std::int32_t number)
 
 std::string wallpaperPath(std::int32_t code)
 {
-    return skinArchiveName(themeOfCode(code)) + "|" + kWallpaperTexturePrefix + twoDigits(textureOfCode(code)) +
-           ".png";
+    return skinArchiveName(themeOfCode(code)) + "|" + kWallpaperTexturePrefix + twoDigits(textureOfCode(code)) + ".png";
 }
 
 UIF::CUIFStreamedBitmapProvider* loadArchivePicture(const std::string& archive, const std::string& entry)

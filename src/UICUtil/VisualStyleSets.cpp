@@ -163,8 +163,7 @@ std::unique_ptr<UIF::CUIFStyleSheet> buildWallpaperStyleSet(UIF::IUIFBitmapProvi
         .style("_swgwysiwyg", {CAspect(kStateNormal).frame(kFrameNone).fillOff()})
         .style("_swgutility", {CAspect(kStateNormal).frame(kFrameNone).fillOff()})
         .style("_dialogbar", {CAspect(kStateNormal).frame(kFrameNone).fillSeeThrough()})
-        .style("_delemiter",
-               {CAspect(kStateNormal).frame(kFrameLine).fill(235, 235, 235).frameColour(235, 235, 235)})
+        .style("_delemiter", {CAspect(kStateNormal).frame(kFrameLine).fill(235, 235, 235).frameColour(235, 235, 235)})
         .style("_dialog", {CAspect(kStateNormal).frame(kFrameNone).fillOff()})
         .style("_wallpaper", {CAspect(kStateNormal).background(kDrawTiled, wallpaper)})
         .style("_background", {CAspect(kStateNormal).background(kDrawTiled)})

@@ -166,8 +166,8 @@ protected:
     }
     ::testing::AssertionResult expectScreen(const std::string& name)
     {
-        return testsupport::compareScreen(VXK_UISTYLES_REF_DIR, name, m_screen.getDisplayBuffer(),
-                                          m_screen.getWidth(), m_screen.getHeight(), m_screen.getStride());
+        return testsupport::compareScreen(VXK_UISTYLES_REF_DIR, name, m_screen.getDisplayBuffer(), m_screen.getWidth(),
+                                          m_screen.getHeight(), m_screen.getStride());
     }
 
     testsupport::CTempFolder m_folder;

@@ -32,12 +32,13 @@ protected:
         StylesFixture::SetUp();
         CMDI::registerCommandCreators();
         MSGI::registerMessageCreators();
-        makeArchive("scripts.zip", {{"reset.tch", "chart"},
-                                    {"calib.xml", script("<Element v=\"CCmdWait\"><TimeoutMs>10</TimeoutMs></Element>")},
-                                    {"broken.xml", "<root><CCmdNoSuchCommand/></root>"},
-                                    {"talk.xml", kTalkingScript},
-                                    {"pic.xml", kTalkingScript},
-                                    {"pic.png", pngFile(pegRgb(7, 7, 7))}});
+        makeArchive("scripts.zip",
+                    {{"reset.tch", "chart"},
+                     {"calib.xml", script("<Element v=\"CCmdWait\"><TimeoutMs>10</TimeoutMs></Element>")},
+                     {"broken.xml", "<root><CCmdNoSuchCommand/></root>"},
+                     {"talk.xml", kTalkingScript},
+                     {"pic.xml", kTalkingScript},
+                     {"pic.png", pngFile(pegRgb(7, 7, 7))}});
     }
     CUIModelFileContainer* open(const char* name, const char* pattern)
     {
@@ -70,13 +71,15 @@ protected:
     }
 };
 
-TEST_F(UiFileContainer, listsTheMatchingMembersInArchiveOrder_aMissingContainerNone)
+// The archive lists its members by name: broken.xml, calib.xml, pic.png,
+// pic.xml, reset.tch, talk.xml.
+TEST_F(UiFileContainer, listsTheMatchingMembersInTheContainersOrder_aMissingContainerNone)
 {
     auto* all = open("scripts.zip", "*.xml");
     EXPECT_EQ(all->maximum(), 3.0f);
     EXPECT_EQ(all->value(), -1.0f);
-    EXPECT_EQ(all->fileAt(0)->path(), "scripts.zip|calib.xml");
-    EXPECT_EQ(all->fileAt(3)->name(), "pic.xml");
+    EXPECT_EQ(all->fileAt(1)->path(), "scripts.zip|calib.xml");
+    EXPECT_EQ(all->fileAt(3)->name(), "talk.xml");
     EXPECT_EQ(all->itemModel(4.0f), nullptr);
     EXPECT_EQ(all->itemModel(-1.0f), nullptr);
     runOn(m_thread, [&] {
@@ -101,23 +104,22 @@ TEST_F(UiFileContainer, listsTheMatchingMembersInArchiveOrder_aMissingContainerN
 TEST_F(UiFileContainer, texts_nameWithoutChartEnding_statusBesideTheName_onlyTheStatusWithAPreview)
 {
     auto* container = open("scripts.zip", "*");
-    // reset.tch, calib.xml, broken.xml, talk.xml, pic.xml, pic.png
-    EXPECT_EQ(shown(container, 0), "reset|");
+    EXPECT_EQ(shown(container, 4), "reset|");
     EXPECT_EQ(shown(container, 1), "calib.xml|");
-    EXPECT_EQ(shown(container, 4), "|");
+    EXPECT_EQ(shown(container, 3), "|");
     runOn(m_thread, [&] {
-        EXPECT_EQ(container->fileAt(0)->bitmapProvider(), nullptr);
-        UIF::IUIFBitmapProvider* preview = container->fileAt(4)->bitmapProvider();
+        EXPECT_EQ(container->fileAt(4)->bitmapProvider(), nullptr);
+        UIF::IUIFBitmapProvider* preview = container->fileAt(3)->bitmapProvider();
         ASSERT_NE(preview, nullptr);
         ASSERT_NE(preview->bitmap(), nullptr);
         EXPECT_EQ(preview->bitmap()->pixels[0], pegRgb(7, 7, 7));
     });
-    runOn(m_thread, [&] { container->fileAt(4)->start(); });
+    runOn(m_thread, [&] { container->fileAt(3)->start(); });
     settle();
-    EXPECT_EQ(shown(container, 4), "Moving to the left|pressed");
-    runOn(m_thread, [&] { container->fileAt(4)->stop(); });
+    EXPECT_EQ(shown(container, 3), "Moving to the left|pressed");
+    runOn(m_thread, [&] { container->fileAt(3)->stop(); });
     settle();
-    EXPECT_EQ(shown(container, 4), "|");
+    EXPECT_EQ(shown(container, 3), "|");
     drop(container);
 }
 
@@ -125,28 +127,28 @@ TEST_F(UiFileContainer, runOnSelect_startsAndStopsTheChosenFile_othersWaitWhileO
 {
     auto* container = open("scripts.zip", "*.xml");
     runOn(m_thread, [&] { container->setRunOnSelect(); });
-    // calib.xml, broken.xml, talk.xml, pic.xml
-    choose(container, 2.0f);
-    EXPECT_EQ(shown(container, 2), "talk.xml: Moving to the left|pressed");
+    // broken.xml, calib.xml, pic.xml, talk.xml
+    choose(container, 3.0f);
+    EXPECT_EQ(shown(container, 3), "talk.xml: Moving to the left|pressed");
     runOn(m_thread, [&] {
         EXPECT_EQ(container->getModelStartStopScript()->value(), 1.0f);
         EXPECT_TRUE(container->getModelSelectedFile(true)->isPressed());
     });
-    choose(container, 0.0f);
-    EXPECT_EQ(container->value(), 2.0f);
-    EXPECT_EQ(shown(container, 0), "calib.xml|");
+    choose(container, 1.0f);
+    EXPECT_EQ(container->value(), 3.0f);
+    EXPECT_EQ(shown(container, 1), "calib.xml|");
     // Outside the list: nothing.
     choose(container, 7.0f);
-    EXPECT_EQ(container->value(), 2.0f);
-    choose(container, 2.0f);
-    EXPECT_EQ(shown(container, 2), "talk.xml|");
+    EXPECT_EQ(container->value(), 3.0f);
+    choose(container, 3.0f);
+    EXPECT_EQ(shown(container, 3), "talk.xml|");
     runOn(m_thread, [&] { EXPECT_EQ(container->getModelStartStopScript()->value(), 0.0f); });
     // A short script ends by itself on the clock.
-    choose(container, 0.0f);
-    EXPECT_EQ(shown(container, 0), "calib.xml: Running. Press to stop|pressed");
+    choose(container, 1.0f);
+    EXPECT_EQ(shown(container, 1), "calib.xml: Running. Press to stop|pressed");
     advance(10);
     settle();
-    EXPECT_EQ(shown(container, 0), "calib.xml|");
+    EXPECT_EQ(shown(container, 1), "calib.xml|");
     drop(container);
 }
 
@@ -154,13 +156,13 @@ TEST_F(UiFileContainer, aScriptThatDoesNotLoad_showsFailedToLoadWithItsPath_andD
 {
     auto* container = open("scripts.zip", "*.xml");
     runOn(m_thread, [&] {
-        container->setValue(1.0f);
+        container->setValue(0.0f);
         EXPECT_EQ(container->getSelectedName(), "broken.xml");
         // Without run on select the start/stop model starts it.
         container->getModelStartStopScript()->setValue(1.0f);
     });
     settle();
-    EXPECT_EQ(shown(container, 1), "broken.xml: Failed to Load: scripts.zip|broken.xml|");
+    EXPECT_EQ(shown(container, 0), "broken.xml: Failed to Load: scripts.zip|broken.xml|");
     drop(container);
 }
 
@@ -169,7 +171,7 @@ TEST_F(UiFileContainer, theContainerGoesWhileAScriptRuns_theRunEndsWithIt)
     auto* container = open("scripts.zip", "*.xml");
     auto* other = open("scripts.zip", "*.xml");
     runOn(m_thread, [&] {
-        EXPECT_TRUE(container->fileAt(2)->start());
+        EXPECT_TRUE(container->fileAt(3)->start());
         // Another list while it runs: the running file is kept aside.
         container->setPattern("*.tch");
         EXPECT_TRUE(other->fileAt(3)->start());

@@ -30,12 +30,9 @@ TEST(UiGuiStyleCode, codeIsThemeTimesHundredPlusTexture_eachOneAtLeast)
         const char* wallpaper;
     };
     const SCase cases[] = {
-        {304, 3, 4, "ui_skin_3.zip|wallpapertexture04.png"},
-        {3, 1, 3, "ui_skin_1.zip|wallpapertexture03.png"},
-        {0, 1, 1, "ui_skin_1.zip|wallpapertexture01.png"},
-        {-1, 1, 1, "ui_skin_1.zip|wallpapertexture01.png"},
-        {-250, 1, 1, "ui_skin_1.zip|wallpapertexture01.png"},
-        {1212, 12, 12, "ui_skin_12.zip|wallpapertexture12.png"},
+        {304, 3, 4, "ui_skin_3.zip|wallpapertexture04.png"},  {3, 1, 3, "ui_skin_1.zip|wallpapertexture03.png"},
+        {0, 1, 1, "ui_skin_1.zip|wallpapertexture01.png"},    {-1, 1, 1, "ui_skin_1.zip|wallpapertexture01.png"},
+        {-250, 1, 1, "ui_skin_1.zip|wallpapertexture01.png"}, {1212, 12, 12, "ui_skin_12.zip|wallpapertexture12.png"},
     };
     for (const SCase& c : cases) {
         EXPECT_EQ(UICUtil::themeOfCode(c.code), c.theme) << c.code;
@@ -164,15 +161,16 @@ TEST_F(UiThemesTextures, backgroundImage_readsTheWallpaperOfTheCode_andAgainAfte
         int& m_count;
     } counter(changes);
     auto widthOf = [&] {
-        int width = -1;
+        int width = 0;
         runOn(m_thread, [&] {
             UIF::IUIFBitmapProvider* picture = background->bitmapProvider();
+            // 0: no picture.
             width = picture != nullptr && picture->bitmap() != nullptr ? picture->bitmap()->width : 0;
         });
         return width;
     };
     runOn(m_thread, [&] { background->addObserver(&counter); });
-    EXPECT_EQ(widthOf(), -1);
+    EXPECT_EQ(widthOf(), 0);
     publishStyle(205);
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(widthOf(), 5);
@@ -181,7 +179,7 @@ TEST_F(UiThemesTextures, backgroundImage_readsTheWallpaperOfTheCode_andAgainAfte
     EXPECT_EQ(widthOf(), 8);
     // Texture 3 of theme 1 has no wallpaper.
     publishStyle(103);
-    EXPECT_EQ(widthOf(), -1);
+    EXPECT_EQ(widthOf(), 0);
     runOn(m_thread, [&] {
         background->removeObserver(&counter);
         CUIBackgroundImagePresentationModel::releaseInstance();

@@ -20,10 +20,11 @@ namespace {
 using UICUtil::CUIVisualStyleFactory;
 
 // A GIF of one white pixel.
-const std::string kGif("GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00!\xf9\x04\x01\x00\x00\x00\x00,"
-                       "\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02"
-                       "D\x01\x00;",
-                       43);
+const std::string kGif(
+    "GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00!\xf9\x04\x01\x00\x00\x00\x00,"
+    "\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02"
+    "D\x01\x00;",
+    43);
 
 class UiVisualStyles : public StylesFixture {
 protected:
@@ -38,11 +39,11 @@ protected:
         destroyOn(m_thread, m_factory);
         StylesFixture::TearDown();
     }
-    // The thumbnails in list order: sea_, my_sea_, plain_ (no picture).
+    // The container lists its members by name: my_sea_, plain_ (no picture), sea_.
     virtual Entries wallpapers()
     {
-        return {{"sea_.png", pngFile(pegRgb(1, 1, 1))},       {"sea.gif", kGif},
-                {"sea.png", pngFile(pegRgb(2, 2, 2), 4, 4)},  {"my_sea_.png", pngFile(pegRgb(3, 3, 3))},
+        return {{"sea_.png", pngFile(pegRgb(1, 1, 1))},         {"sea.gif", kGif},
+                {"sea.png", pngFile(pegRgb(2, 2, 2), 4, 4)},    {"my_sea_.png", pngFile(pegRgb(3, 3, 3))},
                 {"my_sea.png", pngFile(pegRgb(4, 4, 4), 6, 5)}, {"plain_.png", pngFile(pegRgb(5, 5, 5))}};
     }
     void select(std::int32_t value)
@@ -70,15 +71,16 @@ TEST_F(UiVisualStyles, styleValue_choosesTheThumbnailItsWallpaperAndTheSet)
         const char* expected;
     };
     const SCase cases[] = {
-        // A GIF comes before the PNG of the same base name.
-        {0, "1 gif 1x1"},
         // The base name ends at the last "_".
-        {1, "1 png 6x5"},
-        // No picture for the thumbnail, past the list, before the list.
-        {2, "0 - -"},
+        {0, "1 png 6x5"},
+        // No picture for the thumbnail.
+        {1, "0 - -"},
+        // A GIF comes before the PNG of the same base name.
+        {2, "1 gif 1x1"},
+        // Past the list, before the list.
         {3, "0 - -"},
         {-1, "0 - -"},
-        {1, "1 png 6x5"},
+        {0, "1 png 6x5"},
     };
     for (const SCase& c : cases) {
         select(c.value);
@@ -94,19 +96,19 @@ TEST_F(UiVisualStyles, beforeAnyNotice_noSetIsCurrent_aMissingArchiveKeepsTheCur
 {
     EXPECT_EQ(UIF::CUIFWidget::widgetStyler(), nullptr);
     EXPECT_EQ(chosen(), "- - -");
-    select(1);
+    select(0);
     removeArchive("ui_wallpapers.zip");
-    select(2);
+    select(1);
     EXPECT_EQ(chosen(), "1 png 6x5");
     EXPECT_EQ(UIF::CUIFWidget::widgetStyler(), m_factory->styleSet("1"));
 }
 
 TEST_F(UiVisualStyles, noticesOfTheStyleParameter_selectAndAskForOneWholeRedraw)
 {
-    publishStyle(0);
+    publishStyle(2);
     EXPECT_EQ(chosen(), "1 gif 1x1");
     EXPECT_EQ(pump(), 1);
-    publishStyle(2);
+    publishStyle(1);
     EXPECT_EQ(chosen(), "0 - -");
     EXPECT_EQ(pump(), 1);
 }
@@ -126,7 +128,7 @@ TEST_F(UiVisualStyles, stylesModel_listsTheThumbnails_readsAndAsksForTheStylePar
         styles->retain();
         EXPECT_EQ(styles->value(), -1.0f);
         EXPECT_EQ(styles->maximum(), 2.0f);
-        EXPECT_EQ(styles->fileAt(2)->name(), "plain_.png");
+        EXPECT_EQ(styles->fileAt(1)->name(), "plain_.png");
         styles->setValue(2.0f);
         styles->release();
     });
@@ -239,10 +241,10 @@ protected:
         m_root->add(wallpaper);
         pump();
     }
-    // A thumbnail without picture, then one with its wallpaper.
+    // As shipped: a thumbnail without picture, then one with its wallpaper.
     Entries wallpapers() override
     {
-        return {{"plain_.png", pngFile(pegRgb(5, 5, 5))},
+        return {{"classic_.png", pngFile(pegRgb(5, 5, 5))},
                 {"linen_.png", pngFile(pegRgb(6, 6, 6))},
                 {"linen.png", stripedPng(pegRgb(90, 140, 190), pegRgb(60, 100, 150), 32, 32)}};
     }

@@ -279,13 +279,14 @@ bool writeLooks(const PegFontSegment& font, const fs::path& out)
     }
     const fs::path wallpapers = out / "ui_wallpapers.zip";
     fs::create_directories(wallpapers);
-    CPicture plain(kThumbnailWidth, kThumbnailHeight, 0xC0C0C0);
-    plain.frame(darker(0xC0C0C0));
-    plain.text(font, 4, 4, "Plain", kTextColour);
+    // The archive lists its members by name: "classic_" (plain panels) is style 0, "linen_" style 1.
+    CPicture classic(kThumbnailWidth, kThumbnailHeight, 0xC0C0C0);
+    classic.frame(darker(0xC0C0C0));
+    classic.text(font, 4, 4, "Classic", kTextColour);
     CPicture linenThumbnail = texture(kThumbnailWidth, kThumbnailHeight, 0xD2C8B4, 0xC3B9A5, 2);
     linenThumbnail.frame(darker(0xD2C8B4));
     linenThumbnail.text(font, 4, 4, "Linen", kTextColour);
-    return plain.write(wallpapers / "plain_.png") && linenThumbnail.write(wallpapers / "linen_.png") &&
+    return classic.write(wallpapers / "classic_.png") && linenThumbnail.write(wallpapers / "linen_.png") &&
            texture(kScreenWidth, kScreenHeight, 0xD2C8B4, 0xC3B9A5, 3).write(wallpapers / "linen.png");
 }
 
