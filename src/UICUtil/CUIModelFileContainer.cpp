@@ -84,7 +84,7 @@ bool CUIModelFileContainer::CModelStartStopScript::isEnabled()
 CUIModelFileContainer::CUIModelFileContainer(std::string containerName, std::string pattern)
     : m_containerName(std::move(containerName)),
       m_pattern(std::move(pattern)),
-      m_scripts(std::make_unique<CMDI::CCmdExecuterSet>())
+      m_scripts(std::make_shared<CMDI::CCmdExecuterSet>())
 {
     load();
 }
@@ -142,7 +142,7 @@ void CUIModelFileContainer::load()
         if (entry.isFolder()) {
             continue;
         }
-        auto* file = new CFile(m_containerName, entry.name, *m_scripts);
+        auto* file = new CFile(m_containerName, entry.name, m_scripts);
         file->retain();
         file->addObserver(this);
         m_files.push_back(file);

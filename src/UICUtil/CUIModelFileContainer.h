@@ -102,8 +102,6 @@ public:
     const std::string& pattern() const { return m_pattern; }
     std::size_t fileCount() const { return m_files.size(); }
     CFile* fileAt(std::size_t index) const { return index < m_files.size() ? m_files[index] : nullptr; }
-    // The executers of the files' scripts; they go with the container.
-    CMDI::CCmdExecuterSet& scripts() { return *m_scripts; }
 
 private:
     void load();
@@ -121,7 +119,9 @@ private:
     std::vector<CFile*> m_earlierFiles;
     CModelSelectedFile* m_selectedModel{nullptr};
     CModelStartStopScript* m_startStopModel{nullptr};
-    std::unique_ptr<CMDI::CCmdExecuterSet> m_scripts;
+    // The executers of the files' scripts; they go with the container (the
+    // files only look at it).
+    std::shared_ptr<CMDI::CCmdExecuterSet> m_scripts;
 };
 
 }  // namespace UICUtil

@@ -23,11 +23,11 @@ constexpr std::size_t kCutLength = 4;
 
 using CFile = CUIModelFileContainer::CFile;
 
-CFile::CFile(std::string containerName, std::string name, CMDI::CCmdExecuterSet& scripts)
+CFile::CFile(std::string containerName, std::string name, std::weak_ptr<CMDI::CCmdExecuterSet> scripts)
     : m_containerName(std::move(containerName)),
       m_name(std::move(name)),
       m_path(m_containerName + "|" + m_name),
-      m_scripts(scripts)
+      m_scripts(std::move(scripts))
 {
     // Output is taken only while a script of this file runs.
     detach();
@@ -106,8 +106,9 @@ bool CFile::start()
     if (isRunning()) {
         return true;
     }
-    auto* executer = new CMDI::CCmdExecuter();
-    if (!executer->load(m_path)) {
+    const std::shared_ptr<CMDI::CCmdExecuterSet> scripts = m_scripts.lock();
+    auto* executer = scripts ? new CMDI::CCmdExecuter() : nullptr;
+    if (executer == nullptr || !executer->load(m_path)) {
         // Never run: deleted at once rather than terminated.
         delete executer;
         m_status = std::string(kFailedToLoadText) + m_path;
@@ -118,7 +119,7 @@ bool CFile::start()
     attach();
     m_status = kRunningText;
     m_executer = executer;
-    m_scripts.keep(*executer);
+    scripts->keep(*executer);
     m_session = static_cast<std::int32_t>(executer->run(this, false));
     notifyObservers();
     return true;

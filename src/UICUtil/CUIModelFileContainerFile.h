@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace UICUtil {
@@ -25,8 +26,8 @@ public:
     static constexpr std::size_t kTextRoom = 99;
 
     // `path` is the container's name, "|" and `name`; the scripts' executers
-    // are kept by `scripts`, which must outlive every run.
-    CFile(std::string containerName, std::string name, CMDI::CCmdExecuterSet& scripts);
+    // are kept by `scripts` (the container's); once it went the file runs nothing.
+    CFile(std::string containerName, std::string name, std::weak_ptr<CMDI::CCmdExecuterSet> scripts);
     ~CFile() override;
 
     // The preview picture, or null when the member has none.
@@ -36,7 +37,7 @@ public:
     bool isPressed() override { return isRunning(); }
 
     // Starts the script; false (with the status "Failed to Load: " and the
-    // path) when it does not load.
+    // path) when it does not load, or when the container went.
     bool start();
     // Asks the running script to end ("$abort"); it ends itself.
     void stop();
@@ -65,7 +66,7 @@ private:
     std::string m_path;
     char m_text[kTextRoom + 1]{};
     CMDI::CCmdExecuter* m_executer{nullptr};
-    CMDI::CCmdExecuterSet& m_scripts;
+    std::weak_ptr<CMDI::CCmdExecuterSet> m_scripts;
     UIF::IUIFTextProvider* m_textProvider{nullptr};
     UIF::CUIFStreamedBitmapProvider* m_preview{nullptr};
     bool m_previewLooked{false};

@@ -177,8 +177,16 @@ TEST_F(UiFileContainer, theContainerGoesWhileAScriptRuns_theRunEndsWithIt)
         EXPECT_TRUE(other->fileAt(3)->start());
     });
     settle();
+    // A widget may hold a file longer than its list: it runs nothing then.
+    CUIModelFileContainer::CFile* kept = container->fileAt(0);
+    runOn(m_thread, [&] { kept->retain(); });
     drop(container);
     drop(other);
+    runOn(m_thread, [&] {
+        EXPECT_FALSE(kept->start());
+        EXPECT_FALSE(kept->isRunning());
+        kept->release();
+    });
     EXPECT_TRUE(assertions().empty());
 }
 
