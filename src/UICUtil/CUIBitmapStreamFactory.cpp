@@ -1,6 +1,9 @@
 #include "UICUtil/CUIBitmapStreamFactory.h"
 
 #include "UICUtil/CModelLanguages.h"
+#include "UICUtil/CUIBackgroundImagePresentationModel.h"
+#include "UICUtil/CUIModelTextures.h"
+#include "UICUtil/CUIModelThemes.h"
 
 #include "UIF/CUIFBitmapProviderCache.h"
 
@@ -154,6 +157,7 @@ CUIBitmapStreamFactory::~CUIBitmapStreamFactory()
     setListening(kLanguageId, false);
     setListening(kGuiStyleId, false);
     m_parameters.reset();
+    CUIBackgroundImagePresentationModel::releaseInstance();
     if (m_installed) {
         UIF::setBitmapStreamFactory(nullptr);
         g_instance = nullptr;
@@ -397,10 +401,10 @@ void CUIBitmapStreamFactory::reload(const char* name)
     flushBitmaps();
 }
 
-void CUIBitmapStreamFactory::flushBitmaps()
+void CUIBitmapStreamFactory::flushBitmaps(bool redraw)
 {
-    UIF::bitmapCache().releaseAllBitmaps();
-    if (PegPresentationManager* screen = PegThing::presentation()) {
+    UIF::bitmapCache().releaseAllBitmaps(redraw);
+    if (PegPresentationManager* screen = redraw ? PegThing::presentation() : nullptr) {
         screen->invalidate();
     }
 }
@@ -431,8 +435,9 @@ void CUIBitmapStreamFactory::selectSkin(std::int32_t styleValue)
     m_skin.reset();
     archive(m_skin, m_skinName);
     // The first notice comes before anything was drawn with the skin.
+    // The background model redraws by itself when it exists.
     if (m_styleNoticed) {
-        flushBitmaps();
+        flushBitmaps(!CUIBackgroundImagePresentationModel::exists());
     }
     m_styleNoticed = true;
 }
@@ -463,6 +468,21 @@ void CUIBitmapStreamFactory::onMsgPARParameterChanged(const PARI::CMsgPARParamet
 UIF::CUIFValueModel* CUIBitmapStreamFactory::createLanguagesModel()
 {
     return new CModelLanguages();
+}
+
+UIF::CUIFValueModel* CUIBitmapStreamFactory::createThemesModel()
+{
+    return new CUIModelThemes();
+}
+
+UIF::CUIFValueModel* CUIBitmapStreamFactory::createTexturesModel()
+{
+    return new CUIModelTextures();
+}
+
+UIF::CUIFPresentationModel* CUIBitmapStreamFactory::backgroundImageModel()
+{
+    return CUIBackgroundImagePresentationModel::getInstance();
 }
 
 UIF::CUIFValueModel* CUIBitmapStreamFactory::parameterModel(const char* name)

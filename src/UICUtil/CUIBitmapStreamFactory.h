@@ -79,9 +79,12 @@ public:
 
     // A new `CModelLanguages` (no index yet, the list built on first need).
     UIF::CUIFValueModel* createLanguagesModel() override;
-    // Themes and textures come with the screens that show them; until then there are none.
-    UIF::CUIFValueModel* createThemesModel() override { return nullptr; }
-    UIF::CUIFValueModel* createTexturesModel() override { return nullptr; }
+    // A new `CUIModelThemes` and `CUIModelTextures`.
+    UIF::CUIFValueModel* createThemesModel() override;
+    UIF::CUIFValueModel* createTexturesModel() override;
+    // The one `CUIBackgroundImagePresentationModel`, made on the first call
+    // and given up when the factory goes.
+    UIF::CUIFPresentationModel* backgroundImageModel() override;
     // A new text provider with the page's HTML text, an image page for a
     // bitmap name, or the red "not found" page; null for an empty name.
     UIF::IUIFTextProvider* streamForName(const char* page) override;
@@ -143,8 +146,8 @@ private:
     static bool readPageText(MMU::CRcPtr<FSAI::IReader> reader, std::uint32_t size, const std::string& name,
                              std::string& text);
     void selectSkin(std::int32_t styleValue);
-    // Frees every decoded bitmap and draws the whole screen again.
-    static void flushBitmaps();
+    // Frees every decoded bitmap and draws the whole screen again (`redraw`).
+    static void flushBitmaps(bool redraw = true);
 
     // The executers of the scripts started by `runScript`.
     std::unique_ptr<CMDI::CCmdExecuterSet> m_scripts;

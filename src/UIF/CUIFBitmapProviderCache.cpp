@@ -141,12 +141,12 @@ void CUIFBitmapProviderCache::reportPoolEvent(std::int32_t kind, std::uint32_t b
     }
 }
 
-void CUIFBitmapProviderCache::releaseAllBitmaps()
+void CUIFBitmapProviderCache::releaseAllBitmaps(bool redraw)
 {
     for (CUIFStreamedBitmapProvider* provider : m_recent) {
         provider->releaseBitmap();
     }
-    if (PegPresentationManager* root = PegThing::presentation()) {
+    if (PegPresentationManager* root = redraw ? PegThing::presentation() : nullptr) {
         root->invalidate();
     }
 }

@@ -34,9 +34,9 @@ public:
     bool freeOne(std::uint32_t byteCount);
     // Traces the kit's bitmap-memory events (kinds 0 to 3).
     void reportPoolEvent(std::int32_t kind, std::uint32_t byteCount);
-    // Frees every decoded bitmap (the entries stay) and marks the whole
-    // screen for the next drawing pass.
-    void releaseAllBitmaps();
+    // Frees every decoded bitmap (the entries stay) and, with `redraw`,
+    // marks the whole screen for the next drawing pass.
+    void releaseAllBitmaps(bool redraw = true);
 
     std::size_t size() const { return m_recent.size(); }
 

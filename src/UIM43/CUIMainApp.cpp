@@ -21,6 +21,7 @@
 #include "UICUtil/CNG2Fonts.h"
 #include "UICUtil/CUIBitmapStreamFactory.h"
 #include "UICUtil/CUIMsgBusMsgBox.h"
+#include "UICUtil/CUIVisualStyleFactory.h"
 #include "UICUtil/IUIWinMsgBox.h"
 #include "UUII/IUUIMGR.h"
 
@@ -100,6 +101,8 @@ bool CUIMainApp::isReady()
     m_built = true;
     UUII::setSharedScreenSize(kScreenWidth, kScreenHeight);
     m_fonts = std::make_unique<UICUtil::CNG2Fonts>();
+    // Listens to the GUI style on the window thread from now on.
+    m_styles = std::make_unique<UICUtil::CUIVisualStyleFactory>();
     m_sewing = std::make_unique<CUISubAppSewing>();
     m_subApps.add(m_sewing.get());
     m_stitchRegulator = std::make_unique<CUISubAppZRG>();
@@ -194,6 +197,7 @@ void CUIMainApp::terminateThings()
     // The browsers of the screens started it; it ends with them.
     UICUtil::stopThumbnailService();
     m_resources.reset();
+    m_styles.reset();
     m_fonts.reset();
 }
 

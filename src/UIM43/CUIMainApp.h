@@ -23,6 +23,7 @@ class CUIFavoriteFunction;
 class CUIManualIncrementEncoder;
 class CUIMsgBusMsgBox;
 class CUIVFMActionDelegator;
+class CUIVisualStyleFactory;
 }  // namespace UICUtil
 
 namespace UIM43 {
@@ -107,6 +108,7 @@ public:
     CUISubAppEmbroidery* embroidery() const { return m_embroidery.get(); }
     UICUtil::CUIBitmapStreamFactory* resources() const { return m_resources.get(); }
     UICUtil::CUIMsgBusMsgBox* busMessageBox() const { return m_busMessageBox.get(); }
+    UICUtil::CUIVisualStyleFactory* visualStyles() const { return m_styles.get(); }
     UICI::CUIThingContainer& subApps() { return m_subApps; }
     UICUtil::CUIAudioOutputDevice* soundPlayer() const { return m_soundPlayer.get(); }
     UICUtil::CUIFavoriteFunction* favoriteFunction() const { return m_favorite.get(); }
@@ -123,6 +125,7 @@ private:
     CSystemInitializedReceiver m_systemInitializedReceiver;
     UICI::CUIThingContainer m_subApps;
     std::unique_ptr<UICUtil::CNG2Fonts> m_fonts;
+    std::unique_ptr<UICUtil::CUIVisualStyleFactory> m_styles;
     std::unique_ptr<UICUtil::CUIBitmapStreamFactory> m_resources;
     std::unique_ptr<CUISubAppSewing> m_sewing;
     std::unique_ptr<CUISubAppZRG> m_stitchRegulator;

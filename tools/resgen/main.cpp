@@ -1,5 +1,6 @@
 // Resource generator: draws the pictures of the user interface's archives and writes the help pages of the two
-// language archives, each archive as a folder "<name>.zip" that the data layout packs.
+// language archives, each archive as a folder "<name>.zip" that the data layout packs; draws the skin archives'
+// wallpaper textures and the wallpaper archive.
 //   vxk_resgen <small font.bin> <picture list> <page list> <out folder>
 // Picture list: one picture a line, "<archive> <width> <height> <name>", the archive "graphics" or "thumbnails";
 // the name is the rest of the line, kept byte for byte (blanks too). Page list: one page a line,
@@ -227,6 +228,68 @@ bool writeLanguages(const PegFontSegment& font, const std::string& listPath, con
     return true;
 }
 
+// The looks of the GUI style: two skin archives with two wallpaper textures each (the screen's size), their
+// thumbnails and a preview, and the wallpaper archive with a thumbnail without picture and one with its picture.
+constexpr int kScreenWidth = 480;
+constexpr int kScreenHeight = 272;
+constexpr int kThumbnailWidth = 60;
+constexpr int kThumbnailHeight = 34;
+
+// Diagonal stripes of two shades, `period` pixels wide.
+CPicture texture(int width, int height, PegColor first, PegColor second, int period)
+{
+    CPicture picture(width, height, first);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (((x + y) / period) % 2 != 0) {
+                picture.set(x, y, second);
+            }
+        }
+    }
+    return picture;
+}
+
+bool writeLooks(const PegFontSegment& font, const fs::path& out)
+{
+    struct STexture {
+        PegColor first;
+        PegColor second;
+    };
+    const STexture skins[2][2] = {{{0xB4C8DC, 0xA0B4C8}, {0xC8DCB4, 0xB4C8A0}},
+                                  {{0xDCC8B4, 0xC8B4A0}, {0xC8B4DC, 0xB4A0C8}}};
+    for (int skin = 0; skin < 2; ++skin) {
+        const fs::path folder = out / ("ui_skin_" + std::to_string(skin + 1) + ".zip");
+        fs::create_directories(folder);
+        for (int number = 0; number < 2; ++number) {
+            const STexture& colours = skins[skin][number];
+            const std::string digits = "0" + std::to_string(number + 1);
+            if (!texture(kScreenWidth, kScreenHeight, colours.first, colours.second, 12)
+                     .write(folder / ("wallpapertexture" + digits + ".png")) ||
+                !texture(kThumbnailWidth, kThumbnailHeight, colours.first, colours.second, 4)
+                     .write(folder / ("WallpaperTextureSmall" + digits + ".png"))) {
+                return false;
+            }
+        }
+        CPicture preview = texture(kThumbnailWidth, kThumbnailHeight, skins[skin][0].first, skins[skin][1].first, 8);
+        preview.frame(darker(skins[skin][0].first));
+        preview.text(font, 4, 4, "Skin " + std::to_string(skin + 1), kTextColour);
+        if (!preview.write(folder / "skin_preview.png")) {
+            return false;
+        }
+    }
+    const fs::path wallpapers = out / "ui_wallpapers.zip";
+    fs::create_directories(wallpapers);
+    // The archive lists its members by name: "classic_" (plain panels) is style 0, "linen_" style 1.
+    CPicture classic(kThumbnailWidth, kThumbnailHeight, 0xC0C0C0);
+    classic.frame(darker(0xC0C0C0));
+    classic.text(font, 4, 4, "Classic", kTextColour);
+    CPicture linenThumbnail = texture(kThumbnailWidth, kThumbnailHeight, 0xD2C8B4, 0xC3B9A5, 2);
+    linenThumbnail.frame(darker(0xD2C8B4));
+    linenThumbnail.text(font, 4, 4, "Linen", kTextColour);
+    return classic.write(wallpapers / "classic_.png") && linenThumbnail.write(wallpapers / "linen_.png") &&
+           texture(kScreenWidth, kScreenHeight, 0xD2C8B4, 0xC3B9A5, 3).write(wallpapers / "linen.png");
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -248,7 +311,7 @@ int main(int argc, char** argv)
     std::error_code ignored;
     fs::remove_all(out, ignored);
     fs::create_directories(out);
-    if (!drawPictures(*font, argv[2], out) || !writeLanguages(*font, argv[3], out)) {
+    if (!drawPictures(*font, argv[2], out) || !writeLanguages(*font, argv[3], out) || !writeLooks(*font, out)) {
         return 1;
     }
     return 0;
