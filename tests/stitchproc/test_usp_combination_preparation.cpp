@@ -43,8 +43,32 @@ public:
 
     USP::CElementRef getCombination() override { return myCombination; }
     void setCombination(const USP::CElementRef& combination) override { myCombination = combination; }
-    bool normalizeSideWayMotion(USP::CElementVector& actions, bool& generated, const PARI::CParameterRef& range,
-                                double lower, double upper, double feedLimit, double unused, bool keepFeedX) override
+    // The editor's other operations play no part in the preparation.
+    void addObserver(USP::IEditObserver* /*observer*/) override {}
+    bool adjustSideWayMotion(USP::CElementVector& /*elements*/, double& /*sum*/) override { return true; }
+    bool applyCommand(const std::string& /*name*/, const USP::CArgumentMap& /*arguments*/,
+                      std::int32_t /*tag*/) override
+    {
+        return false;
+    }
+    bool canApplyCommand(const std::string& /*name*/) override { return false; }
+    bool canRedo() override { return false; }
+    bool canUndo() override { return false; }
+    void enableUndo(bool /*enable*/) override {}
+    USP::CElementVector getSelection() override { return {}; }
+    bool limitSideWayMotion(USP::CElementVector& /*elements*/, const PARI::CParameterRef& /*parameter*/) override
+    {
+        return true;
+    }
+    bool redo(std::int32_t /*tag*/) override { return false; }
+    void removeObserver(USP::IEditObserver* /*observer*/) override {}
+    void reset() override { myCombination = {}; }
+    bool resolveFeedX(USP::CElementVector& /*elements*/) override { return true; }
+    bool undo(std::int32_t /*tag*/) override { return false; }
+
+    bool normalizeSideWayMotion(USP::CElementVector& actions, std::uint8_t& generated, const PARI::CParameterRef& range,
+                                double lower, double upper, double feedLimit, double unused, bool keepFeedX,
+                                float /*unusedToo*/) override
     {
         SCall call;
         call.actions = actions.size();
@@ -60,7 +84,7 @@ public:
         call.unused = unused;
         call.keepFeedX = keepFeedX;
         calls.push_back(call);
-        generated = generate;
+        generated = generate ? 1 : 0;
         return true;
     }
 
