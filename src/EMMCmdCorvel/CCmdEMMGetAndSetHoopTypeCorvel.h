@@ -1,0 +1,29 @@
+// Script command "CCmdEMMGetAndSetHoopType" of the Corvel module: runs the hoop-type detection and stores the detected hoop's id.
+#pragma once
+
+#include "EMMCmd/CCmdEMMGetAndSetHoopType.h"
+#include "EMMCmdCorvel/ICommandCB.h"
+
+#include <cstdint>
+
+namespace EMMCmdCorvel {
+
+// Binds itself as the detector's result callback before the generic
+// execution starts the detection; unbinds on its time-out, its cancel and
+// its destruction.
+class CCmdEMMGetAndSetHoopTypeCorvel : public EMMCmd::CCmdEMMGetAndSetHoopType, public ICommandCB {
+public:
+    ~CCmdEMMGetAndSetHoopTypeCorvel() override;
+
+    void doExecute() override;
+    void onTimeout() override;
+    void onCommandDone(std::int32_t result) override;
+
+protected:
+    void onCancel() override { unbind(); }
+
+private:
+    void unbind();
+};
+
+}  // namespace EMMCmdCorvel
