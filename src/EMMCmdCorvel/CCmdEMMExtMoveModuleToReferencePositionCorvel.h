@@ -6,7 +6,8 @@
 
 namespace EMMCmdCorvel {
 
-class CCmdEMMExtMoveModuleToReferencePositionCorvel : public CMoveStateCmd<EMMCmd::CCmdEMMExtMoveModuleToReferencePosition> {
+class CCmdEMMExtMoveModuleToReferencePositionCorvel
+    : public CMoveStateCmd<EMMCmd::CCmdEMMExtMoveModuleToReferencePosition> {
 public:
     CCmdEMMExtMoveModuleToReferencePositionCorvel() = default;
 };

@@ -51,8 +51,7 @@ void CCmdEMMRelocateEbyHoopCorvel::doExecute()
         return;
     }
     if (variables != nullptr) {
-        variables->setVariable(getRepositionOffset(),
-                               hoop->getRelocationOffset(getHoopType(), status->getHoopType()));
+        variables->setVariable(getRepositionOffset(), hoop->getRelocationOffset(getHoopType(), status->getHoopType()));
     }
     const HGD::CHoop* target = HGD::CHoopMgr::getInstance().getHoop(getHoopType());
     if (target == nullptr) {

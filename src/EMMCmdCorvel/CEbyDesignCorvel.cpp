@@ -53,8 +53,7 @@ std::int32_t getMaxSpeed()
 
 }  // namespace
 
-CEbyDesignCorvel::CEbyDesignCorvel(OMThread* thread)
-    : m_speedStitchLength(std::make_unique<CSpeedStitchLengthCorvel>())
+CEbyDesignCorvel::CEbyDesignCorvel(OMThread* thread) : m_speedStitchLength(std::make_unique<CSpeedStitchLengthCorvel>())
 {
     auto adjustment = std::make_unique<EMMStrategiesNG::CAdjustThreadTension>(thread);
     m_adjustThreadTension = adjustment.get();

@@ -37,7 +37,8 @@ void CEbyHoopPositionOffsets::publish(std::int32_t arrayId, std::int32_t offsetI
         return;
     }
     const PARI::CVariantRef value(new PARI::CVariant(offset));
-    sendMsgPARParameterChanged(PARI::CParameterRef(new PARI::CParameter(static_cast<std::uint16_t>(offsetId), value.get())));
+    sendMsgPARParameterChanged(
+        PARI::CParameterRef(new PARI::CParameter(static_cast<std::uint16_t>(offsetId), value.get())));
 }
 
 }  // namespace EMMCmdCorvel

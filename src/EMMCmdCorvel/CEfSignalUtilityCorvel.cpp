@@ -17,8 +17,7 @@ double CEfSignalUtilityCorvel::getLinearValue(double /*x*/) const
     return 0.0;
 }
 
-double CEfSignalUtilityCorvel::getCubicValue(double /*a*/, double /*b*/, double /*c*/, double /*d*/,
-                                             double /*e*/) const
+double CEfSignalUtilityCorvel::getCubicValue(double /*a*/, double /*b*/, double /*c*/, double /*d*/, double /*e*/) const
 {
     VXK_CHECK(false, "CEfSignalUtilityCorvel", 53);
     return 0.0;

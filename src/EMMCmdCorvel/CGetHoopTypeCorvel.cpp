@@ -81,7 +81,7 @@ void CGetHoopTypeCorvel::describe(SERI::ISerContext& context)
     context.streamSimpleAttribute(SERI::CSimpleAttribute<double>("Range", m_range));
     context.streamSimpleAttribute(SERI::CSimpleAttribute<double>("Resolution", m_resolution));
     SERI::CComplexCollection<std::vector<std::unique_ptr<CHoopDetectionBitPosition>>> positions("DetectionPositions",
-                                                                                               m_positions, this);
+                                                                                                m_positions, this);
     context.streamCollection(positions);
 }
 

@@ -44,8 +44,7 @@ bool CGetHoopTypeCorvel_state_running::handle(const OMEvent& event)
     }
 }
 
-CGetHoopTypeCorvel_MoveState::CGetHoopTypeCorvel_MoveState(CGetHoopTypeCorvel& owner, OMState& parent,
-                                                           const char* name)
+CGetHoopTypeCorvel_MoveState::CGetHoopTypeCorvel_MoveState(CGetHoopTypeCorvel& owner, OMState& parent, const char* name)
     : CGetHoopTypeCorvel_State(owner, parent, name)
 {
 }

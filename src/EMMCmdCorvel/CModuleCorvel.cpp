@@ -30,7 +30,8 @@ struct SHoopStrategy {
     std::int32_t strategy;
 };
 constexpr SHoopStrategy kHoopStrategies[] = {
-    {"Medor", 2}, {"Small", 3}, {"Medium", 4}, {"Oval", 5}, {"GrandorMiddle", 6}, {"GrandorUpper", 10}, {"GrandorLower", 11},
+    {"Medor", 2},         {"Small", 3},         {"Medium", 4},        {"Oval", 5},
+    {"GrandorMiddle", 6}, {"GrandorUpper", 10}, {"GrandorLower", 11},
 };
 constexpr std::int32_t kPresserFootStrategy = 1;
 constexpr std::int32_t kOtherHoopStrategy = 0;
@@ -43,9 +44,9 @@ void traceError(const std::string& text)
 void traceWrongAxis(const char* axis, double target, double actual)
 {
     if (TCSI::isTraceLevelEnabled(TCSI::Channel::EMMCmdCorvel, TCSI::kInfo)) {
-        TCSI::trace(TCSI::Channel::EMMCmdCorvel, TCSI::kInfo, TCSI::kDefault,
-                    std::string(axis) + " Position wrong: " + std::to_string(target) +
-                        " Actual: " + std::to_string(actual));
+        TCSI::trace(
+            TCSI::Channel::EMMCmdCorvel, TCSI::kInfo, TCSI::kDefault,
+            std::string(axis) + " Position wrong: " + std::to_string(target) + " Actual: " + std::to_string(actual));
     }
 }
 

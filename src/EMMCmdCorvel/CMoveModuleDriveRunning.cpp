@@ -4,7 +4,9 @@
 
 namespace EMMCmdCorvel {
 
-CMoveModuleDriveRunning::CMoveModuleDriveRunning() : m_module(CModuleCorvel::getInstance()) {}
+CMoveModuleDriveRunning::CMoveModuleDriveRunning() : m_module(CModuleCorvel::getInstance())
+{
+}
 
 std::int32_t CMoveModuleDriveRunning::moveDriveRunningWithRamp(std::int32_t x, std::int32_t y,
                                                                std::int32_t /*driveRunning*/,

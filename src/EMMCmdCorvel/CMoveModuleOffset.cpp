@@ -4,7 +4,9 @@
 
 namespace EMMCmdCorvel {
 
-CMoveModuleOffset::CMoveModuleOffset() : m_module(CModuleCorvel::getInstance()) {}
+CMoveModuleOffset::CMoveModuleOffset() : m_module(CModuleCorvel::getInstance())
+{
+}
 
 std::int32_t CMoveModuleOffset::moveOffset(std::int32_t offsetX, std::int32_t offsetY)
 {

@@ -4,7 +4,9 @@
 
 namespace EMMCmdCorvel {
 
-CMoveModuleToReferencePosition::CMoveModuleToReferencePosition() : m_module(CModuleCorvel::getInstance()) {}
+CMoveModuleToReferencePosition::CMoveModuleToReferencePosition() : m_module(CModuleCorvel::getInstance())
+{
+}
 
 std::int32_t CMoveModuleToReferencePosition::moveToReferencePosition(std::int32_t x, std::int32_t y,
                                                                      bool /*isHoopMove*/)
