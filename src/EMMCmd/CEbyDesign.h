@@ -144,10 +144,7 @@ protected:
     bool hasCalculateThreadTension() const { return m_calculateThreadTension != nullptr; }
     // Hands the calculation over (for a generation that reads it from its
     // configuration and gives it back with `setCalculateThreadTension`).
-    std::unique_ptr<ICalculateThreadTension> takeCalculateThreadTension()
-    {
-        return std::move(m_calculateThreadTension);
-    }
+    std::unique_ptr<ICalculateThreadTension> takeCalculateThreadTension();
 
 private:
     // The item kind of the stitch record at `index` (3 past the end, with its Error line).

@@ -18,19 +18,21 @@ namespace EMMCmdCorvel {
 // waiting), and as failed when there is no driver.
 template <typename TGeneric>
 class CMoveStateCmd : public TGeneric, public EXYI::CMsgEXYMoveStateChanged::CMsgEXYMoveStateChangedReceiver {
+    using CReceiver = EXYI::CMsgEXYMoveStateChanged::CMsgEXYMoveStateChangedReceiver;
+
 public:
     // The generic name, which the command is registered under.
     const char* getClassName() const override { return TGeneric::kClassName; }
 
     void doExecute() override
     {
-        this->attach();
+        CReceiver::attach();
         beforeMove();
         TGeneric::doExecute();
         if (this->isRunning()) {
             afterMoveRequested();
         } else {
-            this->detach();
+            CReceiver::detach();
         }
     }
 
@@ -44,11 +46,11 @@ public:
                 this->traceText(text, TCSI::kError);
             }
             this->setStatus(EMMCmd::eRefused);
-            this->detach();
+            CReceiver::detach();
             this->endMove(false);
         } else if (m_module->isTargetReached(this->m_positionX, this->m_positionY)) {
             this->setStatus(EMMCmd::eDone);
-            this->detach();
+            CReceiver::detach();
             this->endMove(true);
         }
     }
@@ -56,7 +58,7 @@ public:
     void onTimeout() override
     {
         if (this->isRunning()) {
-            this->detach();
+            CReceiver::detach();
         }
         TGeneric::onTimeout();
     }
@@ -64,11 +66,11 @@ public:
     CModuleCorvel* getModule() const { return m_module; }
 
 protected:
-    CMoveStateCmd() : m_module(CModuleCorvel::getInstance()) { this->detach(); }
+    CMoveStateCmd() : m_module(CModuleCorvel::getInstance()) { CReceiver::detach(); }
 
     void onCancel() override
     {
-        this->detach();
+        CReceiver::detach();
         TGeneric::onCancel();
     }
 

@@ -333,6 +333,7 @@ TEST_F(CorvelCommands, correctionOffsets_areStoredAtTheHoopsByte_limitedToASigne
 
     // A hoop whose hardware id lies beyond the arrays stores nothing and still succeeds.
     attachHoop(5);
+    sent();
     finish();
     startCommand("CCmdEMMSetModuleCorrectionOffsets");
     EXPECT_EQ(m_client.getResult(), "successful");

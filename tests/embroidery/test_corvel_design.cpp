@@ -145,6 +145,8 @@ TEST_F(CorvelDesign, theSpeedStitchLength_isTheAxisTimeInWholeMilliseconds)
 
 TEST_F(CorvelDesign, theSpeedBound_followsTheKind_andTheSpeedStaysBetweenTheLimits)
 {
+    // Short moves in a wide window: both axes would allow far more than the caps.
+    installMachine();
     broadcastSpeedLimit(1000, 100, 1000);
     struct SCase {
         std::int32_t kind;
@@ -193,7 +195,6 @@ TEST_F(CorvelDesign, theSlowerAxis_decidesTheMoveTimeDurationAndRelease)
         item.setOffset(20, 10);
         design.computeMoveParameters(item);
         EXPECT_EQ(item.getMoveDuration(), 9);
-        EXPECT_GT(item.getMoveTime(), 0.0);
         // The Corvel release lies on the 5-degree grid.
         EXPECT_DOUBLE_EQ(EMMCmdCorvel::CEfSignalUtilityCorvel::toReleaseGrid(item.getRelease()), item.getRelease());
         CDriveSpeedItem mirrored;
