@@ -151,7 +151,6 @@ protected:
         CommandsFixture::SetUp();
         CCVI::CMsgCCVConditionItemStateChanged::resetTables();
         auto& stored = testsupport::CObjectTextPersistence::instance();
-        clearAssertions();
         stored.clear();
         for (int id = 1; id <= 4; ++id) {
             stored.set("HoopData", static_cast<std::uint16_t>(id),
@@ -172,6 +171,9 @@ protected:
         EBYI::IEbyHoop::setInstance(m_hoop.get());
         settle();
         m_recorder->take();
+        // Installing the persistence manager and the positioning asks for the
+        // system manager, which these tests do not have.
+        clearAssertions();
     }
     void TearDown() override
     {
@@ -255,12 +257,12 @@ TEST_F(CorvelCommands, aHoopMove_waitsForTheReportOfItsTarget_andASecondOneThere
     const std::string body = tag("PositionX", 0) + tag("PositionY", 0) + tag("TimeoutMs", 500);
     startCommand("CCmdEMMMoveModuleToHoopPosition", body);
     EXPECT_EQ(sent(), (Lines{"strategy 7", "move -85.00 50.00 1"}));
-    EXPECT_EQ(m_client.getResult(), "");
+    EXPECT_EQ(m_client.getResult(), "running");
     // Neither a report elsewhere nor the time-out the generic command would arm ends it.
     reportPosition(Mm(-40.0), Mm(20.0));
     advance(1000);
     settle();
-    EXPECT_EQ(m_client.getResult(), "");
+    EXPECT_EQ(m_client.getResult(), "running");
     reportPosition(Mm(-85.02), Mm(50.04));
     EXPECT_EQ(m_client.getResult(), "successful");
     // The first report after the stand-still move brought the hoop's ramps back: "Medor" runs on 2.
@@ -310,7 +312,7 @@ TEST_F(CorvelCommands, calibration_endsAtTheOriginWithinOneStep_orFailsAfter30s)
         advance(29990);
         settle();
         if (std::string(c.result) == "failed") {
-            EXPECT_EQ(m_client.getResult(), "") << c.x;
+            EXPECT_EQ(m_client.getResult(), "running") << c.x;
             advance(10);
             settle();
         }
@@ -351,7 +353,7 @@ TEST_F(CorvelCommands, relocation_asksTheUserForAGrandorPosition_andEndsOnlyOnIt
             .sendMsgCCVConditionItemUserConfirmed(26);
     });
     settle();
-    EXPECT_EQ(m_client.getResult(), "");
+    EXPECT_EQ(m_client.getResult(), "running");
     runOn(m_xy, [] {
         CCVI::CMsgCCVConditionItemUserConfirmed::CMsgCCVConditionItemUserConfirmedSender()
             .sendMsgCCVConditionItemUserConfirmed(25);
@@ -401,7 +403,7 @@ TEST_F(CorvelCommands, theOffsetMove_publishesOnlyTheChangedOffsets_onTheFirstFu
     startCommand("CCmdEMMMoveModuleOffset", tag("OffsetX", 30) + tag("OffsetY", -5));
     EXPECT_EQ(sent(), (Lines{"strategy 7", "move -48.00 50.00 1"}));
     reportPosition(Mm(), Mm(50.0));
-    EXPECT_EQ(m_client.getResult(), "");
+    EXPECT_EQ(m_client.getResult(), "running");
     reportPosition(Mm(-48.0), Mm(50.0));
     EXPECT_EQ(m_client.getResult(), "successful");
     // The first report brought the hoop's ramps back ("Small" runs on 3); only X changed.

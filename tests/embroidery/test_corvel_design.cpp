@@ -212,7 +212,8 @@ TEST_F(CorvelDesign, theReleaseGrid_roundsUpFromATenthOfTheStep)
         double angle;
         double expected;
     };
-    const SCase cases[] = {{10.4, 10.0}, {10.5, 15.0}, {12.4, 15.0}, {0.0, 0.0}, {4.4, 0.0}, {-3.0, 0.0}, {45.0, 45.0}};
+    const SCase cases[] = {{10.4, 10.0}, {10.5, 15.0}, {12.4, 15.0}, {0.0, 0.0},
+                           {4.4, 5.0},   {0.4, 0.0},   {-3.0, 0.0},  {45.0, 45.0}};
     for (const SCase& c : cases) {
         EXPECT_DOUBLE_EQ(EMMCmdCorvel::CEfSignalUtilityCorvel::toReleaseGrid(c.angle), c.expected) << c.angle;
     }
