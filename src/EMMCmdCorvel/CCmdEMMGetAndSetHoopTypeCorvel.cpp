@@ -1,5 +1,6 @@
 #include "EMMCmdCorvel/CCmdEMMGetAndSetHoopTypeCorvel.h"
 
+#include "EMMCmd/IModuleCmdCreator.h"
 #include "EMMCmdCorvel/CGetHoopTypeCorvel.h"
 
 namespace EMMCmdCorvel {
@@ -25,6 +26,7 @@ void CCmdEMMGetAndSetHoopTypeCorvel::doExecute()
     }
     if (CGetHoopTypeCorvel* detector = asCorvelDetector(getDetector()); detector != nullptr) {
         detector->setCallback(this);
+        m_bound = true;
     }
     CCmdEMMGetAndSetHoopType::doExecute();
     if (!isRunning()) {
@@ -40,6 +42,8 @@ void CCmdEMMGetAndSetHoopTypeCorvel::onTimeout()
 
 void CCmdEMMGetAndSetHoopTypeCorvel::onCommandDone(std::int32_t result)
 {
+    // The detector clears its callback before it calls it.
+    m_bound = false;
     if (result == kSucceeded) {
         onHoopTypeDetected(true);
     } else if (result == kFailed) {
@@ -49,6 +53,12 @@ void CCmdEMMGetAndSetHoopTypeCorvel::onCommandDone(std::int32_t result)
 
 void CCmdEMMGetAndSetHoopTypeCorvel::unbind()
 {
+    if (!m_bound.exchange(false)) {
+        return;
+    }
+    if (EMMCmd::IModuleCmdCreator::findInstance() == nullptr) {
+        return;
+    }
     if (CGetHoopTypeCorvel* detector = asCorvelDetector(getDetector()); detector != nullptr) {
         detector->removeCallback(this);
     }

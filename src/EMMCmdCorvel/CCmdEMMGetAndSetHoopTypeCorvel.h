@@ -4,6 +4,7 @@
 #include "EMMCmd/CCmdEMMGetAndSetHoopType.h"
 #include "EMMCmdCorvel/ICommandCB.h"
 
+#include <atomic>
 #include <cstdint>
 
 namespace EMMCmdCorvel {
@@ -23,7 +24,11 @@ protected:
     void onCancel() override { unbind(); }
 
 private:
+    // Clears the detector's callback while it is this command; the detector
+    // is gone with the command creator at shut-down.
     void unbind();
+
+    std::atomic<bool> m_bound{false};
 };
 
 }  // namespace EMMCmdCorvel
