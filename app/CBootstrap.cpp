@@ -21,6 +21,7 @@
 #include "EBYI/IModuleCmdMgr.h"
 #include "EBYI/MessageCreators.h"
 #include "EMMCmdCorvel/CEMMCmdCorvelMgr.h"
+#include "EMMCmdCorvel/CommandCreators.h"
 #include "ESP/CEmbroideryStitchProcessorMGR.h"
 #include "EXM/CExmMGR.h"
 #include "EXYCorvel/EmbroideryXYPositionMGR.h"
@@ -238,6 +239,7 @@ void CBootstrap::registerCreators()
     TTAI::registerCommandCreators();
     EXYI::registerMessageCreators();
     EXYI::registerCommandCreators();
+    EMMCmdCorvel::registerCommandCreators();
     NPXI::registerMessageCreators();
     NPXI::registerCommandCreators();
     FFYI::registerMessageCreators();

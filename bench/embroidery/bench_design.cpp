@@ -1,9 +1,10 @@
 // The module design data on a 100,000-stitch design: the layer-time estimate as a design arrives, and the queue's
-// advance by one stitch.
+// advance by one stitch, generic and of the Corvel generation with its shipped configuration.
 //
 // Both run on the embroidery thread. The estimate runs once per design (budget
 // 50 ms); the advance once per stitch, which lasts 60 ms at 1000 rpm and
-// shares the thread with about ten script commands (budget 20 µs).
+// shares the thread with about ten script commands (budget 20 µs; the Corvel
+// generation times each stitch's move and speed as it joins: budget 200 µs).
 #include "support/BenchFramework.h"
 #include "support/CThreadRunner.h"
 
@@ -12,14 +13,20 @@
 #include "EBYI/CEBYStitches.h"
 #include "EBYI/CMsgEBYStitchData.h"
 #include "MSGI/CMsgRef.h"
+#include "EMMCmdCorvel/CEbyDesignCorvel.h"
 #include "OSSLinux/COSServiceMGR.h"
+#include "SERI/CStringBufferReader.h"
+#include "SERI/CXMLENV2ObjStreamer.h"
 #include "oxf/OMThread.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -91,12 +98,31 @@ public:
 
     template <typename Work> void run(Work&& work) { m_runner->runAndWait(work); }
     CBenchDesign& getDesign() { return *m_design; }
+    // The Corvel design data on the same design, configured as shipped.
+    EMMCmdCorvel::CEbyDesignCorvel& getCorvel()
+    {
+        if (!m_corvel) {
+            m_runner->runAndWait([this] {
+                m_corvel = std::make_unique<EMMCmdCorvel::CEbyDesignCorvel>(m_thread.get());
+                std::ifstream in(std::string(VXK_SHIPPED_DATA) + "/config.zip/EMM_DriveSpeedConfig1.xml");
+                const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+                SERI::CStringBufferReader reader(text.data(), static_cast<std::int32_t>(text.size()));
+                SERI::CXMLENV2ObjStreamer streamer(reader);
+                streamer.streamComplexType(*m_corvel);
+                EBYI::CMsgEBYStitchData message;
+                message.setStitchData(makeDesign());
+                m_corvel->onMsgEBYStitchData(message);
+            });
+        }
+        return *m_corvel;
+    }
 
 private:
     OSSLinux::COSServiceMGR m_services;
     std::unique_ptr<OMThread> m_thread;
     std::unique_ptr<testsupport::CThreadRunner> m_runner;
     std::unique_ptr<CBenchDesign> m_design;
+    std::unique_ptr<EMMCmdCorvel::CEbyDesignCorvel> m_corvel;
 };
 
 CBenchSystem& getSystem()
@@ -137,6 +163,25 @@ void BM_ProcessBufferPerStitch(benchmark::State& state)
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
 }
 BENCHMARK(BM_ProcessBufferPerStitch)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The same advance of the Corvel design data: every joining stitch gets its
+// move times, release and speed, and the queue's speeds are recomputed.
+void BM_CorvelProcessBufferPerStitch(benchmark::State& state)
+{
+    CBenchSystem& system = getSystem();
+    EMMCmdCorvel::CEbyDesignCorvel& design = system.getCorvel();
+    system.run([&] {
+        design.emptyBuffer();
+        design.loadBuffer();
+        for (auto _ : state) {
+            design.processBuffer();
+            benchmark::DoNotOptimize(design.getFirstBufferItem());
+        }
+        design.emptyBuffer();
+    });
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
+}
+BENCHMARK(BM_CorvelProcessBufferPerStitch)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
 

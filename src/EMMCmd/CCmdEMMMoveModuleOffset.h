@@ -20,6 +20,9 @@ public:
     void doExecute() override;
     void onTimeout() override { endMove(false); }
 
+    std::int32_t getOffsetX() const { return m_offsetX; }
+    std::int32_t getOffsetY() const { return m_offsetY; }
+
 protected:
     IMoveModuleOffset* createInterface(IModuleCmdCreator& creator) override { return creator.createMoveModuleOffset(); }
 

@@ -390,6 +390,11 @@ void CEbyDesign::setCalculateThreadTension(std::unique_ptr<ICalculateThreadTensi
     m_calculateThreadTension = std::move(calculation);
 }
 
+std::unique_ptr<ICalculateThreadTension> CEbyDesign::takeCalculateThreadTension()
+{
+    return std::move(m_calculateThreadTension);
+}
+
 void CEbyDesign::setSignalUtility(std::unique_ptr<CEfSignalUtility> utility)
 {
     if (utility) {

@@ -133,17 +133,25 @@ public:
 
 protected:
     CDriveSpeedQueue& queue() { return m_queue; }
+    // For a generation that advances the queue its own way.
+    void setNextStitch(std::uint32_t index) { m_nextStitch = index; }
+    // The item for the stitch at the next stitch index, not yet queued.
+    std::unique_ptr<CDriveSpeedItem> createNextItem();
+    // The jump after the end of the design, appended to the queue.
+    void appendRestartJump();
+    // The configured thread-tension calculation's pass over the queue.
+    void processQueueTension();
+    bool hasCalculateThreadTension() const { return m_calculateThreadTension != nullptr; }
+    // Hands the calculation over (for a generation that reads it from its
+    // configuration and gives it back with `setCalculateThreadTension`).
+    std::unique_ptr<ICalculateThreadTension> takeCalculateThreadTension();
 
 private:
     // The item kind of the stitch record at `index` (3 past the end, with its Error line).
     std::int32_t getItemKindOf(std::uint32_t index) const;
-    // The item for the stitch at the next stitch index, not yet queued.
-    std::unique_ptr<CDriveSpeedItem> createNextItem();
     void placeItem(CDriveSpeedItem& item);
     void followJump(CDriveSpeedItem& item);
     void fillBuffer();
-    // The jump after the end of the design, appended to the queue.
-    void appendRestartJump();
     // The restart target: the restart position, or stitch 0 without one.
     SRestartPosition getRestartTarget() const;
     void armManualCutStop();
@@ -151,7 +159,6 @@ private:
     void reportMissingDesignData() const;
     void traceIndexExceeds(std::uint32_t index) const;
     void writeDiagnosticLine(const CDriveSpeedItem& item);
-    void processQueueTension();
 
     CDriveSpeedQueue m_queue;
     std::uint32_t m_nextStitch{0};

@@ -172,14 +172,14 @@ TEST_F(EbyInterfaces, theDefaultsOfTheItemAndTheHoop)
     EXPECT_EQ(hoop.getHoopCentreSecondY(), 12);
 }
 
-TEST_F(EbyInterfaces, theStandInGenerationMakesNoDesignAndNoHoop)
+TEST_F(EbyInterfaces, theGeneration_refusesADesignWithoutThread_andHasNothingToReadOrResolve)
 {
     EMMCmdCorvel::CEMMCmdCorvelMgr generation;
-    generation.init();
     EXPECT_EQ(generation.createEbyDesign(nullptr), nullptr);
-    EXPECT_EQ(generation.createEbyHoop(), nullptr);
+    EXPECT_EQ(takeAssertions(), (std::vector<SAssertion>{{"CEbyDesignCorvel", 55}}));
     EXPECT_TRUE(generation.doReadConfiguration());
     EXPECT_TRUE(generation.doResolveRelations());
+    // Its driver and creator come with `init` (on the embroidery thread, see the generation's own tests).
     generation.prepareTermination();
 }
 

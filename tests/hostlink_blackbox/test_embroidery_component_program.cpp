@@ -217,5 +217,24 @@ TEST_F(EmbroideryComponentProgram, enteringEmbroideryFromSewing_requestsTheTensi
     EXPECT_EQ(countLines(anyRequest), before + 1);
 }
 
+// The Corvel module's commands by their generic names: calibration ends on the positioning's report of (0, 0), a
+// hoop move ends on the report of its target and a second one there at once, and without an attached hoop the
+// correction offsets store nothing and still succeed.
+TEST_F(EmbroideryComponentProgram, theCorvelModuleCommands_calibrateMoveAndStoreOffsets)
+{
+    attachModule();
+    startAndConnect();
+    EXPECT_EQ(runFile("calibrate.xml", "<Element v=\"CCmdEMMCalibrateModule\"></Element>"), "onCmdExecuterSuccessful");
+    const std::string move =
+        "<Element v=\"CCmdEMMMoveModuleToHoopPosition\"><PositionX>100</PositionX>"
+        "<PositionY>100</PositionY><TimeoutMs>5000</TimeoutMs></Element>";
+    EXPECT_EQ(runFile("move.xml", move), "onCmdExecuterSuccessful");
+    EXPECT_EQ(runFile("again.xml", move), "onCmdExecuterSuccessful");
+    EXPECT_EQ(runFile("moving.xml", "<Element v=\"CCmdEMMGetEbyModuleMovingState\"></Element>"), "onCmdExecuterFailed");
+    EXPECT_EQ(runFile("offsets.xml", "<Element v=\"CCmdEMMSetModuleCorrectionOffsets\"></Element>"),
+              "onCmdExecuterSuccessful");
+    EXPECT_FALSE(anyLine("Assertion"));
+}
+
 }  // namespace
 }  // namespace hostlinkbb
