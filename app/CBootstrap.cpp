@@ -77,6 +77,7 @@
 #include "SMXI/MessageCreators.h"
 #include "SPDS/CSerialProtokollMGR.h"
 #include "SPDS/MessageCreators.h"
+#include "SRCI/CommandCreators.h"
 #include "SRCI/MessageCreators.h"
 #include "SWCI/MessageCreators.h"
 #include "UMSI/CommandCreators.h"
@@ -241,6 +242,7 @@ void CBootstrap::registerCreators()
     FFYI::registerCommandCreators();
     UICI::registerCommandCreators();
     FSACmd::registerCommandCreators();
+    SRCI::registerCommandCreators();
 }
 
 void CBootstrap::installSingletons()

@@ -48,6 +48,7 @@ inline constexpr EventIdBlock kMSGIEventIds{"MSGI", 11001, 11001};
 inline constexpr EventIdBlock kEXMIEventIds{"EXMI", 11601, 11602};
 inline constexpr EventIdBlock kUICUtilEventIds{"UICUtil", 13001, 13033};
 inline constexpr EventIdBlock kPDOEventIds{"PDO", 15201, 15205};
+inline constexpr EventIdBlock kUICStpEventIds{"UICStp", 15801, 15805};
 inline constexpr EventIdBlock kUICIEventIds{"UICI", 24801, 24813};
 inline constexpr EventIdBlock kUHDEventIds{"UHD", 27201, 27218};
 inline constexpr EventIdBlock kMACEventIds{"MAC", 28201, 28215};
@@ -62,6 +63,7 @@ inline constexpr EventIdBlock kEventIdBlocks[] = {
     kSWCEventIds,  kDSSEventIds,  kPLAEventIds,     kCMDIEventIds, kIOPIEventIds, kMSBIEventIds,
     kMSGIEventIds, kEXMIEventIds, kUICUtilEventIds, kPDOEventIds,  kUICIEventIds, kUHDEventIds,
     kMACEventIds,  kUUIEventIds,  kMGCEventIds,     kPFEEventIds,  kCSIEventIds,
+    kUICStpEventIds,
 };
 
 // True when every block is well formed, lies below `limit` and overlaps no other.
