@@ -20,8 +20,9 @@ CCmdSRCCheckTestResponse::~CCmdSRCCheckTestResponse() = default;
 
 void CCmdSRCCheckTestResponse::describe(SERI::ISerContext& context)
 {
-    context.streamSimpleAttribute(SERI::CSimpleAttribute("TimeoutMs", m_timeoutMs));
-    context.streamSimpleAttribute(SERI::CSimpleAttribute("Response", m_response));
+    // Both optional: a script may rely on the defaults.
+    context.streamSimpleAttribute(SERI::CSimpleAttribute("TimeoutMs", m_timeoutMs, false));
+    context.streamSimpleAttribute(SERI::CSimpleAttribute("Response", m_response, false));
 }
 
 void CCmdSRCCheckTestResponse::doExecute()
