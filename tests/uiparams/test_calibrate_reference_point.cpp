@@ -27,14 +27,9 @@ constexpr std::int32_t kPresserFootItem = 1;
 
 // Writes down the embroidery module's requests: "detect", "move to 2". They
 // arrive on a thread of their own, so they are kept apart from the states.
-class CHoopRequests : public EBYI::CMsgEBYDetectHoop::CMsgEBYDetectHoopReceiver,
-                      public EBYI::CMsgEBYMoveHoopToDefinedPosition::CMsgEBYMoveHoopToDefinedPositionReceiver {
+// The module awaits them by channel: they have no typed receivers.
+class CHoopRequests {
 public:
-    void onMsgEBYDetectHoop(const EBYI::CMsgEBYDetectHoop& /*message*/) override { note("detect"); }
-    void onMsgEBYMoveHoopToDefinedPosition(const EBYI::CMsgEBYMoveHoopToDefinedPosition& message) override
-    {
-        note("move to " + std::to_string(message.getPositionId()));
-    }
     Texts take()
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -42,6 +37,33 @@ public:
     }
 
 private:
+    class CDetect : public MSGI::IMsgReceiver {
+    public:
+        explicit CDetect(CHoopRequests& owner)
+            : IMsgReceiver(&EBYI::CMsgEBYDetectHoop::getClassChannel()), m_owner(owner)
+        {
+        }
+        void receive(const MSGI::IMessage& /*message*/) override { m_owner.note("detect"); }
+
+    private:
+        CHoopRequests& m_owner;
+    };
+    class CMove : public MSGI::IMsgReceiver {
+    public:
+        explicit CMove(CHoopRequests& owner)
+            : IMsgReceiver(&EBYI::CMsgEBYMoveHoopToDefinedPosition::getClassChannel()), m_owner(owner)
+        {
+        }
+        void receive(const MSGI::IMessage& message) override
+        {
+            const auto& move = static_cast<const EBYI::CMsgEBYMoveHoopToDefinedPosition&>(message);
+            m_owner.note("move to " + std::to_string(move.getPositionId()));
+        }
+
+    private:
+        CHoopRequests& m_owner;
+    };
+
     void note(std::string text)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -49,6 +71,8 @@ private:
     }
     std::mutex m_mutex;
     Texts m_requests;
+    CDetect m_detect{*this};
+    CMove m_move{*this};
 };
 
 // Notes the value at every notice.
@@ -90,6 +114,7 @@ protected:
         ui([&] {
             m_model = new CUICStpModelCalibrateReferencePoint(m_ui);
             m_states.watch(*m_model);
+            m_states.take();  // the fixture's own machines before the watch
             m_observer = std::make_unique<CStepObserver>(m_states, *m_model);
             m_model->addObserver(m_observer.get());
             m_things.add(m_model);
@@ -139,7 +164,7 @@ TEST_F(CalibrateReferencePoint, inSetup_detectsTheHoop_movesToItsCentre_andLeave
 {
     announce(kRunModeSetup, kSubModeIdle);
     makeModel();
-    EXPECT_EQ(m_states.take(), (Texts{"Enter ROOT", "Enter WaitOnMode", "value 0"}));
+    EXPECT_EQ(m_states.take(), (Texts{"Enter WaitOnMode", "value 0"}));
     EXPECT_EQ(m_model->ownRunMode(), kRunModeSetup);
 
     // Outside the calibration the hoop is not listened to.
