@@ -62,8 +62,7 @@ inline constexpr EventIdBlock kEventIdBlocks[] = {
     kUMSEventIds,  kVFMEventIds,  kTCSEventIds,     kSYMEventIds,  kADXEventIds,  kTWDEventIds,
     kSWCEventIds,  kDSSEventIds,  kPLAEventIds,     kCMDIEventIds, kIOPIEventIds, kMSBIEventIds,
     kMSGIEventIds, kEXMIEventIds, kUICUtilEventIds, kPDOEventIds,  kUICIEventIds, kUHDEventIds,
-    kMACEventIds,  kUUIEventIds,  kMGCEventIds,     kPFEEventIds,  kCSIEventIds,
-    kUICStpEventIds,
+    kMACEventIds,  kUUIEventIds,  kMGCEventIds,     kPFEEventIds,  kCSIEventIds,  kUICStpEventIds,
 };
 
 // True when every block is well formed, lies below `limit` and overlaps no other.

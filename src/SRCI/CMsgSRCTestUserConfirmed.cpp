@@ -14,7 +14,8 @@ namespace SRCI {
 namespace {
 
 const char* const kConfirmationWords[] = {"OK", "Cancelled"};
-constexpr STestWords kConfirmationTable{kConfirmationWords, std::size(kConfirmationWords), "CMsgSRCTestUserConfirmed", 196};
+constexpr STestWords kConfirmationTable{kConfirmationWords, std::size(kConfirmationWords), "CMsgSRCTestUserConfirmed",
+                                        196};
 
 }  // namespace
 

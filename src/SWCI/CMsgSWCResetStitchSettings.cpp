@@ -13,6 +13,8 @@ std::uint32_t CMsgSWCResetStitchSettings::CMsgSWCResetStitchSettingsSender::send
     return send(message);
 }
 
-void CMsgSWCResetStitchSettings::describe(SERI::ISerContext& /*context*/) {}
+void CMsgSWCResetStitchSettings::describe(SERI::ISerContext& /*context*/)
+{
+}
 
 }  // namespace SWCI

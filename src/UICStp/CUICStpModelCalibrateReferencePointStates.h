@@ -38,16 +38,14 @@ public:
 // Parked until the next hoop status.
 class CUICStpModelCalibrateReferencePoint_ConditionViolated : public CUICStpModelCalibrateReferencePoint_State {
 public:
-    CUICStpModelCalibrateReferencePoint_ConditionViolated(CUICStpModelCalibrateReferencePoint& owner,
-                                                          OMState& parent);
+    CUICStpModelCalibrateReferencePoint_ConditionViolated(CUICStpModelCalibrateReferencePoint& owner, OMState& parent);
     bool handle(const OMEvent& event) override;
 };
 
 // Moves the hoop to its centre: step 1.
 class CUICStpModelCalibrateReferencePoint_MoveToHoopCentre : public CUICStpModelCalibrateReferencePoint_State {
 public:
-    CUICStpModelCalibrateReferencePoint_MoveToHoopCentre(CUICStpModelCalibrateReferencePoint& owner,
-                                                         OMState& parent);
+    CUICStpModelCalibrateReferencePoint_MoveToHoopCentre(CUICStpModelCalibrateReferencePoint& owner, OMState& parent);
     void enter() override;
 };
 

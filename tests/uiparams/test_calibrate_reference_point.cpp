@@ -79,10 +79,7 @@ private:
 class CStepObserver : public UIF::CUIFModelCB {
 public:
     CStepObserver(CStateRecorder& states, UIF::CUIFValueModel& model) : m_states(states), m_model(model) {}
-    void modelChanged() override
-    {
-        m_states.note("value " + std::to_string(static_cast<int>(m_model.value())));
-    }
+    void modelChanged() override { m_states.note("value " + std::to_string(static_cast<int>(m_model.value()))); }
 
 private:
     CStateRecorder& m_states;
@@ -172,8 +169,8 @@ TEST_F(CalibrateReferencePoint, inSetup_detectsTheHoop_movesToItsCentre_andLeave
     EXPECT_TRUE(m_states.take().empty());
 
     announce(kRunModeSetup, kSubModeCalibrate);
-    EXPECT_EQ(m_states.take(), (Texts{"Transition WaitOnMode->InMode", "Exit WaitOnMode", "Enter InMode",
-                                      "Enter DetectHoop"}));
+    EXPECT_EQ(m_states.take(),
+              (Texts{"Transition WaitOnMode->InMode", "Exit WaitOnMode", "Enter InMode", "Enter DetectHoop"}));
     EXPECT_EQ(m_hoop->take(), (Texts{"detect"}));
 
     // Only a hoop that stands still counts.
@@ -211,14 +208,13 @@ TEST_F(CalibrateReferencePoint, aViolatedCondition_parksUntilTheNextHoopStatus_a
               (Texts{"Transition DetectHoop->ConditionViolated", "Exit DetectHoop", "Enter ConditionViolated"}));
     // No hoop: it is asked for again.
     hoopStatus(1, 1);
-    EXPECT_EQ(m_states.take(), (Texts{"Transition ConditionViolated->DetectHoop", "Exit ConditionViolated",
-                                      "Enter DetectHoop"}));
+    EXPECT_EQ(m_states.take(),
+              (Texts{"Transition ConditionViolated->DetectHoop", "Exit ConditionViolated", "Enter DetectHoop"}));
     violated();
     hoopStatus(2, 1);
-    EXPECT_EQ(m_states.take(),
-              (Texts{"Transition DetectHoop->ConditionViolated", "Exit DetectHoop", "Enter ConditionViolated",
-                     "Transition ConditionViolated->MoveToHoopCentre", "Exit ConditionViolated",
-                     "Enter MoveToHoopCentre", "value 1"}));
+    EXPECT_EQ(m_states.take(), (Texts{"Transition DetectHoop->ConditionViolated", "Exit DetectHoop",
+                                      "Enter ConditionViolated", "Transition ConditionViolated->MoveToHoopCentre",
+                                      "Exit ConditionViolated", "Enter MoveToHoopCentre", "value 1"}));
     // The first detection, the second after the hoop was missing, and the move.
     EXPECT_EQ(m_hoop->take(), (Texts{"detect", "detect", "move to 2"}));
 

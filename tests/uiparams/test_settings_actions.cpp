@@ -45,10 +45,7 @@ public:
     {
         note("reset " + std::to_string(message.getAppScope()));
     }
-    void onMsgPARSaveParameterSettings(const PARI::CMsgPARSaveParameterSettings& /*message*/) override
-    {
-        note("save");
-    }
+    void onMsgPARSaveParameterSettings(const PARI::CMsgPARSaveParameterSettings& /*message*/) override { note("save"); }
     void onMsgSWCResetStitchSettings(const SWCI::CMsgSWCResetStitchSettings& message) override
     {
         note("stitch settings " + std::to_string(message.getLevel()) + " " + std::to_string(message.getArgument()));
@@ -273,10 +270,8 @@ TEST_F(SettingsActions, resetSelector_choosesTheMask_tellsTheListener_andTheRese
         Texts sent;
     };
     const SChoice choices[] = {
-        {0.0f, 8, 0.0f, {"reset 8", "stitch settings 2 1"}},
-        {1.0f, 4, 1.0f, {"reset 4"}},
-        {2.0f, 12, 2.0f, {"reset 12", "stitch settings 2 1"}},
-        {1.7f, 4, 1.0f, {"reset 4"}},
+        {0.0f, 8, 0.0f, {"reset 8", "stitch settings 2 1"}},   {1.0f, 4, 1.0f, {"reset 4"}},
+        {2.0f, 12, 2.0f, {"reset 12", "stitch settings 2 1"}}, {1.7f, 4, 1.0f, {"reset 4"}},
         {7.0f, 12, 2.0f, {"reset 12", "stitch settings 2 1"}},
     };
     CScopeListener listener;
