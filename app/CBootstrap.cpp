@@ -81,6 +81,7 @@
 #include "SMXI/MessageCreators.h"
 #include "SPDS/CSerialProtokollMGR.h"
 #include "SPDS/MessageCreators.h"
+#include "SRCI/CommandCreators.h"
 #include "SRCI/MessageCreators.h"
 #include "SWCI/MessageCreators.h"
 #include "UFYI/Creators.h"
@@ -254,6 +255,7 @@ void CBootstrap::registerCreators()
     PFPI::registerCommandCreators();
     UICI::registerCommandCreators();
     FSACmd::registerCommandCreators();
+    SRCI::registerCommandCreators();
 }
 
 void CBootstrap::installSingletons()

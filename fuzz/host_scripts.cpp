@@ -32,6 +32,8 @@
 #include "PFE/CExpressionNamespace.h"
 #include "PFE/CMsgPFETick.h"
 #include "PFEI/MessageCreators.h"
+#include "SRCI/CommandCreators.h"
+#include "SRCI/MessageCreators.h"
 #include "SYMI/ISystemMGR.h"
 #include "SYMI/RunModes.h"
 #include "SERI/CGlobalFactory.h"
@@ -341,6 +343,9 @@ struct SMachine {
         // The input and message-box commands listen on the script's own thread.
         UICI::registerMessageCreators();
         UICI::registerCommandCreators();
+        // The production-test messages and the wait for a test state.
+        SRCI::registerMessageCreators();
+        SRCI::registerCommandCreators();
         PFE::CMsgPFETick::registerCreator();
         PFE::addEmulatorKinds();
         // The combination message makes its packer through the shared processor.

@@ -33,12 +33,16 @@ public:
     {
         static_cast<CMsgSRCTestCommandReceiver&>(receiver).onMsgSRCTestCommand(*this);
     }
+    // " >>> <sender>: " and the value's word.
+    void traceSend(const TCSI::CTraceChannel& traceChannel) const override;
 
     std::int32_t getCommand() const { return m_command; }
     void setCommand(std::int32_t command) { m_command = command; }
 
 private:
     std::int32_t m_command{0};
+    // Set by the typed send: a value outside the table is then the program's fault.
+    bool m_sentByProgram{false};
 };
 
 }  // namespace SRCI

@@ -33,12 +33,23 @@ public:
     {
         static_cast<CMsgSRCTestResponseReceiver&>(receiver).onMsgSRCTestResponse(*this);
     }
+    // Records the Response as the last test state, then hands the message on.
+    bool deliver(MSGI::IMsgReceiverList& receivers, MSGI::IMsgReceiver* target) const override;
+    // " >>> <sender>: " and the value's word.
+    void traceSend(const TCSI::CTraceChannel& traceChannel) const override;
 
     std::uint32_t getResponse() const { return m_response; }
     void setResponse(std::uint32_t response) { m_response = response; }
 
 private:
     std::uint32_t m_response{0};
+    // Set by the typed send: a value outside the table is then the program's fault.
+    bool m_sentByProgram{false};
 };
+
+// The Response of the last `CMsgSRCTestResponse` delivered in the process
+// (0 before the first). It is stored on the sending thread as one atomic
+// 32-bit value and may be read from any thread.
+std::int32_t getLastTestResponse();
 
 }  // namespace SRCI

@@ -33,12 +33,16 @@ public:
     {
         static_cast<CMsgSRCTestUserConfirmedReceiver&>(receiver).onMsgSRCTestUserConfirmed(*this);
     }
+    // " >>> <sender>: " and the value's word.
+    void traceSend(const TCSI::CTraceChannel& traceChannel) const override;
 
     std::int32_t getConfirmation() const { return m_confirmation; }
     void setConfirmation(std::int32_t confirmation) { m_confirmation = confirmation; }
 
 private:
     std::int32_t m_confirmation{0};
+    // Set by the typed send: a value outside the table is then the program's fault.
+    bool m_sentByProgram{false};
 };
 
 }  // namespace SRCI

@@ -1,5 +1,6 @@
 #include "SRCI/MessageCreators.h"
 
+#include "SRCI/CMsgSRCProductionTestStatus.h"
 #include "SRCI/CMsgSRCTestCommand.h"
 #include "SRCI/CMsgSRCTestResponse.h"
 #include "SRCI/CMsgSRCTestUserConfirmed.h"
@@ -11,6 +12,7 @@ void registerMessageCreators()
     CMsgSRCTestCommand::registerCreator();
     CMsgSRCTestResponse::registerCreator();
     CMsgSRCTestUserConfirmed::registerCreator();
+    CMsgSRCProductionTestStatus::registerCreator();
 }
 
 }  // namespace SRCI

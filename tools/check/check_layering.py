@@ -63,11 +63,13 @@ SDL_PLACES = ("platform/window/", "platform/kit/port/")
 # pollers, which every stepper axis and sensor component builds its own from.
 # EMMCmd: the generic module classes (design data, drive-speed items, the
 # command creator) that each embroidery module generation derives its own from.
+# UICStp: the setup screens' models, which the setup and service screen
+# areas hold.
 # HGD: the hoop descriptions, which the embroidery module's hoop object and
 # the screens hold.
 # PDU: the adjustment and step tables, which the stepper axes hold in their
 # own configurations.
-SHARED_WITHOUT_I = {"MMU", "VFM", "TWD", "UIF", "UICUtil", "UICSew", "UICEby", "USPModel", "PCC", "UHD", "EMMCmd", "PDU", "HGD"}
+SHARED_WITHOUT_I = {"MMU", "VFM", "TWD", "UIF", "UICUtil", "UICSew", "UICEby", "USPModel", "PCC", "UHD", "EMMCmd", "PDU", "HGD", "UICStp"}
 IMPLEMENTATIONS_ENDING_IN_I = {"CSI"}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)

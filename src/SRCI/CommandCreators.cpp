@@ -1,0 +1,14 @@
+#include "SRCI/CommandCreators.h"
+
+#include "SRCI/CCmdSRCCheckTestResponse.h"
+
+#include "CMDI/ICmdFactory.h"
+
+namespace SRCI {
+
+void registerCommandCreators()
+{
+    CMDI::registerCommand<CCmdSRCCheckTestResponse>();
+}
+
+}  // namespace SRCI

@@ -1,0 +1,10 @@
+#include "UICUtil/CUIActionParamClearSettings.h"
+
+namespace UICUtil {
+
+void CUIActionParamClearSettings::run(float /*context*/)
+{
+    sendMsgPARClearParameterLayer(m_layer);
+}
+
+}  // namespace UICUtil
