@@ -55,7 +55,7 @@ public:
     bool canRedo() override { return false; }
     bool canUndo() override { return false; }
     void enableUndo(bool /*enable*/) override {}
-    USP::CElementVector getSelection() override { return {}; }
+    USP::CElementVector getSelection() override { return USP::CElementVector(); }
     bool limitSideWayMotion(USP::CElementVector& /*elements*/, const PARI::CParameterRef& /*parameter*/) override
     {
         return true;
