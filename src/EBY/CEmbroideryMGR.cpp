@@ -49,8 +49,10 @@ bool CEmbroideryMGR::doReadConfiguration()
     if (factory != nullptr && design != nullptr) {
         const bool factoryRead = factory->doReadConfiguration();
         const bool designRead = design->doReadConfiguration();
-        result = factoryRead && designRead;
-        if (!result) {
+        // A data directory without the module's configuration (a first
+        // start on an empty one) is told, and the machine starts without
+        // embroidery rather than not at all.
+        if (!factoryRead || !designRead) {
             TCSI::trace(TCSI::Channel::EBY, TCSI::kError, TCSI::kDefault,
                         "pModuleCmdMgr-> or pEbyDesign->doReadConfiguration() failed");
         }

@@ -110,9 +110,10 @@ void CEbyDesign::initialize(SYMI::CTokenRef token)
         m_machinePosition->isAvailable();
         m_machinePosition->open();
     } else {
+        // A machine without its emulated points (a first start on an empty
+        // data directory) runs on: the design then reads no shaft angle.
         TCSI::trace(TCSI::Channel::EMMCmd, TCSI::kError, TCSI::kDefault,
                     std::string("CEbyDesign: no machine position point ") + kMachinePositionPoint);
-        token.fail();
     }
 }
 

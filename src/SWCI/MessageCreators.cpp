@@ -1,6 +1,7 @@
 #include "SWCI/MessageCreators.h"
 
 #include "SWCI/CMsgSWCLoadNewCombination.h"
+#include "SWCI/CMsgSWCResetStitchSettings.h"
 
 namespace SWCI {
 
@@ -8,6 +9,7 @@ void registerMessageCreators()
 {
     // Made by name (a script or a host) it has no reader and is not delivered.
     CMsgSWCLoadNewCombination::registerCreator();
+    CMsgSWCResetStitchSettings::registerCreator();
 }
 
 }  // namespace SWCI

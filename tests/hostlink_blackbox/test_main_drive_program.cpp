@@ -59,7 +59,6 @@ protected:
         HostLinkProgramTest::TearDown();
     }
 
-
     // Runs `commands` as a composite from the data directory's file `name`;
     // how it ended.
     std::string runFile(const std::string& name, const std::string& commands)

@@ -91,11 +91,11 @@ protected:
         HostLinkProgramTest::TearDown();
     }
 
-
     // Runs `commands` from the data directory's file `name`; how it ended.
     std::string runFile(const std::string& name, const std::string& commands)
     {
-        return HostLinkProgramTest::runFile(*m_host, name, commands, [this](const hostlink::SMessage& message) { keep(message); });
+        return HostLinkProgramTest::runFile(*m_host, name, commands,
+                                            [this](const hostlink::SMessage& message) { keep(message); });
     }
 
     // Requests as "set <State>/<Value>" and parameters as "<id>=<value>", in their order.

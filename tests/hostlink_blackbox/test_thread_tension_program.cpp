@@ -50,7 +50,6 @@ protected:
         HostLinkProgramTest::TearDown();
     }
 
-
     std::size_t countLines(const std::string& text)
     {
         std::size_t count = 0;

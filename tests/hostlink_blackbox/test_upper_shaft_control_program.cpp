@@ -103,12 +103,12 @@ protected:
         HostLinkProgramTest::TearDown();
     }
 
-
     // Runs `commands` as a composite from the data directory's file `name`,
     // keeping what arrives on channels 1 and 5 meanwhile; how it ended.
     std::string runFile(const std::string& name, const std::string& commands)
     {
-        return HostLinkProgramTest::runFile(*m_host, name, commands, [this](const hostlink::SMessage& message) { keep(message); });
+        return HostLinkProgramTest::runFile(*m_host, name, commands,
+                                            [this](const hostlink::SMessage& message) { keep(message); });
     }
 
     void keep(const hostlink::SMessage& message)

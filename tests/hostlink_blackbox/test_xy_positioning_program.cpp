@@ -84,7 +84,6 @@ protected:
         HostLinkProgramTest::TearDown();
     }
 
-
     // Runs `commands` as a composite from the data directory's file `name`;
     // how it ended. The position reports forwarded meanwhile are kept.
     std::string runFile(const std::string& name, const std::string& commands)
