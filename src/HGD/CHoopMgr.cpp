@@ -9,23 +9,32 @@ namespace HGD {
 CHoopMgr& CHoopMgr::getInstance()
 {
     // A function-local static: made once, under the runtime's lock.
-    static CHoopMgr* const manager = new CHoopMgr();
+    static CHoopMgr* const manager = new CHoopMgr(kLoadLater);
     return *manager;
 }
 
 CHoopMgr::CHoopMgr()
 {
+    std::lock_guard<std::recursive_mutex> guard(m_lock);
     loadAll();
+}
+
+CHoopMgr::CHoopMgr(SLoadLater /*tag*/)
+{
 }
 
 CHoopMgr::~CHoopMgr() = default;
 
 void CHoopMgr::loadAll()
 {
+    if (m_loaded) {
+        return;
+    }
     PLAI::IPersistenceMGR* persistence = PLAI::IPersistenceMGR::getInstance();
     if (persistence == nullptr) {
         return;
     }
+    m_loaded = true;
     PLAI::IStorageHandler::ObjectIds hoopIds;
     PLAI::IStorageHandler::ObjectIds grandorIds;
     persistence->getObjIdsOfClass(CHoop::kClassName, hoopIds);
@@ -49,6 +58,7 @@ void CHoopMgr::enter(std::uint16_t hoopId, CHoop* hoop)
 CHoop* CHoopMgr::getHoop(std::uint16_t hoopId)
 {
     std::lock_guard<std::recursive_mutex> guard(m_lock);
+    loadAll();
     if (hoopId == 0) {
         return nullptr;
     }
@@ -85,6 +95,7 @@ CHoop* CHoopMgr::getHoop(std::uint16_t hoopId)
 CHoopSet& CHoopMgr::getHoopSet(const std::string& presserFootName)
 {
     std::lock_guard<std::recursive_mutex> guard(m_lock);
+    loadAll();
     auto found = m_sets.find(presserFootName);
     if (found == m_sets.end()) {
         auto set = std::make_unique<CHoopSet>(presserFootName);
@@ -97,24 +108,29 @@ CHoopSet& CHoopMgr::getHoopSet(const std::string& presserFootName)
 CHoop* CHoopMgr::getHoopByName(const std::string& hoopName, const std::string& presserFootName)
 {
     std::lock_guard<std::recursive_mutex> guard(m_lock);
+    loadAll();
     return getHoopSet(presserFootName).findByName(hoopName);
 }
 
 CHoop* CHoopMgr::getHoopByHardwareId(std::uint32_t hardwareId, const std::string& presserFootName)
 {
     std::lock_guard<std::recursive_mutex> guard(m_lock);
+    loadAll();
     return getHoopSet(presserFootName).findByHardwareId(hardwareId);
 }
 
 const CHoopSet::ByArea& CHoopMgr::getBasicHoopsBySize(const std::string& presserFootName)
 {
     std::lock_guard<std::recursive_mutex> guard(m_lock);
+    loadAll();
     return getHoopSet(presserFootName).getBasicHoopsBySize();
 }
 
 std::size_t CHoopMgr::getHoopCount() const
 {
     std::lock_guard<std::recursive_mutex> guard(m_lock);
+    // Loading adds what the stored descriptions were all along.
+    const_cast<CHoopMgr*>(this)->loadAll();
     return m_hoops.size();
 }
 

@@ -15,14 +15,17 @@ namespace HGD {
 
 class CHoop;
 
-// Made on the first `getInstance`, which loads every "HoopData" and then
-// every "GrandorHoopData" description through the persistence manager.
+// Loads every "HoopData" and then every "GrandorHoopData" description
+// through the persistence manager, once. The one manager of `getInstance`
+// loads at its first request (it may be made while the machine starts,
+// before the stored objects can be listed); one made by a test loads at
+// once.
 // Hoops are only added, never removed; they live as long as the manager.
 // Every operation takes the manager's lock, so the embroidery module's
 // threads and the screens may ask at once.
 class CHoopMgr {
 public:
-    // The one manager, made (and loaded) under a lock on the first call.
+    // The one manager, made under a lock on the first call.
     static CHoopMgr& getInstance();
 
     // A manager of its own that loads every stored hoop now (tests use one each).
@@ -43,10 +46,16 @@ public:
     std::size_t getHoopCount() const;
 
 private:
+    struct SLoadLater {};
+    static constexpr SLoadLater kLoadLater{};
+    explicit CHoopMgr(SLoadLater tag);
+
+    // Under the lock; does nothing once loaded or without a persistence manager.
     void loadAll();
     void enter(std::uint16_t hoopId, CHoop* hoop);
 
     mutable std::recursive_mutex m_lock;
+    bool m_loaded{false};
     std::vector<std::unique_ptr<CHoop>> m_owned;
     std::map<std::uint16_t, CHoop*> m_hoops;
     std::map<std::string, std::unique_ptr<CHoopSet>> m_sets;
