@@ -2,7 +2,6 @@
 // layer announces the shipped layer set through the real persistence manager.
 #include "CBootstrap.h"
 
-#include "EMMCmd/CEbyDesign.h"
 #include "EBYI/CEBYStitches.h"
 #include "EBYI/CMsgEBYMoveHoopToPositionAndSetStitchIndex.h"
 #include "EBYI/CMsgEBYStitchData.h"
@@ -34,15 +33,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kTickLimit = 3000;
-
-// The generation's timing as fixed values.
-class CProgramDesign : public EMMCmd::CEbyDesign {
-public:
-    double getStitchingTimeFactor() override { return 1.5; }
-    std::int32_t getGenerationValue() override { return 0; }
-    double getStitchTime(std::int32_t /*dx*/, std::int32_t /*dy*/) override { return 60.0; }
-    double getColourChangeTime() override { return 10.0; }
-};
 
 // Serves the tie flags' requests, which no component of the program owns yet.
 class CTieFlagOwner : public PARI::CMsgPARChangeParameter::CMsgPARChangeParameterReceiver {
@@ -102,12 +92,9 @@ TEST_F(EmmDesignInProgram, aHoopMoveToAStandardLayer_requestsTheTieFlags_andBroa
         if (!checked && MSGI::isMessageDeliveryStarted()) {
             auto thread = std::make_unique<OMThread>("EmmTest", 0, 0, 100);
             auto runner = std::make_unique<testsupport::CThreadRunner>(thread.get());
-            std::unique_ptr<CProgramDesign> design;
+            // The program's own design data (the installed module generation's) serve the move.
             std::unique_ptr<CTieFlagOwner> owner;
-            runner->post([&] {
-                design = std::make_unique<CProgramDesign>();
-                owner = std::make_unique<CTieFlagOwner>();
-            });
+            runner->post([&] { owner = std::make_unique<CTieFlagOwner>(); });
             ASSERT_TRUE(OMClock::runUntilIdle());
             auto* stitches = new EBYI::CEBYStitches();
             stitches->addStitch(EBYI::CEBYStitches::CStitch(10, 0, EBYI::CEBYStitches::kStitch, 0));
@@ -124,10 +111,7 @@ TEST_F(EmmDesignInProgram, aHoopMoveToAStandardLayer_requestsTheTieFlags_andBroa
             EXPECT_EQ(currentValue(567), "0");
             EXPECT_EQ(currentValue(2), "1000");
             EXPECT_EQ(currentValue(16), "0");
-            runner->post([&] {
-                design.reset();
-                owner.reset();
-            });
+            runner->post([&] { owner.reset(); });
             ASSERT_TRUE(OMClock::runUntilIdle());
             runner.reset();
             thread.reset();
