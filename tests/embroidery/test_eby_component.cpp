@@ -514,7 +514,7 @@ TEST_F(EbyManager, theGenerationsDesignIsInstalled_givenTheSteps_andDeletedAtThe
     EBYI::IEbyDesign::setInstance(previous);
 }
 
-TEST_F(EbyManager, aFailedReadOrResolve_ofTheGenerationOrDesign_failsTheStep_withItsLine)
+TEST_F(EbyManager, aFailedRead_isAnErrorLineAndTheStepGoesOn_aFailedResolveFailsTheStep)
 {
     runOn(m_managerThread, [&] { m_manager->doCreateSubSystem(); });
     m_generation->m_readResult = false;
@@ -522,7 +522,8 @@ TEST_F(EbyManager, aFailedReadOrResolve_ofTheGenerationOrDesign_failsTheStep_wit
     beginTrace();
     runOn(m_managerThread, [&] { result = m_manager->doReadConfiguration(); });
     std::string trace = takeTrace();
-    EXPECT_FALSE(result);
+    // A data directory without the module's configuration: the machine starts without embroidery.
+    EXPECT_TRUE(result);
     EXPECT_NE(trace.find("EBY/Error/Default> pModuleCmdMgr-> or pEbyDesign->doReadConfiguration() failed"),
               std::string::npos)
         << trace;

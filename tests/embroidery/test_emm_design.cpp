@@ -410,7 +410,7 @@ TEST_F(EmmDesignQueue, theTensionTrigger_raisesTheFrontTensionWhenAStopIsWithinF
     EXPECT_DOUBLE_EQ(adjustment->tensions[1], 4.7);
 }
 
-TEST_F(EmmDesignQueue, initialising_withoutTheMachinePosition_failsTheStep_andHandsTheAdjustmentTheToken)
+TEST_F(EmmDesignQueue, initialising_withoutTheMachinePosition_goesOn_andHandsTheAdjustmentTheToken)
 {
     // A strategy that keeps the token until it is ready.
     class CKeepingAdjustment : public CPlainAdjustment {
@@ -425,15 +425,17 @@ TEST_F(EmmDesignQueue, initialising_withoutTheMachinePosition_failsTheStep_andHa
         auto made = std::make_unique<CKeepingAdjustment>();
         adjustment = made.get();
         design.setAdjustThreadTension(std::move(made));
-        // The test program has no I/O point manager.
+        // The test program has no I/O point manager: an Error line, and the
+        // machine starts on (a first start without the emulated points).
         design.initialize(SYMI::CTokenRef(new SYMI::CConfirmationToken(&waiter)));
     });
-    EXPECT_EQ(waiter.failed, 1);
+    EXPECT_EQ(waiter.failed, 0);
     EXPECT_EQ(waiter.done, 0);
     ASSERT_FALSE(adjustment->kept.isNull());
     EXPECT_EQ(adjustment->kept.get()->getCount(), 1);
     adjustment->kept.reset();
-    EXPECT_EQ(waiter.done, 0);
+    EXPECT_EQ(waiter.done, 1);
+    EXPECT_EQ(waiter.failed, 0);
 }
 
 // Log-to-file lines kept per file name.
