@@ -13,6 +13,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace hostlinkbb {
@@ -391,7 +392,11 @@ TEST_F(MainDriveProtectionProgram, aHeldShaftBlocksTheDrive_untilTheUserCancelsT
     EXPECT_EQ(runFile("refused.xml",
                       pressFoot() + checkClock(500, true) + moveCommand("CCmdUMSMoveToWindow", "", 1, 300, 1000)),
               "onCmdExecuterFailed");
-    EXPECT_TRUE(m_link.run().waitForLine(kBlockedLine, std::chrono::milliseconds(2000)));
+    // The refused start blocks again: a new line (the earlier one is there already, so wait for the count).
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::milliseconds(3000);
+    while (countLines(kBlockedLine) <= before && std::chrono::steady_clock::now() < limit) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
     EXPECT_GT(countLines(kBlockedLine), before);
 
     EXPECT_EQ(runFile("cancel.xml", element("CCmdMsg",
