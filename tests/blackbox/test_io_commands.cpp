@@ -98,10 +98,10 @@ TEST(IOCommandsProgram, startupScriptsReadAndWriteEmulatedPoints)
               command("CCmdIOPAnalogInputToVariable", "<Name>aiTestMirror</Name><Variable>m</Variable>") +
               command("CCmdTraceVariable",
                       "<Level>Error</Level><Text>mirror</Text><Variable>m</Variable><TextAfter>.</TextAfter>")},
-         // "diYHome" is always 1: the check for 0 polls until its time is used up.
+         // "diYHome" stays 0 while the Y carriage stands at 0: the check for 1 polls until its time is used up.
          {"c.xml", command("CCmdTryCatch",
                            "<CommandTry v=\"CCmdIOPDigitalInputCheckValue\"><TimeoutMs>100</TimeoutMs><Name>diYHome"
-                           "</Name><Value>0</Value><PollingTimeMs>30</PollingTimeMs></CommandTry>"
+                           "</Name><Value>1</Value><PollingTimeMs>30</PollingTimeMs></CommandTry>"
                            "<CommandCatch v=\"CCmdTrace\"><Level>Error</Level><Text>check failed</Text>"
                            "</CommandCatch>")}});
 
