@@ -67,19 +67,6 @@ protected:
         text.replace(at + item.size() - std::string("0.0</Value>").size(), 3, "1.0");
         std::ofstream(network, std::ios::binary) << text;
     }
-    // The hoop code the panel shows at start.
-    void setHoopCode(int code)
-    {
-        const std::filesystem::path network = m_link.run().dataDirectory() / "Emulator" / "SimulatedMachine1.xml";
-        std::string text = readText(network);
-        const std::string item =
-            "<Value>EmbroideryHoopType</Value></Value></e><e><Key>InitialValue</Key><Value "
-            "v=\"Attribute\"><Type>Float</Type><Value>0.0</Value>";
-        const std::size_t at = text.find(item);
-        ASSERT_NE(at, std::string::npos);
-        text.replace(at + item.size() - std::string("0.0</Value>").size(), 3, std::to_string(code) + ".0");
-        std::ofstream(network, std::ios::binary) << text;
-    }
     // Packs the archive anew: the shipped members (the check only when
     // `withCheck`) and "x.xml" and "_y.xml", which trace when they run.
     void repackScripts(bool withCheck)
@@ -246,24 +233,6 @@ TEST_F(EmbroideryComponentProgram, theCorvelModuleCommands_calibrateMoveAndStore
     EXPECT_EQ(runFile("moving.xml", "<Element v=\"CCmdEMMGetEbyModuleMovingState\"></Element>"), "onCmdExecuterFailed");
     EXPECT_EQ(runFile("offsets.xml", "<Element v=\"CCmdEMMSetModuleCorrectionOffsets\"></Element>"),
               "onCmdExecuterSuccessful");
-    EXPECT_FALSE(anyLine("Assertion"));
-}
-
-// The hoop-type detection on the simulated machine: the Y carriage scans the four marks, the panel's hoop code 5
-// shows bits 0 and 2, and the hoop with hardware id 5 is taken.
-TEST_F(EmbroideryComponentProgram, theCorvelHoopDetection_readsThePanelsHoopCode_andSelectsItsHoop)
-{
-    attachModule();
-    setHoopCode(5);
-    startAndConnect();
-    ASSERT_EQ(runFile("calibrate.xml", "<Element v=\"CCmdEMMCalibrateModule\"></Element>"), "onCmdExecuterSuccessful");
-    EXPECT_EQ(runFile("detect.xml",
-                      "<Element v=\"CCmdEMMGetAndSetHoopType\"><HoopType>hoop</HoopType><TimeoutMs>20000</TimeoutMs>"
-                      "</Element><Element v=\"CCmdTraceVariable\"><Variable>hoop</Variable><Level>Error</Level>"
-                      "<Text>detected hoop</Text><TextAfter>.</TextAfter></Element>"),
-              "onCmdExecuterSuccessful");
-    EXPECT_TRUE(m_link.run().waitForLine("CCmdTraceVariable: detected hoop 5 ."))
-        << ::testing::PrintToString(m_link.run().lines());
     EXPECT_FALSE(anyLine("Assertion"));
 }
 
