@@ -13,6 +13,13 @@
 namespace hostlinkbb {
 namespace {
 
+constexpr const char* kStartEnded = "SYM/Info/Master> ********** Start ***********";
+
+std::string checkResponse(const std::string& attributes)
+{
+    return "<Element v=\"CCmdSRCCheckTestResponse\">" + attributes + "</Element>";
+}
+
 std::string injection(const std::string& message)
 {
     return "<CMessageSender ID=\"1 \" VERSION=\"0 \">" + message + "</CMessageSender>";
@@ -22,11 +29,10 @@ class ProductionTestProgram : public HostLinkProgramTest {
 protected:
     bool startAndConnect(const std::string& traceLevels)
     {
-        if (!traceLevels.empty()) {
-            os::CSettingsStore(m_link.run().settingsFile().string())
-                .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", traceLevels);
-        }
-        if (!m_link.start()) {
+        // The start line tells when the start has ended.
+        os::CSettingsStore(m_link.run().settingsFile().string())
+            .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4 " + traceLevels);
+        if (!m_link.start() || !m_link.run().waitForLine(kStartEnded)) {
             return false;
         }
         m_host = m_link.connectHost();
@@ -66,6 +72,20 @@ TEST_F(ProductionTestProgram, anInjectedProductionTestStatus_namesTheTestAndItsS
         inject("<Message TYPE=\"CMsgSRCProductionTestStatus\"><Test>152 </Test><IsEnabled>1 "
                "</IsEnabled><Status>1 </Status></Message>"));
     EXPECT_TRUE(m_link.run().waitForLine("Test: UserEbyTestPattern  Enabled: True  Status: eStatusPassed"));
+}
+
+// Injected before the start ends, a message waits for the delivery to begin; after it, the last state is
+// there when the injection is answered.
+TEST_F(ProductionTestProgram, aHostScriptChecksTheTestResponseThatAHostInjected)
+{
+    ASSERT_TRUE(startAndConnect("CMsgSRCTestResponse=4"));
+    EXPECT_EQ(runFile(*m_host, "defaults.xml", checkResponse("")), "onCmdExecuterFailed");
+    ASSERT_TRUE(inject("<Message TYPE=\"CMsgSRCTestResponse\"><Response>1 </Response></Message>"));
+    EXPECT_EQ(runFile(*m_host, "running.xml", checkResponse("<TimeoutMs>1</TimeoutMs><Response>1</Response>")),
+              "onCmdExecuterSuccessful");
+    EXPECT_EQ(runFile(*m_host, "passed.xml", checkResponse("<TimeoutMs>0</TimeoutMs><Response>3</Response>")),
+              "onCmdExecuterFailed");
+    EXPECT_TRUE(m_link.run().waitForLine("CMsgSRCTestResponse/Info/Out> "));
 }
 
 }  // namespace
