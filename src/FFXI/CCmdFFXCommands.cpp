@@ -8,16 +8,6 @@
 
 namespace FFXI {
 
-bool CFFXPositionContext::pop(float& mm)
-{
-    if (m_positions.empty()) {
-        return false;
-    }
-    mm = m_positions.front();
-    m_positions.pop_front();
-    return true;
-}
-
 void CCmdFFXSetWorkFeedMm::CStateReceiver::onMsgFFXWorkFeedStateChanged(const CMsgFFXWorkFeedStateChanged& message)
 {
     if (isAttached()) {
@@ -79,22 +69,15 @@ void CCmdFFXPushPositionMm::doExecute()
 {
     const MSGI::CMsgRef latest = CMsgFFXWorkFeedStateChanged::getLatest();
     const CMsgFFXWorkFeedStateChanged* state = CMsgFFXWorkFeedStateChanged::asState(latest);
-    CMDI::CCmdSession* session = getSession();
-    if (state == nullptr || state->getWorkFeedSteps().isNull() || session == nullptr) {
+    if (state == nullptr || state->getWorkFeedSteps().isNull()) {
         notifyFailed();
         return;
     }
     const PARI::CNullableValue<float> mm = state->toMm(state->getWorkFeedSteps().m_value);
-    if (mm.isNull()) {
+    if (mm.isNull() || !CMDI::pushPosition<CFFXPositionContext>(*this, mm.m_value)) {
         notifyFailed();
         return;
     }
-    auto* positions = session->findContext<CFFXPositionContext>();
-    if (positions == nullptr) {
-        positions = new CFFXPositionContext();
-        session->addContext(positions);
-    }
-    positions->push(mm.m_value);
     notifySuccessful();
 }
 

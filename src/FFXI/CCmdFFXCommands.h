@@ -5,10 +5,9 @@
 #include "FFXI/CMsgFFXWorkFeedStateChanged.h"
 #include "CMDI/CCmdParent.h"
 #include "CMDI/ICmd.h"
-#include "CMDI/ICmdContext.h"
+#include "CMDI/CPositionList.h"
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 
 namespace FFXI {
@@ -16,15 +15,7 @@ namespace FFXI {
 // The session's work feeds in mm: appended at the end, taken from the front
 // (first in, first out). Made by the first `CCmdFFXPushPositionMm`; the
 // session owns it.
-class CFFXPositionContext : public CMDI::ICmdContext {
-public:
-    void push(float mm) { m_positions.push_back(mm); }
-    // False when empty.
-    bool pop(float& mm);
-
-private:
-    std::deque<float> m_positions;
-};
+class CFFXPositionContext : public CMDI::CPositionList<float> {};
 
 // "Mm": moves the feed to the step position of that work feed (`Behavior` 0)
 // and succeeds when a state reports it there, at once when the feed stands

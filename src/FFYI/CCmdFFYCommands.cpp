@@ -35,16 +35,6 @@ const CMsgFFYWorkFeedStateChanged* knownState(const CMDI::ICmd& command, const M
 
 }  // namespace
 
-bool CFFYPositionContext::pop(std::int32_t& steps)
-{
-    if (m_positions.empty()) {
-        return false;
-    }
-    steps = m_positions.front();
-    m_positions.pop_front();
-    return true;
-}
-
 void CCmdFFYWorkFeedMmToVariable::describe(SERI::ISerContext& context)
 {
     context.streamSimpleAttribute(SERI::CSimpleAttribute<std::string>("WorkFeedMm", m_variable));
@@ -77,17 +67,10 @@ void CCmdFFYPushPosition::doExecute()
 {
     const MSGI::CMsgRef latest = CMsgFFYWorkFeedStateChanged::getLatest();
     const CMsgFFYWorkFeedStateChanged* state = knownState(*this, latest, "CCmdFFYPushPosition: ");
-    CMDI::CCmdSession* session = getSession();
-    if (state == nullptr || session == nullptr) {
+    if (state == nullptr || !CMDI::pushPosition<CFFYPositionContext>(*this, state->getWorkFeedSteps().m_value)) {
         notifyFailed();
         return;
     }
-    auto* positions = session->findContext<CFFYPositionContext>();
-    if (positions == nullptr) {
-        positions = new CFFYPositionContext();
-        session->addContext(positions);
-    }
-    positions->push(state->getWorkFeedSteps().m_value);
     notifySuccessful();
 }
 

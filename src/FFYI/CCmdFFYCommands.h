@@ -4,10 +4,9 @@
 #include "FFYI/CMsgFFYMoveToPositionSteps.h"
 #include "FFYI/CMsgFFYSetWorkFeedMm.h"
 #include "CMDI/ICmd.h"
-#include "CMDI/ICmdContext.h"
+#include "CMDI/CPositionList.h"
 
 #include <cstdint>
-#include <deque>
 #include <string>
 
 namespace FFYI {
@@ -15,15 +14,7 @@ namespace FFYI {
 // The session's step positions: appended at the end, taken from the front
 // (first in, first out). Made by the first `CCmdFFYPushPosition`; the
 // session owns it.
-class CFFYPositionContext : public CMDI::ICmdContext {
-public:
-    void push(std::int32_t steps) { m_positions.push_back(steps); }
-    // False when empty.
-    bool pop(std::int32_t& steps);
-
-private:
-    std::deque<std::int32_t> m_positions;
-};
+class CFFYPositionContext : public CMDI::CPositionList<std::int32_t> {};
 
 // Every command ends within its execution; none waits for the feed.
 

@@ -28,30 +28,13 @@ bool currentPositionMm(float& mm)
 
 }  // namespace
 
-bool CCmdNPXPushPositionMm::CNPXPositionContext::pop(float& mm)
-{
-    if (m_positions.empty()) {
-        return false;
-    }
-    mm = m_positions.front();
-    m_positions.pop_front();
-    return true;
-}
-
 void CCmdNPXPushPositionMm::doExecute()
 {
     float mm = 0.0F;
-    CMDI::CCmdSession* session = getSession();
-    if (!currentPositionMm(mm) || session == nullptr) {
+    if (!currentPositionMm(mm) || !CMDI::pushPosition<CNPXPositionContext>(*this, mm)) {
         notifyFailed();
         return;
     }
-    auto* positions = session->findContext<CNPXPositionContext>();
-    if (positions == nullptr) {
-        positions = new CNPXPositionContext();
-        session->addContext(positions);
-    }
-    positions->push(mm);
     notifySuccessful();
 }
 

@@ -3,10 +3,9 @@
 
 #include "CMDI/CCmdParent.h"
 #include "CMDI/ICmd.h"
-#include "CMDI/ICmdContext.h"
+#include "CMDI/CPositionList.h"
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <string>
 
@@ -22,15 +21,7 @@ public:
 
     // The session's positions: pushed at the end, popped from the front
     // (first in, first out). Made by the first push; the session owns it.
-    class CNPXPositionContext : public CMDI::ICmdContext {
-    public:
-        void push(float mm) { m_positions.push_back(mm); }
-        // False when empty.
-        bool pop(float& mm);
-
-    private:
-        std::deque<float> m_positions;
-    };
+    class CNPXPositionContext : public CMDI::CPositionList<float> {};
 
     const char* getClassName() const override { return kClassName; }
     void describe(SERI::ISerContext& /*context*/) override {}

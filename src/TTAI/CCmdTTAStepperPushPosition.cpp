@@ -6,16 +6,6 @@
 
 namespace TTAI {
 
-bool CCmdTTAStepperPushPosition::CTTAPositionContext::pop(std::int32_t& position)
-{
-    if (m_positions.empty()) {
-        return false;
-    }
-    position = m_positions.front();
-    m_positions.pop_front();
-    return true;
-}
-
 void CCmdTTAStepperPushPosition::doExecute()
 {
     const MSGI::CMsgRef latest = CMsgTTAStepperStateChanged::getLatest();
@@ -29,17 +19,10 @@ void CCmdTTAStepperPushPosition::doExecute()
         notifyFailed();
         return;
     }
-    CMDI::CCmdSession* session = getSession();
-    if (session == nullptr) {
+    if (!CMDI::pushPosition<CTTAPositionContext>(*this, state->getPositionSteps().m_value)) {
         notifyFailed();
         return;
     }
-    auto* positions = session->findContext<CTTAPositionContext>();
-    if (positions == nullptr) {
-        positions = new CTTAPositionContext();
-        session->addContext(positions);
-    }
-    positions->push(state->getPositionSteps().m_value);
     notifySuccessful();
 }
 

@@ -2,10 +2,9 @@
 #pragma once
 
 #include "CMDI/ICmd.h"
-#include "CMDI/ICmdContext.h"
+#include "CMDI/CPositionList.h"
 
 #include <cstdint>
-#include <deque>
 
 namespace TTAI {
 
@@ -17,15 +16,7 @@ public:
 
     // The session's positions: pushed at the end, popped from the front
     // (first in, first out). Made by the first push; the session owns it.
-    class CTTAPositionContext : public CMDI::ICmdContext {
-    public:
-        void push(std::int32_t position) { m_positions.push_back(position); }
-        // False when empty.
-        bool pop(std::int32_t& position);
-
-    private:
-        std::deque<std::int32_t> m_positions;
-    };
+    class CTTAPositionContext : public CMDI::CPositionList<std::int32_t> {};
 
     const char* getClassName() const override { return kClassName; }
     void describe(SERI::ISerContext& /*context*/) override {}

@@ -380,6 +380,29 @@ TEST_F(FfyCommands, pop_sendsTheOldestPushedPositionUnlessTheFeedStandsThere)
     EXPECT_NE(trace.find("No Position-Context available. Missing CCmdFFYPushPositionMm"), std::string::npos) << trace;
 }
 
+// A script can push in a loop (a host's too): the session's list holds 1000 positions and refuses more, keeping
+// what it holds.
+TEST_F(FfyCommands, push_beyondTheListsCapacity_failsAndKeepsTheList)
+{
+    makeCalibrated(wideRange());
+    const std::string pushes = element("CCmdRepeat",
+                                       "<RepeatCount>1000</RepeatCount><AbortOnFailure>1</AbortOnFailure>"
+                                       "<CommandRepeat v=\"CCmdFFYPushPosition\"></CommandRepeat>");
+    const std::string push = element("CCmdFFYPushPosition");
+    const std::string pop = element("CCmdFFYPopPosition", "<Behavior>1</Behavior>");
+    EXPECT_EQ(run(makeScript({pushes})), "successful");
+    beginTrace();
+    EXPECT_EQ(run(makeScript({pushes, push})), "failed");
+    const std::string trace = takeTrace();
+    EXPECT_NE(trace.find("CCmdFFYPushPosition: Position stack is full"), std::string::npos) << trace;
+    EXPECT_EQ(run(makeScript({pushes,
+                              element("CCmdTryCatch",
+                                      "<CommandTry v=\"CCmdFFYPushPosition\"></CommandTry>"
+                                      "<CommandCatch v=\"CCmdWait\"><TimeoutMs>1</TimeoutMs></CommandCatch>"),
+                              pop})),
+              "successful");
+}
+
 TEST_F(FfyCommands, moveToVariableMm_readsAVariableOrANumberFromTheText)
 {
     makeCalibrated();
