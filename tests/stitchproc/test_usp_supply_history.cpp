@@ -2,6 +2,7 @@
 #include "USP/CCommand.h"
 #include "USP/CCommandList.h"
 #include "USP/CProcessor.h"
+#include "USP/CResetSingleSetting.h"
 #include "USP/IElementPosition.h"
 #include "USP/SwcCommandGenerators.h"
 #include "USPModel/ElementParamIds.h"
@@ -737,6 +738,23 @@ TEST_F(UspListGenerators, anUpdateRebuildsTheStitchPlayedLastAroundTheReturnComm
     processor.update.clear();
     CCommandList none;
     EXPECT_FALSE(idle.getUpdatedCommands(none, true, RcCommandPtr(), 0, 0));
+}
+
+// ---- The stitch manager's companions ----
+
+using UspStitchManagerCompanions = testsupport::CConsoleTraceTest;
+
+TEST_F(UspStitchManagerCompanions, theResetOperatorLoadsAndStoresItsOwnStreamAndKeepsAnUnreadableOne)
+{
+    USP::CResetSingleSetting reset(14);
+    EXPECT_EQ(reset.getLoadTarget(), &reset.getStream());
+    EXPECT_EQ(reset.getStoreSource(), &reset.getStream());
+    EXPECT_STREQ(reset.getLoadTarget()->getClassName(), "PropertyStream");
+    EXPECT_EQ(reset.getSettingKey(), 14);
+
+    reset.getStream().setContent("not a property collection");
+    EXPECT_FALSE(reset.update());
+    EXPECT_EQ(reset.getStream().getContent(), "not a property collection");
 }
 
 }  // namespace
