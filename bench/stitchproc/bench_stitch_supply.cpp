@@ -1,4 +1,4 @@
-// The processor's supply of fitted commands, one `getNextFittedCommand` per stitch, and the facade's dual-layered supply, one `getNextUspDualLayeredCommand` per stitch: the median and 99th percentile in ns per command and the heap bytes taken after warm-up, for a straight stitch, a dense satin, feeds that split, a combination of one and of fifty letters, a turned and distorted pattern with a fade distance of 5, a pattern secured at both ends and a tapered one.
+// The processor's supply of fitted commands, one `getNextFittedCommand` per stitch, the regular command generator recording its history (with back-stepping and restoring, capacity 20 and 100), and the facade's dual-layered supply, one `getNextUspDualLayeredCommand` per stitch: the median and 99th percentile in ns per command and the heap bytes taken after warm-up, for a straight stitch, a dense satin, feeds that split, a combination of one and of fifty letters, a turned and distorted pattern with a fade distance of 5, a pattern secured at both ends and a tapered one.
 //
 // At 1,000 stitches per minute a stitch has 60 ms, and up to eight commands
 // are fetched in one main-shaft window; the commands come from their pool, so
@@ -11,6 +11,7 @@
 #include "USP/CProcessor.h"
 #include "USP/CUniversalSewingProcessor.h"
 #include "USP/CUsp2003Manager.h"
+#include "USP/SwcCommandGenerators.h"
 #include "USPModel/AElement.h"
 #include "USPModel/CAction.h"
 #include "USPModel/CCombination.h"
@@ -247,6 +248,68 @@ BENCHMARK(BM_StitchSupply)
     ->Arg(kTurnedDistortedFading)
     ->Arg(kSecured)
     ->Arg(kTapered);
+
+// The regular command generator over the processor core, recording every
+// stitch in its history: sewing alone, and sewing with the back-stepping key
+// pressed every 40 stitches for 10 back-steps and released (restoring up to
+// where it began), with the history capacity of the argument
+// (`BackSteppingHistorySize`; the owner's default is 20). Capacity 100 must
+// cost no more than 1.2 times capacity 20: a record per stitch, the oldest
+// leaving at constant cost, and no heap once the history is full.
+enum EHistoryMode : std::int64_t { kSewingOnly, kWithBackStepping };
+
+void BM_HistorySupply(benchmark::State& state)
+{
+    SProcessor supply;
+    if (!supply.load(kSatin)) {
+        state.SkipWithError("the combination was not processed");
+        return;
+    }
+    USP::CSwcCommandSupplier supplier(supply.processor);
+    supplier.setHistoryCapacity(static_cast<std::uint32_t>(state.range(0)));
+    supplier.prepareCommandList(-1, -1, -1);
+    const bool backStepping = state.range(1) == kWithBackStepping;
+    std::int64_t stitch = 0;
+    USP::RcCommandPtr last = supplier.getNextCommand(USP::RcCommandPtr());
+    const auto step = [&] {
+        if (backStepping) {
+            const std::int64_t phase = stitch % 60;
+            if (phase == 40) {
+                supplier.startBackSteppingActive();
+            } else if (phase == 50) {
+                supplier.startBackSteppingRestoring();
+            }
+        }
+        ++stitch;
+        USP::RcCommandPtr next = supplier.getNextCommand(last);
+        if (next) {
+            last = std::move(next);
+        }
+    };
+    for (int index = 0; index < kWarmUp; ++index) {
+        step();
+    }
+    std::vector<std::int64_t> samples;
+    samples.reserve(kSamples);
+    const std::size_t heapBefore = OSSLinux::CMemoryAccount::process().getTotal();
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        step();
+        const auto end = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(last.get());
+        if (samples.size() < samples.capacity()) {
+            samples.push_back(std::chrono::duration_cast<std::chrono::nanoseconds>(end - start).count());
+        }
+    }
+    const std::size_t heapAfter = OSSLinux::CMemoryAccount::process().getTotal();
+    reportSamples(state, samples, heapBefore, heapAfter);
+}
+BENCHMARK(BM_HistorySupply)
+    ->ArgNames({"capacity", "mode"})
+    ->Args({20, kSewingOnly})
+    ->Args({100, kSewingOnly})
+    ->Args({20, kWithBackStepping})
+    ->Args({100, kWithBackStepping});
 
 // The whole processor as the sewing controller pulls from it: the facade's
 // `getNextUspDualLayeredCommand`, through the command supply's conversions.

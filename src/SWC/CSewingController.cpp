@@ -305,6 +305,10 @@ bool CSewingController::readConfiguration()
     bool ok = m_operations->readConfiguration();
     ok = m_worker->readConfiguration() && ok;
     m_queue->setPeriod(m_configuration->getNotificationTimeOutMsgParameterChangedQueue());
+    if (m_processor != nullptr) {
+        // The processor's command supply keeps this many stitches to step back over.
+        m_processor->setCommandSourceContext(m_configuration->getBackSteppingHistorySize());
+    }
     return ok;
 }
 

@@ -39,6 +39,12 @@ public:
     iterator erase(const_iterator position) { return m_entries.erase(position); }
     // Moves the entries of `other` before `position`, without copying a command.
     void splice(const_iterator position, CCommandList& other) { m_entries.splice(position, other.m_entries); }
+    // Moves the one entry `element` of `other` before `position`; neither the
+    // command nor the list's node is copied.
+    void splice(const_iterator position, CCommandList& other, const_iterator element)
+    {
+        m_entries.splice(position, other.m_entries, element);
+    }
     void clear() { m_entries.clear(); }
 
     std::size_t size() const { return m_entries.size(); }

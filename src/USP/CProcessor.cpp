@@ -1510,6 +1510,28 @@ RcCommandPtr CProcessor::nextUpdatedCommand(const CCommandIterator& source)
     return command;
 }
 
+bool CProcessor::getDualLayeredCommandUpdate(CCommandList& list, bool /*useFirst*/, const RcCommandPtr& /*command*/)
+{
+    return getDualLayeredCommandUpdate(list, 0);
+}
+
+RcCommandPtr CProcessor::getNextCommand(std::int32_t /*flag*/)
+{
+    return getNextFittedCommand(0);
+}
+
+bool CProcessor::getDualLayeredHistoryCommandList(CCommandList& list, std::int32_t /*count*/, std::int32_t /*pattern*/,
+                                                  std::int32_t /*segment*/, std::int32_t /*action*/)
+{
+    list.clear();
+    return false;
+}
+
+IElementPosition& CProcessor::getWalkPosition()
+{
+    return *myMainIterator;
+}
+
 bool CProcessor::getDualLayeredCommandUpdate(CCommandList& pair, std::int32_t /*arg*/)
 {
     if (!myCombination) {

@@ -28,6 +28,7 @@ class CCombination;
 class CCommandList;
 class CUniversalSewingProcessorCB;
 class IErrorManager;
+class IElementPosition;
 
 // The processor core as the command creator asks it.
 class IProcessor {
@@ -54,6 +55,27 @@ public:
     virtual AElement* getElementAt(std::int32_t pattern, std::int32_t segment, std::int32_t action) const = 0;
     // The securing stitches, one list for all command creators of the processor.
     virtual CCommandList& getSecuringData() = 0;
+
+    // ---- What the command supply asks ----
+    // The next command of the pattern; flag 1 when back-stepping asks for
+    // the command of the position it stands on. Null when there is none.
+    virtual RcCommandPtr getNextCommand(std::int32_t flag) = 0;
+    // Whether a combination is there to deliver commands from.
+    virtual bool canDeliverCommands() const = 0;
+    // The commands of the current position recomputed, into `list`.
+    virtual bool getDualLayeredCommandUpdate(CCommandList& list, bool useFirst, const RcCommandPtr& command) = 0;
+    // Up to `count` commands sewn before the position (-1: the current
+    // index) into `list`, oldest first; false when there are none.
+    virtual bool getDualLayeredHistoryCommandList(CCommandList& list, std::int32_t count, std::int32_t pattern,
+                                                  std::int32_t segment, std::int32_t action) = 0;
+    // The addressed element's own parameter of the id; null when none.
+    virtual PARI::CParameterRef getParameterAt(std::int32_t paramId, std::int32_t pattern, std::int32_t segment,
+                                               std::int32_t action) const = 0;
+    virtual bool setControlLinkValueAt(const PARI::CParameterRef& parameter, std::int32_t pattern, std::int32_t segment,
+                                       std::int32_t action, bool informObservers, bool notifyLink, bool force,
+                                       std::int32_t layer) = 0;
+    // Where the command walk stands.
+    virtual IElementPosition& getWalkPosition() = 0;
 };
 
 // One processor holds one combination at a time and serves one thread at a
@@ -157,7 +179,7 @@ public:
     // written, the observers never.
     bool setControlLinkValueAt(const PARI::CParameterRef& parameter, std::int32_t pattern, std::int32_t segment,
                                std::int32_t action, bool informObservers, bool notifyLink, bool force,
-                               std::int32_t layer);
+                               std::int32_t layer) override;
     bool setStateOutputRange(const PARI::CParameterRef& parameter, bool informObservers, bool notifyLink);
     // A missing old or new value is a programming error and answers false.
     bool setStateOutputValue(const PARI::CParameterRef& parameter, bool informObservers, bool notifyLink);
@@ -251,6 +273,21 @@ public:
     // changed parameters, appended to `pair` (cleared first) in that order.
     // False without combination.
     bool getDualLayeredCommandUpdate(CCommandList& pair, std::int32_t arg);
+    // The same for the command supply: `useFirst` and `command` are not used.
+    bool getDualLayeredCommandUpdate(CCommandList& list, bool useFirst, const RcCommandPtr& command) override;
+    // The fitted command of the walk (the flag does not change it).
+    RcCommandPtr getNextCommand(std::int32_t flag) override;
+    bool canDeliverCommands() const override { return myCombination && myIsProcessed; }
+    // No history lists are drawn from the combination yet: always false,
+    // and the supply takes its stand-in stitches.
+    bool getDualLayeredHistoryCommandList(CCommandList& list, std::int32_t count, std::int32_t pattern,
+                                          std::int32_t segment, std::int32_t action) override;
+    PARI::CParameterRef getParameterAt(std::int32_t paramId, std::int32_t pattern, std::int32_t segment,
+                                       std::int32_t action) const override
+    {
+        return getControlInputParameterAt(paramId, pattern, segment, action);
+    }
+    IElementPosition& getWalkPosition() override;
     // Withdrawn: an Error line and the assertion, and still the pair as the
     // look-ahead iterators give it.
     bool getSewCommandUpdate(CCommandList& pair, std::int32_t arg);

@@ -374,8 +374,11 @@ void CUniversalSewingProcessor::getVisualStitchSnapshot(SWCI::CSewCombinationSti
 {
 }
 
-void CUniversalSewingProcessor::setBackSteppingFromParameter(std::int32_t /*paramId*/)
+void CUniversalSewingProcessor::setBackSteppingFromParameter(std::int32_t paramId)
 {
+    if (itsIUspCommandSupplier != nullptr) {
+        itsIUspCommandSupplier->setBackStepping(paramId);
+    }
 }
 
 bool CUniversalSewingProcessor::patternHasCounters(std::int32_t /*pattern*/)
@@ -567,8 +570,11 @@ void CUniversalSewingProcessor::setMachineRanges(const double* /*minX*/, const d
 {
 }
 
-void CUniversalSewingProcessor::setCommandSourceContext(std::uint16_t /*historySize*/)
+void CUniversalSewingProcessor::setCommandSourceContext(std::uint16_t historySize)
 {
+    if (itsIUspCommandSupplier != nullptr) {
+        itsIUspCommandSupplier->setBackSteppingHistorySize(historySize);
+    }
 }
 
 void CUniversalSewingProcessor::restartProcessor(std::int32_t /*mode*/)

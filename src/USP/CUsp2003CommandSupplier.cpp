@@ -13,6 +13,7 @@
 #include "TCSI/Assert.h"
 #include "PARI/CCurrentValueTable.h"
 #include "PARI/CParameter.h"
+#include "PARI/IParameterSet.h"
 #include "PARI/CVariant.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
@@ -94,30 +95,36 @@ std::int32_t CUsp2003CommandSupplier::onCommandListFinished()
     return user != nullptr ? user->relayDistributorRequest1() : 0;
 }
 
-std::int32_t CUsp2003CommandSupplier::onCommandSourceChanged()
+void CUsp2003CommandSupplier::onBackSteppingStarted()
 {
-    USPI::IUniversalSewingProcessorUserCB* user = getUserCallback();
-    return user != nullptr ? user->relayDistributorRequest2() : 0;
+    if (USPI::IUniversalSewingProcessorUserCB* user = getUserCallback(); user != nullptr) {
+        user->relayDistributorRequest2();
+    }
 }
 
-std::int32_t CUsp2003CommandSupplier::onGeneratorNotification()
+std::int32_t CUsp2003CommandSupplier::onRegularSewingStarted()
 {
     USPI::IUniversalSewingProcessorUserCB* user = getUserCallback();
     return user != nullptr ? user->relayDistributorRequest3() : 0;
 }
 
-std::int32_t CUsp2003CommandSupplier::requestParameterChange(std::int32_t paramId, double value)
+void CUsp2003CommandSupplier::resetParameter(std::int32_t parameterId, double value)
 {
     if (USPI::IUniversalSewingProcessorUserCB* user = getUserCallback(); user != nullptr) {
-        user->requestParameterChange(paramId, value);
+        user->requestParameterChange(parameterId, value);
     }
-    return 0;
 }
 
-void CUsp2003CommandSupplier::publishParameter(const PARI::CParameterRef& parameter)
+void CUsp2003CommandSupplier::publishParameters(const PARI::IParameterSet& parameters)
 {
-    if (USPI::IUniversalSewingProcessorUserCB* user = getUserCallback(); user != nullptr) {
-        user->publishParameter(parameter);
+    USPI::IUniversalSewingProcessorUserCB* user = getUserCallback();
+    if (user == nullptr) {
+        return;
+    }
+    for (const auto& entry : parameters.getParameters()) {
+        if (entry.second) {
+            user->publishParameter(entry.second);
+        }
     }
 }
 
@@ -183,8 +190,11 @@ USPI::RcUspDualLayeredCommandPtr CUsp2003CommandSupplier::getNextUspDualLayeredC
                     "CUsp2003CommandSupplier::getNextUspDualLayeredCommand()   no current generator");
         return {};
     }
-    RcCommandPtr next;
-    myCurrentGenerator->getNextCommand(next, makeSewCommand(lastCommand, true));
+    if (myCurrentGenerator == myRegularSupplier.get()) {
+        myRegularSupplier->prepareCommandListIfEmpty();
+    }
+    const RcCommandPtr next = myCurrentGenerator->getNextCommand(makeSewCommand(lastCommand, true));
+    myAtListEnd = myCurrentGenerator == myRegularSupplier.get() && !next;
     if (!next) {
         return {};
     }
@@ -204,7 +214,7 @@ bool CUsp2003CommandSupplier::getUpdatedDualLayeredCommands(USPI::RcUspDualLayer
     if (myCurrentGenerator == nullptr) {
         return false;
     }
-    if (!myCurrentGenerator->getUpdatedCommands(commands, position, makeSewCommand(lastCommand, true), a, b)) {
+    if (!myCurrentGenerator->getUpdatedCommands(commands, position != 0, makeSewCommand(lastCommand, true), a, b)) {
         return false;
     }
     auto entry = commands.begin();
@@ -229,14 +239,14 @@ bool CUsp2003CommandSupplier::setStartCommand(const USPI::RcUspDualLayeredComman
     if (myCurrentGenerator == nullptr || !command) {
         return false;
     }
-    myCurrentGenerator->setStartCommand(makeSewCommand(command, false));
+    myCurrentGenerator->setReturnCommand(makeSewCommand(command, false));
     return true;
 }
 
 void CUsp2003CommandSupplier::addAccumulatedLength(float length, std::int32_t pattern, std::int32_t segment)
 {
     if (myCurrentGenerator != nullptr) {
-        myCurrentGenerator->addAccumulatedLength(length, pattern, segment);
+        myCurrentGenerator->addToSegmentLength(length, pattern, segment);
     }
 }
 
@@ -244,7 +254,7 @@ void CUsp2003CommandSupplier::addAccumulatedLength(float length, std::int32_t pa
 
 bool CUsp2003CommandSupplier::finishEditingAtCurrentPosition()
 {
-    if (myRegularSupplier->isAtListEnd()) {
+    if (myAtListEnd) {
         return false;
     }
     std::int32_t pattern = -1;
@@ -257,7 +267,7 @@ bool CUsp2003CommandSupplier::finishEditingAtCurrentPosition()
 
 void CUsp2003CommandSupplier::refreshCommandList()
 {
-    myRegularSupplier->refreshCommandList();
+    // The history keeps what was sewn; nothing is drawn again.
 }
 
 void CUsp2003CommandSupplier::setBackStepping(std::int32_t paramId)
@@ -266,7 +276,7 @@ void CUsp2003CommandSupplier::setBackStepping(std::int32_t paramId)
     if (!hasValue(parameter)) {
         myRegularSupplier->startRegularSewing();
     } else if (parameter->getValue()->getBool()) {
-        myRegularSupplier->startBackStepping();
+        myRegularSupplier->startBackSteppingActive();
     } else {
         myRegularSupplier->startBackSteppingRestoring();
     }
@@ -274,12 +284,14 @@ void CUsp2003CommandSupplier::setBackStepping(std::int32_t paramId)
 
 bool CUsp2003CommandSupplier::isCommandListAtEnd()
 {
-    return myRegularSupplier->isCommandListAtEnd();
+    return myAtListEnd;
 }
 
 bool CUsp2003CommandSupplier::hasBackSteppingSteps()
 {
-    return myRegularSupplier->hasBackSteppingSteps();
+    // Steps back are taken while the walk stands off the newest stitch.
+    return myRegularSupplier->getMode() != CSwcCommandSupplier::eRegularSewingMode &&
+           myRegularSupplier->getHistory().index > 0;
 }
 
 void CUsp2003CommandSupplier::restartCommandList(std::int32_t patternIndex, bool prepare)
@@ -287,9 +299,10 @@ void CUsp2003CommandSupplier::restartCommandList(std::int32_t patternIndex, bool
     if (patternIndex < 0) {
         patternIndex = myStitchManager.getRequestedPatternIndex();
     }
-    myRegularSupplier->startRegularSewing();
     if (prepare) {
-        myRegularSupplier->prepareCommandList(patternIndex);
+        myRegularSupplier->restartAt(patternIndex);
+    } else {
+        myRegularSupplier->startRegularSewing();
     }
 }
 
@@ -301,15 +314,16 @@ bool CUsp2003CommandSupplier::prepareCommandListAtCurrentPosition()
 
 void CUsp2003CommandSupplier::setBackSteppingHistorySize(std::int32_t size)
 {
-    myRegularSupplier->setBackSteppingHistorySize(size);
+    // A size below 1 keeps one entry: back-stepping needs a stitch to step to.
+    myRegularSupplier->setHistoryCapacity(static_cast<std::uint32_t>(size < 1 ? 1 : size));
 }
 
 // ---- Generator switching ----
 
 void CUsp2003CommandSupplier::makeCurrent(ISwcCommandGenerator* generator)
 {
-    if (myCurrentGenerator != nullptr) {
-        myCurrentGenerator->reset();
+    if (myCurrentGenerator != nullptr && myCurrentGenerator != generator) {
+        myCurrentGenerator->deactivate();
     }
     myCurrentGenerator = generator;
 }
@@ -331,7 +345,6 @@ void CUsp2003CommandSupplier::selectRegularGenerator(bool remember)
         myRememberedGenerator = nullptr;
     }
     makeCurrent(myRegularSupplier.get());
-    myRegularSupplier->resetStrategy();
 }
 
 bool CUsp2003CommandSupplier::restoreRememberedGenerator()
@@ -392,20 +405,23 @@ bool CUsp2003CommandSupplier::finishTieUpStitches(double& first, double& second)
         return false;
     }
     myTieUpStitches->rewind();
-    myTieUpStitches->setActive(false);
-    first = myTieUpStitches->getFirstValue();
-    second = myTieUpStitches->getSecondValue();
+    myTieUpStitches->setStarted(false);
+    // Where the tie-up stitches left the needle, and where the stitch they
+    // return to stands.
+    first = myTieUpStitches->getLastNeedlePosition();
+    const RcCommandPtr& returnCommand = myTieUpStitches->getReturnCommand();
+    second = returnCommand ? returnCommand->getMyAbsoluteX() : 0.0;
     return true;
 }
 
 bool CUsp2003CommandSupplier::startTieUpStitches(std::int32_t /*ignored*/,
                                                  const USPI::RcUspDualLayeredCommandPtr& lastCommand)
 {
-    if (myTieUpStitches->isActive() || !myTieUpStitches->hasCommands()) {
+    if (myTieUpStitches->isStarted() || !myTieUpStitches->hasCommandList()) {
         return false;
     }
     myTieUpStitches->rewind();
-    myTieUpStitches->setActive(true);
+    myTieUpStitches->setStarted(true);
     return selectTieUpGenerator(lastCommand);
 }
 
@@ -517,9 +533,9 @@ void CUsp2003CommandSupplier::insertSecuringStitches(ESecuringRequest request,
         }
         myAddOnStitches->setCommandList(commands);
     }
-    if (!myAddOnStitches->isActive()) {
-        myAddOnStitches->prepare();
-        myAddOnStitches->setActive(true);
+    if (!myAddOnStitches->isStarted()) {
+        myAddOnStitches->rewind();
+        myAddOnStitches->setStarted(true);
         makeCurrent(myAddOnStitches.get());
         setStartCommand(startCommand);
         if (request == ESecuringRequest::eOnTc) {

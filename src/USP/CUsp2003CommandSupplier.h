@@ -22,8 +22,8 @@ class CUsp2003StitchManager;
 class IElementTreeEditor;
 
 // One per composition root, on the thread of the facade's caller. The
-// current generator is never null after construction; every switch resets
-// the generator being left. The generators' callbacks are relayed to the
+// current generator is never null after construction; every switch
+// deactivates the generator being left. The generators' callbacks are relayed to the
 // user callback while one is registered.
 class CUsp2003CommandSupplier : public CSwcCoordDistributorCB, public IUspCommandSupplier {
 public:
@@ -33,12 +33,13 @@ public:
     CUsp2003CommandSupplier(const CUsp2003CommandSupplier&) = delete;
     CUsp2003CommandSupplier& operator=(const CUsp2003CommandSupplier&) = delete;
 
-    // ---- CSwcCoordDistributorCB: 0 without a user ----
+    // ---- CSwcCoordDistributorCB: relayed to the user callback; 0 without one ----
     std::int32_t onCommandListFinished() override;
-    std::int32_t onCommandSourceChanged() override;
-    std::int32_t onGeneratorNotification() override;
-    std::int32_t requestParameterChange(std::int32_t paramId, double value) override;
-    void publishParameter(const PARI::CParameterRef& parameter) override;
+    void onBackSteppingStarted() override;
+    std::int32_t onRegularSewingStarted() override;
+    void resetParameter(std::int32_t parameterId, double value) override;
+    // Each parameter of the set, one at a time.
+    void publishParameters(const PARI::IParameterSet& parameters) override;
 
     // ---- IUspCommandSupplier ----
     bool finishEditingAtCurrentPosition() override;
@@ -46,6 +47,7 @@ public:
     void refreshCommandList() override;
     // Null for a null last command, without a generator, or when the
     // generator has no command; the last two commands handed out are kept.
+    // The regular generator's history is prepared first when it is empty.
     USPI::RcUspDualLayeredCommandPtr getNextUspDualLayeredCommand(
         const USPI::RcUspDualLayeredCommandPtr& lastCommand) override;
     // The previous and the last command recomputed by the generator; where
@@ -92,8 +94,8 @@ public:
     static RcCommandPtr makeSewCommand(const USPI::RcUspDualLayeredCommandPtr& command, bool fetch);
 
     ISwcCommandGenerator* getCurrentGenerator() const { return myCurrentGenerator; }
-    // A generator of the caller's made current (the one left is reset); the
-    // caller keeps it alive while it is current.
+    // A generator of the caller's made current (the one left is
+    // deactivated); the caller keeps it alive while it is current.
     void useGenerator(ISwcCommandGenerator* generator) { makeCurrent(generator); }
     CSwcCommandSupplier& getRegularSupplier() { return *myRegularSupplier; }
     CSwcCommandSupplierAddOnStitches& getAddOnStitches() { return *myAddOnStitches; }
@@ -114,6 +116,8 @@ private:
     USPI::RcUspDualLayeredCommandPtr myLastCommand;
     USPI::RcUspDualLayeredCommandPtr myPreviousCommand;
     ISwcCommandGenerator* myRememberedGenerator{nullptr};
+    // The regular generator's last answer was no command.
+    bool myAtListEnd{false};
     std::unique_ptr<CSwcCommandSupplier> myRegularSupplier;
     std::unique_ptr<CSwcCommandSupplierAddOnStitches> myAddOnStitches;
     std::unique_ptr<CSwcCommandSupplierTieUpStitches> myTieUpStitches;

@@ -64,6 +64,30 @@ public:
         return address.setNumbers(pattern, segment, action);
     }
     USP::CCommandList& getSecuringData() override { return securing; }
+    RcCommandPtr getNextCommand(std::int32_t /*flag*/) override { return {}; }
+    bool canDeliverCommands() const override { return false; }
+    bool getDualLayeredCommandUpdate(USP::CCommandList& /*list*/, bool /*useFirst*/,
+                                     const RcCommandPtr& /*command*/) override
+    {
+        return false;
+    }
+    bool getDualLayeredHistoryCommandList(USP::CCommandList& /*list*/, std::int32_t /*count*/, std::int32_t /*pattern*/,
+                                          std::int32_t /*segment*/, std::int32_t /*action*/) override
+    {
+        return false;
+    }
+    PARI::CParameterRef getParameterAt(std::int32_t /*paramId*/, std::int32_t /*pattern*/, std::int32_t /*segment*/,
+                                       std::int32_t /*action*/) const override
+    {
+        return {};
+    }
+    bool setControlLinkValueAt(const PARI::CParameterRef& /*parameter*/, std::int32_t /*pattern*/,
+                               std::int32_t /*segment*/, std::int32_t /*action*/, bool /*informObservers*/,
+                               bool /*notifyLink*/, bool /*force*/, std::int32_t /*layer*/) override
+    {
+        return false;
+    }
+    USP::IElementPosition& getWalkPosition() override { return *position; }
 
     std::map<std::int32_t, PARI::CParameterRef> parameters;
     bool combinationMode{false};

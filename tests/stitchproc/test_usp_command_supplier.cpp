@@ -17,6 +17,7 @@
 
 #include "PARI/CCurrentValueTable.h"
 #include "PARI/CParameter.h"
+#include "PARI/CRwParamSet.h"
 #include "PARI/CVariant.h"
 #include "support/CConsoleTraceTest.h"
 
@@ -43,24 +44,28 @@ public:
     bool updateAnswer{true};
     std::vector<std::string> calls;
 
-    void getNextCommand(RcCommandPtr& command, const RcCommandPtr& previous) override
+    RcCommandPtr getNextCommand(const RcCommandPtr& previous) override
     {
         calls.push_back(previous ? "next after " + std::to_string(previous->getType()) : "next");
-        command.reset();
+        return getNextCommand();
+    }
+    RcCommandPtr getNextCommand() override
+    {
+        RcCommandPtr command;
         if (!next.empty()) {
             command = next.front();
             next.erase(next.begin());
         }
+        return command;
     }
-    bool getUpdatedCommands(USP::CCommandList& commands, std::int32_t, const RcCommandPtr&, std::int32_t,
-                            std::int32_t) override
+    bool getUpdatedCommands(USP::CCommandList& commands, bool, const RcCommandPtr&, std::int32_t, std::int32_t) override
     {
         for (const RcCommandPtr& command : updated) {
             commands.pushBack(command);
         }
         return updateAnswer;
     }
-    void reset() override { calls.emplace_back("reset"); }
+    void deactivate() override { calls.emplace_back("deactivate"); }
 };
 
 RcCommandPtr sewCommand(std::int32_t type, double x, double ffy)
@@ -242,7 +247,7 @@ TEST_F(UspCommandSupplierTable, securingModesTakeTheirDefaultsWhenUnset)
     // add-on generator current once, and only the TC request publishes.
     supplier().handleSecuringRequest(dualCommand(), dualCommand(),
                                      PARI::CParameterRef(new PARI::CParameter(578, new PARI::CVariant(true))));
-    EXPECT_TRUE(supplier().getAddOnStitches().isActive());
+    EXPECT_TRUE(supplier().getAddOnStitches().isStarted());
     EXPECT_EQ(supplier().getCurrentGenerator(), &supplier().getAddOnStitches());
     EXPECT_TRUE(user.published.empty());
 
@@ -309,7 +314,7 @@ TEST_F(UspCommandSupplierTable, eachSecuringRequestTakesItsCombinationAndAmount)
             setCurrent(item.modeId, item.mode);
         }
         setCurrent(item.amountId, 7);
-        supplier().getAddOnStitches().setActive(false);
+        supplier().getAddOnStitches().setStarted(false);
         RcUspDualLayeredCommandPtr last = dualCommand();
         last->setBreakAtEnd(2);
         if (item.footControl) {
@@ -333,12 +338,12 @@ TEST_F(UspCommandSupplierTable, tieUpValueZeroHandsAnEmptyListAndOthersOutsideDo
     USP::CCommandList old;
     old.pushBack(sewCommand(4, 0.0, 1.0));
     supplier().getTieUpStitches().setCommandList(old);
-    ASSERT_TRUE(supplier().getTieUpStitches().hasCommands());
+    ASSERT_TRUE(supplier().getTieUpStitches().hasCommandList());
 
     supplier().selectTieUpStitches(PARI::CParameterRef(new PARI::CParameter(394, new PARI::CVariant(7))));
-    EXPECT_TRUE(supplier().getTieUpStitches().hasCommands()) << "7 does nothing at all";
+    EXPECT_TRUE(supplier().getTieUpStitches().hasCommandList()) << "7 does nothing at all";
     supplier().selectTieUpStitches(PARI::CParameterRef(new PARI::CParameter(394, new PARI::CVariant(0))));
-    EXPECT_FALSE(supplier().getTieUpStitches().hasCommands());
+    EXPECT_FALSE(supplier().getTieUpStitches().hasCommandList());
 
     // Nothing to tie up: it does not start.
     EXPECT_FALSE(supplier().startTieUpStitches(0, dualCommand()));
@@ -355,27 +360,31 @@ TEST_F(UspCommandSupplierTable, aTieUpListStartsOnceAndFinishesWithItsValues)
     supplier().getTieUpStitches().setCommandList(list);
     EXPECT_TRUE(supplier().startTieUpStitches(0, dualCommand()));
     EXPECT_EQ(supplier().getCurrentGenerator(), &supplier().getTieUpStitches());
-    ASSERT_FALSE(supplier().getTieUpStitches().getStartCommand().isNull()) << "a copy of the last command";
+    ASSERT_FALSE(supplier().getTieUpStitches().getReturnCommand().isNull()) << "a copy of the last command";
     EXPECT_FALSE(supplier().startTieUpStitches(0, dualCommand())) << "already active";
     double first = -1.0;
     double second = -1.0;
     EXPECT_TRUE(supplier().finishTieUpStitches(first, second));
     EXPECT_DOUBLE_EQ(first, 0.0);
-    EXPECT_FALSE(supplier().getTieUpStitches().isActive());
+    EXPECT_FALSE(supplier().getTieUpStitches().isStarted());
 }
 
 TEST_F(UspCommandSupplierTable, theCallbacksAreRelayedOnlyToAUser)
 {
+    PARI::CRwParamSet parameters;
+    parameters.insertParameter(PARI::CParameterRef(new PARI::CParameter(17)));
+    parameters.insertParameter(PARI::CParameterRef(new PARI::CParameter(18)));
     EXPECT_EQ(supplier().onCommandListFinished(), 0);
-    supplier().publishParameter(PARI::CParameterRef(new PARI::CParameter(17)));
+    EXPECT_EQ(supplier().onRegularSewingStarted(), 0);
+    supplier().publishParameters(parameters);
     processor.registerUserCB(&user);
     EXPECT_EQ(supplier().onCommandListFinished(), 11);
-    EXPECT_EQ(supplier().onCommandSourceChanged(), 12);
-    EXPECT_EQ(supplier().onGeneratorNotification(), 13);
-    EXPECT_EQ(supplier().requestParameterChange(56, 1.0), 0);
-    supplier().publishParameter(PARI::CParameterRef(new PARI::CParameter(17)));
+    supplier().onBackSteppingStarted();
+    EXPECT_EQ(supplier().onRegularSewingStarted(), 13);
+    supplier().resetParameter(56, 1.0);
+    supplier().publishParameters(parameters);
     EXPECT_EQ(user.calls, (Strings{"relayDistributorRequest1", "relayDistributorRequest2", "relayDistributorRequest3",
-                                   "requestParameterChange 56", "publishParameter 17"}));
+                                   "requestParameterChange 56", "publishParameter 17", "publishParameter 18"}));
 }
 
 TEST_F(UspCommandSupplierTable, theRegularGeneratorHandsOutTheProcessedCombinationThroughTheFacade)
