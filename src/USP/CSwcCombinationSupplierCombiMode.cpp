@@ -74,11 +74,10 @@ void CSwcCombinationSupplierCombiMode::setCombination(const CElementRef& combina
 CElementRef CSwcCombinationSupplierCombiMode::loadCombination(SDDI::CDeviceCatalogReader& reader, bool /*makeActive*/)
 {
     startOver();
-    if (reader.read(myPacker)) {
+    // A stored packer without a combination leaves the new default one.
+    if (reader.read(myPacker) && myPacker.getElementTree() != nullptr) {
         myCombination = CElementRef(myPacker.getElementTree());
-        if (myCombination) {
-            myCombination->setObjectId(myPacker.getObjectId());
-        }
+        myCombination->setObjectId(myPacker.getObjectId());
     }
     if (!VXK_CHECK(myCombination, kSource, 88)) {
         return {};

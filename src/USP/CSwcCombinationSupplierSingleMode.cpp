@@ -91,7 +91,10 @@ void CSwcCombinationSupplierSingleMode::clearParameterLayer(std::int32_t layer, 
         if (myActiveCombination) {
             holdInPacker(myActiveCombination);
             myActiveCombination = CElementRef(myPacker.getElementTree());
-            persistUserSettings();
+            // A combination without an object id (one read from outside) has no place in the store.
+            if (myPacker.getObjectId() != 0) {
+                persistUserSettings();
+            }
         }
     } else if (layer == kLayerTemp) {
         if (myActiveCombination) {
@@ -129,11 +132,12 @@ CElementRef CSwcCombinationSupplierSingleMode::loadCombination(SDDI::CDeviceCata
         raiseDataNotFound("Selected Stitch not found");
         return {};
     }
-    myModeCombination = CElementRef(myPacker.getElementTree());
-    if (!VXK_CHECK(myModeCombination, kSource, 130)) {
-        myPacker.clear();
+    // A stored packer may hold no combination: that file has no stitch to sew.
+    if (myPacker.getElementTree() == nullptr) {
+        raiseDataNotFound("Selected Stitch not found");
         return {};
     }
+    myModeCombination = CElementRef(myPacker.getElementTree());
     const std::uint16_t objectId = myPacker.getObjectId();
     myModeCombination->setObjectId(objectId);
     if (myActiveCombination) {

@@ -49,12 +49,17 @@ public:
     bool read(SERI::IComplexType& object) override
     {
         auto* packer = dynamic_cast<USP::CElementTreePacker*>(&object);
-        if (myFails || packer == nullptr || !myTree) {
+        if (myFails || packer == nullptr) {
             return false;
+        }
+        packer->setObjectId(myObjectId);
+        // A stored packer may hold no combination.
+        if (!myTree) {
+            packer->clear();
+            return true;
         }
         const CElementRef copy = myTree->makeDeepCopy();
         packer->setElementTree(static_cast<USP::CCombination*>(copy.get()));
-        packer->setObjectId(myObjectId);
         return true;
     }
 
@@ -259,12 +264,27 @@ TEST_F(SwcSingleModeSupplier, aFailingReaderKeepsTheActiveCombination)
 {
     CTreeReader readerA(makeCombination({makePattern("A")}), 11);
     CTreeReader failing(true);
+    CTreeReader withoutCombination(CElementRef(), 12);
     ASSERT_TRUE(single().loadCombination(readerA, true));
     const CElementRef before = single().getCombination();
-    takeTrace();
-    EXPECT_FALSE(single().loadCombination(failing, true));
-    EXPECT_NE(takeTrace().find("Selected Stitch not found"), std::string::npos);
-    EXPECT_EQ(single().getCombination(), before);
+    for (CTreeReader* reader : {&failing, &withoutCombination}) {
+        takeTrace();
+        EXPECT_FALSE(single().loadCombination(*reader, true));
+        EXPECT_NE(takeTrace().find("Selected Stitch not found"), std::string::npos);
+        EXPECT_EQ(single().getCombination(), before);
+    }
+    // Combination mode starts over with an empty combination.
+    combi().loadCombination(withoutCombination, true);
+    EXPECT_TRUE(combi().isEmpty());
+    EXPECT_TRUE(assertions().empty());
+}
+
+TEST_F(SwcSingleModeSupplier, clearingUserSettingsOfCombinationWithoutIdStoresNothing)
+{
+    CTreeReader reader(makeCombination({makePattern("A")}), 0);
+    ASSERT_TRUE(single().loadCombinationAndReplacePattern(reader, 0, &user));
+    single().clearParameterLayer(PARI::kLayerUser, false, -1);
+    EXPECT_TRUE(store.streams.empty());
     EXPECT_TRUE(assertions().empty());
 }
 
