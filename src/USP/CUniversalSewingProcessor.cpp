@@ -265,13 +265,14 @@ bool CUniversalSewingProcessor::rebuildCommandList()
     return false;
 }
 
-void CUniversalSewingProcessor::clearParameterLayer(std::int32_t /*layer*/, bool /*actualPatternOnly*/,
-                                                    std::int32_t /*unused*/)
+void CUniversalSewingProcessor::clearParameterLayer(std::int32_t layer, bool actualPatternOnly, std::int32_t /*unused*/)
 {
+    myStitchManager->clearParameterLayer(layer, actualPatternOnly);
 }
 
-void CUniversalSewingProcessor::clearParameterLayerOfActualPattern(std::int32_t /*layer*/, std::int32_t /*unused*/)
+void CUniversalSewingProcessor::clearParameterLayerOfActualPattern(std::int32_t layer, std::int32_t unused)
 {
+    myStitchManager->clearParameterLayerOfActualPattern(layer, unused);
 }
 
 void CUniversalSewingProcessor::deselectCombination(std::int32_t /*resetMode*/)
@@ -290,10 +291,12 @@ bool CUniversalSewingProcessor::changeParameter(const PARI::CParameterRef& /*par
 
 void CUniversalSewingProcessor::enterCombinationMode()
 {
+    myStitchManager->switchToCombiMode();
 }
 
 void CUniversalSewingProcessor::enterSingleMode()
 {
+    myStitchManager->switchToSingleMode();
 }
 
 bool CUniversalSewingProcessor::distributeParameterSet(PARI::IParameterSet& /*parameters*/)
@@ -307,7 +310,7 @@ void CUniversalSewingProcessor::getActualPositionText(std::string& /*text*/)
 
 std::int32_t CUniversalSewingProcessor::getCombinationObjectId()
 {
-    return -1;
+    return myStitchManager->getCombinationObjectId();
 }
 
 void CUniversalSewingProcessor::getCombinationCharacteristic(std::int32_t& /*first*/, std::int32_t& /*second*/)
@@ -436,15 +439,15 @@ bool CUniversalSewingProcessor::isCombinationTransformed()
     return false;
 }
 
-void CUniversalSewingProcessor::loadAndInsertPattern(SDDI::CDeviceCatalogReader& /*reader*/,
-                                                     std::int32_t /*patternIndex*/)
+void CUniversalSewingProcessor::loadAndInsertPattern(SDDI::CDeviceCatalogReader& reader, std::int32_t patternIndex)
 {
+    myStitchManager->loadAndInsertPattern(reader, patternIndex);
 }
 
-bool CUniversalSewingProcessor::loadCombinationAndReplacePattern(SDDI::CDeviceCatalogReader& /*reader*/,
-                                                                 std::int32_t /*patternIndex*/)
+bool CUniversalSewingProcessor::loadCombinationAndReplacePattern(SDDI::CDeviceCatalogReader& reader,
+                                                                 std::int32_t patternIndex)
 {
-    return false;
+    return myStitchManager->loadCombinationAndReplacePattern(reader, patternIndex);
 }
 
 bool CUniversalSewingProcessor::loadNewCombination(USP::CCombination* /*combination*/)
@@ -542,10 +545,12 @@ bool CUniversalSewingProcessor::rewind(std::int32_t /*pattern*/, std::int32_t /*
 
 void CUniversalSewingProcessor::rewindToStart()
 {
+    myStitchManager->notifyRewind(-1, -1, -1);
 }
 
-void CUniversalSewingProcessor::saveCombination(SDDI::CDeviceCatalogWriter& /*writer*/)
+void CUniversalSewingProcessor::saveCombination(SDDI::CDeviceCatalogWriter& writer)
 {
+    myStitchManager->saveCombination(writer);
 }
 
 void CUniversalSewingProcessor::saveCombinationAsExp(bool /*useDedicatedName*/)
@@ -558,6 +563,7 @@ void CUniversalSewingProcessor::noOperation3()
 
 void CUniversalSewingProcessor::saveSettings()
 {
+    myStitchManager->saveSettings();
 }
 
 void CUniversalSewingProcessor::setGlobalProcessFlag(bool /*value*/)

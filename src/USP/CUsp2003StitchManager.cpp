@@ -238,41 +238,41 @@ bool CUsp2003StitchManager::selectStitchFor(std::int32_t stitchNumber,
 
 void CUsp2003StitchManager::switchToSingleMode()
 {
-    USPI::IUniversalSewingProcessorUserCB* user = getUserCallback();
-    if (user == nullptr || !VXK_CHECK(mySingleModeSupplier != nullptr, kSource, 3017)) {
+    if (!VXK_CHECK(mySingleModeSupplier != nullptr, kSource, 3017)) {
         return;
     }
     myCurrentSupplier = mySingleModeSupplier.get();
-    CElementRef combination;
-    myCurrentSupplier->getCombination(combination);
-    static_cast<IStitchManager&>(*this).selectCombination(combination, true);
-    user->quitEditing();
+    static_cast<IStitchManager&>(*this).selectCombination(myCurrentSupplier->getCombination(), true);
+    quitEditing();
 }
 
 void CUsp2003StitchManager::switchToCombiMode()
 {
-    if (getUserCallback() == nullptr || !VXK_CHECK(myCombiModeSupplier != nullptr, kSource, 2996)) {
+    if (!VXK_CHECK(myCombiModeSupplier != nullptr, kSource, 2996)) {
         return;
     }
     myCurrentSupplier = myCombiModeSupplier.get();
-    CElementRef combination;
-    myCurrentSupplier->getCombination(combination);
-    if (!combination) {
-        myCurrentSupplier->getOrCreateCombination(combination);
+    if (getUserCallback() != nullptr) {
+        static_cast<IStitchManager&>(*this).selectCombination(myCombiModeSupplier->getOrCreateModeCombination(), true);
     }
-    reselectCombination(myEditor.getCombination(), true);
 }
 
-void CUsp2003StitchManager::loadAndInsertPattern(std::int32_t a, std::int32_t patternIndex)
+void CUsp2003StitchManager::loadAndInsertPattern(SDDI::CDeviceCatalogReader& reader, std::int32_t patternIndex)
 {
     USPI::IUniversalSewingProcessorUserCB* user = getUserCallback();
     if (user == nullptr) {
         return;
     }
-    myCurrentSupplier->loadAndInsertPattern(a, patternIndex, user, 0);
+    myCurrentSupplier->loadAndInsertPattern(reader, patternIndex, user, {});
     if (patternIndex + 1 != myProcessor.getLastPatternIndex()) {
         user->selectPattern(patternIndex + 1, true);
     }
+}
+
+bool CUsp2003StitchManager::loadCombinationAndReplacePattern(SDDI::CDeviceCatalogReader& reader,
+                                                             std::int32_t patternIndex)
+{
+    return myCurrentSupplier->loadCombinationAndReplacePattern(reader, patternIndex, getUserCallback());
 }
 
 std::int32_t CUsp2003StitchManager::transferPatternOffsets(std::int32_t a, std::int32_t patternIndex)
@@ -340,8 +340,7 @@ std::int32_t CUsp2003StitchManager::removePatternFromCombination(std::int32_t pa
     }
     std::int32_t partner = -1;
     bool mayRemove = true;
-    CElementRef combination;
-    myCurrentSupplier->getCombination(combination);
+    const CElementRef combination = myCurrentSupplier->getCombination();
     AElement* pattern = combination ? combination->getChild(patternIndex) : nullptr;
     if (pattern != nullptr) {
         const PARI::CParameterRef type = pattern->findOwnParameter(Param::SEW_PATTERN_TYPE);
@@ -353,13 +352,13 @@ std::int32_t CUsp2003StitchManager::removePatternFromCombination(std::int32_t pa
         }
     }
     if (mayRemove) {
-        const bool removed = myCurrentSupplier->removePatternFromCombination(patternIndex, user, 0);
+        const bool removed = myCurrentSupplier->removePatternFromCombination(patternIndex, user, false);
         if (removed && patternIndex < partner) {
             --partner;
         }
         // As the partner search answers: a partner at index 0 stays.
         if (partner > 0) {
-            myCurrentSupplier->removePatternFromCombination(partner, user, 0);
+            myCurrentSupplier->removePatternFromCombination(partner, user, false);
         }
     }
     if (myProcessor.getLastPatternIndex() == patternIndex) {
@@ -374,12 +373,12 @@ std::int32_t CUsp2003StitchManager::removePatternFromCombination(std::int32_t pa
 
 std::int32_t CUsp2003StitchManager::getCombinationObjectId()
 {
-    return myCurrentSupplier->getCombinationObjectId();
+    return myCurrentSupplier->getCombinationId();
 }
 
 bool CUsp2003StitchManager::isCombinationEmpty()
 {
-    return myCurrentSupplier->isCombinationEmpty();
+    return myCurrentSupplier->isEmpty();
 }
 
 bool CUsp2003StitchManager::finishEditing(std::int32_t pattern, std::int32_t segment, std::int32_t action)
@@ -387,14 +386,29 @@ bool CUsp2003StitchManager::finishEditing(std::int32_t pattern, std::int32_t seg
     return myCurrentSupplier->finishEditing(pattern, segment, action);
 }
 
-bool CUsp2003StitchManager::saveCombination()
+void CUsp2003StitchManager::saveCombination(SDDI::CDeviceCatalogWriter& writer)
 {
-    return myCurrentSupplier->saveCombination();
+    myCurrentSupplier->saveCombination(&writer);
 }
 
-bool CUsp2003StitchManager::saveSettings()
+void CUsp2003StitchManager::saveSettings()
 {
-    return myCurrentSupplier->saveSettings();
+    myCurrentSupplier->saveSettings();
+}
+
+void CUsp2003StitchManager::resetSettings(std::int32_t x)
+{
+    myCurrentSupplier->resetSettings(x);
+}
+
+void CUsp2003StitchManager::clearParameterLayerOfActualPattern(std::int32_t layer, std::int32_t x)
+{
+    myCurrentSupplier->clearParameterLayerOfActualPattern(layer, x);
+}
+
+void CUsp2003StitchManager::notifyRewind(std::int32_t pattern, std::int32_t segment, std::int32_t action)
+{
+    myCurrentSupplier->notifyRewind(pattern, segment, action);
 }
 
 bool CUsp2003StitchManager::saveParameterLayerTempToUser()
@@ -461,8 +475,7 @@ bool CUsp2003StitchManager::generateSidewaysMotionForSelected()
 
 bool CUsp2003StitchManager::reprocessSupplierCombination()
 {
-    CElementRef combination;
-    myCurrentSupplier->getCombination(combination);
+    const CElementRef combination = myCurrentSupplier->getCombination();
     bool result = checkAndNormalizeCombination(combination, -1);
     result = applyElongationAndDensity() && result;
     result = applyElongation(combination) && result;

@@ -60,15 +60,19 @@ public:
     void switchToSingleMode() override;
     std::int32_t getCombinationObjectId() override;
     bool isCombinationEmpty() override;
-    void loadAndInsertPattern(std::int32_t a, std::int32_t patternIndex) override;
+    void loadAndInsertPattern(SDDI::CDeviceCatalogReader& reader, std::int32_t patternIndex) override;
+    bool loadCombinationAndReplacePattern(SDDI::CDeviceCatalogReader& reader, std::int32_t patternIndex) override;
     std::int32_t transferPatternOffsets(std::int32_t a, std::int32_t patternIndex) override;
     bool selectStitch(std::int32_t stitchNumber) override;
     bool reprocessSupplierCombination() override;
     bool reprocessSelectedCombination() override;
     std::int32_t removePatternFromCombination(std::int32_t patternIndex) override;
     bool finishEditing(std::int32_t pattern, std::int32_t segment, std::int32_t action) override;
-    bool saveCombination() override;
-    bool saveSettings() override;
+    void saveCombination(SDDI::CDeviceCatalogWriter& writer) override;
+    void saveSettings() override;
+    void resetSettings(std::int32_t x) override;
+    void clearParameterLayerOfActualPattern(std::int32_t layer, std::int32_t x) override;
+    void notifyRewind(std::int32_t pattern, std::int32_t segment, std::int32_t action) override;
     bool saveParameterLayerTempToUser() override;
 
     // ---- IStitchManager ----
@@ -105,6 +109,8 @@ public:
     CElementRef getTieUpStitch3() const { return myTieUpStitch3; }
     CElementRef getTieUpStitch4() const { return myTieUpStitch4; }
     CSwcCombinationSupplier& getCurrentSupplier() { return *myCurrentSupplier; }
+    CSwcCombinationSupplierSingleMode& getSingleModeSupplier() { return *mySingleModeSupplier; }
+    CSwcCombinationSupplierCombiMode& getCombiModeSupplier() { return *myCombiModeSupplier; }
     // The utility stitches are not loaded from storage yet: the securing
     // combinations are the ones given here.
     void setSecuringStitches(const CElementRef& inLine, const CElementRef& onPosition)

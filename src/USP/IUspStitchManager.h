@@ -7,6 +7,11 @@
 
 #include <cstdint>
 
+namespace SDDI {
+class CDeviceCatalogReader;
+class CDeviceCatalogWriter;
+}  // namespace SDDI
+
 namespace USP {
 
 class IUspStitchManager {
@@ -23,7 +28,8 @@ public:
     virtual void switchToSingleMode() = 0;
     virtual std::int32_t getCombinationObjectId() = 0;
     virtual bool isCombinationEmpty() = 0;
-    virtual void loadAndInsertPattern(std::int32_t a, std::int32_t patternIndex) = 0;
+    virtual void loadAndInsertPattern(SDDI::CDeviceCatalogReader& reader, std::int32_t patternIndex) = 0;
+    virtual bool loadCombinationAndReplacePattern(SDDI::CDeviceCatalogReader& reader, std::int32_t patternIndex) = 0;
     virtual std::int32_t transferPatternOffsets(std::int32_t a, std::int32_t patternIndex) = 0;
     virtual bool selectStitch(std::int32_t stitchNumber) = 0;
     virtual bool reprocessSupplierCombination() = 0;
@@ -31,8 +37,11 @@ public:
     // 0 without a user.
     virtual std::int32_t removePatternFromCombination(std::int32_t patternIndex) = 0;
     virtual bool finishEditing(std::int32_t pattern, std::int32_t segment, std::int32_t action) = 0;
-    virtual bool saveCombination() = 0;
-    virtual bool saveSettings() = 0;
+    virtual void saveCombination(SDDI::CDeviceCatalogWriter& writer) = 0;
+    virtual void saveSettings() = 0;
+    virtual void resetSettings(std::int32_t x) = 0;
+    virtual void clearParameterLayerOfActualPattern(std::int32_t layer, std::int32_t x) = 0;
+    virtual void notifyRewind(std::int32_t pattern, std::int32_t segment, std::int32_t action) = 0;
     virtual bool saveParameterLayerTempToUser() = 0;
 };
 

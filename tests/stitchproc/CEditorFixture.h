@@ -110,6 +110,11 @@ protected:
     {
         CConsoleTraceTest::SetUp();
         manager.getErrorManager()->setErrorHandler(&errors);
+        // The combination suppliers prepared a combination of their own
+        // when the root was built and left it selected: the tests start from
+        // an editor without combination and selection.
+        editor().applyCommand("select element", USP::CArgumentMap(), 0);
+        editor().setCombination(USP::CElementRef());
         editor().addObserver(&observer);
     }
     void TearDown() override
