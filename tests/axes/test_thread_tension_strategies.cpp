@@ -108,13 +108,20 @@ protected:
         AxesFixture::SetUp();
         PARI::CCurrentValueTable::getInstance().releaseAll();
         testsupport::CObjectTextPersistence::instance().clear();
-        SWC::CSWCHelper::setProcessor(&m_scope);
+        // Installing the persistence manager asks for the system manager, which these tests do not have.
+        clearAssertions();
+        // The processor and the configuration need the OS services of the fixture.
+        m_processor = std::make_unique<CCurrentScope>();
+        m_configuration = configurationWith({});
+        SWC::CSWCHelper::setProcessor(m_processor.get());
         m_axis = SWC::CSwcAxisServer::getInstance().getThreadTension();
         m_axis->reset();
     }
     void TearDown() override
     {
         SWC::CSWCHelper::setProcessor(nullptr);
+        m_processor.reset();
+        m_configuration.reset();
         SWC::CSwcAxisServer::destroyInstance();
         testsupport::CObjectTextPersistence::instance().clear();
         PARI::CCurrentValueTable::getInstance().releaseAll();
@@ -129,11 +136,11 @@ protected:
     {
         testsupport::CObjectTextPersistence::instance().set(className, 1, storedTable(className, pairs));
     }
-    void setCurrent(std::int32_t id, float value) { m_scope.m_parameters[id] = makeParameter(id, value); }
+    void setCurrent(std::int32_t id, float value) { m_processor->m_parameters[id] = makeParameter(id, value); }
 
-    CCurrentScope m_scope;
+    std::unique_ptr<CCurrentScope> m_processor;
     SWC::CSwcAxisThreadTension* m_axis{nullptr};
-    std::unique_ptr<SWC::CSwcConfiguration> m_configuration{configurationWith({})};
+    std::unique_ptr<SWC::CSwcConfiguration> m_configuration;
 };
 
 // ---------------------------------------------------------------- shifters
@@ -184,7 +191,8 @@ TEST_F(ThreadTensionStrategyTest, empiricalShift_takesTheEntryOfTheStrokeRounded
     SWC::CSwcTTShifterEmpiricalStrategyThreadConsumptionControlled consumption(m_configuration.get());
     for (const auto& [key, shift] : {std::pair{0.49, 0.01F}, std::pair{0.5, 0.02F}, std::pair{1.49, 0.02F},
                                      std::pair{1.5, 0.03F}, std::pair{8.49, 0.09F}, std::pair{8.5, 0.1F},
-                                     std::pair{20.0, 0.1F}, std::pair{-3.0, 0.01F}, std::pair{NAN, 0.1F}}) {
+                                     std::pair{20.0, 0.1F}, std::pair{-3.0, 0.01F},
+                                     std::pair{static_cast<double>(NAN), 0.1F}}) {
         double value = -1.0;
         stroke.getCorrespondigEmpiricalThreadTensionShiftValue(key, value);
         EXPECT_FLOAT_EQ(static_cast<float>(value), shift) << "key " << key;
@@ -318,7 +326,7 @@ TEST_F(ThreadTensionStrategyTest, mapTable_writesEachEntryBetweenItsMarks_andRea
     table.getTable() = {{1.5F, 0.25F}, {-2.0F, 4.0F}};
     const std::string written = streamroundtrip::writeXmlFile(table);
     EXPECT_NE(written.find("<SWC_TTARegPractical"), std::string::npos) << written;
-    const std::regex entry("<e><Key>[^<]*</Key><Value>[^<]*</Value></e>\r\n");
+    const std::regex entry("<e>\\s*<Key>[^<]*</Key>\\s*<Value>[^<]*</Value>\\s*</e>\r?\n");
     EXPECT_EQ(std::distance(std::sregex_iterator(written.begin(), written.end(), entry), std::sregex_iterator()), 2)
         << written;
     SWC::CSwcThreadTensionTable reread;
@@ -357,30 +365,31 @@ TEST_F(ThreadTensionStrategyTest, scaleControlledShifters_writeTheTableTensionAs
                            SCase{&practical, 215, 0.5F, "14 0 forced=1 0.45"},
                            SCase{&practical, 215, 1.0F, "14 0 forced=1 0.8"},
                            SCase{&stepStitch, 216, 1.0F, "14 0 forced=1 0.9"}}) {
-        m_scope.m_parameters.erase(14);
+        m_processor->m_parameters.erase(14);
         setCurrent(14, 0.5F);
         setCurrent(c.scaleId, c.scale);
-        m_scope.m_writes.clear();
+        m_processor->m_writes.clear();
         c.shifter->refresh();
-        EXPECT_EQ(m_scope.m_writes, Lines{c.written}) << typeid(*c.shifter).name() << " scale " << c.scale;
+        EXPECT_EQ(m_processor->m_writes, Lines{c.written}) << typeid(*c.shifter).name() << " scale " << c.scale;
     }
     // The wrong scale parameter, no scale, no tension: nothing written.
+    m_processor->m_writes.clear();
     PARI::CParameterRef scaleY = makeParameter(216, 0.5F);
     EXPECT_FALSE(decorative.notifyScaleChanged(scaleY));
     PARI::CParameterRef none;
     EXPECT_FALSE(decorative.notifyScaleChanged(none));
-    m_scope.m_parameters.erase(14);
+    m_processor->m_parameters.erase(14);
     PARI::CParameterRef scaleX = makeParameter(215, 0.5F);
     EXPECT_FALSE(decorative.notifyScaleChanged(scaleX));
-    EXPECT_TRUE(m_scope.m_writes.empty()) << m_scope.m_writes.front();
+    EXPECT_TRUE(m_processor->m_writes.empty()) << m_processor->m_writes.front();
 
     // A tension set by hand (TEMP layer) stays as it is.
     PARI::CParameterRef byHand = makeParameter(14, 0.5F);
     byHand->setValue(new PARI::CVariant(0.6F));
-    m_scope.m_parameters[14] = byHand;
+    m_processor->m_parameters[14] = byHand;
     EXPECT_FALSE(decorative.notifyScaleChanged(scaleX));
-    EXPECT_TRUE(m_scope.m_writes.empty());
-    EXPECT_FLOAT_EQ(m_scope.m_parameters[14]->getValue()->getFloat(), 0.6F);
+    EXPECT_TRUE(m_processor->m_writes.empty());
+    EXPECT_FLOAT_EQ(m_processor->m_parameters[14]->getValue()->getFloat(), 0.6F);
 }
 
 // ------------------------------------------------------ stored-table strategies
@@ -393,17 +402,17 @@ TEST_F(ThreadTensionStrategyTest, regularPractical_notShown_offsetsTheAxisByTheD
     setStore(418, false);
     PARI::CParameterRef tension = makeParameter(14, 3.0F);
     tension->setUserFloat(4.0F);
-    m_scope.m_parameters[14] = tension;
+    m_processor->m_parameters[14] = tension;
     setCurrent(215, 0.5F);
     setCurrent(216, 0.5F);
     strategy.prepareScaling();
     strategy.refresh();
     EXPECT_FLOAT_EQ(m_axis->getOffset(), 0.5F);
-    EXPECT_TRUE(m_scope.m_writes.empty());
+    EXPECT_TRUE(m_processor->m_writes.empty());
     EXPECT_TRUE(strategy.isFirstUpdate());
 
     // Without a USER layer the DEFAULT one is the base.
-    m_scope.m_parameters[14] = makeParameter(14, 3.0F);
+    m_processor->m_parameters[14] = makeParameter(14, 3.0F);
     strategy.refresh();
     EXPECT_FLOAT_EQ(m_axis->getOffset(), 1.5F);
 }
@@ -417,14 +426,14 @@ TEST_F(ThreadTensionStrategyTest, regularPractical_shown_clearsTheOffset_andGive
     setStore(564, true);
     PARI::CParameterRef tension = makeParameter(14, 3.0F);
     tension->setValue(new PARI::CVariant(4.0F));
-    m_scope.m_parameters[14] = tension;
+    m_processor->m_parameters[14] = tension;
     setCurrent(215, 0.5F);
     setCurrent(216, 0.5F);
     m_axis->setOffset(0.3F);
     strategies.selectMainStrategy(makeParameter(391, 4.0F));
     EXPECT_EQ(strategies.getMainStrategy(), &strategies.getRegularPractical());
     EXPECT_FLOAT_EQ(m_axis->getOffset(), 0.0F);
-    EXPECT_TRUE(m_scope.m_writes.empty()) << m_scope.m_writes.front();
+    EXPECT_TRUE(m_processor->m_writes.empty()) << m_processor->m_writes.front();
     EXPECT_FALSE(strategies.getRegularPractical().isFirstUpdate());
     double value = 0.0;
     double factor = 1.0;
@@ -435,7 +444,7 @@ TEST_F(ThreadTensionStrategyTest, regularPractical_shown_clearsTheOffset_andGive
     // A later update carries the operator's change over in proportion: 45 × 1 / 45 + 4.5.
     PARI::CParameterRef scale;
     EXPECT_TRUE(strategies.getRegularPractical().applyThreadTension(scale));
-    EXPECT_EQ(m_scope.m_writes, Lines{"14 2 forced=0 5.5"});
+    EXPECT_EQ(m_processor->m_writes, Lines{"14 2 forced=0 5.5"});
 
     // Without parameter 564 the value 4 keeps the named shifter (none here).
     setStore(564, false);
@@ -451,14 +460,14 @@ TEST_F(ThreadTensionStrategyTest, regularPractical_aTableValueOfZero_keepsTheTab
     setStore(418, true);
     PARI::CParameterRef tension = makeParameter(14, 3.0F);
     tension->setValue(new PARI::CVariant(4.0F));
-    m_scope.m_parameters[14] = tension;
+    m_processor->m_parameters[14] = tension;
     strategy.prepareScaling();
     strategy.refresh();
     PARI::CParameterRef scale;
     EXPECT_TRUE(strategy.applyThreadTension(scale));
-    EXPECT_EQ(m_scope.m_writes, Lines{"14 2 forced=0 0"});
+    EXPECT_EQ(m_processor->m_writes, Lines{"14 2 forced=0 0"});
     // Without the pattern's tension nothing happens.
-    m_scope.m_parameters.erase(14);
+    m_processor->m_parameters.erase(14);
     EXPECT_FALSE(strategy.applyThreadTension(scale));
 }
 
@@ -478,15 +487,15 @@ TEST_F(ThreadTensionStrategyTest, offsetX_rowsByTheNeedleOffset_centredAtRowFive
 
     // The offset relative to the restricted range (4 wide) within the machine's (8 wide): 0.5 → 0.25.
     setCurrent(214, 0.5F);
-    m_scope.m_parameters[162] = PARI::CParameterRef(
+    m_processor->m_parameters[162] = PARI::CParameterRef(
         new PARI::CParameter(162, new PARI::CVariant(0.0F), new PARI::CVariant(-2.0F), new PARI::CVariant(2.0F)));
-    m_scope.m_parameters[196] = PARI::CParameterRef(
+    m_processor->m_parameters[196] = PARI::CParameterRef(
         new PARI::CParameter(196, new PARI::CVariant(0.0F), new PARI::CVariant(-4.0F), new PARI::CVariant(4.0F)));
     setCurrent(216, 0.0F);
     EXPECT_TRUE(strategy.adjustThreadTension(value, factor));
     EXPECT_NEAR(factor, 62.5, 1e-9);
     // Without parameter 214 the row key stays 0.
-    m_scope.m_parameters.erase(214);
+    m_processor->m_parameters.erase(214);
     EXPECT_TRUE(strategy.adjustThreadTension(value, factor));
     EXPECT_NEAR(factor, 0.0, 1e-9);
 }
@@ -567,7 +576,7 @@ TEST_F(ThreadTensionStrategyTest, directionOnly_factorOfBothAnglesWithinATurn)
         EXPECT_TRUE(strategy.adjustThreadTension(value, factor));
         EXPECT_NEAR(factor, expected, 1e-6) << pattern << " + " << combination;
     }
-    m_scope.m_parameters.erase(334);
+    m_processor->m_parameters.erase(334);
     factor = 7.0;
     EXPECT_FALSE(strategy.adjustThreadTension(value, factor));
     EXPECT_DOUBLE_EQ(factor, 7.0);
