@@ -10,9 +10,11 @@ namespace SWC {
 
 ASwcTTShifterStoredTableStrategy::ASwcTTShifterStoredTableStrategy(const CSwcConfiguration* configuration,
                                                                    const char* className)
-    : ISwcThreadTensionShifter(configuration), myClassName(className),
+    : ISwcThreadTensionShifter(configuration),
+      myClassName(className),
       myMapTable(std::make_unique<CSwcThreadTensionTable>()),
-      myFakedTable(std::make_unique<CSwcFakedTwoDimensionTable>()), myActiveTable(myMapTable.get())
+      myFakedTable(std::make_unique<CSwcFakedTwoDimensionTable>()),
+      myActiveTable(myMapTable.get())
 {
     TCSI::check(myMapTable != nullptr && myFakedTable != nullptr, "ASwcTTShifterStoredTableStrategy", 10);
 }

@@ -11,7 +11,9 @@ namespace SWC {
 ASwcTTShifterScaleControlled::ASwcTTShifterScaleControlled(const CSwcConfiguration* configuration,
                                                            const char* className, std::int32_t scaleParamId,
                                                            double keyFactor)
-    : ISwcThreadTensionShifter(configuration), myClassName(className), myScaleParamId(scaleParamId),
+    : ISwcThreadTensionShifter(configuration),
+      myClassName(className),
+      myScaleParamId(scaleParamId),
       myKeyFactor(keyFactor)
 {
 }
@@ -34,8 +36,8 @@ bool ASwcTTShifterScaleControlled::notifyScaleChanged(PARI::CParameterRef& aPara
     double value = 0.0;
     const bool found = getCorrespondingThreadTensionValue(scale * myKeyFactor, value);
     if (CSwcThreadTensionInputs::isInfoTraced()) {
-        CSwcThreadTensionInputs::traceInfo(std::string(myClassName) + "::notifyScaleChanged( scale = " +
-                                           CSwcThreadTensionInputs::number(scale) +
+        CSwcThreadTensionInputs::traceInfo(std::string(myClassName) +
+                                           "::notifyScaleChanged( scale = " + CSwcThreadTensionInputs::number(scale) +
                                            " ) ThreadTensionOffset = " + CSwcThreadTensionInputs::number(value));
     }
     copy->setDefault(new PARI::CVariant(static_cast<float>(value)));
@@ -70,7 +72,7 @@ CSwcTTShifterStrategyScaleXOnlyPracticalStitchPattern::CSwcTTShifterStrategyScal
 }
 
 bool CSwcTTShifterStrategyScaleXOnlyPracticalStitchPattern::getCorrespondingThreadTensionValue(double aKey,
-                                                                                              double& aValue)
+                                                                                               double& aValue)
 {
     return CSwcThreadTensionInputs::lookUpOneKey(CSwcThreadTensionInputs::practicalTable(getConfiguration()), aKey,
                                                  aValue);
@@ -83,8 +85,7 @@ CSwcTTShifterStrategyScaleYOnlyStepStitchPattern::CSwcTTShifterStrategyScaleYOnl
 {
 }
 
-bool CSwcTTShifterStrategyScaleYOnlyStepStitchPattern::getCorrespondingThreadTensionValue(double aKey,
-                                                                                         double& aValue)
+bool CSwcTTShifterStrategyScaleYOnlyStepStitchPattern::getCorrespondingThreadTensionValue(double aKey, double& aValue)
 {
     return CSwcThreadTensionInputs::lookUpOneKey(CSwcThreadTensionInputs::stepStitchTable(getConfiguration()), aKey,
                                                  aValue);

@@ -24,9 +24,9 @@ struct SDirectionZone {
 
 constexpr double kBlendWidth = 35.0;
 constexpr SDirectionZone kZones[] = {
-    {10.0, 0, 1, true},    {45.0, 1, 2, true},    {80.0, 2, 2, false},   {100.0, 2, 3, true},
-    {135.0, 3, 4, true},   {170.0, 4, 4, false},  {190.0, 4, 5, true},   {225.0, 5, 6, true},
-    {260.0, 6, 6, false},  {280.0, 6, 7, true},   {315.0, 7, 0, true},   {350.0, 0, 0, false},
+    {10.0, 0, 1, true},   {45.0, 1, 2, true},   {80.0, 2, 2, false}, {100.0, 2, 3, true},
+    {135.0, 3, 4, true},  {170.0, 4, 4, false}, {190.0, 4, 5, true}, {225.0, 5, 6, true},
+    {260.0, 6, 6, false}, {280.0, 6, 7, true},  {315.0, 7, 0, true}, {350.0, 0, 0, false},
 };
 
 }  // namespace
@@ -37,8 +37,7 @@ CSwcTTShifterStrategyDependingOnDirectionAndScalings::CSwcTTShifterStrategyDepen
 {
 }
 
-CSwcTTShifterStrategyDependingOnDirectionAndScalings::~CSwcTTShifterStrategyDependingOnDirectionAndScalings() =
-    default;
+CSwcTTShifterStrategyDependingOnDirectionAndScalings::~CSwcTTShifterStrategyDependingOnDirectionAndScalings() = default;
 
 bool CSwcTTShifterStrategyDependingOnDirectionAndScalings::initializeTables()
 {
@@ -113,8 +112,7 @@ bool CSwcTTShifterStrategyDependingOnDirectionAndScalings::computeFactor(double&
     return found;
 }
 
-bool CSwcTTShifterStrategyDependingOnDirectionAndScalings::adjustThreadTension(double& /*aValue*/,
-                                                                                double& aFactor)
+bool CSwcTTShifterStrategyDependingOnDirectionAndScalings::adjustThreadTension(double& /*aValue*/, double& aFactor)
 {
     return computeFactor(aFactor);
 }

@@ -27,8 +27,7 @@ double rangeOf(const PARI::CParameterRef& parameter)
 
 }  // namespace
 
-CSwcTTShifterStrategyDependingOnOffsetX::CSwcTTShifterStrategyDependingOnOffsetX(
-    const CSwcConfiguration* configuration)
+CSwcTTShifterStrategyDependingOnOffsetX::CSwcTTShifterStrategyDependingOnOffsetX(const CSwcConfiguration* configuration)
     : ASwcTTShifterStoredTableStrategy(configuration, kClassName)
 {
 }
@@ -51,9 +50,9 @@ bool CSwcTTShifterStrategyDependingOnOffsetX::adjustThreadTension(double& /*aVal
     const bool found = getCorrespondingThreadTensionValue(key1, key2, factor);
     aFactor = factor;
     if (Inputs::isInfoTraced()) {
-        Inputs::traceInfo("CSwcTTShifterStrategyDependingOnOffsetX::adjustThreadTension( key1 = " +
-                          Inputs::number(key1) + ", key2 = " + Inputs::number(key2) +
-                          " ) factor = " + Inputs::number(aFactor));
+        Inputs::traceInfo(
+            "CSwcTTShifterStrategyDependingOnOffsetX::adjustThreadTension( key1 = " + Inputs::number(key1) +
+            ", key2 = " + Inputs::number(key2) + " ) factor = " + Inputs::number(aFactor));
     }
     return found;
 }

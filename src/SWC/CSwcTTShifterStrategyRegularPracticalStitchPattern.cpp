@@ -34,8 +34,7 @@ void CSwcTTShifterStrategyRegularPracticalStitchPattern::prepareScaling()
     myIsFirstUpdate = true;
 }
 
-bool CSwcTTShifterStrategyRegularPracticalStitchPattern::lookUpStitch(double& aWidth, double& aLength,
-                                                                      double& aValue)
+bool CSwcTTShifterStrategyRegularPracticalStitchPattern::lookUpStitch(double& aWidth, double& aLength, double& aValue)
 {
     aWidth = 0.0;
     aLength = 0.0;

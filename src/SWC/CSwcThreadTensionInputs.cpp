@@ -43,8 +43,7 @@ PARI::CParameterRef CSwcThreadTensionInputs::getCurrentParameter(std::int32_t pa
     return processor->getElementOf(-1, -1, -1, paramId);
 }
 
-bool CSwcThreadTensionInputs::setCurrentParameter(const PARI::CParameterRef& parameter, bool forced,
-                                                  std::int32_t layer)
+bool CSwcThreadTensionInputs::setCurrentParameter(const PARI::CParameterRef& parameter, bool forced, std::int32_t layer)
 {
     USPI::IUniversalSewingProcessor* processor = CSWCHelper::getProcessor();
     if (processor == nullptr || !parameter) {
@@ -197,8 +196,7 @@ bool CSwcThreadTensionInputs::lookUpOneKey(const SSwcOneKeyTable& table, double 
     return true;
 }
 
-bool CSwcThreadTensionInputs::lookUpTwoKeys(const PDU::CValueCorrection* table, double key1, double key2,
-                                            double& value)
+bool CSwcThreadTensionInputs::lookUpTwoKeys(const PDU::CValueCorrection* table, double key1, double key2, double& value)
 {
     if (table == nullptr) {
         return false;

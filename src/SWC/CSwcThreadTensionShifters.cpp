@@ -59,8 +59,7 @@ void CSwcTTShifterEmpiricalStrategyNeedleStrokeControlled::notifyNewNeedlePositi
                                                                                    float aNewPosition)
 {
     double value = 0.0;
-    getCorrespondigEmpiricalThreadTensionShiftValue(static_cast<double>(std::fabs(aOldPosition - aNewPosition)),
-                                                    value);
+    getCorrespondigEmpiricalThreadTensionShiftValue(static_cast<double>(std::fabs(aOldPosition - aNewPosition)), value);
     applyOffset("CSwcTTShifterEmpiricalStrategyNeedleStrokeControlled::notifyNewNeedlePosition",
                 positionsText(aOldPosition, aNewPosition), static_cast<float>(value));
 }

@@ -31,11 +31,10 @@ CSwcThreadTensionStrategies::CSwcThreadTensionStrategies(const CSwcConfiguration
                                std::make_unique<CSwcTTSPelvoStrategyNeedleStrokeControlled>(configuration)});
     myNamedShifters.push_back(
         {"TTSSignedNeedleStrokeControlled", std::make_unique<CSwcTTSSignedNeedleStrokeControlled>(configuration)});
-    myNamedShifters.push_back({"TTSUnsignedNeedleStrokeControlled",
-                               std::make_unique<CSwcTTSUnsignedNeedleStrokeControlled>(configuration)});
     myNamedShifters.push_back(
-        {"TTShifterEmpiricalStrategyNeedleStrokeControlled",
-         std::make_unique<CSwcTTShifterEmpiricalStrategyNeedleStrokeControlled>(configuration)});
+        {"TTSUnsignedNeedleStrokeControlled", std::make_unique<CSwcTTSUnsignedNeedleStrokeControlled>(configuration)});
+    myNamedShifters.push_back({"TTShifterEmpiricalStrategyNeedleStrokeControlled",
+                               std::make_unique<CSwcTTShifterEmpiricalStrategyNeedleStrokeControlled>(configuration)});
     myNamedShifters.push_back({"TTShifterEmpiricalStrategyScaleXControlled",
                                std::make_unique<CSwcTTShifterEmpiricalStrategyScaleXControlled>(configuration)});
     myNamedShifters.push_back(

@@ -275,8 +275,8 @@ bool CSwcSewingWorkerDualLayerCoords::doPrepareSewingMode()
 void CSwcSewingWorkerDualLayerCoords::setThreadTensionStrategy(std::int32_t value)
 {
     if (m_threadTension != nullptr) {
-        m_threadTension->selectMainStrategy(PARI::CParameterRef(new PARI::CParameter(
-            kSewThreadTensionStrategyId, new PARI::CVariant(static_cast<std::int32_t>(value)))));
+        m_threadTension->selectMainStrategy(PARI::CParameterRef(
+            new PARI::CParameter(kSewThreadTensionStrategyId, new PARI::CVariant(static_cast<std::int32_t>(value)))));
     }
 }
 

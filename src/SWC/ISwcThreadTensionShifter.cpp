@@ -36,9 +36,9 @@ void ISwcThreadTensionShifter::getCorrespondigEmpiricalThreadTensionShiftValue(d
     }
     aValue = static_cast<double>(shifts[index]);
     if (CSwcThreadTensionInputs::isInfoTraced()) {
-        CSwcThreadTensionInputs::traceInfo("getCorrespondigEmpiricalThreadTensionShiftValue( key = " +
-                                           CSwcThreadTensionInputs::number(aKey) +
-                                           " ) value = " + CSwcThreadTensionInputs::number(aValue));
+        CSwcThreadTensionInputs::traceInfo(
+            "getCorrespondigEmpiricalThreadTensionShiftValue( key = " + CSwcThreadTensionInputs::number(aKey) +
+            " ) value = " + CSwcThreadTensionInputs::number(aValue));
     }
 }
 

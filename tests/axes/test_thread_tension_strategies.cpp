@@ -2,6 +2,7 @@
 #include "AxesFixture.h"
 
 #include "SWC/CSWCHelper.h"
+#include "SWC/ControllerParts.h"
 #include "SWC/CSwcAxisServer.h"
 #include "SWC/CSwcAxisThreadTension.h"
 #include "SWC/CSwcConfiguration.h"
@@ -24,6 +25,8 @@
 #include "PARI/CParameter.h"
 #include "PARI/CVariant.h"
 #include "PDU/CCorrectionTable.h"
+#include "TCSI/ModuleChannels.h"
+#include "TCSI/TraceTypes.h"
 #include "USP/CUniversalSewingProcessor.h"
 
 #include <gtest/gtest.h>
@@ -77,7 +80,8 @@ public:
 };
 
 // The shipped sewing configuration with some keys replaced ("<Key>value").
-std::unique_ptr<SWC::CSwcConfiguration> configurationWith(std::initializer_list<std::pair<const char*, std::string>> keys)
+std::unique_ptr<SWC::CSwcConfiguration> configurationWith(
+    std::initializer_list<std::pair<const char*, std::string>> keys)
 {
     std::string text = testsupport::readFile(std::string(VXK_DATA_DIR) + "/config.zip/SWC::CSwcConfiguration1.xml");
     for (const auto& [key, value] : keys) {
@@ -163,8 +167,8 @@ TEST_F(ThreadTensionStrategyTest, needleMovementShifters_offsetByPositionAndStro
         m_axis->setOffset(7.0F);
         EXPECT_FLOAT_EQ(c.shifter->getEmphasis(), 0.1F);
         c.shifter->notifyNewNeedlePosition(c.oldPosition, c.newPosition);
-        EXPECT_NEAR(m_axis->getOffset(), c.offset, 1e-7) << typeid(*c.shifter).name() << " " << c.oldPosition
-                                                         << " -> " << c.newPosition;
+        EXPECT_NEAR(m_axis->getOffset(), c.offset, 1e-7)
+            << typeid(*c.shifter).name() << " " << c.oldPosition << " -> " << c.newPosition;
     }
     EXPECT_NEAR(0.1F * 4.0F / 9.0F, 0.0444F, 1e-4);
 
@@ -180,6 +184,26 @@ TEST_F(ThreadTensionStrategyTest, needleMovementShifters_offsetByPositionAndStro
     }
 }
 
+TEST_F(ThreadTensionStrategyTest, shifters_logTheirInputsAndOffset_atInfo)
+{
+    m_configuration = configurationWith({{"EmpTTShifterOffsetFNBStrokeMm2", "0.03"}});
+    SWC::CSwcTTSUnsignedNeedleStrokeControlled unsignedStroke(m_configuration.get());
+    SWC::CSwcTTShifterEmpiricalStrategyNeedleStrokeControlled empirical(m_configuration.get());
+    TCSI::Channel::SWC.setCurrentLevel(TCSI::kInfo);
+    beginTrace();
+    unsignedStroke.notifyNewNeedlePosition(-2.0F, 2.5F);
+    empirical.notifyNewNeedlePosition(0.0F, 2.0F);
+    const std::string trace = takeTrace();
+    TCSI::Channel::SWC.setCurrentLevel(TCSI::Channel::SWC.getDefaultLevel());
+    EXPECT_NE(trace.find("CSwcTTSUnsignedNeedleStrokeControlled::notifyNewNeedlePosition( old = -2, new = 2.5 ) "
+                         "ThreadTensionOffset = 0.05"),
+              std::string::npos)
+        << trace;
+    EXPECT_NE(trace.find("getCorrespondigEmpiricalThreadTensionShiftValue( key = 2 ) value = 0.03"), std::string::npos)
+        << trace;
+    EXPECT_NE(trace.find("ThreadTensionOffset = 0.03"), std::string::npos) << trace;
+}
+
 TEST_F(ThreadTensionStrategyTest, empiricalShift_takesTheEntryOfTheStrokeRoundedAtTheHalves)
 {
     m_configuration = configurationWith({{"EmpiricalTTShifterOffsetForNeedleBarStrokeMm0", "0.01"},
@@ -189,10 +213,10 @@ TEST_F(ThreadTensionStrategyTest, empiricalShift_takesTheEntryOfTheStrokeRounded
                                          {"EmpTTShifterOffsetFNBStrokeMm9", "0.1"}});
     SWC::CSwcTTShifterEmpiricalStrategyNeedleStrokeControlled stroke(m_configuration.get());
     SWC::CSwcTTShifterEmpiricalStrategyThreadConsumptionControlled consumption(m_configuration.get());
-    for (const auto& [key, shift] : {std::pair{0.49, 0.01F}, std::pair{0.5, 0.02F}, std::pair{1.49, 0.02F},
-                                     std::pair{1.5, 0.03F}, std::pair{8.49, 0.09F}, std::pair{8.5, 0.1F},
-                                     std::pair{20.0, 0.1F}, std::pair{-3.0, 0.01F},
-                                     std::pair{static_cast<double>(NAN), 0.1F}}) {
+    for (const auto& [key, shift] :
+         {std::pair{0.49, 0.01F}, std::pair{0.5, 0.02F}, std::pair{1.49, 0.02F}, std::pair{1.5, 0.03F},
+          std::pair{8.49, 0.09F}, std::pair{8.5, 0.1F}, std::pair{20.0, 0.1F}, std::pair{-3.0, 0.01F},
+          std::pair{static_cast<double>(NAN), 0.1F}}) {
         double value = -1.0;
         stroke.getCorrespondigEmpiricalThreadTensionShiftValue(key, value);
         EXPECT_FLOAT_EQ(static_cast<float>(value), shift) << "key " << key;
@@ -283,10 +307,9 @@ TEST_F(ThreadTensionStrategyTest, oneKeyLookup_nextEntryAbove_orInterpolated)
         double key;
         double expected;
     };
-    for (const SCase& c : {SCase{true, 4.5, 0.3}, SCase{true, 0.0, 0.05}, SCase{true, 9.0, 0.6},
-                           SCase{true, 12.0, 0.6}, SCase{true, -1.0, -7.0}, SCase{false, 4.5, 0.4},
-                           SCase{false, 0.4, 0.1}, SCase{false, 1.0, 0.15}, SCase{false, -1.0, 0.1},
-                           SCase{false, 9.0, 0.6}}) {
+    for (const SCase& c : {SCase{true, 4.5, 0.3}, SCase{true, 0.0, 0.05}, SCase{true, 9.0, 0.6}, SCase{true, 12.0, 0.6},
+                           SCase{true, -1.0, -7.0}, SCase{false, 4.5, 0.4}, SCase{false, 0.4, 0.1},
+                           SCase{false, 1.0, 0.15}, SCase{false, -1.0, 0.1}, SCase{false, 9.0, 0.6}}) {
         table.interpolated = c.interpolated;
         double value = -7.0;
         EXPECT_TRUE(CSwcThreadTensionInputs::lookUpOneKey(table, c.key, value));
@@ -298,8 +321,8 @@ TEST_F(ThreadTensionStrategyTest, twoKeyLookup_blendsTheRowsByTheFractionOfKeyOn
 {
     // T(23) = 10 and T(33) = 50, with a bend between them.
     auto stored = std::make_unique<PDU::CCorrectionTable>("SWC_TTARegPractical", 1);
-    for (const auto& [wanted, setting] : {std::pair{0.0, 0.0}, std::pair{23.0, 10.0}, std::pair{33.0, 50.0},
-                                          std::pair{43.0, 50.0}}) {
+    for (const auto& [wanted, setting] :
+         {std::pair{0.0, 0.0}, std::pair{23.0, 10.0}, std::pair{33.0, 50.0}, std::pair{43.0, 50.0}}) {
         stored->addPair(wanted, setting);
     }
     const PDU::CValueCorrection table(std::move(stored));
@@ -359,12 +382,10 @@ TEST_F(ThreadTensionStrategyTest, scaleControlledShifters_writeTheTableTensionAs
         float scale;
         const char* written;
     };
-    for (const SCase& c : {SCase{&decorative, 215, 0.5F, "14 0 forced=1 0.3"},
-                           SCase{&decorative, 215, 0.0F, "14 0 forced=1 0.1"},
-                           SCase{&decorative, 215, 1.0F, "14 0 forced=1 0.7"},
-                           SCase{&practical, 215, 0.5F, "14 0 forced=1 0.45"},
-                           SCase{&practical, 215, 1.0F, "14 0 forced=1 0.8"},
-                           SCase{&stepStitch, 216, 1.0F, "14 0 forced=1 0.9"}}) {
+    for (const SCase& c :
+         {SCase{&decorative, 215, 0.5F, "14 0 forced=1 0.3"}, SCase{&decorative, 215, 0.0F, "14 0 forced=1 0.1"},
+          SCase{&decorative, 215, 1.0F, "14 0 forced=1 0.7"}, SCase{&practical, 215, 0.5F, "14 0 forced=1 0.45"},
+          SCase{&practical, 215, 1.0F, "14 0 forced=1 0.8"}, SCase{&stepStitch, 216, 1.0F, "14 0 forced=1 0.9"}}) {
         m_processor->m_parameters.erase(14);
         setCurrent(14, 0.5F);
         setCurrent(c.scaleId, c.scale);
@@ -532,8 +553,7 @@ TEST_F(ThreadTensionStrategyTest, directionSectors_byAngle)
 TEST_F(ThreadTensionStrategyTest, directionAndScalings_blendsTheTwoSectorTables)
 {
     for (std::int32_t sector = 0; sector < 8; ++sector) {
-        storeTable("SWC_TTA_" + std::to_string(sector) + "_AngleSector",
-                   {{0.0, sector + 1.0}, {200.0, sector + 1.0}});
+        storeTable("SWC_TTA_" + std::to_string(sector) + "_AngleSector", {{0.0, sector + 1.0}, {200.0, sector + 1.0}});
     }
     SWC::CSwcTTShifterStrategyDependingOnDirectionAndScalings strategy(m_configuration.get());
     double value = 0.0;
@@ -601,6 +621,34 @@ TEST_F(ThreadTensionStrategyTest, directionalSelection_needsItsSwitch_andTakesTh
     EXPECT_EQ(strategies.getDirectionalStrategy(), &strategies.getDirectionOnly());
     strategies.selectDirectionalStrategy(3);
     EXPECT_EQ(strategies.getDirectionalStrategy(), nullptr);
+}
+
+TEST_F(ThreadTensionStrategyTest, sewingWorker_holdsTheStrategies_andLoadsTheirTablesOnce)
+{
+    storeTable("SWC_TTARegPractical", {{0.0, 45.0}, {200.0, 45.0}});
+    SWC::CSwcSewingWorkerDualLayerCoords worker(m_configuration.get(), nullptr);
+    EXPECT_EQ(worker.getThreadTensionStrategies(), nullptr);
+    worker.setThreadTensionStrategy(4);
+    ASSERT_TRUE(worker.startWorker());
+    SWC::CSwcThreadTensionStrategies* strategies = worker.getThreadTensionStrategies();
+    ASSERT_NE(strategies, nullptr);
+    EXPECT_TRUE(worker.doPrepareSewingMode());
+    setStore(564, true);
+    setStore(565, true);
+    setCurrent(334, 90.0F);
+    worker.setThreadTensionStrategy(4);
+    worker.setDirectionalSewingThreadTensionStrategy(5);
+    EXPECT_EQ(strategies->getMainStrategy(), &strategies->getRegularPractical());
+    EXPECT_EQ(strategies->getDirectionAndScalings().getSectorA(), 2);
+    // A later preparation keeps the chosen sectors.
+    EXPECT_TRUE(worker.doPrepareSewingMode());
+    EXPECT_EQ(strategies->getDirectionAndScalings().getSectorA(), 2);
+    double value = 0.0;
+    double factor = 1.0;
+    EXPECT_TRUE(strategies->getRegularPractical().adjustThreadTension(value, factor));
+    EXPECT_DOUBLE_EQ(value, 4.5);
+    worker.setThreadTensionStrategy(0);
+    EXPECT_EQ(strategies->getMainStrategy(), nullptr);
 }
 
 TEST_F(ThreadTensionStrategyTest, shippedTables_changeNothingUntilTuned)
