@@ -51,7 +51,9 @@ bool CSwcTTShifterStrategyRegularPracticalStitchPattern::adjustThreadTension(dou
     double length = 0.0;
     double value = 0.0;
     const bool found = lookUpStitch(width, length, value);
-    aValue = value / kTableScale;
+    if (found) {
+        aValue = value / kTableScale;
+    }
     if (Inputs::isInfoTraced()) {
         Inputs::traceInfo("CSwcTTShifterStrategyRegularPracticalStitchPattern::adjustThreadTension( ScaleX = " +
                           Inputs::number(width) + ", ScaleY = " + Inputs::number(length) +

@@ -15,7 +15,8 @@ public:
 
     explicit CSwcTTShifterStrategyRegularPracticalStitchPattern(const CSwcConfiguration* configuration);
 
-    // The value: the table at width and length on the 0.05 grid, ÷ 10.
+    // The value: the table at width and length on the 0.05 grid, ÷ 10;
+    // untouched while there is no table.
     bool adjustThreadTension(double& aValue, double& aFactor) override;
     bool applyThreadTension(PARI::CParameterRef& aParameter) override;
     // `applyThreadTension` with a copy of the current parameter 215.

@@ -419,6 +419,11 @@ TEST_F(ThreadTensionStrategyTest, regularPractical_notShown_offsetsTheAxisByTheD
 {
     storeTable("SWC_TTARegPractical", {{0.0, 45.0}, {200.0, 45.0}});
     SWC::CSwcTTShifterStrategyRegularPracticalStitchPattern strategy(m_configuration.get());
+    // Before its tables are loaded it gives no tension.
+    double untouched = 7.0;
+    double factor = 1.0;
+    EXPECT_FALSE(strategy.adjustThreadTension(untouched, factor));
+    EXPECT_DOUBLE_EQ(untouched, 7.0);
     ASSERT_TRUE(strategy.initializeTables());
     setStore(418, false);
     PARI::CParameterRef tension = makeParameter(14, 3.0F);
