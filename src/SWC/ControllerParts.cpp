@@ -4,21 +4,27 @@
 #include "SWC/CSwcAxisServer.h"
 #include "SWC/CSwcAxisThreadTension.h"
 #include "SWC/CSwcConfiguration.h"
+#include "SWC/CSwcThreadTensionStrategies.h"
 #include "SWC/ISewingController.h"
 
 #include "USPI/IUniversalSewingProcessorMGR.h"
 #include "VFM/CKeyCodeHandler.h"
 
+#include "PARI/CVariant.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
 
 #include "oxf/OMThread.h"
 
+#include <memory>
 #include <string>
 
 namespace SWC {
 
 namespace {
+
+// `SEW_THREAD_TENSION_STRATEGY`, the kind of the pattern's tension strategy.
+constexpr std::uint16_t kSewThreadTensionStrategyId = 391;
 
 // The in-operations the virtual functions execute, named as their handlers.
 constexpr const char* kHandlerOperationNames[kSwcHandlerCount] = {
@@ -219,6 +225,14 @@ bool CSwcSewingWorker::startWorker()
     return false;
 }
 
+CSwcSewingWorkerDualLayerCoords::CSwcSewingWorkerDualLayerCoords(const CSwcConfiguration* configuration,
+                                                                 ISewingController* controller)
+    : CSwcSewingWorker(configuration, controller)
+{
+}
+
+CSwcSewingWorkerDualLayerCoords::~CSwcSewingWorkerDualLayerCoords() = default;
+
 bool CSwcSewingWorkerDualLayerCoords::startWorker()
 {
     // The axes are made here, on the controller's thread, with the flags the
@@ -234,6 +248,9 @@ bool CSwcSewingWorkerDualLayerCoords::startWorker()
             static_cast<std::int16_t>(m_configuration->getNeedleBarClutchSpeedRestriction()));
     }
     axes.traceAvailability();
+    if (m_configuration != nullptr && m_threadTension == nullptr) {
+        m_threadTension = std::make_unique<CSwcThreadTensionStrategies>(m_configuration);
+    }
     return true;
 }
 
@@ -246,7 +263,28 @@ bool CSwcSewingWorkerDualLayerCoords::readConfiguration()
 bool CSwcSewingWorkerDualLayerCoords::doPrepareSewingMode()
 {
     traceBaseDoesNothing("CSwcSewingWorkerDualLayerCoords::doPrepareSewingMode");
+    // The stored tables are loaded once; a later preparation keeps the
+    // strategies as they were chosen.
+    if (m_threadTension != nullptr && !m_threadTensionTablesLoaded) {
+        m_threadTensionTablesLoaded = m_threadTension->initializeTables();
+        return m_threadTensionTablesLoaded;
+    }
     return true;
+}
+
+void CSwcSewingWorkerDualLayerCoords::setThreadTensionStrategy(std::int32_t value)
+{
+    if (m_threadTension != nullptr) {
+        m_threadTension->selectMainStrategy(PARI::CParameterRef(
+            new PARI::CParameter(kSewThreadTensionStrategyId, new PARI::CVariant(static_cast<std::int32_t>(value)))));
+    }
+}
+
+void CSwcSewingWorkerDualLayerCoords::setDirectionalSewingThreadTensionStrategy(std::int32_t value)
+{
+    if (m_threadTension != nullptr) {
+        m_threadTension->selectDirectionalStrategy(value);
+    }
 }
 
 bool CSwcSewingWorkerDualLayerCoords::doPrepareZRGSewingMode()

@@ -33,6 +33,7 @@ namespace SWC {
 
 class CStitchManager;
 class CSwcConfiguration;
+class CSwcThreadTensionStrategies;
 class ISewingController;
 
 // One Info line on "SWC": `operation` followed by "()  base class does nothing".
@@ -134,15 +135,27 @@ protected:
 };
 
 // The worker the controller creates; its start, configuration and mode
-// preparations succeed.
+// preparations succeed. It holds the thread-tension strategies: made at the
+// start, their stored tables loaded at the first sewing-mode preparation
+// (which fails when a table cannot be made), chosen by the strategy values.
 class CSwcSewingWorkerDualLayerCoords : public CSwcSewingWorker {
 public:
-    using CSwcSewingWorker::CSwcSewingWorker;
+    CSwcSewingWorkerDualLayerCoords(const CSwcConfiguration* configuration, ISewingController* controller);
+    ~CSwcSewingWorkerDualLayerCoords() override;
     bool startWorker() override;
     bool readConfiguration() override;
     bool doPrepareSewingMode() override;
     bool doPrepareZRGSewingMode() override;
     bool doPrepareZRGFreeHandSewingMode() override;
+    void setThreadTensionStrategy(std::int32_t value) override;
+    void setDirectionalSewingThreadTensionStrategy(std::int32_t value) override;
+
+    // Null before the start and without a configuration.
+    CSwcThreadTensionStrategies* getThreadTensionStrategies() const { return m_threadTension.get(); }
+
+private:
+    std::unique_ptr<CSwcThreadTensionStrategies> m_threadTension;
+    bool m_threadTensionTablesLoaded{false};
 };
 
 // The main-drive strategy's base: a running flag and the start and stop
