@@ -73,9 +73,9 @@ void BM_NormalizeSideWayMotion(benchmark::State& state)
         run.restore();
         state.ResumeTiming();
         std::uint8_t changed = 0;
-        answer = run.editor.normalizeSideWayMotion(run.actions, changed, {}, kLower, kUpper, kFeedStep, 0.0, false,
-                                                   0.0F) &&
-                 answer;
+        answer =
+            run.editor.normalizeSideWayMotion(run.actions, changed, {}, kLower, kUpper, kFeedStep, 0.0, false, 0.0F) &&
+            answer;
         benchmark::DoNotOptimize(changed);
     }
     state.counters["settled"] = answer ? 1.0 : 0.0;

@@ -75,9 +75,9 @@ bool CECtrackPointSelection::track(bool inverse)
     double newX = 0.0;
     double newFeedX = 0.0;
     double newFeedY = 0.0;
-    if (!readBool(kSingleElementMove, single) || !readDouble(kOldPositionX, oldX) ||
-        !readDouble(kOldFeedX, oldFeedX) || !readDouble(kOldFeedY, oldFeedY) || !readDouble(kNewPositionX, newX) ||
-        !readDouble(kNewFeedX, newFeedX) || !readDouble(kNewFeedY, newFeedY)) {
+    if (!readBool(kSingleElementMove, single) || !readDouble(kOldPositionX, oldX) || !readDouble(kOldFeedX, oldFeedX) ||
+        !readDouble(kOldFeedY, oldFeedY) || !readDouble(kNewPositionX, newX) || !readDouble(kNewFeedX, newFeedX) ||
+        !readDouble(kNewFeedY, newFeedY)) {
         return false;
     }
     const double sign = inverse ? -1.0 : 1.0;
@@ -90,8 +90,8 @@ bool CECtrackPointSelection::track(bool inverse)
     // The stitch moved is the one collected: a selected segment or pattern
     // holding a single stitch moves that stitch. A selected element without
     // parent (the combination) has no place to move within.
-    AElement* stitch = actions.size() == 1 && getSelectedElement()->getOwner() != nullptr ? actions.front().get()
-                                                                                          : nullptr;
+    AElement* stitch =
+        actions.size() == 1 && getSelectedElement()->getOwner() != nullptr ? actions.front().get() : nullptr;
     AElement* parent = stitch != nullptr ? stitch->getOwner() : nullptr;
     if (parent != nullptr) {
         // The first stitch of its parent starts where the parent starts: it

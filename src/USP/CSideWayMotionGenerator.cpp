@@ -192,8 +192,7 @@ void correctAt(SPass& pass, std::int32_t index, double amount, double lower, dou
 
 // As `analyzeAndFixOverall` keeping feed X; false when an element before
 // the last ends outside the range.
-bool analyzeRange(CElementVector& elements, double lower, double upper,
-                  CSideWayMotionGenerator::SOverall& overall)
+bool analyzeRange(CElementVector& elements, double lower, double upper, CSideWayMotionGenerator::SOverall& overall)
 {
     overall = CSideWayMotionGenerator::analyzeAndFixOverall(elements, true);
     for (std::int32_t index = 0; index + 1 < elements.size(); ++index) {

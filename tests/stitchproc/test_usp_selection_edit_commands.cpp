@@ -96,17 +96,16 @@ TEST_F(UspSelectionEditTest, selectIndexedElementWalksPatternSegmentActionAndSto
         bool addressed;
     };
     const std::vector<SCase> cases = {
-        {-1, -1, -1, {}, true},       {0, -1, -1, {0}, true},        {0, 0, -1, {0, 0}, true},
-        {0, 0, 2, {0, 0, 2}, true},   {0, 0, 5, {}, false},          {-1, 0, 0, {}, false},
-        {0, -1, 2, {}, false},        {1, -1, -1, {}, false},
+        {-1, -1, -1, {}, true}, {0, -1, -1, {0}, true}, {0, 0, -1, {0, 0}, true}, {0, 0, 2, {0, 0, 2}, true},
+        {0, 0, 5, {}, false},   {-1, 0, 0, {}, false},  {0, -1, 2, {}, false},    {1, -1, -1, {}, false},
     };
     for (const SCase& item : cases) {
         SCOPED_TRACE(std::to_string(item.pattern) + ", " + std::to_string(item.segment) + ", " +
                      std::to_string(item.action));
         ASSERT_TRUE(select(childOf(root, {0, 0, 1})));
-        const bool answer = run("select indexed element", args({arg("PatternIndex", item.pattern),
-                                                                arg("SegmentIndex", item.segment),
-                                                                arg("ActionIndex", item.action)}));
+        const bool answer =
+            run("select indexed element", args({arg("PatternIndex", item.pattern), arg("SegmentIndex", item.segment),
+                                                arg("ActionIndex", item.action)}));
         EXPECT_EQ(answer, item.addressed);
         const std::vector<AElement*> expected{item.addressed ? childOf(root, item.path) : childOf(root, {0, 0, 1})};
         EXPECT_EQ(selected(), expected);
@@ -210,10 +209,11 @@ TEST_F(UspSelectionEditTest, geometryCommandsRefuseAnInvalidSelection)
     EXPECT_FALSE(run("rotate selection", args({arg("Angle", 90.0)})));
     EXPECT_FALSE(run("track selection"));
     EXPECT_FALSE(run("track point selection"));
-    EXPECT_EQ(errors.take(), (std::vector<std::string>{kInvalidState + "CECmirrorSelection::apply()",
-                                                       kInvalidState + "CECrotateSelection::apply()",
-                                                       kInvalidState + "CECtrackFeedSelection::apply() --> ! canApply()",
-                                                       kInvalidState + "CECtrackSelection::apply() --> ! canApply()"}));
+    EXPECT_EQ(errors.take(),
+              (std::vector<std::string>{kInvalidState + "CECmirrorSelection::apply()",
+                                        kInvalidState + "CECrotateSelection::apply()",
+                                        kInvalidState + "CECtrackFeedSelection::apply() --> ! canApply()",
+                                        kInvalidState + "CECtrackSelection::apply() --> ! canApply()"}));
     EXPECT_FALSE(editor().canApplyCommand("mirror selection"));
     ASSERT_TRUE(select(segment));
     EXPECT_TRUE(editor().canApplyCommand("mirror selection"));
@@ -249,8 +249,8 @@ TEST_F(UspSelectionEditTest, reverseElementReversesTheNamedElementAndItsUndoReve
 
 TEST_F(UspSelectionEditTest, trackPointMovesOneStitchAndTheNextTakesTheOppositeChange)
 {
-    const std::vector<SSteps> original{{1.0F, 0.0F, 1.0F}, {2.0F, 0.0F, 1.0F}, {3.0F, 0.0F, 1.0F},
-                                       {4.0F, 0.0F, 1.0F}, {5.0F, 0.0F, 1.0F}};
+    const std::vector<SSteps> original{
+        {1.0F, 0.0F, 1.0F}, {2.0F, 0.0F, 1.0F}, {3.0F, 0.0F, 1.0F}, {4.0F, 0.0F, 1.0F}, {5.0F, 0.0F, 1.0F}};
     const auto move = [](bool single) {
         return args({arg("SingleElementMove", single), arg("OldPositionX", 0.0), arg("NewPositionX", 0.5),
                      arg("OldFeedX", 0.0), arg("NewFeedX", 0.25), arg("OldFeedY", 1.0), arg("NewFeedY", 1.5)});
@@ -262,13 +262,21 @@ TEST_F(UspSelectionEditTest, trackPointMovesOneStitchAndTheNextTakesTheOppositeC
         std::vector<SSteps> expected;
     };
     const std::vector<SCase> cases = {
-        {"the first stitch keeps its feeds", 0, true,
+        {"the first stitch keeps its feeds",
+         0,
+         true,
          {{1.5F, 0.0F, 1.0F}, {1.5F, 0.0F, 1.0F}, {3.0F, 0.0F, 1.0F}, {4.0F, 0.0F, 1.0F}, {5.0F, 0.0F, 1.0F}}},
-        {"the third stitch changes its feeds, the fourth the other way", 2, true,
+        {"the third stitch changes its feeds, the fourth the other way",
+         2,
+         true,
          {{1.0F, 0.0F, 1.0F}, {2.0F, 0.0F, 1.0F}, {3.5F, 0.25F, 1.5F}, {3.5F, -0.25F, 0.5F}, {5.0F, 0.0F, 1.0F}}},
-        {"without single element move the fourth stays", 2, false,
+        {"without single element move the fourth stays",
+         2,
+         false,
          {{1.0F, 0.0F, 1.0F}, {2.0F, 0.0F, 1.0F}, {3.5F, 0.25F, 1.5F}, {4.0F, 0.0F, 1.0F}, {5.0F, 0.0F, 1.0F}}},
-        {"the last stitch has no next", 4, true,
+        {"the last stitch has no next",
+         4,
+         true,
          {{1.0F, 0.0F, 1.0F}, {2.0F, 0.0F, 1.0F}, {3.0F, 0.0F, 1.0F}, {4.0F, 0.0F, 1.0F}, {5.5F, 0.25F, 1.5F}}},
     };
     for (const SCase& item : cases) {
@@ -321,8 +329,8 @@ TEST_F(UspSelectionEditTest, trackSelectionMovesEachRunAndTheStitchAfterItTakesT
 {
     const std::vector<SSteps> original{{1.0F, 0.0F, 1.0F}, {1.0F, 0.0F, 1.0F}, {1.0F, 0.0F, 1.0F},
                                        {1.0F, 0.0F, 1.0F}, {1.0F, 0.0F, 1.0F}, {1.0F, 0.0F, 1.0F}};
-    const USP::CArgumentMap drag = args({arg("NewLeft", 0.0), arg("NewTop", -0.5), arg("NewRight", 2.0),
-                                         arg("NewBottom", 1.5)});
+    const USP::CArgumentMap drag =
+        args({arg("NewLeft", 0.0), arg("NewTop", -0.5), arg("NewRight", 2.0), arg("NewBottom", 1.5)});
     struct SCase {
         const char* what;
         std::vector<std::int32_t> selection;
@@ -361,18 +369,16 @@ TEST_F(UspSelectionEditTest, trackSelectionMovesEachRunAndTheStitchAfterItTakesT
 
 TEST_F(UspSelectionEditTest, trackSelectionScalesAndItsUndoScalesBack)
 {
-    const std::vector<SSteps> original{{1.0F, 0.0F, 1.0F}, {2.0F, 0.5F, 1.0F}, {-1.0F, 0.25F, 2.0F},
-                                       {0.5F, 0.0F, -1.0F}};
+    const std::vector<SSteps> original{
+        {1.0F, 0.0F, 1.0F}, {2.0F, 0.5F, 1.0F}, {-1.0F, 0.25F, 2.0F}, {0.5F, 0.0F, -1.0F}};
     AElement* segment = editSteps(original);
     editor().enableUndo(true);
     ASSERT_TRUE(selectChildren(segment, {1, 2}));
 
-    ASSERT_TRUE(run("track selection", args({arg("NewLeft", -2.0), arg("NewTop", -2.0), arg("NewRight", 2.0),
-                                              arg("NewBottom", 2.0)})));
-    EXPECT_EQ(stepsOfChildren(segment), (std::vector<SSteps>{{1.0F, 0.0F, 1.0F},
-                                                             {4.0F, 1.0F, 2.0F},
-                                                             {-2.0F, 0.5F, 4.0F},
-                                                             {1.0F, 0.0F, -2.0F}}));
+    ASSERT_TRUE(run("track selection",
+                    args({arg("NewLeft", -2.0), arg("NewTop", -2.0), arg("NewRight", 2.0), arg("NewBottom", 2.0)})));
+    EXPECT_EQ(stepsOfChildren(segment),
+              (std::vector<SSteps>{{1.0F, 0.0F, 1.0F}, {4.0F, 1.0F, 2.0F}, {-2.0F, 0.5F, 4.0F}, {1.0F, 0.0F, -2.0F}}));
     // Absolute X changes with each scaled position X.
     EXPECT_EQ(absoluteXOfChildren(segment), (std::vector<float>{1.0F, 5.0F, 1.0F, 3.0F}));
     ASSERT_TRUE(editor().undo(0));

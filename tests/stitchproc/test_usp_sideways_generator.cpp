@@ -111,9 +111,11 @@ TEST_F(UspSideWayMotionGeneratorTest, normalizeWithinTheRangeOnlyResolvesTheFeed
         std::vector<SSteps> expected;
     };
     const std::vector<SCase> cases = {
-        {"no feed", {{1.0F, 0.0F, 1.0F}, {2.0F, 0.0F, 1.0F}, {-3.0F, 0.0F, 1.0F}},
+        {"no feed",
+         {{1.0F, 0.0F, 1.0F}, {2.0F, 0.0F, 1.0F}, {-3.0F, 0.0F, 1.0F}},
          {{1.0F, 0.0F, 1.0F}, {2.0F, 0.0F, 1.0F}, {-3.0F, 0.0F, 1.0F}}},
-        {"feed moved into the needle step", {{1.0F, 0.5F, 1.0F}, {2.0F, 0.0F, 1.0F}, {-3.0F, -0.5F, 1.0F}},
+        {"feed moved into the needle step",
+         {{1.0F, 0.5F, 1.0F}, {2.0F, 0.0F, 1.0F}, {-3.0F, -0.5F, 1.0F}},
          {{1.5F, 0.0F, 1.0F}, {2.0F, 0.0F, 1.0F}, {-3.5F, 0.0F, 1.0F}}},
     };
     for (const SCase& item : cases) {
@@ -179,8 +181,8 @@ TEST_F(UspSideWayMotionGeneratorTest, normalizeWithoutStepScalesTheMotionIntoThe
 
 TEST_F(UspSideWayMotionGeneratorTest, normalizeTakesTheNarrowerRangeOfTheParameter)
 {
-    const PARI::CParameterRef sewable(new PARI::CParameter(7, new PARI::CVariant(2.0F), new PARI::CVariant(-1.0F),
-                                                           new PARI::CVariant(1.0F)));
+    const PARI::CParameterRef sewable(
+        new PARI::CParameter(7, new PARI::CVariant(2.0F), new PARI::CVariant(-1.0F), new PARI::CVariant(1.0F)));
     editSteps({{2.0F, 0.0F, 1.0F}, {-2.0F, 0.0F, 1.0F}});
     std::uint8_t changed = 0;
     EXPECT_TRUE(normalize(-4.5, 4.5, 0.0, changed)) << "within the machine's range";
@@ -218,8 +220,8 @@ TEST_F(UspSideWayMotionGeneratorTest, limitLeavesAMotionWithinTheWidthAndClosesO
     EXPECT_EQ(positionX(), (std::vector<float>{-2.0F, 3.0F, 3.0F, -4.0F}));
 
     // Running sums -2, -5, -1, 3, 2.
-    editSegments({{{-2.0F, 0.0F, 1.0F}, {-3.0F, 0.0F, 1.0F}},
-                  {{4.0F, 0.0F, 1.0F}, {4.0F, 0.0F, 1.0F}, {-1.0F, 0.0F, 1.0F}}});
+    editSegments(
+        {{{-2.0F, 0.0F, 1.0F}, {-3.0F, 0.0F, 1.0F}}, {{4.0F, 0.0F, 1.0F}, {4.0F, 0.0F, 1.0F}, {-1.0F, 0.0F, 1.0F}}});
     EXPECT_FALSE(generator.limitSideWayMotion(elements, {}, 9.0));
     EXPECT_EQ(positionX(), (std::vector<float>{-2.0F, 2.0F, -1.0F, 4.0F, -3.0F}));
     EXPECT_FLOAT_EQ(elements.at(1)->getNpx(), 0.0F) << "the first segment closes";
@@ -249,8 +251,8 @@ TEST_F(UspSideWayMotionGeneratorTest, adjustBalancesTheRemainderOnTheLastStitchT
     editSteps({{1.0F, 0.0F, 1.0F}, {1.0F, 0.0F, 1.0F}, {-1.5F, 0.0F, 2.0F}});
     EXPECT_TRUE(editor().adjustSideWayMotion(elements, sum));
     EXPECT_DOUBLE_EQ(sum, 0.5);
-    EXPECT_EQ(log, (std::vector<std::string>{"first applied select element 1",
-                                             "first applied track point selection 1"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"first applied select element 1", "first applied track point selection 1"}));
     EXPECT_EQ(steps(), (std::vector<SSteps>{{1.0F, 0.0F, 1.0F}, {1.0F, 0.0F, 1.0F}, {-2.0F, 0.0F, 2.0F}}));
     ASSERT_EQ(editor().getSelection().size(), 1);
     EXPECT_EQ(editor().getSelection().at(0), elements.at(2));
