@@ -7,6 +7,7 @@
 #include "USPModel/CArgumentMap.h"
 #include "USPModel/ElementTrace.h"
 #include "PARI/CVariant.h"
+#include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
 
 #include <algorithm>
