@@ -7,6 +7,7 @@
 #include "USP/CUniversalSewingProcessorCB.h"
 #include "USP/CUsp2003Manager.h"
 #include "USPModel/AElement.h"
+#include "USPModel/CAction.h"
 #include "USPModel/CCombination.h"
 #include "USPModel/CElementFactory.h"
 #include "USPModel/CElementVector.h"

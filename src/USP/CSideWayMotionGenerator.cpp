@@ -470,7 +470,11 @@ bool CSideWayMotionGenerator::adjustSideWayMotion(CElementVector& elements, doub
         total += positionX(*elements.at(index));
     }
     total = roundToGrid(total, kSumGrid);
-    if (std::fabs(total) > 0.0) {
+    // Without an edited combination the editor cannot run the commands: the
+    // preparation of a loaded combination may call this before the editor
+    // has one, and the remainder then stays rather than reporting a state
+    // error for a step the caller does not check.
+    if (std::fabs(total) > 0.0 && myEditor->canApplyCommand("select element")) {
         AElement* last = elements.at(elements.size() - 1);
         CArgumentMap selection;
         selection.setArgument(CArgumentRef(new CArgument("SelectElement", CElementRef(last))));

@@ -43,7 +43,8 @@ public:
     bool limitSideWayMotion(CElementVector& elements, const PARI::CParameterRef& parameter, double width);
     // Moves the remaining sum of position X off the last stitch through the
     // editor ("select element", "track point selection", both with tag 1);
-    // `sum` gets that sum when it is not 0. False for an empty vector.
+    // `sum` gets that sum when it is not 0 and the editor has a combination
+    // to run them on. False for an empty vector.
     bool adjustSideWayMotion(CElementVector& elements, double& sum);
     // Every feed X is added to its position X.
     bool resolveFeedX(CElementVector& elements);

@@ -259,6 +259,16 @@ TEST_F(UspSideWayMotionGeneratorTest, adjustBalancesTheRemainderOnTheLastStitchT
 
     CElementVector empty(&factory());
     EXPECT_FALSE(editor().adjustSideWayMotion(empty, sum));
+
+    // Without an edited combination the remainder stays, and nothing reports.
+    log.clear();
+    editor().reset();
+    elements.at(2)->setX(-1.5F);
+    sum = -9.0;
+    EXPECT_TRUE(editor().adjustSideWayMotion(elements, sum));
+    EXPECT_DOUBLE_EQ(sum, -9.0);
+    EXPECT_FLOAT_EQ(elements.at(2)->getX(), -1.5F);
+    EXPECT_TRUE(log.empty());
     EXPECT_TRUE(errors.lines.empty());
 }
 
