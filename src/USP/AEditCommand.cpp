@@ -71,6 +71,26 @@ const CElementVector& AEditCommand::getSelection() const
     return myDefaultSelection;
 }
 
+std::vector<CElementRef> AEditCommand::collectSelectedActions() const
+{
+    std::vector<CElementRef> actions;
+    const CElementVector& selection = getSelection();
+    for (std::int32_t index = 0; index < selection.size(); ++index) {
+        selection.at(index)->collectActions(actions);
+    }
+    return actions;
+}
+
+AElement* AEditCommand::siblingOf(const AElement& element, std::int32_t offset)
+{
+    const AElement* owner = element.getOwner();
+    if (owner == nullptr) {
+        return nullptr;
+    }
+    const std::int32_t index = owner->indexOfChild(&element);
+    return index < 0 ? nullptr : owner->getChild(index + offset);
+}
+
 std::int32_t AEditCommand::getArgumentType(const std::string& name) const
 {
     const CArgumentRef argument = myArguments.getArgument(name);

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace USP {
 
@@ -95,6 +96,14 @@ protected:
     AElement* getSelectedElement() const { return getSelection().at(0); }
     // The combination is set and exactly one element is selected.
     bool hasOneSelectedElement() const { return getCombination() != nullptr && getSelection().size() == 1; }
+    // The combination is set and the selection is not empty and of one level.
+    bool hasValidSelection() const { return getCombination() != nullptr && getSelection().isHomogeneous(); }
+    // The actions of the selected elements in selection order: an action
+    // itself, any other element the actions of its subtree in tree order.
+    std::vector<CElementRef> collectSelectedActions() const;
+    // The child of the element's owner `offset` places from it; null without
+    // owner or beyond the owner's children.
+    static AElement* siblingOf(const AElement& element, std::int32_t offset);
     // The type of the argument of that name; 0 when there is none.
     std::int32_t getArgumentType(const std::string& name) const;
 

@@ -3,14 +3,19 @@
 #include "USP/CECaddElement.h"
 #include "USP/CECaddProperty.h"
 #include "USP/CECaddReference.h"
+#include "USP/CECmirrorSelection.h"
 #include "USP/CECremoveElement.h"
 #include "USP/CECremoveProperty.h"
 #include "USP/CECremoveReference.h"
 #include "USP/CECreset.h"
+#include "USP/CECreverseElement.h"
+#include "USP/CECrotateSelection.h"
 #include "USP/CECselectElement.h"
 #include "USP/CECselectIndexedElement.h"
 #include "USP/CECsetElementId.h"
 #include "USP/CECsetElementTitle.h"
+#include "USP/CECtrackPointSelection.h"
+#include "USP/CECtrackSelection.h"
 #include "USP/CECtransferElement.h"
 
 #include <utility>
@@ -19,14 +24,18 @@ namespace USP {
 
 CEditCommandFactory::CEditCommandFactory(IUspManager& manager) : myManager(&manager)
 {
-    // In the order of the command table; the commands that reverse, track,
-    // rotate and mirror the selection come with the sideways motion.
+    // In the order of the command table.
     registerCommand(CEditCommandRef(new CECreset(manager)));
     registerCommand(CEditCommandRef(new CECaddElement(manager)));
     registerCommand(CEditCommandRef(new CECremoveElement(manager)));
     registerCommand(CEditCommandRef(new CECtransferElement(manager)));
+    registerCommand(CEditCommandRef(new CECreverseElement(manager)));
     registerCommand(CEditCommandRef(new CECselectElement(manager)));
     registerCommand(CEditCommandRef(new CECselectIndexedElement(manager)));
+    registerCommand(CEditCommandRef(new CECtrackSelection(manager)));
+    registerCommand(CEditCommandRef(new CECtrackPointSelection(manager)));
+    registerCommand(CEditCommandRef(new CECrotateSelection(manager)));
+    registerCommand(CEditCommandRef(new CECmirrorSelection(manager)));
     registerCommand(CEditCommandRef(new CECaddProperty(manager)));
     registerCommand(CEditCommandRef(new CECremoveProperty(manager)));
     registerCommand(CEditCommandRef(new CECaddReference(manager)));

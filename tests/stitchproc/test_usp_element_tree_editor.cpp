@@ -235,8 +235,13 @@ TEST_F(UspElementTreeEditorTest, aSecondPrototypeOfOneNameIsRefused)
         "add element",
         "remove element",
         "transfer element",
+        "reverse element",
         "select element",
         "select indexed element",
+        "track selection",
+        "track point selection",
+        "rotate selection",
+        "mirror selection",
         "add property",
         "remove property",
         "add reference",
@@ -305,22 +310,27 @@ TEST_F(UspElementTreeEditorTest, resetAdoptsTheNewCombinationAndDropsTheHistory)
               std::vector<std::string>{"5: Invalid arguments supplied in edit-command.   CECreset::apply()"});
 }
 
-TEST_F(UspElementTreeEditorTest, theSidewaysOperationsAnswerTrueAndChangeNothing)
+TEST_F(UspElementTreeEditorTest, theSidewaysOperationsGoToTheGeneratorWithTheMachineRange)
 {
     AElement* root = edit({{3}});
     USP::CElementVector actions(&factory());
     for (std::int32_t index = 0; index < 3; ++index) {
         actions.append(CElementRef(childOf(root, {0, 0, index})));
     }
-    double sum = 7.0;
-    std::uint8_t changed = 0;
+    // Steps 0, 1, 2: the needle sums 0, 1, 3 stay within the machine's range
+    // (without its parameter the processor answers -10000 to 10000).
     EXPECT_TRUE(editor().limitSideWayMotion(actions, PARI::CParameterRef()));
+    double sum = 7.0;
     EXPECT_TRUE(editor().adjustSideWayMotion(actions, sum));
-    EXPECT_TRUE(editor().resolveFeedX(actions));
-    EXPECT_TRUE(
-        editor().normalizeSideWayMotion(actions, changed, PARI::CParameterRef(), -4.5, 4.5, 0.0, 0.0, false, 0.0F));
-    EXPECT_EQ(editortest::stepsOf(childOf(root, {0, 0, 2})), (editortest::SSteps{2.0F, 0.0F, 1.0F}));
-    EXPECT_EQ(sum, 7.0);
+    EXPECT_EQ(sum, 3.0);
+    EXPECT_EQ(editortest::stepsOf(childOf(root, {0, 0, 2})), (editortest::SSteps{-1.0F, 0.0F, 1.0F}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"first applied select element 1", "first applied track point selection 1"}));
+
+    childOf(root, {0, 0, 1})->setX(12000.0F);
+    EXPECT_FALSE(editor().limitSideWayMotion(actions, PARI::CParameterRef())) << "the sum 12000 is beyond";
+    EXPECT_EQ(editortest::stepsOf(childOf(root, {0, 0, 2})), (editortest::SSteps{-12000.0F, 0.0F, 1.0F}));
+    EXPECT_TRUE(errors.lines.empty());
 }
 
 // A recorded command keeps what it needs for its undo; the history keeps
