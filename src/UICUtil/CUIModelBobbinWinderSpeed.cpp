@@ -5,6 +5,7 @@
 #include "UICI/CUIConfirmationToken.h"
 #include "UICI/CUIParamValues.h"
 #include "UICI/CUIParameters.h"
+#include "UICI/CUIThingContainer.h"
 
 namespace UICUtil {
 

@@ -8,7 +8,9 @@
 #include "UICI/IUIReactiveAndMsgHandler.h"
 #include "UIF/CUIFValueModel.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <memory>
 
 namespace UICI {
@@ -32,6 +34,10 @@ public:
 
     explicit CUIModelBobbinWinderSpeed(OMThread* thread = nullptr);
     ~CUIModelBobbinWinderSpeed() override;
+
+    // A reactive object first: from the general heap, deleted after its dispatch.
+    static void* operator new(std::size_t size) { return ::operator new(size); }
+    using OMReactive::operator delete;
 
     // No notification.
     void setEnabledFlag(bool enabled) { m_enabled = enabled; }

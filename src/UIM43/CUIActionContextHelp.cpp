@@ -109,8 +109,8 @@ UIF::CUIFPanel* CUIActionContextHelp::CWinContextHelp::createPageCard()
     auto* close = new UIF::CUIFActionButton(437, 3, 39, 39);
     close->addVisualAspect(picture(kStateNormal, "BUTTONPANELCLOSENORMAL"));
     close->addVisualAspect(plain(kStateSelected, kFrameNone));
-    close->addVisualAspect(withForeground(withBackground(plain(kStatePressed, kFrameNone), "BACK", topCentred()),
-                                          "I_SMALL_ALERT"));
+    close->addVisualAspect(
+        withForeground(withBackground(plain(kStatePressed, kFrameNone), "BACK", topCentred()), "I_SMALL_ALERT"));
     close->addVisualAspect(picture(kStateHeld, "BUTTONPANELCLOSEPRESSED"));
     close->addClickAction(closeAction());
     page->add(close, false);

@@ -45,7 +45,8 @@ void bindKnobs(UIF::CUIFWidget* widget, UICI::CUIParamAdapter* speed)
         return;
     }
     for (const std::int32_t knob : {kKnob1, kKnob2}) {
-        widget->addShowAction(knobs->createActionPushParamAction(knob, speed, kKnobDegreesPerRange, 1.0f));
+        widget->addShowAction(
+            knobs->createActionPushParamAction(knob, speed, CUIWinBobbinWinderSpeed::kKnobDegreesPerRange, 1.0f));
         widget->addHideAction(knobs->createActionPopAction(knob));
     }
 }
@@ -56,15 +57,15 @@ UIF::CUIFWidget* CUIWinBobbinWinderSpeed::createWindow()
 {
     UICI::CUIParamAdapter* const speed = parameterAdapter(kSpeedId);
     auto* root = new UIF::CUIFPanel(0, 0, 480, 272, UICUtil::CUIBackgroundImagePresentationModel::getInstance());
-    UIF::CUIFVisualAspect* look = withForeground(withBackground(plain(kStateNormal, kFrameThin), "SWGBACKGROUND"),
-                                                 "PANELPOPUPNORMAL");
+    UIF::CUIFVisualAspect* look =
+        withForeground(withBackground(plain(kStateNormal, kFrameThin), "SWGBACKGROUND"), "PANELPOPUPNORMAL");
     root->addVisualAspect(withText(look, nullptr, kFont, black()));
     root->addHideAction(new UICUtil::CUIActionSendMsg("CMsgPARSaveParameterSettings", ""));
 
     auto* close = new UIF::CUIFActionButton(392, 15, 39, 39);
     close->addVisualAspect(picture(kStateNormal, "BUTTONPANELCLOSENORMAL"));
-    close->addVisualAspect(withForeground(withBackground(plain(kStatePressed, kFrameNone), "BACK", topCentred()),
-                                          "I_SMALL_ALERT"));
+    close->addVisualAspect(
+        withForeground(withBackground(plain(kStatePressed, kFrameNone), "BACK", topCentred()), "I_SMALL_ALERT"));
     close->addVisualAspect(picture(kStateHeld, "BUTTONPANELCLOSEPRESSED"));
     close->addClickAction(closeAction());
     root->add(close, false);
@@ -106,7 +107,7 @@ UIF::CUIFWidget* CUIWinBobbinWinderSpeed::createSpeedField(UIF::CUIFValueModel* 
 }
 
 UIF::CUIFWidget* CUIWinBobbinWinderSpeed::createStepButton(UIF::CUIFValueModel* speed, std::int16_t x, float step,
-                                                          const char* side)
+                                                           const char* side)
 {
     const std::string normal = std::string("BUTTONIDIALOGVALUEEDITTOGGLESMALLNORMAL") + side;
     const std::string disabled = std::string("BUTTONIDIALOGVALUEEDITTOGGLESMALLDISABLED") + side;

@@ -20,10 +20,7 @@ public:
     static constexpr float kKnobDegreesPerRange = 380.0f;
     static constexpr const char* kSpeedHelpPage = "w4744.htm";
 
-    explicit CUIWinBobbinWinderSpeed(UICUtil::CUIModelBobbinWinderSpeed* model)
-        : IUIWinBobbinWinderSpeed(model)
-    {
-    }
+    explicit CUIWinBobbinWinderSpeed(UICUtil::CUIModelBobbinWinderSpeed* model) : IUIWinBobbinWinderSpeed(model) {}
 
 protected:
     UIF::CUIFWidget* createWindow() override;

@@ -5,11 +5,20 @@
 #include "UiAppFixture.h"
 
 #include "support/CTempFolder.h"
+#include "support/CTextPersistence.h"
+#include "support/FileBytes.h"
 
+#include "CMDI/CommandCreators.h"
 #include "FSAI/IAbstractFactory.h"
 #include "FSAWin32/CFileAccessFactory.h"
 #include "PARI/CMsgPARParameterChanged.h"
+#include "MSGI/MessageCreators.h"
 #include "PARI/CParameter.h"
+#include "PARI/CommandCreators.h"
+#include "PARI/MessageCreators.h"
+#include "PLA/CZIPFileHandler.h"
+#include "UICUtil/CUIAudioOutputDevice.h"
+#include "VFM/CKeyCodeMap.h"
 
 #include <filesystem>
 #include <string>
@@ -29,7 +38,19 @@ protected:
         std::filesystem::create_directory_symlink(VXK_BUILT_DATA_DIR, m_folder.path() + "/bin/AppData");
         FSAI::IAbstractFactory::setInstance(
             new FSAWin32::CFileAccessFactory(m_folder.path() + "/bin/SimulatorVelmoraQ71"));
+        // The debug sequence's script and the pop-up's save request are made by name.
+        MSGI::registerMessageCreators();
+        PARI::registerMessageCreators();
+        CMDI::registerCommandCreators();
+        PARI::registerCommandCreators();
+        m_zip = std::make_unique<PLA::CZIPFileHandler>();
+        // The sound player's beep types, as shipped.
+        testsupport::CTextPersistence::instance().set(
+            "UIIBeepTypes", testsupport::readFile(std::string(VXK_BUILT_DATA_DIR) + "/UIIBeepTypes1.xml"));
         UiAppFixture::SetUp();
+        // The system's read-configuration step, for the sound player's set.
+        runOn(m_thread, [&] { EXPECT_TRUE(m_app->soundPlayer()->prepare()); });
+        settle();
         m_peerThread = makeOwnerThread("Peer", 14);
         m_peer = makeOn<CPopupPeer>(m_peerThread, std::initializer_list<std::int32_t>{kWelcomeTextId, kSpeedId});
         m_sounds = makeOn<CPopupSounds>(m_peerThread);
@@ -39,7 +60,10 @@ protected:
         destroyOn(m_peerThread, m_sounds);
         destroyOn(m_peerThread, m_peer);
         UiAppFixture::TearDown();
+        m_zip.reset();
         FSAI::IAbstractFactory::destroyInstance();
+        // The screen areas ask for the key-code map, made on demand.
+        VFM::CKeyCodeMap::destroyInstance();
     }
 
     void tap(int x, int y)
@@ -70,6 +94,9 @@ protected:
             PARI::CParameterRef(parameter));
         settle();
         pump();
+        // What the window thread sent in turn (a closing's save request).
+        settle();
+        pump();
     }
     void publishText(std::int32_t id, const std::string& text)
     {
@@ -83,6 +110,7 @@ protected:
     }
 
     testsupport::CTempFolder m_folder;
+    std::unique_ptr<PLA::CZIPFileHandler> m_zip;
     OMThread* m_peerThread{nullptr};
     std::unique_ptr<CPopupPeer> m_peer;
     std::unique_ptr<CPopupSounds> m_sounds;

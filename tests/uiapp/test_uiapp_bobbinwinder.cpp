@@ -14,15 +14,17 @@
 namespace uiapptest {
 namespace {
 
+// The shipped beep type of the key feedback (parameter 86).
+constexpr std::int32_t kFeedbackSound = 1;
+
 class UiBobbinWinder : public WelcomeFixture {
 protected:
     UICUtil::CUIModelBobbinWinderSpeed* model() { return m_app->bobbinWinderModel(); }
     UIM43::CUIWinBobbinWinderSpeed* window() { return m_app->bobbinWinderWindow(); }
-    // Sewing, with the key feedback sound 2 and the speed at `speed`.
+    // Sewing, with the speed at `speed`.
     void startSewing(std::int32_t speed = 600)
     {
         enter(0);
-        publish(new PARI::CParameter(86, new PARI::CVariant(std::int32_t{2})));
         publishSpeed(speed);
         m_sounds->take();
     }
@@ -49,7 +51,7 @@ TEST_F(UiBobbinWinder, winderOn_opensThePopUpOnceWithASound_plusStepsTheSpeed_wi
     startSewing();
     publishBool(kWinderId, true);
     EXPECT_TRUE(window()->isOpen());
-    EXPECT_EQ(m_sounds->take(), (std::vector<std::int32_t>{2}));
+    EXPECT_EQ(m_sounds->take(), (std::vector<std::int32_t>{kFeedbackSound}));
     EXPECT_TRUE(expectScreen("bobbin_popup.png"));
 
     tap(174, 143);
@@ -57,10 +59,12 @@ TEST_F(UiBobbinWinder, winderOn_opensThePopUpOnceWithASound_plusStepsTheSpeed_wi
     tap(120, 143);
     EXPECT_EQ(m_peer->takeChanges(), (std::vector<std::string>{"258=595"}));
 
+    // The taps' own key feedback; the closing sounds nothing.
+    m_sounds->take();
     publishBool(kWinderId, false);
     EXPECT_FALSE(window()->isOpen());
     EXPECT_EQ(m_peer->saves, 1);
-    EXPECT_TRUE(expectScreen("sewing_standin.png"));
+    EXPECT_TRUE(expectScreen("popups_sewing.png"));
     EXPECT_TRUE(m_sounds->take().empty());
 }
 
@@ -72,7 +76,7 @@ TEST_F(UiBobbinWinder, eachFurtherAnnouncement_buildsAFreshPopUp_withSoundAndSav
     publishBool(kWinderId, true);
     EXPECT_TRUE(window()->isOpen());
     EXPECT_NE(window()->root(), first);
-    EXPECT_EQ(m_sounds->take(), (std::vector<std::int32_t>{2, 2}));
+    EXPECT_EQ(m_sounds->take(), (std::vector<std::int32_t>{kFeedbackSound, kFeedbackSound}));
     EXPECT_EQ(m_peer->saves, 1);
     std::size_t children = 0;
     for (PegThing* child = m_root->getFirstChild(); child != nullptr; child = child->getNext()) {
@@ -89,7 +93,7 @@ TEST_F(UiBobbinWinder, okAndClose_closeWhileTheWinderRuns_untilItIsAnnouncedAgai
         ASSERT_TRUE(window()->isOpen());
         tap(button.x, button.y);
         EXPECT_FALSE(window()->isOpen());
-        EXPECT_TRUE(expectScreen("sewing_standin.png"));
+        EXPECT_TRUE(expectScreen("popups_sewing.png"));
     }
     EXPECT_EQ(m_peer->saves, 2);
 }
@@ -106,9 +110,7 @@ TEST_F(UiBobbinWinder, atTheUpperLimit_plusIsDisabled_andHoldingItNeverWraps)
     EXPECT_TRUE(minus->isEnabled());
     tap(174, 143);
     EXPECT_TRUE(m_peer->takeChanges().empty());
-    runOn(m_thread, [&] {
-        plus->click(9);
-    });
+    runOn(m_thread, [&] { plus->click(9); });
     settle();
     EXPECT_EQ(m_peer->takeChanges(), (std::vector<std::string>{"258=1000"}));
 }
@@ -121,9 +123,9 @@ struct SModeCase {
 
 TEST_F(UiBobbinWinder, runModes_allowThePopUp_butNotProductionTestOrTheWindersOwnServiceTests)
 {
-    const SModeCase cases[] = {{0, 0, true},  {1, 0, true},   {3, 1, true},  {6, 6, true},  {2, 1, true},
-                               {2, 45, false}, {2, 65, false}, {2, 98, false}, {4, 0, false}, {5, 0, false},
-                               {8, 0, false}};
+    const SModeCase cases[] = {{0, 0, true},  {1, 0, true},   {3, 1, true},   {6, 6, true},
+                               {2, 1, true},  {2, 45, false}, {2, 65, false}, {2, 98, false},
+                               {4, 0, false}, {5, 0, false},  {8, 0, false}};
     for (const SModeCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.runMode) + " " + std::to_string(c.subMode));
         EXPECT_EQ(UIM43::CUIMainApp::bobbinWinderAllowed(c.runMode, c.subMode), c.allowed);
@@ -199,7 +201,33 @@ TEST_F(UiBobbinWinder, modelLife_runsTheChartOfTheReactiveBase)
     settle();
     own->terminate();
     settle();
-    EXPECT_EQ(states.take(), (std::vector<std::string>{}));
+    std::vector<std::string> lines;
+    for (const std::string& line : states.take()) {
+        if (line.rfind("Model: ", 0) == 0) {
+            lines.push_back(line.substr(7));
+        }
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{"Enter CUIModelBobbinWinderSpeed",
+                                               "Enter uninitialized",
+                                               "Transition uninitialized->initializing",
+                                               "Exit uninitialized",
+                                               "Enter initializing",
+                                               "Transition initializing->ready",
+                                               "Exit initializing",
+                                               "Enter ready",
+                                               "Enter initialized",
+                                               "Transition initialized->started",
+                                               "Exit initialized",
+                                               "Enter started",
+                                               "Transition ready->uninitializing",
+                                               "Exit started",
+                                               "Exit ready",
+                                               "Enter uninitializing",
+                                               "Transition uninitializing->uninitialized",
+                                               "Exit uninitializing",
+                                               "Enter uninitialized",
+                                               "Exit uninitialized",
+                                               "Exit CUIModelBobbinWinderSpeed"}));
     destroyOn(m_thread, own);
 }
 

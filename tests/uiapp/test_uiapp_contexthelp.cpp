@@ -26,6 +26,7 @@ protected:
         VFM::CKeyCodeMap::Entries entries;
         entries.push_back(std::make_unique<VFM::CKeyCodeMapEntry>(kHelpFunction, std::vector<std::uint16_t>{kHelpKey},
                                                                   true, 0, std::vector<std::uint16_t>{}));
+        VFM::CKeyCodeMap::destroyInstance();
         ASSERT_NE(VFM::CKeyCodeMap::createInstance(std::move(entries)), nullptr);
         WelcomeFixture::SetUp();
     }
@@ -35,7 +36,6 @@ protected:
         settle();
         pump();
         WelcomeFixture::TearDown();
-        VFM::CKeyCodeMap::destroyInstance();
     }
     void pressHelpKey()
     {
@@ -69,7 +69,7 @@ TEST_F(UiContextHelp, helpKey_showsTheOverlay_aTapShowsItsPage_closeReturnsToThe
     EXPECT_TRUE(expectScreen("contexthelp_page.png"));
     tap(456, 22);
     EXPECT_EQ(dialog(), nullptr);
-    EXPECT_TRUE(expectScreen("sewing_standin.png"));
+    EXPECT_TRUE(expectScreen("popups_sewing.png"));
 }
 
 TEST_F(UiContextHelp, helpKeyTwice_opensAndClosesWithoutAPage)
@@ -79,7 +79,7 @@ TEST_F(UiContextHelp, helpKeyTwice_opensAndClosesWithoutAPage)
     ASSERT_NE(dialog(), nullptr);
     pressHelpKey();
     EXPECT_EQ(dialog(), nullptr);
-    EXPECT_TRUE(expectScreen("sewing_standin.png"));
+    EXPECT_TRUE(expectScreen("popups_sewing.png"));
     // A run of the action while one is open answers false.
     bool opened = true;
     bool second = true;

@@ -128,7 +128,7 @@ TEST_F(UiWelcomeScreen, initialised_showsTheLogoWithTheWelcomeText_andTheStartEm
     EXPECT_TRUE(expectScreen("welcome_logo.png"));
     enter(0);
     EXPECT_EQ(welcome()->appStatus(), IUIWinWelcome::kStatusStarted);
-    EXPECT_TRUE(expectScreen("sewing_standin.png"));
+    EXPECT_TRUE(expectScreen("popups_sewing.png"));
     EXPECT_EQ(m_peer->initialModes, 0);
 }
 
