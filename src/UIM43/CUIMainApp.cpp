@@ -5,7 +5,11 @@
 #include "UIM43/CUISubAppSetup.h"
 #include "UIM43/CUISubAppSewing.h"
 #include "UIM43/CUISubAppZRG.h"
+#include "UIM43/CUIActionContextHelp.h"
+#include "UIM43/CUIWinBobbinWinderSpeed.h"
 #include "UIM43/CUIWinMsgBox.h"
+#include "UIM43/CUIWinRoot.h"
+#include "UIM43/CUIWinWelcome.h"
 #include "UIM43/MachineFunctions.h"
 
 #include "PARI/CParameter.h"
@@ -17,12 +21,14 @@
 #include "UICUtil/CUIAudioOutputDevice.h"
 #include "UICUtil/CUIFavoriteFunction.h"
 #include "UICUtil/CUIManualIncrementEncoder.h"
+#include "UICUtil/CUIModelBobbinWinderSpeed.h"
 #include "UICUtil/CUIVFMActionDelegator.h"
 #include "UICUtil/CNG2Fonts.h"
 #include "UICUtil/CUIBitmapStreamFactory.h"
 #include "UICUtil/CUIMsgBusMsgBox.h"
 #include "UICUtil/CUIVisualStyleFactory.h"
 #include "UICUtil/IUIWinMsgBox.h"
+#include "UIF/CUIFBitmapProviderCache.h"
 #include "UUII/IUUIMGR.h"
 
 #include "kit/L32Screen.h"
@@ -45,6 +51,10 @@ constexpr std::int32_t kInitialUserSetupBox = 11;
 constexpr const char* kInitialUserSetupText = "Initial User Setup";
 constexpr std::int16_t kKnob1 = 1;
 constexpr std::int16_t kKnob2 = 2;
+// Service sub modes that test the bobbin winder itself: its pop-up stays away.
+constexpr std::int32_t kSubModeSensorBobbinWinderSwitch = 45;
+constexpr std::int32_t kSubModeSensorBobbinWinderFillLevel = 65;
+constexpr std::int32_t kSubModeTestBobbinWinderMotor = 98;
 
 UICUtil::CUIManualIncrementEncoder::CMIEMapAction* mapEntryOf(UICI::IMIEMapAction* entry)
 {
@@ -74,6 +84,12 @@ CUIMainApp::~CUIMainApp()
     if (m_busMessageBox != nullptr) {
         container().remove(m_busMessageBox.get());
     }
+    // The pop-up lets its model go before the model goes.
+    m_bobbinWinderWindow.reset();
+    if (m_bobbinWinderModel != nullptr) {
+        container().remove(m_bobbinWinderModel.get());
+    }
+    m_welcome.reset();
     for (UICI::IUIThing* thing : std::initializer_list<UICI::IUIThing*>{
              m_soundPlayer.get(), m_favorite.get(), m_machineFunctions.get(), m_knob1.get(), m_knob2.get()}) {
         if (thing != nullptr) {
@@ -122,9 +138,14 @@ bool CUIMainApp::isReady()
     container().add(m_resources.get());
     m_machineFunctions = std::make_unique<UICUtil::CUIVFMActionDelegator>();
     container().add(m_machineFunctions.get());
+    // The model's receivers serve the window thread; the pop-up observes it.
+    m_bobbinWinderModel = std::make_unique<UICUtil::CUIModelBobbinWinderSpeed>();
+    container().add(m_bobbinWinderModel.get());
+    m_bobbinWinderWindow = std::make_unique<CUIWinBobbinWinderSpeed>(m_bobbinWinderModel.get());
     // Its receivers serve the thread that builds it: the window thread.
     m_busMessageBox = std::make_unique<UICUtil::CUIMsgBusMsgBox>();
     container().add(m_busMessageBox.get());
+    m_welcome = std::make_unique<CUIWinWelcome>();
     auto* const mapEntry = new UICUtil::CUIManualIncrementEncoder::CMIEMapAction();
     m_mieMapAction = mapEntry;
     container().add(mapEntry);
@@ -156,6 +177,10 @@ bool CUIMainApp::attachThread(OMThread* thread)
 
 void CUIMainApp::initializeStep(UICI::CUIConfirmationToken* token)
 {
+    if (m_welcome != nullptr) {
+        m_welcome->setAppStatus(UICUtil::IUIWinWelcome::kStatusWelcome);
+        m_welcome->createWindow(screenRootWidget());
+    }
     m_parameterReceiver.setListening(kWelcomeTextId, true);
     m_parameterReceiver.setListening(kDisplayContrastId, true);
     // One factory at a time: a second initialisation replaces its own.
@@ -168,6 +193,7 @@ void CUIMainApp::initializeStep(UICI::CUIConfirmationToken* token)
     container().initialize(token);
     if (m_machineFunctions != nullptr) {
         m_machineFunctions->addMapping(kFunctionFavorite, UICUtil::CUIFavoriteFunction::getInvokeAction());
+        m_machineFunctions->addMapping(kFunctionContextHelp, new CUIActionContextHelp());
     }
 }
 
@@ -184,12 +210,22 @@ void CUIMainApp::deinitializeStep(UICI::CUIConfirmationToken* token)
 
 void CUIMainApp::startThings()
 {
+    if (m_welcome != nullptr && m_welcome->appStatus() != UICUtil::IUIWinWelcome::kStatusStarted) {
+        m_welcome->setAppStatus(UICUtil::IUIWinWelcome::kStatusStarted);
+        // The start-up's pictures are not needed any more.
+        UIF::bitmapCache().releaseAllBitmaps();
+    }
     container().start();
     IUIMainApp::startThings();
 }
 
 void CUIMainApp::terminateThings()
 {
+    if (m_welcome != nullptr) {
+        m_welcome->close();
+        m_welcome.reset();
+    }
+    m_bobbinWinderWindow.reset();
     m_subApps.terminate();
     container().terminate();
     // The knob-mapping entry deleted itself (the container forgot it).
@@ -204,6 +240,30 @@ void CUIMainApp::terminateThings()
 UICI::IMIEMapAction* CUIMainApp::mieMapAction()
 {
     return m_mieMapAction;
+}
+
+void CUIMainApp::switchSubApp(std::int32_t runMode, std::int32_t subMode, UICI::CUIConfirmationToken* token)
+{
+    IUIMainApp::switchSubApp(runMode, subMode, token);
+    if (m_bobbinWinderModel != nullptr) {
+        m_bobbinWinderModel->setEnabledFlag(bobbinWinderAllowed(runMode, subMode));
+    }
+}
+
+bool CUIMainApp::bobbinWinderAllowed(std::int32_t runMode, std::int32_t subMode)
+{
+    switch (runMode) {
+    case SYMI::kRunModeSewing:
+    case SYMI::kRunModeEmbroidery:
+    case SYMI::kRunModeSetup:
+    case SYMI::kRunModeStitchRegulator:
+        return true;
+    case SYMI::kRunModeService:
+        return subMode != kSubModeSensorBobbinWinderSwitch && subMode != kSubModeSensorBobbinWinderFillLevel &&
+               subMode != kSubModeTestBobbinWinderMotor;
+    default:
+        return false;
+    }
 }
 
 UICUtil::CUIManualIncrementEncoder* CUIMainApp::knob(std::int32_t encoderCode) const
@@ -288,7 +348,9 @@ void CUIMainApp::onMsgPARParameterChanged(const PARI::CMsgPARParameterChanged& m
         return;
     }
     if (parameter->getId() == kWelcomeTextId) {
-        remapContextHelp();
+        const PARI::CVariant* const text = parameter->getValue();
+        remapContextHelp(text != nullptr && text->isString() &&
+                         text->getString() == UICI::IUIWinAdapter::kDebugKeyword);
         return;
     }
     if (parameter->getId() != kDisplayContrastId) {
@@ -301,22 +363,37 @@ void CUIMainApp::onMsgPARParameterChanged(const PARI::CMsgPARParameterChanged& m
     }
 }
 
-void CUIMainApp::remapContextHelp()
+void CUIMainApp::remapContextHelp(bool isDebugText)
 {
-    // The help key's action follows the welcome text; until the help window
-    // and the machine-state view exist the key has no action.
-    if (m_machineFunctions != nullptr) {
-        m_machineFunctions->removeMapping(kFunctionContextHelp);
+    // The help key's action follows the welcome text: context help, but in
+    // the debug mode it is kept for the machine-state view, which is not
+    // built yet (the key then has no action).
+    if (m_machineFunctions == nullptr) {
+        return;
+    }
+    m_machineFunctions->removeMapping(kFunctionContextHelp);
+    if (!isDebugText) {
+        m_machineFunctions->addMapping(kFunctionContextHelp, new CUIActionContextHelp());
     }
 }
 
 void CUIMainApp::onMsgMACSystemInitialized(const MACI::CMsgMACSystemInitialized& message)
 {
-    // With a welcome text the welcome window leaves the welcome screen; with
-    // none the machine goes on to its initial run mode at once.
-    if (message.getWelcomeText().empty()) {
-        m_initialModeSender.sendMsgMACEnterInitialMode();
+    // With a welcome text the welcome window shows it (or its debug
+    // sequence, which asks for the initial run mode itself); with none the
+    // machine goes on to its initial run mode at once.
+    const std::string& text = message.getWelcomeText();
+    if (!text.empty()) {
+        if (m_welcome != nullptr) {
+            m_welcome->setWelcomeText(text.c_str());
+            m_welcome->setAppStatus(UICUtil::IUIWinWelcome::kStatusWelcome);
+        }
+        return;
     }
+    if (m_welcome != nullptr) {
+        m_welcome->setAppStatus(UICUtil::IUIWinWelcome::kStatusWelcome);
+    }
+    m_initialModeSender.sendMsgMACEnterInitialMode();
 }
 
 }  // namespace UIM43

@@ -21,6 +21,7 @@ class CUIAudioOutputDevice;
 class CUIBitmapStreamFactory;
 class CUIFavoriteFunction;
 class CUIManualIncrementEncoder;
+class CUIModelBobbinWinderSpeed;
 class CUIMsgBusMsgBox;
 class CUIVFMActionDelegator;
 class CUIVisualStyleFactory;
@@ -33,6 +34,8 @@ class CUISubAppService;
 class CUISubAppSetup;
 class CUISubAppSewing;
 class CUISubAppZRG;
+class CUIWinBobbinWinderSpeed;
+class CUIWinWelcome;
 
 // Made and used on the window thread. `isReady` builds everything (once);
 // the sub-applications are held in their own container, the shared services
@@ -86,6 +89,8 @@ public:
     UICI::IUISubApp* objectByKind(std::int32_t runMode, std::int32_t subMode) override;
     // The knob-mapping entry, or null before the build and after the end.
     UICI::IMIEMapAction* mieMapAction() override;
+    // The switch, then the bobbin winder's pop-up is allowed per run mode.
+    void switchSubApp(std::int32_t runMode, std::int32_t subMode, UICI::CUIConfirmationToken* token) override;
     // Box 11 "Initial User Setup", until it is closed; the answer is not used.
     void showInitialUserSetup() override;
 
@@ -113,12 +118,17 @@ public:
     UICUtil::CUIAudioOutputDevice* soundPlayer() const { return m_soundPlayer.get(); }
     UICUtil::CUIFavoriteFunction* favoriteFunction() const { return m_favorite.get(); }
     UICUtil::CUIVFMActionDelegator* machineFunctions() const { return m_machineFunctions.get(); }
+    UICUtil::CUIModelBobbinWinderSpeed* bobbinWinderModel() const { return m_bobbinWinderModel.get(); }
+    CUIWinBobbinWinderSpeed* bobbinWinderWindow() const { return m_bobbinWinderWindow.get(); }
+    CUIWinWelcome* welcomeWindow() const { return m_welcome.get(); }
+    // Whether the bobbin winder's pop-up may open in a mode pair.
+    static bool bobbinWinderAllowed(std::int32_t runMode, std::int32_t subMode);
     // Knob 1 and knob 2.
     UICUtil::CUIManualIncrementEncoder* knob(std::int32_t encoderCode) const;
 
 private:
     // The welcome text changed: machine function 39 is mapped again.
-    void remapContextHelp();
+    void remapContextHelp(bool isDebugText);
 
     CParameterReceiver m_parameterReceiver;
     MACI::CMsgMACEnterInitialMode::CMsgMACEnterInitialModeSender m_initialModeSender;
@@ -140,6 +150,9 @@ private:
     UICI::IMIEMapAction* m_mieMapAction{nullptr};
     std::unique_ptr<UICUtil::CUIManualIncrementEncoder> m_knob1;
     std::unique_ptr<UICUtil::CUIManualIncrementEncoder> m_knob2;
+    std::unique_ptr<UICUtil::CUIModelBobbinWinderSpeed> m_bobbinWinderModel;
+    std::unique_ptr<CUIWinBobbinWinderSpeed> m_bobbinWinderWindow;
+    std::unique_ptr<CUIWinWelcome> m_welcome;
     bool m_built{false};
 };
 

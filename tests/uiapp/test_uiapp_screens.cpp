@@ -5,6 +5,7 @@
 #include "UIM43/CUISubAppSewing.h"
 #include "UIM43/CUIWinEmbroidery.h"
 #include "UIM43/CUIWinSewing.h"
+#include "UIM43/CUIWinWelcome.h"
 
 #include "PARI/CMsgPARParameterChanged.h"
 #include "PARI/CParameter.h"
@@ -52,10 +53,10 @@ TEST_F(UiAppScreens, setupOverSewing_andBack_showsSewingAgain)
     EXPECT_TRUE(expectScreen("setup_standin.png"));
     enter(0);
     EXPECT_TRUE(expectScreen("sewing_standin.png"));
-    // One window on the screen at a time.
+    // One screen area's window at a time, over the welcome window that stays below.
     std::size_t children = 0;
     for (PegThing* child = m_root->getFirstChild(); child != nullptr; child = child->getNext()) {
-        ++children;
+        children += child != m_app->welcomeWindow()->root() ? 1 : 0;
     }
     EXPECT_EQ(children, 1u);
 }

@@ -1,0 +1,136 @@
+// The bobbin winder's speed pop-up in the running program: a host's script switches the winder on and off, a tap on plus changes the speed the host hears.
+#include "HostLinkProgramTest.h"
+#include "MachineScreen.h"
+
+#include "support/FileBytes.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace hostlinkbb {
+namespace {
+
+constexpr std::uint8_t kParameterChannel = 1;
+constexpr std::int32_t kSpeedId = 258;
+
+std::string winder(bool on)
+{
+    return "<Element v=\"CCmdPARChangeParameter\"><ParamName>VXK_BOBBIN_WINDER_IS_ACTIVATED</ParamName>"
+           "<ParamValue v=\"VARIANT\"><VARIANT_TYPE>1</VARIANT_TYPE><VARIANT_VALUE>" +
+           std::string(on ? "1" : "0") + "</VARIANT_VALUE></ParamValue></Element>";
+}
+
+class PopupsProgram : public HostLinkProgramTest {
+protected:
+    void TearDown() override
+    {
+        HostLinkProgramTest::TearDown();
+        for (const std::string& line : m_link.run().lines()) {
+            EXPECT_EQ(line.find("CUIBitmapStreamFactory bitmap not found: "), std::string::npos) << line;
+        }
+    }
+    // Injects a message on channel 6; whether the host got its answer.
+    static bool inject(hostlink::CHostLinkClient& host, const std::string& type, const std::string& attributes)
+    {
+        return host.sendMessage(6, hostlink::encodeText("<CMessageSender ID=\"1 \" VERSION=\"0 \"><Message TYPE=\"" +
+                                                        type + "\">" + attributes + "</Message></CMessageSender>")
+                                       .value_or(std::string())) &&
+               host.receiveMessageOn(6, kReplyLimitMs).has_value();
+    }
+    // A press and release of the simulator's key 0, the help key.
+    static bool pressHelpKey(hostlink::CHostLinkClient& host)
+    {
+        for (const char* state : {"1", "0"}) {
+            if (!inject(host, "CMsgUICSimKeyStateChanged",
+                        std::string("<KeyCode>0 </KeyCode><PressedState>") + state + " </PressedState>")) {
+                return false;
+            }
+        }
+        return true;
+    }
+    // The next value of the speed the host hears, as its text.
+    std::optional<std::string> nextSpeed(hostlink::CHostLinkClient& host)
+    {
+        const std::string prefix = "4 " + std::to_string(kSpeedId) + " ";
+        const std::optional<std::string> message = host.receiveMessageOn(kParameterChannel, kReplyLimitMs);
+        if (!message.has_value()) {
+            return std::nullopt;
+        }
+        const std::optional<std::vector<std::string>> texts = hostlink::decodeTexts(*message);
+        if (!texts.has_value() || texts->size() != 1 || texts->front().rfind(prefix, 0) != 0) {
+            ADD_FAILURE() << "not a notification of the speed: " << hostlink::toHex(*message);
+            return std::nullopt;
+        }
+        return texts->front().substr(prefix.size());
+    }
+};
+
+TEST_F(PopupsProgram, hostScriptSwitchesTheWinderOn_thePopUpOpens_plusAddsFive_offClosesIt)
+{
+    ASSERT_TRUE(m_link.start());
+    std::unique_ptr<hostlink::CHostLinkClient> host = m_link.connectHost();
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(awaitChannels(*host, {1, 2, 85}));
+    CMachineScreen screen(*host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
+    ASSERT_TRUE(host->sendMessage(kParameterChannel, hostlink::encodeLongs({1, kSpeedId})));
+    EXPECT_EQ(nextSpeed(*host), "600");
+
+    ASSERT_EQ(runFile(*host, "winder_on.xml", winder(true)), "onCmdExecuterSuccessful");
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "bobbin_popup.png"));
+    ASSERT_TRUE(screen.tap(174, 143));
+    EXPECT_EQ(nextSpeed(*host), "605");
+
+    ASSERT_EQ(runFile(*host, "winder_off.xml", winder(false)), "onCmdExecuterSuccessful");
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
+}
+
+TEST_F(PopupsProgram, helpKey_showsTheOverlay_aTapShowsThePage_closeReturnsToSewing_twiceWithoutAPage)
+{
+    ASSERT_TRUE(m_link.start());
+    std::unique_ptr<hostlink::CHostLinkClient> host = m_link.connectHost();
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(awaitChannels(*host, {6, 85}));
+    CMachineScreen screen(*host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
+    ASSERT_TRUE(pressHelpKey(*host));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "contexthelp_overlay.png"));
+    ASSERT_TRUE(screen.tap(240, 136));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "contexthelp_page.png"));
+    ASSERT_TRUE(screen.tap(456, 22));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
+    ASSERT_TRUE(pressHelpKey(*host));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "contexthelp_overlay.png"));
+    ASSERT_TRUE(pressHelpKey(*host));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
+}
+
+TEST_F(PopupsProgram, welcomeTextInTheData_theStartShowsItOnTheLogo_thenTheSewingArea)
+{
+    const std::filesystem::path machineSet = m_link.run().dataDirectory() / "MAC1.xml";
+    std::string content = testsupport::readFile(machineSet);
+    const std::string shipped = "<ID>259</ID><Def>Welcome</Def>";
+    const std::size_t at = content.find(shipped);
+    ASSERT_NE(at, std::string::npos);
+    content.replace(at, shipped.size(), "<ID>259</ID><Def>DEBUG</Def>");
+    testsupport::writeFile(machineSet, content);
+
+    ASSERT_TRUE(m_link.start());
+    std::unique_ptr<hostlink::CHostLinkClient> host = m_link.connectHost();
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(awaitChannels(*host, {85}));
+    CMachineScreen screen(*host);
+    // The machine controller keeps the welcome screen up for a while.
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "welcome_debug_text.png"));
+    if (!screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png")) {
+        EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
+    }
+}
+
+}  // namespace
+}  // namespace hostlinkbb
