@@ -6,6 +6,7 @@
 #include "UIM43/CUISubAppSewing.h"
 #include "UIM43/CUISubAppZRG.h"
 #include "UIM43/CUIWinMsgBox.h"
+#include "UIM43/CUIWinViolatedConditions.h"
 #include "UIM43/MachineFunctions.h"
 
 #include "PARI/CParameter.h"
@@ -20,6 +21,7 @@
 #include "UICUtil/CUIVFMActionDelegator.h"
 #include "UICUtil/CNG2Fonts.h"
 #include "UICUtil/CUIBitmapStreamFactory.h"
+#include "UICUtil/CUIModelViolatedConditions.h"
 #include "UICUtil/CUIMsgBusMsgBox.h"
 #include "UICUtil/CUIVisualStyleFactory.h"
 #include "UICUtil/IUIWinMsgBox.h"
@@ -70,6 +72,11 @@ CUIMainApp::CUIMainApp() : m_parameterReceiver(*this), m_systemInitializedReceiv
 CUIMainApp::~CUIMainApp()
 {
     stopDispatching();
+    // The pop-up lets its model go before the model leaves the container.
+    m_violatedConditionsWindow.reset();
+    if (m_violatedConditions != nullptr) {
+        container().remove(m_violatedConditions.get());
+    }
     // The things the main application owns go before its container does.
     if (m_busMessageBox != nullptr) {
         container().remove(m_busMessageBox.get());
@@ -122,6 +129,10 @@ bool CUIMainApp::isReady()
     container().add(m_resources.get());
     m_machineFunctions = std::make_unique<UICUtil::CUIVFMActionDelegator>();
     container().add(m_machineFunctions.get());
+    // Its receivers serve the window thread; the pop-up follows its list.
+    m_violatedConditions = std::make_unique<UICUtil::CUIModelViolatedConditions>();
+    container().add(m_violatedConditions.get());
+    m_violatedConditionsWindow = std::make_unique<CUIWinViolatedConditions>(m_violatedConditions.get());
     // Its receivers serve the thread that builds it: the window thread.
     m_busMessageBox = std::make_unique<UICUtil::CUIMsgBusMsgBox>();
     container().add(m_busMessageBox.get());

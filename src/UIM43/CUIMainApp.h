@@ -22,6 +22,7 @@ class CUIBitmapStreamFactory;
 class CUIFavoriteFunction;
 class CUIManualIncrementEncoder;
 class CUIMsgBusMsgBox;
+class CUIModelViolatedConditions;
 class CUIVFMActionDelegator;
 class CUIVisualStyleFactory;
 }  // namespace UICUtil
@@ -33,6 +34,7 @@ class CUISubAppService;
 class CUISubAppSetup;
 class CUISubAppSewing;
 class CUISubAppZRG;
+class CUIWinViolatedConditions;
 
 // Made and used on the window thread. `isReady` builds everything (once);
 // the sub-applications are held in their own container, the shared services
@@ -113,6 +115,8 @@ public:
     UICUtil::CUIAudioOutputDevice* soundPlayer() const { return m_soundPlayer.get(); }
     UICUtil::CUIFavoriteFunction* favoriteFunction() const { return m_favorite.get(); }
     UICUtil::CUIVFMActionDelegator* machineFunctions() const { return m_machineFunctions.get(); }
+    UICUtil::CUIModelViolatedConditions* violatedConditions() const { return m_violatedConditions.get(); }
+    CUIWinViolatedConditions* violatedConditionsWindow() const { return m_violatedConditionsWindow.get(); }
     // Knob 1 and knob 2.
     UICUtil::CUIManualIncrementEncoder* knob(std::int32_t encoderCode) const;
 
@@ -136,6 +140,9 @@ private:
     std::unique_ptr<UICUtil::CUIAudioOutputDevice> m_soundPlayer;
     std::unique_ptr<UICUtil::CUIFavoriteFunction> m_favorite;
     std::unique_ptr<UICUtil::CUIVFMActionDelegator> m_machineFunctions;
+    // The window goes before its model.
+    std::unique_ptr<UICUtil::CUIModelViolatedConditions> m_violatedConditions;
+    std::unique_ptr<CUIWinViolatedConditions> m_violatedConditionsWindow;
     // Deletes itself when the things are terminated.
     UICI::IMIEMapAction* m_mieMapAction{nullptr};
     std::unique_ptr<UICUtil::CUIManualIncrementEncoder> m_knob1;
