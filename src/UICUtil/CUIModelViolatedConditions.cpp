@@ -33,8 +33,7 @@ UIF::IUIFTextProvider* CUIModelViolatedConditions::CCondition::textProvider()
     return m_text;
 }
 
-CUIModelViolatedConditions::CModelNeedsUserConfirmation::CModelNeedsUserConfirmation(
-    CUIModelViolatedConditions* model)
+CUIModelViolatedConditions::CModelNeedsUserConfirmation::CModelNeedsUserConfirmation(CUIModelViolatedConditions* model)
     : m_model(model)
 {
     VXK_CHECK(model != nullptr, kSource, kLineNullNeedsConfirmation);

@@ -28,18 +28,20 @@ namespace UICUtil {
 // exceptions are taken in every state of the chart; the chart only decides
 // when the bus handler (ids 1 and 24) is subscribed.
 //
-// The main application owns the object: the last release of the counted
-// part does not delete it (widgets and the window only borrow it).
-class CUIModelViolatedConditions : public UICI::IUIReactiveAndMsgHandler,
-                                   public UIF::CUIFValueModel,
-                                   public PARI::CMsgPARChangeParameter::CMsgPARChangeParameterSender,
-                                   public CCVI::CMsgCCVConditionItemViolated::CMsgCCVConditionItemViolatedReceiver,
-                                   public CCVI::CMsgCCVConditionItemUserConfirmed::CMsgCCVConditionItemUserConfirmedSender,
-                                   public CCVI::CMsgCCVConditionItemStateChanged::CMsgCCVConditionItemStateChangedReceiver,
-                                   public CCVI::CMsgCCVConditionItemUserCancelled::CMsgCCVConditionItemUserCancelledSender,
-                                   public CCVI::CMsgCCVConditionItemStateChanged::CMsgCCVConditionItemStateChangedSender,
-                                   public SWCI::CMsgSWCLoadNewCombination::CMsgSWCLoadNewCombinationReceiver,
-                                   public EXMI::CMsgEXMThrowException::CMsgEXMThrowExceptionReceiver {
+// Counted like every model: the main application holds one reference, the
+// build step one until the end, the window and its widgets theirs; the last
+// release deletes it (on the window thread).
+class CUIModelViolatedConditions
+    : public UICI::IUIReactiveAndMsgHandler,
+      public UIF::CUIFValueModel,
+      public PARI::CMsgPARChangeParameter::CMsgPARChangeParameterSender,
+      public CCVI::CMsgCCVConditionItemViolated::CMsgCCVConditionItemViolatedReceiver,
+      public CCVI::CMsgCCVConditionItemUserConfirmed::CMsgCCVConditionItemUserConfirmedSender,
+      public CCVI::CMsgCCVConditionItemStateChanged::CMsgCCVConditionItemStateChangedReceiver,
+      public CCVI::CMsgCCVConditionItemUserCancelled::CMsgCCVConditionItemUserCancelledSender,
+      public CCVI::CMsgCCVConditionItemStateChanged::CMsgCCVConditionItemStateChangedSender,
+      public SWCI::CMsgSWCLoadNewCombination::CMsgSWCLoadNewCombinationReceiver,
+      public EXMI::CMsgEXMThrowException::CMsgEXMThrowExceptionReceiver {
 public:
     static constexpr const char* kSource = "CUIModelViolatedConditions";
     // Bus messages the handler takes (it does nothing with them).
@@ -118,9 +120,11 @@ public:
 
     // A reactive object from the free store: its deletion waits for its dispatch.
     static void* operator new(std::size_t size) { return ::operator new(size); }
+    // Only for a constructor that throws.
+    static void operator delete(void* block) noexcept { ::operator delete(block); }
     void operator delete(CUIModelViolatedConditions* object, std::destroying_delete_t)
     {
-        OMReactive::operator delete(object, std::destroying_delete_t{});
+        OMReactive::operator delete (object, std::destroying_delete_t{});
     }
 
     // Makes the two actions and the needs-confirmation model, once.
@@ -154,9 +158,6 @@ public:
     // Whether some pending item needs the user's confirmation.
     bool anyNeedsConfirmation() const;
     bool isFeedDogMonitorOff() const { return m_feedDogMonitorOff; }
-
-    // Owned by the main application: the last release does not delete.
-    void destroySelf() override {}
 
     const char* getName() const override { return kSource; }
     const char* getReactiveName() const override { return kSource; }

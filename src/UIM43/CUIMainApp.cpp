@@ -65,6 +65,12 @@ void CUIMainApp::CSystemInitializedReceiver::onMsgMACSystemInitialized(const MAC
     m_app.onMsgMACSystemInitialized(message);
 }
 
+void CUIMainApp::CReleaseModel::operator()(UICUtil::CUIModelViolatedConditions* model) const
+{
+    // Widgets of a tree still waiting for its destruction may hold it longer.
+    model->release();
+}
+
 CUIMainApp::CUIMainApp() : m_parameterReceiver(*this), m_systemInitializedReceiver(*this)
 {
 }
@@ -130,7 +136,8 @@ bool CUIMainApp::isReady()
     m_machineFunctions = std::make_unique<UICUtil::CUIVFMActionDelegator>();
     container().add(m_machineFunctions.get());
     // Its receivers serve the window thread; the pop-up follows its list.
-    m_violatedConditions = std::make_unique<UICUtil::CUIModelViolatedConditions>();
+    m_violatedConditions.reset(new UICUtil::CUIModelViolatedConditions());
+    m_violatedConditions->retain();
     container().add(m_violatedConditions.get());
     m_violatedConditionsWindow = std::make_unique<CUIWinViolatedConditions>(m_violatedConditions.get());
     // Its receivers serve the thread that builds it: the window thread.

@@ -140,8 +140,11 @@ private:
     std::unique_ptr<UICUtil::CUIAudioOutputDevice> m_soundPlayer;
     std::unique_ptr<UICUtil::CUIFavoriteFunction> m_favorite;
     std::unique_ptr<UICUtil::CUIVFMActionDelegator> m_machineFunctions;
-    // The window goes before its model.
-    std::unique_ptr<UICUtil::CUIModelViolatedConditions> m_violatedConditions;
+    // The window goes before its model, whose reference goes last.
+    struct CReleaseModel {
+        void operator()(UICUtil::CUIModelViolatedConditions* model) const;
+    };
+    std::unique_ptr<UICUtil::CUIModelViolatedConditions, CReleaseModel> m_violatedConditions;
     std::unique_ptr<CUIWinViolatedConditions> m_violatedConditionsWindow;
     // Deletes itself when the things are terminated.
     UICI::IMIEMapAction* m_mieMapAction{nullptr};

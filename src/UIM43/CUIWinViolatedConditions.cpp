@@ -64,8 +64,9 @@ constexpr SCard layout(std::int32_t item, ELayout kind, bool named = false)
 }
 constexpr SCard tool(std::int32_t item, const char* plate, const char* foot, std::int16_t plateX, std::int16_t plateY)
 {
-    return SCard{item, ELayout::kTool, plate, 1, W, false, false, foot, plateX, plateY, 188,
-                 static_cast<std::int16_t>(plate != nullptr && plateY == 178 ? 85 : 51)};
+    return SCard{item,   ELayout::kTool, plate, 1,
+                 W,      false,          false, foot,
+                 plateX, plateY,         188,   static_cast<std::int16_t>(plate != nullptr && plateY == 178 ? 85 : 51)};
 }
 
 constexpr SCard kCards[] = {
@@ -277,9 +278,9 @@ void addToolLayout(UIF::CUIFPanel* card, const SCard& entry)
     foot->add(wideMarks ? emptyMarks(79, 10) : emptyMarks(47, 6), false);
     addContainer(card, foot);
     if (entry.itemId == 60) {
-        UIF::CUIFPanel* const needle = panel(
-            207, 19, 54, 64,
-            pictureLook(kStateNormal, "BUTTONPANELNEEDLESELECTIONDIMMED", "ICONNEEDLESELECTIONBIG_PUNCH"));
+        UIF::CUIFPanel* const needle =
+            panel(207, 19, 54, 64,
+                  pictureLook(kStateNormal, "BUTTONPANELNEEDLESELECTIONDIMMED", "ICONNEEDLESELECTIONBIG_PUNCH"));
         needle->addVisualAspect(pictureLook(kStateSelected, "BUTTONPANELNEEDLESELECTIONSELECTED"));
         needle->addVisualAspect(pictureLook(kStateHeldDown, "BUTTONPANELNEEDLESELECTIONPRESSED"));
         needle->add(panel(38, 6, 23, 28, aspect(kStateNormal, 1)), false);
@@ -290,8 +291,8 @@ void addToolLayout(UIF::CUIFPanel* card, const SCard& entry)
 // The help page both knobs scroll while it is shown.
 void addHelpLayout(UIF::CUIFPanel* card)
 {
-    auto* const page = new UIF::CUIFHTMLPanel(0, 0, CUIWinViolatedConditions::kCardWidth,
-                                              CUIWinViolatedConditions::kCardHeight);
+    auto* const page =
+        new UIF::CUIFHTMLPanel(0, 0, CUIWinViolatedConditions::kCardWidth, CUIWinViolatedConditions::kCardHeight);
     page->addVisualAspect(filled(kStateNormal, 1, CUIFColor(255, 255, 255, 0)));
     page->loadPage(CUIWinViolatedConditions::kHelpPage, true);
     card->add(page, false);
@@ -309,8 +310,8 @@ void addHelpLayout(UIF::CUIFPanel* card)
 UIF::CUIFActionButton* bigButton(const char* normal, const char* pressed, UIF::IUIFActionCB* click,
                                  UIF::CUIFValueModel* model)
 {
-    auto* const button = model != nullptr ? new UIF::CUIFActionButton(0, 0, 82, 44, model)
-                                          : new UIF::CUIFActionButton(0, 0, 82, 44);
+    auto* const button =
+        model != nullptr ? new UIF::CUIFActionButton(0, 0, 82, 44, model) : new UIF::CUIFActionButton(0, 0, 82, 44);
     button->addVisualAspect(pictureLook(kStateNormal, normal));
     button->addVisualAspect(pictureLook(kStateSelected, pressed));
     button->addVisualAspect(pictureLook(kStateHeldDown, pressed));
@@ -486,8 +487,8 @@ UIF::CUIFWidget* CUIWinViolatedConditions::createPagingDeck(UIF::CUIFWidget* lis
     several->setUserValueFromInt(2);
     UIF::CUIFActionButton* const previous =
         pageButton(0, "BUTTONPANELPAGINGPREVNORMAL", "BUTTONPANELPAGINGPREVDISABLED", "BUTTONPANELPAGINGPREVPRESSED");
-    UIF::CUIFActionButton* const next = pageButton(325, "BUTTONPANELPAGINGNEXTNORMAL", "BUTTONPANELPAGINGNEXTDISABLED",
-                                                   "BUTTONPANELPAGINGNEXTPRESSED");
+    UIF::CUIFActionButton* const next =
+        pageButton(325, "BUTTONPANELPAGINGNEXTNORMAL", "BUTTONPANELPAGINGNEXTDISABLED", "BUTTONPANELPAGINGNEXTPRESSED");
     several->add(previous, false);
     several->add(next, false);
     auto* const indicator = new UIF::CUIFPanel(165, 11, 41, 18, list->textModel());

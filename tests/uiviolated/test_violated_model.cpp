@@ -118,7 +118,11 @@ protected:
         m_ui = makeOwnerThread("WinThread", 30);
         m_host = makeOwnerThread("Host", 15);
         m_sent = makeOn<CSent>(m_host);
-        m_model = makeOn<Model>(m_ui, m_ui);
+        // The test's own reference, given back at its end.
+        runOn(m_ui, [this] {
+            m_model = new Model(m_ui);
+            m_model->retain();
+        });
         m_states.watch(*m_model);
         runOn(m_ui, [this] {
             EXPECT_TRUE(m_model->isReady());
@@ -135,7 +139,11 @@ protected:
                 needs->removeObserver(&m_needs);
             }
         });
-        destroyOn(m_ui, m_model);
+        // The end gives the build step's reference back (once), then the test's goes.
+        runOn(m_ui, [this] {
+            m_model->terminateThings();
+            m_model->release();
+        });
         destroyOn(m_host, m_sent);
         runOn(m_bus->getThread(), [this] { m_bus->doTerminate(); });
         MSBI::IMsgBusMGR::clearInstance();
@@ -156,8 +164,8 @@ protected:
     void publish(std::int32_t item, bool fulfilled, bool needs = false)
     {
         runOn(m_host, [&] {
-            CCVI::CMsgCCVConditionItemStateChanged::CMsgCCVConditionItemStateChangedSender().sendMsgCCVConditionItemStateChanged(
-                item, fulfilled, needs);
+            CCVI::CMsgCCVConditionItemStateChanged::CMsgCCVConditionItemStateChangedSender()
+                .sendMsgCCVConditionItemStateChanged(item, fulfilled, needs);
         });
         settle();
     }
@@ -177,7 +185,8 @@ protected:
     }
     void exception(std::int32_t id)
     {
-        runOn(m_host, [&] { EXMI::CMsgEXMThrowException::CMsgEXMThrowExceptionSender().sendMsgEXMThrowException(id, 1, ""); });
+        runOn(m_host,
+              [&] { EXMI::CMsgEXMThrowException::CMsgEXMThrowExceptionSender().sendMsgEXMThrowException(id, 1, ""); });
         settle();
     }
     void newCombination()
@@ -216,7 +225,7 @@ protected:
     OMThread* m_ui{nullptr};
     OMThread* m_host{nullptr};
     std::unique_ptr<CSent> m_sent;
-    std::unique_ptr<Model> m_model;
+    Model* m_model{nullptr};
     CStateRecorder m_states;
     CWaiter m_waiter;
     CCounter m_list;
@@ -236,7 +245,13 @@ TEST_F(ViolatedConditionsModel, announcements_listOnlyPendingItems_onceEach_butA
         {"item 9 is never listed", [&] { pend(9); }, {}, 1},
         {"an item never published counts as fulfilled", [&] { violate(23); }, {}, 0},
         // Only the fulfilled state notifies (it removes nothing); the announcement is ignored.
-        {"an item published fulfilled", [&] { publish(24, true); violate(24); }, {}, 1},
+        {"an item published fulfilled",
+         [&] {
+             publish(24, true);
+             violate(24);
+         },
+         {},
+         1},
         {"a pending item", [&] { pend(23); }, {23}, 1},
         {"the same item again: listed once, notified again", [&] { violate(23); }, {23}, 1},
         {"a second item goes to the end", [&] { pend(20); }, {23, 20}, 1},
