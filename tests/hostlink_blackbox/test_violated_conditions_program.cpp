@@ -135,6 +135,7 @@ TEST_F(ViolatedConditionsProgram, aLoweredFootPending_opensWithOneSound_movesThe
     const std::optional<std::string> sound = awaitOn5(*host, std::regex("CMsgAODStartPlayingWaveFile"));
     ASSERT_TRUE(sound.has_value());
     EXPECT_TRUE(std::regex_search(*sound, std::regex("<SoundEnum>\\s*1\\s*<"))) << *sound;
+    EXPECT_FALSE(awaitOn5(*host, std::regex("CMsgAODStartPlayingWaveFile"), kQuietMs).has_value());
 
     // Two pictures one animation step apart differ inside the foot's place only.
     const std::optional<hostlink::SSnapshot> first = picture(*host);
@@ -154,7 +155,6 @@ TEST_F(ViolatedConditionsProgram, aLoweredFootPending_opensWithOneSound_movesThe
     ASSERT_TRUE(cancelled.has_value());
     EXPECT_TRUE(std::regex_search(*cancelled, std::regex("PresserFootLowered"))) << *cancelled;
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
-    EXPECT_FALSE(awaitOn5(*host, std::regex("CMsgAODStartPlayingWaveFile"), kQuietMs).has_value());
 }
 
 TEST_F(ViolatedConditionsProgram, twoPendingItems_pageOneOfTwo_nextShowsTheSecond_withoutASecondSound)
@@ -168,9 +168,10 @@ TEST_F(ViolatedConditionsProgram, twoPendingItems_pageOneOfTwo_nextShowsTheSecon
     ASSERT_TRUE(awaitOn5(*host, std::regex("CMsgAODStartPlayingWaveFile")).has_value());
     ASSERT_TRUE(announce(*host, "AttachEmbroideryHoop"));
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "violated_page_1_of_2.png"));
+    // The second item only adds a page (the tap below sounds as every tap does).
+    EXPECT_FALSE(awaitOn5(*host, std::regex("CMsgAODStartPlayingWaveFile"), kQuietMs).has_value());
     ASSERT_TRUE(screen.tap(kNextX, kNextY));
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "violated_page_2_of_2.png"));
-    EXPECT_FALSE(awaitOn5(*host, std::regex("CMsgAODStartPlayingWaveFile"), kQuietMs).has_value());
 }
 
 TEST_F(ViolatedConditionsProgram, anItemWithoutACard_showsAPageWithoutAPicture)
