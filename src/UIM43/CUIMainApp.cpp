@@ -10,6 +10,7 @@
 #include "UIM43/CUIWinMsgBox.h"
 #include "UIM43/CUIWinRoot.h"
 #include "UIM43/CUIWinWelcome.h"
+#include "UIM43/CUIWinViolatedConditions.h"
 #include "UIM43/MachineFunctions.h"
 
 #include "PARI/CParameter.h"
@@ -25,6 +26,7 @@
 #include "UICUtil/CUIVFMActionDelegator.h"
 #include "UICUtil/CNG2Fonts.h"
 #include "UICUtil/CUIBitmapStreamFactory.h"
+#include "UICUtil/CUIModelViolatedConditions.h"
 #include "UICUtil/CUIMsgBusMsgBox.h"
 #include "UICUtil/CUIVisualStyleFactory.h"
 #include "UICUtil/IUIWinMsgBox.h"
@@ -73,6 +75,12 @@ void CUIMainApp::CSystemInitializedReceiver::onMsgMACSystemInitialized(const MAC
     m_app.onMsgMACSystemInitialized(message);
 }
 
+void CUIMainApp::CReleaseModel::operator()(UICUtil::CUIModelViolatedConditions* model) const
+{
+    // Widgets of a tree still waiting for its destruction may hold it longer.
+    model->release();
+}
+
 CUIMainApp::CUIMainApp() : m_parameterReceiver(*this), m_systemInitializedReceiver(*this)
 {
 }
@@ -80,6 +88,11 @@ CUIMainApp::CUIMainApp() : m_parameterReceiver(*this), m_systemInitializedReceiv
 CUIMainApp::~CUIMainApp()
 {
     stopDispatching();
+    // The pop-up lets its model go before the model leaves the container.
+    m_violatedConditionsWindow.reset();
+    if (m_violatedConditions != nullptr) {
+        container().remove(m_violatedConditions.get());
+    }
     // The things the main application owns go before its container does.
     if (m_busMessageBox != nullptr) {
         container().remove(m_busMessageBox.get());
@@ -138,6 +151,11 @@ bool CUIMainApp::isReady()
     container().add(m_resources.get());
     m_machineFunctions = std::make_unique<UICUtil::CUIVFMActionDelegator>();
     container().add(m_machineFunctions.get());
+    // Its receivers serve the window thread; the pop-up follows its list.
+    m_violatedConditions.reset(new UICUtil::CUIModelViolatedConditions());
+    m_violatedConditions->retain();
+    container().add(m_violatedConditions.get());
+    m_violatedConditionsWindow = std::make_unique<CUIWinViolatedConditions>(m_violatedConditions.get());
     // The model's receivers serve the window thread; the pop-up observes it.
     m_bobbinWinderModel = std::make_unique<UICUtil::CUIModelBobbinWinderSpeed>();
     container().add(m_bobbinWinderModel.get());

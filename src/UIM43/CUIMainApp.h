@@ -23,6 +23,7 @@ class CUIFavoriteFunction;
 class CUIManualIncrementEncoder;
 class CUIModelBobbinWinderSpeed;
 class CUIMsgBusMsgBox;
+class CUIModelViolatedConditions;
 class CUIVFMActionDelegator;
 class CUIVisualStyleFactory;
 }  // namespace UICUtil
@@ -36,6 +37,7 @@ class CUISubAppSewing;
 class CUISubAppZRG;
 class CUIWinBobbinWinderSpeed;
 class CUIWinWelcome;
+class CUIWinViolatedConditions;
 
 // Made and used on the window thread. `isReady` builds everything (once);
 // the sub-applications are held in their own container, the shared services
@@ -123,6 +125,8 @@ public:
     CUIWinWelcome* welcomeWindow() const { return m_welcome.get(); }
     // Whether the bobbin winder's pop-up may open in a mode pair.
     static bool bobbinWinderAllowed(std::int32_t runMode, std::int32_t subMode);
+    UICUtil::CUIModelViolatedConditions* violatedConditions() const { return m_violatedConditions.get(); }
+    CUIWinViolatedConditions* violatedConditionsWindow() const { return m_violatedConditionsWindow.get(); }
     // Knob 1 and knob 2.
     UICUtil::CUIManualIncrementEncoder* knob(std::int32_t encoderCode) const;
 
@@ -146,6 +150,12 @@ private:
     std::unique_ptr<UICUtil::CUIAudioOutputDevice> m_soundPlayer;
     std::unique_ptr<UICUtil::CUIFavoriteFunction> m_favorite;
     std::unique_ptr<UICUtil::CUIVFMActionDelegator> m_machineFunctions;
+    // The window goes before its model, whose reference goes last.
+    struct CReleaseModel {
+        void operator()(UICUtil::CUIModelViolatedConditions* model) const;
+    };
+    std::unique_ptr<UICUtil::CUIModelViolatedConditions, CReleaseModel> m_violatedConditions;
+    std::unique_ptr<CUIWinViolatedConditions> m_violatedConditionsWindow;
     // Deletes itself when the things are terminated.
     UICI::IMIEMapAction* m_mieMapAction{nullptr};
     std::unique_ptr<UICUtil::CUIManualIncrementEncoder> m_knob1;

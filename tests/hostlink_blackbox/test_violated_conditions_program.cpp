@@ -1,0 +1,188 @@
+// The pop-up of violated machine conditions in the running program: a host announces a pending item, sees the pop-up
+// with its moving picture and one sound, pages through two items, and cancels with the close button.
+#include "HostLinkProgramTest.h"
+#include "MachineScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
+#include <regex>
+#include <string>
+#include <thread>
+
+namespace hostlinkbb {
+namespace {
+
+// Where the presser-foot animation lies on the screen, and the pop-up's buttons.
+constexpr int kFootX = 192, kFootY = 85, kFootSize = 93;
+constexpr int kCloseX = 437 + 19, kCloseY = 3 + 19;
+constexpr int kNextX = 9 + 325 + 29, kNextY = 220 + 1 + 20;
+constexpr int kFrameMs = 800;
+
+std::string encodeText(const std::string& text)
+{
+    return hostlink::encodeText(text).value_or(std::string());
+}
+
+// The pixels that differ between two pictures of the machine screen.
+struct SDifference {
+    int left{CMachineScreen::kWidth}, top{CMachineScreen::kHeight}, right{-1}, bottom{-1};
+    bool any() const { return right >= 0; }
+};
+
+class ViolatedConditionsProgram : public HostLinkProgramTest {
+protected:
+    std::unique_ptr<hostlink::CHostLinkClient> startAndConnect()
+    {
+        if (!m_link.start()) {
+            ADD_FAILURE() << "the program did not start";
+            return nullptr;
+        }
+        std::unique_ptr<hostlink::CHostLinkClient> host = m_link.connectHost();
+        if (host == nullptr) {
+            ADD_FAILURE() << "no host link";
+            return nullptr;
+        }
+        for (std::uint8_t channel : {5, 6, 85}) {
+            if (!CHostLinkRun::waitForChannel(*host, channel)) {
+                ADD_FAILURE() << "channel " << static_cast<int>(channel) << " was not announced";
+                return nullptr;
+            }
+        }
+        host->keepMessagesOf(5);
+        return host;
+    }
+    static bool inject(hostlink::CHostLinkClient& host, const std::string& type, const std::string& attributes)
+    {
+        return host.sendMessage(6, encodeText("<CMessageSender ID=\"1 \" VERSION=\"0 \"><Message TYPE=\"" + type +
+                                              "\">" + attributes + "</Message></CMessageSender>")) &&
+               host.receiveMessageOn(6, kReplyLimitMs).has_value();
+    }
+    static bool subscribe(hostlink::CHostLinkClient& host, const std::string& className)
+    {
+        return host.sendMessage(5, encodeText("<CMessageReceiver ID=\"1 \" VERSION=\"0 \"><Register>1 </Register>"
+                                              "<MessageName>\"" +
+                                              className + "\"</MessageName></CMessageReceiver>")) &&
+               host.sendMessage(6, encodeText("<CMessageSender/>")) &&
+               host.receiveMessageOn(6, kReplyLimitMs).has_value();
+    }
+    // The item's published state is "not fulfilled", then it is announced.
+    static bool announce(hostlink::CHostLinkClient& host, const std::string& item)
+    {
+        return inject(host, "CMsgCCVConditionItemStateChanged",
+                      "<ConditionItemName>\"" + item +
+                          "\"</ConditionItemName><FulFilled>0 </FulFilled><NeedsUserConfirmation>0 "
+                          "</NeedsUserConfirmation>") &&
+               inject(host, "CMsgCCVConditionItemViolated", "<ConditionItemName>\"" + item + "\"</ConditionItemName>");
+    }
+    // The next message on channel 5 that matches `pattern`, within twenty messages.
+    static std::optional<std::string> awaitOn5(hostlink::CHostLinkClient& host, const std::regex& pattern,
+                                               int limitMs = kReplyLimitMs)
+    {
+        for (int message = 0; message < 20; ++message) {
+            const std::optional<std::string> forwarded = host.receiveMessageOn(5, limitMs);
+            if (!forwarded.has_value()) {
+                return std::nullopt;
+            }
+            if (std::regex_search(*forwarded, pattern)) {
+                return forwarded;
+            }
+        }
+        return std::nullopt;
+    }
+    static std::optional<hostlink::SSnapshot> picture(hostlink::CHostLinkClient& host)
+    {
+        if (!host.sendMessage(hostlink::kSnapshotChannel, hostlink::encodeSnapshotRequest())) {
+            return std::nullopt;
+        }
+        const std::optional<std::string> reply = host.receiveMessageOn(hostlink::kSnapshotChannel, kReplyLimitMs);
+        std::string error;
+        return reply.has_value() ? hostlink::decodeSnapshot(*reply, error) : std::nullopt;
+    }
+    static SDifference difference(const hostlink::SSnapshot& first, const hostlink::SSnapshot& second)
+    {
+        SDifference found;
+        const SScreenOrigin origin = CMachineScreen::originIn(first);
+        for (int y = 0; y < CMachineScreen::kHeight; ++y) {
+            for (int x = 0; x < CMachineScreen::kWidth; ++x) {
+                const std::size_t at =
+                    (static_cast<std::size_t>(origin.y + y) * first.width + static_cast<std::size_t>(origin.x + x)) * 4;
+                if (first.pixels.compare(at, 3, second.pixels, at, 3) != 0) {
+                    found.left = std::min(found.left, x);
+                    found.top = std::min(found.top, y);
+                    found.right = std::max(found.right, x);
+                    found.bottom = std::max(found.bottom, y);
+                }
+            }
+        }
+        return found;
+    }
+};
+
+TEST_F(ViolatedConditionsProgram, aLoweredFootPending_opensWithOneSound_movesTheFootOnly_andCloseCancelsIt)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
+    ASSERT_NE(host, nullptr);
+    CMachineScreen screen(*host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
+    ASSERT_TRUE(subscribe(*host, "CMsgAODStartPlayingWaveFile"));
+    ASSERT_TRUE(subscribe(*host, "CMsgCCVConditionItemUserCancelled"));
+    ASSERT_TRUE(announce(*host, "PresserFootLowered"));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "violated_presser_foot_lowered.png"));
+    // The key feedback of kind 0: the shipped beep type 1.
+    const std::optional<std::string> sound = awaitOn5(*host, std::regex("CMsgAODStartPlayingWaveFile"));
+    ASSERT_TRUE(sound.has_value());
+    EXPECT_TRUE(std::regex_search(*sound, std::regex("<SoundEnum>\\s*1\\s*<"))) << *sound;
+    EXPECT_FALSE(awaitOn5(*host, std::regex("CMsgAODStartPlayingWaveFile"), kQuietMs).has_value());
+
+    // Two pictures one animation step apart differ inside the foot's place only.
+    const std::optional<hostlink::SSnapshot> first = picture(*host);
+    ASSERT_TRUE(first.has_value());
+    std::this_thread::sleep_for(std::chrono::milliseconds(kFrameMs));
+    const std::optional<hostlink::SSnapshot> second = picture(*host);
+    ASSERT_TRUE(second.has_value());
+    const SDifference moved = difference(*first, *second);
+    ASSERT_TRUE(moved.any());
+    EXPECT_GE(moved.left, kFootX);
+    EXPECT_GE(moved.top, kFootY);
+    EXPECT_LT(moved.right, kFootX + kFootSize);
+    EXPECT_LT(moved.bottom, kFootY + kFootSize);
+
+    ASSERT_TRUE(screen.tap(kCloseX, kCloseY));
+    const std::optional<std::string> cancelled = awaitOn5(*host, std::regex("CMsgCCVConditionItemUserCancelled"));
+    ASSERT_TRUE(cancelled.has_value());
+    EXPECT_TRUE(std::regex_search(*cancelled, std::regex("PresserFootLowered"))) << *cancelled;
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
+}
+
+TEST_F(ViolatedConditionsProgram, twoPendingItems_pageOneOfTwo_nextShowsTheSecond_withoutASecondSound)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
+    ASSERT_NE(host, nullptr);
+    CMachineScreen screen(*host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
+    ASSERT_TRUE(subscribe(*host, "CMsgAODStartPlayingWaveFile"));
+    ASSERT_TRUE(announce(*host, "FeedDogRaised"));
+    ASSERT_TRUE(awaitOn5(*host, std::regex("CMsgAODStartPlayingWaveFile")).has_value());
+    ASSERT_TRUE(announce(*host, "AttachEmbroideryHoop"));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "violated_page_1_of_2.png"));
+    // The second item only adds a page (the tap below sounds as every tap does).
+    EXPECT_FALSE(awaitOn5(*host, std::regex("CMsgAODStartPlayingWaveFile"), kQuietMs).has_value());
+    ASSERT_TRUE(screen.tap(kNextX, kNextY));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "violated_page_2_of_2.png"));
+}
+
+TEST_F(ViolatedConditionsProgram, anItemWithoutACard_showsAPageWithoutAPicture)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
+    ASSERT_NE(host, nullptr);
+    CMachineScreen screen(*host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
+    ASSERT_TRUE(announce(*host, "OpticalFilterSet"));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "violated_no_picture.png"));
+}
+
+}  // namespace
+}  // namespace hostlinkbb
