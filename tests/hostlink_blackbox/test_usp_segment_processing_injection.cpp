@@ -164,7 +164,7 @@ TEST_F(UspSegmentProcessingInjection, aSegmentWithoutScalesGetsThemWithAWarningE
     EXPECT_NE(scale.find("0.000000e+00"), std::string::npos) << scale;
     EXPECT_NE(scale.find("1.000000e+00"), std::string::npos) << scale;
     EXPECT_NE(scale.find("1.000000e+02"), std::string::npos) << scale;
-    std::fprintf(stderr, "SCALE %s\n", scale.c_str());
+    std::fprintf(stderr, "SEGMENT %s\n", processed.substr(main, 2000).c_str());
 }
 
 }  // namespace
