@@ -53,6 +53,20 @@ std::string combinationMessage(const std::string& segment)
            "</Message>";
 }
 
+std::string variantXml(const char* name, const std::string& value)
+{
+    return std::string("<") + name + " TYPE=\"VARIANT\"><VARIANT_TYPE>3 </VARIANT_TYPE><VARIANT_VALUE>" + value +
+           " </VARIANT_VALUE></" + name + ">";
+}
+
+// A property set of one float parameter.
+std::string propertyXml(std::int32_t id, const std::string& min, const std::string& value, const std::string& max)
+{
+    return "<Property TYPE=\"ParameterSet\"><Content SIZE=\"1 \"><Element TYPE=\"Parameter\"><PARAM_ID>" +
+           std::to_string(id) + " </PARAM_ID>" + variantXml("MIN_VALUE", min) + variantXml("VALUE", value) +
+           variantXml("MAX_VALUE", max) + "</Element></Content></Property>";
+}
+
 const char* const kAfter = "<Message TYPE=\"CMsgCMDOutput\"><SessionId>5 </SessionId><Text>\"after\"</Text></Message>";
 
 class UspSegmentProcessingInjection : public HostLinkProgramTest {
@@ -77,9 +91,10 @@ protected:
     }
     // Injects the combination and then the marker text, until the program
     // reports `line` (the receivers are made while the machine starts);
-    // answers what came back on channel 5.
+    // answers what came back on channel 5 up to the marker and, when
+    // `wanted` is given, up to a message holding it (or the time is up).
     std::vector<std::string> injectUntil(hostlink::CHostLinkClient& host, const std::string& combination,
-                                         const std::string& line)
+                                         const std::string& line, const std::string& wanted = {})
     {
         std::vector<std::string> received;
         for (int attempt = 0; attempt < 20 && !hasLineWith(line); ++attempt) {
@@ -88,20 +103,38 @@ protected:
                 !host.sendMessage(6, encodeText(injection(kAfter)))) {
                 return received;
             }
-            for (;;) {
+            bool marked = false;
+            bool found = wanted.empty();
+            while (!marked || !found) {
                 const std::optional<hostlink::SMessage> message = host.receiveMessage(kReplyLimitMs);
                 if (!message.has_value()) {
                     break;
                 }
                 if (message->channel == 5) {
                     received.push_back(message->payload);
-                    if (message->payload.find("\"after\"") != std::string::npos) {
-                        break;
-                    }
+                    marked = marked || message->payload.find("\"after\"") != std::string::npos;
+                    found = found || message->payload.find(wanted) != std::string::npos;
                 }
             }
         }
         return received;
+    }
+    // The messages on channel 5 until one holds `wanted`, or the time is up.
+    static std::vector<std::string> receiveUntil(hostlink::CHostLinkClient& host, const std::string& wanted)
+    {
+        std::vector<std::string> received;
+        for (;;) {
+            const std::optional<hostlink::SMessage> message = host.receiveMessage(kReplyLimitMs);
+            if (!message.has_value()) {
+                return received;
+            }
+            if (message->channel == 5) {
+                received.push_back(message->payload);
+                if (message->payload.find(wanted) != std::string::npos) {
+                    return received;
+                }
+            }
+        }
     }
     bool hasLineWith(const std::string& text)
     {
@@ -136,7 +169,8 @@ TEST_F(UspSegmentProcessingInjection, aSegmentWithoutScalesGetsThemWithAWarningE
                    actionXml("5.000000e-01", "2.500000e-01") + actionXml("-5.000000e-01", "2.500000e-01") +
                        actionXml("0.000000e+00", "2.500000e-01"),
                    3);
-    const std::vector<std::string> received = injectUntil(*host, segment, "ParameterName: SEW_SEGMENT_SCALE_Y");
+    const std::vector<std::string> received =
+        injectUntil(*host, segment, "ParameterName: SEW_SEGMENT_SCALE_Y", "<PARAM_ID>9 </PARAM_ID>");
     const std::string added = "A missing default property was added.";
     for (const char* name : {"SEW_SEGMENT_OFFSET_X", "SEW_SEGMENT_SCALE_X", "SEW_SEGMENT_SCALE_Y"}) {
         bool warned = false;
@@ -164,7 +198,41 @@ TEST_F(UspSegmentProcessingInjection, aSegmentWithoutScalesGetsThemWithAWarningE
     EXPECT_NE(scale.find("0.000000e+00"), std::string::npos) << scale;
     EXPECT_NE(scale.find("1.000000e+00"), std::string::npos) << scale;
     EXPECT_NE(scale.find("1.000000e+02"), std::string::npos) << scale;
-    std::fprintf(stderr, "SEGMENT %s\n", processed.substr(main, 2000).c_str());
+}
+
+// `SEW_DYNAMIC_FEED_RANGE` (187) steers the Y scale from a measured length:
+// without length control it is ignored with a warning, and without a Y
+// movement the segment cannot be scaled at all.
+TEST_F(UspSegmentProcessingInjection, aDynamicFeedRangeWithoutYMovement_isReported_andNothingIsProcessed)
+{
+    ASSERT_TRUE(m_link.start());
+    std::unique_ptr<hostlink::CHostLinkClient> host = m_link.connectHost();
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(openMessageChannels(*host));
+
+    const std::string segment =
+        segmentXml(propertyXml(187, "5.000000e-01", "1.000000e+00", "2.000000e+00"),
+                   actionXml("5.000000e-01", "0.000000e+00") + actionXml("-5.000000e-01", "0.000000e+00") +
+                       actionXml("0.000000e+00", "0.000000e+00"),
+                   3);
+    const std::string inconsistent =
+        "Geometry of a segment and its functionality in Y-direction are inconsistent. "
+        "Cannot determine scaling behaviour.";
+    std::vector<std::string> received = injectUntil(*host, segment, inconsistent);
+    ASSERT_TRUE(hasLineWith(inconsistent)) << ::testing::PrintToString(m_link.run().lines());
+    bool ignored = false;
+    for (const std::string& line : linesWith("An invalid property is ignored.")) {
+        ignored = ignored || line.find("SEW_LMS_IS_ACTIVE") != std::string::npos;
+    }
+    EXPECT_TRUE(ignored) << ::testing::PrintToString(m_link.run().lines());
+    // A later message shows the program ran on without publishing a processed combination.
+    ASSERT_TRUE(host->sendMessage(6, encodeText(injection(kAfter))));
+    for (const std::string& payload : receiveUntil(*host, "\"after\"")) {
+        received.push_back(payload);
+    }
+    for (const std::string& payload : received) {
+        EXPECT_EQ(payload.find("<PARAM_ID>116 </PARAM_ID>"), std::string::npos) << "processed: " << payload;
+    }
 }
 
 }  // namespace
