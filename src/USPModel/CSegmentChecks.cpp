@@ -189,7 +189,12 @@ bool CSegmentChecks::applyRangesX(double machineLower, double machineUpper, doub
         }
         if (scale->getMax() != nullptr && !scale->getMax()->isNull()) {
             scaleMax = roundToThousandth(scale->getMax()->getDouble());
-            sewableWidth = std::min(sewableWidth, patternRange * scaleMax);
+            // A pattern without X range (a straight seam, sideways feeds
+            // only) has nothing the bound could scale: it would clamp the
+            // scale, and with it every sideways feed, to 0.
+            if (patternRange > 0.001) {
+                sewableWidth = std::min(sewableWidth, patternRange * scaleMax);
+            }
         }
     }
     double lower = 0.0;

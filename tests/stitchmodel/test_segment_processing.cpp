@@ -254,10 +254,10 @@ TEST_F(SegmentScaleLimitsTest, aSewableWidthBelowTheMachineWidth_limitsTheScaleT
     EXPECT_EQ(limitsOf(segment->findLink(Param::SEW_SCALE_X)), (std::vector<double>{0.0, 0.5}));
     EXPECT_EQ(limitsOf(segment->findSecondaryLink(Param::SEW_SEGMENT_SCALE_X)), (std::vector<double>{0.0, 1.0}));
 
-    // Without an X range of the pattern nothing of it can be sewn.
+    // A pattern without X range keeps the sewable ratio (its sideways feeds still scale).
     pattern->setRangeX(0.0F, 0.0F);
     ASSERT_TRUE(checks.applyRangesX(-4.0, 4.0, -2.0, 2.0));
-    EXPECT_EQ(limitsOf(segment->findLink(Param::SEW_SCALE_X)), (std::vector<double>{0.0, 0.0}));
+    EXPECT_EQ(limitsOf(segment->findLink(Param::SEW_SCALE_X)), (std::vector<double>{0.0, 0.5}));
 }
 
 TEST_F(SegmentScaleLimitsTest, actionScaleTargets_outOfOrderOrBeyond100_areErrors15And20)

@@ -5,8 +5,11 @@
 #include "USP/CUniversalSewingProcessor.h"
 #include "USP/CUniversalSewingProcessorMGR.h"
 #include "USP/CUsp2003Manager.h"
+#include "USPModel/CAction.h"
 #include "USPModel/CCombination.h"
 #include "USPModel/CElementFactory.h"
+#include "USPModel/CPattern.h"
+#include "USPModel/CSegment.h"
 #include "USPModel/ElementRefs.h"
 #include "USPI/IUniversalSewingProcessorUserCB.h"
 
