@@ -5,6 +5,7 @@
 #include "USPModel/AAdvancedElement.h"
 #include "USPModel/AElement.h"
 #include "USPModel/CElementLinkList.h"
+#include "USPModel/CSegment.h"
 #include "USPModel/ElementParamIds.h"
 #include "USPModel/IOperand.h"
 
@@ -338,8 +339,14 @@ void CUsp2003Processor::prepareLinks(bool privateProcessor)
     myProcessor->prepareLinks(privateProcessor);
 }
 
-void CUsp2003Processor::shiftCuttingSpaceLength(std::int32_t /*pattern*/, std::int32_t /*segment*/)
+void CUsp2003Processor::shiftCuttingSpaceLength(std::int32_t pattern, std::int32_t segment)
 {
+    const CElementRef combination = myProcessor->getCombination();
+    AElement* patternElement = combination ? combination->getChild(pattern) : nullptr;
+    auto* target = patternElement != nullptr ? dynamic_cast<CSegment*>(patternElement->getChild(segment)) : nullptr;
+    if (target != nullptr) {
+        target->shiftCuttingSpaceLength();
+    }
 }
 
 void CUsp2003Processor::requestSkipToPatternEnd()

@@ -84,8 +84,8 @@ public:
     void setMachineRanges(const double* xMin, const double* xMax, const double* ffxMin, const double* ffxMax,
                           const double* yMin, const double* yMax) override;
     void prepareLinks(bool privateProcessor) override;
-    // The segment element has no cutting-space shift of its own yet:
-    // nothing happens.
+    // The segment at (pattern, segment) shifts its cutting-space length;
+    // nothing for a position without a segment.
     void shiftCuttingSpaceLength(std::int32_t pattern, std::int32_t segment) override;
     void requestSkipToPatternEnd() override;
     CControlLinkObservers& getControlLinkObservers() override;

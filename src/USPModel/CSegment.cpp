@@ -6,7 +6,10 @@
 #include "USPModel/CControlLink.h"
 #include "USPModel/CLinkingOperation.h"
 #include "USPModel/CPattern.h"
+#include "USPModel/CSegmentChecks.h"
 #include "USPModel/CSegmentExtents.h"
+#include "USPModel/CSegmentRepeatControl.h"
+#include "USPModel/IParameterNotifier.h"
 #include "USPModel/ElementParamIds.h"
 #include "USPModel/ElementReportCodes.h"
 #include "USPModel/ElementTrace.h"
@@ -14,6 +17,7 @@
 #include "USPModel/IOperandFactory.h"
 #include "USPModel/OperationKinds.h"
 #include "MMU/CPagedPool.h"
+#include "PARI/CParamInfo.h"
 #include "PARI/CRwParamSet.h"
 #include "PARI/CVariant.h"
 #include "SERI/CComplexAttribute.h"
@@ -23,8 +27,10 @@
 #include "TCSI/Assert.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace USP {
 
@@ -73,6 +79,17 @@ PARI::CParameterRef makeFloatParameter(std::int32_t id, float value, float min, 
 bool hasValue(const PARI::CParameterRef& parameter)
 {
     return PARI::isParameterValueSet(parameter);
+}
+
+double limitOf(const PARI::CVariant* limit, double fallback)
+{
+    return limit != nullptr && !limit->isNull() ? limit->getDouble() : fallback;
+}
+
+// A link read through a linking operand; an empty link yields nothing.
+COperandRef linkingOf(const COperandRef& link)
+{
+    return COperandRef(new CLinkingOperation(link));
 }
 
 }  // namespace
@@ -388,31 +405,12 @@ CElementRef CSegment::makeDeepCopy()
     return result;
 }
 
-bool CSegment::isValid()
-{
-    if (isConsistent()) {
-        return true;
-    }
-    reportError(kErrorNotProcessed, " ElementName = Segment,  " + describeForMessage());
-    return false;
-}
-
-bool CSegment::linkAll()
-{
-    return checkValueRanges() && computeAllLinkIdSets();
-}
-
 void CSegment::addLink(std::int32_t id, COperandRef operand)
 {
     if (findLink(id)) {
         return;
     }
     AAdvancedElement::addLink(id, std::move(operand));
-}
-
-bool CSegment::unlinkAll()
-{
-    return clearLinkIdSets();
 }
 
 // --- Extents and coordinate extrema ---
@@ -999,6 +997,725 @@ void CSegment::checkProgrammingSequences()
     if (sequences && sequences->hasNumericValue() && sequences->getValue()->getLong() <= 0) {
         notifyRecordingFinished();
     }
+}
+
+// --- Checks ---
+
+bool CSegment::checkValueRanges()
+{
+    bool valid = AAdvancedElement::checkValueRanges();
+    if (getChildCount() < 2) {
+        reportError(kErrorSegmentActionCount, describeForMessage());
+        return false;
+    }
+    if (hasOwnParameter(Param::SEW_THREAD_TENSION_STRATEGY_DIRECTIONAL_SEWING)) {
+        valid = requireProperty(Param::SEW_THREAD_TENSION_STRATEGY_DIRECTIONAL_SEWING,
+                                Param::SEW_PATTERN_ORIENTATION_ANGLE, true) &&
+                valid;
+    }
+    const PARI::CParameterRef style = findOwnParameter(Param::SEW_ELONGATION_STYLE);
+    if (hasValue(style) && style->getValue()->getLong() == 1) {
+        valid = checkSatinCharacteristic() && valid;
+    }
+    return valid;
+}
+
+bool CSegment::isValid()
+{
+    if (isConsistent()) {
+        return pushScalesToLinks() && pushOffsetToLink();
+    }
+    reportError(kErrorNotProcessed, " ElementName = Segment,  " + describeForMessage());
+    return false;
+}
+
+bool CSegment::checkSatinCharacteristic()
+{
+    return CSegmentChecks(*this).checkSatinCharacteristic();
+}
+
+bool CSegment::getDirectionAngle(double x, double y, double& angle)
+{
+    return CSegmentChecks::getDirectionAngle(x, y, angle);
+}
+
+bool CSegment::checkScaleLimitsX()
+{
+    return CSegmentChecks(*this).checkScaleLimitsX();
+}
+
+bool CSegment::checkScaleLimitsY()
+{
+    return CSegmentChecks(*this).checkScaleLimitsY();
+}
+
+bool CSegment::checkScaleTargets()
+{
+    return CSegmentChecks(*this).checkScaleTargets();
+}
+
+// --- Repeat control ---
+
+void CSegment::createRepeatCondition()
+{
+    CRepeatConditionRef condition;
+    if (CSegmentRepeatControl(*this).findRepeatCondition(condition)) {
+        setRepeatCondition(condition);
+    }
+}
+
+std::uint32_t CSegment::getRepeatCountSnapshot(double& ratio)
+{
+    return CSegmentRepeatControl(*this).getRepeatCountSnapshot(ratio);
+}
+
+std::int32_t CSegment::getRepeatCountSnapshot()
+{
+    double ratio = 0.0;
+    return static_cast<std::int32_t>(getRepeatCountSnapshot(ratio));
+}
+
+std::uint32_t CSegment::getLmsRepeatCountSnapshot(double& ratio)
+{
+    return CSegmentRepeatControl(*this).getLmsRepeatCountSnapshot(ratio);
+}
+
+// --- Processing ---
+
+bool CSegment::linkAll()
+{
+    if (!checkValueRanges()) {
+        return false;
+    }
+    // The pattern measured its segments along its layout already; a segment
+    // processed on its own measures itself from 0.
+    float runningX = 0.0F;
+    if (!computeExtents(runningX)) {
+        return false;
+    }
+    // Its answer does not count: a missing property is added with a warning.
+    createDefaultScaleProperties();
+    return linkGeometry() && linkElongation() && linkLengthMeasurement() && linkCounters() && linkScalerY() &&
+           linkTapering() && linkRepeatControl() && linkBreakAtEnd() && linkMaxSpeed() && linkBalance() &&
+           linkThreadTension() && processExtentOperands() && linkSelectiveBalance() && linkTemporaryReverseLock() &&
+           linkPresserFootPressure() && linkUpperBalance() && linkRemainingParameters() && linkTripleStitch() &&
+           computeAllLinkIdSets();
+}
+
+bool CSegment::unlinkAll()
+{
+    bool all = unlinkElongation();
+    all = unlinkGeometry() && all;
+    all = unlinkRepeatControl() && all;
+    all = unlinkCounters() && all;
+    all = unlinkLengthMeasurement() && all;
+    all = unlinkBreakAtEnd() && all;
+    all = unlinkMaxSpeed() && all;
+    all = unlinkBalance() && all;
+    all = unlinkThreadTension() && all;
+    all = releaseExtentOperands() && all;
+    all = unlinkSelectiveBalance() && all;
+    all = releaseReferenceProperties() && all;
+    all = unlinkTemporaryReverseLock() && all;
+    all = unlinkTapering() && all;
+    all = unlinkDedicatedPresserFootPressure() && all;
+    all = unlinkUpperBalance() && all;
+    all = unlinkTripleStitch() && all;
+    // The own properties linked last go with their registrations, so that
+    // the next processing registers them once.
+    all = unlinkRemainingParameters() && all;
+    all = clearLinkIdSets() && all;
+    return all;
+}
+
+bool CSegment::postProcess()
+{
+    if (!processReferenceProperties()) {
+        return false;
+    }
+    if (isCombinationMode()) {
+        return true;
+    }
+    createScalerX();
+    observeInherited(findInheritedSecondaryLink(Param::SEW_RANGE_SEWABLE));
+    return true;
+}
+
+bool CSegment::linkGeometry()
+{
+    if (!hasGeometricReferenceX()) {
+        for (const std::int32_t id : {Param::SEW_SEGMENT_MIRROR_HORIZONTAL, Param::SEW_SEGMENT_MIRROR_VERTICAL}) {
+            linkParameter(findOwnParameter(id), false);
+        }
+    }
+    createGeometryStateLinks();
+    createGeometryControlLinks();
+    if (isCombinationMode()) {
+        return true;
+    }
+    if (hasOwnParameter(Param::SEW_SEGMENT_SUPPRESS_LOCAL_SCALE_Y)) {
+        setScalerX(makeConstant(1.0));
+        setScalerY(makeConstant(1.0));
+        setTranslatorX(makeConstant(0.0));
+        return true;
+    }
+    if (!checkScaleTargets()) {
+        return false;
+    }
+    observeInherited(findInheritedSecondaryLink(Param::SEW_RANGE_SEWABLE));
+    if (!checkScaleLimitsX() || !checkScaleLimitsY()) {
+        return false;
+    }
+    copyScalesToLinks();
+    if (!hasGeometricReferenceX()) {
+        copyOffsetToLink();
+        createTranslatorX();
+    } else if (!hasFullReferenceX()) {
+        return false;
+    }
+    if (!hasOwnParameter(Param::SEW_DYNAMIC_FEED_RANGE)) {
+        createScalerY();
+    }
+    return true;
+}
+
+bool CSegment::linkLengthMeasurement()
+{
+    createLengthMeasurementLinks();
+    return true;
+}
+
+bool CSegment::linkCounters()
+{
+    createCounterControlLinks();
+    createCounterStateLinks();
+    return true;
+}
+
+bool CSegment::linkScalerY()
+{
+    if (!hasLmsParameter() && !hasMmCounterParameter() && hasOwnParameter(Param::SEW_DYNAMIC_FEED_RANGE)) {
+        reportWarning(kWarningInvalidPropertyIgnored, Param::SEW_DYNAMIC_FEED_RANGE,
+                      "\r\n --> this property needs " +
+                          std::string(PARI::CParamInfo::getName(Param::SEW_LMS_IS_ACTIVE)) + "\r\n" +
+                          describeForMessage());
+    }
+    const COperandRef range = findLink(Param::SEW_DYNAMIC_FEED_RANGE);
+    if (!range) {
+        return true;
+    }
+    const double movementY = getMovement().y;
+    if (std::fabs(movementY) < 0.00001) {
+        reportError(kErrorSegmentGeometryY, Param::SEW_DYNAMIC_FEED_RANGE, describeForMessage());
+        return false;
+    }
+    const PARI::CParameterRef parameter = range->getParameter();
+    const double length = std::fabs(movementY);
+    const double smallest = parameter ? limitOf(parameter->getMin(), 0.0) / length : 0.0;
+    const double largest = parameter ? limitOf(parameter->getMax(), 0.0) / length : 0.0;
+    // The largest step while the length is sewn live in length-control
+    // mode 1, the smallest in snapshot mode and every other mode.
+    const COperandRef live(new CProductOperation(
+        COperandRef(
+            new CEqualOperation(linkingOf(findInheritedSecondaryLink(Param::SEW_SNAPSHOT_MODE)), makeConstant(0.0))),
+        COperandRef(
+            new CEqualOperation(linkingOf(findInheritedLink(Param::SEW_LENGTH_CONTROL_MODE)), makeConstant(1.0)))));
+    setScalerY(COperandRef(new CConditionalOperation(live, makeConstant(largest), makeConstant(smallest))));
+    return true;
+}
+
+bool CSegment::linkTapering()
+{
+    const AElement* pattern = getOwner();
+    if (pattern == nullptr || !pattern->hasOwnParameter(Param::SEW_TAPERING_IS_ACTIVE)) {
+        return true;
+    }
+    linkParameter(findOwnParameter(Param::SEW_SEGMENT_LENGTH), false);
+    PARI::CParameterRef angle = findOwnParameter(Param::SEW_SEGMENT_TAPERING_ANGLE);
+    if (!angle) {
+        // The third segment of a tapered pattern runs back.
+        const float start = indexInOwner() == 2 ? -45.0F : 45.0F;
+        angle = makeFloatParameter(Param::SEW_SEGMENT_TAPERING_ANGLE, start, -90.0F, 90.0F);
+    }
+    linkParameter(angle, false);
+    PARI::CParameterRef centerLine = findOwnParameter(Param::SEW_SEGMENT_TAPERING_CENTER_LINE_POSITION);
+    if (!centerLine) {
+        centerLine = makeFloatParameter(Param::SEW_SEGMENT_TAPERING_CENTER_LINE_POSITION, 0.0F, -1.0F, 1.0F);
+    }
+    linkParameter(centerLine, false);
+    return true;
+}
+
+void CSegment::linkRepeatRemainder(const PARI::CParameterRef& count)
+{
+    const PARI::CVariant* value = count->getValue();
+    const std::int32_t repeats = value != nullptr && !value->isNull() ? value->getLong() : 0;
+    const std::int32_t remainder = repeats > 0 ? repeats - 1 : repeats;
+    const PARI::CVariant* max = count->getMax();
+    const PARI::CParameterRef parameter(new PARI::CParameter(
+        static_cast<std::uint16_t>(Param::SEW_SEGMENT_REPEAT_REMAINDER), new PARI::CVariant(remainder),
+        new PARI::CVariant(std::int32_t{0}), max != nullptr ? max->clone() : nullptr));
+    addSecondaryLink(Param::SEW_SEGMENT_REPEAT_REMAINDER, COperandRef(new CControlLink(parameter)));
+    m_repeatCountCopy = PARI::CParameterRef(count->clone());
+}
+
+bool CSegment::linkRepeatControl()
+{
+    const PARI::CParameterRef change = findOwnParameter(Param::SEW_SEGMENT_CHANGE);
+    const PARI::CParameterRef count = findOwnParameter(Param::SEW_SEGMENT_REPEAT_COUNT);
+    if (change) {
+        linkParameter(change, false, true);
+    }
+    if (change && count) {
+        linkParameter(count, false, true);
+        linkRepeatRemainder(count);
+    } else if (change) {
+        if (hasOwnParameter(Param::SEW_LMS_CURRENT_LENGTH)) {
+            const COperandRef lengthMeasured(
+                new CEqualOperation(linkingOf(findInheritedLink(Param::SEW_LENGTH_CONTROL_MODE)), makeConstant(5.0)));
+            m_lmsLengthLink = COperandRef(new CConditionalOperation(
+                linkingOf(findInheritedSecondaryLink(Param::SEW_SNAPSHOT_MODE)), makeConstant(0.0), lengthMeasured));
+        }
+    } else if (count && !isManualLengthControl()) {
+        linkParameter(count, false, true);
+        linkRepeatRemainder(count);
+    }
+    createRepeatCondition();
+    setRemainderRepeatCondition(CRepeatConditionRef(getMyRepeatCondition()));
+    return true;
+}
+
+void CSegment::checkSelectiveBalance(std::int32_t selectiveId, std::int32_t balanceId, std::int32_t actionId,
+                                     const char* balanceName)
+{
+    const PARI::CParameterRef selective = findOwnParameter(selectiveId);
+    if (!selective) {
+        return;
+    }
+    linkParameter(selective, true);
+    AElement* pattern = getOwner();
+    if (!hasPropertyOrRefProperty(balanceId) && (pattern == nullptr || !pattern->hasOwnParameter(balanceId))) {
+        reportWarning(kWarningNeedsCollaborationProperty, selectiveId,
+                      describeForMessage() +
+                          "\r\nReason: Segment has selective balance but there is no balance property (" + balanceName +
+                          ") to adjust the balance value.\r\n");
+    }
+    if (pattern != nullptr) {
+        for (std::int32_t i = 0; i < pattern->getChildCount(); ++i) {
+            const AElement* segment = pattern->getChild(i);
+            if (!segment->hasOwnParameter(selectiveId)) {
+                // A segment without selective balance balances the others.
+                return;
+            }
+            for (std::int32_t k = 0; k < segment->getChildCount(); ++k) {
+                if (segment->getChild(k)->hasOwnParameter(actionId)) {
+                    return;
+                }
+            }
+        }
+    }
+    reportWarning(kWarningNeedsCollaborationProperty, selectiveId,
+                  describeForMessage() +
+                      "\r\nReason: Segment has selective balance and needs at least one action in this or in an "
+                      "other segment which can be balanced.\r\n");
+}
+
+bool CSegment::linkSelectiveBalance()
+{
+    checkSelectiveBalance(Param::SEW_SEGMENT_HAS_SELECTIVE_BALANCE_X, Param::SEW_BALANCE_X,
+                          Param::SEW_ACTION_HAS_TO_BE_X_BALANCED, "SEW_BALANCE_X");
+    checkSelectiveBalance(Param::SEW_SEGMENT_HAS_SELECTIVE_BALANCE_Y, Param::SEW_BALANCE_Y,
+                          Param::SEW_ACTION_HAS_TO_BE_Y_BALANCED, "SEW_BALANCE_Y");
+    return true;
+}
+
+bool CSegment::linkTripleStitch()
+{
+    linkParameter(findOwnParameter(Param::SEW_SUPPRESS_TRIPLE_STITCH), true);
+    return true;
+}
+
+void CSegment::stopObservingInherited(std::int32_t id)
+{
+    const COperandRef link = findInheritedLink(id);
+    if (!link) {
+        return;
+    }
+    link->removeControlLinkObserver(this);
+    std::erase(m_observedInherited, link);
+}
+
+bool CSegment::unlinkGeometry()
+{
+    for (const std::int32_t id :
+         {Param::SEW_SEGMENT_ACCUMULATED_LENGTH, Param::SEW_SCALE_X, Param::SEW_SCALE_Y, Param::SEW_OFFSET_X}) {
+        removeLink(id);
+    }
+    for (const std::int32_t id :
+         {Param::SEW_SEGMENT_SCALE_X, Param::SEW_SCALE_X_RESTRICTION, Param::SEW_SEGMENT_SCALE_Y,
+          Param::SEW_SCALE_Y_RESTRICTION, Param::SEW_SEGMENT_OFFSET_X}) {
+        removeSecondaryLink(id);
+    }
+    removeLink(Param::SEW_SEGMENT_MIRROR_HORIZONTAL);
+    removeLink(Param::SEW_SEGMENT_MIRROR_VERTICAL);
+    for (const std::int32_t id :
+         {Param::SEW_MACHINE_RANGE_X, Param::SEW_RESTRICTED_RANGE_X, Param::SEW_MACHINE_RANGE_Y}) {
+        stopObservingInherited(id);
+    }
+    return true;
+}
+
+bool CSegment::unlinkRepeatControl()
+{
+    removeLink(Param::SEW_SEGMENT_CHANGE);
+    removeLink(Param::SEW_SEGMENT_REPEAT_COUNT);
+    removeSecondaryLink(Param::SEW_SEGMENT_REPEAT_REMAINDER);
+    setRepeatCondition({});
+    setRemainderRepeatCondition({});
+    return true;
+}
+
+bool CSegment::unlinkCounters()
+{
+    removeLink(Param::SEW_STITCH_COUNTER_AMOUNT);
+    removeSecondaryLink(Param::SEW_STITCH_COUNTER_AMOUNT_TEMP);
+    return true;
+}
+
+bool CSegment::unlinkLengthMeasurement()
+{
+    removeLink(Param::SEW_LMS_CURRENT_LENGTH);
+    removeLink(Param::SEW_LMS_CORRECTION);
+    removeLink(Param::SEW_DYNAMIC_FEED_RANGE);
+    stopObservingInherited(Param::SEW_LENGTH_CONTROL_MODE);
+    m_lmsLengthLink.reset();
+    return true;
+}
+
+bool CSegment::unlinkSelectiveBalance()
+{
+    removeSecondaryLink(Param::SEW_SEGMENT_HAS_SELECTIVE_BALANCE_Y);
+    return true;
+}
+
+bool CSegment::unlinkTapering()
+{
+    for (const std::int32_t id : {Param::SEW_SEGMENT_LENGTH, Param::SEW_SEGMENT_TAPERING_ANGLE,
+                                  Param::SEW_SEGMENT_TAPERING_CENTER_LINE_POSITION}) {
+        removeLink(id);
+    }
+    return true;
+}
+
+bool CSegment::unlinkTripleStitch()
+{
+    removeSecondaryLink(Param::SEW_SUPPRESS_TRIPLE_STITCH);
+    return true;
+}
+
+// --- Scales and offset on the machine's links ---
+
+void CSegment::copyScalesToLinks()
+{
+    if (isCombinationMode()) {
+        return;
+    }
+    // Each layer the property holds, divided by the reference, into the same layer.
+    const auto copyLayers = [](const PARI::CParameter& source, PARI::CParameter& target, double reference,
+                               std::initializer_list<PARI::EParamLayer> layers) {
+        for (const PARI::EParamLayer layer : layers) {
+            const PARI::CVariant* value = source.getValue(layer, false);
+            if (value == nullptr || value->isNull()) {
+                continue;
+            }
+            auto* scaled = new PARI::CVariant(static_cast<float>(value->getDouble() / reference));
+            if (layer == PARI::kLayerTemp) {
+                target.setValue(scaled);
+            } else if (layer == PARI::kLayerUser) {
+                target.setUserValue(scaled);
+            } else {
+                target.setDefault(scaled);
+            }
+        }
+    };
+    if (!hasGeometricReferenceX()) {
+        const PARI::CParameterRef scale = getPropertyOrReference(Param::SEW_SEGMENT_SCALE_X);
+        const PARI::CParameterRef target = findLinkParameter(Param::SEW_SCALE_X);
+        if (scale && target && m_scaleReferenceX != 0.0) {
+            copyLayers(*scale, *target, m_scaleReferenceX, {PARI::kLayerTemp, PARI::kLayerUser, PARI::kLayerDefault});
+        }
+    }
+    if (!hasOwnParameter(Param::SEW_DYNAMIC_FEED_RANGE) && !hasRefProperty(Param::SEW_SEGMENT_SCALE_Y)) {
+        const PARI::CParameterRef scale = findOwnParameter(Param::SEW_SEGMENT_SCALE_Y);
+        const PARI::CParameterRef target = findLinkParameter(Param::SEW_SCALE_Y);
+        if (scale && target && m_scaleReferenceY != 0.0) {
+            copyLayers(*scale, *target, m_scaleReferenceY, {PARI::kLayerDefault, PARI::kLayerUser, PARI::kLayerTemp});
+        }
+    }
+}
+
+void CSegment::copyOffsetToLink()
+{
+    if (isCombinationMode() || hasGeometricReferenceX()) {
+        return;
+    }
+    const PARI::CParameterRef source = getPropertyOrReference(Param::SEW_SEGMENT_OFFSET_X);
+    if (!source) {
+        assertionFailed(kSource, 6766);
+        return;
+    }
+    const PARI::CParameterRef target = findLinkParameter(Param::SEW_OFFSET_X);
+    if (!target) {
+        assertionFailed(kSource, 6769);
+        return;
+    }
+    for (const PARI::EParamLayer layer : {PARI::kLayerTemp, PARI::kLayerUser, PARI::kLayerDefault}) {
+        const PARI::CVariant* value = source->getValue(layer, false);
+        if (value == nullptr || value->isNull()) {
+            continue;
+        }
+        if (layer == PARI::kLayerTemp) {
+            target->setValue(value->clone());
+        } else if (layer == PARI::kLayerUser) {
+            target->setUserValue(value->clone());
+        } else {
+            target->setDefault(value->clone());
+        }
+    }
+}
+
+bool CSegment::pushScalesToLinks()
+{
+    if (isCombinationMode()) {
+        return true;
+    }
+    double value = 0.0;
+    const COperandRef stateY = findSecondaryLink(Param::SEW_SEGMENT_SCALE_Y);
+    const PARI::CParameterRef targetY = findLinkParameter(Param::SEW_SCALE_Y);
+    if (!hasRefProperty(Param::SEW_SEGMENT_SCALE_Y) && stateY && targetY && stateY->getValue(value) &&
+        m_scaleReferenceY != 0.0) {
+        targetY->setFloat(static_cast<float>(value / m_scaleReferenceY));
+    }
+    const COperandRef stateX = findSecondaryLink(Param::SEW_SEGMENT_SCALE_X);
+    const PARI::CParameterRef targetX = findLinkParameter(Param::SEW_SCALE_X);
+    if (!hasGeometricReferenceX() && stateX && targetX && stateX->getValue(value) && m_scaleReferenceX != 0.0) {
+        const double scaled = value / m_scaleReferenceX;
+        // A value the link already has is not made a temporary one.
+        const bool same = !targetX->hasLayer(PARI::kLayerTemp) && hasValue(targetX) &&
+                          std::fabs(targetX->getValue()->getDouble() - scaled) < 0.001;
+        if (!same) {
+            targetX->setFloat(static_cast<float>(scaled));
+        }
+    }
+    return true;
+}
+
+bool CSegment::pushOffsetToLink()
+{
+    if (isCombinationMode() || hasGeometricReferenceX()) {
+        return true;
+    }
+    const PARI::CParameterRef source = getPropertyOrReference(Param::SEW_SEGMENT_OFFSET_X);
+    const PARI::CParameterRef target = findLinkParameter(Param::SEW_OFFSET_X);
+    if (hasValue(source) && target) {
+        target->setFloat(source->getValue()->getFloat());
+    }
+    return true;
+}
+
+// --- Questions while sewing ---
+
+bool CSegment::needsFillGapY(double& gap, bool flag)
+{
+    return hasMmCounterParameter() ? needsFillGapYForMmCounter(gap, flag) : needsFillGapYForLms(gap, flag);
+}
+
+bool CSegment::needsFillGapYForLms(double& gap, bool flag)
+{
+    if (flag) {
+        return false;
+    }
+    double live = 0.0;
+    if (m_lmsLengthLink && !m_lmsLengthLink->getValue(live)) {
+        return false;
+    }
+    if (!hasLmsParameter() || live > 0.1) {
+        return false;
+    }
+    const PARI::CParameterRef current = findOwnParameter(Param::SEW_LMS_CURRENT_LENGTH);
+    const double measured = hasValue(current) ? current->getValue()->getDouble() : 0.0;
+    double target = 0.0;
+    if (m_refExtY && m_refExtY->getValue(target)) {
+        return needsFillGapYForLmsReference(gap, false, target, measured);
+    }
+    return false;
+}
+
+bool CSegment::needsFillGapYForLmsReference(double& gap, bool flag, double target, double measured)
+{
+    if (flag) {
+        return false;
+    }
+    // Only a processed measured segment has a Y scaler and a correction link.
+    double factor = 0.0;
+    const COperandRef scaler = getScalerY();
+    const COperandRef correctionLink = findLink(Param::SEW_LMS_CORRECTION);
+    if (!scaler || !correctionLink || !scaler->getValue(factor)) {
+        return false;
+    }
+    const double direction = factor * getMovement().y;
+    double step = 0.2;
+    double margin = 0.1;
+    if (direction < 0.0) {
+        step = -step;
+        margin = -margin;
+    }
+    double correction = 0.0;
+    if (!correctionLink->getValue(correction)) {
+        correction = 0.0;
+    }
+    if (std::fabs(target) < 1e-13) {
+        return false;
+    }
+    const double reached = measured + correction - margin;
+    bool changed = false;
+    if (direction >= 0.0) {
+        if (reached > target) {
+            gap = step;
+            changed = true;
+        } else if (gap > target - reached) {
+            gap = target - reached + step;
+            changed = true;
+        }
+    } else {
+        if (reached < target) {
+            gap = step;
+            changed = true;
+        } else if (gap < target - reached) {
+            gap = target - reached + step;
+            changed = true;
+        }
+    }
+    const PARI::CParameterRef range = findLinkParameter(Param::SEW_DYNAMIC_FEED_RANGE);
+    if (hasValue(range)) {
+        const double sign = gap < 0.0 ? -1.0 : 1.0;
+        const double minimum = limitOf(range->getMin(), 0.0);
+        const double maximum = limitOf(range->getMax(), std::fabs(gap));
+        if (std::fabs(minimum) > std::fabs(gap)) {
+            gap = sign * minimum;
+        }
+        if (std::fabs(gap) > std::fabs(maximum)) {
+            gap = sign * maximum;
+        }
+    }
+    return changed;
+}
+
+bool CSegment::needsFillGapYForMmCounter(double& gap, bool /*flag*/)
+{
+    const AElement* pattern = getOwner();
+    const COperandRef active = pattern != nullptr ? pattern->findLink(Param::SEW_MM_COUNTER_IS_ACTIVE) : COperandRef();
+    double isActive = 0.0;
+    // Only while the pattern's counter link says it is not counting itself.
+    if (!active || !active->getValue(isActive) || isActive != 0.0) {
+        return false;
+    }
+    double amount = 0.0;
+    if (const COperandRef link = findLink(Param::SEW_MM_COUNTER_AMOUNT)) {
+        link->getValue(amount);
+    }
+    double accumulated = 0.0;
+    if (const COperandRef link = findLink(Param::SEW_SEGMENT_ACCUMULATED_LENGTH)) {
+        link->getValue(accumulated);
+    }
+    if (gap > amount - accumulated) {
+        gap = amount - accumulated + 0.01;
+        return true;
+    }
+    return false;
+}
+
+bool CSegment::isCurrentSegment()
+{
+    IParameterNotifier* notifier = getParameterNotifier();
+    std::int32_t pattern = -1;
+    std::int32_t segment = -1;
+    std::int32_t action = -1;
+    if (notifier == nullptr || !notifier->getCurrentPosition(pattern, segment, action)) {
+        return false;
+    }
+    std::int32_t ownPattern = -1;
+    std::int32_t ownSegment = -1;
+    std::int32_t ownAction = -1;
+    getElementNumbers(ownPattern, ownSegment, ownAction);
+    return pattern == ownPattern && segment == ownSegment;
+}
+
+float CSegment::safeMeasuredLength()
+{
+    const PARI::CParameterRef measured = findLinkParameter(Param::SEW_LMS_CURRENT_LENGTH);
+    if (!measured || !measured->hasLayer(PARI::kLayerTemp)) {
+        return 0.0F;
+    }
+    const float current = measured->getValue(PARI::kLayerTemp, false)->getFloat();
+    const COperandRef spaceLink = findInheritedLink(Param::SEW_PATTERN_CUTTING_SPACE_LENGTH);
+    const PARI::CParameterRef space = spaceLink ? spaceLink->getParameter() : PARI::CParameterRef();
+    if (!m_refExtY || !hasValue(space)) {
+        return 0.0F;
+    }
+    double reference = 0.0;
+    if (!m_refExtY->getValue(reference)) {
+        reference = 0.0;
+    }
+    double offset = space->getValue()->getDouble() - reference;
+    if (!isCurrentSegment()) {
+        offset = m_measuredOffsetY;
+    }
+    m_measuredOffsetY = offset;
+    const float result = static_cast<float>(offset + current);
+    traceElementInfo("CSegment::safeMeasuredLength: current " + std::to_string(current) + ", reference " +
+                     std::to_string(reference) + ", offset " + std::to_string(offset) + ", result " +
+                     std::to_string(result));
+    space->setFloat(result);
+    if (IParameterNotifier* notifier = getParameterNotifier()) {
+        notifier->publishParameter(*space, true, true, -1, -1, -1, 2, 1);
+    }
+    return result;
+}
+
+bool CSegment::shiftCuttingSpaceLength()
+{
+    if (!hasOwnParameter(Param::SEW_LMS_CURRENT_LENGTH)) {
+        return false;
+    }
+    const COperandRef mode = findInheritedLink(Param::SEW_LENGTH_CONTROL_MODE);
+    double modeValue = 0.0;
+    const COperandRef spaceLink = findInheritedLink(Param::SEW_PATTERN_CUTTING_SPACE_LENGTH);
+    const PARI::CParameterRef space = spaceLink ? spaceLink->getParameter() : PARI::CParameterRef();
+    if (mode && mode->getValue(modeValue) && static_cast<std::int32_t>(modeValue) == 5 && hasValue(space)) {
+        float length = space->getValue()->getFloat();
+        if (length > 0.8F) {
+            length -= 0.3F;
+        } else if (length < -0.19999998807907104F) {
+            length += 0.3F;
+        }
+        space->setFloat(length);
+        if (IParameterNotifier* notifier = getParameterNotifier()) {
+            notifier->publishParameter(*space, true, true, -1, -1, -1, 2, 0);
+        }
+        if (hasLmsParameter()) {
+            notifyRecordingFinished();
+        } else if (hasMmCounterParameter()) {
+            rewindCounters();
+        }
+    }
+    return true;
+}
+
+float CSegment::getMmCounterAmountTemp()
+{
+    const PARI::CParameterRef counted = findSecondaryLinkParameter(Param::SEW_MM_COUNTER_AMOUNT_TEMP);
+    return hasValue(counted) ? counted->getValue()->getFloat() : 0.0F;
 }
 
 }  // namespace USP

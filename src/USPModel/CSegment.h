@@ -20,14 +20,16 @@ namespace USP {
 // (`makeActionCopies`, `applyOffsetX`), or the actions while no copies are
 // built.
 //
-// While its tree is processed the segment measures itself (extents and
-// coordinate extrema, `CSegmentExtents`), builds its extent operands from its
-// reference geometry or its own, and connects to the machine through the
-// links of its counters, geometry and length measurement, from which it
-// builds its scalers. Links of ancestors it observes are remembered, so that
-// the segment stops observing them when it goes. Not built yet: the order of
-// its processing steps, its checks, repeat control, counters, tapering and
-// reactions to link changes; its link cycle only checks its properties.
+// While its tree is processed the segment checks itself (at least two
+// actions, its satin characteristic, its scale limits on this machine),
+// measures itself (extents and coordinate extrema, `CSegmentExtents`), and
+// connects to the machine: every property that may change while it is sewn
+// becomes a control link, every value it reports back a state link; from
+// them it builds its scalers, its translator and its repeat condition
+// (`CSegmentRepeatControl`). `linkAll` runs these steps in one fixed order
+// and stops at the first that fails; `unlinkAll` runs every release step
+// whatever the others answer. Links of ancestors it observes are
+// remembered, so that the segment stops observing them when it goes.
 class CSegment : public AAdvancedElement {
 public:
     static void* operator new(std::size_t size);
@@ -49,13 +51,23 @@ public:
     bool hasSidewayMotion() override;
     bool hasUserSettings() override;
     CElementRef makeDeepCopy() override;
+    // The processed check: pushes the scales and the offset to the machine's
+    // links; error 34 while the segment is not processed.
     bool isValid() override;
+    // The own-property check: at least two actions (error 9), the
+    // directional thread tension's orientation angle, the satin characteristic.
+    bool checkValueRanges() override;
     using AElement::unlinkAll;
     bool linkAll() override;
     bool unlinkAll() override;
+    // After the pattern processed its segments: the reference properties,
+    // then outside combination mode the X scaler and the sewable range.
+    bool postProcess() override;
     // A control link already stored under the id is kept.
     void addLink(std::int32_t id, COperandRef operand) override;
     bool rewindCounters() override { return true; }
+    using AElement::getRepeatCountSnapshot;
+    using AElement::needsFillGapY;
     void updateTaperingCenterLine(float /*position*/) override {}
     void updateTaperingAngle(float /*angle*/) override {}
     void notifyRecordingFinished() override {}
@@ -122,6 +134,64 @@ public:
     // property of the id refers to; error 32 when that element is missing.
     COperandRef getRefControlLink(std::int32_t id);
     COperandRef getRefStateLink(std::int32_t id);
+
+    // Checks and scale limits (`CSegmentChecks`).
+    bool checkSatinCharacteristic();
+    static bool getDirectionAngle(double x, double y, double& angle);
+    bool checkScaleLimitsX();
+    bool checkScaleLimitsY();
+    bool checkScaleTargets();
+    void setScaleReferenceX(double reference) { m_scaleReferenceX = reference; }
+    void setScaleReferenceY(double reference) { m_scaleReferenceY = reference; }
+
+    // Repeat control (`CSegmentRepeatControl`): the condition replaces the
+    // former one only when a rule holds.
+    void createRepeatCondition();
+    std::uint32_t getRepeatCountSnapshot(double& ratio);
+    std::int32_t getRepeatCountSnapshot() override;
+    std::uint32_t getLmsRepeatCountSnapshot(double& ratio);
+    void setScaledLengthY(COperandRef operand) { m_scaledLengthY = std::move(operand); }
+    // 1 while the length is measured live (not in snapshot mode, length-control mode 5).
+    COperandRef getLmsLengthLink() const { return m_lmsLengthLink; }
+    PARI::CParameterRef getRepeatCountCopy() const { return m_repeatCountCopy; }
+
+    // Processing steps, in the order `linkAll` runs them, and their releases.
+    bool linkGeometry();
+    bool linkLengthMeasurement();
+    bool linkCounters();
+    bool linkScalerY();
+    bool linkTapering();
+    bool linkRepeatControl();
+    bool linkSelectiveBalance();
+    bool linkTripleStitch();
+    bool unlinkGeometry();
+    bool unlinkRepeatControl();
+    bool unlinkCounters();
+    bool unlinkLengthMeasurement();
+    bool unlinkSelectiveBalance();
+    bool unlinkTapering();
+    bool unlinkTripleStitch();
+    // The segment's scale and offset properties onto the machine's links:
+    // every layer, or the current value into TEMP.
+    void copyScalesToLinks();
+    void copyOffsetToLink();
+    bool pushScalesToLinks();
+    bool pushOffsetToLink();
+
+    // Questions of the processor while it sews. `gap` is the Y step about to
+    // be made; a true answer means it was replaced by the step that fills
+    // the remaining length.
+    bool needsFillGapY(double& gap, bool flag);
+    bool needsFillGapYForLms(double& gap, bool flag);
+    bool needsFillGapYForLmsReference(double& gap, bool flag, double target, double measured);
+    bool needsFillGapYForMmCounter(double& gap, bool flag);
+    // The cutting-space length of a measured buttonhole, written to its
+    // parameter and reported; 0 when it cannot be determined.
+    float safeMeasuredLength();
+    // Moves the cutting-space length by 0.3 towards the middle after a
+    // measured buttonhole side; false without a measured length.
+    bool shiftCuttingSpaceLength();
+    float getMmCounterAmountTemp();
 
     // Reference geometry and reference properties.
     COperandRef getRefExtX() override { return m_refExtX; }
@@ -201,6 +271,16 @@ private:
     void linkNewParameter(std::int32_t id, float value, float min, float max, bool secondary, bool followed);
     // Adds a missing default property with warning 4.
     void addDefaultProperty(std::int32_t id, float value, float min, float max);
+    // Stops observing the link of the id found upwards.
+    void stopObservingInherited(std::int32_t id);
+    // The remainder parameter of the repeat count, linked as state link 27,
+    // and the copy of the count.
+    void linkRepeatRemainder(const PARI::CParameterRef& count);
+    // Warning 5 where a selective balance has nothing to balance.
+    void checkSelectiveBalance(std::int32_t selectiveId, std::int32_t balanceId, std::int32_t actionId,
+                               const char* balanceName);
+    // Whether the processor sews this segment now.
+    bool isCurrentSegment();
 
     COperandRef m_extentY;
     COperandRef m_scaledLengthY;
@@ -224,6 +304,10 @@ private:
     bool m_writing{false};
     // Links found upwards that the segment observes.
     std::vector<COperandRef> m_observedInherited;
+    COperandRef m_lmsLengthLink;
+    PARI::CParameterRef m_repeatCountCopy;
+    // Kept over resets: the offset measured while the segment was the current one.
+    double m_measuredOffsetY{0.0};
 };
 
 }  // namespace USP

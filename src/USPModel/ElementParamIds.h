@@ -187,4 +187,14 @@ inline constexpr std::int32_t SEW_SUPPRESS_TRIPLE_STITCH = 809;
 inline constexpr std::int32_t VXK_FADE_DISTANCE_TO_STOP = 99;
 inline constexpr std::int32_t SEW_PRESSER_FOOT_NAME_TRIPLE_STITCH = 815;
 
+// The segment's own steps.
+inline constexpr std::int32_t SEW_SEGMENT_REPEAT_REMAINDER = 27;
+inline constexpr std::int32_t SEW_SEGMENT_MIRROR_VERTICAL = 38;
+inline constexpr std::int32_t SEW_LMS_LENGTH_TEMP = 108;
+inline constexpr std::int32_t SEW_SEGMENT_HAS_SELECTIVE_BALANCE_Y = 129;
+inline constexpr std::int32_t SEW_SEGMENT_SUPPRESS_LOCAL_SCALE_Y = 207;
+inline constexpr std::int32_t SEW_SEGMENT_HAS_SELECTIVE_BALANCE_X = 293;
+inline constexpr std::int32_t SEW_SEGMENT_TAPERING_ANGLE = 309;
+inline constexpr std::int32_t SEW_SEGMENT_TAPERING_CENTER_LINE_POSITION = 310;
+
 }  // namespace USP::Param

@@ -22,6 +22,7 @@
 
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace stitchproctest {
@@ -76,6 +77,15 @@ protected:
             USP::CElementRef patternElement(factory.createPattern());
             for (const std::int32_t count : actions) {
                 USP::CElementRef segment(factory.createSegment());
+                // The scale and offset a segment gets by default, so that
+                // processing adds none (and warns of none).
+                for (const auto& [id, value, min] : {std::tuple{USP::Param::SEW_SEGMENT_OFFSET_X, 0.0F, -1.0F},
+                                                     std::tuple{USP::Param::SEW_SEGMENT_SCALE_X, 1.0F, 0.0F},
+                                                     std::tuple{USP::Param::SEW_SEGMENT_SCALE_Y, 1.0F, 0.0F}}) {
+                    segment->addOwnParameter(PARI::CParameterRef(
+                        new PARI::CParameter(static_cast<std::uint16_t>(id), new PARI::CVariant(value),
+                                             new PARI::CVariant(min), new PARI::CVariant(100.0F))));
+                }
                 for (std::int32_t action = 0; action < count; ++action) {
                     segment->addChild(USP::CElementRef(factory.createAction()));
                 }

@@ -14,6 +14,7 @@
 #include "USPModel/ElementParamIds.h"
 
 #include "PARI/CParameter.h"
+#include "PARI/CVariant.h"
 #include "CProcessorFixture.h"
 
 #include <gtest/gtest.h>
@@ -532,6 +533,10 @@ TEST_F(UspCommandCreatorWalk, onePatternOfFiveActionsIsSecuredAtItsStartAndEnd)
     const CElementRef tree(factory.createCombination());
     const CElementRef pattern(factory.createPattern());
     const CElementRef segment(factory.createSegment());
+    // The walk is measured in the actions' own steps: the segment keeps
+    // scalers of 1 and no offset.
+    segment->addOwnParameter(PARI::CParameterRef(new PARI::CParameter(
+        static_cast<std::uint16_t>(USP::Param::SEW_SEGMENT_SUPPRESS_LOCAL_SCALE_Y), new PARI::CVariant(true))));
     for (const float step : {0.0F, 1.0F, 1.0F, -1.0F, 0.0F}) {
         segment->addChild(CElementRef(new USP::CAction(factory, step, 0.4F, 0)));
     }

@@ -121,6 +121,11 @@ protected:
             CElementRef pattern(factory.createPattern());
             for (std::int32_t index = 0; index < count; ++index) {
                 CElementRef segment(factory.createSegment());
+                // The walk is measured in the actions' own steps: the segment
+                // keeps scalers of 1 and no offset.
+                segment->addOwnParameter(PARI::CParameterRef(
+                    new PARI::CParameter(static_cast<std::uint16_t>(USP::Param::SEW_SEGMENT_SUPPRESS_LOCAL_SCALE_Y),
+                                         new PARI::CVariant(true))));
                 segment->addChild(CElementRef(factory.createAction()));
                 segment->addChild(CElementRef(factory.createAction()));
                 pattern->addChild(segment);
@@ -593,6 +598,9 @@ TEST_F(UspCommandIteratorTest, aSkipRunEndsAtItsStartOrAfterTheSixthMerge)
         CElementRef root(factory.createCombination());
         CElementRef pattern(factory.createPattern());
         CElementRef segment(factory.createSegment());
+        // The feeds are the actions' own: the segment keeps scalers of 1.
+        segment->addOwnParameter(PARI::CParameterRef(new PARI::CParameter(
+            static_cast<std::uint16_t>(USP::Param::SEW_SEGMENT_SUPPRESS_LOCAL_SCALE_Y), new PARI::CVariant(true))));
         for (std::int32_t index = 0; index < item.actions; ++index) {
             CElementRef action(factory.createAction());
             action->setFfx(0.1F);

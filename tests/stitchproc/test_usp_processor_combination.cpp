@@ -144,6 +144,11 @@ protected:
         for (std::int32_t index = 0; index < patterns; ++index) {
             CElementRef pattern(factory.createPattern());
             CElementRef segment(factory.createSegment());
+            // The scale and offset a segment gets by default, so that
+            // processing adds none (and warns of none).
+            segment->addOwnParameter(floatParameter(Param::SEW_SEGMENT_OFFSET_X, 0.0F, -1.0F, 1.0F));
+            segment->addOwnParameter(floatParameter(Param::SEW_SEGMENT_SCALE_X, 1.0F, 0.0F, 100.0F));
+            segment->addOwnParameter(floatParameter(Param::SEW_SEGMENT_SCALE_Y, 1.0F, 0.0F, 100.0F));
             segment->addChild(CElementRef(factory.createAction()));
             segment->addChild(CElementRef(factory.createAction()));
             pattern->addChild(segment);

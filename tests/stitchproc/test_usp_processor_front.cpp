@@ -292,7 +292,7 @@ TEST_F(UspProcessorFrontTest, aRewindBeforeProcessingIsRefusedWithoutAskingThePr
 
 TEST_F(UspProcessorFrontTest, theLinkedParametersOfEveryElementAreCollected)
 {
-    const CElementRef root = makeCombination(2, {1});
+    const CElementRef root = makeCombination(2, {2});
     take(root, false);
     ASSERT_TRUE(processQuietly());
     addLink(*root->getChild(1), floatParameter(Param::SEW_DISTORTION_X, 0.5F));

@@ -152,7 +152,8 @@ TEST_F(UspStitchManagerSelection, loadingPreparesSelectsAndWarnsOfObjectIdZero)
     processor.registerUserCB(&user);
     EXPECT_TRUE(manager().loadCombination(makeCombination({2}, 0), &user, -1, true));
     EXPECT_TRUE(core().isProcessed());
-    ASSERT_EQ(errors.codes(), Strings{"W2"});
+    // Processing then gives the segment its missing offset and scales, a warning each.
+    ASSERT_EQ(errors.codes(), (Strings{"W2", "W4", "W4", "W4"}));
     EXPECT_NE(errors.reports[0].second.find("An invalid data found."), std::string::npos) << errors.reports[0].second;
     EXPECT_NE(errors.reports[0].second.find("ElementTreePacker ID=\"0\""), std::string::npos);
     EXPECT_NE(errors.reports[0].second.find("CombinationInfo: "), std::string::npos);
