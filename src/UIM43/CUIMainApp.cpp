@@ -5,6 +5,8 @@
 #include "UIM43/CUISubAppSetup.h"
 #include "UIM43/CUISubAppSewing.h"
 #include "UIM43/CUISubAppZRG.h"
+#include "UIM43/CUIWinExceptions.h"
+#include "UIM43/CUIWinMaintenance.h"
 #include "UIM43/CUIWinMsgBox.h"
 #include "UIM43/MachineFunctions.h"
 
@@ -17,6 +19,8 @@
 #include "UICUtil/CUIAudioOutputDevice.h"
 #include "UICUtil/CUIFavoriteFunction.h"
 #include "UICUtil/CUIManualIncrementEncoder.h"
+#include "UICUtil/CUIModelExceptions.h"
+#include "UICUtil/CUIModelMaintenance.h"
 #include "UICUtil/CUIVFMActionDelegator.h"
 #include "UICUtil/CNG2Fonts.h"
 #include "UICUtil/CUIBitmapStreamFactory.h"
@@ -74,6 +78,14 @@ CUIMainApp::~CUIMainApp()
     if (m_busMessageBox != nullptr) {
         container().remove(m_busMessageBox.get());
     }
+    // The pop-up windows hold their models: they go first.
+    m_exceptionsWindow.reset();
+    m_maintenanceWindow.reset();
+    for (UICI::IUIThing* thing : std::initializer_list<UICI::IUIThing*>{m_exceptions.get(), m_maintenance.get()}) {
+        if (thing != nullptr) {
+            container().remove(thing);
+        }
+    }
     for (UICI::IUIThing* thing : std::initializer_list<UICI::IUIThing*>{
              m_soundPlayer.get(), m_favorite.get(), m_machineFunctions.get(), m_knob1.get(), m_knob2.get()}) {
         if (thing != nullptr) {
@@ -122,6 +134,13 @@ bool CUIMainApp::isReady()
     container().add(m_resources.get());
     m_machineFunctions = std::make_unique<UICUtil::CUIVFMActionDelegator>();
     container().add(m_machineFunctions.get());
+    // Their receivers serve the window thread, which builds them.
+    m_exceptions = std::make_unique<UICUtil::CUIModelExceptions>();
+    container().add(m_exceptions.get());
+    m_exceptionsWindow = std::make_unique<CUIWinExceptions>(m_exceptions.get());
+    m_maintenance = std::make_unique<UICUtil::CUIModelMaintenance>();
+    container().add(m_maintenance.get());
+    m_maintenanceWindow = std::make_unique<CUIWinMaintenance>(m_maintenance.get());
     // Its receivers serve the thread that builds it: the window thread.
     m_busMessageBox = std::make_unique<UICUtil::CUIMsgBusMsgBox>();
     container().add(m_busMessageBox.get());
@@ -190,6 +209,8 @@ void CUIMainApp::startThings()
 
 void CUIMainApp::terminateThings()
 {
+    m_exceptionsWindow.reset();
+    m_maintenanceWindow.reset();
     m_subApps.terminate();
     container().terminate();
     // The knob-mapping entry deleted itself (the container forgot it).
@@ -260,6 +281,27 @@ UICI::IUISubApp* CUIMainApp::objectByKind(std::int32_t runMode, std::int32_t sub
         return m_embroidery.get();
     default:
         return chosen;
+    }
+}
+
+void CUIMainApp::switchSubApp(std::int32_t runMode, std::int32_t subMode, UICI::CUIConfirmationToken* token)
+{
+    IUIMainApp::switchSubApp(runMode, subMode, token);
+    if (m_maintenance != nullptr) {
+        m_maintenance->setEnabledFlag(isMaintenanceRunMode(runMode));
+    }
+}
+
+bool CUIMainApp::isMaintenanceRunMode(std::int32_t runMode)
+{
+    switch (runMode) {
+    case SYMI::kRunModeSewing:
+    case SYMI::kRunModeEmbroidery:
+    case SYMI::kRunModeSetup:
+    case SYMI::kRunModeStitchRegulator:
+        return true;
+    default:
+        return false;
     }
 }
 

@@ -21,6 +21,8 @@ class CUIAudioOutputDevice;
 class CUIBitmapStreamFactory;
 class CUIFavoriteFunction;
 class CUIManualIncrementEncoder;
+class CUIModelExceptions;
+class CUIModelMaintenance;
 class CUIMsgBusMsgBox;
 class CUIVFMActionDelegator;
 class CUIVisualStyleFactory;
@@ -33,6 +35,8 @@ class CUISubAppService;
 class CUISubAppSetup;
 class CUISubAppSewing;
 class CUISubAppZRG;
+class CUIWinExceptions;
+class CUIWinMaintenance;
 
 // Made and used on the window thread. `isReady` builds everything (once);
 // the sub-applications are held in their own container, the shared services
@@ -84,6 +88,8 @@ public:
     // Every sub-application, then the things; the resource factory goes last.
     void terminateThings() override;
     UICI::IUISubApp* objectByKind(std::int32_t runMode, std::int32_t subMode) override;
+    // The base's switch, then the pop-up models that depend on the run mode.
+    void switchSubApp(std::int32_t runMode, std::int32_t subMode, UICI::CUIConfirmationToken* token) override;
     // The knob-mapping entry, or null before the build and after the end.
     UICI::IMIEMapAction* mieMapAction() override;
     // Box 11 "Initial User Setup", until it is closed; the answer is not used.
@@ -113,6 +119,12 @@ public:
     UICUtil::CUIAudioOutputDevice* soundPlayer() const { return m_soundPlayer.get(); }
     UICUtil::CUIFavoriteFunction* favoriteFunction() const { return m_favorite.get(); }
     UICUtil::CUIVFMActionDelegator* machineFunctions() const { return m_machineFunctions.get(); }
+    UICUtil::CUIModelExceptions* exceptions() const { return m_exceptions.get(); }
+    CUIWinExceptions* exceptionsWindow() const { return m_exceptionsWindow.get(); }
+    UICUtil::CUIModelMaintenance* maintenance() const { return m_maintenance.get(); }
+    CUIWinMaintenance* maintenanceWindow() const { return m_maintenanceWindow.get(); }
+    // Whether the maintenance reminders are read in `runMode`.
+    static bool isMaintenanceRunMode(std::int32_t runMode);
     // Knob 1 and knob 2.
     UICUtil::CUIManualIncrementEncoder* knob(std::int32_t encoderCode) const;
 
@@ -136,6 +148,11 @@ private:
     std::unique_ptr<UICUtil::CUIAudioOutputDevice> m_soundPlayer;
     std::unique_ptr<UICUtil::CUIFavoriteFunction> m_favorite;
     std::unique_ptr<UICUtil::CUIVFMActionDelegator> m_machineFunctions;
+    // The pop-up windows go before their models (they hold them).
+    std::unique_ptr<UICUtil::CUIModelExceptions> m_exceptions;
+    std::unique_ptr<CUIWinExceptions> m_exceptionsWindow;
+    std::unique_ptr<UICUtil::CUIModelMaintenance> m_maintenance;
+    std::unique_ptr<CUIWinMaintenance> m_maintenanceWindow;
     // Deletes itself when the things are terminated.
     UICI::IMIEMapAction* m_mieMapAction{nullptr};
     std::unique_ptr<UICUtil::CUIManualIncrementEncoder> m_knob1;
