@@ -327,6 +327,14 @@ void CMachineObserver::onMsgPARChangeParameter(const PARI::CMsgPARChangeParamete
     m_totalStitches = m_sewingStitches + m_embroideryStitches + m_zrgStitches;
     store(false);
     publish();
+    // A reset reminder counter is answered, so that whoever asked (the
+    // maintenance reminder) sees it done.
+    if (parameter->getId() == kOverMaintenance) {
+        sendLong(kOverMaintenance, 0);
+        sendLong(kOverLubrication, 0);
+    } else if (parameter->getId() == kOverLubrication) {
+        sendLong(kOverLubrication, 0);
+    }
 }
 
 void CMachineObserver::sendLong(std::int32_t id, std::int32_t value)

@@ -7,6 +7,8 @@
 #include "UIM43/CUISubAppZRG.h"
 #include "UIM43/CUIActionContextHelp.h"
 #include "UIM43/CUIWinBobbinWinderSpeed.h"
+#include "UIM43/CUIWinExceptions.h"
+#include "UIM43/CUIWinMaintenance.h"
 #include "UIM43/CUIWinMsgBox.h"
 #include "UIM43/CUIWinRoot.h"
 #include "UIM43/CUIWinWelcome.h"
@@ -23,6 +25,8 @@
 #include "UICUtil/CUIFavoriteFunction.h"
 #include "UICUtil/CUIManualIncrementEncoder.h"
 #include "UICUtil/CUIModelBobbinWinderSpeed.h"
+#include "UICUtil/CUIModelExceptions.h"
+#include "UICUtil/CUIModelMaintenance.h"
 #include "UICUtil/CUIVFMActionDelegator.h"
 #include "UICUtil/CNG2Fonts.h"
 #include "UICUtil/CUIBitmapStreamFactory.h"
@@ -103,6 +107,14 @@ CUIMainApp::~CUIMainApp()
         container().remove(m_bobbinWinderModel.get());
     }
     m_welcome.reset();
+    // The pop-up windows hold their models: they go first.
+    m_exceptionsWindow.reset();
+    m_maintenanceWindow.reset();
+    for (UICI::IUIThing* thing : std::initializer_list<UICI::IUIThing*>{m_exceptions.get(), m_maintenance.get()}) {
+        if (thing != nullptr) {
+            container().remove(thing);
+        }
+    }
     for (UICI::IUIThing* thing : std::initializer_list<UICI::IUIThing*>{
              m_soundPlayer.get(), m_favorite.get(), m_machineFunctions.get(), m_knob1.get(), m_knob2.get()}) {
         if (thing != nullptr) {
@@ -156,6 +168,13 @@ bool CUIMainApp::isReady()
     m_violatedConditions->retain();
     container().add(m_violatedConditions.get());
     m_violatedConditionsWindow = std::make_unique<CUIWinViolatedConditions>(m_violatedConditions.get());
+    // Their receivers serve the window thread, which builds them.
+    m_exceptions = std::make_unique<UICUtil::CUIModelExceptions>();
+    container().add(m_exceptions.get());
+    m_exceptionsWindow = std::make_unique<CUIWinExceptions>(m_exceptions.get());
+    m_maintenance = std::make_unique<UICUtil::CUIModelMaintenance>();
+    container().add(m_maintenance.get());
+    m_maintenanceWindow = std::make_unique<CUIWinMaintenance>(m_maintenance.get());
     // The model's receivers serve the window thread; the pop-up observes it.
     m_bobbinWinderModel = std::make_unique<UICUtil::CUIModelBobbinWinderSpeed>();
     container().add(m_bobbinWinderModel.get());
@@ -244,6 +263,8 @@ void CUIMainApp::terminateThings()
         m_welcome.reset();
     }
     m_bobbinWinderWindow.reset();
+    m_exceptionsWindow.reset();
+    m_maintenanceWindow.reset();
     m_subApps.terminate();
     container().terminate();
     // The knob-mapping entry deleted itself (the container forgot it).
@@ -265,6 +286,9 @@ void CUIMainApp::switchSubApp(std::int32_t runMode, std::int32_t subMode, UICI::
     IUIMainApp::switchSubApp(runMode, subMode, token);
     if (m_bobbinWinderModel != nullptr) {
         m_bobbinWinderModel->setEnabledFlag(bobbinWinderAllowed(runMode, subMode));
+    }
+    if (m_maintenance != nullptr) {
+        m_maintenance->setEnabledFlag(isMaintenanceRunMode(runMode));
     }
 }
 
@@ -338,6 +362,19 @@ UICI::IUISubApp* CUIMainApp::objectByKind(std::int32_t runMode, std::int32_t sub
         return m_embroidery.get();
     default:
         return chosen;
+    }
+}
+
+bool CUIMainApp::isMaintenanceRunMode(std::int32_t runMode)
+{
+    switch (runMode) {
+    case SYMI::kRunModeSewing:
+    case SYMI::kRunModeEmbroidery:
+    case SYMI::kRunModeSetup:
+    case SYMI::kRunModeStitchRegulator:
+        return true;
+    default:
+        return false;
     }
 }
 

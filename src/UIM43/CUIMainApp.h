@@ -22,6 +22,8 @@ class CUIBitmapStreamFactory;
 class CUIFavoriteFunction;
 class CUIManualIncrementEncoder;
 class CUIModelBobbinWinderSpeed;
+class CUIModelExceptions;
+class CUIModelMaintenance;
 class CUIMsgBusMsgBox;
 class CUIModelViolatedConditions;
 class CUIVFMActionDelegator;
@@ -38,6 +40,8 @@ class CUISubAppZRG;
 class CUIWinBobbinWinderSpeed;
 class CUIWinWelcome;
 class CUIWinViolatedConditions;
+class CUIWinExceptions;
+class CUIWinMaintenance;
 
 // Made and used on the window thread. `isReady` builds everything (once);
 // the sub-applications are held in their own container, the shared services
@@ -89,10 +93,11 @@ public:
     // Every sub-application, then the things; the resource factory goes last.
     void terminateThings() override;
     UICI::IUISubApp* objectByKind(std::int32_t runMode, std::int32_t subMode) override;
+    // The base's switch, then the pop-up models that depend on the run mode
+    // (the bobbin winder's, the maintenance reminders').
+    void switchSubApp(std::int32_t runMode, std::int32_t subMode, UICI::CUIConfirmationToken* token) override;
     // The knob-mapping entry, or null before the build and after the end.
     UICI::IMIEMapAction* mieMapAction() override;
-    // The switch, then the bobbin winder's pop-up is allowed per run mode.
-    void switchSubApp(std::int32_t runMode, std::int32_t subMode, UICI::CUIConfirmationToken* token) override;
     // Box 11 "Initial User Setup", until it is closed; the answer is not used.
     void showInitialUserSetup() override;
 
@@ -127,6 +132,12 @@ public:
     static bool bobbinWinderAllowed(std::int32_t runMode, std::int32_t subMode);
     UICUtil::CUIModelViolatedConditions* violatedConditions() const { return m_violatedConditions.get(); }
     CUIWinViolatedConditions* violatedConditionsWindow() const { return m_violatedConditionsWindow.get(); }
+    UICUtil::CUIModelExceptions* exceptions() const { return m_exceptions.get(); }
+    CUIWinExceptions* exceptionsWindow() const { return m_exceptionsWindow.get(); }
+    UICUtil::CUIModelMaintenance* maintenance() const { return m_maintenance.get(); }
+    CUIWinMaintenance* maintenanceWindow() const { return m_maintenanceWindow.get(); }
+    // Whether the maintenance reminders are read in `runMode`.
+    static bool isMaintenanceRunMode(std::int32_t runMode);
     // Knob 1 and knob 2.
     UICUtil::CUIManualIncrementEncoder* knob(std::int32_t encoderCode) const;
 
@@ -156,6 +167,11 @@ private:
     };
     std::unique_ptr<UICUtil::CUIModelViolatedConditions, CReleaseModel> m_violatedConditions;
     std::unique_ptr<CUIWinViolatedConditions> m_violatedConditionsWindow;
+    // The pop-up windows go before their models (they hold them).
+    std::unique_ptr<UICUtil::CUIModelExceptions> m_exceptions;
+    std::unique_ptr<CUIWinExceptions> m_exceptionsWindow;
+    std::unique_ptr<UICUtil::CUIModelMaintenance> m_maintenance;
+    std::unique_ptr<CUIWinMaintenance> m_maintenanceWindow;
     // Deletes itself when the things are terminated.
     UICI::IMIEMapAction* m_mieMapAction{nullptr};
     std::unique_ptr<UICUtil::CUIManualIncrementEncoder> m_knob1;

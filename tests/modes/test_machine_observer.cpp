@@ -9,6 +9,7 @@
 #include "support/CTempFolder.h"
 #include "os/CSettingsStore.h"
 #include "PARI/CMsgPARChangeParameter.h"
+#include "PARI/CMsgPARParameterChanged.h"
 #include "PARI/CParameter.h"
 #include "PARI/CVariant.h"
 #include "UMSI/CMsgUMSDriveState.h"
@@ -196,6 +197,50 @@ TEST_F(MachineObserver, MaintenanceDoneResetsBothReferences_otherValuesChangeNot
     request(252, 0);
     EXPECT_EQ(m_eeprom.stored[7], 5000U);
     EXPECT_EQ(m_eeprom.stored[8], 5000U);
+}
+
+// The reminder counters' broadcasts, as "<id>=<value>".
+class CReminderCounters : public PARI::CMsgPARParameterChanged::CMsgPARParameterChangedReceiver {
+public:
+    void onMsgPARParameterChanged(const PARI::CMsgPARParameterChanged& message) override
+    {
+        const PARI::CParameterRef& parameter = message.getParameter();
+        std::lock_guard<std::mutex> guard(m_mutex);
+        m_lines.push_back(std::to_string(parameter->getId()) + "=" + std::to_string(parameter->getValue()->getLong()));
+    }
+    std::vector<std::string> take()
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        std::vector<std::string> taken;
+        taken.swap(m_lines);
+        return taken;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<std::string> m_lines;
+};
+
+TEST_F(MachineObserver, ResetOfAReminderCounter_isAnsweredWithItsBroadcast)
+{
+    OMThread* const listener = makeOwnerThread("Listener", 14);
+    std::unique_ptr<CReminderCounters> counters = makeOn<CReminderCounters>(listener);
+    runOn(listener, [&] {
+        counters->setListening(252, true);
+        counters->setListening(254, true);
+    });
+    startObserver();
+    request(254, 0);
+    settle();
+    EXPECT_EQ(counters->take(), (std::vector<std::string>{"254=0"}));
+    // Maintenance done resets the lubrication too.
+    request(252, 0);
+    settle();
+    EXPECT_EQ(counters->take(), (std::vector<std::string>{"252=0", "254=0"}));
+    request(254, 3);
+    settle();
+    EXPECT_TRUE(counters->take().empty());
+    destroyOn(listener, counters);
 }
 
 TEST_F(MachineObserver, IdleMinutesAreStoredEverySeventhMinute_sequence)

@@ -1,0 +1,166 @@
+// The exceptions and maintenance pop-ups in the running program: a host injects exceptions and a script broadcasts the stitch counters; the host sees the pop-ups, taps their buttons and reads what the machine answers.
+#include "HostLinkProgramTest.h"
+#include "MachineScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+namespace hostlinkbb {
+namespace {
+
+constexpr int kWaitMs = 10000;
+constexpr int kSettleMs = 1500;
+
+std::string encodeText(const std::string& text)
+{
+    return hostlink::encodeText(text).value_or(std::string());
+}
+
+std::string element(const std::string& type, const std::string& attributes)
+{
+    return "<Element v=\"" + type + "\">" + attributes + "</Element>";
+}
+
+// A script command broadcasting the counter `name` with `value`.
+std::string counter(const std::string& name, int value)
+{
+    const auto variant = [](const std::string& tag, int number) {
+        return "<" + tag + " v=\"VARIANT\"><VARIANT_TYPE>2</VARIANT_TYPE><VARIANT_VALUE>" + std::to_string(number) +
+               "</VARIANT_VALUE></" + tag + ">";
+    };
+    return element("CCmdPARParameterChanged", "<ParamName>" + name + "</ParamName>" + variant("ParamValue", value) +
+                                                  variant("ParamMinValue", -1000000) +
+                                                  variant("ParamMaxValue", 1000000));
+}
+
+class ExceptionPopupsProgram : public HostLinkProgramTest {
+protected:
+    std::unique_ptr<hostlink::CHostLinkClient> startAndConnect()
+    {
+        if (!m_link.start()) {
+            ADD_FAILURE() << "the program did not start";
+            return nullptr;
+        }
+        std::unique_ptr<hostlink::CHostLinkClient> host = m_link.connectHost();
+        if (host == nullptr) {
+            ADD_FAILURE() << "no host link";
+            return nullptr;
+        }
+        for (std::uint8_t channel : {1, 2, 5, 6, 85}) {
+            if (!CHostLinkRun::waitForChannel(*host, channel)) {
+                ADD_FAILURE() << "channel " << static_cast<int>(channel) << " was not announced";
+                return nullptr;
+            }
+        }
+        host->keepMessagesOf(5);
+        host->keepMessagesOf(1);
+        return host;
+    }
+    static bool inject(hostlink::CHostLinkClient& host, const std::string& type, const std::string& attributes)
+    {
+        return host.sendMessage(6, encodeText("<CMessageSender ID=\"1 \" VERSION=\"0 \"><Message TYPE=\"" + type +
+                                              "\">" + attributes + "</Message></CMessageSender>")) &&
+               host.receiveMessageOn(6, kReplyLimitMs).has_value();
+    }
+    static bool raise(hostlink::CHostLinkClient& host, int id, const std::string& info)
+    {
+        return inject(host, "CMsgEXMThrowException",
+                      "<ID>" + std::to_string(id) + " </ID><Severity>1 </Severity><Info>\"" + info + "\"</Info>");
+    }
+    static bool subscribe(hostlink::CHostLinkClient& host, const std::string& className)
+    {
+        return host.sendMessage(5, encodeText("<CMessageReceiver ID=\"1 \" VERSION=\"0 \"><Register>1 </Register>"
+                                              "<MessageName>\"" +
+                                              className + "\"</MessageName></CMessageReceiver>")) &&
+               host.sendMessage(6, encodeText("<CMessageSender/>")) &&
+               host.receiveMessageOn(6, kReplyLimitMs).has_value();
+    }
+    // The messages of channel 5 that name `className` until the channel is quiet for `quietMs`.
+    static int countOn5(hostlink::CHostLinkClient& host, const std::string& className, int quietMs = kSettleMs)
+    {
+        int count = 0;
+        while (const std::optional<std::string> received = host.receiveMessageOn(5, quietMs)) {
+            if (received->find(className) != std::string::npos) {
+                ++count;
+            }
+        }
+        return count;
+    }
+    // Waits for the notice "4 <id> <value>" on channel 1 (a 16-bit little-endian length and the text).
+    static bool awaitNotice(hostlink::CHostLinkClient& host, const std::string& notice)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitMs);
+        while (std::chrono::steady_clock::now() < end) {
+            const std::optional<std::string> received = host.receiveMessageOn(1, kWaitMs);
+            if (!received.has_value()) {
+                return false;
+            }
+            if (received->size() >= 2 && received->substr(2) == notice) {
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+TEST_F(ExceptionPopupsProgram, exception_showsThePopupWithOneSound_okCloses_ignoredAndLowMemoryListNothing)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
+    ASSERT_NE(host, nullptr);
+    CMachineScreen screen(*host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
+    ASSERT_TRUE(subscribe(*host, "CMsgAODStartPlayingWaveFile"));
+    ASSERT_TRUE(raise(*host, 3, "X"));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "popup_exception_x.png"));
+    EXPECT_EQ(countOn5(*host, "CMsgAODStartPlayingWaveFile"), 1);
+    ASSERT_TRUE(screen.tap(431, 242));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
+    countOn5(*host, "CMsgAODStartPlayingWaveFile");
+    ASSERT_TRUE(raise(*host, 28, "blocked"));
+    EXPECT_EQ(countOn5(*host, "CMsgAODStartPlayingWaveFile"), 0);
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
+    ASSERT_TRUE(raise(*host, 31, "low"));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "popup_low_memory_box.png"));
+    // The box's cancel; nothing was listed behind it.
+    ASSERT_TRUE(screen.tap(257 + 41, 222 + 22));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
+}
+
+TEST_F(ExceptionPopupsProgram, oilingDue_showsItsCard_okClosesAtOnce_andTheCounterIsReset)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
+    ASSERT_NE(host, nullptr);
+    CMachineScreen screen(*host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
+    ASSERT_TRUE(host->sendMessage(1, hostlink::encodeLongs({1, 254})));
+    ASSERT_EQ(runFile(*host, "oiling.xml", counter("VXK_STITCHES_OVER_LUBRICATION", 1)), "onCmdExecuterSuccessful");
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "popup_maintenance_oiling.png"));
+    ASSERT_TRUE(screen.tap(450, 241));
+    EXPECT_TRUE(awaitNotice(*host, "4 254 0"));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
+}
+
+TEST_F(ExceptionPopupsProgram, cleaningDueRepeated_asksForTheSetupCleaningPageOnce)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
+    ASSERT_NE(host, nullptr);
+    CMachineScreen screen(*host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
+    ASSERT_TRUE(subscribe(*host, "CMsgMACChangeSystemMode"));
+    const std::string cleaning = counter("VXK_STITCHES_OVER_THREAD_CUTTER_CLEANING", -1);
+    int requests = 0;
+    const auto note = [&requests](const hostlink::SMessage& message) {
+        if (message.channel == 5 && message.payload.find("CMsgMACChangeSystemMode") != std::string::npos) {
+            ++requests;
+        }
+    };
+    ASSERT_EQ(runFile(*host, "cleaning.xml", cleaning + cleaning + cleaning, note), "onCmdExecuterSuccessful");
+    requests += countOn5(*host, "CMsgMACChangeSystemMode");
+    EXPECT_EQ(requests, 1);
+}
+
+}  // namespace
+}  // namespace hostlinkbb
