@@ -35,6 +35,7 @@ constexpr std::int32_t kXAxisResolution = 72;
 constexpr std::int32_t kSegmentTaperingAngle = 309;
 constexpr std::int32_t kSegmentTaperingCenterLine = 310;
 constexpr std::int32_t kHiddenSegment = 537;
+constexpr std::int32_t kActionAllowAdjustY = 30;  // SEW_ACTION_ALLOW_ADJUST_Y
 constexpr std::int32_t kActionForceStitchInStitch = 706;
 constexpr std::int32_t kActionConsiderSkipStitchesCount = 835;
 
@@ -89,6 +90,13 @@ bool valueOf(const PARI::CParameterRef& parameter, double& value)
     }
     value = parameter->getValue()->getDouble();
     return true;
+}
+
+// An action whose SEW_ACTION_ALLOW_ADJUST_Y holds true.
+bool allowsAdjustY(const AElement* action)
+{
+    const PARI::CParameterRef allow = parameterOf(action, kActionAllowAdjustY);
+    return boolOf(allow);
 }
 
 bool valueOf(const AElement* element, std::int32_t id, double& value)
@@ -408,9 +416,13 @@ RcCommandPtr CCommandCreator::makeCommand()
     if (evaluate(myScalerY, scaleY)) {
         y *= scaleY;
     }
-    // The segment's Y adjustment belongs to length-measured sewing, which
-    // the element model does not provide yet: an action that allows it keeps
-    // its feed as it is.
+    // Length-measured sewing: the segment may replace the step by the one
+    // that fills the remaining length.
+    if (isAction && allowsAdjustY(element)) {
+        if (auto* segment = dynamic_cast<CSegment*>(element->getOwner())) {
+            segment->needsFillGapY(y, false);
+        }
+    }
 
     if (hasElongationOperands(element)) {
         computeOperandX(xs, kind);

@@ -414,6 +414,35 @@ TEST_F(UspCommandCreatorNeedle, risingTaperingHalfwayAlongTheSegmentHalvesTheNee
     }
 }
 
+// Length-measured sewing: an action that allows it has its feed replaced by the step that fills the counted length
+// (30 mm counted, 29.5 sewn: 0.51); another keeps its feed.
+TEST_F(UspCommandCreatorNeedle, anActionThatAllowsItFillsTheRemainingLength)
+{
+    struct SCase {
+        bool allow;
+        double feed;
+    };
+    for (const SCase item : {SCase{true, 0.51}, SCase{false, 1.0}}) {
+        const CElementRef tree = build({{0.0F, 0.0F, 0.0F}}, 1.0F);
+        AElement* pattern = tree->getChild(0);
+        pattern->addOwnParameter(boolParameter(Param::SEW_MM_COUNTER_IS_ACTIVE, false));
+        stitchproctest::addLink(*pattern, boolParameter(Param::SEW_MM_COUNTER_IS_ACTIVE, false));
+        AElement* segment = pattern->getChild(0);
+        stitchproctest::addLink(*segment, floatParameter(Param::SEW_MM_COUNTER_AMOUNT, 30.0F));
+        stitchproctest::addLink(*segment, floatParameter(Param::SEW_SEGMENT_ACCUMULATED_LENGTH, 29.5F));
+        segment->getChild(1)->addOwnParameter(boolParameter(30, item.allow));  // SEW_ACTION_ALLOW_ADJUST_Y
+        enter(tree.get(), -1, -1, -1);
+        enter(pattern, 0, -1, -1);
+        enter(segment, 0, 0, -1);
+        enter(segment->getChild(0), 0, 0, 0);
+        drain();
+        enter(segment->getChild(1), 0, 0, 1);
+        const RcCommandPtr command = creator.getNext(false, false);
+        ASSERT_FALSE(command.isNull());
+        EXPECT_NEAR(command->getMyFFY(), item.feed, 1e-5) << item.allow;
+    }
+}
+
 // ---- Securing stitches ---------------------------------------------------------------
 
 using UspCommandCreatorSecuring = UspCommandCreatorFixture;
