@@ -71,20 +71,28 @@ CUIManualIncrementEncoder* CMap::findEncoder(std::int32_t encoderCode) const
     return found != m_encoders.end() ? *found : nullptr;
 }
 
+CMap::~CMIEMapAction()
+{
+    *m_self = nullptr;
+}
+
 void CMap::terminate()
 {
     IUIThing::terminate();
     delete this;
 }
 
-CMap::CAction::CAction(std::int32_t encoderCode, CMIEMapAction* map) : m_encoderCode(encoderCode), m_map(map)
+CMap::CAction::CAction(std::int32_t encoderCode, CMIEMapAction* map) : m_encoderCode(encoderCode)
 {
-    VXK_CHECK(map != nullptr, kSource, kLineNoMap);
+    if (VXK_CHECK(map != nullptr, kSource, kLineNoMap)) {
+        m_map = map->m_self;
+    }
 }
 
 void CMap::CAction::run(float /*context*/)
 {
-    CUIManualIncrementEncoder* const encoder = m_map != nullptr ? m_map->findEncoder(m_encoderCode) : nullptr;
+    CMIEMapAction* const map = m_map != nullptr ? *m_map : nullptr;
+    CUIManualIncrementEncoder* const encoder = map != nullptr ? map->findEncoder(m_encoderCode) : nullptr;
     if (encoder != nullptr) {
         act(*encoder);
     }

@@ -7,13 +7,16 @@
 #include "UICI/IUIThing.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace UICUtil {
 
 // One per program, on the window thread; the main application registers its
 // two mappers from its initialise to its de-initialise step. It deletes
-// itself when it is terminated.
+// itself when it is terminated; the actions it made may live longer (a tree
+// whose destruction is still queued runs its hide actions then), and do
+// nothing once it is gone.
 class CUIManualIncrementEncoder::CMIEMapAction : public UICI::IUIThing, public UICI::IMIEMapAction {
 public:
     class CAction;
@@ -24,6 +27,9 @@ public:
     class CActionPushValueAction;
 
     CMIEMapAction() = default;
+    ~CMIEMapAction() override;
+    CMIEMapAction(const CMIEMapAction&) = delete;
+    CMIEMapAction& operator=(const CMIEMapAction&) = delete;
 
     UICI::IUIAction* createActionPopAction(std::int32_t encoderCode) override;
     UICI::IUIAction* createActionPushAction(std::int32_t encoderCode, UICI::IUIAction* action, float factor) override;
@@ -42,7 +48,11 @@ public:
     void terminate() override;
 
 private:
+    friend class CAction;
+
     std::vector<CUIManualIncrementEncoder*> m_encoders;
+    // What its actions hold: this map while it lives, null after.
+    std::shared_ptr<CMIEMapAction*> m_self{std::make_shared<CMIEMapAction*>(this)};
 };
 
 // A map action acts on the first mapper of its encoder code (nothing without one).
@@ -56,7 +66,7 @@ protected:
 
 private:
     std::int32_t m_encoderCode;
-    CMIEMapAction* m_map;
+    std::shared_ptr<CMIEMapAction*> m_map;
 };
 
 class CUIManualIncrementEncoder::CMIEMapAction::CActionPopAction : public CAction {

@@ -84,11 +84,12 @@ TEST_F(UiContextHelp, helpKeyTwice_opensAndClosesWithoutAPage)
     bool opened = true;
     bool second = true;
     runOn(m_thread, [&] {
-        UIM43::CUIActionContextHelp action;
-        action.retain();
-        opened = action.open();
-        second = action.open();
-        action.release();
+        // Counted: whoever holds it last deletes it.
+        auto* action = new UIM43::CUIActionContextHelp();
+        action->retain();
+        opened = action->open();
+        second = action->open();
+        action->release();
     });
     pump();
     EXPECT_TRUE(opened);

@@ -66,7 +66,11 @@ protected:
             settle();
             destroyOn(m_thread, *knob);
         }
-        runOn(m_thread, [&] { m_map->terminate(); });
+        runOn(m_thread, [&] {
+            if (m_map != nullptr) {
+                m_map->terminate();
+            }
+        });
         m_recorder.reset();
         m_action->release();
         MfuncFixture::TearDown();
@@ -141,6 +145,21 @@ TEST_F(UiMfuncKnobs, turningWithoutABinding_queuesNothing_aPushedNullBlocksUntil
         runOnce(m_map->createActionPopAction(1));
         runOnce(m_map->createActionPopAction(1));
         EXPECT_EQ(m_knob1->stackSize(), 0u);
+    });
+}
+
+// A tree whose destruction is still queued runs its hide actions after the map is gone (at the end of the program):
+// they do nothing then.
+TEST_F(UiMfuncKnobs, anActionOfATerminatedMap_doesNothing)
+{
+    runOn(m_thread, [&] {
+        UICI::IUIAction* late = m_map->createActionPushNULLAction(1);
+        late->retain();
+        m_map->terminate();
+        m_map = nullptr;
+        late->execute(nullptr);
+        EXPECT_EQ(m_knob1->stackSize(), 0u);
+        late->release();
     });
 }
 
