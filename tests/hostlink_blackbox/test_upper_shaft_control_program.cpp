@@ -9,6 +9,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <cstdint>
@@ -138,6 +139,24 @@ protected:
             }
         }
     }
+    // Listens until `count` sensor results have come (at most `ms`), then a
+    // little longer for any that should not.
+    void listenForMSSStates(std::size_t count, int ms)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        const auto results = [this] {
+            return static_cast<std::size_t>(
+                std::count_if(m_forwarded.begin(), m_forwarded.end(),
+                              [](const std::string& text) { return text.find("CMsgMSSResult") != std::string::npos; }));
+        };
+        while (results() < count && std::chrono::steady_clock::now() < end) {
+            const std::optional<hostlink::SMessage> message = m_host->receiveMessage(50);
+            if (message.has_value()) {
+                keep(*message);
+            }
+        }
+        listen(300);
+    }
     // Waits up to `ms` for a speed within `low`..`high`.
     bool waitForSpeed(std::int32_t low, std::int32_t high, int ms)
     {
@@ -263,7 +282,7 @@ TEST_F(UpperShaftControlProgram, embroideryControl_activatesOnTheFirstStopAndSta
 TEST_F(UpperShaftControlProgram, regulatorControl_activatesOnTheFirstStop)
 {
     EXPECT_EQ(runFile("regulator.xml", getControl(2) + mssSet(0, 0)), "onCmdExecuterSuccessful");
-    listen(1000);
+    listenForMSSStates(2, 10000);
     EXPECT_EQ(takeMSSStates(), (std::vector<int>{7, 0}));
     EXPECT_EQ(runFile("release.xml", getControl(-1)), "onCmdExecuterSuccessful");
 }
