@@ -1,11 +1,14 @@
 #include "UICUtil/CUIModelExceptions.h"
 
 #include "OSSI/Assert.h"
+#include "TCSI/ModuleChannels.h"
+#include "TCSI/Trace.h"
 #include "UICI/CUIConfirmationToken.h"
 #include "UIF/CUIFBitmapProviderCache.h"
 
 #include <cstring>
 #include <iterator>
+#include <string>
 
 namespace UICUtil {
 
@@ -117,6 +120,12 @@ void CUIModelExceptions::onMsgEXMThrowException(const EXMI::CMsgEXMThrowExceptio
         return;
     }
     if (!isListed(code)) {
+        return;
+    }
+    if (m_pending.size() >= kMaxPending) {
+        TCSI::trace(TCSI::Channel::UICUtil, TCSI::kWarning, TCSI::kDefault,
+                    "CUIModelExceptions: " + std::to_string(kMaxPending) + " exceptions wait already, exception " +
+                        std::to_string(code) + " is dropped");
         return;
     }
     auto* entry = new CException(code, message.getSeverity(), message.getInfo().c_str());

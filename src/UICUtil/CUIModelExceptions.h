@@ -42,6 +42,9 @@ public:
     static constexpr const char* kLowMemoryPage = "htm://w4742.htm";
     // An entry keeps at most this many characters of the message's text.
     static constexpr std::size_t kMaxTextLength = 99;
+    // Exceptions may come from a host: beyond this many waiting for the
+    // user's OK a new one is dropped with a Warning line.
+    static constexpr std::size_t kMaxPending = 100;
     static constexpr std::int32_t kAssertNoModel = 95;
 
     // One pending exception; its text provider shows the kept text.

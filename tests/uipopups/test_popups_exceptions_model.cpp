@@ -147,6 +147,17 @@ TEST_F(PopupsExceptionsModel, listedExceptions_keepArrivalOrder_equalOnesNotMerg
     });
 }
 
+// A host can inject exceptions in a loop: the list keeps the first ones that wait for OK and drops the rest.
+TEST_F(PopupsExceptionsModel, beyondTheLimit_newExceptionsAreDropped)
+{
+    const std::size_t limit = UICUtil::CUIModelExceptions::kMaxPending;
+    for (std::size_t i = 0; i < limit + 5; ++i) {
+        raise(3, "X", 2);
+    }
+    EXPECT_EQ(entries().size(), limit);
+    EXPECT_EQ(notifications(), static_cast<int>(limit));
+}
+
 TEST_F(PopupsExceptionsModel, ignoredCodes_changeNothing_andNotifyNobody)
 {
     for (const std::int32_t code : {8, 19, 20, 28}) {
