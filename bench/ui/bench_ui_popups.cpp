@@ -1,4 +1,4 @@
-// The exceptions and maintenance pop-ups on their window thread over a headless 480 x 272 kit: one opening (the tree built, the dialog shown and the screen drawn) and its close.
+// The exceptions, maintenance and system-mode pop-ups on their window thread over a headless 480 x 272 kit: one opening (the tree built, the dialog shown and the screen drawn) and its close.
 #include "support/BenchFramework.h"
 #include "support/CThreadRunner.h"
 
@@ -6,6 +6,7 @@
 #include "UICUtil/CUIModelMaintenance.h"
 #include "UIM43/CUIWinExceptions.h"
 #include "UIM43/CUIWinMaintenance.h"
+#include "UIM43/CUIWinSystemMode.h"
 
 #include "EXMI/CMsgEXMThrowException.h"
 #include "MSGI/MessageDelivery.h"
@@ -66,6 +67,7 @@ public:
             token->addRef();
             m_maintenance->initialize(token);
             m_maintenanceWindow = std::make_unique<UIM43::CUIWinMaintenance>(m_maintenance.get());
+            m_systemModeWindow = std::make_unique<UIM43::CUIWinSystemMode>();
         });
         EXMI::CMsgEXMThrowException::CMsgEXMThrowExceptionSender exceptions;
         for (const char* text : {"First", "Second", "Third"}) {
@@ -87,6 +89,7 @@ public:
         m_runner->runAndWait([this] {
             m_exceptionsWindow.reset();
             m_maintenanceWindow.reset();
+            m_systemModeWindow.reset();
             m_maintenance->terminate();
             m_maintenance.reset();
             m_exceptions.reset();
@@ -110,6 +113,7 @@ public:
 
     std::unique_ptr<UIM43::CUIWinExceptions> m_exceptionsWindow;
     std::unique_ptr<UIM43::CUIWinMaintenance> m_maintenanceWindow;
+    std::unique_ptr<UIM43::CUIWinSystemMode> m_systemModeWindow;
     std::unique_ptr<PegPresentationManager> m_root;
 
 private:
@@ -158,6 +162,22 @@ void BM_OpenMaintenance(benchmark::State& state)
     }
 }
 BENCHMARK(BM_OpenMaintenance)->Unit(benchmark::kMillisecond);
+
+// The system-mode window on the machine-state view: built, shown, the observables listed for the first time and
+// drawn; then closed and the screen below drawn again.
+void BM_OpenMachineState(benchmark::State& state)
+{
+    CBenchPopups& popups = getPopups();
+    for (auto _ : state) {
+        popups.onThread([&popups] {
+            popups.m_systemModeWindow->toggleMachineState();
+            popups.turn();
+            popups.m_systemModeWindow->toggleMachineState();
+            popups.turn();
+        });
+    }
+}
+BENCHMARK(BM_OpenMachineState)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

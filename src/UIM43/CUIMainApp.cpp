@@ -9,6 +9,7 @@
 #include "UIM43/CUIWinBobbinWinderSpeed.h"
 #include "UIM43/CUIWinExceptions.h"
 #include "UIM43/CUIWinMaintenance.h"
+#include "UIM43/CUIWinSystemMode.h"
 #include "UIM43/CUIWinMsgBox.h"
 #include "UIM43/CUIWinRoot.h"
 #include "UIM43/CUIWinWelcome.h"
@@ -107,6 +108,7 @@ CUIMainApp::~CUIMainApp()
         container().remove(m_bobbinWinderModel.get());
     }
     m_welcome.reset();
+    m_systemModeWindow.reset();
     // The pop-up windows hold their models: they go first.
     m_exceptionsWindow.reset();
     m_maintenanceWindow.reset();
@@ -190,6 +192,11 @@ bool CUIMainApp::isReady()
     container().add(m_knob1.get());
     m_knob2 = std::make_unique<UICUtil::CUIManualIncrementEncoder>(kKnob2);
     container().add(m_knob2.get());
+    // Its receivers serve the window thread, which builds it.
+    m_systemModeWindow = std::make_unique<CUIWinSystemMode>();
+    for (const std::int32_t subMode : kSystemModeSubModes) {
+        m_systemModeWindow->showForSubMode(subMode, true);
+    }
     return m_subApps.isReady() && container().isReady();
 }
 
@@ -265,6 +272,7 @@ void CUIMainApp::terminateThings()
     m_bobbinWinderWindow.reset();
     m_exceptionsWindow.reset();
     m_maintenanceWindow.reset();
+    m_systemModeWindow.reset();
     m_subApps.terminate();
     container().terminate();
     // The knob-mapping entry deleted itself (the container forgot it).
@@ -421,14 +429,15 @@ void CUIMainApp::onMsgPARParameterChanged(const PARI::CMsgPARParameterChanged& m
 void CUIMainApp::remapContextHelp(bool isDebugText)
 {
     // The help key's action follows the welcome text: context help, but in
-    // the debug mode it is kept for the machine-state view, which is not
-    // built yet (the key then has no action).
+    // the debug mode the machine-state view.
     if (m_machineFunctions == nullptr) {
         return;
     }
     m_machineFunctions->removeMapping(kFunctionContextHelp);
     if (!isDebugText) {
         m_machineFunctions->addMapping(kFunctionContextHelp, new CUIActionContextHelp());
+    } else if (m_systemModeWindow != nullptr) {
+        m_machineFunctions->addMapping(kFunctionContextHelp, m_systemModeWindow->getActionShowMachineState());
     }
 }
 

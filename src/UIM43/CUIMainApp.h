@@ -7,6 +7,7 @@
 #include "UICI/CUIThingContainer.h"
 #include "UICI/IUIMainApp.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -42,6 +43,7 @@ class CUIWinWelcome;
 class CUIWinViolatedConditions;
 class CUIWinExceptions;
 class CUIWinMaintenance;
+class CUIWinSystemMode;
 
 // Made and used on the window thread. `isReady` builds everything (once);
 // the sub-applications are held in their own container, the shared services
@@ -50,6 +52,9 @@ class CUIMainApp : public UICI::IUIMainApp {
 public:
     static constexpr std::int32_t kDisplayContrastId = 74;
     static constexpr std::int32_t kWelcomeTextId = 259;
+    // The short-lived sub modes the system-mode window covers, in the order they are marked.
+    static constexpr std::array<std::int32_t, 13> kSystemModeSubModes{168, 174, 175, 177, 178, 179, 180,
+                                                                      181, 171, 172, 173, 182, 120};
     static constexpr int kScreenWidth = 480;
     static constexpr int kScreenHeight = 272;
 
@@ -136,6 +141,7 @@ public:
     CUIWinExceptions* exceptionsWindow() const { return m_exceptionsWindow.get(); }
     UICUtil::CUIModelMaintenance* maintenance() const { return m_maintenance.get(); }
     CUIWinMaintenance* maintenanceWindow() const { return m_maintenanceWindow.get(); }
+    CUIWinSystemMode* systemModeWindow() const { return m_systemModeWindow.get(); }
     // Whether the maintenance reminders are read in `runMode`.
     static bool isMaintenanceRunMode(std::int32_t runMode);
     // Knob 1 and knob 2.
@@ -172,6 +178,7 @@ private:
     std::unique_ptr<CUIWinExceptions> m_exceptionsWindow;
     std::unique_ptr<UICUtil::CUIModelMaintenance> m_maintenance;
     std::unique_ptr<CUIWinMaintenance> m_maintenanceWindow;
+    std::unique_ptr<CUIWinSystemMode> m_systemModeWindow;
     // Deletes itself when the things are terminated.
     UICI::IMIEMapAction* m_mieMapAction{nullptr};
     std::unique_ptr<UICUtil::CUIManualIncrementEncoder> m_knob1;

@@ -1,4 +1,4 @@
-// The bobbin winder's speed pop-up in the running program: a host's script switches the winder on and off, a tap on plus changes the speed the host hears.
+// The pop-ups in the running program: the bobbin winder's speed pop-up that a host's script switches on and off (a tap on plus changes the speed the host hears), the context help, the welcome text, and the system-mode window's energy-saving screen.
 #include "HostLinkProgramTest.h"
 #include "MachineScreen.h"
 
@@ -130,6 +130,33 @@ TEST_F(PopupsProgram, welcomeTextInTheData_theStartShowsItOnTheLogo_thenTheSewin
     if (!screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png")) {
         EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
     }
+}
+
+TEST_F(PopupsProgram, machineLocked_showsTheEcoScreen_aTapPressesTheWakeKey_unlockingReleasesIt)
+{
+    ASSERT_TRUE(m_link.start());
+    std::unique_ptr<hostlink::CHostLinkClient> host = m_link.connectHost();
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(awaitChannels(*host, {2, 6, 85}));
+    CMachineScreen screen(*host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
+    const auto locked = [&](bool on) {
+        return inject(*host, "CMsgMACChangeSystemMode",
+                      std::string("<RunMode>0 </RunMode><SubMode>") + (on ? "181" : "0") + " </SubMode>");
+    };
+    const auto wakeKey = [](bool pressed) {
+        return std::string(
+                   "<Element v=\"CCmdKICCheckKeyState\"><TimeoutMs>0</TimeoutMs><KeyCode>523</KeyCode>"
+                   "<KeyPressed>") +
+               (pressed ? "1" : "0") + "</KeyPressed></Element>";
+    };
+    ASSERT_TRUE(locked(true));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "systemmode_eco.png"));
+    ASSERT_TRUE(screen.tap(240, 136));
+    EXPECT_EQ(runFile(*host, "wake_pressed.xml", wakeKey(true)), "onCmdExecuterSuccessful");
+    ASSERT_TRUE(locked(false));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
+    EXPECT_EQ(runFile(*host, "wake_released.xml", wakeKey(false)), "onCmdExecuterSuccessful");
 }
 
 }  // namespace

@@ -4,10 +4,14 @@
 #include "UICUtil/CUIAudioOutputDevice.h"
 #include "UICUtil/CUIFavoriteFunction.h"
 #include "UICUtil/CUIManualIncrementEncoder.h"
+#include "UIM43/CUIWinSystemMode.h"
 
 #include "KICI/CMsgKICKeyStateChanged.h"
 #include "MACI/CMsgMACChangeSystemMode.h"
 #include "MACI/CMsgMACSystemModeChanged.h"
+#include "PARI/CMsgPARParameterChanged.h"
+#include "PARI/CParameter.h"
+#include "PARI/CVariant.h"
 #include "UIF/CUIFActionButton.h"
 #include "VFM/CKeyCodeMap.h"
 #include "VFM/CKeyCodeMapEntry.h"
@@ -57,7 +61,7 @@ VFM::CKeyCodeMap::Entries shippedKeys()
 {
     VFM::CKeyCodeMap::Entries entries;
     for (const auto& [function, key] :
-         std::vector<std::pair<std::uint16_t, std::uint16_t>>{{14, 3}, {22, 800}, {46, 507}, {41, 523}}) {
+         std::vector<std::pair<std::uint16_t, std::uint16_t>>{{14, 3}, {22, 800}, {46, 507}, {41, 523}, {39, 0}}) {
         entries.push_back(std::make_unique<VFM::CKeyCodeMapEntry>(function, std::vector<std::uint16_t>{key}, true, 0,
                                                                   std::vector<std::uint16_t>{}));
     }
@@ -76,7 +80,7 @@ protected:
     void TearDown() override
     {
         destroyOn(m_peer, m_requests);
-        for (std::int32_t code : {3, 800, 507, 523}) {
+        for (std::int32_t code : {3, 800, 507, 523, 0}) {
             m_keys.sendMsgKICKeyStateChanged(code, false);
         }
         settle();
@@ -183,6 +187,27 @@ TEST_F(UiMfuncApp, favoriteKey_clicksTheFirstShownButtonOfTheChosenNumber_andTri
         m_root->remove(made);
         delete made;
     }
+}
+
+TEST_F(UiMfuncApp, debugWelcomeText_theHelpKeyTogglesTheMachineStateView)
+{
+    enter(0);
+    const auto welcome = [this](const char* text) {
+        PARI::CMsgPARParameterChanged::CMsgPARParameterChangedSender().sendMsgPARParameterChanged(
+            PARI::CParameterRef(new PARI::CParameter(UIM43::CUIMainApp::kWelcomeTextId, new PARI::CVariant(text))));
+        settle();
+        pump();
+    };
+    welcome("VORNA");
+    tap(0);
+    ASSERT_TRUE(m_app->systemModeWindow()->isOpen());
+    EXPECT_EQ(m_app->systemModeWindow()->shownSubMode(), UICUtil::IUIWinSystemMode::kLastSubMode);
+    tap(0);
+    EXPECT_FALSE(m_app->systemModeWindow()->isOpen());
+    // Any other text gives the key back to the context help.
+    welcome("Welcome");
+    tap(0);
+    EXPECT_FALSE(m_app->systemModeWindow()->isOpen());
 }
 
 }  // namespace

@@ -1,15 +1,10 @@
 // The exceptions and maintenance pop-ups in the main application: when they open and close, what they show, and what their buttons send.
-#include "UiAppFixture.h"
-
-#include "support/CTempFolder.h"
+#include "PopupsFixture.h"
 
 #include "UIM43/CUIWinExceptions.h"
 #include "UIM43/CUIWinMaintenance.h"
 
 #include "EXMI/CMsgEXMThrowException.h"
-#include "FSAI/IAbstractFactory.h"
-#include "FSAWin32/CFileAccessFactory.h"
-#include "PLA/CZIPFileHandler.h"
 #include "MACI/CMsgMACChangeSystemMode.h"
 #include "PARI/CMsgPARChangeParameter.h"
 #include "PARI/CMsgPARParameterChanged.h"
@@ -20,7 +15,6 @@
 #include "UICUtil/IUIWinMsgBox.h"
 #include "UIF/CUIFCardDeck.h"
 
-#include <filesystem>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -73,23 +67,12 @@ public:
     Lines shown;
 };
 
-// The main application over a data directory with the built pictures and fonts.
-class PopupsWindows : public UiAppFixture {
+// The exceptions and maintenance pop-ups with the requests they send.
+class PopupsWindows : public PopupsFixture {
 protected:
     void SetUp() override
     {
-        const std::filesystem::path data = m_folder.path() + "/bin/AppData";
-        std::filesystem::create_directories(data);
-        for (const auto& entry : std::filesystem::directory_iterator(VXK_BUILT_DATA_DIR)) {
-            if (entry.is_regular_file() && entry.path().filename().string().rfind("ui_", 0) == 0) {
-                std::filesystem::copy_file(entry.path(), data / entry.path().filename());
-            }
-        }
-        FSAI::IAbstractFactory::setInstance(
-            new FSAWin32::CFileAccessFactory(m_folder.path() + "/bin/SimulatorVelmoraQ71"));
-        m_zip = std::make_unique<PLA::CZIPFileHandler>();
-        UiAppFixture::SetUp();
-        m_host = makeOwnerThread("Host", 15);
+        PopupsFixture::SetUp();
         m_requests = makeOn<CPopupRequests>(m_host);
         runOn(m_host, [&] {
             m_requests->setServing(UICUtil::CUIModelMaintenance::kLubricationId, true);
@@ -103,9 +86,7 @@ protected:
             m_requests->setServing(UICUtil::CUIModelMaintenance::kMaintenanceId, false);
         });
         destroyOn(m_host, m_requests);
-        UiAppFixture::TearDown();
-        m_zip.reset();
-        FSAI::IAbstractFactory::destroyInstance();
+        PopupsFixture::TearDown();
     }
     void raise(std::int32_t code, const std::string& info)
     {
@@ -118,19 +99,6 @@ protected:
         auto* parameter = new PARI::CParameter(id, new PARI::CVariant(value));
         PARI::CMsgPARParameterChanged::CMsgPARParameterChangedSender().sendMsgPARParameterChanged(
             PARI::CParameterRef(parameter));
-        settle();
-        pump();
-    }
-    void tap(int x, int y)
-    {
-        PegMessage down(PegMsg::kPointerDown);
-        down.point = PegPoint{static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)};
-        down.data = 1;
-        m_queue.post(down);
-        PegMessage up(PegMsg::kPointerUp);
-        up.point = down.point;
-        m_queue.post(up);
-        pump();
         settle();
         pump();
     }
@@ -151,9 +119,6 @@ protected:
         return deck != nullptr ? deck->selector()->value() : -1.0f;
     }
 
-    testsupport::CTempFolder m_folder;
-    std::unique_ptr<PLA::CZIPFileHandler> m_zip;
-    OMThread* m_host{nullptr};
     std::unique_ptr<CPopupRequests> m_requests;
 };
 

@@ -1,0 +1,100 @@
+// The system's observable values and state machines as a live list of "name: value" lines, refreshed every second while shown.
+#pragma once
+
+#include "BTI/ITypedWriter.h"
+#include "MSGI/CMsgTimer.h"
+#include "UIF/CUIFPresentationModel.h"
+#include "UIF/CUIFValueModel.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace UIF {
+class CUIFSimpleTextProvider;
+}
+
+namespace UICUtil {
+
+// Made on the window thread. The first draw of a widget bound to it fills
+// the list and starts a periodic timer of `kRefreshMs`; each expiry fills it
+// anew from the observables registry and notifies. The registry writes each
+// observable as its name (a text) and then its value; a name filter keeps
+// only the observable of exactly that name.
+class CUIModelObservables : public UIF::CUIFValueModel,
+                            public BTI::ITypedWriter,
+                            public MSGI::CMsgTimer::CMsgTimerReceiver {
+public:
+    static constexpr std::uint32_t kRefreshMs = 1000;
+    static constexpr const char* kClassPrefix = "class";
+    static constexpr const char* kScriptPrefix = "startupscripts.zip|";
+
+    // One line of the list.
+    class CObservable : public UIF::CUIFDefaultPresentationModel {
+    public:
+        explicit CObservable(std::string line) : m_line(std::move(line)) {}
+        ~CObservable() override;
+        CObservable(const CObservable&) = delete;
+        CObservable& operator=(const CObservable&) = delete;
+
+        UIF::IUIFTextProvider* textProvider() override;
+        const std::string& line() const { return m_line; }
+
+    private:
+        std::string m_line;
+        UIF::CUIFSimpleTextProvider* m_text{nullptr};
+    };
+
+    // An empty or missing filter lists every observable.
+    explicit CUIModelObservables(const char* nameFilter = nullptr);
+    ~CUIModelObservables() override;
+    CUIModelObservables(const CUIModelObservables&) = delete;
+    CUIModelObservables& operator=(const CUIModelObservables&) = delete;
+
+    // The first call starts the list (see above); later calls do nothing.
+    void setAuxiliaryState(UIF::CUIFWidget* widget) override;
+    float value() override { return -1.0f; }
+    float minimum() override { return 0.0f; }
+    float maximum() override { return static_cast<float>(m_entries.size()) - 1.0f; }
+    UIF::CUIFPresentationModel* itemModel(float index) override;
+    // With a filter the first entry's text; without one none.
+    UIF::IUIFTextProvider* textProvider() override;
+
+    void onTimer(const MSGI::CMsgTimer& timer) override;
+    const char* getClassName() const override { return "CUIModelObservables"; }
+
+    // Empties the list and lets every registered observable write itself.
+    void refresh();
+    bool isStarted() const { return m_started; }
+    std::size_t entryCount() const { return m_entries.size(); }
+    const std::string& entryLine(std::size_t index) const { return m_entries[index]->line(); }
+
+    // The writer side: texts and numbers make the lines.
+    void flush() override {}
+    std::int32_t getSize() const override { return 0; }
+    bool isGood() const override { return true; }
+    ITypedWriter& writeUChar(std::uint8_t value) override;
+    ITypedWriter& writeByteArray(const BTI::CByteArray& value) override;
+    ITypedWriter& writeUShort(std::uint16_t value) override;
+    ITypedWriter& writeULong(std::uint32_t value) override;
+    ITypedWriter& writeString(const std::string& value) override;
+    ITypedWriter& writeShort(std::int16_t value) override;
+    ITypedWriter& writeLong(std::int32_t value) override;
+    ITypedWriter& writeFloat(float value) override;
+    ITypedWriter& writeDouble(double value) override;
+    ITypedWriter& writeChar(char value) override;
+    std::int32_t writeRaw(const void* bytes, std::int32_t count) override;
+
+private:
+    void releaseEntries();
+    void addEntry(const std::string& line);
+    ITypedWriter& writeInteger(long long value);
+    ITypedWriter& writeReal(double value);
+
+    std::string m_filter;
+    std::string m_pending;
+    std::vector<CObservable*> m_entries;
+    bool m_started{false};
+};
+
+}  // namespace UICUtil
