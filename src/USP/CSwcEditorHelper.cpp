@@ -72,6 +72,13 @@ double sumOfX(const CSegment& segment, bool sources)
     return sum;
 }
 
+// The element at the numbers of `combination`; empty when none is there.
+CElementRef resolveIn(const CElementRef& combination, std::int32_t pattern, std::int32_t segment, std::int32_t action)
+{
+    CElementPointer pointer(combination.get(), false);
+    return CElementRef(pointer.setNumbers(pattern, segment, action));
+}
+
 CSegment* asSegment(const CElementRef& element)
 {
     return element && element->getLevel() == kLevelSegment ? static_cast<CSegment*>(element.get()) : nullptr;
@@ -299,8 +306,7 @@ CElementRef CSwcEditorHelper::getPattern(const CElementRef& combination, std::in
     if (pattern < 0) {
         return {};
     }
-    const CElementPointer pointer(combination.get(), false);
-    return CElementRef(pointer.resolve(pattern, -1, -1));
+    return resolveIn(combination, pattern, -1, -1);
 }
 
 CElementRef CSwcEditorHelper::getSegment(std::int32_t pattern, std::int32_t segment)
@@ -317,8 +323,7 @@ CElementRef CSwcEditorHelper::getSegment(const CElementRef& combination, std::in
     if (pattern < 0 || segment < 0) {
         return {};
     }
-    const CElementPointer pointer(combination.get(), false);
-    return CElementRef(pointer.resolve(pattern, segment, -1));
+    return resolveIn(combination, pattern, segment, -1);
 }
 
 CElementRef CSwcEditorHelper::getAction(std::int32_t pattern, std::int32_t segment, std::int32_t action)
@@ -327,8 +332,7 @@ CElementRef CSwcEditorHelper::getAction(std::int32_t pattern, std::int32_t segme
     if (!combination || pattern < 0 || segment < 0 || action < 0) {
         return {};
     }
-    const CElementPointer pointer(combination.get(), false);
-    return CElementRef(pointer.resolve(pattern, segment, action));
+    return resolveIn(combination, pattern, segment, action);
 }
 
 CElementRef CSwcEditorHelper::getFirstActionOfNextSegment(std::int32_t pattern, std::int32_t segment)
