@@ -587,6 +587,11 @@ bool CSwcEditorHelper::applyTripleStitch(const CElementRef& segment, const PARI:
     }
     const std::int32_t p = combination->indexOfChild(pattern);
     const std::int32_t s = pattern->indexOfChild(target);
+    // The new stitches are added by number through the tree editor: a
+    // segment of another tree than the editor's would have them land there.
+    if (getCombination().get() != combination) {
+        return false;
+    }
     bool result = true;
 
     if (target->getChildCount() == 2) {
@@ -607,8 +612,8 @@ bool CSwcEditorHelper::applyTripleStitch(const CElementRef& segment, const PARI:
         const bool isLast = target->getChildCount() == k + 1;
         const CElementRef action = getAction(p, s, k);
         if (!action) {
-            ++k;
-            continue;
+            result = false;
+            break;
         }
         const PARI::CParameterRef suppress = action->findOwnParameter(Param::SEW_SUPPRESS_TRIPLE_STITCH);
         const bool suppressed = holdsValue(suppress) && suppress->getValue()->getBool();

@@ -126,7 +126,8 @@ public:
     // ---- Stitch transformations ----
     // Every stitch from the second on that is not suppressed is followed by
     // a stitch back and one forward again; the last child then closes the X
-    // sum of the sources. False only when a new stitch could not be set.
+    // sum of the sources. False, without any change, for a segment outside
+    // the tree editor's combination; false when a new stitch could not be set.
     bool applyTripleStitch(const CElementRef& segment, const PARI::CParameterRef& tripleParameter);
     // A segment of two stitches whose sources carry the step-stitch mark:
     // the second stitch is split into its feed part and its lateral part.

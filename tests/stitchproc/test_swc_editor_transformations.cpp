@@ -113,6 +113,21 @@ TEST_F(SwcTripleStitchTest, withoutParameterOrSegmentNothingHappens)
     EXPECT_TRUE(log.empty());
 }
 
+TEST_F(SwcTripleStitchTest, segmentOutsideTheEditorsCombinationIsNotChanged)
+{
+    editSegment({{3}});
+    const CElementRef other = makeTree({{3}});
+    const CElementRef segment(childOf(other.get(), {0, 0}));
+    static_cast<USP::CSegment*>(segment.get())->makeActionCopies();
+    const auto swc = makeEditor();
+
+    EXPECT_FALSE(swc->getHelper().applyTripleStitch(segment, longParameter(Param::SEW_PATTERN_TRIPLE_STITCH, 1)));
+
+    EXPECT_EQ(childXs(segment), (std::vector<float>{0, 1, 2}));
+    EXPECT_EQ(childOf(editor().getCombination().get(), {0, 0})->getChildCount(), 3);
+    EXPECT_TRUE(log.empty());
+}
+
 using SwcStepStitchTest = CSwcEditorFixture;
 
 TEST_F(SwcStepStitchTest, secondStitchIsSplitIntoFeedAndLateralPart)
