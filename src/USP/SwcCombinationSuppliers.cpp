@@ -26,7 +26,7 @@ bool CSwcEditorConnectingStitches::findPartnerPattern(std::int32_t /*patternInde
 
 CElementRef CSwcEditorConnectingStitches::getCombination()
 {
-    return mySupplier.getCombination();
+    return getCombinationSupplier()->getCombination();
 }
 
 }  // namespace USP

@@ -182,6 +182,8 @@ inline constexpr std::int32_t SEW_ACTION_SKIP = 127;
 inline constexpr std::int32_t SEW_ACTION_HAS_TO_BE_Y_BALANCED = 130;
 inline constexpr std::int32_t SEW_ACTION_HAS_TO_BE_X_BALANCED = 188;
 inline constexpr std::int32_t SEW_SUPPRESS_TRIPLE_STITCH = 809;
+inline constexpr std::int32_t SEW_ACTION_CONSIDER_SKIP_STITCHES_COUNT = 835;
+inline constexpr std::int32_t SEW_SMART_LONGSTITCH_ENABLED = 836;
 
 // The properties the command delivery and the processor front read.
 inline constexpr std::int32_t VXK_FADE_DISTANCE_TO_STOP = 99;
