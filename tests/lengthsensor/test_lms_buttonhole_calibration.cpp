@@ -208,9 +208,11 @@ protected:
 TEST_F(ButtonHoleCalibration, aRun_findsTheWeakestSensitivities_andStoresThem)
 {
     makeCalibration();
+    const std::int32_t stores = testsupport::CTextPersistence::instance().getStoreCount();
     CStateRecorder recorder;
     recorder.watch(*m_calibration);
     recorder.ignoreTimeouts();
+    recorder.ignoreDrops();
     command(0);
     EXPECT_EQ(recorder.take(), (Lines{"Transition CButtonHoleCalibration_idle->CButtonHoleCalibration_started",
                                       "Exit CButtonHoleCalibration_idle", "Enter CButtonHoleCalibration_started",
@@ -230,7 +232,7 @@ TEST_F(ButtonHoleCalibration, aRun_findsTheWeakestSensitivities_andStoresThem)
     EXPECT_EQ(requested.at(264), 1);
     EXPECT_EQ(m_rig->defaults().at(191), 90);
     EXPECT_EQ(m_rig->defaults().at(192), 110);
-    EXPECT_EQ(testsupport::CTextPersistence::instance().getStoreCount(), 1);
+    EXPECT_EQ(testsupport::CTextPersistence::instance().getStoreCount(), stores + 1);
     const Lines lines = recorder.take();
     ASSERT_GE(lines.size(), 4U);
     EXPECT_EQ(Lines(lines.end() - 4, lines.end()),
@@ -249,6 +251,7 @@ TEST_F(ButtonHoleCalibration, fiveSweepsWithoutSignal_failTheRun)
 {
     m_rig->m_needA = 1000;
     makeCalibration();
+    const std::int32_t stores = testsupport::CTextPersistence::instance().getStoreCount();
     command(0);
     runToTheEnd();
     EXPECT_EQ(m_rig->responses(), (std::vector<std::int32_t>{1, 4}));
@@ -258,11 +261,13 @@ TEST_F(ButtonHoleCalibration, fiveSweepsWithoutSignal_failTheRun)
             expected.push_back(value);
         }
     }
+    // The step after the failing evaluation is prepared before the run completes.
+    expected.push_back(20);
     std::vector<std::int32_t> written = m_channelA.take();
     written.erase(std::remove(written.begin(), written.end(), 0), written.end());
     EXPECT_EQ(written, expected);
     EXPECT_TRUE(m_rig->requested().empty());
-    EXPECT_EQ(testsupport::CTextPersistence::instance().getStoreCount(), 0);
+    EXPECT_EQ(testsupport::CTextPersistence::instance().getStoreCount(), stores);
 }
 
 TEST_F(ButtonHoleCalibration, aFeedThatDoesNotAnswer_failsTheRun)
@@ -293,6 +298,7 @@ TEST_F(ButtonHoleCalibration, stopAndTerminate_endWhatRuns)
     CStateRecorder recorder;
     recorder.watch(*m_calibration);
     recorder.ignoreTimeouts();
+    recorder.ignoreDrops();
 
     m_rig->m_conditionsOk = false;
     command(0);

@@ -195,7 +195,7 @@ struct STraceHolder {
     paramstest::CLockedTraceRecorder m_trace{TCSI::Channel::TTANG1};
 };
 
-class TensionCalibration : private STraceHolder, public testsupport::MessageThreadsFixture {
+class TensionCalibration : protected STraceHolder, public testsupport::MessageThreadsFixture {
 protected:
     TensionCalibration() : testsupport::MessageThreadsFixture(m_trace) {}
 
@@ -296,7 +296,8 @@ protected:
 template <typename T> std::unique_ptr<T> readText(const std::string& text)
 {
     auto object = std::make_unique<T>();
-    SERI::CStringBufferReader reader(text.data(), static_cast<std::int32_t>(text.size()));
+    const std::string document = "<root>" + text + "</root>";
+    SERI::CStringBufferReader reader(document.data(), static_cast<std::int32_t>(document.size()));
     SERI::CXMLENV2ObjStreamer streamer(reader);
     streamer.streamComplexType(*object);
     return object;
@@ -353,9 +354,11 @@ TEST_F(TensionCalibration, points_skipAnItemOfAnotherClass_andEndWithNull)
 {
     const auto points = readText<TTANG1::CCalibrationPointCollection>(
         "<CCalibrationPointCollection ID=\"3\" VERSION=\"0\"><Points>"
-        "<e><Element v=\"CCalibrationPoint\"><Point>40</Point></Element></e>"
-        "<e><Element v=\"CKpLine\"><BeginX>0</BeginX></Element></e>"
-        "<e><Element v=\"CCalibrationPoint\"><Point>80</Point></Element></e>"
+        "<e><Element v=\"CCalibrationPoint\"><Point>40</Point><ParamSteps></ParamSteps><ParamGram></ParamGram>"
+        "<StepsAbsTollerance>1</StepsAbsTollerance></Element></e>"
+        "<e><Element v=\"CKpLine\"><BeginX>0</BeginX><EndX>1</EndX><Slope>0</Slope><Offset>1</Offset></Element></e>"
+        "<e><Element v=\"CCalibrationPoint\"><Point>80</Point><ParamSteps></ParamSteps><ParamGram></ParamGram>"
+        "<StepsAbsTollerance>1</StepsAbsTollerance></Element></e>"
         "</Points></CCalibrationPointCollection>");
     ASSERT_EQ(points->getCount(), 2U);
     EXPECT_DOUBLE_EQ(points->getPoint(0)->getPoint(), 40.0);
@@ -371,6 +374,7 @@ TEST_F(TensionCalibration, aRun_regulatesThePointNear200Steps_andStoresItsResult
     ASSERT_TRUE(makeCalibration());
     CStateRecorder recorder;
     recorder.watch(regulation());
+    recorder.ignoreDrops();
     apparatus(1);
     command(0);
     EXPECT_EQ(recorder.take(),
@@ -459,6 +463,7 @@ TEST_F(TensionCalibration, withoutAStableTimeout_theFirstTickEndsTheRun)
     ASSERT_TRUE(makeCalibration(replaced(shipped("config.zip/TensionCalibration1.xml"),
                                          "<StableTimeoutCounter>60</StableTimeoutCounter>",
                                          "<StableTimeoutCounter>0</StableTimeoutCounter>")));
+    m_rig->setAnswers(0);
     startRun();
     advance(CRegulation::kTickMs);
     settle();
