@@ -59,12 +59,11 @@ inline constexpr EventIdBlock kPFEEventIds{"PFE", 29801, 29805};
 inline constexpr EventIdBlock kCSIEventIds{"CSI", 30601, 30607};
 
 inline constexpr EventIdBlock kEventIdBlocks[] = {
-    kSDDEventIds,  kMSBEventIds,  kEXMEventIds,     kSPDEventIds,  kPACEventIds,    kUCSWin32EventIds,
-    kUMSEventIds,  kVFMEventIds,  kTCSEventIds,     kSYMEventIds,  kADXEventIds,    kTWDEventIds,
-    kSWCEventIds,  kDSSEventIds,  kPLAEventIds,     kCMDIEventIds, kIOPIEventIds,   kMSBIEventIds,
-    kMSGIEventIds, kEXMIEventIds, kUICUtilEventIds, kPDOEventIds,  kUICStpEventIds, kUICIEventIds,
-    kUHDEventIds,  kMACEventIds,  kUUIEventIds,     kMGCEventIds,  kPFEEventIds,    kCSIEventIds,
-    kLMSEventIds,
+    kSDDEventIds, kMSBEventIds,    kEXMEventIds,  kSPDEventIds,  kPACEventIds,  kUCSWin32EventIds, kUMSEventIds,
+    kVFMEventIds, kTCSEventIds,    kSYMEventIds,  kADXEventIds,  kTWDEventIds,  kSWCEventIds,      kDSSEventIds,
+    kPLAEventIds, kCMDIEventIds,   kIOPIEventIds, kMSBIEventIds, kMSGIEventIds, kEXMIEventIds,     kUICUtilEventIds,
+    kPDOEventIds, kUICStpEventIds, kUICIEventIds, kUHDEventIds,  kMACEventIds,  kUUIEventIds,      kMGCEventIds,
+    kPFEEventIds, kCSIEventIds,    kLMSEventIds,
 };
 
 // True when every block is well formed, lies below `limit` and overlaps no other.

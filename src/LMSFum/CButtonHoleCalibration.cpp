@@ -117,8 +117,9 @@ void CButtonHoleCalibration::initialize(SYMI::CTokenRef token)
     }
     PLAI::IPersistenceMGR* persistence = PLAI::IPersistenceMGR::getInstance();
     if (persistence == nullptr || !persistence->loadObject(&m_configuration)) {
-        TCSI::trace(TCSI::Channel::LMS, TCSI::kError, TCSI::kDefault,
-                    std::string("Configuration ") + CLMSFumConfiguration::kClassName + " not loaded for the calibration");
+        TCSI::trace(
+            TCSI::Channel::LMS, TCSI::kError, TCSI::kDefault,
+            std::string("Configuration ") + CLMSFumConfiguration::kClassName + " not loaded for the calibration");
         token.fail();
         return;
     }
@@ -137,8 +138,10 @@ void CButtonHoleCalibration::initialize(SYMI::CTokenRef token)
     m_counter->isAvailable();
     m_counter->open();
     const std::int32_t largest = m_adjust.getMaxSensitivity();
-    m_channelAParameter = makeSensitivityParameter(kChannelAParameterId, static_cast<std::int32_t>(m_currentA), largest);
-    m_channelBParameter = makeSensitivityParameter(kChannelBParameterId, static_cast<std::int32_t>(m_currentB), largest);
+    m_channelAParameter =
+        makeSensitivityParameter(kChannelAParameterId, static_cast<std::int32_t>(m_currentA), largest);
+    m_channelBParameter =
+        makeSensitivityParameter(kChannelBParameterId, static_cast<std::int32_t>(m_currentB), largest);
 }
 
 void CButtonHoleCalibration::terminate(SYMI::CTokenRef /*token*/)

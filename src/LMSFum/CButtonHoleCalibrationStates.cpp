@@ -156,8 +156,7 @@ bool CButtonHoleCalibration_waitForFFYInitialization::handle(const OMEvent& even
     return CButtonHoleCalibration_RunStep::handle(event);
 }
 
-CButtonHoleCalibration_calibrating::CButtonHoleCalibration_calibrating(CButtonHoleCalibration& owner,
-                                                                       OMState& parent)
+CButtonHoleCalibration_calibrating::CButtonHoleCalibration_calibrating(CButtonHoleCalibration& owner, OMState& parent)
     : CButtonHoleCalibration_RunStep(owner, parent, "CButtonHoleCalibration_calibrating")
 {
 }

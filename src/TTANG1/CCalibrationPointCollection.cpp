@@ -8,8 +8,7 @@ namespace TTANG1 {
 
 void CCalibrationPointCollection::describe(SERI::ISerContext& context)
 {
-    context.streamCollection(
-        SERI::CComplexCollection<Points>("Points", m_points, &SERI::CGlobalFactory::instance()));
+    context.streamCollection(SERI::CComplexCollection<Points>("Points", m_points, &SERI::CGlobalFactory::instance()));
 }
 
 const CCalibrationPoint* CCalibrationPointCollection::getPoint(std::size_t index) const

@@ -7,7 +7,9 @@
 
 namespace TTANG1 {
 
-CConfiguration::CConfiguration(OMThread* thread) : m_regulation(std::make_unique<CRegulation>(thread, true)) {}
+CConfiguration::CConfiguration(OMThread* thread) : m_regulation(std::make_unique<CRegulation>(thread, true))
+{
+}
 
 CConfiguration::~CConfiguration() = default;
 

@@ -223,8 +223,8 @@ double CRegulation::findKp(double absError) const
         }
     }
     const double kp = m_kpLines.getLine(m_kpLines.getCount() - 1)->getKp(absError);
-    traceAt(TCSI::kWarning, "CRegulation abs(aE): " + formatNumber(absError) + " is not in range! Guessed Kp: " +
-                                formatNumber(kp));
+    traceAt(TCSI::kWarning,
+            "CRegulation abs(aE): " + formatNumber(absError) + " is not in range! Guessed Kp: " + formatNumber(kp));
     return kp;
 }
 
@@ -407,9 +407,9 @@ void CRegulation::storePointResult()
     if (gramId >= 0) {
         const auto average = static_cast<float>(m_average);
         sendMsgPARChangeParameter(gramId, average);
-        sendMsgPARParameterChanged(PARI::CParameterRef(
-            new PARI::CParameter(static_cast<std::uint16_t>(gramId), new PARI::CVariant(average),
-                                 new PARI::CVariant(0.0F), new PARI::CVariant(1000.0F))));
+        sendMsgPARParameterChanged(
+            PARI::CParameterRef(new PARI::CParameter(static_cast<std::uint16_t>(gramId), new PARI::CVariant(average),
+                                                     new PARI::CVariant(0.0F), new PARI::CVariant(1000.0F))));
     }
 }
 
@@ -419,8 +419,8 @@ void CRegulation::appendHistory(std::vector<double>& history, double value, std:
     if (history.size() > kHistoryLimit) {
         history.erase(history.begin(), history.end() - static_cast<std::ptrdiff_t>(kHistoryLimit - 1));
     }
-    sendMsgPARParameterChanged(PARI::CParameterRef(
-        new PARI::CParameter(static_cast<std::uint16_t>(id), new PARI::CVariant(PARI::CVariant::DoubleVector(history)))));
+    sendMsgPARParameterChanged(PARI::CParameterRef(new PARI::CParameter(
+        static_cast<std::uint16_t>(id), new PARI::CVariant(PARI::CVariant::DoubleVector(history)))));
 }
 
 void CRegulation::broadcastResult(std::int32_t code)

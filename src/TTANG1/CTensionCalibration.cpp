@@ -8,7 +8,9 @@
 
 namespace TTANG1 {
 
-CTensionCalibration::CTensionCalibration(OMThread* thread) : m_thread(thread) {}
+CTensionCalibration::CTensionCalibration(OMThread* thread) : m_thread(thread)
+{
+}
 
 CTensionCalibration::~CTensionCalibration()
 {

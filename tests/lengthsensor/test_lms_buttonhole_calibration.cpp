@@ -93,8 +93,7 @@ public:
     void onMsgPARParameterChanged(const PARI::CMsgPARParameterChanged& message) override
     {
         const PARI::CParameter* parameter = message.getParameter().get();
-        const PARI::CVariant* value =
-            parameter != nullptr ? parameter->getValue(PARI::kLayerDefault, false) : nullptr;
+        const PARI::CVariant* value = parameter != nullptr ? parameter->getValue(PARI::kLayerDefault, false) : nullptr;
         if (value != nullptr) {
             std::lock_guard<std::mutex> guard(m_mutex);
             m_defaults[parameter->getId()] = value->getLong();
@@ -214,15 +213,14 @@ TEST_F(ButtonHoleCalibration, aRun_findsTheWeakestSensitivities_andStoresThem)
     recorder.ignoreTimeouts();
     recorder.ignoreDrops();
     command(0);
-    EXPECT_EQ(recorder.take(), (Lines{"Transition CButtonHoleCalibration_idle->CButtonHoleCalibration_started",
-                                      "Exit CButtonHoleCalibration_idle", "Enter CButtonHoleCalibration_started",
-                                      "Transition CButtonHoleCalibration_started->CButtonHoleCalibration_ConditionsValid",
-                                      "Exit CButtonHoleCalibration_started",
-                                      "Enter CButtonHoleCalibration_ConditionsValid",
-                                      "Transition CButtonHoleCalibration_ConditionsValid->CButtonHoleCalibration_running",
-                                      "Exit CButtonHoleCalibration_ConditionsValid",
-                                      "Enter CButtonHoleCalibration_running",
-                                      "Enter CButtonHoleCalibration_waitForFFYInitialization"}));
+    EXPECT_EQ(recorder.take(),
+              (Lines{"Transition CButtonHoleCalibration_idle->CButtonHoleCalibration_started",
+                     "Exit CButtonHoleCalibration_idle", "Enter CButtonHoleCalibration_started",
+                     "Transition CButtonHoleCalibration_started->CButtonHoleCalibration_ConditionsValid",
+                     "Exit CButtonHoleCalibration_started", "Enter CButtonHoleCalibration_ConditionsValid",
+                     "Transition CButtonHoleCalibration_ConditionsValid->CButtonHoleCalibration_running",
+                     "Exit CButtonHoleCalibration_ConditionsValid", "Enter CButtonHoleCalibration_running",
+                     "Enter CButtonHoleCalibration_waitForFFYInitialization"}));
     runOn(m_lmsThread, [this] { EXPECT_EQ(m_calibration->getMoveDistance(), 400); });
     runToTheEnd();
     EXPECT_EQ(m_rig->responses(), (std::vector<std::int32_t>{1, 3}));
@@ -242,7 +240,8 @@ TEST_F(ButtonHoleCalibration, aRun_findsTheWeakestSensitivities_andStoresThem)
     // The first sweeps alternate around the origin.
     const std::vector<std::int32_t> moves = m_rig->moves();
     ASSERT_GE(moves.size(), 4U);
-    EXPECT_EQ(std::vector<std::int32_t>(moves.begin(), moves.begin() + 4), (std::vector<std::int32_t>{0, -400, 400, -400}));
+    EXPECT_EQ(std::vector<std::int32_t>(moves.begin(), moves.begin() + 4),
+              (std::vector<std::int32_t>{0, -400, 400, -400}));
     EXPECT_EQ(moves.back(), 0);
 }
 

@@ -87,9 +87,9 @@ public:
     {
         setServing(kStepsId, true);
         setServing(kGramId, true);
-        for (const std::int32_t id : {CRegulation::kResultId, CRegulation::kDeviationHistoryId,
-                                      CRegulation::kStepsHistoryId, CRegulation::kDesiredHistoryId,
-                                      CRegulation::kAverageHistoryId}) {
+        for (const std::int32_t id :
+             {CRegulation::kResultId, CRegulation::kDeviationHistoryId, CRegulation::kStepsHistoryId,
+              CRegulation::kDesiredHistoryId, CRegulation::kAverageHistoryId}) {
             setListening(id, true);
         }
     }
@@ -364,8 +364,8 @@ TEST_F(TensionCalibration, points_skipAnItemOfAnotherClass_andEndWithNull)
     EXPECT_DOUBLE_EQ(points->getPoint(0)->getPoint(), 40.0);
     EXPECT_DOUBLE_EQ(points->getPoint(1)->getPoint(), 80.0);
     EXPECT_EQ(points->getPoint(2), nullptr);
-    EXPECT_GE(m_trace.countLines(TCSI::Channel::SERI, TCSI::kError, "Failed to read a ComplexCollection-Item of Points"),
-              1U);
+    EXPECT_GE(
+        m_trace.countLines(TCSI::Channel::SERI, TCSI::kError, "Failed to read a ComplexCollection-Item of Points"), 1U);
 }
 
 // The rig answers 0.2 g per step: 40 g lie at 200 steps.
@@ -377,9 +377,9 @@ TEST_F(TensionCalibration, aRun_regulatesThePointNear200Steps_andStoresItsResult
     recorder.ignoreDrops();
     apparatus(1);
     command(0);
-    EXPECT_EQ(recorder.take(),
-              (std::vector<std::string>{"Transition CRegulation_inactive->CRegulation_running", "Exit CRegulation_inactive",
-                                        "Enter CRegulation_running", "Enter CRegulation_burn_in"}));
+    EXPECT_EQ(recorder.take(), (std::vector<std::string>{"Transition CRegulation_inactive->CRegulation_running",
+                                                         "Exit CRegulation_inactive", "Enter CRegulation_running",
+                                                         "Enter CRegulation_burn_in"}));
     EXPECT_EQ(m_rig->moves(), (std::vector<std::int32_t>{150}));
     respond(1);
     for (int round = 0; round < 200 && regulation().isRunning(); ++round) {
@@ -392,10 +392,10 @@ TEST_F(TensionCalibration, aRun_regulatesThePointNear200Steps_andStoresItsResult
               (std::vector<std::string>{"Transition CRegulation_burn_in->CRegulation_WaitTTAAnswer",
                                         "Exit CRegulation_burn_in", "Enter CRegulation_WaitTTAAnswer",
                                         "Transition CRegulation_WaitTTAAnswer->CRegulation_ReadCurrentValues"}));
-    EXPECT_EQ(std::vector<std::string>(lines.end() - 4, lines.end()),
-              (std::vector<std::string>{"Transition CRegulation_running->CRegulation_ended",
-                                        "Exit CRegulation_WaitTTAAnswer", "Exit CRegulation_running",
-                                        "Enter CRegulation_ended"}));
+    EXPECT_EQ(
+        std::vector<std::string>(lines.end() - 4, lines.end()),
+        (std::vector<std::string>{"Transition CRegulation_running->CRegulation_ended", "Exit CRegulation_WaitTTAAnswer",
+                                  "Exit CRegulation_running", "Enter CRegulation_ended"}));
 
     const std::map<std::int32_t, double> stored = m_rig->stored();
     ASSERT_EQ(stored.count(kStepsId), 1U);
