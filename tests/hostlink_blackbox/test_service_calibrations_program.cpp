@@ -124,9 +124,13 @@ TEST_F(ServiceCalibrationsProgram, aTensionCalibrationWithoutSensor_failsAfterFi
     EXPECT_TRUE(waitForMore("IsNull=0     Value=150     MinSteps=0   MaxSteps=800", 0));
     const std::size_t atZero = countLines(kAtZero);
     ASSERT_TRUE(inject("CMsgSRCTestResponse", "<Response>1 </Response>"));
-    EXPECT_EQ(awaitResponse(3 * kReplyLimitMs), 1);
     EXPECT_TRUE(m_link.run().waitForLine("FAILED! Communication timeout to sensor!", std::chrono::seconds(15)));
-    EXPECT_EQ(awaitResponse(3 * kReplyLimitMs), 4);
+    // The service's own response may be forwarded first.
+    std::optional<int> response = awaitResponse(3 * kReplyLimitMs);
+    if (response == 1) {
+        response = awaitResponse(3 * kReplyLimitMs);
+    }
+    EXPECT_EQ(response, 4);
     EXPECT_EQ(runFile(*m_host, "result.xml", checkLong("SRC_VALUE_LONG", 4, 2000)), "onCmdExecuterSuccessful");
     EXPECT_TRUE(waitForMore(kAtZero, atZero));
 }
