@@ -6,6 +6,7 @@
 #include "PDU/CAdjustmentTable.h"
 #include "PDU/CStepTable.h"
 #include "SERI/CGlobalFactory.h"
+#include "TTANG1/TensionCalibrationTypes.h"
 
 #include <array>
 
@@ -34,4 +35,5 @@ void registerDataTypeCreators()
 {
     SERI::CGlobalFactory::registerTypes(kDataTypes);
     SERI::CGlobalFactory::registerTypes(IOPI::getRampStrategyTypes());
+    SERI::CGlobalFactory::registerTypes(TTANG1::getTensionCalibrationTypes());
 }

@@ -49,6 +49,7 @@ inline constexpr EventIdBlock kEXMIEventIds{"EXMI", 11601, 11602};
 inline constexpr EventIdBlock kUICUtilEventIds{"UICUtil", 13001, 13033};
 inline constexpr EventIdBlock kPDOEventIds{"PDO", 15201, 15205};
 inline constexpr EventIdBlock kUICStpEventIds{"UICStp", 15801, 15805};
+inline constexpr EventIdBlock kLMSEventIds{"LMS", 22201, 22209};
 inline constexpr EventIdBlock kUICIEventIds{"UICI", 24801, 24813};
 inline constexpr EventIdBlock kUHDEventIds{"UHD", 27201, 27218};
 inline constexpr EventIdBlock kMACEventIds{"MAC", 28201, 28215};
@@ -58,11 +59,11 @@ inline constexpr EventIdBlock kPFEEventIds{"PFE", 29801, 29805};
 inline constexpr EventIdBlock kCSIEventIds{"CSI", 30601, 30607};
 
 inline constexpr EventIdBlock kEventIdBlocks[] = {
-    kSDDEventIds,  kMSBEventIds,  kEXMEventIds,     kSPDEventIds,  kPACEventIds,    kUCSWin32EventIds,
-    kUMSEventIds,  kVFMEventIds,  kTCSEventIds,     kSYMEventIds,  kADXEventIds,    kTWDEventIds,
-    kSWCEventIds,  kDSSEventIds,  kPLAEventIds,     kCMDIEventIds, kIOPIEventIds,   kMSBIEventIds,
-    kMSGIEventIds, kEXMIEventIds, kUICUtilEventIds, kPDOEventIds,  kUICStpEventIds, kUICIEventIds,
-    kUHDEventIds,  kMACEventIds,  kUUIEventIds,     kMGCEventIds,  kPFEEventIds,    kCSIEventIds,
+    kSDDEventIds, kMSBEventIds,    kEXMEventIds,  kSPDEventIds,  kPACEventIds,  kUCSWin32EventIds, kUMSEventIds,
+    kVFMEventIds, kTCSEventIds,    kSYMEventIds,  kADXEventIds,  kTWDEventIds,  kSWCEventIds,      kDSSEventIds,
+    kPLAEventIds, kCMDIEventIds,   kIOPIEventIds, kMSBIEventIds, kMSGIEventIds, kEXMIEventIds,     kUICUtilEventIds,
+    kPDOEventIds, kUICStpEventIds, kUICIEventIds, kUHDEventIds,  kMACEventIds,  kUUIEventIds,      kMGCEventIds,
+    kPFEEventIds, kCSIEventIds,    kLMSEventIds,
 };
 
 // True when every block is well formed, lies below `limit` and overlaps no other.

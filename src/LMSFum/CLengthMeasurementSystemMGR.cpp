@@ -1,5 +1,6 @@
 #include "LMSFum/CLengthMeasurementSystemMGR.h"
 
+#include "LMSFum/CButtonHoleCalibration.h"
 #include "LMSFum/CLMSFumConfiguration.h"
 #include "LMSFum/CLengthMeasurementSystem.h"
 #include "LMSFum/CSensitivityAdjust.h"
@@ -45,8 +46,35 @@ void CLengthMeasurementSystemMGR::doInitialize(SYMI::CTokenRef token)
     m_measurement->doInitialize(token);
 }
 
+void CLengthMeasurementSystemMGR::doEnterRunMode(std::int32_t /*runMode*/, std::int32_t subMode, SYMI::CTokenRef token)
+{
+    if (subMode != kCalibrationSubMode || isPassive()) {
+        return;
+    }
+    if (m_calibration != nullptr) {
+        m_calibration->terminate(token);
+    }
+    m_calibration = new CButtonHoleCalibration(getThread(), *m_configuration, *m_adjust);
+    m_calibration->initialize(token);
+}
+
+void CLengthMeasurementSystemMGR::doPrepareModeChange(std::int32_t /*runMode*/, std::int32_t /*subMode*/,
+                                                      SYMI::CTokenRef token)
+{
+    if (m_calibration != nullptr) {
+        m_calibration->terminate(token);
+        m_calibration = nullptr;
+    }
+}
+
 void CLengthMeasurementSystemMGR::doTerminate()
 {
+    // A calibration still here was never let go: its thread ends with the
+    // program, so it goes now, on its own thread.
+    if (m_calibration != nullptr) {
+        delete m_calibration;
+        m_calibration = nullptr;
+    }
     m_measurement.reset();
     m_configuration.reset();
 }

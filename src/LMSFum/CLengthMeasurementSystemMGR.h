@@ -8,6 +8,7 @@
 
 namespace LMSFum {
 
+class CButtonHoleCalibration;
 class CLMSFumConfiguration;
 class CLengthMeasurementSystem;
 class CSensitivityAdjust;
@@ -17,6 +18,8 @@ class CSensitivityAdjust;
 // stays passive (it neither measures nor votes) and the start goes on.
 class CLengthMeasurementSystemMGR : public LMSI::ILengthMeasurementSystemMGR {
 public:
+    static constexpr std::int32_t kCalibrationSubMode = 109;
+
     CLengthMeasurementSystemMGR();
     ~CLengthMeasurementSystemMGR() override;
 
@@ -27,12 +30,18 @@ public:
     bool doReadConfiguration() override;
     bool doResolveRelations() override;
     void doInitialize(SYMI::CTokenRef token) override;
+    // Sub-mode 109 makes the buttonhole calibration; leaving it lets the
+    // calibration go, which then ends itself.
+    void doEnterRunMode(std::int32_t runMode, std::int32_t subMode, SYMI::CTokenRef token) override;
+    void doPrepareModeChange(std::int32_t runMode, std::int32_t subMode, SYMI::CTokenRef token) override;
     void doTerminate() override;
 
     bool isPassive() const { return !m_configured || !m_resolved; }
     CLengthMeasurementSystem* getMeasurement() const { return m_measurement.get(); }
     CLMSFumConfiguration* getConfiguration() const { return m_configuration.get(); }
     CSensitivityAdjust* getAdjust() const { return m_adjust.get(); }
+    // Present only in the calibration sub-mode.
+    CButtonHoleCalibration* getCalibration() const { return m_calibration; }
 
 private:
     bool m_configured{false};
@@ -40,6 +49,8 @@ private:
     std::unique_ptr<CLMSFumConfiguration> m_configuration;
     std::unique_ptr<CSensitivityAdjust> m_adjust;
     std::unique_ptr<CLengthMeasurementSystem> m_measurement;
+    // Made with new; it deletes itself when its behaviour ends.
+    CButtonHoleCalibration* m_calibration{nullptr};
 };
 
 }  // namespace LMSFum

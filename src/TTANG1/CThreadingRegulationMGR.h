@@ -9,12 +9,14 @@
 namespace TTANG1 {
 
 class CTTAHandler;
+class CTensionCalibration;
 class CThreadHandler;
 
 // Everything of the component runs on the "TTA" thread. A configuration
 // that cannot be read is reported by the handler, which then moves
 // nothing; the start goes on. The calibrate step stays open until the
-// handler's calibration command has ended.
+// handler's calibration command has ended. The tension calibration is
+// optional: without its configuration the machine runs without it.
 class CThreadingRegulationMGR : public TTAI::IThreadTensionAdjustmentMGR {
 public:
     CThreadingRegulationMGR();
@@ -28,14 +30,18 @@ public:
     bool doReadConfiguration() override;
     void doInitialize(SYMI::CTokenRef /*token*/) override {}
     void doCalibrate(SYMI::CTokenRef token) override;
+    void doStart() override;
     void doTerminate() override;
 
     CTTAHandler* getHandler() const { return m_handler.get(); }
     CThreadHandler* getThreadHandler() const { return m_threadHandler.get(); }
+    // Null when its configuration could not be read.
+    CTensionCalibration* getTensionCalibration() const { return m_tensionCalibration.get(); }
 
 private:
     std::unique_ptr<CTTAHandler> m_handler;
     std::unique_ptr<CThreadHandler> m_threadHandler;
+    std::unique_ptr<CTensionCalibration> m_tensionCalibration;
 };
 
 }  // namespace TTANG1

@@ -6,7 +6,10 @@
 #include "SERI/CStringBufferReader.h"
 #include "SERI/CXMLENV2ObjStreamer.h"
 #include "SERI/IComplexType.h"
+#include "PLAI/IReceiveDataCB.h"
 
+#include <atomic>
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <string>
@@ -50,6 +53,19 @@ public:
         return streamer.getState() == SERI::kStateGood;
     }
 
+    // A store is answered at once with `code` (`PLAI::kResultSuccess`, a
+    // failure code) and counted; 0, the start, leaves it unanswered.
+    void setStoreAnswer(std::int32_t code) { m_storeAnswer = code; }
+    std::int32_t getStoreCount() const { return m_stores; }
+    void storeObject(SERI::IComplexType* /*object*/, PLAI::IReceiveDataCB* callback) override
+    {
+        ++m_stores;
+        const std::int32_t code = m_storeAnswer;
+        if (code != 0 && callback != nullptr) {
+            callback->receiveResult(code);
+        }
+    }
+
     // The object of `className` becomes `text`; an empty text removes it.
     void set(const std::string& className, const std::string& text)
     {
@@ -66,6 +82,8 @@ private:
 
     std::mutex m_mutex;
     std::map<std::string, std::string> m_objects;
+    std::atomic<std::int32_t> m_storeAnswer{0};
+    std::atomic<std::int32_t> m_stores{0};
 };
 
 }  // namespace testsupport

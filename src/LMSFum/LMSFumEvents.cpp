@@ -1,0 +1,3 @@
+#include "LMSFum/LMSFumEvents.h"
+
+MMU_DEFINE_POOLED_CLASS(LMSFum::evLMSFumStepperRangeIs, "evLMSFumStepperRangeIs", 8);
