@@ -87,6 +87,8 @@ public:
     bool isRunning() const { return m_executer != nullptr; }
     std::int32_t scriptRunMode() const { return m_runMode; }
     std::int32_t scriptSubMode() const { return m_subMode; }
+    // The session id of the running script.
+    std::uint32_t runId() const { return m_runId; }
 
     // The path of the script of `subMode`.
     static std::string scriptPath(std::int32_t subMode);
