@@ -10,8 +10,7 @@ using Owner = CUICSrcApp::CTestModeHandler;
 
 }  // namespace
 
-CTestModeHandler_waitingForUserConfirmation::CTestModeHandler_waitingForUserConfirmation(Owner& owner,
-                                                                                         OMState& parent)
+CTestModeHandler_waitingForUserConfirmation::CTestModeHandler_waitingForUserConfirmation(Owner& owner, OMState& parent)
     : OMOwnedState(owner, parent, "CTestModeHandler_waitingForUserConfirmation")
 {
 }

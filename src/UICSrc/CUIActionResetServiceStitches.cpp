@@ -35,9 +35,10 @@ void CUIActionResetServiceStitches::run(float /*context*/)
     const PARI::CVariant* const text = PARI::isParameterValueSet(entry) ? entry->getValue() : nullptr;
     if (answer == UICUtil::IUIWinMsgBox::kConfirmed && text != nullptr && text->isString() &&
         !text->getString().empty()) {
+        sendMsgPARChangeParameter(PARI::CParameterRef(
+            new PARI::CParameter(static_cast<std::uint16_t>(id), new PARI::CVariant(text->getString()))));
         sendMsgPARChangeParameter(
-            PARI::CParameterRef(new PARI::CParameter(static_cast<std::uint16_t>(id), new PARI::CVariant(text->getString()))));
-        sendMsgPARChangeParameter(PARI::CParameterRef(new PARI::CParameter(static_cast<std::uint16_t>(successorOf(id)))));
+            PARI::CParameterRef(new PARI::CParameter(static_cast<std::uint16_t>(successorOf(id)))));
         sendMsgPARChangeParameter(kStitchesOverMaintenanceId, std::int32_t{0});
     }
     if (held) {

@@ -40,9 +40,9 @@ CUICSrcApp::~CUICSrcApp()
 {
     stopDispatching();
     // The owned things leave the container before they go.
-    for (UICI::IUIThing* owned : {static_cast<UICI::IUIThing*>(m_statusFactory.get()),
-                                  static_cast<UICI::IUIThing*>(m_confirmations.get()),
-                                  static_cast<UICI::IUIThing*>(m_machineFunctions.get())}) {
+    for (UICI::IUIThing* owned :
+         {static_cast<UICI::IUIThing*>(m_statusFactory.get()), static_cast<UICI::IUIThing*>(m_confirmations.get()),
+          static_cast<UICI::IUIThing*>(m_machineFunctions.get())}) {
         if (owned != nullptr) {
             container().remove(owned);
         }
@@ -160,8 +160,9 @@ void CUICSrcApp::forgetThings()
 
 void CUICSrcApp::onRunModeChanged(std::int32_t runMode, std::int32_t subMode)
 {
-    for (CUICSrcModelState* model : {m_state, static_cast<CUICSrcModelState*>(m_startStop),
-                                     static_cast<CUICSrcModelState*>(m_startStep), static_cast<CUICSrcModelState*>(m_step)}) {
+    for (CUICSrcModelState* model :
+         {m_state, static_cast<CUICSrcModelState*>(m_startStop), static_cast<CUICSrcModelState*>(m_startStep),
+          static_cast<CUICSrcModelState*>(m_step)}) {
         if (model != nullptr) {
             model->resetTestState();
         }

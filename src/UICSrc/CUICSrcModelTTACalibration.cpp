@@ -28,7 +28,7 @@ constexpr std::int32_t kPanelKind = 0;
 constexpr std::size_t kLabelSize = 128;
 
 const std::array<UIF::CUIFColor, 5> kTrackColours{
-    UIF::CUIFColor(0, 0, 0, 0),   UIF::CUIFColor(255, 0, 0, 0),     UIF::CUIFColor(0, 0, 255, 0),
+    UIF::CUIFColor(0, 0, 0, 0),   UIF::CUIFColor(255, 0, 0, 0),   UIF::CUIFColor(0, 0, 255, 0),
     UIF::CUIFColor(0, 200, 0, 0), UIF::CUIFColor(0, 130, 130, 0),
 };
 
@@ -334,7 +334,8 @@ void CUICSrcModelTTACalibration::drawChart(const PegRect& rect)
         std::int32_t lastX = 0;
         std::int32_t lastY = 0;
         for (std::size_t p = 0; p < points.size(); ++p) {
-            const std::int32_t x = std::clamp(left + static_cast<std::int32_t>(p) * (right - left) / steps, left, right);
+            const std::int32_t x =
+                std::clamp(left + static_cast<std::int32_t>(p) * (right - left) / steps, left, right);
             const auto y = static_cast<std::int32_t>(bottom - (points[p] - low) * (bottom - top) / span);
             if (p > 0) {
                 screen->line(lastX, lastY, x, y, colour);
@@ -354,8 +355,8 @@ void CUICSrcModelTTACalibration::drawChart(const PegRect& rect)
             const auto x = static_cast<std::int32_t>(left + position * (right - left));
             screen->line(x, top, x, bottom, colour);
             std::snprintf(text, sizeof(text), "%s (%s)", "TTA-Pos:", m_line->positionText().c_str());
-            screen->text(pointAt(rect.left + kLabelInset, rect.top + kLabelInset + labelIndex * textHeight), text,
-                         font, colour);
+            screen->text(pointAt(rect.left + kLabelInset, rect.top + kLabelInset + labelIndex * textHeight), text, font,
+                         colour);
         }
     }
 }

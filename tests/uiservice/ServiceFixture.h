@@ -142,8 +142,7 @@ protected:
     // The machine is in this mode pair (as the mode controller announces it).
     void announceMode(std::int32_t runMode, std::int32_t subMode)
     {
-        MACI::CMsgMACSystemModeChanged::CMsgMACSystemModeChangedSender().sendMsgMACSystemModeChanged(runMode,
-                                                                                                     subMode);
+        MACI::CMsgMACSystemModeChanged::CMsgMACSystemModeChangedSender().sendMsgMACSystemModeChanged(runMode, subMode);
         settle();
     }
     // Stores `parameter` as the id's current parameter.

@@ -76,9 +76,9 @@ protected:
 TEST_F(UiServiceScriptRunner, start_runsTheSubModesScript_showsItsOutput_andReportsRunningThenPassed)
 {
     command(m_winderTest, CUICSrcScriptRunner::kCommandStart);
-    EXPECT_EQ(countTrace(TCSI::kInfo,
-                         "CICSrcScriptRunner: run Script: servicescriptsstandard.zip|TestBobbinWinderMotor.xml"),
-              1u);
+    EXPECT_EQ(
+        countTrace(TCSI::kInfo, "CICSrcScriptRunner: run Script: servicescriptsstandard.zip|TestBobbinWinderMotor.xml"),
+        1u);
     EXPECT_TRUE(m_runner->isRunning());
     EXPECT_EQ(m_runner->scriptSubMode(), m_winderTest);
     advance(400);
