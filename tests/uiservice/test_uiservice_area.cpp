@@ -67,8 +67,7 @@ protected:
     // The mode controller announces the pair, then the system enters it.
     void enterMode(std::int32_t runMode, std::int32_t subMode)
     {
-        MACI::CMsgMACSystemModeChanged::CMsgMACSystemModeChangedSender().sendMsgMACSystemModeChanged(runMode,
-                                                                                                     subMode);
+        MACI::CMsgMACSystemModeChanged::CMsgMACSystemModeChangedSender().sendMsgMACSystemModeChanged(runMode, subMode);
         settle();
         enter(runMode, subMode);
     }
