@@ -58,9 +58,10 @@ void CUICSrcScriptRunner::runSubModeScript(std::int32_t runMode, std::int32_t su
         return;
     }
     if (command == kCommandStop) {
-        // The script ends on its own and reports through the callback.
+        // The script ends on its own and reports through the callback. A
+        // host can send stops in a loop: a full queue refuses with a line.
         if (m_executer != nullptr) {
-            m_executer->setSessionVariable(kAbortVariable, 1.0);
+            m_executer->trySetSessionVariable(kAbortVariable, 1.0);
         }
         return;
     }
@@ -162,7 +163,7 @@ void CUICSrcScriptRunner::onMsgSRCTestResponse(const SRCI::CMsgSRCTestResponse& 
 void CUICSrcScriptRunner::onMsgSRCTestUserConfirmed(const SRCI::CMsgSRCTestUserConfirmed& /*message*/)
 {
     if (m_executer != nullptr) {
-        m_executer->setSessionVariable(kAbortVariable, 1.0);
+        m_executer->trySetSessionVariable(kAbortVariable, 1.0);
     }
 }
 
