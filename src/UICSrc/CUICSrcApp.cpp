@@ -61,7 +61,8 @@ CUICSrcApp::~CUICSrcApp()
 
 bool CUICSrcApp::isReady()
 {
-    if (m_state != nullptr) {
+    // Once only: the handler lives with the area, the things until their end.
+    if (m_testModeHandler != nullptr) {
         return true;
     }
     // The area's machines run where the area is built: the window thread.

@@ -219,14 +219,15 @@ void CUICSrcModelTTACalibration::terminate()
 
 void CUICSrcModelTTACalibration::dropContent()
 {
-    if (!m_built) {
-        return;
-    }
-    m_built = false;
+    // A drawer asked for before the first draw goes as well.
     if (CDrawer* const drawer = std::exchange(m_drawer, nullptr)) {
         drawer->forgetOwner();
         drawer->release();
     }
+    if (!m_built) {
+        return;
+    }
+    m_built = false;
     for (CTrack* track : m_tracks) {
         track->forgetOwner();
         track->release();

@@ -7,6 +7,8 @@
 #include "support/screen/ScreenCompare.h"
 
 #include "PARI/CMsgPARParameterChanged.h"
+#include "PARI/CNullableValue.h"
+#include "TTAI/CMsgTTAStepperStateChanged.h"
 #include "UICI/CUIParameters.h"
 #include "UIF/IUIFTextProvider.h"
 
@@ -90,6 +92,13 @@ TEST_F(UiServiceCharts, chartModel_listsTheTwoTracks_andSettingAValueTogglesATra
     }
     settle();
     EXPECT_EQ(notices.changes, 3);
+    // The tension stepper's state becomes the line's position text.
+    TTAI::CMsgTTAStepperStateChanged::CMsgTTAStepperStateChangedSender().sendMsgTTAStepperStateChanged(
+        PARI::CNullableValue<std::int32_t>(120), 0, 400, 30);
+    settle();
+    EXPECT_EQ(notices.changes, 4);
+    EXPECT_EQ(chart->line()->positionText(), "30");
+    EXPECT_STREQ(chart->line()->textProvider()->text(), "VXK_THREAD_TENSION");
     runOn(m_thread, [&] { chart->removeObserver(&notices); });
     endChart(chart);
 }
