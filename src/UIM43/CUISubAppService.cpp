@@ -18,7 +18,7 @@ CUISubAppService::~CUISubAppService()
 bool CUISubAppService::isReady()
 {
     m_window = std::make_unique<CUIWinService>(this);
-    return container().isReady();
+    return CUICSrcApp::isReady();
 }
 
 void CUISubAppService::initializeStep(UICI::CUIConfirmationToken* token)
@@ -44,13 +44,13 @@ void CUISubAppService::onRunModeChanged(std::int32_t runMode, std::int32_t subMo
             m_window->close();
         }
     }
-    IUISubApp::onRunModeChanged(runMode, subMode);
+    CUICSrcApp::onRunModeChanged(runMode, subMode);
 }
 
 void CUISubAppService::terminateThings()
 {
     m_window.reset();
-    IUISubApp::terminateThings();
+    CUICSrcApp::terminateThings();
 }
 
 }  // namespace UIM43

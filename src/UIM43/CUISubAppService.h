@@ -1,7 +1,7 @@
 // The service screen area (run modes Service and ProductionTest): its window, shown in run mode Service only.
 #pragma once
 
-#include "UICI/IUISubApp.h"
+#include "UICSrc/CUICSrcApp.h"
 
 #include <cstdint>
 #include <memory>
@@ -10,10 +10,10 @@ namespace UIM43 {
 
 class CUIWinService;
 
-// The service screens' content comes with them; here the area only shows and
-// closes its window. In the production test the screen shows no window of
-// this area.
-class CUISubAppService : public UICI::IUISubApp {
+// The service screens' controller makes the models and actions; the area
+// adds its window, shown in run mode Service. In the production test the
+// screen shows no window of this area.
+class CUISubAppService : public UICSrc::CUICSrcApp {
 public:
     CUISubAppService();
     ~CUISubAppService() override;

@@ -2,10 +2,13 @@
 
 #include "UIM43/CUISubAppService.h"
 
+#include "OSSI/Assert.h"
+
 namespace UIM43 {
 
-CUIWinService::CUIWinService(CUISubAppService* subApp) : CUISubAppWindow(subApp, "CUIWinService", 127)
+CUIWinService::CUIWinService(CUISubAppService* subApp) : CUICSrcWinService(subApp), m_subApp(subApp)
 {
+    VXK_CHECK(subApp != nullptr, "CUIWinService", 127);
 }
 
 void CUIWinService::createWindow(PegThing* parent)

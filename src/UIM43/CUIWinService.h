@@ -1,9 +1,9 @@
 // The window of the service screen area over its sub-application; until its generated builder comes, `createWindow` shows the area's stand-in.
 #pragma once
 
-#include "UIM43/CUISubAppWindow.h"
+#include "UIM43/CUIWinRoot.h"
 
-#include "UICI/IUIWinAdapter.h"
+#include "UICSrc/CUICSrcWinService.h"
 
 class PegThing;
 
@@ -11,13 +11,22 @@ namespace UIM43 {
 
 class CUISubAppService;
 
-class CUIWinService : public CUISubAppWindow<UICI::IUIWinAdapter, CUISubAppService> {
+// A null sub-application asserts ("CUIWinService" 127).
+class CUIWinService : public UICSrc::CUICSrcWinService {
 public:
     explicit CUIWinService(CUISubAppService* subApp);
 
     // Builds the window on `parent`; when it is built already, only asks
     // for the redraw.
     void createWindow(PegThing* parent);
+    void close() override { m_root.close(); }
+    bool isOpen() const { return m_root.exists(); }
+    PegThing* root() const { return m_root.root(); }
+    CUISubAppService* subApp() const { return m_subApp; }
+
+private:
+    CUIWinRoot m_root;
+    CUISubAppService* m_subApp;
 };
 
 }  // namespace UIM43

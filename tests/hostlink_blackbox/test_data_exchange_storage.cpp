@@ -361,8 +361,9 @@ TEST_F(HostDataExchangeStorage, storeFileAndLoadFile_carryTheFilesBytesUnchanged
     }
     EXPECT_EQ(namesIn(data()), dataBefore);
     EXPECT_EQ(namesIn(data().parent_path()), sandboxBefore);
-    // The shipped folders ("AppData" holds the help pages) and the two stored files.
-    EXPECT_EQ(namesIn(data() / "PC_CARD"), (std::vector<std::string>{"AppData", "Backup", "EMPTY.BIN", "X.BIN"}));
+    // The shipped folders ("AppData" holds the help pages), the sample dealer data and the two stored files.
+    EXPECT_EQ(namesIn(data() / "PC_CARD"),
+              (std::vector<std::string>{"AppData", "Backup", "EMPTY.BIN", "X.BIN", "dealerdata.txt"}));
 
     EXPECT_EQ(ask(pathRequest("LoadFile", "EBY_PC_CARD/d.exp")),
               "LoadResult { FileName \"d.exp\" Valid \"true\" Type \"design\" ReadOnly \"false\" DesignInfo "

@@ -65,11 +65,13 @@ SDL_PLACES = ("platform/window/", "platform/kit/port/")
 # command creator) that each embroidery module generation derives its own from.
 # UICStp: the setup screens' models, which the setup and service screen
 # areas hold.
+# UICSrc: the service screens' controller and window base, from which the
+# user-interface application's service area and window derive.
 # HGD: the hoop descriptions, which the embroidery module's hoop object and
 # the screens hold.
 # PDU: the adjustment and step tables, which the stepper axes hold in their
 # own configurations.
-SHARED_WITHOUT_I = {"MMU", "VFM", "TWD", "UIF", "UICUtil", "UICSew", "UICEby", "USPModel", "PCC", "UHD", "EMMCmd", "PDU", "HGD", "UICStp"}
+SHARED_WITHOUT_I = {"MMU", "VFM", "TWD", "UIF", "UICUtil", "UICSew", "UICEby", "USPModel", "PCC", "UHD", "EMMCmd", "PDU", "HGD", "UICStp", "UICSrc"}
 IMPLEMENTATIONS_ENDING_IN_I = {"CSI"}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)

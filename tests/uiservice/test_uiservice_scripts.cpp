@@ -1,0 +1,199 @@
+// The service script runner: the script of a test sub mode started, stepped, stopped and replaced by production-test commands, its status text and responses; the shipped service scripts.
+#include "ServiceFixture.h"
+
+#include "UICSrc/CUICSrcScriptRunner.h"
+
+#include "CMDI/CCmdExecuter.h"
+#include "CMDI/CMsgCMDOutput.h"
+#include "SERI/IFileContainer.h"
+#include "SRCI/CMsgSRCTestUserConfirmed.h"
+#include "SYMI/RunModes.h"
+#include "UIF/IUIFTextProvider.h"
+
+#include "MMU/CGenericRcPtr.h"
+
+#include <gtest/gtest.h>
+
+namespace uiservicetest {
+namespace {
+
+using UICSrc::CUICSrcScriptRunner;
+using Lines = std::vector<std::string>;
+
+constexpr std::int32_t kService = 2;
+
+// Notes the shown text at every notice of the runner's model.
+class CTextNotes : public UIF::CUIFModelCB {
+public:
+    explicit CTextNotes(CUICSrcScriptRunner& runner) : m_runner(runner) {}
+    void modelChanged() override { texts.add(shownText(m_runner)); }
+    static std::string shownText(CUICSrcScriptRunner& runner)
+    {
+        const char* text = runner.presentationModel()->textProvider()->text();
+        return text != nullptr ? text : "";
+    }
+    testsupport::CLineLog texts;
+
+private:
+    CUICSrcScriptRunner& m_runner;
+};
+
+class UiServiceScriptRunner : public ServiceFixture {
+protected:
+    void SetUp() override
+    {
+        ServiceFixture::SetUp();
+        m_runner = makeOn<CUICSrcScriptRunner>(m_thread);
+        runOn(m_thread, [&] {
+            m_notes = std::make_unique<CTextNotes>(*m_runner);
+            m_runner->presentationModel()->addObserver(m_notes.get());
+        });
+    }
+    void TearDown() override
+    {
+        runOn(m_thread, [&] {
+            m_runner->presentationModel()->removeObserver(m_notes.get());
+            m_runner.reset();
+        });
+        ServiceFixture::TearDown();
+    }
+    void command(std::int32_t subMode, std::int32_t value)
+    {
+        runOn(m_thread, [&] { m_runner->runSubModeScript(kService, subMode, value); });
+    }
+    std::string shown()
+    {
+        std::string text;
+        runOn(m_thread, [&] { text = CTextNotes::shownText(*m_runner); });
+        return text;
+    }
+
+    const std::int32_t m_winderTest = SYMI::findSubModeId("TestBobbinWinderMotor");
+    std::unique_ptr<CUICSrcScriptRunner> m_runner;
+    std::unique_ptr<CTextNotes> m_notes;
+};
+
+TEST_F(UiServiceScriptRunner, start_runsTheSubModesScript_showsItsOutput_andReportsRunningThenPassed)
+{
+    command(m_winderTest, CUICSrcScriptRunner::kCommandStart);
+    EXPECT_EQ(
+        countTrace(TCSI::kInfo, "CICSrcScriptRunner: run Script: servicescriptsstandard.zip|TestBobbinWinderMotor.xml"),
+        1u);
+    EXPECT_TRUE(m_runner->isRunning());
+    EXPECT_EQ(m_runner->scriptSubMode(), m_winderTest);
+    advance(400);
+    settle();
+    EXPECT_FALSE(m_runner->isRunning());
+    EXPECT_EQ(m_notes->texts.take(), (Lines{"Running...", "Bobbin winder motor: turning", "Successful!"}));
+    EXPECT_EQ(m_peer->log.take(), (Lines{"Response 1", "Response 3"}));
+    EXPECT_EQ(m_runner->scriptRunMode(), CUICSrcScriptRunner::kNoRunMode);
+    EXPECT_EQ(m_runner->scriptSubMode(), CUICSrcScriptRunner::kNoSubMode);
+}
+
+TEST_F(UiServiceScriptRunner, subModeWithoutScript_showsFailedToLoad_andSendsNoResponse)
+{
+    const std::int32_t subMode = SYMI::findSubModeId("TestDurationRun");
+    command(subMode, CUICSrcScriptRunner::kCommandStep);
+    EXPECT_FALSE(m_runner->isRunning());
+    EXPECT_EQ(shown(), "Failed to Load: servicescriptsstandard.zip|TestDurationRun.xml");
+    EXPECT_EQ(m_peer->log.take(), Lines{});
+    EXPECT_EQ(m_runner->scriptSubMode(), CUICSrcScriptRunner::kNoSubMode);
+}
+
+TEST_F(UiServiceScriptRunner, secondStartOfTheSameSubMode_onlyWarns)
+{
+    command(m_winderTest, CUICSrcScriptRunner::kCommandStart);
+    command(m_winderTest, CUICSrcScriptRunner::kCommandStep);
+    EXPECT_EQ(countTrace(TCSI::kWarning, "CICSrcScriptRunner: script is already started!"), 1u);
+    EXPECT_EQ(countTrace(TCSI::kInfo, "run Script"), 1u);
+    advance(400);
+    settle();
+    EXPECT_EQ(m_peer->log.take(), (Lines{"Response 1", "Response 3"}));
+}
+
+TEST_F(UiServiceScriptRunner, stopAndConfirmation_abortTheScript_whichEndsAsFailed)
+{
+    for (const bool byConfirmation : {false, true}) {
+        SCOPED_TRACE(byConfirmation ? "confirmation" : "stop");
+        command(m_winderTest, CUICSrcScriptRunner::kCommandStart);
+        if (byConfirmation) {
+            SRCI::CMsgSRCTestUserConfirmed::CMsgSRCTestUserConfirmedSender().sendMsgSRCTestUserConfirmed(1);
+        } else {
+            command(m_winderTest, CUICSrcScriptRunner::kCommandStop);
+        }
+        settle();
+        EXPECT_FALSE(m_runner->isRunning());
+        EXPECT_EQ(shown(), "Test failed!");
+        EXPECT_EQ(m_peer->log.take(), (Lines{"Response 1", "Response 4"}));
+    }
+}
+
+TEST_F(UiServiceScriptRunner, stopWithoutScriptAndUnknownCommands_doNothing)
+{
+    for (const std::int32_t value : {2, 3, -1}) {
+        command(m_winderTest, value);
+    }
+    EXPECT_FALSE(m_runner->isRunning());
+    EXPECT_EQ(m_notes->texts.take(), Lines{});
+    EXPECT_EQ(m_peer->log.take(), Lines{});
+}
+
+TEST_F(UiServiceScriptRunner, startOfAnIdleSubMode_replacesTheRunningScriptSilently_andStartsNothing)
+{
+    command(m_winderTest, CUICSrcScriptRunner::kCommandStart);
+    m_peer->log.take();
+    const std::string before = shown();
+    command(SYMI::kSubModeIdle + 1, CUICSrcScriptRunner::kCommandStart);
+    EXPECT_EQ(countTrace(TCSI::kWarning, "delete previous running script before starting new one!"), 1u);
+    EXPECT_EQ(countTrace(TCSI::kInfo, "run Script"), 1u);
+    EXPECT_FALSE(m_runner->isRunning());
+    advance(400);
+    settle();
+    // The old script's end is not reported; the text stays.
+    EXPECT_EQ(m_peer->log.take(), Lines{});
+    EXPECT_EQ(shown(), before);
+}
+
+TEST_F(UiServiceScriptRunner, outputOfAnotherSession_isIgnored_andALongTextIsCutTo99Characters)
+{
+    command(m_winderTest, CUICSrcScriptRunner::kCommandStart);
+    settle();
+    const std::string before = shown();
+    const auto session = static_cast<std::int32_t>(m_runner->runId());
+    CMDI::CMsgCMDOutput::CMsgCMDOutputSender().sendMsgCMDOutput(session + 1, "other");
+    settle();
+    EXPECT_EQ(shown(), before);
+    CMDI::CMsgCMDOutput::CMsgCMDOutputSender().sendMsgCMDOutput(session, std::string(150, 'x'));
+    settle();
+    EXPECT_EQ(m_runner->text().size(), 150u);
+    EXPECT_EQ(shown(), std::string(99, 'x'));
+}
+
+TEST_F(UiServiceScriptRunner, responsesFromTheMachine_endTheRunningScript)
+{
+    command(m_winderTest, CUICSrcScriptRunner::kCommandStart);
+    SRCI::CMsgSRCTestResponse::CMsgSRCTestResponseSender().sendMsgSRCTestResponse(4);
+    settle();
+    EXPECT_FALSE(m_runner->isRunning());
+    EXPECT_EQ(shown(), "Test failed!");
+}
+
+class UiServiceShippedScripts : public ServiceFixture {};
+
+TEST_F(UiServiceShippedScripts, everyServiceScriptOfBothArchives_loads)
+{
+    for (const char* path :
+         {"servicescriptsstandard.zip|TestBobbinWinderMotor.xml", "servicescriptsstandard.zip|CalibrateLMSSubmode.xml",
+          "servicescriptsstandard.zip|_inc_tta_service_offset.xml", "servicescripts.zip|RunMainMotor.xml",
+          "servicescripts.zip|CheckKeys.xml"}) {
+        SCOPED_TRACE(path);
+        runOn(m_thread, [&] {
+            auto* executer = new CMDI::CCmdExecuter();
+            EXPECT_TRUE(executer->load(path));
+            delete executer;
+        });
+    }
+}
+
+}  // namespace
+}  // namespace uiservicetest
