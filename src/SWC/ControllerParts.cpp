@@ -1,4 +1,5 @@
 #include "SWC/ControllerParts.h"
+#include "SWC/CSwcMainDriveComposition.h"
 
 #include "SWC/CSwcAxisPresserFootPressure.h"
 #include "SWC/CSwcAxisServer.h"
@@ -48,11 +49,6 @@ void traceBaseDoesNothing(const char* operation)
         TCSI::trace(TCSI::Channel::SWC, TCSI::kInfo, TCSI::kDefault,
                     std::string(operation) + "()  base class does nothing");
     }
-}
-
-CSwcCombinationStarter::CSwcCombinationStarter(ISewingController* controller, OMThread* thread)
-    : m_controller(controller), m_thread(thread)
-{
 }
 
 CSwcSewingWorker::CSwcSewingWorker(const CSwcConfiguration* configuration, ISewingController* controller)
@@ -196,27 +192,6 @@ CSwcStitchSnapShot* CSwcPartFactory::createStitchSnapShot(ISewingController* con
 ISwcVirtualFunctionKeys* CSwcPartFactory::createKeyCodeHandler(OMThread* thread)
 {
     return new CSwcKeyCodeHandler(thread);
-}
-
-bool CSwcCombinationStarter::startBehavior()
-{
-    traceBaseDoesNothing("CSwcCombinationStarter::startBehavior");
-    return true;
-}
-
-void CSwcCombinationStarter::restartCombination(std::int32_t /*kind*/)
-{
-    traceBaseDoesNothing("CSwcCombinationStarter::restartCombination");
-}
-
-void CSwcCombinationStarter::findLengthControlPatterns()
-{
-    traceBaseDoesNothing("CSwcCombinationStarter::findLengthControlPatterns");
-}
-
-void CSwcCombinationStarter::restartAt(std::int32_t /*pattern*/, std::int32_t /*segment*/, std::int32_t /*action*/)
-{
-    traceBaseDoesNothing("CSwcCombinationStarter::restartAt");
 }
 
 bool CSwcSewingWorker::startWorker()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "SWC/ASwcObject.h"
+#include "SWC/CSwcCombinationStarter.h"
 
 #include "USPI/IUspDualLayeredCommand.h"
 
@@ -49,20 +50,6 @@ struct SSwcAxisRange {
     float maxStepMax{0.0F};
     std::int32_t minSteps{0};
     std::int32_t maxSteps{0};
-};
-
-class CSwcCombinationStarter : public ASwcObject {
-public:
-    CSwcCombinationStarter(ISewingController* controller, OMThread* thread);
-    virtual bool startBehavior();
-    // Kind 0 restarts the combination, kind 1 the pattern.
-    virtual void restartCombination(std::int32_t kind);
-    virtual void findLengthControlPatterns();
-    virtual void restartAt(std::int32_t pattern, std::int32_t segment, std::int32_t action);
-
-protected:
-    ISewingController* m_controller;
-    OMThread* m_thread;
 };
 
 // The sewing worker's base: every operation does nothing; the status is 0.
@@ -202,12 +189,6 @@ public:
 protected:
     ISewingController* m_controller;
     bool m_running{false};
-};
-
-// The main drive the controller creates.
-class CSwcMainDriveComposition : public CSwcMainDrive {
-public:
-    using CSwcMainDrive::CSwcMainDrive;
 };
 
 class CSwcNeedlePositionXObserver : public ASwcObject {
