@@ -1,5 +1,6 @@
 #include "SWC/ControllerParts.h"
 #include "SWC/CSwcMainDriveComposition.h"
+#include "SWC/CSwcSewingWorkerStitchTrigger.h"
 
 #include "SWC/CSwcAxisPresserFootPressure.h"
 #include "SWC/CSwcAxisServer.h"
@@ -8,6 +9,7 @@
 #include "SWC/CSwcThreadTensionStrategies.h"
 #include "SWC/ISewingController.h"
 
+#include "USPI/IUniversalSewingProcessor.h"
 #include "USPI/IUniversalSewingProcessorMGR.h"
 #include "VFM/CKeyCodeHandler.h"
 
@@ -225,6 +227,40 @@ bool CSwcSewingWorkerDualLayerCoords::startWorker()
     axes.traceAvailability();
     if (m_configuration != nullptr && m_threadTension == nullptr) {
         m_threadTension = std::make_unique<CSwcThreadTensionStrategies>(m_configuration);
+    }
+    return true;
+}
+
+void CSwcSewingWorkerDualLayerCoords::doRegisterCB()
+{
+    if (m_stitchTrigger == nullptr) {
+        m_stitchTrigger = std::make_unique<CSwcSewingWorkerStitchTrigger>(m_controller);
+    }
+    m_stitchTrigger->registerFor(m_configuration == nullptr
+                                     ? std::string("NPX_Enable")
+                                     : m_configuration->getTriggerPointForRelativeCoordsProcessing());
+}
+
+void CSwcSewingWorkerDualLayerCoords::doUnregisterCB()
+{
+    if (m_stitchTrigger != nullptr) {
+        m_stitchTrigger->unregister();
+    }
+}
+
+bool CSwcSewingWorkerDualLayerCoords::rebuildCommandList()
+{
+    USPI::IUniversalSewingProcessor* processor =
+        m_controller == nullptr ? nullptr : m_controller->getItsIUniversalSewingProcessor();
+    return processor != nullptr && processor->rebuildCommandList();
+}
+
+bool CSwcSewingWorkerDualLayerCoords::resetSewingWorker(bool /*clearTieUpRequest*/)
+{
+    // No distributor and no fabric-feed move yet: the supply starts again
+    // from the processor's position with a fresh last command.
+    if (m_stitchTrigger != nullptr) {
+        m_stitchTrigger->reset();
     }
     return true;
 }

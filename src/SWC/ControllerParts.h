@@ -34,6 +34,7 @@ namespace SWC {
 
 class CStitchManager;
 class CSwcConfiguration;
+class CSwcSewingWorkerStitchTrigger;
 class CSwcThreadTensionStrategies;
 class ISewingController;
 
@@ -136,11 +137,18 @@ public:
     bool doPrepareZRGFreeHandSewingMode() override;
     void setThreadTensionStrategy(std::int32_t value) override;
     void setDirectionalSewingThreadTensionStrategy(std::int32_t value) override;
+    // The stitch trigger registers for the relative-coordinates window.
+    void doRegisterCB() override;
+    void doUnregisterCB() override;
+    bool rebuildCommandList() override;
+    bool resetSewingWorker(bool clearTieUpRequest) override;
 
     // Null before the start and without a configuration.
     CSwcThreadTensionStrategies* getThreadTensionStrategies() const { return m_threadTension.get(); }
+    CSwcSewingWorkerStitchTrigger* getStitchTrigger() const { return m_stitchTrigger.get(); }
 
 private:
+    std::unique_ptr<CSwcSewingWorkerStitchTrigger> m_stitchTrigger;
     std::unique_ptr<CSwcThreadTensionStrategies> m_threadTension;
     bool m_threadTensionTablesLoaded{false};
 };
