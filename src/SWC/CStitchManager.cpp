@@ -1,6 +1,5 @@
 #include "SWC/CStitchManager.h"
 
-#include "SWC/CSWCHelper.h"
 #include "SWC/CSwcConfiguration.h"
 #include "SWC/ControllerParts.h"
 #include "SWC/ISewingController.h"
@@ -40,6 +39,15 @@ template <typename Event> void post(CStitchManager& target, std::int32_t line, s
     if (!target.gen(new Event(argument))) {
         ::assertionFailed(kSource, line);
     }
+}
+
+std::int32_t currentPatternIndex(USPI::IUniversalSewingProcessor& processor)
+{
+    std::int32_t pattern = -1;
+    std::int32_t segment = -1;
+    std::int32_t action = -1;
+    processor.getActualPosition(pattern, segment, action);
+    return pattern;
 }
 
 bool holdsValue(const PARI::CParameterRef& parameter)
@@ -227,7 +235,7 @@ void CStitchManager::selectCurrentPattern()
     if (usp == nullptr) {
         return;
     }
-    std::int32_t pattern = CSWCHelper::getCurrentPatternIndex();
+    std::int32_t pattern = currentPatternIndex(*usp);
     std::int32_t segment = pattern;
     std::int32_t action = pattern;
     usp->getPositionDetail(pattern, segment, action);
@@ -243,7 +251,7 @@ void CStitchManager::postProcess()
     if (usp == nullptr) {
         return;
     }
-    const std::int32_t pattern = CSWCHelper::getCurrentPatternIndex();
+    const std::int32_t pattern = currentPatternIndex(*usp);
     if (!usp->postProcess()) {
         return;
     }
