@@ -40,14 +40,14 @@ private:
     std::int32_t m_argument;
 };
 
-#define SWC_STITCH_MANAGER_EVENT(ClassName, id)                                                      \
-    class ClassName final : public CStitchManagerEvent {                                             \
-    public:                                                                                          \
-        MMU_POOLED_CLASS();                                                                          \
-        static constexpr OMEventId kId = (id);                                                       \
-        explicit ClassName(std::int32_t argument = 0) : CStitchManagerEvent(kId, argument) {}        \
-        const char* getClassName() const override { return #ClassName; }                             \
-        static std::uint32_t getUsedCount() { return getClassPool().getUsedCount(); }                \
+#define SWC_STITCH_MANAGER_EVENT(ClassName, id)                                               \
+    class ClassName final : public CStitchManagerEvent {                                      \
+    public:                                                                                   \
+        MMU_POOLED_CLASS();                                                                   \
+        static constexpr OMEventId kId = (id);                                                \
+        explicit ClassName(std::int32_t argument = 0) : CStitchManagerEvent(kId, argument) {} \
+        const char* getClassName() const override { return #ClassName; }                      \
+        static std::uint32_t getUsedCount() { return getClassPool().getUsedCount(); }         \
     }
 
 SWC_STITCH_MANAGER_EVENT(evSWCEnterEditing, 1);

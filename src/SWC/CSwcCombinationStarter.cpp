@@ -22,14 +22,14 @@ namespace {
 
 constexpr const char* kSource = "CSwcCombinationStarter";
 
-constexpr std::int32_t kSewManualIsActive = 61;           // SEW_MANUAL_IS_ACTIVE
-constexpr std::int32_t kSewLengthControlMode = 82;        // SEW_LENGTH_CONTROL_MODE
-constexpr std::int32_t kSewLmsIsActive = 122;             // SEW_LMS_IS_ACTIVE
-constexpr std::int32_t kSewStitchCounterIsActive = 123;   // SEW_STITCH_COUNTER_IS_ACTIVE
-constexpr std::int32_t kVxkModel = 256;                   // VXK_MODEL
-constexpr std::int32_t kSewPatternTaperingLength = 304;   // SEW_PATTERN_TAPERING_LENGTH
-constexpr std::int32_t kSewMmCounterIsActive = 314;       // SEW_MM_COUNTER_IS_ACTIVE
-constexpr std::int32_t kVxkTieUpStitches = 394;           // VXK_TIE_UP_STITCHES
+constexpr std::int32_t kSewManualIsActive = 61;          // SEW_MANUAL_IS_ACTIVE
+constexpr std::int32_t kSewLengthControlMode = 82;       // SEW_LENGTH_CONTROL_MODE
+constexpr std::int32_t kSewLmsIsActive = 122;            // SEW_LMS_IS_ACTIVE
+constexpr std::int32_t kSewStitchCounterIsActive = 123;  // SEW_STITCH_COUNTER_IS_ACTIVE
+constexpr std::int32_t kVxkModel = 256;                  // VXK_MODEL
+constexpr std::int32_t kSewPatternTaperingLength = 304;  // SEW_PATTERN_TAPERING_LENGTH
+constexpr std::int32_t kSewMmCounterIsActive = 314;      // SEW_MM_COUNTER_IS_ACTIVE
+constexpr std::int32_t kVxkTieUpStitches = 394;          // VXK_TIE_UP_STITCHES
 constexpr std::int32_t kLayerTemp = 2;
 
 bool holdsValue(const PARI::CParameterRef& parameter)
@@ -64,7 +64,9 @@ USPI::CElementAddress patternAddress(std::int32_t pattern)
 class CSwcCombinationStarter::CMachine : public OMReactive {
 public:
     CMachine(CSwcCombinationStarter& owner, OMThread* thread)
-        : OMReactive(thread), m_working(owner, getRootState()), m_regularSewing(static_cast<OMState&>(m_working), "regularSewing")
+        : OMReactive(thread),
+          m_working(owner, getRootState()),
+          m_regularSewing(static_cast<OMState&>(m_working), "regularSewing")
     {
         getRootState().setDefault(m_working);
         m_working.setDefault(m_regularSewing);
@@ -88,9 +90,8 @@ private:
             const std::int32_t pattern = rewind.getPatternIndex();
             const std::int32_t segment = rewind.getSegmentIndex();
             const std::int32_t action = rewind.getActionIndex();
-            return transitionTo(*this, [this, pattern, segment, action] {
-                m_owner.restartAt(pattern, segment, action, 0);
-            });
+            return transitionTo(*this,
+                                [this, pattern, segment, action] { m_owner.restartAt(pattern, segment, action, 0); });
         }
     };
 
@@ -248,8 +249,8 @@ void CSwcCombinationStarter::readLengthControlMode()
 
 void CSwcCombinationStarter::applyLengthControlMode()
 {
-    const PARI::CParameterRef mode(
-        new PARI::CParameter(static_cast<std::uint16_t>(kSewLengthControlMode), new PARI::CVariant(m_lengthControlMode)));
+    const PARI::CParameterRef mode(new PARI::CParameter(static_cast<std::uint16_t>(kSewLengthControlMode),
+                                                        new PARI::CVariant(m_lengthControlMode)));
     setControlLinkValue(mode, nullptr, true, true, false, kLayerTemp);
     switch (m_lengthControlMode) {
     case 1:
@@ -301,8 +302,8 @@ void CSwcCombinationStarter::findLengthControlPatterns()
         return;
     }
     if (usp->isCombinationEmpty() || usp->getControlLinkParameter(kSewLengthControlMode, -1, -1, -1).isNull()) {
-        for (const std::int32_t id : {kSewLmsIsActive, kSewStitchCounterIsActive, kSewMmCounterIsActive,
-                                      kSewManualIsActive}) {
+        for (const std::int32_t id :
+             {kSewLmsIsActive, kSewStitchCounterIsActive, kSewMmCounterIsActive, kSewManualIsActive}) {
             publish(makeUnset(id));
         }
         m_startPattern = -1;
@@ -313,8 +314,8 @@ void CSwcCombinationStarter::findLengthControlPatterns()
     std::int32_t actions = 0;
     usp->getActualPositionValidated(patterns, segments, actions);
     for (std::int32_t i = 0; i < patterns; ++i) {
-        for (const std::int32_t id : {kSewLmsIsActive, kSewManualIsActive, kSewStitchCounterIsActive,
-                                      kSewMmCounterIsActive}) {
+        for (const std::int32_t id :
+             {kSewLmsIsActive, kSewManualIsActive, kSewStitchCounterIsActive, kSewMmCounterIsActive}) {
             std::int32_t& index = indexOf(id);
             if (!usp->getControlLinkParameter(id, i, -1, -1).isNull()) {
                 index = i;

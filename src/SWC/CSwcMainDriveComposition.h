@@ -22,10 +22,11 @@ class CSwcFadeAndBreakController;
 // Made by the controller on the component's thread, to which both
 // receivers and the control's callbacks are bound. Every operation that
 // needs the control does nothing while none is registered.
-class CSwcMainDriveComposition : public CSwcMainDrive,
-                                 public USCI::IUpperShaftControlCB,
-                                 public UMSI::CMsgUMSImmediatelyBeforeStart::CMsgUMSImmediatelyBeforeStartReceiver,
-                                 public UMSI::CMsgUMSImmediatelyBeforeStartFailed::CMsgUMSImmediatelyBeforeStartFailedReceiver {
+class CSwcMainDriveComposition
+    : public CSwcMainDrive,
+      public USCI::IUpperShaftControlCB,
+      public UMSI::CMsgUMSImmediatelyBeforeStart::CMsgUMSImmediatelyBeforeStartReceiver,
+      public UMSI::CMsgUMSImmediatelyBeforeStartFailed::CMsgUMSImmediatelyBeforeStartFailedReceiver {
 public:
     // A null thread is the calling thread.
     explicit CSwcMainDriveComposition(ISewingController* controller, OMThread* thread = nullptr);

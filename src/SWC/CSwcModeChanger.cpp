@@ -19,8 +19,8 @@ constexpr std::int32_t kSewElementPatternIndex = 69;  // SEW_ELEMENT_PATTERN_IND
 constexpr std::int32_t kSubCutThreadAndRaisePresserFoot = 175;
 constexpr std::int32_t kSubRaisePresserFoot = 177;
 
-template <typename Mode> std::unique_ptr<CSwcMode> makeMode(CSewingController* controller, CStitchManager* stitches,
-                                                            std::int32_t line)
+template <typename Mode>
+std::unique_ptr<CSwcMode> makeMode(CSewingController* controller, CStitchManager* stitches, std::int32_t line)
 {
     std::unique_ptr<CSwcMode> mode = std::make_unique<Mode>(controller, stitches);
     if (mode == nullptr) {

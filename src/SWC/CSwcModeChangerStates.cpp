@@ -168,8 +168,7 @@ bool CSwcModeChanger_SewingSilent::handle(const OMEvent& event)
     return CSwcModeChanger_State::handle(event);
 }
 
-CSwcModeChanger_waitForSilentFinished::CSwcModeChanger_waitForSilentFinished(CSwcModeChanger& owner,
-                                                                             OMState& parent)
+CSwcModeChanger_waitForSilentFinished::CSwcModeChanger_waitForSilentFinished(CSwcModeChanger& owner, OMState& parent)
     : CSwcModeChanger_State(owner, parent, "waitForSilentFinished")
 {
 }

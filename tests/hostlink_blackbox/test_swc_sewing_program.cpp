@@ -27,7 +27,8 @@ std::string variant(const std::string& tag, int type, const std::string& value)
 
 std::string broadcast(const std::string& name, int type, const std::string& value)
 {
-    return element("CCmdPARParameterChanged", "<ParamName>" + name + "</ParamName>" + variant("ParamValue", type, value));
+    return element("CCmdPARParameterChanged",
+                   "<ParamName>" + name + "</ParamName>" + variant("ParamValue", type, value));
 }
 
 std::string mssSet(int state, int value)
@@ -52,8 +53,9 @@ std::string combinationMessage()
 {
     std::string actions;
     for (int i = 0; i < 5; ++i) {
-        actions += "<Element TYPE=\"Action\"><X>0.000000e+00 </X><Y>2.500000e+00 </Y><Property TYPE=\"NULL\"/>"
-                   "<FFX>0.000000e+00 </FFX></Element>";
+        actions +=
+            "<Element TYPE=\"Action\"><X>0.000000e+00 </X><Y>2.500000e+00 </Y><Property TYPE=\"NULL\"/>"
+            "<FFX>0.000000e+00 </FFX></Element>";
     }
     return "<Message TYPE=\"CMsgUSPCombination\"><ElementTreePacker TYPE=\"ElementTreePacker\">"
            "<Combination TYPE=\"Combination\"><Title>\"Seam\"</Title><Property TYPE=\"NULL\"/></Combination>"

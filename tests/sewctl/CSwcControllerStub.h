@@ -136,7 +136,10 @@ public:
     void selectPatternForAxes(std::int32_t value) override {}
     void checkAllowedNeedleBarRange(double coordinate) override {}
     void setCoordinatesSuitable(bool suitable) override {}
-    bool insertSecuringStitches(const PARI::CParameterRef& parameter, std::int32_t a, std::int32_t b) override { return {}; }
+    bool insertSecuringStitches(const PARI::CParameterRef& parameter, std::int32_t a, std::int32_t b) override
+    {
+        return {};
+    }
     void insertSecuringStitchesOnThreadCutterStarted() override {}
     void overrideSecuringStitchDataForFunctionChainA() override {}
     void overrideSecuringStitchDataForFunctionChainB() override {}
@@ -161,7 +164,10 @@ public:
     void revokeConditions() override {}
     bool rewind(std::int32_t pattern, std::int32_t segment, std::int32_t action) override { return {}; }
     void restartCombination(std::int32_t kind) override {}
-    bool rewindThroughStitchManager(std::int32_t pattern, std::int32_t segment, std::int32_t action) override { return {}; }
+    bool rewindThroughStitchManager(std::int32_t pattern, std::int32_t segment, std::int32_t action) override
+    {
+        return {};
+    }
     void requestParameterChange(const PARI::IParameterSet& parameters) override {}
     void requestParameterChange(const PARI::CParameterRef& parameter) override {}
     void publishParameter(std::int32_t paramId) override {}

@@ -356,9 +356,8 @@ protected:
     void enter(std::int32_t runMode, std::int32_t subMode)
     {
         CStepWaiter waiter;
-        runOn(m_thread, [&] {
-            m_manager->doEnterRunMode(runMode, subMode, CTokenRef(new CConfirmationToken(&waiter)));
-        });
+        runOn(m_thread,
+              [&] { m_manager->doEnterRunMode(runMode, subMode, CTokenRef(new CConfirmationToken(&waiter))); });
         EXPECT_EQ(waiter.done, 1);
     }
     void prepare(std::int32_t runMode, std::int32_t subMode)
@@ -373,9 +372,9 @@ protected:
 TEST_F(SwcModeChangerSequenceTest, enterSewing_registersTheRegularControl_aSecondEnterChangesNothing)
 {
     enter(kRunModeSewing, 0);
-    EXPECT_EQ(changerLines(), (Lines{"changer: Transition readyForModeChange->sewingMode",
-                                     "changer: Exit readyForModeChange", "changer: Enter sewingMode",
-                                     "changer: Enter sewingWorking"}));
+    EXPECT_EQ(changerLines(),
+              (Lines{"changer: Transition readyForModeChange->sewingMode", "changer: Exit readyForModeChange",
+                     "changer: Enter sewingMode", "changer: Enter sewingWorking"}));
     // An empty combination keeps the start disabled.
     EXPECT_EQ(shaft(), (Lines{"create 0", "disableStart", "run SWC_SewingMode", "start SWC_SewingMode"}));
     EXPECT_TRUE(m_manager->isInSewingMode());
@@ -411,8 +410,8 @@ TEST_F(SwcModeChangerSequenceTest, silentPhase_theWorkingRequestReturnsToWorking
 
 TEST_F(SwcModeChangerSequenceTest, switchToTheRegulator_reRegistersControlAndStartVote)
 {
-    const std::size_t voters = UMSI::CMsgUMSImmediatelyBeforeStart::CImmediatelyBeforeStartManager::getInstance()
-                                   .getVoterCount();
+    const std::size_t voters =
+        UMSI::CMsgUMSImmediatelyBeforeStart::CImmediatelyBeforeStartManager::getInstance().getVoterCount();
     enter(kRunModeSewing, 0);
     prepare(kRunModeStitchRegulator, 1);
     EXPECT_EQ(changerLines().back(), "changer: Enter SewingIdle");
@@ -438,7 +437,8 @@ TEST_F(SwcModeChangerSequenceTest, freeHandAndThreadless_typeFivePunchingConditi
         new PARI::CParameter(static_cast<std::uint16_t>(kVxkThreadlessStitching), new PARI::CVariant(true))));
     enter(kRunModeStitchRegulator, 5);
     EXPECT_EQ(shaft(), (Lines{"create 5", "disableStart", "run SWC_PunchingMode", "start SWC_PunchingMode"}));
-    runOn(m_thread, [this] { m_manager->getModeChanger()->getController()->revokeConditionsForThreadlessStitchingMode(); });
+    runOn(m_thread,
+          [this] { m_manager->getModeChanger()->getController()->revokeConditionsForThreadlessStitchingMode(); });
     // Nothing was stored for the punching mode: the names of the construction come back.
     EXPECT_EQ(shaft(), (Lines{"run SWC_SewingMode", "start SWC_SewingMode"}));
     runOn(m_thread, [this] { m_manager->getModeChanger()->getController()->revokeSpeedRestriction(); });
@@ -453,9 +453,8 @@ TEST_F(SwcModeChangerSequenceTest, termination_fromSewingStopsTheModeAndReleases
     CStepWaiter waiter;
     runOn(m_thread, [&] { m_manager->prepareTermination(CTokenRef(new CConfirmationToken(&waiter))); });
     EXPECT_EQ(waiter.done, 1);
-    EXPECT_EQ(changerLines(), (Lines{"changer: Transition sewingMode->readyToTerminate",
-                                     "changer: Exit sewingWorking", "changer: Exit sewingMode",
-                                     "changer: Enter readyToTerminate"}));
+    EXPECT_EQ(changerLines(), (Lines{"changer: Transition sewingMode->readyToTerminate", "changer: Exit sewingWorking",
+                                     "changer: Exit sewingMode", "changer: Enter readyToTerminate"}));
     const Lines lines = shaft();
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back(), "release");

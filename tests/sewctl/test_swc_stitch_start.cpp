@@ -142,9 +142,9 @@ protected:
     static std::unique_ptr<SWC::CSwcConfiguration> configuration(bool useEvents)
     {
         std::string text = testsupport::readFile(std::string(VXK_DATA_DIR) + "/config.zip/SWC::CSwcConfiguration1.xml");
-        text = std::regex_replace(text, std::regex("<UseEventsForNotifyImmediatelyBeforeStart>[^<]*<"),
-                                  std::string("<UseEventsForNotifyImmediatelyBeforeStart>") +
-                                      (useEvents ? "1" : "0") + "<");
+        text = std::regex_replace(
+            text, std::regex("<UseEventsForNotifyImmediatelyBeforeStart>[^<]*<"),
+            std::string("<UseEventsForNotifyImmediatelyBeforeStart>") + (useEvents ? "1" : "0") + "<");
         auto made = std::make_unique<SWC::CSwcConfiguration>();
         SERI::CStringBufferReader reader(text.data(), static_cast<std::int32_t>(text.size()));
         SERI::CXMLENV2ObjStreamer streamer(reader);
@@ -170,7 +170,8 @@ TEST_F(SwcStitchStartTest, editingAndSelection_twoEnterEditingAreOneEvent_twoInv
         manager->enterEditing();
         manager->enterEditing();
     });
-    EXPECT_EQ(recorder.take(), (Lines{"Transition sewing->selected", "Exit sewing", "Enter editing", "Enter selected"}));
+    EXPECT_EQ(recorder.take(),
+              (Lines{"Transition sewing->selected", "Exit sewing", "Enter editing", "Enter selected"}));
     EXPECT_TRUE(manager->isEditing());
 
     run([&] {
@@ -220,9 +221,9 @@ TEST_F(SwcStitchStartTest, startSewing_withoutEventsConfirmsBeforeReturning_with
         m_controller.add("returned");
     });
     EXPECT_EQ(m_controller.take(), (Lines{"returned", "confirm 8"}));
-    EXPECT_EQ(recorder.take(), (Lines{"Transition sewing->sewing", "Exit sewing", "Enter sewing",
-                                      "Transition working->sewing", "Exit sewing", "Exit working", "Enter working",
-                                      "Enter sewing"}));
+    EXPECT_EQ(recorder.take(),
+              (Lines{"Transition sewing->sewing", "Exit sewing", "Enter sewing", "Transition working->sewing",
+                     "Exit sewing", "Exit working", "Enter working", "Enter sewing"}));
     manager.reset();
 }
 
@@ -240,8 +241,8 @@ TEST_F(SwcStitchStartTest, startSewing_inDeselectedSelectsThePatternFromItsStart
 
     run([&] { manager->startSewing(0); });
     // The actual position is pattern 2, segment 1, action 3.
-    EXPECT_EQ(m_controller.take(), (Lines{"publishPointer 0", "sourcePosition 2", "restartCombination 1",
-                                          "machineStarted", "confirm 0"}));
+    EXPECT_EQ(m_controller.take(),
+              (Lines{"publishPointer 0", "sourcePosition 2", "restartCombination 1", "machineStarted", "confirm 0"}));
     EXPECT_EQ(processor.written, (Lines{"rewind 2 -1 -1"}));
     EXPECT_FALSE(manager->isEditing());
     EXPECT_FALSE(manager->isSelectionInvalid());
