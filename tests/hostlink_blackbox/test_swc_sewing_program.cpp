@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -25,10 +26,12 @@ std::string variant(const std::string& tag, int type, const std::string& value)
            value + "</VARIANT_VALUE></" + tag + ">";
 }
 
-std::string broadcast(const std::string& name, int type, const std::string& value)
+std::string broadcast(const std::string& name, int type, const std::string& value, const std::string& low,
+                      const std::string& high)
 {
     return element("CCmdPARParameterChanged",
-                   "<ParamName>" + name + "</ParamName>" + variant("ParamValue", type, value));
+                   "<ParamName>" + name + "</ParamName>" + variant("ParamValue", type, value) +
+                       variant("ParamMinValue", type, low) + variant("ParamMaxValue", type, high));
 }
 
 std::string mssSet(int state, int value)
@@ -143,7 +146,8 @@ protected:
     }
     std::string prepareFoot()
     {
-        return broadcast("VXK_PRESSER_FOOT_IS_UP", 1, "0") + broadcast("VXK_PRESSER_FOOT_NAME", 4, "1A") +
+        return broadcast("VXK_PRESSER_FOOT_IS_UP", 1, "0", "0", "1") +
+               broadcast("VXK_PRESSER_FOOT_NAME", 4, "1A", "1A", "1A") +
                element("CCmdWait", "<TimeoutMs>300</TimeoutMs>");
     }
     std::string start() { return setItem("FootControlSensor", "0.5") + mssSet(0, 0) + mssSet(1, 50); }
@@ -162,9 +166,13 @@ TEST_F(SwcSewingProgram, anInjectedCombinationIsSewnOneStitchPerTurn_theStopEnds
     listen(1500);
     const std::vector<std::string> sewn = stitchLines();
     ASSERT_GE(sewn.size(), 3U);
-    for (const std::string& line : sewn) {
-        EXPECT_NE(line.find("ffy 2.500"), std::string::npos) << line;
-    }
+    // The supply starts a pattern with a stitch in place and joins the last
+    // and the first action when it begins the pattern again; the stitches in
+    // between feed the actions' 2.5 mm.
+    const auto along = std::count_if(sewn.begin(), sewn.end(), [](const std::string& line) {
+        return line.find("type 10 x 0.000 ffx 0.000 ffy 2.500") != std::string::npos;
+    });
+    EXPECT_GE(along, 2) << ::testing::PrintToString(sewn);
 
     ASSERT_EQ(runFile("stop.xml", mssSet(0, 0)), "onCmdExecuterSuccessful");
     listen(2500);
