@@ -274,6 +274,10 @@ TEST_F(MainDriveProgram, aWindowStateInModesIsZeroOutsideThem)
     const std::string topIsZero =
         element("CCmdSetVariable", "<Name>Top</Name><Value>5</Value>") + inMode("BR_NeedleUp", "Service") +
         element("CCmdCheckVariable", "<Name>Top</Name><Value>0</Value><TimeoutMs>0</TimeoutMs>");
+    // The fixture left sewing: the machine goes back to the mode it starts in.
+    ASSERT_EQ(
+        runFile("backtosewing.xml", element("CCmdMACChangeSystemMode", "<RunMode>Sewing</RunMode><SubMode></SubMode>")),
+        "onCmdExecuterSuccessful");
     EXPECT_EQ(runFile("service.xml", topIsZero), "onCmdExecuterSuccessful");
     EXPECT_EQ(runFile("sewing.xml", inMode("BR_NeedleDown", "Sewing")), "onCmdExecuterSuccessful");
 }
