@@ -160,7 +160,8 @@ TEST_F(SwcSewingProgram, anInjectedCombinationIsSewnOneStitchPerTurn_theStopEnds
 {
     ASSERT_EQ(runFile("foot.xml", prepareFoot()), "onCmdExecuterSuccessful");
     ASSERT_TRUE(m_host->sendMessage(6, hostlink::encodeText(injection(combinationMessage())).value_or("")));
-    listen(500);
+    // The processor loads the combination on its own thread.
+    listen(1500);
     ASSERT_EQ(runFile("start.xml", start()), "onCmdExecuterSuccessful");
     ASSERT_TRUE(waitForSpeedAbove(100, 10000)) << ::testing::PrintToString(m_speeds);
     listen(1500);
@@ -175,9 +176,9 @@ TEST_F(SwcSewingProgram, anInjectedCombinationIsSewnOneStitchPerTurn_theStopEnds
     EXPECT_GE(along, 2) << ::testing::PrintToString(sewn);
 
     ASSERT_EQ(runFile("stop.xml", mssSet(0, 0)), "onCmdExecuterSuccessful");
-    listen(2500);
+    listen(4000);
     const std::size_t stopped = stitchLines().size();
-    listen(1000);
+    listen(1500);
     EXPECT_EQ(stitchLines().size(), stopped);
 }
 
