@@ -1,4 +1,6 @@
 #include "SWC/ControllerParts.h"
+#include "SWC/CSwcMainDriveComposition.h"
+#include "SWC/CSwcSewingWorkerStitchTrigger.h"
 
 #include "SWC/CSwcAxisPresserFootPressure.h"
 #include "SWC/CSwcAxisServer.h"
@@ -7,6 +9,7 @@
 #include "SWC/CSwcThreadTensionStrategies.h"
 #include "SWC/ISewingController.h"
 
+#include "USPI/IUniversalSewingProcessor.h"
 #include "USPI/IUniversalSewingProcessorMGR.h"
 #include "VFM/CKeyCodeHandler.h"
 
@@ -48,11 +51,6 @@ void traceBaseDoesNothing(const char* operation)
         TCSI::trace(TCSI::Channel::SWC, TCSI::kInfo, TCSI::kDefault,
                     std::string(operation) + "()  base class does nothing");
     }
-}
-
-CSwcCombinationStarter::CSwcCombinationStarter(ISewingController* controller, OMThread* thread)
-    : m_controller(controller), m_thread(thread)
-{
 }
 
 CSwcSewingWorker::CSwcSewingWorker(const CSwcConfiguration* configuration, ISewingController* controller)
@@ -198,27 +196,6 @@ ISwcVirtualFunctionKeys* CSwcPartFactory::createKeyCodeHandler(OMThread* thread)
     return new CSwcKeyCodeHandler(thread);
 }
 
-bool CSwcCombinationStarter::startBehavior()
-{
-    traceBaseDoesNothing("CSwcCombinationStarter::startBehavior");
-    return true;
-}
-
-void CSwcCombinationStarter::restartCombination(std::int32_t /*kind*/)
-{
-    traceBaseDoesNothing("CSwcCombinationStarter::restartCombination");
-}
-
-void CSwcCombinationStarter::findLengthControlPatterns()
-{
-    traceBaseDoesNothing("CSwcCombinationStarter::findLengthControlPatterns");
-}
-
-void CSwcCombinationStarter::restartAt(std::int32_t /*pattern*/, std::int32_t /*segment*/, std::int32_t /*action*/)
-{
-    traceBaseDoesNothing("CSwcCombinationStarter::restartAt");
-}
-
 bool CSwcSewingWorker::startWorker()
 {
     traceBaseDoesNothing("CSwcSewingWorker::startWorker");
@@ -250,6 +227,40 @@ bool CSwcSewingWorkerDualLayerCoords::startWorker()
     axes.traceAvailability();
     if (m_configuration != nullptr && m_threadTension == nullptr) {
         m_threadTension = std::make_unique<CSwcThreadTensionStrategies>(m_configuration);
+    }
+    return true;
+}
+
+void CSwcSewingWorkerDualLayerCoords::doRegisterCB()
+{
+    if (m_stitchTrigger == nullptr) {
+        m_stitchTrigger = std::make_unique<CSwcSewingWorkerStitchTrigger>(m_controller);
+    }
+    m_stitchTrigger->registerFor(m_configuration == nullptr
+                                     ? std::string("NPX_Enable")
+                                     : m_configuration->getTriggerPointForRelativeCoordsProcessing());
+}
+
+void CSwcSewingWorkerDualLayerCoords::doUnregisterCB()
+{
+    if (m_stitchTrigger != nullptr) {
+        m_stitchTrigger->unregister();
+    }
+}
+
+bool CSwcSewingWorkerDualLayerCoords::rebuildCommandList()
+{
+    USPI::IUniversalSewingProcessor* processor =
+        m_controller == nullptr ? nullptr : m_controller->getItsIUniversalSewingProcessor();
+    return processor != nullptr && processor->rebuildCommandList();
+}
+
+bool CSwcSewingWorkerDualLayerCoords::resetSewingWorker(bool /*clearTieUpRequest*/)
+{
+    // No distributor and no fabric-feed move yet: the supply starts again
+    // from the processor's position with a fresh last command.
+    if (m_stitchTrigger != nullptr) {
+        m_stitchTrigger->reset();
     }
     return true;
 }

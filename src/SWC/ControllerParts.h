@@ -2,6 +2,7 @@
 #pragma once
 
 #include "SWC/ASwcObject.h"
+#include "SWC/CSwcCombinationStarter.h"
 
 #include "USPI/IUspDualLayeredCommand.h"
 
@@ -33,6 +34,7 @@ namespace SWC {
 
 class CStitchManager;
 class CSwcConfiguration;
+class CSwcSewingWorkerStitchTrigger;
 class CSwcThreadTensionStrategies;
 class ISewingController;
 
@@ -49,20 +51,6 @@ struct SSwcAxisRange {
     float maxStepMax{0.0F};
     std::int32_t minSteps{0};
     std::int32_t maxSteps{0};
-};
-
-class CSwcCombinationStarter : public ASwcObject {
-public:
-    CSwcCombinationStarter(ISewingController* controller, OMThread* thread);
-    virtual bool startBehavior();
-    // Kind 0 restarts the combination, kind 1 the pattern.
-    virtual void restartCombination(std::int32_t kind);
-    virtual void findLengthControlPatterns();
-    virtual void restartAt(std::int32_t pattern, std::int32_t segment, std::int32_t action);
-
-protected:
-    ISewingController* m_controller;
-    OMThread* m_thread;
 };
 
 // The sewing worker's base: every operation does nothing; the status is 0.
@@ -149,11 +137,18 @@ public:
     bool doPrepareZRGFreeHandSewingMode() override;
     void setThreadTensionStrategy(std::int32_t value) override;
     void setDirectionalSewingThreadTensionStrategy(std::int32_t value) override;
+    // The stitch trigger registers for the relative-coordinates window.
+    void doRegisterCB() override;
+    void doUnregisterCB() override;
+    bool rebuildCommandList() override;
+    bool resetSewingWorker(bool clearTieUpRequest) override;
 
     // Null before the start and without a configuration.
     CSwcThreadTensionStrategies* getThreadTensionStrategies() const { return m_threadTension.get(); }
+    CSwcSewingWorkerStitchTrigger* getStitchTrigger() const { return m_stitchTrigger.get(); }
 
 private:
+    std::unique_ptr<CSwcSewingWorkerStitchTrigger> m_stitchTrigger;
     std::unique_ptr<CSwcThreadTensionStrategies> m_threadTension;
     bool m_threadTensionTablesLoaded{false};
 };
@@ -202,12 +197,6 @@ public:
 protected:
     ISewingController* m_controller;
     bool m_running{false};
-};
-
-// The main drive the controller creates.
-class CSwcMainDriveComposition : public CSwcMainDrive {
-public:
-    using CSwcMainDrive::CSwcMainDrive;
 };
 
 class CSwcNeedlePositionXObserver : public ASwcObject {

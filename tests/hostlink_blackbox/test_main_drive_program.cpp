@@ -45,6 +45,13 @@ protected:
         m_host = m_link.connectHost();
         ASSERT_NE(m_host, nullptr);
         ASSERT_TRUE(awaitChannels(*m_host, {2}));
+        // In sewing mode the sewing controller holds the upper shaft and
+        // keeps the start of an empty machine disabled: these tests drive
+        // the shaft themselves, out of sewing.
+        ASSERT_EQ(HostLinkProgramTest::runFile(
+                      *m_host, "leavesewing.xml",
+                      element("CCmdMACChangeSystemMode", "<RunMode>Service</RunMode><SubMode></SubMode>")),
+                  "onCmdExecuterSuccessful");
     }
     void TearDown() override
     {
@@ -267,6 +274,10 @@ TEST_F(MainDriveProgram, aWindowStateInModesIsZeroOutsideThem)
     const std::string topIsZero =
         element("CCmdSetVariable", "<Name>Top</Name><Value>5</Value>") + inMode("BR_NeedleUp", "Service") +
         element("CCmdCheckVariable", "<Name>Top</Name><Value>0</Value><TimeoutMs>0</TimeoutMs>");
+    // The fixture left sewing: the machine goes back to the mode it starts in.
+    ASSERT_EQ(
+        runFile("backtosewing.xml", element("CCmdMACChangeSystemMode", "<RunMode>Sewing</RunMode><SubMode></SubMode>")),
+        "onCmdExecuterSuccessful");
     EXPECT_EQ(runFile("service.xml", topIsZero), "onCmdExecuterSuccessful");
     EXPECT_EQ(runFile("sewing.xml", inMode("BR_NeedleDown", "Sewing")), "onCmdExecuterSuccessful");
 }

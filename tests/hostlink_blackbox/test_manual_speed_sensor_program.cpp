@@ -74,6 +74,13 @@ protected:
         m_host = m_link.connectHost();
         ASSERT_NE(m_host, nullptr);
         ASSERT_TRUE(awaitChannels(*m_host, {1, 2, 5}));
+        // In sewing mode the sewing controller holds the upper shaft and
+        // keeps the start of an empty machine disabled: these tests drive
+        // the shaft themselves, out of sewing.
+        ASSERT_EQ(HostLinkProgramTest::runFile(
+                      *m_host, "leavesewing.xml",
+                      element("CCmdMACChangeSystemMode", "<RunMode>Service</RunMode><SubMode></SubMode>")),
+                  "onCmdExecuterSuccessful");
         ASSERT_TRUE(m_host->sendMessage(5, hostlink::encodeText(subscription("CMsgMSSSet")).value_or("")));
         for (std::int32_t id : {141, 156, 765}) {
             ASSERT_TRUE(m_host->sendMessage(1, hostlink::encodeLongs({1, id})));

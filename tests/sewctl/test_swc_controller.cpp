@@ -6,6 +6,7 @@
 #include "SWC/CSewingControllerMGR.h"
 #include "SWC/CStateOutputCB.h"
 #include "SWC/CStitchManager.h"
+#include "SWC/CSwcMainDriveComposition.h"
 #include "SWC/CSwcMsgParameterChangedQueue.h"
 #include "SWC/CSwcVirtualFunctionSteps.h"
 #include "SWC/ControllerParts.h"

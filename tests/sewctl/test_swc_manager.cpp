@@ -1,21 +1,29 @@
 // The sewing controller's manager: sewing-state classification, run-mode entries with their tokens, the one-pending rule and the mode changer's life.
+#include "SWC/CSewingController.h"
 #include "SWC/CSewingControllerMGR.h"
 #include "SWC/CStitchManager.h"
 #include "SWC/CSwcModeChanger.h"
 #include "SWC/SWCEvents.h"
 #include "USP/CUniversalSewingProcessorMGR.h"
 
+#include "PARI/CCurrentValueTable.h"
+#include "PARI/CVariant.h"
 #include "SYMI/CConfirmationToken.h"
 #include "SYMI/IManagerCB.h"
 #include "SYMI/RunModes.h"
+#include "UMSI/CMsgUMSImmediatelyBeforeStart.h"
+#include "USCI/IUpperShaftControl.h"
+#include "USCI/IUpperShaftControlMGR.h"
 #include "USPI/IUniversalSewingProcessorMGR.h"
 #include "support/CStateRecorder.h"
 #include "support/MessageThreadsFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
+#include <mutex>
 #include <memory>
 #include <string>
 #include <vector>
@@ -137,21 +145,20 @@ std::vector<std::uint32_t> tokenEventsInUse()
             SWC::evSWCEnterServiceBalanceAdjustmentMode::getUsedCount()};
 }
 
-TEST_F(SwcManagerTest, initialize_startsTheModeChangerInReady)
+TEST_F(SwcManagerTest, initialize_startsTheModeChangerInReadyForModeChange)
 {
-    EXPECT_EQ(changerLines(), Lines{"changer: Enter ready"});
+    EXPECT_EQ(changerLines(), Lines{"changer: Enter readyForModeChange"});
     EXPECT_EQ(m_initWaiter.done, 1);
     EXPECT_EQ(m_initWaiter.failed, 0);
     EXPECT_TRUE(m_manager->getStitchManager()->isBehaviorStarted());
-    // Entries, triggers and termination are taken in "ready": no transition.
+    // The start, a mode change and termination are taken without a transition.
     runOn(m_thread, [this] {
         m_manager->doStart();
-        m_manager->doEnterRunMode(kRunModeSewing, 0, CTokenRef());
         m_manager->doPrepareModeChange(kRunModeEmbroidery, 0, CTokenRef());
-        m_manager->doEnterRunMode(kRunModeEmbroidery, 0, CTokenRef());
         m_manager->doTerminate();
     });
-    EXPECT_EQ(changerLines(), Lines{});
+    EXPECT_EQ(changerLines(),
+              (Lines{"changer: Drop toSWCPrepareModeChange#31002", "changer: Drop evSWCTerminate#3220"}));
 }
 
 TEST_F(SwcManagerTest, initializeAgain_failsItsToken)
@@ -206,7 +213,7 @@ TEST_F(SwcManagerTest, prepareModeChange_completesAtOnceWhileTheChangerIsBusy)
     m_manager->doPrepareModeChange(kRunModeService, 200, CTokenRef(new CConfirmationToken(&prepare)));
     EXPECT_EQ(prepare.done, 1);
     EXPECT_EQ(entry.done, 0);
-    EXPECT_TRUE(m_manager->isInSilentMode());
+    EXPECT_FALSE(m_manager->isInSilentMode());
     EXPECT_FALSE(m_manager->isInSewingMode());
     release();
     EXPECT_EQ(entry.done, 1);
@@ -252,6 +259,208 @@ TEST_F(SwcManagerTest, refusedPost_assertsAndReleasesTheToken)
     ASSERT_EQ(recorded.size(), 1U);
     EXPECT_EQ(recorded.front().first, "CSwcModeChanger");
     clearAssertions();
+}
+
+// The upper-shaft controls the sewing modes register, as lines: the type
+// asked for, start gating, speed and the condition sets handed over.
+class CShaftLog {
+public:
+    void add(std::string line)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_lines.push_back(std::move(line));
+    }
+    Lines take()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        Lines lines;
+        lines.swap(m_lines);
+        return lines;
+    }
+
+private:
+    std::mutex m_mutex;
+    Lines m_lines;
+};
+
+class CFakeShaftControl : public USCI::IUpperShaftControl {
+public:
+    explicit CFakeShaftControl(CShaftLog& log) : m_log(log) {}
+    void disableStart() override { m_log.add("disableStart"); }
+    void enableStart() override { m_log.add("enableStart"); }
+    void setMaxSpeed(std::uint32_t rpm) override { m_log.add("maxSpeed " + std::to_string(rpm)); }
+    void setRunCondition(const std::string& conditionSet) override { m_log.add("run " + conditionSet); }
+    void setStartCondition(const std::string& conditionSet) override { m_log.add("start " + conditionSet); }
+
+private:
+    CShaftLog& m_log;
+};
+
+// Installed once for the test program; each test starts it afresh.
+class CFakeShaftManager : public USCI::IUpperShaftControlMGR {
+public:
+    static CFakeShaftManager& install()
+    {
+        static CFakeShaftManager* const manager = [] {
+            auto* made = new CFakeShaftManager();
+            USCI::IUpperShaftControlMGR::setInstance(made);
+            return made;
+        }();
+        manager->m_control.reset();
+        manager->log.take();
+        return *manager;
+    }
+
+    USCI::IUpperShaftControl* createUpperShaftControl(std::uint32_t type, OMThread* /*thread*/) override
+    {
+        log.add("create " + std::to_string(type));
+        if (m_control != nullptr) {
+            return nullptr;
+        }
+        m_control = std::make_unique<CFakeShaftControl>(log);
+        return m_control.get();
+    }
+    USCI::IUpperShaftControl* getUpperShaftControl(OMThread* /*thread*/) override { return m_control.get(); }
+    bool releaseUpperShaftControl(OMThread* /*thread*/) override
+    {
+        log.add("release");
+        const bool had = m_control != nullptr;
+        m_control.reset();
+        return had;
+    }
+
+    CShaftLog log;
+
+private:
+    std::unique_ptr<CFakeShaftControl> m_control;
+};
+
+constexpr std::int32_t kVxkThreadlessStitching = 440;
+
+// The mode changer moved by the manager's steps, with the upper-shaft
+// controls faked.
+class SwcModeChangerSequenceTest : public SwcManagerTest {
+protected:
+    void SetUp() override
+    {
+        m_shafts = &CFakeShaftManager::install();
+        SwcManagerTest::SetUp();
+        changerLines();
+    }
+    void TearDown() override
+    {
+        SwcManagerTest::TearDown();
+        PARI::CCurrentValueTable::getInstance().releaseAll();
+    }
+
+    void enter(std::int32_t runMode, std::int32_t subMode)
+    {
+        CStepWaiter waiter;
+        runOn(m_thread,
+              [&] { m_manager->doEnterRunMode(runMode, subMode, CTokenRef(new CConfirmationToken(&waiter))); });
+        EXPECT_EQ(waiter.done, 1);
+    }
+    void prepare(std::int32_t runMode, std::int32_t subMode)
+    {
+        runOn(m_thread, [&] { m_manager->doPrepareModeChange(runMode, subMode, CTokenRef()); });
+    }
+    Lines shaft() { return m_shafts->log.take(); }
+
+    CFakeShaftManager* m_shafts{nullptr};
+};
+
+TEST_F(SwcModeChangerSequenceTest, enterSewing_registersTheRegularControl_aSecondEnterChangesNothing)
+{
+    enter(kRunModeSewing, 0);
+    EXPECT_EQ(changerLines(),
+              (Lines{"changer: Transition readyForModeChange->sewingMode", "changer: Exit readyForModeChange",
+                     "changer: Enter sewingMode", "changer: Enter sewingWorking"}));
+    // An empty combination keeps the start disabled.
+    EXPECT_EQ(shaft(), (Lines{"create 0", "disableStart", "run SWC_SewingMode", "start SWC_SewingMode"}));
+    EXPECT_TRUE(m_manager->isInSewingMode());
+
+    enter(kRunModeSewing, 0);
+    EXPECT_EQ(changerLines(), (Lines{"changer: Drop evSWCEnterSewingMode#3206"}));
+    EXPECT_EQ(shaft(), Lines{});
+}
+
+TEST_F(SwcModeChangerSequenceTest, silentPhase_theWorkingRequestReturnsToWorking200msLater)
+{
+    enter(kRunModeSewing, 0);
+    changerLines();
+    prepare(kRunModeSewing, 175);
+    EXPECT_EQ(changerLines(), (Lines{"changer: Transition sewingWorking->SewingSilent", "changer: Exit sewingWorking",
+                                     "changer: Enter SewingSilent"}));
+    EXPECT_TRUE(m_manager->isInSilentMode());
+    EXPECT_EQ(m_manager->getModeChanger()->getNextSubMode(), 175);
+
+    prepare(kRunModeSewing, 0);
+    EXPECT_EQ(changerLines(), (Lines{"changer: Transition SewingSilent->waitForSilentFinished",
+                                     "changer: Exit SewingSilent", "changer: Enter waitForSilentFinished"}));
+    EXPECT_FALSE(m_manager->isInSilentMode());
+    advance(190);
+    EXPECT_EQ(changerLines(), Lines{});
+    advance(20);
+    EXPECT_EQ(changerLines(), (Lines{"changer: Timeout waitForSilentFinished@200",
+                                     "changer: Transition waitForSilentFinished->sewingWorking",
+                                     "changer: Exit waitForSilentFinished", "changer: Enter sewingWorking"}));
+    EXPECT_EQ(m_manager->getModeChanger()->getNextSubMode(), 0);
+    EXPECT_EQ(shaft(), (Lines{"create 0", "disableStart", "run SWC_SewingMode", "start SWC_SewingMode"}));
+}
+
+TEST_F(SwcModeChangerSequenceTest, switchToTheRegulator_reRegistersControlAndStartVote)
+{
+    const std::size_t voters =
+        UMSI::CMsgUMSImmediatelyBeforeStart::CImmediatelyBeforeStartManager::getInstance().getVoterCount();
+    enter(kRunModeSewing, 0);
+    prepare(kRunModeStitchRegulator, 1);
+    EXPECT_EQ(changerLines().back(), "changer: Enter SewingIdle");
+    shaft();
+
+    enter(kRunModeStitchRegulator, 6);
+    EXPECT_EQ(changerLines(), (Lines{"changer: Transition SewingIdle->sewingWorking", "changer: Exit SewingIdle",
+                                     "changer: Enter sewingWorking"}));
+    const Lines lines = shaft();
+    const Lines expected{"create 2", "disableStart", "run SWC_ZRGMode", "start SWC_ZRGMode"};
+    ASSERT_GE(lines.size(), expected.size());
+    EXPECT_EQ(Lines(lines.end() - static_cast<std::ptrdiff_t>(expected.size()), lines.end()), expected);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "release"), lines.end());
+    EXPECT_TRUE(m_manager->getModeChanger()->getController()->isImmediatelyBeforeStartRegistered());
+    EXPECT_EQ(UMSI::CMsgUMSImmediatelyBeforeStart::CImmediatelyBeforeStartManager::getInstance().getVoterCount(),
+              voters);
+    EXPECT_EQ(m_manager->getModeChanger()->getCurrentMode(), m_manager->getModeChanger()->getZrgMode());
+}
+
+TEST_F(SwcModeChangerSequenceTest, freeHandAndThreadless_typeFivePunchingConditionsAndTheirRevoke)
+{
+    PARI::CCurrentValueTable::getInstance().store(PARI::CParameterRef(
+        new PARI::CParameter(static_cast<std::uint16_t>(kVxkThreadlessStitching), new PARI::CVariant(true))));
+    enter(kRunModeStitchRegulator, 5);
+    EXPECT_EQ(shaft(), (Lines{"create 5", "disableStart", "run SWC_PunchingMode", "start SWC_PunchingMode"}));
+    runOn(m_thread,
+          [this] { m_manager->getModeChanger()->getController()->revokeConditionsForThreadlessStitchingMode(); });
+    // Nothing was stored for the punching mode: the names of the construction come back.
+    EXPECT_EQ(shaft(), (Lines{"run SWC_SewingMode", "start SWC_SewingMode"}));
+    runOn(m_thread, [this] { m_manager->getModeChanger()->getController()->revokeSpeedRestriction(); });
+    EXPECT_EQ(shaft(), (Lines{"maxSpeed 2147483647"}));
+}
+
+TEST_F(SwcModeChangerSequenceTest, termination_fromSewingStopsTheModeAndReleasesTheControl)
+{
+    enter(kRunModeSewing, 0);
+    changerLines();
+    shaft();
+    CStepWaiter waiter;
+    runOn(m_thread, [&] { m_manager->prepareTermination(CTokenRef(new CConfirmationToken(&waiter))); });
+    EXPECT_EQ(waiter.done, 1);
+    EXPECT_EQ(changerLines(), (Lines{"changer: Transition sewingMode->readyToTerminate", "changer: Exit sewingWorking",
+                                     "changer: Exit sewingMode", "changer: Enter readyToTerminate"}));
+    const Lines lines = shaft();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "release");
+    EXPECT_FALSE(m_manager->isInSewingMode());
+    runOn(m_thread, [this] { m_manager->doTerminate(); });
+    EXPECT_EQ(m_manager->getModeChanger()->getController(), nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,89 @@
+// The sewing controller's main-drive strategy: the upper-shaft control of the sewing mode, the fade-and-break controller and the main drive's start vote.
+#pragma once
+
+#include "SWC/ControllerParts.h"
+
+#include "UMSI/CMsgUMSImmediatelyBeforeStart.h"
+#include "UMSI/CMsgUMSImmediatelyBeforeStartFailed.h"
+#include "USCI/IUpperShaftControlCB.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace USCI {
+class IUpperShaftControl;
+}
+
+namespace SWC {
+
+class CSwcFadeAndBreakController;
+
+// Made by the controller on the component's thread, to which both
+// receivers and the control's callbacks are bound. Every operation that
+// needs the control does nothing while none is registered.
+class CSwcMainDriveComposition
+    : public CSwcMainDrive,
+      public USCI::IUpperShaftControlCB,
+      public UMSI::CMsgUMSImmediatelyBeforeStart::CMsgUMSImmediatelyBeforeStartReceiver,
+      public UMSI::CMsgUMSImmediatelyBeforeStartFailed::CMsgUMSImmediatelyBeforeStartFailedReceiver {
+public:
+    // A null thread is the calling thread.
+    explicit CSwcMainDriveComposition(ISewingController* controller, OMThread* thread = nullptr);
+    ~CSwcMainDriveComposition() override;
+
+    void doConfirmReadyForStart(std::int32_t value) override;
+    void doDisableStart() override;
+    void doEnableStart() override;
+    bool startBehavior() override;
+    void doRegisterImmediatelyBeforeStart() override;
+    void doRegisterMainDriveForZRG() override;
+    void doRegisterMainDriveForZRGFreeHandSewing() override;
+    void doRegisterMainDriveForRegularSewing() override;
+    void doReleaseBreakAtBottom() override;
+    void doReleaseBreakAtPreselected() override;
+    void doReleaseBreakAtTop() override;
+    void doReleaseCancelFading() override;
+    void doReleaseNeedleToggle() override;
+    void doReleaseStartFading() override;
+    void doReleaseStopPositionReached() override;
+    void doRevokeAllRestrictions() override;
+    void doRevokeConditions() override;
+    void doRevokeConditionsForThreadlessSitchingMode() override;
+    void doRevokeSpeedRestriction() override;
+    void doSetConditionsForZRGMode() override;
+    void doSetConditionsForFreeHandSewingMode() override;
+    void doSetConditionsForServiceBalanceAdjustmentMode() override;
+    void doSetConditionsForSewingMode() override;
+    void doSetConditionsForThreadlessStitchingMode() override;
+    void doSetSpeedRestriction(std::int32_t value) override;
+    void doUnregisterImmediatelyBeforeStart() override;
+    void doUnregisterMainDrive() override;
+    void setSwcZRGStopController() override;
+    // Type 0 regular sewing, 2 stitch regulator, 5 stitch-regulator free hand.
+    virtual void registerMainDrive(std::uint32_t type);
+
+    void upperShaftStarted() override;
+    void upperShaftStopped(bool softStop) override;
+    void onMsgUMSImmediatelyBeforeStart(const UMSI::CMsgUMSImmediatelyBeforeStart& message) override;
+    void onMsgUMSImmediatelyBeforeStartFailed(const UMSI::CMsgUMSImmediatelyBeforeStartFailed& message) override;
+
+    USCI::IUpperShaftControl* getUpperShaftControl() const { return m_control; }
+    CSwcFadeAndBreakController* getFadeAndBreakController() const { return m_fadeAndBreak.get(); }
+    const std::string& getAssertConditionSetName() const { return m_assertConditionSetName; }
+    const std::string& getCheckConditionSetName() const { return m_checkConditionSetName; }
+
+private:
+    void setConditions(const char* setName);
+    void handConditions(const std::string& check, const std::string& checkAndAssert);
+    template <typename Event> void release(std::int32_t line);
+
+    OMThread* m_thread;
+    std::string m_assertConditionSetName{"SWC_SewingMode"};
+    std::string m_checkConditionSetName{"SWC_SewingMode"};
+    std::unique_ptr<CSwcFadeAndBreakController> m_fadeAndBreak;
+    USCI::IUpperShaftControl* m_control{nullptr};
+    bool m_voting{false};
+};
+
+}  // namespace SWC
