@@ -376,8 +376,8 @@ AElement* CProcessor::CCommandIterator::moveToNextAction(bool silent)
             if (!silent) {
                 if (auto* restartable = dynamic_cast<CPattern*>(element)) {
                     restartable->prepareRestart();
-                } else if (auto* segment = dynamic_cast<CSegment*>(element)) {
-                    segment->prepareRestart();
+                } else if (auto* restartableSegment = dynamic_cast<CSegment*>(element)) {
+                    restartableSegment->prepareRestart();
                 }
             }
             const std::int32_t level = element->getLevel();

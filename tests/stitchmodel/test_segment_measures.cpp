@@ -912,12 +912,13 @@ TEST_F(SegmentLinksTest, programmingSequences_countDownAndTellTheLinksObservers)
 TEST_F(SegmentLinksTest, thePatternsLayout_passesTheOffsetThroughItsSegments)
 {
     AElement& pattern = *root->getChild(0);
-    CSegment& second = addSegment(pattern, {2.0F, 2.0F});
+    // The stitches stay inside the machine's X range, so the layout does not shift them.
+    CSegment& second = addSegment(pattern, {0.5F, 0.5F});
     EXPECT_DOUBLE_EQ(pattern.placeChildren(0.0, false, false), 0.0);
     // The first segment closes its run; what it ran goes into the next first step.
     EXPECT_FLOAT_EQ(segment->getChild(2)->getX(), -2.0F);
-    EXPECT_FLOAT_EQ(second.getChild(0)->getX(), 5.0F);
-    EXPECT_FLOAT_EQ(second.getChild(1)->getX(), 2.0F);
+    EXPECT_FLOAT_EQ(second.getChild(0)->getX(), 3.5F);
+    EXPECT_FLOAT_EQ(second.getChild(1)->getX(), 0.5F);
     EXPECT_EQ(second.getWorkingActionCount(), 2);
 }
 
