@@ -2091,9 +2091,9 @@ void CSegment::updatePatternTapering()
 
 void CSegment::notifyRecordingFinished()
 {
-    const PARI::CParameterRef finished(new PARI::CParameter(
-        static_cast<std::uint16_t>(Param::SEW_RECORDING_OF_PATTERN_IS_FINISHED), new PARI::CVariant(true),
-        new PARI::CVariant(false), new PARI::CVariant(true)));
+    const PARI::CParameterRef finished(
+        new PARI::CParameter(static_cast<std::uint16_t>(Param::SEW_RECORDING_OF_PATTERN_IS_FINISHED),
+                             new PARI::CVariant(true), new PARI::CVariant(false), new PARI::CVariant(true)));
     publishState(*finished, true);
 }
 

@@ -263,8 +263,8 @@ TEST_F(SegmentFollowReactionsTest, offsetX_goesToTheOffsetPropertysTemporaryLaye
     segment.addOwnParameter(floatParameter(Param::SEW_SEGMENT_OFFSET_X, 0.0F, -1.0F, 1.0F));
     setLink(segment, floatParameter(Param::SEW_OFFSET_X, -0.25F, -1.0F, 1.0F));
     segment.onControlLinkChanged(Param::SEW_OFFSET_X);
-    EXPECT_FLOAT_EQ(segment.findOwnParameter(Param::SEW_SEGMENT_OFFSET_X)->getValue(PARI::kLayerTemp, false)->getFloat(),
-                    -0.25F);
+    EXPECT_FLOAT_EQ(
+        segment.findOwnParameter(Param::SEW_SEGMENT_OFFSET_X)->getValue(PARI::kLayerTemp, false)->getFloat(), -0.25F);
 }
 
 TEST_F(SegmentFollowReactionsTest, lengthControlMode5_putsTheDynamicFeedRangeToItsMinimum_otherModesToItsMaximum)
@@ -335,10 +335,9 @@ TEST_F(SegmentFollowCountersTest, stepStitchCounter_programsTheCountedStitches_a
     CSegment& segment = addCountingSegment();
     segment.findSecondaryLinkParameter(Param::SEW_STITCH_COUNTER_AMOUNT_TEMP)->setLong(7);
     segment.stepStitchCounter();
-    const std::vector<SPublished> expected{
-        {EReport::kState, Param::SEW_STITCH_COUNTER_AMOUNT_TEMP, 8.0, true, -1},
-        {EReport::kId, Param::SEW_STITCH_COUNTER_AMOUNT_TEMP, 0.0, false, -1},
-        {EReport::kControlValue, Param::SEW_STITCH_COUNTER_AMOUNT, 7.0, true, 0}};
+    const std::vector<SPublished> expected{{EReport::kState, Param::SEW_STITCH_COUNTER_AMOUNT_TEMP, 8.0, true, -1},
+                                           {EReport::kId, Param::SEW_STITCH_COUNTER_AMOUNT_TEMP, 0.0, false, -1},
+                                           {EReport::kControlValue, Param::SEW_STITCH_COUNTER_AMOUNT, 7.0, true, 0}};
     EXPECT_EQ(notifier.reports, expected);
 }
 
@@ -569,8 +568,8 @@ TEST_F(SegmentFollowDirectionTest, invertOffsetX_negatesTheOffsetAndItsLink)
     segment.addOwnParameter(floatParameter(Param::SEW_SEGMENT_OFFSET_X, 0.4F, -1.0F, 1.0F));
     setLink(segment, floatParameter(Param::SEW_OFFSET_X, 0.4F, -1.0F, 1.0F));
     segment.invertOffsetX();
-    EXPECT_FLOAT_EQ(segment.findOwnParameter(Param::SEW_SEGMENT_OFFSET_X)->getValue(PARI::kLayerTemp, false)->getFloat(),
-                    -0.4F);
+    EXPECT_FLOAT_EQ(
+        segment.findOwnParameter(Param::SEW_SEGMENT_OFFSET_X)->getValue(PARI::kLayerTemp, false)->getFloat(), -0.4F);
     EXPECT_FLOAT_EQ(segment.findLinkParameter(Param::SEW_OFFSET_X)->getValue(PARI::kLayerTemp, false)->getFloat(),
                     -0.4F);
     segment.invertOffsetX();
