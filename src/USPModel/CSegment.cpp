@@ -442,6 +442,13 @@ void CSegment::findCoordinateExtremaY(double& nearNegative, double& nearPositive
     farPositive = extrema.farPositive;
 }
 
+bool CSegment::preProcess()
+{
+    m_extremaCachedX = false;
+    m_extremaCachedY = false;
+    return true;
+}
+
 bool CSegment::getCurrentWidth(double& width)
 {
     const COperandRef scaler = getScalerX();

@@ -135,6 +135,12 @@ public:
                                 std::int32_t first, std::int32_t group) override;
     void findCoordinateExtremaY(double& nearNegative, double& nearPositive, double& farNegative, double& farPositive,
                                 std::int32_t first, std::int32_t group) override;
+    // Whether the extrema cache holds this pass's values, also for a segment
+    // whose steps lie on one side only (its cached values never look valid).
+    bool isExtremaCached(bool alongX) const { return alongX ? m_extremaCachedX : m_extremaCachedY; }
+    void setExtremaCached(bool alongX, bool cached) { (alongX ? m_extremaCachedX : m_extremaCachedY) = cached; }
+    // Before every processing pass of the pattern: the extrema are measured again.
+    bool preProcess() override;
     // |X scale × width of the bounding box|; 0 when the scale yields nothing,
     // false without a scaler.
     bool getCurrentWidth(double& width) override;
@@ -370,6 +376,8 @@ private:
     // Set by a segment change that ends a counted or measured recording;
     // consumed by `prepareRestart`.
     bool m_updatePending{false};
+    bool m_extremaCachedX{false};
+    bool m_extremaCachedY{false};
 };
 
 }  // namespace USP
