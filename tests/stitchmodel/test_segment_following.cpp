@@ -406,6 +406,31 @@ TEST_F(SegmentFollowCountersTest, aMeasuredSegmentChange_isFinishedAtTheRestart_
     EXPECT_EQ(notifier.reports, finished);
 }
 
+TEST_F(SegmentFollowCountersTest, aCountedSegmentChange_stepsTheCounter_andOnlyTheLastSequenceLeavesAnUpdate)
+{
+    const struct {
+        std::int32_t sequences;
+        bool pending;
+    } cases[] = {{3, false}, {1, true}};
+    for (const auto& c : cases) {
+        notifier.reports.clear();
+        CSegment& segment = addCountingSegment();
+        setState(*pattern, boolParameter(Param::SEW_RECORDING_OF_PATTERN_IS_FINISHED, false));
+        setLink(*pattern, makeLongParameter(Param::SEW_NUMBER_OF_COUNTER_PROGAMMING_SEQUENCES, c.sequences, 0, 3));
+        setLink(segment, segment.findOwnParameter(Param::SEW_SEGMENT_CHANGE));
+        segment.findSecondaryLinkParameter(Param::SEW_STITCH_COUNTER_AMOUNT_TEMP)->setLong(5);
+        segment.onControlLinkChanged(Param::SEW_SEGMENT_CHANGE);
+        EXPECT_EQ(segment.isUpdatePending(), c.pending) << c.sequences;
+        EXPECT_EQ(pattern->findLinkParameter(Param::SEW_NUMBER_OF_COUNTER_PROGAMMING_SEQUENCES)->getValue()->getLong(),
+                  c.sequences - 1);
+        const std::vector<SPublished> counted = reportsOf(Param::SEW_STITCH_COUNTER_AMOUNT_TEMP);
+        // The step (6), and unless it was the last sequence the count starts again.
+        ASSERT_EQ(counted.size(), c.pending ? 2U : 4U) << c.sequences;
+        EXPECT_DOUBLE_EQ(counted[0].value, 6.0);
+        EXPECT_EQ(reportsOf(Param::SEW_STITCH_COUNTER_AMOUNT).size(), 1U);
+    }
+}
+
 TEST_F(SegmentFollowCountersTest, aSegmentChangeOnAnAdjustableAction_leavesNothingPending)
 {
     setLengthControlMode(5);
