@@ -6,6 +6,7 @@
 #include "USPModel/AAdvancedElement.h"
 #include "USPModel/AElement.h"
 #include "USPModel/CPattern.h"
+#include "USPModel/CSegment.h"
 #include "USPModel/ElementParamIds.h"
 #include "USPModel/IOperand.h"
 #include "USPModel/IRepeatCondition.h"
@@ -375,6 +376,8 @@ AElement* CProcessor::CCommandIterator::moveToNextAction(bool silent)
             if (!silent) {
                 if (auto* restartable = dynamic_cast<CPattern*>(element)) {
                     restartable->prepareRestart();
+                } else if (auto* restartableSegment = dynamic_cast<CSegment*>(element)) {
+                    restartableSegment->prepareRestart();
                 }
             }
             const std::int32_t level = element->getLevel();

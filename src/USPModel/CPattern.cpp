@@ -6,6 +6,7 @@
 #include "USPModel/CLinkingOperation.h"
 #include "USPModel/CPatternCheck.h"
 #include "USPModel/CRepeatConditionCountedDescending.h"
+#include "USPModel/CSegment.h"
 #include "USPModel/ElementParamIds.h"
 #include "USPModel/ElementReportCodes.h"
 #include "USPModel/ElementTrace.h"
@@ -21,10 +22,15 @@
 #include "SERI/IOutputStreamer.h"
 #include "SERI/ISerContext.h"
 #include "TCSI/Assert.h"
+#include "TCSI/CTraceScope.h"
+#include "TCSI/ModuleChannels.h"
+#include "TCSI/Trace.h"
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
+#include <vector>
 
 namespace USP {
 
@@ -271,6 +277,7 @@ void CPattern::findCoordinateExtremaY(double& nearNegative, double& nearPositive
 
 double CPattern::placeChildren(double /*x*/, bool /*notLast*/, bool /*third*/)
 {
+    fitIntoMachineRangeX();
     double x = 0.0;
     const std::int32_t count = getChildCount();
     for (std::int32_t i = 0; i < count; ++i) {
@@ -449,8 +456,12 @@ bool CPattern::checkValueRanges()
 bool CPattern::isValid()
 {
     if (isConsistent()) {
-        // The readiness tests of a linked pattern come with the segment.
-        return true;
+        // Adjustment links of the pattern's own are not fed from its properties.
+        if (m_combinationType) {
+            return true;
+        }
+        const bool scales = refreshScaleLinks();
+        return refreshOffsetLink() && scales;
     }
     reportError(kErrorNotProcessed, " ElementName = Pattern,  " + describeForMessage());
     return false;
@@ -705,7 +716,7 @@ bool CPattern::linkGeometry()
                     Param::SEW_SEGMENT_SCALE_Y);
     linkOverallSize(Param::SEW_PATTERN_OVERALL_WIDTH, static_cast<double>(getMaxX()) - getMinX(),
                     Param::SEW_PATTERN_SCALE_X, Param::SEW_SEGMENT_SCALE_X);
-    if (!isCombinationMode() && !hasGeometryReferences()) {
+    if (!isCombinationMode() && !hasGeometricReferenceX()) {
         return true;
     }
     linkScaleControls();
@@ -717,9 +728,10 @@ bool CPattern::linkGeometry()
     if (!restrictScaleXToMachineRange() || !restrictScaleYInCombination()) {
         return false;
     }
-    // The scale and offset links themselves come with the pattern's
-    // adjustment links; here the operands that read them are built.
-    return buildScalerX() && buildScalerY() && buildTranslatorX();
+    applyScaleLinks();
+    const bool scalerX = buildScalerX();
+    applyOffsetLink();
+    return scalerX && buildScalerY() && buildTranslatorX();
 }
 
 bool CPattern::linkRepeatControl()
@@ -980,7 +992,7 @@ bool CPattern::postProcess()
                   false);
     applyTaperingCenterLine();
     applyTaperingAngle();
-    if (isCombinationMode() || hasGeometryReferences()) {
+    if (isCombinationMode() || hasGeometricReferenceX()) {
         observeInherited(findInheritedSecondaryLink(Param::SEW_RANGE_SEWABLE));
         updateOnSegmentChange();
     }
@@ -1135,9 +1147,22 @@ void CPattern::onControlLinkChanged(std::uint16_t parameterId)
     case Param::SEW_NUMBER_OF_COUNTER_PROGAMMING_SEQUENCES:
         onCounterSequencesChanged();
         break;
+    case Param::SEW_PATTERN_MIRROR_HORIZONTAL: {
+        const PARI::CParameterRef mirror = findOwnParameter(Param::SEW_PATTERN_MIRROR_HORIZONTAL);
+        if (mirror && mirror->hasLayer(PARI::kLayerTemp)) {
+            invertOffsetX();
+        }
+        break;
+    }
+    case Param::SEW_OFFSET_X:
+        onOffsetLinkChanged();
+        break;
+    case Param::SEW_SCALE_X:
+        onScaleLinkChanged(Param::SEW_SCALE_X);
+        break;
     case Param::SEW_SCALE_Y:
-        // The scale and offset links are applied with the pattern's
-        // adjustment links; a pattern has no tapering of its own to update.
+        onScaleLinkChanged(Param::SEW_SCALE_Y);
+        // A pattern has no tapering of its own to update.
         updateTapering();
         break;
     case Param::SEW_RANGE_SEWABLE:
@@ -1153,8 +1178,6 @@ void CPattern::onControlLinkChanged(std::uint16_t parameterId)
         distributeTaperingLength();
         break;
     default:
-        // The mirror (the offset's inversion) and the scale and offset
-        // links come with the pattern's adjustment links.
         break;
     }
 }
@@ -1317,6 +1340,7 @@ void CPattern::updateTaperingFromSegments(bool /*flag*/)
 
 CElementRef CPattern::makeDeepCopy()
 {
+    const TCSI::CTraceScope scope(TCSI::Channel::USP, TCSI::kInfo, TCSI::kDefault, "USP::CPattern::makeDeepCopy()");
     CPattern* copy = getElementFactory().createPattern();
     if (copy == nullptr) {
         return {};
@@ -1327,7 +1351,7 @@ CElementRef CPattern::makeDeepCopy()
         copy->mergeOwnParameters(*getOwnParameters());
     }
     copy->setTitle(getTitle());
-    copy->m_mirrorToggle = m_mirrorToggle;
+    copy->m_isReversed = m_isReversed;
     for (std::int32_t i = 0; i < getChildCount(); ++i) {
         AElement* segment = getChild(i);
         if (segment != nullptr) {
@@ -1388,7 +1412,7 @@ bool CPattern::completeProcessingProperties()
         m_combinationType = true;
     }
     const std::string framed = std::string("\r\n") + kMissingForCombinationMode + "\r\n";
-    if (hasGeometryReferences()) {
+    if (hasGeometricReferenceX()) {
         if (addMissing(Param::SEW_PATTERN_SCALE_X, newFloat(1.0), newFloat(0.0), newFloat(100.0))) {
             reportWarning(kWarningDefaultPropertyAdded, Param::SEW_PATTERN_SCALE_X,
                           "\r\n <<< Without this property on the pattern, adjusted value  will not be saved and "
@@ -1423,7 +1447,7 @@ bool CPattern::completeProcessingProperties()
 bool CPattern::linkScaleControls()
 {
     const bool combinationMode = isCombinationMode();
-    if (!hasGeometryReferences() && !combinationMode) {
+    if (!hasGeometricReferenceX() && !combinationMode) {
         return true;
     }
     linkParameter(makeParameter(Param::SEW_SCALE_X, newFloat(1.0), newFloat(0.1), newFloat(1.0)), false, true);
@@ -1456,7 +1480,7 @@ void CPattern::linkSecondaryOrEmpty(std::int32_t id)
 bool CPattern::linkScaleOperands()
 {
     const bool combinationMode = isCombinationMode();
-    if (!hasGeometryReferences() && !combinationMode) {
+    if (!hasGeometricReferenceX() && !combinationMode) {
         return true;
     }
     linkSecondaryOrEmpty(Param::SEW_PATTERN_SCALE_X);
@@ -1494,7 +1518,7 @@ bool CPattern::restrictScale()
     }
     restrictParameterRange(static_cast<float>(lower), static_cast<float>(upper),
                            findScaleParameter(Param::SEW_PATTERN_SCALE_X));
-    if (hasGeometryReferences()) {
+    if (hasGeometricReferenceX()) {
         return true;
     }
     lower = 0.0;
@@ -1534,7 +1558,7 @@ void CPattern::publishScaleLimits(std::int32_t id, double lower, double upper, s
 
 bool CPattern::restrictScaleXToMachineRange()
 {
-    if (!isCombinationMode() && !hasGeometryReferences()) {
+    if (!isCombinationMode() && !hasGeometricReferenceX()) {
         return true;
     }
     double machineLower = -4.5;
@@ -1692,6 +1716,358 @@ bool CPattern::buildTranslatorX()
         setTranslatorX(COperandRef(new CLinkingOperation(offset)));
     }
     return true;
+}
+
+// --- Geometry the pattern changes itself ---
+
+bool CPattern::hasGeometricReferenceX() const
+{
+    for (std::int32_t i = 0; i < getChildCount(); ++i) {
+        const auto* segment = dynamic_cast<const CSegment*>(getChild(i));
+        if (segment != nullptr && segment->hasGeometricReferenceX()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CPattern::isPatternType44() const
+{
+    const PARI::CParameterRef type = findOwnParameter(Param::SEW_PATTERN_TYPE);
+    return hasValue(type) && type->getValue()->getLong() == kPatternTypeBalanced;
+}
+
+void CPattern::invertOffsetX()
+{
+    for (std::int32_t i = 0; i < getChildCount(); ++i) {
+        AElement* segment = getChild(i);
+        if (!VXK_CHECK(segment != nullptr, kSource, 770)) {
+            continue;
+        }
+        if (auto* typed = dynamic_cast<CSegment*>(segment)) {
+            typed->invertOffsetX();
+        }
+    }
+    const PARI::CParameterRef offset = findOwnParameter(Param::SEW_PATTERN_OFFSET_X);
+    if (!hasValue(offset)) {
+        return;
+    }
+    const float inverted = -offset->getValue()->getFloat();
+    offset->setFloat(inverted);
+    if (const PARI::CParameterRef link = findLinkParameter(Param::SEW_OFFSET_X)) {
+        link->setFloat(inverted);
+    }
+}
+
+namespace {
+
+// The first action's steps of a segment, kept while the pattern turns round.
+struct SFirstSteps {
+    float x{0.0F};
+    float ffx{0.0F};
+    float y{0.0F};
+};
+
+}  // namespace
+
+void CPattern::reverseStitchOrder()
+{
+    const std::int32_t count = getChildCount();
+    if (m_isReversed) {
+        reverse();
+        for (std::int32_t i = 0; i < count; ++i) {
+            auto* segment = dynamic_cast<CSegment*>(getChild(i));
+            if (segment == nullptr) {
+                continue;
+            }
+            segment->clearChildren();
+            for (std::int32_t k = 0; k < segment->getWorkingActionCount(); ++k) {
+                segment->addChild(segment->getWorkingAction(k)->makeDeepCopy());
+            }
+        }
+        m_isReversed = false;
+        return;
+    }
+    const bool shifted = hasOwnParameter(Param::SEW_PATTERN_ALPHABET_WITH_SHIFTED_BASELINE);
+    // Every segment but the last is brought back to the X where the pattern
+    // started; the distance run is carried by the next segment's first step.
+    double running = 0.0;
+    for (std::int32_t j = 0; j < count; ++j) {
+        AElement* segment = getChild(j);
+        const std::int32_t actions = segment != nullptr ? segment->getChildCount() : 0;
+        for (std::int32_t k = 0; k < actions; ++k) {
+            AElement* action = segment->getChild(k);
+            action->setX(action->getX() + action->getFfx());
+            action->setFfx(0.0F);
+            if (k == 0) {
+                action->setX(static_cast<float>(action->getX() + running));
+                running = action->getX();
+            } else {
+                running += action->getX();
+            }
+            if (k == actions - 1 && j != count - 1) {
+                action->setX(static_cast<float>(action->getX() - running));
+            }
+        }
+    }
+    // One entry per segment and one more for the first segment again, so
+    // that any number of segments turns round.
+    std::vector<SFirstSteps> first(static_cast<std::size_t>(count) + 1);
+    for (std::int32_t i = 0; i < count; ++i) {
+        const AElement* segment = getChild(i);
+        const AElement* action = segment != nullptr && segment->getChildCount() > 0 ? segment->getChild(0) : nullptr;
+        if (action != nullptr) {
+            first[static_cast<std::size_t>(i)] = {action->getX(), action->getFfx(), action->getY()};
+        }
+    }
+    first[static_cast<std::size_t>(count)] = first[0];
+    const PARI::CParameterRef finalize = findOwnParameter(Param::SEW_FINALIZE_PATTERN);
+    const bool unfinalized = finalize && !shifted && hasValue(finalize) && !finalize->getValue()->getBool();
+    const bool siblings = hasValue(findOwnParameter(Param::SEW_PATTERN_SIBLING_INDEX));
+    bool flag = true;
+    for (std::int32_t j = 0; j < count; ++j) {
+        auto* segment = dynamic_cast<CSegment*>(getChild(j));
+        if (segment == nullptr) {
+            continue;
+        }
+        const SFirstSteps& next = first[static_cast<std::size_t>(j) + 1];
+        double nextX = next.x;
+        if (unfinalized && (siblings || j == count - 1)) {
+            flag = false;
+            const std::int32_t actions = segment->getChildCount();
+            nextX = actions > 0 ? segment->getChild(actions - 1)->getX() : 0.0;
+        }
+        segment->reverseStitchOrder(nextX, next.ffx, next.y, flag, m_isReversed);
+    }
+    reverse();
+    m_isReversed = true;
+}
+
+void CPattern::reverse()
+{
+    reverseChildren(false);
+    std::int32_t pattern = -1;
+    std::int32_t segment = -1;
+    std::int32_t action = -1;
+    getElementNumbers(pattern, segment, action);
+    const std::int32_t count = getChildCount();
+    for (std::int32_t i = 0; i < count; ++i) {
+        AElement* child = getChild(i);
+        if (child == nullptr) {
+            continue;
+        }
+        // Where the segment stood before the order turned.
+        CElementPointer former;
+        former.setNumbers(pattern, count - 1 - i, action);
+        former.setRoot(getOwner());
+        child->updateReverseReferences(former, false, true);
+    }
+    m_isSegmentOrderReversed = !m_isSegmentOrderReversed;
+}
+
+void CPattern::fitIntoMachineRangeX()
+{
+    double low = -4.5;
+    double high = 4.5;
+    const PARI::CParameterRef machine = PARI::getParameter(Param::SEW_MACHINE_RANGE_X);
+    if (hasValue(machine)) {
+        low = limitOf(machine->getMin(), low);
+        high = limitOf(machine->getMax(), high);
+        if (high <= low) {
+            return;
+        }
+    }
+    double position = 0.0;
+    double lowest = 10000.0;
+    double highest = -10000.0;
+    AElement* firstAction = nullptr;
+    AElement* lastAction = nullptr;
+    for (std::int32_t j = 0; j < getChildCount(); ++j) {
+        const AElement* segment = getChild(j);
+        const std::int32_t actions = segment != nullptr ? segment->getChildCount() : 0;
+        for (std::int32_t k = 0; k < actions; ++k) {
+            AElement* action = segment->getChild(k);
+            position += static_cast<double>(action->getFfx()) + action->getX();
+            lowest = std::min(lowest, position);
+            highest = std::max(highest, position);
+            if (j == 0 && k == 0) {
+                firstAction = action;
+            }
+        }
+        if (j == getChildCount() - 1 && actions > 0) {
+            lastAction = segment->getChild(actions - 1);
+        }
+    }
+    double shift = 0.0;
+    if (lowest < low) {
+        shift = low - lowest;
+    } else if (highest > high) {
+        shift = high - highest;
+    }
+    // A pattern wider than the range stays where it is.
+    if (std::fabs(shift) < 0.001 || (high - low) + 0.001 <= highest - lowest || firstAction == nullptr) {
+        return;
+    }
+    const double firstX = firstAction->getX();
+    if (shift < 0.0 && firstX + shift < low) {
+        shift = low - firstX;
+    } else if (shift > 0.0 && firstX + shift > high) {
+        shift = high - firstX;
+    }
+    firstAction->setX(static_cast<float>(firstX + shift));
+    if (lastAction != nullptr) {
+        lastAction->setX(static_cast<float>(lastAction->getX() - shift));
+    }
+}
+
+// --- Adjustment links ---
+
+namespace {
+
+// Each layer of `source` that holds a value, divided by `divisor`, into the
+// same layer of `target`; TEMP through the limited setter.
+void copyScaledLayers(const PARI::CParameter& source, PARI::CParameter& target, double divisor,
+                      std::initializer_list<PARI::EParamLayer> layers)
+{
+    for (const PARI::EParamLayer layer : layers) {
+        const PARI::CVariant* value = source.getValue(layer, false);
+        if (value == nullptr || value->isNull()) {
+            continue;
+        }
+        auto* scaled = newFloat(value->getDouble() / divisor);
+        if (layer == PARI::kLayerTemp) {
+            target.setValue(scaled);
+        } else if (layer == PARI::kLayerUser) {
+            target.setUserValue(scaled);
+        } else {
+            target.setDefault(scaled);
+        }
+    }
+}
+
+}  // namespace
+
+bool CPattern::applyScaleLinks()
+{
+    if (!isCombinationMode() && !hasGeometricReferenceX()) {
+        return true;
+    }
+    const PARI::CParameterRef linkX = findLinkParameter(Param::SEW_SCALE_X);
+    const PARI::CParameterRef scaleX = findOwnParameter(Param::SEW_PATTERN_SCALE_X);
+    VXK_CHECK(static_cast<bool>(scaleX), kSource, 5210);
+    if (linkX && scaleX && m_scaleRatioX != 0.0) {
+        copyScaledLayers(*scaleX, *linkX, m_scaleRatioX, {PARI::kLayerTemp, PARI::kLayerUser, PARI::kLayerDefault});
+    }
+    if (hasGeometricReferenceX()) {
+        return true;
+    }
+    const PARI::CParameterRef linkY = findLinkParameter(Param::SEW_SCALE_Y);
+    const PARI::CParameterRef scaleY = findOwnParameter(Param::SEW_PATTERN_SCALE_Y);
+    VXK_CHECK(static_cast<bool>(scaleY), kSource, 5254);
+    if (linkY && scaleY && m_scaleRatioY != 0.0) {
+        copyScaledLayers(*scaleY, *linkY, m_scaleRatioY, {PARI::kLayerDefault, PARI::kLayerUser, PARI::kLayerTemp});
+    }
+    return true;
+}
+
+bool CPattern::applyOffsetLink()
+{
+    const PARI::CParameterRef offset = findOwnParameter(Param::SEW_PATTERN_OFFSET_X);
+    const PARI::CParameterRef link = findLinkParameter(Param::SEW_OFFSET_X);
+    if (offset && link) {
+        copyScaledLayers(*offset, *link, 1.0, {PARI::kLayerTemp, PARI::kLayerUser, PARI::kLayerDefault});
+    }
+    return true;
+}
+
+bool CPattern::refreshScaleLinks()
+{
+    if (!isCombinationMode()) {
+        return true;
+    }
+    const auto refresh = [this](std::int32_t stateId, std::int32_t linkId, double divisor) {
+        const PARI::CParameterRef state = findSecondaryLinkParameter(stateId);
+        const PARI::CParameterRef link = findLinkParameter(linkId);
+        if (hasValue(state) && link && divisor != 0.0) {
+            link->setFloat(static_cast<float>(state->getValue()->getDouble() / divisor));
+        }
+    };
+    refresh(Param::SEW_PATTERN_SCALE_X, Param::SEW_SCALE_X, m_scaleRatioX);
+    refresh(Param::SEW_PATTERN_SCALE_Y, Param::SEW_SCALE_Y, m_scaleRatioY);
+    return true;
+}
+
+bool CPattern::refreshOffsetLink()
+{
+    if (!isCombinationMode() && !hasGeometricReferenceX()) {
+        return true;
+    }
+    const PARI::CParameterRef offset = findOwnParameter(Param::SEW_PATTERN_OFFSET_X);
+    const PARI::CParameterRef link = findLinkParameter(Param::SEW_OFFSET_X);
+    if (hasValue(offset) && link) {
+        link->setFloat(offset->getValue()->getFloat());
+    }
+    return true;
+}
+
+void CPattern::onOffsetLinkChanged()
+{
+    const PARI::CParameterRef offset = findOwnParameter(Param::SEW_PATTERN_OFFSET_X);
+    double value = 0.0;
+    if (offset && linkValue(findLink(Param::SEW_OFFSET_X), value)) {
+        offset->setFloat(static_cast<float>(value));
+    }
+}
+
+void CPattern::onScaleLinkChanged(std::int32_t linkId)
+{
+    const bool alongX = linkId == Param::SEW_SCALE_X;
+    const std::int32_t scaleId = alongX ? Param::SEW_PATTERN_SCALE_X : Param::SEW_PATTERN_SCALE_Y;
+    double value = 0.0;
+    if (!linkValue(findLink(linkId), value)) {
+        return;
+    }
+    value *= alongX ? m_scaleRatioX : m_scaleRatioY;
+    // A value held already is written again only over a temporary one.
+    const auto differs = [&value](const PARI::CParameter& parameter) {
+        return parameter.hasLayer(PARI::kLayerTemp) || parameter.isNull() ||
+               std::fabs(parameter.getValue()->getDouble() - value) >= 0.001;
+    };
+    const PARI::CParameterRef state = findSecondaryLinkParameter(scaleId);
+    if (state && differs(*state)) {
+        const PARI::CParameterRef copy = cloneOf(state);
+        copy->setFloat(static_cast<float>(value));
+        if (IParameterNotifier* notifier = getParameterNotifier()) {
+            notifier->publishParameter(*copy, false, true, -1, -1, -1);
+        }
+    }
+    if (!alongX) {
+        value = roundToStep(value, 0.0001);
+    }
+    const PARI::CParameterRef property = findOwnParameter(scaleId);
+    if (property && differs(*property)) {
+        property->setFloat(static_cast<float>(value));
+    }
+}
+
+void CPattern::commitTemporaryValues(bool toDefault)
+{
+    if (toDefault) {
+        removeOwnParameter(Param::SEW_PATTERN_NUMBER);
+        const PARI::CParameterRef tension = findOwnParameter(Param::SEW_THREAD_TENSION);
+        const PARI::CParameterRef strategy = findOwnParameter(Param::SEW_THREAD_TENSION_STRATEGY);
+        const PARI::CParameterRef dependent = PARI::getParameter(Param::SEW_TT_STRATEGY_DEPENDING_ON_SL_SW_IS_ACTIV);
+        if (tension && hasValue(strategy) && strategy->getValue()->getLong() != 0 && boolOf(dependent)) {
+            // The tension the strategy set while sewing is kept beside the stored one.
+            const PARI::CVariant* current = tension->getValue(PARI::kLayerTemp, true);
+            const PARI::CVariant* stored = tension->getValue(PARI::kLayerDefault, true);
+            if (current != nullptr && stored != nullptr && !current->isNull() && !stored->isNull() &&
+                std::fabs(current->getDouble() - stored->getDouble()) >= 0.01) {
+                addOwnParameter(makeParameter(Param::SEW_THREAD_TENSION_BACKUP, newFloat(current->getDouble())));
+            }
+        }
+    }
+    AAdvancedElement::commitTemporaryValues(toDefault);
 }
 
 }  // namespace USP

@@ -79,9 +79,11 @@ public:
     bool hasSidewayMotion() override;
     bool hasElongationStyle1() override;
     bool hasUserSettings() override;
-    // Whether a segment's geometry is given by references. Stand-in until
-    // the segment exists: no segment has such references yet.
-    bool hasGeometryReferences() const { return false; }
+    // Whether a segment's X geometry is given by references (the first
+    // segment that answers true ends the search).
+    bool hasGeometricReferenceX() const;
+    // `SEW_PATTERN_TYPE` is set and 44.
+    bool isPatternType44() const;
     // Whether the adjustment check asked for scale and offset links of the
     // pattern's own (a combination-mode pattern of type 31 or 37).
     std::int32_t countCounterSegments() const;
@@ -93,8 +95,37 @@ public:
     using AElement::unlinkAll;
     bool linkAll() override;
     bool unlinkAll() override;
+    // A copy of the properties, title, direction and segments; nothing the
+    // processing made (links, scalers, extents) is copied.
     CElementRef makeDeepCopy() override;
     void onControlLinkChanged(std::uint16_t parameterId) override;
+    // Before the layer is committed: with `toDefault` the pattern number
+    // goes and a thread tension that the strategy moved is kept as backup.
+    void commitTemporaryValues(bool toDefault) override;
+
+    // Geometry the pattern changes itself.
+    // Mirroring in X: the segments' and the pattern's X offsets negated.
+    void invertOffsetX();
+    // Turns the pattern round (sewing direction and segment order), or
+    // back again from the segments' working copies when it is reversed.
+    void reverseStitchOrder();
+    // The segment order reversed, and the segments' references re-resolved.
+    void reverse();
+    bool isReversed() const { return m_isReversed; }
+    bool isSegmentOrderReversed() const { return m_isSegmentOrderReversed; }
+    // Shifts the stitches into the machine's X range (`SEW_MACHINE_RANGE_X`,
+    // else -4.5 to 4.5) when the pattern fits; the first step takes the
+    // shift and the last gives it back, so what follows keeps its place.
+    void fitIntoMachineRangeX();
+    // The scale and offset properties onto the adjustment links 215, 216
+    // and 214 (every layer), and their current values back into TEMP.
+    bool applyScaleLinks();
+    bool applyOffsetLink();
+    bool refreshScaleLinks();
+    bool refreshOffsetLink();
+    // Changes of the adjustment links written into the properties.
+    void onOffsetLinkChanged();
+    void onScaleLinkChanged(std::int32_t linkId);
     void buildRepeatCondition();
     void onRepeatConditionChanged() override;
 
@@ -201,7 +232,8 @@ private:
     std::int32_t m_version{2};
     double m_storedValue{0.0};
     double m_secondValue{0.0};
-    bool m_mirrorToggle{false};
+    bool m_isReversed{false};
+    bool m_isSegmentOrderReversed{false};
     PARI::CParameterRef m_cachedParameter;
     double m_commandOffset{0.0};
     // The repeat count as last seen, to move the remainder with its changes.

@@ -198,7 +198,7 @@ void CPatternCheck::checkStitchCounter()
     if (!hasLengthControlMode()) {
         warn(kWarningNeedsCollaborationProperty, id, needsInCombination(Param::SEW_LENGTH_CONTROL_MODE) + "\r\n");
     }
-    if (!m_pattern.hasOwnParameter(Param::SEW_PATTERN_INITIAL_WIDTH) && m_pattern.hasGeometryReferences()) {
+    if (!m_pattern.hasOwnParameter(Param::SEW_PATTERN_INITIAL_WIDTH) && m_pattern.hasGeometricReferenceX()) {
         warn(kWarningNeedsCollaborationProperty, id, needsInPattern(Param::SEW_PATTERN_INITIAL_WIDTH));
     }
     const std::int32_t skip = Param::SEW_ACTION_SKIP_FOR_STEP_STITCH_CHARACTERISTIC;

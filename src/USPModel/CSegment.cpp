@@ -9,6 +9,7 @@
 #include "USPModel/CSegmentChecks.h"
 #include "USPModel/CSegmentExtents.h"
 #include "USPModel/CSegmentRepeatControl.h"
+#include "USPModel/IRepeatCondition.h"
 #include "USPModel/IParameterNotifier.h"
 #include "USPModel/ElementParamIds.h"
 #include "USPModel/ElementReportCodes.h"
@@ -26,9 +27,11 @@
 #include "SERI/ISerContext.h"
 #include "TCSI/Assert.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <map>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -352,8 +355,7 @@ void CSegment::makeActionCopies()
 
 bool CSegment::isMirroredVertically()
 {
-    AElement* owner = getOwner();
-    return owner != nullptr && owner->isMirroredVertically();
+    return getVerticalMirror(true);
 }
 
 bool CSegment::hasSidewayMotion()
@@ -438,6 +440,13 @@ void CSegment::findCoordinateExtremaY(double& nearNegative, double& nearPositive
     nearPositive = extrema.nearPositive;
     farNegative = extrema.farNegative;
     farPositive = extrema.farPositive;
+}
+
+bool CSegment::preProcess()
+{
+    m_extremaCachedX = false;
+    m_extremaCachedY = false;
+    return true;
 }
 
 bool CSegment::getCurrentWidth(double& width)
@@ -932,8 +941,7 @@ void CSegment::createLengthMeasurementLinks()
     }
     if (const PARI::CParameterRef range = findOwnParameter(Param::SEW_DYNAMIC_FEED_RANGE)) {
         addLink(Param::SEW_DYNAMIC_FEED_RANGE, COperandRef(new CControlLink(range)));
-        // The update of the Y scale from the range belongs to the segment's
-        // change handling, which is not built yet.
+        // A new length-control mode moves the range's step (`onLengthControlModeChanged`).
         observeInherited(findInheritedLink(Param::SEW_LENGTH_CONTROL_MODE));
     }
 }
@@ -1635,22 +1643,6 @@ bool CSegment::needsFillGapYForMmCounter(double& gap, bool /*flag*/)
     return false;
 }
 
-bool CSegment::isCurrentSegment()
-{
-    IParameterNotifier* notifier = getParameterNotifier();
-    std::int32_t pattern = -1;
-    std::int32_t segment = -1;
-    std::int32_t action = -1;
-    if (notifier == nullptr || !notifier->getCurrentPosition(pattern, segment, action)) {
-        return false;
-    }
-    std::int32_t ownPattern = -1;
-    std::int32_t ownSegment = -1;
-    std::int32_t ownAction = -1;
-    getElementNumbers(ownPattern, ownSegment, ownAction);
-    return pattern == ownPattern && segment == ownSegment;
-}
-
 float CSegment::safeMeasuredLength()
 {
     const PARI::CParameterRef measured = findLinkParameter(Param::SEW_LMS_CURRENT_LENGTH);
@@ -1716,6 +1708,551 @@ float CSegment::getMmCounterAmountTemp()
 {
     const PARI::CParameterRef counted = findSecondaryLinkParameter(Param::SEW_MM_COUNTER_AMOUNT_TEMP);
     return hasValue(counted) ? counted->getValue()->getFloat() : 0.0F;
+}
+
+// --- Following the machine while sewing ---
+
+bool CSegment::linkFloat(const COperandRef& link, double& value)
+{
+    return link && link->getValue(value);
+}
+
+void CSegment::publishState(PARI::CParameter& parameter, bool informObservers)
+{
+    if (IParameterNotifier* notifier = getParameterNotifier()) {
+        notifier->publishParameter(parameter, informObservers, true, -1, -1, -1);
+    }
+}
+
+void CSegment::publishControlLinkValue(PARI::CParameter& parameter, bool force)
+{
+    if (IParameterNotifier* notifier = getParameterNotifier()) {
+        notifier->publishParameter(parameter, true, true, -1, -1, -1, 2, force ? 1 : 0);
+    }
+}
+
+void CSegment::noticeState(std::int32_t id)
+{
+    if (IParameterNotifier* notifier = getParameterNotifier()) {
+        notifier->noticeId(id);
+    }
+}
+
+namespace {
+
+// A value the parameter already has is not made a temporary one: true when
+// it has no TEMP value and its effective value is within 0.001 of `value`.
+bool holdsAlready(const PARI::CParameter& parameter, double value)
+{
+    if (parameter.hasLayer(PARI::kLayerTemp) || parameter.isNull()) {
+        return false;
+    }
+    return std::fabs(parameter.getValue()->getDouble() - value) < 0.001;
+}
+
+bool linkHoldsTrue(const COperandRef& link)
+{
+    double value = 0.0;
+    return link && link->getValue(value) && value != 0.0;
+}
+
+// The length-control mode found upwards, when it has a value.
+bool lengthControlMode(AElement& element, std::int32_t& mode)
+{
+    double value = 0.0;
+    const COperandRef link = element.findInheritedLink(Param::SEW_LENGTH_CONTROL_MODE);
+    if (!link || !link->getValue(value)) {
+        return false;
+    }
+    mode = static_cast<std::int32_t>(value);
+    return true;
+}
+
+}  // namespace
+
+void CSegment::publishScaleState(std::int32_t id, double value, bool keepClose)
+{
+    const PARI::CParameterRef state = findSecondaryLinkParameter(id);
+    if (!state) {
+        return;
+    }
+    const PARI::CParameterRef copy(state->clone());
+    if (keepClose && holdsAlready(*copy, value)) {
+        return;
+    }
+    copy->setFloat(static_cast<float>(value));
+    publishState(*copy, false);
+}
+
+void CSegment::onControlLinkChanged(std::uint16_t parameterId)
+{
+    switch (parameterId) {
+    case Param::SEW_SEGMENT_CHANGE:
+        onSegmentChangeRequested();
+        updateOnSegmentChange();
+        break;
+    case Param::SEW_SEGMENT_REPEAT_COUNT:
+        onRepeatCountChanged();
+        break;
+    case Param::SEW_LENGTH_CONTROL_MODE:
+        onLengthControlModeChanged();
+        break;
+    case Param::SEW_LMS_CURRENT_LENGTH:
+        onLmsLengthChanged();
+        break;
+    case Param::SEW_OFFSET_X:
+        onOffsetXChanged();
+        break;
+    case Param::SEW_SCALE_X:
+        onScaleXChanged();
+        updatePatternTapering();
+        break;
+    case Param::SEW_SCALE_Y:
+        onScaleYChanged();
+        updatePatternTapering();
+        break;
+    case Param::SEW_RANGE_SEWABLE:
+        checkScaleLimitsX();
+        updatePatternTapering();
+        break;
+    case Param::SEW_SEGMENT_ACCUMULATED_LENGTH:
+        onAccumulatedLengthChanged();
+        break;
+    default:
+        break;
+    }
+}
+
+void CSegment::onScaleXChanged()
+{
+    double scale = 0.0;
+    if (!linkFloat(findLink(Param::SEW_SCALE_X), scale)) {
+        return;
+    }
+    const double value = scale * m_scaleReferenceX;
+    publishScaleState(Param::SEW_SEGMENT_SCALE_X, value, true);
+    const COperandRef reference = getRefProperty(Param::SEW_SEGMENT_SCALE_X);
+    const PARI::CParameterRef property =
+        reference ? reference->getParameter() : findOwnParameter(Param::SEW_SEGMENT_SCALE_X);
+    if (property && !holdsAlready(*property, value)) {
+        property->setFloat(static_cast<float>(value));
+    }
+}
+
+void CSegment::onScaleYChanged()
+{
+    if (hasOwnParameter(Param::SEW_DYNAMIC_FEED_RANGE)) {
+        return;
+    }
+    double scale = 0.0;
+    if (!linkFloat(findLink(Param::SEW_SCALE_Y), scale)) {
+        return;
+    }
+    publishScaleState(Param::SEW_SEGMENT_SCALE_Y, scale * m_scaleReferenceY, false);
+}
+
+void CSegment::onOffsetXChanged()
+{
+    double offset = 0.0;
+    const PARI::CParameterRef property = findOwnParameter(Param::SEW_SEGMENT_OFFSET_X);
+    if (property && linkFloat(findLink(Param::SEW_OFFSET_X), offset)) {
+        property->setFloat(static_cast<float>(offset));
+    }
+}
+
+void CSegment::onRepeatCountChanged()
+{
+    const PARI::CParameterRef remainder = findSecondaryLinkParameter(Param::SEW_SEGMENT_REPEAT_REMAINDER);
+    const PARI::CParameterRef count = findLinkParameter(Param::SEW_SEGMENT_REPEAT_COUNT);
+    if (!remainder || !hasValue(count)) {
+        return;
+    }
+    const std::int32_t counted = count->getValue()->getLong();
+    const std::int32_t before = hasValue(m_repeatCountCopy) ? m_repeatCountCopy->getValue()->getLong() : counted;
+    const std::int32_t left = hasValue(remainder) ? remainder->getValue()->getLong() : 0;
+    std::int32_t moved = 0;
+    if (counted != 0) {
+        moved = std::max(1, std::min(left + (counted - before), counted));
+    }
+    const PARI::CParameterRef copy(remainder->clone());
+    copy->setLong(moved);
+    publishState(*copy, true);
+    noticeState(Param::SEW_SEGMENT_REPEAT_REMAINDER);
+    m_repeatCountCopy = PARI::CParameterRef(count->clone());
+}
+
+void CSegment::onLengthControlModeChanged()
+{
+    const PARI::CParameterRef range = findLinkParameter(Param::SEW_DYNAMIC_FEED_RANGE);
+    if (!range) {
+        return;
+    }
+    std::int32_t mode = 0;
+    const bool measured = lengthControlMode(*this, mode) && mode == 5;
+    const PARI::CVariant* limit = measured ? range->getMin() : range->getMax();
+    if (limit != nullptr && !limit->isNull()) {
+        range->setValue(limit->clone());
+    }
+}
+
+void CSegment::onLmsLengthChanged()
+{
+    double live = 0.0;
+    if (m_lmsLengthLink && m_lmsLengthLink->getValue(live) && live > 0.1) {
+        safeMeasuredLength();
+    }
+}
+
+void CSegment::onAccumulatedLengthChanged()
+{
+    std::int32_t mode = 0;
+    if (lengthControlMode(*this, mode) && mode == 4) {
+        return;
+    }
+    double accumulated = 0.0;
+    const PARI::CParameterRef counted = findSecondaryLinkParameter(Param::SEW_MM_COUNTER_AMOUNT_TEMP);
+    if (!linkFloat(findLink(Param::SEW_SEGMENT_ACCUMULATED_LENGTH), accumulated) || !hasValue(counted)) {
+        return;
+    }
+    counted->setFloat(static_cast<float>(accumulated));
+    noticeState(Param::SEW_MM_COUNTER_AMOUNT_TEMP);
+}
+
+void CSegment::onSegmentChangeRequested()
+{
+    auto* pattern = dynamic_cast<CPattern*>(getOwner());
+    std::int32_t mode = 0;
+    if (pattern != nullptr && linkHoldsTrue(findLink(Param::SEW_SEGMENT_CHANGE)) &&
+        linkHoldsTrue(pattern->findLink(Param::SEW_TAPERING_IS_ACTIVE)) && lengthControlMode(*this, mode) &&
+        mode == 6) {
+        pattern->updateTaperingFromSegments(false);
+    }
+}
+
+void CSegment::updateOnSegmentChange()
+{
+    std::int32_t mode = 0;
+    if (!findInheritedSecondaryLink(Param::SEW_RECORDING_OF_PATTERN_IS_FINISHED) ||
+        !findInheritedLink(Param::SEW_LENGTH_CONTROL_MODE) || !findLink(Param::SEW_SEGMENT_CHANGE)) {
+        return;
+    }
+    lengthControlMode(*this, mode);
+    const bool changed = linkHoldsTrue(findLink(Param::SEW_SEGMENT_CHANGE));
+    if (findLink(Param::SEW_LMS_CURRENT_LENGTH)) {
+        if (mode != 5) {
+            return;
+        }
+        if (changed) {
+            bool adjustable = false;
+            for (std::int32_t i = 0; i < getChildCount() && !adjustable; ++i) {
+                const AElement* action = getChild(i);
+                adjustable = action != nullptr && action->hasOwnParameter(Param::SEW_ACTION_ALLOW_ADJUST_Y);
+            }
+            if (!adjustable) {
+                m_updatePending = true;
+            }
+        }
+    }
+    if (hasOwnParameter(Param::SEW_STITCH_COUNTER_AMOUNT)) {
+        if (mode != 2 || !changed) {
+            return;
+        }
+        stepStitchCounter();
+        if (decrementProgrammingSequences()) {
+            m_updatePending = true;
+            return;
+        }
+        const PARI::CParameterRef count = findSecondaryLinkParameter(Param::SEW_STITCH_COUNTER_AMOUNT_TEMP);
+        if (count) {
+            const PARI::CParameterRef copy(count->clone());
+            copy->setLong(0);
+            publishState(*copy, true);
+            noticeState(Param::SEW_STITCH_COUNTER_AMOUNT_TEMP);
+        }
+    } else if (hasOwnParameter(Param::SEW_MM_COUNTER_AMOUNT) && mode == 6 && changed) {
+        decrementProgrammingSequences();
+        m_updatePending = true;
+    }
+}
+
+void CSegment::stepStitchCounter()
+{
+    if (!isLengthControlCounterActive() || !hasStitchCounterParameter() ||
+        !hasOwnParameter(Param::SEW_SEGMENT_CHANGE) || !hasOwnParameter(Param::SEW_STITCH_COUNTER_AMOUNT)) {
+        return;
+    }
+    const PARI::CParameterRef count = findSecondaryLinkParameter(Param::SEW_STITCH_COUNTER_AMOUNT_TEMP);
+    if (!hasValue(count)) {
+        return;
+    }
+    const std::int32_t counted = count->getValue()->getLong();
+    const PARI::CParameterRef next(count->clone());
+    next->setLong(counted + 1);
+    publishState(*next, true);
+    noticeState(Param::SEW_STITCH_COUNTER_AMOUNT_TEMP);
+    if (const PARI::CParameterRef amount = findLinkParameter(Param::SEW_STITCH_COUNTER_AMOUNT)) {
+        const PARI::CParameterRef programmed(amount->clone());
+        programmed->setLong(counted);
+        publishControlLinkValue(*programmed, false);
+    }
+}
+
+void CSegment::onRepeatConditionChanged()
+{
+    if (hasStitchCounterParameter() && isLengthControlCounterActive()) {
+        stepStitchCounter();
+    }
+    if (findSecondaryLink(Param::SEW_SEGMENT_REPEAT_REMAINDER)) {
+        noticeState(Param::SEW_SEGMENT_REPEAT_REMAINDER);
+    }
+}
+
+bool CSegment::rewindElement(bool /*keep*/)
+{
+    rewindStitchCounter();
+    return true;
+}
+
+void CSegment::rewindStitchCounter()
+{
+    if (!getPropertyOrReference(Param::SEW_STITCH_COUNTER_AMOUNT) || !hasStitchCounterParameter() ||
+        !findInheritedLink(Param::SEW_LENGTH_CONTROL_MODE)) {
+        return;
+    }
+    // Both links are made with the property while the segment is processed.
+    const PARI::CParameterRef amount = findLinkParameter(Param::SEW_STITCH_COUNTER_AMOUNT);
+    const PARI::CParameterRef count = findSecondaryLinkParameter(Param::SEW_STITCH_COUNTER_AMOUNT_TEMP);
+    if (!VXK_CHECK(amount && count, kSource, 7339) || !VXK_CHECK(getParameterNotifier() != nullptr, kSource, 7343)) {
+        return;
+    }
+    const PARI::CVariant* min = count->getMin();
+    if (hasValue(amount) && hasValue(count) && min != nullptr && !min->isNull()) {
+        count->setLong(min->getLong());
+    }
+}
+
+// --- Tapering ---
+
+void CSegment::updateTaperingAngle(float angle)
+{
+    const PARI::CParameterRef link = findLinkParameter(Param::SEW_SEGMENT_TAPERING_ANGLE);
+    if (hasValue(link)) {
+        link->setFloat(angle);
+        updateTaperingLength();
+    }
+}
+
+void CSegment::updateTaperingCenterLine(float position)
+{
+    const PARI::CParameterRef link = findLinkParameter(Param::SEW_SEGMENT_TAPERING_CENTER_LINE_POSITION);
+    if (hasValue(link)) {
+        link->setFloat(position);
+        updateTaperingLength();
+    }
+}
+
+void CSegment::updateTaperingLength()
+{
+    const AElement* pattern = getOwner();
+    const auto ownOrPattern = [&](std::int32_t ownId, std::int32_t patternId, double& value) {
+        return linkFloat(findLink(ownId), value) ||
+               (pattern != nullptr && linkFloat(pattern->findLink(patternId), value));
+    };
+    double angle = 0.0;
+    if (!ownOrPattern(Param::SEW_SEGMENT_TAPERING_ANGLE, Param::SEW_PATTERN_TAPERING_ANGLE, angle)) {
+        return;
+    }
+    angle = std::fabs(angle);
+    double width = 0.0;
+    if (angle < 0.001 || !getCurrentWidth(width)) {
+        return;
+    }
+    const double run = width / std::tan(std::numbers::pi * angle / 180.0);
+    double center = 0.0;
+    if (!ownOrPattern(Param::SEW_SEGMENT_TAPERING_CENTER_LINE_POSITION,
+                      Param::SEW_PATTERN_TAPERING_CENTER_LINE_POSITION, center)) {
+        center = 0.0;
+    }
+    const auto length = static_cast<float>(run / (2.0 - std::fabs(center)));
+    if (const PARI::CParameterRef property = findOwnParameter(Param::SEW_SEGMENT_LENGTH)) {
+        property->setFloat(length);
+        property->setDefault(new PARI::CVariant(length));
+    }
+}
+
+void CSegment::updatePatternTapering()
+{
+    auto* pattern = dynamic_cast<CPattern*>(getOwner());
+    if (pattern == nullptr) {
+        return;
+    }
+    for (std::int32_t i = 0; i < pattern->getChildCount(); ++i) {
+        if (auto* segment = dynamic_cast<CSegment*>(pattern->getChild(i))) {
+            segment->updateTaperingLength();
+        }
+    }
+    pattern->updateTaperingLength();
+}
+
+// --- Restart and direction ---
+
+void CSegment::notifyRecordingFinished()
+{
+    const PARI::CParameterRef finished(
+        new PARI::CParameter(static_cast<std::uint16_t>(Param::SEW_RECORDING_OF_PATTERN_IS_FINISHED),
+                             new PARI::CVariant(true), new PARI::CVariant(false), new PARI::CVariant(true)));
+    publishState(*finished, true);
+}
+
+bool CSegment::prepareRestart()
+{
+    if (m_updatePending) {
+        m_updatePending = false;
+        if (hasLmsParameter()) {
+            notifyRecordingFinished();
+        } else if (hasMmCounterParameter()) {
+            rewindCounters();
+        }
+    }
+    const AElement* pattern = getOwner();
+    if (pattern == nullptr || !hasValue(pattern->findLinkParameter(Param::SEW_PATTERN_SIBLING_INDEX))) {
+        return true;
+    }
+    const PARI::CParameterRef chain = pattern->findLinkParameter(Param::SEW_FUNCTION_CHAIN_IS_ACTIVE);
+    if (hasValue(chain)) {
+        const PARI::CParameterRef copy(chain->clone());
+        copy->setBool(false);
+        publishControlLinkValue(*copy, false);
+    }
+    return true;
+}
+
+bool CSegment::rewindCounters()
+{
+    if (IRepeatCondition* condition = getMyRepeatCondition()) {
+        condition->setTriggered(false);
+    }
+    const PARI::CParameterRef counted = findSecondaryLinkParameter(Param::SEW_MM_COUNTER_AMOUNT_TEMP);
+    if (hasValue(counted)) {
+        counted->setFloat(0.0F);
+        noticeState(Param::SEW_MM_COUNTER_AMOUNT_TEMP);
+    }
+    const PARI::CParameterRef accumulated = findLinkParameter(Param::SEW_SEGMENT_ACCUMULATED_LENGTH);
+    if (hasValue(accumulated)) {
+        accumulated->setFloat(0.0F);
+        noticeState(Param::SEW_SEGMENT_ACCUMULATED_LENGTH);
+    }
+    return true;
+}
+
+bool CSegment::rewindRepeatConditions()
+{
+    if (const PARI::CParameterRef measured = findLinkParameter(Param::SEW_LMS_CURRENT_LENGTH)) {
+        measured->clearTemp();
+    }
+    return true;
+}
+
+bool CSegment::getVerticalMirror(bool inherit)
+{
+    AElement* owner = getOwner();
+    return inherit && owner != nullptr && owner->isMirroredVertically();
+}
+
+void CSegment::invertOffsetX()
+{
+    const PARI::CParameterRef offset = getPropertyOrReference(Param::SEW_SEGMENT_OFFSET_X);
+    if (!hasValue(offset)) {
+        return;
+    }
+    const float inverted = -offset->getValue()->getFloat();
+    offset->setFloat(inverted);
+    if (const PARI::CParameterRef link = findLinkParameter(Param::SEW_OFFSET_X)) {
+        link->setFloat(inverted);
+    }
+}
+
+bool CSegment::isCurrentSegment(const AElement* element)
+{
+    IParameterNotifier* notifier = getParameterNotifier();
+    const AElement* pattern = getOwner();
+    std::int32_t current = -1;
+    std::int32_t segment = -1;
+    std::int32_t action = -1;
+    if (element == nullptr || pattern == nullptr || notifier == nullptr ||
+        !notifier->getCurrentPosition(current, segment, action)) {
+        return false;
+    }
+    // The processor's position names a pattern too: a segment of another
+    // pattern at the same index is not the current one.
+    std::int32_t ownPattern = -1;
+    std::int32_t ownSegment = -1;
+    std::int32_t ownAction = -1;
+    getElementNumbers(ownPattern, ownSegment, ownAction);
+    return current == ownPattern && pattern->indexOfChild(element) == segment;
+}
+
+void CSegment::reverseStitchOrder(double x, double /*offsetX*/, double /*y*/, bool flag, bool /*reversed*/)
+{
+    const std::int32_t count = getChildCount();
+    if (count < 2 || getOwner() == nullptr) {
+        return;
+    }
+    std::vector<CElementRef> actions;
+    std::vector<CElementRef> kept;
+    std::vector<float> stepsX;
+    std::vector<float> stepsY;
+    double sum = 0.0;
+    for (std::int32_t i = 0; i < count; ++i) {
+        AElement* action = getChild(i);
+        actions.emplace_back(action);
+        kept.push_back(action->makeDeepCopy());
+        stepsX.push_back(action->getX());
+        stepsY.push_back(action->getY());
+        sum += action->getX();
+    }
+    std::vector<CElementRef> order;
+    double placed = 0.0;
+    const auto place = [&](std::int32_t index, double stepX, float stepY) {
+        AElement& action = *actions[static_cast<std::size_t>(index)];
+        action.setX(static_cast<float>(stepX));
+        action.setY(stepY);
+        action.setFfx(0.0F);
+        placed += action.getX();
+        order.push_back(actions[static_cast<std::size_t>(index)]);
+    };
+    const double first = flag ? x : -x;
+    const std::int32_t last = count - 1;
+    place(0, first, 0.0F);
+    if (count == 2) {
+        place(1, -first, stepsY[1]);
+    } else {
+        if (flag) {
+            place(1, -(stepsX[static_cast<std::size_t>(last)] + x), stepsY[static_cast<std::size_t>(last)]);
+        }
+        for (std::int32_t k = last - 1; k >= (flag ? 2 : 1); --k) {
+            place(k, -stepsX[static_cast<std::size_t>(k)], stepsY[static_cast<std::size_t>(k)]);
+        }
+        place(last, -placed - sum, flag ? stepsY[1] : stepsY[static_cast<std::size_t>(last)]);
+    }
+    VXK_CHECK(static_cast<std::int32_t>(order.size()) == count, kSource, 7280);
+    childVector().clear();
+    for (const CElementRef& action : order) {
+        childVector().append(action);
+    }
+    // The properties stay with the stitches they belong to: the n-1 last
+    // positions take those of the actions that were sewn first.
+    for (std::int32_t i = 0; i < last; ++i) {
+        AElement* target = getChild(last - i);
+        const AElement* source = kept[static_cast<std::size_t>(i)].get();
+        if (target == nullptr || source == nullptr) {
+            continue;
+        }
+        target->releaseOwnParameters();
+        if (source->getOwnParameters() != nullptr) {
+            target->mergeOwnParameters(*source->getOwnParameters());
+        }
+    }
 }
 
 }  // namespace USP

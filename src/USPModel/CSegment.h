@@ -65,12 +65,61 @@ public:
     bool postProcess() override;
     // A control link already stored under the id is kept.
     void addLink(std::int32_t id, COperandRef operand) override;
-    bool rewindCounters() override { return true; }
     using AElement::getRepeatCountSnapshot;
     using AElement::needsFillGapY;
-    void updateTaperingCenterLine(float /*position*/) override {}
-    void updateTaperingAngle(float /*angle*/) override {}
-    void notifyRecordingFinished() override {}
+
+    // Changes of the links the segment observes while it is processed: the
+    // segment brings its properties and published states up to date and
+    // reports what it wrote through the parameter notifier. Ids it does not
+    // follow are ignored.
+    void onControlLinkChanged(std::uint16_t parameterId) override;
+    // The counters after a segment change request (`SEW_SEGMENT_CHANGE`).
+    void updateOnSegmentChange();
+    // Tapering: the segment's length follows from its width, the tapering
+    // angle and the centre-line position (segment links, else the pattern's).
+    void updateTaperingAngle(float angle) override;
+    void updateTaperingCenterLine(float position) override;
+    void updateTaperingLength();
+    // Every segment of the pattern, then the pattern itself.
+    void updatePatternTapering();
+    void onRepeatConditionChanged() override;
+    using AAdvancedElement::rewindElement;
+    // The stitch counter back at its start; always true.
+    bool rewindElement(bool keep);
+    void onLengthControlModeChanged();
+    void onAccumulatedLengthChanged();
+    void onSegmentChangeRequested();
+    // Keeps the published remainder consistent with a new repeat count.
+    void onRepeatCountChanged();
+    void onLmsLengthChanged();
+    void onOffsetXChanged();
+    void onScaleXChanged();
+    void onScaleYChanged();
+    // The counted stitches become the programmed amount; the count moves on.
+    void stepStitchCounter();
+    void rewindStitchCounter();
+    bool isUpdatePending() const { return m_updatePending; }
+
+    // Restart and direction.
+    // Publishes that the recording of the pattern is finished.
+    void notifyRecordingFinished() override;
+    // Consumes a pending update, then switches a function chain off.
+    bool prepareRestart();
+    bool rewindCounters() override;
+    // The measured length's TEMP layer cleared.
+    bool rewindRepeatConditions();
+    // With `inherit`: the pattern's vertical mirror; otherwise false.
+    bool getVerticalMirror(bool inherit);
+    // Negates the X offset property and the `SEW_OFFSET_X` link (mirroring in X).
+    void invertOffsetX();
+    // Whether `element`, a child of this segment's pattern, is the segment
+    // the processor sews now.
+    bool isCurrentSegment(const AElement* element);
+    // Turns the sewing direction of the segment round: the X steps then sum
+    // to the negated X movement. `x` is the first step (negated without
+    // `flag`); the other arguments belong to the pattern's call and are not
+    // used here. Nothing with fewer than two actions or without a pattern.
+    void reverseStitchOrder(double x, double offsetX, double y, bool flag, bool reversed);
 
     // Extents and coordinate extrema. The extents are computed only while
     // they are undefined (a new segment, or after `invalidateMaxSteps`); the
@@ -86,6 +135,12 @@ public:
                                 std::int32_t first, std::int32_t group) override;
     void findCoordinateExtremaY(double& nearNegative, double& nearPositive, double& farNegative, double& farPositive,
                                 std::int32_t first, std::int32_t group) override;
+    // Whether the extrema cache holds this pass's values, also for a segment
+    // whose steps lie on one side only (its cached values never look valid).
+    bool isExtremaCached(bool alongX) const { return alongX ? m_extremaCachedX : m_extremaCachedY; }
+    void setExtremaCached(bool alongX, bool cached) { (alongX ? m_extremaCachedX : m_extremaCachedY) = cached; }
+    // Before every processing pass of the pattern: the extrema are measured again.
+    bool preProcess() override;
     // |X scale × width of the bounding box|; 0 when the scale yields nothing,
     // false without a scaler.
     bool getCurrentWidth(double& width) override;
@@ -280,7 +335,17 @@ private:
     void checkSelectiveBalance(std::int32_t selectiveId, std::int32_t balanceId, std::int32_t actionId,
                                const char* balanceName);
     // Whether the processor sews this segment now.
-    bool isCurrentSegment();
+    bool isCurrentSegment() { return isCurrentSegment(this); }
+    // The value of a link as float, when it has one.
+    static bool linkFloat(const COperandRef& link, double& value);
+    // Writes `value` to TEMP of a clone of the state link's parameter and
+    // reports it; with `keepClose` a value within 0.001 of the effective one
+    // is not written while the parameter has no TEMP value.
+    void publishScaleState(std::int32_t id, double value, bool keepClose);
+    // Reports a parameter (`informObservers` and `notifyLink` true, no position).
+    void publishState(PARI::CParameter& parameter, bool informObservers);
+    void publishControlLinkValue(PARI::CParameter& parameter, bool force);
+    void noticeState(std::int32_t id);
 
     COperandRef m_extentY;
     COperandRef m_scaledLengthY;
@@ -308,6 +373,11 @@ private:
     PARI::CParameterRef m_repeatCountCopy;
     // Kept over resets: the offset measured while the segment was the current one.
     double m_measuredOffsetY{0.0};
+    // Set by a segment change that ends a counted or measured recording;
+    // consumed by `prepareRestart`.
+    bool m_updatePending{false};
+    bool m_extremaCachedX{false};
+    bool m_extremaCachedY{false};
 };
 
 }  // namespace USP

@@ -216,7 +216,12 @@ SCoordinateExtrema CSegmentExtents::findExtrema(bool alongX, std::int32_t group)
     if (!VXK_CHECK(pattern != nullptr, kSource, alongX ? 676 : 986)) {
         return own;
     }
-    cacheExtrema(*pattern, alongX);
+    // One measuring of the pattern serves all its segments in a pass: a
+    // segment with steps on one side only would otherwise measure every
+    // sibling again at every call.
+    if (!m_segment.isExtremaCached(alongX)) {
+        cacheExtrema(*pattern, alongX);
+    }
     const std::int32_t property = alongX ? Param::SEW_SEGMENT_SCALE_X : Param::SEW_SEGMENT_SCALE_Y;
     SCoordinateExtrema result;
     for (std::int32_t i = 0; i < pattern->getChildCount(); ++i) {
@@ -250,6 +255,9 @@ void CSegmentExtents::cacheExtrema(const AElement& pattern, bool alongX)
             extrema.take(value);
         }
         storeExtrema(*segment, alongX, extrema);
+        if (auto* typed = dynamic_cast<CSegment*>(segment)) {
+            typed->setExtremaCached(alongX, true);
+        }
     }
 }
 

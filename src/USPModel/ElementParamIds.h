@@ -13,6 +13,7 @@ inline constexpr std::int32_t SEW_THREAD_TENSION = 14;
 inline constexpr std::int32_t SEW_SEGMENT_REPEAT_COUNT = 24;
 inline constexpr std::int32_t SEW_PERMANENT_REVERSE_Y_NOT_ALLOWED = 28;
 inline constexpr std::int32_t SEW_TEMPORARY_REVERSE_Y_NOT_ALLOWED = 29;
+inline constexpr std::int32_t SEW_ACTION_ALLOW_ADJUST_Y = 30;
 inline constexpr std::int32_t SEW_MANUAL_IS_ACTIVE = 61;
 inline constexpr std::int32_t SEW_MODE_IS_COMBINATION = 81;
 inline constexpr std::int32_t SEW_LENGTH_CONTROL_MODE = 82;

@@ -15,6 +15,7 @@ TEST(ElementParamIds, everyIdCarriesItsKeyName)
 {
     const std::pair<std::int32_t, const char*> ids[] = {
         ELEMENT_PARAM(SEW_SEGMENT_OFFSET_X),
+        ELEMENT_PARAM(SEW_ACTION_ALLOW_ADJUST_Y),
         ELEMENT_PARAM(SEW_SEGMENT_REPEAT_REMAINDER),
         ELEMENT_PARAM(SEW_SEGMENT_MIRROR_VERTICAL),
         ELEMENT_PARAM(SEW_LMS_LENGTH_TEMP),

@@ -520,15 +520,22 @@ TEST_F(SegmentExtentsTest, extremaX_ofEveryStepButTheFirst_theLastWithTheFollowi
     EXPECT_DOUBLE_EQ(farPositive, 1.0);
 }
 
-TEST_F(SegmentExtentsTest, extremaOfASegmentWithoutNegativeSteps_areComputedAtEveryCall)
+TEST_F(SegmentExtentsTest, extremaOfASegmentWithoutNegativeSteps_areComputedOncePerProcessingPass)
 {
     USP::CPattern& pattern = addPattern();
     CSegment& segment = addSegment(pattern, {0.0F, 1.0F, 2.0F});
+    CSegment& sibling = addSegment(pattern, {0.0F, 3.0F});
     double values[4] = {};
     segment.findCoordinateExtremaX(values[0], values[1], values[2], values[3], 0, -1);
-    EXPECT_DOUBLE_EQ(values[3], 2.0);
+    EXPECT_DOUBLE_EQ(values[3], 3.0);
     EXPECT_DOUBLE_EQ(values[0], -100.0);
+    // One measuring serves every segment of the pattern within a pass.
+    EXPECT_TRUE(sibling.isExtremaCached(true));
     segment.getChild(2)->setX(6.0F);
+    segment.findCoordinateExtremaX(values[0], values[1], values[2], values[3], 0, -1);
+    EXPECT_DOUBLE_EQ(values[3], 3.0);
+    // The next pass measures again.
+    EXPECT_TRUE(segment.preProcess());
     segment.findCoordinateExtremaX(values[0], values[1], values[2], values[3], 0, -1);
     EXPECT_DOUBLE_EQ(values[3], 6.0);
 }
@@ -912,12 +919,13 @@ TEST_F(SegmentLinksTest, programmingSequences_countDownAndTellTheLinksObservers)
 TEST_F(SegmentLinksTest, thePatternsLayout_passesTheOffsetThroughItsSegments)
 {
     AElement& pattern = *root->getChild(0);
-    CSegment& second = addSegment(pattern, {2.0F, 2.0F});
+    // The stitches stay inside the machine's X range, so the layout does not shift them.
+    CSegment& second = addSegment(pattern, {0.5F, 0.5F});
     EXPECT_DOUBLE_EQ(pattern.placeChildren(0.0, false, false), 0.0);
     // The first segment closes its run; what it ran goes into the next first step.
     EXPECT_FLOAT_EQ(segment->getChild(2)->getX(), -2.0F);
-    EXPECT_FLOAT_EQ(second.getChild(0)->getX(), 5.0F);
-    EXPECT_FLOAT_EQ(second.getChild(1)->getX(), 2.0F);
+    EXPECT_FLOAT_EQ(second.getChild(0)->getX(), 3.5F);
+    EXPECT_FLOAT_EQ(second.getChild(1)->getX(), 0.5F);
     EXPECT_EQ(second.getWorkingActionCount(), 2);
 }
 
