@@ -21,6 +21,7 @@
 #include "EBYI/IModuleCmdMgr.h"
 #include "EBYI/MessageCreators.h"
 #include "EMMCmdCorvel/CEMMCmdCorvelMgr.h"
+#include "EMMCmd/ScriptCommandCreators.h"
 #include "EMMCmdCorvel/CommandCreators.h"
 #include "ESP/CEmbroideryStitchProcessorMGR.h"
 #include "EXM/CExmMGR.h"
@@ -240,6 +241,7 @@ void CBootstrap::registerCreators()
     TTAI::registerCommandCreators();
     EXYI::registerMessageCreators();
     EXYI::registerCommandCreators();
+    EMMCmd::registerCommandCreators();
     EMMCmdCorvel::registerCommandCreators();
     NPXI::registerMessageCreators();
     NPXI::registerCommandCreators();
