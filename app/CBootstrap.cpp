@@ -19,6 +19,7 @@
 #include "PDCI/MessageCreators.h"
 #include "EBY/CEmbroideryMGR.h"
 #include "EBYI/IModuleCmdMgr.h"
+#include "EBYI/CommandCreators.h"
 #include "EBYI/MessageCreators.h"
 #include "EMMCmdCorvel/CEMMCmdCorvelMgr.h"
 #include "EMMCmd/ScriptCommandCreators.h"
@@ -236,6 +237,7 @@ void CBootstrap::registerCreators()
     IOPI::registerCommandCreators();
     IOPI::registerMessageCreators();
     EBYI::registerMessageCreators();
+    EBYI::registerCommandCreators();
     SWCI::registerMessageCreators();
     TTAI::registerMessageCreators();
     TTAI::registerCommandCreators();
