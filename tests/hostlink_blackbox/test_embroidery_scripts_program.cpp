@@ -144,6 +144,19 @@ TEST_F(EmbroideryScriptsProgram, theScriptsAnswerCalibrationDetectionAndMoves_an
     ASSERT_FALSE(m_statuses.empty());
     EXPECT_EQ(fieldOf(m_statuses.back(), "PosInHoopX"), *startX + 50) << m_statuses.back();
 
+    // A defined position by its id (2: the hoop centre); an unknown id is refused with status 2.
+    m_statuses.clear();
+    EXPECT_EQ(runFile("defined.xml",
+                      "<Element v=\"CCmdEBYMoveHoopToDefinedPosition\"><PositionId>2</PositionId>"
+                      "<MoveTimeoutMs>10000</MoveTimeoutMs></Element>"),
+              "onCmdExecuterSuccessful");
+    ASSERT_FALSE(m_statuses.empty());
+    EXPECT_EQ(fieldOf(m_statuses.back(), "PosInHoopX"), 1800) << m_statuses.back();
+    EXPECT_EQ(runFile("unknown.xml",
+                      "<Element v=\"CCmdEBYMoveHoopToDefinedPosition\"><PositionId>9</PositionId>"
+                      "<MoveTimeoutMs>10000</MoveTimeoutMs></Element>"),
+              "onCmdExecuterFailed");
+
     const std::string load = "<Element v=\"CCmdEBYLoadDesign\"><Path>EBY_PC_CARD/Design.exp</Path></Element>";
     EXPECT_EQ(runFile("load_missing.xml", load), "onCmdExecuterFailed");
     std::ofstream(m_link.run().dataDirectory() / "EBY_PC_CARD" / "Design.exp", std::ios::binary) << "design";
