@@ -55,6 +55,9 @@ CEmbroideryStitchProcessor::CEmbroideryStitchProcessor(std::int32_t requestRefer
     m_inputCount = static_cast<std::uint32_t>(m_input->getRecords().size());
     m_remaining = m_inputCount;
     m_step = std::max<std::uint32_t>(1, m_remaining / kProgressParts);
+    // The output is about as long as the input: growing it record by record
+    // would cost more than the copying itself.
+    m_output->getRecords().reserve(m_inputCount + 1);
 }
 
 CEmbroideryStitchProcessor::~CEmbroideryStitchProcessor()
@@ -97,6 +100,7 @@ void CEmbroideryStitchProcessor::run()
             m_pendingJump = false;
             m_output = new MSBI::CEbyStitchData();
             m_output->addRef();
+            m_output->getRecords().reserve(m_inputCount + 1);
             scaleX = scaleX > m_passLimit ? scaleX / m_passLimit : 1.0F;
             scaleY = scaleY > m_passLimit ? scaleY / m_passLimit : 1.0F;
         }
