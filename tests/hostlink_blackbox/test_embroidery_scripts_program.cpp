@@ -63,6 +63,9 @@ protected:
         ASSERT_TRUE(m_host->sendMessage(
             5, encode("<CMessageReceiver ID=\"1 \" VERSION=\"0 \"><Register>1 </Register><MessageName>"
                       "\"CMsgEBYHoopStatus\"</MessageName></CMessageReceiver>")));
+        // The subscription settles before the first request.
+        while (m_host->receiveMessage(500)) {
+        }
     }
     void TearDown() override
     {
@@ -82,7 +85,7 @@ protected:
                     m_statuses.push_back(message.payload);
                 }
             });
-        while (const std::optional<hostlink::SMessage> message = m_host->receiveMessage(500)) {
+        while (const std::optional<hostlink::SMessage> message = m_host->receiveMessage(1000)) {
             if (message->channel == 5) {
                 m_statuses.push_back(message->payload);
             }
