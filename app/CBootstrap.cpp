@@ -19,8 +19,10 @@
 #include "PDCI/MessageCreators.h"
 #include "EBY/CEmbroideryMGR.h"
 #include "EBYI/IModuleCmdMgr.h"
+#include "EBYI/CommandCreators.h"
 #include "EBYI/MessageCreators.h"
 #include "EMMCmdCorvel/CEMMCmdCorvelMgr.h"
+#include "EMMCmd/ScriptCommandCreators.h"
 #include "EMMCmdCorvel/CommandCreators.h"
 #include "ESP/CEmbroideryStitchProcessorMGR.h"
 #include "EXM/CExmMGR.h"
@@ -235,11 +237,13 @@ void CBootstrap::registerCreators()
     IOPI::registerCommandCreators();
     IOPI::registerMessageCreators();
     EBYI::registerMessageCreators();
+    EBYI::registerCommandCreators();
     SWCI::registerMessageCreators();
     TTAI::registerMessageCreators();
     TTAI::registerCommandCreators();
     EXYI::registerMessageCreators();
     EXYI::registerCommandCreators();
+    EMMCmd::registerCommandCreators();
     EMMCmdCorvel::registerCommandCreators();
     NPXI::registerMessageCreators();
     NPXI::registerCommandCreators();

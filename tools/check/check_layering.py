@@ -71,7 +71,9 @@ SDL_PLACES = ("platform/window/", "platform/kit/port/")
 # the screens hold.
 # PDU: the adjustment and step tables, which the stepper axes hold in their
 # own configurations.
-SHARED_WITHOUT_I = {"MMU", "VFM", "TWD", "UIF", "UICUtil", "UICSew", "UICEby", "USPModel", "PCC", "UHD", "EMMCmd", "PDU", "HGD", "UICStp", "UICSrc"}
+# ESPRecalc: the stitch recalculation engine, one call and its provider
+# interface, which the embroidery stitch processor feeds.
+SHARED_WITHOUT_I = {"MMU", "VFM", "TWD", "UIF", "UICUtil", "UICSew", "UICEby", "USPModel", "PCC", "UHD", "EMMCmd", "PDU", "HGD", "UICStp", "UICSrc", "ESPRecalc"}
 IMPLEMENTATIONS_ENDING_IN_I = {"CSI"}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)

@@ -1,0 +1,34 @@
+#include "EBYI/CCmdEBYLoadDesign.h"
+
+#include "SERI/CSimpleAttribute.h"
+#include "SERI/ISerContext.h"
+
+namespace EBYI {
+
+CCmdEBYLoadDesign::CCmdEBYLoadDesign() = default;
+
+CCmdEBYLoadDesign::~CCmdEBYLoadDesign() = default;
+
+void CCmdEBYLoadDesign::describe(SERI::ISerContext& context)
+{
+    context.streamSimpleAttribute(SERI::CSimpleAttribute("Path", m_path));
+}
+
+void CCmdEBYLoadDesign::doExecute()
+{
+    if (!m_catalog.loadDesign(m_path, this)) {
+        notifyFailed();
+    }
+}
+
+void CCmdEBYLoadDesign::onDesignLoaded()
+{
+    notifySuccessful();
+}
+
+void CCmdEBYLoadDesign::onDesignLoadFailed(std::int32_t /*code*/)
+{
+    notifyFailed();
+}
+
+}  // namespace EBYI

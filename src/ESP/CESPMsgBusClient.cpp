@@ -1,0 +1,127 @@
+#include "ESP/CESPMsgBusClient.h"
+
+#include "MSBI/CEbyStitchData.h"
+#include "MSBI/CMsgEbyRecalculateStitchData.h"
+#include "MSBI/CMsgEbyRecalculateStitchDataAbort.h"
+#include "MSBI/CMsgEbyRecalculateStitchDataResult.h"
+#include "OSSI/Assert.h"
+#include "oxf/OMOSFactory.h"
+
+#include <cmath>
+
+namespace ESP {
+
+namespace {
+
+constexpr float kSmallestParameterB = 0.00001F;
+
+float factorOf(float parameterB)
+{
+    return std::fabs(parameterB) < kSmallestParameterB ? 1.0F : 1.0F / parameterB;
+}
+
+}  // namespace
+
+CESPMsgBusClient::CESPMsgBusClient(OMThread* thread, RecalcEngine engine)
+    : MSBI::CMsgBusClient(thread), m_engine(engine)
+{
+    VXK_CHECK(thread != nullptr, "CESPMsgBusClient", 63);
+}
+
+CESPMsgBusClient::~CESPMsgBusClient()
+{
+    leaveBus();
+    if (m_running != nullptr) {
+        m_running->release();
+        m_running = nullptr;
+    }
+    for (SPendingItem& item : m_pending) {
+        releaseItem(item);
+    }
+    m_pending.clear();
+}
+
+void CESPMsgBusClient::acceptRequests()
+{
+    for (const std::int32_t id : kAcceptedIds) {
+        setAcceptedId(id, true);
+    }
+}
+
+void CESPMsgBusClient::onMsgEbyRecalculateStitchData(const MSBI::CMsgEbyRecalculateStitchData& message)
+{
+    for (const MSBI::CMsgEbyRecalculateStitchData::SItem& item : message.getItems()) {
+        SPendingItem copy;
+        copy.requestReference = item.requestValue;
+        copy.stitches = item.stitches;
+        copy.parameterA = item.first[0];
+        copy.parameterB = item.first[1];
+        copy.scaleX = item.second[0];
+        copy.scaleY = item.second[1];
+        if (copy.stitches != nullptr) {
+            copy.stitches->addRef();
+        }
+        m_pending.push_back(copy);
+    }
+    if (!m_pending.empty()) {
+        startFirstPending();
+    }
+}
+
+void CESPMsgBusClient::onMsgEbyRecalculateStitchDataAbort(const MSBI::CMsgEbyRecalculateStitchDataAbort& message)
+{
+    finishRequest(message.getRequestValue());
+}
+
+void CESPMsgBusClient::onMsgEbyRecalculateStitchDataResult(const MSBI::CMsgEbyRecalculateStitchDataResult& message)
+{
+    finishRequest(CEmbroideryStitchProcessor::fromBusReference(message.getRequestReference()));
+}
+
+void CESPMsgBusClient::startFirstPending()
+{
+    if (m_running != nullptr) {
+        return;
+    }
+    const SPendingItem& item = m_pending.front();
+    auto* processor = new CEmbroideryStitchProcessor(item.requestReference, item.stitches, item.scaleX, item.scaleY,
+                                                     factorOf(item.parameterB), item.parameterA, m_engine);
+    m_running = processor;
+    m_running->addRef();
+    // The thread's own reference, held until the end of its run.
+    processor->addRef();
+    processor->start();
+}
+
+void CESPMsgBusClient::finishRequest(std::int32_t requestReference)
+{
+    if (m_running != nullptr && m_running->getRequestReference() == requestReference) {
+        m_running->abort();
+        while (m_running->getState() == CEmbroideryStitchProcessor::kRunning) {
+            m_abortWaits.fetch_add(1);
+            OMOSFactory::instance()->delayCurrentThread(kAbortPollMs);
+        }
+        m_running->release();
+        m_running = nullptr;
+    }
+    for (auto it = m_pending.begin(); it != m_pending.end(); ++it) {
+        if (it->requestReference == requestReference) {
+            releaseItem(*it);
+            m_pending.erase(it);
+            break;
+        }
+    }
+    if (!m_pending.empty()) {
+        startFirstPending();
+    }
+}
+
+void CESPMsgBusClient::releaseItem(SPendingItem& item)
+{
+    if (item.stitches != nullptr) {
+        item.stitches->release();
+        item.stitches = nullptr;
+    }
+}
+
+}  // namespace ESP

@@ -1,0 +1,66 @@
+// The stitch processor's bus client: keeps the recalculation requests in arrival order and runs them one at a time.
+#pragma once
+
+#include "ESP/CEmbroideryStitchProcessor.h"
+#include "MSBI/CMsgBusClient.h"
+
+#include <atomic>
+#include <cstdint>
+#include <list>
+
+class OMThread;
+
+namespace MSBI {
+class CEbyStitchData;
+}  // namespace MSBI
+
+namespace ESP {
+
+// Every handler runs on the client's thread. The running request stays first
+// in the pending list until its result or abort has been handled; only then
+// does the next one start, so one engine call runs at a time.
+class CESPMsgBusClient : public MSBI::CMsgBusClient {
+public:
+    // The bus ids the client takes: request, abort and result.
+    static constexpr std::int32_t kAcceptedIds[] = {3, 6, 4};
+    static constexpr std::int32_t kAbortPollMs = 10;
+
+    // Asserts ("CESPMsgBusClient" 63) without a thread.
+    explicit CESPMsgBusClient(OMThread* thread, RecalcEngine engine);
+    // Deletes the pending items and lets go of a running processor without aborting it.
+    ~CESPMsgBusClient() override;
+
+    const char* getName() const override { return "ESP"; }
+    void acceptRequests();
+
+    void onMsgEbyRecalculateStitchData(const MSBI::CMsgEbyRecalculateStitchData& message) override;
+    void onMsgEbyRecalculateStitchDataAbort(const MSBI::CMsgEbyRecalculateStitchDataAbort& message) override;
+    void onMsgEbyRecalculateStitchDataResult(const MSBI::CMsgEbyRecalculateStitchDataResult& message) override;
+
+    // For the tests and diagnostics.
+    std::size_t getPendingCount() const { return m_pending.size(); }
+    // How often an abort looked again at a run that had not left its running state.
+    std::uint32_t getAbortWaits() const { return m_abortWaits.load(); }
+
+private:
+    // One queued request; holds its own reference to the stitch data.
+    struct SPendingItem {
+        std::int32_t requestReference{0};
+        MSBI::CEbyStitchData* stitches{nullptr};
+        float parameterA{0.0F};
+        float parameterB{1.0F};
+        float scaleX{1.0F};
+        float scaleY{1.0F};
+    };
+
+    void startFirstPending();
+    void finishRequest(std::int32_t requestReference);
+    static void releaseItem(SPendingItem& item);
+
+    CEmbroideryStitchProcessor* m_running{nullptr};
+    std::list<SPendingItem> m_pending;
+    RecalcEngine m_engine{nullptr};
+    std::atomic<std::uint32_t> m_abortWaits{0};
+};
+
+}  // namespace ESP
