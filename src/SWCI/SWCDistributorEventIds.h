@@ -1,0 +1,26 @@
+// Event ids of the coordinate distributor's queued events.
+#pragma once
+
+#include "BTI/EventIdBlocks.h"
+#include "oxf/OMEvent.h"
+
+namespace SWCI {
+
+enum SWCDistributorEventId : OMEventId {
+    evSwcUpdateCurrentStitchId = 2201,
+    evSwcUpdateCurrentStitchImmediatelyId = 2203,
+    evSwcReleaseDedicatedTieUpStitchesId = 2204,
+};
+static_assert(BTI::kSWCDistributorEventIds.holds(2201, 2204));
+static_assert(
+    [] {
+        for (const BTI::EventIdBlock& block : BTI::kEventIdBlocks) {
+            if (block.overlaps(BTI::kSWCDistributorEventIds)) {
+                return false;
+            }
+        }
+        return true;
+    }(),
+    "the distributor's event ids overlap another block");
+
+}  // namespace SWCI
