@@ -39,8 +39,6 @@ inline constexpr EventIdBlock kSYMEventIds{"SYM", 2601, 2613};
 inline constexpr EventIdBlock kADXEventIds{"ADX", 2801, 2808};
 inline constexpr EventIdBlock kTWDEventIds{"TWD", 3001, 3001};
 inline constexpr EventIdBlock kSWCEventIds{"SWC", 3201, 3239};
-// The coordinate distributor's queued events; checked against the table in `SWCI/SWCDistributorEventIds.h`.
-inline constexpr EventIdBlock kSWCDistributorEventIds{"SWCDistributor", 2201, 2204};
 inline constexpr EventIdBlock kDSSEventIds{"DSS", 3803, 3803};
 inline constexpr EventIdBlock kPLAEventIds{"PLA", 4601, 4615};
 inline constexpr EventIdBlock kCMDIEventIds{"CMDI", 7201, 7208};
