@@ -19,22 +19,40 @@ inline constexpr std::int32_t kMoveAbsoluteLayer = 30;
 inline constexpr std::int32_t kMoveRelativeLayer = 31;
 
 // The needle's X difference to the next stitch (mm).
-inline double getXDifference(const USPI::IUspDualLayeredCommand& command) { return command.getAbsoluteXStroke(); }
+inline double getXDifference(const USPI::IUspDualLayeredCommand& command)
+{
+    return command.getAbsoluteXStroke();
+}
 // The look-ahead merges the command into the following one.
-inline bool isMerge(const USPI::IUspDualLayeredCommand& command) { return command.getIsStitchInStitch(); }
+inline bool isMerge(const USPI::IUspDualLayeredCommand& command)
+{
+    return command.getIsStitchInStitch();
+}
 // The stitch-in-stitch test leaves the command alone.
-inline bool isNoMonitor(const USPI::IUspDualLayeredCommand& command) { return command.getIsConcatenationStitch(); }
+inline bool isNoMonitor(const USPI::IUspDualLayeredCommand& command)
+{
+    return command.getIsConcatenationStitch();
+}
 // A queued current-stitch update keeps the command instead of fetching it again.
-inline bool isKeep(const USPI::IUspDualLayeredCommand& command) { return command.getHasMoreSplitParts(); }
+inline bool isKeep(const USPI::IUspDualLayeredCommand& command)
+{
+    return command.getHasMoreSplitParts();
+}
 // The stitch's length is not reported.
-inline bool isLengthSuppressed(const USPI::IUspDualLayeredCommand& command) { return command.getIsNullStitch(); }
+inline bool isLengthSuppressed(const USPI::IUspDualLayeredCommand& command)
+{
+    return command.getIsNullStitch();
+}
 // The needle position the processor takes over at a pending hand-over.
 inline void setReferenceX(USPI::IUspDualLayeredCommand& command, double value)
 {
     command.setAdjustedNeedlePositionX(value);
 }
 // The difference of a separated pair's needle positions.
-inline void setDifference(USPI::IUspDualLayeredCommand& command, double value) { command.setEndValue(value); }
+inline void setDifference(USPI::IUspDualLayeredCommand& command, double value)
+{
+    command.setEndValue(value);
+}
 inline bool isMove(const USPI::RcUspDualLayeredCommandPtr& command)
 {
     return command && command->getCommandType() == kMove;

@@ -194,8 +194,8 @@ double CSwcCommandGetterMixedSystem::readOrientation()
 
 void CSwcCommandGetterMixedSystem::reportStitchLength(std::int32_t startSegment)
 {
-    double length = stitchLengthFor(myCommandActual->getFabricFeedX(), myCommandActual->getFabricFeedY(),
-                                    readOrientation());
+    double length =
+        stitchLengthFor(myCommandActual->getFabricFeedX(), myCommandActual->getFabricFeedY(), readOrientation());
     if (CSwcCommandFields::isLengthSuppressed(*myCommandActual)) {
         length = 0.0;
     }
@@ -240,8 +240,8 @@ bool CSwcCommandGetterMixedSystem::fetchPair(USPI::RcUspDualLayeredCommandPtr& a
         return false;
     }
     const bool relative = myScenario == kRelativeScenario && !myHost->isMachineRunning();
-    myHost->getNextSeparatedCommands(absoluteLayer, relativeLayer, relative, myDistributor->getPreviousCommand(),
-                                     value, relativeRegion);
+    myHost->getNextSeparatedCommands(absoluteLayer, relativeLayer, relative, myDistributor->getPreviousCommand(), value,
+                                     relativeRegion);
     return absoluteLayer && relativeLayer;
 }
 

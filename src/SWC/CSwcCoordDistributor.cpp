@@ -173,10 +173,11 @@ void traceInfo(const std::string& text)
     }
 }
 
-std::string format(const char* pattern, double value)
+// `value` with `width` places in all and `precision` decimals ("%*.*f").
+std::string fixed(double value, int width, int precision)
 {
     char text[48];
-    std::snprintf(text, sizeof text, pattern, value);
+    std::snprintf(text, sizeof text, "%*.*f", width, precision, value);
     return text;
 }
 
@@ -418,7 +419,7 @@ void CSwcCoordDistributor::distributeAbsoluteCoords(const CommandPtr& command)
         const double y = myPreviousCommand->getFabricFeedY();
         consumption = std::sqrt(x * x + y * y);
     }
-    traceInfo(format("ThreadConsumption = %2.3f", consumption) + " mm" + "  ----> at  " +
+    traceInfo("ThreadConsumption = " + fixed(consumption, 2, 3) + " mm" + "  ----> at  " +
               myHost->getCombinationInfo());
     if (mySelectedShifter != nullptr) {
         mySelectedShifter->notifyNewThreadConsumption(static_cast<float>(consumption));
@@ -478,13 +479,15 @@ void CSwcCoordDistributor::lengthMeasurementStep(double feedY)
 
 void CSwcCoordDistributor::toNotifyEnterAbsoluteCoordsWindow()
 {
-    OMEvent event(toNotifyEnterAbsoluteCoordsWindow_CSwcCoordDistributor_Event);
+    CSwcCoordDistributorTrigger event(toNotifyEnterAbsoluteCoordsWindow_CSwcCoordDistributor_Event,
+                                      "toNotifyEnterAbsoluteCoordsWindow_CSwcCoordDistributor_Event");
     takeTrigger(event);
 }
 
 void CSwcCoordDistributor::toNotifyEnterRelativeCoordsWindow()
 {
-    OMEvent event(toNotifyEnterRelativeCoordsWindow_CSwcCoordDistributor_Event);
+    CSwcCoordDistributorTrigger event(toNotifyEnterRelativeCoordsWindow_CSwcCoordDistributor_Event,
+                                      "toNotifyEnterRelativeCoordsWindow_CSwcCoordDistributor_Event");
     takeTrigger(event);
 }
 
@@ -581,19 +584,22 @@ void CSwcCoordDistributor::setAxesSecondSharedMode(bool suppressed)
 
 void CSwcCoordDistributor::toEnterSilentMode()
 {
-    OMEvent event(toEnterSilentMode_CSwcCoordDistributor_Event);
+    CSwcCoordDistributorTrigger event(toEnterSilentMode_CSwcCoordDistributor_Event,
+                                      "toEnterSilentMode_CSwcCoordDistributor_Event");
     takeTrigger(event);
 }
 
 void CSwcCoordDistributor::toExitSilentMode()
 {
-    OMEvent event(toExitSilentMode_CSwcCoordDistributor_Event);
+    CSwcCoordDistributorTrigger event(toExitSilentMode_CSwcCoordDistributor_Event,
+                                      "toExitSilentMode_CSwcCoordDistributor_Event");
     takeTrigger(event);
 }
 
 void CSwcCoordDistributor::toSWCStartCurrentCombination()
 {
-    OMEvent event(toSWCStartCurrentCombination_CSwcCoordDistributor_Event);
+    CSwcCoordDistributorTrigger event(toSWCStartCurrentCombination_CSwcCoordDistributor_Event,
+                                      "toSWCStartCurrentCombination_CSwcCoordDistributor_Event");
     takeTrigger(event);
 }
 
@@ -696,9 +702,8 @@ void CSwcCoordDistributor::doRefreshNeedleBarClutch()
     clutch->doMove(clutch->getMyNeedleBarClutchHasToBeEngaged());
 }
 
-void CSwcCoordDistributor::setMaxDifferenceCoords(float f0, float f1, float f2, float f3, float f4, float f5,
-                                                  float f6, float f7, float f8, float f9, float f10, float f11,
-                                                  bool force)
+void CSwcCoordDistributor::setMaxDifferenceCoords(float f0, float f1, float f2, float f3, float f4, float f5, float f6,
+                                                  float f7, float f8, float f9, float f10, float f11, bool force)
 {
     if (axes() == nullptr) {
         return;
@@ -776,7 +781,8 @@ bool CSwcCoordDistributor::startBehavior()
         tensionAxis()->setMappingIsActive(configuration->getMappingSewThreadTensionToVxkThreadTensionIsActive());
         pressureAxis()->setMappingIsActive(
             configuration->getMappingSewPresserFootPressureToVxkPresserFootPressureIsActive());
-        clutchAxis()->setSpeedRestriction(static_cast<std::int16_t>(configuration->getNeedleBarClutchSpeedRestriction()));
+        clutchAxis()->setSpeedRestriction(
+            static_cast<std::int16_t>(configuration->getNeedleBarClutchSpeedRestriction()));
     }
     selectShifterByName();
     myHost->takeOverParameterSet();
@@ -1097,19 +1103,20 @@ bool CSwcCoordDistributor::hasStitchInStitchSituation(USPI::IUspDualLayeredComma
     }
     double radius = kDefaultStitchInStitchRadius;
     Inputs::getValue(myHost->getElementParameter(kSewStitchInStitchRadius), radius);
+    // A move is no stitch: it neither counts nor changes the sums.
+    if (command.getCommandType() == CSwcCommandFields::kMove) {
+        return false;
+    }
     ourStitchInStitchSumY += command.getFabricFeedY();
     ourStitchInStitchSumX += command.getFabricFeedX() + CSwcCommandFields::getXDifference(command);
     const double distance =
         std::sqrt(ourStitchInStitchSumX * ourStitchInStitchSumX + ourStitchInStitchSumY * ourStitchInStitchSumY);
-    if (command.getCommandType() == CSwcCommandFields::kMove) {
-        return false;
-    }
     if (distance >= radius) {
         resetStitchInStitchSums();
         return false;
     }
     if (log) {
-        traceInfo(format(" Radius = %3.3f", distance) + "  ----> hasStitchInStitchSituation at  " +
+        traceInfo(" Radius = " + fixed(distance, 3, 3) + "  ----> hasStitchInStitchSituation at  " +
                   myHost->getCombinationInfo());
     }
     if (mergeIt) {
@@ -1241,13 +1248,16 @@ void CSwcCoordDistributor::traceCoords(const char* title, const USPI::IUspDualLa
     traceInfo(std::string(title) + myHost->getTitle());
     traceInfo("  Pat  Seg  Act                 Axis-Coords   Tackarune   Segment-Length");
     if (relative) {
-        traceInfo(indices + format("   ScaleX %5.3f", 1.0) + format(" FFX %6.3f", command.getFabricFeedX()));
-        traceInfo(indices + format("   ScaleY %5.3f", 1.0) + format(" FFY %6.3f", command.getFabricFeedY()) +
-                  format(" LMS-Value %9.3f", command.getFabricFeedY()) +
-                  format(" AccumulatedY %9.3f", ourStitchInStitchSumY));
+        traceInfo(std::string(indices) + "   ScaleX " + fixed(1.0, 5, 3) + " FFX " +
+                  fixed(command.getFabricFeedX(), 6, 3));
+        traceInfo(std::string(indices) + "   ScaleY " + fixed(1.0, 5, 3) + " FFY " +
+                  fixed(command.getFabricFeedY(), 6, 3) + " LMS-Value " + fixed(command.getFabricFeedY(), 9, 3) +
+                  " AccumulatedY " + fixed(ourStitchInStitchSumY, 9, 3));
     } else {
-        traceInfo(indices + format("   ScaleX %5.3f", 1.0) + format(" NPX %6.3f", command.getAbsoluteX()));
-        traceInfo(indices + std::string(CSwcCommandFields::isMove(myCurrentCommand) ? "      ON   " : "     OFF   "));
+        traceInfo(std::string(indices) + "   ScaleX " + fixed(1.0, 5, 3) + " NPX " +
+                  fixed(command.getAbsoluteX(), 6, 3));
+        traceInfo(std::string(indices) +
+                  std::string(CSwcCommandFields::isMove(myCurrentCommand) ? "      ON   " : "     OFF   "));
     }
     traceInfo("--------------------------------------------------------------- done ---");
 }

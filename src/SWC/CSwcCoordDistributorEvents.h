@@ -13,19 +13,19 @@ namespace SWC {
 // Every event class has a pool of its own with this many blocks.
 inline constexpr std::uint32_t kDistributorEventPoolBlocks = 8;
 
-#define SWC_DISTRIBUTOR_EVENT(ClassName)                                                              \
-    class ClassName final : public OMEvent {                                                          \
-    public:                                                                                           \
-        MMU_POOLED_CLASS();                                                                           \
-        static constexpr OMEventId kId = SWCI::ClassName##Id;                                         \
-        explicit ClassName(std::int32_t value) : OMEvent(kId), m_value(value) {}                      \
-        const char* getClassName() const override { return #ClassName; }                              \
-        static std::uint32_t getUsedCount() { return getClassPool().getUsedCount(); }                 \
-        static bool isPoolFull() { return getUsedCount() >= kDistributorEventPoolBlocks; }            \
-        std::int32_t getValue() const { return m_value; }                                             \
-                                                                                                      \
-    private:                                                                                          \
-        std::int32_t m_value;                                                                         \
+#define SWC_DISTRIBUTOR_EVENT(ClassName)                                                   \
+    class ClassName final : public OMEvent {                                               \
+    public:                                                                                \
+        MMU_POOLED_CLASS();                                                                \
+        static constexpr OMEventId kId = SWCI::ClassName##Id;                              \
+        explicit ClassName(std::int32_t value) : OMEvent(kId), m_value(value) {}           \
+        const char* getClassName() const override { return #ClassName; }                   \
+        static std::uint32_t getUsedCount() { return getClassPool().getUsedCount(); }      \
+        static bool isPoolFull() { return getUsedCount() >= kDistributorEventPoolBlocks; } \
+        std::int32_t getValue() const { return m_value; }                                  \
+                                                                                           \
+    private:                                                                               \
+        std::int32_t m_value;                                                              \
     }
 
 SWC_DISTRIBUTOR_EVENT(evSwcUpdateCurrentStitch);

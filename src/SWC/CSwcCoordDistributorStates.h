@@ -17,6 +17,16 @@ enum ECoordDistributorOperation : OMEventId {
 };
 static_assert(toSWCStartCurrentCombination_CSwcCoordDistributor_Event == 31004);
 
+// The event of a triggered operation, named after the operation.
+class CSwcCoordDistributorTrigger final : public OMEvent {
+public:
+    CSwcCoordDistributorTrigger(OMEventId id, const char* name) : OMEvent(id), m_name(name) {}
+    const char* getClassName() const override { return m_name; }
+
+private:
+    const char* m_name;
+};
+
 using CSwcCoordDistributor_State = OMOwnedState<CSwcCoordDistributor>;
 
 class CSwcCoordDistributor_working : public CSwcCoordDistributor_State {

@@ -83,7 +83,9 @@ void CSwcMotionHost::reportStitchLength(float length, std::int32_t pattern, std:
     }
 }
 
-void CSwcMotionHost::processRotatedStitch(USPI::RcUspDualLayeredCommandPtr& /*command*/) {}
+void CSwcMotionHost::processRotatedStitch(USPI::RcUspDualLayeredCommandPtr& /*command*/)
+{
+}
 
 void CSwcMotionHost::getNextSeparatedCommands(USPI::RcUspDualLayeredCommandPtr& /*absoluteLayer*/,
                                               USPI::RcUspDualLayeredCommandPtr& /*relativeLayer*/, bool /*relative*/,
@@ -97,7 +99,9 @@ std::int32_t CSwcMotionHost::convertLayer(USPI::RcUspDualLayeredCommandPtr& /*co
     return 0;
 }
 
-void CSwcMotionHost::alternateLayer(USPI::RcUspDualLayeredCommandPtr& /*command*/) {}
+void CSwcMotionHost::alternateLayer(USPI::RcUspDualLayeredCommandPtr& /*command*/)
+{
+}
 
 bool CSwcMotionHost::hasCombination()
 {
@@ -156,20 +160,20 @@ void CSwcMotionHost::reloadCommand(const USPI::RcUspDualLayeredCommandPtr& comma
 }
 
 void CSwcMotionHost::handOverPendingCommand(const USPI::RcUspDualLayeredCommandPtr& /*previous*/,
-                                            const USPI::RcUspDualLayeredCommandPtr& /*current*/,
-                                            std::int32_t /*value*/)
+                                            const USPI::RcUspDualLayeredCommandPtr& /*current*/, std::int32_t /*value*/)
 {
 }
 
-void CSwcMotionHost::releaseDedicatedTieUpStitches(std::int32_t count,
-                                                   const USPI::RcUspDualLayeredCommandPtr& previous)
+void CSwcMotionHost::releaseDedicatedTieUpStitches(std::int32_t count, const USPI::RcUspDualLayeredCommandPtr& previous)
 {
     if (processor() != nullptr && previous) {
         processor()->startTieUpStitches(count, previous);
     }
 }
 
-void CSwcMotionHost::acknowledgeState(std::int32_t /*value*/) {}
+void CSwcMotionHost::acknowledgeState(std::int32_t /*value*/)
+{
+}
 
 std::int32_t CSwcMotionHost::queryState()
 {
@@ -191,9 +195,13 @@ bool CSwcMotionHost::getStartCoordinates(double& /*x*/, double& /*y*/)
     return false;
 }
 
-void CSwcMotionHost::prepareStart() {}
+void CSwcMotionHost::prepareStart()
+{
+}
 
-void CSwcMotionHost::restartSegment(std::int32_t /*segment*/, bool /*flag*/) {}
+void CSwcMotionHost::restartSegment(std::int32_t /*segment*/, bool /*flag*/)
+{
+}
 
 void CSwcMotionHost::setBackSteppingHistorySize(std::uint16_t size)
 {
@@ -202,16 +210,22 @@ void CSwcMotionHost::setBackSteppingHistorySize(std::uint16_t size)
     }
 }
 
-void CSwcMotionHost::takeOverParameterSet() {}
+void CSwcMotionHost::takeOverParameterSet()
+{
+}
 
 const CSwcConfiguration* CSwcMotionHost::getConfiguration()
 {
     return myController->getConfiguration();
 }
 
-void CSwcMotionHost::setTestPin1(bool /*value*/) {}
+void CSwcMotionHost::setTestPin1(bool /*value*/)
+{
+}
 
-void CSwcMotionHost::setTestPin2(bool /*value*/) {}
+void CSwcMotionHost::setTestPin2(bool /*value*/)
+{
+}
 
 void CSwcMotionHost::handleCommandBreak(const USPI::RcUspDualLayeredCommandPtr& command, bool suppress)
 {
@@ -233,9 +247,13 @@ bool CSwcMotionHost::isOrientationRotated(double tolerance)
     return orientation > tolerance && orientation < 360.0 - tolerance;
 }
 
-void CSwcMotionHost::notifyRangeViolation(std::int32_t /*value*/) {}
+void CSwcMotionHost::notifyRangeViolation(std::int32_t /*value*/)
+{
+}
 
-void CSwcMotionHost::notifyNoCommand(std::int32_t /*value*/) {}
+void CSwcMotionHost::notifyNoCommand(std::int32_t /*value*/)
+{
+}
 
 void CSwcMotionHost::setLastStitchFeedY(double feedY)
 {
@@ -321,18 +339,26 @@ bool CSwcMotionHost::isNeedleBarClutchInvolved()
     return configuration != nullptr && configuration->getSetNeedleBarClutchInvolvedAlways();
 }
 
-void CSwcMotionHost::applyNeedleBarClutch(bool /*value*/) {}
+void CSwcMotionHost::applyNeedleBarClutch(bool /*value*/)
+{
+}
 
-void CSwcMotionHost::requestNeedleBarClutchUpdate(std::int32_t /*value*/) {}
+void CSwcMotionHost::requestNeedleBarClutchUpdate(std::int32_t /*value*/)
+{
+}
 
 bool CSwcMotionHost::isStepStitchRecognized()
 {
     return myController->isStepStitchRatioReached();
 }
 
-void CSwcMotionHost::forwardAxisValue(const PARI::CParameterRef& /*parameter*/) {}
+void CSwcMotionHost::forwardAxisValue(const PARI::CParameterRef& /*parameter*/)
+{
+}
 
-void CSwcMotionHost::setDirection(const PARI::CParameterRef& /*parameter*/) {}
+void CSwcMotionHost::setDirection(const PARI::CParameterRef& /*parameter*/)
+{
+}
 
 std::string CSwcMotionHost::getCombinationInfo()
 {

@@ -55,7 +55,9 @@ void CSwcCoordDistributor::CSwcThreadTensionHiddenStrategy::applyValue(double va
     axis->doMove();
 }
 
-void CSwcCoordDistributor::CSwcThreadTensionHiddenStrategy::applyParameter(double /*value*/, double /*factor*/) {}
+void CSwcCoordDistributor::CSwcThreadTensionHiddenStrategy::applyParameter(double /*value*/, double /*factor*/)
+{
+}
 
 void CSwcCoordDistributor::CSwcThreadTensionTransparentStrategy::applyValue(double value, double /*factor*/)
 {
@@ -107,8 +109,8 @@ PARI::CParameterRef CSwcCoordDistributor::CSwcThreadTensionTransparentStrategy::
 {
     // The old parameter's own limits are kept, so a clamping store keeps the
     // written tension instead of pinning it at a limit.
-    return PARI::CParameterRef(new PARI::CParameter(kSewThreadTension, new PARI::CVariant(value), old->getMin(),
-                                                    old->getMax()));
+    return PARI::CParameterRef(
+        new PARI::CParameter(kSewThreadTension, new PARI::CVariant(value), old->getMin(), old->getMax()));
 }
 
 }  // namespace SWC

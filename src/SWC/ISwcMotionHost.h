@@ -27,9 +27,6 @@ public:
     // Empties `command`, then stores the command that follows `previous`.
     virtual void getNextUspDualLayeredCommand(USPI::RcUspDualLayeredCommandPtr& command,
                                               const USPI::RcUspDualLayeredCommandPtr& previous) = 0;
-    // The controller's own use of a sewing direction (an orientation angle);
-    // unlike `forwardAxisValue` it does not come back to the distributor.
-    virtual void setDirection(const PARI::CParameterRef& parameter) = 0;
     // The current pattern, segment and action (each -1 where none).
     virtual void getCurrentElementIndices(std::int32_t& pattern, std::int32_t& segment, std::int32_t& action) = 0;
     virtual void getEndCounts(std::int32_t& x, std::int32_t& y, std::int32_t& z) = 0;
@@ -60,7 +57,8 @@ public:
     virtual void reloadCommand(const USPI::RcUspDualLayeredCommandPtr& command) = 0;
     virtual void handOverPendingCommand(const USPI::RcUspDualLayeredCommandPtr& previous,
                                         const USPI::RcUspDualLayeredCommandPtr& current, std::int32_t value) = 0;
-    virtual void releaseDedicatedTieUpStitches(std::int32_t count, const USPI::RcUspDualLayeredCommandPtr& previous) = 0;
+    virtual void releaseDedicatedTieUpStitches(std::int32_t count,
+                                               const USPI::RcUspDualLayeredCommandPtr& previous) = 0;
     virtual void acknowledgeState(std::int32_t value) = 0;
     virtual std::int32_t queryState() = 0;
     virtual bool queryFlag() = 0;

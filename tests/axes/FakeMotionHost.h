@@ -17,7 +17,7 @@
 namespace motiontest {
 
 inline USPI::RcUspDualLayeredCommandPtr makeCommand(std::int32_t type, double x, double feedX, double feedY,
-                                                   double xDifference = 0.0)
+                                                    double xDifference = 0.0)
 {
     return USP::CUspDualLayeredCommand::create(type, x, xDifference, feedY, feedX, 0.0, false);
 }

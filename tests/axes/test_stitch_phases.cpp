@@ -6,6 +6,7 @@
 #include "support/FileBytes.h"
 #include "support/StreamRoundTrip.h"
 
+#include "SWC/CSWCHelper.h"
 #include "SWC/CSwcAxisFabricFeedX.h"
 #include "SWC/CSwcAxisServer.h"
 #include "SWC/CSwcAxisThreadTension.h"
@@ -22,12 +23,16 @@
 #include "NPXI/CMsgNPXMoveToPositionMm.h"
 #include "NPXI/CMsgNPXStateChanged.h"
 #include "PARI/CCurrentValueTable.h"
+#include "PARI/CMsgPARChangeParameter.h"
 #include "PARI/CParameter.h"
 #include "PARI/CVariant.h"
+#include "USP/CUniversalSewingProcessor.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <mutex>
 #include <regex>
 #include <string>
 #include <utility>
@@ -47,7 +52,8 @@ using motiontest::number;
 constexpr std::int32_t kSew = 10;
 constexpr std::int32_t kMove = 11;
 
-std::unique_ptr<SWC::CSwcConfiguration> configurationWith(std::initializer_list<std::pair<const char*, std::string>> keys)
+std::unique_ptr<SWC::CSwcConfiguration> configurationWith(
+    std::initializer_list<std::pair<const char*, std::string>> keys)
 {
     std::string text = testsupport::readFile(std::string(VXK_DATA_DIR) + "/config.zip/SWC::CSwcConfiguration1.xml");
     for (const auto& [key, value] : keys) {
@@ -159,9 +165,9 @@ TEST_F(StitchPhases, stitchLength_isTheFeedYUnlessTheOrientationTurnsTheStitch)
         const char* length;
     };
     // A feed of 3 mm across and 4 mm along: 4 alone, 5 as a vector.
-    const Case cases[] = {{0.0F, 0.0F, "4"},   {360.0F, 0.0F, "4"}, {0.005F, 0.0F, "4"}, {359.995F, 0.0F, "4"},
-                          {-0.0005F, 0.0F, "4"}, {90.0F, 0.0F, "5"}, {-0.002F, 0.0F, "5"}, {700.0F, 25.0F, "5"},
-                          {360.0F, 360.0F, "4"}};
+    const Case cases[] = {{0.0F, 0.0F, "4"},     {360.0F, 0.0F, "4"},   {0.005F, 0.0F, "4"},
+                          {359.995F, 0.0F, "4"}, {-0.0005F, 0.0F, "4"}, {90.0F, 0.0F, "5"},
+                          {-0.002F, 0.0F, "5"},  {700.0F, 25.0F, "5"},  {360.0F, 360.0F, "4"}};
     for (const Case& item : cases) {
         m_host.element[334] = floatParameter(334, item.pattern);
         m_host.element[338] = floatParameter(338, item.combination);
@@ -240,33 +246,29 @@ TEST_F(StitchPhases, aNeedlePositionBeyondTheNeedleAxis_isSentAsItsLimitAndWritt
 TEST_F(StitchPhases, aBreakAtTheEnd_isDueOnTheLastSegmentOrTheSequencesEnd)
 {
     struct Case {
-        bool patternLevel;
         std::int32_t value;
         std::int32_t segment;
         std::int32_t endY;
         std::int32_t endZ;
         bool due;
     };
-    const Case cases[] = {{true, 0, 2, 3, 0, false},  {true, 1, 2, 3, 2, true},  {true, 1, 1, 3, 2, false},
-                          {true, 1, 2, 3, 3, false},  {false, 1, 0, 9, 2, true}, {false, 0, 0, 9, 2, false}};
+    // Set on the pattern: due on the last segment while the end count is at most 2.
+    const Case cases[] = {{0, 2, 3, 0, false}, {1, 2, 3, 2, true}, {1, 1, 3, 2, false}, {1, 2, 3, 3, false}};
     for (const Case& item : cases) {
-        m_host.element.clear();
         m_host.element[98] = longParameter(98, item.value);
         m_host.segment = item.segment;
         m_host.endY = item.endY;
         m_host.endZ = item.endZ;
-        // The fake answers one parameter for every element: the pattern-level
-        // case is the one where it is set, the segment-level one is reached
-        // only through an unset pattern level, which the fake cannot tell apart.
-        if (!item.patternLevel) {
-            continue;
-        }
         bool due = false;
         run([&due](SWC::CSwcCoordDistributor& distributor) {
             due = distributor.getMixedSystemGetter().isBreakAtEndDue();
         });
         EXPECT_EQ(due, item.due) << item.value << " " << item.segment << " " << item.endZ;
     }
+    m_host.element.erase(98);
+    bool due = true;
+    run([&due](SWC::CSwcCoordDistributor& distributor) { due = distributor.getMixedSystemGetter().isBreakAtEndDue(); });
+    EXPECT_FALSE(due);
 }
 
 // ---- the distributor: balance, ranges, look-ahead ------------------------------
@@ -383,13 +385,15 @@ TEST_F(StitchPhases, theLookAhead_mergesFallingStitchesWithThePlainSumOfTheirFee
     m_host.element[669] = longParameter(669, 5);
     m_host.commands.push_back(makeCommand(kSew, 0.0, 0.0, 1.0));
     run([](SWC::CSwcCoordDistributor& distributor) { distributor.toSWCStartCurrentCombination(); });
-    m_host.commands.push_back(makeCommand(kSew, 1.0, 0.02, 0.03));
-    m_host.commands.push_back(makeCommand(kSew, 1.0, 0.02, 0.03));
+    // Two stitches that fall into each other, then one that moves away.
+    m_host.commands.push_back(makeCommand(kSew, 1.0, 0.01, 0.01));
+    m_host.commands.push_back(makeCommand(kSew, 1.0, 0.01, 0.01));
     m_host.commands.push_back(makeCommand(kSew, 2.0, 1.0, 2.0));
     run([](SWC::CSwcCoordDistributor& distributor) { distributor.toNotifyEnterRelativeCoordsWindow(); });
     ASSERT_TRUE(m_distributor->getCurrentCommand());
-    EXPECT_NEAR(m_distributor->getCurrentCommand()->getFabricFeedX(), 1.04, 1e-12);
-    EXPECT_NEAR(m_distributor->getCurrentCommand()->getFabricFeedY(), 2.06, 1e-12);
+    EXPECT_EQ(m_host.fetches, 4);
+    EXPECT_NEAR(m_distributor->getCurrentCommand()->getFabricFeedX(), 1.02, 1e-12);
+    EXPECT_NEAR(m_distributor->getCurrentCommand()->getFabricFeedY(), 2.02, 1e-12);
 
     // Every command asks to be merged: eight fetches, then the phase ends.
     m_host.element[669] = longParameter(669, 0);
@@ -414,8 +418,8 @@ TEST_F(StitchPhases, theTraversingRanges_freeTheFeedXWhenTheStitchTurnsOrIsBalan
         float balanceX;
         bool free;
     };
-    const Case cases[] = {{0.0F, 0.0F, false},      {360.0F, 0.0F, false}, {359.995F, 0.0F, false},
-                          {90.0F, 0.0F, true},      {370.0F, 0.0F, true},  {0.0F, 0.5F, true}};
+    const Case cases[] = {{0.0F, 0.0F, false}, {360.0F, 0.0F, false}, {359.995F, 0.0F, false},
+                          {90.0F, 0.0F, true}, {370.0F, 0.0F, true},  {0.0F, 0.5F, true}};
     for (const Case& item : cases) {
         m_host.element[334] = floatParameter(334, item.orientation);
         m_host.element[12] = floatParameter(12, item.balanceX);
@@ -461,6 +465,42 @@ TEST_F(StitchPhases, tieUpStitches_andThePendingHandOver_reachTheProcessor)
 
 // ---- the thread tension ------------------------------------------------------------
 
+// The processor's current scope as the thread-tension axis reads it.
+class CCurrentScope : public USP::CUniversalSewingProcessor {
+public:
+    PARI::CParameterRef getElementOf(std::int32_t /*pattern*/, std::int32_t /*segment*/, std::int32_t /*action*/,
+                                     std::int32_t paramId) override
+    {
+        const auto found = m_parameters.find(paramId);
+        return found != m_parameters.end() ? found->second : PARI::CParameterRef();
+    }
+
+    std::map<std::int32_t, PARI::CParameterRef> m_parameters;
+};
+
+// Serves change requests of one parameter and notes each as "<id>=<value>".
+class CParameterServer : public PARI::CMsgPARChangeParameter::CMsgPARChangeParameterReceiver {
+public:
+    explicit CParameterServer(std::int32_t id) { setServing(id, true); }
+    void onMsgPARChangeParameter(const PARI::CMsgPARChangeParameter& message) override
+    {
+        const PARI::CParameterRef& parameter = message.getParameter();
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_lines.push_back(std::to_string(parameter->getId()) + "=" + number(parameter->getValue()->getFloat()));
+    }
+    Lines take()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        Lines lines;
+        lines.swap(m_lines);
+        return lines;
+    }
+
+private:
+    std::mutex m_mutex;
+    Lines m_lines;
+};
+
 class StitchPhasesTension : public StitchPhases {
 protected:
     void SetUp() override
@@ -501,20 +541,27 @@ TEST_F(StitchPhasesTension, transparent_writesTheTensionOnItsGrid_twiceWhileTheO
 
 TEST_F(StitchPhasesTension, transparent_doesNotMoveTheAxisWhileTheOperatorHoldsATemporaryTension)
 {
-    auto* changes = &tap(PARI::CMsgPARChangeParameter::getClassChannel(), [](const MSGI::IMessage& message) {
-        return std::to_string(static_cast<const PARI::CMsgPARChangeParameter&>(message).getParameter()->getId());
-    });
+    // The axis reads the tension from the shared processor and sends it to the server of 300.
+    clearAssertions();
+    auto processor = std::make_unique<CCurrentScope>();
+    processor->m_parameters[14] = m_host.element[14];
+    SWC::CSWCHelper::setProcessor(processor.get());
+    std::unique_ptr<CParameterServer> server = makeOn<CParameterServer>(m_listenerThread, 300);
     m_host.store[418] = boolParameter(418, true);
     run([](SWC::CSwcCoordDistributor& distributor) { distributor.doApplyStitchParameters(); });
     settle();
-    EXPECT_EQ(changes->take(), Lines{"300"});
+    EXPECT_EQ(server->take(), Lines{"300=0.62"});
+
     PARI::CParameterRef temporary(m_host.element[14]->clone());
     temporary->setValue(new PARI::CVariant(0.9F));
     m_host.element[14] = temporary;
+    processor->m_parameters[14] = temporary;
     m_host.element[616] = floatParameter(616, 0.3F);
     run([](SWC::CSwcCoordDistributor& distributor) { distributor.doApplyStitchParameters(); });
     settle();
-    EXPECT_EQ(changes->take(), Lines{});
+    EXPECT_EQ(server->take(), Lines{});
+    destroyOn(m_listenerThread, server);
+    SWC::CSWCHelper::setProcessor(nullptr);
 }
 
 TEST_F(StitchPhasesTension, thePatternKind_selectsItsStrategyOnlyWhenEnabled_elseTheShifterByName)
@@ -566,9 +613,9 @@ TEST_F(StitchPhases, sequence_phasesSilenceAndQueuedUpdates)
     // While the machine stands the combination starts with its first stitch.
     run([](SWC::CSwcCoordDistributor& distributor) { distributor.toSWCStartCurrentCombination(); });
     settle();
-    EXPECT_EQ(recorder.take(), (Lines{"Transition sewing->sewing", "Exit active", "Exit sewing", "Enter sewing",
-                                      "Enter active", "Transition sewing->sewing", "Exit active", "Exit sewing",
-                                      "Enter sewing", "Enter active"}));
+    EXPECT_EQ(recorder.take(),
+              (Lines{"Transition sewing->sewing", "Exit active", "Exit sewing", "Enter sewing", "Enter active",
+                     "Transition sewing->sewing", "Exit active", "Exit sewing", "Enter sewing", "Enter active"}));
     EXPECT_EQ(moves(), Lines{});
 
     m_host.take();
@@ -577,10 +624,10 @@ TEST_F(StitchPhases, sequence_phasesSilenceAndQueuedUpdates)
     run([](SWC::CSwcCoordDistributor& distributor) { distributor.toNotifyEnterAbsoluteCoordsWindow(); });
     run([](SWC::CSwcCoordDistributor& distributor) { distributor.toNotifyEnterRelativeCoordsWindow(); });
     settle();
-    EXPECT_EQ(recorder.take(), (Lines{"Transition active->active", "Exit active", "Enter active",
-                                      "Transition active->active", "Exit active", "Enter active",
-                                      "Transition active->active", "Exit active", "Enter active",
-                                      "Transition active->active", "Exit active", "Enter active"}));
+    EXPECT_EQ(recorder.take(),
+              (Lines{"Transition active->active", "Exit active", "Enter active", "Transition active->active",
+                     "Exit active", "Enter active", "Transition active->active", "Exit active", "Enter active",
+                     "Transition active->active", "Exit active", "Enter active"}));
     EXPECT_EQ(moves(), (Lines{"npx 2 last 0 next 2 b0", "npx -2 last 2 next -2 b0", "ffy 2.5", "ffy -2.5"}));
     Lines penetrations;
     for (const std::string& line : m_host.take()) {
@@ -598,6 +645,7 @@ TEST_F(StitchPhases, sequence_phasesSilenceAndQueuedUpdates)
     EXPECT_TRUE(SWC::CSwcLogicalAxis::areMovesEnabled());
     settle();
     EXPECT_EQ(recorder.take(), (Lines{"Transition active->silent", "Exit active", "Enter silent",
+                                      "Drop toNotifyEnterAbsoluteCoordsWindow_CSwcCoordDistributor_Event#31002",
                                       "Transition silent->active", "Exit silent", "Enter active"}));
     EXPECT_EQ(moves(), Lines{});
 
