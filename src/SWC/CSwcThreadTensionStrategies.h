@@ -67,6 +67,9 @@ public:
 
     ISwcThreadTensionStrategy* getMainStrategy() const { return myMainStrategy; }
     ISwcTTShifterStrategyDirectionalSewing* getDirectionalStrategy() const { return myDirectionalStrategy; }
+    ISwcThreadTensionShifter& getDecorative() const { return *myDecorative; }
+    ISwcThreadTensionShifter& getScaleXOnlyPractical() const { return *myScaleXOnlyPractical; }
+    ISwcThreadTensionShifter& getStepStitch() const { return *myStepStitch; }
     CSwcTTShifterStrategyRegularPracticalStitchPattern& getRegularPractical() const { return *myRegularPractical; }
     CSwcTTShifterStrategyDependingOnOffsetX& getOffsetX() const { return *myOffsetX; }
     CSwcTTShifterStrategyDependingOnDirectionOnly& getDirectionOnly() const { return *myDirectionOnly; }
