@@ -69,7 +69,10 @@ SDL_PLACES = ("platform/window/", "platform/kit/port/")
 # the screens hold.
 # PDU: the adjustment and step tables, which the stepper axes hold in their
 # own configurations.
-SHARED_WITHOUT_I = {"MMU", "VFM", "TWD", "UIF", "UICUtil", "UICSew", "UICEby", "USPModel", "PCC", "UHD", "EMMCmd", "PDU", "HGD", "UICStp"}
+# UICSim: the simulator panel's models, actions and window base, which each
+# machine's panel builds its own window from.
+SHARED_WITHOUT_I = {"MMU", "VFM", "TWD", "UIF", "UICUtil", "UICSew", "UICEby", "USPModel", "PCC", "UHD", "EMMCmd", "PDU", "HGD", "UICStp",
+                    "UICSim"}
 IMPLEMENTATIONS_ENDING_IN_I = {"CSI"}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
