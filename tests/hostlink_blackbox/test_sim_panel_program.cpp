@@ -90,6 +90,11 @@ protected:
         }
         m_host->keepMessagesOf(1);
         m_host->keepMessagesOf(5);
+        // The panel and the machine's screen are up once the sewing area shows.
+        if (!CMachineScreen(*m_host).waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png")) {
+            ADD_FAILURE() << "the sewing area did not show";
+            return false;
+        }
         return true;
     }
 
@@ -124,8 +129,7 @@ protected:
     {
         const std::string path = std::string(VXK_PROGRAM_REF_DIR) + "/" + name;
         const std::optional<PegPicture> reference = pegReadPictureFile(path);
-        const bool usable =
-            reference.has_value() && reference->width == area.width && reference->height == area.height;
+        const bool usable = reference.has_value() && reference->width == area.width && reference->height == area.height;
         const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(CMachineScreen::kWaitMs);
         std::optional<hostlink::SSnapshot> shot;
         while (std::chrono::steady_clock::now() < until) {
@@ -154,11 +158,13 @@ protected:
         return ::testing::AssertionFailure() << "the window differs from " << name;
     }
 
-    // A tap at (x, y) of the window.
+    // A tap at (x, y) of the window, and a moment for the window thread to take it.
     bool tap(int x, int y)
     {
-        return m_host->sendMessage(hostlink::kSnapshotChannel, hostlink::encodeTapRequest(x, y)) &&
-               m_host->receiveMessageOn(hostlink::kSnapshotChannel, kReplyLimitMs).has_value();
+        const bool answered = m_host->sendMessage(hostlink::kSnapshotChannel, hostlink::encodeTapRequest(x, y)) &&
+                              m_host->receiveMessageOn(hostlink::kSnapshotChannel, kReplyLimitMs).has_value();
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        return answered;
     }
 
     bool inject(const std::string& type, const std::string& attributes)
@@ -177,10 +183,7 @@ protected:
                m_host->receiveMessageOn(6, kReplyLimitMs).has_value();
     }
 
-    std::string run(const std::string& name, const std::string& commands)
-    {
-        return runFile(*m_host, name, commands);
-    }
+    std::string run(const std::string& name, const std::string& commands) { return runFile(*m_host, name, commands); }
 
     // The raw counts of an analog input the emulator derives from a panel
     // item, as a script reads them; -1 when no line came.
@@ -217,7 +220,6 @@ protected:
         return false;
     }
 
-    CHostLinkRun m_link;
     std::unique_ptr<hostlink::CHostLinkClient> m_host;
 };
 
@@ -242,7 +244,8 @@ TEST_F(SimPanelProgram, machineModel_22ShowsItsBackgroundAndThe5mmLabel_99ShowsU
     ASSERT_EQ(run("model22.xml", machineModel(22)), "onCmdExecuterSuccessful");
     EXPECT_TRUE(waitForArea("sim_panel_left_model22.png", left));
     ASSERT_EQ(run("model99.xml", machineModel(99)), "onCmdExecuterSuccessful");
-    EXPECT_TRUE(waitForArea("sim_panel_top_unknown.png", {0, 0, 327, 300}));
+    // The red text in the middle of the window, below the machine screen.
+    EXPECT_TRUE(waitForArea("sim_panel_unknown.png", {400, 350, 330, 40}));
 }
 
 TEST_F(SimPanelProgram, footControl_tapPressesTheFoot_secondTapReleases_backKickAtPressedReleases)
