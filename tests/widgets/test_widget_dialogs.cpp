@@ -198,7 +198,7 @@ TEST_F(DialogScreenAreaWidget, modal_coversTheScreenAreaOnly)
     EXPECT_EQ(dialog->getRect(), m_area->getRect());
     EXPECT_EQ(m_panelHidden->runs, 0);
     delete m_leave->left;
-    m_area->destroy(dialog);
+    m_root->destroy(dialog);
     pump();
 }
 
