@@ -357,6 +357,27 @@ void applyLook(CUIFWidget* widget, ELook look)
     }
 }
 
+// The machine-screen panel; it lets go of its place as pop-ups' screen area
+// when the window's tree goes (the program's window closes before the panel's
+// manager ends).
+class CScreenPanel : public UIF::CUIFPanel {
+public:
+    using CUIFPanel::CUIFPanel;
+    ~CScreenPanel() override
+    {
+        if (UIF::CUIFDialog::screenArea() == this) {
+            UIF::CUIFDialog::setScreenArea(nullptr);
+        }
+        if (s_alive == this) {
+            s_alive = nullptr;
+        }
+    }
+    static bool isAlive(const UIF::CUIFPanel* panel) { return panel != nullptr && s_alive == panel; }
+    static CScreenPanel* s_alive;
+};
+
+CScreenPanel* CScreenPanel::s_alive{nullptr};
+
 template <typename W> W* styled(W* widget, ELook look)
 {
     applyLook(widget, look);
@@ -376,7 +397,7 @@ CUIWinSimulation::CUIWinSimulation(UICSim::CUISimulation& app) : CUISimWin(app)
 
 CUIWinSimulation::~CUIWinSimulation()
 {
-    if (m_screenPanel != nullptr && UIF::CUIFDialog::screenArea() == m_screenPanel) {
+    if (CScreenPanel::isAlive(m_screenPanel) && UIF::CUIFDialog::screenArea() == m_screenPanel) {
         UIF::CUIFDialog::setScreenArea(nullptr);
     }
     if (UUII::IUUIMGR* const windows = UUII::IUUIMGR::getInstance();
@@ -403,10 +424,20 @@ void CUIWinSimulation::screenSize(int& width, int& height)
 
 PegThing* CUIWinSimulation::rootWidget()
 {
-    if (m_screenPanel != nullptr) {
+    if (CScreenPanel::isAlive(m_screenPanel)) {
         return m_screenPanel;
     }
     return PegThing::presentation();
+}
+
+UIF::CUIFPanel* CUIWinSimulation::screenPanel() const
+{
+    return CScreenPanel::isAlive(m_screenPanel) ? m_screenPanel : nullptr;
+}
+
+UIF::CUIFPanel* CUIWinSimulation::root() const
+{
+    return CScreenPanel::isAlive(m_screenPanel) ? m_root : nullptr;
 }
 
 void CUIWinSimulation::windowCreated()
@@ -434,7 +465,9 @@ UIF::CUIFPanel* CUIWinSimulation::createPanel()
     root->add(light, false);
 
     root->add(createKey(9, 624, 56, 22, 1, kLookKey, "w0201.htm"), false);
-    m_screenPanel = panel(kScreenX, kScreenY, kScreenWidth, kScreenHeight, kLookThinBlack);
+    auto* screen = styled(new CScreenPanel(kScreenX, kScreenY, kScreenWidth, kScreenHeight), kLookThinBlack);
+    CScreenPanel::s_alive = screen;
+    m_screenPanel = screen;
     root->add(m_screenPanel, false);
     root->add(createKey(36, 568, 47, 23, 0, kLookKey, "w4658.htm"), false);
     root->add(createKey(21, 596, 52, 22, 9, kLookKey, "w0198.htm"), false);

@@ -53,9 +53,9 @@ public:
 
     void onMsgCCVConditionItemViolated(const CCVI::CMsgCCVConditionItemViolated& /*message*/) override {}
 
-    // Null until the panel is built.
-    UIF::CUIFPanel* screenPanel() const { return m_screenPanel; }
-    UIF::CUIFPanel* root() const { return m_root; }
+    // Null until the panel is built and after its tree went with the window.
+    UIF::CUIFPanel* screenPanel() const;
+    UIF::CUIFPanel* root() const;
 
     // The tree, without adding it anywhere (the builder's work).
     UIF::CUIFPanel* createPanel();
