@@ -37,14 +37,14 @@ public:
     {
         // The server picks a free display itself and writes its number to
         // the pipe once it accepts clients: no two tests (nor a left-over
-        // socket) can meet on one display.
+        // socket) can meet on one display. The screen holds the simulator panel's 1124 x 735 window.
         int fds[2] = {-1, -1};
         if (::pipe(fds) != 0) {
             return;
         }
         const std::string fd = std::to_string(fds[1]);
-        std::array<const char*, 10> argv{"Xvfb",        "-displayfd", fd.c_str(), "-screen", "0",
-                                         "1024x768x24", "-nolisten",  "tcp",      nullptr,   nullptr};
+        std::array<const char*, 10> argv{"Xvfb",         "-displayfd", fd.c_str(), "-screen", "0",
+                                         "1280x1024x24", "-nolisten",  "tcp",      nullptr,   nullptr};
         const bool spawned =
             posix_spawnp(&m_pid, "Xvfb", nullptr, nullptr, const_cast<char**>(argv.data()), environ) == 0;
         ::close(fds[1]);
