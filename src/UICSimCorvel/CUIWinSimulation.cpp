@@ -465,7 +465,8 @@ UIF::CUIFPanel* CUIWinSimulation::createPanel()
     root->add(light, false);
 
     root->add(createKey(9, 624, 56, 22, 1, kLookKey, "w0201.htm"), false);
-    auto* screen = styled(new CScreenPanel(kScreenX, kScreenY, kScreenWidth, kScreenHeight), kLookThinBlack);
+    // White without a frame: a mode without a screen shows a white machine screen.
+    auto* screen = styled(new CScreenPanel(kScreenX, kScreenY, kScreenWidth, kScreenHeight), kLookWhite);
     CScreenPanel::s_alive = screen;
     m_screenPanel = screen;
     root->add(m_screenPanel, false);
