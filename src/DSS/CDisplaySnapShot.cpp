@@ -10,6 +10,7 @@
 #include "IOPI/IOPointCasts.h"
 #include "MMU/CGenericRcPtr.h"
 #include "SPDI/IProtokollPort.h"
+#include "TCSI/COutsideDoor.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
 #include "kit/L32Screen.h"
@@ -142,6 +143,16 @@ void CDisplaySnapShot::tap(std::int32_t pointer, std::int32_t x, std::int32_t y)
     }
     x = root.left + std::clamp<std::int32_t>(x, 0, std::max(root.width() - 1, 0));
     y = root.top + std::clamp<std::int32_t>(y, 0, std::max(root.height() - 1, 0));
+    // A host may tap faster than the window thread reads: a tap (two touch
+    // messages) leaves the pool's reserve alone, else it is refused.
+    static TCSI::COutsideDoor door(TCSI::Channel::DSS, "Host tap");
+    const MMU::CUntypedMemPool& pool = PDCI::CMsgPDCPointingStateChanged::getClassPool();
+    if (pool.getFreeCount() < 2 || !door.admit(pool)) {
+        if (pool.getFreeCount() < 2) {
+            door.refuse("no two touch messages left");
+        }
+        return;
+    }
     sendMsgPDCPointingStateChanged(PDCI::CMsgPDCPointingStateChanged::kPressed, pointer, x, y);
     sendMsgPDCPointingStateChanged(PDCI::CMsgPDCPointingStateChanged::kReleased, pointer, x, y);
 }

@@ -37,6 +37,12 @@ bool CItemReceiverLists::contains(const std::string& itemId, const MSGI::IMsgRec
     return found != m_lists.end() && found->second->contains(receiver);
 }
 
+bool CItemReceiverLists::hasList(const std::string& itemId)
+{
+    BTI::CMutexGuard guard(m_mutex);
+    return m_lists.find(itemId) != m_lists.end();
+}
+
 bool CItemReceiverLists::deliver(const std::string& itemId, const MSGI::IMessage& message, MSGI::IMsgReceiver* target)
 {
     BTI::CMutexGuard guard(m_mutex);

@@ -31,6 +31,8 @@ public:
     // Takes `receiver` out of every list (a receiver being destroyed).
     void removeEverywhere(MSGI::IMsgReceiver* receiver);
     bool contains(const std::string& itemId, const MSGI::IMsgReceiver* receiver);
+    // Whether a receiver was ever entered under `itemId` (its list is kept).
+    bool hasList(const std::string& itemId);
 
     // Hands `message` to the receivers of `itemId` (only to `target` when one
     // is given); false when nobody was ever entered under the id or no

@@ -12,7 +12,13 @@ class CItemReceiverLists;
 
 // Delivered by item id: only to the receivers entered under the message's
 // "itemId" with `enterReceiver`, never to the channel's other receivers. The
-// send time is not part of the serialised form.
+// send time is not part of the serialised form. A value of an item whose last
+// message still waits unread in a receiver's queue is merged into that
+// message (its value and send time become the new ones) instead of being
+// queued again, so a receiver thread that is busy for a while gets each
+// item's newest value once rather than a queue full of old ones. The first
+// receiver that begins reading closes the message against merges
+// (`beginReading`, under the same lock).
 class CMsgPFEItemValueChanged : public MSGI::IMessage {
 public:
     MSGI_MESSAGE_CLASS();
@@ -48,6 +54,7 @@ public:
         static_cast<CMsgPFEItemValueChangedReceiver&>(receiver).onMsgPFEItemValueChanged(*this);
     }
     bool deliver(MSGI::IMsgReceiverList& receivers, MSGI::IMsgReceiver* target) const override;
+    void beginReading() const override;
 
     const std::string& getItemId() const { return m_itemId; }
     double getValue() const { return m_value; }
@@ -61,6 +68,7 @@ private:
     std::string m_itemId;
     double m_value{0.0};
     std::uint32_t m_sendTime{0};
+    mutable bool m_readingBegun{false};
 };
 
 }  // namespace PFEI

@@ -151,6 +151,9 @@ bool showContextHelpDialog(CUIFContextHelpDialog* dialog, PegThing* parent)
         delete dialog;
         return false;
     }
+    if (CUIFDialog::screenArea() != nullptr && parent == PegThing::presentation()) {
+        parent = CUIFDialog::screenArea();
+    }
     CUIFContextHelpDialog::s_open = dialog;
     const PegRect area = parent->getClientRect();
     const PegRect& own = dialog->getRect();

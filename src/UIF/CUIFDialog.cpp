@@ -19,6 +19,7 @@ constexpr std::uint16_t kDialogStyle = 1;
 }  // namespace
 
 int CUIFDialog::s_covering{0};
+PegThing* CUIFDialog::s_screenArea{nullptr};
 
 CUIFDialog::CUIFDialog(CUIFWidget* widget) : m_widget(widget)
 {
@@ -47,6 +48,9 @@ void CUIFDialog::show(PegThing* parent)
     if (!VXK_CHECK(parent != nullptr, kSource, kAssertNoParent)) {
         return;
     }
+    if (s_screenArea != nullptr && parent == presentation()) {
+        parent = s_screenArea;
+    }
     m_modal = 0;
     const PegThing* const front = parent->getFrontChild();
     if (front == nullptr || (front->getStatus() & kStatusKeepsWindows) == 0) {
@@ -72,9 +76,10 @@ int CUIFDialog::runModal(PegThing* parent)
 {
     show(parent);
     m_modal = 1;
-    if (PegPresentationManager* root = presentation()) {
+    PegThing* const screen = s_screenArea != nullptr ? s_screenArea : presentation();
+    if (screen != nullptr) {
         const PegRect client = getClientRect();
-        resize(root->getRect());
+        resize(screen->getRect());
         setClientRect(client);
     }
     return execute();

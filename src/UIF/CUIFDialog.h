@@ -20,11 +20,18 @@ public:
     // `widget` is required; the dialog takes its rectangle.
     explicit CUIFDialog(CUIFWidget* widget);
 
-    // Modeless, centred in the parent's client area.
+    // Modeless, centred in the parent's client area. With a screen area set,
+    // a dialog for the presentation manager goes into the screen area instead.
     void show(PegThing* parent);
-    // `show`, then the dialog covers the whole screen while the kit's modal
-    // execution runs; answers its result.
+    // `show`, then the dialog covers the whole screen (the screen area when
+    // one is set) while the kit's modal execution runs; answers its result.
     int runModal(PegThing* parent);
+
+    // The widget that is the machine's screen when the window shows more
+    // than that screen (null: the whole window is the screen). Pop-ups are
+    // centred on it and hide only what lies inside it. Not owned.
+    static void setScreenArea(PegThing* area) { s_screenArea = area; }
+    static PegThing* screenArea() { return s_screenArea; }
 
     PegThing* remove(PegThing* child, bool draw = true) override;
     int message(const PegMessage& message) override;
@@ -51,6 +58,7 @@ private:
     CUIFWidget* m_widget{nullptr};
 
     static int s_covering;
+    static PegThing* s_screenArea;
 };
 
 }  // namespace UIF

@@ -68,9 +68,9 @@ public:
     bool runLoop(PegMessage* out);
 
     bool hasAdapter() const;
-    // Any thread: a copy of the window's root widget as shown; false without a window.
+    // Any thread: a copy of the whole window as shown; false without a window.
     bool captureScreen(PegCapture& out);
-    // Any thread: the root widget's rectangle; false without a window.
+    // Any thread: the whole window's rectangle; false without a window.
     bool getRootRect(PegRect& rect);
     // The lock that guards the adapter against `wake`, `captureScreen` and
     // `getRootRect`; the adapter takes it while it makes or drops what they read.

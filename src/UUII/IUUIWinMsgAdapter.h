@@ -30,10 +30,11 @@ public:
     virtual void idle();
     // Waits for a framework event or window input, handling the input.
     virtual void waitForInput() = 0;
-    // Any thread (with the thread's adapter lock held): a copy of the root
-    // widget's rectangle as shown; false when there is no window.
+    // Any thread (with the thread's adapter lock held): a copy of the whole
+    // window as shown (the machine's screen may be only a part of it); false
+    // when there is no window.
     virtual bool captureRoot(PegCapture& out) = 0;
-    // Any thread (with the adapter lock held): the root widget's rectangle;
+    // Any thread (with the adapter lock held): the whole window's rectangle;
     // false when there is no window.
     virtual bool getRootRect(PegRect& rect) = 0;
 };

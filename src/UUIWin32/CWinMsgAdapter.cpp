@@ -128,11 +128,8 @@ bool CWinMsgAdapter::createWindow()
     if (manager != nullptr) {
         manager->windowCreated();
     }
-    PegThing* root = manager != nullptr ? manager->rootWidget() : nullptr;
-    {
-        std::lock_guard<std::mutex> lock(UUII::CUUIWinThread::instance().getAdapterLock());
-        m_rootRect = root != nullptr ? root->getRect() : rect;
-    }
+    // Snapshots and host taps cover the whole window, also when the machine's
+    // screen is only a part of it (the window manager's root widget).
     m_presentation->invalidate();
     return true;
 }

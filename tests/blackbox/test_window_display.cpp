@@ -37,14 +37,14 @@ public:
     {
         // The server picks a free display itself and writes its number to
         // the pipe once it accepts clients: no two tests (nor a left-over
-        // socket) can meet on one display.
+        // socket) can meet on one display. The screen holds the simulator panel's 1124 x 735 window.
         int fds[2] = {-1, -1};
         if (::pipe(fds) != 0) {
             return;
         }
         const std::string fd = std::to_string(fds[1]);
-        std::array<const char*, 10> argv{"Xvfb",        "-displayfd", fd.c_str(), "-screen", "0",
-                                         "1024x768x24", "-nolisten",  "tcp",      nullptr,   nullptr};
+        std::array<const char*, 10> argv{"Xvfb",         "-displayfd", fd.c_str(), "-screen", "0",
+                                         "1280x1024x24", "-nolisten",  "tcp",      nullptr,   nullptr};
         const bool spawned =
             posix_spawnp(&m_pid, "Xvfb", nullptr, nullptr, const_cast<char**>(argv.data()), environ) == 0;
         ::close(fds[1]);
@@ -91,7 +91,10 @@ bool installed(const char* program)
     return false;
 }
 
-// The geometry line of the window named "UUIWin" ("480x272+100+50"), or empty.
+// The simulator panel's window has no caption of its own: the window takes the program's short version text.
+constexpr const char* kWindowTitle = "\"SimulatorVelmoraQ71_V";
+
+// The geometry line of the program's window ("1124x735+100+50"), or empty.
 std::string windowGeometry(const std::string& display)
 {
     const std::string command = "DISPLAY=" + display + " xwininfo -root -tree 2>/dev/null";
@@ -103,7 +106,7 @@ std::string windowGeometry(const std::string& display)
     char line[512];
     while (std::fgets(line, sizeof line, pipe) != nullptr) {
         const std::string text(line);
-        if (text.find("\"UUIWin\"") != std::string::npos) {
+        if (text.find(kWindowTitle) != std::string::npos) {
             const std::size_t close = text.rfind(')');
             const std::size_t start = text.find_first_not_of(' ', close + 1);
             found = text.substr(start, text.find(' ', start) - start);
@@ -287,7 +290,7 @@ TEST(WindowDisplay, windowOpensAtTheStoredPosition)
         geometry = windowGeometry(server.display());
     }
     // Without a window manager there is no frame: the client area is the outer corner.
-    EXPECT_EQ(geometry, "480x272+100+50") << ::testing::PrintToString(run.lines());
+    EXPECT_EQ(geometry, "1124x735+100+50") << ::testing::PrintToString(run.lines());
     ASSERT_TRUE(run.sendSignal(SIGTERM));
     const auto status = run.waitForExit();
     ASSERT_TRUE(status.has_value()) << "still running after SIGTERM";

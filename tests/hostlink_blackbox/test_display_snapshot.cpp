@@ -94,9 +94,10 @@ TEST_F(DisplaySnapshot, snapshot_isTheHeaderAndOneZlibStreamOfTheWholeScreen)
     EXPECT_EQ(static_cast<std::uint8_t>((*reply)[1]), 0x20);
     const std::uint32_t width = readU16(*reply, 2);
     const std::uint32_t height = readU16(*reply, 4);
-    // The kit's screen is one row taller than the window's 480 x 272 client area.
-    EXPECT_EQ(width, 480U);
-    EXPECT_EQ(height, 273U);
+    // The whole window, the simulator panel around the machine's screen; the
+    // kit's screen is one row taller than the window's 1124 x 735 client area.
+    EXPECT_EQ(width, 1124U);
+    EXPECT_EQ(height, 736U);
     const std::optional<std::string> pixels = inflateAll(reply->substr(10));
     ASSERT_TRUE(pixels.has_value()) << "not one complete zlib stream";
     EXPECT_EQ(pixels->size(), static_cast<std::size_t>(width) * height * 4);

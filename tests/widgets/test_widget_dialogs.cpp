@@ -123,5 +123,84 @@ TEST_F(DialogWidget, modal_coversTheScreen_andReturnsWhenItsWidgetLeaves)
     pump();
 }
 
+// Counts the runs of a widget's show or hide actions.
+class CCountAction : public UIF::IUIFActionCB {
+public:
+    void execute(UIF::CUIFWidget* /*widget*/) override { ++runs; }
+    int runs{0};
+};
+
+// A window larger than the machine's screen (a panel around it): pop-ups
+// belong to the screen area, the panel around it stays as it is.
+class DialogScreenAreaWidget : public DialogWidget {
+protected:
+    void SetUp() override
+    {
+        DialogWidget::SetUp();
+        m_panel = window(0, CUIFColor(200, 200, 200, 0));
+        m_panelShown = new CCountAction;
+        m_panelHidden = new CCountAction;
+        m_panel->addShowAction(m_panelShown);
+        m_panel->addHideAction(m_panelHidden);
+        m_area = new CUIFPanel(40, 30, 300, 150);
+        m_panel->add(m_area, false);
+        m_area->updateRects();
+        m_screenWindow = new CUIFPanel(0, 0, 300, 150);
+        m_area->add(m_screenWindow, false);
+        m_screenWindow->updateRects();
+        CUIFDialog::setScreenArea(m_area);
+        pump();
+    }
+    void TearDown() override
+    {
+        CUIFDialog::setScreenArea(nullptr);
+        DialogWidget::TearDown();
+    }
+
+    CUIFPanel* m_panel{nullptr};
+    CUIFPanel* m_area{nullptr};
+    CUIFPanel* m_screenWindow{nullptr};
+    CCountAction* m_panelShown{nullptr};
+    CCountAction* m_panelHidden{nullptr};
+};
+
+TEST_F(DialogScreenAreaWidget, modelessOnThePresentation_goesIntoTheScreenArea_hidesOnlyItsWindows)
+{
+    const int shownBefore = m_panelShown->runs;
+    auto* dialog = new CUIFDialog(content());
+    dialog->show(m_root.get());
+    pump();
+    EXPECT_EQ(dialog->getParent(), m_area);
+    // Centred on the screen area (0, 20) + (40, 30), 300 x 150.
+    EXPECT_EQ(dialog->widget()->getRect(), PegRect(130, 95, 249, 154));
+    EXPECT_FALSE(m_screenWindow->isShown());
+    EXPECT_TRUE(m_panel->isShown());
+
+    tap(190, 125);
+    ASSERT_NE(m_leave->left, nullptr);
+    EXPECT_TRUE(m_screenWindow->isShown());
+    EXPECT_EQ(m_panelHidden->runs, 0);
+    EXPECT_EQ(m_panelShown->runs, shownBefore);
+    delete m_leave->left;
+}
+
+TEST_F(DialogScreenAreaWidget, modal_coversTheScreenAreaOnly)
+{
+    auto* dialog = new CUIFDialog(content());
+    PegMessage down(PegMsg::kPointerDown);
+    down.point = PegPoint{190, 125};
+    down.data = 1;
+    m_queue.post(down);
+    PegMessage up(PegMsg::kPointerUp);
+    up.point = PegPoint{190, 125};
+    m_queue.post(up);
+    EXPECT_EQ(dialog->runModal(m_root.get()), 0);
+    EXPECT_EQ(dialog->getRect(), m_area->getRect());
+    EXPECT_EQ(m_panelHidden->runs, 0);
+    delete m_leave->left;
+    m_root->destroy(dialog);
+    pump();
+}
+
 }  // namespace
 }  // namespace widgettest

@@ -73,7 +73,10 @@ SDL_PLACES = ("platform/window/", "platform/kit/port/")
 # own configurations.
 # ESPRecalc: the stitch recalculation engine, one call and its provider
 # interface, which the embroidery stitch processor feeds.
-SHARED_WITHOUT_I = {"MMU", "VFM", "TWD", "UIF", "UICUtil", "UICSew", "UICEby", "USPModel", "PCC", "UHD", "EMMCmd", "PDU", "HGD", "UICStp", "UICSrc", "ESPRecalc"}
+# UICSim: the simulator panel's models, actions and window base, which each
+# machine's panel builds its own window from.
+SHARED_WITHOUT_I = {"MMU", "VFM", "TWD", "UIF", "UICUtil", "UICSew", "UICEby", "USPModel", "PCC", "UHD", "EMMCmd", "PDU", "HGD", "UICStp", "UICSrc", "ESPRecalc",
+                    "UICSim"}
 IMPLEMENTATIONS_ENDING_IN_I = {"CSI"}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)

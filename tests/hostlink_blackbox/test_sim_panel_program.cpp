@@ -1,0 +1,323 @@
+// The simulator panel in the running program: the 1124 x 735 window with the machine model's background around the
+// machine screen, the model's decks, the foot control, keys, LEDs, the speed slider and the close button, as a host
+// sees and drives them.
+#include "HostLinkProgramTest.h"
+#include "MachineScreen.h"
+
+#include "kit/PegPng.h"
+#include "os/CSettingsStore.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace hostlinkbb {
+namespace {
+
+constexpr int kPanelWidth = 1124;
+constexpr int kPanelHeight = 735;
+
+std::string encodeText(const std::string& text)
+{
+    return hostlink::encodeText(text).value_or(std::string());
+}
+
+std::string element(const std::string& type, const std::string& attributes)
+{
+    return "<Element v=\"" + type + "\">" + attributes + "</Element>";
+}
+
+// A script command broadcasting the machine model (parameter 256).
+std::string machineModel(int model)
+{
+    const auto variant = [](const std::string& tag, int number) {
+        return "<" + tag + " v=\"VARIANT\"><VARIANT_TYPE>2</VARIANT_TYPE><VARIANT_VALUE>" + std::to_string(number) +
+               "</VARIANT_VALUE></" + tag + ">";
+    };
+    return element("CCmdPARParameterChanged", "<ParamName>VXK_MODEL</ParamName>" + variant("ParamValue", model) +
+                                                  variant("ParamMinValue", 0) + variant("ParamMaxValue", 1000));
+}
+
+// Script commands that write "<text><raw counts of the input>." as an Error line.
+std::string traceInput(const std::string& input, const std::string& text)
+{
+    return element("CCmdIOPAnalogInputToVariable", "<Name>" + input + "</Name><Variable>raw</Variable>") +
+           element("CCmdTraceVariable",
+                   "<Variable>raw</Variable><Level>Error</Level><Text>" + text + "</Text><TextAfter>.</TextAfter>");
+}
+
+// A part of the window: x, y, width, height.
+struct SArea {
+    int x;
+    int y;
+    int width;
+    int height;
+};
+
+class SimPanelProgram : public HostLinkProgramTest {
+protected:
+    void TearDown() override
+    {
+        HostLinkProgramTest::TearDown();
+        for (const std::string& line : m_link.run().lines()) {
+            EXPECT_EQ(line.find("CUIBitmapStreamFactory bitmap not found: "), std::string::npos) << line;
+            EXPECT_EQ(line.find("is FULL"), std::string::npos) << line;
+        }
+    }
+
+    bool startAndConnect()
+    {
+        os::CSettingsStore(m_link.run().settingsFile().string())
+            .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4");
+        if (!m_link.start()) {
+            ADD_FAILURE() << "the program did not start";
+            return false;
+        }
+        m_host = m_link.connectHost();
+        if (m_host == nullptr) {
+            ADD_FAILURE() << "no host link";
+            return false;
+        }
+        if (!awaitChannels(*m_host, {1, 2, 5, 6, 85})) {
+            ADD_FAILURE() << "the machine's channels were not announced";
+            return false;
+        }
+        m_host->keepMessagesOf(1);
+        m_host->keepMessagesOf(5);
+        // The panel and the machine's screen are up once the sewing area shows.
+        if (!CMachineScreen(*m_host).waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png")) {
+            ADD_FAILURE() << "the sewing area did not show";
+            return false;
+        }
+        return true;
+    }
+
+    std::optional<hostlink::SSnapshot> snapshot()
+    {
+        if (!m_host->sendMessage(hostlink::kSnapshotChannel, hostlink::encodeSnapshotRequest())) {
+            return std::nullopt;
+        }
+        const std::optional<std::string> reply = m_host->receiveMessageOn(hostlink::kSnapshotChannel, kReplyLimitMs);
+        std::string error;
+        return reply.has_value() ? hostlink::decodeSnapshot(*reply, error) : std::nullopt;
+    }
+
+    static std::vector<PegColor> pixelsOf(const hostlink::SSnapshot& shot, const SArea& area)
+    {
+        std::vector<PegColor> pixels;
+        pixels.reserve(static_cast<std::size_t>(area.width) * static_cast<std::size_t>(area.height));
+        for (int y = area.y; y < area.y + area.height; ++y) {
+            for (int x = area.x; x < area.x + area.width; ++x) {
+                const std::size_t at = (static_cast<std::size_t>(y) * shot.width + static_cast<std::size_t>(x)) * 4;
+                pixels.push_back(static_cast<PegColor>(static_cast<std::uint8_t>(shot.pixels[at])) |
+                                 (static_cast<PegColor>(static_cast<std::uint8_t>(shot.pixels[at + 1])) << 8) |
+                                 (static_cast<PegColor>(static_cast<std::uint8_t>(shot.pixels[at + 2])) << 16));
+            }
+        }
+        return pixels;
+    }
+
+    // Takes pictures until `area` of the window equals the reference picture
+    // `name`; UPDATE_REFS=1 writes a missing or differing one after the wait.
+    ::testing::AssertionResult waitForArea(const std::string& name, const SArea& area)
+    {
+        const std::string path = std::string(VXK_PROGRAM_REF_DIR) + "/" + name;
+        const std::optional<PegPicture> reference = pegReadPictureFile(path);
+        const bool usable = reference.has_value() && reference->width == area.width && reference->height == area.height;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(CMachineScreen::kWaitMs);
+        std::optional<hostlink::SSnapshot> shot;
+        while (std::chrono::steady_clock::now() < until) {
+            shot = snapshot();
+            if (!shot.has_value() || shot->width != kPanelWidth || shot->height < kPanelHeight) {
+                return ::testing::AssertionFailure() << "no picture of the panel";
+            }
+            if (usable) {
+                const std::vector<PegColor> pixels = pixelsOf(*shot, area);
+                bool same = true;
+                for (std::size_t at = 0; at < pixels.size() && same; ++at) {
+                    same = pixels[at] == (reference->pixels[at] & 0xFFFFFFu);
+                }
+                if (same) {
+                    return ::testing::AssertionSuccess();
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        if (std::getenv("UPDATE_REFS") != nullptr && shot.has_value()) {
+            const std::vector<PegColor> pixels = pixelsOf(*shot, area);
+            if (pegWritePngFile(path, pixels.data(), area.width, area.height, area.width)) {
+                return ::testing::AssertionSuccess() << "written";
+            }
+        }
+        return ::testing::AssertionFailure() << "the window differs from " << name;
+    }
+
+    // A tap at (x, y) of the window, and a moment for the window thread to take it.
+    bool tap(int x, int y)
+    {
+        const bool answered = m_host->sendMessage(hostlink::kSnapshotChannel, hostlink::encodeTapRequest(x, y)) &&
+                              m_host->receiveMessageOn(hostlink::kSnapshotChannel, kReplyLimitMs).has_value();
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        return answered;
+    }
+
+    bool inject(const std::string& type, const std::string& attributes)
+    {
+        return m_host->sendMessage(6, encodeText("<CMessageSender ID=\"1 \" VERSION=\"0 \"><Message TYPE=\"" + type +
+                                                 "\">" + attributes + "</Message></CMessageSender>")) &&
+               m_host->receiveMessageOn(6, kReplyLimitMs).has_value();
+    }
+
+    bool subscribe(const std::string& className)
+    {
+        return m_host->sendMessage(5, encodeText("<CMessageReceiver ID=\"1 \" VERSION=\"0 \"><Register>1 </Register>"
+                                                 "<MessageName>\"" +
+                                                 className + "\"</MessageName></CMessageReceiver>")) &&
+               m_host->sendMessage(6, encodeText("<CMessageSender/>")) &&
+               m_host->receiveMessageOn(6, kReplyLimitMs).has_value();
+    }
+
+    std::string run(const std::string& name, const std::string& commands) { return runFile(*m_host, name, commands); }
+
+    // The raw counts of an analog input the emulator derives from a panel
+    // item, as a script reads them; -1 when no line came.
+    int rawCounts(const std::string& input)
+    {
+        static int reads = 0;
+        const std::string tag = "Raw " + input + " " + std::to_string(++reads) + ": ";
+        if (run("read" + std::to_string(reads) + ".xml", traceInput(input, tag)) != "onCmdExecuterSuccessful") {
+            return -1;
+        }
+        if (!m_link.run().waitForLine(tag)) {
+            return -1;
+        }
+        for (const std::string& line : m_link.run().lines()) {
+            const std::size_t at = line.find(tag);
+            if (at != std::string::npos) {
+                return std::atoi(line.c_str() + at + tag.size());
+            }
+        }
+        return -1;
+    }
+
+    // Reads the input until it shows `counts` or up to `most` (the emulator
+    // answers the panel a moment later).
+    bool awaitCounts(const std::string& input, int counts, int most = -1)
+    {
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            const int read = rawCounts(input);
+            if (read == counts || (read > counts && read <= most)) {
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return false;
+    }
+
+    std::unique_ptr<hostlink::CHostLinkClient> m_host;
+};
+
+TEST_F(SimPanelProgram, headlessStart_showsThePanelOfModel20_theMachineScreenAt327And74)
+{
+    ASSERT_TRUE(startAndConnect());
+    const std::optional<hostlink::SSnapshot> shot = snapshot();
+    ASSERT_TRUE(shot.has_value());
+    EXPECT_EQ(shot->width, kPanelWidth);
+    EXPECT_GE(shot->height, kPanelHeight);
+    CMachineScreen screen(*m_host);
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
+    EXPECT_TRUE(waitForArea("sim_panel_model20.png", {0, 0, kPanelWidth, kPanelHeight}));
+}
+
+TEST_F(SimPanelProgram, machineModel_22ShowsItsBackgroundAndThe5mmLabel_99ShowsUnknownMachine)
+{
+    ASSERT_TRUE(startAndConnect());
+    // The left part of the window, with the light button, the foot types and the "5 mm" label.
+    const SArea left{0, 350, 520, 385};
+    EXPECT_TRUE(waitForArea("sim_panel_left_model20.png", left));
+    ASSERT_EQ(run("model22.xml", machineModel(22)), "onCmdExecuterSuccessful");
+    EXPECT_TRUE(waitForArea("sim_panel_left_model22.png", left));
+    ASSERT_EQ(run("model99.xml", machineModel(99)), "onCmdExecuterSuccessful");
+    // The red text in the middle of the window, below the machine screen.
+    EXPECT_TRUE(waitForArea("sim_panel_unknown.png", {400, 350, 330, 40}));
+}
+
+TEST_F(SimPanelProgram, footControl_tapPressesTheFoot_secondTapReleases_backKickAtPressedReleases)
+{
+    ASSERT_TRUE(startAndConnect());
+    const SArea foot{117, 625, 207, 110};
+    ASSERT_TRUE(awaitCounts("aiFootControl", 0));
+    ASSERT_TRUE(tap(150, 650));
+    EXPECT_TRUE(awaitCounts("aiFootControl", 818));
+    EXPECT_TRUE(waitForArea("sim_panel_foot_pressed.png", foot));
+    ASSERT_TRUE(tap(150, 650));
+    EXPECT_TRUE(awaitCounts("aiFootControl", 0));
+    EXPECT_TRUE(waitForArea("sim_panel_foot_released.png", foot));
+    // 0.8 + 0.3 lies beyond the back-kick button's 0.3: it wraps to 0.
+    ASSERT_TRUE(tap(150, 650));
+    ASSERT_TRUE(awaitCounts("aiFootControl", 818));
+    ASSERT_TRUE(tap(140, 700));
+    EXPECT_TRUE(awaitCounts("aiFootControl", 0));
+}
+
+TEST_F(SimPanelProgram, embroideryKey_sendsPressAndRelease_andShowsTheEmbroideryArea_led3GlowsRed)
+{
+    ASSERT_TRUE(startAndConnect());
+    ASSERT_TRUE(subscribe("CMsgUICSimKeyStateChanged"));
+    ASSERT_TRUE(tap(860, 115));
+    std::vector<std::string> keys;
+    for (int message = 0; message < 10 && keys.size() < 2; ++message) {
+        const std::optional<std::string> forwarded = m_host->receiveMessageOn(5, kReplyLimitMs);
+        if (!forwarded.has_value()) {
+            break;
+        }
+        if (forwarded->find("<KeyCode>800") != std::string::npos) {
+            keys.push_back(forwarded->find("<PressedState>1") != std::string::npos ||
+                                   forwarded->find("<PressedState>true") != std::string::npos
+                               ? "pressed"
+                               : "released");
+        }
+    }
+    EXPECT_EQ(keys, (std::vector<std::string>{"pressed", "released"}));
+    CMachineScreen screen(*m_host);
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_standin.png"));
+
+    const SArea led{54, 539, 40, 25};
+    EXPECT_TRUE(waitForArea("sim_panel_led_off.png", led));
+    ASSERT_TRUE(inject("CMsgKICActivateLED", "<LEDID>3 </LEDID><Activate>1 </Activate>"));
+    EXPECT_TRUE(waitForArea("sim_panel_led_red.png", led));
+}
+
+TEST_F(SimPanelProgram, speedSlider_heldFasterButtonRaisesTo085AndStops)
+{
+    ASSERT_TRUE(startAndConnect());
+    // The slider starts at 0.5; each tap adds 0.1 and the last stops at 0.85.
+    for (int tapCount = 0; tapCount < 6; ++tapCount) {
+        ASSERT_TRUE(tap(118, 450));
+    }
+    // 0.85 of 1023 counts.
+    EXPECT_TRUE(awaitCounts("aiSsuSlider", 869, 870));
+}
+
+TEST_F(SimPanelProgram, closeButton_endsTheProgramInOrder_exitCode0)
+{
+    ASSERT_TRUE(startAndConnect());
+    ASSERT_TRUE(tap(1097, 27));
+    const auto status = m_link.run().waitForExit();
+    ASSERT_TRUE(status.has_value()) << "the program did not end";
+    EXPECT_EQ(status->exitCode, 0);
+    bool bye = false;
+    for (const std::string& line : m_link.run().lines()) {
+        bye = bye || line.find("*********** Bye ************") != std::string::npos;
+    }
+    EXPECT_TRUE(bye);
+}
+
+}  // namespace
+}  // namespace hostlinkbb
