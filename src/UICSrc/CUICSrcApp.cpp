@@ -10,6 +10,7 @@
 #include "UICSrc/CUICSrcPTUserConfirmationFactory.h"
 #include "UICSrc/CUICSrcScriptRunner.h"
 #include "UICStp/CUICStpModelCalibrateReferencePoint.h"
+#include "UICUtil/CUIModelKeyState.h"
 #include "UICUtil/CUIActionAlterParameterFactory.h"
 #include "UICUtil/CUIActionChangeToPreviousSystemMode.h"
 #include "UICUtil/CUIActionInvokeSYMModeFactory.h"
@@ -81,6 +82,9 @@ bool CUICSrcApp::isReady()
     things.add(m_applyAndSave);
     m_clearSettings = new UICUtil::CUIActionParamClearSettings(kClearLayer);
     things.add(m_clearSettings);
+    // The container terminates it, which deletes it.
+    m_keyStates = new UICUtil::CUIModelKeyState::CUIModelKeyStateFactory;
+    things.add(m_keyStates);
     m_subMode = new UICUtil::CUIModelSYMSubMode;
     things.add(m_subMode);
     m_statusFactory = std::make_unique<CUICSrcModelPTStatusFactory>();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "SRCI/CMsgSRCTestCommand.h"
+#include "UICUtil/CUIModelKeyState.h"
 #include "UICI/IUISubApp.h"
 
 #include <cstdint>
@@ -76,6 +77,7 @@ public:
     UICUtil::CUIActionParamApplyAndSave* actionApplyAndSave() const { return m_applyAndSave; }
     UICUtil::CUIActionParamClearSettings* actionClearSettings() const { return m_clearSettings; }
     UICUtil::CUIModelSYMSubMode* modelSubMode() const { return m_subMode; }
+    UICUtil::CUIModelKeyState::CUIModelKeyStateFactory* keyStateFactory() const { return m_keyStates; }
     CUICSrcModelPTStatusFactory* statusFactory() const { return m_statusFactory.get(); }
     CUICSrcPTUserConfirmationFactory* confirmationFactory() const { return m_confirmations.get(); }
     UICUtil::CUIVFMActionDelegator* machineFunctions() const { return m_machineFunctions.get(); }
@@ -106,6 +108,7 @@ private:
     UICUtil::CUIActionParamApplyAndSave* m_applyAndSave{nullptr};
     UICUtil::CUIActionParamClearSettings* m_clearSettings{nullptr};
     UICUtil::CUIModelSYMSubMode* m_subMode{nullptr};
+    UICUtil::CUIModelKeyState::CUIModelKeyStateFactory* m_keyStates{nullptr};
     std::unique_ptr<CUICSrcModelPTStatusFactory> m_statusFactory;
     std::unique_ptr<CUICSrcPTUserConfirmationFactory> m_confirmations;
     std::unique_ptr<UICUtil::CUIVFMActionDelegator> m_machineFunctions;

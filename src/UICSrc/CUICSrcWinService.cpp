@@ -5,6 +5,7 @@
 #include "UICSrc/CUICSrcModelState.h"
 #include "UICSrc/CUICSrcPTUserConfirmationFactory.h"
 #include "UICSrc/CUICSrcScriptRunner.h"
+#include "UICUtil/CUIModelKeyState.h"
 #include "UICUtil/CUIActionInvokeSYMModeFactory.h"
 #include "UICUtil/CUIModelFileContainer.h"
 #include "UICUtil/CUITraceLog.h"
@@ -101,6 +102,13 @@ UICStp::CUICStpModelCalibrateReferencePoint* CUICSrcWinService::getModelCalibrat
 CUICSrcModelFootControlKickBack* CUICSrcWinService::getModelFootControlKickBack() const
 {
     return m_subApp != nullptr ? m_subApp->modelFootControlKickBack() : nullptr;
+}
+
+UIF::CUIFPresentationModel* CUICSrcWinService::getModelKeyState(std::int32_t virtualFunction) const
+{
+    UICUtil::CUIModelKeyState::CUIModelKeyStateFactory* const factory =
+        m_subApp != nullptr ? m_subApp->keyStateFactory() : nullptr;
+    return factory != nullptr ? factory->createKeyStateModel(virtualFunction) : nullptr;
 }
 
 CUICSrcModelFootControlPosition* CUICSrcWinService::getModelFootControlPosition() const

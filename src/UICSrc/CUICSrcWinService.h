@@ -79,8 +79,8 @@ public:
     CUICSrcModelFootControlPosition* getModelFootControlPosition() const;
     // The embroidery screens' hoop model; none until those screens come.
     UIF::CUIFPresentationModel* getModelHoop() const { return nullptr; }
-    // A key-state model of the function; none until the key-state models come.
-    UIF::CUIFPresentationModel* getModelKeyState(std::int32_t /*virtualFunction*/) const { return nullptr; }
+    // A new key-state model of the machine function (count 0), made by the area's factory; none without it.
+    UIF::CUIFPresentationModel* getModelKeyState(std::int32_t virtualFunction) const;
     UIF::CUIFPresentationModel* getModelPTUserCancelConfirmation() const;
     UIF::CUIFPresentationModel* getModelPTUserOKConfirmation() const;
     UICUtil::CUIModelSYMSubMode* getModelSYMSubMode() const;

@@ -17,6 +17,7 @@
 
 #include "SRCI/CMsgSRCTestUserConfirmed.h"
 #include "SYMI/RunModes.h"
+#include "UIF/CUIFPresentationModel.h"
 #include "UIF/IUIFTextProvider.h"
 
 #include <gtest/gtest.h>
@@ -173,6 +174,13 @@ TEST_F(UiServiceArea, windowAdapter_reachesTheAreasObjects)
         ASSERT_NE(change, nullptr);
         change->retain();
         change->release();
+        // A function without a key in the key-code map gives a disabled key-state model.
+        UIF::CUIFPresentationModel* key = m_window->getModelKeyState(9999);
+        ASSERT_NE(key, nullptr);
+        key->retain();
+        EXPECT_FALSE(key->isEnabled());
+        EXPECT_FALSE(key->isSelected());
+        key->release();
     });
 }
 
