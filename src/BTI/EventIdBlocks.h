@@ -35,6 +35,7 @@ inline constexpr EventIdBlock kUCSWin32EventIds{"UCSWin32", 1201, 1203};
 inline constexpr EventIdBlock kUMSEventIds{"UMS", 1601, 1601};
 inline constexpr EventIdBlock kVFMEventIds{"VFM", 1801, 1802};
 inline constexpr EventIdBlock kTCSEventIds{"TCS", 2001, 2009};
+inline constexpr EventIdBlock kSWCDistributorEventIds{"SWCDistributor", 2201, 2204};
 inline constexpr EventIdBlock kSYMEventIds{"SYM", 2601, 2613};
 inline constexpr EventIdBlock kADXEventIds{"ADX", 2801, 2808};
 inline constexpr EventIdBlock kTWDEventIds{"TWD", 3001, 3001};
@@ -59,11 +60,13 @@ inline constexpr EventIdBlock kPFEEventIds{"PFE", 29801, 29805};
 inline constexpr EventIdBlock kCSIEventIds{"CSI", 30601, 30607};
 
 inline constexpr EventIdBlock kEventIdBlocks[] = {
-    kSDDEventIds, kMSBEventIds,    kEXMEventIds,  kSPDEventIds,  kPACEventIds,  kUCSWin32EventIds, kUMSEventIds,
-    kVFMEventIds, kTCSEventIds,    kSYMEventIds,  kADXEventIds,  kTWDEventIds,  kSWCEventIds,      kDSSEventIds,
-    kPLAEventIds, kCMDIEventIds,   kIOPIEventIds, kMSBIEventIds, kMSGIEventIds, kEXMIEventIds,     kUICUtilEventIds,
-    kPDOEventIds, kUICStpEventIds, kUICIEventIds, kUHDEventIds,  kMACEventIds,  kUUIEventIds,      kMGCEventIds,
-    kPFEEventIds, kCSIEventIds,    kLMSEventIds,
+    kSDDEventIds,      kMSBEventIds,     kEXMEventIds,  kSPDEventIds,    kPACEventIds,
+    kUCSWin32EventIds, kUMSEventIds,     kVFMEventIds,  kTCSEventIds,    kSWCDistributorEventIds,
+    kSYMEventIds,      kADXEventIds,     kTWDEventIds,  kSWCEventIds,    kDSSEventIds,
+    kPLAEventIds,      kCMDIEventIds,    kIOPIEventIds, kMSBIEventIds,   kMSGIEventIds,
+    kEXMIEventIds,     kUICUtilEventIds, kPDOEventIds,  kUICStpEventIds, kLMSEventIds,
+    kUICIEventIds,     kUHDEventIds,     kMACEventIds,  kUUIEventIds,    kMGCEventIds,
+    kPFEEventIds,      kCSIEventIds,
 };
 
 // True when every block is well formed, lies below `limit` and overlaps no other.

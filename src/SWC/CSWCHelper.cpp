@@ -84,7 +84,8 @@ PARI::CParameterRef combinationParameter(std::int32_t paramId)
 
 PARI::CParameterRef patternParameter(std::int32_t paramId, std::int32_t pattern)
 {
-    return g_processor->getControlLinkParameter(paramId, pattern, -1, -1);
+    return g_processor == nullptr ? PARI::CParameterRef()
+                                  : g_processor->getControlLinkParameter(paramId, pattern, -1, -1);
 }
 
 bool isIgnoredPattern(std::int32_t pattern)
@@ -109,7 +110,9 @@ PARI::CParameterRef makeRange(std::int32_t paramId, float min, float max)
 
 void setRange(std::int32_t paramId, float min, float max)
 {
-    g_processor->setControlLinkRange(makeRange(paramId, min, max), nullptr, true, true, false);
+    if (g_processor != nullptr) {
+        g_processor->setControlLinkRange(makeRange(paramId, min, max), nullptr, true, true, false);
+    }
 }
 
 std::string trim(const std::string& text)
@@ -198,7 +201,10 @@ void CSWCHelper::getCurrentPosition(std::int32_t& pattern, std::int32_t& segment
     pattern = -1;
     segment = -1;
     action = -1;
-    g_processor->getActualPosition(pattern, segment, action);
+    // Before the processor is known (or after it went) there is no position.
+    if (g_processor != nullptr) {
+        g_processor->getActualPosition(pattern, segment, action);
+    }
 }
 
 void CSWCHelper::getCurrentPosition(std::int32_t* pattern, std::int32_t* segment, std::int32_t* action)
@@ -220,12 +226,14 @@ void CSWCHelper::getCurrentPosition(std::int32_t* pattern, std::int32_t* segment
 
 void CSWCHelper::getCurrentPositionText(std::string& text)
 {
-    g_processor->getActualPositionText(text);
+    if (g_processor != nullptr) {
+        g_processor->getActualPositionText(text);
+    }
 }
 
 bool CSWCHelper::rewind(std::int32_t pattern, std::int32_t segment, std::int32_t action, std::int32_t flag)
 {
-    return g_processor->rewind(pattern, segment, action, flag);
+    return g_processor != nullptr && g_processor->rewind(pattern, segment, action, flag);
 }
 
 void CSWCHelper::getElementCounts(std::int32_t& patterns, std::int32_t& segments, std::int32_t& actions)
@@ -233,28 +241,33 @@ void CSWCHelper::getElementCounts(std::int32_t& patterns, std::int32_t& segments
     patterns = 0;
     segments = 0;
     actions = 0;
-    g_processor->getActualPositionValidated(patterns, segments, actions);
+    if (g_processor != nullptr) {
+        g_processor->getActualPositionValidated(patterns, segments, actions);
+    }
 }
 
 PARI::CParameterRef CSWCHelper::getElementParameter(std::int32_t pattern, std::int32_t segment, std::int32_t action,
                                                     std::int32_t paramId)
 {
-    return g_processor->getElementOf(pattern, segment, action, paramId);
+    return g_processor == nullptr ? PARI::CParameterRef()
+                                  : g_processor->getElementOf(pattern, segment, action, paramId);
 }
 
 bool CSWCHelper::isValueAllowed(std::int32_t value)
 {
-    return g_processor->isValueAllowed(value);
+    return g_processor != nullptr && g_processor->isValueAllowed(value);
 }
 
 bool CSWCHelper::isValueInRange(std::uint32_t value)
 {
-    return g_processor->isValueInRange(value);
+    return g_processor != nullptr && g_processor->isValueInRange(value);
 }
 
 void CSWCHelper::getPositionDetail(std::int32_t& pattern, std::int32_t& segment, std::int32_t& action)
 {
-    g_processor->getPositionDetail(pattern, segment, action);
+    if (g_processor != nullptr) {
+        g_processor->getPositionDetail(pattern, segment, action);
+    }
 }
 
 bool CSWCHelper::patternHasCounters()
@@ -532,6 +545,9 @@ void CSWCHelper::setResolutionOfAxis(double minMillis, double maxMillis, std::in
     const PARI::CParameterRef parameter(
         new PARI::CParameter(static_cast<std::uint16_t>(paramId), new PARI::CVariant(resolution),
                              new PARI::CVariant(resolution), new PARI::CVariant(resolution)));
+    if (g_processor == nullptr) {
+        return;
+    }
     g_processor->setControlLinkValue(parameter, nullptr, true, true, false, PARI::kLayerTemp);
     if (TCSI::isTraceLevelEnabled(TCSI::Channel::SWC, TCSI::kInfo)) {
         char steps[48];

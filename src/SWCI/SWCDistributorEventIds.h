@@ -6,24 +6,11 @@
 
 namespace SWCI {
 
-// The distributor's block of ids; it lies beside the blocks of the table and overlaps none of them.
-inline constexpr BTI::EventIdBlock kSWCDistributorEventIds{"SWCDistributor", 2201, 2204};
-
 enum SWCDistributorEventId : OMEventId {
     evSwcUpdateCurrentStitchId = 2201,
     evSwcUpdateCurrentStitchImmediatelyId = 2203,
     evSwcReleaseDedicatedTieUpStitchesId = 2204,
 };
-static_assert(kSWCDistributorEventIds.holds(2201, 2204));
-static_assert(
-    [] {
-        for (const BTI::EventIdBlock& block : BTI::kEventIdBlocks) {
-            if (block.overlaps(kSWCDistributorEventIds)) {
-                return false;
-            }
-        }
-        return true;
-    }(),
-    "the distributor's event ids overlap another block");
+static_assert(BTI::kSWCDistributorEventIds.holds(evSwcUpdateCurrentStitchId, evSwcReleaseDedicatedTieUpStitchesId));
 
 }  // namespace SWCI

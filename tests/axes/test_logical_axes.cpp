@@ -213,6 +213,22 @@ protected:
     std::unique_ptr<CParameterServer> m_server;
 };
 
+// Before the processor is known (or after it went) the helper's position and element queries answer "none".
+TEST(SwcHelperWithoutProcessor, positionAndElementQueries_answerNone)
+{
+    SWC::CSWCHelper::setProcessor(nullptr);
+    EXPECT_EQ(SWC::CSWCHelper::getCurrentPatternIndex(), -1);
+    EXPECT_EQ(SWC::CSWCHelper::getCurrentSegmentIndex(), -1);
+    std::int32_t patterns = -1;
+    std::int32_t segments = -1;
+    std::int32_t actions = -1;
+    SWC::CSWCHelper::getElementCounts(patterns, segments, actions);
+    EXPECT_EQ(patterns + segments + actions, 0);
+    EXPECT_FALSE(SWC::CSWCHelper::rewind(0, 0, 0, 0));
+    EXPECT_FALSE(SWC::CSWCHelper::getElementParameter(0, 0, 0, 14));
+    EXPECT_FALSE(SWC::CSWCHelper::isValueAllowed(1));
+}
+
 TEST_F(LogicalAxes, theDefaultAxis_answersNeutrallyAndLeavesOutValuesAlone)
 {
     SWC::CSwcLogicalAxis axis("CSwcLogicalAxis");

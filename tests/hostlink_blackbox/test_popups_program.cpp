@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace hostlinkbb {
@@ -150,13 +152,24 @@ TEST_F(PopupsProgram, machineLocked_showsTheEcoScreen_aTapPressesTheWakeKey_unlo
                    "<KeyPressed>") +
                (pressed ? "1" : "0") + "</KeyPressed></Element>";
     };
+    // The tap travels to the window thread on its own: the script asks again until the key shows the state.
+    const auto keyIs = [&](bool pressed) {
+        std::string outcome;
+        for (int attempt = 0; attempt < 30 && outcome != "onCmdExecuterSuccessful"; ++attempt) {
+            if (attempt > 0) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+            outcome = runFile(*host, pressed ? "wake_pressed.xml" : "wake_released.xml", wakeKey(pressed));
+        }
+        return outcome;
+    };
     ASSERT_TRUE(locked(true));
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "systemmode_eco.png"));
     ASSERT_TRUE(screen.tap(240, 136));
-    EXPECT_EQ(runFile(*host, "wake_pressed.xml", wakeKey(true)), "onCmdExecuterSuccessful");
+    EXPECT_EQ(keyIs(true), "onCmdExecuterSuccessful");
     ASSERT_TRUE(locked(false));
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
-    EXPECT_EQ(runFile(*host, "wake_released.xml", wakeKey(false)), "onCmdExecuterSuccessful");
+    EXPECT_EQ(keyIs(false), "onCmdExecuterSuccessful");
 }
 
 }  // namespace

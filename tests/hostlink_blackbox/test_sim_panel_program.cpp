@@ -288,8 +288,9 @@ TEST_F(SimPanelProgram, embroideryKey_sendsPressAndRelease_andShowsTheEmbroidery
     CMachineScreen screen(*m_host);
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "embroidery_standin.png"));
 
+    // The shaft control's ready LED (4, green) is lit while the machine may start; LED 3 glows red over it.
     const SArea led{54, 539, 40, 25};
-    EXPECT_TRUE(waitForArea("sim_panel_led_off.png", led));
+    EXPECT_TRUE(waitForArea("sim_panel_led_ready.png", led));
     ASSERT_TRUE(inject("CMsgKICActivateLED", "<LEDID>3 </LEDID><Activate>1 </Activate>"));
     EXPECT_TRUE(waitForArea("sim_panel_led_red.png", led));
 }
