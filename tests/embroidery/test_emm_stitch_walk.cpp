@@ -20,8 +20,8 @@ namespace {
 using emmtest::SLayer;
 using emmtest::SStitch;
 
-constexpr std::uint8_t S = EBYI::CEBYStitches::kStitch;
-constexpr std::uint8_t EOD = EBYI::CEBYStitches::kEndOfDesign;
+constexpr std::uint8_t kWalkStitch = EBYI::CEBYStitches::kStitch;
+constexpr std::uint8_t kWalkEnd = EBYI::CEBYStitches::kEndOfDesign;
 
 // Loads the queue, then copies the front item into variables and advances
 // until the stop reason is the end of the design (1), counting the stitches.
@@ -79,8 +79,9 @@ protected:
 
 TEST_F(EmmStitchWalk, aScriptWalksThePublishedDesign_toTheEndOfTheDesignAtItsLastStitch)
 {
-    sendStitchData(
-        emmtest::makeStitches({{S, 10, 0}, {S, 20, 0}, {S, 30, 10}, {S, 40, 10}, {EOD, 40, 10}}, {SLayer{}}));
+    sendStitchData(emmtest::makeStitches(
+        {{kWalkStitch, 10, 0}, {kWalkStitch, 20, 0}, {kWalkStitch, 30, 10}, {kWalkStitch, 40, 10}, {kWalkEnd, 40, 10}},
+        {SLayer{}}));
     bool loaded = false;
     runOn(m_thread, [&] {
         m_executer = new CMDI::CCmdExecuter();
