@@ -15,6 +15,9 @@
 namespace hostlinkbb {
 namespace {
 
+// The system manager's line once a mode change has reached every component.
+constexpr const char* kModeEntered = "EnteringRunMode elapsed";
+
 constexpr const char* kStartLine = "SYM/Info/Master> ********** Start ***********";
 // The send line of the tension stepper's state at 0.
 const std::string kAtZero = "IsNull=0     Value=0     MinSteps=0   MaxSteps=800";
@@ -143,8 +146,12 @@ TEST_F(ServiceCalibrationsProgram, theButtonholeCalibration_findsTheEmulatedSens
                                "\"</ConditionItemName><FulFilled>1 </FulFilled><NeedsUserConfirmation>0 "
                                "</NeedsUserConfirmation>"));
     }
+    // The test command goes only once every component entered the sub mode (the calibration and the service
+    // area's script runner both serve it from then on).
+    const std::size_t entered = countLines(kModeEntered);
     ASSERT_TRUE(inject("CMsgMACChangeSystemMode", "<RunMode>2 </RunMode><SubMode>109 </SubMode>"));
     ASSERT_TRUE(m_link.run().waitForLine("CalibrationButtonhole", std::chrono::seconds(15)));
+    ASSERT_TRUE(waitForMore(kModeEntered, entered));
     ASSERT_TRUE(testCommand(0));
     EXPECT_EQ(awaitResponse(3 * kReplyLimitMs), 1);
     EXPECT_EQ(awaitResponse(60000), 3);
