@@ -5,16 +5,27 @@
 #include "PARI/CCurrentValueTable.h"
 #include "PARI/CParamInfo.h"
 
+#include <vector>
+
 namespace UICI {
 
 CUIParameters::CUIParameters() = default;
 
 CUIParameters::~CUIParameters()
 {
+    // An adapter nobody took (count 0) belongs to nobody once the set goes: it goes too.
+    std::vector<CUIParamAdapter*> unheld;
     for (auto& [id, adapter] : m_adapters) {
         adapter->setOwner(nullptr);
+        if (adapter->referenceCount() == 0) {
+            unheld.push_back(adapter);
+        }
     }
     m_adapters.clear();
+    for (CUIParamAdapter* adapter : unheld) {
+        adapter->retain();
+        adapter->release();
+    }
 }
 
 PARI::CParameterRef CUIParameters::currentParameter(std::int32_t id)

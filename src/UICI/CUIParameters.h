@@ -15,7 +15,7 @@ namespace UICI {
 // Listens on the thread that constructs it (the window thread). The map
 // does not hold its adapters: an adapter leaves it at its last release, and
 // a set that goes first leaves its adapters without an owner, so they
-// neither notify nor send any more.
+// neither notify nor send any more, and deletes those nobody took.
 class CUIParameters : public PARI::CMsgPARParameterChanged::CMsgPARParameterChangedReceiver,
                       public PARI::CMsgPARChangeParameter::CMsgPARChangeParameterSender {
 public:

@@ -38,10 +38,14 @@ CUICSrcScriptRunner::CUICSrcScriptRunner()
 
 CUICSrcScriptRunner::~CUICSrcScriptRunner()
 {
-    // A script still running goes with the set, without a report.
-    m_executer = nullptr;
+    // A script still running goes with the set, without a report, and gives
+    // back the model's reference of the run.
+    const bool running = std::exchange(m_executer, nullptr) != nullptr;
     m_scripts.reset();
     m_model->forgetRunner();
+    if (running) {
+        m_model->release();
+    }
     m_model->release();
 }
 
