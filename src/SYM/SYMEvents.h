@@ -22,7 +22,9 @@ MMU_PLAIN_EVENT(evSYMFatalError, SYMI::evSYMFatalErrorId, 48);
 // Take the next life-cycle step (from the system manager to a runner).
 MMU_PLAIN_EVENT(evSYMNextStep, SYMI::evSYMNextStepId, 48);
 // Every subsystem manager has registered: booting may begin (to the system manager).
-MMU_PLAIN_EVENT(evSYMSubSystemsRegistered, SYMI::evSYMSubSystemsRegisteredId, 2);
+// Sent once per start; with four blocks that one stays above the pool's low
+// mark (a pool of two is low, with its warning, as soon as one is taken).
+MMU_PLAIN_EVENT(evSYMSubSystemsRegistered, SYMI::evSYMSubSystemsRegisteredId, 4);
 // Every subsystem is calibrated (from the system manager to every runner).
 MMU_PLAIN_EVENT(evSYMSystemCalibrated, SYMI::evSYMSystemCalibratedId, 48);
 // Every subsystem is initialised (from the system manager to every runner).

@@ -70,6 +70,8 @@ TEST(ProgramStart, announcesItselfAndEndsInOrderOnSigterm)
             << sym[2];
         EXPECT_FALSE(anyLineContains(lines, "!!!!! No Modemaster set !!!!!"));
         EXPECT_FALSE(anyLineContains(lines, "Assertion failed! ("));
+        // No pool runs low on an ordinary start.
+        EXPECT_FALSE(anyLineContains(lines, "MemoryPoolLow: ")) << ::testing::PrintToString(lines);
         // The shipped data holds every configuration the start-up reads.
         EXPECT_EQ(anyLineContains(lines, "could not be loaded"), emptyData);
 

@@ -64,12 +64,15 @@ public:
             !number.empty() && std::all_of(number.begin(), number.end(), [](char d) { return d >= '0' && d <= '9'; });
         m_number = m_ready ? std::stoi(number) : 0;
     }
-    ~CXServer()
+    ~CXServer() { stop(); }
+    // Ends the server: its clients lose their connection.
+    void stop()
     {
         if (m_pid > 0) {
             ::kill(m_pid, SIGTERM);
             int status = 0;
             ::waitpid(m_pid, &status, 0);
+            m_pid = 0;
         }
     }
     bool isReady() const { return m_ready; }
@@ -248,6 +251,39 @@ TEST(WindowDisplay, windowDrawsWithoutOpenGl_noGlLibraryIsMapped)
     const auto status = run.waitForExit();
     ASSERT_TRUE(status.has_value()) << "still running after SIGTERM";
     EXPECT_EQ(status->exitCode, 0);
+}
+
+// A display that goes away while the window is open ends the program at
+// once with one line: before, Xlib's `exit` tore the static objects down
+// under the running machine, which asserted and crashed on its way out.
+TEST(WindowDisplay, displayLostWhileTheWindowIsOpen_endsAtOnceWithOneLine)
+{
+    CXServer server;
+    ASSERT_TRUE(server.isReady()) << "Xvfb did not start";
+    blackbox::CProgramRun::SOptions options;
+    options.environment = {{"DISPLAY", server.display()}, {"SDL_VIDEODRIVER", "x11"}};
+    blackbox::CProgramRun run(options);
+    ASSERT_TRUE(run.start());
+    std::string geometry;
+    for (int i = 0; i < 200 && geometry.empty(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        geometry = windowGeometry(server.display());
+    }
+    ASSERT_FALSE(geometry.empty()) << ::testing::PrintToString(run.lines());
+    ASSERT_TRUE(run.waitForLine("+++++++ Starting Application +++++++")) << ::testing::PrintToString(run.lines());
+    server.stop();
+    const auto status = run.waitForExit();
+    ASSERT_TRUE(status.has_value()) << "still running without its display";
+    EXPECT_TRUE(status->exited);
+    EXPECT_EQ(status->exitCode, 1);
+    const std::vector<std::string> lines = run.lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "The connection to the display is lost: the simulator ends."),
+              lines.end())
+        << ::testing::PrintToString(lines);
+    for (const std::string& line : lines) {
+        EXPECT_EQ(line.find("Assertion failed"), std::string::npos) << line;
+        EXPECT_EQ(line.find("pure virtual"), std::string::npos) << line;
+    }
 }
 
 // Headless, the program never loads the window module, so neither SDL nor the

@@ -4,6 +4,9 @@
 
 #include <SDL2/SDL.h>
 
+#include <dlfcn.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -27,6 +30,35 @@ std::string displayName()
         }
     }
     return "no DISPLAY";
+}
+
+// Xlib ends the process with `exit` when the connection to the X server
+// breaks, from inside whichever call on the window thread noticed it: the
+// static objects then go while the machine's threads still use them. The
+// program ends at once instead, with one line saying why. Xlib is reached
+// through the library SDL already loaded, so a run on another video driver
+// maps nothing more.
+using XIOErrorHandler = int (*)(void* display);
+using XSetIOErrorHandlerFunction = XIOErrorHandler (*)(XIOErrorHandler handler);
+
+int onDisplayLost(void* /*display*/)
+{
+    static constexpr char kLine[] = "The connection to the display is lost: the simulator ends.\n";
+    [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, kLine, sizeof kLine - 1);
+    ::_exit(1);
+}
+
+void endAtOnceWhenTheDisplayIsLost()
+{
+    void* xlib = ::dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    if (xlib == nullptr) {
+        return;
+    }
+    if (auto setHandler = reinterpret_cast<XSetIOErrorHandlerFunction>(::dlsym(xlib, "XSetIOErrorHandler"))) {
+        setHandler(onDisplayLost);
+    }
+    // Only drops the reference NOLOAD took; SDL keeps the library loaded.
+    ::dlclose(xlib);
 }
 
 }  // namespace
@@ -71,6 +103,9 @@ bool CSdlWindow::open(const SWindowRequest& request, std::string& error)
         error = "no display answers at " + displayName() + ", SDL offers only its \"" +
                 (driver != nullptr ? driver : "") + "\" video driver";
         return false;
+    }
+    if (std::strcmp(driver, "x11") == 0) {
+        endAtOnceWhenTheDisplayIsLost();
     }
     m_wakeEventType.store(SDL_RegisterEvents(1), std::memory_order_release);
     m_width = request.width;
