@@ -39,6 +39,8 @@ void IUICSewWinStitchAdvisor::removeFactory()
     if (!VXK_CHECK(s_factory != nullptr, kSource, kAssertNoFactoryToRemove)) {
         return;
     }
+    // The window belongs to the sewing screen that is left.
+    closeOpenWindow();
     delete s_factory;
     s_factory = nullptr;
 }

@@ -39,7 +39,7 @@ public:
 
     // Takes `factory` over; a second one asserts (153) and is deleted.
     static void registerFactory(IFactory* factory);
-    // Deletes the registered factory; without one: assertion 117.
+    // Closes the open window and deletes the registered factory; without one: assertion 117.
     static void removeFactory();
     static IFactory* factory();
     // Through the registered factory; without one: assertion 166, nothing opens.
