@@ -77,7 +77,8 @@ TEST_F(UiStitchAdvisor, opening_showsTheHourglass_oneTickLaterTheFabrics_aFabric
 
     tap(kBreadcrumb1);
     EXPECT_EQ(page(), 0.0f);
-    EXPECT_TRUE(expectScreen("advisor_fabrics.png"));
+    // The chosen fabric stays marked.
+    EXPECT_TRUE(expectScreen("advisor_fabrics_chosen.png"));
     tap(kClose);
     EXPECT_FALSE(IUICSewWinStitchAdvisor::isOpen());
     EXPECT_TRUE(expectScreen("popups_sewing.png"));
