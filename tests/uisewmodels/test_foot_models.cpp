@@ -82,6 +82,21 @@ TEST_F(UiFootModels, filterSwitchOn_listsOnlyTheRecommendedAndAlternativeFeet_tr
     EXPECT_EQ(listed(), (std::vector<std::string>{"3", "3N", "6"}));
 }
 
+TEST_F(UiFootModels, embroideryOnlyFoot_listedOnlyInEmbroidery_followsTheRunMode)
+{
+    const std::string only = CUIModelFoot::kEmbroideryOnlyFoot;
+    publish(kPossible, std::string("1C, ") + only);
+    EXPECT_EQ(listed(), (std::vector<std::string>{"1C"}));
+    MACI::CMsgMACSystemModeChanged::CMsgMACSystemModeChangedSender().sendMsgMACSystemModeChanged(
+        CUIModelFoot::kRunModeEmbroidery, 0);
+    settle();
+    EXPECT_EQ(listed(), (std::vector<std::string>{"1C", only}));
+    MACI::CMsgMACSystemModeChanged::CMsgMACSystemModeChangedSender().sendMsgMACSystemModeChanged(0, 0);
+    settle();
+    EXPECT_EQ(listed(), (std::vector<std::string>{"1C"}));
+    MACI::CMsgMACSystemModeChanged::resetCurrentSystemMode();
+}
+
 TEST_F(UiFootModels, itemValues_markSuitabilityAndTheAttachedFoot_modelPressedWhileAttachedIsUnsuitable)
 {
     publish(kPossible, std::string("1, 3, 4"));
