@@ -137,13 +137,16 @@ TEST_F(UiStitchAdvisor, theSewingAreaHoldsTheOneFactory_whileItIsEntered_misuseA
     EXPECT_EQ(IUICSewWinStitchAdvisor::factory(), nullptr);
     EXPECT_FALSE(IUICSewWinStitchAdvisor::isOpen());
     runOn(m_thread, [] { IUICSewWinStitchAdvisor::removeFactory(); });
+    // A factory asked without a model opens nothing.
+    runOn(m_thread, [] { UIM43::CUICSewWinStitchAdvisor::CFactory().createWindow(nullptr); });
+    EXPECT_FALSE(IUICSewWinStitchAdvisor::isOpen());
     std::map<std::int32_t, int> lines;
     for (const auto& [source, line] : assertions()) {
         if (source == "IUICSewWinStitchAdvisor") {
             ++lines[line];
         }
     }
-    EXPECT_EQ(lines, (std::map<std::int32_t, int>{{117, 1}, {153, 1}, {166, 1}}));
+    EXPECT_EQ(lines, (std::map<std::int32_t, int>{{92, 1}, {117, 1}, {153, 1}, {166, 1}}));
     clearAssertions();
 }
 
