@@ -59,13 +59,12 @@ TEST_F(UiFootModels, possibleNames_sortedByLeadingNumber_filterTextKeepsNamesBeg
 {
     publish(kPossible, std::string("100, 5, 21, 12Q"));
     EXPECT_EQ(listed(), (std::vector<std::string>{"5", "12Q", "21", "100"}));
-    ui([] {
-        CUIModelFoot* const model = CUIModelFoot::getInstance();
-        model->textModel()->setText("1");
-        model->onTextNotification4(1.0f);
-    });
+    // Typing on the foot model's own text model filters by the number typed.
+    ui([] { CUIModelFoot::getInstance()->textModel()->addText("1"); });
     EXPECT_EQ(listed(), (std::vector<std::string>{"12Q", "100"}));
-    ui([] { CUIModelFoot::getInstance()->onTextCleared(); });
+    ui([] { CUIModelFoot::getInstance()->textModel()->addText("2"); });
+    EXPECT_EQ(listed(), (std::vector<std::string>{"12Q"}));
+    ui([] { CUIModelFoot::getInstance()->textModel()->clearText(); });
     EXPECT_EQ(listed().size(), 4u);
 }
 
