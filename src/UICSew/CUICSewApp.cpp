@@ -1,5 +1,7 @@
 #include "UICSew/CUICSewApp.h"
 
+#include "UICSew/CUICSewStitchAdvisor.h"
+
 #include "UICI/CUIConfirmationToken.h"
 #include "UICI/CUIThingContainer.h"
 
@@ -16,7 +18,20 @@ CUICSewApp::~CUICSewApp()
     if (m_machineFunctions != nullptr) {
         container().remove(m_machineFunctions.get());
     }
+    if (m_advisor != nullptr) {
+        m_advisor->release();
+    }
     m_controllerValue->release();
+}
+
+CUICSewStitchAdvisor* CUICSewApp::stitchAdvisor()
+{
+    if (m_advisor == nullptr) {
+        m_advisor = new CUICSewStitchAdvisor;
+        m_advisor->retain();
+        m_advisor->setControllerValueModel(m_controllerValue);
+    }
+    return m_advisor;
 }
 
 void CUICSewApp::initializeStep(UICI::CUIConfirmationToken* token)

@@ -15,6 +15,8 @@
 
 namespace UICSew {
 
+class CUICSewStitchAdvisor;
+
 // The sizes and colours of the stitch snapshots the sewing screens draw.
 struct SStitchSnapshotSettings {
     bool enabled{false};
@@ -69,6 +71,9 @@ public:
     // The area's machine-function delegator, a thing of the area from its
     // build on; null before the build.
     UICUtil::CUIVFMActionDelegator* machineFunctions() const { return m_machineFunctions.get(); }
+    // The sewing advisor's model, made on first use; the controller's value
+    // model goes on the advisor window's OK button.
+    CUICSewStitchAdvisor* stitchAdvisor();
 
 private:
     // 0: no limit given.
@@ -81,6 +86,7 @@ private:
     UICUtil::CUIActionInvokeSYMModeFactory* m_modeActions{nullptr};
     UICUtil::CUIModelSYMSubMode* m_subMode{nullptr};
     std::unique_ptr<UICUtil::CUIVFMActionDelegator> m_machineFunctions;
+    CUICSewStitchAdvisor* m_advisor{nullptr};
 };
 
 }  // namespace UICSew

@@ -1,5 +1,6 @@
 #include "UIM43/CUISubAppSewing.h"
 
+#include "UIM43/CUICSewWinStitchAdvisor.h"
 #include "UIM43/CUIWinSewing.h"
 #include "UIM43/MachineFunctions.h"
 
@@ -70,6 +71,7 @@ void CUISubAppSewing::initializeStep(UICI::CUIConfirmationToken* token)
     if (m_window != nullptr) {
         m_window->createWindow(screenRootWidget());
     }
+    UICSew::IUICSewWinStitchAdvisor::registerFactory(new CUICSewWinStitchAdvisor::CFactory);
     mapMachineFunctions();
     container().initialize(token);
 }
@@ -127,6 +129,7 @@ void CUISubAppSewing::setMachineFunctionsActive(bool active)
 void CUISubAppSewing::deinitializeStep(UICI::CUIConfirmationToken* token)
 {
     CUICSewApp::deinitializeStep(UICI::CUIConfirmationToken::share(token));
+    UICSew::IUICSewWinStitchAdvisor::removeFactory();
     container().deinitialize(token);
     if (m_window != nullptr) {
         m_window->close();
