@@ -16,8 +16,7 @@ namespace USP {
 // `SEW_ELONGATION_Y`, else the one-factor one.
 class CSwcEditorElongationAndDensity : public CSwcEditor {
 public:
-    CSwcEditorElongationAndDensity(CSwcCombinationSupplier* supplier, IStitchManager* stitchManager,
-                                   IUspManager& root);
+    CSwcEditorElongationAndDensity(CSwcCombinationSupplier* supplier, IStitchManager* stitchManager, IUspManager& root);
     ~CSwcEditorElongationAndDensity() override;
 
     // One pattern (`patternIndex` >= 0) or all (negative) of the tree

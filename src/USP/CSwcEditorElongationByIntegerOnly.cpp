@@ -119,8 +119,7 @@ std::int32_t CSwcEditorElongationByIntegerOnly::countInsertedRun(const AElement&
     return count;
 }
 
-bool CSwcEditorElongationByIntegerOnly::checkInsertedStitches(const CElementRef& combination,
-                                                              std::int32_t patternIndex)
+bool CSwcEditorElongationByIntegerOnly::checkInsertedStitches(const CElementRef& combination, std::int32_t patternIndex)
 {
     CSwcEditorHelper& tools = getHelper();
     const CElementRef pattern = tools.getPattern(combination, patternIndex);
@@ -142,8 +141,8 @@ bool CSwcEditorElongationByIntegerOnly::checkInsertedStitches(const CElementRef&
             result = false;
             continue;
         }
-        result = satin ? countInsertedRun(*segment, 2) == 2 * (factor - 1)
-                       : countInsertedRun(*segment, 1) == factor - 1;
+        result =
+            satin ? countInsertedRun(*segment, 2) == 2 * (factor - 1) : countInsertedRun(*segment, 1) == factor - 1;
     }
     return result;
 }
@@ -341,8 +340,7 @@ bool CSwcEditorElongationByIntegerOnly::elongateSatinSegment(const CElementRef& 
                         result = tools.setActionXY(p, s, c, (j + 1) * dxA - x1 - j * dxB, avgY + y2) && result;
                         ++c;
                         result = tools.addElement(p, s, c, current->getOwnParameters(), true) && result;
-                        result =
-                            tools.setActionXY(p, s, c, x1 - (j + 1) * dxA + (j + 1) * dxB, avgY + y1) && result;
+                        result = tools.setActionXY(p, s, c, x1 - (j + 1) * dxA + (j + 1) * dxB, avgY + y1) && result;
                         ++c;
                         result = tools.setActionXY(p, s, c, savedX, savedY) && result;
                     }

@@ -83,8 +83,7 @@ bool CSwcEditorElongationOneDimension::elongateAllSegments(const CElementRef& pa
             tools.rebuildFromSources(segment, sum);
             result = tools.runLongStitchFirstPass(segment, skipCount, sum) && result;
         } else {
-            const float factor =
-                PARI::isParameterValueSet(sizeFactor) ? sizeFactor->getValue()->getFloat() : 1.0F;
+            const float factor = PARI::isParameterValueSet(sizeFactor) ? sizeFactor->getValue()->getFloat() : 1.0F;
             switch (style) {
             case 0:
                 result = result && tools.transferSourceProperties(segment);
@@ -268,8 +267,8 @@ bool CSwcEditorElongationOneDimension::elongateBySubdivision(const CElementRef& 
         if (repeats <= 1) {
             const CElementRef action = tools.getAction(p, s, i);
             if (action) {
-                result = tools.setActionXY(p, s, i, action->getX(), static_cast<double>(action->getY()) * factor) &&
-                         result;
+                result =
+                    tools.setActionXY(p, s, i, action->getX(), static_cast<double>(action->getY()) * factor) && result;
             }
             continue;
         }

@@ -61,8 +61,8 @@ bool CSwcEditorElongationTwoDimension::elongateAllSegments(const CElementRef& pa
     const PARI::CParameterRef densityProperty = pattern->findOwnParameter(Param::SEW_ELONGATION_SATIN_DENSITY);
     float density = kDensityWithoutProperty;
     if (densityProperty) {
-        density = PARI::isParameterValueSet(densityProperty) ? densityProperty->getValue()->getFloat()
-                                                             : kDensityWithoutValue;
+        density =
+            PARI::isParameterValueSet(densityProperty) ? densityProperty->getValue()->getFloat() : kDensityWithoutValue;
         if (std::fabs(density) < kMinimalDensity) {
             density = kMinimalDensity;
         }

@@ -33,8 +33,8 @@ public:
                                        std::int32_t patternIndex, double nextFirstX);
 
     // As the one-factor form, with X stretched by `fx` and Y by `fy`.
-    static bool toAbsolutePositions(CElementVector& list, float fx, float fy, double extraX, double& minX,
-                                    double& maxX, double& xEnd, double& yEnd, double& lastY);
+    static bool toAbsolutePositions(CElementVector& list, float fx, float fy, double extraX, double& minX, double& maxX,
+                                    double& xEnd, double& yEnd, double& lastY);
 };
 
 }  // namespace USP
