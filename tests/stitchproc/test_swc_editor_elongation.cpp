@@ -255,6 +255,31 @@ TEST_F(SwcElongationTest, oneFactorSatinTooShortForTheDensityGivesTheDensityLink
     }
 }
 
+TEST_F(SwcElongationTest, oneFactorSatinStitchesFollowSlantedEdgesWithinTheColumnsRange)
+{
+    // Left edge from (0, 0) to (2, 4), right edge from (2, 0.5) to (3.5, 3.5).
+    std::vector<SStitch> stitches{{0, 0}};
+    for (std::int32_t i = 0; i < 4; ++i) {
+        stitches.push_back({2.0F, 0.5F});
+        stitches.push_back({-1.5F, 0.5F});
+    }
+    const CElementRef segment = editSegment(stitches);
+    patternOf(segment)->addOwnParameter(floatParameter(Param::SEW_ELONGATION_SIZE_FACTOR, 1.0F));
+    const auto swc = makeDensityEditor();
+
+    EXPECT_TRUE(swc->getOneDimension().elongateAccordingSatinStyle(segment, 1.0F, 0.4F, 0.0));
+
+    // Ten stitches of 0.4 to the edges in turn; past the right edge's last
+    // point the needle stays at the column's widest X; the last stitch ends
+    // where the sources end.
+    const std::vector<float> expected{0, 1.95F, 0.4F, 2.35F, 0.8F, 2.75F, 1.2F, 3.15F, 1.6F, 3.5F, 2.0F};
+    ASSERT_EQ(segment->getChildCount(), static_cast<std::int32_t>(expected.size()));
+    for (std::int32_t i = 0; i < segment->getChildCount(); ++i) {
+        EXPECT_NEAR(segment->getChild(i)->getNpx(), expected[static_cast<std::size_t>(i)], 1e-4) << i;
+        EXPECT_NEAR(segment->getChild(i)->getY(), i == 0 ? 0.0F : 0.4F, 1e-5) << i;
+    }
+}
+
 TEST_F(SwcElongationTest, oneFactorSatinParityAddsAStitchForAnOddSourceCount)
 {
     const CElementRef segment = editSegment({{0, 0}, {2, 0.2F}, {-2, 0.2F}, {2, 0.2F}});
