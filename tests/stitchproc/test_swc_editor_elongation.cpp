@@ -493,6 +493,47 @@ TEST_F(SwcElongationTest, twoFactorsWithoutFactorsRebuildEverySegment)
     expectStitches(segment, {{0, 0}, {1, 2}, {1, 2}});
 }
 
+TEST_F(SwcElongationTest, aFailedSegmentStopsTheOneFactorStepsOfLaterSegmentsButNotTheTwoFactorOnes)
+{
+    struct SCase {
+        const char* what;
+        std::int32_t factorId;
+        std::int32_t laterStitches;
+    };
+    const SCase cases[] = {{"one factor", Param::SEW_ELONGATION_SIZE_FACTOR, 3},
+                           {"two factors", Param::SEW_ELONGATION_Y, 5}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Segment 0 keeps its sources (style 0) but has too few stitches to restore.
+        const CElementRef root = editPatterns({{{{0, 0}}, {{0, 0}, {0.5F, 2}, {0.5F, 2}}}});
+        const CElementRef pattern(root->getChild(0));
+        pattern->addOwnParameter(floatParameter(c.factorId, 2.0F));
+        pattern->getChild(0)->addOwnParameter(longParameter(Param::SEW_ELONGATION_STYLE, 0));
+        const auto swc = makeDensityEditor();
+        swc->chooseStrategy(pattern);
+
+        EXPECT_FALSE(swc->getActiveStrategy()->elongateAllSegments(pattern, 0));
+
+        EXPECT_EQ(pattern->getChild(1)->getChildCount(), c.laterStitches);
+    }
+}
+
+TEST_F(SwcElongationTest, styleZeroPutsTheSourcesBackWithTheSidewaysFeedFolded)
+{
+    const CElementRef segment = editSegment({{0, 0}, {1, 2}, {1, 2}});
+    segment->addOwnParameter(longParameter(Param::SEW_ELONGATION_STYLE, 0));
+    asSegment(segment).getWorkingAction(1)->setFfx(0.5F);
+    segment->getChild(2)->setY(7.0F);
+    const CElementRef pattern = patternOf(segment);
+    pattern->addOwnParameter(floatParameter(Param::SEW_ELONGATION_SIZE_FACTOR, 3.0F));
+    const auto swc = makeDensityEditor();
+    swc->chooseStrategy(pattern);
+
+    EXPECT_TRUE(swc->getOneDimension().elongateAllSegments(pattern, 0));
+
+    expectStitches(segment, {{0, 0}, {1.5F, 2}, {1, 2}});
+}
+
 // ---- The elongation-and-density editor ----
 
 TEST_F(SwcElongationTest, executeChoosesForEveryPatternButElongatesOnlyTheOneAsked)
@@ -639,6 +680,20 @@ TEST_F(SwcElongationTest, integerFactorLaysFurtherPairsIntoEverySatinPair)
     patternOf(segment)->addOwnParameter(longParameter(Param::SEW_ELONGATION_FACTOR, 1));
     EXPECT_TRUE(swc->elongateByInteger());
     expectStitches(segment, {{0, 0}, {2, 1}, {-2, 1}, {2, 1}, {-2, 1}});
+}
+
+TEST_F(SwcElongationTest, integerFactorThreeLaysTwoPairsWithEvenSteps)
+{
+    const CElementRef segment = editSegment({{0, 0}, {3, 1}, {-3, 1}, {3, 1}, {-3, 1}});
+    segment->addOwnParameter(longParameter(Param::SEW_ELONGATION_STYLE, 1));
+    patternOf(segment)->addOwnParameter(longParameter(Param::SEW_ELONGATION_FACTOR, 3));
+    const auto swc = makeIntegerEditor();
+
+    EXPECT_TRUE(swc->elongateByInteger());
+
+    // Across 3, then two pairs stepping back and forth, then back -3.
+    expectStitches(segment, {{0, 0}, {3, 1}, {-3, 1.5F}, {3, 1.5F}, {-3, 1.5F}, {3, 1.5F}, {-3, 1}, {3, 1}, {-3, 1}});
+    EXPECT_TRUE(swc->checkInsertedStitches(editor().getCombination(), 0));
 }
 
 TEST_F(SwcElongationTest, integerFactorInsertsIntoTheUnmirroredPatternAndMirrorsItAgain)
