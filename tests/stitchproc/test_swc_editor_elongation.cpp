@@ -367,6 +367,96 @@ TEST_F(SwcElongationTest, geometryHelpersPickPointsAndReduceCounts)
     EXPECT_EQ(USP::CSwcEditorElongator::reduceSubstitchCount(nullptr, 1.0, 3), 3);
 }
 
+TEST_F(SwcElongationTest, absolutePositionsStretchTheFeedAndAddTheExtraXToTheLastMove)
+{
+    const auto fill = [this](USP::CElementVector& list) {
+        for (const SStitch& stitch : std::vector<SStitch>{{-1, 0}, {1, 1}, {2, 1.5F}}) {
+            list.append(makeAction(stitch.x, 0.0F, stitch.y));
+        }
+    };
+    struct SCase {
+        const char* what;
+        bool two;
+        std::vector<SStitch> positions;
+        double minX;
+        double maxX;
+    };
+    const SCase cases[] = {{"factor 2", false, {{-1, 0}, {0, 2}, {2.5F, 5}}, -1.0, 2.5},
+                           {"fx 2, fy 3", true, {{-1, 0}, {0, 3}, {5, 7.5F}}, -2.0, 5.0}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        USP::CElementVector list(&factory());
+        fill(list);
+        double minX = 0.0;
+        double maxX = 0.0;
+        double xEnd = 0.0;
+        double yEnd = 0.0;
+        double lastY = 0.0;
+        const bool ok = c.two ? USP::CSwcEditorElongationTwoDimension::toAbsolutePositions(list, 2.0F, 3.0F, 0.5, minX,
+                                                                                           maxX, xEnd, yEnd, lastY)
+                              : USP::CSwcEditorElongationOneDimension::toAbsolutePositions(list, 2.0, 0.5, minX, maxX,
+                                                                                           xEnd, yEnd, lastY);
+        EXPECT_TRUE(ok);
+        for (std::int32_t i = 0; i < 3; ++i) {
+            EXPECT_FLOAT_EQ(list.at(i)->getX(), c.positions[static_cast<std::size_t>(i)].x) << i;
+            EXPECT_FLOAT_EQ(list.at(i)->getY(), c.positions[static_cast<std::size_t>(i)].y) << i;
+        }
+        EXPECT_DOUBLE_EQ(xEnd, c.positions.back().x);
+        EXPECT_DOUBLE_EQ(yEnd, c.positions.back().y);
+        EXPECT_DOUBLE_EQ(lastY, 1.5);
+        EXPECT_DOUBLE_EQ(minX, c.minX);
+        EXPECT_DOUBLE_EQ(maxX, c.maxX);
+    }
+    USP::CElementVector empty(&factory());
+    double unused = 0.0;
+    EXPECT_FALSE(USP::CSwcEditorElongationOneDimension::toAbsolutePositions(empty, 2.0, 0.0, unused, unused, unused,
+                                                                            unused, unused));
+}
+
+TEST_F(SwcElongationTest, aShortSegmentCoveredByTheSkipCountIsRepeatedOrMarked)
+{
+    struct SCase {
+        const char* what;
+        std::int32_t factorId;
+        std::vector<bool> skipped;
+    };
+    // One factor repeats the sources with marked copies; two factors mark
+    // the stitches the segment has.
+    const SCase cases[] = {
+        {"one factor", Param::SEW_ELONGATION_SIZE_FACTOR, {false, true, true, false, true, true, false}},
+        {"two factors", Param::SEW_ELONGATION_Y, {false, true, true}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CElementRef segment = editSegment({{0, 0}, {1, 1}, {1, 1}});
+        const CElementRef pattern = patternOf(segment);
+        pattern->addOwnParameter(floatParameter(c.factorId, 2.0F));
+        pattern->addOwnParameter(longParameter(Param::SEW_SKIP_STITCHES_COUNT, 2));
+        const auto swc = makeDensityEditor();
+        swc->chooseStrategy(pattern);
+
+        EXPECT_TRUE(swc->getActiveStrategy()->elongateAllSegments(pattern, 0));
+
+        EXPECT_EQ(childMarks(segment, Param::SEW_ACTION_SKIP), c.skipped);
+    }
+}
+
+TEST_F(SwcElongationTest, theTripleStitchFollowsTheElongation)
+{
+    const CElementRef segment = editSegment({{0, 0}, {1, 1}, {1, 1}});
+    const CElementRef pattern = patternOf(segment);
+    pattern->addOwnParameter(floatParameter(Param::SEW_ELONGATION_SIZE_FACTOR, 2.0F));
+    pattern->addOwnParameter(longParameter(Param::SEW_PATTERN_TRIPLE_STITCH, 1));
+    const auto swc = makeDensityEditor();
+    swc->chooseStrategy(pattern);
+
+    EXPECT_TRUE(swc->getOneDimension().elongateAllSegments(pattern, 0));
+
+    // Four sub-stitches of (0.5, 1), each tripled.
+    EXPECT_EQ(segment->getChildCount(), 13);
+    EXPECT_NEAR(sum(childXs(segment)), 2.0F, 1e-5);
+}
+
 // ---- Two factors ----
 
 TEST_F(SwcElongationTest, twoFactorsSatinDensityComesFromTheSatinDensityProperty)
