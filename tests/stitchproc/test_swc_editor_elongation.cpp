@@ -662,6 +662,8 @@ TEST_F(SwcElongationTest, executeWithoutForceSkipsFlaggedPatterns)
 
     EXPECT_TRUE(swc->execute(-1, true));
     EXPECT_EQ(childOf(root.get(), {0, 0})->getChildCount(), 5);
+    // A run starts from the sources again: running twice changes nothing more.
+    expectStitches(CElementRef(childOf(root.get(), {1, 0})), {{0, 0}, {0.5F, 2}, {0.5F, 2}, {0.5F, 2}, {0.5F, 2}});
 }
 
 TEST_F(SwcElongationTest, executeElongatesAMirroredPatternUnmirroredAndMirrorsItAgain)
