@@ -1352,6 +1352,7 @@ CElementRef CPattern::makeDeepCopy()
     }
     copy->setTitle(getTitle());
     copy->m_isReversed = m_isReversed;
+    copy->m_verticalMirrorApplied = m_verticalMirrorApplied;
     for (std::int32_t i = 0; i < getChildCount(); ++i) {
         AElement* segment = getChild(i);
         if (segment != nullptr) {
@@ -1359,6 +1360,22 @@ CElementRef CPattern::makeDeepCopy()
         }
     }
     return result;
+}
+
+void CPattern::toggleVerticalMirror()
+{
+    for (std::int32_t i = 0; i < getChildCount(); ++i) {
+        const AElement* segment = getChild(i);
+        for (std::int32_t j = 0; segment != nullptr && j < segment->getChildCount(); ++j) {
+            AElement* action = segment->getChild(j);
+            if (action != nullptr) {
+                action->setX(-action->getX());
+                action->setFfx(-action->getFfx());
+                action->setNpx(-action->getNpx());
+            }
+        }
+    }
+    m_verticalMirrorApplied = !m_verticalMirrorApplied;
 }
 
 void CPattern::buildRepeatCondition()

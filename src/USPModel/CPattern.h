@@ -113,6 +113,15 @@ public:
     void reverse();
     bool isReversed() const { return m_isReversed; }
     bool isSegmentOrderReversed() const { return m_isSegmentOrderReversed; }
+    // The pattern's own vertical mirror as applied to its stitches (not the
+    // combination's): toggling negates the X and FFX steps and the needle
+    // positions of every action; the segments' source actions stay as read.
+    bool isVerticalMirrorApplied() const { return m_verticalMirrorApplied; }
+    void toggleVerticalMirror();
+    // A one-byte mark an edit run may leave on the pattern (0 when made):
+    // the elongation run skips a marked pattern unless it is forced.
+    std::uint8_t getElementFlag() const { return m_elementFlag; }
+    void setElementFlag(std::uint8_t flag) { m_elementFlag = flag; }
     // Shifts the stitches into the machine's X range (`SEW_MACHINE_RANGE_X`,
     // else -4.5 to 4.5) when the pattern fits; the first step takes the
     // shift and the last gives it back, so what follows keeps its place.
@@ -234,6 +243,8 @@ private:
     double m_secondValue{0.0};
     bool m_isReversed{false};
     bool m_isSegmentOrderReversed{false};
+    bool m_verticalMirrorApplied{false};
+    std::uint8_t m_elementFlag{0};
     PARI::CParameterRef m_cachedParameter;
     double m_commandOffset{0.0};
     // The repeat count as last seen, to move the remainder with its changes.

@@ -1,0 +1,99 @@
+// The common base of the elongation strategies: the long-stitch choice and the geometry of a stretched satin column.
+#pragma once
+
+#include "USPModel/ElementRefs.h"
+
+#include "PARI/CParameter.h"
+
+#include <cstdint>
+
+namespace USP {
+
+class AElement;
+class CElementVector;
+class CSegment;
+class CSwcEditorHelper;
+
+// A strategy belongs to the elongation-and-density editor and works on the
+// helper's current combination; it keeps no state between calls. Working
+// lists hold deep copies of a segment's source actions, first as relative
+// moves, then (`toAbsolutePositions` of the strategies) as positions on the
+// stretched column.
+class CSwcEditorElongator {
+public:
+    // Below this length a stitch is not split further (mm).
+    static constexpr double kMinimalSubstitchStep = 1.0;
+
+    explicit CSwcEditorElongator(CSwcEditorHelper& helper) : myHelper(&helper) {}
+    virtual ~CSwcEditorElongator() = default;
+    CSwcEditorElongator(const CSwcEditorElongator&) = delete;
+    CSwcEditorElongator& operator=(const CSwcEditorElongator&) = delete;
+
+    // Every segment of the pattern (number `patternIndex` in the helper's
+    // combination) laid out again; true when every step succeeded.
+    virtual bool elongateAllSegments(const CElementRef& pattern, std::int32_t patternIndex) = 0;
+
+    // The long-stitch strategy for the next run, never forced to the classic one.
+    void selectLongStitchStrategy();
+
+    // X and Y of entry `index`; false, the outputs unchanged, past the end.
+    static bool getPointOf(std::uint32_t index, const CElementVector& list, double& x, double& y);
+    // Two points of the column edge the next stitch goes to, around entry
+    // `i`: the same edge as `i` when `edgeFlag` equals `flag`, else the
+    // other one. True only when both points were read; an index the table
+    // does not cover leaves the points and answers true.
+    static bool pickSameEdgePair(bool edgeFlag, bool flag, std::uint32_t i, const CElementVector& list, double& x1,
+                                 double& y1, double& x2, double& y2);
+    // For a stitch without feed the number of sub-stitches is lowered while
+    // each would be shorter than `minStep` across.
+    static std::int32_t reduceSubstitchCount(const AElement* action, double minStep, std::int32_t count);
+    // The X at which the edge the next stitch goes to reaches `yAcc` +
+    // `step` on the stretched column; `k` is the search start, kept from
+    // call to call.
+    double satinXAt(double yAcc, double step, bool flag, const CElementVector& list, std::int32_t& k) const;
+
+protected:
+    CSwcEditorHelper& helper() const { return *myHelper; }
+
+    // The segment's `SEW_ELONGATION_STYLE`, own or inherited; 2 without a value.
+    static std::int32_t getElongationStyle(AElement& segment);
+    // X of the first source action of the segment after `segmentIndex`
+    // (after the last one: of segment 0); 0 when there is none.
+    static double getNextFirstX(const AElement& pattern, std::int32_t segmentIndex);
+    // The parameter behind the element's control link of `id` when it holds a value.
+    static PARI::CParameterRef getLinkedValue(const AElement& element, std::int32_t id);
+    // The children replaced by deep copies of the source actions, as they are.
+    static void restoreSourceCopies(CSegment& segment);
+    // Deep copies of the source actions with FFX folded into X; their X sum.
+    double makeWorkingList(const CSegment& segment, CElementVector& list) const;
+    // The satin run shared by both strategies, from the absolute working
+    // list: `n` stitches of `step` between the edges, the last one ending at
+    // `totalX`; then the property sets go and npx runs along.
+    struct SSatinRun {
+        double length{0.0};
+        double step{0.0};
+        std::int32_t count{2};
+        double xPrev{0.0};
+        double totalX{0.0};
+        double lastY{0.0};
+        double minX{0.0};
+        double maxX{0.0};
+        double nextFirstX{0.0};
+    };
+    void layOutSatinStitches(CSegment& segment, const CElementVector& list, const CElementRef& first,
+                             const SSatinRun& run) const;
+    // The stitch count of a satin run of length `length` at density
+    // `density` (the density of the run's sign), before the parity rule;
+    // a short run passes half its length to the processor's density link.
+    std::int32_t countSatinStitches(double length, double density, bool lowerByBound);
+    // Every stitch after the first of the stitches `first` to `count` - 1
+    // of (p, s) split into `k` (or, out of the machine's Y range, `k` + 1)
+    // equal sub-stitches of (dx, dy) each; `count` grows with them.
+    bool splitStitch(std::int32_t p, std::int32_t s, std::int32_t& i, std::int32_t& count, const CElementRef& action,
+                     std::int32_t k, double dx, double dy, bool askClutch);
+
+private:
+    CSwcEditorHelper* myHelper;
+};
+
+}  // namespace USP
