@@ -18,8 +18,9 @@ namespace USP {
 namespace {
 
 constexpr const char* kSource = "CHistoryCommandLists";
-constexpr const char* kNullCommand = "CProcessor::getDualLayeredHistoryCommandList()  --> "
-                                     "localIterator.getNextAssembledSewCommand()  returned NULL command";
+constexpr const char* kNullCommand =
+    "CProcessor::getDualLayeredHistoryCommandList()  --> "
+    "localIterator.getNextAssembledSewCommand()  returned NULL command";
 constexpr double kDefaultFfxLimit = 1.0;
 constexpr double kDefaultFfyLimit = 6.0;
 
@@ -61,8 +62,7 @@ bool CHistoryCommandLists::takeForward(CCommandList& list, std::int32_t count, s
     return true;
 }
 
-bool CHistoryCommandLists::takeRing(CCommandList& list, std::int32_t count, std::int32_t pattern,
-                                    std::int32_t position)
+bool CHistoryCommandLists::takeRing(CCommandList& list, std::int32_t count, std::int32_t pattern, std::int32_t position)
 {
     double xMin = 0.0;
     double xMax = 0.0;

@@ -207,11 +207,10 @@ void CVisualStitchSnapshot::addRepeatCount(SWCI::CSewCombinationStitches& stitch
         stitches.addParameter(copy);
         return;
     }
-    stitches.addParameter(PARI::CParameterRef(
-        new PARI::CParameter(static_cast<std::uint16_t>(Param::SEW_COMBINATION_REPEAT_COUNT),
-                             new PARI::CVariant(static_cast<std::int32_t>(0)),
-                             new PARI::CVariant(static_cast<std::int32_t>(0)),
-                             new PARI::CVariant(static_cast<std::int32_t>(kRepeatCountMax)))));
+    stitches.addParameter(PARI::CParameterRef(new PARI::CParameter(
+        static_cast<std::uint16_t>(Param::SEW_COMBINATION_REPEAT_COUNT),
+        new PARI::CVariant(static_cast<std::int32_t>(0)), new PARI::CVariant(static_cast<std::int32_t>(0)),
+        new PARI::CVariant(static_cast<std::int32_t>(kRepeatCountMax)))));
 }
 
 bool CVisualStitchSnapshot::isStop(std::int32_t pattern, std::int32_t segment)
@@ -226,8 +225,7 @@ bool CVisualStitchSnapshot::isStop(std::int32_t pattern, std::int32_t segment)
            (pattern == -1 && onLastPattern && endOfPattern);
 }
 
-void CVisualStitchSnapshot::startPattern(AElement* element,
-                                         SWCI::CSewCombinationStitches& stitches)
+void CVisualStitchSnapshot::startPattern(AElement* element, SWCI::CSewCombinationStitches& stitches)
 {
     ++myPatternCounter;
     myTransformed = false;
@@ -288,8 +286,7 @@ void CVisualStitchSnapshot::startPattern(AElement* element,
 
     const std::int32_t repeatCount = element != nullptr ? element->getRepeatCountSnapshot() : 1;
     const std::string title = element != nullptr ? element->getTitle() : std::string();
-    myPatternRecord =
-        stitches.addPattern(myIterator.getPointer().getPatternNumber(), repeatCount, parameters, title);
+    myPatternRecord = stitches.addPattern(myIterator.getPointer().getPatternNumber(), repeatCount, parameters, title);
     mySegmentRecord = nullptr;
 }
 
@@ -354,9 +351,9 @@ bool CVisualStitchSnapshot::isTransformed()
 void CVisualStitchSnapshot::startSegment(AElement* element)
 {
     ++mySegmentCounter;
-    mySegmentAngle = static_cast<float>(angleAt(
-        myProcessor.getControlInputParameterAt(Param::SEW_PATTERN_ORIENTATION_ANGLE, myPatternCounter, -1, -1),
-        myChangePattern));
+    mySegmentAngle = static_cast<float>(
+        angleAt(myProcessor.getControlInputParameterAt(Param::SEW_PATTERN_ORIENTATION_ANGLE, myPatternCounter, -1, -1),
+                myChangePattern));
 
     std::int32_t count = 1;
     double ratio = 0.0;

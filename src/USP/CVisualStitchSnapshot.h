@@ -50,6 +50,10 @@ public:
     bool take(std::int32_t pattern, std::int32_t segment, SWCI::CSewCombinationStitches& stitches,
               const PARI::CParameterRef& allowedRange, bool& ok);
 
+    // The picture's horizontal offset: what brings the first stitch of the
+    // pattern record added last into the needle swing (+-4.5 mm), else 0.
+    static void setHorizontalOffset(SWCI::CSewCombinationStitches& stitches);
+
 private:
     // The parts of `take`.
     void readAllowedRanges(const PARI::CParameterRef& allowedRange, bool& ok);
@@ -60,10 +64,8 @@ private:
     void readChangePatternOffsets();
     bool isTransformed();
     void startSegment(AElement* element);
-    void drawCommand(const RcCommandPtr& command, AElement* element, bool& ok,
-                     SWCI::CSewCombinationStitches& stitches);
+    void drawCommand(const RcCommandPtr& command, AElement* element, bool& ok, SWCI::CSewCombinationStitches& stitches);
     void applyBalance(CCommand& command, AElement* element);
-    static void setHorizontalOffset(SWCI::CSewCombinationStitches& stitches);
 
     // The run of commands since the last run ended, drawn `myRepeat` times
     // into the current segment record; false when a needle position lay

@@ -4,11 +4,13 @@
 #include "USP/CCommand.h"
 #include "USP/CCommandIterator.h"
 #include "USP/CCommandList.h"
+#include "USP/CVisualStitchSnapshot.h"
 #include "USPModel/AElement.h"
 #include "USPModel/CAction.h"
 #include "USPModel/ElementParamIds.h"
 
 #include "PARI/CParameter.h"
+#include "PARI/CReadParamSet.h"
 #include "PARI/CVariant.h"
 #include "SWCI/CSewCombinationStitches.h"
 #include "SWCI/CSewPatternStitches.h"
@@ -118,22 +120,363 @@ protected:
     SWCI::CSewCombinationStitchesRef picture;
 };
 
-TEST_F(UspStitchSnapshotTest, explore)
+// A pattern of one segment whose run is eStartSkip, two stitches and
+// eStopSkip, repeated three times: the run is drawn three times, the
+// eStopSkip only in the last pass (closing the pattern), and in the passes
+// after the first the eStartSkip is merged with the eStopSkip not drawn
+// before it. The commands are (type, AbsX, FFX, FFY): (6, 0.5, 0, 0),
+// (4, 1.5, 0.1, 2.0), (4, 1.0, 0, 1.5), (7, 0.0, 0, 2.5).
+TEST_F(UspStitchSnapshotTest, aRepeatedSegmentDrawsItsRunOncePerPass)
 {
     CElementRef root(factory.createCombination());
-    root->addChild(makePattern({{{0.0F, 0.5F, 0.0F}, {1.0F, 1.0F, 0.0F}, {-1.0F, 1.5F, 0.0F}, {0.5F, 2.0F, 0.0F}, {0.5F, 2.5F, 0.0F}, {0.5F, 3.0F, 0.0F}}}));
+    root->addChild(makePattern({{{0.5F, 0.0F, 0.0F}, {1.0F, 2.0F, 0.1F}, {-0.5F, 1.5F, 0.0F}, {0.25F, 2.5F, 0.0F}}}));
+    root->getChild(0)->getChild(0)->addOwnParameter(longParameter(Param::SEW_SEGMENT_REPEAT_COUNT, 3));
     takeProcessed(root);
-    for (int form = 0; form < 2; ++form) {
-        USP::CCommandList list;
-        if (form == 0) {
-            processor.getDualLayeredHistoryCommandList(USP::CProcessor::SForwardHistory{}, list, 12, 0, -1, -1);
-        } else {
-            processor.getDualLayeredHistoryCommandList(USP::CProcessor::SRingHistory{}, list, 12, 0, 0);
-        }
-        for (const RcCommandPtr& c : list) {
-            std::fprintf(stderr, "form %d cmd %d absx %.3f ffy %.3f\n", form, c->getType(), c->getMyAbsoluteX(), c->getMyFFY());
+    bool ok = true;
+    ASSERT_TRUE(snapshot(-1, -1, rangeParameter({-4.0, 4.0}), ok));
+    EXPECT_TRUE(ok);
+    const std::vector<SPictureSegment> content = contentOf(*picture);
+    ASSERT_EQ(content.size(), 1U);
+    // x = needle step + sideways feed, in 1/1000; acc sums the drawn x.
+    const std::vector<std::string> expected{
+        "500 0 0 0 1100",      // eStartSkip: a move, the start of the closing pair (500, 0); acc 500
+        "1100 2000 0 0 0100",  // 1000 + 100; acc 1600
+        "-500 1500 0 0 0100",  // acc 1100; the eStopSkip is not drawn
+        "-500 2500 0 0 0100",  // eStopSkip + eStartSkip as one stitch: 0.5 - 1.0, 2.5 + 0; acc 600
+        "1100 2000 0 0 0100",  // acc 1700
+        "-500 1500 0 0 0100",  // acc 1200
+        "-500 2500 0 0 0100",  // acc 700
+        "1100 2000 0 0 0100",  // acc 1800
+        "-500 1500 0 0 0100",  // acc 1300
+        // The eStopSkip: x = -1000, acc 300 brought back to 0, so x = -1300;
+        // closing pair: (500 - 1300, 2500 + 0) marked D, then (-500, 0) a move.
+        "-800 2500 0 0 0101",
+        "-500 0 0 0 1100",
+    };
+    EXPECT_EQ(content[0].stitches, expected);
+    EXPECT_EQ(processor.getStitchStart().x, 500);
+    EXPECT_EQ(processor.getStitchStart().y, 0);
+}
+
+TEST_F(UspStitchSnapshotTest, aStitchWithoutMoveIsNotDrawn)
+{
+    CElementRef root(factory.createCombination());
+    root->addChild(makePattern({{{0.5F, 0.0F, 0.0F}, {0.0F, 0.0F, 0.0F}, {1.0F, 2.0F, 0.0F}, {0.0F, 1.0F, 0.0F}}}));
+    takeProcessed(root);
+    bool ok = true;
+    ASSERT_TRUE(snapshot(-1, -1, rangeParameter({-4.0, 4.0}), ok));
+    const std::vector<SPictureSegment> content = contentOf(*picture);
+    ASSERT_EQ(content.size(), 1U);
+    // The second action neither moves nor feeds: it leaves no stitch.
+    for (const std::string& stitch : content[0].stitches) {
+        EXPECT_NE(stitch.rfind("0 0 0 0 0", 0), 0U) << stitch;
+    }
+    ASSERT_FALSE(content[0].stitches.empty());
+    EXPECT_EQ(content[0].stitches[0], "500 0 0 0 1100");
+    EXPECT_EQ(content[0].stitches[1], "1000 2000 0 0 0100");
+}
+
+TEST_F(UspStitchSnapshotTest, aSnapshotOfOnePatternEndsWithItsLastAction)
+{
+    CElementRef root(factory.createCombination());
+    for (std::int32_t index = 0; index < 4; ++index) {
+        const float y = 1.0F + static_cast<float>(index);
+        root->addChild(makePattern({{{0.0F, y, 0.0F}, {1.0F, y, 0.0F}, {-1.0F, y, 0.0F}}}));
+    }
+    takeProcessed(root);
+    bool ok = true;
+    ASSERT_TRUE(snapshot(2, -1, rangeParameter({-4.0, 4.0}), ok));
+    EXPECT_EQ(picture->getPatternCount(), 1);
+    const std::vector<SPictureSegment> content = contentOf(*picture);
+    ASSERT_EQ(content.size(), 1U);
+    EXPECT_EQ(content[0].pattern, 2);
+    // Every command drawn is pattern 2's (feed 3.0); the last is its
+    // eStopSkip, and the origin of pattern 3 after it is left out.
+    const USP::CCommandList& drawn = processor.getSnapshotCommands();
+    ASSERT_FALSE(drawn.isEmpty());
+    EXPECT_EQ(drawn.back()->getType(), USP::CCommand::eStopSkip);
+    for (const RcCommandPtr& command : drawn) {
+        if (command->getType() != USP::CCommand::eStartSkip) {
+            EXPECT_DOUBLE_EQ(command->getMyFFY(), 3.0);
         }
     }
+}
+
+TEST_F(UspStitchSnapshotTest, theSiblingIndexChoosesTheOneSegmentDrawn)
+{
+    struct SCase {
+        std::int32_t segments;
+        bool mirrored;
+        std::vector<std::int32_t> drawn;
+    };
+    const std::vector<SCase> cases{{3, false, {1}}, {3, true, {1}}, {4, true, {2}}, {1, false, {0}}};
+    for (const SCase& item : cases) {
+        CElementRef root(factory.createCombination());
+        std::vector<std::vector<SAction>> segments(
+            static_cast<std::size_t>(item.segments),
+            std::vector<SAction>{{0.0F, 1.0F, 0.0F}, {1.0F, 1.0F, 0.0F}, {-1.0F, 1.0F, 0.0F}});
+        root->addChild(makePattern(segments));
+        takeProcessed(root);
+        stitchproctest::addLink(*root->getChild(0), longParameter(Param::SEW_PATTERN_SIBLING_INDEX, 1));
+        stitchproctest::addLink(*root->getChild(0), boolParameter(Param::SEW_PATTERN_MIRROR_VERTICAL, item.mirrored));
+        bool ok = true;
+        ASSERT_TRUE(snapshot(-1, -1, rangeParameter({-4.0, 4.0}), ok));
+        std::vector<std::int32_t> drawn;
+        for (const SPictureSegment& segment : contentOf(*picture)) {
+            drawn.push_back(segment.segment);
+            EXPECT_FALSE(segment.stitches.empty());
+        }
+        EXPECT_EQ(drawn, item.drawn) << item.segments << " segments, mirrored " << item.mirrored;
+    }
+}
+
+TEST_F(UspStitchSnapshotTest, feedsBeyondTheMachineLimitsMarkThePicture)
+{
+    struct SCase {
+        float ffx;
+        bool outOfRange;
+    };
+    for (const SCase& item : {SCase{1.2F, true}, SCase{1.08F, false}, SCase{-1.2F, true}}) {
+        CElementRef root(factory.createCombination());
+        root->addChild(makePattern({{{0.0F, 1.0F, 0.0F}, {1.0F, 1.0F, item.ffx}, {-1.0F, 1.0F, 0.0F}}}));
+        takeProcessed(root);
+        bool ok = true;
+        ASSERT_TRUE(snapshot(-1, -1, rangeParameter({-4.0, 4.0}), ok));
+        EXPECT_EQ(picture->isOutOfRange(), item.outOfRange) << item.ffx;
+    }
+}
+
+// The needle goes 0, X, 0 (0 must be allowed as well).
+TEST_F(UspStitchSnapshotTest, needlePositionsOutsideTheAllowedRangesClearOk)
+{
+    struct SCase {
+        std::vector<double> ranges;
+        float x;
+        bool ok;
+    };
+    const std::vector<SCase> cases{
+        {{-4.0, 4.0}, 4.05F, true},  // within 0.1 of the limit
+        {{-4.0, 4.0}, 4.2F, false},           {{-4.0, 4.0}, -4.2F, false},
+        {{-1.0, 1.0, 3.0, 4.0}, 3.5F, true},                      // in the second range
+        {{-1.0, 1.0, 3.0, 4.0}, 2.0F, false}, {{}, 1.0F, false},  // no range at all: cleared before any stitch
+    };
+    for (const SCase& item : cases) {
+        CElementRef root(factory.createCombination());
+        root->addChild(makePattern({{{0.0F, 1.0F, 0.0F}, {item.x, 1.0F, 0.0F}, {-item.x, 1.0F, 0.0F}}}));
+        takeProcessed(root);
+        bool ok = true;
+        ASSERT_TRUE(snapshot(-1, -1, rangeParameter(item.ranges), ok));
+        EXPECT_EQ(ok, item.ok) << item.x;
+        // The stitches say where they were.
+        const std::vector<SPictureSegment> content = contentOf(*picture);
+        ASSERT_EQ(content.size(), 1U);
+        ASSERT_GE(content[0].stitches.size(), 2U);
+        EXPECT_EQ(content[0].stitches[1].substr(content[0].stitches[1].size() - 3, 1), item.ok ? "1" : "0");
+    }
+    // A parameter without a value allows nothing either.
+    bool ok = true;
+    ASSERT_TRUE(snapshot(-1, -1, PARI::CParameterRef(), ok));
+    EXPECT_FALSE(ok);
+}
+
+TEST(UspStitchSnapshotOffsetTest, theFirstStitchOfTheLastPatternComesIntoTheSwing)
+{
+    struct SCase {
+        std::vector<std::int32_t> firstX;  // one pattern record each
+        std::int32_t offset;
+    };
+    const std::vector<SCase> cases{{{5000}, -500},    {{-4600}, 100}, {{4500}, 0}, {{-4500}, 0},
+                                   {{0, 5200}, -700}, {{5200, 0}, 0}, {{}, 0}};
+    for (const SCase& item : cases) {
+        SWCI::CSewCombinationStitchesRef picture(new SWCI::CSewCombinationStitches);
+        picture->setHorizontalOffset(77);
+        PARI::CReadParamSet none;
+        for (const std::int32_t x : item.firstX) {
+            SWCI::CSewPatternStitches* pattern = picture->addPattern(0, 1, none, "p");
+            SWCI::CSewSegmentStitches* segment = pattern->addSegment(0, 1, "s");
+            segment->addStitch(x, 100, 0, 0, 1, 1, 0, 0);
+            segment->addStitch(9000, 100, 0, 0, 0, 1, 0, 0);
+        }
+        USP::CVisualStitchSnapshot::setHorizontalOffset(*picture);
+        EXPECT_EQ(picture->getHorizontalOffset(), item.offset) << item.firstX.size();
+    }
+}
+
+TEST_F(UspStitchSnapshotTest, theRecordIsNamedAndCarriesTheRepeatCount)
+{
+    CElementRef root(factory.createCombination());
+    root->addChild(makePattern({{{0.0F, 1.0F, 0.0F}, {1.0F, 1.0F, 0.0F}}}));
+    takeProcessed(root);
+    bool ok = true;
+    ASSERT_TRUE(snapshot(-1, -1, rangeParameter({-4.0, 4.0}), ok));
+    EXPECT_EQ(picture->getTitle(), processor.getStitchRecord().getTitle());
+    const PARI::CParameter* count = picture->getParameterSet().find(Param::SEW_COMBINATION_REPEAT_COUNT);
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->getValue()->getLong(), 0);
+    EXPECT_EQ(count->getMax()->getLong(), 10);
+}
+
+TEST_F(UspStitchSnapshotTest, withoutAProcessedCombinationThereIsNoSnapshot)
+{
+    bool ok = true;
+    EXPECT_FALSE(snapshot(-1, -1, rangeParameter({-4.0, 4.0}), ok));
+    CElementRef root(factory.createCombination());
+    root->addChild(makePattern({{{0.0F, 1.0F, 0.0F}, {1.0F, 1.0F, 0.0F}}}));
+    take(root, false);
+    EXPECT_FALSE(snapshot(-1, -1, rangeParameter({-4.0, 4.0}), ok));
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(picture->getPatternCount(), 0);
+    takeTrace();
+}
+
+// Records every control-link observer call.
+class CCallCounter : public USPI::IUniversalSewingProcessorParameterObserver {
+public:
+    void onCLChangeRange(std::int32_t /*paramId*/) override { ++calls; }
+    void onCLChangeScope(std::int32_t /*paramId*/) override { ++calls; }
+    void onCLChangeValue(std::int32_t /*paramId*/) override { ++calls; }
+    void onCLEnterScope(std::int32_t /*paramId*/) override { ++calls; }
+    void onCLExitScope(std::int32_t /*paramId*/) override { ++calls; }
+    std::int32_t calls{0};
+};
+
+TEST_F(UspStitchSnapshotTest, theSnapshotLeavesTheWalkAndTheObserversAlone)
+{
+    CElementRef root(factory.createCombination());
+    for (std::int32_t index = 0; index < 2; ++index) {
+        root->addChild(makePattern({{{0.5F, 1.0F, 0.0F}, {1.0F, 2.0F, 0.0F}, {-1.0F, 1.5F, 0.0F}, {0.0F, 1.0F, 0.0F}},
+                                    {{0.0F, 1.0F, 0.0F}, {0.5F, 1.0F, 0.2F}, {-0.5F, 1.0F, 0.0F}}}));
+    }
+    takeProcessed(root);
+    // The fitted commands of an undisturbed walk.
+    std::vector<std::string> undisturbed;
+    for (std::int32_t index = 0; index < 12; ++index) {
+        const RcCommandPtr command = processor.getNextFittedCommand(0);
+        undisturbed.push_back(
+            command ? std::to_string(command->getMyAbsoluteX()) + " " + std::to_string(command->getMyFFY()) : "none");
+    }
+    ASSERT_TRUE(processor.rewind(-1, -1, -1, 0));
+
+    CCallCounter inputs;
+    CCallCounter outputs;
+    processor.addControlInputObserver(&inputs);
+    processor.addStateOutputObserver(&outputs);
+    std::vector<std::string> walked;
+    for (std::int32_t index = 0; index < 12; ++index) {
+        if (index == 5) {
+            std::int32_t pattern = 0;
+            std::int32_t segment = 0;
+            std::int32_t action = 0;
+            processor.getMainIterator().getPosition(pattern, segment, action);
+            const double lastX = processor.getMainIterator().getLastX();
+            const std::int32_t callsBefore = inputs.calls + outputs.calls;
+            bool ok = true;
+            ASSERT_TRUE(snapshot(-1, -1, rangeParameter({-4.0, 4.0}), ok));
+            EXPECT_EQ(inputs.calls + outputs.calls, callsBefore);
+            EXPECT_FALSE(processor.isSnapshotMode());
+            std::int32_t after[3] = {0, 0, 0};
+            processor.getMainIterator().getPosition(after[0], after[1], after[2]);
+            EXPECT_EQ(after[0], pattern);
+            EXPECT_EQ(after[1], segment);
+            EXPECT_EQ(after[2], action);
+            EXPECT_DOUBLE_EQ(processor.getMainIterator().getLastX(), lastX);
+            EXPECT_EQ(picture->getPatternCount(), 2);
+        }
+        const RcCommandPtr command = processor.getNextFittedCommand(0);
+        walked.push_back(command ? std::to_string(command->getMyAbsoluteX()) + " " + std::to_string(command->getMyFFY())
+                                 : "none");
+    }
+    EXPECT_EQ(walked, undisturbed);
+    // The observers are told again once the snapshot is over.
+    EXPECT_GT(inputs.calls + outputs.calls, 0);
+    processor.removeControlInputObserver(&inputs);
+    processor.removeStateOutputObserver(&outputs);
+}
+
+// The five assembled commands of a pattern of six actions, each as "AbsX FFY".
+class UspHistoryListTest : public UspStitchSnapshotTest {
+protected:
+    void SetUp() override
+    {
+        UspStitchSnapshotTest::SetUp();
+        CElementRef root(factory.createCombination());
+        root->addChild(makePattern({{{0.0F, 0.5F, 0.0F},
+                                     {1.0F, 1.0F, 0.0F},
+                                     {-1.0F, 1.5F, 0.0F},
+                                     {0.5F, 2.0F, 0.0F},
+                                     {0.5F, 2.5F, 0.0F},
+                                     {0.5F, 3.0F, 0.0F}}}));
+        takeProcessed(root);
+    }
+    static std::vector<std::string> describeAll(const USP::CCommandList& list)
+    {
+        std::vector<std::string> result;
+        for (const RcCommandPtr& command : list) {
+            char text[48];
+            std::snprintf(text, sizeof(text), "%.3f %.3f", command->getMyAbsoluteX(), command->getMyFFY());
+            result.emplace_back(text);
+        }
+        return result;
+    }
+    // The first action's start merges the second; the last, a skip stop,
+    // closes back to the start.
+    const std::vector<std::string> myPass{"0.000 1.500", "1.000 1.500", "0.000 2.000", "0.500 2.500", "1.000 3.500"};
+};
+
+TEST_F(UspHistoryListTest, theForwardFormStartsThePatternAgainAtItsEnd)
+{
+    USP::CCommandList list;
+    list.pushBack(USP::CCommand::create(USP::CCommand::eSew, 9.0, 0.0, 9.0, -10.0, 10.0, 0.0));
+    ASSERT_TRUE(processor.getDualLayeredHistoryCommandList(USP::CProcessor::SForwardHistory{}, list, 7, 0, -1, -1));
+    std::vector<std::string> expected{"9.000 9.000"};
+    expected.insert(expected.end(), myPass.begin(), myPass.end());
+    expected.push_back(myPass[0]);
+    expected.push_back(myPass[1]);
+    EXPECT_EQ(describeAll(list), expected);
+}
+
+TEST_F(UspHistoryListTest, theRingFormTakesTheCommandsBeforeAPosition)
+{
+    struct SCase {
+        std::int32_t position;
+        std::int32_t count;
+        std::vector<std::size_t> taken;
+    };
+    const std::vector<SCase> cases{
+        {2, 3, {4, 0, 1}},
+        {0, 2, {3, 4}},
+        // The end position is one place of the ring: from it, back to the last.
+        {5, 2, {3, 4}},
+        {7, 2, {4, 0}},
+        {1, 7, {4, 0, 1, 2, 3, 4, 0}},
+    };
+    for (const SCase& item : cases) {
+        USP::CCommandList list;
+        list.pushBack(USP::CCommand::create(USP::CCommand::eSew, 9.0, 0.0, 9.0, -10.0, 10.0, 0.0));
+        ASSERT_TRUE(processor.getDualLayeredHistoryCommandList(USP::CProcessor::SRingHistory{}, list, item.count, 0,
+                                                               item.position));
+        std::vector<std::string> expected;
+        for (const std::size_t index : item.taken) {
+            expected.push_back(myPass[index]);
+        }
+        expected.push_back("9.000 9.000");
+        EXPECT_EQ(describeAll(list), expected) << item.position << " " << item.count;
+    }
+}
+
+TEST_F(UspHistoryListTest, theClampedFormAnswersOnlyForAProcessedCombination)
+{
+    USP::CCommandList list;
+    // Negative numbers are clamped to the start of the first pattern.
+    ASSERT_TRUE(processor.getDualLayeredHistoryCommandList(list, 2, -1, -1, -1));
+    EXPECT_EQ(describeAll(list), (std::vector<std::string>{myPass[3], myPass[4]}));
+    // A pattern that is not there: nothing, and still true.
+    list.clear();
+    EXPECT_TRUE(processor.getDualLayeredHistoryCommandList(list, 2, 3, 0, 0));
+    EXPECT_TRUE(list.isEmpty());
+    processor.reset(true);
+    EXPECT_FALSE(processor.getDualLayeredHistoryCommandList(list, 2, 0, 0, 0));
+    EXPECT_TRUE(list.isEmpty());
 }
 
 }  // namespace
