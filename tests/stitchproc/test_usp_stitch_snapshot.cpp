@@ -329,6 +329,72 @@ TEST_F(UspStitchSnapshotTest, withoutAProcessedCombinationThereIsNoSnapshot)
     takeTrace();
 }
 
+// A change pattern (type 44) sews the offsets of the next pattern that is
+// no letter, turned by the combination angle, in place of its own feeds.
+TEST_F(UspStitchSnapshotTest, aChangePatternSewsTheOffsetsOfThePatternAfterIt)
+{
+    struct SCase {
+        float angle;
+        std::vector<std::string> stitches;
+    };
+    const std::vector<SCase> cases{
+        // The skip start keeps its own feed; the others take (0.3, 1.2) and
+        // the balance (50, -40). The skip stop (-1000 + 300) brings the sum
+        // of the moves back to 0 and closes back to the start (0, 1000).
+        {0.0F, {"0 1000 0 0 1100", "1300 1200 50 -40 0100", "-1300 2200 50 -40 0101", "0 -1000 0 0 1100"}},
+        // Turned by 90 degrees: the needle positions turn to 0 and the
+        // start's feed (0, 1) to (-1, 0) (commands turn the other way round);
+        // the offsets turn to (-1.2, 0.3) and (40, 50); a turned combination
+        // does not bring the moves back, the closing pair still goes to
+        // the start (-1000, 0).
+        {90.0F, {"-1000 0 0 0 1100", "-1200 300 40 50 0100", "-2200 300 40 50 0101", "1000 0 0 0 1100"}},
+    };
+    for (const SCase& item : cases) {
+        CElementRef root(factory.createCombination());
+        root->addChild(makePattern({{{0.0F, 1.0F, 0.0F}, {1.0F, 1.0F, 0.0F}, {-1.0F, 1.0F, 0.0F}}}));
+        root->addChild(makePattern({{{0.0F, 2.0F, 0.0F}, {1.0F, 2.0F, 0.0F}, {-1.0F, 2.0F, 0.0F}}}));
+        root->getChild(0)->addOwnParameter(longParameter(Param::SEW_PATTERN_TYPE, 44));
+        takeProcessed(root);
+        for (const auto& [id, value] :
+             {std::pair{Param::SEW_CHANGE_PATTERN_OFFSET_X, 300}, std::pair{Param::SEW_CHANGE_PATTERN_OFFSET_Y, 1200},
+              std::pair{Param::SEW_CHANGE_PATTERN_OFFSET_BALANCE_X, 50},
+              std::pair{Param::SEW_CHANGE_PATTERN_OFFSET_BALANCE_Y, -40}}) {
+            stitchproctest::addLink(*root->getChild(1), longParameter(id, value));
+        }
+        if (item.angle != 0.0F) {
+            stitchproctest::addLink(
+                *root, stitchproctest::floatParameter(Param::SEW_COMBINATION_ORIENTATION_ANGLE, item.angle));
+        }
+        bool ok = true;
+        ASSERT_TRUE(snapshot(0, -1, rangeParameter({-4.0, 4.0}), ok));
+        const std::vector<SPictureSegment> content = contentOf(*picture);
+        ASSERT_EQ(content.size(), 1U);
+        EXPECT_EQ(content[0].stitches, item.stitches) << item.angle;
+    }
+}
+
+// Balance comes from the links above the action; with selective balance
+// only the actions marked for it take the X balance.
+TEST_F(UspStitchSnapshotTest, selectiveBalanceAppliesOnlyToMarkedActions)
+{
+    CElementRef root(factory.createCombination());
+    root->addChild(makePattern({{{0.0F, 1.0F, 0.0F}, {1.0F, 1.0F, 0.0F}, {-1.0F, 1.0F, 0.0F}, {0.0F, 1.0F, 0.0F}}}));
+    USP::AElement& segment = *root->getChild(0)->getChild(0);
+    segment.addOwnParameter(boolParameter(Param::SEW_SEGMENT_HAS_SELECTIVE_BALANCE_X, true));
+    segment.getChild(1)->addOwnParameter(boolParameter(Param::SEW_ACTION_HAS_TO_BE_X_BALANCED, true));
+    takeProcessed(root);
+    stitchproctest::addLink(segment, stitchproctest::floatParameter(Param::SEW_BALANCE_X, 0.5F));
+    stitchproctest::addLink(segment, stitchproctest::floatParameter(Param::SEW_BALANCE_Y, 0.25F));
+    bool ok = true;
+    ASSERT_TRUE(snapshot(-1, -1, rangeParameter({-4.0, 4.0}), ok));
+    const std::vector<SPictureSegment> content = contentOf(*picture);
+    ASSERT_EQ(content.size(), 1U);
+    // The machine's feed limits scale the balances: 1.08 across, 5.0 along.
+    const std::vector<std::string> expected{"0 1000 0 0 1100", "1000 1000 540 1250 0100", "-1000 1000 0 1250 0100",
+                                            "0 2000 0 1250 0101", "0 -1000 0 0 1100"};
+    EXPECT_EQ(content[0].stitches, expected);
+}
+
 // Records every control-link observer call.
 class CCallCounter : public USPI::IUniversalSewingProcessorParameterObserver {
 public:
