@@ -127,6 +127,11 @@ bool CVisualStitchSnapshot::take(std::int32_t pattern, std::int32_t segment, SWC
     readFeedLimits();
     stitches.setOutOfRange(false);
     addRepeatCount(stitches);
+    if (pattern >= 0 && segment >= 0) {
+        // A walk that starts at a segment meets no pattern origin: the
+        // pattern's record is opened as its origin would.
+        startPattern(myProcessor.getElementAt(pattern, -1, -1), stitches);
+    }
 
     for (;;) {
         bool endOfPattern = false;

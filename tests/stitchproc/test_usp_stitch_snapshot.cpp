@@ -395,6 +395,81 @@ TEST_F(UspStitchSnapshotTest, selectiveBalanceAppliesOnlyToMarkedActions)
     EXPECT_EQ(content[0].stitches, expected);
 }
 
+// Two patterns of three segments (feeds 1, 2 and 3 mm), each segment
+// needle 0, 1, 0.
+TEST_F(UspStitchSnapshotTest, theSnapshotCoversTheCombinationAPatternOrASegment)
+{
+    CElementRef root(factory.createCombination());
+    for (std::int32_t index = 0; index < 2; ++index) {
+        root->addChild(makePattern({{{0.0F, 1.0F, 0.0F}, {1.0F, 1.0F, 0.0F}, {-1.0F, 1.0F, 0.0F}},
+                                    {{0.0F, 2.0F, 0.0F}, {1.0F, 2.0F, 0.0F}, {-1.0F, 2.0F, 0.0F}},
+                                    {{0.0F, 3.0F, 0.0F}, {1.0F, 3.0F, 0.0F}, {-1.0F, 3.0F, 0.0F}}}));
+    }
+    takeProcessed(root);
+    struct SCase {
+        std::int32_t pattern;
+        std::int32_t segment;
+        std::vector<std::pair<std::int32_t, std::int32_t>> records;
+    };
+    const std::vector<SCase> cases{
+        {-1, -1, {{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {1, 2}}},
+        {1, -1, {{1, 0}, {1, 1}, {1, 2}}},
+        {0, 1, {{0, 1}}},
+        {1, 2, {{1, 2}}},
+    };
+    for (const SCase& item : cases) {
+        bool ok = true;
+        ASSERT_TRUE(snapshot(item.pattern, item.segment, rangeParameter({-4.0, 4.0}), ok));
+        std::vector<std::pair<std::int32_t, std::int32_t>> records;
+        for (const SPictureSegment& segment : contentOf(*picture)) {
+            records.emplace_back(segment.pattern, segment.segment);
+        }
+        EXPECT_EQ(records, item.records) << item.pattern << " " << item.segment;
+    }
+    // A segment in the middle of its pattern: its skip stop is a plain move,
+    // no closing pair.
+    bool ok = true;
+    ASSERT_TRUE(snapshot(0, 1, rangeParameter({-4.0, 4.0}), ok));
+    const std::vector<SPictureSegment> content = contentOf(*picture);
+    ASSERT_EQ(content.size(), 1U);
+    EXPECT_EQ(content[0].stitches,
+              (std::vector<std::string>{"0 2000 0 0 1100", "1000 2000 0 0 0100", "-1000 2000 0 0 1100"}));
+    // Numbers that name nothing give no snapshot.
+    EXPECT_FALSE(snapshot(5, -1, rangeParameter({-4.0, 4.0}), ok));
+}
+
+// The feeds grow by the elongation set since the pattern was processed.
+TEST_F(UspStitchSnapshotTest, anElongationSinceProcessingStretchesTheFeeds)
+{
+    struct SCase {
+        double noted;  // the factor the pattern noted when it was processed
+        float now;     // 0: no elongation link
+        std::vector<std::string> stitches;
+    };
+    const std::vector<SCase> cases{
+        {1.0, 0.0F, {"0 1000 0 0 1100", "1000 1000 0 0 0100", "-1000 2000 0 0 0101", "0 -1000 0 0 1100"}},
+        {1.0, 1.5F, {"0 1500 0 0 1100", "1000 1500 0 0 0100", "-1000 3000 0 0 0101", "0 -1500 0 0 1100"}},
+        {2.0, 1.0F, {"0 500 0 0 1100", "1000 500 0 0 0100", "-1000 1000 0 0 0101", "0 -500 0 0 1100"}},
+        // Nothing noted: nothing to compare with.
+        {0.0, 1.5F, {"0 1000 0 0 1100", "1000 1000 0 0 0100", "-1000 2000 0 0 0101", "0 -1000 0 0 1100"}},
+    };
+    for (const SCase& item : cases) {
+        CElementRef root(factory.createCombination());
+        root->addChild(makePattern({{{0.0F, 1.0F, 0.0F}, {1.0F, 1.0F, 0.0F}, {-1.0F, 1.0F, 0.0F}}}));
+        takeProcessed(root);
+        root->getChild(0)->setElongationSizeFactor(item.noted);
+        if (item.now != 0.0F) {
+            stitchproctest::addLink(*root->getChild(0),
+                                    stitchproctest::floatParameter(Param::SEW_ELONGATION_SIZE_FACTOR, item.now));
+        }
+        bool ok = true;
+        ASSERT_TRUE(snapshot(-1, -1, rangeParameter({-4.0, 4.0}), ok));
+        const std::vector<SPictureSegment> content = contentOf(*picture);
+        ASSERT_EQ(content.size(), 1U);
+        EXPECT_EQ(content[0].stitches, item.stitches) << item.noted << " " << item.now;
+    }
+}
+
 // Records every control-link observer call.
 class CCallCounter : public USPI::IUniversalSewingProcessorParameterObserver {
 public:
