@@ -279,7 +279,7 @@ TEST_F(UspStitchSnapshotTest, needlePositionsOutsideTheAllowedRangesClearOk)
     EXPECT_FALSE(ok);
 }
 
-TEST(UspStitchSnapshotOffsetTest, theFirstStitchOfTheLastPatternComesIntoTheSwing)
+TEST_F(UspStitchSnapshotTest, theFirstStitchOfTheLastPatternComesIntoTheSwing)
 {
     struct SCase {
         std::vector<std::int32_t> firstX;  // one pattern record each
@@ -288,7 +288,7 @@ TEST(UspStitchSnapshotOffsetTest, theFirstStitchOfTheLastPatternComesIntoTheSwin
     const std::vector<SCase> cases{{{5000}, -500},    {{-4600}, 100}, {{4500}, 0}, {{-4500}, 0},
                                    {{0, 5200}, -700}, {{5200, 0}, 0}, {{}, 0}};
     for (const SCase& item : cases) {
-        SWCI::CSewCombinationStitchesRef picture(new SWCI::CSewCombinationStitches);
+        picture.reset(new SWCI::CSewCombinationStitches);
         picture->setHorizontalOffset(77);
         PARI::CReadParamSet none;
         for (const std::int32_t x : item.firstX) {
