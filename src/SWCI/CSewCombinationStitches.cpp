@@ -78,6 +78,21 @@ void CSewCombinationStitches::clear()
     m_patternCount = 0;
 }
 
+void CSewCombinationStitches::reset()
+{
+    clear();
+    m_parameters.clear();
+    m_outOfRange = false;
+    m_horizontalOffset = 0;
+}
+
+void CSewCombinationStitches::addParameter(const PARI::CParameterRef& parameter)
+{
+    if (parameter) {
+        m_parameters.addParameter(parameter);
+    }
+}
+
 bool CSewCombinationStitches::getNextPattern(CPatternIterator& iterator, CSewPatternStitchesRef& pattern) const
 {
     if (iterator >= m_patterns.size()) {

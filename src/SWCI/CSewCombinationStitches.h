@@ -44,6 +44,9 @@ public:
     CSewPatternStitches* addPattern(std::int32_t patternIdx, std::int32_t repeatCount,
                                     const PARI::IParameterSet& parameters, const std::string& name);
     void clear();
+    // Back to an empty picture: no patterns, no parameters, the out-of-range
+    // flag and the horizontal offset cleared; the title stays.
+    void reset();
     void getPatternIterator(CPatternIterator& iterator) const { iterator = 0; }
     // The next pattern into `pattern` (the one held before is released); false at the end.
     bool getNextPattern(CPatternIterator& iterator, CSewPatternStitchesRef& pattern) const;
@@ -59,6 +62,15 @@ public:
     void setScaleY(double scale) { m_scaleY = scale; }
     std::int32_t getPatternCount() const { return m_patternCount; }
     const PARI::CReadParamSet& getParameterSet() const { return m_parameters; }
+    // Shares the parameter with the picture's set; null is ignored.
+    void addParameter(const PARI::CParameterRef& parameter);
+    // Set when a feed of the picture lies beyond the machine's feed limits.
+    void setOutOfRange(bool flag) { m_outOfRange = flag; }
+    bool isOutOfRange() const { return m_outOfRange; }
+    // The sideways shift (1/1000 mm) that brings the picture's first stitch
+    // into the needle swing.
+    void setHorizontalOffset(std::int32_t offset) { m_horizontalOffset = offset; }
+    std::int32_t getHorizontalOffset() const { return m_horizontalOffset; }
 
     // The box of every stitch position from the start position, each
     // segment walked once.
@@ -82,6 +94,8 @@ private:
     std::string m_name{"(undefined)"};
     std::int32_t m_startX{0};
     std::int32_t m_startY{0};
+    bool m_outOfRange{false};
+    std::int32_t m_horizontalOffset{0};
     std::uint16_t m_referenceCount{0};
 };
 

@@ -4,7 +4,9 @@
 
 #include "USP/CCommand.h"
 #include "USP/CCommandList.h"
+#include "USP/CHistoryCommandLists.h"
 #include "USP/CUniversalSewingProcessorCB.h"
+#include "USP/CVisualStitchSnapshot.h"
 #include "USP/IErrorManager.h"
 #include "USPModel/AAdvancedElement.h"
 #include "USPModel/CCombination.h"
@@ -18,6 +20,9 @@
 #include "PARI/CVariant.h"
 #include "PARI/EVariantType.h"
 #include "TCSI/Assert.h"
+#include "TCSI/CTraceScope.h"
+#include "TCSI/ModuleChannels.h"
+#include "TCSI/Trace.h"
 
 #include <algorithm>
 #include <atomic>
@@ -591,6 +596,7 @@ CProcessor::CProcessor(IErrorManager& errorManager, CMachineDefaultFactory& mach
     myParameterNotifierAdapter = std::make_unique<CParameterNotifierAdapter>(this);
     myMainIterator = std::make_unique<CCommandIterator>(this);
     myMainIterator->getCreator().setDefaultSecuringData();
+    myStitchRecord = SWCI::CSewCombinationStitchesRef(new SWCI::CSewCombinationStitches);
 }
 
 CElementPointer& CProcessor::position()
@@ -1520,11 +1526,71 @@ RcCommandPtr CProcessor::getNextCommand(std::int32_t /*flag*/)
     return getNextFittedCommand(0);
 }
 
-bool CProcessor::getDualLayeredHistoryCommandList(CCommandList& list, std::int32_t /*count*/, std::int32_t /*pattern*/,
-                                                  std::int32_t /*segment*/, std::int32_t /*action*/)
+bool CProcessor::getDualLayeredHistoryCommandList(CCommandList& list, std::int32_t count, std::int32_t pattern,
+                                                  std::int32_t /*segment*/, std::int32_t action)
 {
-    list.clear();
-    return false;
+    if (!myIsProcessed) {
+        return false;
+    }
+    pattern = std::max(pattern, 0);
+    if (!myCombination || pattern > getLastPatternIndex()) {
+        return true;
+    }
+    // The ring is the whole pattern: the segment does not choose a part.
+    return getDualLayeredHistoryCommandList(SRingHistory{}, list, count, pattern, std::max(action, 0));
+}
+
+bool CProcessor::getDualLayeredHistoryCommandList(SForwardHistory /*form*/, CCommandList& list, std::int32_t count,
+                                                  std::int32_t pattern, std::int32_t segment, std::int32_t action)
+{
+    return CHistoryCommandLists(*this).takeForward(list, count, pattern, segment, action);
+}
+
+bool CProcessor::getDualLayeredHistoryCommandList(SRingHistory /*form*/, CCommandList& list, std::int32_t count,
+                                                  std::int32_t pattern, std::int32_t position)
+{
+    return CHistoryCommandLists(*this).takeRing(list, count, pattern, position);
+}
+
+bool CProcessor::getVisualStitchSnapshot(std::int32_t pattern, std::int32_t segment,
+                                         SWCI::CSewCombinationStitches& stitches,
+                                         const PARI::CParameterRef& allowedRange, bool& ok)
+{
+    if (!myCombination) {
+        traceElementWarning("USP::CProcessor::getVisualStitchSnapshot()   myCombination.isNull()");
+        return false;
+    }
+    const TCSI::CTraceScope scope(TCSI::Channel::USP, TCSI::kInfo, TCSI::kDefault,
+                                  "USP::CProcessor::getVisualStitchSnapshot()");
+    if (!myIsProcessed) {
+        myErrorManager.doError(USPI::eErrorCombinationNotProcessed, "CProcessor::getVisualStitchSnapshot()");
+        return false;
+    }
+    myStitchRecord->reset();
+    const std::string title = combination()->getTitle();
+    stitches.setTitle(title);
+    myStitchRecord->setTitle(title);
+    return CVisualStitchSnapshot(*this, myStitchStart).take(pattern, segment, stitches, allowedRange, ok);
+}
+
+void CProcessor::preparePreviewIterator(CCommandIterator& iterator)
+{
+    CCommandCreator& creator = iterator.getCreator();
+    creator.setCombinationMode(isCombinationMode());
+    double lower = 0.0;
+    double upper = 0.0;
+    getEffectiveRangeX(lower, upper);
+    creator.setXRange(lower, upper);
+    creator.setRunMode(CCommandCreator::eRunPreview);
+}
+
+void CProcessor::setSnapshotModeQuietly(bool on)
+{
+    const PARI::CParameterRef mode = parameterOf(findMachineOutputLink(Param::SEW_SNAPSHOT_MODE));
+    if (mode && mode->getType() == PARI::kVarBool) {
+        mode->setBool(on);
+    }
+    myNotifyLinkObservers = !on;
 }
 
 IElementPosition& CProcessor::getWalkPosition()

@@ -16,6 +16,7 @@
 
 #include "PARI/CParamIdKeySet.h"
 #include "PARI/CParameter.h"
+#include "SWCI/CSewCombinationStitches.h"
 
 #include <cstdint>
 #include <map>
@@ -92,6 +93,16 @@ public:
     class CCommandIterator;
 
     using LinkMap = std::map<std::int32_t, COperandRef>;
+
+    // Where the closing stitches of a snapshot's runs start (1/1000); each
+    // processor keeps its own from one snapshot to the next.
+    struct SStitchStart {
+        std::int32_t x{0};
+        std::int32_t y{0};
+    };
+    // Select the form of `getDualLayeredHistoryCommandList`.
+    struct SForwardHistory {};
+    struct SRingHistory {};
 
     // The elements of the combination reach the processor's link operations
     // through it.
@@ -278,10 +289,20 @@ public:
     // The fitted command of the walk (the flag does not change it).
     RcCommandPtr getNextCommand(std::int32_t flag) override;
     bool canDeliverCommands() const override { return myCombination && myIsProcessed; }
-    // No history lists are drawn from the combination yet: always false,
-    // and the supply takes its stand-in stitches.
+    // The ring form with its numbers clamped to 0 and above (`action` is
+    // the position in the ring): false when the combination is not
+    // processed, true doing nothing without combination or without that
+    // pattern.
     bool getDualLayeredHistoryCommandList(CCommandList& list, std::int32_t count, std::int32_t pattern,
                                           std::int32_t segment, std::int32_t action) override;
+    // The next `count` assembled commands from the position, appended to
+    // `list`; at the end of its pass the pattern starts again.
+    bool getDualLayeredHistoryCommandList(SForwardHistory form, CCommandList& list, std::int32_t count,
+                                          std::int32_t pattern, std::int32_t segment, std::int32_t action);
+    // The `count` fitted commands before position `position` of the
+    // pattern taken as a ring, put in front of `list` in sewing order.
+    bool getDualLayeredHistoryCommandList(SRingHistory form, CCommandList& list, std::int32_t count,
+                                          std::int32_t pattern, std::int32_t position);
     PARI::CParameterRef getParameterAt(std::int32_t paramId, std::int32_t pattern, std::int32_t segment,
                                        std::int32_t action) const override
     {
@@ -327,6 +348,26 @@ public:
     bool getCurrentScaledExtendY(double& value) const;
     // Takes no element.
     bool acceptElement(const CElementRef& element);
+
+    // ---- The visual stitch snapshot ----
+    // The stitches of the whole combination (pattern -1), of one pattern or
+    // of one segment into `stitches`, walked on a private iterator; the main
+    // walk stays where it is. `ok` is only ever cleared: no allowed range
+    // in `allowedRange` (a vector of lower and upper needle positions), or a
+    // needle position outside all of them. False without combination, when
+    // it is not processed (error 26) or the numbers name nothing.
+    bool getVisualStitchSnapshot(std::int32_t pattern, std::int32_t segment, SWCI::CSewCombinationStitches& stitches,
+                                 const PARI::CParameterRef& allowedRange, bool& ok);
+    // A private iterator's creator set up as the main one, in preview mode.
+    void preparePreviewIterator(CCommandIterator& iterator);
+    // Snapshot mode: `SEW_SNAPSHOT_MODE` set without telling its link, and
+    // the link observers told nothing meanwhile.
+    void setSnapshotModeQuietly(bool on);
+    // The commands the last snapshot drew.
+    CCommandList& getSnapshotCommands() { return mySnapshotCommands; }
+    // The processor's own picture: emptied and named by every snapshot.
+    const SWCI::CSewCombinationStitches& getStitchRecord() const { return *myStitchRecord; }
+    const SStitchStart& getStitchStart() const { return myStitchStart; }
 
     void requestSkipToPatternEnd() { mySkipToPatternEndRequested = true; }
     bool isSkipToPatternEndRequested() const { return mySkipToPatternEndRequested; }
@@ -409,6 +450,9 @@ private:
     // The operands the processor observes; it leaves them when it goes.
     std::vector<COperandRef> myObservedLinks;
     CCommandList mySecuringData;
+    CCommandList mySnapshotCommands;
+    SWCI::CSewCombinationStitchesRef myStitchRecord;
+    SStitchStart myStitchStart;
 };
 
 }  // namespace USP

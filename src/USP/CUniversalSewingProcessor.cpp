@@ -13,6 +13,8 @@ namespace USP {
 namespace {
 
 constexpr const char* kSource = "CUniversalSewingProcessor";
+// `VXK_ALLOWED_NEEDLE_BAR_RANGE`: the needle positions the fitted sewing tool allows.
+constexpr std::int32_t kAllowedNeedleBarRange = 373;
 
 // The kinds the test commands switch between.
 constexpr std::int32_t kTestKindA = 20;
@@ -373,8 +375,17 @@ bool CUniversalSewingProcessor::insertCommands(std::int32_t /*type*/, double /*a
     return false;
 }
 
-void CUniversalSewingProcessor::getVisualStitchSnapshot(SWCI::CSewCombinationStitches& /*stitches*/)
+void CUniversalSewingProcessor::getVisualStitchSnapshot(SWCI::CSewCombinationStitches& stitches)
 {
+    bool ok = true;
+    getVisualStitchSnapshot(-1, -1, stitches, myUspProcessor->getParameter(kAllowedNeedleBarRange), ok);
+}
+
+bool CUniversalSewingProcessor::getVisualStitchSnapshot(std::int32_t pattern, std::int32_t segment,
+                                                        SWCI::CSewCombinationStitches& stitches,
+                                                        const PARI::CParameterRef& allowedRange, bool& ok)
+{
+    return myUspProcessor->getVisualStitchSnapshot(pattern, segment, stitches, allowedRange, ok);
 }
 
 void CUniversalSewingProcessor::setBackSteppingFromParameter(std::int32_t paramId)

@@ -71,6 +71,8 @@ public:
     bool insertCommands(std::int32_t type, double absoluteX, double fabricFeedY, double fabricFeedX,
                         std::int32_t count) override;
     void getVisualStitchSnapshot(SWCI::CSewCombinationStitches& stitches) override;
+    bool getVisualStitchSnapshot(std::int32_t pattern, std::int32_t segment, SWCI::CSewCombinationStitches& stitches,
+                                 const PARI::CParameterRef& allowedRange, bool& ok) override;
     void setBackSteppingFromParameter(std::int32_t paramId) override;
     bool patternHasCounters(std::int32_t pattern) override;
     bool hasSidewayMotionOrRotation(bool actualPatternOnly) override;

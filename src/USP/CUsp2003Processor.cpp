@@ -290,6 +290,13 @@ void CUsp2003Processor::reset()
     myProcessor->reset(true);
 }
 
+bool CUsp2003Processor::getVisualStitchSnapshot(std::int32_t pattern, std::int32_t segment,
+                                                SWCI::CSewCombinationStitches& stitches,
+                                                const PARI::CParameterRef& allowedRange, bool& ok)
+{
+    return myProcessor->getVisualStitchSnapshot(pattern, segment, stitches, allowedRange, ok);
+}
+
 bool CUsp2003Processor::rewind(std::int32_t pattern, std::int32_t segment, std::int32_t action, std::int32_t arg)
 {
     return myProcessor->isProcessed() && myProcessor->rewind(pattern, segment, action, arg);

@@ -71,6 +71,8 @@ public:
     bool removeStateOutputObserver(USPI::IUniversalSewingProcessorParameterObserver* observer) override;
     void reset() override;
     bool rewind(std::int32_t pattern, std::int32_t segment, std::int32_t action, std::int32_t arg) override;
+    bool getVisualStitchSnapshot(std::int32_t pattern, std::int32_t segment, SWCI::CSewCombinationStitches& stitches,
+                                 const PARI::CParameterRef& allowedRange, bool& ok) override;
     bool setControlLinkRange(const PARI::CParameterRef& parameter, bool notifyObservers, bool notifyElements,
                              bool forced) override;
     bool setControlLinkRangeAt(const PARI::CParameterRef& parameter, std::int32_t pattern, std::int32_t segment,

@@ -10,6 +10,10 @@ namespace PARI {
 class IParameterSet;
 }
 
+namespace SWCI {
+class CSewCombinationStitches;
+}
+
 namespace USPI {
 class IUniversalSewingProcessorParameterObserver;
 }
@@ -93,6 +97,12 @@ public:
     virtual void prepareLinks(bool privateProcessor) = 0;
     virtual void shiftCuttingSpaceLength(std::int32_t pattern, std::int32_t segment) = 0;
     virtual void requestSkipToPatternEnd() = 0;
+    // The stitches of the combination (pattern -1), a pattern or a segment
+    // for the sewing screen; `ok` is only ever cleared (a needle position
+    // outside the allowed ranges of `allowedRange`, or none given).
+    virtual bool getVisualStitchSnapshot(std::int32_t pattern, std::int32_t segment,
+                                         SWCI::CSewCombinationStitches& stitches,
+                                         const PARI::CParameterRef& allowedRange, bool& ok) = 0;
     // The observer lists the facade registers with.
     virtual CControlLinkObservers& getControlLinkObservers() = 0;
 };

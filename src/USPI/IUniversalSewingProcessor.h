@@ -92,7 +92,17 @@ public:
                                                         std::int32_t segment, std::int32_t action) = 0;
     virtual bool insertCommands(std::int32_t type, double absoluteX, double fabricFeedY, double fabricFeedX,
                                 std::int32_t count) = 0;
+    // The whole combination, checked against the processor's own
+    // `VXK_ALLOWED_NEEDLE_BAR_RANGE` when it has one.
     virtual void getVisualStitchSnapshot(SWCI::CSewCombinationStitches& stitches) = 0;
+    // The stitches of the combination (pattern -1), of a pattern or of a
+    // segment (-1: the whole pattern). `ok` is only ever cleared: when
+    // `allowedRange` (a vector of lower and upper needle positions) holds no
+    // range, or a needle position lies outside all of them. False without a
+    // processed combination.
+    virtual bool getVisualStitchSnapshot(std::int32_t pattern, std::int32_t segment,
+                                         SWCI::CSewCombinationStitches& stitches,
+                                         const PARI::CParameterRef& allowedRange, bool& ok) = 0;
     virtual void setBackSteppingFromParameter(std::int32_t paramId) = 0;
     virtual bool patternHasCounters(std::int32_t pattern) = 0;
     virtual bool hasSidewayMotionOrRotation(bool actualPatternOnly) = 0;

@@ -1,0 +1,120 @@
+#include "USP/CHistoryCommandLists.h"
+
+#include "USP/CCommand.h"
+#include "USP/CCommandIterator.h"
+#include "USP/CCommandList.h"
+#include "USP/CCommandSplitter.h"
+#include "USPModel/ElementParamIds.h"
+#include "USPModel/ElementTrace.h"
+
+#include "PARI/CVariant.h"
+#include "TCSI/Assert.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace USP {
+
+namespace {
+
+constexpr const char* kSource = "CHistoryCommandLists";
+constexpr const char* kNullCommand =
+    "CProcessor::getDualLayeredHistoryCommandList()  --> "
+    "localIterator.getNextAssembledSewCommand()  returned NULL command";
+constexpr double kDefaultFfxLimit = 1.0;
+constexpr double kDefaultFfyLimit = 6.0;
+
+// The limits of a range parameter with a value; the defaults otherwise.
+void limitsOf(const PARI::CParameterRef& range, double& min, double& max, double fallback)
+{
+    min = -fallback;
+    max = fallback;
+    if (range && range->getValue() != nullptr && range->getMin() != nullptr && range->getMax() != nullptr) {
+        min = range->getMin()->getDouble();
+        max = range->getMax()->getDouble();
+    }
+}
+
+}  // namespace
+
+bool CHistoryCommandLists::takeForward(CCommandList& list, std::int32_t count, std::int32_t pattern,
+                                       std::int32_t segment, std::int32_t action)
+{
+    CProcessor::CCommandIterator iterator(&myProcessor);
+    myProcessor.preparePreviewIterator(iterator);
+    iterator.rewind(pattern, segment, action, true, 0);
+    for (std::int32_t taken = 0; taken < count;) {
+        bool endOfPattern = false;
+        bool endOfSegment = false;
+        bool endOfPatternPass = false;
+        const RcCommandPtr command = iterator.getNextAssembledSewCommand(RcCommandPtr(), true, endOfPattern,
+                                                                         endOfSegment, endOfPatternPass, true);
+        if (command.isNull()) {
+            traceElementWarning(kNullCommand);
+        } else {
+            list.pushBack(command);
+        }
+        ++taken;
+        if (taken < count && endOfPatternPass) {
+            iterator.rewind(pattern, -1, -1, true, 0);
+        }
+    }
+    return true;
+}
+
+bool CHistoryCommandLists::takeRing(CCommandList& list, std::int32_t count, std::int32_t pattern, std::int32_t position)
+{
+    double xMin = 0.0;
+    double xMax = 0.0;
+    myProcessor.getAbsoluteLimits(xMin, xMax);
+    double ffxMin = 0.0;
+    double ffxMax = 0.0;
+    limitsOf(myProcessor.getParameter(Param::SEW_MACHINE_RANGE_FFX), ffxMin, ffxMax, kDefaultFfxLimit);
+    double ffyMin = 0.0;
+    double ffyMax = 0.0;
+    limitsOf(myProcessor.getParameter(Param::SEW_MACHINE_RANGE_Y), ffyMin, ffyMax, kDefaultFfyLimit);
+    CCommandSplitter splitter;
+    splitter.initialize(xMin, xMax, ffxMin, ffxMax, ffyMin, ffyMax);
+
+    CProcessor::CCommandIterator iterator(&myProcessor);
+    myProcessor.preparePreviewIterator(iterator);
+    iterator.rewind(pattern, -1, -1, true, 0);
+    std::vector<RcCommandPtr> fitted;
+    bool endOfPatternPass = false;
+    while (!endOfPatternPass) {
+        bool endOfPattern = false;
+        bool endOfSegment = false;
+        RcCommandPtr raw = iterator.getNextAssembledSewCommand(RcCommandPtr(), true, endOfPattern, endOfSegment,
+                                                               endOfPatternPass, true);
+        if (raw.isNull()) {
+            traceElementWarning(kNullCommand);
+            VXK_CHECK(false, kSource, 1);
+            // The walk has nothing more to give: the ring ends here.
+            break;
+        }
+        // A raw command is split to its end, also the last one of the pass.
+        while (!raw.isNull()) {
+            RcCommandPtr part;
+            splitter.fitCommandInRanges(raw, part);
+            if (part.isNull()) {
+                break;
+            }
+            fitted.push_back(part);
+        }
+    }
+
+    const std::size_t size = fitted.size();
+    if (size == 0 || count <= 0) {
+        return true;
+    }
+    // Places 0 .. size - 1 are the commands, place `size` the end position.
+    const std::size_t start = static_cast<std::size_t>(position) % (size + 1);
+    std::size_t at = start;
+    for (std::int32_t taken = 0; taken < count; ++taken) {
+        at = at == 0 ? size - 1 : at - 1;
+        list.pushFront(fitted[at]);
+    }
+    return true;
+}
+
+}  // namespace USP
