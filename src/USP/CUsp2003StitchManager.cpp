@@ -501,7 +501,8 @@ void CUsp2003StitchManager::resetSettings(std::int32_t x)
     if (x != kAllSettings && x != kAllSettingsToo && x != kOneSetting) {
         return;
     }
-    PLAI::IPersistenceMGR* persistence = PLAI::IPersistenceMGR::getInstance();
+    PLAI::IPersistenceMGR* persistence =
+        myPersistence != nullptr ? myPersistence : PLAI::IPersistenceMGR::getInstance();
     PLAI::IStorageHandler* storage = persistence != nullptr ? persistence->getStorageHandler() : nullptr;
     if (x == kOneSetting) {
         if (!VXK_CHECK(storage != nullptr, kSource, 3383)) {

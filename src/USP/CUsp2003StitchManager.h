@@ -18,6 +18,10 @@ namespace PARI {
 class IParameterSet;
 }
 
+namespace PLAI {
+class IPersistenceMGR;
+}
+
 namespace USPI {
 class IUniversalSewingProcessorUserCB;
 }
@@ -152,6 +156,8 @@ public:
         myMonochromeGenerator = monochrome;
         myMultiColourGenerator = multiColour;
     }
+    // The persistence manager `resetSettings` works through; null: the installed one.
+    void setPersistence(PLAI::IPersistenceMGR* persistence) { myPersistence = persistence; }
     // Where the computed stitches come from; without one, nothing is exported.
     void setExpStitchDataSource(IExpStitchDataSource* source) { myExpStitchData = source; }
 
@@ -213,6 +219,7 @@ private:
     ISwcExpGenerator* myMonochromeGenerator{nullptr};
     ISwcExpGenerator* myMultiColourGenerator{nullptr};
     IExpStitchDataSource* myExpStitchData{nullptr};
+    PLAI::IPersistenceMGR* myPersistence{nullptr};
 };
 
 }  // namespace USP
