@@ -6,6 +6,7 @@
 #include "USP/CMsgUSPCombination.h"
 #include "USP/CSecuringCompiler.h"
 #include "USP/CUsp2003StitchManagerHelper.h"
+#include "USP/ICombinationAvailableCB.h"
 #include "USP/IStitchManager.h"
 #include "USP/IUspStitchManager.h"
 #include "USP/SwcCombinationSuppliers.h"
@@ -44,7 +45,10 @@ class IUtilityStitchSource;
 // shared through their counts. The utility stitches (securing, tie-up and
 // the template of a new combination) come from the storage device
 // "Utility" on first use.
-class CUsp2003StitchManager : public IUspStitchManager, public IStitchManager, public IStitchManagerDeferredWork {
+class CUsp2003StitchManager : public IUspStitchManager,
+                              public IStitchManager,
+                              public ICombinationAvailableCB,
+                              public IStitchManagerDeferredWork {
 public:
     CUsp2003StitchManager(CUniversalSewingProcessorCB& userCallbackHolder, IUspManager& root);
     ~CUsp2003StitchManager() override;
@@ -91,6 +95,9 @@ public:
     bool saveParameterLayerTempToUser() override;
     // The stitches the sewing side computed, as ".exp" designs (`SEW_GENERATE_EXP`).
     void saveCombinationAsExp(bool useDedicatedName) override;
+
+    // ---- ICombinationAvailableCB: nothing is taken ----
+    void onCombinationAvailable(const CElementRef& /*combination*/) override {}
 
     // ---- IStitchManager ----
     void quitEditing() override;
