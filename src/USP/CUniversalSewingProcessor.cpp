@@ -464,9 +464,12 @@ void CUniversalSewingProcessor::setCommandSourcePosition(std::int32_t /*index*/,
 {
 }
 
+// The shipped "Utility" device holds no securing stitches yet: compiling
+// them would only report their absence at every start. The sewing side
+// keeps the basic securing until they ship.
 bool CUniversalSewingProcessor::loadSecuringStitchData()
 {
-    return myStitchManager->compileFreeSecuringStitch();
+    return false;
 }
 
 void CUniversalSewingProcessor::overrideSecuringStitchDataForFunctionChain(std::int32_t /*functionChain*/)
@@ -481,7 +484,7 @@ void CUniversalSewingProcessor::overrideSecuringStitchDataForFunctionChain(PARI:
 
 bool CUniversalSewingProcessor::loadSecondSecuringStitchData()
 {
-    return myStitchManager->compileSecuringStitch();
+    return false;
 }
 
 bool CUniversalSewingProcessor::postProcess()

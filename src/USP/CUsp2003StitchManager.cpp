@@ -2,6 +2,7 @@
 
 #include "USP/CDeviceUtilityStitchSource.h"
 #include "USP/CElementTreeEditor.h"
+#include "USP/CElementTreePacker.h"
 #include "USP/CResetSingleSetting.h"
 #include "USP/IElongationEditors.h"
 #include "USP/ISwcExpGenerator.h"
@@ -155,10 +156,13 @@ CUsp2003StitchManager::CUsp2003StitchManager(CUniversalSewingProcessorCB& userCa
       mySingleModeSupplier(std::make_unique<CSwcCombinationSupplierSingleMode>(*this, myProcessor, myEditor, myPacker)),
       myCurrentSupplier(mySingleModeSupplier.get()),
       mySecuringCompiler(myProcessor, myErrorManager),
-      myDeviceStitchSource(std::make_unique<CDeviceUtilityStitchSource>(myPacker)),
-      myUtilityStitchSource(myDeviceStitchSource.get()),
       myElongationEditors(&getDefaultElongationEditors())
 {
+    // A packer of their own: the utility stitches are read while the
+    // suppliers still work with what the shared packer holds.
+    myUtilityPacker.reset(root.createElementTreePacker());
+    myDeviceStitchSource = std::make_unique<CDeviceUtilityStitchSource>(*myUtilityPacker);
+    myUtilityStitchSource = myDeviceStitchSource.get();
 }
 
 CUsp2003StitchManager::~CUsp2003StitchManager()

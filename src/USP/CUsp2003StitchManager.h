@@ -218,6 +218,7 @@ private:
     CSwcCombinationSupplier* myCurrentSupplier{nullptr};
     std::unique_ptr<CCombinationReceiver> myCombinationReceiver;
     CSecuringCompiler mySecuringCompiler;
+    std::unique_ptr<CElementTreePacker> myUtilityPacker;
     std::unique_ptr<IUtilityStitchSource> myDeviceStitchSource;
     IUtilityStitchSource* myUtilityStitchSource{nullptr};
     IElongationEditors* myElongationEditors{nullptr};

@@ -36,6 +36,7 @@ constexpr std::int32_t kBalanceX = Param::SEW_BALANCE_X;
 class CHandlerPersistence : public testsupport::CPersistenceStandIn {
 public:
     explicit CHandlerPersistence(PLAI::IStorageHandler& handler) : myHandler(handler) {}
+    using testsupport::CPersistenceStandIn::loadObject;
     PLAI::IStorageHandler* getStorageHandler() override { return &myHandler; }
     bool loadObject(SERI::IComplexType* object, const std::string& className) override
     {
