@@ -277,8 +277,9 @@ void CUniversalSewingProcessor::clearParameterLayerOfActualPattern(std::int32_t 
     myStitchManager->clearParameterLayerOfActualPattern(layer, unused);
 }
 
-void CUniversalSewingProcessor::deselectCombination(std::int32_t /*resetMode*/)
+void CUniversalSewingProcessor::deselectCombination(std::int32_t resetMode)
 {
+    myStitchManager->deselectCombination(resetMode != 0);
 }
 
 bool CUniversalSewingProcessor::checkSewableRange()
@@ -286,9 +287,9 @@ bool CUniversalSewingProcessor::checkSewableRange()
     return false;
 }
 
-bool CUniversalSewingProcessor::changeParameter(const PARI::CParameterRef& /*parameter*/)
+bool CUniversalSewingProcessor::changeParameter(const PARI::CParameterRef& parameter)
 {
-    return false;
+    return myStitchManager->applyConnectingStitchParameter(parameter);
 }
 
 void CUniversalSewingProcessor::enterCombinationMode()
@@ -474,6 +475,9 @@ void CUniversalSewingProcessor::setCommandSourcePosition(std::int32_t /*index*/,
 {
 }
 
+// The shipped "Utility" device holds no securing stitches yet: compiling
+// them would only report their absence at every start. The sewing side
+// keeps the basic securing until they ship.
 bool CUniversalSewingProcessor::loadSecuringStitchData()
 {
     return false;
@@ -481,10 +485,12 @@ bool CUniversalSewingProcessor::loadSecuringStitchData()
 
 void CUniversalSewingProcessor::overrideSecuringStitchDataForFunctionChain(std::int32_t /*functionChain*/)
 {
+    myStitchManager->overrideSecuringStitchDataForFunctionChain();
 }
 
-void CUniversalSewingProcessor::overrideSecuringStitchDataForFunctionChain(PARI::IParameterSet& /*parameters*/)
+void CUniversalSewingProcessor::overrideSecuringStitchDataForFunctionChain(PARI::IParameterSet& parameters)
 {
+    myStitchManager->overrideSecuringStitchDataForFunctionChain(parameters);
 }
 
 bool CUniversalSewingProcessor::loadSecondSecuringStitchData()
@@ -494,7 +500,7 @@ bool CUniversalSewingProcessor::loadSecondSecuringStitchData()
 
 bool CUniversalSewingProcessor::postProcess()
 {
-    return false;
+    return myStitchManager->reprocessSupplierCombination();
 }
 
 bool CUniversalSewingProcessor::process()
@@ -533,19 +539,21 @@ void CUniversalSewingProcessor::prepareSecuringOnThreadCut()
 
 void CUniversalSewingProcessor::reactivateCombination()
 {
+    myStitchManager->reprocessSelectedCombination();
 }
 
-bool CUniversalSewingProcessor::removePatternFromCombination(std::int32_t /*patternIndex*/)
+bool CUniversalSewingProcessor::removePatternFromCombination(std::int32_t patternIndex)
 {
-    return false;
+    return myStitchManager->removePatternFromCombination(patternIndex) != 0;
 }
 
 void CUniversalSewingProcessor::reset(std::int32_t /*mode*/)
 {
 }
 
-void CUniversalSewingProcessor::resetToFactory(std::int32_t /*type*/)
+void CUniversalSewingProcessor::resetToFactory(std::int32_t type)
 {
+    myStitchManager->resetSettings(type);
 }
 
 bool CUniversalSewingProcessor::rewind(std::int32_t /*pattern*/, std::int32_t /*segment*/, std::int32_t /*action*/,
@@ -564,8 +572,9 @@ void CUniversalSewingProcessor::saveCombination(SDDI::CDeviceCatalogWriter& writ
     myStitchManager->saveCombination(writer);
 }
 
-void CUniversalSewingProcessor::saveCombinationAsExp(bool /*useDedicatedName*/)
+void CUniversalSewingProcessor::saveCombinationAsExp(bool useDedicatedName)
 {
+    myStitchManager->saveCombinationAsExp(useDedicatedName);
 }
 
 void CUniversalSewingProcessor::noOperation3()
@@ -642,9 +651,9 @@ void CUniversalSewingProcessor::switchToRegularCommandSource(std::int32_t /*mode
 {
 }
 
-bool CUniversalSewingProcessor::selectStitch(std::int32_t /*stitchNumber*/)
+bool CUniversalSewingProcessor::selectStitch(std::int32_t stitchNumber)
 {
-    return false;
+    return myStitchManager->selectStitch(stitchNumber);
 }
 
 }  // namespace USP

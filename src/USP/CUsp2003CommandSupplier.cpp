@@ -17,6 +17,7 @@
 #include "PARI/CVariant.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
+#include "oxf/OMOSFactory.h"
 
 #include <string>
 
@@ -57,7 +58,8 @@ std::int32_t breakModeOf(std::int32_t mode)
 CUsp2003CommandSupplier::CUsp2003CommandSupplier(CUniversalSewingProcessorCB& userCallbackHolder,
                                                  CUsp2003StitchManager& stitchManager, CProcessor& processor,
                                                  CElementTreePacker& packer, IElementTreeEditor& editor)
-    : myUserCallbackHolder(userCallbackHolder),
+    : myDeviceEvent(OMOSFactory::instance()->createOMOSEventFlag()),
+      myUserCallbackHolder(userCallbackHolder),
       myStitchManager(stitchManager),
       myElementTreeEditor(editor),
       myElementTreePacker(packer),
@@ -80,6 +82,32 @@ CUsp2003CommandSupplier::~CUsp2003CommandSupplier()
 {
     myCurrentGenerator = nullptr;
     myRememberedGenerator = nullptr;
+}
+
+// ---- Storage-device answers ----
+
+void CUsp2003CommandSupplier::deviceNotificationReceiveDevice(SDDI::ILogicDevice* device)
+{
+    myReceivedDevice = device;
+    if (myDeviceEvent != nullptr) {
+        myDeviceEvent->signal();
+    }
+}
+
+void CUsp2003CommandSupplier::logicDeviceReceiveFolder(const PCC::CCatalogFolderRef& folder)
+{
+    myReceivedFolder = folder;
+    if (myDeviceEvent != nullptr) {
+        myDeviceEvent->signal();
+    }
+}
+
+void CUsp2003CommandSupplier::logicDeviceReceiveReader(const SDDI::CDeviceCatalogReaderRef& reader)
+{
+    myReceivedReader = reader;
+    if (myDeviceEvent != nullptr) {
+        myDeviceEvent->signal();
+    }
 }
 
 USPI::IUniversalSewingProcessorUserCB* CUsp2003CommandSupplier::getUserCallback() const
@@ -544,10 +572,9 @@ void CUsp2003CommandSupplier::insertSecuringStitches(ESecuringRequest request,
     }
 }
 
-bool CUsp2003CommandSupplier::compileToDualLayeredCommands(const CElementRef& /*combination*/, CCommandList& commands)
+bool CUsp2003CommandSupplier::compileToDualLayeredCommands(const CElementRef& combination, CCommandList& commands)
 {
-    commands.clear();
-    return false;
+    return myStitchManager.getSecuringCompiler().compileToDualLayeredCommands(combination, commands);
 }
 
 }  // namespace USP

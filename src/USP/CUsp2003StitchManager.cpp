@@ -1,6 +1,11 @@
 #include "USP/CUsp2003StitchManager.h"
 
+#include "USP/CDeviceUtilityStitchSource.h"
 #include "USP/CElementTreeEditor.h"
+#include "USP/CElementTreePacker.h"
+#include "USP/CResetSingleSetting.h"
+#include "USP/IElongationEditors.h"
+#include "USP/ISwcExpGenerator.h"
 #include "USP/CProcessor.h"
 #include "USP/CUniversalSewingProcessorCB.h"
 #include "USP/IErrorManager.h"
@@ -13,8 +18,17 @@
 #include "USPI/UspErrorCodes.h"
 
 #include "TCSI/Assert.h"
+#include "TCSI/ModuleChannels.h"
+#include "TCSI/Trace.h"
+#include "EXMI/Exceptions.h"
+#include "EXMI/IExmMGR.h"
+#include "PARI/CCurrentValueTable.h"
 #include "PARI/CParameter.h"
 #include "PARI/CVariant.h"
+#include "PARI/IParameterSet.h"
+#include "PLAI/CAccessSynch.h"
+#include "PLAI/IPersistenceMGR.h"
+#include "PLAI/IStorageHandler.h"
 #include "oxf/OMThread.h"
 
 #include <limits>
@@ -41,6 +55,82 @@ bool hasValue(const PARI::CParameterRef& parameter)
     return PARI::isParameterValueSet(parameter);
 }
 
+constexpr const char* kUtilityDevice = "Utility";
+constexpr std::int32_t kModelId = 256;        // VXK_MODEL
+constexpr std::int32_t kWelcomeTextId = 259;  // VXK_WELCOME_TEXT
+constexpr const char* kElongationWelcome = "$ELONGATION$";
+constexpr std::int32_t kSecuringMode = 58;               // SEW_SECURING_STITCH_MODE
+constexpr std::int32_t kSecuringOnPositionAmount = 295;  // SEW_SECURING_STITCH_ON_POSITION_AMOUNT
+constexpr std::int32_t kSecuringInLineAmount = 296;      // SEW_SECURING_STITCH_IN_LINE_AMOUNT
+constexpr std::int32_t kBreakAfterSecuring = 299;        // SEW_TEMPORARY_BREAK_AT_END_AFTER_SECURING_STITCH
+constexpr std::int32_t kFootBackwardsMode = 620;         // SEW_SECURING_STITCH_MODE_ON_FOOT_CONTROLLER_BACKWARDS
+constexpr std::int32_t kFootBackwardsOnPositionAmount = 621;
+constexpr std::int32_t kFootBackwardsInLineAmount = 622;
+constexpr std::int32_t kExceptionLevel = 1;
+constexpr const char* kPropertyStreamClass = "PropertyStream";
+constexpr std::int32_t kResetSettingKey = 14;
+
+void raiseDataNotFound(const char* text)
+{
+    TCSI::trace(TCSI::Channel::USP, TCSI::kError, TCSI::kDefault, text);
+    if (EXMI::IExmMGR* exceptions = EXMI::IExmMGR::getInstance()) {
+        exceptions->throwException(new EXMI::CVXK_DataNotFound(text, kExceptionLevel, 0));
+    }
+}
+
+// The machine's variant: the value of `VXK_MODEL`, or none.
+bool readModel(std::int32_t& model)
+{
+    return PARI::getLongParameterValue(kModelId, model);
+}
+
+// 0: no welcome text; 1: "$ELONGATION$" exactly; 2: any other text.
+int readWelcomeText()
+{
+    const PARI::CParameterRef text = PARI::getParameter(kWelcomeTextId);
+    if (!hasValue(text)) {
+        return 0;
+    }
+    return text->getValue()->getString() == kElongationWelcome ? 1 : 2;
+}
+
+// The storage handler's answer to one request: it may come after the caller
+// stopped waiting, so the request lives until both let it go.
+class CStorageRequest : public PLAI::IReceiveDataCB {
+public:
+    static CStorageRequest* make() { return new CStorageRequest(); }
+
+    void receiveData(std::uintptr_t value) override
+    {
+        mySynch.receiveData(value);
+        drop();
+    }
+    void receiveResult(std::int32_t code) override
+    {
+        mySynch.receiveResult(code);
+        drop();
+    }
+    // The caller's part: waits for the answer, then lets go.
+    void waitAndDrop()
+    {
+        mySynch.wait();
+        drop();
+    }
+
+private:
+    CStorageRequest() = default;
+    ~CStorageRequest() override = default;
+    void drop()
+    {
+        if (myHolders.fetch_sub(1) == 1) {
+            delete this;
+        }
+    }
+
+    PLAI::CAccessSynch mySynch;
+    std::atomic<int> myHolders{2};
+};
+
 }  // namespace
 
 class CUsp2003StitchManager::CCombinationReceiver : public CMsgUSPCombination::CMsgUSPCombinationReceiver {
@@ -64,8 +154,15 @@ CUsp2003StitchManager::CUsp2003StitchManager(CUniversalSewingProcessorCB& userCa
       myPreparer(myProcessor, myErrorManager, myEditor, myElementFactory),
       myCombiModeSupplier(std::make_unique<CSwcCombinationSupplierCombiMode>(*this, myProcessor, myEditor, myPacker)),
       mySingleModeSupplier(std::make_unique<CSwcCombinationSupplierSingleMode>(*this, myProcessor, myEditor, myPacker)),
-      myCurrentSupplier(mySingleModeSupplier.get())
+      myCurrentSupplier(mySingleModeSupplier.get()),
+      mySecuringCompiler(myProcessor, myErrorManager),
+      myElongationEditors(&getDefaultElongationEditors())
 {
+    // A packer of their own: the utility stitches are read while the
+    // suppliers still work with what the shared packer holds.
+    myUtilityPacker.reset(root.createElementTreePacker());
+    myDeviceStitchSource = std::make_unique<CDeviceUtilityStitchSource>(*myUtilityPacker);
+    myUtilityStitchSource = myDeviceStitchSource.get();
 }
 
 CUsp2003StitchManager::~CUsp2003StitchManager()
@@ -74,6 +171,9 @@ CUsp2003StitchManager::~CUsp2003StitchManager()
     // messages are delivered on.
     if (myCombinationReceiver != nullptr) {
         myCombinationReceiver->stopDelivery();
+    }
+    if (myApplyTimer != nullptr && myApplyTimer->isTimerRunning()) {
+        myApplyTimer->stopTimer();
     }
 }
 
@@ -197,6 +297,7 @@ bool CUsp2003StitchManager::reselectCombination(const CElementRef& combination, 
 
 CElementRef CUsp2003StitchManager::createNewCombination()
 {
+    kept(myNewCombinationTemplate);
     CElementRef combination;
     myCurrentSupplier->createCombination(myNewCombinationTemplate, combination, 0);
     if (!VXK_CHECK(combination, kSource, 3165)) {
@@ -398,7 +499,37 @@ void CUsp2003StitchManager::saveSettings()
 
 void CUsp2003StitchManager::resetSettings(std::int32_t x)
 {
-    myCurrentSupplier->resetSettings(x);
+    constexpr std::int32_t kAllSettings = 8;
+    constexpr std::int32_t kAllSettingsToo = 12;
+    constexpr std::int32_t kOneSetting = 16;
+    if (x != kAllSettings && x != kAllSettingsToo && x != kOneSetting) {
+        return;
+    }
+    PLAI::IPersistenceMGR* persistence =
+        myPersistence != nullptr ? myPersistence : PLAI::IPersistenceMGR::getInstance();
+    PLAI::IStorageHandler* storage = persistence != nullptr ? persistence->getStorageHandler() : nullptr;
+    if (x == kOneSetting) {
+        if (!VXK_CHECK(storage != nullptr, kSource, 3383)) {
+            return;
+        }
+        CStorageRequest* request = CStorageRequest::make();
+        storage->updateAllOfClass(kPropertyStreamClass,
+                                  MMU::CRcPtr<PLAI::IInstanceUpdateOperator>(new CResetSingleSetting(kResetSettingKey)),
+                                  request);
+        request->waitAndDrop();
+        return;
+    }
+    std::int32_t model = 0;
+    if (readModel(model) && (model < 0 || model > 1)) {
+        if (!VXK_CHECK(storage != nullptr, kSource, 3372)) {
+            return;
+        }
+        CStorageRequest* request = CStorageRequest::make();
+        storage->deleteAllOfClass(kPropertyStreamClass, request);
+        request->waitAndDrop();
+    }
+    mySingleModeSupplier->resetSettings(x);
+    myCombiModeSupplier->resetSettings(x);
 }
 
 void CUsp2003StitchManager::clearParameterLayerOfActualPattern(std::int32_t layer, std::int32_t x)
@@ -441,10 +572,13 @@ bool CUsp2003StitchManager::hasNeedleBarClutch()
 bool CUsp2003StitchManager::prepareCombination(const CElementRef& combination, std::int32_t patternIndex,
                                                bool processFlag)
 {
-    return combination && combination->checkValueRangesDeep(true, false) &&
-           checkAndNormalizeCombination(combination, patternIndex) &&
-           applyElongationAndDensity(combination, patternIndex, processFlag) && applyElongation(combination) &&
-           applyPatternResize(combination, patternIndex) && generateSidewaysMotion(combination);
+    CElementRef current = combination;
+    return current && current->checkValueRangesDeep(true, false) &&
+           checkAndNormalizeCombination(current, patternIndex) &&
+           applyElongationAndDensity(current, patternIndex, processFlag) &&
+           // The load reselects the prepared combination with its own flag.
+           applyElongation(current, false) && applyPatternResize(current, patternIndex) &&
+           generateSidewaysMotion(current);
 }
 
 bool CUsp2003StitchManager::checkAndNormalizeCombination(const CElementRef& combination, std::int32_t patternIndex)
@@ -462,12 +596,6 @@ bool CUsp2003StitchManager::generateSidewaysMotion(const CElementRef& combinatio
     return myPreparer.generateSidewaysMotion(combination);
 }
 
-bool CUsp2003StitchManager::applyElongationAndDensity(const CElementRef& /*combination*/, std::int32_t /*patternIndex*/,
-                                                      bool /*processFlag*/)
-{
-    return true;
-}
-
 bool CUsp2003StitchManager::generateSidewaysMotionForSelected()
 {
     return myProcessor.isProcessed() && generateSidewaysMotion(myProcessor.getCombination());
@@ -475,7 +603,7 @@ bool CUsp2003StitchManager::generateSidewaysMotionForSelected()
 
 bool CUsp2003StitchManager::reprocessSupplierCombination()
 {
-    const CElementRef combination = myCurrentSupplier->getCombination();
+    CElementRef combination = myCurrentSupplier->getCombination();
     bool result = checkAndNormalizeCombination(combination, -1);
     result = applyElongationAndDensity() && result;
     result = applyElongation(combination) && result;
@@ -495,6 +623,298 @@ bool CUsp2003StitchManager::reprocessSelectedCombination()
     const std::int32_t action = position.getActionNumber();
     reselectCombination(combination, true);
     return myCurrentSupplier->finishEditing(pattern, segment, action);
+}
+
+// ---- Elongation ----
+
+bool CUsp2003StitchManager::isElongationByIntegerActive()
+{
+    std::int32_t model = 0;
+    if (readModel(model)) {
+        return model == 2 || model == 3;
+    }
+    return readWelcomeText() != 1;
+}
+
+bool CUsp2003StitchManager::isElongationAndDensityActive()
+{
+    std::int32_t model = 0;
+    if (readModel(model)) {
+        return model != 2 && model != 3;
+    }
+    return readWelcomeText() != 2;
+}
+
+void CUsp2003StitchManager::setElongationEditors(IElongationEditors* editors)
+{
+    myElongationEditors = editors != nullptr ? editors : &getDefaultElongationEditors();
+}
+
+bool CUsp2003StitchManager::applyElongation(CElementRef& combination, bool reselect)
+{
+    if (!combination || !isElongationByIntegerActive() || combination->getChildCount() == 0) {
+        return true;
+    }
+    if (USPI::IUniversalSewingProcessorUserCB* user = getUserCallback(); user != nullptr) {
+        user->startEditing();
+    }
+    const CElementRef saved = myEditor.getCombination();
+    myEditor.setCombination(combination);
+    const bool result = myElongationEditors->applyElongationByIntegerOnly(*myCurrentSupplier, *this, myRoot);
+    combination = myEditor.getCombination();
+    myEditor.setCombination(saved);
+    if (reselect) {
+        reselectCombination(combination, true);
+    }
+    return result;
+}
+
+bool CUsp2003StitchManager::applyElongationAndDensity(CElementRef& combination, std::int32_t patternIndex,
+                                                      bool processFlag)
+{
+    if (!combination || !isElongationAndDensityActive() || combination->getChildCount() == 0) {
+        return true;
+    }
+    if (USPI::IUniversalSewingProcessorUserCB* user = getUserCallback(); user != nullptr) {
+        user->startEditing();
+    }
+    const CElementRef saved = myEditor.getCombination();
+    myEditor.setCombination(combination);
+    const bool result =
+        myElongationEditors->applyElongationAndDensity(*myCurrentSupplier, *this, myRoot, patternIndex, processFlag);
+    combination = myEditor.getCombination();
+    myEditor.setCombination(saved);
+    return result;
+}
+
+bool CUsp2003StitchManager::applyElongationAndDensity()
+{
+    if (!isElongationAndDensityActive()) {
+        return false;
+    }
+    const std::int32_t pattern = myProcessor.isProcessed() ? myProcessor.getElementPosition().getPatternNumber() : -1;
+    if (USPI::IUniversalSewingProcessorUserCB* user = getUserCallback(); user != nullptr) {
+        user->selectElement(pattern);
+    }
+    if (myApplyTimer == nullptr) {
+        myApplyTimer = std::make_unique<CUsp2003StitchManagerHelper>();
+    }
+    myApplyTimer->start(this);
+    return true;
+}
+
+void CUsp2003StitchManager::adjustApplyDelay(std::uint32_t& milliseconds)
+{
+    USPI::IUniversalSewingProcessorUserCB* user = getUserCallback();
+    std::int32_t delay = static_cast<std::int32_t>(milliseconds);
+    if (user != nullptr && user->getElongationProcessDelayTime(delay) && delay > 0) {
+        milliseconds = static_cast<std::uint32_t>(delay);
+    }
+}
+
+void CUsp2003StitchManager::reprocessAfterElongationChange()
+{
+    std::int32_t pattern = 0;
+    std::int32_t segment = 0;
+    std::int32_t action = 0;
+    PARI::CParameterRef combinationRemainder;
+    PARI::CParameterRef patternRemainder;
+    if (myProcessor.isProcessed() && myProcessor.getCombination()) {
+        const CElementPointer& position = myProcessor.getElementPosition();
+        pattern = position.getPatternNumber();
+        segment = position.getSegmentNumber();
+        action = position.getActionNumber();
+        const auto cloned = [this](std::int32_t id) {
+            const PARI::CParameterRef parameter = myProcessor.getStateOutputPropertyParameter(id);
+            return hasValue(parameter) ? PARI::CParameterRef(parameter->clone()) : PARI::CParameterRef();
+        };
+        combinationRemainder = cloned(Param::SEW_COMBINATION_REPEAT_REMAINDER);
+        patternRemainder = cloned(Param::SEW_PATTERN_REPEAT_REMAINDER);
+    }
+    CElementRef combination = myCurrentSupplier->getCombination();
+    if (!checkAndNormalizeCombination(combination, pattern) || !applyElongationAndDensity(combination, pattern, true) ||
+        !applyElongation(combination, false) || !applyPatternResize(combination, pattern) ||
+        !generateSidewaysMotion(combination)) {
+        return;
+    }
+    if (combinationRemainder) {
+        combination->addOwnParameter(combinationRemainder);
+    }
+    if (patternRemainder) {
+        if (AElement* patternElement = combination->getChild(pattern); patternElement != nullptr) {
+            patternElement->addOwnParameter(patternRemainder);
+        }
+    }
+    reselectCombination(combination, true);
+    myProcessor.rewind(pattern, segment, action, 0);
+    if (USPI::IUniversalSewingProcessorUserCB* user = getUserCallback(); user != nullptr) {
+        user->restartCombination();
+    }
+}
+
+// ---- Utility stitches and securing ----
+
+void CUsp2003StitchManager::setUtilityStitchSource(IUtilityStitchSource* source)
+{
+    myUtilityStitchSource = source != nullptr ? source : myDeviceStitchSource.get();
+}
+
+CElementRef CUsp2003StitchManager::loadUtilityStitch(const std::string& deviceName, std::int32_t utilityNumber)
+{
+    return myUtilityStitchSource->loadUtilityStitch(deviceName, utilityNumber);
+}
+
+void CUsp2003StitchManager::loadUtilityStitches()
+{
+    const std::pair<std::int32_t, CElementRef*> stitches[] = {
+        {43, &myTieUpStitch1},
+        {48, &myTieUpStitch2},
+        {49, &myTieUpStitch3},
+        {50, &myTieUpStitch4},
+        {31, &mySecuringStitch},
+        {39, &myInLineSecuringStitch},
+        {38, &myOnPositionSecuringStitch},
+        {44, &myNewCombinationTemplate},
+    };
+    for (const auto& [number, member] : stitches) {
+        *member = loadUtilityStitch(kUtilityDevice, number);
+        if (myUtilityStitchSource->hasTimedOut()) {
+            // The device does not answer: the others would wait as long.
+            return;
+        }
+    }
+}
+
+CElementRef CUsp2003StitchManager::kept(CElementRef& member)
+{
+    if (!member) {
+        loadUtilityStitches();
+    }
+    return member;
+}
+
+CElementRef CUsp2003StitchManager::getSecuringStitch()
+{
+    return kept(mySecuringStitch);
+}
+
+bool CUsp2003StitchManager::compileFreeSecuringStitch()
+{
+    const CElementRef stitch = loadUtilityStitch(kUtilityDevice, 37);
+    if (!stitch) {
+        raiseDataNotFound("Securing Stitch Data not found - basic securing will be used instead");
+    }
+    return mySecuringCompiler.compileToSecuringData(stitch);
+}
+
+bool CUsp2003StitchManager::compileSecuringStitch()
+{
+    return mySecuringCompiler.compileToSecuringData(getSecuringStitch());
+}
+
+bool CUsp2003StitchManager::overrideSecuringStitchDataForFunctionChain()
+{
+    std::int32_t mode = 0;
+    PARI::getLongParameterValue(kFootBackwardsMode, mode);
+    // The foot control's modes 1 and 2 are the set's 4 and 5.
+    const std::int32_t setMode = mode == 1 ? 4 : (mode == 2 ? 5 : (mode == 0 ? 0 : -1));
+    return overrideSecuring(setMode, PARI::getParameter(kFootBackwardsOnPositionAmount),
+                            PARI::getParameter(kFootBackwardsInLineAmount), PARI::getParameter(kBreakAfterSecuring),
+                            false);
+}
+
+bool CUsp2003StitchManager::overrideSecuringStitchDataForFunctionChain(const PARI::IParameterSet& parameters)
+{
+    const auto fromSet = [&parameters](std::int32_t id) { return PARI::CParameterRef(parameters.find(id)); };
+    const PARI::CParameterRef modeParameter = fromSet(kSecuringMode);
+    const std::int32_t mode = hasValue(modeParameter) ? modeParameter->getValue()->getLong() : 0;
+    const std::int32_t setMode = (mode == 0 || mode == 4 || mode == 5) ? mode : -1;
+    return overrideSecuring(setMode, fromSet(kSecuringOnPositionAmount), fromSet(kSecuringInLineAmount),
+                            fromSet(kBreakAfterSecuring), true);
+}
+
+// `mode`: 0 fixed on-position, 4 on-position, 5 in-line, anything else none.
+bool CUsp2003StitchManager::overrideSecuring(std::int32_t mode, const PARI::CParameterRef& onPositionAmount,
+                                             const PARI::CParameterRef& inLineAmount,
+                                             const PARI::CParameterRef& breakSetting, bool fromSet)
+{
+    constexpr const char* kNoStitch =
+        "Could not load securing stitch for function chain ---> regular securing stitch will be used instead (info: "
+        "CUsp2003StitchManager::overrideSecuringStitchDataForFunctionChain())";
+    const bool fixed = mode == 0;
+    CElementRef stitch;
+    std::int32_t amount = 1;
+    if (fixed || mode == 4) {
+        stitch = getOnPositionSecuringStitch();
+        if (!fixed && hasValue(onPositionAmount)) {
+            amount = onPositionAmount->getValue()->getLong();
+        }
+    } else if (mode == 5) {
+        stitch = getInLineSecuringStitch();
+        if (hasValue(inLineAmount)) {
+            amount = inLineAmount->getValue()->getLong();
+        }
+    }
+    AElement* pattern = stitch ? stitch->getChild(0) : nullptr;
+    AElement* segment = pattern != nullptr ? pattern->getChild(0) : nullptr;
+    if (segment == nullptr) {
+        TCSI::trace(TCSI::Channel::USP, TCSI::kWarning, TCSI::kDefault, kNoStitch);
+        return !fixed;
+    }
+    if (const PARI::CParameterRef repeat = segment->findOwnParameter(Param::SEW_SEGMENT_REPEAT_COUNT);
+        hasValue(repeat)) {
+        repeat->setLong(amount);
+    }
+    if (hasValue(breakSetting)) {
+        PARI::CParameterRef breakAtEnd = pattern->findOwnParameter(Param::SEW_BREAK_AT_END);
+        if (!breakAtEnd) {
+            breakAtEnd = makeParameter(Param::SEW_BREAK_AT_END, new PARI::CVariant(std::int32_t{0}));
+            pattern->addOwnParameter(breakAtEnd);
+            breakAtEnd = pattern->findOwnParameter(Param::SEW_BREAK_AT_END);
+        }
+        std::int32_t value = 1;
+        if (!fixed) {
+            const std::int32_t setting = breakSetting->getValue()->getLong();
+            value = setting == 0 ? 3 : (setting == 1 ? 2 : (setting == 2 ? 1 : 0));
+        }
+        if (breakAtEnd) {
+            breakAtEnd->setLong(value);
+        }
+    }
+    if (!fromSet || !fixed) {
+        mySecuringCompiler.compileToSecuringData(stitch);
+    }
+    return !fixed;
+}
+
+// ---- Export ----
+
+void CUsp2003StitchManager::saveCombinationAsExp(bool useDedicatedName)
+{
+    constexpr std::int32_t kGenerateExp = 423;          // SEW_GENERATE_EXP
+    constexpr std::int32_t kGenerateExpSecuring = 834;  // SEW_GENERATE_EXP_SECURING
+    SExpExportSettings settings;
+    if (!PARI::getLongParameterValue(kGenerateExp, settings.mode) || settings.mode == 0 ||
+        myMonochromeGenerator == nullptr || myMultiColourGenerator == nullptr) {
+        return;
+    }
+    myMonochromeGenerator->clear();
+    myMultiColourGenerator->clear();
+    const auto repeats = [this](std::int32_t id) {
+        const PARI::CParameterRef parameter = myProcessor.getParameter(id);
+        const std::int32_t value = hasValue(parameter) ? parameter->getValue()->getLong() : 1;
+        return value < 1 ? 1 : value;
+    };
+    settings.combinationRepeats = repeats(Param::SEW_COMBINATION_REPEAT_COUNT);
+    settings.patternRepeats = repeats(Param::SEW_PATTERN_REPEAT_COUNT);
+    std::int32_t securing = 0;
+    settings.securing = PARI::getLongParameterValue(kGenerateExpSecuring, securing) && securing == 1;
+    settings.useDedicatedName = useDedicatedName;
+    SExpDesign design;
+    if (getUserCallback() == nullptr || myExpStitchData == nullptr || !myExpStitchData->getExpDesign(design)) {
+        return;
+    }
+    CExpExport(*myMonochromeGenerator, *myMultiColourGenerator).run(settings, design);
 }
 
 }  // namespace USP

@@ -12,14 +12,17 @@ class CDeviceCatalogReader;
 class CDeviceCatalogWriter;
 }  // namespace SDDI
 
+namespace PARI {
+class IParameterSet;
+}
+
 namespace USP {
 
 class IUspStitchManager {
 public:
     virtual ~IUspStitchManager() = default;
     virtual bool applyConnectingStitchParameter(const PARI::CParameterRef& parameter) = 0;
-    virtual bool applyElongationAndDensity(const CElementRef& combination, std::int32_t patternIndex,
-                                           bool processFlag) = 0;
+    virtual bool applyElongationAndDensity(CElementRef& combination, std::int32_t patternIndex, bool processFlag) = 0;
     virtual void clearParameterLayer(std::int32_t layer, bool actualPatternOnly) = 0;
     virtual void resetParameterLayer(std::int32_t layer, const CElementRef& combination) = 0;
     virtual void deselectCombination(bool processFlag) = 0;
@@ -43,6 +46,11 @@ public:
     virtual void clearParameterLayerOfActualPattern(std::int32_t layer, std::int32_t x) = 0;
     virtual void notifyRewind(std::int32_t pattern, std::int32_t segment, std::int32_t action) = 0;
     virtual bool saveParameterLayerTempToUser() = 0;
+    virtual bool compileFreeSecuringStitch() = 0;
+    virtual bool compileSecuringStitch() = 0;
+    virtual bool overrideSecuringStitchDataForFunctionChain() = 0;
+    virtual bool overrideSecuringStitchDataForFunctionChain(const PARI::IParameterSet& parameters) = 0;
+    virtual void saveCombinationAsExp(bool useDedicatedName) = 0;
 };
 
 }  // namespace USP

@@ -17,6 +17,7 @@ enum EError : std::int32_t {
     eErrorCombinationNotProcessed = 26,
     eErrorSewingModeInconsistent = 29,
     eErrorLackOfMemory = 50,
+    eErrorNotUsableForSecuring = 55,
 };
 
 enum EWarning : std::int32_t {

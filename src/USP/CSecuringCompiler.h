@@ -1,0 +1,36 @@
+// Compiles a small combination (a securing, tie-up or utility stitch) in one go into sew commands.
+#pragma once
+
+#include "USPModel/ElementRefs.h"
+
+namespace USP {
+
+class CCommandList;
+class CProcessor;
+class IErrorManager;
+
+// Only the first pattern's first segment is used, repeated by the segment's
+// repeat count. A combination that cannot be used reports error 55 with the
+// reason and answers false; the list is then empty.
+class CSecuringCompiler {
+public:
+    CSecuringCompiler(CProcessor& processor, IErrorManager& errors) : myProcessor(processor), myErrors(errors) {}
+
+    // The commands of a securing request: each command steps to where the
+    // action starts and carries the action's feeds and thread tension.
+    bool compileToDualLayeredCommands(const CElementRef& combination, CCommandList& commands);
+    // The processor's securing data, given to the main iterator's command
+    // creator even when the compilation failed (it then gets no commands).
+    bool compileToSecuringData(const CElementRef& combination);
+    // The commands of `compileToSecuringData`, each one ending where its action ends.
+    bool compileSecuringCommands(const CElementRef& combination, CCommandList& commands);
+
+private:
+    enum class EForm { eDualLayered, eSecuring };
+    bool compile(EForm form, const CElementRef& combination, CCommandList& commands);
+
+    CProcessor& myProcessor;
+    IErrorManager& myErrors;
+};
+
+}  // namespace USP

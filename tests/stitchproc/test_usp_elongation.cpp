@@ -1,0 +1,239 @@
+// Elongation: which editor the machine's variant runs when a combination is prepared, and the delayed
+// re-processing after a run of elongation changes.
+#include "SupplyTestUser.h"
+
+#include "USP/CProcessor.h"
+#include "USP/CUniversalSewingProcessor.h"
+#include "USP/CUsp2003Manager.h"
+#include "USP/CUsp2003StitchManager.h"
+#include "USP/IElongationEditors.h"
+#include "USPModel/AElement.h"
+#include "USPModel/CAction.h"
+#include "USPModel/CCombination.h"
+#include "USPModel/CElementFactory.h"
+#include "USPModel/CPattern.h"
+#include "USPModel/CSegment.h"
+
+#include "PARI/CCurrentValueTable.h"
+#include "PARI/CParameter.h"
+#include "PARI/CVariant.h"
+#include "oxf/OMClock.h"
+#include "support/CConsoleTraceTest.h"
+#include "support/MessageThreadsFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using stitchproctest::CSupplyTestErrors;
+using stitchproctest::CSupplyTestUser;
+using USP::CElementRef;
+
+constexpr std::uint16_t kModel = 256;
+constexpr std::uint16_t kWelcomeText = 259;
+
+// Notes which editor ran; answers as set.
+class CRecordingEditors : public USP::IElongationEditors {
+public:
+    bool applyElongationByIntegerOnly(USP::CSwcCombinationSupplier&, USP::IStitchManager&, USP::IUspManager&) override
+    {
+        calls.emplace_back("byInteger");
+        return answer;
+    }
+    bool applyElongationAndDensity(USP::CSwcCombinationSupplier&, USP::IStitchManager&, USP::IUspManager&,
+                                   std::int32_t patternIndex, bool) override
+    {
+        calls.push_back("andDensity " + std::to_string(patternIndex));
+        return answer;
+    }
+
+    std::vector<std::string> calls;
+    bool answer{true};
+};
+
+void setModel(const PARI::CParameterRef& model, const PARI::CParameterRef& welcome)
+{
+    PARI::CCurrentValueTable::getInstance().store(model ? model : PARI::CParameterRef(new PARI::CParameter(kModel)));
+    PARI::CCurrentValueTable::getInstance().store(welcome ? welcome
+                                                          : PARI::CParameterRef(new PARI::CParameter(kWelcomeText)));
+}
+
+PARI::CParameterRef model(std::int32_t value)
+{
+    return PARI::CParameterRef(new PARI::CParameter(kModel, new PARI::CVariant(value), nullptr, nullptr));
+}
+
+PARI::CParameterRef welcome(const char* text)
+{
+    return PARI::CParameterRef(new PARI::CParameter(kWelcomeText, new PARI::CVariant(text), nullptr, nullptr));
+}
+
+// One pattern of `segments` segments of four actions each.
+CElementRef makeCombination(USP::CUniversalSewingProcessor& processor, std::int32_t segments = 1)
+{
+    USP::CElementFactory& factory = *processor.getRoot().getElementFactory();
+    CElementRef root(factory.createCombination());
+    root->setObjectId(7);
+    CElementRef pattern(factory.createPattern());
+    for (std::int32_t s = 0; s < segments; ++s) {
+        CElementRef segment(factory.createSegment());
+        for (std::int32_t i = 0; i < 4; ++i) {
+            CElementRef action(factory.createAction());
+            action->setX(0.5F);
+            segment->addChild(action);
+        }
+        pattern->addChild(segment);
+    }
+    root->addChild(pattern);
+    return root;
+}
+
+class UspElongationVariant : public testsupport::CConsoleTraceTest {
+protected:
+    void SetUp() override
+    {
+        CConsoleTraceTest::SetUp();
+        USP::CProcessor::setGlobalSwitch(true);
+        processor.prepareLinks(true);
+        processor.registerErrorHandler(&errors);
+        processor.registerUserCB(&user);
+        manager().setElongationEditors(&editors);
+    }
+    void TearDown() override
+    {
+        manager().setElongationEditors(nullptr);
+        processor.unregisterUserCB(&user);
+        setModel({}, {});
+        USP::CProcessor::setGlobalSwitch(false);
+        takeTrace();
+        CConsoleTraceTest::TearDown();
+    }
+
+    USP::CUsp2003StitchManager& manager() { return processor.getRoot().getStitchManager(); }
+
+    USP::CUniversalSewingProcessor processor;
+    CSupplyTestUser user;
+    CSupplyTestErrors errors;
+    CRecordingEditors editors;
+};
+
+TEST_F(UspElongationVariant, theVariantDecidesWhichEditorPreparesTheCombination)
+{
+    struct SCase {
+        const char* name;
+        PARI::CParameterRef model;
+        PARI::CParameterRef welcome;
+        std::vector<std::string> calls;
+    };
+    const std::vector<SCase> cases{
+        {"model 2", model(2), welcome("$ELONGATION$"), {"byInteger"}},
+        {"model 3", model(3), {}, {"byInteger"}},
+        {"model 5", model(5), welcome("other"), {"andDensity -1"}},
+        {"no model, elongation text", {}, welcome("$ELONGATION$"), {"andDensity -1"}},
+        {"no model, text of other case", {}, welcome("$elongation$"), {"byInteger"}},
+        {"no model, longer text", {}, welcome("$ELONGATION$ "), {"byInteger"}},
+        {"neither", {}, {}, {"andDensity -1", "byInteger"}},
+    };
+    for (const SCase& item : cases) {
+        setModel(item.model, item.welcome);
+        editors.calls.clear();
+        EXPECT_TRUE(manager().loadCombination(makeCombination(processor), &user, -1, true)) << item.name;
+        EXPECT_EQ(editors.calls, item.calls) << item.name;
+    }
+}
+
+TEST_F(UspElongationVariant, anEditorThatFailsStopsThePreparation)
+{
+    setModel(model(5), {});
+    editors.answer = false;
+    user.calls.clear();
+    EXPECT_FALSE(manager().loadCombination(makeCombination(processor), &user, -1, true));
+    EXPECT_EQ(std::count(user.calls.begin(), user.calls.end(), "initCombination"), 0) << "nothing was selected";
+}
+
+TEST_F(UspElongationVariant, aCombinationWithoutPatternsIsNotEdited)
+{
+    setModel({}, {});
+    CElementRef empty(processor.getRoot().getElementFactory()->createCombination());
+    user.calls.clear();
+    EXPECT_TRUE(manager().applyElongation(empty));
+    EXPECT_TRUE(manager().applyElongationAndDensity(empty, -1, true));
+    EXPECT_TRUE(editors.calls.empty());
+    EXPECT_TRUE(user.calls.empty()) << ::testing::PrintToString(user.calls);
+}
+
+TEST_F(UspElongationVariant, onAWholeMultiplesMachineNothingIsScheduled)
+{
+    setModel(model(2), {});
+    EXPECT_FALSE(manager().applyElongationAndDensity());
+    EXPECT_EQ(manager().getApplyTimer(), nullptr);
+}
+
+// ---- The delayed re-processing ----
+
+class UspElongationDelay : public testsupport::MessageThreadsFixture {
+protected:
+    void TearDown() override
+    {
+        setModel({}, {});
+        MessageThreadsFixture::TearDown();
+    }
+};
+
+TEST_F(UspElongationDelay, aRunOfRequestsIsReprocessedOnceAfterTheLast)
+{
+    OMThread* thread = makeOwnerThread("StitchManager");
+    std::unique_ptr<USP::CUniversalSewingProcessor> processor = makeOn<USP::CUniversalSewingProcessor>(thread);
+    CSupplyTestUser user;
+    CSupplyTestErrors errors;
+    CRecordingEditors editors;
+    setModel(model(5), {});
+    USP::CUsp2003StitchManager& manager = processor->getRoot().getStitchManager();
+    auto& core = static_cast<USP::CProcessor&>(*processor->getRoot().getProcessor());
+    runOn(thread, [&] {
+        USP::CProcessor::setGlobalSwitch(true);
+        processor->prepareLinks(true);
+        processor->registerErrorHandler(&errors);
+        processor->registerUserCB(&user);
+        manager.setElongationEditors(&editors);
+        const CElementRef combination = makeCombination(*processor, 2);
+        manager.getCurrentSupplier().setCombination(combination);
+        ASSERT_TRUE(manager.loadCombination(combination, &user, -1, true));
+        ASSERT_TRUE(core.rewind(0, 1, 2, 0));
+    });
+    for (int request = 0; request < 3; ++request) {
+        runOn(thread, [&] { EXPECT_TRUE(manager.reprocessSupplierCombination()); });
+        OMClock::advance(40);
+        runOn(thread, [] {});
+    }
+    editors.calls.clear();
+    user.calls.clear();
+    // 80 ms after the last request: still waiting.
+    OMClock::advance(40);
+    runOn(thread, [] {});
+    EXPECT_TRUE(editors.calls.empty()) << ::testing::PrintToString(editors.calls);
+    OMClock::advance(20);
+    runOn(thread, [] {});
+    EXPECT_EQ(editors.calls, std::vector<std::string>{"andDensity 0"});
+    EXPECT_EQ(std::count(user.calls.begin(), user.calls.end(), "restartCombination"), 1);
+    OMClock::advance(500);
+    runOn(thread, [] {});
+    EXPECT_EQ(editors.calls.size(), 1U) << "one re-processing only";
+    runOn(thread, [&] {
+        EXPECT_EQ(core.getElementPosition().getPatternNumber(), 0);
+        EXPECT_EQ(core.getElementPosition().getSegmentNumber(), 1);
+        EXPECT_EQ(core.getElementPosition().getActionNumber(), 2);
+        manager.setElongationEditors(nullptr);
+        processor->unregisterUserCB(&user);
+        USP::CProcessor::setGlobalSwitch(false);
+    });
+    destroyOn(thread, processor);
+}
+
+}  // namespace
