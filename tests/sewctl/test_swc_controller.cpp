@@ -8,6 +8,7 @@
 #include "SWC/CStitchManager.h"
 #include "SWC/CSwcMainDriveComposition.h"
 #include "SWC/CSwcMsgParameterChangedQueue.h"
+#include "SWC/CSwcSewingWorkerDualLayerCoords.h"
 #include "SWC/CSwcVirtualFunctionSteps.h"
 #include "SWC/ControllerParts.h"
 #include "USP/CUniversalSewingProcessor.h"
@@ -141,11 +142,12 @@ private:
 
 class CWatchedWorker : public SWC::CSwcSewingWorkerDualLayerCoords {
 public:
-    CWatchedWorker(SWatch watch, const SWC::CSwcConfiguration* configuration, SWC::ISewingController* controller)
-        : CSwcSewingWorkerDualLayerCoords(configuration, controller), m_watch(watch)
+    CWatchedWorker(SWatch watch, const SWC::CSwcConfiguration* configuration, SWC::ISewingController* controller,
+                   OMThread* thread)
+        : CSwcSewingWorkerDualLayerCoords(configuration, controller, thread), m_watch(watch)
     {
     }
-    bool startWorker() override
+    bool doInitBehaviors() override
     {
         m_watch.log.add("worker.start");
         return m_watch.failing != EFailing::Worker;
@@ -271,9 +273,9 @@ public:
         return new CWatchedStarter(watch(), controller, thread);
     }
     SWC::CSwcSewingWorker* createSewingWorker(const SWC::CSwcConfiguration* configuration,
-                                              SWC::ISewingController* controller) override
+                                              SWC::ISewingController* controller, OMThread* thread) override
     {
-        return new CWatchedWorker(watch(), configuration, controller);
+        return new CWatchedWorker(watch(), configuration, controller, thread);
     }
     SWC::CSwcMainDrive* createMainDrive(SWC::ISewingController* controller) override
     {
