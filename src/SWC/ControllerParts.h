@@ -3,6 +3,7 @@
 
 #include "SWC/ASwcObject.h"
 #include "SWC/CSwcCombinationStarter.h"
+#include "SWC/CSwcMainDrive.h"
 #include "SWC/CSwcSewingWorker.h"
 
 #include "USPI/IUspDualLayeredCommand.h"
@@ -39,52 +40,6 @@ class ISewingController;
 
 // One Info line on "SWC": `operation` followed by "()  base class does nothing".
 void traceBaseDoesNothing(const char* operation);
-
-// The main-drive strategy's base: a running flag and the start and stop
-// notifications passed to the controller; every other operation does nothing.
-class CSwcMainDrive : public ASwcObject {
-public:
-    explicit CSwcMainDrive(ISewingController* controller);
-    virtual bool startBehavior();
-    virtual void doConfirmReadyForStart(std::int32_t value);
-    virtual void doSetConditionsForZRGMode();
-    virtual void doSetConditionsForFreeHandSewingMode();
-    virtual void doSetConditionsForServiceBalanceAdjustmentMode();
-    virtual void doSetConditionsForSewingMode();
-    virtual void doSetConditionsForThreadlessStitchingMode();
-    virtual void doRevokeConditions();
-    virtual void doRevokeConditionsForThreadlessSitchingMode();
-    virtual void doRevokeAllRestrictions();
-    virtual void doRegisterMainDriveForZRG();
-    virtual void doRegisterMainDriveForZRGFreeHandSewing();
-    virtual void doRegisterMainDriveForRegularSewing();
-    virtual void doUnregisterMainDrive();
-    virtual void doReleaseNeedleToggle();
-    virtual void doSetSpeedRestriction(std::int32_t value);
-    virtual void doRevokeSpeedRestriction();
-    virtual void doDisableStart();
-    virtual void doEnableStart();
-    virtual void doRegisterImmediatelyBeforeStart();
-    virtual void doUnregisterImmediatelyBeforeStart();
-    virtual void doReleaseStopPositionReached();
-    virtual void doReleaseBreakAtPreselected();
-    virtual void doReleaseBreakAtTop();
-    virtual void doReleaseBreakAtBottom();
-    virtual void doReleaseCancelFading();
-    virtual void doReleaseStartFading();
-    virtual void setSwcZRGStopController();
-    virtual void resetFadeAndBreak();
-
-    bool isMachineRunning() const { return m_running; }
-    void notifyImmediatelyBeforeStart(std::int32_t value);
-    void immediatelyBeforeStartFailed(std::int32_t value);
-    void notifyMachineStarted();
-    void notifyMachineStopped();
-
-protected:
-    ISewingController* m_controller;
-    bool m_running{false};
-};
 
 class CSwcNeedlePositionXObserver : public ASwcObject {
 public:
