@@ -13,6 +13,17 @@
 
 namespace SWC {
 
+namespace {
+
+// The axis in a role; null while no axis server exists.
+CSwcLogicalAxis* roleAxis(CSwcLogicalAxis* (CSwcAxisServer::*role)() const)
+{
+    CSwcAxisServer* axes = CSwcAxisServer::findInstance();
+    return axes == nullptr ? nullptr : (axes->*role)();
+}
+
+}  // namespace
+
 CSwcSewingWorkerDualLayerCoords::CSwcSewingWorkerDualLayerCoords(const CSwcConfiguration* configuration,
                                                                  ISewingController* controller, OMThread* thread)
     : CSwcSewingWorker(configuration, controller)
@@ -157,7 +168,7 @@ void CSwcSewingWorkerDualLayerCoords::getRangesOfFabricFeedX(float& min, float& 
                                                              std::int32_t& minSteps, std::int32_t& innerMinSteps,
                                                              std::int32_t& innerMaxSteps, std::int32_t& maxSteps)
 {
-    readRanges(CSwcAxisServer::getInstance().getRelativeX(), min, innerMin, innerMax, max, minSteps, innerMinSteps,
+    readRanges(roleAxis(&CSwcAxisServer::getRelativeX), min, innerMin, innerMax, max, minSteps, innerMinSteps,
                innerMaxSteps, maxSteps);
 }
 
@@ -165,7 +176,7 @@ void CSwcSewingWorkerDualLayerCoords::getRangesOfFabricFeedY(float& min, float& 
                                                              std::int32_t& minSteps, std::int32_t& innerMinSteps,
                                                              std::int32_t& innerMaxSteps, std::int32_t& maxSteps)
 {
-    readRanges(CSwcAxisServer::getInstance().getRelativeY(), min, innerMin, innerMax, max, minSteps, innerMinSteps,
+    readRanges(roleAxis(&CSwcAxisServer::getRelativeY), min, innerMin, innerMax, max, minSteps, innerMinSteps,
                innerMaxSteps, maxSteps);
 }
 
@@ -174,7 +185,7 @@ void CSwcSewingWorkerDualLayerCoords::getRangesOfNeedlePositionX(float& min, flo
                                                                  std::int32_t& innerMinSteps,
                                                                  std::int32_t& innerMaxSteps, std::int32_t& maxSteps)
 {
-    readRanges(CSwcAxisServer::getInstance().getAbsoluteX(), min, innerMin, innerMax, max, minSteps, innerMinSteps,
+    readRanges(roleAxis(&CSwcAxisServer::getAbsoluteX), min, innerMin, innerMax, max, minSteps, innerMinSteps,
                innerMaxSteps, maxSteps);
 }
 
@@ -187,13 +198,13 @@ void CSwcSewingWorkerDualLayerCoords::handleRestartSegment(std::int32_t segment)
 
 bool CSwcSewingWorkerDualLayerCoords::hasFabricFeedX()
 {
-    CSwcLogicalAxis* axis = CSwcAxisServer::getInstance().getRelativeX();
+    CSwcLogicalAxis* axis = roleAxis(&CSwcAxisServer::getRelativeX);
     return axis != nullptr && axis->isDeviceAvailable();
 }
 
 bool CSwcSewingWorkerDualLayerCoords::hasNeedleBarClutch()
 {
-    CSwcLogicalAxis* axis = CSwcAxisServer::getInstance().getNeedleBarClutchRole();
+    CSwcLogicalAxis* axis = roleAxis(&CSwcAxisServer::getNeedleBarClutchRole);
     return axis != nullptr && axis->isDeviceAvailable();
 }
 

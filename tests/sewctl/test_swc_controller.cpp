@@ -878,7 +878,7 @@ TEST_F(SwcSewingWorkerTest, theRangeGetters_leaveTheEightValuesWithoutAnAxisInTh
     makeWorker();
     SRanges r{{9.0F, 9.0F, 9.0F, 9.0F}, {9, 9, 9, 9}};
     run([this, &r] {
-        ASSERT_EQ(SWC::CSwcAxisServer::getInstance().getRelativeY(), nullptr);
+        SWC::CSwcAxisServer::destroyInstance();
         m_worker->getRangesOfFabricFeedY(r.mm[0], r.mm[1], r.mm[2], r.mm[3], r.steps[0], r.steps[1], r.steps[2],
                                          r.steps[3]);
     });
