@@ -341,6 +341,8 @@ bool CSewingController::prepareMode(EMode mode)
     }
     if (mode == EMode::Regulator && m_mainDrive != nullptr) {
         m_mainDrive->setSwcZRGStopController();
+    } else if (m_mainDrive != nullptr) {
+        m_mainDrive->setSwcRegularStopController();
     }
     activateModeFunctions(mode);
     doFirstPreparation();
