@@ -129,7 +129,7 @@ CSewingController::CSewingController(const std::string& name, CStitchManager* st
     m_starter = addPart(m_factory->createCombinationStarter(this, m_thread));
     takeProcessor();
 
-    m_dualLayerWorker = addPart(m_factory->createSewingWorker(m_configuration.get(), this));
+    m_dualLayerWorker = addPart(m_factory->createSewingWorker(m_configuration.get(), this, m_thread));
     m_worker = m_dualLayerWorker;
     // The configuration object carries no name of its own.
     logBanner(" * Strategy \"SewingWorkerDualLayerCoords\"  loaded by ");
@@ -341,6 +341,8 @@ bool CSewingController::prepareMode(EMode mode)
     }
     if (mode == EMode::Regulator && m_mainDrive != nullptr) {
         m_mainDrive->setSwcZRGStopController();
+    } else if (m_mainDrive != nullptr) {
+        m_mainDrive->setSwcRegularStopController();
     }
     activateModeFunctions(mode);
     doFirstPreparation();

@@ -58,7 +58,7 @@ CSwcMainDriveComposition::~CSwcMainDriveComposition()
     }
 }
 
-bool CSwcMainDriveComposition::startBehavior()
+bool CSwcMainDriveComposition::doInitBehaviors()
 {
     return m_fadeAndBreak->startBehavior();
 }

@@ -35,7 +35,7 @@ public:
     void doConfirmReadyForStart(std::int32_t value) override;
     void doDisableStart() override;
     void doEnableStart() override;
-    bool startBehavior() override;
+    bool doInitBehaviors() override;
     void doRegisterImmediatelyBeforeStart() override;
     void doRegisterMainDriveForZRG() override;
     void doRegisterMainDriveForZRGFreeHandSewing() override;

@@ -183,4 +183,20 @@ bool CSwcModeZrgFreeHandSewing::doStartMode()
     return true;
 }
 
+bool CSwcModeZrgSewing::doStopMode(std::int32_t runMode)
+{
+    if (checkController("CSwcModeZrgSewing")) {
+        m_controller->leaveZRGFreeHandSewingMode();
+    }
+    return CSwcMode::doStopMode(runMode);
+}
+
+bool CSwcModeZrgFreeHandSewing::doStopMode(std::int32_t runMode)
+{
+    if (checkController("CSwcModeZrgFreeHandSewing")) {
+        m_controller->leaveZRGFreeHandSewingMode();
+    }
+    return CSwcMode::doStopMode(runMode);
+}
+
 }  // namespace SWC

@@ -58,6 +58,8 @@ public:
     bool doRegisterMainDrive() override;
     bool doSetConditions() override;
     bool doStartMode() override;
+    // The controller's stitch-regulator stop first, then as every mode.
+    bool doStopMode(std::int32_t runMode) override;
     const char* getModeName() const override { return "CSwcModeZrgSewing"; }
 };
 
@@ -67,6 +69,8 @@ public:
     bool doRegisterMainDrive() override;
     bool doSetConditions() override;
     bool doStartMode() override;
+    // The controller's stitch-regulator stop first, then as every mode.
+    bool doStopMode(std::int32_t runMode) override;
     const char* getModeName() const override { return "CSwcModeZrgFreeHandSewing"; }
 };
 

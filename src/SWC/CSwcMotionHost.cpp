@@ -227,6 +227,16 @@ void CSwcMotionHost::setTestPin2(bool /*value*/)
 {
 }
 
+void CSwcMotionHost::notifyEnterAbsoluteCoordsActive()
+{
+    myController->enterAbsoluteCoordsActive();
+}
+
+void CSwcMotionHost::setTieUpStitchesObservation(bool observe)
+{
+    myController->enableTieUpStitches(observe);
+}
+
 void CSwcMotionHost::handleCommandBreak(const USPI::RcUspDualLayeredCommandPtr& command, bool suppress)
 {
     if (command) {

@@ -62,6 +62,8 @@ public:
     const CSwcConfiguration* getConfiguration() override;
     void setTestPin1(bool value) override;
     void setTestPin2(bool value) override;
+    void notifyEnterAbsoluteCoordsActive() override;
+    void setTieUpStitchesObservation(bool observe) override;
     void handleCommandBreak(const USPI::RcUspDualLayeredCommandPtr& command, bool suppress) override;
     bool isOrientationRotated(double tolerance) override;
     void notifyRangeViolation(std::int32_t value) override;

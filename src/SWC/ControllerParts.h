@@ -3,6 +3,8 @@
 
 #include "SWC/ASwcObject.h"
 #include "SWC/CSwcCombinationStarter.h"
+#include "SWC/CSwcMainDrive.h"
+#include "SWC/CSwcSewingWorker.h"
 
 #include "USPI/IUspDualLayeredCommand.h"
 
@@ -34,170 +36,10 @@ namespace SWC {
 
 class CStitchManager;
 class CSwcConfiguration;
-class CSwcSewingWorkerStitchTrigger;
-class CSwcThreadTensionStrategies;
 class ISewingController;
 
 // One Info line on "SWC": `operation` followed by "()  base class does nothing".
 void traceBaseDoesNothing(const char* operation);
-
-// The eight range values of one logical axis.
-struct SSwcAxisRange {
-    float minMm{0.0F};
-    float maxMm{0.0F};
-    float minStepMin{0.0F};
-    float minStepMax{0.0F};
-    float maxStepMin{0.0F};
-    float maxStepMax{0.0F};
-    std::int32_t minSteps{0};
-    std::int32_t maxSteps{0};
-};
-
-// The sewing worker's base: every operation does nothing; the status is 0.
-class CSwcSewingWorker : public ASwcObject {
-public:
-    CSwcSewingWorker(const CSwcConfiguration* configuration, ISewingController* controller);
-    virtual bool startWorker();
-    virtual bool readConfiguration();
-    virtual bool resetSewingWorker(bool clearTieUpRequest);
-    virtual std::int32_t getWorkerStatus();
-    virtual bool rebuildCommandList();
-    virtual void doSwitchAxisOutputOff();
-    virtual void doSwitchAxisOutputOn();
-    virtual void doEnterSilentMode();
-    virtual void doExitSilentMode();
-    virtual void doForceProcessTrigger();
-    virtual void doRestartActuations();
-    virtual bool doPrepareSewingMode();
-    virtual bool doPrepareZRGSewingMode();
-    virtual bool doPrepareZRGFreeHandSewingMode();
-    virtual void doRegisterCB();
-    virtual void doUnregisterCB();
-    virtual void doUpdateCurrentStitch(std::int32_t index, bool toDistributor);
-    virtual void doUpdatePresserFootPressure(float value);
-    virtual void doUpdateThreadTension();
-    virtual void doUpdateUpperFeedY(float value);
-    // False, writing nothing, when the axis does not exist.
-    virtual bool getFabricFeedXAxisRange(SSwcAxisRange& range);
-    virtual bool getYAxisRange(SSwcAxisRange& range);
-    virtual bool getNeedleAxisRange(SSwcAxisRange& range);
-    virtual void handleRestartSegment(std::int32_t patternIndex);
-    virtual bool hasFabricFeedX();
-    virtual bool hasNeedleBarClutch();
-    virtual bool isCommandSourceReady();
-    virtual bool isCommandGetterActive();
-    virtual bool isTieUpStitchesRequested();
-    virtual std::int32_t relayDistributorRequest1();
-    virtual std::int32_t relayDistributorRequest2();
-    virtual std::int32_t relayDistributorRequest3();
-    virtual void applyOrientationParameter();
-    virtual void setSecuringStitchMode(const PARI::CParameterRef& parameter);
-    virtual void applyTieUpStitchesSetting();
-    virtual void refreshElementTree();
-    virtual void insertSecuringStitchesOnThreadCutterStarted();
-    virtual void insertTieUpStitches(bool value);
-    virtual void cancelInsertSecuringStitches(PARI::CParameterRef& parameter);
-    virtual void prepareWorkerForMode();
-    virtual void completeWorkerModeChange();
-    virtual void requestDistributorRefresh();
-    virtual void setCombinationMode(bool on);
-    virtual void setTransformationActive(bool active);
-    virtual std::int32_t getTransformationState(std::int32_t kind);
-    virtual void changeThreadTension(const PARI::CParameterRef& parameter);
-    virtual std::int32_t updatePatternHasSidewayMotion(bool value);
-    virtual void selectPatternForAxes(std::int32_t value);
-    virtual bool insertSecuringStitches(std::int32_t a, const PARI::CParameterRef& active,
-                                        const PARI::CParameterRef& parameter, std::int32_t b);
-    virtual void setThreadTensionStrategy(std::int32_t value);
-    virtual void setDirectionalSewingThreadTensionStrategy(std::int32_t value);
-    virtual void selectCommandSource(std::int32_t value);
-    virtual std::int32_t switchToSavedCommandSource();
-    virtual bool setZRGInsertSecuringStitchesIsActive(bool active);
-    virtual bool setNeedleBarClutchState(bool state);
-    virtual bool setMyWaitForLMS(bool wait);
-    virtual void valueFromLMSReceived();
-
-protected:
-    const CSwcConfiguration* m_configuration;
-    ISewingController* m_controller;
-};
-
-// The worker the controller creates; its start, configuration and mode
-// preparations succeed. It holds the thread-tension strategies: made at the
-// start, their stored tables loaded at the first sewing-mode preparation
-// (which fails when a table cannot be made), chosen by the strategy values.
-class CSwcSewingWorkerDualLayerCoords : public CSwcSewingWorker {
-public:
-    CSwcSewingWorkerDualLayerCoords(const CSwcConfiguration* configuration, ISewingController* controller);
-    ~CSwcSewingWorkerDualLayerCoords() override;
-    bool startWorker() override;
-    bool readConfiguration() override;
-    bool doPrepareSewingMode() override;
-    bool doPrepareZRGSewingMode() override;
-    bool doPrepareZRGFreeHandSewingMode() override;
-    void setThreadTensionStrategy(std::int32_t value) override;
-    void setDirectionalSewingThreadTensionStrategy(std::int32_t value) override;
-    // The stitch trigger registers for the relative-coordinates window.
-    void doRegisterCB() override;
-    void doUnregisterCB() override;
-    bool rebuildCommandList() override;
-    bool resetSewingWorker(bool clearTieUpRequest) override;
-
-    // Null before the start and without a configuration.
-    CSwcThreadTensionStrategies* getThreadTensionStrategies() const { return m_threadTension.get(); }
-    CSwcSewingWorkerStitchTrigger* getStitchTrigger() const { return m_stitchTrigger.get(); }
-
-private:
-    std::unique_ptr<CSwcSewingWorkerStitchTrigger> m_stitchTrigger;
-    std::unique_ptr<CSwcThreadTensionStrategies> m_threadTension;
-    bool m_threadTensionTablesLoaded{false};
-};
-
-// The main-drive strategy's base: a running flag and the start and stop
-// notifications passed to the controller; every other operation does nothing.
-class CSwcMainDrive : public ASwcObject {
-public:
-    explicit CSwcMainDrive(ISewingController* controller);
-    virtual bool startBehavior();
-    virtual void doConfirmReadyForStart(std::int32_t value);
-    virtual void doSetConditionsForZRGMode();
-    virtual void doSetConditionsForFreeHandSewingMode();
-    virtual void doSetConditionsForServiceBalanceAdjustmentMode();
-    virtual void doSetConditionsForSewingMode();
-    virtual void doSetConditionsForThreadlessStitchingMode();
-    virtual void doRevokeConditions();
-    virtual void doRevokeConditionsForThreadlessSitchingMode();
-    virtual void doRevokeAllRestrictions();
-    virtual void doRegisterMainDriveForZRG();
-    virtual void doRegisterMainDriveForZRGFreeHandSewing();
-    virtual void doRegisterMainDriveForRegularSewing();
-    virtual void doUnregisterMainDrive();
-    virtual void doReleaseNeedleToggle();
-    virtual void doSetSpeedRestriction(std::int32_t value);
-    virtual void doRevokeSpeedRestriction();
-    virtual void doDisableStart();
-    virtual void doEnableStart();
-    virtual void doRegisterImmediatelyBeforeStart();
-    virtual void doUnregisterImmediatelyBeforeStart();
-    virtual void doReleaseStopPositionReached();
-    virtual void doReleaseBreakAtPreselected();
-    virtual void doReleaseBreakAtTop();
-    virtual void doReleaseBreakAtBottom();
-    virtual void doReleaseCancelFading();
-    virtual void doReleaseStartFading();
-    virtual void setSwcZRGStopController();
-    virtual void resetFadeAndBreak();
-
-    bool isMachineRunning() const { return m_running; }
-    void notifyImmediatelyBeforeStart(std::int32_t value);
-    void immediatelyBeforeStartFailed(std::int32_t value);
-    void notifyMachineStarted();
-    void notifyMachineStopped();
-
-protected:
-    ISewingController* m_controller;
-    bool m_running{false};
-};
 
 class CSwcNeedlePositionXObserver : public ASwcObject {
 public:
@@ -396,7 +238,8 @@ public:
     // The installed processor manager, or null.
     virtual USPI::IUniversalSewingProcessorMGR* getProcessorManager();
     virtual CSwcCombinationStarter* createCombinationStarter(ISewingController* controller, OMThread* thread);
-    virtual CSwcSewingWorker* createSewingWorker(const CSwcConfiguration* configuration, ISewingController* controller);
+    virtual CSwcSewingWorker* createSewingWorker(const CSwcConfiguration* configuration, ISewingController* controller,
+                                                 OMThread* thread);
     virtual CSwcMainDrive* createMainDrive(ISewingController* controller);
     virtual CSwcNeedlePositionXObserver* createNeedlePositionObserver(ISewingController* controller);
     virtual CSwcLMSSensorCB* createLmsSensorCB(ISewingController* controller, OMThread* thread);

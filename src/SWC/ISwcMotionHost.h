@@ -74,6 +74,10 @@ public:
     virtual const CSwcConfiguration* getConfiguration() = 0;
     virtual void setTestPin1(bool value) = 0;
     virtual void setTestPin2(bool value) = 0;
+    // The stitch clock's absolute phase began (the message-bus client hears of it).
+    virtual void notifyEnterAbsoluteCoordsActive() = 0;
+    // Starts or stops the observation of the tie-up stitch parameters 381 and 394.
+    virtual void setTieUpStitchesObservation(bool observe) = 0;
     // Releases the command's break to the main-drive strategy unless suppressed.
     virtual void handleCommandBreak(const USPI::RcUspDualLayeredCommandPtr& command, bool suppress) = 0;
     virtual bool isOrientationRotated(double tolerance) = 0;

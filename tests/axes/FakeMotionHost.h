@@ -144,7 +144,12 @@ public:
 
     const SWC::CSwcConfiguration* getConfiguration() override { return configuration; }
     void setTestPin1(bool value) override { pin1 = value; }
-    void setTestPin2(bool /*value*/) override {}
+    void setTestPin2(bool value) override { pin2 = value; }
+    void notifyEnterAbsoluteCoordsActive() override { note("absolute active"); }
+    void setTieUpStitchesObservation(bool observe) override
+    {
+        note(std::string("tie-up observation ") + (observe ? "1" : "0"));
+    }
     void handleCommandBreak(const USPI::RcUspDualLayeredCommandPtr& /*command*/, bool /*suppress*/) override {}
     bool isOrientationRotated(double /*tolerance*/) override { return false; }
     void notifyRangeViolation(std::int32_t /*value*/) override { ++rangeViolations; }
@@ -203,6 +208,7 @@ public:
     std::int32_t endZ{0};
     bool supplyStopped{false};
     bool running{false};
+    bool pin2{false};
     bool rangeCorrected{false};
     bool pin1{false};
 };

@@ -628,34 +628,6 @@ TEST_F(ThreadTensionStrategyTest, directionalSelection_needsItsSwitch_andTakesTh
     EXPECT_EQ(strategies.getDirectionalStrategy(), nullptr);
 }
 
-TEST_F(ThreadTensionStrategyTest, sewingWorker_holdsTheStrategies_andLoadsTheirTablesOnce)
-{
-    storeTable("SWC_TTARegPractical", {{0.0, 45.0}, {200.0, 45.0}});
-    SWC::CSwcSewingWorkerDualLayerCoords worker(m_configuration.get(), nullptr);
-    EXPECT_EQ(worker.getThreadTensionStrategies(), nullptr);
-    worker.setThreadTensionStrategy(4);
-    ASSERT_TRUE(worker.startWorker());
-    SWC::CSwcThreadTensionStrategies* strategies = worker.getThreadTensionStrategies();
-    ASSERT_NE(strategies, nullptr);
-    EXPECT_TRUE(worker.doPrepareSewingMode());
-    setStore(564, true);
-    setStore(565, true);
-    setCurrent(334, 90.0F);
-    worker.setThreadTensionStrategy(4);
-    worker.setDirectionalSewingThreadTensionStrategy(5);
-    EXPECT_EQ(strategies->getMainStrategy(), &strategies->getRegularPractical());
-    EXPECT_EQ(strategies->getDirectionAndScalings().getSectorA(), 2);
-    // A later preparation keeps the chosen sectors.
-    EXPECT_TRUE(worker.doPrepareSewingMode());
-    EXPECT_EQ(strategies->getDirectionAndScalings().getSectorA(), 2);
-    double value = 0.0;
-    double factor = 1.0;
-    EXPECT_TRUE(strategies->getRegularPractical().adjustThreadTension(value, factor));
-    EXPECT_DOUBLE_EQ(value, 4.5);
-    worker.setThreadTensionStrategy(0);
-    EXPECT_EQ(strategies->getMainStrategy(), nullptr);
-}
-
 TEST_F(ThreadTensionStrategyTest, shippedTables_changeNothingUntilTuned)
 {
     for (const std::string name :

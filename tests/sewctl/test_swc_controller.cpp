@@ -7,7 +7,12 @@
 #include "SWC/CStateOutputCB.h"
 #include "SWC/CStitchManager.h"
 #include "SWC/CSwcMainDriveComposition.h"
+#include "SWC/CSwcAxisServer.h"
+#include "SWC/CSwcClockGenerator.h"
+#include "SWC/CSwcCoordDistributor.h"
+#include "SWC/CSwcMode.h"
 #include "SWC/CSwcMsgParameterChangedQueue.h"
+#include "SWC/CSwcSewingWorkerDualLayerCoords.h"
 #include "SWC/CSwcVirtualFunctionSteps.h"
 #include "SWC/ControllerParts.h"
 #include "USP/CUniversalSewingProcessor.h"
@@ -141,11 +146,12 @@ private:
 
 class CWatchedWorker : public SWC::CSwcSewingWorkerDualLayerCoords {
 public:
-    CWatchedWorker(SWatch watch, const SWC::CSwcConfiguration* configuration, SWC::ISewingController* controller)
-        : CSwcSewingWorkerDualLayerCoords(configuration, controller), m_watch(watch)
+    CWatchedWorker(SWatch watch, const SWC::CSwcConfiguration* configuration, SWC::ISewingController* controller,
+                   OMThread* thread)
+        : CSwcSewingWorkerDualLayerCoords(configuration, controller, thread), m_watch(watch)
     {
     }
-    bool startWorker() override
+    bool doInitBehaviors() override
     {
         m_watch.log.add("worker.start");
         return m_watch.failing != EFailing::Worker;
@@ -171,7 +177,7 @@ public:
         : CSwcMainDriveComposition(controller), m_watch(watch)
     {
     }
-    bool startBehavior() override
+    bool doInitBehaviors() override
     {
         m_watch.log.add("mainDrive.start");
         return m_watch.failing != EFailing::MainDrive;
@@ -240,6 +246,13 @@ public:
     void disconnect() override { m_watch.log.add("client.disconnect"); }
     void disableNotification() override { m_watch.log.add("client.disableNotification"); }
     void enableNotification() override { m_watch.log.add("client.enableNotification"); }
+    // What the controller sees of the machine while it handles the start and the stop.
+    void disableSnapshot() override { m_watch.log.add(runningText("client.disableSnapshot")); }
+    void enableSnapshot() override { m_watch.log.add(runningText("client.enableSnapshot")); }
+    std::string runningText(const char* call) const
+    {
+        return std::string(call) + (m_controller->isMachineRunning() ? " running" : " standing");
+    }
 
 private:
     SWatch m_watch;
@@ -271,9 +284,9 @@ public:
         return new CWatchedStarter(watch(), controller, thread);
     }
     SWC::CSwcSewingWorker* createSewingWorker(const SWC::CSwcConfiguration* configuration,
-                                              SWC::ISewingController* controller) override
+                                              SWC::ISewingController* controller, OMThread* thread) override
     {
-        return new CWatchedWorker(watch(), configuration, controller);
+        return new CWatchedWorker(watch(), configuration, controller, thread);
     }
     SWC::CSwcMainDrive* createMainDrive(SWC::ISewingController* controller) override
     {
@@ -765,6 +778,172 @@ TEST_F(SwcControllerTest, testPins_withoutAConfiguredPointWritingDoesNothing)
         controller().setTestPin2(false);
     });
     EXPECT_TRUE(assertions().empty());
+}
+
+// ---- the sewing worker, the main-drive strategy and the modes on the controller ----
+
+// Only the six operations a concrete worker must have.
+class CBareWorker : public SWC::CSwcSewingWorker {
+public:
+    using CSwcSewingWorker::CSwcSewingWorker;
+    void doResetStitchParameters() override {}
+    void setAxesSharedMode(bool /*shared*/) override {}
+    void doUpdateNeedleBarClutchForCommand(std::int32_t /*value*/) override {}
+    void doMarkThreadTensionUpdate() override {}
+    void doApplyNeedleBarClutchForCommand() override {}
+    void setAxesSecondSharedMode(bool /*suppressed*/) override {}
+};
+
+class SwcSewingWorkerTest : public SwcControllerTest {
+protected:
+    void SetUp() override
+    {
+        SwcControllerTest::SetUp();
+        // The axes come fresh, without roles.
+        run([] { SWC::CSwcAxisServer::destroyInstance(); });
+        makeController();
+    }
+    void TearDown() override
+    {
+        destroyOn(m_thread, m_worker);
+        run([] { SWC::CSwcAxisServer::destroyInstance(); });
+        SwcControllerTest::TearDown();
+    }
+    void makeWorker()
+    {
+        m_worker = makeOn<SWC::CSwcSewingWorkerDualLayerCoords>(m_thread, controller().getConfiguration(),
+                                                                &controller(), m_thread);
+    }
+
+    std::unique_ptr<SWC::CSwcSewingWorkerDualLayerCoords> m_worker;
+};
+
+struct SRanges {
+    float mm[4];
+    std::int32_t steps[4];
+};
+
+TEST_F(SwcSewingWorkerTest, normalizeRanges_negatesLimitsOnTheWrongSide_andOrdersEachPair)
+{
+    const std::vector<std::pair<SRanges, SRanges>> cases{
+        {{{2.0F, -1.0F, -3.0F, 4.0F}, {5, -6, -7, 8}}, {{-2.0F, -1.0F, 3.0F, 4.0F}, {-6, -5, 7, 8}}},
+        {{{-4.0F, -1.0F, 1.0F, 4.0F}, {-40, -10, 10, 40}}, {{-4.0F, -1.0F, 1.0F, 4.0F}, {-40, -10, 10, 40}}},
+        {{{-1.0F, -4.0F, 4.0F, 1.0F}, {0, 0, 0, 0}}, {{-4.0F, -1.0F, 1.0F, 4.0F}, {0, 0, 0, 0}}},
+    };
+    CBareWorker worker(controller().getConfiguration(), &controller());
+    for (const auto& [given, expected] : cases) {
+        SRanges r = given;
+        worker.normalizeRanges(r.mm[0], r.mm[1], r.mm[2], r.mm[3], r.steps[0], r.steps[1], r.steps[2], r.steps[3]);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_FLOAT_EQ(r.mm[i], expected.mm[i]) << i;
+            EXPECT_EQ(r.steps[i], expected.steps[i]) << i;
+        }
+    }
+    EXPECT_TRUE(assertions().empty());
+}
+
+TEST_F(SwcSewingWorkerTest, aBaseOperation_logsAnErrorAndAsserts)
+{
+    CBareWorker worker(controller().getConfiguration(), &controller());
+    worker.doRegisterCB();
+    worker.setMyWaitForLMS(true);
+    EXPECT_EQ(m_trace.countLines(TCSI::Channel::SWC, TCSI::kError,
+                                 "CSwcSewingWorker::doRegisterCB()  base class does nothing"),
+              1U);
+    EXPECT_EQ(m_trace.countLines(TCSI::Channel::SWC, TCSI::kError,
+                                 "CSwcSewingWorker::setMyWaitForLMS( 1 )  base class does nothing"),
+              1U);
+    EXPECT_EQ(traceController().takeAssertionsOf("CSwcSewingWorker"), 2U);
+    // The placeholders and the reserved entry answer neutrally.
+    worker.doNothingFirst(1, 2, 3);
+    EXPECT_EQ(worker.doReservedOperation(7), 0);
+    EXPECT_TRUE(assertions().empty());
+}
+
+TEST_F(SwcSewingWorkerTest, doInitBehaviors_startsTheClockAfterARefusedDistributor_andAnswersFalse)
+{
+    makeWorker();
+    bool answer = true;
+    run([this, &answer] {
+        ASSERT_TRUE(m_worker->getCoordDistributor()->startBehavior());
+        answer = m_worker->doInitBehaviors();
+    });
+    EXPECT_FALSE(answer);
+    EXPECT_TRUE(m_worker->getClockGenerator()->isIn(m_worker->getClockGenerator()->getAbsoluteCoordsActiveState()));
+    EXPECT_TRUE(assertions().empty());
+}
+
+TEST_F(SwcSewingWorkerTest, theRangeGetters_leaveTheEightValuesWithoutAnAxisInTheRole)
+{
+    makeWorker();
+    SRanges r{{9.0F, 9.0F, 9.0F, 9.0F}, {9, 9, 9, 9}};
+    run([this, &r] {
+        SWC::CSwcAxisServer::destroyInstance();
+        m_worker->getRangesOfFabricFeedY(r.mm[0], r.mm[1], r.mm[2], r.mm[3], r.steps[0], r.steps[1], r.steps[2],
+                                         r.steps[3]);
+    });
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(r.mm[i], 9.0F);
+        EXPECT_EQ(r.steps[i], 9);
+    }
+    // Once the regular roles are assigned the needle axis answers its range.
+    run([this, &r] {
+        EXPECT_TRUE(m_worker->doPrepareSewingMode());
+        m_worker->getRangesOfNeedlePositionX(r.mm[0], r.mm[1], r.mm[2], r.mm[3], r.steps[0], r.steps[1], r.steps[2],
+                                             r.steps[3]);
+    });
+    EXPECT_NE(r.mm[0], 9.0F);
+}
+
+TEST_F(SwcSewingWorkerTest, theStrategysRunningFlag_isSetByTheStartReport_andClearedByEveryStop)
+{
+    SWC::CSwcMainDrive* drive = m_factory.m_mainDrive;
+    ASSERT_NE(drive, nullptr);
+    m_log.take();
+    bool running = true;
+    run([&] {
+        drive->doDisableStart();
+        drive->notifyMachineStopped();
+        running = drive->isMachineRunning();
+    });
+    EXPECT_FALSE(running);
+    run([&] {
+        drive->notifyMachineStarted();
+        running = drive->isMachineRunning() && controller().isMachineRunning();
+    });
+    EXPECT_TRUE(running);
+    const Lines seen = m_log.take();
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), "client.disableSnapshot running"), 1)
+        << ::testing::PrintToString(seen);
+    run([&] {
+        drive->notifyMachineStopped();
+        running = drive->isMachineRunning() || controller().isMachineRunning();
+    });
+    EXPECT_FALSE(running);
+    const Lines stopped = m_log.take();
+    EXPECT_EQ(std::count(stopped.begin(), stopped.end(), "client.enableSnapshot standing"), 1)
+        << ::testing::PrintToString(stopped);
+    // The base's regular stop controller and shaft fading answer neutrally.
+    run([&] {
+        EXPECT_FALSE(drive->setSwcRegularStopController());
+        drive->startShaftFading();
+    });
+    EXPECT_TRUE(assertions().empty());
+}
+
+TEST_F(SwcSewingWorkerTest, aModesStop_answersFalse_andTheStitchRegulatorModesStopTheirModeFirst)
+{
+    SWC::CSwcModeRegularSewing regular(&controller(), m_stitchManager.get());
+    SWC::CSwcModeZrgSewing zrg(&controller(), m_stitchManager.get());
+    SWC::CSwcModeZrgFreeHandSewing freeHand(&controller(), m_stitchManager.get());
+    std::vector<bool> answers;
+    run([&] {
+        answers.push_back(regular.doStopMode(0));
+        answers.push_back(zrg.doStopMode(0));
+        answers.push_back(freeHand.doStopMode(0));
+    });
+    EXPECT_EQ(answers, (std::vector<bool>{false, false, false}));
+    EXPECT_FALSE(controller().areCallbacksRegistered());
 }
 
 }  // namespace
