@@ -1,16 +1,19 @@
-// The processor's error sink that writes each report as one line on the sewing controller's trace channel.
+// The processor's error sink of the sewing controller: each report becomes one exception message for the sewing screens.
 #pragma once
 
+#include "SWCI/CMsgSWCException.h"
 #include "USPI/IErrorHandler.h"
 
 #include <cstdint>
 
 namespace SWC {
 
-// "USP error <code>: <text>" at Error, "USP warning <code>: <text>" at
-// Warning. The processor's error manager composes the text and calls the
-// overloads with a text; the others write the code alone.
-class CTracingErrorHandler : public USPI::IErrorHandler {
+// "ErrorLevel\r\n Info: " or "WarningLevel\r\n Info: ", then the
+// processor's text for the overloads with a text alone, else a fixed
+// signature (the warning with an id and a text appends the text to it). The
+// code, id and parameter never enter the text. Every call sends exactly one
+// message; whether it reaches a receiver is the message's own rule.
+class CSwcErrorHandler : public USPI::IErrorHandler, public SWCI::CMsgSWCException::CMsgSWCExceptionSender {
 public:
     void doError(USPI::EError code, const char* text) override;
     void doError(USPI::EError code, std::int32_t paramId, const char* text) override;
