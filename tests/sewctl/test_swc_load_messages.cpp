@@ -1,6 +1,14 @@
 // The sewing controller's messages: the exception message's delivery rule, the error handler's texts, the
 // pattern selection made by name, and the load command against the folder devices of a data directory.
+#include "SWC/CSewingController.h"
+#include "SWC/CSewingControllerMGR.h"
+#include "SWC/CStitchManager.h"
 #include "SWC/CSwcErrorHandler.h"
+#include "SWC/CSwcMsgBusClient.h"
+#include "SWC/ControllerParts.h"
+#include "SWCI/CMsgSWCStitchSnapShot.h"
+#include "USP/CUniversalSewingProcessor.h"
+#include "USPI/IUniversalSewingProcessorMGR.h"
 #include "SWCI/CCmdSWCLoadNewCombination.h"
 #include "SWCI/CMsgSWCException.h"
 #include "SWCI/CMsgSWCLoadNewCombination.h"
@@ -15,8 +23,10 @@
 #include "MSGI/CMsgRef.h"
 #include "MSGI/IMsgFactory.h"
 #include "MSGI/MessageCreators.h"
+#include "PARI/CParamInfo.h"
 #include "PARI/CVariant.h"
 #include "SDD/CDeviceMGR.h"
+#include "SDDI/CSynchronousStorageDeviceCatalog.h"
 #include "SDDI/IDeviceMGR.h"
 #include "SDDWin32/CWin32FsDevice.h"
 #include "TCSI/ModuleChannels.h"
@@ -218,7 +228,9 @@ protected:
         FSAI::IAbstractFactory::setInstance(files);
         std::filesystem::create_directories(data + "/SEW_PC_CARD/Utility");
         testsupport::writeFile(data + "/SEW_PC_CARD/Other.usd", "other");
-        testsupport::writeFile(data + "/SEW_PC_CARD/Utility/Straight.usd", "straight");
+        // The shipped sample, one folder down.
+        testsupport::writeFile(data + "/SEW_PC_CARD/Utility/Straight.usd",
+                               testsupport::readFile(std::string(VXK_DATA_DIR) + "/SEW_PC_CARD/Straight.usd"));
         CMDI::registerCommandCreators();
         SWCI::registerCommandCreators();
         MSGI::registerMessageCreators();
@@ -327,6 +339,88 @@ TEST_F(SwcLoadCommandTest, failures_areTracedOnTheInterfaceChannelAndSendNothing
         CMDI::CCmdExecuter* executer = std::exchange(m_executer, nullptr);
         runOn(m_scriptThread, [executer] { executer->terminate(); });
     }
+}
+
+class CProcessorMGR : public USPI::IUniversalSewingProcessorMGR {
+public:
+    explicit CProcessorMGR(USPI::IUniversalSewingProcessor& processor) : m_processor(processor) {}
+    USPI::IUniversalSewingProcessor* getUniversalSewingProcessor() override { return &m_processor; }
+    USPI::IUniversalSewingProcessor* createUniversalSewingProcessor() override { return nullptr; }
+
+private:
+    USPI::IUniversalSewingProcessor& m_processor;
+};
+
+class CProcessorFactory : public SWC::CSwcPartFactory {
+public:
+    explicit CProcessorFactory(USPI::IUniversalSewingProcessorMGR& processors) : m_processors(processors) {}
+    USPI::IUniversalSewingProcessorMGR* getProcessorManager() override { return &m_processors; }
+
+private:
+    USPI::IUniversalSewingProcessorMGR& m_processors;
+};
+
+// Counts the pictures the snapshot sends.
+class CSnapshotListener : public SWCI::CMsgSWCStitchSnapShot::CMsgSWCStitchSnapShotReceiver {
+public:
+    void onMsgSWCStitchSnapShot(const SWCI::CMsgSWCStitchSnapShot& message) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_pictures.push_back(std::string(message.getCombination().isNull() ? "none" : "picture") + " " +
+                             std::to_string(message.getNoPosition()));
+    }
+    Lines take()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return std::exchange(m_pictures, {});
+    }
+
+private:
+    std::mutex m_mutex;
+    Lines m_pictures;
+};
+
+// The shipped sample read by the folder device through the controller's
+// client, the stitch manager and the processor's single mode.
+TEST_F(SwcLoadCommandTest, theShippedSampleLoadsThroughTheClientAndTheSnapshotIsSentOnlyWhenChanged)
+{
+    SDDI::CSynchronousStorageDeviceCatalog card("SEW_PC_CARD");
+    ASSERT_FALSE(card.getCatalog().isNull());
+    const PARI::CParameterRef name(
+        new PARI::CParameter(static_cast<std::uint16_t>(PARI::CParamInfo::getId("VXK_CATALOG_NODE_NAME")),
+                             new PARI::CVariant(std::string("Straight.usd"))));
+    const PCC::CCatalogEntryRef entry = card.findEntryByProperty(card.getCatalog(), name);
+    ASSERT_FALSE(entry.isNull());
+    const SDDI::CDeviceCatalogReaderRef reader = card.openReader(entry);
+    ASSERT_FALSE(reader.isNull());
+
+    auto snapshots = makeOn<CSnapshotListener>(m_controllerThread);
+    USP::CUniversalSewingProcessor processor;
+    CProcessorMGR processors(processor);
+    CProcessorFactory factory(processors);
+    SWC::CSewingControllerMGR manager;
+    SWC::CStitchManager stitchManager(nullptr);
+    auto controller = std::make_unique<SWC::CSewingController>("SWC", &stitchManager, &manager, nullptr, &factory);
+    stitchManager.setItsISewingController(controller.get());
+    ASSERT_TRUE(stitchManager.startBehavior());
+    controller->initialize();
+    ASSERT_TRUE(processor.isCombinationEmpty());
+
+    auto* message = new SWCI::CMsgSWCLoadNewCombination();
+    message->setReader(reader);
+    const MSGI::CMsgRef held(message);
+    controller->getMsgBusClient()->onMsgSWCLoadNewCombination(*message);
+    EXPECT_FALSE(processor.isCombinationEmpty());
+    EXPECT_TRUE(controller->isNewCombinationLoaded());
+
+    controller->updateStitchSnapshot(-1, 1.0);
+    controller->updateStitchSnapshot(-1, 1.0);
+    settle();
+    EXPECT_EQ(snapshots->take(), Lines{"picture 1"}) << "once: the second finds it unchanged";
+
+    controller->shutdown();
+    controller.reset();
+    destroyOn(m_controllerThread, snapshots);
 }
 
 }  // namespace
