@@ -8,6 +8,7 @@
 #include "CMDI/ICmd.h"
 #include "SERI/CSimpleAttribute.h"
 #include "SERI/ISerContext.h"
+#include "TCSI/COutsideDoor.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
 
@@ -44,6 +45,13 @@ void CCmdSWCLoadNewCombination::fail(const std::string& text)
 
 void CCmdSWCLoadNewCombination::doExecute()
 {
+    // A script may ask faster than the controller loads: the request is
+    // refused while the message's pool holds only the program's reserve.
+    static TCSI::COutsideDoor door(TCSI::Channel::SWCI, "Combination load request");
+    if (!door.admit(CMsgSWCLoadNewCombination::getClassPool())) {
+        notifyFailed();
+        return;
+    }
     SDDI::CSynchronousStorageDeviceCatalog catalog(m_deviceName);
     const PCC::CCatalogFolderRef root = catalog.getCatalog();
     if (root.isNull()) {
