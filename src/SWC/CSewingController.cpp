@@ -471,6 +471,10 @@ void CSewingController::shutdown()
         m_mainDrive->doRevokeAllRestrictions();
     }
     revokeConditions();
+    // A program ended in a sewing mode never left it: the client goes disconnected.
+    if (m_client != nullptr && m_client->isConnected()) {
+        m_client->disconnect();
+    }
 }
 
 void CSewingController::registerCallbacks()
