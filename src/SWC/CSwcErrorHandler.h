@@ -12,7 +12,10 @@ namespace SWC {
 // processor's text for the overloads with a text alone, else a fixed
 // signature (the warning with an id and a text appends the text to it). The
 // code, id and parameter never enter the text. Every call sends exactly one
-// message; whether it reaches a receiver is the message's own rule.
+// message; whether it reaches a receiver is the message's own rule. As the
+// screens show the texts only in their debug setting, each report is also
+// written on "SWC": "USP error <code>: <text>" at Error, "USP warning
+// <code>: <text>" at Warning (the processor's text, or none).
 class CSwcErrorHandler : public USPI::IErrorHandler, public SWCI::CMsgSWCException::CMsgSWCExceptionSender {
 public:
     void doError(USPI::EError code, const char* text) override;

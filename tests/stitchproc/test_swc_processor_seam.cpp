@@ -1,4 +1,4 @@
-// The sewing controller's create step takes the shared processor, answers it as its user and sends its errors as exception messages.
+// The sewing controller's create step takes the shared processor, answers it as its user and sends its errors as exception messages, writing them as "SWC" lines too.
 #include "SWC/CSewingController.h"
 #include "SWC/CSewingControllerCB.h"
 #include "SWC/CSewingControllerMGR.h"
@@ -102,7 +102,8 @@ TEST_F(SwcProcessorSeamTest, createStepRegistersTheUserCallbackAndTheErrorHandle
         EXPECT_TRUE(callback->initCombination());
         EXPECT_FALSE(callback->hasFabricFeedX());
         EXPECT_FALSE(callback->hasNeedleBarClutch());
-        EXPECT_EQ(callback->getStitchSnapshot(true), nullptr);
+        // The picture the controller builds from the processor.
+        EXPECT_NE(callback->getStitchSnapshot(true), nullptr);
     });
     ASSERT_NE(errorManager->getErrorHandler(), nullptr);
 
@@ -116,6 +117,11 @@ TEST_F(SwcProcessorSeamTest, createStepRegistersTheUserCallbackAndTheErrorHandle
               (std::vector<std::string>{"ErrorLevel\r\n Info: A segment needs at least 2 actions.      detail",
                                         "WarningLevel\r\n Info: unknown warning"}));
     destroyOn(screens, listener);
+    // The reports stay in the log as well.
+    EXPECT_EQ(
+        countLines(TCSI::Channel::SWC, TCSI::kError, "USP error 9: A segment needs at least 2 actions.      detail"),
+        1U);
+    EXPECT_EQ(countLines(TCSI::Channel::SWC, TCSI::kWarning, "USP warning 6: unknown warning"), 1U);
 
     // The manager gone, the processor calls nothing of it any more.
     EXPECT_TRUE(assertions().empty());
