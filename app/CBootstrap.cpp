@@ -85,6 +85,7 @@
 #include "SPDS/MessageCreators.h"
 #include "SRCI/CommandCreators.h"
 #include "SRCI/MessageCreators.h"
+#include "SWCI/CommandCreators.h"
 #include "SWCI/MessageCreators.h"
 #include "UFYI/Creators.h"
 #include "UMSI/CommandCreators.h"
@@ -239,6 +240,7 @@ void CBootstrap::registerCreators()
     EBYI::registerMessageCreators();
     EBYI::registerCommandCreators();
     SWCI::registerMessageCreators();
+    SWCI::registerCommandCreators();
     TTAI::registerMessageCreators();
     TTAI::registerCommandCreators();
     EXYI::registerMessageCreators();

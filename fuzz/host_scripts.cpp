@@ -34,6 +34,7 @@
 #include "PFEI/MessageCreators.h"
 #include "SRCI/CommandCreators.h"
 #include "SRCI/MessageCreators.h"
+#include "SWCI/CommandCreators.h"
 #include "SYMI/ISystemMGR.h"
 #include "SYMI/RunModes.h"
 #include "SERI/CGlobalFactory.h"
@@ -346,6 +347,7 @@ struct SMachine {
         // The production-test messages and the wait for a test state.
         SRCI::registerMessageCreators();
         SRCI::registerCommandCreators();
+        SWCI::registerCommandCreators();
         PFE::CMsgPFETick::registerCreator();
         PFE::addEmulatorKinds();
         // The combination message makes its packer through the shared processor.

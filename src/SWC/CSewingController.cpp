@@ -10,7 +10,7 @@
 #include "SWC/CSwcConfiguration.h"
 #include "SWC/CSwcMsgParameterChangedQueue.h"
 #include "SWC/CSwcVirtualFunctionSteps.h"
-#include "SWC/CTracingErrorHandler.h"
+#include "SWC/CSwcErrorHandler.h"
 #include "SWC/ControllerParts.h"
 
 #include "IOPI/IDigitalOutput.h"
@@ -122,7 +122,7 @@ CSewingController::CSewingController(const std::string& name, CStitchManager* st
     }
     m_publicSet = std::make_unique<PARI::CPublicParamSetPacker>(m_name);
     m_configuration = std::make_unique<CSwcConfiguration>(m_thread);
-    m_errorHandler = std::make_unique<CTracingErrorHandler>();
+    m_errorHandler = std::make_unique<CSwcErrorHandler>();
     if (g_lmsUpdater == nullptr) {
         g_lmsUpdater = std::make_unique<CSwcLMSUpdater>(m_thread);
     }
@@ -473,6 +473,10 @@ void CSewingController::shutdown()
         m_mainDrive->doRevokeAllRestrictions();
     }
     revokeConditions();
+    // A program ended in a sewing mode never left it: the client goes disconnected.
+    if (m_client != nullptr && m_client->isConnected()) {
+        m_client->disconnect();
+    }
 }
 
 void CSewingController::registerCallbacks()

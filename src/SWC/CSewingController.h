@@ -44,7 +44,7 @@ class CSwcOperations;
 class CSwcPartFactory;
 class CSwcSewingWorker;
 class CSwcVirtualFunctionSteps;
-class CTracingErrorHandler;
+class CSwcErrorHandler;
 class ISwcVirtualFunctionKeys;
 
 // Made by the mode changer during the manager's create step, on the
@@ -282,7 +282,7 @@ private:
     CSwcPartFactory* m_factory;
     std::unique_ptr<PARI::CPublicParamSetPacker> m_publicSet;
     std::unique_ptr<CSwcConfiguration> m_configuration;
-    std::unique_ptr<CTracingErrorHandler> m_errorHandler;
+    std::unique_ptr<CSwcErrorHandler> m_errorHandler;
     CSwcCombinationStarter* m_starter{nullptr};
     USPI::IUniversalSewingProcessor* m_processor{nullptr};
     std::unique_ptr<CSewingControllerCB> m_processorCallback;

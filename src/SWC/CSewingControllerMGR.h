@@ -1,7 +1,7 @@
 // The sewing controller's subsystem manager: runs the component's life cycle and run modes on its thread "SWC".
 #pragma once
 
-#include "SWC/CTracingErrorHandler.h"
+#include "SWC/CSwcErrorHandler.h"
 
 #include "SWCI/ISewingControllerMGR.h"
 
@@ -64,7 +64,7 @@ private:
     // The stitch regulator's sub modes 5 and 6; any other enters nothing.
     void enterRegulatorSewing(std::int32_t subMode, SYMI::CTokenRef token);
 
-    CTracingErrorHandler m_errorHandler;
+    CSwcErrorHandler m_errorHandler;
     USPI::IUniversalSewingProcessor* m_processor{nullptr};
     std::unique_ptr<CStitchManager> m_stitchManager;
     std::unique_ptr<CSwcModeChanger> m_modeChanger;

@@ -285,6 +285,35 @@ bool CStitchManager::loadNewCombination(USP::CCombination* combination)
     if (usp == nullptr || !usp->loadNewCombination(combination)) {
         return false;
     }
+    finishLoad(*usp);
+    return true;
+}
+
+bool CStitchManager::loadNewCombination(SDDI::CDeviceCatalogReader& reader)
+{
+    USPI::IUniversalSewingProcessor* usp = processor();
+    if (usp == nullptr) {
+        return false;
+    }
+    if (m_controller != nullptr && m_controller->isCombinationMode()) {
+        // In combination mode the processor's replacement takes one pattern
+        // out; a whole new combination is loaded in single mode only.
+        TCSI::trace(TCSI::Channel::SWC, TCSI::kError, TCSI::kDefault,
+                    "CStitchManager::loadNewCombination: no new combination in combination mode");
+        return false;
+    }
+    // In single mode the processor's supplier reads the whole combination
+    // and makes it the loaded one.
+    if (!usp->loadCombinationAndReplacePattern(reader, 0)) {
+        return false;
+    }
+    finishLoad(*usp);
+    return true;
+}
+
+void CStitchManager::finishLoad(USPI::IUniversalSewingProcessor& loaded)
+{
+    USPI::IUniversalSewingProcessor* usp = &loaded;
     const bool tieUp = resetWorker();
     const PARI::CParameterRef mode = usp->getControlLinkParameter(kSewLengthControlMode, -1, -1, -1);
     CSwcCombinationStarter* starter = m_controller->getCombinationStarter();
@@ -312,7 +341,6 @@ bool CStitchManager::loadNewCombination(USP::CCombination* combination)
     if (tieUp) {
         releaseTieUpStitches();
     }
-    return true;
 }
 
 void CStitchManager::loadAndInsertPattern(SDDI::CDeviceCatalogReader& reader, std::int32_t patternIndex,

@@ -109,6 +109,9 @@ public:
     // `combination` is what the active supplier read; false when the
     // processor refuses it.
     bool loadNewCombination(USP::CCombination* combination);
+    // A stored combination as the new one (single mode); false when the
+    // processor refuses it or in combination mode.
+    bool loadNewCombination(SDDI::CDeviceCatalogReader& reader);
     void loadAndInsertPattern(SDDI::CDeviceCatalogReader& reader, std::int32_t patternIndex,
                               ISewingController* controller);
     void loadCombinationAndReplacePattern(SDDI::CDeviceCatalogReader& reader, std::int32_t patternIndex,
@@ -145,6 +148,8 @@ public:
 private:
     USPI::IUniversalSewingProcessor* processor();
     bool resetWorker();
+    // The steps after the processor took a new combination.
+    void finishLoad(USPI::IUniversalSewingProcessor& loaded);
 
     ISewingController* m_controller{nullptr};
     bool m_selectionInvalid{false};

@@ -5,6 +5,8 @@
 #include "SWC/CSwcConfiguration.h"
 #include "SWC/ISewingController.h"
 
+#include "SWCI/CSewCombinationStitches.h"
+
 #include "USPI/IUniversalSewingProcessor.h"
 #include "USPI/IUniversalSewingProcessorMGR.h"
 #include "VFM/CKeyCodeHandler.h"
@@ -71,11 +73,6 @@ void CSwcOperations::traceEvent(const char* event, std::int32_t paramId)
         TCSI::trace(TCSI::Channel::SWC, TCSI::kInfo, TCSI::kDefault,
                     std::string(event) + " " + std::to_string(paramId));
     }
-}
-
-CSwcMsgBusClient::CSwcMsgBusClient(ISewingController* controller, OMThread* thread)
-    : m_controller(controller), m_thread(thread)
-{
 }
 
 CSwcStitchSnapShot::CSwcStitchSnapShot(ISewingController* controller) : m_controller(controller)
@@ -315,74 +312,61 @@ CInOperation* CSwcOperations::getTemporaryReverseSewingStop()
     return nullptr;
 }
 
-bool CSwcMsgBusClient::startBehavior()
+void CSwcOperations::enableParameterObservation(bool /*on*/)
 {
-    traceBaseDoesNothing("CSwcMsgBusClient::startBehavior");
+    traceBaseDoesNothing("CSwcOperations::enableParameterObservation");
+}
+
+void CSwcOperations::restoreLengthControlMode(std::int32_t mode)
+{
+    std::int32_t written = mode;
+    switch (mode) {
+    case 1:
+        written = 5;
+        break;
+    case 3:
+        written = 2;
+        break;
+    case 7:
+        written = 6;
+        break;
+    default:
+        break;
+    }
+    if (written != mode) {
+        m_controller->restartCombination(1);
+    }
+    USPI::IUniversalSewingProcessor* processor = m_controller->getItsIUniversalSewingProcessor();
+    if (processor == nullptr) {
+        return;
+    }
+    constexpr std::uint16_t kSewLengthControlMode = 82;  // SEW_LENGTH_CONTROL_MODE
+    const PARI::CParameterRef parameter(new PARI::CParameter(kSewLengthControlMode, new PARI::CVariant(written)));
+    processor->setControlLinkValue(parameter, nullptr, true, true, true, 2);
+}
+
+bool CSwcStitchSnapShot::rebuild()
+{
+    USPI::IUniversalSewingProcessor* processor =
+        m_controller != nullptr ? m_controller->getItsIUniversalSewingProcessor() : nullptr;
+    if (processor == nullptr) {
+        return false;
+    }
+    // A new picture each time: one already sent is never changed under its receivers.
+    SWCI::CSewCombinationStitchesRef stitches(new SWCI::CSewCombinationStitches());
+    processor->getVisualStitchSnapshot(*stitches);
+    m_stitches = stitches;
+    m_valid = true;
+    m_changed = true;
     return true;
-}
-
-void CSwcMsgBusClient::setRelations(CSwcOperations* /*operations*/, CStitchManager* /*stitchManager*/,
-                                    ISewingController* /*controller*/)
-{
-    traceBaseDoesNothing("CSwcMsgBusClient::setRelations");
-}
-
-void CSwcMsgBusClient::disableNotification()
-{
-    traceBaseDoesNothing("CSwcMsgBusClient::disableNotification");
-}
-
-void CSwcMsgBusClient::enableNotification()
-{
-    traceBaseDoesNothing("CSwcMsgBusClient::enableNotification");
-}
-
-void CSwcMsgBusClient::forceNotification(std::int32_t /*value*/)
-{
-    traceBaseDoesNothing("CSwcMsgBusClient::forceNotification");
-}
-
-void CSwcMsgBusClient::connect(std::uint16_t /*timeOutEnabled*/, std::uint16_t /*timeOutDisabled*/,
-                               bool /*hotNotification*/)
-{
-    traceBaseDoesNothing("CSwcMsgBusClient::connect");
-}
-
-void CSwcMsgBusClient::disconnect()
-{
-    traceBaseDoesNothing("CSwcMsgBusClient::disconnect");
-}
-
-bool CSwcMsgBusClient::isConnected()
-{
-    traceBaseDoesNothing("CSwcMsgBusClient::isConnected");
-    return false;
-}
-
-void CSwcMsgBusClient::enterAbsoluteCoordsActive()
-{
-    traceBaseDoesNothing("CSwcMsgBusClient::enterAbsoluteCoordsActive");
-}
-
-void CSwcMsgBusClient::requestMaxDifferenceCoordsRecalculation(std::int32_t /*flags*/)
-{
-    traceBaseDoesNothing("CSwcMsgBusClient::requestMaxDifferenceCoordsRecalculation");
-}
-
-void CSwcMsgBusClient::disableSnapshot()
-{
-    traceBaseDoesNothing("CSwcMsgBusClient::disableSnapshot");
-}
-
-void CSwcMsgBusClient::enableSnapshot()
-{
-    traceBaseDoesNothing("CSwcMsgBusClient::enableSnapshot");
 }
 
 SWCI::CSewCombinationStitches* CSwcStitchSnapShot::getStitchSnapshot(std::int32_t /*kind*/)
 {
-    traceBaseDoesNothing("CSwcStitchSnapShot::getStitchSnapshot");
-    return nullptr;
+    if (!m_valid) {
+        rebuild();
+    }
+    return m_stitches.get();
 }
 
 void CSwcStitchSnapShot::activationSucceeded()
@@ -405,19 +389,36 @@ void CSwcStitchSnapShot::activationFailed()
     traceBaseDoesNothing("CSwcStitchSnapShot::activationFailed");
 }
 
-void CSwcStitchSnapShot::updateStitchSnapshot(std::int32_t /*index*/, double /*scale*/)
+void CSwcStitchSnapShot::updateStitchSnapshot(std::int32_t index, double /*scale*/)
 {
-    traceBaseDoesNothing("CSwcStitchSnapShot::updateStitchSnapshot");
+    if (!m_valid && !rebuild()) {
+        return;
+    }
+    if (!m_changed) {
+        return;
+    }
+    m_changed = false;
+    SWCI::CSewCombinationStitchesRef copy(new SWCI::CSewCombinationStitches());
+    m_stitches->copyTo(*copy);
+    copy->setTitle(m_stitches->getTitle());
+    sendMsgSWCStitchSnapShot(copy, index < 0 ? 1 : 0);
 }
 
 void CSwcStitchSnapShot::update(std::int32_t /*pattern*/, std::int32_t /*segment*/, std::int32_t /*action*/)
 {
-    traceBaseDoesNothing("CSwcStitchSnapShot::update");
+    invalidate();
+    updateStitchSnapshot(-1, 1.0);
 }
 
 void CSwcStitchSnapShot::clear()
 {
-    traceBaseDoesNothing("CSwcStitchSnapShot::clear");
+    m_stitches.reset();
+    m_valid = false;
+}
+
+void CSwcStitchSnapShot::invalidate()
+{
+    m_valid = false;
 }
 
 }  // namespace SWC

@@ -4,7 +4,10 @@
 #include "SWC/ASwcObject.h"
 #include "SWC/CSwcCombinationStarter.h"
 #include "SWC/CSwcMainDrive.h"
+#include "SWC/CSwcMsgBusClient.h"
 #include "SWC/CSwcSewingWorker.h"
+
+#include "SWCI/CMsgSWCStitchSnapShot.h"
 
 #include "USPI/IUspDualLayeredCommand.h"
 
@@ -161,6 +164,13 @@ public:
     virtual CInOperation* getHandlerOperation(ESwcHandlerOperation which);
     virtual CInOperation* getAllowedNeedleBarRange();
     virtual CInOperation* getTemporaryReverseSewingStop();
+    // The reception of change requests and parameter-changed messages of
+    // the observed parameters, switched by the message-bus client.
+    virtual void enableParameterObservation(bool on);
+    // Writes a length-control mode read before a reset of the stitch
+    // settings back into the combination; a repeat mode (1, 3, 7) becomes
+    // its recording mode (5, 2, 6) after a restart at the current pattern.
+    virtual void restoreLengthControlMode(std::int32_t mode);
 
 protected:
     ISewingController* m_controller;
@@ -171,41 +181,36 @@ private:
     CInOperation m_handlerOperations[kSwcHandlerCount];
 };
 
-class CSwcMsgBusClient : public ASwcObject {
-public:
-    CSwcMsgBusClient(ISewingController* controller, OMThread* thread);
-    virtual bool startBehavior();
-    virtual void setRelations(CSwcOperations* operations, CStitchManager* stitchManager, ISewingController* controller);
-    virtual void disableNotification();
-    virtual void enableNotification();
-    virtual void forceNotification(std::int32_t value);
-    virtual void connect(std::uint16_t timeOutEnabled, std::uint16_t timeOutDisabled, bool hotNotification);
-    virtual void disconnect();
-    virtual bool isConnected();
-    virtual void enterAbsoluteCoordsActive();
-    virtual void requestMaxDifferenceCoordsRecalculation(std::int32_t flags);
-    virtual void disableSnapshot();
-    virtual void enableSnapshot();
-
-protected:
-    ISewingController* m_controller;
-    OMThread* m_thread;
-};
-
-class CSwcStitchSnapShot : public ASwcObject {
+// The picture of the loaded combination's stitches for the screens: built
+// from the processor's visual snapshot when it is needed after an
+// invalidation; an update sends a copy in `CMsgSWCStitchSnapShot` only when
+// the picture changed since the last one sent.
+class CSwcStitchSnapShot : public ASwcObject, public SWCI::CMsgSWCStitchSnapShot::CMsgSWCStitchSnapShotSender {
 public:
     explicit CSwcStitchSnapShot(ISewingController* controller);
+    // The current picture (built when invalid); null without a processor.
     virtual SWCI::CSewCombinationStitches* getStitchSnapshot(std::int32_t kind);
     virtual void activationSucceeded();
     virtual void selectPattern(std::int32_t index, bool inserted);
     virtual void selectElement(std::int32_t index);
     virtual void activationFailed();
+    // Sends the picture when it changed; `index` below 0: no sewing position.
     virtual void updateStitchSnapshot(std::int32_t index, double scale);
+    // Invalidates the picture and sends the new one.
     virtual void update(std::int32_t pattern, std::int32_t segment, std::int32_t action);
     virtual void clear();
+    // The next use builds the picture again.
+    virtual void invalidate();
 
 protected:
     ISewingController* m_controller;
+
+private:
+    bool rebuild();
+
+    SWCI::CSewCombinationStitchesRef m_stitches;
+    bool m_valid{false};
+    bool m_changed{false};
 };
 
 // The key-code handler's registration of virtual-function callbacks.

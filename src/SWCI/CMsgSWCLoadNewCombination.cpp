@@ -3,7 +3,7 @@
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
 
-MSGI_DEFINE_MESSAGE_CLASS(SWCI::CMsgSWCLoadNewCombination, "CMsgSWCLoadNewCombination", 4);
+MSGI_DEFINE_MESSAGE_CLASS(SWCI::CMsgSWCLoadNewCombination, "CMsgSWCLoadNewCombination", 8);
 
 namespace SWCI {
 

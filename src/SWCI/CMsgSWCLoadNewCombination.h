@@ -41,6 +41,7 @@ public:
 
     // A counted reference for the caller (empty in a message made by name).
     SDDI::CDeviceCatalogReaderRef getReader() const { return m_reader; }
+    void setReader(const SDDI::CDeviceCatalogReaderRef& reader) { m_reader = reader; }
 
 private:
     SDDI::CDeviceCatalogReaderRef m_reader;

@@ -1,7 +1,9 @@
 #include "SWCI/MessageCreators.h"
 
 #include "SWCI/CMsgSWCLoadNewCombination.h"
+#include "SWCI/CMsgSWCException.h"
 #include "SWCI/CMsgSWCResetStitchSettings.h"
+#include "SWCI/CMsgSWCSelectPattern.h"
 
 namespace SWCI {
 
@@ -10,6 +12,9 @@ void registerMessageCreators()
     // Made by name (a script or a host) it has no reader and is not delivered.
     CMsgSWCLoadNewCombination::registerCreator();
     CMsgSWCResetStitchSettings::registerCreator();
+    CMsgSWCSelectPattern::registerCreator();
+    // So that a host can subscribe to the processor's reports.
+    CMsgSWCException::registerCreator();
 }
 
 }  // namespace SWCI

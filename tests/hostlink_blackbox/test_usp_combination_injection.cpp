@@ -1,4 +1,4 @@
-// The processor's combination message from a host: a message without a combination is answered but reaches no receiver; one with a combination is loaded by the shared processor, which tells a host listening on the parameter channel its object id and publishes the processed combination; one with segments comes back whole, one with a misplaced segment is refused, one with too few actions is reported and not processed; the program starts and stops without an Error line.
+// The processor's combination message from a host: a message without a combination is answered but reaches no receiver; one with a combination is loaded by the shared processor, which tells a host listening on the parameter channel its object id and publishes the processed combination; one with segments comes back whole, one with a misplaced segment is refused, one with too few actions is reported to a host as an exception message and not processed; the program starts and stops without an Error line.
 #include "HostLinkProgramTest.h"
 #include "HostLinkFormat.h"
 
@@ -384,20 +384,28 @@ TEST_F(UspLoadedInjection, aSegmentOfOneActionIsReportedAndNotProcessed)
     ASSERT_TRUE(waitForMessageChannels(*host));
     ASSERT_TRUE(host->sendMessage(5, encodeText(subscription("CMsgUSPCombination"))));
     ASSERT_TRUE(host->sendMessage(5, encodeText(subscription("CMsgCMDOutput"))));
+    // The sewing controller reports the processor's errors as exception messages.
+    ASSERT_TRUE(host->sendMessage(5, encodeText(subscription("CMsgSWCException"))));
 
     const std::string oneAction = segmentXml("Short", plainReferences(), actionXml("5.000000e-01"), 1);
-    bool reported = false;
-    for (int attempt = 0; attempt < 20 && !reported; ++attempt) {
+    std::string report;
+    for (int attempt = 0; attempt < 20 && report.empty(); ++attempt) {
         ASSERT_TRUE(host->sendMessage(6, encodeText(injection(combinationMessage(oneAction, 1)))));
         ASSERT_TRUE(host->sendMessage(
             6, encodeText(injection("<Message TYPE=\"CMsgCMDOutput\"><SessionId>5 </SessionId><Text>\"after\"</Text>"
                                     "</Message>"))));
         for (const std::string& payload : receiveUntil(*host, "\"after\"")) {
             EXPECT_EQ(payload.find("<PARAM_ID>116 </PARAM_ID>"), std::string::npos) << "processed: " << payload;
+            if (payload.find("CMsgSWCException") != std::string::npos) {
+                report = payload;
+            }
         }
-        reported = hasLineWith("A segment needs at least 2 actions.");
     }
-    EXPECT_TRUE(reported) << ::testing::PrintToString(m_link.run().lines());
+    ASSERT_FALSE(report.empty()) << ::testing::PrintToString(m_link.run().lines());
+    const std::size_t argument = report.find("<Argument1>");
+    ASSERT_NE(argument, std::string::npos) << report;
+    EXPECT_EQ(report.find("ErrorLevel", argument), argument + std::string("<Argument1>\"").size()) << report;
+    EXPECT_NE(report.find("Info: A segment needs at least 2 actions.", argument), std::string::npos) << report;
 }
 
 }  // namespace

@@ -144,9 +144,20 @@ TEST(Creators, everyMessageClassOfTheProgram_canBeMadeByName)
     // between the mode investigation and the user interface, and the
     // emulator's item announcement (one from outside would start the
     // emulator's tick early), and the needle-bar clutch's skip-stitch note,
-    // which only its sender makes.
-    const std::vector<std::string> withoutCreator{"CMsgMACEnterInitialMode", "CMsgMACSystemInitialized",
-                                                  "CMsgPFEItemInitialized", "CMsgNBCSkipStitch"};
+    // which only its sender makes. The sewing controller's requests without
+    // attributes carry only counted references (readers, writers, pictures)
+    // or nothing a script could fill in.
+    const std::vector<std::string> withoutCreator{"CMsgMACEnterInitialMode",
+                                                  "CMsgMACSystemInitialized",
+                                                  "CMsgPFEItemInitialized",
+                                                  "CMsgNBCSkipStitch",
+                                                  "CMsgSWCLoadAndInsertCombination",
+                                                  "CMsgSWCLoadCombinationAndReplacePattern",
+                                                  "CMsgSWCRemovePatternFromCombination",
+                                                  "CMsgSWCRewindToStart",
+                                                  "CMsgSWCSaveCombination",
+                                                  "CMsgSWCSaveStitchSettings",
+                                                  "CMsgSWCStitchSnapShot"};
     for (const std::string& name : names) {
         if (std::find(withoutCreator.begin(), withoutCreator.end(), name) != withoutCreator.end()) {
             EXPECT_EQ(MSGI::IMsgFactory::getCreator(name.c_str()), nullptr) << name;

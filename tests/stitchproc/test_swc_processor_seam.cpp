@@ -1,8 +1,9 @@
-// The sewing controller's create step takes the shared processor, answers it as its user and writes its errors as "SWC" lines.
+// The sewing controller's create step takes the shared processor, answers it as its user and sends its errors as exception messages, writing them as "SWC" lines too.
 #include "SWC/CSewingController.h"
 #include "SWC/CSewingControllerCB.h"
 #include "SWC/CSewingControllerMGR.h"
 #include "SWC/CSwcModeChanger.h"
+#include "SWCI/CMsgSWCException.h"
 #include "USP/CErrorManager.h"
 #include "USP/CUniversalSewingProcessor.h"
 #include "USP/CUniversalSewingProcessorMGR.h"
@@ -17,9 +18,31 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <mutex>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
+
+// The texts of the exception messages, as the sewing screens get them.
+class CSeamExceptionListener : public SWCI::CMsgSWCException::CMsgSWCExceptionReceiver {
+public:
+    void onMsgSWCException(const SWCI::CMsgSWCException& message) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_texts.push_back(message.getArgument1());
+    }
+    std::vector<std::string> take()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return std::exchange(m_texts, {});
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<std::string> m_texts;
+};
 
 // The manager on its own thread "SWC": the controller's receivers bind to it.
 class SwcProcessorSeamTest : public testsupport::MessageThreadsFixture {
@@ -79,14 +102,22 @@ TEST_F(SwcProcessorSeamTest, createStepRegistersTheUserCallbackAndTheErrorHandle
         EXPECT_TRUE(callback->initCombination());
         EXPECT_FALSE(callback->hasFabricFeedX());
         EXPECT_FALSE(callback->hasNeedleBarClutch());
-        EXPECT_EQ(callback->getStitchSnapshot(true), nullptr);
+        // The picture the controller builds from the processor.
+        EXPECT_NE(callback->getStitchSnapshot(true), nullptr);
     });
     ASSERT_NE(errorManager->getErrorHandler(), nullptr);
 
+    OMThread* screens = makeOwnerThread("UI", 14);
+    auto listener = makeOn<CSeamExceptionListener>(screens);
     runOn(m_thread, [&] {
         errorManager->doError(static_cast<USPI::EError>(9), "   detail");
         errorManager->doWarning(static_cast<USPI::EWarning>(6));
     });
+    EXPECT_EQ(listener->take(),
+              (std::vector<std::string>{"ErrorLevel\r\n Info: A segment needs at least 2 actions.      detail",
+                                        "WarningLevel\r\n Info: unknown warning"}));
+    destroyOn(screens, listener);
+    // The reports stay in the log as well.
     EXPECT_EQ(
         countLines(TCSI::Channel::SWC, TCSI::kError, "USP error 9: A segment needs at least 2 actions.      detail"),
         1U);

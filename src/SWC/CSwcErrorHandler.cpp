@@ -1,0 +1,122 @@
+#include "SWC/CSwcErrorHandler.h"
+
+#include "BTI/ITypedWriter.h"
+#include "TCSI/ModuleChannels.h"
+#include "TCSI/Trace.h"
+
+#include <string>
+
+namespace SWC {
+
+namespace {
+
+constexpr const char* kError = "ErrorLevel\r\n Info: ";
+constexpr const char* kWarning = "WarningLevel\r\n Info: ";
+
+// The sewing screens show the texts only in their debug setting: each report
+// also stays in the log, as "USP error <code>: <text>" at Error or "USP
+// warning <code>: <text>" at Warning on "SWC".
+void writeReport(std::int32_t level, const char* kind, std::int32_t code, const char* text)
+{
+    if (!TCSI::isTraceLevelEnabled(TCSI::Channel::SWC, level)) {
+        return;
+    }
+    TCSI::openTraceLine(TCSI::Channel::SWC, level, TCSI::kDefault)
+        ->writeText("USP ")
+        .writeText(kind)
+        .writeText(" ")
+        .writeLong(code)
+        .writeText(": ")
+        .writeText(text != nullptr ? text : "");
+}
+
+void logError(USPI::EError code, const char* text = nullptr)
+{
+    writeReport(TCSI::kError, "error", code, text);
+}
+
+void logWarning(USPI::EWarning code, const char* text = nullptr)
+{
+    writeReport(TCSI::kWarning, "warning", code, text);
+}
+
+std::string withText(const char* head, const char* text)
+{
+    std::string result(head);
+    if (text != nullptr) {
+        result += text;
+    }
+    return result;
+}
+
+}  // namespace
+
+void CSwcErrorHandler::doError(USPI::EError code, const char* text)
+{
+    logError(code, text);
+    sendMsgSWCException(withText(kError, text));
+}
+
+void CSwcErrorHandler::doError(USPI::EError code, std::int32_t /*paramId*/, const char* text)
+{
+    logError(code, text);
+    sendMsgSWCException(std::string(kError) +
+                        "CSwcErrorHandler::doError(USPI::EError Code, PARI::PARAM_ID aParamId, const char* aText)");
+}
+
+void CSwcErrorHandler::doError(USPI::EError code, std::int32_t /*paramId*/)
+{
+    logError(code);
+    sendMsgSWCException(std::string(kError) + "CSwcErrorHandler::doError(USPI::EError Code, PARI::PARAM_ID aParamId)");
+}
+
+void CSwcErrorHandler::doError(USPI::EError code, const PARI::CParameterRef& /*param*/)
+{
+    logError(code);
+    sendMsgSWCException(std::string(kError) +
+                        "CSwcErrorHandler::doError(USPI::EError Code, const PARI::RcParamPtrConst& aParam)");
+}
+
+void CSwcErrorHandler::doError(USPI::EError code)
+{
+    logError(code);
+    sendMsgSWCException(std::string(kError) + "CSwcErrorHandler::doError(USPI::EError Code)");
+}
+
+void CSwcErrorHandler::doWarning(USPI::EWarning code, const char* text)
+{
+    logWarning(code, text);
+    sendMsgSWCException(withText(kWarning, text));
+}
+
+void CSwcErrorHandler::doWarning(USPI::EWarning code, std::int32_t /*paramId*/, const char* text)
+{
+    logWarning(code, text);
+    sendMsgSWCException(
+        withText((std::string(kWarning) +
+                  "CSwcErrorHandler::doWarning(USPI::EWarning Code, PARI::PARAM_ID aParamId, const char* aText)")
+                     .c_str(),
+                 text));
+}
+
+void CSwcErrorHandler::doWarning(USPI::EWarning code, std::int32_t /*paramId*/)
+{
+    logWarning(code);
+    sendMsgSWCException(std::string(kWarning) +
+                        "CSwcErrorHandler::doWarning(USPI::EWarning Code, PARI::PARAM_ID aParamId)");
+}
+
+void CSwcErrorHandler::doWarning(USPI::EWarning code, const PARI::CParameterRef& /*param*/)
+{
+    logWarning(code);
+    sendMsgSWCException(std::string(kWarning) +
+                        "CSwcErrorHandler::doWarning(USPI::EWarning Code, const PARI::RcParamPtrConst& aParam)");
+}
+
+void CSwcErrorHandler::doWarning(USPI::EWarning code)
+{
+    logWarning(code);
+    sendMsgSWCException(std::string(kWarning) + "CSwcErrorHandler::doWarning(USPI::EWarning Code)");
+}
+
+}  // namespace SWC
