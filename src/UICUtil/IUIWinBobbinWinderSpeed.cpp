@@ -1,12 +1,9 @@
 #include "UICUtil/IUIWinBobbinWinderSpeed.h"
 
-#include "UICUtil/CUIAudioOutputDevice.h"
 #include "UICUtil/CUIModelBobbinWinderSpeed.h"
 
 #include "OSSI/Assert.h"
 #include "UICI/CUIParameters.h"
-#include "UIF/CUIFDialog.h"
-#include "UIF/CUIFWidget.h"
 
 #include "kit/PegPresentationManager.h"
 
@@ -56,33 +53,13 @@ void IUIWinBobbinWinderSpeed::modelChanged()
 
 void IUIWinBobbinWinderSpeed::open()
 {
-    PegPresentationManager* const presentation = PegThing::presentation();
-    if (m_open || presentation == nullptr) {
-        return;
-    }
-    CUIAudioOutputDevice::playKeyFeedback(kFeedbackKind);
-    m_open = true;
-    m_root = createWindow();
-    if (m_root == nullptr) {
-        m_open = false;
-        return;
-    }
-    auto* dialog = new UIF::CUIFDialog(m_root);
-    dialog->show(presentation);
+    m_tree.open(
+        PegThing::presentation(), [this] { return createWindow(); }, kFeedbackKind);
 }
 
 void IUIWinBobbinWinderSpeed::close()
 {
-    if (!m_open) {
-        return;
-    }
-    m_open = false;
-    UIF::CUIFWidget* const root = m_root;
-    m_root = nullptr;
-    // The dialog closes itself when its widget leaves it.
-    if (root != nullptr) {
-        root->postDestroy();
-    }
+    m_tree.close();
 }
 
 }  // namespace UICUtil

@@ -1,6 +1,8 @@
 // The bobbin-winder speed pop-up's adapter: opens the window while the winder is on and closes it when it goes off.
 #pragma once
 
+#include "UICUtil/CUIPopupTree.h"
+
 #include "UICI/IUIWinAdapter.h"
 #include "UIF/CUIFModel.h"
 
@@ -31,8 +33,8 @@ public:
     UICI::CUIParamAdapter* parameterAdapter(std::int32_t id) override;
     void modelChanged() override;
 
-    bool isOpen() const { return m_open; }
-    UIF::CUIFWidget* root() const { return m_root; }
+    bool isOpen() const { return m_tree.isOpen(); }
+    UIF::CUIFWidget* root() const { return m_tree.root(); }
     CUIModelBobbinWinderSpeed* model() const { return m_model; }
 
 protected:
@@ -42,8 +44,7 @@ protected:
 private:
     void open();
 
-    bool m_open{false};
-    UIF::CUIFWidget* m_root{nullptr};
+    CUIPopupTree m_tree{CUIPopupTree::EClosing::kPostRootDestroy};
     CUIModelBobbinWinderSpeed* m_model{nullptr};
 };
 

@@ -1,6 +1,8 @@
 // Opens the exceptions window while the exceptions model holds anything and closes it when the list is empty; the trace log its second card shows.
 #pragma once
 
+#include "UICUtil/CUIPopupTree.h"
+
 #include "UICI/IUIWinAdapter.h"
 #include "UIF/CUIFModel.h"
 
@@ -36,8 +38,8 @@ public:
     // Nothing when open already or without a parent.
     void open(PegThing* parent);
 
-    bool isOpen() const { return m_open; }
-    UIF::CUIFWidget* rootWidget() const { return m_root; }
+    bool isOpen() const { return m_tree.isOpen(); }
+    UIF::CUIFWidget* rootWidget() const { return m_tree.root(); }
     UIF::CUIFValueModel* model() const { return m_model; }
     CUITraceLog* traceLog() const { return m_traceLog; }
 
@@ -46,8 +48,7 @@ protected:
     virtual UIF::CUIFWidget* createWindow() = 0;
 
 private:
-    bool m_open{false};
-    UIF::CUIFWidget* m_root{nullptr};
+    CUIPopupTree m_tree{CUIPopupTree::EClosing::kDestroyDialog};
     UIF::CUIFValueModel* m_model{nullptr};
     CUITraceLog* m_traceLog{nullptr};
 };

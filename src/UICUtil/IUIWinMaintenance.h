@@ -1,6 +1,8 @@
 // Opens the full-screen maintenance window when the maintenance model's reminder becomes due and closes it when the reminder clears or the user closes it.
 #pragma once
 
+#include "UICUtil/CUIPopupTree.h"
+
 #include "UICI/IUIWinAdapter.h"
 #include "UIF/CUIFModel.h"
 
@@ -35,8 +37,8 @@ public:
     // Nothing when open already or without a parent.
     void open(PegThing* parent);
 
-    bool isOpen() const { return m_open; }
-    UIF::CUIFWidget* rootWidget() const { return m_root; }
+    bool isOpen() const { return m_tree.isOpen(); }
+    UIF::CUIFWidget* rootWidget() const { return m_tree.root(); }
     CUIModelMaintenance* model() const { return m_model; }
 
 protected:
@@ -44,8 +46,7 @@ protected:
     virtual UIF::CUIFWidget* createWindow() = 0;
 
 private:
-    bool m_open{false};
-    UIF::CUIFWidget* m_root{nullptr};
+    CUIPopupTree m_tree{CUIPopupTree::EClosing::kDestroyDialog};
     CUIModelMaintenance* m_model{nullptr};
 };
 

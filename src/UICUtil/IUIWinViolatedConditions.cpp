@@ -1,11 +1,8 @@
 #include "UICUtil/IUIWinViolatedConditions.h"
 
-#include "UICUtil/CUIAudioOutputDevice.h"
 #include "UICUtil/CUIModelViolatedConditions.h"
 
 #include "OSSI/Assert.h"
-#include "UIF/CUIFDialog.h"
-#include "UIF/CUIFWidget.h"
 
 #include "kit/PegPresentationManager.h"
 #include "kit/PegThing.h"
@@ -25,13 +22,7 @@ IUIWinViolatedConditions::IUIWinViolatedConditions(CUIModelViolatedConditions* m
 IUIWinViolatedConditions::~IUIWinViolatedConditions()
 {
     // The derived builder is gone already: only the posted destruction is left to do.
-    if (m_open) {
-        m_open = false;
-        if (m_root != nullptr) {
-            m_root->postDestroy();
-            m_root = nullptr;
-        }
-    }
+    m_tree.close();
     if (m_model != nullptr) {
         m_model->removeObserver(this);
         m_model->release();
@@ -45,7 +36,7 @@ void IUIWinViolatedConditions::modelChanged()
         return;
     }
     const float count = m_model->maximum();
-    if (m_open) {
+    if (m_tree.isOpen()) {
         if (count == 0.0f) {
             close();
         }
@@ -56,30 +47,13 @@ void IUIWinViolatedConditions::modelChanged()
 
 void IUIWinViolatedConditions::open(PegThing* parent)
 {
-    if (m_open || parent == nullptr) {
-        return;
-    }
-    CUIAudioOutputDevice::playKeyFeedback(kOpeningFeedbackKind);
-    m_open = true;
-    m_root = createWindow();
-    if (m_root == nullptr) {
-        m_open = false;
-        return;
-    }
-    auto* const dialog = new UIF::CUIFDialog(m_root);
-    dialog->show(parent);
+    m_tree.open(
+        parent, [this] { return createWindow(); }, kOpeningFeedbackKind);
 }
 
 void IUIWinViolatedConditions::close()
 {
-    if (!m_open) {
-        return;
-    }
-    m_open = false;
-    if (m_root != nullptr) {
-        m_root->postDestroy();
-        m_root = nullptr;
-    }
+    m_tree.close();
 }
 
 }  // namespace UICUtil
