@@ -17,33 +17,25 @@ constexpr std::int32_t kFeedbackKind = 0;
 
 }  // namespace
 
-IUIWinBobbinWinderSpeed::IUIWinBobbinWinderSpeed(CUIModelBobbinWinderSpeed* model)
+IUIWinBobbinWinderSpeed::IUIWinBobbinWinderSpeed(CUIModelBobbinWinderSpeed* model) : m_model(model, *this)
 {
-    if (!VXK_CHECK(model != nullptr, kSource, kAssertNoModel)) {
-        return;
-    }
-    UIF::replaceHeld(m_model, model);
-    m_model->addObserver(this);
+    VXK_CHECK(model != nullptr, kSource, kAssertNoModel);
 }
 
 IUIWinBobbinWinderSpeed::~IUIWinBobbinWinderSpeed()
 {
     close();
-    if (m_model != nullptr) {
-        m_model->removeObserver(this);
-        UIF::replaceHeld(m_model, static_cast<CUIModelBobbinWinderSpeed*>(nullptr));
-    }
 }
 
 UICI::CUIParamAdapter* IUIWinBobbinWinderSpeed::parameterAdapter(std::int32_t id)
 {
-    UICI::CUIParameters* const set = m_model != nullptr ? m_model->parameterSet() : nullptr;
+    UICI::CUIParameters* const set = model() != nullptr ? model()->parameterSet() : nullptr;
     return set != nullptr ? set->adapter(id) : IUIWinAdapter::parameterAdapter(id);
 }
 
 void IUIWinBobbinWinderSpeed::modelChanged()
 {
-    const bool on = m_model != nullptr && m_model->isWinderOn();
+    const bool on = model() != nullptr && model()->isWinderOn();
     // A further notice while on shows a fresh tree.
     close();
     if (on) {

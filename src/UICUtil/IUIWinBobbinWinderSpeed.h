@@ -1,6 +1,7 @@
 // The bobbin-winder speed pop-up's adapter: opens the window while the winder is on and closes it when it goes off.
 #pragma once
 
+#include "UICUtil/CUIObservedModel.h"
 #include "UICUtil/CUIPopupTree.h"
 
 #include "UICI/IUIWinAdapter.h"
@@ -35,7 +36,7 @@ public:
 
     bool isOpen() const { return m_tree.isOpen(); }
     UIF::CUIFWidget* root() const { return m_tree.root(); }
-    CUIModelBobbinWinderSpeed* model() const { return m_model; }
+    CUIModelBobbinWinderSpeed* model() const { return m_model.get(); }
 
 protected:
     // The generated builder: the window's tree, not yet in the kit's tree.
@@ -45,7 +46,7 @@ private:
     void open();
 
     CUIPopupTree m_tree{CUIPopupTree::EClosing::kPostRootDestroy};
-    CUIModelBobbinWinderSpeed* m_model{nullptr};
+    CUIObservedModel<CUIModelBobbinWinderSpeed> m_model;
 };
 
 }  // namespace UICUtil

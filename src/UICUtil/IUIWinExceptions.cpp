@@ -14,13 +14,11 @@ constexpr const char* kSource = "IUIWinExceptions";
 
 }  // namespace
 
-IUIWinExceptions::IUIWinExceptions(UIF::CUIFValueModel* model) : m_model(model)
+IUIWinExceptions::IUIWinExceptions(UIF::CUIFValueModel* model) : m_model(model, *this)
 {
     if (!VXK_CHECK(model != nullptr, kSource, kAssertNoModel)) {
         return;
     }
-    m_model->retain();
-    m_model->addObserver(this);
     m_traceLog = new CUITraceLog();
     m_traceLog->isReady();
 }
@@ -28,11 +26,6 @@ IUIWinExceptions::IUIWinExceptions(UIF::CUIFValueModel* model) : m_model(model)
 IUIWinExceptions::~IUIWinExceptions()
 {
     close();
-    if (m_model != nullptr) {
-        m_model->removeObserver(this);
-        m_model->release();
-        m_model = nullptr;
-    }
     if (m_traceLog != nullptr) {
         // Gives back the log's actions and its own reference.
         m_traceLog->terminate();
@@ -42,10 +35,10 @@ IUIWinExceptions::~IUIWinExceptions()
 
 void IUIWinExceptions::modelChanged()
 {
-    if (m_model == nullptr) {
+    if (model() == nullptr) {
         return;
     }
-    const float count = m_model->maximum();
+    const float count = model()->maximum();
     if (m_tree.isOpen()) {
         if (count == 0.0f) {
             close();

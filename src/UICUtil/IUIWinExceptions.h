@@ -1,6 +1,7 @@
 // Opens the exceptions window while the exceptions model holds anything and closes it when the list is empty; the trace log its second card shows.
 #pragma once
 
+#include "UICUtil/CUIObservedModel.h"
 #include "UICUtil/CUIPopupTree.h"
 
 #include "UICI/IUIWinAdapter.h"
@@ -40,7 +41,7 @@ public:
 
     bool isOpen() const { return m_tree.isOpen(); }
     UIF::CUIFWidget* rootWidget() const { return m_tree.root(); }
-    UIF::CUIFValueModel* model() const { return m_model; }
+    UIF::CUIFValueModel* model() const { return m_model.get(); }
     CUITraceLog* traceLog() const { return m_traceLog; }
 
 protected:
@@ -49,7 +50,7 @@ protected:
 
 private:
     CUIPopupTree m_tree{CUIPopupTree::EClosing::kDestroyDialog};
-    UIF::CUIFValueModel* m_model{nullptr};
+    CUIObservedModel<UIF::CUIFValueModel> m_model;
     CUITraceLog* m_traceLog{nullptr};
 };
 

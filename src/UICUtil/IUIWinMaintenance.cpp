@@ -16,35 +16,26 @@ constexpr const char* kSource = "IUIWinMaintenance";
 
 }  // namespace
 
-IUIWinMaintenance::IUIWinMaintenance(CUIModelMaintenance* model) : m_model(model)
+IUIWinMaintenance::IUIWinMaintenance(CUIModelMaintenance* model) : m_model(model, *this)
 {
-    if (!VXK_CHECK(model != nullptr, kSource, kAssertNoModel)) {
-        return;
-    }
-    m_model->retain();
-    m_model->addObserver(this);
+    VXK_CHECK(model != nullptr, kSource, kAssertNoModel);
 }
 
 IUIWinMaintenance::~IUIWinMaintenance()
 {
     close();
-    if (m_model != nullptr) {
-        m_model->removeObserver(this);
-        m_model->release();
-        m_model = nullptr;
-    }
 }
 
 void IUIWinMaintenance::modelChanged()
 {
-    if (m_model == nullptr) {
+    if (model() == nullptr) {
         return;
     }
     if (m_tree.isOpen()) {
-        if (!m_model->isReminderDue()) {
+        if (!model()->isReminderDue()) {
             close();
         }
-    } else if (m_model->isReminderDue()) {
+    } else if (model()->isReminderDue()) {
         open(IUIWinMsgBox::screenParent());
     }
 }

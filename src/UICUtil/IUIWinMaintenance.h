@@ -1,6 +1,7 @@
 // Opens the full-screen maintenance window when the maintenance model's reminder becomes due and closes it when the reminder clears or the user closes it.
 #pragma once
 
+#include "UICUtil/CUIObservedModel.h"
 #include "UICUtil/CUIPopupTree.h"
 
 #include "UICI/IUIWinAdapter.h"
@@ -39,7 +40,7 @@ public:
 
     bool isOpen() const { return m_tree.isOpen(); }
     UIF::CUIFWidget* rootWidget() const { return m_tree.root(); }
-    CUIModelMaintenance* model() const { return m_model; }
+    CUIModelMaintenance* model() const { return m_model.get(); }
 
 protected:
     // The generated builder: a new tree per opening.
@@ -47,7 +48,7 @@ protected:
 
 private:
     CUIPopupTree m_tree{CUIPopupTree::EClosing::kDestroyDialog};
-    CUIModelMaintenance* m_model{nullptr};
+    CUIObservedModel<CUIModelMaintenance> m_model;
 };
 
 }  // namespace UICUtil

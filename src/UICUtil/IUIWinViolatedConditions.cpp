@@ -9,33 +9,23 @@
 
 namespace UICUtil {
 
-IUIWinViolatedConditions::IUIWinViolatedConditions(CUIModelViolatedConditions* model)
+IUIWinViolatedConditions::IUIWinViolatedConditions(CUIModelViolatedConditions* model) : m_model(model, *this)
 {
-    if (!VXK_CHECK(model != nullptr, kSource, kLineNullModel)) {
-        return;
-    }
-    m_model = model;
-    m_model->retain();
-    m_model->addObserver(this);
+    VXK_CHECK(model != nullptr, kSource, kLineNullModel);
 }
 
 IUIWinViolatedConditions::~IUIWinViolatedConditions()
 {
     // The derived builder is gone already: only the posted destruction is left to do.
     m_tree.close();
-    if (m_model != nullptr) {
-        m_model->removeObserver(this);
-        m_model->release();
-        m_model = nullptr;
-    }
 }
 
 void IUIWinViolatedConditions::modelChanged()
 {
-    if (m_model == nullptr) {
+    if (model() == nullptr) {
         return;
     }
-    const float count = m_model->maximum();
+    const float count = model()->maximum();
     if (m_tree.isOpen()) {
         if (count == 0.0f) {
             close();

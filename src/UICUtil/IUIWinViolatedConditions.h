@@ -1,6 +1,7 @@
 // The pop-up of the pending condition items: opens by itself while the violated-conditions model lists something and closes when the list is empty.
 #pragma once
 
+#include "UICUtil/CUIObservedModel.h"
 #include "UICUtil/CUIPopupTree.h"
 
 #include "UICI/IUIWinAdapter.h"
@@ -40,7 +41,7 @@ public:
 
     bool isOpen() const { return m_tree.isOpen(); }
     UIF::CUIFWidget* rootWidget() const { return m_tree.root(); }
-    CUIModelViolatedConditions* model() const { return m_model; }
+    CUIModelViolatedConditions* model() const { return m_model.get(); }
 
 protected:
     // The widget tree of one opening.
@@ -48,7 +49,7 @@ protected:
 
 private:
     CUIPopupTree m_tree{CUIPopupTree::EClosing::kPostRootDestroy};
-    CUIModelViolatedConditions* m_model{nullptr};
+    CUIObservedModel<CUIModelViolatedConditions> m_model;
 };
 
 }  // namespace UICUtil
