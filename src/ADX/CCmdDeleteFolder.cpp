@@ -11,11 +11,8 @@ namespace ADX {
 namespace {
 
 constexpr std::int32_t kFolderMissing = 17;
-constexpr std::int32_t kNoDeviceName = 21;
 constexpr std::int32_t kNotFound = 23;
 constexpr std::int32_t kNotEmpty = 24;
-constexpr std::int32_t kWrongDevice = 25;
-const std::string kEmbroideryCard = "EBY_PC_CARD";
 
 }  // namespace
 
@@ -39,21 +36,7 @@ bool CCmdDeleteFolder::execute()
     if (!m_pathGiven) {
         return false;
     }
-    m_hostPath = splitHostPath(m_path, true);
-    if (m_hostPath.device.empty()) {
-        setErrorCode(kNoDeviceName);
-        return false;
-    }
-    if (m_hostPath.device != kEmbroideryCard) {
-        setErrorCode(kWrongDevice);
-        return false;
-    }
-    if (!checkHostName(m_hostPath.leaf, "the folder name", kFolderMissing)) {
-        return false;
-    }
-    m_hostPath.leaf = upperCase(m_hostPath.leaf);
-    lookUpDevice(m_hostPath.device);
-    return true;
+    return lookUpEmbroideryFolder(m_path, m_hostPath);
 }
 
 void CCmdDeleteFolder::onCatalog(const PCC::CCatalogFolderRef& root)

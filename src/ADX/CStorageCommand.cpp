@@ -18,6 +18,11 @@ namespace {
 constexpr std::size_t kMaxHostNameLength = 255;
 constexpr std::int32_t kNoDevice = 20;
 constexpr std::uint32_t kMaxByteValueLength = 0xFFFF;
+// The error codes of `lookUpEmbroideryFolder`, and the only device it serves.
+constexpr std::int32_t kFolderBadName = 17;
+constexpr std::int32_t kFolderNoDeviceName = 21;
+constexpr std::int32_t kFolderWrongDevice = 25;
+const std::string kEmbroideryCard = "EBY_PC_CARD";
 
 }  // namespace
 
@@ -96,6 +101,25 @@ PCC::CCatalogNodeRef CStorageCommand::findChildIgnoringCase(const PCC::CCatalogF
         }
     }
     return {};
+}
+
+bool CStorageCommand::lookUpEmbroideryFolder(const std::string& path, SHostPath& hostPath)
+{
+    hostPath = splitHostPath(path, true);
+    if (hostPath.device.empty()) {
+        setErrorCode(kFolderNoDeviceName);
+        return false;
+    }
+    if (hostPath.device != kEmbroideryCard) {
+        setErrorCode(kFolderWrongDevice);
+        return false;
+    }
+    if (!checkHostName(hostPath.leaf, "the folder name", kFolderBadName)) {
+        return false;
+    }
+    hostPath.leaf = upperCase(hostPath.leaf);
+    lookUpDevice(hostPath.device);
+    return true;
 }
 
 bool CStorageCommand::checkHostName(const std::string& name, const std::string& what, std::int32_t code)

@@ -107,6 +107,11 @@ protected:
     // Asks the device manager for the device; without a manager the command
     // completes with 20.
     void lookUpDevice(const std::string& name);
+    // The start of a folder command on the embroidery card: `path` split with
+    // its leaf into `hostPath`, the leaf one name (upper-cased here), then the
+    // device looked up. False with the error code set for a path without a
+    // device (21), on another device (25) or with a bad leaf (17).
+    bool lookUpEmbroideryFolder(const std::string& path, SHostPath& hostPath);
     // The device of the lookup, for the further requests.
     SDDI::ILogicDevice* getDevice() const { return m_device; }
     // A callback for one request of number `request` to the device or the

@@ -5,9 +5,14 @@
 
 namespace EBYI {
 
-CCmdEBYLoadDesign::CCmdEBYLoadDesign() = default;
+CCmdEBYLoadDesign::CCmdEBYLoadDesign() : m_catalog(CEBYStitchCatalog::make())
+{
+}
 
-CCmdEBYLoadDesign::~CCmdEBYLoadDesign() = default;
+CCmdEBYLoadDesign::~CCmdEBYLoadDesign()
+{
+    m_catalog->cancel();
+}
 
 void CCmdEBYLoadDesign::describe(SERI::ISerContext& context)
 {
@@ -16,7 +21,7 @@ void CCmdEBYLoadDesign::describe(SERI::ISerContext& context)
 
 void CCmdEBYLoadDesign::doExecute()
 {
-    if (!m_catalog.loadDesign(m_path, this)) {
+    if (!m_catalog->loadDesign(m_path, this)) {
         notifyFailed();
     }
 }
@@ -29,6 +34,12 @@ void CCmdEBYLoadDesign::onDesignLoaded()
 void CCmdEBYLoadDesign::onDesignLoadFailed(std::int32_t /*code*/)
 {
     notifyFailed();
+}
+
+void CCmdEBYLoadDesign::onCancel()
+{
+    m_catalog->cancel();
+    m_catalog = CEBYStitchCatalog::make();
 }
 
 }  // namespace EBYI

@@ -6,6 +6,7 @@
 #include "EBYI/IEBYStitchCatalog.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace EBYI {
@@ -13,7 +14,8 @@ namespace EBYI {
 // "Path" is "DEVICE/folder/.../FILE". Succeeds when the catalog reports the
 // design loaded (the screens receive it meanwhile); fails when the catalog
 // refuses the path or reports a failure. The report comes on the storage
-// device's thread.
+// device's thread. A command cancelled or destroyed while its load runs is
+// never called back: it cancels the catalog's load, which ends on its own.
 class CCmdEBYLoadDesign : public CMDI::ICmd, public IEBYStitchCatalog {
 public:
     static constexpr const char* kClassName = "CCmdEBYLoadDesign";
@@ -29,9 +31,14 @@ public:
     void onDesignLoaded() override;
     void onDesignLoadFailed(std::int32_t code) override;
 
+protected:
+    // A fresh catalog for the next run; the cancelled load may still wait
+    // for its answer.
+    void onCancel() override;
+
 private:
     std::string m_path;
-    CEBYStitchCatalog m_catalog;
+    std::shared_ptr<CEBYStitchCatalog> m_catalog;
 };
 
 }  // namespace EBYI

@@ -22,13 +22,20 @@ std::string toUpper(std::string text)
 
 }  // namespace
 
+std::shared_ptr<CEBYStitchCatalog> CEBYStitchCatalog::make()
+{
+    return std::shared_ptr<CEBYStitchCatalog>(new CEBYStitchCatalog());
+}
+
 bool CEBYStitchCatalog::loadDesign(const std::string& path, IEBYStitchCatalog* client)
 {
     bool expected = false;
     if (!m_busy.compare_exchange_strong(expected, true)) {
         return false;
     }
+    std::lock_guard<std::recursive_mutex> guard(m_clientMutex);
     m_client = client;
+    m_cancelled = false;
     const std::size_t deviceEnd = path.find('/');
     if (deviceEnd == std::string::npos) {
         m_busy.store(false);
@@ -54,12 +61,23 @@ bool CEBYStitchCatalog::loadDesign(const std::string& path, IEBYStitchCatalog* c
         m_busy.store(false);
         return false;
     }
+    m_self = shared_from_this();
     m_deviceMgr->getDeviceByName(m_deviceName.c_str(), this);
     return true;
 }
 
+void CEBYStitchCatalog::cancel()
+{
+    std::lock_guard<std::recursive_mutex> guard(m_clientMutex);
+    m_cancelled = true;
+    m_client = nullptr;
+}
+
 void CEBYStitchCatalog::deviceNotificationReceiveDevice(SDDI::ILogicDevice* device)
 {
+    if (endIfCancelled()) {
+        return;
+    }
     if (device == nullptr) {
         fail(kNoSuchDevice);
         return;
@@ -70,6 +88,9 @@ void CEBYStitchCatalog::deviceNotificationReceiveDevice(SDDI::ILogicDevice* devi
 
 void CEBYStitchCatalog::logicDeviceError()
 {
+    if (endIfCancelled()) {
+        return;
+    }
     fail(kDeviceError);
 }
 
@@ -80,17 +101,19 @@ void CEBYStitchCatalog::logicDeviceReceiveEntry(const PCC::CCatalogEntryRef& ent
 
 void CEBYStitchCatalog::logicDeviceReceiveFolder(const PCC::CCatalogFolderRef& folder)
 {
+    if (endIfCancelled()) {
+        return;
+    }
     visitFolder(CFolderRef(folder.get()));
 }
 
 void CEBYStitchCatalog::logicDeviceReceiveReader(const SDDI::CDeviceCatalogReaderRef& reader)
 {
-    sendMsgEBYLoadStitchData(reader, m_foundEntry);
-    IEBYStitchCatalog* const client = m_client;
-    m_busy.store(false);
-    if (client != nullptr) {
-        client->onDesignLoaded();
+    if (endIfCancelled()) {
+        return;
     }
+    sendMsgEBYLoadStitchData(reader, m_foundEntry);
+    end(true, 0);
 }
 
 void CEBYStitchCatalog::visitEntry(const CEntryRef& entry)
@@ -148,11 +171,35 @@ void CEBYStitchCatalog::visitFolder(const CFolderRef& folder)
     }
 }
 
-void CEBYStitchCatalog::fail(std::int32_t code)
+bool CEBYStitchCatalog::endIfCancelled()
 {
-    IEBYStitchCatalog* const client = m_client;
+    {
+        std::lock_guard<std::recursive_mutex> guard(m_clientMutex);
+        if (!m_cancelled) {
+            return false;
+        }
+    }
+    end(false, 0);
+    return true;
+}
+
+void CEBYStitchCatalog::end(bool loaded, std::int32_t code)
+{
+    // Declared before the guard, so the last reference (and with it the
+    // catalog) goes only after the guard let go of the mutex.
+    std::shared_ptr<CEBYStitchCatalog> self;
+    std::lock_guard<std::recursive_mutex> guard(m_clientMutex);
+    self = std::move(m_self);
+    IEBYStitchCatalog* const client = m_cancelled ? nullptr : m_client;
+    m_client = nullptr;
     m_busy.store(false);
-    if (client != nullptr) {
+    // Called under the mutex, so a client's `cancel` waits for this call.
+    if (client == nullptr) {
+        return;
+    }
+    if (loaded) {
+        client->onDesignLoaded();
+    } else {
         client->onDesignLoadFailed(code);
     }
 }

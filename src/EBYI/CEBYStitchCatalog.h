@@ -9,6 +9,8 @@
 #include "SDDI/ILogicDeviceClientCB.h"
 
 #include <atomic>
+#include <memory>
+#include <mutex>
 #include <string>
 
 namespace SDDI {
@@ -24,20 +26,31 @@ namespace EBYI {
 // `loadDesign` runs on the storage-device thread, which also calls the
 // client. One load at a time: the client starts the next one only after it
 // heard the outcome of the last.
-class CEBYStitchCatalog : public SDDI::IDeviceNotificationCB,
+//
+// The storage-device thread holds the catalog by its callbacks until the
+// last answer of a load, so a running load keeps its catalog alive: the
+// catalog is shared (`make`) and holds itself from `loadDesign` to the end.
+// A client that goes away first calls `cancel`.
+class CEBYStitchCatalog : public std::enable_shared_from_this<CEBYStitchCatalog>,
+                          public SDDI::IDeviceNotificationCB,
                           public SDDI::ILogicDeviceClientCB,
                           public PCC::IConstCatalogVisitor,
                           public CMsgEBYLoadStitchData::CMsgEBYLoadStitchDataSender {
 public:
-    CEBYStitchCatalog() = default;
+    static std::shared_ptr<CEBYStitchCatalog> make();
     CEBYStitchCatalog(const CEBYStitchCatalog&) = delete;
     CEBYStitchCatalog& operator=(const CEBYStitchCatalog&) = delete;
     ~CEBYStitchCatalog() override = default;
 
     // True when the load started: `client` then hears exactly once of its
-    // outcome. False, and no call, while a load is under way, for a path
-    // without "/" and without a storage-device manager.
+    // outcome, unless it cancels. False, and no call, while a load is under
+    // way, for a path without "/" and without a storage-device manager.
     bool loadDesign(const std::string& path, IEBYStitchCatalog* client);
+    // The client of the running load is never called from now on (a call
+    // under way on the storage-device thread ends before `cancel` returns),
+    // and the load stops at its next answer without publishing a design.
+    // Harmless when no load runs.
+    void cancel();
     bool isBusy() const { return m_busy.load(); }
 
     void deviceNotificationCurrentDevices(std::unique_ptr<SDDI::CDeviceEnumerator> /*devices*/) override {}
@@ -58,8 +71,13 @@ public:
     void visitFolder(const CFolderRef& folder) override;
 
 private:
-    // Back to idle, then the client hears of the failure.
-    void fail(std::int32_t code);
+    CEBYStitchCatalog() = default;
+
+    // True when the load was cancelled; it then ends quietly.
+    bool endIfCancelled();
+    // Back to idle, then the client (unless it cancelled) hears the outcome.
+    void end(bool loaded, std::int32_t code);
+    void fail(std::int32_t code) { end(false, code); }
 
     PCC::CCatalogEntryRef m_foundEntry;
     std::string m_deviceName;
@@ -70,8 +88,14 @@ private:
     std::string m_folderPath;
     bool m_root{false};
     SDDI::IDeviceMGR* m_deviceMgr{nullptr};
-    IEBYStitchCatalog* m_client{nullptr};
     SDDI::ILogicDevice* m_device{nullptr};
+    // Guard the client's hand-over between its thread and the storage-device
+    // thread; recursive, as a client may cancel or load from its callback.
+    std::recursive_mutex m_clientMutex;
+    IEBYStitchCatalog* m_client{nullptr};
+    bool m_cancelled{false};
+    // The catalog's hold on itself while a load runs.
+    std::shared_ptr<CEBYStitchCatalog> m_self;
 };
 
 }  // namespace EBYI

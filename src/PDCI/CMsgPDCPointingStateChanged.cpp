@@ -1,11 +1,11 @@
 #include "PDCI/CMsgPDCPointingStateChanged.h"
 
+#include "MSGI/CUnreadDeliveries.h"
 #include "SERI/CSimpleAttribute.h"
 #include "SERI/ISerContext.h"
 
 #include <algorithm>
 #include <limits>
-#include <mutex>
 
 MSGI_DEFINE_MESSAGE_CLASS(PDCI::CMsgPDCPointingStateChanged, "CMsgPDCPointingStateChanged", 9);
 
@@ -13,22 +13,27 @@ namespace PDCI {
 
 namespace {
 
-// The process-wide pointing state. Leaf lock: nothing is called while it is held.
+// The process-wide pointing state, under the lock of the moves' hand-over.
 struct SPointingState {
-    std::mutex mutex;
     bool pressed{false};
     std::int32_t previousX{0};
     std::int32_t previousY{0};
     std::int32_t lastX{0};
     std::int32_t lastY{0};
-    // Holds one reference to the last move delivered.
-    const CMsgPDCPointingStateChanged* pendingMove{nullptr};
 };
 
-SPointingState& state()
+// Every move has the one key.
+constexpr int kMoves = 0;
+
+struct SPointing {
+    MSGI::CUnreadDeliveries<CMsgPDCPointingStateChanged, int> moves;
+    SPointingState state;
+};
+
+SPointing& pointing()
 {
-    static SPointingState pointing;
-    return pointing;
+    static SPointing shared;
+    return shared;
 }
 
 // Positions come from outside too (host taps, injected messages): deltas
@@ -61,41 +66,31 @@ void CMsgPDCPointingStateChanged::describe(SERI::ISerContext& context)
 
 bool CMsgPDCPointingStateChanged::deliver(MSGI::IMsgReceiverList& receivers, MSGI::IMsgReceiver* target) const
 {
-    SPointingState& pointing = state();
-    const CMsgPDCPointingStateChanged* dropped = nullptr;
-    {
-        std::lock_guard<std::mutex> lock(pointing.mutex);
-        auto* self = const_cast<CMsgPDCPointingStateChanged*>(this);
+    SPointing& shared = pointing();
+    auto* const self = const_cast<CMsgPDCPointingStateChanged*>(this);
+    const auto update = [this, self, &state = shared.state] {
         if (m_action == kReleased) {
-            pointing.pressed = false;
+            state.pressed = false;
         } else if (m_action == kPressed) {
-            pointing.pressed = true;
+            state.pressed = true;
         }
-        self->m_deltaX = saturated(std::int64_t{m_positionX} - pointing.previousX);
-        self->m_deltaY = saturated(std::int64_t{m_positionY} - pointing.previousY);
-        pointing.previousX = m_positionX;
-        pointing.previousY = m_positionY;
-        pointing.lastX = m_positionX;
-        pointing.lastY = m_positionY;
-        if (m_action == kMoved) {
-            CMsgPDCPointingStateChanged* pending = const_cast<CMsgPDCPointingStateChanged*>(pointing.pendingMove);
-            // Not closed by a receiver, and held by more than our own
-            // reference (a delivery waits in a queue, or a send is under way):
-            // a receiver will read it and sees this move too.
-            if (pending != nullptr && pending != this && !pending->m_readingBegun && pending->getRefCount() > 1) {
-                pending->m_positionX = m_positionX;
-                pending->m_positionY = m_positionY;
-                pending->m_deltaX = saturated(std::int64_t{pending->m_deltaX} + m_deltaX);
-                pending->m_deltaY = saturated(std::int64_t{pending->m_deltaY} + m_deltaY);
-                return true;
-            }
-            dropped = pointing.pendingMove;
-            addRef();
-            pointing.pendingMove = this;
-        }
-    }
-    if (dropped != nullptr) {
-        dropped->release();
+        self->m_deltaX = saturated(std::int64_t{m_positionX} - state.previousX);
+        self->m_deltaY = saturated(std::int64_t{m_positionY} - state.previousY);
+        state.previousX = m_positionX;
+        state.previousY = m_positionY;
+        state.lastX = m_positionX;
+        state.lastY = m_positionY;
+        return m_action == kMoved;
+    };
+    // A receiver will read the waiting move and sees this one too.
+    const auto merge = [this](CMsgPDCPointingStateChanged& waiting) {
+        waiting.m_positionX = m_positionX;
+        waiting.m_positionY = m_positionY;
+        waiting.m_deltaX = saturated(std::int64_t{waiting.m_deltaX} + m_deltaX);
+        waiting.m_deltaY = saturated(std::int64_t{waiting.m_deltaY} + m_deltaY);
+    };
+    if (shared.moves.mergeIntoUnread(kMoves, *this, update, merge)) {
+        return true;
     }
     return IMessage::deliver(receivers, target);
 }
@@ -107,8 +102,7 @@ std::uint32_t CMsgPDCPointingStateChanged::getFreePoolBlocks() const
 
 void CMsgPDCPointingStateChanged::beginReading() const
 {
-    std::lock_guard<std::mutex> lock(state().mutex);
-    m_readingBegun = true;
+    pointing().moves.beginReading(kMoves, *this);
 }
 
 void CMsgPDCPointingStateChanged::set(std::int32_t action, std::int32_t button, std::int32_t x, std::int32_t y)
@@ -123,36 +117,26 @@ void CMsgPDCPointingStateChanged::set(std::int32_t action, std::int32_t button, 
 
 bool CMsgPDCPointingStateChanged::isPointerPressed()
 {
-    std::lock_guard<std::mutex> lock(state().mutex);
-    return state().pressed;
+    SPointing& shared = pointing();
+    return shared.moves.locked([&shared] { return shared.state.pressed; });
 }
 
 std::int32_t CMsgPDCPointingStateChanged::lastPointerX()
 {
-    std::lock_guard<std::mutex> lock(state().mutex);
-    return state().lastX;
+    SPointing& shared = pointing();
+    return shared.moves.locked([&shared] { return shared.state.lastX; });
 }
 
 std::int32_t CMsgPDCPointingStateChanged::lastPointerY()
 {
-    std::lock_guard<std::mutex> lock(state().mutex);
-    return state().lastY;
+    SPointing& shared = pointing();
+    return shared.moves.locked([&shared] { return shared.state.lastY; });
 }
 
 void CMsgPDCPointingStateChanged::resetPointingState()
 {
-    const CMsgPDCPointingStateChanged* dropped = nullptr;
-    {
-        SPointingState& pointing = state();
-        std::lock_guard<std::mutex> lock(pointing.mutex);
-        pointing.pressed = false;
-        pointing.previousX = pointing.previousY = pointing.lastX = pointing.lastY = 0;
-        dropped = pointing.pendingMove;
-        pointing.pendingMove = nullptr;
-    }
-    if (dropped != nullptr) {
-        dropped->release();
-    }
+    SPointing& shared = pointing();
+    shared.moves.releaseAll([&shared] { shared.state = SPointingState{}; });
 }
 
 }  // namespace PDCI

@@ -13,9 +13,10 @@ namespace PDCI {
 // whenever a message is sent, from whichever thread: a move sent while the
 // last one still waits for its receivers, none of which began reading it, is
 // merged into that one (its position becomes the new one, the deltas add up)
-// instead of being delivered. The first receiver to begin reading closes the
-// message under the same lock (`beginReading`), so that a receiver always
-// reads the fields of one state, never half of a merge.
+// instead of being delivered (`MSGI::CUnreadDeliveries`). The first receiver
+// to begin reading closes the message under the same lock (`beginReading`),
+// so that a receiver always reads the fields of one state, never half of a
+// merge.
 class CMsgPDCPointingStateChanged : public MSGI::IMessage {
 public:
     MSGI_MESSAGE_CLASS();
@@ -74,9 +75,6 @@ private:
     std::int32_t m_deltaY{0};
     std::int32_t m_positionX{0};
     std::int32_t m_positionY{0};
-    // Set under the state's lock by the first receiver that reads it; a
-    // closed move is never merged into.
-    mutable bool m_readingBegun{false};
 };
 
 }  // namespace PDCI

@@ -1,12 +1,12 @@
 #include "PFEI/CMsgPFEItemValueChanged.h"
 
+#include "MSGI/CUnreadDeliveries.h"
 #include "PFEI/CItemReceiverLists.h"
 #include "SERI/CSimpleAttribute.h"
 #include "SERI/ISerContext.h"
 #include "oxf/OMClock.h"
 
-#include <map>
-#include <mutex>
+#include <string>
 
 MSGI_DEFINE_MESSAGE_CLASS(PFEI::CMsgPFEItemValueChanged, "CMsgPFEItemValueChanged", 50000);
 
@@ -15,16 +15,10 @@ namespace PFEI {
 namespace {
 
 // The last message delivered per item id (only ids with receivers, so the
-// map stays as small as the panel). Leaf lock: nothing is called while it is held.
-struct SPendingValues {
-    std::mutex mutex;
-    // Each holds one reference.
-    std::map<std::string, const CMsgPFEItemValueChanged*> last;
-};
-
-SPendingValues& pendingValues()
+// map stays as small as the panel).
+MSGI::CUnreadDeliveries<CMsgPFEItemValueChanged, std::string>& pendingValues()
 {
-    static SPendingValues values;
+    static MSGI::CUnreadDeliveries<CMsgPFEItemValueChanged, std::string> values;
     return values;
 }
 
@@ -67,33 +61,21 @@ bool CMsgPFEItemValueChanged::deliver(MSGI::IMsgReceiverList& /*receivers*/, MSG
     if (target != nullptr || !getKeyedReceivers().hasList(m_itemId)) {
         return getKeyedReceivers().deliver(m_itemId, *this, target);
     }
-    SPendingValues& pending = pendingValues();
-    const CMsgPFEItemValueChanged* dropped = nullptr;
-    {
-        std::lock_guard<std::mutex> lock(pending.mutex);
-        const CMsgPFEItemValueChanged*& last = pending.last[m_itemId];
-        auto* waiting = const_cast<CMsgPFEItemValueChanged*>(last);
-        // Not read yet and held by more than the map's reference: a delivery
-        // waits in a queue, and its receiver will see this value too.
-        if (waiting != nullptr && waiting != this && !waiting->m_readingBegun && waiting->getRefCount() > 1) {
-            waiting->m_value = m_value;
-            waiting->m_sendTime = m_sendTime;
-            return true;
-        }
-        dropped = last;
-        addRef();
-        last = this;
-    }
-    if (dropped != nullptr) {
-        dropped->release();
+    // The waiting delivery's receiver will see this value too.
+    const auto merge = [this](CMsgPFEItemValueChanged& waiting) {
+        waiting.m_value = m_value;
+        waiting.m_sendTime = m_sendTime;
+    };
+    if (pendingValues().mergeIntoUnread(
+            m_itemId, *this, [] { return true; }, merge)) {
+        return true;
     }
     return getKeyedReceivers().deliver(m_itemId, *this, target);
 }
 
 void CMsgPFEItemValueChanged::beginReading() const
 {
-    std::lock_guard<std::mutex> lock(pendingValues().mutex);
-    m_readingBegun = true;
+    pendingValues().beginReading(m_itemId, *this);
 }
 
 CItemReceiverLists& CMsgPFEItemValueChanged::getKeyedReceivers()

@@ -16,9 +16,9 @@ class CItemReceiverLists;
 // message still waits unread in a receiver's queue is merged into that
 // message (its value and send time become the new ones) instead of being
 // queued again, so a receiver thread that is busy for a while gets each
-// item's newest value once rather than a queue full of old ones. The first
-// receiver that begins reading closes the message against merges
-// (`beginReading`, under the same lock).
+// item's newest value once rather than a queue full of old ones
+// (`MSGI::CUnreadDeliveries`). The first receiver that begins reading closes
+// the message against merges (`beginReading`, under the same lock).
 class CMsgPFEItemValueChanged : public MSGI::IMessage {
 public:
     MSGI_MESSAGE_CLASS();
@@ -68,7 +68,6 @@ private:
     std::string m_itemId;
     double m_value{0.0};
     std::uint32_t m_sendTime{0};
-    mutable bool m_readingBegun{false};
 };
 
 }  // namespace PFEI

@@ -2,22 +2,18 @@
 #pragma once
 
 #include "UICI/CUIParamAdapter.h"
+#include "UICI/CUIParamAdapterSet.h"
 
-#include "PARI/CMsgPARChangeParameter.h"
-#include "PARI/CMsgPARParameterChanged.h"
+#include "PARI/CParameter.h"
 
-#include <cstddef>
 #include <cstdint>
-#include <map>
 
 namespace UICI {
 
-// Listens on the thread that constructs it (the window thread). The map
-// does not hold its adapters: an adapter leaves it at its last release, and
-// a set that goes first leaves its adapters without an owner, so they
-// neither notify nor send any more, and deletes those nobody took.
-class CUIParameters : public PARI::CMsgPARParameterChanged::CMsgPARParameterChangedReceiver,
-                      public PARI::CMsgPARChangeParameter::CMsgPARChangeParameterSender {
+// As every `CUIParamAdapterSet`: listens on the thread that constructs it
+// (the window thread), does not hold its adapters, and a set that goes first
+// leaves its adapters without an owner and deletes those nobody took.
+class CUIParameters : public CUIParamAdapterSet<CUIParameters, CUIParamAdapter> {
 public:
     CUIParameters();
     ~CUIParameters() override;
@@ -29,18 +25,7 @@ public:
     // The current parameter of `id` (the parameter store's counted reference).
     static PARI::CParameterRef currentParameter(std::int32_t id);
 
-    void onMsgPARParameterChanged(const PARI::CMsgPARParameterChanged& message) override;
     const char* getClassName() const override { return "CUIParameters"; }
-
-    // For the adapters: a change request of `id` typed by the id's value type
-    // (bool: above 0; long: truncated toward zero; else float).
-    void requestChange(std::int32_t id, float value);
-    // The adapter's last release: the id is no longer listened to.
-    void forget(CUIParamAdapter& adapter);
-    std::size_t adapterCount() const { return m_adapters.size(); }
-
-private:
-    std::map<std::int32_t, CUIParamAdapter*> m_adapters;
 };
 
 }  // namespace UICI

@@ -1,6 +1,9 @@
 // The bobbin-winder speed pop-up's adapter: opens the window while the winder is on and closes it when it goes off.
 #pragma once
 
+#include "UICUtil/CUIObservedModel.h"
+#include "UICUtil/CUIPopupTree.h"
+
 #include "UICI/IUIWinAdapter.h"
 #include "UIF/CUIFModel.h"
 
@@ -31,9 +34,9 @@ public:
     UICI::CUIParamAdapter* parameterAdapter(std::int32_t id) override;
     void modelChanged() override;
 
-    bool isOpen() const { return m_open; }
-    UIF::CUIFWidget* root() const { return m_root; }
-    CUIModelBobbinWinderSpeed* model() const { return m_model; }
+    bool isOpen() const { return m_tree.isOpen(); }
+    UIF::CUIFWidget* root() const { return m_tree.root(); }
+    CUIModelBobbinWinderSpeed* model() const { return m_model.get(); }
 
 protected:
     // The generated builder: the window's tree, not yet in the kit's tree.
@@ -42,9 +45,8 @@ protected:
 private:
     void open();
 
-    bool m_open{false};
-    UIF::CUIFWidget* m_root{nullptr};
-    CUIModelBobbinWinderSpeed* m_model{nullptr};
+    CUIPopupTree m_tree{CUIPopupTree::EClosing::kPostRootDestroy};
+    CUIObservedModel<CUIModelBobbinWinderSpeed> m_model;
 };
 
 }  // namespace UICUtil

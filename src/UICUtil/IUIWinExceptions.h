@@ -1,6 +1,9 @@
 // Opens the exceptions window while the exceptions model holds anything and closes it when the list is empty; the trace log its second card shows.
 #pragma once
 
+#include "UICUtil/CUIObservedModel.h"
+#include "UICUtil/CUIPopupTree.h"
+
 #include "UICI/IUIWinAdapter.h"
 #include "UIF/CUIFModel.h"
 
@@ -36,9 +39,9 @@ public:
     // Nothing when open already or without a parent.
     void open(PegThing* parent);
 
-    bool isOpen() const { return m_open; }
-    UIF::CUIFWidget* rootWidget() const { return m_root; }
-    UIF::CUIFValueModel* model() const { return m_model; }
+    bool isOpen() const { return m_tree.isOpen(); }
+    UIF::CUIFWidget* rootWidget() const { return m_tree.root(); }
+    UIF::CUIFValueModel* model() const { return m_model.get(); }
     CUITraceLog* traceLog() const { return m_traceLog; }
 
 protected:
@@ -46,9 +49,8 @@ protected:
     virtual UIF::CUIFWidget* createWindow() = 0;
 
 private:
-    bool m_open{false};
-    UIF::CUIFWidget* m_root{nullptr};
-    UIF::CUIFValueModel* m_model{nullptr};
+    CUIPopupTree m_tree{CUIPopupTree::EClosing::kDestroyDialog};
+    CUIObservedModel<UIF::CUIFValueModel> m_model;
     CUITraceLog* m_traceLog{nullptr};
 };
 

@@ -1,6 +1,9 @@
 // Opens the full-screen maintenance window when the maintenance model's reminder becomes due and closes it when the reminder clears or the user closes it.
 #pragma once
 
+#include "UICUtil/CUIObservedModel.h"
+#include "UICUtil/CUIPopupTree.h"
+
 #include "UICI/IUIWinAdapter.h"
 #include "UIF/CUIFModel.h"
 
@@ -35,18 +38,17 @@ public:
     // Nothing when open already or without a parent.
     void open(PegThing* parent);
 
-    bool isOpen() const { return m_open; }
-    UIF::CUIFWidget* rootWidget() const { return m_root; }
-    CUIModelMaintenance* model() const { return m_model; }
+    bool isOpen() const { return m_tree.isOpen(); }
+    UIF::CUIFWidget* rootWidget() const { return m_tree.root(); }
+    CUIModelMaintenance* model() const { return m_model.get(); }
 
 protected:
     // The generated builder: a new tree per opening.
     virtual UIF::CUIFWidget* createWindow() = 0;
 
 private:
-    bool m_open{false};
-    UIF::CUIFWidget* m_root{nullptr};
-    CUIModelMaintenance* m_model{nullptr};
+    CUIPopupTree m_tree{CUIPopupTree::EClosing::kDestroyDialog};
+    CUIObservedModel<CUIModelMaintenance> m_model;
 };
 
 }  // namespace UICUtil

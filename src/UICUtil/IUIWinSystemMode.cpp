@@ -4,9 +4,7 @@
 #include "UICUtil/CUIModelObservables.h"
 #include "UICUtil/CUIParamTracker.h"
 
-#include "UIF/CUIFDialog.h"
 #include "UIF/CUIFValueModel.h"
-#include "UIF/CUIFWidget.h"
 
 #include "kit/PegPresentationManager.h"
 
@@ -93,23 +91,13 @@ void IUIWinSystemMode::onMsgWFCNewFootControlPedalPressed(const WFCI::CMsgWFCNew
 
 void IUIWinSystemMode::open()
 {
-    PegPresentationManager* const presentation = PegThing::presentation();
-    if (m_open || presentation == nullptr) {
-        return;
-    }
-    m_open = true;
-    m_root = createWindow();
-    if (m_root == nullptr) {
-        m_open = false;
-        return;
-    }
-    auto* dialog = new UIF::CUIFDialog(m_root);
-    dialog->show(presentation);
+    m_tree.open(
+        PegThing::presentation(), [this] { return createWindow(); }, CUIPopupTree::kNoFeedback);
 }
 
 void IUIWinSystemMode::close()
 {
-    if (!m_open) {
+    if (!m_tree.isOpen()) {
         return;
     }
     if (m_shownSubMode != kLastSubMode) {
@@ -117,18 +105,12 @@ void IUIWinSystemMode::close()
         m_subModeModel->setValue(static_cast<float>(m_shownSubMode));
         return;
     }
-    m_open = false;
-    UIF::CUIFWidget* const root = m_root;
-    m_root = nullptr;
-    // The dialog closes itself when its widget leaves it.
-    if (root != nullptr) {
-        root->postDestroy();
-    }
+    m_tree.close();
 }
 
 void IUIWinSystemMode::toggleMachineState()
 {
-    if (m_open && m_shownSubMode == kLastSubMode) {
+    if (m_tree.isOpen() && m_shownSubMode == kLastSubMode) {
         close();
         return;
     }

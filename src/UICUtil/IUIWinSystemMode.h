@@ -1,6 +1,8 @@
 // The system-mode window's adapter: a full-screen pop-up over the short-lived machine sub modes, and the machine-state view that key 600 toggles.
 #pragma once
 
+#include "UICUtil/CUIPopupTree.h"
+
 #include "KICI/CMsgKICKeyStateChanged.h"
 #include "MACI/CMsgMACSystemModeChanged.h"
 #include "UICI/IUIAction.h"
@@ -69,9 +71,9 @@ public:
     // The machine-state view on its own closes; otherwise it is shown.
     void toggleMachineState();
 
-    bool isOpen() const { return m_open; }
+    bool isOpen() const { return m_tree.isOpen(); }
     std::int32_t shownSubMode() const { return m_shownSubMode; }
-    UIF::CUIFWidget* rootWidget() const { return m_root; }
+    UIF::CUIFWidget* rootWidget() const { return m_tree.root(); }
     // The card the main deck shows: a sub mode or 207.
     UIF::CUIFDefaultValueModel* subModeModel() const { return m_subModeModel; }
 
@@ -88,10 +90,9 @@ protected:
 private:
     void open();
 
-    bool m_open{false};
+    CUIPopupTree m_tree{CUIPopupTree::EClosing::kPostRootDestroy};
     std::int32_t m_shownSubMode{kLastSubMode};
     std::array<bool, kLastSubMode> m_subModes{};
-    UIF::CUIFWidget* m_root{nullptr};
     UIF::CUIFDefaultValueModel* m_subModeModel{nullptr};
     CActionShowMachineState* m_showMachineState{nullptr};
     CUIParamTracker* m_tracker{nullptr};

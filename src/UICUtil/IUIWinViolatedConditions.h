@@ -1,6 +1,9 @@
 // The pop-up of the pending condition items: opens by itself while the violated-conditions model lists something and closes when the list is empty.
 #pragma once
 
+#include "UICUtil/CUIObservedModel.h"
+#include "UICUtil/CUIPopupTree.h"
+
 #include "UICI/IUIWinAdapter.h"
 #include "UIF/CUIFModel.h"
 
@@ -36,18 +39,17 @@ public:
     // Builds and shows the window unless it is open already.
     void open(PegThing* parent);
 
-    bool isOpen() const { return m_open; }
-    UIF::CUIFWidget* rootWidget() const { return m_root; }
-    CUIModelViolatedConditions* model() const { return m_model; }
+    bool isOpen() const { return m_tree.isOpen(); }
+    UIF::CUIFWidget* rootWidget() const { return m_tree.root(); }
+    CUIModelViolatedConditions* model() const { return m_model.get(); }
 
 protected:
     // The widget tree of one opening.
     virtual UIF::CUIFWidget* createWindow() = 0;
 
 private:
-    bool m_open{false};
-    UIF::CUIFWidget* m_root{nullptr};
-    CUIModelViolatedConditions* m_model{nullptr};
+    CUIPopupTree m_tree{CUIPopupTree::EClosing::kPostRootDestroy};
+    CUIObservedModel<CUIModelViolatedConditions> m_model;
 };
 
 }  // namespace UICUtil

@@ -1,7 +1,6 @@
 #include "UMS/CSyncLostObserver.h"
 
 #include "UMS/CWindowEncoderManager.h"
-#include "OSSI/IOSServiceMGR.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
 
@@ -23,12 +22,8 @@ bool CSyncLostObserver_Watching::handle(const OMEvent& event)
 }
 
 CSyncLostObserver::CSyncLostObserver(CWindowEncoderManager& manager, OMThread* thread)
-    : OMReactive(thread),
-      m_manager(manager),
-      m_event(std::make_unique<evUMSEncoder>(static_cast<std::int32_t>(manager.getEncoderSize()), true)),
-      m_watching(getRootState())
+    : CSyncSignalObserver(manager, thread), m_watching(getRootState())
 {
-    OSSI::getTimeStamp(m_event->m_timeStamp);
     getRootState().setDefault(m_watching);
     startBehavior();
 }
@@ -49,34 +44,7 @@ void CSyncLostObserver::onSyncLost(const evUMSEncoder& event)
         TCSI::trace(TCSI::Channel::UMS, TCSI::kFatalError, TCSI::kDefault,
                     "Sync Lost on Edge " + std::to_string(position) + " Direction " + (positive ? "1" : "0"));
     }
-    m_manager.raiseSyncError();
-}
-
-void CSyncLostObserver::post(std::int32_t position, bool positive)
-{
-    // A loss while the last one waits says nothing new.
-    if (m_event->m_queued.exchange(true)) {
-        return;
-    }
-    m_event->m_position = position;
-    m_event->m_positive = positive;
-    OSSI::getTimeStamp(m_event->m_timeStamp);
-    if (!gen(m_event.get())) {
-        m_event->m_queued = false;
-    }
-}
-
-void CSyncLostObserver::onPosition(std::int32_t position, bool forward)
-{
-    post(position, forward);
-}
-
-void CSyncLostObserver::onInterrupt()
-{
-    std::uint32_t position = 0;
-    const bool read = m_manager.readPosition(position);
-    post(read ? static_cast<std::int32_t>(position) : static_cast<std::int32_t>(m_manager.getEncoderSize()),
-         m_manager.isDirectionInputSet());
+    manager().raiseSyncError();
 }
 
 }  // namespace UMS

@@ -2,11 +2,8 @@
 #pragma once
 
 #include "UMS/CEncoder2Window.h"
-#include "IOPI/IInterruptCB.h"
-#include "oxf/OMReactive.h"
+#include "UMS/CSyncSignalObserver.h"
 #include "oxf/OMState.h"
-
-#include <memory>
 
 namespace UMS {
 
@@ -20,7 +17,7 @@ public:
     bool handle(const OMEvent& event) override;
 };
 
-class CSyncLostObserver final : public OMReactive, public IOPI::IInterruptCB {
+class CSyncLostObserver final : public CSyncSignalObserver {
 public:
     CSyncLostObserver(CWindowEncoderManager& manager, OMThread* thread);
     ~CSyncLostObserver() override;
@@ -28,17 +25,9 @@ public:
     // On the observer's thread: the posted event.
     void onSyncLost(const evUMSEncoder& event);
 
-    // From the machine position's producer: both only post.
-    void onPosition(std::int32_t position, bool forward) override;
-    void onInterrupt() override;
-
     const char* getReactiveName() const override { return "CSyncLostObserver"; }
 
 private:
-    void post(std::int32_t position, bool positive);
-
-    CWindowEncoderManager& m_manager;
-    std::unique_ptr<evUMSEncoder> m_event;
     CSyncLostObserver_Watching m_watching;
 };
 

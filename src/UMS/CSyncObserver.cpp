@@ -4,7 +4,6 @@
 #include "IOPI/IDigitalInput.h"
 #include "IOPI/IIOPointMGR.h"
 #include "IOPI/IOPointCasts.h"
-#include "OSSI/IOSServiceMGR.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
 
@@ -55,11 +54,7 @@ bool CSyncObserver_Synced::handle(const OMEvent& event)
 }
 
 CSyncObserver::CSyncObserver(CWindowEncoderManager& manager, OMThread* thread)
-    : OMReactive(thread),
-      m_unsynced(getRootState()),
-      m_synced(getRootState()),
-      m_manager(manager),
-      m_event(std::make_unique<evUMSEncoder>(static_cast<std::int32_t>(manager.getEncoderSize()), true))
+    : CSyncSignalObserver(manager, thread), m_unsynced(getRootState()), m_synced(getRootState())
 {
     IOPI::IIOPointMGR* points = IOPI::IIOPointMGR::getInstance();
     if (points != nullptr && points->existsIOPoint("diSyncState")) {
@@ -68,7 +63,6 @@ CSyncObserver::CSyncObserver(CWindowEncoderManager& manager, OMThread* thread)
             m_syncInput->open();
         }
     }
-    OSSI::getTimeStamp(m_event->m_timeStamp);
     getRootState().setDefault(m_unsynced);
     startBehavior();
 }
@@ -87,14 +81,14 @@ bool CSyncObserver::poll()
         return false;
     }
     std::uint32_t position = 0;
-    m_manager.readPosition(position);
+    manager().readPosition(position);
     // The position read is the one to test: a standing shaft counts as forward.
-    const bool positive = m_manager.getDirection() >= 0;
+    const bool positive = manager().getDirection() >= 0;
     if (TCSI::isTraceLevelEnabled(TCSI::Channel::UMS, TCSI::kInfo)) {
         TCSI::trace(TCSI::Channel::UMS, TCSI::kInfo, TCSI::kIn,
                     "Sync Event on Edge " + std::to_string(position) + " Direction " + (positive ? "1" : "0"));
     }
-    m_manager.synchronize(position, positive);
+    manager().synchronize(position, positive);
     return true;
 }
 
@@ -113,38 +107,10 @@ void CSyncObserver::onSyncEvent(const evUMSEncoder& event)
     }
     m_hadSyncEvent = true;
     // A position the point could not read is taken as it is now.
-    if (position >= m_manager.getEncoderSize() && !m_manager.readPosition(position)) {
+    if (position >= manager().getEncoderSize() && !manager().readPosition(position)) {
         position = 0;
     }
-    m_manager.synchronize(position, positive);
-}
-
-void CSyncObserver::post(std::int32_t position, bool positive)
-{
-    // One sync event at a time: a second one while the first waits says
-    // nothing new.
-    if (m_event->m_queued.exchange(true)) {
-        return;
-    }
-    m_event->m_position = position;
-    m_event->m_positive = positive;
-    OSSI::getTimeStamp(m_event->m_timeStamp);
-    if (!gen(m_event.get())) {
-        m_event->m_queued = false;
-    }
-}
-
-void CSyncObserver::onPosition(std::int32_t position, bool forward)
-{
-    post(position, forward);
-}
-
-void CSyncObserver::onInterrupt()
-{
-    std::uint32_t position = 0;
-    const bool read = m_manager.readPosition(position);
-    post(read ? static_cast<std::int32_t>(position) : static_cast<std::int32_t>(m_manager.getEncoderSize()),
-         m_manager.isDirectionInputSet());
+    manager().synchronize(position, positive);
 }
 
 }  // namespace UMS

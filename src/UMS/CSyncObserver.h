@@ -2,12 +2,11 @@
 #pragma once
 
 #include "UMS/CEncoder2Window.h"
-#include "IOPI/IInterruptCB.h"
-#include "oxf/OMReactive.h"
+#include "UMS/CSyncSignalObserver.h"
 #include "oxf/OMState.h"
 #include "oxf/OMTimeout.h"
 
-#include <memory>
+#include <cstdint>
 
 namespace IOPI {
 class IDigitalInput;
@@ -39,7 +38,7 @@ public:
     bool handle(const OMEvent& event) override;
 };
 
-class CSyncObserver final : public OMReactive, public IOPI::IInterruptCB {
+class CSyncObserver final : public CSyncSignalObserver {
 public:
     static constexpr std::uint32_t kPollMs = 20;
 
@@ -54,22 +53,14 @@ public:
     // True once a sync event came.
     bool hasSyncEvent() const { return m_hadSyncEvent; }
 
-    // The sync event, from the machine position's producer: both only post.
-    void onPosition(std::int32_t position, bool forward) override;
-    void onInterrupt() override;
-
     const char* getReactiveName() const override { return "CSyncObserver"; }
 
     CSyncObserver_Unsynced m_unsynced;
     CSyncObserver_Synced m_synced;
 
 private:
-    void post(std::int32_t position, bool positive);
-
-    CWindowEncoderManager& m_manager;
     IOPI::IDigitalInput* m_syncInput{nullptr};
     bool m_hadSyncEvent{false};
-    std::unique_ptr<evUMSEncoder> m_event;
 };
 
 }  // namespace UMS

@@ -1,9 +1,12 @@
 // The stitch catalog on the folder devices of a data directory of the test's own: a design file found by path,
-// folders by their exact names, the file name in any case, and the failure codes of each step.
+// folders by their exact names, the file name in any case, the failure codes of each step, and a load whose
+// client goes away while it runs.
 #include "support/CTempFolder.h"
 #include "support/FileBytes.h"
 #include "support/MessageThreadsFixture.h"
+#include "support/StreamRoundTrip.h"
 
+#include "EBYI/CCmdEBYLoadDesign.h"
 #include "EBYI/CEBYStitchCatalog.h"
 #include "EBYI/CMsgEBYLoadStitchData.h"
 #include "EBYI/IEBYStitchCatalog.h"
@@ -15,13 +18,18 @@
 #include "SDDI/IDeviceMGR.h"
 #include "SDDWin32/CWin32FsDevice.h"
 #include "TCSI/ModuleChannels.h"
+#include "os/AddressPoisoning.h"
 #include "oxf/OMOSFactory.h"
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
+#include <memory>
 #include <mutex>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -112,7 +120,7 @@ protected:
     // Starts the load and waits for its outcome; false when it did not start.
     bool load(const std::string& path)
     {
-        const bool started = m_catalog.loadDesign(path, &m_client);
+        const bool started = m_catalog->loadDesign(path, &m_client);
         settle();
         return started;
     }
@@ -123,7 +131,7 @@ protected:
     std::string m_dataDirectory;
     OMThread* m_screensThread{nullptr};
     std::unique_ptr<CScreens> m_screens;
-    EBYI::CEBYStitchCatalog m_catalog;
+    std::shared_ptr<EBYI::CEBYStitchCatalog> m_catalog = EBYI::CEBYStitchCatalog::make();
     CClient m_client;
 };
 
@@ -132,7 +140,7 @@ TEST_F(EbyStitchCatalog, aFileInTheRootIsFoundInAnyCase_andTheScreensGetItsEntry
     ASSERT_TRUE(load("EBY_PC_CARD/DESIGN.exp"));
     EXPECT_EQ(m_client.take(), Texts{"loaded"});
     EXPECT_EQ(m_screens->take(), Texts{"Design.EXP"});
-    EXPECT_FALSE(m_catalog.isBusy());
+    EXPECT_FALSE(m_catalog->isBusy());
 }
 
 TEST_F(EbyStitchCatalog, eachLoadEndsWithItsOutcome)
@@ -160,7 +168,7 @@ TEST_F(EbyStitchCatalog, eachLoadEndsWithItsOutcome)
         ASSERT_TRUE(load(c.path)) << c.path;
         EXPECT_EQ(m_client.take(), Texts{c.outcome}) << c.path;
         EXPECT_EQ(m_screens->take(), c.loaded) << c.path;
-        EXPECT_FALSE(m_catalog.isBusy()) << c.path;
+        EXPECT_FALSE(m_catalog->isBusy()) << c.path;
     }
 }
 
@@ -178,9 +186,9 @@ TEST_F(EbyStitchCatalog, aLoadWhileOneRunsIsRefused)
     // The storage-device thread waits, so the first load stays under way.
     OMOSEventFlag& go = makeFlag();
     postTo(SDDI::IDeviceMGR::getInstance()->getThread(), [&go] { go.wait(); });
-    EXPECT_TRUE(m_catalog.loadDesign("EBY_PC_CARD/Design.EXP", &m_client));
-    EXPECT_TRUE(m_catalog.isBusy());
-    EXPECT_FALSE(m_catalog.loadDesign("EBY_PC_CARD/Other.pes", &m_client));
+    EXPECT_TRUE(m_catalog->loadDesign("EBY_PC_CARD/Design.EXP", &m_client));
+    EXPECT_TRUE(m_catalog->isBusy());
+    EXPECT_FALSE(m_catalog->loadDesign("EBY_PC_CARD/Other.pes", &m_client));
     go.signal();
     settle();
     EXPECT_EQ(m_client.take(), Texts{"loaded"});
@@ -195,6 +203,57 @@ TEST_F(EbyStitchCatalog, namesDifferingOnlyInCase_onlyTheFirstIsOpened)
     const Texts loaded = m_screens->take();
     ASSERT_EQ(loaded.size(), 1U);
     EXPECT_TRUE(loaded[0] == "Design.EXP" || loaded[0] == "DESIGN.exp") << loaded[0];
+}
+
+TEST_F(EbyStitchCatalog, aCancelledLoad_neverCallsItsClient_publishesNothing_andLetsGoOfTheCatalog)
+{
+    // The storage-device thread waits, so the load is under way when the client cancels it.
+    OMOSEventFlag& go = makeFlag();
+    postTo(SDDI::IDeviceMGR::getInstance()->getThread(), [&go] { go.wait(); });
+    std::weak_ptr<EBYI::CEBYStitchCatalog> watched = m_catalog;
+    ASSERT_TRUE(m_catalog->loadDesign("EBY_PC_CARD/Design.EXP", &m_client));
+    m_catalog->cancel();
+    m_catalog.reset();
+    EXPECT_FALSE(watched.expired()) << "the running load holds its catalog";
+    go.signal();
+    settle();
+    EXPECT_TRUE(m_client.take().empty());
+    EXPECT_TRUE(m_screens->take().empty());
+    EXPECT_TRUE(watched.expired());
+}
+
+TEST_F(EbyStitchCatalog, aCancelledCatalogLoadsAgain)
+{
+    m_catalog->cancel();
+    ASSERT_TRUE(load("EBY_PC_CARD/Design.EXP"));
+    EXPECT_EQ(m_client.take(), Texts{"loaded"});
+    EXPECT_EQ(m_screens->take(), Texts{"Design.EXP"});
+}
+
+TEST_F(EbyStitchCatalog, aLoadDesignCommandDestroyedWhileItsLoadRuns_isNeverCalledBack)
+{
+    // The command lives in bytes of the test's own: once destroyed they are scribbled over as a reused block
+    // would be, and poisoned for AddressSanitizer, so any later call into the command or its parts fails.
+    struct alignas(EBYI::CCmdEBYLoadDesign) SBytes {
+        std::byte bytes[sizeof(EBYI::CCmdEBYLoadDesign)];
+    };
+    const auto memory = std::make_unique<SBytes>();
+    auto* command = new (memory->bytes) EBYI::CCmdEBYLoadDesign();
+    const std::string text =
+        "<CCmdEBYLoadDesign ID=\"0\" VERSION=\"0\"><Path>\"EBY_PC_CARD/Design.EXP\"</Path>"
+        "</CCmdEBYLoadDesign>";
+    ASSERT_EQ(streamroundtrip::readXml(text, *command), SERI::kStateGood);
+
+    OMOSEventFlag& go = makeFlag();
+    postTo(SDDI::IDeviceMGR::getInstance()->getThread(), [&go] { go.wait(); });
+    command->doExecute();
+    command->~CCmdEBYLoadDesign();
+    std::memset(memory->bytes, 0xA5, sizeof(memory->bytes));
+    os::poisonMemory(memory->bytes, sizeof(memory->bytes));
+    go.signal();
+    settle();
+    os::unpoisonMemory(memory->bytes, sizeof(memory->bytes));
+    EXPECT_TRUE(m_screens->take().empty());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "UICI/CUIGenericParameters.h"
 #include "UICI/CUIParameters.h"
 #include "UICI/IUIWinAdapter.h"
+#include "UIF/IUIFTextProvider.h"
 
 #include <gtest/gtest.h>
 
@@ -342,6 +343,43 @@ TEST_F(UictlParams, genericAdapter_formatsRoundsAndKeepsTheFirstFormat)
     settle();
     EXPECT_EQ(m_requests->take(), (std::vector<SRequest>{{307, "l120"}, {307, "l900"}}));
     destroyOn(m_ui, generic);
+}
+
+TEST_F(UictlParams, setsGoneFirst_deleteTheAdaptersNobodyTook_andKeepTheHeldOnes)
+{
+    broadcast(makeParameter(307, new CVariant(std::int32_t{400})));
+    broadcast(makeParameter(469, new CVariant(std::int32_t{125})));
+    auto generic = makeOn<UICI::CUIGenericParameters>(m_ui);
+    // Of each set the adapter of 307 is taken by nobody and the one of 469 held by the test, which keeps both
+    // text providers: a deleted adapter detaches its provider, whose text then goes empty.
+    struct SKept {
+        UIF::IUIFReferenceCounted* held;
+        UIF::IUIFTextProvider* unheldText;
+        UIF::IUIFTextProvider* heldText;
+    };
+    std::vector<SKept> kept;
+    runOn(m_ui, [&] {
+        const auto keep = [&kept](auto* unheld, auto* held) {
+            held->retain();
+            kept.push_back({held, unheld->textProvider(), held->textProvider()});
+            kept.back().unheldText->retain();
+            kept.back().heldText->retain();
+            EXPECT_STRNE(kept.back().unheldText->text(), "");
+        };
+        keep(m_set->adapter(307), m_set->adapter(469));
+        keep(generic->adapter(307, "%d"), generic->adapter(469, "%d"));
+    });
+    destroyOn(m_ui, m_set);
+    destroyOn(m_ui, generic);
+    runOn(m_ui, [&] {
+        for (const SKept& each : kept) {
+            EXPECT_STREQ(each.unheldText->text(), "");
+            EXPECT_STRNE(each.heldText->text(), "");
+            each.unheldText->release();
+            each.heldText->release();
+            each.held->release();
+        }
+    });
 }
 
 // A window that counts its closes.
