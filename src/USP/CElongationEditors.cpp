@@ -1,22 +1,26 @@
+#include "USP/CSwcEditorElongationAndDensity.h"
+#include "USP/CSwcEditorElongationByIntegerOnly.h"
 #include "USP/IElongationEditors.h"
 
 namespace USP {
 
 namespace {
 
-// Until the elongation editors are built, both edits leave the combination
-// as it is and succeed.
+// Each edit runs a fresh editor on the supplier's combination, as the
+// stitch manager asks for it.
 class CElongationEditors : public IElongationEditors {
 public:
-    bool applyElongationByIntegerOnly(CSwcCombinationSupplier& /*supplier*/, IStitchManager& /*stitchManager*/,
-                                      IUspManager& /*root*/) override
+    bool applyElongationByIntegerOnly(CSwcCombinationSupplier& supplier, IStitchManager& stitchManager,
+                                      IUspManager& root) override
     {
-        return true;
+        CSwcEditorElongationByIntegerOnly editor(&supplier, &stitchManager, root);
+        return editor.elongateByInteger();
     }
-    bool applyElongationAndDensity(CSwcCombinationSupplier& /*supplier*/, IStitchManager& /*stitchManager*/,
-                                   IUspManager& /*root*/, std::int32_t /*patternIndex*/, bool /*processFlag*/) override
+    bool applyElongationAndDensity(CSwcCombinationSupplier& supplier, IStitchManager& stitchManager,
+                                   IUspManager& root, std::int32_t patternIndex, bool processFlag) override
     {
-        return true;
+        CSwcEditorElongationAndDensity editor(&supplier, &stitchManager, root);
+        return editor.execute(patternIndex, processFlag);
     }
 };
 
