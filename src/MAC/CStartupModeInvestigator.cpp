@@ -9,6 +9,7 @@
 #include "MAC/MACEvents.h"
 #include "OSSI/Assert.h"
 #include "PARI/CParameter.h"
+#include "PDCI/ITouchControlMGR.h"
 #include "PARI/CPublicParamSetPacker.h"
 #include "PARI/CVariant.h"
 #include "SERI/CSimpleAttribute.h"
@@ -180,7 +181,7 @@ bool CStartupModeInvestigator::tryCalibrationKey()
     if (m_calibrationKey == nullptr || !m_calibrationKey->isPressed()) {
         return false;
     }
-    if (!m_uiCalibrationAvailable) {
+    if (!isUICalibrationAvailable()) {
         traceError(
             "Calibration key: the touch calibration of the user interface is not available; starting as "
             "without the key");
@@ -189,6 +190,12 @@ bool CStartupModeInvestigator::tryCalibrationKey()
     m_waitingForCalibration = true;
     decide(SYMI::kRunModeUICalibration, 0);
     return true;
+}
+
+bool CStartupModeInvestigator::isUICalibrationAvailable() const
+{
+    // The user interface calibrates only with a touch control to ask.
+    return m_uiCalibrationAvailable || PDCI::ITouchControlMGR::isInstalled();
 }
 
 bool CStartupModeInvestigator::tryAutorun()
@@ -200,7 +207,7 @@ bool CStartupModeInvestigator::tryAutorun()
     std::int32_t runMode = 0;
     std::int32_t subMode = 0;
     bool decided = autorunner.getModes(runMode, subMode);
-    if (decided && runMode == SYMI::kRunModeUICalibration) {
+    if (decided && runMode == SYMI::kRunModeUICalibration && !isUICalibrationAvailable()) {
         // Only the user interface's calibration ends that mode, and none is
         // running here: the machine would wait in it for ever.
         traceError(
