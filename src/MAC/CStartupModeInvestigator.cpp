@@ -207,7 +207,7 @@ bool CStartupModeInvestigator::tryAutorun()
     std::int32_t runMode = 0;
     std::int32_t subMode = 0;
     bool decided = autorunner.getModes(runMode, subMode);
-    if (decided && runMode == SYMI::kRunModeUICalibration && !isUICalibrationAvailable()) {
+    if (decided && runMode == SYMI::kRunModeUICalibration) {
         // Only the user interface's calibration ends that mode, and none is
         // running here: the machine would wait in it for ever.
         traceError(
