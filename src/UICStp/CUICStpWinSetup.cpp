@@ -151,7 +151,8 @@ UICUtil::CUIModelCurrentRunMode* CUICStpWinSetup::getModelCurrentRunMode() const
 CUICStpWinSetup::CModelNrOfPersonalSewingEntries* CUICStpWinSetup::getModelNrOfPersonalSewingEntries()
 {
     if (m_personalEntries == nullptr && m_owner != nullptr) {
-        m_personalEntries = new CModelNrOfPersonalSewingEntries(m_owner->catalogCombinations(), m_owner->catalogPersonal());
+        m_personalEntries =
+            new CModelNrOfPersonalSewingEntries(m_owner->catalogCombinations(), m_owner->catalogPersonal());
         m_personalEntries->retain();
     }
     return m_personalEntries;

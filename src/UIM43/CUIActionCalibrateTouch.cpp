@@ -64,7 +64,7 @@ constexpr std::array<std::uint8_t, kMarkSide * kMarkSide> makeMark()
     return pixels;
 }
 
-constexpr std::array<std::uint8_t, kMarkSide * kMarkSide> kMarkPixels = makeMark();
+constexpr std::array<std::uint8_t, kMarkSide* kMarkSide> kMarkPixels = makeMark();
 constexpr PegColor kMarkPalette[] = {pegRgb(0, 0, 0), pegRgb(200, 0, 0), pegRgb(255, 255, 255)};
 constexpr PegColor kBlack = pegRgb(0, 0, 0);
 
@@ -260,8 +260,8 @@ void CUIActionCalibrateTouch::openCalibrationWindow()
                                                    kKnobDegreesPerRange, 0.0f));
     }
     PegThing* const root = screenRootWidget();
-    const PegRect rect = root != nullptr ? root->getRect() : PegRect(0, 0, CUIWinRoot::kWidth - 1,
-                                                                      CUIWinRoot::kHeight - 1);
+    const PegRect rect =
+        root != nullptr ? root->getRect() : PegRect(0, 0, CUIWinRoot::kWidth - 1, CUIWinRoot::kHeight - 1);
     m_points[0] = SPoint{rect.left + kEdgeDistance, rect.top + kEdgeDistance};
     m_points[1] = SPoint{rect.right - kEdgeDistance, (rect.top + rect.bottom) / 2};
     m_points[2] = SPoint{(rect.left + rect.right) / 2, rect.bottom - kEdgeDistance};

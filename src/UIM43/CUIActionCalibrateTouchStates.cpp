@@ -82,8 +82,8 @@ bool CUIActionCalibrateTouch_point::handle(const OMEvent& event)
     }
 }
 
-CUIActionCalibrateTouch_waitForConfirmation::CUIActionCalibrateTouch_waitForConfirmation(
-    CUIActionCalibrateTouch& owner, OMState& parent)
+CUIActionCalibrateTouch_waitForConfirmation::CUIActionCalibrateTouch_waitForConfirmation(CUIActionCalibrateTouch& owner,
+                                                                                         OMState& parent)
     : CUIActionCalibrateTouch_State(owner, parent, "waitForConfirmation")
 {
 }

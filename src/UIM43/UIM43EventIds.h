@@ -15,6 +15,6 @@ enum UIM43EventId : OMEventId {
     evUICCalibrateFailedId = 6606,
 };
 
-static_assert(BTI::EventIdBlock{"UIM43", 6601, 6606}.holds(evUICTerminateId, evUICCalibrateFailedId));  // TEMP
+static_assert(BTI::kUIM43EventIds.holds(evUICTerminateId, evUICCalibrateFailedId));
 
 }  // namespace UIM43

@@ -105,10 +105,7 @@ public:
         const PARI::CVariant* value = message.getParameter()->getValue();
         note("273=" + std::string(value != nullptr && value->getBool() ? "true" : "false"));
     }
-    void onMsgPARSaveParameterSettings(const PARI::CMsgPARSaveParameterSettings& /*message*/) override
-    {
-        note("save");
-    }
+    void onMsgPARSaveParameterSettings(const PARI::CMsgPARSaveParameterSettings& /*message*/) override { note("save"); }
     void onMsgMACEnterInitialMode(const MACI::CMsgMACEnterInitialMode& /*message*/) override { note("initial mode"); }
     Lines take()
     {
@@ -203,12 +200,12 @@ TEST_F(UiTouchCalibration, threePointsThenAFailedResult_showTheFailureBox_andEnd
     ASSERT_NE(calibration()->calibrationWindow(), nullptr);
     acceptThreePoints();
     answerResult(false);
-    EXPECT_EQ(m_states.take(), (Lines{"Transition idle->point1", "Exit idle", "Enter calibrate", "Enter point1",
-                                      "Transition point1->point2", "Exit point1", "Enter point2",
-                                      "Transition point2->point3", "Exit point2", "Enter point3",
-                                      "Transition point3->waitForConfirmation", "Exit point3", "Exit calibrate",
-                                      "Enter waitForConfirmation", "Transition waitForConfirmation->idle",
-                                      "Exit waitForConfirmation", "Enter idle"}));
+    EXPECT_EQ(
+        m_states.take(),
+        (Lines{"Transition idle->point1", "Exit idle", "Enter calibrate", "Enter point1", "Transition point1->point2",
+               "Exit point1", "Enter point2", "Transition point2->point3", "Exit point2", "Enter point3",
+               "Transition point3->waitForConfirmation", "Exit point3", "Exit calibrate", "Enter waitForConfirmation",
+               "Transition waitForConfirmation->idle", "Exit waitForConfirmation", "Enter idle"}));
     EXPECT_EQ(m_touch.take(), (Lines{"begin", "point 40,40", "point 439,135", "point 239,231", "end"}));
     EXPECT_EQ(calibration()->calibrationWindow(), nullptr);
     ASSERT_NE(calibration()->failureBox(), nullptr);
