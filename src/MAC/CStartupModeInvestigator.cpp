@@ -9,14 +9,15 @@
 #include "MAC/MACEvents.h"
 #include "OSSI/Assert.h"
 #include "PARI/CParameter.h"
-#include "PDCI/ITouchControlMGR.h"
 #include "PARI/CPublicParamSetPacker.h"
 #include "PARI/CVariant.h"
+#include "PDCI/ITouchControlMGR.h"
 #include "SERI/CSimpleAttribute.h"
 #include "SERI/ISerContext.h"
 #include "SRCI/IPTCPreferredModeProvider.h"
 #include "SYMI/ISystemMGR.h"
 #include "SYMI/RunModes.h"
+#include "TCSI/COutsideDoor.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
 #include "VFM/CKeyCodeHandler.h"
@@ -148,7 +149,9 @@ void CStartupModeInvestigator::automaticUpdateRequested(bool requested, std::int
 
 void CStartupModeInvestigator::onMsgMACEnterInitialMode(const MACI::CMsgMACEnterInitialMode& /*message*/)
 {
-    post(new evMACEnterInitialMode(), 6);
+    // A host can send it as often as it likes: the door keeps the pool's reserve.
+    static TCSI::COutsideDoor door(TCSI::Channel::MAC, "Initial-mode request");
+    door.tryPost(*this, door.tryCreate<evMACEnterInitialMode>());
 }
 
 void CStartupModeInvestigator::onMsgPARParameterChanged(const PARI::CMsgPARParameterChanged& message)
