@@ -17,7 +17,6 @@
 #include "SRCI/IPTCPreferredModeProvider.h"
 #include "SYMI/ISystemMGR.h"
 #include "SYMI/RunModes.h"
-#include "TCSI/COutsideDoor.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
 #include "VFM/CKeyCodeHandler.h"
@@ -149,9 +148,7 @@ void CStartupModeInvestigator::automaticUpdateRequested(bool requested, std::int
 
 void CStartupModeInvestigator::onMsgMACEnterInitialMode(const MACI::CMsgMACEnterInitialMode& /*message*/)
 {
-    // A host can send it as often as it likes: the door keeps the pool's reserve.
-    static TCSI::COutsideDoor door(TCSI::Channel::MAC, "Initial-mode request");
-    door.tryPost(*this, door.tryCreate<evMACEnterInitialMode>());
+    post(new evMACEnterInitialMode(), 6);
 }
 
 void CStartupModeInvestigator::onMsgPARParameterChanged(const PARI::CMsgPARParameterChanged& message)

@@ -3,7 +3,6 @@
 #include "MACI/CMsgMACChangeSystemMode.h"
 #include "MACI/CMsgMACChangeToPreviousRunMode.h"
 #include "MACI/CMsgMACChangeToPreviousSystemMode.h"
-#include "MACI/CMsgMACEnterInitialMode.h"
 #include "MACI/CMsgMACLockSystemMode.h"
 #include "MACI/CMsgMACPrepareModeChange.h"
 #include "MACI/CMsgMACRequestedSystemModeNotSet.h"
@@ -24,8 +23,6 @@ void registerMessageCreators()
     CMsgMACChangeToPreviousRunMode::registerCreator();
     CMsgMACPrepareModeChange::registerCreator();
     CMsgMACSystemDoCalibrate::registerCreator();
-    // A host watches the user interface end the touch calibration.
-    CMsgMACEnterInitialMode::registerCreator();
 }
 
 }  // namespace MACI

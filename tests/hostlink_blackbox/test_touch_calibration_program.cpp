@@ -98,7 +98,6 @@ TEST_F(TouchCalibrationProgram, uiCalibration_crossesFollowTheTaps_aTapFarOffIsR
     // The forwarded messages wait while the test reads the other channels.
     host->keepMessagesOf(5);
     ASSERT_TRUE(subscribe(*host, "CMsgPARSaveParameterSettings"));
-    ASSERT_TRUE(subscribe(*host, "CMsgMACEnterInitialMode"));
     ASSERT_TRUE(host->sendMessage(1, hostlink::encodeLongs({1, 273})));
     ASSERT_TRUE(inject(*host, "CMsgMACChangeSystemMode", "<RunMode>5 </RunMode><SubMode>0 </SubMode>"));
     ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "touch_calibration_point1.png"));
@@ -113,8 +112,9 @@ TEST_F(TouchCalibrationProgram, uiCalibration_crossesFollowTheTaps_aTapFarOffIsR
     ASSERT_TRUE(screen.tap(239, 231));
     EXPECT_TRUE(awaitNotice(*host, "4 273 1"));
     const std::vector<std::string> forwarded = takeOn5(*host);
+    // The initial-mode request is not for hosts (no creator): the unit tests
+    // of the calibration see it.
     EXPECT_EQ(count(forwarded, "CMsgPARSaveParameterSettings"), 1);
-    EXPECT_EQ(count(forwarded, "CMsgMACEnterInitialMode"), 1);
 }
 
 }  // namespace
