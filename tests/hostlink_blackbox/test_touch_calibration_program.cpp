@@ -96,6 +96,7 @@ TEST_F(TouchCalibrationProgram, uiCalibration_crossesFollowTheTaps_aTapFarOffIsR
     CMachineScreen screen(*host);
     ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
     // The forwarded messages wait while the test reads the other channels.
+    host->keepMessagesOf(1);
     host->keepMessagesOf(5);
     ASSERT_TRUE(subscribe(*host, "CMsgPARSaveParameterSettings"));
     ASSERT_TRUE(host->sendMessage(1, hostlink::encodeLongs({1, 273})));
