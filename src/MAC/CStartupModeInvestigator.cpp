@@ -11,6 +11,7 @@
 #include "PARI/CParameter.h"
 #include "PARI/CPublicParamSetPacker.h"
 #include "PARI/CVariant.h"
+#include "PDCI/ITouchControlMGR.h"
 #include "SERI/CSimpleAttribute.h"
 #include "SERI/ISerContext.h"
 #include "SRCI/IPTCPreferredModeProvider.h"
@@ -180,7 +181,7 @@ bool CStartupModeInvestigator::tryCalibrationKey()
     if (m_calibrationKey == nullptr || !m_calibrationKey->isPressed()) {
         return false;
     }
-    if (!m_uiCalibrationAvailable) {
+    if (!isUICalibrationAvailable()) {
         traceError(
             "Calibration key: the touch calibration of the user interface is not available; starting as "
             "without the key");
@@ -189,6 +190,12 @@ bool CStartupModeInvestigator::tryCalibrationKey()
     m_waitingForCalibration = true;
     decide(SYMI::kRunModeUICalibration, 0);
     return true;
+}
+
+bool CStartupModeInvestigator::isUICalibrationAvailable() const
+{
+    // The user interface calibrates only with a touch control to ask.
+    return m_uiCalibrationAvailable || PDCI::ITouchControlMGR::isInstalled();
 }
 
 bool CStartupModeInvestigator::tryAutorun()

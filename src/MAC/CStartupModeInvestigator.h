@@ -116,6 +116,8 @@ public:
     // the calibration key is reported and the start goes on as without it,
     // so that the machine does not wait for ever in the calibration mode.
     void setUICalibrationAvailable(bool available) { m_uiCalibrationAvailable = available; }
+    // Set by hand, or a touch control is installed.
+    bool isUICalibrationAvailable() const;
     // Keeps the autorun file's script (the manager's start-up scripts);
     // without one the script is not run.
     void setScriptKeeper(CMDI::CCmdExecuterSet* keeper) { m_scriptKeeper = keeper; }

@@ -3,6 +3,8 @@
 
 namespace PDCI {
 
+// The touch control's calibration service calls it, possibly from the touch
+// control's own thread: an implementation only queues its reaction.
 class ITouchCalibrationCB {
 public:
     ITouchCalibrationCB() = default;
@@ -11,8 +13,11 @@ public:
     ITouchCalibrationCB(const ITouchCalibrationCB&) = delete;
     ITouchCalibrationCB& operator=(const ITouchCalibrationCB&) = delete;
 
-    virtual void onCalibrationPoint() = 0;
-    virtual void onCalibrationResult() = 0;
+    // The outcome of `endCalibration`.
+    virtual void onCalibrationResult(bool ok) = 0;
+    // The touch for the point of the last `setCalibrationPoint`: usable or to
+    // be repeated.
+    virtual void onCalibrationPoint(bool ok) = 0;
 };
 
 }  // namespace PDCI

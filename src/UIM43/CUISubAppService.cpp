@@ -1,12 +1,21 @@
 #include "UIM43/CUISubAppService.h"
 
+#include "UIM43/CUIActionCalibrateTouch.h"
+#include "UIM43/CUIWinPTPAM.h"
 #include "UIM43/CUIWinService.h"
 
 #include "SYMI/RunModes.h"
 #include "UICI/CUIConfirmationToken.h"
 #include "UICI/CUIThingContainer.h"
+#include "UICUtil/CUIModelSYMSubMode.h"
 
 namespace UIM43 {
+
+namespace {
+
+constexpr std::int32_t kSubModeIdlePAM = 2;
+
+}  // namespace
 
 CUISubAppService::CUISubAppService() = default;
 
@@ -17,7 +26,14 @@ CUISubAppService::~CUISubAppService()
 
 bool CUISubAppService::isReady()
 {
+    if (m_window != nullptr) {
+        return true;
+    }
     m_window = std::make_unique<CUIWinService>(this);
+    m_productionTestWindow = std::make_unique<CUIWinPTPAM>(this);
+    m_touchCalibration = new CUIActionCalibrateTouch;
+    m_touchCalibration->setParameters(&parameters());
+    container().add(m_touchCalibration);
     return CUICSrcApp::isReady();
 }
 
@@ -31,26 +47,38 @@ void CUISubAppService::deinitializeStep(UICI::CUIConfirmationToken* token)
     if (m_window != nullptr) {
         m_window->close();
     }
+    if (m_productionTestWindow != nullptr) {
+        m_productionTestWindow->close();
+    }
     container().deinitialize(token);
 }
 
 void CUISubAppService::onRunModeChanged(std::int32_t runMode, std::int32_t subMode)
 {
-    if (m_window != nullptr) {
-        // The production test shows no window of this area.
+    const bool ours = runMode == SYMI::kRunModeService || runMode == SYMI::kRunModeProductionTest;
+    if (ours && m_window != nullptr && m_productionTestWindow != nullptr) {
         if (runMode == SYMI::kRunModeService) {
+            m_productionTestWindow->close();
             m_window->createWindow(screenRootWidget());
-        } else if (runMode == SYMI::kRunModeProductionTest) {
+        } else {
+            // The production test shows no window of this area.
             m_window->close();
+            m_productionTestWindow->createWindow(screenRootWidget());
         }
     }
     CUICSrcApp::onRunModeChanged(runMode, subMode);
+    // The base follows the sub mode; the production test's idle is "IdlePAM".
+    if (runMode == SYMI::kRunModeProductionTest && subMode == 0 && modelSubMode() != nullptr) {
+        modelSubMode()->setSubMode(kSubModeIdlePAM);
+    }
 }
 
 void CUISubAppService::terminateThings()
 {
     m_window.reset();
+    m_productionTestWindow.reset();
     CUICSrcApp::terminateThings();
+    m_touchCalibration = nullptr;
 }
 
 }  // namespace UIM43

@@ -8,6 +8,8 @@
 
 namespace UIM43 {
 
+class CUIActionCalibrateTouch;
+class CUIWinPTPAM;
 class CUIWinService;
 
 // The service screens' controller makes the models and actions; the area
@@ -27,9 +29,14 @@ public:
     const char* getName() const override { return "CUISubAppService"; }
     const char* getReactiveName() const override { return "CUISubAppService"; }
     CUIWinService* window() const { return m_window.get(); }
+    CUIWinPTPAM* productionTestWindow() const { return m_productionTestWindow.get(); }
+    // Registered: the things hold it until their end (null after).
+    CUIActionCalibrateTouch* touchCalibration() const { return m_touchCalibration; }
 
 private:
     std::unique_ptr<CUIWinService> m_window;
+    std::unique_ptr<CUIWinPTPAM> m_productionTestWindow;
+    CUIActionCalibrateTouch* m_touchCalibration{nullptr};
 };
 
 }  // namespace UIM43

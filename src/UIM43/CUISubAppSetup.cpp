@@ -1,12 +1,27 @@
 #include "UIM43/CUISubAppSetup.h"
 
+#include "UIM43/CUIActionCalibrateTouch.h"
 #include "UIM43/CUIWinSetup.h"
+#include "UIM43/MachineFunctions.h"
+
+#include "UICSrc/CUICSrcModelState.h"
+#include "UICStp/CUIActionStpDeletePersonalSewingProgram.h"
+#include "UICUtil/CUIActionInvokeSYMModeFactory.h"
+#include "UICUtil/CUIModelText.h"
+#include "UICUtil/CUIVFMActionDelegator.h"
 
 #include "SYMI/RunModes.h"
 #include "UICI/CUIConfirmationToken.h"
 #include "UICI/CUIThingContainer.h"
 
 namespace UIM43 {
+
+namespace {
+
+// Both flags of the text model: the calculator.
+constexpr std::int32_t kCalculatorKind = 1;
+
+}  // namespace
 
 CUISubAppSetup::CUISubAppSetup() = default;
 
@@ -17,12 +32,30 @@ CUISubAppSetup::~CUISubAppSetup()
 
 bool CUISubAppSetup::isReady()
 {
+    if (m_window != nullptr) {
+        return true;
+    }
+    if (!CUICStpApp::isReady()) {
+        return false;
+    }
     m_window = std::make_unique<CUIWinSetup>(this);
+    m_touchCalibration = new CUIActionCalibrateTouch;
+    m_touchCalibration->setParameters(&parameters());
+    container().add(m_touchCalibration);
+    m_calculatorText = new UICUtil::CUIModelText(kCalculatorKind);
+    container().add(m_calculatorText);
     return container().isReady();
 }
 
 void CUISubAppSetup::initializeStep(UICI::CUIConfirmationToken* token)
 {
+    UICStp::CUIActionStpDeletePersonalSewingProgram::markSetupEntered();
+    UICUtil::CUIVFMActionDelegator* const functions = machineFunctions();
+    UICUtil::CUIActionInvokeSYMModeFactory* const modes = modeActionFactory();
+    if (functions != nullptr && modes != nullptr) {
+        functions->addMapping(kFunctionSetupHome, modes->createActionChangeToPreviousRunMode());
+        functions->addMapping(kFunctionSetup, modes->createActionChangeToPreviousRunMode());
+    }
     container().initialize(token);
 }
 
@@ -36,8 +69,16 @@ void CUISubAppSetup::deinitializeStep(UICI::CUIConfirmationToken* token)
 
 void CUISubAppSetup::onRunModeChanged(std::int32_t runMode, std::int32_t subMode)
 {
-    IUISubApp::onRunModeChanged(runMode, subMode);
-    if (runMode != SYMI::kRunModeUICalibration && m_window != nullptr) {
+    CUICStpApp::onRunModeChanged(runMode, subMode);
+    if (runMode == SYMI::kRunModeUICalibration) {
+        // The calibration takes the whole screen and ends the run mode.
+        if (m_touchCalibration != nullptr) {
+            m_touchCalibration->setStartedByRunMode();
+            m_touchCalibration->run(0.0f);
+        }
+        return;
+    }
+    if (m_window != nullptr) {
         m_window->createWindow(screenRootWidget());
     }
 }
@@ -45,7 +86,26 @@ void CUISubAppSetup::onRunModeChanged(std::int32_t runMode, std::int32_t subMode
 void CUISubAppSetup::terminateThings()
 {
     m_window.reset();
-    IUISubApp::terminateThings();
+    CUICStpApp::terminateThings();
+    m_touchCalibration = nullptr;
+    m_calculatorText = nullptr;
+}
+
+UIF::CUIFValueModel* CUISubAppSetup::createTestStateModel(bool startStop)
+{
+    if (startStop) {
+        return new UICSrc::CUICSrcModelStartStop;
+    }
+    return new UICSrc::CUICSrcModelState;
+}
+
+void CUISubAppSetup::resetTestStateModels()
+{
+    for (UIF::CUIFValueModel* model : {modelState(), modelStartStop()}) {
+        if (auto* state = dynamic_cast<UICSrc::CUICSrcModelState*>(model)) {
+            state->resetTestState();
+        }
+    }
 }
 
 }  // namespace UIM43

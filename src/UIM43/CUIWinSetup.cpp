@@ -2,10 +2,13 @@
 
 #include "UIM43/CUISubAppSetup.h"
 
+#include "OSSI/Assert.h"
+
 namespace UIM43 {
 
-CUIWinSetup::CUIWinSetup(CUISubAppSetup* subApp) : CUISubAppWindow(subApp, "CUIWinSetup", 127)
+CUIWinSetup::CUIWinSetup(CUISubAppSetup* subApp) : CUICStpWinSetup(subApp), m_subApp(subApp)
 {
+    VXK_CHECK(subApp != nullptr, "CUIWinSetup", 127);
 }
 
 void CUIWinSetup::createWindow(PegThing* parent)

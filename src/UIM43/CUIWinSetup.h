@@ -1,9 +1,9 @@
 // The window of the setup screen area over its sub-application; until its generated builder comes, `createWindow` shows the area's stand-in.
 #pragma once
 
-#include "UIM43/CUISubAppWindow.h"
+#include "UIM43/CUIWinRoot.h"
 
-#include "UICI/IUIWinAdapter.h"
+#include "UICStp/CUICStpWinSetup.h"
 
 class PegThing;
 
@@ -11,13 +11,22 @@ namespace UIM43 {
 
 class CUISubAppSetup;
 
-class CUIWinSetup : public CUISubAppWindow<UICI::IUIWinAdapter, CUISubAppSetup> {
+// A null sub-application asserts ("CUIWinSetup" 127).
+class CUIWinSetup : public UICStp::CUICStpWinSetup {
 public:
     explicit CUIWinSetup(CUISubAppSetup* subApp);
 
     // Builds the window on `parent`; when it is built already, only asks
     // for the redraw.
     void createWindow(PegThing* parent);
+    void close() override { m_root.close(); }
+    bool isOpen() const { return m_root.exists(); }
+    PegThing* root() const { return m_root.root(); }
+    CUISubAppSetup* subApp() const { return m_subApp; }
+
+private:
+    CUIWinRoot m_root;
+    CUISubAppSetup* m_subApp;
 };
 
 }  // namespace UIM43

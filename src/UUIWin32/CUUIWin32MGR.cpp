@@ -1,6 +1,7 @@
 #include "UUIWin32/CUUIWin32MGR.h"
 
 #include "UUIWin32/CGraphicScreen.h"
+#include "UUIWin32/CSimTouchControl.h"
 #include "UUIWin32/CWinMsgAdapter.h"
 #include "UUII/CUUIWinThread.h"
 #include "THMI/IWinThread.h"
@@ -13,11 +14,17 @@ CUUIWin32MGR::~CUUIWin32MGR() = default;
 void CUUIWin32MGR::doCreateSubSystem()
 {
     m_graphicScreen = std::make_unique<CGraphicScreen>();
+    if (m_touchControl == nullptr) {
+        m_touchControl = std::make_unique<CSimTouchControl>(this);
+        PDCI::ITouchControlMGR::setInstance(m_touchControl.get());
+    }
 }
 
 void CUUIWin32MGR::doInitialize(SYMI::CTokenRef token)
 {
-    UUII::CUUIWinThread::instance().startWinLoop(new CWinMsgAdapter(), std::move(token));
+    auto* adapter = new CWinMsgAdapter();
+    adapter->setTouchControl(m_touchControl.get());
+    UUII::CUUIWinThread::instance().startWinLoop(adapter, std::move(token));
 }
 
 void CUUIWin32MGR::prepareTermination(SYMI::CTokenRef token)
@@ -36,6 +43,7 @@ void CUUIWin32MGR::doTerminate()
 {
     UUII::CUUIWinThread::instance().terminateWinLoop();
     m_graphicScreen.reset();
+    m_touchControl.reset();
 }
 
 OMThread* CUUIWin32MGR::winThread()

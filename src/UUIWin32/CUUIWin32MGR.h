@@ -9,6 +9,7 @@
 namespace UUIWin32 {
 
 class CGraphicScreen;
+class CSimTouchControl;
 
 // Runs on the window thread. Create: the I/O point "ioGraphicScreen";
 // initialise: hands a window adapter to the window thread, the step
@@ -32,6 +33,8 @@ public:
 
 private:
     std::unique_ptr<CGraphicScreen> m_graphicScreen;
+    // Installed as the touch control from the create step to the end.
+    std::unique_ptr<CSimTouchControl> m_touchControl;
 };
 
 }  // namespace UUIWin32

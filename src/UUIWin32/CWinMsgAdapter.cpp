@@ -4,6 +4,7 @@
 #include "UUIWin32/CKeyTranslation.h"
 #include "UUIWin32/CKitTicker.h"
 #include "UUIWin32/CPegWinScreen32Bit.h"
+#include "UUIWin32/CSimTouchControl.h"
 #include "UUIWin32/CWindowPosition.h"
 #include "UUII/CUUIWinThread.h"
 #include "UUII/CVxkPegMessageQueue.h"
@@ -362,8 +363,16 @@ void CWinMsgAdapter::handleWindowEvent(const SWindowEvent& event)
 
 void CWinMsgAdapter::onMsgPDCPointingStateChanged(const PDCI::CMsgPDCPointingStateChanged& message)
 {
+    std::int32_t x = message.getPositionX();
+    std::int32_t y = message.getPositionY();
+    if (m_touchControl != nullptr) {
+        if (m_touchControl->takeTouch(message.getAction(), x, y)) {
+            return;
+        }
+        m_touchControl->correct(x, y);
+    }
     PegMessage pointer;
-    pointer.point = pointOf(message.getPositionX(), message.getPositionY());
+    pointer.point = pointOf(x, y);
     pointer.rect.right = static_cast<std::int16_t>(message.getDeltaX());
     pointer.rect.bottom = static_cast<std::int16_t>(message.getDeltaY());
     switch (message.getAction()) {

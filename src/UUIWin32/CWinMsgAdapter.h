@@ -22,6 +22,7 @@ class CGestureTranslation;
 class CKeyTranslation;
 class CKitTicker;
 class CPegWinScreen32Bit;
+class CSimTouchControl;
 
 // Made by the user-interface manager on the window thread; the window thread
 // owns it from `startWinLoop` on. The left button becomes touch messages
@@ -74,6 +75,9 @@ public:
     // One input event of the window (window thread).
     void handleWindowEvent(const SWindowEvent& event);
     CPegWinScreen32Bit* getScreen() const { return m_screen.get(); }
+    // The touch control that takes calibration touches and corrects the
+    // others (none: touches go to the kit as they are).
+    void setTouchControl(CSimTouchControl* touchControl) { m_touchControl = touchControl; }
     IWindowBackend& getWindow() const { return *m_window; }
 
 private:
@@ -102,6 +106,7 @@ private:
     int m_lastX{-1};
     int m_lastY{-1};
     bool m_pressed{false};
+    CSimTouchControl* m_touchControl{nullptr};
     bool m_movePending{false};
     // When input was last dropped with a Warning (framework clock).
     bool m_dropWarned{false};

@@ -12,6 +12,7 @@
 #include "MAC/CStartupKeyState.h"
 #include "MACI/CMsgMACEnterInitialMode.h"
 #include "MACI/CMsgMACSystemInitialized.h"
+#include "PDCI/ITouchControlMGR.h"
 #include "PARI/CCurrentValueTable.h"
 #include "PARI/CMsgPARParameterChanged.h"
 #include "PARI/CParameter.h"
@@ -871,6 +872,39 @@ TEST_F(StartupInvestigation, TheCalibrationKeyStartsInTheCalibrationAndTheInvest
                        "Transition UICalibration->StitchRegulator", "Exit UICalibration", "Enter StitchRegulator",
                        "Transition StitchRegulator->InvestigationDone", "Exit StitchRegulator", "Exit Working",
                        "Enter InvestigationDone"}));
+}
+
+// A touch control stands for the user interface's calibration.
+class CStubTouchControl : public PDCI::ITouchControlMGR {
+public:
+    PDCI::ITouchCalibrationService* touchCalibrationService() override { return nullptr; }
+    SYMI::ISubSystemMGR* subSystem() override { return nullptr; }
+};
+
+TEST_F(StartupInvestigation, TheCalibrationKeyLeadsToTheCalibrationOnlyWithATouchControl)
+{
+    for (const bool installed : {false, true}) {
+        SCOPED_TRACE(installed ? "touch control" : "none");
+        CStubTouchControl touch;
+        if (installed) {
+            PDCI::ITouchControlMGR::setInstance(&touch);
+        }
+        EXPECT_EQ(m_investigator->isUICalibrationAvailable(), installed);
+        PDCI::ITouchControlMGR::removeInstance(&touch);
+    }
+    CStubTouchControl touch;
+    PDCI::ITouchControlMGR::setInstance(&touch);
+    fire(28);
+    m_callback->onSystemReady();
+    settle();
+    EXPECT_EQ(m_system.take(), (Strings{"change 5,0"}));
+    EXPECT_TRUE(m_investigator->isWaitingForCalibration());
+    PDCI::ITouchControlMGR::removeInstance(&touch);
+    finishChange();
+    MACI::CMsgMACEnterInitialMode::CMsgMACEnterInitialModeSender ui;
+    ui.sendMsgMACEnterInitialMode();
+    settle();
+    EXPECT_EQ(m_system.take(), (Strings{"change 0,0"}));
 }
 
 // The service key is held when the machine is switched on.

@@ -1,0 +1,122 @@
+// The touch calibration in the running program: run mode UICalibration shows the three crosses one after the other as the host taps them, refuses a tap too far off, and records the calibration.
+#include "HostLinkProgramTest.h"
+#include "MachineScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace hostlinkbb {
+namespace {
+
+constexpr int kWaitMs = 10000;
+constexpr int kSettleMs = 1500;
+
+std::string encodeText(const std::string& text)
+{
+    return hostlink::encodeText(text).value_or(std::string());
+}
+
+class TouchCalibrationProgram : public HostLinkProgramTest {
+protected:
+    std::unique_ptr<hostlink::CHostLinkClient> startAndConnect()
+    {
+        if (!m_link.start()) {
+            ADD_FAILURE() << "the program did not start";
+            return nullptr;
+        }
+        std::unique_ptr<hostlink::CHostLinkClient> host = m_link.connectHost();
+        if (host == nullptr) {
+            ADD_FAILURE() << "no host link";
+            return nullptr;
+        }
+        for (std::uint8_t channel : {1, 5, 6, 85}) {
+            if (!CHostLinkRun::waitForChannel(*host, channel)) {
+                ADD_FAILURE() << "channel " << static_cast<int>(channel) << " was not announced";
+                return nullptr;
+            }
+        }
+        return host;
+    }
+    static bool inject(hostlink::CHostLinkClient& host, const std::string& type, const std::string& attributes)
+    {
+        return host.sendMessage(6, encodeText("<CMessageSender ID=\"1 \" VERSION=\"0 \"><Message TYPE=\"" + type +
+                                              "\">" + attributes + "</Message></CMessageSender>")) &&
+               host.receiveMessageOn(6, kReplyLimitMs).has_value();
+    }
+    static bool subscribe(hostlink::CHostLinkClient& host, const std::string& className)
+    {
+        return host.sendMessage(5, encodeText("<CMessageReceiver ID=\"1 \" VERSION=\"0 \"><Register>1 </Register>"
+                                              "<MessageName>\"" +
+                                              className + "\"</MessageName></CMessageReceiver>")) &&
+               host.sendMessage(6, encodeText("<CMessageSender/>")) &&
+               host.receiveMessageOn(6, kReplyLimitMs).has_value();
+    }
+    // Waits for the notice "4 <id> <value>" on channel 1 (a 16-bit little-endian length and the text).
+    static bool awaitNotice(hostlink::CHostLinkClient& host, const std::string& notice)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitMs);
+        while (std::chrono::steady_clock::now() < end) {
+            const std::optional<std::string> received = host.receiveMessageOn(1, kWaitMs);
+            if (!received.has_value()) {
+                return false;
+            }
+            if (received->size() >= 2 && received->substr(2) == notice) {
+                return true;
+            }
+        }
+        return false;
+    }
+    // The messages of channel 5 until the channel is quiet.
+    static std::vector<std::string> takeOn5(hostlink::CHostLinkClient& host)
+    {
+        std::vector<std::string> messages;
+        while (const std::optional<std::string> received = host.receiveMessageOn(5, kSettleMs)) {
+            messages.push_back(*received);
+        }
+        return messages;
+    }
+    static int count(const std::vector<std::string>& messages, const std::string& className)
+    {
+        int found = 0;
+        for (const std::string& message : messages) {
+            found += message.find(className) != std::string::npos ? 1 : 0;
+        }
+        return found;
+    }
+};
+
+TEST_F(TouchCalibrationProgram, uiCalibration_crossesFollowTheTaps_aTapFarOffIsRefused_andTheResultIsRecorded)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
+    ASSERT_NE(host, nullptr);
+    CMachineScreen screen(*host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
+    // The forwarded messages wait while the test reads the other channels.
+    host->keepMessagesOf(1);
+    host->keepMessagesOf(5);
+    ASSERT_TRUE(subscribe(*host, "CMsgPARSaveParameterSettings"));
+    ASSERT_TRUE(host->sendMessage(1, hostlink::encodeLongs({1, 273})));
+    ASSERT_TRUE(inject(*host, "CMsgMACChangeSystemMode", "<RunMode>5 </RunMode><SubMode>0 </SubMode>"));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "touch_calibration_point1.png"));
+    ASSERT_TRUE(screen.tap(40, 40));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "touch_calibration_point2.png"));
+    // 30 pixels off: the cross stays, and the next good tap is taken.
+    ASSERT_TRUE(screen.tap(439 - 30, 135));
+    ASSERT_TRUE(CHostLinkRun::checkLink(*host));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "touch_calibration_point2.png"));
+    ASSERT_TRUE(screen.tap(439, 135));
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "touch_calibration_point3.png"));
+    ASSERT_TRUE(screen.tap(239, 231));
+    EXPECT_TRUE(awaitNotice(*host, "4 273 1"));
+    const std::vector<std::string> forwarded = takeOn5(*host);
+    // The initial-mode request is not for hosts (no creator): the unit tests
+    // of the calibration see it.
+    EXPECT_EQ(count(forwarded, "CMsgPARSaveParameterSettings"), 1);
+}
+
+}  // namespace
+}  // namespace hostlinkbb
