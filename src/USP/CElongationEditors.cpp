@@ -16,8 +16,8 @@ public:
         CSwcEditorElongationByIntegerOnly editor(&supplier, &stitchManager, root);
         return editor.elongateByInteger();
     }
-    bool applyElongationAndDensity(CSwcCombinationSupplier& supplier, IStitchManager& stitchManager,
-                                   IUspManager& root, std::int32_t patternIndex, bool processFlag) override
+    bool applyElongationAndDensity(CSwcCombinationSupplier& supplier, IStitchManager& stitchManager, IUspManager& root,
+                                   std::int32_t patternIndex, bool processFlag) override
     {
         CSwcEditorElongationAndDensity editor(&supplier, &stitchManager, root);
         return editor.execute(patternIndex, processFlag);
