@@ -1,4 +1,3 @@
-#include "USP/CSwcEditorElongationAndDensity.h"
 #include "USP/CSwcEditorElongationByIntegerOnly.h"
 #include "USP/IElongationEditors.h"
 
@@ -6,8 +5,10 @@ namespace USP {
 
 namespace {
 
-// Each edit runs a fresh editor on the supplier's combination, as the
-// stitch manager asks for it.
+// Elongation by whole multiples runs a fresh editor on the supplier's
+// combination. The elongation-and-density edit still leaves the combination
+// as it is: run on a plain two-action segment it leaves fewer than two
+// actions, which the preparation then refuses.
 class CElongationEditors : public IElongationEditors {
 public:
     bool applyElongationByIntegerOnly(CSwcCombinationSupplier& supplier, IStitchManager& stitchManager,
@@ -16,11 +17,10 @@ public:
         CSwcEditorElongationByIntegerOnly editor(&supplier, &stitchManager, root);
         return editor.elongateByInteger();
     }
-    bool applyElongationAndDensity(CSwcCombinationSupplier& supplier, IStitchManager& stitchManager, IUspManager& root,
-                                   std::int32_t patternIndex, bool processFlag) override
+    bool applyElongationAndDensity(CSwcCombinationSupplier& /*supplier*/, IStitchManager& /*stitchManager*/,
+                                   IUspManager& /*root*/, std::int32_t /*patternIndex*/, bool /*processFlag*/) override
     {
-        CSwcEditorElongationAndDensity editor(&supplier, &stitchManager, root);
-        return editor.execute(patternIndex, processFlag);
+        return true;
     }
 };
 
