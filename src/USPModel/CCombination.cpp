@@ -96,7 +96,11 @@ void CCombination::describe(SERI::ISerContext& context)
 {
     std::string title = getTitle();
     context.streamSimpleAttribute(SERI::CSimpleAttribute("Title", title));
-    setTitle(title);
+    // Written only when a read changed it: a store must not write to an
+    // element that other threads may be reading meanwhile.
+    if (title != getTitle()) {
+        setTitle(title);
+    }
     context.streamComplexAttribute(SERI::CComplexAttribute("Property", ownParameterSlot(), &getElementFactory()));
 }
 

@@ -198,7 +198,11 @@ void CSegment::describe(SERI::ISerContext& context)
 {
     std::string title = getTitle();
     context.streamSimpleAttribute(SERI::CSimpleAttribute("Title", title));
-    setTitle(title);
+    // Written only when a read changed it: a store must not write to an
+    // element that other threads may be reading meanwhile.
+    if (title != getTitle()) {
+        setTitle(title);
+    }
     IOperandFactory* operands = getElementFactory().getOperandFactory();
     context.streamComplexAttribute(SERI::CComplexAttribute("RefOffX", m_serialRefOffX, operands));
     context.streamComplexAttribute(SERI::CComplexAttribute("RefExtX", m_serialRefExtX, operands));
