@@ -1,6 +1,7 @@
 #include "SWC/CSwcErrorHandler.h"
 
 #include "BTI/ITypedWriter.h"
+#include "TCSI/COutsideDoor.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
 
@@ -51,72 +52,77 @@ std::string withText(const char* head, const char* text)
 
 }  // namespace
 
+void CSwcErrorHandler::report(const std::string& text)
+{
+    static TCSI::COutsideDoor door(TCSI::Channel::SWC, "Processor report");
+    if (door.admit(SWCI::CMsgSWCException::getClassPool())) {
+        sendMsgSWCException(text);
+    }
+}
+
 void CSwcErrorHandler::doError(USPI::EError code, const char* text)
 {
     logError(code, text);
-    sendMsgSWCException(withText(kError, text));
+    report(withText(kError, text));
 }
 
 void CSwcErrorHandler::doError(USPI::EError code, std::int32_t /*paramId*/, const char* text)
 {
     logError(code, text);
-    sendMsgSWCException(std::string(kError) +
-                        "CSwcErrorHandler::doError(USPI::EError Code, PARI::PARAM_ID aParamId, const char* aText)");
+    report(std::string(kError) +
+           "CSwcErrorHandler::doError(USPI::EError Code, PARI::PARAM_ID aParamId, const char* aText)");
 }
 
 void CSwcErrorHandler::doError(USPI::EError code, std::int32_t /*paramId*/)
 {
     logError(code);
-    sendMsgSWCException(std::string(kError) + "CSwcErrorHandler::doError(USPI::EError Code, PARI::PARAM_ID aParamId)");
+    report(std::string(kError) + "CSwcErrorHandler::doError(USPI::EError Code, PARI::PARAM_ID aParamId)");
 }
 
 void CSwcErrorHandler::doError(USPI::EError code, const PARI::CParameterRef& /*param*/)
 {
     logError(code);
-    sendMsgSWCException(std::string(kError) +
-                        "CSwcErrorHandler::doError(USPI::EError Code, const PARI::RcParamPtrConst& aParam)");
+    report(std::string(kError) + "CSwcErrorHandler::doError(USPI::EError Code, const PARI::RcParamPtrConst& aParam)");
 }
 
 void CSwcErrorHandler::doError(USPI::EError code)
 {
     logError(code);
-    sendMsgSWCException(std::string(kError) + "CSwcErrorHandler::doError(USPI::EError Code)");
+    report(std::string(kError) + "CSwcErrorHandler::doError(USPI::EError Code)");
 }
 
 void CSwcErrorHandler::doWarning(USPI::EWarning code, const char* text)
 {
     logWarning(code, text);
-    sendMsgSWCException(withText(kWarning, text));
+    report(withText(kWarning, text));
 }
 
 void CSwcErrorHandler::doWarning(USPI::EWarning code, std::int32_t /*paramId*/, const char* text)
 {
     logWarning(code, text);
-    sendMsgSWCException(
-        withText((std::string(kWarning) +
-                  "CSwcErrorHandler::doWarning(USPI::EWarning Code, PARI::PARAM_ID aParamId, const char* aText)")
-                     .c_str(),
-                 text));
+    report(withText((std::string(kWarning) +
+                     "CSwcErrorHandler::doWarning(USPI::EWarning Code, PARI::PARAM_ID aParamId, const char* aText)")
+                        .c_str(),
+                    text));
 }
 
 void CSwcErrorHandler::doWarning(USPI::EWarning code, std::int32_t /*paramId*/)
 {
     logWarning(code);
-    sendMsgSWCException(std::string(kWarning) +
-                        "CSwcErrorHandler::doWarning(USPI::EWarning Code, PARI::PARAM_ID aParamId)");
+    report(std::string(kWarning) + "CSwcErrorHandler::doWarning(USPI::EWarning Code, PARI::PARAM_ID aParamId)");
 }
 
 void CSwcErrorHandler::doWarning(USPI::EWarning code, const PARI::CParameterRef& /*param*/)
 {
     logWarning(code);
-    sendMsgSWCException(std::string(kWarning) +
-                        "CSwcErrorHandler::doWarning(USPI::EWarning Code, const PARI::RcParamPtrConst& aParam)");
+    report(std::string(kWarning) +
+           "CSwcErrorHandler::doWarning(USPI::EWarning Code, const PARI::RcParamPtrConst& aParam)");
 }
 
 void CSwcErrorHandler::doWarning(USPI::EWarning code)
 {
     logWarning(code);
-    sendMsgSWCException(std::string(kWarning) + "CSwcErrorHandler::doWarning(USPI::EWarning Code)");
+    report(std::string(kWarning) + "CSwcErrorHandler::doWarning(USPI::EWarning Code)");
 }
 
 }  // namespace SWC

@@ -5,6 +5,7 @@
 #include "USPI/IErrorHandler.h"
 
 #include <cstdint>
+#include <string>
 
 namespace SWC {
 
@@ -12,7 +13,7 @@ namespace SWC {
 // processor's text for the overloads with a text alone, else a fixed
 // signature (the warning with an id and a text appends the text to it). The
 // code, id and parameter never enter the text. Every call sends exactly one
-// message; whether it reaches a receiver is the message's own rule. As the
+// message (none while the pool is down to its reserve); whether it reaches a receiver is the message's own rule. As the
 // screens show the texts only in their debug setting, each report is also
 // written on "SWC": "USP error <code>: <text>" at Error, "USP warning
 // <code>: <text>" at Warning (the processor's text, or none).
@@ -28,6 +29,12 @@ public:
     void doWarning(USPI::EWarning code, std::int32_t paramId) override;
     void doWarning(USPI::EWarning code, const PARI::CParameterRef& param) override;
     void doWarning(USPI::EWarning code) override;
+
+private:
+    // Sends one report unless its pool is down to the program's reserve: a
+    // damaged combination can report without end, and the reports must not
+    // empty the pool (the log keeps every one).
+    void report(const std::string& text);
 };
 
 }  // namespace SWC

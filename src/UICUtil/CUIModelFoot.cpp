@@ -11,8 +11,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <charconv>
+#include <limits>
 #include <string>
+#include <system_error>
 
 namespace UICUtil {
 
@@ -22,10 +24,18 @@ CUIModelFoot* s_instance = nullptr;
 // The run mode the list was last built for, shared by every instance.
 std::int32_t s_lastRunMode = -1;
 
+// The number a name begins with (0 without one); a run of digits beyond the
+// 32-bit range sorts last.
 std::int32_t leadingNumber(const std::string& name)
 {
-    int number = 0;
-    return std::sscanf(name.c_str(), "%d", &number) == 1 ? number : 0;
+    std::int32_t number = 0;
+    const char* const end = name.data() + name.size();
+    const auto [rest, error] = std::from_chars(name.data(), end, number);
+    if (error == std::errc::result_out_of_range) {
+        return name.front() == '-' ? std::numeric_limits<std::int32_t>::min()
+                                   : std::numeric_limits<std::int32_t>::max();
+    }
+    return error == std::errc() ? number : 0;
 }
 
 bool startsWith(const std::string& text, const std::string& prefix)

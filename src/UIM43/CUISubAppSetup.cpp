@@ -53,6 +53,9 @@ void CUISubAppSetup::initializeStep(UICI::CUIConfirmationToken* token)
     UICUtil::CUIVFMActionDelegator* const functions = machineFunctions();
     UICUtil::CUIActionInvokeSYMModeFactory* const modes = modeActionFactory();
     if (functions != nullptr && modes != nullptr) {
+        // Each entry maps them again: the previous entry's go first.
+        functions->removeMapping(kFunctionSetupHome);
+        functions->removeMapping(kFunctionSetup);
         functions->addMapping(kFunctionSetupHome, modes->createActionChangeToPreviousRunMode());
         functions->addMapping(kFunctionSetup, modes->createActionChangeToPreviousRunMode());
     }

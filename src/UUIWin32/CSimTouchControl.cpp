@@ -79,11 +79,12 @@ bool CSimTouchControl::takeTouch(std::int32_t action, std::int32_t x, std::int32
         }
         m_waitingForPress = false;
         m_swallowRelease = true;
-        const std::int32_t dx = m_targetX - x;
-        const std::int32_t dy = m_targetY - y;
-        ok = dx * dx + dy * dy <= kAcceptRadius * kAcceptRadius;
+        // In 64 bits: a press comes from outside and may lie anywhere.
+        const std::int64_t dx = std::int64_t{m_targetX} - x;
+        const std::int64_t dy = std::int64_t{m_targetY} - y;
+        ok = dx * dx + dy * dy <= std::int64_t{kAcceptRadius} * kAcceptRadius;
         if (ok && m_taken < kPointCount) {
-            m_offsets[m_taken] = SOffset{dx, dy};
+            m_offsets[m_taken] = SOffset{static_cast<std::int32_t>(dx), static_cast<std::int32_t>(dy)};
             ++m_taken;
         }
         callback = m_callback;
