@@ -142,24 +142,27 @@ void CEBYStitchCatalog::visitFolder(const CFolderRef& folder)
         fail(kNoSuchFolder);
         return;
     }
+    // The folder path is walked in one loop, however many names (or empty
+    // names between doubled slashes) it has.
+    const std::string path = std::move(m_folderPath);
+    m_folderPath.clear();
+    m_root = false;
     CFolderRef current = folder;
-    if (!m_root) {
-        const std::size_t end = m_folderPath.find('/');
-        const std::string component = m_folderPath.substr(0, end);
-        m_folderPath = end == std::string::npos ? std::string() : m_folderPath.substr(end + 1);
-        if (!component.empty()) {
-            const PCC::CCatalogNodeRef child = current->findChild(component);
+    std::size_t begin = 0;
+    while (begin < path.size()) {
+        std::size_t end = path.find('/', begin);
+        if (end == std::string::npos) {
+            end = path.size();
+        }
+        if (end > begin) {
+            const PCC::CCatalogNodeRef child = current->findChild(path.substr(begin, end - begin));
             if (child.isNull() || child->isEntry()) {
                 fail(kNoSuchFolder);
                 return;
             }
             current = CFolderRef(static_cast<const PCC::CCatalogFolder*>(child.get()));
         }
-    }
-    m_root = false;
-    if (!m_folderPath.empty()) {
-        current->accept(*this);
-        return;
+        begin = end + 1;
     }
     std::vector<PCC::CCatalogNodeRef> children;
     current->getSortedChildren(PCC::kPropertyName, false, children);

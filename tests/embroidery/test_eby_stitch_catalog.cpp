@@ -172,6 +172,27 @@ TEST_F(EbyStitchCatalog, eachLoadEndsWithItsOutcome)
     }
 }
 
+TEST_F(EbyStitchCatalog, emptyFolderNamesAreSkipped_howeverManySlashesThePathHas)
+{
+    const std::string slashes(100000, '/');
+    struct SCase {
+        std::string path;
+        const char* outcome;
+        Texts loaded;
+    };
+    const SCase cases[] = {
+        {"EBY_PC_CARD/Sub//Deeper/Rose.dst", "loaded", {"Rose.dst"}},
+        {"EBY_PC_CARD" + slashes + "Design.EXP", "loaded", {"Design.EXP"}},
+        {"EBY_PC_CARD/Sub" + slashes + "Deeper" + slashes + "Rose.dst", "loaded", {"Rose.dst"}},
+        {"EBY_PC_CARD/Sub" + slashes + "Missing/Rose.dst", "failed 2", {}},
+    };
+    for (const SCase& c : cases) {
+        ASSERT_TRUE(load(c.path)) << c.path.size();
+        EXPECT_EQ(m_client.take(), Texts{c.outcome}) << c.path.size();
+        EXPECT_EQ(m_screens->take(), c.loaded) << c.path.size();
+    }
+}
+
 TEST_F(EbyStitchCatalog, aPathWithoutSlashIsRefused_andLeavesTheCatalogFree)
 {
     EXPECT_FALSE(load("EBY_PC_CARD"));
