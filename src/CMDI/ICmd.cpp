@@ -82,7 +82,7 @@ void ICmd::execute(ICmdCB* callback)
         traceText("executed while still running: refused", TCSI::kError);
         return;
     }
-    m_callback = callback;
+    m_callback.store(callback);
     if (m_session != nullptr) {
         m_session->setCurrentCommand(this);
         const TCSI::CTraceChannel& channel = getTraceChannel();
@@ -108,6 +108,7 @@ void ICmd::notifyFailed()
 
 void ICmd::report(bool successful)
 {
+    std::lock_guard<std::recursive_mutex> guard(m_reportMutex);
     if (m_session != nullptr) {
         if (m_session->getCurrentCommand() == this) {
             m_session->setCurrentCommand(nullptr);
@@ -128,18 +129,22 @@ void ICmd::report(bool successful)
                     std::string(static_cast<std::size_t>(3 * depth), ' ') + (successful ? kSuccessful : kFailed) +
                         CMsg2TraceStreamer::describe(*this, true));
     }
-    if (ICmdCB* callback = m_callback; callback != nullptr) {
-        m_callback = nullptr;
+    if (ICmdCB* callback = m_callback.exchange(nullptr); callback != nullptr) {
         callback->report(successful);
     }
 }
 
 void ICmd::cancel()
 {
-    if (m_session != nullptr && m_session->getCurrentCommand() == this) {
-        m_session->setCurrentCommand(nullptr);
+    {
+        // Not held for `onCancel`: a command's report may come from under a
+        // lock of its own work (a catalog's, a device's) that `onCancel` takes.
+        std::lock_guard<std::recursive_mutex> guard(m_reportMutex);
+        if (m_session != nullptr && m_session->getCurrentCommand() == this) {
+            m_session->setCurrentCommand(nullptr);
+        }
+        m_callback.store(nullptr);
     }
-    m_callback = nullptr;
     if (m_runner != nullptr && m_runner->isCheckingTimeout()) {
         VXK_CHECK(m_runner->gen(new evCMDICancelTimeout()), "ICmd", 6);
     }

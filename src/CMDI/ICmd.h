@@ -4,8 +4,10 @@
 #include "SERI/IComplexType.h"
 #include "SERI/IStreamer.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 
 namespace TCSI {
@@ -51,11 +53,13 @@ public:
     // Queues the execution; the result reaches `callback`. A command that is
     // still running refuses with an Error line: its caller would never be told.
     void execute(ICmdCB* callback);
-    bool isRunning() const { return m_callback != nullptr; }
-    // The report of the command's end (see the command's class).
+    bool isRunning() const { return m_callback.load() != nullptr; }
+    // The report of the command's end (see the command's class), from any
+    // thread.
     void notifySuccessful();
     void notifyFailed();
-    // No report will be made; the command may be executed again.
+    // No report will be made once `cancel` returns (a report under way on
+    // another thread is delivered first); the command may be executed again.
     void cancel();
     // `onTimeout` after `ms` (> 0, asserted) unless the command reports before.
     void startTimeout(std::int32_t ms);
@@ -92,7 +96,13 @@ private:
     std::uint16_t m_objectId{0};
     std::unique_ptr<CAsyncRunner> m_runner;
     CCmdSession* m_session{nullptr};
-    ICmdCB* m_callback{nullptr};
+    // A command may report on another thread (a storage device, a message
+    // receiver) while its session cancels it: a report and the cancel's
+    // taking of the callback are one step each under this lock, so the
+    // callback hears a report made before the cancel and none after it.
+    // Recursive, as a callback's report may cancel the command again.
+    mutable std::recursive_mutex m_reportMutex;
+    std::atomic<ICmdCB*> m_callback{nullptr};
 };
 
 }  // namespace CMDI

@@ -10,6 +10,8 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 namespace cmdtest {
 namespace {
@@ -31,9 +33,17 @@ public:
         stepDone = true;
     }
     void onTimeout() override { ++timeouts; }
-    void onCancel() override { ++cancels; }
+    void onCancel() override
+    {
+        if (cancelTakes != nullptr) {
+            std::lock_guard<std::mutex> guard(*cancelTakes);
+        }
+        ++cancels;
+    }
 
     bool reportAtOnce{false};
+    // A lock of the command's work that its cancel takes.
+    std::mutex* cancelTakes{nullptr};
     std::int32_t timeoutMs{0};
     std::atomic<int> executions{0};
     std::atomic<int> timeouts{0};
@@ -148,6 +158,35 @@ TEST_F(CommandCore, cancel_dropsTheReportAndTheCommandRunsAgain)
     execute();
     EXPECT_EQ(m_probe->executions, 2);
     EXPECT_EQ(m_callback->succeeded, 1);
+}
+
+TEST_F(CommandCore, cancelAgainstAReportOnAnotherThread_eachRoundEndsWithAtMostOneReport)
+{
+    // As a load on a storage device: the report comes from the device's
+    // thread while it holds its work's lock, which the command's cancel takes.
+    std::mutex work;
+    m_probe->cancelTakes = &work;
+    constexpr int kRounds = 200;
+    for (int round = 0; round < kRounds; ++round) {
+        execute();
+        std::atomic<bool> go{false};
+        std::thread device([&] {
+            while (!go.load()) {
+            }
+            std::lock_guard<std::mutex> guard(work);
+            m_probe->notifySuccessful();
+        });
+        onScriptThread([&] {
+            go.store(true);
+            m_probe->cancel();
+        });
+        device.join();
+        settle();
+        ASSERT_FALSE(m_probe->isRunning());
+        ASSERT_LE(m_callback->succeeded + m_callback->failed, round + 1);
+    }
+    EXPECT_EQ(m_probe->cancels, kRounds);
+    EXPECT_EQ(m_session->getDepth(), 0);
 }
 
 TEST_F(CommandCore, timeoutOfZero_isAProgrammingError)
