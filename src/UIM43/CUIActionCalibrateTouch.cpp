@@ -174,10 +174,14 @@ void CUIActionCalibrateTouch::run(float /*context*/)
 {
     // Buttons run it: a burst of clicks must not take the event pool's reserve.
     static TCSI::COutsideDoor door(TCSI::Channel::UICM2, "Touch calibration request");
-    if (!isBehaviorStarted() || isBehaviorEnded()) {
+    const bool running = isBehaviorStarted() && !isBehaviorEnded();
+    if (running && door.tryPost(*this, door.tryCreate<evUICPerformAction>())) {
         return;
     }
-    door.tryPost(*this, door.tryCreate<evUICPerformAction>());
+    // A calibration under way still ends with its own report.
+    if (!running || isIn(m_idle)) {
+        refuseCalibration();
+    }
 }
 
 void CUIActionCalibrateTouch::destroySelf()
@@ -336,6 +340,11 @@ void CUIActionCalibrateTouch::finishCalibration(bool ok)
     }
     m_failureBox = box;
     root->add(box);
+}
+
+void CUIActionCalibrateTouch::refuseCalibration()
+{
+    reportToRunMode(false);
 }
 
 void CUIActionCalibrateTouch::reportToRunMode(bool ok)

@@ -40,7 +40,9 @@ namespace UIM43 {
 // A calibration started by the setup area for run mode UICalibration
 // (`setStartedByRunMode`) records a success in parameter 273 and saves the
 // settings; either outcome then asks for the initial mode. A failure shows
-// "Calibration failed!" first and goes on once the user closed that box.
+// "Calibration failed!" first and goes on once the user closed that box. One
+// that cannot start (no touch control, a refused request) asks for the
+// initial mode at once, so the machine never stays in that run mode.
 class CUIActionCalibrateTouch : public OMReactive,
                                 public UICI::IUIAction,
                                 public PDCI::ITouchCalibrationCB,
@@ -132,6 +134,9 @@ public:
     void playKeyFeedback();
     void askForVerdict();
     void finishCalibration(bool ok);
+    // A request that starts no calibration: a run mode waiting for one hears
+    // of its failure now.
+    void refuseCalibration();
     // Terminate: closes what a calibration under way holds and ends the machine.
     void endCalibrationMachine();
 

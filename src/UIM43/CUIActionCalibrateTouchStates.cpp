@@ -32,7 +32,8 @@ bool CUIActionCalibrateTouch_idle::handle(const OMEvent& event)
     switch (event.getId()) {
     case evUICPerformActionId:
         if (!m_owner.hasCalibrationService()) {
-            return false;
+            m_owner.refuseCalibration();
+            return true;
         }
         return transitionTo(m_owner.m_point1, [this] { m_owner.openCalibrationWindow(); });
     default:

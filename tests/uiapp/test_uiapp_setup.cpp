@@ -16,6 +16,7 @@
 #include "UIM43/CUIWinPTPAM.h"
 #include "UIM43/CUIWinService.h"
 #include "UIM43/CUIWinSetup.h"
+#include "UIM43/UIM43Events.h"
 
 #include "MACI/CMsgMACEnterInitialMode.h"
 #include "PARI/CMsgPARChangeParameter.h"
@@ -25,10 +26,12 @@
 #include "PDCI/ITouchCalibrationCB.h"
 #include "PDCI/ITouchCalibrationService.h"
 #include "PDCI/ITouchControlMGR.h"
+#include "TCSI/COutsideDoor.h"
 #include "kit/PegMessageWindow.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
@@ -188,6 +191,18 @@ protected:
         settle();
         return m_machine->take();
     }
+    // Takes the calibration requests' pool down to the reserve that outside
+    // input leaves to the program, so the next request is refused.
+    using Requests = std::vector<std::unique_ptr<UIM43::evUICPerformAction>>;
+    static Requests holdRequestsDownToTheReserve()
+    {
+        Requests held;
+        MMU::CUntypedMemPool& pool = UIM43::evUICPerformAction::getClassPool();
+        while (TCSI::COutsideDoor::reserveOf(pool) < pool.getFreeCount()) {
+            held.push_back(std::make_unique<UIM43::evUICPerformAction>());
+        }
+        return held;
+    }
 
     CTestTouchControl m_touch;
     std::unique_ptr<CMachineLog> m_machine;
@@ -273,6 +288,29 @@ TEST_F(UiTouchCalibration, runModeUICalibration_failing_asksForTheInitialModeOnc
     EXPECT_EQ(machine(), Lines{"initial mode"});
 }
 
+TEST_F(UiTouchCalibration, runModeUICalibration_whoseRequestIsRefused_asksForTheInitialModeAtOnce)
+{
+    // The door refuses the run mode's request.
+    const Requests held = holdRequestsDownToTheReserve();
+    enter(5, 0);
+    EXPECT_EQ(m_touch.take(), Lines{});
+    EXPECT_TRUE(calibration()->isIn(calibration()->m_idle));
+    EXPECT_EQ(machine(), (Lines{"initial mode"}));
+    EXPECT_FALSE(calibration()->isStartedByRunMode());
+}
+
+TEST_F(UiTouchCalibration, aRefusedRequestWhileCalibrating_leavesTheReportToTheCalibration)
+{
+    runByButton();
+    Requests held = holdRequestsDownToTheReserve();
+    enter(5, 0);
+    held.clear();
+    EXPECT_EQ(machine(), Lines{});
+    acceptThreePoints();
+    answerResult(true);
+    EXPECT_EQ(machine(), (Lines{"273=true", "save", "initial mode"}));
+}
+
 TEST_F(UiTouchCalibration, resultsAndPointsOutsideTheirStates_areDropped)
 {
     answerPoint(true);
@@ -305,18 +343,32 @@ TEST_F(UiTouchCalibration, releasingTheLastReference_endsTheMachine_andLeavesThe
     EXPECT_EQ(assertions().size(), 0u);
 }
 
-// Without a touch control nothing calibrates.
-class UiTouchCalibrationAbsent : public UiAppFixture {};
+// Without a touch control nothing calibrates; run mode UICalibration ends at once.
+class UiTouchCalibrationAbsent : public UiAppFixture {
+protected:
+    void SetUp() override
+    {
+        UiAppFixture::SetUp();
+        m_machine = makeOn<CMachineLog>(makeOwnerThread("Machine", 10));
+    }
 
-TEST_F(UiTouchCalibrationAbsent, runDoesNothing_andRunModeUICalibrationNeverAsksForTheInitialMode)
+    std::unique_ptr<CMachineLog> m_machine;
+};
+
+TEST_F(UiTouchCalibrationAbsent, runDoesNothing_andRunModeUICalibrationAsksForTheInitialModeAtOnce)
 {
-    runOn(m_thread, [&] { m_app->setup()->touchCalibration()->activate(); });
+    CUIActionCalibrateTouch* const calibration = m_app->setup()->touchCalibration();
+    runOn(m_thread, [&] { calibration->activate(); });
     enter(5, 0);
-    runOn(m_thread, [&] { m_app->setup()->touchCalibration()->run(0.0f); });
+    settle();
+    EXPECT_EQ(m_machine->take(), (Lines{"initial mode"}));
+    runOn(m_thread, [&] { calibration->run(0.0f); });
     settle();
     pump();
-    EXPECT_EQ(m_app->setup()->touchCalibration()->calibrationWindow(), nullptr);
-    EXPECT_TRUE(m_app->setup()->touchCalibration()->isIn(m_app->setup()->touchCalibration()->m_idle));
+    EXPECT_EQ(calibration->calibrationWindow(), nullptr);
+    EXPECT_TRUE(calibration->isIn(calibration->m_idle));
+    // Started by a button: the machine hears nothing.
+    EXPECT_EQ(m_machine->take(), Lines{});
 }
 
 // The setup area's models as the run mode moves.
