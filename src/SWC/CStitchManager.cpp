@@ -343,57 +343,60 @@ void CStitchManager::finishLoad(USPI::IUniversalSewingProcessor& loaded)
     }
 }
 
-void CStitchManager::loadAndInsertPattern(SDDI::CDeviceCatalogReader& reader, std::int32_t patternIndex,
+bool CStitchManager::loadAndInsertPattern(SDDI::CDeviceCatalogReader& reader, std::int32_t patternIndex,
                                           ISewingController* controller)
 {
     if (controller == nullptr) {
-        return;
+        return false;
     }
     enterEditing();
     if (isSelectionInvalidatedByEdit()) {
         invalidateSelection();
     }
     const bool tieUp = controller->resetSewingWorker(false);
+    bool inserted = false;
     {
         TCSI::CTraceScope scope(TCSI::Channel::SWC_Time, TCSI::kInfo, TCSI::kDefault,
                                 "SWC::CStitchManager::loadAndInsertPattern()");
         if (USPI::IUniversalSewingProcessor* usp = controller->getItsIUniversalSewingProcessor()) {
-            usp->loadAndInsertPattern(reader, patternIndex);
+            inserted = usp->loadAndInsertPattern(reader, patternIndex);
         }
     }
     if (tieUp) {
         releaseTieUpStitches();
     }
+    return inserted;
 }
 
-void CStitchManager::loadCombinationAndReplacePattern(SDDI::CDeviceCatalogReader& reader, std::int32_t patternIndex,
+bool CStitchManager::loadCombinationAndReplacePattern(SDDI::CDeviceCatalogReader& reader, std::int32_t patternIndex,
                                                       ISewingController* controller)
 {
     if (controller == nullptr) {
-        return;
+        return false;
     }
     enterEditing();
     const bool tieUp = controller->resetSewingWorker(false);
+    bool replaced = false;
     if (USPI::IUniversalSewingProcessor* usp = controller->getItsIUniversalSewingProcessor()) {
-        usp->loadCombinationAndReplacePattern(reader, patternIndex);
+        replaced = usp->loadCombinationAndReplacePattern(reader, patternIndex);
     }
     if (tieUp) {
         releaseTieUpStitches();
     }
+    return replaced;
 }
 
-void CStitchManager::removePatternFromCombination(std::int32_t patternIndex, ISewingController* controller)
+bool CStitchManager::removePatternFromCombination(std::int32_t patternIndex, ISewingController* controller)
 {
     if (controller == nullptr || !checkNotRunning(controller)) {
-        return;
+        return false;
     }
     enterEditing();
     if (isSelectionInvalidatedByEdit()) {
         invalidateSelection();
     }
-    if (USPI::IUniversalSewingProcessor* usp = controller->getItsIUniversalSewingProcessor()) {
-        usp->removePatternFromCombination(patternIndex);
-    }
+    USPI::IUniversalSewingProcessor* usp = controller->getItsIUniversalSewingProcessor();
+    return usp != nullptr && usp->removePatternFromCombination(patternIndex);
 }
 
 void CStitchManager::rewindToStart()

@@ -112,11 +112,12 @@ public:
     // A stored combination as the new one (single mode); false when the
     // processor refuses it or in combination mode.
     bool loadNewCombination(SDDI::CDeviceCatalogReader& reader);
-    void loadAndInsertPattern(SDDI::CDeviceCatalogReader& reader, std::int32_t patternIndex,
+    // These three answer whether the processor changed the combination.
+    bool loadAndInsertPattern(SDDI::CDeviceCatalogReader& reader, std::int32_t patternIndex,
                               ISewingController* controller);
-    void loadCombinationAndReplacePattern(SDDI::CDeviceCatalogReader& reader, std::int32_t patternIndex,
+    bool loadCombinationAndReplacePattern(SDDI::CDeviceCatalogReader& reader, std::int32_t patternIndex,
                                           ISewingController* controller);
-    void removePatternFromCombination(std::int32_t patternIndex, ISewingController* controller);
+    bool removePatternFromCombination(std::int32_t patternIndex, ISewingController* controller);
     void rewindToStart();
     // `level` 1 USER, 2 TEMP; `argument` the actual-pattern-only flag.
     void resetStitchSettings(std::int32_t level, std::int32_t argument);

@@ -370,11 +370,12 @@ void CSwcMsgBusClient::onMsgSewLoadAndInsertCombination(const SWCI::CMsgSWCLoadA
     }
     m_controller->disableStart();
     disableNotification();
-    if (m_stitchManager != nullptr) {
-        m_stitchManager->loadAndInsertPattern(*reader, message.getPosition(), m_controller);
-    }
+    const bool inserted = m_stitchManager != nullptr &&
+                          m_stitchManager->loadAndInsertPattern(*reader, message.getPosition(), m_controller);
     reader.reset();
-    m_controller->setNewCombinationLoaded(true);
+    if (inserted) {
+        m_controller->setNewCombinationLoaded(true);
+    }
     enableNotification();
     m_controller->enableStart();
 }
@@ -394,11 +395,13 @@ void CSwcMsgBusClient::onMsgSewLoadCombinationAndReplacePattern(
     }
     m_controller->disableStart();
     disableNotification();
-    if (m_stitchManager != nullptr) {
+    const bool replaced =
+        m_stitchManager != nullptr &&
         m_stitchManager->loadCombinationAndReplacePattern(*reader, message.getPosition(), m_controller);
-    }
     reader.reset();
-    m_controller->setNewCombinationLoaded(true);
+    if (replaced) {
+        m_controller->setNewCombinationLoaded(true);
+    }
     enableNotification();
     m_controller->enableStart();
 }
@@ -412,10 +415,10 @@ void CSwcMsgBusClient::onMsgSewRemovePatternFromCombination(const SWCI::CMsgSWCR
     }
     m_controller->disableStart();
     disableNotification();
-    if (m_stitchManager != nullptr) {
-        m_stitchManager->removePatternFromCombination(message.getPosition(), m_controller);
+    if (m_stitchManager != nullptr &&
+        m_stitchManager->removePatternFromCombination(message.getPosition(), m_controller)) {
+        m_controller->setNewCombinationLoaded(true);
     }
-    m_controller->setNewCombinationLoaded(true);
     enableNotification();
     m_controller->enableStart();
 }

@@ -214,7 +214,7 @@ void CSwcCombinationSupplier::insertElement(const CElementRef& element, std::int
     checkCombinationProperties();
 }
 
-void CSwcCombinationSupplier::loadAndInsertPattern(SDDI::CDeviceCatalogReader& reader, std::int32_t patternIdx,
+bool CSwcCombinationSupplier::loadAndInsertPattern(SDDI::CDeviceCatalogReader& reader, std::int32_t patternIdx,
                                                    USPI::IUniversalSewingProcessorUserCB* userCallback,
                                                    const ParameterList& parameters)
 {
@@ -223,7 +223,7 @@ void CSwcCombinationSupplier::loadAndInsertPattern(SDDI::CDeviceCatalogReader& r
     const bool wasEmpty = isEmpty();
     if (!reader.read(myPacker)) {
         raiseDataNotFound("Selected Stitch not found");
-        return;
+        return false;
     }
     CElementRef packed(myPacker.getElementTree());
     if (packed) {
@@ -308,6 +308,7 @@ void CSwcCombinationSupplier::loadAndInsertPattern(SDDI::CDeviceCatalogReader& r
         myProcessor.rewind(insertIndex, 0, -1, 0);
         userCallback->forceNotification();
     }
+    return true;
 }
 
 bool CSwcCombinationSupplier::removePattern(std::int32_t idx)

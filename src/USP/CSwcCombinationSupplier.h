@@ -62,8 +62,9 @@ public:
     virtual bool isEmpty() = 0;
     // Inserts the patterns of a stored combination after `patternIdx` and
     // reloads the combination; `parameters` replace the inserted first
-    // patterns' parameters of the same ids.
-    virtual void loadAndInsertPattern(SDDI::CDeviceCatalogReader& reader, std::int32_t patternIdx,
+    // patterns' parameters of the same ids. False when the reader gave no
+    // combination.
+    virtual bool loadAndInsertPattern(SDDI::CDeviceCatalogReader& reader, std::int32_t patternIdx,
                                       USPI::IUniversalSewingProcessorUserCB* userCallback,
                                       const ParameterList& parameters);
     virtual bool loadCombinationAndReplacePattern(SDDI::CDeviceCatalogReader& reader, std::int32_t patternIdx,

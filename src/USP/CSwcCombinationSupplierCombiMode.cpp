@@ -111,8 +111,7 @@ bool CSwcCombinationSupplierCombiMode::loadCombinationAndReplacePattern(
         }
     }
     removePatternFromCombination(patternIdx, userCallback, true);
-    loadAndInsertPattern(reader, patternIdx - 1, userCallback, kept);
-    return true;
+    return loadAndInsertPattern(reader, patternIdx - 1, userCallback, kept);
 }
 
 void CSwcCombinationSupplierCombiMode::notifyRewind(std::int32_t p, std::int32_t /*s*/, std::int32_t /*a*/)

@@ -451,9 +451,9 @@ bool CUniversalSewingProcessor::isCombinationTransformed()
     return false;
 }
 
-void CUniversalSewingProcessor::loadAndInsertPattern(SDDI::CDeviceCatalogReader& reader, std::int32_t patternIndex)
+bool CUniversalSewingProcessor::loadAndInsertPattern(SDDI::CDeviceCatalogReader& reader, std::int32_t patternIndex)
 {
-    myStitchManager->loadAndInsertPattern(reader, patternIndex);
+    return myStitchManager->loadAndInsertPattern(reader, patternIndex);
 }
 
 bool CUniversalSewingProcessor::loadCombinationAndReplacePattern(SDDI::CDeviceCatalogReader& reader,

@@ -86,7 +86,7 @@ public:
     bool isProcessorFlagSet() override;
     bool isCombinationRotated() override;
     bool isCombinationTransformed() override;
-    void loadAndInsertPattern(SDDI::CDeviceCatalogReader& reader, std::int32_t patternIndex) override;
+    bool loadAndInsertPattern(SDDI::CDeviceCatalogReader& reader, std::int32_t patternIndex) override;
     bool loadCombinationAndReplacePattern(SDDI::CDeviceCatalogReader& reader, std::int32_t patternIndex) override;
     bool loadNewCombination(USP::CCombination* combination) override;
     void noOperation1() override;

@@ -358,16 +358,16 @@ void CUsp2003StitchManager::switchToCombiMode()
     }
 }
 
-void CUsp2003StitchManager::loadAndInsertPattern(SDDI::CDeviceCatalogReader& reader, std::int32_t patternIndex)
+bool CUsp2003StitchManager::loadAndInsertPattern(SDDI::CDeviceCatalogReader& reader, std::int32_t patternIndex)
 {
     USPI::IUniversalSewingProcessorUserCB* user = getUserCallback();
-    if (user == nullptr) {
-        return;
+    if (user == nullptr || !myCurrentSupplier->loadAndInsertPattern(reader, patternIndex, user, {})) {
+        return false;
     }
-    myCurrentSupplier->loadAndInsertPattern(reader, patternIndex, user, {});
     if (patternIndex + 1 != myProcessor.getLastPatternIndex()) {
         user->selectPattern(patternIndex + 1, true);
     }
+    return true;
 }
 
 bool CUsp2003StitchManager::loadCombinationAndReplacePattern(SDDI::CDeviceCatalogReader& reader,

@@ -79,7 +79,7 @@ public:
     void switchToSingleMode() override;
     std::int32_t getCombinationObjectId() override;
     bool isCombinationEmpty() override;
-    void loadAndInsertPattern(SDDI::CDeviceCatalogReader& reader, std::int32_t patternIndex) override;
+    bool loadAndInsertPattern(SDDI::CDeviceCatalogReader& reader, std::int32_t patternIndex) override;
     bool loadCombinationAndReplacePattern(SDDI::CDeviceCatalogReader& reader, std::int32_t patternIndex) override;
     std::int32_t transferPatternOffsets(std::int32_t a, std::int32_t patternIndex) override;
     bool selectStitch(std::int32_t stitchNumber) override;

@@ -31,7 +31,7 @@ public:
     virtual void switchToSingleMode() = 0;
     virtual std::int32_t getCombinationObjectId() = 0;
     virtual bool isCombinationEmpty() = 0;
-    virtual void loadAndInsertPattern(SDDI::CDeviceCatalogReader& reader, std::int32_t patternIndex) = 0;
+    virtual bool loadAndInsertPattern(SDDI::CDeviceCatalogReader& reader, std::int32_t patternIndex) = 0;
     virtual bool loadCombinationAndReplacePattern(SDDI::CDeviceCatalogReader& reader, std::int32_t patternIndex) = 0;
     virtual std::int32_t transferPatternOffsets(std::int32_t a, std::int32_t patternIndex) = 0;
     virtual bool selectStitch(std::int32_t stitchNumber) = 0;

@@ -116,7 +116,8 @@ public:
     virtual bool isProcessorFlagSet() = 0;
     virtual bool isCombinationRotated() = 0;
     virtual bool isCombinationTransformed() = 0;
-    virtual void loadAndInsertPattern(SDDI::CDeviceCatalogReader& reader, std::int32_t patternIndex) = 0;
+    // False when the stored combination could not be read or inserted.
+    virtual bool loadAndInsertPattern(SDDI::CDeviceCatalogReader& reader, std::int32_t patternIndex) = 0;
     virtual bool loadCombinationAndReplacePattern(SDDI::CDeviceCatalogReader& reader, std::int32_t patternIndex) = 0;
     virtual bool loadNewCombination(USP::CCombination* combination) = 0;
     virtual void noOperation1() = 0;

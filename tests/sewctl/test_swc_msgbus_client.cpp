@@ -5,7 +5,10 @@
 #include "SWC/CSwcConfiguration.h"
 #include "SWC/CSwcMsgBusClient.h"
 #include "SWC/ControllerParts.h"
+#include "SWCI/CMsgSWCLoadAndInsertCombination.h"
+#include "SWCI/CMsgSWCLoadCombinationAndReplacePattern.h"
 #include "SWCI/CMsgSWCLoadNewCombination.h"
+#include "SWCI/CMsgSWCRemovePatternFromCombination.h"
 #include "SWCI/CMsgSWCResetStitchSettings.h"
 #include "SWCI/CMsgSWCSaveCombination.h"
 #include "USP/CUniversalSewingProcessor.h"
@@ -28,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -81,6 +85,16 @@ public:
     bool loadCombinationAndReplacePattern(SDDI::CDeviceCatalogReader& /*reader*/, std::int32_t index) override
     {
         m_calls.add("processor.load " + std::to_string(index));
+        return loadAnswer;
+    }
+    bool loadAndInsertPattern(SDDI::CDeviceCatalogReader& /*reader*/, std::int32_t index) override
+    {
+        m_calls.add("processor.insert " + std::to_string(index));
+        return loadAnswer;
+    }
+    bool removePatternFromCombination(std::int32_t index) override
+    {
+        m_calls.add("processor.remove " + std::to_string(index));
         return loadAnswer;
     }
     void saveCombination(SDDI::CDeviceCatalogWriter& /*writer*/) override { m_calls.add("processor.save"); }
@@ -228,6 +242,9 @@ protected:
     std::unique_ptr<SWC::CSwcOperations> m_operations;
     std::unique_ptr<SWC::CSwcMsgBusClient> m_client;
     SWCI::CMsgSWCLoadNewCombination::CMsgSWCLoadNewCombinationSender m_loadSender;
+    SWCI::CMsgSWCLoadAndInsertCombination::CMsgSWCLoadAndInsertCombinationSender m_insertSender;
+    SWCI::CMsgSWCLoadCombinationAndReplacePattern::CMsgSWCLoadCombinationAndReplacePatternSender m_replaceSender;
+    SWCI::CMsgSWCRemovePatternFromCombination::CMsgSWCRemovePatternFromCombinationSender m_removeSender;
     SWCI::CMsgSWCSaveCombination::CMsgSWCSaveCombinationSender m_saveSender;
     SWCI::CMsgSWCResetStitchSettings::CMsgSWCResetStitchSettingsSender m_resetSender;
     PARI::CMsgPARResetParameterToFactory::CMsgPARResetParameterToFactorySender m_factorySender;
@@ -259,6 +276,37 @@ TEST_F(SwcMsgBusClientTest, load_thatTheProcessorRefusesLeavesTheStartAsItWasBut
     bool forced = false;
     run([&] { forced = m_client->forceNotification(); });
     EXPECT_TRUE(forced);
+}
+
+TEST_F(SwcMsgBusClientTest, insertReplaceAndRemove_markTheCombinationLoadedOnlyWhenTheProcessorDidIt)
+{
+    struct SCase {
+        const char* name;
+        std::function<void()> send;
+        const char* call;
+    };
+    const SDDI::CDeviceCatalogReaderRef reader(new CNullReader());
+    const SCase cases[] = {
+        {"insert", [&] { m_insertSender.sendMsgSWCLoadAndInsertCombination(reader, 2); }, "processor.insert 2"},
+        {"replace", [&] { m_replaceSender.sendMsgSWCLoadCombinationAndReplacePattern(reader, 1); },
+         "processor.load 1"},
+        {"remove", [&] { m_removeSender.sendMsgSWCRemovePatternFromCombination(3); }, "processor.remove 3"},
+    };
+    for (const SCase& c : cases) {
+        for (const bool done : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (done ? " done" : " failed"));
+            m_processor.loadAnswer = done;
+            c.send();
+            settle();
+            Lines expected{"disableStart", "stopPublishing", c.call};
+            if (done) {
+                expected.push_back("newCombinationLoaded 1");
+            }
+            expected.insert(expected.end(), {"restartPublishing", "enableStart"});
+            EXPECT_EQ(m_calls.take(), expected);
+            EXPECT_TRUE(m_client->isNotificationEnabled());
+        }
+    }
 }
 
 TEST_F(SwcMsgBusClientTest, save_isCarriedOutWhileTheMachineRuns)
