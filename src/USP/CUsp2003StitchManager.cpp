@@ -605,8 +605,12 @@ bool CUsp2003StitchManager::reprocessSupplierCombination()
 {
     CElementRef combination = myCurrentSupplier->getCombination();
     bool result = checkAndNormalizeCombination(combination, -1);
-    result = applyElongationAndDensity() && result;
-    result = applyElongation(combination) && result;
+    // A scheduled re-processing applies the elongation again and reselects
+    // the combination when it runs: selecting it here as well would select
+    // it twice.
+    const bool scheduled = applyElongationAndDensity();
+    result = scheduled && result;
+    result = applyElongation(combination, !scheduled) && result;
     result = applyPatternResize(combination, -1) && result;
     return result;
 }

@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -181,59 +182,99 @@ class UspElongationDelay : public testsupport::MessageThreadsFixture {
 protected:
     void TearDown() override
     {
+        if (processor != nullptr) {
+            runOn(thread, [&] {
+                manager().setElongationEditors(nullptr);
+                processor->unregisterUserCB(&user);
+                USP::CProcessor::setGlobalSwitch(false);
+            });
+            destroyOn(thread, processor);
+        }
         setModel({}, {});
         MessageThreadsFixture::TearDown();
     }
+
+    // A processor on its own thread with a selected combination of two
+    // segments, positioned at pattern 0, segment 1, action 2.
+    void start(const PARI::CParameterRef& machineModel)
+    {
+        thread = makeOwnerThread("StitchManager");
+        processor = makeOn<USP::CUniversalSewingProcessor>(thread);
+        setModel(machineModel, {});
+        runOn(thread, [&] {
+            USP::CProcessor::setGlobalSwitch(true);
+            processor->prepareLinks(true);
+            processor->registerErrorHandler(&errors);
+            processor->registerUserCB(&user);
+            manager().setElongationEditors(&editors);
+            const CElementRef combination = makeCombination(*processor, 2);
+            manager().getCurrentSupplier().setCombination(combination);
+            ASSERT_TRUE(manager().loadCombination(combination, &user, -1, true));
+            ASSERT_TRUE(core().rewind(0, 1, 2, 0));
+        });
+    }
+    USP::CUsp2003StitchManager& manager() { return processor->getRoot().getStitchManager(); }
+    USP::CProcessor& core() { return static_cast<USP::CProcessor&>(*processor->getRoot().getProcessor()); }
+    void advance(std::uint32_t ms)
+    {
+        OMClock::advance(ms);
+        runOn(thread, [] {});
+    }
+    std::ptrdiff_t selections() const { return std::count(user.calls.begin(), user.calls.end(), "initCombination"); }
+
+    OMThread* thread{nullptr};
+    CSupplyTestUser user;
+    CSupplyTestErrors errors;
+    CRecordingEditors editors;
+    std::unique_ptr<USP::CUniversalSewingProcessor> processor;
 };
 
 TEST_F(UspElongationDelay, aRunOfRequestsIsReprocessedOnceAfterTheLast)
 {
-    OMThread* thread = makeOwnerThread("StitchManager");
-    std::unique_ptr<USP::CUniversalSewingProcessor> processor = makeOn<USP::CUniversalSewingProcessor>(thread);
-    CSupplyTestUser user;
-    CSupplyTestErrors errors;
-    CRecordingEditors editors;
-    setModel(model(5), {});
-    USP::CUsp2003StitchManager& manager = processor->getRoot().getStitchManager();
-    auto& core = static_cast<USP::CProcessor&>(*processor->getRoot().getProcessor());
-    runOn(thread, [&] {
-        USP::CProcessor::setGlobalSwitch(true);
-        processor->prepareLinks(true);
-        processor->registerErrorHandler(&errors);
-        processor->registerUserCB(&user);
-        manager.setElongationEditors(&editors);
-        const CElementRef combination = makeCombination(*processor, 2);
-        manager.getCurrentSupplier().setCombination(combination);
-        ASSERT_TRUE(manager.loadCombination(combination, &user, -1, true));
-        ASSERT_TRUE(core.rewind(0, 1, 2, 0));
-    });
+    start(model(5));
     for (int request = 0; request < 3; ++request) {
-        runOn(thread, [&] { EXPECT_TRUE(manager.reprocessSupplierCombination()); });
-        OMClock::advance(40);
-        runOn(thread, [] {});
+        runOn(thread, [&] { EXPECT_TRUE(manager().reprocessSupplierCombination()); });
+        advance(40);
     }
     editors.calls.clear();
     user.calls.clear();
     // 80 ms after the last request: still waiting.
-    OMClock::advance(40);
-    runOn(thread, [] {});
+    advance(40);
     EXPECT_TRUE(editors.calls.empty()) << ::testing::PrintToString(editors.calls);
-    OMClock::advance(20);
-    runOn(thread, [] {});
+    advance(20);
     EXPECT_EQ(editors.calls, std::vector<std::string>{"andDensity 0"});
     EXPECT_EQ(std::count(user.calls.begin(), user.calls.end(), "restartCombination"), 1);
-    OMClock::advance(500);
-    runOn(thread, [] {});
+    advance(500);
     EXPECT_EQ(editors.calls.size(), 1U) << "one re-processing only";
     runOn(thread, [&] {
-        EXPECT_EQ(core.getElementPosition().getPatternNumber(), 0);
-        EXPECT_EQ(core.getElementPosition().getSegmentNumber(), 1);
-        EXPECT_EQ(core.getElementPosition().getActionNumber(), 2);
-        manager.setElongationEditors(nullptr);
-        processor->unregisterUserCB(&user);
-        USP::CProcessor::setGlobalSwitch(false);
+        EXPECT_EQ(core().getElementPosition().getPatternNumber(), 0);
+        EXPECT_EQ(core().getElementPosition().getSegmentNumber(), 1);
+        EXPECT_EQ(core().getElementPosition().getActionNumber(), 2);
     });
-    destroyOn(thread, processor);
+}
+
+TEST_F(UspElongationDelay, withBothEditorsActive_aRequestSelectsTheCombinationOnce_whenTheDelayEnds)
+{
+    // No model and no welcome text: both editors run.
+    start({});
+    user.calls.clear();
+    editors.calls.clear();
+    runOn(thread, [&] { EXPECT_TRUE(manager().reprocessSupplierCombination()); });
+    EXPECT_EQ(editors.calls, std::vector<std::string>{"byInteger"});
+    EXPECT_EQ(selections(), 0) << ::testing::PrintToString(user.calls);
+    advance(500);
+    EXPECT_EQ(editors.calls, (std::vector<std::string>{"byInteger", "andDensity 0", "byInteger"}));
+    EXPECT_EQ(selections(), 1) << ::testing::PrintToString(user.calls);
+}
+
+TEST_F(UspElongationDelay, onAWholeMultiplesMachine_aRequestSelectsTheCombinationAtOnce)
+{
+    start(model(2));
+    user.calls.clear();
+    runOn(thread, [&] { EXPECT_FALSE(manager().reprocessSupplierCombination()); });
+    EXPECT_EQ(selections(), 1) << ::testing::PrintToString(user.calls);
+    advance(500);
+    EXPECT_EQ(selections(), 1);
 }
 
 }  // namespace
