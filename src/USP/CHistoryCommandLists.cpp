@@ -37,31 +37,6 @@ void limitsOf(const PARI::CParameterRef& range, double& min, double& max, double
 
 }  // namespace
 
-bool CHistoryCommandLists::takeForward(CCommandList& list, std::int32_t count, std::int32_t pattern,
-                                       std::int32_t segment, std::int32_t action)
-{
-    CProcessor::CCommandIterator iterator(&myProcessor);
-    myProcessor.preparePreviewIterator(iterator);
-    iterator.rewind(pattern, segment, action, true, 0);
-    for (std::int32_t taken = 0; taken < count;) {
-        bool endOfPattern = false;
-        bool endOfSegment = false;
-        bool endOfPatternPass = false;
-        const RcCommandPtr command = iterator.getNextAssembledSewCommand(RcCommandPtr(), true, endOfPattern,
-                                                                         endOfSegment, endOfPatternPass, true);
-        if (command.isNull()) {
-            traceElementWarning(kNullCommand);
-        } else {
-            list.pushBack(command);
-        }
-        ++taken;
-        if (taken < count && endOfPatternPass) {
-            iterator.rewind(pattern, -1, -1, true, 0);
-        }
-    }
-    return true;
-}
-
 bool CHistoryCommandLists::takeRing(CCommandList& list, std::int32_t count, std::int32_t pattern, std::int32_t position)
 {
     double xMin = 0.0;

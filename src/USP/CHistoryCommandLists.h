@@ -1,4 +1,4 @@
-// The short command lists around a position that the sewing controller asks for: forward from it, or the commands before it with the pattern taken as a ring.
+// The short command list before a position that the sewing controller asks for, with the pattern taken as a ring.
 #pragma once
 
 #include "USP/CProcessor.h"
@@ -9,17 +9,12 @@ namespace USP {
 
 class CCommandList;
 
-// Both lists are walked on a private iterator in preview mode, so the
+// The list is walked on a private iterator in preview mode, so the
 // processor's own walk, its position and its links stay as they were.
 class CHistoryCommandLists {
 public:
     explicit CHistoryCommandLists(CProcessor& processor) : myProcessor(processor) {}
 
-    // The next `count` assembled commands from (pattern, segment, action),
-    // appended to `list`; at the end of its pass the pattern starts again.
-    // A missing command is a Warning line and still counts.
-    bool takeForward(CCommandList& list, std::int32_t count, std::int32_t pattern, std::int32_t segment,
-                     std::int32_t action);
     // The `count` fitted commands that precede position `position` of the
     // pattern's fitted commands taken as a ring (the end position counts as
     // one place of the ring), put in front of `list` in sewing order.

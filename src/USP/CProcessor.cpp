@@ -596,7 +596,6 @@ CProcessor::CProcessor(IErrorManager& errorManager, CMachineDefaultFactory& mach
     myParameterNotifierAdapter = std::make_unique<CParameterNotifierAdapter>(this);
     myMainIterator = std::make_unique<CCommandIterator>(this);
     myMainIterator->getCreator().setDefaultSecuringData();
-    myStitchRecord = SWCI::CSewCombinationStitchesRef(new SWCI::CSewCombinationStitches);
 }
 
 CElementPointer& CProcessor::position()
@@ -1540,12 +1539,6 @@ bool CProcessor::getDualLayeredHistoryCommandList(CCommandList& list, std::int32
     return getDualLayeredHistoryCommandList(SRingHistory{}, list, count, pattern, std::max(action, 0));
 }
 
-bool CProcessor::getDualLayeredHistoryCommandList(SForwardHistory /*form*/, CCommandList& list, std::int32_t count,
-                                                  std::int32_t pattern, std::int32_t segment, std::int32_t action)
-{
-    return CHistoryCommandLists(*this).takeForward(list, count, pattern, segment, action);
-}
-
 bool CProcessor::getDualLayeredHistoryCommandList(SRingHistory /*form*/, CCommandList& list, std::int32_t count,
                                                   std::int32_t pattern, std::int32_t position)
 {
@@ -1566,10 +1559,7 @@ bool CProcessor::getVisualStitchSnapshot(std::int32_t pattern, std::int32_t segm
         myErrorManager.doError(USPI::eErrorCombinationNotProcessed, "CProcessor::getVisualStitchSnapshot()");
         return false;
     }
-    myStitchRecord->reset();
-    const std::string title = combination()->getTitle();
-    stitches.setTitle(title);
-    myStitchRecord->setTitle(title);
+    stitches.setTitle(combination()->getTitle());
     return CVisualStitchSnapshot(*this, myStitchStart).take(pattern, segment, stitches, allowedRange, ok);
 }
 

@@ -100,8 +100,7 @@ public:
         std::int32_t x{0};
         std::int32_t y{0};
     };
-    // Select the form of `getDualLayeredHistoryCommandList`.
-    struct SForwardHistory {};
+    // Selects the ring form of `getDualLayeredHistoryCommandList`.
     struct SRingHistory {};
 
     // The elements of the combination reach the processor's link operations
@@ -295,10 +294,6 @@ public:
     // pattern.
     bool getDualLayeredHistoryCommandList(CCommandList& list, std::int32_t count, std::int32_t pattern,
                                           std::int32_t segment, std::int32_t action) override;
-    // The next `count` assembled commands from the position, appended to
-    // `list`; at the end of its pass the pattern starts again.
-    bool getDualLayeredHistoryCommandList(SForwardHistory form, CCommandList& list, std::int32_t count,
-                                          std::int32_t pattern, std::int32_t segment, std::int32_t action);
     // The `count` fitted commands before position `position` of the
     // pattern taken as a ring, put in front of `list` in sewing order.
     bool getDualLayeredHistoryCommandList(SRingHistory form, CCommandList& list, std::int32_t count,
@@ -363,10 +358,6 @@ public:
     // Snapshot mode: `SEW_SNAPSHOT_MODE` set without telling its link, and
     // the link observers told nothing meanwhile.
     void setSnapshotModeQuietly(bool on);
-    // The commands the last snapshot drew.
-    CCommandList& getSnapshotCommands() { return mySnapshotCommands; }
-    // The processor's own picture: emptied and named by every snapshot.
-    const SWCI::CSewCombinationStitches& getStitchRecord() const { return *myStitchRecord; }
     const SStitchStart& getStitchStart() const { return myStitchStart; }
 
     void requestSkipToPatternEnd() { mySkipToPatternEndRequested = true; }
@@ -450,8 +441,6 @@ private:
     // The operands the processor observes; it leaves them when it goes.
     std::vector<COperandRef> myObservedLinks;
     CCommandList mySecuringData;
-    CCommandList mySnapshotCommands;
-    SWCI::CSewCombinationStitchesRef myStitchRecord;
     SStitchStart myStitchStart;
 };
 

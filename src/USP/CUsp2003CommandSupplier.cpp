@@ -17,7 +17,6 @@
 #include "PARI/CVariant.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
-#include "oxf/OMOSFactory.h"
 
 #include <string>
 
@@ -58,8 +57,7 @@ std::int32_t breakModeOf(std::int32_t mode)
 CUsp2003CommandSupplier::CUsp2003CommandSupplier(CUniversalSewingProcessorCB& userCallbackHolder,
                                                  CUsp2003StitchManager& stitchManager, CProcessor& processor,
                                                  CElementTreePacker& packer, IElementTreeEditor& editor)
-    : myDeviceEvent(OMOSFactory::instance()->createOMOSEventFlag()),
-      myUserCallbackHolder(userCallbackHolder),
+    : myUserCallbackHolder(userCallbackHolder),
       myStitchManager(stitchManager),
       myElementTreeEditor(editor),
       myElementTreePacker(packer),
@@ -82,32 +80,6 @@ CUsp2003CommandSupplier::~CUsp2003CommandSupplier()
 {
     myCurrentGenerator = nullptr;
     myRememberedGenerator = nullptr;
-}
-
-// ---- Storage-device answers ----
-
-void CUsp2003CommandSupplier::deviceNotificationReceiveDevice(SDDI::ILogicDevice* device)
-{
-    myReceivedDevice = device;
-    if (myDeviceEvent != nullptr) {
-        myDeviceEvent->signal();
-    }
-}
-
-void CUsp2003CommandSupplier::logicDeviceReceiveFolder(const PCC::CCatalogFolderRef& folder)
-{
-    myReceivedFolder = folder;
-    if (myDeviceEvent != nullptr) {
-        myDeviceEvent->signal();
-    }
-}
-
-void CUsp2003CommandSupplier::logicDeviceReceiveReader(const SDDI::CDeviceCatalogReaderRef& reader)
-{
-    myReceivedReader = reader;
-    if (myDeviceEvent != nullptr) {
-        myDeviceEvent->signal();
-    }
 }
 
 USPI::IUniversalSewingProcessorUserCB* CUsp2003CommandSupplier::getUserCallback() const

@@ -5,17 +5,9 @@
 #include "USP/RcCommandPtr.h"
 #include "USP/SwcCommandGenerators.h"
 #include "USPModel/ElementRefs.h"
-#include "SDDI/CDeviceCatalogReader.h"
-#include "SDDI/IDeviceNotificationCB.h"
-#include "SDDI/ILogicDeviceClientCB.h"
-#include "PCC/CCatalogFolder.h"
 
-#include <atomic>
 #include <cstdint>
 #include <memory>
-#include <string>
-
-class OMOSEventFlag;
 
 namespace USPI {
 class IUniversalSewingProcessorUserCB;
@@ -33,10 +25,7 @@ class IElementTreeEditor;
 // current generator is never null after construction; every switch
 // deactivates the generator being left. The generators' callbacks are relayed to the
 // user callback while one is registered.
-class CUsp2003CommandSupplier : public CSwcCoordDistributorCB,
-                                public IUspCommandSupplier,
-                                public SDDI::IDeviceNotificationCB,
-                                public SDDI::ILogicDeviceClientCB {
+class CUsp2003CommandSupplier : public CSwcCoordDistributorCB, public IUspCommandSupplier {
 public:
     CUsp2003CommandSupplier(CUniversalSewingProcessorCB& userCallbackHolder, CUsp2003StitchManager& stitchManager,
                             CProcessor& processor, CElementTreePacker& packer, IElementTreeEditor& editor);
@@ -98,24 +87,6 @@ public:
                                                               const USPI::RcUspDualLayeredCommandPtr& startCommand,
                                                               const PARI::CParameterRef& parameter);
 
-    // ---- Storage-device answers: each keeps what it is given and signals
-    // the device event; nothing here waits on it. ----
-    void deviceNotificationCurrentDevices(std::unique_ptr<SDDI::CDeviceEnumerator> /*devices*/) override {}
-    void deviceNotificationOnActivated(SDDI::ILogicDevice* /*device*/) override {}
-    void deviceNotificationOnPassivated(SDDI::ILogicDevice* /*device*/) override {}
-    void deviceNotificationReceiveDevice(SDDI::ILogicDevice* device) override;
-    void logicDeviceCatalogChanged(const PCC::CCatalogFolderRef& /*folder*/) override {}
-    void logicDeviceError() override {}
-    void logicDeviceReceiveEntryName(const std::string& /*name*/) override {}
-    void logicDeviceReceiveFolder(const PCC::CCatalogFolderRef& folder) override;
-    void logicDeviceReceiveReader(const SDDI::CDeviceCatalogReaderRef& reader) override;
-    void logicDeviceReceiveWriter(const SDDI::CDeviceCatalogWriterRef& /*writer*/) override {}
-    void logicDeviceSuccess() override {}
-    SDDI::ILogicDevice* getReceivedDevice() const { return myReceivedDevice; }
-    const PCC::CCatalogFolderRef& getReceivedFolder() const { return myReceivedFolder; }
-    const SDDI::CDeviceCatalogReaderRef& getReceivedReader() const { return myReceivedReader; }
-    OMOSEventFlag* getDeviceEvent() const { return myDeviceEvent.get(); }
-
     // A sew command as a dual-layered one; null for null.
     static USPI::RcUspDualLayeredCommandPtr makeDualLayeredCommand(const RcCommandPtr& command);
     // A dual-layered command as a sew command within -4.5 to 4.5; `fetch`
@@ -142,9 +113,6 @@ private:
     // when it cannot be used for securing.
     bool compileToDualLayeredCommands(const CElementRef& combination, CCommandList& commands);
 
-    std::unique_ptr<OMOSEventFlag> myDeviceEvent;
-    PCC::CCatalogFolderRef myReceivedFolder;
-    SDDI::CDeviceCatalogReaderRef myReceivedReader;
     USPI::RcUspDualLayeredCommandPtr myLastCommand;
     USPI::RcUspDualLayeredCommandPtr myPreviousCommand;
     ISwcCommandGenerator* myRememberedGenerator{nullptr};
@@ -157,7 +125,6 @@ private:
     CUsp2003StitchManager& myStitchManager;
     IElementTreeEditor& myElementTreeEditor;
     CElementTreePacker& myElementTreePacker;
-    std::atomic<SDDI::ILogicDevice*> myReceivedDevice{nullptr};
     CProcessor& myProcessor;
     ISwcCommandGenerator* myCurrentGenerator{nullptr};
 };

@@ -121,7 +121,6 @@ bool CVisualStitchSnapshot::take(std::int32_t pattern, std::int32_t segment, SWC
     }
 
     myProcessor.setSnapshotModeQuietly(true);
-    myProcessor.getSnapshotCommands().clear();
     myRun.clear();
     readAllowedRanges(allowedRange, ok);
     readFeedLimits();
@@ -412,7 +411,6 @@ void CVisualStitchSnapshot::drawCommand(const RcCommandPtr& command, AElement* e
         command->setMyFFX(myOffsetX / 1000.0);
         command->setMyFFY(myOffsetY / 1000.0);
     }
-    myProcessor.getSnapshotCommands().pushBack(command);
     myRun.pushBack(command);
     if (isSkipStop(command->getType())) {
         if (!expandRun(myIterator.isLastSegment(), myIterator.isLastSegmentOfPass(false))) {

@@ -1,6 +1,5 @@
 // Securing stitches: compiling a small combination into commands, the utility stitches the stitch manager keeps,
 // and the securing a function chain asks for.
-#include "CMemoryNodeFactory.h"
 #include "SupplyTestUser.h"
 
 #include "USP/CCommand.h"
@@ -21,9 +20,6 @@
 #include "USPModel/ElementParamIds.h"
 
 #include "PARI/CCurrentValueTable.h"
-#include "PCC/CCatalogFolder.h"
-#include "SDDI/CDeviceCatalogReader.h"
-#include "oxf/OMOSFactory.h"
 #include "PARI/CParameter.h"
 #include "PARI/CRwParamSet.h"
 #include "PARI/CVariant.h"
@@ -411,47 +407,6 @@ TEST_F(UspSecuringStitches, withoutSecuringStitchTheFunctionChainKeepsTheRegular
     EXPECT_NE(takeTrace().find("Could not load securing stitch for function chain"), std::string::npos);
     setCurrent(620, 0);
     EXPECT_FALSE(manager().overrideSecuringStitchDataForFunctionChain());
-}
-
-}  // namespace
-
-namespace {
-
-// A reader that reads nothing.
-class CEmptyReader : public SDDI::CDeviceCatalogReader {
-public:
-    using SDDI::CDeviceCatalogReader::read;
-    bool read(SERI::IComplexType& /*object*/) override { return false; }
-};
-
-using UspCommandSupplierDeviceAnswers = testsupport::CConsoleTraceTest;
-
-TEST_F(UspCommandSupplierDeviceAnswers, eachAnswerIsKeptAndSignalsTheDeviceEvent)
-{
-    USP::CUniversalSewingProcessor processor;
-    USP::CUsp2003CommandSupplier& supplier = processor.getRoot().getCommandSupplier();
-    ASSERT_NE(supplier.getDeviceEvent(), nullptr);
-    EXPECT_FALSE(supplier.getDeviceEvent()->wait(0));
-
-    auto* device = reinterpret_cast<SDDI::ILogicDevice*>(&processor);
-    supplier.deviceNotificationReceiveDevice(device);
-    EXPECT_EQ(supplier.getReceivedDevice(), device);
-    EXPECT_TRUE(supplier.getDeviceEvent()->wait(0));
-
-    const PCC::CCatalogFolderRef folder = devicetest::makeTree("Utility", {});
-    supplier.logicDeviceReceiveFolder(folder);
-    EXPECT_EQ(supplier.getReceivedFolder().get(), folder.get());
-    EXPECT_TRUE(supplier.getDeviceEvent()->wait(0));
-
-    const SDDI::CDeviceCatalogReaderRef reader(new CEmptyReader());
-    supplier.logicDeviceReceiveReader(reader);
-    EXPECT_EQ(supplier.getReceivedReader().get(), reader.get());
-    EXPECT_TRUE(supplier.getDeviceEvent()->wait(0));
-
-    // The other answers keep nothing and signal nothing.
-    supplier.logicDeviceError();
-    supplier.logicDeviceSuccess();
-    EXPECT_FALSE(supplier.getDeviceEvent()->wait(0));
 }
 
 }  // namespace

@@ -190,16 +190,10 @@ TEST_F(UspStitchSnapshotTest, aSnapshotOfOnePatternEndsWithItsLastAction)
     const std::vector<SPictureSegment> content = contentOf(*picture);
     ASSERT_EQ(content.size(), 1U);
     EXPECT_EQ(content[0].pattern, 2);
-    // Every command drawn is pattern 2's (feed 3.0); the last is its
-    // eStopSkip, and the origin of pattern 3 after it is left out.
-    const USP::CCommandList& drawn = processor.getSnapshotCommands();
-    ASSERT_FALSE(drawn.isEmpty());
-    EXPECT_EQ(drawn.back()->getType(), USP::CCommand::eStopSkip);
-    for (const RcCommandPtr& command : drawn) {
-        if (command->getType() != USP::CCommand::eStartSkip) {
-            EXPECT_DOUBLE_EQ(command->getMyFFY(), 3.0);
-        }
-    }
+    // Only pattern 2's stitches (feed 3.0) and its closing pair: the origin
+    // of pattern 3 after its eStopSkip is left out.
+    EXPECT_EQ(content[0].stitches, (std::vector<std::string>{"0 3000 0 0 1100", "1000 3000 0 0 0100",
+                                                              "-1000 6000 0 0 0101", "0 -3000 0 0 1100"}));
 }
 
 TEST_F(UspStitchSnapshotTest, theSiblingIndexChoosesTheOneSegmentDrawn)
@@ -309,7 +303,7 @@ TEST_F(UspStitchSnapshotTest, theRecordIsNamedAndCarriesTheRepeatCount)
     takeProcessed(root);
     bool ok = true;
     ASSERT_TRUE(snapshot(-1, -1, rangeParameter({-4.0, 4.0}), ok));
-    EXPECT_EQ(picture->getTitle(), processor.getStitchRecord().getTitle());
+    EXPECT_EQ(picture->getTitle(), root->getTitle());
     const PARI::CParameter* count = picture->getParameterSet().find(Param::SEW_COMBINATION_REPEAT_COUNT);
     ASSERT_NE(count, nullptr);
     EXPECT_EQ(count->getValue()->getLong(), 0);
@@ -563,18 +557,6 @@ protected:
     // closes back to the start.
     const std::vector<std::string> myPass{"0.000 1.500", "1.000 1.500", "0.000 2.000", "0.500 2.500", "1.000 3.500"};
 };
-
-TEST_F(UspHistoryListTest, theForwardFormStartsThePatternAgainAtItsEnd)
-{
-    USP::CCommandList list;
-    list.pushBack(USP::CCommand::create(USP::CCommand::eSew, 9.0, 0.0, 9.0, -10.0, 10.0, 0.0));
-    ASSERT_TRUE(processor.getDualLayeredHistoryCommandList(USP::CProcessor::SForwardHistory{}, list, 7, 0, -1, -1));
-    std::vector<std::string> expected{"9.000 9.000"};
-    expected.insert(expected.end(), myPass.begin(), myPass.end());
-    expected.push_back(myPass[0]);
-    expected.push_back(myPass[1]);
-    EXPECT_EQ(describeAll(list), expected);
-}
 
 TEST_F(UspHistoryListTest, theRingFormTakesTheCommandsBeforeAPosition)
 {
