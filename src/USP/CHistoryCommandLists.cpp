@@ -4,10 +4,8 @@
 #include "USP/CCommandIterator.h"
 #include "USP/CCommandList.h"
 #include "USP/CCommandSplitter.h"
-#include "USPModel/ElementParamIds.h"
 #include "USPModel/ElementTrace.h"
 
-#include "PARI/CVariant.h"
 #include "TCSI/Assert.h"
 
 #include <cstddef>
@@ -24,30 +22,17 @@ constexpr const char* kNullCommand =
 constexpr double kDefaultFfxLimit = 1.0;
 constexpr double kDefaultFfyLimit = 6.0;
 
-// The limits of a range parameter with a value; the defaults otherwise.
-void limitsOf(const PARI::CParameterRef& range, double& min, double& max, double fallback)
-{
-    min = -fallback;
-    max = fallback;
-    if (range && range->getValue() != nullptr && range->getMin() != nullptr && range->getMax() != nullptr) {
-        min = range->getMin()->getDouble();
-        max = range->getMax()->getDouble();
-    }
-}
-
 }  // namespace
 
 bool CHistoryCommandLists::takeRing(CCommandList& list, std::int32_t count, std::int32_t pattern, std::int32_t position)
 {
     double xMin = 0.0;
     double xMax = 0.0;
-    myProcessor.getAbsoluteLimits(xMin, xMax);
-    double ffxMin = 0.0;
-    double ffxMax = 0.0;
-    limitsOf(myProcessor.getParameter(Param::SEW_MACHINE_RANGE_FFX), ffxMin, ffxMax, kDefaultFfxLimit);
-    double ffyMin = 0.0;
-    double ffyMax = 0.0;
-    limitsOf(myProcessor.getParameter(Param::SEW_MACHINE_RANGE_Y), ffyMin, ffyMax, kDefaultFfyLimit);
+    double ffxMin = -kDefaultFfxLimit;
+    double ffxMax = kDefaultFfxLimit;
+    double ffyMin = -kDefaultFfyLimit;
+    double ffyMax = kDefaultFfyLimit;
+    myProcessor.getMachineRanges(xMin, xMax, ffxMin, ffxMax, ffyMin, ffyMax);
     CCommandSplitter splitter;
     splitter.initialize(xMin, xMax, ffxMin, ffxMax, ffyMin, ffyMax);
 

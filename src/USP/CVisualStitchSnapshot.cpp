@@ -188,18 +188,9 @@ void CVisualStitchSnapshot::readFeedLimits()
     myFfxMax = kDefaultFfxLimit;
     myFfyMin = -kDefaultFfyLimit;
     myFfyMax = kDefaultFfyLimit;
-    const struct {
-        std::int32_t id;
-        double& min;
-        double& max;
-    } limits[] = {{Param::SEW_MACHINE_RANGE_FFX, myFfxMin, myFfxMax}, {Param::SEW_MACHINE_RANGE_Y, myFfyMin, myFfyMax}};
-    for (const auto& limit : limits) {
-        const PARI::CParameterRef parameter = myProcessor.getControlInputParameter(limit.id);
-        if (hasValue(parameter) && parameter->getMin() != nullptr && parameter->getMax() != nullptr) {
-            limit.min = parameter->getMin()->getDouble();
-            limit.max = parameter->getMax()->getDouble();
-        }
-    }
+    double xMin = 0.0;
+    double xMax = 0.0;
+    myProcessor.getMachineRanges(xMin, xMax, myFfxMin, myFfxMax, myFfyMin, myFfyMax);
 }
 
 void CVisualStitchSnapshot::addRepeatCount(SWCI::CSewCombinationStitches& stitches)
@@ -501,7 +492,13 @@ bool CVisualStitchSnapshot::expandRun(bool onLastSegment, bool endsPass)
     }
     double xMin = 0.0;
     double xMax = 0.0;
-    myProcessor.getAbsoluteLimits(xMin, xMax);
+    // The balances scale with the upper feed limits the machine has (0
+    // where it has none).
+    double ffxMin = 0.0;
+    double uX = 0.0;
+    double yMin = 0.0;
+    double uY = 0.0;
+    myProcessor.getMachineRanges(xMin, xMax, ffxMin, uX, yMin, uY);
     const auto xMin1000 = static_cast<std::int32_t>(std::trunc(xMin * 1000.0));
     const auto xMax1000 = static_cast<std::int32_t>(std::trunc(xMax * 1000.0));
     const RcCommandPtr drawn = CCommand::create(CCommand::eSew, 0.0, 0.0, 0.0, xMin, xMax, 0.0);
@@ -523,13 +520,6 @@ bool CVisualStitchSnapshot::expandRun(bool onLastSegment, bool endsPass)
     double patternAngle = 0.0;
     myProcessor.getPatternOrientation(combinationAngle, patternAngle);
     const bool clipping = !myProcessor.hasSidewayMotionOrDistortion() && combinationAngle + patternAngle <= 0.0;
-    // The balances scale with the upper feed limits the machine has.
-    const auto upperLimit = [this](std::int32_t id) {
-        const PARI::CParameterRef range = myProcessor.getParameter(id);
-        return hasValue(range) && range->getMax() != nullptr ? range->getMax()->getDouble() : 0.0;
-    };
-    const double uX = upperLimit(Param::SEW_MACHINE_RANGE_FFX);
-    const double uY = upperLimit(Param::SEW_MACHINE_RANGE_Y);
 
     std::int32_t acc = 0;
     double prevAbsX = 0.0;

@@ -193,7 +193,7 @@ TEST_F(UspStitchSnapshotTest, aSnapshotOfOnePatternEndsWithItsLastAction)
     // Only pattern 2's stitches (feed 3.0) and its closing pair: the origin
     // of pattern 3 after its eStopSkip is left out.
     EXPECT_EQ(content[0].stitches, (std::vector<std::string>{"0 3000 0 0 1100", "1000 3000 0 0 0100",
-                                                              "-1000 6000 0 0 0101", "0 -3000 0 0 1100"}));
+                                                             "-1000 6000 0 0 0101", "0 -3000 0 0 1100"}));
 }
 
 TEST_F(UspStitchSnapshotTest, theSiblingIndexChoosesTheOneSegmentDrawn)
@@ -237,6 +237,19 @@ TEST_F(UspStitchSnapshotTest, feedsBeyondTheMachineLimitsMarkThePicture)
         bool ok = true;
         ASSERT_TRUE(snapshot(-1, -1, rangeParameter({-4.0, 4.0}), ok));
         EXPECT_EQ(picture->isOutOfRange(), item.outOfRange) << item.ffx;
+    }
+    // The machine's own feed range replaces the limits.
+    for (const SCase& item : {SCase{1.2F, false}, SCase{1.6F, true}}) {
+        CElementRef root(factory.createCombination());
+        root->addChild(makePattern({{{0.0F, 1.0F, 0.0F}, {1.0F, 1.0F, item.ffx}, {-1.0F, 1.0F, 0.0F}}}));
+        takeProcessed(root);
+        stitchproctest::addLink(
+            *root, PARI::CParameterRef(new PARI::CParameter(static_cast<std::uint16_t>(Param::SEW_MACHINE_RANGE_FFX),
+                                                            new PARI::CVariant(0.0F), new PARI::CVariant(-1.5F),
+                                                            new PARI::CVariant(1.5F))));
+        bool ok = true;
+        ASSERT_TRUE(snapshot(-1, -1, rangeParameter({-4.0, 4.0}), ok));
+        EXPECT_EQ(picture->isOutOfRange(), item.outOfRange) << "machine range, " << item.ffx;
     }
 }
 
