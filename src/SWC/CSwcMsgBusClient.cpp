@@ -395,9 +395,8 @@ void CSwcMsgBusClient::onMsgSewLoadCombinationAndReplacePattern(
     }
     m_controller->disableStart();
     disableNotification();
-    const bool replaced =
-        m_stitchManager != nullptr &&
-        m_stitchManager->loadCombinationAndReplacePattern(*reader, message.getPosition(), m_controller);
+    const bool replaced = m_stitchManager != nullptr && m_stitchManager->loadCombinationAndReplacePattern(
+                                                            *reader, message.getPosition(), m_controller);
     reader.reset();
     if (replaced) {
         m_controller->setNewCombinationLoaded(true);

@@ -288,8 +288,7 @@ TEST_F(SwcMsgBusClientTest, insertReplaceAndRemove_markTheCombinationLoadedOnlyW
     const SDDI::CDeviceCatalogReaderRef reader(new CNullReader());
     const SCase cases[] = {
         {"insert", [&] { m_insertSender.sendMsgSWCLoadAndInsertCombination(reader, 2); }, "processor.insert 2"},
-        {"replace", [&] { m_replaceSender.sendMsgSWCLoadCombinationAndReplacePattern(reader, 1); },
-         "processor.load 1"},
+        {"replace", [&] { m_replaceSender.sendMsgSWCLoadCombinationAndReplacePattern(reader, 1); }, "processor.load 1"},
         {"remove", [&] { m_removeSender.sendMsgSWCRemovePatternFromCombination(3); }, "processor.remove 3"},
     };
     for (const SCase& c : cases) {
