@@ -22,6 +22,7 @@
 #include "kit/PegPresentationManager.h"
 
 #include <array>
+#include <utility>
 
 namespace UIM43 {
 
@@ -310,19 +311,7 @@ void CUIActionCalibrateTouch::finishCalibration(bool ok)
         runOnce(knobs->createActionPopAction(kKnobContrast));
         runOnce(knobs->createActionPopAction(kKnobBrightness));
     }
-    if (m_window != nullptr) {
-        CCalibrateWindow* const window = m_window;
-        m_window = nullptr;
-        if (PegPresentationManager* const presentation = PegThing::presentation()) {
-            presentation->destroy(window);
-            postRedrawAll();
-        } else {
-            if (window->getParent() != nullptr) {
-                window->getParent()->remove(window);
-            }
-            delete window;
-        }
-    }
+    closeCalibrationWindow();
     PegThing* const root = screenRootWidget();
     if (ok || root == nullptr) {
         reportToRunMode(ok);
@@ -366,19 +355,33 @@ void CUIActionCalibrateTouch::endCalibrationMachine()
         // The touch control must not call back into a deleted object.
         m_service->beginCalibration(nullptr);
     }
-    if (m_window != nullptr) {
-        CCalibrateWindow* const window = m_window;
-        m_window = nullptr;
-        if (PegPresentationManager* const presentation = PegThing::presentation()) {
-            presentation->destroy(window);
-            postRedrawAll();
-        }
-    }
+    closeCalibrationWindow();
     if (m_failureBox != nullptr) {
         m_failureBox->setCloseHandler(nullptr);
         m_failureBox = nullptr;
     }
     endBehavior(true);
+}
+
+void CUIActionCalibrateTouch::closeCalibrationWindow()
+{
+    CCalibrateWindow* const window = std::exchange(m_window, nullptr);
+    if (window == nullptr) {
+        return;
+    }
+    if (PegPresentationManager* const presentation = PegThing::presentation()) {
+        presentation->destroy(window);
+        postRedrawAll();
+        return;
+    }
+    // Without a presentation manager the window goes at once while the
+    // screen's tree still holds it; a tree that is gone took it along.
+    if (screenRootWidget() != nullptr) {
+        if (window->getParent() != nullptr) {
+            window->getParent()->remove(window);
+        }
+        delete window;
+    }
 }
 
 template <typename Event> void CUIActionCalibrateTouch::raise(std::int32_t assertionLine)

@@ -151,6 +151,8 @@ public:
 private:
     // The end of `finishCalibration`, once a failure box was closed.
     void reportToRunMode(bool ok);
+    // Takes the calibration's window off the screen, when it shows.
+    void closeCalibrationWindow();
     template <typename Event> void raise(std::int32_t assertionLine);
 
     bool m_startedByRunMode{false};
