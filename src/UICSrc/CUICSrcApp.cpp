@@ -9,10 +9,8 @@
 #include "UICSrc/CUICSrcModelZRGDirection.h"
 #include "UICSrc/CUICSrcPTUserConfirmationFactory.h"
 #include "UICSrc/CUICSrcScriptRunner.h"
-#include "UICStp/CUICStpModelCalibrateReferencePoint.h"
 #include "UICUtil/CUIModelKeyState.h"
 #include "UICUtil/CUIActionAlterParameterFactory.h"
-#include "UICUtil/CUIActionChangeToPreviousSystemMode.h"
 #include "UICUtil/CUIActionInvokeSYMModeFactory.h"
 #include "UICUtil/CUIActionParamApplyAndSave.h"
 #include "UICUtil/CUIActionParamClearSettings.h"
@@ -48,14 +46,7 @@ CUICSrcApp::~CUICSrcApp()
             container().remove(owned);
         }
     }
-    if (m_referencePoint != nullptr) {
-        container().remove(m_referencePoint);
-        m_referencePoint->release();
-        m_referencePoint = nullptr;
-    }
-    if (m_toPreviousMode != nullptr) {
-        m_toPreviousMode->release();
-    }
+    m_kept.release(container());
     m_scriptRunner.reset();
     m_testModeHandler.reset();
 }
@@ -113,13 +104,8 @@ bool CUICSrcApp::isReady()
     }
     m_ttaCalibration = new CUICSrcModelTTACalibration;
     things.add(m_ttaCalibration);
-    // Kept beyond the things' end until the area goes.
-    m_referencePoint = new UICStp::CUICStpModelCalibrateReferencePoint(thread);
-    m_referencePoint->retain();
-    things.add(m_referencePoint);
     m_scriptRunner = std::make_unique<CUICSrcScriptRunner>();
-    m_toPreviousMode = new UICUtil::CUIActionChangeToPreviousSystemMode;
-    m_toPreviousMode->retain();
+    m_kept.make(things, thread);
     things.isReady();
     return true;
 }
@@ -182,7 +168,7 @@ void CUICSrcApp::onRunModeChanged(std::int32_t runMode, std::int32_t subMode)
         }
     }
     if (m_subMode != nullptr) {
-        m_subMode->setSubMode(subMode);
+        m_subMode->setSubMode(shownSubMode(runMode, subMode));
     }
     IUISubApp::onRunModeChanged(runMode, subMode);
 }

@@ -4,6 +4,7 @@
 #include "SRCI/CMsgSRCTestCommand.h"
 #include "UICUtil/CUIModelKeyState.h"
 #include "UICI/IUISubApp.h"
+#include "UICStp/CUICStpKeptThings.h"
 
 #include <cstdint>
 #include <memory>
@@ -62,7 +63,7 @@ public:
     void terminateThings() override;
     // Resets the test state and the confirmation buttons, clears the
     // script's text, stops a running script in the idle sub modes (0 to 2)
-    // and follows the sub mode with the sub-mode model.
+    // and follows the sub mode with the sub-mode model (`shownSubMode`).
     void onRunModeChanged(std::int32_t runMode, std::int32_t subMode) override;
     // Starts, steps or stops the script of the current sub mode.
     void onMsgSRCTestCommand(const SRCI::CMsgSRCTestCommand& message) override;
@@ -91,9 +92,17 @@ public:
     // Selector 0 or 1.
     CUICSrcModelZRGDirection* modelZRGDirection(std::int32_t selector) const;
     CUICSrcModelTTACalibration* modelTTACalibration() const { return m_ttaCalibration; }
-    UICStp::CUICStpModelCalibrateReferencePoint* modelCalibrateReferencePoint() const { return m_referencePoint; }
+    UICStp::CUICStpModelCalibrateReferencePoint* modelCalibrateReferencePoint() const
+    {
+        return m_kept.referencePoint();
+    }
     CUICSrcScriptRunner* scriptRunner() const { return m_scriptRunner.get(); }
-    UICUtil::CUIActionChangeToPreviousSystemMode* actionToPreviousMode() const { return m_toPreviousMode; }
+    UICUtil::CUIActionChangeToPreviousSystemMode* actionToPreviousMode() const { return m_kept.toPreviousMode(); }
+
+protected:
+    // The sub mode the sub-mode model shows for the machine's run and sub
+    // mode: the sub mode itself here.
+    virtual std::int32_t shownSubMode(std::int32_t /*runMode*/, std::int32_t subMode) const { return subMode; }
 
 private:
     // Clears the pointers of the registered things; they are gone or hold
@@ -120,10 +129,9 @@ private:
     UICUtil::CUIActionParamResetAllToFactory* m_resets[4]{};
     CUICSrcModelZRGDirection* m_directions[2]{};
     CUICSrcModelTTACalibration* m_ttaCalibration{nullptr};
-    UICStp::CUICStpModelCalibrateReferencePoint* m_referencePoint{nullptr};
+    UICStp::CUICStpKeptThings m_kept;
     // Its presentation model holds one reference of the area's.
     std::unique_ptr<CUICSrcScriptRunner> m_scriptRunner;
-    UICUtil::CUIActionChangeToPreviousSystemMode* m_toPreviousMode{nullptr};
 };
 
 }  // namespace UICSrc

@@ -1,9 +1,7 @@
 #include "UICStp/CUICStpApp.h"
 
 #include "UICStp/CUIActionStpDeletePersonalSewingProgram.h"
-#include "UICStp/CUICStpModelCalibrateReferencePoint.h"
 #include "UICUtil/CUIActionAlterParameterFactory.h"
-#include "UICUtil/CUIActionChangeToPreviousSystemMode.h"
 #include "UICUtil/CUIActionInvokeSYMModeFactory.h"
 #include "UICUtil/CUIActionParamApplyAndSave.h"
 #include "UICUtil/CUIActionParamClearSettings.h"
@@ -48,14 +46,7 @@ CUICStpApp::~CUICStpApp()
     if (m_machineFunctions != nullptr) {
         container().remove(m_machineFunctions.get());
     }
-    if (m_referencePoint != nullptr) {
-        container().remove(m_referencePoint);
-        m_referencePoint->release();
-        m_referencePoint = nullptr;
-    }
-    if (m_toPreviousMode != nullptr) {
-        m_toPreviousMode->release();
-    }
+    m_kept.release(container());
 }
 
 bool CUICStpApp::isReady()
@@ -105,12 +96,7 @@ bool CUICStpApp::isReady()
     things.add(m_previousRunMode);
     m_currentRunMode = new UICUtil::CUIModelCurrentRunMode;
     things.add(m_currentRunMode);
-    // Kept beyond the things' end until the area goes.
-    m_referencePoint = new CUICStpModelCalibrateReferencePoint(thread);
-    m_referencePoint->retain();
-    things.add(m_referencePoint);
-    m_toPreviousMode = new UICUtil::CUIActionChangeToPreviousSystemMode;
-    m_toPreviousMode->retain();
+    m_kept.make(things, thread);
     things.isReady();
     return true;
 }

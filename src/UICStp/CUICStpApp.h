@@ -1,6 +1,8 @@
 // The controller of the setup screen area (run modes Setup and UICalibration): the models and actions the setup window binds to, the sub mode, and the storage devices of the user's own data for the reset to factory.
 #pragma once
 
+#include "UICStp/CUICStpKeptThings.h"
+
 #include "UICI/IUISubApp.h"
 
 #include <cstdint>
@@ -84,8 +86,8 @@ public:
     UICUtil::CUIModelSYMSubMode* modelSubMode() const { return m_subMode; }
     UICUtil::CUIModelSYMPreviousRunMode* modelPreviousRunMode() const { return m_previousRunMode; }
     UICUtil::CUIModelCurrentRunMode* modelCurrentRunMode() const { return m_currentRunMode; }
-    CUICStpModelCalibrateReferencePoint* modelCalibrateReferencePoint() const { return m_referencePoint; }
-    UICUtil::CUIActionChangeToPreviousSystemMode* actionToPreviousMode() const { return m_toPreviousMode; }
+    CUICStpModelCalibrateReferencePoint* modelCalibrateReferencePoint() const { return m_kept.referencePoint(); }
+    UICUtil::CUIActionChangeToPreviousSystemMode* actionToPreviousMode() const { return m_kept.toPreviousMode(); }
 
 protected:
     // A new test-state model (`startStop` false) or start/stop model, which
@@ -115,8 +117,7 @@ private:
     UICUtil::CUIModelSYMSubMode* m_subMode{nullptr};
     UICUtil::CUIModelSYMPreviousRunMode* m_previousRunMode{nullptr};
     UICUtil::CUIModelCurrentRunMode* m_currentRunMode{nullptr};
-    CUICStpModelCalibrateReferencePoint* m_referencePoint{nullptr};
-    UICUtil::CUIActionChangeToPreviousSystemMode* m_toPreviousMode{nullptr};
+    CUICStpKeptThings m_kept;
 };
 
 }  // namespace UICStp

@@ -7,7 +7,6 @@
 #include "SYMI/RunModes.h"
 #include "UICI/CUIConfirmationToken.h"
 #include "UICI/CUIThingContainer.h"
-#include "UICUtil/CUIModelSYMSubMode.h"
 
 namespace UIM43 {
 
@@ -67,10 +66,12 @@ void CUISubAppService::onRunModeChanged(std::int32_t runMode, std::int32_t subMo
         }
     }
     CUICSrcApp::onRunModeChanged(runMode, subMode);
-    // The base follows the sub mode; the production test's idle is "IdlePAM".
-    if (runMode == SYMI::kRunModeProductionTest && subMode == 0 && modelSubMode() != nullptr) {
-        modelSubMode()->setSubMode(kSubModeIdlePAM);
-    }
+}
+
+std::int32_t CUISubAppService::shownSubMode(std::int32_t runMode, std::int32_t subMode) const
+{
+    // The production test's idle is "IdlePAM".
+    return runMode == SYMI::kRunModeProductionTest && subMode == 0 ? kSubModeIdlePAM : subMode;
 }
 
 void CUISubAppService::terminateThings()

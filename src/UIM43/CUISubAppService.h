@@ -33,6 +33,9 @@ public:
     // Registered: the things hold it until their end (null after).
     CUIActionCalibrateTouch* touchCalibration() const { return m_touchCalibration; }
 
+protected:
+    std::int32_t shownSubMode(std::int32_t runMode, std::int32_t subMode) const override;
+
 private:
     std::unique_ptr<CUIWinService> m_window;
     std::unique_ptr<CUIWinPTPAM> m_productionTestWindow;

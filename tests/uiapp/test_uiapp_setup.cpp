@@ -10,6 +10,7 @@
 #include "UICUtil/CUIModelSYMSubMode.h"
 #include "UICUtil/CUIModelValue.h"
 #include "UICUtil/CUIStorageDeviceCatalog.h"
+#include "UIF/CUIFValueModel.h"
 #include "UIM43/CUIActionCalibrateTouch.h"
 #include "UIM43/CUISubAppService.h"
 #include "UIM43/CUISubAppSetup.h"
@@ -461,7 +462,20 @@ TEST_F(UiServiceProductionTest, productionTestIdle_setsIdlePAM_showsNoWindow_and
     enter(2, 1);
     EXPECT_TRUE(service.window()->isOpen());
     states.take();
+    // The sub-mode model goes to "IdlePAM" at once, never showing the idle of other run modes.
+    class CShown : public UIF::CUIFModelCB {
+    public:
+        explicit CShown(UIF::CUIFValueModel& model) : m_model(model) {}
+        void modelChanged() override { values.push_back(m_model.value()); }
+        std::vector<float> values;
+
+    private:
+        UIF::CUIFValueModel& m_model;
+    } shown(*service.modelSubMode());
+    runOn(m_thread, [&] { service.modelSubMode()->addObserver(&shown); });
     enter(4, 0);
+    runOn(m_thread, [&] { service.modelSubMode()->removeObserver(&shown); });
+    EXPECT_EQ(shown.values, std::vector<float>{2.0f});
     EXPECT_FALSE(service.window()->isOpen());
     EXPECT_FALSE(service.productionTestWindow()->isOpen());
     EXPECT_EQ(service.modelSubMode()->value(), 2.0f);
