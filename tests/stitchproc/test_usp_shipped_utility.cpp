@@ -64,17 +64,18 @@ protected:
         CStorageHandlerTest::TearDown();
     }
 
-    // The class catalog, the sewing child lists and the utility stitches of the built data directory.
+    // The class catalog, the sewing child lists and the utility stitches ("Utility<number>.xml") of the built data
+    // directory.
     void copyBuiltData()
     {
         const std::filesystem::path built(VXK_BUILT_DATA_DIR);
         for (const std::filesystem::directory_entry& file : std::filesystem::directory_iterator(built)) {
             const std::string name = file.path().filename().string();
-            if (name.starts_with("INTERN_") || name == "SimulatorVelmoraQ71_V38.01.40_1.xml") {
+            if (name.starts_with("INTERN_") || name.starts_with("Utility") ||
+                name == "SimulatorVelmoraQ71_V38.01.40_1.xml") {
                 std::filesystem::copy_file(file.path(), dataFile(name));
             }
         }
-        std::filesystem::copy(built / "Utility", dataFile("Utility"), std::filesystem::copy_options::recursive);
     }
 
     USP::CUniversalSewingProcessor processor;
@@ -87,6 +88,8 @@ TEST_F(UspShippedUtilityStitches, theUtilityDeviceAnswersAllNineNumbers)
     const std::vector<std::int32_t> numbers{31, 37, 38, 39, 43, 44, 48, 49, 50};
     std::unique_ptr<USP::CElementTreePacker> packer(processor.getRoot().createElementTreePacker());
     USP::CDeviceUtilityStitchSource source(*packer);
+    // The first read imports each stitch's file into the archive, the second reads it from there.
+    ASSERT_EQ(source.loadUtilityStitches("Utility", numbers).size(), numbers.size());
     const std::vector<CElementRef> stitches = source.loadUtilityStitches("Utility", numbers);
     EXPECT_FALSE(source.hasTimedOut());
     ASSERT_EQ(stitches.size(), numbers.size());
