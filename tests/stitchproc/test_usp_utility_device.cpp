@@ -27,11 +27,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <future>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -127,11 +127,12 @@ public:
     bool isAvailable() override { return true; }
 
     // Answers the request it kept, as a device that answers late.
-    void answerLate() { std::exchange(unanswered, nullptr)->logicDeviceReceiveFolder(myRoot); }
+    void answerLate() { unanswered.exchange(nullptr)->logicDeviceReceiveFolder(myRoot); }
 
     std::int32_t readers{0};
     std::int32_t catalogs{0};
-    SDDI::ILogicDeviceClientCB* unanswered{nullptr};
+    // Kept on the devices' thread, answered on the test's.
+    std::atomic<SDDI::ILogicDeviceClientCB*> unanswered{nullptr};
 
 private:
     std::string myName{"Utility"};
