@@ -31,8 +31,8 @@ CElementRef CDeviceUtilityStitchSource::loadUtilityStitch(const std::string& dev
     return loadUtilityStitches(deviceName, {utilityNumber}).front();
 }
 
-std::vector<CElementRef> CDeviceUtilityStitchSource::loadUtilityStitches(const std::string& deviceName,
-                                                                         const std::vector<std::int32_t>& utilityNumbers)
+std::vector<CElementRef> CDeviceUtilityStitchSource::loadUtilityStitches(
+    const std::string& deviceName, const std::vector<std::int32_t>& utilityNumbers)
 {
     myTimedOut = false;
     std::vector<CElementRef> stitches(utilityNumbers.size());
