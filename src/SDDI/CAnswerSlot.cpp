@@ -10,7 +10,27 @@
 #include "oxf/OMOSFactory.h"
 #include "oxf/OMThread.h"
 
+#include <algorithm>
+#include <mutex>
+#include <vector>
+
 namespace SDDI {
+
+namespace {
+
+// The slots between `expect` and their answer, each holding itself.
+struct SUnanswered {
+    std::mutex lock;
+    std::vector<CAnswerSlot*> slots;
+};
+
+SUnanswered& unanswered()
+{
+    static SUnanswered registry;
+    return registry;
+}
+
+}  // namespace
 
 CAnswerSlotRef CAnswerSlot::make()
 {
@@ -43,6 +63,27 @@ void CAnswerSlot::expect()
 {
     addRef();
     m_expected = true;
+    SUnanswered& registry = unanswered();
+    const std::lock_guard<std::mutex> guard(registry.lock);
+    registry.slots.push_back(this);
+}
+
+void CAnswerSlot::cancelUnanswered()
+{
+    std::vector<CAnswerSlot*> waiting;
+    {
+        SUnanswered& registry = unanswered();
+        const std::lock_guard<std::mutex> guard(registry.lock);
+        waiting = registry.slots;
+        // A slot in the list still holds itself; this hold keeps it while it completes.
+        for (CAnswerSlot* slot : waiting) {
+            slot->addRef();
+        }
+    }
+    for (CAnswerSlot* slot : waiting) {
+        slot->complete();
+        slot->release();
+    }
 }
 
 bool CAnswerSlot::waitFor(const std::string& request, int deadlineMs)
@@ -59,6 +100,11 @@ void CAnswerSlot::complete()
 {
     if (!m_expected.exchange(false)) {
         return;
+    }
+    {
+        SUnanswered& registry = unanswered();
+        const std::lock_guard<std::mutex> guard(registry.lock);
+        registry.slots.erase(std::remove(registry.slots.begin(), registry.slots.end(), this), registry.slots.end());
     }
     if (m_flag != nullptr) {
         m_flag->signal();

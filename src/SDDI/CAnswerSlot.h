@@ -25,7 +25,9 @@ inline constexpr int kAnswerDeadlineMs = 30000;
 // One slot per request, counted: the waiting caller holds one reference and
 // the slot holds itself from `expect` until the first answer, so an answer
 // that comes after the caller gave up writes into the slot, never into freed
-// memory. Only the first answer counts.
+// memory. Only the first answer counts. A request the devices never answer
+// is let go when the device manager goes (`cancelUnanswered`): after that no
+// device is left to answer it.
 class CAnswerSlot : public ILogicDeviceClientCB, public IDeviceNotificationCB {
 public:
     // A new slot held by the answer.
@@ -40,6 +42,9 @@ public:
     // An answer that will not come (the request could not be sent): the
     // slot lets go of itself.
     void cancel() { complete(); }
+    // Every slot still waiting for its answer lets go of itself, as by
+    // `cancel`. For the device manager's end, when no answer can come.
+    static void cancelUnanswered();
 
     ILogicDevice* getDevice() const { return m_device; }
     const PCC::CCatalogEntryRef& getEntry() const { return m_entry; }

@@ -1,5 +1,7 @@
 #include "SDDI/IDeviceMGR.h"
 
+#include "SDDI/CAnswerSlot.h"
+
 #include "OSSI/CInstanceSlot.h"
 
 namespace SDDI {
@@ -21,6 +23,8 @@ IDeviceMGR* IDeviceMGR::getInstance()
 void IDeviceMGR::destroyInstance()
 {
     g_slot.destroy();
+    // The devices went with the manager: what they left unanswered never will be.
+    CAnswerSlot::cancelUnanswered();
 }
 
 }  // namespace SDDI

@@ -28,39 +28,58 @@ constexpr std::int32_t kExceptionLevel = 1;
 
 CElementRef CDeviceUtilityStitchSource::loadUtilityStitch(const std::string& deviceName, std::int32_t utilityNumber)
 {
+    return loadUtilityStitches(deviceName, {utilityNumber}).front();
+}
+
+std::vector<CElementRef> CDeviceUtilityStitchSource::loadUtilityStitches(
+    const std::string& deviceName, const std::vector<std::int32_t>& utilityNumbers)
+{
     myTimedOut = false;
+    std::vector<CElementRef> stitches(utilityNumbers.size());
     SDDI::IDeviceMGR* manager = SDDI::IDeviceMGR::getInstance();
-    const std::string what = "utility stitch " + std::to_string(utilityNumber) + " of " + deviceName;
-    if (manager == nullptr || SDDI::isRefusedOnDeviceThread(what)) {
-        return {};
+    if (utilityNumbers.empty() || manager == nullptr ||
+        SDDI::isRefusedOnDeviceThread("utility stitches of " + deviceName)) {
+        return stitches;
     }
-    const auto answered = [this](const SDDI::CAnswerSlotRef& slot, const std::string& request) {
-        if (slot->waitFor(request, kAnswerDeadlineMs)) {
-            return true;
-        }
-        myTimedOut = true;
-        return false;
-    };
 
     const SDDI::CAnswerSlotRef lookup = SDDI::CAnswerSlot::make();
     lookup->expect();
     manager->getDeviceByName(deviceName.c_str(), lookup.get());
-    if (!answered(lookup, "getDeviceByName " + deviceName) || lookup->getDevice() == nullptr) {
-        return {};
+    if (!answered(*lookup, "getDeviceByName " + deviceName) || lookup->getDevice() == nullptr) {
+        return stitches;
     }
     SDDI::ILogicDevice* device = lookup->getDevice();
 
     const SDDI::CAnswerSlotRef catalog = SDDI::CAnswerSlot::make();
     catalog->expect();
     device->openCatalog(catalog.get());
-    if (!answered(catalog, "openCatalog of " + deviceName) || catalog->getFolder().isNull()) {
-        return {};
+    if (!answered(*catalog, "openCatalog of " + deviceName) || catalog->getFolder().isNull()) {
+        return stitches;
     }
 
+    for (std::size_t i = 0; i < utilityNumbers.size() && !myTimedOut; ++i) {
+        stitches[i] = readEntry(*device, catalog->getFolder(), deviceName, utilityNumbers[i]);
+    }
+    return stitches;
+}
+
+bool CDeviceUtilityStitchSource::answered(SDDI::CAnswerSlot& slot, const std::string& request)
+{
+    if (slot.waitFor(request, kAnswerDeadlineMs)) {
+        return true;
+    }
+    myTimedOut = true;
+    return false;
+}
+
+CElementRef CDeviceUtilityStitchSource::readEntry(SDDI::ILogicDevice& device, const PCC::CCatalogFolderRef& catalog,
+                                                  const std::string& deviceName, std::int32_t utilityNumber)
+{
+    const std::string what = "utility stitch " + std::to_string(utilityNumber) + " of " + deviceName;
     const PARI::CParameterRef key(new PARI::CParameter(static_cast<std::uint16_t>(Param::SEW_PATTERN_TYPE),
                                                        new PARI::CVariant(utilityNumber), nullptr, nullptr));
     PCC::CCatalogWalker walker;
-    const PCC::CCatalogNodeRef found = walker.findByProperty(PCC::CCatalogNodeRef(catalog->getFolder().get()), key);
+    const PCC::CCatalogNodeRef found = walker.findByProperty(PCC::CCatalogNodeRef(catalog.get()), key);
     if (found.isNull() || !found->isEntry()) {
         return {};
     }
@@ -68,8 +87,8 @@ CElementRef CDeviceUtilityStitchSource::loadUtilityStitch(const std::string& dev
 
     const SDDI::CAnswerSlotRef reading = SDDI::CAnswerSlot::make();
     reading->expect();
-    device->openReader(entry, reading.get());
-    if (!answered(reading, "openReader of " + what)) {
+    device.openReader(entry, reading.get());
+    if (!answered(*reading, "openReader of " + what)) {
         return {};
     }
     if (reading->getReader().isNull()) {

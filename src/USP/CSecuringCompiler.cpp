@@ -14,6 +14,8 @@
 #include "PARI/CCurrentValueTable.h"
 #include "PARI/CParameter.h"
 #include "PARI/CVariant.h"
+#include "TCSI/ModuleChannels.h"
+#include "TCSI/Trace.h"
 
 #include <cstdint>
 #include <string>
@@ -57,6 +59,17 @@ double scaleFor(double sum, double width)
 }
 
 }  // namespace
+
+std::int32_t CSecuringCompiler::boundedRepeatCount(std::int32_t count, const std::string& what)
+{
+    if (count <= kMaxRepeatCount) {
+        return count;
+    }
+    TCSI::trace(TCSI::Channel::USP, TCSI::kWarning, TCSI::kDefault,
+                what + ": a securing stitch repeated " + std::to_string(count) + " times is sewn " +
+                    std::to_string(kMaxRepeatCount) + " times");
+    return kMaxRepeatCount;
+}
 
 bool CSecuringCompiler::compileToDualLayeredCommands(const CElementRef& combination, CCommandList& commands)
 {
@@ -112,7 +125,8 @@ bool CSecuringCompiler::compile(EForm form, const CElementRef& combination, CCom
     if (!dual && !hasValue(repeat)) {
         repeat = static_cast<CSegment*>(segment)->getPropertyOrReference(Param::SEW_SEGMENT_REPEAT_COUNT);
     }
-    const std::int32_t repeatCount = hasValue(repeat) ? repeat->getValue()->getLong() : 1;
+    const std::int32_t repeatCount = boundedRepeatCount(hasValue(repeat) ? repeat->getValue()->getLong() : 1,
+                                                        "The repeat count of " + combination->getTitle());
     PARI::CParameterRef fadeParameter = pattern->findInheritedParameter(Param::VXK_FADE_DISTANCE_TO_STOP);
     if (!hasValue(fadeParameter)) {
         fadeParameter = PARI::getParameter(Param::VXK_FADE_DISTANCE_TO_STOP);

@@ -3,6 +3,9 @@
 
 #include "USPModel/ElementRefs.h"
 
+#include <cstdint>
+#include <string>
+
 namespace USP {
 
 class CCommandList;
@@ -14,7 +17,17 @@ class IErrorManager;
 // reason and answers false; the list is then empty.
 class CSecuringCompiler {
 public:
+    // The most passes of a securing stitch's segment. Securing takes a few
+    // stitches; a larger count, stored with a stitch or set as an amount,
+    // is a fault of that data and would sew a seam of its own (and make a
+    // command list without bound).
+    static constexpr std::int32_t kMaxRepeatCount = 20;
+    static_assert(kMaxRepeatCount >= 1);
+
     CSecuringCompiler(CProcessor& processor, IErrorManager& errors) : myProcessor(processor), myErrors(errors) {}
+
+    // `count`, or `kMaxRepeatCount` with a Warning line naming `what` when it is larger.
+    static std::int32_t boundedRepeatCount(std::int32_t count, const std::string& what);
 
     // The commands of a securing request: each command steps to where the
     // action starts and carries the action's feeds and thread tension.

@@ -475,12 +475,9 @@ void CUniversalSewingProcessor::setCommandSourcePosition(std::int32_t /*index*/,
 {
 }
 
-// The shipped "Utility" device holds no securing stitches yet: compiling
-// them would only report their absence at every start. The sewing side
-// keeps the basic securing until they ship.
 bool CUniversalSewingProcessor::loadSecuringStitchData()
 {
-    return false;
+    return myStitchManager->compileFreeSecuringStitch();
 }
 
 void CUniversalSewingProcessor::overrideSecuringStitchDataForFunctionChain(std::int32_t /*functionChain*/)
@@ -495,7 +492,7 @@ void CUniversalSewingProcessor::overrideSecuringStitchDataForFunctionChain(PARI:
 
 bool CUniversalSewingProcessor::loadSecondSecuringStitchData()
 {
-    return false;
+    return myStitchManager->compileSecuringStitch();
 }
 
 bool CUniversalSewingProcessor::postProcess()

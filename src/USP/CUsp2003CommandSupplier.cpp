@@ -3,6 +3,7 @@
 #include "USP/CCommand.h"
 #include "USP/CCommandIterator.h"
 #include "USP/CProcessor.h"
+#include "USP/CSecuringCompiler.h"
 #include "USP/CUniversalSewingProcessorCB.h"
 #include "USP/CUsp2003StitchManager.h"
 #include "USP/CUspDualLayeredCommand.h"
@@ -519,7 +520,8 @@ void CUsp2003CommandSupplier::insertSecuringStitches(ESecuringRequest request,
         if (hasValue(amount) && segment != nullptr) {
             const PARI::CParameterRef repeat = segment->findOwnParameter(Param::SEW_SEGMENT_REPEAT_COUNT);
             if (hasValue(repeat)) {
-                repeat->setLong(amount->getValue()->getLong());
+                repeat->setLong(CSecuringCompiler::boundedRepeatCount(
+                    amount->getValue()->getLong(), "The securing amount " + std::to_string(amountId)));
             }
         }
         CCommandList commands;

@@ -69,6 +69,8 @@ constexpr std::int32_t kFootBackwardsInLineAmount = 622;
 constexpr std::int32_t kExceptionLevel = 1;
 constexpr const char* kPropertyStreamClass = "PropertyStream";
 constexpr std::int32_t kResetSettingKey = 14;
+// How long a reset waits for the storage, as the utility stitch loads do.
+constexpr int kStorageDeadlineMs = CDeviceUtilityStitchSource::kAnswerDeadlineMs;
 
 void raiseDataNotFound(const char* text)
 {
@@ -110,11 +112,19 @@ public:
         mySynch.receiveResult(code);
         drop();
     }
-    // The caller's part: waits for the answer, then lets go.
-    void waitAndDrop()
+    // The caller's part: waits for the answer at most `kStorageDeadlineMs`
+    // of the framework's clock (the caller is the sewing controller), then
+    // lets go. False, with an Error line naming `request`, when none came.
+    bool waitAndDrop(const std::string& request)
     {
-        mySynch.wait();
+        const bool answered = mySynch.waitFor(kStorageDeadlineMs);
         drop();
+        if (!answered) {
+            TCSI::trace(TCSI::Channel::USP, TCSI::kError, TCSI::kDefault,
+                        "CUsp2003StitchManager: the storage did not answer " + request + " within " +
+                            std::to_string(kStorageDeadlineMs / 1000) + " s");
+        }
+        return answered;
     }
 
 private:
@@ -516,7 +526,7 @@ void CUsp2003StitchManager::resetSettings(std::int32_t x)
         storage->updateAllOfClass(kPropertyStreamClass,
                                   MMU::CRcPtr<PLAI::IInstanceUpdateOperator>(new CResetSingleSetting(kResetSettingKey)),
                                   request);
-        request->waitAndDrop();
+        request->waitAndDrop("the reset of one setting in every PropertyStream");
         return;
     }
     std::int32_t model = 0;
@@ -526,7 +536,7 @@ void CUsp2003StitchManager::resetSettings(std::int32_t x)
         }
         CStorageRequest* request = CStorageRequest::make();
         storage->deleteAllOfClass(kPropertyStreamClass, request);
-        request->waitAndDrop();
+        request->waitAndDrop("the deletion of every PropertyStream");
     }
     mySingleModeSupplier->resetSettings(x);
     myCombiModeSupplier->resetSettings(x);
@@ -761,6 +771,7 @@ void CUsp2003StitchManager::reprocessAfterElongationChange()
 void CUsp2003StitchManager::setUtilityStitchSource(IUtilityStitchSource* source)
 {
     myUtilityStitchSource = source != nullptr ? source : myDeviceStitchSource.get();
+    myUtilityStitchesLoaded = false;
 }
 
 CElementRef CUsp2003StitchManager::loadUtilityStitch(const std::string& deviceName, std::int32_t utilityNumber)
@@ -770,7 +781,22 @@ CElementRef CUsp2003StitchManager::loadUtilityStitch(const std::string& deviceNa
 
 void CUsp2003StitchManager::loadUtilityStitches()
 {
-    const std::pair<std::int32_t, CElementRef*> stitches[] = {
+    std::vector<std::int32_t> numbers;
+    std::vector<CElementRef*> members;
+    for (const auto& [number, member] : keptUtilityStitches()) {
+        numbers.push_back(number);
+        members.push_back(member);
+    }
+    const std::vector<CElementRef> stitches = myUtilityStitchSource->loadUtilityStitches(kUtilityDevice, numbers);
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        *members[i] = i < stitches.size() ? stitches[i] : CElementRef();
+    }
+    myUtilityStitchesLoaded = true;
+}
+
+std::vector<std::pair<std::int32_t, CElementRef*>> CUsp2003StitchManager::keptUtilityStitches()
+{
+    return {
         {43, &myTieUpStitch1},
         {48, &myTieUpStitch2},
         {49, &myTieUpStitch3},
@@ -780,19 +806,23 @@ void CUsp2003StitchManager::loadUtilityStitches()
         {38, &myOnPositionSecuringStitch},
         {44, &myNewCombinationTemplate},
     };
-    for (const auto& [number, member] : stitches) {
-        *member = loadUtilityStitch(kUtilityDevice, number);
-        if (myUtilityStitchSource->hasTimedOut()) {
-            // The device does not answer: the others would wait as long.
-            return;
-        }
-    }
 }
 
 CElementRef CUsp2003StitchManager::kept(CElementRef& member)
 {
-    if (!member) {
+    if (member) {
+        return member;
+    }
+    if (!myUtilityStitchesLoaded) {
         loadUtilityStitches();
+        return member;
+    }
+    // Loaded before and still missing: this one alone is looked for again, once per use.
+    for (const auto& [number, stitch] : keptUtilityStitches()) {
+        if (stitch == &member) {
+            member = loadUtilityStitch(kUtilityDevice, number);
+            break;
+        }
     }
     return member;
 }
@@ -867,7 +897,8 @@ bool CUsp2003StitchManager::overrideSecuring(std::int32_t mode, const PARI::CPar
     }
     if (const PARI::CParameterRef repeat = segment->findOwnParameter(Param::SEW_SEGMENT_REPEAT_COUNT);
         hasValue(repeat)) {
-        repeat->setLong(amount);
+        // The amount is a setting, possibly from a file or the host.
+        repeat->setLong(CSecuringCompiler::boundedRepeatCount(amount, "The function chain's securing amount"));
     }
     if (hasValue(breakSetting)) {
         PARI::CParameterRef breakAtEnd = pattern->findOwnParameter(Param::SEW_BREAK_AT_END);

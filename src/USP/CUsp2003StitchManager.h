@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace PARI {
 class IParameterSet;
@@ -143,8 +145,9 @@ public:
     // it alive); null: from the storage devices.
     void setUtilityStitchSource(IUtilityStitchSource* source);
     CElementRef loadUtilityStitch(const std::string& deviceName, std::int32_t utilityNumber);
-    // 43, 48, 49, 50, 31, 39, 38 and 44, each replacing the one kept; a
-    // device that does not answer in time ends the load.
+    // 43, 48, 49, 50, 31, 39, 38 and 44 in one load of the device, each
+    // replacing the one kept; a device that does not answer in time ends the
+    // load.
     void loadUtilityStitches();
     CElementRef getSecuringStitch();
     bool compileFreeSecuringStitch() override;
@@ -170,7 +173,8 @@ public:
 
     // ---- What the command supply uses ----
     std::int32_t getRequestedPatternIndex() const { return myRequestedPatternIndex; }
-    // Each loads the utility stitches first while its own is empty.
+    // The first use of any loads all utility stitches; later, a getter whose
+    // stitch is still missing looks for that one again.
     CElementRef getInLineSecuringStitch() { return kept(myInLineSecuringStitch); }
     CElementRef getOnPositionSecuringStitch() { return kept(myOnPositionSecuringStitch); }
     CElementRef getTieUpStitch1() { return kept(myTieUpStitch1); }
@@ -192,6 +196,8 @@ private:
 
     bool activateCombination(const CElementRef& combination, bool processFlag);
     CElementRef kept(CElementRef& member);
+    // The kept utility stitches with their numbers, in the order of loading.
+    std::vector<std::pair<std::int32_t, CElementRef*>> keptUtilityStitches();
     bool overrideSecuring(std::int32_t mode, const PARI::CParameterRef& onPositionAmount,
                           const PARI::CParameterRef& inLineAmount, const PARI::CParameterRef& breakSetting,
                           bool fromSet);
@@ -206,6 +212,7 @@ private:
     CElementRef myTieUpStitch2;
     CElementRef myTieUpStitch3;
     CElementRef myTieUpStitch4;
+    bool myUtilityStitchesLoaded{false};
     IUspManager& myRoot;
     IElementFactory& myElementFactory;
     IElementTreeEditor& myEditor;

@@ -4,6 +4,7 @@
 #include "USP/CCommand.h"
 #include "USP/CCommandList.h"
 #include "USP/CProcessor.h"
+#include "USP/CSecuringCompiler.h"
 #include "USP/CUniversalSewingProcessor.h"
 #include "USP/CUsp2003CommandSupplier.h"
 #include "USP/CUsp2003Manager.h"
@@ -294,12 +295,17 @@ TEST_F(UspCommandSupplierTable, eachSecuringRequestTakesItsCombinationAndAmount)
         bool footControl;
         bool expectInLine;
         std::int32_t amountId;
+        // The amount set, and the repeat count the chosen combination gets.
+        std::int32_t amount;
+        std::int32_t kept;
     };
+    constexpr std::int32_t kMax = USP::CSecuringCompiler::kMaxRepeatCount;
     const std::vector<SCase> cases{
-        {"foot control unset", -1, 0, true, false, 621},
-        {"foot control 2", 620, 2, true, true, 622},
-        {"on demand unset", -1, 0, false, false, 580},
-        {"on demand 1", 578, 1, false, true, 579},
+        {"foot control unset", -1, 0, true, false, 621, 7, 7},
+        {"foot control 2", 620, 2, true, true, 622, 7, 7},
+        {"on demand unset", -1, 0, false, false, 580, 7, 7},
+        {"on demand 1", 578, 1, false, true, 579, 7, 7},
+        {"on demand 1, above the maximum", 578, 1, false, true, 579, 100000, kMax},
     };
     USP::CElementFactory& factory = *processor.getRoot().getElementFactory();
     for (const SCase& item : cases) {
@@ -313,7 +319,7 @@ TEST_F(UspCommandSupplierTable, eachSecuringRequestTakesItsCombinationAndAmount)
         if (item.modeId >= 0) {
             setCurrent(item.modeId, item.mode);
         }
-        setCurrent(item.amountId, 7);
+        setCurrent(item.amountId, item.amount);
         supplier().getAddOnStitches().setStarted(false);
         RcUspDualLayeredCommandPtr last = dualCommand();
         last->setBreakAtEnd(2);
@@ -324,7 +330,7 @@ TEST_F(UspCommandSupplierTable, eachSecuringRequestTakesItsCombinationAndAmount)
         }
         const USP::CElementRef& chosen = item.expectInLine ? inLine : onPosition;
         const USP::CElementRef& other = item.expectInLine ? onPosition : inLine;
-        EXPECT_EQ(valueOf(chosen->getChild(0)->getChild(0), 24), 7) << item.name;
+        EXPECT_EQ(valueOf(chosen->getChild(0)->getChild(0), 24), item.kept) << item.name;
         EXPECT_EQ(valueOf(chosen->getChild(0), 98), 2) << item.name << ": the break of the last command";
         EXPECT_EQ(valueOf(other->getChild(0)->getChild(0), 24), 1) << item.name;
         EXPECT_EQ(valueOf(other->getChild(0), 98), -1) << item.name;

@@ -17,12 +17,18 @@
 #include "PARI/CCurrentValueTable.h"
 #include "PARI/CParameter.h"
 #include "PARI/CVariant.h"
+#include "oxf/OMClock.h"
+#include "oxf/OXF.h"
 #include "support/CPersistenceStandIn.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
+#include <future>
+#include <utility>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -149,6 +155,119 @@ TEST_F(UspResetSettings, kinds8And12DeleteEveryStreamOnlyOnTheElongationVariants
             PARI::CParameterRef(new PARI::CParameter(256, new PARI::CVariant(item.model), nullptr, nullptr)));
         processor->getRoot().getStitchManager().resetSettings(item.kind);
         EXPECT_EQ(storedIds().size(), item.left) << item.name;
+    }
+}
+
+// A storage handler that keeps every request and answers none, until the test answers them late.
+class CSilentStorageHandler : public PLAI::IStorageHandler {
+public:
+    void deleteAllOfClass(const std::string& /*className*/, PLAI::IReceiveDataCB* callback) override
+    {
+        kept.push_back(callback);
+    }
+    void deleteObject(const std::string& /*className*/, std::uint16_t /*objectId*/,
+                      PLAI::IReceiveDataCB* callback) override
+    {
+        kept.push_back(callback);
+    }
+    bool getObjIdsOfClass(const std::string& /*className*/, ObjectIds& /*ids*/) override { return false; }
+    bool isPersistentClass(const std::string& /*className*/) override { return true; }
+    bool loadObject(SERI::IComplexType* /*object*/, const std::string& /*className*/) override { return false; }
+    bool loadObject(SERI::IComplexType* /*object*/) override { return false; }
+    void patchObjectIds(const std::string& /*className*/, const IdPairs& /*ids*/,
+                        PLAI::IReceiveDataCB* callback) override
+    {
+        kept.push_back(callback);
+    }
+    void registerCreator(const std::string& /*className*/, SERI::IComplexTypeFactory* /*creator*/) override {}
+    void selectObject(const std::string& /*className*/, std::uint16_t /*objectId*/,
+                      SERI::IComplexTypeFactory* /*factory*/, PLAI::IReceiveDataCB* callback) override
+    {
+        kept.push_back(callback);
+    }
+    void shutDown() override {}
+    void storeObject(SERI::IComplexType* /*object*/, PLAI::IReceiveDataCB* callback,
+                     const std::string& /*className*/) override
+    {
+        kept.push_back(callback);
+    }
+    void storeObject(SERI::IComplexType* /*object*/, PLAI::IReceiveDataCB* callback) override
+    {
+        kept.push_back(callback);
+    }
+    void updateAllOfClass(const std::string& /*className*/, MMU::CRcPtr<PLAI::IInstanceUpdateOperator> /*updater*/,
+                          PLAI::IReceiveDataCB* callback) override
+    {
+        kept.push_back(callback);
+    }
+    void xchangeObject(SERI::IComplexType* /*object*/, PLAI::IReceiveDataCB* callback,
+                       const std::string& /*className*/) override
+    {
+        kept.push_back(callback);
+    }
+    bool storeSharedObject(MMU::CRcPtr<SERI::IComplexType> /*object*/) override { return false; }
+
+    void answerAllLate()
+    {
+        for (PLAI::IReceiveDataCB* callback : std::exchange(kept, {})) {
+            callback->receiveResult(PLAI::kResultFailure);
+        }
+    }
+
+    std::vector<PLAI::IReceiveDataCB*> kept;
+};
+
+class CSilentPersistence : public testsupport::CPersistenceStandIn {
+public:
+    PLAI::IStorageHandler* getStorageHandler() override { return &handler; }
+    CSilentStorageHandler handler;
+};
+
+class UspResetSettingsSilentStorage : public testsupport::CConsoleTraceTest {
+protected:
+    void SetUp() override
+    {
+        CConsoleTraceTest::SetUp();
+        OMClock::useManual();
+        ASSERT_TRUE(OXF::initialize(10, 100, true));
+        OXF::start(true);
+        processor.getRoot().getStitchManager().setPersistence(&persistence);
+    }
+    void TearDown() override
+    {
+        processor.getRoot().getStitchManager().setPersistence(nullptr);
+        PARI::CCurrentValueTable::getInstance().store(PARI::CParameterRef(new PARI::CParameter(256)));
+        OXF::end();
+        OMClock::useReal();
+        takeTrace();
+        CConsoleTraceTest::TearDown();
+    }
+
+    USP::CUniversalSewingProcessor processor;
+    CSilentPersistence persistence;
+};
+
+TEST_F(UspResetSettingsSilentStorage, aStorageThatNeverAnswersEndsTheResetAfterTenSeconds)
+{
+    PARI::CCurrentValueTable::getInstance().store(
+        PARI::CParameterRef(new PARI::CParameter(256, new PARI::CVariant(std::int32_t{2}), nullptr, nullptr)));
+    for (const std::int32_t kind : {16, 8}) {
+        SCOPED_TRACE(kind);
+        takeTrace();
+        auto waiting =
+            std::async(std::launch::async, [&] { processor.getRoot().getStitchManager().resetSettings(kind); });
+        std::uint32_t advanced = 0;
+        while (waiting.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready && advanced < 60000) {
+            OMClock::advance(500);
+            advanced += 500;
+        }
+        waiting.get();
+        EXPECT_GE(advanced, 10000U);
+        EXPECT_LT(advanced, 30000U);
+        EXPECT_NE(takeTrace().find("the storage did not answer"), std::string::npos);
+        ASSERT_EQ(persistence.handler.kept.size(), 1U);
+        // The answer that comes after the caller gave up lands in the request, which then goes.
+        persistence.handler.answerAllLate();
     }
 }
 

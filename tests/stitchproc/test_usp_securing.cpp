@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -281,13 +282,24 @@ TEST_F(UspSecuringStitches, theUtilityStitchesLoadInOrderFromTheUtilityDevice)
     EXPECT_EQ(manager().getInLineSecuringStitch()->getChild(0)->getChild(0)->getChildCount(), 4);
     EXPECT_TRUE(manager().getTieUpStitch1());
 
-    // A getter whose stitch is missing tries the whole load again.
+    // A getter whose stitch is missing looks for that one again, once per use.
     source.loads.clear();
     EXPECT_FALSE(manager().getTieUpStitch2());
-    EXPECT_EQ(source.loads.size(), 8U);
+    EXPECT_EQ(source.loads, (std::map<std::int32_t, std::int32_t>{{48, 1}}));
+    source.stitches[48] = makeStitch(2);
+    EXPECT_TRUE(manager().getTieUpStitch2());
+    EXPECT_EQ(source.loads, (std::map<std::int32_t, std::int32_t>{{48, 2}}));
     source.loads.clear();
     EXPECT_TRUE(manager().getTieUpStitch1());
+    EXPECT_TRUE(manager().getTieUpStitch2());
     EXPECT_TRUE(source.loads.empty());
+}
+
+TEST_F(UspSecuringStitches, theFirstUseOfAnyGetterLoadsAllEight)
+{
+    source.stitches = {{38, makeStitch(3)}};
+    EXPECT_TRUE(manager().getOnPositionSecuringStitch());
+    EXPECT_EQ(source.loads.size(), 8U);
 }
 
 TEST_F(UspSecuringStitches, aDeviceThatDoesNotAnswerEndsTheLoad)
@@ -397,6 +409,45 @@ TEST_F(UspSecuringStitches, theSetFormReadsItsOwnModesAndCompilesOnlyFourAndFive
         EXPECT_EQ(manager().overrideSecuringStitchDataForFunctionChain(set), item.answer) << item.name;
         EXPECT_EQ(core().getSecuringData().size(), item.commands) << item.name;
     }
+}
+
+TEST_F(UspSecuringStitches, repeatCountsAboveTheMaximumAreSewnTheMaximumTimesWithAWarning)
+{
+    constexpr std::int32_t kMax = USP::CSecuringCompiler::kMaxRepeatCount;
+    struct SCase {
+        const char* name;
+        std::int32_t stored;
+        std::int32_t amount622;
+        // The repeat count the in-line stitch keeps, the passes compiled, and whether a Warning is written.
+        std::int32_t kept;
+        std::int32_t passes;
+        bool warned;
+    };
+    const std::vector<SCase> cases{
+        {"amount at the maximum", 1, kMax, kMax, kMax, false},
+        {"amount above the maximum", 1, kMax + 1, kMax, kMax, true},
+        {"amount far above", 1, std::numeric_limits<std::int32_t>::max(), kMax, kMax, true},
+        {"stored count far above, amount kept", 1000000, 3, 3, 3, false},
+    };
+    for (const SCase& item : cases) {
+        source.stitches = {{39, makeStitch(3, 1.0F, 0.5F, item.stored)}};
+        manager().loadUtilityStitches();
+        setCurrent(620, 2);
+        setCurrent(622, item.amount622);
+        core().getSecuringData().clear();
+        takeTrace();
+        EXPECT_TRUE(manager().overrideSecuringStitchDataForFunctionChain()) << item.name;
+        const std::string trace = takeTrace();
+        EXPECT_EQ(repeatOf(manager().getInLineSecuringStitch()), item.kept) << item.name;
+        EXPECT_EQ(core().getSecuringData().size(), static_cast<std::size_t>(2 * item.passes)) << item.name;
+        EXPECT_EQ(trace.find("a securing stitch repeated") != std::string::npos, item.warned) << item.name << trace;
+    }
+
+    // A stitch stored with a count above the maximum, compiled as it is.
+    USP::CCommandList commands;
+    EXPECT_TRUE(compiler().compileSecuringCommands(makeStitch(3, 1.0F, 0.5F, 1000000), commands));
+    EXPECT_EQ(commands.size(), static_cast<std::size_t>(2 * kMax));
+    EXPECT_NE(takeTrace().find("is sewn " + std::to_string(kMax) + " times"), std::string::npos);
 }
 
 TEST_F(UspSecuringStitches, withoutSecuringStitchTheFunctionChainKeepsTheRegularOne)

@@ -27,10 +27,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <future>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -104,8 +106,11 @@ public:
     }
     void openCatalog(SDDI::ILogicDeviceClientCB* cb) override
     {
+        ++catalogs;
         if (!mySilent) {
             cb->logicDeviceReceiveFolder(myRoot);
+        } else {
+            unanswered = cb;
         }
     }
     void openCatalogPF(PARI::IParameterSet*, SDDI::ILogicDeviceClientCB* cb) override { openCatalog(cb); }
@@ -121,7 +126,13 @@ public:
     void openWriter(const PCC::CCatalogEntryRef&, SDDI::ILogicDeviceClientCB* cb) override { cb->logicDeviceError(); }
     bool isAvailable() override { return true; }
 
+    // Answers the request it kept, as a device that answers late.
+    void answerLate() { unanswered.exchange(nullptr)->logicDeviceReceiveFolder(myRoot); }
+
     std::int32_t readers{0};
+    std::int32_t catalogs{0};
+    // Kept on the devices' thread, answered on the test's.
+    std::atomic<SDDI::ILogicDeviceClientCB*> unanswered{nullptr};
 
 private:
     std::string myName{"Utility"};
@@ -212,6 +223,23 @@ TEST_F(UspUtilityStitchDevice, theEntryOfTheNumberIsReadIntoACopyOfItsOwn)
     EXPECT_FALSE(source.hasTimedOut());
 }
 
+TEST_F(UspUtilityStitchDevice, oneLoadOpensTheDeviceAndCatalogOnceForAllNumbers)
+{
+    mount(false);
+    USP::CDeviceUtilityStitchSource source(packer());
+    auto waiting = std::async(std::launch::async, [&] { return source.loadUtilityStitches("Utility", {44, 31, 38}); });
+    while (waiting.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready) {
+        OMClock::advance(10);
+    }
+    const std::vector<CElementRef> stitches = waiting.get();
+    ASSERT_EQ(stitches.size(), 3U);
+    EXPECT_FALSE(stitches[0]) << "no entry of 44";
+    EXPECT_TRUE(stitches[1]);
+    EXPECT_FALSE(stitches[2]) << "38 cannot be read";
+    EXPECT_EQ(provider->catalogs, 1);
+    EXPECT_EQ(provider->readers, 2);
+}
+
 TEST_F(UspUtilityStitchDevice, aDeviceThatNeverAnswersEndsTheLoadAfterTenSeconds)
 {
     mount(true);
@@ -223,6 +251,20 @@ TEST_F(UspUtilityStitchDevice, aDeviceThatNeverAnswersEndsTheLoadAfterTenSeconds
     EXPECT_LT(advanced, 30000U);
     EXPECT_TRUE(source.hasTimedOut());
     EXPECT_NE(takeTrace().find("no answer to openCatalog of Utility within 10 s"), std::string::npos);
+    // The request stays unanswered; the device manager's end lets it go (the
+    // fixture's tear-down, under the leak checker).
+}
+
+TEST_F(UspUtilityStitchDevice, anAnswerAfterTheDeadlineIsHarmless)
+{
+    mount(true);
+    USP::CDeviceUtilityStitchSource source(packer());
+    std::uint32_t advanced = 0;
+    EXPECT_FALSE(loadWaiting(source, 31, advanced));
+    ASSERT_NE(provider->unanswered, nullptr);
+    provider->answerLate();
+    EXPECT_TRUE(source.hasTimedOut());
+    takeTrace();
 }
 
 }  // namespace
