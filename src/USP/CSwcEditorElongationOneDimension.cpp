@@ -48,6 +48,7 @@ bool CSwcEditorElongationOneDimension::elongateAllSegments(const CElementRef& pa
     if (!pattern) {
         return true;
     }
+    takeMissingSources(*pattern);
     CSwcEditorHelper& tools = helper();
     const PARI::CParameterRef skipCount = tools.getEffectiveParameter(pattern, Param::SEW_SKIP_STITCHES_COUNT);
     const PARI::CParameterRef tripleParameter = tools.getEffectiveParameter(pattern, Param::SEW_PATTERN_TRIPLE_STITCH);
@@ -65,6 +66,9 @@ bool CSwcEditorElongationOneDimension::elongateAllSegments(const CElementRef& pa
 
     for (std::int32_t s = 0; s < pattern->getChildCount(); ++s) {
         const CElementRef segment = tools.getSegment(patternIndex, s);
+        if (segment && !hasEnoughSources(segment)) {
+            continue;
+        }
         const std::int32_t style = segment ? getElongationStyle(*segment) : 2;
         const double nextFirstX = getNextFirstX(*pattern, s);
         if (tools.isSkipStitchSegment(skipCount, segment)) {

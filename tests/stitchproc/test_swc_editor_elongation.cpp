@@ -46,7 +46,7 @@ protected:
 
     // One pattern per entry, each with segments of the given stitches, as
     // the editor's combination; sources are copies of the stitches.
-    CElementRef editPatterns(const std::vector<SPattern>& patterns)
+    CElementRef editPatterns(const std::vector<SPattern>& patterns, bool withSources = true)
     {
         CElementRef root(factory().createCombination());
         for (const SPattern& pattern : patterns) {
@@ -61,7 +61,7 @@ protected:
             root->addChild(patternElement);
         }
         editor().setCombination(root);
-        for (std::int32_t p = 0; p < root->getChildCount(); ++p) {
+        for (std::int32_t p = 0; withSources && p < root->getChildCount(); ++p) {
             for (std::int32_t s = 0; s < root->getChild(p)->getChildCount(); ++s) {
                 static_cast<USP::CSegment*>(childOf(root.get(), {p, s}))->makeActionCopies();
             }
@@ -594,9 +594,12 @@ TEST_F(SwcElongationTest, aFailedSegmentStopsTheOneFactorStepsOfLaterSegmentsBut
                            {"two factors", Param::SEW_ELONGATION_Y, 5}};
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.what);
-        // Segment 0 keeps its sources (style 0) but has too few stitches to restore.
-        const CElementRef root = editPatterns({{{{0, 0}}, {{0, 0}, {0.5F, 2}, {0.5F, 2}}}});
+        // Segment 0 keeps its sources (style 0) but has lost all but one
+        // stitch, too few to restore.
+        const CElementRef root = editPatterns({{{{0, 0}, {0.5F, 2}}, {{0, 0}, {0.5F, 2}, {0.5F, 2}}}});
         const CElementRef pattern(root->getChild(0));
+        USP::AElement* shortSegment = pattern->getChild(0);
+        ASSERT_TRUE(shortSegment->removeChild(shortSegment->getChild(1)));
         pattern->addOwnParameter(floatParameter(c.factorId, 2.0F));
         pattern->getChild(0)->addOwnParameter(longParameter(Param::SEW_ELONGATION_STYLE, 0));
         const auto swc = makeDensityEditor();
@@ -687,6 +690,48 @@ TEST_F(SwcElongationTest, executeElongatesAMirroredPatternUnmirroredAndMirrorsIt
     EXPECT_TRUE(swc->execute(0, false));
     EXPECT_FALSE(pattern.isVerticalMirrorApplied());
     expectStitches(segment, {{0, 0}, {0.5F, 2}, {0.5F, 2}, {0.5F, 2}, {0.5F, 2}});
+}
+
+TEST_F(SwcElongationTest, executeTakesTheStitchesOfASegmentWithoutSourcesAsItsPlainForm)
+{
+    // Built by hand, as an edit builds them: no source actions yet.
+    const std::vector<SStitch> stitches{{0, 0}, {0.5F, 2}, {0.5F, 2}};
+    const CElementRef root = editPatterns({{{{0, 0}, {0.5F, 2}}}, {stitches}, {stitches}}, false);
+    root->getChild(1)->addOwnParameter(floatParameter(Param::SEW_ELONGATION_SIZE_FACTOR, 2.0F));
+    root->getChild(2)->addOwnParameter(floatParameter(Param::SEW_ELONGATION_Y, 2.0F));
+    const auto swc = makeDensityEditor();
+
+    for (std::int32_t run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        EXPECT_TRUE(swc->execute(-1, true));
+
+        expectStitches(CElementRef(childOf(root.get(), {0, 0})), {{0, 0}, {0.5F, 2}});
+        for (std::int32_t p = 1; p < 3; ++p) {
+            expectStitches(CElementRef(childOf(root.get(), {p, 0})),
+                           {{0, 0}, {0.25F, 2}, {0.25F, 2}, {0.25F, 2}, {0.25F, 2}});
+        }
+    }
+}
+
+TEST_F(SwcElongationTest, aSegmentWithFewerThanTwoSourcesIsLeftAsItIs)
+{
+    const CElementRef root = editPatterns({{{{0, 0}, {0.5F, 2}, {0.5F, 2}}}}, false);
+    auto& segment = static_cast<USP::CSegment&>(*childOf(root.get(), {0, 0}));
+    segment.makeActionCopies();
+    // The sources lost all but their first action.
+    segment.removeChild(segment.getChild(2));
+    segment.removeChild(segment.getChild(1));
+    segment.makeActionCopies();
+    segment.addChild(makeAction(0.5F, 0.0F, 2.0F));
+    for (const std::int32_t id : {Param::SEW_ELONGATION_SIZE_FACTOR, Param::SEW_ELONGATION_Y}) {
+        SCOPED_TRACE(id);
+        root->getChild(0)->addOwnParameter(floatParameter(id, 2.0F));
+        const auto swc = makeDensityEditor();
+
+        EXPECT_TRUE(swc->execute(-1, true));
+
+        expectStitches(CElementRef(&segment), {{0, 0}, {0.5F, 2}});
+    }
 }
 
 TEST_F(SwcElongationTest, editorsWithoutTreeEditorChangeNothing)
