@@ -53,8 +53,8 @@ bool CSwcEditorElongationTwoDimension::elongateAllSegments(const CElementRef& pa
     if (!pattern) {
         return true;
     }
-    takeMissingSources(*pattern);
     CSwcEditorHelper& tools = helper();
+    tools.takeMissingSources(pattern);
     const PARI::CParameterRef skipCount = tools.getEffectiveParameter(pattern, Param::SEW_SKIP_STITCHES_COUNT);
     const PARI::CParameterRef tripleParameter = tools.getEffectiveParameter(pattern, Param::SEW_PATTERN_TRIPLE_STITCH);
     const PARI::CParameterRef xProperty = pattern->findOwnParameter(Param::SEW_ELONGATION_X);

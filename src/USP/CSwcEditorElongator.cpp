@@ -139,19 +139,6 @@ double CSwcEditorElongator::satinXAt(double yAcc, double step, bool flag, const 
     return CSwcEditorHelper::getXAtY(yAcc, step, x1, x2, y1, y2);
 }
 
-void CSwcEditorElongator::takeMissingSources(AElement& pattern)
-{
-    for (std::int32_t s = 0; s < pattern.getChildCount(); ++s) {
-        AElement* child = pattern.getChild(s);
-        if (child != nullptr && child->getLevel() == kLevelSegment) {
-            auto* segment = static_cast<CSegment*>(child);
-            if (segment->getWorkingActionCount() == 0) {
-                segment->makeActionCopies();
-            }
-        }
-    }
-}
-
 bool CSwcEditorElongator::hasEnoughSources(const CElementRef& segment)
 {
     return segment && segment->getLevel() == kLevelSegment &&

@@ -55,9 +55,6 @@ public:
 protected:
     CSwcEditorHelper& helper() const { return *myHelper; }
 
-    // A segment built by hand or by an edit has no source actions yet: its
-    // stitches as they stand become its plain form, so that a rebuild keeps them.
-    static void takeMissingSources(AElement& pattern);
     // Fewer than two source actions cannot make a segment: such a segment
     // is left as it is rather than rebuilt short.
     static bool hasEnoughSources(const CElementRef& segment);

@@ -770,17 +770,55 @@ TEST_F(SwcElongationTest, integerFactorRepeatsEveryStraightStitchAndFactorOneRes
     EXPECT_EQ(asSegment(segment).getIntegerElongation(), 0);
 }
 
-TEST_F(SwcElongationTest, integerFactorLeavesAPatternThatKeepsTheFactor)
+TEST_F(SwcElongationTest, integerFactorLeavesAPatternThatKeepsTheFactorAndItsStitches)
 {
-    const CElementRef segment = editSegment({{0, 0}, {0.5F, 2}, {0.5F, 2}});
+    const CElementRef segment = editSegment({{0, 0}, {0.6F, 2}, {0.6F, 2}});
     patternOf(segment)->addOwnParameter(longParameter(Param::SEW_ELONGATION_FACTOR, 3));
-    asSegment(segment).setIntegerElongation(3);
     const auto swc = makeIntegerEditor();
+    ASSERT_TRUE(swc->elongateByInteger());
+    std::vector<const USP::AElement*> before;
+    for (std::int32_t i = 0; i < segment->getChildCount(); ++i) {
+        before.push_back(segment->getChild(i));
+    }
 
     EXPECT_TRUE(swc->elongateByInteger());
 
-    expectStitches(segment, {{0, 0}, {0.5F, 2}, {0.5F, 2}});
+    ASSERT_EQ(segment->getChildCount(), 7);
+    for (std::int32_t i = 0; i < segment->getChildCount(); ++i) {
+        EXPECT_EQ(segment->getChild(i), before[static_cast<std::size_t>(i)]) << i;
+    }
+}
+
+TEST_F(SwcElongationTest, integerFactorKeptWithoutItsInsertedStitchesElongatesAgain)
+{
+    // A density run rebuilds the segment from its sources: the kept factor
+    // stays 3 while the inserted stitches are gone.
+    const CElementRef segment = editSegment({{0, 0}, {0.6F, 2}, {0.6F, 2}});
+    patternOf(segment)->addOwnParameter(longParameter(Param::SEW_ELONGATION_FACTOR, 3));
+    asSegment(segment).setIntegerElongation(3);
+    const auto swc = makeIntegerEditor();
     EXPECT_FALSE(swc->checkInsertedStitches(editor().getCombination(), 0));
+
+    EXPECT_TRUE(swc->elongateByInteger());
+
+    expectStitches(segment, {{0, 0}, {0.2F, 2}, {0.2F, 2}, {0.2F, 2}, {0.2F, 2}, {0.2F, 2}, {0.2F, 2}});
+    EXPECT_TRUE(swc->checkInsertedStitches(editor().getCombination(), 0));
+}
+
+TEST_F(SwcElongationTest, integerFactorOnASegmentWithoutSourcesRestoresItsStitches)
+{
+    const CElementRef root = editPatterns({{{{0, 0}, {0.5F, 2}, {0.5F, 2}}}}, false);
+    const CElementRef segment(childOf(root.get(), {0, 0}));
+    const CElementRef pattern(root->getChild(0));
+    pattern->addOwnParameter(longParameter(Param::SEW_ELONGATION_FACTOR, 2));
+    const auto swc = makeIntegerEditor();
+    ASSERT_TRUE(swc->elongateByInteger());
+    ASSERT_EQ(segment->getChildCount(), 5);
+
+    pattern->addOwnParameter(longParameter(Param::SEW_ELONGATION_FACTOR, 1));
+    EXPECT_TRUE(swc->elongateByInteger());
+
+    expectStitches(segment, {{0, 0}, {0.5F, 2}, {0.5F, 2}});
 }
 
 TEST_F(SwcElongationTest, integerFactorChangedFromThreeToTwoStartsFromThePlainPattern)
