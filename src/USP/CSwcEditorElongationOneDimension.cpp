@@ -28,19 +28,14 @@ bool CSwcEditorElongationOneDimension::elongateAllSegments(const CElementRef& pa
         return true;
     }
     CSwcEditorHelper& tools = helper();
-    tools.takeMissingSources(pattern);
-    const PARI::CParameterRef skipCount = tools.getEffectiveParameter(pattern, Param::SEW_SKIP_STITCHES_COUNT);
-    const PARI::CParameterRef tripleParameter = tools.getEffectiveParameter(pattern, Param::SEW_PATTERN_TRIPLE_STITCH);
+    const SPatternRun run = beginPatternRun(pattern);
+    const PARI::CParameterRef& skipCount = run.skipCount;
     const PARI::CParameterRef sizeFactor = pattern->findOwnParameter(Param::SEW_ELONGATION_SIZE_FACTOR);
     float density = kDefaultDensity;
     const PARI::CParameterRef densityProperty = pattern->findOwnParameter(Param::SEW_STITCH_DENSITY);
     if (PARI::isParameterValueSet(densityProperty)) {
-        density = densityProperty->getValue()->getFloat();
-        if (std::fabs(density) < kMinimalDensity) {
-            density = kMinimalDensity;
-        }
+        density = atLeastMinimalDensity(densityProperty->getValue()->getFloat());
     }
-    tools.ensurePatternExtremaProperties(pattern);
     double sum = 0.0;
 
     for (std::int32_t s = 0; s < pattern->getChildCount(); ++s) {
@@ -55,12 +50,9 @@ bool CSwcEditorElongationOneDimension::elongateAllSegments(const CElementRef& pa
             result = tools.insertSkipStitches(segment, skipCount, 0) && result;
             continue;
         }
-        CSegment* target = asSegment(segment);
-        if (!VXK_CHECK(target != nullptr, kSource, 957)) {
+        if (beginSegment(segment, kSource, 957) == nullptr) {
             continue;
         }
-        target->setResizeX(1.0F);
-        target->setResizeY(1.0F);
         if (!sizeFactor) {
             // Not guarded: a failure before does not keep the segment from its sources.
             tools.rebuildFromSources(segment, sum);
@@ -91,18 +83,12 @@ bool CSwcEditorElongationOneDimension::elongateAllSegments(const CElementRef& pa
             sum = 0.0;
             result = tools.runLongStitchSecondPass(segment, skipCount, sum);
         }
-        result = result && tools.applyTripleStitch(segment, tripleParameter);
+        result = result && tools.applyTripleStitch(segment, run.tripleParameter);
     }
 
     tools.recalculatePattern(pattern);
-    const PARI::CParameterRef linkedFactor = getLinkedValue(*pattern, Param::SEW_ELONGATION_SIZE_FACTOR);
-    if (linkedFactor) {
-        pattern->setEditorElongationSizeFactor(linkedFactor->getValue()->getDouble());
-    }
-    const PARI::CParameterRef linkedDensity = getLinkedValue(*pattern, Param::SEW_STITCH_DENSITY);
-    if (linkedDensity) {
-        pattern->setSatinDensity(linkedDensity->getValue()->getDouble());
-    }
+    keepLinkedValue(*pattern, Param::SEW_ELONGATION_SIZE_FACTOR, &AElement::setEditorElongationSizeFactor);
+    keepLinkedValue(*pattern, Param::SEW_STITCH_DENSITY, &AElement::setSatinDensity);
     return result;
 }
 

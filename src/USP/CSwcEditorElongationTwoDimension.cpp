@@ -32,21 +32,17 @@ bool CSwcEditorElongationTwoDimension::elongateAllSegments(const CElementRef& pa
         return true;
     }
     CSwcEditorHelper& tools = helper();
-    tools.takeMissingSources(pattern);
-    const PARI::CParameterRef skipCount = tools.getEffectiveParameter(pattern, Param::SEW_SKIP_STITCHES_COUNT);
-    const PARI::CParameterRef tripleParameter = tools.getEffectiveParameter(pattern, Param::SEW_PATTERN_TRIPLE_STITCH);
+    const SPatternRun run = beginPatternRun(pattern);
+    const PARI::CParameterRef& skipCount = run.skipCount;
     const PARI::CParameterRef xProperty = pattern->findOwnParameter(Param::SEW_ELONGATION_X);
     const PARI::CParameterRef yProperty = pattern->findOwnParameter(Param::SEW_ELONGATION_Y);
     const PARI::CParameterRef densityProperty = pattern->findOwnParameter(Param::SEW_ELONGATION_SATIN_DENSITY);
     float density = kDensityWithoutProperty;
     if (densityProperty) {
         density =
-            PARI::isParameterValueSet(densityProperty) ? densityProperty->getValue()->getFloat() : kDensityWithoutValue;
-        if (std::fabs(density) < kMinimalDensity) {
-            density = kMinimalDensity;
-        }
+            atLeastMinimalDensity(PARI::isParameterValueSet(densityProperty) ? densityProperty->getValue()->getFloat()
+                                                                             : kDensityWithoutValue);
     }
-    tools.ensurePatternExtremaProperties(pattern);
     double sum = 0.0;
 
     for (std::int32_t s = 0; s < pattern->getChildCount(); ++s) {
@@ -62,12 +58,9 @@ bool CSwcEditorElongationTwoDimension::elongateAllSegments(const CElementRef& pa
             result = tools.runLongStitchSecondPass(segment, skipCount, sum);
             continue;
         }
-        CSegment* target = asSegment(segment);
-        if (!VXK_CHECK(target != nullptr, kSource, 888)) {
+        if (beginSegment(segment, kSource, 888) == nullptr) {
             continue;
         }
-        target->setResizeX(1.0F);
-        target->setResizeY(1.0F);
         if (!xProperty && !yProperty) {
             tools.rebuildFromSources(segment, sum);
         } else {
@@ -90,21 +83,13 @@ bool CSwcEditorElongationTwoDimension::elongateAllSegments(const CElementRef& pa
         tools.transferSourceProperties(segment);
         tools.runLongStitchFirstPass(segment, skipCount, sum);
         tools.transferSourceProperties(segment);
-        tools.applyTripleStitch(segment, tripleParameter);
+        tools.applyTripleStitch(segment, run.tripleParameter);
     }
 
-    const PARI::CParameterRef linkedX = getLinkedValue(*pattern, Param::SEW_ELONGATION_X);
-    if (linkedX) {
-        pattern->setEditorElongationX(linkedX->getValue()->getDouble());
-    }
-    const PARI::CParameterRef linkedY = getLinkedValue(*pattern, Param::SEW_ELONGATION_Y);
-    if (linkedY) {
-        pattern->setEditorElongationY(linkedY->getValue()->getDouble());
-    }
-    const PARI::CParameterRef linkedDensity = getLinkedValue(*pattern, Param::SEW_ELONGATION_SATIN_DENSITY);
-    if (linkedDensity) {
-        pattern->setSatinDensity(linkedDensity->getValue()->getDouble());
-    }
+    keepLinkedValue(*pattern, Param::SEW_ELONGATION_X, &AElement::setEditorElongationX);
+    keepLinkedValue(*pattern, Param::SEW_ELONGATION_Y, &AElement::setEditorElongationY);
+    // The same kept density as the one-factor strategy's.
+    keepLinkedValue(*pattern, Param::SEW_ELONGATION_SATIN_DENSITY, &AElement::setSatinDensity);
     return result;
 }
 

@@ -154,6 +154,32 @@ double CSwcEditorElongator::satinXAt(double yAcc, double step, bool flag, const 
     return CSwcEditorHelper::getXAtY(yAcc, step, x1, x2, y1, y2);
 }
 
+CSwcEditorElongator::SPatternRun CSwcEditorElongator::beginPatternRun(const CElementRef& pattern)
+{
+    SPatternRun run;
+    myHelper->takeMissingSources(pattern);
+    run.skipCount = myHelper->getEffectiveParameter(pattern, Param::SEW_SKIP_STITCHES_COUNT);
+    run.tripleParameter = myHelper->getEffectiveParameter(pattern, Param::SEW_PATTERN_TRIPLE_STITCH);
+    myHelper->ensurePatternExtremaProperties(pattern);
+    return run;
+}
+
+CSegment* CSwcEditorElongator::beginSegment(const CElementRef& segment, const char* source, std::int32_t line)
+{
+    CSegment* target = asSegment(segment);
+    if (!VXK_CHECK(target != nullptr, source, line)) {
+        return nullptr;
+    }
+    target->setResizeX(1.0F);
+    target->setResizeY(1.0F);
+    return target;
+}
+
+float CSwcEditorElongator::atLeastMinimalDensity(float density)
+{
+    return std::fabs(density) < kMinimalDensity ? kMinimalDensity : density;
+}
+
 CSegment* CSwcEditorElongator::asSegment(const CElementRef& element)
 {
     return element && element->getLevel() == kLevelSegment ? static_cast<CSegment*>(element.get()) : nullptr;
@@ -182,10 +208,12 @@ double CSwcEditorElongator::getNextFirstX(const AElement& pattern, std::int32_t 
     return first != nullptr ? first->getX() : 0.0;
 }
 
-PARI::CParameterRef CSwcEditorElongator::getLinkedValue(const AElement& element, std::int32_t id)
+void CSwcEditorElongator::keepLinkedValue(AElement& pattern, std::int32_t id, void (AElement::*store)(double))
 {
-    const PARI::CParameterRef parameter = element.findLinkParameter(id);
-    return PARI::isParameterValueSet(parameter) ? parameter : PARI::CParameterRef();
+    const PARI::CParameterRef parameter = pattern.findLinkParameter(id);
+    if (PARI::isParameterValueSet(parameter)) {
+        (pattern.*store)(parameter->getValue()->getDouble());
+    }
 }
 
 void CSwcEditorElongator::restoreSourceCopies(CSegment& segment)

@@ -23,6 +23,8 @@ class CSwcEditorElongator {
 public:
     // Below this length a stitch is not split further (mm).
     static constexpr double kMinimalSubstitchStep = 1.0;
+    // The least satin density used (mm).
+    static constexpr float kMinimalDensity = 0.05F;
 
     explicit CSwcEditorElongator(CSwcEditorHelper& helper) : myHelper(&helper) {}
     virtual ~CSwcEditorElongator() = default;
@@ -63,7 +65,22 @@ protected:
         bool twoFactors{false};
     };
 
+    // What every segment of a pattern's run reads from the pattern.
+    struct SPatternRun {
+        PARI::CParameterRef skipCount;
+        PARI::CParameterRef tripleParameter;
+    };
+
     CSwcEditorHelper& helper() const { return *myHelper; }
+
+    // The pattern readied for a run: segments without sources take their
+    // stitches as sources, the extrema properties are there.
+    SPatternRun beginPatternRun(const CElementRef& pattern);
+    // The segment asserted to exist and its resize factors reset; null when
+    // it is missing (`source` and `line` name the assertion).
+    static CSegment* beginSegment(const CElementRef& segment, const char* source, std::int32_t line);
+    // A satin density too small to lay out is raised to the least one.
+    static float atLeastMinimalDensity(float density);
 
     static CSegment* asSegment(const CElementRef& element);
     // Fewer than two source actions cannot make a segment: such a segment
@@ -74,8 +91,9 @@ protected:
     // X of the first source action of the segment after `segmentIndex`
     // (after the last one: of segment 0); 0 when there is none.
     static double getNextFirstX(const AElement& pattern, std::int32_t segmentIndex);
-    // The parameter behind the element's control link of `id` when it holds a value.
-    static PARI::CParameterRef getLinkedValue(const AElement& element, std::int32_t id);
+    // The value behind the pattern's control link of `id`, when it holds
+    // one, kept in the pattern through `store`.
+    static void keepLinkedValue(AElement& pattern, std::int32_t id, void (AElement::*store)(double));
 
     // Style 0: the source stitches back, FFX folded into X; `source` and
     // `line` name the assertion for a missing segment.
