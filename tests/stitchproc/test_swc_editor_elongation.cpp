@@ -751,23 +751,28 @@ TEST_F(SwcElongationTest, editorsWithoutTreeEditorChangeNothing)
 
 TEST_F(SwcElongationTest, integerFactorRepeatsEveryStraightStitchAndFactorOneRestoresIt)
 {
-    const CElementRef segment = editSegment({{0, 0}, {0.5F, 2}, {0.5F, 2}});
-    const CElementRef pattern = patternOf(segment);
-    pattern->addOwnParameter(longParameter(Param::SEW_ELONGATION_FACTOR, 2));
-    const auto swc = makeIntegerEditor();
+    // Also for a segment built without source actions, as an edit builds it.
+    for (const bool withSources : {true, false}) {
+        SCOPED_TRACE(withSources);
+        const CElementRef root = editPatterns({{{{0, 0}, {0.5F, 2}, {0.5F, 2}}}}, withSources);
+        const CElementRef segment(childOf(root.get(), {0, 0}));
+        const CElementRef pattern = patternOf(segment);
+        pattern->addOwnParameter(longParameter(Param::SEW_ELONGATION_FACTOR, 2));
+        const auto swc = makeIntegerEditor();
 
-    EXPECT_TRUE(swc->elongateByInteger());
+        EXPECT_TRUE(swc->elongateByInteger());
 
-    expectStitches(segment, {{0, 0}, {0.25F, 2}, {0.25F, 2}, {0.25F, 2}, {0.25F, 2}});
-    EXPECT_EQ(asSegment(segment).getIntegerElongation(), 2);
-    EXPECT_TRUE(swc->isElongatedByFactor(editor().getCombination(), 0));
-    EXPECT_TRUE(swc->checkInsertedStitches(editor().getCombination(), 0));
+        expectStitches(segment, {{0, 0}, {0.25F, 2}, {0.25F, 2}, {0.25F, 2}, {0.25F, 2}});
+        EXPECT_EQ(asSegment(segment).getIntegerElongation(), 2);
+        EXPECT_TRUE(swc->isElongatedByFactor(editor().getCombination(), 0));
+        EXPECT_TRUE(swc->checkInsertedStitches(editor().getCombination(), 0));
 
-    pattern->addOwnParameter(longParameter(Param::SEW_ELONGATION_FACTOR, 1));
-    EXPECT_TRUE(swc->elongateByInteger());
+        pattern->addOwnParameter(longParameter(Param::SEW_ELONGATION_FACTOR, 1));
+        EXPECT_TRUE(swc->elongateByInteger());
 
-    expectStitches(segment, {{0, 0}, {0.5F, 2}, {0.5F, 2}});
-    EXPECT_EQ(asSegment(segment).getIntegerElongation(), 0);
+        expectStitches(segment, {{0, 0}, {0.5F, 2}, {0.5F, 2}});
+        EXPECT_EQ(asSegment(segment).getIntegerElongation(), 0);
+    }
 }
 
 TEST_F(SwcElongationTest, integerFactorLeavesAPatternThatKeepsTheFactorAndItsStitches)
@@ -803,22 +808,6 @@ TEST_F(SwcElongationTest, integerFactorKeptWithoutItsInsertedStitchesElongatesAg
 
     expectStitches(segment, {{0, 0}, {0.2F, 2}, {0.2F, 2}, {0.2F, 2}, {0.2F, 2}, {0.2F, 2}, {0.2F, 2}});
     EXPECT_TRUE(swc->checkInsertedStitches(editor().getCombination(), 0));
-}
-
-TEST_F(SwcElongationTest, integerFactorOnASegmentWithoutSourcesRestoresItsStitches)
-{
-    const CElementRef root = editPatterns({{{{0, 0}, {0.5F, 2}, {0.5F, 2}}}}, false);
-    const CElementRef segment(childOf(root.get(), {0, 0}));
-    const CElementRef pattern(root->getChild(0));
-    pattern->addOwnParameter(longParameter(Param::SEW_ELONGATION_FACTOR, 2));
-    const auto swc = makeIntegerEditor();
-    ASSERT_TRUE(swc->elongateByInteger());
-    ASSERT_EQ(segment->getChildCount(), 5);
-
-    pattern->addOwnParameter(longParameter(Param::SEW_ELONGATION_FACTOR, 1));
-    EXPECT_TRUE(swc->elongateByInteger());
-
-    expectStitches(segment, {{0, 0}, {0.5F, 2}, {0.5F, 2}});
 }
 
 TEST_F(SwcElongationTest, integerFactorChangedFromThreeToTwoStartsFromThePlainPattern)
