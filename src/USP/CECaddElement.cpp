@@ -142,7 +142,10 @@ bool CECaddElement::apply()
     markChanged(*parent);
     setArgument(CArgumentRef(new CArgument(kNewElement, element)));
     setArgument(CArgumentRef(new CArgument(kOwner, CElementRef(parent))));
-    return updateReferencesAt(*parent, parent->indexOfChild(element.get()));
+    // The place is known: searching the owner's children for it would make
+    // a run of insertions into a long segment quadratic.
+    const std::int32_t index = position >= 0 ? position : parent->getChildCount() - 1;
+    return updateReferencesAt(*parent, index);
 }
 
 bool CECaddElement::undo()

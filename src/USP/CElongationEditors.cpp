@@ -1,3 +1,4 @@
+#include "USP/CSwcEditorElongationAndDensity.h"
 #include "USP/CSwcEditorElongationByIntegerOnly.h"
 #include "USP/IElongationEditors.h"
 
@@ -5,10 +6,7 @@ namespace USP {
 
 namespace {
 
-// Elongation by whole multiples runs a fresh editor on the supplier's
-// combination. The elongation-and-density edit still leaves the combination
-// as it is: run on a plain two-action segment it leaves fewer than two
-// actions, which the preparation then refuses.
+// Each run takes a fresh editor on the supplier's combination.
 class CElongationEditors : public IElongationEditors {
 public:
     bool applyElongationByIntegerOnly(CSwcCombinationSupplier& supplier, IStitchManager& stitchManager,
@@ -17,10 +15,11 @@ public:
         CSwcEditorElongationByIntegerOnly editor(&supplier, &stitchManager, root);
         return editor.elongateByInteger();
     }
-    bool applyElongationAndDensity(CSwcCombinationSupplier& /*supplier*/, IStitchManager& /*stitchManager*/,
-                                   IUspManager& /*root*/, std::int32_t /*patternIndex*/, bool /*processFlag*/) override
+    bool applyElongationAndDensity(CSwcCombinationSupplier& supplier, IStitchManager& stitchManager, IUspManager& root,
+                                   std::int32_t patternIndex, bool processFlag) override
     {
-        return true;
+        CSwcEditorElongationAndDensity editor(&supplier, &stitchManager, root);
+        return editor.execute(patternIndex, processFlag);
     }
 };
 

@@ -80,7 +80,11 @@ bool CSwcEditorElongationByIntegerOnly::elongateByInteger()
         if (unmirror) {
             patternElement.toggleVerticalMirror();
         }
-        if (!isElongatedByFactor(combination, i)) {
+        // The kept factor alone is not enough: the density run rebuilds
+        // segments from their sources and takes the inserted stitches out.
+        const bool elongated = isElongatedByFactor(combination, i) &&
+                               (elongationFactorOf(patternElement) < 1 || checkInsertedStitches(combination, i));
+        if (!elongated) {
             result = elongatePattern(combination, i) && result;
         }
         if (unmirror) {
@@ -149,6 +153,8 @@ bool CSwcEditorElongationByIntegerOnly::checkInsertedStitches(const CElementRef&
 
 bool CSwcEditorElongationByIntegerOnly::elongatePattern(const CElementRef& combination, std::int32_t patternIndex)
 {
+    // The restore of a later run rebuilds from the sources.
+    CSwcEditorHelper::takeMissingSources(getHelper().getPattern(combination, patternIndex));
     const bool restored = restoreSegments(patternIndex);
     const CElementRef pattern = getHelper().getPattern(combination, patternIndex);
     if (!pattern) {
@@ -179,7 +185,7 @@ bool CSwcEditorElongationByIntegerOnly::restoreSegments(std::int32_t patternInde
         // from its sources, with their moves as they were; taking the
         // inserted stitches out alone would leave the survivors with the
         // stretched moves.
-        if (hasInsertedStitches(*target)) {
+        if (hasInsertedStitches(*target) && target->getWorkingActionCount() >= 2) {
             double sum = 0.0;
             result = tools.rebuildFromSources(segment, sum) && result;
         }

@@ -24,7 +24,8 @@ public:
     bool elongateByInteger() override;
     // Whether every segment keeps the pattern's factor (1 without one).
     virtual bool isElongatedByFactor(const CElementRef& combination, std::int32_t patternIndex);
-    // Whether each segment holds the inserted stitches its factor asks for.
+    // Whether each segment holds the inserted stitches its factor asks for;
+    // a pattern is left alone only when this holds as well as the kept factor.
     virtual bool checkInsertedStitches(const CElementRef& combination, std::int32_t patternIndex);
 
     bool elongatePattern(const CElementRef& combination, std::int32_t patternIndex);

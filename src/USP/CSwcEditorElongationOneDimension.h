@@ -15,9 +15,8 @@ namespace USP {
 // triple stitch are applied around the style step.
 class CSwcEditorElongationOneDimension : public CSwcEditorElongator {
 public:
-    // The density where the pattern has none, and the least one used (mm).
+    // The density where the pattern has none (mm).
     static constexpr float kDefaultDensity = 0.35F;
-    static constexpr float kMinimalDensity = 0.05F;
 
     explicit CSwcEditorElongationOneDimension(CSwcEditorHelper& helper) : CSwcEditorElongator(helper) {}
 

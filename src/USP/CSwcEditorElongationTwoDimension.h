@@ -13,11 +13,9 @@ namespace USP {
 // pattern is not recalculated after its segments.
 class CSwcEditorElongationTwoDimension : public CSwcEditorElongator {
 public:
-    // The density without the property, with it but without a value, and
-    // the least one used (mm).
+    // The density without the property and with it but without a value (mm).
     static constexpr float kDensityWithoutProperty = 0.3F;
     static constexpr float kDensityWithoutValue = 0.35F;
-    static constexpr float kMinimalDensity = 0.05F;
 
     explicit CSwcEditorElongationTwoDimension(CSwcEditorHelper& helper) : CSwcEditorElongator(helper) {}
 

@@ -10,9 +10,14 @@
 
 #include "PARI/CRwParamSet.h"
 #include "PARI/CVariant.h"
+#include "TCSI/Assert.h"
+#include "TCSI/ModuleChannels.h"
+#include "TCSI/Trace.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 namespace USP {
 
@@ -22,6 +27,16 @@ constexpr double kGrid = 0.001;
 // A stitch whose feed is below this counts as sideways only.
 constexpr double kNoFeed = 0.01;
 constexpr double kNoSatinFeed = 0.05;
+constexpr double kNoMove = 0.000001;
+
+void widenRange(double x, double& minX, double& maxX)
+{
+    if (x < minX) {
+        minX = x;
+    } else if (x > maxX) {
+        maxX = x;
+    }
+}
 
 }  // namespace
 
@@ -139,6 +154,43 @@ double CSwcEditorElongator::satinXAt(double yAcc, double step, bool flag, const 
     return CSwcEditorHelper::getXAtY(yAcc, step, x1, x2, y1, y2);
 }
 
+CSwcEditorElongator::SPatternRun CSwcEditorElongator::beginPatternRun(const CElementRef& pattern)
+{
+    SPatternRun run;
+    myHelper->takeMissingSources(pattern);
+    run.skipCount = myHelper->getEffectiveParameter(pattern, Param::SEW_SKIP_STITCHES_COUNT);
+    run.tripleParameter = myHelper->getEffectiveParameter(pattern, Param::SEW_PATTERN_TRIPLE_STITCH);
+    myHelper->ensurePatternExtremaProperties(pattern);
+    return run;
+}
+
+CSegment* CSwcEditorElongator::beginSegment(const CElementRef& segment, const char* source, std::int32_t line)
+{
+    CSegment* target = asSegment(segment);
+    if (!VXK_CHECK(target != nullptr, source, line)) {
+        return nullptr;
+    }
+    target->setResizeX(1.0F);
+    target->setResizeY(1.0F);
+    return target;
+}
+
+float CSwcEditorElongator::atLeastMinimalDensity(float density)
+{
+    return std::fabs(density) < kMinimalDensity ? kMinimalDensity : density;
+}
+
+CSegment* CSwcEditorElongator::asSegment(const CElementRef& element)
+{
+    return element && element->getLevel() == kLevelSegment ? static_cast<CSegment*>(element.get()) : nullptr;
+}
+
+bool CSwcEditorElongator::hasEnoughSources(const CElementRef& segment)
+{
+    return segment && segment->getLevel() == kLevelSegment &&
+           static_cast<const CSegment*>(segment.get())->getWorkingActionCount() >= 2;
+}
+
 std::int32_t CSwcEditorElongator::getElongationStyle(AElement& segment)
 {
     const PARI::CParameterRef style = segment.findInheritedParameter(Param::SEW_ELONGATION_STYLE);
@@ -156,10 +208,12 @@ double CSwcEditorElongator::getNextFirstX(const AElement& pattern, std::int32_t 
     return first != nullptr ? first->getX() : 0.0;
 }
 
-PARI::CParameterRef CSwcEditorElongator::getLinkedValue(const AElement& element, std::int32_t id)
+void CSwcEditorElongator::keepLinkedValue(AElement& pattern, std::int32_t id, void (AElement::*store)(double))
 {
-    const PARI::CParameterRef parameter = element.findLinkParameter(id);
-    return PARI::isParameterValueSet(parameter) ? parameter : PARI::CParameterRef();
+    const PARI::CParameterRef parameter = pattern.findLinkParameter(id);
+    if (PARI::isParameterValueSet(parameter)) {
+        (pattern.*store)(parameter->getValue()->getDouble());
+    }
 }
 
 void CSwcEditorElongator::restoreSourceCopies(CSegment& segment)
@@ -173,7 +227,7 @@ void CSwcEditorElongator::restoreSourceCopies(CSegment& segment)
     }
 }
 
-double CSwcEditorElongator::makeWorkingList(const CSegment& segment, CElementVector& list) const
+double CSwcEditorElongator::makeWorkingList(const CSegment& segment, CElementVector& list)
 {
     double sumX = 0.0;
     for (std::int32_t i = 0; i < segment.getWorkingActionCount(); ++i) {
@@ -188,6 +242,218 @@ double CSwcEditorElongator::makeWorkingList(const CSegment& segment, CElementVec
         list.append(copy);
     }
     return sumX;
+}
+
+bool CSwcEditorElongator::putSourcesBack(const CElementRef& segment, std::int32_t segmentIndex,
+                                         std::int32_t patternIndex, const char* source, std::int32_t line)
+{
+    CSegment* target = asSegment(segment);
+    if (!VXK_CHECK(target != nullptr, source, line)) {
+        return false;
+    }
+    if (target->getChildCount() < 2) {
+        return false;
+    }
+    target->clearChildren();
+    for (std::int32_t i = 0; i < target->getWorkingActionCount(); ++i) {
+        const AElement* action = target->getWorkingAction(i);
+        if (action == nullptr) {
+            return false;
+        }
+        myHelper->addElement(patternIndex, segmentIndex, i, action->getOwnParameters(), true);
+        myHelper->setActionXY(patternIndex, segmentIndex, i, static_cast<double>(action->getFfx()) + action->getX(),
+                              action->getY());
+    }
+    return true;
+}
+
+bool CSwcEditorElongator::toStretchedPositions(CElementVector& list, float fx, float fy, double extraX, double& minX,
+                                               double& maxX, double& xEnd, double& yEnd, double& lastY)
+{
+    if (list.isEmpty()) {
+        return false;
+    }
+    double x = fx * list.at(0)->getX();
+    double y = list.at(0)->getY();
+    widenRange(x, minX, maxX);
+    const std::int32_t n = list.size();
+    for (std::int32_t i = 1; i < n; ++i) {
+        AElement* entry = list.at(i);
+        double dX = entry->getX();
+        if (i == n - 1) {
+            dX += extraX;
+            lastY = entry->getY();
+        }
+        x += fx * dX;
+        y += static_cast<double>(fy) * entry->getY();
+        entry->setX(static_cast<float>(x));
+        entry->setY(static_cast<float>(y));
+        widenRange(x, minX, maxX);
+    }
+    xEnd = x;
+    yEnd = y;
+    return true;
+}
+
+bool CSwcEditorElongator::layOutSatinColumn(CSegment& segment, const SStretch& stretch, float density,
+                                            double nextFirstX)
+{
+    const double rounded = roundToGrid(nextFirstX, kGrid);
+    // One factor stretches the column by the size factor; of two, only the
+    // feed factor stretches a satin column.
+    const std::int32_t stretchId = stretch.twoFactors ? Param::SEW_ELONGATION_Y : Param::SEW_ELONGATION_SIZE_FACTOR;
+    const AElement* pattern = segment.getOwner();
+    if (pattern == nullptr || !pattern->hasOwnParameter(stretchId)) {
+        restoreSourceCopies(segment);
+        return true;
+    }
+    CElementVector list(&segment.getElementFactory());
+    const double sumX = makeWorkingList(segment, list);
+    SSatinRun run;
+    run.nextFirstX = nextFirstX;
+    run.totalX = nextFirstX + sumX;
+    double xEnd = 0.0;
+    const bool ok =
+        toStretchedPositions(list, stretch.x, stretch.y, rounded, run.minX, run.maxX, xEnd, run.length, run.lastY);
+    if (TCSI::isTraceLevelEnabled(TCSI::Channel::USP, TCSI::kInfo)) {
+        const std::string where = stretch.twoFactors
+                                      ? "CSwcEditorElongationTwoDimension::elongateAccordingSatinStyle()  "
+                                      : "CSwcEditorElongationOneDimension::elongateAccordingSatinStyle()  ";
+        if (stretch.twoFactors) {
+            TCSI::trace(TCSI::Channel::USP, TCSI::kInfo, TCSI::kProcessing,
+                        where + "fx = " + std::to_string(stretch.x) + ", end X = " + std::to_string(xEnd));
+            TCSI::trace(TCSI::Channel::USP, TCSI::kInfo, TCSI::kProcessing,
+                        where + "fy = " + std::to_string(stretch.y) + ", length = " + std::to_string(run.length));
+        } else {
+            TCSI::trace(TCSI::Channel::USP, TCSI::kInfo, TCSI::kProcessing,
+                        where + "factor = " + std::to_string(stretch.y) + ", length = " + std::to_string(run.length));
+        }
+    }
+    run.length = roundToGrid(run.length, kGrid);
+    run.lastY = roundToGrid(run.lastY, kGrid);
+    run.minX = roundToGrid(run.minX, kGrid);
+    run.maxX = roundToGrid(run.maxX, kGrid);
+    double d = density;
+    if (run.length < 0.0) {
+        d = -d;
+    }
+    d = static_cast<float>(roundToGrid(d, kGrid));
+    const AElement* firstSource = segment.getWorkingAction(0);
+    run.xPrev = firstSource != nullptr ? static_cast<double>(stretch.x * firstSource->getX()) : 0.0;
+
+    limitDensityBound(segment, stretch, run.length);
+    run.count = countSatinStitches(run.length, d, !stretch.twoFactors);
+    if (((list.size() - 1) & 1) != (run.count & 1)) {
+        // The new zig-zag ends on the edge the sources end on.
+        ++run.count;
+    }
+    run.step = run.length / run.count;
+    if (list.isEmpty()) {
+        return ok;
+    }
+    CElementRef first = list.at(0)->makeDeepCopy();
+    first->setX(stretch.x * first->getX());
+    layOutSatinStitches(segment, list, first, run);
+    return ok;
+}
+
+void CSwcEditorElongator::limitDensityBound(CSegment& segment, const SStretch& stretch, double length)
+{
+    const auto half = static_cast<float>(std::fabs(length) * 0.5);
+    const auto above = [half](const PARI::CParameterRef& parameter) {
+        const PARI::CVariant* upper = parameter->getMax();
+        return upper == nullptr || !upper->isNumeric() || upper->getFloat() > half;
+    };
+    if (stretch.twoFactors) {
+        // Of two factors the bound goes to the processor's knob only.
+        const PARI::CParameterRef link = myHelper->getProcessorParameter(Param::SEW_STITCH_DENSITY);
+        if (link && above(link)) {
+            const PARI::CParameterRef bounded(link->clone());
+            bounded->setMax(new PARI::CVariant(half));
+            myHelper->setControlLinkRange(bounded);
+        }
+        return;
+    }
+    AElement* pattern = segment.getOwner();
+    const PARI::CParameterRef property =
+        pattern != nullptr ? pattern->findOwnParameter(Param::SEW_STITCH_DENSITY) : PARI::CParameterRef();
+    if (property && above(property)) {
+        property->setMax(new PARI::CVariant(half));
+    }
+}
+
+bool CSwcEditorElongator::subdivide(CSegment& segment, const SStretch& stretch, std::int32_t segmentIndex,
+                                    std::int32_t patternIndex, double nextFirstX)
+{
+    bool result = true;
+    if (segment.getChildCount() <= 1) {
+        return false;
+    }
+    const CElementRef target(&segment);
+    // The correction at the end aims at the X sum of the sources alone; the
+    // long-stitch pass adds up its own.
+    double sum = 0.0;
+    myHelper->rebuildFromSources(target, sum);
+    if (!stretch.twoFactors) {
+        double passSum = 0.0;
+        const PARI::CParameterRef skipCount =
+            myHelper->getEffectiveParameter(CElementRef(segment.getOwner()), Param::SEW_SKIP_STITCHES_COUNT);
+        myHelper->runLongStitchFirstPass(target, skipCount, passSum);
+    }
+    AElement* last = segment.getChild(segment.getChildCount() - 1);
+    if (last != nullptr) {
+        last->setX(static_cast<float>(last->getX() + nextFirstX));
+    }
+    const float larger = std::max(stretch.x, stretch.y);
+    const std::int32_t repeats = larger > 1.0F ? static_cast<std::int32_t>(larger) : 1;
+    const std::int32_t p = patternIndex;
+    const std::int32_t s = segmentIndex;
+    if (stretch.twoFactors) {
+        if (const CElementRef firstAction = myHelper->getAction(p, s, 0); firstAction) {
+            firstAction->setX(stretch.x * firstAction->getX());
+        }
+    }
+    std::int32_t count = segment.getChildCount();
+    for (std::int32_t i = 1; i < count; ++i) {
+        const CElementRef action = myHelper->getAction(p, s, i);
+        if (repeats <= 1) {
+            if (action) {
+                result =
+                    myHelper->setActionXY(p, s, i, stretch.x * action->getX(), stretch.y * action->getY()) && result;
+            }
+            continue;
+        }
+        if (!action) {
+            break;
+        }
+        const std::int32_t k = reduceSubstitchCount(action.get(), kMinimalSubstitchStep, repeats);
+        if (k == 1 && !stretch.twoFactors) {
+            // One factor keeps a stitch it does not split.
+            continue;
+        }
+        const float x = stretch.x * action->getX();
+        const double dx = std::fabs(x) > kNoMove ? static_cast<double>(x) / k : 0.0;
+        const double dy = static_cast<double>(stretch.y * action->getY()) / k;
+        result = splitStitch(p, s, i, count, action, k, dx, dy, !stretch.twoFactors) && result;
+    }
+    double npxAcc = 0.0;
+    const std::int32_t children = segment.getChildCount();
+    for (std::int32_t c = 0; c + 1 < children; ++c) {
+        AElement* child = segment.getChild(c);
+        child->releaseOwnParameters();
+        npxAcc += child->getX();
+        child->setNpx(npxAcc);
+    }
+    last = segment.getChild(children - 1);
+    if (last != nullptr) {
+        // The children's X add up to the sources' X sum, whatever the stretch.
+        if (!stretch.twoFactors) {
+            last->releaseOwnParameters();
+        }
+        last->setX(static_cast<float>(sum - npxAcc));
+        last->setNpx(sum);
+    }
+    return result;
 }
 
 std::int32_t CSwcEditorElongator::countSatinStitches(double length, double density, bool lowerByBound)

@@ -437,6 +437,26 @@ bool CSwcEditorHelper::rebuildFromSources(const CElementRef& segment, double& su
     return true;
 }
 
+void CSwcEditorHelper::takeMissingSources(const CElementRef& pattern)
+{
+    if (!pattern) {
+        return;
+    }
+    for (std::int32_t s = 0; s < pattern->getChildCount(); ++s) {
+        CSegment* segment = asSegment(CElementRef(pattern->getChild(s)));
+        if (segment == nullptr || segment->getWorkingActionCount() > 0) {
+            continue;
+        }
+        bool plain = true;
+        for (std::int32_t i = 0; i < segment->getChildCount() && plain; ++i) {
+            plain = !segment->getChild(i)->isEditorInserted();
+        }
+        if (plain) {
+            segment->makeActionCopies();
+        }
+    }
+}
+
 void CSwcEditorHelper::accumulateNeedlePositions(const CElementRef& segment, std::int32_t pattern,
                                                  std::int32_t segmentIndex)
 {

@@ -97,6 +97,10 @@ public:
     // The children replaced by copies of the source actions with FFX added
     // to X; `sum` grows by every new X.
     bool rebuildFromSources(const CElementRef& segment, double& sum);
+    // A segment built by hand or by an edit has no source actions yet: its
+    // stitches as they stand become its plain form, so that a rebuild keeps
+    // them. One holding inserted stitches is left, they are not plain.
+    static void takeMissingSources(const CElementRef& pattern);
     // The running X sum of the segment's actions but the last, on the
     // 0.001 grid, as their npx.
     void accumulateNeedlePositions(const CElementRef& segment, std::int32_t pattern, std::int32_t segmentIndex);

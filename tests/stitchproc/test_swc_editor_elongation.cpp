@@ -46,7 +46,7 @@ protected:
 
     // One pattern per entry, each with segments of the given stitches, as
     // the editor's combination; sources are copies of the stitches.
-    CElementRef editPatterns(const std::vector<SPattern>& patterns)
+    CElementRef editPatterns(const std::vector<SPattern>& patterns, bool withSources = true)
     {
         CElementRef root(factory().createCombination());
         for (const SPattern& pattern : patterns) {
@@ -61,7 +61,7 @@ protected:
             root->addChild(patternElement);
         }
         editor().setCombination(root);
-        for (std::int32_t p = 0; p < root->getChildCount(); ++p) {
+        for (std::int32_t p = 0; withSources && p < root->getChildCount(); ++p) {
             for (std::int32_t s = 0; s < root->getChild(p)->getChildCount(); ++s) {
                 static_cast<USP::CSegment*>(childOf(root.get(), {p, s}))->makeActionCopies();
             }
@@ -594,9 +594,12 @@ TEST_F(SwcElongationTest, aFailedSegmentStopsTheOneFactorStepsOfLaterSegmentsBut
                            {"two factors", Param::SEW_ELONGATION_Y, 5}};
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.what);
-        // Segment 0 keeps its sources (style 0) but has too few stitches to restore.
-        const CElementRef root = editPatterns({{{{0, 0}}, {{0, 0}, {0.5F, 2}, {0.5F, 2}}}});
+        // Segment 0 keeps its sources (style 0) but has lost all but one
+        // stitch, too few to restore.
+        const CElementRef root = editPatterns({{{{0, 0}, {0.5F, 2}}, {{0, 0}, {0.5F, 2}, {0.5F, 2}}}});
         const CElementRef pattern(root->getChild(0));
+        USP::AElement* shortSegment = pattern->getChild(0);
+        ASSERT_TRUE(shortSegment->removeChild(shortSegment->getChild(1)));
         pattern->addOwnParameter(floatParameter(c.factorId, 2.0F));
         pattern->getChild(0)->addOwnParameter(longParameter(Param::SEW_ELONGATION_STYLE, 0));
         const auto swc = makeDensityEditor();
@@ -689,6 +692,48 @@ TEST_F(SwcElongationTest, executeElongatesAMirroredPatternUnmirroredAndMirrorsIt
     expectStitches(segment, {{0, 0}, {0.5F, 2}, {0.5F, 2}, {0.5F, 2}, {0.5F, 2}});
 }
 
+TEST_F(SwcElongationTest, executeTakesTheStitchesOfASegmentWithoutSourcesAsItsPlainForm)
+{
+    // Built by hand, as an edit builds them: no source actions yet.
+    const std::vector<SStitch> stitches{{0, 0}, {0.5F, 2}, {0.5F, 2}};
+    const CElementRef root = editPatterns({{{{0, 0}, {0.5F, 2}}}, {stitches}, {stitches}}, false);
+    root->getChild(1)->addOwnParameter(floatParameter(Param::SEW_ELONGATION_SIZE_FACTOR, 2.0F));
+    root->getChild(2)->addOwnParameter(floatParameter(Param::SEW_ELONGATION_Y, 2.0F));
+    const auto swc = makeDensityEditor();
+
+    for (std::int32_t run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        EXPECT_TRUE(swc->execute(-1, true));
+
+        expectStitches(CElementRef(childOf(root.get(), {0, 0})), {{0, 0}, {0.5F, 2}});
+        for (std::int32_t p = 1; p < 3; ++p) {
+            expectStitches(CElementRef(childOf(root.get(), {p, 0})),
+                           {{0, 0}, {0.25F, 2}, {0.25F, 2}, {0.25F, 2}, {0.25F, 2}});
+        }
+    }
+}
+
+TEST_F(SwcElongationTest, aSegmentWithFewerThanTwoSourcesIsLeftAsItIs)
+{
+    const CElementRef root = editPatterns({{{{0, 0}, {0.5F, 2}, {0.5F, 2}}}}, false);
+    auto& segment = static_cast<USP::CSegment&>(*childOf(root.get(), {0, 0}));
+    segment.makeActionCopies();
+    // The sources lost all but their first action.
+    segment.removeChild(segment.getChild(2));
+    segment.removeChild(segment.getChild(1));
+    segment.makeActionCopies();
+    segment.addChild(makeAction(0.5F, 0.0F, 2.0F));
+    for (const std::int32_t id : {Param::SEW_ELONGATION_SIZE_FACTOR, Param::SEW_ELONGATION_Y}) {
+        SCOPED_TRACE(id);
+        root->getChild(0)->addOwnParameter(floatParameter(id, 2.0F));
+        const auto swc = makeDensityEditor();
+
+        EXPECT_TRUE(swc->execute(-1, true));
+
+        expectStitches(CElementRef(&segment), {{0, 0}, {0.5F, 2}});
+    }
+}
+
 TEST_F(SwcElongationTest, editorsWithoutTreeEditorChangeNothing)
 {
     const auto swc = makeDensityEditor();
@@ -706,36 +751,63 @@ TEST_F(SwcElongationTest, editorsWithoutTreeEditorChangeNothing)
 
 TEST_F(SwcElongationTest, integerFactorRepeatsEveryStraightStitchAndFactorOneRestoresIt)
 {
-    const CElementRef segment = editSegment({{0, 0}, {0.5F, 2}, {0.5F, 2}});
-    const CElementRef pattern = patternOf(segment);
-    pattern->addOwnParameter(longParameter(Param::SEW_ELONGATION_FACTOR, 2));
-    const auto swc = makeIntegerEditor();
+    // Also for a segment built without source actions, as an edit builds it.
+    for (const bool withSources : {true, false}) {
+        SCOPED_TRACE(withSources);
+        const CElementRef root = editPatterns({{{{0, 0}, {0.5F, 2}, {0.5F, 2}}}}, withSources);
+        const CElementRef segment(childOf(root.get(), {0, 0}));
+        const CElementRef pattern = patternOf(segment);
+        pattern->addOwnParameter(longParameter(Param::SEW_ELONGATION_FACTOR, 2));
+        const auto swc = makeIntegerEditor();
 
-    EXPECT_TRUE(swc->elongateByInteger());
+        EXPECT_TRUE(swc->elongateByInteger());
 
-    expectStitches(segment, {{0, 0}, {0.25F, 2}, {0.25F, 2}, {0.25F, 2}, {0.25F, 2}});
-    EXPECT_EQ(asSegment(segment).getIntegerElongation(), 2);
-    EXPECT_TRUE(swc->isElongatedByFactor(editor().getCombination(), 0));
-    EXPECT_TRUE(swc->checkInsertedStitches(editor().getCombination(), 0));
+        expectStitches(segment, {{0, 0}, {0.25F, 2}, {0.25F, 2}, {0.25F, 2}, {0.25F, 2}});
+        EXPECT_EQ(asSegment(segment).getIntegerElongation(), 2);
+        EXPECT_TRUE(swc->isElongatedByFactor(editor().getCombination(), 0));
+        EXPECT_TRUE(swc->checkInsertedStitches(editor().getCombination(), 0));
 
-    pattern->addOwnParameter(longParameter(Param::SEW_ELONGATION_FACTOR, 1));
-    EXPECT_TRUE(swc->elongateByInteger());
+        pattern->addOwnParameter(longParameter(Param::SEW_ELONGATION_FACTOR, 1));
+        EXPECT_TRUE(swc->elongateByInteger());
 
-    expectStitches(segment, {{0, 0}, {0.5F, 2}, {0.5F, 2}});
-    EXPECT_EQ(asSegment(segment).getIntegerElongation(), 0);
+        expectStitches(segment, {{0, 0}, {0.5F, 2}, {0.5F, 2}});
+        EXPECT_EQ(asSegment(segment).getIntegerElongation(), 0);
+    }
 }
 
-TEST_F(SwcElongationTest, integerFactorLeavesAPatternThatKeepsTheFactor)
+TEST_F(SwcElongationTest, integerFactorLeavesAPatternThatKeepsTheFactorAndItsStitches)
 {
-    const CElementRef segment = editSegment({{0, 0}, {0.5F, 2}, {0.5F, 2}});
+    const CElementRef segment = editSegment({{0, 0}, {0.6F, 2}, {0.6F, 2}});
+    patternOf(segment)->addOwnParameter(longParameter(Param::SEW_ELONGATION_FACTOR, 3));
+    const auto swc = makeIntegerEditor();
+    ASSERT_TRUE(swc->elongateByInteger());
+    std::vector<const USP::AElement*> before;
+    for (std::int32_t i = 0; i < segment->getChildCount(); ++i) {
+        before.push_back(segment->getChild(i));
+    }
+
+    EXPECT_TRUE(swc->elongateByInteger());
+
+    ASSERT_EQ(segment->getChildCount(), 7);
+    for (std::int32_t i = 0; i < segment->getChildCount(); ++i) {
+        EXPECT_EQ(segment->getChild(i), before[static_cast<std::size_t>(i)]) << i;
+    }
+}
+
+TEST_F(SwcElongationTest, integerFactorKeptWithoutItsInsertedStitchesElongatesAgain)
+{
+    // A density run rebuilds the segment from its sources: the kept factor
+    // stays 3 while the inserted stitches are gone.
+    const CElementRef segment = editSegment({{0, 0}, {0.6F, 2}, {0.6F, 2}});
     patternOf(segment)->addOwnParameter(longParameter(Param::SEW_ELONGATION_FACTOR, 3));
     asSegment(segment).setIntegerElongation(3);
     const auto swc = makeIntegerEditor();
+    EXPECT_FALSE(swc->checkInsertedStitches(editor().getCombination(), 0));
 
     EXPECT_TRUE(swc->elongateByInteger());
 
-    expectStitches(segment, {{0, 0}, {0.5F, 2}, {0.5F, 2}});
-    EXPECT_FALSE(swc->checkInsertedStitches(editor().getCombination(), 0));
+    expectStitches(segment, {{0, 0}, {0.2F, 2}, {0.2F, 2}, {0.2F, 2}, {0.2F, 2}, {0.2F, 2}, {0.2F, 2}});
+    EXPECT_TRUE(swc->checkInsertedStitches(editor().getCombination(), 0));
 }
 
 TEST_F(SwcElongationTest, integerFactorChangedFromThreeToTwoStartsFromThePlainPattern)

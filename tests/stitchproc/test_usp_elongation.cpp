@@ -13,6 +13,7 @@
 #include "USPModel/CElementFactory.h"
 #include "USPModel/CPattern.h"
 #include "USPModel/CSegment.h"
+#include "USPModel/ElementParamIds.h"
 
 #include "PARI/CCurrentValueTable.h"
 #include "PARI/CParameter.h"
@@ -146,6 +147,49 @@ TEST_F(UspElongationVariant, theVariantDecidesWhichEditorPreparesTheCombination)
         editors.calls.clear();
         EXPECT_TRUE(manager().loadCombination(makeCombination(processor), &user, -1, true)) << item.name;
         EXPECT_EQ(editors.calls, item.calls) << item.name;
+    }
+}
+
+TEST_F(UspElongationVariant, theProgramsEditorsStretchAPatternBuiltWithoutSourcesAndKeepAPlainOne)
+{
+    manager().setElongationEditors(nullptr);
+    setModel(model(5), {});
+    USP::CElementFactory& factory = *processor.getRoot().getElementFactory();
+    CElementRef root(factory.createCombination());
+    root->setObjectId(7);
+    for (const bool stretched : {false, true}) {
+        CElementRef pattern(factory.createPattern());
+        CElementRef segment(factory.createSegment());
+        for (const float y : {0.0F, 2.0F, 2.0F}) {
+            CElementRef action(factory.createAction());
+            action->setX(y > 0.0F ? 0.5F : 0.0F);
+            action->setY(y);
+            segment->addChild(action);
+        }
+        pattern->addChild(segment);
+        if (stretched) {
+            pattern->addOwnParameter(PARI::CParameterRef(
+                new PARI::CParameter(USP::Param::SEW_ELONGATION_SIZE_FACTOR, new PARI::CVariant(2.0F))));
+        }
+        root->addChild(pattern);
+    }
+
+    ASSERT_TRUE(manager().loadCombination(root, &user, -1, true));
+
+    const CElementRef loaded = static_cast<USP::CProcessor&>(*processor.getRoot().getProcessor()).getCombination();
+    ASSERT_TRUE(loaded);
+    const std::vector<float> feeds[] = {{0.0F, 2.0F, 2.0F}, {0.0F, 2.0F, 2.0F, 2.0F, 2.0F}};
+    for (std::int32_t p = 0; p < 2; ++p) {
+        SCOPED_TRACE(p);
+        const USP::AElement* segment = loaded->getChild(p)->getChild(0);
+        std::vector<float> ys;
+        for (std::int32_t i = 0; i < segment->getChildCount(); ++i) {
+            ys.push_back(segment->getChild(i)->getY());
+        }
+        EXPECT_EQ(ys, feeds[p]);
+    }
+    for (const std::string& code : errors.codes()) {
+        EXPECT_NE(code.front(), 'E') << code;
     }
 }
 
