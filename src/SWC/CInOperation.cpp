@@ -16,7 +16,6 @@ namespace SWC {
 
 namespace {
 
-constexpr std::int32_t kLayerTemp = 2;
 
 // The numbers of a list value, whichever kind of list it is.
 std::size_t countNumbers(const PARI::CVariant& value)
@@ -54,7 +53,7 @@ bool CInOperation::writeCombination(const PARI::CParameterRef& parameter, bool f
     if (usp == nullptr || parameter.isNull()) {
         return false;
     }
-    return usp->setControlLinkValue(parameter, nullptr, true, true, forced, kLayerTemp);
+    return usp->setControlLinkValue(parameter, nullptr, true, true, forced, PARI::kLayerTemp);
 }
 
 bool CInOperation::notifyChange(const PARI::CParameterRef& parameter)

@@ -8,12 +8,6 @@
 
 namespace SWC {
 
-namespace {
-
-constexpr std::int32_t kLayerTemp = 2;
-
-}  // namespace
-
 COutOperation::COutOperation(ISewingController* controller) : CSwcInOutOperation(controller)
 {
 }
@@ -53,7 +47,7 @@ void COutOperation::writeControlLink(const PARI::CParameterRef& parameter)
 {
     USPI::IUniversalSewingProcessor* usp = processor();
     if (usp != nullptr && !parameter.isNull()) {
-        usp->setControlLinkValue(parameter, nullptr, true, true, false, kLayerTemp);
+        usp->setControlLinkValue(parameter, nullptr, true, true, false, PARI::kLayerTemp);
     }
 }
 

@@ -31,7 +31,6 @@ using namespace Param;
 using EIn = CSwcOperations::EIn;
 
 constexpr const char* kSource = "CSwcOperations";
-constexpr std::int32_t kLayerTemp = 2;
 constexpr std::int32_t kRestartCurrentPattern = 1;
 
 struct SInBinding {
@@ -219,17 +218,9 @@ CSwcOperations::~CSwcOperations()
     deleteOperations();
     if (m_changeRequests == nullptr) {
         ::assertionFailed(kSource, 229);
-    } else {
-        m_changeRequests->enableChangeRequests(false);
-        m_changeRequests->enableChangeNotifications(false);
-        m_changeRequests->clear();
     }
     if (m_parameterChanged == nullptr) {
         ::assertionFailed(kSource, 234);
-    } else {
-        m_parameterChanged->enableChangeRequests(false);
-        m_parameterChanged->enableChangeNotifications(false);
-        m_parameterChanged->clear();
     }
 }
 
@@ -327,16 +318,13 @@ void CSwcOperations::deleteOperations()
     m_outList.clear();
     m_dispatch.clear();
     m_genericOut = nullptr;
-    // The registries still hold the in-operations: they go first.
-    if (m_changeRequests != nullptr) {
-        m_changeRequests->enableChangeRequests(false);
-        m_changeRequests->enableChangeNotifications(false);
-        m_changeRequests->clear();
-    }
-    if (m_parameterChanged != nullptr) {
-        m_parameterChanged->enableChangeRequests(false);
-        m_parameterChanged->enableChangeNotifications(false);
-        m_parameterChanged->clear();
+    // The registries hold the in-operations: they fall silent and let go first.
+    for (PARI::CParameterObserverRegistry* registry : {m_changeRequests.get(), m_parameterChanged.get()}) {
+        if (registry != nullptr) {
+            registry->enableChangeRequests(false);
+            registry->enableChangeNotifications(false);
+            registry->clear();
+        }
     }
     for (CInOperation* operation : m_inList) {
         delete operation;
@@ -533,7 +521,7 @@ void CSwcOperations::restoreLengthControlMode(std::int32_t mode)
     }
     const PARI::CParameterRef parameter(
         new PARI::CParameter(static_cast<std::uint16_t>(SEW_LENGTH_CONTROL_MODE), new PARI::CVariant(restored)));
-    processor->setControlLinkValue(parameter, nullptr, true, true, true, kLayerTemp);
+    processor->setControlLinkValue(parameter, nullptr, true, true, true, PARI::kLayerTemp);
 }
 
 CInOperation* CSwcOperations::getHandlerOperation(ESwcHandlerOperation which) const
