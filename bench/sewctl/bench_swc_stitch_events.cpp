@@ -65,7 +65,10 @@ public:
 class CQueueController : public swctest::CSwcControllerStub {
 public:
     explicit CQueueController(USPI::IUniversalSewingProcessor& processor) : m_processor(processor) {}
-    void queueParameterChanged(const PARI::CParameterRef& parameter) override { queue.queueParameterChanged(parameter); }
+    void queueParameterChanged(const PARI::CParameterRef& parameter) override
+    {
+        queue.queueParameterChanged(parameter);
+    }
     bool isMachineRunning() override { return true; }
     USPI::IUniversalSewingProcessor* getItsIUniversalSewingProcessor() override { return &m_processor; }
 

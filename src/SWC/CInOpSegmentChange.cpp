@@ -137,8 +137,8 @@ bool CInOpSegmentChange::countDown(std::int32_t segments, std::int32_t actions, 
 
 void CInOpSegmentChange::writeCounter(std::int64_t amount)
 {
-    const auto stored = static_cast<std::int32_t>(
-        std::clamp<std::int64_t>(amount, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+    const auto stored = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        amount, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
     writeCombination(PARI::CParameterRef(new PARI::CParameter(
                          static_cast<std::uint16_t>(Param::SEW_STITCH_COUNTER_AMOUNT), new PARI::CVariant(stored))),
                      true);

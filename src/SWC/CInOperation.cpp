@@ -16,7 +16,6 @@ namespace SWC {
 
 namespace {
 
-
 // The numbers of a list value, whichever kind of list it is.
 std::size_t countNumbers(const PARI::CVariant& value)
 {

@@ -148,7 +148,8 @@ void COutOpElementIndex::buildIndex(std::int32_t paramId, const PARI::CParameter
         }
         if (paramId == Param::SEW_ELEMENT_ACTION_INDEX && value == 0) {
             USPI::IUniversalSewingProcessor* usp = processor();
-            const PARI::CParameterRef segment = usp->getStateOutputParameter(Param::SEW_ELEMENT_SEGMENT_INDEX, -1, -1, -1);
+            const PARI::CParameterRef segment =
+                usp->getStateOutputParameter(Param::SEW_ELEMENT_SEGMENT_INDEX, -1, -1, -1);
             if (PARI::isParameterValueSet(segment)) {
                 const std::int32_t seen = valueOf(segment);
                 if (seen == g_lastSegmentAtActionStart) {

@@ -301,7 +301,8 @@ void CSwcCombinationStarter::findLengthControlPatterns()
     if (usp == nullptr) {
         return;
     }
-    if (usp->isCombinationEmpty() || usp->getControlLinkParameter(Param::SEW_LENGTH_CONTROL_MODE, -1, -1, -1).isNull()) {
+    if (usp->isCombinationEmpty() ||
+        usp->getControlLinkParameter(Param::SEW_LENGTH_CONTROL_MODE, -1, -1, -1).isNull()) {
         for (const std::int32_t id :
              {kSewLmsIsActive, kSewStitchCounterIsActive, kSewMmCounterIsActive, kSewManualIsActive}) {
             publish(makeUnset(id));

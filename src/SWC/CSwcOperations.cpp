@@ -44,15 +44,38 @@ const SInBinding kChangeRequestBindings[] = {
     {EIn::ThreadTension, {SEW_THREAD_TENSION}},
     {EIn::PatternCuttingSpaceWidth, {SEW_PATTERN_CUTTING_SPACE_WIDTH}},
     {EIn::Generic,
-     {SEW_COMBINATION_THREAD_TENSION_OFFSET, SEW_PATTERN_SIBLING_INDEX, SEW_MULTI_PATTERN_MOVE, SEW_PATTERN_TAPERING_ANGLE,
-      SEW_PATTERN_TAPERING_CENTER_LINE_POSITION, ZRG_INSERT_SECURING_STITCHES, SEW_PATTERN_TRIPLE_STITCH,
-      SEW_SKIP_STITCHES_COUNT, SEW_PATTERN_CUTTING_SPACE_SYMETRY_IS_RIGHT, SEW_PATTERN_CUTTING_SPACE_WIDTH,
-      SEW_BALANCE_X, SEW_BALANCE_Y, SEW_BALANCE_UPPER_Y, SEW_PATTERN_RESIZE_X, SEW_PATTERN_RESIZE_Y,
-      SEW_COMBINATION_DISTORTION_X, SEW_DISTORTION_X, SEW_COMBINATION_DISTORTION_Y, SEW_DISTORTION_Y,
-      SEW_SEGMENT_MIRROR_HORIZONTAL, SEW_COMBINATION_MIRROR_VERTICAL, SEW_PATTERN_MIRROR_VERTICAL,
-      SEW_SEGMENT_MIRROR_VERTICAL, SEW_TEMPORARY_REVERSE_ITERATION, SEW_TEMPORARY_REVERSE_Y, SEW_SEGMENT_CHANGE,
-      SEW_BACK_STEPPING, SEW_MODE_IS_COMBINATION, SEW_THREAD_TENSION, SEW_UPPER_FEED_Y_FACTOR,
-      SEW_UPPER_FEED_Y_OFFSET, VXK_PRESSER_FOOT_RECOMMENDATION}},
+     {SEW_COMBINATION_THREAD_TENSION_OFFSET,
+      SEW_PATTERN_SIBLING_INDEX,
+      SEW_MULTI_PATTERN_MOVE,
+      SEW_PATTERN_TAPERING_ANGLE,
+      SEW_PATTERN_TAPERING_CENTER_LINE_POSITION,
+      ZRG_INSERT_SECURING_STITCHES,
+      SEW_PATTERN_TRIPLE_STITCH,
+      SEW_SKIP_STITCHES_COUNT,
+      SEW_PATTERN_CUTTING_SPACE_SYMETRY_IS_RIGHT,
+      SEW_PATTERN_CUTTING_SPACE_WIDTH,
+      SEW_BALANCE_X,
+      SEW_BALANCE_Y,
+      SEW_BALANCE_UPPER_Y,
+      SEW_PATTERN_RESIZE_X,
+      SEW_PATTERN_RESIZE_Y,
+      SEW_COMBINATION_DISTORTION_X,
+      SEW_DISTORTION_X,
+      SEW_COMBINATION_DISTORTION_Y,
+      SEW_DISTORTION_Y,
+      SEW_SEGMENT_MIRROR_HORIZONTAL,
+      SEW_COMBINATION_MIRROR_VERTICAL,
+      SEW_PATTERN_MIRROR_VERTICAL,
+      SEW_SEGMENT_MIRROR_VERTICAL,
+      SEW_TEMPORARY_REVERSE_ITERATION,
+      SEW_TEMPORARY_REVERSE_Y,
+      SEW_SEGMENT_CHANGE,
+      SEW_BACK_STEPPING,
+      SEW_MODE_IS_COMBINATION,
+      SEW_THREAD_TENSION,
+      SEW_UPPER_FEED_Y_FACTOR,
+      SEW_UPPER_FEED_Y_OFFSET,
+      VXK_PRESSER_FOOT_RECOMMENDATION}},
     {EIn::PatternTaperingLength, {SEW_PATTERN_TAPERING_LENGTH}},
     {EIn::InsertSecuringStitchesInSingleMode, {SEW_INSERT_SECURING_STITCHES}},
     {EIn::FunctionChainSecuring, {SEW_INSERT_SECURING_STITCHES}},
@@ -94,8 +117,8 @@ const SInBinding kParameterChangedBindings[] = {
     {EIn::TieUpStitchesEnabled, {VXK_TIE_UP_STITCHES_ENABLED}},
     {EIn::AllowedNeedleBarRange, {VXK_ALLOWED_NEEDLE_BAR_RANGE}},
     {EIn::Generic,
-     {VXK_FADE_DISTANCE_TO_STOP, SEW_MIN_STEP_X, SEW_MAX_STEP_X, SEW_X_AXIS_RESOLUTION, SEW_MIN_STEP_Y,
-      SEW_MAX_STEP_Y, SEW_Y_AXIS_RESOLUTION}},
+     {VXK_FADE_DISTANCE_TO_STOP, SEW_MIN_STEP_X, SEW_MAX_STEP_X, SEW_X_AXIS_RESOLUTION, SEW_MIN_STEP_Y, SEW_MAX_STEP_Y,
+      SEW_Y_AXIS_RESOLUTION}},
     {EIn::MachineUpperFeedYFactorChanged, {VXK_UPPER_FEED_Y_FACTOR, VXK_UPPER_FEED_Y_OFFSET}},
     {EIn::UpperFeedIsActivatedObserver, {VXK_UPPER_FEED_IS_ACTIVATED}},
     {EIn::ThreadlessStitching, {VXK_THREADLESS_STITCHING}},
@@ -151,7 +174,8 @@ const SOutRow kOutOperations[CSwcOperations::kOutCount] = {
     {EOutKind::Plain, {SEW_RECORDING_OF_PATTERN_IS_FINISHED}},
     {EOutKind::Plain, {SEW_LMS_CURRENT_LENGTH}},
     {EOutKind::Plain, {SEW_PATTERN_CUTTING_SPACE_LENGTH}},
-    {EOutKind::Plain, {SEW_COMBINATION_MIRROR_HORIZONTAL, SEW_PATTERN_MIRROR_HORIZONTAL, SEW_SEGMENT_MIRROR_HORIZONTAL}},
+    {EOutKind::Plain,
+     {SEW_COMBINATION_MIRROR_HORIZONTAL, SEW_PATTERN_MIRROR_HORIZONTAL, SEW_SEGMENT_MIRROR_HORIZONTAL}},
     {EOutKind::Plain, {SEW_COMBINATION_MIRROR_VERTICAL, SEW_PATTERN_MIRROR_VERTICAL, SEW_SEGMENT_MIRROR_VERTICAL}},
     {EOutKind::Plain,
      {SEW_ELONGATION_FACTOR, SEW_ELONGATION_SIZE_FACTOR, SEW_ELONGATION_X, SEW_ELONGATION_Y,
@@ -296,8 +320,8 @@ void CSwcOperations::createParameterObservers()
 void CSwcOperations::createOutOperations()
 {
     for (const SOutRow& row : kOutOperations) {
-        COutOperation* operation = row.kind == EOutKind::ElementIndex ? new COutOpElementIndex(m_controller)
-                                                                      : new COutOperation(m_controller);
+        COutOperation* operation =
+            row.kind == EOutKind::ElementIndex ? new COutOpElementIndex(m_controller) : new COutOperation(m_controller);
         m_outList.push_back(operation);
         if (m_genericOut == nullptr) {
             m_genericOut = operation;
@@ -453,7 +477,8 @@ void CSwcOperations::attachFunctionChainSecuring()
 
 bool CSwcOperations::detachFunctionChainSecuring()
 {
-    return m_changeRequests->unregisterObserver(SEW_INSERT_SECURING_STITCHES, getInOperation(EIn::FunctionChainSecuring));
+    return m_changeRequests->unregisterObserver(SEW_INSERT_SECURING_STITCHES,
+                                                getInOperation(EIn::FunctionChainSecuring));
 }
 
 void CSwcOperations::attachSingleModeSecuring()
@@ -463,8 +488,8 @@ void CSwcOperations::attachSingleModeSecuring()
 
 bool CSwcOperations::detachSingleModeSecuring()
 {
-    const bool attached = m_changeRequests->unregisterObserver(
-        SEW_INSERT_SECURING_STITCHES, getInOperation(EIn::InsertSecuringStitchesInSingleMode));
+    const bool attached = m_changeRequests->unregisterObserver(SEW_INSERT_SECURING_STITCHES,
+                                                               getInOperation(EIn::InsertSecuringStitchesInSingleMode));
     m_controller->queueParameterChanged(
         PARI::CParameterRef(new PARI::CParameter(static_cast<std::uint16_t>(SEW_INSERT_SECURING_STITCHES))));
     return attached;

@@ -304,8 +304,8 @@ TEST_F(SwcSewingProgram, whileSewingTheHostSeesTheActionIndexAndTheRepetitions_a
     }
     ASSERT_EQ(runFile("foot.xml", prepareFoot()), "onCmdExecuterSuccessful");
     ASSERT_TRUE(m_host->sendMessage(
-        6, hostlink::encodeText(injection(combinationMessage(longProperty(kPatternRepeatCount, 1, 1, 20))))
-               .value_or("")));
+        6,
+        hostlink::encodeText(injection(combinationMessage(longProperty(kPatternRepeatCount, 1, 1, 20)))).value_or("")));
     listen(1500);
     ASSERT_EQ(runFile("start.xml", pedal("0.8")), "onCmdExecuterSuccessful");
     ASSERT_TRUE(waitForSpeedAbove(100, 10000)) << ::testing::PrintToString(m_speeds);

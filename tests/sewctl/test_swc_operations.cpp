@@ -81,8 +81,7 @@ std::string valueText(const PARI::CParameterRef& parameter)
 PARI::CParameterRef makeParameter(std::int32_t id, std::optional<PARI::CVariant*> value = std::nullopt,
                                   PARI::CVariant* min = nullptr, PARI::CVariant* max = nullptr)
 {
-    return PARI::CParameterRef(
-        new PARI::CParameter(static_cast<std::uint16_t>(id), value.value_or(nullptr), min, max));
+    return PARI::CParameterRef(new PARI::CParameter(static_cast<std::uint16_t>(id), value.value_or(nullptr), min, max));
 }
 
 PARI::CParameterRef longParameter(std::int32_t id, std::int32_t value)
@@ -218,8 +217,7 @@ public:
     void restartCombination(std::int32_t kind) override { m_calls.add("restartCombination " + std::to_string(kind)); }
     bool rewind(std::int32_t pattern, std::int32_t segment, std::int32_t action) override
     {
-        m_calls.add("rewind " + std::to_string(pattern) + " " + std::to_string(segment) + " " +
-                    std::to_string(action));
+        m_calls.add("rewind " + std::to_string(pattern) + " " + std::to_string(segment) + " " + std::to_string(action));
         return true;
     }
     bool getCombinationName(std::string& name) override
@@ -454,8 +452,7 @@ TEST_F(SwcOperationsTest, deliver_handsTheLengthToItsObservers_asChangeOrIncreme
 TEST_F(SwcOperationsTest, generic_aRequestOnlyItObservesIsWrittenUnchangedAsTempAtTheCurrentElement)
 {
     run([&] {
-        operations().getChangeRequests().notifyChangeRequest(
-            makeParameter(SEW_BALANCE_X, new PARI::CVariant(0.5F)));
+        operations().getChangeRequests().notifyChangeRequest(makeParameter(SEW_BALANCE_X, new PARI::CVariant(0.5F)));
     });
     EXPECT_EQ(m_calls.take(), Lines{"set 12=0.500 layer 2"});
 }
@@ -474,11 +471,12 @@ TEST_F(SwcOperationsTest, increment_addsInSinglePrecision_limitedByMaximumThenMi
         {10.0F, 0.0F, -20.0F, "set 12=0.000 layer 2"},
     };
     for (const SCase& c : cases) {
-        m_processor.links[SEW_BALANCE_X] =
-            makeParameter(SEW_BALANCE_X, new PARI::CVariant(9.0F),
-                          c.min.has_value() ? new PARI::CVariant(*c.min) : nullptr,
-                          c.max.has_value() ? new PARI::CVariant(*c.max) : nullptr);
-        run([&] { in(EIn::Generic).onParameterChanged(makeParameter(SEW_BALANCE_X, new PARI::CVariant(c.increment))); });
+        m_processor.links[SEW_BALANCE_X] = makeParameter(SEW_BALANCE_X, new PARI::CVariant(9.0F),
+                                                         c.min.has_value() ? new PARI::CVariant(*c.min) : nullptr,
+                                                         c.max.has_value() ? new PARI::CVariant(*c.max) : nullptr);
+        run([&] {
+            in(EIn::Generic).onParameterChanged(makeParameter(SEW_BALANCE_X, new PARI::CVariant(c.increment)));
+        });
         EXPECT_EQ(m_calls.take(), Lines{c.written});
     }
     // Without a value the combination's copy goes back unchanged; without the id nothing.
@@ -627,11 +625,12 @@ TEST_F(SwcOperationsTest, elementIndex_siblingSelectionRewindsToTheSiblingSegmen
     m_processor.position[0] = 4;
     m_processor.position[1] = 0;
     m_processor.counts[1] = 3;
-    m_processor.links[SEW_PATTERN_SIBLING_INDEX] = makeParameter(
-        SEW_PATTERN_SIBLING_INDEX, new PARI::CVariant(2), new PARI::CVariant(0), new PARI::CVariant(2));
+    m_processor.links[SEW_PATTERN_SIBLING_INDEX] =
+        makeParameter(SEW_PATTERN_SIBLING_INDEX, new PARI::CVariant(2), new PARI::CVariant(0), new PARI::CVariant(2));
     EXPECT_EQ(report(SEW_ELEMENT_SEGMENT_INDEX, 0),
               (Lines{"publish 250=0 [0,10000]", "publish 70=0 [0,0]", "rewind 4 2 -1"}));
-    m_processor.links[SEW_PATTERN_MIRROR_VERTICAL] = makeParameter(SEW_PATTERN_MIRROR_VERTICAL, new PARI::CVariant(true));
+    m_processor.links[SEW_PATTERN_MIRROR_VERTICAL] =
+        makeParameter(SEW_PATTERN_MIRROR_VERTICAL, new PARI::CVariant(true));
     EXPECT_EQ(report(SEW_ELEMENT_SEGMENT_INDEX, 0), (Lines{"publish 250=0 [0,10000]", "publish 70=0 [0,0]"}));
     m_processor.links[SEW_ZOOM_X] = makeParameter(SEW_ZOOM_X, new PARI::CVariant(1.0F));
     EXPECT_EQ(report(SEW_ELEMENT_SEGMENT_INDEX, 0), (Lines{"publish 250=0 [0,10000]", "publish 70=0 [0,9999]"}));
@@ -740,8 +739,8 @@ TEST_F(SwcOperationsTest, selection_patternAndSegmentRestartTheStarter_repeatCou
         requests.notifyChangeRequest(longParameter(SEW_ELEMENT_PATTERN_INDEX, 3));
         requests.notifyChangeRequest(longParameter(SEW_ELEMENT_SEGMENT_INDEX, 1));
         for (std::int32_t id : {SEW_COMBINATION_REPEAT_COUNT, SEW_PATTERN_REPEAT_COUNT, SEW_SEGMENT_REPEAT_COUNT}) {
-            requests.notifyChangeRequest(makeParameter(id, new PARI::CVariant(12), new PARI::CVariant(1),
-                                                       new PARI::CVariant(20)));
+            requests.notifyChangeRequest(
+                makeParameter(id, new PARI::CVariant(12), new PARI::CVariant(1), new PARI::CVariant(20)));
         }
     });
     EXPECT_EQ(m_calls.take(), (Lines{"axes 1", "restartAt 3 -1 -1 0", "axes 0", "threadTension", "restartAt 2 1 -1 0",
