@@ -37,12 +37,6 @@ std::string broadcast(const std::string& name, int type, const std::string& valu
                        variant("ParamMinValue", type, low) + variant("ParamMaxValue", type, high));
 }
 
-std::string mssSet(int state, int value)
-{
-    return element("CCmdMsg", "<Message TYPE=\"CMsgMSSSet\"><State>" + std::to_string(state) + "</State><Value>" +
-                                  std::to_string(value) + "</Value></Message>");
-}
-
 std::string setItem(const std::string& item, const std::string& value)
 {
     return element("CCmdMsg", "<Message TYPE=\"CMsgPFEChangeItemValue\"><itemId>" + item + "</itemId><value>" + value +

@@ -118,9 +118,9 @@ public:
     }
     void getActualPosition(std::int32_t& pattern, std::int32_t& segment, std::int32_t& action) override
     {
-        pattern = position[0];
-        segment = position[1];
-        action = position[2];
+        pattern = place[0];
+        segment = place[1];
+        action = place[2];
     }
     void getActualPositionValidated(std::int32_t& patterns, std::int32_t& segments, std::int32_t& actions) override
     {
@@ -132,7 +132,7 @@ public:
 
     std::map<std::int32_t, PARI::CParameterRef> links;
     std::map<std::int32_t, PARI::CParameterRef> outputs;
-    std::int32_t position[3]{0, 0, 0};
+    std::int32_t place[3]{0, 0, 0};
     std::int32_t counts[3]{1, 1, 1};
 
 private:
@@ -522,7 +522,7 @@ TEST_F(SwcOperationsTest, startSecuringChain_insertingAlreadyCancelsAndAnswersFa
 {
     CRecordingChain chain(m_calls);
     PARI::CRwParamSet set;
-    m_processor.position[0] = 2;
+    m_processor.place[0] = 2;
     m_processor.links[SEW_INSERT_SECURING_STITCHES] =
         makeParameter(SEW_INSERT_SECURING_STITCHES, new PARI::CVariant(true));
     bool started = true;
@@ -595,7 +595,7 @@ TEST_F(SwcOperationsTest, elementIndex_actionsZeroCountTheRepetitionsOfTheSegmen
 
 TEST_F(SwcOperationsTest, elementIndex_aTitleIsPublishedOncePerNewIndex_whileStoppedTheStitchAndSnapshotFollow)
 {
-    m_processor.position[0] = 1;
+    m_processor.place[0] = 1;
     EXPECT_EQ(report(SEW_ELEMENT_COMBINATION_INDEX, 2),
               (Lines{"publish 437=Seam", "publish 250=0 [0,10000]", "publish 68=2 [0,9999]", "currentStitch -1 0",
                      "snapshot at 1"}));
@@ -622,8 +622,8 @@ TEST_F(SwcOperationsTest, elementIndex_scopeEventsPublishThePointerThenTheContro
 TEST_F(SwcOperationsTest, elementIndex_siblingSelectionRewindsToTheSiblingSegment_mirroredFromTheEnd)
 {
     m_controller.running = true;
-    m_processor.position[0] = 4;
-    m_processor.position[1] = 0;
+    m_processor.place[0] = 4;
+    m_processor.place[1] = 0;
     m_processor.counts[1] = 3;
     m_processor.links[SEW_PATTERN_SIBLING_INDEX] =
         makeParameter(SEW_PATTERN_SIBLING_INDEX, new PARI::CVariant(2), new PARI::CVariant(0), new PARI::CVariant(2));
@@ -640,12 +640,12 @@ TEST_F(SwcOperationsTest, elementIndex_siblingSelectionRewindsToTheSiblingSegmen
 
 TEST_F(SwcOperationsTest, segmentChange_onTheLastSegmentRestartsAtSegmentZero)
 {
-    m_processor.position[0] = 1;
-    m_processor.position[1] = 2;
+    m_processor.place[0] = 1;
+    m_processor.place[1] = 2;
     m_processor.counts[1] = 3;
     run([&] { dynamic_cast<SWC::CInOpSegmentChange&>(in(EIn::SegmentChange)).advanceSegment(false); });
     EXPECT_EQ(m_calls.take(), Lines{"restartAt 1 0 -1 0"});
-    m_processor.position[1] = 1;
+    m_processor.place[1] = 1;
     run([&] { dynamic_cast<SWC::CInOpSegmentChange&>(in(EIn::SegmentChange)).advanceSegment(false); });
     EXPECT_EQ(m_calls.take(), Lines{"restartAt 1 2 -1 0"});
 }
@@ -672,7 +672,7 @@ TEST_F(SwcOperationsTest, segmentChange_dependsOnTheLengthControlMode)
         {4, true, 2, {"set 20=1 layer 2", "restartAt 0 1 -1 0"}},
     };
     m_processor.counts[1] = 4;
-    m_processor.position[2] = 1;
+    m_processor.place[2] = 1;
     for (const SCase& c : cases) {
         m_processor.links.clear();
         m_processor.links[SEW_LENGTH_CONTROL_MODE] = longParameter(SEW_LENGTH_CONTROL_MODE, c.mode);
@@ -723,7 +723,7 @@ TEST_F(SwcOperationsTest, countDown_neverStoresBelowOne_exceptOnTheFirstActionOf
         m_processor.links[SEW_STITCH_COUNTER_AMOUNT] = longParameter(SEW_STITCH_COUNTER_AMOUNT, c.amount);
         m_processor.counts[1] = c.segments;
         m_processor.counts[2] = c.actions;
-        m_processor.position[2] = c.action;
+        m_processor.place[2] = c.action;
         m_controller.running = c.running;
         m_controller.getterActive = c.getter;
         run([&] { dynamic_cast<SWC::CInOpSegmentChange&>(in(EIn::SegmentChange)).advanceSegment(true); });
