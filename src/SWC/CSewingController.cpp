@@ -1,4 +1,6 @@
 #include "SWC/CSewingController.h"
+#include "SWC/SwcLengthControl.h"
+#include "SWC/SwcParamIds.h"
 
 #include "SWC/CControlInputCB.h"
 #include "SWC/CSWCHelper.h"
@@ -44,7 +46,6 @@ constexpr std::int32_t kSewTemporaryReverseYNotAllowed = 29;      // SEW_TEMPORA
 constexpr std::int32_t kSewXAxisResolution = 72;                  // SEW_X_AXIS_RESOLUTION
 constexpr std::int32_t kSewYAxisResolution = 73;                  // SEW_Y_AXIS_RESOLUTION
 constexpr std::int32_t kSewModeIsCombination = 81;                // SEW_MODE_IS_COMBINATION
-constexpr std::int32_t kSewLengthControlMode = 82;                // SEW_LENGTH_CONTROL_MODE
 constexpr std::int32_t kSewPatternTemporaryBreakAtEnd = 107;      // SEW_PATTERN_TEMPORARY_BREAK_AT_END
 constexpr std::int32_t kSewLmsIsActive = 122;                     // SEW_LMS_IS_ACTIVE
 constexpr std::int32_t kSewScaleMeasureY = 227;                   // SEW_SCALE_MEASURE_Y
@@ -978,7 +979,7 @@ bool CSewingController::notifyMachineStarted()
     }
     m_client->disableSnapshot();
     const PARI::CParameterRef ignore = processorParameter(kSewIgnoreScalingRestriction);
-    CInOperation* allowedRange = m_operations->getAllowedNeedleBarRange();
+    CInOpAllowedNeedleBarRange* allowedRange = m_operations->getAllowedNeedleBarRange();
     if (holdsValue(ignore) && ignore->getValue()->getBool() && allowedRange != nullptr) {
         return allowedRange->notifyMachineStarted();
     }
@@ -999,7 +1000,7 @@ bool CSewingController::notifyMachineStopped()
         m_stitchManager->enterEditing();
     }
     const PARI::CParameterRef ignore = processorParameter(kSewIgnoreScalingRestriction);
-    CInOperation* allowedRange = m_operations->getAllowedNeedleBarRange();
+    CInOpAllowedNeedleBarRange* allowedRange = m_operations->getAllowedNeedleBarRange();
     if (holdsValue(ignore) && ignore->getValue()->getBool() && allowedRange != nullptr) {
         return allowedRange->notifyMachineStopped();
     }
@@ -1301,22 +1302,22 @@ void CSewingController::attachFunctionChainSecuring()
 
 void CSewingController::attachInsertSecuringStitchesInSingleMode()
 {
-    m_operations->attachInsertSecuringStitchesInSingleMode();
+    m_operations->attachSingleModeSecuring();
 }
 
 bool CSewingController::detachInsertSecuringStitchesInSingleMode()
 {
-    return m_operations->detachInsertSecuringStitchesInSingleMode();
+    return m_operations->detachSingleModeSecuring();
 }
 
 void CSewingController::enableZRGInsertSecuringStitches(bool enable)
 {
-    m_operations->enableZRGInsertSecuringStitches(enable);
+    m_operations->observeZrgSecuringStitches(enable);
 }
 
 void CSewingController::enableTieUpStitches(bool enable)
 {
-    m_operations->enableTieUpStitches(enable);
+    m_operations->observeTieUpStitches(enable);
 }
 
 bool CSewingController::cancelFunctionChains()
@@ -1384,12 +1385,11 @@ bool CSewingController::isUpperFeedActivated()
 
 bool CSewingController::isLengthControlModeActive()
 {
-    const PARI::CParameterRef mode = processorParameter(kSewLengthControlMode);
+    const PARI::CParameterRef mode = processorParameter(Param::SEW_LENGTH_CONTROL_MODE);
     if (!holdsValue(mode)) {
         return false;
     }
-    const std::int32_t value = mode->getValue()->getLong();
-    return value == 2 || value == 5 || value == 6;
+    return LengthControl::isRecording(mode->getValue()->getLong());
 }
 
 void CSewingController::setTestPin1(bool value)

@@ -1,32 +1,32 @@
 #include "SWC/CStateOutputCB.h"
 
-#include "SWC/ControllerParts.h"
+#include "SWC/CSwcOperations.h"
 
 namespace SWC {
 
 void CStateOutputCB::onCLChangeRange(std::int32_t paramId)
 {
-    m_operations->dispatchStateOutput("SOChangeRange", paramId);
+    m_operations->onSOChangeRange(paramId);
 }
 
 void CStateOutputCB::onCLChangeScope(std::int32_t paramId)
 {
-    m_operations->dispatchStateOutput("SOChangeScope", paramId);
+    m_operations->onSOChangeScope(paramId);
 }
 
 void CStateOutputCB::onCLChangeValue(std::int32_t paramId)
 {
-    m_operations->dispatchStateOutput("SOChangeValue", paramId);
+    m_operations->onSOChangeValue(paramId);
 }
 
 void CStateOutputCB::onCLEnterScope(std::int32_t paramId)
 {
-    m_operations->dispatchStateOutput("SOEnterScope", paramId);
+    m_operations->onSOEnterScope(paramId);
 }
 
 void CStateOutputCB::onCLExitScope(std::int32_t paramId)
 {
-    m_operations->dispatchStateOutput("SOExitScope", paramId);
+    m_operations->onSOExitScope(paramId);
 }
 
 }  // namespace SWC

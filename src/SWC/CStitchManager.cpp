@@ -1,4 +1,5 @@
 #include "SWC/CStitchManager.h"
+#include "SWC/SwcParamIds.h"
 
 #include "SWC/CSwcConfiguration.h"
 #include "SWC/ControllerParts.h"
@@ -27,10 +28,6 @@ namespace {
 
 constexpr const char* kSource = "CStitchManager";
 
-constexpr std::int32_t kSewLengthControlMode = 82;           // SEW_LENGTH_CONTROL_MODE
-constexpr std::int32_t kSewLmsIsActive = 122;                // SEW_LMS_IS_ACTIVE
-constexpr std::int32_t kSewStitchCounterIsActive = 123;      // SEW_STITCH_COUNTER_IS_ACTIVE
-constexpr std::int32_t kSewMmCounterIsActive = 314;          // SEW_MM_COUNTER_IS_ACTIVE
 constexpr std::int32_t kVxkAllowedNeedleBarRange = 373;      // VXK_ALLOWED_NEEDLE_BAR_RANGE
 constexpr std::int32_t kSewCombinationRewindImplicit = 576;  // SEW_COMBINATION_REWIND_IMPLIZIT_MODE
 
@@ -315,7 +312,7 @@ void CStitchManager::finishLoad(USPI::IUniversalSewingProcessor& loaded)
 {
     USPI::IUniversalSewingProcessor* usp = &loaded;
     const bool tieUp = resetWorker();
-    const PARI::CParameterRef mode = usp->getControlLinkParameter(kSewLengthControlMode, -1, -1, -1);
+    const PARI::CParameterRef mode = usp->getControlLinkParameter(Param::SEW_LENGTH_CONTROL_MODE, -1, -1, -1);
     CSwcCombinationStarter* starter = m_controller->getCombinationStarter();
     if (holdsValue(mode) && starter != nullptr) {
         switch (mode->getValue()->getLong()) {
@@ -423,34 +420,6 @@ void CStitchManager::resetStitchSettings(std::int32_t level, std::int32_t argume
     m_controller->applyAllowedNeedleBarRange(PARI::getParameter(kVxkAllowedNeedleBarRange), false);
     m_controller->updateRestrictedRangeX(false);
     m_controller->requestMaxDifferenceCoordsRecalculation(0);
-
-    const bool counting = !usp->getControlLinkParameter(kSewLmsIsActive, -1, -1, -1).isNull() ||
-                          !usp->getControlLinkParameter(kSewStitchCounterIsActive, -1, -1, -1).isNull() ||
-                          !usp->getControlLinkParameter(kSewMmCounterIsActive, -1, -1, -1).isNull();
-    if (!counting) {
-        return;
-    }
-    const PARI::CParameterRef mode = usp->getControlLinkParameter(kSewLengthControlMode, -1, -1, -1);
-    if (!holdsValue(mode)) {
-        return;
-    }
-    std::int32_t replacement = 0;
-    switch (mode->getValue()->getLong()) {
-    case 1:
-        replacement = 5;
-        break;
-    case 3:
-        replacement = 2;
-        break;
-    case 7:
-        replacement = 6;
-        break;
-    default:
-        return;
-    }
-    PARI::CParameterRef changed(mode->clone());
-    changed->setValue(new PARI::CVariant(replacement));
-    usp->setControlLinkValue(changed, nullptr, true, true, true, 2);
 }
 
 void CStitchManager::saveCombination(SDDI::CDeviceCatalogWriter& writer)

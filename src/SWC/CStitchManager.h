@@ -119,7 +119,9 @@ public:
                                           ISewingController* controller);
     bool removePatternFromCombination(std::int32_t patternIndex, ISewingController* controller);
     void rewindToStart();
-    // `level` 1 USER, 2 TEMP; `argument` the actual-pattern-only flag.
+    // `level` 1 USER, 2 TEMP; `argument` the actual-pattern-only flag. The
+    // length-control mode is left as the reset leaves it: the message-bus
+    // client has the operations registry restore it.
     void resetStitchSettings(std::int32_t level, std::int32_t argument);
     void saveCombination(SDDI::CDeviceCatalogWriter& writer);
     virtual void saveCombinationAsExp(bool useDedicatedName);

@@ -1,4 +1,5 @@
 #include "SWC/CSwcCombinationStarter.h"
+#include "SWC/SwcParamIds.h"
 
 #include "SWC/SWCEvents.h"
 #include "SWC/ISewingController.h"
@@ -23,7 +24,6 @@ namespace {
 constexpr const char* kSource = "CSwcCombinationStarter";
 
 constexpr std::int32_t kSewManualIsActive = 61;          // SEW_MANUAL_IS_ACTIVE
-constexpr std::int32_t kSewLengthControlMode = 82;       // SEW_LENGTH_CONTROL_MODE
 constexpr std::int32_t kSewLmsIsActive = 122;            // SEW_LMS_IS_ACTIVE
 constexpr std::int32_t kSewStitchCounterIsActive = 123;  // SEW_STITCH_COUNTER_IS_ACTIVE
 constexpr std::int32_t kVxkModel = 256;                  // VXK_MODEL
@@ -241,7 +241,7 @@ void CSwcCombinationStarter::readLengthControlMode()
     if (usp == nullptr) {
         return;
     }
-    const PARI::CParameterRef mode = usp->getControlLinkParameter(kSewLengthControlMode, -1, -1, -1);
+    const PARI::CParameterRef mode = usp->getControlLinkParameter(Param::SEW_LENGTH_CONTROL_MODE, -1, -1, -1);
     if (holdsValue(mode)) {
         m_lengthControlMode = mode->getValue()->getLong();
     }
@@ -249,7 +249,7 @@ void CSwcCombinationStarter::readLengthControlMode()
 
 void CSwcCombinationStarter::applyLengthControlMode()
 {
-    const PARI::CParameterRef mode(new PARI::CParameter(static_cast<std::uint16_t>(kSewLengthControlMode),
+    const PARI::CParameterRef mode(new PARI::CParameter(static_cast<std::uint16_t>(Param::SEW_LENGTH_CONTROL_MODE),
                                                         new PARI::CVariant(m_lengthControlMode)));
     setControlLinkValue(mode, nullptr, true, true, false, kLayerTemp);
     switch (m_lengthControlMode) {
@@ -301,7 +301,8 @@ void CSwcCombinationStarter::findLengthControlPatterns()
     if (usp == nullptr) {
         return;
     }
-    if (usp->isCombinationEmpty() || usp->getControlLinkParameter(kSewLengthControlMode, -1, -1, -1).isNull()) {
+    if (usp->isCombinationEmpty() ||
+        usp->getControlLinkParameter(Param::SEW_LENGTH_CONTROL_MODE, -1, -1, -1).isNull()) {
         for (const std::int32_t id :
              {kSewLmsIsActive, kSewStitchCounterIsActive, kSewMmCounterIsActive, kSewManualIsActive}) {
             publish(makeUnset(id));

@@ -1,4 +1,5 @@
 #include "SWC/CSwcMsgBusClient.h"
+#include "SWC/SwcParamIds.h"
 
 #include "SWC/CSWCHelper.h"
 #include "SWC/CStitchManager.h"
@@ -23,7 +24,6 @@ namespace SWC {
 namespace {
 
 constexpr const char* kSource = "CSwcMsgBusClient";
-constexpr std::int32_t kSewLengthControlMode = 82;  // SEW_LENGTH_CONTROL_MODE
 
 void warnRefused(const char* request)
 {
@@ -461,7 +461,7 @@ void CSwcMsgBusClient::onMsgSWCResetStitchSettings(const SWCI::CMsgSWCResetStitc
     std::int32_t restoredMode = -1;
     USPI::IUniversalSewingProcessor* processor = m_controller->getItsIUniversalSewingProcessor();
     if (processor != nullptr && CSWCHelper::patternHasCounters()) {
-        const PARI::CParameterRef mode = processor->getControlLinkParameter(kSewLengthControlMode, -1, -1, -1);
+        const PARI::CParameterRef mode = processor->getControlLinkParameter(Param::SEW_LENGTH_CONTROL_MODE, -1, -1, -1);
         if (!mode.isNull() && mode->getValue() != nullptr && !mode->getValue()->isNull()) {
             restoredMode = mode->getValue()->getLong();
         }

@@ -5,6 +5,7 @@
 #include "SWC/CSwcCombinationStarter.h"
 #include "SWC/CSwcMainDrive.h"
 #include "SWC/CSwcMsgBusClient.h"
+#include "SWC/CSwcOperations.h"
 #include "SWC/CSwcSewingWorker.h"
 
 #include "SWCI/CMsgSWCStitchSnapShot.h"
@@ -52,8 +53,6 @@ protected:
     ISewingController* m_controller;
 };
 
-class CSwcOperations;
-
 class CSwcLMSSensorCB : public ASwcObject {
 public:
     CSwcLMSSensorCB(ISewingController* controller, OMThread* thread);
@@ -84,6 +83,9 @@ private:
 class CSwcFunctionChainSecuring {
 public:
     virtual ~CSwcFunctionChainSecuring() = default;
+    virtual void setSecuringParameters(PARI::IParameterSet& parameters);
+    virtual void prime(std::int32_t a, std::int32_t b);
+    virtual void start(std::int32_t patternIndex);
     virtual void cancel();
     virtual bool isIdle();
 };
@@ -112,73 +114,6 @@ protected:
     CSwcOperations* m_operations{nullptr};
     CSwcFunctionChainSecuring m_securing;
     CSwcFunctionChainFootControllerBackKick m_backKick;
-};
-
-// An in-operation of the registry: what a virtual function executes.
-class CInOperation {
-public:
-    explicit CInOperation(const char* name) : m_name(name) {}
-    virtual ~CInOperation() = default;
-    virtual void execute();
-    // Answers what the machine start or stop means to the operation.
-    virtual bool notifyMachineStarted();
-    virtual bool notifyMachineStopped();
-    const char* getName() const { return m_name; }
-
-private:
-    const char* m_name;
-};
-
-// The in-operations bound to the ten virtual functions, by their handlers' names.
-enum class ESwcHandlerOperation : std::int32_t {
-    ReverseSewingStart,
-    ReverseSewingStop,
-    BackSteppingPressed,
-    BackSteppingReleased,
-    SegmentChange,
-    PatternTemporaryBreakAtEnd,
-    FunctionChainSecuring,
-    FunctionChainPatternTemporaryBreakAtEnd,
-    ActionTemporaryImmediatelyInsertSecuringStitches,
-    FunctionChainFootControllerBackKick,
-};
-inline constexpr std::int32_t kSwcHandlerCount = 10;
-
-// The operations registry: binds in-operations to change requests and
-// out-operations to the processor's control-link events.
-class CSwcOperations : public ASwcObject {
-public:
-    explicit CSwcOperations(ISewingController* controller);
-    virtual bool readConfiguration();
-    virtual bool registerGenericInOperations(PARI::IParameterSet& parameters);
-    virtual bool unregisterGenericInOperations(PARI::IParameterSet& parameters);
-    virtual void attachFunctionChainSecuring();
-    virtual void attachInsertSecuringStitchesInSingleMode();
-    virtual bool detachInsertSecuringStitchesInSingleMode();
-    virtual void enableZRGInsertSecuringStitches(bool enable);
-    virtual void enableTieUpStitches(bool enable);
-    // The control-input and state-output events of the processor's observers.
-    virtual void dispatchControlInput(const char* event, std::int32_t paramId);
-    virtual void dispatchStateOutput(const char* event, std::int32_t paramId);
-    // Null when the registry has none.
-    virtual CInOperation* getHandlerOperation(ESwcHandlerOperation which);
-    virtual CInOperation* getAllowedNeedleBarRange();
-    virtual CInOperation* getTemporaryReverseSewingStop();
-    // The reception of change requests and parameter-changed messages of
-    // the observed parameters, switched by the message-bus client.
-    virtual void enableParameterObservation(bool on);
-    // Writes a length-control mode read before a reset of the stitch
-    // settings back into the combination; a repeat mode (1, 3, 7) becomes
-    // its recording mode (5, 2, 6) after a restart at the current pattern.
-    virtual void restoreLengthControlMode(std::int32_t mode);
-
-protected:
-    ISewingController* m_controller;
-
-private:
-    void traceEvent(const char* event, std::int32_t paramId);
-
-    CInOperation m_handlerOperations[kSwcHandlerCount];
 };
 
 // The picture of the loaded combination's stitches for the screens: built

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -35,12 +37,6 @@ std::string broadcast(const std::string& name, int type, const std::string& valu
                        variant("ParamMinValue", type, low) + variant("ParamMaxValue", type, high));
 }
 
-std::string mssSet(int state, int value)
-{
-    return element("CCmdMsg", "<Message TYPE=\"CMsgMSSSet\"><State>" + std::to_string(state) + "</State><Value>" +
-                                  std::to_string(value) + "</Value></Message>");
-}
-
 std::string setItem(const std::string& item, const std::string& value)
 {
     return element("CCmdMsg", "<Message TYPE=\"CMsgPFEChangeItemValue\"><itemId>" + item + "</itemId><value>" + value +
@@ -52,9 +48,10 @@ std::string injection(const std::string& message)
     return "<CMessageSender ID=\"1 \" VERSION=\"0 \">" + message + "</CMessageSender>";
 }
 
-// One pattern, one segment, actions whose needle swings between -2 and 2 mm
-// and whose feed goes 2.5 mm forward and back.
-std::string combinationMessage()
+// One pattern (with `patternProperty`, "<Property TYPE=\"NULL\"/>" for none),
+// one segment, actions whose needle swings between -2 and 2 mm and whose feed
+// goes 2.5 mm forward and back.
+std::string combinationMessage(const std::string& patternProperty = "<Property TYPE=\"NULL\"/>")
 {
     std::string actions;
     for (int i = 0; i < 4; ++i) {
@@ -65,7 +62,8 @@ std::string combinationMessage()
     }
     return "<Message TYPE=\"CMsgUSPCombination\"><ElementTreePacker TYPE=\"ElementTreePacker\">"
            "<Combination TYPE=\"Combination\"><Title>\"Seam\"</Title><Property TYPE=\"NULL\"/></Combination>"
-           "<Patterns SIZE=\"1 \"><Element TYPE=\"Pattern\"><Title>\"Straight\"</Title><Property TYPE=\"NULL\"/>"
+           "<Patterns SIZE=\"1 \"><Element TYPE=\"Pattern\"><Title>\"Straight\"</Title>" +
+           patternProperty +
            "<Child SIZE=\"1 \"><Element TYPE=\"Segment\"><Title>\"Run\"</Title>"
            "<RefOffX TYPE=\"NULL\"/><RefExtX TYPE=\"NULL\"/><RefExtY TYPE=\"NULL\"/><RefProperty TYPE=\"NULL\"/>"
            "<Property TYPE=\"NULL\"/><Child SIZE=\"4 \">" +
@@ -135,6 +133,11 @@ protected:
             return;
         }
         const std::string& text = texts->front();
+        std::int32_t id = 0;
+        std::int32_t value = 0;
+        if (std::sscanf(text.c_str(), "4 %d %d", &id, &value) == 2) {
+            m_values[id].push_back(value);
+        }
         if (text.rfind("4 158 ", 0) == 0) {
             m_speeds.push_back(std::stoi(text.substr(6)));
         } else if (text.rfind("4 " + std::to_string(kSewingStitches) + " ", 0) == 0) {
@@ -221,6 +224,8 @@ protected:
     std::vector<std::int32_t> m_speeds;
     std::vector<std::int32_t> m_stitchCounts;
     std::vector<std::string> m_forwarded;
+    // Every notification of channel 1 by id, as whole numbers.
+    std::map<std::int32_t, std::vector<std::int32_t>> m_values;
 };
 
 TEST_F(SwcSewingProgram, anInjectedCombinationIsSewn_eachTurnMovesTheNeedleAndTheFeedOnce_theStopEndsThem)
@@ -269,6 +274,76 @@ TEST_F(SwcSewingProgram, anInjectedCombinationIsSewn_eachTurnMovesTheNeedleAndTh
     ASSERT_FALSE(m_stitchCounts.empty());
     EXPECT_GE(m_stitchCounts.back(), static_cast<std::int32_t>(turns));
     EXPECT_EQ(countLines("Pool empty") + countLines("pool is empty") + countLines("queue is full"), 0U);
+}
+
+// A pattern property of one long parameter.
+std::string longProperty(std::int32_t id, std::int32_t min, std::int32_t value, std::int32_t max)
+{
+    const auto variantOf = [](const char* name, std::int32_t number) {
+        return std::string("<") + name + " TYPE=\"VARIANT\"><VARIANT_TYPE>2 </VARIANT_TYPE><VARIANT_VALUE>" +
+               std::to_string(number) + " </VARIANT_VALUE></" + name + ">";
+    };
+    return "<Property TYPE=\"ParameterSet\"><Content SIZE=\"1 \"><Element TYPE=\"Parameter\"><PARAM_ID>" +
+           std::to_string(id) + " </PARAM_ID>" + variantOf("MIN_VALUE", min) + variantOf("VALUE", value) +
+           variantOf("MAX_VALUE", max) + "</Element></Content></Property>";
+}
+
+TEST_F(SwcSewingProgram, whileSewingTheHostSeesTheActionIndexAndTheRepetitions_aRepeatCountRequestComesBack)
+{
+    constexpr std::int32_t kActionIndex = 71;
+    constexpr std::int32_t kRepetition = 250;
+    constexpr std::int32_t kPatternRepeatCount = 23;
+    for (std::int32_t id : {kActionIndex, kRepetition, kPatternRepeatCount}) {
+        ASSERT_TRUE(m_host->sendMessage(1, hostlink::encodeLongs({1, id})));
+    }
+    ASSERT_EQ(runFile("foot.xml", prepareFoot()), "onCmdExecuterSuccessful");
+    ASSERT_TRUE(m_host->sendMessage(
+        6,
+        hostlink::encodeText(injection(combinationMessage(longProperty(kPatternRepeatCount, 1, 1, 20)))).value_or("")));
+    listen(1500);
+    ASSERT_EQ(runFile("start.xml", pedal("0.8")), "onCmdExecuterSuccessful");
+    ASSERT_TRUE(waitForSpeedAbove(100, 10000)) << ::testing::PrintToString(m_speeds);
+    m_values.erase(kActionIndex);
+    m_values.erase(kRepetition);
+    // Sewn until the host saw two indices and one more repetition (the queue
+    // publishes the newest value of each a period, so under load the host
+    // sees only some of the stitches).
+    const std::vector<std::int32_t>& actions = m_values[kActionIndex];
+    const std::vector<std::int32_t>& repetitions = m_values[kRepetition];
+    const auto enough = [&] {
+        return std::set<std::int32_t>(actions.begin(), actions.end()).size() >= 2 && repetitions.size() >= 2 &&
+               repetitions.back() > repetitions.front();
+    };
+    const auto sewing = std::chrono::steady_clock::now() + std::chrono::milliseconds(20000);
+    while (std::chrono::steady_clock::now() < sewing && !enough()) {
+        listen(200);
+    }
+    ASSERT_EQ(runFile("stop.xml", setItem("FootControlSensor", "0")), "onCmdExecuterSuccessful");
+    listen(1000);
+
+    // The four actions' indices, a return to 0 in the same segment shown as the last index (3).
+    const std::set<std::int32_t> seen(actions.begin(), actions.end());
+    EXPECT_GE(seen.size(), 2U) << ::testing::PrintToString(actions);
+    for (std::int32_t index : seen) {
+        EXPECT_TRUE(index >= 0 && index <= 3) << index;
+    }
+    // The repetitions of the one segment only count up while it is sewn.
+    ASSERT_GE(repetitions.size(), 2U) << ::testing::PrintToString(repetitions);
+    EXPECT_TRUE(std::is_sorted(repetitions.begin(), repetitions.end())) << ::testing::PrintToString(repetitions);
+    EXPECT_GT(repetitions.back(), repetitions.front()) << ::testing::PrintToString(repetitions);
+
+    // A change request of the pattern's repeat count is written into the combination and published back.
+    m_values.erase(kPatternRepeatCount);
+    ASSERT_TRUE(m_host->sendMessage(1, hostlink::encodeLongs({3, kPatternRepeatCount, 5})));
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(5000);
+    while (std::chrono::steady_clock::now() < end &&
+           std::find(m_values[kPatternRepeatCount].begin(), m_values[kPatternRepeatCount].end(), 5) ==
+               m_values[kPatternRepeatCount].end()) {
+        listen(100);
+    }
+    EXPECT_NE(std::find(m_values[kPatternRepeatCount].begin(), m_values[kPatternRepeatCount].end(), 5),
+              m_values[kPatternRepeatCount].end())
+        << ::testing::PrintToString(m_values[kPatternRepeatCount]);
 }
 
 TEST_F(SwcSewingProgram, withoutACombinationTheShaftStaysStill)

@@ -736,9 +736,8 @@ TEST_F(SwcControllerTest, callbacks_publishParameterGoesIntoTheQueue)
     EXPECT_EQ(m_listener->take(), Lines{"215=8.000000"});
 }
 
-TEST_F(SwcControllerTest, observers_handTheProcessorsEventsToTheRegistryWithTheirLabels)
+TEST_F(SwcControllerTest, observers_handTheProcessorsEventsToTheRegistry_anExitPublishesTheIdWithoutValue)
 {
-    TCSI::Channel::SWC.setCurrentLevel(TCSI::kInfo);
     makeController();
     run([&] { controller().initialize(); });
     auto* stateOutputs = dynamic_cast<SWC::CStateOutputCB*>(controller().getParts()[5]);
@@ -746,15 +745,19 @@ TEST_F(SwcControllerTest, observers_handTheProcessorsEventsToTheRegistryWithThei
     ASSERT_NE(stateOutputs, nullptr);
     ASSERT_NE(controlInputs, nullptr);
     EXPECT_EQ(controlInputs->getOperations(), controller().getOperations());
+    EXPECT_EQ(stateOutputs->getOperations(), controller().getOperations());
+    SWC::CSwcMsgParameterChangedQueue* queue = controller().getParameterQueue();
+    ASSERT_NE(queue, nullptr);
+    std::size_t before = 0;
+    std::size_t afterExits = 0;
     run([&] {
-        controlInputs->onCLChangeRange(11);
-        controlInputs->onCLExitScope(12);
-        stateOutputs->onCLChangeValue(13);
-        stateOutputs->onCLEnterScope(14);
+        before = queue->getPendingCount();
+        controlInputs->onCLExitScope(11);
+        stateOutputs->onCLExitScope(12);
+        afterExits = queue->getPendingCount();
     });
-    for (const char* line : {"CLChangeRange 11", "CLExitScope 12", "SOChangeValue 13", "SOEnterScope 14"}) {
-        EXPECT_EQ(m_trace.countLines(TCSI::Channel::SWC, TCSI::kInfo, line), 1U) << line;
-    }
+    // Each exit reached the generic out-operation, which queued the id without value.
+    EXPECT_EQ(afterExits, before + 2);
 }
 
 TEST_F(SwcControllerTest, lmsSensorValue_ninetyPercentInSensorCounts)

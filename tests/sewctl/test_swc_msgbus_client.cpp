@@ -397,9 +397,11 @@ TEST_F(SwcMsgBusClientTest, resetStitchSettings_levelOneResetsOneThenTwoAndResto
 {
     m_processor.hasCounters = true;
     m_processor.values[kSewLengthControlMode] = 3;
+    m_processor.values[kSewLmsIsActive] = 1;
     m_resetSender.sendMsgSWCResetStitchSettings(1, 1);
     settle();
-    // Mode 3 is a repeat mode: it goes back to its recording mode 2 after a restart at the current pattern.
+    // Mode 3 is a repeat mode: it goes back to its recording mode 2 after a restart at the current pattern,
+    // written once, by the operations registry, whatever length control is active.
     const Lines calls = m_calls.take();
     const Lines expected = {"processor.clear 1 1", "processor.clear 2 1", "restartCombination 1",
                             "processor.set 82=2 layer 2", "currentStitch -1 0"};

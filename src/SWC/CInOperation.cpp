@@ -1,0 +1,156 @@
+#include "SWC/CInOperation.h"
+
+#include "SWC/ControllerParts.h"
+#include "SWC/ISewingController.h"
+#include "SWC/SwcParamIds.h"
+
+#include "USPI/IUniversalSewingProcessor.h"
+
+#include "PARI/CCurrentValueTable.h"
+#include "PARI/CVariant.h"
+#include "TCSI/Assert.h"
+
+#include <algorithm>
+
+namespace SWC {
+
+namespace {
+
+// The numbers of a list value, whichever kind of list it is.
+std::size_t countNumbers(const PARI::CVariant& value)
+{
+    if (value.isDoubleVector()) {
+        return value.getDoubleVector().size();
+    }
+    if (value.isLongVector()) {
+        return value.getLongVector().size();
+    }
+    return 0;
+}
+
+}  // namespace
+
+CInOperation::CInOperation(ISewingController* controller) : CSwcInOutOperation(controller)
+{
+}
+
+PARI::CParameterRef CInOperation::readCombination(std::int32_t paramId)
+{
+    USPI::IUniversalSewingProcessor* usp = processor();
+    return usp != nullptr ? usp->getControlLinkParameter(paramId, -1, -1, -1) : PARI::CParameterRef();
+}
+
+PARI::CParameterRef CInOperation::readStateOutput(std::int32_t paramId)
+{
+    USPI::IUniversalSewingProcessor* usp = processor();
+    return usp != nullptr ? usp->getStateOutputParameter(paramId, -1, -1, -1) : PARI::CParameterRef();
+}
+
+bool CInOperation::writeCombination(const PARI::CParameterRef& parameter, bool forced)
+{
+    USPI::IUniversalSewingProcessor* usp = processor();
+    if (usp == nullptr || parameter.isNull()) {
+        return false;
+    }
+    return usp->setControlLinkValue(parameter, nullptr, true, true, forced, PARI::kLayerTemp);
+}
+
+bool CInOperation::notifyChange(const PARI::CParameterRef& parameter)
+{
+    return writeCombination(parameter, false);
+}
+
+void CInOperation::onParameterChanged(const PARI::CParameterRef& parameter)
+{
+    if (processor() == nullptr || parameter.isNull()) {
+        return;
+    }
+    const PARI::CParameterRef current = readCombination(parameter->getId());
+    if (current.isNull()) {
+        return;
+    }
+    if (current->getId() != parameter->getId()) {
+        ::assertionFailed("CInOperation", 79);
+    }
+    const PARI::CParameterRef sum(current->clone());
+    if (current->hasNumericValue() && parameter->hasNumericValue()) {
+        float value = current->getValue()->getFloat() + parameter->getValue()->getFloat();
+        if (const PARI::CVariant* max = sum->getMax(); max != nullptr && max->isScalar()) {
+            value = std::min(value, max->getFloat());
+        }
+        if (const PARI::CVariant* min = sum->getMin(); min != nullptr && min->isScalar()) {
+            value = std::max(value, min->getFloat());
+        }
+        sum->setFloat(value);
+    }
+    writeCombination(sum, false);
+}
+
+void CInOperation::execute()
+{
+}
+
+void CInOperation::refresh()
+{
+}
+
+void CInOperation::resynchronize()
+{
+}
+
+bool CInOperation::isChangeAllowedWhileRunning()
+{
+    const bool running = m_controller->isMachineRunning();
+    if (running && m_controller->isCombinationMode()) {
+        return false;
+    }
+    if (!running) {
+        return true;
+    }
+    const PARI::CParameterRef range = PARI::getParameter(Param::VXK_ALLOWED_NEEDLE_BAR_RANGE);
+    if (!PARI::isParameterValueSet(range)) {
+        return true;
+    }
+    const std::size_t numbers = countNumbers(*range->getValue());
+    return numbers >= 1 && numbers <= 2;
+}
+
+bool CInOperation::startSecuringChain(CSwcFunctionChainSecuring* chain, PARI::IParameterSet& parameters,
+                                      std::int32_t prime)
+{
+    USPI::IUniversalSewingProcessor* usp = processor();
+    if (usp == nullptr || !m_controller->isInSewingMode() || chain == nullptr) {
+        return false;
+    }
+    chain->setSecuringParameters(parameters);
+    const PARI::CParameterRef insert = readCombination(Param::SEW_INSERT_SECURING_STITCHES);
+    if (PARI::isParameterValueSet(insert)) {
+        if (insert->getValue()->getBool()) {
+            m_controller->cancelFunctionChains();
+            chain->cancel();
+            return false;
+        }
+        const PARI::CParameterRef mode = PARI::getParameter(Param::SEW_SECURING_STITCH_MODE);
+        if (PARI::isParameterValueSet(mode) && mode->getValue()->getLong() != 0) {
+            m_controller->detachInsertSecuringStitchesInSingleMode();
+        }
+    } else {
+        m_controller->detachInsertSecuringStitchesInSingleMode();
+    }
+    std::int32_t pattern = -1;
+    std::int32_t segment = -1;
+    std::int32_t action = -1;
+    usp->getActualPosition(pattern, segment, action);
+    chain->prime(2, prime);
+    chain->start(pattern);
+    return true;
+}
+
+void CInOperation::resetNeedlePositionCorrection()
+{
+    if (!m_controller->isMachineRunning()) {
+        m_controller->setNeedlePositionCorrected(false);
+    }
+}
+
+}  // namespace SWC

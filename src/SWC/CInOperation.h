@@ -1,0 +1,60 @@
+// The base of the sewing controller's in-operations, and the generic one: a parameter that arrives is written into the loaded combination.
+#pragma once
+
+#include "SWC/CSwcInOutOperation.h"
+
+#include "PARI/CParameter.h"
+#include "PARI/IParamObserver.h"
+
+#include <cstdint>
+
+namespace PARI {
+class IParameterSet;
+}
+
+namespace SWC {
+
+class CSwcFunctionChainSecuring;
+
+// An in-operation carries a change request, a broadcast or a key of the
+// machine into the controller. Used as is, it is the generic in-operation
+// of every id that needs nothing more than the write into the combination.
+// Registries reach it through `onChangeRequest` (which is `notifyChange`)
+// and `onParameterChanged`; keys through `execute`.
+class CInOperation : public PARI::IParamObserver, public CSwcInOutOperation {
+public:
+    explicit CInOperation(ISewingController* controller);
+
+    // Writes the parameter into the combination at the current element
+    // (TEMP, observers and elements told, not forced) and answers the
+    // processor; false without processor.
+    virtual bool notifyChange(const PARI::CParameterRef& parameter);
+    // The parameter is an increment: the combination's value plus it, in
+    // single precision, limited by its maximum, then its minimum.
+    void onParameterChanged(const PARI::CParameterRef& parameter) override;
+    // Triggered without a parameter (a key); nothing in the base.
+    virtual void execute();
+    virtual void refresh();
+    virtual void resynchronize();
+
+    void onChangeRequest(const PARI::CParameterRef& parameter) final { notifyChange(parameter); }
+
+    // False while the machine runs in combination mode, true while it
+    // stands; running in single mode only while the allowed needle-bar
+    // range holds no more than two numbers.
+    bool isChangeAllowedWhileRunning();
+    // Primes and starts the securing chain unless the combination inserts
+    // securing stitches already (then every chain is cancelled: false).
+    bool startSecuringChain(CSwcFunctionChainSecuring* chain, PARI::IParameterSet& parameters, std::int32_t prime);
+    // While the machine stands the needle position counts as not corrected.
+    void resetNeedlePositionCorrection();
+
+protected:
+    // The combination's control link of `paramId` at the current element.
+    PARI::CParameterRef readCombination(std::int32_t paramId);
+    PARI::CParameterRef readStateOutput(std::int32_t paramId);
+    // False without processor.
+    bool writeCombination(const PARI::CParameterRef& parameter, bool forced);
+};
+
+}  // namespace SWC

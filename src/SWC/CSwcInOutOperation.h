@@ -1,0 +1,45 @@
+// The common base of the sewing controller's in- and out-operations: the controller, the condition-item senders and the snapshot steps both families share.
+#pragma once
+
+#include "CCVI/CMsgCCVConditionItemStateChanged.h"
+#include "CCVI/CMsgCCVConditionItemViolated.h"
+
+#include <cstdint>
+
+namespace USPI {
+class IUniversalSewingProcessor;
+}
+
+namespace SWC {
+
+class ISewingController;
+
+class CSwcInOutOperation : public CCVI::CMsgCCVConditionItemStateChanged::CMsgCCVConditionItemStateChangedSender,
+                           public CCVI::CMsgCCVConditionItemViolated::CMsgCCVConditionItemViolatedSender {
+public:
+    // A null controller asserts.
+    explicit CSwcInOutOperation(ISewingController* controller);
+    virtual ~CSwcInOutOperation() = default;
+    CSwcInOutOperation(const CSwcInOutOperation&) = delete;
+    CSwcInOutOperation& operator=(const CSwcInOutOperation&) = delete;
+
+    // The value of the control link `SEW_PATTERN_MIRROR_VERTICAL`; false without one.
+    bool isPatternMirroredVertically();
+    // A negative pattern index invalidates the stitch snapshot; any other
+    // moves the snapshot's position to that pattern.
+    void refreshSnapshot(std::int32_t patternIndex);
+    // The worker recomputes the current stitch (queued, or at once when
+    // `immediately`), then the snapshot follows.
+    void updateStitchAndSnapshot(std::int32_t patternIndex, std::int32_t paramId, std::int32_t ignored,
+                                 bool immediately);
+
+    ISewingController* getController() const { return m_controller; }
+
+protected:
+    // The processor the controller holds; null before it has one.
+    USPI::IUniversalSewingProcessor* processor() const;
+
+    ISewingController* m_controller;
+};
+
+}  // namespace SWC
