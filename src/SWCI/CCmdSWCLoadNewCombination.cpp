@@ -2,8 +2,10 @@
 
 #include "SDDI/CSynchronousStorageDeviceCatalog.h"
 
+#include "PARI/CParamInfo.h"
 #include "PARI/CParameter.h"
 #include "PARI/CVariant.h"
+#include "CMDI/ICmd.h"
 #include "SERI/CSimpleAttribute.h"
 #include "SERI/ISerContext.h"
 #include "TCSI/COutsideDoor.h"
@@ -14,7 +16,7 @@
 
 namespace SWCI {
 
-CCmdSWCLoadNewCombination::CCmdSWCLoadNewCombination() : CCmdPARBase(EResolve::kReported, EWriteName::kIdName)
+CCmdSWCLoadNewCombination::CCmdSWCLoadNewCombination() : CCmdPARBase(EResolve::kNone, EWriteName::kIdName)
 {
 }
 
@@ -23,6 +25,16 @@ void CCmdSWCLoadNewCombination::describe(SERI::ISerContext& context)
     context.streamSimpleAttribute(SERI::CSimpleAttribute("DeviceName", m_deviceName));
     describeParamName(context);
     describeVariant(context, "ParamValue", m_paramValue);
+}
+
+SERI::IInputStreamer& CCmdSWCLoadNewCombination::read(SERI::IInputStreamer& in)
+{
+    CMDI::ICmd::read(in);
+    m_id = PARI::CParamInfo::getId(m_paramName);
+    if (m_id < 0) {
+        TCSI::trace(TCSI::Channel::SWCI, TCSI::kError, TCSI::kDefault, "Invalid ParamName: " + m_paramName);
+    }
+    return in;
 }
 
 void CCmdSWCLoadNewCombination::fail(const std::string& text)

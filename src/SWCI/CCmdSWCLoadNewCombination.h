@@ -22,9 +22,10 @@ public:
     CCmdSWCLoadNewCombination();
 
     const char* getClassName() const override { return kClassName; }
-    // "ParamName" is resolved when read: a name that is not a key gives the
-    // id -1 and the Error line "Invalid ParamName: <name>".
     void describe(SERI::ISerContext& context) override;
+    // Resolves "ParamName": a name that is not a key gives the id -1 and the
+    // Error line "Invalid ParamName: <name>".
+    SERI::IInputStreamer& read(SERI::IInputStreamer& in) override;
     void doExecute() override;
 
     const std::string& getDeviceName() const { return m_deviceName; }

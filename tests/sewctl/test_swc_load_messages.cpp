@@ -318,17 +318,14 @@ TEST_F(SwcLoadCommandTest, failures_areTracedOnTheInterfaceChannelAndSendNothing
         std::string name;
         std::string value;
         Lines errors;
-        // The Error line of reading the script, on the commands' channel.
-        std::string readError;
     };
     const std::vector<SCase> cases = {
         {"SEW_PC_CARD",
          "NO_SUCH_KEY",
          "Straight.usd",
-         {"could not find entry with search param"},
-         "CCmdSWCLoadNewCombination: Invalid ParamName: NO_SUCH_KEY"},
-        {"NO_SUCH_DEVICE", "VXK_CATALOG_NODE_NAME", "Straight.usd", {"could not open device NO_SUCH_DEVICE"}, ""},
-        {"SEW_PC_CARD", "VXK_CATALOG_NODE_NAME", "Missing.usd", {"could not find entry with search param"}, ""},
+         {"Invalid ParamName: NO_SUCH_KEY", "could not find entry with search param"}},
+        {"NO_SUCH_DEVICE", "VXK_CATALOG_NODE_NAME", "Straight.usd", {"could not open device NO_SUCH_DEVICE"}},
+        {"SEW_PC_CARD", "VXK_CATALOG_NODE_NAME", "Missing.usd", {"could not find entry with search param"}},
     };
     for (const SCase& item : cases) {
         SCOPED_TRACE(item.device + " " + item.name + " " + item.value);
@@ -338,14 +335,6 @@ TEST_F(SwcLoadCommandTest, failures_areTracedOnTheInterfaceChannelAndSendNothing
         ASSERT_GE(found.size(), item.errors.size());
         // The script adds lines of its own after the command's.
         EXPECT_EQ(Lines(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(item.errors.size())), item.errors);
-        std::size_t readErrors = 0;
-        for (const paramstest::SRecordedLine& line : m_trace.getLines()) {
-            if (line.level == TCSI::kError && line.text.find("Invalid ParamName") != std::string::npos) {
-                ++readErrors;
-                EXPECT_NE(line.text.find(item.readError), std::string::npos) << line.text;
-            }
-        }
-        EXPECT_EQ(readErrors, item.readError.empty() ? 0U : 1U);
         EXPECT_EQ(m_listener->take(), Lines{});
         CMDI::CCmdExecuter* executer = std::exchange(m_executer, nullptr);
         runOn(m_scriptThread, [executer] { executer->terminate(); });
