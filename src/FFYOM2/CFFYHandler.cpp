@@ -284,9 +284,10 @@ void CFFYHandler::calibrate(std::int32_t behavior)
     m_currentPosition = m_stepPositionAfterCalibration;
     auto* run = new UHD::CStepperCmdCalibrate(nullptr, m_executor.get(), m_calibrateStrategy,
                                               m_stepPositionAfterCalibration, m_calibrationSteps, &m_currentPosition);
+    // The way back from the calibration position is longer than any feed the
+    // calculator is filled for: this move plans itself.
     auto* back =
-        new UHD::CStepperCmdMove(nullptr, m_executor.get(), m_workingStrategy, m_currentTarget, &m_currentPosition,
-                                 m_calculator.get());
+        new UHD::CStepperCmdMove(nullptr, m_executor.get(), m_workingStrategy, m_currentTarget, &m_currentPosition);
     m_runner->runCommand(
         new UHD::CStepperCmdComposite(behavior == 0 ? m_calibrationTrigger.get() : nullptr, run, back, m_thread));
 }
