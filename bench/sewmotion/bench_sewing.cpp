@@ -76,10 +76,9 @@ std::string variant(const std::string& tag, int type, const std::string& value)
 
 std::string broadcast(const std::string& name, int type, const std::string& value)
 {
-    return element("CCmdPARParameterChanged", "<ParamName>" + name + "</ParamName>" +
-                                                  variant("ParamValue", type, value) +
-                                                  variant("ParamMinValue", type, value) +
-                                                  variant("ParamMaxValue", type, value));
+    return element("CCmdPARParameterChanged",
+                   "<ParamName>" + name + "</ParamName>" + variant("ParamValue", type, value) +
+                       variant("ParamMinValue", type, value) + variant("ParamMaxValue", type, value));
 }
 
 std::string setItem(const std::string& item, const std::string& value)
@@ -126,8 +125,7 @@ std::string sewingScript()
 // The program's console goes to a file while it runs: the pool and queue lines are counted there.
 class CConsoleCapture {
 public:
-    explicit CConsoleCapture(const fs::path& file)
-        : m_file(file), m_savedOut(::dup(1)), m_savedErr(::dup(2))
+    explicit CConsoleCapture(const fs::path& file) : m_file(file), m_savedOut(::dup(1)), m_savedErr(::dup(2))
     {
         std::fflush(nullptr);
         const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -175,8 +173,7 @@ private:
 };
 
 // Advances the manual clock a tick at a time until `done` or `limitMs`; answers the simulated time taken.
-template <typename Done>
-std::uint32_t advanceUntil(const Done& done, std::uint32_t limitMs)
+template <typename Done> std::uint32_t advanceUntil(const Done& done, std::uint32_t limitMs)
 {
     std::uint32_t elapsed = 0;
     while (!done() && elapsed < limitMs) {
@@ -211,6 +208,7 @@ void BM_TenThousandStitchesInTheProgram(benchmark::State& state)
     double sewingCpu = 0.0;
     double sewingSeconds = 0.0;
     double stitches = 0.0;
+    double counted = 0.0;
     double topSpeed = 0.0;
     std::int64_t poolLines = 0;
     std::int64_t queueLines = 0;
@@ -221,10 +219,15 @@ void BM_TenThousandStitchesInTheProgram(benchmark::State& state)
             CBootstrap bootstrap;
             end.set(bootstrap.runSystem());
         });
-        advanceUntil([] { return MSGI::isMessageDeliveryStarted(); }, kStartLimitMs);
-        // The start-up settles: the processor exists (it enters the combination's
-        // classes), the steppers calibrate, the start-up scripts run.
-        advanceUntil([] { return SERI::CGlobalFactory::instance().hasCreator("ElementTreePacker"); }, kStartLimitMs);
+        // The program's thread is no framework thread: it gets real time to come up between the ticks, until the
+        // processor exists (it enters the combination's classes).
+        for (std::uint32_t elapsed = 0;
+             elapsed < kStartLimitMs && !end.waitBriefly() &&
+             !(MSGI::isMessageDeliveryStarted() && SERI::CGlobalFactory::instance().hasCreator("ElementTreePacker"));
+             elapsed += CBootstrap::kTickMs) {
+            OMClock::advance(CBootstrap::kTickMs);
+        }
+        // The steppers calibrate, the start-up scripts run.
         OMClock::advance(5000);
 
         for (auto _ : state) {
@@ -246,17 +249,20 @@ void BM_TenThousandStitchesInTheProgram(benchmark::State& state)
             advanceUntil([&client] { return client.getResult() != "running"; }, kStartLimitMs);
             advanceUntil([] { return parameterValue(kSpeedId) >= 950.0; }, kStartLimitMs);
 
-            const double firstStitch = parameterValue(kStitchCountId);
+            // The turns are counted from the speed the main drive reports, tick by tick.
+            const double firstCount = parameterValue(kStitchCountId);
             const double sewingBefore = processCpuSeconds();
             const std::uint32_t sewingMs = advanceUntil(
                 [&] {
-                    topSpeed = std::max(topSpeed, parameterValue(kSpeedId));
-                    return parameterValue(kStitchCountId) - firstStitch >= kStitches;
+                    const double rpm = parameterValue(kSpeedId);
+                    topSpeed = std::max(topSpeed, rpm);
+                    stitches += rpm * CBootstrap::kTickMs / 60000.0;
+                    return stitches >= kStitches;
                 },
                 kSewingLimitMs);
             sewingCpu = processCpuSeconds() - sewingBefore;
             sewingSeconds = sewingMs / 1000.0;
-            stitches = parameterValue(kStitchCountId) - firstStitch;
+            counted = parameterValue(kStitchCountId) - firstCount;
 
             OMClock::runUntilIdle();
             runner.reset();
@@ -283,6 +289,7 @@ void BM_TenThousandStitchesInTheProgram(benchmark::State& state)
     state.counters["idle_cpu_percent_of_a_core"] = idleCpu / (kIdleMs / 1000.0) * 100.0;
     state.counters["simulated_s"] = sewingSeconds;
     state.counters["stitches"] = stitches;
+    state.counters["stitch_counter_rise"] = counted;
     state.counters["top_rpm"] = topSpeed;
     state.counters["pool_empty_lines"] = static_cast<double>(poolLines);
     state.counters["full_queue_lines"] = static_cast<double>(queueLines);

@@ -338,8 +338,9 @@ TEST_F(SwcSewingProgram, anInjectedCombinationIsSewnAtFullSpeed_eachTurnMovesThe
     // that misses its window on a busy machine gives way to the next one, so
     // a state may repeat.
     const std::vector<std::string> lines = linesSince(atSpeed);
-    for (const auto& [className, states] : {std::pair{"CMsgNPXStateChanged", std::set<std::string>{"-20", "20"}},
-                                            std::pair{"CMsgFFYWorkFeedStateChanged", std::set<std::string>{"50", "-50"}}}) {
+    for (const auto& [className, states] :
+         {std::pair{"CMsgNPXStateChanged", std::set<std::string>{"-20", "20"}},
+          std::pair{"CMsgFFYWorkFeedStateChanged", std::set<std::string>{"50", "-50"}}}) {
         const std::vector<std::string> found = statesIn(lines, className);
         EXPECT_EQ(std::set<std::string>(found.begin(), found.end()), states) << ::testing::PrintToString(found);
     }
@@ -370,8 +371,7 @@ TEST_F(SwcSewingProgram, anInjectedCombinationIsSewnAtFullSpeed_eachTurnMovesThe
         stopMove = *move;
         const std::string reached = "Id=" + valueAfter(stopMove, "Out> ") + "   State=0 ";
         const auto result = std::find_if(move.base(), after.end(), [&](const std::string& line) {
-            return line.find("CMsgUMSResult/Info/Out>") != std::string::npos &&
-                   line.find(reached) != std::string::npos;
+            return line.find("CMsgUMSResult/Info/Out>") != std::string::npos && line.find(reached) != std::string::npos;
         });
         stopped = result == after.end() ? std::string() : *result;
         return !stopped.empty();
