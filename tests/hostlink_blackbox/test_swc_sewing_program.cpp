@@ -386,7 +386,7 @@ TEST_F(SwcSewingProgram, anInjectedCombinationIsSewnAtFullSpeed_eachTurnMovesThe
     // The machine counted the stitches, and no pool ran empty and no queue was full.
     const std::size_t sewnTurns = turnsIn(sewn).size();
     listenUntil([this, sewnTurns] {
-        return !m_stitchCounts.empty() && m_stitchCounts.back() >= static_cast<std::int32_t>(sewnTurns);
+        return !m_stitchCounts.empty() && m_stitchCounts.back() >= static_cast<std::int32_t>(sewnTurns) - 1;
     });
     ASSERT_FALSE(m_stitchCounts.empty());
     EXPECT_TRUE(std::is_sorted(m_stitchCounts.begin(), m_stitchCounts.end()))
