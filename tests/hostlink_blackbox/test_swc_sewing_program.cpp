@@ -316,7 +316,9 @@ TEST_F(SwcSewingProgram, anInjectedCombinationIsSewnAtFullSpeed_eachTurnMovesThe
     ASSERT_TRUE(listenUntil([this] { return speedReached(950); })) << ::testing::PrintToString(m_speeds);
     m_forwarded.clear();
     const std::size_t atSpeed = lineCount();
-    ASSERT_TRUE(listenUntil([this, start] { return turnsIn(linesSince(start)).size() >= 500; }));
+    // A thread the watchdog finds late (a machine loaded far beyond its cores) stops the shaft for good.
+    ASSERT_TRUE(listenUntil([this, start] { return turnsIn(linesSince(start)).size() >= 500; }))
+        << countLines("has missed his deadline") << " watchdog lines";
     const std::size_t counted = m_speeds.size();
 
     // At full speed: one absolute phase, one needle move and one feed in every turn.
