@@ -1,31 +1,54 @@
-// The cost of sewing on the sewing controller's thread: 10,000 turns of the main shaft through the stitch clock, each with its relative phase (the next stitch, the needle move) and its absolute phase (the feed), with a fake processor handing out stitches whose needle swings between -2 and 2 mm and whose feed goes 2.5 mm forward and back, and the real axes.
+// The cost of sewing to the whole program: the program runs in this process on the manual clock, a script lowers the
+// presser foot, names a foot, loads a combination whose needle swings between -2 and 2 mm while the feed goes 2.5 mm
+// forward and back, sets the slider to its top and presses the pedal to 0.8; the shaft then runs at 1,000 rpm and
+// 10,000 stitches take 600 s.
 //
-// At 1,000 rpm 10,000 stitches take 600 s; the idle program already spends
-// 1.5 to 2 % of a core on its 10 ms tick, and sewing should not load the
-// desktop more than that again: the CPU the turns take is printed as a share
-// of the 600 s, beside the stitch count the counter reports.
-#include "axes/FakeMotionHost.h"
-#include "support/BenchFramework.h"
+// The idle program already spends 1.5 to 2 % of a core on its 10 ms tick, and sewing should not load the desktop more
+// than that again: the CPU of all threads above the idle program, over the simulated time the stitches took, is
+// printed as a share of the 600 s, beside the stitch count, the speed and the number of pool-empty and full-queue
+// lines the program wrote.
+#include "CBootstrap.h"
 
-#include "SWC/CSwcAxisServer.h"
-#include "SWC/CSwcClockGenerator.h"
-#include "SWC/CSwcConfiguration.h"
-#include "SWC/CSwcCoordDistributor.h"
-#include "SWC/CSwcLogicalAxis.h"
-
+#include "CMDI/CCmdExecuter.h"
 #include "MSGI/MessageDelivery.h"
-#include "OSSLinux/COSServiceMGR.h"
+#include "PARI/CCurrentValueTable.h"
+#include "PARI/CParameter.h"
+#include "SERI/CGlobalFactory.h"
+#include "SYMI/ISystemMGR.h"
+#include "os/CSettingsStore.h"
+#include "oxf/OMClock.h"
+#include "oxf/OMThread.h"
+#include "support/CInProcessProgram.h"
+#include "support/CScriptClient.h"
+#include "support/CThreadRunner.h"
 
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <string>
+#include <thread>
 
 namespace {
 
-constexpr std::int64_t kStitches = 10000;
+namespace fs = std::filesystem;
+
+constexpr std::int32_t kStitches = 10000;
 constexpr double kSimulatedSeconds = 600.0;
+constexpr std::uint32_t kIdleMs = 60000;
+constexpr std::int32_t kSpeedId = 158;
+constexpr std::int32_t kStitchCountId = 475;
+// Bounds of a broken run, in simulated time.
+constexpr std::uint32_t kStartLimitMs = 60000;
+constexpr std::uint32_t kSewingLimitMs = 1200000;
 
 double processCpuSeconds()
 {
@@ -34,70 +57,245 @@ double processCpuSeconds()
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-class CBenchSewing {
-public:
-    CBenchSewing()
-    {
-        benchsupport::startFramework();
-        OSSI::IOSServiceMGR::setInstance(m_services.get());
-        MSGI::startMessageDelivery();
-        SWC::CSwcAxisServer::getInstance();
-        SWC::CSwcLogicalAxis::setMovesEnabled(true);
-        m_host.configuration = m_configuration.get();
-        m_distributor = std::make_unique<SWC::CSwcCoordDistributor>(&m_host, nullptr);
-        m_clock = std::make_unique<SWC::CSwcClockGenerator>(&m_host, m_distributor.get(), nullptr);
-        m_distributor->startBehavior();
-        m_clock->startBehavior();
-    }
-    ~CBenchSewing()
-    {
-        m_clock.reset();
-        m_distributor.reset();
-        SWC::CSwcAxisServer::destroyInstance();
-        OSSI::IOSServiceMGR::setInstance(nullptr);
-    }
-    CBenchSewing(const CBenchSewing&) = delete;
-    CBenchSewing& operator=(const CBenchSewing&) = delete;
+double parameterValue(std::int32_t id)
+{
+    const PARI::CParameterRef parameter = PARI::getParameter(id);
+    return PARI::isParameterValueSet(parameter) ? parameter->getValue()->getDouble() : 0.0;
+}
 
-    // One turn as the window's receiver takes it: in, then out, direction 1.
-    void turn()
+std::string element(const std::string& type, const std::string& attributes)
+{
+    return "<Element v=\"" + type + "\">" + attributes + "</Element>";
+}
+
+std::string variant(const std::string& tag, int type, const std::string& value)
+{
+    return "<" + tag + " v=\"VARIANT\"><VARIANT_TYPE>" + std::to_string(type) + "</VARIANT_TYPE><VARIANT_VALUE>" +
+           value + "</VARIANT_VALUE></" + tag + ">";
+}
+
+std::string broadcast(const std::string& name, int type, const std::string& value)
+{
+    return element("CCmdPARParameterChanged",
+                   "<ParamName>" + name + "</ParamName>" + variant("ParamValue", type, value) +
+                       variant("ParamMinValue", type, value) + variant("ParamMaxValue", type, value));
+}
+
+std::string setItem(const std::string& item, const std::string& value)
+{
+    return element("CCmdMsg", "<Message TYPE=\"CMsgPFEChangeItemValue\"><itemId>" + item + "</itemId><value>" + value +
+                                  "</value></Message>");
+}
+
+// An action's X is the needle's step; the pattern's origin takes the first
+// action with it, so the needle swings -2, 2, -2, 2 mm stitch by stitch.
+std::string combination()
+{
+    struct SAction {
+        const char* x;
+        const char* y;
+    };
+    constexpr SAction kActions[] = {{"-2", "0"}, {"4", "2.5"}, {"-4", "-2.5"}, {"4", "2.5"}, {"-2", "-2.5"}};
+    std::string actions;
+    for (const SAction& action : kActions) {
+        actions += std::string("<Element TYPE=\"Action\"><X>") + action.x + " </X><Y>" + action.y +
+                   " </Y><Property TYPE=\"NULL\"/><FFX>0 </FFX></Element>";
+    }
+    return element("CCmdMsg",
+                   "<Message TYPE=\"CMsgUSPCombination\"><ElementTreePacker TYPE=\"ElementTreePacker\">"
+                   "<Combination TYPE=\"Combination\"><Title>\"Seam\"</Title><Property TYPE=\"NULL\"/></Combination>"
+                   "<Patterns SIZE=\"1 \"><Element TYPE=\"Pattern\"><Title>\"Straight\"</Title><Property "
+                   "TYPE=\"NULL\"/><Child SIZE=\"1 \"><Element TYPE=\"Segment\"><Title>\"Run\"</Title>"
+                   "<RefOffX TYPE=\"NULL\"/><RefExtX TYPE=\"NULL\"/><RefExtY TYPE=\"NULL\"/><RefProperty "
+                   "TYPE=\"NULL\"/><Property TYPE=\"NULL\"/><Child SIZE=\"5 \">" +
+                       actions +
+                       "</Child></Element></Child></Element></Patterns><UserProperties SIZE=\"0 \"></UserProperties>"
+                       "</ElementTreePacker></Message>");
+}
+
+std::string sewingScript()
+{
+    return "<root><CCmdComposite><Commands>" + broadcast("VXK_PRESSER_FOOT_IS_UP", 1, "0") +
+           broadcast("VXK_PRESSER_FOOT_NAME", 4, "1A") + element("CCmdWait", "<TimeoutMs>300</TimeoutMs>") +
+           combination() + element("CCmdWait", "<TimeoutMs>1500</TimeoutMs>") + setItem("StartStopUnitSensor", "1.0") +
+           setItem("FootControlSensor", "0") + element("CCmdWait", "<TimeoutMs>600</TimeoutMs>") +
+           setItem("FootControlSensor", "0.8") + "</Commands></CCmdComposite></root>";
+}
+
+// The program's console goes to a file while it runs: the pool and queue lines are counted there.
+class CConsoleCapture {
+public:
+    explicit CConsoleCapture(const fs::path& file) : m_file(file), m_savedOut(::dup(1)), m_savedErr(::dup(2))
     {
-        if (m_host.commands.empty()) {
-            for (int i = 0; i < 64; ++i) {
-                m_host.commands.push_back(i % 2 == 0 ? motiontest::makeCommand(10, -2.0, 0.0, 2.5)
-                                                     : motiontest::makeCommand(10, 2.0, 0.0, -2.5));
+        std::fflush(nullptr);
+        const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (fd >= 0) {
+            ::dup2(fd, 1);
+            ::dup2(fd, 2);
+            ::close(fd);
+        }
+    }
+    ~CConsoleCapture() { restore(); }
+    CConsoleCapture(const CConsoleCapture&) = delete;
+    CConsoleCapture& operator=(const CConsoleCapture&) = delete;
+
+    void restore()
+    {
+        if (m_savedOut < 0) {
+            return;
+        }
+        std::fflush(nullptr);
+        ::dup2(m_savedOut, 1);
+        ::dup2(m_savedErr, 2);
+        ::close(m_savedOut);
+        ::close(m_savedErr);
+        m_savedOut = -1;
+    }
+    std::int64_t countLines(std::initializer_list<const char*> parts) const
+    {
+        std::ifstream input(m_file);
+        std::int64_t count = 0;
+        for (std::string line; std::getline(input, line);) {
+            for (const char* part : parts) {
+                if (line.find(part) != std::string::npos) {
+                    ++count;
+                    break;
+                }
             }
         }
-        m_clock->setActualWindow(true);
-        m_clock->toEnterRelativeCoordsWindowInPositiveDirection();
-        m_clock->setActualWindow(false);
-        m_clock->toEnterAbsoluteCoordsWindowInPositiveDirection();
-        m_host.take();
+        return count;
     }
 
 private:
-    std::unique_ptr<OSSLinux::COSServiceMGR> m_services{std::make_unique<OSSLinux::COSServiceMGR>()};
-    std::unique_ptr<SWC::CSwcConfiguration> m_configuration{std::make_unique<SWC::CSwcConfiguration>()};
-    motiontest::CFakeMotionHost m_host;
-    std::unique_ptr<SWC::CSwcCoordDistributor> m_distributor;
-    std::unique_ptr<SWC::CSwcClockGenerator> m_clock;
+    fs::path m_file;
+    int m_savedOut{-1};
+    int m_savedErr{-1};
 };
 
-void BM_TenThousandStitches(benchmark::State& state)
+// Advances the manual clock a tick at a time until `done` or `limitMs`; answers the simulated time taken.
+template <typename Done> std::uint32_t advanceUntil(const Done& done, std::uint32_t limitMs)
 {
-    CBenchSewing bench;
-    for (auto _ : state) {
-        const double before = processCpuSeconds();
-        for (std::int64_t stitch = 0; stitch < kStitches; ++stitch) {
-            bench.turn();
-        }
-        const double used = processCpuSeconds() - before;
-        state.counters["cpu_share_of_600s_percent"] = used / kSimulatedSeconds * 100.0;
+    std::uint32_t elapsed = 0;
+    while (!done() && elapsed < limitMs) {
+        OMClock::advance(CBootstrap::kTickMs);
+        elapsed += CBootstrap::kTickMs;
     }
-    state.counters["stitches"] = static_cast<double>(kStitches);
+    return elapsed;
 }
 
-BENCHMARK(BM_TenThousandStitches)->Iterations(1)->Unit(benchmark::kMillisecond);
+void BM_TenThousandStitchesInTheProgram(benchmark::State& state)
+{
+    const fs::path startDirectory = fs::current_path();
+    char pattern[] = "/tmp/vxk-bench-sewing-XXXXXX";
+    if (::mkdtemp(pattern) == nullptr) {
+        state.SkipWithError("no sandbox");
+        return;
+    }
+    const fs::path sandbox = pattern;
+    fs::create_directories(sandbox / "config");
+    fs::create_directories(sandbox / "share");
+    fs::copy(VXK_BUILT_DATA_DIR, sandbox / "data", fs::copy_options::recursive);
+    ::setenv("XDG_CONFIG_HOME", (sandbox / "config").c_str(), 1);
+    ::setenv("XDG_DATA_DIRS", (sandbox / "share").c_str(), 1);
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    CHeldPort port;
+    os::CSettingsStore(os::CSettingsStore::defaultPath())
+        .writeDword("Software\\Velmora\\Vxk\\UCSWin32", "Port", port.getPort());
+    fs::current_path(sandbox / "data");
+    OMClock::useManual();
+
+    double idleCpu = 0.0;
+    double sewingCpu = 0.0;
+    double sewingSeconds = 0.0;
+    double stitches = 0.0;
+    double counted = 0.0;
+    double topSpeed = 0.0;
+    std::int64_t poolLines = 0;
+    std::int64_t queueLines = 0;
+    {
+        CConsoleCapture console(sandbox / "console.txt");
+        CProgramEnd end;
+        std::thread program([&end] {
+            CBootstrap bootstrap;
+            end.set(bootstrap.runSystem());
+        });
+        // The program's thread is no framework thread: it gets real time to come up between the ticks, until the
+        // processor exists (it enters the combination's classes).
+        for (std::uint32_t elapsed = 0;
+             elapsed < kStartLimitMs && !end.waitBriefly() &&
+             !(MSGI::isMessageDeliveryStarted() && SERI::CGlobalFactory::instance().hasCreator("ElementTreePacker"));
+             elapsed += CBootstrap::kTickMs) {
+            OMClock::advance(CBootstrap::kTickMs);
+        }
+        // The steppers calibrate, the start-up scripts run.
+        OMClock::advance(5000);
+
+        for (auto _ : state) {
+            const double idleBefore = processCpuSeconds();
+            OMClock::advance(kIdleMs);
+            idleCpu = processCpuSeconds() - idleBefore;
+
+            auto thread = std::make_unique<OMThread>("BenchScripts", 0, 0, 100);
+            auto runner = std::make_unique<testsupport::CThreadRunner>(thread.get());
+            testsupport::CScriptClient client;
+            runner->post([&client] {
+                auto* executer = new CMDI::CCmdExecuter();
+                if (executer->loadFromString(sewingScript())) {
+                    executer->run(&client, true);
+                } else {
+                    delete executer;
+                }
+            });
+            advanceUntil([&client] { return client.getResult() != "running"; }, kStartLimitMs);
+            advanceUntil([] { return parameterValue(kSpeedId) >= 950.0; }, kStartLimitMs);
+
+            // The turns are counted from the speed the main drive reports, tick by tick.
+            const double firstCount = parameterValue(kStitchCountId);
+            const double sewingBefore = processCpuSeconds();
+            const std::uint32_t sewingMs = advanceUntil(
+                [&] {
+                    const double rpm = parameterValue(kSpeedId);
+                    topSpeed = std::max(topSpeed, rpm);
+                    stitches += rpm * CBootstrap::kTickMs / 60000.0;
+                    return stitches >= kStitches;
+                },
+                kSewingLimitMs);
+            sewingCpu = processCpuSeconds() - sewingBefore;
+            sewingSeconds = sewingMs / 1000.0;
+            counted = parameterValue(kStitchCountId) - firstCount;
+
+            OMClock::runUntilIdle();
+            runner.reset();
+            thread.reset();
+        }
+
+        if (SYMI::ISystemMGR* system = SYMI::ISystemMGR::findInstance()) {
+            system->terminate();
+        }
+        advanceUntil([&end] { return end.waitBriefly(); }, kStartLimitMs);
+        program.join();
+        console.restore();
+        poolLines = console.countLines({"MemoryPool", "Memory Pool"});
+        queueLines = console.countLines({"queue is full", "Queue is full", "is FULL"});
+    }
+    OMClock::useReal();
+    fs::current_path(startDirectory);
+    std::error_code ignored;
+    fs::remove_all(sandbox, ignored);
+
+    // The idle program's share of the sewing time is taken off.
+    const double idleShare = sewingSeconds > 0.0 ? idleCpu / (kIdleMs / 1000.0) * sewingSeconds : 0.0;
+    state.counters["cpu_above_idle_share_of_600s_percent"] = (sewingCpu - idleShare) / kSimulatedSeconds * 100.0;
+    state.counters["idle_cpu_percent_of_a_core"] = idleCpu / (kIdleMs / 1000.0) * 100.0;
+    state.counters["simulated_s"] = sewingSeconds;
+    state.counters["stitches"] = stitches;
+    state.counters["stitch_counter_rise"] = counted;
+    state.counters["top_rpm"] = topSpeed;
+    state.counters["pool_empty_lines"] = static_cast<double>(poolLines);
+    state.counters["full_queue_lines"] = static_cast<double>(queueLines);
+}
+
+BENCHMARK(BM_TenThousandStitchesInTheProgram)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 

@@ -214,7 +214,7 @@ void CFFYHandler::feedToCurrentTarget()
     const IOPI::IStepperRampStrategy::Ptr& strategy =
         m_currentPosition < m_currentTarget ? m_forwardStrategy : m_backStrategy;
     m_runner->runCommand(new UHD::CStepperCmdMove(m_enableTrigger.get(), m_executor.get(), strategy, m_currentTarget,
-                                                  &m_currentPosition));
+                                                  &m_currentPosition, m_calculator.get()));
 }
 
 void CFFYHandler::onMsgFFYSetWorkFeedMm(const FFYI::CMsgFFYSetWorkFeedMm& message)
@@ -271,7 +271,8 @@ void CFFYHandler::onMsgFFYMoveToPositionSteps(const FFYI::CMsgFFYMoveToPositionS
     stepsToMm(target, m_workFeed);
     m_remainder = 0.0;
     m_runner->runCommand(new UHD::CStepperCmdMove(message.getBehavior() == 0 ? m_enableTrigger.get() : nullptr,
-                                                  m_executor.get(), m_workingStrategy, target, &m_currentPosition));
+                                                  m_executor.get(), m_workingStrategy, target, &m_currentPosition,
+                                                  m_calculator.get()));
 }
 
 void CFFYHandler::calibrate(std::int32_t behavior)
@@ -283,6 +284,8 @@ void CFFYHandler::calibrate(std::int32_t behavior)
     m_currentPosition = m_stepPositionAfterCalibration;
     auto* run = new UHD::CStepperCmdCalibrate(nullptr, m_executor.get(), m_calibrateStrategy,
                                               m_stepPositionAfterCalibration, m_calibrationSteps, &m_currentPosition);
+    // The way back from the calibration position is longer than any feed the
+    // calculator is filled for: this move plans itself.
     auto* back =
         new UHD::CStepperCmdMove(nullptr, m_executor.get(), m_workingStrategy, m_currentTarget, &m_currentPosition);
     m_runner->runCommand(

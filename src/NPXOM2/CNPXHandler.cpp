@@ -203,7 +203,7 @@ void CNPXHandler::move(std::int32_t target, std::int32_t behavior)
     }
     m_runner->runCommand(new UHD::CStepperCmdMove(behavior == 0 ? m_movesTrigger.get() : nullptr, m_executor.get(),
                                                   selectRampStrategy(m_currentPosition, target), target,
-                                                  &m_currentPosition));
+                                                  &m_currentPosition, m_calculator.get()));
 }
 
 void CNPXHandler::onMsgNPXMoveToPositionMm(const NPXI::CMsgNPXMoveToPositionMm& message)

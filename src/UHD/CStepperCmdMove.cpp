@@ -11,11 +11,13 @@ namespace UHD {
 
 CStepperCmdMove::CStepperCmdMove(UHDI::IStepperCmdTrigger* trigger, UHDI::IStepperCmdExecutor* executor,
                                  IOPI::IStepperRampStrategy::Ptr strategy, std::int32_t targetPosition,
-                                 const std::int32_t* currentPosition)
+                                 const std::int32_t* currentPosition,
+                                 IOPI::CStepperRampTraversingTimeCalculator* timeCalculator)
     : IStepperCmd(trigger, executor),
       m_strategy(std::move(strategy)),
       m_targetPosition(targetPosition),
-      m_currentPosition(currentPosition)
+      m_currentPosition(currentPosition),
+      m_timeCalculator(timeCalculator)
 {
     VXK_CHECK(currentPosition != nullptr, "CStepperCmdMove", 44);
 }
@@ -33,6 +35,12 @@ bool CStepperCmdMove::absorb(UHDI::IStepperCmd* other)
 
 std::int32_t CStepperCmdMove::getExpectedDurationUs()
 {
+    if (m_timeCalculator != nullptr) {
+        // The ramp alone: a dry run within the window would also count the
+        // pause of a strategy that starts as late as possible, and the
+        // window asked for would never get shorter than the last one.
+        return m_timeCalculator->getRampTime(getSteps());
+    }
     if (!m_strategy) {
         return 0;
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "UHDI/IStepperCmd.h"
+#include "IOPI/CStepperRampTraversingTimeCalculator.h"
 #include "MMU/PooledClass.h"
 
 #include <cstdint>
@@ -20,12 +21,14 @@ public:
 
     CStepperCmdMove(UHDI::IStepperCmdTrigger* trigger, UHDI::IStepperCmdExecutor* executor,
                     IOPI::IStepperRampStrategy::Ptr strategy, std::int32_t targetPosition,
-                    const std::int32_t* currentPosition);
+                    const std::int32_t* currentPosition,
+                    IOPI::CStepperRampTraversingTimeCalculator* timeCalculator = nullptr);
 
     bool absorb(UHDI::IStepperCmd* other) override;
     std::int32_t getTargetPosition() override { return m_targetPosition; }
-    // The time a dry run of the strategy takes for the steps within the
-    // trigger's window time (3000 µs without trigger); 0 without strategy.
+    // The calculator's ramp time for the steps; without calculator the time
+    // a dry run of the strategy takes for them within the trigger's window
+    // time (3000 µs without trigger); 0 without strategy.
     std::int32_t getExpectedDurationUs() override;
     // Target minus current position.
     std::int32_t getSteps() override;
@@ -35,6 +38,7 @@ private:
     IOPI::IStepperRampStrategy::Ptr m_strategy;
     std::int32_t m_targetPosition{0};
     const std::int32_t* m_currentPosition{nullptr};
+    IOPI::CStepperRampTraversingTimeCalculator* m_timeCalculator{nullptr};
 };
 
 }  // namespace UHD

@@ -1,4 +1,4 @@
-// The simulated machine sews a combination a host injected: with the presser foot lowered and a foot named, the foot control runs the shaft, each turn moves the needle and the feed by the stitch, the stop ends them; without a combination the shaft stays still.
+// The simulated machine sews a combination a host injected: with the presser foot lowered and a foot named, the foot control runs the shaft at full speed, each turn moves the needle and the feed by the stitch, the stop ends them at the preselected needle stop; without a combination the shaft stays still.
 #include "HostLinkProgramTest.h"
 
 #include "HostLinkFormat.h"
@@ -8,7 +8,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdio>
+#include <functional>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
@@ -48,17 +51,23 @@ std::string injection(const std::string& message)
     return "<CMessageSender ID=\"1 \" VERSION=\"0 \">" + message + "</CMessageSender>";
 }
 
-// One pattern (with `patternProperty`, "<Property TYPE=\"NULL\"/>" for none),
-// one segment, actions whose needle swings between -2 and 2 mm and whose feed
-// goes 2.5 mm forward and back.
+// One pattern, one segment. An action's X is the needle's step (its position
+// is the running sum) and the pattern's origin takes its first action with
+// it: the first action holds the start point, the steps after it swing the
+// needle between -2 and 2 mm while the feed goes 2.5 mm forward and back,
+// and the last one brings the needle back to the pattern's start. The
+// pattern's property is `patternProperty` ("<Property TYPE=\"NULL\"/>" for none).
 std::string combinationMessage(const std::string& patternProperty = "<Property TYPE=\"NULL\"/>")
 {
+    struct SAction {
+        const char* x;
+        const char* y;
+    };
+    constexpr SAction kActions[] = {{"-2", "0"}, {"4", "2.5"}, {"-4", "-2.5"}, {"4", "2.5"}, {"-2", "-2.5"}};
     std::string actions;
-    for (int i = 0; i < 4; ++i) {
-        actions += i % 2 == 0 ? "<Element TYPE=\"Action\"><X>-2.000000e+00 </X><Y>2.500000e+00 </Y>"
-                                "<Property TYPE=\"NULL\"/><FFX>0.000000e+00 </FFX></Element>"
-                              : "<Element TYPE=\"Action\"><X>2.000000e+00 </X><Y>-2.500000e+00 </Y>"
-                                "<Property TYPE=\"NULL\"/><FFX>0.000000e+00 </FFX></Element>";
+    for (const SAction& action : kActions) {
+        actions += std::string("<Element TYPE=\"Action\"><X>") + action.x + " </X><Y>" + action.y +
+                   " </Y><Property TYPE=\"NULL\"/><FFX>0 </FFX></Element>";
     }
     return "<Message TYPE=\"CMsgUSPCombination\"><ElementTreePacker TYPE=\"ElementTreePacker\">"
            "<Combination TYPE=\"Combination\"><Title>\"Seam\"</Title><Property TYPE=\"NULL\"/></Combination>"
@@ -66,10 +75,71 @@ std::string combinationMessage(const std::string& patternProperty = "<Property T
            patternProperty +
            "<Child SIZE=\"1 \"><Element TYPE=\"Segment\"><Title>\"Run\"</Title>"
            "<RefOffX TYPE=\"NULL\"/><RefExtX TYPE=\"NULL\"/><RefExtY TYPE=\"NULL\"/><RefProperty TYPE=\"NULL\"/>"
-           "<Property TYPE=\"NULL\"/><Child SIZE=\"4 \">" +
-           actions +
+           "<Property TYPE=\"NULL\"/><Child SIZE=\"" +
+           std::to_string(std::size(kActions)) + " \">" + actions +
            "</Child></Element></Child></Element></Patterns><UserProperties SIZE=\"0 \"></UserProperties>"
            "</ElementTreePacker></Message>";
+}
+
+// The turns of the shaft in the program's console, in the order the sewing
+// controller's thread wrote them: each turn starts with the relative phase.
+struct STurn {
+    std::size_t absolutePhases{0};
+    std::vector<std::string> needleMm;
+    std::vector<std::string> feedMm;
+};
+
+// The text after `key` up to the next blank.
+std::string valueAfter(const std::string& line, const std::string& key)
+{
+    const std::size_t at = line.find(key);
+    if (at == std::string::npos) {
+        return {};
+    }
+    const std::size_t begin = at + key.size();
+    return line.substr(begin, line.find(' ', begin) - begin);
+}
+
+std::vector<STurn> turnsIn(const std::vector<std::string>& lines)
+{
+    std::vector<STurn> turns;
+    for (const std::string& line : lines) {
+        if (line.find("CSwcClockGenerator::relativeCoordsActiveEnter()") != std::string::npos) {
+            turns.emplace_back();
+        } else if (turns.empty()) {
+            continue;
+        } else if (line.find("CSwcClockGenerator::absoluteCoordsActiveEnter()") != std::string::npos) {
+            ++turns.back().absolutePhases;
+        } else if (line.find("CMsgNPXMoveToPositionMm/Info/Out>") != std::string::npos) {
+            turns.back().needleMm.push_back(valueAfter(line, " Mm="));
+        } else if (line.find("CMsgFFYSetWorkFeedMm/Info/Out>") != std::string::npos) {
+            turns.back().feedMm.push_back(valueAfter(line, " FeedMm="));
+        }
+    }
+    return turns;
+}
+
+// The values of the state lines of `className` in `lines`.
+std::vector<std::string> statesIn(const std::vector<std::string>& lines, const std::string& className)
+{
+    std::vector<std::string> states;
+    for (const std::string& line : lines) {
+        if (line.find(className + "/Info/Out>") != std::string::npos) {
+            states.push_back(valueAfter(line, " Value="));
+        }
+    }
+    return states;
+}
+
+// Whether `values` take `a` and `b` by turns.
+bool alternate(const std::vector<std::string>& values, const std::string& a, const std::string& b)
+{
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if ((values[i] != a && values[i] != b) || (i > 0 && values[i] == values[i - 1])) {
+            return false;
+        }
+    }
+    return !values.empty();
 }
 
 class SwcSewingProgram : public HostLinkProgramTest {
@@ -79,7 +149,7 @@ protected:
         os::CSettingsStore(m_link.run().settingsFile().string())
             .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels",
                          "SYM=4 SWC=4 CMsgNPXMoveToPositionMm=4 CMsgFFYSetWorkFeedMm=4 CMsgNPXStateChanged=4 "
-                         "CMsgFFYWorkFeedStateChanged=4");
+                         "CMsgFFYWorkFeedStateChanged=4 CMsgUMSMoveToWindow=4 CMsgUMSResult=4");
         ASSERT_TRUE(m_link.start());
         ASSERT_TRUE(m_link.run().waitForLine("SYM/Info/Master> ********** Start ***********"));
         m_host = m_link.connectHost();
@@ -154,19 +224,31 @@ protected:
             }
         }
     }
-    bool waitForSpeedAbove(std::int32_t low, int ms)
+    // Reads the host's messages until `done` answers true (checked between
+    // them) or `limitMs` have passed: the limit only bounds a broken run.
+    bool listenUntil(const std::function<bool()>& done, int limitMs = kEventLimitMs)
     {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        while (std::chrono::steady_clock::now() < end) {
-            for (std::int32_t speed : m_speeds) {
-                if (speed >= low) {
-                    return true;
-                }
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() >= end) {
+                return false;
             }
             listen(100);
         }
-        return false;
+        return true;
     }
+    bool speedReached(std::int32_t low) const
+    {
+        return std::any_of(m_speeds.begin(), m_speeds.end(), [low](std::int32_t speed) { return speed >= low; });
+    }
+    // The program's lines from the `index`-th on.
+    std::vector<std::string> linesSince(std::size_t index)
+    {
+        std::vector<std::string> all = m_link.run().lines();
+        all.erase(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(std::min(index, all.size())));
+        return all;
+    }
+    std::size_t lineCount() { return m_link.run().lines().size(); }
     std::size_t countLines(const std::string& part)
     {
         std::size_t count = 0;
@@ -208,6 +290,9 @@ protected:
     {
         return broadcast("VXK_PRESSER_FOOT_IS_UP", 1, "0", "0", "1") +
                broadcast("VXK_PRESSER_FOOT_NAME", 4, "1A", "1A", "1A") +
+               element("CCmdPARChangeParameterConfirmed",
+                       "<TimeoutMs>5000</TimeoutMs><ParamName>SEW_NEEDLE_STOP_POSITION_IS_UP</ParamName>" +
+                           variant("ParamValue", 1, "0")) +
                element("CCmdWait", "<TimeoutMs>300</TimeoutMs>");
     }
     // The slider at its top; the pedal rests before it is pressed.
@@ -218,7 +303,9 @@ protected:
     }
 
     static constexpr std::int32_t kSewingStitches = 475;
-    static constexpr const char* kAbsoluteEnter = "CSwcClockGenerator::absoluteCoordsActiveEnter()";
+    // Far beyond what the events take on a loaded machine.
+    static constexpr int kEventLimitMs = 120000;
+    static constexpr const char* kSupplyStarted = "CSwcSewingWorkerDualLayerCoords::doForceProcessTrigger() delayed";
 
     std::unique_ptr<hostlink::CHostLinkClient> m_host;
     std::vector<std::int32_t> m_speeds;
@@ -228,52 +315,101 @@ protected:
     std::map<std::int32_t, std::vector<std::int32_t>> m_values;
 };
 
-TEST_F(SwcSewingProgram, anInjectedCombinationIsSewn_eachTurnMovesTheNeedleAndTheFeedOnce_theStopEndsThem)
+TEST_F(SwcSewingProgram, anInjectedCombinationIsSewnAtFullSpeed_eachTurnMovesTheNeedleAndTheFeedOnce_theStopEndsThem)
 {
     ASSERT_EQ(runFile("foot.xml", prepareFoot()), "onCmdExecuterSuccessful");
+    // The worker starts the supply again once the processor has loaded the combination.
+    const std::size_t supplies = countLines(kSupplyStarted);
     ASSERT_TRUE(m_host->sendMessage(6, hostlink::encodeText(injection(combinationMessage())).value_or("")));
-    // The processor loads the combination on its own thread.
-    listen(1500);
+    ASSERT_TRUE(listenUntil([this, supplies] { return countLines(kSupplyStarted) > supplies; }));
+    const std::size_t start = lineCount();
     ASSERT_EQ(runFile("start.xml", pedal("0.8")), "onCmdExecuterSuccessful");
-    ASSERT_TRUE(waitForSpeedAbove(100, 10000)) << ::testing::PrintToString(m_speeds);
-    listen(500);
+    ASSERT_TRUE(listenUntil([this] { return speedReached(950); })) << ::testing::PrintToString(m_speeds);
     m_forwarded.clear();
-    const std::size_t relativeBefore = phaseLines();
-    const std::size_t absoluteBefore = countLines(kAbsoluteEnter);
-    listen(3000);
-    const std::size_t turns = phaseLines() - relativeBefore;
-    const std::size_t absoluteTurns = countLines(kAbsoluteEnter) - absoluteBefore;
-    EXPECT_GE(turns, 5U);
-    EXPECT_LE(absoluteTurns > turns ? absoluteTurns - turns : turns - absoluteTurns, 1U);
-    // One needle move in each relative phase, one feed in each absolute phase.
-    const std::vector<std::string> moves = takeForwarded("CMsgNPXMoveToPositionMm");
-    const std::vector<std::string> feeds = takeForwarded("CMsgFFYSetWorkFeedMm");
-    EXPECT_LE(moves.size() > turns ? moves.size() - turns : turns - moves.size(), 2U) << moves.size() << " " << turns;
-    EXPECT_LE(feeds.size() > turns ? feeds.size() - turns : turns - feeds.size(), 2U) << feeds.size() << " " << turns;
-    for (const std::string& move : moves) {
+    const std::size_t atSpeed = lineCount();
+    // A thread the watchdog finds late (a machine loaded far beyond its cores) stops the shaft for good.
+    ASSERT_TRUE(listenUntil([this, start] { return turnsIn(linesSince(start)).size() >= 500; }))
+        << countLines("has missed his deadline") << " watchdog lines";
+    const std::size_t counted = m_speeds.size();
+
+    // At full speed: one absolute phase, one needle move and one feed in every turn.
+    std::vector<STurn> turns = turnsIn(linesSince(atSpeed));
+    ASSERT_GE(turns.size(), 3U);
+    turns.pop_back();  // the turn still running
+    std::vector<std::string> needle;
+    std::vector<std::string> feed;
+    for (const STurn& turn : turns) {
+        EXPECT_EQ(turn.absolutePhases, 1U);
+        EXPECT_EQ(turn.needleMm.size(), 1U) << ::testing::PrintToString(turn.needleMm);
+        EXPECT_EQ(turn.feedMm.size(), 1U) << ::testing::PrintToString(turn.feedMm);
+        needle.insert(needle.end(), turn.needleMm.begin(), turn.needleMm.end());
+        feed.insert(feed.end(), turn.feedMm.begin(), turn.feedMm.end());
+    }
+    EXPECT_TRUE(alternate(needle, "-2.000000e+00", "2.000000e+00")) << ::testing::PrintToString(needle);
+    EXPECT_TRUE(alternate(feed, "2.500000e+00", "-2.500000e+00")) << ::testing::PrintToString(feed);
+    // The steppers follow: 0.1 mm a needle step, 0.05 mm a feed step. A move
+    // that misses its window on a busy machine gives way to the next one, so
+    // a state may repeat.
+    const std::vector<std::string> lines = linesSince(atSpeed);
+    for (const auto& [className, states] :
+         {std::pair{"CMsgNPXStateChanged", std::set<std::string>{"-20", "20"}},
+          std::pair{"CMsgFFYWorkFeedStateChanged", std::set<std::string>{"50", "-50"}}}) {
+        const std::vector<std::string> found = statesIn(lines, className);
+        EXPECT_EQ(std::set<std::string>(found.begin(), found.end()), states) << ::testing::PrintToString(found);
+    }
+    // The host got them too.
+    EXPECT_EQ(values(takeForwarded("CMsgNPXStateChanged")), (std::set<std::string>{"-20", "20"}));
+    EXPECT_EQ(values(takeForwarded("CMsgFFYWorkFeedStateChanged")), (std::set<std::string>{"50", "-50"}));
+    for (const std::string& move : takeForwarded("CMsgNPXMoveToPositionMm")) {
         EXPECT_NE(move.find("<Behavior>0 </Behavior>"), std::string::npos) << move;
     }
-    // The steppers follow: 0.1 mm a needle step, 0.05 mm a feed step.
-    const std::set<std::string> needleStates = values(takeForwarded("CMsgNPXStateChanged"));
-    const std::set<std::string> feedStates = values(takeForwarded("CMsgFFYWorkFeedStateChanged"));
-    EXPECT_TRUE(needleStates.count("-20") == 1 && needleStates.size() >= 2) << ::testing::PrintToString(needleStates);
-    EXPECT_TRUE(feedStates.count("50") == 1 && feedStates.count("-50") == 1) << ::testing::PrintToString(feedStates);
-    for (const std::string& steps : needleStates) {
-        EXPECT_TRUE(steps == "-20" || steps == "0" || steps == "20") << steps;
+    EXPECT_FALSE(takeForwarded("CMsgFFYSetWorkFeedMm").empty());
+    for (std::size_t i = 0; i < counted; ++i) {
+        EXPECT_LE(m_speeds[i], 1050) << ::testing::PrintToString(m_speeds);
     }
 
+    // The pedal released: the shaft turns on to the needle stop that 39 selects (down) and stops there;
+    // nothing moves after it.
     ASSERT_EQ(runFile("stop.xml", setItem("FootControlSensor", "0")), "onCmdExecuterSuccessful");
-    listen(4000);
-    const std::size_t stopped = phaseLines();
-    m_forwarded.clear();
-    listen(1500);
-    EXPECT_EQ(phaseLines(), stopped);
-    EXPECT_TRUE(takeForwarded("CMsgNPXMoveToPositionMm").empty());
-    EXPECT_TRUE(takeForwarded("CMsgFFYSetWorkFeedMm").empty());
-    // The machine counted the stitches.
+    std::string stopMove;
+    std::string stopped;
+    ASSERT_TRUE(listenUntil([&] {
+        const std::vector<std::string> after = linesSince(start);
+        const auto move = std::find_if(after.rbegin(), after.rend(), [](const std::string& line) {
+            return line.find("CMsgUMSMoveToWindow/Info/Out>") != std::string::npos;
+        });
+        if (move == after.rend()) {
+            return false;
+        }
+        stopMove = *move;
+        const std::string reached = "Id=" + valueAfter(stopMove, "Out> ") + "   State=0 ";
+        const auto result = std::find_if(move.base(), after.end(), [&](const std::string& line) {
+            return line.find("CMsgUMSResult/Info/Out>") != std::string::npos && line.find(reached) != std::string::npos;
+        });
+        stopped = result == after.end() ? std::string() : *result;
+        return !stopped.empty();
+    }));
+    EXPECT_NE(stopMove.find("WindowName=\"USC_NeedleStopBottom\""), std::string::npos) << stopMove;
+    ASSERT_EQ(runFile("rest.xml", element("CCmdWait", "<TimeoutMs>1000</TimeoutMs>")), "onCmdExecuterSuccessful");
+    const std::vector<std::string> sewn = linesSince(start);
+    for (auto line = std::find(sewn.begin(), sewn.end(), stopped); line != sewn.end(); ++line) {
+        EXPECT_EQ(line->find("CMsgNPXMoveToPositionMm/Info/Out>"), std::string::npos) << *line;
+        EXPECT_EQ(line->find("CMsgFFYSetWorkFeedMm/Info/Out>"), std::string::npos) << *line;
+    }
+    // The machine counted the stitches, and no pool ran empty and no queue was full.
+    const std::size_t sewnTurns = turnsIn(sewn).size();
+    listenUntil([this, sewnTurns] {
+        return !m_stitchCounts.empty() && m_stitchCounts.back() >= static_cast<std::int32_t>(sewnTurns) - 1;
+    });
     ASSERT_FALSE(m_stitchCounts.empty());
-    EXPECT_GE(m_stitchCounts.back(), static_cast<std::int32_t>(turns));
-    EXPECT_EQ(countLines("Pool empty") + countLines("pool is empty") + countLines("queue is full"), 0U);
+    EXPECT_TRUE(std::is_sorted(m_stitchCounts.begin(), m_stitchCounts.end()))
+        << ::testing::PrintToString(m_stitchCounts);
+    EXPECT_GE(m_stitchCounts.back(), static_cast<std::int32_t>(sewnTurns) - 1);
+    for (const std::string& line : m_link.run().lines()) {
+        for (const char* bad : {"MemoryPool", "Memory Pool", "queue is full", "Queue is full", "is FULL"}) {
+            EXPECT_EQ(line.find(bad), std::string::npos) << line;
+        }
+    }
 }
 
 // A pattern property of one long parameter.
@@ -302,7 +438,7 @@ TEST_F(SwcSewingProgram, whileSewingTheHostSeesTheActionIndexAndTheRepetitions_a
         hostlink::encodeText(injection(combinationMessage(longProperty(kPatternRepeatCount, 1, 1, 20)))).value_or("")));
     listen(1500);
     ASSERT_EQ(runFile("start.xml", pedal("0.8")), "onCmdExecuterSuccessful");
-    ASSERT_TRUE(waitForSpeedAbove(100, 10000)) << ::testing::PrintToString(m_speeds);
+    ASSERT_TRUE(listenUntil([this] { return speedReached(100); })) << ::testing::PrintToString(m_speeds);
     m_values.erase(kActionIndex);
     m_values.erase(kRepetition);
     // Sewn until the host saw two indices and one more repetition (the queue
@@ -321,11 +457,11 @@ TEST_F(SwcSewingProgram, whileSewingTheHostSeesTheActionIndexAndTheRepetitions_a
     ASSERT_EQ(runFile("stop.xml", setItem("FootControlSensor", "0")), "onCmdExecuterSuccessful");
     listen(1000);
 
-    // The four actions' indices, a return to 0 in the same segment shown as the last index (3).
+    // The five actions' indices, a return to 0 in the same segment shown as the last index (4).
     const std::set<std::int32_t> seen(actions.begin(), actions.end());
     EXPECT_GE(seen.size(), 2U) << ::testing::PrintToString(actions);
     for (std::int32_t index : seen) {
-        EXPECT_TRUE(index >= 0 && index <= 3) << index;
+        EXPECT_TRUE(index >= 0 && index <= 4) << index;
     }
     // The repetitions of the one segment only count up while it is sewn.
     ASSERT_GE(repetitions.size(), 2U) << ::testing::PrintToString(repetitions);

@@ -1,6 +1,8 @@
 // The main-shaft window trigger with window messages, and composite stepper commands.
 #include "CStepperCmdOwner.h"
+#include "IOPI/CStepperRampStrategyAsLateAsPossible.h"
 #include "IOPI/CStepperRampStrategySimpleRamp.h"
+#include "IOPI/CStepperRampTraversingTimeCalculator.h"
 #include "SERI/CStringBufferReader.h"
 #include "SERI/CXMLENV2ObjStreamer.h"
 #include "UHD/CStepperCmdComposite.h"
@@ -122,6 +124,27 @@ TEST_F(StepperTriggerTest, armingAsksForTheCommandsTimeAndDisarmingRestoresTheMi
     runOn(m_owner, [&] { m_trigger->disarm(); });
     EXPECT_EQ(m_recorder->take(), (Lines{"NPX_Window 5000", "NPX_Window 12000", "NPX_Window 5000"}));
     EXPECT_EQ(callback.m_triggered, 0);
+}
+
+// A ramp that starts as late as possible fills the window it is given: a
+// move planned by a dry run in the last window asks for all of it again, so
+// the shaft could never speed up. With the owner's calculator the move asks
+// for its ramp alone.
+TEST_F(StepperTriggerTest, aMoveWithACalculatorAsksForItsRampNotForTheWholeWindow)
+{
+    auto late = MMU::makeRc<IOPI::CStepperRampStrategyAsLateAsPossible>();
+    late->addChild(m_ramp);
+    IOPI::CStepperRampTraversingTimeCalculator calculator;
+    calculator.calculate(late, 20);
+    report("NPX_Window", false, 40000);
+    UHD::CStepperCmdMove planned(m_trigger.get(), &m_executor, late, 1, &m_position);
+    UHD::CStepperCmdMove calculated(m_trigger.get(), &m_executor, late, 1, &m_position, &calculator);
+    CTriggerCallback callback;
+    runOn(m_owner, [&] { m_trigger->arm(&planned, &callback); });
+    runOn(m_owner, [&] { m_trigger->disarm(); });
+    runOn(m_owner, [&] { m_trigger->arm(&calculated, &callback); });
+    runOn(m_owner, [&] { m_trigger->disarm(); });
+    EXPECT_EQ(m_recorder->take(), (Lines{"NPX_Window 40000", "NPX_Window 0", "NPX_Window 12000", "NPX_Window 0"}));
 }
 
 TEST_F(StepperTriggerTest, releasesOnlyInsideTheWindowAndNotWhileTheDriveMovesTowardsIt)
