@@ -75,10 +75,6 @@ void CSwcOperations::traceEvent(const char* event, std::int32_t paramId)
     }
 }
 
-CSwcStitchSnapShot::CSwcStitchSnapShot(ISewingController* controller) : m_controller(controller)
-{
-}
-
 CSwcKeyCodeHandler::CSwcKeyCodeHandler(OMThread* thread) : m_handler(std::make_unique<VFM::CKeyCodeHandler>(thread))
 {
     // The handler takes virtual functions only on a thread of its own owner.
@@ -343,82 +339,6 @@ void CSwcOperations::restoreLengthControlMode(std::int32_t mode)
     constexpr std::uint16_t kSewLengthControlMode = 82;  // SEW_LENGTH_CONTROL_MODE
     const PARI::CParameterRef parameter(new PARI::CParameter(kSewLengthControlMode, new PARI::CVariant(written)));
     processor->setControlLinkValue(parameter, nullptr, true, true, true, 2);
-}
-
-bool CSwcStitchSnapShot::rebuild()
-{
-    USPI::IUniversalSewingProcessor* processor =
-        m_controller != nullptr ? m_controller->getItsIUniversalSewingProcessor() : nullptr;
-    if (processor == nullptr) {
-        return false;
-    }
-    // A new picture each time: one already sent is never changed under its receivers.
-    SWCI::CSewCombinationStitchesRef stitches(new SWCI::CSewCombinationStitches());
-    processor->getVisualStitchSnapshot(*stitches);
-    m_stitches = stitches;
-    m_valid = true;
-    m_changed = true;
-    return true;
-}
-
-SWCI::CSewCombinationStitches* CSwcStitchSnapShot::getStitchSnapshot(std::int32_t /*kind*/)
-{
-    if (!m_valid) {
-        rebuild();
-    }
-    return m_stitches.get();
-}
-
-void CSwcStitchSnapShot::activationSucceeded()
-{
-    traceBaseDoesNothing("CSwcStitchSnapShot::activationSucceeded");
-}
-
-void CSwcStitchSnapShot::selectPattern(std::int32_t /*index*/, bool /*inserted*/)
-{
-    traceBaseDoesNothing("CSwcStitchSnapShot::selectPattern");
-}
-
-void CSwcStitchSnapShot::selectElement(std::int32_t /*index*/)
-{
-    traceBaseDoesNothing("CSwcStitchSnapShot::selectElement");
-}
-
-void CSwcStitchSnapShot::activationFailed()
-{
-    traceBaseDoesNothing("CSwcStitchSnapShot::activationFailed");
-}
-
-void CSwcStitchSnapShot::updateStitchSnapshot(std::int32_t index, double /*scale*/)
-{
-    if (!m_valid && !rebuild()) {
-        return;
-    }
-    if (!m_changed) {
-        return;
-    }
-    m_changed = false;
-    SWCI::CSewCombinationStitchesRef copy(new SWCI::CSewCombinationStitches());
-    m_stitches->copyTo(*copy);
-    copy->setTitle(m_stitches->getTitle());
-    sendMsgSWCStitchSnapShot(copy, index < 0 ? 1 : 0);
-}
-
-void CSwcStitchSnapShot::update(std::int32_t /*pattern*/, std::int32_t /*segment*/, std::int32_t /*action*/)
-{
-    invalidate();
-    updateStitchSnapshot(-1, 1.0);
-}
-
-void CSwcStitchSnapShot::clear()
-{
-    m_stitches.reset();
-    m_valid = false;
-}
-
-void CSwcStitchSnapShot::invalidate()
-{
-    m_valid = false;
 }
 
 }  // namespace SWC

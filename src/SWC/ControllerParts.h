@@ -6,6 +6,7 @@
 #include "SWC/CSwcMainDrive.h"
 #include "SWC/CSwcMsgBusClient.h"
 #include "SWC/CSwcSewingWorker.h"
+#include "SWC/CSwcStitchSnapShot.h"
 
 #include "SWCI/CMsgSWCStitchSnapShot.h"
 
@@ -179,38 +180,6 @@ private:
     void traceEvent(const char* event, std::int32_t paramId);
 
     CInOperation m_handlerOperations[kSwcHandlerCount];
-};
-
-// The picture of the loaded combination's stitches for the screens: built
-// from the processor's visual snapshot when it is needed after an
-// invalidation; an update sends a copy in `CMsgSWCStitchSnapShot` only when
-// the picture changed since the last one sent.
-class CSwcStitchSnapShot : public ASwcObject, public SWCI::CMsgSWCStitchSnapShot::CMsgSWCStitchSnapShotSender {
-public:
-    explicit CSwcStitchSnapShot(ISewingController* controller);
-    // The current picture (built when invalid); null without a processor.
-    virtual SWCI::CSewCombinationStitches* getStitchSnapshot(std::int32_t kind);
-    virtual void activationSucceeded();
-    virtual void selectPattern(std::int32_t index, bool inserted);
-    virtual void selectElement(std::int32_t index);
-    virtual void activationFailed();
-    // Sends the picture when it changed; `index` below 0: no sewing position.
-    virtual void updateStitchSnapshot(std::int32_t index, double scale);
-    // Invalidates the picture and sends the new one.
-    virtual void update(std::int32_t pattern, std::int32_t segment, std::int32_t action);
-    virtual void clear();
-    // The next use builds the picture again.
-    virtual void invalidate();
-
-protected:
-    ISewingController* m_controller;
-
-private:
-    bool rebuild();
-
-    SWCI::CSewCombinationStitchesRef m_stitches;
-    bool m_valid{false};
-    bool m_changed{false};
 };
 
 // The key-code handler's registration of virtual-function callbacks.
