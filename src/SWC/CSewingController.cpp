@@ -1321,6 +1321,21 @@ void CSewingController::enableTieUpStitches(bool enable)
     m_operations->enableTieUpStitches(enable);
 }
 
+void CSewingController::applyParameter(const PARI::CParameterRef& parameter)
+{
+    m_controllerParameters.insertShared(parameter);
+}
+
+bool CSewingController::overrideSecuringStitchData(const PARI::IParameterSet& parameters)
+{
+    if (m_processor == nullptr || parameters.isEmpty()) {
+        return false;
+    }
+    PARI::CReadParamSet copy(parameters);
+    m_processor->overrideSecuringStitchDataForFunctionChain(copy);
+    return true;
+}
+
 bool CSewingController::cancelFunctionChains()
 {
     return m_functionChains->cancelFunctionChains();

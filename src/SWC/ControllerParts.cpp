@@ -53,10 +53,6 @@ CSwcLMSSensorCB::CSwcLMSSensorCB(ISewingController* controller, OMThread* thread
 {
 }
 
-CSwcFunctionChainController::CSwcFunctionChainController(ISewingController* controller) : m_controller(controller)
-{
-}
-
 CSwcOperations::CSwcOperations(ISewingController* controller)
     : m_controller(controller),
       m_handlerOperations{CInOperation(kHandlerOperationNames[0]), CInOperation(kHandlerOperationNames[1]),
@@ -170,54 +166,6 @@ void CSwcLMSSensorCB::setValue(std::int32_t /*counts*/)
 std::int32_t CSwcLMSSensorCB::millimetresToCounts(float millimetres) const
 {
     return static_cast<std::int32_t>(millimetres * 1000.0F) / m_lmsToolResolution;
-}
-
-void CSwcFunctionChainSecuring::cancel()
-{
-    traceBaseDoesNothing("CSwcFunctionChainSecuring::cancel");
-}
-
-bool CSwcFunctionChainSecuring::isIdle()
-{
-    traceBaseDoesNothing("CSwcFunctionChainSecuring::isIdle");
-    return false;
-}
-
-void CSwcFunctionChainFootControllerBackKick::cancel()
-{
-    traceBaseDoesNothing("CSwcFunctionChainFootControllerBackKick::cancel");
-}
-
-bool CSwcFunctionChainController::startChains()
-{
-    traceBaseDoesNothing("CSwcFunctionChainController::startChains");
-    return true;
-}
-
-void CSwcFunctionChainController::setOperations(CSwcOperations* /*operations*/)
-{
-    traceBaseDoesNothing("CSwcFunctionChainController::setOperations");
-}
-
-bool CSwcFunctionChainController::cancelFunctionChains()
-{
-    traceBaseDoesNothing("CSwcFunctionChainController::cancelFunctionChains");
-    return false;
-}
-
-void CSwcFunctionChainController::notifyMachineStopped()
-{
-    traceBaseDoesNothing("CSwcFunctionChainController::notifyMachineStopped");
-}
-
-void CSwcFunctionChainController::notifyStopPositionReached()
-{
-    traceBaseDoesNothing("CSwcFunctionChainController::notifyStopPositionReached");
-}
-
-void CSwcFunctionChainController::relayDistributorRequest1(std::int32_t /*value*/)
-{
-    traceBaseDoesNothing("CSwcFunctionChainController::relayDistributorRequest1");
 }
 
 void CInOperation::execute()

@@ -3,6 +3,7 @@
 
 #include "SWC/ASwcObject.h"
 #include "SWC/CSwcCombinationStarter.h"
+#include "SWC/CSwcFunctionChainController.h"
 #include "SWC/CSwcMainDrive.h"
 #include "SWC/CSwcMsgBusClient.h"
 #include "SWC/CSwcSewingWorker.h"
@@ -80,39 +81,6 @@ public:
 
 private:
     OMThread* m_thread;
-};
-
-class CSwcFunctionChainSecuring {
-public:
-    virtual ~CSwcFunctionChainSecuring() = default;
-    virtual void cancel();
-    virtual bool isIdle();
-};
-
-class CSwcFunctionChainFootControllerBackKick {
-public:
-    virtual ~CSwcFunctionChainFootControllerBackKick() = default;
-    virtual void cancel();
-};
-
-class CSwcFunctionChainController : public ASwcObject {
-public:
-    explicit CSwcFunctionChainController(ISewingController* controller);
-    virtual bool startChains();
-    virtual void setOperations(CSwcOperations* operations);
-    virtual bool cancelFunctionChains();
-    virtual void notifyMachineStopped();
-    virtual void notifyStopPositionReached();
-    virtual void relayDistributorRequest1(std::int32_t value);
-
-    CSwcFunctionChainSecuring* getFunctionChainSecuring() { return &m_securing; }
-    CSwcFunctionChainFootControllerBackKick* getFunctionChainFootControllerBackKick() { return &m_backKick; }
-
-protected:
-    ISewingController* m_controller;
-    CSwcOperations* m_operations{nullptr};
-    CSwcFunctionChainSecuring m_securing;
-    CSwcFunctionChainFootControllerBackKick m_backKick;
 };
 
 // An in-operation of the registry: what a virtual function executes.

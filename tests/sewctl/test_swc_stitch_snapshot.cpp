@@ -74,6 +74,7 @@ void fill(SWCI::CSewCombinationStitches& stitches, const std::vector<SPattern>& 
 class CSnapshotProcessor : public USP::CUniversalSewingProcessor {
 public:
     explicit CSnapshotProcessor(testsupport::CLineLog& log) : m_log(log) {}
+    using USP::CUniversalSewingProcessor::getVisualStitchSnapshot;
     bool isCombinationEmpty() override { return m_empty; }
     bool getVisualStitchSnapshot(std::int32_t pattern, std::int32_t segment, SWCI::CSewCombinationStitches& stitches,
                                  const PARI::CParameterRef& /*allowedRange*/, bool& ok) override
