@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -135,6 +136,12 @@ protected:
             return;
         }
         const std::string& text = texts->front();
+        for (std::int32_t id : {kPatternWidth, kCombinationWidth}) {
+            const std::string prefix = "4 " + std::to_string(id) + " ";
+            if (text.rfind(prefix, 0) == 0) {
+                m_widths[id] = text.substr(prefix.size());
+            }
+        }
         if (text.rfind("4 158 ", 0) == 0) {
             m_speeds.push_back(std::stoi(text.substr(6)));
         } else if (text.rfind("4 " + std::to_string(kSewingStitches) + " ", 0) == 0) {
@@ -215,12 +222,15 @@ protected:
     }
 
     static constexpr std::int32_t kSewingStitches = 475;
+    static constexpr std::int32_t kPatternWidth = 553;
+    static constexpr std::int32_t kCombinationWidth = 554;
     static constexpr const char* kAbsoluteEnter = "CSwcClockGenerator::absoluteCoordsActiveEnter()";
 
     std::unique_ptr<hostlink::CHostLinkClient> m_host;
     std::vector<std::int32_t> m_speeds;
     std::vector<std::int32_t> m_stitchCounts;
     std::vector<std::string> m_forwarded;
+    std::map<std::int32_t, std::string> m_widths;
 };
 
 TEST_F(SwcSewingProgram, anInjectedCombinationIsSewn_eachTurnMovesTheNeedleAndTheFeedOnce_theStopEndsThem)
@@ -283,6 +293,29 @@ TEST_F(SwcSewingProgram, withoutACombinationTheShaftStaysStill)
     EXPECT_EQ(phaseLines(), 0U);
     EXPECT_TRUE(takeForwarded("CMsgNPXMoveToPositionMm").empty());
     ASSERT_EQ(runFile("stop.xml", setItem("FootControlSensor", "0")), "onCmdExecuterSuccessful");
+}
+
+// The machine shows what it is going to sew: one snapshot of the loaded
+// combination reaches a subscribed host, and the overall widths follow the
+// needle swing of -2 to 2 mm.
+TEST_F(SwcSewingProgram, aLoadedCombinationGivesOneStitchSnapshot_andItsOverallWidths)
+{
+    ASSERT_TRUE(subscribe("CMsgSWCStitchSnapShot"));
+    for (std::int32_t id : {kPatternWidth, kCombinationWidth}) {
+        ASSERT_TRUE(m_host->sendMessage(1, hostlink::encodeLongs({1, id})));
+    }
+    m_forwarded.clear();
+    ASSERT_TRUE(m_host->sendMessage(6, hostlink::encodeText(injection(combinationMessage())).value_or("")));
+    // The processor loads the combination on its own thread; the controller
+    // sends the snapshot with its next notification.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(5000);
+    while (std::chrono::steady_clock::now() < end && (m_widths.size() < 2 || m_forwarded.empty())) {
+        listen(100);
+    }
+    listen(1000);
+    EXPECT_EQ(takeForwarded("CMsgSWCStitchSnapShot").size(), 1U);
+    EXPECT_EQ(m_widths[kPatternWidth], "4") << ::testing::PrintToString(m_widths);
+    EXPECT_EQ(m_widths[kCombinationWidth], "4") << ::testing::PrintToString(m_widths);
 }
 
 }  // namespace
