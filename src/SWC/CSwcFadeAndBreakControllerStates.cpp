@@ -34,8 +34,8 @@ bool CSwcFadeAndBreakController_running::handle(const OMEvent& event)
     }
 }
 
-CSwcFadeAndBreakController_regularRunning::CSwcFadeAndBreakController_regularRunning(
-    CSwcFadeAndBreakController& owner, OMState& parent)
+CSwcFadeAndBreakController_regularRunning::CSwcFadeAndBreakController_regularRunning(CSwcFadeAndBreakController& owner,
+                                                                                     OMState& parent)
     : OMOwnedState(owner, parent, "regularRunning")
 {
 }
@@ -57,8 +57,7 @@ bool CSwcFadeAndBreakController_regularRunning::handle(const OMEvent& event)
     }
 }
 
-CSwcFadeAndBreakController_fading::CSwcFadeAndBreakController_fading(CSwcFadeAndBreakController& owner,
-                                                                     OMState& parent)
+CSwcFadeAndBreakController_fading::CSwcFadeAndBreakController_fading(CSwcFadeAndBreakController& owner, OMState& parent)
     : OMOwnedState(owner, parent, "fading")
 {
 }

@@ -15,7 +15,8 @@ constexpr const char* kSource = "CSwcFunctionChainFootControllerBackKick";
 
 constexpr std::int32_t kSewSecuringStitchModeOnBackKick = 620;  // SEW_SECURING_STITCH_MODE_ON_FOOT_CONTROLLER_BACKWARDS
 constexpr std::int32_t kSewThreadCutterOnBackKick = 623;        // SEW_THREAD_CUTTER_ON_FOOT_CONTROLLER_BACKWARD_ACTIVE
-constexpr std::int32_t kSewPresserFootRaisingOnBackKick = 624;  // SEW_PRESSER_FOOT_RAISING_ON_FOOT_CONTROLLER_BACKWARD_ACTIVE
+constexpr std::int32_t kSewPresserFootRaisingOnBackKick =
+    624;  // SEW_PRESSER_FOOT_RAISING_ON_FOOT_CONTROLLER_BACKWARD_ACTIVE
 
 }  // namespace
 

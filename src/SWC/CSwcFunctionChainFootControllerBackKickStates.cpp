@@ -8,7 +8,7 @@ namespace SWC {
 using CBackKick = CSwcFunctionChainFootControllerBackKick;
 
 CSwcFunctionChainFootControllerBackKick_main::CSwcFunctionChainFootControllerBackKick_main(CBackKick& owner,
-                                                                                         OMState& parent)
+                                                                                           OMState& parent)
     : OMOwnedState(owner, parent, "main", OMStateKind::Or)
 {
 }
@@ -28,7 +28,7 @@ bool CSwcFunctionChainFootControllerBackKick_main::handle(const OMEvent& event)
 }
 
 CSwcFunctionChainFootControllerBackKick_idle::CSwcFunctionChainFootControllerBackKick_idle(CBackKick& owner,
-                                                                                         OMState& parent)
+                                                                                           OMState& parent)
     : OMOwnedState(owner, parent, "idle")
 {
 }
@@ -62,7 +62,7 @@ bool CSwcFunctionChainFootControllerBackKick_idle::handle(const OMEvent& event)
 }
 
 CSwcFunctionChainFootControllerBackKick_working::CSwcFunctionChainFootControllerBackKick_working(CBackKick& owner,
-                                                                                               OMState& parent)
+                                                                                                 OMState& parent)
     : OMOwnedState(owner, parent, "working", OMStateKind::Or)
 {
 }

@@ -36,7 +36,7 @@ public:
 class CSwcFunctionChainFootControllerBackKick_runningSWCPart : public CSwcFunctionChainFootControllerBackKick_State {
 public:
     CSwcFunctionChainFootControllerBackKick_runningSWCPart(CSwcFunctionChainFootControllerBackKick& owner,
-                                                          OMState& parent);
+                                                           OMState& parent);
     void enter() override;
     bool handle(const OMEvent& event) override;
 };
@@ -44,14 +44,14 @@ public:
 class CSwcFunctionChainFootControllerBackKick_finishPending : public CSwcFunctionChainFootControllerBackKick_State {
 public:
     CSwcFunctionChainFootControllerBackKick_finishPending(CSwcFunctionChainFootControllerBackKick& owner,
-                                                         OMState& parent);
+                                                          OMState& parent);
     bool handle(const OMEvent& event) override;
 };
 
 class CSwcFunctionChainFootControllerBackKick_stopPending : public CSwcFunctionChainFootControllerBackKick_State {
 public:
     CSwcFunctionChainFootControllerBackKick_stopPending(CSwcFunctionChainFootControllerBackKick& owner,
-                                                       OMState& parent);
+                                                        OMState& parent);
     bool handle(const OMEvent& event) override;
 };
 

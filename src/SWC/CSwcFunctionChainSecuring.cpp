@@ -18,11 +18,11 @@ namespace {
 
 constexpr const char* kSource = "CSwcFunctionChainSecuring";
 
-constexpr std::int32_t kSewInsertSecuringStitches = 56;           // SEW_INSERT_SECURING_STITCHES
-constexpr std::int32_t kSewPatternTemporaryBreakAtEnd = 107;      // SEW_PATTERN_TEMPORARY_BREAK_AT_END
-constexpr std::int32_t kSewThreadCutterAfterSecuring = 297;       // SEW_THREAD_CUTTER_AFTER_SECURING_ACTIVE
-constexpr std::int32_t kSewPresserFootRaisingAfterSecuring = 298; // SEW_PRESSER_FOOT_RAISING_AFTER_SECURING_ACTIVE
-constexpr std::int32_t kSewFunctionChainIsActive = 499;           // SEW_FUNCTION_CHAIN_IS_ACTIVE
+constexpr std::int32_t kSewInsertSecuringStitches = 56;            // SEW_INSERT_SECURING_STITCHES
+constexpr std::int32_t kSewPatternTemporaryBreakAtEnd = 107;       // SEW_PATTERN_TEMPORARY_BREAK_AT_END
+constexpr std::int32_t kSewThreadCutterAfterSecuring = 297;        // SEW_THREAD_CUTTER_AFTER_SECURING_ACTIVE
+constexpr std::int32_t kSewPresserFootRaisingAfterSecuring = 298;  // SEW_PRESSER_FOOT_RAISING_AFTER_SECURING_ACTIVE
+constexpr std::int32_t kSewFunctionChainIsActive = 499;            // SEW_FUNCTION_CHAIN_IS_ACTIVE
 
 bool isSetTrue(const PARI::CParameter* parameter)
 {

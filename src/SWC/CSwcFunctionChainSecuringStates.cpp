@@ -51,7 +51,7 @@ bool CSwcFunctionChainSecuring_idle::handle(const OMEvent& event)
 }
 
 CSwcFunctionChainSecuring_triggerPending::CSwcFunctionChainSecuring_triggerPending(CSwcFunctionChainSecuring& owner,
-                                                                                 OMState& parent)
+                                                                                   OMState& parent)
     : OMOwnedState(owner, parent, "triggerPending")
 {
 }
@@ -80,8 +80,7 @@ bool CSwcFunctionChainSecuring_triggerPending::handle(const OMEvent& event)
     }
 }
 
-CSwcFunctionChainSecuring_working::CSwcFunctionChainSecuring_working(CSwcFunctionChainSecuring& owner,
-                                                                   OMState& parent)
+CSwcFunctionChainSecuring_working::CSwcFunctionChainSecuring_working(CSwcFunctionChainSecuring& owner, OMState& parent)
     : OMOwnedState(owner, parent, "working", OMStateKind::Or)
 {
 }
@@ -97,7 +96,7 @@ bool CSwcFunctionChainSecuring_working::handle(const OMEvent& event)
 }
 
 CSwcFunctionChainSecuring_runningSWCPart::CSwcFunctionChainSecuring_runningSWCPart(CSwcFunctionChainSecuring& owner,
-                                                                                 OMState& parent)
+                                                                                   OMState& parent)
     : OMOwnedState(owner, parent, "runningSWCPart")
 {
 }
@@ -113,7 +112,7 @@ bool CSwcFunctionChainSecuring_runningSWCPart::handle(const OMEvent& event)
 }
 
 CSwcFunctionChainSecuring_finishPending::CSwcFunctionChainSecuring_finishPending(CSwcFunctionChainSecuring& owner,
-                                                                               OMState& parent)
+                                                                                 OMState& parent)
     : OMOwnedState(owner, parent, "finishPending")
 {
 }
@@ -129,7 +128,7 @@ bool CSwcFunctionChainSecuring_finishPending::handle(const OMEvent& event)
 }
 
 CSwcFunctionChainSecuring_stopPending::CSwcFunctionChainSecuring_stopPending(CSwcFunctionChainSecuring& owner,
-                                                                           OMState& parent)
+                                                                             OMState& parent)
     : OMOwnedState(owner, parent, "stopPending")
 {
 }

@@ -22,14 +22,14 @@ namespace SWC {
 
 namespace {
 
-constexpr std::int32_t kSewRestrictedRangeX = 162;         // SEW_RESTRICTED_RANGE_X
-constexpr std::int32_t kSewMachineRangeX = 196;            // SEW_MACHINE_RANGE_X
-constexpr std::int32_t kSewPatternOverallLength = 327;     // SEW_PATTERN_OVERALL_LENGTH
-constexpr std::int32_t kVxkAllowedNeedleBarRange = 373;    // VXK_ALLOWED_NEEDLE_BAR_RANGE
-constexpr std::int32_t kSewCombinationOverallLength = 552; // SEW_COMBINATION_OVERALL_LENGTH
-constexpr std::int32_t kSewPatternOverallWidth = 553;      // SEW_PATTERN_OVERALL_WIDTH
-constexpr std::int32_t kSewCombinationOverallWidth = 554;  // SEW_COMBINATION_OVERALL_WIDTH
-constexpr std::int32_t kSewPatternSiblingIndex = 562;      // SEW_PATTERN_SIBLING_INDEX
+constexpr std::int32_t kSewRestrictedRangeX = 162;          // SEW_RESTRICTED_RANGE_X
+constexpr std::int32_t kSewMachineRangeX = 196;             // SEW_MACHINE_RANGE_X
+constexpr std::int32_t kSewPatternOverallLength = 327;      // SEW_PATTERN_OVERALL_LENGTH
+constexpr std::int32_t kVxkAllowedNeedleBarRange = 373;     // VXK_ALLOWED_NEEDLE_BAR_RANGE
+constexpr std::int32_t kSewCombinationOverallLength = 552;  // SEW_COMBINATION_OVERALL_LENGTH
+constexpr std::int32_t kSewPatternOverallWidth = 553;       // SEW_PATTERN_OVERALL_WIDTH
+constexpr std::int32_t kSewCombinationOverallWidth = 554;   // SEW_COMBINATION_OVERALL_WIDTH
+constexpr std::int32_t kSewPatternSiblingIndex = 562;       // SEW_PATTERN_SIBLING_INDEX
 
 // The processor's layer of values written by the controller.
 constexpr std::int32_t kLayerTemp = 2;
@@ -97,8 +97,8 @@ struct SRow {
 std::string formatRow(const SRow& row, bool stitch)
 {
     char numbers[128];
-    std::snprintf(numbers, sizeof(numbers), "%4d | %4d | %4d | %7d | %7d | %7d | %7d | %7d", row.pattern,
-                  row.segment, row.action, row.accumX, row.relX, row.relY, row.balanceX, row.balanceY);
+    std::snprintf(numbers, sizeof(numbers), "%4d | %4d | %4d | %7d | %7d | %7d | %7d | %7d", row.pattern, row.segment,
+                  row.action, row.accumX, row.relX, row.relY, row.balanceX, row.balanceY);
     char repeat[16];
     std::snprintf(repeat, sizeof(repeat), "%6d", row.repeat);
     return std::string(" ") + repeat + " | " + row.label + " | " + numbers + " | " +
@@ -273,18 +273,17 @@ SWCI::CSewCombinationStitches* CSwcStitchSnapShot::releaseSnapShotOfCurrentPatte
     if (temporaryRange && processor != nullptr) {
         double range = kDefaultMachineRangeX;
         const PARI::CParameterRef machine = processor->getControlLinkParameter(kSewMachineRangeX, -1, -1, -1);
-        if (!machine.isNull() && machine->getMin() != nullptr && !machine->getMin()->isNull() && machine->getMax() != nullptr &&
-            !machine->getMax()->isNull()) {
+        if (!machine.isNull() && machine->getMin() != nullptr && !machine->getMin()->isNull() &&
+            machine->getMax() != nullptr && !machine->getMax()->isNull()) {
             range = std::abs(machine->getMin()->getDouble()) + std::abs(machine->getMax()->getDouble());
         }
         const PARI::CParameterRef restricted = processor->getControlLinkParameter(kSewRestrictedRangeX, -1, -1, -1);
         if (!restricted.isNull()) {
             saved = PARI::CParameterRef(new PARI::CParameter(*restricted));
         }
-        const PARI::CParameterRef open(new PARI::CParameter(static_cast<std::uint16_t>(kSewRestrictedRangeX),
-                                                            new PARI::CVariant(0.0F),
-                                                            new PARI::CVariant(static_cast<float>(-range / 2.0)),
-                                                            new PARI::CVariant(static_cast<float>(range / 2.0))));
+        const PARI::CParameterRef open(new PARI::CParameter(
+            static_cast<std::uint16_t>(kSewRestrictedRangeX), new PARI::CVariant(0.0F),
+            new PARI::CVariant(static_cast<float>(-range / 2.0)), new PARI::CVariant(static_cast<float>(range / 2.0))));
         processor->setControlLinkRange(open, nullptr, false, false, false);
     }
     const bool taken = releaseSnapShot(pattern, -1, -1);
@@ -326,7 +325,8 @@ void CSwcStitchSnapShot::mapActionIndex(std::int32_t& patternIdx, std::int32_t& 
         m_repeatOffset = 0;
     }
     USPI::IUniversalSewingProcessor* processor = m_controller->getItsIUniversalSewingProcessor();
-    if (processor != nullptr && holdsValue(processor->getControlLinkParameter(kSewPatternSiblingIndex, patternIdx, -1, -1))) {
+    if (processor != nullptr &&
+        holdsValue(processor->getControlLinkParameter(kSewPatternSiblingIndex, patternIdx, -1, -1))) {
         segmentIdx = 0;
     }
     if (actionIdx >= 0) {

@@ -90,8 +90,8 @@ TEST_F(SwcFadeAndBreak, sequence_fadingThenABottomStop_keepsTheCapUntilTheStopPo
         controller.receiveEvSWCStartFading();
         controller.receiveEvSWCStartFading();
     });
-    EXPECT_EQ(m_recorder.take(), (Lines{"Transition regularRunning->fading", "Exit regularRunning", "startFading",
-                                        "Enter fading"}));
+    EXPECT_EQ(m_recorder.take(),
+              (Lines{"Transition regularRunning->fading", "Exit regularRunning", "startFading", "Enter fading"}));
     // A second request once the first is handled reaches `fading`, which drops it.
     run([](SWC::CSwcFadeAndBreakController& controller) { controller.receiveEvSWCStartFading(); });
     EXPECT_EQ(m_recorder.take(), (Lines{"Drop evSWCStartFading#3201"}));
@@ -109,9 +109,8 @@ TEST_F(SwcFadeAndBreak, sequence_fadingThenABottomStop_keepsTheCapUntilTheStopPo
               (Lines{"Drop evSWCStopTop#3204", "Drop evSWCCancelFading#3202", "Drop evSWCStartFading#3201"}));
 
     run([](SWC::CSwcFadeAndBreakController& controller) { controller.receiveEvSWCStopPositionReached(); });
-    EXPECT_EQ(m_recorder.take(),
-              (Lines{"Transition waitingForStopped->running", "Exit waitingForStopped", "cancelFading", "Enter running",
-                     "cancelFading", "Enter regularRunning"}));
+    EXPECT_EQ(m_recorder.take(), (Lines{"Transition waitingForStopped->running", "Exit waitingForStopped",
+                                        "cancelFading", "Enter running", "cancelFading", "Enter regularRunning"}));
 }
 
 TEST_F(SwcFadeAndBreak, sequence_stopsFromRegularRunning_oneStopReachesTheControl_aStopPositionWhileRunningIsDropped)
@@ -166,11 +165,10 @@ TEST_F(SwcFadeAndBreak, toggleAndShaftFadingCallTheControlAtOnce_withoutAControl
     run([](SWC::CSwcFadeAndBreakController& controller) { controller.receiveEvSWCStopPositionReached(); });
     TCSI::Channel::SWC.setCurrentLevel(TCSI::kWarning);
     // The transitions are still taken.
-    EXPECT_EQ(m_recorder.take(),
-              (Lines{"Transition regularRunning->fading", "Exit regularRunning", "Enter fading",
-                     "Transition running->waitingForStopped", "Exit fading", "Exit running", "Enter waitingForStopped",
-                     "Transition waitingForStopped->running", "Exit waitingForStopped", "Enter running",
-                     "Enter regularRunning"}));
+    EXPECT_EQ(m_recorder.take(), (Lines{"Transition regularRunning->fading", "Exit regularRunning", "Enter fading",
+                                        "Transition running->waitingForStopped", "Exit fading", "Exit running",
+                                        "Enter waitingForStopped", "Transition waitingForStopped->running",
+                                        "Exit waitingForStopped", "Enter running", "Enter regularRunning"}));
     Lines lines;
     for (const paramstest::SRecordedLine& line : m_trace.getLines()) {
         if (line.text.find("itsIUpperShaftControl") != std::string::npos) {

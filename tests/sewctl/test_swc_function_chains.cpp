@@ -202,7 +202,10 @@ protected:
     {
         runOn(m_thread, [&] { work(*m_chains->getFunctionChainFootControllerBackKick()); });
     }
-    std::size_t errorLines(const std::string& part) { return m_trace.countLines(TCSI::Channel::SWC, TCSI::kError, part); }
+    std::size_t errorLines(const std::string& part)
+    {
+        return m_trace.countLines(TCSI::Channel::SWC, TCSI::kError, part);
+    }
 
     paramstest::CLockedTraceRecorder m_trace;
     CStateRecorder m_recorder;
@@ -230,10 +233,9 @@ TEST_F(SwcFunctionChains, sequence_securingStartWhileIdle_isLoggedCancelledAndCl
 {
     m_messages.take();
     securing([](SWC::CSwcFunctionChainSecuring& chain) { chain.startFunctionChain(-1); });
-    EXPECT_EQ(m_recorder.take(),
-              (Lines{"S: Transition main->main", "S: Exit idle", "S: Exit main", "restoreSecuringStitchData",
-                     "write 56=0@-1 flags 1102", "S: Enter main", "S: Enter idle",
-                     "S: Drop evSwcCancelFunctionChainSecuring#3222"}));
+    EXPECT_EQ(m_recorder.take(), (Lines{"S: Transition main->main", "S: Exit idle", "S: Exit main",
+                                        "restoreSecuringStitchData", "write 56=0@-1 flags 1102", "S: Enter main",
+                                        "S: Enter idle", "S: Drop evSwcCancelFunctionChainSecuring#3222"}));
     EXPECT_EQ(errorLines("couldn't handle StartFunctionChainSecuring  ===> Pattern 1"), 1U);
     EXPECT_EQ(m_messages.take(), (Lines{"LED 0 off"}));
 }
@@ -250,15 +252,15 @@ TEST_F(SwcFunctionChains, sequence_securingRunsThrough_cutterOnly_requestsCutThr
         chain.setSecuringParameters(settings);
         chain.primeFunctionChain(2, true);
     });
-    EXPECT_EQ(m_recorder.take(), (Lines{"S: Transition idle->triggerPending", "S: Exit idle", "S: Enter triggerPending"}));
+    EXPECT_EQ(m_recorder.take(),
+              (Lines{"S: Transition idle->triggerPending", "S: Exit idle", "S: Enter triggerPending"}));
     EXPECT_TRUE(m_chains->getFunctionChainSecuring()->isTriggerPending());
     EXPECT_EQ(m_messages.take(), (Lines{"LED 0 off", "LED 2 on"}));
 
     securing([](SWC::CSwcFunctionChainSecuring& chain) { chain.startFunctionChain(-1); });
-    EXPECT_EQ(m_recorder.take(),
-              (Lines{"S: Transition triggerPending->working", "S: Exit triggerPending", "overrideSecuringStitchData 2",
-                     "write 56=1@1 flags 1102", "write 499=1@1 flags 1102", "S: Enter working",
-                     "S: Enter runningSWCPart"}));
+    EXPECT_EQ(m_recorder.take(), (Lines{"S: Transition triggerPending->working", "S: Exit triggerPending",
+                                        "overrideSecuringStitchData 2", "write 56=1@1 flags 1102",
+                                        "write 499=1@1 flags 1102", "S: Enter working", "S: Enter runningSWCPart"}));
     EXPECT_FALSE(m_chains->getFunctionChainSecuring()->isTriggerPending());
 
     securing([](SWC::CSwcFunctionChainSecuring& chain) {
@@ -266,13 +268,13 @@ TEST_F(SwcFunctionChains, sequence_securingRunsThrough_cutterOnly_requestsCutThr
         chain.notifyStopPositionReached();
         chain.notifyMachineStopped();
     });
-    EXPECT_EQ(m_recorder.take(),
-              (Lines{"S: Transition runningSWCPart->finishPending", "S: Exit runningSWCPart", "S: Enter finishPending",
-                     "S: Transition finishPending->stopPending", "S: Exit finishPending", "S: Enter stopPending",
-                     "S: Transition stopPending->idle", "S: Exit stopPending", "S: Exit working",
-                     "restoreSecuringStitchData", "write 56=0@1 flags 1102", "applyParameter 56=0",
-                     "moveToElement 1 -1 -1 0", "forceProcessTrigger", "updateCurrentStitch -1 true",
-                     "S: Enter idle"}));
+    EXPECT_EQ(
+        m_recorder.take(),
+        (Lines{"S: Transition runningSWCPart->finishPending", "S: Exit runningSWCPart", "S: Enter finishPending",
+               "S: Transition finishPending->stopPending", "S: Exit finishPending", "S: Enter stopPending",
+               "S: Transition stopPending->idle", "S: Exit stopPending", "S: Exit working", "restoreSecuringStitchData",
+               "write 56=0@1 flags 1102", "applyParameter 56=0", "moveToElement 1 -1 -1 0", "forceProcessTrigger",
+               "updateCurrentStitch -1 true", "S: Enter idle"}));
     EXPECT_EQ(m_messages.take(), (Lines{"mode 1 174", "LED 2 off"}));
 }
 
@@ -338,10 +340,9 @@ TEST_F(SwcFunctionChains, sequence_backKickWithoutSecuringMode_leavesAndReenters
     m_processor.m_parameters[{56, -1}] = makeBool(56, true);
     m_messages.take();
     backKick([](SWC::CSwcFunctionChainFootControllerBackKick& chain) { chain.startFunctionChain(1); });
-    EXPECT_EQ(m_recorder.take(),
-              (Lines{"B: Transition idle->idle", "B: Exit idle", "setZrgSecuringObservation false",
-                     "restoreSecuringStitchData", "write 56=0@-1 flags 1102", "applyParameter 56=0", "B: Enter idle",
-                     "setZrgSecuringObservation true"}));
+    EXPECT_EQ(m_recorder.take(), (Lines{"B: Transition idle->idle", "B: Exit idle", "setZrgSecuringObservation false",
+                                        "restoreSecuringStitchData", "write 56=0@-1 flags 1102", "applyParameter 56=0",
+                                        "B: Enter idle", "setZrgSecuringObservation true"}));
     EXPECT_EQ(m_messages.take(), (Lines{"mode 1 175"}));
 }
 
@@ -349,11 +350,11 @@ TEST_F(SwcFunctionChains, sequence_backKickWithSecuringMode_insertsAndFades_then
 {
     PARI::CCurrentValueTable::getInstance().store(makeLong(620, 3));
     backKick([](SWC::CSwcFunctionChainFootControllerBackKick& chain) { chain.startFunctionChain(1); });
-    EXPECT_EQ(m_recorder.take(),
-              (Lines{"insertSecuringStitches 620=3 11", "B: Transition idle->working", "B: Exit idle",
-                     "setZrgSecuringObservation false", "startShaftFading", "B: Enter working",
-                     "B: Enter runningSWCPart", "B: Transition runningSWCPart->finishPending",
-                     "B: Exit runningSWCPart", "B: Enter finishPending"}));
+    EXPECT_EQ(
+        m_recorder.take(),
+        (Lines{"insertSecuringStitches 620=3 11", "B: Transition idle->working", "B: Exit idle",
+               "setZrgSecuringObservation false", "startShaftFading", "B: Enter working", "B: Enter runningSWCPart",
+               "B: Transition runningSWCPart->finishPending", "B: Exit runningSWCPart", "B: Enter finishPending"}));
     EXPECT_FALSE(m_chains->getFunctionChainFootControllerBackKick()->isIdle());
 
     // The controller's stop reports: both chains hear them, the securing chain drops them in `idle`.
@@ -361,12 +362,12 @@ TEST_F(SwcFunctionChains, sequence_backKickWithSecuringMode_insertsAndFades_then
         m_chains->notifyStopPositionReached();
         m_chains->notifyMachineStopped();
     });
-    EXPECT_EQ(m_recorder.take(),
-              (Lines{"S: Drop evSwcFunctionChainStopPositionReached#3224", "B: Transition finishPending->stopPending",
-                     "B: Exit finishPending", "B: Enter stopPending", "S: Drop evSwcFunctionChainMachineStopped#3225",
-                     "B: Transition stopPending->idle", "B: Exit stopPending", "B: Exit working",
-                     "restoreSecuringStitchData", "write 56=0@-1 flags 1102", "applyParameter 56=0",
-                     "B: Enter idle", "setZrgSecuringObservation true"}));
+    EXPECT_EQ(
+        m_recorder.take(),
+        (Lines{"S: Drop evSwcFunctionChainStopPositionReached#3224", "B: Transition finishPending->stopPending",
+               "B: Exit finishPending", "B: Enter stopPending", "S: Drop evSwcFunctionChainMachineStopped#3225",
+               "B: Transition stopPending->idle", "B: Exit stopPending", "B: Exit working", "restoreSecuringStitchData",
+               "write 56=0@-1 flags 1102", "applyParameter 56=0", "B: Enter idle", "setZrgSecuringObservation true"}));
 }
 
 TEST_F(SwcFunctionChains, sequence_aSecondBackKickWhileWorking_isLoggedCancelledAndClosed)
@@ -378,8 +379,7 @@ TEST_F(SwcFunctionChains, sequence_aSecondBackKickWhileWorking_isLoggedCancelled
     EXPECT_EQ(m_recorder.take(),
               (Lines{"B: Transition main->main", "B: Exit finishPending", "B: Exit working", "B: Exit main",
                      "restoreSecuringStitchData", "write 56=0@-1 flags 1102", "applyParameter 56=0", "B: Enter main",
-                     "B: Enter idle",
-                     "setZrgSecuringObservation true",
+                     "B: Enter idle", "setZrgSecuringObservation true",
                      "B: Drop evSwcCancelFunctionChainFootControllerBackKick#3234"}));
     EXPECT_EQ(errorLines("couldn't handle StartFunctionChainFootControllerBackKick  ===> Pattern 1"), 1U);
     EXPECT_TRUE(m_chains->getFunctionChainFootControllerBackKick()->isIdle());

@@ -61,7 +61,8 @@ void fill(SWCI::CSewCombinationStitches& stitches, const std::vector<SPattern>& 
             stitches.addPattern(static_cast<std::int32_t>(p), 1, none, patterns[p].name);
         for (std::size_t s = 0; s < patterns[p].segments.size(); ++s) {
             const SSegment& from = patterns[p].segments[s];
-            SWCI::CSewSegmentStitches* segment = pattern->addSegment(static_cast<std::int32_t>(s), from.repeat, from.name);
+            SWCI::CSewSegmentStitches* segment =
+                pattern->addSegment(static_cast<std::int32_t>(s), from.repeat, from.name);
             for (const SStitch& stitch : from.stitches) {
                 segment->addStitch(stitch.x, stitch.y, stitch.balanceX, stitch.balanceY, stitch.skip ? 1 : 0,
                                    stitch.inRange ? 1 : 0, 0, stitch.finalize ? 1 : 0);
@@ -165,10 +166,11 @@ private:
 // Two patterns: a zigzag of one segment and a satin with a repeated segment of skips.
 std::vector<SPattern> twoPatterns()
 {
-    return {{"Zigzag", {{"Run", 1, {{-2500, 0, true}, {4500, 1000, false, false, true, 3, -2}, {-2000, 1000}}}}},
-            {"Satin",
-             {{"Start", 1, {{0, 500}}},
-              {"Body", 2, {{1000, 0, true}, {-1000, 700, true, false, false}, {500, 0, true}, {0, 300, false, true}}}}}};
+    return {
+        {"Zigzag", {{"Run", 1, {{-2500, 0, true}, {4500, 1000, false, false, true, 3, -2}, {-2000, 1000}}}}},
+        {"Satin",
+         {{"Start", 1, {{0, 500}}},
+          {"Body", 2, {{1000, 0, true}, {-1000, 700, true, false, false}, {500, 0, true}, {0, 300, false, true}}}}}};
 }
 
 class SwcStitchSnapShot : public testsupport::MessageThreadsFixture {
@@ -354,27 +356,69 @@ TEST_F(SwcStitchSnapShot, theTableOfTheStitchesIsTracedAtInfoBeforeTheSend)
         {4, "========================================================================================================"},
         {4, " Snapshot-Nr: 1  ObjId: 7      Title: Seam"},
         {4, "========================================================================================================"},
-        {4, " RptCnt |                                          | PIdx | SIdx | AIdx | accum x |  rel x  |   rel y |   xBal. |  yBal.  | ViewOnly | inRangeX |"},
-        {4, "--------|------------------------------------------|------|------|------|---------|---------|---------|---------|---------|----------|----------|"},
-        {4, "      1 | C: Sampler                               |   -1 |   -1 |   -1 |       0 |       0 |       7 |       0 |       0 |   real   | inRangeX | "},
-        {4, "      1 | P: Zigzag                                |    0 |   -1 |   -1 |       0 |       0 |       0 |       0 |       0 |   real   | inRangeX | "},
-        {4, "      1 | S: Run                                   |    0 |    0 |   -1 |       0 |       0 |       0 |       0 |       0 |   real   | inRangeX | "},
-        {8, "      1 |                                StartSkip |    0 |    0 |    0 |   -2500 |   -2500 |       0 |       0 |       0 |   real   | inRangeX |"},
-        {4, "      1 |                                   Action |    0 |    0 |    1 |    2000 |    4500 |    1000 |       3 |      -2 |   real   | inRangeX |"},
-        {4, "      1 |                                   Action |    0 |    0 |    2 |       0 |   -2000 |    1000 |       0 |       0 |   real   | inRangeX |"},
-        {4, "--------|------------------------------------------|------|------|------|---------|---------|---------|---------|---------|----------|----------|"},
-        {4, "--------|------------------------------------------|------|------|------|---------|---------|---------|---------|---------|----------|----------|"},
-        {4, "      1 | P: Satin                                 |    1 |   -1 |   -1 |       0 |       0 |       0 |       0 |       0 |   real   | inRangeX | "},
-        {4, "      1 | S: Start                                 |    1 |    0 |   -1 |       0 |       0 |       0 |       0 |       0 |   real   | inRangeX | "},
-        {4, "      1 |                                   Action |    1 |    0 |    0 |       0 |       0 |     500 |       0 |       0 |   real   | inRangeX |"},
-        {4, "--------|------------------------------------------|------|------|------|---------|---------|---------|---------|---------|----------|----------|"},
-        {4, "      2 | S: Body                                  |    1 |    1 |   -1 |       0 |       0 |       0 |       0 |       0 |   real   | inRangeX | "},
-        {8, "      1 |                                StartSkip |    1 |    1 |    0 |    1000 |    1000 |       0 |       0 |       0 |   real   | inRangeX |"},
-        {16, "      1 |                                 JumpSkip |    1 |    1 |    1 |       0 |   -1000 |     700 |       0 |       0 |   real   |  OutOfX  |"},
-        {16, "      1 |                                 JumpSkip |    1 |    1 |    2 |     500 |     500 |       0 |       0 |       0 |   real   | inRangeX |"},
-        {128, "      1 |                                   Action |    1 |    1 |    3 |     500 |       0 |     300 |       0 |       0 | Finalize | inRangeX |"},
-        {4, "--------|------------------------------------------|------|------|------|---------|---------|---------|---------|---------|----------|----------|"},
-        {4, "--------|------------------------------------------|------|------|------|---------|---------|---------|---------|---------|----------|----------|"},
+        {4,
+         " RptCnt |                                          | PIdx | SIdx | AIdx | accum x |  rel x  |   rel y |   "
+         "xBal. |  yBal.  | ViewOnly | inRangeX |"},
+        {4,
+         "--------|------------------------------------------|------|------|------|---------|---------|---------|------"
+         "---|---------|----------|----------|"},
+        {4,
+         "      1 | C: Sampler                               |   -1 |   -1 |   -1 |       0 |       0 |       7 |      "
+         " 0 |       0 |   real   | inRangeX | "},
+        {4,
+         "      1 | P: Zigzag                                |    0 |   -1 |   -1 |       0 |       0 |       0 |      "
+         " 0 |       0 |   real   | inRangeX | "},
+        {4,
+         "      1 | S: Run                                   |    0 |    0 |   -1 |       0 |       0 |       0 |      "
+         " 0 |       0 |   real   | inRangeX | "},
+        {8,
+         "      1 |                                StartSkip |    0 |    0 |    0 |   -2500 |   -2500 |       0 |      "
+         " 0 |       0 |   real   | inRangeX |"},
+        {4,
+         "      1 |                                   Action |    0 |    0 |    1 |    2000 |    4500 |    1000 |      "
+         " 3 |      -2 |   real   | inRangeX |"},
+        {4,
+         "      1 |                                   Action |    0 |    0 |    2 |       0 |   -2000 |    1000 |      "
+         " 0 |       0 |   real   | inRangeX |"},
+        {4,
+         "--------|------------------------------------------|------|------|------|---------|---------|---------|------"
+         "---|---------|----------|----------|"},
+        {4,
+         "--------|------------------------------------------|------|------|------|---------|---------|---------|------"
+         "---|---------|----------|----------|"},
+        {4,
+         "      1 | P: Satin                                 |    1 |   -1 |   -1 |       0 |       0 |       0 |      "
+         " 0 |       0 |   real   | inRangeX | "},
+        {4,
+         "      1 | S: Start                                 |    1 |    0 |   -1 |       0 |       0 |       0 |      "
+         " 0 |       0 |   real   | inRangeX | "},
+        {4,
+         "      1 |                                   Action |    1 |    0 |    0 |       0 |       0 |     500 |      "
+         " 0 |       0 |   real   | inRangeX |"},
+        {4,
+         "--------|------------------------------------------|------|------|------|---------|---------|---------|------"
+         "---|---------|----------|----------|"},
+        {4,
+         "      2 | S: Body                                  |    1 |    1 |   -1 |       0 |       0 |       0 |      "
+         " 0 |       0 |   real   | inRangeX | "},
+        {8,
+         "      1 |                                StartSkip |    1 |    1 |    0 |    1000 |    1000 |       0 |      "
+         " 0 |       0 |   real   | inRangeX |"},
+        {16,
+         "      1 |                                 JumpSkip |    1 |    1 |    1 |       0 |   -1000 |     700 |      "
+         " 0 |       0 |   real   |  OutOfX  |"},
+        {16,
+         "      1 |                                 JumpSkip |    1 |    1 |    2 |     500 |     500 |       0 |      "
+         " 0 |       0 |   real   | inRangeX |"},
+        {128,
+         "      1 |                                   Action |    1 |    1 |    3 |     500 |       0 |     300 |      "
+         " 0 |       0 | Finalize | inRangeX |"},
+        {4,
+         "--------|------------------------------------------|------|------|------|---------|---------|---------|------"
+         "---|---------|----------|----------|"},
+        {4,
+         "--------|------------------------------------------|------|------|------|---------|---------|---------|------"
+         "---|---------|----------|----------|"},
     };
     EXPECT_EQ(table, expected);
     // Without Info nothing is written.
