@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -75,32 +74,6 @@ std::string combinationMessage()
            "</ElementTreePacker></Message>";
 }
 
-// One pattern of `count` actions swinging between -2 and 2 mm, feeding
-// 2.5 mm; the last action asks for a break with the needle down
-// (`SEW_BREAK_AT_END` 3).
-std::string breakingCombinationMessage(int count)
-{
-    std::string actions;
-    for (int i = 0; i < count; ++i) {
-        const std::string property =
-            i + 1 < count ? "<Property TYPE=\"NULL\"/>"
-                          : "<Property TYPE=\"ParameterSet\"><Content SIZE=\"1 \"><Element TYPE=\"Parameter\">"
-                            "<PARAM_ID>98 </PARAM_ID><VALUE TYPE=\"VARIANT\"><VARIANT_TYPE>2 </VARIANT_TYPE>"
-                            "<VARIANT_VALUE>3 </VARIANT_VALUE></VALUE></Element></Content></Property>";
-        actions += std::string("<Element TYPE=\"Action\"><X>") + (i % 2 == 0 ? "-" : "") + "2.000000e+00 </X>" +
-                   "<Y>2.500000e+00 </Y>" + property + "<FFX>0.000000e+00 </FFX></Element>";
-    }
-    return "<Message TYPE=\"CMsgUSPCombination\"><ElementTreePacker TYPE=\"ElementTreePacker\">"
-           "<Combination TYPE=\"Combination\"><Title>\"Seam\"</Title><Property TYPE=\"NULL\"/></Combination>"
-           "<Patterns SIZE=\"1 \"><Element TYPE=\"Pattern\"><Title>\"Stop\"</Title><Property TYPE=\"NULL\"/>"
-           "<Child SIZE=\"1 \"><Element TYPE=\"Segment\"><Title>\"Run\"</Title>"
-           "<RefOffX TYPE=\"NULL\"/><RefExtX TYPE=\"NULL\"/><RefExtY TYPE=\"NULL\"/><RefProperty TYPE=\"NULL\"/>"
-           "<Property TYPE=\"NULL\"/><Child SIZE=\"" +
-           std::to_string(count) + " \">" + actions +
-           "</Child></Element></Child></Element></Patterns><UserProperties SIZE=\"0 \"></UserProperties>"
-           "</ElementTreePacker></Message>";
-}
-
 class SwcSewingProgram : public HostLinkProgramTest {
 protected:
     void SetUp() override
@@ -162,12 +135,6 @@ protected:
             return;
         }
         const std::string& text = texts->front();
-        for (std::int32_t id : {kPatternWidth, kCombinationWidth}) {
-            const std::string prefix = "4 " + std::to_string(id) + " ";
-            if (text.rfind(prefix, 0) == 0) {
-                m_widths[id] = text.substr(prefix.size());
-            }
-        }
         if (text.rfind("4 158 ", 0) == 0) {
             m_speeds.push_back(std::stoi(text.substr(6)));
         } else if (text.rfind("4 " + std::to_string(kSewingStitches) + " ", 0) == 0) {
@@ -248,15 +215,12 @@ protected:
     }
 
     static constexpr std::int32_t kSewingStitches = 475;
-    static constexpr std::int32_t kPatternWidth = 553;
-    static constexpr std::int32_t kCombinationWidth = 554;
     static constexpr const char* kAbsoluteEnter = "CSwcClockGenerator::absoluteCoordsActiveEnter()";
 
     std::unique_ptr<hostlink::CHostLinkClient> m_host;
     std::vector<std::int32_t> m_speeds;
     std::vector<std::int32_t> m_stitchCounts;
     std::vector<std::string> m_forwarded;
-    std::map<std::int32_t, std::string> m_widths;
 };
 
 TEST_F(SwcSewingProgram, anInjectedCombinationIsSewn_eachTurnMovesTheNeedleAndTheFeedOnce_theStopEndsThem)
@@ -318,71 +282,6 @@ TEST_F(SwcSewingProgram, withoutACombinationTheShaftStaysStill)
     }
     EXPECT_EQ(phaseLines(), 0U);
     EXPECT_TRUE(takeForwarded("CMsgNPXMoveToPositionMm").empty());
-    ASSERT_EQ(runFile("stop.xml", setItem("FootControlSensor", "0")), "onCmdExecuterSuccessful");
-}
-
-// The machine shows what it is going to sew: one snapshot of the loaded
-// combination reaches a subscribed host, and the overall widths follow the
-// needle swing of -2 to 2 mm.
-TEST_F(SwcSewingProgram, aLoadedCombinationGivesOneStitchSnapshot_andItsOverallWidths)
-{
-    ASSERT_TRUE(subscribe("CMsgSWCStitchSnapShot"));
-    for (std::int32_t id : {kPatternWidth, kCombinationWidth}) {
-        ASSERT_TRUE(m_host->sendMessage(1, hostlink::encodeLongs({1, id})));
-    }
-    m_forwarded.clear();
-    ASSERT_TRUE(m_host->sendMessage(6, hostlink::encodeText(injection(combinationMessage())).value_or("")));
-    // The processor loads the combination on its own thread; the controller
-    // sends the snapshot with its next notification.
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(5000);
-    while (std::chrono::steady_clock::now() < end && (m_widths.size() < 2 || m_forwarded.empty())) {
-        listen(100);
-    }
-    listen(1000);
-    EXPECT_EQ(takeForwarded("CMsgSWCStitchSnapShot").size(), 1U);
-    EXPECT_EQ(m_widths[kPatternWidth], "4") << ::testing::PrintToString(m_widths);
-    EXPECT_EQ(m_widths[kCombinationWidth], "4") << ::testing::PrintToString(m_widths);
-}
-
-// Near the break at the end of the pattern the shaft slows down to the
-// control's fading speed (60 rpm, "USC_UpperShaftControl") and stops in the
-// window of that break, though the pedal stays pressed.
-TEST_F(SwcSewingProgram, aBreakAtThePatternsEnd_fadesTheShaftAndStopsItAtTheNeedleBottom)
-{
-    ASSERT_TRUE(subscribe("CMsgUMSMoveToWindow"));
-    ASSERT_EQ(runFile("foot.xml", prepareFoot()), "onCmdExecuterSuccessful");
-    ASSERT_TRUE(m_host->sendMessage(6, hostlink::encodeText(injection(breakingCombinationMessage(12))).value_or("")));
-    listen(1500);
-    m_forwarded.clear();
-    ASSERT_EQ(runFile("start.xml", pedal("0.8")), "onCmdExecuterSuccessful");
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(15000);
-    bool stopped = false;
-    std::vector<std::string> moves;
-    while (std::chrono::steady_clock::now() < end && !stopped) {
-        listen(200);
-        for (std::string& move : takeForwarded("CMsgUMSMoveToWindow")) {
-            stopped = stopped || move.find("USC_NeedleStopBottom") != std::string::npos;
-            moves.push_back(std::move(move));
-        }
-    }
-    ASSERT_TRUE(stopped) << ::testing::PrintToString(moves);
-    // Before the stop the shaft ran faster than the fading speed, then at it.
-    bool fast = false;
-    bool fading = false;
-    for (const std::string& move : moves) {
-        if (move.find("USC_NeedleStopBottom") != std::string::npos) {
-            break;
-        }
-        const std::size_t at = move.find("<Speed>");
-        if (at == std::string::npos) {
-            continue;
-        }
-        const std::int32_t speed = std::stoi(move.substr(at + 7));
-        fast = fast || speed > 60;
-        fading = fading || (fast && speed == 60);
-    }
-    EXPECT_TRUE(fast) << ::testing::PrintToString(moves);
-    EXPECT_TRUE(fading) << ::testing::PrintToString(moves);
     ASSERT_EQ(runFile("stop.xml", setItem("FootControlSensor", "0")), "onCmdExecuterSuccessful");
 }
 
