@@ -116,7 +116,7 @@ bool CInOperation::isChangeAllowedWhileRunning()
 }
 
 bool CInOperation::startSecuringChain(CSwcFunctionChainSecuring* chain, PARI::IParameterSet& parameters,
-                                      std::int32_t prime)
+                                      bool prime)
 {
     USPI::IUniversalSewingProcessor* usp = processor();
     if (usp == nullptr || !m_controller->isInSewingMode() || chain == nullptr) {
@@ -127,7 +127,7 @@ bool CInOperation::startSecuringChain(CSwcFunctionChainSecuring* chain, PARI::IP
     if (PARI::isParameterValueSet(insert)) {
         if (insert->getValue()->getBool()) {
             m_controller->cancelFunctionChains();
-            chain->cancel();
+            chain->cancelFunctionChain();
             return false;
         }
         const PARI::CParameterRef mode = PARI::getParameter(Param::SEW_SECURING_STITCH_MODE);
@@ -141,8 +141,8 @@ bool CInOperation::startSecuringChain(CSwcFunctionChainSecuring* chain, PARI::IP
     std::int32_t segment = -1;
     std::int32_t action = -1;
     usp->getActualPosition(pattern, segment, action);
-    chain->prime(2, prime);
-    chain->start(pattern);
+    chain->primeFunctionChain(2, prime);
+    chain->startFunctionChain(pattern);
     return true;
 }
 

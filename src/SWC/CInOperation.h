@@ -45,7 +45,7 @@ public:
     bool isChangeAllowedWhileRunning();
     // Primes and starts the securing chain unless the combination inserts
     // securing stitches already (then every chain is cancelled: false).
-    bool startSecuringChain(CSwcFunctionChainSecuring* chain, PARI::IParameterSet& parameters, std::int32_t prime);
+    bool startSecuringChain(CSwcFunctionChainSecuring* chain, PARI::IParameterSet& parameters, bool prime);
     // While the machine stands the needle position counts as not corrected.
     void resetNeedlePositionCorrection();
 

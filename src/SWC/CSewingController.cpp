@@ -1121,39 +1121,41 @@ bool CSewingController::requestMaxDifferenceCoordsRecalculation(std::int32_t fla
     return true;
 }
 
-SWCI::CSewCombinationStitches* CSewingController::getStitchSnapshot(std::int32_t kind)
+SWCI::CSewCombinationStitches* CSewingController::getStitchSnapshot(std::int32_t /*kind*/)
 {
-    return m_snapshot->getStitchSnapshot(kind);
+    return &m_snapshot->getStitches();
 }
 
 void CSewingController::activationSucceeded()
 {
-    m_snapshot->activationSucceeded();
+    m_snapshot->requestSnapShot();
 }
 
 void CSewingController::selectElement(std::int32_t index)
 {
-    m_snapshot->selectElement(index);
+    m_snapshot->requestSnapShotOfPattern(index);
 }
 
 void CSewingController::selectPattern(std::int32_t index, bool inserted)
 {
-    m_snapshot->selectPattern(index, inserted);
+    m_snapshot->requestSnapShotAt(index, inserted ? 1 : 0);
 }
 
 void CSewingController::activationFailed()
 {
-    m_snapshot->activationFailed();
+    m_snapshot->invalidateSnapShot();
 }
 
 void CSewingController::updateStitchSnapshot(std::int32_t index, double scale)
 {
-    m_snapshot->updateStitchSnapshot(index, scale);
+    m_snapshot->sendSnapShotIfChanged(index, scale);
 }
 
 void CSewingController::refreshStitchSnapShot()
 {
-    m_snapshot->update(CSWCHelper::getProcessor() == nullptr ? -1 : CSWCHelper::getCurrentPatternIndex(), -1, -1);
+    const std::int32_t pattern = CSWCHelper::getProcessor() == nullptr ? -1 : CSWCHelper::getCurrentPatternIndex();
+    m_snapshot->releaseSnapShot(pattern, -1, -1);
+    m_snapshot->sendSnapShotIfChanged(-1, 1.0);
 }
 
 // Stitch manager and combination starter
@@ -1267,7 +1269,7 @@ void CSewingController::prepareForNewCombination()
     restartAtActualPosition();
     PARI::CParameterRef cancelled;
     cancelInsertSecuringStitches(cancelled);
-    m_snapshot->clear();
+    m_snapshot->invalidateSnapShot();
 }
 
 bool CSewingController::isCombinationTransformed()
@@ -1318,6 +1320,21 @@ void CSewingController::enableZRGInsertSecuringStitches(bool enable)
 void CSewingController::enableTieUpStitches(bool enable)
 {
     m_operations->observeTieUpStitches(enable);
+}
+
+void CSewingController::applyParameter(const PARI::CParameterRef& parameter)
+{
+    m_controllerParameters.insertShared(parameter);
+}
+
+bool CSewingController::overrideSecuringStitchData(const PARI::IParameterSet& parameters)
+{
+    if (m_processor == nullptr || parameters.isEmpty()) {
+        return false;
+    }
+    PARI::CReadParamSet copy(parameters);
+    m_processor->overrideSecuringStitchDataForFunctionChain(copy);
+    return true;
 }
 
 bool CSewingController::cancelFunctionChains()

@@ -5,6 +5,7 @@
 
 #include "PARI/CMsgPARChangeParameter.h"
 #include "PARI/CMsgPARParameterChanged.h"
+#include "PARI/CReadParamSet.h"
 
 #include <cstdint>
 #include <memory>
@@ -245,6 +246,9 @@ public:
     std::int32_t switchToSavedCommandSource() override;
     void selectCommandSource(std::int32_t value) override;
     void valueFromLMSReceived() override;
+    void applyParameter(const PARI::CParameterRef& parameter) override;
+    bool overrideSecuringStitchData(const PARI::IParameterSet& parameters) override;
+    const PARI::CReadParamSet& getControllerParameters() const { return m_controllerParameters; }
 
     // Queues `VXK_INSERT_SECURING_STITCHES_IS_ACTIVE` false, then the worker cancels.
     void cancelInsertSecuringStitches(PARI::CParameterRef& parameter);
@@ -281,6 +285,8 @@ private:
     std::unique_ptr<CSwcPartFactory> m_ownFactory;
     CSwcPartFactory* m_factory;
     std::unique_ptr<PARI::CPublicParamSetPacker> m_publicSet;
+    // Parameters the function chains hand back to the controller.
+    PARI::CReadParamSet m_controllerParameters;
     std::unique_ptr<CSwcConfiguration> m_configuration;
     std::unique_ptr<CSwcErrorHandler> m_errorHandler;
     CSwcCombinationStarter* m_starter{nullptr};

@@ -1,8 +1,12 @@
-// The sewing controller's fade-and-break controller, as far as it is built: it takes its six events and holds the upper-shaft control.
+// The sewing controller's fade-and-break controller: turns the main-drive strategy's fading and break requests into calls on the upper-shaft control of the sewing mode.
 #pragma once
 
-#include "oxf/OMReactive.h"
-#include "oxf/OMState.h"
+#include "SWC/ASwcObject.h"
+#include "SWC/CSwcFadeAndBreakControllerStates.h"
+
+#include "TCSI/CObservableReactive.h"
+
+class OMThread;
 
 namespace USCI {
 class IUpperShaftControl;
@@ -10,11 +14,13 @@ class IUpperShaftControl;
 
 namespace SWC {
 
-// Until fading and breaking are built, its one state takes the six events
-// (start fading, cancel fading, stop preselected, at top, at bottom, stop
-// position reached) and does nothing with them; the needle toggle and the
-// immediate fading reach the held control directly.
-class CSwcFadeAndBreakController : public OMReactive {
+// Runs on the sewing controller's thread. The receive operations queue
+// their event only while no event of its class is outstanding, so at most
+// one request of each kind waits; the needle toggle and the immediate
+// fading call the linked control at once. Fading starts only from regular
+// running, a stop is requested once, and entering `running` (at the start
+// and after every stop) gives the operator's speed back.
+class CSwcFadeAndBreakController : public TCSI::CObservableReactive, public ASwcObject {
 public:
     explicit CSwcFadeAndBreakController(OMThread* thread);
     ~CSwcFadeAndBreakController() override;
@@ -23,20 +29,45 @@ public:
 
     const char* getReactiveName() const override { return "CSwcFadeAndBreakController"; }
 
-    void setUpperShaftControl(USCI::IUpperShaftControl* control) { m_control = control; }
-    USCI::IUpperShaftControl* getUpperShaftControl() const { return m_control; }
-    void releaseNeedleToggle();
-    void startFadingNow();
+    // Warns " CSwcFadeAndBreakController::startBehavior() failed !!!" when refused.
+    bool startBehavior();
+
+    virtual void receiveEvSWCStopBottom();
+    virtual void receiveEvSWCStopPreselected();
+    virtual void receiveEvSWCStopTop();
+    virtual void receiveEvSWCCancelFading();
+    // One needle toggle by the main drive.
+    virtual void toggleNeedle();
+    // Caps the speed at the control's fading speed and tells its machine.
+    virtual void startShaftFading();
+    virtual void receiveEvSWCStartFading();
+    virtual void receiveEvSWCStopPositionReached();
+
+    // The owner links the control of the registered main drive (null when none).
+    void setUpperShaftControl(USCI::IUpperShaftControl* control) { itsIUpperShaftControl = control; }
+    USCI::IUpperShaftControl* getUpperShaftControl() const { return itsIUpperShaftControl; }
+
+    // Actions of the states.
+    void startFading();
+    void cancelFading();
+    void stopAtBottom();
+    void stopAtTop();
+    void stopAtPreselected();
+
+    OMState& getRunningState() { return m_running; }
+    OMState& getRegularRunningState() { return m_regularRunning; }
+    OMState& getFadingState() { return m_fading; }
+    OMState& getWaitingForStoppedState() { return m_waitingForStopped; }
 
 private:
-    class CIdle : public OMState {
-    public:
-        explicit CIdle(OMState& parent) : OMState(parent, "idle") {}
-        bool handle(const OMEvent& event) override;
-    };
+    template <typename Event> void receive(std::int32_t line);
 
-    USCI::IUpperShaftControl* m_control{nullptr};
-    CIdle m_idle;
+    USCI::IUpperShaftControl* itsIUpperShaftControl{nullptr};
+    OMState m_main;
+    CSwcFadeAndBreakController_running m_running;
+    CSwcFadeAndBreakController_regularRunning m_regularRunning;
+    CSwcFadeAndBreakController_fading m_fading;
+    CSwcFadeAndBreakController_waitingForStopped m_waitingForStopped;
 };
 
 }  // namespace SWC

@@ -256,44 +256,44 @@ void CSwcMainDriveComposition::setSwcZRGStopController()
 
 // Fading and breaking
 
-template <typename Event> void CSwcMainDriveComposition::release(std::int32_t line)
-{
-    genOnePending<Event>(*m_fadeAndBreak, kSource, line);
-}
-
 void CSwcMainDriveComposition::doReleaseBreakAtBottom()
 {
-    release<evSWCStopBottom>(201);
+    m_fadeAndBreak->receiveEvSWCStopBottom();
 }
 
 void CSwcMainDriveComposition::doReleaseBreakAtPreselected()
 {
-    release<evSWCStopPreselected>(202);
+    m_fadeAndBreak->receiveEvSWCStopPreselected();
 }
 
 void CSwcMainDriveComposition::doReleaseBreakAtTop()
 {
-    release<evSWCStopTop>(203);
+    m_fadeAndBreak->receiveEvSWCStopTop();
 }
 
 void CSwcMainDriveComposition::doReleaseCancelFading()
 {
-    release<evSWCCancelFading>(204);
+    m_fadeAndBreak->receiveEvSWCCancelFading();
 }
 
 void CSwcMainDriveComposition::doReleaseStartFading()
 {
-    release<evSWCStartFading>(205);
+    m_fadeAndBreak->receiveEvSWCStartFading();
 }
 
 void CSwcMainDriveComposition::doReleaseStopPositionReached()
 {
-    release<evSWCStopPositionReached>(206);
+    m_fadeAndBreak->receiveEvSWCStopPositionReached();
 }
 
 void CSwcMainDriveComposition::doReleaseNeedleToggle()
 {
-    m_fadeAndBreak->releaseNeedleToggle();
+    m_fadeAndBreak->toggleNeedle();
+}
+
+void CSwcMainDriveComposition::startShaftFading()
+{
+    m_fadeAndBreak->startShaftFading();
 }
 
 }  // namespace SWC

@@ -60,6 +60,7 @@ public:
     void doUnregisterImmediatelyBeforeStart() override;
     void doUnregisterMainDrive() override;
     void setSwcZRGStopController() override;
+    void startShaftFading() override;
     // Type 0 regular sewing, 2 stitch regulator, 5 stitch-regulator free hand.
     virtual void registerMainDrive(std::uint32_t type);
 
@@ -76,7 +77,6 @@ public:
 private:
     void setConditions(const char* setName);
     void handConditions(const std::string& check, const std::string& checkAndAssert);
-    template <typename Event> void release(std::int32_t line);
 
     OMThread* m_thread;
     std::string m_assertConditionSetName{"SWC_SewingMode"};

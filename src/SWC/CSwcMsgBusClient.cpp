@@ -325,7 +325,7 @@ void CSwcMsgBusClient::invalidateSnapshot()
 {
     if (m_controller != nullptr) {
         if (CSwcStitchSnapShot* snapshot = m_controller->getSwcStitchSnapShot()) {
-            snapshot->invalidate();
+            snapshot->invalidateSnapShot();
         }
     }
 }

@@ -3,10 +3,12 @@
 
 #include "SWC/ASwcObject.h"
 #include "SWC/CSwcCombinationStarter.h"
+#include "SWC/CSwcFunctionChainController.h"
 #include "SWC/CSwcMainDrive.h"
 #include "SWC/CSwcMsgBusClient.h"
 #include "SWC/CSwcOperations.h"
 #include "SWC/CSwcSewingWorker.h"
+#include "SWC/CSwcStitchSnapShot.h"
 
 #include "SWCI/CMsgSWCStitchSnapShot.h"
 
@@ -78,74 +80,6 @@ public:
 
 private:
     OMThread* m_thread;
-};
-
-class CSwcFunctionChainSecuring {
-public:
-    virtual ~CSwcFunctionChainSecuring() = default;
-    virtual void setSecuringParameters(PARI::IParameterSet& parameters);
-    virtual void prime(std::int32_t a, std::int32_t b);
-    virtual void start(std::int32_t patternIndex);
-    virtual void cancel();
-    virtual bool isIdle();
-};
-
-class CSwcFunctionChainFootControllerBackKick {
-public:
-    virtual ~CSwcFunctionChainFootControllerBackKick() = default;
-    virtual void cancel();
-};
-
-class CSwcFunctionChainController : public ASwcObject {
-public:
-    explicit CSwcFunctionChainController(ISewingController* controller);
-    virtual bool startChains();
-    virtual void setOperations(CSwcOperations* operations);
-    virtual bool cancelFunctionChains();
-    virtual void notifyMachineStopped();
-    virtual void notifyStopPositionReached();
-    virtual void relayDistributorRequest1(std::int32_t value);
-
-    CSwcFunctionChainSecuring* getFunctionChainSecuring() { return &m_securing; }
-    CSwcFunctionChainFootControllerBackKick* getFunctionChainFootControllerBackKick() { return &m_backKick; }
-
-protected:
-    ISewingController* m_controller;
-    CSwcOperations* m_operations{nullptr};
-    CSwcFunctionChainSecuring m_securing;
-    CSwcFunctionChainFootControllerBackKick m_backKick;
-};
-
-// The picture of the loaded combination's stitches for the screens: built
-// from the processor's visual snapshot when it is needed after an
-// invalidation; an update sends a copy in `CMsgSWCStitchSnapShot` only when
-// the picture changed since the last one sent.
-class CSwcStitchSnapShot : public ASwcObject, public SWCI::CMsgSWCStitchSnapShot::CMsgSWCStitchSnapShotSender {
-public:
-    explicit CSwcStitchSnapShot(ISewingController* controller);
-    // The current picture (built when invalid); null without a processor.
-    virtual SWCI::CSewCombinationStitches* getStitchSnapshot(std::int32_t kind);
-    virtual void activationSucceeded();
-    virtual void selectPattern(std::int32_t index, bool inserted);
-    virtual void selectElement(std::int32_t index);
-    virtual void activationFailed();
-    // Sends the picture when it changed; `index` below 0: no sewing position.
-    virtual void updateStitchSnapshot(std::int32_t index, double scale);
-    // Invalidates the picture and sends the new one.
-    virtual void update(std::int32_t pattern, std::int32_t segment, std::int32_t action);
-    virtual void clear();
-    // The next use builds the picture again.
-    virtual void invalidate();
-
-protected:
-    ISewingController* m_controller;
-
-private:
-    bool rebuild();
-
-    SWCI::CSewCombinationStitchesRef m_stitches;
-    bool m_valid{false};
-    bool m_changed{false};
 };
 
 // The key-code handler's registration of virtual-function callbacks.

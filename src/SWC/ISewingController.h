@@ -216,6 +216,12 @@ public:
     virtual std::int32_t switchToSavedCommandSource() = 0;
     virtual void selectCommandSource(std::int32_t value) = 0;
     virtual void valueFromLMSReceived() = 0;
+    // What the function chains use of the controller.
+    // Adds the parameter to the controller's own parameters (`getControllerParameters`).
+    virtual void applyParameter(const PARI::CParameterRef& parameter) = 0;
+    // Hands the securing settings to the processor's securing override;
+    // answers whether there were settings to take over.
+    virtual bool overrideSecuringStitchData(const PARI::IParameterSet& parameters) = 0;
 };
 
 }  // namespace SWC

@@ -12,7 +12,7 @@ namespace {
 
 // Collects one trace record; hands it to the recorder when the record ends.
 // The record's header gives the channel id (the first unsigned long), the
-// level (the first byte) and the id of the writing thread (the second
+// level (the first byte), the kind (the second byte) and the id of the writing thread (the second
 // unsigned long), which is left out of the text: its digits would match
 // numbers a test looks for.
 class CRecordWriter : public BTI::ITypedWriter {
@@ -28,6 +28,9 @@ public:
         if (!m_levelSeen) {
             m_line.level = v;
             m_levelSeen = true;
+        } else if (!m_kindSeen) {
+            m_line.kind = v;
+            m_kindSeen = true;
         }
         return *this;
     }
@@ -62,6 +65,7 @@ private:
     SRecordedLine m_line;
     int m_ulongsSeen{0};
     bool m_levelSeen{false};
+    bool m_kindSeen{false};
 };
 
 }  // namespace

@@ -14,11 +14,12 @@
 
 namespace paramstest {
 
-// One trace line: its channel, level and text.
+// One trace line: its channel, level, kind and text.
 struct SRecordedLine {
     std::uint32_t channelId{0};
     std::int32_t level{0};
     std::string text;
+    std::int32_t kind{0};
 };
 
 // Records trace lines (and, as every test controller, assertions) from any thread.

@@ -198,6 +198,8 @@ public:
     std::int32_t switchToSavedCommandSource() override { return {}; }
     void selectCommandSource(std::int32_t value) override {}
     void valueFromLMSReceived() override {}
+    void applyParameter(const PARI::CParameterRef& parameter) override {}
+    bool overrideSecuringStitchData(const PARI::IParameterSet& parameters) override { return {}; }
 };
 
 }  // namespace swctest

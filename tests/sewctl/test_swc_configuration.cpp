@@ -83,4 +83,13 @@ TEST_F(SwcConfigurationTest, xmlRoundTripKeepsTheKeysInTheirOrder)
     EXPECT_EQ(streamroundtrip::writeXmlFile(reread), changed);
 }
 
+// With the default 0 no snapshot is taken, and the axes would never get
+// their traversing ranges from it.
+TEST_F(SwcConfigurationTest, shippedConfigurationTakesSnapshots)
+{
+    CSwcConfiguration shipped;
+    ASSERT_EQ(streamroundtrip::readXmlFile(shippedConfiguration(), shipped), SERI::kStateGood);
+    EXPECT_EQ(shipped.getWantGetSnapShot(), 1);
+}
+
 }  // namespace

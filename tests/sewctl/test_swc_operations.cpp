@@ -6,6 +6,7 @@
 #include "SWC/COutOpElementIndex.h"
 #include "SWC/CSWCHelper.h"
 #include "SWC/CSwcCombinationStarter.h"
+#include "SWC/CSwcFunctionChainSecuring.h"
 #include "SWC/CSwcOperations.h"
 #include "SWC/ControllerParts.h"
 #include "SWC/SwcParamIds.h"
@@ -158,14 +159,21 @@ private:
 
 class CRecordingChain : public SWC::CSwcFunctionChainSecuring {
 public:
-    explicit CRecordingChain(CCalls& calls) : m_calls(calls) {}
-    void setSecuringParameters(PARI::IParameterSet& /*parameters*/) override { m_calls.add("chain.parameters"); }
-    void prime(std::int32_t a, std::int32_t b) override
+    // The chain's machine is never started: only the calls are recorded.
+    CRecordingChain(CCalls& calls, SWC::ISewingController* controller)
+        : SWC::CSwcFunctionChainSecuring(controller, nullptr), m_calls(calls)
     {
-        m_calls.add("chain.prime " + std::to_string(a) + " " + std::to_string(b));
     }
-    void start(std::int32_t pattern) override { m_calls.add("chain.start " + std::to_string(pattern)); }
-    void cancel() override { m_calls.add("chain.cancel"); }
+    void setSecuringParameters(const PARI::IParameterSet& /*parameters*/) override
+    {
+        m_calls.add("chain.parameters");
+    }
+    void primeFunctionChain(std::int32_t ledId, bool ledState) override
+    {
+        m_calls.add("chain.prime " + std::to_string(ledId) + " " + std::to_string(ledState));
+    }
+    void startFunctionChain(std::int32_t pattern) override { m_calls.add("chain.start " + std::to_string(pattern)); }
+    void cancelFunctionChain() override { m_calls.add("chain.cancel"); }
 
 private:
     CCalls& m_calls;
@@ -520,23 +528,23 @@ TEST_F(SwcOperationsTest, changeWhileRunning_singleModeFollowsTheAllowedNeedleBa
 
 TEST_F(SwcOperationsTest, startSecuringChain_insertingAlreadyCancelsAndAnswersFalse_otherwisePrimesAndStarts)
 {
-    CRecordingChain chain(m_calls);
+    CRecordingChain chain(m_calls, &m_controller);
     PARI::CRwParamSet set;
     m_processor.place[0] = 2;
     m_processor.links[SEW_INSERT_SECURING_STITCHES] =
         makeParameter(SEW_INSERT_SECURING_STITCHES, new PARI::CVariant(true));
     bool started = true;
-    run([&] { started = in(EIn::Generic).startSecuringChain(&chain, set, 7); });
+    run([&] { started = in(EIn::Generic).startSecuringChain(&chain, set, true); });
     EXPECT_FALSE(started);
     EXPECT_EQ(m_calls.take(), (Lines{"chain.parameters", "cancelChains", "chain.cancel"}));
 
     m_processor.links.erase(SEW_INSERT_SECURING_STITCHES);
-    run([&] { started = in(EIn::Generic).startSecuringChain(&chain, set, 7); });
+    run([&] { started = in(EIn::Generic).startSecuringChain(&chain, set, true); });
     EXPECT_TRUE(started);
-    EXPECT_EQ(m_calls.take(), (Lines{"chain.parameters", "detachSingleMode", "chain.prime 2 7", "chain.start 2"}));
+    EXPECT_EQ(m_calls.take(), (Lines{"chain.parameters", "detachSingleMode", "chain.prime 2 1", "chain.start 2"}));
 
     m_controller.sewingMode = false;
-    run([&] { started = in(EIn::Generic).startSecuringChain(&chain, set, 7); });
+    run([&] { started = in(EIn::Generic).startSecuringChain(&chain, set, true); });
     EXPECT_FALSE(started);
     EXPECT_EQ(m_calls.take(), Lines{});
 }

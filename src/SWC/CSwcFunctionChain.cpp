@@ -1,0 +1,143 @@
+#include "SWC/CSwcFunctionChain.h"
+
+#include "SWC/ISewingController.h"
+
+#include "MACI/CMsgMACSystemModeChanged.h"
+#include "USPI/CElementAddress.h"
+#include "USPI/IUniversalSewingProcessor.h"
+
+#include "PARI/CVariant.h"
+#include "TCSI/Assert.h"
+#include "TCSI/ModuleChannels.h"
+#include "TCSI/Trace.h"
+
+#include <string>
+
+namespace SWC {
+
+namespace {
+
+constexpr std::int32_t kSewInsertSecuringStitches = 56;  // SEW_INSERT_SECURING_STITCHES
+
+// The run mode the mode store holds before the first announcement.
+constexpr std::int32_t kLastRunMode = 10;
+
+constexpr std::int32_t kCutThreadAndRaisePresserFoot = 175;
+constexpr std::int32_t kCutThread = 174;
+constexpr std::int32_t kRaisePresserFoot = 177;
+
+// The processor's layer of values written by the controller.
+constexpr std::int32_t kLayerTemp = 2;
+
+}  // namespace
+
+bool holdsParameterValue(const PARI::CParameterRef& parameter)
+{
+    if (parameter.isNull()) {
+        return false;
+    }
+    const PARI::CVariant* value = parameter->getValue();
+    return value != nullptr && !value->isNull();
+}
+
+bool parameterIsTrue(const PARI::CParameterRef& parameter)
+{
+    return holdsParameterValue(parameter) && parameter->getValue()->getBool();
+}
+
+CSwcFunctionChain::CSwcFunctionChain(ISewingController* controller, OMThread* thread, const char* name)
+    : TCSI::CObservableReactive(thread, name), m_controller(controller), m_name(name)
+{
+    VXK_CHECK(controller != nullptr, name, 1);
+}
+
+CSwcFunctionChain::~CSwcFunctionChain() = default;
+
+bool CSwcFunctionChain::startBehavior()
+{
+    const bool started = TCSI::CObservableReactive::startBehavior();
+    if (!started) {
+        TCSI::trace(TCSI::Channel::SWC, TCSI::kFatalError, TCSI::kDefault,
+                    std::string(" ") + m_name + "::startBehavior() failed !!!");
+    }
+    return started;
+}
+
+USPI::IUniversalSewingProcessor* CSwcFunctionChain::processor() const
+{
+    return m_controller == nullptr ? nullptr : m_controller->getItsIUniversalSewingProcessor();
+}
+
+PARI::CParameterRef CSwcFunctionChain::readElementParameter(std::int32_t paramId, std::int32_t element) const
+{
+    USPI::IUniversalSewingProcessor* usp = processor();
+    return usp == nullptr ? PARI::CParameterRef() : usp->getControlLinkParameter(paramId, element, -1, -1);
+}
+
+void CSwcFunctionChain::writeElementParameter(const PARI::CParameterRef& parameter, std::int32_t element)
+{
+    USPI::IUniversalSewingProcessor* usp = processor();
+    if (usp == nullptr) {
+        return;
+    }
+    USPI::CElementAddress position;
+    position.patternIndex = element;
+    usp->setControlLinkValue(parameter, &position, true, true, false, kLayerTemp);
+}
+
+void CSwcFunctionChain::requestFinishingMode(bool threadCutter, bool presserFootRaising)
+{
+    std::int32_t runMode = kLastRunMode;
+    std::int32_t subMode = 207;
+    MACI::CMsgMACSystemModeChanged::getCurrentSystemMode(runMode, subMode);
+    if (runMode == kLastRunMode) {
+        return;
+    }
+    std::int32_t finishing = 0;
+    if (threadCutter && presserFootRaising) {
+        finishing = kCutThreadAndRaisePresserFoot;
+    } else if (threadCutter) {
+        finishing = kCutThread;
+    } else if (presserFootRaising) {
+        finishing = kRaisePresserFoot;
+    } else {
+        return;
+    }
+    sendMsgMACChangeSystemMode(runMode, finishing);
+}
+
+void CSwcFunctionChain::closeFunctionChain()
+{
+    m_controller->restoreSecuringStitches();
+    if (processor() == nullptr) {
+        return;
+    }
+    writeElementParameter(
+        PARI::CParameterRef(new PARI::CParameter(kSewInsertSecuringStitches, new PARI::CVariant(m_savedSecuringValue))),
+        m_savedElementIndex);
+    if (closesOnlyWithPatternParameter()) {
+        std::int32_t pattern = -1;
+        std::int32_t segment = -1;
+        std::int32_t action = -1;
+        processor()->getActualPosition(pattern, segment, action);
+        if (readElementParameter(kSewInsertSecuringStitches, pattern).isNull()) {
+            return;
+        }
+    }
+    const PARI::CParameterRef current = readElementParameter(kSewInsertSecuringStitches, -1);
+    if (holdsParameterValue(current)) {
+        m_controller->applyParameter(current);
+    }
+}
+
+void CSwcFunctionChain::logStartNotHandled(const char* eventName)
+{
+    std::string text;
+    if (USPI::IUniversalSewingProcessor* usp = processor()) {
+        usp->getActualPositionText(text);
+    }
+    TCSI::trace(TCSI::Channel::SWC, TCSI::kError, TCSI::kDefault,
+                std::string("couldn't handle ") + eventName + "  ===> " + text);
+}
+
+}  // namespace SWC

@@ -1,0 +1,74 @@
+#include "SWC/CSwcFunctionChainController.h"
+
+#include "SWC/CSwcFunctionChainFootControllerBackKick.h"
+#include "SWC/CSwcFunctionChainSecuring.h"
+#include "SWC/ControllerParts.h"
+#include "SWC/SWCEvents.h"
+
+#include "TCSI/Assert.h"
+
+#include "oxf/OMThread.h"
+
+namespace SWC {
+
+namespace {
+
+constexpr const char* kSource = "CSwcFunctionChainController";
+
+}  // namespace
+
+CSwcFunctionChainController::CSwcFunctionChainController(ISewingController* controller, OMThread* thread)
+    : m_controller(controller)
+{
+    OMThread* owner = thread != nullptr ? thread : OMThread::getCurrentThread();
+    m_securing = std::make_unique<CSwcFunctionChainSecuring>(controller, owner);
+    VXK_CHECK(m_securing != nullptr, kSource, 1);
+    m_backKick = std::make_unique<CSwcFunctionChainFootControllerBackKick>(controller, owner);
+    VXK_CHECK(m_backKick != nullptr, kSource, 2);
+}
+
+CSwcFunctionChainController::~CSwcFunctionChainController()
+{
+    VXK_CHECK(m_securing != nullptr, kSource, 3);
+    VXK_CHECK(m_backKick != nullptr, kSource, 4);
+    m_backKick.reset();
+    m_securing.reset();
+}
+
+bool CSwcFunctionChainController::startChains()
+{
+    const bool securing = m_securing->startBehavior();
+    const bool backKick = m_backKick->startBehavior();
+    return securing && backKick;
+}
+
+void CSwcFunctionChainController::setOperations(CSwcOperations* operations)
+{
+    m_operations = operations;
+}
+
+bool CSwcFunctionChainController::cancelFunctionChains()
+{
+    m_backKick->cancelFunctionChain();
+    m_securing->cancelFunctionChain();
+    return true;
+}
+
+void CSwcFunctionChainController::notifyMachineStopped()
+{
+    m_securing->notifyMachineStopped();
+    genOnePending<evSwcFunctionChainFootControllerBackKickMachineStopped>(*m_backKick, kSource, 10);
+}
+
+void CSwcFunctionChainController::notifyStopPositionReached()
+{
+    m_securing->notifyStopPositionReached();
+    m_backKick->notifyStopPositionReached();
+}
+
+void CSwcFunctionChainController::relayDistributorRequest1(std::int32_t /*value*/)
+{
+    traceBaseDoesNothing("CSwcFunctionChainController::relayDistributorRequest1");
+}
+
+}  // namespace SWC
