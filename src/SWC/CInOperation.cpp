@@ -1,5 +1,6 @@
 #include "SWC/CInOperation.h"
 
+#include "SWC/CSwcFunctionChainSecuring.h"
 #include "SWC/ControllerParts.h"
 #include "SWC/ISewingController.h"
 #include "SWC/SwcParamIds.h"
