@@ -5,6 +5,7 @@
 #include "USP/CElementTreePacker.h"
 #include "USP/CResetSingleSetting.h"
 #include "USP/IElongationEditors.h"
+#include "USP/ExpStitchPicture.h"
 #include "USP/ISwcExpGenerator.h"
 #include "USP/CProcessor.h"
 #include "USP/CUniversalSewingProcessorCB.h"
@@ -22,6 +23,7 @@
 #include "TCSI/Trace.h"
 #include "EXMI/Exceptions.h"
 #include "EXMI/IExmMGR.h"
+#include "SWCI/CSewCombinationStitches.h"
 #include "PARI/CCurrentValueTable.h"
 #include "PARI/CParameter.h"
 #include "PARI/CVariant.h"
@@ -910,9 +912,21 @@ void CUsp2003StitchManager::saveCombinationAsExp(bool useDedicatedName)
     std::int32_t securing = 0;
     settings.securing = PARI::getLongParameterValue(kGenerateExpSecuring, securing) && securing == 1;
     settings.useDedicatedName = useDedicatedName;
-    SExpDesign design;
-    if (getUserCallback() == nullptr || myExpStitchData == nullptr || !myExpStitchData->getExpDesign(design)) {
+    USPI::IUniversalSewingProcessorUserCB* user = getUserCallback();
+    if (user == nullptr) {
         return;
+    }
+    SExpDesign design;
+    if (myExpStitchData != nullptr) {
+        if (!myExpStitchData->getExpDesign(design)) {
+            return;
+        }
+    } else {
+        const SWCI::CSewCombinationStitchesRef stitches(user->getStitchSnapshot(true));
+        if (stitches.isNull()) {
+            return;
+        }
+        readExpDesign(*stitches, design);
     }
     CExpExport(*myMonochromeGenerator, *myMultiColourGenerator).run(settings, design);
 }
