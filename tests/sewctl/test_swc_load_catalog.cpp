@@ -276,7 +276,14 @@ TEST_F(SwcLoadCatalogTest, entriesLoadByName_depthFirst_oneAtATimeOnTheSnapshots
 {
     CMemoryDevice device(devicetest::makeTree("Memory", {entry("b"), entry("a"), folder("c", {entry("d")})}));
     install(device);
-    EXPECT_EQ(run(script("Memory")), "successful");
+    // The nested command counts the loads in the variable the command set to 0.
+    const std::string nested = "<NestedCommands v=\"CCmdIncrementVariable\"><Name>combination_number</Name>"
+                               "<Value>1</Value></NestedCommands>";
+    const std::string check = "<Element v=\"CCmdCheckVariable\"><TimeoutMs>0</TimeoutMs><Name>combination_number</Name>"
+                              "<Value>3</Value></Element>";
+    const std::string text = script("Memory", nested);
+    EXPECT_EQ(run(text.substr(0, text.find("</Commands>")) + check + "</Commands></CCmdComposite></root>"),
+              "successful");
     EXPECT_EQ(m_answerer->loads.load(), 3);
     EXPECT_EQ(lines(TCSI::kInfo), (Lines{"opening device:Memory", "catalog entry name: a", "catalog entry name: b",
                                          "go into folder: c", "catalog entry name: d"}));
