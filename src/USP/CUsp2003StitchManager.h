@@ -109,6 +109,7 @@ public:
     bool loadCombination(const CElementRef& combination, USPI::IUniversalSewingProcessorUserCB* userCallback,
                          std::int32_t patternIndex, bool processFlag) override;
     bool selectCombination(const CElementRef& combination, bool processFlag) override;
+    CElementRef createConnectingPattern() override;
 
     virtual bool reselectCombination(const CElementRef& combination, bool processFlag);
     virtual bool selectStitchFor(std::int32_t stitchNumber, USPI::IUniversalSewingProcessorUserCB* userCallback);
