@@ -316,8 +316,7 @@ bool CSwcEditorConnectingStitches::changeParameter(PARI::CParameterRef& changed,
     }
     CSwcEditorHelper& helper = getHelper();
     const PARI::CParameterRef multiMoveParameter = helper.getProcessorParameterByOperand(Param::SEW_MULTI_PATTERN_MOVE);
-    const bool multiMove =
-        PARI::isParameterValueSet(multiMoveParameter) && multiMoveParameter->getValue()->getBool();
+    const bool multiMove = PARI::isParameterValueSet(multiMoveParameter) && multiMoveParameter->getValue()->getBool();
     std::int32_t p = -1;
     std::int32_t segment = -1;
     std::int32_t action = -1;
@@ -395,8 +394,8 @@ bool CSwcEditorConnectingStitches::changeParameter(PARI::CParameterRef& changed,
                 }
             }
         } else {
-            updateConnection(offsetX, offsetY, CElementRef(patternAt(combination, connectionBefore)),
-                             connectionBefore, balanceX, balanceY);
+            updateConnection(offsetX, offsetY, CElementRef(patternAt(combination, connectionBefore)), connectionBefore,
+                             balanceX, balanceY);
         }
     }
     if (connectionAfter >= 0) {

@@ -46,8 +46,8 @@ public:
     bool prepareRemoval(std::int32_t patternIdx, std::int32_t& connectionToRemove);
     // The seam of `connecting` bridges (offsetX, offsetY) µm, with the
     // balances in TEMP and without them in DEFAULT; `index` plays no part.
-    void updateConnection(std::int32_t offsetX, std::int32_t offsetY, const CElementRef& connecting,
-                          std::int32_t index, std::int32_t balanceX, std::int32_t balanceY);
+    void updateConnection(std::int32_t offsetX, std::int32_t offsetY, const CElementRef& connecting, std::int32_t index,
+                          std::int32_t balanceX, std::int32_t balanceY);
     // Inserts the connecting patterns the pattern at `patternIdx` needs
     // (before it; after it unless `multiMove`) and names them.
     bool ensureConnectingPatterns(const CElementRef& combination, std::int32_t& before, std::int32_t& patternIdx,

@@ -166,12 +166,14 @@ TEST(SewingControllerProgram, leavingSewingModeWithExportOn_writesOneMonochromeD
     blackbox::CProgramRun run;
     ASSERT_TRUE(run.isPrepared());
     setTraceLevels(run, "SYM=4");
-    const std::string exportOn = "<Element v=\"CCmdPARParameterChanged\"><ParamName>SEW_GENERATE_EXP</ParamName>"
-                                 "<ParamValue v=\"VARIANT\"><VARIANT_TYPE>2</VARIANT_TYPE><VARIANT_VALUE>1"
-                                 "</VARIANT_VALUE></ParamValue></Element>";
-    const std::string load = "<Element v=\"CCmdSWCLoadNewCombination\"><DeviceName>SEW_PC_CARD</DeviceName>"
-                             "<ParamName>VXK_CATALOG_NODE_NAME</ParamName><ParamValue v=\"VARIANT\"><VARIANT_TYPE>4"
-                             "</VARIANT_TYPE><VARIANT_VALUE>Straight.usd</VARIANT_VALUE></ParamValue></Element>";
+    const std::string exportOn =
+        "<Element v=\"CCmdPARParameterChanged\"><ParamName>SEW_GENERATE_EXP</ParamName>"
+        "<ParamValue v=\"VARIANT\"><VARIANT_TYPE>2</VARIANT_TYPE><VARIANT_VALUE>1"
+        "</VARIANT_VALUE></ParamValue></Element>";
+    const std::string load =
+        "<Element v=\"CCmdSWCLoadNewCombination\"><DeviceName>SEW_PC_CARD</DeviceName>"
+        "<ParamName>VXK_CATALOG_NODE_NAME</ParamName><ParamValue v=\"VARIANT\"><VARIANT_TYPE>4"
+        "</VARIANT_TYPE><VARIANT_VALUE>Straight.usd</VARIANT_VALUE></ParamValue></Element>";
     const std::string wait = "<Element v=\"CCmdWait\"><TimeoutMs>2000</TimeoutMs></Element>";
     writeStartupScript(run, checkMode("Sewing") + exportOn + load + wait + changeMode("Service") +
                                 checkMode("Service") + traced("first exit") + changeMode("Sewing") +
@@ -205,9 +207,10 @@ TEST(SewingControllerProgram, aWholeSewCatalogLoads_runningTheNestedCommandAfter
     setTraceLevels(run, "SYM=4");
     const std::filesystem::path card = run.dataDirectory() / "SEW_PC_CARD";
     std::filesystem::copy_file(card / "Straight.usd", card / "Straight2.usd");
-    const std::string catalog = "<Element v=\"CCmdSWCLoadSewCatalogEntries\"><DevieName>SEW_PC_CARD</DevieName>"
-                                "<NestedCommands v=\"CCmdTrace\"><Level>Error</Level><Text>entry loaded</Text>"
-                                "</NestedCommands></Element>";
+    const std::string catalog =
+        "<Element v=\"CCmdSWCLoadSewCatalogEntries\"><DevieName>SEW_PC_CARD</DevieName>"
+        "<NestedCommands v=\"CCmdTrace\"><Level>Error</Level><Text>entry loaded</Text>"
+        "</NestedCommands></Element>";
     writeStartupScript(run, checkMode("Sewing") + catalog + traced("catalog done"));
     ASSERT_TRUE(run.start());
     ASSERT_TRUE(run.waitForLine("CCmdTrace: catalog done")) << ::testing::PrintToString(run.lines());

@@ -121,10 +121,7 @@ public:
     {
         cb->logicDeviceReceiveReader(SDDI::CDeviceCatalogReaderRef(new CNoReader()));
     }
-    void openWriter(const PCC::CCatalogEntryRef&, SDDI::ILogicDeviceClientCB* cb) override
-    {
-        cb->logicDeviceError();
-    }
+    void openWriter(const PCC::CCatalogEntryRef&, SDDI::ILogicDeviceClientCB* cb) override { cb->logicDeviceError(); }
     void registerObserver(SDDI::ILogicDeviceClientCB*) override {}
     void unregisterObserver(SDDI::ILogicDeviceClientCB*) override {}
 
@@ -277,10 +274,12 @@ TEST_F(SwcLoadCatalogTest, entriesLoadByName_depthFirst_oneAtATimeOnTheSnapshots
     CMemoryDevice device(devicetest::makeTree("Memory", {entry("b"), entry("a"), folder("c", {entry("d")})}));
     install(device);
     // The nested command counts the loads in the variable the command set to 0.
-    const std::string nested = "<NestedCommands v=\"CCmdIncrementVariable\"><Name>combination_number</Name>"
-                               "<Value>1</Value></NestedCommands>";
-    const std::string check = "<Element v=\"CCmdCheckVariable\"><TimeoutMs>0</TimeoutMs><Name>combination_number</Name>"
-                              "<Value>3</Value></Element>";
+    const std::string nested =
+        "<NestedCommands v=\"CCmdIncrementVariable\"><Name>combination_number</Name>"
+        "<Value>1</Value></NestedCommands>";
+    const std::string check =
+        "<Element v=\"CCmdCheckVariable\"><TimeoutMs>0</TimeoutMs><Name>combination_number</Name>"
+        "<Value>3</Value></Element>";
     const std::string text = script("Memory", nested);
     EXPECT_EQ(run(text.substr(0, text.find("</Commands>")) + check + "</Commands></CCmdComposite></root>"),
               "successful");

@@ -166,7 +166,8 @@ TEST_F(SwcConnectingTest, theFirstPatternsConnection_goesToTheEnd_orBeforeTheFir
         Types after;
         std::int32_t connectionBefore;
     };
-    for (const SCase& c : {SCase{{4, 4, 4, 4}, {4, 44, 4, 4, 4, 44}, 5}, SCase{{4, 4, 35, 4}, {4, 44, 4, 44, 35, 4}, 3}}) {
+    for (const SCase& c :
+         {SCase{{4, 4, 4, 4}, {4, 44, 4, 4, 4, 44}, 5}, SCase{{4, 4, 35, 4}, {4, 44, 4, 44, 35, 4}, 3}}) {
         const CElementRef root = combination(c.before);
         makeCurrent(root, 0);
         const SChange made = change(Param::SEW_CHANGE_PATTERN_OFFSET_X, 3000);
