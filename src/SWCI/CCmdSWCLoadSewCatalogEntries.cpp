@@ -15,6 +15,8 @@
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
 
+#include <string>
+
 namespace SWCI {
 
 // Bound to the session's thread: it is made in `doExecute`.
@@ -228,6 +230,15 @@ void CCmdSWCLoadSewCatalogEntries::walkStep()
 
 void CCmdSWCLoadSewCatalogEntries::visitFolder(const CFolderRef& folder)
 {
+    // Like the other catalog walks: a folder tree of a device (links
+    // included) never leads the walk on for ever.
+    if (m_cursors.size() >= kMaxFolderDepth) {
+        TCSI::trace(TCSI::Channel::SWCI, TCSI::kError, TCSI::kDefault,
+                    "catalog folder " + folder->getNodeName() + " lies deeper than " + std::to_string(kMaxFolderDepth) +
+                        " levels: skipped");
+        continueWalk();
+        return;
+    }
     traceInfo("go into folder: " + folder->getNodeName());
     const PCC::CCatalogFolderRef held(static_cast<PCC::CCatalogFolder*>(m_current.get()));
     m_cursors.push_back(std::make_unique<CSewCatalogCursor>(held));

@@ -11,6 +11,7 @@
 #include "SDDI/ILogicDeviceClientCB.h"
 #include "PCC/IConstCatalogVisitor.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -29,6 +30,8 @@ namespace SWCI {
 // runs the nested command; a failing nested command does not stop the walk.
 // It succeeds once the last folder is done.
 //
+// Folders deeper than 32 levels are skipped with an Error line.
+//
 // Everything runs on the session's thread: each device request is waited
 // for there (an answer slot), and its answer is handed to the callback
 // operations below. A wait that does not end within the limit (10 s) is an
@@ -44,6 +47,7 @@ class CCmdSWCLoadSewCatalogEntries : public CMDI::CCmdParent,
 public:
     static constexpr const char* kClassName = "CCmdSWCLoadSewCatalogEntries";
     static constexpr std::int32_t kWaitLimitMs = 10000;
+    static constexpr std::size_t kMaxFolderDepth = 32;
 
     CCmdSWCLoadSewCatalogEntries();
     ~CCmdSWCLoadSewCatalogEntries() override;

@@ -169,7 +169,8 @@ TEST(SewingControllerProgram, leavingSewingModeWithExportOn_writesOneMonochromeD
     const std::string exportOn =
         "<Element v=\"CCmdPARParameterChanged\"><ParamName>SEW_GENERATE_EXP</ParamName>"
         "<ParamValue v=\"VARIANT\"><VARIANT_TYPE>2</VARIANT_TYPE><VARIANT_VALUE>1"
-        "</VARIANT_VALUE></ParamValue></Element>";
+        "</VARIANT_VALUE></ParamValue><ParamMinValue v=\"VARIANT\"><VARIANT_TYPE>0</VARIANT_TYPE></ParamMinValue>"
+        "<ParamMaxValue v=\"VARIANT\"><VARIANT_TYPE>0</VARIANT_TYPE></ParamMaxValue></Element>";
     const std::string load =
         "<Element v=\"CCmdSWCLoadNewCombination\"><DeviceName>SEW_PC_CARD</DeviceName>"
         "<ParamName>VXK_CATALOG_NODE_NAME</ParamName><ParamValue v=\"VARIANT\"><VARIANT_TYPE>4"

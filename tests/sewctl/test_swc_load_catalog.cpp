@@ -314,6 +314,19 @@ TEST_F(SwcLoadCatalogTest, aLoadWithoutSnapshot_isSkippedAfterTheWaitLimit_andTh
                                           "no stitch snapshot after loading catalog entry b: skipped"}));
 }
 
+TEST_F(SwcLoadCatalogTest, foldersDeeperThanTheLimit_areSkippedWithALine)
+{
+    devicetest::SPlannedNode deepest = entry("deep");
+    for (std::size_t level = SWCI::CCmdSWCLoadSewCatalogEntries::kMaxFolderDepth; level > 0; --level) {
+        deepest = folder("f" + std::to_string(level), {deepest});
+    }
+    CMemoryDevice device(devicetest::makeTree("Memory", {deepest, entry("top")}));
+    install(device);
+    EXPECT_EQ(run(script("Memory")), "successful");
+    EXPECT_EQ(m_answerer->loads.load(), 1);
+    EXPECT_EQ(lines(TCSI::kError), Lines{"catalog folder f32 lies deeper than 32 levels: skipped"});
+}
+
 TEST_F(SwcLoadCatalogTest, everyUnexpectedAnswer_failsTheCommandWithItsName)
 {
     const Lines deviceAnswers = {"deviceNotificationCurrentDevices", "deviceNotificationOnActivated",
