@@ -118,8 +118,11 @@ CSwcEditorConnectingStitches::CSwcEditorConnectingStitches(CSwcCombinationSuppli
 
 CSwcEditorConnectingStitches::~CSwcEditorConnectingStitches()
 {
+    // Also when it had none: the tree editor is left exactly as it was.
     CSwcEditorHelper& helper = getHelper();
-    helper.setEditorCombination(helper.getHeldCombination());
+    if (IElementTreeEditor* treeEditor = helper.getTreeEditor(); treeEditor != nullptr) {
+        treeEditor->setCombination(helper.getHeldCombination());
+    }
 }
 
 CElementRef CSwcEditorConnectingStitches::getCombination()
