@@ -81,7 +81,7 @@ void CAnswerSlot::cancelUnanswered()
         }
     }
     for (CAnswerSlot* slot : waiting) {
-        slot->complete();
+        slot->complete("");
         slot->release();
     }
 }
@@ -96,7 +96,7 @@ bool CAnswerSlot::waitFor(const std::string& request, int deadlineMs)
     return false;
 }
 
-void CAnswerSlot::complete()
+void CAnswerSlot::complete(const char* answerName)
 {
     if (!m_expected.exchange(false)) {
         return;
@@ -106,6 +106,7 @@ void CAnswerSlot::complete()
         const std::lock_guard<std::mutex> guard(registry.lock);
         registry.slots.erase(std::remove(registry.slots.begin(), registry.slots.end(), this), registry.slots.end());
     }
+    m_answerName = answerName;
     if (m_flag != nullptr) {
         m_flag->signal();
     }
@@ -115,58 +116,68 @@ void CAnswerSlot::complete()
 
 void CAnswerSlot::deviceNotificationCurrentDevices(std::unique_ptr<CDeviceEnumerator> /*devices*/)
 {
-    complete();
+    complete("deviceNotificationCurrentDevices");
 }
 
 void CAnswerSlot::deviceNotificationOnActivated(ILogicDevice* /*device*/)
 {
-    complete();
+    complete("deviceNotificationOnActivated");
 }
 
 void CAnswerSlot::deviceNotificationOnPassivated(ILogicDevice* /*device*/)
 {
-    complete();
+    complete("deviceNotificationOnPassivated");
 }
 
 void CAnswerSlot::deviceNotificationReceiveDevice(ILogicDevice* device)
 {
     m_device = device;
-    complete();
+    complete("deviceNotificationReceiveDevice");
+}
+
+void CAnswerSlot::logicDeviceCatalogChanged(const PCC::CCatalogFolderRef& /*folder*/)
+{
+    complete("logicDeviceCatalogChanged");
 }
 
 void CAnswerSlot::logicDeviceError()
 {
     m_error = true;
-    complete();
+    complete("logicDeviceError");
 }
 
 void CAnswerSlot::logicDeviceReceiveEntry(const PCC::CCatalogEntryRef& entry)
 {
     m_entry = entry;
-    complete();
+    complete("logicDeviceReceiveEntry");
 }
 
 void CAnswerSlot::logicDeviceReceiveFolder(const PCC::CCatalogFolderRef& folder)
 {
     m_folder = folder;
-    complete();
+    complete("logicDeviceReceiveFolder");
 }
 
 void CAnswerSlot::logicDeviceReceiveReader(const CDeviceCatalogReaderRef& reader)
 {
     m_reader = reader;
-    complete();
+    complete("logicDeviceReceiveReader");
 }
 
 void CAnswerSlot::logicDeviceReceiveWriter(const CDeviceCatalogWriterRef& writer)
 {
     m_writer = writer;
-    complete();
+    complete("logicDeviceReceiveWriter");
+}
+
+void CAnswerSlot::logicDeviceReceiveEntryName(const std::string& /*name*/)
+{
+    complete("logicDeviceReceiveEntryName");
 }
 
 void CAnswerSlot::logicDeviceSuccess()
 {
-    complete();
+    complete("logicDeviceSuccess");
 }
 
 bool isRefusedOnDeviceThread(const std::string& request)

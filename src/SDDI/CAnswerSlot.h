@@ -41,7 +41,7 @@ public:
     bool waitFor(const std::string& request, int deadlineMs = kAnswerDeadlineMs);
     // An answer that will not come (the request could not be sent): the
     // slot lets go of itself.
-    void cancel() { complete(); }
+    void cancel() { complete(""); }
     // Every slot still waiting for its answer lets go of itself, as by
     // `cancel`. For the device manager's end, when no answer can come.
     static void cancelUnanswered();
@@ -52,6 +52,8 @@ public:
     const CDeviceCatalogReaderRef& getReader() const { return m_reader; }
     const CDeviceCatalogWriterRef& getWriter() const { return m_writer; }
     bool isError() const { return m_error; }
+    // The callback that answered ("logicDeviceReceiveFolder", ...); empty before.
+    const std::string& getAnswerName() const { return m_answerName; }
 
     void addRef();
     void release();
@@ -61,10 +63,11 @@ public:
     void deviceNotificationOnPassivated(ILogicDevice* device) override;
     void deviceNotificationReceiveDevice(ILogicDevice* device) override;
 
-    void logicDeviceCatalogChanged(const PCC::CCatalogFolderRef& /*folder*/) override {}
+    // Only observers hear of changes; as an answer it counts like any other.
+    void logicDeviceCatalogChanged(const PCC::CCatalogFolderRef& folder) override;
     void logicDeviceError() override;
     void logicDeviceReceiveEntry(const PCC::CCatalogEntryRef& entry) override;
-    void logicDeviceReceiveEntryName(const std::string& /*name*/) override {}
+    void logicDeviceReceiveEntryName(const std::string& name) override;
     void logicDeviceReceiveFolder(const PCC::CCatalogFolderRef& folder) override;
     void logicDeviceReceiveReader(const CDeviceCatalogReaderRef& reader) override;
     void logicDeviceReceiveWriter(const CDeviceCatalogWriterRef& writer) override;
@@ -73,7 +76,7 @@ public:
 private:
     CAnswerSlot();
     // Signals the waiter, then lets go of the slot's own reference.
-    void complete();
+    void complete(const char* answerName);
 
     OMOSEventFlag* m_flag{nullptr};
     std::atomic<std::int32_t> m_refCount{0};
@@ -84,6 +87,7 @@ private:
     CDeviceCatalogReaderRef m_reader;
     CDeviceCatalogWriterRef m_writer;
     bool m_error{false};
+    std::string m_answerName;
 };
 
 using CAnswerSlotRef = PARI::CCountedRef<CAnswerSlot>;

@@ -1,6 +1,7 @@
 #include "SWCI/CommandCreators.h"
 
 #include "SWCI/CCmdSWCLoadNewCombination.h"
+#include "SWCI/CCmdSWCLoadSewCatalogEntries.h"
 
 #include "CMDI/ICmdFactory.h"
 
@@ -9,6 +10,7 @@ namespace SWCI {
 void registerCommandCreators()
 {
     CMDI::registerCommand<CCmdSWCLoadNewCombination>();
+    CMDI::registerCommand<CCmdSWCLoadSewCatalogEntries>();
 }
 
 }  // namespace SWCI

@@ -48,14 +48,14 @@ std::string CExpExport::safeName(const std::string& title)
 void CExpExport::emit(std::int32_t dx, std::int32_t dy, bool asStitch)
 {
     if (asStitch) {
-        myMultiColour.addStitch(dx, dy);
-        myMonochrome.addStitch(dx, dy);
+        myMultiColour.appendStitch(dx, dy);
+        myMonochrome.appendStitch(dx, dy);
         return;
     }
-    myMultiColour.addJump(dx, dy);
-    myMonochrome.addJump(dx, dy);
-    myMultiColour.addStitch(0, 0);
-    myMonochrome.addStitch(0, 0);
+    myMultiColour.appendJump(dx, dy);
+    myMonochrome.appendJump(dx, dy);
+    myMultiColour.appendStitch(0, 0);
+    myMonochrome.appendStitch(0, 0);
 }
 
 void CExpExport::run(const SExpExportSettings& settings, const SExpDesign& design)
@@ -117,7 +117,7 @@ void CExpExport::run(const SExpExportSettings& settings, const SExpDesign& desig
                                 emit(pendingX, pendingY, !previousConnecting && inRange);
                                 previousConnecting = connecting;
                                 if (colourChangePending) {
-                                    myMultiColour.addColourChange();
+                                    myMultiColour.appendColorChange();
                                     colourChangePending = false;
                                     myHasColourChanges = true;
                                 }
@@ -144,8 +144,8 @@ void CExpExport::run(const SExpExportSettings& settings, const SExpDesign& desig
     if (settings.securing) {
         addSecuringFigure();
     }
-    myMultiColour.finish();
-    myMonochrome.finish();
+    myMultiColour.appendEnd();
+    myMonochrome.appendEnd();
     write(settings, design.title);
 }
 
@@ -162,9 +162,9 @@ void CExpExport::addSecuringFigure()
     const auto sector = static_cast<std::size_t>(static_cast<std::int32_t>(std::floor((angle + 22.5) / 45.0)) % 8);
     for (ISwcExpGenerator* generator : {&myMultiColour, &myMonochrome}) {
         for (const SStroke& stroke : kSecuringStrokes[sector]) {
-            generator->addStitch(stroke.dx, stroke.dy);
+            generator->appendStitch(stroke.dx, stroke.dy);
         }
-        generator->addStitch(0, 0);
+        generator->appendStitch(0, 0);
     }
 }
 
@@ -180,21 +180,21 @@ void CExpExport::write(const SExpExportSettings& settings, const std::string& ti
         if (settings.useDedicatedName) {
             name = safeTitle.size() > 2 ? safeTitle.substr(2) : safeTitle + "_" + safeTitle;
         }
-        myMonochrome.writeDesign(name + ".exp");
+        myMonochrome.storeDesign(name + ".exp");
         break;
     }
     case 2:
         if (myHasColourChanges) {
-            myMultiColour.writeDesign(named(kMultiColourName) + ".exp");
+            myMultiColour.storeDesign(named(kMultiColourName) + ".exp");
         } else {
-            myMonochrome.writeDesign(named(kMonochromeName) + ".exp");
+            myMonochrome.storeDesign(named(kMonochromeName) + ".exp");
         }
         break;
     case 3:
         if (myHasColourChanges) {
-            myMultiColour.writeDesign(named(kMultiColourName) + ".exp");
+            myMultiColour.storeDesign(named(kMultiColourName) + ".exp");
         }
-        myMonochrome.writeDesign(named(kMonochromeName) + ".exp");
+        myMonochrome.storeDesign(named(kMonochromeName) + ".exp");
         break;
     default:
         break;

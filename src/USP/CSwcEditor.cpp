@@ -33,7 +33,7 @@ bool CSwcEditor::execute(std::int32_t /*patternIndex*/, bool /*force*/)
     return false;
 }
 
-bool CSwcEditor::changeParameter(const PARI::CParameterRef& /*parameter*/, bool& /*combinationChanged*/,
+bool CSwcEditor::changeParameter(PARI::CParameterRef& /*parameter*/, bool& /*combinationChanged*/,
                                  std::int32_t& /*firstPattern*/, std::int32_t& /*secondPattern*/)
 {
     return false;

@@ -32,9 +32,10 @@ public:
     // The run over one pattern (-1: all); `force` redoes what is done.
     virtual bool execute(std::int32_t patternIndex, bool force);
     // A changed parameter applied to the combination: whether the
-    // combination changed, and the first and second pattern concerned.
-    virtual bool changeParameter(const PARI::CParameterRef& parameter, bool& combinationChanged,
-                                 std::int32_t& firstPattern, std::int32_t& secondPattern);
+    // combination changed, and the first and second pattern concerned; an
+    // editor may hand a parameter back in its place.
+    virtual bool changeParameter(PARI::CParameterRef& parameter, bool& combinationChanged, std::int32_t& firstPattern,
+                                 std::int32_t& secondPattern);
     // An edit of the patterns `first` to `second`.
     virtual bool editPatterns(std::int32_t first, std::int32_t second);
     // An edit of the given combination.

@@ -5,6 +5,7 @@
 #include "USP/CElementTreePacker.h"
 #include "USP/CResetSingleSetting.h"
 #include "USP/IElongationEditors.h"
+#include "USP/ExpStitchPicture.h"
 #include "USP/ISwcExpGenerator.h"
 #include "USP/CProcessor.h"
 #include "USP/CUniversalSewingProcessorCB.h"
@@ -12,7 +13,10 @@
 #include "USP/IUspManager.h"
 #include "USPModel/AElement.h"
 #include "USPModel/CCombination.h"
+#include "USPModel/CAction.h"
 #include "USPModel/CElementFactory.h"
+#include "USPModel/CPattern.h"
+#include "USPModel/CSegment.h"
 #include "USPModel/ElementParamIds.h"
 #include "USPI/IUniversalSewingProcessorUserCB.h"
 #include "USPI/UspErrorCodes.h"
@@ -22,6 +26,7 @@
 #include "TCSI/Trace.h"
 #include "EXMI/Exceptions.h"
 #include "EXMI/IExmMGR.h"
+#include "SWCI/CSewCombinationStitches.h"
 #include "PARI/CCurrentValueTable.h"
 #include "PARI/CParameter.h"
 #include "PARI/CVariant.h"
@@ -242,8 +247,11 @@ bool CUsp2003StitchManager::activateCombination(const CElementRef& combination, 
         if (user != nullptr) {
             user->prepareForNewCombination();
         }
-        CSwcEditorConnectingStitches connectingStitches(*myCurrentSupplier, *this, myRoot);
-        const bool preProcessed = connectingStitches.execute(combination);
+        bool preProcessed = false;
+        {
+            CSwcEditorConnectingStitches connectingStitches(*myCurrentSupplier, *this, myRoot);
+            preProcessed = connectingStitches.updateAllConnections(combination);
+        }
         const bool taken = myProcessor.setCombination(combination);
         if (preProcessed && taken) {
             myProcessor.process(processFlag);
@@ -303,6 +311,34 @@ bool CUsp2003StitchManager::reselectCombination(const CElementRef& combination, 
 {
     deselectCombination(processFlag);
     return selectCombination(combination, processFlag);
+}
+
+CElementRef CUsp2003StitchManager::createConnectingPattern()
+{
+    // Built here rather than from a stored template: the shipped data holds
+    // no utility stitches, and a drag of the user must never fail.
+    constexpr std::int32_t kConnectingType = 44;
+    constexpr float kStitchLength = 2.5F;
+    constexpr std::int32_t kLargest = std::numeric_limits<std::int32_t>::max();
+    CElementFactory* factory = myRoot.getElementFactory();
+    if (!VXK_CHECK(factory != nullptr, kSource, 3190)) {
+        return {};
+    }
+    CElementRef pattern(factory->createPattern());
+    pattern->addOwnParameter(makeParameter(Param::SEW_PATTERN_TYPE, new PARI::CVariant(kConnectingType)));
+    pattern->addOwnParameter(makeParameter(Param::SEW_PATTERN_ORIENTATION_ANGLE, new PARI::CVariant(0.0F)));
+    pattern->addOwnParameter(makeParameter(Param::SEW_MAX_SPEED, new PARI::CVariant(kLargest),
+                                           new PARI::CVariant(std::int32_t{100}), new PARI::CVariant(kLargest)));
+    CElementRef segment(factory->createSegment());
+    segment->addOwnParameter(makeParameter(Param::SEW_MM_COUNTER_AMOUNT, new PARI::CVariant(0.0F)));
+    for (const float y : {0.0F, kStitchLength}) {
+        CElementRef action(factory->createAction());
+        action->setY(y);
+        segment->addChild(action);
+    }
+    static_cast<CSegment*>(segment.get())->makeActionCopies();
+    pattern->addChild(segment);
+    return pattern;
 }
 
 CElementRef CUsp2003StitchManager::createNewCombination()
@@ -397,18 +433,24 @@ bool CUsp2003StitchManager::applyConnectingStitchParameter(const PARI::CParamete
     if (!parameter) {
         return false;
     }
-    const PARI::CParameterRef copy(parameter->clone());
-    CSwcEditorConnectingStitches editor(*myCurrentSupplier, *this, myRoot);
+    PARI::CParameterRef copy(parameter->clone());
     bool changed = false;
     std::int32_t firstPattern = -1;
     std::int32_t secondPattern = -1;
-    const bool result = editor.changeParameter(copy, changed, firstPattern, secondPattern);
+    bool result = false;
+    CElementRef combination;
+    {
+        CSwcEditorConnectingStitches editor(*myCurrentSupplier, *this, myRoot);
+        result = editor.changeParameter(copy, changed, firstPattern, secondPattern);
+        combination = editor.getCombination();
+    }
     if (changed) {
+        // The editor hands back the dragged pattern's index in place of the change.
         std::int32_t pattern = myProcessor.getElementPosition().getPatternNumber();
-        if (parameter->getId() == Param::SEW_ELEMENT_PATTERN_INDEX && hasValue(parameter)) {
-            pattern = parameter->getValue()->getLong();
+        if (copy && copy->getId() == Param::SEW_ELEMENT_PATTERN_INDEX && hasValue(copy)) {
+            pattern = copy->getValue()->getLong();
         }
-        reselectCombination(editor.getCombination(), true);
+        reselectCombination(combination, true);
         myProcessor.rewind(pattern, -1, -1, 0);
     } else if (USPI::IUniversalSewingProcessorUserCB* user = getUserCallback(); user != nullptr) {
         for (const std::int32_t index : {firstPattern, secondPattern}) {
@@ -450,7 +492,6 @@ std::int32_t CUsp2003StitchManager::removePatternFromCombination(std::int32_t pa
         return 0;
     }
     std::int32_t partner = -1;
-    bool mayRemove = true;
     const CElementRef combination = myCurrentSupplier->getCombination();
     AElement* pattern = combination ? combination->getChild(patternIndex) : nullptr;
     if (pattern != nullptr) {
@@ -459,18 +500,15 @@ std::int32_t CUsp2003StitchManager::removePatternFromCombination(std::int32_t pa
         if (connecting || pattern->hasOwnParameter(Param::SEW_CHANGE_PATTERN_OFFSET_X) ||
             pattern->hasOwnParameter(Param::SEW_CHANGE_PATTERN_OFFSET_Y)) {
             CSwcEditorConnectingStitches editor(*myCurrentSupplier, *this, myRoot);
-            mayRemove = editor.findPartnerPattern(patternIndex, partner);
+            editor.prepareRemoval(patternIndex, partner);
         }
     }
-    if (mayRemove) {
-        const bool removed = myCurrentSupplier->removePatternFromCombination(patternIndex, user, false);
-        if (removed && patternIndex < partner) {
-            --partner;
-        }
-        // As the partner search answers: a partner at index 0 stays.
-        if (partner > 0) {
-            myCurrentSupplier->removePatternFromCombination(partner, user, false);
-        }
+    const bool removed = myCurrentSupplier->removePatternFromCombination(patternIndex, user, false);
+    if (removed && patternIndex < partner) {
+        --partner;
+    }
+    if (removed && partner >= 0) {
+        myCurrentSupplier->removePatternFromCombination(partner, user, false);
     }
     if (myProcessor.getLastPatternIndex() == patternIndex) {
         return patternIndex;
@@ -945,9 +983,21 @@ void CUsp2003StitchManager::saveCombinationAsExp(bool useDedicatedName)
     std::int32_t securing = 0;
     settings.securing = PARI::getLongParameterValue(kGenerateExpSecuring, securing) && securing == 1;
     settings.useDedicatedName = useDedicatedName;
-    SExpDesign design;
-    if (getUserCallback() == nullptr || myExpStitchData == nullptr || !myExpStitchData->getExpDesign(design)) {
+    USPI::IUniversalSewingProcessorUserCB* user = getUserCallback();
+    if (user == nullptr) {
         return;
+    }
+    SExpDesign design;
+    if (myExpStitchData != nullptr) {
+        if (!myExpStitchData->getExpDesign(design)) {
+            return;
+        }
+    } else {
+        const SWCI::CSewCombinationStitchesRef stitches(user->getStitchSnapshot(true));
+        if (stitches.isNull()) {
+            return;
+        }
+        readExpDesign(*stitches, design);
     }
     CExpExport(*myMonochromeGenerator, *myMultiColourGenerator).run(settings, design);
 }

@@ -5,6 +5,7 @@
 #include "USP/CExpExport.h"
 #include "USP/CMsgUSPCombination.h"
 #include "USP/CSecuringCompiler.h"
+#include "USP/CSwcExpGenerator.h"
 #include "USP/CUsp2003StitchManagerHelper.h"
 #include "USP/ICombinationAvailableCB.h"
 #include "USP/IStitchManager.h"
@@ -110,6 +111,7 @@ public:
     bool loadCombination(const CElementRef& combination, USPI::IUniversalSewingProcessorUserCB* userCallback,
                          std::int32_t patternIndex, bool processFlag) override;
     bool selectCombination(const CElementRef& combination, bool processFlag) override;
+    CElementRef createConnectingPattern() override;
 
     virtual bool reselectCombination(const CElementRef& combination, bool processFlag);
     virtual bool selectStitchFor(std::int32_t stitchNumber, USPI::IUniversalSewingProcessorUserCB* userCallback);
@@ -160,7 +162,8 @@ public:
     CSecuringCompiler& getSecuringCompiler() { return mySecuringCompiler; }
 
     // ---- Export ----
-    // The two designs (the caller keeps them alive); without both, nothing is exported.
+    // The two designs in place of the manager's own (the caller keeps them
+    // alive); without both, nothing is exported.
     void setExpGenerators(ISwcExpGenerator* monochrome, ISwcExpGenerator* multiColour)
     {
         myMonochromeGenerator = monochrome;
@@ -168,7 +171,8 @@ public:
     }
     // The persistence manager `resetSettings` works through; null: the installed one.
     void setPersistence(PLAI::IPersistenceMGR* persistence) { myPersistence = persistence; }
-    // Where the computed stitches come from; without one, nothing is exported.
+    // Where the computed stitches come from in place of the user's stitch
+    // snapshot for an export.
     void setExpStitchDataSource(IExpStitchDataSource* source) { myExpStitchData = source; }
 
     // ---- What the command supply uses ----
@@ -231,8 +235,10 @@ private:
     IElongationEditors* myElongationEditors{nullptr};
     // Made on the thread of the first scheduling request.
     std::unique_ptr<CUsp2003StitchManagerHelper> myApplyTimer;
-    ISwcExpGenerator* myMonochromeGenerator{nullptr};
-    ISwcExpGenerator* myMultiColourGenerator{nullptr};
+    CSwcExpGenerator myMonochromeDesign;
+    CSwcExpGenerator myMultiColourDesign;
+    ISwcExpGenerator* myMonochromeGenerator{&myMonochromeDesign};
+    ISwcExpGenerator* myMultiColourGenerator{&myMultiColourDesign};
     IExpStitchDataSource* myExpStitchData{nullptr};
     PLAI::IPersistenceMGR* myPersistence{nullptr};
 };

@@ -23,6 +23,10 @@ public:
     virtual bool loadCombination(const CElementRef& combination, USPI::IUniversalSewingProcessorUserCB* userCallback,
                                  std::int32_t patternIndex, bool processFlag) = 0;
     virtual bool selectCombination(const CElementRef& combination, bool processFlag) = 0;
+    // A new connecting-stitches pattern (type 44): a straight seam without
+    // change offsets, of length 0 in the `SEW_MM_COUNTER_AMOUNT` of its first
+    // segment, with a maximum speed.
+    virtual CElementRef createConnectingPattern() = 0;
 };
 
 }  // namespace USP

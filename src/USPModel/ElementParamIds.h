@@ -145,6 +145,7 @@ inline constexpr std::int32_t SEW_SEGMENT_TEMPORARY_BREAK_AT_END = 105;
 inline constexpr std::int32_t SEW_COMBINATION_TEMPORARY_BREAK_AT_END = 106;
 inline constexpr std::int32_t SEW_ELEMENT_COMBINATION_INDEX = 68;
 inline constexpr std::int32_t SEW_ELEMENT_PATTERN_INDEX = 69;
+inline constexpr std::int32_t SEW_MULTI_PATTERN_MOVE = 385;
 inline constexpr std::int32_t SEW_ELEMENT_SEGMENT_INDEX = 70;
 inline constexpr std::int32_t SEW_ELEMENT_ACTION_INDEX = 71;
 inline constexpr std::int32_t SEW_PATTERN_ASCII_VALUE = 111;

@@ -1,4 +1,5 @@
-// The sewing controller in the running program: its configuration, its public set and the run modes it follows.
+// The sewing controller in the running program: its configuration, its public set, the run modes it follows, the
+// ".exp" design written when sewing mode ends and the script that loads a whole sew catalog.
 #include "CProgramRun.h"
 
 #include "os/CSettingsStore.h"
@@ -8,10 +9,12 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -123,6 +126,99 @@ TEST(SewingControllerProgram, withItsChannelAtInfo_theControllerAnnouncesItsWork
     // Each banner stands between two lines of 68 stars.
     EXPECT_EQ(linesContaining(lines, " " + std::string(68, '*')).size(), 4U) << ::testing::PrintToString(lines);
     EXPECT_TRUE(linesContaining(lines, "SWC/Error").empty()) << ::testing::PrintToString(lines);
+    EXPECT_TRUE(linesContaining(lines, "Assertion failed").empty()) << ::testing::PrintToString(lines);
+}
+
+// The files of that name anywhere in the program's data directory.
+std::vector<std::filesystem::path> filesNamed(blackbox::CProgramRun& run, const std::string& name)
+{
+    std::vector<std::filesystem::path> found;
+    for (const auto& item : std::filesystem::recursive_directory_iterator(run.dataDirectory())) {
+        if (item.is_regular_file() && item.path().filename() == name) {
+            found.push_back(item.path());
+        }
+    }
+    return found;
+}
+
+// Waits up to 10 s until exactly one file of that name exists.
+std::vector<std::filesystem::path> waitForOneFile(blackbox::CProgramRun& run, const std::string& name)
+{
+    std::vector<std::filesystem::path> found;
+    for (int i = 0; i < 100; ++i) {
+        found = filesNamed(run, name);
+        if (found.size() == 1) {
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return found;
+}
+
+std::string readBytes(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(SewingControllerProgram, leavingSewingModeWithExportOn_writesOneMonochromeDesignToMyDesign_andReplacesIt)
+{
+    blackbox::CProgramRun run;
+    ASSERT_TRUE(run.isPrepared());
+    setTraceLevels(run, "SYM=4");
+    const std::string exportOn =
+        "<Element v=\"CCmdPARParameterChanged\"><ParamName>SEW_GENERATE_EXP</ParamName>"
+        "<ParamValue v=\"VARIANT\"><VARIANT_TYPE>2</VARIANT_TYPE><VARIANT_VALUE>1"
+        "</VARIANT_VALUE></ParamValue><ParamMinValue v=\"VARIANT\"><VARIANT_TYPE>0</VARIANT_TYPE></ParamMinValue>"
+        "<ParamMaxValue v=\"VARIANT\"><VARIANT_TYPE>0</VARIANT_TYPE></ParamMaxValue></Element>";
+    const std::string load =
+        "<Element v=\"CCmdSWCLoadNewCombination\"><DeviceName>SEW_PC_CARD</DeviceName>"
+        "<ParamName>VXK_CATALOG_NODE_NAME</ParamName><ParamValue v=\"VARIANT\"><VARIANT_TYPE>4"
+        "</VARIANT_TYPE><VARIANT_VALUE>Straight.usd</VARIANT_VALUE></ParamValue></Element>";
+    const std::string wait = "<Element v=\"CCmdWait\"><TimeoutMs>2000</TimeoutMs></Element>";
+    writeStartupScript(run, checkMode("Sewing") + exportOn + load + wait + changeMode("Service") +
+                                checkMode("Service") + traced("first exit") + changeMode("Sewing") +
+                                checkMode("Sewing") + changeMode("Service") + checkMode("Service") +
+                                traced("second exit"));
+    ASSERT_TRUE(run.start());
+    ASSERT_TRUE(run.waitForLine("CCmdTrace: first exit")) << ::testing::PrintToString(run.lines());
+    const std::string name = "Sew-Stitch-Monochrome.exp";
+    std::vector<std::filesystem::path> designs = waitForOneFile(run, name);
+    ASSERT_EQ(designs.size(), 1U);
+    const std::string first = readBytes(designs.front());
+    // The design ends with its end record.
+    ASSERT_GE(first.size(), 2U);
+    EXPECT_EQ(first.substr(first.size() - 2), std::string("\x80\x81"));
+    EXPECT_GT(first.size(), 2U) << "the loaded pattern's stitches are in it";
+
+    ASSERT_TRUE(run.waitForLine("CCmdTrace: second exit")) << ::testing::PrintToString(run.lines());
+    designs = waitForOneFile(run, name);
+    ASSERT_EQ(designs.size(), 1U);
+    EXPECT_EQ(readBytes(designs.front()), first) << "the same combination gives the same design";
+    stop(run);
+    const std::vector<std::string> lines = run.lines();
+    EXPECT_TRUE(linesContaining(lines, "doStoreSerializable").empty()) << ::testing::PrintToString(lines);
+    EXPECT_TRUE(linesContaining(lines, "Assertion failed").empty()) << ::testing::PrintToString(lines);
+}
+
+TEST(SewingControllerProgram, aWholeSewCatalogLoads_runningTheNestedCommandAfterEachEntry)
+{
+    blackbox::CProgramRun run;
+    ASSERT_TRUE(run.isPrepared());
+    setTraceLevels(run, "SYM=4");
+    const std::filesystem::path card = run.dataDirectory() / "SEW_PC_CARD";
+    std::filesystem::copy_file(card / "Straight.usd", card / "Straight2.usd");
+    const std::string catalog =
+        "<Element v=\"CCmdSWCLoadSewCatalogEntries\"><DevieName>SEW_PC_CARD</DevieName>"
+        "<NestedCommands v=\"CCmdTrace\"><Level>Error</Level><Text>entry loaded</Text>"
+        "</NestedCommands></Element>";
+    writeStartupScript(run, checkMode("Sewing") + catalog + traced("catalog done"));
+    ASSERT_TRUE(run.start());
+    ASSERT_TRUE(run.waitForLine("CCmdTrace: catalog done")) << ::testing::PrintToString(run.lines());
+    stop(run);
+    const std::vector<std::string> lines = run.lines();
+    EXPECT_EQ(linesContaining(lines, "CCmdTrace: entry loaded").size(), 2U) << ::testing::PrintToString(lines);
+    EXPECT_TRUE(linesContaining(lines, "SWCI/Error").empty()) << ::testing::PrintToString(lines);
     EXPECT_TRUE(linesContaining(lines, "Assertion failed").empty()) << ::testing::PrintToString(lines);
 }
 

@@ -97,7 +97,8 @@ TEST_F(SwcEditorBaseTest, baseOffersNoOperation)
     std::int32_t first = 7;
     std::int32_t second = 8;
     EXPECT_FALSE(swc->execute(0, true));
-    EXPECT_FALSE(swc->changeParameter(longParameter(Param::SEW_SKIP_STITCHES_COUNT, 1), changed, first, second));
+    PARI::CParameterRef skip = longParameter(Param::SEW_SKIP_STITCHES_COUNT, 1);
+    EXPECT_FALSE(swc->changeParameter(skip, changed, first, second));
     EXPECT_FALSE(swc->editPatterns(0, 1));
     EXPECT_FALSE(swc->editCombination(root));
     EXPECT_FALSE(swc->elongateByInteger());

@@ -22,11 +22,11 @@ using Calls = std::vector<std::string>;
 class CRecordingGenerator : public USP::ISwcExpGenerator {
 public:
     void clear() override { calls.emplace_back("clear"); }
-    void addStitch(std::int32_t dx, std::int32_t dy) override { note("stitch", dx, dy); }
-    void addJump(std::int32_t dx, std::int32_t dy) override { note("jump", dx, dy); }
-    void addColourChange() override { calls.emplace_back("colour"); }
-    void finish() override { calls.emplace_back("finish"); }
-    bool writeDesign(const std::string& fileName) override
+    void appendStitch(std::int32_t dx, std::int32_t dy) override { note("stitch", dx, dy); }
+    void appendJump(std::int32_t dx, std::int32_t dy) override { note("jump", dx, dy); }
+    void appendColorChange() override { calls.emplace_back("colour"); }
+    void appendEnd() override { calls.emplace_back("finish"); }
+    bool storeDesign(const std::string& fileName) override
     {
         written.push_back(fileName);
         return true;
