@@ -65,7 +65,7 @@ void CExpression::initialize()
     for (CExpression* operand : m_operands) {
         operand->initialize();
     }
-    m_value = evaluate();
+    m_value.store(evaluate(), std::memory_order_relaxed);
 }
 
 void CExpression::setNamespace(CExpressionNamespace* expressionNamespace)
@@ -113,7 +113,7 @@ void CExpression::propagate()
     if (m_dirty) {
         reevaluate();
     }
-    onValueChanged(m_value);
+    onValueChanged(getCachedValue());
 }
 
 void CExpression::addListener(CExpression* listener)
@@ -129,7 +129,7 @@ double CExpression::getValue()
     if (m_dirty) {
         reevaluate();
     }
-    return m_value;
+    return getCachedValue();
 }
 
 void CExpression::forceUpdate()
@@ -234,8 +234,8 @@ void CExpression::reevaluate()
 {
     m_dirty = false;
     const double value = evaluate();
-    if (!areEqual(value, m_value)) {
-        m_value = value;
+    if (!areEqual(value, getCachedValue())) {
+        m_value.store(value, std::memory_order_relaxed);
         m_changed = true;
     }
 }

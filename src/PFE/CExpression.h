@@ -5,6 +5,7 @@
 #include "SERI/IComplexType.h"
 #include "SYMI/CTokenRef.h"
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -76,7 +77,8 @@ public:
 
     // Re-evaluates when dirty.
     double getValue();
-    double getCachedValue() const { return m_value; }
+    // The value of the last evaluation, also on threads outside the network.
+    double getCachedValue() const { return m_value.load(std::memory_order_relaxed); }
     // The entry of every change from outside: marks this expression and
     // everything downstream dirty, propagates, clears the marks, all under
     // the network lock. Nothing before the network is linked.
@@ -140,7 +142,9 @@ private:
     bool m_changed{false};
     bool m_initialized{false};
     CExpressionNamespace* m_namespace{nullptr};
-    double m_value{0.0};
+    // Written under the network lock; the points read it on the threads of
+    // their users, which do not take it.
+    std::atomic<double> m_value{0.0};
     std::uint64_t m_markRound{0};
     std::uint64_t m_clearRound{0};
     AttributeMap m_attributes;

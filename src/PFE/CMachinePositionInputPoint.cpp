@@ -37,7 +37,7 @@ std::uint32_t CMachinePositionInputPoint::onCircle(double value) const
 
 bool CMachinePositionInputPoint::read(std::int32_t& position)
 {
-    position = static_cast<std::int32_t>(m_position);
+    position = static_cast<std::int32_t>(m_position.load(std::memory_order_relaxed));
     return true;
 }
 
@@ -83,7 +83,7 @@ void CMachinePositionInputPoint::setPositionCB(IOPI::IInterruptCB* callback)
 bool CMachinePositionInputPoint::reportPosition(IOPI::IInterruptCB* callback)
 {
     if (callback != nullptr) {
-        callback->onPosition(static_cast<std::int32_t>(m_position), true);
+        callback->onPosition(static_cast<std::int32_t>(m_position.load(std::memory_order_relaxed)), true);
     }
     return true;
 }
@@ -91,7 +91,7 @@ bool CMachinePositionInputPoint::reportPosition(IOPI::IInterruptCB* callback)
 void CMachinePositionInputPoint::initialize()
 {
     COutputExpression::initialize();
-    m_position = onCircle(getValue());
+    m_position.store(onCircle(getValue()), std::memory_order_relaxed);
     m_initialized = true;
 }
 
@@ -100,19 +100,20 @@ void CMachinePositionInputPoint::onValueChanged(double value)
     const std::uint32_t target = onCircle(value);
     if (!m_initialized || m_callback == nullptr) {
         m_initialized = true;
-        m_position = target;
+        m_position.store(target, std::memory_order_relaxed);
         return;
     }
     const std::int64_t count = static_cast<std::int64_t>(m_point.RangeMax) + 1;
     const std::int64_t half = count / 2;
-    std::int64_t delta = static_cast<std::int64_t>(target) - static_cast<std::int64_t>(m_position);
+    const std::uint32_t from = m_position.load(std::memory_order_relaxed);
+    std::int64_t delta = static_cast<std::int64_t>(target) - static_cast<std::int64_t>(from);
     if (delta > half) {
         delta -= count;
     } else if (delta < -half) {
         delta += count;
     }
     const bool forward = delta > 0;
-    std::int64_t position = m_position;
+    std::int64_t position = from;
     for (std::int64_t step = 0; step < (delta < 0 ? -delta : delta); ++step) {
         position = forward ? (position + 1) % count : (position + count - 1) % count;
         const auto index = static_cast<std::size_t>(position);
@@ -120,7 +121,7 @@ void CMachinePositionInputPoint::onValueChanged(double value)
             m_callback->onPosition(static_cast<std::int32_t>(position), forward);
         }
     }
-    m_position = target;
+    m_position.store(target, std::memory_order_relaxed);
 }
 
 void CMachinePositionInputPoint::registerIOPoints()

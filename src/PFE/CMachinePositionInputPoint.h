@@ -4,6 +4,7 @@
 #include "IOPI/IMachinePosition.h"
 #include "PFE/CEmulatedPoints.h"
 
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -50,7 +51,9 @@ private:
 
     std::vector<bool> m_watched;
     bool m_initialized{false};
-    std::uint32_t m_position{0};
+    // Moved under the network lock; `read` answers it on the threads of the
+    // point's users, which do not take it.
+    std::atomic<std::uint32_t> m_position{0};
     CNumericIOPoint m_point;
     IOPI::IInterruptCB* m_callback{nullptr};
 };

@@ -67,11 +67,13 @@ void CStepperOutputPoint::registerIOPoints()
 
 void CStepperOutputPoint::setMotionStrategy(const MMU::CRcPtr<IOPI::IStepperRampStrategy>& strategy)
 {
+    BTI::CMutexGuard guard(m_motionLock);
     m_strategy = strategy;
 }
 
 bool CStepperOutputPoint::prepareMove(std::int32_t steps, std::int32_t maxTimeUs)
 {
+    BTI::CMutexGuard guard(m_motionLock);
     if (!m_strategy || !m_encoder) {
         return false;
     }
@@ -93,11 +95,15 @@ bool CStepperOutputPoint::prepareMove(std::int32_t steps, std::int32_t maxTimeUs
 
 bool CStepperOutputPoint::executeMotion(IOPI::IInterruptCB* callback)
 {
-    if (!m_strategy) {
-        return false;
+    bool ok = false;
+    {
+        BTI::CMutexGuard guard(m_motionLock);
+        if (!m_strategy) {
+            return false;
+        }
+        m_listener->startMotion(true);
+        ok = m_listener->generate();
     }
-    m_listener->startMotion(true);
-    const bool ok = m_listener->generate();
     if (ok && callback != nullptr) {
         callback->onInterrupt();
     }
@@ -107,6 +113,20 @@ bool CStepperOutputPoint::executeMotion(IOPI::IInterruptCB* callback)
 bool CStepperOutputPoint::executeMove(std::int32_t endCondition, IOPI::IDigitalInput* input,
                                       IStepperMotionDoneCB* callback)
 {
+    std::int32_t stepsAfterEdge = 0;
+    if (!replayMove(endCondition, input, stepsAfterEdge)) {
+        return false;
+    }
+    if (callback != nullptr) {
+        callback->onMotionDone(1, stepsAfterEdge);
+    }
+    return true;
+}
+
+bool CStepperOutputPoint::replayMove(std::int32_t endCondition, IOPI::IDigitalInput* input,
+                                     std::int32_t& stepsAfterEdge)
+{
+    BTI::CMutexGuard guard(m_motionLock);
     if (!m_strategy || !m_listener->getStrategy()) {
         return false;
     }
@@ -125,7 +145,6 @@ bool CStepperOutputPoint::executeMove(std::int32_t endCondition, IOPI::IDigitalI
 
     std::int32_t previous = readInput(input);
     std::int32_t lastPhase = m_phase;
-    std::int32_t stepsAfterEdge = 0;
     bool triggered = false;
     std::int32_t tableWord = 0;
     std::uint16_t stepTime = 0;
@@ -159,9 +178,6 @@ bool CStepperOutputPoint::executeMove(std::int32_t endCondition, IOPI::IDigitalI
                 triggered = true;
             }
         }
-    }
-    if (callback != nullptr) {
-        callback->onMotionDone(1, stepsAfterEdge);
     }
     return true;
 }

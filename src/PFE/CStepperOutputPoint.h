@@ -6,6 +6,7 @@
 #include "PFE/CInputExpression.h"
 #include "PFE/CMultiStepAdapterFPGA.h"
 #include "PFE/CStepperRampStrategyListener.h"
+#include "BTI/CMutex.h"
 
 #include <array>
 #include <cstdint>
@@ -32,6 +33,11 @@ namespace PFE {
 // position 0), "Reduction" (Float, above 0), "InitialValue", "MinValue",
 // "MaxValue" (Float, MinValue not above MaxValue). A network whose values
 // do not fit is refused at link time.
+//
+// Its users drive it from their own threads (an axis's runner, a host
+// script): the ramp-driven operations share the prepared motion under the
+// motion lock, taken before the network lock and never while a callback of
+// the point runs.
 class CStepperOutputPoint : public CInputExpression, public IOPI::IExtendedStepper {
 public:
     using CMultiStepAdapterFPGA = PFE::CMultiStepAdapterFPGA;
@@ -121,6 +127,10 @@ private:
         std::uint16_t stepCount{0};
     };
 
+    // `executeMove` up to its callback, under the motion lock: false when
+    // the ramp cannot be replayed; the steps from the edge to the end in
+    // `stepsAfterEdge`.
+    bool replayMove(std::int32_t endCondition, IOPI::IDigitalInput* input, std::int32_t& stepsAfterEdge);
     // Moves the position by `delta` phase units' worth, limited, and pushes it.
     void movePosition(std::int32_t delta);
     void pushPosition(double position);
@@ -136,6 +146,8 @@ private:
     std::array<std::uint16_t, CMultiStepAdapterFPGA::kCommandWords> m_commandBuffer{};
     std::array<std::uint32_t, CMultiStepAdapterFPGA::kTableMemoryWords> m_tableMemory{};
     std::unique_ptr<CMultiStepAdapterFPGA> m_encoder;
+    // Guards the strategy and the listener's motion.
+    BTI::CMutex m_motionLock;
     std::unique_ptr<CStepperRampStrategyListener> m_listener;
     MMU::CRcPtr<IOPI::IStepperRampStrategy> m_strategy;
     double m_reduction{1.0};

@@ -18,13 +18,20 @@ bool CChannelRegistration::open(ISerialProtokollMGR* manager, std::uint8_t chann
     if (manager == nullptr) {
         return false;
     }
-    m_port = manager->registerChannel(channelId, callback);
-    if (m_port == nullptr) {
-        return false;
-    }
+    // The link calls back on its own thread as soon as the channel is
+    // registered, possibly before `registerChannel` returns: what the
+    // callback reads is in place before.
     m_manager = manager;
     m_callback = callback;
     m_owner = &owner;
+    IProtokollPort* port = manager->registerChannel(channelId, callback);
+    if (port == nullptr) {
+        m_manager = nullptr;
+        m_callback = nullptr;
+        m_owner = nullptr;
+        return false;
+    }
+    m_port.store(port);
     owner.addStartObserver(*this);
     return true;
 }
@@ -34,11 +41,11 @@ void CChannelRegistration::close()
     if (m_owner != nullptr) {
         m_owner->removeStartObserver(*this);
     }
-    if (m_manager != nullptr && m_port != nullptr) {
-        m_manager->unregisterChannel(m_port);
-        delete m_port;
+    IProtokollPort* port = m_port.exchange(nullptr);
+    if (m_manager != nullptr && port != nullptr) {
+        m_manager->unregisterChannel(port);
+        delete port;
     }
-    m_port = nullptr;
     m_manager = nullptr;
     m_callback = nullptr;
     m_owner = nullptr;
@@ -46,7 +53,7 @@ void CChannelRegistration::close()
 
 void CChannelRegistration::onBehaviorStarted(OMReactive& /*reactive*/)
 {
-    if (m_port != nullptr && m_callback != nullptr) {
+    if (getPort() != nullptr && m_callback != nullptr) {
         m_callback->protokollReceived();
     }
 }
@@ -55,7 +62,7 @@ void CChannelRegistration::noticeMoreWaiting()
 {
     // The mark is clear: the callback posts a notice unless a message that
     // arrived meanwhile has posted one already.
-    if (m_port != nullptr && m_callback != nullptr) {
+    if (getPort() != nullptr && m_callback != nullptr) {
         m_callback->protokollReceived();
     }
 }

@@ -34,7 +34,7 @@ public:
     void close();
 
     // Null while the channel is not open.
-    IProtokollPort* getPort() const { return m_port; }
+    IProtokollPort* getPort() const { return m_port.load(); }
 
     // The callback's `protokollReceived`: posts the owner's notice that
     // messages wait through `post` (which answers whether it was queued)
@@ -59,12 +59,13 @@ public:
     template <typename Serve> void receiveEach(Serve&& serve)
     {
         m_receivedWaiting.store(false);
-        if (m_port == nullptr) {
+        IProtokollPort* port = getPort();
+        if (port == nullptr) {
             return;
         }
         for (std::uint32_t served = 0; served < kServedPerNotice; ++served) {
             MMU::CRcPtr<BTI::ITypedReader> reader;
-            m_port->receive(reader);
+            port->receive(reader);
             if (reader.isNull()) {
                 return;
             }
@@ -91,7 +92,9 @@ private:
     void noticeMoreWaiting();
 
     ISerialProtokollMGR* m_manager{nullptr};
-    IProtokollPort* m_port{nullptr};
+    // Set on the opening thread once the link has the channel; the owner's
+    // thread may read it before (a notice the link posted at once).
+    std::atomic<IProtokollPort*> m_port{nullptr};
     IProtokollCB* m_callback{nullptr};
     OMReactive* m_owner{nullptr};
     std::atomic<bool> m_receivedWaiting{false};

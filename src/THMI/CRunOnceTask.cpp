@@ -4,6 +4,8 @@
 #include "THMI/IThreadMGR.h"
 #include "TCSI/Assert.h"
 
+#include <atomic>
+
 namespace THMI {
 
 CRunOnceTask::CRunOnceTask(const char* name) : m_name(name != nullptr ? name : "")
@@ -49,7 +51,9 @@ void CRunOnceTask::addRef()
 
 void CRunOnceTask::release()
 {
-    if (!VXK_CHECK(m_count != 0, "CRunOnceTask", 84)) {
+    // The task's thread and its creator may let go at the same time: the
+    // count is only ever read as the atomic it is changed as.
+    if (!VXK_CHECK(std::atomic_ref<std::uint16_t>(m_count).load() != 0, "CRunOnceTask", 84)) {
         return;
     }
     if (OSSI::decrement16(m_count) == 0) {

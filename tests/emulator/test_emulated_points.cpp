@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <functional>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -67,6 +70,30 @@ protected:
         runOn(m_thread, [&] { EXPECT_TRUE(input->read(result)); });
         return result;
     }
+
+    // Points are read on the threads of their users while the network
+    // changes on the emulator thread: `read` runs on a thread of its own
+    // while "in" walks through `values`, and once more after the last one.
+    void readWhileChanging(const std::function<void()>& read, const std::vector<double>& values)
+    {
+        std::atomic<bool> started{false};
+        std::atomic<bool> done{false};
+        std::thread reader([&] {
+            started.store(true);
+            while (!done.load()) {
+                read();
+            }
+            read();
+        });
+        while (!started.load()) {
+            std::this_thread::yield();
+        }
+        for (const double value : values) {
+            set("in", value);
+        }
+        done.store(true);
+        reader.join();
+    }
 };
 
 TEST_F(EmulatedPointsTest, InputsReadTheValueTruncatedTowardZero)
@@ -84,6 +111,25 @@ TEST_F(EmulatedPointsTest, InputsReadTheValueTruncatedTowardZero)
     EXPECT_EQ(ai->getMaxRange(), 1);
     EXPECT_EQ(ai->getDescription(), "");
     EXPECT_EQ(IOPI::IIOPointMGR::getInstance()->getIOPoint("aiValue"), dynamic_cast<IOPI::IIOPoint*>(ai));
+}
+
+TEST_F(EmulatedPointsTest, InputsAreReadOnOtherThreadsWhileTheNetworkChanges)
+{
+    ASSERT_TRUE(build(network(input("in") + point("di", "DigitalInputPoint", "diPlain") +
+                              point("ai", "AnalogInputPoint", "aiValue"))))
+        << m_trace;
+    auto* di = dynamic_cast<IOPI::IDigitalInput*>(find("di"));
+    auto* ai = dynamic_cast<IOPI::IAnalogInput*>(find("ai"));
+    std::int32_t digital = -1;
+    std::int32_t analog = -1;
+    readWhileChanging(
+        [&] {
+            EXPECT_TRUE(di->read(digital));
+            EXPECT_TRUE(ai->read(analog, 1));
+        },
+        {1, 0, 1, 0, 1});
+    EXPECT_EQ(digital, 1);
+    EXPECT_EQ(analog, 1);
 }
 
 TEST_F(EmulatedPointsTest, DigitalInputsRememberWhatHappenedBetweenReads)
@@ -233,6 +279,14 @@ TEST_F(MachinePositionTest, ReportsTheWatchedPositionsAlongTheShorterArc)
     }
     EXPECT_EQ(IOPI::IIOPointMGR::getInstance()->getIOPoint("IO_MachinePosition"),
               static_cast<IOPI::IIOPoint*>(m_point));
+}
+
+TEST_F(MachinePositionTest, IsReadOnOtherThreadsWhileTheShaftTurns)
+{
+    start(0);
+    std::int32_t position = -1;
+    readWhileChanging([&] { EXPECT_TRUE(m_point->read(position)); }, {90, 180, 270, 0, 45});
+    EXPECT_EQ(position, 45);
 }
 
 }  // namespace

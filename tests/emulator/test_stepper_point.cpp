@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -264,6 +265,36 @@ TEST_F(StepperPointTest, executeMoveWithoutAnEdgeRunsTheWholeRampAndRefusesWhatI
     EXPECT_FALSE(point.executeMove(0, nullptr, &done));
     EXPECT_DOUBLE_EQ(point.getPosition(), 1.5);
     EXPECT_EQ(done.done.size(), 1U);
+}
+
+// An axis's runner and a host script may drive the same stepper at once:
+// each move runs whole, on the strategy prepared last.
+TEST_F(StepperPointTest, movesFromTwoThreadsAtOnceKeepThePointWithinItsRange)
+{
+    PFE::CStepperOutputPoint& point = load(-10.0, 10.0);
+    const auto drive = [&point](bool replay) {
+        CDoneCB done;
+        for (int round = 0; round < 30; ++round) {
+            const std::int32_t steps = round % 2 == 0 ? 8 : -8;
+            point.setMotionStrategy(tabled(1, simple(8)));
+            if (!point.prepareMove(steps, 0)) {
+                continue;
+            }
+            if (replay) {
+                point.executeMove(0, nullptr, &done);
+            } else {
+                point.executeMotion(&done);
+            }
+        }
+    };
+    std::thread runner(drive, false);
+    std::thread script(drive, true);
+    runner.join();
+    script.join();
+    EXPECT_GE(point.getPosition(), -10.0);
+    EXPECT_LE(point.getPosition(), 10.0);
+    EXPECT_GE(point.getPhase(), 0);
+    EXPECT_LT(point.getPhase(), 16);
 }
 
 TEST_F(StepperPointTest, thePhaseSetsThePositionNearestToIt)

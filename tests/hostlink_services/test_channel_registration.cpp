@@ -12,6 +12,7 @@
 #include <atomic>
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -199,6 +200,45 @@ TEST_F(ChannelRegistration, aBurstBeforeTheOwnerStarts_postsNothing_andIsServedF
     runOn(thread, [&] { ASSERT_TRUE(owner->startBehavior()); });
     EXPECT_EQ(owner->served.load(), kBurst);
     EXPECT_EQ(owner->notices.load(), (kBurst + kPerNotice - 1) / kPerNotice);
+    owner->channel.close();
+    destroyOn(thread, owner);
+}
+
+// A link whose host sends on a thread of its own as soon as a channel is
+// registered, before `registerChannel` has returned.
+class CEagerHostProtocol : public servicestest::CFakeProtocol {
+public:
+    ~CEagerHostProtocol() override { joinHost(); }
+
+    SPDI::IProtokollPort* registerChannel(std::uint8_t channelId, SPDI::IProtokollCB* callback) override
+    {
+        SPDI::IProtokollPort* port = CFakeProtocol::registerChannel(channelId, callback);
+        auto* fake = static_cast<servicestest::CFakePort*>(port);
+        m_host = std::thread([fake] { fake->hostSends("at once"); });
+        return port;
+    }
+    void joinHost()
+    {
+        if (m_host.joinable()) {
+            m_host.join();
+        }
+    }
+
+private:
+    std::thread m_host;
+};
+
+TEST_F(ChannelRegistration, aHostSendingWhileTheChannelOpens_findsTheRegistrationComplete)
+{
+    constexpr std::uint8_t kChannel = 52;
+    OMThread* thread = makeOwnerThread("SRV");
+    auto owner = makeOn<CServingOwner>(thread, thread);
+    runOn(thread, [&] { ASSERT_TRUE(owner->startBehavior()); });
+    CEagerHostProtocol protocol;
+    ASSERT_TRUE(owner->channel.open(&protocol, kChannel, owner.get(), *owner));
+    protocol.joinHost();
+    settle();
+    EXPECT_LE(owner->served.load(), 1);
     owner->channel.close();
     destroyOn(thread, owner);
 }

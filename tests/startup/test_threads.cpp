@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <thread>
 
 #include <limits.h>
 
@@ -48,6 +49,20 @@ public:
 
 protected:
     void run() override { ++m_runs; }
+
+private:
+    std::atomic<int>& m_runs;
+};
+
+// Gives up the reference of its thread at the end of its run, as a
+// recalculation does, while its creator may give up its own.
+class CSelfReleasingTask : public THMI::CRunOnceTask {
+public:
+    explicit CSelfReleasingTask(std::atomic<int>& runs) : CRunOnceTask("WSP"), m_runs(runs) {}
+    ~CSelfReleasingTask() override { ++m_runs; }
+
+protected:
+    void run() override { release(); }
 
 private:
     std::atomic<int>& m_runs;
@@ -257,6 +272,23 @@ TEST_F(Threads, runOnceTask_runsOnceAndIsCounted)
     task->waitForEnd();
     EXPECT_THAT(assertions(), ElementsAre("CRunOnceTask:64"));
     task->release();
+}
+
+TEST_F(Threads, runOnceTask_releasedByItsThreadAndItsCreatorAtOnce_isDeletedOnce)
+{
+    std::atomic<int> deleted{0};
+    for (int round = 0; round < 20; ++round) {
+        auto* task = new CSelfReleasingTask(deleted);
+        task->addRef();
+        task->addRef();
+        task->start();
+        task->release();
+    }
+    // Tasks whose thread let go last end on their own threads.
+    while (deleted.load() != 20) {
+        std::this_thread::yield();
+    }
+    EXPECT_TRUE(assertions().empty());
 }
 
 TEST_F(Threads, configurationFile_setsPriorityButNeverSharing)
