@@ -116,8 +116,7 @@ bool CInOperation::isChangeAllowedWhileRunning()
     return numbers >= 1 && numbers <= 2;
 }
 
-bool CInOperation::startSecuringChain(CSwcFunctionChainSecuring* chain, PARI::IParameterSet& parameters,
-                                      bool prime)
+bool CInOperation::startSecuringChain(CSwcFunctionChainSecuring* chain, PARI::IParameterSet& parameters, bool prime)
 {
     USPI::IUniversalSewingProcessor* usp = processor();
     if (usp == nullptr || !m_controller->isInSewingMode() || chain == nullptr) {

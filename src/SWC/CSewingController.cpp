@@ -1123,7 +1123,15 @@ bool CSewingController::requestMaxDifferenceCoordsRecalculation(std::int32_t fla
 
 SWCI::CSewCombinationStitches* CSewingController::getStitchSnapshot(std::int32_t /*kind*/)
 {
-    return &m_snapshot->getStitches();
+    // A picture of the whole combination of the caller's own, which it holds
+    // by reference: the snapshot's picture stays as the screens last got it.
+    USPI::IUniversalSewingProcessor* processor = getItsIUniversalSewingProcessor();
+    if (processor == nullptr) {
+        return nullptr;
+    }
+    auto* stitches = new SWCI::CSewCombinationStitches();
+    processor->getVisualStitchSnapshot(*stitches);
+    return stitches;
 }
 
 void CSewingController::activationSucceeded()

@@ -27,7 +27,8 @@ public:
     virtual void clearCombination() = 0;
     virtual void combinationActivated() = 0;
     virtual void forceNotification() = 0;
-    // The stitches of the loaded combination, or null.
+    // The stitches of the loaded combination, a new picture the caller holds
+    // by reference (`CSewCombinationStitchesRef`), or null.
     virtual SWCI::CSewCombinationStitches* getStitchSnapshot(bool forExport) = 0;
     virtual bool getDragAndDropRegularSize(std::int32_t& micrometres) = 0;
     virtual bool getElongationProcessDelayTime(std::int32_t& milliseconds) = 0;

@@ -164,10 +164,7 @@ public:
         : SWC::CSwcFunctionChainSecuring(controller, nullptr), m_calls(calls)
     {
     }
-    void setSecuringParameters(const PARI::IParameterSet& /*parameters*/) override
-    {
-        m_calls.add("chain.parameters");
-    }
+    void setSecuringParameters(const PARI::IParameterSet& /*parameters*/) override { m_calls.add("chain.parameters"); }
     void primeFunctionChain(std::int32_t ledId, bool ledState) override
     {
         m_calls.add("chain.prime " + std::to_string(ledId) + " " + std::to_string(ledState));
