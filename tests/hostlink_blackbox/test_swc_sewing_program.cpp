@@ -450,9 +450,16 @@ TEST_F(SwcSewingProgram, whileSewingTheHostSeesTheActionIndexAndTheRepetitions_a
         return std::set<std::int32_t>(actions.begin(), actions.end()).size() >= 2 && repetitions.size() >= 2 &&
                repetitions.back() > repetitions.front();
     };
-    const auto sewing = std::chrono::steady_clock::now() + std::chrono::milliseconds(20000);
-    while (std::chrono::steady_clock::now() < sewing && !enough()) {
+    // The host hears the newest value once a notification period: at a
+    // speed whose round of actions lasts about a period it would hear one
+    // index only, so the pedal changes the speed every few seconds.
+    const auto sewing = std::chrono::steady_clock::now() + std::chrono::milliseconds(40000);
+    for (int round = 1; std::chrono::steady_clock::now() < sewing && !enough(); ++round) {
         listen(200);
+        if (round % 15 == 0) {
+            ASSERT_EQ(runFile("speed.xml", setItem("FootControlSensor", round % 30 == 0 ? "0.8" : "0.5")),
+                      "onCmdExecuterSuccessful");
+        }
     }
     ASSERT_EQ(runFile("stop.xml", setItem("FootControlSensor", "0")), "onCmdExecuterSuccessful");
     listen(1000);
