@@ -433,10 +433,12 @@ TEST_F(SwcSewingProgram, whileSewingTheHostSeesTheActionIndexAndTheRepetitions_a
         ASSERT_TRUE(m_host->sendMessage(1, hostlink::encodeLongs({1, id})));
     }
     ASSERT_EQ(runFile("foot.xml", prepareFoot()), "onCmdExecuterSuccessful");
+    // Sewing starts once the processor has loaded the combination (on a busy machine that takes a while).
+    const std::size_t supplies = countLines(kSupplyStarted);
     ASSERT_TRUE(m_host->sendMessage(
         6,
         hostlink::encodeText(injection(combinationMessage(longProperty(kPatternRepeatCount, 1, 1, 20)))).value_or("")));
-    listen(1500);
+    ASSERT_TRUE(listenUntil([this, supplies] { return countLines(kSupplyStarted) > supplies; }));
     ASSERT_EQ(runFile("start.xml", pedal("0.8")), "onCmdExecuterSuccessful");
     ASSERT_TRUE(listenUntil([this] { return speedReached(100); })) << ::testing::PrintToString(m_speeds);
     m_values.erase(kActionIndex);
