@@ -57,6 +57,15 @@ double processCpuSeconds()
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
+// The thread driving the manual clock is the harness: its settling after every tick, its parameter reads and the
+// tick callbacks it runs are not the program's work on the real clock. Its own CPU is taken off.
+double harnessCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 double parameterValue(std::int32_t id)
 {
     const PARI::CParameterRef parameter = PARI::getParameter(id);
@@ -206,6 +215,8 @@ void BM_TenThousandStitchesInTheProgram(benchmark::State& state)
 
     double idleCpu = 0.0;
     double sewingCpu = 0.0;
+    double idleHarnessCpu = 0.0;
+    double sewingHarnessCpu = 0.0;
     double sewingSeconds = 0.0;
     double stitches = 0.0;
     double counted = 0.0;
@@ -232,8 +243,10 @@ void BM_TenThousandStitchesInTheProgram(benchmark::State& state)
 
         for (auto _ : state) {
             const double idleBefore = processCpuSeconds();
+            const double idleHarnessBefore = harnessCpuSeconds();
             OMClock::advance(kIdleMs);
             idleCpu = processCpuSeconds() - idleBefore;
+            idleHarnessCpu = harnessCpuSeconds() - idleHarnessBefore;
 
             auto thread = std::make_unique<OMThread>("BenchScripts", 0, 0, 100);
             auto runner = std::make_unique<testsupport::CThreadRunner>(thread.get());
@@ -252,6 +265,7 @@ void BM_TenThousandStitchesInTheProgram(benchmark::State& state)
             // The turns are counted from the speed the main drive reports, tick by tick.
             const double firstCount = parameterValue(kStitchCountId);
             const double sewingBefore = processCpuSeconds();
+            const double sewingHarnessBefore = harnessCpuSeconds();
             const std::uint32_t sewingMs = advanceUntil(
                 [&] {
                     const double rpm = parameterValue(kSpeedId);
@@ -261,6 +275,7 @@ void BM_TenThousandStitchesInTheProgram(benchmark::State& state)
                 },
                 kSewingLimitMs);
             sewingCpu = processCpuSeconds() - sewingBefore;
+            sewingHarnessCpu = harnessCpuSeconds() - sewingHarnessBefore;
             sewingSeconds = sewingMs / 1000.0;
             counted = parameterValue(kStitchCountId) - firstCount;
 
@@ -284,9 +299,15 @@ void BM_TenThousandStitchesInTheProgram(benchmark::State& state)
     fs::remove_all(sandbox, ignored);
 
     // The idle program's share of the sewing time is taken off.
-    const double idleShare = sewingSeconds > 0.0 ? idleCpu / (kIdleMs / 1000.0) * sewingSeconds : 0.0;
-    state.counters["cpu_above_idle_share_of_600s_percent"] = (sewingCpu - idleShare) / kSimulatedSeconds * 100.0;
-    state.counters["idle_cpu_percent_of_a_core"] = idleCpu / (kIdleMs / 1000.0) * 100.0;
+    const auto aboveIdle = [&](double idle, double sewing) {
+        const double idleShare = sewingSeconds > 0.0 ? idle / (kIdleMs / 1000.0) * sewingSeconds : 0.0;
+        return (sewing - idleShare) / kSimulatedSeconds * 100.0;
+    };
+    state.counters["cpu_above_idle_share_of_600s_percent"] =
+        aboveIdle(idleCpu - idleHarnessCpu, sewingCpu - sewingHarnessCpu);
+    state.counters["with_harness_thread_percent"] = aboveIdle(idleCpu, sewingCpu);
+    state.counters["harness_thread_above_idle_percent"] = aboveIdle(idleHarnessCpu, sewingHarnessCpu);
+    state.counters["idle_cpu_percent_of_a_core"] = (idleCpu - idleHarnessCpu) / (kIdleMs / 1000.0) * 100.0;
     state.counters["simulated_s"] = sewingSeconds;
     state.counters["stitches"] = stitches;
     state.counters["stitch_counter_rise"] = counted;
