@@ -84,7 +84,7 @@ protected:
     void SetUp() override
     {
         os::CSettingsStore(m_link.run().settingsFile().string())
-            .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4 CMsgUMSMoveToWindow=4");
+            .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4 SWC=4 CMsgUMSMoveToWindow=4");
         ASSERT_TRUE(m_link.start());
         ASSERT_TRUE(m_link.run().waitForLine("SYM/Info/Master> ********** Start ***********"));
         m_host = m_link.connectHost();
@@ -207,15 +207,15 @@ TEST_F(SwcSnapshotFadeProgram, aLoadedCombinationGivesOneStitchSnapshot_andItsOv
     ASSERT_TRUE(inject(seamMessage(kZigzag, "<Property TYPE=\"NULL\"/>")));
     // The snapshot goes out with the controller's next notification after the load.
     ASSERT_TRUE(listenUntil([this] {
-        return forwardedOf("CMsgSWCStitchSnapShot") >= 1 && lastValue(kPatternWidth) == "4" &&
-               lastValue(kCombinationWidth) == "4";
+        return forwardedOf("CMsgSWCStitchSnapShot") >= 1 && lastValue(kPatternWidth) == "4.000000" &&
+               lastValue(kCombinationWidth) == "4.000000";
     })) << ::testing::PrintToString(m_values)
         << forwardedOf("CMsgSWCStitchSnapShot");
     // Nothing else changed, so no second snapshot follows: the program's next
     // answer (a script's) comes after anything the load sent.
     ASSERT_EQ(runFile("rest.xml", fadeElement("CCmdWait", "<TimeoutMs>300</TimeoutMs>")), "onCmdExecuterSuccessful");
     EXPECT_EQ(forwardedOf("CMsgSWCStitchSnapShot"), 1U);
-    EXPECT_EQ(lastValue(kCombinationLength), "2.5") << ::testing::PrintToString(m_values[kCombinationLength]);
+    EXPECT_EQ(lastValue(kCombinationLength), "2.500000") << ::testing::PrintToString(m_values[kCombinationLength]);
 }
 
 // Near the break at the end of the pattern the shaft slows down to the
