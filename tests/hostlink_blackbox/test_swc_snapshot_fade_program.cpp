@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -76,7 +77,9 @@ const std::vector<std::pair<const char*, const char*>> kZigzag = {
 // `SEW_BREAK_AT_END` (98) of the pattern: 3 stops with the needle down.
 const std::string kBreakAtBottom =
     "<Property TYPE=\"ParameterSet\"><Content SIZE=\"1 \"><Element TYPE=\"Parameter\"><PARAM_ID>98 </PARAM_ID>"
+    "<MIN_VALUE TYPE=\"VARIANT\"><VARIANT_TYPE>2 </VARIANT_TYPE><VARIANT_VALUE>0 </VARIANT_VALUE></MIN_VALUE>"
     "<VALUE TYPE=\"VARIANT\"><VARIANT_TYPE>2 </VARIANT_TYPE><VARIANT_VALUE>3 </VARIANT_VALUE></VALUE>"
+    "<MAX_VALUE TYPE=\"VARIANT\"><VARIANT_TYPE>2 </VARIANT_TYPE><VARIANT_VALUE>3 </VARIANT_VALUE></MAX_VALUE>"
     "</Element></Content></Property>";
 
 class SwcSnapshotFadeProgram : public HostLinkProgramTest {
@@ -171,18 +174,17 @@ protected:
         const std::vector<std::string>& values = m_values[id];
         return values.empty() ? std::string() : values.back();
     }
-    bool hasLine(const std::string& part)
+    std::size_t countLines(const std::string& part)
     {
+        std::size_t count = 0;
         for (const std::string& line : m_link.run().lines()) {
-            if (line.find(part) != std::string::npos) {
-                return true;
-            }
+            count += line.find(part) != std::string::npos ? 1 : 0;
         }
-        return false;
+        return count;
     }
 
     // Far beyond what the events take on a loaded machine.
-    static constexpr int kEventLimitMs = 120000;
+    static constexpr int kEventLimitMs = 25000;
     static constexpr const char* kSupplyStarted = "CSwcSewingWorkerDualLayerCoords::doForceProcessTrigger() delayed";
 
     std::unique_ptr<hostlink::CHostLinkClient> m_host;
@@ -235,8 +237,10 @@ TEST_F(SwcSnapshotFadeProgram, aBreakAtThePatternsEnd_fadesTheShaftAndStopsItAtT
         actions.emplace_back("4", "2.5");
         actions.emplace_back("-4", "2.5");
     }
+    // The worker starts the supply again once the processor has loaded the combination.
+    const std::size_t supplies = countLines(kSupplyStarted);
     ASSERT_TRUE(inject(seamMessage(actions, kBreakAtBottom)));
-    ASSERT_TRUE(listenUntil([this] { return hasLine(kSupplyStarted); }));
+    ASSERT_TRUE(listenUntil([this, supplies] { return countLines(kSupplyStarted) > supplies; }));
     m_forwarded.clear();
     ASSERT_EQ(runFile("start.xml", fadeSetItem("StartStopUnitSensor", "1.0") + fadeSetItem("FootControlSensor", "0") +
                                        fadeElement("CCmdWait", "<TimeoutMs>600</TimeoutMs>") +
