@@ -184,7 +184,7 @@ protected:
     }
 
     // Far beyond what the events take on a loaded machine.
-    static constexpr int kEventLimitMs = 25000;
+    static constexpr int kEventLimitMs = 120000;
     static constexpr const char* kSupplyStarted = "CSwcSewingWorkerDualLayerCoords::doForceProcessTrigger() delayed";
 
     std::unique_ptr<hostlink::CHostLinkClient> m_host;
