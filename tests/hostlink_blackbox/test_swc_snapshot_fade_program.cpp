@@ -34,10 +34,9 @@ std::string fadeVariant(const std::string& tag, int type, const std::string& val
 
 std::string fadeBroadcast(const std::string& name, int type, const std::string& value)
 {
-    return fadeElement("CCmdPARParameterChanged", "<ParamName>" + name + "</ParamName>" +
-                                                      fadeVariant("ParamValue", type, value) +
-                                                      fadeVariant("ParamMinValue", type, value) +
-                                                      fadeVariant("ParamMaxValue", type, value));
+    return fadeElement("CCmdPARParameterChanged",
+                       "<ParamName>" + name + "</ParamName>" + fadeVariant("ParamValue", type, value) +
+                           fadeVariant("ParamMinValue", type, value) + fadeVariant("ParamMaxValue", type, value));
 }
 
 std::string fadeSetItem(const std::string& item, const std::string& value)
