@@ -8,7 +8,7 @@
 
 namespace SWCI {
 
-// No attributes: made by name it would carry nothing, so no creator is registered.
+// Its creator is registered so that a host can subscribe to it; made by name it carries no stitches.
 class CMsgSWCStitchSnapShot : public MSGI::IMessage {
 public:
     MSGI_MESSAGE_CLASS();

@@ -4,6 +4,7 @@
 #include "SWCI/CMsgSWCException.h"
 #include "SWCI/CMsgSWCResetStitchSettings.h"
 #include "SWCI/CMsgSWCSelectPattern.h"
+#include "SWCI/CMsgSWCStitchSnapShot.h"
 
 namespace SWCI {
 
@@ -15,6 +16,7 @@ void registerMessageCreators()
     CMsgSWCSelectPattern::registerCreator();
     // So that a host can subscribe to the processor's reports.
     CMsgSWCException::registerCreator();
+    CMsgSWCStitchSnapShot::registerCreator();
 }
 
 }  // namespace SWCI

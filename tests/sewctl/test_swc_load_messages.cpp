@@ -180,7 +180,7 @@ TEST_F(SwcExceptionMessageTest, errorHandler_sendsOneMessagePerCallWithItsFixedT
     EXPECT_EQ(m_holder->take(), expected);
 }
 
-TEST_F(SwcExceptionMessageTest, createdByName_selectPatternAndException_butNotTheMessagesWithoutAttributes)
+TEST_F(SwcExceptionMessageTest, createdByName_selectPatternExceptionAndSnapshot_butNotTheOtherMessagesWithoutAttributes)
 {
     SWCI::registerMessageCreators();
     MSGI::IMessage* select = MSGI::IMsgFactory::getInstance()->createMessage("CMsgSWCSelectPattern");
@@ -192,7 +192,12 @@ TEST_F(SwcExceptionMessageTest, createdByName_selectPatternAndException_butNotTh
     MSGI::CMsgRef exceptionRef(exception);
     EXPECT_FALSE(exception->isPooled());
     EXPECT_EQ(MSGI::IMsgFactory::getCreator("CMsgSWCRewindToStart"), nullptr);
-    EXPECT_EQ(MSGI::IMsgFactory::getCreator("CMsgSWCStitchSnapShot"), nullptr);
+    // A host subscribes to the snapshot by name; made so it carries no picture.
+    MSGI::IMessage* snapshot =
+        MSGI::IMsgFactory::IMsgFactoryNotPooled::getInstance()->createMessage("CMsgSWCStitchSnapShot");
+    ASSERT_NE(snapshot, nullptr);
+    MSGI::CMsgRef snapshotRef(snapshot);
+    EXPECT_TRUE(static_cast<SWCI::CMsgSWCStitchSnapShot*>(snapshot)->getCombination().isNull());
 }
 
 // Records the loads the command sends, on the controller's thread.
