@@ -358,6 +358,9 @@ void CSwcOperations::deleteOperations()
     m_allowedNeedleBarRange = nullptr;
 }
 
+// The generic in-operation lives from the constructor to the destructor
+// (allocation never answers null: a failed heap ends the program), so the
+// null answer below only keeps the result defined.
 bool CSwcOperations::registerGenericInOperations(PARI::IParameterSet& parameters)
 {
     CInOperation* generic = getInOperation(EIn::Generic);
