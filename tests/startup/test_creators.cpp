@@ -146,7 +146,9 @@ TEST(Creators, everyMessageClassOfTheProgram_canBeMadeByName)
     // emulator's tick early), and the needle-bar clutch's skip-stitch note,
     // which only its sender makes. The sewing controller's requests without
     // attributes carry only counted references (readers, writers, pictures)
-    // or nothing a script could fill in.
+    // or nothing a script could fill in. The stitch snapshot is made by name
+    // for the host to subscribe to; its one receiver in the program only
+    // counts it.
     const std::vector<std::string> withoutCreator{"CMsgMACEnterInitialMode",
                                                   "CMsgMACSystemInitialized",
                                                   "CMsgPFEItemInitialized",
@@ -156,8 +158,7 @@ TEST(Creators, everyMessageClassOfTheProgram_canBeMadeByName)
                                                   "CMsgSWCRemovePatternFromCombination",
                                                   "CMsgSWCRewindToStart",
                                                   "CMsgSWCSaveCombination",
-                                                  "CMsgSWCSaveStitchSettings",
-                                                  "CMsgSWCStitchSnapShot"};
+                                                  "CMsgSWCSaveStitchSettings"};
     for (const std::string& name : names) {
         if (std::find(withoutCreator.begin(), withoutCreator.end(), name) != withoutCreator.end()) {
             EXPECT_EQ(MSGI::IMsgFactory::getCreator(name.c_str()), nullptr) << name;
