@@ -21,6 +21,7 @@
 #include "TCSI/TraceTypes.h"
 #include "oxf/OMClock.h"
 #include "support/CScriptClient.h"
+#include "support/CThreadScript.h"
 #include "support/MessageThreadsFixture.h"
 #include "CLockedTraceRecorder.h"
 
@@ -197,10 +198,7 @@ protected:
 
     void TearDown() override
     {
-        if (m_executer != nullptr) {
-            CMDI::CCmdExecuter* executer = std::exchange(m_executer, nullptr);
-            runOn(m_scriptThread, [executer] { executer->terminate(); });
-        }
+        m_script.finish();
         settle();
         destroyOn(m_controllerThread, m_answerer);
         if (SDDI::IDeviceMGR::getInstance() != nullptr) {
@@ -225,15 +223,7 @@ protected:
 
     std::string run(const std::string& text)
     {
-        m_client.reset();
-        bool loaded = false;
-        runOn(m_scriptThread, [&] {
-            m_executer = new CMDI::CCmdExecuter();
-            loaded = m_executer->loadFromString(text);
-            if (loaded) {
-                m_executer->run(&m_client, false);
-            }
-        });
+        const bool loaded = m_script.start(text);
         if (!loaded) {
             return "not loaded";
         }
@@ -243,8 +233,7 @@ protected:
 
     void endScript()
     {
-        CMDI::CCmdExecuter* executer = std::exchange(m_executer, nullptr);
-        runOn(m_scriptThread, [executer] { executer->terminate(); });
+        m_script.finish();
         settle();
     }
 
@@ -265,8 +254,9 @@ protected:
     OMThread* m_controllerThread{nullptr};
     OMThread* m_scriptThread{nullptr};
     std::unique_ptr<CLoadAnswerer> m_answerer;
-    CMDI::CCmdExecuter* m_executer{nullptr};
     testsupport::CScriptClient m_client;
+    testsupport::CThreadScript m_script{m_client,
+                                        [this](std::function<void()> work) { runOn(m_scriptThread, std::move(work)); }};
 };
 
 TEST_F(SwcLoadCatalogTest, entriesLoadByName_depthFirst_oneAtATimeOnTheSnapshots)

@@ -32,6 +32,7 @@
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/TraceTypes.h"
 #include "support/CScriptClient.h"
+#include "support/CThreadScript.h"
 #include "support/CTempFolder.h"
 #include "support/FileBytes.h"
 #include "support/MessageThreadsFixture.h"
@@ -249,10 +250,7 @@ protected:
     }
     void TearDown() override
     {
-        if (m_executer != nullptr) {
-            CMDI::CCmdExecuter* executer = std::exchange(m_executer, nullptr);
-            runOn(m_scriptThread, [executer] { executer->terminate(); });
-        }
+        m_script.finish();
         settle();
         destroyOn(m_controllerThread, m_listener);
         SDDWin32::CWin32FsDevice::destroyStandardDevices();
@@ -271,15 +269,7 @@ protected:
     }
     std::string run(const std::string& text)
     {
-        m_client.reset();
-        bool loaded = false;
-        runOn(m_scriptThread, [&] {
-            m_executer = new CMDI::CCmdExecuter();
-            loaded = m_executer->loadFromString(text);
-            if (loaded) {
-                m_executer->run(&m_client, false);
-            }
-        });
+        const bool loaded = m_script.start(text);
         if (!loaded) {
             return "not loaded";
         }
@@ -305,8 +295,9 @@ protected:
     OMThread* m_controllerThread{nullptr};
     OMThread* m_scriptThread{nullptr};
     std::unique_ptr<CLoadListener> m_listener;
-    CMDI::CCmdExecuter* m_executer{nullptr};
     testsupport::CScriptClient m_client;
+    testsupport::CThreadScript m_script{m_client,
+                                        [this](std::function<void()> work) { runOn(m_scriptThread, std::move(work)); }};
 };
 
 TEST_F(SwcLoadCommandTest, anEntryFoundByNameBelowTheRootSendsItsReaderAndSucceeds)
@@ -341,8 +332,7 @@ TEST_F(SwcLoadCommandTest, failures_areTracedOnTheInterfaceChannelAndSendNothing
         // The script adds lines of its own after the command's.
         EXPECT_EQ(Lines(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(item.errors.size())), item.errors);
         EXPECT_EQ(m_listener->take(), Lines{});
-        CMDI::CCmdExecuter* executer = std::exchange(m_executer, nullptr);
-        runOn(m_scriptThread, [executer] { executer->terminate(); });
+        m_script.finish();
     }
 }
 
