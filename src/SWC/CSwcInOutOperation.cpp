@@ -83,7 +83,8 @@ void CSwcInOutOperation::updateStitchAndSnapshot(std::int32_t patternIndex, std:
 void CSwcInOutOperation::updatePresserFootRecommendation()
 {
     std::string recommendation;
-    if (storeText(Param::VXK_STITCH_PLATE_NAME, "") == kPunchTool || storeText(Param::VXK_NEEDLE_NAME, "") == kPunchTool) {
+    if (storeText(Param::VXK_STITCH_PLATE_NAME, "") == kPunchTool ||
+        storeText(Param::VXK_NEEDLE_NAME, "") == kPunchTool) {
         recommendation = kPunchWorkPresserFoot;
     } else {
         USPI::IUniversalSewingProcessor* usp = processor();
@@ -125,9 +126,8 @@ void CSwcInOutOperation::updatePresserFootRecommendation()
     }
     const char* name = PARI::CParamInfo::getName(Param::VXK_PRESSER_FOOT_RECOMMENDATION);
     traceInfo(std::string("PresserFootRecommendation: ") + (name != nullptr ? name : "") + " = " + recommendation);
-    m_controller->queueParameterChanged(
-        PARI::CParameterRef(new PARI::CParameter(static_cast<std::uint16_t>(Param::VXK_PRESSER_FOOT_RECOMMENDATION),
-                                                 new PARI::CVariant(recommendation))));
+    m_controller->queueParameterChanged(PARI::CParameterRef(new PARI::CParameter(
+        static_cast<std::uint16_t>(Param::VXK_PRESSER_FOOT_RECOMMENDATION), new PARI::CVariant(recommendation))));
 }
 
 }  // namespace SWC

@@ -89,8 +89,7 @@ bool CInOpInsertSecuringStitchesInSingleMode::notifyChange(const PARI::CParamete
     return ok;
 }
 
-CInOpFunctionChainSecuring::CInOpFunctionChainSecuring(ISewingController* controller,
-                                                       CSwcFunctionChainSecuring* chain)
+CInOpFunctionChainSecuring::CInOpFunctionChainSecuring(ISewingController* controller, CSwcFunctionChainSecuring* chain)
     : CInOperation(controller), m_chain(chain)
 {
     if (m_chain == nullptr) {

@@ -61,9 +61,8 @@ private:
 // Kicking the foot controller backwards: `FOOT_CONTROLLER_BACKWARD_MODE` 1
 // (also when unset) releases the needle toggle, 2 runs the back-kick chain
 // at the current pattern, other modes do nothing.
-class CInOpFunctionChainFootControllerBackKick
-    : public CInOperation,
-      public MACI::CMsgMACChangeSystemMode::CMsgMACChangeSystemModeSender {
+class CInOpFunctionChainFootControllerBackKick : public CInOperation,
+                                                 public MACI::CMsgMACChangeSystemMode::CMsgMACChangeSystemModeSender {
 public:
     CInOpFunctionChainFootControllerBackKick(ISewingController* controller,
                                              CSwcFunctionChainFootControllerBackKick* chain);

@@ -108,14 +108,12 @@ class CTableProcessor : public USP::CUniversalSewingProcessor {
 public:
     explicit CTableProcessor(testsupport::CLineLog& log) : m_log(log) {}
 
-    PARI::CParameterRef getControlLinkParameter(std::int32_t paramId, std::int32_t, std::int32_t,
-                                                std::int32_t) override
+    PARI::CParameterRef getControlLinkParameter(std::int32_t paramId, std::int32_t, std::int32_t, std::int32_t) override
     {
         const auto found = links.find(paramId);
         return found == links.end() ? PARI::CParameterRef() : found->second;
     }
-    PARI::CParameterRef getStateOutputParameter(std::int32_t paramId, std::int32_t, std::int32_t,
-                                                std::int32_t) override
+    PARI::CParameterRef getStateOutputParameter(std::int32_t paramId, std::int32_t, std::int32_t, std::int32_t) override
     {
         const auto found = outputs.find(paramId);
         return found == outputs.end() ? PARI::CParameterRef() : found->second;
@@ -294,10 +292,7 @@ public:
     const SWC::CSwcConfiguration* getConfiguration() override { return configuration; }
     USPI::IUniversalSewingProcessor* getItsIUniversalSewingProcessor() override { return processor; }
     SWC::CSwcFunctionChainSecuring* getFunctionChainSecuring() override { return securing; }
-    SWC::CSwcFunctionChainFootControllerBackKick* getFunctionChainFootControllerBackKick() override
-    {
-        return backKick;
-    }
+    SWC::CSwcFunctionChainFootControllerBackKick* getFunctionChainFootControllerBackKick() override { return backKick; }
     SWC::CSwcLMSSensorCB* getLmsSensorCB() override { return lmsSensor; }
 
     bool running{false};
@@ -385,16 +380,14 @@ TEST_F(SwcSecuringSettingsTest, securingRequest_standingAtAPositionInsertsOnDema
     const PARI::CParameterRef request = boolParameter(SEW_INSERT_SECURING_STITCHES, true);
     SWC::CInOperation& singleMode = in(EIn::InsertSecuringStitchesInSingleMode);
     m_processor.positionDetail = true;
-    EXPECT_EQ(run([&] { singleMode.notifyChange(request); }),
-              (Lines{"insertSecuring 578=4 0 0", "publish 56=1"}));
+    EXPECT_EQ(run([&] { singleMode.notifyChange(request); }), (Lines{"insertSecuring 578=4 0 0", "publish 56=1"}));
     store(longParameter(SEW_SECURING_STITCH_MODE_ON_DEMAND, 2));
-    EXPECT_EQ(run([&] { singleMode.notifyChange(request); }),
-              (Lines{"insertSecuring 578=2 0 0", "publish 56=1"}));
+    EXPECT_EQ(run([&] { singleMode.notifyChange(request); }), (Lines{"insertSecuring 578=2 0 0", "publish 56=1"}));
 
     m_controller.running = true;
-    EXPECT_EQ(run([&] { singleMode.notifyChange(request); }),
-              (Lines{"chain.parameters 58=4 299=2", "detachSingleMode", "chain.prime 2 0", "chain.start 2",
-                     "publish 56=1"}));
+    EXPECT_EQ(
+        run([&] { singleMode.notifyChange(request); }),
+        (Lines{"chain.parameters 58=4 299=2", "detachSingleMode", "chain.prime 2 0", "chain.start 2", "publish 56=1"}));
     // The combination inserts securing stitches already: every chain is cancelled.
     link(boolParameter(SEW_INSERT_SECURING_STITCHES, true));
     EXPECT_EQ(run([&] { singleMode.notifyChange(request); }),
@@ -404,11 +397,11 @@ TEST_F(SwcSecuringSettingsTest, securingRequest_standingAtAPositionInsertsOnDema
 TEST_F(SwcSecuringSettingsTest, securingRequest_reachesSingleModeThenTheChainOperation_whichWritesIt)
 {
     m_processor.positionDetail = true;
-    EXPECT_EQ(run([&] {
-                  operations().getChangeRequests().notifyChangeRequest(
-                      boolParameter(SEW_INSERT_SECURING_STITCHES, true));
-              }),
-              (Lines{"insertSecuring 578=4 0 0", "publish 56=1", "set 56=1"}));
+    EXPECT_EQ(
+        run([&] {
+            operations().getChangeRequests().notifyChangeRequest(boolParameter(SEW_INSERT_SECURING_STITCHES, true));
+        }),
+        (Lines{"insertSecuring 578=4 0 0", "publish 56=1", "set 56=1"}));
 }
 
 TEST_F(SwcSecuringSettingsTest, securingKey_busyChainCancels_repeatsPrimeOnly_lastRepeatPrimesAndStarts)
@@ -546,15 +539,14 @@ TEST_F(SwcSecuringSettingsTest, tensionCorrection_addsToTheDefaultWithinTheTensi
 
 TEST_F(SwcSecuringSettingsTest, tensionRequest_isWrittenTwice_theWorkersTensionChangesOnce)
 {
-    EXPECT_EQ(run([&] {
-                  operations().getChangeRequests().notifyChangeRequest(floatParameter(SEW_THREAD_TENSION, 0.3F));
-              }),
-              (Lines{"set 14=0.30", "changeTension 14=0.30", "set 14=0.30"}));
-    EXPECT_EQ(run([&] {
-                  operations().getParameterChanged().notifyChangeRequest(
-                      floatParameter(SEW_THREAD_TENSION_OFFSET, 0.1F));
-              }),
-              Lines{"updateTension"});
+    EXPECT_EQ(
+        run([&] { operations().getChangeRequests().notifyChangeRequest(floatParameter(SEW_THREAD_TENSION, 0.3F)); }),
+        (Lines{"set 14=0.30", "changeTension 14=0.30", "set 14=0.30"}));
+    EXPECT_EQ(
+        run([&] {
+            operations().getParameterChanged().notifyChangeRequest(floatParameter(SEW_THREAD_TENSION_OFFSET, 0.1F));
+        }),
+        Lines{"updateTension"});
 }
 
 TEST_F(SwcSecuringSettingsTest, pressureRequest_aDedicatedUserPressureKeepsTheRequestOut)
@@ -606,7 +598,8 @@ TEST_F(SwcSecuringSettingsTest, speed_theSmallerOfValueAndMaxIsSentOnlyWhenItCha
         link(parameter(SEW_MAX_SPEED, new PARI::CVariant(value), new PARI::CVariant(0), new PARI::CVariant(900)));
     };
     limit(1200);
-    EXPECT_EQ(run([&] { operations().onCLEnterScope(SEW_MAX_SPEED); }), (Lines{"restrict 900", "publish 1=1200 [0,900]"}));
+    EXPECT_EQ(run([&] { operations().onCLEnterScope(SEW_MAX_SPEED); }),
+              (Lines{"restrict 900", "publish 1=1200 [0,900]"}));
     limit(1000);
     EXPECT_EQ(run([&] { operations().onCLChangeValue(SEW_MAX_SPEED); }), Lines{"publish 1=1000 [0,900]"});
 
@@ -614,7 +607,8 @@ TEST_F(SwcSecuringSettingsTest, speed_theSmallerOfValueAndMaxIsSentOnlyWhenItCha
     m_processor.links.erase(SEW_MAX_SPEED);
     EXPECT_EQ(run([&] { operations().onCLExitScope(SEW_MAX_SPEED); }), (Lines{"revoke", "publish 1=-", "revoke"}));
     limit(900);
-    EXPECT_EQ(run([&] { operations().onCLEnterScope(SEW_MAX_SPEED); }), (Lines{"restrict 900", "publish 1=900 [0,900]"}));
+    EXPECT_EQ(run([&] { operations().onCLEnterScope(SEW_MAX_SPEED); }),
+              (Lines{"restrict 900", "publish 1=900 [0,900]"}));
 }
 
 TEST_F(SwcSecuringSettingsTest, speed_combinationModePublishesTheCharacteristicWithoutRange)
@@ -632,15 +626,16 @@ TEST_F(SwcSecuringSettingsTest, speed_ignoringRestrictionsRevokesOnEveryReport)
     SWC::CSwcConfiguration configuration;
     const std::string shipped =
         testsupport::readFile(std::string(VXK_DATA_DIR) + "/config.zip/SWC::CSwcConfiguration1.xml");
-    ASSERT_EQ(streamroundtrip::readXmlFile(std::regex_replace(shipped, std::regex("<IgnoreSpeedRestrictions>0<"),
-                                                              "<IgnoreSpeedRestrictions>1<"),
-                                           configuration),
+    ASSERT_EQ(streamroundtrip::readXmlFile(
+                  std::regex_replace(shipped, std::regex("<IgnoreSpeedRestrictions>0<"), "<IgnoreSpeedRestrictions>1<"),
+                  configuration),
               SERI::kStateGood);
     ASSERT_TRUE(configuration.getIgnoreSpeedRestrictions());
     m_controller.configuration = &configuration;
     link(parameter(SEW_MAX_SPEED, new PARI::CVariant(600), new PARI::CVariant(0), new PARI::CVariant(900)));
     for (int report = 0; report < 2; ++report) {
-        EXPECT_EQ(run([&] { operations().onCLChangeValue(SEW_MAX_SPEED); }), (Lines{"revoke", "publish 1=600 [0,900]"}));
+        EXPECT_EQ(run([&] { operations().onCLChangeValue(SEW_MAX_SPEED); }),
+                  (Lines{"revoke", "publish 1=600 [0,900]"}));
     }
 }
 
@@ -733,8 +728,8 @@ TEST_F(SwcSecuringSettingsTest, recommendation_theUpperFeedChoosesTheDualFeedFee
         link(textParameter(VXK_PRESSER_FOOT_RECOMMENDATION, c.candidates));
         m_controller.upperFeed = c.upperFeed;
         EXPECT_EQ(run([&] {
-                      in(EIn::UpperFeedIsActivatedObserver).notifyChange(
-                          boolParameter(VXK_UPPER_FEED_IS_ACTIVATED, c.upperFeed));
+                      in(EIn::UpperFeedIsActivatedObserver)
+                          .notifyChange(boolParameter(VXK_UPPER_FEED_IS_ACTIVATED, c.upperFeed));
                   }),
                   Lines{"publish 217=\"" + c.expected + "\""})
             << c.candidates << " " << c.upperFeed;
@@ -765,8 +760,7 @@ TEST_F(SwcSecuringSettingsTest, toolLists_areLimitedToTheAvailableFeet_presserFo
 {
     store(textParameter(VXK_PRESSER_FOOT_AVAILABLE_NAMES, "2,9,LMS1"));
     output(textParameter(VXK_NEEDLE_ALTERNATIVES, "1,2,9"));
-    EXPECT_EQ(run([&] { operations().onSOChangeValue(VXK_NEEDLE_ALTERNATIVES); }),
-              Lines{"publish 221=\"2,9\""});
+    EXPECT_EQ(run([&] { operations().onSOChangeValue(VXK_NEEDLE_ALTERNATIVES); }), Lines{"publish 221=\"2,9\""});
     output(textParameter(VXK_PRESSER_FOOT_RECOMMENDATION, "5"));
     EXPECT_EQ(run([&] { operations().onSOChangeValue(VXK_PRESSER_FOOT_RECOMMENDATION); }), Lines{});
 
