@@ -20,7 +20,7 @@ constexpr std::int32_t kCharacteristicPreset = 3000;
 
 }  // namespace
 
-COutOpSewingSpeed::COutOpSewingSpeed(ISewingController* controller) : COutOperation(controller)
+COutOpSewingSpeed::COutOpSewingSpeed(ISewingController* controller) : COutOpControlLinkChange(controller)
 {
 }
 
@@ -79,22 +79,7 @@ bool COutOpSewingSpeed::publishSpeedLimit()
     return true;
 }
 
-void COutOpSewingSpeed::onCLChangeRange(std::int32_t /*paramId*/)
-{
-    publishSpeedLimit();
-}
-
-void COutOpSewingSpeed::onCLChangeScope(std::int32_t /*paramId*/)
-{
-    publishSpeedLimit();
-}
-
-void COutOpSewingSpeed::onCLChangeValue(std::int32_t /*paramId*/)
-{
-    publishSpeedLimit();
-}
-
-void COutOpSewingSpeed::onCLEnterScope(std::int32_t /*paramId*/)
+void COutOpSewingSpeed::onCLChange(std::int32_t /*paramId*/)
 {
     publishSpeedLimit();
 }

@@ -1,7 +1,7 @@
 // The out-operation of `SEW_MAX_SPEED`: the pattern's speed limit becomes the main drive's speed restriction and is published.
 #pragma once
 
-#include "SWC/COutOperation.h"
+#include "SWC/COutOpChangeHandlers.h"
 
 #include <cstdint>
 
@@ -12,19 +12,19 @@ namespace SWC {
 // characteristic. With `IgnoreSpeedRestrictions` every report revokes the
 // restriction. Losing the value revokes it and forgets what was sent, so
 // the next limit is sent whatever it is.
-class COutOpSewingSpeed : public COutOperation {
+class COutOpSewingSpeed : public COutOpControlLinkChange {
 public:
     explicit COutOpSewingSpeed(ISewingController* controller);
 
     void adjustValue(PARI::CParameterRef& parameter) override;
     void onValueLost(std::int32_t paramId) override;
-    void onCLChangeRange(std::int32_t paramId) override;
-    void onCLChangeScope(std::int32_t paramId) override;
-    void onCLChangeValue(std::int32_t paramId) override;
-    void onCLEnterScope(std::int32_t paramId) override;
+    void onCLEnterScope(std::int32_t paramId) override { onCLChange(paramId); }
     void onCLExitScope(std::int32_t paramId) override;
 
     std::int32_t getLastRestriction() const { return m_lastRestriction; }
+
+protected:
+    void onCLChange(std::int32_t paramId) override;
 
 private:
     // Fetches the limit; a clone of it, adjusted when it has a value, is published.

@@ -58,17 +58,7 @@ void COutOpPresserFootPressure::applyPressure(std::int32_t paramId, bool enterin
     }
 }
 
-void COutOpPresserFootPressure::onCLChangeRange(std::int32_t paramId)
-{
-    applyPressure(paramId, false);
-}
-
-void COutOpPresserFootPressure::onCLChangeScope(std::int32_t paramId)
-{
-    applyPressure(paramId, false);
-}
-
-void COutOpPresserFootPressure::onCLChangeValue(std::int32_t paramId)
+void COutOpPresserFootPressure::onCLChange(std::int32_t paramId)
 {
     applyPressure(paramId, false);
 }
@@ -120,19 +110,7 @@ void COutOpDedicatedPresserFootPressure::seedDedicatedPressure()
     writeControlLink(seeded);
 }
 
-void COutOpDedicatedPresserFootPressure::onCLChangeRange(std::int32_t paramId)
-{
-    publishControlLink(paramId);
-    synchronizePressure();
-}
-
-void COutOpDedicatedPresserFootPressure::onCLChangeScope(std::int32_t paramId)
-{
-    publishControlLink(paramId);
-    synchronizePressure();
-}
-
-void COutOpDedicatedPresserFootPressure::onCLChangeValue(std::int32_t paramId)
+void COutOpDedicatedPresserFootPressure::onCLChange(std::int32_t paramId)
 {
     publishControlLink(paramId);
     synchronizePressure();
@@ -147,32 +125,12 @@ void COutOpDedicatedPresserFootPressure::onCLEnterScope(std::int32_t paramId)
 
 // Thread tension
 
-void COutOpThreadTension::updateTension(std::int32_t paramId)
+void COutOpThreadTension::onCLChange(std::int32_t paramId)
 {
     if (paramId == SEW_THREAD_TENSION) {
         m_controller->updateThreadTension();
     }
     m_controller->publishThreadTension();
-}
-
-void COutOpThreadTension::onCLChangeRange(std::int32_t paramId)
-{
-    updateTension(paramId);
-}
-
-void COutOpThreadTension::onCLChangeScope(std::int32_t paramId)
-{
-    updateTension(paramId);
-}
-
-void COutOpThreadTension::onCLChangeValue(std::int32_t paramId)
-{
-    updateTension(paramId);
-}
-
-void COutOpThreadTension::onCLEnterScope(std::int32_t paramId)
-{
-    updateTension(paramId);
 }
 
 void COutOpThreadTension::onCLExitScope(std::int32_t paramId)
@@ -205,19 +163,7 @@ void COutOpThreadTensionStrategyDirectionalSewing::applyStrategy(std::int32_t pa
     }
 }
 
-void COutOpThreadTensionStrategy::onSOChangeScope(std::int32_t paramId)
-{
-    applyStrategy(paramId);
-    publishStateOutput(paramId);
-}
-
-void COutOpThreadTensionStrategy::onSOChangeValue(std::int32_t paramId)
-{
-    applyStrategy(paramId);
-    publishStateOutput(paramId);
-}
-
-void COutOpThreadTensionStrategy::onSOEnterScope(std::int32_t paramId)
+void COutOpThreadTensionStrategy::onSOChange(std::int32_t paramId)
 {
     applyStrategy(paramId);
     publishStateOutput(paramId);
@@ -231,19 +177,7 @@ void COutOpThreadTensionStrategy::onSOExitScope(std::int32_t paramId)
 
 // Upper feed
 
-void COutOpUpperFeedY::onCLChangeRange(std::int32_t paramId)
-{
-    publishControlLink(paramId);
-    updateStitchAndSnapshot(-1, paramId, 0, false);
-}
-
-void COutOpUpperFeedY::onCLChangeScope(std::int32_t paramId)
-{
-    publishControlLink(paramId);
-    updateStitchAndSnapshot(-1, paramId, 0, false);
-}
-
-void COutOpUpperFeedY::onCLChangeValue(std::int32_t paramId)
+void COutOpUpperFeedY::onCLChange(std::int32_t paramId)
 {
     publishControlLink(paramId);
     updateStitchAndSnapshot(-1, paramId, 0, false);
@@ -257,8 +191,9 @@ void COutOpUpperFeedY::onCLEnterScope(std::int32_t paramId)
 
 // Feed dog
 
-void COutOpPatternNeedsFeedDogInactive::requestFeedDog(std::int32_t paramId)
+void COutOpPatternNeedsFeedDogInactive::onSOChange(std::int32_t paramId)
 {
+    publishStateOutput(paramId);
     USPI::IUniversalSewingProcessor* usp = processor();
     if (usp == nullptr) {
         return;
@@ -267,24 +202,6 @@ void COutOpPatternNeedsFeedDogInactive::requestFeedDog(std::int32_t paramId)
     if (PARI::isParameterValueSet(needsInactive)) {
         m_changeRequests.sendMsgPARChangeParameter(VXK_FEED_DOG_IS_UP, !needsInactive->getValue()->getBool());
     }
-}
-
-void COutOpPatternNeedsFeedDogInactive::onSOChangeScope(std::int32_t paramId)
-{
-    publishStateOutput(paramId);
-    requestFeedDog(paramId);
-}
-
-void COutOpPatternNeedsFeedDogInactive::onSOChangeValue(std::int32_t paramId)
-{
-    publishStateOutput(paramId);
-    requestFeedDog(paramId);
-}
-
-void COutOpPatternNeedsFeedDogInactive::onSOEnterScope(std::int32_t paramId)
-{
-    publishStateOutput(paramId);
-    requestFeedDog(paramId);
 }
 
 void COutOpPatternNeedsFeedDogInactive::onSOExitScope(std::int32_t paramId)
