@@ -16,8 +16,8 @@ public:
 
     const char* getReactiveName() const override { return "CSwcFunctionChainFootControllerBackKick"; }
 
-    void startFunctionChain(std::int32_t startIndex);
-    void cancelFunctionChain();
+    virtual void startFunctionChain(std::int32_t startIndex);
+    virtual void cancelFunctionChain();
     void notifySWCPartFinished();
     void notifyStopPositionReached();
 

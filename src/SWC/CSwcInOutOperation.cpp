@@ -1,14 +1,46 @@
 #include "SWC/CSwcInOutOperation.h"
 
+#include "SWC/CSWCHelper.h"
 #include "SWC/ISewingController.h"
 #include "SWC/SwcParamIds.h"
 
 #include "USPI/IUniversalSewingProcessor.h"
 
+#include "PARI/CCurrentValueTable.h"
+#include "PARI/CParamInfo.h"
 #include "PARI/CParameter.h"
+#include "PARI/CVariant.h"
 #include "TCSI/Assert.h"
+#include "TCSI/ModuleChannels.h"
+#include "TCSI/Trace.h"
+
+#include <string>
 
 namespace SWC {
+
+namespace {
+
+constexpr const char* kPunchTool = "PUNCH";
+constexpr const char* kDualFeedMark = "D";
+
+// The text of the parameter store's current value; `fallback` when it has none.
+std::string storeText(std::int32_t paramId, const std::string& fallback)
+{
+    const PARI::CParameterRef parameter = PARI::getParameter(paramId);
+    if (!PARI::isParameterValueSet(parameter) || !parameter->getValue()->isString()) {
+        return fallback;
+    }
+    return parameter->getValue()->getString();
+}
+
+void traceInfo(const std::string& line)
+{
+    if (TCSI::isTraceLevelEnabled(TCSI::Channel::SWC, TCSI::kInfo)) {
+        TCSI::trace(TCSI::Channel::SWC, TCSI::kInfo, TCSI::kDefault, line);
+    }
+}
+
+}  // namespace
 
 CSwcInOutOperation::CSwcInOutOperation(ISewingController* controller) : m_controller(controller)
 {
@@ -46,6 +78,56 @@ void CSwcInOutOperation::updateStitchAndSnapshot(std::int32_t patternIndex, std:
 {
     m_controller->updateCurrentStitch(paramId, immediately);
     refreshSnapshot(patternIndex);
+}
+
+void CSwcInOutOperation::updatePresserFootRecommendation()
+{
+    std::string recommendation;
+    if (storeText(Param::VXK_STITCH_PLATE_NAME, "") == kPunchTool ||
+        storeText(Param::VXK_NEEDLE_NAME, "") == kPunchTool) {
+        recommendation = kPunchWorkPresserFoot;
+    } else {
+        USPI::IUniversalSewingProcessor* usp = processor();
+        if (usp == nullptr) {
+            return;
+        }
+        const PARI::CParameterRef candidates =
+            usp->getControlLinkParameter(Param::VXK_PRESSER_FOOT_RECOMMENDATION, -1, -1, -1);
+        if (candidates.isNull()) {
+            return;
+        }
+        const std::string available = storeText(Param::VXK_PRESSER_FOOT_AVAILABLE_NAMES, "");
+        const std::string single = storeText(Param::SEW_PRESSER_FOOT_STANDARD_NAME_SINGLE_MODE, kStandardPresserFoot);
+        const std::string combi =
+            storeText(Param::SEW_PRESSER_FOOT_STANDARD_NAME_COMBINATION_MODE, kStandardPresserFoot);
+        const bool combinationMode = m_controller->isCombinationMode();
+        const PARI::CParameterRef sideways =
+            PARI::getParameter(Param::SEW_PRESSER_FOOT_SIDEWAY_MOTION_NAME_COMBINATION_MODE);
+        std::string tripleStitchFoot;
+        std::string candidate;
+        if (PARI::isParameterValueSet(sideways) && m_controller->hasSidewayMotionOrRotation(!combinationMode)) {
+            CSWCHelper::intersectTokenLists(storeText(Param::SEW_PRESSER_FOOT_SIDEWAY_MOTION_NAME_COMBINATION_MODE, ""),
+                                            available, candidate);
+        } else if (usp->getPresserFootNameTripleStitch(tripleStitchFoot)) {
+            CSWCHelper::intersectTokenLists(tripleStitchFoot, available, candidate);
+        } else {
+            CSWCHelper::intersectWithParameterListOrDefault(candidate, candidates, available, single, combi,
+                                                            combinationMode);
+        }
+        if (m_controller->isUpperFeedActivated()) {
+            CSWCHelper::keepTokensContaining(kDualFeedMark, candidate, recommendation);
+            if (recommendation.empty()) {
+                recommendation = candidate;
+                traceInfo("No PresserFootRecommendation for Dualfeed found --> regular rcommendation set instead");
+            }
+        } else if (!candidate.empty()) {
+            CSWCHelper::dropTokensContaining(kDualFeedMark, candidate, recommendation);
+        }
+    }
+    const char* name = PARI::CParamInfo::getName(Param::VXK_PRESSER_FOOT_RECOMMENDATION);
+    traceInfo(std::string("PresserFootRecommendation: ") + (name != nullptr ? name : "") + " = " + recommendation);
+    m_controller->queueParameterChanged(PARI::CParameterRef(new PARI::CParameter(
+        static_cast<std::uint16_t>(Param::VXK_PRESSER_FOOT_RECOMMENDATION), new PARI::CVariant(recommendation))));
 }
 
 }  // namespace SWC

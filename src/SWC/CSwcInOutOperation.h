@@ -5,6 +5,7 @@
 #include "CCVI/CMsgCCVConditionItemViolated.h"
 
 #include <cstdint>
+#include <string>
 
 namespace USPI {
 class IUniversalSewingProcessor;
@@ -33,7 +34,16 @@ public:
     void updateStitchAndSnapshot(std::int32_t patternIndex, std::int32_t paramId, std::int32_t ignored,
                                  bool immediately);
 
+    // Recomputes the presser foot to recommend from the tools in use, the
+    // combination's candidates and the upper feed, and publishes it as
+    // `VXK_PRESSER_FOOT_RECOMMENDATION`.
+    void updatePresserFootRecommendation();
+
     ISewingController* getController() const { return m_controller; }
+
+    // Catalogue names of the presser feet that no parameter gives.
+    static constexpr const char* kPunchWorkPresserFoot = "44";
+    static constexpr const char* kStandardPresserFoot = "1";
 
 protected:
     // The processor the controller holds; null before it has one.

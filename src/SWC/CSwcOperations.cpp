@@ -6,6 +6,10 @@
 #include "SWC/CInOpSelectPattern.h"
 #include "SWC/CInOpSelectSegment.h"
 #include "SWC/COutOpElementIndex.h"
+#include "SWC/COutOpSewingSpeed.h"
+#include "SWC/CSwcSecuringInOperations.h"
+#include "SWC/CSwcSettingInOperations.h"
+#include "SWC/CSwcSettingOutOperations.h"
 #include "SWC/ISewingController.h"
 #include "SWC/SwcLengthControl.h"
 #include "SWC/SwcParamIds.h"
@@ -129,7 +133,19 @@ const SInBinding kParameterChangedBindings[] = {
 
 // The out-operations in order of creation with the ids each serves; the
 // first is the generic one.
-enum class EOutKind { Plain, ElementIndex };
+enum class EOutKind {
+    Plain,
+    ElementIndex,
+    SewingSpeed,
+    PresserFootPressure,
+    DedicatedPresserFootPressure,
+    ThreadTension,
+    ThreadTensionStrategy,
+    ThreadTensionStrategyDirectionalSewing,
+    UpperFeedY,
+    PatternNeedsFeedDogInactive,
+    SewingToolNotification,
+};
 
 struct SOutRow {
     EOutKind kind;
@@ -147,19 +163,19 @@ const SOutRow kOutOperations[CSwcOperations::kOutCount] = {
     {EOutKind::Plain, {SEW_COMBINATION_REPEAT_REMAINDER, SEW_PATTERN_REPEAT_REMAINDER, SEW_SEGMENT_REPEAT_REMAINDER}},
     {EOutKind::Plain, {SEW_SCALE_X, SEW_SCALE_Y}},
     {EOutKind::Plain, {SEW_COMBINATION_SCALE_X, SEW_COMBINATION_SCALE_Y}},
-    {EOutKind::Plain, {SEW_MAX_SPEED}},
+    {EOutKind::SewingSpeed, {SEW_MAX_SPEED}},
     {EOutKind::Plain, {SEW_SEGMENT_CHANGE}},
     {EOutKind::Plain, {SEW_HIDDEN_SEGMENT}},
-    {EOutKind::Plain,
+    {EOutKind::SewingToolNotification,
      {VXK_NEEDLE_RECOMMENDATION, VXK_NEEDLE_ALTERNATIVES, VXK_NEEDLE_ACCESSORIES, VXK_PRESSER_FOOT_RECOMMENDATION,
       VXK_PRESSER_FOOT_ALTERNATIVES, VXK_PRESSER_FOOT_ACCESSORIES, VXK_STITCH_PLATE_RECOMMENDATION,
       VXK_STITCH_PLATE_ALTERNATIVES, VXK_STITCH_PLATE_ACCESSORIES}},
-    {EOutKind::Plain, {SEW_THREAD_TENSION}},
+    {EOutKind::ThreadTension, {SEW_THREAD_TENSION}},
     {EOutKind::Plain, {SEW_PATTERN_TIE_UP_STRATEGY}},
-    {EOutKind::Plain, {SEW_THREAD_TENSION_STRATEGY}},
-    {EOutKind::Plain, {SEW_THREAD_TENSION_STRATEGY_DIRECTIONAL_SEWING}},
-    {EOutKind::Plain, {SEW_PRESSER_FOOT_PRESSURE}},
-    {EOutKind::Plain, {SEW_DEDICATED_PRESSER_FOOT_PRESSURE}},
+    {EOutKind::ThreadTensionStrategy, {SEW_THREAD_TENSION_STRATEGY}},
+    {EOutKind::ThreadTensionStrategyDirectionalSewing, {SEW_THREAD_TENSION_STRATEGY_DIRECTIONAL_SEWING}},
+    {EOutKind::PresserFootPressure, {SEW_PRESSER_FOOT_PRESSURE}},
+    {EOutKind::DedicatedPresserFootPressure, {SEW_DEDICATED_PRESSER_FOOT_PRESSURE}},
     {EOutKind::Plain, {SEW_SKIP_STITCHES_COUNT}},
     {EOutKind::Plain, {SEW_MODE_IS_COMBINATION}},
     {EOutKind::Plain,
@@ -184,11 +200,11 @@ const SOutRow kOutOperations[CSwcOperations::kOutCount] = {
     {EOutKind::Plain, {SEW_INSERT_SECURING_STITCHES}},
     {EOutKind::Plain, {SEW_FUNCTION_CHAIN_IS_ACTIVE}},
     {EOutKind::Plain, {ZRG_INSERT_SECURING_STITCHES}},
-    {EOutKind::Plain, {SEW_PATTERN_NEEDS_FEED_DOG_INACTIVE}},
+    {EOutKind::PatternNeedsFeedDogInactive, {SEW_PATTERN_NEEDS_FEED_DOG_INACTIVE}},
     {EOutKind::Plain, {SEW_TEMPORARY_REVERSE_Y}},
     {EOutKind::Plain, {SEW_BACK_STEPPING}},
     {EOutKind::Plain, {SEW_COMBINATION_ORIENTATION_ANGLE, SEW_PATTERN_ORIENTATION_ANGLE}},
-    {EOutKind::Plain, {SEW_UPPER_FEED_Y_FACTOR, SEW_UPPER_FEED_Y_OFFSET}},
+    {EOutKind::UpperFeedY, {SEW_UPPER_FEED_Y_FACTOR, SEW_UPPER_FEED_Y_OFFSET}},
     {EOutKind::Plain, {SEW_PATTERN_TAPERING_LENGTH}},
     {EOutKind::Plain, {SEW_PATTERN_CUTTING_SPACE_WIDTH}},
     {EOutKind::Plain, {SEW_BALANCE_X}},
@@ -216,6 +232,85 @@ constexpr EIn kHandlerOperations[kSwcHandlerCount] = {
     EIn::ActionTemporaryImmediatelyInsertSecuringStitches,
     EIn::FunctionChainFootControllerBackKick,
 };
+
+// The in-operations of securing, tie-up and the machine's settings; null for the others.
+CInOperation* makeMachineSettingInOperation(EIn which, ISewingController* controller)
+{
+    switch (which) {
+    case EIn::InsertSecuringStitchesInSingleMode:
+        return new CInOpInsertSecuringStitchesInSingleMode(controller, controller->getFunctionChainSecuring());
+    case EIn::FunctionChainSecuring:
+        return new CInOpFunctionChainSecuring(controller, controller->getFunctionChainSecuring());
+    case EIn::FunctionChainPatternTemporaryBreakAtEnd:
+        return new CInOpFunctionChainPatternTemporaryBreakAtEnd(controller, controller->getFunctionChainSecuring());
+    case EIn::FunctionChainFootControllerBackKick:
+        return new CInOpFunctionChainFootControllerBackKick(controller,
+                                                            controller->getFunctionChainFootControllerBackKick());
+    case EIn::ActionTemporaryImmediatelyInsertSecuringStitches:
+        return new CInOpActionTemporaryImmediatelyInsertSecuringStitches(controller);
+    case EIn::InsertSecuringStitchesOnThreadCutterStarted:
+        return new CInOpInsertSecuringStitchesOnThreadCutterStarted(controller);
+    case EIn::InsertTieUpStitches:
+        return new CInOpInsertTieUpStitches(controller);
+    case EIn::TieUpStitchesEnabled:
+        return new CInOpTieUpStitchesEnabled(controller);
+    case EIn::ThreadTension:
+        return new CInOpThreadTension(controller);
+    case EIn::ThreadTensionCorrection:
+        return new CInOpThreadTensionCorrection(controller);
+    case EIn::ThreadTensionOffsetChanged:
+        return new CInOpThreadTensionOffsetChanged(controller);
+    case EIn::PresserFootChangeObserver:
+        return new CInOpPresserFootChangeObserver(controller);
+    case EIn::PresserFootPositionObserver:
+        return new CInOpPresserFootPositionObserver(controller);
+    case EIn::PresserFootPressure:
+        return new CInOpPresserFootPressure(controller);
+    case EIn::UpperFeedIsActivatedObserver:
+        return new CInOpUpperFeedIsActivatedObserver(controller);
+    case EIn::MachineUpperFeedYFactorChanged:
+        return new CInOpMachineUpperFeedYFactorChanged(controller);
+    case EIn::SewingToolNeedleName:
+        return new CInOpSewingToolNeedleName(controller);
+    case EIn::SewingToolStitchPlateName:
+        return new CInOpSewingToolStitchPlateName(controller);
+    case EIn::ThreadlessStitching:
+        return new CInOpThreadlessStitching(controller);
+    case EIn::MaxSpeed:
+        return new CInOpMaxSpeed(controller);
+    default:
+        return nullptr;
+    }
+}
+
+COutOperation* makeOutOperation(EOutKind kind, ISewingController* controller)
+{
+    switch (kind) {
+    case EOutKind::ElementIndex:
+        return new COutOpElementIndex(controller);
+    case EOutKind::SewingSpeed:
+        return new COutOpSewingSpeed(controller);
+    case EOutKind::PresserFootPressure:
+        return new COutOpPresserFootPressure(controller);
+    case EOutKind::DedicatedPresserFootPressure:
+        return new COutOpDedicatedPresserFootPressure(controller);
+    case EOutKind::ThreadTension:
+        return new COutOpThreadTension(controller);
+    case EOutKind::ThreadTensionStrategy:
+        return new COutOpThreadTensionStrategy(controller);
+    case EOutKind::ThreadTensionStrategyDirectionalSewing:
+        return new COutOpThreadTensionStrategyDirectionalSewing(controller);
+    case EOutKind::UpperFeedY:
+        return new COutOpUpperFeedY(controller);
+    case EOutKind::PatternNeedsFeedDogInactive:
+        return new COutOpPatternNeedsFeedDogInactive(controller);
+    case EOutKind::SewingToolNotification:
+        return new COutOpSewingToolNotification(controller);
+    case EOutKind::Plain:
+        break;
+    }
+    return new COutOperation(controller);
+}
 
 }  // namespace
 
@@ -277,6 +372,9 @@ CInOperation* CSwcOperations::makeInOperation(EIn which)
         m_allowedNeedleBarRange = new CInOpAllowedNeedleBarRange(m_controller);
         return m_allowedNeedleBarRange;
     default:
+        if (CInOperation* operation = makeMachineSettingInOperation(which, m_controller)) {
+            return operation;
+        }
         return new CInOperation(m_controller);
     }
 }
@@ -320,8 +418,7 @@ void CSwcOperations::createParameterObservers()
 void CSwcOperations::createOutOperations()
 {
     for (const SOutRow& row : kOutOperations) {
-        COutOperation* operation =
-            row.kind == EOutKind::ElementIndex ? new COutOpElementIndex(m_controller) : new COutOperation(m_controller);
+        COutOperation* operation = makeOutOperation(row.kind, m_controller);
         m_outList.push_back(operation);
         if (m_genericOut == nullptr) {
             m_genericOut = operation;

@@ -35,6 +35,11 @@ CSwcLMSSensorCB::CSwcLMSSensorCB(ISewingController* controller, OMThread* thread
 {
 }
 
+void CSwcLMSSensorCB::signalLmsPresserFootPossible()
+{
+    traceBaseDoesNothing("CSwcLMSSensorCB::signalLmsPresserFootPossible");
+}
+
 CSwcKeyCodeHandler::CSwcKeyCodeHandler(OMThread* thread) : m_handler(std::make_unique<VFM::CKeyCodeHandler>(thread))
 {
     // The handler takes virtual functions only on a thread of its own owner.

@@ -64,6 +64,8 @@ public:
     virtual void setValue(std::int32_t counts);
     // Truncated thousandths of a millimetre over the length of one count.
     std::int32_t millimetresToCounts(float millimetres) const;
+    // The presser feet of the pattern include the length-measurement foot.
+    virtual void signalLmsPresserFootPossible();
 
 protected:
     ISewingController* m_controller;

@@ -436,7 +436,9 @@ TEST_F(SwcModeChangerSequenceTest, freeHandAndThreadless_typeFivePunchingConditi
     PARI::CCurrentValueTable::getInstance().store(PARI::CParameterRef(
         new PARI::CParameter(static_cast<std::uint16_t>(kVxkThreadlessStitching), new PARI::CVariant(true))));
     enter(kRunModeStitchRegulator, 5);
-    EXPECT_EQ(shaft(), (Lines{"create 5", "disableStart", "run SWC_PunchingMode", "start SWC_PunchingMode"}));
+    // The threadless in-operation hears the stored value when the controller connects and sets them once more.
+    EXPECT_EQ(shaft(), (Lines{"create 5", "disableStart", "run SWC_PunchingMode", "start SWC_PunchingMode",
+                              "run SWC_PunchingMode", "start SWC_PunchingMode"}));
     runOn(m_thread,
           [this] { m_manager->getModeChanger()->getController()->revokeConditionsForThreadlessStitchingMode(); });
     // Nothing was stored for the punching mode: the names of the construction come back.

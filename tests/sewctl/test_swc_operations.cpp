@@ -6,6 +6,7 @@
 #include "SWC/COutOpElementIndex.h"
 #include "SWC/CSWCHelper.h"
 #include "SWC/CSwcCombinationStarter.h"
+#include "SWC/CSwcFunctionChainFootControllerBackKick.h"
 #include "SWC/CSwcFunctionChainSecuring.h"
 #include "SWC/CSwcOperations.h"
 #include "SWC/ControllerParts.h"
@@ -235,6 +236,13 @@ public:
     void updateThreadTension() override { m_calls.add("threadTension"); }
     SWC::CSwcCombinationStarter* getCombinationStarter() override { return starter; }
     USPI::IUniversalSewingProcessor* getItsIUniversalSewingProcessor() override { return processor; }
+    // The operations that hold them take the chains and the sensor when they are made.
+    SWC::CSwcFunctionChainSecuring* getFunctionChainSecuring() override { return &m_securing; }
+    SWC::CSwcFunctionChainFootControllerBackKick* getFunctionChainFootControllerBackKick() override
+    {
+        return &m_backKick;
+    }
+    SWC::CSwcLMSSensorCB* getLmsSensorCB() override { return &m_lmsSensor; }
 
     bool running{false};
     bool combinationMode{false};
@@ -245,6 +253,9 @@ public:
 
 private:
     CCalls& m_calls;
+    SWC::CSwcFunctionChainSecuring m_securing{this, nullptr};
+    SWC::CSwcFunctionChainFootControllerBackKick m_backKick{this, nullptr};
+    SWC::CSwcLMSSensorCB m_lmsSensor{this, nullptr};
 };
 
 // The registry and its operations on the thread "SWC".
