@@ -222,10 +222,10 @@ public:
     {
         m_log.add("publish " + parameterText(published));
     }
-    bool insertSecuringStitches(const PARI::CParameterRef& mode, std::int32_t running, std::int32_t b) override
+    bool insertSecuringStitches(const PARI::CParameterRef& mode, std::int32_t a, std::int32_t b) override
     {
         m_log.add("insertSecuring " + (mode.isNull() ? std::string("null") : parameterText(mode)) + " " +
-                  std::to_string(running) + " " + std::to_string(b));
+                  std::to_string(a) + " " + std::to_string(b));
         return true;
     }
     void insertSecuringStitchesOnThreadCutterStarted() override { m_log.add("securingOnThreadCutter"); }
