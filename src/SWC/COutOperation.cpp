@@ -1,5 +1,6 @@
 #include "SWC/COutOperation.h"
 
+#include "SWC/ControllerParts.h"
 #include "SWC/ISewingController.h"
 
 #include "USPI/IUniversalSewingProcessor.h"
@@ -36,6 +37,18 @@ bool COutOperation::fetchStateOutputParameter(std::int32_t paramId)
     return usp != nullptr && takeFetched(usp->getStateOutputParameter(paramId, -1, -1, -1), paramId, 439);
 }
 
+PARI::CParameterRef COutOperation::readControlLink(std::int32_t paramId)
+{
+    USPI::IUniversalSewingProcessor* usp = processor();
+    return usp != nullptr ? usp->getControlLinkParameter(paramId, -1, -1, -1) : PARI::CParameterRef();
+}
+
+PARI::CParameterRef COutOperation::readStateOutput(std::int32_t paramId)
+{
+    USPI::IUniversalSewingProcessor* usp = processor();
+    return usp != nullptr ? usp->getStateOutputParameter(paramId, -1, -1, -1) : PARI::CParameterRef();
+}
+
 void COutOperation::publishCurrent()
 {
     if (!m_current.isNull()) {
@@ -56,6 +69,13 @@ void COutOperation::publishLost(std::int32_t paramId)
     m_current = PARI::CParameterRef(new PARI::CParameter(static_cast<std::uint16_t>(paramId)));
     onValueLost(paramId);
     publishCurrent();
+}
+
+// The recommendation's rules come with the tool out-operations; until then
+// the callers' steps around it run and it only says so.
+void COutOperation::updatePresserFootRecommendation()
+{
+    traceBaseDoesNothing("COutOperation::updatePresserFootRecommendation");
 }
 
 void COutOperation::onParameterFetched(std::int32_t /*paramId*/)

@@ -42,8 +42,14 @@ public:
     void publishCurrent();
     // Into the combination, TEMP, observers and elements told, not forced.
     void writeControlLink(const PARI::CParameterRef& parameter);
+    // Works out and publishes the presser foot to recommend for the pattern.
+    virtual void updatePresserFootRecommendation();
 
 protected:
+    // The processor's parameter of the id, leaving the current one alone;
+    // null without processor.
+    PARI::CParameterRef readControlLink(std::int32_t paramId);
+    PARI::CParameterRef readStateOutput(std::int32_t paramId);
     // The defaults, for the dedicated classes to reach whatever they override.
     void publishControlLink(std::int32_t paramId);
     void enterControlLinkScope(std::int32_t paramId);
