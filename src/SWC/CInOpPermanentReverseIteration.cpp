@@ -6,8 +6,7 @@
 
 namespace SWC {
 
-CInOpPermanentReverseIteration::CInOpPermanentReverseIteration(ISewingController* controller)
-    : CInOperation(controller)
+CInOpPermanentReverseIteration::CInOpPermanentReverseIteration(ISewingController* controller) : CInOperation(controller)
 {
 }
 
@@ -16,9 +15,9 @@ bool CInOpPermanentReverseIteration::notifyChange(const PARI::CParameterRef& par
     if (processor() == nullptr || !PARI::isParameterValueSet(parameter)) {
         return false;
     }
-    return CInOperation::notifyChange(PARI::CParameterRef(
-        new PARI::CParameter(static_cast<std::uint16_t>(Param::SEW_PERMANENT_REVERSE_Y),
-                             new PARI::CVariant(parameter->getValue()->getBool()))));
+    return CInOperation::notifyChange(
+        PARI::CParameterRef(new PARI::CParameter(static_cast<std::uint16_t>(Param::SEW_PERMANENT_REVERSE_Y),
+                                                 new PARI::CVariant(parameter->getValue()->getBool()))));
 }
 
 }  // namespace SWC

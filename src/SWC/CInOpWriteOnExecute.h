@@ -19,8 +19,8 @@ public:
 
     void execute() override
     {
-        notifyChange(PARI::CParameterRef(
-            new PARI::CParameter(static_cast<std::uint16_t>(ParamId), new PARI::CVariant(Value))));
+        notifyChange(
+            PARI::CParameterRef(new PARI::CParameter(static_cast<std::uint16_t>(ParamId), new PARI::CVariant(Value))));
     }
 };
 

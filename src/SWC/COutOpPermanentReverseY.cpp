@@ -85,8 +85,7 @@ void COutOpPermanentReverseY::followStateOutput(std::int32_t paramId)
 {
     if (!isAllowed()) {
         clear();
-    } else if (const PARI::CParameterRef reverse = readControlLink(Param::SEW_PERMANENT_REVERSE_Y);
-               !reverse.isNull()) {
+    } else if (const PARI::CParameterRef reverse = readControlLink(Param::SEW_PERMANENT_REVERSE_Y); !reverse.isNull()) {
         m_controller->queueParameterChanged(reverse);
         if (PARI::isParameterValueSet(reverse)) {
             publishIteration(reverse->getValue()->getBool());

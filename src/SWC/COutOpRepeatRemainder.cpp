@@ -25,8 +25,8 @@ void COutOpRepeatRemainder::onSOChangeValue(std::int32_t paramId)
         return;
     }
     const bool combination = m_controller->isCombinationMode();
-    const PARI::CParameterRef remainder = readStateOutput(combination ? Param::SEW_COMBINATION_REPEAT_REMAINDER
-                                                                      : Param::SEW_PATTERN_REPEAT_REMAINDER);
+    const PARI::CParameterRef remainder =
+        readStateOutput(combination ? Param::SEW_COMBINATION_REPEAT_REMAINDER : Param::SEW_PATTERN_REPEAT_REMAINDER);
     if (PARI::isParameterValueSet(remainder) && remainder->getValue()->getLong() <= 1 && m_chain->isTriggerPending()) {
         m_chain->startFunctionChain(combination ? -1 : CSWCHelper::getCurrentPatternIndex());
     }
