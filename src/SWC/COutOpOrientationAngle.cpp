@@ -41,7 +41,7 @@ bool COutOpOrientationAngle::isPatternWithoutOrientation()
     return PARI::isParameterValueSet(type) && type->getValue()->getLong() == kPatternTypeWithoutOrientation;
 }
 
-void COutOpOrientationAngle::onCLChangeScope(std::int32_t paramId)
+void COutOpOrientationAngle::applyAngleInScope(std::int32_t paramId, bool entered)
 {
     if (!m_controller->hasFabricFeedX()) {
         return;
@@ -49,9 +49,16 @@ void COutOpOrientationAngle::onCLChangeScope(std::int32_t paramId)
     applyAngle(paramId);
     if (isPatternWithoutOrientation()) {
         exitControlLinkScope(paramId);
+    } else if (entered) {
+        enterControlLinkScope(paramId);
     } else {
         publishControlLink(paramId);
     }
+}
+
+void COutOpOrientationAngle::onCLChangeScope(std::int32_t paramId)
+{
+    applyAngleInScope(paramId, false);
 }
 
 void COutOpOrientationAngle::onCLChangeValue(std::int32_t paramId)
@@ -64,15 +71,7 @@ void COutOpOrientationAngle::onCLChangeValue(std::int32_t paramId)
 
 void COutOpOrientationAngle::onCLEnterScope(std::int32_t paramId)
 {
-    if (!m_controller->hasFabricFeedX()) {
-        return;
-    }
-    applyAngle(paramId);
-    if (isPatternWithoutOrientation()) {
-        exitControlLinkScope(paramId);
-    } else {
-        enterControlLinkScope(paramId);
-    }
+    applyAngleInScope(paramId, true);
 }
 
 void COutOpOrientationAngle::onCLExitScope(std::int32_t paramId)

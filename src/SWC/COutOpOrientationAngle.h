@@ -27,6 +27,9 @@ public:
 
 private:
     void applyAngle(std::int32_t paramId);
+    // A scope entered or changed: the angle applied, then published (without
+    // value for a pattern without orientation).
+    void applyAngleInScope(std::int32_t paramId, bool entered);
     bool isPatternWithoutOrientation();
 };
 

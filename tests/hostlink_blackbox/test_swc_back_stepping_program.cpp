@@ -47,12 +47,12 @@ protected:
 
 TEST_F(SwcBackSteppingProgram, aChangeRequestTrueStepsBackWithNegativeFeeds_falseRestoresThenSewsOn)
 {
-    // A straight seam: every stitch feeds 2 mm forward.
-    const std::vector<SStep> straight = {{"0", "0"}, {"0", "2"}, {"0", "2"}, {"0", "2"}, {"0", "2"}};
+    // The needle swings between -2 and 2 mm while every stitch feeds 2 mm forward.
+    const std::vector<SStep> forward = {{"-2", "0"}, {"4", "2"}, {"-4", "2"}, {"4", "2"}, {"-2", "2"}};
     ASSERT_EQ(runFile("foot.xml", prepareFoot()), "onCmdExecuterSuccessful");
-    ASSERT_TRUE(loadCombination(seamMessage(straight, parameterProperty({{kBackStepping, 1, "0", "0", "1"}}))));
+    ASSERT_TRUE(loadCombination(seamMessage(forward, parameterProperty({{kBackStepping, 1, "0", "0", "1"}}))));
     const std::size_t start = lineCount();
-    ASSERT_EQ(runFile("start.xml", pedal("0.3")), "onCmdExecuterSuccessful");
+    ASSERT_EQ(runFile("start.xml", pedal("0.8")), "onCmdExecuterSuccessful");
     ASSERT_TRUE(listenUntil([this, start] { return feedsSince(start) >= 10; }));
     for (const double feed : feedsIn(linesSince(start))) {
         EXPECT_GE(feed, 0.0);
