@@ -19,13 +19,15 @@ using namespace sewing;
 constexpr std::int32_t kBackStepping = 319;
 constexpr std::int32_t kBackSteppingMode = 347;
 
-// The feed's moves in `lines`, in millimetres.
+// The feed of each stitch the sewing controller sent to the fabric feed in
+// `lines`, in millimetres (the feed's own message only follows a change).
 std::vector<double> feedsIn(const std::vector<std::string>& lines)
 {
+    static const std::string kFeedMove = "CSwcAxisFabricFeedY::doMove( ";
     std::vector<double> feeds;
     for (const std::string& line : lines) {
-        if (line.find("CMsgFFYSetWorkFeedMm/Info/Out>") != std::string::npos) {
-            feeds.push_back(std::stod(valueAfter(line, " FeedMm=")));
+        if (const std::size_t at = line.find(kFeedMove); at != std::string::npos) {
+            feeds.push_back(std::stod(line.substr(at + kFeedMove.size())));
         }
     }
     return feeds;
@@ -33,7 +35,7 @@ std::vector<double> feedsIn(const std::vector<std::string>& lines)
 
 class SwcBackSteppingProgram : public SwcSewingProgramTest {
 protected:
-    std::string traceLevels() const override { return "SYM=4 SWC=4 CMsgFFYSetWorkFeedMm=4"; }
+    std::string traceLevels() const override { return "SYM=4 SWC=4"; }
     std::vector<std::int32_t> notifiedIds() const override { return {kSpeed, kBackSteppingMode}; }
     std::vector<std::string> subscriptions() const override { return {}; }
 
