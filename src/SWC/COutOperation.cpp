@@ -1,5 +1,6 @@
 #include "SWC/COutOperation.h"
 
+#include "SWC/ControllerParts.h"
 #include "SWC/ISewingController.h"
 
 #include "USPI/IUniversalSewingProcessor.h"
@@ -34,6 +35,18 @@ bool COutOperation::fetchStateOutputParameter(std::int32_t paramId)
 {
     USPI::IUniversalSewingProcessor* usp = processor();
     return usp != nullptr && takeFetched(usp->getStateOutputParameter(paramId, -1, -1, -1), paramId, 439);
+}
+
+PARI::CParameterRef COutOperation::readControlLink(std::int32_t paramId)
+{
+    USPI::IUniversalSewingProcessor* usp = processor();
+    return usp != nullptr ? usp->getControlLinkParameter(paramId, -1, -1, -1) : PARI::CParameterRef();
+}
+
+PARI::CParameterRef COutOperation::readStateOutput(std::int32_t paramId)
+{
+    USPI::IUniversalSewingProcessor* usp = processor();
+    return usp != nullptr ? usp->getStateOutputParameter(paramId, -1, -1, -1) : PARI::CParameterRef();
 }
 
 void COutOperation::publishCurrent()

@@ -505,6 +505,12 @@ template <typename Event> std::int32_t CSwcCoordDistributor::queue(std::int32_t 
 
 std::int32_t CSwcCoordDistributor::updateCurrentStitch(std::int32_t stitch)
 {
+    // The processor reports a new combination's parameters in one burst, and
+    // many of their operations ask for the stitch again: one update that is
+    // still waiting serves them all.
+    if (evSwcUpdateCurrentStitch::getUsedCount() != 0) {
+        return 0;
+    }
     return queue<evSwcUpdateCurrentStitch>(stitch);
 }
 

@@ -1,12 +1,40 @@
 #include "SWC/CSwcOperations.h"
 
+#include "SWC/CInOpChangePatternOffset.h"
+#include "SWC/CInOpHeadFrameButtonMode.h"
+#include "SWC/CInOpMirrorHorizontal.h"
+#include "SWC/CInOpOffsetX.h"
 #include "SWC/CInOpPatternRewind.h"
+#include "SWC/CInOpPermanentReverseIteration.h"
 #include "SWC/CInOpRepeatCount.h"
 #include "SWC/CInOpSegmentChange.h"
 #include "SWC/CInOpSelectPattern.h"
 #include "SWC/CInOpSelectSegment.h"
+#include "SWC/CInOpTemporaryBreakAtEnd.h"
+#include "SWC/CInOpWriteOnExecute.h"
+#include "SWC/COutOpBackStepping.h"
+#include "SWC/COutOpBalanceX.h"
+#include "SWC/COutOpBaselinePosition.h"
+#include "SWC/COutOpChangePatternOffset.h"
+#include "SWC/COutOpCombinationDistortionX.h"
+#include "SWC/COutOpCombinationDistortionY.h"
+#include "SWC/COutOpDistortionX.h"
 #include "SWC/COutOpElementIndex.h"
+#include "SWC/COutOpFunctionChainIsActive.h"
+#include "SWC/COutOpInsertSecuringStitchesInSingleMode.h"
+#include "SWC/COutOpInsertZRGSecuringStitches.h"
+#include "SWC/COutOpMirrorHorizontal.h"
+#include "SWC/COutOpMirrorVertical.h"
+#include "SWC/COutOpOffsetX.h"
+#include "SWC/COutOpOrientationAngle.h"
+#include "SWC/COutOpPatternSiblingIndex.h"
+#include "SWC/COutOpPermanentReverseY.h"
+#include "SWC/COutOpRepeatRemainder.h"
 #include "SWC/COutOpSewingSpeed.h"
+#include "SWC/COutOpSkipStitches.h"
+#include "SWC/COutOpTemporaryReverseSewing.h"
+#include "SWC/COutOpTemporaryReverseYIsNotAllowed.h"
+#include "SWC/COutOpTieUpStrategy.h"
 #include "SWC/CSwcSecuringInOperations.h"
 #include "SWC/CSwcSettingInOperations.h"
 #include "SWC/CSwcSettingOutOperations.h"
@@ -145,6 +173,27 @@ enum class EOutKind {
     UpperFeedY,
     PatternNeedsFeedDogInactive,
     SewingToolNotification,
+    PatternSiblingIndex,
+    PermanentReverseY,
+    TemporaryReverseYIsNotAllowed,
+    RepeatRemainder,
+    TieUpStrategy,
+    SkipStitches,
+    MirrorHorizontal,
+    MirrorVertical,
+    InsertSecuringStitchesInSingleMode,
+    FunctionChainIsActive,
+    InsertZRGSecuringStitches,
+    TemporaryReverseSewing,
+    BackStepping,
+    OrientationAngle,
+    BalanceX,
+    CombinationDistortionX,
+    CombinationDistortionY,
+    DistortionX,
+    ChangePatternOffset,
+    OffsetX,
+    BaselinePosition,
 };
 
 struct SOutRow {
@@ -156,11 +205,12 @@ const SOutRow kOutOperations[CSwcOperations::kOutCount] = {
     {EOutKind::Plain,
      {SEW_PATTERN_OVERALL_WIDTH, SEW_PATTERN_OVERALL_LENGTH, SEW_COMBINATION_OVERALL_WIDTH,
       SEW_COMBINATION_OVERALL_LENGTH, SEW_COMBINATION_THREAD_TENSION_OFFSET}},
-    {EOutKind::Plain, {SEW_PATTERN_SIBLING_INDEX}},
-    {EOutKind::Plain, {SEW_PERMANENT_REVERSE_Y, SEW_PERMANENT_REVERSE_Y_NOT_ALLOWED}},
-    {EOutKind::Plain, {SEW_TEMPORARY_REVERSE_Y_NOT_ALLOWED}},
+    {EOutKind::PatternSiblingIndex, {SEW_PATTERN_SIBLING_INDEX}},
+    {EOutKind::PermanentReverseY, {SEW_PERMANENT_REVERSE_Y, SEW_PERMANENT_REVERSE_Y_NOT_ALLOWED}},
+    {EOutKind::TemporaryReverseYIsNotAllowed, {SEW_TEMPORARY_REVERSE_Y_NOT_ALLOWED}},
     {EOutKind::Plain, {SEW_COMBINATION_REPEAT_COUNT, SEW_PATTERN_REPEAT_COUNT, SEW_SEGMENT_REPEAT_COUNT}},
-    {EOutKind::Plain, {SEW_COMBINATION_REPEAT_REMAINDER, SEW_PATTERN_REPEAT_REMAINDER, SEW_SEGMENT_REPEAT_REMAINDER}},
+    {EOutKind::RepeatRemainder,
+     {SEW_COMBINATION_REPEAT_REMAINDER, SEW_PATTERN_REPEAT_REMAINDER, SEW_SEGMENT_REPEAT_REMAINDER}},
     {EOutKind::Plain, {SEW_SCALE_X, SEW_SCALE_Y}},
     {EOutKind::Plain, {SEW_COMBINATION_SCALE_X, SEW_COMBINATION_SCALE_Y}},
     {EOutKind::SewingSpeed, {SEW_MAX_SPEED}},
@@ -171,12 +221,12 @@ const SOutRow kOutOperations[CSwcOperations::kOutCount] = {
       VXK_PRESSER_FOOT_ALTERNATIVES, VXK_PRESSER_FOOT_ACCESSORIES, VXK_STITCH_PLATE_RECOMMENDATION,
       VXK_STITCH_PLATE_ALTERNATIVES, VXK_STITCH_PLATE_ACCESSORIES}},
     {EOutKind::ThreadTension, {SEW_THREAD_TENSION}},
-    {EOutKind::Plain, {SEW_PATTERN_TIE_UP_STRATEGY}},
+    {EOutKind::TieUpStrategy, {SEW_PATTERN_TIE_UP_STRATEGY}},
     {EOutKind::ThreadTensionStrategy, {SEW_THREAD_TENSION_STRATEGY}},
     {EOutKind::ThreadTensionStrategyDirectionalSewing, {SEW_THREAD_TENSION_STRATEGY_DIRECTIONAL_SEWING}},
     {EOutKind::PresserFootPressure, {SEW_PRESSER_FOOT_PRESSURE}},
     {EOutKind::DedicatedPresserFootPressure, {SEW_DEDICATED_PRESSER_FOOT_PRESSURE}},
-    {EOutKind::Plain, {SEW_SKIP_STITCHES_COUNT}},
+    {EOutKind::SkipStitches, {SEW_SKIP_STITCHES_COUNT}},
     {EOutKind::Plain, {SEW_MODE_IS_COMBINATION}},
     {EOutKind::Plain,
      {SEW_BALANCE_Y, SEW_BALANCE_UPPER_Y, SEW_DISTORTION_Y, SEW_PATTERN_TAPERING_ANGLE,
@@ -190,32 +240,33 @@ const SOutRow kOutOperations[CSwcOperations::kOutCount] = {
     {EOutKind::Plain, {SEW_RECORDING_OF_PATTERN_IS_FINISHED}},
     {EOutKind::Plain, {SEW_LMS_CURRENT_LENGTH}},
     {EOutKind::Plain, {SEW_PATTERN_CUTTING_SPACE_LENGTH}},
-    {EOutKind::Plain,
+    {EOutKind::MirrorHorizontal,
      {SEW_COMBINATION_MIRROR_HORIZONTAL, SEW_PATTERN_MIRROR_HORIZONTAL, SEW_SEGMENT_MIRROR_HORIZONTAL}},
-    {EOutKind::Plain, {SEW_COMBINATION_MIRROR_VERTICAL, SEW_PATTERN_MIRROR_VERTICAL, SEW_SEGMENT_MIRROR_VERTICAL}},
+    {EOutKind::MirrorVertical,
+     {SEW_COMBINATION_MIRROR_VERTICAL, SEW_PATTERN_MIRROR_VERTICAL, SEW_SEGMENT_MIRROR_VERTICAL}},
     {EOutKind::Plain,
      {SEW_ELONGATION_FACTOR, SEW_ELONGATION_SIZE_FACTOR, SEW_ELONGATION_X, SEW_ELONGATION_Y,
       SEW_PATTERN_TRIPLE_STITCH}},
     {EOutKind::Plain, {SEW_STITCH_DENSITY, SEW_ELONGATION_SATIN_DENSITY}},
-    {EOutKind::Plain, {SEW_INSERT_SECURING_STITCHES}},
-    {EOutKind::Plain, {SEW_FUNCTION_CHAIN_IS_ACTIVE}},
-    {EOutKind::Plain, {ZRG_INSERT_SECURING_STITCHES}},
+    {EOutKind::InsertSecuringStitchesInSingleMode, {SEW_INSERT_SECURING_STITCHES}},
+    {EOutKind::FunctionChainIsActive, {SEW_FUNCTION_CHAIN_IS_ACTIVE}},
+    {EOutKind::InsertZRGSecuringStitches, {ZRG_INSERT_SECURING_STITCHES}},
     {EOutKind::PatternNeedsFeedDogInactive, {SEW_PATTERN_NEEDS_FEED_DOG_INACTIVE}},
-    {EOutKind::Plain, {SEW_TEMPORARY_REVERSE_Y}},
-    {EOutKind::Plain, {SEW_BACK_STEPPING}},
-    {EOutKind::Plain, {SEW_COMBINATION_ORIENTATION_ANGLE, SEW_PATTERN_ORIENTATION_ANGLE}},
+    {EOutKind::TemporaryReverseSewing, {SEW_TEMPORARY_REVERSE_Y}},
+    {EOutKind::BackStepping, {SEW_BACK_STEPPING}},
+    {EOutKind::OrientationAngle, {SEW_COMBINATION_ORIENTATION_ANGLE, SEW_PATTERN_ORIENTATION_ANGLE}},
     {EOutKind::UpperFeedY, {SEW_UPPER_FEED_Y_FACTOR, SEW_UPPER_FEED_Y_OFFSET}},
     {EOutKind::Plain, {SEW_PATTERN_TAPERING_LENGTH}},
     {EOutKind::Plain, {SEW_PATTERN_CUTTING_SPACE_WIDTH}},
-    {EOutKind::Plain, {SEW_BALANCE_X}},
-    {EOutKind::Plain, {SEW_COMBINATION_DISTORTION_X}},
-    {EOutKind::Plain, {SEW_COMBINATION_DISTORTION_Y}},
-    {EOutKind::Plain, {SEW_DISTORTION_X}},
-    {EOutKind::Plain,
+    {EOutKind::BalanceX, {SEW_BALANCE_X}},
+    {EOutKind::CombinationDistortionX, {SEW_COMBINATION_DISTORTION_X}},
+    {EOutKind::CombinationDistortionY, {SEW_COMBINATION_DISTORTION_Y}},
+    {EOutKind::DistortionX, {SEW_DISTORTION_X}},
+    {EOutKind::ChangePatternOffset,
      {SEW_CHANGE_PATTERN_OFFSET_X, SEW_CHANGE_PATTERN_OFFSET_Y, SEW_CHANGE_PATTERN_OFFSET_BALANCE_X,
       SEW_CHANGE_PATTERN_OFFSET_BALANCE_Y}},
-    {EOutKind::Plain, {SEW_OFFSET_X}},
-    {EOutKind::Plain, {SEW_PATTERN_ALPHABET_WITH_SHIFTED_BASELINE}},
+    {EOutKind::OffsetX, {SEW_OFFSET_X}},
+    {EOutKind::BaselinePosition, {SEW_PATTERN_ALPHABET_WITH_SHIFTED_BASELINE}},
     {EOutKind::Plain, {SEW_PATTERN_RESIZE_X, SEW_PATTERN_RESIZE_Y}},
 };
 
@@ -283,45 +334,76 @@ CInOperation* makeMachineSettingInOperation(EIn which, ISewingController* contro
     }
 }
 
-COutOperation* makeOutOperation(EOutKind kind, ISewingController* controller)
-{
-    switch (kind) {
-    case EOutKind::ElementIndex:
-        return new COutOpElementIndex(controller);
-    case EOutKind::SewingSpeed:
-        return new COutOpSewingSpeed(controller);
-    case EOutKind::PresserFootPressure:
-        return new COutOpPresserFootPressure(controller);
-    case EOutKind::DedicatedPresserFootPressure:
-        return new COutOpDedicatedPresserFootPressure(controller);
-    case EOutKind::ThreadTension:
-        return new COutOpThreadTension(controller);
-    case EOutKind::ThreadTensionStrategy:
-        return new COutOpThreadTensionStrategy(controller);
-    case EOutKind::ThreadTensionStrategyDirectionalSewing:
-        return new COutOpThreadTensionStrategyDirectionalSewing(controller);
-    case EOutKind::UpperFeedY:
-        return new COutOpUpperFeedY(controller);
-    case EOutKind::PatternNeedsFeedDogInactive:
-        return new COutOpPatternNeedsFeedDogInactive(controller);
-    case EOutKind::SewingToolNotification:
-        return new COutOpSewingToolNotification(controller);
-    case EOutKind::Plain:
-        break;
-    }
-    return new COutOperation(controller);
-}
-
 }  // namespace
 
-bool CInOpAllowedNeedleBarRange::notifyMachineStarted()
+COutOperation* CSwcOperations::makeOutOperation(std::int32_t kind)
 {
-    return false;
-}
-
-bool CInOpAllowedNeedleBarRange::notifyMachineStopped()
-{
-    return false;
+    switch (static_cast<EOutKind>(kind)) {
+    case EOutKind::ElementIndex:
+        return new COutOpElementIndex(m_controller);
+    case EOutKind::PatternSiblingIndex:
+        return new COutOpPatternSiblingIndex(m_controller);
+    case EOutKind::PermanentReverseY:
+        return new COutOpPermanentReverseY(m_controller);
+    case EOutKind::TemporaryReverseYIsNotAllowed:
+        return new COutOpTemporaryReverseYIsNotAllowed(m_controller);
+    case EOutKind::RepeatRemainder:
+        return new COutOpRepeatRemainder(m_controller);
+    case EOutKind::TieUpStrategy:
+        return new COutOpTieUpStrategy(m_controller);
+    case EOutKind::SkipStitches:
+        return new COutOpSkipStitches(m_controller);
+    case EOutKind::MirrorHorizontal:
+        return new COutOpMirrorHorizontal(m_controller);
+    case EOutKind::MirrorVertical:
+        return new COutOpMirrorVertical(m_controller);
+    case EOutKind::InsertSecuringStitchesInSingleMode:
+        return new COutOpInsertSecuringStitchesInSingleMode(m_controller);
+    case EOutKind::FunctionChainIsActive:
+        return new COutOpFunctionChainIsActive(m_controller);
+    case EOutKind::InsertZRGSecuringStitches:
+        return new COutOpInsertZRGSecuringStitches(m_controller);
+    case EOutKind::TemporaryReverseSewing:
+        return new COutOpTemporaryReverseSewing(m_controller);
+    case EOutKind::BackStepping:
+        return new COutOpBackStepping(m_controller);
+    case EOutKind::OrientationAngle:
+        return new COutOpOrientationAngle(m_controller);
+    case EOutKind::BalanceX:
+        return new COutOpBalanceX(m_controller);
+    case EOutKind::CombinationDistortionX:
+        return new COutOpCombinationDistortionX(m_controller);
+    case EOutKind::CombinationDistortionY:
+        return new COutOpCombinationDistortionY(m_controller);
+    case EOutKind::DistortionX:
+        return new COutOpDistortionX(m_controller);
+    case EOutKind::ChangePatternOffset:
+        return new COutOpChangePatternOffset(m_controller);
+    case EOutKind::OffsetX:
+        return new COutOpOffsetX(m_controller);
+    case EOutKind::BaselinePosition:
+        return new COutOpBaselinePosition(m_controller);
+    case EOutKind::SewingSpeed:
+        return new COutOpSewingSpeed(m_controller);
+    case EOutKind::PresserFootPressure:
+        return new COutOpPresserFootPressure(m_controller);
+    case EOutKind::DedicatedPresserFootPressure:
+        return new COutOpDedicatedPresserFootPressure(m_controller);
+    case EOutKind::ThreadTension:
+        return new COutOpThreadTension(m_controller);
+    case EOutKind::ThreadTensionStrategy:
+        return new COutOpThreadTensionStrategy(m_controller);
+    case EOutKind::ThreadTensionStrategyDirectionalSewing:
+        return new COutOpThreadTensionStrategyDirectionalSewing(m_controller);
+    case EOutKind::UpperFeedY:
+        return new COutOpUpperFeedY(m_controller);
+    case EOutKind::PatternNeedsFeedDogInactive:
+        return new COutOpPatternNeedsFeedDogInactive(m_controller);
+    case EOutKind::SewingToolNotification:
+        return new COutOpSewingToolNotification(m_controller);
+    default:
+        return new COutOperation(m_controller);
+    }
 }
 
 CSwcOperations::CSwcOperations(ISewingController* controller) : m_controller(controller)
@@ -368,6 +450,34 @@ CInOperation* CSwcOperations::makeInOperation(EIn which)
         return new CInOpSelectSegment(m_controller);
     case EIn::RepeatCount:
         return new CInOpRepeatCount(m_controller);
+    case EIn::OffsetX:
+        return new CInOpOffsetX(m_controller);
+    case EIn::MirrorHorizontal:
+        return new CInOpMirrorHorizontal(m_controller);
+    case EIn::ChangePatternOffset:
+        return new CInOpChangePatternOffset(m_controller);
+    case EIn::TemporaryReverseSewingStart:
+        return new CInOpTemporaryReverseSewingStart(m_controller);
+    case EIn::TemporaryReverseSewingStop:
+        return new CInOpTemporaryReverseSewingStop(m_controller);
+    case EIn::BackSteppingPressed:
+        return new CInOpBackSteppingPressed(m_controller);
+    case EIn::BackSteppingReleased:
+        return new CInOpBackSteppingReleased(m_controller);
+    case EIn::TemporaryReverseIterationStart:
+        return new CInOpTemporaryReverseIterationStart(m_controller);
+    case EIn::TemporaryReverseIterationStop:
+        return new CInOpTemporaryReverseIterationStop(m_controller);
+    case EIn::PermanentReverseIteration:
+        return new CInOpPermanentReverseIteration(m_controller);
+    case EIn::CombinationTemporaryBreakAtEnd:
+        return new CInOpCombinationTemporaryBreakAtEnd(m_controller);
+    case EIn::PatternTemporaryBreakAtEnd:
+        return new CInOpPatternTemporaryBreakAtEnd(m_controller);
+    case EIn::SegmentTemporaryBreakAtEnd:
+        return new CInOpSegmentTemporaryBreakAtEnd(m_controller);
+    case EIn::HeadFrameButtonMode:
+        return new CInOpHeadFrameButtonMode(m_controller);
     case EIn::AllowedNeedleBarRange:
         m_allowedNeedleBarRange = new CInOpAllowedNeedleBarRange(m_controller);
         return m_allowedNeedleBarRange;
@@ -418,7 +528,7 @@ void CSwcOperations::createParameterObservers()
 void CSwcOperations::createOutOperations()
 {
     for (const SOutRow& row : kOutOperations) {
-        COutOperation* operation = makeOutOperation(row.kind, m_controller);
+        COutOperation* operation = makeOutOperation(static_cast<std::int32_t>(row.kind));
         m_outList.push_back(operation);
         if (m_genericOut == nullptr) {
             m_genericOut = operation;

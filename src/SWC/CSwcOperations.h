@@ -2,6 +2,7 @@
 #pragma once
 
 #include "SWC/ASwcObject.h"
+#include "SWC/CInOpAllowedNeedleBarRange.h"
 #include "SWC/CInOperation.h"
 #include "SWC/COutOperation.h"
 
@@ -34,17 +35,6 @@ enum class ESwcHandlerOperation : std::int32_t {
     FunctionChainFootControllerBackKick,
 };
 inline constexpr std::int32_t kSwcHandlerCount = 10;
-
-// The in-operation that follows `VXK_ALLOWED_NEEDLE_BAR_RANGE`; the
-// controller tells it when the machine starts and stops. For now it only
-// writes what it observes into the combination.
-class CInOpAllowedNeedleBarRange : public CInOperation {
-public:
-    explicit CInOpAllowedNeedleBarRange(ISewingController* controller) : CInOperation(controller) {}
-    // Whether the start or stop changed the allowed range.
-    virtual bool notifyMachineStarted();
-    virtual bool notifyMachineStopped();
-};
 
 // One instance, owned by the controller; everything runs on the
 // controller's thread. In-operations observe ids in two observer
@@ -184,6 +174,8 @@ private:
     void createParameterObservers();
     void createOutOperations();
     CInOperation* makeInOperation(EIn which);
+    // `kind` is one of the kinds of the out-operation table.
+    COutOperation* makeOutOperation(std::int32_t kind);
     void addInOperation(EIn which);
     void observe(PARI::CParameterObserverRegistry& registry, EIn which, std::int32_t paramId);
     void deleteOperations();

@@ -19,11 +19,6 @@ namespace {
 
 using namespace Param;
 
-PARI::CParameterRef readControlLink(USPI::IUniversalSewingProcessor* usp, std::int32_t paramId)
-{
-    return usp != nullptr ? usp->getControlLinkParameter(paramId, -1, -1, -1) : PARI::CParameterRef();
-}
-
 float floatOf(const PARI::CParameterRef& parameter, PARI::EParamLayer layer)
 {
     const PARI::CVariant* value = parameter->getValue(layer, layer == PARI::kLayerTemp);
@@ -72,9 +67,8 @@ void COutOpPresserFootPressure::onCLEnterScope(std::int32_t paramId)
 
 void COutOpDedicatedPresserFootPressure::synchronizePressure()
 {
-    USPI::IUniversalSewingProcessor* usp = processor();
-    const PARI::CParameterRef dedicated = readControlLink(usp, SEW_DEDICATED_PRESSER_FOOT_PRESSURE);
-    const PARI::CParameterRef pressure = readControlLink(usp, SEW_PRESSER_FOOT_PRESSURE);
+    const PARI::CParameterRef dedicated = readControlLink(SEW_DEDICATED_PRESSER_FOOT_PRESSURE);
+    const PARI::CParameterRef pressure = readControlLink(SEW_PRESSER_FOOT_PRESSURE);
     if (dedicated.isNull()) {
         if (!pressure.isNull()) {
             m_controller->queueParameterChanged(pressure);
@@ -95,9 +89,8 @@ void COutOpDedicatedPresserFootPressure::synchronizePressure()
 
 void COutOpDedicatedPresserFootPressure::seedDedicatedPressure()
 {
-    USPI::IUniversalSewingProcessor* usp = processor();
-    const PARI::CParameterRef dedicated = readControlLink(usp, SEW_DEDICATED_PRESSER_FOOT_PRESSURE);
-    const PARI::CParameterRef pressure = readControlLink(usp, SEW_PRESSER_FOOT_PRESSURE);
+    const PARI::CParameterRef dedicated = readControlLink(SEW_DEDICATED_PRESSER_FOOT_PRESSURE);
+    const PARI::CParameterRef pressure = readControlLink(SEW_PRESSER_FOOT_PRESSURE);
     if (dedicated.isNull() || pressure.isNull() || dedicated->hasLayer(PARI::kLayerUser)) {
         return;
     }

@@ -5,6 +5,8 @@
 #include "SWC/CSwcConfiguration.h"
 #include "SWC/CSwcFunctionChainFootControllerBackKick.h"
 #include "SWC/CSwcFunctionChainSecuring.h"
+#include "SWC/CStitchManager.h"
+#include "SWC/CSwcCombinationStarter.h"
 #include "SWC/CSwcOperations.h"
 #include "SWC/ControllerParts.h"
 #include "SWC/SwcParamIds.h"
@@ -294,6 +296,8 @@ public:
     SWC::CSwcFunctionChainSecuring* getFunctionChainSecuring() override { return securing; }
     SWC::CSwcFunctionChainFootControllerBackKick* getFunctionChainFootControllerBackKick() override { return backKick; }
     SWC::CSwcLMSSensorCB* getLmsSensorCB() override { return lmsSensor; }
+    SWC::CStitchManager* getStitchManager() override { return stitchManager; }
+    SWC::CSwcCombinationStarter* getCombinationStarter() override { return starter; }
 
     bool running{false};
     bool sewingMode{true};
@@ -307,6 +311,8 @@ public:
     SWC::CSwcFunctionChainSecuring* securing{nullptr};
     SWC::CSwcFunctionChainFootControllerBackKick* backKick{nullptr};
     SWC::CSwcLMSSensorCB* lmsSensor{nullptr};
+    SWC::CStitchManager* stitchManager{nullptr};
+    SWC::CSwcCombinationStarter* starter{nullptr};
 
 private:
     testsupport::CLineLog& m_log;
@@ -339,6 +345,10 @@ protected:
         m_controller.lmsSensor = &m_lmsSensor;
         m_securing.setIdle(true);
         SWC::CSWCHelper::setProcessor(&m_processor);
+        m_stitchManager = makeOn<SWC::CStitchManager>(m_thread, m_thread);
+        m_controller.stitchManager = m_stitchManager.get();
+        m_starter = makeOn<SWC::CSwcCombinationStarter>(m_thread, &m_controller, m_thread);
+        m_controller.starter = m_starter.get();
         m_operations = makeOn<SWC::CSwcOperations>(m_thread, &m_controller);
         m_log.take();
     }
@@ -346,6 +356,8 @@ protected:
     {
         EXPECT_TRUE(assertions().empty());
         destroyOn(m_thread, m_operations);
+        destroyOn(m_thread, m_starter);
+        destroyOn(m_thread, m_stitchManager);
         SWC::CSWCHelper::setProcessor(nullptr);
         PARI::CCurrentValueTable::getInstance().releaseAll();
         MessageThreadsFixture::TearDown();
@@ -370,6 +382,8 @@ protected:
     CLoggedBackKickChain m_backKick{m_log, &m_controller};
     CLoggedLmsSensor m_lmsSensor{m_log, &m_controller};
     OMThread* m_thread{nullptr};
+    std::unique_ptr<SWC::CStitchManager> m_stitchManager;
+    std::unique_ptr<SWC::CSwcCombinationStarter> m_starter;
     std::unique_ptr<SWC::CSwcOperations> m_operations;
 };
 
