@@ -416,6 +416,33 @@ void CSWCHelper::snapToDivisions(PARI::CParameterRef& parameter, std::int32_t di
     snapToResolution(parameter, 1.0 / divisions);
 }
 
+std::vector<double> CSWCHelper::getNumberList(const PARI::CParameterRef& parameter)
+{
+    std::vector<double> numbers;
+    if (!hasValue(parameter)) {
+        return numbers;
+    }
+    const PARI::CVariant* value = parameter->getValue();
+    if (value->isDoubleVector()) {
+        numbers = value->getDoubleVector();
+    } else if (value->isLongVector()) {
+        for (std::int32_t item : value->getLongVector()) {
+            numbers.push_back(static_cast<double>(item));
+        }
+    }
+    return numbers;
+}
+
+double CSWCHelper::getMillimetresPerStep(float minMm, float maxMm, std::int32_t minSteps, std::int32_t maxSteps,
+                                         double fallback)
+{
+    const std::int32_t steps = maxSteps - minSteps;
+    if (steps == 0) {
+        return fallback;
+    }
+    return std::fabs(static_cast<double>(maxMm) - static_cast<double>(minMm)) / std::abs(steps);
+}
+
 void CSWCHelper::maxOverPatterns(PARI::CParameterRef& parameter)
 {
     if (!VXK_CHECK(!parameter.isNull(), kSource, 1400)) {

@@ -75,6 +75,13 @@ public:
     static void maxOverPatterns(PARI::CParameterRef& parameter);
     // The scale range over the patterns that count; a pattern of fixed scale decides it.
     static void combineScaleRange(PARI::CParameterRef& parameter);
+    // The numbers of a list value (doubles or longs) in their order; empty
+    // without a value or for a value that is no list.
+    static std::vector<double> getNumberList(const PARI::CParameterRef& parameter);
+    // The millimetres per step between the lowest and the highest position
+    // of an axis; `fallback` when the two step numbers are equal.
+    static double getMillimetresPerStep(float minMm, float maxMm, std::int32_t minSteps, std::int32_t maxSteps,
+                                        double fallback);
 
     static void setMachineRangeFFX(float min, float max);
     static void setMachineRangeX(float min, float max);

@@ -279,6 +279,10 @@ private:
     void applyAxisRanges();
     PARI::CParameterRef processorParameter(std::int32_t paramId) const;
     bool hasProcessorValue(std::int32_t paramId) const;
+    // The processor takes a restricted range X of the width centred on 0,
+    // unless it holds that range already (only `force` writes it anyway,
+    // and also when it holds none).
+    void applyRestrictedRangeWidth(double width, bool force);
 
     std::string m_name;
     OMThread* m_thread;
