@@ -263,6 +263,8 @@ public:
     CSwcMsgBusClient* getMsgBusClient() const { return m_client; }
     CSwcFunctionChainController* getFunctionChainController() const { return m_functionChains; }
     const std::vector<ASwcObject*>& getParts() const { return m_parts; }
+    // Set while the machine ran into an unsuitable coordinate; the next start vote refreshes the snapshot.
+    bool isSnapShotRefreshPending() const { return m_snapShotRefreshPending; }
     CSwcVirtualFunctionSteps* getVirtualFunctionSteps() const { return m_steps.get(); }
 
 private:
