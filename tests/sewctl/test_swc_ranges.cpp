@@ -238,6 +238,9 @@ TEST_F(SwcRangesTest, allowedRange_withoutTheRangeInTheCombinationOnlyForceWrite
     run([&] { controller().applyAllowedNeedleBarRange(allowed, true); });
     EXPECT_EQ(m_log.take(), (Lines{"range 162 -2.00 2.00", "recalculate 0"}));
 
+    // The item is sent on changes: it starts suitable.
+    run([&] { controller().setSuitableSewingCoordinates(true); });
+    m_items.take();
     run([&] { controller().applyAllowedNeedleBarRange(makeList(VXK_ALLOWED_NEEDLE_BAR_RANGE, {}), true); });
     EXPECT_EQ(m_log.take(), Lines{});
     EXPECT_EQ(m_items.take(), Lines{"item 0"});
@@ -247,6 +250,8 @@ TEST_F(SwcRangesTest, allowedRange_withoutTheRangeInTheCombinationOnlyForceWrite
 TEST_F(SwcRangesTest, checkAllowedRange_aToleranceOfATenthAtTheBoundaries)
 {
     store(makeList(VXK_ALLOWED_NEEDLE_BAR_RANGE, {-3.0, -1.0, 1.0, 3.0}));
+    run([&] { controller().setSuitableSewingCoordinates(false); });
+    m_items.take();
     // The item is sent on changes only.
     for (const double coordinate : {-2.0, 3.05, 0.95, 3.2, 0.0, -3.05, 0.5}) {
         run([&] { controller().checkAllowedNeedleBarRange(coordinate); });
@@ -257,6 +262,8 @@ TEST_F(SwcRangesTest, checkAllowedRange_aToleranceOfATenthAtTheBoundaries)
 TEST_F(SwcRangesTest, checkAllowedRange_whileRunningSendsNothing_theNextStartRefreshesTheSnapshot)
 {
     store(makeList(VXK_ALLOWED_NEEDLE_BAR_RANGE, {-1.0, 1.0}));
+    run([&] { controller().setSuitableSewingCoordinates(false); });
+    m_items.take();
     run([&] { controller().checkAllowedNeedleBarRange(0.0); });
     EXPECT_EQ(m_items.take(), Lines{"item 1"});
     setRunning(true);
