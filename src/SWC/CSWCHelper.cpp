@@ -1,5 +1,7 @@
 #include "SWC/CSWCHelper.h"
 
+#include "SWC/CSwcLogicalAxis.h"
+
 #include "USPI/IUniversalSewingProcessor.h"
 
 #include "PARI/CCurrentValueTable.h"
@@ -433,14 +435,25 @@ std::vector<double> CSWCHelper::getNumberList(const PARI::CParameterRef& paramet
     return numbers;
 }
 
-double CSWCHelper::getMillimetresPerStep(float minMm, float maxMm, std::int32_t minSteps, std::int32_t maxSteps,
-                                         double fallback)
+SSwcAxisExtent CSWCHelper::getAxisExtent(CSwcLogicalAxis* axis)
 {
-    const std::int32_t steps = maxSteps - minSteps;
+    SSwcAxisExtent extent;
+    if (axis != nullptr) {
+        axis->getMinValue(extent.minMm);
+        axis->getMaxValue(extent.maxMm);
+        axis->getMinSteps(extent.minSteps);
+        axis->getMaxSteps(extent.maxSteps);
+    }
+    return extent;
+}
+
+double CSWCHelper::getMillimetresPerStep(const SSwcAxisExtent& extent, double fallback)
+{
+    const std::int32_t steps = extent.maxSteps - extent.minSteps;
     if (steps == 0) {
         return fallback;
     }
-    return std::fabs(static_cast<double>(maxMm) - static_cast<double>(minMm)) / std::abs(steps);
+    return std::fabs(static_cast<double>(extent.maxMm) - static_cast<double>(extent.minMm)) / std::abs(steps);
 }
 
 void CSWCHelper::maxOverPatterns(PARI::CParameterRef& parameter)
@@ -582,6 +595,11 @@ void CSWCHelper::setResolutionOfAxis(double minMillis, double maxMillis, std::in
         TCSI::trace(TCSI::Channel::SWC, TCSI::kInfo, TCSI::kDefault,
                     paramName + formatted(resolution, 5) + formatted(minMillis, 3) + formatted(maxMillis, 3) + steps);
     }
+}
+
+double CSWCHelper::roundToStep(double value, double step)
+{
+    return roundTo(value, step);
 }
 
 std::int32_t CSWCHelper::roundToInt(double value)

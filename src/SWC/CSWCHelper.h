@@ -17,6 +17,17 @@ class IUniversalSewingProcessor;
 
 namespace SWC {
 
+class CSwcLogicalAxis;
+
+// The lowest and highest position of an axis in millimetres and in steps;
+// zeros where the axis knows none.
+struct SSwcAxisExtent {
+    float minMm{0.0F};
+    float maxMm{0.0F};
+    std::int32_t minSteps{0};
+    std::int32_t maxSteps{0};
+};
+
 // Everything runs on the sewing controller's thread. The only state is the
 // processor pointer, set by whoever takes the shared processor, and the two
 // feed values the sewing motion hands over. Operations that need the
@@ -80,8 +91,8 @@ public:
     static std::vector<double> getNumberList(const PARI::CParameterRef& parameter);
     // The millimetres per step between the lowest and the highest position
     // of an axis; `fallback` when the two step numbers are equal.
-    static double getMillimetresPerStep(float minMm, float maxMm, std::int32_t minSteps, std::int32_t maxSteps,
-                                        double fallback);
+    static SSwcAxisExtent getAxisExtent(CSwcLogicalAxis* axis);
+    static double getMillimetresPerStep(const SSwcAxisExtent& extent, double fallback);
 
     static void setMachineRangeFFX(float min, float max);
     static void setMachineRangeX(float min, float max);
@@ -95,6 +106,8 @@ public:
                                     std::int32_t paramId);
 
     static std::int32_t roundToInt(double value);
+    // To the nearest multiple of a positive step, halves away from zero.
+    static double roundToStep(double value, double step);
     static double hypotenuse(double a, double b);
     static void mapLinear(float a, float b, float c, float d, float& value);
     // A missing bound leaves the value; a bound that is no number counts as

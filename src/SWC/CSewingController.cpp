@@ -86,25 +86,6 @@ constexpr std::int32_t kBreakPreselected = 1;
 constexpr std::int32_t kBreakTop = 2;
 constexpr std::int32_t kBreakBottom = 3;
 
-// The positions and step numbers of an axis; zeros where the axis knows none.
-struct SAxisSpan {
-    float minMm{0.0F};
-    float maxMm{0.0F};
-    std::int32_t minSteps{0};
-    std::int32_t maxSteps{0};
-};
-
-void readAxisSpan(CSwcLogicalAxis* axis, SAxisSpan& span)
-{
-    if (axis == nullptr) {
-        return;
-    }
-    axis->getMinValue(span.minMm);
-    axis->getMaxValue(span.maxMm);
-    axis->getMinSteps(span.minSteps);
-    axis->getMaxSteps(span.maxSteps);
-}
-
 const std::string kStars = " " + std::string(68, '*');
 
 using EStep = CSwcVirtualFunctionSteps::EStep;
@@ -1587,16 +1568,14 @@ void CSewingController::setHeadFrameButtonMode(std::int32_t mode, bool& ok)
 
 float CSewingController::getRestrictedRangeXTolerance()
 {
-    SAxisSpan x;
-    readAxisSpan(CSwcAxisServer::getInstance().getNeedlePositionX(), x);
-    const double perStep = CSWCHelper::getMillimetresPerStep(x.minMm, x.maxMm, x.minSteps, x.maxSteps, 0.1);
+    const SSwcAxisExtent x = CSWCHelper::getAxisExtent(CSwcAxisServer::getInstance().getNeedlePositionX());
+    const double perStep = CSWCHelper::getMillimetresPerStep(x, 0.1);
     return m_configuration->getRestrictedRangeXTolerance() + static_cast<float>(perStep);
 }
 
 float CSewingController::getRestrictedRangeYTolerance()
 {
-    SAxisSpan y;
-    readAxisSpan(CSwcAxisServer::getInstance().getFabricFeedY(), y);
+    const SSwcAxisExtent y = CSWCHelper::getAxisExtent(CSwcAxisServer::getInstance().getFabricFeedY());
     const std::int32_t steps = y.maxSteps - y.minSteps;
     const double perStep =
         steps > 0 ? (static_cast<double>(y.maxMm) - static_cast<double>(y.minMm)) / static_cast<double>(steps) : 0.1;
@@ -1631,10 +1610,8 @@ bool CSewingController::isStepStitchRatioReached()
     if (!holdsValue(ratio) || !holdsValue(scaleX) || !holdsValue(scaleY)) {
         return false;
     }
-    SAxisSpan x;
-    SAxisSpan y;
-    readAxisSpan(CSwcAxisServer::getInstance().getNeedlePositionX(), x);
-    readAxisSpan(CSwcAxisServer::getInstance().getFabricFeedY(), y);
+    const SSwcAxisExtent x = CSWCHelper::getAxisExtent(CSwcAxisServer::getInstance().getNeedlePositionX());
+    const SSwcAxisExtent y = CSWCHelper::getAxisExtent(CSwcAxisServer::getInstance().getFabricFeedY());
     const double limit = ratio->getValue()->getDouble() / 100.0;
     const double width = scaleX->getValue()->getDouble() * (static_cast<double>(x.maxMm) - x.minMm);
     const double length = scaleY->getValue()->getDouble() * static_cast<double>(y.maxMm);

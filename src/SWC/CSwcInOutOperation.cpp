@@ -1,5 +1,10 @@
 #include "SWC/CSwcInOutOperation.h"
 
+#include "SWC/CSWCHelper.h"
+#include "SWC/CSwcAxisFabricFeedY.h"
+#include "SWC/CSwcAxisNeedlePositionX.h"
+#include "SWC/CSwcAxisServer.h"
+#include "SWC/CSwcConfiguration.h"
 #include "SWC/ISewingController.h"
 #include "SWC/SwcParamIds.h"
 
@@ -9,6 +14,20 @@
 #include "TCSI/Assert.h"
 
 namespace SWC {
+
+namespace {
+
+// The grid of a screen that shows `resolution` parts per `span` millimetres
+// of scale 1; 0 when either is missing.
+double guiScaleGrid(double span, float resolution)
+{
+    if (span <= 0.0 || resolution <= 0.0F) {
+        return 0.0;
+    }
+    return 1.0 / (span / static_cast<double>(resolution));
+}
+
+}  // namespace
 
 CSwcInOutOperation::CSwcInOutOperation(ISewingController* controller) : m_controller(controller)
 {
@@ -46,6 +65,57 @@ void CSwcInOutOperation::updateStitchAndSnapshot(std::int32_t patternIndex, std:
 {
     m_controller->updateCurrentStitch(paramId, immediately);
     refreshSnapshot(patternIndex);
+}
+
+void CSwcInOutOperation::fitToResolution(PARI::CParameterRef& parameter)
+{
+    if (processor() == nullptr || parameter.isNull()) {
+        return;
+    }
+    const CSwcConfiguration* configuration = m_controller->getConfiguration();
+    if (configuration == nullptr) {
+        return;
+    }
+    const auto snap = [&parameter](double grid) {
+        if (grid > 0.0) {
+            CSWCHelper::snapToResolution(parameter, grid);
+        }
+    };
+    switch (parameter->getId()) {
+    case Param::SEW_PATTERN_CUTTING_SPACE_WIDTH: {
+        const SSwcAxisExtent x = CSWCHelper::getAxisExtent(CSwcAxisServer::getInstance().getNeedlePositionX());
+        if (configuration->getFitCuttingSpaceWidthToResolution()) {
+            snap(CSWCHelper::getMillimetresPerStep(x, 0.0));
+        } else if (configuration->getFitCuttingSpaceWidthToGUIResolution()) {
+            snap(configuration->getCuttingSpaceWidthGUIResolution());
+        }
+        break;
+    }
+    case Param::SEW_SCALE_X: {
+        const SSwcAxisExtent x = CSWCHelper::getAxisExtent(CSwcAxisServer::getInstance().getNeedlePositionX());
+        if (configuration->getFitScaleXToResolution()) {
+            if (const std::int32_t steps = x.maxSteps - x.minSteps; steps > 0) {
+                CSWCHelper::snapToDivisions(parameter, steps);
+            }
+        } else if (configuration->getFitScaleXToGUIResolution()) {
+            snap(guiScaleGrid(static_cast<double>(x.maxMm) - x.minMm, configuration->getScaleXGUIResolution()));
+        }
+        break;
+    }
+    case Param::SEW_SCALE_Y: {
+        const SSwcAxisExtent y = CSWCHelper::getAxisExtent(CSwcAxisServer::getInstance().getFabricFeedY());
+        if (configuration->getFitScaleYToResolution()) {
+            if (y.maxSteps > 0) {
+                CSWCHelper::snapToDivisions(parameter, y.maxSteps);
+            }
+        } else if (configuration->getFitScaleYToGUIResolution()) {
+            snap(guiScaleGrid(static_cast<double>(y.maxMm), configuration->getScaleYGUIResolution()));
+        }
+        break;
+    }
+    default:
+        break;
+    }
 }
 
 }  // namespace SWC

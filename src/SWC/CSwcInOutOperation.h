@@ -3,6 +3,7 @@
 
 #include "CCVI/CMsgCCVConditionItemStateChanged.h"
 #include "CCVI/CMsgCCVConditionItemViolated.h"
+#include "PARI/CParameter.h"
 
 #include <cstdint>
 
@@ -32,6 +33,11 @@ public:
     // `immediately`), then the snapshot follows.
     void updateStitchAndSnapshot(std::int32_t patternIndex, std::int32_t paramId, std::int32_t ignored,
                                  bool immediately);
+
+    // Snaps the limits and values of a scale or cutting-space-width
+    // parameter to the resolution of its axis or of the screen, as the
+    // configuration asks; any other parameter, or no processor: nothing.
+    void fitToResolution(PARI::CParameterRef& parameter);
 
     ISewingController* getController() const { return m_controller; }
 

@@ -1,10 +1,18 @@
 #include "SWC/CSwcOperations.h"
 
+#include "SWC/CInOpCombinationScaleXY.h"
+#include "SWC/CInOpElongation.h"
+#include "SWC/CInOpMakeSameXY.h"
+#include "SWC/CInOpPatternCuttingSpaceLength.h"
+#include "SWC/CInOpPatternCuttingSpaceWidth.h"
 #include "SWC/CInOpPatternRewind.h"
+#include "SWC/CInOpPatternTaperingLength.h"
 #include "SWC/CInOpRepeatCount.h"
 #include "SWC/CInOpSegmentChange.h"
 #include "SWC/CInOpSelectPattern.h"
+#include "SWC/CInOpScaleXY.h"
 #include "SWC/CInOpSelectSegment.h"
+#include "SWC/CInOpStitchDensity.h"
 #include "SWC/COutOpElementIndex.h"
 #include "SWC/ISewingController.h"
 #include "SWC/SwcLengthControl.h"
@@ -273,6 +281,22 @@ CInOperation* CSwcOperations::makeInOperation(EIn which)
         return new CInOpSelectSegment(m_controller);
     case EIn::RepeatCount:
         return new CInOpRepeatCount(m_controller);
+    case EIn::ScaleXY:
+        return new CInOpScaleXY(m_controller);
+    case EIn::CombinationScaleXY:
+        return new CInOpCombinationScaleXY(m_controller);
+    case EIn::MakeSameXY:
+        return new CInOpMakeSameXY(m_controller);
+    case EIn::Elongation:
+        return new CInOpElongation(m_controller);
+    case EIn::StitchDensity:
+        return new CInOpStitchDensity(m_controller);
+    case EIn::PatternTaperingLength:
+        return new CInOpPatternTaperingLength(m_controller);
+    case EIn::PatternCuttingSpaceLength:
+        return new CInOpPatternCuttingSpaceLength(m_controller);
+    case EIn::PatternCuttingSpaceWidth:
+        return new CInOpPatternCuttingSpaceWidth(m_controller);
     case EIn::AllowedNeedleBarRange:
         m_allowedNeedleBarRange = new CInOpAllowedNeedleBarRange(m_controller);
         return m_allowedNeedleBarRange;
