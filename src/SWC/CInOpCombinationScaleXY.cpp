@@ -48,8 +48,7 @@ void CInOpCombinationScaleXY::rescalePatterns(std::int32_t scaleId, float& scale
     PARI::CParameterRef common(new PARI::CParameter(static_cast<std::uint16_t>(scaleId), new PARI::CVariant(0.0F),
                                                     new PARI::CVariant(0.0F), new PARI::CVariant(0.0F)));
     CSWCHelper::combineScaleRange(common);
-    if (!PARI::isParameterValueSet(common) || common->getMin() == nullptr || common->getMax() == nullptr ||
-        common->getMin()->isNull() || common->getMax()->isNull() ||
+    if (!CSWCHelper::hasValueAndLimits(common) ||
         std::fabs(common->getMin()->getDouble() - common->getMax()->getDouble()) <= kFixedScale) {
         return;
     }

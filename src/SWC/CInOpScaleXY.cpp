@@ -14,12 +14,6 @@ namespace {
 // Scales are kept to four decimals.
 constexpr double kScaleStep = 0.0001;
 
-bool hasLimits(const PARI::CParameterRef& parameter)
-{
-    return parameter->getMin() != nullptr && !parameter->getMin()->isNull() && parameter->getMax() != nullptr &&
-           !parameter->getMax()->isNull();
-}
-
 }  // namespace
 
 CInOpScaleXY::CInOpScaleXY(ISewingController* controller) : CInOperation(controller)
@@ -37,7 +31,7 @@ bool CInOpScaleXY::notifyChange(const PARI::CParameterRef& parameter)
         m_controller->updateRestrictedRangeX(!m_controller->isMachineRunning());
     }
     const PARI::CParameterRef limits = readCombination(parameter->getId());
-    if (PARI::isParameterValueSet(parameter) && !limits.isNull() && hasLimits(limits)) {
+    if (PARI::isParameterValueSet(parameter) && CSWCHelper::hasValueAndLimits(limits)) {
         double value = parameter->getValue()->getDouble();
         const double min = limits->getMin()->getDouble();
         const double max = limits->getMax()->getDouble();

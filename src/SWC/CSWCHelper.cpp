@@ -285,6 +285,11 @@ bool CSWCHelper::hasCurrentAction()
     return getCurrentActionIndex() >= 0;
 }
 
+bool CSWCHelper::hasValueAndLimits(const PARI::CParameterRef& parameter)
+{
+    return hasValue(parameter) && hasLimits(parameter);
+}
+
 bool CSWCHelper::getParameterRange(double& min, double& max, std::int32_t paramId)
 {
     const PARI::CParameterRef parameter = combinationParameter(paramId);
@@ -433,6 +438,24 @@ std::vector<double> CSWCHelper::getNumberList(const PARI::CParameterRef& paramet
         }
     }
     return numbers;
+}
+
+void CSWCHelper::setMinLimit(PARI::CParameter& parameter, float value)
+{
+    const bool runtime = parameter.hasRuntimeLimit();
+    parameter.setMin(new PARI::CVariant(value));
+    if (runtime) {
+        parameter.setRuntimeMin(new PARI::CVariant(value));
+    }
+}
+
+void CSWCHelper::setMaxLimit(PARI::CParameter& parameter, float value)
+{
+    const bool runtime = parameter.hasRuntimeLimit();
+    parameter.setMax(new PARI::CVariant(value));
+    if (runtime) {
+        parameter.setRuntimeMax(new PARI::CVariant(value));
+    }
 }
 
 SSwcAxisExtent CSWCHelper::getAxisExtent(CSwcLogicalAxis* axis)

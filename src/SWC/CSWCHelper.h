@@ -62,6 +62,8 @@ public:
     static bool patternHasCounters();
     static bool hasCurrentAction();
 
+    // A value, a minimum and a maximum, none of them null.
+    static bool hasValueAndLimits(const PARI::CParameterRef& parameter);
     // The combination's limits of `paramId`; false without a processor or a value.
     static bool getParameterRange(double& min, double& max, std::int32_t paramId);
     static bool getMachineRangeX(double& min, double& max);
@@ -91,6 +93,10 @@ public:
     static std::vector<double> getNumberList(const PARI::CParameterRef& parameter);
     // The millimetres per step between the lowest and the highest position
     // of an axis; `fallback` when the two step numbers are equal.
+    // Replace a limit as the parameter's users see it: the static one, and
+    // the run-time one too when the parameter has run-time limits.
+    static void setMinLimit(PARI::CParameter& parameter, float value);
+    static void setMaxLimit(PARI::CParameter& parameter, float value);
     static SSwcAxisExtent getAxisExtent(CSwcLogicalAxis* axis);
     static double getMillimetresPerStep(const SSwcAxisExtent& extent, double fallback);
 

@@ -41,6 +41,19 @@ USPI::IUniversalSewingProcessor* CSwcInOutOperation::processor() const
     return m_controller != nullptr ? m_controller->getItsIUniversalSewingProcessor() : nullptr;
 }
 
+std::int32_t CSwcInOutOperation::currentPatternIndex() const
+{
+    USPI::IUniversalSewingProcessor* usp = processor();
+    if (usp == nullptr) {
+        return -1;
+    }
+    std::int32_t pattern = -1;
+    std::int32_t segment = -1;
+    std::int32_t action = -1;
+    usp->getActualPosition(pattern, segment, action);
+    return pattern;
+}
+
 bool CSwcInOutOperation::isPatternMirroredVertically()
 {
     USPI::IUniversalSewingProcessor* usp = processor();

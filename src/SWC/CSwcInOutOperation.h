@@ -44,6 +44,8 @@ public:
 protected:
     // The processor the controller holds; null before it has one.
     USPI::IUniversalSewingProcessor* processor() const;
+    // The processor's current pattern; -1 without a processor.
+    std::int32_t currentPatternIndex() const;
 
     ISewingController* m_controller;
 };

@@ -13,7 +13,17 @@
 #include "SWC/CInOpScaleXY.h"
 #include "SWC/CInOpSelectSegment.h"
 #include "SWC/CInOpStitchDensity.h"
+#include "SWC/COutOpCombinationScaleXY.h"
 #include "SWC/COutOpElementIndex.h"
+#include "SWC/COutOpElongation.h"
+#include "SWC/COutOpPatternCuttingSpaceLength.h"
+#include "SWC/COutOpPatternCuttingSpaceWidth.h"
+#include "SWC/COutOpPatternTaperingLength.h"
+#include "SWC/COutOpResizeXY.h"
+#include "SWC/COutOpRestrictedRangeX.h"
+#include "SWC/COutOpScaleXY.h"
+#include "SWC/COutOpStitchDensity.h"
+#include "SWC/COutOpUpdateSnapShot.h"
 #include "SWC/ISewingController.h"
 #include "SWC/SwcLengthControl.h"
 #include "SWC/SwcParamIds.h"
@@ -137,7 +147,20 @@ const SInBinding kParameterChangedBindings[] = {
 
 // The out-operations in order of creation with the ids each serves; the
 // first is the generic one.
-enum class EOutKind { Plain, ElementIndex };
+enum class EOutKind {
+    Plain,
+    ElementIndex,
+    ScaleXY,
+    CombinationScaleXY,
+    ResizeXY,
+    Elongation,
+    StitchDensity,
+    PatternCuttingSpaceLength,
+    PatternCuttingSpaceWidth,
+    PatternTaperingLength,
+    RestrictedRangeX,
+    UpdateSnapShot,
+};
 
 struct SOutRow {
     EOutKind kind;
@@ -153,8 +176,8 @@ const SOutRow kOutOperations[CSwcOperations::kOutCount] = {
     {EOutKind::Plain, {SEW_TEMPORARY_REVERSE_Y_NOT_ALLOWED}},
     {EOutKind::Plain, {SEW_COMBINATION_REPEAT_COUNT, SEW_PATTERN_REPEAT_COUNT, SEW_SEGMENT_REPEAT_COUNT}},
     {EOutKind::Plain, {SEW_COMBINATION_REPEAT_REMAINDER, SEW_PATTERN_REPEAT_REMAINDER, SEW_SEGMENT_REPEAT_REMAINDER}},
-    {EOutKind::Plain, {SEW_SCALE_X, SEW_SCALE_Y}},
-    {EOutKind::Plain, {SEW_COMBINATION_SCALE_X, SEW_COMBINATION_SCALE_Y}},
+    {EOutKind::ScaleXY, {SEW_SCALE_X, SEW_SCALE_Y}},
+    {EOutKind::CombinationScaleXY, {SEW_COMBINATION_SCALE_X, SEW_COMBINATION_SCALE_Y}},
     {EOutKind::Plain, {SEW_MAX_SPEED}},
     {EOutKind::Plain, {SEW_SEGMENT_CHANGE}},
     {EOutKind::Plain, {SEW_HIDDEN_SEGMENT}},
@@ -170,10 +193,10 @@ const SOutRow kOutOperations[CSwcOperations::kOutCount] = {
     {EOutKind::Plain, {SEW_DEDICATED_PRESSER_FOOT_PRESSURE}},
     {EOutKind::Plain, {SEW_SKIP_STITCHES_COUNT}},
     {EOutKind::Plain, {SEW_MODE_IS_COMBINATION}},
-    {EOutKind::Plain,
+    {EOutKind::UpdateSnapShot,
      {SEW_BALANCE_Y, SEW_BALANCE_UPPER_Y, SEW_DISTORTION_Y, SEW_PATTERN_TAPERING_ANGLE,
       SEW_PATTERN_TAPERING_CENTER_LINE_POSITION}},
-    {EOutKind::Plain, {SEW_RESTRICTED_RANGE_X}},
+    {EOutKind::RestrictedRangeX, {SEW_RESTRICTED_RANGE_X}},
     {EOutKind::ElementIndex,
      {SEW_ELEMENT_COMBINATION_INDEX, SEW_ELEMENT_PATTERN_INDEX, SEW_ELEMENT_SEGMENT_INDEX, SEW_ELEMENT_ACTION_INDEX}},
     {EOutKind::Plain,
@@ -181,14 +204,14 @@ const SOutRow kOutOperations[CSwcOperations::kOutCount] = {
       SEW_MANUAL_IS_ACTIVE}},
     {EOutKind::Plain, {SEW_RECORDING_OF_PATTERN_IS_FINISHED}},
     {EOutKind::Plain, {SEW_LMS_CURRENT_LENGTH}},
-    {EOutKind::Plain, {SEW_PATTERN_CUTTING_SPACE_LENGTH}},
+    {EOutKind::PatternCuttingSpaceLength, {SEW_PATTERN_CUTTING_SPACE_LENGTH}},
     {EOutKind::Plain,
      {SEW_COMBINATION_MIRROR_HORIZONTAL, SEW_PATTERN_MIRROR_HORIZONTAL, SEW_SEGMENT_MIRROR_HORIZONTAL}},
     {EOutKind::Plain, {SEW_COMBINATION_MIRROR_VERTICAL, SEW_PATTERN_MIRROR_VERTICAL, SEW_SEGMENT_MIRROR_VERTICAL}},
-    {EOutKind::Plain,
+    {EOutKind::Elongation,
      {SEW_ELONGATION_FACTOR, SEW_ELONGATION_SIZE_FACTOR, SEW_ELONGATION_X, SEW_ELONGATION_Y,
       SEW_PATTERN_TRIPLE_STITCH}},
-    {EOutKind::Plain, {SEW_STITCH_DENSITY, SEW_ELONGATION_SATIN_DENSITY}},
+    {EOutKind::StitchDensity, {SEW_STITCH_DENSITY, SEW_ELONGATION_SATIN_DENSITY}},
     {EOutKind::Plain, {SEW_INSERT_SECURING_STITCHES}},
     {EOutKind::Plain, {SEW_FUNCTION_CHAIN_IS_ACTIVE}},
     {EOutKind::Plain, {ZRG_INSERT_SECURING_STITCHES}},
@@ -197,8 +220,8 @@ const SOutRow kOutOperations[CSwcOperations::kOutCount] = {
     {EOutKind::Plain, {SEW_BACK_STEPPING}},
     {EOutKind::Plain, {SEW_COMBINATION_ORIENTATION_ANGLE, SEW_PATTERN_ORIENTATION_ANGLE}},
     {EOutKind::Plain, {SEW_UPPER_FEED_Y_FACTOR, SEW_UPPER_FEED_Y_OFFSET}},
-    {EOutKind::Plain, {SEW_PATTERN_TAPERING_LENGTH}},
-    {EOutKind::Plain, {SEW_PATTERN_CUTTING_SPACE_WIDTH}},
+    {EOutKind::PatternTaperingLength, {SEW_PATTERN_TAPERING_LENGTH}},
+    {EOutKind::PatternCuttingSpaceWidth, {SEW_PATTERN_CUTTING_SPACE_WIDTH}},
     {EOutKind::Plain, {SEW_BALANCE_X}},
     {EOutKind::Plain, {SEW_COMBINATION_DISTORTION_X}},
     {EOutKind::Plain, {SEW_COMBINATION_DISTORTION_Y}},
@@ -208,8 +231,39 @@ const SOutRow kOutOperations[CSwcOperations::kOutCount] = {
       SEW_CHANGE_PATTERN_OFFSET_BALANCE_Y}},
     {EOutKind::Plain, {SEW_OFFSET_X}},
     {EOutKind::Plain, {SEW_PATTERN_ALPHABET_WITH_SHIFTED_BASELINE}},
-    {EOutKind::Plain, {SEW_PATTERN_RESIZE_X, SEW_PATTERN_RESIZE_Y}},
+    {EOutKind::ResizeXY, {SEW_PATTERN_RESIZE_X, SEW_PATTERN_RESIZE_Y}},
 };
+
+COutOperation* makeOutOperation(EOutKind kind, ISewingController* controller)
+{
+    switch (kind) {
+    case EOutKind::ElementIndex:
+        return new COutOpElementIndex(controller);
+    case EOutKind::ScaleXY:
+        return new COutOpScaleXY(controller);
+    case EOutKind::CombinationScaleXY:
+        return new COutOpCombinationScaleXY(controller);
+    case EOutKind::ResizeXY:
+        return new COutOpResizeXY(controller);
+    case EOutKind::Elongation:
+        return new COutOpElongation(controller);
+    case EOutKind::StitchDensity:
+        return new COutOpStitchDensity(controller);
+    case EOutKind::PatternCuttingSpaceLength:
+        return new COutOpPatternCuttingSpaceLength(controller);
+    case EOutKind::PatternCuttingSpaceWidth:
+        return new COutOpPatternCuttingSpaceWidth(controller);
+    case EOutKind::PatternTaperingLength:
+        return new COutOpPatternTaperingLength(controller);
+    case EOutKind::RestrictedRangeX:
+        return new COutOpRestrictedRangeX(controller);
+    case EOutKind::UpdateSnapShot:
+        return new COutOpUpdateSnapShot(controller);
+    case EOutKind::Plain:
+        break;
+    }
+    return new COutOperation(controller);
+}
 
 // The in-operation each virtual-function handler executes.
 constexpr EIn kHandlerOperations[kSwcHandlerCount] = {
@@ -344,8 +398,7 @@ void CSwcOperations::createParameterObservers()
 void CSwcOperations::createOutOperations()
 {
     for (const SOutRow& row : kOutOperations) {
-        COutOperation* operation =
-            row.kind == EOutKind::ElementIndex ? new COutOpElementIndex(m_controller) : new COutOperation(m_controller);
+        COutOperation* operation = makeOutOperation(row.kind, m_controller);
         m_outList.push_back(operation);
         if (m_genericOut == nullptr) {
             m_genericOut = operation;
