@@ -17,6 +17,8 @@ constexpr double kPerMille = 1000.0;
 // Below ten thousandths a request counts as eleven.
 constexpr double kSmallestTarget = 10.0;
 constexpr double kSmallTargetReplacement = 11.0;
+// The precision the target is compared in.
+constexpr double kTargetStep = 0.001;
 // A common scale below this many thousandths is not rescaled.
 constexpr double kSmallestCurrent = 9.0;
 // A new scale is rounded to whole hundredths.
@@ -52,7 +54,9 @@ void CInOpCombinationScaleXY::rescalePatterns(std::int32_t scaleId, float& scale
         std::fabs(common->getMin()->getDouble() - common->getMax()->getDouble()) <= kFixedScale) {
         return;
     }
-    double target = static_cast<double>(scale) * kPerMille;
+    // A float request of 0.01 is a little below it: thousandths are compared
+    // as the request meant them.
+    double target = CSWCHelper::roundToStep(static_cast<double>(scale) * kPerMille, kTargetStep);
     if (target < kSmallestTarget) {
         target = kSmallTargetReplacement;
     }

@@ -60,11 +60,12 @@ void COutOpPatternTaperingLength::recomputeLimits()
 
     if (PARI::isParameterValueSet(a) && PARI::isParameterValueSet(b)) {
         const PARI::CVariant* defaultVariant = a->getValue(PARI::kLayerDefault, true);
-        double defaultValue = defaultVariant != nullptr && defaultVariant->isNumeric() ? defaultVariant->getDouble() : 0.0;
-        double value = a->getValue(PARI::kLayerTemp, true)->getDouble();
-        double lower = b->getMin() != nullptr && !b->getMin()->isNull() ? b->getMin()->getDouble() : 0.0;
+        // Read in single precision: the limit just set must come back as it was set.
+        double defaultValue = defaultVariant != nullptr && defaultVariant->isNumeric() ? defaultVariant->getFloat() : 0.0;
+        double value = a->getValue(PARI::kLayerTemp, true)->getFloat();
+        double lower = b->getMin() != nullptr && !b->getMin()->isNull() ? b->getMin()->getFloat() : 0.0;
         lower = std::max(lower, 0.0);
-        const double upper = b->getMax() != nullptr && !b->getMax()->isNull() ? b->getMax()->getDouble() : kNoMaximum;
+        const double upper = b->getMax() != nullptr && !b->getMax()->isNull() ? b->getMax()->getFloat() : kNoMaximum;
         value = toGridHalfUp(value, kMinLength);
         defaultValue = toGridHalfUp(defaultValue, kMinLength);
         value = std::max(std::min(value, upper), lower);
