@@ -3,6 +3,12 @@
 #include "SWC/CSewingController.h"
 #include "SWC/CSewingControllerMGR.h"
 #include "SWC/CStitchManager.h"
+#include "SWC/CSwcAxisFabricFeedX.h"
+#include "SWC/CSwcAxisFabricFeedY.h"
+#include "SWC/CSwcAxisNeedleBarClutch.h"
+#include "SWC/CSwcAxisNeedlePositionX.h"
+#include "SWC/CSwcAxisServer.h"
+#include "SWC/CSwcAxisZRG.h"
 #include "SWC/CSwcMainDriveComposition.h"
 #include "SWC/CSwcMsgBusClient.h"
 #include "SWC/CSwcMsgParameterChangedQueue.h"
@@ -412,6 +418,33 @@ TEST_F(SwcRangesTest, insertSecuringStitches_onDemandWhileActiveCancels_otherwis
                                                    new PARI::CVariant(true))));
     run([&] { answer = controller().insertSecuringStitches(onDemand, 1, 2); });
     EXPECT_FALSE(answer);
+}
+
+TEST_F(SwcRangesTest, axisRoles_theRegulatorTakesRelativeY_theRegularRolesGiveItBackToTheFabricFeed)
+{
+    run([&] {
+        SWC::CSwcAxisServer& server = SWC::CSwcAxisServer::getInstance();
+        EXPECT_TRUE(server.assignZRGRoles());
+        EXPECT_EQ(server.getRelativeY(), server.getZRG());
+        EXPECT_EQ(server.getAbsoluteX(), server.getNeedlePositionX());
+        EXPECT_TRUE(server.assignRegularRoles());
+        EXPECT_EQ(server.getRelativeY(), server.getFabricFeedY());
+        EXPECT_EQ(server.getRelativeX(), server.getFabricFeedX());
+        EXPECT_EQ(server.getNeedleBarClutchRole(), server.getNeedleBarClutch());
+    });
+}
+
+TEST_F(SwcRangesTest, tolerances_theConfigurationPlusOneStepOfTheAxis)
+{
+    float x = 0.0F;
+    float y = 0.0F;
+    run([&] {
+        x = controller().getRestrictedRangeXTolerance();
+        y = controller().getRestrictedRangeYTolerance();
+    });
+    // Without their devices the needle axis has 9 mm over 50 steps, the feed 2.16 mm over 96.
+    EXPECT_NEAR(x, 9.0F / 50.0F, 1e-5F);
+    EXPECT_GT(y, 0.0F);
 }
 
 }  // namespace
