@@ -1,5 +1,6 @@
 // The main drive's move commands in a script on the manual clock, against a stand-in of the drive that records the requests and answers them.
 #include "support/CScriptClient.h"
+#include "support/CThreadScript.h"
 #include "support/MessageThreadsFixture.h"
 #include "CMDI/CCmdExecuter.h"
 #include "CMDI/CommandCreators.h"
@@ -74,30 +75,14 @@ protected:
     }
     std::string start(const std::string& commands)
     {
-        finish();
-        m_client.reset();
-        const std::string text = "<root><CCmdComposite><Commands>" + commands + "</Commands></CCmdComposite></root>";
-        bool loaded = false;
-        runOn(m_scriptThread, [&] {
-            m_executer = new CMDI::CCmdExecuter();
-            loaded = m_executer->loadFromString(text);
-            if (loaded) {
-                m_executer->run(&m_client, false);
-            }
-        });
+        const bool loaded = m_script.start(testsupport::CThreadScript::composite(commands));
         if (!loaded) {
             return "not loaded";
         }
         settle();
         return m_client.getResult();
     }
-    void finish()
-    {
-        if (m_executer != nullptr) {
-            CMDI::CCmdExecuter* executer = std::exchange(m_executer, nullptr);
-            runOn(m_scriptThread, [executer] { executer->terminate(); });
-        }
-    }
+    void finish() { m_script.finish(); }
     // A report of `window` as the drive sends it (window names are
     // remembered for the process: each test uses its own).
     void report(const char* window, bool inWindow, std::int32_t direction)
@@ -121,8 +106,9 @@ protected:
     OMThread* m_scriptThread{nullptr};
     OMThread* m_driveThread{nullptr};
     std::unique_ptr<CDriveStandIn> m_drive;
-    CMDI::CCmdExecuter* m_executer{nullptr};
     testsupport::CScriptClient m_client;
+    testsupport::CThreadScript m_script{m_client,
+                                        [this](std::function<void()> work) { runOn(m_scriptThread, std::move(work)); }};
 };
 
 TEST(UMSSliderSpeed, theSliderScalesTheSpeedAbove100)

@@ -1,5 +1,6 @@
 // The safety circuit's check commands run in a script on the manual clock: the last value at once, or the next message within the time-out.
 #include "support/CScriptClient.h"
+#include "support/CThreadScript.h"
 #include "support/MessageThreadsFixture.h"
 #include "CMDI/CCmdExecuter.h"
 #include "CMDI/CommandCreators.h"
@@ -35,32 +36,17 @@ protected:
     // Starts the one command as a script; how it stands after the threads settled.
     std::string start(const std::string& type, int timeoutMs, const char* valueName, bool value)
     {
-        finish();
-        m_client.reset();
-        const std::string text = "<root><CCmdComposite><Commands><Element v=\"" + type + "\"><TimeoutMs>" +
-                                 std::to_string(timeoutMs) + "</TimeoutMs><" + valueName + ">" + (value ? "1" : "0") +
-                                 "</" + valueName + "></Element></Commands></CCmdComposite></root>";
-        bool loaded = false;
-        runOn(m_scriptThread, [&] {
-            m_executer = new CMDI::CCmdExecuter();
-            loaded = m_executer->loadFromString(text);
-            if (loaded) {
-                m_executer->run(&m_client, false);
-            }
-        });
+        const bool loaded =
+            m_script.start("<root><CCmdComposite><Commands><Element v=\"" + type + "\"><TimeoutMs>" +
+                           std::to_string(timeoutMs) + "</TimeoutMs><" + valueName + ">" + (value ? "1" : "0") + "</" +
+                           valueName + "></Element></Commands></CCmdComposite></root>");
         if (!loaded) {
             return "not loaded";
         }
         settle();
         return m_client.getResult();
     }
-    void finish()
-    {
-        if (m_executer != nullptr) {
-            CMDI::CCmdExecuter* executer = std::exchange(m_executer, nullptr);
-            runOn(m_scriptThread, [executer] { executer->terminate(); });
-        }
-    }
+    void finish() { m_script.finish(); }
     void sendState(bool active)
     {
         runOn(m_senderThread, [&] { USSI::CMsgUSSState::CMsgUSSStateSender().sendMsgUSSState(active); });
@@ -72,8 +58,9 @@ protected:
 
     OMThread* m_scriptThread{nullptr};
     OMThread* m_senderThread{nullptr};
-    CMDI::CCmdExecuter* m_executer{nullptr};
     testsupport::CScriptClient m_client;
+    testsupport::CThreadScript m_script{m_client,
+                                        [this](std::function<void()> work) { runOn(m_scriptThread, std::move(work)); }};
 };
 
 TEST_F(SafetyClockCommands, theLastValueDecidesAtOnce_aTimeoutOfZeroFailsOtherwise)

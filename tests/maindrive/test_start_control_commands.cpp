@@ -1,6 +1,7 @@
 // The scripts' start-control and speed-calibration commands on the manual clock, against a stand-in of the drive that
 // records bans, start answers and parameter requests.
 #include "support/CScriptClient.h"
+#include "support/CThreadScript.h"
 #include "support/MessageThreadsFixture.h"
 #include "CMDI/CCmdExecuter.h"
 #include "CMDI/CCmdSession.h"
@@ -112,30 +113,14 @@ protected:
     }
     std::string start(const std::string& commands)
     {
-        finish();
-        m_client.reset();
-        const std::string text = "<root><CCmdComposite><Commands>" + commands + "</Commands></CCmdComposite></root>";
-        bool loaded = false;
-        runOn(m_scriptThread, [&] {
-            m_executer = new CMDI::CCmdExecuter();
-            loaded = m_executer->loadFromString(text);
-            if (loaded) {
-                m_executer->run(&m_client, false);
-            }
-        });
+        const bool loaded = m_script.start(testsupport::CThreadScript::composite(commands));
         if (!loaded) {
             return "not loaded";
         }
         settle();
         return m_client.getResult();
     }
-    void finish()
-    {
-        if (m_executer != nullptr) {
-            CMDI::CCmdExecuter* executer = std::exchange(m_executer, nullptr);
-            runOn(m_scriptThread, [executer] { executer->terminate(); });
-        }
-    }
+    void finish() { m_script.finish(); }
     std::string result() { return m_client.getResult(); }
     void answerBan(std::int32_t state)
     {
@@ -162,7 +147,8 @@ protected:
     {
         std::int32_t value = -1000;
         runOn(m_scriptThread, [&] {
-            if (CMDI::CCmdSession::CVariableContext* variables = m_executer->getSession().getVariableContext(false)) {
+            if (CMDI::CCmdSession::CVariableContext* variables =
+                    m_script.executer()->getSession().getVariableContext(false)) {
                 variables->getVariableAsInteger(name, value);
             }
         });
@@ -209,8 +195,9 @@ protected:
     OMThread* m_scriptThread{nullptr};
     OMThread* m_driveThread{nullptr};
     std::unique_ptr<CStartDriveStandIn> m_drive;
-    CMDI::CCmdExecuter* m_executer{nullptr};
     testsupport::CScriptClient m_client;
+    testsupport::CThreadScript m_script{m_client,
+                                        [this](std::function<void()> work) { runOn(m_scriptThread, std::move(work)); }};
 };
 
 TEST_F(UMSStartControlCommands, theLockBansRunsItsNestedCommandsAtRestAndLiftsTheBan)

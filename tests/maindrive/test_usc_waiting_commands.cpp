@@ -1,5 +1,6 @@
 // The upper-shaft control's waiting script commands: start with fading, stop, soft stop and resume, each until the shaft reports or the time runs out.
 #include "support/CScriptClient.h"
+#include "support/CThreadScript.h"
 #include "support/MessageThreadsFixture.h"
 #include "CMDI/CCmdExecuter.h"
 #include "CMDI/CommandCreators.h"
@@ -105,27 +106,11 @@ protected:
     // Starts the command as one script on the script thread; how it stands.
     std::string start(const std::string& command)
     {
-        finish();
-        m_client.reset();
-        const std::string text = "<root><CCmdComposite><Commands>" + command + "</Commands></CCmdComposite></root>";
-        bool loaded = false;
-        runOn(m_scriptThread, [&] {
-            m_executer = new CMDI::CCmdExecuter();
-            loaded = m_executer->loadFromString(text);
-            if (loaded) {
-                m_executer->run(&m_client, false);
-            }
-        });
+        const bool loaded = m_script.start(testsupport::CThreadScript::composite(command));
         settle();
         return loaded ? m_client.getResult() : "not loaded";
     }
-    void finish()
-    {
-        if (m_executer != nullptr) {
-            CMDI::CCmdExecuter* executer = std::exchange(m_executer, nullptr);
-            runOn(m_scriptThread, [executer] { executer->terminate(); });
-        }
-    }
+    void finish() { m_script.finish(); }
     void shaftStarted()
     {
         runOn(m_scriptThread, [&] {
@@ -162,8 +147,9 @@ protected:
 
     CFakeShaftMGR* m_manager{nullptr};
     OMThread* m_scriptThread{nullptr};
-    CMDI::CCmdExecuter* m_executer{nullptr};
     testsupport::CScriptClient m_client;
+    testsupport::CThreadScript m_script{m_client,
+                                        [this](std::function<void()> work) { runOn(m_scriptThread, std::move(work)); }};
     CStateSender m_sender;
 };
 

@@ -2,6 +2,7 @@
 #include "MessagesFixture.h"
 
 #include "support/CScriptClient.h"
+#include "support/CThreadScript.h"
 
 #include "CMDI/CCmdExecuter.h"
 #include "CMDI/CommandCreators.h"
@@ -124,27 +125,11 @@ protected:
     // Runs `commands` as one script on the script thread; how it stands.
     std::string start(const std::string& commands)
     {
-        finish();
-        m_client.reset();
-        const std::string text = "<root><CCmdComposite><Commands>" + commands + "</Commands></CCmdComposite></root>";
-        bool loaded = false;
-        runOn(m_scriptThread, [&] {
-            m_executer = new CMDI::CCmdExecuter();
-            loaded = m_executer->loadFromString(text);
-            if (loaded) {
-                m_executer->run(&m_client, false);
-            }
-        });
+        const bool loaded = m_script.start(testsupport::CThreadScript::composite(commands));
         settle();
         return loaded ? m_client.getResult() : "not loaded";
     }
-    void finish()
-    {
-        if (m_executer != nullptr) {
-            CMDI::CCmdExecuter* executer = std::exchange(m_executer, nullptr);
-            runOn(m_scriptThread, [executer] { executer->terminate(); });
-        }
-    }
+    void finish() { m_script.finish(); }
     static std::string message(const std::string& type, const std::string& fields)
     {
         return "<Element v=\"CCmdMsg\"><Message v=\"" + type + "\">" + fields + "</Message></Element>";
@@ -160,8 +145,9 @@ protected:
 
     OMThread* m_scriptThread{nullptr};
     std::unique_ptr<CResponseListener> m_responses;
-    CMDI::CCmdExecuter* m_executer{nullptr};
     testsupport::CScriptClient m_client;
+    testsupport::CThreadScript m_script{m_client,
+                                        [this](std::function<void()> work) { runOn(m_scriptThread, std::move(work)); }};
 };
 
 TEST_F(ProductionTestMessages, sendLines_nameTheValuesWord)

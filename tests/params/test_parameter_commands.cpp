@@ -3,6 +3,7 @@
 #include "ParamMsgFixture.h"
 #include "StorageDoubles.h"
 #include "support/CScriptClient.h"
+#include "support/CThreadScript.h"
 #include "support/FileBytes.h"
 
 #include "PARI/CCmdPARChangeParameter.h"
@@ -132,20 +133,7 @@ protected:
         runOn(m_owner, [&] { m_broadcaster.sendMsgPARParameterChanged(CParameterRef(parameter)); });
     }
 
-    bool start(const std::string& text)
-    {
-        finish();
-        m_client.reset();
-        bool loaded = false;
-        runOn(m_scriptThread, [&] {
-            m_executer = new CMDI::CCmdExecuter();
-            loaded = m_executer->loadFromString(text);
-            if (loaded) {
-                m_executer->run(&m_client, false);
-            }
-        });
-        return loaded;
-    }
+    bool start(const std::string& text) { return m_script.start(text); }
     std::string run(const std::string& text)
     {
         if (!start(text)) {
@@ -154,18 +142,12 @@ protected:
         settle();
         return m_client.getResult();
     }
-    void finish()
-    {
-        if (m_executer != nullptr) {
-            CMDI::CCmdExecuter* executer = std::exchange(m_executer, nullptr);
-            runOn(m_scriptThread, [executer] { executer->terminate(); });
-        }
-    }
+    void finish() { m_script.finish(); }
     double variable(const std::string& name)
     {
         double value = -9999.0;
         runOn(m_scriptThread, [&] {
-            if (auto* variables = m_executer->getSession().getVariableContext(false)) {
+            if (auto* variables = m_script.executer()->getSession().getVariableContext(false)) {
                 variables->getVariable(name, value);
             }
         });
@@ -187,8 +169,9 @@ protected:
     std::unique_ptr<CChangeListener> m_listener;
     std::unique_ptr<PARI::CPublicParamSetPacker> m_published;
     PARI::CMsgPARParameterChanged::CMsgPARParameterChangedSender m_broadcaster;
-    CMDI::CCmdExecuter* m_executer{nullptr};
     CScriptClient m_client;
+    testsupport::CThreadScript m_script{m_client,
+                                        [this](std::function<void()> work) { runOn(m_scriptThread, std::move(work)); }};
 };
 
 CParameterRef makeLong(std::uint16_t id, std::int32_t value, std::int32_t min, std::int32_t max)
