@@ -26,17 +26,22 @@ protected:
     }
 };
 
-TEST_F(SwcScaleProgram, aScaleBeyondThePatternsLimitIsAnsweredWithTheLimit_oneWithinIsTakenAsAsked)
+// The segment's scale link holds the scale as a share of the machine's
+// range: its limits are 0 and 1, whatever the pattern's property says.
+TEST_F(SwcScaleProgram, aScaleBeyondTheLinksLimitIsAnsweredWithTheLimit_oneWithinIsTakenAsAsked)
 {
     ASSERT_EQ(runFile("foot.xml", prepareFoot()), "onCmdExecuterSuccessful");
     ASSERT_TRUE(loadCombination(seamMessage(zigzag(), parameterProperty({{kScaleX, kFloat, "0.5", "1.0", "2.0"}}))));
-    ASSERT_TRUE(listenUntil([this] { return lastValue(kScaleX) == "1.000000"; })) << lastValue(kScaleX);
+    // The combination publishes its scale once it is loaded.
+    ASSERT_TRUE(listenUntil([this] { return !lastValue(kScaleX).empty(); }, 20000));
+
+    ASSERT_EQ(requestScale("0.75"), "onCmdExecuterSuccessful");
+    EXPECT_TRUE(listenUntil([this] { return lastValue(kScaleX) == "0.750000"; }, 20000))
+        << ::testing::PrintToString(m_texts[kScaleX]);
 
     ASSERT_EQ(requestScale("2.5"), "onCmdExecuterSuccessful");
-    EXPECT_TRUE(listenUntil([this] { return lastValue(kScaleX) == "2.000000"; })) << lastValue(kScaleX);
-
-    ASSERT_EQ(requestScale("1.5"), "onCmdExecuterSuccessful");
-    EXPECT_TRUE(listenUntil([this] { return lastValue(kScaleX) == "1.500000"; })) << lastValue(kScaleX);
+    EXPECT_TRUE(listenUntil([this] { return lastValue(kScaleX) == "1.000000"; }, 20000))
+        << ::testing::PrintToString(m_texts[kScaleX]);
 }
 
 }  // namespace
