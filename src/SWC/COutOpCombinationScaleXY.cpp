@@ -14,8 +14,8 @@ namespace {
 
 PARI::CParameterRef makeSameRequest(std::int32_t paramId, bool withValue)
 {
-    return PARI::CParameterRef(new PARI::CParameter(static_cast<std::uint16_t>(paramId),
-                                                    withValue ? new PARI::CVariant(false) : nullptr));
+    return PARI::CParameterRef(
+        new PARI::CParameter(static_cast<std::uint16_t>(paramId), withValue ? new PARI::CVariant(false) : nullptr));
 }
 
 }  // namespace

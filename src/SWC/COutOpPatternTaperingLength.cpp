@@ -61,7 +61,8 @@ void COutOpPatternTaperingLength::recomputeLimits()
     if (PARI::isParameterValueSet(a) && PARI::isParameterValueSet(b)) {
         const PARI::CVariant* defaultVariant = a->getValue(PARI::kLayerDefault, true);
         // Read in single precision: the limit just set must come back as it was set.
-        double defaultValue = defaultVariant != nullptr && defaultVariant->isNumeric() ? defaultVariant->getFloat() : 0.0;
+        double defaultValue =
+            defaultVariant != nullptr && defaultVariant->isNumeric() ? defaultVariant->getFloat() : 0.0;
         double value = a->getValue(PARI::kLayerTemp, true)->getFloat();
         double lower = b->getMin() != nullptr && !b->getMin()->isNull() ? b->getMin()->getFloat() : 0.0;
         lower = std::max(lower, 0.0);
@@ -71,9 +72,10 @@ void COutOpPatternTaperingLength::recomputeLimits()
         value = std::max(std::min(value, upper), lower);
         value = CSWCHelper::roundToStep(value, kPublishedStep);
         defaultValue = CSWCHelper::roundToStep(defaultValue, kPublishedStep);
-        a = PARI::CParameterRef(new PARI::CParameter(
-            static_cast<std::uint16_t>(Param::SEW_PATTERN_TAPERING_LENGTH), new PARI::CVariant(static_cast<float>(value)),
-            new PARI::CVariant(static_cast<float>(lower)), new PARI::CVariant(static_cast<float>(upper))));
+        a = PARI::CParameterRef(new PARI::CParameter(static_cast<std::uint16_t>(Param::SEW_PATTERN_TAPERING_LENGTH),
+                                                     new PARI::CVariant(static_cast<float>(value)),
+                                                     new PARI::CVariant(static_cast<float>(lower)),
+                                                     new PARI::CVariant(static_cast<float>(upper))));
         a->setFloat(static_cast<float>(value));
         a->setDefault(new PARI::CVariant(static_cast<float>(defaultValue)));
     }

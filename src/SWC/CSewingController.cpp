@@ -46,24 +46,24 @@ namespace {
 
 constexpr const char* kSource = "CSewingController";
 
-constexpr std::int32_t kSewThreadTension = 14;                    // SEW_THREAD_TENSION
-constexpr std::int32_t kSewSegmentChange = 20;                    // SEW_SEGMENT_CHANGE
-constexpr std::int32_t kSewTemporaryReverseYNotAllowed = 29;      // SEW_TEMPORARY_REVERSE_Y_NOT_ALLOWED
-constexpr std::int32_t kSewXAxisResolution = 72;                  // SEW_X_AXIS_RESOLUTION
-constexpr std::int32_t kSewYAxisResolution = 73;                  // SEW_Y_AXIS_RESOLUTION
-constexpr std::int32_t kSewModeIsCombination = 81;                // SEW_MODE_IS_COMBINATION
-constexpr std::int32_t kSewPatternTemporaryBreakAtEnd = 107;      // SEW_PATTERN_TEMPORARY_BREAK_AT_END
-constexpr std::int32_t kSewLmsIsActive = 122;                     // SEW_LMS_IS_ACTIVE
-constexpr std::int32_t kSewScaleMeasureY = 227;                   // SEW_SCALE_MEASURE_Y
-constexpr std::int32_t kVxkModel = 256;                           // VXK_MODEL
-constexpr std::int32_t kSewTemporaryReverseY = 262;               // SEW_TEMPORARY_REVERSE_Y
-constexpr std::int32_t kSewTaperingIsActive = 301;                // SEW_TAPERING_IS_ACTIVE
-constexpr std::int32_t kSewPresserFootPressure = 316;             // SEW_PRESSER_FOOT_PRESSURE
-constexpr std::int32_t kSewBackStepping = 319;                    // SEW_BACK_STEPPING
-constexpr std::int32_t kVxkUpperFeedIsActivated = 325;            // VXK_UPPER_FEED_IS_ACTIVATED
-constexpr std::int32_t kSewTieUpStitches = 381;                   // SEW_TIE_UP_STITCHES
-constexpr std::int32_t kSewMultiPatternMove = 385;                // SEW_MULTI_PATTERN_MOVE
-constexpr std::int32_t kSewTemporaryReverseIteration = 561;       // SEW_TEMPORARY_REVERSE_ITERATION
+constexpr std::int32_t kSewThreadTension = 14;                // SEW_THREAD_TENSION
+constexpr std::int32_t kSewSegmentChange = 20;                // SEW_SEGMENT_CHANGE
+constexpr std::int32_t kSewTemporaryReverseYNotAllowed = 29;  // SEW_TEMPORARY_REVERSE_Y_NOT_ALLOWED
+constexpr std::int32_t kSewXAxisResolution = 72;              // SEW_X_AXIS_RESOLUTION
+constexpr std::int32_t kSewYAxisResolution = 73;              // SEW_Y_AXIS_RESOLUTION
+constexpr std::int32_t kSewModeIsCombination = 81;            // SEW_MODE_IS_COMBINATION
+constexpr std::int32_t kSewPatternTemporaryBreakAtEnd = 107;  // SEW_PATTERN_TEMPORARY_BREAK_AT_END
+constexpr std::int32_t kSewLmsIsActive = 122;                 // SEW_LMS_IS_ACTIVE
+constexpr std::int32_t kSewScaleMeasureY = 227;               // SEW_SCALE_MEASURE_Y
+constexpr std::int32_t kVxkModel = 256;                       // VXK_MODEL
+constexpr std::int32_t kSewTemporaryReverseY = 262;           // SEW_TEMPORARY_REVERSE_Y
+constexpr std::int32_t kSewTaperingIsActive = 301;            // SEW_TAPERING_IS_ACTIVE
+constexpr std::int32_t kSewPresserFootPressure = 316;         // SEW_PRESSER_FOOT_PRESSURE
+constexpr std::int32_t kSewBackStepping = 319;                // SEW_BACK_STEPPING
+constexpr std::int32_t kVxkUpperFeedIsActivated = 325;        // VXK_UPPER_FEED_IS_ACTIVATED
+constexpr std::int32_t kSewTieUpStitches = 381;               // SEW_TIE_UP_STITCHES
+constexpr std::int32_t kSewMultiPatternMove = 385;            // SEW_MULTI_PATTERN_MOVE
+constexpr std::int32_t kSewTemporaryReverseIteration = 561;   // SEW_TEMPORARY_REVERSE_ITERATION
 
 constexpr std::int32_t kSewHeadFrameButtonMode = 573;             // SEW_HEAD_FRAME_BUTTON_MODE
 constexpr std::int32_t kVxkInsertSecuringStitchesIsActive = 577;  // VXK_INSERT_SECURING_STITCHES_IS_ACTIVE
@@ -1793,8 +1793,8 @@ bool CSewingController::updateRestrictedRangeX(bool allow)
     if (holdsValue(allowed)) {
         const std::vector<double> list = CSWCHelper::getNumberList(allowed);
         const double width = list.empty() ? 0.0 : list.back() - list.front();
-        const PARI::CParameterRef overall = PARI::getParameter(
-            m_combinationMode ? Param::SEW_COMBINATION_OVERALL_WIDTH : Param::SEW_PATTERN_OVERALL_WIDTH);
+        const PARI::CParameterRef overall = PARI::getParameter(m_combinationMode ? Param::SEW_COMBINATION_OVERALL_WIDTH
+                                                                                 : Param::SEW_PATTERN_OVERALL_WIDTH);
         if (holdsValue(overall) && width > overall->getValue()->getDouble() + kOverallWidthMargin) {
             lower = list.front();
             upper = list.back();

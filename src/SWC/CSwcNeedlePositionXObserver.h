@@ -13,8 +13,7 @@ class ISewingController;
 // axes read the latest state from the channel themselves, so a state that
 // arrives changes nothing here: while the machine stands its position is
 // read and dropped, while it runs the state is ignored.
-class CSwcNeedlePositionXObserver : public NPXI::CMsgNPXStateChanged::CMsgNPXStateChangedReceiver,
-                                    public ASwcObject {
+class CSwcNeedlePositionXObserver : public NPXI::CMsgNPXStateChanged::CMsgNPXStateChangedReceiver, public ASwcObject {
 public:
     // A null controller asserts.
     explicit CSwcNeedlePositionXObserver(ISewingController* controller);

@@ -21,8 +21,8 @@ protected:
 
     std::string requestScale(const std::string& value)
     {
-        return runFile("scale.xml", element("CCmdPARChangeParameter",
-                                            "<ParamName>SEW_SCALE_X</ParamName>" + variant("ParamValue", kFloat, value)));
+        return runFile("scale.xml", element("CCmdPARChangeParameter", "<ParamName>SEW_SCALE_X</ParamName>" +
+                                                                          variant("ParamValue", kFloat, value)));
     }
 };
 

@@ -421,10 +421,9 @@ TEST_F(SwcFunctionChains, cancelWithBothCancelsPending_queuesNothingNew_andAnswe
         answers.push_back(m_chains->cancelFunctionChains());
     });
     EXPECT_EQ(answers, (std::vector<bool>{true, false}));
-    EXPECT_EQ(m_recorder.take(),
-              (Lines{"B: Drop evSwcCancelFunctionChainFootControllerBackKick#3234", "S: Transition triggerPending->idle",
-                     "S: Exit triggerPending", "restoreSecuringStitchData", "write 56=0@-1 flags 1102",
-                     "S: Enter idle"}));
+    EXPECT_EQ(m_recorder.take(), (Lines{"B: Drop evSwcCancelFunctionChainFootControllerBackKick#3234",
+                                        "S: Transition triggerPending->idle", "S: Exit triggerPending",
+                                        "restoreSecuringStitchData", "write 56=0@-1 flags 1102", "S: Enter idle"}));
     destroyOn(m_thread, operations);
 }
 

@@ -570,8 +570,8 @@ TEST_F(SwcOperationsTest, exitScope_publishesTheIdWithoutValueEvenIfNeverPublish
         operations().onCLEnterScope(SEW_BALANCE_Y);
     });
     // `SEW_BALANCE_Y` changes the picture: the stitch and the snapshot follow first.
-    EXPECT_EQ(m_calls.take(), (Lines{"publish 12=1.000", "activate 12 1", "currentStitch 13 0", "snapshot at 0",
-                                     "activate 13 1"}));
+    EXPECT_EQ(m_calls.take(),
+              (Lines{"publish 12=1.000", "activate 12 1", "currentStitch 13 0", "snapshot at 0", "activate 13 1"}));
 }
 
 TEST_F(SwcOperationsTest, change_thatTheProcessorDoesNotReport_publishesNothing)

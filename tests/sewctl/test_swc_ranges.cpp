@@ -291,8 +291,8 @@ TEST_F(SwcRangesTest, updateRestrictedRange_opensToTheAllowedListOnlyWithFamilyF
     m_processor.m_controlLinks[SEW_MACHINE_RANGE_X] = makeRange(SEW_MACHINE_RANGE_X, 0.0F, -4.0F, 4.0F);
     store(makeList(VXK_ALLOWED_NEEDLE_BAR_RANGE, {-2.5, 2.5}));
     store(makeFloat(SEW_PATTERN_OVERALL_WIDTH, 3.0F));
-    store(PARI::CParameterRef(new PARI::CParameter(static_cast<std::uint16_t>(SEW_IGNORE_SCALING_RESTRICTION),
-                                                   new PARI::CVariant(true))));
+    store(PARI::CParameterRef(
+        new PARI::CParameter(static_cast<std::uint16_t>(SEW_IGNORE_SCALING_RESTRICTION), new PARI::CVariant(true))));
     const auto foot = [](const char* name) {
         store(PARI::CParameterRef(
             new PARI::CParameter(static_cast<std::uint16_t>(VXK_PRESSER_FOOT_NAME), new PARI::CVariant(name))));
@@ -334,9 +334,8 @@ TEST_F(SwcRangesTest, orientationAngle_theSumIsTakenModulo360_andTheLimitsAreExc
         float pattern;
         bool within;
     };
-    const SCase cases[] = {{0.0F, 0.0F, false},   {360.0F, 0.0F, false}, {350.0F, 20.0F, true},
-                           {180.0F, 0.0F, true},  {359.995F, 0.0F, false}, {0.005F, 0.0F, false},
-                           {720.0F, 10.0F, true}};
+    const SCase cases[] = {{0.0F, 0.0F, false},     {360.0F, 0.0F, false}, {350.0F, 20.0F, true}, {180.0F, 0.0F, true},
+                           {359.995F, 0.0F, false}, {0.005F, 0.0F, false}, {720.0F, 10.0F, true}};
     for (const SCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.combination) + " + " + std::to_string(c.pattern));
         m_processor.m_controlLinks[SEW_COMBINATION_ORIENTATION_ANGLE] =

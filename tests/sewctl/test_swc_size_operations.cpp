@@ -109,7 +109,8 @@ public:
         const std::int32_t pattern = position == nullptr ? -1 : position->patternIndex;
         m_calls.add("set " + std::to_string(parameter->getId()) + "=" + valueText(parameter) +
                     (pattern < 0 ? "" : "@" + std::to_string(pattern)) + (forced ? " forced" : "") +
-                    (notifyObservers ? "" : " quiet") + (layer == PARI::kLayerTemp ? "" : " layer" + std::to_string(layer)));
+                    (notifyObservers ? "" : " quiet") +
+                    (layer == PARI::kLayerTemp ? "" : " layer" + std::to_string(layer)));
         links[{parameter->getId(), pattern, -1}] = parameter;
         return true;
     }
@@ -163,8 +164,8 @@ public:
     {
         std::string line = "publish " + std::to_string(parameter->getId()) + "=" + valueText(parameter);
         if (parameter->getMin() != nullptr && !parameter->getMin()->isNull()) {
-            line += " [" + number(parameter->getMin()->getFloat()) + "," + number(parameter->getMax()->getFloat()) +
-                    "]";
+            line +=
+                " [" + number(parameter->getMin()->getFloat()) + "," + number(parameter->getMax()->getFloat()) + "]";
         }
         if (const PARI::CVariant* fallback = parameter->getValue(PARI::kLayerDefault, false);
             fallback != nullptr && !fallback->isNull() && parameter->hasLayer(PARI::kLayerTemp)) {
@@ -248,8 +249,7 @@ protected:
     // The configuration with one flag of the data directory's file switched on.
     void configureWith(const std::string& key)
     {
-        std::string text =
-            testsupport::readFile(std::string(VXK_DATA_DIR) + "/config.zip/SWC::CSwcConfiguration1.xml");
+        std::string text = testsupport::readFile(std::string(VXK_DATA_DIR) + "/config.zip/SWC::CSwcConfiguration1.xml");
         text = std::regex_replace(text, std::regex("<" + key + ">0<"), "<" + key + ">1<");
         m_configuration = makeOn<SWC::CSwcConfiguration>(m_thread, m_thread);
         SERI::CStringBufferReader reader(text.data(), static_cast<std::int32_t>(text.size()));
@@ -276,12 +276,9 @@ TEST_F(SwcSizeOperationsTest, scale_isHeldToThePatternsLimits_orRoundedToFourDec
         bool limits;
         const char* written;
     };
-    const SCase cases[] = {{2.5F, true, "set 215=2"},
-                           {0.2F, true, "set 215=0.5"},
-                           {1.23456F, true, "set 215=1.2346"},
-                           {1.23454F, true, "set 215=1.2345"},
-                           {1.23456F, false, "set 215=1.23456"},
-                           {2.5F, false, "set 215=2.5"}};
+    const SCase cases[] = {
+        {2.5F, true, "set 215=2"},          {0.2F, true, "set 215=0.5"},          {1.23456F, true, "set 215=1.2346"},
+        {1.23454F, true, "set 215=1.2345"}, {1.23456F, false, "set 215=1.23456"}, {2.5F, false, "set 215=2.5"}};
     for (const SCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.requested) + (c.limits ? " limited" : ""));
         m_processor.links.clear();
@@ -296,8 +293,8 @@ TEST_F(SwcSizeOperationsTest, scale_isHeldToThePatternsLimits_orRoundedToFourDec
 
     // A request without value is written as it came; with the scaling
     // restriction ignored the restricted range follows the running state first.
-    PARI::CCurrentValueTable::getInstance().store(PARI::CParameterRef(new PARI::CParameter(
-        static_cast<std::uint16_t>(SEW_IGNORE_SCALING_RESTRICTION), new PARI::CVariant(true))));
+    PARI::CCurrentValueTable::getInstance().store(PARI::CParameterRef(
+        new PARI::CParameter(static_cast<std::uint16_t>(SEW_IGNORE_SCALING_RESTRICTION), new PARI::CVariant(true))));
     EXPECT_EQ(request(PARI::CParameterRef(new PARI::CParameter(static_cast<std::uint16_t>(SEW_SCALE_X)))),
               (Lines{"restrictedRange 1", "needleCorrected 0", "set 215=-"}));
     m_controller.running = true;
@@ -386,8 +383,8 @@ TEST_F(SwcSizeOperationsTest, taperingLength_movesByAtLeastTheStep_andACountingM
         float requested;
         const char* written;
     };
-    const SCase cases[] = {{10.1F, "set 304=10.3"}, {10.005F, "set 304=10.005"}, {11.0F, "set 304=11"},
-                           {9.95F, "set 304=9.7"}};
+    const SCase cases[] = {
+        {10.1F, "set 304=10.3"}, {10.005F, "set 304=10.005"}, {11.0F, "set 304=11"}, {9.95F, "set 304=9.7"}};
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.requested);
         m_processor.set(makeFloat(SEW_PATTERN_TAPERING_LENGTH, 10.0F));
@@ -465,8 +462,8 @@ TEST_F(SwcSizeOperationsTest, combinationScaleOut_enteringOffersTheMakeSameReque
 {
     m_processor.set(makeLimited(SEW_COMBINATION_SCALE_X, 0.5F, 0.0F, 1.0F));
     run([&] { m_operations->onCLEnterScope(SEW_COMBINATION_SCALE_X); });
-    EXPECT_EQ(m_calls.take(), (Lines{"publish 3=0 [0,1000]", "currentStitch -1 0", "snapshot invalid",
-                                     "publish 584=0", "publish 583=0"}));
+    EXPECT_EQ(m_calls.take(), (Lines{"publish 3=0 [0,1000]", "currentStitch -1 0", "snapshot invalid", "publish 584=0",
+                                     "publish 583=0"}));
     run([&] { m_operations->onCLExitScope(SEW_COMBINATION_SCALE_X); });
     EXPECT_EQ(m_calls.take(), (Lines{"activate 3 0", "publish 3=-", "publish 584=-", "publish 583=-"}));
 }
@@ -487,8 +484,8 @@ TEST_F(SwcSizeOperationsTest, taperingOut_theSegmentsSetTheLowerLimit_andTheLeng
     m_processor.set(makeFloat(SEW_SEGMENT_LENGTH, 0.1F), 0, 2);
     m_processor.set(makeLimited(SEW_PATTERN_TAPERING_LENGTH, 1.0F, 0.0F, 50.0F));
     run([&] { m_operations->onCLChangeValue(SEW_PATTERN_TAPERING_LENGTH); });
-    EXPECT_EQ(m_calls.take(), (Lines{"set 304=2.6 quiet", "publish 304=2.6 [2.6,50] default 0.9",
-                                     "currentStitch -1 0", "snapshot invalid"}));
+    EXPECT_EQ(m_calls.take(), (Lines{"set 304=2.6 quiet", "publish 304=2.6 [2.6,50] default 0.9", "currentStitch -1 0",
+                                     "snapshot invalid"}));
     // A manual pattern publishes no length when it enters.
     m_processor.set(PARI::CParameterRef(
         new PARI::CParameter(static_cast<std::uint16_t>(SEW_MANUAL_IS_ACTIVE), new PARI::CVariant(true))));
