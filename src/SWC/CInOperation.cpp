@@ -56,6 +56,30 @@ bool CInOperation::writeCombination(const PARI::CParameterRef& parameter, bool f
     return usp->setControlLinkValue(parameter, nullptr, true, true, forced, PARI::kLayerTemp);
 }
 
+PARI::CParameterRef CInOperation::copyWithValue(const PARI::CParameterRef& parameter, double value)
+{
+    PARI::CParameterRef copy(parameter->clone());
+    copy->setFloat(static_cast<float>(value));
+    return copy;
+}
+
+PARI::CParameterRef CInOperation::readPattern(std::int32_t paramId, std::int32_t pattern)
+{
+    USPI::IUniversalSewingProcessor* usp = processor();
+    return usp != nullptr ? usp->getControlLinkParameter(paramId, pattern, -1, -1) : PARI::CParameterRef();
+}
+
+bool CInOperation::writeAtPattern(const PARI::CParameterRef& parameter, std::int32_t pattern)
+{
+    USPI::IUniversalSewingProcessor* usp = processor();
+    if (usp == nullptr || parameter.isNull()) {
+        return false;
+    }
+    USPI::CElementAddress address;
+    address.patternIndex = pattern;
+    return usp->setControlLinkValue(parameter, &address, true, true, true, PARI::kLayerTemp);
+}
+
 bool CInOperation::notifyChange(const PARI::CParameterRef& parameter)
 {
     return writeCombination(parameter, false);

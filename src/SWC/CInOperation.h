@@ -55,6 +55,12 @@ protected:
     PARI::CParameterRef readStateOutput(std::int32_t paramId);
     // False without processor.
     bool writeCombination(const PARI::CParameterRef& parameter, bool forced);
+    // A copy of `parameter` holding `value` (made of its id's type).
+    static PARI::CParameterRef copyWithValue(const PARI::CParameterRef& parameter, double value);
+    // The control link of `paramId` of a pattern (its segment and action not given).
+    PARI::CParameterRef readPattern(std::int32_t paramId, std::int32_t pattern);
+    // Into the pattern itself, TEMP, observers and elements told, forced.
+    bool writeAtPattern(const PARI::CParameterRef& parameter, std::int32_t pattern);
 };
 
 }  // namespace SWC

@@ -1,5 +1,7 @@
 #include "SWC/CSWCHelper.h"
 
+#include "SWC/CSwcLogicalAxis.h"
+
 #include "USPI/IUniversalSewingProcessor.h"
 
 #include "PARI/CCurrentValueTable.h"
@@ -283,6 +285,11 @@ bool CSWCHelper::hasCurrentAction()
     return getCurrentActionIndex() >= 0;
 }
 
+bool CSWCHelper::hasValueAndLimits(const PARI::CParameterRef& parameter)
+{
+    return hasValue(parameter) && hasLimits(parameter);
+}
+
 bool CSWCHelper::getParameterRange(double& min, double& max, std::int32_t paramId)
 {
     const PARI::CParameterRef parameter = combinationParameter(paramId);
@@ -414,6 +421,62 @@ void CSWCHelper::snapToDivisions(PARI::CParameterRef& parameter, std::int32_t di
         return;
     }
     snapToResolution(parameter, 1.0 / divisions);
+}
+
+std::vector<double> CSWCHelper::getNumberList(const PARI::CParameterRef& parameter)
+{
+    std::vector<double> numbers;
+    if (!hasValue(parameter)) {
+        return numbers;
+    }
+    const PARI::CVariant* value = parameter->getValue();
+    if (value->isDoubleVector()) {
+        numbers = value->getDoubleVector();
+    } else if (value->isLongVector()) {
+        for (std::int32_t item : value->getLongVector()) {
+            numbers.push_back(static_cast<double>(item));
+        }
+    }
+    return numbers;
+}
+
+void CSWCHelper::setMinLimit(PARI::CParameter& parameter, float value)
+{
+    const bool runtime = parameter.hasRuntimeLimit();
+    parameter.setMin(new PARI::CVariant(value));
+    if (runtime) {
+        parameter.setRuntimeMin(new PARI::CVariant(value));
+    }
+}
+
+void CSWCHelper::setMaxLimit(PARI::CParameter& parameter, float value)
+{
+    const bool runtime = parameter.hasRuntimeLimit();
+    parameter.setMax(new PARI::CVariant(value));
+    if (runtime) {
+        parameter.setRuntimeMax(new PARI::CVariant(value));
+    }
+}
+
+SSwcAxisExtent CSWCHelper::getAxisExtent(CSwcLogicalAxis* axis)
+{
+    SSwcAxisExtent extent;
+    if (axis != nullptr) {
+        axis->getMinValue(extent.minMm);
+        axis->getMaxValue(extent.maxMm);
+        axis->getMinSteps(extent.minSteps);
+        axis->getMaxSteps(extent.maxSteps);
+    }
+    return extent;
+}
+
+double CSWCHelper::getMillimetresPerStep(const SSwcAxisExtent& extent, double fallback)
+{
+    const std::int32_t steps = extent.maxSteps - extent.minSteps;
+    if (steps == 0) {
+        return fallback;
+    }
+    return std::fabs(static_cast<double>(extent.maxMm) - static_cast<double>(extent.minMm)) / std::abs(steps);
 }
 
 void CSWCHelper::maxOverPatterns(PARI::CParameterRef& parameter)
@@ -555,6 +618,11 @@ void CSWCHelper::setResolutionOfAxis(double minMillis, double maxMillis, std::in
         TCSI::trace(TCSI::Channel::SWC, TCSI::kInfo, TCSI::kDefault,
                     paramName + formatted(resolution, 5) + formatted(minMillis, 3) + formatted(maxMillis, 3) + steps);
     }
+}
+
+double CSWCHelper::roundToStep(double value, double step)
+{
+    return roundTo(value, step);
 }
 
 std::int32_t CSWCHelper::roundToInt(double value)

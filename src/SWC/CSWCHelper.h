@@ -17,6 +17,17 @@ class IUniversalSewingProcessor;
 
 namespace SWC {
 
+class CSwcLogicalAxis;
+
+// The lowest and highest position of an axis in millimetres and in steps;
+// zeros where the axis knows none.
+struct SSwcAxisExtent {
+    float minMm{0.0F};
+    float maxMm{0.0F};
+    std::int32_t minSteps{0};
+    std::int32_t maxSteps{0};
+};
+
 // Everything runs on the sewing controller's thread. The only state is the
 // processor pointer, set by whoever takes the shared processor, and the two
 // feed values the sewing motion hands over. Operations that need the
@@ -51,6 +62,8 @@ public:
     static bool patternHasCounters();
     static bool hasCurrentAction();
 
+    // A value, a minimum and a maximum, none of them null.
+    static bool hasValueAndLimits(const PARI::CParameterRef& parameter);
     // The combination's limits of `paramId`; false without a processor or a value.
     static bool getParameterRange(double& min, double& max, std::int32_t paramId);
     static bool getMachineRangeX(double& min, double& max);
@@ -75,6 +88,17 @@ public:
     static void maxOverPatterns(PARI::CParameterRef& parameter);
     // The scale range over the patterns that count; a pattern of fixed scale decides it.
     static void combineScaleRange(PARI::CParameterRef& parameter);
+    // The numbers of a list value (doubles or longs) in their order; empty
+    // without a value or for a value that is no list.
+    static std::vector<double> getNumberList(const PARI::CParameterRef& parameter);
+    // The millimetres per step between the lowest and the highest position
+    // of an axis; `fallback` when the two step numbers are equal.
+    // Replace a limit as the parameter's users see it: the static one, and
+    // the run-time one too when the parameter has run-time limits.
+    static void setMinLimit(PARI::CParameter& parameter, float value);
+    static void setMaxLimit(PARI::CParameter& parameter, float value);
+    static SSwcAxisExtent getAxisExtent(CSwcLogicalAxis* axis);
+    static double getMillimetresPerStep(const SSwcAxisExtent& extent, double fallback);
 
     static void setMachineRangeFFX(float min, float max);
     static void setMachineRangeX(float min, float max);
@@ -88,6 +112,8 @@ public:
                                     std::int32_t paramId);
 
     static std::int32_t roundToInt(double value);
+    // To the nearest multiple of a positive step, halves away from zero.
+    static double roundToStep(double value, double step);
     static double hypotenuse(double a, double b);
     static void mapLinear(float a, float b, float c, float d, float& value);
     // A missing bound leaves the value; a bound that is no number counts as

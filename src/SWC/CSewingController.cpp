@@ -8,6 +8,9 @@
 #include "SWC/CStateOutputCB.h"
 #include "SWC/CStitchManager.h"
 #include "SWC/CSwcAxisServer.h"
+#include "SWC/CSwcAxisFabricFeedY.h"
+#include "SWC/CSwcAxisNeedlePositionX.h"
+#include "SWC/CSwcLogicalAxis.h"
 #include "SWC/CSwcConditionItemStateChangedSender.h"
 #include "SWC/CSwcConfiguration.h"
 #include "SWC/CSwcMsgParameterChangedQueue.h"
@@ -15,6 +18,7 @@
 #include "SWC/CSwcErrorHandler.h"
 #include "SWC/ControllerParts.h"
 
+#include "BTI/CRangeVector.h"
 #include "IOPI/IDigitalOutput.h"
 #include "IOPI/IIOPoint.h"
 #include "IOPI/IIOPointMGR.h"
@@ -32,7 +36,9 @@
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 namespace SWC {
 
@@ -40,28 +46,35 @@ namespace {
 
 constexpr const char* kSource = "CSewingController";
 
-constexpr std::int32_t kSewThreadTension = 14;                    // SEW_THREAD_TENSION
-constexpr std::int32_t kSewSegmentChange = 20;                    // SEW_SEGMENT_CHANGE
-constexpr std::int32_t kSewTemporaryReverseYNotAllowed = 29;      // SEW_TEMPORARY_REVERSE_Y_NOT_ALLOWED
-constexpr std::int32_t kSewXAxisResolution = 72;                  // SEW_X_AXIS_RESOLUTION
-constexpr std::int32_t kSewYAxisResolution = 73;                  // SEW_Y_AXIS_RESOLUTION
-constexpr std::int32_t kSewModeIsCombination = 81;                // SEW_MODE_IS_COMBINATION
-constexpr std::int32_t kSewPatternTemporaryBreakAtEnd = 107;      // SEW_PATTERN_TEMPORARY_BREAK_AT_END
-constexpr std::int32_t kSewLmsIsActive = 122;                     // SEW_LMS_IS_ACTIVE
-constexpr std::int32_t kSewScaleMeasureY = 227;                   // SEW_SCALE_MEASURE_Y
-constexpr std::int32_t kVxkModel = 256;                           // VXK_MODEL
-constexpr std::int32_t kSewTemporaryReverseY = 262;               // SEW_TEMPORARY_REVERSE_Y
-constexpr std::int32_t kSewTaperingIsActive = 301;                // SEW_TAPERING_IS_ACTIVE
-constexpr std::int32_t kSewPresserFootPressure = 316;             // SEW_PRESSER_FOOT_PRESSURE
-constexpr std::int32_t kSewBackStepping = 319;                    // SEW_BACK_STEPPING
-constexpr std::int32_t kVxkUpperFeedIsActivated = 325;            // VXK_UPPER_FEED_IS_ACTIVATED
-constexpr std::int32_t kSewTieUpStitches = 381;                   // SEW_TIE_UP_STITCHES
-constexpr std::int32_t kSewMultiPatternMove = 385;                // SEW_MULTI_PATTERN_MOVE
-constexpr std::int32_t kSewTemporaryReverseIteration = 561;       // SEW_TEMPORARY_REVERSE_ITERATION
-constexpr std::int32_t kSewIgnoreScalingRestriction = 570;        // SEW_IGNORE_SCALING_RESTRICTION
+constexpr std::int32_t kSewThreadTension = 14;                // SEW_THREAD_TENSION
+constexpr std::int32_t kSewSegmentChange = 20;                // SEW_SEGMENT_CHANGE
+constexpr std::int32_t kSewTemporaryReverseYNotAllowed = 29;  // SEW_TEMPORARY_REVERSE_Y_NOT_ALLOWED
+constexpr std::int32_t kSewXAxisResolution = 72;              // SEW_X_AXIS_RESOLUTION
+constexpr std::int32_t kSewYAxisResolution = 73;              // SEW_Y_AXIS_RESOLUTION
+constexpr std::int32_t kSewModeIsCombination = 81;            // SEW_MODE_IS_COMBINATION
+constexpr std::int32_t kSewPatternTemporaryBreakAtEnd = 107;  // SEW_PATTERN_TEMPORARY_BREAK_AT_END
+constexpr std::int32_t kSewLmsIsActive = 122;                 // SEW_LMS_IS_ACTIVE
+constexpr std::int32_t kSewScaleMeasureY = 227;               // SEW_SCALE_MEASURE_Y
+constexpr std::int32_t kVxkModel = 256;                       // VXK_MODEL
+constexpr std::int32_t kSewTemporaryReverseY = 262;           // SEW_TEMPORARY_REVERSE_Y
+constexpr std::int32_t kSewTaperingIsActive = 301;            // SEW_TAPERING_IS_ACTIVE
+constexpr std::int32_t kSewPresserFootPressure = 316;         // SEW_PRESSER_FOOT_PRESSURE
+constexpr std::int32_t kSewBackStepping = 319;                // SEW_BACK_STEPPING
+constexpr std::int32_t kVxkUpperFeedIsActivated = 325;        // VXK_UPPER_FEED_IS_ACTIVATED
+constexpr std::int32_t kSewTieUpStitches = 381;               // SEW_TIE_UP_STITCHES
+constexpr std::int32_t kSewMultiPatternMove = 385;            // SEW_MULTI_PATTERN_MOVE
+constexpr std::int32_t kSewTemporaryReverseIteration = 561;   // SEW_TEMPORARY_REVERSE_ITERATION
+
 constexpr std::int32_t kSewHeadFrameButtonMode = 573;             // SEW_HEAD_FRAME_BUTTON_MODE
 constexpr std::int32_t kVxkInsertSecuringStitchesIsActive = 577;  // VXK_INSERT_SECURING_STITCHES_IS_ACTIVE
 constexpr std::int32_t kSewGenerateExpDedicated = 589;            // SEW_GENERATE_EXP_DEDICATED
+
+// A coordinate this close to an allowed needle-bar range counts as inside it.
+constexpr double kNeedleBarRangeTolerance = 0.1;
+// Restricted ranges whose limits differ by no more are the same.
+constexpr double kRangeEquality = 0.001;
+// The allowed range opens the restricted range only when it is wider than the pattern by more.
+constexpr double kOverallWidthMargin = 0.1;
 
 // The processor's layer of values written by the controller.
 constexpr std::int32_t kLayerTemp = 2;
@@ -978,10 +991,9 @@ bool CSewingController::notifyMachineStarted()
         m_processor->setGlobalProcessFlag(true);
     }
     m_client->disableSnapshot();
-    const PARI::CParameterRef ignore = processorParameter(kSewIgnoreScalingRestriction);
-    CInOpAllowedNeedleBarRange* allowedRange = m_operations->getAllowedNeedleBarRange();
-    if (holdsValue(ignore) && ignore->getValue()->getBool() && allowedRange != nullptr) {
-        return allowedRange->notifyMachineStarted();
+    // While the machine runs the restricted range follows the allowed needle-bar range only.
+    if (CSWCHelper::isScalingRestrictionIgnored()) {
+        return updateRestrictedRangeX(false);
     }
     return false;
 }
@@ -999,10 +1011,8 @@ bool CSewingController::notifyMachineStopped()
     if (m_combinationMode) {
         m_stitchManager->enterEditing();
     }
-    const PARI::CParameterRef ignore = processorParameter(kSewIgnoreScalingRestriction);
-    CInOpAllowedNeedleBarRange* allowedRange = m_operations->getAllowedNeedleBarRange();
-    if (holdsValue(ignore) && ignore->getValue()->getBool() && allowedRange != nullptr) {
-        return allowedRange->notifyMachineStopped();
+    if (CSWCHelper::isScalingRestrictionIgnored()) {
+        return updateRestrictedRangeX(true);
     }
     return false;
 }
@@ -1511,12 +1521,12 @@ bool CSewingController::activateVirtualFunction(std::int32_t paramId, bool activ
         return m_steps->activate(EStep::PatternTemporaryBreakAtEnd, activate, m_zrgMode);
     case kSewTemporaryReverseY:
     case kSewBackStepping: {
-        if (const PARI::CParameterRef mode = processorParameter(kSewHeadFrameButtonMode); holdsValue(mode)) {
+        if (const PARI::CParameterRef mode = PARI::getParameter(kSewHeadFrameButtonMode); holdsValue(mode)) {
             bool ok = true;
             setHeadFrameButtonMode(mode->getValue()->getLong(), ok);
             return ok;
         }
-        const PARI::CParameterRef model = processorParameter(kVxkModel);
+        const PARI::CParameterRef model = PARI::getParameter(kVxkModel);
         if (!holdsValue(model)) {
             return true;
         }
@@ -1538,7 +1548,9 @@ void CSewingController::setHeadFrameButtonMode(std::int32_t mode, bool& ok)
         ok = false;
         return;
     }
-    const PARI::CParameterRef notAllowed = processorParameter(kSewTemporaryReverseYNotAllowed);
+    const PARI::CParameterRef notAllowed =
+        m_processor != nullptr ? m_processor->getStateOutputParameter(kSewTemporaryReverseYNotAllowed, -1, -1, -1)
+                               : PARI::CParameterRef();
     const bool reverseNotAllowed = holdsValue(notAllowed) && notAllowed->getValue()->getBool();
     // Both use the ids 2 and 3: the one switched off goes first.
     if (mode != 1) {
@@ -1554,77 +1566,242 @@ void CSewingController::setHeadFrameButtonMode(std::int32_t mode, bool& ok)
     }
 }
 
-// The range and geometry operations below come with the axis ranges: until
-// then they trace that they do nothing and answer neutrally.
-
 float CSewingController::getRestrictedRangeXTolerance()
 {
-    traceBaseDoesNothing("CSewingController::getRestrictedRangeXTolerance");
-    return m_configuration->getRestrictedRangeXTolerance();
+    const SSwcAxisExtent x = CSWCHelper::getAxisExtent(CSwcAxisServer::getInstance().getNeedlePositionX());
+    const double perStep = CSWCHelper::getMillimetresPerStep(x, 0.1);
+    return m_configuration->getRestrictedRangeXTolerance() + static_cast<float>(perStep);
 }
 
 float CSewingController::getRestrictedRangeYTolerance()
 {
-    traceBaseDoesNothing("CSewingController::getRestrictedRangeYTolerance");
-    return m_configuration->getRestrictedRangeYTolerance();
+    const SSwcAxisExtent y = CSWCHelper::getAxisExtent(CSwcAxisServer::getInstance().getFabricFeedY());
+    const std::int32_t steps = y.maxSteps - y.minSteps;
+    const double perStep =
+        steps > 0 ? (static_cast<double>(y.maxMm) - static_cast<double>(y.minMm)) / static_cast<double>(steps) : 0.1;
+    return m_configuration->getRestrictedRangeYTolerance() + static_cast<float>(perStep);
 }
 
-bool CSewingController::isOrientationAngleWithin(double /*limit*/)
+bool CSewingController::isOrientationAngleWithin(double limit)
 {
-    traceBaseDoesNothing("CSewingController::isOrientationAngleWithin");
-    return false;
+    if (limit <= 0.0) {
+        ::assertionFailed(kSource, 1760);
+    }
+    double angle = 0.0;
+    if (const PARI::CParameterRef combination = processorParameter(Param::SEW_COMBINATION_ORIENTATION_ANGLE);
+        holdsValue(combination)) {
+        angle = combination->getValue()->getDouble();
+    }
+    if (const PARI::CParameterRef pattern = processorParameter(Param::SEW_PATTERN_ORIENTATION_ANGLE);
+        holdsValue(pattern)) {
+        angle += pattern->getValue()->getDouble();
+    }
+    while (angle > 360.0) {
+        angle -= 360.0;
+    }
+    return limit < angle && angle < 360.0 - limit;
 }
 
 bool CSewingController::isStepStitchRatioReached()
 {
-    traceBaseDoesNothing("CSewingController::isStepStitchRatioReached");
-    return false;
+    const PARI::CParameterRef ratio = PARI::getParameter(Param::SEW_STEP_STITCH_RECOGNITION_SL_SW_RATIO);
+    const PARI::CParameterRef scaleX = processorParameter(Param::SEW_SCALE_X);
+    const PARI::CParameterRef scaleY = processorParameter(Param::SEW_SCALE_Y);
+    if (!holdsValue(ratio) || !holdsValue(scaleX) || !holdsValue(scaleY)) {
+        return false;
+    }
+    const SSwcAxisExtent x = CSWCHelper::getAxisExtent(CSwcAxisServer::getInstance().getNeedlePositionX());
+    const SSwcAxisExtent y = CSWCHelper::getAxisExtent(CSwcAxisServer::getInstance().getFabricFeedY());
+    const double limit = ratio->getValue()->getDouble() / 100.0;
+    const double width = scaleX->getValue()->getDouble() * (static_cast<double>(x.maxMm) - x.minMm);
+    const double length = scaleY->getValue()->getDouble() * static_cast<double>(y.maxMm);
+    return length > 0.0 && limit >= width / length;
 }
 
-void CSewingController::publishElementPointerIndex(std::int32_t /*mode*/)
+void CSewingController::publishElementPointerIndex(std::int32_t mode)
 {
-    traceBaseDoesNothing("CSewingController::publishElementPointerIndex");
+    if (m_processor == nullptr) {
+        return;
+    }
+    std::int32_t pattern = -1;
+    std::int32_t segment = -1;
+    std::int32_t action = -1;
+    m_processor->getActualPosition(pattern, segment, action);
+    if (m_stitchManager != nullptr && m_stitchManager->isDeselected()) {
+        std::int32_t sewingSegment = -1;
+        std::int32_t sewingAction = -1;
+        m_processor->getSewingState(pattern, sewingSegment, sewingAction);
+        segment = 0;
+        action = 0;
+    } else if (m_snapshot != nullptr) {
+        m_snapshot->mapActionIndex(pattern, segment, action, mode != 0);
+    }
+    const PARI::CParameterRef enable = PARI::getParameter(Param::SEW_ELEMENT_POINTER_INDEX_ENABLE);
+    if (holdsValue(enable) && !enable->getValue()->getBool()) {
+        return;
+    }
+    const std::vector<std::int32_t> indices{pattern, segment, action};
+    queueParameterChanged(PARI::CParameterRef(new PARI::CParameter(
+        static_cast<std::uint16_t>(Param::SEW_ELEMENT_POINTER_INDEX), new PARI::CVariant(indices))));
 }
 
 void CSewingController::notifyMaxDifferenceCoords(std::int32_t /*flags*/)
 {
     TCSI::CTraceScope scope(TCSI::Channel::SWC_Time, TCSI::kInfo, TCSI::kDefault,
                             "SWC::CSewingController::notifyMaxDifferenceCoords()");
-    traceBaseDoesNothing("CSewingController::notifyMaxDifferenceCoords");
+    if (m_processor == nullptr || !m_processor->isProcessorFlagSet()) {
+        return;
+    }
+    float values[12] = {};
+    const bool success = m_processor->getCombinationGeometry(values);
+    if (!m_configuration->getUseRealAbsXMaxStroke()) {
+        const float width = std::fabs(values[2] - values[1]);
+        if (values[0] < width) {
+            values[0] = width;
+            if (TCSI::isTraceLevelEnabled(TCSI::Channel::SWC, TCSI::kInfo)) {
+                std::string position;
+                m_processor->getActualPositionText(position);
+                TCSI::trace(TCSI::Channel::SWC, TCSI::kInfo, TCSI::kDefault,
+                            "Pattern mit kleinerem StichbreitenHub ( " + std::to_string(values[0]) +
+                                " )  als Breite ( " + std::to_string(width) + " )  " + position);
+            }
+        }
+    }
+    if (success && m_configuration->getSpeedCheckRequired() && m_worker != nullptr) {
+        m_worker->setMaxDifferenceCoords(values[0], values[1], values[2], values[3], values[4], values[5], values[6],
+                                         values[7], values[8], values[9], values[10], values[11], success);
+    }
 }
 
-std::int32_t CSewingController::updatePatternHasSidewayMotion(bool /*hint*/)
+std::int32_t CSewingController::updatePatternHasSidewayMotion(bool hint)
 {
-    traceBaseDoesNothing("CSewingController::updatePatternHasSidewayMotion");
-    return 0;
+    bool sideways = hint;
+    if (m_processor != nullptr && m_processor->isCombinationRotated()) {
+        sideways = true;
+    } else {
+        if (isOrientationAngleWithin(0.01)) {
+            sideways = true;
+        } else if (!isMachineRunning() && m_processor != nullptr) {
+            const PARI::CParameterRef motion =
+                m_processor->getStateOutputParameter(Param::SEW_PATTERN_HAS_SIDEWAY_MOTION, -1, -1, -1);
+            if (holdsValue(motion) && motion->getValue()->getBool()) {
+                sideways = true;
+            }
+        }
+        if (const PARI::CParameterRef balance = processorParameter(Param::SEW_BALANCE_X);
+            holdsValue(balance) && balance->getValue()->getDouble() != 0.0) {
+            sideways = true;
+        }
+    }
+    queueParameterChanged(makeBool(Param::SEW_PATTERN_HAS_SIDEWAY_MOTION, sideways));
+    return m_worker != nullptr ? m_worker->updatePatternHasSidewayMotion(sideways) : 0;
 }
 
-void CSewingController::checkAllowedNeedleBarRange(double /*coordinate*/)
+void CSewingController::checkAllowedNeedleBarRange(double coordinate)
 {
-    traceBaseDoesNothing("CSewingController::checkAllowedNeedleBarRange");
+    const PARI::CParameterRef allowed = PARI::getParameter(Param::VXK_ALLOWED_NEEDLE_BAR_RANGE);
+    if (!holdsValue(allowed)) {
+        return;
+    }
+    BTI::CRangeVector<double> ranges(CSWCHelper::getNumberList(allowed));
+    ranges.normalize(1);
+    const bool suitable = !ranges.getBoundaries().empty() && ranges.contains(coordinate, kNeedleBarRangeTolerance);
+    setCoordinatesSuitable(suitable);
 }
 
-bool CSewingController::insertSecuringStitches(const PARI::CParameterRef& /*parameter*/, std::int32_t /*a*/,
-                                               std::int32_t /*b*/)
+bool CSewingController::insertSecuringStitches(const PARI::CParameterRef& parameter, std::int32_t a, std::int32_t b)
 {
-    traceBaseDoesNothing("CSewingController::insertSecuringStitches");
-    return false;
+    if (!holdsValue(parameter)) {
+        return false;
+    }
+    if (parameter->getId() == Param::SEW_SECURING_STITCH_MODE_ON_DEMAND) {
+        const PARI::CParameterRef active = PARI::getParameter(Param::VXK_INSERT_SECURING_STITCHES_IS_ACTIVE);
+        if (holdsValue(active) && active->getValue()->getBool()) {
+            PARI::CParameterRef cancelled(parameter);
+            cancelInsertSecuringStitches(cancelled);
+            return false;
+        }
+    }
+    const PARI::CParameterRef active = makeBool(Param::VXK_INSERT_SECURING_STITCHES_IS_ACTIVE, true);
+    queueParameterChanged(active);
+    if (m_worker != nullptr) {
+        m_worker->insertSecuringStitches(a, active, parameter, b);
+    }
+    return true;
 }
 
-void CSewingController::applyAllowedNeedleBarRange(const PARI::CParameterRef& /*ranges*/, bool /*force*/)
+void CSewingController::applyAllowedNeedleBarRange(const PARI::CParameterRef& ranges, bool force)
 {
-    traceBaseDoesNothing("CSewingController::applyAllowedNeedleBarRange");
+    if (m_processor == nullptr || !holdsValue(ranges)) {
+        return;
+    }
+    const std::vector<double> list = CSWCHelper::getNumberList(ranges);
+    if (list.empty()) {
+        setSuitableSewingCoordinates(false);
+        return;
+    }
+    applyRestrictedRangeWidth(list.back() - list.front(), force);
 }
 
-void CSewingController::applyRestrictedRangeX(double /*lower*/, double /*upper*/, bool /*force*/)
+void CSewingController::applyRestrictedRangeX(double lower, double upper, bool force)
 {
-    traceBaseDoesNothing("CSewingController::applyRestrictedRangeX");
+    if (m_processor == nullptr) {
+        return;
+    }
+    applyRestrictedRangeWidth(upper - lower, force);
 }
 
-bool CSewingController::updateRestrictedRangeX(bool /*allow*/)
+void CSewingController::applyRestrictedRangeWidth(double width, bool force)
 {
-    traceBaseDoesNothing("CSewingController::updateRestrictedRangeX");
-    return false;
+    const auto lower = static_cast<float>(-width / 2.0);
+    const auto upper = static_cast<float>(width / 2.0);
+    const PARI::CParameterRef current = processorParameter(Param::SEW_RESTRICTED_RANGE_X);
+    if (current.isNull()) {
+        if (!force) {
+            return;
+        }
+    } else if (!force && current->getMin() != nullptr && current->getMax() != nullptr &&
+               std::fabs(current->getMin()->getDouble() - lower) <= kRangeEquality &&
+               std::fabs(current->getMax()->getDouble() - upper) <= kRangeEquality) {
+        return;
+    }
+    const PARI::CParameterRef range(new PARI::CParameter(static_cast<std::uint16_t>(Param::SEW_RESTRICTED_RANGE_X),
+                                                         new PARI::CVariant(0.0F), new PARI::CVariant(lower),
+                                                         new PARI::CVariant(upper)));
+    m_processor->setControlLinkRange(range, nullptr, true, true, false);
+    activationSucceeded();
+    requestMaxDifferenceCoordsRecalculation(0);
+}
+
+bool CSewingController::updateRestrictedRangeX(bool allow)
+{
+    const PARI::CParameterRef allowed = PARI::getParameter(Param::VXK_ALLOWED_NEEDLE_BAR_RANGE);
+    const PARI::CParameterRef foot = PARI::getParameter(Param::VXK_PRESSER_FOOT_NAME);
+    const bool family = holdsValue(foot) && foot->getValue()->isString() &&
+                        foot->getValue()->getString().find("FAMILY") != std::string::npos;
+    if (!CSWCHelper::isScalingRestrictionIgnored() || !family || !allow) {
+        applyAllowedNeedleBarRange(allowed, false);
+        return false;
+    }
+    double lower = -4.5;
+    double upper = 4.5;
+    if (const PARI::CParameterRef machine = processorParameter(Param::SEW_MACHINE_RANGE_X);
+        !machine.isNull() && machine->getMin() != nullptr && machine->getMax() != nullptr) {
+        lower = machine->getMin()->getDouble();
+        upper = machine->getMax()->getDouble();
+    }
+    if (holdsValue(allowed)) {
+        const std::vector<double> list = CSWCHelper::getNumberList(allowed);
+        const double width = list.empty() ? 0.0 : list.back() - list.front();
+        const PARI::CParameterRef overall = PARI::getParameter(m_combinationMode ? Param::SEW_COMBINATION_OVERALL_WIDTH
+                                                                                 : Param::SEW_PATTERN_OVERALL_WIDTH);
+        if (holdsValue(overall) && width > overall->getValue()->getDouble() + kOverallWidthMargin) {
+            lower = list.front();
+            upper = list.back();
+        }
+    }
+    applyRestrictedRangeX(lower, upper, false);
+    return true;
 }
 
 }  // namespace SWC

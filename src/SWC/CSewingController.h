@@ -263,6 +263,8 @@ public:
     CSwcMsgBusClient* getMsgBusClient() const { return m_client; }
     CSwcFunctionChainController* getFunctionChainController() const { return m_functionChains; }
     const std::vector<ASwcObject*>& getParts() const { return m_parts; }
+    // Set while the machine ran into an unsuitable coordinate; the next start vote refreshes the snapshot.
+    bool isSnapShotRefreshPending() const { return m_snapShotRefreshPending; }
     CSwcVirtualFunctionSteps* getVirtualFunctionSteps() const { return m_steps.get(); }
 
 private:
@@ -279,6 +281,10 @@ private:
     void applyAxisRanges();
     PARI::CParameterRef processorParameter(std::int32_t paramId) const;
     bool hasProcessorValue(std::int32_t paramId) const;
+    // The processor takes a restricted range X of the width centred on 0,
+    // unless it holds that range already (only `force` writes it anyway,
+    // and also when it holds none).
+    void applyRestrictedRangeWidth(double width, bool force);
 
     std::string m_name;
     OMThread* m_thread;

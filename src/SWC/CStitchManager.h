@@ -98,6 +98,7 @@ public:
     virtual void toSwcQuitEditing();
 
     virtual bool isEditing() { return m_editing; }
+    bool isDeselected() const { return isIn(m_deselected); }
     bool isSelectionInvalid() const { return m_selectionInvalid; }
 
     // The controller's first sewing-mode preparation announces the mode.

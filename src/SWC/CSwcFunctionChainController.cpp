@@ -2,6 +2,7 @@
 
 #include "SWC/CSwcFunctionChainFootControllerBackKick.h"
 #include "SWC/CSwcFunctionChainSecuring.h"
+#include "SWC/CSwcOperations.h"
 #include "SWC/ControllerParts.h"
 #include "SWC/SWCEvents.h"
 
@@ -51,13 +52,16 @@ bool CSwcFunctionChainController::cancelFunctionChains()
 {
     m_backKick->cancelFunctionChain();
     m_securing->cancelFunctionChain();
-    return true;
+    // A cancelled securing chain no longer hears the combination's securing requests.
+    return m_operations != nullptr && m_operations->detachFunctionChainSecuring();
 }
 
 void CSwcFunctionChainController::notifyMachineStopped()
 {
     m_securing->notifyMachineStopped();
-    genOnePending<evSwcFunctionChainFootControllerBackKickMachineStopped>(*m_backKick, kSource, 10);
+    if (m_backKick != nullptr) {
+        genOnePending<evSwcFunctionChainFootControllerBackKickMachineStopped>(*m_backKick, kSource, 10);
+    }
 }
 
 void CSwcFunctionChainController::notifyStopPositionReached()

@@ -1,6 +1,10 @@
 #include "SWC/CSwcInOutOperation.h"
 
 #include "SWC/CSWCHelper.h"
+#include "SWC/CSwcAxisFabricFeedY.h"
+#include "SWC/CSwcAxisNeedlePositionX.h"
+#include "SWC/CSwcAxisServer.h"
+#include "SWC/CSwcConfiguration.h"
 #include "SWC/ISewingController.h"
 #include "SWC/SwcParamIds.h"
 
@@ -40,6 +44,16 @@ void traceInfo(const std::string& line)
     }
 }
 
+// The grid of a screen that shows `resolution` parts per `span` millimetres
+// of scale 1; 0 when either is missing.
+double guiScaleGrid(double span, float resolution)
+{
+    if (span <= 0.0 || resolution <= 0.0F) {
+        return 0.0;
+    }
+    return 1.0 / (span / static_cast<double>(resolution));
+}
+
 }  // namespace
 
 CSwcInOutOperation::CSwcInOutOperation(ISewingController* controller) : m_controller(controller)
@@ -52,6 +66,19 @@ CSwcInOutOperation::CSwcInOutOperation(ISewingController* controller) : m_contro
 USPI::IUniversalSewingProcessor* CSwcInOutOperation::processor() const
 {
     return m_controller != nullptr ? m_controller->getItsIUniversalSewingProcessor() : nullptr;
+}
+
+std::int32_t CSwcInOutOperation::currentPatternIndex() const
+{
+    USPI::IUniversalSewingProcessor* usp = processor();
+    if (usp == nullptr) {
+        return -1;
+    }
+    std::int32_t pattern = -1;
+    std::int32_t segment = -1;
+    std::int32_t action = -1;
+    usp->getActualPosition(pattern, segment, action);
+    return pattern;
 }
 
 bool CSwcInOutOperation::isPatternMirroredVertically()
@@ -128,6 +155,57 @@ void CSwcInOutOperation::updatePresserFootRecommendation()
     traceInfo(std::string("PresserFootRecommendation: ") + (name != nullptr ? name : "") + " = " + recommendation);
     m_controller->queueParameterChanged(PARI::CParameterRef(new PARI::CParameter(
         static_cast<std::uint16_t>(Param::VXK_PRESSER_FOOT_RECOMMENDATION), new PARI::CVariant(recommendation))));
+}
+
+void CSwcInOutOperation::fitToResolution(PARI::CParameterRef& parameter)
+{
+    if (processor() == nullptr || parameter.isNull()) {
+        return;
+    }
+    const CSwcConfiguration* configuration = m_controller->getConfiguration();
+    if (configuration == nullptr) {
+        return;
+    }
+    const auto snap = [&parameter](double grid) {
+        if (grid > 0.0) {
+            CSWCHelper::snapToResolution(parameter, grid);
+        }
+    };
+    switch (parameter->getId()) {
+    case Param::SEW_PATTERN_CUTTING_SPACE_WIDTH: {
+        const SSwcAxisExtent x = CSWCHelper::getAxisExtent(CSwcAxisServer::getInstance().getNeedlePositionX());
+        if (configuration->getFitCuttingSpaceWidthToResolution()) {
+            snap(CSWCHelper::getMillimetresPerStep(x, 0.0));
+        } else if (configuration->getFitCuttingSpaceWidthToGUIResolution()) {
+            snap(configuration->getCuttingSpaceWidthGUIResolution());
+        }
+        break;
+    }
+    case Param::SEW_SCALE_X: {
+        const SSwcAxisExtent x = CSWCHelper::getAxisExtent(CSwcAxisServer::getInstance().getNeedlePositionX());
+        if (configuration->getFitScaleXToResolution()) {
+            if (const std::int32_t steps = x.maxSteps - x.minSteps; steps > 0) {
+                CSWCHelper::snapToDivisions(parameter, steps);
+            }
+        } else if (configuration->getFitScaleXToGUIResolution()) {
+            snap(guiScaleGrid(static_cast<double>(x.maxMm) - x.minMm, configuration->getScaleXGUIResolution()));
+        }
+        break;
+    }
+    case Param::SEW_SCALE_Y: {
+        const SSwcAxisExtent y = CSWCHelper::getAxisExtent(CSwcAxisServer::getInstance().getFabricFeedY());
+        if (configuration->getFitScaleYToResolution()) {
+            if (y.maxSteps > 0) {
+                CSWCHelper::snapToDivisions(parameter, y.maxSteps);
+            }
+        } else if (configuration->getFitScaleYToGUIResolution()) {
+            snap(guiScaleGrid(static_cast<double>(y.maxMm), configuration->getScaleYGUIResolution()));
+        }
+        break;
+    }
+    default:
+        break;
+    }
 }
 
 }  // namespace SWC

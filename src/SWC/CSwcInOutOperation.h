@@ -3,6 +3,7 @@
 
 #include "CCVI/CMsgCCVConditionItemStateChanged.h"
 #include "CCVI/CMsgCCVConditionItemViolated.h"
+#include "PARI/CParameter.h"
 
 #include <cstdint>
 #include <string>
@@ -38,6 +39,10 @@ public:
     // combination's candidates and the upper feed, and publishes it as
     // `VXK_PRESSER_FOOT_RECOMMENDATION`.
     void updatePresserFootRecommendation();
+    // Snaps the limits and values of a scale or cutting-space-width
+    // parameter to the resolution of its axis or of the screen, as the
+    // configuration asks; any other parameter, or no processor: nothing.
+    void fitToResolution(PARI::CParameterRef& parameter);
 
     ISewingController* getController() const { return m_controller; }
 
@@ -48,6 +53,8 @@ public:
 protected:
     // The processor the controller holds; null before it has one.
     USPI::IUniversalSewingProcessor* processor() const;
+    // The processor's current pattern; -1 without a processor.
+    std::int32_t currentPatternIndex() const;
 
     ISewingController* m_controller;
 };

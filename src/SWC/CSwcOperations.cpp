@@ -1,15 +1,23 @@
 #include "SWC/CSwcOperations.h"
 
 #include "SWC/CInOpChangePatternOffset.h"
+#include "SWC/CInOpCombinationScaleXY.h"
+#include "SWC/CInOpElongation.h"
 #include "SWC/CInOpHeadFrameButtonMode.h"
+#include "SWC/CInOpMakeSameXY.h"
 #include "SWC/CInOpMirrorHorizontal.h"
 #include "SWC/CInOpOffsetX.h"
+#include "SWC/CInOpPatternCuttingSpaceLength.h"
+#include "SWC/CInOpPatternCuttingSpaceWidth.h"
 #include "SWC/CInOpPatternRewind.h"
+#include "SWC/CInOpPatternTaperingLength.h"
 #include "SWC/CInOpPermanentReverseIteration.h"
 #include "SWC/CInOpRepeatCount.h"
 #include "SWC/CInOpSegmentChange.h"
 #include "SWC/CInOpSelectPattern.h"
+#include "SWC/CInOpScaleXY.h"
 #include "SWC/CInOpSelectSegment.h"
+#include "SWC/CInOpStitchDensity.h"
 #include "SWC/CInOpTemporaryBreakAtEnd.h"
 #include "SWC/CInOpWriteOnExecute.h"
 #include "SWC/COutOpBackStepping.h"
@@ -18,8 +26,10 @@
 #include "SWC/COutOpChangePatternOffset.h"
 #include "SWC/COutOpCombinationDistortionX.h"
 #include "SWC/COutOpCombinationDistortionY.h"
+#include "SWC/COutOpCombinationScaleXY.h"
 #include "SWC/COutOpDistortionX.h"
 #include "SWC/COutOpElementIndex.h"
+#include "SWC/COutOpElongation.h"
 #include "SWC/COutOpFunctionChainIsActive.h"
 #include "SWC/COutOpInsertSecuringStitchesInSingleMode.h"
 #include "SWC/COutOpInsertZRGSecuringStitches.h"
@@ -27,14 +37,22 @@
 #include "SWC/COutOpMirrorVertical.h"
 #include "SWC/COutOpOffsetX.h"
 #include "SWC/COutOpOrientationAngle.h"
+#include "SWC/COutOpPatternCuttingSpaceLength.h"
+#include "SWC/COutOpPatternCuttingSpaceWidth.h"
 #include "SWC/COutOpPatternSiblingIndex.h"
+#include "SWC/COutOpPatternTaperingLength.h"
 #include "SWC/COutOpPermanentReverseY.h"
 #include "SWC/COutOpRepeatRemainder.h"
+#include "SWC/COutOpResizeXY.h"
+#include "SWC/COutOpRestrictedRangeX.h"
+#include "SWC/COutOpScaleXY.h"
 #include "SWC/COutOpSewingSpeed.h"
 #include "SWC/COutOpSkipStitches.h"
+#include "SWC/COutOpStitchDensity.h"
 #include "SWC/COutOpTemporaryReverseSewing.h"
 #include "SWC/COutOpTemporaryReverseYIsNotAllowed.h"
 #include "SWC/COutOpTieUpStrategy.h"
+#include "SWC/COutOpUpdateSnapShot.h"
 #include "SWC/CSwcSecuringInOperations.h"
 #include "SWC/CSwcSettingInOperations.h"
 #include "SWC/CSwcSettingOutOperations.h"
@@ -194,6 +212,16 @@ enum class EOutKind {
     ChangePatternOffset,
     OffsetX,
     BaselinePosition,
+    ScaleXY,
+    CombinationScaleXY,
+    ResizeXY,
+    Elongation,
+    StitchDensity,
+    PatternCuttingSpaceLength,
+    PatternCuttingSpaceWidth,
+    PatternTaperingLength,
+    RestrictedRangeX,
+    UpdateSnapShot,
 };
 
 struct SOutRow {
@@ -211,8 +239,8 @@ const SOutRow kOutOperations[CSwcOperations::kOutCount] = {
     {EOutKind::Plain, {SEW_COMBINATION_REPEAT_COUNT, SEW_PATTERN_REPEAT_COUNT, SEW_SEGMENT_REPEAT_COUNT}},
     {EOutKind::RepeatRemainder,
      {SEW_COMBINATION_REPEAT_REMAINDER, SEW_PATTERN_REPEAT_REMAINDER, SEW_SEGMENT_REPEAT_REMAINDER}},
-    {EOutKind::Plain, {SEW_SCALE_X, SEW_SCALE_Y}},
-    {EOutKind::Plain, {SEW_COMBINATION_SCALE_X, SEW_COMBINATION_SCALE_Y}},
+    {EOutKind::ScaleXY, {SEW_SCALE_X, SEW_SCALE_Y}},
+    {EOutKind::CombinationScaleXY, {SEW_COMBINATION_SCALE_X, SEW_COMBINATION_SCALE_Y}},
     {EOutKind::SewingSpeed, {SEW_MAX_SPEED}},
     {EOutKind::Plain, {SEW_SEGMENT_CHANGE}},
     {EOutKind::Plain, {SEW_HIDDEN_SEGMENT}},
@@ -228,10 +256,10 @@ const SOutRow kOutOperations[CSwcOperations::kOutCount] = {
     {EOutKind::DedicatedPresserFootPressure, {SEW_DEDICATED_PRESSER_FOOT_PRESSURE}},
     {EOutKind::SkipStitches, {SEW_SKIP_STITCHES_COUNT}},
     {EOutKind::Plain, {SEW_MODE_IS_COMBINATION}},
-    {EOutKind::Plain,
+    {EOutKind::UpdateSnapShot,
      {SEW_BALANCE_Y, SEW_BALANCE_UPPER_Y, SEW_DISTORTION_Y, SEW_PATTERN_TAPERING_ANGLE,
       SEW_PATTERN_TAPERING_CENTER_LINE_POSITION}},
-    {EOutKind::Plain, {SEW_RESTRICTED_RANGE_X}},
+    {EOutKind::RestrictedRangeX, {SEW_RESTRICTED_RANGE_X}},
     {EOutKind::ElementIndex,
      {SEW_ELEMENT_COMBINATION_INDEX, SEW_ELEMENT_PATTERN_INDEX, SEW_ELEMENT_SEGMENT_INDEX, SEW_ELEMENT_ACTION_INDEX}},
     {EOutKind::Plain,
@@ -239,15 +267,15 @@ const SOutRow kOutOperations[CSwcOperations::kOutCount] = {
       SEW_MANUAL_IS_ACTIVE}},
     {EOutKind::Plain, {SEW_RECORDING_OF_PATTERN_IS_FINISHED}},
     {EOutKind::Plain, {SEW_LMS_CURRENT_LENGTH}},
-    {EOutKind::Plain, {SEW_PATTERN_CUTTING_SPACE_LENGTH}},
+    {EOutKind::PatternCuttingSpaceLength, {SEW_PATTERN_CUTTING_SPACE_LENGTH}},
     {EOutKind::MirrorHorizontal,
      {SEW_COMBINATION_MIRROR_HORIZONTAL, SEW_PATTERN_MIRROR_HORIZONTAL, SEW_SEGMENT_MIRROR_HORIZONTAL}},
     {EOutKind::MirrorVertical,
      {SEW_COMBINATION_MIRROR_VERTICAL, SEW_PATTERN_MIRROR_VERTICAL, SEW_SEGMENT_MIRROR_VERTICAL}},
-    {EOutKind::Plain,
+    {EOutKind::Elongation,
      {SEW_ELONGATION_FACTOR, SEW_ELONGATION_SIZE_FACTOR, SEW_ELONGATION_X, SEW_ELONGATION_Y,
       SEW_PATTERN_TRIPLE_STITCH}},
-    {EOutKind::Plain, {SEW_STITCH_DENSITY, SEW_ELONGATION_SATIN_DENSITY}},
+    {EOutKind::StitchDensity, {SEW_STITCH_DENSITY, SEW_ELONGATION_SATIN_DENSITY}},
     {EOutKind::InsertSecuringStitchesInSingleMode, {SEW_INSERT_SECURING_STITCHES}},
     {EOutKind::FunctionChainIsActive, {SEW_FUNCTION_CHAIN_IS_ACTIVE}},
     {EOutKind::InsertZRGSecuringStitches, {ZRG_INSERT_SECURING_STITCHES}},
@@ -256,8 +284,8 @@ const SOutRow kOutOperations[CSwcOperations::kOutCount] = {
     {EOutKind::BackStepping, {SEW_BACK_STEPPING}},
     {EOutKind::OrientationAngle, {SEW_COMBINATION_ORIENTATION_ANGLE, SEW_PATTERN_ORIENTATION_ANGLE}},
     {EOutKind::UpperFeedY, {SEW_UPPER_FEED_Y_FACTOR, SEW_UPPER_FEED_Y_OFFSET}},
-    {EOutKind::Plain, {SEW_PATTERN_TAPERING_LENGTH}},
-    {EOutKind::Plain, {SEW_PATTERN_CUTTING_SPACE_WIDTH}},
+    {EOutKind::PatternTaperingLength, {SEW_PATTERN_TAPERING_LENGTH}},
+    {EOutKind::PatternCuttingSpaceWidth, {SEW_PATTERN_CUTTING_SPACE_WIDTH}},
     {EOutKind::BalanceX, {SEW_BALANCE_X}},
     {EOutKind::CombinationDistortionX, {SEW_COMBINATION_DISTORTION_X}},
     {EOutKind::CombinationDistortionY, {SEW_COMBINATION_DISTORTION_Y}},
@@ -267,7 +295,7 @@ const SOutRow kOutOperations[CSwcOperations::kOutCount] = {
       SEW_CHANGE_PATTERN_OFFSET_BALANCE_Y}},
     {EOutKind::OffsetX, {SEW_OFFSET_X}},
     {EOutKind::BaselinePosition, {SEW_PATTERN_ALPHABET_WITH_SHIFTED_BASELINE}},
-    {EOutKind::Plain, {SEW_PATTERN_RESIZE_X, SEW_PATTERN_RESIZE_Y}},
+    {EOutKind::ResizeXY, {SEW_PATTERN_RESIZE_X, SEW_PATTERN_RESIZE_Y}},
 };
 
 // The in-operation each virtual-function handler executes.
@@ -401,6 +429,26 @@ COutOperation* CSwcOperations::makeOutOperation(std::int32_t kind)
         return new COutOpPatternNeedsFeedDogInactive(m_controller);
     case EOutKind::SewingToolNotification:
         return new COutOpSewingToolNotification(m_controller);
+    case EOutKind::ScaleXY:
+        return new COutOpScaleXY(m_controller);
+    case EOutKind::CombinationScaleXY:
+        return new COutOpCombinationScaleXY(m_controller);
+    case EOutKind::ResizeXY:
+        return new COutOpResizeXY(m_controller);
+    case EOutKind::Elongation:
+        return new COutOpElongation(m_controller);
+    case EOutKind::StitchDensity:
+        return new COutOpStitchDensity(m_controller);
+    case EOutKind::PatternCuttingSpaceLength:
+        return new COutOpPatternCuttingSpaceLength(m_controller);
+    case EOutKind::PatternCuttingSpaceWidth:
+        return new COutOpPatternCuttingSpaceWidth(m_controller);
+    case EOutKind::PatternTaperingLength:
+        return new COutOpPatternTaperingLength(m_controller);
+    case EOutKind::RestrictedRangeX:
+        return new COutOpRestrictedRangeX(m_controller);
+    case EOutKind::UpdateSnapShot:
+        return new COutOpUpdateSnapShot(m_controller);
     default:
         return new COutOperation(m_controller);
     }
@@ -478,6 +526,22 @@ CInOperation* CSwcOperations::makeInOperation(EIn which)
         return new CInOpSegmentTemporaryBreakAtEnd(m_controller);
     case EIn::HeadFrameButtonMode:
         return new CInOpHeadFrameButtonMode(m_controller);
+    case EIn::ScaleXY:
+        return new CInOpScaleXY(m_controller);
+    case EIn::CombinationScaleXY:
+        return new CInOpCombinationScaleXY(m_controller);
+    case EIn::MakeSameXY:
+        return new CInOpMakeSameXY(m_controller);
+    case EIn::Elongation:
+        return new CInOpElongation(m_controller);
+    case EIn::StitchDensity:
+        return new CInOpStitchDensity(m_controller);
+    case EIn::PatternTaperingLength:
+        return new CInOpPatternTaperingLength(m_controller);
+    case EIn::PatternCuttingSpaceLength:
+        return new CInOpPatternCuttingSpaceLength(m_controller);
+    case EIn::PatternCuttingSpaceWidth:
+        return new CInOpPatternCuttingSpaceWidth(m_controller);
     case EIn::AllowedNeedleBarRange:
         m_allowedNeedleBarRange = new CInOpAllowedNeedleBarRange(m_controller);
         return m_allowedNeedleBarRange;

@@ -6,6 +6,7 @@
 #include "SWC/CSwcFunctionChainController.h"
 #include "SWC/CSwcMainDrive.h"
 #include "SWC/CSwcMsgBusClient.h"
+#include "SWC/CSwcNeedlePositionXObserver.h"
 #include "SWC/CSwcOperations.h"
 #include "SWC/CSwcSewingWorker.h"
 #include "SWC/CSwcStitchSnapShot.h"
@@ -46,14 +47,6 @@ class ISewingController;
 
 // One Info line on "SWC": `operation` followed by "()  base class does nothing".
 void traceBaseDoesNothing(const char* operation);
-
-class CSwcNeedlePositionXObserver : public ASwcObject {
-public:
-    explicit CSwcNeedlePositionXObserver(ISewingController* controller) : m_controller(controller) {}
-
-protected:
-    ISewingController* m_controller;
-};
 
 class CSwcLMSSensorCB : public ASwcObject {
 public:

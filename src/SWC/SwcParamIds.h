@@ -158,4 +158,17 @@ inline constexpr std::int32_t SEW_ELONGATION_X = 830;
 inline constexpr std::int32_t SEW_ELONGATION_Y = 831;
 inline constexpr std::int32_t SEW_ELONGATION_SATIN_DENSITY = 832;
 
+// The machine's ranges, the pattern checks and the pattern's size.
+inline constexpr std::int32_t SEW_PATTERN_HAS_SIDEWAY_MOTION = 120;
+inline constexpr std::int32_t SEW_MACHINE_RANGE_X = 196;
+inline constexpr std::int32_t VXK_MODEL = 256;
+inline constexpr std::int32_t SEW_PATTERN_EXTREMA_X = 288;
+inline constexpr std::int32_t SEW_PATTERN_EXTREMA_Y = 289;
+inline constexpr std::int32_t SEW_SEGMENT_LENGTH = 305;
+inline constexpr std::int32_t SEW_STEP_STITCH_RECOGNITION_SL_SW_RATIO = 559;
+inline constexpr std::int32_t SEW_IGNORE_SCALING_RESTRICTION = 570;
+inline constexpr std::int32_t SEW_ELEMENT_POINTER_INDEX = 575;
+inline constexpr std::int32_t VXK_INSERT_SECURING_STITCHES_IS_ACTIVE = 577;
+inline constexpr std::int32_t SEW_ELEMENT_POINTER_INDEX_ENABLE = 592;
+
 }  // namespace SWC::Param

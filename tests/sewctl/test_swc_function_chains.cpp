@@ -9,12 +9,14 @@
 #include "SWC/CSwcFunctionChainFootControllerBackKick.h"
 #include "SWC/CSwcFunctionChainSecuring.h"
 #include "SWC/CSwcMainDrive.h"
+#include "SWC/CSwcOperations.h"
 #include "USP/CUniversalSewingProcessor.h"
 
 #include "KICI/CMsgKICActivateLED.h"
 #include "MACI/CMsgMACChangeSystemMode.h"
 #include "MACI/CMsgMACSystemModeChanged.h"
 #include "PARI/CCurrentValueTable.h"
+#include "PARI/CParameterObserverRegistry.h"
 #include "PARI/CReadParamSet.h"
 #include "PARI/CVariant.h"
 #include "TCSI/ModuleChannels.h"
@@ -391,12 +393,38 @@ TEST_F(SwcFunctionChains, cancelOfBoth_backKickFirst_eachChainBackInIdle)
     backKick([](SWC::CSwcFunctionChainFootControllerBackKick& chain) { chain.startFunctionChain(1); });
     securing([](SWC::CSwcFunctionChainSecuring& chain) { chain.primeFunctionChain(2, true); });
     m_recorder.take();
-    runOn(m_thread, [this] { EXPECT_TRUE(m_chains->cancelFunctionChains()); });
+    std::unique_ptr<SWC::CSwcOperations> operations = makeOn<SWC::CSwcOperations>(m_thread, &m_controller);
+    runOn(m_thread, [&] {
+        m_chains->setOperations(operations.get());
+        // The answer is the registry's: the securing chain's in-operation was bound.
+        EXPECT_TRUE(m_chains->cancelFunctionChains());
+    });
+    EXPECT_EQ(operations->getChangeRequests().countObservers(56), 1U);
     EXPECT_EQ(m_recorder.take(),
               (Lines{"B: Transition working->idle", "B: Exit finishPending", "B: Exit working",
                      "restoreSecuringStitchData", "write 56=0@-1 flags 1102", "applyParameter 56=0", "B: Enter idle",
                      "setZrgSecuringObservation true", "S: Transition triggerPending->idle", "S: Exit triggerPending",
                      "restoreSecuringStitchData", "write 56=0@-1 flags 1102", "S: Enter idle"}));
+    destroyOn(m_thread, operations);
+}
+
+TEST_F(SwcFunctionChains, cancelWithBothCancelsPending_queuesNothingNew_andAnswersTheRegistry)
+{
+    securing([](SWC::CSwcFunctionChainSecuring& chain) { chain.primeFunctionChain(2, true); });
+    std::unique_ptr<SWC::CSwcOperations> operations = makeOn<SWC::CSwcOperations>(m_thread, &m_controller);
+    m_recorder.take();
+    std::vector<bool> answers;
+    runOn(m_thread, [&] {
+        m_chains->setOperations(operations.get());
+        // The first cancel's events are still queued when the second comes.
+        answers.push_back(m_chains->cancelFunctionChains());
+        answers.push_back(m_chains->cancelFunctionChains());
+    });
+    EXPECT_EQ(answers, (std::vector<bool>{true, false}));
+    EXPECT_EQ(m_recorder.take(), (Lines{"B: Drop evSwcCancelFunctionChainFootControllerBackKick#3234",
+                                        "S: Transition triggerPending->idle", "S: Exit triggerPending",
+                                        "restoreSecuringStitchData", "write 56=0@-1 flags 1102", "S: Enter idle"}));
+    destroyOn(m_thread, operations);
 }
 
 }  // namespace

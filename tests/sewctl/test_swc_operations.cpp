@@ -300,21 +300,24 @@ TEST_F(SwcOperationsTest, exitScope_publishesTheIdWithoutValueEvenIfNeverPublish
         operations().onCLExitScope(SEW_BALANCE_Y);
         operations().onSOExitScope(SEW_PATTERN_OVERALL_WIDTH);
     });
-    EXPECT_EQ(m_calls.take(), (Lines{"activate 13 0", "publish 13=-", "publish 553=-"}));
+    // `SEW_BALANCE_Y` changes the picture: the stitch and the snapshot follow first.
+    EXPECT_EQ(m_calls.take(),
+              (Lines{"currentStitch 13 0", "snapshot at 0", "activate 13 0", "publish 13=-", "publish 553=-"}));
     // Entering fetches and publishes, and activates whether or not the processor reports the id.
     m_processor.links[SEW_BALANCE_Y] = makeParameter(SEW_BALANCE_Y, new PARI::CVariant(1.0F));
     run([&] {
         operations().onCLEnterScope(SEW_BALANCE_Y);
         operations().onCLEnterScope(SEW_DISTORTION_Y);
     });
-    EXPECT_EQ(m_calls.take(), (Lines{"publish 13=1.000", "activate 13 1", "activate 618 1"}));
+    EXPECT_EQ(m_calls.take(), (Lines{"currentStitch 13 0", "snapshot at 0", "publish 13=1.000", "activate 13 1",
+                                     "currentStitch 618 0", "snapshot at 0", "activate 618 1"}));
 }
 
 TEST_F(SwcOperationsTest, change_thatTheProcessorDoesNotReport_publishesNothing)
 {
     run([&] {
-        operations().onCLChangeValue(SEW_BALANCE_Y);
-        operations().onCLChangeRange(SEW_BALANCE_Y);
+        operations().onCLChangeValue(SEW_COMBINATION_THREAD_TENSION_OFFSET);
+        operations().onCLChangeRange(SEW_COMBINATION_THREAD_TENSION_OFFSET);
         operations().onSOChangeValue(SEW_PATTERN_OVERALL_WIDTH);
         operations().onSOEnterScope(SEW_PATTERN_OVERALL_WIDTH);
     });

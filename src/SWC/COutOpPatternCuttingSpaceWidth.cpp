@@ -1,0 +1,51 @@
+#include "SWC/COutOpPatternCuttingSpaceWidth.h"
+
+#include "SWC/ISewingController.h"
+
+#include "USPI/IUniversalSewingProcessor.h"
+
+#include "TCSI/Assert.h"
+
+namespace SWC {
+
+COutOpPatternCuttingSpaceWidth::COutOpPatternCuttingSpaceWidth(ISewingController* controller)
+    : COutOperation(controller)
+{
+}
+
+void COutOpPatternCuttingSpaceWidth::publishSnapped(std::int32_t paramId)
+{
+    USPI::IUniversalSewingProcessor* usp = processor();
+    const PARI::CParameterRef link =
+        usp != nullptr ? usp->getControlLinkParameter(paramId, -1, -1, -1) : PARI::CParameterRef();
+    if (link.isNull()) {
+        setCurrent(PARI::CParameterRef());
+    } else {
+        if (link->getId() != paramId) {
+            ::assertionFailed("COutOpPatternCuttingSpaceWidth", 83);
+        }
+        PARI::CParameterRef snapped(link->clone());
+        fitToResolution(snapped);
+        setCurrent(snapped);
+    }
+    updateStitchAndSnapshot(currentPatternIndex(), paramId, 0, false);
+    publishCurrent();
+}
+
+void COutOpPatternCuttingSpaceWidth::onCLChangeRange(std::int32_t paramId)
+{
+    publishSnapped(paramId);
+}
+
+void COutOpPatternCuttingSpaceWidth::onCLChangeValue(std::int32_t paramId)
+{
+    publishSnapped(paramId);
+}
+
+void COutOpPatternCuttingSpaceWidth::onCLEnterScope(std::int32_t paramId)
+{
+    publishSnapped(paramId);
+    m_controller->activateVirtualFunction(paramId, true);
+}
+
+}  // namespace SWC
