@@ -1,5 +1,10 @@
 #include "SWC/CSwcOperations.h"
 
+#include "SWC/CInOpActivateLMS.h"
+#include "SWC/CInOpActivateManual.h"
+#include "SWC/CInOpActivateMmCounter.h"
+#include "SWC/CInOpActivateStitchCounter.h"
+#include "SWC/CInOpLMSSensor.h"
 #include "SWC/CInOpPatternRewind.h"
 #include "SWC/CInOpRepeatCount.h"
 #include "SWC/CInOpSegmentChange.h"
@@ -273,6 +278,16 @@ CInOperation* CSwcOperations::makeInOperation(EIn which)
         return new CInOpSelectSegment(m_controller);
     case EIn::RepeatCount:
         return new CInOpRepeatCount(m_controller);
+    case EIn::LMSSensor:
+        return new CInOpLMSSensor(m_controller);
+    case EIn::ActivateLMS:
+        return new CInOpActivateLMS(m_controller);
+    case EIn::ActivateStitchCounter:
+        return new CInOpActivateStitchCounter(m_controller);
+    case EIn::ActivateMmCounter:
+        return new CInOpActivateMmCounter(m_controller);
+    case EIn::ActivateManual:
+        return new CInOpActivateManual(m_controller);
     case EIn::AllowedNeedleBarRange:
         m_allowedNeedleBarRange = new CInOpAllowedNeedleBarRange(m_controller);
         return m_allowedNeedleBarRange;
