@@ -11,6 +11,13 @@
 #include "SWC/CInOpSelectPattern.h"
 #include "SWC/CInOpSelectSegment.h"
 #include "SWC/COutOpElementIndex.h"
+#include "SWC/COutOpHiddenSegment.h"
+#include "SWC/COutOpLMSCurrentLength.h"
+#include "SWC/COutOpLengthControlMode.h"
+#include "SWC/COutOpRecordingFinished.h"
+#include "SWC/COutOpRepeatCount.h"
+#include "SWC/COutOpSegmentChange.h"
+#include "SWC/COutOpToggleSingleCombiMode.h"
 #include "SWC/ISewingController.h"
 #include "SWC/SwcLengthControl.h"
 #include "SWC/SwcParamIds.h"
@@ -134,7 +141,17 @@ const SInBinding kParameterChangedBindings[] = {
 
 // The out-operations in order of creation with the ids each serves; the
 // first is the generic one.
-enum class EOutKind { Plain, ElementIndex };
+enum class EOutKind {
+    Plain,
+    ElementIndex,
+    RepeatCount,
+    SegmentChange,
+    HiddenSegment,
+    ToggleSingleCombiMode,
+    LengthControlMode,
+    RecordingFinished,
+    LMSCurrentLength,
+};
 
 struct SOutRow {
     EOutKind kind;
@@ -148,13 +165,13 @@ const SOutRow kOutOperations[CSwcOperations::kOutCount] = {
     {EOutKind::Plain, {SEW_PATTERN_SIBLING_INDEX}},
     {EOutKind::Plain, {SEW_PERMANENT_REVERSE_Y, SEW_PERMANENT_REVERSE_Y_NOT_ALLOWED}},
     {EOutKind::Plain, {SEW_TEMPORARY_REVERSE_Y_NOT_ALLOWED}},
-    {EOutKind::Plain, {SEW_COMBINATION_REPEAT_COUNT, SEW_PATTERN_REPEAT_COUNT, SEW_SEGMENT_REPEAT_COUNT}},
+    {EOutKind::RepeatCount, {SEW_COMBINATION_REPEAT_COUNT, SEW_PATTERN_REPEAT_COUNT, SEW_SEGMENT_REPEAT_COUNT}},
     {EOutKind::Plain, {SEW_COMBINATION_REPEAT_REMAINDER, SEW_PATTERN_REPEAT_REMAINDER, SEW_SEGMENT_REPEAT_REMAINDER}},
     {EOutKind::Plain, {SEW_SCALE_X, SEW_SCALE_Y}},
     {EOutKind::Plain, {SEW_COMBINATION_SCALE_X, SEW_COMBINATION_SCALE_Y}},
     {EOutKind::Plain, {SEW_MAX_SPEED}},
-    {EOutKind::Plain, {SEW_SEGMENT_CHANGE}},
-    {EOutKind::Plain, {SEW_HIDDEN_SEGMENT}},
+    {EOutKind::SegmentChange, {SEW_SEGMENT_CHANGE}},
+    {EOutKind::HiddenSegment, {SEW_HIDDEN_SEGMENT}},
     {EOutKind::Plain,
      {VXK_NEEDLE_RECOMMENDATION, VXK_NEEDLE_ALTERNATIVES, VXK_NEEDLE_ACCESSORIES, VXK_PRESSER_FOOT_RECOMMENDATION,
       VXK_PRESSER_FOOT_ALTERNATIVES, VXK_PRESSER_FOOT_ACCESSORIES, VXK_STITCH_PLATE_RECOMMENDATION,
@@ -166,18 +183,18 @@ const SOutRow kOutOperations[CSwcOperations::kOutCount] = {
     {EOutKind::Plain, {SEW_PRESSER_FOOT_PRESSURE}},
     {EOutKind::Plain, {SEW_DEDICATED_PRESSER_FOOT_PRESSURE}},
     {EOutKind::Plain, {SEW_SKIP_STITCHES_COUNT}},
-    {EOutKind::Plain, {SEW_MODE_IS_COMBINATION}},
+    {EOutKind::ToggleSingleCombiMode, {SEW_MODE_IS_COMBINATION}},
     {EOutKind::Plain,
      {SEW_BALANCE_Y, SEW_BALANCE_UPPER_Y, SEW_DISTORTION_Y, SEW_PATTERN_TAPERING_ANGLE,
       SEW_PATTERN_TAPERING_CENTER_LINE_POSITION}},
     {EOutKind::Plain, {SEW_RESTRICTED_RANGE_X}},
     {EOutKind::ElementIndex,
      {SEW_ELEMENT_COMBINATION_INDEX, SEW_ELEMENT_PATTERN_INDEX, SEW_ELEMENT_SEGMENT_INDEX, SEW_ELEMENT_ACTION_INDEX}},
-    {EOutKind::Plain,
+    {EOutKind::LengthControlMode,
      {SEW_LENGTH_CONTROL_MODE, SEW_LMS_IS_ACTIVE, SEW_MM_COUNTER_IS_ACTIVE, SEW_STITCH_COUNTER_IS_ACTIVE,
       SEW_MANUAL_IS_ACTIVE}},
-    {EOutKind::Plain, {SEW_RECORDING_OF_PATTERN_IS_FINISHED}},
-    {EOutKind::Plain, {SEW_LMS_CURRENT_LENGTH}},
+    {EOutKind::RecordingFinished, {SEW_RECORDING_OF_PATTERN_IS_FINISHED}},
+    {EOutKind::LMSCurrentLength, {SEW_LMS_CURRENT_LENGTH}},
     {EOutKind::Plain, {SEW_PATTERN_CUTTING_SPACE_LENGTH}},
     {EOutKind::Plain,
      {SEW_COMBINATION_MIRROR_HORIZONTAL, SEW_PATTERN_MIRROR_HORIZONTAL, SEW_SEGMENT_MIRROR_HORIZONTAL}},
@@ -207,6 +224,30 @@ const SOutRow kOutOperations[CSwcOperations::kOutCount] = {
     {EOutKind::Plain, {SEW_PATTERN_ALPHABET_WITH_SHIFTED_BASELINE}},
     {EOutKind::Plain, {SEW_PATTERN_RESIZE_X, SEW_PATTERN_RESIZE_Y}},
 };
+
+COutOperation* makeOutOperation(EOutKind kind, ISewingController* controller)
+{
+    switch (kind) {
+    case EOutKind::ElementIndex:
+        return new COutOpElementIndex(controller);
+    case EOutKind::RepeatCount:
+        return new COutOpRepeatCount(controller);
+    case EOutKind::SegmentChange:
+        return new COutOpSegmentChange(controller);
+    case EOutKind::HiddenSegment:
+        return new COutOpHiddenSegment(controller);
+    case EOutKind::ToggleSingleCombiMode:
+        return new COutOpToggleSingleCombiMode(controller);
+    case EOutKind::LengthControlMode:
+        return new COutOpLengthControlMode(controller);
+    case EOutKind::RecordingFinished:
+        return new COutOpRecordingFinished(controller);
+    case EOutKind::LMSCurrentLength:
+        return new COutOpLMSCurrentLength(controller);
+    default:
+        return new COutOperation(controller);
+    }
+}
 
 // The in-operation each virtual-function handler executes.
 constexpr EIn kHandlerOperations[kSwcHandlerCount] = {
@@ -335,8 +376,7 @@ void CSwcOperations::createParameterObservers()
 void CSwcOperations::createOutOperations()
 {
     for (const SOutRow& row : kOutOperations) {
-        COutOperation* operation =
-            row.kind == EOutKind::ElementIndex ? new COutOpElementIndex(m_controller) : new COutOperation(m_controller);
+        COutOperation* operation = makeOutOperation(row.kind, m_controller);
         m_outList.push_back(operation);
         if (m_genericOut == nullptr) {
             m_genericOut = operation;
