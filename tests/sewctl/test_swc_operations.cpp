@@ -7,6 +7,7 @@
 #include "SWC/CSWCHelper.h"
 #include "SWC/CSwcCombinationStarter.h"
 #include "SWC/CSwcFunctionChainSecuring.h"
+#include "SWC/CSwcLMSUpdater.h"
 #include "SWC/CSwcOperations.h"
 #include "SWC/ControllerParts.h"
 #include "SWC/SwcParamIds.h"
@@ -234,6 +235,7 @@ public:
     void selectPatternForAxes(std::int32_t value) override { m_calls.add("axes " + std::to_string(value)); }
     void updateThreadTension() override { m_calls.add("threadTension"); }
     SWC::CSwcCombinationStarter* getCombinationStarter() override { return starter; }
+    SWC::CSwcLMSSensorCB* getLmsSensorCB() override { return lmsSensor; }
     USPI::IUniversalSewingProcessor* getItsIUniversalSewingProcessor() override { return processor; }
 
     bool running{false};
@@ -241,6 +243,7 @@ public:
     bool sewingMode{true};
     bool getterActive{false};
     SWC::CSwcCombinationStarter* starter{nullptr};
+    SWC::CSwcLMSSensorCB* lmsSensor{nullptr};
     USPI::IUniversalSewingProcessor* processor{nullptr};
 
 private:
@@ -261,12 +264,18 @@ protected:
         SWC::CSWCHelper::setProcessor(&m_processor);
         m_starter = makeOn<CRecordingStarter>(m_thread, &m_controller, m_thread, m_calls);
         m_controller.starter = m_starter.get();
+        m_lmsSensor = makeOn<SWC::CSwcLMSSensorCB>(m_thread, &m_controller, m_thread);
+        m_controller.lmsSensor = m_lmsSensor.get();
         m_operations = makeOn<SWC::CSwcOperations>(m_thread, &m_controller);
+        SWC::CSwcLMSUpdater::resetSegmentChangeDelay();
+        runOn(m_thread, [&] { SWC::CSwcLMSUpdater::createInstance(m_thread); });
         m_calls.take();
     }
     void TearDown() override
     {
+        runOn(m_thread, [] { SWC::CSwcLMSUpdater::destroyInstance(); });
         destroyOn(m_thread, m_operations);
+        destroyOn(m_thread, m_lmsSensor);
         destroyOn(m_thread, m_starter);
         SWC::CSWCHelper::setProcessor(nullptr);
         PARI::CCurrentValueTable::getInstance().releaseAll();
@@ -299,6 +308,7 @@ protected:
     COperationsController m_controller{m_calls};
     OMThread* m_thread{nullptr};
     std::unique_ptr<CRecordingStarter> m_starter;
+    std::unique_ptr<SWC::CSwcLMSSensorCB> m_lmsSensor;
     std::unique_ptr<SWC::CSwcOperations> m_operations;
 };
 
@@ -442,14 +452,21 @@ TEST_F(SwcOperationsTest, addOutOperation_aSecondBindingWritesItsLineAndAsserts_
     clearAssertions();
 }
 
-TEST_F(SwcOperationsTest, deliver_handsTheLengthToItsObservers_asChangeOrIncrement)
+TEST_F(SwcOperationsTest, deliver_handsTheLengthToItsObserver_asChangeOrIncrement_whichTheUpdaterTakesWhileRecording)
 {
     m_processor.links[SEW_LMS_CURRENT_LENGTH] = makeParameter(SEW_LMS_CURRENT_LENGTH, new PARI::CVariant(10.0F));
     run([&] {
-        operations().deliverChangeRequest(makeParameter(SEW_LMS_CURRENT_LENGTH, new PARI::CVariant(4.0F)));
-        operations().deliverParameterChanged(makeParameter(SEW_LMS_CURRENT_LENGTH, new PARI::CVariant(4.0F)));
+        SWC::CSwcLMSUpdater::getInstance()->activateLms();
+        SWC::CSwcLMSUpdater::getInstance()->enterRecordableSegment();
     });
-    EXPECT_EQ(m_calls.take(), (Lines{"set 118=4.000 layer 2", "set 118=8.000 layer 2"}));
+    // The first two lengths find the segment; a change request is never added.
+    for (int i = 0; i < 3; ++i) {
+        run([&] {
+            operations().deliverChangeRequest(makeParameter(SEW_LMS_CURRENT_LENGTH, new PARI::CVariant(4.0F)));
+            operations().deliverParameterChanged(makeParameter(SEW_LMS_CURRENT_LENGTH, new PARI::CVariant(4.0F)));
+        });
+    }
+    EXPECT_EQ(m_calls.take(), (Lines{"set 118=14.00 at layer 2"}));
 }
 
 // In-operations
