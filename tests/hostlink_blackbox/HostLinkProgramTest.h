@@ -15,6 +15,8 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -42,6 +44,53 @@ protected:
         for (const std::string& line : m_link.run().lines()) {
             EXPECT_EQ(line.find("Assertion failed! ("), std::string::npos) << line;
         }
+    }
+
+    // Starts the program and connects a host once the machine has announced
+    // each of `channels` open; the host keeps the messages of the channels
+    // `kept` for the test to read. Null, and the test failed, otherwise.
+    std::unique_ptr<hostlink::CHostLinkClient> startAndConnect(std::initializer_list<std::uint8_t> channels,
+                                                               std::initializer_list<std::uint8_t> kept = {})
+    {
+        if (!m_link.start()) {
+            ADD_FAILURE() << "the program did not start";
+            return nullptr;
+        }
+        std::unique_ptr<hostlink::CHostLinkClient> host = m_link.connectHost();
+        if (host == nullptr) {
+            ADD_FAILURE() << "no host link";
+            return nullptr;
+        }
+        for (const std::uint8_t channel : channels) {
+            if (!CHostLinkRun::waitForChannel(*host, channel)) {
+                ADD_FAILURE() << "channel " << static_cast<int>(channel) << " was not announced";
+                return nullptr;
+            }
+        }
+        for (const std::uint8_t channel : kept) {
+            host->keepMessagesOf(channel);
+        }
+        return host;
+    }
+    // Injects a message of `type` with `attributes` on channel 6 and waits for the answer.
+    static bool inject(hostlink::CHostLinkClient& host, const std::string& type, const std::string& attributes)
+    {
+        const std::optional<std::string> text =
+            hostlink::encodeText("<CMessageSender ID=\"1 \" VERSION=\"0 \"><Message TYPE=\"" + type + "\">" +
+                                 attributes + "</Message></CMessageSender>");
+        return text.has_value() && host.sendMessage(6, *text) && host.receiveMessageOn(6, kReplyLimitMs).has_value();
+    }
+    // Subscribes `host` to the messages of `className` on channel 5. The
+    // subscription is in place once the refused injection sent after it is
+    // answered on channel 6.
+    static bool subscribe(hostlink::CHostLinkClient& host, const std::string& className)
+    {
+        const std::optional<std::string> request =
+            hostlink::encodeText("<CMessageReceiver ID=\"1 \" VERSION=\"0 \"><Register>1 </Register><MessageName>\"" +
+                                 className + "\"</MessageName></CMessageReceiver>");
+        const std::optional<std::string> refused = hostlink::encodeText("<CMessageSender/>");
+        return request.has_value() && refused.has_value() && host.sendMessage(5, *request) &&
+               host.sendMessage(6, *refused) && host.receiveMessageOn(6, kReplyLimitMs).has_value();
     }
 
     // Waits until the machine has announced every one of `channels` open.

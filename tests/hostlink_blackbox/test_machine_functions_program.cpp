@@ -13,11 +13,6 @@
 namespace hostlinkbb {
 namespace {
 
-std::string encodeText(const std::string& text)
-{
-    return hostlink::encodeText(text).value_or(std::string());
-}
-
 // The parameter protocol of channel 1: numbers 32-bit little-endian.
 std::string parameterCommand(std::initializer_list<std::int32_t> numbers)
 {
@@ -35,28 +30,7 @@ class MachineFunctionsProgram : public HostLinkProgramTest {
 protected:
     std::unique_ptr<hostlink::CHostLinkClient> startAndConnect()
     {
-        if (!m_link.start()) {
-            ADD_FAILURE() << "the program did not start";
-            return nullptr;
-        }
-        std::unique_ptr<hostlink::CHostLinkClient> host = m_link.connectHost();
-        if (host == nullptr) {
-            ADD_FAILURE() << "no host link";
-            return nullptr;
-        }
-        for (std::uint8_t channel : {1, 5, 6, 85}) {
-            if (!CHostLinkRun::waitForChannel(*host, channel)) {
-                ADD_FAILURE() << "channel " << static_cast<int>(channel) << " was not announced";
-                return nullptr;
-            }
-        }
-        return host;
-    }
-    static bool inject(hostlink::CHostLinkClient& host, const std::string& type, const std::string& attributes)
-    {
-        return host.sendMessage(6, encodeText("<CMessageSender ID=\"1 \" VERSION=\"0 \"><Message TYPE=\"" + type +
-                                              "\">" + attributes + "</Message></CMessageSender>")) &&
-               host.receiveMessageOn(6, kReplyLimitMs).has_value();
+        return HostLinkProgramTest::startAndConnect({1, 5, 6, 85});
     }
     static bool key(hostlink::CHostLinkClient& host, int code, bool pressed)
     {
@@ -65,14 +39,6 @@ protected:
                           " </PressedState>");
     }
     // The subscription is in place once the refused injection after it is answered.
-    static bool subscribe(hostlink::CHostLinkClient& host, const std::string& className)
-    {
-        return host.sendMessage(5, encodeText("<CMessageReceiver ID=\"1 \" VERSION=\"0 \"><Register>1 </Register>"
-                                              "<MessageName>\"" +
-                                              className + "\"</MessageName></CMessageReceiver>")) &&
-               host.sendMessage(6, encodeText("<CMessageSender/>")) &&
-               host.receiveMessageOn(6, kReplyLimitMs).has_value();
-    }
     // The next message on channel 5 that contains `pattern`, within ten messages.
     static std::optional<std::string> awaitOn5(hostlink::CHostLinkClient& host, const std::regex& pattern)
     {

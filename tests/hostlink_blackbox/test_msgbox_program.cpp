@@ -16,11 +16,6 @@ namespace {
 
 constexpr int kWaitMs = 10000;
 
-std::string encodeText(const std::string& text)
-{
-    return hostlink::encodeText(text).value_or(std::string());
-}
-
 class MsgBoxProgram : public HostLinkProgramTest {
 protected:
     std::unique_ptr<hostlink::CHostLinkClient> startAndConnect()
@@ -43,20 +38,6 @@ protected:
         // The boxes' events must not be lost while a tap waits for its answer.
         host->keepMessagesOf(5);
         return host;
-    }
-    static bool inject(hostlink::CHostLinkClient& host, const std::string& type, const std::string& attributes)
-    {
-        return host.sendMessage(6, encodeText("<CMessageSender ID=\"1 \" VERSION=\"0 \"><Message TYPE=\"" + type +
-                                              "\">" + attributes + "</Message></CMessageSender>")) &&
-               host.receiveMessageOn(6, kReplyLimitMs).has_value();
-    }
-    static bool subscribe(hostlink::CHostLinkClient& host, const std::string& className)
-    {
-        return host.sendMessage(5, encodeText("<CMessageReceiver ID=\"1 \" VERSION=\"0 \"><Register>1 </Register>"
-                                              "<MessageName>\"" +
-                                              className + "\"</MessageName></CMessageReceiver>")) &&
-               host.sendMessage(6, encodeText("<CMessageSender/>")) &&
-               host.receiveMessageOn(6, kReplyLimitMs).has_value();
     }
     static bool changeMode(hostlink::CHostLinkClient& host, int runMode, int subMode)
     {

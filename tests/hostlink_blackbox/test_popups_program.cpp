@@ -37,13 +37,6 @@ protected:
         }
     }
     // Injects a message on channel 6; whether the host got its answer.
-    static bool inject(hostlink::CHostLinkClient& host, const std::string& type, const std::string& attributes)
-    {
-        return host.sendMessage(6, hostlink::encodeText("<CMessageSender ID=\"1 \" VERSION=\"0 \"><Message TYPE=\"" +
-                                                        type + "\">" + attributes + "</Message></CMessageSender>")
-                                       .value_or(std::string())) &&
-               host.receiveMessageOn(6, kReplyLimitMs).has_value();
-    }
     // A press and release of the simulator's key 0, the help key.
     static bool pressHelpKey(hostlink::CHostLinkClient& host)
     {

@@ -174,14 +174,7 @@ protected:
                m_host->receiveMessageOn(6, kReplyLimitMs).has_value();
     }
 
-    bool subscribe(const std::string& className)
-    {
-        return m_host->sendMessage(5, encodeText("<CMessageReceiver ID=\"1 \" VERSION=\"0 \"><Register>1 </Register>"
-                                                 "<MessageName>\"" +
-                                                 className + "\"</MessageName></CMessageReceiver>")) &&
-               m_host->sendMessage(6, encodeText("<CMessageSender/>")) &&
-               m_host->receiveMessageOn(6, kReplyLimitMs).has_value();
-    }
+    bool subscribe(const std::string& className) { return HostLinkProgramTest::subscribe(*m_host, className); }
 
     std::string run(const std::string& name, const std::string& commands) { return runFile(*m_host, name, commands); }
 

@@ -58,15 +58,7 @@ protected:
     }
 
     // The subscription is in place once the refused injection after it is answered.
-    bool subscribe(const std::string& className)
-    {
-        const std::optional<std::string> request =
-            hostlink::encodeText("<CMessageReceiver ID=\"1 \" VERSION=\"0 \"><Register>1 </Register><MessageName>\"" +
-                                 className + "\"</MessageName></CMessageReceiver>");
-        const std::optional<std::string> refused = hostlink::encodeText("<CMessageSender/>");
-        return request.has_value() && refused.has_value() && m_host->sendMessage(5, *request) &&
-               m_host->sendMessage(6, *refused) && m_host->receiveMessageOn(6, kReplyLimitMs).has_value();
-    }
+    bool subscribe(const std::string& className) { return HostLinkProgramTest::subscribe(*m_host, className); }
 
     // Runs `commands` as a composite from the data directory's file `name`,
     // keeping what arrives on channel 5 meanwhile; how it ended.

@@ -15,45 +15,11 @@ namespace {
 constexpr int kWaitMs = 10000;
 constexpr int kSettleMs = 1500;
 
-std::string encodeText(const std::string& text)
-{
-    return hostlink::encodeText(text).value_or(std::string());
-}
-
 class TouchCalibrationProgram : public HostLinkProgramTest {
 protected:
     std::unique_ptr<hostlink::CHostLinkClient> startAndConnect()
     {
-        if (!m_link.start()) {
-            ADD_FAILURE() << "the program did not start";
-            return nullptr;
-        }
-        std::unique_ptr<hostlink::CHostLinkClient> host = m_link.connectHost();
-        if (host == nullptr) {
-            ADD_FAILURE() << "no host link";
-            return nullptr;
-        }
-        for (std::uint8_t channel : {1, 5, 6, 85}) {
-            if (!CHostLinkRun::waitForChannel(*host, channel)) {
-                ADD_FAILURE() << "channel " << static_cast<int>(channel) << " was not announced";
-                return nullptr;
-            }
-        }
-        return host;
-    }
-    static bool inject(hostlink::CHostLinkClient& host, const std::string& type, const std::string& attributes)
-    {
-        return host.sendMessage(6, encodeText("<CMessageSender ID=\"1 \" VERSION=\"0 \"><Message TYPE=\"" + type +
-                                              "\">" + attributes + "</Message></CMessageSender>")) &&
-               host.receiveMessageOn(6, kReplyLimitMs).has_value();
-    }
-    static bool subscribe(hostlink::CHostLinkClient& host, const std::string& className)
-    {
-        return host.sendMessage(5, encodeText("<CMessageReceiver ID=\"1 \" VERSION=\"0 \"><Register>1 </Register>"
-                                              "<MessageName>\"" +
-                                              className + "\"</MessageName></CMessageReceiver>")) &&
-               host.sendMessage(6, encodeText("<CMessageSender/>")) &&
-               host.receiveMessageOn(6, kReplyLimitMs).has_value();
+        return HostLinkProgramTest::startAndConnect({1, 5, 6, 85});
     }
     // Waits for the notice "4 <id> <value>" on channel 1 (a 16-bit little-endian length and the text).
     static bool awaitNotice(hostlink::CHostLinkClient& host, const std::string& notice)

@@ -13,11 +13,6 @@
 namespace hostlinkbb {
 namespace {
 
-std::string encodeText(const std::string& text)
-{
-    return hostlink::encodeText(text).value_or(std::string());
-}
-
 class UiScreensProgram : public HostLinkProgramTest {
 protected:
     // A picture that a screen names but the shipped archives lack shows as a
@@ -32,31 +27,10 @@ protected:
     }
     std::unique_ptr<hostlink::CHostLinkClient> startAndConnect()
     {
-        if (!m_link.start()) {
-            ADD_FAILURE() << "the program did not start";
-            return nullptr;
-        }
-        std::unique_ptr<hostlink::CHostLinkClient> host = m_link.connectHost();
-        if (host == nullptr) {
-            ADD_FAILURE() << "no host link";
-            return nullptr;
-        }
-        for (std::uint8_t channel : {5, 6, 85}) {
-            if (!CHostLinkRun::waitForChannel(*host, channel)) {
-                ADD_FAILURE() << "channel " << static_cast<int>(channel) << " was not announced";
-                return nullptr;
-            }
-        }
-        return host;
+        return HostLinkProgramTest::startAndConnect({5, 6, 85});
     }
 
     // Injects a message on channel 6; whether the host got its answer.
-    static bool inject(hostlink::CHostLinkClient& host, const std::string& type, const std::string& attributes)
-    {
-        return host.sendMessage(6, encodeText("<CMessageSender ID=\"1 \" VERSION=\"0 \"><Message TYPE=\"" + type +
-                                              "\">" + attributes + "</Message></CMessageSender>")) &&
-               host.receiveMessageOn(6, kReplyLimitMs).has_value();
-    }
     static bool changeMode(hostlink::CHostLinkClient& host, int runMode, int subMode)
     {
         return inject(
@@ -64,14 +38,6 @@ protected:
             "<RunMode>" + std::to_string(runMode) + " </RunMode><SubMode>" + std::to_string(subMode) + " </SubMode>");
     }
     // The subscription is in place once the refused injection after it is answered.
-    static bool subscribe(hostlink::CHostLinkClient& host, const std::string& className)
-    {
-        return host.sendMessage(5, encodeText("<CMessageReceiver ID=\"1 \" VERSION=\"0 \"><Register>1 </Register>"
-                                              "<MessageName>\"" +
-                                              className + "\"</MessageName></CMessageReceiver>")) &&
-               host.sendMessage(6, encodeText("<CMessageSender/>")) &&
-               host.receiveMessageOn(6, kReplyLimitMs).has_value();
-    }
 };
 
 TEST_F(UiScreensProgram, headlessStart_showsSewing_setupAndBackShowSetupThenSewing_anAreaLessModeAWhiteScreen)

@@ -29,12 +29,6 @@ std::string encodeText(const std::string& text)
     return hostlink::encodeText(text).value_or(std::string());
 }
 
-std::string subscription(const std::string& className)
-{
-    return "<CMessageReceiver ID=\"1 \" VERSION=\"0 \"><Register>1 </Register><MessageName>\"" + className +
-           "\"</MessageName></CMessageReceiver>";
-}
-
 std::string injection(const std::string& className, const std::string& body)
 {
     return "<CMessageSender ID=\"1 \" VERSION=\"0 \"><Message TYPE=\"" + className + "\">" + body +
@@ -45,22 +39,7 @@ class UictlProgram : public HostLinkProgramTest {
 protected:
     std::unique_ptr<hostlink::CHostLinkClient> startAndConnect()
     {
-        if (!m_link.start()) {
-            ADD_FAILURE() << "the program did not start";
-            return nullptr;
-        }
-        std::unique_ptr<hostlink::CHostLinkClient> host = m_link.connectHost();
-        if (host == nullptr) {
-            ADD_FAILURE() << "no host link";
-            return nullptr;
-        }
-        for (std::uint8_t channel : {2, 5, 6}) {
-            if (!CHostLinkRun::waitForChannel(*host, channel)) {
-                ADD_FAILURE() << "channel " << static_cast<int>(channel) << " was not announced";
-                return nullptr;
-            }
-        }
-        return host;
+        return HostLinkProgramTest::startAndConnect({2, 5, 6});
     }
 
     // The text of the script's response on channel 2.
@@ -81,12 +60,6 @@ protected:
     }
 
     // The subscription is in place once the refused injection after it is answered.
-    static bool subscribe(hostlink::CHostLinkClient& host, const std::string& className)
-    {
-        return host.sendMessage(5, encodeText(subscription(className))) &&
-               host.sendMessage(6, encodeText("<CMessageSender/>")) &&
-               host.receiveMessageOn(6, kReplyLimitMs).has_value();
-    }
 };
 
 TEST_F(UictlProgram, waitingInputScript_endsOnTheInputInjectedOnChannel6)

@@ -21,11 +21,6 @@ constexpr int kCloseX = 437 + 19, kCloseY = 3 + 19;
 constexpr int kNextX = 9 + 325 + 29, kNextY = 220 + 1 + 20;
 constexpr int kFrameMs = 800;
 
-std::string encodeText(const std::string& text)
-{
-    return hostlink::encodeText(text).value_or(std::string());
-}
-
 // The pixels that differ between two pictures of the machine screen.
 struct SDifference {
     int left{CMachineScreen::kWidth}, top{CMachineScreen::kHeight}, right{-1}, bottom{-1};
@@ -36,37 +31,7 @@ class ViolatedConditionsProgram : public HostLinkProgramTest {
 protected:
     std::unique_ptr<hostlink::CHostLinkClient> startAndConnect()
     {
-        if (!m_link.start()) {
-            ADD_FAILURE() << "the program did not start";
-            return nullptr;
-        }
-        std::unique_ptr<hostlink::CHostLinkClient> host = m_link.connectHost();
-        if (host == nullptr) {
-            ADD_FAILURE() << "no host link";
-            return nullptr;
-        }
-        for (std::uint8_t channel : {5, 6, 85}) {
-            if (!CHostLinkRun::waitForChannel(*host, channel)) {
-                ADD_FAILURE() << "channel " << static_cast<int>(channel) << " was not announced";
-                return nullptr;
-            }
-        }
-        host->keepMessagesOf(5);
-        return host;
-    }
-    static bool inject(hostlink::CHostLinkClient& host, const std::string& type, const std::string& attributes)
-    {
-        return host.sendMessage(6, encodeText("<CMessageSender ID=\"1 \" VERSION=\"0 \"><Message TYPE=\"" + type +
-                                              "\">" + attributes + "</Message></CMessageSender>")) &&
-               host.receiveMessageOn(6, kReplyLimitMs).has_value();
-    }
-    static bool subscribe(hostlink::CHostLinkClient& host, const std::string& className)
-    {
-        return host.sendMessage(5, encodeText("<CMessageReceiver ID=\"1 \" VERSION=\"0 \"><Register>1 </Register>"
-                                              "<MessageName>\"" +
-                                              className + "\"</MessageName></CMessageReceiver>")) &&
-               host.sendMessage(6, encodeText("<CMessageSender/>")) &&
-               host.receiveMessageOn(6, kReplyLimitMs).has_value();
+        return HostLinkProgramTest::startAndConnect({5, 6, 85}, {5});
     }
     // The item's published state is "not fulfilled", then it is announced.
     static bool announce(hostlink::CHostLinkClient& host, const std::string& item)
