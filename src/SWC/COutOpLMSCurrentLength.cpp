@@ -55,7 +55,7 @@ void COutOpLMSCurrentLength::onCLExitScope(std::int32_t paramId)
     if (CSwcLMSUpdater* updater = CSwcLMSUpdater::findInstance()) {
         updater->exitRecordableSegment();
     }
-    enterControlLinkScope(paramId);
+    COutOperation::onCLExitScope(paramId);
 }
 
 }  // namespace SWC

@@ -7,8 +7,8 @@ namespace SWC {
 
 // On a change or entry of the scope the correction and the measured length
 // go back to 0 and the length-measurement updater enters the recordable
-// segment. On its exit the updater leaves the segment, and the length is
-// published as on an entry: receivers still see the last measured value.
+// segment. On its exit the updater leaves the segment (it still takes one
+// more length), then the length is published without value as by default.
 class COutOpLMSCurrentLength : public COutOperation {
 public:
     explicit COutOpLMSCurrentLength(ISewingController* controller);

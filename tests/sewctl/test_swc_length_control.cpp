@@ -706,7 +706,7 @@ TEST_F(SwcLengthControlTest, recordingFinished_turnsARecordingIntoItsReplay_othe
               Lines{"publish 21=0"});
 }
 
-TEST_F(SwcLengthControlTest, currentLength_scopeResetsTheLengthAndEntersTheRecord_exitEndsItAndPublishesAsOnEntry)
+TEST_F(SwcLengthControlTest, currentLength_scopeResetsTheLengthAndEntersTheRecord_exitEndsItAndPublishesItWithoutValue)
 {
     CStateRecorder recorder;
     recorder.watch(updater());
@@ -722,7 +722,7 @@ TEST_F(SwcLengthControlTest, currentLength_scopeResetsTheLengthAndEntersTheRecor
     recorder.take();
     m_calls.take();
     EXPECT_EQ(calls([&] { operations().onCLExitScope(SEW_LMS_CURRENT_LENGTH); }),
-              (Lines{"publish 118=0.000", "activate 118 1"}));
+              (Lines{"activate 118 0", "publish 118=-"}));
     EXPECT_EQ(recorder.take(),
               (Lines{"Transition additionalLMSValue->lastLMSValueConsumed", "Exit additionalLMSValue",
                      "Enter nonRecordableSegment", "Enter lastLMSValueConsumed"}));
