@@ -30,8 +30,8 @@ void COutOpHiddenSegment::onCLEnterScope(std::int32_t paramId)
     if (!mode.isNull()) {
         const std::int32_t value = PARI::isParameterValueSet(mode) ? mode->getValue()->getLong() : 0;
         if (holdsSegmentChange(value)) {
-            m_controller->queueParameterChanged(PARI::CParameterRef(
-                new PARI::CParameter(static_cast<std::uint16_t>(Param::SEW_SEGMENT_CHANGE), new PARI::CVariant(false))));
+            m_controller->queueParameterChanged(PARI::CParameterRef(new PARI::CParameter(
+                static_cast<std::uint16_t>(Param::SEW_SEGMENT_CHANGE), new PARI::CVariant(false))));
         } else {
             publishUnset(Param::SEW_SEGMENT_CHANGE);
         }

@@ -30,8 +30,7 @@ void COutOpLMSCurrentLength::resetLength()
         m_controller->requestDistributorRefresh();
     }
     if (USPI::IUniversalSewingProcessor* usp = processor()) {
-        usp->setControlLinkValue(makeZero(Param::SEW_LMS_CURRENT_LENGTH), nullptr, true, true, false,
-                                 PARI::kLayerTemp);
+        usp->setControlLinkValue(makeZero(Param::SEW_LMS_CURRENT_LENGTH), nullptr, true, true, false, PARI::kLayerTemp);
     }
     if (CSwcLMSUpdater* updater = CSwcLMSUpdater::findInstance()) {
         updater->enterRecordableSegment();

@@ -103,8 +103,8 @@ bool COutOpLengthControlMode::setMmCounter(bool on)
     if (m_sensor != nullptr) {
         m_sensor->sensorOff();
     }
-    writeMode(on ? LengthControl::kMmCounterCounting : LengthControl::kMmCounterReplay,
-              Param::SEW_MM_COUNTER_IS_ACTIVE, on);
+    writeMode(on ? LengthControl::kMmCounterCounting : LengthControl::kMmCounterReplay, Param::SEW_MM_COUNTER_IS_ACTIVE,
+              on);
     return applyMode(Param::SEW_LENGTH_CONTROL_MODE);
 }
 

@@ -59,8 +59,7 @@ bool CSwcLMSSensorCB::startBehavior()
 {
     const bool started = TCSI::CObservableReactive::startBehavior();
     if (!started) {
-        TCSI::trace(TCSI::Channel::SWC, TCSI::kWarning, TCSI::kDefault,
-                    " CSwcLMSSensorCB::startBehavior() failed !!!");
+        TCSI::trace(TCSI::Channel::SWC, TCSI::kWarning, TCSI::kDefault, " CSwcLMSSensorCB::startBehavior() failed !!!");
     }
     return started;
 }

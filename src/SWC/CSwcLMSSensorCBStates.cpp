@@ -52,7 +52,8 @@ bool CSwcLMSSensorCB_active::handle(const OMEvent& event)
         return transitionTo(m_owner.getInactiveState(), [this] { m_owner.switchSensor(false); });
     case toLMSSensorValueChanged_CSwcLMSSensorCB_Event: {
         const auto& value = static_cast<const CSwcLMSSensorCBTrigger&>(event);
-        return transitionTo(*this, [this, &value] { m_owner.publishLength(value.getCounts(), value.isChangeRequest()); });
+        return transitionTo(*this,
+                            [this, &value] { m_owner.publishLength(value.getCounts(), value.isChangeRequest()); });
     }
     default:
         return false;

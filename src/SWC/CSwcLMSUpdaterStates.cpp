@@ -49,8 +49,7 @@ CSwcLMSUpdater_nonRecordableSegment::CSwcLMSUpdater_nonRecordableSegment(CSwcLMS
 {
 }
 
-CSwcLMSUpdater_idle::CSwcLMSUpdater_idle(CSwcLMSUpdater& owner, OMState& parent)
-    : OMOwnedState(owner, parent, "idle")
+CSwcLMSUpdater_idle::CSwcLMSUpdater_idle(CSwcLMSUpdater& owner, OMState& parent) : OMOwnedState(owner, parent, "idle")
 {
 }
 

@@ -15,9 +15,9 @@ namespace {
 
 using namespace sewing;
 
-constexpr std::int32_t kLengthControlMode = 82;     // SEW_LENGTH_CONTROL_MODE
-constexpr std::int32_t kLmsCurrentLength = 118;     // SEW_LMS_CURRENT_LENGTH
-constexpr std::int32_t kLmsIsActive = 122;          // SEW_LMS_IS_ACTIVE
+constexpr std::int32_t kLengthControlMode = 82;    // SEW_LENGTH_CONTROL_MODE
+constexpr std::int32_t kLmsCurrentLength = 118;    // SEW_LMS_CURRENT_LENGTH
+constexpr std::int32_t kLmsIsActive = 122;         // SEW_LMS_IS_ACTIVE
 constexpr std::int32_t kFootRecommendation = 217;  // VXK_PRESSER_FOOT_RECOMMENDATION
 constexpr std::int32_t kManual = 4;
 constexpr std::int32_t kMeasuring = 5;

@@ -259,8 +259,7 @@ public:
     }
     void onMsgPARChangeParameter(const PARI::CMsgPARChangeParameter& message) override
     {
-        m_calls.add("ask " + std::to_string(message.getParameter()->getId()) + "=" +
-                    valueText(message.getParameter()));
+        m_calls.add("ask " + std::to_string(message.getParameter()->getId()) + "=" + valueText(message.getParameter()));
     }
 
 private:
@@ -313,10 +312,10 @@ protected:
     void placeMethods()
     {
         m_processor.link(SEW_LENGTH_CONTROL_MODE, 0);
-        for (const auto& [id, pattern] : {std::pair{SEW_LMS_IS_ACTIVE, kLmsPattern},
-                                         std::pair{SEW_MANUAL_IS_ACTIVE, kManualPattern},
-                                         std::pair{SEW_STITCH_COUNTER_IS_ACTIVE, kStitchCounterPattern},
-                                         std::pair{SEW_MM_COUNTER_IS_ACTIVE, kMmCounterPattern}}) {
+        for (const auto& [id, pattern] :
+             {std::pair{SEW_LMS_IS_ACTIVE, kLmsPattern}, std::pair{SEW_MANUAL_IS_ACTIVE, kManualPattern},
+              std::pair{SEW_STITCH_COUNTER_IS_ACTIVE, kStitchCounterPattern},
+              std::pair{SEW_MM_COUNTER_IS_ACTIVE, kMmCounterPattern}}) {
             m_processor.links[{id, pattern, -1}] = param(id, false);
         }
         m_starter->findLengthControlPatterns();
@@ -415,9 +414,8 @@ TEST_F(SwcLengthControlTest, sensor_sequence_onlyAPatternNamingTheSensorFootSwit
     // A pattern for another foot: the link waits.
     m_processor.link(VXK_PRESSER_FOOT_RECOMMENDATION, std::string("1A"));
     EXPECT_EQ(calls([&] { sensor.sensorOn(); }), Lines{});
-    EXPECT_EQ(recorder.take(),
-              (Lines{"Transition inactive->waitForLmsPresserFootNotification", "Exit inactive",
-                     "Enter waitForLmsPresserFootNotification"}));
+    EXPECT_EQ(recorder.take(), (Lines{"Transition inactive->waitForLmsPresserFootNotification", "Exit inactive",
+                                      "Enter waitForLmsPresserFootNotification"}));
     // Counts while waiting publish nothing.
     EXPECT_EQ(calls([&] { sensor.setValue(3); }), Lines{});
 
@@ -428,8 +426,8 @@ TEST_F(SwcLengthControlTest, sensor_sequence_onlyAPatternNamingTheSensorFootSwit
     EXPECT_EQ(recorder.take(), (Lines{"Drop toLMSSensorValueChanged_CSwcLMSSensorCB_Event#31000",
                                       "Transition waitForLmsPresserFootNotification->active",
                                       "Exit waitForLmsPresserFootNotification", "Enter active"}));
-    EXPECT_EQ(updaterStates.take(), (Lines{"Transition inactiveLMS->activeLMS", "Exit inactiveLMS",
-                                           "Enter activeLMS", "Enter nonRecordableSegment", "Enter idle"}));
+    EXPECT_EQ(updaterStates.take(), (Lines{"Transition inactiveLMS->activeLMS", "Exit inactiveLMS", "Enter activeLMS",
+                                           "Enter nonRecordableSegment", "Enter idle"}));
     EXPECT_EQ(calls([&] { sensor.setValue(3); }), Lines{"valueFromLMS"});
     recorder.take();
 
@@ -437,9 +435,9 @@ TEST_F(SwcLengthControlTest, sensor_sequence_onlyAPatternNamingTheSensorFootSwit
     EXPECT_EQ(m_busCalls.take(), Lines{"LMSActivate 0"});
     EXPECT_EQ(recorder.take(), (Lines{"Transition active->inactive", "Exit active", "Enter inactive"}));
     // The length published while on found the updater idle.
-    EXPECT_EQ(updaterStates.take(), (Lines{"Drop toSwcUpdateLMSValue_CSwcLMSUpdater_Event#31002",
-                                           "Transition activeLMS->inactiveLMS", "Exit idle",
-                                           "Exit nonRecordableSegment", "Exit activeLMS", "Enter inactiveLMS"}));
+    EXPECT_EQ(updaterStates.take(),
+              (Lines{"Drop toSwcUpdateLMSValue_CSwcLMSUpdater_Event#31002", "Transition activeLMS->inactiveLMS",
+                     "Exit idle", "Exit nonRecordableSegment", "Exit activeLMS", "Enter inactiveLMS"}));
 
     // A foot whose name contains the sensor foot's, with the name taken from the store.
     PARI::CCurrentValueTable::getInstance().store(param(SEW_PRESSER_FOOT_LMS_NAME, std::string("BH9")));
@@ -514,11 +512,10 @@ TEST_F(SwcLengthControlTest, updater_sequence_addsFromTheSecondLengthOfASegment_
     run([&] { updater().exitRecordableSegment(); });
     EXPECT_EQ(length(2.0F), Lines{"set 118=3.000 at 0/1"});
     EXPECT_EQ(length(2.0F), Lines{});
-    EXPECT_EQ(recorder.take(),
-              (Lines{"Transition additionalLMSValue->lastLMSValueConsumed", "Exit additionalLMSValue",
-                     "Enter nonRecordableSegment", "Enter lastLMSValueConsumed",
-                     "Transition lastLMSValueConsumed->idle", "Exit lastLMSValueConsumed", "Enter idle",
-                     "Drop toSwcUpdateLMSValue_CSwcLMSUpdater_Event#31002"}));
+    EXPECT_EQ(recorder.take(), (Lines{"Transition additionalLMSValue->lastLMSValueConsumed", "Exit additionalLMSValue",
+                                      "Enter nonRecordableSegment", "Enter lastLMSValueConsumed",
+                                      "Transition lastLMSValueConsumed->idle", "Exit lastLMSValueConsumed",
+                                      "Enter idle", "Drop toSwcUpdateLMSValue_CSwcLMSUpdater_Event#31002"}));
     run([&] { updater().deactivateLms(); });
     EXPECT_EQ(recorder.take(), (Lines{"Transition activeLMS->inactiveLMS", "Exit idle", "Exit nonRecordableSegment",
                                       "Exit activeLMS", "Enter inactiveLMS"}));
@@ -528,10 +525,9 @@ TEST_F(SwcLengthControlTest, updater_asksForTheSegmentChangeWithEveryLengthWhile
 {
     m_processor.links[{SEW_LMS_CURRENT_LENGTH, 0, 0}] = param(SEW_LMS_CURRENT_LENGTH, 0.0F);
     // Reached once the recorded length plus the cutting space and the margin exceed the minimum.
-    m_processor.links[{SEW_PATTERN_CUTTING_SPACE_LENGTH, -1, -1}] =
-        PARI::CParameterRef(new PARI::CParameter(static_cast<std::uint16_t>(SEW_PATTERN_CUTTING_SPACE_LENGTH),
-                                                 new PARI::CVariant(1.0F), new PARI::CVariant(5.0F),
-                                                 new PARI::CVariant(40.0F)));
+    m_processor.links[{SEW_PATTERN_CUTTING_SPACE_LENGTH, -1, -1}] = PARI::CParameterRef(
+        new PARI::CParameter(static_cast<std::uint16_t>(SEW_PATTERN_CUTTING_SPACE_LENGTH), new PARI::CVariant(1.0F),
+                             new PARI::CVariant(5.0F), new PARI::CVariant(40.0F)));
     run([&] {
         updater().activateLms();
         updater().enterRecordableSegment();
@@ -626,8 +622,7 @@ TEST_F(SwcLengthControlTest, lmsSensor_aLengthAsChangeRequestIsIgnored_asChanged
     }
     m_calls.take();
     EXPECT_EQ(calls([&] { operations().deliverChangeRequest(param(SEW_LMS_CURRENT_LENGTH, 4.0F)); }), Lines{});
-    EXPECT_EQ(only(calls([&] { operations().deliverParameterChanged(param(SEW_LMS_CURRENT_LENGTH, 4.0F)); }),
-                   {"set"}),
+    EXPECT_EQ(only(calls([&] { operations().deliverParameterChanged(param(SEW_LMS_CURRENT_LENGTH, 4.0F)); }), {"set"}),
               Lines{"set 118=14.00 at 0/0"});
 }
 
@@ -723,9 +718,8 @@ TEST_F(SwcLengthControlTest, currentLength_scopeResetsTheLengthAndEntersTheRecor
     m_calls.take();
     EXPECT_EQ(calls([&] { operations().onCLExitScope(SEW_LMS_CURRENT_LENGTH); }),
               (Lines{"activate 118 0", "publish 118=-"}));
-    EXPECT_EQ(recorder.take(),
-              (Lines{"Transition additionalLMSValue->lastLMSValueConsumed", "Exit additionalLMSValue",
-                     "Enter nonRecordableSegment", "Enter lastLMSValueConsumed"}));
+    EXPECT_EQ(recorder.take(), (Lines{"Transition additionalLMSValue->lastLMSValueConsumed", "Exit additionalLMSValue",
+                                      "Enter nonRecordableSegment", "Enter lastLMSValueConsumed"}));
     // A change of scope resets as well; without length control no refresh.
     m_controller.lengthControlActive = false;
     EXPECT_EQ(calls([&] { operations().onCLChangeScope(SEW_LMS_CURRENT_LENGTH); }),
@@ -767,12 +761,11 @@ TEST_F(SwcLengthControlTest, segmentChangeEnterScope_inReplayWithOnlyManual_writ
 
 TEST_F(SwcLengthControlTest, hiddenSegment_publishesTheSegmentChangeFalseInRecordingOrManual_elseWithoutValue)
 {
-    const std::pair<std::int32_t, const char*> cases[] = {{4, "publish 20=0"}, {2, "publish 20=0"},
-                                                          {1, "publish 20=-"}, {0, "publish 20=-"}};
+    const std::pair<std::int32_t, const char*> cases[] = {
+        {4, "publish 20=0"}, {2, "publish 20=0"}, {1, "publish 20=-"}, {0, "publish 20=-"}};
     for (const auto& [value, expected] : cases) {
         mode(value);
-        EXPECT_EQ(calls([&] { operations().onCLEnterScope(SEW_HIDDEN_SEGMENT); }),
-                  (Lines{expected, "activate 537 1"}))
+        EXPECT_EQ(calls([&] { operations().onCLEnterScope(SEW_HIDDEN_SEGMENT); }), (Lines{expected, "activate 537 1"}))
             << value;
     }
     EXPECT_EQ(calls([&] { operations().onCLExitScope(SEW_HIDDEN_SEGMENT); }),
