@@ -27,7 +27,7 @@ std::string buttonholeProperty()
 {
     return parameterProperty({{kLengthControlMode, 2, "0", std::to_string(kMeasuring), "7"},
                               {kLmsIsActive, 1, "0", "0", "1"},
-                              {kFootRecommendation, 4, "LMS1", "LMS1", "LMS1"},
+                              {kFootRecommendation, 4, "\"LMS1\"", "\"LMS1\"", "\"LMS1\""},
                               {kLmsCurrentLength, 3, "0", "0", "1000"}});
 }
 

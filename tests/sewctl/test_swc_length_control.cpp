@@ -20,6 +20,7 @@
 #include "PARI/CVariant.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/TraceTypes.h"
+#include "support/CLineLog.h"
 #include "support/CStateRecorder.h"
 #include "support/MessageThreadsFixture.h"
 
@@ -31,7 +32,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -51,24 +51,8 @@ constexpr std::int32_t kStitchCounterPattern = 3;
 constexpr std::int32_t kMmCounterPattern = 4;
 constexpr std::int32_t kPatterns = 5;
 
-// A thread-safe list of what the parts asked.
-class CCalls {
-public:
-    void add(const std::string& line)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_lines.push_back(line);
-    }
-    Lines take()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return std::exchange(m_lines, {});
-    }
-
-private:
-    std::mutex m_mutex;
-    Lines m_lines;
-};
+// What the parts asked, from whichever thread.
+using CCalls = testsupport::CLineLog;
 
 std::string valueText(const PARI::CParameterRef& parameter)
 {
