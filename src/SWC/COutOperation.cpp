@@ -71,6 +71,24 @@ void COutOperation::publishLost(std::int32_t paramId)
     publishCurrent();
 }
 
+PARI::CParameterRef COutOperation::readControlLink(std::int32_t paramId, const char* source, std::int32_t line)
+{
+    USPI::IUniversalSewingProcessor* usp = processor();
+    if (usp == nullptr) {
+        return {};
+    }
+    PARI::CParameterRef link = usp->getControlLinkParameter(paramId, -1, -1, -1);
+    if (!link.isNull() && link->getId() != paramId) {
+        ::assertionFailed(source, line);
+    }
+    return link;
+}
+
+void COutOperation::publishUnset(std::int32_t paramId)
+{
+    m_controller->queueParameterChanged(PARI::CParameterRef(new PARI::CParameter(static_cast<std::uint16_t>(paramId))));
+}
+
 void COutOperation::onParameterFetched(std::int32_t /*paramId*/)
 {
 }

@@ -55,6 +55,11 @@ protected:
     void publishStateOutput(std::int32_t paramId);
     // The current parameter becomes one of the id without value, published.
     void publishLost(std::int32_t paramId);
+    // The control link of the id at the current element, or null; one of
+    // another id asserts with `source` and `line` and is answered all the same.
+    PARI::CParameterRef readControlLink(std::int32_t paramId, const char* source, std::int32_t line);
+    // A new parameter of the id without value, queued for publication.
+    void publishUnset(std::int32_t paramId);
 
 private:
     bool takeFetched(const PARI::CParameterRef& fetched, std::int32_t paramId, std::int32_t line);

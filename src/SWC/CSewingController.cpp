@@ -1,4 +1,6 @@
 #include "SWC/CSewingController.h"
+
+#include "SWC/CSwcLMSUpdater.h"
 #include "SWC/SwcLengthControl.h"
 #include "SWC/SwcParamIds.h"
 
@@ -90,9 +92,6 @@ const std::string kStars = " " + std::string(68, '*');
 
 using EStep = CSwcVirtualFunctionSteps::EStep;
 
-// The component's one length-measurement updater, made by the first controller.
-std::unique_ptr<CSwcLMSUpdater> g_lmsUpdater;
-
 void traceInfo(const std::string& text)
 {
     if (TCSI::isTraceLevelEnabled(TCSI::Channel::SWC, TCSI::kInfo)) {
@@ -137,9 +136,8 @@ CSewingController::CSewingController(const std::string& name, CStitchManager* st
     m_publicSet = std::make_unique<PARI::CPublicParamSetPacker>(m_name);
     m_configuration = std::make_unique<CSwcConfiguration>(m_thread);
     m_errorHandler = std::make_unique<CSwcErrorHandler>();
-    if (g_lmsUpdater == nullptr) {
-        g_lmsUpdater = std::make_unique<CSwcLMSUpdater>(m_thread);
-    }
+    // The component's one length-measurement updater, made by the first controller.
+    CSwcLMSUpdater::createInstance(m_thread);
     m_starter = addPart(m_factory->createCombinationStarter(this, m_thread));
     takeProcessor();
 
@@ -208,7 +206,7 @@ CSewingController::~CSewingController()
         m_steps->activate(EStep::FunctionChainSecuring, false, m_zrgMode);
     }
     m_keys.reset();
-    g_lmsUpdater.reset();
+    CSwcLMSUpdater::destroyInstance();
     m_steps.reset();
     m_conditionSender.reset();
     m_processorCallback.reset();

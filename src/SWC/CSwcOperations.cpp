@@ -1,9 +1,14 @@
 #include "SWC/CSwcOperations.h"
 
+#include "SWC/CInOpActivateLMS.h"
+#include "SWC/CInOpActivateManual.h"
+#include "SWC/CInOpActivateMmCounter.h"
+#include "SWC/CInOpActivateStitchCounter.h"
 #include "SWC/CInOpChangePatternOffset.h"
 #include "SWC/CInOpCombinationScaleXY.h"
 #include "SWC/CInOpElongation.h"
 #include "SWC/CInOpHeadFrameButtonMode.h"
+#include "SWC/CInOpLMSSensor.h"
 #include "SWC/CInOpMakeSameXY.h"
 #include "SWC/CInOpMirrorHorizontal.h"
 #include "SWC/CInOpOffsetX.h"
@@ -31,8 +36,11 @@
 #include "SWC/COutOpElementIndex.h"
 #include "SWC/COutOpElongation.h"
 #include "SWC/COutOpFunctionChainIsActive.h"
+#include "SWC/COutOpHiddenSegment.h"
 #include "SWC/COutOpInsertSecuringStitchesInSingleMode.h"
 #include "SWC/COutOpInsertZRGSecuringStitches.h"
+#include "SWC/COutOpLMSCurrentLength.h"
+#include "SWC/COutOpLengthControlMode.h"
 #include "SWC/COutOpMirrorHorizontal.h"
 #include "SWC/COutOpMirrorVertical.h"
 #include "SWC/COutOpOffsetX.h"
@@ -42,16 +50,20 @@
 #include "SWC/COutOpPatternSiblingIndex.h"
 #include "SWC/COutOpPatternTaperingLength.h"
 #include "SWC/COutOpPermanentReverseY.h"
+#include "SWC/COutOpRecordingFinished.h"
+#include "SWC/COutOpRepeatCount.h"
 #include "SWC/COutOpRepeatRemainder.h"
 #include "SWC/COutOpResizeXY.h"
 #include "SWC/COutOpRestrictedRangeX.h"
 #include "SWC/COutOpScaleXY.h"
+#include "SWC/COutOpSegmentChange.h"
 #include "SWC/COutOpSewingSpeed.h"
 #include "SWC/COutOpSkipStitches.h"
 #include "SWC/COutOpStitchDensity.h"
 #include "SWC/COutOpTemporaryReverseSewing.h"
 #include "SWC/COutOpTemporaryReverseYIsNotAllowed.h"
 #include "SWC/COutOpTieUpStrategy.h"
+#include "SWC/COutOpToggleSingleCombiMode.h"
 #include "SWC/COutOpUpdateSnapShot.h"
 #include "SWC/CSwcSecuringInOperations.h"
 #include "SWC/CSwcSettingInOperations.h"
@@ -222,6 +234,13 @@ enum class EOutKind {
     PatternTaperingLength,
     RestrictedRangeX,
     UpdateSnapShot,
+    RepeatCount,
+    SegmentChange,
+    HiddenSegment,
+    ToggleSingleCombiMode,
+    LengthControlMode,
+    RecordingFinished,
+    LMSCurrentLength,
 };
 
 struct SOutRow {
@@ -236,14 +255,14 @@ const SOutRow kOutOperations[CSwcOperations::kOutCount] = {
     {EOutKind::PatternSiblingIndex, {SEW_PATTERN_SIBLING_INDEX}},
     {EOutKind::PermanentReverseY, {SEW_PERMANENT_REVERSE_Y, SEW_PERMANENT_REVERSE_Y_NOT_ALLOWED}},
     {EOutKind::TemporaryReverseYIsNotAllowed, {SEW_TEMPORARY_REVERSE_Y_NOT_ALLOWED}},
-    {EOutKind::Plain, {SEW_COMBINATION_REPEAT_COUNT, SEW_PATTERN_REPEAT_COUNT, SEW_SEGMENT_REPEAT_COUNT}},
+    {EOutKind::RepeatCount, {SEW_COMBINATION_REPEAT_COUNT, SEW_PATTERN_REPEAT_COUNT, SEW_SEGMENT_REPEAT_COUNT}},
     {EOutKind::RepeatRemainder,
      {SEW_COMBINATION_REPEAT_REMAINDER, SEW_PATTERN_REPEAT_REMAINDER, SEW_SEGMENT_REPEAT_REMAINDER}},
     {EOutKind::ScaleXY, {SEW_SCALE_X, SEW_SCALE_Y}},
     {EOutKind::CombinationScaleXY, {SEW_COMBINATION_SCALE_X, SEW_COMBINATION_SCALE_Y}},
     {EOutKind::SewingSpeed, {SEW_MAX_SPEED}},
-    {EOutKind::Plain, {SEW_SEGMENT_CHANGE}},
-    {EOutKind::Plain, {SEW_HIDDEN_SEGMENT}},
+    {EOutKind::SegmentChange, {SEW_SEGMENT_CHANGE}},
+    {EOutKind::HiddenSegment, {SEW_HIDDEN_SEGMENT}},
     {EOutKind::SewingToolNotification,
      {VXK_NEEDLE_RECOMMENDATION, VXK_NEEDLE_ALTERNATIVES, VXK_NEEDLE_ACCESSORIES, VXK_PRESSER_FOOT_RECOMMENDATION,
       VXK_PRESSER_FOOT_ALTERNATIVES, VXK_PRESSER_FOOT_ACCESSORIES, VXK_STITCH_PLATE_RECOMMENDATION,
@@ -255,18 +274,18 @@ const SOutRow kOutOperations[CSwcOperations::kOutCount] = {
     {EOutKind::PresserFootPressure, {SEW_PRESSER_FOOT_PRESSURE}},
     {EOutKind::DedicatedPresserFootPressure, {SEW_DEDICATED_PRESSER_FOOT_PRESSURE}},
     {EOutKind::SkipStitches, {SEW_SKIP_STITCHES_COUNT}},
-    {EOutKind::Plain, {SEW_MODE_IS_COMBINATION}},
+    {EOutKind::ToggleSingleCombiMode, {SEW_MODE_IS_COMBINATION}},
     {EOutKind::UpdateSnapShot,
      {SEW_BALANCE_Y, SEW_BALANCE_UPPER_Y, SEW_DISTORTION_Y, SEW_PATTERN_TAPERING_ANGLE,
       SEW_PATTERN_TAPERING_CENTER_LINE_POSITION}},
     {EOutKind::RestrictedRangeX, {SEW_RESTRICTED_RANGE_X}},
     {EOutKind::ElementIndex,
      {SEW_ELEMENT_COMBINATION_INDEX, SEW_ELEMENT_PATTERN_INDEX, SEW_ELEMENT_SEGMENT_INDEX, SEW_ELEMENT_ACTION_INDEX}},
-    {EOutKind::Plain,
+    {EOutKind::LengthControlMode,
      {SEW_LENGTH_CONTROL_MODE, SEW_LMS_IS_ACTIVE, SEW_MM_COUNTER_IS_ACTIVE, SEW_STITCH_COUNTER_IS_ACTIVE,
       SEW_MANUAL_IS_ACTIVE}},
-    {EOutKind::Plain, {SEW_RECORDING_OF_PATTERN_IS_FINISHED}},
-    {EOutKind::Plain, {SEW_LMS_CURRENT_LENGTH}},
+    {EOutKind::RecordingFinished, {SEW_RECORDING_OF_PATTERN_IS_FINISHED}},
+    {EOutKind::LMSCurrentLength, {SEW_LMS_CURRENT_LENGTH}},
     {EOutKind::PatternCuttingSpaceLength, {SEW_PATTERN_CUTTING_SPACE_LENGTH}},
     {EOutKind::MirrorHorizontal,
      {SEW_COMBINATION_MIRROR_HORIZONTAL, SEW_PATTERN_MIRROR_HORIZONTAL, SEW_SEGMENT_MIRROR_HORIZONTAL}},
@@ -449,6 +468,20 @@ COutOperation* CSwcOperations::makeOutOperation(std::int32_t kind)
         return new COutOpRestrictedRangeX(m_controller);
     case EOutKind::UpdateSnapShot:
         return new COutOpUpdateSnapShot(m_controller);
+    case EOutKind::RepeatCount:
+        return new COutOpRepeatCount(m_controller);
+    case EOutKind::SegmentChange:
+        return new COutOpSegmentChange(m_controller);
+    case EOutKind::HiddenSegment:
+        return new COutOpHiddenSegment(m_controller);
+    case EOutKind::ToggleSingleCombiMode:
+        return new COutOpToggleSingleCombiMode(m_controller);
+    case EOutKind::LengthControlMode:
+        return new COutOpLengthControlMode(m_controller);
+    case EOutKind::RecordingFinished:
+        return new COutOpRecordingFinished(m_controller);
+    case EOutKind::LMSCurrentLength:
+        return new COutOpLMSCurrentLength(m_controller);
     default:
         return new COutOperation(m_controller);
     }
@@ -542,6 +575,16 @@ CInOperation* CSwcOperations::makeInOperation(EIn which)
         return new CInOpPatternCuttingSpaceLength(m_controller);
     case EIn::PatternCuttingSpaceWidth:
         return new CInOpPatternCuttingSpaceWidth(m_controller);
+    case EIn::LMSSensor:
+        return new CInOpLMSSensor(m_controller);
+    case EIn::ActivateLMS:
+        return new CInOpActivateLMS(m_controller);
+    case EIn::ActivateStitchCounter:
+        return new CInOpActivateStitchCounter(m_controller);
+    case EIn::ActivateMmCounter:
+        return new CInOpActivateMmCounter(m_controller);
+    case EIn::ActivateManual:
+        return new CInOpActivateManual(m_controller);
     case EIn::AllowedNeedleBarRange:
         m_allowedNeedleBarRange = new CInOpAllowedNeedleBarRange(m_controller);
         return m_allowedNeedleBarRange;

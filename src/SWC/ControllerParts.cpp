@@ -30,16 +30,6 @@ void traceBaseDoesNothing(const char* operation)
     }
 }
 
-CSwcLMSSensorCB::CSwcLMSSensorCB(ISewingController* controller, OMThread* thread)
-    : m_controller(controller), m_thread(thread)
-{
-}
-
-void CSwcLMSSensorCB::signalLmsPresserFootPossible()
-{
-    traceBaseDoesNothing("CSwcLMSSensorCB::signalLmsPresserFootPossible");
-}
-
 CSwcKeyCodeHandler::CSwcKeyCodeHandler(OMThread* thread) : m_handler(std::make_unique<VFM::CKeyCodeHandler>(thread))
 {
     // The handler takes virtual functions only on a thread of its own owner.
@@ -114,27 +104,6 @@ CSwcStitchSnapShot* CSwcPartFactory::createStitchSnapShot(ISewingController* con
 ISwcVirtualFunctionKeys* CSwcPartFactory::createKeyCodeHandler(OMThread* thread)
 {
     return new CSwcKeyCodeHandler(thread);
-}
-
-bool CSwcLMSSensorCB::startBehavior()
-{
-    traceBaseDoesNothing("CSwcLMSSensorCB::startBehavior");
-    return true;
-}
-
-void CSwcLMSSensorCB::setOperations(CSwcOperations* /*operations*/)
-{
-    traceBaseDoesNothing("CSwcLMSSensorCB::setOperations");
-}
-
-void CSwcLMSSensorCB::setValue(std::int32_t /*counts*/)
-{
-    traceBaseDoesNothing("CSwcLMSSensorCB::setValue");
-}
-
-std::int32_t CSwcLMSSensorCB::millimetresToCounts(float millimetres) const
-{
-    return static_cast<std::int32_t>(millimetres * 1000.0F) / m_lmsToolResolution;
 }
 
 }  // namespace SWC

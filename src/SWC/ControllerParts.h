@@ -4,6 +4,7 @@
 #include "SWC/ASwcObject.h"
 #include "SWC/CSwcCombinationStarter.h"
 #include "SWC/CSwcFunctionChainController.h"
+#include "SWC/CSwcLMSSensorCB.h"
 #include "SWC/CSwcMainDrive.h"
 #include "SWC/CSwcMsgBusClient.h"
 #include "SWC/CSwcNeedlePositionXObserver.h"
@@ -47,35 +48,6 @@ class ISewingController;
 
 // One Info line on "SWC": `operation` followed by "()  base class does nothing".
 void traceBaseDoesNothing(const char* operation);
-
-class CSwcLMSSensorCB : public ASwcObject {
-public:
-    CSwcLMSSensorCB(ISewingController* controller, OMThread* thread);
-    virtual bool startBehavior();
-    virtual void setOperations(CSwcOperations* operations);
-    // The value-changed trigger with a count of the sensor.
-    virtual void setValue(std::int32_t counts);
-    // Truncated thousandths of a millimetre over the length of one count.
-    std::int32_t millimetresToCounts(float millimetres) const;
-    // The presser feet of the pattern include the length-measurement foot.
-    virtual void signalLmsPresserFootPossible();
-
-protected:
-    ISewingController* m_controller;
-    OMThread* m_thread;
-    CSwcOperations* m_operations{nullptr};
-    // Thousandths of a millimetre per sensor count.
-    std::int32_t m_lmsToolResolution{333};
-};
-
-// The one length-measurement updater of the component.
-class CSwcLMSUpdater {
-public:
-    explicit CSwcLMSUpdater(OMThread* thread) : m_thread(thread) {}
-
-private:
-    OMThread* m_thread;
-};
 
 // The key-code handler's registration of virtual-function callbacks.
 class ISwcVirtualFunctionKeys {

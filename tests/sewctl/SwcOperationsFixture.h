@@ -7,6 +7,8 @@
 #include "SWC/CSwcCombinationStarter.h"
 #include "SWC/CSwcFunctionChainFootControllerBackKick.h"
 #include "SWC/CSwcFunctionChainSecuring.h"
+#include "SWC/CSwcLMSSensorCB.h"
+#include "SWC/CSwcLMSUpdater.h"
 #include "SWC/CSwcOperations.h"
 #include "SWC/COutOpElementIndex.h"
 #include "SWC/ControllerParts.h"
@@ -261,7 +263,7 @@ public:
     {
         return &m_backKick;
     }
-    SWC::CSwcLMSSensorCB* getLmsSensorCB() override { return &m_lmsSensor; }
+    SWC::CSwcLMSSensorCB* getLmsSensorCB() override { return lmsSensor; }
     bool hasFabricFeedX() override { return fabricFeedX; }
     bool hasNeedleBarClutch() override { return needleBarClutch; }
     std::int32_t updatePatternHasSidewayMotion(bool /*hint*/) override
@@ -327,12 +329,12 @@ public:
     bool sewingMode{true};
     bool getterActive{false};
     SWC::CSwcCombinationStarter* starter{nullptr};
+    SWC::CSwcLMSSensorCB* lmsSensor{nullptr};
     USPI::IUniversalSewingProcessor* processor{nullptr};
 
 private:
     CCalls& m_calls;
     SWC::CSwcFunctionChainFootControllerBackKick m_backKick{this, nullptr};
-    SWC::CSwcLMSSensorCB m_lmsSensor{this, nullptr};
 };
 
 // The registry and its operations on the thread "SWC".
@@ -353,12 +355,18 @@ protected:
         m_controller.stitchManager = m_stitchManager.get();
         m_chain = makeOn<CRecordingChain>(m_thread, m_calls, &m_controller, m_thread);
         m_controller.chain = m_chain.get();
+        m_lmsSensor = makeOn<SWC::CSwcLMSSensorCB>(m_thread, &m_controller, m_thread);
+        m_controller.lmsSensor = m_lmsSensor.get();
         m_operations = makeOn<SWC::CSwcOperations>(m_thread, &m_controller);
+        SWC::CSwcLMSUpdater::resetSegmentChangeDelay();
+        runOn(m_thread, [&] { SWC::CSwcLMSUpdater::createInstance(m_thread); });
         m_calls.take();
     }
     void TearDown() override
     {
+        runOn(m_thread, [] { SWC::CSwcLMSUpdater::destroyInstance(); });
         destroyOn(m_thread, m_operations);
+        destroyOn(m_thread, m_lmsSensor);
         destroyOn(m_thread, m_chain);
         destroyOn(m_thread, m_stitchManager);
         destroyOn(m_thread, m_starter);
@@ -395,6 +403,7 @@ protected:
     std::unique_ptr<CRecordingStarter> m_starter;
     std::unique_ptr<SWC::CStitchManager> m_stitchManager;
     std::unique_ptr<CRecordingChain> m_chain;
+    std::unique_ptr<SWC::CSwcLMSSensorCB> m_lmsSensor;
     std::unique_ptr<SWC::CSwcOperations> m_operations;
 };
 

@@ -7,6 +7,7 @@
 #include "SWC/CSWCHelper.h"
 #include "SWC/CSwcCombinationStarter.h"
 #include "SWC/CSwcFunctionChainSecuring.h"
+#include "SWC/CSwcLMSUpdater.h"
 #include "SWC/CSwcOperations.h"
 #include "SWC/ControllerParts.h"
 #include "SWC/SwcParamIds.h"
@@ -180,14 +181,21 @@ TEST_F(SwcOperationsTest, addOutOperation_aSecondBindingWritesItsLineAndAsserts_
     clearAssertions();
 }
 
-TEST_F(SwcOperationsTest, deliver_handsTheLengthToItsObservers_asChangeOrIncrement)
+TEST_F(SwcOperationsTest, deliver_handsTheLengthToItsObserver_asChangeOrIncrement_whichTheUpdaterTakesWhileRecording)
 {
     m_processor.links[SEW_LMS_CURRENT_LENGTH] = makeParameter(SEW_LMS_CURRENT_LENGTH, new PARI::CVariant(10.0F));
     run([&] {
-        operations().deliverChangeRequest(makeParameter(SEW_LMS_CURRENT_LENGTH, new PARI::CVariant(4.0F)));
-        operations().deliverParameterChanged(makeParameter(SEW_LMS_CURRENT_LENGTH, new PARI::CVariant(4.0F)));
+        SWC::CSwcLMSUpdater::getInstance()->activateLms();
+        SWC::CSwcLMSUpdater::getInstance()->enterRecordableSegment();
     });
-    EXPECT_EQ(m_calls.take(), (Lines{"set 118=4.000 layer 2", "set 118=8.000 layer 2"}));
+    // The first two lengths find the segment; a change request is never added.
+    for (int i = 0; i < 3; ++i) {
+        run([&] {
+            operations().deliverChangeRequest(makeParameter(SEW_LMS_CURRENT_LENGTH, new PARI::CVariant(4.0F)));
+            operations().deliverParameterChanged(makeParameter(SEW_LMS_CURRENT_LENGTH, new PARI::CVariant(4.0F)));
+        });
+    }
+    EXPECT_EQ(m_calls.take(), (Lines{"set 118=14.00 at layer 2"}));
 }
 
 // In-operations
