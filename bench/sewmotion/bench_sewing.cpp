@@ -6,7 +6,8 @@
 // The idle program already spends 1.5 to 2 % of a core on its 10 ms tick, and sewing should not load the desktop more
 // than that again: the CPU of all threads above the idle program, over the simulated time the stitches took, is
 // printed as a share of the 600 s, beside the stitch count, the speed and the number of pool-empty and full-queue
-// lines the program wrote.
+// lines the program wrote. After the stitches the pedal is released: the rise of the machine's stitch total, which
+// it publishes once the shaft stands, is printed too.
 #include "CBootstrap.h"
 
 #include "CMDI/CCmdExecuter.h"
