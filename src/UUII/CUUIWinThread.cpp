@@ -267,11 +267,16 @@ bool CUUIWinThread::runLoop(PegMessage* out)
 
 void CUUIWinThread::redrawOncePerFrame()
 {
-    if (m_frameEnd != OMNoTimeout || !m_adapter->hasPendingRedraw()) {
+    if (!m_adapter->hasPendingRedraw()) {
+        return;
+    }
+    // Once the behaviour ended no time-out comes back: what waits is drawn at once.
+    const bool framed = !m_behaviour.isBehaviorEnded();
+    if (framed && m_frameEnd != OMNoTimeout) {
         return;
     }
     const std::uint64_t now = OMClock::nowMillis();
-    if (m_redrawn && now < m_lastRedrawMs + kFrameMs) {
+    if (framed && m_redrawn && now < m_lastRedrawMs + kFrameMs) {
         m_frameEnd = m_behaviour.scheduleTimeout(static_cast<std::uint32_t>(m_lastRedrawMs + kFrameMs - now));
         if (m_frameEnd != OMNoTimeout) {
             return;
