@@ -64,15 +64,21 @@ function(vxk_group target)
   target_link_libraries(${target} INTERFACE ${ARGN})
 endfunction()
 
-# vxk_test(<target> SOURCES <file>... LIBS <lib>... [COST <seconds>])
+# vxk_test(<target> SOURCES <file>... LIBS <lib>... [COST <seconds>] [SERIAL])
 # A GoogleTest program registered with CTest test by test. COST, the seconds
 # a test of the program takes about, lets the long ones start first when the
 # suite runs in parallel (ctest orders by it until it has timed a run of its
-# own, which a fresh build folder has not).
+# own, which a fresh build folder has not). SERIAL runs each of its tests
+# alone (RUN_SERIAL): for tests whose program must keep up with real time
+# and would miss its deadlines beside the rest of the suite.
 function(vxk_test target)
-  cmake_parse_arguments(ARG "" "COST" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "SERIAL" "COST" "SOURCES;LIBS" ${ARGN})
   if(NOT ARG_COST)
     set(ARG_COST 0)
+  endif()
+  set(serial FALSE)
+  if(ARG_SERIAL)
+    set(serial TRUE)
   endif()
   add_executable(${target} ${ARG_SOURCES})
   target_compile_options(${target} PRIVATE ${VXK_WARNINGS})
@@ -82,6 +88,7 @@ function(vxk_test target)
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
                        PROPERTIES ENVIRONMENT "VXK_BUILD_DIR=${PROJECT_BINARY_DIR};SDL_VIDEODRIVER=dummy"
                                   COST ${ARG_COST}
+                                  RUN_SERIAL ${serial}
                        DISCOVERY_TIMEOUT 30)
 endfunction()
 

@@ -6,7 +6,8 @@
 // The idle program already spends 1.5 to 2 % of a core on its 10 ms tick, and sewing should not load the desktop more
 // than that again: the CPU of all threads above the idle program, over the simulated time the stitches took, is
 // printed as a share of the 600 s, beside the stitch count, the speed and the number of pool-empty and full-queue
-// lines the program wrote.
+// lines the program wrote. After the stitches the pedal is released: the rise of the machine's stitch total, which
+// it publishes once the shaft stands, is printed too.
 #include "CBootstrap.h"
 
 #include "CMDI/CCmdExecuter.h"
@@ -49,6 +50,8 @@ constexpr std::int32_t kStitchCountId = 475;
 // Bounds of a broken run, in simulated time.
 constexpr std::uint32_t kStartLimitMs = 60000;
 constexpr std::uint32_t kSewingLimitMs = 1200000;
+// After the shaft stopped, the machine publishes its counters.
+constexpr std::uint32_t kStopSettleMs = 1000;
 
 double processCpuSeconds()
 {
@@ -129,6 +132,18 @@ std::string sewingScript()
            combination() + element("CCmdWait", "<TimeoutMs>1500</TimeoutMs>") + setItem("StartStopUnitSensor", "1.0") +
            setItem("FootControlSensor", "0") + element("CCmdWait", "<TimeoutMs>600</TimeoutMs>") +
            setItem("FootControlSensor", "0.8") + "</Commands></CCmdComposite></root>";
+}
+
+void runScript(testsupport::CThreadRunner& runner, testsupport::CScriptClient& client, const std::string& script)
+{
+    runner.post([&client, script] {
+        auto* executer = new CMDI::CCmdExecuter();
+        if (executer->loadFromString(script)) {
+            executer->run(&client, true);
+        } else {
+            delete executer;
+        }
+    });
 }
 
 // The program's console goes to a file while it runs: the pool and queue lines are counted there.
@@ -250,20 +265,15 @@ void BM_TenThousandStitchesInTheProgram(benchmark::State& state)
 
             auto thread = std::make_unique<OMThread>("BenchScripts", 0, 0, 100);
             auto runner = std::make_unique<testsupport::CThreadRunner>(thread.get());
+            // The machine publishes its stitch counter while the shaft stands, not while it runs: the rise is
+            // read after the stop, from the value before the start.
+            const double firstCount = parameterValue(kStitchCountId);
             testsupport::CScriptClient client;
-            runner->post([&client] {
-                auto* executer = new CMDI::CCmdExecuter();
-                if (executer->loadFromString(sewingScript())) {
-                    executer->run(&client, true);
-                } else {
-                    delete executer;
-                }
-            });
+            runScript(*runner, client, sewingScript());
             advanceUntil([&client] { return client.getResult() != "running"; }, kStartLimitMs);
             advanceUntil([] { return parameterValue(kSpeedId) >= 950.0; }, kStartLimitMs);
 
             // The turns are counted from the speed the main drive reports, tick by tick.
-            const double firstCount = parameterValue(kStitchCountId);
             const double sewingBefore = processCpuSeconds();
             const double sewingHarnessBefore = harnessCpuSeconds();
             const std::uint32_t sewingMs = advanceUntil(
@@ -277,6 +287,14 @@ void BM_TenThousandStitchesInTheProgram(benchmark::State& state)
             sewingCpu = processCpuSeconds() - sewingBefore;
             sewingHarnessCpu = harnessCpuSeconds() - sewingHarnessBefore;
             sewingSeconds = sewingMs / 1000.0;
+
+            testsupport::CScriptClient stopClient;
+            runScript(*runner, stopClient,
+                      "<root><CCmdComposite><Commands>" + setItem("FootControlSensor", "0") +
+                          "</Commands></CCmdComposite></root>");
+            advanceUntil([&stopClient] { return stopClient.getResult() != "running"; }, kStartLimitMs);
+            advanceUntil([] { return parameterValue(kSpeedId) == 0.0; }, kStartLimitMs);
+            OMClock::advance(kStopSettleMs);
             counted = parameterValue(kStitchCountId) - firstCount;
 
             OMClock::runUntilIdle();

@@ -4,6 +4,8 @@
 #include "UUII/UUIEvents.h"
 #include "OSSI/Assert.h"
 #include "kit/PegPresentationManager.h"
+#include "oxf/OMClock.h"
+#include "oxf/OMTimeout.h"
 
 #include <algorithm>
 #include <mutex>
@@ -255,11 +257,42 @@ bool CUUIWinThread::runLoop(PegMessage* out)
             continue;
         }
         if (m_adapter != nullptr) {
-            m_adapter->idle();
+            redrawOncePerFrame();
             m_adapter->waitForInput();
             continue;
         }
         waitForEvent(-1);
+    }
+}
+
+void CUUIWinThread::redrawOncePerFrame()
+{
+    if (!m_adapter->hasPendingRedraw()) {
+        return;
+    }
+    // Once the behaviour ended no time-out comes back: what waits is drawn at once.
+    const bool framed = !m_behaviour.isBehaviorEnded();
+    if (framed && m_frameEnd != OMNoTimeout) {
+        return;
+    }
+    const std::uint64_t now = OMClock::nowMillis();
+    if (framed && m_redrawn && now < m_lastRedrawMs + kFrameMs) {
+        m_frameEnd = m_behaviour.scheduleTimeout(static_cast<std::uint32_t>(m_lastRedrawMs + kFrameMs - now));
+        if (m_frameEnd != OMNoTimeout) {
+            return;
+        }
+        // No time-out left in the table: drawn now rather than never.
+    }
+    m_adapter->idle();
+    m_redrawn = true;
+    m_lastRedrawMs = now;
+}
+
+void CUUIWinThread::takeFrameEnd(const OMEvent& event)
+{
+    const auto* timeout = dynamic_cast<const OMTimeout*>(&event);
+    if (timeout != nullptr && timeout->getHandle() == m_frameEnd) {
+        m_frameEnd = OMNoTimeout;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "oxf/OMThread.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <mutex>
 
 struct PegCapture;
@@ -30,6 +31,10 @@ public:
     static constexpr const char* kThreadName = "WinThread";
     static constexpr std::size_t kStackSize = 32768;
     static constexpr std::size_t kEventQueueSize = 500;
+    // The screen is redrawn at most once a frame: changes that come in
+    // quicker (the simulated panel's items turn with the shaft on every
+    // tick) are drawn together at the frame's end.
+    static constexpr std::uint32_t kFrameMs = 40;
 
     class CBehaviour : public OMReactive {
     public:
@@ -84,6 +89,8 @@ public:
     void prepareTerminate(const SYMI::CTokenRef& token);
     void endKitLoop();
     void takePegMessage(const evUUIPegMessage& event);
+    // The time-out that ends a frame with a redraw waiting.
+    void takeFrameEnd(const OMEvent& event);
 
 protected:
     void execute() override;
@@ -93,6 +100,9 @@ private:
     CUUIWinThread();
     void queueOrAssert(OMEvent* event, std::int32_t assertionId);
     void deleteAdapter();
+    // Redraws when something waits to be drawn and no redraw was made in
+    // this frame; otherwise schedules the frame's end, which wakes the loop.
+    void redrawOncePerFrame();
 
     CBehaviour m_behaviour;
     // Guards the adapter pointer against `wake` and `captureScreen` from other threads.
@@ -101,6 +111,9 @@ private:
     SYMI::CTokenRef m_startToken;
     PegMessage* m_out{nullptr};
     bool m_delivered{false};
+    bool m_redrawn{false};
+    std::uint64_t m_lastRedrawMs{0};
+    OMTimeoutHandle m_frameEnd{OMNoTimeout};
 };
 
 }  // namespace UUII

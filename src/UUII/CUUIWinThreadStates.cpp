@@ -28,6 +28,9 @@ bool CUUIWinThread_running::handle(const OMEvent& event)
     case evUUITerminateWinThreadId:
         behaviour.endBehavior();
         return true;
+    case OMTimeoutEventId:
+        behaviour.getThread().takeFrameEnd(event);
+        return true;
     default:
         return OMState::handle(event);
     }

@@ -2,6 +2,7 @@
 
 #include "UIF/CUIFWidget.h"
 
+#include "kit/L32Screen.h"
 #include "kit/PegPresentationManager.h"
 
 namespace UUII {
@@ -20,6 +21,12 @@ void IUUIWinMsgAdapter::idle()
     if (PegPresentationManager* presentation = PegThing::presentation()) {
         presentation->redraw();
     }
+}
+
+bool IUUIWinMsgAdapter::hasPendingRedraw() const
+{
+    const L32Screen* const shown = PegThing::screen();
+    return UIF::CUIFWidget::hasDirtyRect() || (shown != nullptr && shown->getInvalidCount() > 0);
 }
 
 }  // namespace UUII

@@ -28,6 +28,9 @@ public:
     // Redraws what was invalidated. Default: the widgets' dirty rectangle,
     // then the kit's drawing pass.
     virtual void idle();
+    // Whether `idle` has something to draw. Default: a dirty rectangle of the
+    // widgets or an invalid region of the kit's screen.
+    virtual bool hasPendingRedraw() const;
     // Waits for a framework event or window input, handling the input.
     virtual void waitForInput() = 0;
     // Any thread (with the thread's adapter lock held): a copy of the whole

@@ -185,7 +185,14 @@ TEST_F(SwcSewingProgram, anInjectedCombinationIsSewnAtFullSpeed_eachTurnMovesThe
     }
 }
 
-// A pattern property of one long parameter.
+// Whether `values`, repeated values taken as one, hold `run` one after the other.
+bool holdsInTurn(const std::vector<std::int32_t>& values, const std::vector<std::int32_t>& run)
+{
+    std::vector<std::int32_t> changes;
+    std::unique_copy(values.begin(), values.end(), std::back_inserter(changes));
+    return std::search(changes.begin(), changes.end(), run.begin(), run.end()) != changes.end();
+}
+
 TEST_F(SwcSewingProgram, whileSewingTheHostSeesTheActionIndexAndTheRepetitions_aRepeatCountRequestComesBack)
 {
     constexpr std::int32_t kActionIndex = 71;
@@ -195,37 +202,37 @@ TEST_F(SwcSewingProgram, whileSewingTheHostSeesTheActionIndexAndTheRepetitions_a
         ASSERT_TRUE(m_host->sendMessage(1, hostlink::encodeLongs({1, id})));
     }
     ASSERT_EQ(runFile("foot.xml", prepareFoot()), "onCmdExecuterSuccessful");
-    // Sewing starts once the processor has loaded the combination (on a busy machine that takes a while).
+    // Sewing starts once the processor has loaded the combination (on a busy machine that takes a while). The
+    // pattern is sewn 20 times, then the machine stops at its end.
     const std::size_t supplies = countLines(kSupplyStarted);
     ASSERT_TRUE(m_host->sendMessage(
-        6, hostlink::encodeText(injection(seamMessage(zigzag(), longProperty(kPatternRepeatCount, 1, 1, 20))))
+        6, hostlink::encodeText(injection(seamMessage(zigzag(), longProperty(kPatternRepeatCount, 1, 20, 20))))
                .value_or("")));
     ASSERT_TRUE(listenUntil([this, supplies] { return countLines(kSupplyStarted) > supplies; }));
-    ASSERT_EQ(runFile("start.xml", pedal("0.8")), "onCmdExecuterSuccessful");
-    ASSERT_TRUE(listenUntil([this] { return speedReached(100); })) << ::testing::PrintToString(m_speeds);
-    m_values.erase(kActionIndex);
-    m_values.erase(kRepetition);
-    // Sewn until the host saw an action index and one more repetition. The
-    // queue publishes the newest value of each id once a notification period
-    // and only when it changed; the supply fetches its commands ahead, so on
-    // a slow machine the host may see the same index at every period.
+    // The queue publishes the newest value of each id once a notification period (333 ms). With the slider
+    // near its bottom the shaft turns at about 100 rpm, so every stitch lasts longer than a period and the
+    // host sees each action's index; at full speed it would see only some of them.
+    ASSERT_EQ(runFile("start.xml", setItem("StartStopUnitSensor", "0.1") + setItem("FootControlSensor", "0") +
+                                       element("CCmdWait", "<TimeoutMs>600</TimeoutMs>") +
+                                       setItem("FootControlSensor", "0.8")),
+              "onCmdExecuterSuccessful");
+    // Sewn until the host saw the indices step through one turn of the actions and a repetition counted
+    // after it. A return to 0 in the same segment is published as the last index (4).
     const std::vector<std::int32_t>& actions = m_values[kActionIndex];
     const std::vector<std::int32_t>& repetitions = m_values[kRepetition];
     const auto enough = [&] {
-        return !actions.empty() && repetitions.size() >= 2 && repetitions.back() > repetitions.front();
+        return holdsInTurn(actions, {1, 2, 3, 4, 1}) && !repetitions.empty() && repetitions.back() >= 2;
     };
     ASSERT_TRUE(listenUntil(enough)) << ::testing::PrintToString(actions) << ::testing::PrintToString(repetitions);
     ASSERT_EQ(runFile("stop.xml", setItem("FootControlSensor", "0")), "onCmdExecuterSuccessful");
     listen(1000);
 
-    // The five actions' indices, a return to 0 in the same segment shown as the last index (4).
     for (std::int32_t index : actions) {
-        EXPECT_TRUE(index >= 0 && index <= 4) << index;
+        EXPECT_TRUE(index >= 0 && index <= 4) << ::testing::PrintToString(actions);
     }
-    // The repetitions of the one segment only count up while it is sewn.
-    ASSERT_GE(repetitions.size(), 2U) << ::testing::PrintToString(repetitions);
+    // The repetitions of the one segment count up one by one while it is sewn.
+    EXPECT_TRUE(holdsInTurn(repetitions, {1, 2})) << ::testing::PrintToString(repetitions);
     EXPECT_TRUE(std::is_sorted(repetitions.begin(), repetitions.end())) << ::testing::PrintToString(repetitions);
-    EXPECT_GT(repetitions.back(), repetitions.front()) << ::testing::PrintToString(repetitions);
 
     // A change request of the pattern's repeat count is written into the combination and published back.
     m_values.erase(kPatternRepeatCount);

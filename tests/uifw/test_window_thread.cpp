@@ -134,6 +134,44 @@ TEST_F(WindowThread, kitTimers_countFiftyMillisecondTicksOfTheFrameworkClock)
     EXPECT_EQ(timers[0].data, 9);
 }
 
+// A shown thing that counts the drawing passes that reach it.
+class CDrawCounter : public PegThing {
+public:
+    CDrawCounter() : PegThing(PegRect(10, 10, 49, 49)) {}
+    void draw(const PegRect& /*invalid*/) override { ++m_draws; }
+    int m_draws{0};
+};
+
+// Changes that come quicker than a frame are drawn together at its end; the
+// first change after a quiet frame is drawn at once, and nothing waiting
+// draws nothing.
+TEST_F(WindowThread, redraw_atMostOncePerFrame_changesWithinAFrameDrawnAtItsEnd)
+{
+    startWindow();
+    auto* counter = new CDrawCounter();
+    runOn(m_thread, [&] { PegThing::presentation()->add(counter); });
+    advance(UUII::CUUIWinThread::kFrameMs);
+    int draws = 0;
+    const auto change = [&] {
+        runOn(m_thread, [&] { counter->invalidate(); });
+        settle();
+        runOn(m_thread, [&] { draws = counter->m_draws; });
+        return draws;
+    };
+    const int before = change();
+    EXPECT_EQ(change(), before) << "a second change in the frame waits";
+    EXPECT_EQ(change(), before);
+    advance(UUII::CUUIWinThread::kFrameMs);
+    runOn(m_thread, [&] { draws = counter->m_draws; });
+    EXPECT_EQ(draws, before + 1) << "both drawn together at the frame's end";
+    advance(3 * UUII::CUUIWinThread::kFrameMs);
+    runOn(m_thread, [&] { draws = counter->m_draws; });
+    EXPECT_EQ(draws, before + 1) << "nothing waits, nothing drawn";
+    EXPECT_EQ(change(), before + 2) << "the first change of a quiet frame is drawn at once";
+    runOn(m_thread, [&] { PegThing::presentation()->destroy(counter); });
+    settle();
+}
+
 TEST_F(WindowThread, behaviour_runsUntilTheThreadIsTerminated)
 {
     CStateRecorder recorder;
