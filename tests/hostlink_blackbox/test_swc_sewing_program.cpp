@@ -1,8 +1,5 @@
 // The simulated machine sews a combination a host injected: with the presser foot lowered and a foot named, the foot control runs the shaft at full speed, each turn moves the needle and the feed by the stitch, the stop ends them at the preselected needle stop; without a combination the shaft stays still.
-#include "HostLinkProgramTest.h"
-
-#include "HostLinkFormat.h"
-#include "os/CSettingsStore.h"
+#include "SwcSewingProgramTest.h"
 
 #include <gtest/gtest.h>
 
@@ -21,65 +18,7 @@
 namespace hostlinkbb {
 namespace {
 
-std::string element(const std::string& type, const std::string& attributes)
-{
-    return "<Element v=\"" + type + "\">" + attributes + "</Element>";
-}
-
-std::string variant(const std::string& tag, int type, const std::string& value)
-{
-    return "<" + tag + " v=\"VARIANT\"><VARIANT_TYPE>" + std::to_string(type) + "</VARIANT_TYPE><VARIANT_VALUE>" +
-           value + "</VARIANT_VALUE></" + tag + ">";
-}
-
-std::string broadcast(const std::string& name, int type, const std::string& value, const std::string& low,
-                      const std::string& high)
-{
-    return element("CCmdPARParameterChanged",
-                   "<ParamName>" + name + "</ParamName>" + variant("ParamValue", type, value) +
-                       variant("ParamMinValue", type, low) + variant("ParamMaxValue", type, high));
-}
-
-std::string setItem(const std::string& item, const std::string& value)
-{
-    return element("CCmdMsg", "<Message TYPE=\"CMsgPFEChangeItemValue\"><itemId>" + item + "</itemId><value>" + value +
-                                  "</value></Message>");
-}
-
-std::string injection(const std::string& message)
-{
-    return "<CMessageSender ID=\"1 \" VERSION=\"0 \">" + message + "</CMessageSender>";
-}
-
-// One pattern, one segment. An action's X is the needle's step (its position
-// is the running sum) and the pattern's origin takes its first action with
-// it: the first action holds the start point, the steps after it swing the
-// needle between -2 and 2 mm while the feed goes 2.5 mm forward and back,
-// and the last one brings the needle back to the pattern's start. The
-// pattern's property is `patternProperty` ("<Property TYPE=\"NULL\"/>" for none).
-std::string combinationMessage(const std::string& patternProperty = "<Property TYPE=\"NULL\"/>")
-{
-    struct SAction {
-        const char* x;
-        const char* y;
-    };
-    constexpr SAction kActions[] = {{"-2", "0"}, {"4", "2.5"}, {"-4", "-2.5"}, {"4", "2.5"}, {"-2", "-2.5"}};
-    std::string actions;
-    for (const SAction& action : kActions) {
-        actions += std::string("<Element TYPE=\"Action\"><X>") + action.x + " </X><Y>" + action.y +
-                   " </Y><Property TYPE=\"NULL\"/><FFX>0 </FFX></Element>";
-    }
-    return "<Message TYPE=\"CMsgUSPCombination\"><ElementTreePacker TYPE=\"ElementTreePacker\">"
-           "<Combination TYPE=\"Combination\"><Title>\"Seam\"</Title><Property TYPE=\"NULL\"/></Combination>"
-           "<Patterns SIZE=\"1 \"><Element TYPE=\"Pattern\"><Title>\"Straight\"</Title>" +
-           patternProperty +
-           "<Child SIZE=\"1 \"><Element TYPE=\"Segment\"><Title>\"Run\"</Title>"
-           "<RefOffX TYPE=\"NULL\"/><RefExtX TYPE=\"NULL\"/><RefExtY TYPE=\"NULL\"/><RefProperty TYPE=\"NULL\"/>"
-           "<Property TYPE=\"NULL\"/><Child SIZE=\"" +
-           std::to_string(std::size(kActions)) + " \">" + actions +
-           "</Child></Element></Child></Element></Patterns><UserProperties SIZE=\"0 \"></UserProperties>"
-           "</ElementTreePacker></Message>";
-}
+using namespace sewing;
 
 // The turns of the shaft in the program's console, in the order the sewing
 // controller's thread wrote them: each turn starts with the relative phase.
@@ -88,17 +27,6 @@ struct STurn {
     std::vector<std::string> needleMm;
     std::vector<std::string> feedMm;
 };
-
-// The text after `key` up to the next blank.
-std::string valueAfter(const std::string& line, const std::string& key)
-{
-    const std::size_t at = line.find(key);
-    if (at == std::string::npos) {
-        return {};
-    }
-    const std::size_t begin = at + key.size();
-    return line.substr(begin, line.find(' ', begin) - begin);
-}
 
 std::vector<STurn> turnsIn(const std::vector<std::string>& lines)
 {
@@ -142,177 +70,22 @@ bool alternate(const std::vector<std::string>& values, const std::string& a, con
     return !values.empty();
 }
 
-class SwcSewingProgram : public HostLinkProgramTest {
+// The step positions the forwarded state messages carry.
+std::set<std::string> values(const std::vector<std::string>& states)
+{
+    std::set<std::string> found;
+    for (const std::string& text : states) {
+        const std::size_t at = text.find("<Value>");
+        if (at != std::string::npos) {
+            found.insert(text.substr(at + 7, text.find(' ', at) - at - 7));
+        }
+    }
+    return found;
+}
+
+class SwcSewingProgram : public SwcSewingProgramTest {
 protected:
-    void SetUp() override
-    {
-        os::CSettingsStore(m_link.run().settingsFile().string())
-            .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels",
-                         "SYM=4 SWC=4 CMsgNPXMoveToPositionMm=4 CMsgFFYSetWorkFeedMm=4 CMsgNPXStateChanged=4 "
-                         "CMsgFFYWorkFeedStateChanged=4 CMsgUMSMoveToWindow=4 CMsgUMSResult=4");
-        ASSERT_TRUE(m_link.start());
-        ASSERT_TRUE(m_link.run().waitForLine("SYM/Info/Master> ********** Start ***********"));
-        m_host = m_link.connectHost();
-        ASSERT_NE(m_host, nullptr);
-        ASSERT_TRUE(awaitChannels(*m_host, {1, 2, 5, 6}));
-        ASSERT_TRUE(m_host->sendMessage(1, hostlink::encodeLongs({1, 158})));
-        ASSERT_TRUE(m_host->sendMessage(1, hostlink::encodeLongs({1, kSewingStitches})));
-        for (const char* name : {"CMsgNPXMoveToPositionMm", "CMsgFFYSetWorkFeedMm", "CMsgNPXStateChanged",
-                                 "CMsgFFYWorkFeedStateChanged"}) {
-            ASSERT_TRUE(subscribe(name)) << name;
-        }
-    }
-    void TearDown() override
-    {
-        if (m_host != nullptr && !::testing::Test::HasFatalFailure()) {
-            for (const std::string& line : m_link.run().lines()) {
-                EXPECT_EQ(line.find("Fatal Error"), std::string::npos) << line;
-                EXPECT_EQ(line.find("Assert"), std::string::npos) << line;
-            }
-        }
-        m_host.reset();
-        HostLinkProgramTest::TearDown();
-    }
-
-    // The subscription is in place once the refused injection after it is answered.
-    bool subscribe(const std::string& className)
-    {
-        const std::optional<std::string> request =
-            hostlink::encodeText("<CMessageReceiver ID=\"1 \" VERSION=\"0 \"><Register>1 </Register><MessageName>\"" +
-                                 className + "\"</MessageName></CMessageReceiver>");
-        const std::optional<std::string> refused = hostlink::encodeText("<CMessageSender/>");
-        return request.has_value() && refused.has_value() && m_host->sendMessage(5, *request) &&
-               m_host->sendMessage(6, *refused) && m_host->receiveMessageOn(6, kReplyLimitMs).has_value();
-    }
-    std::string runFile(const std::string& name, const std::string& commands)
-    {
-        return HostLinkProgramTest::runFile(*m_host, name, commands,
-                                            [this](const hostlink::SMessage& message) { keep(message); });
-    }
-    void keep(const hostlink::SMessage& message)
-    {
-        if (message.channel == 5) {
-            m_forwarded.push_back(message.payload);
-            return;
-        }
-        if (message.channel != 1) {
-            return;
-        }
-        const std::optional<std::vector<std::string>> texts = hostlink::decodeTexts(message.payload);
-        if (!texts.has_value() || texts->size() != 1) {
-            return;
-        }
-        const std::string& text = texts->front();
-        std::int32_t id = 0;
-        std::int32_t value = 0;
-        if (std::sscanf(text.c_str(), "4 %d %d", &id, &value) == 2) {
-            m_values[id].push_back(value);
-        }
-        if (text.rfind("4 158 ", 0) == 0) {
-            m_speeds.push_back(std::stoi(text.substr(6)));
-        } else if (text.rfind("4 " + std::to_string(kSewingStitches) + " ", 0) == 0) {
-            m_stitchCounts.push_back(std::stoi(text.substr(6)));
-        }
-    }
-    void listen(int ms)
-    {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        while (std::chrono::steady_clock::now() < end) {
-            const std::optional<hostlink::SMessage> message = m_host->receiveMessage(50);
-            if (message.has_value()) {
-                keep(*message);
-            }
-        }
-    }
-    // Reads the host's messages until `done` answers true (checked between
-    // them) or `limitMs` have passed: the limit only bounds a broken run.
-    bool listenUntil(const std::function<bool()>& done, int limitMs = kEventLimitMs)
-    {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() >= end) {
-                return false;
-            }
-            listen(100);
-        }
-        return true;
-    }
-    bool speedReached(std::int32_t low) const
-    {
-        return std::any_of(m_speeds.begin(), m_speeds.end(), [low](std::int32_t speed) { return speed >= low; });
-    }
-    // The program's lines from the `index`-th on.
-    std::vector<std::string> linesSince(std::size_t index)
-    {
-        std::vector<std::string> all = m_link.run().lines();
-        all.erase(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(std::min(index, all.size())));
-        return all;
-    }
-    std::size_t lineCount() { return m_link.run().lines().size(); }
-    std::size_t countLines(const std::string& part)
-    {
-        std::size_t count = 0;
-        for (const std::string& line : m_link.run().lines()) {
-            if (line.find(part) != std::string::npos) {
-                ++count;
-            }
-        }
-        return count;
-    }
     std::size_t phaseLines() { return countLines("CSwcClockGenerator::relativeCoordsActiveEnter()"); }
-    // The step positions the forwarded state messages carry.
-    static std::set<std::string> values(const std::vector<std::string>& states)
-    {
-        std::set<std::string> found;
-        for (const std::string& text : states) {
-            const std::size_t at = text.find("<Value>");
-            if (at != std::string::npos) {
-                found.insert(text.substr(at + 7, text.find(' ', at) - at - 7));
-            }
-        }
-        return found;
-    }
-    // The forwarded messages of `className`, taken out of the list.
-    std::vector<std::string> takeForwarded(const std::string& className)
-    {
-        std::vector<std::string> taken;
-        std::vector<std::string> rest;
-        for (std::string& text : m_forwarded) {
-            (text.find("\"" + className + "\"") != std::string::npos || text.find(className + " ") != std::string::npos
-                 ? taken
-                 : rest)
-                .push_back(std::move(text));
-        }
-        m_forwarded.swap(rest);
-        return taken;
-    }
-    std::string prepareFoot()
-    {
-        return broadcast("VXK_PRESSER_FOOT_IS_UP", 1, "0", "0", "1") +
-               broadcast("VXK_PRESSER_FOOT_NAME", 4, "1A", "1A", "1A") +
-               element("CCmdPARChangeParameterConfirmed",
-                       "<TimeoutMs>5000</TimeoutMs><ParamName>SEW_NEEDLE_STOP_POSITION_IS_UP</ParamName>" +
-                           variant("ParamValue", 1, "0")) +
-               element("CCmdWait", "<TimeoutMs>300</TimeoutMs>");
-    }
-    // The slider at its top; the pedal rests before it is pressed.
-    std::string pedal(const std::string& position)
-    {
-        return setItem("StartStopUnitSensor", "1.0") + setItem("FootControlSensor", "0") +
-               element("CCmdWait", "<TimeoutMs>600</TimeoutMs>") + setItem("FootControlSensor", position);
-    }
-
-    static constexpr std::int32_t kSewingStitches = 475;
-    // Far beyond what the events take on a loaded machine.
-    static constexpr int kEventLimitMs = 120000;
-    static constexpr const char* kSupplyStarted = "CSwcSewingWorkerDualLayerCoords::doForceProcessTrigger() delayed";
-
-    std::unique_ptr<hostlink::CHostLinkClient> m_host;
-    std::vector<std::int32_t> m_speeds;
-    std::vector<std::int32_t> m_stitchCounts;
-    std::vector<std::string> m_forwarded;
-    // Every notification of channel 1 by id, as whole numbers.
-    std::map<std::int32_t, std::vector<std::int32_t>> m_values;
 };
 
 TEST_F(SwcSewingProgram, anInjectedCombinationIsSewnAtFullSpeed_eachTurnMovesTheNeedleAndTheFeedOnce_theStopEndsThem)
@@ -320,7 +93,7 @@ TEST_F(SwcSewingProgram, anInjectedCombinationIsSewnAtFullSpeed_eachTurnMovesThe
     ASSERT_EQ(runFile("foot.xml", prepareFoot()), "onCmdExecuterSuccessful");
     // The worker starts the supply again once the processor has loaded the combination.
     const std::size_t supplies = countLines(kSupplyStarted);
-    ASSERT_TRUE(m_host->sendMessage(6, hostlink::encodeText(injection(combinationMessage())).value_or("")));
+    ASSERT_TRUE(m_host->sendMessage(6, hostlink::encodeText(injection(seamMessage())).value_or("")));
     ASSERT_TRUE(listenUntil([this, supplies] { return countLines(kSupplyStarted) > supplies; }));
     const std::size_t start = lineCount();
     ASSERT_EQ(runFile("start.xml", pedal("0.8")), "onCmdExecuterSuccessful");
@@ -413,17 +186,6 @@ TEST_F(SwcSewingProgram, anInjectedCombinationIsSewnAtFullSpeed_eachTurnMovesThe
 }
 
 // A pattern property of one long parameter.
-std::string longProperty(std::int32_t id, std::int32_t min, std::int32_t value, std::int32_t max)
-{
-    const auto variantOf = [](const char* name, std::int32_t number) {
-        return std::string("<") + name + " TYPE=\"VARIANT\"><VARIANT_TYPE>2 </VARIANT_TYPE><VARIANT_VALUE>" +
-               std::to_string(number) + " </VARIANT_VALUE></" + name + ">";
-    };
-    return "<Property TYPE=\"ParameterSet\"><Content SIZE=\"1 \"><Element TYPE=\"Parameter\"><PARAM_ID>" +
-           std::to_string(id) + " </PARAM_ID>" + variantOf("MIN_VALUE", min) + variantOf("VALUE", value) +
-           variantOf("MAX_VALUE", max) + "</Element></Content></Property>";
-}
-
 TEST_F(SwcSewingProgram, whileSewingTheHostSeesTheActionIndexAndTheRepetitions_aRepeatCountRequestComesBack)
 {
     constexpr std::int32_t kActionIndex = 71;
@@ -436,8 +198,8 @@ TEST_F(SwcSewingProgram, whileSewingTheHostSeesTheActionIndexAndTheRepetitions_a
     // Sewing starts once the processor has loaded the combination (on a busy machine that takes a while).
     const std::size_t supplies = countLines(kSupplyStarted);
     ASSERT_TRUE(m_host->sendMessage(
-        6,
-        hostlink::encodeText(injection(combinationMessage(longProperty(kPatternRepeatCount, 1, 1, 20)))).value_or("")));
+        6, hostlink::encodeText(injection(seamMessage(zigzag(), longProperty(kPatternRepeatCount, 1, 1, 20))))
+               .value_or("")));
     ASSERT_TRUE(listenUntil([this, supplies] { return countLines(kSupplyStarted) > supplies; }));
     ASSERT_EQ(runFile("start.xml", pedal("0.8")), "onCmdExecuterSuccessful");
     ASSERT_TRUE(listenUntil([this] { return speedReached(100); })) << ::testing::PrintToString(m_speeds);
