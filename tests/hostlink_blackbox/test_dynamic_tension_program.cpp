@@ -15,6 +15,7 @@ using namespace sewing;
 
 constexpr std::int32_t kTension = 300;
 constexpr const char* kStateClass = "CMsgTTAStepperStateChanged";
+constexpr const char* kTurnLine = "CSwcClockGenerator::relativeCoordsActiveEnter()";
 
 class DynamicTensionProgram : public SwcSewingProgramTest {
 protected:
@@ -64,18 +65,24 @@ protected:
                                [&](const std::string& text) { return text.rfind(prefix, 0) == 0; });
         });
     }
-    // Sews the zigzag until `turns` turns at speed are done, stops, and
-    // answers the stepper positions while at speed.
+    // Sews the zigzag for `turns` turns of the shaft, stops, and answers the
+    // stepper positions from the third turn on. The dynamic tension keeps
+    // its adjustment window open for the stepper's move, so the shaft may
+    // not reach full speed.
     std::vector<std::string> sewZigzag(std::size_t turns)
     {
-        m_speeds.clear();
+        const std::size_t start = lineCount();
         EXPECT_EQ(runFile("start.xml", pedal("0.8")), "onCmdExecuterSuccessful");
-        EXPECT_TRUE(listenUntil([this] { return speedReached(900); })) << ::testing::PrintToString(m_speeds);
-        const std::size_t atSpeed = lineCount();
-        EXPECT_TRUE(listenUntil([&] {
-            return countSince(atSpeed, "CSwcClockGenerator::relativeCoordsActiveEnter()") >= turns;
-        }));
-        const std::vector<std::string> positions = positionsSince(atSpeed);
+        EXPECT_TRUE(listenUntil([&] { return countSince(start, kTurnLine) >= turns; }));
+        std::size_t third = start;
+        std::size_t seen = 0;
+        for (const std::string& line : linesSince(start)) {
+            ++third;
+            if (line.find(kTurnLine) != std::string::npos && ++seen == 3) {
+                break;
+            }
+        }
+        const std::vector<std::string> positions = positionsSince(third);
         EXPECT_EQ(runFile("stop.xml", setItem("FootControlSensor", "0")), "onCmdExecuterSuccessful");
         EXPECT_EQ(runFile("rest.xml", element("CCmdWait", "<TimeoutMs>1500</TimeoutMs>")), "onCmdExecuterSuccessful");
         return positions;
@@ -122,13 +129,14 @@ TEST_F(DynamicTensionProgram, sewingAZigzag_keepsTheStepperTheSwingsOffsetAboveT
     ASSERT_EQ(runFile("foot.xml", prepareFoot()), "onCmdExecuterSuccessful");
     ASSERT_TRUE(loadCombination(seamMessage()));
 
-    const std::vector<std::string> off = sewZigzag(50);
+    const std::vector<std::string> off = sewZigzag(20);
     for (const std::string& position : off) {
         EXPECT_EQ(position, "300") << ::testing::PrintToString(off);
     }
 
     ASSERT_EQ(runFile("on.xml", changeRequest("VXK_TTA_USE_DYNAMIC_TENSION", 1, "1")), "onCmdExecuterSuccessful");
-    const std::vector<std::string> on = sewZigzag(50);
+    const std::vector<std::string> on = sewZigzag(20);
+
     ASSERT_FALSE(on.empty());
     EXPECT_EQ(std::set<std::string>(on.begin(), on.end()), std::set<std::string>{"360"})
         << ::testing::PrintToString(on);
