@@ -118,7 +118,9 @@ private:
 
 }  // namespace
 
-CDynamicSequenceCheck::CDynamicSequenceCheck(IDynamicPattern& pattern) : m_pattern(pattern) {}
+CDynamicSequenceCheck::CDynamicSequenceCheck(IDynamicPattern& pattern) : m_pattern(pattern)
+{
+}
 
 void CDynamicSequenceCheck::setStitches(const SWCI::CSewCombinationStitchesRef& stitches, bool patternUpdate)
 {

@@ -34,10 +34,10 @@ namespace TTANG1 {
 
 namespace {
 
-constexpr std::int32_t kParamCurrentSpeed = 158;           // VXK_CURRENT_SPEED
-constexpr std::int32_t kParamDisableStrategies = 672;      // SRC_TTA_DISABLE_DYNAMIC_STRATEGIES
-constexpr std::int32_t kParamOffsetTrace = 690;            // SRC_TTA_DYNAMIC_OFFSET_TRACE
-constexpr std::int32_t kParamOffsetTraceEnable = 691;      // SRC_TTA_DYNAMIC_OFFSET_TRACE_ENABLE
+constexpr std::int32_t kParamCurrentSpeed = 158;             // VXK_CURRENT_SPEED
+constexpr std::int32_t kParamDisableStrategies = 672;        // SRC_TTA_DISABLE_DYNAMIC_STRATEGIES
+constexpr std::int32_t kParamOffsetTrace = 690;              // SRC_TTA_DYNAMIC_OFFSET_TRACE
+constexpr std::int32_t kParamOffsetTraceEnable = 691;        // SRC_TTA_DYNAMIC_OFFSET_TRACE_ENABLE
 constexpr std::int32_t kParamPatternRecognitionTrace = 694;  // SRC_TTA_PATTERN_RECOGNITION_TRACE
 constexpr std::int32_t kServedIds[] = {kParamThreadTension, kParamHighestStepsOffset, kParamHigherStepsOffset,
                                        kParamLowerStepsOffset};
@@ -71,9 +71,8 @@ std::int32_t direction(std::int64_t from, std::int64_t to)
 
 std::int32_t addPositions(std::int32_t a, std::int32_t b)
 {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{a} + b,
-                                                              std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        std::int64_t{a} + b, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
 bool isServed(std::int32_t id)
@@ -168,8 +167,8 @@ bool CDynamicThreadTension::readConfiguration()
     m_arrangements.clear();
     PLAI::IPersistenceMGR* persistence = PLAI::IPersistenceMGR::getInstance();
     if (persistence == nullptr || !persistence->loadObject(this)) {
-        traceAt(TCSI::kWarning,
-                std::string("Configuration \"") + kClassName + "\" could not be read: the tension has no dynamic offset");
+        traceAt(TCSI::kWarning, std::string("Configuration \"") + kClassName +
+                                    "\" could not be read: the tension has no dynamic offset");
     }
     takeConfiguration();
     return true;
@@ -218,8 +217,7 @@ void CDynamicThreadTension::onMsgPARChangeParameter(const PARI::CMsgPARChangePar
     if (request.isNull() || !isServed(request->getId())) {
         return;
     }
-    if (request->getId() == kParamThreadTension && PARI::isParameterValueSet(request) &&
-        request->hasNumericValue()) {
+    if (request->getId() == kParamThreadTension && PARI::isParameterValueSet(request) && request->hasNumericValue()) {
         m_requestedTension = request->getValue()->getDouble();
     }
     applyTension();

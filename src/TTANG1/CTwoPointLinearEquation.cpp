@@ -14,7 +14,9 @@ constexpr double kRescaleThreshold = 0.01;
 
 }  // namespace
 
-CTwoPointLinearEquation::CTwoPointLinearEquation() : CTwoPointLinearEquation("XStart", "YStart", "XEnd", "YEnd") {}
+CTwoPointLinearEquation::CTwoPointLinearEquation() : CTwoPointLinearEquation("XStart", "YStart", "XEnd", "YEnd")
+{
+}
 
 CTwoPointLinearEquation::CTwoPointLinearEquation(const char* xStartName, const char* yStartName, const char* xEndName,
                                                  const char* yEndName)

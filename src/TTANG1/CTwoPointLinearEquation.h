@@ -40,8 +40,7 @@ public:
 
 protected:
     // The attribute names of a kind, in the order x start, y start, x end, y end.
-    CTwoPointLinearEquation(const char* xStartName, const char* yStartName, const char* xEndName,
-                            const char* yEndName);
+    CTwoPointLinearEquation(const char* xStartName, const char* yStartName, const char* xEndName, const char* yEndName);
 
     void setYStart(double yStart) { m_yStart = yStart; }
 
@@ -78,8 +77,7 @@ private:
 // x: the sewing speed; y: the offset added (tension scale).
 class CDynamicSpeedOffset : public CTwoPointLinearEquation {
 public:
-    CDynamicSpeedOffset()
-        : CTwoPointLinearEquation("SpeedStart", "TensionOffsetStart", "SpeedEnd", "TensionOffsetEnd")
+    CDynamicSpeedOffset() : CTwoPointLinearEquation("SpeedStart", "TensionOffsetStart", "SpeedEnd", "TensionOffsetEnd")
     {
     }
 };

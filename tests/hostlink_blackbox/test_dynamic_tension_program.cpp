@@ -40,8 +40,7 @@ protected:
     {
         return listenUntil([&] {
             const std::vector<std::string> found = positionsSince(from);
-            return found.size() >= expected.size() &&
-                   std::equal(expected.rbegin(), expected.rend(), found.rbegin());
+            return found.size() >= expected.size() && std::equal(expected.rbegin(), expected.rend(), found.rbegin());
         });
     }
     // The calibration run has ended at position 0.
@@ -54,7 +53,8 @@ protected:
     }
     std::string changeRequest(const std::string& name, int type, const std::string& value)
     {
-        return element("CCmdPARChangeParameter", "<ParamName>" + name + "</ParamName>" + variant("ParamValue", type, value));
+        return element("CCmdPARChangeParameter",
+                       "<ParamName>" + name + "</ParamName>" + variant("ParamValue", type, value));
     }
     std::string setTension(const std::string& value) { return changeRequest("VXK_THREAD_TENSION", 3, value); }
     bool answered(const std::string& prefix)

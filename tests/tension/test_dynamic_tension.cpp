@@ -216,11 +216,11 @@ TEST_F(DynamicTension, theWidthDifference_followsTheLargerStep)
         double offset;
     };
     const Case cases[] = {
-        {0, 1000, -3000, 0, 0.1},       // Next − Actual = −4 mm
-        {0, 9000, 13000, 0, 0.2},       // |4| < |9|: Actual − Last
-        {0, 4000, 4000, 0, 0.1},        // Next = Actual: Actual − Last
-        {4000, 4000, 4000, -5000, 0.2}, // all equal: Last − Old
-        {0, 0, 2000, 0, 0.1},           // 2 mm lies between 0 and 4: the upper row
+        {0, 1000, -3000, 0, 0.1},        // Next − Actual = −4 mm
+        {0, 9000, 13000, 0, 0.2},        // |4| < |9|: Actual − Last
+        {0, 4000, 4000, 0, 0.1},         // Next = Actual: Actual − Last
+        {4000, 4000, 4000, -5000, 0.2},  // all equal: Last − Old
+        {0, 0, 2000, 0, 0.1},            // 2 mm lies between 0 and 4: the upper row
         {0, 0, 0, 0, 0.0},
     };
     for (const Case& c : cases) {
@@ -378,8 +378,7 @@ TEST_F(DynamicTension, anElementOfAnotherClass_isAnErrorLineAndLeftOut)
                               "<e><Element v=\"CStitchArrangementConfig\"><Nr>7</Nr><PositionLast>-2</PositionLast>"
                               "<PositionNext>-2</PositionNext><UseOffset>1.0</UseOffset></Element></e>"));
     std::string trace = takeTrace();
-    EXPECT_NE(trace.find("Failed to read a ComplexCollection-Item of DynamicTensionTable"), std::string::npos)
-        << trace;
+    EXPECT_NE(trace.find("Failed to read a ComplexCollection-Item of DynamicTensionTable"), std::string::npos) << trace;
     runOn(m_ttaThread, [this] { EXPECT_EQ(m_dynamic->getTable().size(), 5U); });
 }
 
