@@ -12,22 +12,21 @@ bool CDynamicNBCNPX::correct(std::int32_t& actual, std::int32_t& next, std::int3
     if (!isActualSkipped()) {
         m_savedActual = actual;
     }
-    bool result = true;
-    if (!isNextSkipped()) {
+    const bool result = !isNextSkipped();
+    if (result) {
         m_savedNext = next;
-        last = m_savedLast;
-        old = m_savedOld;
-        actual = m_savedActual;
+    } else {
+        next = m_savedNext;
+    }
+    last = m_savedLast;
+    old = m_savedOld;
+    actual = m_savedActual;
+    if (result) {
         traceFourPositions(dynamicNBCNPXChannel(), "NBC NPX Set Actual: ", actual, next, last, old);
         m_savedOld = m_savedLast;
         m_savedLast = m_savedActual;
     } else {
-        next = m_savedNext;
-        last = m_savedLast;
-        old = m_savedOld;
-        actual = m_savedActual;
         traceFourPositions(dynamicNBCNPXChannel(), "Next is a SkipStitch: Actual: ", actual, next, last, old);
-        result = false;
     }
     if (isActualSkipped()) {
         actual = next = last = old = 0;
