@@ -191,8 +191,11 @@ void CDynamicThreadTension::takeConfiguration()
                         std::to_string(CDynamicTensionTable::kMaxRows) + ": the table is left out");
     }
     if (m_enable) {
-        registerWindow(kAdjustmentWindow, 1);
-        registerWindow(kCalculationWindow, 1);
+        // Without a minimal time of their own: even 1 µs makes the main
+        // drive limit the shaft's speed. The adjustment window gets its time
+        // from `setMinWindowTime` and the largest stroke.
+        registerWindow(kAdjustmentWindow, 0);
+        registerWindow(kCalculationWindow, 0);
         m_ffx->attach();
         if (!m_voting) {
             registerImmediatelyBeforeStart();
