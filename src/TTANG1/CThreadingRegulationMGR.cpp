@@ -1,5 +1,6 @@
 #include "TTANG1/CThreadingRegulationMGR.h"
 
+#include "TTANG1/CDynamicThreadTension.h"
 #include "TTANG1/CRegulation.h"
 #include "TTANG1/CTTAHandler.h"
 #include "TTANG1/CTensionCalibration.h"
@@ -17,6 +18,7 @@ CThreadingRegulationMGR::~CThreadingRegulationMGR() = default;
 void CThreadingRegulationMGR::doCreateSubSystem()
 {
     m_handler = std::make_unique<CTTAHandler>(getThread());
+    m_dynamicTension = std::make_unique<CDynamicThreadTension>(m_handler.get());
     m_threadHandler = std::make_unique<CThreadHandler>();
     m_tensionCalibration = std::make_unique<CTensionCalibration>(getThread());
     m_tensionCalibration->create();
@@ -27,6 +29,7 @@ bool CThreadingRegulationMGR::doReadConfiguration()
     // The handler reports what it could not read and then moves nothing; the
     // machine starts without the thread tension.
     m_handler->readConfiguration();
+    m_dynamicTension->readConfiguration();
     if (!m_tensionCalibration->readConfiguration()) {
         TCSI::trace(TCSI::Channel::TTANG1, TCSI::kError, TCSI::kDefault,
                     "Configuration TensionCalibration not loaded: no thread-tension calibration");
@@ -53,6 +56,8 @@ void CThreadingRegulationMGR::doTerminate()
     // Its receivers and timer belong to this thread: it goes here, not with
     // the manager.
     m_tensionCalibration.reset();
+    // It calls the handler: it goes first.
+    m_dynamicTension.reset();
     m_handler.reset();
     m_threadHandler.reset();
 }

@@ -1,4 +1,4 @@
-// The thread-tension component's subsystem manager: makes the stepper handler and the thread handler on its thread and takes them through the life cycle.
+// The thread-tension component's subsystem manager: makes the stepper handler, the dynamic tension and the thread handler on its thread and takes them through the life cycle.
 #pragma once
 
 #include "TTAI/IThreadTensionAdjustmentMGR.h"
@@ -8,6 +8,7 @@
 
 namespace TTANG1 {
 
+class CDynamicThreadTension;
 class CTTAHandler;
 class CTensionCalibration;
 class CThreadHandler;
@@ -34,12 +35,14 @@ public:
     void doTerminate() override;
 
     CTTAHandler* getHandler() const { return m_handler.get(); }
+    CDynamicThreadTension* getDynamicTension() const { return m_dynamicTension.get(); }
     CThreadHandler* getThreadHandler() const { return m_threadHandler.get(); }
     // Null when its configuration could not be read.
     CTensionCalibration* getTensionCalibration() const { return m_tensionCalibration.get(); }
 
 private:
     std::unique_ptr<CTTAHandler> m_handler;
+    std::unique_ptr<CDynamicThreadTension> m_dynamicTension;
     std::unique_ptr<CThreadHandler> m_threadHandler;
     std::unique_ptr<CTensionCalibration> m_tensionCalibration;
 };

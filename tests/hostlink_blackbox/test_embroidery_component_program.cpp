@@ -186,8 +186,8 @@ TEST_F(EmbroideryComponentProgram, withoutTheCheckScript_theCalibrateStepEndsAtO
     EXPECT_FALSE(anyLine("x ran"));
 }
 
-// Nothing in this machine serves `VXK_THREAD_TENSION` (a host's subscription serves no id, so it is not
-// given change requests): the request shows in its send line.
+// The request of `VXK_THREAD_TENSION` shows in its send line (the thread tension serves it; a host's
+// subscription serves no id, so it is not given change requests).
 TEST_F(EmbroideryComponentProgram, enteringEmbroideryFromSewing_requestsTheTensionWithItsOffsets)
 {
     os::CSettingsStore(m_link.run().settingsFile().string())

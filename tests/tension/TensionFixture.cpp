@@ -20,7 +20,8 @@ namespace {
 using testsupport::CTextPersistence;
 
 // The parameters the handler reads, without a value before each test.
-constexpr std::int32_t kResetIds[] = {257, 375, 376, 377, 427, 428, 429, 502, 511, 627, 628, 629, 630, 631, 632, 670};
+constexpr std::int32_t kResetIds[] = {81,  158, 257, 300, 375, 376, 377, 427, 428, 429, 502, 511,
+                                      575, 627, 628, 629, 630, 631, 632, 670, 672, 690, 691, 694};
 
 }  // namespace
 
