@@ -58,6 +58,8 @@ void CMachinePositionInputPoint::mark(std::int32_t position, bool watched)
     if (!VXK_CHECK(inRange(position), "CMachinePositionInputPoint", 1)) {
         return;
     }
+    // The propagation walks the watched positions on the emulator's thread.
+    CNetworkLock lock(*this);
     const auto index = static_cast<std::size_t>(position);
     if (m_watched.size() <= index) {
         m_watched.resize(index + 1, false);
@@ -77,6 +79,8 @@ void CMachinePositionInputPoint::unwatchPosition(std::int32_t position)
 
 void CMachinePositionInputPoint::setPositionCB(IOPI::IInterruptCB* callback)
 {
+    // Once set, the previous callback is not called any more.
+    CNetworkLock lock(*this);
     m_callback = callback;
 }
 

@@ -49,6 +49,8 @@ private:
     bool inRange(std::int32_t position) const;
     void mark(std::int32_t position, bool watched);
 
+    // Changed under the network lock on the users' threads, as is the
+    // callback; the propagation reads both.
     std::vector<bool> m_watched;
     bool m_initialized{false};
     // Moved under the network lock; `read` answers it on the threads of the

@@ -132,6 +132,34 @@ TEST_F(EmulatedPointsTest, InputsAreReadOnOtherThreadsWhileTheNetworkChanges)
     EXPECT_EQ(analog, 1);
 }
 
+// The inputs that remember between reads are read on the pollers' threads,
+// which do not hold the network lock: no edge or latched bit is lost.
+TEST_F(EmulatedPointsTest, RememberingInputsAreReadOnOtherThreadsWhileTheNetworkChanges)
+{
+    ASSERT_TRUE(build(network(
+        input("in") +
+        point("latch", "DigitalInputPointWithAutoDelete", "diLatch", attribute("AutoDeleteMask", "Unsigned", "1")) +
+        point("preload", "DigitalInputPointThreadPreload", "diPreload"))))
+        << m_trace;
+    auto* latch = dynamic_cast<IOPI::IDigitalInput*>(find("latch"));
+    auto* preload = dynamic_cast<IOPI::IDigitalInput*>(find("preload"));
+    std::int32_t latchSeen = 0;
+    std::int32_t preloadSeen = 0;
+    std::int32_t last = 0;
+    readWhileChanging(
+        [&] {
+            std::int32_t value = 0;
+            EXPECT_TRUE(latch->read(value));
+            latchSeen |= value;
+            EXPECT_TRUE(preload->read(last));
+            preloadSeen |= last;
+        },
+        {1, 0, 1, 0, 1});
+    EXPECT_EQ(latchSeen, 1);
+    EXPECT_EQ(preloadSeen & (8 | 16), 8 | 16);
+    EXPECT_EQ(last & 3, 3);
+}
+
 TEST_F(EmulatedPointsTest, DigitalInputsRememberWhatHappenedBetweenReads)
 {
     ASSERT_TRUE(build(network(
