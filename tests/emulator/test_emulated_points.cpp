@@ -317,6 +317,29 @@ TEST_F(MachinePositionTest, IsReadOnOtherThreadsWhileTheShaftTurns)
     EXPECT_EQ(position, 45);
 }
 
+// The shaft's users watch positions and change the callback on their own
+// threads while the emulator turns it.
+TEST_F(MachinePositionTest, PositionsAreWatchedOnOtherThreadsWhileTheShaftTurns)
+{
+    start(0);
+    CRecordingCB other;
+    std::int32_t round = 0;
+    readWhileChanging(
+        [&] {
+            // Far positions first: the watched list grows while it is walked.
+            m_point->watchPosition(300 + round % 40);
+            m_point->unwatchPosition(300 + round % 40);
+            m_point->setPositionCB(round % 2 == 0 ? &other : &m_callback);
+            ++round;
+        },
+        {90, 180, 270, 0, 45});
+    m_point->setPositionCB(&m_callback);
+    m_callback.positions.clear();
+    set("in", 179);
+    set("in", 181);
+    EXPECT_EQ(m_callback.positions, (std::vector<std::pair<std::int32_t, bool>>{{180, true}, {181, true}}));
+}
+
 }  // namespace
 
 }  // namespace emulatortest
