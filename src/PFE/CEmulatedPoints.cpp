@@ -114,12 +114,16 @@ bool CDigitalInputPoint::read(std::int32_t& value)
 
 bool CDigitalInputPoint::registerInterruptCB(IOPI::IInterruptCB* callback)
 {
+    // The propagation calls it on the thread that made the change.
+    CNetworkLock lock(*this);
     m_callback = callback;
     return true;
 }
 
 bool CDigitalInputPoint::unregisterInterruptCB(IOPI::IInterruptCB* callback)
 {
+    // Once unregistered, the callback is not called any more.
+    CNetworkLock lock(*this);
     if (callback == nullptr || callback != m_callback) {
         return false;
     }
@@ -148,15 +152,16 @@ void CDigitalInputPointWithAutoDelete::resolve()
 
 bool CDigitalInputPointWithAutoDelete::read(std::int32_t& value)
 {
-    const std::uint32_t current = unsignedBits(getValue());
-    value = static_cast<std::int32_t>((current & ~m_autoDeleteMask) | m_latched);
-    m_latched = 0;
+    // The reader's thread does not hold the network lock: the cached value,
+    // and the latched bits taken in one step.
+    const std::uint32_t current = unsignedBits(getCachedValue());
+    value = static_cast<std::int32_t>((current & ~m_autoDeleteMask) | m_latched.exchange(0));
     return true;
 }
 
 void CDigitalInputPointWithAutoDelete::onValueChanged(double value)
 {
-    m_latched |= unsignedBits(value) & m_autoDeleteMask;
+    m_latched.fetch_or(unsignedBits(value) & m_autoDeleteMask);
 }
 
 // -- thread-preload input ---------------------------------------------------
@@ -172,35 +177,34 @@ double CDigitalInputPointThreadPreload::evaluate()
     const double old = getCachedValue();
     const double next = COutputExpression::evaluate();
     if (next > 0.0) {
-        m_history |= 2U;
-        if (old == 0.0) {
-            m_history |= 8U;
-        }
+        m_history.fetch_or(old == 0.0 ? 2U | 8U : 2U);
     } else if (next == 0.0) {
-        m_history |= 4U;
-        if (old > 0.0) {
-            m_history |= 16U;
-        }
+        m_history.fetch_or(old > 0.0 ? 4U | 16U : 4U);
     }
     return next;
 }
 
 bool CDigitalInputPointThreadPreload::read(std::int32_t& value)
 {
+    // The reader's thread does not hold the network lock: the history is
+    // taken and restarted in one step.
     const double current = getCachedValue();
-    value = static_cast<std::int32_t>((unsignedBits(current) & 1U) | m_history);
-    m_history = current != 0.0 ? 2U : 4U;
+    value = static_cast<std::int32_t>((unsignedBits(current) & 1U) | m_history.exchange(current != 0.0 ? 2U : 4U));
     return true;
 }
 
 bool CDigitalInputPointThreadPreload::registerInterruptCB(IOPI::IInterruptCB* callback)
 {
+    // The propagation calls it on the thread that made the change.
+    CNetworkLock lock(*this);
     m_callback = callback;
     return true;
 }
 
 bool CDigitalInputPointThreadPreload::unregisterInterruptCB(IOPI::IInterruptCB* callback)
 {
+    // Once unregistered, the callback is not called any more.
+    CNetworkLock lock(*this);
     if (callback == nullptr || callback != m_callback) {
         return false;
     }

@@ -8,6 +8,7 @@
 #include "PFE/CInputExpression.h"
 #include "PFE/COutputExpression.h"
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -86,7 +87,8 @@ protected:
 
 private:
     std::uint32_t m_autoDeleteMask{0};
-    std::uint32_t m_latched{0};
+    // Set under the network lock, taken by readers on their own threads.
+    std::atomic<std::uint32_t> m_latched{0};
 };
 
 // "DigitalInputPointThreadPreload": a read answers the level (bit 1) and
@@ -111,7 +113,8 @@ protected:
 private:
     CNumericIOPoint m_point;
     IOPI::IInterruptCB* m_callback{nullptr};
-    std::uint32_t m_history{0};
+    // Set under the network lock, taken by readers on their own threads.
+    std::atomic<std::uint32_t> m_history{0};
 };
 
 // "AnalogInputPoint": reads the cached value of "Value".

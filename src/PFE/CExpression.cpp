@@ -132,6 +132,11 @@ double CExpression::getValue()
     return getCachedValue();
 }
 
+BTI::CMutex& CExpression::networkLock()
+{
+    return m_namespace->getNetworkLock();
+}
+
 void CExpression::forceUpdate()
 {
     if (!isLinked()) {

@@ -1,6 +1,7 @@
 // A node of the emulator's expression network: named, typed attributes, nested operands, a lazily evaluated cached value.
 #pragma once
 
+#include "BTI/CMutex.h"
 #include "PFE/CAttribute.h"
 #include "SERI/IComplexType.h"
 #include "SYMI/CTokenRef.h"
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -110,6 +112,24 @@ public:
     bool isLinked() const;
 
 protected:
+    // Held by a change that the propagation reads (a callback, a watched
+    // position) made on a thread outside the network: once it is released,
+    // no propagation still runs with what was there before. The lock is
+    // recursive, so a callback may make such a change inside the
+    // propagation. Nothing before the expression has its namespace.
+    class CNetworkLock {
+    public:
+        explicit CNetworkLock(CExpression& expression)
+        {
+            if (expression.m_namespace != nullptr) {
+                m_guard.emplace(expression.networkLock());
+            }
+        }
+
+    private:
+        std::optional<BTI::CMutexGuard> m_guard;
+    };
+
     // Reads the attributes and finds the operands (`takeOperand`).
     virtual void resolve() = 0;
     // Tells the namespace that this expression needs ticks again; called
@@ -130,6 +150,8 @@ protected:
     std::string readText(const std::string& name);
 
 private:
+    // The network lock of the namespace (which must be there).
+    BTI::CMutex& networkLock();
     // Re-evaluates: clears dirty, and marks a changed value.
     void reevaluate();
     // Sets / clears dirty here and downstream, each expression once per walk.

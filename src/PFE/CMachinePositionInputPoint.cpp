@@ -58,6 +58,9 @@ void CMachinePositionInputPoint::mark(std::int32_t position, bool watched)
     if (!VXK_CHECK(inRange(position), "CMachinePositionInputPoint", 1)) {
         return;
     }
+    // Not the network lock: a user's thread does not wait for a whole
+    // propagation here.
+    std::lock_guard<std::mutex> guard(m_watchLock);
     const auto index = static_cast<std::size_t>(position);
     if (m_watched.size() <= index) {
         m_watched.resize(index + 1, false);
@@ -77,6 +80,8 @@ void CMachinePositionInputPoint::unwatchPosition(std::int32_t position)
 
 void CMachinePositionInputPoint::setPositionCB(IOPI::IInterruptCB* callback)
 {
+    // Once set, the previous callback is not called any more.
+    CNetworkLock lock(*this);
     m_callback = callback;
 }
 
@@ -113,13 +118,22 @@ void CMachinePositionInputPoint::onValueChanged(double value)
         delta += count;
     }
     const bool forward = delta > 0;
-    std::int64_t position = from;
-    for (std::int64_t step = 0; step < (delta < 0 ? -delta : delta); ++step) {
-        position = forward ? (position + 1) % count : (position + count - 1) % count;
-        const auto index = static_cast<std::size_t>(position);
-        if (index < m_watched.size() && m_watched[index]) {
-            m_callback->onPosition(static_cast<std::int32_t>(position), forward);
+    // The watched positions entered, found under the watch lock; the
+    // callback runs outside it and may change them.
+    m_entered.clear();
+    {
+        std::lock_guard<std::mutex> guard(m_watchLock);
+        std::int64_t position = from;
+        for (std::int64_t step = 0; step < (delta < 0 ? -delta : delta); ++step) {
+            position = forward ? (position + 1) % count : (position + count - 1) % count;
+            const auto index = static_cast<std::size_t>(position);
+            if (index < m_watched.size() && m_watched[index]) {
+                m_entered.push_back(static_cast<std::int32_t>(position));
+            }
         }
+    }
+    for (const std::int32_t position : m_entered) {
+        m_callback->onPosition(position, forward);
     }
     m_position.store(target, std::memory_order_relaxed);
 }

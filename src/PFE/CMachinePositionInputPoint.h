@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <vector>
 
 namespace PFE {
@@ -49,12 +50,18 @@ private:
     bool inRange(std::int32_t position) const;
     void mark(std::int32_t position, bool watched);
 
+    // Changed on the users' threads and read by the propagation, both
+    // under the watch lock.
+    std::mutex m_watchLock;
     std::vector<bool> m_watched;
+    // The propagation's list of the watched positions one change entered.
+    std::vector<std::int32_t> m_entered;
     bool m_initialized{false};
     // Moved under the network lock; `read` answers it on the threads of the
     // point's users, which do not take it.
     std::atomic<std::uint32_t> m_position{0};
     CNumericIOPoint m_point;
+    // Changed under the network lock, read by the propagation.
     IOPI::IInterruptCB* m_callback{nullptr};
 };
 

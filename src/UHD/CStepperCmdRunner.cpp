@@ -119,8 +119,8 @@ void CStepperCmdRunner::onCmdPrepared()
 
 void CStepperCmdRunner::onCmdTriggered()
 {
-    send(new evStepperCmdTriggered(), 189);
     m_triggerTime = getTimeStampUs();
+    send(new evStepperCmdTriggered(), 189);
 }
 
 void CStepperCmdRunner::onTimer(const MSGI::CMsgTimer& /*message*/)

@@ -84,6 +84,13 @@ bool IUIReactive::activate()
 
 void IUIReactive::terminate()
 {
+    // A behaviour that never started takes no event (a system that failed
+    // before its initialize step): the things end here, on the caller's
+    // thread, which is the one that made them.
+    if (!isBehaviorStarted()) {
+        terminateThings();
+        return;
+    }
     post(new evUICITerminate, kSource);
 }
 

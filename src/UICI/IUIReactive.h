@@ -24,6 +24,7 @@ class CUIConfirmationToken;
 //   uninitialized --initialize--> initializing --done--> ready(initialized)
 //   initialized --start--> started;  ready --deinitialize--> uninitializing --done--> uninitialized
 //   uninitialized --terminate--> the things terminate, the behaviour ends.
+// Before the behaviour has started, `terminate` ends the things at once.
 // Events no state takes are dropped; the tokens they carry are released.
 class IUIReactive : public OMReactive, public IUIBehavior, public IUIConfirmationCB {
 public:

@@ -180,9 +180,24 @@ long statusKilobytes(pid_t pid, const std::string& name)
     return -1;
 }
 
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kInstrumented = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+constexpr bool kInstrumented = true;
+#else
+constexpr bool kInstrumented = false;
+#endif
+#else
+constexpr bool kInstrumented = false;
+#endif
+
 // The window thread's share of a core while the program idles: it waits
 // for its events; polling SDL's stand-in driver cost a seventh of a core.
-constexpr double kIdleWindowThreadShare = 0.01;
+// A sanitizer build makes every wake-up of the idle thread several times
+// dearer (measured up to a twentieth of a core on a busy machine), still
+// well below what polling costs there.
+constexpr double kIdleWindowThreadShare = kInstrumented ? 0.1 : 0.01;
 
 TEST(WindowDisplay, displayThatDoesNotAnswer_runsHeadlessWithOneLineSayingWhy_andIdlesWithoutPolling)
 {

@@ -132,6 +132,34 @@ TEST_F(EmulatedPointsTest, InputsAreReadOnOtherThreadsWhileTheNetworkChanges)
     EXPECT_EQ(analog, 1);
 }
 
+// The inputs that remember between reads are read on the pollers' threads,
+// which do not hold the network lock: no edge or latched bit is lost.
+TEST_F(EmulatedPointsTest, RememberingInputsAreReadOnOtherThreadsWhileTheNetworkChanges)
+{
+    ASSERT_TRUE(build(network(
+        input("in") +
+        point("latch", "DigitalInputPointWithAutoDelete", "diLatch", attribute("AutoDeleteMask", "Unsigned", "1")) +
+        point("preload", "DigitalInputPointThreadPreload", "diPreload"))))
+        << m_trace;
+    auto* latch = dynamic_cast<IOPI::IDigitalInput*>(find("latch"));
+    auto* preload = dynamic_cast<IOPI::IDigitalInput*>(find("preload"));
+    std::int32_t latchSeen = 0;
+    std::int32_t preloadSeen = 0;
+    std::int32_t last = 0;
+    readWhileChanging(
+        [&] {
+            std::int32_t value = 0;
+            EXPECT_TRUE(latch->read(value));
+            latchSeen |= value;
+            EXPECT_TRUE(preload->read(last));
+            preloadSeen |= last;
+        },
+        {1, 0, 1, 0, 1});
+    EXPECT_EQ(latchSeen, 1);
+    EXPECT_EQ(preloadSeen & (8 | 16), 8 | 16);
+    EXPECT_EQ(last & 3, 3);
+}
+
 TEST_F(EmulatedPointsTest, DigitalInputsRememberWhatHappenedBetweenReads)
 {
     ASSERT_TRUE(build(network(
@@ -287,6 +315,29 @@ TEST_F(MachinePositionTest, IsReadOnOtherThreadsWhileTheShaftTurns)
     std::int32_t position = -1;
     readWhileChanging([&] { EXPECT_TRUE(m_point->read(position)); }, {90, 180, 270, 0, 45});
     EXPECT_EQ(position, 45);
+}
+
+// The shaft's users watch positions and change the callback on their own
+// threads while the emulator turns it.
+TEST_F(MachinePositionTest, PositionsAreWatchedOnOtherThreadsWhileTheShaftTurns)
+{
+    start(0);
+    CRecordingCB other;
+    std::int32_t round = 0;
+    readWhileChanging(
+        [&] {
+            // Far positions first: the watched list grows while it is walked.
+            m_point->watchPosition(300 + round % 40);
+            m_point->unwatchPosition(300 + round % 40);
+            m_point->setPositionCB(round % 2 == 0 ? &other : &m_callback);
+            ++round;
+        },
+        {90, 180, 270, 0, 45});
+    m_point->setPositionCB(&m_callback);
+    m_callback.positions.clear();
+    set("in", 179);
+    set("in", 181);
+    EXPECT_EQ(m_callback.positions, (std::vector<std::pair<std::int32_t, bool>>{{180, true}, {181, true}}));
 }
 
 }  // namespace

@@ -150,6 +150,18 @@ TEST_F(UictlReactive, initializeOutsideUninitialized_isDiscarded_andItsStepCompl
     EXPECT_TRUE(m_screen->isIn(m_screen->m_initialized));
 }
 
+TEST_F(UictlReactive, terminateBeforeTheBehaviourStarted_endsTheThingsAtOnce)
+{
+    // A system that fails before the initialize step never attaches the
+    // thread: a posted terminate would be dropped and the things would
+    // outlive the program's end.
+    m_screen = makeOn<CScreen>(m_thread, m_thread);
+    runOn(m_thread, [&] { m_screen->terminate(); });
+    EXPECT_EQ(m_screen->terminations, 1);
+    settle();
+    EXPECT_EQ(m_screen->terminations, 1);
+}
+
 TEST_F(UictlReactive, emptyContainer_passesItsThingCallsOn)
 {
     make();
