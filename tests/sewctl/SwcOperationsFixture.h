@@ -18,6 +18,7 @@
 #include "PARI/CCurrentValueTable.h"
 #include "PARI/CVariant.h"
 #include "TCSI/ModuleChannels.h"
+#include "support/CLineLog.h"
 #include "support/MessageThreadsFixture.h"
 
 #include "CLockedTraceRecorder.h"
@@ -42,24 +43,8 @@ using Lines = std::vector<std::string>;
 constexpr std::int32_t kUnboundFloatId = 721;  // VXK_PRESSER_FOOT_PRESSURE_RECOMMENDATION
 constexpr std::int32_t kVxkModel = 256;
 
-// A thread-safe list of what the operations asked.
-class CCalls {
-public:
-    void add(const std::string& line)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_lines.push_back(line);
-    }
-    Lines take()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return std::exchange(m_lines, {});
-    }
-
-private:
-    std::mutex m_mutex;
-    Lines m_lines;
-};
+// What the operations asked, from any thread.
+using CCalls = testsupport::CLineLog;
 
 inline std::string valueText(const PARI::CParameterRef& parameter)
 {

@@ -22,6 +22,7 @@
 #include "SERI/CXMLENV2ObjStreamer.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/TraceTypes.h"
+#include "support/CLineLog.h"
 #include "support/CStateRecorder.h"
 #include "support/FileBytes.h"
 #include "support/MessageThreadsFixture.h"
@@ -47,24 +48,8 @@ using Lines = std::vector<std::string>;
 constexpr std::int32_t kSewLengthControlMode = 82;
 constexpr std::int32_t kSewLmsIsActive = 122;
 
-// A thread-safe list of what the parts were asked.
-class CCalls {
-public:
-    void add(const std::string& line)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_lines.push_back(line);
-    }
-    Lines take()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return std::exchange(m_lines, {});
-    }
-
-private:
-    std::mutex m_mutex;
-    Lines m_lines;
-};
+// What the operations asked, from any thread.
+using CCalls = testsupport::CLineLog;
 
 class CNullReader : public SDDI::CDeviceCatalogReader {
 public:

@@ -1,6 +1,7 @@
 // The operations that change and publish the pattern's size: scale of a pattern and of the combination, equal sizes, elongation, cutting space and tapering, with the registry's bindings.
 #include "CLockedTraceRecorder.h"
 #include "CSwcControllerStub.h"
+#include "support/CLineLog.h"
 #include "support/MessageThreadsFixture.h"
 
 #include "SWC/CInOpCombinationScaleXY.h"
@@ -77,23 +78,8 @@ PARI::CParameterRef makeLong(std::int32_t id, std::int32_t value)
     return PARI::CParameterRef(new PARI::CParameter(static_cast<std::uint16_t>(id), new PARI::CVariant(value)));
 }
 
-class CCalls {
-public:
-    void add(const std::string& line)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_lines.push_back(line);
-    }
-    Lines take()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return std::exchange(m_lines, {});
-    }
-
-private:
-    std::mutex m_mutex;
-    Lines m_lines;
-};
+// What the operations asked, from any thread.
+using CCalls = testsupport::CLineLog;
 
 // The combination's control links by (id, pattern, segment); a write is
 // recorded as "set <id>=<value>[@pattern][ forced][ quiet]".
