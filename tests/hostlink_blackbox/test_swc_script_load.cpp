@@ -156,7 +156,8 @@ TEST_F(SwcScriptLoad, theShippedSampleIsLoadedByName_andAHostHearsTheCombination
     EXPECT_FALSE(hasLineWith(kRefused));
 
     EXPECT_EQ(runFile("missing.xml", loadByName("Missing.usd")), "onCmdExecuterFailed");
-    EXPECT_TRUE(hasLineWith("could not find entry with search param"));
+    // The controller's error line may follow the script's answer.
+    EXPECT_TRUE(m_link.run().waitForLine("could not find entry with search param"));
 }
 
 TEST_F(SwcScriptLoad, whileTheMachineSewsTheLoadIsRefusedWithItsWarning)
