@@ -1,51 +1,31 @@
 // The fabric feed's scan of a stitch-length range for the largest step span of one stroke, on the shipped configuration and step tables: the longest walk, over -6 to 6 mm with a 0.05 mm stroke, blocks the thread that starts the feeds.
-#include "support/BenchFramework.h"
+#include "StepperBench.h"
 #include "support/CTextPersistence.h"
 #include "support/CThreadRunner.h"
 
 #include "FFYOM2/CFFYHandler.h"
 #include "FFYOM2/CFFYStepperAdjustment.h"
-#include "IOPI/RampStrategyTypes.h"
-#include "IOPMgr/CIOPointMGR.h"
-#include "MSGI/MessageDelivery.h"
-#include "OSSLinux/COSServiceMGR.h"
 #include "PDU/CStepTable.h"
 #include "SERI/CGlobalFactory.h"
 #include "oxf/OMThread.h"
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 namespace {
 
-std::string shipped(const std::string& relativePath)
-{
-    std::ifstream file(std::string(VXK_SHIPPED_DATA) + "/" + relativePath, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
+using benchsupport::shipped;
 
 class CBenchSystem {
 public:
     CBenchSystem()
     {
-        benchsupport::startFramework();
-        OSSI::IOSServiceMGR::setInstance(m_services.get());
-        MSGI::startMessageDelivery();
-        for (const SERI::CGlobalFactory::CRegistration& type : IOPI::getRampStrategyTypes()) {
-            if (!SERI::CGlobalFactory::instance().hasCreator(type.className)) {
-                SERI::CGlobalFactory::registerType(type.className, type.creator);
-            }
-        }
+        benchsupport::startStepperFramework(m_services.get());
         if (!SERI::CGlobalFactory::instance().hasCreator("CStepTableRow")) {
             SERI::CGlobalFactory::registerType("CStepTableRow", &SERI::createInstance<PDU::CStepTableRow>);
         }
-        IOPI::IIOPointMGR::setInstance(new IOPMgr::CIOPointMGR());
         testsupport::CTextPersistence& persistence = testsupport::CTextPersistence::instance();
         persistence.set(FFYOM2::CFFYHandler::kClassName, shipped("config.zip/FFYOM2_CFFYHandler1.xml"));
         persistence.set(FFYOM2::CFFYHandler::kSetName, shipped("FFY1.xml"));

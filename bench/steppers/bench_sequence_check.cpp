@@ -1,27 +1,20 @@
 // The dynamic thread tension's check before the start: a combination of 10,000 stitches walked with the shipped table and the shipped stepper's traversing times; the check runs inside the start vote, so it delays the motor's start.
-#include "support/BenchFramework.h"
+#include "StepperBench.h"
 #include "support/CTextPersistence.h"
 #include "support/CThreadRunner.h"
 
 #include "TTANG1/CDynamicSequenceCheck.h"
 #include "TTANG1/CDynamicThreadTension.h"
 #include "TTANG1/CTTAHandler.h"
-#include "IOPI/RampStrategyTypes.h"
-#include "IOPMgr/CIOPointMGR.h"
-#include "MSGI/MessageDelivery.h"
-#include "OSSLinux/COSServiceMGR.h"
 #include "PARI/CCurrentValueTable.h"
 #include "PARI/CParameter.h"
 #include "PARI/CVariant.h"
-#include "SERI/CGlobalFactory.h"
 #include "SWCI/CSewCombinationStitches.h"
 #include "oxf/OMThread.h"
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -29,13 +22,7 @@ namespace {
 constexpr std::int32_t kSegments = 100;
 constexpr std::int32_t kStitchesPerSegment = 100;
 
-std::string shipped(const std::string& relativePath)
-{
-    std::ifstream file(std::string(VXK_SHIPPED_DATA) + "/" + relativePath, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
+using benchsupport::shipped;
 
 void store(std::int32_t id, PARI::CVariant* value)
 {
@@ -63,15 +50,7 @@ class CBenchSystem {
 public:
     CBenchSystem()
     {
-        benchsupport::startFramework();
-        OSSI::IOSServiceMGR::setInstance(m_services.get());
-        MSGI::startMessageDelivery();
-        for (const SERI::CGlobalFactory::CRegistration& type : IOPI::getRampStrategyTypes()) {
-            if (!SERI::CGlobalFactory::instance().hasCreator(type.className)) {
-                SERI::CGlobalFactory::registerType(type.className, type.creator);
-            }
-        }
-        IOPI::IIOPointMGR::setInstance(new IOPMgr::CIOPointMGR());
+        benchsupport::startStepperFramework(m_services.get());
         testsupport::CTextPersistence& persistence = testsupport::CTextPersistence::instance();
         persistence.set(TTANG1::CTTAHandler::kClassName, shipped("config.zip/TTANG1_CTTAHandler1.xml"));
         persistence.set(TTANG1::CTTAHandler::kSetName, shipped("TTA1.xml"));

@@ -1,6 +1,7 @@
 #include "TTANG1/CDynamicTensionTable.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace TTANG1 {
 
@@ -8,6 +9,13 @@ bool CDynamicTensionTable::build(const std::vector<std::pair<double, double>>& r
 {
     m_rows.clear();
     if (rows.size() > kMaxRows) {
+        return false;
+    }
+    // What is no number has no place in the order: the sort and the search would go astray.
+    const auto noNumber = [](const std::pair<double, double>& row) {
+        return std::isnan(row.first) || std::isnan(row.second);
+    };
+    if (std::any_of(rows.begin(), rows.end(), noNumber)) {
         return false;
     }
     m_rows = rows;

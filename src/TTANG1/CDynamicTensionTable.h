@@ -8,14 +8,12 @@
 
 namespace TTANG1 {
 
-class CDynamicTensionRow;
-
 class CDynamicTensionTable {
 public:
     static constexpr std::size_t kMaxRows = 32767;
 
     // Sorted by difference, then by offset (stable). More than `kMaxRows`
-    // rows: false and the table stays empty.
+    // rows, or a value that is no number: false and the table stays empty.
     bool build(const std::vector<std::pair<double, double>>& rows);
     // The offset of the row for `key` (mm): the row with that key, else the
     // nearer of the two around it (the upper one when both are equally

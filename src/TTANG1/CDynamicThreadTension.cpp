@@ -186,9 +186,12 @@ void CDynamicThreadTension::takeConfiguration()
         rows.emplace_back(row->getStitchWidthDiff(), row->getTensionOffset());
     }
     if (!m_table.build(rows)) {
+        const std::string fault =
+            rows.size() > CDynamicTensionTable::kMaxRows
+                ? std::to_string(rows.size()) + " rows, more than " + std::to_string(CDynamicTensionTable::kMaxRows)
+                : "a value that is no number";
         TCSI::trace(dynamicTensionChannel(), TCSI::kError, TCSI::kDefault,
-                    "DynamicTensionTable has " + std::to_string(rows.size()) + " rows, more than " +
-                        std::to_string(CDynamicTensionTable::kMaxRows) + ": the table is left out");
+                    "DynamicTensionTable has " + fault + ": the table is left out");
     }
     if (m_enable) {
         // Without a minimal time of their own: even 1 µs makes the main

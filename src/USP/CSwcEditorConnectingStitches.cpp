@@ -314,7 +314,8 @@ bool CSwcEditorConnectingStitches::ensureConnectingPatterns(const CElementRef& c
 bool CSwcEditorConnectingStitches::changeParameter(PARI::CParameterRef& changed, bool& patternCountChanged,
                                                    std::int32_t& connectionBefore, std::int32_t& connectionAfter)
 {
-    if (!PARI::isParameterValueSet(changed)) {
+    // Offsets and balances are numbers: anything else is refused before it is read as one.
+    if (!PARI::isParameterValueSet(changed) || !changed->getValue()->isScalar()) {
         return false;
     }
     CSwcEditorHelper& helper = getHelper();

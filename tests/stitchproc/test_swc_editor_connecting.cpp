@@ -159,6 +159,20 @@ TEST_F(SwcConnectingTest, aDraggedPattern_isBridgedBeforeAndAfter_andTheNextKeep
     EXPECT_EQ(editor().getCombination(), root) << "the tree editor has its combination back";
 }
 
+TEST_F(SwcConnectingTest, anOffsetThatIsNoNumber_isRefused_andTheCombinationStays)
+{
+    const CElementRef root = combination({4, 4, 4, 4});
+    makeCurrent(root, 2);
+    const std::int32_t before = offset(root, 2, Param::SEW_CHANGE_PATTERN_OFFSET_X);
+    PARI::CParameterRef changed(new PARI::CParameter(static_cast<std::uint16_t>(Param::SEW_CHANGE_PATTERN_OFFSET_X),
+                                                     new PARI::CVariant("3000")));
+    SChange made;
+    EXPECT_FALSE(makeConnecting()->changeParameter(changed, made.countChanged, made.before, made.after));
+    EXPECT_FALSE(made.countChanged);
+    EXPECT_EQ(types(root), (Types{4, 4, 4, 4}));
+    EXPECT_EQ(offset(root, 2, Param::SEW_CHANGE_PATTERN_OFFSET_X), before);
+}
+
 TEST_F(SwcConnectingTest, theFirstPatternsConnection_goesToTheEnd_orBeforeTheFirstTurningPattern)
 {
     struct SCase {

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <sstream>
 
@@ -191,6 +192,13 @@ TEST(DynamicTensionTable, aKeyTakesItsRowTheNearerOneOrTheUpperBetweenTwo)
     }
     EXPECT_FALSE(table.build(Rows(TTANG1::CDynamicTensionTable::kMaxRows + 1, {0.0, 0.1})));
     EXPECT_EQ(table.size(), 0U);
+    // A value that is no number (the file may say "nan") refuses the table.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (const Rows& rows : {Rows{{0.0, 0.0}, {nan, 0.1}, {4.0, 0.1}}, Rows{{0.0, 0.1}, {0.0, nan}, {0.0, 0.2}}}) {
+        ASSERT_TRUE(table.build(kShippedRows));
+        EXPECT_FALSE(table.build(rows));
+        EXPECT_EQ(table.size(), 0U);
+    }
 }
 
 TEST_F(DynamicTension, theShippedConfiguration_isEnabledWithItsFiveRows)
