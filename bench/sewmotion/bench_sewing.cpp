@@ -16,7 +16,6 @@
 #include "PARI/CParameter.h"
 #include "SERI/CGlobalFactory.h"
 #include "SYMI/ISystemMGR.h"
-#include "os/CSettingsStore.h"
 #include "oxf/OMClock.h"
 #include "oxf/OMThread.h"
 #include "support/CInProcessProgram.h"
@@ -210,23 +209,12 @@ template <typename Done> std::uint32_t advanceUntil(const Done& done, std::uint3
 void BM_TenThousandStitchesInTheProgram(benchmark::State& state)
 {
     const fs::path startDirectory = fs::current_path();
-    char pattern[] = "/tmp/vxk-bench-sewing-XXXXXX";
-    if (::mkdtemp(pattern) == nullptr) {
+    CHeldPort port;
+    const fs::path sandbox = enterProgramSandbox("vxk-bench-sewing", port.getPort(), VXK_BUILT_DATA_DIR);
+    if (sandbox.empty()) {
         state.SkipWithError("no sandbox");
         return;
     }
-    const fs::path sandbox = pattern;
-    fs::create_directories(sandbox / "config");
-    fs::create_directories(sandbox / "share");
-    fs::copy(VXK_BUILT_DATA_DIR, sandbox / "data", fs::copy_options::recursive);
-    ::setenv("XDG_CONFIG_HOME", (sandbox / "config").c_str(), 1);
-    ::setenv("XDG_DATA_DIRS", (sandbox / "share").c_str(), 1);
-    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-    CHeldPort port;
-    os::CSettingsStore(os::CSettingsStore::defaultPath())
-        .writeDword("Software\\Velmora\\Vxk\\UCSWin32", "Port", port.getPort());
-    fs::current_path(sandbox / "data");
-    OMClock::useManual();
 
     double idleCpu = 0.0;
     double sewingCpu = 0.0;

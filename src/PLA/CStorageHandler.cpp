@@ -6,7 +6,6 @@
 #include "PLA/PLAEvents.h"
 #include "PLAI/IReceiveDataCB.h"
 #include "SDDI/IRawContent.h"
-#include "SERI/CBufferedFileWriter.h"
 #include "SERI/CTextFileInput.h"
 #include "SERI/CTextFileOutput.h"
 #include "SERI/IComplexType.h"
@@ -602,12 +601,7 @@ void CStorageHandler::doStoreSerializable(SERI::IComplexType* object, const std:
     bool stored = false;
     if (auto* raw = dynamic_cast<SDDI::IRawContent*>(object)) {
         // The object is the file's bytes themselves (an exported design).
-        const std::string& bytes = raw->rawBytes();
-        SERI::CBufferedFileWriter file(0, fileName, true);
-        stored = file.isGood() &&
-                 file.writeRaw(bytes.data(), static_cast<std::int32_t>(bytes.size())) ==
-                     static_cast<std::int32_t>(bytes.size()) &&
-                 file.commit();
+        stored = SDDI::storeRawFile(fileName, raw->rawBytes());
     } else {
         SERI::CTextFileOutput output(fileName, SERI::kFormatBinary);
         if (output.isGood()) {

@@ -16,4 +16,8 @@ protected:
     ~IRawContent() = default;
 };
 
+// Makes the file `fileName` exactly `bytes`, all of them or nothing (the file
+// stays as it was); true when they are stored.
+bool storeRawFile(const std::string& fileName, const std::string& bytes);
+
 }  // namespace SDDI

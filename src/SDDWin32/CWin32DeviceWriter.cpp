@@ -2,7 +2,6 @@
 
 #include "SDD/CFSFileFilter.h"
 #include "SDDI/IRawContent.h"
-#include "SERI/CBufferedFileWriter.h"
 #include "SERI/CSimpleAttribute.h"
 #include "SERI/CTextFileOutput.h"
 #include "SERI/FileFormat.h"
@@ -39,11 +38,7 @@ bool CWin32DeviceWriter::write(SERI::IComplexType& object)
 
 bool CWin32DeviceWriter::writeRaw(const std::string& bytes)
 {
-    SERI::CBufferedFileWriter file(0, m_fileName, true);
-    const bool written = file.isGood() &&
-                         file.writeRaw(bytes.data(), static_cast<std::int32_t>(bytes.size())) ==
-                             static_cast<std::int32_t>(bytes.size()) &&
-                         file.commit();
+    const bool written = SDDI::storeRawFile(m_fileName, bytes);
     if (!written) {
         TCSI::trace(TCSI::Channel::SDDWin32, TCSI::kError, TCSI::kDefault,
                     "Win32DeviceWriter: writing " + m_fileName + " failed");

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <string>
 
 namespace fs = std::filesystem;
 
@@ -54,23 +55,35 @@ int CProgramEnd::getExitCode()
     return m_exitCode;
 }
 
+fs::path enterProgramSandbox(const char* prefix, std::uint16_t port, const fs::path& dataTemplate)
+{
+    std::string pattern = std::string("/tmp/") + prefix + "-XXXXXX";
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        return {};
+    }
+    const fs::path sandbox = pattern;
+    fs::create_directories(sandbox / "config");
+    fs::create_directories(sandbox / "share");
+    if (dataTemplate.empty()) {
+        fs::create_directories(sandbox / "data");
+    } else {
+        fs::copy(dataTemplate, sandbox / "data", fs::copy_options::recursive);
+    }
+    ::setenv("XDG_CONFIG_HOME", (sandbox / "config").c_str(), 1);
+    ::setenv("XDG_DATA_DIRS", (sandbox / "share").c_str(), 1);
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    os::CSettingsStore(os::CSettingsStore::defaultPath()).writeDword("Software\\Velmora\\Vxk\\UCSWin32", "Port", port);
+    fs::current_path(sandbox / "data");
+    OMClock::useManual();
+    return sandbox;
+}
+
 void CInProcessProgramTest::SetUp()
 {
     m_startDirectory = fs::current_path();
-    char pattern[] = "/tmp/vxk-in-process-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    m_sandbox = pattern;
-    fs::create_directories(m_sandbox / "config");
-    fs::create_directories(m_sandbox / "data");
-    fs::create_directories(m_sandbox / "share");
-    ::setenv("XDG_CONFIG_HOME", (m_sandbox / "config").c_str(), 1);
-    ::setenv("XDG_DATA_DIRS", (m_sandbox / "share").c_str(), 1);
-    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-    os::CSettingsStore settings(os::CSettingsStore::defaultPath());
     ASSERT_NE(m_heldPort.getPort(), 0);
-    settings.writeDword("Software\\Velmora\\Vxk\\UCSWin32", "Port", m_heldPort.getPort());
-    fs::current_path(m_sandbox / "data");
-    OMClock::useManual();
+    m_sandbox = enterProgramSandbox("vxk-in-process", m_heldPort.getPort());
+    ASSERT_FALSE(m_sandbox.empty());
 }
 
 void CInProcessProgramTest::TearDown()

@@ -41,6 +41,14 @@ private:
     int m_exitCode{-1};
 };
 
+// Makes a fresh folder in /tmp (named after `prefix`) with a settings store
+// and shared-data folder of its own, points the program at them, records the
+// host link's `port` in the settings and makes its "data" folder (a copy of
+// `dataTemplate` when given) the current directory; the manual clock runs.
+// Empty when no folder could be made.
+std::filesystem::path enterProgramSandbox(const char* prefix, std::uint16_t port,
+                                          const std::filesystem::path& dataTemplate = {});
+
 // A sandbox with its own settings store, shared-data folder and data
 // directory (the current directory while the test runs: there is no data
 // directory beside the test, so the program stays in the one it is started
