@@ -22,7 +22,7 @@ bool CInOpElongation::notifyChange(const PARI::CParameterRef& parameter)
         return written;
     }
     const auto factor = static_cast<float>(parameter->getValue()->getLong());
-    const PARI::CParameterRef sizeFactor = readCombination(Param::SEW_ELONGATION_SIZE_FACTOR);
+    const PARI::CParameterRef sizeFactor = readControlLink(Param::SEW_ELONGATION_SIZE_FACTOR);
     if (PARI::isParameterValueSet(sizeFactor)) {
         writeCombination(copyWithValue(sizeFactor, factor), false);
     }

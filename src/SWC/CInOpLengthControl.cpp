@@ -14,7 +14,7 @@ CInOpLengthControl::CInOpLengthControl(ISewingController* controller)
 
 PARI::CParameterRef CInOpLengthControl::readLengthControlMode()
 {
-    return readCombination(Param::SEW_LENGTH_CONTROL_MODE);
+    return readControlLink(Param::SEW_LENGTH_CONTROL_MODE);
 }
 
 void CInOpLengthControl::setLengthControlMode(std::int32_t mode)

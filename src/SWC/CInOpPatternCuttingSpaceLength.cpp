@@ -23,7 +23,7 @@ bool CInOpPatternCuttingSpaceLength::notifyChange(const PARI::CParameterRef& par
     const std::int32_t otherId = parameter->getId() == Param::SEW_PATTERN_DARNING_LENGTH
                                      ? Param::SEW_PATTERN_CUTTING_SPACE_LENGTH
                                      : Param::SEW_PATTERN_DARNING_LENGTH;
-    if (const PARI::CParameterRef other = readCombination(otherId); !other.isNull()) {
+    if (const PARI::CParameterRef other = readControlLink(otherId); !other.isNull()) {
         writeCombination(copyWithValue(other, length), false);
     }
     const bool written = writeCombination(parameter, false);

@@ -21,7 +21,7 @@ void CInOpPatternCuttingSpaceWidth::onParameterChanged(const PARI::CParameterRef
     if (processor() == nullptr || parameter.isNull() || !isChangeAllowedWhileRunning()) {
         return;
     }
-    const PARI::CParameterRef width = readCombination(Param::SEW_PATTERN_CUTTING_SPACE_WIDTH);
+    const PARI::CParameterRef width = readControlLink(Param::SEW_PATTERN_CUTTING_SPACE_WIDTH);
     if (width.isNull()) {
         return;
     }

@@ -36,7 +36,7 @@ CInOpPatternRewind::CInOpPatternRewind(ISewingController* controller)
 
 void CInOpPatternRewind::execute()
 {
-    const PARI::CParameterRef mode = readCombination(Param::SEW_MODE_IS_COMBINATION);
+    const PARI::CParameterRef mode = readControlLink(Param::SEW_MODE_IS_COMBINATION);
     if (mode.isNull()) {
         ::assertionFailed("CInOpPatternRewind", 56);
         return;

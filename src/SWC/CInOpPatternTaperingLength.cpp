@@ -27,7 +27,7 @@ bool CInOpPatternTaperingLength::notifyChange(const PARI::CParameterRef& paramet
         return false;
     }
     PARI::CParameterRef request(parameter->clone());
-    const PARI::CParameterRef current = readCombination(Param::SEW_PATTERN_TAPERING_LENGTH);
+    const PARI::CParameterRef current = readControlLink(Param::SEW_PATTERN_TAPERING_LENGTH);
     if (PARI::isParameterValueSet(request) && PARI::isParameterValueSet(current)) {
         const double held = current->getValue()->getDouble();
         double wanted = parameter->getValue()->getDouble();
@@ -38,7 +38,7 @@ bool CInOpPatternTaperingLength::notifyChange(const PARI::CParameterRef& paramet
         }
     }
     const bool written = writeCombination(request, false);
-    const PARI::CParameterRef mode = readCombination(Param::SEW_LENGTH_CONTROL_MODE);
+    const PARI::CParameterRef mode = readControlLink(Param::SEW_LENGTH_CONTROL_MODE);
     if (PARI::isParameterValueSet(mode) && mode->getValue()->getLong() == LengthControl::kMmCounterCounting) {
         writeCombination(copyWithValue(mode, LengthControl::kMmCounterReplay), false);
     }

@@ -30,7 +30,7 @@ bool CInOpScaleXY::notifyChange(const PARI::CParameterRef& parameter)
     if (scaleX && CSWCHelper::isScalingRestrictionIgnored()) {
         m_controller->updateRestrictedRangeX(!m_controller->isMachineRunning());
     }
-    const PARI::CParameterRef limits = readCombination(parameter->getId());
+    const PARI::CParameterRef limits = readControlLink(parameter->getId());
     if (PARI::isParameterValueSet(parameter) && CSWCHelper::hasValueAndLimits(limits)) {
         double value = parameter->getValue()->getDouble();
         const double min = limits->getMin()->getDouble();

@@ -34,7 +34,7 @@ CInOpSegmentChange::CInOpSegmentChange(ISewingController* controller) : CInOpera
 
 std::int32_t CInOpSegmentChange::readLengthControlMode()
 {
-    const PARI::CParameterRef mode = readCombination(Param::SEW_LENGTH_CONTROL_MODE);
+    const PARI::CParameterRef mode = readControlLink(Param::SEW_LENGTH_CONTROL_MODE);
     if (mode.isNull()) {
         return 0;
     }
@@ -63,18 +63,18 @@ void CInOpSegmentChange::execute()
     if (LengthControl::isRecording(mode)) {
         notifyChange(change);
         const bool advance = isShortSegment(actions) || (!running && actions == 3);
-        if (advance && !PARI::isParameterValueSet(readCombination(Param::SEW_DYNAMIC_FEED_RANGE))) {
+        if (advance && !PARI::isParameterValueSet(readControlLink(Param::SEW_DYNAMIC_FEED_RANGE))) {
             advanceSegment(true);
         }
         return;
     }
     if (mode == LengthControl::kManual) {
-        if (!running || !readCombination(Param::SEW_BREAK_AT_END).isNull()) {
+        if (!running || !readControlLink(Param::SEW_BREAK_AT_END).isNull()) {
             advanceSegment(false);
             return;
         }
     } else {
-        const PARI::CParameterRef scale = readCombination(Param::SEW_SCALE_X);
+        const PARI::CParameterRef scale = readControlLink(Param::SEW_SCALE_X);
         if (PARI::isParameterValueSet(scale) && scale->getValue()->isScalar() &&
             scale->getValue()->getFloat() <= kNoWidth) {
             advanceSegment(false);
@@ -108,7 +108,7 @@ void CInOpSegmentChange::advanceSegment(bool countDown)
 
 bool CInOpSegmentChange::countDown(std::int32_t segments, std::int32_t actions, std::int32_t action)
 {
-    const PARI::CParameterRef counter = readCombination(Param::SEW_STITCH_COUNTER_AMOUNT);
+    const PARI::CParameterRef counter = readControlLink(Param::SEW_STITCH_COUNTER_AMOUNT);
     if (!PARI::isParameterValueSet(counter) || !counter->getValue()->isScalar()) {
         return true;
     }

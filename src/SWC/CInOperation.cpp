@@ -35,18 +35,6 @@ CInOperation::CInOperation(ISewingController* controller) : CSwcInOutOperation(c
 {
 }
 
-PARI::CParameterRef CInOperation::readCombination(std::int32_t paramId)
-{
-    USPI::IUniversalSewingProcessor* usp = processor();
-    return usp != nullptr ? usp->getControlLinkParameter(paramId, -1, -1, -1) : PARI::CParameterRef();
-}
-
-PARI::CParameterRef CInOperation::readStateOutput(std::int32_t paramId)
-{
-    USPI::IUniversalSewingProcessor* usp = processor();
-    return usp != nullptr ? usp->getStateOutputParameter(paramId, -1, -1, -1) : PARI::CParameterRef();
-}
-
 bool CInOperation::writeCombination(const PARI::CParameterRef& parameter, bool forced)
 {
     USPI::IUniversalSewingProcessor* usp = processor();
@@ -90,7 +78,7 @@ void CInOperation::onParameterChanged(const PARI::CParameterRef& parameter)
     if (processor() == nullptr || parameter.isNull()) {
         return;
     }
-    const PARI::CParameterRef current = readCombination(parameter->getId());
+    const PARI::CParameterRef current = readControlLink(parameter->getId());
     if (current.isNull()) {
         return;
     }
@@ -147,7 +135,7 @@ bool CInOperation::startSecuringChain(CSwcFunctionChainSecuring* chain, PARI::IP
         return false;
     }
     chain->setSecuringParameters(parameters);
-    const PARI::CParameterRef insert = readCombination(Param::SEW_INSERT_SECURING_STITCHES);
+    const PARI::CParameterRef insert = readControlLink(Param::SEW_INSERT_SECURING_STITCHES);
     if (PARI::isParameterValueSet(insert)) {
         if (insert->getValue()->getBool()) {
             m_controller->cancelFunctionChains();

@@ -50,9 +50,6 @@ public:
     void resetNeedlePositionCorrection();
 
 protected:
-    // The combination's control link of `paramId` at the current element.
-    PARI::CParameterRef readCombination(std::int32_t paramId);
-    PARI::CParameterRef readStateOutput(std::int32_t paramId);
     // False without processor.
     bool writeCombination(const PARI::CParameterRef& parameter, bool forced);
     // A copy of `parameter` holding `value` (made of its id's type).

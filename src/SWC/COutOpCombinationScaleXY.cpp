@@ -4,8 +4,6 @@
 #include "SWC/ISewingController.h"
 #include "SWC/SwcParamIds.h"
 
-#include "USPI/IUniversalSewingProcessor.h"
-
 #include "PARI/CVariant.h"
 
 namespace SWC {
@@ -20,15 +18,9 @@ PARI::CParameterRef makeSameRequest(std::int32_t paramId, bool withValue)
 
 }  // namespace
 
-COutOpCombinationScaleXY::COutOpCombinationScaleXY(ISewingController* controller) : COutOperation(controller)
+void COutOpCombinationScaleXY::onCLChange(std::int32_t paramId)
 {
-}
-
-void COutOpCombinationScaleXY::publishCombinationScale(std::int32_t paramId)
-{
-    USPI::IUniversalSewingProcessor* usp = processor();
-    const PARI::CParameterRef link =
-        usp != nullptr ? usp->getControlLinkParameter(paramId, -1, -1, -1) : PARI::CParameterRef();
+    const PARI::CParameterRef link = readControlLink(paramId);
     if (CSWCHelper::hasValueAndLimits(link)) {
         float min = link->getMin()->getFloat();
         float max = link->getMax()->getFloat();
@@ -54,24 +46,9 @@ void COutOpCombinationScaleXY::publishCombinationScale(std::int32_t paramId)
     updateStitchAndSnapshot(-1, -1, 0, false);
 }
 
-void COutOpCombinationScaleXY::onCLChangeRange(std::int32_t paramId)
-{
-    publishCombinationScale(paramId);
-}
-
-void COutOpCombinationScaleXY::onCLChangeScope(std::int32_t paramId)
-{
-    publishCombinationScale(paramId);
-}
-
-void COutOpCombinationScaleXY::onCLChangeValue(std::int32_t paramId)
-{
-    publishCombinationScale(paramId);
-}
-
 void COutOpCombinationScaleXY::onCLEnterScope(std::int32_t paramId)
 {
-    publishCombinationScale(paramId);
+    onCLChange(paramId);
     m_controller->queueParameterChanged(makeSameRequest(Param::SEW_MAKE_SAME_LENGTH, true));
     m_controller->queueParameterChanged(makeSameRequest(Param::SEW_MAKE_SAME_WIDTH, true));
 }

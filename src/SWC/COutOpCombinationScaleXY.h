@@ -1,7 +1,7 @@
 // The out-operation of the combination's scale: published with the range all patterns have in common.
 #pragma once
 
-#include "SWC/COutOperation.h"
+#include "SWC/COutOpChangeHandlers.h"
 
 #include <cstdint>
 
@@ -9,18 +9,16 @@ namespace SWC {
 
 // Bound to `SEW_COMBINATION_SCALE_X` and `SEW_COMBINATION_SCALE_Y`. Its
 // scope also offers the two make-same requests to the screens.
-class COutOpCombinationScaleXY : public COutOperation {
+class COutOpCombinationScaleXY : public COutOpControlLinkChange {
 public:
-    explicit COutOpCombinationScaleXY(ISewingController* controller);
+    using COutOpControlLinkChange::COutOpControlLinkChange;
 
-    void onCLChangeRange(std::int32_t paramId) override;
-    void onCLChangeScope(std::int32_t paramId) override;
-    void onCLChangeValue(std::int32_t paramId) override;
     void onCLEnterScope(std::int32_t paramId) override;
     void onCLExitScope(std::int32_t paramId) override;
 
-private:
-    void publishCombinationScale(std::int32_t paramId);
+protected:
+    // Publishes the combination's scale.
+    void onCLChange(std::int32_t paramId) override;
 };
 
 }  // namespace SWC

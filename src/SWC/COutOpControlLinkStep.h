@@ -49,4 +49,18 @@ protected:
     virtual void step(std::int32_t paramId) = 0;
 };
 
+// The same, and the change of range runs `step` before its default too.
+class COutOpControlLinkStepWithRange : public COutOpControlLinkStep {
+public:
+    using COutOpControlLinkStep::COutOpControlLinkStep;
+
+    void onCLChangeRange(std::int32_t paramId) override
+    {
+        if (serves()) {
+            step(paramId);
+            COutOperation::onCLChangeRange(paramId);
+        }
+    }
+};
+
 }  // namespace SWC

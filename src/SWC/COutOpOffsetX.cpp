@@ -7,11 +7,7 @@
 
 namespace SWC {
 
-COutOpOffsetX::COutOpOffsetX(ISewingController* controller) : COutOperation(controller)
-{
-}
-
-void COutOpOffsetX::applyOffset(std::int32_t paramId)
+void COutOpOffsetX::step(std::int32_t paramId)
 {
     const PARI::CParameterRef offset = readControlLink(paramId);
     if (offset.isNull()) {
@@ -24,36 +20,6 @@ void COutOpOffsetX::applyOffset(std::int32_t paramId)
     setCurrent(offset);
     updateStitchAndSnapshot(CSWCHelper::getCurrentPatternIndex(), paramId, 0, false);
     publishCurrent();
-}
-
-void COutOpOffsetX::onCLChangeRange(std::int32_t paramId)
-{
-    applyOffset(paramId);
-    COutOperation::onCLChangeRange(paramId);
-}
-
-void COutOpOffsetX::onCLChangeScope(std::int32_t paramId)
-{
-    applyOffset(paramId);
-    COutOperation::onCLChangeScope(paramId);
-}
-
-void COutOpOffsetX::onCLChangeValue(std::int32_t paramId)
-{
-    applyOffset(paramId);
-    COutOperation::onCLChangeValue(paramId);
-}
-
-void COutOpOffsetX::onCLEnterScope(std::int32_t paramId)
-{
-    applyOffset(paramId);
-    COutOperation::onCLEnterScope(paramId);
-}
-
-void COutOpOffsetX::onCLExitScope(std::int32_t paramId)
-{
-    applyOffset(paramId);
-    COutOperation::onCLExitScope(paramId);
 }
 
 }  // namespace SWC

@@ -1,7 +1,7 @@
 // The out-operation of the sideways offset, `SEW_OFFSET_X`.
 #pragma once
 
-#include "SWC/COutOperation.h"
+#include "SWC/COutOpControlLinkStep.h"
 
 #include <cstdint>
 
@@ -12,18 +12,13 @@ namespace SWC {
 // coordinate difference is computed again), the stitch and the snapshot of
 // the current pattern follow and it is published; then the default of the
 // event. Without processor only the default runs.
-class COutOpOffsetX : public COutOperation {
+class COutOpOffsetX : public COutOpControlLinkStepWithRange {
 public:
-    explicit COutOpOffsetX(ISewingController* controller);
+    using COutOpControlLinkStepWithRange::COutOpControlLinkStepWithRange;
 
-    void onCLChangeRange(std::int32_t paramId) override;
-    void onCLChangeScope(std::int32_t paramId) override;
-    void onCLChangeValue(std::int32_t paramId) override;
-    void onCLEnterScope(std::int32_t paramId) override;
-    void onCLExitScope(std::int32_t paramId) override;
-
-private:
-    void applyOffset(std::int32_t paramId);
+protected:
+    // Applies the offset.
+    void step(std::int32_t paramId) override;
 };
 
 }  // namespace SWC

@@ -2,8 +2,6 @@
 
 #include "SWC/ISewingController.h"
 
-#include "USPI/IUniversalSewingProcessor.h"
-
 #include "TCSI/Assert.h"
 
 namespace SWC {
@@ -15,9 +13,7 @@ COutOpPatternCuttingSpaceWidth::COutOpPatternCuttingSpaceWidth(ISewingController
 
 void COutOpPatternCuttingSpaceWidth::publishSnapped(std::int32_t paramId)
 {
-    USPI::IUniversalSewingProcessor* usp = processor();
-    const PARI::CParameterRef link =
-        usp != nullptr ? usp->getControlLinkParameter(paramId, -1, -1, -1) : PARI::CParameterRef();
+    const PARI::CParameterRef link = readControlLink(paramId);
     if (link.isNull()) {
         setCurrent(PARI::CParameterRef());
     } else {

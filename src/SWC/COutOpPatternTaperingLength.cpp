@@ -105,9 +105,7 @@ void COutOpPatternTaperingLength::onCLChangeValue(std::int32_t paramId)
 
 void COutOpPatternTaperingLength::onCLEnterScope(std::int32_t paramId)
 {
-    USPI::IUniversalSewingProcessor* usp = processor();
-    const PARI::CParameterRef manual =
-        usp != nullptr ? usp->getControlLinkParameter(Param::SEW_MANUAL_IS_ACTIVE, -1, -1, -1) : PARI::CParameterRef();
+    const PARI::CParameterRef manual = readControlLink(Param::SEW_MANUAL_IS_ACTIVE);
     if (PARI::isParameterValueSet(manual) && manual->getValue()->getBool()) {
         publishLost(Param::SEW_PATTERN_TAPERING_LENGTH);
     } else {

@@ -37,18 +37,6 @@ bool COutOperation::fetchStateOutputParameter(std::int32_t paramId)
     return usp != nullptr && takeFetched(usp->getStateOutputParameter(paramId, -1, -1, -1), paramId, 439);
 }
 
-PARI::CParameterRef COutOperation::readControlLink(std::int32_t paramId)
-{
-    USPI::IUniversalSewingProcessor* usp = processor();
-    return usp != nullptr ? usp->getControlLinkParameter(paramId, -1, -1, -1) : PARI::CParameterRef();
-}
-
-PARI::CParameterRef COutOperation::readStateOutput(std::int32_t paramId)
-{
-    USPI::IUniversalSewingProcessor* usp = processor();
-    return usp != nullptr ? usp->getStateOutputParameter(paramId, -1, -1, -1) : PARI::CParameterRef();
-}
-
 void COutOperation::publishCurrent()
 {
     if (!m_current.isNull()) {

@@ -44,10 +44,8 @@ public:
     void writeControlLink(const PARI::CParameterRef& parameter);
 
 protected:
-    // The processor's parameter of the id, leaving the current one alone;
-    // null without processor.
-    PARI::CParameterRef readControlLink(std::int32_t paramId);
-    PARI::CParameterRef readStateOutput(std::int32_t paramId);
+    // The processor's parameter of the id, leaving the current one alone.
+    using CSwcInOutOperation::readControlLink;
     // The defaults, for the dedicated classes to reach whatever they override.
     void publishControlLink(std::int32_t paramId);
     void enterControlLinkScope(std::int32_t paramId);

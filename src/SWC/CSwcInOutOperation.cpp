@@ -81,6 +81,18 @@ std::int32_t CSwcInOutOperation::currentPatternIndex() const
     return pattern;
 }
 
+PARI::CParameterRef CSwcInOutOperation::readControlLink(std::int32_t paramId)
+{
+    USPI::IUniversalSewingProcessor* usp = processor();
+    return usp != nullptr ? usp->getControlLinkParameter(paramId, -1, -1, -1) : PARI::CParameterRef();
+}
+
+PARI::CParameterRef CSwcInOutOperation::readStateOutput(std::int32_t paramId)
+{
+    USPI::IUniversalSewingProcessor* usp = processor();
+    return usp != nullptr ? usp->getStateOutputParameter(paramId, -1, -1, -1) : PARI::CParameterRef();
+}
+
 bool CSwcInOutOperation::isPatternMirroredVertically()
 {
     USPI::IUniversalSewingProcessor* usp = processor();

@@ -55,6 +55,10 @@ protected:
     USPI::IUniversalSewingProcessor* processor() const;
     // The processor's current pattern; -1 without a processor.
     std::int32_t currentPatternIndex() const;
+    // The processor's control link or state output of the id at the current
+    // element; null without processor.
+    PARI::CParameterRef readControlLink(std::int32_t paramId);
+    PARI::CParameterRef readStateOutput(std::int32_t paramId);
 
     ISewingController* m_controller;
 };

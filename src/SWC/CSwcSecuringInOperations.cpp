@@ -113,7 +113,7 @@ void CInOpFunctionChainSecuring::execute()
         return;
     }
     const bool more = isRepeatPending();
-    if (isTrue(readCombination(SEW_INSERT_SECURING_STITCHES))) {
+    if (isTrue(readControlLink(SEW_INSERT_SECURING_STITCHES))) {
         m_controller->cancelFunctionChains();
         m_chain->cancelFunctionChain();
         return;
@@ -169,7 +169,7 @@ void CInOpFunctionChainFootControllerBackKick::execute()
     if (mode != kRunBackKickChain || processor() == nullptr || !m_controller->isInSewingMode() || m_chain == nullptr) {
         return;
     }
-    if (isTrue(readCombination(SEW_INSERT_SECURING_STITCHES))) {
+    if (isTrue(readControlLink(SEW_INSERT_SECURING_STITCHES))) {
         m_controller->cancelFunctionChains();
         m_chain->cancelFunctionChain();
         return;

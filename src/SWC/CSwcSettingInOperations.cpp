@@ -39,7 +39,7 @@ bool CInOpThreadTensionCorrection::notifyChange(const PARI::CParameterRef& param
         return false;
     }
     const float correction = parameter->getValue()->getFloat();
-    const PARI::CParameterRef tension = readCombination(SEW_THREAD_TENSION);
+    const PARI::CParameterRef tension = readControlLink(SEW_THREAD_TENSION);
     if (!PARI::isParameterValueSet(tension)) {
         return false;
     }
@@ -82,7 +82,7 @@ bool CInOpPresserFootPressure::notifyChange(const PARI::CParameterRef& parameter
     if (!PARI::isParameterValueSet(parameter)) {
         return false;
     }
-    const PARI::CParameterRef dedicated = readCombination(SEW_DEDICATED_PRESSER_FOOT_PRESSURE);
+    const PARI::CParameterRef dedicated = readControlLink(SEW_DEDICATED_PRESSER_FOOT_PRESSURE);
     if (dedicated.isNull()) {
         return CInOperation::notifyChange(parameter);
     }

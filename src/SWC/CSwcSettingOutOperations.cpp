@@ -138,9 +138,7 @@ void COutOpThreadTension::onCLExitScope(std::int32_t paramId)
 
 std::int32_t COutOpThreadTensionStrategy::readStrategy(std::int32_t paramId)
 {
-    USPI::IUniversalSewingProcessor* usp = processor();
-    const PARI::CParameterRef strategy =
-        usp != nullptr ? usp->getStateOutputParameter(paramId, -1, -1, -1) : PARI::CParameterRef();
+    const PARI::CParameterRef strategy = readStateOutput(paramId);
     return PARI::isParameterValueSet(strategy) ? strategy->getValue()->getLong() : 0;
 }
 
