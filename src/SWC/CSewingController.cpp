@@ -1788,9 +1788,11 @@ bool CSewingController::updateRestrictedRangeX(bool allow)
         lower = machine->getMin()->getDouble();
         upper = machine->getMax()->getDouble();
     }
-    if (holdsValue(allowed)) {
-        const std::vector<double> list = CSWCHelper::getNumberList(allowed);
-        const double width = list.empty() ? 0.0 : list.back() - list.front();
+    // An empty list has no limits to open the range to, whatever the pattern's width.
+    if (const std::vector<double> list =
+            holdsValue(allowed) ? CSWCHelper::getNumberList(allowed) : std::vector<double>();
+        !list.empty()) {
+        const double width = list.back() - list.front();
         const PARI::CParameterRef overall = PARI::getParameter(m_combinationMode ? Param::SEW_COMBINATION_OVERALL_WIDTH
                                                                                  : Param::SEW_PATTERN_OVERALL_WIDTH);
         if (holdsValue(overall) && width > overall->getValue()->getDouble() + kOverallWidthMargin) {

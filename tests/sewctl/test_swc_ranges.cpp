@@ -325,6 +325,13 @@ TEST_F(SwcRangesTest, updateRestrictedRange_opensToTheAllowedListOnlyWithFamilyF
     run([&] { answer = controller().notifyMachineStopped(); });
     EXPECT_TRUE(answer);
     EXPECT_EQ(m_log.take(), (Lines{"range 162 -4.00 4.00", "recalculate 0"}));
+
+    // An empty allowed list has no limits to open to, even beside a nonsense width: the machine's range stays.
+    store(makeList(VXK_ALLOWED_NEEDLE_BAR_RANGE, {}));
+    store(makeFloat(SEW_PATTERN_OVERALL_WIDTH, -1.0F));
+    run([&] { answer = controller().updateRestrictedRangeX(true); });
+    EXPECT_TRUE(answer);
+    EXPECT_EQ(m_log.take(), Lines{});
 }
 
 TEST_F(SwcRangesTest, orientationAngle_theSumIsTakenModulo360_andTheLimitsAreExclusive)
