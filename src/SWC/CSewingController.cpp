@@ -1594,8 +1594,9 @@ bool CSewingController::isOrientationAngleWithin(double limit)
         holdsValue(pattern)) {
         angle += pattern->getValue()->getDouble();
     }
-    while (angle > 360.0) {
-        angle -= 360.0;
+    // One step for any size: a subtraction loop never ends on a huge or infinite angle.
+    if (angle > 360.0) {
+        angle = std::fmod(angle, 360.0);
     }
     return limit < angle && angle < 360.0 - limit;
 }

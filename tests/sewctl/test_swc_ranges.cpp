@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -341,8 +342,16 @@ TEST_F(SwcRangesTest, orientationAngle_theSumIsTakenModulo360_andTheLimitsAreExc
         float pattern;
         bool within;
     };
-    const SCase cases[] = {{0.0F, 0.0F, false},     {360.0F, 0.0F, false}, {350.0F, 20.0F, true}, {180.0F, 0.0F, true},
-                           {359.995F, 0.0F, false}, {0.005F, 0.0F, false}, {720.0F, 10.0F, true}};
+    const SCase cases[] = {{0.0F, 0.0F, false},
+                           {360.0F, 0.0F, false},
+                           {350.0F, 20.0F, true},
+                           {180.0F, 0.0F, true},
+                           {359.995F, 0.0F, false},
+                           {0.005F, 0.0F, false},
+                           {720.0F, 10.0F, true},
+                           // Far out of the circle: reduced at once; an infinite angle lies nowhere.
+                           {3600000.0F, 90.0F, true},
+                           {std::numeric_limits<float>::infinity(), 0.0F, false}};
     for (const SCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.combination) + " + " + std::to_string(c.pattern));
         m_processor.m_controlLinks[SEW_COMBINATION_ORIENTATION_ANGLE] =
