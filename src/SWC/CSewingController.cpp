@@ -48,28 +48,9 @@ namespace {
 
 constexpr const char* kSource = "CSewingController";
 
-constexpr std::int32_t kSewThreadTension = 14;                // SEW_THREAD_TENSION
-constexpr std::int32_t kSewSegmentChange = 20;                // SEW_SEGMENT_CHANGE
-constexpr std::int32_t kSewTemporaryReverseYNotAllowed = 29;  // SEW_TEMPORARY_REVERSE_Y_NOT_ALLOWED
-constexpr std::int32_t kSewXAxisResolution = 72;              // SEW_X_AXIS_RESOLUTION
-constexpr std::int32_t kSewYAxisResolution = 73;              // SEW_Y_AXIS_RESOLUTION
-constexpr std::int32_t kSewModeIsCombination = 81;            // SEW_MODE_IS_COMBINATION
-constexpr std::int32_t kSewPatternTemporaryBreakAtEnd = 107;  // SEW_PATTERN_TEMPORARY_BREAK_AT_END
-constexpr std::int32_t kSewLmsIsActive = 122;                 // SEW_LMS_IS_ACTIVE
-constexpr std::int32_t kSewScaleMeasureY = 227;               // SEW_SCALE_MEASURE_Y
-constexpr std::int32_t kVxkModel = 256;                       // VXK_MODEL
-constexpr std::int32_t kSewTemporaryReverseY = 262;           // SEW_TEMPORARY_REVERSE_Y
-constexpr std::int32_t kSewTaperingIsActive = 301;            // SEW_TAPERING_IS_ACTIVE
-constexpr std::int32_t kSewPresserFootPressure = 316;         // SEW_PRESSER_FOOT_PRESSURE
-constexpr std::int32_t kSewBackStepping = 319;                // SEW_BACK_STEPPING
-constexpr std::int32_t kVxkUpperFeedIsActivated = 325;        // VXK_UPPER_FEED_IS_ACTIVATED
-constexpr std::int32_t kSewTieUpStitches = 381;               // SEW_TIE_UP_STITCHES
-constexpr std::int32_t kSewMultiPatternMove = 385;            // SEW_MULTI_PATTERN_MOVE
-constexpr std::int32_t kSewTemporaryReverseIteration = 561;   // SEW_TEMPORARY_REVERSE_ITERATION
-
-constexpr std::int32_t kSewHeadFrameButtonMode = 573;             // SEW_HEAD_FRAME_BUTTON_MODE
-constexpr std::int32_t kVxkInsertSecuringStitchesIsActive = 577;  // VXK_INSERT_SECURING_STITCHES_IS_ACTIVE
-constexpr std::int32_t kSewGenerateExpDedicated = 589;            // SEW_GENERATE_EXP_DEDICATED
+constexpr std::int32_t kSewScaleMeasureY = 227;         // SEW_SCALE_MEASURE_Y
+constexpr std::int32_t kSewTaperingIsActive = 301;      // SEW_TAPERING_IS_ACTIVE
+constexpr std::int32_t kSewGenerateExpDedicated = 589;  // SEW_GENERATE_EXP_DEDICATED
 
 // A coordinate this close to an allowed needle-bar range counts as inside it.
 constexpr double kNeedleBarRangeTolerance = 0.1;
@@ -345,9 +326,9 @@ bool CSewingController::prepareMode(EMode mode)
     if (mode != EMode::Regular) {
         m_stitchManager->toSwcQuitEditing();
         if (m_combinationMode && m_processor != nullptr) {
-            const PARI::CParameterRef single = makeBool(kSewModeIsCombination, false);
+            const PARI::CParameterRef single = makeBool(Param::SEW_MODE_IS_COMBINATION, false);
             if (m_processor->setControlLinkValue(single, nullptr, true, true, false, kLayerTemp)) {
-                sendMsgPARChangeParameter(kSewModeIsCombination, false);
+                sendMsgPARChangeParameter(Param::SEW_MODE_IS_COMBINATION, false);
             }
         }
     }
@@ -390,7 +371,8 @@ void CSewingController::activateModeFunctions(EMode mode)
     }
     m_zrgMode = mode != EMode::Regular;
     const bool regular = mode == EMode::Regular;
-    m_steps->activate(EStep::PatternTemporaryBreakAtEnd, hasProcessorValue(kSewPatternTemporaryBreakAtEnd), m_zrgMode);
+    m_steps->activate(EStep::PatternTemporaryBreakAtEnd, hasProcessorValue(Param::SEW_PATTERN_TEMPORARY_BREAK_AT_END),
+                      m_zrgMode);
     m_steps->activate(EStep::FunctionChainSecuring, regular, m_zrgMode);
     m_steps->activate(EStep::FunctionChainTemporaryBreakAtEnd, regular, m_zrgMode);
     m_steps->activate(EStep::FunctionChainFootControllerBackKick, true, m_zrgMode);
@@ -417,11 +399,11 @@ void CSewingController::doFirstPreparation()
 
 void CSewingController::applyAxisRanges()
 {
-    if (m_processor != nullptr && hasProcessorValue(kSewPresserFootPressure)) {
+    if (m_processor != nullptr && hasProcessorValue(Param::SEW_PRESSER_FOOT_PRESSURE)) {
         const auto pressure =
             static_cast<float>(static_cast<std::int32_t>(m_configuration->getPresserFootPressureDefault()));
-        const PARI::CParameterRef parameter(
-            new PARI::CParameter(static_cast<std::uint16_t>(kSewPresserFootPressure), new PARI::CVariant(pressure)));
+        const PARI::CParameterRef parameter(new PARI::CParameter(
+            static_cast<std::uint16_t>(Param::SEW_PRESSER_FOOT_PRESSURE), new PARI::CVariant(pressure)));
         m_processor->setControlLinkValue(parameter, nullptr, true, true, false, kLayerTemp);
     }
     if (m_worker == nullptr) {
@@ -433,7 +415,7 @@ void CSewingController::applyAxisRanges()
         CSWCHelper::setMinStepX(needle.minStepMin, needle.minStepMax);
         CSWCHelper::setMaxStepX(needle.maxStepMin, needle.maxStepMax);
         CSWCHelper::setResolutionOfAxis(needle.minMm, needle.maxMm, needle.minSteps, needle.maxSteps,
-                                        kSewXAxisResolution);
+                                        Param::SEW_X_AXIS_RESOLUTION);
     }
     SSwcAxisRange feed;
     if (m_worker->getFabricFeedXAxisRange(feed)) {
@@ -444,7 +426,7 @@ void CSewingController::applyAxisRanges()
         CSWCHelper::setMachineRangeY(y.minMm, y.maxMm);
         CSWCHelper::setMinStepY(y.minStepMin, y.minStepMax);
         CSWCHelper::setMaxStepY(y.maxStepMin, y.maxStepMax);
-        CSWCHelper::setResolutionOfAxis(y.minMm, y.maxMm, y.minSteps, y.maxSteps, kSewYAxisResolution);
+        CSWCHelper::setResolutionOfAxis(y.minMm, y.maxMm, y.minSteps, y.maxSteps, Param::SEW_Y_AXIS_RESOLUTION);
         if (m_processor != nullptr) {
             const PARI::CParameterRef measure(
                 new PARI::CParameter(static_cast<std::uint16_t>(kSewScaleMeasureY), new PARI::CVariant(y.maxMm),
@@ -748,7 +730,7 @@ void CSewingController::changeThreadTension(const PARI::CParameterRef& parameter
 
 void CSewingController::cancelInsertSecuringStitches(PARI::CParameterRef& parameter)
 {
-    queueParameterChanged(makeBool(kVxkInsertSecuringStitchesIsActive, false));
+    queueParameterChanged(makeBool(Param::VXK_INSERT_SECURING_STITCHES_IS_ACTIVE, false));
     m_worker->cancelInsertSecuringStitches(parameter);
 }
 
@@ -1067,7 +1049,7 @@ void CSewingController::requestParameterChange(const PARI::CParameterRef& parame
 void CSewingController::publishTieUpStitchesDefault()
 {
     if (m_processor != nullptr) {
-        sendMsgPARParameterChanged(makeBool(kSewTieUpStitches, true));
+        sendMsgPARParameterChanged(makeBool(Param::SEW_TIE_UP_STITCHES, true));
     }
 }
 
@@ -1076,7 +1058,7 @@ bool CSewingController::publishThreadTension()
     if (m_processor == nullptr) {
         return false;
     }
-    const PARI::CParameterRef tension = processorParameter(kSewThreadTension);
+    const PARI::CParameterRef tension = processorParameter(Param::SEW_THREAD_TENSION);
     if (tension.isNull()) {
         return false;
     }
@@ -1402,7 +1384,7 @@ bool CSewingController::isInSewingMode()
 
 bool CSewingController::isLmsActive()
 {
-    return hasProcessorValue(kSewLmsIsActive);
+    return hasProcessorValue(Param::SEW_LMS_IS_ACTIVE);
 }
 
 bool CSewingController::isTaperingActive()
@@ -1412,7 +1394,7 @@ bool CSewingController::isTaperingActive()
 
 bool CSewingController::isUpperFeedActivated()
 {
-    const PARI::CParameterRef activated = processorParameter(kVxkUpperFeedIsActivated);
+    const PARI::CParameterRef activated = processorParameter(Param::VXK_UPPER_FEED_IS_ACTIVATED);
     return holdsValue(activated) && activated->getValue()->getBool();
 }
 
@@ -1488,7 +1470,7 @@ void CSewingController::enterCombinationMode()
 
 void CSewingController::leaveCombinationMode()
 {
-    const PARI::CParameterRef multiMove = processorParameter(kSewMultiPatternMove);
+    const PARI::CParameterRef multiMove = processorParameter(Param::SEW_MULTI_PATTERN_MOVE);
     if (holdsValue(multiMove)) {
         const PARI::CParameterRef off(new PARI::CParameter(*multiMove));
         off->setBool(false);
@@ -1513,18 +1495,18 @@ bool CSewingController::activateVirtualFunction(std::int32_t paramId, bool activ
         return false;
     }
     switch (paramId) {
-    case kSewSegmentChange:
+    case Param::SEW_SEGMENT_CHANGE:
         return m_steps->activate(EStep::SegmentChange, activate, m_zrgMode);
-    case kSewPatternTemporaryBreakAtEnd:
+    case Param::SEW_PATTERN_TEMPORARY_BREAK_AT_END:
         return m_steps->activate(EStep::PatternTemporaryBreakAtEnd, activate, m_zrgMode);
-    case kSewTemporaryReverseY:
-    case kSewBackStepping: {
-        if (const PARI::CParameterRef mode = PARI::getParameter(kSewHeadFrameButtonMode); holdsValue(mode)) {
+    case Param::SEW_TEMPORARY_REVERSE_Y:
+    case Param::SEW_BACK_STEPPING: {
+        if (const PARI::CParameterRef mode = PARI::getParameter(Param::SEW_HEAD_FRAME_BUTTON_MODE); holdsValue(mode)) {
             bool ok = true;
             setHeadFrameButtonMode(mode->getValue()->getLong(), ok);
             return ok;
         }
-        const PARI::CParameterRef model = PARI::getParameter(kVxkModel);
+        const PARI::CParameterRef model = PARI::getParameter(Param::VXK_MODEL);
         if (!holdsValue(model)) {
             return true;
         }
@@ -1533,7 +1515,7 @@ bool CSewingController::activateVirtualFunction(std::int32_t paramId, bool activ
             value == 2 || value == 3 ? EStep::BackSteppingPressedReleased : EStep::ReverseSewingStartStop, activate,
             m_zrgMode);
     }
-    case kSewTemporaryReverseIteration:
+    case Param::SEW_TEMPORARY_REVERSE_ITERATION:
         return m_steps->activate(EStep::ReverseSteppingPressedReleased, activate, m_zrgMode);
     default:
         return true;
@@ -1547,8 +1529,9 @@ void CSewingController::setHeadFrameButtonMode(std::int32_t mode, bool& ok)
         return;
     }
     const PARI::CParameterRef notAllowed =
-        m_processor != nullptr ? m_processor->getStateOutputParameter(kSewTemporaryReverseYNotAllowed, -1, -1, -1)
-                               : PARI::CParameterRef();
+        m_processor != nullptr
+            ? m_processor->getStateOutputParameter(Param::SEW_TEMPORARY_REVERSE_Y_NOT_ALLOWED, -1, -1, -1)
+            : PARI::CParameterRef();
     const bool reverseNotAllowed = holdsValue(notAllowed) && notAllowed->getValue()->getBool();
     // Both use the ids 2 and 3: the one switched off goes first.
     if (mode != 1) {
@@ -1594,8 +1577,9 @@ bool CSewingController::isOrientationAngleWithin(double limit)
         holdsValue(pattern)) {
         angle += pattern->getValue()->getDouble();
     }
-    while (angle > 360.0) {
-        angle -= 360.0;
+    // One step for any size: a subtraction loop never ends on a huge or infinite angle.
+    if (angle > 360.0) {
+        angle = std::fmod(angle, 360.0);
     }
     return limit < angle && angle < 360.0 - limit;
 }
@@ -1788,9 +1772,11 @@ bool CSewingController::updateRestrictedRangeX(bool allow)
         lower = machine->getMin()->getDouble();
         upper = machine->getMax()->getDouble();
     }
-    if (holdsValue(allowed)) {
-        const std::vector<double> list = CSWCHelper::getNumberList(allowed);
-        const double width = list.empty() ? 0.0 : list.back() - list.front();
+    // An empty list has no limits to open the range to, whatever the pattern's width.
+    if (const std::vector<double> list =
+            holdsValue(allowed) ? CSWCHelper::getNumberList(allowed) : std::vector<double>();
+        !list.empty()) {
+        const double width = list.back() - list.front();
         const PARI::CParameterRef overall = PARI::getParameter(m_combinationMode ? Param::SEW_COMBINATION_OVERALL_WIDTH
                                                                                  : Param::SEW_PATTERN_OVERALL_WIDTH);
         if (holdsValue(overall) && width > overall->getValue()->getDouble() + kOverallWidthMargin) {

@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -325,6 +326,13 @@ TEST_F(SwcRangesTest, updateRestrictedRange_opensToTheAllowedListOnlyWithFamilyF
     run([&] { answer = controller().notifyMachineStopped(); });
     EXPECT_TRUE(answer);
     EXPECT_EQ(m_log.take(), (Lines{"range 162 -4.00 4.00", "recalculate 0"}));
+
+    // An empty allowed list has no limits to open to, even beside a nonsense width: the machine's range stays.
+    store(makeList(VXK_ALLOWED_NEEDLE_BAR_RANGE, {}));
+    store(makeFloat(SEW_PATTERN_OVERALL_WIDTH, -1.0F));
+    run([&] { answer = controller().updateRestrictedRangeX(true); });
+    EXPECT_TRUE(answer);
+    EXPECT_EQ(m_log.take(), Lines{});
 }
 
 TEST_F(SwcRangesTest, orientationAngle_theSumIsTakenModulo360_andTheLimitsAreExclusive)
@@ -334,8 +342,16 @@ TEST_F(SwcRangesTest, orientationAngle_theSumIsTakenModulo360_andTheLimitsAreExc
         float pattern;
         bool within;
     };
-    const SCase cases[] = {{0.0F, 0.0F, false},     {360.0F, 0.0F, false}, {350.0F, 20.0F, true}, {180.0F, 0.0F, true},
-                           {359.995F, 0.0F, false}, {0.005F, 0.0F, false}, {720.0F, 10.0F, true}};
+    const SCase cases[] = {{0.0F, 0.0F, false},
+                           {360.0F, 0.0F, false},
+                           {350.0F, 20.0F, true},
+                           {180.0F, 0.0F, true},
+                           {359.995F, 0.0F, false},
+                           {0.005F, 0.0F, false},
+                           {720.0F, 10.0F, true},
+                           // Far out of the circle: reduced at once; an infinite angle lies nowhere.
+                           {3600000.0F, 90.0F, true},
+                           {std::numeric_limits<float>::infinity(), 0.0F, false}};
     for (const SCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.combination) + " + " + std::to_string(c.pattern));
         m_processor.m_controlLinks[SEW_COMBINATION_ORIENTATION_ANGLE] =

@@ -4,6 +4,7 @@
 #include "SWC/CSewingControllerMGR.h"
 #include "SWC/CSwcModeChanger.h"
 #include "SWCI/CMsgSWCException.h"
+#include "SWCI/CSewCombinationStitches.h"
 #include "USP/CErrorManager.h"
 #include "USP/CUniversalSewingProcessor.h"
 #include "USP/CUniversalSewingProcessorMGR.h"
@@ -102,8 +103,9 @@ TEST_F(SwcProcessorSeamTest, createStepRegistersTheUserCallbackAndTheErrorHandle
         EXPECT_TRUE(callback->initCombination());
         EXPECT_FALSE(callback->hasFabricFeedX());
         EXPECT_FALSE(callback->hasNeedleBarClutch());
-        // The picture the controller builds from the processor.
-        EXPECT_NE(callback->getStitchSnapshot(true), nullptr);
+        // The picture the controller builds from the processor, the caller's to hold.
+        const SWCI::CSewCombinationStitchesRef picture(callback->getStitchSnapshot(true));
+        EXPECT_NE(picture.get(), nullptr);
     });
     ASSERT_NE(errorManager->getErrorHandler(), nullptr);
 
