@@ -3,12 +3,16 @@
 
 #include "SWC/CInOperation.h"
 
+#include <cstdint>
+
 namespace SWC {
 
 class CSwcCombinationStarter;
 
 // Restarts sewing at the start of the requested pattern; the request is not
-// written into the combination.
+// written into the combination. The index comes from outside: one that is
+// no number or names no pattern of the combination is refused with an
+// Error line.
 class CInOpSelectPattern : public CInOperation {
 public:
     explicit CInOpSelectPattern(ISewingController* controller);
@@ -16,6 +20,9 @@ public:
     bool notifyChange(const PARI::CParameterRef& parameter) override;
 
 private:
+    // Within the limits of the published pattern index; otherwise refused.
+    bool isPatternOfCombination(std::int32_t pattern);
+
     CSwcCombinationStarter* m_starter;
 };
 

@@ -117,8 +117,8 @@ CSewingController::CSewingController(const std::string& name, CStitchManager* st
     m_publicSet = std::make_unique<PARI::CPublicParamSetPacker>(m_name);
     m_configuration = std::make_unique<CSwcConfiguration>(m_thread);
     m_errorHandler = std::make_unique<CSwcErrorHandler>();
-    // The component's one length-measurement updater, made by the first controller.
-    CSwcLMSUpdater::createInstance(m_thread);
+    // The component's one length-measurement updater, made and destroyed by the first controller.
+    m_ownsLmsUpdater = CSwcLMSUpdater::createInstance(m_thread);
     m_starter = addPart(m_factory->createCombinationStarter(this, m_thread));
     takeProcessor();
 
@@ -187,7 +187,9 @@ CSewingController::~CSewingController()
         m_steps->activate(EStep::FunctionChainSecuring, false, m_zrgMode);
     }
     m_keys.reset();
-    CSwcLMSUpdater::destroyInstance();
+    if (m_ownsLmsUpdater) {
+        CSwcLMSUpdater::destroyInstance();
+    }
     m_steps.reset();
     m_conditionSender.reset();
     m_processorCallback.reset();

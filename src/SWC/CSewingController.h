@@ -321,6 +321,8 @@ private:
     IOPI::IDigitalOutput* m_testPin1{nullptr};
     IOPI::IDigitalOutput* m_testPin2{nullptr};
     bool m_errorHandlerRegistered{false};
+    // This controller made the length-measurement updater, so it deletes it.
+    bool m_ownsLmsUpdater{false};
     std::vector<ASwcObject*> m_parts;
 
     bool m_firstPreparationPending{true};

@@ -506,12 +506,25 @@ template <typename Event> std::int32_t CSwcCoordDistributor::queue(std::int32_t 
 std::int32_t CSwcCoordDistributor::updateCurrentStitch(std::int32_t stitch)
 {
     // The processor reports a new combination's parameters in one burst, and
-    // many of their operations ask for the stitch again: one update that is
-    // still waiting serves them all.
-    if (evSwcUpdateCurrentStitch::getUsedCount() != 0) {
+    // many of their operations ask for the stitch again: the update that is
+    // still waiting serves them all, with the stitch asked for last.
+    myQueuedStitch.store(stitch);
+    if (myStitchUpdateQueued.exchange(true)) {
         return 0;
     }
-    return queue<evSwcUpdateCurrentStitch>(stitch);
+    const std::int32_t result = queue<evSwcUpdateCurrentStitch>(stitch);
+    if (result != 0) {
+        myStitchUpdateQueued.store(false);
+    }
+    return result;
+}
+
+std::int32_t CSwcCoordDistributor::takeQueuedStitch()
+{
+    // Cleared before the stitch is read: a request that comes in between
+    // either is read here or queues an update of its own.
+    myStitchUpdateQueued.store(false);
+    return myQueuedStitch.load();
 }
 
 void CSwcCoordDistributor::doApplyStitchCountParameterIfSet()

@@ -9,6 +9,7 @@
 #include "PARI/CParameter.h"
 #include "TCSI/CObservableReactive.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 
@@ -95,7 +96,8 @@ public:
     void distributeRelativeCoords(const USPI::RcUspDualLayeredCommandPtr& command) override;
     void toNotifyEnterAbsoluteCoordsWindow() override;
     void toNotifyEnterRelativeCoordsWindow() override;
-    // Queues the update (event 2201); -1 when the queue refused it.
+    // Queues the update (event 2201); -1 when the queue refused it. While
+    // an update of this distributor waits, a newer one replaces its stitch.
     std::int32_t updateCurrentStitch(std::int32_t stitch) override;
     void doApplyStitchCountParameterIfSet() override;
     void setInRelativeCoordsWindow(bool inside) override;
@@ -130,6 +132,9 @@ public:
     virtual void doRequestRestartMark();
     // The action of events 2201 and 2203.
     virtual void doUpdateCurrentStitch(std::int32_t stitch);
+    // The stitch of the waiting update (event 2201) as it was last asked
+    // for; the next request queues a new event.
+    std::int32_t takeQueuedStitch();
     virtual void doAcknowledgeProcessorState();
     virtual void setThirdCommand(const USPI::RcUspDualLayeredCommandPtr& command);
     virtual void setPendingCommand(const USPI::RcUspDualLayeredCommandPtr& command);
@@ -234,6 +239,10 @@ private:
     bool myLengthResetMark{false};
     bool myNeedleBarClutchHold{false};
     bool myProcessorPending{false};
+    // One update (event 2201) waits per distributor; requests from any
+    // thread meet here, the newest stitch wins.
+    std::atomic<bool> myStitchUpdateQueued{false};
+    std::atomic<std::int32_t> myQueuedStitch{0};
     PARI::CParameterRef mySavedSecuringParameter;
     std::unique_ptr<CSwcCommandGetter> mySeparatedGetter;
     std::unique_ptr<CSwcCommandGetterMixedSystem> myMixedSystemGetter;

@@ -25,10 +25,11 @@ bool CSwcCoordDistributor_sewing::handle(const OMEvent& event)
         }
         return transitionTo(*this, [this] { m_owner.startCurrentCombination(); });
     case evSwcUpdateCurrentStitch::kId: {
+        // Taken even when dropped, so the next request queues again.
+        const std::int32_t stitch = m_owner.takeQueuedStitch();
         if (m_owner.isMachineRunning()) {
             return false;
         }
-        const std::int32_t stitch = static_cast<const evSwcUpdateCurrentStitch&>(event).getValue();
         return transitionTo(*this, [this, stitch] { m_owner.doUpdateCurrentStitch(stitch); });
     }
     case evSwcUpdateCurrentStitchImmediately::kId: {

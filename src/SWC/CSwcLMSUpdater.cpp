@@ -53,13 +53,14 @@ CSwcLMSUpdater::~CSwcLMSUpdater()
     stopDispatching();
 }
 
-void CSwcLMSUpdater::createInstance(OMThread* thread)
+bool CSwcLMSUpdater::createInstance(OMThread* thread)
 {
     if (g_instance != nullptr) {
-        return;
+        return false;
     }
     g_instance = std::make_unique<CSwcLMSUpdater>(thread);
     g_instance->startBehavior();
+    return true;
 }
 
 void CSwcLMSUpdater::destroyInstance()

@@ -27,8 +27,9 @@ public:
 
     const char* getReactiveName() const override { return "CSwcLMSUpdater"; }
 
-    // Makes and starts the instance unless one exists; `destroyInstance` deletes it.
-    static void createInstance(OMThread* thread);
+    // Makes and starts the instance unless one exists: true when it made
+    // it. Whoever made it calls `destroyInstance`, which deletes it.
+    static bool createInstance(OMThread* thread);
     static void destroyInstance();
     // The instance; asserts when there is none.
     static CSwcLMSUpdater* getInstance();

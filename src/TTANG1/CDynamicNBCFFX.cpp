@@ -1,5 +1,6 @@
 #include "TTANG1/CDynamicNBCFFX.h"
 
+#include "TTANG1/DynamicPositions.h"
 #include "TTANG1/DynamicTensionTrace.h"
 
 namespace TTANG1 {
@@ -9,15 +10,18 @@ bool CDynamicNBCFFX::correct(std::int32_t& actual, std::int32_t& next, std::int3
     if (!isWorking()) {
         return true;
     }
-    m_accumulatedNext += next;
+    // A long run of skipped stitches adds up to at most the farthest
+    // position there is.
+    m_accumulatedNext = addPositions(m_accumulatedNext, next);
     next = m_accumulatedNext;
     last = m_savedLast;
     old = m_savedOld;
     bool result = true;
     if (!isNextSkipped()) {
         traceFourPositions(dynamicNBCFFXChannel(), "NBC FFX Set Actual: ", actual, next, last, old);
-        m_savedOld = m_savedLast + (actual - m_accumulatedNext);
-        m_savedLast = actual - m_accumulatedNext;
+        const std::int32_t sewnBack = subtractPositions(actual, m_accumulatedNext);
+        m_savedOld = addPositions(m_savedLast, sewnBack);
+        m_savedLast = sewnBack;
         m_accumulatedNext = 0;
     } else {
         traceFourPositions(dynamicNBCFFXChannel(), "Next is a SkipStitch: Actual: ", actual, next, last, old);

@@ -75,10 +75,12 @@ private:
     {
         SWCI::CSewSegmentStitches::CStitchIterator stitches;
         segment.getStitchIterator(stitches);
-        std::uint16_t counter = 0;
-        const std::uint16_t count = segment.getStitchCount();
-        for (const SWCI::CSewStitch* stitch = segment.getNextStitch(stitches); stitch != nullptr;
-             stitch = segment.getNextStitch(stitches)) {
+        // The last stitch is the one with no stitch after it: the segment's
+        // count is kept in 16 bits and wraps on longer segments.
+        const SWCI::CSewStitch* next = segment.getNextStitch(stitches);
+        while (next != nullptr) {
+            const SWCI::CSewStitch* stitch = next;
+            next = segment.getNextStitch(stitches);
             // Wraps like the 32-bit position it stands for.
             m_runningX = static_cast<std::int32_t>(static_cast<std::uint32_t>(m_runningX) +
                                                    static_cast<std::uint32_t>(stitch->stepX));
@@ -89,8 +91,7 @@ private:
                     collect(stitch->stepY);
                 }
             }
-            ++counter;
-            if (counter == count) {
+            if (next == nullptr) {
                 // The end of a segment is taken from the stitch after it.
                 m_deferred = true;
             } else if (m_first) {

@@ -9,6 +9,7 @@
 #include "TTANG1/CStitchArrangementConfig.h"
 #include "TTANG1/CTTAHandler.h"
 #include "TTANG1/CTwoPointLinearEquation.h"
+#include "TTANG1/DynamicPositions.h"
 #include "TTANG1/DynamicTensionTrace.h"
 #include "TTANG1/TensionParameters.h"
 #include "IOPI/IDigitalInput.h"
@@ -67,12 +68,6 @@ std::int32_t toPosition(double mm)
 std::int32_t direction(std::int64_t from, std::int64_t to)
 {
     return to > from ? 1 : (to < from ? -1 : 0);
-}
-
-std::int32_t addPositions(std::int32_t a, std::int32_t b)
-{
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-        std::int64_t{a} + b, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
 bool isServed(std::int32_t id)

@@ -89,6 +89,11 @@ bool CSecuringCompiler::compileToSecuringData(const CElementRef& combination)
     return result;
 }
 
+void CSecuringCompiler::clearSecuringData()
+{
+    myProcessor.getMainIterator().getCreator().setSecuringData(CCommandList());
+}
+
 bool CSecuringCompiler::compile(EForm form, const CElementRef& combination, CCommandList& commands)
 {
     commands.clear();

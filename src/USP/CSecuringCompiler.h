@@ -35,6 +35,9 @@ public:
     // The processor's securing data, given to the main iterator's command
     // creator even when the compilation failed (it then gets no commands).
     bool compileToSecuringData(const CElementRef& combination);
+    // Empties the processor's securing data: there is no securing stitch to
+    // compile, which is no error.
+    void clearSecuringData();
     // The commands of `compileToSecuringData`, each one ending where its action ends.
     bool compileSecuringCommands(const CElementRef& combination, CCommandList& commands);
 

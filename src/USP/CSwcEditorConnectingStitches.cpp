@@ -9,7 +9,9 @@
 
 #include "PARI/CVariant.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace USP {
 
@@ -30,6 +32,13 @@ std::int32_t patternCount(const CElementRef& combination)
 AElement* patternAt(const CElementRef& combination, std::int32_t index)
 {
     return index >= 0 && index < patternCount(combination) ? combination->getChild(index) : nullptr;
+}
+
+// An offset pushed by `delta`, held to the range of the stored offset.
+std::int32_t movedOffset(std::int32_t offset, std::int64_t delta)
+{
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(offset + delta, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
 }
 
 // The element's own property of `id` as an integer, when it has a value.
@@ -243,19 +252,19 @@ bool CSwcEditorConnectingStitches::updateAllConnections(const CElementRef& combi
     return true;
 }
 
-void CSwcEditorConnectingStitches::moveOffsets(const CElementRef& combination, std::int32_t pattern, std::int32_t dx,
-                                               std::int32_t dy, std::int32_t& newX, std::int32_t& newY)
+void CSwcEditorConnectingStitches::moveOffsets(const CElementRef& combination, std::int32_t pattern, std::int64_t dx,
+                                               std::int64_t dy, std::int32_t& newX, std::int32_t& newY)
 {
     AElement* element = patternAt(combination, pattern);
     newX = 0;
     newY = 0;
     std::int32_t value = 0;
     if (ownLong(element, Param::SEW_CHANGE_PATTERN_OFFSET_X, value)) {
-        newX = value + dx;
+        newX = movedOffset(value, dx);
         setOwnLong(element, Param::SEW_CHANGE_PATTERN_OFFSET_X, newX);
     }
     if (ownLong(element, Param::SEW_CHANGE_PATTERN_OFFSET_Y, value)) {
-        newY = value + dy;
+        newY = movedOffset(value, dy);
         setOwnLong(element, Param::SEW_CHANGE_PATTERN_OFFSET_Y, newY);
     }
 }
@@ -332,8 +341,9 @@ bool CSwcEditorConnectingStitches::changeParameter(PARI::CParameterRef& changed,
     std::int32_t offsetY = 0;
     std::int32_t balanceX = 0;
     std::int32_t balanceY = 0;
-    std::int32_t dX = 0;
-    std::int32_t dY = 0;
+    // Offsets come from outside: their differences are taken wide.
+    std::int64_t dX = 0;
+    std::int64_t dY = 0;
     if (AElement* pattern = patternAt(combination, p); pattern != nullptr) {
         offsetX = ownLongOrZero(pattern, Param::SEW_CHANGE_PATTERN_OFFSET_X);
         offsetY = ownLongOrZero(pattern, Param::SEW_CHANGE_PATTERN_OFFSET_Y);
@@ -344,11 +354,11 @@ bool CSwcEditorConnectingStitches::changeParameter(PARI::CParameterRef& changed,
         bool known = true;
         switch (id) {
         case Param::SEW_CHANGE_PATTERN_OFFSET_X:
-            dX = value - offsetX;
+            dX = std::int64_t{value} - offsetX;
             offsetX = value;
             break;
         case Param::SEW_CHANGE_PATTERN_OFFSET_Y:
-            dY = value - offsetY;
+            dY = std::int64_t{value} - offsetY;
             offsetY = value;
             break;
         case Param::SEW_CHANGE_PATTERN_OFFSET_BALANCE_X:

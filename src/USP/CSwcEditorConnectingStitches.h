@@ -63,8 +63,9 @@ private:
     // Inserts a new connecting pattern at `position` of the combination.
     void insertConnectingPattern(std::int32_t position);
     // Pushes the pattern at `pattern` by (dx, dy) where it has change
-    // offsets; answers its new offsets (0 where it has none).
-    void moveOffsets(const CElementRef& combination, std::int32_t pattern, std::int32_t dx, std::int32_t dy,
+    // offsets, each held to the 32-bit range; answers its new offsets (0
+    // where it has none).
+    void moveOffsets(const CElementRef& combination, std::int32_t pattern, std::int64_t dx, std::int64_t dy,
                      std::int32_t& newX, std::int32_t& newY);
 };
 

@@ -27,6 +27,13 @@ std::int32_t partsOf(std::int32_t value)
     return static_cast<std::int32_t>((magnitude + CSwcExpGenerator::kStepLimit - 1) / CSwcExpGenerator::kStepLimit);
 }
 
+// Part `index` of `total` cut into `parts`: the parts sum to `total` exactly.
+std::int32_t shareOf(std::int32_t total, std::int32_t index, std::int32_t parts)
+{
+    const std::int64_t whole = total;
+    return static_cast<std::int32_t>(whole * (index + 1) / parts - whole * index / parts);
+}
+
 }  // namespace
 
 SERI::IOutputStreamer& CSwcExpGenerator::write(SERI::IOutputStreamer& out)
@@ -57,12 +64,18 @@ std::int32_t CSwcExpGenerator::splitStep(std::int32_t& dx, std::int32_t& dy)
 
 void CSwcExpGenerator::appendMoves(std::int32_t dx, std::int32_t dy, bool jump)
 {
-    const std::int32_t parts = splitStep(dx, dy);
+    std::int32_t partX = dx;
+    std::int32_t partY = dy;
+    const std::int32_t parts = splitStep(partX, partY);
     for (std::int32_t i = 0; i < parts; ++i) {
-        const std::int32_t sx = m_remainderX + dx;
+        // The parts add up to the whole move: what the even division drops
+        // is spread over them, none more than a unit above the even part.
+        const std::int32_t stepX = shareOf(dx, i, parts);
+        const std::int32_t stepY = shareOf(dy, i, parts);
+        const std::int32_t sx = m_remainderX + stepX;
         const std::int32_t byteX = sx / kByteUnit;
         m_remainderX = sx - kByteUnit * byteX;
-        const std::int32_t sy = m_remainderY - dy;
+        const std::int32_t sy = m_remainderY - stepY;
         const std::int32_t byteY = sy / kByteUnit;
         m_remainderY = sy - kByteUnit * byteY;
         if (jump) {

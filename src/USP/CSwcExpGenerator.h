@@ -46,7 +46,9 @@ public:
     static void getMonochromeName(std::string& name) { name = "Sew-Stitch-Monochrome"; }
     static void getMultiColorName(std::string& name) { name = "Sew-Stitch-Multi-Color"; }
     // Cuts a move longer than the step limit on either axis into equal
-    // parts (truncated toward zero); answers the number of parts.
+    // parts (truncated toward zero); answers the number of parts. The
+    // records of a split move add up to the whole move: the parts the
+    // division drops are spread over them.
     static std::int32_t splitStep(std::int32_t& dx, std::int32_t& dy);
 
     const std::string& getBytes() const { return m_bytes; }

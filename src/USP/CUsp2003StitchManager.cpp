@@ -881,7 +881,15 @@ bool CUsp2003StitchManager::compileFreeSecuringStitch()
 
 bool CUsp2003StitchManager::compileSecuringStitch()
 {
-    return mySecuringCompiler.compileToSecuringData(getSecuringStitch());
+    // Entering a sewing mode before any securing stitch could be read is
+    // normal: the securing data is empty then, without an error of its own
+    // (a failed read has reported itself).
+    const CElementRef stitch = getSecuringStitch();
+    if (!stitch) {
+        mySecuringCompiler.clearSecuringData();
+        return false;
+    }
+    return mySecuringCompiler.compileToSecuringData(stitch);
 }
 
 bool CUsp2003StitchManager::overrideSecuringStitchDataForFunctionChain()

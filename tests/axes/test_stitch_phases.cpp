@@ -600,6 +600,45 @@ TEST_F(StitchPhasesTension, theDirectionalSelection_needsParameter565_andOnlyThe
 
 // ---- the state machine and the phases ------------------------------------------------
 
+// Records the stitch each applied update carries.
+class CRecordingDistributor : public SWC::CSwcCoordDistributor {
+public:
+    using CSwcCoordDistributor::CSwcCoordDistributor;
+    void doUpdateCurrentStitch(std::int32_t stitch) override { applied.push_back(stitch); }
+
+    std::vector<std::int32_t> applied;
+};
+
+TEST_F(StitchPhases, queuedUpdates_eachDistributorAppliesItsLatestStitch_onceWhileOneWaits)
+{
+    auto first = makeOn<CRecordingDistributor>(m_scriptThread, &m_host, m_scriptThread);
+    auto second = makeOn<CRecordingDistributor>(m_scriptThread, &m_host, m_scriptThread);
+    onScriptThread([&] {
+        first->startBehavior();
+        second->startBehavior();
+    });
+    // All asked while the thread is busy: the events wait in its queue.
+    onScriptThread([&] {
+        first->updateCurrentStitch(3);
+        second->updateCurrentStitch(7);
+        first->updateCurrentStitch(5);
+        first->updateCurrentStitch(6);
+    });
+    settle();
+    EXPECT_EQ(first->applied, (std::vector<std::int32_t>{6}));
+    EXPECT_EQ(second->applied, (std::vector<std::int32_t>{7}));
+    // Once applied, the next request queues again; one dropped while the machine runs does too.
+    m_host.running = true;
+    onScriptThread([&] { first->updateCurrentStitch(8); });
+    settle();
+    m_host.running = false;
+    onScriptThread([&] { first->updateCurrentStitch(9); });
+    settle();
+    EXPECT_EQ(first->applied, (std::vector<std::int32_t>{6, 9}));
+    destroyOn(m_scriptThread, second);
+    destroyOn(m_scriptThread, first);
+}
+
 TEST_F(StitchPhases, sequence_phasesSilenceAndQueuedUpdates)
 {
     CStateRecorder recorder;

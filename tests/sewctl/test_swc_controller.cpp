@@ -2,6 +2,7 @@
 #include "SWC/CControlInputCB.h"
 #include "SWC/CSWCHelper.h"
 #include "SWC/CSewingController.h"
+#include "SWC/CSwcLMSUpdater.h"
 #include "SWC/CSewingControllerCB.h"
 #include "SWC/CSewingControllerMGR.h"
 #include "SWC/CStateOutputCB.h"
@@ -475,6 +476,21 @@ TEST_F(SwcControllerTest, construction_buildsThePartsInOrder_logsTheBanners_andV
               controller().getProcessorCallback());
     EXPECT_EQ(SWC::CSWCHelper::getProcessor(), &m_processor);
     EXPECT_EQ(controller().getParameterQueue()->getPeriod(), 333);
+    EXPECT_TRUE(assertions().empty());
+}
+
+TEST_F(SwcControllerTest, lengthUpdater_isMadeByTheFirstController_andOnlyItsDestructionDeletesIt)
+{
+    makeController();
+    SWC::CSwcLMSUpdater* const updater = SWC::CSwcLMSUpdater::findInstance();
+    ASSERT_NE(updater, nullptr);
+    auto second =
+        makeOn<SWC::CSewingController>(m_thread, "SWC2", m_stitchManager.get(), &m_manager, m_thread, &m_factory);
+    EXPECT_EQ(SWC::CSwcLMSUpdater::findInstance(), updater);
+    destroyOn(m_thread, second);
+    EXPECT_EQ(SWC::CSwcLMSUpdater::findInstance(), updater) << "the first controller still uses it";
+    destroyOn(m_thread, m_controller);
+    EXPECT_EQ(SWC::CSwcLMSUpdater::findInstance(), nullptr);
     EXPECT_TRUE(assertions().empty());
 }
 

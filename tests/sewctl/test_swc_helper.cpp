@@ -298,6 +298,12 @@ TEST_F(SwcHelperTest, tokenLists)
     EXPECT_EQ(result, "A1,B2");
     EXPECT_FALSE(CSWCHelper::dropTokensContaining("LMS", "LMS1,LMS2", result));
     EXPECT_EQ(result, "LMS2");
+    // An empty list is one empty token, so there is always a last one.
+    EXPECT_TRUE(CSWCHelper::dropTokensContaining("LMS", "", result));
+    EXPECT_EQ(result, "");
+    result = "x";
+    EXPECT_FALSE(CSWCHelper::dropTokensContaining("", "", result));
+    EXPECT_EQ(result, "");
     std::string token = "x";
     EXPECT_EQ(CSWCHelper::nextToken(3, ',', "ab,cd,e", token), 5U);
     EXPECT_EQ(token, "xcd");

@@ -43,6 +43,13 @@ namespace {
 using namespace swcopstest;
 using namespace SWC::Param;
 
+// The pattern index as the processor publishes it: -1 up to the combination's last pattern.
+PARI::CParameterRef patternIndex(std::int32_t value, std::int32_t last)
+{
+    return makeParameter(SEW_ELEMENT_PATTERN_INDEX, new PARI::CVariant(value), new PARI::CVariant(-1),
+                         new PARI::CVariant(last));
+}
+
 // Registry
 
 TEST_F(SwcOperationsTest, dispatch_anUnboundIdReachesTheGenericOutOperation_whichPublishesIt)
@@ -487,7 +494,7 @@ TEST_F(SwcOperationsTest, countDown_neverStoresBelowOne_exceptOnTheFirstActionOf
 
 TEST_F(SwcOperationsTest, selection_patternAndSegmentRestartTheStarter_repeatCountsAreWrittenUnchanged)
 {
-    stateOutput(SEW_ELEMENT_PATTERN_INDEX, 2);
+    m_processor.outputs[SEW_ELEMENT_PATTERN_INDEX] = patternIndex(2, 3);
     run([&] {
         PARI::CParameterObserverRegistry& requests = operations().getChangeRequests();
         requests.notifyChangeRequest(longParameter(SEW_ELEMENT_PATTERN_INDEX, 3));
@@ -499,6 +506,37 @@ TEST_F(SwcOperationsTest, selection_patternAndSegmentRestartTheStarter_repeatCou
     });
     EXPECT_EQ(m_calls.take(), (Lines{"axes 1", "restartAt 3 -1 -1 0", "axes 0", "threadTension", "restartAt 2 1 -1 0",
                                      "set 22=12 layer 2", "set 23=12 layer 2", "set 24=12 layer 2"}));
+}
+
+TEST_F(SwcOperationsTest, selectPattern_anIndexThatIsNoNumberOrNamesNoPattern_isRefusedWithALine)
+{
+    struct SCase {
+        const char* what;
+        PARI::CVariant* request;
+        PARI::CParameterRef published;
+    };
+    const SCase cases[] = {
+        {"beyond the last", new PARI::CVariant(4), patternIndex(0, 3)},
+        {"below the first", new PARI::CVariant(-2), patternIndex(0, 3)},
+        {"far beyond", new PARI::CVariant(2147483647), patternIndex(0, 3)},
+        {"no number", new PARI::CVariant("1"), patternIndex(0, 3)},
+        {"no combination", new PARI::CVariant(0), longParameter(SEW_ELEMENT_PATTERN_INDEX, -1)},
+    };
+    for (const SCase& c : cases) {
+        m_processor.outputs[SEW_ELEMENT_PATTERN_INDEX] = c.published;
+        run([&] { in(EIn::SelectPattern).notifyChange(makeParameter(SEW_ELEMENT_PATTERN_INDEX, c.request)); });
+        EXPECT_EQ(m_calls.take(), Lines{}) << c.what;
+    }
+    EXPECT_EQ(
+        m_trace.countLines(TCSI::Channel::SWC, TCSI::kError, "Pattern selection refused: pattern 4 is not in -1..3"),
+        1U);
+    EXPECT_TRUE(assertions().empty());
+    // The first and last patterns are selected.
+    m_processor.outputs[SEW_ELEMENT_PATTERN_INDEX] = patternIndex(1, 3);
+    for (std::int32_t pattern : {0, 3}) {
+        run([&] { in(EIn::SelectPattern).notifyChange(longParameter(SEW_ELEMENT_PATTERN_INDEX, pattern)); });
+        EXPECT_EQ(m_calls.take().at(1), "restartAt " + std::to_string(pattern) + " -1 -1 0");
+    }
 }
 
 TEST_F(SwcOperationsTest, patternRewind_singleModeRestartsThePattern_otherStartsOnlyWriteTheirLine)

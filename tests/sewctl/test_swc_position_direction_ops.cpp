@@ -126,6 +126,19 @@ TEST_F(SwcPositionDirectionTest, patternOffset_inCombinationModeReachesTheStitch
     EXPECT_EQ(requestCalls(longParameter(SEW_CHANGE_PATTERN_OFFSET_X, 3)), Lines{});
 }
 
+TEST_F(SwcPositionDirectionTest, patternOffset_thatIsNoNumber_isRefusedWithALine_beforeAnythingReadsIt)
+{
+    m_controller.combinationMode = true;
+    EXPECT_EQ(requestCalls(makeParameter(SEW_CHANGE_PATTERN_OFFSET_X, new PARI::CVariant("3000"))), Lines{});
+    EXPECT_EQ(requestCalls(makeParameter(SEW_CHANGE_PATTERN_OFFSET_BALANCE_Y,
+                                         new PARI::CVariant(PARI::CVariant::LongVector{1, 2}))),
+              Lines{});
+    EXPECT_EQ(m_trace.countLines(TCSI::Channel::SWC, TCSI::kError,
+                                 "Pattern offset refused: SEW_CHANGE_PATTERN_OFFSET_X needs a number"),
+              1U);
+    EXPECT_TRUE(assertions().empty());
+}
+
 TEST_F(SwcPositionDirectionTest, allowedNeedleRanges_recomputeTheStitchAtOnce_refreshTheSnapshot_areNotWritten)
 {
     const PARI::CParameterRef ranges =

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -157,6 +158,21 @@ TEST_F(SwcConnectingTest, aDraggedPattern_isBridgedBeforeAndAfter_andTheNextKeep
     expectSeam(root, 2, {3.0F, 3.0F, 270.0F, 270.0F});
     expectSeam(root, 4, {3.0F, 3.0F, 90.0F, 90.0F});
     EXPECT_EQ(editor().getCombination(), root) << "the tree editor has its combination back";
+}
+
+TEST_F(SwcConnectingTest, aDragToTheEndOfTheRange_pushesTheNextPatternBackAsFarAsAnOffsetReaches)
+{
+    constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    for (const std::int32_t id : {Param::SEW_CHANGE_PATTERN_OFFSET_X, Param::SEW_CHANGE_PATTERN_OFFSET_Y}) {
+        SCOPED_TRACE(id);
+        const CElementRef root = combination({4, 4, 4, 4});
+        makeCurrent(root, 2);
+        change(id, kMin);
+        ASSERT_EQ(types(root), (Types{4, 4, 44, 4, 44, 4}));
+        EXPECT_EQ(offset(root, 3, id), kMin);
+        EXPECT_EQ(offset(root, 5, id), kMax) << "not wrapped round to the other end";
+    }
 }
 
 TEST_F(SwcConnectingTest, anOffsetThatIsNoNumber_isRefused_andTheCombinationStays)

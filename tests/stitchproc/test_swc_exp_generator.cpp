@@ -102,6 +102,29 @@ TEST(SwcExpGenerator, splitStep_dropsTheRemainderOfItsDivisions)
     }
 }
 
+TEST(SwcExpGenerator, aSplitMove_addsUpToTheWholeMove_withEveryPartWithinTheStepLimit)
+{
+    struct SCase {
+        std::int32_t dx, dy;
+        std::size_t records;
+    };
+    for (const SCase& c : std::vector<SCase>{
+             {12701, 0, 2}, {0, -12701, 2}, {100, -40003, 4}, {-38101, 25401, 4}, {2147483647, -2147483647, 169094}}) {
+        CSwcExpGenerator generator;
+        generator.appendStitch(c.dx, c.dy);
+        const std::vector<int> bytes = signedBytes(generator.getBytes());
+        ASSERT_EQ(bytes.size(), 2 * c.records) << c.dx << " " << c.dy;
+        std::int64_t x = generator.getRemainderX();
+        std::int64_t y = generator.getRemainderY();
+        for (std::size_t i = 0; i < bytes.size(); i += 2) {
+            x += 100 * bytes[i];
+            y += 100 * bytes[i + 1];
+        }
+        EXPECT_EQ(x, c.dx) << c.dx << " " << c.dy;
+        EXPECT_EQ(y, -static_cast<std::int64_t>(c.dy)) << c.dx << " " << c.dy;
+    }
+}
+
 TEST(SwcExpGenerator, clear_leavesNothingToWrite_andTwoEqualExportsGiveEqualBytes)
 {
     CSwcExpGenerator generator;

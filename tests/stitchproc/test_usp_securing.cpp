@@ -313,8 +313,10 @@ TEST_F(UspSecuringStitches, aDeviceThatDoesNotAnswerEndsTheLoad)
 TEST_F(UspSecuringStitches, withoutStitch31TheSecuringDataIsEmptyAndEachGetterTriesAgain)
 {
     source.stitches = {{38, makeStitch(3)}};
+    errors.reports.clear();
     EXPECT_FALSE(manager().compileSecuringStitch());
     EXPECT_TRUE(core().getSecuringData().isEmpty());
+    EXPECT_TRUE(errors.reports.empty()) << "no securing stitch is no error of the securing data";
     EXPECT_EQ(source.loads[31], 1);
     EXPECT_FALSE(manager().getSecuringStitch());
     EXPECT_EQ(source.loads[31], 2);

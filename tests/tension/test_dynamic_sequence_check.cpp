@@ -134,6 +134,23 @@ TEST_F(DynamicSequenceCheck, segmentEndsAndSkippedStitches_followTheWalkRules)
                                                          "2500 1500 2500 1500", "1500 2500 1500 2500"}));
 }
 
+// A segment's stitch count is kept in 16 bits: a longer segment still ends at
+// its last stitch, so still stitches added at its end change no window.
+TEST_F(DynamicSequenceCheck, aSegmentOfMoreThan65535Stitches_endsAtItsLastStitch)
+{
+    const auto windowsWithStill = [this](std::size_t still) {
+        Segment first{{500, 0, 0}, {500, 0, 0}, {500, 0, 1}};
+        first.insert(first.end(), still, SStitch{0, 0, 1});
+        m_probe.windows.clear();
+        m_check.setStitches(makeStitches({Pattern{first, kZigzag[0]}}), false);
+        m_check.checkSequence();
+        return m_probe.windows;
+    };
+    const std::vector<std::string> expected = windowsWithStill(1);
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(windowsWithStill(65535), expected);
+}
+
 TEST_F(DynamicSequenceCheck, equalLargestTimes_keepTheEarlierWindow)
 {
     m_check.setStitches(makeStitches({kZigzag}), false);

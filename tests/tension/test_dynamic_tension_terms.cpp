@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 
 namespace tensiontest {
 namespace {
@@ -185,6 +186,25 @@ TEST_F(DynamicTensionCorrections, theFeedOfSkippedStitches_addsUpIntoTheNextSewn
     EXPECT_TRUE(correct(*m_nbcFfx, third));
     // The last sewn stitch lies 4 mm of accumulated feed back.
     EXPECT_EQ(third, (Positions{0, 1000, -4000, -4000}));
+}
+
+TEST_F(DynamicTensionCorrections, theFeedOfALongRunOfSkippedStitches_standsAtTheFarthestPosition)
+{
+    constexpr std::int32_t kFarthest = std::numeric_limits<std::int32_t>::max();
+    enableDeclutch();
+    skipNext(true);
+    for (std::int32_t i = 0; i < 3; ++i) {
+        Positions skipped{0, 2000000000, 0, 0};
+        EXPECT_FALSE(correct(*m_nbcFfx, skipped));
+        EXPECT_EQ(skipped[1], i == 0 ? 2000000000 : kFarthest) << i;
+    }
+    skipNext(false);
+    Positions sewn{0, 1000, 0, 0};
+    EXPECT_TRUE(correct(*m_nbcFfx, sewn));
+    skipNext(false);
+    Positions after{0, 1000, 0, 0};
+    EXPECT_TRUE(correct(*m_nbcFfx, after));
+    EXPECT_EQ(after, (Positions{0, 1000, -kFarthest, -kFarthest}));
 }
 
 }  // namespace
