@@ -97,11 +97,6 @@ bool holdsValue(const PARI::CParameterRef& parameter)
     return value != nullptr && !value->isNull();
 }
 
-PARI::CParameterRef makeBool(std::int32_t paramId, bool value)
-{
-    return PARI::CParameterRef(new PARI::CParameter(static_cast<std::uint16_t>(paramId), new PARI::CVariant(value)));
-}
-
 }  // namespace
 
 // Construction: the order of the steps is the controller's contract with
@@ -326,7 +321,7 @@ bool CSewingController::prepareMode(EMode mode)
     if (mode != EMode::Regular) {
         m_stitchManager->toSwcQuitEditing();
         if (m_combinationMode && m_processor != nullptr) {
-            const PARI::CParameterRef single = makeBool(Param::SEW_MODE_IS_COMBINATION, false);
+            const PARI::CParameterRef single = CSWCHelper::makeBoolParameter(Param::SEW_MODE_IS_COMBINATION, false);
             if (m_processor->setControlLinkValue(single, nullptr, true, true, false, kLayerTemp)) {
                 sendMsgPARChangeParameter(Param::SEW_MODE_IS_COMBINATION, false);
             }
@@ -730,7 +725,7 @@ void CSewingController::changeThreadTension(const PARI::CParameterRef& parameter
 
 void CSewingController::cancelInsertSecuringStitches(PARI::CParameterRef& parameter)
 {
-    queueParameterChanged(makeBool(Param::VXK_INSERT_SECURING_STITCHES_IS_ACTIVE, false));
+    queueParameterChanged(CSWCHelper::makeBoolParameter(Param::VXK_INSERT_SECURING_STITCHES_IS_ACTIVE, false));
     m_worker->cancelInsertSecuringStitches(parameter);
 }
 
@@ -1049,7 +1044,7 @@ void CSewingController::requestParameterChange(const PARI::CParameterRef& parame
 void CSewingController::publishTieUpStitchesDefault()
 {
     if (m_processor != nullptr) {
-        sendMsgPARParameterChanged(makeBool(Param::SEW_TIE_UP_STITCHES, true));
+        sendMsgPARParameterChanged(CSWCHelper::makeBoolParameter(Param::SEW_TIE_UP_STITCHES, true));
     }
 }
 
@@ -1675,7 +1670,7 @@ std::int32_t CSewingController::updatePatternHasSidewayMotion(bool hint)
             sideways = true;
         }
     }
-    queueParameterChanged(makeBool(Param::SEW_PATTERN_HAS_SIDEWAY_MOTION, sideways));
+    queueParameterChanged(CSWCHelper::makeBoolParameter(Param::SEW_PATTERN_HAS_SIDEWAY_MOTION, sideways));
     return m_worker != nullptr ? m_worker->updatePatternHasSidewayMotion(sideways) : 0;
 }
 
@@ -1704,7 +1699,8 @@ bool CSewingController::insertSecuringStitches(const PARI::CParameterRef& parame
             return false;
         }
     }
-    const PARI::CParameterRef active = makeBool(Param::VXK_INSERT_SECURING_STITCHES_IS_ACTIVE, true);
+    const PARI::CParameterRef active =
+        CSWCHelper::makeBoolParameter(Param::VXK_INSERT_SECURING_STITCHES_IS_ACTIVE, true);
     queueParameterChanged(active);
     if (m_worker != nullptr) {
         m_worker->insertSecuringStitches(a, active, parameter, b);

@@ -1,4 +1,5 @@
 #include "SWC/CSwcCombinationStarter.h"
+#include "SWC/CSWCHelper.h"
 #include "SWC/SwcParamIds.h"
 
 #include "SWC/SWCEvents.h"
@@ -44,11 +45,6 @@ bool holdsValue(const PARI::CParameterRef& parameter)
 PARI::CParameterRef makeUnset(std::int32_t paramId)
 {
     return PARI::CParameterRef(new PARI::CParameter(static_cast<std::uint16_t>(paramId)));
-}
-
-PARI::CParameterRef makeBool(std::int32_t paramId, bool value)
-{
-    return PARI::CParameterRef(new PARI::CParameter(static_cast<std::uint16_t>(paramId), new PARI::CVariant(value)));
 }
 
 USPI::CElementAddress patternAddress(std::int32_t pattern)
@@ -320,7 +316,7 @@ void CSwcCombinationStarter::findLengthControlPatterns()
             std::int32_t& index = indexOf(id);
             if (!usp->getControlLinkParameter(id, i, -1, -1).isNull()) {
                 index = i;
-                const PARI::CParameterRef cleared = makeBool(id, false);
+                const PARI::CParameterRef cleared = CSWCHelper::makeBoolParameter(id, false);
                 const USPI::CElementAddress address = patternAddress(i);
                 setControlLinkValue(cleared, &address, false, false, false, kLayerTemp);
                 publish(cleared);
@@ -361,10 +357,10 @@ void CSwcCombinationStarter::changeLengthControlMode(const PARI::CParameterRef& 
     const std::int32_t v = holdsValue(parameter) ? parameter->getValue()->getLong() : 0;
     // LMS, stitch counter, mm counter, manual per mode value.
     auto set = [&](bool lms, bool stitch, bool mm, bool manual) {
-        kept[0] = makeBool(kIds[0], lms);
-        kept[1] = makeBool(kIds[1], stitch);
-        kept[2] = makeBool(kIds[2], mm);
-        kept[3] = makeBool(kIds[3], manual);
+        kept[0] = CSWCHelper::makeBoolParameter(kIds[0], lms);
+        kept[1] = CSWCHelper::makeBoolParameter(kIds[1], stitch);
+        kept[2] = CSWCHelper::makeBoolParameter(kIds[2], mm);
+        kept[3] = CSWCHelper::makeBoolParameter(kIds[3], manual);
     };
     switch (v) {
     case 1:
@@ -386,9 +382,10 @@ void CSwcCombinationStarter::changeLengthControlMode(const PARI::CParameterRef& 
         std::int32_t model = 0;
         if (PARI::getLongParameterValue(kVxkModel, model)) {
             for (std::size_t k = 0; k < 3; ++k) {
-                kept[k] = (model == 2 || model == 3) ? makeUnset(kIds[k]) : makeBool(kIds[k], false);
+                kept[k] =
+                    (model == 2 || model == 3) ? makeUnset(kIds[k]) : CSWCHelper::makeBoolParameter(kIds[k], false);
             }
-            kept[3] = makeBool(kIds[3], true);
+            kept[3] = CSWCHelper::makeBoolParameter(kIds[3], true);
         }
         break;
     }
