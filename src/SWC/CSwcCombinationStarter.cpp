@@ -5,6 +5,7 @@
 #include "SWC/SWCEvents.h"
 #include "SWC/ISewingController.h"
 
+#include "PARI/CParameter.h"
 #include "PARI/CCurrentValueTable.h"
 #include "PARI/CVariant.h"
 #include "USPI/CElementAddress.h"
@@ -32,15 +33,6 @@ constexpr std::int32_t kSewPatternTaperingLength = 304;  // SEW_PATTERN_TAPERING
 constexpr std::int32_t kSewMmCounterIsActive = 314;      // SEW_MM_COUNTER_IS_ACTIVE
 constexpr std::int32_t kVxkTieUpStitches = 394;          // VXK_TIE_UP_STITCHES
 constexpr std::int32_t kLayerTemp = 2;
-
-bool holdsValue(const PARI::CParameterRef& parameter)
-{
-    if (parameter.isNull()) {
-        return false;
-    }
-    const PARI::CVariant* value = parameter->getValue();
-    return value != nullptr && !value->isNull();
-}
 
 PARI::CParameterRef makeUnset(std::int32_t paramId)
 {
@@ -238,7 +230,7 @@ void CSwcCombinationStarter::readLengthControlMode()
         return;
     }
     const PARI::CParameterRef mode = usp->getControlLinkParameter(Param::SEW_LENGTH_CONTROL_MODE, -1, -1, -1);
-    if (holdsValue(mode)) {
+    if (PARI::isParameterValueSet(mode)) {
         m_lengthControlMode = mode->getValue()->getLong();
     }
 }
@@ -354,7 +346,7 @@ void CSwcCombinationStarter::changeLengthControlMode(const PARI::CParameterRef& 
         }
     }
     PARI::CParameterRef tapering = usp->getControlLinkParameter(kSewPatternTaperingLength, -1, -1, -1);
-    const std::int32_t v = holdsValue(parameter) ? parameter->getValue()->getLong() : 0;
+    const std::int32_t v = PARI::isParameterValueSet(parameter) ? parameter->getValue()->getLong() : 0;
     // LMS, stitch counter, mm counter, manual per mode value.
     auto set = [&](bool lms, bool stitch, bool mm, bool manual) {
         kept[0] = CSWCHelper::makeBoolParameter(kIds[0], lms);
