@@ -6,6 +6,7 @@
 
 #include "kit/PegPng.h"
 #include "os/CSettingsStore.h"
+#include "support/ScriptText.h"
 
 #include <gtest/gtest.h>
 
@@ -20,17 +21,14 @@
 namespace hostlinkbb {
 namespace {
 
+using testsupport::element;
+
 constexpr int kPanelWidth = 1124;
 constexpr int kPanelHeight = 735;
 
 std::string encodeText(const std::string& text)
 {
     return hostlink::encodeText(text).value_or(std::string());
-}
-
-std::string element(const std::string& type, const std::string& attributes)
-{
-    return "<Element v=\"" + type + "\">" + attributes + "</Element>";
 }
 
 // A script command broadcasting the machine model (parameter 256).
