@@ -23,8 +23,7 @@ std::string encodeText(const std::string& text)
 
 std::string longVariant(const std::string& name, int value)
 {
-    return "<" + name + " v=\"VARIANT\"><VARIANT_TYPE>2</VARIANT_TYPE><VARIANT_VALUE>" + std::to_string(value) +
-           "</VARIANT_VALUE></" + name + ">";
+    return testsupport::variant(name, 2, std::to_string(value));
 }
 
 std::string modeChange(const std::string& runMode)

@@ -34,12 +34,7 @@ std::string encodeText(const std::string& text)
 // A script command broadcasting the machine model (parameter 256).
 std::string machineModel(int model)
 {
-    const auto variant = [](const std::string& tag, int number) {
-        return "<" + tag + " v=\"VARIANT\"><VARIANT_TYPE>2</VARIANT_TYPE><VARIANT_VALUE>" + std::to_string(number) +
-               "</VARIANT_VALUE></" + tag + ">";
-    };
-    return element("CCmdPARParameterChanged", "<ParamName>VXK_MODEL</ParamName>" + variant("ParamValue", model) +
-                                                  variant("ParamMinValue", 0) + variant("ParamMaxValue", 1000));
+    return testsupport::broadcast("VXK_MODEL", 2, std::to_string(model), "0", "1000");
 }
 
 // Script commands that write "<text><raw counts of the input>." as an Error line.
