@@ -21,6 +21,7 @@
 #include "support/CInProcessProgram.h"
 #include "support/CScriptClient.h"
 #include "support/CThreadRunner.h"
+#include "support/ScriptText.h"
 
 #include <benchmark/benchmark.h>
 
@@ -38,6 +39,11 @@
 #include <thread>
 
 namespace {
+
+using testsupport::broadcast;
+using testsupport::element;
+using testsupport::setItem;
+using testsupport::variant;
 
 namespace fs = std::filesystem;
 
@@ -72,30 +78,6 @@ double parameterValue(std::int32_t id)
 {
     const PARI::CParameterRef parameter = PARI::getParameter(id);
     return PARI::isParameterValueSet(parameter) ? parameter->getValue()->getDouble() : 0.0;
-}
-
-std::string element(const std::string& type, const std::string& attributes)
-{
-    return "<Element v=\"" + type + "\">" + attributes + "</Element>";
-}
-
-std::string variant(const std::string& tag, int type, const std::string& value)
-{
-    return "<" + tag + " v=\"VARIANT\"><VARIANT_TYPE>" + std::to_string(type) + "</VARIANT_TYPE><VARIANT_VALUE>" +
-           value + "</VARIANT_VALUE></" + tag + ">";
-}
-
-std::string broadcast(const std::string& name, int type, const std::string& value)
-{
-    return element("CCmdPARParameterChanged",
-                   "<ParamName>" + name + "</ParamName>" + variant("ParamValue", type, value) +
-                       variant("ParamMinValue", type, value) + variant("ParamMaxValue", type, value));
-}
-
-std::string setItem(const std::string& item, const std::string& value)
-{
-    return element("CCmdMsg", "<Message TYPE=\"CMsgPFEChangeItemValue\"><itemId>" + item + "</itemId><value>" + value +
-                                  "</value></Message>");
 }
 
 // An action's X is the needle's step; the pattern's origin takes the first

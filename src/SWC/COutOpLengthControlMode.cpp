@@ -26,11 +26,6 @@ PARI::CParameterRef makeLong(std::int32_t paramId, std::int32_t value)
     return PARI::CParameterRef(new PARI::CParameter(static_cast<std::uint16_t>(paramId), new PARI::CVariant(value)));
 }
 
-PARI::CParameterRef makeBool(std::int32_t paramId, bool value)
-{
-    return PARI::CParameterRef(new PARI::CParameter(static_cast<std::uint16_t>(paramId), new PARI::CVariant(value)));
-}
-
 bool isFlag(std::int32_t paramId)
 {
     return paramId == Param::SEW_MANUAL_IS_ACTIVE || paramId == Param::SEW_LMS_IS_ACTIVE ||
@@ -69,7 +64,7 @@ void COutOpLengthControlMode::switchSensor(std::int32_t mode)
 void COutOpLengthControlMode::writeMode(std::int32_t mode, std::int32_t flagId, bool flag)
 {
     writeControlLink(makeLong(Param::SEW_LENGTH_CONTROL_MODE, mode));
-    writeControlLink(makeBool(flagId, flag));
+    writeControlLink(CSWCHelper::makeBoolParameter(flagId, flag));
 }
 
 bool COutOpLengthControlMode::setLms(bool on)
@@ -203,7 +198,7 @@ void COutOpLengthControlMode::onCLEnterScope(std::int32_t paramId)
     if (paramId == Param::SEW_MANUAL_IS_ACTIVE) {
         const PARI::CParameterRef manual = readControlLink(paramId, kSource, 0);
         if (PARI::isParameterValueSet(manual) && !manual->getValue()->getBool() && mode == LengthControl::kManual) {
-            writeControlLink(makeBool(Param::SEW_MANUAL_IS_ACTIVE, true));
+            writeControlLink(CSWCHelper::makeBoolParameter(Param::SEW_MANUAL_IS_ACTIVE, true));
         }
     } else if (paramId == Param::SEW_LENGTH_CONTROL_MODE) {
         if (PARI::isParameterValueSet(readControlLink(paramId, kSource, 412))) {

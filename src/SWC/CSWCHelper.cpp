@@ -290,6 +290,11 @@ bool CSWCHelper::hasValueAndLimits(const PARI::CParameterRef& parameter)
     return hasValue(parameter) && hasLimits(parameter);
 }
 
+PARI::CParameterRef CSWCHelper::makeBoolParameter(std::int32_t paramId, bool value)
+{
+    return PARI::CParameterRef(new PARI::CParameter(static_cast<std::uint16_t>(paramId), new PARI::CVariant(value)));
+}
+
 bool CSWCHelper::getParameterRange(double& min, double& max, std::int32_t paramId)
 {
     const PARI::CParameterRef parameter = combinationParameter(paramId);

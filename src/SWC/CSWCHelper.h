@@ -64,6 +64,8 @@ public:
 
     // A value, a minimum and a maximum, none of them null.
     static bool hasValueAndLimits(const PARI::CParameterRef& parameter);
+    // A new parameter of `paramId` holding `value`.
+    static PARI::CParameterRef makeBoolParameter(std::int32_t paramId, bool value);
     // The combination's limits of `paramId`; false without a processor or a value.
     static bool getParameterRange(double& min, double& max, std::int32_t paramId);
     static bool getMachineRangeX(double& min, double& max);

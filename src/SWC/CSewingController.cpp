@@ -25,6 +25,7 @@
 #include "IOPI/IIOPoint.h"
 #include "IOPI/IIOPointMGR.h"
 #include "IOPI/IOPointCasts.h"
+#include "PARI/CParameter.h"
 #include "PARI/CCurrentValueTable.h"
 #include "PARI/CPublicParamSetPacker.h"
 #include "PARI/CVariant.h"
@@ -86,20 +87,6 @@ void checkCreated(const void* part, std::int32_t line)
     if (part == nullptr) {
         ::assertionFailed(kSource, line);
     }
-}
-
-bool holdsValue(const PARI::CParameterRef& parameter)
-{
-    if (parameter.isNull()) {
-        return false;
-    }
-    const PARI::CVariant* value = parameter->getValue();
-    return value != nullptr && !value->isNull();
-}
-
-PARI::CParameterRef makeBool(std::int32_t paramId, bool value)
-{
-    return PARI::CParameterRef(new PARI::CParameter(static_cast<std::uint16_t>(paramId), new PARI::CVariant(value)));
 }
 
 }  // namespace
@@ -328,7 +315,7 @@ bool CSewingController::prepareMode(EMode mode)
     if (mode != EMode::Regular) {
         m_stitchManager->toSwcQuitEditing();
         if (m_combinationMode && m_processor != nullptr) {
-            const PARI::CParameterRef single = makeBool(Param::SEW_MODE_IS_COMBINATION, false);
+            const PARI::CParameterRef single = CSWCHelper::makeBoolParameter(Param::SEW_MODE_IS_COMBINATION, false);
             if (m_processor->setControlLinkValue(single, nullptr, true, true, false, kLayerTemp)) {
                 sendMsgPARChangeParameter(Param::SEW_MODE_IS_COMBINATION, false);
             }
@@ -732,7 +719,7 @@ void CSewingController::changeThreadTension(const PARI::CParameterRef& parameter
 
 void CSewingController::cancelInsertSecuringStitches(PARI::CParameterRef& parameter)
 {
-    queueParameterChanged(makeBool(Param::VXK_INSERT_SECURING_STITCHES_IS_ACTIVE, false));
+    queueParameterChanged(CSWCHelper::makeBoolParameter(Param::VXK_INSERT_SECURING_STITCHES_IS_ACTIVE, false));
     m_worker->cancelInsertSecuringStitches(parameter);
 }
 
@@ -755,7 +742,7 @@ bool CSewingController::initCombination(std::int32_t patternIndex)
         result = true;
     }
     const PARI::CParameterRef generate = processorParameter(kSewGenerateExpDedicated);
-    if (holdsValue(generate) && generate->getValue()->getBool()) {
+    if (PARI::isParameterValueSet(generate) && generate->getValue()->getBool()) {
         m_stitchManager->saveCombinationAsExp(true);
     }
     return result;
@@ -1051,7 +1038,7 @@ void CSewingController::requestParameterChange(const PARI::CParameterRef& parame
 void CSewingController::publishTieUpStitchesDefault()
 {
     if (m_processor != nullptr) {
-        sendMsgPARParameterChanged(makeBool(Param::SEW_TIE_UP_STITCHES, true));
+        sendMsgPARParameterChanged(CSWCHelper::makeBoolParameter(Param::SEW_TIE_UP_STITCHES, true));
     }
 }
 
@@ -1397,13 +1384,13 @@ bool CSewingController::isTaperingActive()
 bool CSewingController::isUpperFeedActivated()
 {
     const PARI::CParameterRef activated = processorParameter(Param::VXK_UPPER_FEED_IS_ACTIVATED);
-    return holdsValue(activated) && activated->getValue()->getBool();
+    return PARI::isParameterValueSet(activated) && activated->getValue()->getBool();
 }
 
 bool CSewingController::isLengthControlModeActive()
 {
     const PARI::CParameterRef mode = processorParameter(Param::SEW_LENGTH_CONTROL_MODE);
-    if (!holdsValue(mode)) {
+    if (!PARI::isParameterValueSet(mode)) {
         return false;
     }
     return LengthControl::isRecording(mode->getValue()->getLong());
@@ -1430,7 +1417,7 @@ PARI::CParameterRef CSewingController::processorParameter(std::int32_t paramId) 
 
 bool CSewingController::hasProcessorValue(std::int32_t paramId) const
 {
-    return holdsValue(processorParameter(paramId));
+    return PARI::isParameterValueSet(processorParameter(paramId));
 }
 
 // Ranges, coordinates and machine functions
@@ -1473,7 +1460,7 @@ void CSewingController::enterCombinationMode()
 void CSewingController::leaveCombinationMode()
 {
     const PARI::CParameterRef multiMove = processorParameter(Param::SEW_MULTI_PATTERN_MOVE);
-    if (holdsValue(multiMove)) {
+    if (PARI::isParameterValueSet(multiMove)) {
         const PARI::CParameterRef off(new PARI::CParameter(*multiMove));
         off->setBool(false);
         m_processor->setControlLinkValue(off, nullptr, true, true, false, kLayerTemp);
@@ -1503,13 +1490,14 @@ bool CSewingController::activateVirtualFunction(std::int32_t paramId, bool activ
         return m_steps->activate(EStep::PatternTemporaryBreakAtEnd, activate, m_zrgMode);
     case Param::SEW_TEMPORARY_REVERSE_Y:
     case Param::SEW_BACK_STEPPING: {
-        if (const PARI::CParameterRef mode = PARI::getParameter(Param::SEW_HEAD_FRAME_BUTTON_MODE); holdsValue(mode)) {
+        if (const PARI::CParameterRef mode = PARI::getParameter(Param::SEW_HEAD_FRAME_BUTTON_MODE);
+            PARI::isParameterValueSet(mode)) {
             bool ok = true;
             setHeadFrameButtonMode(mode->getValue()->getLong(), ok);
             return ok;
         }
         const PARI::CParameterRef model = PARI::getParameter(Param::VXK_MODEL);
-        if (!holdsValue(model)) {
+        if (!PARI::isParameterValueSet(model)) {
             return true;
         }
         const std::int32_t value = model->getValue()->getLong();
@@ -1534,7 +1522,7 @@ void CSewingController::setHeadFrameButtonMode(std::int32_t mode, bool& ok)
         m_processor != nullptr
             ? m_processor->getStateOutputParameter(Param::SEW_TEMPORARY_REVERSE_Y_NOT_ALLOWED, -1, -1, -1)
             : PARI::CParameterRef();
-    const bool reverseNotAllowed = holdsValue(notAllowed) && notAllowed->getValue()->getBool();
+    const bool reverseNotAllowed = PARI::isParameterValueSet(notAllowed) && notAllowed->getValue()->getBool();
     // Both use the ids 2 and 3: the one switched off goes first.
     if (mode != 1) {
         ok = m_steps->activate(EStep::BackSteppingPressedReleased, false, m_zrgMode) && ok;
@@ -1572,11 +1560,11 @@ bool CSewingController::isOrientationAngleWithin(double limit)
     }
     double angle = 0.0;
     if (const PARI::CParameterRef combination = processorParameter(Param::SEW_COMBINATION_ORIENTATION_ANGLE);
-        holdsValue(combination)) {
+        PARI::isParameterValueSet(combination)) {
         angle = combination->getValue()->getDouble();
     }
     if (const PARI::CParameterRef pattern = processorParameter(Param::SEW_PATTERN_ORIENTATION_ANGLE);
-        holdsValue(pattern)) {
+        PARI::isParameterValueSet(pattern)) {
         angle += pattern->getValue()->getDouble();
     }
     // One step for any size: a subtraction loop never ends on a huge or infinite angle.
@@ -1591,7 +1579,7 @@ bool CSewingController::isStepStitchRatioReached()
     const PARI::CParameterRef ratio = PARI::getParameter(Param::SEW_STEP_STITCH_RECOGNITION_SL_SW_RATIO);
     const PARI::CParameterRef scaleX = processorParameter(Param::SEW_SCALE_X);
     const PARI::CParameterRef scaleY = processorParameter(Param::SEW_SCALE_Y);
-    if (!holdsValue(ratio) || !holdsValue(scaleX) || !holdsValue(scaleY)) {
+    if (!PARI::isParameterValueSet(ratio) || !PARI::isParameterValueSet(scaleX) || !PARI::isParameterValueSet(scaleY)) {
         return false;
     }
     const SSwcAxisExtent x = CSWCHelper::getAxisExtent(CSwcAxisServer::getInstance().getNeedlePositionX());
@@ -1621,7 +1609,7 @@ void CSewingController::publishElementPointerIndex(std::int32_t mode)
         m_snapshot->mapActionIndex(pattern, segment, action, mode != 0);
     }
     const PARI::CParameterRef enable = PARI::getParameter(Param::SEW_ELEMENT_POINTER_INDEX_ENABLE);
-    if (holdsValue(enable) && !enable->getValue()->getBool()) {
+    if (PARI::isParameterValueSet(enable) && !enable->getValue()->getBool()) {
         return;
     }
     const std::vector<std::int32_t> indices{pattern, segment, action};
@@ -1668,23 +1656,23 @@ std::int32_t CSewingController::updatePatternHasSidewayMotion(bool hint)
         } else if (!isMachineRunning() && m_processor != nullptr) {
             const PARI::CParameterRef motion =
                 m_processor->getStateOutputParameter(Param::SEW_PATTERN_HAS_SIDEWAY_MOTION, -1, -1, -1);
-            if (holdsValue(motion) && motion->getValue()->getBool()) {
+            if (PARI::isParameterValueSet(motion) && motion->getValue()->getBool()) {
                 sideways = true;
             }
         }
         if (const PARI::CParameterRef balance = processorParameter(Param::SEW_BALANCE_X);
-            holdsValue(balance) && balance->getValue()->getDouble() != 0.0) {
+            PARI::isParameterValueSet(balance) && balance->getValue()->getDouble() != 0.0) {
             sideways = true;
         }
     }
-    queueParameterChanged(makeBool(Param::SEW_PATTERN_HAS_SIDEWAY_MOTION, sideways));
+    queueParameterChanged(CSWCHelper::makeBoolParameter(Param::SEW_PATTERN_HAS_SIDEWAY_MOTION, sideways));
     return m_worker != nullptr ? m_worker->updatePatternHasSidewayMotion(sideways) : 0;
 }
 
 void CSewingController::checkAllowedNeedleBarRange(double coordinate)
 {
     const PARI::CParameterRef allowed = PARI::getParameter(Param::VXK_ALLOWED_NEEDLE_BAR_RANGE);
-    if (!holdsValue(allowed)) {
+    if (!PARI::isParameterValueSet(allowed)) {
         return;
     }
     BTI::CRangeVector<double> ranges(CSWCHelper::getNumberList(allowed));
@@ -1695,18 +1683,19 @@ void CSewingController::checkAllowedNeedleBarRange(double coordinate)
 
 bool CSewingController::insertSecuringStitches(const PARI::CParameterRef& parameter, std::int32_t a, std::int32_t b)
 {
-    if (!holdsValue(parameter)) {
+    if (!PARI::isParameterValueSet(parameter)) {
         return false;
     }
     if (parameter->getId() == Param::SEW_SECURING_STITCH_MODE_ON_DEMAND) {
         const PARI::CParameterRef active = PARI::getParameter(Param::VXK_INSERT_SECURING_STITCHES_IS_ACTIVE);
-        if (holdsValue(active) && active->getValue()->getBool()) {
+        if (PARI::isParameterValueSet(active) && active->getValue()->getBool()) {
             PARI::CParameterRef cancelled(parameter);
             cancelInsertSecuringStitches(cancelled);
             return false;
         }
     }
-    const PARI::CParameterRef active = makeBool(Param::VXK_INSERT_SECURING_STITCHES_IS_ACTIVE, true);
+    const PARI::CParameterRef active =
+        CSWCHelper::makeBoolParameter(Param::VXK_INSERT_SECURING_STITCHES_IS_ACTIVE, true);
     queueParameterChanged(active);
     if (m_worker != nullptr) {
         m_worker->insertSecuringStitches(a, active, parameter, b);
@@ -1716,7 +1705,7 @@ bool CSewingController::insertSecuringStitches(const PARI::CParameterRef& parame
 
 void CSewingController::applyAllowedNeedleBarRange(const PARI::CParameterRef& ranges, bool force)
 {
-    if (m_processor == nullptr || !holdsValue(ranges)) {
+    if (m_processor == nullptr || !PARI::isParameterValueSet(ranges)) {
         return;
     }
     const std::vector<double> list = CSWCHelper::getNumberList(ranges);
@@ -1761,7 +1750,7 @@ bool CSewingController::updateRestrictedRangeX(bool allow)
 {
     const PARI::CParameterRef allowed = PARI::getParameter(Param::VXK_ALLOWED_NEEDLE_BAR_RANGE);
     const PARI::CParameterRef foot = PARI::getParameter(Param::VXK_PRESSER_FOOT_NAME);
-    const bool family = holdsValue(foot) && foot->getValue()->isString() &&
+    const bool family = PARI::isParameterValueSet(foot) && foot->getValue()->isString() &&
                         foot->getValue()->getString().find("FAMILY") != std::string::npos;
     if (!CSWCHelper::isScalingRestrictionIgnored() || !family || !allow) {
         applyAllowedNeedleBarRange(allowed, false);
@@ -1776,12 +1765,12 @@ bool CSewingController::updateRestrictedRangeX(bool allow)
     }
     // An empty list has no limits to open the range to, whatever the pattern's width.
     if (const std::vector<double> list =
-            holdsValue(allowed) ? CSWCHelper::getNumberList(allowed) : std::vector<double>();
+            PARI::isParameterValueSet(allowed) ? CSWCHelper::getNumberList(allowed) : std::vector<double>();
         !list.empty()) {
         const double width = list.back() - list.front();
         const PARI::CParameterRef overall = PARI::getParameter(m_combinationMode ? Param::SEW_COMBINATION_OVERALL_WIDTH
                                                                                  : Param::SEW_PATTERN_OVERALL_WIDTH);
-        if (holdsValue(overall) && width > overall->getValue()->getDouble() + kOverallWidthMargin) {
+        if (PARI::isParameterValueSet(overall) && width > overall->getValue()->getDouble() + kOverallWidthMargin) {
             lower = list.front();
             upper = list.back();
         }

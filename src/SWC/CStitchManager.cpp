@@ -5,6 +5,7 @@
 #include "SWC/ControllerParts.h"
 #include "SWC/ISewingController.h"
 
+#include "PARI/CParameter.h"
 #include "PARI/CCurrentValueTable.h"
 #include "PARI/CVariant.h"
 #include "USPI/IUniversalSewingProcessor.h"
@@ -45,15 +46,6 @@ std::int32_t currentPatternIndex(USPI::IUniversalSewingProcessor& processor)
     std::int32_t action = -1;
     processor.getActualPosition(pattern, segment, action);
     return pattern;
-}
-
-bool holdsValue(const PARI::CParameterRef& parameter)
-{
-    if (parameter.isNull()) {
-        return false;
-    }
-    const PARI::CVariant* value = parameter->getValue();
-    return value != nullptr && !value->isNull();
 }
 
 }  // namespace
@@ -314,7 +306,7 @@ void CStitchManager::finishLoad(USPI::IUniversalSewingProcessor& loaded)
     const bool tieUp = resetWorker();
     const PARI::CParameterRef mode = usp->getControlLinkParameter(Param::SEW_LENGTH_CONTROL_MODE, -1, -1, -1);
     CSwcCombinationStarter* starter = m_controller->getCombinationStarter();
-    if (holdsValue(mode) && starter != nullptr) {
+    if (PARI::isParameterValueSet(mode) && starter != nullptr) {
         switch (mode->getValue()->getLong()) {
         case 1:
         case 5:

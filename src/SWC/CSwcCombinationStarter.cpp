@@ -1,9 +1,11 @@
 #include "SWC/CSwcCombinationStarter.h"
+#include "SWC/CSWCHelper.h"
 #include "SWC/SwcParamIds.h"
 
 #include "SWC/SWCEvents.h"
 #include "SWC/ISewingController.h"
 
+#include "PARI/CParameter.h"
 #include "PARI/CCurrentValueTable.h"
 #include "PARI/CVariant.h"
 #include "USPI/CElementAddress.h"
@@ -32,23 +34,9 @@ constexpr std::int32_t kSewMmCounterIsActive = 314;      // SEW_MM_COUNTER_IS_AC
 constexpr std::int32_t kVxkTieUpStitches = 394;          // VXK_TIE_UP_STITCHES
 constexpr std::int32_t kLayerTemp = 2;
 
-bool holdsValue(const PARI::CParameterRef& parameter)
-{
-    if (parameter.isNull()) {
-        return false;
-    }
-    const PARI::CVariant* value = parameter->getValue();
-    return value != nullptr && !value->isNull();
-}
-
 PARI::CParameterRef makeUnset(std::int32_t paramId)
 {
     return PARI::CParameterRef(new PARI::CParameter(static_cast<std::uint16_t>(paramId)));
-}
-
-PARI::CParameterRef makeBool(std::int32_t paramId, bool value)
-{
-    return PARI::CParameterRef(new PARI::CParameter(static_cast<std::uint16_t>(paramId), new PARI::CVariant(value)));
 }
 
 USPI::CElementAddress patternAddress(std::int32_t pattern)
@@ -242,7 +230,7 @@ void CSwcCombinationStarter::readLengthControlMode()
         return;
     }
     const PARI::CParameterRef mode = usp->getControlLinkParameter(Param::SEW_LENGTH_CONTROL_MODE, -1, -1, -1);
-    if (holdsValue(mode)) {
+    if (PARI::isParameterValueSet(mode)) {
         m_lengthControlMode = mode->getValue()->getLong();
     }
 }
@@ -320,7 +308,7 @@ void CSwcCombinationStarter::findLengthControlPatterns()
             std::int32_t& index = indexOf(id);
             if (!usp->getControlLinkParameter(id, i, -1, -1).isNull()) {
                 index = i;
-                const PARI::CParameterRef cleared = makeBool(id, false);
+                const PARI::CParameterRef cleared = CSWCHelper::makeBoolParameter(id, false);
                 const USPI::CElementAddress address = patternAddress(i);
                 setControlLinkValue(cleared, &address, false, false, false, kLayerTemp);
                 publish(cleared);
@@ -358,13 +346,13 @@ void CSwcCombinationStarter::changeLengthControlMode(const PARI::CParameterRef& 
         }
     }
     PARI::CParameterRef tapering = usp->getControlLinkParameter(kSewPatternTaperingLength, -1, -1, -1);
-    const std::int32_t v = holdsValue(parameter) ? parameter->getValue()->getLong() : 0;
+    const std::int32_t v = PARI::isParameterValueSet(parameter) ? parameter->getValue()->getLong() : 0;
     // LMS, stitch counter, mm counter, manual per mode value.
     auto set = [&](bool lms, bool stitch, bool mm, bool manual) {
-        kept[0] = makeBool(kIds[0], lms);
-        kept[1] = makeBool(kIds[1], stitch);
-        kept[2] = makeBool(kIds[2], mm);
-        kept[3] = makeBool(kIds[3], manual);
+        kept[0] = CSWCHelper::makeBoolParameter(kIds[0], lms);
+        kept[1] = CSWCHelper::makeBoolParameter(kIds[1], stitch);
+        kept[2] = CSWCHelper::makeBoolParameter(kIds[2], mm);
+        kept[3] = CSWCHelper::makeBoolParameter(kIds[3], manual);
     };
     switch (v) {
     case 1:
@@ -386,9 +374,10 @@ void CSwcCombinationStarter::changeLengthControlMode(const PARI::CParameterRef& 
         std::int32_t model = 0;
         if (PARI::getLongParameterValue(kVxkModel, model)) {
             for (std::size_t k = 0; k < 3; ++k) {
-                kept[k] = (model == 2 || model == 3) ? makeUnset(kIds[k]) : makeBool(kIds[k], false);
+                kept[k] =
+                    (model == 2 || model == 3) ? makeUnset(kIds[k]) : CSWCHelper::makeBoolParameter(kIds[k], false);
             }
-            kept[3] = makeBool(kIds[3], true);
+            kept[3] = CSWCHelper::makeBoolParameter(kIds[3], true);
         }
         break;
     }

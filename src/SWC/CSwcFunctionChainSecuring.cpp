@@ -1,4 +1,5 @@
 #include "SWC/CSwcFunctionChainSecuring.h"
+#include "SWC/CSWCHelper.h"
 
 #include "SWC/CSwcLogicalAxis.h"
 #include "SWC/ISewingController.h"
@@ -28,11 +29,6 @@ bool isSetTrue(const PARI::CParameter* parameter)
 {
     const PARI::CVariant* value = parameter == nullptr ? nullptr : parameter->getValue();
     return value != nullptr && !value->isNull() && value->getBool();
-}
-
-PARI::CParameterRef makeBool(std::int32_t paramId, bool value)
-{
-    return PARI::CParameterRef(new PARI::CParameter(static_cast<std::uint16_t>(paramId), new PARI::CVariant(value)));
 }
 
 }  // namespace
@@ -140,13 +136,13 @@ bool CSwcFunctionChainSecuring::openFunctionChain(std::int32_t startIndex)
         if (holdsParameterValue(securing)) {
             m_savedSecuringValue = securing->getValue()->getBool();
             m_savedElementIndex = element;
-            writeElementParameter(makeBool(kSewInsertSecuringStitches, true), element);
+            writeElementParameter(CSWCHelper::makeBoolParameter(kSewInsertSecuringStitches, true), element);
         }
     } else {
         writeElementParameter(
             PARI::CParameterRef(new PARI::CParameter(kSewPatternTemporaryBreakAtEnd, new PARI::CVariant(1))), -1);
     }
-    writeElementParameter(makeBool(kSewFunctionChainIsActive, true), element);
+    writeElementParameter(CSWCHelper::makeBoolParameter(kSewFunctionChainIsActive, true), element);
     return covered;
 }
 

@@ -10,6 +10,7 @@
 #include "USPI/IUniversalSewingProcessor.h"
 
 #include "BTI/NumericHelpers.h"
+#include "PARI/CParameter.h"
 #include "PARI/CVariant.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
@@ -47,15 +48,6 @@ constexpr std::int32_t kKindStartSkip = 8;
 constexpr std::int32_t kKindJumpSkip = 16;
 constexpr std::int32_t kKindStopSkip = 32;
 constexpr std::int32_t kKindFinalize = 128;
-
-bool holdsValue(const PARI::CParameterRef& parameter)
-{
-    if (parameter.isNull()) {
-        return false;
-    }
-    const PARI::CVariant* value = parameter->getValue();
-    return value != nullptr && !value->isNull();
-}
 
 bool tableEnabled()
 {
@@ -326,7 +318,7 @@ void CSwcStitchSnapShot::mapActionIndex(std::int32_t& patternIdx, std::int32_t& 
     }
     USPI::IUniversalSewingProcessor* processor = m_controller->getItsIUniversalSewingProcessor();
     if (processor != nullptr &&
-        holdsValue(processor->getControlLinkParameter(kSewPatternSiblingIndex, patternIdx, -1, -1))) {
+        PARI::isParameterValueSet(processor->getControlLinkParameter(kSewPatternSiblingIndex, patternIdx, -1, -1))) {
         segmentIdx = 0;
     }
     if (actionIdx >= 0) {

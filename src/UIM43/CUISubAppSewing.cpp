@@ -51,11 +51,7 @@ bool CUISubAppSewing::isReady()
         return false;
     }
     m_window = std::make_unique<CUIWinSewing>(this);
-    m_plus = new UICUtil::CUIActionIncrementParameter(kNeedleOffsetId, kNeedleOffsetStep);
-    container().add(m_plus);
-    m_minus = new UICUtil::CUIActionIncrementParameter(kNeedleOffsetId, -kNeedleOffsetStep);
-    container().add(m_minus);
-    return container().isReady();
+    return addStepActions();
 }
 
 void CUISubAppSewing::initializeStep(UICI::CUIConfirmationToken* token)
@@ -83,9 +79,7 @@ void CUISubAppSewing::mapMachineFunctions()
     if (functions == nullptr || modes == nullptr) {
         return;
     }
-    functions->setActive(true);
-    functions->addRepeatMapping(kFunctionStepDown, kFunctionStepDownStop, kStepRepeatMs, m_minus);
-    functions->addRepeatMapping(kFunctionStepUp, kFunctionStepUpStop, kStepRepeatMs, m_plus);
+    mapStepFunctions(*functions);
     functions->addMapping(kFunctionSetupHome,
                           modes->createActionChangeSystemMode(SYMI::kRunModeSetup, SYMI::kSubModeHome));
     functions->addMapping(kFunctionSetup, modes->createActionChangeSystemMode(SYMI::kRunModeSetup, SYMI::kSubModeIdle));
@@ -97,18 +91,6 @@ void CUISubAppSewing::mapMachineFunctions()
     functions->addMapping(kFunctionSelectValue, new UICUtil::CUIActionSelectValue(controllerValueModel(), 1.0f));
 }
 
-void CUISubAppSewing::onLeave()
-{
-    CUICSewApp::onLeave();
-    setMachineFunctionsActive(false);
-}
-
-void CUISubAppSewing::onEnter()
-{
-    CUICSewApp::onEnter();
-    setMachineFunctionsActive(true);
-}
-
 void CUISubAppSewing::onSuspend()
 {
     setMachineFunctionsActive(false);
@@ -117,13 +99,6 @@ void CUISubAppSewing::onSuspend()
 void CUISubAppSewing::onResume()
 {
     setMachineFunctionsActive(true);
-}
-
-void CUISubAppSewing::setMachineFunctionsActive(bool active)
-{
-    if (machineFunctions() != nullptr) {
-        machineFunctions()->setActive(active);
-    }
 }
 
 void CUISubAppSewing::deinitializeStep(UICI::CUIConfirmationToken* token)
@@ -145,9 +120,7 @@ void CUISubAppSewing::onRunModeChanged(std::int32_t runMode, std::int32_t subMod
 void CUISubAppSewing::terminateThings()
 {
     m_window.reset();
-    CUICSewApp::terminateThings();
-    m_plus = nullptr;
-    m_minus = nullptr;
+    CUISewAreaApp::terminateThings();
 }
 
 }  // namespace UIM43

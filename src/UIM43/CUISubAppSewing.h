@@ -1,9 +1,7 @@
 // The sewing screen area: the sewing screens' application bound into this machine's screen (its window, the stitch settings written on entry).
 #pragma once
 
-#include "UICSew/CUICSewApp.h"
-
-#include "UICUtil/CUIActionIncrementParameter.h"
+#include "UIM43/CUISewAreaApp.h"
 
 #include <cstdint>
 #include <memory>
@@ -12,7 +10,7 @@ namespace UIM43 {
 
 class CUIWinSewing;
 
-class CUISubAppSewing : public UICSew::CUICSewApp {
+class CUISubAppSewing : public CUISewAreaApp {
 public:
     // The limit of the stitch history handed to the sewing controller.
     static constexpr std::int32_t kMaxHistoryStitchesId = 345;
@@ -25,10 +23,7 @@ public:
     // Reads the history limit, writes the snapshot settings, keeps the
     // lists' controls shown, sets the scale maximum and builds the window.
     void initializeStep(UICI::CUIConfirmationToken* token) override;
-    // The setup screen covers the area (its machine functions rest) and
-    // leaves it again; the initial-user-setup box does the same.
-    void onLeave() override;
-    void onEnter() override;
+    // The initial-user-setup box covers the area as the setup screen does.
     void onSuspend() override;
     void onResume() override;
     // Closes the window after the things.
@@ -41,20 +36,12 @@ public:
     const char* getName() const override { return "CUISubAppSewing"; }
     const char* getReactiveName() const override { return "CUISubAppSewing"; }
     CUIWinSewing* window() const { return m_window.get(); }
-    // The needle offset's step actions, registered as things; null before
-    // the build and after the end.
-    UICUtil::CUIActionIncrementParameter* plusAction() const { return m_plus; }
-    UICUtil::CUIActionIncrementParameter* minusAction() const { return m_minus; }
 
 private:
     // The machine functions the area maps on entry.
     void mapMachineFunctions();
-    void setMachineFunctionsActive(bool active);
 
     std::unique_ptr<CUIWinSewing> m_window;
-    // Held by themselves while registered (see `CUIActionAlterParameter`).
-    UICUtil::CUIActionIncrementParameter* m_plus{nullptr};
-    UICUtil::CUIActionIncrementParameter* m_minus{nullptr};
 };
 
 }  // namespace UIM43

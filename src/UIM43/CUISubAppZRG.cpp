@@ -42,11 +42,7 @@ bool CUISubAppZRG::isReady()
         return false;
     }
     m_window = std::make_unique<CUIWinZRG>(this);
-    m_plus = new UICUtil::CUIActionIncrementParameter(kNeedleOffsetId, kNeedleOffsetStep);
-    container().add(m_plus);
-    m_minus = new UICUtil::CUIActionIncrementParameter(kNeedleOffsetId, -kNeedleOffsetStep);
-    container().add(m_minus);
-    return container().isReady();
+    return addStepActions();
 }
 
 void CUISubAppZRG::initializeStep(UICI::CUIConfirmationToken* token)
@@ -67,9 +63,7 @@ void CUISubAppZRG::mapMachineFunctions()
     if (functions == nullptr || modes == nullptr) {
         return;
     }
-    functions->setActive(true);
-    functions->addRepeatMapping(kFunctionStepDown, kFunctionStepDownStop, kStepRepeatMs, m_minus);
-    functions->addRepeatMapping(kFunctionStepUp, kFunctionStepUpStop, kStepRepeatMs, m_plus);
+    mapStepFunctions(*functions);
     if (runMode() != SYMI::kRunModeStitchRegulator) {
         functions->addMapping(kFunctionBack, modes->createActionChangeToPreviousSystemMode());
     }
@@ -77,22 +71,6 @@ void CUISubAppZRG::mapMachineFunctions()
                           modes->createActionChangeSystemMode(SYMI::kRunModeSetup, SYMI::kSubModeHome));
     functions->addMapping(kFunctionSetup, modes->createActionChangeSystemMode(SYMI::kRunModeSetup, SYMI::kSubModeIdle));
     functions->addMapping(kFunctionSelectValue, new UICUtil::CUIActionSelectValue(controllerValueModel(), 1.0f));
-}
-
-void CUISubAppZRG::onLeave()
-{
-    CUICSewApp::onLeave();
-    if (machineFunctions() != nullptr) {
-        machineFunctions()->setActive(false);
-    }
-}
-
-void CUISubAppZRG::onEnter()
-{
-    CUICSewApp::onEnter();
-    if (machineFunctions() != nullptr) {
-        machineFunctions()->setActive(true);
-    }
 }
 
 void CUISubAppZRG::deinitializeStep(UICI::CUIConfirmationToken* token)
@@ -113,9 +91,7 @@ void CUISubAppZRG::onRunModeChanged(std::int32_t runMode, std::int32_t subMode)
 void CUISubAppZRG::terminateThings()
 {
     m_window.reset();
-    CUICSewApp::terminateThings();
-    m_plus = nullptr;
-    m_minus = nullptr;
+    CUISewAreaApp::terminateThings();
 }
 
 }  // namespace UIM43

@@ -7,6 +7,7 @@
 
 #include "HostLinkFormat.h"
 #include "os/CSettingsStore.h"
+#include "support/ScriptText.h"
 
 #include <gtest/gtest.h>
 
@@ -25,38 +26,10 @@
 
 namespace hostlinkbb::sewing {
 
-// A script command of the host's script files.
-inline std::string element(const std::string& type, const std::string& attributes)
-{
-    return "<Element v=\"" + type + "\">" + attributes + "</Element>";
-}
-
-inline std::string variant(const std::string& tag, int type, const std::string& value)
-{
-    return "<" + tag + " v=\"VARIANT\"><VARIANT_TYPE>" + std::to_string(type) + "</VARIANT_TYPE><VARIANT_VALUE>" +
-           value + "</VARIANT_VALUE></" + tag + ">";
-}
-
-// A script command that broadcasts a machine parameter with its range.
-inline std::string broadcast(const std::string& name, int type, const std::string& value, const std::string& low,
-                             const std::string& high)
-{
-    return element("CCmdPARParameterChanged",
-                   "<ParamName>" + name + "</ParamName>" + variant("ParamValue", type, value) +
-                       variant("ParamMinValue", type, low) + variant("ParamMaxValue", type, high));
-}
-
-inline std::string broadcast(const std::string& name, int type, const std::string& value)
-{
-    return broadcast(name, type, value, value, value);
-}
-
-// A script command that sets an item of the simulated panel.
-inline std::string setItem(const std::string& item, const std::string& value)
-{
-    return element("CCmdMsg", "<Message TYPE=\"CMsgPFEChangeItemValue\"><itemId>" + item + "</itemId><value>" + value +
-                                  "</value></Message>");
-}
+using testsupport::broadcast;
+using testsupport::element;
+using testsupport::setItem;
+using testsupport::variant;
 
 // A message for channel 6.
 inline std::string injection(const std::string& message)

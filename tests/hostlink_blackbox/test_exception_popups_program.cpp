@@ -1,6 +1,7 @@
 // The exceptions and maintenance pop-ups in the running program: a host injects exceptions and a script broadcasts the stitch counters; the host sees the pop-ups, taps their buttons and reads what the machine answers.
 #include "HostLinkProgramTest.h"
 #include "MachineScreen.h"
+#include "support/ScriptText.h"
 
 #include <gtest/gtest.h>
 
@@ -11,24 +12,15 @@
 namespace hostlinkbb {
 namespace {
 
+using testsupport::element;
+
 constexpr int kWaitMs = 10000;
 constexpr int kSettleMs = 1500;
-
-std::string element(const std::string& type, const std::string& attributes)
-{
-    return "<Element v=\"" + type + "\">" + attributes + "</Element>";
-}
 
 // A script command broadcasting the counter `name` with `value`.
 std::string counter(const std::string& name, int value)
 {
-    const auto variant = [](const std::string& tag, int number) {
-        return "<" + tag + " v=\"VARIANT\"><VARIANT_TYPE>2</VARIANT_TYPE><VARIANT_VALUE>" + std::to_string(number) +
-               "</VARIANT_VALUE></" + tag + ">";
-    };
-    return element("CCmdPARParameterChanged", "<ParamName>" + name + "</ParamName>" + variant("ParamValue", value) +
-                                                  variant("ParamMinValue", -1000000) +
-                                                  variant("ParamMaxValue", 1000000));
+    return testsupport::broadcast(name, 2, std::to_string(value), "-1000000", "1000000");
 }
 
 class ExceptionPopupsProgram : public HostLinkProgramTest {

@@ -2,6 +2,7 @@
 #include "HostLinkProgramTest.h"
 
 #include "os/CSettingsStore.h"
+#include "support/ScriptText.h"
 
 #include <gtest/gtest.h>
 
@@ -13,12 +14,9 @@
 namespace hostlinkbb {
 namespace {
 
-constexpr const char* kStartLine = "SYM/Info/Master> ********** Start ***********";
+using testsupport::element;
 
-std::string element(const std::string& className, const std::string& body = "")
-{
-    return "<Element v=\"" + className + "\">" + body + "</Element>";
-}
+constexpr const char* kStartLine = "SYM/Info/Master> ********** Start ***********";
 
 class LogicalAxesProgram : public HostLinkProgramTest {
 protected:

@@ -3,6 +3,7 @@
 
 #include "HostLinkFormat.h"
 #include "os/CSettingsStore.h"
+#include "support/ScriptText.h"
 
 #include <gtest/gtest.h>
 
@@ -19,10 +20,8 @@
 namespace hostlinkbb {
 namespace {
 
-std::string element(const std::string& type, const std::string& attributes)
-{
-    return "<Element v=\"" + type + "\">" + attributes + "</Element>";
-}
+using testsupport::element;
+using testsupport::setItem;
 
 std::string checkInput(const std::string& name, int value, int timeoutMs)
 {
@@ -87,12 +86,6 @@ protected:
     std::unique_ptr<hostlink::CHostLinkClient> m_host;
     bool m_expectFatalError{false};
 };
-
-std::string setItem(const std::string& item, const std::string& value)
-{
-    return element("CCmdMsg", "<Message TYPE=\"CMsgPFEChangeItemValue\"><itemId>" + item + "</itemId><value>" + value +
-                                  "</value></Message>");
-}
 
 std::string checkClock(int timeoutMs, bool active)
 {

@@ -3,6 +3,7 @@
 
 #include "HostLinkFormat.h"
 #include "os/CSettingsStore.h"
+#include "support/ScriptText.h"
 
 #include <gtest/gtest.h>
 
@@ -18,12 +19,9 @@
 namespace hostlinkbb {
 namespace mssprogram {
 
-using Strings = std::vector<std::string>;
+using testsupport::element;
 
-std::string element(const std::string& type, const std::string& attributes)
-{
-    return "<Element v=\"" + type + "\">" + attributes + "</Element>";
-}
+using Strings = std::vector<std::string>;
 
 std::string message(const std::string& type, const std::string& attributes)
 {

@@ -1,5 +1,6 @@
 // Input from a host that used to bring the machine down: condition items without a name, run modes nobody serves, I2C and stepper commands beyond their device, a script that takes every message timer.
 #include "HostLinkProgramTest.h"
+#include "support/ScriptText.h"
 
 #include <gtest/gtest.h>
 
@@ -13,20 +14,16 @@
 namespace hostlinkbb {
 namespace {
 
+using testsupport::element;
+
 std::string encodeText(const std::string& text)
 {
     return hostlink::encodeText(text).value_or(std::string());
 }
 
-std::string element(const std::string& type, const std::string& attributes)
-{
-    return "<Element v=\"" + type + "\">" + attributes + "</Element>";
-}
-
 std::string longVariant(const std::string& name, int value)
 {
-    return "<" + name + " v=\"VARIANT\"><VARIANT_TYPE>2</VARIANT_TYPE><VARIANT_VALUE>" + std::to_string(value) +
-           "</VARIANT_VALUE></" + name + ">";
+    return testsupport::variant(name, 2, std::to_string(value));
 }
 
 std::string modeChange(const std::string& runMode)

@@ -1,5 +1,6 @@
 // Floods and leftovers from a host against the running program: each is refused at the door or cleaned up, and the machine goes on (a later change to Service works).
 #include "HostLinkProgramTest.h"
+#include "support/ScriptText.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,8 @@
 namespace hostlinkbb {
 namespace {
 
+using testsupport::element;
+
 constexpr std::uint8_t kParameterChannel = 1;
 constexpr std::uint8_t kScriptChannel = 2;
 constexpr std::uint8_t kForwardChannel = 5;
@@ -25,11 +28,6 @@ constexpr int kScriptLimitMs = 20000;
 std::string script(const std::string& commands)
 {
     return "<root><CCmdComposite><Commands>" + commands + "</Commands></CCmdComposite></root>";
-}
-
-std::string element(const std::string& className, const std::string& body = "")
-{
-    return "<Element v=\"" + className + "\">" + body + "</Element>";
 }
 
 std::string setVariable(const std::string& name, int value)

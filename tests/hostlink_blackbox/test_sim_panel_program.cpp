@@ -6,6 +6,7 @@
 
 #include "kit/PegPng.h"
 #include "os/CSettingsStore.h"
+#include "support/ScriptText.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,8 @@
 namespace hostlinkbb {
 namespace {
 
+using testsupport::element;
+
 constexpr int kPanelWidth = 1124;
 constexpr int kPanelHeight = 735;
 
@@ -28,20 +31,10 @@ std::string encodeText(const std::string& text)
     return hostlink::encodeText(text).value_or(std::string());
 }
 
-std::string element(const std::string& type, const std::string& attributes)
-{
-    return "<Element v=\"" + type + "\">" + attributes + "</Element>";
-}
-
 // A script command broadcasting the machine model (parameter 256).
 std::string machineModel(int model)
 {
-    const auto variant = [](const std::string& tag, int number) {
-        return "<" + tag + " v=\"VARIANT\"><VARIANT_TYPE>2</VARIANT_TYPE><VARIANT_VALUE>" + std::to_string(number) +
-               "</VARIANT_VALUE></" + tag + ">";
-    };
-    return element("CCmdPARParameterChanged", "<ParamName>VXK_MODEL</ParamName>" + variant("ParamValue", model) +
-                                                  variant("ParamMinValue", 0) + variant("ParamMaxValue", 1000));
+    return testsupport::broadcast("VXK_MODEL", 2, std::to_string(model), "0", "1000");
 }
 
 // Script commands that write "<text><raw counts of the input>." as an Error line.

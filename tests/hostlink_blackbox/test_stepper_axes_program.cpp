@@ -2,6 +2,7 @@
 #include "HostLinkProgramTest.h"
 
 #include "os/CSettingsStore.h"
+#include "support/ScriptText.h"
 
 #include <gtest/gtest.h>
 
@@ -16,12 +17,9 @@
 namespace hostlinkbb {
 namespace {
 
-constexpr const char* kStartLine = "SYM/Info/Master> ********** Start ***********";
+using testsupport::element;
 
-std::string element(const std::string& className, const std::string& body = "")
-{
-    return "<Element v=\"" + className + "\">" + body + "</Element>";
-}
+constexpr const char* kStartLine = "SYM/Info/Master> ********** Start ***********";
 
 std::string waitMs(int ms)
 {

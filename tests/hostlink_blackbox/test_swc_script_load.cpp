@@ -3,6 +3,7 @@
 
 #include "HostLinkFormat.h"
 #include "os/CSettingsStore.h"
+#include "support/ScriptText.h"
 
 #include <gtest/gtest.h>
 
@@ -14,16 +15,10 @@
 namespace hostlinkbb {
 namespace {
 
-std::string element(const std::string& type, const std::string& attributes)
-{
-    return "<Element v=\"" + type + "\">" + attributes + "</Element>";
-}
-
-std::string variant(const std::string& tag, int type, const std::string& value)
-{
-    return "<" + tag + " v=\"VARIANT\"><VARIANT_TYPE>" + std::to_string(type) + "</VARIANT_TYPE><VARIANT_VALUE>" +
-           value + "</VARIANT_VALUE></" + tag + ">";
-}
+using testsupport::broadcast;
+using testsupport::element;
+using testsupport::setItem;
+using testsupport::variant;
 
 std::string loadByName(const std::string& name)
 {
@@ -33,24 +28,10 @@ std::string loadByName(const std::string& name)
                        variant("ParamValue", 4, name));
 }
 
-std::string broadcast(const std::string& name, int type, const std::string& value, const std::string& low,
-                      const std::string& high)
-{
-    return element("CCmdPARParameterChanged",
-                   "<ParamName>" + name + "</ParamName>" + variant("ParamValue", type, value) +
-                       variant("ParamMinValue", type, low) + variant("ParamMaxValue", type, high));
-}
-
 std::string mssSet(int state, int value)
 {
     return element("CCmdMsg", "<Message TYPE=\"CMsgMSSSet\"><State>" + std::to_string(state) + "</State><Value>" +
                                   std::to_string(value) + "</Value></Message>");
-}
-
-std::string setItem(const std::string& item, const std::string& value)
-{
-    return element("CCmdMsg", "<Message TYPE=\"CMsgPFEChangeItemValue\"><itemId>" + item + "</itemId><value>" + value +
-                                  "</value></Message>");
 }
 
 constexpr const char* kRefused = " << LoadNewCombination >>  NOT allowed in running mode --> ignored!!!";

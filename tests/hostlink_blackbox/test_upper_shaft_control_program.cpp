@@ -3,6 +3,7 @@
 
 #include "HostLinkFormat.h"
 #include "os/CSettingsStore.h"
+#include "support/ScriptText.h"
 
 #include <gtest/gtest.h>
 
@@ -24,10 +25,8 @@ extern char** environ;
 namespace hostlinkbb {
 namespace {
 
-std::string element(const std::string& type, const std::string& attributes)
-{
-    return "<Element v=\"" + type + "\">" + attributes + "</Element>";
-}
+using testsupport::element;
+using testsupport::setItem;
 
 std::string getControl(int type)
 {
@@ -38,12 +37,6 @@ std::string mssSet(int state, int value)
 {
     return element("CCmdMsg", "<Message TYPE=\"CMsgMSSSet\"><State>" + std::to_string(state) + "</State><Value>" +
                                   std::to_string(value) + "</Value></Message>");
-}
-
-std::string setItem(const std::string& item, const std::string& value)
-{
-    return element("CCmdMsg", "<Message TYPE=\"CMsgPFEChangeItemValue\"><itemId>" + item + "</itemId><value>" + value +
-                                  "</value></Message>");
 }
 
 // The safety circuit's clock, which the foot control arms, runs.

@@ -1,7 +1,7 @@
 // The upper-shaft control's script commands take, condition, kick back and release the controller of the script's thread.
 #include "support/CScriptClient.h"
+#include "support/CThreadScript.h"
 #include "support/MessageThreadsFixture.h"
-#include "CMDI/CCmdExecuter.h"
 #include "CMDI/CommandCreators.h"
 #include "USC/CUpperShaftControlMGR.h"
 #include "USCI/CommandCreators.h"
@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -64,30 +65,14 @@ protected:
     std::string run(const std::string& commands, OMThread* thread = nullptr)
     {
         finish();
-        m_client.reset();
-        const std::string text = "<root><CCmdComposite><Commands>" + commands + "</Commands></CCmdComposite></root>";
-        bool loaded = false;
         m_executerThread = thread != nullptr ? thread : m_scriptThread;
-        runOn(m_executerThread, [&] {
-            m_executer = new CMDI::CCmdExecuter();
-            loaded = m_executer->loadFromString(text);
-            if (loaded) {
-                m_executer->run(&m_client, false);
-            }
-        });
-        if (!loaded) {
+        if (!m_script.start(testsupport::CThreadScript::composite(commands))) {
             return "not loaded";
         }
         settle();
         return m_client.getResult();
     }
-    void finish()
-    {
-        if (m_executer != nullptr) {
-            CMDI::CCmdExecuter* executer = std::exchange(m_executer, nullptr);
-            runOn(m_executerThread, [executer] { executer->terminate(); });
-        }
-    }
+    void finish() { m_script.finish(); }
     static std::string getControl(int type)
     {
         return "<Element v=\"CCmdUSCGetControl\"><ControlType>" + std::to_string(type) + "</ControlType></Element>";
@@ -96,8 +81,10 @@ protected:
     OMThread* m_scriptThread{nullptr};
     OMThread* m_otherThread{nullptr};
     OMThread* m_executerThread{nullptr};
-    CMDI::CCmdExecuter* m_executer{nullptr};
     testsupport::CScriptClient m_client;
+    // Runs on the thread of the current run.
+    testsupport::CThreadScript m_script{
+        m_client, [this](std::function<void()> work) { runOn(m_executerThread, std::move(work)); }};
 };
 
 TEST_F(USCScriptCommands, withoutAManagerEveryCommandFails_withOneTheControllerServesOnlyTheScriptThreadThatTookIt)

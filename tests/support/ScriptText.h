@@ -1,0 +1,44 @@
+// Pieces of script files as the command executer reads them: a command element, a variant, a parameter broadcast
+// and a change of an operating item of the simulated panel.
+#pragma once
+
+#include <string>
+
+namespace testsupport {
+
+// A script command of type `type` with its attributes written out.
+inline std::string element(const std::string& type, const std::string& attributes = "")
+{
+    return "<Element v=\"" + type + "\">" + attributes + "</Element>";
+}
+
+// A variant attribute of the variant type number `type`.
+inline std::string variant(const std::string& tag, int type, const std::string& value)
+{
+    return "<" + tag + " v=\"VARIANT\"><VARIANT_TYPE>" + std::to_string(type) + "</VARIANT_TYPE><VARIANT_VALUE>" +
+           value + "</VARIANT_VALUE></" + tag + ">";
+}
+
+// A script command that broadcasts a machine parameter with its range.
+inline std::string broadcast(const std::string& name, int type, const std::string& value, const std::string& low,
+                             const std::string& high)
+{
+    return element("CCmdPARParameterChanged",
+                   "<ParamName>" + name + "</ParamName>" + variant("ParamValue", type, value) +
+                       variant("ParamMinValue", type, low) + variant("ParamMaxValue", type, high));
+}
+
+// The same with a range of the value alone.
+inline std::string broadcast(const std::string& name, int type, const std::string& value)
+{
+    return broadcast(name, type, value, value, value);
+}
+
+// A script command that sets an item of the simulated panel.
+inline std::string setItem(const std::string& item, const std::string& value)
+{
+    return element("CCmdMsg", "<Message TYPE=\"CMsgPFEChangeItemValue\"><itemId>" + item + "</itemId><value>" + value +
+                                  "</value></Message>");
+}
+
+}  // namespace testsupport
