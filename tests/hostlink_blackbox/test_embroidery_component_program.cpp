@@ -205,9 +205,11 @@ TEST_F(EmbroideryComponentProgram, enteringEmbroideryFromSewing_requestsTheTensi
     const std::string anyRequest = ">>> EBY: VXK_THREAD_TENSION";
     // The component's part of a mode change has ended when its start step has run.
     const std::string started = "EBY->doStart()";
-    ASSERT_EQ(runFile("sewing.xml", changeMode("Sewing", "")), "onCmdExecuterSuccessful");
+    // The start-up's mode change ends after the start line.
+    ASSERT_TRUE(m_link.run().waitForLine("SYM/Info/Master> EnteringRunMode elapsed"));
     std::size_t starts = countLines(started);
-    ASSERT_TRUE(waitForCount(started, starts));
+    ASSERT_EQ(runFile("sewing.xml", changeMode("Sewing", "")), "onCmdExecuterSuccessful");
+    ASSERT_TRUE(waitForCount(started, starts + 1));
     starts = countLines(started);
     const std::size_t before = countLines(anyRequest);
     ASSERT_EQ(runFile("embroidery.xml", changeMode("Embroidery", "")), "onCmdExecuterSuccessful");
