@@ -48,11 +48,11 @@ private:
     bool resolveTargetMode(std::int32_t baseRunMode, std::int32_t baseSubMode, std::int32_t& runMode,
                            std::int32_t& subMode) const;
 
-    std::string m_runMode;
-    std::string m_subMode;
     // Sends the request for the pair and remembers it.
     void request(std::int32_t runMode, std::int32_t subMode);
 
+    std::string m_runMode;
+    std::string m_subMode;
     std::int32_t m_retries{0};
     std::int32_t m_requestedRunMode{-1};
     std::int32_t m_requestedSubMode{-1};
