@@ -205,8 +205,13 @@ TEST_F(EmbroideryComponentProgram, enteringEmbroideryFromSewing_requestsTheTensi
     const std::string anyRequest = ">>> EBY: VXK_THREAD_TENSION";
     // The component's part of a mode change has ended when its start step has run.
     const std::string started = "EBY->doStart()";
-    // The start-up's mode change ends after the start line.
-    ASSERT_TRUE(m_link.run().waitForLine("SYM/Info/Master> EnteringRunMode elapsed"));
+    // The start-up's mode (embroidery, the module being attached) is
+    // announced after the start line; a change asked for before keeps the
+    // sub-mode of no mode yet.
+    ASSERT_EQ(runFile("started.xml",
+                      "<Element v=\"CCmdMACCheckSystemMode\"><TimeoutMs>10000</TimeoutMs><RunMode>Embroidery</RunMode>"
+                      "<SubMode></SubMode></Element>"),
+              "onCmdExecuterSuccessful");
     std::size_t starts = countLines(started);
     ASSERT_EQ(runFile("sewing.xml", changeMode("Sewing", "")), "onCmdExecuterSuccessful");
     ASSERT_TRUE(waitForCount(started, starts + 1));
