@@ -70,6 +70,13 @@ void CCmdMACChangeSystemMode::doExecute()
     if (m_receiver == nullptr) {
         m_receiver = std::make_unique<CChangeModeReceiver>(*this, kClassName);
     }
+    request(runMode, subMode);
+}
+
+void CCmdMACChangeSystemMode::request(std::int32_t runMode, std::int32_t subMode)
+{
+    m_requestedRunMode = runMode;
+    m_requestedSubMode = subMode;
     sendMsgMACChangeSystemMode(runMode, subMode);
 }
 
@@ -91,13 +98,7 @@ void CCmdMACChangeSystemMode::onModeRefused(std::int32_t runMode, std::int32_t s
     if (!isRunning() || m_retries != 0) {
         return;
     }
-    std::int32_t currentRunMode = 0;
-    std::int32_t currentSubMode = 0;
-    CMsgMACSystemModeChanged::getCurrentSystemMode(currentRunMode, currentSubMode);
-    std::int32_t targetRunMode = 0;
-    std::int32_t targetSubMode = 0;
-    if (resolveTargetMode(currentRunMode, currentSubMode, targetRunMode, targetSubMode) && targetRunMode == runMode &&
-        targetSubMode == subMode) {
+    if (runMode == m_requestedRunMode && subMode == m_requestedSubMode) {
         startTimeout(kRetryMs);
     }
 }
@@ -117,7 +118,7 @@ void CCmdMACChangeSystemMode::onTimeout()
         notifyFailed();
         return;
     }
-    sendMsgMACChangeSystemMode(runMode, subMode);
+    request(runMode, subMode);
     startTimeout(kRetryMs);
 }
 

@@ -19,6 +19,10 @@ class CChangeModeReceiver;
 // of the target starts the retries: the request is sent again every 200 ms,
 // ten requests in all, and the command fails 200 ms after the last one. A
 // name that is none fails the command before anything is sent.
+// A refusal is matched with the pair the command last asked for: with a kept
+// part, the current pair may have changed between the request and its
+// refusal (a change that was in progress ended), and the refusal of the
+// command's own request must still start the retries.
 class CCmdMACChangeSystemMode : public CMDI::ICmd,
                                 public CMsgMACChangeSystemMode::CMsgMACChangeSystemModeSender,
                                 public IModeCmdListener {
@@ -44,9 +48,14 @@ private:
     bool resolveTargetMode(std::int32_t baseRunMode, std::int32_t baseSubMode, std::int32_t& runMode,
                            std::int32_t& subMode) const;
 
+    // Sends the request for the pair and remembers it.
+    void request(std::int32_t runMode, std::int32_t subMode);
+
     std::string m_runMode;
     std::string m_subMode;
     std::int32_t m_retries{0};
+    std::int32_t m_requestedRunMode{-1};
+    std::int32_t m_requestedSubMode{-1};
     std::unique_ptr<CChangeModeReceiver> m_receiver;
 };
 

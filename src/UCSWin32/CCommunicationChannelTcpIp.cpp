@@ -235,6 +235,14 @@ bool CCommunicationChannelTcpIp::acceptFailed(const std::shared_ptr<CTcpSocket>&
     return true;
 }
 
+void CCommunicationChannelTcpIp::acceptAgain(const std::shared_ptr<CTcpSocket>& listening)
+{
+    OMResourceGuard guard(getLock());
+    if (listening == m_listening) {
+        generateTo(*m_listenHelper, new evUCSWin32Accept(listening), 236);
+    }
+}
+
 bool CCommunicationChannelTcpIp::receiveFinished(const std::shared_ptr<CTcpSocket>& connection, bool filled,
                                                  std::uint8_t* buffer, std::int32_t length)
 {

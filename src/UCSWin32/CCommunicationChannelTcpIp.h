@@ -83,6 +83,11 @@ private:
     // True when the channel still listens on `listening`: the helper waits a
     // moment and accepts again.
     bool acceptFailed(const std::shared_ptr<CTcpSocket>& listening, const std::string& reason);
+    // The listening helper's next accept on `listening`, queued under the
+    // lock only while the socket is still the channel's: once the channel
+    // let it go (closed, or being destroyed and stopping the helpers'
+    // threads) nothing is queued.
+    void acceptAgain(const std::shared_ptr<CTcpSocket>& listening);
     // `filled` is false when the receive ended early; otherwise the bytes
     // move from the connection's read-ahead into `buffer` when the receive
     // is still pending. True when it was and `connection` goes on.

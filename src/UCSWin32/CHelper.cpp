@@ -4,7 +4,6 @@
 #include "UCSWin32/evUCSWin32Accept.h"
 #include "UCSWin32/evUCSWin32Receive.h"
 #include "UCSWin32/evUCSWin32Send.h"
-#include "TCSI/Assert.h"
 #include "oxf/OMOSFactory.h"
 
 #include <memory>
@@ -42,16 +41,15 @@ void CCommunicationChannelTcpIp::CHelper::acceptHost(const evUCSWin32Accept& eve
     if (connection != nullptr) {
         // The listening helper serves the socket for as long as it is the
         // channel's, so that no host ever waits in the backlog.
-        // A refused event means the channel is being destroyed and stops
-        // this thread: then nobody is to be accepted any more.
         if (m_channel.hostAccepted(listening, connection)) {
-            static_cast<void>(gen(new evUCSWin32Accept(listening)));
+            m_channel.acceptAgain(listening);
         }
         return;
     }
     if (m_channel.acceptFailed(listening, error)) {
         OMOSFactory::instance()->delayCurrentThread(kAcceptRetryMs);
-        VXK_CHECK(gen(new evUCSWin32Accept(listening)), "CHelper", 45);
+        // The channel may have let the socket go meanwhile.
+        m_channel.acceptAgain(listening);
     }
 }
 

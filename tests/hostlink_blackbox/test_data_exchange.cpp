@@ -157,8 +157,8 @@ TEST_F(HostDataExchange, badMessages_eachGiveOneErrorLineAndNoReply_andTheLinkGo
     }
 }
 
-// The host tool connected as soon as the machine listens: while it waits
-// it prints the start notification as records and acknowledges it; then it
+// The host tool connected as soon as the machine listens: it waits for the
+// start notification, prints it as records and acknowledges it; then it
 // sends its own message with the header added.
 TEST_F(HostDataExchange, theHostTool_printsAndAcknowledgesTheStartNotification)
 {
@@ -179,7 +179,7 @@ TEST_F(HostDataExchange, theHostTool_printsAndAcknowledgesTheStartNotification)
     const std::string unknown = hostlink::adxRecord("Nothing", "");
     const std::string command =
         (blackbox::CProgramRun::buildDirectory() / "tools" / "hostlink" / "vxk-hostlink").string() + " --port " +
-        std::to_string(m_link.port()) + " --quiet 1000 wait 3000 adx " + hostlink::toHex(unknown) + " 2>&1";
+        std::to_string(m_link.port()) + " --quiet 1000 notified 30000 adx " + hostlink::toHex(unknown) + " 2>&1";
     std::FILE* tool = ::popen(command.c_str(), "r");
     ASSERT_NE(tool, nullptr);
     std::string output;

@@ -101,6 +101,8 @@ protected:
         text.replace(at, old.size(), "<ID>" + id + "</ID><Def>" + to + "</Def>");
         std::ofstream(set, std::ios::binary) << text;
     }
+    // A failure here is fatal to the test: call it inside ASSERT_NO_FATAL_FAILURE
+    // (without a host the test cannot go on).
     void startAndConnect()
     {
         ASSERT_TRUE(m_link.start());
@@ -112,6 +114,9 @@ protected:
     // Runs `commands` as a composite from the data directory's file `name`; how it ended.
     std::string runFile(const std::string& name, const std::string& commands)
     {
+        if (m_host == nullptr) {
+            return "no host";
+        }
         return HostLinkProgramTest::runFile(*m_host, name, commands);
     }
     std::string moduleIsFulfilled()
@@ -157,7 +162,7 @@ protected:
 
 TEST_F(EmbroideryComponentProgram, shippedData_withoutModule_embroideryIsNotPossible_andTheMachineStartsInSewing)
 {
-    startAndConnect();
+    ASSERT_NO_FATAL_FAILURE(startAndConnect());
     EXPECT_TRUE(m_link.run().waitForLine(kNotPossible));
     EXPECT_TRUE(anyLine("******** Entering Sewing *********"));
     EXPECT_EQ(moduleIsFulfilled(), "onCmdExecuterFailed");
@@ -165,9 +170,9 @@ TEST_F(EmbroideryComponentProgram, shippedData_withoutModule_embroideryIsNotPoss
 
 TEST_F(EmbroideryComponentProgram, withTheModuleAttached_theScriptsRun_andTheMachineStartsInEmbroidery)
 {
-    attachModule();
-    repackScripts(true);
-    startAndConnect();
+    ASSERT_NO_FATAL_FAILURE(attachModule());
+    ASSERT_NO_FATAL_FAILURE(repackScripts(true));
+    ASSERT_NO_FATAL_FAILURE(startAndConnect());
     EXPECT_TRUE(m_link.run().waitForLine("embroideryscripts.zip|x.xml/Error/Default> CCmdTrace: x ran"));
     EXPECT_TRUE(anyLine("******** Entering Embroidery *********"));
     EXPECT_EQ(moduleIsFulfilled(), "onCmdExecuterSuccessful");
@@ -177,9 +182,9 @@ TEST_F(EmbroideryComponentProgram, withTheModuleAttached_theScriptsRun_andTheMac
 
 TEST_F(EmbroideryComponentProgram, withoutTheCheckScript_theCalibrateStepEndsAtOnce_andNoScriptRuns)
 {
-    attachModule();
-    repackScripts(false);
-    startAndConnect();
+    ASSERT_NO_FATAL_FAILURE(attachModule());
+    ASSERT_NO_FATAL_FAILURE(repackScripts(false));
+    ASSERT_NO_FATAL_FAILURE(startAndConnect());
     EXPECT_TRUE(anyLine(kNoCheckScript));
     EXPECT_TRUE(anyLine("******** Entering Sewing *********"));
     EXPECT_EQ(moduleIsFulfilled(), "onCmdExecuterFailed");
@@ -192,17 +197,24 @@ TEST_F(EmbroideryComponentProgram, enteringEmbroideryFromSewing_requestsTheTensi
 {
     os::CSettingsStore(m_link.run().settingsFile().string())
         .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4 CMsgPARChangeParameter=4");
-    attachModule();
-    setDefault("16", "0.0", "0.5");
-    setDefault("687", "0.0", "0.25");
-    startAndConnect();
+    ASSERT_NO_FATAL_FAILURE(attachModule());
+    ASSERT_NO_FATAL_FAILURE(setDefault("16", "0.0", "0.5"));
+    ASSERT_NO_FATAL_FAILURE(setDefault("687", "0.0", "0.25"));
+    ASSERT_NO_FATAL_FAILURE(startAndConnect());
     const std::string request = ">>> EBY: VXK_THREAD_TENSION=4.750000e+00";
     const std::string anyRequest = ">>> EBY: VXK_THREAD_TENSION";
     // The component's part of a mode change has ended when its start step has run.
     const std::string started = "EBY->doStart()";
-    ASSERT_EQ(runFile("sewing.xml", changeMode("Sewing", "")), "onCmdExecuterSuccessful");
+    // The start-up's mode (embroidery, the module being attached) is
+    // announced after the start line; a change asked for before keeps the
+    // sub-mode of no mode yet.
+    ASSERT_EQ(runFile("started.xml",
+                      "<Element v=\"CCmdMACCheckSystemMode\"><TimeoutMs>10000</TimeoutMs><RunMode>Embroidery</RunMode>"
+                      "<SubMode></SubMode></Element>"),
+              "onCmdExecuterSuccessful");
     std::size_t starts = countLines(started);
-    ASSERT_TRUE(waitForCount(started, starts));
+    ASSERT_EQ(runFile("sewing.xml", changeMode("Sewing", "")), "onCmdExecuterSuccessful");
+    ASSERT_TRUE(waitForCount(started, starts + 1));
     starts = countLines(started);
     const std::size_t before = countLines(anyRequest);
     ASSERT_EQ(runFile("embroidery.xml", changeMode("Embroidery", "")), "onCmdExecuterSuccessful");
@@ -222,8 +234,8 @@ TEST_F(EmbroideryComponentProgram, enteringEmbroideryFromSewing_requestsTheTensi
 // correction offsets store nothing and still succeed.
 TEST_F(EmbroideryComponentProgram, theCorvelModuleCommands_calibrateMoveAndStoreOffsets)
 {
-    attachModule();
-    startAndConnect();
+    ASSERT_NO_FATAL_FAILURE(attachModule());
+    ASSERT_NO_FATAL_FAILURE(startAndConnect());
     EXPECT_EQ(runFile("calibrate.xml", "<Element v=\"CCmdEMMCalibrateModule\"></Element>"), "onCmdExecuterSuccessful");
     const std::string move =
         "<Element v=\"CCmdEMMMoveModuleToHoopPosition\"><PositionX>100</PositionX>"

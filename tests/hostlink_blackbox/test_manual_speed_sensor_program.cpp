@@ -45,12 +45,6 @@ std::string pedal(const std::string& value)
     return message("CMsgPFEChangeItemValue", "<itemId>FootControlSensor</itemId><value>" + value + "</value>");
 }
 
-std::string subscription(const std::string& className)
-{
-    return "<CMessageReceiver ID=\"1 \" VERSION=\"0 \"><Register>1 </Register><MessageName>\"" + className +
-           "\"</MessageName></CMessageReceiver>";
-}
-
 // The number after `tag` in `text`, if any.
 std::optional<int> numberAfter(const std::string& text, const std::string& tag)
 {
@@ -71,7 +65,7 @@ protected:
         ASSERT_TRUE(m_link.run().waitForLine("SYM/Info/Master> ********** Start ***********"));
         m_host = m_link.connectHost();
         ASSERT_NE(m_host, nullptr);
-        ASSERT_TRUE(awaitChannels(*m_host, {1, 2, 5}));
+        ASSERT_TRUE(awaitChannels(*m_host, {1, 2, 5, 6}));
         // In sewing mode the sewing controller holds the upper shaft and
         // keeps the start of an empty machine disabled: these tests drive
         // the shaft themselves, out of sewing.
@@ -79,7 +73,8 @@ protected:
                       *m_host, "leavesewing.xml",
                       element("CCmdMACChangeSystemMode", "<RunMode>Service</RunMode><SubMode></SubMode>")),
                   "onCmdExecuterSuccessful");
-        ASSERT_TRUE(m_host->sendMessage(5, hostlink::encodeText(subscription("CMsgMSSSet")).value_or("")));
+        // In place before the sensor is switched on, whose first request is heard.
+        ASSERT_TRUE(subscribe(*m_host, "CMsgMSSSet"));
         for (std::int32_t id : {141, 156, 765}) {
             ASSERT_TRUE(m_host->sendMessage(1, hostlink::encodeLongs({1, id})));
         }

@@ -74,6 +74,8 @@ TEST_F(PopupsProgram, hostScriptSwitchesTheWinderOn_thePopUpOpens_plusAddsFive_o
     CMachineScreen screen(*host);
     ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
     ASSERT_TRUE(host->sendMessage(kParameterChannel, hostlink::encodeLongs({1, kSpeedId})));
+    // The speed the tap changes may be told before the tap is answered.
+    host->keepMessagesOf(kParameterChannel);
     EXPECT_EQ(nextSpeed(*host), "600");
 
     ASSERT_EQ(runFile(*host, "winder_on.xml", winder(true)), "onCmdExecuterSuccessful");

@@ -148,8 +148,13 @@ TEST_F(ServiceCalibrationsProgram, theButtonholeCalibration_findsTheEmulatedSens
     }
     // The test command goes only once every component entered the sub mode (the calibration and the service
     // area's script runner both serve it from then on).
+    // Asked by a script command, which asks again when the change is refused
+    // because the start-up's own change has not ended yet.
     const std::size_t entered = countLines(kModeEntered);
-    ASSERT_TRUE(inject("CMsgMACChangeSystemMode", "<RunMode>2 </RunMode><SubMode>109 </SubMode>"));
+    ASSERT_EQ(runFile(*m_host, "calibrationmode.xml",
+                      "<Element v=\"CCmdMACChangeSystemMode\"><RunMode>Service</RunMode>"
+                      "<SubMode>CalibrationButtonhole</SubMode></Element>"),
+              "onCmdExecuterSuccessful");
     ASSERT_TRUE(m_link.run().waitForLine("CalibrationButtonhole", std::chrono::seconds(15)));
     ASSERT_TRUE(waitForMore(kModeEntered, entered));
     ASSERT_TRUE(testCommand(0));

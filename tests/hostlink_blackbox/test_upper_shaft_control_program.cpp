@@ -60,12 +60,6 @@ std::string checkInWindow(const std::string& window)
            element("CCmdCheckVariable", "<Name>In</Name><Value>1</Value><TimeoutMs>0</TimeoutMs>");
 }
 
-std::string subscription(const std::string& className)
-{
-    return "<CMessageReceiver ID=\"1 \" VERSION=\"0 \"><Register>1 </Register><MessageName>\"" + className +
-           "\"</MessageName></CMessageReceiver>";
-}
-
 class UpperShaftControlProgram : public HostLinkProgramTest {
 protected:
     void SetUp() override
@@ -78,7 +72,7 @@ protected:
         ASSERT_TRUE(m_link.run().waitForLine("SYM/Info/Master> ********** Start ***********"));
         m_host = m_link.connectHost();
         ASSERT_NE(m_host, nullptr);
-        ASSERT_TRUE(awaitChannels(*m_host, {1, 2, 5}));
+        ASSERT_TRUE(awaitChannels(*m_host, {1, 2, 5, 6}));
         // In sewing mode the sewing controller holds the upper shaft and
         // keeps the start of an empty machine disabled: these tests drive
         // the shaft themselves, out of sewing.
@@ -86,8 +80,9 @@ protected:
                       *m_host, "leavesewing.xml",
                       element("CCmdMACChangeSystemMode", "<RunMode>Service</RunMode><SubMode></SubMode>")),
                   "onCmdExecuterSuccessful");
+        // In place before the test's first script runs.
         for (const char* name : {"CMsgMSSResult", "CMsgUSCState"}) {
-            ASSERT_TRUE(m_host->sendMessage(5, hostlink::encodeText(subscription(name)).value_or("")));
+            ASSERT_TRUE(subscribe(*m_host, name));
         }
         ASSERT_TRUE(m_host->sendMessage(1, hostlink::encodeLongs({1, 158})));
     }
@@ -237,7 +232,6 @@ TEST_F(UpperShaftControlProgram, aStartRequestRunsTheShaft_aStopPositionsTheNeed
                                         element("CCmdWait", "<TimeoutMs>200</TimeoutMs>") +
                                         setItem("FootControlSensor", "0.5") + checkClock(500) + mssSet(1, 50)),
               "onCmdExecuterSuccessful");
-    m_speeds.clear();
     ASSERT_TRUE(waitForSpeed(490, 515, 10000)) << ::testing::PrintToString(m_speeds);
     EXPECT_EQ(runFile("stop2.xml", mssSet(0, 0)), "onCmdExecuterSuccessful");
     listen(3000);
@@ -338,11 +332,12 @@ TEST_F(UpperShaftControlStartScript, everyStartPrintsTheScriptsLineBeforeTheShaf
 
     EXPECT_EQ(runFile("stop.xml", mssSet(0, 0)), "onCmdExecuterSuccessful");
     listen(2000);
+    // The second run's speeds only; it may reach its speed before its script answers.
+    m_speeds.clear();
     EXPECT_EQ(
         runFile("again.xml", setItem("FootControlSensor", "0") + element("CCmdWait", "<TimeoutMs>200</TimeoutMs>") +
                                  setItem("FootControlSensor", "0.5") + checkClock(500) + mssSet(1, 50)),
         "onCmdExecuterSuccessful");
-    m_speeds.clear();
     ASSERT_TRUE(waitForSpeed(490, 515, 10000)) << ::testing::PrintToString(m_speeds);
     // The first start after the positioning ended is the second run's.
     const std::optional<std::size_t> stopped = lineOf("State: 0 Reason: 0", *runs);

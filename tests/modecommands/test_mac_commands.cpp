@@ -251,6 +251,21 @@ TEST_F(MacCommands, changeSystemMode_ignoresAnnouncementsAndRefusalsOfOtherPairs
     EXPECT_EQ(m_client.getResult(), "successful");
 }
 
+// A change in progress when the command asked ends before the refusal comes:
+// the refused pair is the one asked for, though the kept sub-mode now names
+// another; the retries ask for the target from the new pair.
+TEST_F(MacCommands, changeSystemMode_refusedAfterTheCurrentPairChanged_retriesTowardsTheNewPair)
+{
+    ASSERT_TRUE(start(makeScript({changeMode("Service", "")})));
+    settle();
+    announce(0, 5);
+    refuse(2, 0);
+    advance(200);
+    EXPECT_EQ(m_log->take(), (Strings{"change 2,0", "change 2,5"}));
+    announce(2, 5);
+    EXPECT_EQ(m_client.getResult(), "successful");
+}
+
 TEST_F(MacCommands, changeSystemMode_withTheCurrentPairOrNoNames_succeedsWithoutSending)
 {
     for (const std::string& script :

@@ -104,13 +104,23 @@ protected:
         UIF::CUIFWidget::redrawDirtyRegion();
         m_root->redraw();
     }
+    // The window thread's loop: the kit's messages are dispatched on it, as
+    // in the program, so that what a handler makes (a script's executer)
+    // belongs to that thread and not to the framework's main thread.
     void pump()
     {
-        PegMessage message;
-        while (m_queue.pop(message)) {
-            m_root->dispatch(message);
+        const auto dispatchAll = [this] {
+            PegMessage message;
+            while (m_queue.pop(message)) {
+                m_root->dispatch(message);
+            }
+            idle();
+        };
+        if (m_thread != nullptr) {
+            runOn(m_thread, dispatchAll);
+        } else {
+            dispatchAll();
         }
-        idle();
     }
     ::testing::AssertionResult expectScreen(const std::string& name)
     {

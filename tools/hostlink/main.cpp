@@ -37,6 +37,8 @@ constexpr const char* kUsage =
     "  datagram CH LAST HEX   one datagram; LAST is 0 or 1\n"
     "  raw HEX                bytes sent as they are\n"
     "  wait MS                print what arrives until nothing came for MS milliseconds\n"
+    "  notified MS            print what arrives until a data-exchange notification (channel 4)\n"
+    "                         was printed and acknowledged, or nothing came for MS milliseconds\n"
     "  listen ID              parameter channel 1: notify the value of parameter ID, now and on change\n"
     "  stop ID                parameter channel 1: stop notifying parameter ID\n"
     "  change ID VALUE        parameter channel 1: ask the owner of ID to take VALUE\n"
@@ -325,18 +327,21 @@ std::optional<std::optional<std::string>> dataExchangeCommand(const std::string&
     return std::nullopt;
 }
 
-// A whole message of channel 4: its records, and the acknowledgement of a notification.
-void printDataExchange(hostlink::CHostLinkClient& client, const std::string& message)
+// A whole message of channel 4: its records, and the acknowledgement of a
+// notification; true when it was one.
+bool printDataExchange(hostlink::CHostLinkClient& client, const std::string& message)
 {
     const std::optional<hostlink::SAdxMessage> described = hostlink::describeAdx(message);
     if (!described) {
         std::cout << "adx (not a record message)\n";
-        return;
+        return false;
     }
     std::cout << "adx " << described->tree << '\n';
-    if (hostlink::isAdxNotification(described->name)) {
-        client.sendMessage(hostlink::kDataExchangeChannel, hostlink::adxAcknowledge());
+    if (!hostlink::isAdxNotification(described->name)) {
+        return false;
     }
+    client.sendMessage(hostlink::kDataExchangeChannel, hostlink::adxAcknowledge());
+    return true;
 }
 
 // Prints the messages of channel 4 up to the reply of a command (notifications
@@ -348,7 +353,7 @@ std::optional<std::string> awaitDataExchangeReply(hostlink::CHostLinkClient& cli
         if (!message) {
             return std::nullopt;
         }
-        printDataExchange(client, *message);
+        static_cast<void>(printDataExchange(client, *message));
         const std::optional<hostlink::SAdxMessage> described = hostlink::describeAdx(*message);
         if (!described || !hostlink::isAdxNotification(described->name)) {
             std::cout.flush();
@@ -401,9 +406,12 @@ std::optional<std::string> loadedContent(const std::string& message, bool stream
     return std::nullopt;
 }
 
-// Prints what arrives until nothing came for `quietMs`; false when the machine closed the connection.
-bool printIncoming(hostlink::CHostLinkClient& client, int quietMs, const SOptions& options)
+// Prints what arrives until nothing came for `quietMs` (or, with
+// `untilNotified`, until a data-exchange notification was printed); false
+// when the machine closed the connection.
+bool printIncoming(hostlink::CHostLinkClient& client, int quietMs, const SOptions& options, bool untilNotified = false)
 {
+    bool notified = false;
     // Datagrams of a channel-4 message not complete yet.
     static std::string dataExchangePart;
     for (;;) {
@@ -416,7 +424,7 @@ bool printIncoming(hostlink::CHostLinkClient& client, int quietMs, const SOption
             printPayload(message->payload, options);
             printNotification(message->channel, message->payload);
             if (message->channel == hostlink::kDataExchangeChannel) {
-                printDataExchange(client, message->payload);
+                notified = printDataExchange(client, message->payload);
             }
         } else {
             std::optional<hostlink::SDatagram> datagram = client.receiveDatagram(quietMs);
@@ -432,12 +440,15 @@ bool printIncoming(hostlink::CHostLinkClient& client, int quietMs, const SOption
             if (datagram->channel == hostlink::kDataExchangeChannel) {
                 dataExchangePart += datagram->payload;
                 if (datagram->last) {
-                    printDataExchange(client, dataExchangePart);
+                    notified = printDataExchange(client, dataExchangePart);
                     dataExchangePart.clear();
                 }
             }
         }
         std::cout.flush();
+        if (untilNotified && notified) {
+            return true;
+        }
     }
     return !client.isClosedByPeer();
 }
@@ -615,12 +626,12 @@ int main(int argc, char** argv)
                 return usageError("raw needs hex bytes");
             }
             sent = client.sendRaw(*bytes);
-        } else if (action == "wait") {
+        } else if (action == "wait" || action == "notified") {
             const std::optional<long> ms = next < args.size() ? parseNumber(args[next++], 0, 3600000) : std::nullopt;
             if (!ms) {
-                return usageError("wait needs milliseconds");
+                return usageError(action + " needs milliseconds");
             }
-            sent = printIncoming(client, static_cast<int>(*ms), options);
+            sent = printIncoming(client, static_cast<int>(*ms), options, action == "notified");
         } else if (action == "script") {
             const std::optional<std::string> script = next < args.size() ? readFile(args[next++]) : std::nullopt;
             if (!script) {
