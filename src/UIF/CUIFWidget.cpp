@@ -1107,18 +1107,12 @@ void CUIFWidget::redrawDirtyRegion()
         return;
     }
     s_dirtyFlag = false;
+    // A copy: drawing may already add to the next region.
+    const std::array<PegRect, kMaxDirtyRects> parts = s_dirtyRects;
     const std::size_t count = s_dirtyCount;
     s_dirtyCount = 0;
-    L32Screen* const shownOn = screen();
-    PegPresentationManager* const root = presentation();
-    if (shownOn == nullptr || root == nullptr) {
-        return;
-    }
-    // A pass per rectangle: each repaints from the background up, so a pixel
-    // drawn by two passes comes out the same.
-    for (std::size_t i = 0; i < count; ++i) {
-        shownOn->invalidate(s_dirtyRects[i]);
-        root->redraw();
+    if (PegPresentationManager* const root = presentation()) {
+        root->redraw(std::span<const PegRect>(parts.data(), count));
     }
 }
 

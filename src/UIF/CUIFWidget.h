@@ -193,8 +193,8 @@ public:
     static bool hasDirtyRect() { return s_dirtyFlag; }
     // The rectangle around all that waits to be redrawn.
     static const PegRect& dirtyRect() { return s_dirty; }
-    // What waits, as up to `kMaxDirtyRects` rectangles that are redrawn one
-    // pass each.
+    // What waits, as up to `kMaxDirtyRects` rectangles, drawn each on its
+    // own in one pass.
     static std::span<const PegRect> dirtyRects() { return {s_dirtyRects.data(), s_dirtyCount}; }
     static void setWidgetStyler(IUIFWidgetStyler* styler) { s_styler = styler; }
     static IUIFWidgetStyler* widgetStyler() { return s_styler; }
