@@ -103,10 +103,9 @@ PegRect CSimFabricObserver::SFrame::pixelsOf(const SExtent& extent, const PegRec
         return static_cast<int>(std::clamp(value, static_cast<float>(low), static_cast<float>(high)));
     };
     const int margin = kMarkMargin + 1;
-    return PegRect(held(left, area.left - 1, area.right + 1) - margin,
-                   held(top, area.top - 1, area.bottom + 1) - margin,
-                   held(right, area.left - 1, area.right + 1) + margin,
-                   held(bottom, area.top - 1, area.bottom + 1) + margin);
+    return PegRect(
+        held(left, area.left - 1, area.right + 1) - margin, held(top, area.top - 1, area.bottom + 1) - margin,
+        held(right, area.left - 1, area.right + 1) + margin, held(bottom, area.top - 1, area.bottom + 1) + margin);
 }
 
 PegRect CSimFabricObserver::CChangedMarks::changedIn(const UIF::CUIFWidget& widget) const

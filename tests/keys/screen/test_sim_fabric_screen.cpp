@@ -25,7 +25,10 @@ class CChangeRecorder : public UIF::CUIFModelCB {
 public:
     explicit CChangeRecorder(const UIF::CUIFWidget& widget) : m_widget(widget) {}
     void modelChanged() override { whole = true; }
-    void modelChangedIn(const UIF::IUIFChangedArea& area) override { changed = changed.unite(area.changedIn(m_widget)); }
+    void modelChangedIn(const UIF::IUIFChangedArea& area) override
+    {
+        changed = changed.unite(area.changedIn(m_widget));
+    }
 
     PegRect changed;
     bool whole{false};
