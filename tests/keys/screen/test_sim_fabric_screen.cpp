@@ -69,7 +69,8 @@ protected:
         m_reporter.sendMsgPFEItemValueChanged(itemId, value);
         settle();
     }
-    // The zigzag of ten stitches with feed.
+    // A zigzag: the needle swings between -3 and 3, the feed dog carries the
+    // fabric 3 units forward and 1 sideways per stitch while it is up.
     void sewTenStitches()
     {
         double feedX = 0.0;
@@ -121,21 +122,7 @@ protected:
 
 TEST_F(SimFabricScreenTest, tenStitchesWithFeed_needleDownAndUp_matchReference)
 {
-    // A zigzag: the needle swings between -3 and 3, the feed dog carries the
-    // fabric 3 units forward and 1 sideways per stitch while it is up.
-    double feedX = 0.0;
-    double feedY = 0.0;
-    for (int stitch = 0; stitch < 10; ++stitch) {
-        report("NeedlePosition", stitch % 2 == 0 ? -3.0 : 3.0);
-        report("NeedleBar", 0.0);
-        report("FeedDogZPosition", -1.0);
-        report("NeedleBar", 1.0);
-        report("FeedDogZPosition", 0.5);
-        feedX += 1.0;
-        feedY += 3.0;
-        report("FeedDogXPosition", feedX);
-        report("FeedDogYPosition", feedY);
-    }
+    sewTenStitches();
     report("NeedlePosition", 3.0);
     ASSERT_EQ(m_fabric->track().size(), 10u);
 
