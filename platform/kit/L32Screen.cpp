@@ -127,7 +127,18 @@ void L32Screen::line(int x1, int y1, int x2, int y2, PegColor color, int width, 
         fillRect(x1 - before, std::min(y1, y2), x1 + after, std::max(y1, y2), color, blend);
         return;
     }
-    // Bresenham; each point is a square pen of the line's width.
+    // Bresenham; each point is a square pen of the line's width. A pen of
+    // one pixel is set here directly: long track lines are mostly that.
+    const PegRect& clip = getClip();
+    const bool blended = blend && (color >> 24) != 0;
+    const auto plot = [&](int x, int y) {
+        if (width > 1) {
+            fillRect(x - before, y - before, x + after, y + after, color, blend);
+        } else if (clip.contains(x, y)) {
+            PegColor& pixel = m_drawRows[static_cast<std::size_t>(y) * m_stride + x];
+            pixel = blended ? blendPixel(pixel, color) : color & kRgbMask;
+        }
+    };
     const int dx = std::abs(x2 - x1);
     const int dy = -std::abs(y2 - y1);
     const int sx = x1 < x2 ? 1 : -1;
@@ -136,7 +147,7 @@ void L32Screen::line(int x1, int y1, int x2, int y2, PegColor color, int width, 
     int x = x1;
     int y = y1;
     for (;;) {
-        fillRect(x - before, y - before, x + after, y + after, color, blend);
+        plot(x, y);
         if (x == x2 && y == y2) {
             break;
         }

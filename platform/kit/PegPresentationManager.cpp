@@ -116,6 +116,40 @@ void PegPresentationManager::redraw()
     shown->endDraw();
 }
 
+void PegPresentationManager::redraw(std::span<const PegRect> parts)
+{
+    L32Screen* const shown = screen();
+    if (shown == nullptr) {
+        return;
+    }
+    // What the kit invalidated itself is one more part.
+    const bool invalidated = shown->getInvalidCount() > 0;
+    const PegRect invalid = shown->getInvalidRect();
+    for (const PegRect& part : parts) {
+        shown->invalidate(part);
+    }
+    if (shown->getInvalidCount() == 0) {
+        return;
+    }
+    shown->beginDraw();
+    // Each pixel is painted from the background up, so a pixel in two parts
+    // comes out the same.
+    const auto drawPart = [&](const PegRect& part) {
+        const PegRect onScreen = part.intersect(shown->getRect());
+        if (!onScreen.isEmpty()) {
+            shown->setClip(onScreen);
+            draw(onScreen);
+        }
+    };
+    if (invalidated) {
+        drawPart(invalid);
+    }
+    for (const PegRect& part : parts) {
+        drawPart(part);
+    }
+    shown->endDraw();
+}
+
 void PegPresentationManager::draw(const PegRect& invalid)
 {
     if (L32Screen* const shown = screen()) {

@@ -3,6 +3,7 @@
 
 #include "kit/PegThing.h"
 
+#include <span>
 #include <vector>
 
 // Pointer and gesture messages without a target go to the object that
@@ -23,6 +24,9 @@ public:
     void dispatch(const PegMessage& message);
     // One drawing pass over the screen's invalid region (nothing when none).
     void redraw();
+    // One drawing pass over `parts` and the screen's invalid region, each
+    // drawn on its own; the flush shows the rectangle around them.
+    void redraw(std::span<const PegRect> parts);
 
     void destroy(PegThing* thing);
     // Clears every reference the manager holds to `thing` (its destructor calls it).

@@ -6,6 +6,7 @@
 #include "kit/PegThing.h"
 #include "kit/PegTypes.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
@@ -34,11 +35,111 @@ void dot(L32Screen& screen, int x, int y)
     screen.rectangle(PegRect(x, y, x, y), black);
 }
 
+// Whether the box of the segment from (x1, y1) to (x2, y2) meets `clip`.
+bool touches(const PegRect& clip, int x1, int y1, int x2, int y2)
+{
+    return !clip.isEmpty() && std::min(x1, x2) <= clip.right && std::max(x1, x2) >= clip.left &&
+           std::min(y1, y2) <= clip.bottom && std::max(y1, y2) >= clip.top;
+}
+
 }  // namespace
 
 const char* CSimFabricObserver::itemIdOf(std::uint32_t index)
 {
     return index < kItemIds.size() ? kItemIds[index] : "";
+}
+
+// --- extents of the marks ---------------------------------------------------
+
+void CSimFabricObserver::SExtent::add(float u, float v)
+{
+    if (empty) {
+        left = right = u;
+        bottom = top = v;
+        empty = false;
+        return;
+    }
+    left = std::min(left, u);
+    right = std::max(right, u);
+    bottom = std::min(bottom, v);
+    top = std::max(top, v);
+}
+
+CSimFabricObserver::SExtent CSimFabricObserver::SExtent::unite(const SExtent& other) const
+{
+    if (other.empty) {
+        return *this;
+    }
+    SExtent both = *this;
+    both.add(other.left, other.bottom);
+    both.add(other.right, other.top);
+    return both;
+}
+
+CSimFabricObserver::SFrame::SFrame(const PegRect& area, float widgetScale)
+    : centreX(static_cast<float>(area.left + area.right) * 0.5f),
+      needleY(area.bottom - (area.bottom - area.top + 1) / 3),
+      scale(widgetScale > 0.0f ? widgetScale : kDefaultScale)
+{
+}
+
+PegRect CSimFabricObserver::SFrame::pixelsOf(const SExtent& extent, const PegRect& area) const
+{
+    if (extent.empty) {
+        return PegRect();
+    }
+    // The drawing truncates the same products; one pixel more on each side
+    // covers the rounding of either way.
+    const float left = std::floor(centreX + scale * extent.left);
+    const float right = std::ceil(centreX + scale * extent.right);
+    const float top = std::floor(static_cast<float>(needleY) - scale * extent.top);
+    const float bottom = std::ceil(static_cast<float>(needleY) - scale * extent.bottom);
+    if (!std::isfinite(left) || !std::isfinite(right) || !std::isfinite(top) || !std::isfinite(bottom)) {
+        return area;
+    }
+    // Held to the area (with the margin) before the conversion, so far
+    // points stay in range.
+    const auto held = [](float value, int low, int high) {
+        return static_cast<int>(std::clamp(value, static_cast<float>(low), static_cast<float>(high)));
+    };
+    const int margin = kMarkMargin + 1;
+    return PegRect(
+        held(left, area.left - 1, area.right + 1) - margin, held(top, area.top - 1, area.bottom + 1) - margin,
+        held(right, area.left - 1, area.right + 1) + margin, held(bottom, area.top - 1, area.bottom + 1) + margin);
+}
+
+PegRect CSimFabricObserver::CChangedMarks::changedIn(const UIF::CUIFWidget& widget) const
+{
+    const PegRect& area = widget.getRect();
+    return SFrame(area, widget.userValue()).pixelsOf(m_extent, area);
+}
+
+CSimFabricObserver::SExtent CSimFabricObserver::trackExtent() const
+{
+    // The same sums as the drawing, so the same points.
+    SExtent extent;
+    if (m_track.empty()) {
+        return extent;
+    }
+    extent.add(m_track.front().y, 0.0f);
+    float sumX = 0.0f;
+    float sumZ = 0.0f;
+    for (std::size_t i = 1; i < m_track.size(); ++i) {
+        sumX += m_track[i - 1].x;
+        sumZ += m_track[i - 1].z;
+        extent.add(m_track[i].y + sumX, sumZ);
+    }
+    return extent;
+}
+
+CSimFabricObserver::SExtent CSimFabricObserver::needleExtent() const
+{
+    SExtent extent;
+    extent.add(static_cast<float>(m_needlePosition), 0.0f);
+    if (!m_track.empty()) {
+        extent.add(m_track.front().y, 0.0f);
+    }
+    return extent;
 }
 
 // --- item observers ---------------------------------------------------------
@@ -173,10 +274,18 @@ CSimFabricObserver::CFabric* CSimFabricObserver::fabricModel()
     return m_fabric;
 }
 
-void CSimFabricObserver::notifyFabric()
+void CSimFabricObserver::notifyFabric(bool trackMoved)
 {
+    SExtent changed = m_shownNeedle;
+    m_shownNeedle = needleExtent();
+    changed = changed.unite(m_shownNeedle);
+    if (trackMoved) {
+        changed = changed.unite(m_shownTrack);
+        m_shownTrack = trackExtent();
+        changed = changed.unite(m_shownTrack);
+    }
     if (m_fabric != nullptr) {
-        m_fabric->notifyObservers();
+        m_fabric->notifyObserversIn(CChangedMarks(changed));
     }
 }
 
@@ -194,11 +303,11 @@ void CSimFabricObserver::onItemAnnounced(std::uint32_t index, double value)
         break;
     case kNeedleBar:
         m_needleDown = isNeedleDownValue(value);
-        notifyFabric();
+        notifyFabric(false);
         break;
     case kNeedlePosition:
         m_needlePosition = value;
-        notifyFabric();
+        notifyFabric(false);
         break;
     case kFabricX:
         m_fabricX = value;
@@ -220,7 +329,7 @@ void CSimFabricObserver::shiftNewest(float SStitchPoint::*axis, float delta)
     } else {
         m_track.front().*axis += delta;
     }
-    notifyFabric();
+    notifyFabric(true);
 }
 
 void CSimFabricObserver::onItemValue(std::uint32_t index, double value)
@@ -249,6 +358,7 @@ void CSimFabricObserver::onItemValue(std::uint32_t index, double value)
         }
         m_needleDown = down;
         if (down) {
+            // The new point's movement moves every older point.
             SStitchPoint point;
             point.x = static_cast<float>(m_hoopXSum) + static_cast<float>(m_feedXSum);
             point.y = static_cast<float>(m_needlePosition);
@@ -262,12 +372,12 @@ void CSimFabricObserver::onItemValue(std::uint32_t index, double value)
                 m_track.pop_back();
             }
         }
-        notifyFabric();
+        notifyFabric(down);
         break;
     }
     case kNeedlePosition:
         m_needlePosition = value;
-        notifyFabric();
+        notifyFabric(false);
         break;
     case kFabricX:
         // The newest point's own shift moves every point behind it: a drag
@@ -296,7 +406,8 @@ void CSimFabricObserver::onMsgEBYHoopStatus(const EBYI::CMsgEBYHoopStatus& messa
     m_hoopYSum += hoopY - m_hoopY;
     m_hoopX = hoopX;
     m_hoopY = hoopY;
-    notifyFabric();
+    // The hoop moves the next stitch point only.
+    notifyFabric(false);
 }
 
 void CSimFabricObserver::onPointerPressed(std::int32_t x, std::int32_t y)
@@ -335,7 +446,7 @@ void CSimFabricObserver::onPointerMoved(std::int32_t x, std::int32_t y)
 void CSimFabricObserver::clearTrack()
 {
     m_track.clear();
-    notifyFabric();
+    notifyFabric(true);
 }
 
 void CSimFabricObserver::draw(PegThing* widget, float scale) const
@@ -345,9 +456,10 @@ void CSimFabricObserver::draw(PegThing* widget, float scale) const
         return;
     }
     const PegRect area = widget->getRect();
-    const int height = area.bottom - area.top + 1;
-    const float centreX = static_cast<float>(area.left + area.right) * 0.5f;
-    const int needleY = area.bottom - height / 3;
+    const PegRect clip = screen->getClip();
+    const SFrame frame(area, scale);
+    const float centreX = frame.centreX;
+    const int needleY = frame.needleY;
     const auto pixel = [](float value) { return static_cast<int>(value); };
 
     if (!m_track.empty()) {
@@ -360,8 +472,10 @@ void CSimFabricObserver::draw(PegThing* widget, float scale) const
             sumZ += m_track[i - 1].z;
             const float pointX = centreX + scale * (m_track[i].y + sumX);
             const float pointY = static_cast<float>(needleY) - scale * sumZ;
-            // Segments wholly outside the area are skipped.
-            if (area.contains(pixel(prevX), pixel(prevY)) || area.contains(pixel(pointX), pixel(pointY))) {
+            // Segments wholly outside the area are skipped, and so are those
+            // wholly outside the clip: none of their pixels would change.
+            if ((area.contains(pixel(prevX), pixel(prevY)) || area.contains(pixel(pointX), pixel(pointY))) &&
+                touches(clip, pixel(prevX), pixel(prevY), pixel(pointX), pixel(pointY))) {
                 screen->line(pixel(prevX), pixel(prevY), pixel(pointX), pixel(pointY), pegRgb(255, 255, 255), 1);
                 dot(*screen, pixel(prevX), pixel(prevY));
             }

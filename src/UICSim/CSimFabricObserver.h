@@ -11,6 +11,8 @@
 #include "UIF/IUIFActionCB.h"
 #include "UIF/IUIFBitmapProvider.h"
 
+#include "kit/PegTypes.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -57,6 +59,34 @@ public:
         float y{0.0f};
         float z{0.0f};
     };
+
+    // Where marks lie, in track units from the needle's rest point: `u`
+    // to the right, `v` upwards.
+    struct SExtent {
+        float left{0.0f};
+        float right{0.0f};
+        float bottom{0.0f};
+        float top{0.0f};
+        bool empty{true};
+
+        void add(float u, float v);
+        SExtent unite(const SExtent& other) const;
+    };
+
+    // A widget's drawing frame: the needle's rest point in pixels and the
+    // pixels per track unit.
+    struct SFrame {
+        float centreX{0.0f};
+        int needleY{0};
+        float scale{kDefaultScale};
+
+        SFrame(const PegRect& area, float widgetScale);
+        // The pixels of `extent` with room for the marks drawn around its
+        // points; the whole of `area` when a figure is not finite.
+        PegRect pixelsOf(const SExtent& extent, const PegRect& area) const;
+    };
+    // Room in pixels around the points for the needle marker and the dots.
+    static constexpr int kMarkMargin = 5;
 
     // One emulator item: its announcement (filtered by item id) and its
     // value reports, handed to the owner with the item's index.
@@ -154,13 +184,28 @@ public:
     // Draws the track and the needle into `widget`'s rectangle with `scale`
     // pixels per track unit.
     void draw(PegThing* widget, float scale) const;
+    // The extents of the stitch points and of the needle's marks (the
+    // needle and the line from the newest point to it).
+    SExtent trackExtent() const;
+    SExtent needleExtent() const;
 
     const std::deque<SStitchPoint>& track() const { return m_track; }
     bool isNeedleDown() const { return m_needleDown; }
     const std::vector<std::unique_ptr<CPFEObserver>>& itemObservers() const { return m_observers; }
 
 private:
-    void notifyFabric();
+    // A change of the drawing: the fabric's widgets redraw where the marks
+    // were and are; the stitch points count only when `trackMoved`.
+    class CChangedMarks : public UIF::IUIFChangedArea {
+    public:
+        explicit CChangedMarks(const SExtent& extent) : m_extent(extent) {}
+        PegRect changedIn(const UIF::CUIFWidget& widget) const override;
+
+    private:
+        SExtent m_extent;
+    };
+
+    void notifyFabric(bool trackMoved);
     // Adds `delta` to the newest point (x or z), or starts the track with it.
     void shiftNewest(float SStitchPoint::*axis, float delta);
 
@@ -186,6 +231,10 @@ private:
     CFabric* m_fabric{nullptr};
     std::vector<std::unique_ptr<CPFEObserver>> m_observers;
     std::deque<SStitchPoint> m_track;
+    // The extents as of the last change (the track's is also the current
+    // one: it is taken again whenever the track moves).
+    SExtent m_shownTrack;
+    SExtent m_shownNeedle;
 };
 
 }  // namespace UICSim

@@ -4,7 +4,7 @@
 
 namespace UIF {
 
-void CUIFModel::notifyObservers()
+template <typename Call> void CUIFModel::walkObservers(const Call& call)
 {
     // Indexes, not iterators: observers may add or remove entries while the
     // walk runs.
@@ -12,13 +12,23 @@ void CUIFModel::notifyObservers()
     for (std::size_t i = 0; i < m_observers.size(); ++i) {
         CUIFModelCB* observer = m_observers[i];
         if (observer != nullptr) {
-            observer->modelChanged();
+            call(*observer);
         }
     }
     --m_walkDepth;
     if (m_walkDepth == 0) {
         std::erase(m_observers, nullptr);
     }
+}
+
+void CUIFModel::notifyObservers()
+{
+    walkObservers([](CUIFModelCB& observer) { observer.modelChanged(); });
+}
+
+void CUIFModel::notifyObserversIn(const IUIFChangedArea& area)
+{
+    walkObservers([&area](CUIFModelCB& observer) { observer.modelChangedIn(area); });
 }
 
 void CUIFModel::addObserver(CUIFModelCB* observer)

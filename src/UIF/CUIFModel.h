@@ -6,11 +6,23 @@
 #include <algorithm>
 #include <vector>
 
+struct PegRect;
+
 namespace UIF {
 
+class CUIFWidget;
 class IUIFBitmapProvider;
 class IUIFTextProvider;
 class IUIFNumericValueProvider;
+
+// The part of a widget that a model change touched, for a model whose
+// drawing changes in a small part of the widget at a time.
+class IUIFChangedArea {
+public:
+    virtual ~IUIFChangedArea() = default;
+    // In screen pixels; may reach beyond the widget.
+    virtual PegRect changedIn(const CUIFWidget& widget) const = 0;
+};
 
 // Observers are not counted and not held: they remove themselves from every
 // model they observe before they go away.
@@ -18,6 +30,9 @@ class CUIFModelCB {
 public:
     virtual ~CUIFModelCB() = default;
     virtual void modelChanged() {}
+    // Only `area` of what the model shows changed; an observer that cannot
+    // tell takes it as a whole change.
+    virtual void modelChangedIn(const IUIFChangedArea& /*area*/) { modelChanged(); }
 };
 
 class CUIFModel : public IUIFReferenceCounted {
@@ -34,6 +49,8 @@ public:
     // observer added or removed during the walk leaves the walk intact
     // (added ones are called in the same walk, removed ones are skipped).
     virtual void notifyObservers();
+    // The same walk with `modelChangedIn`.
+    void notifyObserversIn(const IUIFChangedArea& area);
     virtual void addObserver(CUIFModelCB* observer);
     virtual void removeObserver(CUIFModelCB* observer);
 
@@ -44,6 +61,8 @@ public:
     }
 
 private:
+    template <typename Call> void walkObservers(const Call& call);
+
     std::vector<CUIFModelCB*> m_observers;
     int m_walkDepth{0};
 };

@@ -47,6 +47,8 @@ template <typename T, typename Run> void runEach(const std::vector<T*>& list, Ru
 
 PegRect CUIFWidget::s_dirty{};
 bool CUIFWidget::s_dirtyFlag{false};
+std::array<PegRect, CUIFWidget::kMaxDirtyRects> CUIFWidget::s_dirtyRects{};
+std::size_t CUIFWidget::s_dirtyCount{0};
 IUIFWidgetStyler* CUIFWidget::s_styler{nullptr};
 std::vector<IUIFActionCB*> CUIFWidget::s_clickListeners;
 
@@ -743,6 +745,18 @@ void CUIFWidget::modelChanged()
     refresh(false);
 }
 
+void CUIFWidget::modelChangedIn(const IUIFChangedArea& area)
+{
+    if (!isShown()) {
+        return;
+    }
+    if (m_feedbackTime != 0 || m_hiddenByVisibility || !isVisible()) {
+        modelChanged();
+        return;
+    }
+    addDirtyRect(area.changedIn(*this).intersect(getClip()));
+}
+
 void CUIFWidget::bitmapChanged(IUIFBitmapProvider* /*provider*/)
 {
     refresh(false);
@@ -1039,6 +1053,15 @@ CUIFWidget* CUIFWidget::asWidget(PegThing* thing)
 
 // ---- process-wide --------------------------------------------------------
 
+namespace {
+
+std::int64_t pixelsOf(const PegRect& rect)
+{
+    return rect.isEmpty() ? 0 : static_cast<std::int64_t>(rect.width()) * rect.height();
+}
+
+}  // namespace
+
 void CUIFWidget::addDirtyRect(const PegRect& rect)
 {
     if (rect.isEmpty()) {
@@ -1046,6 +1069,36 @@ void CUIFWidget::addDirtyRect(const PegRect& rect)
     }
     s_dirty = s_dirtyFlag ? s_dirty.unite(rect) : rect;
     s_dirtyFlag = true;
+    // Changes far apart (a needle mark and a gauge across the panel) stay
+    // apart: one rectangle around both would redraw everything between them.
+    // A rectangle that costs no more pixels joined than apart is joined, and
+    // the joined one may then take in others.
+    PegRect added = rect;
+    for (std::size_t i = 0; i < s_dirtyCount;) {
+        const PegRect joined = s_dirtyRects[i].unite(added);
+        if (pixelsOf(joined) <= pixelsOf(s_dirtyRects[i]) + pixelsOf(added)) {
+            added = joined;
+            s_dirtyRects[i] = s_dirtyRects[--s_dirtyCount];
+            i = 0;
+        } else {
+            ++i;
+        }
+    }
+    if (s_dirtyCount < kMaxDirtyRects) {
+        s_dirtyRects[s_dirtyCount++] = added;
+        return;
+    }
+    // All places taken: the rectangle that grows least takes it.
+    std::size_t best = 0;
+    std::int64_t bestGrowth = 0;
+    for (std::size_t i = 0; i < s_dirtyCount; ++i) {
+        const std::int64_t growth = pixelsOf(s_dirtyRects[i].unite(added)) - pixelsOf(s_dirtyRects[i]);
+        if (i == 0 || growth < bestGrowth) {
+            best = i;
+            bestGrowth = growth;
+        }
+    }
+    s_dirtyRects[best] = s_dirtyRects[best].unite(added);
 }
 
 void CUIFWidget::redrawDirtyRegion()
@@ -1054,11 +1107,12 @@ void CUIFWidget::redrawDirtyRegion()
         return;
     }
     s_dirtyFlag = false;
-    L32Screen* const shownOn = screen();
-    PegPresentationManager* const root = presentation();
-    if (shownOn != nullptr && root != nullptr) {
-        shownOn->invalidate(s_dirty);
-        root->redraw();
+    // A copy: drawing may already add to the next region.
+    const std::array<PegRect, kMaxDirtyRects> parts = s_dirtyRects;
+    const std::size_t count = s_dirtyCount;
+    s_dirtyCount = 0;
+    if (PegPresentationManager* const root = presentation()) {
+        root->redraw(std::span<const PegRect>(parts.data(), count));
     }
 }
 

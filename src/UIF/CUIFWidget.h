@@ -10,7 +10,10 @@
 #include "kit/PegBitmap.h"
 #include "kit/PegThing.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace UIF {
@@ -18,9 +21,9 @@ namespace UIF {
 // State numbers: 0 normal, 1 disabled, 2 selected, 3 selected and disabled,
 // 4 pressed, 5 pressed and disabled (subclasses may add 6 and up).
 //
-// A model change never draws: it adds the widget's clip rectangle to one
-// process-wide dirty rectangle, which the window adapter's idle step redraws
-// once per loop turn (`redrawDirtyRegion`).
+// A model change never draws: it adds the widget's clip rectangle (or the
+// part the model says changed) to the process-wide dirty region, which the
+// window adapter's idle step redraws once per loop turn (`redrawDirtyRegion`).
 class CUIFWidget : public PegThing, public CUIFModelCB, public IUIFBitmapCB {
 public:
     // Kit timers of the widget (ticks of 50 ms).
@@ -125,6 +128,9 @@ public:
     virtual void updateRect();
 
     void modelChanged() override;
+    // Redraws only the changed area inside the clip rectangle, unless the
+    // change may also show, hide or flash the widget.
+    void modelChangedIn(const IUIFChangedArea& area) override;
     void bitmapChanged(IUIFBitmapProvider* provider) override;
     bool allowsPlayPause(IUIFBitmapProvider* provider) override;
 
@@ -181,10 +187,15 @@ public:
     const PegBitmap* snapshot() const { return m_snapshot; }
 
     // Process-wide, window thread only.
+    static constexpr std::size_t kMaxDirtyRects = 4;
     static void addDirtyRect(const PegRect& rect);
     static void redrawDirtyRegion();
     static bool hasDirtyRect() { return s_dirtyFlag; }
+    // The rectangle around all that waits to be redrawn.
     static const PegRect& dirtyRect() { return s_dirty; }
+    // What waits, as up to `kMaxDirtyRects` rectangles, drawn each on its
+    // own in one pass.
+    static std::span<const PegRect> dirtyRects() { return {s_dirtyRects.data(), s_dirtyCount}; }
     static void setWidgetStyler(IUIFWidgetStyler* styler) { s_styler = styler; }
     static IUIFWidgetStyler* widgetStyler() { return s_styler; }
     static void addClickListener(IUIFActionCB* action);
@@ -251,6 +262,8 @@ private:
 
     static PegRect s_dirty;
     static bool s_dirtyFlag;
+    static std::array<PegRect, kMaxDirtyRects> s_dirtyRects;
+    static std::size_t s_dirtyCount;
     static IUIFWidgetStyler* s_styler;
     static std::vector<IUIFActionCB*> s_clickListeners;
 };

@@ -3,6 +3,9 @@
 
 #include "UIF/CUIFPanel.h"
 
+#include <span>
+#include <vector>
+
 namespace widgettest {
 namespace {
 
@@ -42,6 +45,96 @@ TEST_F(WidgetBase, thousandModelChangesInOneLoopTurn_drawOnePass)
     idle();
     EXPECT_EQ(m_screen.passes, before + 1);
     EXPECT_FALSE(CUIFWidget::hasDirtyRect());
+}
+
+// Each row: rectangles added in order; the dirty rectangles that wait then.
+struct SDirtyCase {
+    const char* name;
+    std::vector<PegRect> added;
+    std::vector<PegRect> waiting;
+};
+
+TEST_F(WidgetBase, dirtyRectangles_joinOnlyWhereJoiningCostsNoMorePixels)
+{
+    const std::vector<SDirtyCase> cases{
+        {"far apart stay apart",
+         {PegRect(10, 10, 59, 59), PegRect(400, 200, 419, 219)},
+         {PegRect(10, 10, 59, 59), PegRect(400, 200, 419, 219)}},
+        {"one inside another is taken in",
+         {PegRect(10, 10, 59, 59), PegRect(20, 20, 29, 29)},
+         {PegRect(10, 10, 59, 59)}},
+        {"neighbours join", {PegRect(10, 10, 19, 19), PegRect(20, 10, 29, 19)}, {PegRect(10, 10, 29, 19)}},
+        {"the joined one takes in a third it now reaches",
+         {PegRect(0, 0, 9, 9), PegRect(20, 0, 29, 9), PegRect(10, 0, 19, 9)},
+         {PegRect(0, 0, 29, 9)}},
+        {"an empty one adds nothing", {PegRect(10, 10, 19, 19), PegRect(50, 50, 49, 49)}, {PegRect(10, 10, 19, 19)}},
+        {"with every place taken the one that grows least takes the next",
+         {PegRect(0, 0, 9, 9), PegRect(470, 0, 479, 9), PegRect(0, 262, 9, 271), PegRect(470, 262, 479, 271),
+          PegRect(460, 250, 465, 255)},
+         {PegRect(0, 0, 9, 9), PegRect(470, 0, 479, 9), PegRect(0, 262, 9, 271), PegRect(460, 250, 479, 271)}},
+    };
+    for (const SDirtyCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        for (const PegRect& rect : row.added) {
+            CUIFWidget::addDirtyRect(rect);
+        }
+        const std::span<const PegRect> waiting = CUIFWidget::dirtyRects();
+        EXPECT_EQ(std::vector<PegRect>(waiting.begin(), waiting.end()), row.waiting);
+        PegRect around;
+        for (const PegRect& rect : row.added) {
+            around = around.unite(rect);
+        }
+        EXPECT_EQ(CUIFWidget::dirtyRect(), around);
+        CUIFWidget::redrawDirtyRegion();
+        EXPECT_TRUE(CUIFWidget::dirtyRects().empty());
+    }
+}
+
+TEST_F(WidgetBase, farApartChanges_drawOnePass_andLeaveWhatLiesBetween)
+{
+    CUIFPanel* a = show(grey(10, 10, 50, 50));
+    CUIFPanel* b = show(grey(300, 200, 20, 20));
+    // A pixel between the two that no redraw of theirs may touch.
+    m_screen.setPixel(200, 100, pegRgb(255, 0, 0));
+    const int before = m_screen.passes;
+    a->model()->setSelected(true);
+    b->model()->setSelected(true);
+    EXPECT_EQ(CUIFWidget::dirtyRects().size(), 2u);
+    idle();
+    EXPECT_EQ(m_screen.passes, before + 1);
+    EXPECT_EQ(m_screen.getPixel(200, 100), pegRgb(255, 0, 0));
+    // Both were drawn: their fill is there.
+    EXPECT_EQ(m_screen.getPixel(30, 30), m_screen.getPixel(310, 210));
+    EXPECT_NE(m_screen.getPixel(30, 30), pegRgb(255, 0, 0));
+}
+
+// A model change that touched one fixed rectangle of the screen.
+class CFixedArea : public UIF::IUIFChangedArea {
+public:
+    explicit CFixedArea(const PegRect& rect) : m_rect(rect) {}
+    PegRect changedIn(const CUIFWidget& /*widget*/) const override { return m_rect; }
+
+private:
+    PegRect m_rect;
+};
+
+TEST_F(WidgetBase, partialModelChange_addsTheAreaInsideTheClip_orTheWholeWidgetWhenItMayFlash)
+{
+    CUIFPanel* panel = show(grey(10, 10, 50, 50));
+    panel->model()->notifyObserversIn(CFixedArea(PegRect(40, 40, 100, 45)));
+    EXPECT_EQ(CUIFWidget::dirtyRect(), PegRect(40, 40, 59, 45));
+    idle();
+
+    // The pressed look after a change covers the widget.
+    panel->setFeedbackTime(100);
+    panel->model()->notifyObserversIn(CFixedArea(PegRect(20, 20, 21, 21)));
+    EXPECT_EQ(CUIFWidget::dirtyRect(), PegRect(10, 10, 59, 59));
+    idle();
+
+    CUIFPanel* hidden = grey(100, 10, 50, 50);
+    hidden->model()->notifyObserversIn(CFixedArea(PegRect(100, 10, 110, 20)));
+    EXPECT_FALSE(CUIFWidget::hasDirtyRect());
+    delete hidden;
 }
 
 TEST_F(WidgetBase, feedbackTime_showsThePressedStateForFourTicks)

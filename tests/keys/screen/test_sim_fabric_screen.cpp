@@ -2,8 +2,10 @@
 // needle down and once with it up (reference PNG).
 #include "../KeyInputFixture.h"
 
+#include "EBYI/CMsgEBYHoopStatus.h"
 #include "PFEI/CMsgPFEItemValueChanged.h"
 #include "UICSim/CSimFabricObserver.h"
+#include "UIF/CUIFModel.h"
 #include "UIF/CUIFPanel.h"
 
 #include "kit/L32Screen.h"
@@ -12,9 +14,28 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
+
+// What the fabric model reports changed, as pixels of one widget.
+class CChangeRecorder : public UIF::CUIFModelCB {
+public:
+    explicit CChangeRecorder(const UIF::CUIFWidget& widget) : m_widget(widget) {}
+    void modelChanged() override { whole = true; }
+    void modelChangedIn(const UIF::IUIFChangedArea& area) override
+    {
+        changed = changed.unite(area.changedIn(m_widget));
+    }
+
+    PegRect changed;
+    bool whole{false};
+
+private:
+    const UIF::CUIFWidget& m_widget;
+};
 
 class SimFabricScreenTest : public keystest::KeyInputFixture {
 protected:
@@ -48,6 +69,43 @@ protected:
         m_reporter.sendMsgPFEItemValueChanged(itemId, value);
         settle();
     }
+    // A zigzag: the needle swings between -3 and 3, the feed dog carries the
+    // fabric 3 units forward and 1 sideways per stitch while it is up.
+    void sewTenStitches()
+    {
+        double feedX = 0.0;
+        double feedY = 0.0;
+        for (int stitch = 0; stitch < 10; ++stitch) {
+            report("NeedlePosition", stitch % 2 == 0 ? -3.0 : 3.0);
+            report("NeedleBar", 0.0);
+            report("FeedDogZPosition", -1.0);
+            report("NeedleBar", 1.0);
+            report("FeedDogZPosition", 0.5);
+            feedX += 1.0;
+            feedY += 3.0;
+            report("FeedDogXPosition", feedX);
+            report("FeedDogYPosition", feedY);
+        }
+    }
+    // Paints `part` of `panel` on `screen` as a redraw does: the background,
+    // then the fabric, clipped to the part.
+    void redrawPart(L32Screen& screen, UIF::CUIFPanel& panel, const PegRect& part)
+    {
+        const PegRect clip = part.intersect(panel.getRect());
+        if (clip.isEmpty()) {
+            return;
+        }
+        PegThing::setScreen(&screen);
+        screen.setClip(clip);
+        PegBrush grey;
+        grey.fillColor = pegRgb(96, 96, 96);
+        grey.flags = PegBrush::kFill;
+        grey.width = 0;
+        screen.rectangle(clip, grey);
+        m_fabric->fabricModel()->bitmapProvider()->drawWithoutBitmap(&panel);
+        screen.setClip(screen.getRect());
+        PegThing::setScreen(&m_screen);
+    }
     void drawInto(UIF::CUIFPanel& panel)
     {
         m_screen.setClip(panel.getRect());
@@ -56,6 +114,7 @@ protected:
     }
 
     L32Screen m_screen{PegRect(0, 0, 249, 199)};
+    EBYI::CMsgEBYHoopStatus::CMsgEBYHoopStatusSender m_hoop;
     PegMessageQueue m_queue;
     std::unique_ptr<UICSim::CSimFabricObserver> m_fabric;
     PFEI::CMsgPFEItemValueChanged::CMsgPFEItemValueChangedSender m_reporter;
@@ -63,21 +122,7 @@ protected:
 
 TEST_F(SimFabricScreenTest, tenStitchesWithFeed_needleDownAndUp_matchReference)
 {
-    // A zigzag: the needle swings between -3 and 3, the feed dog carries the
-    // fabric 3 units forward and 1 sideways per stitch while it is up.
-    double feedX = 0.0;
-    double feedY = 0.0;
-    for (int stitch = 0; stitch < 10; ++stitch) {
-        report("NeedlePosition", stitch % 2 == 0 ? -3.0 : 3.0);
-        report("NeedleBar", 0.0);
-        report("FeedDogZPosition", -1.0);
-        report("NeedleBar", 1.0);
-        report("FeedDogZPosition", 0.5);
-        feedX += 1.0;
-        feedY += 3.0;
-        report("FeedDogXPosition", feedX);
-        report("FeedDogYPosition", feedY);
-    }
+    sewTenStitches();
     report("NeedlePosition", 3.0);
     ASSERT_EQ(m_fabric->track().size(), 10u);
 
@@ -106,6 +151,77 @@ TEST_F(SimFabricScreenTest, panelWithoutUserValue_drawsAtScaleNine)
     const int stride = m_screen.getStride();
     EXPECT_EQ(pixels[131 * stride + 71] & 0xFFFFFF, pegRgb(0, 255, 0) & 0xFFFFFF);
     EXPECT_NE(pixels[131 * stride + 62] & 0xFFFFFF, pegRgb(0, 255, 0) & 0xFFFFFF);
+}
+
+// Each step changes the fabric; redrawing only what the model reports
+// changed must give the picture a whole redraw gives.
+struct SChangeStep {
+    const char* name;
+    std::function<void()> change;
+    // The largest change in pixels (width and height); 0: the whole area.
+    int atMost;
+};
+
+TEST_F(SimFabricScreenTest, redrawingTheReportedChange_givesTheWholeRedrawsPicture)
+{
+    sewTenStitches();
+    UIF::CUIFPanel panel(5, 5, 116, 190);
+    panel.setUserValue(4.0f);
+    CChangeRecorder recorder(panel);
+    runOn(m_thread, [&] { m_fabric->fabricModel()->addObserver(&recorder); });
+    L32Screen whole(m_screen.getRect());
+    redrawPart(m_screen, panel, panel.getRect());
+
+    // The needle's marks: the marker (9 pixels) and the line to the newest
+    // point (6 units at scale 4), with the margins.
+    constexpr int kNeedleMarks = 2 * 6 * 4 + 2 * 6 + 9;
+    const std::vector<SChangeStep> steps{
+        {"the needle swings", [&] { report("NeedlePosition", -3.0); }, kNeedleMarks},
+        {"the needle goes down: the new point moves the sewn ones", [&] { report("NeedleBar", 0.0); }, 0},
+        {"the needle rises", [&] { report("NeedleBar", 1.0); }, kNeedleMarks},
+        {"the feed dog carries the fabric: nothing drawn moves yet",
+         [&] {
+             report("FeedDogXPosition", 12.0);
+             report("FeedDogYPosition", 33.0);
+         },
+         kNeedleMarks},
+        {"the hoop moves the next point only",
+         [&] {
+             m_hoop.sendMsgEBYHoopStatus(1, 0, 30, -50);
+             settle();
+         },
+         kNeedleMarks},
+        {"the next stitch", [&] { report("NeedleBar", 0.0); }, 0},
+        {"a drag moves the sewn stitches",
+         [&] {
+             report("NeedleBar", 1.0);
+             report("FabricPositionX", 0.002);
+             report("FabricPositionY", -0.003);
+         },
+         0},
+        {"the track is cleared", [&] { runOn(m_thread, [this] { m_fabric->fabricModel()->setValue(1.0f); }); }, 0},
+    };
+    for (const SChangeStep& step : steps) {
+        SCOPED_TRACE(step.name);
+        recorder.changed = PegRect();
+        step.change();
+        EXPECT_FALSE(recorder.whole);
+        if (step.atMost > 0) {
+            EXPECT_LE(recorder.changed.width(), step.atMost);
+            EXPECT_LE(recorder.changed.height(), step.atMost);
+        }
+        redrawPart(whole, panel, panel.getRect());
+        redrawPart(m_screen, panel, recorder.changed);
+        const PegRect& area = panel.getRect();
+        int differing = 0;
+        for (int y = area.top; y <= area.bottom; ++y) {
+            for (int x = area.left; x <= area.right; ++x) {
+                differing += m_screen.getPixel(x, y) != whole.getPixel(x, y) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(differing, 0);
+    }
+    runOn(m_thread, [&] { m_fabric->fabricModel()->removeObserver(&recorder); });
 }
 
 }  // namespace
