@@ -60,19 +60,27 @@ constexpr int kLockTries = 100;
 // the posting threads seldom find the mutex held or its cache line away.
 constexpr std::size_t kHandSize = 32;
 
-// Looks at `queued` until it is set or `kLookBeforeSleepNanos` have passed.
-void lookBeforeSleep(const std::atomic<bool>& queued)
+// Where events come one by one, each handed on by a thread that first had
+// to be woken itself, the look finds nothing: after this many looks in a row
+// that found nothing the loop looks only once in `kLookEveryAfterMisses`
+// sleeps, until a look finds an event again.
+constexpr unsigned kMissesBeforeRarerLooks = 4;
+constexpr unsigned kLookEveryAfterMisses = 16;
+
+// Looks at `queued` until it is set or `kLookBeforeSleepNanos` have passed;
+// answers whether it was set.
+bool lookBeforeSleep(const std::atomic<bool>& queued)
 {
     const std::uint64_t end = os::monotonicNanos() + kLookBeforeSleepNanos;
     for (;;) {
         for (int pause = 0; pause < kPausesPerClockReading; ++pause) {
             if (queued.load(std::memory_order_relaxed)) {
-                return;
+                return true;
             }
             os::pauseCpu();
         }
         if (os::monotonicNanos() >= end) {
-            return;
+            return false;
         }
     }
 }
@@ -129,6 +137,21 @@ struct OMThread::Impl {
     const OMReactive* handDestination[kHandSize - 1]{};
     std::size_t handSize{0};  // written by the loop under the mutex
     std::size_t handNext{0};  // the loop's own
+    // The loop's own: looks before sleeping that found nothing in a row, and
+    // the sleeps since the last look once they are many.
+    unsigned lookMisses{0};
+    unsigned sleepsWithoutLook{0};
+
+    // Looks for the next event a short while before the loop sleeps (see
+    // `kMissesBeforeRarerLooks`).
+    void lookBeforeSleeping()
+    {
+        if (lookMisses >= kMissesBeforeRarerLooks && ++sleepsWithoutLook < kLookEveryAfterMisses) {
+            return;
+        }
+        sleepsWithoutLook = 0;
+        lookMisses = lookBeforeSleep(queued) ? 0 : std::min(lookMisses + 1, kMissesBeforeRarerLooks);
+    }
 
     OMEvent*& at(std::size_t position)
     {
@@ -464,7 +487,7 @@ bool OMThread::dispatchOne(int timeoutMs)
         // The next event of a stream is usually a moment away: look for it
         // a short while before waiting.
         if (timeoutMs != 0) {
-            lookBeforeSleep(m_impl->queued);
+            m_impl->lookBeforeSleeping();
         }
         lockQueue(m_impl->mutex);
         std::unique_lock<std::mutex> lock(m_impl->mutex, std::adopt_lock);

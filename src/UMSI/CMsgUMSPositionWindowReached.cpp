@@ -6,7 +6,6 @@
 #include "TCSI/Trace.h"
 
 #include <mutex>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -19,31 +18,39 @@ namespace {
 // A notification taken later than this after its send is reported.
 constexpr std::int32_t kDelayReportUs = 10000;
 
-// Every notification in use, for the dump of the pending ones.
+// Every notification in use, for the dump of the pending ones: a list through
+// the notifications themselves, so that a send allocates nothing for it.
 std::mutex& liveLock()
 {
     static std::mutex lock;
     return lock;
 }
 
-std::set<const CMsgUMSPositionWindowReached*>& liveMessages()
-{
-    static std::set<const CMsgUMSPositionWindowReached*> live;
-    return live;
-}
-
 }  // namespace
+
+CMsgUMSPositionWindowReached* CMsgUMSPositionWindowReached::s_liveFirst = nullptr;
 
 CMsgUMSPositionWindowReached::CMsgUMSPositionWindowReached()
 {
     std::lock_guard<std::mutex> guard(liveLock());
-    liveMessages().insert(this);
+    m_liveNext = s_liveFirst;
+    if (s_liveFirst != nullptr) {
+        s_liveFirst->m_livePrevious = this;
+    }
+    s_liveFirst = this;
 }
 
 CMsgUMSPositionWindowReached::~CMsgUMSPositionWindowReached()
 {
     std::lock_guard<std::mutex> guard(liveLock());
-    liveMessages().erase(this);
+    if (m_livePrevious != nullptr) {
+        m_livePrevious->m_liveNext = m_liveNext;
+    } else {
+        s_liveFirst = m_liveNext;
+    }
+    if (m_liveNext != nullptr) {
+        m_liveNext->m_livePrevious = m_livePrevious;
+    }
 }
 
 std::uint32_t CMsgUMSPositionWindowReached::CMsgUMSPositionWindowReachedSender::sendMsgUMSPositionWindowReached(
@@ -253,7 +260,8 @@ void CMsgUMSPositionWindowReached::dumpPending(const TCSI::CTraceChannel& traceC
     std::vector<std::string> lines;
     {
         std::lock_guard<std::mutex> guard(liveLock());
-        for (const CMsgUMSPositionWindowReached* message : liveMessages()) {
+        for (const CMsgUMSPositionWindowReached* message = s_liveFirst; message != nullptr;
+             message = message->m_liveNext) {
             lines.push_back(" - Msg " + std::to_string(message->getSequenceNumber()) +
                             " WindowName: " + message->m_windowName + " Dir: " + std::to_string(message->m_direction) +
                             " In: " + (message->m_inWindow ? "1" : "0"));

@@ -92,6 +92,8 @@ public:
 
     CMsgUMSPositionWindowReached();
     ~CMsgUMSPositionWindowReached() override;
+    CMsgUMSPositionWindowReached(const CMsgUMSPositionWindowReached&) = delete;
+    CMsgUMSPositionWindowReached& operator=(const CMsgUMSPositionWindowReached&) = delete;
 
     // "WindowName", "InWindow", "Direction", "WindowTimeUs", mandatory.
     void describe(SERI::ISerContext& context) override;
@@ -117,6 +119,11 @@ public:
     static void dumpPending(const TCSI::CTraceChannel& traceChannel);
 
 private:
+    // The notifications in use, newest first.
+    static CMsgUMSPositionWindowReached* s_liveFirst;
+    CMsgUMSPositionWindowReached* m_livePrevious{nullptr};
+    CMsgUMSPositionWindowReached* m_liveNext{nullptr};
+
     const void* m_client{nullptr};
     std::string m_windowName;
     bool m_inWindow{false};

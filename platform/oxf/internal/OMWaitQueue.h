@@ -5,6 +5,7 @@
 #include "oxf/internal/OMActivity.h"
 #include "oxf/internal/OMManualClock.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -28,7 +29,7 @@ public:
     void wakeAll()
     {
         if (markWaitersBusy()) {
-            m_wake.notify_all();
+            notifyWaiters();
         }
     }
 
@@ -50,7 +51,14 @@ public:
         }
         return true;
     }
-    void notifyWaiters() { m_wake.notify_all(); }
+    void notifyWaiters()
+    {
+        m_wakeCount.fetch_add(1);
+        if (m_sleepers.load() != 0) {
+            wakeSleepers(m_wakeCount);
+        }
+        m_wake.notify_all();
+    }
 
 private:
     struct Waiter {
@@ -75,6 +83,18 @@ private:
     // whose wake-up it missed (the clock cannot take the waiter's mutex).
     static constexpr std::chrono::milliseconds kManualPoll{1};
 
+    // Sleeps while `word` holds `seen`: answers at once when it changed
+    // meanwhile, and may answer without cause.
+    static void sleepWhile(const std::atomic<std::uint32_t>& word, std::uint32_t seen);
+    static void wakeSleepers(std::atomic<std::uint32_t>& word);
+
+    // Waits without a limit (the loop of every framework thread) sleep on
+    // the wake count directly. A condition variable would give the mutex
+    // back to a woken waiter marked as wanted by others, so that every
+    // wake-up cost its waiter one more trip through the kernel when it
+    // unlocked the mutex. Timed waits use the condition variable.
+    std::atomic<std::uint32_t> m_wakeCount{0};
+    std::atomic<int> m_sleepers{0};
     std::condition_variable m_wake;
     Waiter* m_waiters{nullptr};
 };
@@ -95,7 +115,16 @@ template <class Done> bool OMWaitQueue::wait(std::unique_lock<std::mutex>& lock,
             if (waiter.activity != nullptr) {
                 waiter.activity->block();
             }
-            m_wake.wait(lock);
+            // Read under the mutex: a waker changes the count only after it
+            // changed the condition under the same mutex.
+            const std::uint32_t seen = m_wakeCount.load();
+            lock.unlock();
+            // Counted before the count is looked at again: either the waker
+            // sees this sleeper, or the sleep sees the changed count.
+            m_sleepers.fetch_add(1);
+            sleepWhile(m_wakeCount, seen);
+            m_sleepers.fetch_sub(1);
+            lock.lock();
         }
     } else if (!OMClock::isManual()) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);

@@ -1,0 +1,21 @@
+#include "oxf/internal/OMWaitQueue.h"
+
+#include <linux/futex.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <climits>
+
+static_assert(sizeof(std::atomic<std::uint32_t>) == sizeof(std::uint32_t), "the wake count is a plain futex word");
+
+void OMWaitQueue::sleepWhile(const std::atomic<std::uint32_t>& word, std::uint32_t seen)
+{
+    // The kernel compares the word with `seen` before it sleeps; a signal or
+    // a changed word ends the call, and the caller looks at its condition again.
+    syscall(SYS_futex, reinterpret_cast<const std::uint32_t*>(&word), FUTEX_WAIT_PRIVATE, seen, nullptr, nullptr, 0);
+}
+
+void OMWaitQueue::wakeSleepers(std::atomic<std::uint32_t>& word)
+{
+    syscall(SYS_futex, reinterpret_cast<std::uint32_t*>(&word), FUTEX_WAKE_PRIVATE, INT_MAX, nullptr, nullptr, 0);
+}
