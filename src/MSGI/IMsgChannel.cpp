@@ -8,6 +8,11 @@
 #include "TCSI/Assert.h"
 #include "TCSI/Trace.h"
 
+#include <algorithm>
+#include <mutex>
+#include <utility>
+#include <vector>
+
 namespace MSGI {
 
 namespace {
@@ -27,16 +32,37 @@ private:
     const IMsgChannel& m_channel;
 };
 
+// Every channel that exists, so that a reset reaches the last messages they
+// keep. Made by the first channel, so it outlives them all.
+struct SChannels {
+    std::mutex mutex;
+    std::vector<IMsgChannel*> list;
+};
+
+SChannels& channels()
+{
+    static SChannels all;
+    return all;
+}
+
 }  // namespace
 
 IMsgChannel::IMsgChannel(const char* name)
     : m_name(name), m_traceChannel(name != nullptr ? name : "???", kChannelDefaultLevel)
 {
     VXK_CHECK(name != nullptr, "IMsgChannel", 37);
+    SChannels& all = channels();
+    std::lock_guard<std::mutex> guard(all.mutex);
+    all.list.push_back(this);
 }
 
 IMsgChannel::~IMsgChannel()
 {
+    {
+        SChannels& all = channels();
+        std::lock_guard<std::mutex> guard(all.mutex);
+        all.list.erase(std::remove(all.list.begin(), all.list.end(), this), all.list.end());
+    }
     CLockOrderTrace::forget(*this);
 }
 
@@ -132,6 +158,26 @@ CMsgRef IMsgChannel::getLastMessage()
 {
     BTI::CMutexGuard guard(m_mutex);
     return m_lastMessage;
+}
+
+void IMsgChannel::forgetLastMessages()
+{
+    // Channels are statics of their message classes and go only at exit; the
+    // list's lock is not held while a channel's is taken, since a first send
+    // of a class may make its channel while another channel's lock is held.
+    std::vector<IMsgChannel*> list;
+    {
+        SChannels& all = channels();
+        std::lock_guard<std::mutex> guard(all.mutex);
+        list = all.list;
+    }
+    for (IMsgChannel* channel : list) {
+        CMsgRef last;
+        {
+            BTI::CMutexGuard guard(channel->m_mutex);
+            last = std::move(channel->m_lastMessage);
+        }
+    }
 }
 
 }  // namespace MSGI

@@ -48,6 +48,9 @@ public:
     std::size_t getSenderCount();
     // The last message sent, for classes that keep it; empty otherwise.
     CMsgRef getLastMessage();
+    // Lets go of the last message of every channel, as at program start
+    // (`resetMessageDelivery`).
+    static void forgetLastMessages();
 
     const char* getName() const { return m_name; }
     const TCSI::CTraceChannel& getTraceChannel() const { return m_traceChannel; }

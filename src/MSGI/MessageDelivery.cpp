@@ -1,6 +1,7 @@
 #include "MSGI/MessageDelivery.h"
 
 #include "MSGI/CMsgPreStartQueue.h"
+#include "MSGI/IMsgChannel.h"
 
 namespace MSGI {
 
@@ -17,6 +18,7 @@ bool isMessageDeliveryStarted()
 void resetMessageDelivery()
 {
     CMsgPreStartQueue::getInstance().reset();
+    IMsgChannel::forgetLastMessages();
 }
 
 }  // namespace MSGI

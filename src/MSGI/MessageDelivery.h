@@ -9,8 +9,9 @@ namespace MSGI {
 // calls find it empty.
 void startMessageDelivery();
 bool isMessageDeliveryStarted();
-// Back to the state at program start, dropping queued messages; for tests
-// that run several systems in one process.
+// Back to the state at program start, dropping queued messages and the last
+// message each channel keeps; for tests that run several systems in one
+// process.
 void resetMessageDelivery();
 
 }  // namespace MSGI

@@ -12,8 +12,6 @@
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
 
-#include <memory>
-
 namespace SWC {
 
 namespace {
@@ -22,7 +20,10 @@ constexpr const char* kSource = "CSwcLMSUpdater";
 // Added to the recorded length before it is compared with the cutting space.
 constexpr double kSegmentChangeMargin = 0.1;
 
-std::unique_ptr<CSwcLMSUpdater> g_instance;
+// Deleted by the controller that made it, never at exit: a start-up that
+// failed leaves it behind, and the channels its senders leave are statics
+// that may be gone by then.
+CSwcLMSUpdater* g_instance = nullptr;
 std::int32_t g_segmentChangeDelay = 1;
 
 bool holdsValue(const PARI::CParameterRef& parameter)
@@ -58,14 +59,15 @@ bool CSwcLMSUpdater::createInstance(OMThread* thread)
     if (g_instance != nullptr) {
         return false;
     }
-    g_instance = std::make_unique<CSwcLMSUpdater>(thread);
+    g_instance = new CSwcLMSUpdater(thread);
     g_instance->startBehavior();
     return true;
 }
 
 void CSwcLMSUpdater::destroyInstance()
 {
-    g_instance.reset();
+    delete g_instance;
+    g_instance = nullptr;
 }
 
 CSwcLMSUpdater* CSwcLMSUpdater::getInstance()
@@ -73,12 +75,12 @@ CSwcLMSUpdater* CSwcLMSUpdater::getInstance()
     if (g_instance == nullptr) {
         ::assertionFailed(kSource, 83);
     }
-    return g_instance.get();
+    return g_instance;
 }
 
 CSwcLMSUpdater* CSwcLMSUpdater::findInstance()
 {
-    return g_instance.get();
+    return g_instance;
 }
 
 std::int32_t CSwcLMSUpdater::getSegmentChangeDelay()

@@ -6,6 +6,7 @@
 #include "MSGI/CMsgValue.h"
 #include "MSGI/IMsgChannel.h"
 #include "MSGI/IMsgReceiverThread.h"
+#include "MSGI/MessageDelivery.h"
 #include "MSGI/evMSGIReceive.h"
 #include "TCSI/TraceTypes.h"
 #include "oxf/OMThread.h"
@@ -446,6 +447,30 @@ TEST_F(ChannelTest, keptLastMessage_livesUntilTheNextOneReplacesIt)
     ASSERT_TRUE(last);
     EXPECT_EQ(static_cast<const CMsgTSTKept&>(*last).getCount(), 2);
     EXPECT_FALSE(m_log.size());
+}
+
+// A reset goes back to the program's start, where no channel has sent
+// anything: a kept message of an earlier system is neither read as the
+// latest state nor holds its pool block.
+TEST_F(ChannelTest, keptLastMessage_isForgottenWhenDeliveryIsReset)
+{
+    CMsgTSTKept::CMsgTSTKeptSender sender;
+    MMU::CUntypedMemPool& pool = CMsgTSTKept::getClassPool();
+    sender.sendMsgTSTKept(1);
+    settle();
+    ASSERT_TRUE(CMsgTSTKept::getClassChannel().getLastMessage());
+    const std::uint32_t freeWithOneKept = pool.getFreeCount();
+
+    MSGI::resetMessageDelivery();
+    EXPECT_FALSE(CMsgTSTKept::getClassChannel().getLastMessage());
+    EXPECT_EQ(pool.getFreeCount(), freeWithOneKept + 1);
+
+    MSGI::startMessageDelivery();
+    sender.sendMsgTSTKept(2);
+    settle();
+    const MSGI::CMsgRef last = CMsgTSTKept::getClassChannel().getLastMessage();
+    ASSERT_TRUE(last);
+    EXPECT_EQ(static_cast<const CMsgTSTKept&>(*last).getCount(), 2);
 }
 
 TEST_F(ChannelTest, fullReceiverQueue_losesTheMessageForThatReceiverOnly)
