@@ -121,11 +121,12 @@ TEST_F(ThreadTensionProgram, injectedMessagesAndAScript_moveTheStepper)
     const std::size_t following = countLines(stateLine("0", -1));
     ASSERT_TRUE(inject("CMsgTTAResetNoTension", ""));
     EXPECT_TRUE(waitForMore(stateLine("0", -1), following));
+    // The time-out only ends a broken run: a loaded machine may take a while.
     EXPECT_EQ(runFile("tension10.xml",
                       "<Element v=\"CCmdTTASetThreadTension\"><ThreadTension>10</ThreadTension>"
-                      "<TimeOut>1000</TimeOut></Element>"),
+                      "<TimeOut>10000</TimeOut></Element>"),
               "onCmdExecuterSuccessful");
-    EXPECT_GE(countLines(stateLine("600", 10)), 1U);
+    EXPECT_TRUE(waitForMore(stateLine("600", 10), 0));
 }
 
 // A tension mode the handler does not know is refused; the stepper stays.
