@@ -353,9 +353,7 @@ std::optional<std::string> awaitDataExchangeReply(hostlink::CHostLinkClient& cli
         if (!message) {
             return std::nullopt;
         }
-        static_cast<void>(printDataExchange(client, *message));
-        const std::optional<hostlink::SAdxMessage> described = hostlink::describeAdx(*message);
-        if (!described || !hostlink::isAdxNotification(described->name)) {
+        if (!printDataExchange(client, *message)) {
             std::cout.flush();
             return message;
         }
