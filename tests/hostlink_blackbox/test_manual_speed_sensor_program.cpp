@@ -20,13 +20,9 @@ namespace hostlinkbb {
 namespace mssprogram {
 
 using testsupport::element;
+using testsupport::message;
 
 using Strings = std::vector<std::string>;
-
-std::string message(const std::string& type, const std::string& attributes)
-{
-    return element("CCmdMsg", "<Message TYPE=\"" + type + "\">" + attributes + "</Message>");
-}
 
 // The upper-shaft control's answer, here played by the host.
 std::string mssResult(int id, int state)

@@ -17,6 +17,7 @@ namespace {
 
 using testsupport::broadcast;
 using testsupport::element;
+using testsupport::mssSet;
 using testsupport::setItem;
 using testsupport::variant;
 
@@ -26,12 +27,6 @@ std::string loadByName(const std::string& name)
                    "<DeviceName>SEW_PC_CARD</DeviceName>"
                    "<ParamName>VXK_CATALOG_NODE_NAME</ParamName>" +
                        variant("ParamValue", 4, name));
-}
-
-std::string mssSet(int state, int value)
-{
-    return element("CCmdMsg", "<Message TYPE=\"CMsgMSSSet\"><State>" + std::to_string(state) + "</State><Value>" +
-                                  std::to_string(value) + "</Value></Message>");
 }
 
 constexpr const char* kRefused = " << LoadNewCombination >>  NOT allowed in running mode --> ignored!!!";

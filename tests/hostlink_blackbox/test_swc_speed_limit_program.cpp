@@ -13,17 +13,12 @@
 namespace hostlinkbb::sewing {
 namespace {
 
+using testsupport::mssSet;
+
 constexpr std::int32_t kMaxSpeed = 1;  // SEW_MAX_SPEED
 constexpr std::int32_t kLimit = 300;
 // The host's speed readings may overshoot the requested speed a little.
 constexpr std::int32_t kReadingTolerance = 6;
-
-// The manual speed sensor's request: state 0 stops, 1 starts at `value` percent.
-std::string speedRequest(int state, int value)
-{
-    return element("CCmdMsg", "<Message TYPE=\"CMsgMSSSet\"><State>" + std::to_string(state) + "</State><Value>" +
-                                  std::to_string(value) + "</Value></Message>");
-}
 
 // The speeds the upper-shaft control asked its moves for, in order.
 std::vector<std::int32_t> requestedSpeeds(const std::vector<std::string>& lines)
@@ -47,11 +42,11 @@ TEST_F(SwcSpeedLimitProgram, aPatternsSpeedLimitRestrictsTheShaft_aHalfSpeedStar
     ASSERT_EQ(runFile("foot.xml", prepareFoot()), "onCmdExecuterSuccessful");
     ASSERT_TRUE(loadCombination(seamMessage(zigzag(), longProperty(kMaxSpeed, 0, kLimit, 1200))));
     const std::size_t start = lineCount();
-    ASSERT_EQ(runFile("start.xml", setItem("FootControlSensor", "0.5") + speedRequest(0, 0) + speedRequest(1, 50)),
+    ASSERT_EQ(runFile("start.xml", setItem("FootControlSensor", "0.5") + mssSet(0, 0) + mssSet(1, 50)),
               "onCmdExecuterSuccessful");
     ASSERT_TRUE(listenUntil([this] { return speedReached(50); })) << ::testing::PrintToString(m_speeds);
     listen(2000);
-    ASSERT_EQ(runFile("stop.xml", speedRequest(0, 0)), "onCmdExecuterSuccessful");
+    ASSERT_EQ(runFile("stop.xml", mssSet(0, 0)), "onCmdExecuterSuccessful");
 
     const std::vector<std::int32_t> requested = requestedSpeeds(linesSince(start));
     ASSERT_FALSE(requested.empty());

@@ -26,17 +26,12 @@ namespace hostlinkbb {
 namespace {
 
 using testsupport::element;
+using testsupport::mssSet;
 using testsupport::setItem;
 
 std::string getControl(int type)
 {
     return element("CCmdUSCGetControl", "<ControlType>" + std::to_string(type) + "</ControlType>");
-}
-
-std::string mssSet(int state, int value)
-{
-    return element("CCmdMsg", "<Message TYPE=\"CMsgMSSSet\"><State>" + std::to_string(state) + "</State><Value>" +
-                                  std::to_string(value) + "</Value></Message>");
 }
 
 // The safety circuit's clock, which the foot control arms, runs.

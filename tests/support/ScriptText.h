@@ -1,5 +1,5 @@
-// Pieces of script files as the command executer reads them: a command element, a variant, a parameter broadcast
-// and a change of an operating item of the simulated panel.
+// Pieces of script files as the command executer reads them: a command element, a variant, a parameter broadcast,
+// a message sent, a change of an operating item of the simulated panel and a request of the manual speed sensor.
 #pragma once
 
 #include <string>
@@ -34,11 +34,23 @@ inline std::string broadcast(const std::string& name, int type, const std::strin
     return broadcast(name, type, value, value, value);
 }
 
+// A script command that sends a message of class `type` with its attributes written out.
+inline std::string message(const std::string& type, const std::string& attributes)
+{
+    return element("CCmdMsg", "<Message TYPE=\"" + type + "\">" + attributes + "</Message>");
+}
+
 // A script command that sets an item of the simulated panel.
 inline std::string setItem(const std::string& item, const std::string& value)
 {
-    return element("CCmdMsg", "<Message TYPE=\"CMsgPFEChangeItemValue\"><itemId>" + item + "</itemId><value>" + value +
-                                  "</value></Message>");
+    return message("CMsgPFEChangeItemValue", "<itemId>" + item + "</itemId><value>" + value + "</value>");
+}
+
+// The manual speed sensor's request: state 0 stops, 1 starts at `value` percent.
+inline std::string mssSet(int state, int value)
+{
+    return message("CMsgMSSSet",
+                   "<State>" + std::to_string(state) + "</State><Value>" + std::to_string(value) + "</Value>");
 }
 
 }  // namespace testsupport
