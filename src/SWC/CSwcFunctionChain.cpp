@@ -31,18 +31,9 @@ constexpr std::int32_t kLayerTemp = 2;
 
 }  // namespace
 
-bool holdsParameterValue(const PARI::CParameterRef& parameter)
-{
-    if (parameter.isNull()) {
-        return false;
-    }
-    const PARI::CVariant* value = parameter->getValue();
-    return value != nullptr && !value->isNull();
-}
-
 bool parameterIsTrue(const PARI::CParameterRef& parameter)
 {
-    return holdsParameterValue(parameter) && parameter->getValue()->getBool();
+    return PARI::isParameterValueSet(parameter) && parameter->getValue()->getBool();
 }
 
 CSwcFunctionChain::CSwcFunctionChain(ISewingController* controller, OMThread* thread, const char* name)
@@ -125,7 +116,7 @@ void CSwcFunctionChain::closeFunctionChain()
         }
     }
     const PARI::CParameterRef current = readElementParameter(kSewInsertSecuringStitches, -1);
-    if (holdsParameterValue(current)) {
+    if (PARI::isParameterValueSet(current)) {
         m_controller->applyParameter(current);
     }
 }

@@ -75,8 +75,7 @@ private:
     const char* m_name;
 };
 
-// Parameter helpers of the chains.
-bool holdsParameterValue(const PARI::CParameterRef& parameter);
+// Parameter helper of the chains.
 // False for a missing parameter or one without a value.
 bool parameterIsTrue(const PARI::CParameterRef& parameter);
 

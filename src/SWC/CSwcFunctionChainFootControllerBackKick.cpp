@@ -73,7 +73,7 @@ void CSwcFunctionChainFootControllerBackKick::observeZrgSecuring(bool observe)
 bool CSwcFunctionChainFootControllerBackKick::insertSecuringStitchesOnBackKick()
 {
     const PARI::CParameterRef mode = PARI::getParameter(kSewSecuringStitchModeOnBackKick);
-    if (!holdsParameterValue(mode) || mode->getValue()->getLong() == 0) {
+    if (!PARI::isParameterValueSet(mode) || mode->getValue()->getLong() == 0) {
         return false;
     }
     m_controller->insertSecuringStitches(mode, 1, 1);

@@ -133,7 +133,7 @@ bool CSwcFunctionChainSecuring::openFunctionChain(std::int32_t startIndex)
             }
         }
         const PARI::CParameterRef securing = readElementParameter(kSewInsertSecuringStitches, element);
-        if (holdsParameterValue(securing)) {
+        if (PARI::isParameterValueSet(securing)) {
             m_savedSecuringValue = securing->getValue()->getBool();
             m_savedElementIndex = element;
             writeElementParameter(CSWCHelper::makeBoolParameter(kSewInsertSecuringStitches, true), element);

@@ -26,11 +26,6 @@ constexpr double kSegmentChangeMargin = 0.1;
 CSwcLMSUpdater* g_instance = nullptr;
 std::int32_t g_segmentChangeDelay = 1;
 
-bool holdsValue(const PARI::CParameterRef& parameter)
-{
-    return PARI::isParameterValueSet(parameter);
-}
-
 }  // namespace
 
 CSwcLMSUpdater::CSwcLMSUpdater(OMThread* thread)
@@ -156,7 +151,7 @@ bool CSwcLMSUpdater::accumulate(const PARI::CParameterRef& length, double& sum)
     }
     const PARI::CParameterRef recorded =
         usp->getControlLinkParameter(length->getId(), recordPattern, recordSegment, -1);
-    if (!holdsValue(recorded)) {
+    if (!PARI::isParameterValueSet(recorded)) {
         return false;
     }
     if (recorded->getId() != length->getId()) {
@@ -165,7 +160,7 @@ bool CSwcLMSUpdater::accumulate(const PARI::CParameterRef& length, double& sum)
     }
     PARI::CParameterRef total;
     CSWCHelper::addParameterValues(total, recorded, length, false);
-    if (!holdsValue(total)) {
+    if (!PARI::isParameterValueSet(total)) {
         return false;
     }
     USPI::CElementAddress address;
@@ -188,7 +183,7 @@ void CSwcLMSUpdater::requestSegmentChangeIfReached(double recorded)
     USPI::IUniversalSewingProcessor* usp = CSWCHelper::getProcessor();
     const PARI::CParameterRef cuttingSpace =
         usp->getControlLinkParameter(Param::SEW_PATTERN_CUTTING_SPACE_LENGTH, -1, -1, -1);
-    if (!holdsValue(cuttingSpace) || !CSWCHelper::isValueAllowed(allowed)) {
+    if (!PARI::isParameterValueSet(cuttingSpace) || !CSWCHelper::isValueAllowed(allowed)) {
         return;
     }
     const double cutting = cuttingSpace->getValue()->getDouble();
