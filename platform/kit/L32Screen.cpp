@@ -128,15 +128,12 @@ void L32Screen::line(int x1, int y1, int x2, int y2, PegColor color, int width, 
         return;
     }
     // Bresenham; each point is a square pen of the line's width. A pen of
-    // one pixel is set here directly: long track lines are mostly that.
-    const PegRect& clip = getClip();
-    const bool blended = blend && (color >> 24) != 0;
+    // one pixel is one span of one pixel: long track lines are mostly that.
     const auto plot = [&](int x, int y) {
         if (width > 1) {
             fillRect(x - before, y - before, x + after, y + after, color, blend);
-        } else if (clip.contains(x, y)) {
-            PegColor& pixel = m_drawRows[static_cast<std::size_t>(y) * m_stride + x];
-            pixel = blended ? blendPixel(pixel, color) : color & kRgbMask;
+        } else {
+            paintSpan(y, x, x, color, blend);
         }
     };
     const int dx = std::abs(x2 - x1);

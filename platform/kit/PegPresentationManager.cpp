@@ -105,15 +105,7 @@ int PegPresentationManager::message(const PegMessage& message)
 
 void PegPresentationManager::redraw()
 {
-    L32Screen* const shown = screen();
-    if (shown == nullptr || shown->getInvalidCount() == 0) {
-        return;
-    }
-    const PegRect invalid = shown->getInvalidRect();
-    shown->beginDraw();
-    shown->setClip(invalid);
-    draw(invalid);
-    shown->endDraw();
+    redraw(std::span<const PegRect>());
 }
 
 void PegPresentationManager::redraw(std::span<const PegRect> parts)

@@ -114,21 +114,25 @@ PegRect CSimFabricObserver::CChangedMarks::changedIn(const UIF::CUIFWidget& widg
     return SFrame(area, widget.userValue()).pixelsOf(m_extent, area);
 }
 
-CSimFabricObserver::SExtent CSimFabricObserver::trackExtent() const
+template <typename Visit> void CSimFabricObserver::walkTrack(const Visit& visit) const
 {
-    // The same sums as the drawing, so the same points.
-    SExtent extent;
     if (m_track.empty()) {
-        return extent;
+        return;
     }
-    extent.add(m_track.front().y, 0.0f);
+    visit(m_track.front().y, 0.0f);
     float sumX = 0.0f;
     float sumZ = 0.0f;
     for (std::size_t i = 1; i < m_track.size(); ++i) {
         sumX += m_track[i - 1].x;
         sumZ += m_track[i - 1].z;
-        extent.add(m_track[i].y + sumX, sumZ);
+        visit(m_track[i].y + sumX, sumZ);
     }
+}
+
+CSimFabricObserver::SExtent CSimFabricObserver::trackExtent() const
+{
+    SExtent extent;
+    walkTrack([&extent](float u, float v) { extent.add(u, v); });
     return extent;
 }
 
@@ -462,27 +466,23 @@ void CSimFabricObserver::draw(PegThing* widget, float scale) const
     const int needleY = frame.needleY;
     const auto pixel = [](float value) { return static_cast<int>(value); };
 
-    if (!m_track.empty()) {
-        float sumX = 0.0f;
-        float sumZ = 0.0f;
-        float prevX = centreX + scale * m_track.front().y;
-        float prevY = static_cast<float>(needleY);
-        for (std::size_t i = 1; i < m_track.size(); ++i) {
-            sumX += m_track[i - 1].x;
-            sumZ += m_track[i - 1].z;
-            const float pointX = centreX + scale * (m_track[i].y + sumX);
-            const float pointY = static_cast<float>(needleY) - scale * sumZ;
-            // Segments wholly outside the area are skipped, and so are those
-            // wholly outside the clip: none of their pixels would change.
-            if ((area.contains(pixel(prevX), pixel(prevY)) || area.contains(pixel(pointX), pixel(pointY))) &&
-                touches(clip, pixel(prevX), pixel(prevY), pixel(pointX), pixel(pointY))) {
-                screen->line(pixel(prevX), pixel(prevY), pixel(pointX), pixel(pointY), pegRgb(255, 255, 255), 1);
-                dot(*screen, pixel(prevX), pixel(prevY));
-            }
-            prevX = pointX;
-            prevY = pointY;
+    bool first = true;
+    float prevX = 0.0f;
+    float prevY = 0.0f;
+    walkTrack([&](float u, float v) {
+        const float pointX = centreX + scale * u;
+        const float pointY = static_cast<float>(needleY) - scale * v;
+        // Segments wholly outside the area are skipped, and so are those
+        // wholly outside the clip: none of their pixels would change.
+        if (!first && (area.contains(pixel(prevX), pixel(prevY)) || area.contains(pixel(pointX), pixel(pointY))) &&
+            touches(clip, pixel(prevX), pixel(prevY), pixel(pointX), pixel(pointY))) {
+            screen->line(pixel(prevX), pixel(prevY), pixel(pointX), pixel(pointY), pegRgb(255, 255, 255), 1);
+            dot(*screen, pixel(prevX), pixel(prevY));
         }
-    }
+        first = false;
+        prevX = pointX;
+        prevY = pointY;
+    });
     const float needleX = centreX + scale * static_cast<float>(m_needlePosition);
     if (!m_track.empty()) {
         const float firstX = centreX + scale * m_track.front().y;

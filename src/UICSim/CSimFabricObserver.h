@@ -206,6 +206,9 @@ private:
     };
 
     void notifyFabric(bool trackMoved);
+    // Calls `visit(u, v)` for each stitch point, newest first, where the
+    // drawing puts it (`SExtent`'s units).
+    template <typename Visit> void walkTrack(const Visit& visit) const;
     // Adds `delta` to the newest point (x or z), or starts the track with it.
     void shiftNewest(float SStitchPoint::*axis, float delta);
 

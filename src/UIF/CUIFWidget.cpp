@@ -46,7 +46,6 @@ template <typename T, typename Run> void runEach(const std::vector<T*>& list, Ru
 }  // namespace
 
 PegRect CUIFWidget::s_dirty{};
-bool CUIFWidget::s_dirtyFlag{false};
 std::array<PegRect, CUIFWidget::kMaxDirtyRects> CUIFWidget::s_dirtyRects{};
 std::size_t CUIFWidget::s_dirtyCount{0};
 IUIFWidgetStyler* CUIFWidget::s_styler{nullptr};
@@ -535,7 +534,7 @@ void CUIFWidget::refresh(bool immediate)
     if (!isShown() || !isVisible()) {
         return;
     }
-    if (immediate && !s_dirtyFlag) {
+    if (immediate && !hasDirtyRect()) {
         L32Screen* const shownOn = screen();
         PegPresentationManager* const root = presentation();
         if (shownOn != nullptr && root != nullptr) {
@@ -1067,8 +1066,7 @@ void CUIFWidget::addDirtyRect(const PegRect& rect)
     if (rect.isEmpty()) {
         return;
     }
-    s_dirty = s_dirtyFlag ? s_dirty.unite(rect) : rect;
-    s_dirtyFlag = true;
+    s_dirty = hasDirtyRect() ? s_dirty.unite(rect) : rect;
     // Changes far apart (a needle mark and a gauge across the panel) stay
     // apart: one rectangle around both would redraw everything between them.
     // A rectangle that costs no more pixels joined than apart is joined, and
@@ -1103,10 +1101,9 @@ void CUIFWidget::addDirtyRect(const PegRect& rect)
 
 void CUIFWidget::redrawDirtyRegion()
 {
-    if (!s_dirtyFlag) {
+    if (!hasDirtyRect()) {
         return;
     }
-    s_dirtyFlag = false;
     // A copy: drawing may already add to the next region.
     const std::array<PegRect, kMaxDirtyRects> parts = s_dirtyRects;
     const std::size_t count = s_dirtyCount;

@@ -190,7 +190,7 @@ public:
     static constexpr std::size_t kMaxDirtyRects = 4;
     static void addDirtyRect(const PegRect& rect);
     static void redrawDirtyRegion();
-    static bool hasDirtyRect() { return s_dirtyFlag; }
+    static bool hasDirtyRect() { return s_dirtyCount != 0; }
     // The rectangle around all that waits to be redrawn.
     static const PegRect& dirtyRect() { return s_dirty; }
     // What waits, as up to `kMaxDirtyRects` rectangles, drawn each on its
@@ -261,7 +261,6 @@ private:
     const PegBitmap* m_snapshot{nullptr};
 
     static PegRect s_dirty;
-    static bool s_dirtyFlag;
     static std::array<PegRect, kMaxDirtyRects> s_dirtyRects;
     static std::size_t s_dirtyCount;
     static IUIFWidgetStyler* s_styler;
