@@ -465,9 +465,12 @@ bool CModeController::handleInMode(CModeControllerState& state, const OMEvent& e
         const std::int32_t runMode = request.getRunMode();
         const std::int32_t subMode = request.getSubMode();
         const bool samePair = runMode == m_runMode && subMode == m_subMode;
-        // A mode that no subsystem serves is refused like one the white list
-        // forbids, whatever list the data directory holds.
-        const bool listed = SYMI::isServedRunMode(runMode) && m_whiteList.isAllowed(m_runMode, runMode);
+        // A mode that no subsystem serves, or a sub-mode outside the table
+        // (such as the placeholder of the current-mode store before the
+        // first announcement), is refused like one the white list forbids,
+        // whatever list the data directory holds.
+        const bool known = SYMI::isServedRunMode(runMode) && subMode >= 0 && subMode < SYMI::kSubModeCount;
+        const bool listed = known && m_whiteList.isAllowed(m_runMode, runMode);
         if (m_lockCount == 0 && !samePair && listed) {
             m_stack.push({m_runMode, m_subMode});
             state.goTo(m_okForModeChange);

@@ -47,6 +47,10 @@ bool CCmdMACChangeSystemMode::resolveTargetMode(std::int32_t baseRunMode, std::i
             traceText("SubMode: " + m_subMode + " is not valid SubMode!", TCSI::kError);
             valid = false;
         }
+    } else if (subMode < 0 || subMode >= SYMI::kSubModeCount) {
+        // Before the first announcement the store holds no mode to keep.
+        traceText("SubMode: the current SubMode is not known yet!", TCSI::kError);
+        valid = false;
     }
     return valid;
 }

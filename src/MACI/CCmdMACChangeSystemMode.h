@@ -18,7 +18,8 @@ class CChangeModeReceiver;
 // current pair, and otherwise on the announcement of the target. A refusal
 // of the target starts the retries: the request is sent again every 200 ms,
 // ten requests in all, and the command fails 200 ms after the last one. A
-// name that is none fails the command before anything is sent.
+// name that is none fails the command before anything is sent, and so does a
+// kept sub-mode while no mode has been announced yet.
 // A refusal is matched with the pair the command last asked for: with a kept
 // part, the current pair may have changed between the request and its
 // refusal (a change that was in progress ended), and the refusal of the

@@ -286,6 +286,23 @@ TEST_F(MacCommands, changeSystemMode_withTwoInvalidNames_tracesBothAndFailsWitho
     EXPECT_TRUE(m_log->take().empty());
 }
 
+// Before the first announcement the store holds no mode: a kept sub-mode
+// cannot be resolved, so the command fails without asking for a pair.
+TEST_F(MacCommands, changeSystemMode_keptSubModeBeforeTheFirstAnnouncement_failsWithoutSending)
+{
+    MACI::CMsgMACSystemModeChanged::resetCurrentSystemMode();
+    for (const std::string& script : {changeMode("Sewing", ""), changeMode("Service", "*")}) {
+        beginTrace();
+        EXPECT_EQ(runScript(makeScript({script})), "failed") << script;
+        const std::string trace = takeTrace();
+        EXPECT_NE(trace.find("CCmdMACChangeSystemMode: SubMode: the current SubMode is not known yet!"),
+                  std::string::npos)
+            << trace;
+    }
+    EXPECT_EQ(runScript(makeScript({changeMode("Sewing", "Idle")})), "running");
+    EXPECT_EQ(m_log->take(), (Strings{"change 0,1"}));
+}
+
 TEST_F(MacCommands, changeToPreviousMode_succeedsOnAnyAnnouncement_failsOnTheRefusalWithoutPair)
 {
     struct Case {

@@ -252,6 +252,36 @@ TEST_F(ModeController, ARunModeNoSubsystemServesIsRefusedWhateverTheWhiteList)
     EXPECT_EQ(m_client->take(), (Strings{"changed 2,0"}));
 }
 
+// A sub-mode outside the table (the current-mode store's placeholder 207
+// among them) is refused with the Error line and never entered.
+TEST_F(ModeController, ASubModeOutsideTheTableIsRefusedAndNeverEntered)
+{
+    allowAll();
+    startIn(0, 0);
+    const struct {
+        std::int32_t runMode;
+        std::int32_t subMode;
+        const char* line;
+    } cases[] = {
+        {0, SYMI::kSubModeCount, "MAC/Error/Default> Mode change from 'Sewing' to 'Sewing::LAST_SUBMODE' is not allowed!"},
+        {0, -1, "MAC/Error/Default> Mode change from 'Sewing' to 'Sewing::LAST_SUBMODE' is not allowed!"},
+        {1, 1000, "MAC/Error/Default> Mode change from 'Sewing' to 'Embroidery::LAST_SUBMODE' is not allowed!"},
+    };
+    for (const auto& item : cases) {
+        testing::internal::CaptureStdout();
+        request(item.runMode, item.subMode);
+        const std::string output = testing::internal::GetCapturedStdout();
+        EXPECT_NE(output.find(item.line), std::string::npos) << output;
+        EXPECT_EQ(m_client->take(),
+                  (Strings{"not set " + std::to_string(item.runMode) + "," + std::to_string(item.subMode)}));
+        EXPECT_TRUE(m_system.take().empty()) << item.subMode;
+        EXPECT_EQ(m_controller->getSubMode(), 0);
+    }
+    EXPECT_TRUE(m_controller->getStack().isEmpty());
+    request(0, SYMI::kSubModeCount - 1);
+    EXPECT_EQ(m_system.take(), (Strings{"change 0," + std::to_string(SYMI::kSubModeCount - 1)}));
+}
+
 TEST_F(ModeController, TheCurrentPairIsAnsweredAtOnceWithoutAChange)
 {
     allowAll();
