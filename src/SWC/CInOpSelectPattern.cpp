@@ -9,8 +9,6 @@
 #include "TCSI/COutsideDoor.h"
 #include "TCSI/ModuleChannels.h"
 
-#include <string>
-
 namespace SWC {
 
 namespace {
@@ -38,7 +36,10 @@ bool CInOpSelectPattern::notifyChange(const PARI::CParameterRef& parameter)
         return false;
     }
     const std::int32_t pattern = parameter->getValue()->getLong();
-    if (!isPatternOfCombination(pattern)) {
+    // The processor publishes the current pattern index with the last
+    // pattern of the combination as its maximum.
+    if (!isPublishedIndex(selectionDoor(), Param::SEW_ELEMENT_PATTERN_INDEX, "pattern", "no combination is loaded",
+                          pattern)) {
         return false;
     }
     m_controller->selectPatternForAxes(1);
@@ -50,27 +51,6 @@ bool CInOpSelectPattern::notifyChange(const PARI::CParameterRef& parameter)
     if (CStitchManager* stitchManager = m_controller->getStitchManager(); stitchManager != nullptr) {
         stitchManager->enterEditing();
         stitchManager->validateSelection();
-    }
-    return true;
-}
-
-bool CInOpSelectPattern::isPatternOfCombination(std::int32_t pattern)
-{
-    // The processor publishes the current pattern index with the last
-    // pattern of the combination as its maximum.
-    const PARI::CParameterRef current = readStateOutput(Param::SEW_ELEMENT_PATTERN_INDEX);
-    const PARI::CVariant* min = current.isNull() ? nullptr : current->getMin();
-    const PARI::CVariant* max = current.isNull() ? nullptr : current->getMax();
-    if (max == nullptr || !max->isScalar()) {
-        selectionDoor().refuse("pattern " + std::to_string(pattern) + ": no combination is loaded");
-        return false;
-    }
-    const std::int32_t low = min != nullptr && min->isScalar() ? min->getLong() : 0;
-    const std::int32_t high = max->getLong();
-    if (pattern < low || pattern > high) {
-        selectionDoor().refuse("pattern " + std::to_string(pattern) + " is not in " + std::to_string(low) + ".." +
-                               std::to_string(high));
-        return false;
     }
     return true;
 }

@@ -20,9 +20,6 @@ public:
     bool notifyChange(const PARI::CParameterRef& parameter) override;
 
 private:
-    // Within the limits of the published pattern index; otherwise refused.
-    bool isPatternOfCombination(std::int32_t pattern);
-
     CSwcCombinationStarter* m_starter;
 };
 

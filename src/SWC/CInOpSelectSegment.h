@@ -8,7 +8,9 @@ namespace SWC {
 class CSwcCombinationStarter;
 
 // Restarts sewing at the requested segment of the pattern the processor
-// reports as current; the request is not written into the combination.
+// reports as current; the request is not written into the combination. The
+// index comes from outside: one that is no number or names no segment of
+// the current pattern is refused with an Error line.
 class CInOpSelectSegment : public CInOperation {
 public:
     explicit CInOpSelectSegment(ISewingController* controller);

@@ -10,8 +10,10 @@
 #include "PARI/CCurrentValueTable.h"
 #include "PARI/CVariant.h"
 #include "TCSI/Assert.h"
+#include "TCSI/COutsideDoor.h"
 
 #include <algorithm>
+#include <string>
 
 namespace SWC {
 
@@ -163,6 +165,26 @@ void CInOperation::resetNeedlePositionCorrection()
     if (!m_controller->isMachineRunning()) {
         m_controller->setNeedlePositionCorrected(false);
     }
+}
+
+bool CInOperation::isPublishedIndex(TCSI::COutsideDoor& door, std::int32_t paramId, const char* what,
+                                    const char* missing, std::int32_t index)
+{
+    const PARI::CParameterRef current = readStateOutput(paramId);
+    const PARI::CVariant* min = current.isNull() ? nullptr : current->getMin();
+    const PARI::CVariant* max = current.isNull() ? nullptr : current->getMax();
+    if (max == nullptr || !max->isScalar()) {
+        door.refuse(std::string(what) + " " + std::to_string(index) + ": " + missing);
+        return false;
+    }
+    const std::int32_t low = min != nullptr && min->isScalar() ? min->getLong() : 0;
+    const std::int32_t high = max->getLong();
+    if (index < low || index > high) {
+        door.refuse(std::string(what) + " " + std::to_string(index) + " is not in " + std::to_string(low) + ".." +
+                    std::to_string(high));
+        return false;
+    }
+    return true;
 }
 
 }  // namespace SWC

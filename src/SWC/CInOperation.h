@@ -12,6 +12,10 @@ namespace PARI {
 class IParameterSet;
 }
 
+namespace TCSI {
+class COutsideDoor;
+}
+
 namespace SWC {
 
 class CSwcFunctionChainSecuring;
@@ -58,6 +62,13 @@ protected:
     PARI::CParameterRef readPattern(std::int32_t paramId, std::int32_t pattern);
     // Into the pattern itself, TEMP, observers and elements told, forced.
     bool writeAtPattern(const PARI::CParameterRef& parameter, std::int32_t pattern);
+    // Whether `index`, asked for from outside, lies within the limits the
+    // processor publishes with the state output `paramId` (the current
+    // element's index, the last element as its maximum). Otherwise the
+    // door's refusal line: "<what> <index> is not in <min>..<max>", or
+    // "<what> <index>: <missing>" while nothing is published.
+    bool isPublishedIndex(TCSI::COutsideDoor& door, std::int32_t paramId, const char* what, const char* missing,
+                          std::int32_t index);
 };
 
 }  // namespace SWC

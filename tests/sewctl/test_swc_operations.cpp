@@ -52,6 +52,13 @@ PARI::CParameterRef patternIndex(std::int32_t value, std::int32_t last)
 
 // Registry
 
+// The segment index as the processor publishes it: -1 up to the current pattern's last segment.
+PARI::CParameterRef segmentIndex(std::int32_t value, std::int32_t last)
+{
+    return makeParameter(SEW_ELEMENT_SEGMENT_INDEX, new PARI::CVariant(value), new PARI::CVariant(-1),
+                         new PARI::CVariant(last));
+}
+
 TEST_F(SwcOperationsTest, dispatch_anUnboundIdReachesTheGenericOutOperation_whichPublishesIt)
 {
     for (std::int32_t id : {SEW_PATTERN_OVERALL_WIDTH, kUnboundFloatId}) {
@@ -495,6 +502,7 @@ TEST_F(SwcOperationsTest, countDown_neverStoresBelowOne_exceptOnTheFirstActionOf
 TEST_F(SwcOperationsTest, selection_patternAndSegmentRestartTheStarter_repeatCountsAreWrittenUnchanged)
 {
     m_processor.outputs[SEW_ELEMENT_PATTERN_INDEX] = patternIndex(2, 3);
+    m_processor.outputs[SEW_ELEMENT_SEGMENT_INDEX] = segmentIndex(0, 1);
     run([&] {
         PARI::CParameterObserverRegistry& requests = operations().getChangeRequests();
         requests.notifyChangeRequest(longParameter(SEW_ELEMENT_PATTERN_INDEX, 3));
@@ -536,6 +544,39 @@ TEST_F(SwcOperationsTest, selectPattern_anIndexThatIsNoNumberOrNamesNoPattern_is
     for (std::int32_t pattern : {0, 3}) {
         run([&] { in(EIn::SelectPattern).notifyChange(longParameter(SEW_ELEMENT_PATTERN_INDEX, pattern)); });
         EXPECT_EQ(m_calls.take().at(1), "restartAt " + std::to_string(pattern) + " -1 -1 0");
+    }
+}
+
+TEST_F(SwcOperationsTest, selectSegment_anIndexThatIsNoNumberOrNamesNoSegment_isRefusedWithALine)
+{
+    struct SCase {
+        const char* what;
+        PARI::CVariant* request;
+        PARI::CParameterRef published;
+    };
+    const SCase cases[] = {
+        {"beyond the last", new PARI::CVariant(3), segmentIndex(0, 2)},
+        {"below the first", new PARI::CVariant(-2), segmentIndex(0, 2)},
+        {"far beyond", new PARI::CVariant(2147483647), segmentIndex(0, 2)},
+        {"far below", new PARI::CVariant(-2147483647 - 1), segmentIndex(0, 2)},
+        {"no number", new PARI::CVariant("1"), segmentIndex(0, 2)},
+        {"no pattern", new PARI::CVariant(0), longParameter(SEW_ELEMENT_SEGMENT_INDEX, -1)},
+    };
+    m_processor.outputs[SEW_ELEMENT_PATTERN_INDEX] = patternIndex(1, 3);
+    for (const SCase& c : cases) {
+        m_processor.outputs[SEW_ELEMENT_SEGMENT_INDEX] = c.published;
+        run([&] { in(EIn::SelectSegment).notifyChange(makeParameter(SEW_ELEMENT_SEGMENT_INDEX, c.request)); });
+        EXPECT_EQ(m_calls.take(), Lines{}) << c.what;
+    }
+    EXPECT_EQ(
+        m_trace.countLines(TCSI::Channel::SWC, TCSI::kError, "Segment selection refused: segment 3 is not in -1..2"),
+        1U);
+    EXPECT_TRUE(assertions().empty());
+    // The first and last segments of the current pattern are selected.
+    m_processor.outputs[SEW_ELEMENT_SEGMENT_INDEX] = segmentIndex(1, 2);
+    for (std::int32_t segment : {0, 2}) {
+        run([&] { in(EIn::SelectSegment).notifyChange(longParameter(SEW_ELEMENT_SEGMENT_INDEX, segment)); });
+        EXPECT_EQ(m_calls.take(), Lines{"restartAt 1 " + std::to_string(segment) + " -1 0"});
     }
 }
 
