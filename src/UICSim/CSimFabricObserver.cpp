@@ -464,7 +464,14 @@ void CSimFabricObserver::draw(PegThing* widget, float scale) const
     const SFrame frame(area, scale);
     const float centreX = frame.centreX;
     const int needleY = frame.needleY;
-    const auto pixel = [](float value) { return static_cast<int>(value); };
+    // Reported positions are not checked: one that is not a number or lies
+    // far off (a broken report, a long drag) is held far beyond any area yet
+    // well inside `int`, so it converts soundly and the lines to it stay
+    // short enough to walk; points near the area keep their pixels.
+    const auto pixel = [](float value) {
+        constexpr float kFar = 65536.0f;
+        return std::isnan(value) ? -static_cast<int>(kFar) : static_cast<int>(std::clamp(value, -kFar, kFar));
+    };
 
     bool first = true;
     float prevX = 0.0f;

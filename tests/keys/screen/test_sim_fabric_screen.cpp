@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -151,6 +152,61 @@ TEST_F(SimFabricScreenTest, panelWithoutUserValue_drawsAtScaleNine)
     const int stride = m_screen.getStride();
     EXPECT_EQ(pixels[131 * stride + 71] & 0xFFFFFF, pegRgb(0, 255, 0) & 0xFFFFFF);
     EXPECT_NE(pixels[131 * stride + 62] & 0xFFFFFF, pegRgb(0, 255, 0) & 0xFFFFFF);
+}
+
+// Positions that are not numbers or lie far off are drawn without overflow:
+// the needle's line runs to the area's edge, and the picture comes back
+// exactly when the needle returns.
+TEST_F(SimFabricScreenTest, positionsThatAreNoNumberOrFarOff_drawWithinTheArea)
+{
+    sewTenStitches();
+    UIF::CUIFPanel panel(5, 5, 116, 190);
+    panel.setUserValue(4.0f);
+    L32Screen before(m_screen.getRect());
+    redrawPart(before, panel, panel.getRect());
+    // The needle's green line runs on the needle row (131) from the newest
+    // point to the needle: to the area's right edge (120) or left edge (5).
+    const struct {
+        double position;
+        bool right;
+    } cases[] = {
+        {1e30, true},
+        {3e9, true},
+        {std::numeric_limits<double>::infinity(), true},
+        {-1e30, false},
+        {-std::numeric_limits<double>::infinity(), false},
+        {std::numeric_limits<double>::quiet_NaN(), false},
+    };
+    const PegColor green = pegRgb(0, 255, 0) & 0xFFFFFF;
+    for (const auto& item : cases) {
+        report("NeedlePosition", item.position);
+        L32Screen screen(m_screen.getRect());
+        redrawPart(screen, panel, panel.getRect());
+        EXPECT_EQ((screen.getPixel(120, 131) & 0xFFFFFF) == green, item.right) << item.position;
+        EXPECT_EQ((screen.getPixel(5, 131) & 0xFFFFFF) == green, !item.right) << item.position;
+    }
+    report("NeedlePosition", 3.0);
+    L32Screen after(m_screen.getRect());
+    redrawPart(after, panel, panel.getRect());
+    const auto pixelsOf = [&panel](L32Screen& screen) {
+        std::vector<PegColor> pixels;
+        const PegRect& area = panel.getRect();
+        for (int y = area.top; y <= area.bottom; ++y) {
+            for (int x = area.left; x <= area.right; ++x) {
+                pixels.push_back(screen.getPixel(x, y));
+            }
+        }
+        return pixels;
+    };
+    EXPECT_EQ(pixelsOf(after), pixelsOf(before));
+    // A stitch whose feed lies far off: the segment to it ends at the held point.
+    report("NeedleBar", 0.0);
+    report("NeedleBar", 1.0);
+    report("FeedDogXPosition", 1e30);
+    report("NeedleBar", 0.0);
+    L32Screen farStitch(m_screen.getRect());
+    redrawPart(farStitch, panel, panel.getRect());
+    EXPECT_NE(pixelsOf(farStitch), pixelsOf(before));
 }
 
 // Each step changes the fabric; redrawing only what the model reports
