@@ -104,6 +104,8 @@ CSewingController::CSewingController(const std::string& name, CStitchManager* st
     m_publicSet = std::make_unique<PARI::CPublicParamSetPacker>(m_name);
     m_configuration = std::make_unique<CSwcConfiguration>(m_thread);
     m_errorHandler = std::make_unique<CSwcErrorHandler>();
+    // The axes are shared by every controller; the last one to go takes them.
+    CSwcAxisServer::hold();
     // The component's one length-measurement updater, made and destroyed by the first controller.
     m_ownsLmsUpdater = CSwcLMSUpdater::createInstance(m_thread);
     m_starter = addPart(m_factory->createCombinationStarter(this, m_thread));
@@ -167,7 +169,7 @@ CSewingController::~CSewingController()
         delete part;
     }
     m_parts.clear();
-    CSwcAxisServer::destroyInstance();
+    CSwcAxisServer::release();
     // Unregistered while the key-code handler still exists; the handlers go
     // after it, so it never holds a callback that is gone.
     if (m_steps != nullptr && CSwcVirtualFunctionSteps::isActive(EStep::FunctionChainSecuring)) {

@@ -15,6 +15,7 @@
 #include "TCSI/Trace.h"
 #include "TCSI/TraceTypes.h"
 
+#include <atomic>
 #include <string>
 
 namespace SWC {
@@ -25,6 +26,8 @@ namespace {
 // Not a static object: one left at the end of the program would remove its
 // senders from their channels after the OS services they lock with are gone.
 CSwcAxisServer* g_server = nullptr;
+// The living sewing controllers; controllers may live on different threads.
+std::atomic<int> g_holders{0};
 
 }  // namespace
 
@@ -45,6 +48,18 @@ void CSwcAxisServer::destroyInstance()
 {
     delete g_server;
     g_server = nullptr;
+}
+
+void CSwcAxisServer::hold()
+{
+    g_holders.fetch_add(1);
+}
+
+void CSwcAxisServer::release()
+{
+    if (g_holders.fetch_sub(1) == 1) {
+        destroyInstance();
+    }
 }
 
 template <typename Axis> Axis* CSwcAxisServer::add(const char* name)

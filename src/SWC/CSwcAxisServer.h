@@ -18,9 +18,10 @@ class CSwcAxisZRG;
 class CSwcLogicalAxis;
 
 // Made on first use on the sewing controller's thread, which every axis
-// operation runs on; the controller destroys it with itself, and one still
-// there when the program ends is left (its senders must not outlive the OS
-// services). Each axis is
+// operation runs on. Every sewing controller holds it while it lives
+// (`hold`, `release`): the last holder to go destroys it, so one controller
+// never takes the axes from another. One still there when the program ends
+// is left (its senders must not outlive the OS services). Each axis is
 // named after its class. The regular roles are assigned at construction.
 // This holder is the small part of the controller's axis server that the
 // sewing motion needs: the axes, their roles and the one flag set on all.
@@ -29,7 +30,12 @@ public:
     static CSwcAxisServer& getInstance();
     // Null before the first `getInstance` and after `destroyInstance`.
     static CSwcAxisServer* findInstance();
+    // Destroys the server whoever holds it (tests start from fresh axes).
     static void destroyInstance();
+    // One holder more; the server itself is still made on first use.
+    static void hold();
+    // One holder less; the last one destroys the server.
+    static void release();
 
     CSwcAxisServer(const CSwcAxisServer&) = delete;
     CSwcAxisServer& operator=(const CSwcAxisServer&) = delete;

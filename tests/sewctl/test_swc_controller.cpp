@@ -9,6 +9,7 @@
 #include "SWC/CStitchManager.h"
 #include "SWC/CSwcMainDriveComposition.h"
 #include "SWC/CSwcAxisServer.h"
+#include "SWC/CSwcAxisZRG.h"
 #include "SWC/CSwcClockGenerator.h"
 #include "SWC/CSwcCoordDistributor.h"
 #include "SWC/CSwcMode.h"
@@ -491,6 +492,36 @@ TEST_F(SwcControllerTest, lengthUpdater_isMadeByTheFirstController_andOnlyItsDes
     EXPECT_EQ(SWC::CSwcLMSUpdater::findInstance(), updater) << "the first controller still uses it";
     destroyOn(m_thread, m_controller);
     EXPECT_EQ(SWC::CSwcLMSUpdater::findInstance(), nullptr);
+    EXPECT_TRUE(assertions().empty());
+}
+
+// The axes are shared: whichever controller goes first, the other keeps the
+// same server with its roles, and the last one to go destroys it.
+TEST_F(SwcControllerTest, axisServer_outlivesEveryControllerButTheLast_inEitherOrder)
+{
+    for (const bool firstGoesFirst : {true, false}) {
+        SCOPED_TRACE(firstGoesFirst ? "first made, first destroyed" : "first made, last destroyed");
+        run([] { SWC::CSwcAxisServer::destroyInstance(); });
+        makeController();
+        auto second =
+            makeOn<SWC::CSewingController>(m_thread, "SWC2", m_stitchManager.get(), &m_manager, m_thread, &m_factory);
+        SWC::CSwcAxisServer* server = nullptr;
+        run([&server] {
+            server = &SWC::CSwcAxisServer::getInstance();
+            server->assignZRGRoles();
+        });
+        if (firstGoesFirst) {
+            destroyOn(m_thread, m_controller);
+        } else {
+            destroyOn(m_thread, second);
+        }
+        run([server] {
+            ASSERT_EQ(SWC::CSwcAxisServer::findInstance(), server);
+            EXPECT_EQ(server->getRelativeY(), static_cast<SWC::CSwcLogicalAxis*>(server->getZRG()));
+        });
+        destroyOn(m_thread, firstGoesFirst ? second : m_controller);
+        EXPECT_EQ(SWC::CSwcAxisServer::findInstance(), nullptr);
+    }
     EXPECT_TRUE(assertions().empty());
 }
 
