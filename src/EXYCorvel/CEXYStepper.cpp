@@ -68,6 +68,9 @@ void CEXYStepper::initialize(CEXYHandler& handler, const std::string& windowName
     m_moveExecutor = std::make_unique<UHD::CStepperCmdExecutorMove>(m_stepperIOName, false);
     m_scriptExecutor = std::make_unique<UHD::CStepperCmdExecutorScript>();
     m_trigger = std::make_unique<UHD::CStepperCmdTriggerUMSRestricted>(windowName);
+    // The window reports release the runner's commands: both on the
+    // handler's thread, whichever thread initializes.
+    m_trigger->moveToThread(handler.getThread());
 }
 
 void CEXYStepper::moveToZero()

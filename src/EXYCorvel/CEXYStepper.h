@@ -80,6 +80,7 @@ public:
     bool isCalibrated() const { return m_calibrated; }
     bool isCalibrating() const { return m_calibrating; }
     UHD::CStepperCmdRunner* getRunner() const { return m_runner.get(); }
+    UHD::CStepperCmdTriggerUMSRestricted* getTrigger() const { return m_trigger.get(); }
 
 private:
     void traceSlow(const char* what, std::uint64_t start, std::int32_t limitUs, std::int32_t level) const;

@@ -5,6 +5,7 @@
 #include "support/CStateRecorder.h"
 #include "EXYCorvel/CNamedRampStrategy.h"
 #include "UHD/CStepperCmdRunner.h"
+#include "UHD/CStepperCmdTriggerUMSRestricted.h"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +69,24 @@ TEST_F(XYHandler, startUp_theZeroMovesReportBothAxesAtZero)
     // Three associations: the second is the default.
     EXPECT_EQ(strategies(), "EmbroideryX EmbroideryY");
     EXPECT_EQ(windows(), "EXY_Enable EXY_Enable");
+}
+
+// The release window's reports and the runner's commands meet on the
+// handler's thread, whichever thread sets the axes up.
+TEST_F(XYHandler, axesSetUpOnAnotherThread_bindTheTriggerAndTheRunnerToTheHandlersThread)
+{
+    ASSERT_TRUE(makeHandler());
+    runOn(m_listenerThread, [this] {
+        for (EXYCorvel::CEXYStepper* axis : {&m_handler->getStepperX(), &m_handler->getStepperY()}) {
+            axis->initialize(*m_handler, EXYCorvel::CEXYHandler::kReferenceWindow);
+        }
+    });
+    settle();
+    for (EXYCorvel::CEXYStepper* axis : {&m_handler->getStepperX(), &m_handler->getStepperY()}) {
+        ASSERT_NE(axis->getTrigger(), nullptr);
+        EXPECT_EQ(axis->getTrigger()->getDeliveryThread(), m_exyThread);
+        EXPECT_EQ(axis->getRunner()->getThread(), m_exyThread);
+    }
 }
 
 TEST_F(XYHandler, millimetres_becomeStepsRoundedHalfAwayFromZero)
