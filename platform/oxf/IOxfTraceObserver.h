@@ -13,7 +13,8 @@ enum class OMDropReason : std::uint8_t {
     Unhandled,   // dispatched, but no state consumed it (dropped at the root)
     NotStarted,  // arrived before `startBehavior`; released unseen
     Ended,       // posted or arrived after `endBehavior`; refused or released unseen
-    QueueFull,   // the thread's queue refused the post
+    QueueFull,   // the thread's queue refused the post: it is full
+    Stopping,    // the thread is stopping and refused the post
 };
 
 // One observer for the whole framework, set with `OXF::setTraceObserver`.

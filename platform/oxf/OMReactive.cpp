@@ -146,11 +146,23 @@ bool OMReactive::gen(OMEvent* event)
     event->setDestination(this);
     OMThread* const thread = m_thread.load();
     if (m_ended || thread == nullptr || !thread->queue(event)) {
-        reportDropped(*event, m_ended || thread == nullptr ? OMDropReason::Ended : OMDropReason::QueueFull);
+        OMDropReason reason = OMDropReason::QueueFull;
+        if (m_ended || thread == nullptr) {
+            reason = OMDropReason::Ended;
+        } else if (thread->isStopping()) {
+            reason = OMDropReason::Stopping;
+        }
+        reportDropped(*event, reason);
         OMEvent::release(event);
         return false;
     }
     return true;
+}
+
+bool OMReactive::isThreadStopping() const
+{
+    const OMThread* const thread = m_thread.load();
+    return thread != nullptr && thread->isStopping();
 }
 
 bool OMReactive::takeTrigger(OMEvent& event)

@@ -95,6 +95,8 @@ public:
     // until its owner deletes it.
     void stopDispatching();
     bool isBehaviorEnded() const { return m_ended; }
+    // Its thread is stopping and takes no more events (false without a thread).
+    bool isThreadStopping() const;
 
     // True when `state` is in the active configuration.
     bool isIn(const OMState& state) const { return state.isActive(); }

@@ -98,11 +98,26 @@ bool IMsgReceiverThread::post(const IMessage& message, IMsgReceiver& receiver)
     if (m_automaton->gen(message.makeDeliveryEvent(receiver))) {
         return true;
     }
+    const OMThread* thread = m_automaton->getThread();
+    if (m_automaton->isBehaviorEnded()) {
+        return false;  // delivery stopped meanwhile
+    }
+    if (m_automaton->isThreadStopping()) {
+        // A thread that is stopping takes nothing more: an orderly end, not
+        // a flood, so no loss of a full queue is counted.
+        if (TCSI::isTraceLevelEnabled(TCSI::Channel::MSGI, TCSI::kWarning)) {
+            TCSI::openTraceLine(TCSI::Channel::MSGI, TCSI::kWarning, TCSI::kDefault)
+                ->writeText("MsgReceiverThread: ")
+                .writeString(thread != nullptr ? thread->getName() : std::string("???"))
+                .writeText(" is stopping: Msg not delivered: ")
+                .writeText(message.getClassName());
+        }
+        return false;
+    }
     // A flood from outside must not stop the machine: the delivery is lost
     // and counted, and the lines say where.
     g_lostMessages.fetch_add(1, std::memory_order_relaxed);
     if (TCSI::isTraceLevelEnabled(TCSI::Channel::MSGI, TCSI::kFatalError)) {
-        const OMThread* thread = m_automaton->getThread();
         TCSI::openTraceLine(TCSI::Channel::MSGI, TCSI::kFatalError, TCSI::kDefault)
             ->writeText("Eventqueue of MsgReceiverThread: ")
             .writeString(thread != nullptr ? thread->getName() : std::string("???"))

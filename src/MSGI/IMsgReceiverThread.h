@@ -48,6 +48,8 @@ public:
     // Queues the delivery of `message` to `receiver` (a receiver base of this
     // object). A full queue loses the message for this receiver: two
     // FatalError lines on "MSGI", the loss is counted, and the answer is false.
+    // A thread that is stopping loses it too, with one Warning line and not
+    // counted.
     bool post(const IMessage& message, IMsgReceiver& receiver);
 
     // Ends the deliveries to this object: waits for one running on another

@@ -505,6 +505,26 @@ TEST_F(ChannelTest, fullReceiverQueue_losesTheMessageForThatReceiverOnly)
     EXPECT_EQ(countContaining(log, "fine:lost=1"), 1u);
 }
 
+// A receiver whose thread is stopping loses the message without the
+// full-queue lines: one Warning names the stopping, and no loss to a full
+// queue is counted.
+TEST_F(ChannelTest, receiverOnAStoppingThread_isReportedAsStoppingNotAsFull)
+{
+    OMThread* stopping = makeOwnerThread("STP", 10);
+    auto gone = makeOn<CValueListener>(stopping, "gone", m_log);
+    stopping->stop();
+    const std::uint32_t lostBefore = MSGI::IMsgReceiverThread::getLostMessageCount();
+    CConsoleCapture console;
+    m_sender.sendMsgValue("late", 1);
+    const Strings lines = console.takeLines();
+
+    EXPECT_EQ(lines, (Strings{"MSGI/Warning/Default> MsgReceiverThread: STP is stopping: Msg not delivered: CMsgValue"}));
+    EXPECT_EQ(MSGI::IMsgReceiverThread::getLostMessageCount(), lostBefore);
+    EXPECT_EQ(countContaining(m_log.get(), "gone:late"), 0u);
+    EXPECT_TRUE(assertions().empty());
+    gone.reset();
+}
+
 TEST_F(ChannelTest, fullQueueOfTheOnlyReceiver_isReportedAsNotDelivered)
 {
     OMThread* blocked = makeOwnerThread("BLK", 10);

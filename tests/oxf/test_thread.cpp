@@ -89,6 +89,25 @@ TEST_F(ThreadTest, fullQueue_refusesThePost_andDestroysTheEventUnlessKept)
     EXPECT_EQ(CountedEvent::s_alive, aliveBefore);
 }
 
+// A thread that is stopping refuses posts with room left in its queue: the
+// refusal names the stopping, not a full queue.
+TEST_F(ThreadTest, stoppingThread_refusesPosts_reportedAsStoppingNotAsFull)
+{
+    OMThread thread("Stopping", 0, 0, 8);
+    TestMachine machine(&thread);
+    TestState idle(machine.getRootState(), "Idle", machine.recorder);
+    machine.getRootState().setDefault(idle);
+    machine.startBehavior();
+    settle();
+    machine.recorder.take();
+
+    thread.stop();
+    EXPECT_TRUE(machine.isThreadStopping());
+    EXPECT_FALSE(machine.gen(new OMEvent(evGo)));
+    EXPECT_EQ(thread.getQueuedCount(), 0u);
+    EXPECT_EQ(machine.recorder.take(), (Lines{"Refuse OMEvent#1 thread-stopping"}));
+}
+
 TEST_F(ThreadTest, keptEvent_survivesItsDispatch_andCanBePostedAgain)
 {
     TestMachine machine;

@@ -79,6 +79,8 @@ const char* reasonText(OMDropReason reason)
         return "ended";
     case OMDropReason::QueueFull:
         return "queue-full";
+    case OMDropReason::Stopping:
+        return "thread-stopping";
     }
     return "?";
 }

@@ -19,7 +19,7 @@
 //     StaleTimeout <state>@<ms>          ... was cancelled after it expired and is ignored
 //     Drop <event class>#<id>            an event no state consumed
 //     Refuse <event class>#<id> <why>    an event refused or released unseen
-//                                        (<why>: not-started, ended, queue-full)
+//                                        (<why>: not-started, ended, queue-full, thread-stopping)
 // A time-out scheduled without a state names the reactive object instead.
 // By default every reactive object is recorded and lines carry no prefix.
 // Once `watch` was called only the watched objects are recorded, each line
