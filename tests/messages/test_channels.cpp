@@ -518,7 +518,8 @@ TEST_F(ChannelTest, receiverOnAStoppingThread_isReportedAsStoppingNotAsFull)
     m_sender.sendMsgValue("late", 1);
     const Strings lines = console.takeLines();
 
-    EXPECT_EQ(lines, (Strings{"MSGI/Warning/Default> MsgReceiverThread: STP is stopping: Msg not delivered: CMsgValue"}));
+    EXPECT_EQ(lines,
+              (Strings{"MSGI/Warning/Default> MsgReceiverThread: STP is stopping: Msg not delivered: CMsgValue"}));
     EXPECT_EQ(MSGI::IMsgReceiverThread::getLostMessageCount(), lostBefore);
     EXPECT_EQ(countContaining(m_log.get(), "gone:late"), 0u);
     EXPECT_TRUE(assertions().empty());

@@ -263,7 +263,8 @@ TEST_F(ModeController, ASubModeOutsideTheTableIsRefusedAndNeverEntered)
         std::int32_t subMode;
         const char* line;
     } cases[] = {
-        {0, SYMI::kSubModeCount, "MAC/Error/Default> Mode change from 'Sewing' to 'Sewing::LAST_SUBMODE' is not allowed!"},
+        {0, SYMI::kSubModeCount,
+         "MAC/Error/Default> Mode change from 'Sewing' to 'Sewing::LAST_SUBMODE' is not allowed!"},
         {0, -1, "MAC/Error/Default> Mode change from 'Sewing' to 'Sewing::LAST_SUBMODE' is not allowed!"},
         {1, 1000, "MAC/Error/Default> Mode change from 'Sewing' to 'Embroidery::LAST_SUBMODE' is not allowed!"},
     };
