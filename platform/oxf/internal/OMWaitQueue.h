@@ -54,7 +54,10 @@ public:
     void notifyWaiters()
     {
         m_wakeCount.fetch_add(1);
-        if (m_sleepers.load() != 0) {
+        // Only the first waker after a sleeper went to sleep calls the
+        // kernel: the wake-up reaches every sleeper, and a second event
+        // queued before the woken loop runs again needs none of its own.
+        if (m_sleeping.load() && m_sleeping.exchange(false)) {
             wakeSleepers(m_wakeCount);
         }
         m_wake.notify_all();
@@ -94,7 +97,11 @@ private:
     // wake-up cost its waiter one more trip through the kernel when it
     // unlocked the mutex. Timed waits use the condition variable.
     std::atomic<std::uint32_t> m_wakeCount{0};
-    std::atomic<int> m_sleepers{0};
+    // Set by a waiter before it sleeps on the wake count, cleared by the
+    // waker that calls the kernel for it. A waiter that returns without
+    // that call (the count changed first) leaves it set: the next waker
+    // then calls the kernel once for nobody.
+    std::atomic<bool> m_sleeping{false};
     std::condition_variable m_wake;
     Waiter* m_waiters{nullptr};
 };
@@ -119,11 +126,10 @@ template <class Done> bool OMWaitQueue::wait(std::unique_lock<std::mutex>& lock,
             // changed the condition under the same mutex.
             const std::uint32_t seen = m_wakeCount.load();
             lock.unlock();
-            // Counted before the count is looked at again: either the waker
-            // sees this sleeper, or the sleep sees the changed count.
-            m_sleepers.fetch_add(1);
+            // Marked before the count is looked at again: either a waker
+            // sees the mark, or the sleep sees the changed count.
+            m_sleeping.store(true);
             sleepWhile(m_wakeCount, seen);
-            m_sleepers.fetch_sub(1);
             lock.lock();
         }
     } else if (!OMClock::isManual()) {
