@@ -3,6 +3,7 @@
 #include "oxf/OMClock.h"
 #include "oxf/OXF.h"
 #include "oxf/internal/OMActivity.h"
+#include "oxf/internal/OMWaitQueue.h"
 
 #include <mutex>
 
@@ -60,7 +61,7 @@ OMManualClock::TickSource::~TickSource()
     }
 }
 
-OMManualClock::Deadline::Deadline(std::uint64_t dueMicros, OMActivity* activity, std::condition_variable* wake)
+OMManualClock::Deadline::Deadline(std::uint64_t dueMicros, OMActivity* activity, OMWaitQueue* wake)
     : m_dueMicros(dueMicros), m_activity(activity), m_wake(wake)
 {
     std::lock_guard<std::mutex> lock(g_timeMutex);
@@ -166,7 +167,7 @@ void OMManualClock::setTime(std::uint64_t micros)
             if (deadline->m_activity != nullptr) {
                 deadline->m_activity->unblock();
             }
-            deadline->m_wake->notify_all();
+            deadline->m_wake->notifyWaiters();
             if (deadline->m_prev != nullptr) {
                 deadline->m_prev->m_next = next;
             } else {

@@ -82,20 +82,20 @@ private:
         }
     }
 
-    // How often a waiter on the manual clock looks again for a passed deadline
-    // whose wake-up it missed (the clock cannot take the waiter's mutex).
-    static constexpr std::chrono::milliseconds kManualPoll{1};
-
     // Sleeps while `word` holds `seen`: answers at once when it changed
     // meanwhile, and may answer without cause.
     static void sleepWhile(const std::atomic<std::uint32_t>& word, std::uint32_t seen);
     static void wakeSleepers(std::atomic<std::uint32_t>& word);
 
-    // Waits without a limit (the loop of every framework thread) sleep on
-    // the wake count directly. A condition variable would give the mutex
-    // back to a woken waiter marked as wanted by others, so that every
-    // wake-up cost its waiter one more trip through the kernel when it
-    // unlocked the mutex. Timed waits use the condition variable.
+    // Waits without a limit (the loop of every framework thread) and timed
+    // waits on the manual clock sleep on the wake count directly. A
+    // condition variable would give the mutex back to a woken waiter marked
+    // as wanted by others, so that every wake-up cost its waiter one more
+    // trip through the kernel when it unlocked the mutex. The advance that
+    // passes a deadline bumps the count as well, without the waiter's mutex:
+    // a waiter reads the count before it looks at its deadline, so it never
+    // sleeps through that wake-up. Timed waits on the real clock use the
+    // condition variable.
     std::atomic<std::uint32_t> m_wakeCount{0};
     // Set by a waiter before it sleeps on the wake count, cleared by the
     // waker that calls the kernel for it. A waiter that returns without
@@ -145,12 +145,16 @@ template <class Done> bool OMWaitQueue::wait(std::unique_lock<std::mutex>& lock,
         }
     } else {
         OMManualClock::Deadline deadline(OMClock::nowMicros() + static_cast<std::uint64_t>(timeoutMs) * 1000,
-                                         waiter.activity, &m_wake);
+                                         waiter.activity, this);
         while (!(result = done())) {
+            const std::uint32_t seen = m_wakeCount.load();
             if (!deadline.blockUnlessPassed()) {
                 break;
             }
-            m_wake.wait_for(lock, kManualPoll);
+            lock.unlock();
+            m_sleeping.store(true);
+            sleepWhile(m_wakeCount, seen);
+            lock.lock();
         }
     }
     unlink(waiter);
