@@ -53,7 +53,10 @@ public:
         OMActivity* m_activity;
         OMWaitQueue* m_wake;
         std::atomic<bool> m_passed{false};
-        bool m_registered{false};
+        // Cleared by the advance as its last touch of a passed deadline (and
+        // of the waiter's queue): the woken waiter then neither waits for
+        // the advance's lock to look at its deadline nor to leave it.
+        std::atomic<bool> m_registered{false};
         Deadline* m_next{nullptr};
         Deadline* m_prev{nullptr};
     };
