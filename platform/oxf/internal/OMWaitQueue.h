@@ -86,6 +86,17 @@ private:
     // meanwhile, and may answer without cause.
     static void sleepWhile(const std::atomic<std::uint32_t>& word, std::uint32_t seen);
     static void wakeSleepers(std::atomic<std::uint32_t>& word);
+    // Releases the owner's mutex and sleeps unless the wake count moved
+    // past `seen` (read under the mutex); takes the mutex again.
+    void sleepUnlessWoken(std::unique_lock<std::mutex>& lock, std::uint32_t seen)
+    {
+        lock.unlock();
+        // Marked before the count is looked at again: either a waker sees
+        // the mark, or the sleep sees the changed count.
+        m_sleeping.store(true);
+        sleepWhile(m_wakeCount, seen);
+        lock.lock();
+    }
 
     // Waits without a limit (the loop of every framework thread) and timed
     // waits on the manual clock sleep on the wake count directly. A
@@ -125,12 +136,7 @@ template <class Done> bool OMWaitQueue::wait(std::unique_lock<std::mutex>& lock,
             // Read under the mutex: a waker changes the count only after it
             // changed the condition under the same mutex.
             const std::uint32_t seen = m_wakeCount.load();
-            lock.unlock();
-            // Marked before the count is looked at again: either a waker
-            // sees the mark, or the sleep sees the changed count.
-            m_sleeping.store(true);
-            sleepWhile(m_wakeCount, seen);
-            lock.lock();
+            sleepUnlessWoken(lock, seen);
         }
     } else if (!OMClock::isManual()) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
@@ -151,10 +157,7 @@ template <class Done> bool OMWaitQueue::wait(std::unique_lock<std::mutex>& lock,
             if (!deadline.blockUnlessPassed()) {
                 break;
             }
-            lock.unlock();
-            m_sleeping.store(true);
-            sleepWhile(m_wakeCount, seen);
-            lock.lock();
+            sleepUnlessWoken(lock, seen);
         }
     }
     unlink(waiter);
