@@ -110,6 +110,30 @@ TEST_F(OSFactoryTest, delay_endsWhenTheManualClockPassesIt)
     EXPECT_EQ(machine.recorder.take(), (Lines{"delayed until 30"}));
 }
 
+TEST_F(OSFactoryTest, delaysInARow_eachEndsWithTheAdvanceThatPassesIt_withoutAnyWakeUpLost)
+{
+    // The advance wakes the waiter without the waiter's lock: a wake-up lost
+    // in the gap would leave the thread busy and the advance reporting it.
+    TestMachine machine;
+    TestState idle(machine.getRootState(), "Idle", machine.recorder);
+    std::atomic<int> delays{0};
+    idle.act(evDelay, [&](const OMEvent&) {
+        OMOSFactory::instance()->delayCurrentThread(5);
+        ++delays;
+    });
+    machine.getRootState().setDefault(idle);
+    machine.startBehavior();
+    machine.recorder.take();
+
+    constexpr int kRounds = 300;
+    for (int round = 0; round < kRounds; ++round) {
+        machine.gen(new OMEvent(evDelay));
+        advance(5);
+        ASSERT_EQ(delays, round + 1) << "round " << round;
+    }
+    EXPECT_EQ(OMClock::nowMillis(), 5u * kRounds);
+}
+
 TEST_F(OSFactoryTest, protectedResourceAndOsMutex_areRecursive)
 {
     OMProtected resource;

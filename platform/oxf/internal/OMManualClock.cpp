@@ -3,6 +3,7 @@
 #include "oxf/OMClock.h"
 #include "oxf/OXF.h"
 #include "oxf/internal/OMActivity.h"
+#include "oxf/internal/OMWaitQueue.h"
 
 #include <mutex>
 
@@ -60,7 +61,7 @@ OMManualClock::TickSource::~TickSource()
     }
 }
 
-OMManualClock::Deadline::Deadline(std::uint64_t dueMicros, OMActivity* activity, std::condition_variable* wake)
+OMManualClock::Deadline::Deadline(std::uint64_t dueMicros, OMActivity* activity, OMWaitQueue* wake)
     : m_dueMicros(dueMicros), m_activity(activity), m_wake(wake)
 {
     std::lock_guard<std::mutex> lock(g_timeMutex);
@@ -78,8 +79,11 @@ OMManualClock::Deadline::Deadline(std::uint64_t dueMicros, OMActivity* activity,
 
 OMManualClock::Deadline::~Deadline()
 {
+    if (!m_registered.load(std::memory_order_acquire)) {
+        return;
+    }
     std::lock_guard<std::mutex> lock(g_timeMutex);
-    if (!m_registered) {
+    if (!m_registered.load(std::memory_order_relaxed)) {
         return;
     }
     if (m_prev != nullptr) {
@@ -94,6 +98,9 @@ OMManualClock::Deadline::~Deadline()
 
 bool OMManualClock::Deadline::blockUnlessPassed()
 {
+    if (m_passed.load()) {
+        return false;
+    }
     std::lock_guard<std::mutex> lock(g_timeMutex);
     if (m_passed.load()) {
         return false;
@@ -166,7 +173,6 @@ void OMManualClock::setTime(std::uint64_t micros)
             if (deadline->m_activity != nullptr) {
                 deadline->m_activity->unblock();
             }
-            deadline->m_wake->notify_all();
             if (deadline->m_prev != nullptr) {
                 deadline->m_prev->m_next = next;
             } else {
@@ -175,7 +181,9 @@ void OMManualClock::setTime(std::uint64_t micros)
             if (next != nullptr) {
                 next->m_prev = deadline->m_prev;
             }
-            deadline->m_registered = false;
+            deadline->m_wake->notifyWaiters();
+            // The last touch: from here the waiter may leave and take its deadline and queue with it.
+            deadline->m_registered.store(false, std::memory_order_release);
         }
         deadline = next;
     }

@@ -4,10 +4,10 @@
 #include "oxf/OMOSFactory.h"
 
 #include <atomic>
-#include <condition_variable>
 #include <cstdint>
 
 class OMActivity;
+class OMWaitQueue;
 
 // Time stands still until `advance`. Tick timers made while the clock is
 // manual register here as tick sources and tick at every multiple of their
@@ -35,7 +35,9 @@ public:
     // The deadline of one timed wait; lives on the waiter's stack.
     class Deadline {
     public:
-        Deadline(std::uint64_t dueMicros, OMActivity* activity, std::condition_variable* wake);
+        // `wake` is the queue the waiter sleeps on: the advance that passes
+        // the deadline wakes it.
+        Deadline(std::uint64_t dueMicros, OMActivity* activity, OMWaitQueue* wake);
         ~Deadline();
         Deadline(const Deadline&) = delete;
         Deadline& operator=(const Deadline&) = delete;
@@ -49,9 +51,12 @@ public:
         friend class OMManualClock;
         std::uint64_t m_dueMicros;
         OMActivity* m_activity;
-        std::condition_variable* m_wake;
+        OMWaitQueue* m_wake;
         std::atomic<bool> m_passed{false};
-        bool m_registered{false};
+        // Cleared by the advance as its last touch of a passed deadline (and
+        // of the waiter's queue): the woken waiter then neither waits for
+        // the advance's lock to look at its deadline nor to leave it.
+        std::atomic<bool> m_registered{false};
         Deadline* m_next{nullptr};
         Deadline* m_prev{nullptr};
     };

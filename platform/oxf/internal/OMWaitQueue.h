@@ -54,7 +54,10 @@ public:
     void notifyWaiters()
     {
         m_wakeCount.fetch_add(1);
-        if (m_sleepers.load() != 0) {
+        // Only the first waker after a sleeper went to sleep calls the
+        // kernel: the wake-up reaches every sleeper, and a second event
+        // queued before the woken loop runs again needs none of its own.
+        if (m_sleeping.load() && m_sleeping.exchange(false)) {
             wakeSleepers(m_wakeCount);
         }
         m_wake.notify_all();
@@ -79,22 +82,37 @@ private:
         }
     }
 
-    // How often a waiter on the manual clock looks again for a passed deadline
-    // whose wake-up it missed (the clock cannot take the waiter's mutex).
-    static constexpr std::chrono::milliseconds kManualPoll{1};
-
     // Sleeps while `word` holds `seen`: answers at once when it changed
     // meanwhile, and may answer without cause.
     static void sleepWhile(const std::atomic<std::uint32_t>& word, std::uint32_t seen);
     static void wakeSleepers(std::atomic<std::uint32_t>& word);
+    // Releases the owner's mutex and sleeps unless the wake count moved
+    // past `seen` (read under the mutex); takes the mutex again.
+    void sleepUnlessWoken(std::unique_lock<std::mutex>& lock, std::uint32_t seen)
+    {
+        lock.unlock();
+        // Marked before the count is looked at again: either a waker sees
+        // the mark, or the sleep sees the changed count.
+        m_sleeping.store(true);
+        sleepWhile(m_wakeCount, seen);
+        lock.lock();
+    }
 
-    // Waits without a limit (the loop of every framework thread) sleep on
-    // the wake count directly. A condition variable would give the mutex
-    // back to a woken waiter marked as wanted by others, so that every
-    // wake-up cost its waiter one more trip through the kernel when it
-    // unlocked the mutex. Timed waits use the condition variable.
+    // Waits without a limit (the loop of every framework thread) and timed
+    // waits on the manual clock sleep on the wake count directly. A
+    // condition variable would give the mutex back to a woken waiter marked
+    // as wanted by others, so that every wake-up cost its waiter one more
+    // trip through the kernel when it unlocked the mutex. The advance that
+    // passes a deadline bumps the count as well, without the waiter's mutex:
+    // a waiter reads the count before it looks at its deadline, so it never
+    // sleeps through that wake-up. Timed waits on the real clock use the
+    // condition variable.
     std::atomic<std::uint32_t> m_wakeCount{0};
-    std::atomic<int> m_sleepers{0};
+    // Set by a waiter before it sleeps on the wake count, cleared by the
+    // waker that calls the kernel for it. A waiter that returns without
+    // that call (the count changed first) leaves it set: the next waker
+    // then calls the kernel once for nobody.
+    std::atomic<bool> m_sleeping{false};
     std::condition_variable m_wake;
     Waiter* m_waiters{nullptr};
 };
@@ -118,13 +136,7 @@ template <class Done> bool OMWaitQueue::wait(std::unique_lock<std::mutex>& lock,
             // Read under the mutex: a waker changes the count only after it
             // changed the condition under the same mutex.
             const std::uint32_t seen = m_wakeCount.load();
-            lock.unlock();
-            // Counted before the count is looked at again: either the waker
-            // sees this sleeper, or the sleep sees the changed count.
-            m_sleepers.fetch_add(1);
-            sleepWhile(m_wakeCount, seen);
-            m_sleepers.fetch_sub(1);
-            lock.lock();
+            sleepUnlessWoken(lock, seen);
         }
     } else if (!OMClock::isManual()) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
@@ -139,12 +151,13 @@ template <class Done> bool OMWaitQueue::wait(std::unique_lock<std::mutex>& lock,
         }
     } else {
         OMManualClock::Deadline deadline(OMClock::nowMicros() + static_cast<std::uint64_t>(timeoutMs) * 1000,
-                                         waiter.activity, &m_wake);
+                                         waiter.activity, this);
         while (!(result = done())) {
+            const std::uint32_t seen = m_wakeCount.load();
             if (!deadline.blockUnlessPassed()) {
                 break;
             }
-            m_wake.wait_for(lock, kManualPoll);
+            sleepUnlessWoken(lock, seen);
         }
     }
     unlink(waiter);
