@@ -385,6 +385,8 @@ bool OMThread::queue(OMEvent* event)
         return false;
     }
     bool wake = false;
+    // Read before the event is handed over: from then on its thread may take it.
+    const bool deferrable = event->isDeferrable();
     {
         lockQueue(m_impl->mutex);
         const std::lock_guard<std::mutex> lock(m_impl->mutex, std::adopt_lock);
@@ -405,7 +407,7 @@ bool OMThread::queue(OMEvent* event)
     if (wake) {
         m_impl->eventWaiters.notifyWaiters();
     }
-    onEventQueued();
+    onEventQueued(deferrable);
     return true;
 }
 

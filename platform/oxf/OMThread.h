@@ -82,9 +82,10 @@ protected:
     // queued or the thread stops, without taking it. Answers whether one waits.
     bool waitForEvent(int timeoutMs);
     bool isStopping() const;
-    // Called after every event queued (on the queueing thread, no lock held):
-    // a loop that also waits for other input wakes that wait here.
-    virtual void onEventQueued() {}
+    // Called after every event queued (on the queueing thread, no lock held;
+    // the event may already be taken, so only whether it was deferrable is
+    // passed): a loop that also waits for other input wakes that wait here.
+    virtual void onEventQueued(bool /*deferrable*/) {}
 
 private:
     friend class OXF;

@@ -267,6 +267,10 @@ bool CUUIWinThread::runLoop(PegMessage* out)
 
 void CUUIWinThread::redrawOncePerFrame()
 {
+    // A behaviour that ended takes its time-outs with it: nothing is left to wait for.
+    if (m_frameEndComes && m_behaviour.isBehaviorEnded()) {
+        setFrameEndComes(false);
+    }
     if (!m_adapter->hasPendingRedraw()) {
         return;
     }
@@ -279,6 +283,7 @@ void CUUIWinThread::redrawOncePerFrame()
     if (framed && m_redrawn && now < m_lastRedrawMs + kFrameMs) {
         m_frameEnd = m_behaviour.scheduleTimeout(static_cast<std::uint32_t>(m_lastRedrawMs + kFrameMs - now));
         if (m_frameEnd != OMNoTimeout) {
+            setFrameEndComes(true);
             return;
         }
         // No time-out left in the table: drawn now rather than never.
@@ -293,6 +298,8 @@ void CUUIWinThread::takeFrameEnd(const OMEvent& event)
     const auto* timeout = dynamic_cast<const OMTimeout*>(&event);
     if (timeout != nullptr && timeout->getHandle() == m_frameEnd) {
         m_frameEnd = OMNoTimeout;
+        // Before the rest of the queue is taken: what comes from here on wakes the loop again.
+        setFrameEndComes(false);
     }
 }
 
@@ -307,12 +314,18 @@ void CUUIWinThread::deleteAdapter()
     delete adapter;
 }
 
-void CUUIWinThread::onEventQueued()
+void CUUIWinThread::onEventQueued(bool deferrable)
 {
     std::lock_guard<std::mutex> lock(m_adapterMutex);
-    if (m_adapter != nullptr) {
+    if (m_adapter != nullptr && !(deferrable && m_frameEndComes)) {
         m_adapter->wake();
     }
+}
+
+void CUUIWinThread::setFrameEndComes(bool comes)
+{
+    std::lock_guard<std::mutex> lock(m_adapterMutex);
+    m_frameEndComes = comes;
 }
 
 }  // namespace UUII

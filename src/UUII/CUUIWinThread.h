@@ -94,7 +94,10 @@ public:
 
 protected:
     void execute() override;
-    void onEventQueued() override;
+    // Wakes the window's input wait, except for a deferrable event while a
+    // frame's end is scheduled: that time-out wakes the loop, which takes the
+    // whole queue, in order, before it draws.
+    void onEventQueued(bool deferrable) override;
 
 private:
     CUUIWinThread();
@@ -103,6 +106,7 @@ private:
     // Redraws when something waits to be drawn and no redraw was made in
     // this frame; otherwise schedules the frame's end, which wakes the loop.
     void redrawOncePerFrame();
+    void setFrameEndComes(bool comes);
 
     CBehaviour m_behaviour;
     // Guards the adapter pointer against `wake` and `captureScreen` from other threads.
@@ -114,6 +118,9 @@ private:
     bool m_redrawn{false};
     std::uint64_t m_lastRedrawMs{0};
     OMTimeoutHandle m_frameEnd{OMNoTimeout};
+    // Whether the frame's end will wake the loop (`m_frameEnd` scheduled while
+    // the behaviour runs); read by queueing threads under the adapter lock.
+    bool m_frameEndComes{false};
 };
 
 }  // namespace UUII

@@ -9,6 +9,10 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <memory>
+#include <utility>
+
 namespace uifwtest {
 namespace {
 
@@ -168,6 +172,58 @@ TEST_F(WindowThread, redraw_atMostOncePerFrame_changesWithinAFrameDrawnAtItsEnd)
     runOn(m_thread, [&] { draws = counter->m_draws; });
     EXPECT_EQ(draws, before + 1) << "nothing waits, nothing drawn";
     EXPECT_EQ(change(), before + 2) << "the first change of a quiet frame is drawn at once";
+    runOn(m_thread, [&] { PegThing::presentation()->destroy(counter); });
+    settle();
+}
+
+// Counts the wake-ups of the window's input wait (the headless loop itself
+// waits in the framework and takes every event anyway). The count is shared:
+// the window lives until the fixture ends the loop.
+class CWakeCountingWindow : public CHeadlessWindow {
+public:
+    explicit CWakeCountingWindow(std::shared_ptr<std::atomic<int>> wakes) : m_wakes(std::move(wakes)) {}
+    void wake() override { ++*m_wakes; }
+
+private:
+    std::shared_ptr<std::atomic<int>> m_wakes;
+};
+
+// An event the behaviour does not take, deferrable or not.
+class evShownOnly : public OMEvent {
+public:
+    evShownOnly(bool deferrable, OMReactive& destination) : OMEvent(kId, &destination), m_deferrable(deferrable) {}
+    bool isDeferrable() const override { return m_deferrable; }
+
+private:
+    static constexpr OMEventId kId = 30999;
+    bool m_deferrable;
+};
+
+// A deferrable event does not wake the window's wait while a frame's end is
+// scheduled (that time-out wakes it, and the loop takes the whole queue
+// before it draws); otherwise, and for any other event, the wait is woken.
+TEST_F(WindowThread, deferrableEvents_wakeTheWindowOnlyWhenNoFrameEndIsScheduled)
+{
+    const auto wakes = std::make_shared<std::atomic<int>>(0);
+    startWindow(std::make_unique<CWakeCountingWindow>(wakes));
+    auto* counter = new CDrawCounter();
+    runOn(m_thread, [&] { PegThing::presentation()->add(counter); });
+    advance(UUII::CUUIWinThread::kFrameMs);
+    const auto wakesFor = [&](bool deferrable) {
+        const int before = wakes->load();
+        EXPECT_TRUE(m_thread->queue(new evShownOnly(deferrable, m_thread->getBehaviour())));
+        settle();
+        return wakes->load() - before;
+    };
+    EXPECT_EQ(wakesFor(true), 1) << "no frame's end is scheduled";
+    // The first change of a quiet frame is drawn at once, the second schedules the frame's end.
+    runOn(m_thread, [&] { counter->invalidate(); });
+    runOn(m_thread, [&] { counter->invalidate(); });
+    EXPECT_EQ(wakesFor(true), 0) << "the frame's end takes it";
+    EXPECT_EQ(wakesFor(false), 1);
+    EXPECT_EQ(wakesFor(true), 0);
+    advance(UUII::CUUIWinThread::kFrameMs);
+    EXPECT_EQ(wakesFor(true), 1) << "the frame ended: woken at once again";
     runOn(m_thread, [&] { PegThing::presentation()->destroy(counter); });
     settle();
 }
