@@ -95,8 +95,10 @@ public:
 protected:
     void execute() override;
     // Wakes the window's input wait, except for a deferrable event while a
-    // frame's end is scheduled: that time-out wakes the loop, which takes the
-    // whole queue, in order, before it draws.
+    // frame's end is scheduled (`setDeferringWakes`): that time-out wakes the
+    // loop, which takes the whole queue, in order, before it draws. While
+    // deferrable events come, a frame's end is kept scheduled, so they cost a
+    // wake-up a frame; the first after a frame without any wakes the loop at once.
     void onEventQueued(bool deferrable) override;
 
 private:
@@ -106,7 +108,8 @@ private:
     // Redraws when something waits to be drawn and no redraw was made in
     // this frame; otherwise schedules the frame's end, which wakes the loop.
     void redrawOncePerFrame();
-    void setFrameEndComes(bool comes);
+    // Schedules the frame's end in `ms`; false when no time-out was left.
+    bool scheduleFrameEnd(std::uint32_t ms);
 
     CBehaviour m_behaviour;
     // Guards the adapter pointer against `wake` and `captureScreen` from other threads.
@@ -118,9 +121,8 @@ private:
     bool m_redrawn{false};
     std::uint64_t m_lastRedrawMs{0};
     OMTimeoutHandle m_frameEnd{OMNoTimeout};
-    // Whether the frame's end will wake the loop (`m_frameEnd` scheduled while
-    // the behaviour runs); read by queueing threads under the adapter lock.
-    bool m_frameEndComes{false};
+    // A deferrable event came in since the frame's end was last scheduled (loop only).
+    bool m_deferredInFrame{false};
 };
 
 }  // namespace UUII

@@ -202,12 +202,12 @@ private:
 // A deferrable event does not wake the window's wait while a frame's end is
 // scheduled (that time-out wakes it, and the loop takes the whole queue
 // before it draws); otherwise, and for any other event, the wait is woken.
+// Deferrable events keep the frames going: one that wakes the loop schedules
+// the frame's end, and so does the end of a frame in which one came.
 TEST_F(WindowThread, deferrableEvents_wakeTheWindowOnlyWhenNoFrameEndIsScheduled)
 {
     const auto wakes = std::make_shared<std::atomic<int>>(0);
     startWindow(std::make_unique<CWakeCountingWindow>(wakes));
-    auto* counter = new CDrawCounter();
-    runOn(m_thread, [&] { PegThing::presentation()->add(counter); });
     advance(UUII::CUUIWinThread::kFrameMs);
     const auto wakesFor = [&](bool deferrable) {
         const int before = wakes->load();
@@ -215,17 +215,15 @@ TEST_F(WindowThread, deferrableEvents_wakeTheWindowOnlyWhenNoFrameEndIsScheduled
         settle();
         return wakes->load() - before;
     };
+    EXPECT_EQ(wakesFor(false), 1) << "any other event wakes the window";
     EXPECT_EQ(wakesFor(true), 1) << "no frame's end is scheduled";
-    // The first change of a quiet frame is drawn at once, the second schedules the frame's end.
-    runOn(m_thread, [&] { counter->invalidate(); });
-    runOn(m_thread, [&] { counter->invalidate(); });
     EXPECT_EQ(wakesFor(true), 0) << "the frame's end takes it";
     EXPECT_EQ(wakesFor(false), 1);
-    EXPECT_EQ(wakesFor(true), 0);
     advance(UUII::CUUIWinThread::kFrameMs);
-    EXPECT_EQ(wakesFor(true), 1) << "the frame ended: woken at once again";
-    runOn(m_thread, [&] { PegThing::presentation()->destroy(counter); });
-    settle();
+    EXPECT_EQ(wakesFor(true), 0) << "one came in the last frame: the next frame's end is scheduled";
+    advance(UUII::CUUIWinThread::kFrameMs);
+    advance(UUII::CUUIWinThread::kFrameMs);
+    EXPECT_EQ(wakesFor(true), 1) << "after a frame without any, woken at once again";
 }
 
 TEST_F(WindowThread, behaviour_runsUntilTheThreadIsTerminated)
