@@ -40,6 +40,12 @@ public:
     // The is-type-of test of the event classes: true for the class's own id.
     virtual bool isTypeOf(OMEventId id) const { return id == m_id; }
 
+    // True for an event whose handling may wait until its thread wakes for
+    // something else (a display that is drawn once a frame anyway): a loop
+    // that also waits for other input need not be woken for it at once. The
+    // event keeps its place in the queue, and so its order.
+    virtual bool isDeferrable() const { return false; }
+
     // Explicit class name for traces (never a compiler type name).
     virtual const char* getClassName() const { return "OMEvent"; }
 

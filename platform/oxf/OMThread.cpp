@@ -112,6 +112,9 @@ struct OMThread::Impl {
     // the looking loop reads for every event it posts.
     alignas(64) std::atomic<bool> queued{false};
     alignas(64) std::size_t lowWater{0};
+    // See `setDeferringWakes` and `takeDeferredQueued` (under the mutex).
+    bool deferringWakes{false};
+    bool deferredQueued{false};
     bool started{false};
     // Written under the mutex; the loop reads it after every event without.
     std::atomic<bool> stopping{false};
@@ -385,6 +388,8 @@ bool OMThread::queue(OMEvent* event)
         return false;
     }
     bool wake = false;
+    // Read before the event is handed over: from then on its thread may take it.
+    const bool deferrable = event->isDeferrable();
     {
         lockQueue(m_impl->mutex);
         const std::lock_guard<std::mutex> lock(m_impl->mutex, std::adopt_lock);
@@ -399,13 +404,15 @@ bool OMThread::queue(OMEvent* event)
         if (m_impl->capacity - m_impl->count < m_impl->lowWater) {
             m_impl->lowWater = m_impl->capacity - m_impl->count;
         }
-        wake = m_impl->eventWaiters.markWaitersBusy();
+        m_impl->deferredQueued = m_impl->deferredQueued || deferrable;
+        // A deferrable event waits for the wake-up the loop has coming.
+        wake = !(deferrable && m_impl->deferringWakes) && m_impl->eventWaiters.markWaitersBusy();
     }
     // Outside the lock; the thread outlives every caller that may queue to it.
     if (wake) {
         m_impl->eventWaiters.notifyWaiters();
     }
-    onEventQueued();
+    onEventQueued(deferrable);
     return true;
 }
 
@@ -514,6 +521,26 @@ bool OMThread::waitForEvent(int timeoutMs)
     }
     m_impl->eventWaiters.wait(lock, timeoutMs, [this] { return m_impl->count > 0 || m_impl->stopping; });
     return m_impl->count > 0 && !m_impl->stopping;
+}
+
+void OMThread::setDeferringWakes(bool deferring)
+{
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    m_impl->deferringWakes = deferring;
+}
+
+bool OMThread::isDeferringWakes() const
+{
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    return m_impl->deferringWakes;
+}
+
+bool OMThread::takeDeferredQueued()
+{
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    const bool queued = m_impl->deferredQueued;
+    m_impl->deferredQueued = false;
+    return queued;
 }
 
 bool OMThread::isStopping() const

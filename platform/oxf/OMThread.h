@@ -82,9 +82,18 @@ protected:
     // queued or the thread stops, without taking it. Answers whether one waits.
     bool waitForEvent(int timeoutMs);
     bool isStopping() const;
-    // Called after every event queued (on the queueing thread, no lock held):
-    // a loop that also waits for other input wakes that wait here.
-    virtual void onEventQueued() {}
+    // While set, a deferrable event (`OMEvent::isDeferrable`) queued to this
+    // thread does not wake its loop: the loop has a wake-up of its own coming
+    // (a time-out) and takes the whole queue, in order, then. Meanwhile
+    // `OMClock::runUntilIdle` may see the thread idle with such events queued.
+    void setDeferringWakes(bool deferring);
+    bool isDeferringWakes() const;
+    // Whether a deferrable event was queued since the last call.
+    bool takeDeferredQueued();
+    // Called after every event queued (on the queueing thread, no lock held;
+    // the event may already be taken, so only whether it was deferrable is
+    // passed): a loop that also waits for other input wakes that wait here.
+    virtual void onEventQueued(bool /*deferrable*/) {}
 
 private:
     friend class OXF;

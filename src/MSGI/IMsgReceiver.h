@@ -40,6 +40,10 @@ public:
     // the send (and under the channel's mutex).
     void setSynchronous(bool synchronous) { m_synchronous = synchronous; }
     bool isSynchronous() const { return m_synchronous; }
+    // A deferrable receiver only shows what it receives: its thread need not
+    // be woken for a delivery at once (`OMEvent::isDeferrable`).
+    void setDeferrable(bool deferrable) { m_deferrable = deferrable; }
+    bool isDeferrable() const { return m_deferrable; }
 
     // The channel's last message (classes that keep it), or empty.
     CMsgRef getLastMessage() const;
@@ -48,6 +52,7 @@ public:
 private:
     const IMsgSender* m_pairedSender{nullptr};
     bool m_synchronous{false};
+    bool m_deferrable{false};
     bool m_attached{false};
     IMsgChannel* m_channel{nullptr};
     // Sending threads read the fields above for every message; this keeps

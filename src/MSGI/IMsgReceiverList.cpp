@@ -53,6 +53,21 @@ bool IMsgReceiverList::contains(const IMsgReceiver* receiver) const
     return std::find(m_receivers.begin(), m_receivers.end(), receiver) != m_receivers.end();
 }
 
+bool IMsgReceiverList::deliverToSynchronous(const IMessage& message)
+{
+    bool delivered = false;
+    SCursor cursor{0, m_cursors};
+    m_cursors = &cursor;
+    while (cursor.next < m_receivers.size()) {
+        IMsgReceiver* receiver = m_receivers[cursor.next++];
+        if (receiver->isSynchronous() && receiver->deliver(message)) {
+            delivered = true;
+        }
+    }
+    m_cursors = cursor.outer;
+    return delivered;
+}
+
 bool IMsgReceiverList::deliver(const IMessage& message, IMsgReceiver* target)
 {
     bool delivered = false;

@@ -27,6 +27,8 @@ public:
     // Offers `message` to every receiver in list order, or only to `target`
     // when one is given; true when any candidate took it.
     bool deliver(const IMessage& message, IMsgReceiver* target);
+    // Offers `message` only to the synchronous receivers, in list order.
+    bool deliverToSynchronous(const IMessage& message);
 
 private:
     // A delivery walking the list: the place of the next receiver to serve.

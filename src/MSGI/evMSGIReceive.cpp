@@ -1,5 +1,7 @@
 #include "MSGI/evMSGIReceive.h"
 
+#include "MSGI/IMsgReceiver.h"
+
 #include <utility>
 
 MMU_DEFINE_POOLED_CLASS(MSGI::evMSGIReceive, "evMSGIReceive", 50000);
@@ -13,6 +15,11 @@ evMSGIReceive::evMSGIReceive(const IMessage& message, IMsgReceiver& receiver)
 
 evMSGIReceive::evMSGIReceive() : OMEvent(evMSGIReceiveId)
 {
+}
+
+bool evMSGIReceive::isDeferrable() const
+{
+    return m_receiver != nullptr && m_receiver->isDeferrable();
 }
 
 bool CMsgDeliverySlot::claim(const IMessage& message, IMsgReceiver& receiver)

@@ -24,6 +24,9 @@ public:
 
     const char* getClassName() const override { return "evMSGIReceive"; }
 
+    // Deferrable when its receiver is (`IMsgReceiver::setDeferrable`).
+    bool isDeferrable() const override;
+
     const IMessage& getMessage() const { return *m_message; }
     IMsgReceiver& getReceiver() const { return *m_receiver; }
 

@@ -53,4 +53,14 @@ bool CItemReceiverLists::deliver(const std::string& itemId, const MSGI::IMessage
     return found->second->deliver(message, target);
 }
 
+bool CItemReceiverLists::deliverToSynchronous(const std::string& itemId, const MSGI::IMessage& message)
+{
+    BTI::CMutexGuard guard(m_mutex);
+    auto found = m_lists.find(itemId);
+    if (found == m_lists.end()) {
+        return false;
+    }
+    return found->second->deliverToSynchronous(message);
+}
+
 }  // namespace PFEI

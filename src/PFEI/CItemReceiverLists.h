@@ -38,6 +38,8 @@ public:
     // is given); false when nobody was ever entered under the id or no
     // receiver took it.
     bool deliver(const std::string& itemId, const MSGI::IMessage& message, MSGI::IMsgReceiver* target);
+    // Hands `message` only to the synchronous receivers of `itemId`.
+    bool deliverToSynchronous(const std::string& itemId, const MSGI::IMessage& message);
 
 private:
     BTI::CMutex m_mutex;

@@ -68,6 +68,8 @@ bool CMsgPFEItemValueChanged::deliver(MSGI::IMsgReceiverList& /*receivers*/, MSG
     };
     if (pendingValues().mergeIntoUnread(
             m_itemId, *this, [] { return true; }, merge)) {
+        // Merging spares queued deliveries only: a synchronous receiver takes every value as it is sent.
+        getKeyedReceivers().deliverToSynchronous(m_itemId, *this);
         return true;
     }
     return getKeyedReceivers().deliver(m_itemId, *this, target);

@@ -18,7 +18,8 @@ class CItemReceiverLists;
 // queued again, so a receiver thread that is busy for a while gets each
 // item's newest value once rather than a queue full of old ones
 // (`MSGI::CUnreadDeliveries`). The first receiver that begins reading closes
-// the message against merges (`beginReading`, under the same lock).
+// the message against merges (`beginReading`, under the same lock). A
+// synchronous receiver is handed every value, merged or not.
 class CMsgPFEItemValueChanged : public MSGI::IMessage {
 public:
     MSGI_MESSAGE_CLASS();

@@ -152,6 +152,7 @@ CSimFabricObserver::CPFEObserver::CPFEObserver(std::string itemId, std::uint32_t
     : m_itemId(std::move(itemId)), m_index(index), m_owner(owner)
 {
     setKey(m_itemId);
+    CMsgPFEItemValueChangedReceiver::setSynchronous(true);
     PFEI::CMsgPFEItemValueChanged::enterReceiver(m_itemId, this, true);
 }
 
@@ -171,7 +172,7 @@ void CSimFabricObserver::CPFEObserver::onMsgPFEItemInitialized(const PFEI::CMsgP
 
 void CSimFabricObserver::CPFEObserver::onMsgPFEItemValueChanged(const PFEI::CMsgPFEItemValueChanged& message)
 {
-    m_owner.onItemValue(m_index, message.getValue());
+    m_owner.keepValue(m_index, message);
 }
 
 // --- fabric model and drawer ------------------------------------------------
@@ -276,6 +277,48 @@ CSimFabricObserver::CFabric* CSimFabricObserver::fabricModel()
         m_fabric->retain();
     }
     return m_fabric;
+}
+
+void CSimFabricObserver::keepValue(std::uint32_t index, const PFEI::CMsgPFEItemValueChanged& message)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_keptMutex);
+        bool kept = false;
+        if (m_kept.size() >= kMaxKeptValues) {
+            const auto last = std::find_if(m_kept.rbegin(), m_kept.rend(),
+                                           [index](const SKeptValue& value) { return value.index == index; });
+            if (last != m_kept.rend()) {
+                last->value = message.getValue();
+                kept = true;
+            }
+        }
+        if (!kept) {
+            m_kept.push_back(SKeptValue{index, message.getValue()});
+        }
+        if (m_takeKeptPosted) {
+            return;
+        }
+        m_takeKeptPosted = true;
+    }
+    // Outside the lock: the post takes the panel thread's queue lock. A
+    // refused post (its queue is full) leaves the next value to post again.
+    if (!m_keptValuesReceiver.post(message, m_keptValuesReceiver)) {
+        std::lock_guard<std::mutex> lock(m_keptMutex);
+        m_takeKeptPosted = false;
+    }
+}
+
+void CSimFabricObserver::takeKeptValues()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_keptMutex);
+        m_taking.swap(m_kept);
+        m_takeKeptPosted = false;
+    }
+    for (const SKeptValue& kept : m_taking) {
+        onItemValue(kept.index, kept.value);
+    }
+    m_taking.clear();
 }
 
 void CSimFabricObserver::notifyFabric(bool trackMoved)

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,11 @@ namespace UICSim {
 
 // Lives on the panel's (UI) thread. The emulator reports seven items; every
 // needle-down adds a stitch point at the needle, the feed dog and the hoop
-// move the points away from it. The track is in the unit of the feed-dog
+// move the points away from it. The track follows the movements themselves
+// (a needle that went down and up again between two frames is a stitch), so
+// the item observers take every value as it is sent, on the sending thread,
+// and keep it; the panel's thread takes the kept values in their order with
+// its next wake-up, which a kept value does not hasten. The track is in the unit of the feed-dog
 // positions: fabric positions (m) are multiplied by 1000, hoop positions
 // (tenths) divided by 10. A drag sends the emulator new fabric positions;
 // the track follows only when the emulator reports them.
@@ -34,6 +39,9 @@ class CSimFabricObserver : public PFEI::CMsgPFEChangeItemValue::CMsgPFEChangeIte
                            public EBYI::CMsgEBYHoopStatus::CMsgEBYHoopStatusReceiver {
 public:
     static constexpr std::size_t kMaxTrackPoints = 800;
+    // Values kept for the panel's thread; beyond this (the thread fell far
+    // behind), a value replaces the last kept one of its item.
+    static constexpr std::size_t kMaxKeptValues = 4096;
     static constexpr double kFabricToTrack = 1000.0;
     static constexpr double kHoopToTrack = 10.0;
     // Pointer pixels per m of fabric movement.
@@ -89,7 +97,8 @@ public:
     static constexpr int kMarkMargin = 5;
 
     // One emulator item: its announcement (filtered by item id) and its
-    // value reports, handed to the owner with the item's index.
+    // value reports, handed to the owner with the item's index (the values on
+    // the sending thread, see `keepValue`).
     class CPFEObserver : public PFEI::CMsgPFEItemValueChanged::CMsgPFEItemValueChangedReceiver,
                          public PFEI::CMsgPFEItemInitialized::CMsgPFEItemInitializedReceiver {
     public:
@@ -175,6 +184,11 @@ public:
 
     void onItemAnnounced(std::uint32_t index, double value);
     void onItemValue(std::uint32_t index, double value);
+    // Any thread: keeps the value of `message` for the panel's thread and,
+    // unless one is on its way, sends that thread a wake-up to take the kept values.
+    void keepValue(std::uint32_t index, const PFEI::CMsgPFEItemValueChanged& message);
+    // The panel's thread: takes the kept values in their order (`onItemValue`).
+    void takeKeptValues();
     void onMsgEBYHoopStatus(const EBYI::CMsgEBYHoopStatus& message) override;
     void onPointerPressed(std::int32_t x, std::int32_t y);
     void onPointerReleased();
@@ -205,6 +219,24 @@ private:
         SExtent m_extent;
     };
 
+    // Reached only by the wake-ups `keepValue` posts to it (entered under no
+    // item id); deferrable: they are taken with the thread's next frame.
+    class CKeptValuesReceiver : public PFEI::CMsgPFEItemValueChanged::CMsgPFEItemValueChangedReceiver {
+    public:
+        explicit CKeptValuesReceiver(CSimFabricObserver& owner) : m_owner(owner) { setDeferrable(true); }
+        void onMsgPFEItemValueChanged(const PFEI::CMsgPFEItemValueChanged& /*message*/) override
+        {
+            m_owner.takeKeptValues();
+        }
+
+    private:
+        CSimFabricObserver& m_owner;
+    };
+    struct SKeptValue {
+        std::uint32_t index;
+        double value;
+    };
+
     void notifyFabric(bool trackMoved);
     // Calls `visit(u, v)` for each stitch point, newest first, where the
     // drawing puts it (`SExtent`'s units).
@@ -232,6 +264,12 @@ private:
     CPointerAction* m_released{nullptr};
     CPointerAction* m_moved{nullptr};
     CFabric* m_fabric{nullptr};
+    // Declared before the observers, which post to it: destroyed after them.
+    CKeptValuesReceiver m_keptValuesReceiver{*this};
+    std::mutex m_keptMutex;
+    std::vector<SKeptValue> m_kept;    // guarded by m_keptMutex
+    bool m_takeKeptPosted{false};      // guarded by m_keptMutex
+    std::vector<SKeptValue> m_taking;  // the panel's thread only
     std::vector<std::unique_ptr<CPFEObserver>> m_observers;
     std::deque<SStitchPoint> m_track;
     // The extents as of the last change (the track's is also the current

@@ -7,6 +7,8 @@ namespace UICSim {
 CUICSimModelPFEItem::CUICSimModelPFEItem(std::string itemId) : m_itemId(std::move(itemId))
 {
     setKey(m_itemId);
+    // Shown once a frame: the value need not wake the window at once.
+    CMsgPFEItemValueChangedReceiver::setDeferrable(true);
     PFEI::CMsgPFEItemValueChanged::enterReceiver(m_itemId, this, true);
 }
 

@@ -267,25 +267,49 @@ bool CUUIWinThread::runLoop(PegMessage* out)
 
 void CUUIWinThread::redrawOncePerFrame()
 {
+    // Once the behaviour ended no time-out comes back: nothing is left to
+    // wait for, and what waits is drawn at once.
+    const bool framed = !m_behaviour.isBehaviorEnded();
+    if (!framed && m_frameEnd != OMNoTimeout) {
+        m_frameEnd = OMNoTimeout;
+        setDeferringWakes(false);
+    }
+    // Deferrable events that came in this frame keep the frames going: the
+    // next frame's end takes the ones that follow.
+    m_deferredInFrame = (m_deferredInFrame || takeDeferredQueued()) && framed;
     if (!m_adapter->hasPendingRedraw()) {
+        if (m_deferredInFrame && m_frameEnd == OMNoTimeout) {
+            scheduleFrameEnd(kFrameMs);
+        }
         return;
     }
-    // Once the behaviour ended no time-out comes back: what waits is drawn at once.
-    const bool framed = !m_behaviour.isBehaviorEnded();
     if (framed && m_frameEnd != OMNoTimeout) {
         return;
     }
     const std::uint64_t now = OMClock::nowMillis();
-    if (framed && m_redrawn && now < m_lastRedrawMs + kFrameMs) {
-        m_frameEnd = m_behaviour.scheduleTimeout(static_cast<std::uint32_t>(m_lastRedrawMs + kFrameMs - now));
-        if (m_frameEnd != OMNoTimeout) {
-            return;
-        }
-        // No time-out left in the table: drawn now rather than never.
+    if (framed && m_redrawn && now < m_lastRedrawMs + kFrameMs &&
+        scheduleFrameEnd(static_cast<std::uint32_t>(m_lastRedrawMs + kFrameMs - now))) {
+        return;
     }
+    // Also when no time-out was left in the table: drawn now rather than never.
     m_adapter->idle();
     m_redrawn = true;
     m_lastRedrawMs = now;
+    if (m_deferredInFrame) {
+        scheduleFrameEnd(kFrameMs);
+    }
+}
+
+bool CUUIWinThread::scheduleFrameEnd(std::uint32_t ms)
+{
+    m_frameEnd = m_behaviour.scheduleTimeout(ms);
+    if (m_frameEnd == OMNoTimeout) {
+        return false;
+    }
+    // A new frame begins.
+    m_deferredInFrame = false;
+    setDeferringWakes(true);
+    return true;
 }
 
 void CUUIWinThread::takeFrameEnd(const OMEvent& event)
@@ -293,6 +317,8 @@ void CUUIWinThread::takeFrameEnd(const OMEvent& event)
     const auto* timeout = dynamic_cast<const OMTimeout*>(&event);
     if (timeout != nullptr && timeout->getHandle() == m_frameEnd) {
         m_frameEnd = OMNoTimeout;
+        // Before the rest of the queue is taken: what comes from here on wakes the loop again.
+        setDeferringWakes(false);
     }
 }
 
@@ -307,8 +333,11 @@ void CUUIWinThread::deleteAdapter()
     delete adapter;
 }
 
-void CUUIWinThread::onEventQueued()
+void CUUIWinThread::onEventQueued(bool deferrable)
 {
+    if (deferrable && isDeferringWakes()) {
+        return;
+    }
     std::lock_guard<std::mutex> lock(m_adapterMutex);
     if (m_adapter != nullptr) {
         m_adapter->wake();

@@ -94,7 +94,12 @@ public:
 
 protected:
     void execute() override;
-    void onEventQueued() override;
+    // Wakes the window's input wait, except for a deferrable event while a
+    // frame's end is scheduled (`setDeferringWakes`): that time-out wakes the
+    // loop, which takes the whole queue, in order, before it draws. While
+    // deferrable events come, a frame's end is kept scheduled, so they cost a
+    // wake-up a frame; the first after a frame without any wakes the loop at once.
+    void onEventQueued(bool deferrable) override;
 
 private:
     CUUIWinThread();
@@ -103,6 +108,8 @@ private:
     // Redraws when something waits to be drawn and no redraw was made in
     // this frame; otherwise schedules the frame's end, which wakes the loop.
     void redrawOncePerFrame();
+    // Schedules the frame's end in `ms`; false when no time-out was left.
+    bool scheduleFrameEnd(std::uint32_t ms);
 
     CBehaviour m_behaviour;
     // Guards the adapter pointer against `wake` and `captureScreen` from other threads.
@@ -114,6 +121,8 @@ private:
     bool m_redrawn{false};
     std::uint64_t m_lastRedrawMs{0};
     OMTimeoutHandle m_frameEnd{OMNoTimeout};
+    // A deferrable event came in since the frame's end was last scheduled (loop only).
+    bool m_deferredInFrame{false};
 };
 
 }  // namespace UUII

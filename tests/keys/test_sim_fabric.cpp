@@ -7,7 +7,9 @@
 #include "PFEI/CMsgPFEItemInitialized.h"
 #include "PFEI/CMsgPFEItemValueChanged.h"
 #include "UICSim/CSimFabricObserver.h"
+#include "UICSim/CUICSimModelPFEItem.h"
 #include "UIF/CUIFModel.h"
+#include "oxf/OMOSFactory.h"
 
 #include <gtest/gtest.h>
 
@@ -188,6 +190,50 @@ TEST_F(SimFabricTest, theHoopMovesTheNextPoint_inTenthsAgainstTheHoopPosition)
     ASSERT_EQ(track().size(), 2u);
     EXPECT_FLOAT_EQ(track()[0].x, 0.0f);
     EXPECT_FLOAT_EQ(track()[0].z, 0.0f);
+}
+
+// The track takes every value as it is sent: a needle that went down and up
+// again while the panel's thread was busy is still a stitch, also when a
+// queued observer of the same item (the needle bar's picture) gets its
+// values merged meanwhile.
+TEST_F(SimFabricTest, everyNeedleDownIsAStitch_whileThePanelThreadIsBusy)
+{
+    auto needleBar = makeOn<UICSim::CUICSimModelPFEItem>(m_thread, "NeedleBar");
+    OMOSEventFlag& release = makeFlag();
+    postTo(m_thread, [&release] { release.wait(); });
+    settle();
+    for (int i = 1; i <= 5; ++i) {
+        m_reporter.sendMsgPFEItemValueChanged("NeedlePosition", static_cast<double>(i));
+        m_reporter.sendMsgPFEItemValueChanged("NeedleBar", 0.0);
+        m_reporter.sendMsgPFEItemValueChanged("NeedleBar", 1.0);
+    }
+    settle();
+    EXPECT_TRUE(track().empty()) << "taken on the panel's thread only";
+    release.signal();
+    settle();
+    ASSERT_EQ(track().size(), 5u);
+    for (std::size_t i = 0; i < 5; ++i) {
+        EXPECT_FLOAT_EQ(track()[i].y, static_cast<float>(5 - i));
+    }
+    destroyOn(m_thread, needleBar);
+}
+
+// Kept values are bounded: once the panel's thread is that far behind, a
+// value replaces the last kept one of its item, so the newest still shows.
+TEST_F(SimFabricTest, keptValuesAreBounded_theNewestOfAnItemStillShows)
+{
+    OMOSEventFlag& release = makeFlag();
+    postTo(m_thread, [&release] { release.wait(); });
+    settle();
+    const auto count = static_cast<int>(CSimFabricObserver::kMaxKeptValues) + 50;
+    for (int i = 1; i <= count; ++i) {
+        m_reporter.sendMsgPFEItemValueChanged("NeedlePosition", static_cast<double>(i));
+    }
+    m_reporter.sendMsgPFEItemValueChanged("NeedleBar", 0.0);
+    release.signal();
+    settle();
+    ASSERT_EQ(track().size(), 1u);
+    EXPECT_FLOAT_EQ(track()[0].y, static_cast<float>(count));
 }
 
 TEST_F(SimFabricTest, the801stPointDropsTheOldest)

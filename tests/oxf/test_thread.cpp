@@ -47,6 +47,51 @@ TEST_F(ThreadTest, newThread_takesEventsAtOnce_onItsOwnNamedOsThread)
     EXPECT_EQ(OMThread::getCurrentThread(), nullptr) << "the test's own thread is no framework thread";
 }
 
+// A loop with a wake-up of its own coming (the window thread's frame end).
+class CDeferringThread : public OMThread {
+public:
+    CDeferringThread() : OMThread("Deferring", 0, 0, 10) {}
+    using OMThread::setDeferringWakes;
+    using OMThread::takeDeferredQueued;
+};
+
+class evShownOnly : public OMEvent {
+public:
+    explicit evShownOnly(OMEventId id) : OMEvent(id) {}
+    bool isDeferrable() const override { return true; }
+};
+
+// While the thread defers wake-ups, a deferrable event waits in the queue
+// (the thread counts as idle) until another event wakes the loop, which then
+// takes both in their order; without deferring it is taken at once.
+TEST_F(ThreadTest, deferrableEvent_waitsForTheNextWakeUpWhileTheThreadDefers_inOrder)
+{
+    CDeferringThread thread;
+    TestMachine machine(&thread);
+    TestState idle(machine.getRootState(), "Idle", machine.recorder);
+    idle.act(evGo, [&](const OMEvent&) { machine.recorder.note("shown"); });
+    idle.act(evPing, [&](const OMEvent&) { machine.recorder.note("ping"); });
+    machine.getRootState().setDefault(idle);
+    machine.startBehavior();
+    machine.recorder.take();
+
+    thread.setDeferringWakes(true);
+    machine.gen(new evShownOnly(evGo));
+    settle();
+    EXPECT_TRUE(machine.recorder.take().empty()) << "not woken";
+    EXPECT_EQ(thread.getQueuedCount(), 1u);
+    machine.gen(new OMEvent(evPing));
+    settle();
+    EXPECT_EQ(machine.recorder.take(), (Lines{"shown", "ping"}));
+    EXPECT_TRUE(thread.takeDeferredQueued());
+    EXPECT_FALSE(thread.takeDeferredQueued());
+
+    thread.setDeferringWakes(false);
+    machine.gen(new evShownOnly(evGo));
+    settle();
+    EXPECT_EQ(machine.recorder.take(), (Lines{"shown"}));
+}
+
 TEST_F(ThreadTest, stackSize_belowTheMinimumIsRoundedUp_zeroMeansTheDefault)
 {
     OMThread small("Small", 0, 1000, 1);

@@ -9,6 +9,10 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <memory>
+#include <utility>
+
 namespace uifwtest {
 namespace {
 
@@ -170,6 +174,56 @@ TEST_F(WindowThread, redraw_atMostOncePerFrame_changesWithinAFrameDrawnAtItsEnd)
     EXPECT_EQ(change(), before + 2) << "the first change of a quiet frame is drawn at once";
     runOn(m_thread, [&] { PegThing::presentation()->destroy(counter); });
     settle();
+}
+
+// Counts the wake-ups of the window's input wait (the headless loop itself
+// waits in the framework and takes every event anyway). The count is shared:
+// the window lives until the fixture ends the loop.
+class CWakeCountingWindow : public CHeadlessWindow {
+public:
+    explicit CWakeCountingWindow(std::shared_ptr<std::atomic<int>> wakes) : m_wakes(std::move(wakes)) {}
+    void wake() override { ++*m_wakes; }
+
+private:
+    std::shared_ptr<std::atomic<int>> m_wakes;
+};
+
+// An event the behaviour does not take, deferrable or not.
+class evShownOnly : public OMEvent {
+public:
+    evShownOnly(bool deferrable, OMReactive& destination) : OMEvent(kId, &destination), m_deferrable(deferrable) {}
+    bool isDeferrable() const override { return m_deferrable; }
+
+private:
+    static constexpr OMEventId kId = 30999;
+    bool m_deferrable;
+};
+
+// A deferrable event does not wake the window's wait while a frame's end is
+// scheduled (that time-out wakes it, and the loop takes the whole queue
+// before it draws); otherwise, and for any other event, the wait is woken.
+// Deferrable events keep the frames going: one that wakes the loop schedules
+// the frame's end, and so does the end of a frame in which one came.
+TEST_F(WindowThread, deferrableEvents_wakeTheWindowOnlyWhenNoFrameEndIsScheduled)
+{
+    const auto wakes = std::make_shared<std::atomic<int>>(0);
+    startWindow(std::make_unique<CWakeCountingWindow>(wakes));
+    advance(UUII::CUUIWinThread::kFrameMs);
+    const auto wakesFor = [&](bool deferrable) {
+        const int before = wakes->load();
+        EXPECT_TRUE(m_thread->queue(new evShownOnly(deferrable, m_thread->getBehaviour())));
+        settle();
+        return wakes->load() - before;
+    };
+    EXPECT_EQ(wakesFor(false), 1) << "any other event wakes the window";
+    EXPECT_EQ(wakesFor(true), 1) << "no frame's end is scheduled";
+    EXPECT_EQ(wakesFor(true), 0) << "the frame's end takes it";
+    EXPECT_EQ(wakesFor(false), 1);
+    advance(UUII::CUUIWinThread::kFrameMs);
+    EXPECT_EQ(wakesFor(true), 0) << "one came in the last frame: the next frame's end is scheduled";
+    advance(UUII::CUUIWinThread::kFrameMs);
+    advance(UUII::CUUIWinThread::kFrameMs);
+    EXPECT_EQ(wakesFor(true), 1) << "after a frame without any, woken at once again";
 }
 
 TEST_F(WindowThread, behaviour_runsUntilTheThreadIsTerminated)
