@@ -87,7 +87,9 @@ private:
 
     std::int32_t m_calculatedUs{0};
     bool m_notExecuting{true};
-    std::uint64_t m_endReportTime{0};
+    // Written by the stepper's report and by the supervision time-out on the
+    // runner's thread, which can meet when a motion ends as it is given up.
+    std::atomic<std::uint64_t> m_endReportTime{0};
     std::uint64_t m_executionStart{0};
     std::uint64_t m_triggerTime{0};
     std::atomic<bool> m_interruptPending{false};

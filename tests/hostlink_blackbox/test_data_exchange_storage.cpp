@@ -75,7 +75,8 @@ class HostDataExchangeStorage : public HostLinkProgramTest {
 protected:
     // Starts the program on a data directory with `files` (path below it,
     // bytes; a path ending in "/" is a folder), connects and acknowledges
-    // the start notification.
+    // the start notification. A test asserts that this went through: without
+    // a program there is no host to ask.
     void startWith(const std::vector<std::pair<std::string, std::string>>& files)
     {
         for (const auto& [path, bytes] : files) {
@@ -161,7 +162,7 @@ protected:
 
 TEST_F(HostDataExchangeStorage, getMachineMode_answersSewing_andServiceAfterTheModeChange)
 {
-    startWith({});
+    ASSERT_NO_FATAL_FAILURE(startWith({}));
     const std::string body = hostlink::adxRecord("GetMachineMode", "");
     EXPECT_EQ(hostlink::toHex(body), "0e000000" + hostlink::toHex("GetMachineMode") + "00000000");
     const std::optional<std::string> reply = askRaw(hostlink::frameAdx(body));
@@ -177,7 +178,7 @@ TEST_F(HostDataExchangeStorage, getMachineMode_answersSewing_andServiceAfterTheM
 
 TEST_F(HostDataExchangeStorage, parameters_changedByTheHost_andWatchedUntilRemoved)
 {
-    startWith({});
+    ASSERT_NO_FATAL_FAILURE(startWith({}));
     const std::string notified = hostlink::encodeText("4 475 1234").value_or("");
     ASSERT_TRUE(m_host->awaitChannel(kParameterChannel, kReplyLimitMs));
     ASSERT_TRUE(m_host->sendMessage(kParameterChannel, hostlink::encodeLongs({1, kStitchesTotalSewing})));
@@ -219,7 +220,8 @@ TEST_F(HostDataExchangeStorage, parameters_changedByTheHost_andWatchedUntilRemov
 
 TEST_F(HostDataExchangeStorage, directoryAndDeviceList_showTheFolderDevices)
 {
-    startWith({{"PC_CARD/x.exp", std::string(12, 'x')}, {"PC_CARD/a.txt", "abc"}, {"PC_CARD/Sub/in.txt", "1"}});
+    ASSERT_NO_FATAL_FAILURE(
+        startWith({{"PC_CARD/x.exp", std::string(12, 'x')}, {"PC_CARD/a.txt", "abc"}, {"PC_CARD/Sub/in.txt", "1"}}));
     const std::string root = ask(pathRequest("DirectoryRequest", "PC_CARD"));
     for (const char* path : {"PC_CARD/", "PC_CARD\\"}) {
         EXPECT_EQ(ask(pathRequest("DirectoryRequest", path)), root) << path;
@@ -250,10 +252,10 @@ TEST_F(HostDataExchangeStorage, directoryAndDeviceList_showTheFolderDevices)
 
 TEST_F(HostDataExchangeStorage, deleteAndExists_removeFilesAndEmptyFoldersOnly)
 {
-    startWith({{"PC_CARD/x.exp", "x"},
-               {"PC_CARD/a/keep.txt", "k"},
-               {"EBY_PC_CARD/FULL/d.exp", "d"},
-               {"EBY_PC_CARD/EMPTY/", ""}});
+    ASSERT_NO_FATAL_FAILURE(startWith({{"PC_CARD/x.exp", "x"},
+                                       {"PC_CARD/a/keep.txt", "k"},
+                                       {"EBY_PC_CARD/FULL/d.exp", "d"},
+                                       {"EBY_PC_CARD/EMPTY/", ""}}));
     EXPECT_EQ(ask(pathRequest("DeleteFile", "PC_CARD/X.exp")), kStatusTrue);
     EXPECT_FALSE(fs::exists(data() / "PC_CARD/x.exp"));
     EXPECT_EQ(ask(pathRequest("DeleteFile", "PC_CARD/X.exp")), statusFalse(16));
@@ -269,7 +271,7 @@ TEST_F(HostDataExchangeStorage, deleteAndExists_removeFilesAndEmptyFoldersOnly)
 
 TEST_F(HostDataExchangeStorage, renameFile_onAFolderDevice_isRefusedByTheDevice_andBadNamesChangeNothing)
 {
-    startWith({{"PC_CARD/x.exp", "x"}, {"PC_CARD/y.exp", "y"}});
+    ASSERT_NO_FATAL_FAILURE(startWith({{"PC_CARD/x.exp", "x"}, {"PC_CARD/y.exp", "y"}}));
     const std::vector<std::string> before = namesIn(data() / "PC_CARD");
     const std::vector<std::string> dataBefore = namesIn(data());
     EXPECT_EQ(ask(renameRequest("PC_CARD/x.exp", "z.exp")), statusFalse(15));
@@ -288,7 +290,8 @@ TEST_F(HostDataExchangeStorage, renameFile_onAFolderDevice_isRefusedByTheDevice_
 
 TEST_F(HostDataExchangeStorage, storeFolder_makesFoldersOnTheEmbroideryCard_andObjectsGoBackUnchanged)
 {
-    startWith({{"PC_CARD/x.exp", "x"}, {"EBY_PC_CARD/OBJ/d.exp", "d"}, {"EBY_PC_CARD/OBJ/d.inf", "info"}});
+    ASSERT_NO_FATAL_FAILURE(
+        startWith({{"PC_CARD/x.exp", "x"}, {"EBY_PC_CARD/OBJ/d.exp", "d"}, {"EBY_PC_CARD/OBJ/d.inf", "info"}}));
     const std::vector<std::string> dataBefore = namesIn(data());
     auto storeFolder = [&](const std::string& path) {
         return ask(request("StoreFolder", hostlink::adxRecord("Path", path)));
@@ -332,7 +335,7 @@ std::string storeRequest(const std::string& path, const std::string& bytes, cons
 
 TEST_F(HostDataExchangeStorage, storeFileAndLoadFile_carryTheFilesBytesUnchanged)
 {
-    startWith({{"EBY_PC_CARD/d.exp", "design"}, {"EBY_PC_CARD/d.inf", "information"}});
+    ASSERT_NO_FATAL_FAILURE(startWith({{"EBY_PC_CARD/d.exp", "design"}, {"EBY_PC_CARD/d.inf", "information"}}));
     std::string bytes;
     for (int i = 0; i < 1000; ++i) {
         bytes.push_back(static_cast<char>(i * 7));
