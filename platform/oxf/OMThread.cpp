@@ -388,6 +388,7 @@ bool OMThread::queue(OMEvent* event)
         return false;
     }
     bool wake = false;
+    bool deferred = false;
     // Read before the event is handed over: from then on its thread may take it.
     const bool deferrable = event->isDeferrable();
     {
@@ -406,13 +407,14 @@ bool OMThread::queue(OMEvent* event)
         }
         m_impl->deferredQueued = m_impl->deferredQueued || deferrable;
         // A deferrable event waits for the wake-up the loop has coming.
-        wake = !(deferrable && m_impl->deferringWakes) && m_impl->eventWaiters.markWaitersBusy();
+        deferred = deferrable && m_impl->deferringWakes;
+        wake = !deferred && m_impl->eventWaiters.markWaitersBusy();
     }
     // Outside the lock; the thread outlives every caller that may queue to it.
     if (wake) {
         m_impl->eventWaiters.notifyWaiters();
     }
-    onEventQueued(deferrable);
+    onEventQueued(deferred);
     return true;
 }
 
@@ -527,12 +529,6 @@ void OMThread::setDeferringWakes(bool deferring)
 {
     std::lock_guard<std::mutex> lock(m_impl->mutex);
     m_impl->deferringWakes = deferring;
-}
-
-bool OMThread::isDeferringWakes() const
-{
-    std::lock_guard<std::mutex> lock(m_impl->mutex);
-    return m_impl->deferringWakes;
 }
 
 bool OMThread::takeDeferredQueued()

@@ -87,13 +87,13 @@ protected:
     // (a time-out) and takes the whole queue, in order, then. Meanwhile
     // `OMClock::runUntilIdle` may see the thread idle with such events queued.
     void setDeferringWakes(bool deferring);
-    bool isDeferringWakes() const;
     // Whether a deferrable event was queued since the last call.
     bool takeDeferredQueued();
     // Called after every event queued (on the queueing thread, no lock held;
-    // the event may already be taken, so only whether it was deferrable is
-    // passed): a loop that also waits for other input wakes that wait here.
-    virtual void onEventQueued(bool /*deferrable*/) {}
+    // the event may already be taken): a loop that also waits for other
+    // input wakes that wait here, unless `deferred` (a deferrable event
+    // queued while the thread defers wake-ups).
+    virtual void onEventQueued(bool /*deferred*/) {}
 
 private:
     friend class OXF;

@@ -53,40 +53,41 @@ bool IMsgReceiverList::contains(const IMsgReceiver* receiver) const
     return std::find(m_receivers.begin(), m_receivers.end(), receiver) != m_receivers.end();
 }
 
-bool IMsgReceiverList::deliverToSynchronous(const IMessage& message)
+template <class Pick> bool IMsgReceiverList::deliverWhere(const IMessage& message, Pick pick, bool firstOnly)
 {
     bool delivered = false;
     SCursor cursor{0, m_cursors};
     m_cursors = &cursor;
     while (cursor.next < m_receivers.size()) {
         IMsgReceiver* receiver = m_receivers[cursor.next++];
-        if (receiver->isSynchronous() && receiver->deliver(message)) {
+        if (!pick(*receiver)) {
+            continue;
+        }
+        if (receiver->deliver(message)) {
             delivered = true;
+        }
+        if (firstOnly) {
+            break;
         }
     }
     m_cursors = cursor.outer;
     return delivered;
 }
 
+bool IMsgReceiverList::deliverToSynchronous(const IMessage& message)
+{
+    return deliverWhere(
+        message, [](const IMsgReceiver& receiver) { return receiver.isSynchronous(); }, false);
+}
+
 bool IMsgReceiverList::deliver(const IMessage& message, IMsgReceiver* target)
 {
-    bool delivered = false;
-    SCursor cursor{0, m_cursors};
-    m_cursors = &cursor;
-    while (cursor.next < m_receivers.size()) {
-        IMsgReceiver* receiver = m_receivers[cursor.next++];
-        if (target != nullptr && receiver != target) {
-            continue;
-        }
-        if (receiver->deliver(message)) {
-            delivered = true;
-        }
-        if (target != nullptr) {
-            break;
-        }
+    if (target == nullptr) {
+        return deliverWhere(
+            message, [](const IMsgReceiver&) { return true; }, false);
     }
-    m_cursors = cursor.outer;
-    return delivered;
+    return deliverWhere(
+        message, [target](const IMsgReceiver& receiver) { return &receiver == target; }, true);
 }
 
 }  // namespace MSGI

@@ -42,6 +42,10 @@ private:
 
     static constexpr std::size_t kInitialRoom = 3;
 
+    // Offers `message` to each receiver that `pick` accepts, in list order,
+    // stopping after the first picked one with `firstOnly`.
+    template <class Pick> bool deliverWhere(const IMessage& message, Pick pick, bool firstOnly);
+
     std::vector<IMsgReceiver*> m_receivers;
     SCursor* m_cursors{nullptr};
 };

@@ -43,24 +43,21 @@ bool CItemReceiverLists::hasList(const std::string& itemId)
     return m_lists.find(itemId) != m_lists.end();
 }
 
-bool CItemReceiverLists::deliver(const std::string& itemId, const MSGI::IMessage& message, MSGI::IMsgReceiver* target)
+template <class Deliver> bool CItemReceiverLists::withList(const std::string& itemId, Deliver deliver)
 {
     BTI::CMutexGuard guard(m_mutex);
     auto found = m_lists.find(itemId);
-    if (found == m_lists.end()) {
-        return false;
-    }
-    return found->second->deliver(message, target);
+    return found != m_lists.end() && deliver(*found->second);
+}
+
+bool CItemReceiverLists::deliver(const std::string& itemId, const MSGI::IMessage& message, MSGI::IMsgReceiver* target)
+{
+    return withList(itemId, [&](MSGI::IMsgReceiverList& list) { return list.deliver(message, target); });
 }
 
 bool CItemReceiverLists::deliverToSynchronous(const std::string& itemId, const MSGI::IMessage& message)
 {
-    BTI::CMutexGuard guard(m_mutex);
-    auto found = m_lists.find(itemId);
-    if (found == m_lists.end()) {
-        return false;
-    }
-    return found->second->deliverToSynchronous(message);
+    return withList(itemId, [&](MSGI::IMsgReceiverList& list) { return list.deliverToSynchronous(message); });
 }
 
 }  // namespace PFEI

@@ -42,6 +42,9 @@ public:
     bool deliverToSynchronous(const std::string& itemId, const MSGI::IMessage& message);
 
 private:
+    // `deliver(list)` under the mutex for `itemId`'s list; false without one.
+    template <class Deliver> bool withList(const std::string& itemId, Deliver deliver);
+
     BTI::CMutex m_mutex;
     std::map<std::string, std::unique_ptr<MSGI::IMsgReceiverList>> m_lists;
 };

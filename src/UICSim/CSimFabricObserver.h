@@ -26,15 +26,15 @@ class PegThing;
 namespace UICSim {
 
 // Lives on the panel's (UI) thread. The emulator reports seven items; every
-// needle-down adds a stitch point at the needle, the feed dog and the hoop
-// move the points away from it. The track follows the movements themselves
-// (a needle that went down and up again between two frames is a stitch), so
-// the item observers take every value as it is sent, on the sending thread,
-// and keep it; the panel's thread takes the kept values in their order with
-// its next wake-up, which a kept value does not hasten. The track is in the unit of the feed-dog
-// positions: fabric positions (m) are multiplied by 1000, hoop positions
-// (tenths) divided by 10. A drag sends the emulator new fabric positions;
-// the track follows only when the emulator reports them.
+// needle-down adds a stitch point at the needle, the feed dog and the hoop move
+// the points away from it. The track follows the movements themselves (a needle
+// that went down and up again between two frames is a stitch), so the item
+// observers take every value as it is sent, on the sending thread, and keep it;
+// the panel's thread takes the kept values in their order with its next
+// wake-up, which a kept value does not hasten. The track is in the unit of the
+// feed-dog positions: fabric positions (m) are multiplied by 1000, hoop
+// positions (tenths) divided by 10. A drag sends the emulator new fabric
+// positions; the track follows only when the emulator reports them.
 class CSimFabricObserver : public PFEI::CMsgPFEChangeItemValue::CMsgPFEChangeItemValueSender,
                            public EBYI::CMsgEBYHoopStatus::CMsgEBYHoopStatusReceiver {
 public:

@@ -333,9 +333,9 @@ void CUUIWinThread::deleteAdapter()
     delete adapter;
 }
 
-void CUUIWinThread::onEventQueued(bool deferrable)
+void CUUIWinThread::onEventQueued(bool deferred)
 {
-    if (deferrable && isDeferringWakes()) {
+    if (deferred) {
         return;
     }
     std::lock_guard<std::mutex> lock(m_adapterMutex);

@@ -99,7 +99,7 @@ protected:
     // loop, which takes the whole queue, in order, before it draws. While
     // deferrable events come, a frame's end is kept scheduled, so they cost a
     // wake-up a frame; the first after a frame without any wakes the loop at once.
-    void onEventQueued(bool deferrable) override;
+    void onEventQueued(bool deferred) override;
 
 private:
     CUUIWinThread();
