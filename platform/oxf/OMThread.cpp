@@ -85,6 +85,15 @@ bool lookBeforeSleep(const std::atomic<bool>& queued)
     }
 }
 
+// Before the calling thread blocks outside a framework wait (a join, the end
+// of another thread's dispatch): the threads it queued to must run.
+void giveOutCallersHeldWakes()
+{
+    if (OMActivity* const self = OMActivity::current()) {
+        self->giveOutHeldWakes();
+    }
+}
+
 // Locks `mutex` for a queue operation (see `kLockTries`).
 void lockQueue(std::mutex& mutex)
 {
@@ -306,6 +315,7 @@ OMThread::OMThread(const char* name, int priority, std::size_t stackSize, std::s
 OMThread::~OMThread()
 {
     stop();
+    m_impl->eventWaiters.waitUntilNoHeldWakes();
     {
         std::lock_guard<std::mutex> lock(g_registryMutex);
         g_threads.erase(std::remove(g_threads.begin(), g_threads.end(), this), g_threads.end());
@@ -336,6 +346,7 @@ void OMThread::start()
 
 void OMThread::stop()
 {
+    giveOutCallersHeldWakes();
     bool waitForLoop = false;
     bool loopOnCaller = false;
     {
@@ -412,7 +423,10 @@ bool OMThread::queue(OMEvent* event)
     }
     // Outside the lock; the thread outlives every caller that may queue to it.
     if (wake) {
-        m_impl->eventWaiters.notifyWaiters();
+        OMActivity* const self = OMActivity::current();
+        if (self == nullptr || !self->holdWake(m_impl->eventWaiters)) {
+            m_impl->eventWaiters.notifyWaiters();
+        }
     }
     onEventQueued(deferred);
     return true;
@@ -510,7 +524,10 @@ bool OMThread::dispatchOne(int timeoutMs)
             return false;
         }
     }
+    // The threads this handling queues to are woken once it ended.
+    m_impl->activity.holdWakes();
     dispatchEvent(event);
+    m_impl->activity.releaseWakes();
     m_impl->endDispatch();
     return true;
 }
@@ -667,6 +684,7 @@ void OMThread::waitForDispatchEnd(const OMReactive* reactive)
             return thread != current && thread->m_impl->dispatching.load() == reactive;
         });
     };
+    giveOutCallersHeldWakes();
     g_dispatchEndWaiters.fetch_add(1);
     {
         std::unique_lock<std::mutex> lock(g_dispatchMutex);

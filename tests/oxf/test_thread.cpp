@@ -10,9 +10,11 @@
 #include <pthread.h>
 
 #include <atomic>
+#include <chrono>
 #include <climits>
 #include <future>
 #include <memory>
+#include <string>
 #include <thread>
 
 namespace {
@@ -90,6 +92,70 @@ TEST_F(ThreadTest, deferrableEvent_waitsForTheNextWakeUpWhileTheThreadDefers_inO
     machine.gen(new evShownOnly(evGo));
     settle();
     EXPECT_EQ(machine.recorder.take(), (Lines{"shown"}));
+}
+
+// The events one handling queues to another thread wake it once the handling
+// ended: it then takes them together. The sleep between the posts is no
+// framework wait, so a thread woken by the first post would have taken it
+// alone meanwhile.
+TEST_F(ThreadTest, eventsQueuedByOneHandling_wakeTheirThreadWhenItEnds_whichTakesThemTogether)
+{
+    OMThread left("Left", 0, 0, 10);
+    OMThread right("Right", 0, 0, 10);
+    TestMachine a(&left);
+    TestMachine b(&right);
+    TestState aIdle(a.getRootState(), "A", a.recorder);
+    TestState bIdle(b.getRootState(), "B", b.recorder);
+    aIdle.act(evGo, [&](const OMEvent&) {
+        b.gen(new OMEvent(evPing));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        b.gen(new OMEvent(evPing));
+        b.gen(new OMEvent(evPing));
+    });
+    bIdle.act(evPing, [&](const OMEvent&) { b.recorder.note("queued " + std::to_string(right.getQueuedCount())); });
+    a.getRootState().setDefault(aIdle);
+    b.getRootState().setDefault(bIdle);
+    a.startBehavior();
+    b.startBehavior();
+    b.recorder.take();
+
+    a.gen(new OMEvent(evGo));
+    settle();
+
+    EXPECT_EQ(b.recorder.take(), (Lines{"queued 2", "queued 1", "queued 0"}));
+}
+
+// A handling that waits (here for the thread it queued to) gives the held
+// wake-ups out before it blocks; the sending thread's handling goes on after.
+TEST_F(ThreadTest, handlingThatWaitsForTheThreadItQueuedTo_wakesItBeforeBlocking)
+{
+    // Outlives the threads: a handling still waiting on it must find it there.
+    std::unique_ptr<OMOSEventFlag> answered(OMOSFactory::instance()->createOMOSEventFlag());
+    OMThread left("Left", 0, 0, 10);
+    OMThread right("Right", 0, 0, 10);
+    TestMachine a(&left);
+    TestMachine b(&right);
+    TestState aIdle(a.getRootState(), "A", a.recorder);
+    TestState bIdle(b.getRootState(), "B", b.recorder);
+    aIdle.act(evGo, [&](const OMEvent&) {
+        b.gen(new OMEvent(evPing));
+        a.recorder.note(answered->wait() ? "answered" : "no answer");
+    });
+    bIdle.act(evPing, [&](const OMEvent&) { answered->signal(); });
+    a.getRootState().setDefault(aIdle);
+    b.getRootState().setDefault(bIdle);
+    a.startBehavior();
+    b.startBehavior();
+    a.recorder.take();
+
+    a.gen(new OMEvent(evGo));
+    const bool idle = OMClock::runUntilIdle();
+    if (!idle) {
+        answered->signal();  // lets the waiting handling end, so the threads can stop
+    }
+
+    EXPECT_TRUE(idle);
+    EXPECT_EQ(a.recorder.take(), (Lines{"answered"}));
 }
 
 TEST_F(ThreadTest, stackSize_belowTheMinimumIsRoundedUp_zeroMeansTheDefault)
@@ -351,6 +417,47 @@ TEST_F(ThreadTest, deletedByAThreadItWoke_isDestroyedOnlyAfterItsDispatchEnded)
     deleter.join();
 
     EXPECT_EQ(log.take(), (Lines{"dispatch ended", "destroyed"}));
+}
+
+// A thread whose wake-up another thread's handling still holds is destroyed
+// only once that handling gave it out: giving it out touches the thread's
+// queue. Without the wait the deletion would end while the handling goes on.
+TEST_F(ThreadTest, threadDeletedWhileAHandlingHoldsItsWakeUp_isDestroyedOnceTheWakeUpWasGivenOut)
+{
+    OMThread left("Left", 0, 0, 10);
+    auto right = std::make_unique<OMThread>("Right", 0, 0, 10);
+    Recorder log;
+    log.setLabeller([](const OMReactive&) { return std::string(); });  // the test's own notes only
+    TestMachine a(&left);
+    TestState aIdle(a.getRootState(), "A", a.recorder);
+    auto* b = new OwningMachine(right.get(), log);
+    b->startBehavior();
+    std::promise<void> queued;
+    std::promise<void> leave;
+    std::shared_future<void> mayLeave = leave.get_future().share();
+    aIdle.act(evGo, [&, mayLeave](const OMEvent&) {
+        b->gen(new OMEvent(evPing));
+        queued.set_value();
+        mayLeave.wait();
+        log.note("handling ended");
+    });
+    a.getRootState().setDefault(aIdle);
+    a.startBehavior();
+    ASSERT_TRUE(a.gen(new OMEvent(evGo)));
+    queued.get_future().wait();
+    delete b;
+    log.take();
+
+    std::thread deleter([&] {
+        right.reset();
+        log.note("thread destroyed");
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    leave.set_value();
+    deleter.join();
+    settle();
+
+    EXPECT_EQ(log.take(), (Lines{"handling ended", "thread destroyed"}));
 }
 
 TEST_F(ThreadTest, deletedOnItsOwnThreadInsideItsDispatch_isDestroyedThere)

@@ -1,5 +1,7 @@
 #include "oxf/internal/OMActivity.h"
 
+#include "oxf/internal/OMWaitQueue.h"
+
 #include <atomic>
 #include <chrono>
 
@@ -54,7 +56,40 @@ void OMActivity::setRunning(bool running)
 
 void OMActivity::block()
 {
+    giveOutHeldWakes();
     change(kBlocked, 0);
+}
+
+bool OMActivity::holdWake(OMWaitQueue& waiters)
+{
+    if (!m_holdingWakes) {
+        return false;
+    }
+    for (std::size_t held = 0; held < m_heldCount; ++held) {
+        if (m_heldWakes[held] == &waiters) {
+            return true;
+        }
+    }
+    if (m_heldCount == kHeldWakes) {
+        return false;
+    }
+    waiters.noteHeldWake();
+    m_heldWakes[m_heldCount++] = &waiters;
+    return true;
+}
+
+void OMActivity::giveOutHeldWakes()
+{
+    for (std::size_t held = 0; held < m_heldCount; ++held) {
+        m_heldWakes[held]->notifyHeldWake();
+    }
+    m_heldCount = 0;
+}
+
+void OMActivity::releaseWakes()
+{
+    giveOutHeldWakes();
+    m_holdingWakes = false;
 }
 
 void OMActivity::unblock()

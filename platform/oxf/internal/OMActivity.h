@@ -3,8 +3,11 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstddef>
 #include <cstdint>
 #include <mutex>
+
+class OMWaitQueue;
 
 // A framework thread is busy while its loop runs and it is not blocked in a
 // framework wait (queue wait, event flag, delay, timed wait). Whoever ends a
@@ -20,8 +23,24 @@ public:
     OMActivity& operator=(const OMActivity&) = delete;
 
     void setRunning(bool running);
+    // Called by the owning thread before it blocks: gives out the wake-ups it holds first.
     void block();
     void unblock();
+
+    // While the owning thread handles an event, the threads it queues events
+    // to are woken once the handling ended: a thread that gets several events
+    // from one handling takes them in one wake-up. `holdWakes` starts holding
+    // (the owner's loop, before the handling), `releaseWakes` gives the held
+    // ones out and stops; a wait, or a join of another thread, gives them out
+    // before the owner blocks (`giveOutHeldWakes`), so that nobody waits for
+    // a thread that was not woken.
+    void holdWakes() { m_holdingWakes = true; }
+    void releaseWakes();
+    void giveOutHeldWakes();
+    // Called by the owning thread that queued an event to `waiters` (already
+    // marked busy): keeps the wake-up while holding; answers false when the
+    // caller is to wake them now.
+    bool holdWake(OMWaitQueue& waiters);
 
     // The activity of the calling thread (null on threads that are not framework threads).
     static OMActivity* current();
@@ -38,4 +57,10 @@ private:
     void change(std::uint8_t set, std::uint8_t clear);
 
     std::atomic<std::uint8_t> m_state{0};
+    // The owning thread's own. More distinct threads in one handling than
+    // this are woken at once.
+    static constexpr std::size_t kHeldWakes = 16;
+    OMWaitQueue* m_heldWakes[kHeldWakes]{};
+    std::size_t m_heldCount{0};
+    bool m_holdingWakes{false};
 };

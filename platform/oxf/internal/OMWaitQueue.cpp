@@ -4,6 +4,8 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <sched.h>
+
 #include <climits>
 
 static_assert(sizeof(std::atomic<std::uint32_t>) == sizeof(std::uint32_t), "the wake count is a plain futex word");
@@ -18,4 +20,13 @@ void OMWaitQueue::sleepWhile(const std::atomic<std::uint32_t>& word, std::uint32
 void OMWaitQueue::wakeSleepers(std::atomic<std::uint32_t>& word)
 {
     syscall(SYS_futex, reinterpret_cast<std::uint32_t*>(&word), FUTEX_WAKE_PRIVATE, INT_MAX, nullptr, nullptr, 0);
+}
+
+void OMWaitQueue::waitUntilNoHeldWakes() const
+{
+    // A holder gives its wake-ups out when its handling ends or before it
+    // blocks: a moment.
+    while (m_heldWakes.load() != 0) {
+        sched_yield();
+    }
 }

@@ -63,6 +63,18 @@ public:
         m_wake.notify_all();
     }
 
+    // A wake-up held back by a thread that queued to this one while it
+    // handled an event (`OMActivity::holdWake`), then given out. The owner
+    // waits, before it is destroyed, until none is left: the holder touches
+    // this queue when it gives the wake-up out.
+    void noteHeldWake() { m_heldWakes.fetch_add(1); }
+    void notifyHeldWake()
+    {
+        notifyWaiters();
+        m_heldWakes.fetch_sub(1);
+    }
+    void waitUntilNoHeldWakes() const;
+
 private:
     struct Waiter {
         OMActivity* activity;
@@ -115,6 +127,7 @@ private:
     std::atomic<bool> m_sleeping{false};
     std::condition_variable m_wake;
     Waiter* m_waiters{nullptr};
+    std::atomic<int> m_heldWakes{0};
 };
 
 template <class Done> bool OMWaitQueue::wait(std::unique_lock<std::mutex>& lock, int timeoutMs, Done done)
