@@ -60,6 +60,12 @@ constexpr int kLockTries = 100;
 // the posting threads seldom find the mutex held or its cache line away.
 constexpr std::size_t kHandSize = 32;
 
+// How long a loop holds back the wake-ups of the threads it queued to while
+// it takes the events of its hand (real time): the handlings of a hand take
+// microseconds, and the threads woken at the hand's end then take what the
+// whole hand queued to them at once.
+constexpr std::uint64_t kHoldWakesNanos = 100000;
+
 // Where events come one by one, each handed on by a thread that first had
 // to be woken itself, the look finds nothing: after this many looks in a row
 // that found nothing the loop looks only once in `kLookEveryAfterMisses`
@@ -507,6 +513,8 @@ bool OMThread::dispatchOne(int timeoutMs)
     }
     OMEvent* event = m_impl->takeFromHand();
     if (event == nullptr) {
+        // Events of the hand cancelled meanwhile: it is used up.
+        m_impl->activity.releaseWakes();
         // The next event of a stream is usually a moment away: look for it
         // a short while before waiting.
         if (timeoutMs != 0) {
@@ -524,10 +532,15 @@ bool OMThread::dispatchOne(int timeoutMs)
             return false;
         }
     }
-    // The threads this handling queues to are woken once it ended.
+    // The threads the handlings of a hand queue to are woken once the hand is
+    // used up, or sooner when handlings take long; a loop that also waits for
+    // other input wakes them after every event.
     m_impl->activity.holdWakes();
     dispatchEvent(event);
-    m_impl->activity.releaseWakes();
+    if (timeoutMs >= 0 || m_impl->handNext >= m_impl->handSize ||
+        m_impl->activity.holdsWakeLongerThan(kHoldWakesNanos)) {
+        m_impl->activity.releaseWakes();
+    }
     m_impl->endDispatch();
     return true;
 }

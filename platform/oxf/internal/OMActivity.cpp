@@ -1,6 +1,7 @@
 #include "oxf/internal/OMActivity.h"
 
 #include "oxf/internal/OMWaitQueue.h"
+#include "os/System.h"
 
 #include <atomic>
 #include <chrono>
@@ -74,6 +75,9 @@ bool OMActivity::holdWake(OMWaitQueue& waiters)
         return false;
     }
     waiters.noteHeldWake();
+    if (m_heldCount == 0) {
+        m_heldSinceNanos = os::monotonicNanos();
+    }
     m_heldWakes[m_heldCount++] = &waiters;
     return true;
 }
@@ -84,6 +88,11 @@ void OMActivity::giveOutHeldWakes()
         m_heldWakes[held]->notifyHeldWake();
     }
     m_heldCount = 0;
+}
+
+bool OMActivity::holdsWakeLongerThan(std::uint64_t nanos) const
+{
+    return m_heldCount != 0 && os::monotonicNanos() - m_heldSinceNanos > nanos;
 }
 
 void OMActivity::releaseWakes()

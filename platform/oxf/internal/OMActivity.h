@@ -27,16 +27,18 @@ public:
     void block();
     void unblock();
 
-    // While the owning thread handles an event, the threads it queues events
-    // to are woken once the handling ended: a thread that gets several events
-    // from one handling takes them in one wake-up. `holdWakes` starts holding
-    // (the owner's loop, before the handling), `releaseWakes` gives the held
-    // ones out and stops; a wait, or a join of another thread, gives them out
-    // before the owner blocks (`giveOutHeldWakes`), so that nobody waits for
-    // a thread that was not woken.
+    // While the owning thread handles a run of events, the threads it queues
+    // events to are woken once the run ended: a thread that gets several
+    // events from the run takes them in one wake-up. `holdWakes` starts
+    // holding (the owner's loop, before a handling), `releaseWakes` gives the
+    // held ones out and stops; a wait, or a join of another thread, gives
+    // them out before the owner blocks (`giveOutHeldWakes`), so that nobody
+    // waits for a thread that was not woken.
     void holdWakes() { m_holdingWakes = true; }
     void releaseWakes();
     void giveOutHeldWakes();
+    // Whether a wake-up has been held for longer than `nanos` (real time).
+    bool holdsWakeLongerThan(std::uint64_t nanos) const;
     // Called by the owning thread that queued an event to `waiters` (already
     // marked busy): keeps the wake-up while holding; answers false when the
     // caller is to wake them now.
@@ -62,5 +64,6 @@ private:
     static constexpr std::size_t kHeldWakes = 16;
     OMWaitQueue* m_heldWakes[kHeldWakes]{};
     std::size_t m_heldCount{0};
+    std::uint64_t m_heldSinceNanos{0};
     bool m_holdingWakes{false};
 };
