@@ -128,6 +128,7 @@ struct OMThread::Impl {
     alignas(64) std::atomic<bool> queued{false};
     alignas(64) std::size_t lowWater{0};
     // See `setDeferringWakes` and `takeDeferredQueued` (under the mutex).
+    bool blockingHandlings{false};
     bool deferringWakes{false};
     bool deferredQueued{false};
     bool started{false};
@@ -304,6 +305,7 @@ OMThread::OMThread(const char* name, int priority, std::size_t stackSize, std::s
       m_freedByFramework(options.freedByFramework),
       m_impl(std::make_unique<Impl>())
 {
+    m_impl->blockingHandlings = options.blockingHandlings;
     m_impl->capacity = queueSize == 0 ? 1 : queueSize;
     m_impl->ring = std::make_unique<OMEvent*[]>(m_impl->capacity);
     m_impl->lowWater = m_impl->capacity;
@@ -535,7 +537,9 @@ bool OMThread::dispatchOne(int timeoutMs)
     // The threads the handlings of a hand queue to are woken once the hand is
     // used up, or sooner when handlings take long; a loop that also waits for
     // other input wakes them after every event.
-    m_impl->activity.holdWakes();
+    if (!m_impl->blockingHandlings) {
+        m_impl->activity.holdWakes();
+    }
     dispatchEvent(event);
     if (timeoutMs >= 0 || m_impl->handNext >= m_impl->handSize ||
         m_impl->activity.holdsWakeLongerThan(kHoldWakesNanos)) {

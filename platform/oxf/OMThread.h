@@ -21,6 +21,10 @@ struct OMThreadOptions {
     // The framework deletes the thread in `OXF::end`, after stopping it: for
     // threads whose reactive objects may point at them until the end.
     bool freedByFramework{false};
+    // The thread's handlings block outside the framework's waits (socket
+    // calls that wait for a peer): the threads it queues events to are woken
+    // at once, not when its hand of events is used up.
+    bool blockingHandlings{false};
 };
 
 // A framework thread takes events as soon as it is created (unless its start

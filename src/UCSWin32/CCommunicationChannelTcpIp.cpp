@@ -21,6 +21,8 @@ namespace {
 constexpr const char* kSource = "CCommunicationChannelTcpIp";
 // Kept as data only (the OS threads run at normal scheduling).
 constexpr int kHelperPriority = 12;
+// The helpers block in socket calls inside their handlings.
+constexpr OMThreadOptions kHelperOptions{.blockingHandlings = true};
 
 void trace(std::int32_t level, const std::string& text)
 {
@@ -37,13 +39,13 @@ CCommunicationChannelTcpIp::CCommunicationChannelTcpIp(std::string name, CListen
         points->registerIOPoint(m_name, this);
         m_registered = true;
     }
-    m_listenThread = std::make_unique<OMThread>("TcpIpListen", kHelperPriority, 0, kHelperQueueSize);
+    m_listenThread = std::make_unique<OMThread>("TcpIpListen", kHelperPriority, 0, kHelperQueueSize, kHelperOptions);
     m_listenHelper = std::make_unique<CHelper>(*this, m_listenThread.get());
     VXK_CHECK(m_listenHelper->startBehavior(), kSource, 64);
-    m_acceptThread = std::make_unique<OMThread>("TcpIpReceive", kHelperPriority, 0, kHelperQueueSize);
+    m_acceptThread = std::make_unique<OMThread>("TcpIpReceive", kHelperPriority, 0, kHelperQueueSize, kHelperOptions);
     m_acceptHelper = std::make_unique<CHelper>(*this, m_acceptThread.get());
     VXK_CHECK(m_acceptHelper->startBehavior(), kSource, 67);
-    m_sendThread = std::make_unique<OMThread>("TcpIpSend", kHelperPriority, 0, kHelperQueueSize);
+    m_sendThread = std::make_unique<OMThread>("TcpIpSend", kHelperPriority, 0, kHelperQueueSize, kHelperOptions);
     m_sendHelper = std::make_unique<CHelper>(*this, m_sendThread.get());
     VXK_CHECK(m_sendHelper->startBehavior(), kSource, 70);
 }

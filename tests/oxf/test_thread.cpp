@@ -52,7 +52,8 @@ TEST_F(ThreadTest, newThread_takesEventsAtOnce_onItsOwnNamedOsThread)
 // A loop with a wake-up of its own coming (the window thread's frame end).
 class CDeferringThread : public OMThread {
 public:
-    CDeferringThread() : OMThread("Deferring", 0, 0, 10) {}
+    // Started once complete: the loop calls the thread's virtual functions.
+    CDeferringThread() : OMThread("Deferring", 0, 0, 10, OMThreadOptions{true}) { start(); }
     using OMThread::setDeferringWakes;
     using OMThread::takeDeferredQueued;
 };
@@ -76,6 +77,8 @@ TEST_F(ThreadTest, deferrableEvent_waitsForTheNextWakeUpWhileTheThreadDefers_inO
     machine.getRootState().setDefault(idle);
     machine.startBehavior();
     machine.recorder.take();
+    // Asleep: a loop that is still awake takes what comes without a wake-up.
+    settle();
 
     thread.setDeferringWakes(true);
     machine.gen(new evShownOnly(evGo));
@@ -123,6 +126,37 @@ TEST_F(ThreadTest, eventsQueuedByOneHandling_wakeTheirThreadWhenItEnds_whichTake
     settle();
 
     EXPECT_EQ(b.recorder.take(), (Lines{"queued 2", "queued 1", "queued 0"}));
+}
+
+// A thread whose handlings block outside the framework (in socket calls)
+// wakes the threads it queues to at once.
+TEST_F(ThreadTest, threadWithBlockingHandlings_wakesTheThreadItQueuedToAtOnce)
+{
+    OMThread left("Left", 0, 0, 10, OMThreadOptions{.blockingHandlings = true});
+    OMThread right("Right", 0, 0, 10);
+    TestMachine a(&left);
+    TestMachine b(&right);
+    TestState aIdle(a.getRootState(), "A", a.recorder);
+    TestState bIdle(b.getRootState(), "B", b.recorder);
+    std::promise<void> taken;
+    std::future<void> tookIt = taken.get_future();
+    aIdle.act(evGo, [&](const OMEvent&) {
+        b.gen(new OMEvent(evPing));
+        // Blocks outside the framework until the other thread took the event.
+        const bool took = tookIt.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+        a.recorder.note(took ? "taken meanwhile" : "not taken");
+    });
+    bIdle.act(evPing, [&](const OMEvent&) { taken.set_value(); });
+    a.getRootState().setDefault(aIdle);
+    b.getRootState().setDefault(bIdle);
+    a.startBehavior();
+    b.startBehavior();
+    a.recorder.take();
+
+    a.gen(new OMEvent(evGo));
+    settle();
+
+    EXPECT_EQ(a.recorder.take(), (Lines{"taken meanwhile"}));
 }
 
 // A handling that waits (here for the thread it queued to) gives the held
