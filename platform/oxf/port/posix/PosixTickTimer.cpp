@@ -52,8 +52,11 @@ constexpr std::uint64_t kNoLag = ~std::uint64_t{0};
 std::atomic<std::uint64_t> g_lastCalledGrid{kNoLag};
 std::atomic<std::uint64_t> g_demandPeriod{0};
 std::atomic<int> g_restingCount{0};
-std::mutex g_restMutex;
-std::condition_variable g_restCondition;
+// Never destroyed: a tick thread still resting when a program that did not
+// end the framework exits must not find them gone (destroying a condition
+// with a waiter blocks for ever).
+std::mutex& g_restMutex = *new std::mutex;
+std::condition_variable& g_restCondition = *new std::condition_variable;
 
 }  // namespace
 
