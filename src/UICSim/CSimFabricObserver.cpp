@@ -552,17 +552,17 @@ void CSimFabricObserver::draw(PegThing* widget, float scale) const
     };
 
     bool first = true;
-    float prevX = 0.0f;
-    float prevY = 0.0f;
+    int prevX = 0;
+    int prevY = 0;
     m_drawnSegments.clear();
     walkTrack([&](float u, float v) {
-        const float pointX = centreX + scale * u;
-        const float pointY = static_cast<float>(needleY) - scale * v;
+        const int pointX = pixel(centreX + scale * u);
+        const int pointY = pixel(static_cast<float>(needleY) - scale * v);
         // Segments wholly outside the area are skipped, and so are those
         // wholly outside the clip: none of their pixels would change.
-        if (!first && (area.contains(pixel(prevX), pixel(prevY)) || area.contains(pixel(pointX), pixel(pointY))) &&
-            touches(clip, pixel(prevX), pixel(prevY), pixel(pointX), pixel(pointY))) {
-            m_drawnSegments.add(pixel(prevX), pixel(prevY), pixel(pointX), pixel(pointY));
+        if (!first && (area.contains(prevX, prevY) || area.contains(pointX, pointY)) &&
+            touches(clip, prevX, prevY, pointX, pointY)) {
+            m_drawnSegments.add(prevX, prevY, pointX, pointY);
         }
         first = false;
         prevX = pointX;
