@@ -24,6 +24,16 @@ namespace {
 
 using UICSim::CSimFabricObserver;
 
+// A fill without a frame.
+PegBrush filled(PegColor color)
+{
+    PegBrush brush;
+    brush.fillColor = color;
+    brush.flags = PegBrush::kFill;
+    brush.width = 0;
+    return brush;
+}
+
 // What the fabric model reports changed, as pixels of one widget.
 class CChangeRecorder : public UIF::CUIFModelCB {
 public:
@@ -50,10 +60,7 @@ protected:
         PegThing::setMessageQueue(&m_queue);
         m_screen.invalidate(m_screen.getRect());
         m_screen.beginDraw();
-        PegBrush grey;
-        grey.fillColor = pegRgb(96, 96, 96);
-        grey.flags = PegBrush::kFill;
-        grey.width = 0;
+        const PegBrush grey = filled(pegRgb(96, 96, 96));
         m_screen.rectangle(m_screen.getRect(), grey);
         m_fabric = makeOn<UICSim::CSimFabricObserver>(m_thread);
         runOn(m_thread, [this] { m_fabric->fabricModel(); });
@@ -101,10 +108,7 @@ protected:
         }
         PegThing::setScreen(&screen);
         screen.setClip(clip);
-        PegBrush grey;
-        grey.fillColor = pegRgb(96, 96, 96);
-        grey.flags = PegBrush::kFill;
-        grey.width = 0;
+        const PegBrush grey = filled(pegRgb(96, 96, 96));
         screen.rectangle(clip, grey);
         m_fabric->fabricModel()->bitmapProvider()->drawWithoutBitmap(&panel);
         screen.setClip(screen.getRect());
@@ -294,15 +298,9 @@ TEST_F(SimFabricScreenTest, trackSwingingInPlace_drawsThePixelsOfEverySegmentDra
         // Every segment, newest first, then the needle's marks.
         L32Screen naive(m_screen.getRect());
         naive.setClip(area);
-        PegBrush grey;
-        grey.fillColor = pegRgb(96, 96, 96);
-        grey.flags = PegBrush::kFill;
-        grey.width = 0;
+        const PegBrush grey = filled(pegRgb(96, 96, 96));
         naive.rectangle(area, grey);
-        PegBrush black;
-        black.fillColor = pegRgb(0, 0, 0);
-        black.flags = PegBrush::kFill;
-        black.width = 0;
+        const PegBrush black = filled(pegRgb(0, 0, 0));
         const CSimFabricObserver::SFrame frame(area, 4.0f);
         const auto& track = m_fabric->track();
         struct SPixel {
