@@ -146,6 +146,41 @@ CSimFabricObserver::SExtent CSimFabricObserver::needleExtent() const
     return extent;
 }
 
+// --- segments of one drawing -------------------------------------------------
+
+void CSimFabricObserver::CTrackSegments::markRepeated()
+{
+    const std::size_t count = m_segments.size();
+    std::size_t size = 16;
+    while (size < 2 * count) {
+        size *= 2;
+    }
+    m_slots.assign(size, -1);
+    const std::size_t mask = size - 1;
+    const auto hashOf = [](const SSegment& segment) {
+        std::uint64_t hash = 0;
+        for (int value : {segment.x1, segment.y1, segment.x2, segment.y2}) {
+            hash = (hash ^ static_cast<std::uint32_t>(value)) * 0x9E3779B97F4A7C15ull;
+        }
+        return static_cast<std::size_t>(hash ^ (hash >> 29));
+    };
+    const auto same = [](const SSegment& a, const SSegment& b) {
+        return a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2;
+    };
+    // From the back: the first copy met is the last one drawn.
+    for (std::size_t i = count; i-- > 0;) {
+        SSegment& segment = m_segments[i];
+        std::size_t slot = hashOf(segment) & mask;
+        while (m_slots[slot] >= 0 && !same(m_segments[static_cast<std::size_t>(m_slots[slot])], segment)) {
+            slot = (slot + 1) & mask;
+        }
+        segment.repeated = m_slots[slot] >= 0;
+        if (!segment.repeated) {
+            m_slots[slot] = static_cast<std::int32_t>(i);
+        }
+    }
+}
+
 // --- item observers ---------------------------------------------------------
 
 CSimFabricObserver::CPFEObserver::CPFEObserver(std::string itemId, std::uint32_t index, CSimFabricObserver& owner)
@@ -517,22 +552,29 @@ void CSimFabricObserver::draw(PegThing* widget, float scale) const
     };
 
     bool first = true;
-    float prevX = 0.0f;
-    float prevY = 0.0f;
+    int prevX = 0;
+    int prevY = 0;
+    m_drawnSegments.clear();
     walkTrack([&](float u, float v) {
-        const float pointX = centreX + scale * u;
-        const float pointY = static_cast<float>(needleY) - scale * v;
+        const int pointX = pixel(centreX + scale * u);
+        const int pointY = pixel(static_cast<float>(needleY) - scale * v);
         // Segments wholly outside the area are skipped, and so are those
         // wholly outside the clip: none of their pixels would change.
-        if (!first && (area.contains(pixel(prevX), pixel(prevY)) || area.contains(pixel(pointX), pixel(pointY))) &&
-            touches(clip, pixel(prevX), pixel(prevY), pixel(pointX), pixel(pointY))) {
-            screen->line(pixel(prevX), pixel(prevY), pixel(pointX), pixel(pointY), pegRgb(255, 255, 255), 1);
-            dot(*screen, pixel(prevX), pixel(prevY));
+        if (!first && (area.contains(prevX, prevY) || area.contains(pointX, pointY)) &&
+            touches(clip, prevX, prevY, pointX, pointY)) {
+            m_drawnSegments.add(prevX, prevY, pointX, pointY);
         }
         first = false;
         prevX = pointX;
         prevY = pointY;
     });
+    m_drawnSegments.markRepeated();
+    for (const CTrackSegments::SSegment& segment : m_drawnSegments.segments()) {
+        if (!segment.repeated) {
+            screen->line(segment.x1, segment.y1, segment.x2, segment.y2, pegRgb(255, 255, 255), 1);
+            dot(*screen, segment.x1, segment.y1);
+        }
+    }
     const float needleX = centreX + scale * static_cast<float>(m_needlePosition);
     if (!m_track.empty()) {
         const float firstX = centreX + scale * m_track.front().y;

@@ -237,6 +237,35 @@ private:
         double value;
     };
 
+    // The track segments of one drawing in their order, in pixels: each a
+    // white line from (x1, y1) to (x2, y2) and a black dot at its start, both
+    // opaque. A segment drawn again later in the same drawing paints every
+    // pixel it paints, and paints it last, so only its last copy is drawn:
+    // a swing in place repeats a few segments hundreds of times. Kept across
+    // drawings so a frame allocates nothing.
+    class CTrackSegments {
+    public:
+        struct SSegment {
+            int x1;
+            int y1;
+            int x2;
+            int y2;
+            // Drawn again later: this copy changes no pixel.
+            bool repeated;
+        };
+
+        void clear() { m_segments.clear(); }
+        void add(int x1, int y1, int x2, int y2) { m_segments.push_back(SSegment{x1, y1, x2, y2, false}); }
+        // Marks each segment that occurs again later.
+        void markRepeated();
+        const std::vector<SSegment>& segments() const { return m_segments; }
+
+    private:
+        std::vector<SSegment> m_segments;
+        // Open addressing over `m_segments`: indices, -1 where free.
+        std::vector<std::int32_t> m_slots;
+    };
+
     void notifyFabric(bool trackMoved);
     // Calls `visit(u, v)` for each stitch point, newest first, where the
     // drawing puts it (`SExtent`'s units).
@@ -276,6 +305,8 @@ private:
     // one: it is taken again whenever the track moves).
     SExtent m_shownTrack;
     SExtent m_shownNeedle;
+    // The drawing's scratch (the drawing thread only).
+    mutable CTrackSegments m_drawnSegments;
 };
 
 }  // namespace UICSim

@@ -15,11 +15,24 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <limits>
 #include <memory>
 #include <vector>
 
 namespace {
+
+using UICSim::CSimFabricObserver;
+
+// A fill without a frame.
+PegBrush filled(PegColor color)
+{
+    PegBrush brush;
+    brush.fillColor = color;
+    brush.flags = PegBrush::kFill;
+    brush.width = 0;
+    return brush;
+}
 
 // What the fabric model reports changed, as pixels of one widget.
 class CChangeRecorder : public UIF::CUIFModelCB {
@@ -47,10 +60,7 @@ protected:
         PegThing::setMessageQueue(&m_queue);
         m_screen.invalidate(m_screen.getRect());
         m_screen.beginDraw();
-        PegBrush grey;
-        grey.fillColor = pegRgb(96, 96, 96);
-        grey.flags = PegBrush::kFill;
-        grey.width = 0;
+        const PegBrush grey = filled(pegRgb(96, 96, 96));
         m_screen.rectangle(m_screen.getRect(), grey);
         m_fabric = makeOn<UICSim::CSimFabricObserver>(m_thread);
         runOn(m_thread, [this] { m_fabric->fabricModel(); });
@@ -98,10 +108,7 @@ protected:
         }
         PegThing::setScreen(&screen);
         screen.setClip(clip);
-        PegBrush grey;
-        grey.fillColor = pegRgb(96, 96, 96);
-        grey.flags = PegBrush::kFill;
-        grey.width = 0;
+        const PegBrush grey = filled(pegRgb(96, 96, 96));
         screen.rectangle(clip, grey);
         m_fabric->fabricModel()->bitmapProvider()->drawWithoutBitmap(&panel);
         screen.setClip(screen.getRect());
@@ -207,6 +214,139 @@ TEST_F(SimFabricScreenTest, positionsThatAreNoNumberOrFarOff_drawWithinTheArea)
     L32Screen farStitch(m_screen.getRect());
     redrawPart(farStitch, panel, panel.getRect());
     EXPECT_NE(pixelsOf(farStitch), pixelsOf(before));
+}
+
+// One stitch of a script: the needle's position when it goes down, then the
+// feed dog's movement while it is up.
+struct SScriptStitch {
+    double needle;
+    double feedX;
+    double feedY;
+};
+
+struct SSwingCase {
+    const char* name;
+    std::vector<SScriptStitch> stitches;
+};
+
+// `count` stitches swinging through `needles` in turn, the feed going
+// forward and back by `feed` (the fabric stays where it is).
+std::vector<SScriptStitch> swingInPlace(const std::vector<double>& needles, double feed, int count)
+{
+    std::vector<SScriptStitch> stitches;
+    for (int i = 0; i < count; ++i) {
+        stitches.push_back({needles[static_cast<std::size_t>(i) % needles.size()], 0.0, i % 2 == 0 ? feed : -feed});
+    }
+    return stitches;
+}
+
+std::vector<SScriptStitch> joined(std::initializer_list<std::vector<SScriptStitch>> parts)
+{
+    std::vector<SScriptStitch> all;
+    for (const auto& part : parts) {
+        all.insert(all.end(), part.begin(), part.end());
+    }
+    return all;
+}
+
+// A track that repeats a few segments hundreds of times among unique ones
+// is drawn exactly as drawing every segment one by one draws it: each op is
+// opaque, and what a dropped copy paints is painted again later.
+TEST_F(SimFabricScreenTest, trackSwingingInPlace_drawsThePixelsOfEverySegmentDrawnInTurn)
+{
+    const std::vector<SSwingCase> cases{
+        {"a swing in place after a few stitches forward",
+         joined({{{0.0, 0.0, 3.0}, {1.0, 0.0, 3.0}, {2.0, 1.0, 3.0}, {-1.0, 0.0, 2.5}},
+                 swingInPlace({-2.0, 2.0}, 2.5, 300),
+                 {{0.5, 0.0, 1.0}, {-0.5, 0.0, 1.0}}})},
+        // Crossing segments; a stitch in the middle of the swing crosses the
+        // swing's points, so the copies drawn after it must be the ones kept,
+        // and the oldest stitches (drawn last) cross the dots of all of it.
+        {"crossing swings around a stitch through their points",
+         joined({{{-6.0, 0.0, 0.0}, {6.0, 0.0, 0.0}, {-6.0, 0.0, 3.0}, {6.0, 0.0, -3.0}},
+                 swingInPlace({-3.0, 3.0, 3.0, -3.0}, 3.0, 120),
+                 {{0.0, 1.0, 0.0}, {0.0, -1.0, 0.0}},
+                 swingInPlace({-3.0, 3.0, 3.0, -3.0}, 3.0, 120),
+                 {{5.0, 0.0, 1.5}}})},
+    };
+    UIF::CUIFPanel panel(5, 5, 116, 190);
+    panel.setUserValue(4.0f);
+    const PegRect& area = panel.getRect();
+    for (const SSwingCase& item : cases) {
+        SCOPED_TRACE(item.name);
+        const double lastNeedle = item.stitches.back().needle;
+        runOn(m_thread, [&] {
+            m_fabric->fabricModel()->setValue(0.0f);
+            double feedX = 0.0;
+            double feedY = 0.0;
+            for (const SScriptStitch& stitch : item.stitches) {
+                m_fabric->onItemValue(CSimFabricObserver::kNeedlePosition, stitch.needle);
+                m_fabric->onItemValue(CSimFabricObserver::kNeedleBar, 0.0);
+                m_fabric->onItemValue(CSimFabricObserver::kNeedleBar, 1.0);
+                feedX += stitch.feedX;
+                feedY += stitch.feedY;
+                m_fabric->onItemValue(CSimFabricObserver::kFeedDogX, feedX);
+                m_fabric->onItemValue(CSimFabricObserver::kFeedDogY, feedY);
+            }
+            m_fabric->onItemValue(CSimFabricObserver::kNeedlePosition, lastNeedle);
+        });
+        ASSERT_EQ(m_fabric->track().size(), item.stitches.size());
+
+        L32Screen drawn(m_screen.getRect());
+        redrawPart(drawn, panel, area);
+
+        // Every segment, newest first, then the needle's marks.
+        L32Screen naive(m_screen.getRect());
+        naive.setClip(area);
+        const PegBrush grey = filled(pegRgb(96, 96, 96));
+        naive.rectangle(area, grey);
+        const PegBrush black = filled(pegRgb(0, 0, 0));
+        const CSimFabricObserver::SFrame frame(area, 4.0f);
+        const auto& track = m_fabric->track();
+        struct SPixel {
+            int x;
+            int y;
+        };
+        const auto pointAt = [&](float u, float v) {
+            return SPixel{static_cast<int>(frame.centreX + frame.scale * u),
+                          static_cast<int>(static_cast<float>(frame.needleY) - frame.scale * v)};
+        };
+        SPixel previous = pointAt(track.front().y, 0.0f);
+        float sumX = 0.0f;
+        float sumZ = 0.0f;
+        for (std::size_t i = 1; i < track.size(); ++i) {
+            sumX += track[i - 1].x;
+            sumZ += track[i - 1].z;
+            const SPixel point = pointAt(track[i].y + sumX, sumZ);
+            if (area.contains(previous.x, previous.y) || area.contains(point.x, point.y)) {
+                naive.line(previous.x, previous.y, point.x, point.y, pegRgb(255, 255, 255), 1);
+                naive.rectangle(PegRect(previous.x, previous.y, previous.x, previous.y), black);
+            }
+            previous = point;
+        }
+        const SPixel first = pointAt(track.front().y, 0.0f);
+        const SPixel needle = pointAt(static_cast<float>(lastNeedle), 0.0f);
+        naive.line(first.x, first.y, needle.x, needle.y, pegRgb(0, 255, 0), 1);
+        naive.rectangle(PegRect(first.x, first.y, first.x, first.y), black);
+        PegBrush marker;
+        marker.lineColor = pegRgb(0, 0, 191);
+        marker.fillColor = pegRgb(0, 255, 0);
+        marker.flags = PegBrush::kFill;
+        marker.width = 1;
+        naive.ellipse(PegRect(needle.x - 4, needle.y - 4, needle.x + 4, needle.y + 4), marker);
+
+        int differing = 0;
+        int white = 0;
+        for (int y = 0; y < m_screen.getHeight(); ++y) {
+            for (int x = 0; x < m_screen.getWidth(); ++x) {
+                differing += drawn.getPixel(x, y) != naive.getPixel(x, y) ? 1 : 0;
+                white += (drawn.getPixel(x, y) & 0xFFFFFF) == pegRgb(255, 255, 255) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(differing, 0);
+        // The track was drawn at all.
+        EXPECT_GT(white, 50);
+    }
 }
 
 // Each step changes the fabric; redrawing only what the model reports
