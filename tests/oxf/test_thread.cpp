@@ -50,7 +50,8 @@ TEST_F(ThreadTest, newThread_takesEventsAtOnce_onItsOwnNamedOsThread)
 // A loop with a wake-up of its own coming (the window thread's frame end).
 class CDeferringThread : public OMThread {
 public:
-    CDeferringThread() : OMThread("Deferring", 0, 0, 10) {}
+    // Started once complete: the loop calls the virtual `execute`.
+    CDeferringThread() : OMThread("Deferring", 0, 0, 10, OMThreadOptions{.deferStart = true}) { start(); }
     using OMThread::setDeferringWakes;
     using OMThread::takeDeferredQueued;
 };
