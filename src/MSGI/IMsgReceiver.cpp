@@ -5,8 +5,7 @@
 
 namespace MSGI {
 
-IMsgReceiver::IMsgReceiver(IMsgChannel* channel)
-    : m_channel(channel), m_threadPart(this), m_listKey(getPriorityKey())
+IMsgReceiver::IMsgReceiver(IMsgChannel* channel) : m_channel(channel), m_threadPart(this), m_listKey(getPriorityKey())
 {
     attach();
 }
