@@ -11,11 +11,14 @@ namespace CCVI {
 
 void CConditionItemMessage::describe(SERI::ISerContext& context)
 {
-    if (isValidConditionItem(m_itemId)) {
-        m_itemName = getConditionItemName(m_itemId);
+    // Writing leaves the message untouched: a sent message is written (the
+    // monitor, the host link) on other threads while its receivers read it.
+    const std::string shown = isValidConditionItem(m_itemId) ? getConditionItemName(m_itemId) : m_itemName;
+    std::string name = shown;
+    context.streamSimpleAttribute(SERI::CSimpleAttribute("ConditionItemName", name));
+    if (name != shown) {
+        setItemName(name);
     }
-    context.streamSimpleAttribute(SERI::CSimpleAttribute("ConditionItemName", m_itemName));
-    m_itemId = getConditionItemId(m_itemName);
 }
 
 void CConditionItemMessage::setItemId(std::int32_t id)

@@ -39,6 +39,7 @@ CESPMsgBusClient::~CESPMsgBusClient()
         releaseItem(item);
     }
     m_pending.clear();
+    m_pendingCount.store(0);
 }
 
 void CESPMsgBusClient::acceptRequests()
@@ -63,6 +64,7 @@ void CESPMsgBusClient::onMsgEbyRecalculateStitchData(const MSBI::CMsgEbyRecalcul
         }
         m_pending.push_back(copy);
     }
+    m_pendingCount.store(m_pending.size());
     if (!m_pending.empty()) {
         startFirstPending();
     }
@@ -108,6 +110,7 @@ void CESPMsgBusClient::finishRequest(std::int32_t requestReference)
         if (it->requestReference == requestReference) {
             releaseItem(*it);
             m_pending.erase(it);
+            m_pendingCount.store(m_pending.size());
             break;
         }
     }

@@ -37,8 +37,8 @@ public:
     void onMsgEbyRecalculateStitchDataAbort(const MSBI::CMsgEbyRecalculateStitchDataAbort& message) override;
     void onMsgEbyRecalculateStitchDataResult(const MSBI::CMsgEbyRecalculateStitchDataResult& message) override;
 
-    // For the tests and diagnostics.
-    std::size_t getPendingCount() const { return m_pending.size(); }
+    // For the tests and diagnostics; any thread may ask.
+    std::size_t getPendingCount() const { return m_pendingCount.load(); }
     // How often an abort looked again at a run that had not left its running state.
     std::uint32_t getAbortWaits() const { return m_abortWaits.load(); }
 
@@ -59,6 +59,8 @@ private:
 
     CEmbroideryStitchProcessor* m_running{nullptr};
     std::list<SPendingItem> m_pending;
+    // The size of `m_pending`, kept beside it for readers on other threads.
+    std::atomic<std::size_t> m_pendingCount{0};
     RecalcEngine m_engine{nullptr};
     std::atomic<std::uint32_t> m_abortWaits{0};
 };

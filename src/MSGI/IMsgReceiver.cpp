@@ -5,7 +5,7 @@
 
 namespace MSGI {
 
-IMsgReceiver::IMsgReceiver(IMsgChannel* channel) : m_channel(channel)
+IMsgReceiver::IMsgReceiver(IMsgChannel* channel) : m_channel(channel), m_threadPart(this), m_listKey(getPriorityKey())
 {
     attach();
 }
@@ -26,7 +26,7 @@ bool IMsgReceiver::deliver(const IMessage& message)
         message.process(*this);
         return true;
     }
-    return post(message, *this);
+    return m_threadPart->post(message, *this);
 }
 
 void IMsgReceiver::attach()

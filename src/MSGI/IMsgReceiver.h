@@ -48,6 +48,9 @@ public:
     // The channel's last message (classes that keep it), or empty.
     CMsgRef getLastMessage() const;
     IMsgChannel* getChannel() const { return m_channel; }
+    // `getPriorityKey`, read by the channel's list without going through the
+    // thread part (see `m_listKey`).
+    std::int32_t getListKey() const { return m_listKey; }
 
 private:
     const IMsgSender* m_pairedSender{nullptr};
@@ -55,6 +58,13 @@ private:
     bool m_deferrable{false};
     bool m_attached{false};
     IMsgChannel* m_channel{nullptr};
+    // The receiver is entered in its channel while the constructors of the
+    // class that derives it still run; they rewrite the object's vtable
+    // pointers, which reaching the virtual thread part reads. So what other
+    // threads need of that part is taken here before the entry: the list's
+    // sort key and the part itself.
+    IMsgReceiverThread* m_threadPart{nullptr};
+    std::int32_t m_listKey{kUnknownPriority};
     // Sending threads read the fields above for every message; this keeps
     // the receiver's own state, written on its thread, off their cache line.
     char m_sendersLineEnd[64]{};

@@ -16,10 +16,10 @@ void IMsgReceiverList::add(IMsgReceiver* receiver)
         m_receivers.reserve(kInitialRoom);
     }
     // After every receiver of the same key: equal keys stay in the order of adding.
-    const std::int32_t key = receiver->getPriorityKey();
+    const std::int32_t key = receiver->getListKey();
     const auto position =
         std::upper_bound(m_receivers.begin(), m_receivers.end(), key,
-                         [](std::int32_t value, const IMsgReceiver* entry) { return value < entry->getPriorityKey(); });
+                         [](std::int32_t value, const IMsgReceiver* entry) { return value < entry->getListKey(); });
     const auto index = static_cast<std::size_t>(position - m_receivers.begin());
     m_receivers.insert(position, receiver);
     // Inserted before a walk's next place: the walk's receivers moved one

@@ -175,6 +175,9 @@ void CManualSpeedSensor::createParts()
     m_sliderObserver = std::make_unique<CStartStopSensorObserver>(*this, thread);
     m_needleButtonObserver = std::make_unique<CVFMObserver>(*this, kNeedleButtonPress, kNeedleButtonRelease, thread);
     m_needleStopToggle = std::make_unique<CChangeNeedleStopPosition>(thread);
+    m_startStopObserver->start();
+    m_backKickObserver->start();
+    m_needleButtonObserver->start();
 }
 
 CManualSpeedSensor::SConfiguration CManualSpeedSensor::saveConfiguration() const

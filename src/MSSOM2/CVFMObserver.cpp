@@ -21,6 +21,16 @@ CManualSpeedSensor::CVFMObserver::~CVFMObserver()
     m_handler->unregisterStateObserver(this);
 }
 
+void CManualSpeedSensor::CVFMObserver::start()
+{
+    if (!m_handler->isBehaviorStarted()) {
+        m_handler->startBehavior();
+    }
+    if (!isBehaviorStarted()) {
+        startBehavior();
+    }
+}
+
 void CManualSpeedSensor::CVFMObserver::attach()
 {
     if (!m_handler->isBehaviorStarted()) {

@@ -33,8 +33,14 @@ public:
 
     const char* getReactiveName() const override { return "CVFMObserver"; }
 
-    // Starts the handler (once) and, when it runs, registers the observer
-    // for its two functions; starts the observer's behaviour.
+    // Starts the handler and the observer's behaviour. Called when the
+    // sensor's parts are made, outside the sensor's transitions: a press
+    // reaches the sensor under the handler's and the observer's locks, so
+    // they are never taken first under the sensor's lock.
+    void start();
+    // Starts the handler and the observer (once, when `start` was not
+    // called) and, when the handler runs, registers the observer for its two
+    // functions.
     void attach();
     // Removes the observer from its handler.
     void detach();

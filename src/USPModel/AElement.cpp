@@ -91,18 +91,23 @@ AElement::~AElement()
 
 void AElement::addRef()
 {
-    if (!VXK_CHECK(m_refCount != -1, kSource, 2)) {
-        return;
-    }
-    ++m_refCount;
+    std::int16_t count = m_refCount.load();
+    do {
+        if (!VXK_CHECK(count != -1, kSource, 2)) {
+            return;
+        }
+    } while (!m_refCount.compare_exchange_weak(count, static_cast<std::int16_t>(count + 1)));
 }
 
 void AElement::release()
 {
-    if (!VXK_CHECK(m_refCount > 0, kSource, 3)) {
-        return;
-    }
-    if (--m_refCount == 0) {
+    std::int16_t count = m_refCount.load();
+    do {
+        if (!VXK_CHECK(count > 0, kSource, 3)) {
+            return;
+        }
+    } while (!m_refCount.compare_exchange_weak(count, static_cast<std::int16_t>(count - 1)));
+    if (count == 1) {
         delete this;
     }
 }

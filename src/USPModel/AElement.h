@@ -11,6 +11,7 @@
 #include "PARI/EParamLayer.h"
 #include "SERI/IComplexType.h"
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -63,7 +64,7 @@ public:
     // Counting.
     void addRef();
     void release();
-    std::int16_t getRefCount() const { return m_refCount; }
+    std::int16_t getRefCount() const { return m_refCount.load(); }
 
     // Tree.
     AElement* getOwner() const { return m_owner; }
@@ -367,7 +368,9 @@ private:
     float m_ffx{0.0F};
     float m_y{0.0F};
     float m_x{0.0F};
-    std::int16_t m_refCount{0};
+    // Counted on several threads: a sent tree is written out (the monitor,
+    // the host link) while its receivers take and give back references.
+    std::atomic<std::int16_t> m_refCount{0};
     AElement* m_owner{nullptr};
     std::vector<std::int32_t> m_primarySharedIds;
     CElementLinkList m_primaryLinks;

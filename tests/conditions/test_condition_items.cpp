@@ -98,6 +98,27 @@ TEST_F(ConditionItems, readMessages_takeTheirIdFromTheName_andQueryDefaultsToFal
     violated->release();
 }
 
+// A sent message is written (the monitor, the host link) on other threads
+// while its receivers read it: writing names the item and changes nothing.
+TEST_F(ConditionItems, writingAnItemMessage_namesTheItem_andLeavesTheMessageUnchanged)
+{
+    auto* violated = new CCVI::CMsgCCVConditionItemViolated();
+    violated->addRef();
+    violated->setItemId(20);
+    const std::string text = streamroundtrip::writeXml(*violated);
+    EXPECT_NE(text.find("FeedDogRaised"), std::string::npos) << text;
+    EXPECT_EQ(violated->getItemId(), 20);
+    EXPECT_EQ(violated->getItemName(), "");
+
+    auto* read = new CCVI::CMsgCCVConditionItemViolated();
+    read->addRef();
+    EXPECT_EQ(streamroundtrip::readXml(text, *read), SERI::kStateGood);
+    EXPECT_EQ(read->getItemId(), 20);
+    EXPECT_EQ(read->getItemName(), "FeedDogRaised");
+    read->release();
+    violated->release();
+}
+
 // Item messages made from outside input with a name outside the table, or
 // none, are refused with an Error line; they never reach the assertion function.
 TEST_F(ConditionItems, itemMessagesWithAnUnknownName_areRefusedWithAnErrorLine)

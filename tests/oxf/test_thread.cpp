@@ -53,7 +53,7 @@ TEST_F(ThreadTest, newThread_takesEventsAtOnce_onItsOwnNamedOsThread)
 class CDeferringThread : public OMThread {
 public:
     // Started once complete: the loop calls the thread's virtual functions.
-    CDeferringThread() : OMThread("Deferring", 0, 0, 10, OMThreadOptions{true}) { start(); }
+    CDeferringThread() : OMThread("Deferring", 0, 0, 10, OMThreadOptions{.deferStart = true}) { start(); }
     using OMThread::setDeferringWakes;
     using OMThread::takeDeferredQueued;
 };
