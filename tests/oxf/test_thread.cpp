@@ -49,6 +49,36 @@ TEST_F(ThreadTest, newThread_takesEventsAtOnce_onItsOwnNamedOsThread)
     EXPECT_EQ(OMThread::getCurrentThread(), nullptr) << "the test's own thread is no framework thread";
 }
 
+// Two threads, each with a machine in one state (the tests let the left one
+// queue to the right one). Started by `start`, which drops the start's notes.
+struct CTwoThreads {
+    explicit CTwoThreads(OMThreadOptions leftOptions = {})
+        : left("Left", 0, 0, 10, leftOptions),
+          right("Right", 0, 0, 10),
+          a(&left),
+          b(&right),
+          aIdle(a.getRootState(), "A", a.recorder),
+          bIdle(b.getRootState(), "B", b.recorder)
+    {
+        a.getRootState().setDefault(aIdle);
+        b.getRootState().setDefault(bIdle);
+    }
+    void start()
+    {
+        a.startBehavior();
+        b.startBehavior();
+        a.recorder.take();
+        b.recorder.take();
+    }
+
+    OMThread left;
+    OMThread right;
+    TestMachine a;
+    TestMachine b;
+    TestState aIdle;
+    TestState bIdle;
+};
+
 // A loop with a wake-up of its own coming (the window thread's frame end).
 class CDeferringThread : public OMThread {
 public:
@@ -103,24 +133,18 @@ TEST_F(ThreadTest, deferrableEvent_waitsForTheNextWakeUpWhileTheThreadDefers_inO
 // alone meanwhile.
 TEST_F(ThreadTest, eventsQueuedByOneHandling_wakeTheirThreadWhenItEnds_whichTakesThemTogether)
 {
-    OMThread left("Left", 0, 0, 10);
-    OMThread right("Right", 0, 0, 10);
-    TestMachine a(&left);
-    TestMachine b(&right);
-    TestState aIdle(a.getRootState(), "A", a.recorder);
-    TestState bIdle(b.getRootState(), "B", b.recorder);
-    aIdle.act(evGo, [&](const OMEvent&) {
+    CTwoThreads two;
+    TestMachine& a = two.a;
+    TestMachine& b = two.b;
+    two.aIdle.act(evGo, [&](const OMEvent&) {
         b.gen(new OMEvent(evPing));
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         b.gen(new OMEvent(evPing));
         b.gen(new OMEvent(evPing));
     });
-    bIdle.act(evPing, [&](const OMEvent&) { b.recorder.note("queued " + std::to_string(right.getQueuedCount())); });
-    a.getRootState().setDefault(aIdle);
-    b.getRootState().setDefault(bIdle);
-    a.startBehavior();
-    b.startBehavior();
-    b.recorder.take();
+    two.bIdle.act(evPing,
+                  [&](const OMEvent&) { b.recorder.note("queued " + std::to_string(two.right.getQueuedCount())); });
+    two.start();
 
     a.gen(new OMEvent(evGo));
     settle();
@@ -132,26 +156,19 @@ TEST_F(ThreadTest, eventsQueuedByOneHandling_wakeTheirThreadWhenItEnds_whichTake
 // wakes the threads it queues to at once.
 TEST_F(ThreadTest, threadWithBlockingHandlings_wakesTheThreadItQueuedToAtOnce)
 {
-    OMThread left("Left", 0, 0, 10, OMThreadOptions{.blockingHandlings = true});
-    OMThread right("Right", 0, 0, 10);
-    TestMachine a(&left);
-    TestMachine b(&right);
-    TestState aIdle(a.getRootState(), "A", a.recorder);
-    TestState bIdle(b.getRootState(), "B", b.recorder);
+    CTwoThreads two(OMThreadOptions{.blockingHandlings = true});
+    TestMachine& a = two.a;
+    TestMachine& b = two.b;
     std::promise<void> taken;
     std::future<void> tookIt = taken.get_future();
-    aIdle.act(evGo, [&](const OMEvent&) {
+    two.aIdle.act(evGo, [&](const OMEvent&) {
         b.gen(new OMEvent(evPing));
         // Blocks outside the framework until the other thread took the event.
         const bool took = tookIt.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
         a.recorder.note(took ? "taken meanwhile" : "not taken");
     });
-    bIdle.act(evPing, [&](const OMEvent&) { taken.set_value(); });
-    a.getRootState().setDefault(aIdle);
-    b.getRootState().setDefault(bIdle);
-    a.startBehavior();
-    b.startBehavior();
-    a.recorder.take();
+    two.bIdle.act(evPing, [&](const OMEvent&) { taken.set_value(); });
+    two.start();
 
     a.gen(new OMEvent(evGo));
     settle();
@@ -165,22 +182,15 @@ TEST_F(ThreadTest, handlingThatWaitsForTheThreadItQueuedTo_wakesItBeforeBlocking
 {
     // Outlives the threads: a handling still waiting on it must find it there.
     std::unique_ptr<OMOSEventFlag> answered(OMOSFactory::instance()->createOMOSEventFlag());
-    OMThread left("Left", 0, 0, 10);
-    OMThread right("Right", 0, 0, 10);
-    TestMachine a(&left);
-    TestMachine b(&right);
-    TestState aIdle(a.getRootState(), "A", a.recorder);
-    TestState bIdle(b.getRootState(), "B", b.recorder);
-    aIdle.act(evGo, [&](const OMEvent&) {
+    CTwoThreads two;
+    TestMachine& a = two.a;
+    TestMachine& b = two.b;
+    two.aIdle.act(evGo, [&](const OMEvent&) {
         b.gen(new OMEvent(evPing));
         a.recorder.note(answered->wait() ? "answered" : "no answer");
     });
-    bIdle.act(evPing, [&](const OMEvent&) { answered->signal(); });
-    a.getRootState().setDefault(aIdle);
-    b.getRootState().setDefault(bIdle);
-    a.startBehavior();
-    b.startBehavior();
-    a.recorder.take();
+    two.bIdle.act(evPing, [&](const OMEvent&) { answered->signal(); });
+    two.start();
 
     a.gen(new OMEvent(evGo));
     const bool idle = OMClock::runUntilIdle();
@@ -278,23 +288,17 @@ TEST_F(ThreadTest, keptEvent_survivesItsDispatch_andCanBePostedAgain)
 
 TEST_F(ThreadTest, runUntilIdle_waitsForWorkHandedBetweenThreads)
 {
-    OMThread left("Left", 0, 0, 10);
-    OMThread right("Right", 0, 0, 10);
-    TestMachine a(&left);
-    TestMachine b(&right);
-    TestState aIdle(a.getRootState(), "A", a.recorder);
-    TestState bIdle(b.getRootState(), "B", b.recorder);
+    CTwoThreads two;
+    TestMachine& a = two.a;
+    TestMachine& b = two.b;
     int rounds = 0;
-    aIdle.act(evPing, [&](const OMEvent&) {
+    two.aIdle.act(evPing, [&](const OMEvent&) {
         if (++rounds < 200) {
             b.gen(new OMEvent(evPing));
         }
     });
-    bIdle.act(evPing, [&](const OMEvent&) { a.gen(new OMEvent(evPing)); });
-    a.getRootState().setDefault(aIdle);
-    b.getRootState().setDefault(bIdle);
-    a.startBehavior();
-    b.startBehavior();
+    two.bIdle.act(evPing, [&](const OMEvent&) { a.gen(new OMEvent(evPing)); });
+    two.start();
 
     a.gen(new OMEvent(evPing));
     ASSERT_TRUE(OMClock::runUntilIdle());
