@@ -127,8 +127,9 @@ struct OMThread::Impl {
     // the looking loop reads for every event it posts.
     alignas(64) std::atomic<bool> queued{false};
     alignas(64) std::size_t lowWater{0};
-    // See `setDeferringWakes` and `takeDeferredQueued` (under the mutex).
+    // `OMThreadOptions::blockingHandlings`, fixed at construction.
     bool blockingHandlings{false};
+    // See `setDeferringWakes` and `takeDeferredQueued` (under the mutex).
     bool deferringWakes{false};
     bool deferredQueued{false};
     bool started{false};
