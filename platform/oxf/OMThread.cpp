@@ -407,7 +407,7 @@ bool OMThread::queue(OMEvent* event)
     if (event == nullptr) {
         return false;
     }
-    bool wake = false;
+    int waiters = 0;
     bool deferred = false;
     // Read before the event is handed over: from then on its thread may take it.
     const bool deferrable = event->isDeferrable();
@@ -428,13 +428,13 @@ bool OMThread::queue(OMEvent* event)
         m_impl->deferredQueued = m_impl->deferredQueued || deferrable;
         // A deferrable event waits for the wake-up the loop has coming.
         deferred = deferrable && m_impl->deferringWakes;
-        wake = !deferred && m_impl->eventWaiters.markWaitersBusy();
+        waiters = deferred ? 0 : m_impl->eventWaiters.markWaitersBusy();
     }
     // Outside the lock; the thread outlives every caller that may queue to it.
-    if (wake) {
+    if (waiters != 0) {
         OMActivity* const self = OMActivity::current();
-        if (self == nullptr || !self->holdWake(m_impl->eventWaiters)) {
-            m_impl->eventWaiters.notifyWaiters();
+        if (waiters > 1 || self == nullptr || !self->holdWake(m_impl->eventWaiters)) {
+            m_impl->eventWaiters.notifyWaiters(waiters > 1);
         }
     }
     onEventQueued(deferred);
@@ -594,6 +594,8 @@ void OMThread::threadEntry(void* self)
     t_currentThread = thread;
     OMActivity::setCurrent(&thread->m_impl->activity);
     thread->execute();
+    // A stop can end the loop inside a hand: the threads it queued to must still wake.
+    thread->m_impl->activity.releaseWakes();
     OMActivity::setCurrent(nullptr);
     t_currentThread = nullptr;
     thread->m_impl->activity.setRunning(false);
@@ -624,6 +626,7 @@ void OMThread::runOnCallingThread()
     OMActivity::setCurrent(&m_impl->activity);
     m_impl->activity.setRunning(true);
     execute();
+    m_impl->activity.releaseWakes();
     m_impl->activity.setRunning(false);
     OMActivity::setCurrent(previousActivity);
     t_currentThread = previousThread;

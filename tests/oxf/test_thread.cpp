@@ -498,6 +498,40 @@ TEST_F(ThreadTest, threadDeletedWhileAHandlingHoldsItsWakeUp_isDestroyedOnceTheW
     EXPECT_EQ(log.take(), (Lines{"handling ended", "thread destroyed"}));
 }
 
+// A stop from another thread ends the loop after the event being handled,
+// with events of its hand left: the wake-up that handling held for the
+// thread it queued to is still given out, or that thread would sleep with
+// its event queued and count as busy for ever.
+TEST_F(ThreadTest, threadStoppedInsideAHand_stillWakesTheThreadItsHandlingQueuedTo)
+{
+    CTwoThreads two(OMThreadOptions{.deferStart = true});
+    TestMachine& a = two.a;
+    TestMachine& b = two.b;
+    std::promise<void> queued;
+    std::promise<void> leave;
+    std::shared_future<void> mayLeave = leave.get_future().share();
+    two.aIdle.act(evGo, [&, mayLeave](const OMEvent&) {
+        b.gen(new OMEvent(evPing));
+        queued.set_value();
+        mayLeave.wait();
+    });
+    two.bIdle.act(evPing, [&](const OMEvent&) { b.recorder.note("ping"); });
+    two.start();
+    // Taken together with the first, so the hand is not used up when the loop ends.
+    ASSERT_TRUE(a.gen(new OMEvent(evGo)));
+    ASSERT_TRUE(a.gen(new OMEvent(evStep)));
+    two.left.start();
+    queued.get_future().wait();
+
+    std::thread stopper([&] { two.left.stop(); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));  // the stop is under way
+    leave.set_value();
+    stopper.join();
+
+    EXPECT_TRUE(OMClock::runUntilIdle(2000)) << "the other thread was left busy";
+    EXPECT_EQ(b.recorder.take(), (Lines{"ping"}));
+}
+
 TEST_F(ThreadTest, deletedOnItsOwnThreadInsideItsDispatch_isDestroyedThere)
 {
     OMThread thread("Owner", 0, 0, 10);

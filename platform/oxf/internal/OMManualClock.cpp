@@ -181,7 +181,8 @@ void OMManualClock::setTime(std::uint64_t micros)
             if (next != nullptr) {
                 next->m_prev = deadline->m_prev;
             }
-            deadline->m_wake->notifyWaiters();
+            // Other waiters may sleep on the same queue: the kernel is called in any case.
+            deadline->m_wake->notifyWaiters(true);
             // The last touch: from here the waiter may leave and take its deadline and queue with it.
             deadline->m_registered.store(false, std::memory_order_release);
         }

@@ -28,37 +28,38 @@ public:
 
     void wakeAll()
     {
-        if (markWaitersBusy()) {
-            notifyWaiters();
+        const int waiters = markWaitersBusy();
+        if (waiters != 0) {
+            notifyWaiters(waiters > 1);
         }
     }
 
     // The first half of `wakeAll`, under the owner's mutex: marks the
-    // waiters busy and answers whether there are any. The caller then calls
+    // waiters busy and answers how many there are. The caller then calls
     // `notifyWaiters` after releasing the mutex, so that a woken waiter does
     // not run straight into the held mutex.
-    bool markWaitersBusy()
+    int markWaitersBusy()
     {
         // Waiters enter the list under the owner's mutex, which the caller
         // holds: with none there, nobody is to be woken.
-        if (m_waiters == nullptr) {
-            return false;
-        }
+        int waiters = 0;
         for (Waiter* waiter = m_waiters; waiter != nullptr; waiter = waiter->next) {
             if (waiter->activity != nullptr) {
                 waiter->activity->unblock();
             }
+            ++waiters;
         }
-        return true;
+        return waiters;
     }
-    void notifyWaiters()
+    // `several`: more than one waiter was marked (or the caller did not
+    // look), so the kernel is called whatever the sleep mark says.
+    void notifyWaiters(bool several = false)
     {
-        m_wakeCount.fetch_add(1);
-        // Only the first waker after a sleeper went to sleep calls the
-        // kernel: the wake-up reaches every sleeper, and a second event
-        // queued before the woken loop runs again needs none of its own.
-        if (m_sleeping.load() && m_sleeping.exchange(false)) {
+        const std::uint32_t before = m_wakeCount.fetch_add(1);
+        if (several) {
             wakeSleepers(m_wakeCount);
+        } else {
+            wakeSleeperOf(before);
         }
         m_wake.notify_all();
     }
@@ -76,6 +77,9 @@ public:
     void waitUntilNoHeldWakes() const;
 
 private:
+    // The tests' look at the two halves of a wake-up.
+    friend struct OMWaitQueueProbe;
+
     struct Waiter {
         OMActivity* activity;
         Waiter* next;
@@ -105,9 +109,31 @@ private:
         lock.unlock();
         // Marked before the count is looked at again: either a waker sees
         // the mark, or the sleep sees the changed count.
-        m_sleeping.store(true);
+        m_sleepingOn.store(sleepMark(seen));
         sleepWhile(m_wakeCount, seen);
         lock.lock();
+    }
+
+    static std::uint64_t sleepMark(std::uint32_t seen) { return (std::uint64_t{seen} << 1) | 1; }
+
+    // Called by the waker that moved the wake count from `before`: calls
+    // the kernel if a sleeper marked that it sleeps on a count this move
+    // changed, taking the mark. A mark of a sleep on a later count (the
+    // sleeper read the count after this move) is left to the waker of that
+    // sleep: taking it here would leave that sleeper without a wake-up.
+    void wakeSleeperOf(std::uint32_t before)
+    {
+        std::uint64_t mark = m_sleepingOn.load();
+        while ((mark & 1) != 0) {
+            const auto seen = static_cast<std::uint32_t>(mark >> 1);
+            if (static_cast<std::int32_t>(seen - before) > 0) {
+                return;
+            }
+            if (m_sleepingOn.compare_exchange_weak(mark, 0)) {
+                wakeSleepers(m_wakeCount);
+                return;
+            }
+        }
     }
 
     // Waits without a limit (the loop of every framework thread) and timed
@@ -120,11 +146,16 @@ private:
     // sleeps through that wake-up. Timed waits on the real clock use the
     // condition variable.
     std::atomic<std::uint32_t> m_wakeCount{0};
-    // Set by a waiter before it sleeps on the wake count, cleared by the
-    // waker that calls the kernel for it. A waiter that returns without
-    // that call (the count changed first) leaves it set: the next waker
-    // then calls the kernel once for nobody.
-    std::atomic<bool> m_sleeping{false};
+    // Set by a waiter before it sleeps on the wake count, to the count it
+    // sleeps on (`sleepMark`); taken by the waker whose move of the count
+    // ends that sleep, which then calls the kernel. Only the first waker
+    // after a sleeper went to sleep calls the kernel: the wake-up reaches
+    // every sleeper, and a second event queued before the woken loop runs
+    // again needs none of its own. A waiter that returns without that call
+    // (the count changed first) leaves its mark: a later waker then calls
+    // the kernel once for nobody. One mark serves one sleeping thread; a
+    // queue with several waiters is woken with `several`.
+    std::atomic<std::uint64_t> m_sleepingOn{0};
     std::condition_variable m_wake;
     Waiter* m_waiters{nullptr};
     std::atomic<int> m_heldWakes{0};
