@@ -507,13 +507,14 @@ TEST_F(ThreadTest, threadStoppedInsideAHand_stillWakesTheThreadItsHandlingQueued
     CTwoThreads two(OMThreadOptions{.deferStart = true});
     TestMachine& a = two.a;
     TestMachine& b = two.b;
-    std::promise<void> queued;
+    std::promise<void> entered;
     std::promise<void> leave;
     std::shared_future<void> mayLeave = leave.get_future().share();
+    // Queues at its end: the wake-up is held for a moment only when the loop ends.
     two.aIdle.act(evGo, [&, mayLeave](const OMEvent&) {
-        b.gen(new OMEvent(evPing));
-        queued.set_value();
+        entered.set_value();
         mayLeave.wait();
+        b.gen(new OMEvent(evPing));
     });
     two.bIdle.act(evPing, [&](const OMEvent&) { b.recorder.note("ping"); });
     two.start();
@@ -521,7 +522,7 @@ TEST_F(ThreadTest, threadStoppedInsideAHand_stillWakesTheThreadItsHandlingQueued
     ASSERT_TRUE(a.gen(new OMEvent(evGo)));
     ASSERT_TRUE(a.gen(new OMEvent(evStep)));
     two.left.start();
-    queued.get_future().wait();
+    entered.get_future().wait();
 
     std::thread stopper([&] { two.left.stop(); });
     std::this_thread::sleep_for(std::chrono::milliseconds(20));  // the stop is under way

@@ -109,12 +109,12 @@ private:
         lock.unlock();
         // Marked before the count is looked at again: either a waker sees
         // the mark, or the sleep sees the changed count.
-        m_sleepingOn.store(sleepMark(seen));
+        markSleep(seen);
         sleepWhile(m_wakeCount, seen);
         lock.lock();
     }
 
-    static std::uint64_t sleepMark(std::uint32_t seen) { return (std::uint64_t{seen} << 1) | 1; }
+    void markSleep(std::uint32_t seen) { m_sleepingOn.store((std::uint64_t{seen} << 1) | 1); }
 
     // Called by the waker that moved the wake count from `before`: calls
     // the kernel if a sleeper marked that it sleeps on a count this move
@@ -147,7 +147,7 @@ private:
     // condition variable.
     std::atomic<std::uint32_t> m_wakeCount{0};
     // Set by a waiter before it sleeps on the wake count, to the count it
-    // sleeps on (`sleepMark`); taken by the waker whose move of the count
+    // sleeps on (`markSleep`); taken by the waker whose move of the count
     // ends that sleep, which then calls the kernel. Only the first waker
     // after a sleeper went to sleep calls the kernel: the wake-up reaches
     // every sleeper, and a second event queued before the woken loop runs
