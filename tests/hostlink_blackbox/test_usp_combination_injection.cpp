@@ -396,7 +396,9 @@ TEST_F(UspLoadedInjection, aSegmentOfOneActionIsReportedAndNotProcessed)
                                     "</Message>"))));
         for (const std::string& payload : receiveUntil(*host, "\"after\"")) {
             EXPECT_EQ(payload.find("<PARAM_ID>116 </PARAM_ID>"), std::string::npos) << "processed: " << payload;
-            if (payload.find("CMsgSWCException") != std::string::npos) {
+            // Other reports of the same run (a warning about the data) may come before or after it.
+            if (payload.find("CMsgSWCException") != std::string::npos &&
+                payload.find("A segment needs at least 2 actions.") != std::string::npos) {
                 report = payload;
             }
         }
