@@ -5,6 +5,7 @@
 
 #include "CHostLinkClient.h"
 #include "HostLinkFormat.h"
+#include "support/ScriptText.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 
 namespace hostlinkbb {
 
@@ -102,6 +104,26 @@ protected:
             }
         }
         return true;
+    }
+
+    // Leaves sewing for the service mode, keeping the sub-mode, from
+    // "leavesewing.xml"; how it ended (see `runFile`). Until the mode master
+    // announced its first mode there is no sub-mode to keep and the change
+    // fails: right after the start it is tried again for a while.
+    std::string leaveSewing(hostlink::CHostLinkClient& host)
+    {
+        const std::string change =
+            testsupport::element("CCmdMACChangeSystemMode", "<RunMode>Service</RunMode><SubMode></SubMode>");
+        std::string result;
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            result = runFile(host, "leavesewing.xml", change);
+            if (result != "onCmdExecuterFailed" ||
+                !m_link.run().waitForLine("the current SubMode is not known yet!", std::chrono::milliseconds(0))) {
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        }
+        return result;
     }
 
     // Runs `commands` as a composite from the data directory's file `name`,

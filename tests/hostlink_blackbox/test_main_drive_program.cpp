@@ -47,10 +47,7 @@ protected:
         // In sewing mode the sewing controller holds the upper shaft and
         // keeps the start of an empty machine disabled: these tests drive
         // the shaft themselves, out of sewing.
-        ASSERT_EQ(HostLinkProgramTest::runFile(
-                      *m_host, "leavesewing.xml",
-                      element("CCmdMACChangeSystemMode", "<RunMode>Service</RunMode><SubMode></SubMode>")),
-                  "onCmdExecuterSuccessful");
+        ASSERT_EQ(leaveSewing(*m_host), "onCmdExecuterSuccessful");
     }
     void TearDown() override
     {

@@ -71,10 +71,7 @@ protected:
         // In sewing mode the sewing controller holds the upper shaft and
         // keeps the start of an empty machine disabled: these tests drive
         // the shaft themselves, out of sewing.
-        ASSERT_EQ(HostLinkProgramTest::runFile(
-                      *m_host, "leavesewing.xml",
-                      element("CCmdMACChangeSystemMode", "<RunMode>Service</RunMode><SubMode></SubMode>")),
-                  "onCmdExecuterSuccessful");
+        ASSERT_EQ(leaveSewing(*m_host), "onCmdExecuterSuccessful");
         // In place before the test's first script runs.
         for (const char* name : {"CMsgMSSResult", "CMsgUSCState"}) {
             ASSERT_TRUE(subscribe(*m_host, name));
