@@ -7,9 +7,12 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <chrono>
+#include <initializer_list>
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace hostlinkbb {
@@ -328,15 +331,28 @@ protected:
             }
         }
     }
-    bool hasLineWith(const std::string& text)
+
+    // Whether the program wrote a line containing one of `texts`, waiting a
+    // while for it: the program writes its lines on its own threads, so a
+    // line may follow the answer the host heard.
+    bool awaitLineWith(std::initializer_list<std::string> texts)
     {
-        for (const std::string& line : m_link.run().lines()) {
-            if (line.find(text) != std::string::npos) {
-                return true;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        for (;;) {
+            for (const std::string& line : m_link.run().lines()) {
+                for (const std::string& text : texts) {
+                    if (line.find(text) != std::string::npos) {
+                        return true;
+                    }
+                }
             }
+            if (std::chrono::steady_clock::now() >= end) {
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
-        return false;
     }
+
     std::string fiveActions()
     {
         return segmentXml("Main", plainReferences(),
@@ -371,8 +387,8 @@ TEST_F(UspLoadedInjection, aLoadableCombinationComesBackProcessed_andObjectIdZer
     ASSERT_NE(patterns, std::string::npos) << text;
     EXPECT_NE(text.find("<PARAM_ID>116 </PARAM_ID>", patterns), std::string::npos) << text;
     EXPECT_NE(text.find("<PARAM_ID>582 </PARAM_ID>", patterns), std::string::npos) << text;
-    EXPECT_TRUE(hasLineWith("An invalid data found.")) << ::testing::PrintToString(m_link.run().lines());
-    EXPECT_TRUE(hasLineWith("ElementTreePacker ID=\\\"0\\\"") || hasLineWith("ElementTreePacker ID=\"0\""))
+    EXPECT_TRUE(awaitLineWith({"An invalid data found."})) << ::testing::PrintToString(m_link.run().lines());
+    EXPECT_TRUE(awaitLineWith({"ElementTreePacker ID=\\\"0\\\"", "ElementTreePacker ID=\"0\""}))
         << ::testing::PrintToString(m_link.run().lines());
 }
 
