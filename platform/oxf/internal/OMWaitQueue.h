@@ -77,7 +77,7 @@ public:
     void waitUntilNoHeldWakes() const;
 
 private:
-    // The tests' look at the two halves of a wake-up.
+    // Lets the tests split a wake-up and a sleep into their steps.
     friend struct OMWaitQueueProbe;
 
     struct Waiter {
