@@ -4,6 +4,10 @@
 #include "oxf/OMState.h"
 #include "oxf/OXF.h"
 
+#if defined(__SANITIZE_THREAD__)
+#include <sanitizer/tsan_interface.h>
+#endif
+
 #include <algorithm>
 #include <utility>
 
@@ -95,6 +99,12 @@ CStateRecorder::CStateRecorder()
 CStateRecorder::~CStateRecorder()
 {
     CRecorderFanOut::instance().remove(this);
+#if defined(__SANITIZE_THREAD__)
+    // A std::mutex ends without telling the thread checker, which would give
+    // a later mutex at the same address (the next test's, on the stack) this
+    // one's lock order and report cycles that never were.
+    __tsan_mutex_destroy(&m_mutex, 0);
+#endif
 }
 
 void CStateRecorder::watch(const OMReactive& reactive, std::string label)
