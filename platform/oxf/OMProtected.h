@@ -12,33 +12,26 @@
 class OMProtected {
 public:
     OMProtected() = default;
-    ~OMProtected()
-    {
-#if defined(__SANITIZE_THREAD__)
-        // The mutex ends without telling the thread checker, which would give
-        // a later mutex at the same address this one's lock order.
-        __tsan_mutex_destroy(&m_mutex, 0);
-#endif
-    }
+    ~OMProtected();
     OMProtected(const OMProtected&) = delete;
     OMProtected& operator=(const OMProtected&) = delete;
 
-    void lock()
-    {
-        m_mutex.lock();
-    }
-    void unlock()
-    {
-        m_mutex.unlock();
-    }
-    bool tryLock()
-    {
-        return m_mutex.try_lock();
-    }
+    void lock() { m_mutex.lock(); }
+    void unlock() { m_mutex.unlock(); }
+    bool tryLock() { return m_mutex.try_lock(); }
 
 private:
     std::recursive_mutex m_mutex;
 };
+
+inline OMProtected::~OMProtected()
+{
+#if defined(__SANITIZE_THREAD__)
+    // The mutex ends without telling the thread checker, which would give a
+    // later mutex at the same address this one's lock order.
+    __tsan_mutex_destroy(&m_mutex, 0);
+#endif
+}
 
 class OMResourceGuard {
 public:
