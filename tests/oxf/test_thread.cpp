@@ -50,7 +50,9 @@ TEST_F(ThreadTest, newThread_takesEventsAtOnce_onItsOwnNamedOsThread)
 }
 
 // Two threads, each with a machine in one state (the tests let the left one
-// queue to the right one). Started by `start`, which drops the start's notes.
+// queue to the right one). Started by `start`, which drops the start's notes
+// and returns with both loops asleep: a loop still awake takes what comes
+// without a wake-up, which the tests of held wake-ups must not meet.
 struct CTwoThreads {
     explicit CTwoThreads(OMThreadOptions leftOptions = {})
         : left("Left", 0, 0, 10, leftOptions),
@@ -69,6 +71,7 @@ struct CTwoThreads {
         b.startBehavior();
         a.recorder.take();
         b.recorder.take();
+        EXPECT_TRUE(OMClock::runUntilIdle());
     }
 
     OMThread left;
@@ -481,6 +484,8 @@ TEST_F(ThreadTest, threadDeletedWhileAHandlingHoldsItsWakeUp_isDestroyedOnceTheW
     });
     a.getRootState().setDefault(aIdle);
     a.startBehavior();
+    // The other loop asleep, so that the handling holds its wake-up.
+    settle();
     ASSERT_TRUE(a.gen(new OMEvent(evGo)));
     queued.get_future().wait();
     delete b;
