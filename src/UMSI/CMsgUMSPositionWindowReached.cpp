@@ -28,11 +28,17 @@ std::mutex& liveLock()
 
 }  // namespace
 
-CMsgUMSPositionWindowReached* CMsgUMSPositionWindowReached::s_liveFirst = nullptr;
+const CMsgUMSPositionWindowReached* CMsgUMSPositionWindowReached::s_liveFirst = nullptr;
 
-CMsgUMSPositionWindowReached::CMsgUMSPositionWindowReached()
+CMsgUMSPositionWindowReached::CMsgUMSPositionWindowReached() = default;
+
+void CMsgUMSPositionWindowReached::enterLive() const
 {
     std::lock_guard<std::mutex> guard(liveLock());
+    if (m_live) {
+        return;
+    }
+    m_live = true;
     m_liveNext = s_liveFirst;
     if (s_liveFirst != nullptr) {
         s_liveFirst->m_livePrevious = this;
@@ -43,6 +49,9 @@ CMsgUMSPositionWindowReached::CMsgUMSPositionWindowReached()
 CMsgUMSPositionWindowReached::~CMsgUMSPositionWindowReached()
 {
     std::lock_guard<std::mutex> guard(liveLock());
+    if (!m_live) {
+        return;
+    }
     if (m_livePrevious != nullptr) {
         m_livePrevious->m_liveNext = m_liveNext;
     } else {
@@ -242,6 +251,7 @@ bool CMsgUMSPositionWindowReached::CWindowManager::deliverWindowReached(const CM
 
 bool CMsgUMSPositionWindowReached::deliver(MSGI::IMsgReceiverList& /*receivers*/, MSGI::IMsgReceiver* target) const
 {
+    enterLive();
     return CWindowManager::getInstance().deliverWindowReached(*this, target);
 }
 

@@ -114,15 +114,20 @@ public:
     // message made by name.
     const void* getClient() const { return m_client; }
 
-    // "Pending Messages: " and one line per notification in use, at the
-    // channel's current level.
+    // "Pending Messages: " and one line per notification sent and still in
+    // use, at the channel's current level.
     static void dumpPending(const TCSI::CTraceChannel& traceChannel);
 
 private:
-    // The notifications in use, newest first.
-    static CMsgUMSPositionWindowReached* s_liveFirst;
-    CMsgUMSPositionWindowReached* m_livePrevious{nullptr};
-    CMsgUMSPositionWindowReached* m_liveNext{nullptr};
+    // Enters the notification in the list below when it is sent: from then
+    // on its fields stay as they are, so the dump may read them on any thread.
+    void enterLive() const;
+
+    // The notifications sent and in use, newest first (under the list's lock).
+    static const CMsgUMSPositionWindowReached* s_liveFirst;
+    mutable const CMsgUMSPositionWindowReached* m_livePrevious{nullptr};
+    mutable const CMsgUMSPositionWindowReached* m_liveNext{nullptr};
+    mutable bool m_live{false};
 
     const void* m_client{nullptr};
     std::string m_windowName;
