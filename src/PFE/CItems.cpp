@@ -2,6 +2,10 @@
 
 #include "PFE/CExpressionFactory.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 namespace PFE {
 
 void CItem::loadItemId(CExpression& expression)
@@ -70,14 +74,75 @@ void COutputItem::announceItem(SYMI::CTokenRef token)
     fields.unit = Unit;
     sendMsgPFEItemInitialized(fields);
     m_announced = true;
+    m_reported = fields.value;
     token.reset();
 }
 
 void COutputItem::onValueChanged(double value)
 {
-    if (m_announced) {
-        sendMsgPFEItemValueChanged(ItemId, value);
+    if (m_announced && !CHeldItemReports::hold(*this)) {
+        report(value);
     }
+}
+
+void COutputItem::reportHeldValue()
+{
+    CNetworkLock guard(*this);
+    const double value = getValue();
+    if (!areEqual(value, m_reported)) {
+        report(value);
+    }
+}
+
+void COutputItem::report(double value)
+{
+    m_reported = value;
+    sendMsgPFEItemValueChanged(ItemId, value);
+}
+
+namespace {
+
+// The holders and the held items of one thread.
+struct SHeldReports {
+    std::int32_t depth{0};
+    std::vector<COutputItem*> items;
+};
+
+thread_local SHeldReports t_heldReports;
+
+}  // namespace
+
+CHeldItemReports::CHeldItemReports()
+{
+    ++t_heldReports.depth;
+}
+
+CHeldItemReports::~CHeldItemReports()
+{
+    if (--t_heldReports.depth != 0) {
+        return;
+    }
+    // A receiver of a report may change items again on this thread: those
+    // are reported at once, the list is taken first (and its room kept).
+    std::vector<COutputItem*> items;
+    items.swap(t_heldReports.items);
+    for (COutputItem* item : items) {
+        item->reportHeldValue();
+    }
+    items.clear();
+    t_heldReports.items.swap(items);
+}
+
+bool CHeldItemReports::hold(COutputItem& item)
+{
+    if (t_heldReports.depth == 0) {
+        return false;
+    }
+    std::vector<COutputItem*>& items = t_heldReports.items;
+    if (std::find(items.begin(), items.end(), &item) == items.end()) {
+        items.push_back(&item);
+    }
+    return true;
 }
 
 namespace {

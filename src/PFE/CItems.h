@@ -42,7 +42,8 @@ private:
 };
 
 // Announces its presentation ("Description", "Factor", "RangeMin",
-// "RangeMax", "Unit") and then reports every change of "Value".
+// "RangeMax", "Unit") and then reports every change of "Value", unless the
+// changing thread holds its reports (`CHeldItemReports`).
 class COutputItem : public PFEI::CMsgPFEItemValueChanged::CMsgPFEItemValueChangedSender,
                     public CItem,
                     public COutputExpression {
@@ -50,6 +51,9 @@ public:
     std::string getItemId() const override { return ItemId; }
     void announceItem(SYMI::CTokenRef token) override;
     void onValueChanged(double value) override;
+    // Sends the value the item has now when it differs from the one last
+    // reported; takes the network lock.
+    void reportHeldValue();
 
     std::string Description;
     double Factor{1.0};
@@ -61,7 +65,28 @@ protected:
     void resolve() override;
 
 private:
+    void report(double value);
+
     bool m_announced{false};
+    // The value announced or last reported, under the network lock.
+    double m_reported{0.0};
+};
+
+// While one lives on a thread, the output items that thread changes hold
+// their reports; when the outermost one ends, each of them reports the value
+// it has then, once, in the order the items first changed. A stepper's move
+// takes no time: the network sees every step, the panel hears where the move
+// ended instead of a report per step. Not shared between threads; a change
+// made on another thread meanwhile is reported at once as before.
+class CHeldItemReports {
+public:
+    CHeldItemReports();
+    ~CHeldItemReports();
+    CHeldItemReports(const CHeldItemReports&) = delete;
+    CHeldItemReports& operator=(const CHeldItemReports&) = delete;
+
+    // True while this thread holds reports; `item` then reports at the end.
+    static bool hold(COutputItem& item);
 };
 
 template <typename Base, std::uint32_t Type> class CItemKind : public Base {

@@ -3,6 +3,7 @@
 #include "IOPI/IDigitalInput.h"
 #include "IOPI/IInterruptCB.h"
 #include "PFE/CExpressionNamespace.h"
+#include "PFE/CItems.h"
 #include "TCSI/Assert.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
@@ -101,6 +102,7 @@ bool CStepperOutputPoint::executeMotion(IOPI::IInterruptCB* callback)
         if (!m_strategy) {
             return false;
         }
+        const CHeldItemReports held;
         m_listener->startMotion(true);
         ok = m_listener->generate();
     }
@@ -143,6 +145,7 @@ bool CStepperOutputPoint::replayMove(std::int32_t endCondition, IOPI::IDigitalIn
     m_listener->startMotion(false);
     m_listener->generate();
 
+    const CHeldItemReports held;
     std::int32_t previous = readInput(input);
     std::int32_t lastPhase = m_phase;
     bool triggered = false;
@@ -288,22 +291,25 @@ bool CStepperOutputPoint::setDoneCB(IOPI::IInterruptCB* callback)
 void CStepperOutputPoint::runSteps()
 {
     const std::int32_t sign = m_moveForward ? 1 : -1;
-    while (m_unitsToGo != 0 && checkStopCondition()) {
-        std::int32_t units = 2;
-        if (m_phase % 2 != 0 || m_unitsToGo == 1 || m_mode == 2) {
-            units = 1;
+    {
+        const CHeldItemReports held;
+        while (m_unitsToGo != 0 && checkStopCondition()) {
+            std::int32_t units = 2;
+            if (m_phase % 2 != 0 || m_unitsToGo == 1 || m_mode == 2) {
+                units = 1;
+            }
+            m_phase = wrappedPhase(static_cast<std::int64_t>(m_phase) + sign * units);
+            m_unitsToGo -= std::min(units, m_unitsToGo);
+            syncPositionToPhase();
         }
-        m_phase = wrappedPhase(static_cast<std::int64_t>(m_phase) + sign * units);
-        m_unitsToGo -= std::min(units, m_unitsToGo);
-        syncPositionToPhase();
-    }
-    for (std::int32_t wiggle = 0; wiggle < m_wiggle && checkStopCondition(); ++wiggle) {
-        m_phase = wrappedPhase(static_cast<std::int64_t>(m_phase) + sign);
-        syncPositionToPhase();
-    }
-    for (std::int32_t wiggle = 0; wiggle < m_wiggle && checkStopCondition(); ++wiggle) {
-        m_phase = wrappedPhase(static_cast<std::int64_t>(m_phase) - sign);
-        syncPositionToPhase();
+        for (std::int32_t wiggle = 0; wiggle < m_wiggle && checkStopCondition(); ++wiggle) {
+            m_phase = wrappedPhase(static_cast<std::int64_t>(m_phase) + sign);
+            syncPositionToPhase();
+        }
+        for (std::int32_t wiggle = 0; wiggle < m_wiggle && checkStopCondition(); ++wiggle) {
+            m_phase = wrappedPhase(static_cast<std::int64_t>(m_phase) - sign);
+            syncPositionToPhase();
+        }
     }
     if (m_doneCallback != nullptr) {
         m_doneCallback->onInterrupt();
@@ -345,15 +351,18 @@ bool CStepperOutputPoint::executeStepListWithDoneCB(const std::vector<std::int32
 void CStepperOutputPoint::runStepList(IOPI::IInterruptCB* callback, std::size_t entries, std::int32_t mode,
                                       bool forward, std::int32_t repetitions, bool setPhase, std::int32_t phase)
 {
-    if (setPhase) {
-        m_phase = wrappedPhase(phase);
-        syncPositionToPhase();
-    }
-    const std::int32_t units = phaseUnitsOfMode(mode) * (forward ? 1 : -1);
-    for (std::int32_t repetition = 0; repetition < repetitions; ++repetition) {
-        for (std::size_t entry = 0; entry < entries; ++entry) {
-            m_phase = wrappedPhase(static_cast<std::int64_t>(m_phase) + units);
+    {
+        const CHeldItemReports held;
+        if (setPhase) {
+            m_phase = wrappedPhase(phase);
             syncPositionToPhase();
+        }
+        const std::int32_t units = phaseUnitsOfMode(mode) * (forward ? 1 : -1);
+        for (std::int32_t repetition = 0; repetition < repetitions; ++repetition) {
+            for (std::size_t entry = 0; entry < entries; ++entry) {
+                m_phase = wrappedPhase(static_cast<std::int64_t>(m_phase) + units);
+                syncPositionToPhase();
+            }
         }
     }
     if (callback != nullptr) {

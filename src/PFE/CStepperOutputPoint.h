@@ -26,7 +26,9 @@ namespace PFE {
 // phase unit (1/16 of an electrical cycle of four full steps) moves it by
 // 1 / (16 × "Reduction"), and it stays within "MinValue" … "MaxValue". A
 // move takes no time: it runs completely inside the execute call and pushes
-// the position into the network after every step, under the network lock.
+// the position into the network after every step, under the network lock;
+// the operating items it moves report once, where the move ended, before
+// the move's callback (`CHeldItemReports`).
 //
 // Attributes: "PointId", "Description", "RangeMin", "RangeMax" (the point
 // record), "SynchStep" (UnsignedInteger, taken as signed: the phase at

@@ -14,6 +14,8 @@
 #include "IOPMgr/CIOPointMGR.h"
 #include "PFE/CEmulatedPoints.h"
 #include "PFE/CStepperOutputPoint.h"
+#include "PFEI/CMsgPFEItemValueChanged.h"
+#include "SYMI/CTokenRef.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/TraceTypes.h"
 
@@ -379,6 +381,85 @@ TEST_F(StepperPointTest, aStepListMovesTheModesUnitsPerEntryAndRepetition)
     EXPECT_TRUE(point.executeStepListWithDoneCB({1}, 0, 0, false, 1, false, 0, 0, 0));
     EXPECT_EQ(point.getPhase(), 9);
     EXPECT_EQ(done.interrupts, 2);
+}
+
+// The panel's side of an item "Position", handed every report as it is sent
+// (like the fabric on the simulator panel).
+class CPositionPanel : public PFEI::CMsgPFEItemValueChanged::CMsgPFEItemValueChangedReceiver {
+public:
+    CPositionPanel()
+    {
+        setSynchronous(true);
+        PFEI::CMsgPFEItemValueChanged::enterReceiver("Position", this, true);
+    }
+    void onMsgPFEItemValueChanged(const PFEI::CMsgPFEItemValueChanged& message) override
+    {
+        seen.push_back(message.getValue());
+    }
+    std::vector<double> seen;
+};
+
+// At the end of each move: the reports the panel had then and the position.
+class CReportsAtTheEnd : public IOPI::IInterruptCB, public IOPI::IStepper::IStepperMotionDoneCB {
+public:
+    CReportsAtTheEnd(const CPositionPanel& panel, PFE::CStepperOutputPoint& point) : m_panel(panel), m_point(point) {}
+    void onInterrupt() override { record(); }
+    void onMotionDone(std::int32_t /*result*/, std::int32_t /*stepsAfterCondition*/) override { record(); }
+
+    std::vector<std::size_t> reports;
+    std::vector<double> positions;
+
+private:
+    void record()
+    {
+        reports.push_back(m_panel.seen.size());
+        positions.push_back(m_point.getPosition());
+    }
+    const CPositionPanel& m_panel;
+    PFE::CStepperOutputPoint& m_point;
+};
+
+// The network follows every step, the panel hears the position a move ended
+// at, once, before the move's callback; a move that ends where it began
+// tells the panel nothing.
+TEST_F(StepperPointTest, theItemsOfAMoveReportOnceWhenItEnds)
+{
+    const std::string item =
+        expression("shown", "FloatingOutputItem",
+                   attribute("ItemId", "String", "Position") + attribute("Description", "String", "Position") +
+                       floatAttribute("Factor", 1) + floatAttribute("RangeMin", -100) +
+                       floatAttribute("RangeMax", 100) + attribute("Unit", "String", "mm"),
+                   reference("Value", "stepper"));
+    ASSERT_TRUE(build(network(stepper(-100.0, 100.0) + probe("seen", "stepper") + item))) << m_trace;
+    auto& point = *dynamic_cast<PFE::CStepperOutputPoint*>(find("stepper"));
+    auto panel = makeOn<CPositionPanel>(m_thread);
+    CReportsAtTheEnd done(*panel, point);
+    runOn(m_thread, [&] {
+        m_network->announceItems(SYMI::CTokenRef());
+        point.setMotionStrategy(tabled(1, simple(8)));
+        ASSERT_TRUE(point.prepareMove(8, 0));
+        ASSERT_TRUE(point.executeMotion(&done));
+        point.setMotionStrategy(tabled(1, simple(4)));
+        ASSERT_TRUE(point.prepareMove(-4, 0));
+        ASSERT_TRUE(point.executeMove(0, nullptr, &done));
+        point.setStopCondition(IOPI::IStepper::kEdgeNone, nullptr);
+        point.setDoneCB(&done);
+        point.prepareSteps(5, 2, true, 3);
+        point.runSteps();
+        EXPECT_TRUE(point.executeStepList(&done, {7, 8, 9}, 1, 0, true, 2, false, 0, 0, 0));
+        // Only a wiggle: two units on and back.
+        point.prepareSteps(0, 2, true, 2);
+        point.runSteps();
+    });
+    EXPECT_EQ(seen().size(), 8U + 4U + 11U + 6U + 4U);
+    EXPECT_EQ(done.reports, (std::vector<std::size_t>{1, 2, 3, 4, 4}));
+    ASSERT_EQ(panel->seen.size(), 4U);
+    for (std::size_t move = 0; move < panel->seen.size(); ++move) {
+        EXPECT_DOUBLE_EQ(panel->seen[move], done.positions[move]) << move;
+    }
+    EXPECT_DOUBLE_EQ(done.positions[0], 2.0);
+    EXPECT_DOUBLE_EQ(done.positions[1], 1.0);
+    destroyOn(m_thread, panel);
 }
 
 TEST_F(StepperPointTest, stepTimesFollowTheTimingRecords)
