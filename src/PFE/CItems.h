@@ -51,9 +51,6 @@ public:
     std::string getItemId() const override { return ItemId; }
     void announceItem(SYMI::CTokenRef token) override;
     void onValueChanged(double value) override;
-    // Sends the value the item has now when it differs from the one last
-    // reported; takes the network lock.
-    void reportHeldValue();
 
     std::string Description;
     double Factor{1.0};
@@ -65,6 +62,11 @@ protected:
     void resolve() override;
 
 private:
+    friend class CHeldItemReports;
+
+    // Sends the value the item has now when it differs from the one last
+    // reported; takes the network lock.
+    void reportHeldValue();
     void report(double value);
 
     bool m_announced{false};
