@@ -8,9 +8,11 @@
 #include "MSBI/IMsgBus.h"
 #include "MSBI/IMsgBusMGR.h"
 #include "OSSI/Assert.h"
+#include "MSGI/CMsgRef.h"
 #include "UICI/CUIConfirmationToken.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace UICUtil {
 
@@ -50,7 +52,7 @@ void CUIMsgBusMsgBox::deinitializeStep(UICI::CUIConfirmationToken* token)
 bool CUIMsgBusMsgBox::handleWhileReady(const OMEvent& event)
 {
     if (event.getId() == evUICUtilMessageBoxShowId) {
-        showPendingBox(static_cast<const evUICUtilMessageBoxShow&>(event).message());
+        postPendingBox(static_cast<const evUICUtilMessageBoxShow&>(event).message());
         return true;
     }
     return IUIReactiveAndMsgHandler::handleWhileReady(event);
@@ -76,10 +78,23 @@ void CUIMsgBusMsgBox::onMsgUICMessageBoxShow(const UICI::CMsgUICMessageBoxShow& 
 {
     m_records.push_back(SRecord{false, static_cast<std::int32_t>(message.getSequenceNumber()), nullptr});
     if (m_closedCount == 0) {
-        showPendingBox(message);
+        postPendingBox(message);
         return;
     }
     IUIReactive::post(new evUICUtilMessageBoxShow(message), kSource, kLineRefused);
+}
+
+void CUIMsgBusMsgBox::postPendingBox(const UICI::CMsgUICMessageBoxShow& message)
+{
+    MSGI::CMsgRef request(&message);
+    const bool posted = m_kitCalls.post([this, request] {
+        showPendingBox(static_cast<const UICI::CMsgUICMessageBoxShow&>(*request));
+    });
+    if (!posted) {
+        // No kit to show it in: the request ends unanswered, as one closed early.
+        const auto boxId = static_cast<std::int32_t>(message.getSequenceNumber());
+        std::erase_if(m_records, [boxId](const SRecord& one) { return one.boxId == boxId; });
+    }
 }
 
 void CUIMsgBusMsgBox::showPendingBox(const UICI::CMsgUICMessageBoxShow& message)
@@ -134,10 +149,18 @@ void CUIMsgBusMsgBox::onMsgUIMessageBox(const MSBI::CMsgUIMessageBox& message)
     } else if (message.getKind() != kBusKindNotice) {
         ::assertionFailed(kSource, kLineUnknownKind);
     }
-    const std::string text =
+    std::string text =
         message.getHelpPage().empty() ? message.getText() : CUIModelText::kHelpPrefix + message.getHelpPage() + ".htm";
+    const std::int32_t boxId = message.getBoxId();
+    if (!m_kitCalls.post([this, boxType, text = std::move(text), boxId] { showBusBox(boxType, text, boxId); })) {
+        sendOnBus(new MSBI::CMsgUIMessageBoxResult(1, boxId));
+    }
+}
+
+void CUIMsgBusMsgBox::showBusBox(std::int32_t boxType, const std::string& text, std::int32_t boxId)
+{
     const std::int32_t answer = IUIWinMsgBox::show(boxType, text.c_str(), {}, nullptr, "");
-    sendOnBus(new MSBI::CMsgUIMessageBoxResult(answer == IUIWinMsgBox::kConfirmed ? 0 : 1, message.getBoxId()));
+    sendOnBus(new MSBI::CMsgUIMessageBoxResult(answer == IUIWinMsgBox::kConfirmed ? 0 : 1, boxId));
 }
 
 void CUIMsgBusMsgBox::sendOnBus(MSBI::IMsg* message)

@@ -5,9 +5,12 @@
 #include "UICI/CMsgUICMessageBoxResult.h"
 #include "UICI/CMsgUICMessageBoxShow.h"
 #include "UICI/IUIReactiveAndMsgHandler.h"
+#include "UIF/CUIFKitCalls.h"
 
 #include <cstdint>
+#include <cstddef>
 #include <list>
+#include <string>
 
 namespace UICUtil {
 
@@ -15,9 +18,12 @@ class IUIWinMsgBox;
 
 // On the window thread. Requests are handled in arrival order: a Show that
 // arrives while requests closed early are still on the list waits in the
-// object's event queue (`evUICUtilMessageBoxShow`). The two answers have
-// opposite senses: `CMsgUICMessageBoxResult`'s `Result` is 1 for
-// confirmed, the bus answer (message 37) 0.
+// object's event queue (`evUICUtilMessageBoxShow`). A box is never opened
+// inside a handler: its nested dialog loop would run under this object's
+// locks (see `UIF::CUIFKitCalls`), so handlers post the box to the kit's
+// loop, which opens it. The two answers have opposite senses:
+// `CMsgUICMessageBoxResult`'s `Result` is 1 for confirmed, the bus answer
+// (message 37) 0.
 class CUIMsgBusMsgBox : public UICI::IUIReactiveAndMsgHandler,
                         public UICI::CMsgUICMessageBoxShow::CMsgUICMessageBoxShowReceiver,
                         public UICI::CMsgUICMessageBoxClose::CMsgUICMessageBoxCloseReceiver,
@@ -43,7 +49,7 @@ public:
     void onMsgUICMessageBoxClose(const UICI::CMsgUICMessageBoxClose& message) override;
     void onMsgUIMessageBox(const MSBI::CMsgUIMessageBox& message) override;
     // Shows the request's box unless it was closed before, answers it and
-    // takes it off the list.
+    // takes it off the list. Runs a dialog loop: called from the kit's loop.
     virtual void showPendingBox(const UICI::CMsgUICMessageBoxShow& message);
 
     // The box type a request's `BoxType` shows: 0 -> 9, 2 -> 1, 3 -> 2, 4 -> 10, others 0.
@@ -51,15 +57,21 @@ public:
 
     const std::list<SRecord>& records() const { return m_records; }
     std::int32_t closedCount() const { return m_closedCount; }
+    // Boxes handed to the kit's loop and not yet opened (or skipped).
+    std::size_t waitingBoxCount() const { return m_kitCalls.pendingCount(); }
 
     const char* getName() const override { return "CUIMsgBusMsgBox"; }
     const char* getReactiveName() const override { return "CUIMsgBusMsgBox"; }
 
 private:
+    // Hands the request's box to the kit's loop (`showPendingBox` there).
+    void postPendingBox(const UICI::CMsgUICMessageBoxShow& message);
+    void showBusBox(std::int32_t boxType, const std::string& text, std::int32_t boxId);
     static void sendOnBus(MSBI::IMsg* message);
 
     std::list<SRecord> m_records;
     std::int32_t m_closedCount{0};
+    UIF::CUIFKitCalls m_kitCalls;
 };
 
 }  // namespace UICUtil

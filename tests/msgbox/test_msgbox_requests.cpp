@@ -20,7 +20,9 @@
 #include "THM/CThreadMGR.h"
 #include "UICI/CUIConfirmationToken.h"
 
+#include <functional>
 #include <mutex>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -39,9 +41,13 @@ public:
                                 IUIWinMsgBox** boxOut, const char* allowedCharacters) override
     {
         shown.push_back(std::to_string(boxType) + " " + (text != nullptr ? text : "(none)"));
+        if (onShow) {
+            onShow();
+        }
         return CFactory::showMessageBox(boxType, text, value, boxOut, allowedCharacters);
     }
     std::vector<std::string> shown;
+    std::function<void()> onShow;
 };
 
 class CResults : public UICI::CMsgUICMessageBoxResult::CMsgUICMessageBoxResultReceiver {
@@ -139,7 +145,15 @@ protected:
         const auto id = static_cast<std::int32_t>(
             UICI::CMsgUICMessageBoxShow::CMsgUICMessageBoxShowSender().sendMsgUICMessageBoxShow(boxType, text));
         settle();
+        runKitLoop();
         return id;
+    }
+    // The window thread's kit loop takes what the handlers handed it: the
+    // boxes open there, each in its dialog loop.
+    void runKitLoop()
+    {
+        runOn(m_ui, [this] { pump(); });
+        settle();
     }
     // A Show request handed to the receiver on the window thread, as its delivery would.
     MSGI::CMsgRef showRequest(std::int32_t boxType, const char* text)
@@ -223,13 +237,52 @@ TEST_F(MsgBoxRequests, closeWhileOpen_answers0Twice_aShowMeanwhileWaits_andOneCl
     });
     thenTap(kCancelX, kCancelY);
     runOn(m_ui, [&] { m_busBox->onMsgUICMessageBoxShow(asShow(first)); });
-    settle();
+    runKitLoop();
+    runKitLoop();
     EXPECT_EQ(m_factory->shown, (Lines{"2 First", "1 Second"}));
     EXPECT_EQ(m_results->take(), (Answers{{idOf(first), 0}, {idOf(first), 0}, {idOf(second), 0}}));
     runOn(m_ui, [&] {
         EXPECT_TRUE(m_busBox->records().empty());
         EXPECT_EQ(m_busBox->closedCount(), 0);
     });
+}
+
+TEST_F(MsgBoxRequests, boxesOpenInTheKitsLoop_neverInsideAHandlerOfTheReceiver)
+{
+    // Whether another thread could take the receiver's lock while each box opens.
+    std::vector<bool> lockFree;
+    m_factory->onShow = [&] {
+        std::thread other([&] {
+            const bool taken = m_busBox->getLock().tryLock();
+            if (taken) {
+                m_busBox->getLock().unlock();
+            }
+            lockFree.push_back(taken);
+        });
+        other.join();
+    };
+    // A request handled at once only hands its box to the kit's loop.
+    UICI::CMsgUICMessageBoxShow::CMsgUICMessageBoxShowSender().sendMsgUICMessageBoxShow(3, "First");
+    settle();
+    EXPECT_TRUE(m_factory->shown.empty());
+    runOn(m_ui, [&] { EXPECT_EQ(m_busBox->waitingBoxCount(), 1u); });
+    // Inside the first box every request is closed; a Show meanwhile waits
+    // in the receiver's queue, whose handler hands it on in turn.
+    const MSGI::CMsgRef second = showRequest(2, "Second");
+    then([&] {
+        m_busBox->onMsgUICMessageBoxClose(asClose(closeRequest(0)));
+        m_busBox->onMsgUICMessageBoxShow(asShow(second));
+    });
+    thenTap(kCancelX, kCancelY);
+    runKitLoop();
+    runKitLoop();
+    EXPECT_EQ(m_factory->shown, (Lines{"2 First", "1 Second"}));
+    EXPECT_EQ(lockFree, (std::vector<bool>{true, true}));
+    runOn(m_ui, [&] {
+        EXPECT_EQ(m_busBox->waitingBoxCount(), 0u);
+        EXPECT_TRUE(m_busBox->records().empty());
+    });
+    m_factory->onShow = nullptr;
 }
 
 TEST_F(MsgBoxRequests, closeOfAnUnknownBox_changesNothing)
@@ -267,6 +320,7 @@ TEST_F(MsgBoxRequests, busMessage36_showsNoticesAndQuestions_andAnswersWithMessa
         thenTap(one.tapX, one.tapY);
         m_bus->getMsgBus()->send(new MSBI::CMsgUIMessageBox(one.kind, ++boxId, one.text, one.page));
         settle();
+        runKitLoop();
         EXPECT_EQ(m_factory->shown, (Lines{one.shown}));
         EXPECT_EQ(m_busAnswers.take(), (Answers{{boxId, one.answer}}));
     }
@@ -279,6 +333,7 @@ TEST_F(MsgBoxRequests, busKindOtherThan0Or1_asserts109_andShowsANotice)
     thenTap(kConfirmX, kConfirmY);
     m_bus->getMsgBus()->send(new MSBI::CMsgUIMessageBox(7, 3, "Odd", ""));
     settle();
+    runKitLoop();
     EXPECT_EQ(m_factory->shown, (Lines{"0 Odd"}));
     EXPECT_EQ(m_busAnswers.take(), (Answers{{3, 0}}));
     const auto reported = assertions();
