@@ -3,6 +3,7 @@
 #include "SWC/CSwcConfiguration.h"
 #include "SWC/ISwcCoordDistributor.h"
 #include "SWC/ISwcMotionHost.h"
+#include "SWC/SWCEvents.h"
 
 #include "TCSI/Assert.h"
 #include "TCSI/ModuleChannels.h"
@@ -13,6 +14,8 @@
 namespace SWC {
 
 namespace {
+
+constexpr std::int32_t kLineValueRefused = 3;
 
 void traceInfo(const char* text)
 {
@@ -109,7 +112,8 @@ void CSwcClockGenerator::toEnterRelativeCoordsWindowInPositiveDirection()
 
 void CSwcClockGenerator::toValueFromLMSReceived()
 {
-    trigger(toValueFromLMSReceived_CSwcClockGenerator_Event, "toValueFromLMSReceived_CSwcClockGenerator_Event");
+    // A value that arrives while one waits adds nothing: no state takes two.
+    genOnePending<evSwcValueFromLMSReceived>(*this, "CSwcClockGenerator", kLineValueRefused);
 }
 
 void CSwcClockGenerator::registerPositionWindow()

@@ -20,7 +20,12 @@ class ISwcMotionHost;
 
 // Bound to the sewing controller's owner thread; the window messages, the
 // triggered operations and the length-value time-out all run there, so one
-// stitch's phase is done before the next window message is taken.
+// stitch's phase is done before the next window message is taken. The
+// arrival of a length value is queued (`evSwcValueFromLMSReceived`), not
+// triggered: the length sensor's callback reports it under its own lock,
+// and the clock's phase goes on into the coordinate distributor, whose
+// out-operations switch that sensor; taken synchronously, the three would
+// lock each other in a ring.
 class CSwcClockGenerator : public TCSI::CObservableReactive {
 public:
     // The window receiver: every message of the registered window goes to the clock.
@@ -52,6 +57,7 @@ public:
 
     void toEnterAbsoluteCoordsWindowInPositiveDirection();
     void toEnterRelativeCoordsWindowInPositiveDirection();
+    // Queues the arrival of a length value (at most one waits).
     void toValueFromLMSReceived();
     void setMyWaitForLMS(bool wait) { myWaitForLMS = wait; }
     bool getMyWaitForLMS() const { return myWaitForLMS; }

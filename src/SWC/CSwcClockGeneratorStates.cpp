@@ -2,6 +2,8 @@
 
 #include "SWC/CSwcClockGenerator.h"
 
+#include "SWCI/SWCEventIds.h"
+
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
 
@@ -63,7 +65,7 @@ bool CSwcClockGenerator_absoluteCoordsActive::handle(const OMEvent& event)
         }
         return transitionTo(m_owner.getRelativeCoordsActiveState(),
                             [this] { m_owner.notifyEnterRelativeCoordsWindow(); });
-    case toValueFromLMSReceived_CSwcClockGenerator_Event:
+    case SWCI::evSwcValueFromLMSReceivedId:
         return transitionTo(m_owner.getLmsValueReceivedState());
     case toEnterAbsoluteCoordsWindowInPositiveDirection_CSwcClockGenerator_Event:
         // A second exit: the absolute phase was processed already.
@@ -131,7 +133,7 @@ bool CSwcClockGenerator_EnterRelativeCoordsWindowAndWaitingForLmsValue::handle(c
         });
     }
     switch (event.getId()) {
-    case toValueFromLMSReceived_CSwcClockGenerator_Event:
+    case SWCI::evSwcValueFromLMSReceivedId:
         return transitionTo(m_owner.getRelativeCoordsActiveState(),
                             [this] { m_owner.notifyEnterRelativeCoordsWindow(); });
     default:

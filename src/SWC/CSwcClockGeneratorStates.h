@@ -14,10 +14,9 @@ enum EClockGeneratorOperation : OMEventId {
     toEnterRelativeCoordsWindowInPositiveDirection_CSwcClockGenerator_Event = OMFirstTriggeredOperationId + 3,
     toEnterSilentMode_CSwcClockGenerator_Event,
     toExitSilentMode_CSwcClockGenerator_Event,
-    toValueFromLMSReceived_CSwcClockGenerator_Event,
 };
 static_assert(toEnterAbsoluteCoordsWindowInPositiveDirection_CSwcClockGenerator_Event == 31001);
-static_assert(toValueFromLMSReceived_CSwcClockGenerator_Event == 31006);
+static_assert(toExitSilentMode_CSwcClockGenerator_Event == 31005);
 
 // The event of a triggered operation, named after the operation.
 class CSwcClockGeneratorTrigger final : public OMEvent {

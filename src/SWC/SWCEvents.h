@@ -60,6 +60,7 @@ SWC_PLAIN_EVENT(evSwcEnterAbsoluteCoordsActive, false);
 SWC_PLAIN_EVENT(evSwcWaitForLmsPresserFootIsPossible, true);
 SWC_PLAIN_EVENT(evSwcLmsPresserFootIsPossibleSignaled, true);
 SWC_PLAIN_EVENT(evSwcCancelFunctionChainFootControllerBackKick, true);
+SWC_PLAIN_EVENT(evSwcValueFromLMSReceived, true);
 SWC_PLAIN_EVENT(evSwcFunctionChainFootControllerBackKickMachineStopped, true);
 SWC_PLAIN_EVENT(evSwcFunctionChainFootControllerBackKickSWCPartFinished, true);
 SWC_PLAIN_EVENT(evSwcFunctionChainFootControllerBackKickStopPositionReached, true);

@@ -6,7 +6,7 @@
 
 namespace SWCI {
 
-// 3211 to 3215 and 3235 are carried by no event.
+// 3211 to 3215 are carried by no event.
 enum SWCEventId : OMEventId {
     evSWCStartFadingId = 3201,
     evSWCCancelFadingId = 3202,
@@ -37,6 +37,7 @@ enum SWCEventId : OMEventId {
     evSwcWaitForLmsPresserFootIsPossibleId = 3232,
     evSwcLmsPresserFootIsPossibleSignaledId = 3233,
     evSwcCancelFunctionChainFootControllerBackKickId = 3234,
+    evSwcValueFromLMSReceivedId = 3235,
     evSwcFunctionChainFootControllerBackKickMachineStoppedId = 3236,
     evSwcStartFunctionChainFootControllerBackKickId = 3237,
     evSwcFunctionChainFootControllerBackKickSWCPartFinishedId = 3238,

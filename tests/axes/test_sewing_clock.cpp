@@ -155,7 +155,14 @@ TEST_F(SewingClock, sequence_waitingForTheLengthValue_holdsTheRelativePhaseUntil
     window(true);
     window(false);
     EXPECT_EQ(notes(), Lines{});
-    run([](SWC::CSwcClockGenerator& clock) { clock.toValueFromLMSReceived(); });
+    // The value is queued: the phase runs after the caller's handling, never
+    // inside it (the length sensor's callback reports it under its lock).
+    run([this](SWC::CSwcClockGenerator& clock) {
+        clock.toValueFromLMSReceived();
+        clock.toValueFromLMSReceived();
+        EXPECT_EQ(m_distributor.notes, std::vector<std::string>{});
+    });
+    settle();
     EXPECT_EQ(notes(), (Lines{"relative phase"}));
     EXPECT_EQ(recorder.take(),
               (Lines{"Transition absoluteCoordsActive->EnterRelativeCoordsWindowAndWaitingForLmsValue",
@@ -188,6 +195,7 @@ TEST_F(SewingClock, sequence_waitingForTheLengthValue_holdsTheRelativePhaseUntil
     // A value before the window is kept: the next entry processes at once.
     window(false);
     run([](SWC::CSwcClockGenerator& clock) { clock.toValueFromLMSReceived(); });
+    settle();
     notes();
     recorder.take();
     window(true);
