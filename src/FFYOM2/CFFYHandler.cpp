@@ -19,7 +19,6 @@
 #include "UHD/CStepperCmdNoMove.h"
 #include "UHD/CStepperCmdRunner.h"
 #include "UHD/CStepperCmdTriggerUMSRestricted.h"
-#include "oxf/OMOSFactory.h"
 
 #include <algorithm>
 #include <array>
@@ -443,10 +442,19 @@ void CFFYHandler::publish(const PARI::CNullableValue<std::int32_t>& steps, const
 
 void CFFYHandler::stepperCmdFinished(UHDI::IStepperCmd* cmd)
 {
-    if (m_enableTrigger->isInside()) {
-        OMOSFactory::instance()->delayCurrentThread(kSettleMs);
-    }
     m_currentPosition = cmd->getTargetPosition();
+    if (isTimerRunning()) {
+        return;
+    }
+    // Without a timer slot it is published at once rather than never.
+    if (m_enableTrigger->isInside() && startTimerOnce(kSettleMs)) {
+        return;
+    }
+    publish(PARI::CNullableValue<std::int32_t>(m_currentPosition), PARI::CNullableValue<double>(m_workFeed));
+}
+
+void CFFYHandler::onTimer(const MSGI::CMsgTimer& /*message*/)
+{
     publish(PARI::CNullableValue<std::int32_t>(m_currentPosition), PARI::CNullableValue<double>(m_workFeed));
 }
 

@@ -13,6 +13,7 @@
 #include "IOPI/IStepperRampStrategy.h"
 #include "MACI/CMsgMACSystemModeChanged.h"
 #include "MMU/CGenericRcPtr.h"
+#include "MSGI/CMsgTimer.h"
 #include "PARI/CMsgPARParameterChanged.h"
 #include "SERI/IComplexType.h"
 #include "SYMI/CTokenRef.h"
@@ -45,8 +46,11 @@ class CFFYStepperAdjustment;
 // clamped to the step range, with the step origin at 4 × the feed-dog
 // balance (parameter 161); steps map back through the step tables. Work
 // feeds and ordinary step moves wait for "FFY_Enable", calibration for
-// "FFY_Calibration". After a finished stepper command inside "FFY_Enable"
-// the handler waits 10 ms, then publishes the position.
+// "FFY_Calibration". A finished stepper command sets the position at once;
+// inside "FFY_Enable" it is published 10 ms later, from a message timer (the
+// thread takes its messages meanwhile instead of sleeping in the runner's
+// callback), elsewhere at once. A command that finishes while a publication
+// waits is published with it (the newest position).
 class CFFYHandler : public UHD::IStepperCmdRunnerCB,
                     public SERI::IComplexType,
                     public FFYI::CMsgFFYCalibrate::CMsgFFYCalibrateReceiver,
@@ -57,7 +61,8 @@ class CFFYHandler : public UHD::IStepperCmdRunnerCB,
                     public FFYI::CMsgFFYSetMaxTraversingRangeMm::CMsgFFYSetMaxTraversingRangeMmReceiver,
                     public PARI::CMsgPARParameterChanged::CMsgPARParameterChangedReceiver,
                     public MACI::CMsgMACSystemModeChanged::CMsgMACSystemModeChangedReceiver,
-                    public FFYI::CMsgFFYStepperStrategy::CMsgFFYStepperStrategyReceiver {
+                    public FFYI::CMsgFFYStepperStrategy::CMsgFFYStepperStrategyReceiver,
+                    public MSGI::CMsgTimer::CMsgTimerReceiver {
 public:
     static constexpr const char* kClassName = "FFYOM2_CFFYHandler";
     static constexpr const char* kSetName = "FFY";
@@ -118,6 +123,8 @@ public:
 
     void stepperCmdFinished(UHDI::IStepperCmd* cmd) override;
     void stepperCmdAborted(UHDI::IStepperCmd* cmd) override;
+    // The settling time after a finished command has passed: publishes the position.
+    void onTimer(const MSGI::CMsgTimer& message) override;
 
     bool isConfigured() const { return m_configured; }
     bool isCurrentOff() const { return m_currentOff; }

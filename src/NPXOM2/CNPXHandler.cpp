@@ -18,7 +18,6 @@
 #include "UHD/CStepperCmdNoMove.h"
 #include "UHD/CStepperCmdRunner.h"
 #include "UHD/CStepperCmdTriggerUMSRestricted.h"
-#include "oxf/OMOSFactory.h"
 
 #include <algorithm>
 #include <cmath>
@@ -321,8 +320,18 @@ void CNPXHandler::publish(const PARI::CNullableValue<std::int32_t>& position)
 
 void CNPXHandler::stepperCmdFinished(UHDI::IStepperCmd* cmd)
 {
-    OMOSFactory::instance()->delayCurrentThread(kSettleMs);
     m_currentPosition = cmd->getTargetPosition();
+    if (isTimerRunning()) {
+        return;
+    }
+    if (!startTimerOnce(kSettleMs)) {
+        // No timer slot left: published without the settling time rather than never.
+        publish(PARI::CNullableValue<std::int32_t>(m_currentPosition));
+    }
+}
+
+void CNPXHandler::onTimer(const MSGI::CMsgTimer& /*message*/)
+{
     publish(PARI::CNullableValue<std::int32_t>(m_currentPosition));
 }
 

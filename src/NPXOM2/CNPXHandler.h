@@ -11,6 +11,7 @@
 #include "IOPI/CStepperRampTraversingTimeCalculator.h"
 #include "IOPI/IStepperRampStrategy.h"
 #include "MMU/CGenericRcPtr.h"
+#include "MSGI/CMsgTimer.h"
 #include "PARI/CMsgPARParameterChanged.h"
 #include "SERI/IComplexType.h"
 #include "SYMI/CTokenRef.h"
@@ -37,8 +38,11 @@ class CStepperCmdTriggerThickness;
 // runner and its window triggers. Nothing moves without a configuration
 // (its absence is one Error line). Targets are kept inside the step range;
 // ordinary moves (`Behavior` 0) wait for the window of the thickness rule in
-// force, others drop what waits and start at once. After every finished
-// stepper command the handler waits 5 ms and publishes the position.
+// force, others drop what waits and start at once. A finished stepper
+// command sets the position at once and publishes it 5 ms later, from a
+// message timer: the thread takes its messages meanwhile instead of
+// sleeping in the runner's callback. A command that finishes while a
+// publication waits is published with it (the newest position).
 class CNPXHandler : public NPXI::CMsgNPXMoveToPositionMm::CMsgNPXMoveToPositionMmReceiver,
                     public NPXI::CMsgNPXMoveToPositionSteps::CMsgNPXMoveToPositionStepsReceiver,
                     public UHD::IStepperCmdRunnerCB,
@@ -47,7 +51,8 @@ class CNPXHandler : public NPXI::CMsgNPXMoveToPositionMm::CMsgNPXMoveToPositionM
                     public NPXI::CMsgNPXSetMaxTraversingRangeMm::CMsgNPXSetMaxTraversingRangeMmReceiver,
                     public NPXI::CMsgNPXStateChanged::CMsgNPXStateChangedSender,
                     public SERI::IComplexType,
-                    public PARI::CMsgPARParameterChanged::CMsgPARParameterChangedReceiver {
+                    public PARI::CMsgPARParameterChanged::CMsgPARParameterChangedReceiver,
+                    public MSGI::CMsgTimer::CMsgTimerReceiver {
 public:
     static constexpr const char* kClassName = "NPXOM2_CNPXHandler";
     static constexpr const char* kStepperName = "stNeedlePositionX";
@@ -98,6 +103,8 @@ public:
 
     void stepperCmdFinished(UHDI::IStepperCmd* cmd) override;
     void stepperCmdAborted(UHDI::IStepperCmd* cmd) override;
+    // The settling time after a finished command has passed: publishes the position.
+    void onTimer(const MSGI::CMsgTimer& message) override;
 
     bool isConfigured() const { return m_configured; }
     bool isCurrentOff() const { return m_currentOff; }

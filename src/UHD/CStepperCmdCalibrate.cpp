@@ -1,7 +1,9 @@
 #include "UHD/CStepperCmdCalibrate.h"
 
+#include "UHD/CStepperCmdSettling.h"
+
 #include "TCSI/Assert.h"
-#include "oxf/OMOSFactory.h"
+#include "oxf/OMThread.h"
 
 #include <cstdlib>
 #include <utility>
@@ -27,6 +29,8 @@ CStepperCmdCalibrate::CStepperCmdCalibrate(UHDI::IStepperCmdTrigger* trigger, UH
     VXK_CHECK(executor != nullptr, "CStepperCmdCalibrate", 52);
 }
 
+CStepperCmdCalibrate::~CStepperCmdCalibrate() = default;
+
 bool CStepperCmdCalibrate::absorb(UHDI::IStepperCmd* other)
 {
     auto* calibration = dynamic_cast<CStepperCmdCalibrate*>(other);
@@ -51,23 +55,44 @@ std::int32_t CStepperCmdCalibrate::getExpectedDurationUs()
     return kSettleUs - timeUs;
 }
 
+void CStepperCmdCalibrate::prepare()
+{
+    if (m_settling == nullptr) {
+        if (OMThread* const thread = OMThread::getCurrentThread()) {
+            m_settling = std::make_unique<CStepperCmdSettling>(thread, kSettleMs,
+                                                               [this](bool failed) { reportEnd(failed); });
+        }
+    }
+    IStepperCmd::prepare();
+}
+
 void CStepperCmdCalibrate::onExecutionDone()
 {
-    settle();
-    IStepperCmd::onExecutionDone();
+    if (m_settling != nullptr) {
+        m_settling->settle(false);
+    } else {
+        reportEnd(false);
+    }
 }
 
 void CStepperCmdCalibrate::onExecutionFailed()
 {
-    settle();
-    IStepperCmd::onExecutionFailed();
+    if (m_settling != nullptr) {
+        m_settling->settle(true);
+    } else {
+        reportEnd(true);
+    }
 }
 
-void CStepperCmdCalibrate::settle()
+void CStepperCmdCalibrate::reportEnd(bool failed)
 {
-    OMOSFactory::instance()->delayCurrentThread(kSettleMs);
     if (m_position != nullptr) {
         *m_position = m_calibrationPosition;
+    }
+    if (failed) {
+        IStepperCmd::onExecutionFailed();
+    } else {
+        IStepperCmd::onExecutionDone();
     }
 }
 

@@ -5,12 +5,18 @@
 #include "MMU/PooledClass.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace UHD {
 
-// When the executor reports the end (done or failed), the command waits
-// 10 ms, sets the axis's position to the calibration position and then
-// reports on.
+class CStepperCmdSettling;
+
+// When the executor reports the end (done or failed), the command lets the
+// axis settle for 10 ms, sets the axis's position to the calibration
+// position and then reports on. The settling time is a framework time-out
+// on the thread that prepared the command (`CStepperCmdSettling`): that
+// thread takes its events meanwhile instead of sleeping inside the report.
+// A command never prepared on a framework thread reports at once.
 class CStepperCmdCalibrate : public UHDI::IStepperCmd {
 public:
     MMU_POOLED_CLASS();
@@ -19,6 +25,7 @@ public:
     CStepperCmdCalibrate(UHDI::IStepperCmdTrigger* trigger, UHDI::IStepperCmdExecutor* executor,
                          IOPI::IStepperRampStrategy::Ptr strategy, std::int32_t calibrationPosition,
                          std::int32_t stepCount, std::int32_t* position);
+    ~CStepperCmdCalibrate() override;
 
     // A newer calibration of the same trigger and executor: takes its
     // strategy, calibration position and step count.
@@ -29,16 +36,20 @@ public:
     std::int32_t getSteps() override { return m_stepCount; }
     IOPI::IStepperRampStrategy::Ptr getRampStrategy() override { return m_strategy; }
 
+    // Binds the settling time to the calling (the runner's) thread, then prepares.
+    void prepare() override;
     void onExecutionDone() override;
     void onExecutionFailed() override;
 
 private:
-    void settle();
+    // Sets the position and reports the end on.
+    void reportEnd(bool failed);
 
     IOPI::IStepperRampStrategy::Ptr m_strategy;
     std::int32_t m_calibrationPosition{0};
     std::int32_t m_stepCount{0};
     std::int32_t* m_position{nullptr};
+    std::unique_ptr<CStepperCmdSettling> m_settling;
 };
 
 }  // namespace UHD

@@ -7,6 +7,7 @@
 #include "IOPI/IStepper.h"
 #include "IOPMgr/CIOPointMGR.h"
 #include "UHD/CStepperCmdCalibrate.h"
+#include "UHD/CStepperCmdSettling.h"
 #include "UHD/CStepperCmdExecutorMove.h"
 #include "UHD/CStepperCmdMove.h"
 #include "UHD/CStepperCmdNoMove.h"
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -281,15 +283,55 @@ TEST_F(StepperRunnerTest, supervisionTimeOutEndsAHangingMotionAsFailed)
     EXPECT_EQ(m_owner.m_events, (Lines{"aborted 8"}));
 }
 
-TEST_F(StepperRunnerTest, calibrationExpectsItsRampAndSetsThePosition)
+TEST_F(StepperRunnerTest, calibrationExpectsItsRamp_andSetsThePositionAfterSettlingWithoutBlockingItsThread)
 {
     auto ramp = MMU::makeRc<IOPI::CStepperRampStrategySimpleRamp>(std::vector<std::uint16_t>(3, 10000));
-    std::int32_t position = 77;
-    UHD::CStepperCmdCalibrate calibration(nullptr, m_executor.get(), ramp, 0, -400, &position);
-    EXPECT_EQ(calibration.getExpectedDurationUs(), 40000);
-    EXPECT_EQ(calibration.getSteps(), -400);
-    calibration.onExecutionDone();
-    EXPECT_EQ(position, 0);
+    std::int32_t unused = 0;
+    UHD::CStepperCmdCalibrate sized(nullptr, m_executor.get(), ramp, 0, -400, &unused);
+    EXPECT_EQ(sized.getExpectedDurationUs(), 40000);
+    EXPECT_EQ(sized.getSteps(), -400);
+
+    for (const bool failed : {false, true}) {
+        SCOPED_TRACE(failed ? "failed" : "done");
+        m_position = 77;
+        submit(new UHD::CStepperCmdCalibrate(nullptr, m_executor.get(), ramp, 0, -400, &m_position));
+        endMotion(failed);
+        // The axis settles on a timer: the thread goes on, nothing is reported yet.
+        bool settling = false;
+        runOn(m_thread, [&] { settling = m_runner->isBusy(); });
+        EXPECT_TRUE(settling);
+        EXPECT_EQ(m_position, 77);
+        EXPECT_TRUE(m_owner.m_events.empty());
+        advance(10);
+        settle();
+        EXPECT_EQ(m_position, 0);
+        EXPECT_EQ(m_owner.m_events, (Lines{failed ? "aborted 0" : "finished 0"}));
+        m_owner.m_events.clear();
+    }
+}
+
+// The settling time of a command: the first end report (from any thread)
+// starts it, later ones change nothing, its time-out reports on once.
+TEST_F(StepperRunnerTest, sequenceOfTheSettlingTime_firstEndCounts_reportedOnceAfterItsTime)
+{
+    std::vector<std::string> reports;
+    std::unique_ptr<UHD::CStepperCmdSettling> settling = makeOn<UHD::CStepperCmdSettling>(
+        m_thread, m_thread, 10, [&reports](bool failed) { reports.push_back(failed ? "failed" : "done"); });
+    CStateRecorder states;
+    states.watch(*settling);
+    settling->settle(true);
+    settling->settle(false);
+    settle();
+    advance(5);
+    EXPECT_TRUE(reports.empty());
+    advance(5);
+    settling->settle(false);
+    settle();
+    EXPECT_EQ(reports, (Lines{"failed"}));
+    EXPECT_EQ(states.take(), (Lines{"Transition moving->settling", "Exit moving", "Enter settling",
+                                    "Timeout settling@10", "Transition settling->reported", "Exit settling",
+                                    "Enter reported"}));
+    destroyOn(m_thread, settling);
 }
 
 TEST_F(StepperRunnerTest, sequenceOfTheRunnerThroughMergingAndAbort)

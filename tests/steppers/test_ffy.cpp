@@ -49,10 +49,10 @@ protected:
         sendFromListener<FFYI::CMsgFFYSetWorkFeedMm::CMsgFFYSetWorkFeedMmSender>(
             [mm](auto& sender) { sender.sendMsgFFYSetWorkFeedMm(mm); });
     }
-    void moveSteps(std::int32_t steps, std::int32_t behavior)
+    void moveSteps(std::int32_t steps, std::int32_t behavior, bool finish = true)
     {
         sendFromListener<FFYI::CMsgFFYMoveToPositionSteps::CMsgFFYMoveToPositionStepsSender>(
-            [&](auto& sender) { sender.sendMsgFFYMoveToPositionSteps(steps, behavior); });
+            [&](auto& sender) { sender.sendMsgFFYMoveToPositionSteps(steps, behavior); }, finish);
     }
     void setCurrent(std::int32_t setting)
     {
@@ -160,6 +160,34 @@ TEST_F(FfyHandler, anImmediateStepMove_dropsTheWaitingMoveAndRunsWithoutWindow)
     // Beyond the range the move stops at its end.
     moveSteps(500, 1);
     EXPECT_EQ(ffyMotions(), Steps{170});
+}
+
+// Inside "FFY_Enable" a finished move is published once the feed settled,
+// 10 ms later, from a timer: the thread takes the next move meanwhile, and a
+// move that finishes while the publication waits goes with it. Outside the
+// window the position is published at once.
+TEST_F(FfyHandler, aFinishedMove_isPublishedAfterSettlingInTheEnableWindow_atOnceOutside)
+{
+    makeCalibrated();
+    moveSteps(-50, 1, false);
+    EXPECT_EQ(ffyMotions(), Steps{-50});
+    m_ffyStepper.endMotion();
+    settle();
+    EXPECT_TRUE(states().empty());
+    moveSteps(-20, 1, false);
+    EXPECT_EQ(ffyMotions(), Steps{30});
+    m_ffyStepper.endMotion();
+    settle();
+    EXPECT_TRUE(states().empty());
+    advance(10);
+    settle();
+    EXPECT_EQ(states(), Lines{"ffy -20 -1 org 0"});
+
+    window(FFYOM2::CFFYHandler::kEnableWindow, false);
+    moveSteps(-50, 1, false);
+    m_ffyStepper.endMotion();
+    settle();
+    EXPECT_EQ(states(), Lines{"ffy -50 -2.5 org 0"});
 }
 
 TEST_F(FfyHandler, currentOffThenAFeedThenCurrentOn_calibratesAndFeedsToTheTarget)

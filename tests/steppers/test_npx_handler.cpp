@@ -133,6 +133,30 @@ TEST_F(NpxHandler, aMoveInMmBeforeTheConfiguration_isIgnored)
     EXPECT_TRUE(states().empty());
 }
 
+// A finished move is published once the stepper settled, 5 ms later, from a
+// timer: the thread takes the next move meanwhile instead of sleeping, and
+// a move that finishes while the publication waits is published with it.
+TEST_F(NpxHandler, aFinishedMoveIsPublishedAfterSettling_theThreadTakesTheNextMoveMeanwhile)
+{
+    makeCalibrated();
+    moveSteps(10, 1, false);
+    EXPECT_EQ(npxMotions(), Steps{10});
+    m_npxStepper.endMotion();
+    settle();
+    EXPECT_TRUE(states().empty());
+    moveSteps(30, 1, false);
+    EXPECT_EQ(npxMotions(), Steps{20});
+    m_npxStepper.endMotion();
+    settle();
+    EXPECT_TRUE(states().empty());
+    advance(10);
+    settle();
+    EXPECT_EQ(states(), Lines{"npx 30"});
+    advance(10);
+    settle();
+    EXPECT_TRUE(states().empty());
+}
+
 // Ordinary moves wait for "NPX_Enable"; a newer one joins the waiting move;
 // an immediate move drops it and runs without a window.
 TEST_F(NpxHandler, windowedMovesWaitAndAnImmediateMoveDropsThem)
