@@ -98,24 +98,69 @@ void CESPMsgBusClient::startFirstPending()
 void CESPMsgBusClient::finishRequest(std::int32_t requestReference)
 {
     if (m_running != nullptr && m_running->getRequestReference() == requestReference) {
-        m_running->abort();
-        while (m_running->getState() == CEmbroideryStitchProcessor::kRunning) {
-            m_abortWaits.fetch_add(1);
-            OMOSFactory::instance()->delayCurrentThread(kAbortPollMs);
+        if (m_awaitingAbortedRun) {
+            return;
         }
+        m_running->abort();
+        if (m_running->getState() == CEmbroideryStitchProcessor::kRunning) {
+            m_abortWaits.fetch_add(1);
+            if (startTimerPeriodic(kAbortPollMs)) {
+                m_awaitingAbortedRun = true;
+                return;
+            }
+            // Every timer slot is in use (an Error line): the run is looked
+            // at here, as it must end before the next one starts.
+            while (m_running->getState() == CEmbroideryStitchProcessor::kRunning) {
+                m_abortWaits.fetch_add(1);
+                OMOSFactory::instance()->delayCurrentThread(kAbortPollMs);
+            }
+        }
+        endRun();
+        return;
+    }
+    removePending(requestReference);
+    if (!m_pending.empty()) {
+        startFirstPending();
+    }
+}
+
+void CESPMsgBusClient::onTimer(const MSGI::CMsgTimer& /*message*/)
+{
+    if (!m_awaitingAbortedRun) {
+        stopTimer();
+        return;
+    }
+    if (m_running != nullptr && m_running->getState() == CEmbroideryStitchProcessor::kRunning) {
+        m_abortWaits.fetch_add(1);
+        return;
+    }
+    stopTimer();
+    m_awaitingAbortedRun = false;
+    endRun();
+}
+
+void CESPMsgBusClient::endRun()
+{
+    if (m_running != nullptr) {
+        const std::int32_t requestReference = m_running->getRequestReference();
         m_running->release();
         m_running = nullptr;
+        removePending(requestReference);
     }
+    if (!m_pending.empty()) {
+        startFirstPending();
+    }
+}
+
+void CESPMsgBusClient::removePending(std::int32_t requestReference)
+{
     for (auto it = m_pending.begin(); it != m_pending.end(); ++it) {
         if (it->requestReference == requestReference) {
             releaseItem(*it);
             m_pending.erase(it);
             m_pendingCount.store(m_pending.size());
-            break;
+            return;
         }
-    }
-    if (!m_pending.empty()) {
-        startFirstPending();
     }
 }
 

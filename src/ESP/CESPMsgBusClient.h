@@ -3,6 +3,7 @@
 
 #include "ESP/CEmbroideryStitchProcessor.h"
 #include "MSBI/CMsgBusClient.h"
+#include "MSGI/CMsgTimer.h"
 
 #include <atomic>
 #include <cstdint>
@@ -18,8 +19,11 @@ namespace ESP {
 
 // Every handler runs on the client's thread. The running request stays first
 // in the pending list until its result or abort has been handled; only then
-// does the next one start, so one engine call runs at a time.
-class CESPMsgBusClient : public MSBI::CMsgBusClient {
+// does the next one start, so one engine call runs at a time. An aborted run
+// that has not left its running state yet is looked at again every 10 ms on
+// a message timer: the thread takes its messages meanwhile (new requests
+// queue, queued ones can be aborted) instead of sleeping in the handler.
+class CESPMsgBusClient : public MSBI::CMsgBusClient, public MSGI::CMsgTimer::CMsgTimerReceiver {
 public:
     // The bus ids the client takes: request, abort and result.
     static constexpr std::int32_t kAcceptedIds[] = {3, 6, 4};
@@ -36,6 +40,8 @@ public:
     void onMsgEbyRecalculateStitchData(const MSBI::CMsgEbyRecalculateStitchData& message) override;
     void onMsgEbyRecalculateStitchDataAbort(const MSBI::CMsgEbyRecalculateStitchDataAbort& message) override;
     void onMsgEbyRecalculateStitchDataResult(const MSBI::CMsgEbyRecalculateStitchDataResult& message) override;
+    // Looks again at the aborted run; once it left running, finishes its request.
+    void onTimer(const MSGI::CMsgTimer& message) override;
 
     // For the tests and diagnostics; any thread may ask.
     std::size_t getPendingCount() const { return m_pendingCount.load(); }
@@ -55,9 +61,14 @@ private:
 
     void startFirstPending();
     void finishRequest(std::int32_t requestReference);
+    // Lets the run go and takes its request off the list; starts the next.
+    void endRun();
+    void removePending(std::int32_t requestReference);
     static void releaseItem(SPendingItem& item);
 
     CEmbroideryStitchProcessor* m_running{nullptr};
+    // The running request was aborted and its run has not left running yet.
+    bool m_awaitingAbortedRun{false};
     std::list<SPendingItem> m_pending;
     // The size of `m_pending`, kept beside it for readers on other threads.
     std::atomic<std::size_t> m_pendingCount{0};

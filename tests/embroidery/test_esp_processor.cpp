@@ -396,6 +396,9 @@ TEST_F(EspProcessorTest, abortOfTheRunningRequest_waitsUntilItLeftRunning_thenSt
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     EXPECT_GE(m_client->getAbortWaits(), 1U);
+    // It looks on a timer: meanwhile its thread takes new requests at once.
+    request(34, makeOrdinary(1));
+    EXPECT_EQ(m_client->getPendingCount(), 3U);
     {
         std::lock_guard lock(engineLog().mutex);
         engineLog().entered = false;
@@ -405,15 +408,15 @@ TEST_F(EspProcessorTest, abortOfTheRunningRequest_waitsUntilItLeftRunning_thenSt
         advance(10);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    ASSERT_TRUE(waitForResults(1));
+    ASSERT_TRUE(waitForResults(2));
     Strings results;
     for (const std::string& line : m_recorder.lines()) {
         if (line[0] == 'R') {
             results.push_back(line);
         }
     }
-    // The aborted run published nothing more; only the third request has a result.
-    EXPECT_EQ(results, (Strings{"R33:3"}));
+    // The aborted run published nothing more; the requests after it have their results.
+    EXPECT_EQ(results, (Strings{"R33:3", "R34:2"}));
 }
 
 // The manager as the system manager drives it, with the real engine.
