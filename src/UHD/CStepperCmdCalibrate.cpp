@@ -59,8 +59,8 @@ void CStepperCmdCalibrate::prepare()
 {
     if (m_settling == nullptr) {
         if (OMThread* const thread = OMThread::getCurrentThread()) {
-            m_settling = std::make_unique<CStepperCmdSettling>(thread, kSettleMs,
-                                                               [this](bool failed) { reportEnd(failed); });
+            m_settling =
+                std::make_unique<CStepperCmdSettling>(thread, kSettleMs, [this](bool failed) { reportEnd(failed); });
         }
     }
     IStepperCmd::prepare();

@@ -7,8 +7,8 @@
 #include "MSBI/CMsgUIMessageBoxResult.h"
 #include "MSBI/IMsgBus.h"
 #include "MSBI/IMsgBusMGR.h"
-#include "OSSI/Assert.h"
 #include "MSGI/CMsgRef.h"
+#include "OSSI/Assert.h"
 #include "UICI/CUIConfirmationToken.h"
 
 #include <algorithm>
@@ -87,13 +87,20 @@ void CUIMsgBusMsgBox::onMsgUICMessageBoxShow(const UICI::CMsgUICMessageBoxShow& 
 void CUIMsgBusMsgBox::postPendingBox(const UICI::CMsgUICMessageBoxShow& message)
 {
     MSGI::CMsgRef request(&message);
-    const bool posted = m_kitCalls.post([this, request] {
-        showPendingBox(static_cast<const UICI::CMsgUICMessageBoxShow&>(*request));
-    });
-    if (!posted) {
-        // No kit to show it in: the request ends unanswered, as one closed early.
-        const auto boxId = static_cast<std::int32_t>(message.getSequenceNumber());
-        std::erase_if(m_records, [boxId](const SRecord& one) { return one.boxId == boxId; });
+    const bool posted =
+        m_kitCalls.post([this, request] { showPendingBox(static_cast<const UICI::CMsgUICMessageBoxShow&>(*request)); });
+    if (posted) {
+        return;
+    }
+    // No kit to show it in: the request ends unanswered, as one closed early.
+    const auto boxId = static_cast<std::int32_t>(message.getSequenceNumber());
+    const auto record =
+        std::find_if(m_records.begin(), m_records.end(), [boxId](const SRecord& one) { return one.boxId == boxId; });
+    if (record != m_records.end()) {
+        if (record->closed) {
+            --m_closedCount;
+        }
+        m_records.erase(record);
     }
 }
 

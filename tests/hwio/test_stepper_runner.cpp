@@ -328,9 +328,9 @@ TEST_F(StepperRunnerTest, sequenceOfTheSettlingTime_firstEndCounts_reportedOnceA
     settling->settle(false);
     settle();
     EXPECT_EQ(reports, (Lines{"failed"}));
-    EXPECT_EQ(states.take(), (Lines{"Transition moving->settling", "Exit moving", "Enter settling",
-                                    "Timeout settling@10", "Transition settling->reported", "Exit settling",
-                                    "Enter reported"}));
+    EXPECT_EQ(states.take(),
+              (Lines{"Transition moving->settling", "Exit moving", "Enter settling", "Timeout settling@10",
+                     "Transition settling->reported", "Exit settling", "Enter reported"}));
     destroyOn(m_thread, settling);
 }
 

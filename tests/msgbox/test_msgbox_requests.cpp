@@ -285,6 +285,23 @@ TEST_F(MsgBoxRequests, boxesOpenInTheKitsLoop_neverInsideAHandlerOfTheReceiver)
     m_factory->onShow = nullptr;
 }
 
+TEST_F(MsgBoxRequests, withoutAKitQueue_aRequestEndsUnanswered_andABusRequestIsAnsweredNotConfirmed)
+{
+    runOn(m_ui, [] { PegThing::setMessageQueue(nullptr); });
+    UICI::CMsgUICMessageBoxShow::CMsgUICMessageBoxShowSender().sendMsgUICMessageBoxShow(3, "Nowhere");
+    m_bus->getMsgBus()->send(new MSBI::CMsgUIMessageBox(1, 77, "Nowhere", ""));
+    settle();
+    runOn(m_ui, [&] {
+        EXPECT_TRUE(m_busBox->records().empty());
+        EXPECT_EQ(m_busBox->closedCount(), 0);
+        EXPECT_EQ(m_busBox->waitingBoxCount(), 0u);
+        PegThing::setMessageQueue(&m_queue);
+    });
+    EXPECT_TRUE(m_factory->shown.empty());
+    EXPECT_TRUE(m_results->take().empty());
+    EXPECT_EQ(m_busAnswers.take(), (Answers{{77, 1}}));
+}
+
 TEST_F(MsgBoxRequests, closeOfAnUnknownBox_changesNothing)
 {
     then([&] {
