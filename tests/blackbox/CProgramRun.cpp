@@ -168,7 +168,8 @@ bool CProgramRun::prepareSandbox()
         return false;
     }
     m_hostLinkPort = findFreeLoopbackPort();
-    return m_hostLinkPort != 0 && os::CSettingsStore(settingsFile().string()).writeDword(kHostLinkKey, "Port", m_hostLinkPort);
+    return m_hostLinkPort != 0 &&
+           os::CSettingsStore(settingsFile().string()).writeDword(kHostLinkKey, "Port", m_hostLinkPort);
 }
 
 bool CProgramRun::start()
