@@ -1,6 +1,7 @@
 // The items of a help page: the entities of its text, the attribute lookup, the colour names, and the tree the
 // parser builds from the page text.
 #include "UIF/CUIFHTMLItem.h"
+#include "UIF/CUIFHTMLPageParser.h"
 #include "UIF/CUIFHTMLPanel.h"
 
 #include "CLockedTraceRecorder.h"
@@ -326,6 +327,51 @@ TEST_F(UIFHtmlParseTrace, nestingDeeperThan64_endsTheParseWithOneWarning)
     EXPECT_EQ(warnings("nested too deep"), 1U);
 }
 
+TEST_F(UIFHtmlParseTrace, fortyThousandTagsWithoutEndTags_areReadUpToTheItemLimit_withOneWarning)
+{
+    // 880 kB of siblings: each tag's end tag is looked up once in the page's index, not searched for again.
+    std::string page = "<html><body>";
+    for (int i = 0; i < 40000; ++i) {
+        page += "<b><i><font color=red>";
+    }
+    page += "Deep</body></html>";
+    Parsed parsed = parse(page);
+    ASSERT_NE(parsed.item, nullptr);
+    EXPECT_EQ(parsed.consumed, page.size());
+    ASSERT_EQ(parsed.item->children().size(), 1U);
+    const CUIFHTMLItem& body = *parsed.item->children()[0];
+    EXPECT_EQ(body.children().size(), CUIFHTMLPageParser::kMaxItems - 2);
+    EXPECT_EQ(tagOf(*body.children()[0]), "b");
+    EXPECT_EQ(tagOf(*body.children()[2]), "font");
+    EXPECT_TRUE(body.children()[0]->children().empty());
+    EXPECT_EQ(warnings("page too large"), 1U);
+}
+
+TEST_F(UIFHtmlParseTrace, aPageUnderTheLimits_isReadWhole_evenWithManyEndTagsOfOtherNames)
+{
+    std::string page = "<body>";
+    for (int i = 0; i < 2000; ++i) {
+        page += "<p>a</b></i><b>b</b></p>";
+    }
+    page += "</body>";
+    Parsed parsed = parse(page);
+    ASSERT_NE(parsed.item, nullptr);
+    EXPECT_EQ(parsed.consumed, page.size());
+    ASSERT_EQ(parsed.item->children().size(), 2000U);
+    // A stray end tag is a generic item of the name "/b".
+    const CUIFHTMLItem& last = *parsed.item->children()[1999];
+    ASSERT_EQ(last.children().size(), 4U);
+    EXPECT_EQ(tagOf(*last.children()[1]), "/b");
+    EXPECT_EQ(textOf(*last.children()[3]->children()[0]), "b");
+    EXPECT_EQ(warnings("page too large"), 0U);
+}
+
+TEST(UIFHtmlEntities, aLongRunOfAmpersands_isCopiedAsItIs)
+{
+    const std::string run(100000, '&');
+    EXPECT_EQ(Panel::decodeEntities(run + "amp;"), run);
+}
+
 // The page's root laid out at (0, 0) within `width`, bound.
 Parsed layOut(const std::string& page, std::int32_t width = 480)
 {
@@ -557,6 +603,54 @@ TEST(UIFHtmlHitTest, deepestItemUnderThePoint_mapBeforeItsImageAnswersWithTheAre
         EXPECT_EQ(page.item->hitTest(c.point), c.hit) << c.point.x << "," << c.point.y;
     }
     EXPECT_EQ(getAttribute(area->attributes(), "href"), "p2");
+}
+
+TEST(UIFHtmlLayout, aPageReachingBeyondTheExtent_isCutThere_aLongTextKeepsItsLinesAbove)
+{
+    std::string paragraphs = "<body>";
+    for (int i = 0; i < 3000; ++i) {
+        paragraphs += "<p>x</p>";
+    }
+    paragraphs += "</body>";
+    Parsed tall = layOut(paragraphs);
+    ASSERT_NE(tall.item, nullptr);
+    EXPECT_TRUE(tall.item->isPageCut());
+    EXPECT_LE(tall.item->height(), CUIFHTMLItem::kMaxExtent);
+    const CUIFHTMLItem& last = *tall.item->children().back();
+    EXPECT_LE(last.y() + last.height(), CUIFHTMLItem::kMaxExtent);
+    EXPECT_LT(tall.item->children().size(), 3000U);
+
+    std::string words;
+    for (int i = 0; i < 40000; ++i) {
+        words += "word ";
+    }
+    Parsed text = layOut("<body>" + words + "</body>", 100);
+    ASSERT_NE(text.item, nullptr);
+    EXPECT_TRUE(text.item->isPageCut());
+    const auto& lines = dynamic_cast<const Panel::CItemText&>(*text.item->children()[0]).lines();
+    EXPECT_EQ(static_cast<int>(lines.size()), CUIFHTMLItem::kMaxExtent / lineHeight());
+    EXPECT_LE(text.item->height(), CUIFHTMLItem::kMaxExtent);
+
+    // The next page lays out whole again.
+    Parsed small = layOut("<body><p>x</p></body>");
+    EXPECT_FALSE(small.item->isPageCut());
+}
+
+TEST(UIFHtmlLayout, wrapText_ofALongTextWithOneLineFeedAtItsEnd_breaksAtTheWidth)
+{
+    std::string text;
+    for (int i = 0; i < 20000; ++i) {
+        text += "abc ";
+    }
+    text += "\nend";
+    std::int32_t width = 100;
+    std::int32_t height = 0;
+    std::vector<std::string> lines;
+    ASSERT_TRUE(wrapText(text.c_str(), &PegFont::builtin16(), width, height, lines));
+    ASSERT_GT(lines.size(), 100U);
+    EXPECT_LE(width, 100);
+    EXPECT_EQ(lines.back(), "end");
+    EXPECT_EQ(height, static_cast<std::int32_t>(lines.size()) * PegFont::builtin16().getHeight());
 }
 
 }  // namespace
