@@ -1,16 +1,22 @@
 #include "UIF/CUIFAnimatedGifProvider.h"
 
+#include "UIF/CUIFBitmapStream.h"
 #include "UIF/CUIFLoadableBitmapProvider.h"
 #include "UIF/IUIFBitmapCB.h"
 
+#include "TCSI/ModuleChannels.h"
+#include "TCSI/Trace.h"
+
 #include "kit/L32Screen.h"
 #include "kit/PegMessageQueue.h"
+#include "kit/PegPng.h"
 
 #include <stb/stb_image.h>
 
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <string>
 
 namespace UIF {
 
@@ -206,10 +212,17 @@ bool CUIFAnimatedGifProvider::restart()
     int width = 0;
     int height = 0;
     int channels = 0;
-    // Kit bitmaps have 16-bit sides, and the frames of a movie together stay
-    // below `kMaxMoviePixels`: refuse larger movies before decoding.
-    if (stbi_info_from_memory(m_file.data(), length, &width, &height, &channels) == 0 || width <= 0 || height <= 0 ||
-        width > 0xFFFF || height > 0xFFFF) {
+    // Frames no larger than a picture may be, which together stay below `kMaxMoviePixels`: larger movies are
+    // refused before decoding.
+    const PegPictureLimits limits = CUIFBitmapStream::pictureLimits();
+    const PegPictureFault fault = pegCheckPicture(m_file.data(), m_file.size(), limits, width, height);
+    if (fault == PegPictureFault::kTooLarge) {
+        TCSI::trace(TCSI::Channel::UIF, TCSI::kError, TCSI::kProcessing,
+                    "UIF::CUIFAnimatedGifProvider: movie refused: larger than " + std::to_string(limits.maxWidth) +
+                        " x " + std::to_string(limits.maxHeight) + " (" + std::to_string(width) + " x " +
+                        std::to_string(height) + ")");
+    }
+    if (fault != PegPictureFault::kNone) {
         return false;
     }
     const std::size_t framePixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
