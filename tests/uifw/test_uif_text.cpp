@@ -1,9 +1,12 @@
 // Texts and fonts: the built-in fonts, fonts by index, the step to a smaller font, the word wrap, the text
 // descriptor, the kit's font files, and text drawn with the generated fonts.
+#include "UIF/CUIFTextPainter.h"
 #include "UIF/IUIFFontProvider.h"
+#include "UIF/IUIFTextProvider.h"
 
 #include "kit/L32Screen.h"
 #include "kit/PegFontFile.h"
+#include "kit/PegThing.h"
 #include "support/screen/ScreenCompare.h"
 
 #include <gtest/gtest.h>
@@ -134,6 +137,61 @@ TEST(UIFText, simpleTextProviderAndDescriptor)
     descriptor->release();
     empty->retain();
     empty->release();
+}
+
+class CFixedNumber : public IUIFNumericValueProvider {
+public:
+    float value() override { return 2.0f; }
+};
+
+// The pixels of `screen` that are not white.
+int inked(const L32Screen& screen)
+{
+    int count = 0;
+    for (int y = 0; y < screen.getHeight(); ++y) {
+        for (int x = 0; x < screen.getWidth(); ++x) {
+            count += (screen.getPixel(x, y) & 0xFFFFFFu) != 0xFFFFFFu ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+TEST(UIFText, painter_theModelsText_thenTheDescriptorsOwn_thenTheNumber_anEmptyOwnTextShowsNothing)
+{
+    L32Screen screen(PegRect(0, 0, 59, 19));
+    PegThing::setScreen(&screen);
+    const PegRect rect(0, 0, 59, 19);
+    auto* number = new CFixedNumber();
+    number->retain();
+    auto* descriptor = new CUIFTextDescriptor();
+    descriptor->retain();
+    PegBrush white;
+    white.fillColor = pegRgb(255, 255, 255);
+    white.lineColor = white.fillColor;
+    white.flags = PegBrush::kFill;
+    white.width = 1;
+    const auto drawn = [&](IUIFTextProvider* model) {
+        screen.beginDraw();
+        screen.rectangle(rect, white);
+        CUIFTextPainter::draw(descriptor, model, number, rect);
+        screen.endDraw();
+        return inked(screen);
+    };
+    descriptor->set(nullptr, CUIFPlacement(), CUIFColor(0, 0, 0, 0), font16());
+    EXPECT_GT(drawn(nullptr), 0);  // the number
+    descriptor->setTextProvider(new CUIFSimpleTextProvider("", true));
+    EXPECT_EQ(drawn(nullptr), 0);
+    auto* own = new CUIFSimpleTextProvider("1 / 2", false);
+    descriptor->setTextProvider(own);
+    const int ownInk = drawn(nullptr);
+    EXPECT_GT(ownInk, 0);
+    auto* model = new CUIFSimpleTextProvider("1", false);
+    model->retain();
+    EXPECT_LT(drawn(model), ownInk);
+    model->release();
+    descriptor->release();
+    number->release();
+    PegThing::setScreen(nullptr);
 }
 
 std::vector<std::uint8_t> fontFile(const std::vector<std::uint8_t>& segments)
