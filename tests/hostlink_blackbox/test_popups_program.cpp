@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <chrono>
 #include <filesystem>
 
@@ -13,6 +16,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+extern char** environ;
 
 namespace hostlinkbb {
 namespace {
@@ -105,6 +110,67 @@ TEST_F(PopupsProgram, helpKey_showsTheOverlay_aTapShowsThePage_closeReturnsToSew
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "contexthelp_overlay.png"));
     ASSERT_TRUE(pressHelpKey(*host));
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
+}
+
+// Puts `page` as "w4724.htm" (the page a tap on no widget's help shows) into the sandbox's English archive.
+bool replaceHelpPage(const std::filesystem::path& dataDirectory, const std::string& page)
+{
+    const std::string tool = VXK_ZIP_TOOL;
+    if (tool.empty() || tool.ends_with("NOTFOUND")) {
+        ADD_FAILURE() << "the zip tool is missing: run tools/setup/install-deps.sh";
+        return false;
+    }
+    const std::filesystem::path folder = dataDirectory / "page";
+    std::filesystem::create_directories(folder);
+    testsupport::writeFile(folder / "w4724.htm", page);
+    const std::string archive = (dataDirectory / "ui_language_english.zip").string();
+    std::vector<std::string> words{tool, "-q", archive, "w4724.htm"};
+    std::vector<char*> argv;
+    for (std::string& word : words) {
+        argv.push_back(word.data());
+    }
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    pid_t child = 0;
+    const int started = posix_spawn(&child, tool.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    const bool zipped = started == 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+                        WEXITSTATUS(status) == 0;
+    std::filesystem::remove_all(folder);
+    return zipped;
+}
+
+TEST_F(PopupsProgram, helpPageOfFortyThousandOpenTags_isShownCut_andTheHelpStillCloses)
+{
+    // 880 kB: under the pages' limit, and beyond what the help window lays out.
+    std::string page = "<html><body>";
+    for (int i = 0; i < 40000; ++i) {
+        page += "<b><i><font color=red>";
+    }
+    page += "Deep</body></html>";
+    ASSERT_TRUE(replaceHelpPage(m_link.run().dataDirectory(), page));
+
+    ASSERT_TRUE(m_link.start());
+    std::unique_ptr<hostlink::CHostLinkClient> host = m_link.connectHost();
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(awaitChannels(*host, {6, 85}));
+    CMachineScreen screen(*host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
+    ASSERT_TRUE(pressHelpKey(*host));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "contexthelp_overlay.png"));
+    ASSERT_TRUE(screen.tap(240, 136));
+    // The page is read at once, so the window thread takes the close tap.
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "contexthelp_cut_page.png"));
+    ASSERT_TRUE(screen.tap(456, 22));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
+    bool cut = false;
+    for (const std::string& line : m_link.run().lines()) {
+        cut = cut || line.find("UIF::CUIFHTMLPanel: page too large, the rest is not shown") != std::string::npos;
+    }
+    EXPECT_TRUE(cut);
 }
 
 TEST_F(PopupsProgram, welcomeTextInTheData_theStartShowsItOnTheLogo_thenTheSewingArea)
