@@ -119,7 +119,8 @@ bool wrapText(const char* text, const PegFont* font, std::int32_t& width, std::i
         // Widths grow with the prefix: the longest prefix that fits tells whether the part before the line feed,
         // and the whole rest, fit.
         const std::size_t n = longestFittingPrefix(font, rest, available);
-        if (feed != std::string_view::npos && n >= feed - start) {
+        // (Below a width of 0 not even an empty part fits.)
+        if (feed != std::string_view::npos && n >= feed - start && available >= 0) {
             emit(rest.substr(0, feed - start));
             start = feed + 1;
             continue;

@@ -16,7 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -364,6 +366,184 @@ TEST_F(UIFHtmlParseTrace, aPageUnderTheLimits_isReadWhole_evenWithManyEndTagsOfO
     EXPECT_EQ(tagOf(*last.children()[1]), "/b");
     EXPECT_EQ(textOf(*last.children()[3]->children()[0]), "b");
     EXPECT_EQ(warnings("page too large"), 0U);
+}
+
+// The parse as it is specified, element by element: each element searches the rest of the page for its end tag
+// and reads its content before it returns (time in the square of a page of many elements). The page's parser must
+// build the same tree. A tree is written as its tags, attribute texts and texts.
+class CReferenceParse {
+public:
+    // The tree of the first item of `text`, and the characters it takes; empty when it is no item.
+    std::string parse(std::string_view text, std::size_t& length)
+    {
+        std::string tree;
+        length = parseItem(text, length, tree);
+        return tree;
+    }
+
+private:
+    static bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+    static std::size_t skip(std::string_view text, std::size_t pos, std::size_t length)
+    {
+        while (pos < length && isBlank(text[pos])) {
+            ++pos;
+        }
+        return pos;
+    }
+    static std::string joinLines(const std::string& text)
+    {
+        std::string out;
+        std::size_t pos = 0;
+        while (pos < text.size()) {
+            const char c = text[pos];
+            if (c != '\r' && c != '\n' && c != '\t') {
+                out.push_back(c);
+                ++pos;
+                continue;
+            }
+            while (!out.empty() && out.back() == ' ') {
+                out.pop_back();
+            }
+            while (pos < text.size() && (text[pos] == '\r' || text[pos] == '\n' || text[pos] == '\t' || text[pos] == ' ')) {
+                ++pos;
+            }
+            out.push_back(' ');
+        }
+        return out;
+    }
+    std::size_t parseItem(std::string_view text, std::size_t length, std::string& tree)
+    {
+        static const char* const kTags[] = {"!", "img", "map", "area", "br", "li", "ul", "table", "tr", "font", "p", "b", "a", nullptr};
+        for (const char* tag : kTags) {
+            std::string item;
+            if (const std::size_t consumed = parseTag(text, length, tag, item)) {
+                tree += item;
+                return consumed;
+            }
+        }
+        length = std::min(length, text.size());
+        const std::size_t end = std::min(text.find('<'), length);
+        if (end == 0) {
+            return 0;
+        }
+        tree += "\"" + joinLines(Panel::decodeEntities(text.substr(0, end))) + "\"";
+        return end;
+    }
+    std::size_t parseTag(std::string_view text, std::size_t length, const char* fixed, std::string& tree)
+    {
+        length = std::min(length, text.size());
+        std::size_t pos = skip(text, 0, length);
+        if (pos >= length || text[pos] != '<') {
+            return 0;
+        }
+        pos = skip(text, pos + 1, length);
+        std::size_t nameEnd = pos;
+        while (nameEnd < length && !isBlank(text[nameEnd]) && text[nameEnd] != '>') {
+            ++nameEnd;
+        }
+        const std::size_t nameLength = nameEnd - pos;
+        if (nameLength > 29) {
+            return 0;
+        }
+        const std::string tag = fixed != nullptr ? fixed : nameLength < 20 ? std::string(text.substr(pos, nameLength)) : "";
+        const std::size_t afterName = pos + tag.size();
+        if (afterName >= length || text.compare(pos, tag.size(), tag) != 0 ||
+            (text[afterName] != '>' && text[afterName] != ' ')) {
+            return 0;
+        }
+        const std::size_t close = text.find('>', afterName);
+        if (close == std::string_view::npos || close >= length) {
+            return 0;
+        }
+        tree += "<" + tag + "|" + std::string(text.substr(afterName, close - afterName)) + ">";
+        const std::size_t contentStart = close + 1;
+        const std::string endTag = "</" + tag + ">";
+        const std::size_t endTagAt = text.find(endTag, contentStart);
+        std::size_t contentEnd = 0;
+        std::size_t consumed = 0;
+        if (endTagAt != std::string_view::npos && endTagAt + endTag.size() <= length) {
+            contentEnd = endTagAt;
+            consumed = endTagAt + endTag.size();
+        } else if (tag == "html" || tag == "body" || tag == "li" || tag == "ul") {
+            contentEnd = length;
+            consumed = length;
+        } else {
+            tree += "()";
+            return contentStart;
+        }
+        tree += "(";
+        if (m_depth >= Panel::kMaxNesting) {
+            m_tooDeep = true;
+            tree += ")";
+            return consumed;
+        }
+        ++m_depth;
+        std::size_t at = contentStart;
+        while (!m_tooDeep) {
+            at = skip(text, at, contentEnd);
+            if (at >= contentEnd) {
+                break;
+            }
+            const std::size_t taken = parseItem(text.substr(at), contentEnd - at, tree);
+            if (taken == 0) {
+                break;
+            }
+            at += taken;
+        }
+        --m_depth;
+        tree += ")";
+        return consumed;
+    }
+
+    int m_depth{0};
+    bool m_tooDeep{false};
+};
+
+// A tree of the page's parser, written as the reference writes it.
+std::string treeOf(const CUIFHTMLItem& item)
+{
+    if (const auto* text = dynamic_cast<const Panel::CItemText*>(&item)) {
+        return "\"" + text->text() + "\"";
+    }
+    const auto& tag = dynamic_cast<const Panel::CItemDefault&>(item);
+    std::string tree = "<" + tag.tagName() + "|" + std::string(tag.attributes()) + ">(";
+    for (const auto& child : item.children()) {
+        tree += treeOf(*child);
+    }
+    return tree + ")";
+}
+
+TEST(UIFHtmlParse, thePagesParser_buildsTheTreeOfTheSpecifiedSteps_forPagesOfAllKinds)
+{
+    const char* const kPieces[] = {"<html>", "</html>", "<body>", "</body>", "<p>", "</p>", "<b>", "</b>", "<li>",
+                                   "</li>", "<ul>", "</ul>", "<font color=red size=2>", "</font>", "<a href=p2>",
+                                   "</a>", "<img src=x.png>", "<br>", "<br/>", "<table width=50%>", "</table>",
+                                   "<tr>", "</tr>", "<td>", "</td>", "<x y=1>", "</x>", "<!-- note -->", "<>", "</>",
+                                   "< b >", "<b", "</", ">", "<", "text", " ", "\n", "\t", "&amp;", "&lt;", "&#38;",
+                                   "word ", "<pre>", "</pre>", "<map name=m>", "</map>", "<area shape=rect>"};
+    std::uint32_t seed = 4242;
+    const auto next = [&seed](std::uint32_t bound) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % bound;
+    };
+    for (int round = 0; round < 4000; ++round) {
+        std::string page;
+        const std::uint32_t pieces = next(40);
+        for (std::uint32_t i = 0; i < pieces; ++i) {
+            page += kPieces[next(static_cast<std::uint32_t>(std::size(kPieces)))];
+        }
+        std::size_t expectedLength = page.size();
+        CReferenceParse reference;
+        const std::string expected = reference.parse(page, expectedLength);
+        Parsed parsed = parse(page);
+        if (expected.empty()) {
+            ASSERT_EQ(parsed.item, nullptr) << page;
+            continue;
+        }
+        ASSERT_NE(parsed.item, nullptr) << page;
+        ASSERT_EQ(treeOf(*parsed.item), expected) << page;
+        ASSERT_EQ(parsed.consumed, expectedLength) << page;
+    }
 }
 
 TEST(UIFHtmlEntities, aLongRunOfAmpersands_isCopiedAsItIs)
