@@ -607,7 +607,8 @@ CUIFHTMLPen CUIFHTMLPanel::CItemText::layout(CUIFHTMLPen pen, std::int32_t width
             m_lines.assign(1, m_text);
         }
         // Lines below the page's extent are not kept.
-        const std::int32_t lineHeight = height / static_cast<std::int32_t>(m_lines.size());
+        // (A text that begins with a zero byte wraps into no line.)
+        const std::int32_t lineHeight = m_lines.empty() ? 0 : height / static_cast<std::int32_t>(m_lines.size());
         const std::int32_t top = (parent() != nullptr ? parent()->absolutePosition().y : 0) + pen.y;
         if (lineHeight > 0 && top + height > kMaxExtent) {
             const std::int32_t room = std::max(0, (kMaxExtent - top) / lineHeight);

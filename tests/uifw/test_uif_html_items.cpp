@@ -816,6 +816,14 @@ TEST(UIFHtmlLayout, aPageReachingBeyondTheExtent_isCutThere_aLongTextKeepsItsLin
     EXPECT_FALSE(small.item->isPageCut());
 }
 
+TEST(UIFHtmlLayout, aTextBeginningWithAZeroByte_atANegativeWidth_hasNoLines)
+{
+    Parsed parsed = layOut(std::string("<body>\0x</body>", 15), -5);
+    ASSERT_NE(parsed.item, nullptr);
+    ASSERT_EQ(parsed.item->children().size(), 1U);
+    EXPECT_TRUE(dynamic_cast<const Panel::CItemText&>(*parsed.item->children()[0]).lines().empty());
+}
+
 TEST(UIFHtmlLayout, wrapText_ofALongTextWithOneLineFeedAtItsEnd_breaksAtTheWidth)
 {
     std::string text;
