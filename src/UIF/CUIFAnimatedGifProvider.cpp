@@ -212,8 +212,8 @@ bool CUIFAnimatedGifProvider::restart()
     int width = 0;
     int height = 0;
     int channels = 0;
-    // Frames no larger than a picture may be, which together stay below `kMaxMoviePixels`: larger movies are
-    // refused before decoding.
+    // Frames no larger than a picture may be, which together are no more pixels than the largest picture (nor
+    // `kMaxMoviePixels`): larger movies are refused before decoding.
     const PegPictureLimits limits = CUIFBitmapStream::pictureLimits();
     const PegPictureFault fault = pegCheckPicture(m_file.data(), m_file.size(), limits, width, height);
     if (fault == PegPictureFault::kTooLarge) {
@@ -226,7 +226,14 @@ bool CUIFAnimatedGifProvider::restart()
         return false;
     }
     const std::size_t framePixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    if (framePixels * std::max<std::size_t>(1, countGifImages(m_file)) > kMaxMoviePixels) {
+    const std::size_t images = std::max<std::size_t>(1, countGifImages(m_file));
+    const std::size_t budget =
+        std::min(kMaxMoviePixels, static_cast<std::size_t>(limits.maxWidth) * static_cast<std::size_t>(limits.maxHeight));
+    if (framePixels * images > budget) {
+        TCSI::trace(TCSI::Channel::UIF, TCSI::kError, TCSI::kProcessing,
+                    "UIF::CUIFAnimatedGifProvider: movie refused: " + std::to_string(images) + " frames of " +
+                        std::to_string(width) + " x " + std::to_string(height) + " are more than " +
+                        std::to_string(budget) + " pixels");
         return false;
     }
     int* delays = nullptr;
