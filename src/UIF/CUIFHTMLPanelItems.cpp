@@ -11,6 +11,7 @@
 #include "kit/L32Screen.h"
 
 #include <array>
+#include <optional>
 #include <unordered_map>
 #include <cstdlib>
 #include <cstdio>
@@ -124,6 +125,23 @@ const std::vector<std::unique_ptr<CUIFHTMLItem>>& prototypes()
         return items;
     }();
     return list;
+}
+
+// The name of the tag `text` begins with (after blanks), as a tag item reads it, cut after one character more
+// than a name may have; none when the text does not begin with '<'.
+std::optional<std::string_view> tagNameAt(std::string_view text, std::size_t length)
+{
+    length = std::min(length, text.size());
+    std::size_t pos = skipSpaces(text, 0, length);
+    if (pos >= length || text[pos] != '<') {
+        return std::nullopt;
+    }
+    pos = skipSpaces(text, pos + 1, length);
+    std::size_t end = pos;
+    while (end < length && end - pos <= CUIFHTMLPanel::kMaxTagName && !isSpace(text[end]) && text[end] != '>') {
+        ++end;
+    }
+    return text.substr(pos, end - pos);
 }
 
 // Tags that, without their end tag, take the rest of the enclosing range as content.
@@ -706,7 +724,15 @@ void CUIFHTMLPanel::CItemText::modelChanged()
 
 std::unique_ptr<CUIFHTMLItem> CUIFHTMLPanel::parseItem(std::string_view text, std::size_t& length)
 {
+    // A tag item of a fixed name reads only a tag whose name is that name, and no tag item reads text that does
+    // not begin with a tag: those kinds are not asked (a page has as many items as it has, not fifteen times as
+    // many tries).
+    const std::optional<std::string_view> name = tagNameAt(text, length);
     for (const std::unique_ptr<CUIFHTMLItem>& prototype : prototypes()) {
+        if (const auto* tag = dynamic_cast<const CItemDefault*>(prototype.get());
+            tag != nullptr && (!name.has_value() || (!tag->tagName().empty() && tag->tagName() != *name))) {
+            continue;
+        }
         std::unique_ptr<CUIFHTMLItem> item = prototype->newInstance();
         const std::size_t consumed = item->parse(text, length);
         if (consumed > 0) {
