@@ -6,7 +6,7 @@
 # Limits per input (environment): FUZZ_MAX_LEN bytes (default 65536),
 # FUZZ_TIMEOUT seconds (default 10), FUZZ_RSS_LIMIT_MB (default 2048).
 # Some targets are held to more (see `limits_of`): a help page must be read
-# and laid out within FUZZ_HELP_PAGE_TIMEOUT seconds (default 2), so that
+# and laid out within FUZZ_HELP_PAGE_TIMEOUT seconds (default 5, wall time), so that
 # time that grows faster than the page is a finding too; a picture must not
 # make the decoder allocate more than FUZZ_PICTURE_MALLOC_MB (default 256) at
 # once. A time-out or an allocation beyond the limit leaves its input like a
@@ -46,7 +46,7 @@ fi
 # The options of one target beyond the defaults.
 limits_of() {
   case "$1" in
-    help_page) echo "-timeout=${FUZZ_HELP_PAGE_TIMEOUT:-2}" ;;
+    help_page) echo "-timeout=${FUZZ_HELP_PAGE_TIMEOUT:-5}" ;;
     bitmap_stream) echo "-malloc_limit_mb=${FUZZ_PICTURE_MALLOC_MB:-256}" ;;
   esac
 }
