@@ -85,15 +85,17 @@ bool bmpRowsFit(const std::uint8_t* bytes, std::size_t size)
     const std::uint32_t offset = readLittleU32(bytes + 10);
     const auto width = static_cast<std::int32_t>(readLittleU32(bytes + 18));
     const auto height = static_cast<std::int32_t>(readLittleU32(bytes + 22));
-    const std::uint32_t bitsPerPixel = static_cast<std::uint32_t>(bytes[28]) | (static_cast<std::uint32_t>(bytes[29]) << 8);
+    const std::uint32_t bitsPerPixel =
+        static_cast<std::uint32_t>(bytes[28]) | (static_cast<std::uint32_t>(bytes[29]) << 8);
     const std::uint32_t compression = readLittleU32(bytes + 30);
     constexpr std::uint32_t kUncompressed = 0;
     constexpr std::uint32_t kBitFields = 3;
     if (compression != kUncompressed && compression != kBitFields) {
         return true;
     }
-    const std::uint64_t rowBytes = (static_cast<std::uint64_t>(width < 0 ? -static_cast<std::int64_t>(width) : width) *
-                                        bitsPerPixel + 31) / 32 * 4;
+    const std::uint64_t rowBytes =
+        (static_cast<std::uint64_t>(width < 0 ? -static_cast<std::int64_t>(width) : width) * bitsPerPixel + 31) / 32 *
+        4;
     const std::uint64_t rows = static_cast<std::uint64_t>(height < 0 ? -static_cast<std::int64_t>(height) : height);
     return offset <= size && rowBytes * rows <= size - offset;
 }
@@ -153,8 +155,8 @@ bool pegWritePngFile(const std::string& path, const PegColor* pixels, int width,
     return true;
 }
 
-PegPictureFault pegCheckPicture(const std::uint8_t* bytes, std::size_t size, const PegPictureLimits& limits,
-                                int& width, int& height)
+PegPictureFault pegCheckPicture(const std::uint8_t* bytes, std::size_t size, const PegPictureLimits& limits, int& width,
+                                int& height)
 {
     width = 0;
     height = 0;
@@ -180,8 +182,7 @@ PegPictureFault pegCheckPicture(const std::uint8_t* bytes, std::size_t size, con
     return PegPictureFault::kNone;
 }
 
-std::optional<PegPicture> pegDecodePicture(const std::uint8_t* bytes, std::size_t size,
-                                           const PegPictureLimits& limits)
+std::optional<PegPicture> pegDecodePicture(const std::uint8_t* bytes, std::size_t size, const PegPictureLimits& limits)
 {
     int width = 0;
     int height = 0;

@@ -40,8 +40,8 @@ enum class PegPictureFault {
 // Reads only the header (and, for PNG, the chunk lengths; for an uncompressed BMP, the size of its rows): the
 // picture's size goes to `width` and `height` when it can be read, and the answer tells whether the pixels may
 // be decoded, before anything of their size is allocated.
-PegPictureFault pegCheckPicture(const std::uint8_t* bytes, std::size_t size, const PegPictureLimits& limits,
-                                int& width, int& height);
+PegPictureFault pegCheckPicture(const std::uint8_t* bytes, std::size_t size, const PegPictureLimits& limits, int& width,
+                                int& height);
 // The picture of a PNG (or GIF, BMP) file's bytes; nothing when they do not decode or `pegCheckPicture` refuses
 // them.
 std::optional<PegPicture> pegDecodePicture(const std::uint8_t* bytes, std::size_t size,

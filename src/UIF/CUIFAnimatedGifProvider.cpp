@@ -227,8 +227,8 @@ bool CUIFAnimatedGifProvider::restart()
     }
     const std::size_t framePixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     const std::size_t images = std::max<std::size_t>(1, countGifImages(m_file));
-    const std::size_t budget =
-        std::min(kMaxMoviePixels, static_cast<std::size_t>(limits.maxWidth) * static_cast<std::size_t>(limits.maxHeight));
+    const std::size_t budget = std::min(
+        kMaxMoviePixels, static_cast<std::size_t>(limits.maxWidth) * static_cast<std::size_t>(limits.maxHeight));
     if (framePixels * images > budget) {
         TCSI::trace(TCSI::Channel::UIF, TCSI::kError, TCSI::kProcessing,
                     "UIF::CUIFAnimatedGifProvider: movie refused: " + std::to_string(images) + " frames of " +

@@ -428,7 +428,7 @@ void CUIFHTMLPanel::CItemMap::bind()
         name = getAttribute(attributes(), "name");
     }
     m_image = parent() != nullptr && !name.empty() && t_siblingImages != nullptr ? t_siblingImages->find("#" + name)
-                                                                                  : nullptr;
+                                                                                 : nullptr;
     if (m_image != nullptr) {
         setPosition(m_image->x(), m_image->y());
         setWidth(m_image->width());

@@ -1,13 +1,11 @@
 // The pop-ups in the running program: the bobbin winder's speed pop-up that a host's script switches on and off (a tap on plus changes the speed the host hears), the context help, the welcome text, and the system-mode window's energy-saving screen.
 #include "HostLinkProgramTest.h"
 #include "MachineScreen.h"
+#include "SandboxArchive.h"
 
 #include "support/FileBytes.h"
 
 #include <gtest/gtest.h>
-
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <chrono>
 #include <filesystem>
@@ -16,8 +14,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-extern char** environ;
 
 namespace hostlinkbb {
 namespace {
@@ -112,37 +108,6 @@ TEST_F(PopupsProgram, helpKey_showsTheOverlay_aTapShowsThePage_closeReturnsToSew
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
 }
 
-// Puts `page` as "w4724.htm" (the page a tap on no widget's help shows) into the sandbox's English archive.
-bool replaceHelpPage(const std::filesystem::path& dataDirectory, const std::string& page)
-{
-    const std::string tool = VXK_ZIP_TOOL;
-    if (tool.empty() || tool.ends_with("NOTFOUND")) {
-        ADD_FAILURE() << "the zip tool is missing: run tools/setup/install-deps.sh";
-        return false;
-    }
-    const std::filesystem::path folder = dataDirectory / "page";
-    std::filesystem::create_directories(folder);
-    testsupport::writeFile(folder / "w4724.htm", page);
-    const std::string archive = (dataDirectory / "ui_language_english.zip").string();
-    std::vector<std::string> words{tool, "-q", archive, "w4724.htm"};
-    std::vector<char*> argv;
-    for (std::string& word : words) {
-        argv.push_back(word.data());
-    }
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-    pid_t child = 0;
-    const int started = posix_spawn(&child, tool.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    int status = 0;
-    const bool zipped = started == 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
-                        WEXITSTATUS(status) == 0;
-    std::filesystem::remove_all(folder);
-    return zipped;
-}
-
 TEST_F(PopupsProgram, helpPageOfFortyThousandOpenTags_isShownCut_andTheHelpStillCloses)
 {
     // 880 kB: under the pages' limit, and beyond what the help window lays out.
@@ -151,7 +116,8 @@ TEST_F(PopupsProgram, helpPageOfFortyThousandOpenTags_isShownCut_andTheHelpStill
         page += "<b><i><font color=red>";
     }
     page += "Deep</body></html>";
-    ASSERT_TRUE(replaceHelpPage(m_link.run().dataDirectory(), page));
+    // "w4724.htm" is the page a tap on no widget's help shows.
+    ASSERT_TRUE(putIntoArchive(m_link.run().dataDirectory(), "ui_language_english.zip", "w4724.htm", page));
 
     ASSERT_TRUE(m_link.start());
     std::unique_ptr<hostlink::CHostLinkClient> host = m_link.connectHost();

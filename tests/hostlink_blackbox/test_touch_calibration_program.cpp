@@ -55,7 +55,8 @@ protected:
     }
 };
 
-TEST_F(TouchCalibrationProgram, uiCalibration_crossesFollowTheTaps_aTapFarOffIsRefused_theResultIsRecorded_andTheInitialModeFollows)
+TEST_F(TouchCalibrationProgram,
+       uiCalibration_crossesFollowTheTaps_aTapFarOffIsRefused_theResultIsRecorded_andTheInitialModeFollows)
 {
     std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
     ASSERT_NE(host, nullptr);

@@ -120,8 +120,8 @@ TEST_F(PlaceholderName, aNameNoFontHolds_isShortenedInTheMiddle_keepingItsStartA
 
     // Keys whose names differ only in the middle or at the end stay apart.
     std::set<std::string> keys;
-    for (const char* key : {"BUTTONPANELPAGINGPREVNORMAL", "BUTTONPANELPAGINGNEXTNORMAL", "BUTTONPANELPAGINGPREVPRESSED",
-                            "BUTTONPANELPAGINGNEXTPRESSED"}) {
+    for (const char* key : {"BUTTONPANELPAGINGPREVNORMAL", "BUTTONPANELPAGINGNEXTNORMAL",
+                            "BUTTONPANELPAGINGPREVPRESSED", "BUTTONPANELPAGINGNEXTPRESSED"}) {
         keys.insert(layOut(key, 58, 41).shown());
     }
     EXPECT_EQ(keys.size(), 4u);

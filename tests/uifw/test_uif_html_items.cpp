@@ -404,7 +404,8 @@ private:
             while (!out.empty() && out.back() == ' ') {
                 out.pop_back();
             }
-            while (pos < text.size() && (text[pos] == '\r' || text[pos] == '\n' || text[pos] == '\t' || text[pos] == ' ')) {
+            while (pos < text.size() &&
+                   (text[pos] == '\r' || text[pos] == '\n' || text[pos] == '\t' || text[pos] == ' ')) {
                 ++pos;
             }
             out.push_back(' ');
@@ -413,7 +414,8 @@ private:
     }
     std::size_t parseItem(std::string_view text, std::size_t length, std::string& tree)
     {
-        static const char* const kTags[] = {"!", "img", "map", "area", "br", "li", "ul", "table", "tr", "font", "p", "b", "a", nullptr};
+        static const char* const kTags[] = {"!",     "img", "map",  "area", "br", "li", "ul",
+                                            "table", "tr",  "font", "p",    "b",  "a",  nullptr};
         for (const char* tag : kTags) {
             std::string item;
             if (const std::size_t consumed = parseTag(text, length, tag, item)) {
@@ -445,7 +447,9 @@ private:
         if (nameLength > 29) {
             return 0;
         }
-        const std::string tag = fixed != nullptr ? fixed : nameLength < 20 ? std::string(text.substr(pos, nameLength)) : "";
+        const std::string tag = fixed != nullptr  ? fixed
+                                : nameLength < 20 ? std::string(text.substr(pos, nameLength))
+                                                  : "";
         const std::size_t afterName = pos + tag.size();
         if (afterName >= length || text.compare(pos, tag.size(), tag) != 0 ||
             (text[afterName] != '>' && text[afterName] != ' ')) {
@@ -515,12 +519,54 @@ std::string treeOf(const CUIFHTMLItem& item)
 
 TEST(UIFHtmlParse, thePagesParser_buildsTheTreeOfTheSpecifiedSteps_forPagesOfAllKinds)
 {
-    const char* const kPieces[] = {"<html>", "</html>", "<body>", "</body>", "<p>", "</p>", "<b>", "</b>", "<li>",
-                                   "</li>", "<ul>", "</ul>", "<font color=red size=2>", "</font>", "<a href=p2>",
-                                   "</a>", "<img src=x.png>", "<br>", "<br/>", "<table width=50%>", "</table>",
-                                   "<tr>", "</tr>", "<td>", "</td>", "<x y=1>", "</x>", "<!-- note -->", "<>", "</>",
-                                   "< b >", "<b", "</", ">", "<", "text", " ", "\n", "\t", "&amp;", "&lt;", "&#38;",
-                                   "word ", "<pre>", "</pre>", "<map name=m>", "</map>", "<area shape=rect>"};
+    const char* const kPieces[] = {"<html>",
+                                   "</html>",
+                                   "<body>",
+                                   "</body>",
+                                   "<p>",
+                                   "</p>",
+                                   "<b>",
+                                   "</b>",
+                                   "<li>",
+                                   "</li>",
+                                   "<ul>",
+                                   "</ul>",
+                                   "<font color=red size=2>",
+                                   "</font>",
+                                   "<a href=p2>",
+                                   "</a>",
+                                   "<img src=x.png>",
+                                   "<br>",
+                                   "<br/>",
+                                   "<table width=50%>",
+                                   "</table>",
+                                   "<tr>",
+                                   "</tr>",
+                                   "<td>",
+                                   "</td>",
+                                   "<x y=1>",
+                                   "</x>",
+                                   "<!-- note -->",
+                                   "<>",
+                                   "</>",
+                                   "< b >",
+                                   "<b",
+                                   "</",
+                                   ">",
+                                   "<",
+                                   "text",
+                                   " ",
+                                   "\n",
+                                   "\t",
+                                   "&amp;",
+                                   "&lt;",
+                                   "&#38;",
+                                   "word ",
+                                   "<pre>",
+                                   "</pre>",
+                                   "<map name=m>",
+                                   "</map>",
+                                   "<area shape=rect>"};
     std::uint32_t seed = 4242;
     const auto next = [&seed](std::uint32_t bound) {
         seed = seed * 1664525u + 1013904223u;

@@ -151,8 +151,8 @@ TEST_F(UIFLoadableBitmap, aPictureTheDecoderRefuses_isAnErrorLine_andItsPlacehol
         provider->release();
     }
     EXPECT_EQ(m_factory.loads, 0);
-    EXPECT_EQ(trace.countLines(TCSI::Channel::UIF, TCSI::kError, "its data is shorter than it claims (1 x 1, 69 bytes)"),
-              1U);
+    EXPECT_EQ(
+        trace.countLines(TCSI::Channel::UIF, TCSI::kError, "its data is shorter than it claims (1 x 1, 69 bytes)"), 1U);
     EXPECT_EQ(trace.countLines(TCSI::Channel::UIF, TCSI::kError, "larger than 1920 x 1088 (1924 x 2"), 1U);
     PegThing::setScreen(nullptr);
     TCSI::setTraceController(previous);

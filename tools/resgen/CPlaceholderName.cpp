@@ -135,8 +135,7 @@ std::string CPlaceholderName::shortened(const std::string& name, std::size_t kep
     return name.substr(0, head) + std::string(kEllipsis) + name.substr(name.size() - tail);
 }
 
-void CPlaceholderName::place(const PegFontSegment& font, const std::vector<std::string>& lines, int width,
-                             int height)
+void CPlaceholderName::place(const PegFontSegment& font, const std::vector<std::string>& lines, int width, int height)
 {
     m_font = &font;
     const int block = static_cast<int>(lines.size()) * font.height;
