@@ -237,11 +237,12 @@ void BM_TemplateListOfTwoHundred(benchmark::State& state)
 }
 BENCHMARK(BM_TemplateListOfTwoHundred)->Unit(benchmark::kMicrosecond);
 
-// A help page of about 20 KB: paragraphs of links, bold and coloured text, lists and a table.
-std::string helpPage()
+// A help page of about `size` bytes (20 KB by default): paragraphs of links, bold and coloured text, lists and a
+// table.
+std::string helpPage(std::size_t size = 20 * 1024)
 {
     std::string page = "<html><body>";
-    while (page.size() < 20 * 1024) {
+    while (page.size() < size) {
         page +=
             "<p>Thread the needle &amp; lower the <b>presser foot</b> before you "
             "<a href=w4724.htm>start</a> sewing.</p>\n"
@@ -265,6 +266,39 @@ void BM_HelpPageParseAndLayout(benchmark::State& state)
     }
 }
 BENCHMARK(BM_HelpPageParseAndLayout)->Unit(benchmark::kMicrosecond);
+
+// The largest page the resources hand out (1 MiB), parsed and laid out: the parse reads it in one pass, and the
+// layout stops where the page reaches beyond what the panel can show.
+void BM_HelpPageOfOneMebibyteParseAndLayout(benchmark::State& state)
+{
+    const std::string page = helpPage(1024 * 1024);
+    for (auto _ : state) {
+        std::size_t length = page.size();
+        std::unique_ptr<UIF::CUIFHTMLItem> root = UIF::CUIFHTMLPanel::parseItem(page, length);
+        root->layout({0, 0}, 480);
+        root->bind();
+        benchmark::DoNotOptimize(root->height());
+    }
+}
+BENCHMARK(BM_HelpPageOfOneMebibyteParseAndLayout)->Unit(benchmark::kMillisecond);
+
+// 880 kB of tags without end tags (40,000 times "<b><i><font color=red>"), parsed and laid out.
+void BM_HelpPageOfOpenTagsParseAndLayout(benchmark::State& state)
+{
+    std::string page = "<html><body>";
+    for (int i = 0; i < 40000; ++i) {
+        page += "<b><i><font color=red>";
+    }
+    page += "Deep</body></html>";
+    for (auto _ : state) {
+        std::size_t length = page.size();
+        std::unique_ptr<UIF::CUIFHTMLItem> root = UIF::CUIFHTMLPanel::parseItem(page, length);
+        root->layout({0, 0}, 480);
+        root->bind();
+        benchmark::DoNotOptimize(root->height());
+    }
+}
+BENCHMARK(BM_HelpPageOfOpenTagsParseAndLayout)->Unit(benchmark::kMillisecond);
 
 // Parsing, laying out and drawing the page into a panel over the whole screen, as a panel showing it does when
 // it loads the page.

@@ -4,6 +4,7 @@
 #include <zlib.h>
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -26,6 +27,77 @@ void putChunk(std::vector<std::uint8_t>& out, const char* type, const std::vecto
     out.insert(out.end(), data.begin(), data.end());
     const uLong crc = crc32(0L, out.data() + start, static_cast<uInt>(out.size() - start));
     putU32(out, static_cast<std::uint32_t>(crc));
+}
+
+std::uint32_t readU32(const std::uint8_t* p)
+{
+    return (static_cast<std::uint32_t>(p[0]) << 24) | (static_cast<std::uint32_t>(p[1]) << 16) |
+           (static_cast<std::uint32_t>(p[2]) << 8) | p[3];
+}
+
+std::uint32_t readLittleU32(const std::uint8_t* p)
+{
+    return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
+           (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+}
+
+constexpr std::uint8_t kPngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+constexpr std::size_t kChunkFrame = 12;  // length, type and CRC around a chunk's data
+
+bool isPng(const std::uint8_t* bytes, std::size_t size)
+{
+    return size >= sizeof kPngSignature && std::memcmp(bytes, kPngSignature, sizeof kPngSignature) == 0;
+}
+
+bool isBmp(const std::uint8_t* bytes, std::size_t size)
+{
+    return size >= 2 && bytes[0] == 'B' && bytes[1] == 'M';
+}
+
+// Every chunk up to "IEND" lies inside the data, and image data comes before it: a length the data does not
+// hold would have the decoder ask for that much memory.
+bool pngChunksFit(const std::uint8_t* bytes, std::size_t size)
+{
+    std::size_t pos = sizeof kPngSignature;
+    bool imageData = false;
+    while (size - pos >= kChunkFrame) {
+        const std::uint32_t length = readU32(bytes + pos);
+        if (length > size - pos - kChunkFrame) {
+            return false;
+        }
+        const std::uint8_t* type = bytes + pos + 4;
+        if (std::memcmp(type, "IEND", 4) == 0) {
+            return imageData;
+        }
+        imageData = imageData || std::memcmp(type, "IDAT", 4) == 0;
+        pos += kChunkFrame + length;
+    }
+    return false;
+}
+
+// An uncompressed BMP holds all its rows after its pixel offset.
+bool bmpRowsFit(const std::uint8_t* bytes, std::size_t size)
+{
+    constexpr std::size_t kInfoEnd = 34;
+    if (size < kInfoEnd) {
+        return false;
+    }
+    const std::uint32_t offset = readLittleU32(bytes + 10);
+    const auto width = static_cast<std::int32_t>(readLittleU32(bytes + 18));
+    const auto height = static_cast<std::int32_t>(readLittleU32(bytes + 22));
+    const std::uint32_t bitsPerPixel =
+        static_cast<std::uint32_t>(bytes[28]) | (static_cast<std::uint32_t>(bytes[29]) << 8);
+    const std::uint32_t compression = readLittleU32(bytes + 30);
+    constexpr std::uint32_t kUncompressed = 0;
+    constexpr std::uint32_t kBitFields = 3;
+    if (compression != kUncompressed && compression != kBitFields) {
+        return true;
+    }
+    const std::uint64_t rowBytes =
+        (static_cast<std::uint64_t>(width < 0 ? -static_cast<std::int64_t>(width) : width) * bitsPerPixel + 31) / 32 *
+        4;
+    const std::uint64_t rows = static_cast<std::uint64_t>(height < 0 ? -static_cast<std::int64_t>(height) : height);
+    return offset <= size && rowBytes * rows <= size - offset;
 }
 
 }  // namespace
@@ -83,22 +155,41 @@ bool pegWritePngFile(const std::string& path, const PegColor* pixels, int width,
     return true;
 }
 
-std::optional<PegPicture> pegDecodePicture(const std::uint8_t* bytes, std::size_t size)
+PegPictureFault pegCheckPicture(const std::uint8_t* bytes, std::size_t size, const PegPictureLimits& limits, int& width,
+                                int& height)
 {
+    width = 0;
+    height = 0;
     if (bytes == nullptr || size == 0 || size > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
-        return std::nullopt;
+        return PegPictureFault::kUnreadable;
     }
+    int channels = 0;
+    if (stbi_info_from_memory(bytes, static_cast<int>(size), &width, &height, &channels) == 0 || width <= 0 ||
+        height <= 0) {
+        return PegPictureFault::kUnreadable;
+    }
+    // Kit bitmaps have 16-bit sides, and no picture of the screens comes near `kMaxPicturePixels`.
+    if (width > limits.maxWidth || height > limits.maxHeight || width > 0xFFFF || height > 0xFFFF ||
+        static_cast<std::size_t>(width) * static_cast<std::size_t>(height) > kMaxPicturePixels) {
+        return PegPictureFault::kTooLarge;
+    }
+    if (isPng(bytes, size)) {
+        return pngChunksFit(bytes, size) ? PegPictureFault::kNone : PegPictureFault::kTruncated;
+    }
+    if (isBmp(bytes, size)) {
+        return bmpRowsFit(bytes, size) ? PegPictureFault::kNone : PegPictureFault::kTruncated;
+    }
+    return PegPictureFault::kNone;
+}
+
+std::optional<PegPicture> pegDecodePicture(const std::uint8_t* bytes, std::size_t size, const PegPictureLimits& limits)
+{
     int width = 0;
     int height = 0;
-    int channels = 0;
-    // Kit bitmaps have 16-bit sides, and no picture of the screens comes near
-    // `kMaxPicturePixels`: a larger one is refused before its pixels are
-    // allocated.
-    if (stbi_info_from_memory(bytes, static_cast<int>(size), &width, &height, &channels) == 0 || width <= 0 ||
-        height <= 0 || width > 0xFFFF || height > 0xFFFF ||
-        static_cast<std::size_t>(width) * static_cast<std::size_t>(height) > kMaxPicturePixels) {
+    if (pegCheckPicture(bytes, size, limits, width, height) != PegPictureFault::kNone) {
         return std::nullopt;
     }
+    int channels = 0;
     stbi_uc* data = stbi_load_from_memory(bytes, static_cast<int>(size), &width, &height, &channels, 4);
     if (data == nullptr) {
         return std::nullopt;

@@ -95,6 +95,10 @@ bool CMachineControllerMGR::doReadConfiguration()
         // Without it the machine starts in Sewing.
         TCSI::trace(TCSI::Channel::MAC, TCSI::kError, TCSI::kDefault, "Failed to load the StartupModeInvestigator");
     }
+    if (m_investigator != nullptr && m_modeController != nullptr) {
+        // The investigator goes after the start-up; a later initial mode is the controller's.
+        m_modeController->setConfiguredRunMode(m_investigator->getConfiguredRunMode());
+    }
     if (persistence != nullptr) {
         // A configuration that cannot be loaded leaves the hook unselected.
         CRotaryHookConfiguration rotaryHook;

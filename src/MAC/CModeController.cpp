@@ -1,5 +1,7 @@
 #include "MAC/CModeController.h"
 
+#include "CCVI/CMsgCCVConditionItemStateChanged.h"
+#include "CCVI/ConditionItems.h"
 #include "MAC/CChangeRunModeCB.h"
 #include "MAC/MACEvents.h"
 #include "MACI/ModePair.h"
@@ -24,6 +26,13 @@ constexpr std::int32_t kRunModeUICalibration = 5;
 constexpr std::int32_t kRunModeStitchRegulator = 6;
 constexpr std::int32_t kSubModeStitchRegulatorFreeHand = 5;
 constexpr std::int32_t kSubModeStitchRegulatorZRGSewing = 6;
+constexpr const char* kEmbroiderySubSystem = "EBY";
+
+bool isFootInstalled()
+{
+    const PARI::CParameterRef parameter = PARI::getParameter(CModeController::kStitchRegulatorFootParameter);
+    return parameter && !parameter->isNull() && parameter->getValue()->getBool();
+}
 
 }  // namespace
 
@@ -175,6 +184,27 @@ void CModeController::changeToPreviousRunMode()
     if (!door.tryPost(*this, door.tryCreate<evMACEnterPreviousRunMode>())) {
         refuse(kNoRunMode, kNoSubMode);
     }
+}
+
+SModePair CModeController::chooseInitialMode(bool footInstalled, const std::string& configuredRunMode)
+{
+    if (footInstalled) {
+        return {kRunModeStitchRegulator, kSubModeStitchRegulatorZRGSewing};
+    }
+    SYMI::ISystemMGR* system = SYMI::ISystemMGR::findInstance();
+    if (system != nullptr && system->isSubSystemRegistered(kEmbroiderySubSystem) &&
+        CCVI::CMsgCCVConditionItemStateChanged::isItemFulfilled(CCVI::kAttachEmbroideryModule)) {
+        return {SYMI::kRunModeEmbroidery, 0};
+    }
+    // Only the user interface's calibration leaves UICalibration: as an initial mode it would keep the machine.
+    const std::int32_t configured = SYMI::findRunModeId(configuredRunMode);
+    const bool taken = SYMI::isServedRunMode(configured) && configured != kRunModeUICalibration;
+    return {taken ? configured : SYMI::kRunModeSewing, 0};
+}
+
+void CModeController::onMsgMACEnterInitialMode(const MACI::CMsgMACEnterInitialMode& /*message*/)
+{
+    post(new evMACEnterInitialMode(), 12);
 }
 
 void CModeController::onMsgMACChangeSystemMode(const MACI::CMsgMACChangeSystemMode& message)
@@ -458,6 +488,23 @@ bool CModeController::handleInMode(CModeControllerState& state, const OMEvent& e
         const auto& request = static_cast<const evMACEnterInitialRunMode&>(event);
         state.goTo(m_okForModeChange);
         setCurrent(request.getRunMode(), request.getSubMode());
+        return true;
+    }
+    case MACI::evMACEnterInitialModeId: {
+        // Only the calibration's end asks for it in a mode; elsewhere it comes from the welcome screen, which the
+        // start-up serves.
+        if (m_runMode != kRunModeUICalibration) {
+            return true;
+        }
+        const SModePair initial = chooseInitialMode(isFootInstalled(), m_configuredRunMode);
+        if (m_lockCount != 0) {
+            warn("Changing Runmode to " + MACI::formatModePair(initial.runMode, initial.subMode) +
+                 " is not allowed - pending CMsgAllowChangeRunMode(false)");
+            refuse(initial.runMode, initial.subMode);
+            return true;
+        }
+        state.goTo(m_okForModeChange);
+        setCurrent(initial.runMode, initial.subMode);
         return true;
     }
     case MACI::evMACEnterRunModeId: {

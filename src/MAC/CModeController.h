@@ -6,6 +6,7 @@
 #include "MACI/CMsgMACChangeSystemMode.h"
 #include "MACI/CMsgMACChangeToPreviousRunMode.h"
 #include "MACI/CMsgMACChangeToPreviousSystemMode.h"
+#include "MACI/CMsgMACEnterInitialMode.h"
 #include "MACI/CMsgMACLockSystemMode.h"
 #include "MACI/CMsgMACRequestedSystemModeNotSet.h"
 #include "MACI/CMsgMACSystemModeChanged.h"
@@ -80,6 +81,7 @@ class CModeController final
       public MACI::CMsgMACUnlockAndChangeToPreviousSystemMode::CMsgMACUnlockAndChangeToPreviousSystemModeReceiver,
       public PARI::CMsgPARParameterChanged::CMsgPARParameterChangedReceiver,
       public MACI::CMsgMACChangeToPreviousRunMode::CMsgMACChangeToPreviousRunModeReceiver,
+      public MACI::CMsgMACEnterInitialMode::CMsgMACEnterInitialModeReceiver,
       public PARI::CPublicParamSetPacker::CPublicParamSetPackerCB,
       public UMSI::CMsgUMSDisableStart::CMsgUMSDisableStartSender,
       public UMSI::CMsgUMSDisableStartResult::CMsgUMSDisableStartResultReceiver {
@@ -107,6 +109,12 @@ public:
 
     // The first mode, from the start-up mode investigator.
     void enterInitialRunMode(std::int32_t runMode, std::int32_t subMode);
+    // The mode the machine enters after its start-up, as the investigator decides it: the stitch regulator with
+    // its foot installed, embroidery with the module attached, else the configured run mode (Sewing when it
+    // names none of this machine's, or UICalibration).
+    static SModePair chooseInitialMode(bool footInstalled, const std::string& configuredRunMode);
+    // The configured run mode of the start-up (the investigator's "RunMode"), kept for later initial modes.
+    void setConfiguredRunMode(const std::string& runMode) { m_configuredRunMode = runMode; }
     void onSystemManagerDone();
     void requestTermination();
     void changeRunMode(std::int32_t runMode, std::int32_t subMode);
@@ -129,6 +137,9 @@ public:
     void onMsgMACChangeSystemMode(const MACI::CMsgMACChangeSystemMode& message) override;
     void onMsgMACChangeToPreviousSystemMode(const MACI::CMsgMACChangeToPreviousSystemMode& message) override;
     void onMsgMACChangeToPreviousRunMode(const MACI::CMsgMACChangeToPreviousRunMode& message) override;
+    // The user interface ends a touch calibration started by run mode UICalibration after the start-up: the
+    // machine enters its initial mode (during the start-up the investigator takes the request).
+    void onMsgMACEnterInitialMode(const MACI::CMsgMACEnterInitialMode& message) override;
     void onMsgMACLockSystemMode(const MACI::CMsgMACLockSystemMode& message) override;
     void onMsgMACUnlockAndChangeToPreviousSystemMode(
         const MACI::CMsgMACUnlockAndChangeToPreviousSystemMode& message) override;
@@ -166,6 +177,7 @@ private:
     // The sub-mode of the stitch regulator asked for last (free hand or sewing).
     std::int32_t m_stitchRegulatorSubMode{0};
     bool m_fromStack{false};
+    std::string m_configuredRunMode;
     std::unique_ptr<PARI::CPublicParamSetPacker> m_historySet;
     std::unique_ptr<PARI::CPublicParamSetPacker> m_machineSet;
     CChangeRunModeCB* m_modeMaster{nullptr};

@@ -1,8 +1,6 @@
 #include "MAC/CStartupModeInvestigator.h"
 
 #include "AUCI/IAUCPreferredModeProvider.h"
-#include "CCVI/CMsgCCVConditionItemStateChanged.h"
-#include "CCVI/ConditionItems.h"
 #include "MAC/CMACAutorunner.h"
 #include "MAC/CModeController.h"
 #include "MAC/CStartupKeyState.h"
@@ -29,8 +27,6 @@ constexpr const char* kSource = "CStartupModeInvestigator";
 constexpr std::int32_t kFootParameter = 248;
 constexpr std::int32_t kWelcomeTextParameter = 259;
 constexpr std::int32_t kSubModeIdle = 1;
-constexpr std::int32_t kSubModeStitchRegulatorZRGSewing = 6;
-constexpr const char* kEmbroiderySubSystem = "EBY";
 
 void traceError(const std::string& text)
 {
@@ -228,13 +224,6 @@ bool CStartupModeInvestigator::tryAutorun()
     return decided;
 }
 
-bool CStartupModeInvestigator::isEmbroideryModuleAttached() const
-{
-    SYMI::ISystemMGR* system = SYMI::ISystemMGR::findInstance();
-    return system != nullptr && system->isSubSystemRegistered(kEmbroiderySubSystem) &&
-           CCVI::CMsgCCVConditionItemStateChanged::isItemFulfilled(CCVI::kAttachEmbroideryModule);
-}
-
 std::string CStartupModeInvestigator::getWelcomeText() const
 {
     if (m_machineSet == nullptr) {
@@ -340,14 +329,8 @@ bool CStartupModeInvestigator::handleIn(CStartupModeInvestigatorState& state, co
         return false;
     case CStartupModeInvestigatorState::kStitchRegulator:
         if (event.isNull()) {
-            if (m_footInstalled) {
-                decide(SYMI::kRunModeStitchRegulator, kSubModeStitchRegulatorZRGSewing);
-            } else if (isEmbroideryModuleAttached()) {
-                decide(SYMI::kRunModeEmbroidery, 0);
-            } else {
-                const std::int32_t configured = SYMI::findRunModeId(m_runMode);
-                decide(SYMI::isServedRunMode(configured) ? configured : SYMI::kRunModeSewing, 0);
-            }
+            const SModePair initial = CModeController::chooseInitialMode(m_footInstalled, m_runMode);
+            decide(initial.runMode, initial.subMode);
             return state.goTo(m_done);
         }
         return false;

@@ -111,6 +111,7 @@ public:
     void automaticUpdateRequested(bool requested, std::int32_t subMode, std::int32_t runMode) override;
 
     void setConfiguredRunMode(const std::string& runMode) { m_runMode = runMode; }
+    const std::string& getConfiguredRunMode() const { return m_runMode; }
     // Whether a user interface calibrates the touch screen and then sends
     // `CMsgMACEnterInitialMode`. Without one (the default: none does yet)
     // the calibration key is reported and the start goes on as without it,
@@ -137,7 +138,6 @@ private:
     void deinitializeKeys();
     bool tryCalibrationKey();
     bool tryAutorun();
-    bool isEmbroideryModuleAttached() const;
     std::string getWelcomeText() const;
 
     bool m_waitingForCalibration{false};

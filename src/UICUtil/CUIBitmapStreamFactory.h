@@ -94,6 +94,8 @@ public:
     // The bitmap stream of the name (valid until the next call), or, when
     // there is none, the built-in placeholder picture with a Warning line.
     const std::uint8_t* loadBytes(const char* name, std::uint32_t& size) override;
+    // The built-in placeholder picture, for a picture that is there but does not decode.
+    const std::uint8_t* placeholderBytes(std::uint32_t& size) override { return placeholder(size); }
     std::unique_ptr<UIF::CUIFStreamedBitmapProvider::IStreamReader> openReader(const char* name) override;
     bool exists(const char* name) override;
     // Loads the script (an archive member "a.zip|b.xml" or a file) and runs

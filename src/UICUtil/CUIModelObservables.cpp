@@ -3,6 +3,7 @@
 #include "TCSI/CObservablesAdmin.h"
 #include "UIF/IUIFTextProvider.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -70,11 +71,15 @@ void CUIModelObservables::onTimer(const MSGI::CMsgTimer& /*timer*/)
 void CUIModelObservables::refresh()
 {
     releaseEntries();
-    m_pending.clear();
     TCSI::CObservablesAdmin& registry = TCSI::CObservablesAdmin::getInstance();
-    registry.visitObservables(*this);
-    registry.visitReactiveObservables(*this);
+    m_readingStateMachines = false;
+    m_field = EField::kId;
     m_pending.clear();
+    registry.visitObservables(*this);
+    endRecord();
+    m_readingStateMachines = true;
+    registry.visitReactiveObservables(*this);
+    endRecord();
 }
 
 void CUIModelObservables::releaseEntries()
@@ -113,13 +118,25 @@ UIF::IUIFTextProvider* CUIModelObservables::textProvider()
     return m_entries.front()->textProvider();
 }
 
-BTI::ITypedWriter& CUIModelObservables::writeString(const std::string& value)
+void CUIModelObservables::beginRecord()
+{
+    endRecord();
+    m_field = EField::kName;
+    m_tag = kNoTag;
+}
+
+void CUIModelObservables::endRecord()
+{
+    if (!m_pending.empty()) {
+        addValue("-");
+    }
+    m_field = EField::kId;
+}
+
+void CUIModelObservables::addValue(const std::string& value)
 {
     if (m_pending.empty()) {
-        if (m_filter.empty() || value == m_filter) {
-            m_pending = value;
-        }
-        return *this;
+        return;
     }
     if (startsWith(m_pending, kClassPrefix)) {
         // A class name stands for itself.
@@ -128,32 +145,63 @@ BTI::ITypedWriter& CUIModelObservables::writeString(const std::string& value)
     } else {
         addEntry(withoutScriptArchive(m_pending) + ": " + value);
     }
+}
+
+BTI::ITypedWriter& CUIModelObservables::writeString(const std::string& value)
+{
+    switch (m_field) {
+    case EField::kName:
+        // Another name than the filter's leaves the record out.
+        m_pending = m_filter.empty() || value == m_filter ? value : std::string();
+        m_field = m_readingStateMachines ? EField::kValue : EField::kTag;
+        break;
+    case EField::kValue:
+        addValue(value.empty() ? std::string("-") : value);
+        m_field = EField::kId;
+        break;
+    default:
+        break;
+    }
     return *this;
 }
 
 BTI::ITypedWriter& CUIModelObservables::writeInteger(long long value)
 {
-    if (!m_pending.empty()) {
-        char number[32];
-        std::snprintf(number, sizeof number, ": %lld", value);
-        addEntry(withoutScriptArchive(m_pending) + number);
+    if (m_field == EField::kValue) {
+        addValue(std::to_string(value));
+        m_field = EField::kId;
+    }
+    return *this;
+}
+
+BTI::ITypedWriter& CUIModelObservables::writeUnsigned(unsigned long long value)
+{
+    if (m_field == EField::kValue) {
+        addValue(std::to_string(value));
+        m_field = EField::kId;
     }
     return *this;
 }
 
 BTI::ITypedWriter& CUIModelObservables::writeReal(double value)
 {
-    if (!m_pending.empty()) {
+    if (m_field == EField::kValue) {
         char number[64];
-        std::snprintf(number, sizeof number, ": %f", value);
-        addEntry(withoutScriptArchive(m_pending) + number);
+        std::snprintf(number, sizeof number, "%f", value);
+        addValue(std::isfinite(value) ? std::string(number) : std::string("-"));
+        m_field = EField::kId;
     }
     return *this;
 }
 
 BTI::ITypedWriter& CUIModelObservables::writeUChar(std::uint8_t value)
 {
-    return writeInteger(value);
+    if (m_field == EField::kTag) {
+        m_tag = value;
+        m_field = EField::kValue;
+        return *this;
+    }
+    return writeUnsigned(value);
 }
 
 BTI::ITypedWriter& CUIModelObservables::writeChar(char value)
@@ -163,7 +211,7 @@ BTI::ITypedWriter& CUIModelObservables::writeChar(char value)
 
 BTI::ITypedWriter& CUIModelObservables::writeUShort(std::uint16_t value)
 {
-    return writeInteger(value);
+    return writeUnsigned(value);
 }
 
 BTI::ITypedWriter& CUIModelObservables::writeShort(std::int16_t value)
@@ -173,7 +221,12 @@ BTI::ITypedWriter& CUIModelObservables::writeShort(std::int16_t value)
 
 BTI::ITypedWriter& CUIModelObservables::writeULong(std::uint32_t value)
 {
-    return writeInteger(value);
+    if (m_field == EField::kValue && m_tag == BTI::kTagULong) {
+        return writeUnsigned(value);
+    }
+    // The id that begins a record (and ends one still waiting for its value).
+    beginRecord();
+    return *this;
 }
 
 BTI::ITypedWriter& CUIModelObservables::writeLong(std::int32_t value)

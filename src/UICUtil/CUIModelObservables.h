@@ -19,8 +19,12 @@ namespace UICUtil {
 // Made on the window thread. The first draw of a widget bound to it fills
 // the list and starts a periodic timer of `kRefreshMs`; each expiry fills it
 // anew from the observables registry and notifies. The registry writes each
-// observable as its name (a text) and then its value; a name filter keeps
-// only the observable of exactly that name.
+// observable as a record: an observable value as its channel id (unsigned
+// long), its name (text), its type tag (unsigned char) and its value; a state
+// machine as its thread id (unsigned long), its name and its state (texts).
+// Each record makes one line "name: value"; a value that is missing, an empty
+// text or not a number shows as "-". A name filter keeps only the observable
+// of exactly that name.
 class CUIModelObservables : public UIF::CUIFValueModel,
                             public BTI::ITypedWriter,
                             public MSGI::CMsgTimer::CMsgTimerReceiver {
@@ -86,13 +90,28 @@ public:
     std::int32_t writeRaw(const void* bytes, std::int32_t count) override;
 
 private:
+    // The field of the record that the next write fills.
+    enum class EField { kId, kName, kTag, kValue };
+
     void releaseEntries();
     void addEntry(const std::string& line);
+    // A record begins: a name still waiting for its value shows "-".
+    void beginRecord();
+    void endRecord();
+    // The value of the pending name makes its line.
+    void addValue(const std::string& value);
     ITypedWriter& writeInteger(long long value);
+    ITypedWriter& writeUnsigned(unsigned long long value);
     ITypedWriter& writeReal(double value);
 
     std::string m_filter;
     std::string m_pending;
+    EField m_field{EField::kId};
+    // The type tag of the value awaited; state machines write none.
+    static constexpr std::uint8_t kNoTag = 0xFF;
+    std::uint8_t m_tag{kNoTag};
+    // State machines write no type tag.
+    bool m_readingStateMachines{false};
     std::vector<CObservable*> m_entries;
     bool m_started{false};
 };

@@ -1,16 +1,22 @@
 #include "UIF/CUIFAnimatedGifProvider.h"
 
+#include "UIF/CUIFBitmapStream.h"
 #include "UIF/CUIFLoadableBitmapProvider.h"
 #include "UIF/IUIFBitmapCB.h"
 
+#include "TCSI/ModuleChannels.h"
+#include "TCSI/Trace.h"
+
 #include "kit/L32Screen.h"
 #include "kit/PegMessageQueue.h"
+#include "kit/PegPng.h"
 
 #include <stb/stb_image.h>
 
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <string>
 
 namespace UIF {
 
@@ -206,14 +212,28 @@ bool CUIFAnimatedGifProvider::restart()
     int width = 0;
     int height = 0;
     int channels = 0;
-    // Kit bitmaps have 16-bit sides, and the frames of a movie together stay
-    // below `kMaxMoviePixels`: refuse larger movies before decoding.
-    if (stbi_info_from_memory(m_file.data(), length, &width, &height, &channels) == 0 || width <= 0 || height <= 0 ||
-        width > 0xFFFF || height > 0xFFFF) {
+    // Frames no larger than a picture may be, which together are no more pixels than the largest picture (nor
+    // `kMaxMoviePixels`): larger movies are refused before decoding.
+    const PegPictureLimits limits = CUIFBitmapStream::pictureLimits();
+    const PegPictureFault fault = pegCheckPicture(m_file.data(), m_file.size(), limits, width, height);
+    if (fault == PegPictureFault::kTooLarge) {
+        TCSI::trace(TCSI::Channel::UIF, TCSI::kError, TCSI::kProcessing,
+                    "UIF::CUIFAnimatedGifProvider: movie refused: larger than " + std::to_string(limits.maxWidth) +
+                        " x " + std::to_string(limits.maxHeight) + " (" + std::to_string(width) + " x " +
+                        std::to_string(height) + ")");
+    }
+    if (fault != PegPictureFault::kNone) {
         return false;
     }
     const std::size_t framePixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    if (framePixels * std::max<std::size_t>(1, countGifImages(m_file)) > kMaxMoviePixels) {
+    const std::size_t images = std::max<std::size_t>(1, countGifImages(m_file));
+    const std::size_t budget = std::min(
+        kMaxMoviePixels, static_cast<std::size_t>(limits.maxWidth) * static_cast<std::size_t>(limits.maxHeight));
+    if (framePixels * images > budget) {
+        TCSI::trace(TCSI::Channel::UIF, TCSI::kError, TCSI::kProcessing,
+                    "UIF::CUIFAnimatedGifProvider: movie refused: " + std::to_string(images) + " frames of " +
+                        std::to_string(width) + " x " + std::to_string(height) + " are more than " +
+                        std::to_string(budget) + " pixels");
         return false;
     }
     int* delays = nullptr;

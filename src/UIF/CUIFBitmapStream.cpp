@@ -1,9 +1,15 @@
 #include "UIF/CUIFBitmapStream.h"
 
+#include "TCSI/ModuleChannels.h"
+#include "TCSI/Trace.h"
+
+#include "kit/L32Screen.h"
 #include "kit/PegPng.h"
+#include "kit/PegThing.h"
 
 #include <array>
 #include <cstring>
+#include <string>
 
 namespace UIF {
 
@@ -98,7 +104,21 @@ std::unique_ptr<PegOwnedBitmap> decodePeg(const std::uint8_t* bytes, std::size_t
 std::unique_ptr<PegOwnedBitmap> decodeFile(const std::uint8_t* bytes, std::size_t size, bool useTransparentColor,
                                            PegColor transparentColor)
 {
-    std::optional<PegPicture> picture = pegDecodePicture(bytes, size);
+    const PegPictureLimits limits = CUIFBitmapStream::pictureLimits();
+    int width = 0;
+    int height = 0;
+    const PegPictureFault fault = pegCheckPicture(bytes, size, limits, width, height);
+    if (fault == PegPictureFault::kTooLarge || fault == PegPictureFault::kTruncated) {
+        TCSI::trace(TCSI::Channel::UIF, TCSI::kError, TCSI::kProcessing,
+                    std::string("UIF::CUIFBitmapStream: picture refused: ") +
+                        (fault == PegPictureFault::kTooLarge ? "larger than " + std::to_string(limits.maxWidth) +
+                                                                   " x " + std::to_string(limits.maxHeight)
+                                                             : std::string("its data is shorter than it claims")) +
+                        " (" + std::to_string(width) + " x " + std::to_string(height) + ", " + std::to_string(size) +
+                        " bytes)");
+        return nullptr;
+    }
+    std::optional<PegPicture> picture = pegDecodePicture(bytes, size, limits);
     if (!picture) {
         return nullptr;
     }
@@ -183,6 +203,16 @@ std::vector<std::uint8_t> CUIFBitmapStream::encodeBitmapAsBmp(const PegBitmap& b
         out.resize(out.size() + (rowSize - width * 3), 0);
     }
     return out;
+}
+
+PegPictureLimits CUIFBitmapStream::pictureLimits()
+{
+    PegPictureLimits limits;
+    if (const L32Screen* const shownOn = PegThing::screen()) {
+        limits.maxWidth = shownOn->getWidth() * kScreenFactor;
+        limits.maxHeight = shownOn->getHeight() * kScreenFactor;
+    }
+    return limits;
 }
 
 PegColor CUIFBitmapStream::paletteColor(std::uint8_t index)

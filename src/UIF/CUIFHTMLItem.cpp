@@ -182,7 +182,7 @@ std::int32_t CUIFHTMLItem::limitWidth(std::int32_t widthLimit) const
 {
     long number = 0;
     bool percent = false;
-    if (!readWidth(getAttribute(attributes(), "width"), number, percent)) {
+    if (!readWidth(widthAttribute(), number, percent)) {
         return widthLimit;
     }
     if (!percent) {
@@ -191,7 +191,7 @@ std::int32_t CUIFHTMLItem::limitWidth(std::int32_t widthLimit) const
     for (const CUIFHTMLItem* ancestor = m_parent; ancestor != nullptr; ancestor = ancestor->m_parent) {
         long base = 0;
         bool basePercent = false;
-        if (readWidth(getAttribute(ancestor->attributes(), "width"), base, basePercent)) {
+        if (readWidth(ancestor->widthAttribute(), base, basePercent)) {
             return std::min<std::int32_t>(widthLimit, static_cast<std::int32_t>(number * base / 100));
         }
     }
@@ -200,18 +200,57 @@ std::int32_t CUIFHTMLItem::limitWidth(std::int32_t widthLimit) const
 
 CUIFHTMLPen CUIFHTMLItem::layoutFlow(CUIFHTMLPen pen, std::int32_t widthLimit)
 {
+    if (m_parent == nullptr) {
+        m_pageCut = false;
+    }
     widthLimit = limitWidth(widthLimit);
     setPosition(static_cast<std::int16_t>(pen.x), static_cast<std::int16_t>(pen.y));
     if (m_children.empty()) {
         return {pen.x + m_width, pen.y};
     }
+    const CUIFHTMLPen origin = absolutePosition();
+    const auto beyond = [&origin](std::int32_t x, std::int32_t y) {
+        return origin.x + x > kMaxExtent || origin.y + y > kMaxExtent;
+    };
     CUIFHTMLPen inner{m_width, 0};
-    for (const auto& child : m_children) {
-        inner = child->layout(inner, widthLimit - pen.x);
-        m_height = std::max(m_height, child->y() + child->height());
-        m_width = std::max(m_width, child->x() + child->width());
+    for (std::size_t i = 0; i < m_children.size(); ++i) {
+        CUIFHTMLItem& child = *m_children[i];
+        bool cut = isPageCut() || beyond(inner.x, inner.y);
+        if (!cut) {
+            inner = child.layout(inner, widthLimit - pen.x);
+            cut = beyond(child.x() + child.width(), child.y() + child.height());
+        }
+        if (cut) {
+            m_children.erase(m_children.begin() + static_cast<std::ptrdiff_t>(i), m_children.end());
+            markPageCut();
+            break;
+        }
+        m_height = std::max(m_height, child.y() + child.height());
+        m_width = std::max(m_width, child.x() + child.width());
+        if (isPageCut()) {
+            m_children.erase(m_children.begin() + static_cast<std::ptrdiff_t>(i) + 1, m_children.end());
+            break;
+        }
     }
     return {pen.x + inner.x, pen.y + inner.y};
+}
+
+void CUIFHTMLItem::markPageCut()
+{
+    CUIFHTMLItem* root = this;
+    while (root->m_parent != nullptr) {
+        root = root->m_parent;
+    }
+    root->m_pageCut = true;
+}
+
+bool CUIFHTMLItem::isPageCut() const
+{
+    const CUIFHTMLItem* root = this;
+    while (root->m_parent != nullptr) {
+        root = root->m_parent;
+    }
+    return root->m_pageCut;
 }
 
 bool isLargeScreen()

@@ -27,6 +27,10 @@ struct CUIFHTMLPen {
 
 class CUIFHTMLItem {
 public:
+    // A page reaches at most this many pixels right and down from its top-left: further out the kit's 16-bit
+    // coordinates would not hold it once it is placed on the screen, so layout cuts the page there.
+    static constexpr std::int32_t kMaxExtent = 30000;
+
     CUIFHTMLItem() = default;
     virtual ~CUIFHTMLItem() = default;
     CUIFHTMLItem(const CUIFHTMLItem&) = delete;
@@ -43,6 +47,9 @@ public:
     virtual std::int32_t height() const { return m_height; }
     // The attribute text of the item's tag; empty for text.
     virtual std::string_view attributes() const { return {}; }
+    // The "width" and "href" values of the attribute text, kept when the tag is read.
+    virtual std::string_view widthAttribute() const { return {}; }
+    virtual std::string_view hrefAttribute() const { return {}; }
     virtual std::int16_t x() const { return m_x; }
     virtual std::int16_t y() const { return m_y; }
     virtual std::int32_t width() const { return m_width; }
@@ -57,7 +64,8 @@ public:
     // A new, empty item of the same kind.
     virtual std::unique_ptr<CUIFHTMLItem> newInstance() const = 0;
     // Reads the item from the start of `text`, which may run on past `length` (a tag's end is searched in the
-    // whole rest of the page); answers the characters consumed, 0 when the text is no item of this kind.
+    // whole rest of the page); answers the characters consumed, 0 when the text is no item of this kind. The
+    // content of an element inside a page is read afterwards by the page's parser (`CUIFHTMLPageParser`).
     virtual std::size_t parse(std::string_view text, std::size_t length) = 0;
 
     void addChild(std::unique_ptr<CUIFHTMLItem> child);
@@ -68,6 +76,8 @@ public:
     void setPosition(std::int16_t x, std::int16_t y);
     // The position plus the positions of all ancestors.
     CUIFHTMLPen absolutePosition() const;
+    // True when the last layout of the page this item belongs to cut it (`kMaxExtent`).
+    bool isPageCut() const;
 
 protected:
     // The item's rectangle on the screen when its parent's top-left is `origin`.
@@ -77,7 +87,10 @@ protected:
     // `widthLimit` narrowed by the item's own "width" value.
     std::int32_t limitWidth(std::int32_t widthLimit) const;
     // The flow layout shared by every item: the item at `pen`, its children side by side after its own content.
+    // A child that would reach beyond `kMaxExtent` is dropped with every item after it.
     CUIFHTMLPen layoutFlow(CUIFHTMLPen pen, std::int32_t widthLimit);
+    // Records on the page's root that its layout cut it.
+    void markPageCut();
 
 private:
     std::int32_t m_height{0};
@@ -86,6 +99,8 @@ private:
     std::int32_t m_width{0};
     std::vector<std::unique_ptr<CUIFHTMLItem>> m_children;
     CUIFHTMLItem* m_parent{nullptr};
+    // Meaningful on the root only.
+    bool m_pageCut{false};
 };
 
 // True when the kit's screen exists and is more than 500 pixels wide (frames are then shaded).

@@ -283,6 +283,7 @@ void CUIFHTMLPanel::buildPage()
     if (text != nullptr) {
         std::size_t length = std::strlen(text);
         m_root = parseItem(std::string_view(text, length), length);
+        m_cutReported = false;
     } else {
         TCSI::trace(TCSI::Channel::UIF, TCSI::kError, TCSI::kProcessing, "Failed to load HTM-Page: " + m_pageName);
     }
@@ -303,6 +304,11 @@ void CUIFHTMLPanel::updateRect()
     if (m_root != nullptr && clientWidth >= 1 && clientWidth <= kMaxClientWidth) {
         m_root->layout({0, 0}, clientWidth - m_offsetX);
         m_root->bind();
+        if (m_root->isPageCut() && !m_cutReported) {
+            m_cutReported = true;
+            TCSI::trace(TCSI::Channel::UIF, TCSI::kWarning, TCSI::kProcessing,
+                        "UIF::CUIFHTMLPanel: page " + m_pageName + " too large to lay out, the rest is not shown");
+        }
         const std::int32_t pageHeight = m_root->height() + m_offsetY;
         const std::int32_t fitted = pageHeight > m_minHeight - m_offsetY ? pageHeight : m_minHeight;
         setHeight(static_cast<std::int16_t>(std::min<std::int32_t>(fitted, kMaxClientWidth)));

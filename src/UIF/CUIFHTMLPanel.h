@@ -28,16 +28,27 @@ public:
         explicit CItemDefault(std::string tagName = {});
 
         std::string_view attributes() const override { return m_attributes; }
+        std::string_view widthAttribute() const override { return m_width; }
+        std::string_view hrefAttribute() const override { return m_href; }
         // The "bgcolor" fill, then the content.
         void draw(CUIFHTMLPen origin, CUIFWidget& widget) override;
+        // The children; a map among them finds its image among them.
+        void bind() override;
         std::unique_ptr<CUIFHTMLItem> newInstance() const override;
         std::size_t parse(std::string_view text, std::size_t length) override;
 
         const std::string& tagName() const { return m_tagName; }
 
+    protected:
+        // Keeps the attribute values that layout and drawing ask for again and again.
+        virtual void readAttributes();
+
     private:
         std::string m_attributes;
         std::string m_tagName;
+        std::string m_width;
+        std::string m_href;
+        std::string m_background;
         bool m_generic;
     };
 
@@ -140,6 +151,13 @@ public:
     public:
         CItemFont() : CItemTag("font") {}
         const PegFont* style(CUIFColor& color, bool bold) const override;
+
+    protected:
+        void readAttributes() override;
+
+    private:
+        std::string m_color;
+        std::string m_size;
     };
 
     class CItemP : public CItemTag<CItemP> {
@@ -257,6 +275,8 @@ public:
 
     // Elements nested deeper than this end the parse of the page.
     static constexpr int kMaxNesting = 64;
+    // Longer tag names are refused with a Warning.
+    static constexpr std::size_t kMaxTagName = 29;
     // A vertical step of more than this many pixels makes a press a drag, which follows no link.
     static constexpr int kDragThreshold = 5;
 
@@ -281,6 +301,8 @@ private:
     std::unique_ptr<CUIFHTMLItem> m_root;
     CScrollHistoryItem* m_forwardControl{nullptr};
     CScrollHistoryItem* m_backControl{nullptr};
+    // The page's layout cut it and that was reported.
+    bool m_cutReported{false};
 
     static bool s_dragging;
 };

@@ -1,5 +1,6 @@
 #include "UIF/CUIFHTMLPanel.h"
 
+#include "UIF/CUIFHTMLPageParser.h"
 #include "UIF/CUIFLoadableBitmapProvider.h"
 #include "UIF/IUIFBitmapStreamFactory.h"
 #include "UIF/IUIFFontProvider.h"
@@ -10,6 +11,8 @@
 #include "kit/L32Screen.h"
 
 #include <array>
+#include <optional>
+#include <unordered_map>
 #include <cstdlib>
 #include <cstdio>
 #include <vector>
@@ -18,9 +21,7 @@ namespace UIF {
 
 namespace {
 
-// Longer tag names are refused with a Warning; generic tags take a name only when it is shorter than the
-// generic limit.
-constexpr std::size_t kMaxTagName = 29;
+// Generic tags take a name only when it is shorter than this.
 constexpr std::size_t kMaxGenericName = 20;
 
 // The Latin-1 entities, in order of their bytes from 160 on.
@@ -35,6 +36,8 @@ constexpr std::array<std::string_view, 96> kLatin1Entities{
     "iacute", "icirc",  "iuml",   "eth",    "ntilde", "ograve", "oacute", "ocirc",  "otilde", "ouml",   "divide",
     "oslash", "ugrave", "uacute", "ucirc",  "uuml",   "yacute", "thorn",  "yuml"};
 static_assert(kLatin1Entities.size() == 255 - 160 + 1);
+// The longest entity name ("frac14", "hellip", ...).
+constexpr std::size_t kMaxEntityName = 6;
 
 struct Entity {
     std::string_view name;
@@ -49,6 +52,22 @@ constexpr std::array<Entity, 29> kOtherEntities{{
     {"ldquo", 34},  {"rdquo", 34},   {"euro", 128},   {"bdquo", 132},  {"dagger", 134}, {"Dagger", 135},
     {"bull", 149},  {"hellip", 133}, {"permil", 137}, {"lsaquo", 139}, {"rsaquo", 155},
 }};
+
+constexpr bool entityNamesFit()
+{
+    for (const std::string_view name : kLatin1Entities) {
+        if (name.size() > kMaxEntityName) {
+            return false;
+        }
+    }
+    for (const Entity& entity : kOtherEntities) {
+        if (entity.name.size() > kMaxEntityName) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(entityNamesFit());
 
 bool isSpace(char c)
 {
@@ -84,10 +103,6 @@ void traceWarning(const std::string& text)
     TCSI::trace(TCSI::Channel::UIF, TCSI::kWarning, TCSI::kProcessing, text);
 }
 
-// How deep the element being parsed lies, and whether a too deep one ended the parse of the page.
-thread_local int t_depth = 0;
-thread_local bool t_tooDeep = false;
-
 const std::vector<std::unique_ptr<CUIFHTMLItem>>& prototypes()
 {
     static const std::vector<std::unique_ptr<CUIFHTMLItem>> list = [] {
@@ -110,6 +125,23 @@ const std::vector<std::unique_ptr<CUIFHTMLItem>>& prototypes()
         return items;
     }();
     return list;
+}
+
+// The name of the tag `text` begins with (after blanks), as a tag item reads it, cut after one character more
+// than a name may have; none when the text does not begin with '<'.
+std::optional<std::string_view> tagNameAt(std::string_view text, std::size_t length)
+{
+    length = std::min(length, text.size());
+    std::size_t pos = skipSpaces(text, 0, length);
+    if (pos >= length || text[pos] != '<') {
+        return std::nullopt;
+    }
+    pos = skipSpaces(text, pos + 1, length);
+    std::size_t end = pos;
+    while (end < length && end - pos <= CUIFHTMLPanel::kMaxTagName && !isSpace(text[end]) && text[end] != '>') {
+        ++end;
+    }
+    return text.substr(pos, end - pos);
 }
 
 // Tags that, without their end tag, take the rest of the enclosing range as content.
@@ -171,6 +203,34 @@ constexpr PegColor kBulletColor = pegRgb(0, 0, 0);
 // A placeholder is a name between two pairs of dollar signs.
 constexpr std::string_view kPlaceholderMark = "$$";
 
+// The images among the children of one element by their "usemap" value, indexed on the first look-up, so
+// that every map of the element finds its image in one pass over them.
+class CSiblingImages {
+public:
+    explicit CSiblingImages(const std::vector<std::unique_ptr<CUIFHTMLItem>>& children) : m_children(children) {}
+
+    // The first child whose "usemap" value is `usemap`, or null.
+    CUIFHTMLItem* find(const std::string& usemap)
+    {
+        if (!m_indexed) {
+            m_indexed = true;
+            for (const auto& child : m_children) {
+                m_images.emplace(getAttribute(child->attributes(), "usemap"), child.get());
+            }
+        }
+        const auto found = m_images.find(usemap);
+        return found != m_images.end() ? found->second : nullptr;
+    }
+
+private:
+    const std::vector<std::unique_ptr<CUIFHTMLItem>>& m_children;
+    std::unordered_map<std::string, CUIFHTMLItem*> m_images;
+    bool m_indexed{false};
+};
+
+// The images beside the maps being bound.
+thread_local CSiblingImages* t_siblingImages = nullptr;
+
 }  // namespace
 
 CUIFHTMLPanel::CItemDefault::CItemDefault(std::string tagName)
@@ -185,7 +245,7 @@ std::unique_ptr<CUIFHTMLItem> CUIFHTMLPanel::CItemDefault::newInstance() const
 
 void CUIFHTMLPanel::CItemDefault::draw(CUIFHTMLPen origin, CUIFWidget& widget)
 {
-    const std::string background = getAttribute(m_attributes, "bgcolor");
+    const std::string& background = m_background;
     L32Screen* const shownOn = PegThing::screen();
     if (!background.empty() && shownOn != nullptr) {
         const PegRect rect = screenRect(origin);
@@ -209,8 +269,9 @@ std::size_t CUIFHTMLPanel::CItemDefault::parse(std::string_view text, std::size_
         return 0;
     }
     pos = skipSpaces(text, pos + 1, length);
+    // Only whether a name is too long matters beyond its longest length.
     std::size_t nameEnd = pos;
-    while (nameEnd < length && !isSpace(text[nameEnd]) && text[nameEnd] != '>') {
+    while (nameEnd < length && nameEnd - pos <= kMaxTagName && !isSpace(text[nameEnd]) && text[nameEnd] != '>') {
         ++nameEnd;
     }
     const std::size_t nameLength = nameEnd - pos;
@@ -230,20 +291,29 @@ std::size_t CUIFHTMLPanel::CItemDefault::parse(std::string_view text, std::size_
         (text[afterName] != '>' && text[afterName] != ' ')) {
         return 0;
     }
-    const std::size_t close = text.find('>', afterName);
-    if (close == std::string_view::npos || close >= length) {
+    const std::size_t close = text.substr(0, length).find('>', afterName);
+    if (close == std::string_view::npos) {
         return 0;
     }
     m_attributes.assign(text.substr(afterName, close - afterName));
+    readAttributes();
 
+    // The outermost element reads the whole page; the elements inside it hand their content to its parser.
+    CUIFHTMLPageParser* parser = CUIFHTMLPageParser::current();
+    std::unique_ptr<CUIFHTMLPageParser> ownParser;
+    if (parser == nullptr) {
+        ownParser = std::make_unique<CUIFHTMLPageParser>(text);
+        parser = ownParser.get();
+    }
+    const std::size_t base = parser->offsetOf(text);
     const std::size_t contentStart = close + 1;
-    const std::string endTag = "</" + m_tagName + ">";
-    const std::size_t endTagAt = text.find(endTag, contentStart);
+    const std::size_t endTagLength = m_tagName.size() + 3;
+    const std::size_t endTagAt = parser->findEndTag(m_tagName, base + contentStart);
     std::size_t contentEnd = 0;
     std::size_t consumed = 0;
-    if (endTagAt != std::string_view::npos && endTagAt + endTag.size() <= length) {
-        contentEnd = endTagAt;
-        consumed = endTagAt + endTag.size();
+    if (endTagAt != std::string_view::npos && endTagAt - base + endTagLength <= length) {
+        contentEnd = endTagAt - base;
+        consumed = contentEnd + endTagLength;
     } else if (opensToEnd(m_tagName)) {
         // The rest of the enclosing range is the content; the enclosing element has then nothing left to read.
         contentEnd = length;
@@ -251,31 +321,26 @@ std::size_t CUIFHTMLPanel::CItemDefault::parse(std::string_view text, std::size_
     } else {
         return contentStart;
     }
-
-    if (t_depth >= kMaxNesting) {
-        if (!t_tooDeep) {
-            traceWarning("UIF::CUIFHTMLPanel: page nested too deep, the rest is not shown");
-        }
-        t_tooDeep = true;
-        return consumed;
+    if (parser->open(*this, base + contentStart, base + contentEnd) && ownParser != nullptr) {
+        ownParser->run();
     }
-    ++t_depth;
-    std::size_t at = contentStart;
-    while (!t_tooDeep) {
-        at = skipSpaces(text, at, contentEnd);
-        std::size_t itemLength = contentEnd - at;
-        if (itemLength == 0) {
-            break;
-        }
-        std::unique_ptr<CUIFHTMLItem> child = parseItem(text.substr(at), itemLength);
-        if (child == nullptr) {
-            break;
-        }
-        addChild(std::move(child));
-        at += itemLength;
-    }
-    --t_depth;
     return consumed;
+}
+
+void CUIFHTMLPanel::CItemDefault::readAttributes()
+{
+    m_width = getAttribute(m_attributes, "width");
+    m_href = getAttribute(m_attributes, "href");
+    m_background = getAttribute(m_attributes, "bgcolor");
+}
+
+void CUIFHTMLPanel::CItemDefault::bind()
+{
+    CSiblingImages images(children());
+    CSiblingImages* const outer = t_siblingImages;
+    t_siblingImages = &images;
+    CUIFHTMLItem::bind();
+    t_siblingImages = outer;
 }
 
 std::size_t CUIFHTMLPanel::CItemImg::parse(std::string_view text, std::size_t length)
@@ -337,7 +402,7 @@ void CUIFHTMLPanel::CItemImg::draw(CUIFHTMLPen origin, CUIFWidget& widget)
 
 bool CUIFHTMLPanel::CItemImg::click(CUIFHTMLPen /*point*/)
 {
-    if (parent() != nullptr && !getAttribute(parent()->attributes(), "href").empty()) {
+    if (parent() != nullptr && !parent()->hrefAttribute().empty()) {
         return false;
     }
     toggleAnimations(m_provider);
@@ -362,17 +427,8 @@ void CUIFHTMLPanel::CItemMap::bind()
     if (name.empty()) {
         name = getAttribute(attributes(), "name");
     }
-    m_image = nullptr;
-    if (parent() == nullptr || name.empty()) {
-        return;
-    }
-    const std::string usemap = "#" + name;
-    for (const auto& sibling : parent()->children()) {
-        if (getAttribute(sibling->attributes(), "usemap") == usemap) {
-            m_image = sibling.get();
-            break;
-        }
-    }
+    m_image = parent() != nullptr && !name.empty() && t_siblingImages != nullptr ? t_siblingImages->find("#" + name)
+                                                                                 : nullptr;
     if (m_image != nullptr) {
         setPosition(m_image->x(), m_image->y());
         setWidth(m_image->width());
@@ -471,13 +527,19 @@ CUIFHTMLPen CUIFHTMLPanel::CItemTR::layout(CUIFHTMLPen pen, std::int32_t widthLi
     return {0, top + height()};
 }
 
+void CUIFHTMLPanel::CItemFont::readAttributes()
+{
+    CItemDefault::readAttributes();
+    m_color = getAttribute(attributes(), "color");
+    m_size = getAttribute(attributes(), "size");
+}
+
 const PegFont* CUIFHTMLPanel::CItemFont::style(CUIFColor& color, bool bold) const
 {
-    const std::string value = getAttribute(attributes(), "color");
-    if (!value.empty()) {
-        color = textColorByValue(value);
+    if (!m_color.empty()) {
+        color = textColorByValue(m_color);
     }
-    const std::string size = getAttribute(attributes(), "size");
+    const std::string& size = m_size;
     char* end = nullptr;
     const long number = std::strtol(size.c_str(), &end, 10);
     if (end == size.c_str()) {
@@ -541,7 +603,7 @@ std::unique_ptr<CUIFHTMLItem> CUIFHTMLPanel::CItemText::newInstance() const
 std::size_t CUIFHTMLPanel::CItemText::parse(std::string_view text, std::size_t length)
 {
     length = std::min(length, text.size());
-    const std::size_t end = std::min(text.find('<'), length);
+    const std::size_t end = std::min(text.substr(0, length).find('<'), length);
     if (end == 0) {
         return 0;
     }
@@ -552,6 +614,7 @@ std::size_t CUIFHTMLPanel::CItemText::parse(std::string_view text, std::size_t l
 
 CUIFHTMLPen CUIFHTMLPanel::CItemText::layout(CUIFHTMLPen pen, std::int32_t widthLimit)
 {
+    bool cut = false;
     if (!m_text.empty()) {
         CUIFColor color;
         const PegFont* font = style(color, false);
@@ -561,10 +624,24 @@ CUIFHTMLPen CUIFHTMLPanel::CItemText::layout(CUIFHTMLPen pen, std::int32_t width
         if (!wrapText(m_text.c_str(), font, width, height, m_lines)) {
             m_lines.assign(1, m_text);
         }
+        // Lines below the page's extent are not kept.
+        // (A text that begins with a zero byte wraps into no line.)
+        const std::int32_t lineHeight = m_lines.empty() ? 0 : height / static_cast<std::int32_t>(m_lines.size());
+        const std::int32_t top = (parent() != nullptr ? parent()->absolutePosition().y : 0) + pen.y;
+        if (lineHeight > 0 && top + height > kMaxExtent) {
+            const std::int32_t room = std::max(0, (kMaxExtent - top) / lineHeight);
+            m_lines.resize(std::min(m_lines.size(), static_cast<std::size_t>(room)));
+            height = static_cast<std::int32_t>(m_lines.size()) * lineHeight;
+            cut = true;
+        }
         setWidth(width);
         setHeight(height);
     }
-    return layoutFlow(pen, widthLimit);
+    const CUIFHTMLPen next = layoutFlow(pen, widthLimit);
+    if (cut) {
+        markPageCut();
+    }
+    return next;
 }
 
 void CUIFHTMLPanel::CItemText::draw(CUIFHTMLPen origin, CUIFWidget& widget)
@@ -582,9 +659,14 @@ void CUIFHTMLPanel::CItemText::draw(CUIFHTMLPen origin, CUIFWidget& widget)
     }
     const PegColor ink = kitColorOf(color);
     const int lineHeight = height() / static_cast<int>(m_lines.size());
-    const bool underlined = parent() != nullptr && !getAttribute(parent()->attributes(), "href").empty();
+    const bool underlined = parent() != nullptr && !parent()->hrefAttribute().empty();
+    const PegRect& clip = widget.getClip();
     int top = rect.top;
     for (const std::string& line : m_lines) {
+        if (top + lineHeight <= clip.top || top > clip.bottom) {
+            top += lineHeight;
+            continue;
+        }
         if (line.find(kPlaceholderMark) != std::string::npos) {
             shownOn->text(PegPoint{static_cast<std::int16_t>(rect.left), static_cast<std::int16_t>(top)},
                           expandPlaceholders(line), *font, ink);
@@ -642,10 +724,15 @@ void CUIFHTMLPanel::CItemText::modelChanged()
 
 std::unique_ptr<CUIFHTMLItem> CUIFHTMLPanel::parseItem(std::string_view text, std::size_t& length)
 {
-    if (t_depth == 0) {
-        t_tooDeep = false;
-    }
+    // A tag item of a fixed name reads only a tag whose name is that name, and no tag item reads text that does
+    // not begin with a tag: those kinds are not asked (a page has as many items as it has, not fifteen times as
+    // many tries).
+    const std::optional<std::string_view> name = tagNameAt(text, length);
     for (const std::unique_ptr<CUIFHTMLItem>& prototype : prototypes()) {
+        if (const auto* tag = dynamic_cast<const CItemDefault*>(prototype.get());
+            tag != nullptr && (!name.has_value() || (!tag->tagName().empty() && tag->tagName() != *name))) {
+            continue;
+        }
         std::unique_ptr<CUIFHTMLItem> item = prototype->newInstance();
         const std::size_t consumed = item->parse(text, length);
         if (consumed > 0) {
@@ -663,7 +750,8 @@ std::string CUIFHTMLPanel::decodeEntities(std::string_view text)
     std::size_t pos = 0;
     while (pos < text.size()) {
         if (text[pos] == '&') {
-            const std::size_t semicolon = text.find(';', pos + 1);
+            // No entity name is longer than the longest of the table: the search ends there.
+            const std::size_t semicolon = text.substr(0, pos + 2 + kMaxEntityName).find(';', pos + 1);
             if (semicolon != std::string_view::npos) {
                 const int byte = entityByte(text.substr(pos + 1, semicolon - pos - 1));
                 if (byte >= 0) {

@@ -40,11 +40,15 @@ const PegBitmap* CUIFLoadableBitmapProvider::bitmap()
     if (g_factory == nullptr) {
         return nullptr;
     }
-    if (initFromReader(g_factory->openReader(name().c_str()))) {
+    std::unique_ptr<IStreamReader> reader = g_factory->openReader(name().c_str());
+    const bool found = reader != nullptr;
+    if (initFromReader(std::move(reader))) {
         TCSI::trace(TCSI::Channel::UIF, TCSI::kInfo, TCSI::kProcessing, "Load Image: " + name());
     } else {
+        // A picture that is there but does not decode is not read a second time: its placeholder stands for it.
         std::uint32_t size = 0;
-        const std::uint8_t* bytes = g_factory->loadBytes(name().c_str(), size);
+        const std::uint8_t* bytes =
+            found ? g_factory->placeholderBytes(size) : g_factory->loadBytes(name().c_str(), size);
         if (bytes != nullptr) {
             initFromStream(bytes, size);
         }

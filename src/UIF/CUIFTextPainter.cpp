@@ -68,7 +68,9 @@ void CUIFTextPainter::draw(const CUIFTextDescriptor* descriptor, IUIFTextProvide
         return;
     }
     std::string text;
-    if (provider == nullptr && numeric == nullptr) {
+    // The model's text first, then the descriptor's own, then the model's number: a descriptor with a text of its
+    // own, even an empty one, shows no number.
+    if (provider == nullptr) {
         provider = descriptor->textProvider();
     }
     if (provider != nullptr) {

@@ -26,6 +26,8 @@ public:
     virtual const std::uint8_t* loadBytes(const char* name, std::uint32_t& size) = 0;
     virtual std::unique_ptr<CUIFStreamedBitmapProvider::IStreamReader> openReader(const char* name) = 0;
     virtual bool exists(const char* name) = 0;
+    // The picture that stands for one that is there but does not decode (a bitmap stream), or null.
+    virtual const std::uint8_t* placeholderBytes(std::uint32_t& /*size*/) { return nullptr; }
     virtual void runScript(const char* /*name*/) {}
     virtual void reload(const char* name) = 0;
     // Switches the pictures and pages to another language.

@@ -2,6 +2,7 @@
 
 #include "OSSI/Assert.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 
@@ -16,6 +17,31 @@ IUIFFontProvider* g_fontProvider = nullptr;
 int widthOf(const PegFont* font, std::string_view text)
 {
     return font->getTextWidth(text);
+}
+
+// The largest number of leading bytes of `text` whose width is within `available`: the bound doubles until a
+// prefix no longer fits, then the interval is halved, so the measuring stays near the answer's length.
+std::size_t longestFittingPrefix(const PegFont* font, std::string_view text, int available)
+{
+    if (available < 0) {
+        return 0;
+    }
+    std::size_t low = 0;
+    std::size_t high = 1;
+    while (high < text.size() && widthOf(font, text.substr(0, high)) <= available) {
+        low = high;
+        high *= 2;
+    }
+    high = std::min(high, text.size());
+    while (low < high) {
+        const std::size_t mid = (low + high + 1) / 2;
+        if (widthOf(font, text.substr(0, mid)) <= available) {
+            low = mid;
+        } else {
+            high = mid - 1;
+        }
+    }
+    return low;
 }
 
 bool isBackBreak(char c)
@@ -81,32 +107,28 @@ bool wrapText(const char* text, const PegFont* font, std::int32_t& width, std::i
         ++produced;
         widest = std::max(widest, widthOf(font, line));
     };
-    std::string_view rest = whole;
-    while (!rest.empty()) {
-        if (const std::size_t feed = rest.find('\n'); feed != std::string_view::npos) {
-            const std::string_view part = rest.substr(0, feed);
-            if (widthOf(font, part) <= available) {
-                emit(part);
-                rest.remove_prefix(feed + 1);
-                continue;
-            }
+    // Every step below measures about as much text as it emits, so a long text costs time in proportion to its
+    // length: the line feed ahead is found once, and a prefix is measured only as far as it may fit.
+    std::size_t start = 0;
+    std::size_t feed = whole.find('\n');
+    while (start < whole.size()) {
+        const std::string_view rest = whole.substr(start);
+        if (feed != std::string_view::npos && feed < start) {
+            feed = whole.find('\n', start);
         }
-        if (rest.size() != whole.size() && widthOf(font, rest) <= available) {
+        // Widths grow with the prefix: the longest prefix that fits tells whether the part before the line feed,
+        // and the whole rest, fit.
+        const std::size_t n = longestFittingPrefix(font, rest, available);
+        // (Below a width of 0 not even an empty part fits.)
+        if (feed != std::string_view::npos && n >= feed - start && available >= 0) {
+            emit(rest.substr(0, feed - start));
+            start = feed + 1;
+            continue;
+        }
+        if (start != 0 && n == rest.size()) {
             emit(rest);
             break;
         }
-        // The longest prefix that fits, by halving.
-        std::size_t low = 0;
-        std::size_t high = rest.size();
-        while (low < high) {
-            const std::size_t mid = (low + high + 1) / 2;
-            if (widthOf(font, rest.substr(0, mid)) <= available) {
-                low = mid;
-            } else {
-                high = mid - 1;
-            }
-        }
-        const std::size_t n = low;
         std::size_t cut = 0;
         for (std::size_t i = std::min(n, rest.size() - 1); n >= 1 && i >= 1; --i) {
             if (isBackBreak(rest[i])) {
@@ -127,7 +149,7 @@ bool wrapText(const char* text, const PegFont* font, std::int32_t& width, std::i
             break;
         }
         emit(rest.substr(0, cut));
-        rest.remove_prefix(rest[cut] == ' ' ? cut + 1 : cut);
+        start += rest[cut] == ' ' ? cut + 1 : cut;
     }
     width = widest;
     height = static_cast<std::int32_t>(produced) * lineHeight;

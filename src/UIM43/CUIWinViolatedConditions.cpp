@@ -475,7 +475,10 @@ UIF::CUIFWidget* CUIWinViolatedConditions::createPagingDeck(UIF::CUIFWidget* lis
     auto* const list = static_cast<UIF::CUIFList*>(listWidget);
     auto* const paging = new UIF::CUIFCardDeck(9, 220, 383, 44, new UIF::CUIFMaxValueModel(model(), 0.0f));
     UIF::CUIFVisualAspect* const pagingLook = aspect(kStateNormal, 1);
-    pagingLook->secondaryText()->set(nullptr, centred(), CUIFColor(0, 0, 0, 0), UIF::fontByIndex(kTextFont));
+    // An empty text of the look's own: the deck's selector is the pending count, which is no text to show over
+    // the page indicator.
+    pagingLook->secondaryText()->set(new UIF::CUIFSimpleTextProvider("", true), centred(), CUIFColor(0, 0, 0, 0),
+                                     UIF::fontByIndex(kTextFont));
     paging->addVisualAspect(pagingLook);
     paging->addStatus(PegThing::kStatusOrdered);
     paging->setPagingMode(UIF::CUIFCardDeck::kModeUserValueOrLast);

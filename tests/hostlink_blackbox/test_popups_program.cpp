@@ -1,6 +1,7 @@
 // The pop-ups in the running program: the bobbin winder's speed pop-up that a host's script switches on and off (a tap on plus changes the speed the host hears), the context help, the welcome text, and the system-mode window's energy-saving screen.
 #include "HostLinkProgramTest.h"
 #include "MachineScreen.h"
+#include "SandboxArchive.h"
 
 #include "support/FileBytes.h"
 
@@ -105,6 +106,37 @@ TEST_F(PopupsProgram, helpKey_showsTheOverlay_aTapShowsThePage_closeReturnsToSew
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "contexthelp_overlay.png"));
     ASSERT_TRUE(pressHelpKey(*host));
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
+}
+
+TEST_F(PopupsProgram, helpPageOfFortyThousandOpenTags_isShownCut_andTheHelpStillCloses)
+{
+    // 880 kB: under the pages' limit, and beyond what the help window lays out.
+    std::string page = "<html><body>";
+    for (int i = 0; i < 40000; ++i) {
+        page += "<b><i><font color=red>";
+    }
+    page += "Deep</body></html>";
+    // "w4724.htm" is the page a tap on no widget's help shows.
+    ASSERT_TRUE(putIntoArchive(m_link.run().dataDirectory(), "ui_language_english.zip", "w4724.htm", page));
+
+    ASSERT_TRUE(m_link.start());
+    std::unique_ptr<hostlink::CHostLinkClient> host = m_link.connectHost();
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(awaitChannels(*host, {6, 85}));
+    CMachineScreen screen(*host);
+    ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
+    ASSERT_TRUE(pressHelpKey(*host));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "contexthelp_overlay.png"));
+    ASSERT_TRUE(screen.tap(240, 136));
+    // The page is read at once, so the window thread takes the close tap.
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "contexthelp_cut_page.png"));
+    ASSERT_TRUE(screen.tap(456, 22));
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
+    bool cut = false;
+    for (const std::string& line : m_link.run().lines()) {
+        cut = cut || line.find("UIF::CUIFHTMLPanel: page too large, the rest is not shown") != std::string::npos;
+    }
+    EXPECT_TRUE(cut);
 }
 
 TEST_F(PopupsProgram, welcomeTextInTheData_theStartShowsItOnTheLogo_thenTheSewingArea)

@@ -3,6 +3,7 @@
 // sees and drives them.
 #include "HostLinkProgramTest.h"
 #include "MachineScreen.h"
+#include "SandboxArchive.h"
 
 #include "kit/PegPng.h"
 #include "os/CSettingsStore.h"
@@ -219,6 +220,21 @@ TEST_F(SimPanelProgram, headlessStart_showsThePanelOfModel20_theMachineScreenAt3
     CMachineScreen screen(*m_host);
     EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
     EXPECT_TRUE(waitForArea("sim_panel_model20.png", {0, 0, kPanelWidth, kPanelHeight}));
+}
+
+TEST_F(SimPanelProgram, aPanelPictureWhoseChunkClaims2GB_isRefusedWithAnErrorLine_andTheProgramGoesOn)
+{
+    // A 1 x 1 PNG whose image data chunk claims 1.85 GB (a fuzzing find) in place of the panel's background.
+    const std::string damaged =
+        testsupport::readFile(std::string(VXK_FUZZ_CORPUS_DIR) + "/bitmap_stream/damaged_chunk_length.png");
+    ASSERT_EQ(damaged.size(), 69U);
+    ASSERT_TRUE(
+        putIntoArchive(m_link.run().dataDirectory(), "ui_graphics.zip", "SIMULATORSCREENBACKGROUNDQV18.png", damaged));
+    ASSERT_TRUE(startAndConnect());
+    EXPECT_TRUE(m_link.run().waitForLine("its data is shorter than it claims (1 x 1, 69 bytes)"));
+    // The program goes on: the machine's screen answers a tap (the placeholder itself is the unit tests').
+    EXPECT_TRUE(tap(10, 10));
+    EXPECT_TRUE(CMachineScreen(*m_host).waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
 }
 
 TEST_F(SimPanelProgram, machineModel_22ShowsItsBackgroundAndThe5mmLabel_99ShowsUnknownMachine)

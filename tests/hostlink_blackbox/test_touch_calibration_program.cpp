@@ -1,4 +1,4 @@
-// The touch calibration in the running program: run mode UICalibration shows the three crosses one after the other as the host taps them, refuses a tap too far off, and records the calibration.
+// The touch calibration in the running program: run mode UICalibration shows the three crosses one after the other as the host taps them, refuses a tap too far off, records the calibration, and ends in the machine's initial mode with its screen.
 #include "HostLinkProgramTest.h"
 #include "MachineScreen.h"
 
@@ -55,7 +55,8 @@ protected:
     }
 };
 
-TEST_F(TouchCalibrationProgram, uiCalibration_crossesFollowTheTaps_aTapFarOffIsRefused_andTheResultIsRecorded)
+TEST_F(TouchCalibrationProgram,
+       uiCalibration_crossesFollowTheTaps_aTapFarOffIsRefused_theResultIsRecorded_andTheInitialModeFollows)
 {
     std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
     ASSERT_NE(host, nullptr);
@@ -65,6 +66,7 @@ TEST_F(TouchCalibrationProgram, uiCalibration_crossesFollowTheTaps_aTapFarOffIsR
     host->keepMessagesOf(1);
     host->keepMessagesOf(5);
     ASSERT_TRUE(subscribe(*host, "CMsgPARSaveParameterSettings"));
+    ASSERT_TRUE(subscribe(*host, "CMsgMACSystemModeChanged"));
     ASSERT_TRUE(host->sendMessage(1, hostlink::encodeLongs({1, 273})));
     ASSERT_TRUE(inject(*host, "CMsgMACChangeSystemMode", "<RunMode>5 </RunMode><SubMode>0 </SubMode>"));
     ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "touch_calibration_point1.png"));
@@ -78,10 +80,19 @@ TEST_F(TouchCalibrationProgram, uiCalibration_crossesFollowTheTaps_aTapFarOffIsR
     ASSERT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "touch_calibration_point3.png"));
     ASSERT_TRUE(screen.tap(239, 231));
     EXPECT_TRUE(awaitNotice(*host, "4 273 1"));
+    // The machine leaves the calibration for the mode it starts in (Sewing here), whose screen follows.
+    EXPECT_TRUE(screen.waitFor(VXK_PROGRAM_REF_DIR, "sewing_standin.png"));
     const std::vector<std::string> forwarded = takeOn5(*host);
-    // The initial-mode request is not for hosts (no creator): the unit tests
-    // of the calibration see it.
     EXPECT_EQ(count(forwarded, "CMsgPARSaveParameterSettings"), 1);
+    std::vector<std::string> modes;
+    for (const std::string& message : forwarded) {
+        if (message.find("CMsgMACSystemModeChanged") != std::string::npos) {
+            modes.push_back(message);
+        }
+    }
+    ASSERT_EQ(modes.size(), 2u);
+    EXPECT_NE(modes[0].find("<RunMode>5"), std::string::npos) << modes[0];
+    EXPECT_NE(modes[1].find("<RunMode>0"), std::string::npos) << modes[1];
 }
 
 }  // namespace

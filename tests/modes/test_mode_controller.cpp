@@ -451,6 +451,57 @@ TEST_F(ModeController, UICalibrationAsFirstModeIsNotAnnouncedAndTheNextFirstMode
     EXPECT_TRUE(m_controller->isInMode());
 }
 
+TEST_F(ModeController, TheCalibrationsEndInUICalibration_entersTheInitialMode_sequence)
+{
+    allowAll();
+    startIn(0, 0);
+    request(5, 0);
+    finishChange();
+    m_system.take();
+    m_client->take();
+    m_recorder.take();
+    m_controller->setConfiguredRunMode("Service");
+    MACI::CMsgMACEnterInitialMode::CMsgMACEnterInitialModeSender().sendMsgMACEnterInitialMode();
+    settle();
+    EXPECT_EQ(m_system.take(), (Strings{"change 2,0"}));
+    finishChange();
+    EXPECT_EQ(m_client->take(), (Strings{"changed 2,0"}));
+    EXPECT_EQ(m_recorder.take(),
+              (Strings{"Transition InMode->OkForModeChange", "Exit InMode", "Enter OkForModeChange",
+                       "Transition OkForModeChange->ChangingMode", "Exit OkForModeChange", "Enter ChangingMode",
+                       "Transition ChangingMode->InMode", "Exit ChangingMode", "Enter InMode"}));
+}
+
+TEST_F(ModeController, TheInitialModeRequest_outsideUICalibrationOrWhileLocked_changesNothing)
+{
+    allowAll();
+    startIn(1, 0);
+    MACI::CMsgMACEnterInitialMode::CMsgMACEnterInitialModeSender().sendMsgMACEnterInitialMode();
+    settle();
+    EXPECT_TRUE(m_system.take().empty());
+    EXPECT_TRUE(m_recorder.take().empty());
+
+    request(5, 0);
+    finishChange();
+    m_system.take();
+    m_client->take();
+    MACI::CMsgMACLockSystemMode::CMsgMACLockSystemModeSender().sendMsgMACLockSystemMode(true);
+    settle();
+    MACI::CMsgMACEnterInitialMode::CMsgMACEnterInitialModeSender().sendMsgMACEnterInitialMode();
+    settle();
+    EXPECT_TRUE(m_system.take().empty());
+    EXPECT_EQ(m_controller->getRunMode(), 5);
+    EXPECT_TRUE(m_controller->isInMode());
+}
+
+TEST(ModeControllerInitialMode, theFootWins_elseTheConfiguredRunMode_elseSewing)
+{
+    EXPECT_EQ(MAC::CModeController::chooseInitialMode(true, "Service"), (MAC::SModePair{6, 6}));
+    EXPECT_EQ(MAC::CModeController::chooseInitialMode(false, "Service"), (MAC::SModePair{2, 0}));
+    EXPECT_EQ(MAC::CModeController::chooseInitialMode(false, "UICalibration"), (MAC::SModePair{0, 0}));
+    EXPECT_EQ(MAC::CModeController::chooseInitialMode(false, "Nonsense"), (MAC::SModePair{0, 0}));
+}
+
 TEST_F(ModeController, TerminationFromInModeAsksTheSystemManager)
 {
     startIn(0, 0);

@@ -92,8 +92,15 @@ public:
     }
     bool exists(const char* name) override { return files.count(name) != 0; }
     void reload(const char* /*name*/) override {}
+    const std::uint8_t* placeholderBytes(std::uint32_t& size) override
+    {
+        size = static_cast<std::uint32_t>(placeholder.size());
+        return placeholder.empty() ? nullptr : placeholder.data();
+    }
 
     std::map<std::string, std::pair<std::string, Bytes>> files;
+    // A tagged bitmap stream for pictures that do not decode; none when empty.
+    Bytes placeholder;
     std::map<std::string, Bytes> streams;
     int loads{0};
 };

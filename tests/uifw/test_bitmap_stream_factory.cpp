@@ -672,8 +672,12 @@ TEST(ResourceGenerator, refusesABadListLine_andKeepsNothingOfAnEarlierRun)
     for (const SCase& c : cases) {
         testsupport::writeFile(folder.path() + "/pictures.txt", c.pictures);
         testsupport::writeFile(folder.path() + "/pages.txt", c.pages);
-        std::vector<std::string> words{VXK_RESGEN_TOOL, VXK_SMALL_FONT, folder.path() + "/pictures.txt",
-                                       folder.path() + "/pages.txt", out};
+        std::vector<std::string> words{VXK_RESGEN_TOOL,
+                                       VXK_SMALL_FONT,
+                                       VXK_PLACEHOLDER_FONT,
+                                       folder.path() + "/pictures.txt",
+                                       folder.path() + "/pages.txt",
+                                       out};
         std::vector<char*> argv;
         for (std::string& word : words) {
             argv.push_back(word.data());

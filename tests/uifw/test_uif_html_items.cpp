@@ -1,6 +1,7 @@
 // The items of a help page: the entities of its text, the attribute lookup, the colour names, and the tree the
 // parser builds from the page text.
 #include "UIF/CUIFHTMLItem.h"
+#include "UIF/CUIFHTMLPageParser.h"
 #include "UIF/CUIFHTMLPanel.h"
 
 #include "CLockedTraceRecorder.h"
@@ -15,7 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -326,6 +329,275 @@ TEST_F(UIFHtmlParseTrace, nestingDeeperThan64_endsTheParseWithOneWarning)
     EXPECT_EQ(warnings("nested too deep"), 1U);
 }
 
+TEST_F(UIFHtmlParseTrace, fortyThousandTagsWithoutEndTags_areReadUpToTheItemLimit_withOneWarning)
+{
+    // 880 kB of siblings: each tag's end tag is looked up once in the page's index, not searched for again.
+    std::string page = "<html><body>";
+    for (int i = 0; i < 40000; ++i) {
+        page += "<b><i><font color=red>";
+    }
+    page += "Deep</body></html>";
+    Parsed parsed = parse(page);
+    ASSERT_NE(parsed.item, nullptr);
+    EXPECT_EQ(parsed.consumed, page.size());
+    ASSERT_EQ(parsed.item->children().size(), 1U);
+    const CUIFHTMLItem& body = *parsed.item->children()[0];
+    EXPECT_EQ(body.children().size(), CUIFHTMLPageParser::kMaxItems - 2);
+    EXPECT_EQ(tagOf(*body.children()[0]), "b");
+    EXPECT_EQ(tagOf(*body.children()[2]), "font");
+    EXPECT_TRUE(body.children()[0]->children().empty());
+    EXPECT_EQ(warnings("page too large"), 1U);
+}
+
+TEST_F(UIFHtmlParseTrace, aPageUnderTheLimits_isReadWhole_evenWithManyEndTagsOfOtherNames)
+{
+    std::string page = "<body>";
+    for (int i = 0; i < 2000; ++i) {
+        page += "<p>a</b></i><b>b</b></p>";
+    }
+    page += "</body>";
+    Parsed parsed = parse(page);
+    ASSERT_NE(parsed.item, nullptr);
+    EXPECT_EQ(parsed.consumed, page.size());
+    ASSERT_EQ(parsed.item->children().size(), 2000U);
+    // A stray end tag is a generic item of the name "/b".
+    const CUIFHTMLItem& last = *parsed.item->children()[1999];
+    ASSERT_EQ(last.children().size(), 4U);
+    EXPECT_EQ(tagOf(*last.children()[1]), "/b");
+    EXPECT_EQ(textOf(*last.children()[3]->children()[0]), "b");
+    EXPECT_EQ(warnings("page too large"), 0U);
+}
+
+// The parse as it is specified, element by element: each element searches the rest of the page for its end tag
+// and reads its content before it returns (time in the square of a page of many elements). The page's parser must
+// build the same tree. A tree is written as its tags, attribute texts and texts.
+class CReferenceParse {
+public:
+    // The tree of the first item of `text`, and the characters it takes; empty when it is no item.
+    std::string parse(std::string_view text, std::size_t& length)
+    {
+        std::string tree;
+        length = parseItem(text, length, tree);
+        return tree;
+    }
+
+private:
+    static bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+    static std::size_t skip(std::string_view text, std::size_t pos, std::size_t length)
+    {
+        while (pos < length && isBlank(text[pos])) {
+            ++pos;
+        }
+        return pos;
+    }
+    static std::string joinLines(const std::string& text)
+    {
+        std::string out;
+        std::size_t pos = 0;
+        while (pos < text.size()) {
+            const char c = text[pos];
+            if (c != '\r' && c != '\n' && c != '\t') {
+                out.push_back(c);
+                ++pos;
+                continue;
+            }
+            while (!out.empty() && out.back() == ' ') {
+                out.pop_back();
+            }
+            while (pos < text.size() &&
+                   (text[pos] == '\r' || text[pos] == '\n' || text[pos] == '\t' || text[pos] == ' ')) {
+                ++pos;
+            }
+            out.push_back(' ');
+        }
+        return out;
+    }
+    std::size_t parseItem(std::string_view text, std::size_t length, std::string& tree)
+    {
+        static const char* const kTags[] = {"!",     "img", "map",  "area", "br", "li", "ul",
+                                            "table", "tr",  "font", "p",    "b",  "a",  nullptr};
+        for (const char* tag : kTags) {
+            std::string item;
+            if (const std::size_t consumed = parseTag(text, length, tag, item)) {
+                tree += item;
+                return consumed;
+            }
+        }
+        length = std::min(length, text.size());
+        const std::size_t end = std::min(text.find('<'), length);
+        if (end == 0) {
+            return 0;
+        }
+        tree += "\"" + joinLines(Panel::decodeEntities(text.substr(0, end))) + "\"";
+        return end;
+    }
+    std::size_t parseTag(std::string_view text, std::size_t length, const char* fixed, std::string& tree)
+    {
+        length = std::min(length, text.size());
+        std::size_t pos = skip(text, 0, length);
+        if (pos >= length || text[pos] != '<') {
+            return 0;
+        }
+        pos = skip(text, pos + 1, length);
+        std::size_t nameEnd = pos;
+        while (nameEnd < length && !isBlank(text[nameEnd]) && text[nameEnd] != '>') {
+            ++nameEnd;
+        }
+        const std::size_t nameLength = nameEnd - pos;
+        if (nameLength > 29) {
+            return 0;
+        }
+        const std::string tag = fixed != nullptr  ? fixed
+                                : nameLength < 20 ? std::string(text.substr(pos, nameLength))
+                                                  : "";
+        const std::size_t afterName = pos + tag.size();
+        if (afterName >= length || text.compare(pos, tag.size(), tag) != 0 ||
+            (text[afterName] != '>' && text[afterName] != ' ')) {
+            return 0;
+        }
+        const std::size_t close = text.find('>', afterName);
+        if (close == std::string_view::npos || close >= length) {
+            return 0;
+        }
+        tree += "<" + tag + "|" + std::string(text.substr(afterName, close - afterName)) + ">";
+        const std::size_t contentStart = close + 1;
+        const std::string endTag = "</" + tag + ">";
+        const std::size_t endTagAt = text.find(endTag, contentStart);
+        std::size_t contentEnd = 0;
+        std::size_t consumed = 0;
+        if (endTagAt != std::string_view::npos && endTagAt + endTag.size() <= length) {
+            contentEnd = endTagAt;
+            consumed = endTagAt + endTag.size();
+        } else if (tag == "html" || tag == "body" || tag == "li" || tag == "ul") {
+            contentEnd = length;
+            consumed = length;
+        } else {
+            tree += "()";
+            return contentStart;
+        }
+        tree += "(";
+        if (m_depth >= Panel::kMaxNesting) {
+            m_tooDeep = true;
+            tree += ")";
+            return consumed;
+        }
+        ++m_depth;
+        std::size_t at = contentStart;
+        while (!m_tooDeep) {
+            at = skip(text, at, contentEnd);
+            if (at >= contentEnd) {
+                break;
+            }
+            const std::size_t taken = parseItem(text.substr(at), contentEnd - at, tree);
+            if (taken == 0) {
+                break;
+            }
+            at += taken;
+        }
+        --m_depth;
+        tree += ")";
+        return consumed;
+    }
+
+    int m_depth{0};
+    bool m_tooDeep{false};
+};
+
+// A tree of the page's parser, written as the reference writes it.
+std::string treeOf(const CUIFHTMLItem& item)
+{
+    if (const auto* text = dynamic_cast<const Panel::CItemText*>(&item)) {
+        return "\"" + text->text() + "\"";
+    }
+    const auto& tag = dynamic_cast<const Panel::CItemDefault&>(item);
+    std::string tree = "<" + tag.tagName() + "|" + std::string(tag.attributes()) + ">(";
+    for (const auto& child : item.children()) {
+        tree += treeOf(*child);
+    }
+    return tree + ")";
+}
+
+TEST(UIFHtmlParse, thePagesParser_buildsTheTreeOfTheSpecifiedSteps_forPagesOfAllKinds)
+{
+    const char* const kPieces[] = {"<html>",
+                                   "</html>",
+                                   "<body>",
+                                   "</body>",
+                                   "<p>",
+                                   "</p>",
+                                   "<b>",
+                                   "</b>",
+                                   "<li>",
+                                   "</li>",
+                                   "<ul>",
+                                   "</ul>",
+                                   "<font color=red size=2>",
+                                   "</font>",
+                                   "<a href=p2>",
+                                   "</a>",
+                                   "<img src=x.png>",
+                                   "<br>",
+                                   "<br/>",
+                                   "<table width=50%>",
+                                   "</table>",
+                                   "<tr>",
+                                   "</tr>",
+                                   "<td>",
+                                   "</td>",
+                                   "<x y=1>",
+                                   "</x>",
+                                   "<!-- note -->",
+                                   "<>",
+                                   "</>",
+                                   "< b >",
+                                   "<b",
+                                   "</",
+                                   ">",
+                                   "<",
+                                   "text",
+                                   " ",
+                                   "\n",
+                                   "\t",
+                                   "&amp;",
+                                   "&lt;",
+                                   "&#38;",
+                                   "word ",
+                                   "<pre>",
+                                   "</pre>",
+                                   "<map name=m>",
+                                   "</map>",
+                                   "<area shape=rect>"};
+    std::uint32_t seed = 4242;
+    const auto next = [&seed](std::uint32_t bound) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % bound;
+    };
+    for (int round = 0; round < 4000; ++round) {
+        std::string page;
+        const std::uint32_t pieces = next(40);
+        for (std::uint32_t i = 0; i < pieces; ++i) {
+            page += kPieces[next(static_cast<std::uint32_t>(std::size(kPieces)))];
+        }
+        std::size_t expectedLength = page.size();
+        CReferenceParse reference;
+        const std::string expected = reference.parse(page, expectedLength);
+        Parsed parsed = parse(page);
+        if (expected.empty()) {
+            ASSERT_EQ(parsed.item, nullptr) << page;
+            continue;
+        }
+        ASSERT_NE(parsed.item, nullptr) << page;
+        ASSERT_EQ(treeOf(*parsed.item), expected) << page;
+        ASSERT_EQ(parsed.consumed, expectedLength) << page;
+    }
+}
+
+TEST(UIFHtmlEntities, aLongRunOfAmpersands_isCopiedAsItIs)
+{
+    const std::string run(100000, '&');
+    EXPECT_EQ(Panel::decodeEntities(run + "amp;"), run);
+}
+
 // The page's root laid out at (0, 0) within `width`, bound.
 Parsed layOut(const std::string& page, std::int32_t width = 480)
 {
@@ -557,6 +829,62 @@ TEST(UIFHtmlHitTest, deepestItemUnderThePoint_mapBeforeItsImageAnswersWithTheAre
         EXPECT_EQ(page.item->hitTest(c.point), c.hit) << c.point.x << "," << c.point.y;
     }
     EXPECT_EQ(getAttribute(area->attributes(), "href"), "p2");
+}
+
+TEST(UIFHtmlLayout, aPageReachingBeyondTheExtent_isCutThere_aLongTextKeepsItsLinesAbove)
+{
+    std::string paragraphs = "<body>";
+    for (int i = 0; i < 3000; ++i) {
+        paragraphs += "<p>x</p>";
+    }
+    paragraphs += "</body>";
+    Parsed tall = layOut(paragraphs);
+    ASSERT_NE(tall.item, nullptr);
+    EXPECT_TRUE(tall.item->isPageCut());
+    EXPECT_LE(tall.item->height(), CUIFHTMLItem::kMaxExtent);
+    const CUIFHTMLItem& last = *tall.item->children().back();
+    EXPECT_LE(last.y() + last.height(), CUIFHTMLItem::kMaxExtent);
+    EXPECT_LT(tall.item->children().size(), 3000U);
+
+    std::string words;
+    for (int i = 0; i < 40000; ++i) {
+        words += "word ";
+    }
+    Parsed text = layOut("<body>" + words + "</body>", 100);
+    ASSERT_NE(text.item, nullptr);
+    EXPECT_TRUE(text.item->isPageCut());
+    const auto& lines = dynamic_cast<const Panel::CItemText&>(*text.item->children()[0]).lines();
+    EXPECT_EQ(static_cast<int>(lines.size()), CUIFHTMLItem::kMaxExtent / lineHeight());
+    EXPECT_LE(text.item->height(), CUIFHTMLItem::kMaxExtent);
+
+    // The next page lays out whole again.
+    Parsed small = layOut("<body><p>x</p></body>");
+    EXPECT_FALSE(small.item->isPageCut());
+}
+
+TEST(UIFHtmlLayout, aTextBeginningWithAZeroByte_atANegativeWidth_hasNoLines)
+{
+    Parsed parsed = layOut(std::string("<body>\0x</body>", 15), -5);
+    ASSERT_NE(parsed.item, nullptr);
+    ASSERT_EQ(parsed.item->children().size(), 1U);
+    EXPECT_TRUE(dynamic_cast<const Panel::CItemText&>(*parsed.item->children()[0]).lines().empty());
+}
+
+TEST(UIFHtmlLayout, wrapText_ofALongTextWithOneLineFeedAtItsEnd_breaksAtTheWidth)
+{
+    std::string text;
+    for (int i = 0; i < 20000; ++i) {
+        text += "abc ";
+    }
+    text += "\nend";
+    std::int32_t width = 100;
+    std::int32_t height = 0;
+    std::vector<std::string> lines;
+    ASSERT_TRUE(wrapText(text.c_str(), &PegFont::builtin16(), width, height, lines));
+    ASSERT_GT(lines.size(), 100U);
+    EXPECT_LE(width, 100);
+    EXPECT_EQ(lines.back(), "end");
+    EXPECT_EQ(height, static_cast<std::int32_t>(lines.size()) * PegFont::builtin16().getHeight());
 }
 
 }  // namespace

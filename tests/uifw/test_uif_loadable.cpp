@@ -6,7 +6,12 @@
 #include "UIF/CUIFThumbnailBitmapProvider.h"
 #include "UIF/IUIFBitmapCB.h"
 
+#include "CLockedTraceRecorder.h"
 #include "CTestBitmapFactory.h"
+
+#include "OSSLinux/COSServiceMGR.h"
+#include "TCSI/ModuleChannels.h"
+#include "TCSI/Trace.h"
 
 #include "kit/L32Screen.h"
 #include "kit/PegBitmapMemory.h"
@@ -23,6 +28,7 @@
 namespace {
 
 using namespace UIF;
+using paramstest::CLockedTraceRecorder;
 using uifwtest::Bytes;
 
 class UIFLoadableBitmap : public ::testing::Test {
@@ -62,6 +68,94 @@ TEST_F(UIFLoadableBitmap, oneProviderPerName_readerFirst_bytesSecond)
         p->release();
     }
     EXPECT_EQ(bitmapCache().find("test_logo"), nullptr);
+}
+
+// A 1 x 1 PNG whose image data chunk claims 1.85 GB (the bytes of a fuzzing find).
+Bytes damagedChunkLength()
+{
+    return {0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00,
+            0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x02, 0x00, 0x00, 0x00, 0x90, 0x77, 0x53, 0x70, 0x6e, 0x67, 0x00,
+            0x0c, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0x60, 0x64, 0x62, 0x06, 0x00, 0x00, 0x0e, 0x00, 0x07, 0xd7,
+            0x6f, 0xe4, 0x78, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+}
+
+// A BMP header of `width` x `height` 24-bit pixels followed by `pixelBytes` bytes.
+Bytes bmpOf(std::int32_t width, std::int32_t height, std::size_t pixelBytes)
+{
+    Bytes out(54 + pixelBytes, 0);
+    const auto put32 = [&out](std::size_t at, std::uint32_t value) {
+        for (int i = 0; i < 4; ++i) {
+            out[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (8 * i));
+        }
+    };
+    out[0] = 'B';
+    out[1] = 'M';
+    put32(2, static_cast<std::uint32_t>(out.size()));
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, static_cast<std::uint32_t>(width));
+    put32(22, static_cast<std::uint32_t>(height));
+    out[26] = 1;
+    out[28] = 24;
+    return out;
+}
+
+TEST(UIFPictureCheck, sizeIsReadFirst_aPictureBeyondTheLimitsOrShorterThanItClaimsIsRefused)
+{
+    int width = 0;
+    int height = 0;
+    const Bytes damaged = damagedChunkLength();
+    EXPECT_EQ(pegCheckPicture(damaged.data(), damaged.size(), {}, width, height), PegPictureFault::kTruncated);
+    EXPECT_EQ(width, 1);
+    EXPECT_FALSE(pegDecodePicture(damaged.data(), damaged.size()).has_value());
+
+    std::vector<PegColor> pixels(40 * 30, pegRgb(1, 2, 3));
+    const Bytes png = pegEncodePng(pixels.data(), 40, 30, 40);
+    EXPECT_EQ(pegCheckPicture(png.data(), png.size(), {40, 30}, width, height), PegPictureFault::kNone);
+    EXPECT_EQ(pegCheckPicture(png.data(), png.size(), {39, 30}, width, height), PegPictureFault::kTooLarge);
+    EXPECT_EQ(pegCheckPicture(png.data(), png.size(), {40, 29}, width, height), PegPictureFault::kTooLarge);
+    EXPECT_FALSE(pegDecodePicture(png.data(), png.size(), {39, 30}).has_value());
+    // Cut before its end chunk.
+    EXPECT_EQ(pegCheckPicture(png.data(), png.size() - 12, {}, width, height), PegPictureFault::kTruncated);
+
+    const Bytes bmp = bmpOf(10, 10, 10 * 32);
+    EXPECT_EQ(pegCheckPicture(bmp.data(), bmp.size(), {}, width, height), PegPictureFault::kNone);
+    const Bytes shortBmp = bmpOf(10, 10, 10 * 32 - 1);
+    EXPECT_EQ(pegCheckPicture(shortBmp.data(), shortBmp.size(), {}, width, height), PegPictureFault::kTruncated);
+    const Bytes noise{1, 2, 3, 4};
+    EXPECT_EQ(pegCheckPicture(noise.data(), noise.size(), {}, width, height), PegPictureFault::kUnreadable);
+}
+
+TEST_F(UIFLoadableBitmap, aPictureTheDecoderRefuses_isAnErrorLine_andItsPlaceholderIsShown)
+{
+    OSSLinux::COSServiceMGR services;
+    CLockedTraceRecorder trace;
+    TCSI::ITraceController* const previous = TCSI::getTraceController();
+    TCSI::setTraceController(&trace);
+    L32Screen screen(PegRect(0, 0, 479, 271));
+    PegThing::setScreen(&screen);
+    m_factory.files["test_damaged"] = {"png", damagedChunkLength()};
+    std::vector<PegColor> wide(481 * 4 * 2, pegRgb(1, 2, 3));
+    m_factory.files["test_wide"] = {"png", pegEncodePng(wide.data(), 481 * 4, 2, 481 * 4)};
+    const PegColor placeholderPixel[] = {pegRgb(255, 0, 0)};
+    const Bytes placeholder = pegEncodePng(placeholderPixel, 1, 1, 1);
+    m_factory.placeholder.assign({'p', 'n', 'g'});
+    m_factory.placeholder.insert(m_factory.placeholder.end(), placeholder.begin(), placeholder.end());
+    for (const char* name : {"test_damaged", "test_wide"}) {
+        IUIFBitmapProvider* provider = getBitmapProvider(name);
+        provider->retain();
+        const PegBitmap* shown = provider->bitmap();
+        ASSERT_NE(shown, nullptr) << name;
+        EXPECT_EQ(shown->width, 1) << name;
+        EXPECT_EQ(shown->pixels[0], pegRgb(255, 0, 0)) << name;
+        provider->release();
+    }
+    EXPECT_EQ(m_factory.loads, 0);
+    EXPECT_EQ(
+        trace.countLines(TCSI::Channel::UIF, TCSI::kError, "its data is shorter than it claims (1 x 1, 69 bytes)"), 1U);
+    EXPECT_EQ(trace.countLines(TCSI::Channel::UIF, TCSI::kError, "larger than 1920 x 1088 (1924 x 2"), 1U);
+    PegThing::setScreen(nullptr);
+    TCSI::setTraceController(previous);
 }
 
 TEST_F(UIFLoadableBitmap, gifFromAReader_isAnAnimation)

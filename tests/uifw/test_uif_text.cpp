@@ -1,14 +1,19 @@
 // Texts and fonts: the built-in fonts, fonts by index, the step to a smaller font, the word wrap, the text
 // descriptor, the kit's font files, and text drawn with the generated fonts.
+#include "UIF/CUIFTextPainter.h"
 #include "UIF/IUIFFontProvider.h"
+#include "UIF/IUIFTextProvider.h"
 
 #include "kit/L32Screen.h"
 #include "kit/PegFontFile.h"
+#include "kit/PegThing.h"
 #include "support/screen/ScreenCompare.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -112,6 +117,107 @@ TEST(UIFText, wrapText_cases)
     }
 }
 
+// The word wrap as it is specified, step by step: it measures the whole rest and halves from its length on every
+// line, so it takes time in the square of a long text; the library's wrap must give the same lines.
+bool referenceWrap(const std::string& whole, int available, std::int32_t& width, std::int32_t& height, Lines& lines)
+{
+    const PegFont* font = font16();
+    const auto measure = [font](std::string_view text) { return font->getTextWidth(text); };
+    const auto backBreak = [](char c) { return c == ' ' || c == '-' || c == '/' || c == '\\'; };
+    const auto forwardBreak = [](std::string_view rest, std::size_t i) {
+        const char c = rest[i];
+        return c == ' ' || c == '-' || c == '/' || (c == '&' && i + 1 < rest.size() && rest[i + 1] == '#');
+    };
+    if (measure(whole) <= available && whole.find('\n') == std::string::npos) {
+        width = measure(whole);
+        height = font->getHeight();
+        return false;
+    }
+    int widest = 0;
+    const auto emit = [&](std::string_view line) {
+        lines.emplace_back(line);
+        widest = std::max(widest, measure(line));
+    };
+    std::string_view rest = whole;
+    while (!rest.empty()) {
+        if (const std::size_t feed = rest.find('\n'); feed != std::string_view::npos) {
+            if (measure(rest.substr(0, feed)) <= available) {
+                emit(rest.substr(0, feed));
+                rest.remove_prefix(feed + 1);
+                continue;
+            }
+        }
+        if (rest.size() != whole.size() && measure(rest) <= available) {
+            emit(rest);
+            break;
+        }
+        std::size_t low = 0;
+        std::size_t high = rest.size();
+        while (low < high) {
+            const std::size_t mid = (low + high + 1) / 2;
+            if (measure(rest.substr(0, mid)) <= available) {
+                low = mid;
+            } else {
+                high = mid - 1;
+            }
+        }
+        std::size_t cut = 0;
+        for (std::size_t i = std::min(low, rest.size() - 1); low >= 1 && i >= 1; --i) {
+            if (backBreak(rest[i])) {
+                cut = i;
+                break;
+            }
+        }
+        if (cut == 0) {
+            for (std::size_t i = std::max<std::size_t>(low, 1); i < rest.size(); ++i) {
+                if (forwardBreak(rest, i)) {
+                    cut = i;
+                    break;
+                }
+            }
+        }
+        if (cut == 0) {
+            emit(rest);
+            break;
+        }
+        emit(rest.substr(0, cut));
+        rest.remove_prefix(rest[cut] == ' ' ? cut + 1 : cut);
+    }
+    width = widest;
+    height = static_cast<std::int32_t>(lines.size()) * font->getHeight();
+    return true;
+}
+
+TEST(UIFText, wrapText_givesTheLinesOfTheSpecifiedSteps_forTextsOfAllKinds)
+{
+    // Our own generator: the same texts on every run.
+    std::uint32_t seed = 12345;
+    const auto next = [&seed](std::uint32_t bound) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % bound;
+    };
+    const std::string alphabet = "abcXYZ -/\\&#\n\x01";
+    for (int round = 0; round < 3000; ++round) {
+        std::string text;
+        const std::uint32_t length = next(60);
+        for (std::uint32_t i = 0; i < length; ++i) {
+            text += alphabet[next(static_cast<std::uint32_t>(alphabet.size()))];
+        }
+        const int available = static_cast<int>(next(120)) - 10;
+        std::int32_t width = available;
+        std::int32_t height = 0;
+        Lines lines;
+        std::int32_t expectedWidth = available;
+        std::int32_t expectedHeight = 0;
+        Lines expected;
+        const bool wrapped = wrapText(text.c_str(), font16(), width, height, lines);
+        ASSERT_EQ(wrapped, referenceWrap(text, available, expectedWidth, expectedHeight, expected)) << text;
+        ASSERT_EQ(lines, expected) << text << " within " << available;
+        ASSERT_EQ(width, expectedWidth) << text;
+        ASSERT_EQ(height, expectedHeight) << text;
+    }
+}
+
 TEST(UIFText, simpleTextProviderAndDescriptor)
 {
     char buffer[] = "abc";
@@ -134,6 +240,61 @@ TEST(UIFText, simpleTextProviderAndDescriptor)
     descriptor->release();
     empty->retain();
     empty->release();
+}
+
+class CFixedNumber : public IUIFNumericValueProvider {
+public:
+    float value() override { return 2.0f; }
+};
+
+// The pixels of `screen` that are not white.
+int inked(const L32Screen& screen)
+{
+    int count = 0;
+    for (int y = 0; y < screen.getHeight(); ++y) {
+        for (int x = 0; x < screen.getWidth(); ++x) {
+            count += (screen.getPixel(x, y) & 0xFFFFFFu) != 0xFFFFFFu ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+TEST(UIFText, painter_theModelsText_thenTheDescriptorsOwn_thenTheNumber_anEmptyOwnTextShowsNothing)
+{
+    L32Screen screen(PegRect(0, 0, 59, 19));
+    PegThing::setScreen(&screen);
+    const PegRect rect(0, 0, 59, 19);
+    auto* number = new CFixedNumber();
+    number->retain();
+    auto* descriptor = new CUIFTextDescriptor();
+    descriptor->retain();
+    PegBrush white;
+    white.fillColor = pegRgb(255, 255, 255);
+    white.lineColor = white.fillColor;
+    white.flags = PegBrush::kFill;
+    white.width = 1;
+    const auto drawn = [&](IUIFTextProvider* model) {
+        screen.beginDraw();
+        screen.rectangle(rect, white);
+        CUIFTextPainter::draw(descriptor, model, number, rect);
+        screen.endDraw();
+        return inked(screen);
+    };
+    descriptor->set(nullptr, CUIFPlacement(), CUIFColor(0, 0, 0, 0), font16());
+    EXPECT_GT(drawn(nullptr), 0);  // the number
+    descriptor->setTextProvider(new CUIFSimpleTextProvider("", true));
+    EXPECT_EQ(drawn(nullptr), 0);
+    auto* own = new CUIFSimpleTextProvider("1 / 2", false);
+    descriptor->setTextProvider(own);
+    const int ownInk = drawn(nullptr);
+    EXPECT_GT(ownInk, 0);
+    auto* model = new CUIFSimpleTextProvider("1", false);
+    model->retain();
+    EXPECT_LT(drawn(model), ownInk);
+    model->release();
+    descriptor->release();
+    number->release();
+    PegThing::setScreen(nullptr);
 }
 
 std::vector<std::uint8_t> fontFile(const std::vector<std::uint8_t>& segments)

@@ -15,7 +15,9 @@
 #include "PARI/CParameter.h"
 #include "PARI/CVariant.h"
 #include "TCSI/CObservablesAdmin.h"
-#include "TCSI/IObservable.h"
+#include "TCSI/CObservableReactive.h"
+#include "TCSI/CObservableValue.h"
+#include "TCSI/ModuleChannels.h"
 #include "UIF/CUIFModel.h"
 #include "UIF/CUIFPanel.h"
 #include "UIF/CUIFValueModel.h"
@@ -28,7 +30,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,25 +50,6 @@ class CCountingObserver : public UIF::CUIFModelCB {
 public:
     void modelChanged() override { ++changes; }
     std::atomic<int> changes{0};
-};
-
-// A named observable that writes its name and then one value.
-class CNamedObservable : public TCSI::IObservable {
-public:
-    CNamedObservable(std::string name, std::int32_t value) : m_name(std::move(name)), m_value(value)
-    {
-        TCSI::CObservablesAdmin::getInstance().addObservable(this);
-    }
-    ~CNamedObservable() override { TCSI::CObservablesAdmin::getInstance().removeObservable(this); }
-    void writeTo(BTI::ITypedWriter& writer) const override
-    {
-        writer.writeText(m_name.c_str());
-        writer.writeLong(m_value);
-    }
-
-private:
-    std::string m_name;
-    std::int32_t m_value;
 };
 
 class MachineStateModels : public testsupport::MessageThreadsFixture {
@@ -214,50 +199,95 @@ TEST_F(MachineStateModels, tracker_drawsOnlyOnPlainPanels_aSingleValueDrawsNothi
     PegThing::setScreen(nullptr);
 }
 
-TEST_F(MachineStateModels, observables_filterKeepsTheNamedOne_scriptsLoseTheirArchive)
+// The lines of a fresh refresh of `model`.
+Lines refreshed(UICUtil::CUIModelObservables& model)
 {
-    CNamedObservable position("TTA-Pos", 1234);
-    CNamedObservable other("CNS-Pos", 7);
-    CNamedObservable script("startupscripts.zip|a.xml", 2);
-    auto filtered = makeOn<UICUtil::CUIModelObservables>(m_window, "TTA-Pos");
+    model.refresh();
+    Lines lines;
+    for (std::size_t i = 0; i < model.entryCount(); ++i) {
+        lines.push_back(model.entryLine(i));
+    }
+    return lines;
+}
+
+bool holds(const Lines& lines, const std::string& line)
+{
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+// A state machine of one state, listed while it lives.
+class CListedMachine : public TCSI::CObservableReactive {
+public:
+    CListedMachine() : CObservableReactive(nullptr, "Listed"), m_idle(getRootState(), "Idle")
+    {
+        getRootState().setDefault(m_idle);
+    }
+    const char* getReactiveName() const override { return "CListedMachine"; }
+
+private:
+    OMState m_idle;
+};
+
+TEST_F(MachineStateModels, observables_eachNameWithItsOwnValue_signedAsSigned_unsetAsADash)
+{
+    // What the registry writes for values: channel id, name, type tag, value; for machines: thread id, name, state.
+    TCSI::CObservableString pool("Pool", TCSI::Channel::UICUtil, "5385 / 49000 (10 %)");
+    TCSI::CObservableString mode("Mode", TCSI::Channel::UICUtil, "Sewing");
+    TCSI::CObservableLong offset("Offset", TCSI::Channel::UICUtil, -211816139);
+    TCSI::CObservableLong unsetText("Unset", TCSI::Channel::UICUtil, 0);
+    TCSI::CObservableString empty("Empty", TCSI::Channel::UICUtil, "");
+    TCSI::CObservableFloat notANumber("Ratio", TCSI::Channel::UICUtil, std::nanf(""));
+    TCSI::CObservableFloat speed("Speed", TCSI::Channel::UICUtil, 1.5f);
+    TCSI::CObservableBool on("On", TCSI::Channel::UICUtil, true);
+    TCSI::CObservableLong script("startupscripts.zip|a.xml", TCSI::Channel::UICUtil, 2);
+    CListedMachine machine;
+    machine.startBehavior();
     auto all = makeOn<UICUtil::CUIModelObservables>(m_window);
-    Lines allLines;
-    runOn(m_window, [&] {
-        filtered->refresh();
-        all->refresh();
-        for (std::size_t i = 0; i < all->entryCount(); ++i) {
-            allLines.push_back(all->entryLine(i));
-        }
-    });
-    ASSERT_EQ(filtered->entryCount(), 1u);
-    EXPECT_EQ(filtered->entryLine(0), "TTA-Pos: 1234");
-    EXPECT_STREQ(filtered->textProvider()->text(), "TTA-Pos: 1234");
+    Lines lines;
+    runOn(m_window, [&] { lines = refreshed(*all); });
+    for (const char* line : {"Pool: 5385 / 49000 (10 %)", "Mode: Sewing", "Offset: -211816139", "Unset: 0", "Empty: -",
+                             "Ratio: -", "Speed: 1.500000", "On: 1", "a.xml: 2", "Listed: CListedMachine_Idle"}) {
+        EXPECT_TRUE(holds(lines, line)) << line;
+    }
+    // No value text stands for a name, and no id is shown.
+    for (const std::string& line : lines) {
+        EXPECT_EQ(line.find("5385 / 49000 (10 %):"), std::string::npos) << line;
+        EXPECT_EQ(line.find("Sewing:"), std::string::npos) << line;
+    }
     EXPECT_EQ(all->textProvider(), nullptr);
-    EXPECT_NE(std::find(allLines.begin(), allLines.end(), "a.xml: 2"), allLines.end());
-    EXPECT_NE(std::find(allLines.begin(), allLines.end(), "CNS-Pos: 7"), allLines.end());
-    destroyOn(m_window, filtered);
     destroyOn(m_window, all);
 }
 
-TEST_F(MachineStateModels, observables_lineRules)
+TEST_F(MachineStateModels, observables_filterKeepsTheNamedOne)
+{
+    TCSI::CObservableLong position("TTA-Pos", TCSI::Channel::UICUtil, 1234);
+    TCSI::CObservableLong other("CNS-Pos", TCSI::Channel::UICUtil, 7);
+    auto filtered = makeOn<UICUtil::CUIModelObservables>(m_window, "TTA-Pos");
+    Lines lines;
+    runOn(m_window, [&] { lines = refreshed(*filtered); });
+    ASSERT_EQ(lines, Lines{"TTA-Pos: 1234"});
+    EXPECT_STREQ(filtered->textProvider()->text(), "TTA-Pos: 1234");
+    destroyOn(m_window, filtered);
+}
+
+TEST_F(MachineStateModels, observables_recordRules)
 {
     auto model = makeOn<UICUtil::CUIModelObservables>(m_window);
     runOn(m_window, [&] {
-        model->writeText("speed");
-        model->writeDouble(1.5);
-        model->writeText("class");
-        model->writeText("class CFoo");
-        model->writeText("name");
-        model->writeText("value");
-        model->writeLong(5);  // no line pending: ignored
-        model->writeText("count");
-        model->writeUShort(65535);
+        // A class name stands for itself.
+        model->writeULong(1).writeText("class").writeUChar(BTI::kTagText).writeText("class CFoo");
+        // A record cut before its value shows a dash.
+        model->writeULong(2).writeText("cut").writeUChar(BTI::kTagLong);
+        model->writeULong(3).writeText("count").writeUChar(BTI::kTagUShort).writeUShort(65535);
+        model->writeULong(4).writeText("small").writeUChar(BTI::kTagChar).writeChar(static_cast<char>(-3));
+        // Anything outside a record is ignored.
+        model->writeLong(5).writeText("stray");
     });
     ASSERT_EQ(model->entryCount(), 4u);
-    EXPECT_EQ(model->entryLine(0), "speed: 1.500000");
-    EXPECT_EQ(model->entryLine(1), "CFoo");
-    EXPECT_EQ(model->entryLine(2), "name: value");
-    EXPECT_EQ(model->entryLine(3), "count: 65535");
+    EXPECT_EQ(model->entryLine(0), "CFoo");
+    EXPECT_EQ(model->entryLine(1), "cut: -");
+    EXPECT_EQ(model->entryLine(2), "count: 65535");
+    EXPECT_EQ(model->entryLine(3), "small: -3");
     destroyOn(m_window, model);
 }
 

@@ -245,6 +245,22 @@ TEST_F(HtmlPanel, aPageTheFactoryCannotGive_leavesThePanelEmptyWithAnErrorLine)
     EXPECT_EQ(m_trace.countLines(TCSI::Channel::UIF, TCSI::kError, "Failed to load HTM-Page: missing.htm"), 1U);
 }
 
+TEST_F(HtmlPanel, aPageTallerThanTheLayoutReaches_isCutThere_withOneWarning)
+{
+    std::string page = "<body>";
+    for (int i = 0; i < 3000; ++i) {
+        page += "<p>Paragraph " + std::to_string(i) + "</p>";
+    }
+    page += "</body>";
+    UIF::CUIFHTMLPanel* panel = showPage(page);
+    ASSERT_NE(panel->rootItem(), nullptr);
+    EXPECT_TRUE(panel->rootItem()->isPageCut());
+    EXPECT_LE(panel->rootItem()->height(), UIF::CUIFHTMLItem::kMaxExtent);
+    EXPECT_LT(panel->rootItem()->children().size(), 3000U);
+    panel->updateRect();
+    EXPECT_EQ(m_trace.countLines(TCSI::Channel::UIF, TCSI::kWarning, "t.htm too large to lay out"), 1U);
+}
+
 class HtmlLinks : public HtmlPagesFixture {
 protected:
     void SetUp() override

@@ -5,6 +5,12 @@
 #   tools/fuzz/run.sh [seconds per target, default 60] [target names, default all]
 # Limits per input (environment): FUZZ_MAX_LEN bytes (default 65536),
 # FUZZ_TIMEOUT seconds (default 10), FUZZ_RSS_LIMIT_MB (default 2048).
+# Some targets are held to more (see `limits_of`): a help page must be read
+# and laid out within FUZZ_HELP_PAGE_TIMEOUT seconds (default 5, wall time), so that
+# time that grows faster than the page is a finding too; a picture must not
+# make the decoder allocate more than FUZZ_PICTURE_MALLOC_MB (default 256) at
+# once. A time-out or an allocation beyond the limit leaves its input like a
+# crash.
 # New inputs gather in build-fuzz/corpus/<name>/. A crash leaves its input in
 # build-fuzz/artifacts/; the script goes on with the other targets and at the
 # end lists every target that crashed and fails.
@@ -37,6 +43,14 @@ else
   done
 fi
 
+# The options of one target beyond the defaults.
+limits_of() {
+  case "$1" in
+    help_page) echo "-timeout=${FUZZ_HELP_PAGE_TIMEOUT:-5}" ;;
+    bitmap_stream) echo "-malloc_limit_mb=${FUZZ_PICTURE_MALLOC_MB:-256}" ;;
+  esac
+}
+
 targets=()
 for name in "${names[@]}"; do targets+=("fuzz_$name"); done
 ninja -C "$build" "${targets[@]}"
@@ -51,7 +65,7 @@ for name in "${names[@]}"; do
   echo "== fuzz_$name for ${seconds}s"
   if ! UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
     "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -max_len="$max_len" -timeout="$timeout" \
-    -rss_limit_mb="$rss_limit_mb" -print_final_stats=1 -close_fd_mask=1 \
+    -rss_limit_mb="$rss_limit_mb" $(limits_of "$name") -print_final_stats=1 -close_fd_mask=1 \
     -artifact_prefix="$build/artifacts/$name-" "$build/corpus/$name" "$root/fuzz/corpus/$name"; then
     crashed+=("$name")
   fi

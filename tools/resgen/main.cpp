@@ -1,12 +1,16 @@
 // Resource generator: draws the pictures of the user interface's archives and writes the help pages of the two
 // language archives, each archive as a folder "<name>.zip" that the data layout packs; draws the skin archives'
 // wallpaper textures and the wallpaper archive.
-//   vxk_resgen <small font.bin> <picture list> <page list> <out folder>
+//   vxk_resgen <small font.bin> <placeholder font.bin> <picture list> <page list> <out folder>
 // Picture list: one picture a line, "<archive> <width> <height> <name>", the archive "graphics" or "thumbnails";
 // the name is the rest of the line, kept byte for byte (blanks too). Page list: one page a line,
 // "<entry>|<English title>|<English sentence>|<German title>|<German sentence>". Lines that are empty or begin
 // with "#" are skipped. Each picture is filled with a colour made from its name (never white or black, the
-// transparent colours of the screens), framed in a darker shade, with its name in dark grey.
+// transparent colours of the screens), framed in a darker shade, with its name in dark grey inside it: in the
+// small font, or the smaller placeholder font, wrapped, and shortened in the middle when even that does not hold
+// it (`CPlaceholderName`).
+#include "CPlaceholderName.h"
+
 #include "kit/PegFontFile.h"
 #include "kit/PegPng.h"
 
@@ -154,7 +158,7 @@ std::vector<std::string> split(const std::string& line, char separator)
     return fields;
 }
 
-bool drawPictures(const PegFontSegment& font, const std::string& listPath, const fs::path& out)
+bool drawPictures(const std::vector<const PegFontSegment*>& fonts, const std::string& listPath, const fs::path& out)
 {
     bool ok = false;
     const std::vector<std::string> lines = readLines(listPath, ok);
@@ -182,7 +186,10 @@ bool drawPictures(const PegFontSegment& font, const std::string& listPath, const
         const PegColor fill = colourOf(name);
         CPicture picture(width, height, fill);
         picture.frame(darker(fill));
-        picture.text(font, 2, 1, name, kTextColour);
+        const CPlaceholderName shown(name, width, height, fonts);
+        for (const CPlaceholderName::SLine& row : shown.lines()) {
+            picture.text(*shown.font(), row.x, row.y, row.text, kTextColour);
+        }
         if (!picture.write(folder / (name + ".png"))) {
             std::fprintf(stderr, "vxk_resgen: cannot write %s\n", name.c_str());
             return false;
@@ -290,28 +297,39 @@ bool writeLooks(const PegFontSegment& font, const fs::path& out)
            texture(kScreenWidth, kScreenHeight, 0xD2C8B4, 0xC3B9A5, 3).write(wallpapers / "linen.png");
 }
 
+std::unique_ptr<PegFontSegment> readFont(const char* path)
+{
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::unique_ptr<PegFontSegment> font = pegReadFontFile(bytes.data(), bytes.size());
+    if (!font) {
+        std::fprintf(stderr, "vxk_resgen: no font in %s\n", path);
+    }
+    return font;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 5) {
-        std::fprintf(stderr, "usage: vxk_resgen <small font.bin> <picture list> <page list> <out folder>\n");
+    if (argc != 6) {
+        std::fprintf(stderr,
+                     "usage: vxk_resgen <small font.bin> <placeholder font.bin> <picture list> <page list> "
+                     "<out folder>\n");
         return 2;
     }
-    std::ifstream fontIn(argv[1], std::ios::binary);
-    const std::vector<std::uint8_t> fontBytes((std::istreambuf_iterator<char>(fontIn)),
-                                              std::istreambuf_iterator<char>());
-    const std::unique_ptr<PegFontSegment> font = pegReadFontFile(fontBytes.data(), fontBytes.size());
-    if (!font) {
-        std::fprintf(stderr, "vxk_resgen: no font in %s\n", argv[1]);
+    const std::unique_ptr<PegFontSegment> font = readFont(argv[1]);
+    const std::unique_ptr<PegFontSegment> smaller = readFont(argv[2]);
+    if (!font || !smaller) {
         return 1;
     }
-    const fs::path out(argv[4]);
+    const fs::path out(argv[5]);
     // Made afresh, so that a row taken out of a list leaves no picture behind.
     std::error_code ignored;
     fs::remove_all(out, ignored);
     fs::create_directories(out);
-    if (!drawPictures(*font, argv[2], out) || !writeLanguages(*font, argv[3], out) || !writeLooks(*font, out)) {
+    if (!drawPictures({font.get(), smaller.get()}, argv[3], out) || !writeLanguages(*font, argv[4], out) ||
+        !writeLooks(*font, out)) {
         return 1;
     }
     return 0;
