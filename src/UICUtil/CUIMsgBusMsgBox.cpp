@@ -9,6 +9,8 @@
 #include "MSBI/IMsgBusMGR.h"
 #include "MSGI/CMsgRef.h"
 #include "OSSI/Assert.h"
+#include "TCSI/ModuleChannels.h"
+#include "TCSI/Trace.h"
 #include "UICI/CUIConfirmationToken.h"
 
 #include <algorithm>
@@ -86,14 +88,17 @@ void CUIMsgBusMsgBox::onMsgUICMessageBoxShow(const UICI::CMsgUICMessageBoxShow& 
 
 void CUIMsgBusMsgBox::postPendingBox(const UICI::CMsgUICMessageBoxShow& message)
 {
-    MSGI::CMsgRef request(&message);
-    const bool posted =
-        m_kitCalls.post([this, request] { showPendingBox(static_cast<const UICI::CMsgUICMessageBoxShow&>(*request)); });
-    if (posted) {
-        return;
-    }
-    // No kit to show it in: the request ends unanswered, as one closed early.
     const auto boxId = static_cast<std::int32_t>(message.getSequenceNumber());
+    if (roomForABox(boxId)) {
+        MSGI::CMsgRef request(&message);
+        const bool posted = m_kitCalls.post(
+            [this, request] { showPendingBox(static_cast<const UICI::CMsgUICMessageBoxShow&>(*request)); });
+        if (posted) {
+            return;
+        }
+    }
+    // No kit to show it in, or too many boxes waiting: the request ends
+    // unanswered, as one closed early.
     const auto record =
         std::find_if(m_records.begin(), m_records.end(), [boxId](const SRecord& one) { return one.boxId == boxId; });
     if (record != m_records.end()) {
@@ -159,9 +164,21 @@ void CUIMsgBusMsgBox::onMsgUIMessageBox(const MSBI::CMsgUIMessageBox& message)
     std::string text =
         message.getHelpPage().empty() ? message.getText() : CUIModelText::kHelpPrefix + message.getHelpPage() + ".htm";
     const std::int32_t boxId = message.getBoxId();
-    if (!m_kitCalls.post([this, boxType, text = std::move(text), boxId] { showBusBox(boxType, text, boxId); })) {
+    if (!roomForABox(boxId) ||
+        !m_kitCalls.post([this, boxType, text = std::move(text), boxId] { showBusBox(boxType, text, boxId); })) {
         sendOnBus(new MSBI::CMsgUIMessageBoxResult(1, boxId));
     }
+}
+
+bool CUIMsgBusMsgBox::roomForABox(std::int32_t boxId) const
+{
+    if (m_kitCalls.pendingCount() < kMaxWaitingBoxes) {
+        return true;
+    }
+    TCSI::trace(TCSI::Channel::UICUtil, TCSI::kWarning, TCSI::kDefault,
+                "CUIMsgBusMsgBox: " + std::to_string(kMaxWaitingBoxes) + " boxes wait to be shown; box " +
+                    std::to_string(boxId) + " refused");
+    return false;
 }
 
 void CUIMsgBusMsgBox::showBusBox(std::int32_t boxType, const std::string& text, std::int32_t boxId)

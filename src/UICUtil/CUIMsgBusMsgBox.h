@@ -59,6 +59,10 @@ public:
     std::int32_t closedCount() const { return m_closedCount; }
     // Boxes handed to the kit's loop and not yet opened (or skipped).
     std::size_t waitingBoxCount() const { return m_kitCalls.pendingCount(); }
+    // Boxes that may wait for the kit's loop; a request beyond them is
+    // refused with one Warning line and answered as not confirmed (by
+    // message: it ends as one closed early).
+    static constexpr std::size_t kMaxWaitingBoxes = 16;
 
     const char* getName() const override { return "CUIMsgBusMsgBox"; }
     const char* getReactiveName() const override { return "CUIMsgBusMsgBox"; }
@@ -67,6 +71,8 @@ private:
     // Hands the request's box to the kit's loop (`showPendingBox` there).
     void postPendingBox(const UICI::CMsgUICMessageBoxShow& message);
     void showBusBox(std::int32_t boxType, const std::string& text, std::int32_t boxId);
+    // False, with a Warning line, while `kMaxWaitingBoxes` boxes wait.
+    bool roomForABox(std::int32_t boxId) const;
     static void sendOnBus(MSBI::IMsg* message);
 
     std::list<SRecord> m_records;

@@ -20,6 +20,7 @@
 #include "THM/CThreadMGR.h"
 #include "UICI/CUIConfirmationToken.h"
 
+#include <algorithm>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -300,6 +301,44 @@ TEST_F(MsgBoxRequests, withoutAKitQueue_aRequestEndsUnanswered_andABusRequestIsA
     EXPECT_TRUE(m_factory->shown.empty());
     EXPECT_TRUE(m_results->take().empty());
     EXPECT_EQ(m_busAnswers.take(), (Answers{{77, 1}}));
+}
+
+TEST_F(MsgBoxRequests, requestsBeyondTheWaitingBoxes_areRefused_busOnesAnsweredNotConfirmed)
+{
+    const auto most = static_cast<std::int32_t>(CUIMsgBusMsgBox::kMaxWaitingBoxes);
+    // Nobody runs the kit's loop while the requests come.
+    for (std::int32_t boxId = 1; boxId <= most + 3; ++boxId) {
+        m_bus->getMsgBus()->send(new MSBI::CMsgUIMessageBox(0, boxId, "Note", ""));
+    }
+    settle();
+    UICI::CMsgUICMessageBoxShow::CMsgUICMessageBoxShowSender().sendMsgUICMessageBoxShow(3, "Late");
+    settle();
+    runOn(m_ui, [&] {
+        EXPECT_EQ(m_busBox->waitingBoxCount(), CUIMsgBusMsgBox::kMaxWaitingBoxes);
+        EXPECT_TRUE(m_busBox->records().empty());
+        EXPECT_EQ(m_busBox->closedCount(), 0);
+    });
+    EXPECT_EQ(m_busAnswers.take(), (Answers{{most + 1, 1}, {most + 2, 1}, {most + 3, 1}}));
+    // The boxes that waited are all shown and answered (each opens inside
+    // the dialog loop of the one before, so the last is answered first).
+    for (std::int32_t one = 0; one < most; ++one) {
+        thenTap(kConfirmX, kConfirmY);
+    }
+    runKitLoop();
+    EXPECT_EQ(m_factory->shown.size(), CUIMsgBusMsgBox::kMaxWaitingBoxes);
+    Answers answered = m_busAnswers.take();
+    std::sort(answered.begin(), answered.end());
+    Answers expected;
+    for (std::int32_t boxId = 1; boxId <= most; ++boxId) {
+        expected.emplace_back(boxId, 0);
+    }
+    EXPECT_EQ(answered, expected);
+    EXPECT_TRUE(m_results->take().empty());
+    // With room again, a request is shown.
+    thenTap(kConfirmX, kConfirmY);
+    const std::int32_t id = request(3, "Room");
+    EXPECT_EQ(m_results->take(), (Answers{{id, 1}}));
+    EXPECT_TRUE(assertions().empty());
 }
 
 TEST_F(MsgBoxRequests, closeOfAnUnknownBox_changesNothing)
