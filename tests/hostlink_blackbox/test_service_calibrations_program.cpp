@@ -19,6 +19,9 @@ namespace {
 constexpr const char* kModeEntered = "EnteringRunMode elapsed";
 
 constexpr const char* kStartLine = "SYM/Info/Master> ********** Start ***********";
+// The machine controller announces the start's system mode when it starts, after the banner: a
+// calibration switched on before that is switched off by it.
+constexpr const char* kMachineStarted = "MAC::Starting elapsed";
 // The send line of the tension stepper's state at 0.
 const std::string kAtZero = "IsNull=0     Value=0     MinSteps=0   MaxSteps=800";
 
@@ -43,6 +46,7 @@ protected:
             .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4 CMsgTTAStepperStateChanged=4");
         ASSERT_TRUE(m_link.start());
         ASSERT_TRUE(m_link.run().waitForLine(kStartLine));
+        ASSERT_TRUE(m_link.run().waitForLine(kMachineStarted));
         m_host = m_link.connectHost();
         ASSERT_NE(m_host, nullptr);
         ASSERT_TRUE(awaitChannels(*m_host, {1, 2, 5, 6}));
