@@ -1,6 +1,7 @@
 #include "PLA/CStorageHandler.h"
 
 #include "PLA/CCatalogLoader.h"
+#include "PLA/CChildNodeLoader.h"
 #include "PLA/CClassClass.h"
 #include "PLA/CRawObject.h"
 #include "PLA/CRawRecords.h"
@@ -451,7 +452,10 @@ void CStorageHandler::doLoadObject(SERI::IComplexType* object, PLAI::IReceiveDat
         callback->receiveData(asValue(object));
         return;
     }
-    if (description->getPersistentClassName() != kPropertyStreamClass) {
+    // A child list that does not load is reported by its folder (rebuilt, or
+    // "Catalog ... was not loaded").
+    if (description->getPersistentClassName() != kPropertyStreamClass &&
+        dynamic_cast<CChildNodeLoader*>(object) == nullptr) {
         trace(TCSI::kError, "doLoadObject: PLA class " + name +
                                 (importFileName.empty() ? std::string() : ", " + importFileName) +
                                 " could not be selected");

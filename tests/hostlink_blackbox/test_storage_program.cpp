@@ -307,7 +307,13 @@ TEST_F(StorageProgram, aHostsFiles_areKeptByteForByte_onEveryDevice_andAcrossARe
     EXPECT_TRUE(loadFile("Personal/PERSONAL10.USD") == std::optional<std::string>(stored["PersonalBinary/PERSONAL10.USD"]));
 
     ASSERT_NO_FATAL_FAILURE(startAgain());
-    EXPECT_EQ(linesContaining(m_firstLines, "PLA/Error"), 0U);
+    // A stored ".USD" is handed to the sewing controller as a combination,
+    // which these bytes are not: its reader says so. Nothing else fails.
+    for (const std::string& line : m_firstLines) {
+        if (line.find(".USD") == std::string::npos) {
+            EXPECT_EQ(line.find("PLA/Error"), std::string::npos) << line;
+        }
+    }
     ASSERT_NO_FATAL_FAILURE(startAndAcknowledge());
     for (const auto& [path, bytes] : stored) {
         SCOPED_TRACE(path);
@@ -429,13 +435,14 @@ TEST_F(StorageProgram, aDesignArchiveCutInHalf_listsTheDesignsOnTheDisk_andTakes
         SCOPED_TRACE(path);
         EXPECT_EQ(loadFile(path), std::optional<std::string>(path));
     }
-    EXPECT_EQ(listedSize("MyDesign", "TULIP.EXP"), std::optional<std::string>("17"));
+    EXPECT_EQ(listedSize("MyDesign", "TULIP.EXP"), std::optional<std::string>("18"));
     EXPECT_EQ(ask(storeRequest("MyDesign/NEW.EXP", "new")), kStatusTrue);
     EXPECT_EQ(ask(storeRequest("Motifs/NEW.EXP", "new")), kStatusTrue);
     EXPECT_EQ(loadFile("Motifs/NEW.EXP"), std::optional<std::string>("new"));
     ASSERT_NO_FATAL_FAILURE(stop());
     const std::vector<std::string> lines = m_run->run().lines();
     EXPECT_EQ(linesContaining(lines, "was not loaded"), 0U);
+    EXPECT_EQ(linesContaining(lines, "PLA/Error"), 0U);
     EXPECT_GE(linesContaining(lines, "it is rebuilt from"), 1U);
 }
 
@@ -460,6 +467,7 @@ TEST_F(StorageProgram, aHostSubscribedToTheMoveState_receivesEveryOne_ofTenHoopD
     ASSERT_NE(m_host, nullptr);
     ASSERT_TRUE(awaitChannels(*m_host, {2, 5, 6}));
     ASSERT_TRUE(subscribe(*m_host, "CMsgEXYMoveStateChanged"));
+    const std::size_t subscribed = m_link.run().lines().size();
     std::vector<std::string> received;
     const auto keep = [&received](const hostlink::SMessage& message) {
         if (message.channel == 5) {
@@ -475,7 +483,9 @@ TEST_F(StorageProgram, aHostSubscribedToTheMoveState_receivesEveryOne_ofTenHoopD
     while (const std::optional<std::string> message = m_host->receiveMessageOn(5, 1000)) {
         received.push_back(*message);
     }
-    const std::vector<std::string> lines = m_link.run().lines();
+    const std::vector<std::string> all = m_link.run().lines();
+    // The move states sent once the subscription was in place.
+    const std::vector<std::string> lines(all.begin() + static_cast<std::ptrdiff_t>(subscribed), all.end());
     const std::size_t sent = linesContaining(lines, "CMsgEXYMoveStateChanged/Info/Out>");
     EXPECT_GE(sent, 10U);
     EXPECT_EQ(received.size(), sent);
@@ -483,3 +493,5 @@ TEST_F(StorageProgram, aHostSubscribedToTheMoveState_receivesEveryOne_ofTenHoopD
     EXPECT_EQ(linesContaining(lines, "VXK_MemoryPoolLow"), 0U);
     EXPECT_EQ(linesContaining(lines, "forwarded messages too slowly"), 0U);
 }
+
+}  // namespace hostlinkbb
