@@ -2,6 +2,7 @@
 
 #include "FSAI/IAbstractFactory.h"
 #include "FSAI/IReader.h"
+#include "SERI/IFileContainer.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
 
@@ -262,6 +263,21 @@ std::unique_ptr<FSAI::IReader> openSized(const std::string& path, std::int32_t& 
 
 bool CRawRecords::readFile(const std::string& path, std::string& bytes)
 {
+    if (path.find('|') != std::string::npos) {
+        // A member of a container file: read to its end.
+        const MMU::CRcPtr<FSAI::IReader> member = SERI::IFileContainer::CFactory::instance().openFile(path);
+        if (member.isNull()) {
+            return false;
+        }
+        std::string content;
+        std::array<char, 4096> block{};
+        for (std::int32_t count = member->read(block.data(), static_cast<std::int32_t>(block.size())); count > 0;
+             count = member->read(block.data(), static_cast<std::int32_t>(block.size()))) {
+            content.append(block.data(), static_cast<std::size_t>(count));
+        }
+        bytes = std::move(content);
+        return true;
+    }
     std::int32_t size = 0;
     const std::unique_ptr<FSAI::IReader> reader = openSized(path, size);
     if (reader == nullptr) {

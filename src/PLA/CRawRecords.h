@@ -41,7 +41,8 @@ public:
     // without); call it before the object itself goes.
     static void deleteChunks(FSAI::IArchiveAccess& archive, std::uint16_t classId, std::uint16_t objectId);
 
-    // The whole file `path` through the file access; false when it cannot be
+    // The whole file `path` through the file access, or the member of a
+    // container file ("Practical.zip|one.xml"); false when it cannot be
     // opened or read.
     static bool readFile(const std::string& path, std::string& bytes);
     // The size of the file `path`; false when it cannot be opened.
