@@ -20,7 +20,6 @@ using ReplacedFileFilter = std::function<bool(const std::string& name)>;
 // takes. Each removal is a Warning line on "FSAWin32", a failed one an Error
 // line. Answers how many were removed. Call it only where no write can be
 // under way: before the folder's owner starts working.
-std::size_t removeInterruptedWrites(const std::string& folder, bool recursive,
-                                    const ReplacedFileFilter& filter = {});
+std::size_t removeInterruptedWrites(const std::string& folder, bool recursive, const ReplacedFileFilter& filter = {});
 
 }  // namespace FSAI

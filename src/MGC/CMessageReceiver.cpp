@@ -109,9 +109,9 @@ void CMessageReceiver::sendWaiting()
             const std::lock_guard<std::mutex> guard(m_outboxLock);
             if (m_outbox.empty()) {
                 if (m_dropped != 0) {
-                    TCSI::trace(TCSI::Channel::MGC, TCSI::kInfo, TCSI::kDefault,
-                                "The host has caught up; " + std::to_string(m_dropped) +
-                                    " forwarded messages were dropped");
+                    TCSI::trace(
+                        TCSI::Channel::MGC, TCSI::kInfo, TCSI::kDefault,
+                        "The host has caught up; " + std::to_string(m_dropped) + " forwarded messages were dropped");
                 }
                 m_dropped = 0;
                 break;

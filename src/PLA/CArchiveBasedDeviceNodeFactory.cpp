@@ -39,8 +39,9 @@ std::uint16_t idOfImportFile(const std::string& name, const std::string& prefix,
         return 0;
     }
     const std::string digits = name.substr(prefix.size(), name.size() - prefix.size() - ending.size());
-    if (digits.empty() || digits.size() > 5 ||
-        !std::all_of(digits.begin(), digits.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
+    if (digits.empty() || digits.size() > 5 || !std::all_of(digits.begin(), digits.end(), [](char c) {
+            return std::isdigit(static_cast<unsigned char>(c));
+        })) {
         return 0;
     }
     const unsigned long id = std::stoul(digits);
@@ -159,7 +160,8 @@ std::string CArchiveBasedDeviceNodeFactory::rebuildChildren()
         return source;
     }
     const std::string& className = getFolderName();
-    const auto* description = dynamic_cast<const CClassClass*>(IClassClass::findClassIn(handler->getClasses(), className));
+    const auto* description =
+        dynamic_cast<const CClassClass*>(IClassClass::findClassIn(handler->getClasses(), className));
     PLAI::IStorageHandler::ObjectIds ids;
     if (description == nullptr || !handler->getObjIdsOfClass(className, ids)) {
         return {};

@@ -191,8 +191,7 @@ bool CRawRecords::write(FSAI::IArchiveAccess& archive, std::uint16_t classId, st
     return true;
 }
 
-bool CRawRecords::read(FSAI::IArchiveAccess& archive, std::uint16_t classId, std::uint16_t objectId,
-                       std::string& bytes)
+bool CRawRecords::read(FSAI::IArchiveAccess& archive, std::uint16_t classId, std::uint16_t objectId, std::string& bytes)
 {
     std::string record;
     if (!archive.readObject(classId, objectId, record)) {

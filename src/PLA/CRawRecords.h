@@ -32,11 +32,9 @@ public:
                       const std::string& bytes);
     // Raw content: its bytes; any other record: its stored bytes. False when
     // there is no such object or its chunks do not add up (an Error line).
-    static bool read(FSAI::IArchiveAccess& archive, std::uint16_t classId, std::uint16_t objectId,
-                     std::string& bytes);
+    static bool read(FSAI::IArchiveAccess& archive, std::uint16_t classId, std::uint16_t objectId, std::string& bytes);
     // The byte count `read` answers, reading only the record's start.
-    static bool size(FSAI::IArchiveAccess& archive, std::uint16_t classId, std::uint16_t objectId,
-                     std::uint32_t& size);
+    static bool size(FSAI::IArchiveAccess& archive, std::uint16_t classId, std::uint16_t objectId, std::uint32_t& size);
     // Deletes the chunks of the object's raw content (nothing for an object
     // without); call it before the object itself goes.
     static void deleteChunks(FSAI::IArchiveAccess& archive, std::uint16_t classId, std::uint16_t objectId);

@@ -105,7 +105,8 @@ void CStorageHandler::loadClassCatalog()
 {
     const std::string importFile = getImportPrefix() + "1" + kImportExtension;
     const CCatalogLoader::Source source = CCatalogLoader::readCatalog(m_classes, m_catalogArchive.get(), importFile);
-    const bool fromText = source == CCatalogLoader::Source::kImportFile || source == CCatalogLoader::Source::kKeptSource;
+    const bool fromText =
+        source == CCatalogLoader::Source::kImportFile || source == CCatalogLoader::Source::kKeptSource;
     if (source == CCatalogLoader::Source::kImportFile) {
         keepCatalogSource(importFile);
     } else if (source == CCatalogLoader::Source::kNone) {
@@ -126,8 +127,8 @@ void CStorageHandler::loadClassCatalog()
             }
         }
         if (!doStoreCatalog()) {
-            trace(TCSI::kError, "CStorageHandler: the class catalog could not be stored in " +
-                                    std::string(kCatalogArchiveName));
+            trace(TCSI::kError,
+                  "CStorageHandler: the class catalog could not be stored in " + std::string(kCatalogArchiveName));
         }
     }
     if (source == CCatalogLoader::Source::kKeptSource) {

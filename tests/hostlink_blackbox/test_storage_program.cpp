@@ -89,9 +89,8 @@ std::vector<std::string> interruptedWritesIn(const fs::path& folder)
 
 std::size_t linesContaining(const std::vector<std::string>& lines, const std::string& part)
 {
-    return static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), [&part](const std::string& line) {
-        return line.find(part) != std::string::npos;
-    }));
+    return static_cast<std::size_t>(std::count_if(
+        lines.begin(), lines.end(), [&part](const std::string& line) { return line.find(part) != std::string::npos; }));
 }
 
 // A test may run the program twice over one data directory: the first run
@@ -217,14 +216,14 @@ protected:
     // Runs `commands` (elements of a composite) from a script file of the
     // current run's data directory; how it ended. Messages of other channels
     // go to `other`.
-    std::string runScript(const std::string& commands,
-                          const std::function<void(const hostlink::SMessage&)>& other = {})
+    std::string runScript(const std::string& commands, const std::function<void(const hostlink::SMessage&)>& other = {})
     {
         writeBytes(data() / "storage.xml",
                    "<root><CCmdComposite><Commands>" + commands + "</Commands></CCmdComposite></root>");
-        const std::string object = "<OBJECT><CCmdComposite ID=\"0\" VERSION=\"0\"><Commands SIZE=\"1\"><Element "
-                                   "TYPE=\"CCmdFromFile\"><FileName>\"storage.xml\"</FileName></Element></Commands>"
-                                   "</CCmdComposite></OBJECT>";
+        const std::string object =
+            "<OBJECT><CCmdComposite ID=\"0\" VERSION=\"0\"><Commands SIZE=\"1\"><Element "
+            "TYPE=\"CCmdFromFile\"><FileName>\"storage.xml\"</FileName></Element></Commands>"
+            "</CCmdComposite></OBJECT>";
         if (!m_host->sendMessage(2, hostlink::frameScript(object))) {
             return "not sent";
         }
@@ -302,9 +301,11 @@ TEST_F(StorageProgram, aHostsFiles_areKeptByteForByte_onEveryDevice_andAcrossARe
     }
     // The flat view lists and reads what its source holds.
     EXPECT_EQ(listedSize("OverlockStitchesFlat", "D0.BIN"), std::optional<std::string>("2048"));
-    EXPECT_TRUE(loadFile("OverlockStitchesFlat/D0.BIN") == std::optional<std::string>(stored["OverlockStitches/D0.BIN"]));
+    EXPECT_TRUE(loadFile("OverlockStitchesFlat/D0.BIN") ==
+                std::optional<std::string>(stored["OverlockStitches/D0.BIN"]));
     // The personal folder's device of the other format reads the same file.
-    EXPECT_TRUE(loadFile("Personal/PERSONAL10.USD") == std::optional<std::string>(stored["PersonalBinary/PERSONAL10.USD"]));
+    EXPECT_TRUE(loadFile("Personal/PERSONAL10.USD") ==
+                std::optional<std::string>(stored["PersonalBinary/PERSONAL10.USD"]));
 
     ASSERT_NO_FATAL_FAILURE(startAgain());
     // A stored ".USD" is handed to the sewing controller as a combination,
@@ -335,9 +336,15 @@ TEST_F(StorageProgram, theMachinesOwnFiles_areRefusedToScriptsAndHosts_andStayUn
     ASSERT_NO_FATAL_FAILURE(startAndAcknowledge());
     ASSERT_EQ(ask(storeRequest("MyCombination/C.BIN", "combination")), kStatusTrue);
     fs::create_symlink("../EEPROM", data() / "PC_CARD" / "ee");
-    const std::vector<std::string> files{"EEPROM",           "ClassCatalog.oba",     "ClassCatalogSource.xml",
-                                         "SewStitches.oba",  "EbyDesigns.oba",       "MyCombination.oba",
-                                         "ParameterSets.oba", "ParamEEPromBackup.bin", "SimulatorVelmoraQ71_V38.01.40_1.xml"};
+    const std::vector<std::string> files{"EEPROM",
+                                         "ClassCatalog.oba",
+                                         "ClassCatalogSource.xml",
+                                         "SewStitches.oba",
+                                         "EbyDesigns.oba",
+                                         "MyCombination.oba",
+                                         "ParameterSets.oba",
+                                         "ParamEEPromBackup.bin",
+                                         "SimulatorVelmoraQ71_V38.01.40_1.xml"};
     std::map<std::string, std::optional<std::string>> before;
     for (const std::string& file : files) {
         before[file] = fs::exists(data() / file) ? std::optional<std::string>(readBytes(data() / file)) : std::nullopt;
@@ -353,8 +360,8 @@ TEST_F(StorageProgram, theMachinesOwnFiles_areRefusedToScriptsAndHosts_andStayUn
     const std::size_t refusalsBefore = linesContaining(m_run->run().lines(), "is a file the system keeps for itself");
     for (const std::string& path : paths) {
         SCOPED_TRACE(path);
-        EXPECT_FALSE(succeeds(testsupport::element("CCmdFSAWriteFile", "<Path>" + path +
-                                                                            "</Path><Data><e>49</e></Data>")));
+        EXPECT_FALSE(
+            succeeds(testsupport::element("CCmdFSAWriteFile", "<Path>" + path + "</Path><Data><e>49</e></Data>")));
         EXPECT_FALSE(succeeds(testsupport::element("CCmdFSADirectoryMake", "<Path>" + path + "</Path>")));
         EXPECT_FALSE(succeeds(testsupport::element("CCmdFSAEEpromBackupSave", "<Path>" + path + "</Path>")));
     }
@@ -381,7 +388,8 @@ TEST_F(StorageProgram, theMachinesOwnFiles_areRefusedToScriptsAndHosts_andStayUn
     // A folder that is refused or missing is no listing.
     for (const char* folder : {"..", "/etc", "Missing", "PC_CARD\\..\\.."}) {
         SCOPED_TRACE(folder);
-        EXPECT_FALSE(succeeds(testsupport::element("CCmdFSAListDirectory", std::string("<Path>") + folder + "</Path>")));
+        EXPECT_FALSE(
+            succeeds(testsupport::element("CCmdFSAListDirectory", std::string("<Path>") + folder + "</Path>")));
     }
     EXPECT_TRUE(succeeds(testsupport::element("CCmdFSAListDirectory", "<Path>PC_CARD</Path>")));
 }
@@ -398,10 +406,10 @@ TEST_F(StorageProgram, aClassCatalogCutInHalf_isRebuiltAtTheNextStart_andNoInter
     ASSERT_TRUE(fs::exists(data() / "ClassCatalogSource.xml"));
     const std::string catalog = readBytes(data() / "ClassCatalog.oba");
     writeBytes(data() / "ClassCatalog.oba", catalog.substr(0, catalog.size() / 2));
-    for (const std::string& left : {std::string("EBY_PC_CARD/K0276.EXP.tmp.No4G99"),
-                                    std::string("PC_CARD/Backup/x.bin.tmp.abc123"), std::string("SewStitches.oba.tmp.Zz0099"),
-                                    std::string("Personal/PERSONAL1.USD.tmp.q1w2e3"),
-                                    std::string(kDesignFolder) + "/MyDesign/D.EXP.tmp.a1b2c3"}) {
+    for (const std::string& left :
+         {std::string("EBY_PC_CARD/K0276.EXP.tmp.No4G99"), std::string("PC_CARD/Backup/x.bin.tmp.abc123"),
+          std::string("SewStitches.oba.tmp.Zz0099"), std::string("Personal/PERSONAL1.USD.tmp.q1w2e3"),
+          std::string(kDesignFolder) + "/MyDesign/D.EXP.tmp.a1b2c3"}) {
         writeBytes(data() / left, "left by a killed write");
     }
 
@@ -454,8 +462,9 @@ TEST_F(StorageProgram, aHostSubscribedToTheMoveState_receivesEveryOne_ofTenHoopD
     {
         const fs::path file = data() / "Emulator" / "SimulatedMachine1.xml";
         std::string text = readBytes(file);
-        const std::string from = "<Value>EmbroideryModule</Value></Value></e><e><Key>InitialValue</Key><Value "
-                                 "v=\"Attribute\"><Type>Float</Type><Value>0.0</Value>";
+        const std::string from =
+            "<Value>EmbroideryModule</Value></Value></e><e><Key>InitialValue</Key><Value "
+            "v=\"Attribute\"><Type>Float</Type><Value>0.0</Value>";
         const std::size_t at = text.find(from);
         ASSERT_NE(at, std::string::npos);
         text.replace(at + from.size() - 11, 3, "1.0");

@@ -242,8 +242,7 @@ TEST_F(MessageForwarder, aBusyForwarder_holdsNoMessage_andForwardsEveryCopyAfter
     const std::vector<std::string> texts = textsOn(m_forwarded);
     ASSERT_EQ(texts.size(), static_cast<std::size_t>(kCount));
     for (int i = 0; i < kCount; ++i) {
-        EXPECT_NE(texts[static_cast<std::size_t>(i)].find("\"copy" + std::to_string(i) + "\""), std::string::npos)
-            << i;
+        EXPECT_NE(texts[static_cast<std::size_t>(i)].find("\"copy" + std::to_string(i) + "\""), std::string::npos) << i;
     }
 }
 

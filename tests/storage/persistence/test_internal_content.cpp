@@ -134,8 +134,9 @@ struct SDevice {
 
 // Every device a host can store to, one of each kind and layout.
 const std::vector<SDevice> kStoringDevices = {
-    {"Personal", "PERSONAL5.USD"},   {"PersonalBinary", "PERSONAL6.USD"}, {"MyCombination", "ROSE.BIN"},
-    {"Utility", "ROSE.BIN"},         {"MyDesign", "ROSE.EXP"},            {"Motifs", "ROSE.EXP"},
+    {"Personal", "PERSONAL5.USD"},      {"PersonalBinary", "PERSONAL6.USD"},
+    {"MyCombination", "ROSE.BIN"},      {"Utility", "ROSE.BIN"},
+    {"MyDesign", "ROSE.EXP"},           {"Motifs", "ROSE.EXP"},
     {"EmbroideryTestDesigns", "T.EXP"}, {"OverlockStitches", "O.BIN"},
 };
 
@@ -226,8 +227,8 @@ TEST_F(InternalContent, aFolderDevice_refusesAFileItsListingWouldNotShow)
     startHandler();
     mount();
     CAnswers created;
-    deviceNamed("Personal").createEntry("ROSE.EXP", SDDI::CCountedParamSetRef(new SDDI::CCountedParamSet()),
-                                        open("Personal"), &created);
+    deviceNamed("Personal")
+        .createEntry("ROSE.EXP", SDDI::CCountedParamSetRef(new SDDI::CCountedParamSet()), open("Personal"), &created);
     EXPECT_EQ(created.errors, 1);
     EXPECT_TRUE(created.entry.isNull());
     EXPECT_FALSE(dataFileExists("Personal/.ROSE.meta"));
@@ -252,7 +253,11 @@ TEST_F(InternalContent, aLostOrDamagedChildList_isRebuilt_withOneWarning_andStor
         {"a design folder's list, deleted", "MyDesign", "INTERN_EBY_DESIGNS", 7, false, {"A.EXP", "B.EXP"}},
         {"a design folder's list, damaged", "MyDesign", "INTERN_EBY_DESIGNS", 7, true, {"A.EXP", "B.EXP"}},
         {"the designs' top list", "MyDesign", "INTERN_EBY_DESIGNS", 3, false, {"A.EXP", "B.EXP"}},
-        {"a sewing folder's list", "MyCombination", "INTERN_SEW_STITCHES", 8, true,
+        {"a sewing folder's list",
+         "MyCombination",
+         "INTERN_SEW_STITCHES",
+         8,
+         true,
          {"MyCombination1.xml", "MyCombination2.xml"}},
         {"the sewing top list", "MyCombination", "INTERN_SEW_STITCHES", 2, false, {"A.EXP", "B.EXP"}},
     };
@@ -334,7 +339,8 @@ TEST_F(InternalContent, anArchiveCutAtARecordBoundaryOrInARecord_keepsWhatIsLeft
                     const PCC::CCatalogEntryRef entry = entryOf(open(device), item.name);
                     ASSERT_FALSE(entry.isNull());
                     if (entry->hasProperty(kObjectId)) {
-                        item.objectId = static_cast<std::uint16_t>(entry->getProperty(kObjectId)->getValue()->getLong());
+                        item.objectId =
+                            static_cast<std::uint16_t>(entry->getProperty(kObjectId)->getValue()->getLong());
                     }
                     stored.push_back(item);
                 }
@@ -451,11 +457,16 @@ TEST_F(InternalContent, theStart_removesWhatInterruptedWritesLeft_beside_theArch
 {
     copyShippedData();
     const std::vector<std::string> stale{
-        "SewStitches.oba.tmp.aB3dE5",     "xxEbyDesigns.oba.tmp.Q1w2E3",     "ClassCatalog.oba.tmp.zzzzzz",
-        "Personal/PERSONAL1.USD.tmp.abc123", std::string(kDesignFolder) + "/K0276.EXP.tmp.No4G99",
+        "SewStitches.oba.tmp.aB3dE5",
+        "xxEbyDesigns.oba.tmp.Q1w2E3",
+        "ClassCatalog.oba.tmp.zzzzzz",
+        "Personal/PERSONAL1.USD.tmp.abc123",
+        std::string(kDesignFolder) + "/K0276.EXP.tmp.No4G99",
     };
     const std::vector<std::string> kept{
-        "notes.txt.tmp.abc123", "Personal/a.tmp.toolong1", std::string(kDesignFolder) + "/b.tmp.ab",
+        "notes.txt.tmp.abc123",
+        "Personal/a.tmp.toolong1",
+        std::string(kDesignFolder) + "/b.tmp.ab",
         "EEPROM.tmp.k1Ll3d",
     };
     for (const std::string& name : stale) {
@@ -478,9 +489,9 @@ TEST_F(InternalContent, theCatalogArchivesAndTheCatalogsSource_areSystemFiles_wh
 {
     copyShippedData();
     startHandler();
-    for (const char* name : {"ClassCatalog.oba", "classcatalog.OBA", "V:\\SewStitches.oba", "./EbyDesigns.oba",
-                             "MyCombination.oba", "ClassCatalogSource.xml", "SimulatorVelmoraQ71_V38.01.40_1.xml",
-                             "Personal\\..\\ParameterSets.oba"}) {
+    for (const char* name :
+         {"ClassCatalog.oba", "classcatalog.OBA", "V:\\SewStitches.oba", "./EbyDesigns.oba", "MyCombination.oba",
+          "ClassCatalogSource.xml", "SimulatorVelmoraQ71_V38.01.40_1.xml", "Personal\\..\\ParameterSets.oba"}) {
         EXPECT_TRUE(FSAI::isSystemFile(name)) << name;
     }
     for (const char* name : {"PC_CARD\\ClassCatalog.oba", "SewStitches", "Utility31.xml", "..\\ClassCatalog.oba"}) {

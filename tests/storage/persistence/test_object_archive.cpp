@@ -278,8 +278,13 @@ TEST_F(ObjectArchive, rawContent_comesBackExactly_whateverItsSize)
 {
     using PLA::CRawRecords;
     const std::uint32_t chunk = CRawRecords::kChunkBytes;
-    const std::vector<std::size_t> sizes{0, 1, 2048, chunk - CRawRecords::kHeadBytes,
-                                         chunk - CRawRecords::kHeadBytes + 1, 2 * chunk, 4 * 1024 * 1024 + 3};
+    const std::vector<std::size_t> sizes{0,
+                                         1,
+                                         2048,
+                                         chunk - CRawRecords::kHeadBytes,
+                                         chunk - CRawRecords::kHeadBytes + 1,
+                                         2 * chunk,
+                                         4 * 1024 * 1024 + 3};
     PLA::CFlashFileArchive archive("raw.oba");
     for (const std::size_t size : sizes) {
         SCOPED_TRACE(size);
