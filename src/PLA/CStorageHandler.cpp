@@ -116,13 +116,23 @@ void CStorageHandler::loadClassCatalog()
     for (const auto& description : m_classes) {
         description->setArchive(archiveFor(description->getArchiveName()));
     }
+    IClassClass* propertyStream = findClass(kPropertyStreamClass);
     if (fromText) {
-        // Ids handed out since the text was written are in use.
+        // Ids handed out since the text was written are in use: those of
+        // the objects in the archives, and for the personal entries (whose
+        // objects are files) those of the stitch settings kept under them.
+        IClassClass::ObjectIds settings;
+        if (propertyStream != nullptr) {
+            propertyStream->getObjectIds(settings);
+        }
         for (const auto& description : m_classes) {
             auto* objects = dynamic_cast<CClassClass*>(description.get());
             if (objects != nullptr && !objects->isInEepromArchive()) {
                 IClassClass::ObjectIds used;
                 objects->getObjectIds(used);
+                if (BTI::equalsIgnoreCase(objects->getPersistentClassName(), kPersonalClass)) {
+                    used.insert(used.end(), settings.begin(), settings.end());
+                }
                 objects->reserveObjectIds(used);
             }
         }
@@ -140,7 +150,6 @@ void CStorageHandler::loadClassCatalog()
         IClassClass::setClassRegistry(&m_classes, this);
         m_registryOwner = true;
     }
-    IClassClass* propertyStream = findClass(kPropertyStreamClass);
     for (const char* linked : {kPersonalClass, kMyCombinationClass}) {
         IClassClass* description = findClass(linked);
         if (description != nullptr && propertyStream != nullptr) {

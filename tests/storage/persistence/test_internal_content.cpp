@@ -423,6 +423,9 @@ TEST_F(InternalContent, aDamagedClassCatalog_isReadAgainFromItsKeptSource_andHan
         for (int i = 0; i < 3; ++i) {
             ASSERT_TRUE(store("MyCombination", "C" + std::to_string(i), "combination"));
         }
+        // Stitch settings kept under the id of a personal entry (a file, not an object).
+        persistencetest::CConfigObject settings("PropertyStream", 40);
+        ASSERT_TRUE(m_handler->storeObjectSync(&settings, "PropertyStream"));
         m_devices.reset();
         stopHandler();
 
@@ -445,6 +448,7 @@ TEST_F(InternalContent, aDamagedClassCatalog_isReadAgainFromItsKeptSource_andHan
             << trace;
         EXPECT_TRUE(m_handler->isPersistentClass("Utility"));
         EXPECT_GT(m_handler->assignNewObjectId("MyCombination"), 3);
+        EXPECT_GT(m_handler->assignNewObjectId("Personal"), 40);
         mount();
         EXPECT_EQ(namesIn("MyCombination"), (std::vector<std::string>{"C0", "C1", "C2"}));
         // Stored again: the next start reads it from its archive.
