@@ -369,8 +369,11 @@ TEST_F(StorageProgram, theMachinesOwnFiles_areRefusedToScriptsAndHosts_andStayUn
     EXPECT_EQ(linesContaining(m_run->run().lines(), "is a file the system keeps for itself"),
               refusalsBefore + 3 * paths.size());
     // The data exchange reaches them through no device.
-    EXPECT_EQ(ask(storeRequest("PC_CARD/../EEPROM", "x")), statusFalse(17));
-    EXPECT_EQ(ask(pathRequest("DeleteFile", "PC_CARD/../ClassCatalog.oba")), statusFalse(17));
+    for (const std::string& file : files) {
+        SCOPED_TRACE(file);
+        EXPECT_EQ(ask(storeRequest("PC_CARD/../" + file, "x")), statusFalse(17));
+        EXPECT_EQ(ask(pathRequest("DeleteFile", "PC_CARD/../" + file)), statusFalse(17));
+    }
     EXPECT_EQ(ask(pathRequest("DeleteFile", "PC_CARD/ee")), statusFalse(16));
     for (const std::string& file : files) {
         SCOPED_TRACE(file);
@@ -475,6 +478,8 @@ TEST_F(StorageProgram, aHostSubscribedToTheMoveState_receivesEveryOne_ofTenHoopD
     m_host = m_link.connectHost();
     ASSERT_NE(m_host, nullptr);
     ASSERT_TRUE(awaitChannels(*m_host, {2, 5, 6}));
+    // Copies that arrive while a reply of channel 6 is awaited are counted too.
+    m_host->keepMessagesOf(5);
     ASSERT_TRUE(subscribe(*m_host, "CMsgEXYMoveStateChanged"));
     const std::size_t subscribed = m_link.run().lines().size();
     std::vector<std::string> received;
