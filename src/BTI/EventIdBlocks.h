@@ -56,7 +56,7 @@ inline constexpr EventIdBlock kUICIEventIds{"UICI", 24801, 24813};
 inline constexpr EventIdBlock kUHDEventIds{"UHD", 27201, 27218};
 inline constexpr EventIdBlock kMACEventIds{"MAC", 28201, 28215};
 inline constexpr EventIdBlock kUUIEventIds{"UUI", 28401, 28406};
-inline constexpr EventIdBlock kMGCEventIds{"MGC", 29001, 29006};
+inline constexpr EventIdBlock kMGCEventIds{"MGC", 29001, 29007};
 inline constexpr EventIdBlock kPFEEventIds{"PFE", 29801, 29805};
 inline constexpr EventIdBlock kCSIEventIds{"CSI", 30601, 30607};
 

@@ -1,5 +1,6 @@
 #include "FSACmd/CCmdFSADirectoryMake.h"
 
+#include "FSACmd/CommandSupport.h"
 #include "FSAI/IAbstractFactory.h"
 #include "SERI/CSimpleOptionalAttribute.h"
 #include "SERI/ISerContext.h"
@@ -13,6 +14,9 @@ void CCmdFSADirectoryMake::describe(SERI::ISerContext& context)
 
 void CCmdFSADirectoryMake::doExecute()
 {
+    if (refuseSystemFile(*this, m_path)) {
+        return;
+    }
     FSAI::IAbstractFactory* access = FSAI::getFileAccessFactory();
     if (access != nullptr && access->createDirectory(m_path)) {
         notifySuccessful();

@@ -18,6 +18,10 @@ void CCmdFSAEEpromBackupSave::describe(SERI::ISerContext& context)
 
 void CCmdFSAEEpromBackupSave::doExecute()
 {
+    // Over the EEPROM image itself, say, a saved copy would change it.
+    if (refuseSystemFile(*this, m_path)) {
+        return;
+    }
     FSAI::IEepromDevice::CAcquire lock;
     if (!FSAI::IEepromDevice::isAvailable()) {
         notifyFailed();

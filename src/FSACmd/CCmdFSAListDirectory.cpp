@@ -1,5 +1,6 @@
 #include "FSACmd/CCmdFSAListDirectory.h"
 
+#include "FSACmd/CommandSupport.h"
 #include "FSAI/IAbstractFactory.h"
 #include "SERI/CSimpleOptionalAttribute.h"
 #include "SERI/ISerContext.h"
@@ -18,8 +19,10 @@ void CCmdFSAListDirectory::doExecute()
     FSAI::IAbstractFactory* access = FSAI::getFileAccessFactory();
     const FSAI::CFileEnumeratorRef entries =
         access != nullptr ? access->createFileEnumerator(m_path) : FSAI::CFileEnumeratorRef();
-    if (entries.get() == nullptr) {
-        notifyFailed();
+    // An existing folder lists at least "." and "..": nothing listed is a
+    // missing or refused folder.
+    if (entries.get() == nullptr || !entries->hasNext()) {
+        failWithError(*this, "no folder " + (m_path.empty() ? std::string(".") : m_path) + " to list");
         return;
     }
     while (entries->hasNext()) {

@@ -1,5 +1,6 @@
 #include "FSACmd/CCmdFSAWriteFile.h"
 
+#include "FSACmd/CommandSupport.h"
 #include "FSAI/IAbstractFactory.h"
 #include "FSAI/IWriter.h"
 #include "SERI/CSimpleCollection.h"
@@ -28,6 +29,9 @@ void CCmdFSAWriteFile::describe(SERI::ISerContext& context)
 
 void CCmdFSAWriteFile::doExecute()
 {
+    if (refuseSystemFile(*this, m_path)) {
+        return;
+    }
     FSAI::IAbstractFactory* access = FSAI::getFileAccessFactory();
     const std::unique_ptr<FSAI::IWriter> writer(access != nullptr ? access->createWriter(m_path, m_truncate) : nullptr);
     if (writer == nullptr || !writer->isGood()) {

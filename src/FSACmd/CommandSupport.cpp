@@ -9,6 +9,7 @@
 #include "FSACmd/CCmdFSAGetSpaceInfo.h"
 #include "FSACmd/CCmdFSAListDirectory.h"
 #include "FSACmd/CCmdFSAWriteFile.h"
+#include "FSAI/SystemFiles.h"
 #include "CMDI/CCmdSession.h"
 #include "CMDI/CVariableContext.h"
 #include "CMDI/ICmdFactory.h"
@@ -28,6 +29,15 @@ void failWithError(CMDI::ICmd& command, const std::string& text)
 {
     command.traceText(text, TCSI::kError);
     command.notifyFailed();
+}
+
+bool refuseSystemFile(CMDI::ICmd& command, const std::string& path)
+{
+    if (!FSAI::isSystemFile(path)) {
+        return false;
+    }
+    failWithError(command, "refused: " + path + " is a file the system keeps for itself");
+    return true;
 }
 
 void registerCommandCreators()

@@ -17,6 +17,11 @@ void setSessionVariable(const CMDI::ICmd& command, const std::string& name, doub
 // command fails.
 void failWithError(CMDI::ICmd& command, const std::string& text);
 
+// True, with an Error line and the command failed, when `path` is a file
+// the system keeps for itself (`FSAI::isSystemFile`): scripts neither write
+// nor make nor delete such a path.
+bool refuseSystemFile(CMDI::ICmd& command, const std::string& path);
+
 // Called once by the start-up, before any script is read: every command
 // registers its creator under its class name.
 void registerCommandCreators();

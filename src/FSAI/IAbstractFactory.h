@@ -31,6 +31,10 @@ public:
     // paths of the system). True here: only a file access that knows links
     // answers otherwise.
     virtual bool liesWithin(const std::string& path, const std::string& folder);
+    // Whether both paths name the same file or folder. Here: the same path
+    // (`isSamePath`); a file access that knows the file system also follows
+    // links and the case-insensitive lookup.
+    virtual bool isSameFile(const std::string& path, const std::string& other);
     // Renames or moves a file or folder; fails when `newPath` exists.
     virtual bool renameFile(const std::string& path, const std::string& newPath) = 0;
     // "Undefined Bootloader Version" unless the platform knows one.
@@ -61,6 +65,10 @@ public:
     {
         return createWriter(path, createNew);
     }
+
+    // The two system paths name the same place: "\" and "/" alike, "V:"
+    // and "." left out, without regard to case.
+    static bool isSamePath(const std::string& path, const std::string& other);
 
     // Asserts when one is installed already or `instance` is null.
     static void setInstance(IAbstractFactory* instance);

@@ -21,6 +21,19 @@ bool isKnownKind(std::int32_t kind)
 
 IArchiveAccess::~IArchiveAccess() = default;
 
+bool IArchiveAccess::readObjectStart(std::uint16_t classId, std::uint16_t objectId, std::uint32_t count,
+                                     std::string& bytes, std::uint32_t& storedLength)
+{
+    if (!readObject(classId, objectId, bytes)) {
+        return false;
+    }
+    storedLength = static_cast<std::uint32_t>(bytes.size());
+    if (bytes.size() > count) {
+        bytes.resize(count);
+    }
+    return true;
+}
+
 bool IArchiveAccess::patchObjectIds(std::uint16_t /*classId*/, const IdPairs& /*ids*/)
 {
     return false;

@@ -32,6 +32,10 @@ public:
     // Default: false (the archive cannot renumber).
     virtual bool patchObjectIds(std::uint16_t classId, const IdPairs& ids);
     virtual bool readObject(std::uint16_t classId, std::uint16_t objectId, std::string& bytes) = 0;
+    // The first `count` bytes of the object (fewer when it holds fewer) and
+    // the length of all its stored bytes. Default: `readObject`, then cut.
+    virtual bool readObjectStart(std::uint16_t classId, std::uint16_t objectId, std::uint32_t count, std::string& bytes,
+                                 std::uint32_t& storedLength);
     virtual bool writeObject(std::uint16_t classId, std::uint16_t objectId, const std::string& bytes) = 0;
 
     // The table is filled during static initialisation, so it lives in

@@ -95,6 +95,21 @@ bool CFileAccessFactory::liesWithin(const std::string& path, const std::string& 
            (outer == "/" || inside[outer.size()] == '/');
 }
 
+bool CFileAccessFactory::isSameFile(const std::string& path, const std::string& other)
+{
+    std::string first;
+    std::string second;
+    if (!m_resolver.resolve(path, first) || !m_resolver.resolve(other, second)) {
+        return false;
+    }
+    struct stat firstInfo {};
+    struct stat secondInfo {};
+    if (::stat(first.c_str(), &firstInfo) == 0 && ::stat(second.c_str(), &secondInfo) == 0) {
+        return firstInfo.st_dev == secondInfo.st_dev && firstInfo.st_ino == secondInfo.st_ino;
+    }
+    return first == second;
+}
+
 bool CFileAccessFactory::deleteFile(const std::string& path)
 {
     const std::string file = resolve(path);

@@ -30,6 +30,9 @@ public:
     bool exists(const std::string& path) override;
     // Both resolved, with every link followed.
     bool liesWithin(const std::string& path, const std::string& folder) override;
+    // The same file (device and inode) when both exist, else the same
+    // resolved path; a refused path names no file.
+    bool isSameFile(const std::string& path, const std::string& other) override;
     bool deleteFile(const std::string& path) override;
     bool renameFile(const std::string& path, const std::string& newPath) override;
     std::uint64_t getFreeSpace(const std::string& path) override;

@@ -36,6 +36,9 @@ public:
         }
         bool handle(const OMEvent& event) override
         {
+            if (this->m_owner.handleOwnEvent(event)) {
+                return true;
+            }
             switch (event.getId()) {
             case ReceivedId:
                 this->m_owner.serveRequests();
@@ -88,6 +91,11 @@ protected:
 
     // One request's text.
     virtual void onRequest(const std::string& text) = 0;
+    // An event the channel's own kind takes before the state does (true:
+    // taken). Here: none.
+    virtual bool handleOwnEvent(const OMEvent& /*event*/) { return false; }
+    // The state's taking of a sent notice, for a kind that takes it itself.
+    void sentNoticeTaken() { m_channel.sentNoticeTaken(); }
 
     bool isChannelOpen() const { return m_channel.getPort() != nullptr; }
     // Sends `text` to the host; nothing while the channel is not open.

@@ -12,6 +12,9 @@ namespace MGC {
 CMessageReceiver::CReceiver::CReceiver(MSGI::IMsgChannel* channel, std::string className, CMessageReceiver& owner)
     : MSGI::IMsgReceiver(channel), m_className(std::move(className)), m_owner(owner)
 {
+    // The copy is made inside the send: no delivery waits on the forwarder's
+    // thread holding a message of the sender's pool.
+    setSynchronous(true);
 }
 
 CMessageReceiver::CReceiver::~CReceiver() = default;
@@ -27,7 +30,7 @@ void CMessageReceiver::CReceiver::receive(const MSGI::IMessage& message)
         out.streamComplexType(*this);
     }
     m_message = nullptr;
-    m_owner.forward(text);
+    m_owner.forward(m_className, std::move(text));
 }
 
 void CMessageReceiver::CReceiver::describe(SERI::ISerContext& context)

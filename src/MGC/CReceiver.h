@@ -11,8 +11,10 @@
 namespace MGC {
 
 // Written as an element named after the message class, with "Message" (the
-// message and its class) and "MessageId" (its sequence number). Bound to the
-// thread that constructs it: the forwarder's.
+// message and its class) and "MessageId" (its sequence number). Synchronous:
+// it writes the message's text on the sending thread, inside the send (one
+// send of a class at a time, under its channel's lock), and hands the text
+// to the forwarder's outbox.
 class CMessageReceiver::CReceiver : public MSGI::IMsgReceiver, public SERI::IComplexType {
 public:
     CReceiver(MSGI::IMsgChannel* channel, std::string className, CMessageReceiver& owner);

@@ -25,9 +25,11 @@ constexpr CEventPool kPools[] = {
     {"evMGCSenderSerialProtokollConnectionFailed", 16},
     {"evMGCSenderSerialProtokollReceived", 8},
     {"evMGCSenderSerialProtokollSent", 8},
+    // One waits at a time.
+    {"evMGCReceiverForward", 4},
 };
 constexpr std::size_t kPoolCount = sizeof(kPools) / sizeof(kPools[0]);
-static_assert(kPoolCount == evMGCSenderSerialProtokollSentId - evMGCReceiverSerialProtokollConnectionFailedId + 1);
+static_assert(kPoolCount == evMGCReceiverForwardId - evMGCReceiverSerialProtokollConnectionFailedId + 1);
 
 std::size_t indexOf(OMEventId id)
 {
@@ -43,6 +45,7 @@ MMU::CUntypedMemPool& poolOf(OMEventId id)
         MMU::createClassPool(kPools[3].blocks, sizeof(OMEvent), kPools[3].name),
         MMU::createClassPool(kPools[4].blocks, sizeof(OMEvent), kPools[4].name),
         MMU::createClassPool(kPools[5].blocks, sizeof(OMEvent), kPools[5].name),
+        MMU::createClassPool(kPools[6].blocks, sizeof(OMEvent), kPools[6].name),
     };
     return *pools[indexOf(id)];
 }

@@ -17,9 +17,10 @@ enum MGCEventId : OMEventId {
     evMGCSenderSerialProtokollConnectionFailedId = 29004,
     evMGCSenderSerialProtokollReceivedId = 29005,
     evMGCSenderSerialProtokollSentId = 29006,
+    // Copies of subscribed messages wait in the receiver's outbox.
+    evMGCReceiverForwardId = 29007,
 };
-static_assert(BTI::kMGCEventIds.holds(evMGCReceiverSerialProtokollConnectionFailedId,
-                                      evMGCSenderSerialProtokollSentId));
+static_assert(BTI::kMGCEventIds.holds(evMGCReceiverSerialProtokollConnectionFailedId, evMGCReceiverForwardId));
 
 // The class names and pools of the events; each event class takes its
 // blocks from a pool of its own.
@@ -47,5 +48,6 @@ using evMGCReceiverSerialProtokollSent = CMGCEvent<evMGCReceiverSerialProtokollS
 using evMGCSenderSerialProtokollConnectionFailed = CMGCEvent<evMGCSenderSerialProtokollConnectionFailedId>;
 using evMGCSenderSerialProtokollReceived = CMGCEvent<evMGCSenderSerialProtokollReceivedId>;
 using evMGCSenderSerialProtokollSent = CMGCEvent<evMGCSenderSerialProtokollSentId>;
+using evMGCReceiverForward = CMGCEvent<evMGCReceiverForwardId>;
 
 }  // namespace MGC

@@ -4,6 +4,7 @@
 #include "PARI/CParamInfo.h"
 #include "PARI/ParameterCommandValues.h"
 #include "FSAI/IAbstractFactory.h"
+#include "FSAI/SystemFiles.h"
 #include "SERI/CSimpleAttribute.h"
 #include "SERI/ISerContext.h"
 #include "TCSI/ModuleChannels.h"
@@ -36,6 +37,11 @@ void CCmdPARParametersToTextfile::doExecute()
     FSAI::IAbstractFactory* files = FSAI::getFileAccessFactory();
     if (files == nullptr) {
         traceError("could not get FSAI::IAbstractFactory");
+        notifyFailed();
+        return;
+    }
+    if (FSAI::isSystemFile(m_filename)) {
+        traceError("refused: \"" + m_filename + "\" is a file the system keeps for itself");
         notifyFailed();
         return;
     }

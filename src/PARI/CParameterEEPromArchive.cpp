@@ -5,6 +5,7 @@
 #include "PARI/CRwParamSet.h"
 #include "FSAI/ESeekOrigin.h"
 #include "FSAI/IAbstractFactory.h"
+#include "FSAI/SystemFiles.h"
 #include "FSAI/IEepromDevice.h"
 #include "FSAI/IReader.h"
 #include "FSAI/IWriter.h"
@@ -61,6 +62,8 @@ void CParameterEEPromArchive::destroyInstance()
 
 CParameterEEPromArchive::CParameterEEPromArchive() : m_set(std::make_unique<CRwParamSet>())
 {
+    // The settings' backup: a script or a host may not change it.
+    FSAI::protectSystemFile(kBackupFileName);
     bool mustWrite = false;
     {
         FSAI::IEepromDevice::CAcquire deviceLock;
@@ -85,6 +88,7 @@ CParameterEEPromArchive::CParameterEEPromArchive() : m_set(std::make_unique<CRwP
 CParameterEEPromArchive::~CParameterEEPromArchive()
 {
     m_set->removeObserver(this);
+    FSAI::releaseSystemFile(kBackupFileName);
 }
 
 CVariantRef CParameterEEPromArchive::getValue(std::int32_t id)

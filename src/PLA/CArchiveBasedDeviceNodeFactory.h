@@ -20,6 +20,14 @@ public:
     bool removeEntry(const std::string& name) override;
     CInternalCatalogNodeFactory* createChildFactory(const SDDI::CCountedParamSetRef& propertyFilter,
                                                     CInternalStorage* device) override;
+
+protected:
+    // Every entry's size: the count of its stored bytes.
+    void sizeLoadedChildren() override;
+    // The devices' folders; else, for a folder, every object of the class
+    // named like it (in its archive, or still in its import file), each an
+    // entry named like its import file ("Utility31.xml").
+    std::string rebuildChildren() override;
 };
 
 }  // namespace PLA

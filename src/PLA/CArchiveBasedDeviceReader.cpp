@@ -1,5 +1,6 @@
 #include "PLA/CArchiveBasedDeviceReader.h"
 
+#include "PLA/CRawObject.h"
 #include "PLA/CStorageHandler.h"
 #include "PCC/CCatalogEntry.h"
 #include "PCC/CCatalogFolder.h"
@@ -70,6 +71,11 @@ bool CArchiveBasedDeviceReader::read(SERI::IComplexType& object)
     if (m_storageHandler == nullptr) {
         return false;
     }
+    if (auto* raw = dynamic_cast<SDDI::IRawContent*>(&object)) {
+        // A client's raw object keeps no id: the stand-in carries the entry's.
+        CRawObject stand(raw->rawBytes(), m_objectId);
+        return m_storageHandler->loadObject(&stand, m_fileName, m_className);
+    }
     object.setObjectId(m_objectId);
     return m_storageHandler->loadObject(&object, m_fileName, m_className);
 }
@@ -93,6 +99,10 @@ bool CArchiveBasedDeviceWriter::write(SERI::IComplexType& object)
 {
     if (m_storageHandler == nullptr || m_objectId == 0) {
         return false;
+    }
+    if (auto* raw = dynamic_cast<SDDI::IRawContent*>(&object)) {
+        CRawObject stand(raw->rawBytes(), m_objectId);
+        return m_storageHandler->storeObjectSync(&stand, m_className);
     }
     object.setObjectId(m_objectId);
     return m_storageHandler->storeObjectSync(&object, m_className);

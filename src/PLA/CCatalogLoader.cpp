@@ -2,8 +2,12 @@
 
 #include "PLA/CClassClass.h"
 #include "PLA/CZIPClassClass.h"
+#include "FSAI/IAbstractFactory.h"
 #include "SERI/CComplexCollection.h"
+#include "SERI/CTextFileInput.h"
 #include "SERI/ISerContext.h"
+#include "TCSI/ModuleChannels.h"
+#include "TCSI/Trace.h"
 
 #include <cstring>
 
@@ -40,6 +44,43 @@ SERI::IComplexType* CCatalogLoader::create(const char* className)
         return new CZIPClassClass();
     }
     return nullptr;
+}
+
+bool CCatalogLoader::readCatalogText(ClassList& classes, const std::string& fileName)
+{
+    CCatalogLoader loader(classes);
+    SERI::CTextFileInput input(fileName, "v:\\", SERI::kFormatXml, false);
+    if (input.isGood()) {
+        input.streamComplexType(loader);
+        if (input.isGood()) {
+            return true;
+        }
+    }
+    // Nothing of a half-read file stays.
+    classes.clear();
+    TCSI::trace(TCSI::Channel::PLA, TCSI::kError, TCSI::kDefault,
+                "CCatalogLoader: the class catalog in " + fileName + " could not be read");
+    return false;
+}
+
+CCatalogLoader::Source CCatalogLoader::readCatalog(ClassList& classes, FSAI::IArchiveAccess* archive,
+                                                   const std::string& importFile)
+{
+    FSAI::IAbstractFactory* access = FSAI::getFileAccessFactory();
+    if (access != nullptr && access->exists(importFile) && readCatalogText(classes, importFile)) {
+        return Source::kImportFile;
+    }
+    CCatalogLoader loader(classes);
+    CClassClass catalogClass(nullptr, kClassId, kClassName, "", "", "");
+    catalogClass.setArchive(archive);
+    if (archive != nullptr && catalogClass.loadObject(kObjectId, loader)) {
+        return Source::kArchive;
+    }
+    classes.clear();
+    if (access != nullptr && access->exists(kSourceFileName) && readCatalogText(classes, kSourceFileName)) {
+        return Source::kKeptSource;
+    }
+    return Source::kNone;
 }
 
 }  // namespace PLA

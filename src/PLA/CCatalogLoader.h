@@ -5,6 +5,7 @@
 #include "SERI/IComplexTypeFactory.h"
 
 #include <cstdint>
+#include <string>
 
 namespace PLA {
 
@@ -19,6 +20,12 @@ public:
     static constexpr const char* kClassName = "CLASS_CATALOG";
     static constexpr std::uint16_t kClassId = 1;
     static constexpr std::uint16_t kObjectId = 1;
+    // The catalog's import file, kept once the storage handler has read it:
+    // a catalog that cannot be read from its archive is read from it again.
+    static constexpr const char* kSourceFileName = "ClassCatalogSource.xml";
+
+    // Where `readCatalog` found the catalog.
+    enum class Source { kNone, kImportFile, kArchive, kKeptSource };
 
     // Over `classes` (not owned).
     explicit CCatalogLoader(ClassList& classes);
@@ -30,6 +37,15 @@ public:
     void setObjectId(std::uint16_t objectId) override { m_objectId = objectId; }
 
     SERI::IComplexType* create(const char* className) override;
+
+    // Reads the catalog into `classes`: from `importFile` when that exists
+    // (a new catalog), else from object 1 of class 1 in `archive`, else from
+    // the kept source. Changes no file. A catalog found nowhere leaves the
+    // list empty.
+    static Source readCatalog(ClassList& classes, FSAI::IArchiveAccess* archive, const std::string& importFile);
+    // Reads the catalog from the XML file `fileName` (below the data
+    // directory); false, the list empty and an Error line, when it cannot.
+    static bool readCatalogText(ClassList& classes, const std::string& fileName);
 
 private:
     ClassList* m_classes{nullptr};

@@ -23,16 +23,8 @@ const BTI::CVersionInfo& CClassCatalog::getVersionInfo()
 void CClassCatalog::load()
 {
     CStorageHandler::setImportPrefix(getVersionInfo().getShortText());
-    CCatalogLoader loader(m_classes);
-    CClassClass catalogClass(nullptr, CCatalogLoader::kClassId, CCatalogLoader::kClassName,
-                             CStorageHandler::kCatalogArchiveName, CStorageHandler::getImportPrefix(),
-                             CStorageHandler::kImportExtension);
-    catalogClass.setArchive(m_archive.get());
-    SERI::IComplexType* object = &loader;
-    if (!catalogClass.load(object, CCatalogLoader::kObjectId, &loader, {})) {
-        // Nothing of a half-read import file stays.
-        m_classes.clear();
-    }
+    CCatalogLoader::readCatalog(m_classes, m_archive.get(),
+                                CStorageHandler::getImportPrefix() + "1" + CStorageHandler::kImportExtension);
 }
 
 IClassClass* CClassCatalog::findClass(const std::string& name) const

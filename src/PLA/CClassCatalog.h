@@ -9,11 +9,11 @@
 
 namespace PLA {
 
-// Loaded at construction from "ClassCatalog.oba", or from the catalog's
-// import file when that exists ("SimulatorVelmoraQ71_V38.01.40_1.xml": the
-// version text, "_", the object id and ".xml"). A missing catalog leaves it
-// empty. Used on the creating thread only; it never writes, except that an
-// import stores the catalog into its archive and deletes the import file.
+// Loaded at construction as `CCatalogLoader::readCatalog` finds it: the
+// catalog's import file when that exists ("SimulatorVelmoraQ71_V38.01.40_1.xml":
+// the version text, "_", the object id and ".xml"), else "ClassCatalog.oba",
+// else the kept source. A missing catalog leaves it empty. Used on the
+// creating thread only; it never writes (the storage handler imports).
 class CClassCatalog {
 public:
     CClassCatalog();

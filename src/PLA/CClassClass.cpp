@@ -3,6 +3,7 @@
 #include "PLA/CClassClassInputStreamer.h"
 #include "PLA/CClassClassOutputStreamer.h"
 #include "PLA/CDeflateBufferWriter.h"
+#include "PLA/CRawRecords.h"
 #include "PLA/CInflateBufferReader.h"
 #include "PLAI/IInstanceUpdateOperator.h"
 #include "SERI/CBinaryBufferReader.h"
@@ -116,12 +117,24 @@ bool CClassClass::giveNewObjectId(SERI::IComplexType& object)
 
 bool CClassClass::deleteAllObjects()
 {
-    return m_archive != nullptr && m_archive->collectGarbage(m_classId);
+    if (m_archive == nullptr) {
+        return false;
+    }
+    ObjectIds ids;
+    getObjectIds(ids);
+    for (const std::uint16_t id : ids) {
+        CRawRecords::deleteChunks(*m_archive, m_classId, id);
+    }
+    return m_archive->collectGarbage(m_classId);
 }
 
 bool CClassClass::deleteObject(std::uint16_t objectId, bool releaseId)
 {
-    if (m_archive == nullptr || !m_archive->deleteObject(m_classId, objectId)) {
+    if (m_archive == nullptr) {
+        return false;
+    }
+    CRawRecords::deleteChunks(*m_archive, m_classId, objectId);
+    if (!m_archive->deleteObject(m_classId, objectId)) {
         return false;
     }
     if (releaseId) {
@@ -218,6 +231,63 @@ bool CClassClass::storeObject(SERI::IComplexType& object)
         return false;
     }
     return m_archive->writeObject(m_classId, object.getObjectId(), bytes);
+}
+
+bool CClassClass::storeRaw(SERI::IComplexType& object, const std::string& bytes)
+{
+    if (m_archive == nullptr) {
+        traceError("CClassClass: class " + m_name + " has no archive");
+        return false;
+    }
+    if (object.getObjectId() == 0 && !giveNewObjectId(object)) {
+        return false;
+    }
+    return CRawRecords::write(*m_archive, m_classId, object.getObjectId(), bytes);
+}
+
+std::string CClassClass::importFileOf(std::uint16_t objectId, const std::string& importFileName) const
+{
+    return importFileName.empty() ? m_importFileName + std::to_string(objectId) + m_importFileExt : importFileName;
+}
+
+bool CClassClass::loadRaw(std::uint16_t objectId, const std::string& importFileName, std::string& bytes)
+{
+    if (m_archive != nullptr && CRawRecords::read(*m_archive, m_classId, objectId, bytes)) {
+        return true;
+    }
+    // Not imported yet: the entry is still its shipped file.
+    return CRawRecords::readFile(importFileOf(objectId, importFileName), bytes);
+}
+
+bool CClassClass::getStoredSize(std::uint16_t objectId, const std::string& importFileName, std::uint32_t& size)
+{
+    if (m_archive != nullptr && CRawRecords::size(*m_archive, m_classId, objectId, size)) {
+        return true;
+    }
+    return CRawRecords::fileSize(importFileOf(objectId, importFileName), size);
+}
+
+void CClassClass::reserveObjectIds(const ObjectIds& used)
+{
+    if (used.empty()) {
+        return;
+    }
+    const std::uint16_t largest = *std::max_element(used.begin(), used.end());
+    std::deque<std::uint16_t> free;
+    // All ids but the last were given back; the last and every one above it
+    // were never handed out.
+    for (std::size_t i = 0; i + 1 < m_freeObjectIds.size(); ++i) {
+        if (std::find(used.begin(), used.end(), m_freeObjectIds[i]) == used.end()) {
+            free.push_back(m_freeObjectIds[i]);
+        }
+    }
+    const std::uint16_t next = m_freeObjectIds.empty() ? 1 : m_freeObjectIds.back();
+    if (next > largest) {
+        free.push_back(next);
+    } else if (largest < kLastObjectId) {
+        free.push_back(static_cast<std::uint16_t>(largest + 1));
+    }
+    m_freeObjectIds = std::move(free);
 }
 
 bool CClassClass::updateAll(const MMU::CRcPtr<PLAI::IInstanceUpdateOperator>& updater)

@@ -43,6 +43,7 @@ public:
     // Asserts ("CClassClass") with an empty free-id list or when the id space is used up.
     std::uint16_t assignNewObjectId() override;
     std::string getImportFileName() const override { return m_importFileName; }
+    const std::string& getImportFileExt() const { return m_importFileExt; }
     bool getObjectIds(ObjectIds& ids) override;
     bool patchObjectIds(const IdPairs& ids) override;
     bool deleteObject(std::uint16_t objectId, bool releaseId) override;
@@ -52,6 +53,15 @@ public:
     void setLinkedClass(IClassClass* linkedClass) override { m_linkedClass = linkedClass; }
     bool updateAll(const MMU::CRcPtr<PLAI::IInstanceUpdateOperator>& updater) override;
     bool storeObject(SERI::IComplexType& object) override;
+    // Raw content lies in the records of `CRawRecords`.
+    bool loadRaw(std::uint16_t objectId, const std::string& importFileName, std::string& bytes) override;
+    bool storeRaw(SERI::IComplexType& object, const std::string& bytes) override;
+    bool getStoredSize(std::uint16_t objectId, const std::string& importFileName, std::uint32_t& size) override;
+
+    // Takes the ids of `used` (objects the archive holds) out of the free
+    // ids, and moves the next new id above the largest of them: a catalog
+    // read again from its source does not hand out an id in use.
+    void reserveObjectIds(const ObjectIds& used);
 
     std::uint16_t getClassId() const { return m_classId; }
     bool isStoredCompressed() const { return m_storeCompressed; }
@@ -66,6 +76,9 @@ private:
     bool importObject(SERI::IComplexType& object, std::uint16_t objectId, const std::string& importFileName);
     // Gives the object a new id and makes the id durable; false when that failed.
     bool giveNewObjectId(SERI::IComplexType& object);
+    // The import file of object `objectId`: `importFileName` when given, else
+    // the default name ("CFG1.xml"); the folder a name carries is kept.
+    std::string importFileOf(std::uint16_t objectId, const std::string& importFileName) const;
 
     std::uint16_t m_classId{0};
     std::string m_name;

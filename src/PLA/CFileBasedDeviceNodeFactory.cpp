@@ -1,14 +1,18 @@
 #include "PLA/CFileBasedDeviceNodeFactory.h"
 
+#include "SDDI/SystemFileGuard.h"
 #include "PLA/CInternalStorage.h"
 #include "PCC/CCatalogEntry.h"
 #include "PCC/CCatalogFolder.h"
 #include "FSAI/IAbstractFactory.h"
+#include "FSAI/InterruptedWrites.h"
 #include "PARI/CReadParamSet.h"
 #include "PARI/CVariant.h"
 #include "TCSI/Assert.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
+
+#include <map>
 
 namespace PLA {
 
@@ -45,10 +49,65 @@ std::string CFileBasedDeviceNodeFactory::pathOf(const std::string& devicePath, c
     return join(join(devicePath, parentPath), node.getNodeName());
 }
 
-std::string CFileBasedDeviceNodeFactory::childPath(const std::string& name) const
+std::string CFileBasedDeviceNodeFactory::folderPath() const
 {
     const std::string& devicePath = getDevice() != nullptr ? getDevice()->getDevicePath() : std::string();
-    return join(getFolder() != nullptr ? pathOf(devicePath, *getFolder()) : devicePath, name);
+    return getFolder() != nullptr ? pathOf(devicePath, *getFolder()) : devicePath;
+}
+
+std::string CFileBasedDeviceNodeFactory::childPath(const std::string& name) const
+{
+    return join(folderPath(), name);
+}
+
+void CFileBasedDeviceNodeFactory::sizeLoadedChildren()
+{
+    FSAI::IAbstractFactory* access = FSAI::getFileAccessFactory();
+    if (access == nullptr) {
+        return;
+    }
+    std::map<std::string, std::uint32_t> sizes;
+    const FSAI::CFileEnumeratorRef files = access->createFileEnumerator(folderPath());
+    while (files.get() != nullptr && files->hasNext()) {
+        const FSAI::CFileEntry file = files->next();
+        if (!file.isFolder()) {
+            sizes[file.name] = file.size;
+        }
+    }
+    for (PCC::CCatalogNode* child : children()) {
+        const auto size = sizes.find(child->getNodeName());
+        if (child->isEntry() && size != sizes.end()) {
+            child->setSize(static_cast<std::int32_t>(size->second));
+        }
+    }
+}
+
+std::string CFileBasedDeviceNodeFactory::rebuildChildren()
+{
+    const std::string layout = CInternalCatalogNodeFactory::rebuildChildren();
+    FSAI::IAbstractFactory* access = FSAI::getFileAccessFactory();
+    const std::string path = folderPath();
+    const FSAI::CFileEnumeratorRef files =
+        access != nullptr ? access->createFileEnumerator(path) : FSAI::CFileEnumeratorRef();
+    // A folder that is there lists "." at least.
+    if (files.get() == nullptr || !files->hasNext()) {
+        return layout;
+    }
+    while (files->hasNext()) {
+        const FSAI::CFileEntry file = files->next();
+        if (file.name.empty() || file.name.front() == '.' || file.isLink() || FSAI::isInterruptedWrite(file.name)) {
+            continue;
+        }
+        if (file.isFolder()) {
+            if (!hasListedFolder(file.name)) {
+                addRebuiltFolder(file.name, 0);
+            }
+        } else if (findListed(file.name, true) == nullptr) {
+            addChild(new PCC::CCatalogEntry(file.name, getFolder()));
+        }
+    }
+    const std::string disk = "the folder " + (path.empty() ? std::string(".") : path);
+    return layout.empty() ? disk : layout + " and " + disk;
 }
 
 PCC::CCatalogEntryRef CFileBasedDeviceNodeFactory::createEntry(const std::string& name)
@@ -112,6 +171,9 @@ bool CFileBasedDeviceNodeFactory::removeEntry(const std::string& name)
         return false;
     }
     if (PCC::CCatalogNode* entry = findListed(name, true)) {
+        if (SDDI::refuseSystemFile(childPath(name), "Deleting the file")) {
+            return false;
+        }
         if (!access->deleteFile(childPath(name))) {
             traceError("CFileBasedDeviceNodeFactory::removeEntry: " + name + " failed");
         }

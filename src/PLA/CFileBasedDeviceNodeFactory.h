@@ -30,6 +30,19 @@ public:
     static std::string pathOf(const std::string& devicePath, const PCC::CCatalogNode& node);
     // The path of a child `name` of this factory's folder.
     std::string childPath(const std::string& name) const;
+
+protected:
+    // Every entry's size: its file's.
+    void sizeLoadedChildren() override;
+    // The devices' folders, then the folder on the disk: its files become
+    // entries, its other sub-folders folders with new ids (whose lists are
+    // rebuilt from the disk when they are first read). Names beginning with
+    // "." and the temporaries of interrupted writes are left out.
+    std::string rebuildChildren() override;
+
+private:
+    // The folder on the disk whose files this factory lists.
+    std::string folderPath() const;
 };
 
 }  // namespace PLA

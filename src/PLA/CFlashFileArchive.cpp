@@ -275,6 +275,13 @@ bool CFlashFileArchive::getNextObjectId(std::uint16_t& objectId, std::uint16_t& 
 
 bool CFlashFileArchive::readObject(std::uint16_t classId, std::uint16_t objectId, std::string& bytes)
 {
+    std::uint32_t storedLength = 0;
+    return readObjectStart(classId, objectId, kLengthLimit, bytes, storedLength);
+}
+
+bool CFlashFileArchive::readObjectStart(std::uint16_t classId, std::uint16_t objectId, std::uint32_t count,
+                                        std::string& bytes, std::uint32_t& storedLength)
+{
     const CRecord* record = findRecord(classId, objectId);
     if (record == nullptr) {
         return false;
@@ -292,7 +299,8 @@ bool CFlashFileArchive::readObject(std::uint16_t classId, std::uint16_t objectId
                                 " objId:" + std::to_string(objectId) + " failed");
         return false;
     }
-    std::string data(header.length - kHeaderSize, '\0');
+    storedLength = header.length - kHeaderSize;
+    std::string data(std::min(storedLength, count), '\0');
     if (!data.empty() &&
         reader->read(data.data(), static_cast<std::int32_t>(data.size())) != static_cast<std::int32_t>(data.size())) {
         trace(TCSI::kError, "CFlashFileArchive: " + m_fileName + ": the record of class " + std::to_string(classId) +

@@ -69,6 +69,9 @@ public:
     bool patchObjectIds(std::uint16_t classId, const IdPairs& ids) override;
     // The record's bytes behind the header, padding included.
     bool readObject(std::uint16_t classId, std::uint16_t objectId, std::string& bytes) override;
+    // Reads only the header and the first `count` bytes.
+    bool readObjectStart(std::uint16_t classId, std::uint16_t objectId, std::uint32_t count, std::string& bytes,
+                         std::uint32_t& storedLength) override;
     bool writeObject(std::uint16_t classId, std::uint16_t objectId, const std::string& bytes) override;
 
     bool isDamaged();

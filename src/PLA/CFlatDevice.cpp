@@ -92,6 +92,7 @@ void CFlatDeviceNodeFactory::collectEntries(const PCC::CCatalogFolder& folder, s
         const auto id = static_cast<std::uint16_t>(m_flatList.size());
         auto* entry = new PCC::CCatalogEntry(child->getNodeName(), m_folder);
         entry->setObjectId(id);
+        entry->setSize(child->getSize());
         const PARI::CReadParamSet properties = child->getProperties();
         for (auto it = properties.begin(); properties.isValid(it);) {
             if (PARI::CParameter* parameter = properties.nextParameter(it)) {

@@ -1,6 +1,8 @@
 #include "PLA/CFolderBasedDeviceReader.h"
 
+#include "PLA/CRawRecords.h"
 #include "PCC/CCatalogEntry.h"
+#include "SDDI/IRawContent.h"
 #include "PARI/CVariant.h"
 #include "SERI/CSimpleAttribute.h"
 #include "SERI/CTextFileInput.h"
@@ -38,6 +40,14 @@ std::string CFolderBasedDeviceReader::fileOf(const std::string& folderPath, cons
 bool CFolderBasedDeviceReader::readObjectFile(const std::string& fileName, std::int32_t format,
                                               SERI::IComplexType& object)
 {
+    if (auto* raw = dynamic_cast<SDDI::IRawContent*>(&object)) {
+        // The file's bytes as they are (a host's file).
+        if (CRawRecords::readFile(fileName, raw->rawBytes())) {
+            return true;
+        }
+        traceError(std::string("cannot read ") + fileName);
+        return false;
+    }
     SERI::CTextFileInput input(fileName, format);
     if (!input.isGood()) {
         traceError(std::string("cannot open ") + fileName);
@@ -54,6 +64,13 @@ bool CFolderBasedDeviceReader::readObjectFile(const std::string& fileName, std::
 bool CFolderBasedDeviceReader::writeObjectFile(const std::string& fileName, std::int32_t format,
                                                SERI::IComplexType& object)
 {
+    if (auto* raw = dynamic_cast<SDDI::IRawContent*>(&object)) {
+        if (SDDI::storeRawFile(fileName, raw->rawBytes())) {
+            return true;
+        }
+        traceError("writing " + fileName + " failed");
+        return false;
+    }
     SERI::CTextFileOutput output(0, fileName, format);
     bool written = false;
     if (output.isGood()) {

@@ -1,5 +1,6 @@
 #include "PLA/CFolderBasedNodeFactory.h"
 
+#include "SDDI/SystemFileGuard.h"
 #include "PLA/CFolderBasedDevice.h"
 #include "PLA/CStorageHandler.h"
 #include "PLA/FolderSideFiles.h"
@@ -220,6 +221,11 @@ PCC::CCatalogEntryRef CFolderBasedNodeFactory::createEntry(const std::string& na
     if (!VXK_CHECK(m_folder != nullptr && m_device != nullptr, kSource, 214)) {
         return {};
     }
+    // An entry the listing would not show could never be found again.
+    if (m_fileFilter != nullptr && !m_fileFilter->isValid(name, m_folder)) {
+        trace(TCSI::kError, "createEntry " + name + " refused, the device takes no such file");
+        return {};
+    }
     CStorageHandler* handler = m_device->getStorageHandler();
     const std::string& className = m_folder->getNodeName();
     const std::uint16_t objectId = handler != nullptr ? handler->assignNewObjectId(className) : 0;
@@ -283,7 +289,8 @@ bool CFolderBasedNodeFactory::removeEntry(const std::string& name)
         shared = shared || (child->isEntry() && child->getNodeName() != name &&
                             FolderSideFiles::makeMetaPath(m_folderPath, child->getNodeName()) == metaPath);
     }
-    const bool removed = access != nullptr && access->deleteFile(pathOf(name));
+    const bool removed = access != nullptr && !SDDI::refuseSystemFile(pathOf(name), "Deleting the file") &&
+                         access->deleteFile(pathOf(name));
     if (removed && !metaPath.empty() && !shared && access->exists(metaPath) && !access->deleteFile(metaPath)) {
         trace(TCSI::kError, "removing the side file " + metaPath + " failed");
     }

@@ -94,7 +94,14 @@ CStorageHandler* CInternalCatalogNodeFactory::getStorageHandler() const
 
 bool CInternalCatalogNodeFactory::loadChildren()
 {
+    bool answered = false;
+    return loadChildren(answered);
+}
+
+bool CInternalCatalogNodeFactory::loadChildren(bool& answered)
+{
     BTI::CMutexGuard guard(getLock());
+    answered = false;
     releaseChildren();
     CStorageHandler* handler = getStorageHandler();
     const std::uint16_t listId = getListId();
@@ -102,7 +109,7 @@ bool CInternalCatalogNodeFactory::loadChildren()
         return false;
     }
     m_loader->setObjectId(listId);
-    const bool loaded = handler->loadObject(m_loader.get(), m_device->getClassName());
+    const bool loaded = handler->loadObjectAnswered(m_loader.get(), m_device->getClassName(), answered);
     // The loader appends the nodes it read without references.
     for (PCC::CCatalogNode* node : m_children) {
         node->addRef();
@@ -134,8 +141,10 @@ const PCC::IChildNodeFactory::Children& CInternalCatalogNodeFactory::getChildren
     BTI::CMutexGuard guard(getLock());
     if (m_reload) {
         m_reload = false;
-        if (loadChildren()) {
+        bool answered = false;
+        if (loadChildren(answered) || (answered && rebuildLostList())) {
             filterLoadedChildren();
+            sizeLoadedChildren();
         } else {
             const std::string text = m_folder != nullptr ? "Catalog " + m_folder->getNodeName() + " was not loaded"
                                                          : "Catalog was not loaded";
@@ -162,7 +171,8 @@ void CInternalCatalogNodeFactory::clear()
 
 bool CInternalCatalogNodeFactory::loadForChange(const char* change, const std::string& name)
 {
-    if (loadChildren()) {
+    bool answered = false;
+    if (loadChildren(answered) || (answered && rebuildLostList())) {
         return true;
     }
     traceError(std::string(kSource) + ": " + change + " of " + name + " refused, the catalog " +
@@ -170,6 +180,73 @@ bool CInternalCatalogNodeFactory::loadForChange(const char* change, const std::s
     // The next listing tries the stored list again.
     m_reload = true;
     return false;
+}
+
+std::string CInternalCatalogNodeFactory::getListName() const
+{
+    if (m_folder != nullptr) {
+        return m_folder->getNodeName();
+    }
+    return m_device != nullptr ? "of " + m_device->getName() + " (its top list)" : std::string();
+}
+
+std::string CInternalCatalogNodeFactory::rebuildChildren()
+{
+    const CInternalLayout* layout = m_device != nullptr ? m_device->getLayout() : nullptr;
+    if (layout == nullptr) {
+        return {};
+    }
+    bool found = false;
+    for (const CInternalLayoutRow& row : *layout) {
+        if (row.rootListId == getListId() && row.folderListId != 0 && !hasListedFolder(row.deviceName)) {
+            found = addRebuiltFolder(row.deviceName, row.folderListId) != nullptr || found;
+        }
+    }
+    return found ? "the table of the internal devices" : std::string();
+}
+
+PCC::CCatalogFolder* CInternalCatalogNodeFactory::addRebuiltFolder(const std::string& name, std::uint16_t listId)
+{
+    const std::uint16_t id = listId != 0 ? listId : m_device->assignEntryObjectId();
+    if (id == 0) {
+        traceError(std::string(kSource) + ": the folder " + name + " is not rebuilt, no new object id of " +
+                   m_device->getClassName());
+        return nullptr;
+    }
+    CInternalCatalogNodeFactory* childFactory = createChildFactory(m_propertyFilter, m_device);
+    if (!VXK_CHECK(childFactory != nullptr, kSource, 251)) {
+        return nullptr;
+    }
+    auto* folder = new PCC::CCatalogFolder(name, m_folder, childFactory);
+    folder->setObjectId(id);
+    addChild(folder);
+    return folder;
+}
+
+bool CInternalCatalogNodeFactory::rebuildLostList()
+{
+    releaseChildren();
+    const std::string source = rebuildChildren();
+    if (source.empty()) {
+        releaseChildren();
+        return false;
+    }
+    std::size_t folders = 0;
+    for (const PCC::CCatalogNode* node : m_children) {
+        folders += node->isEntry() ? 0U : 1U;
+    }
+    const std::size_t entries = m_children.size() - folders;
+    const std::string name = getListName();
+    if (!store()) {
+        releaseChildren();
+        traceError("Catalog " + name + " could not be read, and its rebuilt list could not be stored");
+        return false;
+    }
+    TCSI::trace(TCSI::Channel::PLA, TCSI::kWarning, TCSI::kDefault,
+                "Catalog " + name + " could not be read; it is rebuilt from " + source + ": " +
+                    std::to_string(entries) + " entries, " + std::to_string(folders) + " folders");
+    m_reload = false;
+    return loadChildren();
 }
 
 bool CInternalCatalogNodeFactory::hasChild(const std::string& name)

@@ -19,11 +19,16 @@ class CStorageHandler;
 // The list is loaded at the first use and again after every `clear` or
 // `store`, so it is always seen in its stored form; loaded entries that do
 // not match the property filter are dropped, the others numbered 1, 2, 3 in
-// `VXK_CATALOG_NODE_INDEX`. A list that cannot be loaded is reported ("Catalog
-// <name> was not loaded", an Error line and the data-error reporter) and
-// shows no children; a change of such a folder (create, remove, rename) is
-// refused with an Error line and nothing is stored, so the stored bytes stay
-// for a later repair. Every operation takes the factory's lock.
+// `VXK_CATALOG_NODE_INDEX`. A list the storage handler answers it cannot
+// load (missing or damaged) is made again from what is stored beside it
+// (`rebuildChildren`: the folders of the devices' layout, then what the kind
+// finds) and stored, with one Warning naming it; the folder then works as
+// before. A list that can neither be loaded nor rebuilt (or whose load was
+// not answered) is reported ("Catalog <name> was not loaded", an Error line
+// and the data-error reporter) and shows no children; a change of such a
+// folder (create, remove, rename) is refused with an Error line and nothing
+// is stored, so the stored bytes stay. Every operation takes the factory's
+// lock.
 class CInternalCatalogNodeFactory : public PCC::IChildNodeFactory, public SERI::IComplexTypeFactory {
 public:
     // Receives the text of a child list that could not be loaded.
@@ -65,9 +70,22 @@ public:
     static void setDataErrorReporter(DataErrorReporter reporter);
 
 protected:
-    // Loads the list for a change; false (with an Error line naming the
-    // change) when it could not be loaded.
+    // Loads the list for a change (rebuilding a lost one); false (with an
+    // Error line naming the change) when it could not be loaded.
     bool loadForChange(const char* change, const std::string& name);
+    // After a list was loaded and filtered: the kinds set their entries' sizes.
+    virtual void sizeLoadedChildren() {}
+    // Fills the empty list again after it was lost, one reference per node
+    // (`addChild`); answers what it was made from, empty when nothing could
+    // be. Here: the folders of the devices whose catalogs lie in this list.
+    virtual std::string rebuildChildren();
+    // A folder of a rebuilt list, appended; `listId` 0 gives it a new id
+    // (none: null, with an Error line).
+    PCC::CCatalogFolder* addRebuiltFolder(const std::string& name, std::uint16_t listId);
+    // Whether a folder of that name is listed already.
+    bool hasListedFolder(const std::string& name) const { return findListed(name, false) != nullptr; }
+    // The folder's name, or "of <device> (its top list)" for a device's top list.
+    std::string getListName() const;
     Children& children() { return m_children; }
     // The first listed child of that name that is an entry (`entries`) or a folder.
     PCC::CCatalogNode* findListed(const std::string& name, bool entries) const;
@@ -78,6 +96,11 @@ protected:
 private:
     void releaseChildren();
     void filterLoadedChildren();
+    // Loads the list; `answered` false when the handler gave no answer.
+    bool loadChildren(bool& answered);
+    // After a load the handler answered as failed: rebuilds, stores and
+    // loads the list again; false when that did not work.
+    bool rebuildLostList();
 
     bool m_reload{true};
     Children m_children;

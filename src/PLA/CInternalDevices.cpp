@@ -7,9 +7,12 @@
 #include "PLA/CStorageHandler.h"
 #include "PLA/CXMLFileDevice.h"
 #include "PLA/IClassClass.h"
+#include "FSAI/InterruptedWrites.h"
 #include "SDDI/CatalogServices.h"
 #include "SDDI/IDeviceMGR.h"
 #include "SERI/FileFormat.h"
+
+#include <map>
 
 namespace PLA {
 
@@ -17,6 +20,46 @@ namespace {
 
 constexpr const char* kSewClass = "INTERN_SEW_STITCHES";
 constexpr const char* kDesignClass = "INTERN_EBY_DESIGNS";
+
+// The id of each device's own catalog folder, as the shipped child lists
+// number them: what a lost top list is made again from.
+struct CFolderListId {
+    const char* deviceName;
+    std::uint16_t listId;
+};
+constexpr CFolderListId kFolderListIds[] = {
+    {kSewClass, 2},
+    {"SewAlphabets", 3},
+    {"Buttonhole", 4},
+    {"Decorative", 5},
+    {"Quilt", 6},
+    {"Practical", 7},
+    {"MyCombination", 8},
+    {"PatternFamilies", 9},
+    {"Utility", 10},
+    {"ZRG", 11},
+    {"SrcFeedDogBalanceStitches", 12},
+    {"SrcDurationRunStitches", 13},
+    {"OverlockStitches", 14},
+    {"PTButtonhole", 15},
+    {"PTFeedDogBalanceStitches", 16},
+    {kDesignClass, 2},
+    {"EmbroideryUserDesigns", 3},
+    {"EmbroideryTestDesigns", 4},
+    {"EbyAlphabets", 5},
+    {"Motifs", 6},
+    {"MyDesign", 7},
+};
+
+std::uint16_t folderListIdOf(const std::string& deviceName)
+{
+    for (const CFolderListId& row : kFolderListIds) {
+        if (deviceName == row.deviceName) {
+            return row.listId;
+        }
+    }
+    return 0;
+}
 
 }  // namespace
 
@@ -50,6 +93,10 @@ void CInternalDevices::mount(CStorageHandler& handler)
                                          const char* suffix = "", std::int32_t maxEntries = kNoLimit) {
         add(new CFileBasedDevice(kDesignClass, name, rootListId, storage, path, suffix, maxEntries));
     };
+    // Writes a crash cut short leave their temporaries beside the files.
+    for (const char* folder : {"Personal", "EBY_DATA"}) {
+        FSAI::removeInterruptedWrites(folder, true);
+    }
     m_personalFilter = SDDI::makeSewFileFilter();
     m_personalBinaryFilter = SDDI::makeSewFileFilter();
 
@@ -83,6 +130,34 @@ void CInternalDevices::mount(CStorageHandler& handler)
     add(new CFlatDevice(kSewClass, "OverlockStitchesFlat", 2, overlock, kSewingRoot));
     for (const char* name : {"PTButtonhole", "PTFeedDogBalanceStitches"}) {
         sew(name);
+    }
+    shareLayouts();
+}
+
+void CInternalDevices::shareLayouts()
+{
+    std::map<std::string, std::shared_ptr<CInternalLayout>> layouts;
+    std::vector<CInternalStorage*> devices;
+    for (const SDDI::ILogicDeviceProviderRef& device : m_devices) {
+        if (auto* storage = dynamic_cast<CInternalStorage*>(device.get())) {
+            std::shared_ptr<CInternalLayout>& layout = layouts[storage->getClassName()];
+            if (layout == nullptr) {
+                layout = std::make_shared<CInternalLayout>();
+            }
+            layout->push_back(
+                CInternalLayoutRow{storage->getName(), storage->getRootListId(), folderListIdOf(storage->getName())});
+            devices.push_back(storage);
+        } else if (device->getName() == "Practical") {
+            // The XML-file device keeps its folder in the sewing lists all the same.
+            std::shared_ptr<CInternalLayout>& layout = layouts[kSewClass];
+            if (layout == nullptr) {
+                layout = std::make_shared<CInternalLayout>();
+            }
+            layout->push_back(CInternalLayoutRow{"Practical", 2, folderListIdOf("Practical")});
+        }
+    }
+    for (CInternalStorage* device : devices) {
+        device->setLayout(layouts[device->getClassName()]);
     }
 }
 

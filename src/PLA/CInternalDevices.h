@@ -53,6 +53,8 @@ public:
 
 private:
     void add(SDDI::ILogicDeviceProvider* device);
+    // Gives every archive- and file-based device the layout of its class.
+    void shareLayouts();
 
     std::vector<SDDI::ILogicDeviceProviderRef> m_devices;
     // The folder-based devices' filters; they live as long as this object.

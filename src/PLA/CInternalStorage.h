@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace PCC {
 class IChildNodeFactory;
@@ -15,6 +16,16 @@ class IChildNodeFactory;
 namespace PLA {
 
 class CStorageHandler;
+
+// What the internal devices of one class know of their shared tree: each
+// device's name, the list its catalog folder lies in and the id of that
+// folder's own list. A top list that cannot be read is made again from it.
+struct CInternalLayoutRow {
+    std::string deviceName;
+    std::int32_t rootListId{0};
+    std::uint16_t folderListId{0};
+};
+using CInternalLayout = std::vector<CInternalLayoutRow>;
 
 // All devices of one class name share one tree of child lists: the list with
 // the root list id (the top list) holds folders named like the devices, and a
@@ -56,6 +67,11 @@ public:
     std::uint16_t assignEntryObjectId();
     std::int32_t getMaxEntries() const { return m_maxEntries; }
 
+    // The layout of the devices of this device's class (none: no top list
+    // can be rebuilt).
+    void setLayout(std::shared_ptr<const CInternalLayout> layout) { m_layout = std::move(layout); }
+    const CInternalLayout* getLayout() const { return m_layout.get(); }
+
     // Whether a client's name names exactly one node of a folder; otherwise
     // an Error line naming the request.
     bool acceptName(const std::string& name, const char* request) const;
@@ -73,6 +89,7 @@ private:
     std::string m_deviceName;
     SDDI::CCountedParamSetRef m_propertySet;
     CStorageHandler* m_storageHandler{nullptr};
+    std::shared_ptr<const CInternalLayout> m_layout;
 };
 
 }  // namespace PLA

@@ -1,6 +1,7 @@
 #include "PLA/CSimulatedIicDevice.h"
 
 #include "FSAI/IEepromDevice.h"
+#include "FSAI/SystemFiles.h"
 #include "IOPI/IStreamerClientCB.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
@@ -43,6 +44,16 @@ std::string programFileName()
 CSimulatedIicDevice::CSimulatedIicDevice()
     : CSimulatedIicDevice(kFileName, os::CSettingsStore::instance(), defaultMirrorKey())
 {
+    // Only the chip's own operations (formatting, restoring an image) change it.
+    FSAI::protectSystemFile(kFileName);
+    m_protectsFile = true;
+}
+
+CSimulatedIicDevice::~CSimulatedIicDevice()
+{
+    if (m_protectsFile) {
+        FSAI::releaseSystemFile(kFileName);
+    }
 }
 
 CSimulatedIicDevice::CSimulatedIicDevice(std::string filePath, os::CSettingsStore& store, std::string mirrorKey)

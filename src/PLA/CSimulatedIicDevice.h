@@ -61,6 +61,7 @@ public:
     CSimulatedIicDevice();
     // For tests: another file and mirror key in `store` (not owned).
     CSimulatedIicDevice(std::string filePath, os::CSettingsStore& store, std::string mirrorKey);
+    ~CSimulatedIicDevice() override;
 
     // "Software\Velmora\Vxk\" + the program file's name + "\EEPROM".
     static std::string defaultMirrorKey();
@@ -98,6 +99,8 @@ private:
     std::string m_mirrorKey;
     std::array<std::uint8_t, kBlockSize> m_blockZero{};
     bool m_blockZeroLoaded{false};
+    // The chip's file is a system file while the chip of the program is made.
+    bool m_protectsFile{false};
 };
 
 }  // namespace PLA

@@ -1,11 +1,17 @@
 #include "PLA/CStorageHandler.h"
 
 #include "PLA/CCatalogLoader.h"
+#include "PLA/CChildNodeLoader.h"
 #include "PLA/CClassClass.h"
+#include "PLA/CRawObject.h"
+#include "PLA/CRawRecords.h"
 #include "PLA/CSyncRequest.h"
 #include "PLA/PLAEvents.h"
 #include "PLAI/IReceiveDataCB.h"
 #include "SDDI/IRawContent.h"
+#include "FSAI/IAbstractFactory.h"
+#include "FSAI/InterruptedWrites.h"
+#include "FSAI/SystemFiles.h"
 #include "SERI/CTextFileInput.h"
 #include "SERI/CTextFileOutput.h"
 #include "SERI/IComplexType.h"
@@ -73,6 +79,9 @@ CStorageHandler::CStorageHandler(OMThread* thread)
 
 CStorageHandler::~CStorageHandler()
 {
+    for (const std::string& file : m_protectedFiles) {
+        FSAI::releaseSystemFile(file);
+    }
     if (m_registryOwner) {
         IClassClass::clearClassRegistry();
     }
@@ -94,31 +103,95 @@ const std::string& CStorageHandler::getImportPrefix()
 
 void CStorageHandler::loadClassCatalog()
 {
-    CCatalogLoader loader(m_classes);
-    CClassClass catalogClass(nullptr, CCatalogLoader::kClassId, CCatalogLoader::kClassName, kCatalogArchiveName,
-                             getImportPrefix(), kImportExtension);
-    catalogClass.setArchive(m_catalogArchive.get());
-    SERI::IComplexType* object = &loader;
-    if (!catalogClass.load(object, CCatalogLoader::kObjectId, &loader, {})) {
-        // Nothing of a half-read import file stays.
-        m_classes.clear();
+    const std::string importFile = getImportPrefix() + "1" + kImportExtension;
+    const CCatalogLoader::Source source = CCatalogLoader::readCatalog(m_classes, m_catalogArchive.get(), importFile);
+    const bool fromText =
+        source == CCatalogLoader::Source::kImportFile || source == CCatalogLoader::Source::kKeptSource;
+    if (source == CCatalogLoader::Source::kImportFile) {
+        keepCatalogSource(importFile);
+    } else if (source == CCatalogLoader::Source::kNone) {
         trace(TCSI::kWarning, "CStorageHandler: no class catalog in " + std::string(kCatalogArchiveName) +
-                                  " or in its import file " + getImportPrefix() + "1" + kImportExtension);
+                                  ", in its import file " + importFile + " or in " + kCatalogSourceName);
     }
     for (const auto& description : m_classes) {
         description->setArchive(archiveFor(description->getArchiveName()));
     }
+    IClassClass* propertyStream = findClass(kPropertyStreamClass);
+    if (fromText) {
+        // Ids handed out since the text was written are in use: those of
+        // the objects in the archives, and for the personal entries (whose
+        // objects are files) those of the stitch settings kept under them.
+        IClassClass::ObjectIds settings;
+        if (propertyStream != nullptr) {
+            propertyStream->getObjectIds(settings);
+        }
+        for (const auto& description : m_classes) {
+            auto* objects = dynamic_cast<CClassClass*>(description.get());
+            if (objects != nullptr && !objects->isInEepromArchive()) {
+                IClassClass::ObjectIds used;
+                objects->getObjectIds(used);
+                if (BTI::equalsIgnoreCase(objects->getPersistentClassName(), kPersonalClass)) {
+                    used.insert(used.end(), settings.begin(), settings.end());
+                }
+                objects->reserveObjectIds(used);
+            }
+        }
+        if (!doStoreCatalog()) {
+            trace(TCSI::kError,
+                  "CStorageHandler: the class catalog could not be stored in " + std::string(kCatalogArchiveName));
+        }
+    }
+    if (source == CCatalogLoader::Source::kKeptSource) {
+        trace(TCSI::kWarning, "CStorageHandler: the class catalog in " + std::string(kCatalogArchiveName) +
+                                  " could not be read; it is rebuilt from " + kCatalogSourceName);
+    }
+    protectFiles();
     if (!IClassClass::hasClassRegistry()) {
         IClassClass::setClassRegistry(&m_classes, this);
         m_registryOwner = true;
     }
-    IClassClass* propertyStream = findClass(kPropertyStreamClass);
     for (const char* linked : {kPersonalClass, kMyCombinationClass}) {
         IClassClass* description = findClass(linked);
         if (description != nullptr && propertyStream != nullptr) {
             description->setLinkedClass(propertyStream);
         }
     }
+}
+
+void CStorageHandler::keepCatalogSource(const std::string& importFile)
+{
+    FSAI::IAbstractFactory* access = FSAI::getFileAccessFactory();
+    if (access->exists(kCatalogSourceName) && !access->deleteFile(kCatalogSourceName)) {
+        trace(TCSI::kError, "CStorageHandler: the old " + std::string(kCatalogSourceName) + " could not be replaced");
+        return;
+    }
+    if (!access->renameFile(importFile, kCatalogSourceName)) {
+        trace(TCSI::kError, "CStorageHandler: " + importFile + " could not be kept as " + kCatalogSourceName);
+    }
+}
+
+void CStorageHandler::protectFiles()
+{
+    std::vector<std::string> files{kCatalogArchiveName, kCatalogSourceName, getImportPrefix() + "1" + kImportExtension};
+    for (const auto& description : m_classes) {
+        const auto* objects = dynamic_cast<const CClassClass*>(description.get());
+        if (objects != nullptr && !objects->isInEepromArchive() &&
+            std::find(files.begin(), files.end(), objects->getArchiveName()) == files.end()) {
+            files.push_back(objects->getArchiveName());
+        }
+    }
+    // Writes a crash cut short leave their temporaries beside the archives
+    // (and the copies a collection makes of them).
+    FSAI::removeInterruptedWrites("", false, [&files](const std::string& name) {
+        return std::any_of(files.begin(), files.end(), [&name](const std::string& file) {
+            return BTI::equalsIgnoreCase(name, file) || BTI::equalsIgnoreCase(name, "xx" + file) ||
+                   BTI::equalsIgnoreCase(name.substr(0, file.size() + 8), file + ".damaged");
+        });
+    });
+    for (const std::string& file : files) {
+        FSAI::protectSystemFile(file);
+    }
+    m_protectedFiles = std::move(files);
 }
 
 FSAI::IArchiveAccess* CStorageHandler::archiveFor(const std::string& archiveName)
@@ -170,8 +243,12 @@ void CStorageHandler::post(OMEvent* event, std::int32_t line)
 // while it runs, and once it runs its caller waits for the answer: so that
 // object may live on the caller's stack. A self-contained request writes
 // only into its slot, so its caller waits at most the deadline in any case.
-bool CStorageHandler::postAndWait(evPALRequest* event, const MMU::CRcPtr<CSyncRequest>& sync, std::int32_t line)
+bool CStorageHandler::postAndWait(evPALRequest* event, const MMU::CRcPtr<CSyncRequest>& sync, std::int32_t line,
+                                  bool* answered)
 {
+    if (answered != nullptr) {
+        *answered = false;
+    }
     const std::string requestName = event->getClassName();
     // The request could never be processed while its caller blocks the thread.
     if (!VXK_CHECK(!isOwnThread(), "CStorageHandler", line)) {
@@ -183,6 +260,9 @@ bool CStorageHandler::postAndWait(evPALRequest* event, const MMU::CRcPtr<CSyncRe
     }
     switch (sync->waitForAnswer(m_syncDeadlineMs)) {
     case CSyncRequest::Outcome::kAnswered:
+        if (answered != nullptr) {
+            *answered = true;
+        }
         return sync->isSuccess();
     case CSyncRequest::Outcome::kNotTakenUp:
         trace(TCSI::kError, "CStorageHandler: a request of " + requestName + " was not taken up within " +
@@ -199,6 +279,9 @@ bool CStorageHandler::postAndWait(evPALRequest* event, const MMU::CRcPtr<CSyncRe
                                 std::to_string(m_syncDeadlineMs) +
                                 " ms; its caller waits on, the request uses its object");
         sync->wait();
+        if (answered != nullptr) {
+            *answered = true;
+        }
         return sync->isSuccess();
     }
     return false;
@@ -239,6 +322,12 @@ bool CStorageHandler::loadObject(SERI::IComplexType* object)
 {
     auto sync = MMU::makeRc<CSyncRequest>();
     return postAndWait(new evPALLoadObject(object, {}, {}, nullptr, sync), sync, 291);
+}
+
+bool CStorageHandler::loadObjectAnswered(SERI::IComplexType* object, const std::string& className, bool& answered)
+{
+    auto sync = MMU::makeRc<CSyncRequest>();
+    return postAndWait(new evPALLoadObject(object, className, {}, nullptr, sync), sync, 305, &answered);
 }
 
 bool CStorageHandler::loadObject(SERI::IComplexType* object, const std::string& importFileName,
@@ -364,15 +453,46 @@ void CStorageHandler::doLoadObject(SERI::IComplexType* object, PLAI::IReceiveDat
         callback->receiveResult(PLAI::kResultFailure);
         return;
     }
+    if (auto* raw = dynamic_cast<SDDI::IRawContent*>(object)) {
+        doLoadRaw(*object, *raw, *description, importFileName, callback);
+        return;
+    }
     SERI::IComplexType* target = object;
     if (description->load(target, object->getObjectId(), description->getCreator(), importFileName)) {
         callback->receiveData(asValue(object));
         return;
     }
-    if (description->getPersistentClassName() != kPropertyStreamClass) {
+    // A child list that does not load is reported by its folder (rebuilt, or
+    // "Catalog ... was not loaded").
+    if (description->getPersistentClassName() != kPropertyStreamClass &&
+        dynamic_cast<CChildNodeLoader*>(object) == nullptr) {
         trace(TCSI::kError, "doLoadObject: PLA class " + name +
                                 (importFileName.empty() ? std::string() : ", " + importFileName) +
                                 " could not be selected");
+    }
+    callback->receiveResult(PLAI::kResultFailure);
+}
+
+void CStorageHandler::doLoadRaw(SERI::IComplexType& object, SDDI::IRawContent& raw, IClassClass& description,
+                                const std::string& importFileName, PLAI::IReceiveDataCB* callback)
+{
+    auto* stand = dynamic_cast<CRawObject*>(&object);
+    bool loaded = false;
+    if (stand != nullptr && stand->isMeasuring()) {
+        std::uint32_t size = 0;
+        loaded = description.getStoredSize(object.getObjectId(), importFileName, size);
+        stand->setMeasuredSize(size);
+    } else {
+        loaded = description.loadRaw(object.getObjectId(), importFileName, raw.rawBytes());
+    }
+    if (loaded) {
+        callback->receiveData(asValue(&object));
+        return;
+    }
+    // An entry listed before its content was written has no size yet.
+    if (stand == nullptr || !stand->isMeasuring()) {
+        trace(TCSI::kError, "doLoadObject: class " + description.getPersistentClassName() + " holds no object " +
+                                std::to_string(object.getObjectId()));
     }
     callback->receiveResult(PLAI::kResultFailure);
 }
@@ -407,7 +527,9 @@ void CStorageHandler::doStoreObject(SERI::IComplexType* object, PLAI::IReceiveDa
     }
     const std::string name = nameOf(object, className);
     IClassClass* description = findClass(name);
-    if (description != nullptr && description->storeObject(*object)) {
+    auto* raw = dynamic_cast<SDDI::IRawContent*>(object);
+    if (description != nullptr &&
+        (raw != nullptr ? description->storeRaw(*object, raw->rawBytes()) : description->storeObject(*object))) {
         callback->receiveResult(PLAI::kResultSuccess);
         return;
     }
@@ -564,6 +686,16 @@ void CStorageHandler::doLoadSerializable(SERI::IComplexType* object, const std::
                                          const std::string& folder, PLAI::IReceiveDataCB* callback)
 {
     if (!VXK_CHECK(callback != nullptr && object != nullptr, "CStorageHandler", 598)) {
+        return;
+    }
+    if (auto* raw = dynamic_cast<SDDI::IRawContent*>(object)) {
+        // The file's bytes as they are (a host's file).
+        if (CRawRecords::readFile(fileName, raw->rawBytes())) {
+            callback->receiveResult(PLAI::kResultSuccess);
+            return;
+        }
+        trace(TCSI::kError, "doLoadSerializable: " + fileName + " cannot be read");
+        callback->receiveResult(PLAI::kResultFailure);
         return;
     }
     IClassClass* description = findClass(object->getClassName());

@@ -1,6 +1,7 @@
 // The storage handler: the one place where persistent objects are loaded, stored, selected, deleted and renumbered.
 #pragma once
 
+#include "PLA/CCatalogLoader.h"
 #include "PLA/CStorageHandlerStates.h"
 #include "PLA/IClassClass.h"
 #include "PLAI/IStorageHandler.h"
@@ -13,8 +14,14 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 class OMThread;
+
+namespace SDDI {
+class IRawContent;
+}
 
 namespace PLA {
 
@@ -41,6 +48,10 @@ class CStorageHandler : public OMReactive, public PLAI::IStorageHandler, public 
 public:
     static constexpr const char* kCatalogArchiveName = "ClassCatalog.oba";
     static constexpr const char* kCatalogExportName = "CLASS_CATALOG";
+    // The catalog's import file, kept once it was read: a catalog that
+    // cannot be read from its archive is read again from it.
+    static constexpr const char* kCatalogSourceName = "ClassCatalogSource.xml";
+    static_assert(std::string_view(kCatalogSourceName) == CCatalogLoader::kSourceFileName);
     static constexpr const char* kEepromArchiveName = "Eeprom";
     static constexpr const char* kImportExtension = ".xml";
     static constexpr int kDefaultSyncDeadlineMs = 30000;
@@ -82,6 +93,9 @@ public:
     // 0 when the class has no id to give (an Error line tells why).
     std::uint16_t assignNewObjectId(const std::string& className);
     bool loadObject(SERI::IComplexType* object, const std::string& importFileName, const std::string& className);
+    // `loadObject`; `answered` false when the handler gave no answer within
+    // its deadline (nothing is known of the stored object then).
+    bool loadObjectAnswered(SERI::IComplexType* object, const std::string& className, bool& answered);
     bool storeCatalog();
     // Synchronous forms of `deleteObject` (touches nothing of the caller's)
     // and `storeObject` (works on the caller's object).
@@ -105,6 +119,10 @@ public:
     void doGetObjIdsOfClass(const std::string& className, ObjectIds* ids, PLAI::IReceiveDataCB* callback);
     void doLoadObject(SERI::IComplexType* object, PLAI::IReceiveDataCB* callback, const std::string& importFileName,
                       const std::string& className);
+    // A client's raw content (`SDDI::IRawContent`): its bytes, or their
+    // count for a measuring `CRawObject`.
+    void doLoadRaw(SERI::IComplexType& object, SDDI::IRawContent& raw, IClassClass& description,
+                   const std::string& importFileName, PLAI::IReceiveDataCB* callback);
     void doLoadSerializable(SERI::IComplexType* object, const std::string& fileName, const std::string& folder,
                             PLAI::IReceiveDataCB* callback);
     void doPatchObjectIds(const std::string& className, const IdPairs& ids, PLAI::IReceiveDataCB* callback);
@@ -128,6 +146,11 @@ private:
     friend class CStorageHandler_waiting;
 
     void loadClassCatalog();
+    // The import file becomes the kept source.
+    void keepCatalogSource(const std::string& importFile);
+    // Removes the temporaries of interrupted writes of the catalog and the
+    // archives, and registers those files as system files.
+    void protectFiles();
     // The one archive object of an archive name (made on first use). Names
     // that reach the same file (they differ only in case or in the folder
     // separator) share it, the catalog's own archive included: two objects
@@ -137,12 +160,15 @@ private:
     // Posts an asynchronous request; a refused post asserts with `line`.
     void post(OMEvent* event, std::int32_t line);
     // Posts a synchronous request and waits for its answer.
-    bool postAndWait(evPALRequest* event, const MMU::CRcPtr<CSyncRequest>& sync, std::int32_t line);
+    // `answered` (when given) tells whether the handler answered at all.
+    bool postAndWait(evPALRequest* event, const MMU::CRcPtr<CSyncRequest>& sync, std::int32_t line,
+                     bool* answered = nullptr);
     bool isOwnThread() const;
 
     std::unique_ptr<FSAI::IArchiveAccess> m_catalogArchive;
     std::map<std::string, std::unique_ptr<FSAI::IArchiveAccess>> m_archives;
     ClassList m_classes;
+    std::vector<std::string> m_protectedFiles;
     bool m_registryOwner{false};
     int m_syncDeadlineMs{kDefaultSyncDeadlineMs};
     CStorageHandler_waiting m_waiting;

@@ -68,6 +68,22 @@ bool IClassClass::storeObject(SERI::IComplexType& /*object*/)
     return false;
 }
 
+bool IClassClass::loadRaw(std::uint16_t /*objectId*/, const std::string& /*importFileName*/, std::string& /*bytes*/)
+{
+    return false;
+}
+
+bool IClassClass::storeRaw(SERI::IComplexType& /*object*/, const std::string& /*bytes*/)
+{
+    return false;
+}
+
+bool IClassClass::getStoredSize(std::uint16_t /*objectId*/, const std::string& /*importFileName*/,
+                                std::uint32_t& /*size*/)
+{
+    return false;
+}
+
 void IClassClass::setClassRegistry(const ClassList* classes, ICatalogKeeper* keeper)
 {
     if (!VXK_CHECK(g_registry == nullptr, "IClassClass", 166)) {

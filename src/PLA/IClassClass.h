@@ -70,6 +70,14 @@ public:
     virtual bool updateAll(const MMU::CRcPtr<PLAI::IInstanceUpdateOperator>& updater);
     // Default: false.
     virtual bool storeObject(SERI::IComplexType& object);
+    // A client's bytes as they are (a host's file): read back exactly as
+    // stored; an object stored otherwise reads as its stored bytes, one
+    // still in its import file (`importFileName`, else the object's default
+    // one) as that file's bytes. `storeRaw` gives an object without an id a
+    // new one. `getStoredSize` is the count `loadRaw` answers. Defaults: false.
+    virtual bool loadRaw(std::uint16_t objectId, const std::string& importFileName, std::string& bytes);
+    virtual bool storeRaw(SERI::IComplexType& object, const std::string& bytes);
+    virtual bool getStoredSize(std::uint16_t objectId, const std::string& importFileName, std::uint32_t& size);
 
     SERI::IComplexTypeFactory* getCreator() const { return m_creator; }
     void setCreator(SERI::IComplexTypeFactory* creator) { m_creator = creator; }

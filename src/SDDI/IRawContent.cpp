@@ -1,5 +1,6 @@
 #include "SDDI/IRawContent.h"
 
+#include "SDDI/SystemFileGuard.h"
 #include "SERI/CBufferedFileWriter.h"
 
 #include <cstdint>
@@ -9,7 +10,8 @@ namespace SDDI {
 
 bool storeRawFile(const std::string& fileName, const std::string& bytes)
 {
-    if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
+    if (refuseSystemFile(fileName, "Storing the file") ||
+        bytes.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
         return false;
     }
     const auto count = static_cast<std::int32_t>(bytes.size());

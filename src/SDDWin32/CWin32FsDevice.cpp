@@ -11,6 +11,7 @@
 #include "PCC/CCatalogEntry.h"
 #include "PCC/CCatalogFolder.h"
 #include "FSAI/IAbstractFactory.h"
+#include "FSAI/InterruptedWrites.h"
 #include "PARI/CVariant.h"
 #include "TCSI/Assert.h"
 #include "TCSI/ModuleChannels.h"
@@ -62,7 +63,11 @@ CWin32FsDevice::CWin32FsDevice(std::string name, std::unique_ptr<SDD::CFSFileFil
     if (!m_folderExists) {
         traceError("CWin32FsDevice: the folder " + m_folder + " of the device " + m_name +
                    " is missing; the device stays unusable");
+        return;
     }
+    // Made before anything works on the card: what a killed write left is
+    // no file of the card's.
+    FSAI::removeInterruptedWrites(m_folder, true);
 }
 
 bool CWin32FsDevice::isPlainName(const std::string& name)

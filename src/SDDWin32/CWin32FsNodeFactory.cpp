@@ -1,5 +1,6 @@
 #include "SDDWin32/CWin32FsNodeFactory.h"
 
+#include "SDDI/SystemFileGuard.h"
 #include "SDD/CFolderListing.h"
 #include "SDD/ReadWholeFile.h"
 #include "PCC/CCatalogEntry.h"
@@ -155,6 +156,11 @@ PCC::CCatalogEntryRef CWin32FsNodeFactory::createEntry(const std::string& name, 
 PCC::CCatalogEntryRef CWin32FsNodeFactory::createEntry(const std::string& name)
 {
     BTI::CMutexGuard guard(getLock());
+    // An entry the listing would not show could never be found again.
+    if (!isValidChild(name, m_folder)) {
+        trace(TCSI::kError, "CWin32FsNodeFactory: createEntry " + name + " refused, the device takes no such file");
+        return {};
+    }
     auto* entry = new PCC::CCatalogEntry(name, m_folder);
     entry->addRef();
     m_newNodes.push_back(entry);
@@ -177,7 +183,8 @@ bool CWin32FsNodeFactory::removeEntry(const std::string& name)
 {
     BTI::CMutexGuard guard(getLock());
     FSAI::IAbstractFactory* access = FSAI::getFileAccessFactory();
-    m_reload = access != nullptr && access->deleteFile(pathOf(name));
+    m_reload = access != nullptr && !SDDI::refuseSystemFile(pathOf(name), "Deleting the file") &&
+               access->deleteFile(pathOf(name));
     return m_reload;
 }
 

@@ -7,6 +7,7 @@
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
 #include "FSAI/IAbstractFactory.h"
+#include "FSAI/SystemFiles.h"
 #include "FSAI/IWriter.h"
 #include "SERI/CSimpleAttribute.h"
 #include "SERI/ISerContext.h"
@@ -63,6 +64,11 @@ void CCmdTCSWriteLogToTextfile::doExecute()
         return;
     }
     const std::string path = toDataPath(m_filename);
+    if (FSAI::isSystemFile(path)) {
+        traceError("refused: \"" + m_filename + "\" is a file the system keeps for itself");
+        notifyFailed();
+        return;
+    }
     const std::size_t folderEnd = path.rfind('/');
     if (folderEnd != std::string::npos && !files->exists(path.substr(0, folderEnd))) {
         files->createDirectory(path.substr(0, folderEnd));

@@ -78,8 +78,13 @@ std::vector<std::string> CFakePort::takeSent()
 
 void CFakePort::addSent(const std::string& message)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_sent.push_back(message);
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_sent.push_back(message);
+    }
+    if (m_reportSent) {
+        getCallback()->protokollSent();
+    }
 }
 
 SPDI::IProtokollPort* CFakeProtocol::registerChannel(std::uint8_t channelId, SPDI::IProtokollCB* callback)

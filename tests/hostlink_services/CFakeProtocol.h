@@ -4,6 +4,7 @@
 #include "SPDI/IProtokollPort.h"
 #include "support/CProtokollMGRStub.h"
 
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -25,11 +26,15 @@ public:
     // Everything the client sent, one entry per message, since the last take.
     std::vector<std::string> takeSent();
     void addSent(const std::string& message);
+    // From now on every message the client sends is reported sent at once
+    // (`protokollSent`, on the sending thread), as a link does that keeps up.
+    void reportSent(bool report) { m_reportSent = report; }
 
 private:
     std::mutex m_mutex;
     std::deque<std::string> m_inbox;
     std::vector<std::string> m_sent;
+    std::atomic<bool> m_reportSent{false};
 };
 
 class CFakeProtocol : public testsupport::CProtokollMGRStub {

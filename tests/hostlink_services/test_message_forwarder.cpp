@@ -9,6 +9,8 @@
 #include "CMDI/CMsgCMDOutput.h"
 #include "CMDI/CommandCreators.h"
 #include "MSGI/MessageCreators.h"
+#include "MMU/ClassPoolRegistry.h"
+#include "MMU/CUntypedMemPool.h"
 
 #include <gtest/gtest.h>
 
@@ -214,6 +216,71 @@ TEST_F(MessageForwarder, bothMachinesStayInTheirOneState)
     settle();
     EXPECT_EQ(m_recorder->take(),
               (std::vector<std::string>{"Receiver: Enter initialized", "Sender: Enter initialized"}));
+}
+
+// The forwarder copies what it forwards inside the send: a forwarder that
+// cannot go on (its thread busy, the host slow) holds no message of the
+// sender's pool, and every copy reaches the host once it can.
+TEST_F(MessageForwarder, aBusyForwarder_holdsNoMessage_andForwardsEveryCopyAfterwards)
+{
+    m_forwarded->reportSent(true);
+    hostSends(m_forwarded, subscription("CMsgCMDOutput", true));
+    MMU::CUntypedMemPool* pool = MMU::findClassPool("CMsgCMDOutput");
+    ASSERT_NE(pool, nullptr);
+    const std::uint32_t freeBefore = pool->getFreeCount();
+
+    OMOSEventFlag& release = makeFlag();
+    postTo(m_thread, [&release] { release.wait(); });
+    constexpr int kCount = 40;
+    for (int i = 0; i < kCount; ++i) {
+        machineSends("copy" + std::to_string(i));
+    }
+    EXPECT_EQ(pool->getFreeCount(), freeBefore) << "no message waits for the forwarder";
+    EXPECT_TRUE(m_forwarded->takeSent().empty());
+    release.signal();
+    settle();
+    const std::vector<std::string> texts = textsOn(m_forwarded);
+    ASSERT_EQ(texts.size(), static_cast<std::size_t>(kCount));
+    for (int i = 0; i < kCount; ++i) {
+        EXPECT_NE(texts[static_cast<std::size_t>(i)].find("\"copy" + std::to_string(i) + "\""), std::string::npos) << i;
+    }
+}
+
+// A link that reports nothing sent: a few texts are on their way, the rest
+// wait in the outbox; what does not fit is dropped with one Warning, and a
+// link that does not move for `kSendProgressMs` counts its texts as lost.
+TEST_F(MessageForwarder, aHostThatReadsSlowly_losesOnlyTheCopiesBeyondTheOutbox_withOneWarning)
+{
+    using MGC::CMessageReceiver;
+    hostSends(m_forwarded, subscription("CMsgCMDOutput", true));
+    const std::size_t count = CMessageReceiver::kOutboxTexts + CMessageReceiver::kTextsInFlight + 50;
+    testing::internal::CaptureStdout();
+    for (std::size_t i = 0; i < count; ++i) {
+        machineSends("n" + std::to_string(i));
+    }
+    const std::string lines = testing::internal::GetCapturedStdout();
+    std::size_t warnings = 0;
+    for (std::size_t at = lines.find("MGC/Warning"); at != std::string::npos; at = lines.find("MGC/Warning", at + 1)) {
+        ++warnings;
+    }
+    EXPECT_EQ(warnings, 1U) << lines;
+    EXPECT_NE(lines.find("The host reads the forwarded messages too slowly"), std::string::npos) << lines;
+
+    std::vector<std::string> texts = textsOn(m_forwarded);
+    EXPECT_EQ(texts.size(), static_cast<std::size_t>(CMessageReceiver::kTextsInFlight)) << "the rest waits";
+    // The link now keeps up; the texts on their way were never reported.
+    m_forwarded->reportSent(true);
+    advance(CMessageReceiver::kSendProgressMs);
+    settle();
+    const std::vector<std::string> rest = textsOn(m_forwarded);
+    texts.insert(texts.end(), rest.begin(), rest.end());
+    ASSERT_EQ(texts.size(), CMessageReceiver::kOutboxTexts + CMessageReceiver::kTextsInFlight);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        EXPECT_NE(texts[i].find("\"n" + std::to_string(i) + "\""), std::string::npos) << i << texts[i];
+    }
+    // Caught up: the next copy goes out at once.
+    machineSends("after");
+    EXPECT_EQ(textsOn(m_forwarded).size(), 1U);
 }
 
 }  // namespace

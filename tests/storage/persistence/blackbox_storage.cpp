@@ -42,6 +42,8 @@ TEST(StorageStart, shippedDataDirectory_givesTheClassCatalogItsArchive)
     EXPECT_FALSE(anyLineContains(lines, "no class catalog")) << ::testing::PrintToString(lines);
     EXPECT_TRUE(std::filesystem::exists(run.dataDirectory() / "ClassCatalog.oba"));
     EXPECT_FALSE(std::filesystem::exists(catalogImport));
+    // Kept as the source of a catalog that cannot be read.
+    EXPECT_TRUE(std::filesystem::exists(run.dataDirectory() / "ClassCatalogSource.xml"));
 }
 
 // The EEPROM on the shipped installation: a start formats it complete and

@@ -96,10 +96,29 @@ TEST_F(ClassDescription, catalog_findsClassesInAnyCaseAndSetsTheImportPrefix)
         EXPECT_EQ(description->getArchiveName(), "practical.zip");
     }
     EXPECT_EQ(catalog.findClass("PRACTICA"), nullptr);
-    // The import went into the archive: a second catalog reads it from there.
-    EXPECT_FALSE(dataFileExists("SimulatorVelmoraQ71_V38.01.40_1.xml"));
+    // It only reads: the import is the storage handler's.
+    EXPECT_TRUE(dataFileExists("SimulatorVelmoraQ71_V38.01.40_1.xml"));
+    EXPECT_FALSE(dataFileExists("ClassCatalog.oba"));
     PLA::CClassCatalog again;
     EXPECT_NE(again.findClass("PRACTICAL"), nullptr);
+}
+
+// Without an import file the catalog is the archive's, and when that cannot
+// be read the kept source's; reading it changes no file.
+TEST_F(ClassDescription, catalog_readsTheKeptSourceWhenTheArchiveIsDamaged_andChangesNothing)
+{
+    writeDataFile("ClassCatalogSource.xml",
+                  "<root><CLASS_CATALOG ID=\"1\" VERSION=\"0\"><CLASS_CATALOG>"
+                  "<Element v=\"CZIPClassClass\"><Name>Practical</Name><Directory></Directory>"
+                  "<ArchiveName>practical.zip</ArchiveName><ImportFileName></ImportFileName>"
+                  "<FileExt>.xml</FileExt></Element>"
+                  "</CLASS_CATALOG></CLASS_CATALOG></root>");
+    writeDataFile("ClassCatalog.oba", std::string("\x01\x00\x01\x00\x20\x00\x00\x00damaged", 15));
+    const std::string damaged = readDataFile("ClassCatalog.oba");
+    PLA::CClassCatalog catalog;
+    EXPECT_NE(catalog.findClass("Practical"), nullptr);
+    EXPECT_EQ(readDataFile("ClassCatalog.oba"), damaged);
+    EXPECT_TRUE(dataFileExists("ClassCatalogSource.xml"));
 }
 
 TEST_F(ClassDescription, catalog_withoutArchiveOrImportIsEmpty)
@@ -120,7 +139,7 @@ TEST_F(ClassDescription, catalog_badImportFileLeavesItEmptyAndKeepsTheFile)
     EXPECT_EQ(catalog.findClass("Practical"), nullptr);
     EXPECT_TRUE(dataFileExists("SimulatorVelmoraQ71_V38.01.40_1.xml"));
     EXPECT_FALSE(dataFileExists("ClassCatalog.oba"));
-    EXPECT_NE(takeTrace().find("PLA/Error/Default> CClassClass: import file SimulatorVelmoraQ71_V38.01.40_1.xml of "
-                               "class CLASS_CATALOG could not be read"),
+    EXPECT_NE(takeTrace().find("PLA/Error/Default> CCatalogLoader: the class catalog in "
+                               "SimulatorVelmoraQ71_V38.01.40_1.xml could not be read"),
               std::string::npos);
 }

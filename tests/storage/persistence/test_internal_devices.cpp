@@ -1,5 +1,5 @@
 // The 24 internal storage devices as the persistence manager mounts them on the shipped catalog and child lists.
-#include "PersistenceFixture.h"
+#include "InternalDevicesFixture.h"
 
 #include "PLA/CArchiveBasedDevice.h"
 #include "PLA/CFileBasedDevice.h"
@@ -43,65 +43,7 @@ char kindOf(SDDI::ILogicDeviceProvider* device)
     return dynamic_cast<PLA::CXMLFileDevice*>(device) != nullptr ? 'x' : '?';
 }
 
-class InternalDevices : public persistencetest::CStorageHandlerTest {
-protected:
-    void SetUp() override
-    {
-        persistencetest::CStorageHandlerTest::SetUp();
-        PLA::CInternalCatalogNodeFactory::setDataErrorReporter(
-            [this](const std::string& text) { m_dataErrors.push_back(text); });
-    }
-
-    void TearDown() override
-    {
-        m_devices.reset();
-        PLA::CInternalCatalogNodeFactory::setDataErrorReporter(nullptr);
-        persistencetest::CStorageHandlerTest::TearDown();
-    }
-
-    // The shipped catalog, child lists and folders of the internal storage.
-    void copyShippedData()
-    {
-        const std::filesystem::path shipped(VXK_SHIPPED_DATA);
-        for (const std::filesystem::directory_entry& file : std::filesystem::directory_iterator(shipped)) {
-            const std::string name = file.path().filename().string();
-            if (name.starts_with("INTERN_") || name == "SimulatorVelmoraQ71_V38.01.40_1.xml") {
-                std::filesystem::copy_file(file.path(), dataFile(name));
-            }
-        }
-        for (const char* folder : {"EBY_DATA", "Personal"}) {
-            std::filesystem::copy(shipped / folder, dataFile(folder), std::filesystem::copy_options::recursive);
-        }
-    }
-
-    void mount()
-    {
-        m_devices = std::make_unique<PLA::CInternalDevices>();
-        m_devices->mount(*m_handler);
-    }
-
-    SDDI::ILogicDeviceProvider& deviceNamed(const std::string& name)
-    {
-        for (const SDDI::ILogicDeviceProviderRef& device : m_devices->getDevices()) {
-            if (device->getName() == name) {
-                return *device;
-            }
-        }
-        ADD_FAILURE() << "no device " << name;
-        return *m_devices->getDevices().front();
-    }
-
-    PCC::CCatalogFolderRef open(const std::string& name)
-    {
-        CAnswers answers;
-        deviceNamed(name).openCatalog(&answers);
-        EXPECT_EQ(answers.errors, 0) << name;
-        return answers.folder;
-    }
-
-    std::unique_ptr<PLA::CInternalDevices> m_devices;
-    std::vector<std::string> m_dataErrors;
-};
+using InternalDevices = persistencetest::CInternalDevicesTest;
 
 }  // namespace
 

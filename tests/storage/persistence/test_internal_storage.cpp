@@ -411,28 +411,49 @@ TEST_F(InternalStorage, filteredEntries_areNumberedWithoutGaps_andFoldersAlwaysP
     EXPECT_EQ(indexes, (std::vector<std::int32_t>{1, 2, 3, 4}));
 }
 
-TEST_F(InternalStorage, missingChildList_raisesOneDataErrorPerLoad_andIsLoadedAgainOnlyAfterAClear)
+// A missing list of a folder whose class keeps objects is made again from
+// them (one Warning); one that nothing can rebuild (no class of its name)
+// shows no children and raises one data error per load.
+TEST_F(InternalStorage, missingChildList_isRebuiltFromItsClass_orRaisesOneDataErrorPerLoad)
 {
     start();
     device();
-    storeList(1, {{true, "MyCombination", 3}});
+    storeList(1, {{true, "MyCombination", 3}, {true, "Nowhere", 5}});
+    CConfigObject stored("MyCombination", 12);
+    ASSERT_TRUE(m_handler->storeObjectSync(&stored, "MyCombination"));
     const PCC::CCatalogFolderRef root = open(*m_device);
     ASSERT_FALSE(root.isNull());
     takeTrace();
-    EXPECT_TRUE(names(root).empty());
-    EXPECT_TRUE(names(root).empty());
-    EXPECT_EQ(m_dataErrors, std::vector<std::string>{"Catalog MyCombination was not loaded"});
-    EXPECT_NE(takeTrace().find("PLA/Error/Default> Catalog MyCombination was not loaded"), std::string::npos);
-    root->getNodeFactory()->clear();
-    EXPECT_TRUE(names(root).empty());
+    EXPECT_EQ(names(root), std::vector<std::string>{"MyCombination12.xml"});
+    EXPECT_TRUE(m_dataErrors.empty());
+    const std::string trace = takeTrace();
+    EXPECT_NE(trace.find("PLA/Warning/Default> Catalog MyCombination could not be read; it is rebuilt from the "
+                         "objects of the class MyCombination in MyCombination.oba: 1 entries, 0 folders"),
+              std::string::npos)
+        << trace;
+    CAnswers created;
+    m_device->createEntry("2", {}, root, &created);
+    EXPECT_FALSE(created.entry.isNull());
+
+    const PCC::CCatalogFolderRef nowhere = open(device("Nowhere"));
+    ASSERT_FALSE(nowhere.isNull());
+    takeTrace();
+    EXPECT_TRUE(names(nowhere).empty());
+    EXPECT_TRUE(names(nowhere).empty());
+    EXPECT_EQ(m_dataErrors, std::vector<std::string>{"Catalog Nowhere was not loaded"});
+    EXPECT_NE(takeTrace().find("PLA/Error/Default> Catalog Nowhere was not loaded"), std::string::npos);
+    nowhere->getNodeFactory()->clear();
+    EXPECT_TRUE(names(nowhere).empty());
     EXPECT_EQ(m_dataErrors.size(), 2U);
 }
 
-TEST_F(InternalStorage, damagedChildList_refusesEveryChange_andItsStoredBytesStay)
+TEST_F(InternalStorage, damagedChildList_thatCannotBeRebuilt_refusesEveryChange_andItsStoredBytesStay)
 {
     start();
-    device();
-    storeTree({{false, "1", 4}, {true, "sub", 6}});
+    device("Nowhere");
+    storeList(1, {{true, "Buttonhole", 2}, {true, "NOWHERE", 3}});
+    storeList(2, {});
+    storeList(3, {{false, "1", 4}, {true, "sub", 6}});
     storeList(6, {});
     stopHandler();
     // The class name of the element "sub" in list 3 becomes one nobody makes.
@@ -444,15 +465,15 @@ TEST_F(InternalStorage, damagedChildList_refusesEveryChange_andItsStoredBytesSta
     archive[className] = '?';
     writeDataFile("intern.oba", archive);
     startHandler();
-    device();
+    device("Nowhere");
     const std::string before = readDataFile("intern.oba");
 
     const PCC::CCatalogFolderRef root = open(*m_device);
     ASSERT_FALSE(root.isNull());
     takeTrace();
     EXPECT_TRUE(names(root).empty());
-    EXPECT_NE(takeTrace().find("PLA/Error/Default> Catalog MYCOMBINATION was not loaded"), std::string::npos);
-    EXPECT_EQ(m_dataErrors, std::vector<std::string>{"Catalog MYCOMBINATION was not loaded"});
+    EXPECT_NE(takeTrace().find("PLA/Error/Default> Catalog NOWHERE was not loaded"), std::string::npos);
+    EXPECT_EQ(m_dataErrors, std::vector<std::string>{"Catalog NOWHERE was not loaded"});
 
     // A node of the list as a client kept it from before the damage.
     auto* stale = new PCC::CCatalogEntry("1", root.get());
@@ -468,7 +489,7 @@ TEST_F(InternalStorage, damagedChildList_refusesEveryChange_andItsStoredBytesSta
     m_device->changeCatalogEntry(entry, rename, false, &answers);
     EXPECT_EQ(answers.errors, 4);
     EXPECT_FALSE(root->getNodeFactory()->removeFolder("sub"));
-    EXPECT_NE(takeTrace().find("refused, the catalog MYCOMBINATION was not loaded"), std::string::npos);
+    EXPECT_NE(takeTrace().find("refused, the catalog NOWHERE was not loaded"), std::string::npos);
     EXPECT_EQ(readDataFile("intern.oba"), before);
 }
 

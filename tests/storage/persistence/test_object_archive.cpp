@@ -2,6 +2,7 @@
 #include "PersistenceFixture.h"
 
 #include "PLA/CFlashFileArchive.h"
+#include "PLA/CRawRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -269,4 +270,75 @@ TEST_F(ObjectArchive, idsOfZero_areRefused)
     EXPECT_FALSE(archive.writeObject(0, 1, "x"));
     EXPECT_FALSE(archive.writeObject(1, 0, "x"));
     EXPECT_FALSE(dataFileExists("t.oba"));
+}
+
+// Raw content (a host's file) in an archive: every byte back exactly, across
+// the records of at most 1 MB that hold it.
+TEST_F(ObjectArchive, rawContent_comesBackExactly_whateverItsSize)
+{
+    using PLA::CRawRecords;
+    const std::uint32_t chunk = CRawRecords::kChunkBytes;
+    const std::vector<std::size_t> sizes{0,
+                                         1,
+                                         2048,
+                                         chunk - CRawRecords::kHeadBytes,
+                                         chunk - CRawRecords::kHeadBytes + 1,
+                                         2 * chunk,
+                                         4 * 1024 * 1024 + 3};
+    PLA::CFlashFileArchive archive("raw.oba");
+    for (const std::size_t size : sizes) {
+        SCOPED_TRACE(size);
+        std::string bytes(size, '\0');
+        for (std::size_t i = 0; i < size; ++i) {
+            bytes[i] = static_cast<char>((i * 131 + size) & 0xFF);
+        }
+        ASSERT_TRUE(CRawRecords::write(archive, 7, 3, bytes));
+        std::string back;
+        ASSERT_TRUE(CRawRecords::read(archive, 7, 3, back));
+        EXPECT_EQ(back.size(), bytes.size());
+        EXPECT_TRUE(back == bytes);
+        std::uint32_t measured = 0;
+        ASSERT_TRUE(CRawRecords::size(archive, 7, 3, measured));
+        EXPECT_EQ(measured, size);
+        // A new archive object on the same file reads the same.
+        PLA::CFlashFileArchive again("raw.oba");
+        ASSERT_TRUE(CRawRecords::read(again, 7, 3, back));
+        EXPECT_TRUE(back == bytes);
+    }
+    // The chunks of earlier contents went with them: only the last one's are left.
+    std::size_t chunks = 0;
+    std::uint16_t objectId = 0;
+    std::uint16_t classId = 0;
+    for (bool more = archive.getFirstObjectId(objectId, classId); more;
+         more = archive.getNextObjectId(objectId, classId)) {
+        chunks += classId == CRawRecords::kChunkClassId ? 1U : 0U;
+    }
+    EXPECT_EQ(chunks, 5U);
+    CRawRecords::deleteChunks(archive, 7, 3);
+    ASSERT_TRUE(archive.deleteObject(7, 3));
+    EXPECT_FALSE(archive.getFirstObjectId(objectId, classId)) << "nothing is left";
+}
+
+TEST_F(ObjectArchive, rawContent_withAChunkMissing_isNotRead_andAnObjectReadsAsItsStoredBytes)
+{
+    using PLA::CRawRecords;
+    PLA::CFlashFileArchive archive("raw.oba");
+    const std::string bytes(CRawRecords::kChunkBytes + 10, 'r');
+    ASSERT_TRUE(CRawRecords::write(archive, 7, 3, bytes));
+    std::uint16_t objectId = 0;
+    std::uint16_t classId = 0;
+    for (bool more = archive.getFirstObjectId(objectId, classId); more && classId != CRawRecords::kChunkClassId;
+         more = archive.getNextObjectId(objectId, classId)) {
+    }
+    ASSERT_EQ(classId, CRawRecords::kChunkClassId);
+    ASSERT_TRUE(archive.deleteObject(classId, objectId));
+    std::string back;
+    EXPECT_FALSE(CRawRecords::read(archive, 7, 3, back));
+    EXPECT_NE(takeTrace().find("PLA/Error/Default> CRawRecords: a chunk of class 7 object 3 is missing"),
+              std::string::npos);
+
+    ASSERT_TRUE(archive.writeObject(7, 4, "ABCDE"));
+    ASSERT_TRUE(CRawRecords::read(archive, 7, 4, back));
+    EXPECT_EQ(back, std::string("ABCDE\0\0\0", 8));
+    EXPECT_FALSE(CRawRecords::isRaw(back));
 }
