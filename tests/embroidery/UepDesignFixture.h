@@ -17,6 +17,11 @@
 
 namespace uep {
 
+// Kinds by letter, for tables of points: stitch, jump, jump inside a run (hidden splits too).
+inline constexpr std::uint8_t S = UEPExp::kKindStitch;
+inline constexpr std::uint8_t J = UEPExp::kKindJump;
+inline constexpr std::uint8_t H = UEPExp::kKindRunJump;
+
 struct SPoint {
     float x;
     float y;

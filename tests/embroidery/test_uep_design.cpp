@@ -27,8 +27,8 @@ using UEPExp::kKindTrim;
 
 using UepDesign = UepDesignTest;
 
-constexpr std::uint8_t S = kKindStitch;
-constexpr std::uint8_t J = kKindJump;
+using uep::S;
+using uep::J;
 
 UEPI::CDesignTransformation scaling(double sx, double sy)
 {
