@@ -8,6 +8,7 @@
 #include "UEPExp/CIDesignIterator.h"
 #include "UEPExp/CStitchIterator.h"
 #include "UEPExp/CStopLayer.h"
+#include "UEPExp/CStitchCoordPool.h"
 #include "UEPExp/CStopLayerIterator.h"
 #include "PARI/CCurrentValueTable.h"
 #include "PARI/CParameter.h"
@@ -422,6 +423,35 @@ TEST_F(UepIterators, stopLayerIterator_fromADesign_goesOnToTheTop)
     EXPECT_EQ(layers->getCount(), 3);
     UEPI::CIteratorAccess<UEPI::IStopLayerIterator*> own = d1->getStopLayerIterator();
     EXPECT_EQ(own->getCount(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UepIterators, normalise_shortOfPointsToJoinLayers_leavesNoHiddenPoints)
+{
+    UEPExp::CStitchCoordPool small(1000);
+    UEPExp::CStitchCoordPool::setInstance(&small);
+    CDesign* design = makeLooseDesign({{{0, 0, S}}, {{200, 0, J}, {210, 0, S}}, {{400, 0, J}, {410, 0, S}}});
+    std::vector<UEPExp::CStitchCoord*> fillers;
+    for (int i = 0; i < 993; ++i) {
+        fillers.push_back(new UEPExp::CStitchCoord());
+    }
+    // Allocations 999 and 1000 join the second layer; the 1001st, checked,
+    // finds the limit reached before the third.
+    CStitchIterator walk(design->getFirstStopLayer());
+    EXPECT_FALSE(walk.normalise(127.0F, true));
+    EXPECT_EQ(layersOf(design),
+              (std::vector<LayerPoints>{{{0, 0, S}}, {{200, 0, J}, {210, 0, S}}, {{400, 0, J}, {410, 0, S}}}));
+    EXPECT_EQ(small.getUsedCount(), 998);
+    for (UEPExp::CStitchCoord* filler : fillers) {
+        delete filler;
+    }
+    delete design;
+    EXPECT_EQ(small.getUsedCount(), 0);
+    UEPExp::CStitchCoordPool::setInstance(m_pool.get());
+    takeTrace();
 }
 
 }  // namespace
