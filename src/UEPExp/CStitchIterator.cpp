@@ -11,6 +11,7 @@
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -46,6 +47,15 @@ std::int64_t squaredDistance(const CStitchCoord* a, const CStitchCoord* b)
 bool hasKind(const CStitchCoord* point, std::uint8_t kind)
 {
     return point != nullptr && point->getKind() == kind;
+}
+
+// The low eight bits of the value truncated toward zero; values beyond any
+// design are held at the 32-bit range first, so the conversion stays defined.
+std::int8_t lowByteOf(float value)
+{
+    const double held = std::clamp(static_cast<double>(value), -2147483648.0, 2147483647.0);
+    const auto whole = static_cast<std::int64_t>(std::isnan(held) ? 0.0 : held);
+    return static_cast<std::int8_t>(static_cast<std::uint8_t>(whole & 0xFF));
 }
 
 float roundedToWhole(float value)
@@ -160,8 +170,8 @@ bool CStitchIterator::nextDelta(std::int8_t& dx, std::int8_t& dy, std::int32_t& 
         TCSI::check(false, "CStitchIterator", 2);
     }
     // Truncated toward zero, then the low eight bits.
-    dx = static_cast<std::int8_t>(static_cast<std::uint8_t>(static_cast<std::int64_t>(fx) & 0xFF));
-    dy = static_cast<std::int8_t>(static_cast<std::uint8_t>(static_cast<std::int64_t>(fy) & 0xFF));
+    dx = lowByteOf(fx);
+    dy = lowByteOf(fy);
     return true;
 }
 
