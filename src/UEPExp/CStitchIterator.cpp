@@ -3,6 +3,7 @@
 #include "UEPExp/CDesign.h"
 #include "UEPExp/CDesignContainer.h"
 #include "UEPExp/CStopLayer.h"
+#include "BTI/ITypedWriter.h"
 #include "BTI/NumericHelpers.h"
 #include "PARI/CCurrentValueTable.h"
 #include "PARI/CParameter.h"
