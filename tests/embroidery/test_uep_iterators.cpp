@@ -455,3 +455,55 @@ TEST_F(UepIterators, normalise_shortOfPointsToJoinLayers_leavesNoHiddenPoints)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UepIterators, counts_walkAFreshCopy_withoutMovingTheIterator)
+{
+    CDesign* design = makeDesign({{{0, 0, J}, {1, 1, S}}, {{2, 2, J}, {3, 3, S}}});
+    UEPI::CIteratorAccess<UEPI::IStitchIterator*> walk = design->getStitchIterator();
+    walk->next();
+    UEPI::IStitchCoord* before = walk->peekNext();
+    float x = 0.0F;
+    float y = 0.0F;
+    before->getPosition(x, y);
+    EXPECT_EQ(walk->getCount(), 4);
+    walk->peekNext()->getPosition(x, y);
+    EXPECT_EQ(x, 1.0F);
+
+    UEPI::CIteratorAccess<UEPI::IStopLayerIterator*> layers = design->getStopLayerIterator();
+    layers->next();
+    EXPECT_EQ(layers->getCount(), 2);
+    EXPECT_EQ(layers->getCurrent(), design->getFirstStopLayer()->getNext());
+    EXPECT_EQ(layers->next(), design->getFirstStopLayer()->getNext());
+    EXPECT_EQ(layers->next(), nullptr);
+
+    // Over a group: every layer of every design, passing a design without layers.
+    makeDesign({});
+    makeDesign({{{4, 4, S}}});
+    UEPI::CIteratorAccess<UEPI::IStopLayerIterator*> all = m_group->getStopLayerIterator();
+    EXPECT_EQ(all->getCount(), 3);
+}
+
+TEST_F(UepIterators, nextFloatDelta_roundsBothEndsAndReportsTheNewLayer)
+{
+    CDesign* design = makeDesign({{{0.4F, 0, J}, {10.5F, -2.5F, S}}, {{-3.5F, 1, J}}});
+    UEPI::CIteratorAccess<UEPI::IStitchIterator*> walk = design->getStitchIterator();
+    struct SDelta {
+        float dx;
+        float dy;
+        std::int32_t kind;
+    };
+    const std::vector<SDelta> expected{{11, -3, S}, {-15, 4, 2}, {0, 0, 3}};
+    for (const SDelta& e : expected) {
+        SDelta seen{};
+        ASSERT_TRUE(walk->nextFloatDelta(seen.dx, seen.dy, seen.kind));
+        EXPECT_EQ(seen.dx, e.dx);
+        EXPECT_EQ(seen.dy, e.dy);
+        EXPECT_EQ(seen.kind, e.kind);
+    }
+    SDelta seen{};
+    EXPECT_FALSE(walk->nextFloatDelta(seen.dx, seen.dy, seen.kind));
+}
+
+}  // namespace
