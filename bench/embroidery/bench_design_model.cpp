@@ -1,0 +1,148 @@
+// The design model over large designs: appending points, normalising and marking thread cuts, cloning and deleting.
+//
+// Each point is a block of the paged pool, about 0.1 µs; at 100,000 points
+// the figures should stay near 10 ms for appending and a clone (below 25 ms),
+// below 20 ms for `normalise` and `markTrims` together and below 10 ms for
+// deleting a clone. More means a walk per point somewhere. The figures for
+// 600,000 points are printed beside them. The benchmark's own pool allows two
+// designs of 600,000 points and plenty of memory, so that a clone of the
+// largest design is not refused.
+#include "UEPExp/CDesign.h"
+#include "UEPExp/CStitchCoord.h"
+#include "UEPExp/CStitchCoordPool.h"
+#include "UEPExp/CStitchIterator.h"
+#include "UEPExp/CStopLayer.h"
+#include "OSSLinux/COSServiceMGR.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+namespace {
+
+constexpr std::int32_t kPointsPerLayer = 10'000;
+
+void plentyOfMemory(std::size_t& budget, std::size_t& used)
+{
+    budget = 1'000'000'000;
+    used = 0;
+}
+
+class CBenchSystem {
+public:
+    CBenchSystem() : m_pool(2 * UEPExp::CStitchCoordPool::kLimit + 10'000)
+    {
+        m_pool.setMemoryQuery(&plentyOfMemory);
+        UEPExp::CStitchCoordPool::setInstance(&m_pool);
+    }
+
+private:
+    OSSLinux::COSServiceMGR m_services;
+    UEPExp::CStitchCoordPool m_pool;
+};
+
+void startSystem()
+{
+    static CBenchSystem system;
+}
+
+// Runs of stitches 5 units apart with a jump of 60 units every 50 points, in
+// layers of alternating threads.
+UEPExp::CDesign* buildDesign(std::int32_t points)
+{
+    auto* design = new UEPExp::CDesign(nullptr);
+    UEPExp::CStopLayer* layer = nullptr;
+    std::unique_ptr<UEPExp::CStopLayer::CAppender> appender;
+    float x = 0.0F;
+    for (std::int32_t i = 0; i < points; ++i) {
+        if (i % kPointsPerLayer == 0) {
+            layer = new UEPExp::CStopLayer();
+            layer->setRed(static_cast<std::uint8_t>((i / kPointsPerLayer) % 2));
+            design->appendStopLayer(layer);
+            appender = std::make_unique<UEPExp::CStopLayer::CAppender>(*layer);
+        }
+        const bool jump = i % 50 == 0;
+        x += jump ? 60.0F : 5.0F;
+        if (x > 2000.0F) {
+            x = 0.0F;
+        }
+        appender->append(new UEPExp::CStitchCoord(x, static_cast<float>(i % 400), jump ? UEPExp::kKindJump
+                                                                                     : UEPExp::kKindStitch));
+    }
+    return design;
+}
+
+void BM_AppendPoints(benchmark::State& state)
+{
+    startSystem();
+    const auto points = static_cast<std::int32_t>(state.range(0));
+    for (auto _ : state) {
+        UEPExp::CDesign* design = buildDesign(points);
+        state.PauseTiming();
+        delete design;
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * points);
+}
+BENCHMARK(BM_AppendPoints)->Arg(100'000)->Arg(600'000)->Unit(benchmark::kMillisecond);
+
+void BM_NormaliseAndMarkTrims(benchmark::State& state)
+{
+    startSystem();
+    const auto points = static_cast<std::int32_t>(state.range(0));
+    UEPExp::CDesign* design = buildDesign(points);
+    UEPExp::CStitchIterator walk(design->getFirstStopLayer());
+    for (auto _ : state) {
+        walk.normalise(UEPExp::CDesign::kStepLimit, true);
+        walk.markTrims(true);
+        state.PauseTiming();
+        walk.removeHiddenPoints();
+        walk.markTrims(false);
+        state.ResumeTiming();
+    }
+    delete design;
+    state.SetItemsProcessed(state.iterations() * points);
+}
+BENCHMARK(BM_NormaliseAndMarkTrims)->Arg(100'000)->Arg(600'000)->Unit(benchmark::kMillisecond);
+
+void BM_Clone(benchmark::State& state)
+{
+    startSystem();
+    const auto points = static_cast<std::int32_t>(state.range(0));
+    UEPExp::CDesign* design = buildDesign(points);
+    for (auto _ : state) {
+        UEPI::IDesign* copy = design->clone(true);
+        state.PauseTiming();
+        if (copy == nullptr) {
+            state.SkipWithError("clone refused");
+            break;
+        }
+        delete dynamic_cast<UEPExp::CDesign*>(copy);
+        state.ResumeTiming();
+    }
+    delete design;
+    state.SetItemsProcessed(state.iterations() * points);
+}
+BENCHMARK(BM_Clone)->Arg(100'000)->Arg(600'000)->Unit(benchmark::kMillisecond);
+
+void BM_DeleteClone(benchmark::State& state)
+{
+    startSystem();
+    const auto points = static_cast<std::int32_t>(state.range(0));
+    UEPExp::CDesign* design = buildDesign(points);
+    for (auto _ : state) {
+        state.PauseTiming();
+        UEPI::IDesign* copy = design->clone(true);
+        state.ResumeTiming();
+        delete dynamic_cast<UEPExp::CDesign*>(copy);
+    }
+    delete design;
+    state.SetItemsProcessed(state.iterations() * points);
+}
+BENCHMARK(BM_DeleteClone)->Arg(100'000)->Arg(600'000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,124 @@
+// An embroidery design: a list of stop layers of stitch coordinates, with its extents, scaling and recalculation settings.
+#pragma once
+
+#include "UEPExp/CDesignContainer.h"
+#include "UEPExp/CStitchCoord.h"
+#include "UEPI/CDesignExtent.h"
+#include "UEPI/CRecalculationSettings.h"
+#include "UEPI/IDesign.h"
+
+#include <cstdint>
+#include <string>
+
+class OMThread;
+
+namespace MSBI {
+class CEbyStitchData;
+}
+
+namespace UEPExp {
+
+class CStopLayer;
+
+class CDesign : public UEPI::IDesign, public CDesignContainer {
+public:
+    // Scalings within these bounds keep the stitches as they are.
+    static constexpr double kSmallestPlainScale = 0.9;
+    static constexpr double kLargestPlainScale = 1.21;
+    // Steps longer than this in x or y are split (the range of a signed byte).
+    static constexpr float kStepLimit = 127.0F;
+    // A clone needs this many free coordinates beyond its own.
+    static constexpr std::int32_t kCloneReserve = 1000;
+
+    // Empty, with no reference; `context` is the thread of its recalculation.
+    explicit CDesign(OMThread* context);
+    // Clears the design (`clear`) first.
+    ~CDesign() override;
+    CDesign(const CDesign&) = delete;
+    CDesign& operator=(const CDesign&) = delete;
+
+    // IDesignElement
+    // Deletes every stop layer with its points, empties both extents, scale back to 1.
+    void clear() override;
+    // Recomputed first when empty.
+    void getExtent(UEPI::CDesignExtent& extent, bool stitchesOnly) override;
+    UEPI::CIteratorAccess<UEPI::IStitchIterator*> getStitchIterator() override;
+
+    // IDesign
+    void addRef() override;
+    void setRecalculationSettings(const UEPI::CRecalculationSettings& settings) override { m_settings = settings; }
+    // Null when the free coordinates are fewer than this design's count + 1000, or a layer cannot be copied.
+    UEPI::IDesign* clone(bool newId) override;
+    std::int32_t getId() override { return CDesignContainer::getId(); }
+    const char* getName() override { return m_name.empty() ? nullptr : m_name.c_str(); }
+    std::int32_t getFirstStitchIndex() override;
+    UEPI::ILetteringData* getLetteringData() override { return nullptr; }
+    UEPI::IStitchCoord* getCentrePoint() override;
+    std::int32_t getDesignCount() override { return 1; }
+    std::int32_t getCoordinateCount() override;
+    void passToFirstDesign(std::int32_t /*first*/, std::int32_t /*second*/) override {}
+    UEPI::CIteratorAccess<UEPI::IStopLayerIterator*> getStopLayerIterator() override;
+    bool normaliseStitches() override;
+    std::int32_t getSkippedRecordCount() override { return m_skippedRecords; }
+    bool needsRecalculation() override;
+    UEPI::IUepStopWorkCB* recalculate(UEPI::IUepProgressCB* progress) override;
+    void refreshStitches() override;
+    // Deletes the design at 0 unless it is kept.
+    void release() override;
+    bool reorderStopLayers(bool keepOverlapOrder) override;
+    void makeFirstPointStitch() override;
+    // Null changes nothing.
+    void setName(const char* name) override;
+    void setStartPoint(float x, float y) override;
+    void setRecalculationContext(OMThread* context) override;
+    void dumpDiagnostics() override {}
+    // The design must have an owner; its scale factors must be positive.
+    void transform(const UEPI::CDesignTransformation& transformation) override;
+
+    // CDesignContainer
+    CDesign* asDesign() override { return this; }
+    UEPI::IDesign* asIDesign() override { return this; }
+    CDesign* getFirstDesign() override { return this; }
+    // Drops the jumps before the first stitch and after the last one.
+    void trimDesign() override;
+    // Stop layers without a stitch give their points to a neighbour.
+    void mergeStitchlessLayers() override;
+
+    virtual void keep() { setKept(true); }
+    // Deletes the design when nothing references it any more.
+    virtual void unkeep();
+
+    // A new design with this one's context, scaling, settings, name and owner, and no stop layers.
+    CDesign* cloneEmpty() const;
+    // Replaces the points with recalculated stitch data (records of dx, dy
+    // and a code); false, with an Error line, when they do not fit or the
+    // design has no point to place them by.
+    bool storeCalculatedStitches(const MSBI::CEbyStitchData& data);
+
+    CStopLayer* getFirstStopLayer() const { return m_firstStopLayer; }
+    // Appends `layer` (owned from then on) behind the last stop layer.
+    void appendStopLayer(CStopLayer* layer);
+    double getScaleX() const { return m_scaleX; }
+    double getScaleY() const { return m_scaleY; }
+    const UEPI::CRecalculationSettings& getRecalculationSettings() const { return m_settings; }
+    OMThread* getRecalculationContext() const { return m_context; }
+    // Both extents to be computed again.
+    void invalidateExtents();
+
+private:
+    CStitchCoord* getFirstPoint() const;
+    void deleteStopLayers();
+    void joinSameThreadNeighbours();
+
+    UEPI::CDesignExtent m_stitchExtent;
+    UEPI::CDesignExtent m_fullExtent;
+    std::string m_name;
+    double m_scaleX{1.0};
+    double m_scaleY{1.0};
+    UEPI::CRecalculationSettings m_settings;
+    std::int32_t m_skippedRecords{0};
+    OMThread* m_context{nullptr};
+    CStopLayer* m_firstStopLayer{nullptr};
+};
+
+}  // namespace UEPExp

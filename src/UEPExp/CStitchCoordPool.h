@@ -1,0 +1,65 @@
+// The one pool of every stitch coordinate of the process, with its limit and its free figure.
+#pragma once
+
+#include "MMU/CPagedPool.h"
+#include "TCSI/CObservableValue.h"
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+
+namespace UEPExp {
+
+// Coordinates are blocks of a paged pool. At most `kLimit` may exist, and the
+// free figure also leaves a tenth of the memory budget untouched. The limit
+// is checked only every `kCheckInterval` allocations, so it can be passed by
+// up to that many; operations that need many coordinates ask
+// `getFreeStitchCount` before they start.
+class CStitchCoordPool {
+public:
+    static constexpr std::int32_t kLimit = 600'000;
+    static constexpr std::int32_t kCheckInterval = 1000;
+    // The memory one coordinate is reckoned to take, in bytes.
+    static constexpr std::size_t kBytesPerCoordinate = 26;
+
+    // (budget, used) in bytes.
+    using MemoryQuery = void (*)(std::size_t& budget, std::size_t& used);
+
+    explicit CStitchCoordPool(std::int32_t limit);
+    CStitchCoordPool(const CStitchCoordPool&) = delete;
+    CStitchCoordPool& operator=(const CStitchCoordPool&) = delete;
+
+    // The pool coordinates are taken from: the process-wide one, made on first
+    // use and never destroyed (coordinates may be freed during static
+    // destruction), unless a test has put its own in place.
+    static CStitchCoordPool& getInstance();
+    // Puts `pool` in place of the process-wide one; null restores it. Only
+    // while no coordinate of the pool being replaced is alive.
+    static void setInstance(CStitchCoordPool* pool);
+
+    // A block for one coordinate, or null (with a Warning line) when the pool refuses.
+    void* allocate();
+    // Null does nothing.
+    void free(void* block);
+
+    // min(limit − used, headroom / 26), where the headroom is what the
+    // memory used leaves of the budget beyond a tenth of it; stored as
+    // "FreeStitches".
+    std::int32_t getFreeStitchCount();
+    std::int32_t getUsedCount() const { return m_used.load(std::memory_order_relaxed); }
+    bool isOutOfMemory() const { return m_outOfMemory.load(std::memory_order_relaxed); }
+    // Replaces the query of the OS services (tests); null restores it.
+    void setMemoryQuery(MemoryQuery query);
+
+private:
+    std::int32_t m_limit{kLimit};
+    TCSI::CObservableLong m_freeStitches;
+    TCSI::CObservableLong m_usedStitches;
+    std::atomic<std::int32_t> m_used{0};
+    std::atomic<bool> m_outOfMemory{false};
+    std::atomic<std::int32_t> m_allocationsSinceCheck{0};
+    MMU::CPagedPool& m_blocks;
+    MemoryQuery m_memoryQuery{nullptr};
+};
+
+}  // namespace UEPExp
