@@ -4,6 +4,7 @@
 #include "TCSI/TraceTypes.h"
 #include "oxf/OMClock.h"
 #include "oxf/OMReactive.h"
+#include "oxf/OMThread.h"
 
 #include <algorithm>
 
@@ -18,12 +19,26 @@ std::uint32_t COutsideDoor::reserveOf(const MMU::CUntypedMemPool& pool)
     return std::max<std::uint32_t>(1U, pool.getCount() / 4U);
 }
 
-bool COutsideDoor::admit(const MMU::CUntypedMemPool& pool)
+bool COutsideDoor::admit(const MMU::CUntypedMemPool& pool, std::uint32_t blocks)
 {
-    if (pool.getFreeCount() > reserveOf(pool)) {
+    if (pool.getFreeCount() >= reserveOf(pool) + blocks) {
         return true;
     }
     refuse("pool " + pool.getName() + " has no room");
+    return false;
+}
+
+bool COutsideDoor::admitQueue(const OMReactive& reactive)
+{
+    const OMThread* thread = reactive.getThread();
+    if (thread == nullptr) {
+        return true;
+    }
+    const std::size_t capacity = thread->getQueueCapacity();
+    if (thread->getQueuedCount() + capacity / 4U < capacity) {
+        return true;
+    }
+    refuse(std::string("the queue of ") + thread->getName() + " has no room");
     return false;
 }
 

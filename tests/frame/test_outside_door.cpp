@@ -66,6 +66,31 @@ TEST_F(OutsideDoor, tryCreate_leavesThePoolsReserveToTheProgram)
     EXPECT_EQ(door.getRefusedCount(), 1U);
 }
 
+// Blocks asked for together, or one taken already: the reserve stays free either way.
+TEST_F(OutsideDoor, admit_ofSeveralBlocksOrOfATakenOne_keepsTheReserveFree)
+{
+    MMU::CUntypedMemPool pool(8, 16, "DoorBlocksPool");
+    TCSI::COutsideDoor door(TCSI::Channel::TCS, "Test blocks");
+    std::vector<void*> taken;
+    for (int i = 0; i < 4; ++i) {
+        taken.push_back(pool.allocate());
+    }
+    CaptureStdout();
+    EXPECT_TRUE(door.admit(pool, 2));
+    EXPECT_FALSE(door.admit(pool, 3));
+    EXPECT_TRUE(door.admit(pool, 0));
+    taken.push_back(pool.allocate());
+    taken.push_back(pool.allocate());
+    EXPECT_TRUE(door.admit(pool, 0)) << "the reserve itself is free";
+    taken.push_back(pool.allocate());
+    EXPECT_FALSE(door.admit(pool, 0)) << "a block of the reserve was taken";
+    EXPECT_EQ(GetCapturedStdout(), "TCS/Error/Default> Test blocks refused: pool DoorBlocksPool has no room\n");
+    EXPECT_EQ(door.getRefusedCount(), 2U);
+    for (void* block : taken) {
+        pool.free(block);
+    }
+}
+
 // A flood is one line per interval, which counts what it stands for.
 TEST_F(OutsideDoor, refusals_areOneLinePerSecond_countingTheRefusedOnes)
 {
