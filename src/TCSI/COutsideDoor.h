@@ -11,6 +11,7 @@
 #include <utility>
 
 class OMReactive;
+class OMThread;
 
 namespace TCSI {
 
@@ -39,7 +40,9 @@ public:
     COutsideDoor(const COutsideDoor&) = delete;
     COutsideDoor& operator=(const COutsideDoor&) = delete;
 
-    // Blocks of `pool` that outside input never takes: a quarter, at least one.
+    // Blocks of `pool` that outside input never takes: a quarter, at least
+    // one, and more than its low mark, so that outside input never makes a
+    // pool report that it runs low.
     static std::uint32_t reserveOf(const MMU::CUntypedMemPool& pool);
     // Whether outside input may take `blocks` blocks of `pool` and leave its
     // reserve free. Otherwise the refusal line naming the pool. 0 asks for a
@@ -60,6 +63,7 @@ public:
     // than a quarter of its thread's queue is free. Otherwise the refusal
     // line naming the thread.
     bool admitQueue(const OMReactive& reactive);
+    bool admitQueue(const OMThread& thread);
 
     // Queues `event` for `reactive`. A refused post (full queue, ended
     // behaviour) destroys the event and writes the refusal line; null (a
