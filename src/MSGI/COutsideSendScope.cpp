@@ -1,6 +1,7 @@
 #include "MSGI/COutsideSendScope.h"
 
 #include "MSGI/IMessage.h"
+#include "MSGI/IMsgChannel.h"
 #include "MMU/ClassPoolRegistry.h"
 #include "TCSI/COutsideDoor.h"
 
@@ -23,19 +24,13 @@ COutsideSendScope::~COutsideSendScope()
     t_current = m_outer;
 }
 
-bool COutsideSendScope::admitSend(const IMessage& message)
+bool COutsideSendScope::admitSend(const IMessage& message, IMsgChannel& channel, IMsgReceiver* target)
 {
     COutsideSendScope* const scope = t_current;
-    if (scope == nullptr || !message.isPooled()) {
+    if (scope == nullptr) {
         return true;
     }
-    // Message classes name their pools after themselves. A class larger
-    // than its pool's blocks came from the heap and took no block.
-    const MMU::CUntypedMemPool* pool = MMU::findClassPool(message.getClassName());
-    if (pool == nullptr || pool->indexOf(dynamic_cast<const void*>(&message)) == MMU::CUntypedMemPool::kNoIndex) {
-        return true;
-    }
-    if (scope->m_door.admit(*pool, 0)) {
+    if (scope->admits(message, channel, target)) {
         return true;
     }
     ++scope->m_refusedCount;
@@ -43,6 +38,23 @@ bool COutsideSendScope::admitSend(const IMessage& message)
         scope->m_refusedFlag->store(true);
     }
     return false;
+}
+
+bool COutsideSendScope::admits(const IMessage& message, IMsgChannel& channel, IMsgReceiver* target)
+{
+    // Message classes name their pools after themselves. A message made on
+    // the heap (by the factory, or larger than its pool's blocks) took no block.
+    const MMU::CUntypedMemPool* pool = message.isPooled() ? MMU::findClassPool(message.getClassName()) : nullptr;
+    if (pool != nullptr && pool->indexOf(dynamic_cast<const void*>(&message)) != MMU::CUntypedMemPool::kNoIndex &&
+        !m_door.admit(*pool, 0)) {
+        return false;
+    }
+    for (const OMThread* thread : channel.getQueueThreads(target)) {
+        if (!m_door.admitQueue(*thread)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 COutsideSendScope::CPause::CPause() : m_paused(t_current)

@@ -11,11 +11,14 @@ class COutsideDoor;
 namespace MSGI {
 
 class IMessage;
+class IMsgChannel;
+class IMsgReceiver;
 
 // While a scope is open on a thread (a script command's execution, say),
 // every pooled message that thread sends passes `door`: it is delivered
 // only while its class's pool keeps the door's reserve with the message's
-// own block taken. A refused message is released unsent (`IMsgSender::send`
+// own block taken, and while the queue of every thread it would be queued
+// to keeps a quarter free. A refused message is released unsent (`IMsgSender::send`
 // answers 0, not delivered) and the scope remembers the refusal, so the
 // work can fail. Receivers that take a message synchronously inside the
 // send do the program's own work: the scope pauses during the delivery.
@@ -34,9 +37,10 @@ public:
     bool hasRefused() const { return m_refusedCount > 0; }
     std::uint32_t getRefusedCount() const { return m_refusedCount; }
 
-    // For `IMsgSender::send`: false when the thread's open scope refuses
-    // `message` (its block already taken); true without a scope.
-    static bool admitSend(const IMessage& message);
+    // For `IMsgSender::send` of `message` (its block taken already) on
+    // `channel` (to `target` only, when given): false when the thread's open
+    // scope refuses it; true without a scope.
+    static bool admitSend(const IMessage& message, IMsgChannel& channel, IMsgReceiver* target);
 
     // Pauses the thread's scope while it lives, for the program's own work
     // inside outside work: a message's delivery, and giving back what outside
@@ -53,6 +57,8 @@ public:
     };
 
 private:
+    bool admits(const IMessage& message, IMsgChannel& channel, IMsgReceiver* target);
+
     COutsideSendScope* m_outer;
     TCSI::COutsideDoor& m_door;
     std::atomic<bool>* m_refusedFlag;

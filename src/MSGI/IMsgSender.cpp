@@ -37,7 +37,7 @@ std::uint32_t IMsgSender::send(IMessage* message, IMsgReceiver* target, bool* de
         CMsgRef drop(message);
         return 0;
     }
-    if (!COutsideSendScope::admitSend(*message)) {
+    if (!COutsideSendScope::admitSend(*message, *m_channel, target)) {
         // Refused at the door: never delivered, its block goes back.
         CMsgRef drop(message);
         return 0;

@@ -7,6 +7,7 @@
 #include "MSGI/MessageClass.h"
 #include "TCSI/COutsideDoor.h"
 #include "TCSI/ModuleChannels.h"
+#include "oxf/OMThread.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@
 
 namespace msgtest {
 
-// A message of an 8-block pool (a reserve of 2), and one its synchronous
+// A message of an 8-block pool (a reserve of 3), and one its synchronous
 // receiver sends in turn.
 class CMsgTSTOutside : public MSGI::IMessage {
 public:
@@ -91,8 +92,8 @@ protected:
     CMsgTSTOutside::CMsgTSTOutsideSender m_sender;
 };
 
-// The receiver is busy, so every delivery holds its block: six go, the
-// seventh and eighth would take the reserve and are refused.
+// The receiver is busy, so every delivery holds its block: five go, the
+// others would take the reserve (three blocks) and are refused.
 TEST_F(OutsideSends, insideAScope_sendsStopAtThePoolsReserve_andRefusedOnesAreNotDelivered)
 {
     MMU::CUntypedMemPool& pool = CMsgTSTOutside::getClassPool();
@@ -113,10 +114,10 @@ TEST_F(OutsideSends, insideAScope_sendsStopAtThePoolsReserve_andRefusedOnesAreNo
             delivered.push_back(taken);
             EXPECT_EQ(number == 0, !taken) << i;
         }
-        EXPECT_EQ(outside.getRefusedCount(), 2U);
+        EXPECT_EQ(outside.getRefusedCount(), 3U);
     }
     const std::vector<std::string> lines = console.takeLines();
-    EXPECT_EQ(delivered, (std::vector<bool>{true, true, true, true, true, true, false, false}));
+    EXPECT_EQ(delivered, (std::vector<bool>{true, true, true, true, true, false, false, false}));
     EXPECT_TRUE(refused.load());
     EXPECT_EQ(pool.getFreeCount(), TCSI::COutsideDoor::reserveOf(pool));
     EXPECT_EQ(countContaining(lines, "MSGI/Error/Default> Test message refused: pool CMsgTSTOutside has no room"), 1U);
@@ -132,8 +133,39 @@ TEST_F(OutsideSends, insideAScope_sendsStopAtThePoolsReserve_andRefusedOnesAreNo
 
     release.signal();
     settle();
-    EXPECT_EQ(counter->count(), 8);
+    EXPECT_EQ(counter->count(), 7);
     EXPECT_EQ(pool.getFreeCount(), pool.getCount());
+    destroyOn(worker, counter);
+}
+
+// The pool has room, but the receiver's thread has less than a quarter of
+// its queue free: the message would wait there behind work of the program's
+// own, so outside input is refused before it fills the queue.
+TEST_F(OutsideSends, insideAScope_aSendToAReceiverWhoseQueueIsAlmostFull_isRefused)
+{
+    OMThread* worker = makeOwnerThread("WRK", 10);
+    auto counter = makeOn<CCounter>(worker);
+    OMOSEventFlag& release = makeFlag();
+    postTo(worker, [&release] { release.wait(); });
+    settle();
+    const std::size_t capacity = worker->getQueueCapacity();
+    while (worker->getQueuedCount() + capacity / 4 < capacity) {
+        postTo(worker, [] {});
+    }
+
+    CConsoleCapture console;
+    bool delivered = true;
+    {
+        const MSGI::COutsideSendScope outside(m_door);
+        EXPECT_EQ(m_sender.sendMsgTSTOutside(&delivered), 0U);
+    }
+    EXPECT_FALSE(delivered);
+    EXPECT_EQ(countContaining(console.takeLines(), "Test message refused: the queue of WRK has no room"), 1U);
+    EXPECT_NE(m_sender.sendMsgTSTOutside(), 0U) << "the program's own send is queued";
+
+    release.signal();
+    settle();
+    EXPECT_EQ(counter->count(), 1);
     destroyOn(worker, counter);
 }
 
