@@ -401,6 +401,25 @@ private:
     CCV::CRunModeState& m_state;
 };
 
+// Ends the framework at the process's end. A thread may wait out a delay
+// on the manual clock (a stepper settling, say), which nobody advances any
+// more: the clock keeps moving while the threads stop. What the threads
+// still do on the way out is no finding.
+void endFramework()
+{
+    fuzzsupport::CFuzzEnvironment::instance().endOfRun();
+    std::atomic<bool> ended{false};
+    std::thread ticker([&ended] {
+        while (!ended.load()) {
+            OMClock::advance(kStepMs);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+    OXF::end();
+    ended.store(true);
+    ticker.join();
+}
+
 // The framework on the manual clock with a thread manager, the I/O point
 // manager, the emulator's network of the shipped data directory on a thread
 // of its own, a script thread and the command and message creators the
@@ -417,7 +436,7 @@ struct SMachine {
             std::abort();
         }
         OXF::start(true);
-        std::atexit([] { OXF::end(); });
+        std::atexit(endFramework);
         THM::CThreadMGR::createInstance();
         MSGI::CTimerCBMgr::getInstance().initFreeList();
         MSGI::startMessageDelivery();
@@ -724,14 +743,16 @@ struct SMachine {
         });
         settle();
         // From here on a runaway script is ended by the guard, like a host's
-        // abort; then it must not be ended a second time.
+        // abort; it is ended once, by the guard or at the end.
+        std::atomic<bool> terminated{executer == nullptr};
+        const auto terminate = [this, executer, &terminated] {
+            if (!terminated.exchange(true)) {
+                scripts->post([executer] { executer->terminate(); });
+            }
+        };
         bool ended = executer == nullptr;
         const auto step = [&](const std::function<void()>& work) {
-            guard.arm([this, executer] {
-                if (executer != nullptr) {
-                    scripts->post([executer] { executer->terminate(); });
-                }
-            });
+            guard.arm(terminate);
             work();
             settle();
             ended = guard.disarm() || ended;
@@ -752,8 +773,8 @@ struct SMachine {
                 OMClock::advance(kStepMs);
             });
         }
-        if (executer != nullptr && !ended) {
-            scripts->post([executer] { executer->terminate(); });
+        if (!terminated.load()) {
+            terminate();
             settle();
             finishModeChange();
         }
