@@ -1,5 +1,15 @@
-// Fuzz target: host scripts run in-process on the manual clock (the command frame, condition and mode commands, messages made by name and injected, I/O commands on the emulator's points, the upper-shaft control's commands and requests), in a bounded number of steps, with the condition manager's and the mode controller's receivers and the main drive's start-ban answer serving them.
+// Fuzz target: host scripts run in-process on the manual clock (the command frame, condition and mode commands, messages made by name and injected, I/O commands on the emulator's points, the upper-shaft control's commands and requests), in a bounded number of steps, with the condition manager's and the mode controller's receivers and the main drive's start-ban answer serving them; while a script runs, the host also sends parameter requests (channel 1) and data-exchange commands (channel 4) to the real services of those channels.
+//
+// An input is the script's text, optionally followed by a NUL byte and the
+// host's further messages, each one byte (even: channel 1, odd: channel 4),
+// a 16-bit little-endian length and its bytes; one goes out per step of the
+// clock. After each input every pool holds no more than it held at rest
+// after the start, or keeps its reserve free: blocks that stay taken across
+// inputs are a finding.
 
+#include "ADX/ADXEvents.h"
+#include "ADX/CService.h"
+#include "BTI/ITypedReader.h"
 #include "CCV/CCCVMsgHandler.h"
 #include "CCV/CCVCommonConditionServer.h"
 #include "CCV/CConditionSetDescriptorList.h"
@@ -23,6 +33,7 @@
 #include "MACI/CMsgMACSystemModeChanged.h"
 #include "MACI/CommandCreators.h"
 #include "MACI/MessageCreators.h"
+#include "MMU/ClassPoolRegistry.h"
 #include "MSGI/CTimerCBMgr.h"
 #include "MSGI/MessageCreators.h"
 #include "MSGI/MessageDelivery.h"
@@ -31,13 +42,20 @@
 #include "PFE/CEmulatedPoints.h"
 #include "PFE/CExpressionNamespace.h"
 #include "PFE/CMsgPFETick.h"
+#include "PAC/CParameterController.h"
 #include "PFEI/MessageCreators.h"
 #include "SRCI/CommandCreators.h"
 #include "SRCI/MessageCreators.h"
 #include "SWCI/CommandCreators.h"
 #include "SYMI/ISystemMGR.h"
 #include "SYMI/RunModes.h"
+#include "SDD/CDeviceMGR.h"
+#include "SDDI/IDeviceMGR.h"
+#include "SERI/CBinaryBufferReader.h"
+#include "SERI/CBinaryBufferWriter.h"
 #include "SERI/CGlobalFactory.h"
+#include "SPDI/IProtokollCB.h"
+#include "SPDI/IProtokollPort.h"
 #include "SERI/CStringBufferReader.h"
 #include "SERI/CXMLENV2ObjStreamer.h"
 #include "UICI/CommandCreators.h"
@@ -76,7 +94,9 @@
 #include "oxf/OMClock.h"
 #include "oxf/OMThread.h"
 #include "oxf/OXF.h"
+#include "TCSI/COutsideDoor.h"
 #include "support/CFuzzEnvironment.h"
+#include "support/CProtokollMGRStub.h"
 #include "support/CTextPersistence.h"
 #include "support/CThreadRunner.h"
 #include "support/ScratchFolder.h"
@@ -89,13 +109,17 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -207,6 +231,113 @@ private:
     std::thread m_watcher;
 };
 
+// A message of the host's stand-in link: read from a copy of its bytes.
+class COwningReader : public SERI::CBinaryBufferReader {
+public:
+    explicit COwningReader(std::string bytes) : m_bytes(std::move(bytes))
+    {
+        setBuffer(m_bytes.data(), static_cast<std::int32_t>(m_bytes.size()));
+    }
+
+private:
+    std::string m_bytes;
+};
+
+class CBytes {
+protected:
+    std::string m_bytes;
+};
+
+// What a service writes to the host is dropped; the link reports it sent.
+class CSentWriter : private CBytes, public SERI::CBinaryBufferWriter {
+public:
+    explicit CSentWriter(SPDI::IProtokollCB* callback) : SERI::CBinaryBufferWriter(m_bytes), m_callback(callback) {}
+    ~CSentWriter() override { m_callback->protokollSent(); }
+
+private:
+    SPDI::IProtokollCB* m_callback;
+};
+
+// One channel of the stand-in link: the host's messages wait here for the service.
+class CHostPort : public SPDI::IProtokollPort {
+public:
+    CHostPort(std::uint8_t channelId, SPDI::IProtokollCB* callback) : IProtokollPort(channelId, callback) {}
+
+    void receive(MMU::CRcPtr<BTI::ITypedReader>& reader) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_inbox.empty()) {
+            reader.reset(new COwningReader(std::move(m_inbox.front())));
+            m_inbox.pop_front();
+        }
+    }
+    void createWriter(MMU::CRcPtr<BTI::ITypedWriter>& writer) override { writer.reset(new CSentWriter(getCallback())); }
+    void hostSends(std::string message)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_inbox.push_back(std::move(message));
+        }
+        getCallback()->protokollReceived();
+    }
+    // The host leaves: what it sent and nobody read goes, the service hears of the loss.
+    void hostLeaves()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_inbox.clear();
+        }
+        getCallback()->protokollError();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::deque<std::string> m_inbox;
+};
+
+// The host link's manager as the services of channels 1 and 4 see it.
+class CHostProtocol : public testsupport::CProtokollMGRStub {
+public:
+    SPDI::IProtokollPort* registerChannel(std::uint8_t channelId, SPDI::IProtokollCB* callback) override
+    {
+        auto* port = new CHostPort(channelId, callback);
+        ports[channelId] = port;
+        return port;
+    }
+    void unregisterChannel(SPDI::IProtokollPort*& unregistered) override
+    {
+        if (unregistered != nullptr) {
+            ports.erase(unregistered->getId());
+        }
+    }
+
+    std::map<std::uint8_t, CHostPort*> ports;
+};
+
+// The parts of an input: the script, then the host's messages on channels 1 and 4.
+struct SInput {
+    std::string script;
+    std::vector<std::pair<std::uint8_t, std::string>> messages;
+};
+
+SInput splitInput(const std::uint8_t* data, std::size_t size)
+{
+    SInput input;
+    const std::uint8_t* end = data + size;
+    const std::uint8_t* nul = std::find(data, end, std::uint8_t{0});
+    input.script.assign(reinterpret_cast<const char*>(data), static_cast<std::size_t>(nul - data));
+    std::size_t offset = static_cast<std::size_t>(nul - data) + 1;
+    while (offset + 3 <= size) {
+        const std::uint8_t channel = (data[offset] & 1U) != 0 ? 4 : 1;
+        const std::size_t length = data[offset + 1] | (static_cast<std::size_t>(data[offset + 2]) << 8);
+        offset += 3;
+        const std::size_t taken = std::min(length, size - offset);
+        input.messages.emplace_back(channel, std::string(reinterpret_cast<const char*>(data + offset), taken));
+        offset += taken;
+    }
+    return input;
+}
+
 std::string readFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -270,6 +401,25 @@ private:
     CCV::CRunModeState& m_state;
 };
 
+// Ends the framework at the process's end. A thread may wait out a delay
+// on the manual clock (a stepper settling, say), which nobody advances any
+// more: the clock keeps moving while the threads stop. What the threads
+// still do on the way out is no finding.
+void endFramework()
+{
+    fuzzsupport::CFuzzEnvironment::instance().endOfRun();
+    std::atomic<bool> ended{false};
+    std::thread ticker([&ended] {
+        while (!ended.load()) {
+            OMClock::advance(kStepMs);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+    OXF::end();
+    ended.store(true);
+    ticker.join();
+}
+
 // The framework on the manual clock with a thread manager, the I/O point
 // manager, the emulator's network of the shipped data directory on a thread
 // of its own, a script thread and the command and message creators the
@@ -286,7 +436,7 @@ struct SMachine {
             std::abort();
         }
         OXF::start(true);
-        std::atexit([] { OXF::end(); });
+        std::atexit(endFramework);
         THM::CThreadMGR::createInstance();
         MSGI::CTimerCBMgr::getInstance().initFreeList();
         MSGI::startMessageDelivery();
@@ -394,6 +544,68 @@ struct SMachine {
         startXYPositioning();
         startSteppers();
         startLengthSensor();
+        startHostServices();
+        rememberPoolsAtRest();
+    }
+
+    // The services of channels 1 (parameters) and 4 (data exchange) on the
+    // host's stand-in link, each on its thread, with the storage-device
+    // manager (no devices: a lookup finds none) behind the data exchange.
+    void startHostServices()
+    {
+        THM::CThreadMGR::getInstance()->registerOwner(&parameterOwner);
+        THM::CThreadMGR::getInstance()->registerOwner(&exchangeOwner);
+        SDDI::IDeviceMGR::setInstance(new SDD::CDeviceMGR());
+        parameters = std::make_unique<testsupport::CThreadRunner>(parameterOwner.getThread());
+        exchange = std::make_unique<testsupport::CThreadRunner>(exchangeOwner.getThread());
+        settle();
+        parameters->post([this] {
+            parameterController = std::make_unique<PAC::CParameterController>(parameterOwner.getThread());
+            if (parameterController->registerChannel(&protocol)) {
+                parameterController->startBehavior();
+            }
+        });
+        exchange->post([this] {
+            exchangeService = std::make_unique<ADX::CService>(exchangeOwner.getThread(), &protocol, nullptr);
+            exchangeService->queueMachineState(0);
+            exchangeService->post(new ADX::evADXStart());
+        });
+        settle();
+        if (protocol.ports.count(1) == 0 || protocol.ports.count(4) == 0) {
+            std::fprintf(stderr, "the host services did not open channels 1 and 4\n");
+            std::abort();
+        }
+    }
+
+    // The host sends `message` on `channel` (1 or 4).
+    void hostSends(std::uint8_t channel, const std::string& message)
+    {
+        const auto found = protocol.ports.find(channel);
+        if (found != protocol.ports.end()) {
+            found->second->hostSends(message);
+        }
+    }
+
+    // The blocks each pool holds with the machine at rest after the start.
+    void rememberPoolsAtRest()
+    {
+        MMU::visitClassPools([this](const MMU::CUntypedMemPool& pool) { usedAtRest[&pool] = pool.getUsedCount(); });
+    }
+
+    // Blocks that outside input took and nobody gave back: a pool within its
+    // reserve once the machine rests again, holding more than it held at rest
+    // after the start.
+    void checkPoolsAtRest()
+    {
+        MMU::visitClassPools([this](const MMU::CUntypedMemPool& pool) {
+            const auto found = usedAtRest.find(&pool);
+            const std::uint32_t before = found != usedAtRest.end() ? found->second : 0;
+            if (pool.getFreeCount() < TCSI::COutsideDoor::reserveOf(pool) && pool.getUsedCount() > before) {
+                std::fprintf(stderr, "pool %s keeps %u of its %u blocks after the input (%u at rest after the start)\n",
+                             pool.getName().c_str(), pool.getUsedCount(), pool.getCount(), before);
+                std::abort();
+            }
+        });
     }
 
     // The XY positioning with the shipped configuration on the emulator's
@@ -516,13 +728,13 @@ struct SMachine {
 
     // Runs `script` until it ends, its steps are used up or the runaway guard
     // ends it; then it is ended and the mode restored.
-    void run(const std::string& script)
+    void run(const SInput& input)
     {
         client.reset();
         CMDI::CCmdExecuter* executer = nullptr;
         scripts->post([&] {
             auto* candidate = new CMDI::CCmdExecuter();
-            if (!candidate->loadFromString(script)) {
+            if (!candidate->loadFromString(input.script)) {
                 // Never ran: deleted at once, as the interpreter does.
                 delete candidate;
                 return;
@@ -530,32 +742,54 @@ struct SMachine {
             executer = candidate;
         });
         settle();
-        if (executer == nullptr) {
-            return;
-        }
         // From here on a runaway script is ended by the guard, like a host's
-        // abort; then it must not be ended a second time.
-        bool ended = false;
+        // abort; it is ended once, by the guard or at the end.
+        std::atomic<bool> terminated{executer == nullptr};
+        const auto terminate = [this, executer, &terminated] {
+            if (!terminated.exchange(true)) {
+                scripts->post([executer] { executer->terminate(); });
+            }
+        };
+        bool ended = executer == nullptr;
         const auto step = [&](const std::function<void()>& work) {
-            guard.arm([this, executer] { scripts->post([executer] { executer->terminate(); }); });
+            guard.arm(terminate);
             work();
             settle();
             ended = guard.disarm() || ended;
             finishModeChange();
         };
-        step([&] { scripts->post([&] { executer->run(&client, false); }); });
-        for (int count = 0; count < kMaxSteps && !ended && !client.hasEnded(); ++count) {
-            step([this] {
+        if (executer != nullptr) {
+            step([&] { scripts->post([&] { executer->run(&client, false); }); });
+        }
+        std::size_t next = 0;
+        for (int count = 0; count < kMaxSteps && ((!ended && !client.hasEnded()) || next < input.messages.size());
+             ++count) {
+            step([&] {
+                if (next < input.messages.size()) {
+                    hostSends(input.messages[next].first, input.messages[next].second);
+                    ++next;
+                }
                 emulator->post([] { PFE::CMsgPFETick::CMsgPFETickSender().sendMsgPFETick(); });
                 OMClock::advance(kStepMs);
             });
         }
-        if (!ended) {
-            scripts->post([executer] { executer->terminate(); });
+        if (!terminated.load()) {
+            terminate();
             settle();
             finishModeChange();
         }
+        // The host leaves: its listenings end, and what it sent unread goes.
+        for (const auto& [channel, port] : protocol.ports) {
+            port->hostLeaves();
+        }
+        if (!input.messages.empty()) {
+            // A notification of the data exchange waits for its
+            // acknowledgement and then for the end of the offline time.
+            OMClock::advance(ADX::CService::kResponseTimeoutMs + ADX::CService::kOfflineTimeoutMs + kStepMs);
+        }
+        settle();
         restoreMode();
+        checkPoolsAtRest();
     }
 
     // Injected messages may leave the mode locked or the machine in another
@@ -613,6 +847,14 @@ struct SMachine {
     std::unique_ptr<LMSFum::CLengthMeasurementSystem> lmsMeasurement;
     std::unique_ptr<LMSFum::CLMSFumConfiguration> lmsConfiguration;
     std::unique_ptr<LMSFum::CSensitivityAdjust> lmsAdjust;
+    CThreadOwner parameterOwner{"PAC", 20};
+    CThreadOwner exchangeOwner{"ADX", 20};
+    CHostProtocol protocol;
+    std::unique_ptr<testsupport::CThreadRunner> parameters;
+    std::unique_ptr<testsupport::CThreadRunner> exchange;
+    std::unique_ptr<PAC::CParameterController> parameterController;
+    std::unique_ptr<ADX::CService> exchangeService;
+    std::map<const MMU::CUntypedMemPool*, std::uint32_t> usedAtRest;
     CSystemStandIn system;
     CRunawayGuard guard;
     CCV::CConditionSetDescriptorList conditionSets;
@@ -632,6 +874,6 @@ struct SMachine {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static SMachine* const machine = new SMachine();
-    machine->run(std::string(reinterpret_cast<const char*>(data), size));
+    machine->run(splitInput(data, size));
     return 0;
 }

@@ -21,7 +21,7 @@ class CFatalLineCheck : public BTI::ITypedWriter {
 public:
     ~CFatalLineCheck() override
     {
-        if (m_fatal) {
+        if (m_fatal && !CFuzzEnvironment::instance().hasEnded()) {
             std::fprintf(stderr, "FatalError line from input:%s\n", m_text.c_str());
             std::abort();
         }
@@ -80,6 +80,9 @@ CFuzzEnvironment& CFuzzEnvironment::instance()
 
 void CFuzzEnvironment::assertionFailed(std::uint32_t /*threadId*/, const char* file, std::int32_t line)
 {
+    if (m_ended.load()) {
+        return;
+    }
     std::fprintf(stderr, "assertion reached from input: %s:%d\n", file, static_cast<int>(line));
     std::abort();
 }

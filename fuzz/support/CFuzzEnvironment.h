@@ -27,6 +27,11 @@ public:
     // message of a full queue, a pool that ran dry all write one.
     void failOnFatalErrorLines();
 
+    // The harness ends the framework after the last input: what fails while
+    // its threads stop is no finding of an input.
+    void endOfRun() { m_ended.store(true); }
+    bool hasEnded() const { return m_ended.load(); }
+
     bool isMonitorConnected() override { return m_failOnFatalErrorLines.load(); }
     // A record that aborts when it ends if it was a FatalError line.
     MMU::CRcPtr<BTI::ITypedWriter> openTraceDestination() override;
@@ -34,6 +39,7 @@ public:
 private:
     OSSLinux::COSServiceMGR m_services;
     std::atomic<bool> m_failOnFatalErrorLines{false};
+    std::atomic<bool> m_ended{false};
 };
 
 }  // namespace fuzzsupport

@@ -174,10 +174,12 @@ bool CADXInputStream::readNextMessage()
     // look at its last byte, then come back.
     const std::int32_t bodyStart = m_reader->getPosition();
     if (bodyLength > 0) {
+        // The last byte's position is computed only once it fits: a length
+        // near 2^31 would overflow the sum.
         const auto maxLength = static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max() - bodyStart);
-        const auto last = static_cast<std::int32_t>(bodyStart + static_cast<std::int32_t>(bodyLength) - 1);
         bool present = bodyLength <= maxLength;
         if (present) {
+            const std::int32_t last = bodyStart + static_cast<std::int32_t>(bodyLength - 1);
             m_reader->seek(last);
             present = m_reader->getPosition() == last && m_reader->isGood();
             m_reader->seek(bodyStart);

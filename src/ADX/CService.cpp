@@ -10,6 +10,7 @@
 #include "ADX/CMachineState.h"
 #include "ADX/CParameterData.h"
 #include "ADX/CProxyCommand.h"
+#include "MSGI/COutsideSendScope.h"
 #include "OSSI/Assert.h"
 #include "SYMI/ISubSystemMGR.h"
 #include "TCSI/COutsideDoor.h"
@@ -25,6 +26,13 @@ namespace {
 TCSI::COutsideDoor& announcementDoor()
 {
     static TCSI::COutsideDoor door(TCSI::Channel::ADX, "Data exchange announcement");
+    return door;
+}
+
+// The messages host commands send inside the machine.
+TCSI::COutsideDoor& messageDoor()
+{
+    static TCSI::COutsideDoor door(TCSI::Channel::ADX, "Data exchange message");
     return door;
 }
 
@@ -226,8 +234,19 @@ void CService::processCommand()
         post(new evADXCommandDone(false));
         return;
     }
-    const bool started = command->execute();
-    if (!command->isAsynchronous() || !started) {
+    // The messages a host's command sends pass the door; a refused one
+    // fails the command.
+    std::atomic<bool> refused{false};
+    bool started = false;
+    {
+        const MSGI::COutsideSendScope outside(messageDoor(), &refused);
+        started = command->execute();
+    }
+    if (refused.load()) {
+        // A later completion of its own must not count twice.
+        command->setDoneCallback(nullptr);
+        post(new evADXCommandDone(false));
+    } else if (!command->isAsynchronous() || !started) {
         post(new evADXCommandDone(started));
     }
     // A message the host sends while the command runs is announced, so that

@@ -36,6 +36,8 @@ public:
     void logicDeviceReceiveReader(const SDDI::CDeviceCatalogReaderRef& reader) override;
     void logicDeviceReceiveWriter(const SDDI::CDeviceCatalogWriterRef& writer) override;
     void logicDeviceSuccess() override;
+    // A host's command: the storage admits the request only with room.
+    bool servesOutsideInput() const override { return true; }
 
 private:
     // Hands the answer over and deletes the callback.

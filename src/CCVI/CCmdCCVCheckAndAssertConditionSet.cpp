@@ -1,5 +1,6 @@
 #include "CCVI/CCmdCCVCheckAndAssertConditionSet.h"
 
+#include "MSGI/COutsideSendScope.h"
 #include "SERI/CSimpleAttribute.h"
 #include "SERI/CSimpleOptionalAttribute.h"
 #include "SERI/ISerContext.h"
@@ -108,6 +109,8 @@ void CCmdCCVCheckAndAssertConditionSet::withdraw()
 {
     m_resultReceiver->detach();
     m_cancelReceiver->detach();
+    // Withdrawing is never refused at the door.
+    const MSGI::COutsideSendScope::CPause withdrawing;
     m_senders->sendMsgCCVIgnoreConditionSet(m_conditionSetName);
     m_asserting = false;
 }

@@ -1,5 +1,6 @@
 #include "CCVI/CCmdCCVLimit.h"
 
+#include "MSGI/COutsideSendScope.h"
 #include "CMDI/ICmdFactory.h"
 #include "SERI/CComplexAttribute.h"
 #include "SERI/CSimpleAttribute.h"
@@ -58,6 +59,8 @@ void CCmdCCVLimit::onCancel()
 
 void CCmdCCVLimit::withdraw()
 {
+    // Withdrawing is never refused at the door.
+    const MSGI::COutsideSendScope::CPause withdrawing;
     sendMsgCCVLimit(m_name, m_value, false, m_max);
     m_holding = false;
 }

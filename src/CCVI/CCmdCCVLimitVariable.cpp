@@ -1,5 +1,6 @@
 #include "CCVI/CCmdCCVLimitVariable.h"
 
+#include "MSGI/COutsideSendScope.h"
 #include "CMDI/ICmdFactory.h"
 #include "SERI/CComplexAttribute.h"
 #include "SERI/CSimpleAttribute.h"
@@ -70,6 +71,8 @@ void CCmdCCVLimitVariable::withdraw()
     if (CMDI::CCmdSession::CVariableContext* variables = getVariables()) {
         variables->removeCallback(this);
     }
+    // Withdrawing is never refused at the door.
+    const MSGI::COutsideSendScope::CPause withdrawing;
     sendMsgCCVLimit(m_name, 0.0, false, m_max);
     m_holding = false;
 }

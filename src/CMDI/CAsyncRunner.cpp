@@ -1,5 +1,6 @@
 #include "CMDI/CAsyncRunner.h"
 
+#include "MSGI/COutsideSendScope.h"
 #include "TCSI/Assert.h"
 
 namespace CMDI {
@@ -16,10 +17,19 @@ ICmd::CAsyncRunner::CAsyncRunner(ICmd& command, OMThread* thread)
 
 void ICmd::CAsyncRunner::runExecution()
 {
-    if (m_command.copyVariablesToAttributes()) {
-        m_command.doExecute();
-    } else {
+    if (!m_command.copyVariablesToAttributes()) {
         m_command.notifyFailed();
+        return;
+    }
+    m_command.m_sendRefused.store(false);
+    {
+        const MSGI::COutsideSendScope outside(getMessageDoor(), &m_command.m_sendRefused);
+        m_command.doExecute();
+    }
+    if (m_command.m_sendRefused.load() && m_command.isRunning()) {
+        // It may wait for the answer to a message that never went.
+        m_command.notifyFailed();
+        m_command.cancel();
     }
 }
 

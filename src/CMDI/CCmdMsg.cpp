@@ -28,9 +28,8 @@ void CCmdMsg::doExecute()
     }
     // A script may send faster than the receivers take the messages: the
     // copy is refused while its pool holds only the program's reserve.
-    static TCSI::COutsideDoor door(TCSI::Channel::CMDI, "Script message");
     const MMU::CUntypedMemPool* pool = MMU::findClassPool(m_message->getClassName());
-    if (pool != nullptr && !door.admit(*pool)) {
+    if (pool != nullptr && !getMessageDoor().admit(*pool)) {
         notifyFailed();
         return;
     }

@@ -10,6 +10,7 @@
 #include "SERI/IInputStreamer.h"
 #include "SERI/ISimpleAttribute.h"
 #include "TCSI/Assert.h"
+#include "TCSI/COutsideDoor.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
 
@@ -109,6 +110,7 @@ void ICmd::notifyFailed()
 void ICmd::report(bool successful)
 {
     std::lock_guard<std::recursive_mutex> guard(m_reportMutex);
+    successful = successful && !m_sendRefused.load();
     if (m_session != nullptr) {
         if (m_session->getCurrentCommand() == this) {
             m_session->setCurrentCommand(nullptr);
@@ -175,6 +177,12 @@ void ICmd::traceText(const std::string& text, std::int32_t level) const
     if (channel.isEnabled(level)) {
         TCSI::trace(channel, level, TCSI::kDefault, std::string(getClassName()) + ": " + text);
     }
+}
+
+TCSI::COutsideDoor& ICmd::getMessageDoor()
+{
+    static TCSI::COutsideDoor door(TCSI::Channel::CMDI, "Script message");
+    return door;
 }
 
 const TCSI::CTraceChannel& ICmd::getTraceChannel() const

@@ -11,6 +11,7 @@
 #include <string>
 
 namespace TCSI {
+class COutsideDoor;
 class CTraceChannel;
 }
 
@@ -24,6 +25,9 @@ class ICmdCB;
 // callback and reports once, through `notifySuccessful` or `notifyFailed`, to
 // that callback on the callback's own thread. Attributes bound to session
 // variables in the script ("alias") are refreshed before every execution.
+// A script is outside input: every message a command sends inside
+// `doExecute` passes `getMessageDoor()` (`MSGI::COutsideSendScope`), and a
+// refused one fails the command (a command still waiting is cancelled).
 class ICmd : public SERI::IComplexType {
 public:
     class CAsyncRunner;
@@ -75,6 +79,8 @@ public:
     const CAsyncRunner* getRunner() const { return m_runner.get(); }
     // The trace channel of the command's session, or "CMDI".
     const TCSI::CTraceChannel& getTraceChannel() const;
+    // The door of the messages scripts send: "Script message" on "CMDI".
+    static TCSI::COutsideDoor& getMessageDoor();
 
     // The command's work, on the session's thread; it must end, now or later,
     // with `notifySuccessful` or `notifyFailed`. Public for the runner.
@@ -103,6 +109,9 @@ private:
     // Recursive, as a callback's report may cancel the command again.
     mutable std::recursive_mutex m_reportMutex;
     std::atomic<ICmdCB*> m_callback{nullptr};
+    // A message of the running execution was refused at the door: the
+    // execution fails whatever the command reports.
+    std::atomic<bool> m_sendRefused{false};
 };
 
 }  // namespace CMDI

@@ -147,10 +147,7 @@ void CDisplaySnapShot::tap(std::int32_t pointer, std::int32_t x, std::int32_t y)
     // messages) leaves the pool's reserve alone, else it is refused.
     static TCSI::COutsideDoor door(TCSI::Channel::DSS, "Host tap");
     const MMU::CUntypedMemPool& pool = PDCI::CMsgPDCPointingStateChanged::getClassPool();
-    if (pool.getFreeCount() < 2 || !door.admit(pool)) {
-        if (pool.getFreeCount() < 2) {
-            door.refuse("no two touch messages left");
-        }
+    if (!door.admit(pool, 2)) {
         return;
     }
     sendMsgPDCPointingStateChanged(PDCI::CMsgPDCPointingStateChanged::kPressed, pointer, x, y);

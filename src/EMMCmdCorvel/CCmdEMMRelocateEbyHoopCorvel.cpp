@@ -7,6 +7,7 @@
 #include "HGD/CHoop.h"
 #include "HGD/CHoopMgr.h"
 #include "MSGI/CMsgRef.h"
+#include "TCSI/COutsideDoor.h"
 #include "TCSI/TraceTypes.h"
 
 #include <string>
@@ -60,6 +61,12 @@ void CCmdEMMRelocateEbyHoopCorvel::doExecute()
     }
     for (const SReposition& reposition : kRepositions) {
         if (target->isNamed(reposition.hoopName)) {
+            // The item is cleared only when its check goes too.
+            if (!getMessageDoor().admit(CCVI::CMsgCCVConditionItemStateChanged::getClassPool()) ||
+                !getMessageDoor().admit(CCVI::CMsgCCVCheckConditionSet::getClassPool())) {
+                fail("no room for the check");
+                return;
+            }
             m_awaitedItem = reposition.item;
             sendMsgCCVConditionItemStateChanged(reposition.item, false, true);
             sendMsgCCVCheckConditionSet(reposition.conditionSet, false);

@@ -34,6 +34,15 @@ bool isFootInstalled()
     return parameter && !parameter->isNull() && parameter->getValue()->getBool();
 }
 
+// Requests (which scripts and hosts repeat without waiting) are answered at
+// once when they change nothing: while the answer's pool has room; beyond
+// that the door's line stands for them.
+TCSI::COutsideDoor& answerDoor()
+{
+    static TCSI::COutsideDoor door(TCSI::Channel::MAC, "Mode request answer");
+    return door;
+}
+
 }  // namespace
 
 CModeControllerState::CModeControllerState(CModeController& owner, OMState& parent, const char* name, EId id,
@@ -271,11 +280,15 @@ void CModeController::warn(const std::string& text) const
 
 void CModeController::refuse(std::int32_t runMode, std::int32_t subMode)
 {
-    // Requests that come faster than they are served are answered while the
-    // answer's pool has room; beyond that the door's line stands for them.
-    static TCSI::COutsideDoor door(TCSI::Channel::MAC, "Mode request answer");
-    if (door.admit(MACI::CMsgMACRequestedSystemModeNotSet::getClassPool())) {
+    if (answerDoor().admit(MACI::CMsgMACRequestedSystemModeNotSet::getClassPool())) {
         sendMsgMACRequestedSystemModeNotSet(runMode, subMode);
+    }
+}
+
+void CModeController::confirmCurrent(std::int32_t runMode, std::int32_t subMode)
+{
+    if (answerDoor().admit(MACI::CMsgMACSystemModeChanged::getClassPool())) {
+        sendMsgMACSystemModeChanged(runMode, subMode);
     }
 }
 
@@ -525,7 +538,7 @@ bool CModeController::handleInMode(CModeControllerState& state, const OMEvent& e
             return true;
         }
         if (samePair) {
-            sendMsgMACSystemModeChanged(runMode, subMode);
+            confirmCurrent(runMode, subMode);
             return true;
         }
         TCSI::trace(TCSI::Channel::MAC, TCSI::kError, TCSI::kDefault,

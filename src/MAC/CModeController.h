@@ -159,6 +159,8 @@ private:
     bool handleInMode(CModeControllerState& state, const OMEvent& event);
     bool handleSetInitialMode(CModeControllerState& state, const OMEvent& event);
     void refuse(std::int32_t runMode, std::int32_t subMode);
+    // The announcement of the pair that a request asked for and that is set already.
+    void confirmCurrent(std::int32_t runMode, std::int32_t subMode);
     bool refuseWhileChanging(const OMEvent& event, const char* previousModeText, const char* previousRunModeText);
     void warn(const std::string& text) const;
     void askSystemManagerToChange();

@@ -2,6 +2,7 @@
 
 #include "CMDI/ICmdFactory.h"
 #include "MACI/CChangeModeReceiver.h"
+#include "MSGI/COutsideSendScope.h"
 #include "SERI/CComplexAttribute.h"
 #include "SERI/CSimpleOptionalAttribute.h"
 #include "SERI/ISerContext.h"
@@ -27,6 +28,8 @@ void CCmdMACLockSystemMode::releaseLock()
 {
     if (m_holdingLock) {
         m_holdingLock = false;
+        // Giving the lock back is never refused at the door.
+        const MSGI::COutsideSendScope::CPause givingBack;
         sendMsgMACLockSystemMode(false);
     }
 }
@@ -48,8 +51,12 @@ void CCmdMACLockSystemMode::doExecute()
     }
     // A run again takes the lock once more only after giving back its own.
     releaseLock();
-    sendMsgMACLockSystemMode(true);
-    m_holdingLock = true;
+    // Held only when the request went: a refused one fails the command.
+    m_holdingLock = sendMsgMACLockSystemMode(true) != 0;
+    if (!m_holdingLock) {
+        notifyFailed();
+        return;
+    }
     executeChild(m_command);
 }
 

@@ -7,6 +7,7 @@
 #include <new>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace MMU {
 
@@ -48,6 +49,21 @@ CUntypedMemPool* findClassPool(const char* name)
     const std::lock_guard<std::mutex> guard(pools.mutex);
     const auto found = pools.byName.find(std::string_view(name));
     return found != pools.byName.end() ? found->second : nullptr;
+}
+
+void visitClassPools(const std::function<void(const CUntypedMemPool&)>& visit)
+{
+    std::vector<const CUntypedMemPool*> pools;
+    {
+        SClassPools& all = classPools();
+        const std::lock_guard<std::mutex> guard(all.mutex);
+        for (const auto& [name, pool] : all.byName) {
+            pools.push_back(pool);
+        }
+    }
+    for (const CUntypedMemPool* pool : pools) {
+        visit(*pool);
+    }
 }
 
 void* allocateFromClassPool(CUntypedMemPool& pool, std::size_t size)

@@ -3,6 +3,7 @@
 #include "MSGI/CLockOrderTrace.h"
 #include "MSGI/CMsgPreStartQueue.h"
 #include "MSGI/IMessage.h"
+#include "MSGI/IMsgReceiver.h"
 #include "MSGI/MessageDelivery.h"
 #include "BTI/ITypedWriter.h"
 #include "TCSI/Assert.h"
@@ -146,6 +147,24 @@ std::size_t IMsgChannel::getReceiverCount()
 {
     BTI::CMutexGuard guard(m_mutex);
     return m_receivers.size();
+}
+
+std::vector<OMThread*> IMsgChannel::getQueueThreads(IMsgReceiver* target)
+{
+    std::vector<OMThread*> threads;
+    const auto note = [&threads](const IMsgReceiver& receiver) {
+        OMThread* thread = receiver.isSynchronous() ? nullptr : receiver.getDeliveryThread();
+        if (thread != nullptr && std::find(threads.begin(), threads.end(), thread) == threads.end()) {
+            threads.push_back(thread);
+        }
+    };
+    if (target != nullptr) {
+        note(*target);
+        return threads;
+    }
+    BTI::CMutexGuard guard(m_mutex);
+    m_receivers.forEach(note);
+    return threads;
 }
 
 std::size_t IMsgChannel::getSenderCount()

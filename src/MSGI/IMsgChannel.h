@@ -8,6 +8,9 @@
 #include "TCSI/CTraceChannel.h"
 
 #include <cstddef>
+#include <vector>
+
+class OMThread;
 
 namespace MSGI {
 
@@ -45,6 +48,9 @@ public:
     void addSender(IMsgSender* sender);
     void removeSender(IMsgSender* sender);
     std::size_t getReceiverCount();
+    // The threads a send would queue a delivery to: those of the attached
+    // receivers that are not synchronous (only `target`'s when given), once each.
+    std::vector<OMThread*> getQueueThreads(IMsgReceiver* target);
     std::size_t getSenderCount();
     // The last message sent, for classes that keep it; empty otherwise.
     CMsgRef getLastMessage();

@@ -29,6 +29,13 @@ public:
     bool deliver(const IMessage& message, IMsgReceiver* target);
     // Offers `message` only to the synchronous receivers, in list order.
     bool deliverToSynchronous(const IMessage& message);
+    // Calls `visit` with every receiver, in list order.
+    template <class Visit> void forEach(Visit&& visit) const
+    {
+        for (IMsgReceiver* receiver : m_receivers) {
+            visit(*receiver);
+        }
+    }
 
 private:
     // A delivery walking the list: the place of the next receiver to serve.

@@ -3,6 +3,7 @@
 #include "oxf/OMThread.h"
 
 #include "MSGI/CMsgRef.h"
+#include "MSGI/COutsideSendScope.h"
 #include "MSGI/IMessage.h"
 #include "MSGI/IMsgChannel.h"
 #include "TCSI/Assert.h"
@@ -36,10 +37,20 @@ std::uint32_t IMsgSender::send(IMessage* message, IMsgReceiver* target, bool* de
         CMsgRef drop(message);
         return 0;
     }
+    if (!COutsideSendScope::admitSend(*message, *m_channel, target)) {
+        // Refused at the door: never delivered, its block goes back.
+        CMsgRef drop(message);
+        return 0;
+    }
     // Read first: the message may be gone when the send returns.
     const std::uint32_t sequenceNumber = message->getSequenceNumber();
     message->setSender(this);
-    const bool taken = m_channel->send(*message, target);
+    bool taken = false;
+    {
+        // What receivers do inside the send is the program's own work.
+        const COutsideSendScope::CPause ownWork;
+        taken = m_channel->send(*message, target);
+    }
     if (delivered != nullptr) {
         *delivered = taken;
     }

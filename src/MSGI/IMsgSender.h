@@ -25,7 +25,9 @@ public:
     // Sends `message` (created with count 0; it is gone after the last
     // receiver when nobody keeps it) to every receiver of the channel, or to
     // `target` only. Answers the message's sequence number; `delivered`, when
-    // given, tells whether any receiver took it.
+    // given, tells whether any receiver took it. Inside an open
+    // `COutsideSendScope` a message the door refuses is released unsent:
+    // 0, not delivered.
     std::uint32_t send(IMessage* message, IMsgReceiver* target = nullptr, bool* delivered = nullptr);
 
     IMsgChannel* getSenderChannel() const { return m_channel; }

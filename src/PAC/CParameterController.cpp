@@ -1,5 +1,6 @@
 #include "PAC/CParameterController.h"
 
+#include "MSGI/COutsideSendScope.h"
 #include "PAC/PACEvents.h"
 #include "PARI/CCurrentValueTable.h"
 #include "SPDI/IProtokollPort.h"
@@ -7,6 +8,7 @@
 #include "BTI/ITypedReader.h"
 #include "BTI/ITypedWriter.h"
 #include "TCSI/Assert.h"
+#include "TCSI/COutsideDoor.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
 #include "TCSI/TraceTypes.h"
@@ -130,6 +132,10 @@ void CParameterController::noteSent()
 void CParameterController::processReceived()
 {
     TCSI::check(m_channel.getPort() != nullptr, "CParameterController", 170);
+    // The messages a host's request sends inside the machine (a change, a
+    // save) pass the door: a host may send faster than the owners serve.
+    static TCSI::COutsideDoor door(TCSI::Channel::PAC, "Parameter request");
+    const MSGI::COutsideSendScope outside(door);
     m_channel.receiveEach([this](BTI::ITypedReader& reader) { handleCommand(reader); });
 }
 

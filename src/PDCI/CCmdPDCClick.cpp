@@ -2,6 +2,7 @@
 
 #include "SERI/CSimpleAttribute.h"
 #include "SERI/ISerContext.h"
+#include "TCSI/COutsideDoor.h"
 
 namespace PDCI {
 
@@ -14,6 +15,11 @@ void CCmdPDCClick::describe(SERI::ISerContext& context)
 
 void CCmdPDCClick::doExecute()
 {
+    // Both messages pass the door at once: a release must follow every press.
+    if (!getMessageDoor().admit(CMsgPDCPointingStateChanged::getClassPool(), 2)) {
+        notifyFailed();
+        return;
+    }
     sendMsgPDCPointingStateChanged(CMsgPDCPointingStateChanged::kPressed, m_button, m_positionX, m_positionY);
     sendMsgPDCPointingStateChanged(CMsgPDCPointingStateChanged::kReleased, m_button, m_positionX, m_positionY);
     notifySuccessful();

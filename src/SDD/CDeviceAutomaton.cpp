@@ -4,6 +4,7 @@
 #include "SDDI/ILogicDeviceClientCB.h"
 #include "PCC/IChildNodeFactory.h"
 #include "TCSI/Assert.h"
+#include "TCSI/COutsideDoor.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
 
@@ -46,9 +47,16 @@ CDeviceAutomaton::~CDeviceAutomaton()
     dropProvider();
 }
 
-void CDeviceAutomaton::post(OMEvent* event, SDDI::ILogicDeviceClientCB* cb)
+template <class Event, class... Args> void CDeviceAutomaton::request(SDDI::ILogicDeviceClientCB* cb, Args&&... args)
 {
-    if (!TCSI::postOrTrace(*this, event, TCSI::Channel::SDD) && cb != nullptr) {
+    bool queued = false;
+    if (cb->servesOutsideInput()) {
+        TCSI::COutsideDoor& door = outsideRequestDoor();
+        queued = door.admitQueue(*this) && door.tryPost(*this, door.tryCreate<Event>(std::forward<Args>(args)..., cb));
+    } else {
+        queued = TCSI::postOrTrace(*this, new Event(std::forward<Args>(args)..., cb), TCSI::Channel::SDD);
+    }
+    if (!queued) {
         cb->logicDeviceError();
     }
 }
@@ -58,7 +66,7 @@ void CDeviceAutomaton::changeCatalogEntry(const PCC::CCatalogEntryRef& entry,
                                           SDDI::ILogicDeviceClientCB* cb)
 {
     if (VXK_CHECK(cb != nullptr, kSource, 377)) {
-        post(new evSDDChangeCatalogEntry(entry, properties, deleteFile, cb), cb);
+        request<evSDDChangeCatalogEntry>(cb, entry, properties, deleteFile);
     }
 }
 
@@ -66,7 +74,7 @@ void CDeviceAutomaton::changeCatalogFolder(const PCC::CCatalogFolderRef& folder,
                                            const SDDI::CCountedParamSetRef& properties, SDDI::ILogicDeviceClientCB* cb)
 {
     if (VXK_CHECK(cb != nullptr, kSource, 377)) {
-        post(new evSDDChangeCatalogFolder(folder, properties, cb), cb);
+        request<evSDDChangeCatalogFolder>(cb, folder, properties);
     }
 }
 
@@ -74,7 +82,7 @@ void CDeviceAutomaton::createEntry(const char* name, const SDDI::CCountedParamSe
                                    const PCC::CCatalogFolderRef& folder, SDDI::ILogicDeviceClientCB* cb)
 {
     if (VXK_CHECK(cb != nullptr, kSource, 377)) {
-        post(new evSDDCreateEntry(name, properties, folder, cb), cb);
+        request<evSDDCreateEntry>(cb, name, properties, folder);
     }
 }
 
@@ -82,7 +90,7 @@ void CDeviceAutomaton::createFolder(const char* name, const PCC::CCatalogFolderR
                                     SDDI::ILogicDeviceClientCB* cb)
 {
     if (VXK_CHECK(cb != nullptr, kSource, 377)) {
-        post(new evSDDCreateFolder(name, parent, cb), cb);
+        request<evSDDCreateFolder>(cb, name, parent);
     }
 }
 
@@ -90,7 +98,7 @@ void CDeviceAutomaton::deleteEntry(const char* name, const PCC::CCatalogFolderRe
                                    SDDI::ILogicDeviceClientCB* cb)
 {
     if (VXK_CHECK(cb != nullptr, kSource, 377)) {
-        post(new evSDDdeleteEntry(name, folder, cb), cb);
+        request<evSDDdeleteEntry>(cb, name, folder);
     }
 }
 
@@ -98,42 +106,42 @@ void CDeviceAutomaton::deleteFolder(const char* name, const PCC::CCatalogFolderR
                                     SDDI::ILogicDeviceClientCB* cb)
 {
     if (VXK_CHECK(cb != nullptr, kSource, 377)) {
-        post(new evSDDdeleteFolder(name, parent, cb), cb);
+        request<evSDDdeleteFolder>(cb, name, parent);
     }
 }
 
 void CDeviceAutomaton::makeUniqueName(const PCC::CCatalogNodeRef& node, SDDI::ILogicDeviceClientCB* cb)
 {
     if (VXK_CHECK(cb != nullptr, kSource, 377)) {
-        post(new evSDDMakeUniqueName(node, cb), cb);
+        request<evSDDMakeUniqueName>(cb, node);
     }
 }
 
 void CDeviceAutomaton::openCatalog(SDDI::ILogicDeviceClientCB* cb)
 {
     if (VXK_CHECK(cb != nullptr, kSource, 104)) {
-        post(new evSDDOpenCatalog(cb), cb);
+        request<evSDDOpenCatalog>(cb);
     }
 }
 
 void CDeviceAutomaton::openCatalogPF(PARI::IParameterSet* filter, SDDI::ILogicDeviceClientCB* cb)
 {
     if (VXK_CHECK(filter != nullptr && cb != nullptr, kSource, 97)) {
-        post(new evSDDOpenCatalogPF(filter, cb), cb);
+        request<evSDDOpenCatalogPF>(cb, filter);
     }
 }
 
 void CDeviceAutomaton::openReader(const PCC::CCatalogEntryRef& entry, SDDI::ILogicDeviceClientCB* cb)
 {
     if (VXK_CHECK(!entry.isNull() && cb != nullptr, kSource, 111)) {
-        post(new evSDDOpenReader(entry, cb), cb);
+        request<evSDDOpenReader>(cb, entry);
     }
 }
 
 void CDeviceAutomaton::openWriter(const PCC::CCatalogEntryRef& entry, SDDI::ILogicDeviceClientCB* cb)
 {
     if (VXK_CHECK(!entry.isNull() && cb != nullptr, kSource, 118)) {
-        post(new evSDDOpenWriter(entry, cb), cb);
+        request<evSDDOpenWriter>(cb, entry);
     }
 }
 

@@ -66,8 +66,10 @@ private:
     friend class CDeviceAutomaton_passive;
     friend class CDeviceAutomaton_active;
 
-    // Queues `event`; a refusal answers `cb` with an error at once.
-    void post(OMEvent* event, SDDI::ILogicDeviceClientCB* cb);
+    // Queues an `Event` (args, then `cb`, not null); a callback that serves
+    // outside input passes `outsideRequestDoor`. A refusal answers `cb` with
+    // an error at once.
+    template <class Event, class... Args> void request(SDDI::ILogicDeviceClientCB* cb, Args&&... args);
     // The provider held for a call from any thread; null while passive.
     SDDI::ILogicDeviceProviderRef holdProvider() const;
 

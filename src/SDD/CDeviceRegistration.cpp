@@ -5,10 +5,12 @@
 #include "SDDI/CDeviceEnumerator.h"
 #include "SDDI/IDeviceNotificationCB.h"
 #include "SDDI/ILogicDeviceProvider.h"
+#include "TCSI/COutsideDoor.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace SDD {
 
@@ -26,16 +28,26 @@ CDeviceRegistration::~CDeviceRegistration()
     m_devices.clear();
 }
 
+template <class Event, class... Args>
+bool CDeviceRegistration::request(SDDI::IDeviceNotificationCB* cb, Args&&... args)
+{
+    if (cb != nullptr && cb->servesOutsideInput()) {
+        TCSI::COutsideDoor& door = outsideRequestDoor();
+        return door.admitQueue(*this) && door.tryPost(*this, door.tryCreate<Event>(std::forward<Args>(args)..., cb));
+    }
+    return TCSI::postOrTrace(*this, new Event(std::forward<Args>(args)..., cb), TCSI::Channel::SDD);
+}
+
 void CDeviceRegistration::getDeviceByName(const char* name, SDDI::IDeviceNotificationCB* cb)
 {
-    if (!TCSI::postOrTrace(*this, new evSDDgetDeviceByName(name, cb), TCSI::Channel::SDD) && cb != nullptr) {
+    if (!request<evSDDgetDeviceByName>(cb, name) && cb != nullptr) {
         cb->deviceNotificationReceiveDevice(nullptr);
     }
 }
 
 void CDeviceRegistration::getKnownDevices(SDDI::IDeviceNotificationCB* cb)
 {
-    if (!TCSI::postOrTrace(*this, new evSDDgetKnownDevices(cb), TCSI::Channel::SDD) && cb != nullptr) {
+    if (!request<evSDDgetKnownDevices>(cb) && cb != nullptr) {
         cb->deviceNotificationCurrentDevices(
             std::make_unique<SDDI::CDeviceEnumerator>(std::vector<SDDI::ILogicDevice*>()));
     }

@@ -41,6 +41,10 @@ public:
 private:
     friend class CDeviceRegistration_living;
 
+    // Queues an `Event` (args, then `cb`); a callback that serves outside
+    // input passes `outsideRequestDoor`. False when it was not queued.
+    template <class Event, class... Args> bool request(SDDI::IDeviceNotificationCB* cb, Args&&... args);
+
     // Actions of the state living.
     void doRegisterDevice(SDDI::ILogicDeviceProvider* provider, std::int32_t flag);
     void doGetDeviceByName(const std::string& name, SDDI::IDeviceNotificationCB* cb);

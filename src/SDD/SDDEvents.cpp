@@ -1,5 +1,8 @@
 #include "SDD/SDDEvents.h"
 
+#include "TCSI/COutsideDoor.h"
+#include "TCSI/ModuleChannels.h"
+
 MMU_DEFINE_POOLED_CLASS(SDD::evSDDgetKnownDevices, "evSDDgetKnownDevices", 16);
 MMU_DEFINE_POOLED_CLASS(SDD::evSDDregisterNotificationCB, "evSDDregisterNotificationCB", 16);
 MMU_DEFINE_POOLED_CLASS(SDD::evSDDunregisterNotificationCB, "evSDDunregisterNotificationCB", 32);
@@ -19,3 +22,13 @@ MMU_DEFINE_POOLED_CLASS(SDD::evSDDdeleteEntry, "evSDDdeleteEntry", 8);
 MMU_DEFINE_POOLED_CLASS(SDD::evSDDChangeCatalogEntry, "evSDDChangeCatalogEntry", 16);
 MMU_DEFINE_POOLED_CLASS(SDD::evSDDMakeUniqueName, "evSDDMakeUniqueName", 8);
 MMU_DEFINE_POOLED_CLASS(SDD::evSDDChangeCatalogFolder, "evSDDChangeCatalogFolder", 16);
+
+namespace SDD {
+
+TCSI::COutsideDoor& outsideRequestDoor()
+{
+    static TCSI::COutsideDoor door(TCSI::Channel::SDD, "Storage request");
+    return door;
+}
+
+}  // namespace SDD

@@ -21,7 +21,17 @@ class IDeviceNotificationCB;
 class ILogicDeviceClientCB;
 }  // namespace SDDI
 
+namespace TCSI {
+class COutsideDoor;
+}
+
 namespace SDD {
+
+// The door of the requests whose callback serves outside input
+// (`servesOutsideInput`): "Storage request" on "SDD". Such a request is
+// made only while its event's pool and the thread's queue keep the door's
+// reserve.
+TCSI::COutsideDoor& outsideRequestDoor();
 
 // A request of the registration, answered through a notification callback.
 class evSDDNotificationRequest : public OMEvent {

@@ -22,6 +22,10 @@ public:
     virtual void deviceNotificationOnPassivated(ILogicDevice* device) = 0;
     // The answer to `getDeviceByName`; null when no device has the name.
     virtual void deviceNotificationReceiveDevice(ILogicDevice* device) = 0;
+    // True for a callback of work that outside input asks for (a host's
+    // command): its requests pass the storage's door and may be refused,
+    // which is answered at once like a failed request.
+    virtual bool servesOutsideInput() const { return false; }
 
 protected:
     // Receivers are not deleted through this interface; virtual so that theirs is.

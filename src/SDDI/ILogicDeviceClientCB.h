@@ -27,6 +27,10 @@ public:
     virtual void logicDeviceReceiveReader(const CDeviceCatalogReaderRef& reader) = 0;
     virtual void logicDeviceReceiveWriter(const CDeviceCatalogWriterRef& writer) = 0;
     virtual void logicDeviceSuccess() = 0;
+    // True for a callback of work that outside input asks for (a host's
+    // command): its requests pass the storage's door and may be refused,
+    // which is answered at once with `logicDeviceError`.
+    virtual bool servesOutsideInput() const { return false; }
 };
 
 }  // namespace SDDI

@@ -34,6 +34,9 @@ std::atomic<bool> g_postingAssertion{false};
 
 constexpr const char* kStars = "*********************************************************";  // 57
 
+// Commands served per notice: the next notice comes behind what they queued.
+constexpr int kCommandsPerNotice = 4;
+
 }  // namespace
 
 CTraceController::CTraceController(OMThread* thread)
@@ -92,8 +95,8 @@ void CTraceController::onConnectionFailed()
 
 void CTraceController::onMonitorReceived()
 {
-    if (evTCSMonitorReceived::getClassPool().getFreeCount() != 0) {
-        gen(new evTCSMonitorReceived);
+    if (!m_commandNoticed.exchange(true) && !gen(new evTCSMonitorReceived)) {
+        m_commandNoticed.store(false);
     }
 }
 
@@ -260,20 +263,32 @@ void CTraceController::enterConnected()
 
 void CTraceController::handleMonitorCommand()
 {
+    m_commandNoticed.store(false);
+    for (int served = 0; served < kCommandsPerNotice; ++served) {
+        if (!serveMonitorCommand()) {
+            return;
+        }
+    }
+    // More may wait: the next notice comes behind what these commands queued.
+    onMonitorReceived();
+}
+
+bool CTraceController::serveMonitorCommand()
+{
     SPDI::IProtokollPort* const port = m_monitorPort.load();
     if (port == nullptr) {
-        return;
+        return false;
     }
     MMU::CRcPtr<BTI::ITypedReader> command;
     port->receive(command);
     if (command.isNull()) {
-        return;
+        return false;
     }
     std::uint32_t code = 0;
     command->readULong(code);
     if (!command->isGood()) {
         TCSI::trace(TCSI::Channel::TCS, TCSI::kError, TCSI::kDefault, "Monitor command without a code ignored");
-        return;
+        return true;
     }
     switch (code) {
     case kCommandStatus: {
@@ -349,6 +364,7 @@ void CTraceController::handleMonitorCommand()
         }
         break;
     }
+    return true;
 }
 
 void CTraceController::sendThreadReport()

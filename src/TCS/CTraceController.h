@@ -110,7 +110,10 @@ private:
     void takeLogSnapshot(CLogSnapshotRequest* request);
     void enterDisconnected();
     void enterConnected();
+    // Serves the commands waiting on channel 81, a few per notice.
     void handleMonitorCommand();
+    // One waiting command; false when none waited.
+    bool serveMonitorCommand();
     void sendTraceLog();
     void sendThreadReport();
     void sendLogBanner(SPDI::IProtokollPort& port, const char* middleLine);
@@ -126,6 +129,10 @@ private:
     // Read by every tracing thread; set on the controller's thread.
     std::atomic<SPDI::IProtokollPort*> m_monitorPort{nullptr};
     std::atomic<SPDI::IProtokollPort*> m_tracePort{nullptr};
+    // A notice of commands is queued and not yet taken: a host may send
+    // faster than the controller serves, and one notice serves every
+    // command that waits.
+    std::atomic<bool> m_commandNoticed{false};
 
     CTraceController_Working m_working;
     CTraceController_newStarting m_newStarting;

@@ -4,6 +4,7 @@
 #include "TCSI/TraceTypes.h"
 #include "oxf/OMClock.h"
 #include "oxf/OMReactive.h"
+#include "oxf/OMThread.h"
 
 #include <algorithm>
 
@@ -15,15 +16,33 @@ COutsideDoor::COutsideDoor(const CTraceChannel& channel, const char* what) : m_c
 
 std::uint32_t COutsideDoor::reserveOf(const MMU::CUntypedMemPool& pool)
 {
-    return std::max<std::uint32_t>(1U, pool.getCount() / 4U);
+    // Above the low mark too: a pool that outside input brought low would
+    // report it (to the exception manager) at every swing of a flood.
+    return std::max({1U, pool.getCount() / 4U, pool.getLowMark() + 1U});
 }
 
-bool COutsideDoor::admit(const MMU::CUntypedMemPool& pool)
+bool COutsideDoor::admit(const MMU::CUntypedMemPool& pool, std::uint32_t blocks)
 {
-    if (pool.getFreeCount() > reserveOf(pool)) {
+    if (pool.getFreeCount() >= reserveOf(pool) + blocks) {
         return true;
     }
     refuse("pool " + pool.getName() + " has no room");
+    return false;
+}
+
+bool COutsideDoor::admitQueue(const OMReactive& reactive)
+{
+    const OMThread* thread = reactive.getThread();
+    return thread == nullptr || admitQueue(*thread);
+}
+
+bool COutsideDoor::admitQueue(const OMThread& thread)
+{
+    const std::size_t capacity = thread.getQueueCapacity();
+    if (thread.getQueuedCount() + capacity / 4U < capacity) {
+        return true;
+    }
+    refuse(std::string("the queue of ") + thread.getName() + " has no room");
     return false;
 }
 

@@ -11,6 +11,7 @@
 #include <utility>
 
 class OMReactive;
+class OMThread;
 
 namespace TCSI {
 
@@ -39,11 +40,14 @@ public:
     COutsideDoor(const COutsideDoor&) = delete;
     COutsideDoor& operator=(const COutsideDoor&) = delete;
 
-    // Blocks of `pool` that outside input never takes: a quarter, at least one.
+    // Blocks of `pool` that outside input never takes: a quarter, at least
+    // one, and more than its low mark, so that outside input never makes a
+    // pool report that it runs low.
     static std::uint32_t reserveOf(const MMU::CUntypedMemPool& pool);
-    // Whether outside input may take a block of `pool`: more blocks are free
-    // than its reserve. Otherwise the refusal line naming the pool.
-    bool admit(const MMU::CUntypedMemPool& pool);
+    // Whether outside input may take `blocks` blocks of `pool` and leave its
+    // reserve free. Otherwise the refusal line naming the pool. 0 asks for a
+    // block the caller has taken already.
+    bool admit(const MMU::CUntypedMemPool& pool, std::uint32_t blocks = 1);
 
     // A new `T` (a class with a pool of its own, `T::getClassPool()`) when
     // its pool admits one, else null after the refusal line.
@@ -54,6 +58,12 @@ public:
         }
         return new T(std::forward<Args>(args)...);
     }
+
+    // Whether outside input may queue one more event for `reactive`: more
+    // than a quarter of its thread's queue is free. Otherwise the refusal
+    // line naming the thread.
+    bool admitQueue(const OMReactive& reactive);
+    bool admitQueue(const OMThread& thread);
 
     // Queues `event` for `reactive`. A refused post (full queue, ended
     // behaviour) destroys the event and writes the refusal line; null (a

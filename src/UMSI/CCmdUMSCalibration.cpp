@@ -5,6 +5,7 @@
 #include "PARI/CCurrentValueTable.h"
 #include "SERI/CSimpleAttribute.h"
 #include "SERI/ISerContext.h"
+#include "TCSI/COutsideDoor.h"
 #include "TCSI/Trace.h"
 
 #include <limits>
@@ -139,6 +140,11 @@ void CCmdUMSCalibrationCalculate::doExecute()
     std::int32_t offset = 0;
     if (!SpeedLine::fit(real1, dac1, real2, dac2, divisor, factor, offset)) {
         traceText("the two measurements give no speed line", TCSI::kError);
+        notifyFailed();
+        return;
+    }
+    // Both or neither: a speed line of a new factor and an old offset is wrong.
+    if (!getMessageDoor().admit(PARI::CMsgPARChangeParameter::getClassPool(), 2)) {
         notifyFailed();
         return;
     }

@@ -1,5 +1,6 @@
 #include "UMSI/CCmdUMSStartControl.h"
 
+#include "MSGI/COutsideSendScope.h"
 #include "CMDI/CCmdSession.h"
 #include "CMDI/ICmdFactory.h"
 #include "oxf/OMThread.h"
@@ -80,7 +81,8 @@ void CCmdUMSLockDrive::doExecute()
     makeDetached(m_resultReceiver, *this).attach();
     makeDetached(m_stateReceiver, *this);
     m_lastBan = sendMsgUMSDisableStart(true);
-    m_holdingBan = true;
+    // A ban refused at the door is not held (the command fails).
+    m_holdingBan = m_lastBan != 0;
 }
 
 void CCmdUMSLockDrive::onBanAnswered(const CMsgUMSDisableStartResult& message)
@@ -127,6 +129,7 @@ void CCmdUMSLockDrive::liftBan()
 {
     if (m_holdingBan) {
         m_holdingBan = false;
+        const MSGI::COutsideSendScope::CPause givingBack;
         m_lastBan = sendMsgUMSDisableStart(false);
     }
 }
@@ -175,8 +178,15 @@ CCmdUMSDisableStart::CUMSDisableStartContext::~CUMSDisableStartContext()
 
 std::uint32_t CCmdUMSDisableStart::CUMSDisableStartContext::send(bool disable)
 {
-    m_banning = disable;
-    return sendMsgUMSDisableStart(disable);
+    if (!disable) {
+        // Lifting the vote is never refused at the door.
+        const MSGI::COutsideSendScope::CPause liftingBan;
+        m_banning = false;
+        return sendMsgUMSDisableStart(false);
+    }
+    const std::uint32_t sent = sendMsgUMSDisableStart(true);
+    m_banning = m_banning || sent != 0;
+    return sent;
 }
 
 class CCmdUMSDisableStart::CResultReceiver final : public CMsgUMSDisableStartResult::CMsgUMSDisableStartResultReceiver {

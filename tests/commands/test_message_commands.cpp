@@ -2,6 +2,7 @@
 #include "CommandsFixture.h"
 
 #include "CMDI/CMsgCMDOutput.h"
+#include "CMDI/ICmd.h"
 
 #include "MSGI/CMsgValue.h"
 #include "oxf/OMOSFactory.h"
@@ -114,6 +115,40 @@ TEST_F(MessageCommands, msgInALoopFasterThanItsReceiver_isRefusedAtThePoolsReser
     EXPECT_NE(takeTrace().find("CMDI/Error/Default> Script message refused: pool CMsgValue has no room"),
               std::string::npos);
     EXPECT_EQ(pool.getFreeCount(), reserve);
+
+    release.signal();
+    settle();
+    EXPECT_EQ(listener->seen().size(), room);
+    destroyOn(m_otherThread, listener);
+}
+
+// Every message a command sends while it executes passes the door, not
+// only the copies `CCmdMsg` makes: a command that sends its own message
+// (and reports success at once) fails once the pool is down to its reserve,
+// and the program's own sends still find the reserve there.
+TEST_F(MessageCommands, aCommandSendingItsOwnMessageFasterThanItsReceiver_failsAtThePoolsReserve)
+{
+    MMU::CUntypedMemPool& pool = MSGI::CMsgValue::getClassPool();
+    auto listener = makeOn<CValueListener>(m_otherThread);
+    OMOSEventFlag& release = makeFlag();
+    postTo(m_otherThread, [&release] { release.wait(); });
+    settle();
+    const std::uint32_t reserve = TCSI::COutsideDoor::reserveOf(pool);
+    const std::uint32_t room = pool.getFreeCount() - reserve;
+
+    // The door is shared with `CCmdMsg`: its line may have been written for
+    // an earlier test within the second, so its count tells.
+    const std::uint64_t refusedBefore = CMDI::ICmd::getMessageDoor().getRefusedCount();
+    beginTrace();
+    EXPECT_EQ(runScript(makeScript({element("CCmdSetVariable", "<Name>n</Name><Value>4</Value>"),
+                                    element("CCmdRepeat", "<RepeatCount>100</RepeatCount><AbortOnFailure>1</AbortOnFailure>" +
+                                                              attribute("CommandRepeat", "CCmdSendVariable",
+                                                                        "<Name>n</Name>"))})),
+              "failed");
+    EXPECT_EQ(CMDI::ICmd::getMessageDoor().getRefusedCount() - refusedBefore, 1U);
+    EXPECT_NE(takeTrace().find("CMDI/Warning/Default>       failed:     CCmdSendVariable"), std::string::npos);
+    EXPECT_EQ(pool.getFreeCount(), reserve);
+    EXPECT_FALSE(pool.wasEmptyReported());
 
     release.signal();
     settle();

@@ -232,6 +232,9 @@ TEST_F(AdxClient, badHeaders_areOneErrorLineEach_andNoMessage)
         {"a header cut short", bytes({0xAA, 0x77, 0x23, 0x55, 0x01})},
         {"a body shorter than its header", bytes({0xAA, 0x77, 0x23, 0x55}) + le32(400) + "abc"},
         {"a body length beyond every message", bytes({0xAA, 0x77, 0x23, 0x55}) + le32(0xFFFFFFF0U) + "abc"},
+        // Where its last byte would lie overflows a 32-bit position.
+        {"the largest 32-bit body length", bytes({0xAA, 0x77, 0x23, 0x55}) + le32(0x7FFFFFFFU)},
+        {"the largest 32-bit body length after garbage", "xyz" + bytes({0xAA, 0x77, 0x23, 0x55}) + le32(0x7FFFFFFDU)},
     };
     for (const SCase& c : cases) {
         EXPECT_FALSE(deliver(c.message)) << c.what;

@@ -20,6 +20,8 @@
 #include "PCC/CCatalogFolder.h"
 #include "PCC/IChildNodeFactory.h"
 #include "SDD/CDeviceMGR.h"
+#include "SDD/SDDEvents.h"
+#include "TCSI/COutsideDoor.h"
 #include "SDDI/CDeviceCatalogReader.h"
 #include "SDDI/CDeviceCatalogWriter.h"
 #include "SDDI/ILogicDeviceClientCB.h"
@@ -482,6 +484,44 @@ TEST_F(AdxStorageCommands, aDeviceAnswerAfterTheTimeout_isTakenHarmlessly_andThe
     settle();
     EXPECT_TRUE(m_port->takeSent().empty()) << "a late completion is no reply";
     EXPECT_EQ(card.namesIn(""), Lines{}) << "the request the device took is carried out";
+}
+
+// A host that sends storage commands faster than the storage thread takes
+// them: the service drops those that come while a command runs, but the
+// requests of the ones it starts pile up; they stop at the pools' reserve
+// and are answered as failed (no device, 20).
+TEST_F(AdxStorageCommands, aBurstFasterThanTheStorageAnswers_leavesThePoolsReserve_andIsAnswered)
+{
+    addDevice(new CMemoryDevice("Card", {entry("x.exp")}));
+    MMU::CUntypedMemPool& lookups = SDD::evSDDgetDeviceByName::getClassPool();
+    OMOSEventFlag& release = makeFlag();
+    postTo(SDDI::IDeviceMGR::getInstance()->getThread(), [&release] { release.wait(); });
+    settle();
+
+    ::testing::internal::CaptureStdout();
+    for (int i = 0; i < 200; ++i) {
+        m_port->hostSends(pathRequest("DirectoryRequest", "Card"));
+        settle();
+    }
+    const Lines refused = adxtest::describeAll(m_port->takeSent());
+    EXPECT_GE(lookups.getFreeCount(), TCSI::COutsideDoor::reserveOf(lookups));
+    release.signal();
+    settle();
+    const std::string console = ::testing::internal::GetCapturedStdout();
+    EXPECT_NE(console.find("SDD/Error/Default> Storage request refused: pool evSDDgetDeviceByName has no room"),
+              std::string::npos)
+        << console;
+    EXPECT_FALSE(refused.empty());
+    for (const std::string& reply : refused) {
+        EXPECT_EQ(reply, statusFalse(20));
+    }
+    EXPECT_FALSE(lookups.wasEmptyReported());
+    EXPECT_EQ(lookups.getFreeCount(), lookups.getCount());
+
+    m_port->takeSent();
+    const Lines listing = ask(pathRequest("DirectoryRequest", "Card"));
+    ASSERT_EQ(listing.size(), 1U);
+    EXPECT_EQ(listing.front().rfind("DirectoryInfo", 0), 0U) << listing.front();
 }
 
 TEST_F(AdxStorageCommands, parameterCommands_refuseBadIdsAndActions)

@@ -2,6 +2,7 @@
 #include "DiagnosticsFixture.h"
 
 #include "TCS/CTraceController.h"
+#include "TCS/TCSEvents.h"
 #include "TCSI/CTraceChannelRegistry.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
@@ -132,6 +133,22 @@ TEST_F(TraceMonitorTest, commandsAnswerOnTheirChannelAndUnknownOnesAreIgnored)
     EXPECT_EQ(status[1].substr(0, 4), ulong(2));
     EXPECT_EQ(status[2].substr(0, 4), ulong(3));
     EXPECT_TRUE(m_controller->isMonitorConnected());
+}
+
+// A host may send commands faster than the controller serves them: one
+// notice at a time serves every waiting command, a few at a time, so none is
+// left unserved and the notice's pool never runs low.
+TEST_F(TraceMonitorTest, aBurstOfCommands_isServedWhole_withOneNoticeAtATime)
+{
+    connect();
+    MMU::CUntypedMemPool& notices = TCS::evTCSMonitorReceived::getClassPool();
+    for (int i = 0; i < 50; ++i) {
+        m_monitorPort->deliver(ulong(TCS::CTraceController::kCommandObservers));
+        EXPECT_LE(notices.getUsedCount(), 1U);
+    }
+    settle();
+    EXPECT_EQ(m_monitorPort->takeSent(), Lines(50, ulong(6)));
+    EXPECT_FALSE(notices.isLow());
 }
 
 TEST_F(TraceMonitorTest, anAssertionWhileConnectedGoesToTheLogAndToTheMonitor)

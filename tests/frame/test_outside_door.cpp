@@ -32,13 +32,15 @@ protected:
     TCS::CConsoleTraceController m_controller;
 };
 
-TEST_F(OutsideDoor, reserveIsAQuarterOfThePool_atLeastOneBlock)
+// A quarter of the pool, and more than its low mark: a pool that outside
+// input brought low would report it at every swing of a flood.
+TEST_F(OutsideDoor, reserveIsAQuarterOfThePool_andMoreThanItsLowMark)
 {
     struct Case {
         std::uint32_t count;
         std::uint32_t reserve;
     };
-    for (const Case& item : {Case{1, 1}, Case{4, 1}, Case{8, 2}, Case{16, 4}, Case{130, 32}}) {
+    for (const Case& item : {Case{1, 2}, Case{4, 2}, Case{8, 3}, Case{16, 5}, Case{64, 16}, Case{130, 32}}) {
         MMU::CUntypedMemPool pool(item.count, 16, "DoorReservePool");
         EXPECT_EQ(TCSI::COutsideDoor::reserveOf(pool), item.reserve) << item.count;
     }
@@ -56,14 +58,41 @@ TEST_F(OutsideDoor, tryCreate_leavesThePoolsReserveToTheProgram)
         ASSERT_LE(taken.size(), 8U);
     }
     const std::string lines = GetCapturedStdout();
-    EXPECT_EQ(taken.size(), 6U);
-    EXPECT_EQ(evDoorTest::getClassPool().getFreeCount(), 2U);
+    EXPECT_EQ(taken.size(), 5U);
+    EXPECT_EQ(evDoorTest::getClassPool().getFreeCount(), 3U);
+    EXPECT_FALSE(evDoorTest::getClassPool().isLow()) << "outside input never brings a pool low";
     EXPECT_EQ(lines, "TCS/Error/Default> Test input refused: pool evDoorTest has no room\n");
     EXPECT_FALSE(evDoorTest::getClassPool().wasEmptyReported());
     for (evDoorTest* event : taken) {
         delete event;
     }
     EXPECT_EQ(door.getRefusedCount(), 1U);
+}
+
+// Blocks asked for together, or one taken already: the reserve stays free either way.
+TEST_F(OutsideDoor, admit_ofSeveralBlocksOrOfATakenOne_keepsTheReserveFree)
+{
+    MMU::CUntypedMemPool pool(8, 16, "DoorBlocksPool");
+    TCSI::COutsideDoor door(TCSI::Channel::TCS, "Test blocks");
+    ASSERT_EQ(TCSI::COutsideDoor::reserveOf(pool), 3U);
+    std::vector<void*> taken;
+    for (int i = 0; i < 3; ++i) {
+        taken.push_back(pool.allocate());
+    }
+    CaptureStdout();
+    EXPECT_TRUE(door.admit(pool, 2));
+    EXPECT_FALSE(door.admit(pool, 3));
+    EXPECT_TRUE(door.admit(pool, 0));
+    taken.push_back(pool.allocate());
+    taken.push_back(pool.allocate());
+    EXPECT_TRUE(door.admit(pool, 0)) << "the reserve itself is free";
+    taken.push_back(pool.allocate());
+    EXPECT_FALSE(door.admit(pool, 0)) << "a block of the reserve was taken";
+    EXPECT_EQ(GetCapturedStdout(), "TCS/Error/Default> Test blocks refused: pool DoorBlocksPool has no room\n");
+    EXPECT_EQ(door.getRefusedCount(), 2U);
+    for (void* block : taken) {
+        pool.free(block);
+    }
 }
 
 // A flood is one line per interval, which counts what it stands for.

@@ -1,4 +1,5 @@
 // The mode controller: first mode, requests under the white list and the lock count, the previous modes, and its state sequence.
+#include "TCSI/COutsideDoor.h"
 #include "support/CStateRecorder.h"
 #include "support/MessageThreadsFixture.h"
 
@@ -416,6 +417,36 @@ TEST_F(ModeController, AFloodOfRequestsIsRefusedAtTheDoorNotAtAnEmptyPool)
     EXPECT_EQ(m_system.take(), (Strings{"change 2,0"}));
     finishChange();
     EXPECT_EQ(m_client->take(), (Strings{"changed 2,0"}));
+    EXPECT_TRUE(assertions().empty());
+}
+
+// Each request for the pair that is set already is answered at once with an
+// announcement from a pool of 8. While the receivers are busy the
+// announcements stay taken: beyond the pool's reserve the door's line stands
+// for them, and the pool never runs empty.
+TEST_F(ModeController, RequestsForTheCurrentPairAreAnsweredWhileTheAnnouncementsPoolHasRoom)
+{
+    allowAll();
+    startIn(0, 0);
+    MMU::CUntypedMemPool& pool = MACI::CMsgMACSystemModeChanged::getClassPool();
+    OMOSEventFlag& release = makeFlag();
+    postTo(m_clientThread, [&release] { release.wait(); });
+
+    // The door's line (one a second, for every earlier test too) is not
+    // looked at: the answers that went and the pool tell.
+    testing::internal::CaptureStdout();
+    for (int count = 0; count < 24; ++count) {
+        request(0, 0);
+    }
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(pool.getFreeCount(), TCSI::COutsideDoor::reserveOf(pool));
+    EXPECT_FALSE(pool.wasEmptyReported());
+
+    release.signal();
+    runOn(m_clientThread, [] {});
+    const Strings answers = m_client->take();
+    EXPECT_EQ(answers.size(), pool.getCount() - TCSI::COutsideDoor::reserveOf(pool));
+    EXPECT_EQ(answers, Strings(answers.size(), "changed 0,0"));
     EXPECT_TRUE(assertions().empty());
 }
 

@@ -5,6 +5,8 @@
 #include "SDD/CDeviceAutomaton.h"
 #include "SDD/CDeviceMGR.h"
 #include "SDD/CDeviceRegistration.h"
+#include "SDD/SDDEvents.h"
+#include "TCSI/COutsideDoor.h"
 #include "PCC/CCatalogEntry.h"
 #include "PCC/CCatalogFolder.h"
 #include "support/MessageThreadsFixture.h"
@@ -313,6 +315,95 @@ TEST_F(DeviceSequence, refusedRequest_isAnsweredAtOnceOnTheCallersThread_withAnE
     const std::string console = ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(m_states.take(), (Lines{"A: Refuse evSDDOpenCatalog#206 ended", "client error"}));
     EXPECT_NE(console.find("Event not posted: evSDDOpenCatalog"), std::string::npos) << console;
+}
+
+// A host's command: its requests pass the storage's door.
+class CHostClient : public CNotingClient {
+public:
+    using CNotingClient::CNotingClient;
+    bool servesOutsideInput() const override { return true; }
+};
+
+class CHostSubscriber : public CNotingSubscriber {
+public:
+    using CNotingSubscriber::CNotingSubscriber;
+    bool servesOutsideInput() const override { return true; }
+};
+
+// Requests that serve outside input leave each pool's reserve to the
+// program: beyond it they are answered at once as failed, with the door's
+// line, while the program's own requests still go.
+TEST_F(DeviceSequence, outsideRequests_leaveThePoolsReserve_andBeyondItAreAnsweredAsFailedAtOnce)
+{
+    const SDDI::ILogicDeviceProviderRef provider = addProvider("A");
+    SDDI::ILogicDevice* device = deviceOf("A");
+    ASSERT_NE(device, nullptr);
+    m_states.take();
+    struct SCase {
+        const char* what;
+        MMU::CUntypedMemPool& pool;
+        std::function<void(CStateRecorder&, const std::string&, bool)> request;
+        const char* failed;
+    };
+    std::vector<std::unique_ptr<CNotingClient>> clients;
+    std::vector<std::unique_ptr<CNotingSubscriber>> subscribers;
+    const std::vector<SCase> cases{
+        {"catalog", SDD::evSDDOpenCatalog::getClassPool(),
+         [&](CStateRecorder& states, const std::string& label, bool outside) {
+             clients.push_back(outside ? std::make_unique<CHostClient>(states, label)
+                                       : std::make_unique<CNotingClient>(states, label));
+             device->openCatalog(clients.back().get());
+         },
+         "error"},
+        {"lookup", SDD::evSDDgetDeviceByName::getClassPool(),
+         [&](CStateRecorder& states, const std::string& label, bool outside) {
+             subscribers.push_back(outside ? std::make_unique<CHostSubscriber>(states, label)
+                                           : std::make_unique<CNotingSubscriber>(states, label));
+             m_manager->getDeviceByName("A", subscribers.back().get());
+         },
+         "device null"},
+    };
+    for (const SCase& c : cases) {
+        OMOSEventFlag& release = makeFlag();
+        postTo(m_manager->getThread(), [&release] { release.wait(); });
+        settle();
+        const std::uint32_t room = c.pool.getFreeCount() - TCSI::COutsideDoor::reserveOf(c.pool);
+
+        // The recorder also hears the registration's states: only the answers count.
+        CStateRecorder answers;
+        const auto answered = [&answers] {
+            Lines taken;
+            for (const std::string& line : answers.take()) {
+                if (line.rfind("host ", 0) == 0 || line.rfind("own ", 0) == 0) {
+                    taken.push_back(line);
+                }
+            }
+            return taken;
+        };
+        const std::uint64_t refusedBefore = SDD::outsideRequestDoor().getRefusedCount();
+        ::testing::internal::CaptureStdout();
+        for (std::uint32_t i = 0; i < room + 3; ++i) {
+            c.request(answers, "host", true);
+        }
+        c.request(answers, "own", false);
+        const std::string console = ::testing::internal::GetCapturedStdout();
+        EXPECT_EQ(answered(), Lines(3, std::string("host ") + c.failed)) << c.what;
+        EXPECT_EQ(SDD::outsideRequestDoor().getRefusedCount() - refusedBefore, 3U) << c.what;
+        if (&c == &cases.front()) {
+            // One line a second stands for every refusal of the door.
+            EXPECT_NE(console.find("SDD/Error/Default> Storage request refused: pool " + c.pool.getName() +
+                                   " has no room"),
+                      std::string::npos)
+                << console;
+        }
+
+        release.signal();
+        settle();
+        const Lines served = answered();
+        EXPECT_EQ(served.size(), room + 1) << c.what;
+        EXPECT_EQ(std::count(served.begin(), served.end(), std::string("host ") + c.failed), 0) << c.what;
+        EXPECT_FALSE(c.pool.wasEmptyReported()) << c.what;
+    }
 }
 
 TEST_F(DeviceSequence, registration_livingIsLeftAndEnteredForEveryRequest_subscribersHearInOrder)

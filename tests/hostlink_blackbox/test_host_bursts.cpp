@@ -1,0 +1,421 @@
+// Bursts from a host on every channel and for every kind of request, from a host that reads and from one that does not: the machine refuses what it has no room for and goes on (a later change to Service works).
+#include "HostLinkProgramTest.h"
+
+#include "AdxFormat.h"
+#include "CTraceMonitor.h"
+#include "support/ScriptText.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace hostlinkbb {
+namespace {
+
+using namespace std::chrono_literals;
+using testsupport::element;
+
+constexpr int kBurst = 3000;
+constexpr std::uint8_t kScriptChannel = 2;
+constexpr std::uint8_t kTunnelChannel = 89;
+// What a reading host takes in after its burst, at most.
+constexpr auto kDrainLimit = 180s;
+// A host that does not read reads once its burst is written, or after this.
+constexpr auto kNotReadingFor = 20s;
+
+std::string text(const std::string& value)
+{
+    return hostlink::encodeText(value).value_or(std::string());
+}
+
+std::string script(const std::string& commands)
+{
+    return "<root><CCmdComposite><Commands>" + commands + "</Commands></CCmdComposite></root>";
+}
+
+std::string adxCommand(const std::string& name, const std::string& arguments = {})
+{
+    return hostlink::frameAdx(hostlink::adxRecord(name, arguments));
+}
+
+std::string adxPath(const std::string& name, const std::string& path)
+{
+    return adxCommand(name, hostlink::adxRecord("Path", path));
+}
+
+// A command of the trace monitor (channel 81) as the tunnel carries it:
+// each channel-89 message is one datagram of the monitor's stream.
+std::string monitorCommand(const std::vector<std::int32_t>& values)
+{
+    std::string message;
+    for (const hostlink::SDatagram& datagram :
+         hostlink::cutMessage(hostlink::kTraceCommandChannel, hostlink::encodeLongs(values))) {
+        message += hostlink::encodeDatagram(datagram);
+    }
+    return message;
+}
+
+// `count` messages on `channel` as one write.
+std::string burst(std::uint8_t channel, const std::string& message, int count)
+{
+    std::string one;
+    for (const hostlink::SDatagram& datagram : hostlink::cutMessage(channel, message)) {
+        one += hostlink::encodeDatagram(datagram);
+    }
+    std::string bytes;
+    bytes.reserve(one.size() * static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        bytes += one;
+    }
+    return bytes;
+}
+
+// One kind of request: its channel and one message of it (sent `count` times).
+struct SRequest {
+    const char* name;
+    std::uint8_t channel;
+    std::string message;
+    int count{kBurst};
+};
+
+std::vector<SRequest> requests()
+{
+    const std::string subscription = "<CMessageReceiver ID=\"1 \" VERSION=\"0 \"><Register>1 </Register>"
+                                     "<MessageName>\"CMsgValue\"</MessageName></CMessageReceiver>";
+    const std::string injection = "<CMessageSender ID=\"1 \" VERSION=\"0 \"><Message TYPE=\"CMsgCMDOutput\">"
+                                  "<SessionId>5 </SessionId><Text>\"burst\"</Text></Message></CMessageSender>";
+    const std::string storedObject =
+        "<OBJECT><CCatalogEntry ID=\"0\" VERSION=\"0\"><Name>\"x\"</Name></CCatalogEntry></OBJECT>";
+    return {
+        {"ControlReady", 0, hostlink::encodeLong(3)},
+        {"ControlCheck", 0, hostlink::encodeLong(4)},
+        {"ControlUnknown", 0, hostlink::encodeLong(99)},
+        {"ParameterListen", 1, hostlink::encodeLongs({1, 259})},
+        {"ParameterStopListen", 1, hostlink::encodeLongs({2, 259})},
+        {"ParameterChange", 1, hostlink::encodeLongs({3, 475, 0})},
+        {"ParameterSave", 1, hostlink::encodeLongs({5, 0})},
+        {"ParameterUnknown", 1, hostlink::encodeLongs({9, 1})},
+        {"Script", kScriptChannel, hostlink::frameScript(script(element("CCmdWait", "<TimeoutMs>1</TimeoutMs>")))},
+        {"ScriptUnreadable", kScriptChannel, hostlink::frameScript("<root><CCmdComposite>")},
+        {"AdxGetDeviceList", 4, adxCommand("GetDeviceList")},
+        {"AdxDirectoryRequest", 4, adxPath("DirectoryRequest", "PC_CARD")},
+        {"AdxFileExist", 4, adxPath("FileExist", "EmbroideryUserDesigns/x.exp")},
+        {"AdxGetMachineMode", 4, adxCommand("GetMachineMode")},
+        {"AdxChangeParameter", 4,
+         adxCommand("ChangeParameter", hostlink::adxIntRecord("Id", 475) + hostlink::adxRecord("Value", "0"))},
+        {"AdxParameterRequest", 4,
+         adxCommand("ParameterRequest", hostlink::adxIntRecord("ParameterId", 475) + hostlink::adxRecord("Action", "notify"))},
+        {"AdxLoadFile", 4, adxPath("LoadFile", "PC_CARD/missing.exp")},
+        {"AdxLoadIcon", 4, adxPath("LoadIcon", "PC_CARD/missing.exp")},
+        {"AdxLoadObject", 4,
+         adxCommand("LoadObject", hostlink::adxRecord("ClassName", "EBY_PC_CARD") + hostlink::adxRecord("ObjectName", "x"))},
+        {"AdxDeleteFile", 4, adxPath("DeleteFile", "PC_CARD/missing.exp")},
+        {"AdxDeleteFolder", 4, adxPath("DeleteFolder", "EBY_PC_CARD/MISSING")},
+        {"AdxRenameFile", 4,
+         adxCommand("RenameFile",
+                    hostlink::adxRecord("SourcePath", "PC_CARD/missing.exp") + hostlink::adxRecord("DestinationName", "y.exp"))},
+        {"AdxStoreFolder", 4, adxPath("StoreFolder", "EBY_PC_CARD/BURST")},
+        {"AdxStoreFile", 4,
+         hostlink::frameAdx(hostlink::adxRecord("StoreFile", hostlink::adxRecord("Path", "PC_CARD/burst.txt")) + "bytes")},
+        {"AdxStoreObject", 4,
+         hostlink::frameAdx(hostlink::adxRecord("StoreObject", hostlink::adxRecord("ClassName", "EBY_PC_CARD") +
+                                                                   hostlink::adxRecord("ObjectName", "x")) +
+                            storedObject)},
+        {"AdxAcknowledgement", 4, hostlink::adxAcknowledge()},
+        {"AdxUnknownCommand", 4, adxCommand("NoSuchCommand")},
+        // The header of a body of 2^31 - 1 bytes, with nothing after it.
+        {"AdxLongestBodyLength", 4, std::string("\xAA\x77\x23\x55\xFF\xFF\xFF\x7F", 8)},
+        {"ForwarderSubscribe", 5, text(subscription)},
+        {"ForwarderInject", 6, text(injection)},
+        {"ForwarderInjectNothing", 6, text("<CMessageSender/>")},
+        {"VariablesList", 22, text("?")},
+        {"VariablesRead", 22, text("x ?")},
+        {"VariablesSet", 22, text("x 7")},
+        {"SnapshotPicture", 85, hostlink::encodeLong(0)},
+        {"SnapshotTap", 85, hostlink::encodeLongs({1, 0, 240, 136})},
+        {"SnapshotQuery", 85, hostlink::encodeLong(2)},
+        {"SnapshotUnknown", 85, hostlink::encodeLong(7)},
+        {"MonitorStatus", kTunnelChannel, monitorCommand({hostlink::kMonitorStatus})},
+        {"MonitorSetLevel", kTunnelChannel, monitorCommand({hostlink::kMonitorSetLevel, 0, 3})},
+        {"MonitorResetLevels", kTunnelChannel, monitorCommand({hostlink::kMonitorResetLevels})},
+        {"MonitorSendLog", kTunnelChannel, monitorCommand({hostlink::kMonitorSendLog})},
+        {"TunnelGarbage", kTunnelChannel, "garbage"},
+        {"ChannelNotOpen", 200, "anybody?"},
+    };
+}
+
+struct SBurstCase {
+    SRequest request;
+    bool reading{false};
+};
+
+std::vector<SBurstCase> burstCases()
+{
+    std::vector<SBurstCase> cases;
+    for (const SRequest& request : requests()) {
+        cases.push_back({request, true});
+        cases.push_back({request, false});
+    }
+    return cases;
+}
+
+// The machine goes on after outside input: it runs, a change to Service
+// works, and nothing reached the assertion function, a fatal error or an
+// empty pool.
+class HostBurst : public HostLinkProgramTest {
+protected:
+    std::unique_ptr<hostlink::CHostLinkClient> start()
+    {
+        return startAndConnect({1, kScriptChannel, 4, 5, 6, 22, 85});
+    }
+
+    // Reads (and drops) what the machine sends until it was quiet for a
+    // while, or `limit`.
+    static void drain(hostlink::CHostLinkClient& host, std::chrono::seconds limit)
+    {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        while (std::chrono::steady_clock::now() < end && host.receiveDatagram(kQuietMs * 4).has_value()) {
+        }
+    }
+
+    // Sends `bytes` in one write. A reading host takes in what comes
+    // meanwhile; one that does not reads only when its write is done (or
+    // after a while: its write may wait for the machine, which may wait for
+    // the host to read).
+    static bool sendBurst(hostlink::CHostLinkClient& host, const std::string& bytes, bool reading)
+    {
+        std::atomic<bool> done{false};
+        bool sent = false;
+        std::thread writer([&] {
+            sent = host.sendRaw(bytes);
+            done.store(true);
+        });
+        const auto notReadingUntil = std::chrono::steady_clock::now() + kNotReadingFor;
+        while (!done.load()) {
+            if (reading || std::chrono::steady_clock::now() >= notReadingUntil) {
+                host.receiveDatagram(50);
+            } else {
+                std::this_thread::sleep_for(20ms);
+            }
+        }
+        writer.join();
+        return sent;
+    }
+
+    // Runs a script that changes to Service, ignoring what else comes.
+    void expectTheMachineGoesOn(hostlink::CHostLinkClient& host)
+    {
+        ASSERT_TRUE(m_link.run().isRunning());
+        ASSERT_TRUE(host.sendMessage(
+            kScriptChannel,
+            hostlink::frameScript(script(
+                element("CCmdMACCheckSystemMode",
+                        "<TimeoutMs>30000</TimeoutMs><RunMode>Sewing</RunMode><SubMode></SubMode>") +
+                element("CCmdMACChangeSystemMode", "<RunMode>Service</RunMode><SubMode></SubMode>") +
+                element("CCmdSetVariable", "<Name>inService</Name><Value>1</Value>")))));
+        // A script of the burst may still answer first.
+        std::optional<std::string> result;
+        const auto end = std::chrono::steady_clock::now() + 60s;
+        while (std::chrono::steady_clock::now() < end) {
+            const std::optional<std::string> response = host.receiveMessageOn(kScriptChannel, kReplyLimitMs);
+            if (response.has_value()) {
+                result = hostlink::unframeScriptResponse(*response);
+            }
+            if (result && result->find("inService") != std::string::npos) {
+                break;
+            }
+        }
+        ASSERT_TRUE(result.has_value()) << "no answer to the change to Service";
+        EXPECT_NE(result->find("onCmdExecuterSuccessful"), std::string::npos) << *result;
+        expectNoFatalLine();
+    }
+
+    // Lines so far that contain `text`.
+    std::size_t countLines(const std::string& text)
+    {
+        std::size_t count = 0;
+        for (const std::string& line : m_link.run().lines()) {
+            count += line.find(text) != std::string::npos ? 1 : 0;
+        }
+        return count;
+    }
+
+    void expectNoFatalLine()
+    {
+        for (const std::string& line : m_link.run().lines()) {
+            for (const char* bad : {"Assertion failed", "Fatal Error", "MemoryPoolEmpty", "/FatalError/"}) {
+                EXPECT_EQ(line.find(bad), std::string::npos) << line;
+            }
+        }
+    }
+
+    // Takes the data exchange's start notification, when it comes, and acknowledges it.
+    static void acknowledgeStart(hostlink::CHostLinkClient& host)
+    {
+        if (host.receiveMessageOn(hostlink::kDataExchangeChannel, kReplyLimitMs).has_value()) {
+            host.sendMessage(hostlink::kDataExchangeChannel, hostlink::adxAcknowledge());
+        }
+    }
+};
+
+class HostBurstTable : public HostBurst, public ::testing::WithParamInterface<SBurstCase> {};
+
+TEST_P(HostBurstTable, isServedOrRefused_andTheMachineGoesOn)
+{
+    const SBurstCase& c = GetParam();
+    std::unique_ptr<hostlink::CHostLinkClient> host = start();
+    ASSERT_NE(host, nullptr);
+    if (c.request.channel == hostlink::kDataExchangeChannel) {
+        acknowledgeStart(*host);
+    }
+    ASSERT_TRUE(sendBurst(*host, burst(c.request.channel, c.request.message, c.request.count), c.reading));
+    drain(*host, kDrainLimit);
+    if (c.request.channel == kTunnelChannel) {
+        // The monitor leaves with its host: the console has the lines again.
+        host->close();
+        host = m_link.connectHost();
+        ASSERT_NE(host, nullptr);
+        ASSERT_TRUE(awaitChannels(*host, {kScriptChannel}));
+    }
+    expectTheMachineGoesOn(*host);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryChannel, HostBurstTable, ::testing::ValuesIn(burstCases()),
+                         [](const ::testing::TestParamInfo<SBurstCase>& burst) {
+                             return std::string(burst.param.request.name) +
+                                    (burst.param.reading ? "_reading" : "_notReading");
+                         });
+
+// The storage requests of directory listings, each an event of the storage
+// thread's small pools, from a host that sends them faster than the
+// storage answers: a burst of 50 that the host does not read, 220 that it
+// reads.
+TEST_F(HostBurst, directoryRequestsFasterThanTheStorageAnswers_takeNoPoolsLastBlock)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = start();
+    ASSERT_NE(host, nullptr);
+    acknowledgeStart(*host);
+    const std::string request = adxPath("DirectoryRequest", "PC_CARD");
+    ASSERT_TRUE(sendBurst(*host, burst(4, request, 50), false));
+    drain(*host, kDrainLimit);
+    ASSERT_TRUE(sendBurst(*host, burst(4, request, 220), true));
+    drain(*host, kDrainLimit);
+    expectTheMachineGoesOn(*host);
+}
+
+// A script that repeats the performance test faster than the test runs:
+// its message passes the door, and a refused one fails the script.
+TEST_F(HostBurst, aScriptRepeatingThePerformanceTest_isRefusedAtTheDoorOnceThePoolIsLow)
+{
+    std::unique_ptr<hostlink::CHostLinkClient> host = start();
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(host->sendMessage(
+        kScriptChannel,
+        hostlink::frameScript(script(element(
+            "CCmdRepeat", "<RepeatCount>10</RepeatCount><AbortOnFailure>0</AbortOnFailure>"
+                          "<CommandRepeat v=\"CCmdBTITPerformancetest\"><Resolution>7</Resolution></CommandRepeat>")))));
+    const std::optional<std::string> response = host->receiveMessageOn(kScriptChannel, 60000);
+    ASSERT_TRUE(response.has_value());
+    ASSERT_TRUE(hostlink::unframeScriptResponse(*response).has_value());
+    expectTheMachineGoesOn(*host);
+}
+
+// The inputs the fuzz targets found, kept in their seed corpora as
+// "finding-*", sent by a host: each is refused with an Error line, and
+// nothing else goes wrong.
+std::vector<std::filesystem::path> findings(const char* target)
+{
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(VXK_FUZZ_CORPUS_DIR) / target)) {
+        if (entry.path().filename().string().rfind("finding-", 0) == 0) {
+            files.push_back(entry.path());
+        }
+    }
+    return files;
+}
+
+std::string readFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A data-exchange input is a sequence of messages, each a 16-bit
+// little-endian length and its bytes; the length 0xFFFF lets time pass.
+std::vector<std::string> dataExchangeMessages(const std::string& input)
+{
+    std::vector<std::string> messages;
+    std::size_t offset = 0;
+    while (offset + 2 <= input.size()) {
+        const auto length = static_cast<std::uint16_t>(static_cast<std::uint8_t>(input[offset]) |
+                                                        (static_cast<std::uint8_t>(input[offset + 1]) << 8));
+        offset += 2;
+        if (length == 0xFFFF) {
+            continue;
+        }
+        const std::size_t taken = std::min<std::size_t>(length, input.size() - offset);
+        messages.push_back(input.substr(offset, taken));
+        offset += taken;
+    }
+    return messages;
+}
+
+TEST_F(HostBurst, theDataExchangeFuzzFindings_areErrorLinesAndNothingElse)
+{
+    const std::vector<std::filesystem::path> files = findings("data_exchange");
+    ASSERT_FALSE(files.empty());
+    std::unique_ptr<hostlink::CHostLinkClient> host = start();
+    ASSERT_NE(host, nullptr);
+    acknowledgeStart(*host);
+    for (const std::filesystem::path& file : files) {
+        const std::size_t errorsBefore = countLines("ADX/Error");
+        for (const std::string& message : dataExchangeMessages(readFile(file))) {
+            ASSERT_TRUE(host->sendMessage(hostlink::kDataExchangeChannel, message));
+        }
+        drain(*host, 30s);
+        EXPECT_GT(countLines("ADX/Error"), errorsBefore) << file;
+    }
+    expectTheMachineGoesOn(*host);
+}
+
+TEST_F(HostBurst, theHostScriptFuzzFindings_areErrorLinesAndNothingElse)
+{
+    const std::vector<std::filesystem::path> files = findings("host_scripts");
+    ASSERT_FALSE(files.empty());
+    std::unique_ptr<hostlink::CHostLinkClient> host = start();
+    ASSERT_NE(host, nullptr);
+    for (const std::filesystem::path& file : files) {
+        const std::size_t errorsBefore = countLines("/Error/");
+        ASSERT_TRUE(host->sendMessage(kScriptChannel, hostlink::frameScript(readFile(file))));
+        std::optional<std::string> response = host->receiveMessageOn(kScriptChannel, 10000);
+        if (!response.has_value()) {
+            // A script that loops for ever is ended by the host: a frame
+            // while it runs aborts it.
+            ASSERT_TRUE(host->sendMessage(kScriptChannel, hostlink::frameScript(script(""))));
+            response = host->receiveMessageOn(kScriptChannel, 60000);
+        }
+        ASSERT_TRUE(response.has_value()) << file;
+        EXPECT_GT(countLines("/Error/"), errorsBefore) << file;
+    }
+    // A finding may have changed the mode (to the stitch regulator's): the
+    // change to Service starts from Sewing.
+    ASSERT_TRUE(host->sendMessage(
+        kScriptChannel, hostlink::frameScript(script(element(
+                            "CCmdMACChangeSystemMode", "<RunMode>Sewing</RunMode><SubMode>Default</SubMode>")))));
+    ASSERT_TRUE(host->receiveMessageOn(kScriptChannel, 60000).has_value());
+    expectTheMachineGoesOn(*host);
+}
+
+}  // namespace
+}  // namespace hostlinkbb
