@@ -88,6 +88,10 @@ private:
     bool tryPostInput(const PegMessage& message);
     // A touch message for window input (press and release through the door).
     void sendPointing(std::int32_t action, std::int32_t x, std::int32_t y);
+    // A press from outside the window (a host's tap, an injected message, a
+    // script's click) where the window manager takes only the window's own
+    // pointer is refused (one Error line a second), and so is its release.
+    bool admitOutsideTouch(const PDCI::CMsgPDCPointingStateChanged& message, std::int32_t x, std::int32_t y);
     // Whether window input may take one more queue entry and kit message,
     // and `touchMessages` touch messages; a refusal writes the Warning.
     bool admitInput(std::uint32_t touchMessages);
@@ -113,6 +117,8 @@ private:
     std::uint64_t m_dropWarnedAt{0};
     // The last press of the window was dropped: so is its release.
     bool m_pressDropped{false};
+    // The last press from outside was refused: so is the next release from outside.
+    bool m_outsidePressRefused{false};
     int m_movedX{0};
     int m_movedY{0};
 };
