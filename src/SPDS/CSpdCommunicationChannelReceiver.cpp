@@ -27,7 +27,8 @@ CSpdCommunicationChannelReceiver::CSpdCommunicationChannelReceiver(OMThread* thr
       m_connected(*this, m_started),
       m_receiveHeader(*this, m_connected),
       m_receiveData(*this, m_connected),
-      m_waitingForRoom(*this, m_connected)
+      m_waitingForRoom(*this, m_connected),
+      m_refusals(getSpdTraceChannel(), "Host link message")
 {
     getRootState().setDefault(m_started);
     m_started.setDefault(m_disconnected);
@@ -110,10 +111,7 @@ void CSpdCommunicationChannelReceiver::deliver(std::int32_t count)
 
 void CSpdCommunicationChannelReceiver::refuse(std::uint8_t channelId)
 {
-    // A host that sends before the channel was announced open (its service
-    // registers it during start-up) learns why nothing answers.
-    static TCSI::COutsideDoor door(getSpdTraceChannel(), "Host link message");
-    door.refuse("channel " + std::to_string(channelId) + " is not open");
+    m_refusals.refuse("channel " + std::to_string(channelId) + " is not open");
     if (m_context != nullptr) {
         m_context->answerRefused(channelId);
     }

@@ -4,6 +4,7 @@
 #include "SPDS/CSpdCommunicationChannelReceiverStates.h"
 #include "SPDS/CSpdReceiver.h"
 #include "SPDI/SpdChannelIds.h"
+#include "TCSI/COutsideDoor.h"
 #include "oxf/OMReactive.h"
 
 #include <array>
@@ -81,6 +82,9 @@ private:
     CSpdCommunicationChannelReceiver_receiveHeader m_receiveHeader;
     CSpdCommunicationChannelReceiver_receiveData m_receiveData;
     CSpdCommunicationChannelReceiver_waitingForRoom m_waitingForRoom;
+    // Messages for channels that are not open: the host hears "closed" for
+    // each, the console one Error line a second.
+    TCSI::COutsideDoor m_refusals;
 };
 
 }  // namespace SPDS
