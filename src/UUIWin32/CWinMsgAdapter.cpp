@@ -89,6 +89,7 @@ bool CWinMsgAdapter::createWindow()
     }
     int width = 0;
     int height = 0;
+    m_windowManager = manager;
     if (manager != nullptr) {
         manager->screenSize(width, height);
     } else {
@@ -413,9 +414,7 @@ bool CWinMsgAdapter::admitOutsideTouch(const PDCI::CMsgPDCPointingStateChanged& 
     }
     switch (message.getAction()) {
     case PDCI::CMsgPDCPointingStateChanged::kPressed: {
-        UUII::IUUIMGR* ui = UUII::IUUIMGR::getInstance();
-        UUII::IUUIWindowManager* manager = ui != nullptr ? ui->windowManager() : nullptr;
-        m_outsidePressRefused = manager != nullptr && !manager->takesOutsideTouchAt(pointOf(x, y));
+        m_outsidePressRefused = m_windowManager != nullptr && !m_windowManager->takesOutsideTouchAt(pointOf(x, y));
         if (m_outsidePressRefused) {
             static TCSI::COutsideDoor door(TCSI::Channel::UUIWin32, "Touch from outside the window");
             door.refuse("(" + std::to_string(x) + ", " + std::to_string(y) +

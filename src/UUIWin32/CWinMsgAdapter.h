@@ -13,6 +13,7 @@
 class PegPresentationManager;
 
 namespace UUII {
+class IUUIWindowManager;
 class CVxkPegMessageQueue;
 }
 
@@ -78,6 +79,9 @@ public:
     // The touch control that takes calibration touches and corrects the
     // others (none: touches go to the kit as they are).
     void setTouchControl(CSimTouchControl* touchControl) { m_touchControl = touchControl; }
+    // The window manager that says where a press from outside may reach the
+    // window: the one the window was made for (tests set their own).
+    void setWindowManager(UUII::IUUIWindowManager* manager) { m_windowManager = manager; }
     IWindowBackend& getWindow() const { return *m_window; }
 
 private:
@@ -111,6 +115,7 @@ private:
     int m_lastY{-1};
     bool m_pressed{false};
     CSimTouchControl* m_touchControl{nullptr};
+    UUII::IUUIWindowManager* m_windowManager{nullptr};
     bool m_movePending{false};
     // When input was last dropped with a Warning (framework clock).
     bool m_dropWarned{false};
