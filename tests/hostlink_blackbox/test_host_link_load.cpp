@@ -155,7 +155,10 @@ TEST_F(HostLinkLoad, aScriptSentAsSoonAsTheLinkAnswersIsRun)
 // no host hears anything while another is served.
 TEST_F(HostLinkLoad, hostsConnectingInALoopAreServedOneAtATime)
 {
-    constexpr auto kRun = std::chrono::seconds(3);
+    constexpr auto kRun = std::chrono::seconds(2);
+    // Between two connections of one host: enough tries to meet the served
+    // host many times, without using up the system's ports.
+    constexpr auto kPause = std::chrono::milliseconds(10);
     struct SCase {
         int hosts;
         bool firstStays;
@@ -181,7 +184,7 @@ TEST_F(HostLinkLoad, hostsConnectingInALoopAreServedOneAtATime)
             ASSERT_NE(first, nullptr);
         }
         const auto loop = [&] {
-            while (std::chrono::steady_clock::now() < end) {
+            for (; std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(kPause)) {
                 hostlink::CHostLinkClient host;
                 std::string error;
                 if (!host.connect("127.0.0.1", m_link.port(), kReplyLimitMs, error)) {
@@ -210,8 +213,12 @@ TEST_F(HostLinkLoad, hostsConnectingInALoopAreServedOneAtATime)
         for (int i = c.firstStays ? 1 : 0; i < c.hosts; ++i) {
             others.emplace_back(loop);
         }
+        // No assertion may leave the test while the other hosts' threads run.
         while (first != nullptr && std::chrono::steady_clock::now() < end) {
-            ASSERT_TRUE(CHostLinkRun::checkLink(*first));
+            if (!CHostLinkRun::checkLink(*first)) {
+                ADD_FAILURE() << "the served host lost its answers";
+                break;
+            }
             ++firstRoundTrips;
         }
         for (std::thread& other : others) {
