@@ -406,8 +406,7 @@ void CWinMsgAdapter::onMsgPDCPointingStateChanged(const PDCI::CMsgPDCPointingSta
     }
 }
 
-bool CWinMsgAdapter::admitOutsideTouch(const PDCI::CMsgPDCPointingStateChanged& message, std::int32_t x,
-                                       std::int32_t y)
+bool CWinMsgAdapter::admitOutsideTouch(const PDCI::CMsgPDCPointingStateChanged& message, std::int32_t x, std::int32_t y)
 {
     if (message.isWindowInput()) {
         return true;

@@ -15,7 +15,7 @@ class PegPresentationManager;
 namespace UUII {
 class IUUIWindowManager;
 class CVxkPegMessageQueue;
-}
+}  // namespace UUII
 
 namespace UUIWin32 {
 

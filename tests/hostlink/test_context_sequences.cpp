@@ -159,11 +159,11 @@ TEST_F(ContextSequenceTest, receiver_withoutRoomForAnswers_waitsLookingAgainEver
     settle();
     m_states.take();
     advance(SPDS::CSpdCommunicationChannelReceiver::kRoomPollMs);
-    EXPECT_EQ(m_states.take(), (Lines{"Timeout waitingForRoom@10", "Transition waitingForRoom->receiveHeader",
-                                      "Exit waitingForRoom", "Enter receiveHeader",
-                                      "Transition receiveHeader->receiveData", "Exit receiveHeader",
-                                      "Enter receiveData", "port received", "Transition receiveData->waitingForRoom",
-                                      "Exit receiveData", "Enter waitingForRoom"}));
+    EXPECT_EQ(m_states.take(),
+              (Lines{"Timeout waitingForRoom@10", "Transition waitingForRoom->receiveHeader", "Exit waitingForRoom",
+                     "Enter receiveHeader", "Transition receiveHeader->receiveData", "Exit receiveHeader",
+                     "Enter receiveData", "port received", "Transition receiveData->waitingForRoom", "Exit receiveData",
+                     "Enter waitingForRoom"}));
 
     // Losing the host ends the waiting like any reading.
     m_channel.disconnectHost();
@@ -171,8 +171,8 @@ TEST_F(ContextSequenceTest, receiver_withoutRoomForAnswers_waitsLookingAgainEver
     Lines lost = m_states.take();
     // The sender fails the answers waiting, each with a note of the port.
     lost.erase(std::remove(lost.begin(), lost.end(), "port failed"), lost.end());
-    EXPECT_EQ(lost, (Lines{"port error", "Transition connected->disconnected", "Exit waitingForRoom",
-                           "Exit connected", "Enter disconnected"}));
+    EXPECT_EQ(lost, (Lines{"port error", "Transition connected->disconnected", "Exit waitingForRoom", "Exit connected",
+                           "Enter disconnected"}));
 }
 
 TEST_F(ContextSequenceTest, sender_oneFragmentAtATime_thenTimeOutAt10000ms_closesAndReopens)

@@ -84,9 +84,9 @@ protected:
     void expectNothingLost()
     {
         for (const std::string& line : m_link.run().lines()) {
-            for (const char* bad : {"Assertion failed", "Fatal Error", "MemoryPoolEmpty", "/FatalError/",
-                                    "Host link message dropped", "Host link messages dropped",
-                                    "Host link datagram dropped"}) {
+            for (const char* bad :
+                 {"Assertion failed", "Fatal Error", "MemoryPoolEmpty", "/FatalError/", "Host link message dropped",
+                  "Host link messages dropped", "Host link datagram dropped"}) {
                 EXPECT_EQ(line.find(bad), std::string::npos) << line;
             }
         }
@@ -138,9 +138,8 @@ TEST_F(HostLinkLoad, aScriptSentAsSoonAsTheLinkAnswersIsRun)
     ASSERT_TRUE(m_link.start());
     std::unique_ptr<hostlink::CHostLinkClient> host = m_link.connectHost();
     ASSERT_NE(host, nullptr);
-    ASSERT_TRUE(host->sendMessage(
-        kScriptChannel, hostlink::frameScript(script(element(
-                            "CCmdSetVariable", "<Name>quick</Name><Value>1</Value>")))));
+    ASSERT_TRUE(host->sendMessage(kScriptChannel, hostlink::frameScript(script(element(
+                                                      "CCmdSetVariable", "<Name>quick</Name><Value>1</Value>")))));
     const std::optional<std::string> response = host->receiveMessageOn(kScriptChannel, kScriptLimitMs);
     ASSERT_TRUE(response.has_value()) << "no answer";
     const std::optional<std::string> result = hostlink::unframeScriptResponse(*response);
@@ -192,8 +191,8 @@ TEST_F(HostLinkLoad, hostsConnectingInALoopAreServedOneAtATime)
                 }
                 std::optional<SSession> session;
                 const auto stop = std::min(end, std::chrono::steady_clock::now() + std::chrono::milliseconds(300));
-                while (std::chrono::steady_clock::now() < stop && host.sendMessage(kControlChannel,
-                                                                                   hostlink::encodeLong(4))) {
+                while (std::chrono::steady_clock::now() < stop &&
+                       host.sendMessage(kControlChannel, hostlink::encodeLong(4))) {
                     if (!host.receiveDatagram(300).has_value()) {
                         break;
                     }
@@ -312,11 +311,11 @@ TEST_F(HostLinkLoad, aDamagedPatternFileOnTheSewingCardIsRefused)
     ASSERT_NE(host, nullptr);
     ASSERT_TRUE(m_link.run().waitForLine("********** Start ***********"));
 
-    ASSERT_TRUE(host->sendMessage(
-        kScriptChannel,
-        hostlink::frameScript(script(element("CCmdSWCLoadNewCombination", "<DeviceName>SEW_PC_CARD</DeviceName>"
-                                                                          "<ParamName>VXK_CATALOG_NODE_NAME</ParamName>" +
-                                                                              variant("ParamValue", 4, "Damaged.usd"))))));
+    ASSERT_TRUE(host->sendMessage(kScriptChannel,
+                                  hostlink::frameScript(script(element("CCmdSWCLoadNewCombination",
+                                                                       "<DeviceName>SEW_PC_CARD</DeviceName>"
+                                                                       "<ParamName>VXK_CATALOG_NODE_NAME</ParamName>" +
+                                                                           variant("ParamValue", 4, "Damaged.usd"))))));
     ASSERT_TRUE(host->receiveMessageOn(kScriptChannel, kScriptLimitMs).has_value());
     EXPECT_TRUE(m_link.run().waitForLine("USP/Error/Default> ElementTreePacker: the element tree could not be read"));
     EXPECT_TRUE(CHostLinkRun::checkLink(*host));

@@ -467,9 +467,9 @@ TEST_F(OutsideTouch, aTapOutsideTheKeptPlaceReachesTheKit_oneInsideItIsRefusedWi
     tapFromOutside(450, 10);
     tapFromOutside(479, 0);
     EXPECT_EQ(presses().size(), 2U) << "nothing pressed in the kept corner";
-    EXPECT_EQ(m_trace.countLines(TCSI::Channel::UUIWin32, TCSI::kError,
-                                 "Touch from outside the window refused: (450, 10)"),
-              1U);
+    EXPECT_EQ(
+        m_trace.countLines(TCSI::Channel::UUIWin32, TCSI::kError, "Touch from outside the window refused: (450, 10)"),
+        1U);
 
     // The refused tap left nothing pressed: the next one is whole again.
     tapFromOutside(20, 30);
