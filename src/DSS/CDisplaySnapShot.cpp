@@ -144,10 +144,13 @@ void CDisplaySnapShot::tap(std::int32_t pointer, std::int32_t x, std::int32_t y)
     x = root.left + std::clamp<std::int32_t>(x, 0, std::max(root.width() - 1, 0));
     y = root.top + std::clamp<std::int32_t>(y, 0, std::max(root.height() - 1, 0));
     // A host may tap faster than the window thread reads: a tap (two touch
-    // messages) leaves the pool's reserve alone, else it is refused.
+    // messages) leaves the pool's reserve alone and keeps it above its low
+    // mark (each change into and out of low is reported as an exception, and
+    // a flood would make a storm of them), else it is refused.
     static TCSI::COutsideDoor door(TCSI::Channel::DSS, "Host tap");
+    constexpr std::uint32_t kTapMessages = 2;
     const MMU::CUntypedMemPool& pool = PDCI::CMsgPDCPointingStateChanged::getClassPool();
-    if (!door.admit(pool, 2)) {
+    if (!door.admit(pool, kTapMessages)) {
         return;
     }
     sendMsgPDCPointingStateChanged(PDCI::CMsgPDCPointingStateChanged::kPressed, pointer, x, y);

@@ -56,6 +56,17 @@ std::uint32_t CMsgPDCPointingStateChanged::CMsgPDCPointingStateChangedSender::se
     return send(message);
 }
 
+std::uint32_t CMsgPDCPointingStateChanged::CMsgPDCPointingStateChangedSender::sendWindowPointing(std::int32_t action,
+                                                                                                 std::int32_t button,
+                                                                                                 std::int32_t x,
+                                                                                                 std::int32_t y)
+{
+    auto* message = new CMsgPDCPointingStateChanged();
+    message->set(action, button, x, y);
+    message->m_windowInput = true;
+    return send(message);
+}
+
 void CMsgPDCPointingStateChanged::describe(SERI::ISerContext& context)
 {
     context.streamSimpleAttribute(SERI::CSimpleAttribute<std::int32_t>("Action", m_action));

@@ -30,6 +30,8 @@ public:
         CMsgPDCPointingStateChangedSender() : IMsgSender(&getClassChannel()) {}
         std::uint32_t sendMsgPDCPointingStateChanged(std::int32_t action, std::int32_t button, std::int32_t x,
                                                      std::int32_t y);
+        // The same for the pointer of the program's own window (`isWindowInput`).
+        std::uint32_t sendWindowPointing(std::int32_t action, std::int32_t button, std::int32_t x, std::int32_t y);
     };
 
     class CMsgPDCPointingStateChangedReceiver : public MSGI::IMsgReceiver {
@@ -59,6 +61,10 @@ public:
     std::int32_t getPositionY() const { return m_positionY; }
     std::int32_t getDeltaX() const { return m_deltaX; }
     std::int32_t getDeltaY() const { return m_deltaY; }
+    // Whether the program's own window sent it (its mouse or touch gestures);
+    // not one of the attributes, so a message made from outside (a host's
+    // tap, an injected message, a script) never is.
+    bool isWindowInput() const { return m_windowInput; }
     // Before the message is sent.
     void set(std::int32_t action, std::int32_t button, std::int32_t x, std::int32_t y);
 
@@ -75,6 +81,7 @@ private:
     std::int32_t m_deltaY{0};
     std::int32_t m_positionX{0};
     std::int32_t m_positionY{0};
+    bool m_windowInput{false};
 };
 
 }  // namespace PDCI

@@ -60,6 +60,7 @@ public:
                 break;
             }
             IComplexType* created = nullptr;
+            const std::size_t registered = in.getObjectCount();
             ISerContext& context = in.beginObject();
             context.streamComplexAttribute(CComplexAttribute(kElementName, created, m_factory));
             in.endObject(context);
@@ -68,6 +69,7 @@ public:
                 m_container->emplace_back(item);
                 ++appended;
             } else {
+                in.forgetObjectsFrom(registered);
                 delete created;
                 traceSerialError("Failed to read a ComplexCollection-Item of ", getName());
             }

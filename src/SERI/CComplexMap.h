@@ -69,17 +69,20 @@ public:
             }
             Key key{};
             IComplexType* created = nullptr;
+            const std::size_t registered = in.getObjectCount();
             ISerContext& context = in.beginObject();
             context.streamSimpleAttribute(CSimpleAttribute<Key>("Key", key, true));
             context.streamComplexAttribute(CComplexAttribute("Value", created, m_factory));
             in.endObject(context);
             Value* value = dynamic_cast<Value*>(created);
             if (value == nullptr || in.getState() != kStateGood) {
+                in.forgetObjectsFrom(registered);
                 delete created;
                 traceSerialError("Failed to read a ComplexMap-Value of ", getName());
                 continue;
             }
             if (m_map->find(key) != m_map->end()) {
+                in.forgetObjectsFrom(registered);
                 delete value;
                 continue;
             }

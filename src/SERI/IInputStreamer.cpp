@@ -62,10 +62,15 @@ IInputStreamer& IInputStreamer::streamObjectList()
     for (std::size_t i = 0; i < list->size() && getState() == kStateGood; ++i) {
         IReference* reference = (*list)[i];
         IComplexType* target = reference->createTarget();
+        const std::size_t registered = list->size();
         if (target != nullptr) {
             streamComplexType(*target);
         }
         reference->setTarget(target);
+        if (target != nullptr && reference->getTarget() != target) {
+            // Refused and deleted by the reference: so are the references made inside it.
+            forgetObjectsFrom(registered);
+        }
     }
     return *this;
 }

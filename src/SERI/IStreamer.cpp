@@ -15,6 +15,20 @@ void IStreamer::addObject(IReference& reference)
     }
 }
 
+std::size_t IStreamer::getObjectCount() const
+{
+    const ObjectList* list = getObjectList();
+    return list != nullptr ? list->size() : 0;
+}
+
+void IStreamer::forgetObjectsFrom(std::size_t count)
+{
+    ObjectList* list = getObjectList();
+    if (list != nullptr && list->size() > count) {
+        list->resize(count);
+    }
+}
+
 bool IStreamer::addAlias(const ISimpleAttribute& attribute, const std::string& alias)
 {
     ISimpleAttribute* clone = attribute.clone();

@@ -4,6 +4,7 @@
 #include "BTI/CFixedPoint.h"
 #include "MMU/CGenericRcPtr.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -61,6 +62,13 @@ public:
 
     // Appends to the object list, when there is one.
     virtual void addObject(IReference& reference);
+    // How many references the object list holds (0 without one).
+    std::size_t getObjectCount() const;
+    // Forgets every reference registered after the first `count`. A reader
+    // that refuses and deletes an object it has just read calls it with the
+    // count from before that read: references made inside the object went
+    // with it and must not be read as targets later.
+    void forgetObjectsFrom(std::size_t count);
     virtual std::int32_t getState() const { return m_state; }
     virtual void seek(std::int32_t position) = 0;
     virtual ObjectList* getObjectList() const { return m_objectList; }

@@ -55,7 +55,8 @@ void CSerialProtokollMGR::doCreateSubSystem()
 
 void CSerialProtokollMGR::buildContexts(IOPI::ICommunicationChannel* channel, OMThread* thread)
 {
-    auto main = std::make_unique<CSpdCommunicationChannelContext>(channel, "Main", thread);
+    const auto answerRefused = [this](std::uint8_t channelId) { answerChannelClosed(channelId); };
+    auto main = std::make_unique<CSpdCommunicationChannelContext>(channel, "Main", thread, answerRefused, true);
     main->addRange(0, SPDI::kFirstMonitorChannel - 1);
     main->addRange(SPDI::kChannelMonitorTunnel, 255);
     // The display snapshot lies among the monitor ids but is served on the
@@ -68,12 +69,15 @@ void CSerialProtokollMGR::buildContexts(IOPI::ICommunicationChannel* channel, OM
     VXK_CHECK(m_tunnelPort != nullptr, kSource, 126);
     m_tunnel->setTunnelPort(m_tunnelPort.get());
 
-    auto monitor = std::make_unique<CSpdCommunicationChannelContext>(m_tunnel.get(), "Monitor", thread);
+    auto monitor =
+        std::make_unique<CSpdCommunicationChannelContext>(m_tunnel.get(), "Monitor", thread, answerRefused, true);
     monitor->addRange(SPDI::kFirstMonitorChannel, SPDI::kLastMonitorChannel);
     m_contexts.push_back(std::move(monitor));
 
     m_controlPort.reset(registerChannel(SPDI::kChannelControl, this));
     VXK_CHECK(m_controlPort != nullptr, kSource, 134);
+    // What a quick host sent before the port was kept waited for it.
+    protokollReceived();
 }
 
 bool CSerialProtokollMGR::doResolveRelations()
@@ -88,6 +92,13 @@ bool CSerialProtokollMGR::doReadConfiguration()
 
 void CSerialProtokollMGR::doInitialize(SYMI::CTokenRef /*token*/)
 {
+}
+
+void CSerialProtokollMGR::doStart()
+{
+    for (const auto& context : m_contexts) {
+        context->endHoldingEarlyMessages();
+    }
 }
 
 void CSerialProtokollMGR::doTerminate()
@@ -145,16 +156,23 @@ void CSerialProtokollMGR::protokollReceived()
     if (m_controlPort == nullptr) {
         return;
     }
-    MMU::CRcPtr<BTI::ITypedReader> message;
-    m_controlPort->receive(message);
-    if (!VXK_CHECK(!message.isNull(), kSource, 205)) {
-        return;
+    for (;;) {
+        MMU::CRcPtr<BTI::ITypedReader> message;
+        m_controlPort->receive(message);
+        if (message.isNull()) {
+            return;
+        }
+        serveControlMessage(*message);
     }
+}
+
+void CSerialProtokollMGR::serveControlMessage(BTI::ITypedReader& message)
+{
     std::int32_t command = 0;
-    message->readLong(command);
+    message.readLong(command);
     // Reading the last byte leaves the reader not good, so the position
     // tells whether the long was there.
-    if (message->getPosition() != 4) {
+    if (message.getPosition() != 4) {
         traceSpd(TCSI::kWarning, "Control message without a command ignored");
         return;
     }
@@ -190,6 +208,16 @@ void CSerialProtokollMGR::answerCheck()
     MMU::CRcPtr<BTI::ITypedWriter> writer;
     m_controlPort->createWriter(writer);
     writer->writeLong(kCommandCheck);
+}
+
+void CSerialProtokollMGR::answerChannelClosed(std::uint8_t channelId)
+{
+    if (m_controlPort == nullptr) {
+        return;
+    }
+    MMU::CRcPtr<BTI::ITypedWriter> writer;
+    m_controlPort->createWriter(writer);
+    writer->writeLong(kCommandClosed).writeLong(channelId);
 }
 
 void CSerialProtokollMGR::announce(std::int32_t command, std::uint8_t channelId)

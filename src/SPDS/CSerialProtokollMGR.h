@@ -11,6 +11,10 @@
 
 class OMThread;
 
+namespace BTI {
+class ITypedReader;
+}
+
 namespace IOPI {
 class ICommunicationChannel;
 }
@@ -29,6 +33,13 @@ class CSpdCommunicationChannelContext;
 // answer is one message "1, id" for every registered id, context by context,
 // ids ascending; from then on openings and closings are announced as "1, id"
 // and "2, id"), and 4 to check the link (answered by the single long 4).
+//
+// The services open their channels while the machine starts, after the host
+// link already answers: until the start step, a message for a channel not
+// open yet waits for it. A message for a channel that is not open (after the
+// start, or one that waited in vain) is refused with an Error line and
+// answered with "2, id" on channel 0, whether or not the host said it is
+// ready, so the host learns that the channel is closed.
 class CSerialProtokollMGR : public SPDI::ISerialProtokollMGR, public SPDI::IProtokollCB {
 public:
     static constexpr std::int32_t kCommandOpened = 1;
@@ -50,6 +61,8 @@ public:
     bool doResolveRelations() override;
     bool doReadConfiguration() override;
     void doInitialize(SYMI::CTokenRef token) override;
+    // The machine has started: messages that still wait for their channel are refused.
+    void doStart() override;
     // Closes the byte channels and lets go of them: the host sees the
     // connection end, messages still handed over fail.
     void doTerminate() override;
@@ -71,6 +84,9 @@ private:
     // Sends "command, id" on channel 0 once the host said it is ready.
     void announce(std::int32_t command, std::uint8_t channelId);
     void answerCheck();
+    // "2, id" on channel 0 for a message the link refused.
+    void answerChannelClosed(std::uint8_t channelId);
+    void serveControlMessage(BTI::ITypedReader& message);
     void announceAllChannels();
 
     std::atomic<bool> m_hostAnnounced{false};

@@ -7,6 +7,8 @@
 #include "TCSI/Assert.h"
 #include "oxf/OMThread.h"
 
+#include <utility>
+
 namespace SPDS {
 
 namespace {
@@ -14,8 +16,13 @@ constexpr const char* kSource = "CSpdCommunicationChannelContext";
 }  // namespace
 
 CSpdCommunicationChannelContext::CSpdCommunicationChannelContext(IOPI::ICommunicationChannel* channel, const char* name,
-                                                                 OMThread* thread)
-    : OMReactive(thread), m_name(name != nullptr ? name : ""), m_channel(channel), m_started(*this, getRootState())
+                                                                 OMThread* thread, RefusalAnswer answerRefused,
+                                                                 bool holdEarlyMessages)
+    : OMReactive(thread),
+      m_name(name != nullptr ? name : ""),
+      m_answerRefused(std::move(answerRefused)),
+      m_channel(channel),
+      m_started(*this, getRootState())
 {
     getRootState().setDefault(m_started);
     if (!VXK_CHECK(channel != nullptr, kSource, 61)) {
@@ -23,6 +30,9 @@ CSpdCommunicationChannelContext::CSpdCommunicationChannelContext(IOPI::ICommunic
     }
     m_receiver = std::make_unique<CSpdCommunicationChannelReceiver>(thread);
     m_receiver->setContext(this);
+    if (holdEarlyMessages) {
+        m_receiver->holdEarlyMessages();
+    }
     setReceiver(m_receiver.get());
     VXK_CHECK(m_receiver->startBehavior(), kSource, 66);
     m_sender = std::make_unique<CSpdCommunicationChannelSender>(thread);
@@ -63,6 +73,20 @@ void CSpdCommunicationChannelContext::detachChannel()
     }
     channel->close();
     VXK_CHECK(channel->unregisterReceiverCB(this), kSource, 88);
+}
+
+void CSpdCommunicationChannelContext::endHoldingEarlyMessages()
+{
+    if (m_receiver != nullptr) {
+        m_receiver->endHoldingEarlyMessages();
+    }
+}
+
+void CSpdCommunicationChannelContext::answerRefused(std::uint8_t channelId) const
+{
+    if (m_answerRefused) {
+        m_answerRefused(channelId);
+    }
 }
 
 bool CSpdCommunicationChannelContext::open()

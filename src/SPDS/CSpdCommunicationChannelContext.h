@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -28,9 +29,17 @@ class CSpdCommunicationChannelSender;
 // only through the four operations below.
 class CSpdCommunicationChannelContext : public OMReactive, public IOPI::ICommunicationChannelCB, public CSpdContext {
 public:
+    // How a message for a channel that is not open is answered to the host
+    // (called with the channel id, on the receiver's or the manager's thread).
+    using RefusalAnswer = std::function<void(std::uint8_t)>;
+
     // Builds and starts the receiver, starts itself, registers as the
     // channel's callback and then starts the sender, which opens the channel.
-    CSpdCommunicationChannelContext(IOPI::ICommunicationChannel* channel, const char* name, OMThread* thread);
+    // With `holdEarlyMessages` messages for channels not open yet wait until
+    // `endHoldingEarlyMessages` (the machine's start); refused messages are
+    // answered through `answerRefused` when it is given.
+    CSpdCommunicationChannelContext(IOPI::ICommunicationChannel* channel, const char* name, OMThread* thread,
+                                    RefusalAnswer answerRefused = {}, bool holdEarlyMessages = false);
     // Closes the channel and unregisters from it, then deletes the sender and
     // the receiver. Delete a context only while its thread is idle.
     ~CSpdCommunicationChannelContext() override;
@@ -43,6 +52,9 @@ public:
     const std::string& getName() const { return m_name; }
     CSpdCommunicationChannelReceiver* getReceiver() const { return m_receiver.get(); }
     CSpdCommunicationChannelSender* getSender() const { return m_sender.get(); }
+
+    void endHoldingEarlyMessages();
+    void answerRefused(std::uint8_t channelId) const;
 
     bool open();
     bool close();
@@ -69,6 +81,7 @@ private:
     void generate(OMEvent* event, std::int32_t line);
 
     std::string m_name;
+    RefusalAnswer m_answerRefused;
     std::unique_ptr<CSpdCommunicationChannelReceiver> m_receiver;
     std::unique_ptr<CSpdCommunicationChannelSender> m_sender;
     std::atomic<IOPI::ICommunicationChannel*> m_channel{nullptr};

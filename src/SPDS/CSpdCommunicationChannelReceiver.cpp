@@ -2,6 +2,7 @@
 
 #include "SPDS/CProtokollPort.h"
 #include "SPDS/CSpdCommunicationChannelContext.h"
+#include "SPDS/CSpdDatagramm.h"
 #include "SPDS/SpdTrace.h"
 #include "SPDS/SPDEvents.h"
 #include "TCSI/Assert.h"
@@ -13,6 +14,8 @@
 namespace SPDS {
 
 namespace {
+static_assert(CSpdCommunicationChannelReceiver::kAnswerReserve < CSpdDatagramm::kPoolSize,
+              "reading needs room for answers, not the whole pool");
 constexpr std::size_t kLengthOffset = 3;
 constexpr std::size_t kLastOffset = 2;
 }  // namespace
@@ -23,7 +26,9 @@ CSpdCommunicationChannelReceiver::CSpdCommunicationChannelReceiver(OMThread* thr
       m_disconnected(*this, m_started),
       m_connected(*this, m_started),
       m_receiveHeader(*this, m_connected),
-      m_receiveData(*this, m_connected)
+      m_receiveData(*this, m_connected),
+      m_waitingForRoom(*this, m_connected),
+      m_refusals(getSpdTraceChannel(), "Host link message")
 {
     getRootState().setDefault(m_started);
     m_started.setDefault(m_disconnected);
@@ -31,6 +36,19 @@ CSpdCommunicationChannelReceiver::CSpdCommunicationChannelReceiver(OMThread* thr
 }
 
 CSpdCommunicationChannelReceiver::~CSpdCommunicationChannelReceiver() = default;
+
+bool CSpdCommunicationChannelReceiver::hasRoomForRequests() const
+{
+    return CSpdDatagramm::getFreeCount() >= kAnswerReserve + countWaitingMessages();
+}
+
+OMState& CSpdCommunicationChannelReceiver::nextReadState()
+{
+    if (hasRoomForRequests()) {
+        return m_receiveHeader;
+    }
+    return m_waitingForRoom;
+}
 
 void CSpdCommunicationChannelReceiver::requestHeader()
 {
@@ -87,22 +105,21 @@ void CSpdCommunicationChannelReceiver::deliver(std::int32_t count)
         freeData();
         return;
     }
-    {
-        OMResourceGuard guard(getPortsLock());
-        if (CProtokollPort* port = findPort(m_header[0])) {
-            port->deliverFragment(m_header[kLastOffset] != 0, std::move(m_data));
-        } else {
-            // A host that sends before the channel was announced open (its
-            // service registers it during start-up) learns why nothing answers.
-            static TCSI::COutsideDoor door(getSpdTraceChannel(), "Host link message");
-            door.refuse("channel " + std::to_string(m_header[0]) + " is not open");
-        }
-    }
+    deliverDatagram(m_header[0], m_header[kLastOffset] != 0, std::move(m_data));
     freeData();
+}
+
+void CSpdCommunicationChannelReceiver::refuse(std::uint8_t channelId)
+{
+    m_refusals.refuse("channel " + std::to_string(channelId) + " is not open");
+    if (m_context != nullptr) {
+        m_context->answerRefused(channelId);
+    }
 }
 
 void CSpdCommunicationChannelReceiver::reportConnectionLost()
 {
+    dropHeld();
     OMResourceGuard guard(getPortsLock());
     for (CProtokollPort* port : listPorts()) {
         port->connectionLost();

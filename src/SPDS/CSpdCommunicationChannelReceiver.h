@@ -4,6 +4,7 @@
 #include "SPDS/CSpdCommunicationChannelReceiverStates.h"
 #include "SPDS/CSpdReceiver.h"
 #include "SPDI/SpdChannelIds.h"
+#include "TCSI/COutsideDoor.h"
 #include "oxf/OMReactive.h"
 
 #include <array>
@@ -17,12 +18,22 @@ namespace SPDS {
 
 class CSpdCommunicationChannelContext;
 
-// started { disconnected (initial), connected { receiveHeader (initial), receiveData } }.
-// While connected it always has one receive request on the channel: the 7
-// header bytes, then the payload they announce. Runs on the context's thread
-// and is driven by the context's triggered operations.
+// started { disconnected (initial), connected { receiveHeader (initial), receiveData, waitingForRoom } }.
+// While connected it has one receive request on the channel: the 7 header
+// bytes, then the payload they announce. Runs on the context's thread and is
+// driven by the context's triggered operations.
+//
+// Every message a host sends may be answered, and an answer that finds no
+// datagram free is lost. So the receiver reads the next datagram only while
+// the datagram pool keeps `kAnswerReserve` blocks free beyond one for every
+// message that waits at a port of its context; otherwise it waits in
+// `waitingForRoom`, looking again every `kRoomPollMs`, and the channel reads
+// nothing: the host's writes block until its answers have gone out.
 class CSpdCommunicationChannelReceiver : public OMReactive, public CSpdReceiver {
 public:
+    static constexpr std::uint32_t kAnswerReserve = 512;
+    static constexpr std::uint32_t kRoomPollMs = 10;
+
     // The context then sets itself (`setContext`) and starts the behaviour.
     explicit CSpdCommunicationChannelReceiver(OMThread* thread);
     ~CSpdCommunicationChannelReceiver() override;
@@ -38,6 +49,13 @@ private:
     friend class CSpdCommunicationChannelReceiver_receiveData;
     friend class CSpdCommunicationChannelReceiver_receiveHeader;
     friend class CSpdCommunicationChannelReceiver_started;
+    friend class CSpdCommunicationChannelReceiver_waitingForRoom;
+
+    // Whether the next datagram may be read now (see the class comment).
+    bool hasRoomForRequests() const;
+    // receiveHeader when there is room for the next datagram, else waitingForRoom.
+    OMState& nextReadState();
+    void refuse(std::uint8_t channelId) override;
 
     // Zeroes the header and asks for its 7 bytes.
     void requestHeader();
@@ -63,6 +81,10 @@ private:
     CSpdCommunicationChannelReceiver_connected m_connected;
     CSpdCommunicationChannelReceiver_receiveHeader m_receiveHeader;
     CSpdCommunicationChannelReceiver_receiveData m_receiveData;
+    CSpdCommunicationChannelReceiver_waitingForRoom m_waitingForRoom;
+    // Messages for channels that are not open: the host hears "closed" for
+    // each, the console one Error line a second.
+    TCSI::COutsideDoor m_refusals;
 };
 
 }  // namespace SPDS

@@ -79,10 +79,29 @@ bool CSpdCommunicationChannelReceiver_receiveData::handle(const OMEvent& event)
         return transitionTo(m_owner.m_receiveHeader);
     case SPDI::onCommunicationChannelReceivedId:
         m_owner.deliver(getCount(event));
-        return transitionTo(m_owner.m_receiveHeader);
+        return transitionTo(m_owner.nextReadState());
     default:
         return OMState::handle(event);
     }
+}
+
+void CSpdCommunicationChannelReceiver_waitingForRoom::enter()
+{
+    m_timeout = scheduleTimeout(CSpdCommunicationChannelReceiver::kRoomPollMs);
+}
+
+void CSpdCommunicationChannelReceiver_waitingForRoom::exit()
+{
+    cancelTimeout(m_timeout);
+}
+
+bool CSpdCommunicationChannelReceiver_waitingForRoom::handle(const OMEvent& event)
+{
+    if (isTimeout(event, m_timeout)) {
+        m_timeout = OMNoTimeout;
+        return transitionTo(m_owner.nextReadState());
+    }
+    return OMState::handle(event);
 }
 
 }  // namespace SPDS

@@ -1,7 +1,8 @@
-// The states of the receiver: started { disconnected, connected { receiveHeader, receiveData } }.
+// The states of the receiver: started { disconnected, connected { receiveHeader, receiveData, waitingForRoom } }.
 #pragma once
 
 #include "oxf/OMOwnedState.h"
+#include "oxf/OMTimeout.h"
 
 namespace SPDS {
 
@@ -60,6 +61,21 @@ public:
     {
     }
     bool handle(const OMEvent& event) override;
+};
+
+// Reads nothing while too many answers may be due; looks again at each poll.
+class CSpdCommunicationChannelReceiver_waitingForRoom : public CSpdCommunicationChannelReceiverState {
+public:
+    CSpdCommunicationChannelReceiver_waitingForRoom(CSpdCommunicationChannelReceiver& owner, OMState& parent)
+        : CSpdCommunicationChannelReceiverState(owner, parent, "waitingForRoom")
+    {
+    }
+    void enter() override;
+    void exit() override;
+    bool handle(const OMEvent& event) override;
+
+private:
+    OMTimeoutHandle m_timeout{};
 };
 
 }  // namespace SPDS

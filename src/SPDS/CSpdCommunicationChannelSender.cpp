@@ -8,7 +8,6 @@
 #include "TCSI/Assert.h"
 #include "TCSI/TraceTypes.h"
 #include "oxf/OMClock.h"
-#include "oxf/OMThread.h"
 
 #include <utility>
 
@@ -16,20 +15,7 @@ namespace SPDS {
 
 namespace {
 constexpr const char* kSource = "CSpdCommunicationChannelSender";
-// Messages may take at most this part of the protocol thread's queue: the
-// rest stays free for the byte channels' reports and the time-outs, whose
-// loss would stall the link.
-constexpr std::size_t kQueueShareDivisor = 4;
 constexpr std::uint64_t kMicrosPerMilli = 1000;
-
-bool isQueueShareUsed(const OMThread* thread)
-{
-    if (thread == nullptr) {
-        return false;
-    }
-    const std::size_t capacity = thread->getQueueCapacity();
-    return thread->getQueuedCount() + capacity / kQueueShareDivisor >= capacity;
-}
 }  // namespace
 
 CSpdCommunicationChannelSender::CSpdCommunicationChannelSender(OMThread* thread)
@@ -57,23 +43,46 @@ std::int32_t CSpdCommunicationChannelSender::send(std::int32_t channelId, std::s
     if (!CSpdDatagramm::checkFreeBlock(channelId)) {
         return 0;
     }
-    // A refused event takes its datagram back to the pool.
-    if (isQueueShareUsed(getThread()) ||
-        !gen(new evSPDSend(new CSpdDatagramm(channelId, std::move(payload), callback)))) {
-        reportOverflow(channelId);
-        return 0;
+    auto datagram = std::make_unique<CSpdDatagramm>(channelId, std::move(payload), callback);
+    {
+        OMResourceGuard guard(m_handOverLock);
+        m_handedOver.push_back(std::move(datagram));
+        if (m_handOverNoticed) {
+            return 1;
+        }
+        m_handOverNoticed = true;
     }
-    m_overflowReported.store(false);
+    // A notice the thread refuses (its queue full, the behaviour not started
+    // or ended) leaves the messages in the list: the next `send` notices
+    // again, and the sender also looks into the list before it goes idle.
+    if (!gen(new evSPDSend())) {
+        OMResourceGuard guard(m_handOverLock);
+        m_handOverNoticed = false;
+    }
     return 1;
 }
 
-void CSpdCommunicationChannelSender::reportOverflow(std::int32_t channelId)
+void CSpdCommunicationChannelSender::takeHandedOver()
 {
-    // One line per overflow: the line itself may travel as a trace record
-    // through this sender.
-    if (!m_overflowReported.exchange(true)) {
-        traceSpd(TCSI::kWarning, "Host link message dropped, the send queue is full: channel ",
-                 std::to_string(channelId & 0xFF));
+    OMResourceGuard guard(m_handOverLock);
+    m_handOverNoticed = false;
+    while (!m_handedOver.empty()) {
+        m_queue.push_back(std::move(m_handedOver.front()));
+        m_handedOver.pop_front();
+    }
+}
+
+void CSpdCommunicationChannelSender::failHandedOver()
+{
+    std::deque<std::unique_ptr<CSpdDatagramm>> failed;
+    {
+        OMResourceGuard guard(m_handOverLock);
+        m_handOverNoticed = false;
+        failed.swap(m_handedOver);
+    }
+    while (!failed.empty()) {
+        failDatagram(failed.front().release());
+        failed.pop_front();
     }
 }
 
@@ -93,22 +102,15 @@ void CSpdCommunicationChannelSender::closeChannel()
     }
 }
 
-void CSpdCommunicationChannelSender::startSending(CSpdDatagramm* datagram)
+bool CSpdCommunicationChannelSender::startSending()
 {
-    enqueue(datagram);
+    takeHandedOver();
     if (m_current == nullptr && !m_queue.empty()) {
         m_current = std::move(m_queue.front());
         m_queue.pop_front();
         m_current->buildFirstFragment();
     }
-}
-
-void CSpdCommunicationChannelSender::enqueue(CSpdDatagramm* datagram)
-{
-    std::unique_ptr<CSpdDatagramm> owned(datagram);
-    if (VXK_CHECK(owned != nullptr, kSource, 224)) {
-        m_queue.push_back(std::move(owned));
-    }
+    return m_current != nullptr;
 }
 
 void CSpdCommunicationChannelSender::sendFragment()
@@ -128,13 +130,8 @@ bool CSpdCommunicationChannelSender::buildNextFragment()
 bool CSpdCommunicationChannelSender::completeAndTakeNext()
 {
     completeDatagram(m_current.release());
-    if (m_queue.empty()) {
-        return false;
-    }
-    m_current = std::move(m_queue.front());
-    m_queue.pop_front();
-    m_current->buildFirstFragment();
-    return true;
+    // Also what was handed over but not noticed (a refused notice).
+    return startSending();
 }
 
 void CSpdCommunicationChannelSender::failAll()

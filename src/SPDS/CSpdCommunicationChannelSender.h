@@ -3,10 +3,10 @@
 
 #include "SPDS/CSpdCommunicationChannelSenderStates.h"
 #include "SPDS/CSpdSender.h"
+#include "oxf/OMProtected.h"
 #include "oxf/OMReactive.h"
 #include "oxf/OMTimeout.h"
 
-#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -40,8 +40,11 @@ public:
 
     void setContext(CSpdCommunicationChannelContext* context) { m_context = context; }
 
-    // Any thread. Answers 0 when the message was dropped (no free datagram,
-    // or messages already fill their share of the thread's queue), else 1.
+    // Any thread. Answers 0 when the message was dropped (no free datagram),
+    // else 1. The message joins the hand-over list; one `evSPDSend` at a time
+    // tells the sender that the list holds messages, so however fast clients
+    // hand messages over, they take no room in the thread's event queue: the
+    // datagram pool alone bounds them.
     std::int32_t send(std::int32_t channelId, std::string payload, SPDI::IProtokollCB* callback) override;
 
 protected:
@@ -57,10 +60,14 @@ private:
 
     void openChannel();
     void closeChannel();
-    // Queues the datagram and, when none is current, makes the queue's first
-    // one current, at its first fragment. Both take over the datagram.
-    void startSending(CSpdDatagramm* datagram);
-    void enqueue(CSpdDatagramm* datagram);
+    // Moves the handed-over messages into the queue and, when none is
+    // current, makes the queue's first one current, at its first fragment.
+    // False when there is nothing to send.
+    bool startSending();
+    // Moves the handed-over messages into the queue, in the order of `send`.
+    void takeHandedOver();
+    // The handed-over messages fail, in order (the link is down).
+    void failHandedOver();
     // Asks the channel to send the current fragment.
     void sendFragment();
     // The current datagram's next fragment; false when its last one went.
@@ -73,8 +80,6 @@ private:
     // The callback hears `protokollConnectionFailed`; the datagram (taken
     // over) goes back to the pool.
     void failDatagram(CSpdDatagramm* datagram);
-    // A warning for the first message dropped since the last one that was taken.
-    void reportOverflow(std::int32_t channelId);
     // The callback hears `protokollSent`; the datagram (taken over) goes back to the pool.
     void completeDatagram(CSpdDatagramm* datagram);
     // The fragment just sent must be reported within `kSendTimeoutMs` from
@@ -87,7 +92,11 @@ private:
     std::unique_ptr<CSpdDatagramm> m_current;
     std::deque<std::unique_ptr<CSpdDatagramm>> m_queue;
     CSpdCommunicationChannelContext* m_context{nullptr};
-    std::atomic<bool> m_overflowReported{false};
+    // Messages handed over by `send` on any thread, for the sender's thread;
+    // with it whether an `evSPDSend` is on its way.
+    OMProtected m_handOverLock;
+    std::deque<std::unique_ptr<CSpdDatagramm>> m_handedOver;
+    bool m_handOverNoticed{false};
     OMTimeoutHandle m_sendTimeout{OMNoTimeout};
     std::uint64_t m_sendDeadlineMicros{0};
 

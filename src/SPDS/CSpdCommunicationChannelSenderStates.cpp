@@ -6,15 +6,6 @@
 
 namespace SPDS {
 
-namespace {
-
-CSpdDatagramm* takeDatagram(const OMEvent& event)
-{
-    return static_cast<const evSPDSend&>(event).takeDatagram();
-}
-
-}  // namespace
-
 bool CSpdCommunicationChannelSender_started::handle(const OMEvent& event)
 {
     if (isTimeout(event, m_owner.m_sendTimeout)) {
@@ -28,7 +19,7 @@ bool CSpdCommunicationChannelSender_started::handle(const OMEvent& event)
     case SPDI::onCommunicationChannelSentId:
         return true;
     case SPDI::evSPDSendId:
-        m_owner.failDatagram(takeDatagram(event));
+        m_owner.failHandedOver();
         return true;
     default:
         return OMState::handle(event);
@@ -46,7 +37,7 @@ bool CSpdCommunicationChannelSender_disconnected::handle(const OMEvent& event)
     case SPDI::onCommunicationChannelConnectedId:
         return transitionTo(m_owner.m_connected);
     case SPDI::evSPDSendId:
-        m_owner.failDatagram(takeDatagram(event));
+        m_owner.failHandedOver();
         return true;
     default:
         return OMState::handle(event);
@@ -59,8 +50,7 @@ bool CSpdCommunicationChannelSender_connected::handle(const OMEvent& event)
     case SPDI::onCommunicationChannelDisconnectedId:
         return transitionTo(m_owner.m_disconnected);
     case SPDI::evSPDSendId:
-        m_owner.startSending(takeDatagram(event));
-        return transitionTo(m_owner.m_sending);
+        return m_owner.startSending() ? transitionTo(m_owner.m_sending) : true;
     default:
         return OMState::handle(event);
     }
@@ -73,7 +63,7 @@ bool CSpdCommunicationChannelSender_sending::handle(const OMEvent& event)
         m_owner.failAll();
         return transitionTo(m_owner.m_disconnected);
     case SPDI::evSPDSendId:
-        m_owner.enqueue(takeDatagram(event));
+        m_owner.takeHandedOver();
         return true;
     default:
         return OMState::handle(event);

@@ -59,7 +59,7 @@ std::uint32_t CSpdDatagramm::getFreeCount()
 bool CSpdDatagramm::checkFreeBlock(std::int32_t channelId)
 {
     static std::atomic<bool> s_emptyReported{false};
-    if (getFreeCount() != 0) {
+    if (getFreeCount() > kRaceReserve) {
         s_emptyReported.store(false);
         return true;
     }

@@ -36,11 +36,17 @@ public:
 
     // Free blocks of the pool.
     static std::uint32_t getFreeCount();
-    // True when the pool has a free block for a datagram of `channelId`.
+    // True when the pool has a free block for a datagram of `channelId`,
+    // beyond `kRaceReserve` blocks: messages are handed over from many
+    // threads at once, and the check and the allocation are two steps, so the
+    // last blocks are never promised (an empty pool is a fatal report).
     // Otherwise the datagram is dropped by the caller and a Warning line says
     // so, once until blocks are free again (the line may itself travel as a
     // datagram).
     static bool checkFreeBlock(std::int32_t channelId);
+
+    static constexpr std::uint32_t kRaceReserve = 16;
+    static_assert(kRaceReserve < kPoolSize / 4, "the reserve is a small part of the pool");
 
 private:
     std::string m_payload;

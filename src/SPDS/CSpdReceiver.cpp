@@ -3,6 +3,8 @@
 #include "SPDS/CProtokollPort.h"
 #include "TCSI/Assert.h"
 
+#include <utility>
+
 namespace SPDS {
 
 CSpdReceiver::~CSpdReceiver() = default;
@@ -14,7 +16,19 @@ void CSpdReceiver::addPort(CProtokollPort* port)
         return;
     }
     const bool inserted = m_ports.emplace(port->getId(), port).second;
-    VXK_CHECK(inserted, "CSpdReceiver", 44);
+    if (!VXK_CHECK(inserted, "CSpdReceiver", 44)) {
+        return;
+    }
+    std::vector<SHeld> waiting;
+    for (SHeld& held : m_held) {
+        if (held.channelId == port->getId()) {
+            m_heldBytes -= held.bytes.size();
+            port->deliverFragment(held.last, std::move(held.bytes));
+        } else {
+            waiting.push_back(std::move(held));
+        }
+    }
+    m_held.swap(waiting);
 }
 
 void CSpdReceiver::removePort(CProtokollPort* port)
@@ -25,6 +39,19 @@ void CSpdReceiver::removePort(CProtokollPort* port)
     }
     const auto erased = m_ports.erase(port->getId());
     VXK_CHECK(erased == 1, "CSpdReceiver", 55);
+}
+
+void CSpdReceiver::holdEarlyMessages()
+{
+    OMResourceGuard guard(m_portsLock);
+    m_holding = true;
+}
+
+void CSpdReceiver::endHoldingEarlyMessages()
+{
+    OMResourceGuard guard(m_portsLock);
+    m_holding = false;
+    refuseHeld();
 }
 
 CProtokollPort* CSpdReceiver::findPort(std::uint8_t channelId) const
@@ -43,6 +70,62 @@ std::vector<CProtokollPort*> CSpdReceiver::listPorts() const
         ports.push_back(entry.second);
     }
     return ports;
+}
+
+std::size_t CSpdReceiver::countWaitingMessages() const
+{
+    OMResourceGuard guard(m_portsLock);
+    std::size_t waiting = 0;
+    for (const auto& entry : m_ports) {
+        waiting += entry.second->getQueuedCount();
+    }
+    return waiting;
+}
+
+void CSpdReceiver::deliverDatagram(std::uint8_t channelId, bool last, std::string bytes)
+{
+    OMResourceGuard guard(m_portsLock);
+    if (CProtokollPort* port = findPort(channelId)) {
+        port->deliverFragment(last, std::move(bytes));
+        return;
+    }
+    if (m_holding) {
+        if (m_held.size() < kMaxHeldDatagrams && m_heldBytes + bytes.size() <= kMaxHeldBytes) {
+            m_heldBytes += bytes.size();
+            m_held.push_back(SHeld{channelId, last, std::move(bytes)});
+            return;
+        }
+        // Too much for the start: nothing waits any longer, so that no
+        // message is handed on with a piece missing.
+        m_holding = false;
+        refuseHeld();
+    }
+    if (last) {
+        refuse(channelId);
+    }
+}
+
+void CSpdReceiver::dropHeld()
+{
+    OMResourceGuard guard(m_portsLock);
+    m_held.clear();
+    m_heldBytes = 0;
+}
+
+void CSpdReceiver::refuse(std::uint8_t /*channelId*/)
+{
+}
+
+void CSpdReceiver::refuseHeld()
+{
+    std::vector<SHeld> refused;
+    refused.swap(m_held);
+    m_heldBytes = 0;
+    for (const SHeld& held : refused) {
+        if (held.last) {
+            refuse(held.channelId);
+        }
+    }
 }
 
 }  // namespace SPDS

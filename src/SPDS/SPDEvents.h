@@ -10,8 +10,6 @@
 
 namespace SPDS {
 
-class CSpdDatagramm;
-
 // The byte channel's reports, queued from the channel's threads to the context.
 MMU_PLAIN_EVENT(evSPDCommunicationChannelConnected, SPDI::evSPDCommunicationChannelConnectedId, 16);
 MMU_PLAIN_EVENT(evSPDCommunicationChannelDisconnected, SPDI::evSPDCommunicationChannelDisconnectedId, 16);
@@ -49,24 +47,10 @@ private:
     std::int32_t m_count{0};
 };
 
-// A message for the sender's queue (from any thread to the protocol's
-// thread). Owns its datagram until the sender takes it, so a message whose
-// event is dropped unhandled goes back to the pool.
-class evSPDSend : public OMEvent {
-public:
-    MMU_POOLED_CLASS();
-
-    explicit evSPDSend(CSpdDatagramm* datagram) : OMEvent(SPDI::evSPDSendId), m_datagram(datagram) {}
-    ~evSPDSend() override;
-
-    const char* getClassName() const override { return "evSPDSend"; }
-    // The datagram, now owned by the caller; null when it was taken before.
-    CSpdDatagramm* takeDatagram() const;
-
-private:
-    // Taken out by the handler of a const event.
-    mutable CSpdDatagramm* m_datagram{nullptr};
-};
+// Messages were handed over to the sender (from any thread to the protocol's
+// thread): it takes them from its hand-over list. One is on its way at a
+// time per sender.
+MMU_PLAIN_EVENT(evSPDSend, SPDI::evSPDSendId, 8);
 
 // The operations a context triggers on its receiver and sender: built on the
 // context's stack and taken at once (`OMReactive::takeTrigger`). Both hear

@@ -10,7 +10,8 @@
 
 namespace TCSI {
 
-COutsideDoor::COutsideDoor(const CTraceChannel& channel, const char* what) : m_channel(channel), m_what(what)
+COutsideDoor::COutsideDoor(const CTraceChannel& channel, const char* what, std::int32_t level)
+    : m_channel(channel), m_what(what), m_level(level)
 {
 }
 
@@ -76,7 +77,7 @@ void COutsideDoor::refuse(const std::string& reason)
     if (unreported > 1) {
         line += " (" + std::to_string(unreported) + " refused since the last line)";
     }
-    trace(m_channel, kError, kDefault, line);
+    trace(m_channel, m_level, kDefault, line);
 }
 
 }  // namespace TCSI

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "TCSI/CTraceChannel.h"
+#include "TCSI/TraceTypes.h"
 #include "MMU/CUntypedMemPool.h"
 #include "oxf/OMEvent.h"
 
@@ -34,8 +35,10 @@ class COutsideDoor {
 public:
     static constexpr std::uint64_t kLineIntervalMs = 1000;
 
-    // `what` (static text) names the input in the lines: "<what> refused: <reason>".
-    COutsideDoor(const CTraceChannel& channel, const char* what);
+    // `what` (static text) names the input in the lines: "<what> refused:
+    // <reason>", written at `level` (an Error line unless a refusal is the
+    // expected answer to what the input asks, such as a second host).
+    COutsideDoor(const CTraceChannel& channel, const char* what, std::int32_t level = kError);
 
     COutsideDoor(const COutsideDoor&) = delete;
     COutsideDoor& operator=(const COutsideDoor&) = delete;
@@ -79,6 +82,7 @@ public:
 private:
     const CTraceChannel& m_channel;
     const char* m_what;
+    std::int32_t m_level{kError};
     std::atomic<std::uint64_t> m_refused{0};
     // Refusals since the last line.
     std::atomic<std::uint64_t> m_unreported{0};

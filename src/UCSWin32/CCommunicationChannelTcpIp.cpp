@@ -32,7 +32,9 @@ void trace(std::int32_t level, const std::string& text)
 }  // namespace
 
 CCommunicationChannelTcpIp::CCommunicationChannelTcpIp(std::string name, CListenSettings settings)
-    : m_name(std::move(name)), m_settings(std::move(settings))
+    : m_name(std::move(name)),
+      m_settings(std::move(settings)),
+      m_turnedAway(TCSI::Channel::UCSWin32, "Host link connection", TCSI::kWarning)
 {
     IOPI::IIOPointMGR* points = IOPI::IIOPointMGR::getInstance();
     if (VXK_CHECK(points != nullptr, kSource, 61)) {
@@ -223,7 +225,7 @@ bool CCommunicationChannelTcpIp::hostAccepted(const std::shared_ptr<CTcpSocket>&
         return true;
     }
     connection->shutdown();
-    trace(TCSI::kWarning, "Host link: a second host was turned away (one host at a time)");
+    m_turnedAway.refuse("a second host was turned away (one host at a time)");
     return true;
 }
 

@@ -3,6 +3,7 @@
 
 #include "UCSWin32/CListenSettings.h"
 #include "IOPI/CCommunicationChannelAbstract.h"
+#include "TCSI/COutsideDoor.h"
 
 #include <cstdint>
 #include <memory>
@@ -132,6 +133,8 @@ private:
     std::unique_ptr<OMThread> m_sendThread;
     std::unique_ptr<CHelper> m_sendHelper;
     bool m_registered{false};
+    // Hosts turned away while one is served: one Warning line a second with their count.
+    TCSI::COutsideDoor m_turnedAway;
 };
 
 }  // namespace UCSWin32

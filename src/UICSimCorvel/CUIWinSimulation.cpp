@@ -440,6 +440,14 @@ UIF::CUIFPanel* CUIWinSimulation::root() const
     return CScreenPanel::isAlive(m_screenPanel) ? m_root : nullptr;
 }
 
+bool CUIWinSimulation::takesOutsideTouchAt(const PegPoint& point)
+{
+    // The panel's root lies at the window's origin, so the button's place is
+    // the window's; so is the point.
+    const PegRect close(kCloseX, kCloseY, kCloseX + kCloseSize - 1, kCloseY + kCloseSize - 1);
+    return root() == nullptr || !close.contains(point);
+}
+
 void CUIWinSimulation::windowCreated()
 {
     UIF::CUIFPanel* const root = createPanel();
@@ -476,7 +484,7 @@ UIF::CUIFPanel* CUIWinSimulation::createPanel()
     root->add(createLED(4, false), false);
     root->add(createKey(54, 539, 40, 25, 6, kLookPlain, "w4662.htm"), false);
 
-    auto* close = styled(new UIF::CUIFActionButton(1070, 0, 54, 54), kLookClose);
+    auto* close = styled(new UIF::CUIFActionButton(kCloseX, kCloseY, kCloseSize, kCloseSize), kLookClose);
     close->addClickAction(createActionTerminate());
     root->add(close, false);
 

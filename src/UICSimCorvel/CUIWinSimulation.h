@@ -37,6 +37,10 @@ public:
     static constexpr std::int16_t kScreenHeight = 272;
     // The machine model parameter the panel's decks compare.
     static constexpr std::int32_t kModelId = 256;
+    // The close button, which ends the program.
+    static constexpr std::int16_t kCloseX = 1070;
+    static constexpr std::int16_t kCloseY = 0;
+    static constexpr std::int16_t kCloseSize = 54;
 
     explicit CUIWinSimulation(UICSim::CUISimulation& app);
     ~CUIWinSimulation() override;
@@ -50,6 +54,10 @@ public:
     PegThing* popupParent() override { return nullptr; }
     // Builds the panel and adds it to the kit's presentation manager.
     void windowCreated() override;
+    // Everything but the close button: a host may tap the machine's screen
+    // and the panel's operating elements, but only the user at the window
+    // ends the program.
+    bool takesOutsideTouchAt(const PegPoint& point) override;
 
     void onMsgCCVConditionItemViolated(const CCVI::CMsgCCVConditionItemViolated& /*message*/) override {}
 

@@ -4,4 +4,9 @@ namespace UUII {
 
 IUUIWindowManager::~IUUIWindowManager() = default;
 
+bool IUUIWindowManager::takesOutsideTouchAt(const PegPoint& /*point*/)
+{
+    return true;
+}
+
 }  // namespace UUII

@@ -1,6 +1,8 @@
 // What the window needs to know of the application that fills it.
 #pragma once
 
+#include "kit/PegTypes.h"
+
 class PegThing;
 
 namespace UUII {
@@ -21,6 +23,10 @@ public:
     virtual PegThing* popupParent() = 0;
     // Called once the window exists.
     virtual void windowCreated() = 0;
+    // Whether a press from outside the window (a host's tap, an injected
+    // message, a script's click) may reach the window at `point`; the rest
+    // takes only the window's own pointer. Window thread.
+    virtual bool takesOutsideTouchAt(const PegPoint& point);
 };
 
 }  // namespace UUII

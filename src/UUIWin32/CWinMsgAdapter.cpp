@@ -15,6 +15,7 @@
 #include "FSAI/IWriter.h"
 #include "MSGI/MessageDelivery.h"
 #include "OSSI/Assert.h"
+#include "TCSI/COutsideDoor.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
 #include "kit/PegPresentationManager.h"
@@ -22,6 +23,7 @@
 
 #include <atomic>
 #include <memory>
+#include <string>
 
 namespace UUIWin32 {
 
@@ -87,6 +89,7 @@ bool CWinMsgAdapter::createWindow()
     }
     int width = 0;
     int height = 0;
+    m_windowManager = manager;
     if (manager != nullptr) {
         manager->screenSize(width, height);
     } else {
@@ -254,7 +257,7 @@ void CWinMsgAdapter::sendPointing(std::int32_t action, std::int32_t x, std::int3
         m_pressDropped = false;
         return;
     }
-    sendMsgPDCPointingStateChanged(action, 1, x, y);
+    sendWindowPointing(action, 1, x, y);
 }
 
 void CWinMsgAdapter::storePendingPosition()
@@ -294,7 +297,7 @@ void CWinMsgAdapter::handleWindowEvent(const SWindowEvent& event)
         m_lastX = event.x;
         m_lastY = event.y;
         if (MSGI::isMessageDeliveryStarted()) {
-            sendMsgPDCPointingStateChanged(PDCI::CMsgPDCPointingStateChanged::kMoved, 1, event.x, event.y);
+            sendWindowPointing(PDCI::CMsgPDCPointingStateChanged::kMoved, 1, event.x, event.y);
         }
         return;
     case EKind::kPointerDown:
@@ -371,6 +374,9 @@ void CWinMsgAdapter::onMsgPDCPointingStateChanged(const PDCI::CMsgPDCPointingSta
         }
         m_touchControl->correct(x, y);
     }
+    if (!admitOutsideTouch(message, x, y)) {
+        return;
+    }
     PegMessage pointer;
     pointer.point = pointOf(x, y);
     pointer.rect.right = static_cast<std::int16_t>(message.getDeltaX());
@@ -397,6 +403,32 @@ void CWinMsgAdapter::onMsgPDCPointingStateChanged(const PDCI::CMsgPDCPointingSta
         return;
     default:
         return;
+    }
+}
+
+bool CWinMsgAdapter::admitOutsideTouch(const PDCI::CMsgPDCPointingStateChanged& message, std::int32_t x, std::int32_t y)
+{
+    if (message.isWindowInput()) {
+        return true;
+    }
+    switch (message.getAction()) {
+    case PDCI::CMsgPDCPointingStateChanged::kPressed: {
+        m_outsidePressRefused = m_windowManager != nullptr && !m_windowManager->takesOutsideTouchAt(pointOf(x, y));
+        if (m_outsidePressRefused) {
+            static TCSI::COutsideDoor door(TCSI::Channel::UUIWin32, "Touch from outside the window");
+            door.refuse("(" + std::to_string(x) + ", " + std::to_string(y) +
+                        ") takes only the pointer of the program's own window");
+        }
+        return !m_outsidePressRefused;
+    }
+    case PDCI::CMsgPDCPointingStateChanged::kReleased:
+        if (m_outsidePressRefused) {
+            m_outsidePressRefused = false;
+            return false;
+        }
+        return true;
+    default:
+        return true;
     }
 }
 

@@ -13,8 +13,9 @@
 class PegPresentationManager;
 
 namespace UUII {
+class IUUIWindowManager;
 class CVxkPegMessageQueue;
-}
+}  // namespace UUII
 
 namespace UUIWin32 {
 
@@ -78,6 +79,9 @@ public:
     // The touch control that takes calibration touches and corrects the
     // others (none: touches go to the kit as they are).
     void setTouchControl(CSimTouchControl* touchControl) { m_touchControl = touchControl; }
+    // The window manager that says where a press from outside may reach the
+    // window: the one the window was made for (tests set their own).
+    void setWindowManager(UUII::IUUIWindowManager* manager) { m_windowManager = manager; }
     IWindowBackend& getWindow() const { return *m_window; }
 
 private:
@@ -88,6 +92,10 @@ private:
     bool tryPostInput(const PegMessage& message);
     // A touch message for window input (press and release through the door).
     void sendPointing(std::int32_t action, std::int32_t x, std::int32_t y);
+    // A press from outside the window (a host's tap, an injected message, a
+    // script's click) where the window manager takes only the window's own
+    // pointer is refused (one Error line a second), and so is its release.
+    bool admitOutsideTouch(const PDCI::CMsgPDCPointingStateChanged& message, std::int32_t x, std::int32_t y);
     // Whether window input may take one more queue entry and kit message,
     // and `touchMessages` touch messages; a refusal writes the Warning.
     bool admitInput(std::uint32_t touchMessages);
@@ -107,12 +115,15 @@ private:
     int m_lastY{-1};
     bool m_pressed{false};
     CSimTouchControl* m_touchControl{nullptr};
+    UUII::IUUIWindowManager* m_windowManager{nullptr};
     bool m_movePending{false};
     // When input was last dropped with a Warning (framework clock).
     bool m_dropWarned{false};
     std::uint64_t m_dropWarnedAt{0};
     // The last press of the window was dropped: so is its release.
     bool m_pressDropped{false};
+    // The last press from outside was refused: so is the next release from outside.
+    bool m_outsidePressRefused{false};
     int m_movedX{0};
     int m_movedY{0};
 };

@@ -115,6 +115,16 @@ TEST_F(OutsideDoor, refusals_areOneLinePerSecond_countingTheRefusedOnes)
     EXPECT_EQ(door.getRefusedCount(), 53U);
 }
 
+// A door for refusals that answer what the input asks (a second host) writes
+// its lines at the level it was given.
+TEST_F(OutsideDoor, aDoorWithALevelWritesItsLinesAtThatLevel)
+{
+    TCSI::COutsideDoor door(TCSI::Channel::TCS, "Second host", TCSI::kWarning);
+    CaptureStdout();
+    door.refuse("one host at a time");
+    EXPECT_EQ(GetCapturedStdout(), "TCS/Warning/Default> Second host refused: one host at a time\n");
+}
+
 // A post the reactive refuses (its behaviour ended, or a full queue) takes
 // the event back and is the door's line; a refused creation is no second line.
 TEST_F(OutsideDoor, tryPost_refusedPostOrNoEvent_answersFalse)

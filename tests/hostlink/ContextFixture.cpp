@@ -29,6 +29,18 @@ void ContextFixture::SetUp()
     settle();
 }
 
+void ContextFixture::remakeContext(SPDS::CSpdCommunicationChannelContext::RefusalAnswer answerRefused,
+                                   bool holdEarlyMessages)
+{
+    settle();
+    m_context.reset();
+    m_context = std::make_unique<SPDS::CSpdCommunicationChannelContext>(&m_channel, "Main", m_thread.get(),
+                                                                        std::move(answerRefused), holdEarlyMessages);
+    m_context->addRange(0, 79);
+    m_context->addRange(89, 255);
+    settle();
+}
+
 void ContextFixture::TearDown()
 {
     settle();

@@ -50,6 +50,10 @@ protected:
     // Writes `bytes` as one message through a writer of `port`.
     void sendMessage(SPDS::CProtokollPort& port, const std::string& bytes);
     void connectHost();
+    // A new "Main" context on the channel (call before registering ports)
+    // that answers refused messages through `answerRefused` and, with
+    // `holdEarlyMessages`, lets messages wait for their channels.
+    void remakeContext(SPDS::CSpdCommunicationChannelContext::RefusalAnswer answerRefused, bool holdEarlyMessages);
 
     CTraceRecorder m_trace;
     CFakeChannel m_channel;

@@ -2,6 +2,7 @@
 #include "ContextFixture.h"
 #include "HostLinkFormat.h"
 
+#include "SPDS/CSpdCommunicationChannelReceiver.h"
 #include "SPDS/CSpdCommunicationChannelSender.h"
 #include "SPDS/CSpdDatagramm.h"
 #include "SPDS/CSpdWriter.h"
@@ -175,7 +176,7 @@ TEST_F(ContextTest, losingTheLinkFailsTheMessageInFlightFirstThenTheQueuedOnes)
     EXPECT_EQ(m_channel.getOpenCount(), 2) << "the sender opens the channel again";
 }
 
-TEST_F(ContextTest, withEveryDatagramTakenAMessageIsDroppedWithoutACallback)
+TEST_F(ContextTest, withThePoolDownToItsReserveAMessageIsDroppedWithoutACallback)
 {
     CRecordingCallback callback;
     registerPort(4, callback);
@@ -184,14 +185,12 @@ TEST_F(ContextTest, withEveryDatagramTakenAMessageIsDroppedWithoutACallback)
     SPDS::CSpdCommunicationChannelSender& sender = *m_context->getSender();
 
     int handedOver = 0;
-    while (SPDS::CSpdDatagramm::getFreeCount() > 0) {
+    while (SPDS::CSpdDatagramm::getFreeCount() > SPDS::CSpdDatagramm::kRaceReserve) {
         ASSERT_EQ(sender.send(4, "queued", &callback), 1);
-        if (++handedOver % 32 == 0) {
-            settle();  // the protocol thread's queue is smaller than the pool
-        }
+        ++handedOver;
     }
     settle();
-    EXPECT_EQ(handedOver, static_cast<int>(SPDS::CSpdDatagramm::kPoolSize));
+    EXPECT_EQ(handedOver, static_cast<int>(SPDS::CSpdDatagramm::kPoolSize - SPDS::CSpdDatagramm::kRaceReserve));
 
     SPDS::CSpdWriter writer(4, &callback, &sender);
     writer.writeLong(1);
@@ -199,6 +198,7 @@ TEST_F(ContextTest, withEveryDatagramTakenAMessageIsDroppedWithoutACallback)
     EXPECT_EQ(sender.send(4, "dropped", &callback), 0);
     settle();
     EXPECT_TRUE(callback.take().empty());
+    EXPECT_TRUE(m_trace.hasLineContaining("Host link datagram dropped, the datagram pool is empty: channel 4"));
 
     // Every message that was taken is failed when the link goes, and its
     // datagram is back in the pool.
@@ -241,8 +241,10 @@ private:
     bool m_released{false};
 };
 
-TEST_F(ContextTest, aBurstLargerThanTheProtocolThreadsQueueIsCutShortAndTheLinkKeepsWorking)
+TEST_F(ContextTest, aBurstFarLargerThanTheProtocolThreadsQueueIsSentWholeInOrder)
 {
+    constexpr int kBurst = 300;
+    static_assert(kBurst > 100, "more messages than the thread's queue holds");
     CBlockingCallback blocker;
     CRecordingCallback callback;
     registerPort(9, blocker);
@@ -251,11 +253,12 @@ TEST_F(ContextTest, aBurstLargerThanTheProtocolThreadsQueueIsCutShortAndTheLinkK
     m_channel.hostSends(datagram(9, true, "hold the thread"));
     ASSERT_TRUE(blocker.waitUntilEntered());
 
-    // More messages than the thread's queue takes, while it cannot take any.
+    // More messages than the thread's queue takes, while it cannot take any:
+    // they wait beside one notice, not in the queue.
     int accepted = 0;
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < kBurst; ++i) {
         SPDS::CSpdWriter writer(4, &callback, m_context->getSender());
-        writer.writeLong(i);
+        writer.writeRaw(std::to_string(i).data(), static_cast<std::int32_t>(std::to_string(i).size()));
         accepted += writer.flushMessage();
     }
     // The channel's own reports still find room in the queue.
@@ -264,21 +267,176 @@ TEST_F(ContextTest, aBurstLargerThanTheProtocolThreadsQueueIsCutShortAndTheLinkK
     settle();
     EXPECT_EQ(takeMessage(*port), "meanwhile");
 
-    EXPECT_GT(accepted, 0);
-    EXPECT_LT(accepted, 300);
-    EXPECT_EQ(callback.count("sent"), accepted);
+    EXPECT_EQ(accepted, kBurst);
+    EXPECT_EQ(callback.count("sent"), kBurst);
     EXPECT_EQ(callback.count("failed"), 0);
-    const std::vector<std::string> lines = m_trace.lines();
-    EXPECT_EQ(
-        std::count_if(lines.begin(), lines.end(),
-                      [](const std::string& line) { return line.find("send queue is full") != std::string::npos; }),
-        1);
+    const std::vector<std::string> sent = m_channel.takeSent();
+    ASSERT_EQ(sent.size(), static_cast<std::size_t>(kBurst));
+    for (int i = 0; i < kBurst; ++i) {
+        EXPECT_EQ(sent[static_cast<std::size_t>(i)], datagram(4, true, std::to_string(i)));
+    }
     EXPECT_EQ(SPDS::CSpdDatagramm::getFreeCount(), SPDS::CSpdDatagramm::kPoolSize);
+}
 
-    // Once the thread runs again, messages go out as before.
-    sendMessage(*port, "after the burst");
+// Every message a host sends may be answered: while the answers waiting to
+// be sent leave too little of the pool, the host is not read.
+TEST_F(ContextTest, whileAnswersFillThePoolNothingIsReadUntilTheyHaveGone)
+{
+    CRecordingCallback callback;
+    SPDS::CProtokollPort* port = registerPort(4, callback);
+    connectHost();
+    m_channel.setCompleteSendsAtOnce(false);
+    SPDS::CSpdCommunicationChannelSender& sender = *m_context->getSender();
+    constexpr std::uint32_t kWaiting =
+        SPDS::CSpdDatagramm::kPoolSize - SPDS::CSpdCommunicationChannelReceiver::kAnswerReserve + 1;
+    for (std::uint32_t i = 0; i < kWaiting; ++i) {
+        ASSERT_EQ(sender.send(4, "answer", &callback), 1);
+    }
     settle();
-    EXPECT_EQ(m_channel.takeSent().back(), datagram(4, true, "after the burst"));
+
+    // The header asked for before is read; after it nothing more.
+    m_channel.hostSends(datagram(4, true, "first") + datagram(4, true, "second"));
+    settle();
+    EXPECT_EQ(takeMessage(*port), "first");
+    advance(10 * SPDS::CSpdCommunicationChannelReceiver::kRoomPollMs);
+    EXPECT_EQ(takeMessage(*port), std::nullopt);
+    EXPECT_EQ(m_channel.getPendingReceiveLength(), 0) << "no receive asked for";
+
+    // Answers gone give the room back; the next look reads on.
+    for (int i = 0; i < 3; ++i) {
+        m_channel.completeSend();
+        settle();
+    }
+    advance(SPDS::CSpdCommunicationChannelReceiver::kRoomPollMs);
+    EXPECT_EQ(takeMessage(*port), "second");
+    EXPECT_EQ(m_channel.getPendingReceiveLength(), 7);
+    EXPECT_EQ(callback.count("sent"), 3);
+}
+
+// Requests that wait at a port will be answered too: they count against the room.
+TEST_F(ContextTest, requestsNobodyTakesStopTheReadingInsteadOfBeingDropped)
+{
+    CRecordingCallback callback;
+    SPDS::CProtokollPort* port = registerPort(4, callback);
+    connectHost();
+    constexpr int kRequests = 600;
+    static_assert(kRequests > static_cast<int>(SPDS::CSpdCommunicationChannelReceiver::kAnswerReserve));
+    std::string burst;
+    for (int i = 0; i < kRequests; ++i) {
+        burst += datagram(4, true, std::to_string(i));
+    }
+    m_channel.hostSends(burst);
+    settle();
+    EXPECT_GT(m_channel.getInboxSize(), 0U) << "the rest waits unread";
+    EXPECT_LE(port->getQueuedCount(),
+              SPDS::CSpdDatagramm::kPoolSize - SPDS::CSpdCommunicationChannelReceiver::kAnswerReserve + 1);
+
+    int taken = 0;
+    for (int round = 0; round < 100 && taken < kRequests; ++round) {
+        while (const std::optional<std::string> request = takeMessage(*port)) {
+            EXPECT_EQ(*request, std::to_string(taken));
+            ++taken;
+        }
+        advance(SPDS::CSpdCommunicationChannelReceiver::kRoomPollMs);
+    }
+    EXPECT_EQ(taken, kRequests);
+    EXPECT_FALSE(m_trace.hasLineContaining("Host link messages dropped"));
+}
+
+// While the machine starts, its services open their channels after the host
+// link answers: what a quick host sends waits for its channel.
+class EarlyMessagesTest : public ContextFixture {
+protected:
+    void SetUp() override
+    {
+        ContextFixture::SetUp();
+        remakeContext(
+            [this](std::uint8_t channelId) {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_answered.push_back(channelId);
+            },
+            true);
+    }
+
+    std::vector<int> answered()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_answered;
+    }
+
+    std::mutex m_mutex;
+    std::vector<int> m_answered;
+};
+
+TEST_F(EarlyMessagesTest, aMessageForAChannelNotOpenYetWaitsAndReachesThePortThatOpensIt)
+{
+    CRecordingCallback open;
+    SPDS::CProtokollPort* openPort = registerPort(4, open);
+    connectHost();
+    m_channel.hostSends(datagram(2, false, "script ") + datagram(4, true, "at once") + datagram(2, true, "one") +
+                        datagram(2, true, "script two"));
+    settle();
+    EXPECT_EQ(takeMessage(*openPort), "at once");
+
+    CRecordingCallback late;
+    SPDS::CProtokollPort* latePort = registerPort(2, late);
+    EXPECT_EQ(late.take(), (std::vector<std::string>{"received", "received"}));
+    EXPECT_EQ(takeMessage(*latePort), "script one");
+    EXPECT_EQ(takeMessage(*latePort), "script two");
+
+    m_context->endHoldingEarlyMessages();
+    settle();
+    EXPECT_EQ(answered(), std::vector<int>{});
+    EXPECT_FALSE(m_trace.hasLineContaining("refused"));
+}
+
+TEST_F(EarlyMessagesTest, whatStillWaitsWhenTheStartEndsIsRefusedAndEachMessageAnswered)
+{
+    connectHost();
+    m_channel.hostSends(datagram(9, false, "never ") + datagram(9, true, "opened") + datagram(10, true, "nor this"));
+    settle();
+    EXPECT_EQ(answered(), std::vector<int>{});
+
+    m_context->endHoldingEarlyMessages();
+    settle();
+    EXPECT_EQ(answered(), (std::vector<int>{9, 10}));
+    EXPECT_TRUE(m_trace.hasLineContaining("Host link message refused: channel 9 is not open"));
+
+    // From now on at once; a channel that opens later gets nothing of before.
+    m_channel.hostSends(datagram(11, true, "late"));
+    settle();
+    EXPECT_EQ(answered(), (std::vector<int>{9, 10, 11}));
+    CRecordingCallback callback;
+    SPDS::CProtokollPort* port = registerPort(9, callback);
+    EXPECT_EQ(takeMessage(*port), std::nullopt);
+}
+
+TEST_F(EarlyMessagesTest, whatWaitsForAHostThatLeftIsDroppedWithoutAnAnswer)
+{
+    connectHost();
+    m_channel.hostSends(datagram(9, true, "from a host that leaves"));
+    settle();
+    m_channel.disconnectHost();
+    settle();
+    m_context->endHoldingEarlyMessages();
+    CRecordingCallback callback;
+    SPDS::CProtokollPort* port = registerPort(9, callback);
+
+    EXPECT_EQ(answered(), std::vector<int>{});
+    EXPECT_EQ(takeMessage(*port), std::nullopt);
+}
+
+TEST_F(EarlyMessagesTest, moreThanTheStartMayHoldRefusesAllThatWaitsAndEndsTheWaiting)
+{
+    connectHost();
+    const std::string large(SPDS::CSpdReceiver::kMaxHeldBytes / 2 + 1, 'x');
+    m_channel.hostSends(datagram(9, true, large) + datagram(10, true, large));
+    settle();
+    EXPECT_EQ(answered(), (std::vector<int>{9, 10}));
+
+    m_channel.hostSends(datagram(11, true, "no more waiting"));
+    settle();
+    EXPECT_EQ(answered(), (std::vector<int>{9, 10, 11}));
 }
 
 TEST_F(ContextTest, aMessageHandedOverWhileTheLinkIsDownFailsAtOnce)

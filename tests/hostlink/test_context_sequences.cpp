@@ -8,9 +8,11 @@
 
 #include "SPDS/CSpdCommunicationChannelReceiver.h"
 #include "SPDS/CSpdCommunicationChannelSender.h"
+#include "SPDS/CSpdDatagramm.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -126,6 +128,51 @@ TEST_F(ContextSequenceTest, receiver_headerThenData_handsTheDatagramToThePort_an
     settle();
     EXPECT_EQ(m_states.take(), (Lines{"port error", "Transition connected->disconnected", "Exit receiveHeader",
                                       "Exit connected", "Enter disconnected"}));
+}
+
+TEST_F(ContextSequenceTest, receiver_withoutRoomForAnswers_waitsLookingAgainEvery10ms_thenReadsOn)
+{
+    m_states.watch(receiver());
+    connectHost();
+    m_states.take();
+    m_channel.setCompleteSendsAtOnce(false);
+    // Answers that leave one block less than the reserve.
+    constexpr std::uint32_t kAnswers =
+        SPDS::CSpdDatagramm::kPoolSize - SPDS::CSpdCommunicationChannelReceiver::kAnswerReserve + 1;
+    for (std::uint32_t i = 0; i < kAnswers; ++i) {
+        m_context->getSender()->send(4, "answer", &m_callback);
+    }
+    settle();
+
+    hostSends(hostlink::encodeDatagram(hostlink::SDatagram{4, 0, true, "request"}) +
+              hostlink::encodeDatagram(hostlink::SDatagram{4, 0, true, "next"}));
+    EXPECT_EQ(m_states.take(), (Lines{"Transition receiveHeader->receiveData", "Exit receiveHeader",
+                                      "Enter receiveData", "port received", "Transition receiveData->waitingForRoom",
+                                      "Exit receiveData", "Enter waitingForRoom"}));
+    EXPECT_EQ(takeMessage(*m_port), "request");
+    advance(SPDS::CSpdCommunicationChannelReceiver::kRoomPollMs);
+    EXPECT_EQ(m_states.take(), (Lines{"Timeout waitingForRoom@10", "Transition waitingForRoom->waitingForRoom",
+                                      "Exit waitingForRoom", "Enter waitingForRoom"}));
+
+    // An answer gone: the next look reads the next datagram.
+    m_channel.completeSend();
+    settle();
+    m_states.take();
+    advance(SPDS::CSpdCommunicationChannelReceiver::kRoomPollMs);
+    EXPECT_EQ(m_states.take(),
+              (Lines{"Timeout waitingForRoom@10", "Transition waitingForRoom->receiveHeader", "Exit waitingForRoom",
+                     "Enter receiveHeader", "Transition receiveHeader->receiveData", "Exit receiveHeader",
+                     "Enter receiveData", "port received", "Transition receiveData->waitingForRoom", "Exit receiveData",
+                     "Enter waitingForRoom"}));
+
+    // Losing the host ends the waiting like any reading.
+    m_channel.disconnectHost();
+    settle();
+    Lines lost = m_states.take();
+    // The sender fails the answers waiting, each with a note of the port.
+    lost.erase(std::remove(lost.begin(), lost.end(), "port failed"), lost.end());
+    EXPECT_EQ(lost, (Lines{"port error", "Transition connected->disconnected", "Exit waitingForRoom", "Exit connected",
+                           "Enter disconnected"}));
 }
 
 TEST_F(ContextSequenceTest, sender_oneFragmentAtATime_thenTimeOutAt10000ms_closesAndReopens)

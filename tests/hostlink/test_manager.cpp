@@ -180,6 +180,33 @@ TEST_F(ManagerTest, idsGoToTheContextWhoseRangeHoldsThem)
     EXPECT_EQ(bytes, "outside");
 }
 
+// A quick host: its request waits for the channel that opens during the
+// start; one for a channel that never opens is answered "2, id" (closed) on
+// channel 0 once the machine has started, and later ones at once.
+TEST_F(ManagerTest, aMessageBeforeItsChannelOpensWaitsForIt_oneForNoChannelIsAnsweredClosed)
+{
+    createManager();
+    m_channel.connectHost();
+    settle();
+    EXPECT_TRUE(exchange(hostlink::encodeDatagram(hostlink::SDatagram{2, 0, true, "script"}) +
+                         hostlink::encodeDatagram(hostlink::SDatagram{200, 0, true, "nobody"}))
+                    .empty());
+
+    SPDI::IProtokollPort* port = registerChannel(2);
+    ASSERT_NE(port, nullptr);
+    EXPECT_EQ(m_client.take(), std::vector<std::string>{"received"});
+    MMU::CRcPtr<BTI::ITypedReader> message;
+    port->receive(message);
+    EXPECT_FALSE(message.isNull());
+
+    m_manager->doStart();
+    settle();
+    EXPECT_EQ(m_channel.takeSent(), std::vector<std::string>{controlMessage({2, 200})});
+    EXPECT_EQ(exchange(hostlink::encodeDatagram(hostlink::SDatagram{201, 0, true, "late"})),
+              std::vector<std::string>{controlMessage({2, 201})});
+    EXPECT_TRUE(m_trace.hasLineContaining("Host link message refused: channel 200 is not open"));
+}
+
 TEST_F(ManagerTest, withoutAHostByteChannelEveryRegistrationGivesNull)
 {
     IOPI::IIOPointMGR::getInstance()->unregisterIOPoint("comHostViaTcpIp");

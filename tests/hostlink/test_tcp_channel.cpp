@@ -277,6 +277,38 @@ TEST_F(TcpChannelTest, aSecondHostIsClosedAtOnceWhileTheFirstIsServed)
     EXPECT_TRUE(m_trace.hasLineContaining("a second host was turned away"));
 }
 
+// A host that keeps connecting while another is served gets not one byte,
+// and the console hears of the refusals once a second with their count.
+TEST_F(TcpChannelTest, hostsTurnedAwayWhileOneIsServedGetNothing_andShareOneWarningLineASecond)
+{
+    constexpr int kTries = 30;
+    hostlink::CHostLinkClient first;
+    connect(first);
+    ASSERT_TRUE(m_events.waitFor("connected"));
+    std::uint8_t buffer[7]{};
+    ASSERT_TRUE(m_channel->receive(buffer, 7));
+
+    const auto began = std::chrono::steady_clock::now();
+    for (int i = 0; i < kTries; ++i) {
+        hostlink::CHostLinkClient other;
+        connect(other);
+        ASSERT_TRUE(other.sendRaw("1234567"));
+        EXPECT_FALSE(other.receiveDatagram(kLimitMs).has_value());
+        EXPECT_TRUE(other.isClosedByPeer()) << "turned away at once";
+    }
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - began);
+
+    ASSERT_TRUE(first.sendRaw("abcdefg"));
+    ASSERT_TRUE(m_events.waitFor("received 7"));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(buffer), 7), "abcdefg") << "only the first host is read";
+    const std::vector<std::string> lines = m_trace.lines();
+    const auto warnings = std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find("a second host was turned away") != std::string::npos;
+    });
+    EXPECT_GE(warnings, 1);
+    EXPECT_LE(warnings, seconds.count() + 1);
+}
+
 TEST_F(TcpChannelTest, aHostThatConnectsBeforeTheLeavingOneIsNoticed_isTakenWhenTheChannelOpensAgain)
 {
     hostlink::CHostLinkClient first;

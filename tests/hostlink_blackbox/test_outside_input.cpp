@@ -227,27 +227,17 @@ TEST_F(OutsideInput, aBurstOfInjectedMessages_isRefusedAtThePoolsReserve)
                                          "<SessionId>5 </SessionId><Text>\"flood\"</Text></Message>"
                                          "</CMessageSender>"),
                                     kInjections)));
-    // Each injection is answered, unless the link's own bound on what waits
-    // to be sent drops the answer (with its Warning line): the host reads
-    // only after it sent them all.
+    // Each injection is answered (refused ones with -1): the link reads the
+    // burst only as its answers find room.
     int answers = 0;
-    while (const std::optional<hostlink::SMessage> message = host->receiveMessage(kQuietMs * 4)) {
+    while (answers < kInjections) {
+        const std::optional<hostlink::SMessage> message = host->receiveMessage(kReplyLimitMs);
+        if (!message) {
+            break;
+        }
         answers += message->channel == 6 ? 1 : 0;
     }
-    EXPECT_GT(answers, 0);
-    if (answers < kInjections) {
-        // How many the bound drops depends on how fast the machine is; that
-        // it drops them only with its Warning line does not. The line is
-        // written once for a whole overflow, naming the channel whose message
-        // met the full queue first (channel 5's copies may come first).
-        const std::vector<std::string> lines = m_link.run().lines();
-        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
-                                [](const std::string& line) {
-                                    return line.find("Host link message dropped, the send queue is full: channel ") !=
-                                           std::string::npos;
-                                }))
-            << answers << " of " << kInjections << " answered, no line says why";
-    }
+    EXPECT_EQ(answers, kInjections);
     EXPECT_TRUE(
         m_link.run().waitForLine("MGC/Error/Default> Injected message refused: pool CMsgCMDOutput has no room"));
     while (host->receiveMessageOn(kForwardChannel, kQuietMs * 4)) {
@@ -307,13 +297,19 @@ TEST_F(OutsideInput, aHostThatConnectsAgain_hearsNoParameterItsPredecessorListen
     EXPECT_EQ(*notification, text("4 259 Hello again"));
 }
 
-// A message on a channel that no service opened is not lost without a word.
-TEST_F(OutsideInput, aMessageOnAChannelThatIsNotOpen_isAnErrorLine)
+// A message on a channel that no service opened is not lost without a
+// word: an Error line, and the host hears that the channel is closed.
+TEST_F(OutsideInput, aMessageOnAChannelThatIsNotOpen_isAnErrorLineAndAnsweredClosed)
 {
     std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect();
     ASSERT_NE(host, nullptr);
+    // During the start it waits for its channel; after it, it is refused.
     ASSERT_TRUE(host->sendMessage(200, "anybody?"));
     EXPECT_TRUE(m_link.run().waitForLine("SPD/Error/Default> Host link message refused: channel 200 is not open"));
+    std::optional<std::string> answer;
+    while ((answer = host->receiveMessageOn(0, kReplyLimitMs)) && *answer != hostlink::encodeLongs({2, 200})) {
+    }
+    EXPECT_TRUE(answer.has_value()) << "no \"2, 200\" on channel 0";
 }
 
 // The host tool waits for the script channel's announcement before it sends

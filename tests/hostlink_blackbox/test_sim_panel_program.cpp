@@ -308,18 +308,16 @@ TEST_F(SimPanelProgram, speedSlider_heldFasterButtonRaisesTo085AndStops)
     EXPECT_TRUE(awaitCounts("aiSsuSlider", 869, 870));
 }
 
-TEST_F(SimPanelProgram, closeButton_endsTheProgramInOrder_exitCode0)
+// The close button is the user's at the window: a host's tap on it is
+// refused, and the program runs on (a host ends it with its own means).
+TEST_F(SimPanelProgram, closeButton_aHostTapIsRefused_theProgramRunsOn)
 {
     ASSERT_TRUE(startAndConnect());
     ASSERT_TRUE(tap(1097, 27));
-    const auto status = m_link.run().waitForExit();
-    ASSERT_TRUE(status.has_value()) << "the program did not end";
-    EXPECT_EQ(status->exitCode, 0);
-    bool bye = false;
-    for (const std::string& line : m_link.run().lines()) {
-        bye = bye || line.find("*********** Bye ************") != std::string::npos;
-    }
-    EXPECT_TRUE(bye);
+    EXPECT_TRUE(m_link.run().waitForLine("Touch from outside the window refused: (1097, 27)"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_TRUE(m_link.run().isRunning());
+    EXPECT_TRUE(CHostLinkRun::checkLink(*m_host));
 }
 
 }  // namespace

@@ -247,6 +247,54 @@ TEST_F(Collections, references_writeAndReadTheirTargetsAfterTheMainObject)
     }
 }
 
+// An item the collection refuses goes with the references made inside it:
+// the targets read after the main object are those of the items kept only
+// (a reference left behind would be read into after it was deleted).
+TEST_F(Collections, aRefusedItemTakesTheReferencesMadeInsideItAlong)
+{
+    CAnyList source;
+    auto refused = std::make_unique<CAllKinds>();
+    refused->m_reference.setTarget(new CXYPositionMm(5.0, 6.0));
+    source.m_items.push_back(std::move(refused));
+    source.m_items.push_back(std::make_unique<CXYPositionMm>(1.0, 2.0));
+    for (const bool binary : {true, false}) {
+        SCOPED_TRACE(binary ? "binary" : "text");
+        std::string data;
+        {
+            IStreamer::ObjectList written;
+            std::unique_ptr<BTI::ITypedWriter> writer;
+            std::unique_ptr<IOutputStreamer> out;
+            if (binary) {
+                writer = std::make_unique<CBinaryBufferWriter>(data);
+                out = std::make_unique<CObj2ByteStream>(*writer, &written);
+            } else {
+                writer = std::make_unique<CStringBufferWriter>(data);
+                out = std::make_unique<CObj2StringStreamer>(*writer, &written);
+            }
+            out->streamComplexType(source).streamObjectList();
+            ASSERT_EQ(written.size(), 1U);
+        }
+
+        CTypedList kept;
+        IStreamer::ObjectList read;
+        std::unique_ptr<BTI::ITypedReader> reader;
+        std::unique_ptr<IInputStreamer> in;
+        if (binary) {
+            reader = std::make_unique<CBinaryBufferReader>(data.data(), static_cast<std::int32_t>(data.size()));
+            in = std::make_unique<CByteStream2Obj>(*reader, &read);
+        } else {
+            reader = std::make_unique<CStringBufferReader>(data.data(), static_cast<std::int32_t>(data.size()));
+            in = std::make_unique<CString2ObjStreamer>(*reader, &read);
+        }
+        in->streamComplexType(kept);
+        EXPECT_TRUE(read.empty());
+        in->streamObjectList();
+        ASSERT_EQ(kept.m_items.size(), 1U);
+        EXPECT_EQ(kept.m_items[0]->m_x, 1.0);
+        EXPECT_NE(takeTrace().find("Failed to read a ComplexCollection-Item of Positions"), std::string::npos);
+    }
+}
+
 TEST_F(Collections, alias_clonesTheAttributeBoundToTheSameMember)
 {
     std::int32_t member = 5;

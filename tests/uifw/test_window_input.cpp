@@ -401,6 +401,99 @@ TEST_F(WindowFlood, thousandClicksAndMovesAtOnce_pressesAndReleasesStayPaired_mo
     expectNothingOverflowed();
 }
 
+// A window manager that keeps one corner for the window's own pointer.
+class CCornerKeepingManager : public UUII::IUUIWindowManager {
+public:
+    const char* caption() override { return nullptr; }
+    void screenSize(int& width, int& height) override
+    {
+        width = 480;
+        height = 272;
+    }
+    PegThing* rootWidget() override { return PegThing::presentation(); }
+    PegThing* popupParent() override { return nullptr; }
+    void windowCreated() override {}
+    bool takesOutsideTouchAt(const PegPoint& point) override { return !kCorner.contains(point); }
+
+    static constexpr PegRect kCorner{400, 0, 479, 50};
+};
+
+// Presses from outside the window (a host's tap, an injected message, a
+// script's click) reach the window except where its manager keeps the
+// window's own pointer; there they are refused with their releases.
+class OutsideTouch : public WindowFixture {
+protected:
+    OutsideTouch() : WindowFixture(m_trace) {}
+    void SetUp() override
+    {
+        WindowFixture::SetUp();
+        startWindow();
+        onWindow([this](UUIWin32::CWinMsgAdapter& adapter) { adapter.setWindowManager(&m_manager); });
+        m_trace.clearLines();
+    }
+    void TearDown() override
+    {
+        onWindow([](UUIWin32::CWinMsgAdapter& adapter) { adapter.setWindowManager(nullptr); });
+        WindowFixture::TearDown();
+    }
+    void tapFromOutside(std::int32_t x, std::int32_t y)
+    {
+        m_outside.sendMsgPDCPointingStateChanged(PDCI::CMsgPDCPointingStateChanged::kPressed, 1, x, y);
+        m_outside.sendMsgPDCPointingStateChanged(PDCI::CMsgPDCPointingStateChanged::kReleased, 1, x, y);
+        settle();
+    }
+    std::vector<SKitRecord> presses()
+    {
+        std::vector<SKitRecord> found;
+        for (const SKitRecord& record : kitInput()) {
+            if (record.type == PegMsg::kPointerDown || record.type == PegMsg::kPointerUp) {
+                found.push_back(record);
+            }
+        }
+        return found;
+    }
+
+    paramstest::CLockedTraceRecorder m_trace;
+    CCornerKeepingManager m_manager;
+    PDCI::CMsgPDCPointingStateChanged::CMsgPDCPointingStateChangedSender m_outside;
+};
+
+TEST_F(OutsideTouch, aTapOutsideTheKeptPlaceReachesTheKit_oneInsideItIsRefusedWithItsRelease)
+{
+    tapFromOutside(100, 100);
+    EXPECT_EQ(presses(), (std::vector<SKitRecord>{{PegMsg::kPointerDown, 1, 100, 100, 100, 100},
+                                                  {PegMsg::kPointerUp, 0, 100, 100, 0, 0}}));
+
+    tapFromOutside(450, 10);
+    tapFromOutside(479, 0);
+    EXPECT_EQ(presses().size(), 2U) << "nothing pressed in the kept corner";
+    EXPECT_EQ(
+        m_trace.countLines(TCSI::Channel::UUIWin32, TCSI::kError, "Touch from outside the window refused: (450, 10)"),
+        1U);
+
+    // The refused tap left nothing pressed: the next one is whole again.
+    tapFromOutside(20, 30);
+    const std::vector<SKitRecord> after = presses();
+    ASSERT_EQ(after.size(), 4U);
+    EXPECT_EQ(after[2].type, PegMsg::kPointerDown);
+    EXPECT_EQ(after[3].type, PegMsg::kPointerUp);
+    EXPECT_EQ(after[2].x, 20);
+}
+
+TEST_F(OutsideTouch, theWindowsOwnPointerPressesTheKeptPlace)
+{
+    onWindow([](UUIWin32::CWinMsgAdapter& adapter) {
+        adapter.handleWindowEvent(pointer(EKind::kPointerDown, 450, 10));
+        adapter.handleWindowEvent(pointer(EKind::kPointerUp, 450, 10));
+    });
+    settle();
+    const std::vector<SKitRecord> found = presses();
+    ASSERT_EQ(found.size(), 2U);
+    EXPECT_EQ(found[0].type, PegMsg::kPointerDown);
+    EXPECT_EQ(found[1].type, PegMsg::kPointerUp);
+    EXPECT_EQ(m_trace.countLines(TCSI::Channel::UUIWin32, TCSI::kError, "refused"), 0U);
+}
+
 // One thread sends 100,000 moves while a receiver reads each message
 // slowly: the moves it sees are whole (both fields of one move), in the
 // order sent, the last one among them, and their deltas add up to the way

@@ -126,6 +126,40 @@ bool CHostLinkClient::sendRaw(const std::string& bytes)
     return true;
 }
 
+bool CHostLinkClient::sendRawReading(const std::string& bytes)
+{
+    if (m_socket < 0) {
+        return false;
+    }
+    std::size_t sent = 0;
+    while (sent < bytes.size()) {
+        pollfd ready{m_socket, POLLIN | POLLOUT, 0};
+        if (::poll(&ready, 1, -1) < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            m_closedByPeer = true;
+            return false;
+        }
+        if ((ready.revents & POLLIN) != 0 && !fillInbox(0) && m_closedByPeer) {
+            return false;
+        }
+        if ((ready.revents & (POLLOUT | POLLERR | POLLHUP)) == 0) {
+            continue;
+        }
+        const ssize_t count = ::send(m_socket, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (count > 0) {
+            sent += static_cast<std::size_t>(count);
+        } else if (count < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) {
+            continue;
+        } else {
+            m_closedByPeer = true;
+            return false;
+        }
+    }
+    return true;
+}
+
 bool CHostLinkClient::sendDatagram(const SDatagram& datagram)
 {
     return sendRaw(encodeDatagram(datagram));

@@ -35,6 +35,11 @@ public:
 
     // Each answers false when the connection failed.
     bool sendRaw(const std::string& bytes);
+    // Like `sendRaw`, but reads what the machine sends meanwhile (kept for
+    // the next receives), as a host does that sends a large burst: the
+    // machine stops reading while its answers wait to be sent, so a host that
+    // only wrote would wait for ever once both directions are full.
+    bool sendRawReading(const std::string& bytes);
     bool sendDatagram(const SDatagram& datagram);
     // Cut as the machine cuts its messages.
     bool sendMessage(std::uint8_t channel, const std::string& message);
