@@ -47,6 +47,9 @@ void CWindow2Encoder::addReceiver(CWindowCB* receiver, bool notifyNow)
 {
     const std::int32_t direction = m_manager != nullptr ? m_manager->getDirection() : 0;
     const bool synchronized = m_manager != nullptr && m_manager->isSynchronized();
+    // Registered before the synchronisation, the window learns the shaft's
+    // position from its first edge (or the synchronisation) without an Error line.
+    m_synchronized = synchronized;
     if (m_receivers.empty() && m_startEdge != nullptr && m_stopEdge != nullptr) {
         m_startEdge->attach(this);
         m_stopEdge->attach(this);
