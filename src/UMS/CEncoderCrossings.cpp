@@ -75,6 +75,10 @@ bool CEncoderCrossings::takeOldest(SCrossing& crossing, std::uint64_t& dropped)
 
 void CEncoderCrossings::handOver()
 {
+    if (m_handingOver) {
+        return;
+    }
+    m_handingOver = true;
     SCrossing crossing;
     std::uint64_t dropped = 0;
     while (takeOldest(crossing, dropped)) {
@@ -85,6 +89,7 @@ void CEncoderCrossings::handOver()
             edge->crossed(crossing.positive);
         }
     }
+    m_handingOver = false;
     if (dropped != 0) {
         TCSI::trace(TCSI::Channel::UMS, TCSI::kWarning, TCSI::kDefault,
                     "Edge crossings dropped: " + std::to_string(dropped) + ", the drive's thread was " +

@@ -45,6 +45,8 @@ public:
     void keep(std::uint32_t index, bool positive);
     // On the drive's thread: every kept crossing to its edge, oldest first;
     // then the Warning of the crossings dropped since the last hand-over.
+    // Called again while it hands over (a window registered from a
+    // notification), it does nothing: the crossings stay in their order.
     void handOver();
 
     // The crossings kept and not handed over yet.
@@ -73,6 +75,8 @@ private:
     bool m_wakePosted{false};    // guarded by m_lock
     std::uint64_t m_dropped{0};  // guarded by m_lock
     bool m_gap{false};           // guarded by m_lock
+    // The drive's thread is handing over.
+    bool m_handingOver{false};
     const std::unique_ptr<evUMSEncoder> m_wake;
     CEncoderCrossings_Watching m_watching;
 };

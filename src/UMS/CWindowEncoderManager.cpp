@@ -236,6 +236,13 @@ void CWindowEncoderManager::onPosition(std::int32_t position, bool forward)
     }
 }
 
+void CWindowEncoderManager::catchUpCrossings()
+{
+    if (m_crossings != nullptr) {
+        m_crossings->handOver();
+    }
+}
+
 void CWindowEncoderManager::forgetWindowStates()
 {
     for (auto& entry : m_windows) {

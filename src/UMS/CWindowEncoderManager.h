@@ -108,6 +108,10 @@ public:
     // Crossings were lost: every window takes the shaft's position afresh
     // at its next edge.
     void forgetWindowStates();
+    // On the drive's thread: the crossings kept so far reach their windows
+    // now, so that a window that tests the shaft's position next holds no
+    // crossing older than it.
+    void catchUpCrossings();
     // From the machine position's producer: an armed edge's crossing is kept
     // for the drive's thread (`CEncoderCrossings`).
     void onPosition(std::int32_t position, bool forward) override;

@@ -1,6 +1,10 @@
 // The position windows inside the main drive: edges armed by active windows, crossings in both directions, synchronisation and the message front end.
 #include "support/CStateRecorder.h"
 #include "support/MessageThreadsFixture.h"
+#include "IOPI/IDigitalInput.h"
+#include "IOPI/IIOPointMGR.h"
+#include "IOPI/IMachinePosition.h"
+#include "IOPMgr/CIOPointMGR.h"
 #include "SERI/CStringBufferReader.h"
 #include "SERI/CXMLENV2ObjStreamer.h"
 #include "UMS/CEncoder2Window.h"
@@ -14,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -305,6 +310,104 @@ TEST_F(WindowEdges, theCrossingsKeeperWatchesInItsOneState_andTakesEveryWakeUp)
     EXPECT_EQ(log.take(), (Strings{"r Low out 1", "r Low in 1", "r Low out 1"}));
     EXPECT_EQ(recorder.take(), Strings{});
     onDrive([&] { find("Low").removeReceiver(&log); });
+}
+
+// The shaft as the drive reads it: where the test puts it, turning forward.
+class CShaftAt : public IOPI::IMachinePosition {
+public:
+    bool read(std::int32_t& value) override
+    {
+        value = m_position;
+        return true;
+    }
+    bool isValid(bool& valid) override
+    {
+        valid = true;
+        return true;
+    }
+    void watchPosition(std::int32_t /*position*/) override {}
+    void unwatchPosition(std::int32_t /*position*/) override {}
+    void setPositionCB(IOPI::IInterruptCB* /*callback*/) override {}
+    bool reportPosition(IOPI::IInterruptCB* callback) override
+    {
+        if (callback != nullptr) {
+            callback->onPosition(m_position, true);
+        }
+        return true;
+    }
+    bool setSyncLostCallback(IOPI::IInterruptCB* /*callback*/) override { return true; }
+    std::atomic<std::int32_t> m_position{0};
+};
+
+// The direction and speed inputs: forward, turning.
+class CTurning : public IOPI::IDigitalInput {
+public:
+    std::int32_t getMaxRange() override { return 1; }
+    std::int32_t getMinRange() override { return 0; }
+    bool read(std::int32_t& value) override
+    {
+        value = 1;
+        return true;
+    }
+    bool registerInterruptCB(IOPI::IInterruptCB* /*callback*/) override { return false; }
+};
+
+// The manager bound to a shaft of the test's, synchronised where the shaft stands.
+class WindowEdgesOnAShaft : public WindowEdges {
+protected:
+    void SetUp() override
+    {
+        WindowEdges::SetUp();
+        if (IOPI::IIOPointMGR::getInstance() == nullptr) {
+            IOPI::IIOPointMGR::setInstance(new IOPMgr::CIOPointMGR());
+        }
+        IOPI::IIOPointMGR& points = *IOPI::IIOPointMGR::getInstance();
+        points.registerIOPoint("IO_MachinePosition", &m_shaft);
+        points.registerIOPoint("diUmsAbDirection", &m_turning);
+        points.registerIOPoint("diSpeed2", &m_turning);
+        m_shaft.m_position = 139;
+        onDrive([&] { EXPECT_TRUE(m_manager->initialize(m_driveThread)); });
+        settle();
+        ASSERT_TRUE(m_manager->isSynchronized());
+    }
+    void TearDown() override
+    {
+        runOn(m_driveThread, [&] { m_manager.reset(); });
+        for (const char* name : {"IO_MachinePosition", "diUmsAbDirection", "diSpeed2"}) {
+            IOPI::IIOPointMGR::getInstance()->unregisterIOPoint(name);
+        }
+        WindowEdges::TearDown();
+    }
+
+    CShaftAt m_shaft;
+    CTurning m_turning;
+};
+
+// A window registered while a crossing of its edge, made before the shaft's position the registration reads, still
+// waits for the drive's thread: the crossing reaches the windows first, so the new one is told its state once, from
+// the position, and never "zweimal Inwindow".
+TEST_F(WindowEdgesOnAShaft, aWindowRegisteredBehindAWaitingCrossing_isToldItsStateOnce)
+{
+    CWindowLog first("first");
+    CWindowLog second("second");
+    onDrive([&] { find("Wrap").addReceiver(&first, true); });
+    EXPECT_EQ(first.take(), (Strings{"first Wrap out 1"}));
+    OMOSEventFlag& hold = makeFlag();
+    postTo(m_driveThread, [&hold] { hold.wait(); });
+    // The registration waits in the drive's queue; then the shaft enters "Wrap" (140..3) and stands at 141.
+    postTo(m_driveThread, [&] { find("Wrap").addReceiver(&second, true); });
+    testing::internal::CaptureStdout();
+    m_manager->onPosition(140, true);
+    m_shaft.m_position = 141;
+    hold.signal();
+    settle();
+    EXPECT_EQ(testing::internal::GetCapturedStdout().find("zweimal"), std::string::npos);
+    EXPECT_EQ(first.take(), (Strings{"first Wrap in 1", "first Wrap in 1"}));
+    EXPECT_EQ(second.take(), (Strings{"second Wrap in 1"}));
+    onDrive([&] {
+        find("Wrap").removeReceiver(&first);
+        find("Wrap").removeReceiver(&second);
+    });
 }
 
 class CClientWindow : public UMSI::CMsgUMSPositionWindowReached::CMsgUMSPositionWindowReachedReceiver {
