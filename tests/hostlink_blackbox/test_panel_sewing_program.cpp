@@ -289,6 +289,18 @@ TEST_F(PanelSewingProgram, footDownByThePanel_thePedalSewsEven25mmStitches_theCo
         }
     }
     EXPECT_EQ(stitches, turns);
+    // The stitch trace names the combination and the pattern it sews: "Straight", pattern 0 of segment 0.
+    std::size_t titles = 0;
+    for (const std::string& line : linesSince(start)) {
+        if (line.find("-------- Title: ") != std::string::npos) {
+            ++titles;
+            EXPECT_NE(line.find("-------- Title: Straight"), std::string::npos) << line;
+        }
+        if (line.find("   ScaleY ") != std::string::npos) {
+            EXPECT_NE(line.find(">    0    0 "), std::string::npos) << line;
+        }
+    }
+    EXPECT_GT(titles, 0U);
     // The counter is published once the machine stands, risen by the turns: no stitch is lost.
     EXPECT_TRUE(counterRoseByTheTurns(before, turns));
 
