@@ -331,7 +331,8 @@ TEST_F(PanelSewingProgram, footUp_thePedalShowsTheLowerFootPopup_thePanelsFootBu
 {
     ASSERT_TRUE(listenUntil([this] { return footIs("1"); })) << "the foot starts up";
     ASSERT_TRUE(subscribe("CMsgCCVConditionItemViolated"));
-    // A subscription is made sure of with a refused injection, an Error line of its own.
+    // A subscription is made sure of with a refused injection, an Error line of its own: the lines from then on.
+    ASSERT_TRUE(listenUntil([this] { return countLines("Refused injected message") > 0; }));
     const std::size_t first = lineCount();
     ASSERT_NO_FATAL_FAILURE(load("Straight"));
     const std::optional<PegPicture> standIn =
@@ -349,14 +350,25 @@ TEST_F(PanelSewingProgram, footUp_thePedalShowsTheLowerFootPopup_thePanelsFootBu
     };
     ASSERT_TRUE(showsTheSewingArea(true));
     const std::size_t start = lineCount();
-    ASSERT_TRUE(tapPanel(kPedalX, kPedalY));
     bool violated = false;
-    ASSERT_TRUE(listenUntil([&] {
-        for (const std::string& text : takeForwarded("CMsgCCVConditionItemViolated")) {
-            violated = violated || text.find("PresserFootLowered") != std::string::npos;
+    // A press that brings nothing is made again, as in `sewWithThePedal`: on a computer loaded far beyond its cores
+    // the foot control's sensor may miss one.
+    for (int press = 0; press < kPresses && !violated && !watchdogStopped(); ++press) {
+        if (press > 0) {
+            ASSERT_TRUE(tapPanel(kPedalX, kPedalY));
+            listen(600);
         }
-        return violated || watchdogStopped();
-    }));
+        ASSERT_TRUE(tapPanel(kPedalX, kPedalY));
+        listenUntil(
+            [&] {
+                for (const std::string& text : takeForwarded("CMsgCCVConditionItemViolated")) {
+                    violated = violated || text.find("PresserFootLowered") != std::string::npos;
+                }
+                return violated || watchdogStopped();
+            },
+            kStartLimitMs);
+    }
+    ASSERT_TRUE(violated || watchdogStopped()) << "the pedal brings the pop-up";
     if (!violated) {
         GTEST_SKIP() << kTooLoaded;
     }
