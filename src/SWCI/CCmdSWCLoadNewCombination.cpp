@@ -2,6 +2,8 @@
 
 #include "SDDI/CSynchronousStorageDeviceCatalog.h"
 
+#include "PCC/CCatalogNode.h"
+
 #include "PARI/CParamInfo.h"
 #include "PARI/CParameter.h"
 #include "PARI/CVariant.h"
@@ -13,8 +15,16 @@
 #include "TCSI/Trace.h"
 
 #include <cstdint>
+#include <string>
 
 namespace SWCI {
+
+namespace {
+
+// The ending of the files the sewing controller loads as combinations.
+constexpr const char* kCombinationEnding = ".usd";
+
+}  // namespace
 
 CCmdSWCLoadNewCombination::CCmdSWCLoadNewCombination() : CCmdPARBase(EResolve::kNone, EWriteName::kIdName)
 {
@@ -62,6 +72,14 @@ void CCmdSWCLoadNewCombination::doExecute()
     if (m_id >= 0) {
         PARI::CVariant* value = m_paramValue.isNull() ? nullptr : m_paramValue->clone();
         const PARI::CParameterRef search(new PARI::CParameter(static_cast<std::uint16_t>(m_id), value));
+        entry = catalog.findEntryByProperty(root, search);
+    }
+    if (entry.isNull() && m_id == PCC::kPropertyName && !m_paramValue.isNull() && m_paramValue->isString() &&
+        m_paramValue->getString().find('.') == std::string::npos) {
+        // A name without its ending, as the file browser shows it: the
+        // combination file of that name.
+        const PARI::CParameterRef search(new PARI::CParameter(
+            static_cast<std::uint16_t>(m_id), new PARI::CVariant(m_paramValue->getString() + kCombinationEnding)));
         entry = catalog.findEntryByProperty(root, search);
     }
     if (entry.isNull()) {

@@ -10,8 +10,9 @@ namespace SWCI {
 // "DeviceName", "ParamName" (the key name of a catalog property such as
 // "VXK_CATALOG_NODE_NAME"), "ParamValue" (the value to match). Runs
 // synchronously on its session's thread: opens the device's catalog, finds
-// the first entry depth first whose property equals the value, opens a
-// reader on it and sends it in a `CMsgSWCLoadNewCombination`. It succeeds
+// the first entry depth first whose property equals the value (a name
+// without an ending that no entry has finds the entry of that name with the
+// ending ".usd", as the file browser shows it), opens a reader on it and sends it in a `CMsgSWCLoadNewCombination`. It succeeds
 // once the message is sent, before the combination is loaded. Each failing
 // step is an Error line on "SWCI" and a failure; nothing is sent then.
 class CCmdSWCLoadNewCombination : public PARI::CCmdPARBase,

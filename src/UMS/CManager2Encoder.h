@@ -40,6 +40,9 @@ public:
     bool getUseBrake() const { return m_useBrake; }
     // The shaft crossed the edge at `position` (on the drive's thread).
     virtual void onEdge(std::uint32_t /*position*/, bool /*positive*/) {}
+    // Crossings were lost: the next edge takes the shaft's position afresh,
+    // whatever the window held.
+    virtual void forgetState() {}
     // The first receiver hooks the window to its edges; with `notifyNow`
     // the state is sent at once (to every receiver) when it is known.
     virtual void addReceiver(CWindowCB* receiver, bool notifyNow);

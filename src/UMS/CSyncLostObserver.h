@@ -1,7 +1,7 @@
 // Watches the loss of the encoder's synchronisation: the machine position's sync-lost event raises the sync error.
 #pragma once
 
-#include "UMS/CEncoder2Window.h"
+#include "UMS/UMSEvents.h"
 #include "UMS/CSyncSignalObserver.h"
 #include "oxf/OMState.h"
 

@@ -1,7 +1,7 @@
 // Watches the encoder's synchronisation: the sync event of the machine position, or at start-up the input "diSyncState" already set, synchronises the position windows.
 #pragma once
 
-#include "UMS/CEncoder2Window.h"
+#include "UMS/UMSEvents.h"
 #include "UMS/CSyncSignalObserver.h"
 #include "oxf/OMState.h"
 #include "oxf/OMTimeout.h"

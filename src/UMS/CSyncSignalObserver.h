@@ -1,7 +1,7 @@
 // The common part of the observers of the machine position's sync signals: the producer's calls only post one reused event.
 #pragma once
 
-#include "UMS/CEncoder2Window.h"
+#include "UMS/UMSEvents.h"
 #include "IOPI/IInterruptCB.h"
 #include "oxf/OMReactive.h"
 

@@ -45,8 +45,17 @@ void CWindow2Encoder::init(CWindowEncoderManager* manager, const std::string& na
 
 void CWindow2Encoder::addReceiver(CWindowCB* receiver, bool notifyNow)
 {
+    // A crossing still kept for the drive's thread is older than the position
+    // read below: it would tell this window again what the position already
+    // told it ("zweimal Inwindow").
+    if (m_manager != nullptr) {
+        m_manager->catchUpCrossings();
+    }
     const std::int32_t direction = m_manager != nullptr ? m_manager->getDirection() : 0;
     const bool synchronized = m_manager != nullptr && m_manager->isSynchronized();
+    // Registered before the synchronisation, the window learns the shaft's
+    // position from its first edge (or the synchronisation) without an Error line.
+    m_synchronized = synchronized;
     if (m_receivers.empty() && m_startEdge != nullptr && m_stopEdge != nullptr) {
         m_startEdge->attach(this);
         m_stopEdge->attach(this);

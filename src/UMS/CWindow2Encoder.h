@@ -23,6 +23,7 @@ public:
     bool removeReceiver(CWindowCB* receiver) override;
     // Tests the position the shaft entered and tells the receivers.
     void onEdge(std::uint32_t position, bool positive) override;
+    void forgetState() override { m_synchronized = false; }
 
     // True for a window of the whole revolution: always in-window, never
     // hooked to an edge.
@@ -42,6 +43,8 @@ private:
     void applyMinWindowTime();
 
     std::uint32_t m_pendingMinWindowTimeUs{0};
+    // The state held is the shaft's (the manager was synchronised when the
+    // window took it): an edge that leaves it unchanged is an Error line.
     bool m_synchronized{true};
     CEncoder2Window* m_startEdge{nullptr};
     CEncoder2Window* m_stopEdge{nullptr};

@@ -2,6 +2,7 @@
 
 #include "UMS/CActualPosition.h"
 #include "UMS/CEncoder2Window.h"
+#include "UMS/CEncoderCrossings.h"
 #include "UMS/CPropagatePosParam.h"
 #include "UMS/CSyncLostObserver.h"
 #include "UMS/CSyncObserver.h"
@@ -60,7 +61,9 @@ CWindowEncoderManager::~CWindowEncoderManager()
     m_syncObserver.reset();
     // The queries go before the windows they read.
     m_windowData.reset();
-    // The windows leave their edges before the edges go.
+    // No crossing is handed over any more; the windows leave their edges
+    // before the edges go.
+    m_crossings.reset();
     m_windows.clear();
     m_edges.clear();
 }
@@ -117,12 +120,14 @@ bool CWindowEncoderManager::initialize(OMThread* thread)
 
 void CWindowEncoderManager::createEdges(OMThread* thread)
 {
+    m_crossings.reset();
     m_edges.clear();
     m_watches.assign(m_encoderSize, 0);
     m_edges.reserve(m_encoderSize);
     for (std::uint32_t index = 0; index < m_encoderSize; ++index) {
-        m_edges.push_back(std::make_unique<CEncoder2Window>(index, *this, thread));
+        m_edges.push_back(std::make_unique<CEncoder2Window>(index, *this));
     }
+    m_crossings = std::make_unique<CEncoderCrossings>(*this, thread);
     for (auto& entry : m_windows) {
         entry.second->init(this, entry.first);
         entry.second->setProbe(entry.first == kProbeWindowName ? m_probe : nullptr);
@@ -226,9 +231,22 @@ void CWindowEncoderManager::onPosition(std::int32_t position, bool forward)
     }
     const std::uint32_t index =
         forward ? static_cast<std::uint32_t>(position) : (static_cast<std::uint32_t>(position) + 1) % m_encoderSize;
-    CEncoder2Window* edge = m_edges[index].get();
-    if (edge->isArmed()) {
-        edge->post(forward);
+    if (m_edges[index]->isArmed() && m_crossings != nullptr) {
+        m_crossings->keep(index, forward);
+    }
+}
+
+void CWindowEncoderManager::catchUpCrossings()
+{
+    if (m_crossings != nullptr) {
+        m_crossings->handOver();
+    }
+}
+
+void CWindowEncoderManager::forgetWindowStates()
+{
+    for (auto& entry : m_windows) {
+        entry.second->forgetState();
     }
 }
 

@@ -26,6 +26,7 @@ namespace UMS {
 
 class CActualPosition;
 class CEncoder2Window;
+class CEncoderCrossings;
 class CMinTimeCB;
 class CPropagatePosParam;
 class CSyncLostObserver;
@@ -81,7 +82,8 @@ public:
     // the synchronisation observers, the message front end, the position's
     // publisher and the position query on `thread`.
     bool initialize(OMThread* thread);
-    // The edges on `thread`, then every window is bound to them again.
+    // The edges and the keeper of their crossings on `thread`, then every
+    // window is bound to them again.
     void createEdges(OMThread* thread);
     // Null before the edges exist or for a position not below N.
     CEncoder2Window* getEdge(std::uint32_t index) const;
@@ -103,7 +105,15 @@ public:
     // reported: keeps the largest distance the shaft has gone on meanwhile
     // and, at Info, traces and restarts it.
     void recordDeviation(std::uint32_t entered);
-    // From the machine position's producer.
+    // Crossings were lost: every window takes the shaft's position afresh
+    // at its next edge.
+    void forgetWindowStates();
+    // On the drive's thread: the crossings kept so far reach their windows
+    // now, so that a window that tests the shaft's position next holds no
+    // crossing older than it.
+    void catchUpCrossings();
+    // From the machine position's producer: an armed edge's crossing is kept
+    // for the drive's thread (`CEncoderCrossings`).
     void onPosition(std::int32_t position, bool forward) override;
     void onInterrupt() override;
 
@@ -119,6 +129,7 @@ public:
     CMinTimeCB* getMinTimeCallback() const { return m_minTimeCallback; }
     CSyncObserver* getSyncObserver() const { return m_syncObserver.get(); }
     CSyncLostObserver* getSyncLostObserver() const { return m_syncLostObserver.get(); }
+    CEncoderCrossings* getCrossings() const { return m_crossings.get(); }
 
 private:
     std::uint32_t m_encoderSize{10};
@@ -134,6 +145,7 @@ private:
     IOPI::IDigitalInput* m_speedInput{nullptr};
     IOPI::IDigitalOutput* m_probe{nullptr};
     std::vector<std::unique_ptr<CEncoder2Window>> m_edges;
+    std::unique_ptr<CEncoderCrossings> m_crossings;
     std::vector<std::uint16_t> m_watches;
     std::unique_ptr<CSyncObserver> m_syncObserver;
     std::unique_ptr<CSyncLostObserver> m_syncLostObserver;

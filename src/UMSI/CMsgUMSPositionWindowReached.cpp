@@ -234,13 +234,19 @@ bool CMsgUMSPositionWindowReached::CWindowManager::deliverWindowReached(const CM
     }
     const std::size_t receiverCount = getClassChannel().getReceiverCount();
     const std::uint32_t inUse = getClassPool().getUsedCount();
-    if (receiverCount < inUse) {
+    if (receiverCount >= inUse) {
+        m_backlogTold = false;
+    } else if (!m_backlogTold) {
+        // Late, not lost: dropping the notification would lose the crossing
+        // (a stitch of the sewing clock, a count of the stitch counter).
+        m_backlogTold = true;
         TCSI::CTraceChannel& channel = TCSI::Channel::UMSI;
-        TCSI::trace(channel, TCSI::kError, TCSI::kDefault,
-                    "There are more Messages Pending than Receivers registered on " + entry->m_name);
-        channel.setCurrentLevel(TCSI::kError);
-        dumpPending(channel);
-        return false;
+        if (TCSI::isTraceLevelEnabled(channel, TCSI::kWarning)) {
+            TCSI::trace(channel, TCSI::kWarning, TCSI::kDefault,
+                        "There are more Messages Pending than Receivers registered on " + entry->m_name +
+                            ": the notifications are delivered late");
+            dumpPending(channel, TCSI::kWarning);
+        }
     }
     entry->m_lastInWindow = message.getInWindow();
     entry->m_lastDirection = message.getDirection();
@@ -259,13 +265,12 @@ void CMsgUMSPositionWindowReached::traceSend(const TCSI::CTraceChannel& traceCha
 {
     IMessage::traceSend(traceChannel);
     if (TCSI::isTraceLevelEnabled(traceChannel, TCSI::kInfo)) {
-        dumpPending(traceChannel);
+        dumpPending(traceChannel, traceChannel.getCurrentLevel());
     }
 }
 
-void CMsgUMSPositionWindowReached::dumpPending(const TCSI::CTraceChannel& traceChannel)
+void CMsgUMSPositionWindowReached::dumpPending(const TCSI::CTraceChannel& traceChannel, std::int32_t level)
 {
-    const std::int32_t level = traceChannel.getCurrentLevel();
     TCSI::trace(traceChannel, level, TCSI::kOut, "Pending Messages: ");
     std::vector<std::string> lines;
     {

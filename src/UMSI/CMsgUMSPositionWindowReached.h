@@ -79,8 +79,11 @@ public:
         void unregisterReceiver(const std::string& name, MSGI::IMsgReceiver* receiver);
         bool isRegistered(const std::string& name, const MSGI::IMsgReceiver* receiver);
         // The delivery of every notification: false when its window has no
-        // entry, or when notifications pile up (more in use than receivers on
-        // the channel: an Error line on "UMSI" and the dump of the pending ones).
+        // entry. Notifications that pile up (more in use than receivers on the
+        // channel: a receiver's thread is late, as on a loaded computer) are
+        // delivered all the same, so that no crossing of the shaft is lost; the
+        // first of such a backlog is a Warning line on "UMSI" with the dump of
+        // the pending ones, once until the backlog has gone again.
         bool deliverWindowReached(const CMsgUMSPositionWindowReached& message, MSGI::IMsgReceiver* target);
 
     private:
@@ -88,6 +91,8 @@ public:
 
         BTI::CMutex m_lock;
         std::map<std::string, std::unique_ptr<CWindow2ReceiverList>> m_entries;
+        // A backlog has been told (guarded by m_lock).
+        bool m_backlogTold{false};
     };
 
     CMsgUMSPositionWindowReached();
@@ -115,8 +120,8 @@ public:
     const void* getClient() const { return m_client; }
 
     // "Pending Messages: " and one line per notification sent and still in
-    // use, at the channel's current level.
-    static void dumpPending(const TCSI::CTraceChannel& traceChannel);
+    // use, at `level`.
+    static void dumpPending(const TCSI::CTraceChannel& traceChannel, std::int32_t level);
 
 private:
     // Enters the notification in the list below when it is sent: from then

@@ -158,15 +158,15 @@ bool CUniversalSewingProcessor::isCombinationEmpty()
 
 bool CUniversalSewingProcessor::getCombinationName(std::string& name)
 {
-    name = "no combination loaded....";
-    return false;
+    // The processor front writes "no combination loaded...." without one.
+    return myUspProcessor->getCombinationTitle(name);
 }
 
 void CUniversalSewingProcessor::getActualPosition(std::int32_t& pattern, std::int32_t& segment, std::int32_t& action)
 {
-    pattern = -1;
-    segment = -1;
-    action = -1;
+    // The main iterator's position: -1 for each number before it stands on
+    // an element.
+    myUspProcessor->getPosition(pattern, segment, action);
 }
 
 void CUniversalSewingProcessor::registerErrorHandler(USPI::IErrorHandler* handler)
@@ -307,8 +307,13 @@ bool CUniversalSewingProcessor::distributeParameterSet(PARI::IParameterSet& /*pa
     return false;
 }
 
-void CUniversalSewingProcessor::getActualPositionText(std::string& /*text*/)
+void CUniversalSewingProcessor::getActualPositionText(std::string& text)
 {
+    std::int32_t pattern = -1;
+    std::int32_t segment = -1;
+    std::int32_t action = -1;
+    getActualPosition(pattern, segment, action);
+    myUspProcessor->describePosition(text, pattern, segment, action);
 }
 
 std::int32_t CUniversalSewingProcessor::getCombinationObjectId()
@@ -320,8 +325,9 @@ void CUniversalSewingProcessor::getCombinationCharacteristic(std::int32_t& /*fir
 {
 }
 
-void CUniversalSewingProcessor::getActualPatternName(std::string& /*name*/)
+void CUniversalSewingProcessor::getActualPatternName(std::string& name)
 {
+    myUspProcessor->getCurrentPatternTitle(name);
 }
 
 bool CUniversalSewingProcessor::isValueAllowed(std::int32_t /*value*/)
@@ -334,8 +340,9 @@ bool CUniversalSewingProcessor::isValueInRange(std::uint32_t /*value*/)
     return false;
 }
 
-void CUniversalSewingProcessor::getActualSegmentName(std::string& /*name*/)
+void CUniversalSewingProcessor::getActualSegmentName(std::string& name)
 {
+    myUspProcessor->getCurrentSegmentTitle(name);
 }
 
 PARI::CParameterRef CUniversalSewingProcessor::getOperandParameter(std::int32_t /*paramId*/)

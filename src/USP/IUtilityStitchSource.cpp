@@ -1,5 +1,7 @@
 #include "USP/IUtilityStitchSource.h"
 
+#include "USPModel/AElement.h"
+
 namespace USP {
 
 std::vector<CElementRef> IUtilityStitchSource::loadUtilityStitches(const std::string& deviceName,

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -208,6 +209,10 @@ TEST(SewingControllerProgram, aWholeSewCatalogLoads_runningTheNestedCommandAfter
     setTraceLevels(run, "SYM=4");
     const std::filesystem::path card = run.dataDirectory() / "SEW_PC_CARD";
     std::filesystem::copy_file(card / "Straight.usd", card / "Straight2.usd");
+    std::size_t entries = 0;
+    for (const std::filesystem::directory_entry& file : std::filesystem::directory_iterator(card)) {
+        entries += file.path().extension() == ".usd" ? 1 : 0;
+    }
     const std::string catalog =
         "<Element v=\"CCmdSWCLoadSewCatalogEntries\"><DevieName>SEW_PC_CARD</DevieName>"
         "<NestedCommands v=\"CCmdTrace\"><Level>Error</Level><Text>entry loaded</Text>"
@@ -217,7 +222,8 @@ TEST(SewingControllerProgram, aWholeSewCatalogLoads_runningTheNestedCommandAfter
     ASSERT_TRUE(run.waitForLine("CCmdTrace: catalog done")) << ::testing::PrintToString(run.lines());
     stop(run);
     const std::vector<std::string> lines = run.lines();
-    EXPECT_EQ(linesContaining(lines, "CCmdTrace: entry loaded").size(), 2U) << ::testing::PrintToString(lines);
+    // The shipped samples and the copy.
+    EXPECT_EQ(linesContaining(lines, "CCmdTrace: entry loaded").size(), entries) << ::testing::PrintToString(lines);
     EXPECT_TRUE(linesContaining(lines, "SWCI/Error").empty()) << ::testing::PrintToString(lines);
     EXPECT_TRUE(linesContaining(lines, "Assertion failed").empty()) << ::testing::PrintToString(lines);
 }

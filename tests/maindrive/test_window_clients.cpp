@@ -181,28 +181,39 @@ TEST_F(WindowClients, theLastReceiverLeavingRemovesTheWindow_aDestroyedReceiverL
     destroyOn(m_clientThread, staying);
 }
 
-// Notifications that are not taken pile up in the pool: beyond the number of
-// receivers on the channel they are dropped with an Error line and the dump.
-TEST_F(WindowClients, notificationsPilingUp_areDroppedWithTheDump)
+// Notifications that are not taken pile up in the pool: beyond the number of receivers on the channel a receiver's
+// thread is late (a loaded computer). They are delivered all the same, so no crossing is lost; the first of the
+// backlog is a Warning line with the dump, once until the backlog has gone.
+TEST_F(WindowClients, notificationsPilingUp_areDeliveredLate_toldOnceWithTheDump)
 {
     auto receiver = client("slow");
     runOn(m_clientThread, [&] { receiver->registerWindow("WC_Pile", 0); });
-    OMOSEventFlag& hold = makeFlag();
-    postTo(m_clientThread, [&hold] { hold.wait(); });
-    testing::internal::CaptureStdout();
     const std::size_t receivers = CMsgUMSPositionWindowReached::getClassChannel().getReceiverCount();
-    for (std::size_t i = 0; i < receivers + 2; ++i) {
-        notify("WC_Pile", (i % 2) == 0, 1, 0);
+    for (int backlog = 0; backlog < 2; ++backlog) {
+        SCOPED_TRACE(backlog);
+        OMOSEventFlag& hold = makeFlag();
+        postTo(m_clientThread, [&hold] { hold.wait(); });
+        testing::internal::CaptureStdout();
+        for (std::size_t i = 0; i < receivers + 3; ++i) {
+            notify("WC_Pile", (i % 2) == 0, 1, 0);
+        }
+        const std::string output = testing::internal::GetCapturedStdout();
+        hold.signal();
+        settle();
+        const std::string told =
+            "UMSI/Warning/Default> There are more Messages Pending than Receivers registered on "
+            "WC_Pile: the notifications are delivered late";
+        const std::size_t first = output.find(told);
+        EXPECT_NE(first, std::string::npos) << output;
+        EXPECT_EQ(output.find(told, first + 1), std::string::npos) << output;
+        EXPECT_NE(output.find("Pending Messages: "), std::string::npos) << output;
+        EXPECT_NE(output.find(" WindowName: WC_Pile Dir: 1 In: 1"), std::string::npos) << output;
+        EXPECT_EQ(receiver->m_log.take().size(), receivers + 3);
+        // Taken: the next notification ends the backlog.
+        notify("WC_Pile", true, 1, 0);
+        settle();
+        receiver->m_log.take();
     }
-    const std::string output = testing::internal::GetCapturedStdout();
-    hold.signal();
-    settle();
-    EXPECT_NE(output.find("There are more Messages Pending than Receivers registered on WC_Pile"), std::string::npos)
-        << output;
-    EXPECT_NE(output.find("Pending Messages: "), std::string::npos) << output;
-    EXPECT_NE(output.find(" WindowName: WC_Pile Dir: 1 In: 1"), std::string::npos) << output;
-    EXPECT_EQ(receiver->m_log.take().size(), receivers);
-    TCSI::Channel::UMSI.setCurrentLevel(TCSI::Channel::UMSI.getDefaultLevel());
     destroyOn(m_clientThread, receiver);
 }
 

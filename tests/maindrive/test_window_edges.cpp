@@ -1,8 +1,14 @@
 // The position windows inside the main drive: edges armed by active windows, crossings in both directions, synchronisation and the message front end.
+#include "support/CStateRecorder.h"
 #include "support/MessageThreadsFixture.h"
+#include "IOPI/IDigitalInput.h"
+#include "IOPI/IIOPointMGR.h"
+#include "IOPI/IMachinePosition.h"
+#include "IOPMgr/CIOPointMGR.h"
 #include "SERI/CStringBufferReader.h"
 #include "SERI/CXMLENV2ObjStreamer.h"
 #include "UMS/CEncoder2Window.h"
+#include "UMS/CEncoderCrossings.h"
 #include "UMS/CManager2Encoder.h"
 #include "UMS/CWindow2Msg.h"
 #include "UMS/CWindowCB.h"
@@ -12,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -188,26 +195,219 @@ TEST_F(WindowEdges, aTriggerIsToldOnEveryPassInBothDirections)
     onDrive([&] { find("Once").removeReceiver(&log); });
 }
 
-TEST_F(WindowEdges, aCrossingWhoseEventStillWaits_isDroppedWithAWarning)
+// The drive's thread falls behind by turns of the shaft (a loaded machine): every crossing is kept and told in
+// the order the shaft made it, so each turn enters and leaves every window once and passes every trigger once.
+TEST_F(WindowEdges, aDriveThreadHeldForTurns_losesNoCrossing_everyWindowToldEveryTurnInOrder)
 {
     CWindowLog log("r");
     onDrive([&] {
         find("Wrap").addReceiver(&log, true);
-        m_manager->synchronize(0, true);
+        find("Low").addReceiver(&log, true);
+        find("Once").addReceiver(&log, true);
+        m_manager->synchronize(70, true);
     });
     log.take();
     OMOSEventFlag& hold = makeFlag();
     postTo(m_driveThread, [&hold] { hold.wait(); });
     testing::internal::CaptureStdout();
-    m_manager->onPosition(4, true);
-    m_manager->onPosition(4, true);
-    const std::string output = testing::internal::GetCapturedStdout();
+    const int kTurns = 5;
+    for (int turn = 0; turn < kTurns; ++turn) {
+        // The edges the windows armed, in the order a forward turn from 70 meets them.
+        for (const std::int32_t edge : {72, 140, 0, 4, 11}) {
+            m_manager->onPosition(edge, true);
+        }
+    }
+    EXPECT_EQ(m_manager->getCrossings()->getKeptCount(), static_cast<std::size_t>(5 * kTurns));
     hold.signal();
     settle();
-    EXPECT_NE(output.find("UMS/Warning/Default> Edge 4 + crossed again before it was handled"), std::string::npos)
+    const std::string output = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(output, "");
+    Strings expected;
+    for (int turn = 0; turn < kTurns; ++turn) {
+        expected.insert(expected.end(), {"r Once in 1", "r Wrap in 1", "r Low in 1", "r Wrap out 1", "r Low out 1"});
+    }
+    EXPECT_EQ(log.take(), expected);
+    EXPECT_EQ(m_manager->getCrossings()->getKeptCount(), 0U);
+    onDrive([&] {
+        find("Wrap").removeReceiver(&log);
+        find("Low").removeReceiver(&log);
+        find("Once").removeReceiver(&log);
+    });
+}
+
+// Only a thread a whole ring behind loses crossings: one Warning line for all of them, and the windows take the
+// shaft's position afresh at the next crossing kept, without "zweimal Inwindow".
+TEST_F(WindowEdges, aFullRingDropsCrossings_oneWarning_theWindowsTakeTheShaftAfresh)
+{
+    CWindowLog log("r");
+    onDrive([&] {
+        find("Low").addReceiver(&log, true);
+        m_manager->synchronize(50, true);
+    });
+    log.take();
+    OMOSEventFlag& hold = makeFlag();
+    postTo(m_driveThread, [&hold] { hold.wait(); });
+    testing::internal::CaptureStdout();
+    const std::size_t capacity = UMS::CEncoderCrossings::kCapacity;
+    for (std::size_t crossing = 0; crossing < capacity; ++crossing) {
+        m_manager->onPosition(crossing % 2 == 0 ? 0 : 11, true);
+    }
+    // The entry at 0 is lost: the exit at 11 after it would tell "out" twice.
+    m_manager->onPosition(0, true);
+    hold.signal();
+    settle();
+    report(11, true);
+    const std::string output = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(output.find("zweimal"), std::string::npos) << output;
+    EXPECT_NE(output.find("UMS/Warning/Default> Edge crossings dropped: 1, the drive's thread was 2048 crossings "
+                          "behind"),
+              std::string::npos)
         << output;
-    EXPECT_EQ(log.take(), (Strings{"r Wrap out 1"}));
-    onDrive([&] { find("Wrap").removeReceiver(&log); });
+    const Strings told = log.take();
+    ASSERT_EQ(told.size(), capacity + 1);
+    EXPECT_EQ(told[capacity - 2], "r Low in 1");
+    EXPECT_EQ(told[capacity - 1], "r Low out 1");
+    EXPECT_EQ(told[capacity], "r Low out 1");
+    // From then on every crossing counts again.
+    testing::internal::CaptureStdout();
+    report(0, true);
+    report(11, true);
+    report(11, true);
+    EXPECT_EQ(log.take(), (Strings{"r Low in 1", "r Low out 1", "r Low out 1"}));
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("zweimal Inwindow! 0 Low 11 0 10"), std::string::npos);
+    onDrive([&] { find("Low").removeReceiver(&log); });
+}
+
+// A window registered before the encoder is synchronised holds no state of the shaft yet: the synchronisation
+// tells it without an Error line, whatever it held.
+TEST_F(WindowEdges, aWindowRegisteredBeforeTheSynchronisation_isToldWithoutAnErrorLine)
+{
+    CWindowLog log("r");
+    onDrive([&] { find("Low").addReceiver(&log, true); });
+    testing::internal::CaptureStdout();
+    onDrive([&] { m_manager->synchronize(50, true); });
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(log.take(), (Strings{"r Low out 1"}));
+    onDrive([&] { find("Low").removeReceiver(&log); });
+}
+
+// The keeper of the crossings has one state, in which every wake-up is taken.
+TEST_F(WindowEdges, theCrossingsKeeperWatchesInItsOneState_andTakesEveryWakeUp)
+{
+    CStateRecorder recorder;
+    recorder.setLabeller([](const OMReactive& reactive) {
+        return std::string(reactive.getReactiveName()) == "CEncoderCrossings" ? "crossings" : "";
+    });
+    onDrive([&] { m_manager->createEdges(m_driveThread); });
+    EXPECT_EQ(recorder.take(), (Strings{"crossings: Enter Watching"}));
+    CWindowLog log("r");
+    onDrive([&] {
+        find("Low").addReceiver(&log, true);
+        m_manager->synchronize(50, true);
+    });
+    report(0, true);
+    report(11, true);
+    EXPECT_EQ(log.take(), (Strings{"r Low out 1", "r Low in 1", "r Low out 1"}));
+    EXPECT_EQ(recorder.take(), Strings{});
+    onDrive([&] { find("Low").removeReceiver(&log); });
+}
+
+// The shaft as the drive reads it: where the test puts it, turning forward.
+class CShaftAt : public IOPI::IMachinePosition {
+public:
+    bool read(std::int32_t& value) override
+    {
+        value = m_position;
+        return true;
+    }
+    bool isValid(bool& valid) override
+    {
+        valid = true;
+        return true;
+    }
+    void watchPosition(std::int32_t /*position*/) override {}
+    void unwatchPosition(std::int32_t /*position*/) override {}
+    void setPositionCB(IOPI::IInterruptCB* /*callback*/) override {}
+    bool reportPosition(IOPI::IInterruptCB* callback) override
+    {
+        if (callback != nullptr) {
+            callback->onPosition(m_position, true);
+        }
+        return true;
+    }
+    bool setSyncLostCallback(IOPI::IInterruptCB* /*callback*/) override { return true; }
+    std::atomic<std::int32_t> m_position{0};
+};
+
+// The direction and speed inputs: forward, turning.
+class CTurning : public IOPI::IDigitalInput {
+public:
+    std::int32_t getMaxRange() override { return 1; }
+    std::int32_t getMinRange() override { return 0; }
+    bool read(std::int32_t& value) override
+    {
+        value = 1;
+        return true;
+    }
+    bool registerInterruptCB(IOPI::IInterruptCB* /*callback*/) override { return false; }
+};
+
+// The manager bound to a shaft of the test's, synchronised where the shaft stands.
+class WindowEdgesOnAShaft : public WindowEdges {
+protected:
+    void SetUp() override
+    {
+        WindowEdges::SetUp();
+        if (IOPI::IIOPointMGR::getInstance() == nullptr) {
+            IOPI::IIOPointMGR::setInstance(new IOPMgr::CIOPointMGR());
+        }
+        IOPI::IIOPointMGR& points = *IOPI::IIOPointMGR::getInstance();
+        points.registerIOPoint("IO_MachinePosition", &m_shaft);
+        points.registerIOPoint("diUmsAbDirection", &m_turning);
+        points.registerIOPoint("diSpeed2", &m_turning);
+        m_shaft.m_position = 139;
+        onDrive([&] { EXPECT_TRUE(m_manager->initialize(m_driveThread)); });
+        settle();
+        ASSERT_TRUE(m_manager->isSynchronized());
+    }
+    void TearDown() override
+    {
+        runOn(m_driveThread, [&] { m_manager.reset(); });
+        for (const char* name : {"IO_MachinePosition", "diUmsAbDirection", "diSpeed2"}) {
+            IOPI::IIOPointMGR::getInstance()->unregisterIOPoint(name);
+        }
+        WindowEdges::TearDown();
+    }
+
+    CShaftAt m_shaft;
+    CTurning m_turning;
+};
+
+// A window registered while a crossing of its edge, made before the shaft's position the registration reads, still
+// waits for the drive's thread: the crossing reaches the windows first, so the new one is told its state once, from
+// the position, and never "zweimal Inwindow".
+TEST_F(WindowEdgesOnAShaft, aWindowRegisteredBehindAWaitingCrossing_isToldItsStateOnce)
+{
+    CWindowLog first("first");
+    CWindowLog second("second");
+    onDrive([&] { find("Wrap").addReceiver(&first, true); });
+    EXPECT_EQ(first.take(), (Strings{"first Wrap out 1"}));
+    OMOSEventFlag& hold = makeFlag();
+    postTo(m_driveThread, [&hold] { hold.wait(); });
+    // The registration waits in the drive's queue; then the shaft enters "Wrap" (140..3) and stands at 141.
+    postTo(m_driveThread, [&] { find("Wrap").addReceiver(&second, true); });
+    testing::internal::CaptureStdout();
+    m_manager->onPosition(140, true);
+    m_shaft.m_position = 141;
+    hold.signal();
+    settle();
+    EXPECT_EQ(testing::internal::GetCapturedStdout().find("zweimal"), std::string::npos);
+    EXPECT_EQ(first.take(), (Strings{"first Wrap in 1", "first Wrap in 1"}));
+    EXPECT_EQ(second.take(), (Strings{"second Wrap in 1"}));
+    onDrive([&] {
+        find("Wrap").removeReceiver(&first);
+        find("Wrap").removeReceiver(&second);
+    });
 }
 
 class CClientWindow : public UMSI::CMsgUMSPositionWindowReached::CMsgUMSPositionWindowReachedReceiver {

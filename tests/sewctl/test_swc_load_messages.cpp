@@ -307,6 +307,18 @@ TEST_F(SwcLoadCommandTest, anEntryFoundByNameBelowTheRootSendsItsReaderAndSuccee
     EXPECT_EQ(errors(), Lines{});
 }
 
+// The name the file browser shows, without its ending, finds the combination file of that name.
+TEST_F(SwcLoadCommandTest, aNameWithoutItsEndingFindsTheCombinationFileOfThatName)
+{
+    for (const char* name : {"Straight", "Other"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(run(load("SEW_PC_CARD", "VXK_CATALOG_NODE_NAME", name)), "successful");
+        EXPECT_EQ(m_listener->take(), Lines{"reader"});
+        EXPECT_EQ(errors(), Lines{});
+        m_script.finish();
+    }
+}
+
 TEST_F(SwcLoadCommandTest, failures_areTracedOnTheInterfaceChannelAndSendNothing)
 {
     struct SCase {
@@ -322,6 +334,9 @@ TEST_F(SwcLoadCommandTest, failures_areTracedOnTheInterfaceChannelAndSendNothing
          {"Invalid ParamName: NO_SUCH_KEY", "could not find entry with search param"}},
         {"NO_SUCH_DEVICE", "VXK_CATALOG_NODE_NAME", "Straight.usd", {"could not open device NO_SUCH_DEVICE"}},
         {"SEW_PC_CARD", "VXK_CATALOG_NODE_NAME", "Missing.usd", {"could not find entry with search param"}},
+        {"SEW_PC_CARD", "VXK_CATALOG_NODE_NAME", "Missing", {"could not find entry with search param"}},
+        // Only a name without any ending stands for the combination file.
+        {"SEW_PC_CARD", "VXK_CATALOG_NODE_NAME", "Straight.txt", {"could not find entry with search param"}},
     };
     for (const SCase& item : cases) {
         SCOPED_TRACE(item.device + " " + item.name + " " + item.value);

@@ -7,6 +7,7 @@
 #include "USP/CUniversalSewingProcessorMGR.h"
 #include "USP/CUsp2003Manager.h"
 #include "USP/CUsp2003StitchManager.h"
+#include "USPModel/AAdvancedElement.h"
 #include "USPModel/AElement.h"
 #include "USPModel/CAction.h"
 #include "USPModel/CCombination.h"
@@ -140,6 +141,44 @@ TEST_F(UspStitchManagerSelection, theCombinationIdAndNumberArePublished)
     EXPECT_EQ(user.published[0].first, 17);
     EXPECT_EQ(user.published[1].first, 43);
     EXPECT_TRUE(user.published[1].second);
+}
+
+// The facade names what is sewn: the selected combination's title and, as the supply walks it, the pattern, segment
+// and action it stands on (the stitch trace prints them).
+TEST_F(UspStitchManagerSelection, theFacadeNamesTheCombinationAndThePositionTheSupplyStandsOn)
+{
+    std::string text;
+    std::int32_t pattern = 9;
+    std::int32_t segment = 9;
+    std::int32_t action = 9;
+    EXPECT_FALSE(processor.getCombinationName(text));
+    EXPECT_EQ(text, "no combination loaded....");
+    processor.getActualPosition(pattern, segment, action);
+    EXPECT_EQ((std::vector<std::int32_t>{pattern, segment, action}), (std::vector<std::int32_t>{-1, -1, -1}));
+
+    processor.registerUserCB(&user);
+    const CElementRef combination = makeCombination({4});
+    static_cast<USP::AAdvancedElement&>(*combination).setTitle("Seam");
+    static_cast<USP::AAdvancedElement&>(*combination->getChild(0)).setTitle("Straight");
+    static_cast<USP::AAdvancedElement&>(*combination->getChild(0)->getChild(0)).setTitle("Run");
+    ASSERT_TRUE(manager().selectCombination(combination, true));
+    EXPECT_TRUE(processor.getCombinationName(text));
+    EXPECT_EQ(text, "Seam");
+
+    USPI::RcUspDualLayeredCommandPtr last = processor.createUspDualLayeredCommand(10, 0.0, 0.0, 0.0, 0.0);
+    for (int stitch = 0; stitch < 2; ++stitch) {
+        last = processor.getNextUspDualLayeredCommand(last);
+    }
+    processor.getActualPosition(pattern, segment, action);
+    EXPECT_EQ(pattern, 0);
+    EXPECT_EQ(segment, 0);
+    EXPECT_GT(action, 0);
+    processor.getActualPatternName(text);
+    EXPECT_EQ(text, "Straight");
+    processor.getActualSegmentName(text);
+    EXPECT_EQ(text, "Run");
+    processor.getActualPositionText(text);
+    EXPECT_EQ(text.rfind("title: C: Seam  P: idx=   0/1  Straight  S: idx=   0/1  Run  A: idx=", 0), 0U) << text;
 }
 
 TEST_F(UspStitchManagerSelection, loadingPreparesSelectsAndWarnsOfObjectIdZero)
