@@ -19,9 +19,6 @@ namespace {
 constexpr const char* kModeEntered = "EnteringRunMode elapsed";
 
 constexpr const char* kStartLine = "SYM/Info/Master> ********** Start ***********";
-// The machine controller announces the start's system mode when it starts, after the banner: a
-// calibration switched on before that is switched off by it.
-constexpr const char* kMachineStarted = "MAC::Starting elapsed";
 // The send line of the tension stepper's state at 0.
 const std::string kAtZero = "IsNull=0     Value=0     MinSteps=0   MaxSteps=800";
 
@@ -46,11 +43,17 @@ protected:
             .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4 CMsgTTAStepperStateChanged=4");
         ASSERT_TRUE(m_link.start());
         ASSERT_TRUE(m_link.run().waitForLine(kStartLine));
-        ASSERT_TRUE(m_link.run().waitForLine(kMachineStarted));
         m_host = m_link.connectHost();
         ASSERT_NE(m_host, nullptr);
         ASSERT_TRUE(awaitChannels(*m_host, {1, 2, 5, 6}));
         ASSERT_TRUE(subscribe("CMsgSRCTestResponse"));
+        // Messages sent during the start wait until the start has ended, the start's system mode among
+        // them, which would switch a calibration begun before it off again. The program version is
+        // published with them: once it is there, so is the system mode.
+        const std::optional<std::int32_t> version = bannerVersion();
+        ASSERT_TRUE(version.has_value());
+        ASSERT_EQ(runFile(*m_host, "started.xml", checkLong("VXK_SW_VERSION", *version, 20000)),
+                  "onCmdExecuterSuccessful");
     }
     void TearDown() override
     {
@@ -64,6 +67,18 @@ protected:
         HostLinkProgramTest::TearDown();
     }
 
+    // The version of the start's banner ("..._V38.01.40 ...") as the machine publishes it: 380140.
+    std::optional<std::int32_t> bannerVersion()
+    {
+        static const std::regex kVersion("_V(\\d+)\\.(\\d+)\\.(\\d+) ");
+        for (const std::string& line : m_link.run().lines()) {
+            std::smatch match;
+            if (std::regex_search(line, match, kVersion)) {
+                return std::stoi(match[1].str()) * 10000 + std::stoi(match[2].str()) * 100 + std::stoi(match[3].str());
+            }
+        }
+        return std::nullopt;
+    }
     bool inject(const std::string& type, const std::string& attributes)
     {
         const std::optional<std::string> text =
