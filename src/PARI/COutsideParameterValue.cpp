@@ -7,12 +7,14 @@
 #include "TCSI/ModuleChannels.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <mutex>
 #include <string_view>
 
 namespace PARI {
@@ -128,6 +130,25 @@ bool readLimit(const CVariant* limit, double& number)
     }
     number = numberOf(*limit);
     return std::isfinite(number);
+}
+
+// Limits declared by owners, by id; guarded by one mutex.
+struct SDeclaredLimits {
+    bool declared{false};
+    double min{0.0};
+    double max{0.0};
+};
+
+std::mutex& declaredMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::array<SDeclaredLimits, static_cast<std::size_t>(kParamIdMax) + 1>& declaredLimits()
+{
+    static std::array<SDeclaredLimits, static_cast<std::size_t>(kParamIdMax) + 1> limits{};
+    return limits;
 }
 
 bool isTextAcceptable(const std::string& text, std::string& refusal, const char* what)
@@ -540,12 +561,50 @@ bool COutsideParameterValue::getFixedRange(std::int32_t id, double& min, double&
     default:
         return false;
     }
-    double builtInMin = 0.0;
-    double builtInMax = 0.0;
-    if (getBuiltInRange(id, builtInMin, builtInMax)) {
-        min = std::max(min, builtInMin);
-        max = std::min(max, builtInMax);
+    double narrowMin = 0.0;
+    double narrowMax = 0.0;
+    if (getBuiltInRange(id, narrowMin, narrowMax)) {
+        min = std::max(min, narrowMin);
+        max = std::min(max, narrowMax);
     }
+    if (getDeclaredLimits(id, narrowMin, narrowMax) && std::max(min, narrowMin) <= std::min(max, narrowMax)) {
+        min = std::max(min, narrowMin);
+        max = std::min(max, narrowMax);
+    }
+    return true;
+}
+
+void COutsideParameterValue::declareLimits(const CParameter& parameter)
+{
+    const std::int32_t id = parameter.getId();
+    double min = 0.0;
+    double max = 0.0;
+    if (!CParamInfo::isValidId(id) || id > kParamIdMax || !isScalarType(CParamInfo::getType(id)) ||
+        !readLimit(parameter.getMin(), min) || !readLimit(parameter.getMax(), max) || min > max) {
+        return;
+    }
+    const std::lock_guard<std::mutex> lock(declaredMutex());
+    SDeclaredLimits& entry = declaredLimits()[static_cast<std::size_t>(id)];
+    if (entry.declared) {
+        entry.min = std::min(entry.min, min);
+        entry.max = std::max(entry.max, max);
+    } else {
+        entry = {true, min, max};
+    }
+}
+
+bool COutsideParameterValue::getDeclaredLimits(std::int32_t id, double& min, double& max)
+{
+    if (id < 0 || id > kParamIdMax) {
+        return false;
+    }
+    const std::lock_guard<std::mutex> lock(declaredMutex());
+    const SDeclaredLimits& entry = declaredLimits()[static_cast<std::size_t>(id)];
+    if (!entry.declared) {
+        return false;
+    }
+    min = entry.min;
+    max = entry.max;
     return true;
 }
 

@@ -20,9 +20,10 @@ namespace PARI {
 // A value a host or a script gives a parameter is taken only when it fits
 // the id's type (key table) and range: the limits of the id's current
 // parameter (its run-time Min and Max where set, else its static ones, as
-// the owner last broadcast them) narrowed by the built-in range of the ids
-// whose owners hold no limits but drive the machine with the value (docs:
-// "Parameter ranges"). A number of another scalar type is converted when it
+// the owner last broadcast them), narrowed by the limits its owner declared
+// (`declareLimits`: owners that keep their limits in tables of their own)
+// and by the built-in range of the ids whose owners hold no limits but drive
+// the machine with the value (docs: "Parameter ranges"). A number of another scalar type is converted when it
 // stays the same number (1.0 for a long id, 1 for a bool id); nothing is
 // ever clamped or rounded: what does not fit is refused, the parameter keeps
 // its value, and the caller answers its host or fails its command. Each door
@@ -71,12 +72,22 @@ public:
     // with a format error on `in` so the message is refused as unreadable.
     static void admitRead(SERI::IStreamer& in, CParameterRef& slot);
 
+    // The limits an owner applies from a table of its own (the stitch-pattern
+    // processor's machine and element defaults) rather than from the
+    // parameters it broadcasts: from now on the door refuses what lies
+    // beyond them. A parameter without a numeric Min and Max declares
+    // nothing; an id declared again keeps the widest range (the owner
+    // clamps to the level it applies the value to).
+    static void declareLimits(const CParameter& parameter);
+    // Whether `id` has declared limits, and which.
+    static bool getDeclaredLimits(std::int32_t id, double& min, double& max);
+
     // The numeric range outside values of `id` must lie in (bool 0..1, long
     // the 32-bit range, float the finite single range, each narrowed as
     // above); false for an id that is not numeric or not in the key table.
     static bool getRange(std::int32_t id, double& min, double& max);
     // The same without the current limits: the type's range narrowed by
-    // the built-in one.
+    // the declared and the built-in one.
     static bool getFixedRange(std::int32_t id, double& min, double& max);
     // The built-in range of `id`, false when it has none.
     static bool getBuiltInRange(std::int32_t id, double& min, double& max);

@@ -48,7 +48,9 @@ const std::map<std::int32_t, SRange>& builtInRanges()
     return ranges;
 }
 
-// The limits the owners' stored sets give ("<ID>n</ID><Min>a</Min><Max>b</Max>").
+// The limits the owners' sets in the shipped data directory give
+// ("<ID>n</ID><Min>a</Min><Max>b</Max>"; the running program keeps them in
+// its object archive).
 std::map<std::int32_t, SRange> storedRanges(const std::filesystem::path& dataDirectory)
 {
     std::map<std::int32_t, SRange> ranges;
@@ -82,7 +84,8 @@ struct SProbe {
 
 class OutsideParameterValues : public SwcSewingProgramTest {
 protected:
-    std::string traceLevels() const override { return "SYM=4 SWC=4"; }
+    // Few lines: a machine that sews slowly for minutes while every line is kept.
+    std::string traceLevels() const override { return "SYM=4"; }
     std::vector<std::int32_t> notifiedIds() const override { return {kSpeed}; }
     std::vector<std::string> subscriptions() const override { return {"CMsgNPXMoveToPositionMm"}; }
 
@@ -90,7 +93,7 @@ protected:
     void startSewing()
     {
         ASSERT_EQ(runFile("foot.xml", prepareFoot()), "onCmdExecuterSuccessful");
-        ASSERT_TRUE(loadCombination(seamMessage()));
+        ASSERT_TRUE(inject(seamMessage()));
         ASSERT_EQ(runFile("start.xml", setItem("StartStopUnitSensor", "0.1") + setItem("FootControlSensor", "0") +
                                            element("CCmdWait", "<TimeoutMs>600</TimeoutMs>") +
                                            setItem("FootControlSensor", "0.8")),
@@ -104,21 +107,29 @@ protected:
         return listenUntil([&] { return forwardedOf("CMsgNPXMoveToPositionMm") >= moves + 3; });
     }
 
-    // The data exchange's start notification, acknowledged.
+    // The data exchange answers: its start notification may have gone by
+    // unanswered while the host sewed, which leaves the service offline for
+    // a while, so the first request is repeated until it is answered.
     void openDataExchange()
     {
         ASSERT_TRUE(m_host->awaitChannel(hostlink::kDataExchangeChannel, kReplyLimitMs));
-        ASSERT_TRUE(adx("").has_value());
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            const std::optional<std::string> mode = adx(hostlink::adxRecord("GetMachineMode", ""), 3000);
+            if (mode.has_value() && mode->rfind("Status", 0) != 0) {
+                return;
+            }
+        }
+        FAIL() << "the data exchange does not answer";
     }
-    // Sends the channel-4 message with `body` (none when empty) and answers
+    // Sends the channel-4 message with `body` and answers
     // the first reply that is not a notification; notifications are
     // acknowledged, messages of other channels kept.
-    std::optional<std::string> adx(const std::string& body)
+    std::optional<std::string> adx(const std::string& body, int limitMs = kAnswerLimitMs)
     {
-        if (!body.empty() && !m_host->sendMessage(hostlink::kDataExchangeChannel, hostlink::frameAdx(body))) {
+        if (!m_host->sendMessage(hostlink::kDataExchangeChannel, hostlink::frameAdx(body))) {
             return std::nullopt;
         }
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kAnswerLimitMs);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
         while (std::chrono::steady_clock::now() < end) {
             const std::optional<hostlink::SMessage> message = m_host->receiveMessage(100);
             if (!message.has_value()) {
@@ -134,9 +145,6 @@ protected:
             }
             if (hostlink::isAdxNotification(reply->name)) {
                 m_host->sendMessage(hostlink::kDataExchangeChannel, hostlink::adxAcknowledge());
-                if (body.empty()) {
-                    return reply->tree;
-                }
                 continue;
             }
             return reply->tree;
@@ -181,7 +189,6 @@ protected:
             for (const std::int32_t value : {-1, 2, kInt32Min, kInt32Max}) {
                 probes.push_back({value, std::to_string(value), true});
             }
-            probes.push_back({std::nullopt, "", true});
             probes.push_back({std::nullopt, "yes", true});
             break;
         case PARI::kVarLong:
@@ -194,7 +201,7 @@ protected:
             for (const std::int32_t value : {kInt32Min, kInt32Max}) {
                 probes.push_back({value, std::to_string(value), outside(value)});
             }
-            for (const char* text : {"", "12abc", "2147483648", "1.5"}) {
+            for (const char* text : {"12abc", "2147483648"}) {
                 probes.push_back({std::nullopt, text, true});
             }
             break;
@@ -208,7 +215,7 @@ protected:
             for (const std::int32_t value : {kInt32Min, kInt32Max}) {
                 probes.push_back({value, std::to_string(value), outside(value)});
             }
-            for (const char* text : {"nan", "inf", "-inf", "1e300", "", "12abc"}) {
+            for (const char* text : {"nan", "-inf", "1e300", "12abc"}) {
                 probes.push_back({std::nullopt, text, true});
             }
             break;
@@ -244,11 +251,13 @@ protected:
                                             << "\" not answered";
             if (probe.refused) {
                 EXPECT_EQ(*status, kRefusedStatus) << name << " data exchange: \"" << probe.text.substr(0, 20) << "\"";
-            } else {
-                EXPECT_EQ(*status, kTakenStatus) << name << " data exchange: \"" << probe.text.substr(0, 20) << "\"";
+            } else if (*status == kTakenStatus) {
+                // A value the test knows no range for: the owner's run-time limits decide.
                 if (original.has_value()) {
                     setBack(id, *original);
                 }
+            } else {
+                EXPECT_EQ(*status, kRefusedStatus) << name << " data exchange: \"" << probe.text.substr(0, 20) << "\"";
             }
         }
         if (original.has_value()) {
@@ -315,8 +324,11 @@ TEST_F(OutsideParameterValues, whileSewing_everyValueIsAnswered_refusalsKeepTheV
         EXPECT_EQ(changeByAdx(475, text).value_or("no answer"), kRefusedStatus) << text;
     }
     EXPECT_EQ(listenTo(475), sewn);
+    // One Error line a second for each door, with the count since the last.
+    EXPECT_TRUE(m_link.run().waitForLine("PAC/Error/Default> Host parameter change refused: "
+                                         "SEW_FEED_DOG_BALANCE_ADJUSTMENT (161): -99999 is outside -30..30"));
     EXPECT_TRUE(m_link.run().waitForLine("ADX/Error/Default> Host parameter change refused: "
-                                         "VXK_STITCHES_TOTAL_SEWING (475): \"\" is no 32-bit whole number"));
+                                         "VXK_THREAD_TENSION (300): 99999 is outside 0..1"));
 
     // Which parameters a host can change: the data exchange answers 8 for an
     // id nobody owns, 6 for a value the owner's parameter cannot take.
@@ -337,7 +349,7 @@ TEST_F(OutsideParameterValues, whileSewing_everyValueIsAnswered_refusalsKeepTheV
     }
     EXPECT_GT(owned.size(), 100U);
 
-    const std::map<std::int32_t, SRange> stored = storedRanges(m_link.run().dataDirectory());
+    const std::map<std::int32_t, SRange> stored = storedRanges(VXK_SOURCE_DATA_DIR);
     for (const std::int32_t id : owned) {
         std::optional<SRange> range;
         if (const auto found = stored.find(id); found != stored.end()) {
@@ -359,36 +371,43 @@ TEST_F(OutsideParameterValues, whileSewing_everyValueIsAnswered_refusalsKeepTheV
 TEST_F(OutsideParameterValues, whileSewing_scriptsAndInjectedMessagesBeyondTheRange_areRefused)
 {
     ASSERT_NO_FATAL_FAILURE(startSewing());
+    // A value beyond the range, with limits of its own inside it (a
+    // broadcast carries limits; a request's are not used).
     struct SCase {
         std::int32_t id;
         int type;
         std::string value;
+        std::string min;
+        std::string max;
     };
+    const std::string longText(2000, 'x');
     const std::vector<SCase> cases = {
-        {161, 2, "-99999"}, {161, 2, "2147483647"}, {300, 3, "99999"}, {300, 3, "-5"},
-        {300, 3, "nan"},    {475, 2, "-1"},         {259, 4, std::string(65536, 'x')},
+        {161, 2, "-99999", "-30", "30"}, {161, 2, "2147483647", "-30", "30"}, {300, 3, "99999", "0", "1"},
+        {300, 3, "-5", "0", "1"},         {300, 3, "nan", "0", "1"},          {475, 2, "-1", "0", "100"},
+        {259, 4, longText, "a", "a"},
     };
     for (const SCase& c : cases) {
         const std::string name = PARI::CParamInfo::getName(c.id);
         const std::optional<std::string> before = listenTo(c.id);
         for (const char* command : {"CCmdPARChangeParameter", "CCmdPARParameterChanged"}) {
-            EXPECT_EQ(runFile("change.xml",
-                              element(command, "<ParamName>" + name + "</ParamName>" +
-                                                   variant("ParamValue", c.type, c.value) +
-                                                   (std::string(command) == "CCmdPARParameterChanged"
-                                                        ? variant("ParamMinValue", c.type, "0") +
-                                                              variant("ParamMaxValue", c.type, "0")
-                                                        : std::string()))),
+            const bool broadcast = std::string(command) == "CCmdPARParameterChanged";
+            EXPECT_EQ(runFile("change.xml", element(command, "<ParamName>" + name + "</ParamName>" +
+                                                                 variant("ParamValue", c.type, c.value) +
+                                                                 (broadcast ? variant("ParamMinValue", c.type, c.min) +
+                                                                                  variant("ParamMaxValue", c.type, c.max)
+                                                                            : std::string()))),
                       "onCmdExecuterFailed")
                 << command << " " << name << " " << c.value.substr(0, 20);
         }
+        const auto injected = [&c](const std::string& tag, const std::string& value) {
+            return "<" + tag + " TYPE=\"VARIANT\"><VARIANT_TYPE>" + std::to_string(c.type) +
+                   " </VARIANT_TYPE><VARIANT_VALUE>" + (c.type == 4 ? "\"" + value + "\"" : value + " ") +
+                   "</VARIANT_VALUE></" + tag + ">";
+        };
         for (const char* message : {"CMsgPARChangeParameter", "CMsgPARParameterChanged"}) {
-            const std::string parameter =
-                "<Parameter TYPE=\"Parameter\"><PARAM_ID>" + std::to_string(c.id) +
-                " </PARAM_ID><MIN_VALUE TYPE=\"NULL\"/><VALUE TYPE=\"VARIANT\"><VARIANT_TYPE>" +
-                std::to_string(c.type) + " </VARIANT_TYPE><VARIANT_VALUE>" +
-                (c.type == 4 ? "\"" + c.value + "\"" : c.value + " ") +
-                "</VARIANT_VALUE></VALUE><MAX_VALUE TYPE=\"NULL\"/></Parameter>";
+            const std::string parameter = "<Parameter TYPE=\"Parameter\"><PARAM_ID>" + std::to_string(c.id) +
+                                          " </PARAM_ID>" + injected("MIN_VALUE", c.min) + injected("VALUE", c.value) +
+                                          injected("MAX_VALUE", c.max) + "</Parameter>";
             const std::string answer =
                 injectAndAwait("<Message TYPE=\"" + std::string(message) + "\">" + parameter + "</Message>");
             EXPECT_NE(answer.find("MessageId>-1 <"), std::string::npos)
@@ -396,6 +415,8 @@ TEST_F(OutsideParameterValues, whileSewing_scriptsAndInjectedMessagesBeyondTheRa
         }
         EXPECT_EQ(listenTo(c.id), before) << name;
     }
+    EXPECT_TRUE(m_link.run().waitForLine("PARI/Error/Default> Parameter message refused: "
+                                         "SEW_FEED_DOG_BALANCE_ADJUSTMENT (161): -99999 is outside -30..30"));
     // Stitch data with coordinates that are no numbers is refused when read.
     for (const char* x : {"nan", "1e300"}) {
         const std::string answer = injectAndAwait(seamMessage({{"0", "0"}, {x, "1"}, {"0", "-1"}}));

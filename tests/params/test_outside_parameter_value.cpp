@@ -303,6 +303,40 @@ TEST_F(OutsideParameterValueTest, rangeOfAnId_followsTheCurrentLimits_withinTheF
     EXPECT_FALSE(COutsideParameterValue::getRange(869, min, max));
 }
 
+// Owners that keep limits in tables of their own declare them: the door then
+// refuses beyond them; a second declaration of an id widens its range.
+TEST_F(OutsideParameterValueTest, declaredLimits_narrowTheRange_andWidenWhenDeclaredAgain)
+{
+    constexpr std::int32_t kDeclared = 23;  // SEW_PATTERN_REPEAT_COUNT; declared nowhere else in this program
+    std::string refusal;
+    const CVariantRef big(new CVariant(std::int32_t{5000}));
+    EXPECT_FALSE(COutsideParameterValue::check(kDeclared, big.get(), refusal).isNull());
+
+    COutsideParameterValue::declareLimits(*CParameterRef(new CParameter(
+        kDeclared, new CVariant(std::int32_t{1}), new CVariant(std::int32_t{0}), new CVariant(std::int32_t{10}))));
+    EXPECT_TRUE(COutsideParameterValue::check(kDeclared, big.get(), refusal).isNull());
+    EXPECT_NE(refusal.find("SEW_PATTERN_REPEAT_COUNT (23): 5000 is outside 0..10"), std::string::npos) << refusal;
+
+    COutsideParameterValue::declareLimits(*CParameterRef(new CParameter(
+        kDeclared, new CVariant(std::int32_t{1}), new CVariant(std::int32_t{1}), new CVariant(std::int32_t{9999}))));
+    double min = 0.0;
+    double max = 0.0;
+    ASSERT_TRUE(COutsideParameterValue::getDeclaredLimits(kDeclared, min, max));
+    EXPECT_EQ(min, 0.0);
+    EXPECT_EQ(max, 9999.0);
+    EXPECT_FALSE(COutsideParameterValue::check(kDeclared, big.get(), refusal).isNull());
+
+    // Nothing to declare: no limits, limits of no number, a text parameter.
+    COutsideParameterValue::declareLimits(*CParameterRef(new CParameter(24, new CVariant(std::int32_t{1}))));
+    COutsideParameterValue::declareLimits(*CParameterRef(
+        new CParameter(kFloat, new CVariant(1.0F), new CVariant(kNaN), new CVariant(std::numeric_limits<float>::infinity()))));
+    COutsideParameterValue::declareLimits(
+        *CParameterRef(new CParameter(kString, new CVariant("a"), new CVariant("a"), new CVariant("z"))));
+    EXPECT_FALSE(COutsideParameterValue::getDeclaredLimits(24, min, max));
+    EXPECT_FALSE(COutsideParameterValue::getDeclaredLimits(kFloat, min, max));
+    EXPECT_FALSE(COutsideParameterValue::getDeclaredLimits(kString, min, max));
+}
+
 // A parameter from outside (a script's broadcast, an injected message):
 // every layer is checked and converted; its own limits must fit the type and
 // the built-in range, and may differ from the owner's.
