@@ -303,13 +303,14 @@ protected:
     }
 };
 
-// The repros of the issue first, then every parameter a host can change.
-TEST_F(OutsideParameterValues, whileSewing_everyValueIsAnswered_refusalsKeepTheValue_andSewingGoesOn)
+// The values a new user tried first: the feed balance beyond its range and
+// at the 32-bit end, the thread tension beyond its scale, a counter given
+// no number.
+TEST_F(OutsideParameterValues, whileSewing_theFirstValuesTried_areRefused_andSewingGoesOn)
 {
     ASSERT_NO_FATAL_FAILURE(startSewing());
     ASSERT_NO_FATAL_FAILURE(openDataExchange());
 
-    // The feed balance beyond its range, the thread tension beyond its scale.
     const std::optional<std::string> balance = listenTo(161);
     ASSERT_TRUE(balance.has_value());
     for (const std::int32_t value : {-99999, 2147483647, -31, 31}) {
@@ -318,22 +319,43 @@ TEST_F(OutsideParameterValues, whileSewing_everyValueIsAnswered_refusalsKeepTheV
     for (const std::int32_t value : {99999, -5}) {
         EXPECT_EQ(changeByAdx(300, std::to_string(value)).value_or("no answer"), kRefusedStatus) << value;
     }
-    // A counter given no number: refused, and neither it nor the total change.
+    // Neither the counter nor the total change.
     const std::optional<std::string> sewn = listenTo(475);
+    const std::optional<std::string> total = listenTo(474);
     for (const char* text : {"", "12abc"}) {
         EXPECT_EQ(changeByAdx(475, text).value_or("no answer"), kRefusedStatus) << text;
     }
     EXPECT_EQ(listenTo(475), sewn);
+    EXPECT_EQ(listenTo(474), total);
     // One Error line a second for each door, with the count since the last.
     EXPECT_TRUE(m_link.run().waitForLine("PAC/Error/Default> Host parameter change refused: "
                                          "SEW_FEED_DOG_BALANCE_ADJUSTMENT (161): -99999 is outside -30..30"));
     EXPECT_TRUE(m_link.run().waitForLine("ADX/Error/Default> Host parameter change refused: "
                                          "VXK_THREAD_TENSION (300): 99999 is outside 0..1"));
 
+    ASSERT_TRUE(expectSewing()) << "sewing stopped";
+    expectNoBreakdown();
+}
+
+// Every parameter a host can change, a third of the key table at a time
+// (each part starts the program and sews).
+struct SIdRange {
+    std::int32_t first;
+    std::int32_t last;
+};
+
+class OutsideParameterValuesById : public OutsideParameterValues,
+                                   public ::testing::WithParamInterface<SIdRange> {};
+
+TEST_P(OutsideParameterValuesById, whileSewing_everyValueIsAnswered_refusalsKeepTheValue_andSewingGoesOn)
+{
+    ASSERT_NO_FATAL_FAILURE(startSewing());
+    ASSERT_NO_FATAL_FAILURE(openDataExchange());
+
     // Which parameters a host can change: the data exchange answers 8 for an
     // id nobody owns, 6 for a value the owner's parameter cannot take.
     std::vector<std::int32_t> owned;
-    for (std::int32_t id = 1; id <= PARI::kParamIdMax; ++id) {
+    for (std::int32_t id = GetParam().first; id <= GetParam().last; ++id) {
         if (!PARI::CParamInfo::isValidId(id)) {
             continue;
         }
@@ -347,7 +369,7 @@ TEST_F(OutsideParameterValues, whileSewing_everyValueIsAnswered_refusalsKeepTheV
             EXPECT_EQ(*status, kNoOwnerStatus) << PARI::CParamInfo::getName(id);
         }
     }
-    EXPECT_GT(owned.size(), 100U);
+    EXPECT_GT(owned.size(), 20U);
 
     const std::map<std::int32_t, SRange> stored = storedRanges(VXK_SOURCE_DATA_DIR);
     for (const std::int32_t id : owned) {
@@ -364,6 +386,12 @@ TEST_F(OutsideParameterValues, whileSewing_everyValueIsAnswered_refusalsKeepTheV
     ASSERT_TRUE(expectSewing()) << "sewing stopped";
     expectNoBreakdown();
 }
+
+INSTANTIATE_TEST_SUITE_P(KeyTable, OutsideParameterValuesById,
+                         ::testing::Values(SIdRange{1, 290}, SIdRange{291, 580}, SIdRange{581, PARI::kParamIdMax}),
+                         [](const ::testing::TestParamInfo<SIdRange>& range) {
+                             return "ids" + std::to_string(range.param.first) + "to" + std::to_string(range.param.last);
+                         });
 
 // Scripts and injected messages pass the same door: a change request or a
 // broadcast beyond the range fails the script or is answered -1, and the
