@@ -25,7 +25,8 @@ void CCmdPARChangeParameter::doExecute()
         notifyFailed();
         return;
     }
-    const CParameterRef request(new CParameter(static_cast<std::uint16_t>(m_id), value.isNull() ? nullptr : value->clone()));
+    const CParameterRef request(
+        new CParameter(static_cast<std::uint16_t>(m_id), value.isNull() ? nullptr : value->clone()));
     if (sendMsgPARChangeParameter(request)) {
         notifySuccessful();
     } else {

@@ -38,21 +38,21 @@ constexpr double kCounterMax = (1 << 28) - 1;
 constexpr double kTensionStepSpan = 800.0;
 
 constexpr SBuiltInRange kBuiltInRanges[] = {
-    {161, -30.0, 30.0},                             // SEW_FEED_DOG_BALANCE_ADJUSTMENT: 4 steps each, within the feed's +-120
-    {252, 0.0, 0.0},                                // VXK_STITCHES_OVER_MAINTENANCE: only reset
-    {254, 0.0, 0.0},                                // VXK_STITCHES_OVER_LUBRICATION: only reset
-    {257, -kTensionStepSpan, kTensionStepSpan},     // VXK_THREAD_TENSION_ADJUSTMENT
-    {300, 0.0, 1.0},                                // VXK_THREAD_TENSION: the scale of the tension curves
-    {468, 0.0, kCounterMax},                        // VXK_TIME_POWER_ON
-    {471, 0.0, kCounterMax},                        // VXK_TIME_SEWING
-    {472, 0.0, kCounterMax},                        // VXK_TIME_EMBROIDERY
-    {473, 0.0, kCounterMax},                        // VXK_TIME_ZRG
-    {475, 0.0, kCounterMax},                        // VXK_STITCHES_TOTAL_SEWING
-    {476, 0.0, kCounterMax},                        // VXK_STITCHES_TOTAL_EMBROIDERY
-    {477, 0.0, kCounterMax},                        // VXK_STITCHES_TOTAL_ZRG
-    {629, -kTensionStepSpan, kTensionStepSpan},     // SRC_TTA_HIGHER_TENSION_STEPS_OFFSET
-    {630, -kTensionStepSpan, kTensionStepSpan},     // SRC_TTA_LOWER_TENSION_STEPS_OFFSET
-    {632, -kTensionStepSpan, kTensionStepSpan},     // SRC_TTA_HIGHEST_TENSION_STEPS_OFFSET
+    {161, -30.0, 30.0},  // SEW_FEED_DOG_BALANCE_ADJUSTMENT: 4 steps each, within the feed's +-120
+    {252, 0.0, 0.0},     // VXK_STITCHES_OVER_MAINTENANCE: only reset
+    {254, 0.0, 0.0},     // VXK_STITCHES_OVER_LUBRICATION: only reset
+    {257, -kTensionStepSpan, kTensionStepSpan},  // VXK_THREAD_TENSION_ADJUSTMENT
+    {300, 0.0, 1.0},                             // VXK_THREAD_TENSION: the scale of the tension curves
+    {468, 0.0, kCounterMax},                     // VXK_TIME_POWER_ON
+    {471, 0.0, kCounterMax},                     // VXK_TIME_SEWING
+    {472, 0.0, kCounterMax},                     // VXK_TIME_EMBROIDERY
+    {473, 0.0, kCounterMax},                     // VXK_TIME_ZRG
+    {475, 0.0, kCounterMax},                     // VXK_STITCHES_TOTAL_SEWING
+    {476, 0.0, kCounterMax},                     // VXK_STITCHES_TOTAL_EMBROIDERY
+    {477, 0.0, kCounterMax},                     // VXK_STITCHES_TOTAL_ZRG
+    {629, -kTensionStepSpan, kTensionStepSpan},  // SRC_TTA_HIGHER_TENSION_STEPS_OFFSET
+    {630, -kTensionStepSpan, kTensionStepSpan},  // SRC_TTA_LOWER_TENSION_STEPS_OFFSET
+    {632, -kTensionStepSpan, kTensionStepSpan},  // SRC_TTA_HIGHEST_TENSION_STEPS_OFFSET
 };
 
 constexpr bool isSortedById()
@@ -323,9 +323,7 @@ CVariantRef COutsideParameterValue::checkText(std::int32_t id, const std::string
     const std::uint32_t type = CParamInfo::getType(id);
     const std::string_view number = trimmed(text);
     // Lines quote at most the start of a long text.
-    const auto quoted = [&text] {
-        return "\"" + text.substr(0, 40) + (text.size() > 40 ? "...\"" : "\"");
-    };
+    const auto quoted = [&text] { return "\"" + text.substr(0, 40) + (text.size() > 40 ? "...\"" : "\""); };
     switch (type) {
     case kVarBool: {
         if (number == "true" || number == "1") {

@@ -549,10 +549,18 @@ TEST_F(AdxStorageCommands, changeParameter_answersTrueOnlyForAValueTheOwnerTakes
         const char* after;
     };
     const SCase cases[] = {
-        {kStitches, "", 6, "7 "},           {kStitches, "12abc", 6, "7 "},       {kStitches, "-1", 6, "7 "},
-        {kStitches, "268435456", 6, "7 "},  {kStitches, "2147483648", 6, "7 "},  {kStitches, " 12 ", 0, "12 "},
-        {kScale, "nan", 6, "1.000000e+00 "}, {kScale, "1e300", 6, "1.000000e+00 "}, {kScale, "", 6, "1.000000e+00 "},
-        {kScale, "2.5", 0, "2.500000e+00 "}, {kChange, "2", 6, "0 "},            {kChange, "true", 0, "1 "},
+        {kStitches, "", 6, "7 "},
+        {kStitches, "12abc", 6, "7 "},
+        {kStitches, "-1", 6, "7 "},
+        {kStitches, "268435456", 6, "7 "},
+        {kStitches, "2147483648", 6, "7 "},
+        {kStitches, " 12 ", 0, "12 "},
+        {kScale, "nan", 6, "1.000000e+00 "},
+        {kScale, "1e300", 6, "1.000000e+00 "},
+        {kScale, "", 6, "1.000000e+00 "},
+        {kScale, "2.5", 0, "2.500000e+00 "},
+        {kChange, "2", 6, "0 "},
+        {kChange, "true", 0, "1 "},
     };
     for (const SCase& c : cases) {
         EXPECT_EQ(change(c.id, c.value), Lines{c.code == 0 ? kStatusTrue : statusFalse(c.code)})

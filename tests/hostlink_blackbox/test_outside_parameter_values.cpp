@@ -207,10 +207,10 @@ protected:
             break;
         case PARI::kVarFloat:
             if (range.has_value()) {
-                probes.push_back({static_cast<std::int32_t>(std::floor(range->min) - 1),
-                                  whole(std::floor(range->min) - 1), true});
-                probes.push_back({static_cast<std::int32_t>(std::ceil(range->max) + 1),
-                                  whole(std::ceil(range->max) + 1), true});
+                probes.push_back(
+                    {static_cast<std::int32_t>(std::floor(range->min) - 1), whole(std::floor(range->min) - 1), true});
+                probes.push_back(
+                    {static_cast<std::int32_t>(std::ceil(range->max) + 1), whole(std::ceil(range->max) + 1), true});
             }
             for (const std::int32_t value : {kInt32Min, kInt32Max}) {
                 probes.push_back({value, std::to_string(value), outside(value)});
@@ -247,8 +247,8 @@ protected:
                 }
             }
             const std::optional<std::string> status = changeByAdx(id, probe.text);
-            ASSERT_TRUE(status.has_value()) << name << " data exchange: \"" << probe.text.substr(0, 20)
-                                            << "\" not answered";
+            ASSERT_TRUE(status.has_value())
+                << name << " data exchange: \"" << probe.text.substr(0, 20) << "\" not answered";
             if (probe.refused) {
                 EXPECT_EQ(*status, kRefusedStatus) << name << " data exchange: \"" << probe.text.substr(0, 20) << "\"";
             } else if (*status == kTakenStatus) {
@@ -328,10 +328,12 @@ TEST_F(OutsideParameterValues, whileSewing_theFirstValuesTried_areRefused_andSew
     EXPECT_EQ(listenTo(475), sewn);
     EXPECT_EQ(listenTo(474), total);
     // One Error line a second for each door, with the count since the last.
-    EXPECT_TRUE(m_link.run().waitForLine("PAC/Error/Default> Host parameter change refused: "
-                                         "SEW_FEED_DOG_BALANCE_ADJUSTMENT (161): -99999 is outside -30..30"));
-    EXPECT_TRUE(m_link.run().waitForLine("ADX/Error/Default> Host parameter change refused: "
-                                         "VXK_THREAD_TENSION (300): 99999 is outside 0..1"));
+    EXPECT_TRUE(
+        m_link.run().waitForLine("PAC/Error/Default> Host parameter change refused: "
+                                 "SEW_FEED_DOG_BALANCE_ADJUSTMENT (161): -99999 is outside -30..30"));
+    EXPECT_TRUE(
+        m_link.run().waitForLine("ADX/Error/Default> Host parameter change refused: "
+                                 "VXK_THREAD_TENSION (300): 99999 is outside 0..1"));
 
     ASSERT_TRUE(expectSewing()) << "sewing stopped";
     expectNoBreakdown();
@@ -344,8 +346,7 @@ struct SIdRange {
     std::int32_t last;
 };
 
-class OutsideParameterValuesById : public OutsideParameterValues,
-                                   public ::testing::WithParamInterface<SIdRange> {};
+class OutsideParameterValuesById : public OutsideParameterValues, public ::testing::WithParamInterface<SIdRange> {};
 
 TEST_P(OutsideParameterValuesById, whileSewing_everyValueIsAnswered_refusalsKeepTheValue_andSewingGoesOn)
 {
@@ -411,7 +412,7 @@ TEST_F(OutsideParameterValues, whileSewing_scriptsAndInjectedMessagesBeyondTheRa
     const std::string longText(2000, 'x');
     const std::vector<SCase> cases = {
         {161, 2, "-99999", "-30", "30"}, {161, 2, "2147483647", "-30", "30"}, {300, 3, "99999", "0", "1"},
-        {300, 3, "-5", "0", "1"},         {300, 3, "nan", "0", "1"},          {475, 2, "-1", "0", "100"},
+        {300, 3, "-5", "0", "1"},        {300, 3, "nan", "0", "1"},           {475, 2, "-1", "0", "100"},
         {259, 4, longText, "a", "a"},
     };
     for (const SCase& c : cases) {
@@ -419,12 +420,13 @@ TEST_F(OutsideParameterValues, whileSewing_scriptsAndInjectedMessagesBeyondTheRa
         const std::optional<std::string> before = listenTo(c.id);
         for (const char* command : {"CCmdPARChangeParameter", "CCmdPARParameterChanged"}) {
             const bool broadcast = std::string(command) == "CCmdPARParameterChanged";
-            EXPECT_EQ(runFile("change.xml", element(command, "<ParamName>" + name + "</ParamName>" +
-                                                                 variant("ParamValue", c.type, c.value) +
-                                                                 (broadcast ? variant("ParamMinValue", c.type, c.min) +
-                                                                                  variant("ParamMaxValue", c.type, c.max)
-                                                                            : std::string()))),
-                      "onCmdExecuterFailed")
+            EXPECT_EQ(
+                runFile("change.xml", element(command, "<ParamName>" + name + "</ParamName>" +
+                                                           variant("ParamValue", c.type, c.value) +
+                                                           (broadcast ? variant("ParamMinValue", c.type, c.min) +
+                                                                            variant("ParamMaxValue", c.type, c.max)
+                                                                      : std::string()))),
+                "onCmdExecuterFailed")
                 << command << " " << name << " " << c.value.substr(0, 20);
         }
         const auto injected = [&c](const std::string& tag, const std::string& value) {
@@ -443,8 +445,9 @@ TEST_F(OutsideParameterValues, whileSewing_scriptsAndInjectedMessagesBeyondTheRa
         }
         EXPECT_EQ(listenTo(c.id), before) << name;
     }
-    EXPECT_TRUE(m_link.run().waitForLine("PARI/Error/Default> Parameter message refused: "
-                                         "SEW_FEED_DOG_BALANCE_ADJUSTMENT (161): -99999 is outside -30..30"));
+    EXPECT_TRUE(
+        m_link.run().waitForLine("PARI/Error/Default> Parameter message refused: "
+                                 "SEW_FEED_DOG_BALANCE_ADJUSTMENT (161): -99999 is outside -30..30"));
     // Stitch data with coordinates that are no numbers is refused when read.
     for (const char* x : {"nan", "1e300"}) {
         const std::string answer = injectAndAwait(seamMessage({{"0", "0"}, {x, "1"}, {"0", "-1"}}));

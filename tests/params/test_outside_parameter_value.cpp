@@ -149,16 +149,28 @@ TEST_F(OutsideParameterValueTest, valuesOfEveryType_areTakenAsTheIdsType_orRefus
         {kString, text(std::string("a\0b", 3)), refused("holds a zero byte")},
         {kString, longValue(5), refused("a long for a string parameter")},
         // vectors and byte arrays: their own type, doubles finite
-        {kLongVector, [] { return new CVariant(CVariant::LongVector{kInt32Min, kInt32Max}); },
+        {kLongVector,
+         [] {
+             return new CVariant(CVariant::LongVector{kInt32Min, kInt32Max});
+         },
          accepted("-2147483648 2147483647 ")},
         {kLongVector, [] { return new CVariant(CVariant::DoubleVector{1.0}); },
          refused("a double vector for a long vector parameter")},
-        {kDoubleVector, [] { return new CVariant(CVariant::DoubleVector{1.0, -2.5}); },
+        {kDoubleVector,
+         [] {
+             return new CVariant(CVariant::DoubleVector{1.0, -2.5});
+         },
          accepted("1.000000e+00 -2.500000e+00 ")},
-        {kDoubleVector, [] { return new CVariant(CVariant::DoubleVector{1.0, std::nan("")}); },
+        {kDoubleVector,
+         [] {
+             return new CVariant(CVariant::DoubleVector{1.0, std::nan("")});
+         },
          refused("is no number")},
         {kDoubleVector, [] { return new CVariant(CVariant::DoubleVector{HUGE_VAL}); }, refused("is no number")},
-        {kStringVector, [] { return new CVariant(CVariant::StringVector{"a", std::string(2000, 'b')}); },
+        {kStringVector,
+         [] {
+             return new CVariant(CVariant::StringVector{"a", std::string(2000, 'b')});
+         },
          refused("a text of 2000 bytes")},
         {kByteArray, [] { return new CVariant(BTI::CByteArray("\0\1", 2)); }, accepted("\"AAE=\"")},
         {kByteArray, text("AAE="), refused("a string for a byte array parameter")},
@@ -288,9 +300,9 @@ TEST_F(OutsideParameterValueTest, rangeOfAnId_followsTheCurrentLimits_withinTheF
     PARI::CCurrentValueTable::getInstance().store(runtime);
     EXPECT_EQ(range(kLimitedLong), "0.000000..60.000000");
 
-    PARI::CCurrentValueTable::getInstance().store(CParameterRef(
-        new CParameter(kFeedBalance, new CVariant(std::int32_t{0}), new CVariant(std::int32_t{-100}),
-                       new CVariant(std::int32_t{10}))));
+    PARI::CCurrentValueTable::getInstance().store(
+        CParameterRef(new CParameter(kFeedBalance, new CVariant(std::int32_t{0}), new CVariant(std::int32_t{-100}),
+                                     new CVariant(std::int32_t{10}))));
     EXPECT_EQ(range(kFeedBalance), "-30.000000..10.000000") << "a wider owner limit never widens the built-in one";
 
     PARI::CCurrentValueTable::getInstance().store(CParameterRef(new CParameter(
@@ -328,8 +340,8 @@ TEST_F(OutsideParameterValueTest, declaredLimits_narrowTheRange_andWidenWhenDecl
 
     // Nothing to declare: no limits, limits of no number, a text parameter.
     COutsideParameterValue::declareLimits(*CParameterRef(new CParameter(24, new CVariant(std::int32_t{1}))));
-    COutsideParameterValue::declareLimits(*CParameterRef(
-        new CParameter(kFloat, new CVariant(1.0F), new CVariant(kNaN), new CVariant(std::numeric_limits<float>::infinity()))));
+    COutsideParameterValue::declareLimits(*CParameterRef(new CParameter(
+        kFloat, new CVariant(1.0F), new CVariant(kNaN), new CVariant(std::numeric_limits<float>::infinity()))));
     COutsideParameterValue::declareLimits(
         *CParameterRef(new CParameter(kString, new CVariant("a"), new CVariant("a"), new CVariant("z"))));
     EXPECT_FALSE(COutsideParameterValue::getDeclaredLimits(24, min, max));
@@ -415,13 +427,13 @@ TEST_F(OutsideParameterValueTest, aRefusal_isTheDoorsErrorLine_andAnAcceptedValu
 
     EXPECT_TRUE(COutsideParameterValue::admitText(door, kLimitedLong, "12abc").isNull());
     EXPECT_EQ(door.getRefusedCount(), 1U);
-    EXPECT_EQ(m_trace.countLines(TCSI::Channel::PARI, TCSI::kError,
-                                 "Test parameter change refused: SEW_MAX_SPEED (1): \"12abc\" is no 32-bit whole number"),
-              1U);
+    EXPECT_EQ(
+        m_trace.countLines(TCSI::Channel::PARI, TCSI::kError,
+                           "Test parameter change refused: SEW_MAX_SPEED (1): \"12abc\" is no 32-bit whole number"),
+        1U);
     EXPECT_TRUE(COutsideParameterValue::admitNumber(door, kLimitedLong, 1000.0).isNull());
-    EXPECT_TRUE(
-        COutsideParameterValue::admitParameter(door, *CParameterRef(new CParameter(kFloat, new CVariant(kInf))))
-            .isNull());
+    EXPECT_TRUE(COutsideParameterValue::admitParameter(door, *CParameterRef(new CParameter(kFloat, new CVariant(kInf))))
+                    .isNull());
     EXPECT_EQ(door.getRefusedCount(), 3U);
     EXPECT_EQ(m_trace.countLines(TCSI::Channel::PARI, TCSI::kError, "Test parameter change refused"), 1U)
         << "further refusals within the second are counted into the next line";

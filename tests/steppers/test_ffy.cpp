@@ -112,8 +112,8 @@ TEST_F(FfyHandler, theBalanceAtReading_shiftsTheStepOrigin)
 // origin to the end of the step range, never wraps it.
 TEST_F(FfyHandler, aBalanceAtTheEndsOf32Bits_putsTheOriginAtTheEndOfTheStepRange)
 {
-    setStoredObject("FFY", replaced(shippedFile("FFY1.xml"), "<Min>-30</Min><Max>30</Max><Def>0</Def>",
-                                    "<Def>2147483647</Def>"));
+    setStoredObject(
+        "FFY", replaced(shippedFile("FFY1.xml"), "<Min>-30</Min><Max>30</Max><Def>0</Def>", "<Def>2147483647</Def>"));
     ASSERT_TRUE(makeFfy(wideRange()));
     EXPECT_EQ(states(), Lines{"ffy null null org 2147483647"});
     EXPECT_EQ(toSteps(2.5), 2147483647);

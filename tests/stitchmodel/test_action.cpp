@@ -109,8 +109,8 @@ TEST(ActionElement, aStepThatIsNoNumberOrAbsurd_failsTheRead)
         bool good;
     };
     const SCase cases[] = {
-        {"X", "nan", false},   {"X", "1e300", false},   {"Y", "inf", false},     {"Y", "-10000.5", false},
-        {"FFX", "nan", false}, {"FFX", "1e30", false},  {"X", "-10000", true},   {"Y", "9999.5", true},
+        {"X", "nan", false},   {"X", "1e300", false},  {"Y", "inf", false},   {"Y", "-10000.5", false},
+        {"FFX", "nan", false}, {"FFX", "1e30", false}, {"X", "-10000", true}, {"Y", "9999.5", true},
     };
     for (const SCase& c : cases) {
         const std::string changed =

@@ -42,8 +42,8 @@ TEST_F(OperandTest, aConstantThatIsNoFiniteNumber_failsTheRead)
     EXPECT_TRUE(read.getValue(value));
     EXPECT_EQ(value, -2.5);
     for (const char* bad : {"nan", "inf", "-inf", "1e400"}) {
-        const std::string changed = std::regex_replace(xml, std::regex("<Value>[^<]*</Value>"),
-                                                       std::string("<Value>") + bad + " </Value>");
+        const std::string changed =
+            std::regex_replace(xml, std::regex("<Value>[^<]*</Value>"), std::string("<Value>") + bad + " </Value>");
         ASSERT_NE(changed, xml);
         USP::CConstantOperation refused;
         EXPECT_NE(streamroundtrip::readXml(changed, refused), SERI::kStateGood) << changed;
