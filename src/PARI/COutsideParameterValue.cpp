@@ -39,8 +39,6 @@ constexpr double kTensionStepSpan = 800.0;
 
 constexpr SBuiltInRange kBuiltInRanges[] = {
     {161, -30.0, 30.0},  // SEW_FEED_DOG_BALANCE_ADJUSTMENT: 4 steps each, within the feed's +-120
-    {252, 0.0, 0.0},     // VXK_STITCHES_OVER_MAINTENANCE: only reset
-    {254, 0.0, 0.0},     // VXK_STITCHES_OVER_LUBRICATION: only reset
     {257, -kTensionStepSpan, kTensionStepSpan},  // VXK_THREAD_TENSION_ADJUSTMENT
     {300, 0.0, 1.0},                             // VXK_THREAD_TENSION: the scale of the tension curves
     {468, 0.0, kCounterMax},                     // VXK_TIME_POWER_ON

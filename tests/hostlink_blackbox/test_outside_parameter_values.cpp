@@ -40,10 +40,10 @@ const std::map<std::int32_t, SRange>& builtInRanges()
 {
     constexpr double kCounterMax = (1 << 28) - 1;
     static const std::map<std::int32_t, SRange> ranges = {
-        {161, {-30, 30}},        {252, {0, 0}},           {254, {0, 0}},           {257, {-800, 800}},
-        {300, {0, 1}},           {468, {0, kCounterMax}}, {471, {0, kCounterMax}}, {472, {0, kCounterMax}},
-        {473, {0, kCounterMax}}, {475, {0, kCounterMax}}, {476, {0, kCounterMax}}, {477, {0, kCounterMax}},
-        {629, {-800, 800}},      {630, {-800, 800}},      {632, {-800, 800}},
+        {161, {-30, 30}},        {257, {-800, 800}},      {300, {0, 1}},           {468, {0, kCounterMax}},
+        {471, {0, kCounterMax}}, {472, {0, kCounterMax}}, {473, {0, kCounterMax}}, {475, {0, kCounterMax}},
+        {476, {0, kCounterMax}}, {477, {0, kCounterMax}}, {629, {-800, 800}},      {630, {-800, 800}},
+        {632, {-800, 800}},
     };
     return ranges;
 }
