@@ -1,5 +1,6 @@
 #include "ADX/CADXParamHandler.h"
 
+#include "PARI/COutsideParameterValue.h"
 #include "PARI/CParamInfo.h"
 #include "PARI/CParameter.h"
 #include "PARI/CVariant.h"
@@ -8,26 +9,7 @@
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
 
-#include <climits>
-#include <cstdlib>
-
 namespace ADX {
-
-namespace {
-
-std::int32_t parseLong(const std::string& text)
-{
-    const long value = std::strtol(text.c_str(), nullptr, 10);
-    if (value > INT32_MAX) {
-        return INT32_MAX;
-    }
-    if (value < INT32_MIN) {
-        return INT32_MIN;
-    }
-    return static_cast<std::int32_t>(value);
-}
-
-}  // namespace
 
 bool CADXParamHandler::checkId(std::int32_t id, const char* what)
 {
@@ -40,35 +22,31 @@ bool CADXParamHandler::checkId(std::int32_t id, const char* what)
     return false;
 }
 
-bool CADXParamHandler::changeParameter(std::int32_t id, const std::string& value)
+CADXParamHandler::EChangeResult CADXParamHandler::changeParameter(std::int32_t id, const std::string& value)
 {
     if (!checkId(id, "change")) {
-        return false;
+        return kChangeNoSuchId;
     }
     static TCSI::COutsideDoor door(TCSI::Channel::ADX, "Host parameter change");
+    if (PARI::countChangeParameterReceivers(id) == 0) {
+        door.refuse(PARI::COutsideParameterValue::describeId(id) + ": no owner takes it");
+        return kChangeNoOwner;
+    }
     if (!door.admit(PARI::CParameter::getClassPool()) || !door.admit(PARI::CVariant::getClassPool()) ||
         !door.admit(PARI::CMsgPARChangeParameter::getClassPool())) {
-        return false;
+        return kChangeNoRoom;
     }
-    PARI::CVariant* converted = nullptr;
-    switch (PARI::CParamInfo::getType(id)) {
-    case PARI::kVarBool:
-        converted = new PARI::CVariant(value == "true");
-        break;
-    case PARI::kVarLong:
-        converted = new PARI::CVariant(parseLong(value));
-        break;
-    case PARI::kVarFloat:
-        converted = new PARI::CVariant(std::strtof(value.c_str(), nullptr));
-        break;
-    case PARI::kVarString:
-        converted = new PARI::CVariant(value);
-        break;
-    default:
-        return false;
+    const PARI::CVariantRef converted = PARI::COutsideParameterValue::admitText(door, id, value);
+    if (converted.isNull()) {
+        return kChangeValueRefused;
     }
-    const PARI::CParameterRef request(new PARI::CParameter(static_cast<std::uint16_t>(id), converted));
-    return sendMsgPARChangeParameter(request);
+    const PARI::CParameterRef request(new PARI::CParameter(static_cast<std::uint16_t>(id), converted.get()));
+    // The owner may be gone since it was counted.
+    if (!sendMsgPARChangeParameter(request)) {
+        door.refuse(PARI::COutsideParameterValue::describeId(id) + ": no owner takes it");
+        return kChangeNoOwner;
+    }
+    return kChangeTaken;
 }
 
 bool CADXParamHandler::listen(std::int32_t id)

@@ -21,16 +21,28 @@ class CService;
 //
 // Ids come from the host: one outside the parameter table is refused with
 // an Error line (never narrowed to another id), and so is a change the
-// parameter pools could not take without eating into the program's reserve.
+// parameter pools could not take without eating into the program's reserve
+// or a value that does not fit the parameter.
 class CADXParamHandler : public PARI::CMsgPARParameterChanged::CMsgPARParameterChangedReceiver,
                          public PARI::CMsgPARChangeParameter::CMsgPARChangeParameterSender {
 public:
     CADXParamHandler() = default;
 
-    // Sends a change request with `value` converted by the id's type: bool
-    // true exactly for "true", long as a decimal integer (12abc: 12), float,
-    // string as it is; nothing for other types. Answers whether it was sent.
-    bool changeParameter(std::int32_t id, const std::string& value);
+    // What became of a change: sent and taken, or why not (the codes are
+    // the "Message" of the host's "Status" reply).
+    enum EChangeResult : std::int32_t {
+        kChangeTaken = 0,
+        kChangeNoSuchId = 5,
+        kChangeValueRefused = 6,
+        kChangeNoOwner = 8,
+        kChangeNoRoom = 9,
+    };
+
+    // Sends a change request with `value` as the id's type, when it passes
+    // the door of outside parameter values (`PARI::COutsideParameterValue`:
+    // "12abc" or "" is no number, a value beyond the range is refused).
+    // Every refusal is one Error line of the door; nothing is sent then.
+    EChangeResult changeParameter(std::int32_t id, const std::string& value);
     // False (with an Error line) for an id outside the table.
     bool listen(std::int32_t id);
     bool unlisten(std::int32_t id);

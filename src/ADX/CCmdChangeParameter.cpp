@@ -39,10 +39,16 @@ bool CCmdChangeParameter::execute()
     if (!m_valid) {
         return false;
     }
-    // Without an "Id" there is nothing to change; the handler refuses
-    // unknown ids with an Error line.
+    // Without an "Id" there is nothing to change. A change the handler
+    // refuses (unknown id, a value that does not fit, no owner) answers
+    // "false" with the reason's code: the host is never told "true" for a
+    // value the parameter did not take.
     if (m_hasId) {
-        m_parameters.changeParameter(m_id, m_value);
+        const CADXParamHandler::EChangeResult result = m_parameters.changeParameter(m_id, m_value);
+        if (result != CADXParamHandler::kChangeTaken) {
+            setErrorCode(result);
+            return false;
+        }
     }
     m_result = true;
     return true;

@@ -10,9 +10,11 @@ namespace ADX {
 
 class CADXParamHandler;
 
-// "Id" (4-byte integer) and "Value" (text). The reply says only that the
-// request went out: an id the parameters do not know, or a value the id's
-// type cannot take, still answers "true" and changes nothing.
+// "Id" (4-byte integer) and "Value" (text). The reply says that an owner
+// took the request ("true"; the owner's broadcast follows), or why the
+// change was refused ("false" with `CADXParamHandler::EChangeResult`: 5 an
+// id the parameters do not know, 6 a value that does not fit the
+// parameter's type or range, 8 no owner, 9 no room in the parameter pools).
 class CCmdChangeParameter final : public CCmdBase {
 public:
     static constexpr std::int32_t kErrorBadId = 5;

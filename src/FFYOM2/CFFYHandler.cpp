@@ -156,7 +156,7 @@ bool CFFYHandler::takeConfiguration()
     fillTimeCalculator(m_defaultStrategy);
     std::int32_t balance = 0;
     readInteger(kParamFeedDogBalance, balance);
-    m_stepOrigin = kBalanceStepsPerUnit * balance;
+    m_stepOrigin = stepOriginOf(balance);
     m_remainder = 0.0;
     m_maxSpeed->m_configured = true;
     m_configured = true;
@@ -390,11 +390,18 @@ void CFFYHandler::onMsgMACSystemModeChanged(const MACI::CMsgMACSystemModeChanged
                            : m_defaultStrategy);
 }
 
+std::int32_t CFFYHandler::stepOriginOf(std::int32_t balance)
+{
+    // A stored or broadcast balance is not limited here: a far one puts the
+    // origin beyond the axis (its moves fail), never wraps it.
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{kBalanceStepsPerUnit} * balance,
+                                                              std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
+
 void CFFYHandler::applyBalance(std::int32_t balance)
 {
-    m_stepOrigin = static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{kBalanceStepsPerUnit} * balance,
-                                                                      std::numeric_limits<std::int32_t>::min(),
-                                                                      std::numeric_limits<std::int32_t>::max()));
+    m_stepOrigin = stepOriginOf(balance);
     std::int32_t target = 0;
     if (!mmToSteps(m_workFeed, target) || target == m_currentTarget) {
         return;

@@ -148,6 +148,8 @@ private:
     void feedToCurrentTarget();
     void setWorkingStrategy(const IOPI::IStepperRampStrategy::Ptr& strategy);
     void publish(const PARI::CNullableValue<std::int32_t>& steps, const PARI::CNullableValue<double>& mm);
+    // The step origin of a balance: 4 steps a unit, within 32 bits.
+    static std::int32_t stepOriginOf(std::int32_t balance);
     void applyBalance(std::int32_t balance);
 
     std::uint16_t m_objectId{1};

@@ -284,17 +284,21 @@ void CMachineObserver::onMsgPARChangeParameter(const PARI::CMsgPARChangeParamete
         TCSI::trace(TCSI::Channel::MAC, TCSI::kError, TCSI::kDefault,
                     std::string("Change of ") + PARI::CParamInfo::getName(parameter->getId()) + " to " +
                         std::to_string(value) + " refused: outside 0 .. " + std::to_string(kCounterLimit - 1));
+        // Whoever asked hears the value that stays.
+        publish();
         return;
     }
     switch (parameter->getId()) {
     case kOverLubrication:
         if (value != 0) {
+            publish();
             return;
         }
         m_lubricationReference = getWeightedStitches();
         break;
     case kOverMaintenance:
         if (value != 0) {
+            publish();
             return;
         }
         m_lubricationReference = m_maintenanceReference = getWeightedStitches();
@@ -321,6 +325,10 @@ void CMachineObserver::onMsgPARChangeParameter(const PARI::CMsgPARChangeParamete
         m_zrgStitches = value;
         break;
     default:
+        // A counter that follows from the others (the standby time) or a
+        // reminder set to anything but 0 is not taken: whoever asked hears
+        // the value that stays.
+        publish();
         return;
     }
     m_workingMinutes = m_sewingMinutes + m_embroideryMinutes + m_zrgMinutes;

@@ -3,6 +3,7 @@
 #include "MSGI/COutsideSendScope.h"
 #include "PAC/PACEvents.h"
 #include "PARI/CCurrentValueTable.h"
+#include "PARI/COutsideParameterValue.h"
 #include "SPDI/IProtokollPort.h"
 #include "SPDI/ISerialProtokollMGR.h"
 #include "BTI/ITypedReader.h"
@@ -187,7 +188,7 @@ void CParameterController::handleCommand(BTI::ITypedReader& reader)
             return;
         }
         traceText(TCSI::kInfo, "Change Parameter " + std::to_string(id) + " to Value " + std::to_string(value));
-        sendMsgPARChangeParameter(id, value);
+        changeParameter(id, value);
         return;
     }
     case kSave: {
@@ -205,6 +206,29 @@ void CParameterController::handleCommand(BTI::ITypedReader& reader)
         traceText(TCSI::kError, "unknown command " + std::to_string(code));
         return;
     }
+}
+
+void CParameterController::changeParameter(std::int32_t id, std::int32_t value)
+{
+    static TCSI::COutsideDoor door(TCSI::Channel::PAC, "Host parameter change");
+    if (PARI::countChangeParameterReceivers(id) == 0) {
+        door.refuse(PARI::COutsideParameterValue::describeId(id) + ": no owner takes it");
+    } else {
+        const PARI::CVariantRef given(new PARI::CVariant(value));
+        const PARI::CVariantRef checked = PARI::COutsideParameterValue::admit(door, id, given.get());
+        // The owner's broadcast tells a listening host the new value; the
+        // owner may be gone since it was counted.
+        if (!checked.isNull() && sendMsgPARChangeParameter(PARI::CParameterRef(
+                                     new PARI::CParameter(static_cast<std::uint16_t>(id), checked.get())))) {
+            return;
+        }
+        if (!checked.isNull()) {
+            door.refuse(PARI::COutsideParameterValue::describeId(id) + ": no owner takes it");
+        }
+    }
+    // The protocol has no refusal of its own: the host hears the value the
+    // parameter keeps, whether it listens to the id or not.
+    sendNotification(PARI::getParameter(id));
 }
 
 void CParameterController::startListening(std::int32_t id)

@@ -42,7 +42,9 @@ public:
 // listening), 3 id value (change request), 5 n (save settings). A command
 // whose numbers are incomplete or whose id lies outside the store's ids is
 // dropped with an Error line, as is an unknown code. Notifications go back
-// as one string each: "4 <id> <effective value>".
+// as one string each: "4 <id> <effective value>". A change the door of
+// outside values refuses (`PARI::COutsideParameterValue`) keeps the value,
+// and the host is answered with its notification.
 //
 // Made on the PAC thread (its receivers bind to it); the host link's
 // callbacks only post events to it.
@@ -92,6 +94,10 @@ public:
     void processReceived();
     void noteSent();
     void handleCommand(BTI::ITypedReader& reader);
+    // Command 3: the value passes the door of outside parameter values and
+    // goes to the id's owner; a refused value, or one no owner takes, is
+    // answered with the notification of the value the parameter keeps.
+    void changeParameter(std::int32_t id, std::int32_t value);
     void startListening(std::int32_t id);
     void stopListeningAll();
     void sendNotification(const PARI::CParameterRef& parameter);

@@ -1,11 +1,14 @@
 #include "PARI/CCmdPARBase.h"
 
+#include "PARI/COutsideParameterValue.h"
 #include "PARI/CParamInfo.h"
 #include "PARI/CVariantStreamer.h"
 #include "CMDI/CVariableContext.h"
 #include "SERI/CComplexAttribute.h"
 #include "SERI/CSimpleAttribute.h"
 #include "SERI/ISerContext.h"
+#include "TCSI/COutsideDoor.h"
+#include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
 #include "TCSI/CTraceChannel.h"
 #include "TCSI/TraceTypes.h"
@@ -91,6 +94,27 @@ void CCmdPARBase::failWithName(const std::string& text)
 {
     traceText(text + m_paramName, TCSI::kError);
     notifyFailed();
+}
+
+TCSI::COutsideDoor& CCmdPARBase::getScriptDoor()
+{
+    static TCSI::COutsideDoor door(TCSI::Channel::PARI, "Script parameter change");
+    return door;
+}
+
+CVariantRef CCmdPARBase::admitValue(const CVariant* value) const
+{
+    return COutsideParameterValue::admit(getScriptDoor(), m_id, value);
+}
+
+CVariantRef CCmdPARBase::admitNumber(double number) const
+{
+    return COutsideParameterValue::admitNumber(getScriptDoor(), m_id, number);
+}
+
+CParameterRef CCmdPARBase::admitParameter(const CParameter& parameter) const
+{
+    return COutsideParameterValue::admitParameter(getScriptDoor(), parameter);
 }
 
 CMDI::CCmdSession::CVariableContext* CCmdPARBase::getVariables(bool create) const

@@ -1,6 +1,7 @@
 // The common part of the parameter script commands: the parameter name, its id and layer, and how the name is written.
 #pragma once
 
+#include "PARI/CParameter.h"
 #include "PARI/CVariant.h"
 #include "PARI/EParamLayer.h"
 #include "CMDI/CCmdSession.h"
@@ -8,6 +9,10 @@
 
 #include <cstdint>
 #include <string>
+
+namespace TCSI {
+class COutsideDoor;
+}
 
 namespace PARI {
 
@@ -21,6 +26,10 @@ public:
 
     std::int32_t getParamId() const { return m_id; }
     EParamLayer getLayer() const { return m_layer; }
+
+    // The door of parameter values scripts give: "Script parameter change"
+    // on "PARI".
+    static TCSI::COutsideDoor& getScriptDoor();
 
 protected:
     // How `read` resolves the name into the id.
@@ -52,6 +61,13 @@ protected:
 
     // "<text><name>" at Error level, then the failure report.
     void failWithName(const std::string& text);
+    // Values a script gives parameters pass the door of outside parameter
+    // values ("Script parameter change" on "PARI"): each answers the value
+    // (or parameter) made into the id's type, or null after the door's line,
+    // and the command then fails without a line of its own.
+    CVariantRef admitValue(const CVariant* value) const;
+    CVariantRef admitNumber(double number) const;
+    CParameterRef admitParameter(const CParameter& parameter) const;
     // The session's variables; null without a session or (unless `create`) without variables.
     CMDI::CCmdSession::CVariableContext* getVariables(bool create) const;
 

@@ -20,8 +20,13 @@ void CCmdPARChangeParameter::doExecute()
         failWithName("Invalid ParamName: ");
         return;
     }
-    CVariant* value = m_paramValue.isNull() ? nullptr : m_paramValue->clone();
-    const CParameterRef request(new CParameter(static_cast<std::uint16_t>(m_id), value));
+    const CVariantRef value = admitValue(m_paramValue.get());
+    if (value.isNull() && !m_paramValue.isNull()) {
+        notifyFailed();
+        return;
+    }
+    const CParameterRef request(
+        new CParameter(static_cast<std::uint16_t>(m_id), value.isNull() ? nullptr : value->clone()));
     if (sendMsgPARChangeParameter(request)) {
         notifySuccessful();
     } else {

@@ -23,7 +23,14 @@ void CCmdPARChangeParameterConfirmed::doExecute()
         failWithName("Invalid ParamName: ");
         return;
     }
-    CVariant* value = m_paramValue.isNull() ? nullptr : m_paramValue->clone();
+    // The owner takes the value as the door made it (of the id's type), and
+    // that is what its broadcast confirms.
+    m_expected = admitValue(m_paramValue.get());
+    if (m_expected.isNull() && !m_paramValue.isNull()) {
+        notifyFailed();
+        return;
+    }
+    CVariant* value = m_expected.isNull() ? nullptr : m_expected->clone();
     if (!sendMsgPARChangeParameter(CParameterRef(new CParameter(static_cast<std::uint16_t>(m_id), value)))) {
         failWithName("No Receiver for ParamName: ");
         return;
@@ -33,7 +40,7 @@ void CCmdPARChangeParameterConfirmed::doExecute()
 
 bool CCmdPARChangeParameterConfirmed::holdsFor(const CParameterRef& parameter)
 {
-    return matchesExpected(parameter, m_paramValue.get());
+    return matchesExpected(parameter, m_expected.get());
 }
 
 }  // namespace PARI

@@ -7,7 +7,8 @@
 namespace PARI {
 
 // An owner that applies another value (a clamped one) or none lets the
-// command fail at its time-out. A name that is no key name fails.
+// command fail at its time-out. A name that is no key name fails, and so
+// does a value the door of outside parameter values refuses.
 class CCmdPARChangeParameterConfirmed : public CCmdPARWaitingBase,
                                         public CMsgPARChangeParameter::CMsgPARChangeParameterSender {
 public:
@@ -21,6 +22,11 @@ public:
 
 protected:
     bool holdsFor(const CParameterRef& parameter) override;
+    void onEnded() override { m_expected.reset(); }
+
+private:
+    // "ParamValue" as the door made it, the value the owner's broadcast shows.
+    CVariantRef m_expected;
 };
 
 }  // namespace PARI

@@ -31,8 +31,14 @@ void CCmdPARParameterChanged::doExecute()
         failWithName("Invalid ParamName: ");
         return;
     }
-    sendMsgPARParameterChanged(CParameterRef(new CParameter(static_cast<std::uint16_t>(m_id), copyOf(m_paramValue),
-                                                            copyOf(m_minValue), copyOf(m_maxValue))));
+    const CParameterRef given(
+        new CParameter(static_cast<std::uint16_t>(m_id), copyOf(m_paramValue), copyOf(m_minValue), copyOf(m_maxValue)));
+    const CParameterRef checked = admitParameter(*given);
+    if (checked.isNull()) {
+        notifyFailed();
+        return;
+    }
+    sendMsgPARParameterChanged(checked);
     notifySuccessful();
 }
 

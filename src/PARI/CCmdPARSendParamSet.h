@@ -9,7 +9,9 @@
 namespace PARI {
 
 // Waits for the storage thread while it loads; fails without a line when the
-// set cannot be loaded.
+// set cannot be loaded. Every parameter of the set passes the door of
+// outside parameter values first; one that does not fails the command and
+// nothing is broadcast.
 class CCmdPARSendParamSet : public CMDI::ICmd, public CMsgPARParameterChanged::CMsgPARParameterChangedSender {
 public:
     static constexpr const char* kClassName = "CCmdPARSendParamSet";

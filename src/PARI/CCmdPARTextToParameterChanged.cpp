@@ -64,7 +64,13 @@ void CCmdPARTextToParameterChanged::doExecute()
         notifyFailed();
         return;
     }
-    sendMsgPARParameterChanged(CParameterRef(new CParameter(static_cast<std::uint16_t>(m_id), new CVariant(result))));
+    const CVariantRef text(new CVariant(result));
+    const CVariantRef checked = admitValue(text.get());
+    if (checked.isNull()) {
+        notifyFailed();
+        return;
+    }
+    sendMsgPARParameterChanged(CParameterRef(new CParameter(static_cast<std::uint16_t>(m_id), checked.get())));
     notifySuccessful();
 }
 

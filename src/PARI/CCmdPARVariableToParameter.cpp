@@ -33,13 +33,17 @@ void CCmdPARVariableToParameter::doExecute()
         failWithName("Invalid ParamName: ");
         return;
     }
-    CVariant* value = makeValueFromNumber(number, CParamInfo::getType(m_id));
-    if (value == nullptr) {
+    if (!isNumberType(CParamInfo::getType(m_id))) {
         traceText("Param: " + m_paramName + " is not numerical!", TCSI::kError);
         notifyFailed();
         return;
     }
-    if (sendMsgPARChangeParameter(CParameterRef(new CParameter(static_cast<std::uint16_t>(m_id), value)))) {
+    const CVariantRef value = admitNumber(number);
+    if (value.isNull()) {
+        notifyFailed();
+        return;
+    }
+    if (sendMsgPARChangeParameter(CParameterRef(new CParameter(static_cast<std::uint16_t>(m_id), value->clone())))) {
         notifySuccessful();
     } else {
         failWithName("No Receiver for ParamName: ");

@@ -36,10 +36,16 @@ void CCmdPARVariableToParameterChanged::doExecute()
         return;
     }
     // Held, so that every value made is freed whichever way it is used.
-    const CVariantRef value(convert(*variables, m_variable));
-    const CVariantRef defaultValue(m_variableDefault.empty() ? nullptr : convert(*variables, m_variableDefault));
-    const CVariantRef min(convert(*variables, m_variableMin));
-    const CVariantRef max(convert(*variables, m_variableMax));
+    bool refused = false;
+    const CVariantRef value = convert(*variables, m_variable, refused);
+    const CVariantRef defaultValue =
+        m_variableDefault.empty() ? CVariantRef() : convert(*variables, m_variableDefault, refused);
+    const CVariantRef min = convert(*variables, m_variableMin, refused);
+    const CVariantRef max = convert(*variables, m_variableMax, refused);
+    if (refused) {
+        notifyFailed();
+        return;
+    }
     const auto id = static_cast<std::uint16_t>(m_id);
     CParameterRef parameter;
     if (!defaultValue.isNull()) {
@@ -48,21 +54,28 @@ void CCmdPARVariableToParameterChanged::doExecute()
     } else {
         parameter.reset(new CParameter(id, value.get(), min.get(), max.get()));
     }
-    sendMsgPARParameterChanged(parameter);
+    const CParameterRef checked = admitParameter(*parameter);
+    if (checked.isNull()) {
+        notifyFailed();
+        return;
+    }
+    sendMsgPARParameterChanged(checked);
     notifySuccessful();
 }
 
-CVariant* CCmdPARVariableToParameterChanged::convert(const CMDI::CCmdSession::CVariableContext& variables,
-                                                     const std::string& name) const
+CVariantRef CCmdPARVariableToParameterChanged::convert(const CMDI::CCmdSession::CVariableContext& variables,
+                                                       const std::string& name, bool& refused) const
 {
     double number = 0.0;
     if (!variables.getVariable(name, number)) {
-        return nullptr;
+        return {};
     }
-    CVariant* value = makeValueFromNumber(number, CParamInfo::getType(m_id));
-    if (value == nullptr) {
+    if (!isNumberType(CParamInfo::getType(m_id))) {
         traceText("Param is not numerical!", TCSI::kError);
+        return {};
     }
+    CVariantRef value = admitNumber(number);
+    refused = refused || value.isNull();
     return value;
 }
 

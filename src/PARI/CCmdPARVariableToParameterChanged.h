@@ -23,8 +23,10 @@ public:
 
 private:
     // The variable's number as a value of the id's type; null when the
-    // variable does not exist or the type is not numerical.
-    CVariant* convert(const CMDI::CCmdSession::CVariableContext& variables, const std::string& name) const;
+    // variable does not exist or the type is not numerical, and null with
+    // `refused` set when the door refuses the number.
+    CVariantRef convert(const CMDI::CCmdSession::CVariableContext& variables, const std::string& name,
+                        bool& refused) const;
 
     std::string m_variable;
     std::string m_variableDefault;

@@ -34,10 +34,16 @@ void CCmdPARVariableToParameterConfirmed::doExecute()
         failWithName("Invalid ParamName: ");
         return;
     }
-    // Rounded to single precision first, as the float the owner would hold.
-    m_expected.reset(makeValueFromNumber(static_cast<float>(number), CParamInfo::getType(m_id)));
-    if (m_expected.isNull()) {
+    if (!isNumberType(CParamInfo::getType(m_id))) {
+        m_expected.reset();
         traceText("Param: " + m_paramName + " is not numerical!", TCSI::kError);
+        notifyFailed();
+        return;
+    }
+    // Of the id's type (a float rounded to single precision), as the owner
+    // will hold it.
+    m_expected = admitNumber(number);
+    if (m_expected.isNull()) {
         notifyFailed();
         return;
     }

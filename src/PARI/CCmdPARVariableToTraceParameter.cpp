@@ -48,9 +48,12 @@ void CCmdPARVariableToTraceParameter::doExecute()
         traceText("Invalid ParamName: " + m_paramName, TCSI::kError);
     } else if (CParamInfo::getType(m_id) == kVarDoubleVector) {
         const std::vector<double> samples(m_samples.begin(), m_samples.end());
-        sendMsgPARParameterChanged(
-            CParameterRef(new CParameter(static_cast<std::uint16_t>(m_id), new CVariant(samples))));
-        successful = true;
+        const CVariantRef sampled(new CVariant(samples));
+        const CVariantRef checked = admitValue(sampled.get());
+        if (!checked.isNull()) {
+            sendMsgPARParameterChanged(CParameterRef(new CParameter(static_cast<std::uint16_t>(m_id), checked.get())));
+            successful = true;
+        }
     } else {
         traceText("Not a VECT_DOUBLE Parameter: " + m_paramName, TCSI::kError);
     }

@@ -1,12 +1,14 @@
 #include "PARI/CMsgPARChangeParameter.h"
 
 #include "PARI/CCurrentValueTable.h"
+#include "PARI/COutsideParameterValue.h"
 #include "PARI/CParamInfo.h"
 #include "PARI/CParamReceiverLists.h"
 #include "PARI/CParameterStreamer.h"
 #include "PARI/IParameterSet.h"
 #include "PARI/ParameterMsgTrace.h"
 #include "SERI/CComplexAttribute.h"
+#include "SERI/IInputStreamer.h"
 #include "SERI/ISerContext.h"
 #include "TCSI/Assert.h"
 #include "TCSI/ModuleChannels.h"
@@ -138,6 +140,13 @@ void CMsgPARChangeParameter::CMsgPARChangeParameterReceiver::setServing(std::int
 bool CMsgPARChangeParameter::CMsgPARChangeParameterReceiver::isServing(std::int32_t id)
 {
     return getServers().isMember(id, this);
+}
+
+SERI::IInputStreamer& CMsgPARChangeParameter::read(SERI::IInputStreamer& in)
+{
+    MSGI::IMessage::read(in);
+    COutsideParameterValue::admitRead(in, m_parameter);
+    return in;
 }
 
 void CMsgPARChangeParameter::describe(SERI::ISerContext& context)

@@ -61,6 +61,10 @@ public:
 
     // "Parameter", a complex attribute.
     void describe(SERI::ISerContext& context) override;
+    // A message made by name (a host's, a script's) carries a parameter
+    // from outside: it passes the door of outside parameter values, and a
+    // refused one makes the read fail (`COutsideParameterValue::admitRead`).
+    SERI::IInputStreamer& read(SERI::IInputStreamer& in) override;
     void accept(MSGI::IMsgReceiver& receiver) const override
     {
         static_cast<CMsgPARChangeParameterReceiver&>(receiver).onMsgPARChangeParameter(*this);

@@ -1,11 +1,13 @@
 #include "PARI/CMsgPARParameterChanged.h"
 
 #include "PARI/CCurrentValueTable.h"
+#include "PARI/COutsideParameterValue.h"
 #include "PARI/CParamReceiverLists.h"
 #include "PARI/CParameterStreamer.h"
 #include "PARI/IParameterSet.h"
 #include "PARI/ParameterMsgTrace.h"
 #include "SERI/CComplexAttribute.h"
+#include "SERI/IInputStreamer.h"
 #include "SERI/ISerContext.h"
 #include "TCSI/Assert.h"
 #include "TCSI/ModuleChannels.h"
@@ -63,6 +65,13 @@ void CMsgPARParameterChanged::CMsgPARParameterChangedReceiver::setListeningAll(b
 bool CMsgPARParameterChanged::CMsgPARParameterChangedReceiver::isListening(std::int32_t id)
 {
     return getListeners().isMember(id, this);
+}
+
+SERI::IInputStreamer& CMsgPARParameterChanged::read(SERI::IInputStreamer& in)
+{
+    MSGI::IMessage::read(in);
+    COutsideParameterValue::admitRead(in, m_parameter);
+    return in;
 }
 
 void CMsgPARParameterChanged::describe(SERI::ISerContext& context)

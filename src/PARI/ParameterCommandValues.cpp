@@ -34,6 +34,11 @@ CVariant* makeValueFromNumber(double number, std::uint32_t type)
     }
 }
 
+bool isNumberType(std::uint32_t type)
+{
+    return type == kVarBool || type == kVarLong || type == kVarFloat;
+}
+
 bool hasNumberValue(const CParameterRef& parameter, EParamLayer layer)
 {
     if (!isParameterValueSet(parameter, layer, true)) {

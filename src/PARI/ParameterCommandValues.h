@@ -14,6 +14,8 @@ namespace PARI {
 // variable's number: bool and long truncated toward zero (long limited to
 // 32 bits), float rounded to single precision. Null for any other type.
 CVariant* makeValueFromNumber(double number, std::uint32_t type);
+// Bool, long or float: the types a session number can be made into.
+bool isNumberType(std::uint32_t type);
 
 // The parameter's value at `layer` (with fall-through) is set and it is
 // numeric or of type bool: what a session variable can take.

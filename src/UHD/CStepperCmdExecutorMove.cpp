@@ -65,8 +65,15 @@ void CStepperCmdExecutorMove::prepare(UHDI::IStepperCmd* cmd, UHDI::IStepperCmdE
     }
     m_stepper->setMotionStrategy(cmd->getRampStrategy());
     const std::int32_t maxTimeUs = cmd->getWindowTimeUs() - kWindowReserveUs;
-    const bool prepared = m_stepper->prepareMove(cmd->getSteps(), maxTimeUs);
-    VXK_CHECK(prepared, kSource, 84);
+    if (!m_stepper->prepareMove(cmd->getSteps(), maxTimeUs)) {
+        // A target beyond the axis comes from a value (a parameter, a
+        // pattern) the owner was given: the command fails, the runner goes
+        // on with the next, and the stepper stays where it is.
+        trace(TCSI::kError, "Stepper '" + m_pointName + "' refused a move of " + std::to_string(cmd->getSteps()) +
+                                " steps: the command fails");
+        callback->onExecutionFailed();
+        return;
+    }
     if (m_diagnostic != nullptr) {
         m_diagnostic->setMotionStrategy(cmd->getRampStrategy());
         m_diagnostic->prepareMove(cmd->getSteps(), maxTimeUs);

@@ -2,7 +2,9 @@
 
 #include "TCSI/Assert.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <utility>
 
 MMU_DEFINE_POOLED_CLASS(UHD::CStepperCmdMove, "CStepperCmdMove", 32);
@@ -53,7 +55,12 @@ std::int32_t CStepperCmdMove::getExpectedDurationUs()
 
 std::int32_t CStepperCmdMove::getSteps()
 {
-    return m_targetPosition - (m_currentPosition != nullptr ? *m_currentPosition : 0);
+    // Worked out in 64 bits: a target and a position at opposite ends of the
+    // 32-bit range are a distance beyond every axis, never a wrapped one.
+    const std::int64_t steps =
+        std::int64_t{m_targetPosition} - (m_currentPosition != nullptr ? std::int64_t{*m_currentPosition} : 0);
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(steps, -std::numeric_limits<std::int32_t>::max(),
+                                                              std::numeric_limits<std::int32_t>::max()));
 }
 
 }  // namespace UHD

@@ -30,7 +30,7 @@ public:
     // a dry run of the strategy takes for them within the trigger's window
     // time (3000 µs without trigger); 0 without strategy.
     std::int32_t getExpectedDurationUs() override;
-    // Target minus current position.
+    // Target minus current position, limited to ±(2^31 - 1).
     std::int32_t getSteps() override;
     IOPI::IStepperRampStrategy::Ptr getRampStrategy() override { return m_strategy; }
 

@@ -6,8 +6,15 @@
 #include "PARI/CRwParamSet.h"
 #include "SERI/CComplexAttribute.h"
 #include "SERI/CSimpleAttribute.h"
+#include "SERI/IInputStreamer.h"
 #include "SERI/ISerContext.h"
 #include "MMU/CPagedPool.h"
+#include "TCSI/ModuleChannels.h"
+#include "TCSI/Trace.h"
+
+#include <cmath>
+#include <string>
+#include <utility>
 
 namespace USP {
 
@@ -28,6 +35,18 @@ CAction::CAction(IElementFactory& factory, float x, float y, std::int32_t kind) 
 SERI::IInputStreamer& CAction::read(SERI::IInputStreamer& in)
 {
     AElement::read(in);
+    if (in.getState() == SERI::kStateGood) {
+        const std::pair<const char*, float> steps[] = {{"X", getX()}, {"Y", getY()}, {"FFX", getFfx()}};
+        for (const auto& [name, value] : steps) {
+            if (!std::isfinite(value) || std::fabs(value) > kMaxStepMm) {
+                TCSI::trace(TCSI::Channel::USP, TCSI::kError, TCSI::kDefault,
+                            std::string("Action refused: ") + name + " " + std::to_string(value) +
+                                " is not a number within +-" + std::to_string(static_cast<int>(kMaxStepMm)) + " mm");
+                in.setFormatError("Action");
+                return in;
+            }
+        }
+    }
     completeTypeProperties();
     return in;
 }

@@ -13,8 +13,16 @@ namespace USP {
 // (kind 0) or inserted by the tree editor (kind 1). Stored as "X", "Y",
 // "Property" and the optional "FFX"; title, kind, npx and npy are not
 // stored. Its blocks come from the paged pool of its size.
+//
+// A tree comes from files and hosts: an action read with a step that is no
+// finite number or lies beyond `kMaxStepMm` is a format error (an Error
+// line on "USP"), so the tree is refused before anything computes with it.
 class CAction : public AElement {
 public:
+    // Far beyond any stitch (the machine's steps are a few millimetres) and
+    // still safe for every scaling and conversion to motor steps after it.
+    static constexpr float kMaxStepMm = 10000.0F;
+
     static void* operator new(std::size_t size);
     static void operator delete(void* block, std::size_t size) noexcept;
 

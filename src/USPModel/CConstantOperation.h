@@ -6,10 +6,13 @@
 
 namespace USP {
 
+// Read from files and hosts: a "Value" that is no finite number is a format
+// error (an Error line on "USP"), so no coordinate is computed from it.
 class CConstantOperation : public IOperand {
 public:
     explicit CConstantOperation(double value = 0.0) : m_value(value) {}
 
+    SERI::IInputStreamer& read(SERI::IInputStreamer& in) override;
     const char* getClassName() const override { return "ConstantOperation"; }
     void describe(SERI::ISerContext& context) override;
 

@@ -1,5 +1,6 @@
 #include "USPModel/CElementDefaultFactory.h"
 
+#include "PARI/COutsideParameterValue.h"
 #include "PARI/CVariant.h"
 #include "TCSI/Assert.h"
 
@@ -225,12 +226,24 @@ PARI::CVariant* makeVariant(const DefaultValue& value)
     return std::visit(make, value);
 }
 
+// The sewing side takes property values from hosts: beyond the limits of
+// the defaults they are refused at the door rather than clamped later.
+void declareLimitsOf(const PARI::IParameterSet& set)
+{
+    for (const auto& [id, parameter] : set.getParameters()) {
+        if (parameter) {
+            PARI::COutsideParameterValue::declareLimits(*parameter);
+        }
+    }
+}
+
 template <std::size_t N> void fill(PARI::CReadParamSet& set, const SElementDefault (&entries)[N])
 {
     for (const SElementDefault& entry : entries) {
         set.addParameter(PARI::CParameterRef(
             new PARI::CParameter(entry.id, makeVariant(entry.value), makeVariant(entry.min), makeVariant(entry.max))));
     }
+    declareLimitsOf(set);
 }
 
 PARI::CParameterRef cloneOf(const PARI::CReadParamSet& set, std::int32_t paramId)
@@ -286,6 +299,9 @@ void CElementDefaultFactory::setDefaultProperties(const PARI::IParameterSet& com
     m_segmentDefaults = segment;
     m_patternDefaults = pattern;
     m_actionDefaults = action;
+    for (const PARI::IParameterSet* set : {&combination, &segment, &pattern, &action}) {
+        declareLimitsOf(*set);
+    }
 }
 
 void CElementDefaultFactory::buildDefaultProperties()

@@ -2,6 +2,7 @@
 
 #include "USPModel/CMachineControlLink.h"
 
+#include "PARI/COutsideParameterValue.h"
 #include "PARI/CParamIdKeySet.h"
 #include "PARI/CVariant.h"
 #include "PARI/IParameterSet.h"
@@ -95,6 +96,9 @@ void CMachineDefaultFactory::store(LinkMap& links, const PARI::CParameterRef& pa
 {
     // emplace keeps the link stored first under an id.
     links.emplace(parameter->getId(), COperandRef(new CMachineControlLink(parameter)));
+    // The sewing side takes machine values from hosts: beyond these limits
+    // they are refused at the door rather than clamped here.
+    PARI::COutsideParameterValue::declareLimits(*parameter);
 }
 
 void CMachineDefaultFactory::clear()

@@ -348,7 +348,7 @@ TEST_F(AdxFactory, theParameterHandler_refusesIdsOutsideTheTable_withoutNarrowin
 {
     EXPECT_FALSE(m_parameters->listen(65536 + 475));
     EXPECT_FALSE(m_parameters->isListening(475));
-    EXPECT_FALSE(m_parameters->changeParameter(65536 + 475, "1"));
+    EXPECT_EQ(m_parameters->changeParameter(65536 + 475, "1"), ADX::CADXParamHandler::kChangeNoSuchId);
     EXPECT_FALSE(m_parameters->listen(-1));
     EXPECT_EQ(takeErrorLines(), 3);
     EXPECT_TRUE(m_parameters->listen(475));

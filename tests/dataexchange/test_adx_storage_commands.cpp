@@ -14,7 +14,10 @@
 #include "BTI/CByteArray.h"
 #include "EBYI/CMsgEBYLoadStitchData.h"
 #include "SWCI/CMsgSWCLoadNewCombination.h"
+#include "PARI/CCurrentValueTable.h"
 #include "PARI/CParameter.h"
+#include "PARI/CPublicParamSetPacker.h"
+#include "PARI/CRwParamSet.h"
 #include "PARI/CVariant.h"
 #include "PCC/CCatalogEntry.h"
 #include "PCC/CCatalogFolder.h"
@@ -530,7 +533,7 @@ TEST_F(AdxStorageCommands, parameterCommands_refuseBadIdsAndActions)
         {request("ChangeParameter", twoByteRecord("Id") + hostlink::adxRecord("Value", "1")), {statusFalse(5)}},
         {request("ChangeParameter", hostlink::adxRecord("Value", "1")), {kStatusTrue}},
         {request("ChangeParameter", hostlink::adxIntRecord("Id", 65536 + 475) + hostlink::adxRecord("Value", "1")),
-         {kStatusTrue}},
+         {statusFalse(5)}},
         {request("ParameterRequest",
                  hostlink::adxIntRecord("ParameterId", 475) + hostlink::adxRecord("Action", "watch")),
          {statusFalse(1)}},
@@ -554,6 +557,60 @@ TEST_F(AdxStorageCommands, parameterCommands_refuseBadIdsAndActions)
               Lines{kStatusTrue});
     runOn(m_thread, [&] { listening = m_service->getParamHandler().isListening(475); });
     EXPECT_FALSE(listening);
+}
+
+// "ChangeParameter" answers "true" only when the owner took the value; a
+// value that does not fit the parameter (no whole number, no finite number,
+// beyond the range) answers 6, an id nobody owns 8, and the value stays.
+TEST_F(AdxStorageCommands, changeParameter_answersTrueOnlyForAValueTheOwnerTakes)
+{
+    constexpr std::int32_t kStitches = 475;  // long, 0..2^28-1
+    constexpr std::int32_t kScale = 3;       // float
+    constexpr std::int32_t kChange = 20;     // bool
+    OMThread* owner = makeOwnerThread("OWN");
+    std::unique_ptr<PARI::CPublicParamSetPacker> published;
+    runOn(owner, [&] {
+        published = std::make_unique<PARI::CPublicParamSetPacker>("TST");
+        auto& set = published->getPacker().getSet();
+        set.insertParameter(PARI::CParameterRef(new PARI::CParameter(kStitches, new PARI::CVariant(std::int32_t{7}))));
+        set.insertParameter(PARI::CParameterRef(new PARI::CParameter(kScale, new PARI::CVariant(1.0F))));
+        set.insertParameter(PARI::CParameterRef(new PARI::CParameter(kChange, new PARI::CVariant(false))));
+        published->loadAndPublish();
+    });
+    settle();
+    auto change = [&](std::int32_t id, const std::string& value) {
+        return ask(request("ChangeParameter", hostlink::adxIntRecord("Id", id) + hostlink::adxRecord("Value", value)));
+    };
+    auto current = [](std::int32_t id) { return PARI::getParameter(id)->getValue()->toString(); };
+    struct SCase {
+        std::int32_t id;
+        const char* value;
+        int code;  // 0: taken
+        const char* after;
+    };
+    const SCase cases[] = {
+        {kStitches, "", 6, "7 "},
+        {kStitches, "12abc", 6, "7 "},
+        {kStitches, "-1", 6, "7 "},
+        {kStitches, "268435456", 6, "7 "},
+        {kStitches, "2147483648", 6, "7 "},
+        {kStitches, " 12 ", 0, "12 "},
+        {kScale, "nan", 6, "1.000000e+00 "},
+        {kScale, "1e300", 6, "1.000000e+00 "},
+        {kScale, "", 6, "1.000000e+00 "},
+        {kScale, "2.5", 0, "2.500000e+00 "},
+        {kChange, "2", 6, "0 "},
+        {kChange, "true", 0, "1 "},
+    };
+    for (const SCase& c : cases) {
+        EXPECT_EQ(change(c.id, c.value), Lines{c.code == 0 ? kStatusTrue : statusFalse(c.code)})
+            << c.id << " \"" << c.value << "\"";
+        EXPECT_EQ(current(c.id), c.after) << c.id << " \"" << c.value << "\"";
+    }
+    EXPECT_EQ(change(22, "1"), Lines{statusFalse(8)}) << "SEW_COMBINATION_REPEAT_COUNT has no owner here";
+    destroyOn(owner, published);
+    settle();
+    PARI::CCurrentValueTable::getInstance().releaseAll();
 }
 
 TEST_F(AdxStorageCommands, storeFolder_makesAFolderOnTheEmbroideryCardOnly_withItsIcon)

@@ -196,7 +196,7 @@ TEST_F(HostDataExchangeStorage, parameters_changedByTheHost_andWatchedUntilRemov
     EXPECT_EQ(ask(request("ChangeParameter", hostlink::adxRecord("Value", "1"))), kStatusTrue);
     EXPECT_EQ(ask(request("ChangeParameter", hostlink::adxIntRecord("Id", 65536 + kStitchesTotalSewing) +
                                                  hostlink::adxRecord("Value", "99"))),
-              kStatusTrue);
+              statusFalse(5));
     EXPECT_FALSE(m_host->receiveMessageOn(kParameterChannel, kQuietMs * 2).has_value()) << "nothing changed";
 
     auto watch = [&](const std::string& action) {

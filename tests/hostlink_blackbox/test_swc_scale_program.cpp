@@ -28,7 +28,7 @@ protected:
 
 // The segment's scale link holds the scale as a share of the machine's
 // range: its limits are 0 and 1, whatever the pattern's property says.
-TEST_F(SwcScaleProgram, aScaleBeyondTheLinksLimitIsAnsweredWithTheLimit_oneWithinIsTakenAsAsked)
+TEST_F(SwcScaleProgram, aScaleBeyondTheLinksLimitIsRefused_oneWithinIsTakenAsAsked)
 {
     ASSERT_EQ(runFile("foot.xml", prepareFoot()), "onCmdExecuterSuccessful");
     ASSERT_TRUE(loadCombination(seamMessage(zigzag(), parameterProperty({{kScaleX, kFloat, "0.5", "1.0", "2.0"}}))));
@@ -39,9 +39,9 @@ TEST_F(SwcScaleProgram, aScaleBeyondTheLinksLimitIsAnsweredWithTheLimit_oneWithi
     EXPECT_TRUE(listenUntil([this] { return lastValue(kScaleX) == "0.750000"; }, 20000))
         << ::testing::PrintToString(m_texts[kScaleX]);
 
-    ASSERT_EQ(requestScale("2.5"), "onCmdExecuterSuccessful");
-    EXPECT_TRUE(listenUntil([this] { return lastValue(kScaleX) == "1.000000"; }, 20000))
-        << ::testing::PrintToString(m_texts[kScaleX]);
+    // Beyond the limit the request is refused before the owner sees it, and the scale stays.
+    ASSERT_EQ(requestScale("2.5"), "onCmdExecuterFailed");
+    EXPECT_EQ(lastValue(kScaleX), "0.750000");
 }
 
 }  // namespace

@@ -20,6 +20,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,7 +41,7 @@ public:
     {
         m_prepared.push_back(steps);
         m_maxTimeUs = maxTimeUs;
-        return m_strategy.getCount() != 0;
+        return m_strategy.getCount() != 0 && std::abs(steps) <= m_reach;
     }
     void setMotionStrategy(const IStepperRampStrategy::Ptr& strategy) override { m_strategy = strategy; }
     bool executeMotion(IOPI::IInterruptCB* callback) override
@@ -68,6 +70,8 @@ public:
     std::atomic<int> m_executions{0};
     bool m_acceptExecution{true};
     bool m_failed{false};
+    // Moves longer than this are beyond the axis: refused.
+    std::int32_t m_reach{std::numeric_limits<std::int32_t>::max()};
 };
 
 // A trigger the test opens; its window time is fixed.
@@ -260,6 +264,47 @@ TEST_F(StepperRunnerTest, failedMotionIsReportedAndTheNextCommandStarts)
     EXPECT_EQ(m_stepper.m_maxTimeUs, -UHD::CStepperCmdExecutorMove::kWindowReserveUs);
     endMotion();
     EXPECT_EQ(m_owner.m_events, (Lines{"aborted 5", "finished 0"}));
+}
+
+// A move the stepper refuses (its target lies beyond the axis, from a value
+// the owner was given) fails like a failed motion: an Error line, the
+// owner hears of it, nothing moves, and the next command runs.
+TEST_F(StepperRunnerTest, moveBeyondTheAxisFailsAndTheNextCommandStarts)
+{
+    m_stepper.m_reach = 1000;
+    m_trigger.m_open = true;
+    ::testing::internal::CaptureStdout();
+    submit(move(5000));
+    submit(move(20));
+    settle();
+    const std::string trace = ::testing::internal::GetCapturedStdout();
+    EXPECT_NE(trace.find("Stepper 'stTest' refused a move of 5000 steps: the command fails"), std::string::npos)
+        << trace;
+    EXPECT_EQ(trace.find("Assert"), std::string::npos) << trace;
+    EXPECT_EQ(m_owner.m_events, (Lines{"aborted 5000"}));
+    EXPECT_EQ(m_stepper.m_executions.load(), 1);
+    endMotion();
+    EXPECT_EQ(m_owner.m_events, (Lines{"aborted 5000", "finished 20"}));
+}
+
+// Target and position at opposite ends of 32 bits: a distance beyond every
+// axis, never a wrapped one.
+TEST_F(StepperRunnerTest, stepsOfAMoveBetweenExtremePositionsDoNotWrap)
+{
+    struct SCase {
+        std::int32_t target;
+        std::int32_t position;
+        std::int32_t steps;
+    };
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+    for (const SCase& c : {SCase{kMax, -20000, kMax}, SCase{kMin, 20000, -kMax}, SCase{kMin, kMax, -kMax},
+                           SCase{kMax, kMin, kMax}, SCase{kMin, 0, -kMax}, SCase{120, -20000, 20120}}) {
+        m_position = c.position;
+        UHD::CStepperCmdMove* cmd = move(c.target);
+        EXPECT_EQ(cmd->getSteps(), c.steps) << c.target << " from " << c.position;
+        delete cmd;
+    }
 }
 
 TEST_F(StepperRunnerTest, supervisionTimeOutEndsAHangingMotionAsFailed)

@@ -186,28 +186,24 @@ std::string confirmed(std::int32_t timeoutMs, std::int32_t value)
                                                           variant("ParamValue", 2, std::to_string(value)));
 }
 
-TEST_F(ParameterCommandsTest, changeConfirmed_succeedsInRange_andFailsAtItsTimeoutWhenTheOwnerClamps)
+// A value beyond the owner's limits is refused at the door of outside
+// values: the command fails at once and the parameter keeps its value.
+TEST_F(ParameterCommandsTest, changeConfirmed_succeedsInRange_andFailsAtOnceBeyondTheOwnersLimits)
 {
     publish({makeLong(kMaxSpeed, 50, 0, 100)});
 
     EXPECT_EQ(run(script({confirmed(1000, 80)})), "successful");
     EXPECT_EQ(currentLong(kMaxSpeed), 80);
 
-    ASSERT_TRUE(start(script({confirmed(1000, 150)})));
-    settle();
-    EXPECT_EQ(currentLong(kMaxSpeed), 100);
-    advance(990);
-    settle();
-    EXPECT_EQ(m_client.getResult(), "running");
-    advance(10);
-    settle();
-    EXPECT_EQ(m_client.getResult(), "failed");
+    EXPECT_EQ(run(script({confirmed(1000, 150)})), "failed");
+    EXPECT_EQ(currentLong(kMaxSpeed), 80);
+    EXPECT_EQ(countErrors("Script parameter change refused: SEW_MAX_SPEED (1): 150 is outside 0..100"), 1U);
 
     // Without waiting it holds only when the value is there already. The
     // owner is held, so that it cannot answer before the command looks.
     OMOSEventFlag& release = makeFlag();
     postTo(m_owner, [&release] { release.wait(); });
-    EXPECT_EQ(run(script({confirmed(0, 100)})), "successful");
+    EXPECT_EQ(run(script({confirmed(0, 80)})), "successful");
     EXPECT_EQ(run(script({confirmed(0, 60)})), "failed");
     release.signal();
     settle();

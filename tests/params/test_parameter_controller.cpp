@@ -11,6 +11,7 @@
 #include "SERI/CBinaryBufferReader.h"
 #include "SERI/CBinaryBufferWriter.h"
 #include "SPDI/IProtokollPort.h"
+#include "TCSI/COutsideDoor.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/TraceTypes.h"
 #include "support/CProtokollMGRStub.h"
@@ -165,7 +166,8 @@ protected:
         ParamMsgFixture::TearDown();
     }
 
-    // The owner "TST" of id 1 (long 50, 0..100), id 2 (float 2.5), id 3 (bool true) and id 4 (string "abc").
+    // The owner "TST" of id 1 (long 50, 0..100), id 2 (float 2.5), id 3 (bool true) and id 4 (string "abc"),
+    // and of ids whose key-table types those are: 5 (float 0.5), 20 (bool true), 18 (string "abc").
     void publishOwner()
     {
         runOn(m_owner, [&] {
@@ -176,6 +178,9 @@ protected:
             set.insertParameter(makeParameter(2, new CVariant(2.5F)));
             set.insertParameter(makeParameter(3, new CVariant(true)));
             set.insertParameter(makeParameter(4, new CVariant(std::string("abc"))));
+            set.insertParameter(makeParameter(5, new CVariant(0.5F)));
+            set.insertParameter(makeParameter(20, new CVariant(true)));
+            set.insertParameter(makeParameter(18, new CVariant(std::string("abc"))));
             m_published->loadAndPublish();  // false: nothing stored yet, the values stay
         });
     }
@@ -214,24 +219,77 @@ TEST_F(ParameterControllerTest, listen_sendsTheEffectiveValueAtOnce_inTheFormOfI
     }
 }
 
-TEST_F(ParameterControllerTest, changeAboveTheOwnersMax_isAnsweredWithTheClampedValue_onlyWhileListened)
+TEST_F(ParameterControllerTest, aTakenChange_isAnsweredByTheOwnersBroadcast_onlyWhileListened)
 {
     publishOwner();
     host({1, 1});
     m_port->takeSent();
 
-    host({3, 1, 150});
-    EXPECT_EQ(m_port->takeSent(), std::vector<std::string>{"4 1 100"});
+    host({3, 1, 20});
+    EXPECT_EQ(m_port->takeSent(), std::vector<std::string>{"4 1 20"});
 
     host({1, 1});  // a second listen keeps one entry
     m_port->takeSent();
-    host({3, 1, 20});
-    EXPECT_EQ(m_port->takeSent(), std::vector<std::string>{"4 1 20"});
+    host({3, 1, 25});
+    EXPECT_EQ(m_port->takeSent(), std::vector<std::string>{"4 1 25"});
 
     host({2, 1});
     host({3, 1, 30});
     EXPECT_TRUE(m_port->takeSent().empty());
     EXPECT_EQ(PARI::getParameter(1)->getValue()->getLong(), 30);
+}
+
+// The protocol has no refusal of its own: a change the door refuses (beyond
+// the owner's limits, not of the id's type) or that no owner takes keeps the
+// value, and the host hears that value at once, listening or not. One Error
+// line of the door each.
+TEST_F(ParameterControllerTest, aRefusedChange_keepsTheValue_andIsAnsweredWithIt)
+{
+    publishOwner();
+    struct SCase {
+        std::vector<std::int32_t> command;
+        const char* answer;
+        const char* line;
+    };
+    const std::vector<SCase> cases = {
+        {{3, 1, 150}, "4 1 50", "SEW_MAX_SPEED (1): 150 is outside 0..100"},
+        {{3, 1, -1}, "4 1 50", "SEW_MAX_SPEED (1): -1 is outside 0..100"},
+        {{3, 1, 2147483647}, "4 1 50", "SEW_MAX_SPEED (1): 2147483647 is outside 0..100"},
+        {{3, 1, -2147483647 - 1}, "4 1 50", "SEW_MAX_SPEED (1): -2147483648 is outside 0..100"},
+        {{3, 20, 2}, "4 20 1", "SEW_SEGMENT_CHANGE (20): 2 is outside 0..1"},
+        {{3, 18, 7}, "4 18 abc", "SEW_PATTERN_ID (18): a long for a string parameter"},
+    };
+    for (const SCase& c : cases) {
+        m_trace.clearLines();
+        advance(TCSI::COutsideDoor::kLineIntervalMs);
+        host(c.command);
+        EXPECT_EQ(m_port->takeSent(), std::vector<std::string>{c.answer}) << c.line;
+        EXPECT_EQ(pacLines(TCSI::kError, std::string("Host parameter change refused: ") + c.line), 1U) << c.line;
+    }
+    EXPECT_EQ(PARI::getParameter(1)->getValue()->getLong(), 50);
+    EXPECT_TRUE(PARI::getParameter(20)->getValue()->getBool());
+
+    // An id with a value but without owner: refused the same way.
+    PARI::CMsgPARParameterChanged::CMsgPARParameterChangedSender sender;
+    sender.sendMsgPARParameterChanged(makeParameter(7, new CVariant(std::int32_t{4})));
+    settle();
+    advance(TCSI::COutsideDoor::kLineIntervalMs);
+    host({3, 7, 5});
+    EXPECT_EQ(m_port->takeSent(), std::vector<std::string>{"4 7 4"});
+    EXPECT_EQ(pacLines(TCSI::kError, "(7): no owner takes it"), 1U);
+}
+
+// A long from channel 1 for a float or bool id reaches the owner as the
+// id's type, so the owner never holds a value of another type.
+TEST_F(ParameterControllerTest, aChange_reachesTheOwnerAsTheIdsType)
+{
+    publishOwner();
+    host({3, 5, 4});
+    host({3, 20, 0});
+    EXPECT_TRUE(PARI::getParameter(5)->getValue()->isFloat());
+    EXPECT_FLOAT_EQ(PARI::getParameter(5)->getValue()->getFloat(), 4.0F);
+    EXPECT_TRUE(PARI::getParameter(20)->getValue()->isBool());
+    EXPECT_FALSE(PARI::getParameter(20)->getValue()->getBool());
 }
 
 TEST_F(ParameterControllerTest, listenToAnIdWithoutValue_sendsNothingUntilItsFirstBroadcast)

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace stepperaxes {
 namespace {
@@ -105,6 +106,19 @@ TEST_F(FfyHandler, theBalanceAtReading_shiftsTheStepOrigin)
     EXPECT_EQ(toSteps(2.5), 262);
     EXPECT_EQ(toSteps(-1.0), 12);
     EXPECT_EQ(toSteps(7.0), 612);
+}
+
+// A balance at the ends of 32 bits (a stored value, a broadcast) moves the
+// origin to the end of the step range, never wraps it.
+TEST_F(FfyHandler, aBalanceAtTheEndsOf32Bits_putsTheOriginAtTheEndOfTheStepRange)
+{
+    setStoredObject(
+        "FFY", replaced(shippedFile("FFY1.xml"), "<Min>-30</Min><Max>30</Max><Def>0</Def>", "<Def>2147483647</Def>"));
+    ASSERT_TRUE(makeFfy(wideRange()));
+    EXPECT_EQ(states(), Lines{"ffy null null org 2147483647"});
+    EXPECT_EQ(toSteps(2.5), 2147483647);
+    broadcast(161, new PARI::CVariant(std::numeric_limits<std::int32_t>::min()));
+    EXPECT_EQ(toSteps(2.5), std::numeric_limits<std::int32_t>::min() + 250);
 }
 
 TEST_F(FfyHandler, workFeeds_moveOncePerNewTargetInTheEnableWindow)

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <regex>
 
 namespace stitchmodeltest {
@@ -92,6 +93,39 @@ TEST(ActionElement, readWithoutFfx_answersThePointAndFfx0_andIsWrittenWithFfx0)
     ASSERT_NE(withoutY, xml);
     CElementRef refused(factory.createAction());
     EXPECT_NE(streamroundtrip::readXml(withoutY, *refused), SERI::kStateGood);
+}
+
+// Files and hosts give the steps: one that is no finite number or lies
+// beyond 10 m is a format error, in every encoding the tree is read from.
+TEST(ActionElement, aStepThatIsNoNumberOrAbsurd_failsTheRead)
+{
+    CActionFactory factory;
+    CElementRef written(new CAction(factory, 1.5F, -0.25F, 0));
+    written->setFfx(0.5F);
+    const std::string xml = streamroundtrip::writeXml(*written);
+    struct SCase {
+        const char* attribute;
+        const char* value;
+        bool good;
+    };
+    const SCase cases[] = {
+        {"X", "nan", false},   {"X", "1e300", false},  {"Y", "inf", false},   {"Y", "-10000.5", false},
+        {"FFX", "nan", false}, {"FFX", "1e30", false}, {"X", "-10000", true}, {"Y", "9999.5", true},
+    };
+    for (const SCase& c : cases) {
+        const std::string changed =
+            std::regex_replace(xml, std::regex(std::string("<") + c.attribute + ">[^<]*</" + c.attribute + ">"),
+                               std::string("<") + c.attribute + ">" + c.value + " </" + c.attribute + ">");
+        ASSERT_NE(changed, xml) << c.attribute;
+        CElementRef read(factory.createAction());
+        EXPECT_EQ(streamroundtrip::readXml(changed, *read) == SERI::kStateGood, c.good)
+            << c.attribute << " " << c.value;
+    }
+    for (const float step : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+        CElementRef bad(new CAction(factory, step, 0.0F, 0));
+        CElementRef read(factory.createAction());
+        EXPECT_NE(streamroundtrip::readBinary(streamroundtrip::writeBinary(*bad), *read), SERI::kStateGood) << step;
+    }
 }
 
 TEST(ActionElement, roundTrip_keepsOwnPropertiesInXmlFileAndBinary)

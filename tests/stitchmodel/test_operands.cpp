@@ -1,14 +1,19 @@
 // Operand lists, counting, the control link and its observers, repeat condition counting.
 #include "ElementDoubles.h"
 
+#include "USPModel/CConstantOperation.h"
 #include "USPModel/CControlLink.h"
 #include "USPModel/CElementPointer.h"
 #include "USPModel/IRepeatCondition.h"
 #include "USPModel/OperationKinds.h"
 #include "PARI/CVariant.h"
 #include "CElementTraceRecorder.h"
+#include "support/StreamRoundTrip.h"
 
 #include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
 
 namespace stitchmodeltest {
 namespace {
@@ -25,6 +30,25 @@ class OperandTest : public ::testing::Test {
 protected:
     CInstalledTraceRecorder assertions;
 };
+
+// A constant read from a file or a host must be a finite number.
+TEST_F(OperandTest, aConstantThatIsNoFiniteNumber_failsTheRead)
+{
+    USP::CConstantOperation written(-2.5);
+    const std::string xml = streamroundtrip::writeXml(written);
+    USP::CConstantOperation read;
+    ASSERT_EQ(streamroundtrip::readXml(xml, read), SERI::kStateGood) << xml;
+    double value = 0.0;
+    EXPECT_TRUE(read.getValue(value));
+    EXPECT_EQ(value, -2.5);
+    for (const char* bad : {"nan", "inf", "-inf", "1e400"}) {
+        const std::string changed =
+            std::regex_replace(xml, std::regex("<Value>[^<]*</Value>"), std::string("<Value>") + bad + " </Value>");
+        ASSERT_NE(changed, xml);
+        USP::CConstantOperation refused;
+        EXPECT_NE(streamroundtrip::readXml(changed, refused), SERI::kStateGood) << changed;
+    }
+}
 
 TEST_F(OperandTest, addOperand_pastTheArity_changesNothingAndReleases)
 {
