@@ -64,15 +64,18 @@ function(vxk_group target)
   target_link_libraries(${target} INTERFACE ${ARGN})
 endfunction()
 
-# vxk_test(<target> SOURCES <file>... LIBS <lib>... [COST <seconds>] [SERIAL])
+# vxk_test(<target> SOURCES <file>... LIBS <lib>... [COST <seconds>] [SERIAL] [REALTIME])
 # A GoogleTest program registered with CTest test by test. COST, the seconds
 # a test of the program takes about, lets the long ones start first when the
 # suite runs in parallel (ctest orders by it until it has timed a run of its
 # own, which a fresh build folder has not). SERIAL runs each of its tests
 # alone (RUN_SERIAL): for tests whose program must keep up with real time
-# and would miss its deadlines beside the rest of the suite.
+# and would miss its deadlines beside the rest of the suite. REALTIME labels
+# its tests "realtime": they run the real program, which keeps up with the
+# wall clock, so the machine's other load can hold them up; only these may
+# pass on a retry (tools/check/passed-on-retry.sh).
 function(vxk_test target)
-  cmake_parse_arguments(ARG "SERIAL" "COST" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "SERIAL;REALTIME" "COST" "SOURCES;LIBS" ${ARGN})
   if(NOT ARG_COST)
     set(ARG_COST 0)
   endif()
@@ -80,15 +83,24 @@ function(vxk_test target)
   if(ARG_SERIAL)
     set(serial TRUE)
   endif()
+  set(labels "")
+  if(ARG_REALTIME)
+    set(labels realtime)
+  endif()
   add_executable(${target} ${ARG_SOURCES})
   target_compile_options(${target} PRIVATE ${VXK_WARNINGS})
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} vxk_testsupport GTest::gtest GTest::gtest_main)
   # Value-parameterised tests are named by their index, so that a result
-  # line stays short (the values are byte dumps).
+  # line stays short (the values are byte dumps). A test that makes no
+  # settings store of its own (a folder of its own as XDG_CONFIG_HOME, as
+  # the program runs and the in-process program tests do) finds none: the
+  # folder named here cannot exist, so no test reads or writes the user's
+  # ~/.config.
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
-                       PROPERTIES ENVIRONMENT "VXK_BUILD_DIR=${PROJECT_BINARY_DIR};SDL_VIDEODRIVER=dummy"
+                       PROPERTIES ENVIRONMENT "VXK_BUILD_DIR=${PROJECT_BINARY_DIR};SDL_VIDEODRIVER=dummy;XDG_CONFIG_HOME=/dev/null/no-settings"
                                   COST ${ARG_COST}
                                   RUN_SERIAL ${serial}
+                                  LABELS "${labels}"
                        DISCOVERY_TIMEOUT 30)
 endfunction()
 

@@ -48,7 +48,12 @@ public:
     static constexpr std::uint32_t kPulseWrites = 10;
     // The two short waits before the clock runs: one framework tick each.
     static constexpr std::uint32_t kFlipFlopWaitMs = 5;
-    static constexpr std::uint32_t kWatchdogDeadlineMs = 100;
+    // The watched threads run at the computer's normal scheduling, beside
+    // whatever else it does: a thread ready to run can wait a tenth of a
+    // second and more for a processor (beside a parallel build: up to 150 ms,
+    // many threads at once). A thread that takes no event for a second is
+    // blocked, not waiting for its turn.
+    static constexpr std::uint32_t kWatchdogDeadlineMs = 1000;
     // Threads at least as urgent as the main drive are watched.
     static constexpr std::uint32_t kWatchedOwnerPriority = 13;
 

@@ -1,8 +1,13 @@
 #include "CProgramRun.h"
 
+#include "os/CSettingsStore.h"
+
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,6 +28,27 @@ namespace blackbox {
 namespace {
 
 constexpr std::chrono::milliseconds kExitPollInterval{10};
+constexpr const char* kHostLinkKey = "Software\\Velmora\\Vxk\\UCSWin32";
+
+// A loopback port nobody listens on now, as the system hands one out (0 when none).
+std::uint16_t findFreeLoopbackPort()
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) {
+        return 0;
+    }
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof(address);
+    std::uint16_t port = 0;
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0 &&
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) == 0) {
+        port = ntohs(address.sin_port);
+    }
+    ::close(fd);
+    return port;
+}
 
 std::filesystem::path makeTemporaryFolder()
 {
@@ -138,7 +164,12 @@ bool CProgramRun::prepareSandbox()
         return false;
     }
     std::filesystem::create_directories(configDirectory(), error);
-    return !error;
+    if (error) {
+        return false;
+    }
+    m_hostLinkPort = findFreeLoopbackPort();
+    return m_hostLinkPort != 0 &&
+           os::CSettingsStore(settingsFile().string()).writeDword(kHostLinkKey, "Port", m_hostLinkPort);
 }
 
 bool CProgramRun::start()

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <mutex>
 #include <optional>
@@ -30,7 +31,10 @@ struct CExitStatus {
 //   AppData/              a copy of the built data-directory template ("AppData.template"),
 //   config/               the run's XDG_CONFIG_HOME, so the settings store is the run's own,
 // so the program finds "AppData" beside itself as it does when installed, and
-// never touches the build tree or the user's settings. The program starts in
+// never touches the build tree or the user's settings. The run's settings
+// give the host link a free loopback port of its own (`hostLinkPort()`), so
+// that no run listens on the default port, where a simulator the user runs
+// may be, nor meets another test's program. The program starts in
 // the sandbox with SDL_VIDEODRIVER=dummy (headless); standard output and
 // standard error are merged and read line by line in the background.
 //
@@ -85,8 +89,10 @@ public:
     std::filesystem::path programPath() const { return m_sandbox / kProgramName; }
     // The settings-store file of the run.
     std::filesystem::path settingsFile() const { return configDirectory() / "Velmora" / "Vxk" / "registry"; }
-    // False when the sandbox could not be made (missing build, full disk).
+    // False when the sandbox could not be made (missing build, full disk, no free port).
     bool isPrepared() const { return m_prepared; }
+    // The loopback port the run's host link listens on.
+    std::uint16_t hostLinkPort() const { return m_hostLinkPort; }
 
     // Starts the program; false when the sandbox is not prepared or the
     // program cannot be started.
@@ -116,6 +122,7 @@ private:
 
     SOptions m_options;
     std::filesystem::path m_sandbox;
+    std::uint16_t m_hostLinkPort{0};
     bool m_prepared{false};
     pid_t m_pid{-1};
     std::optional<CExitStatus> m_exit;

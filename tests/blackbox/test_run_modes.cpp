@@ -306,7 +306,9 @@ TEST(RunModes, theShaftTurningCountsOneStitchPerTurn_andTheCountSurvivesARestart
                                 wait(500) +
                                 "<Element v=\"CCmdTrace\"><Level>Error</Level><Text>turned</Text></Element>");
     ASSERT_TRUE(run.start());
-    ASSERT_TRUE(run.waitForLine("CCmdTrace: turned", std::chrono::seconds(30)))
+    // The script takes 11 s; the limit only bounds a broken run (a program
+    // slowed by a sanitizer starts for a while).
+    ASSERT_TRUE(run.waitForLine("CCmdTrace: turned", std::chrono::seconds(90)))
         << ::testing::PrintToString(run.lines());
     stop(run);
     EXPECT_FALSE(anyLineContains(run.lines(), "Unknown Window")) << ::testing::PrintToString(run.lines());

@@ -43,11 +43,10 @@ std::string dottedFromProcHex(const std::string& hex)
 
 CHostLinkRun::CHostLinkRun(const std::optional<std::string>& listenAddress)
 {
-    m_port = hostlink::CHostLinkClient::findFreePort();
-    os::CSettingsStore settings(m_run.settingsFile().string());
-    settings.writeDword(kSettingsKey, "Port", m_port);
+    // The run's sandbox holds a free port of its own already.
+    m_port = m_run.hostLinkPort();
     if (listenAddress) {
-        settings.writeString(kSettingsKey, "ListenAddress", *listenAddress);
+        os::CSettingsStore(m_run.settingsFile().string()).writeString(kSettingsKey, "ListenAddress", *listenAddress);
     }
 }
 

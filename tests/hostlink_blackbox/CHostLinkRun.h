@@ -26,7 +26,8 @@ struct SListener {
 
 class CHostLinkRun {
 public:
-    // Writes the port (and, when given, the listening address) into the run's settings store.
+    // The host link listens on the run's own port (`CProgramRun::hostLinkPort`)
+    // and, when given, on `listenAddress` (written into the run's settings store).
     explicit CHostLinkRun(const std::optional<std::string>& listenAddress = std::nullopt);
 
     // Starts the program; false when it does not start.

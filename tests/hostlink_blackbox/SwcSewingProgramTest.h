@@ -225,12 +225,14 @@ protected:
         }
     }
     // Reads the host's messages until `done` answers true (checked between
-    // them) or `limitMs` have passed: the limit only bounds a broken run.
+    // them) or `limitMs` have passed: the limit only bounds a broken run. A
+    // shaft that the watchdog stopped for good ends the wait at once.
     bool listenUntil(const std::function<bool()>& done, int limitMs = kEventLimitMs)
     {
         const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
         while (!done()) {
-            if (std::chrono::steady_clock::now() >= end) {
+            if (std::chrono::steady_clock::now() >= end ||
+                m_link.run().waitForLine(kWatchdogStop, std::chrono::milliseconds(0))) {
                 return false;
             }
             listen(100);
@@ -305,6 +307,7 @@ protected:
     // Far beyond what the events take on a loaded machine.
     static constexpr int kEventLimitMs = 120000;
     static constexpr const char* kSupplyStarted = "CSwcSewingWorkerDualLayerCoords::doForceProcessTrigger() delayed";
+    static constexpr const char* kWatchdogStop = "has missed his deadline";
 
     std::unique_ptr<hostlink::CHostLinkClient> m_host;
     std::vector<std::int32_t> m_speeds;

@@ -68,9 +68,8 @@ protected:
         m_host = m_link.connectHost();
         ASSERT_NE(m_host, nullptr);
         ASSERT_TRUE(awaitChannels(*m_host, {1, 2, 5, 6}));
-        ASSERT_TRUE(m_host->sendMessage(
-            5, encode("<CMessageReceiver ID=\"1 \" VERSION=\"0 \"><Register>1 </Register><MessageName>"
-                      "\"CMsgEXYMoveStateChanged\"</MessageName></CMessageReceiver>")));
+        // In place before the first move: the calibration's reports are awaited.
+        ASSERT_TRUE(subscribe(*m_host, "CMsgEXYMoveStateChanged"));
     }
     void TearDown() override
     {
@@ -184,8 +183,15 @@ TEST_F(CorvelModuleProgram, calibrationDetectionHoopMoveAndStoredOffsets)
         "<Element v=\"CCmdEMMGetAndSetHoopType\"><HoopType>h</HoopType><TimeoutMs>5000</TimeoutMs>"
         "</Element><Element v=\"CCmdTraceVariable\"><Variable>h</Variable><Level>Error</Level>"
         "<Text>detected hoop</Text><TextAfter>.</TextAfter></Element>";
-    EXPECT_EQ(runFile("detect.xml", detect), "onCmdExecuterSuccessful");
-    EXPECT_TRUE(m_link.run().waitForLine("CCmdTraceVariable: detected hoop 5 ."));
+    // The injection is answered once the message is sent; the emulator hands
+    // the panel's new code to the module with its next ticks, which a busy
+    // machine holds up: until then the module reports the code before.
+    bool detected = false;
+    for (int attempt = 0; attempt < 50 && !detected; ++attempt) {
+        EXPECT_EQ(runFile("detect.xml", detect), "onCmdExecuterSuccessful");
+        detected = m_link.run().waitForLine("CCmdTraceVariable: detected hoop 5 .", std::chrono::milliseconds(0));
+    }
+    EXPECT_TRUE(detected);
     EXPECT_TRUE(hear("4 133 10")) << heardLines();
     EXPECT_TRUE(hear("4 134 -10")) << heardLines();
     takeReports();

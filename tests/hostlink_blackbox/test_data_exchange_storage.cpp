@@ -378,7 +378,8 @@ TEST_F(HostDataExchangeStorage, storeFileAndLoadFile_carryTheFilesBytesUnchanged
 // The host tool waits for each command's reply before it sends the next.
 // Right after the start the machine's start notification may come late: a
 // command sent before it is acknowledged would be dropped, so the tool
-// waits for it first.
+// waits until it has acknowledged it ("notified"), however long a slow
+// program takes; a quiet time would not do.
 TEST_F(HostDataExchangeStorage, theHostTool_runsDataExchangeCommandsOneAfterTheOther)
 {
     writeFile(data() / "PC_CARD/x.exp", "x");
@@ -401,10 +402,11 @@ TEST_F(HostDataExchangeStorage, theHostTool_runsDataExchangeCommandsOneAfterTheO
     const std::string command =
         (blackbox::CProgramRun::buildDirectory() / "tools" / "hostlink" / "vxk-hostlink").string() + " --port " +
         std::to_string(m_link.port()) +
-        // The change of a watched parameter comes as a notification; a
-        // command the host sends while one is on its way is taken for the
-        // (missing) acknowledgement, so the tool waits for it first.
-        " wait 3000 mode watch 475 setparam 475 77 wait 2000 dir PC_CARD exists PC_CARD/x.exp"
+        // The change of a watched parameter comes as a notification after
+        // the change's reply; a command the host sends while one is on its
+        // way is taken for the (missing) acknowledgement, so the tool waits
+        // for it first. 30 s only bound a broken run.
+        " notified 30000 mode watch 475 setparam 475 77 notified 30000 dir PC_CARD exists PC_CARD/x.exp"
         " rename PC_CARD/x.exp y.exp delete PC_CARD/x.exp mkdir EBY_PC_CARD/made"
         " load-object EBY_PC_CARD OBJ " +
         objectFile.string() + " store-object EBY_PC_CARD OBJ " + objectFile.string() + " store " + storedFile.string() +

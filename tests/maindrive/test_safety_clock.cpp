@@ -357,7 +357,7 @@ TEST_F(SafetyClock, aBlockedWatchedThreadStopsTheClock)
     OMOSEventFlag& hold = makeFlag();
     postTo(blocked, [&hold] { hold.wait(); });
     testing::internal::CaptureStdout();
-    advance(300);
+    advance(2 * USSOM2::CTriggerMonoFlop::kWatchdogDeadlineMs);
     // The late expiry of its watcher is seen once the thread runs again.
     hold.signal();
     settle();
@@ -371,6 +371,33 @@ TEST_F(SafetyClock, aBlockedWatchedThreadStopsTheClock)
     ASSERT_EQ(announced.size(), 1u) << testing::PrintToString(announced);
     EXPECT_NE(announced[0].find(" false"), std::string::npos);
     EXPECT_FALSE(m_security->getTrigger()->isRunning());
+}
+
+// The watched threads run at the computer's normal scheduling: a ready
+// thread of a busy computer can wait a few tenths of a second for a
+// processor. A thread held up that long has not missed its deadline, and
+// the clock runs on.
+TEST_F(SafetyClock, aWatchedThreadHeldUpForTenthsOfASecond_keepsTheClockRunning)
+{
+    OMThread* slow = makeOwnerThread("SLOW", 12);
+    start();
+    m_key.m_value = 1;
+    advance(100);
+    request(true);
+    m_recorder.take();
+    states();
+    OMOSEventFlag& hold = makeFlag();
+    postTo(slow, [&hold] { hold.wait(); });
+    testing::internal::CaptureStdout();
+    advance(400);
+    hold.signal();
+    settle();
+    advance(200);
+    const std::string output = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(output.find("has missed his deadline"), std::string::npos) << output;
+    EXPECT_TRUE(securityLines(m_recorder.take()).empty());
+    EXPECT_TRUE(states().empty());
+    EXPECT_TRUE(m_security->getTrigger()->isRunning());
 }
 
 TEST_F(SafetyClock, aFatalErrorEndsTheClockForGood)

@@ -5,6 +5,8 @@
 #include "MAC/CChangeRunModeCB.h"
 #include "MAC/CModeController.h"
 #include "MAC/CStartupModeInvestigator.h"
+#include "MAC/MACEvents.h"
+#include "MMU/CUntypedMemPool.h"
 #include "AUCI/IAUCPreferredModeProvider.h"
 #include "CCVI/CMsgCCVConditionItemStateChanged.h"
 #include "CCVI/ConditionItems.h"
@@ -878,6 +880,32 @@ TEST_F(StartupInvestigation, TheServiceKeyIsRememberedUntilTheKeysAreDeinitialis
     // Unregistered: the key fires no more.
     fire(29);
     EXPECT_TRUE(linesOf("Service").empty());
+}
+
+// A signal during the start ends the machine right after the start's
+// decision: the keys' de-initialisations of the decision still wait when the
+// termination sends its own (the keys', the investigator's, the observer's).
+// All six fit the pool of `evMACDeInit` above its low mark, so such a start
+// reports no low pool.
+TEST_F(StartupInvestigation, aTerminationRightAfterTheDecision_keepsTheDeInitPoolAboveItsLowMark)
+{
+    MMU::CUntypedMemPool& pool = MAC::evMACDeInit::getClassPool();
+    const std::uint32_t freeBefore = pool.getFreeCount();
+    std::uint32_t freeAtPeak = 0;
+    // On the investigator's thread, which takes none of them meanwhile.
+    runOn(m_macThread, [&] {
+        m_investigator->getServiceKey().deinitialize(SYMI::CTokenRef());
+        m_investigator->getCalibrationKey().deinitialize(SYMI::CTokenRef());
+        m_investigator->deinitialize(SYMI::CTokenRef());
+        // The observer's, waiting in its own queue.
+        const std::unique_ptr<MAC::evMACDeInit> observers = std::make_unique<MAC::evMACDeInit>(SYMI::CTokenRef());
+        freeAtPeak = pool.getFreeCount();
+    });
+    settle();
+    EXPECT_EQ(freeBefore - freeAtPeak, 6U);
+    EXPECT_GT(freeAtPeak, pool.getLowMark());
+    EXPECT_FALSE(pool.isLow());
+    EXPECT_EQ(pool.getFreeCount(), freeBefore);
 }
 
 TEST_F(StartupInvestigation, TheCalibrationKeyStartsInTheCalibrationAndTheInvestigationGoesOnAfterIt_sequence)

@@ -30,6 +30,10 @@ bool runZip(const std::string& folder, const std::vector<std::string>& arguments
 // keeps the current directory as it was.
 class CStorageTest : public testsupport::CConsoleTraceTest {
 protected:
+    CStorageTest() = default;
+    // The test's folder below `folderBase`.
+    explicit CStorageTest(const std::string& folderBase) : m_folder(folderBase) {}
+
     void SetUp() override;
     void TearDown() override;
 

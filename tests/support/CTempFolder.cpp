@@ -6,11 +6,21 @@
 
 namespace testsupport {
 
-CTempFolder::CTempFolder()
+CTempFolder::CTempFolder() : CTempFolder("/tmp")
 {
-    char name[] = "/tmp/vxk-test-XXXXXX";
-    const char* made = ::mkdtemp(name);
+}
+
+CTempFolder::CTempFolder(const std::string& base)
+{
+    std::string name = base + "/vxk-test-XXXXXX";
+    const char* made = ::mkdtemp(name.data());
     m_path = made != nullptr ? made : "";
+}
+
+std::string CTempFolder::memoryBase()
+{
+    std::error_code error;
+    return std::filesystem::is_directory("/dev/shm", error) ? "/dev/shm" : "/tmp";
 }
 
 CTempFolder::~CTempFolder()

@@ -129,6 +129,9 @@ private:
 // and both archive kinds registered.
 class CDataDirectoryTest : public storagetest::CStorageTest {
 protected:
+    CDataDirectoryTest() = default;
+    explicit CDataDirectoryTest(const std::string& folderBase) : storagetest::CStorageTest(folderBase) {}
+
     void SetUp() override;
     void TearDown() override;
 

@@ -91,7 +91,13 @@ private:
     std::FILE* m_output{nullptr};
 };
 
-class CrashSafety : public persistencetest::CDataDirectoryTest {};
+// Every write goes through to the disk (and the writer makes thousands); a
+// killed process loses nothing that reached the page cache, so the folder
+// is in memory, where a sync costs nothing on a busy disk.
+class CrashSafety : public persistencetest::CDataDirectoryTest {
+protected:
+    CrashSafety() : persistencetest::CDataDirectoryTest(testsupport::CTempFolder::memoryBase()) {}
+};
 
 // What the writer has been told is stored.
 struct CModel {
