@@ -38,7 +38,7 @@ inline constexpr EventIdBlock kTCSEventIds{"TCS", 2001, 2009};
 inline constexpr EventIdBlock kSWCDistributorEventIds{"SWCDistributor", 2201, 2204};
 inline constexpr EventIdBlock kSYMEventIds{"SYM", 2601, 2613};
 inline constexpr EventIdBlock kADXEventIds{"ADX", 2801, 2808};
-inline constexpr EventIdBlock kTWDEventIds{"TWD", 3001, 3001};
+inline constexpr EventIdBlock kTWDEventIds{"TWD", 3001, 3002};
 inline constexpr EventIdBlock kSWCEventIds{"SWC", 3201, 3239};
 inline constexpr EventIdBlock kDSSEventIds{"DSS", 3803, 3803};
 inline constexpr EventIdBlock kPLAEventIds{"PLA", 4601, 4615};

@@ -340,9 +340,10 @@ bool CSwcCoordDistributor::checkNeedleBarRange(double& position, bool correct, b
         if (myHost->isMachineRunning()) {
             myHost->setNeedleBarRangeCorrected(true);
         }
-        if (myHost->isNeedleBarRangeCorrected() && needleAxis() != nullptr) {
+        CSwcLogicalAxis* const needle = needleAxis();
+        if (myHost->isNeedleBarRangeCorrected() && needle != nullptr) {
             float actual = 0.0F;
-            needleAxis()->getActualValue(actual);
+            needle->getActualValue(actual);
             applyNeedleBarBarrier(actual, position);
         }
     }
@@ -410,8 +411,8 @@ void CSwcCoordDistributor::distributeAbsoluteCoords(const CommandPtr& command)
         return;
     }
     doMoveAbsoluteXAxis(command->getAbsoluteX());
-    if (needleYAxis() != nullptr) {
-        needleYAxis()->doMove(0.0F);
+    if (CSwcLogicalAxis* const axis = needleYAxis()) {
+        axis->doMove(0.0F);
     }
     double consumption = 0.0;
     if (myPreviousCommand) {
@@ -429,22 +430,23 @@ void CSwcCoordDistributor::distributeAbsoluteCoords(const CommandPtr& command)
 
 void CSwcCoordDistributor::doMoveAbsoluteXAxis(double x)
 {
-    if (!myCurrentCommand || needleAxis() == nullptr) {
+    CSwcLogicalAxis* const needle = needleAxis();
+    if (!myCurrentCommand || needle == nullptr) {
         return;
     }
     float previous = 0.0F;
-    needleAxis()->getCommandedValue(previous);
+    needle->getCommandedValue(previous);
     if (mySelectedShifter != nullptr) {
         mySelectedShifter->notifyNewNeedlePosition(previous, static_cast<float>(x));
     }
     const double next = x + CSwcCommandFields::getXDifference(*myCurrentCommand);
-    needleAxis()->doMove(myLastCoupledX, static_cast<float>(x), static_cast<float>(next));
+    needle->doMove(myLastCoupledX, static_cast<float>(x), static_cast<float>(next));
     const bool previousIsMove = CSwcCommandFields::isMove(myPreviousCommand);
     const bool currentIsMove = CSwcCommandFields::isMove(myCurrentCommand);
     traceInfo(std::string("doSkipStitch( 0, ") + (previousIsMove ? "1" : "0") + ", " + (currentIsMove ? "1" : "0") +
               " )");
-    if (clutchAxis() != nullptr) {
-        clutchAxis()->doSkipStitch(false, previousIsMove, currentIsMove);
+    if (CSwcLogicalAxis* const axis = clutchAxis()) {
+        axis->doSkipStitch(false, previousIsMove, currentIsMove);
     }
 }
 
@@ -453,12 +455,12 @@ void CSwcCoordDistributor::distributeRelativeCoords(const CommandPtr& command)
     if (!command) {
         return;
     }
-    if (feedXAxis() != nullptr) {
-        feedXAxis()->doMove(static_cast<float>(command->getFabricFeedX()));
+    if (CSwcLogicalAxis* const axis = feedXAxis()) {
+        axis->doMove(static_cast<float>(command->getFabricFeedX()));
     }
     lengthMeasurementStep(command->getFabricFeedY());
-    if (upperFeedAxis() != nullptr) {
-        upperFeedAxis()->doMove(static_cast<float>(applyUpperBalance(command->getFabricFeedY())));
+    if (CSwcLogicalAxis* const axis = upperFeedAxis()) {
+        axis->doMove(static_cast<float>(applyUpperBalance(command->getFabricFeedY())));
     }
     traceCoords("--- processRelCoords() -------- Title: ", *command, true);
 }
@@ -472,8 +474,8 @@ void CSwcCoordDistributor::lengthMeasurementStep(double feedY)
         copy->setFloat(static_cast<float>(feedY));
         myHost->setElementParameter(copy, true, true, false, PARI::kLayerTemp);
     }
-    if (feedYAxis() != nullptr) {
-        feedYAxis()->doMove(static_cast<float>(feedY));
+    if (CSwcLogicalAxis* const axis = feedYAxis()) {
+        axis->doMove(static_cast<float>(feedY));
     }
 }
 
@@ -577,20 +579,22 @@ void CSwcCoordDistributor::setAxesSharedMode(bool shared)
 
 void CSwcCoordDistributor::doUpdateNeedleBarClutchForCommand(std::int32_t /*value*/)
 {
-    if (myHost->isNeedleBarClutchChangePending() && clutchAxis() != nullptr) {
-        clutchAxis()->enableDeclutchPrimary(CSwcCommandFields::isMove(myCurrentCommand));
+    CSwcLogicalAxis* const clutch = clutchAxis();
+    if (myHost->isNeedleBarClutchChangePending() && clutch != nullptr) {
+        clutch->enableDeclutchPrimary(CSwcCommandFields::isMove(myCurrentCommand));
     }
 }
 
 void CSwcCoordDistributor::doApplyNeedleBarClutchForCommand()
 {
-    if (clutchAxis() == nullptr) {
+    CSwcLogicalAxis* const clutch = clutchAxis();
+    if (clutch == nullptr) {
         return;
     }
     if (myCurrentCommand && myNeedleBarClutchHold) {
-        clutchAxis()->enableDeclutchPrimary(CSwcCommandFields::isMove(myCurrentCommand));
+        clutch->enableDeclutchPrimary(CSwcCommandFields::isMove(myCurrentCommand));
     } else {
-        clutchAxis()->disableDeclutchPrimary();
+        clutch->disableDeclutchPrimary();
     }
 }
 
@@ -652,11 +656,11 @@ void CSwcCoordDistributor::doProcessStitchCommand(bool atOnce, const PARI::CPara
     const double actualX = readActualNeedleX();
     float feedX = 0.0F;
     float feedY = 0.0F;
-    if (feedXAxis() != nullptr) {
-        feedXAxis()->getActualValue(feedX);
+    if (CSwcLogicalAxis* const axis = feedXAxis()) {
+        axis->getActualValue(feedX);
     }
-    if (feedYAxis() != nullptr) {
-        feedYAxis()->getActualValue(feedY);
+    if (CSwcLogicalAxis* const axis = feedYAxis()) {
+        axis->getActualValue(feedY);
     }
     CommandPtr first = myCurrentCommand->clone();
     CommandPtr second = myCurrentCommand->clone();
@@ -727,8 +731,13 @@ void CSwcCoordDistributor::setMaxDifferenceCoords(float f0, float f1, float f2, 
     if (axes() == nullptr) {
         return;
     }
-    needleAxis()->setMaxTraversingRange(f1, f2, f0, force);
-    needleYAxis()->setMaxTraversingRange(f4, f5, f3, force);
+    // An axis the server lacks takes no range.
+    if (CSwcLogicalAxis* const axis = needleAxis()) {
+        axis->setMaxTraversingRange(f1, f2, f0, force);
+    }
+    if (CSwcLogicalAxis* const axis = needleYAxis()) {
+        axis->setMaxTraversingRange(f4, f5, f3, force);
+    }
     double orientation = 0.0;
     Inputs::getValue(myHost->getElementParameter(kSewCombinationOrientationAngle), orientation);
     double pattern = 0.0;
@@ -741,13 +750,17 @@ void CSwcCoordDistributor::setMaxDifferenceCoords(float f0, float f1, float f2, 
     const bool balanced = isOn(myHost->getElementParameter(kSewBalanceX));
     if ((orientation > 0.01 && orientation < 359.99) || myHost->isFreeFeed() || balanced) {
         setNeedleSwingRange(true);
-    } else {
-        feedXAxis()->setMaxTraversingRange(f7, f8, f6, force);
+    } else if (CSwcLogicalAxis* const axis = feedXAxis()) {
+        axis->setMaxTraversingRange(f7, f8, f6, force);
     }
-    feedYAxis()->setMaxTraversingRange(f10, f11, f9, force);
+    if (CSwcLogicalAxis* const axis = feedYAxis()) {
+        axis->setMaxTraversingRange(f10, f11, f9, force);
+    }
     const auto upperLower = static_cast<float>(applyUpperBalance(static_cast<double>(f10)));
     const auto upperUpper = static_cast<float>(applyUpperBalance(static_cast<double>(f11)));
-    upperFeedAxis()->setMaxTraversingRange(upperLower, upperUpper, f9, force);
+    if (CSwcLogicalAxis* const axis = upperFeedAxis()) {
+        axis->setMaxTraversingRange(upperLower, upperUpper, f9, force);
+    }
 }
 
 void CSwcCoordDistributor::doRequestRestartMark()
@@ -765,8 +778,8 @@ void CSwcCoordDistributor::doUpdateCurrentStitch(std::int32_t stitch)
         !isRelativeCoordsWindowActive()) {
         myActiveGetter->updateScenario(myCurrentCommand, stitch);
     }
-    if (pressureAxis() != nullptr) {
-        pressureAxis()->doMove(myHost->getPresserFootPressureValue());
+    if (CSwcLogicalAxis* const axis = pressureAxis()) {
+        axis->doMove(myHost->getPresserFootPressureValue());
     }
 }
 
@@ -797,11 +810,15 @@ bool CSwcCoordDistributor::startBehavior()
     const CSwcConfiguration* configuration = myHost->getConfiguration();
     if (configuration != nullptr && axes() != nullptr) {
         axes()->setNotifyDifferentMaxTraversingRangeOnly(configuration->getNotifyDifferentMaxTraversingRangeOnly());
-        tensionAxis()->setMappingIsActive(configuration->getMappingSewThreadTensionToVxkThreadTensionIsActive());
-        pressureAxis()->setMappingIsActive(
-            configuration->getMappingSewPresserFootPressureToVxkPresserFootPressureIsActive());
-        clutchAxis()->setSpeedRestriction(
-            static_cast<std::int16_t>(configuration->getNeedleBarClutchSpeedRestriction()));
+        if (CSwcLogicalAxis* const axis = tensionAxis()) {
+            axis->setMappingIsActive(configuration->getMappingSewThreadTensionToVxkThreadTensionIsActive());
+        }
+        if (CSwcLogicalAxis* const axis = pressureAxis()) {
+            axis->setMappingIsActive(configuration->getMappingSewPresserFootPressureToVxkPresserFootPressureIsActive());
+        }
+        if (CSwcLogicalAxis* const axis = clutchAxis()) {
+            axis->setSpeedRestriction(static_cast<std::int16_t>(configuration->getNeedleBarClutchSpeedRestriction()));
+        }
     }
     selectShifterByName();
     myHost->takeOverParameterSet();
@@ -816,8 +833,8 @@ bool CSwcCoordDistributor::doApplyStartCoordinates(bool reset)
     double x = 0.0;
     double y = 0.0;
     if (myHost->getStartCoordinates(x, y)) {
-        if (feedXAxis() != nullptr) {
-            feedXAxis()->doMove(static_cast<float>(x));
+        if (CSwcLogicalAxis* const axis = feedXAxis()) {
+            axis->doMove(static_cast<float>(x));
         }
         if (myCurrentCommand) {
             lengthMeasurementStep(y);
@@ -858,25 +875,27 @@ void CSwcCoordDistributor::setNeedleBarClutchHold(bool hold)
         return;
     }
     myNeedleBarClutchHold = hold;
-    if (clutchAxis() == nullptr) {
+    CSwcLogicalAxis* const clutch = clutchAxis();
+    if (clutch == nullptr) {
         return;
     }
     if (hold && myCurrentCommand) {
-        clutchAxis()->enableDeclutchPrimary(CSwcCommandFields::isMove(myCurrentCommand));
+        clutch->enableDeclutchPrimary(CSwcCommandFields::isMove(myCurrentCommand));
     } else if (!myHost->isNeedleBarClutchChangePending()) {
-        clutchAxis()->disableDeclutchPrimary();
+        clutch->disableDeclutchPrimary();
     }
 }
 
 void CSwcCoordDistributor::doApplyNeedleBarClutch(bool apply)
 {
-    if (clutchAxis() == nullptr) {
+    CSwcLogicalAxis* const clutch = clutchAxis();
+    if (clutch == nullptr) {
         return;
     }
     if (apply && myCurrentCommand) {
-        clutchAxis()->enableDeclutchSecondary(CSwcCommandFields::isMove(myCurrentCommand));
+        clutch->enableDeclutchSecondary(CSwcCommandFields::isMove(myCurrentCommand));
     } else {
-        clutchAxis()->disableDeclutchSecondary();
+        clutch->disableDeclutchSecondary();
     }
 }
 
@@ -963,18 +982,19 @@ void CSwcCoordDistributor::setZRGInsertSecuringStitchesIsActive(bool active)
 
 void CSwcCoordDistributor::doUpdatePresserFootPressure(float value)
 {
-    if (pressureAxis() != nullptr) {
-        pressureAxis()->doMove(value);
+    if (CSwcLogicalAxis* const axis = pressureAxis()) {
+        axis->doMove(value);
     }
 }
 
 void CSwcCoordDistributor::doUpdateUpperFeedY(float value)
 {
-    if (!myCurrentCommand || upperFeedAxis() == nullptr) {
+    CSwcLogicalAxis* const upperFeed = upperFeedAxis();
+    if (!myCurrentCommand || upperFeed == nullptr) {
         return;
     }
     myCurrentCommand->setFabricFeedY(static_cast<double>(value));
-    upperFeedAxis()->doMove(static_cast<float>(applyUpperBalance(static_cast<double>(value))));
+    upperFeed->doMove(static_cast<float>(applyUpperBalance(static_cast<double>(value))));
 }
 
 void CSwcCoordDistributor::doPrepareStart()
@@ -1001,9 +1021,9 @@ void CSwcCoordDistributor::processAbsolutePhase()
     if (myMoveFlag) {
         myMoveFlag = false;
         updateNeedleBarClutch(true);
-    } else if (clutchAxis() != nullptr) {
-        clutchAxis()->setMyIsNeedleBarClutchInvolved(isClutchInvolved());
-        clutchAxis()->doMove(false);
+    } else if (CSwcLogicalAxis* const axis = clutchAxis()) {
+        axis->setMyIsNeedleBarClutchInvolved(isClutchInvolved());
+        axis->doMove(false);
     }
     myHost->setTestPin2(false);
 }
@@ -1011,12 +1031,16 @@ void CSwcCoordDistributor::processAbsolutePhase()
 void CSwcCoordDistributor::processRelativePhase()
 {
     bool coupled = true;
-    if (clutchAxis() != nullptr) {
-        clutchAxis()->getNeedleBarClutchState(coupled);
+    if (CSwcLogicalAxis* const axis = clutchAxis()) {
+        axis->getNeedleBarClutchState(coupled);
     }
-    if (coupled && axes() != nullptr) {
-        needleAxis()->getCommandedValue(myLastCoupledX);
-        needleYAxis()->getCommandedValue(myLastCoupledY);
+    if (coupled) {
+        if (CSwcLogicalAxis* const axis = needleAxis()) {
+            axis->getCommandedValue(myLastCoupledX);
+        }
+        if (CSwcLogicalAxis* const axis = needleYAxis()) {
+            axis->getCommandedValue(myLastCoupledY);
+        }
     }
     lookAheadAndRecordPenetration();
     finishRelativePhase();
@@ -1027,8 +1051,8 @@ void CSwcCoordDistributor::lookAheadAndRecordPenetration()
     lookAhead();
     if (!myMoveFlag) {
         float actual = 0.0F;
-        if (needleAxis() != nullptr) {
-            needleAxis()->getActualValue(actual);
+        if (CSwcLogicalAxis* const axis = needleAxis()) {
+            axis->getActualValue(actual);
         }
         myHost->setControllerParameter(makeFloatParameter(kSewLastNpxPenetration, actual));
     }
@@ -1207,9 +1231,9 @@ double CSwcCoordDistributor::applyUpperBalance(double feedY)
     double balanced = feedY >= 0.0 ? feedY + correction : feedY - correction;
     float lower = -kDefaultFeedYLimit;
     float upper = kDefaultFeedYLimit;
-    if (upperFeedAxis() != nullptr) {
-        upperFeedAxis()->getMinValue(lower);
-        upperFeedAxis()->getMaxValue(upper);
+    if (CSwcLogicalAxis* const axis = upperFeedAxis()) {
+        axis->getMinValue(lower);
+        axis->getMaxValue(upper);
     }
     limitTo(balanced, lower, upper);
     return balanced;
@@ -1226,9 +1250,9 @@ void CSwcCoordDistributor::updateNeedleBarClutch(bool declutch)
     if (declutch && !involved) {
         myHost->applyNeedleBarClutch(true);
     }
-    if (clutchAxis() != nullptr) {
-        clutchAxis()->setMyIsNeedleBarClutchInvolved(involved);
-        clutchAxis()->doMove(declutch);
+    if (CSwcLogicalAxis* const axis = clutchAxis()) {
+        axis->setMyIsNeedleBarClutchInvolved(involved);
+        axis->doMove(declutch);
     }
 }
 
@@ -1238,8 +1262,8 @@ void CSwcCoordDistributor::resetFeeds()
         myCurrentCommand->setFabricFeedX(0.0);
         myCurrentCommand->setFabricFeedY(0.0);
     }
-    if (feedXAxis() != nullptr) {
-        feedXAxis()->doMove(0.0F);
+    if (CSwcLogicalAxis* const axis = feedXAxis()) {
+        axis->doMove(0.0F);
     }
     lengthMeasurementStep(0.0);
 }
@@ -1247,8 +1271,8 @@ void CSwcCoordDistributor::resetFeeds()
 double CSwcCoordDistributor::readActualNeedleX()
 {
     float actual = 0.0F;
-    if (needleAxis() != nullptr) {
-        needleAxis()->getActualValue(actual);
+    if (CSwcLogicalAxis* const axis = needleAxis()) {
+        axis->getActualValue(actual);
     }
     return static_cast<double>(actual);
 }
@@ -1332,8 +1356,8 @@ void CSwcCoordDistributor::doApplyStitchParameters()
 void CSwcCoordDistributor::onParameterChanged(const PARI::CParameterRef& parameter)
 {
     selectShifterByName();
-    if (tensionAxis() != nullptr) {
-        tensionAxis()->reset();
+    if (CSwcLogicalAxis* const axis = tensionAxis()) {
+        axis->reset();
     }
     double kind = 0.0;
     if (Inputs::getValue(parameter, kind)) {
@@ -1409,9 +1433,9 @@ void CSwcCoordDistributor::doUpdateThreadTension()
     }
     myHost->setElementParameter(makeFloatParameter(kSewThreadTensionBackup, static_cast<float>(value)), true, true,
                                 true, PARI::kLayerDefault);
-    if (tensionAxis() != nullptr) {
-        tensionAxis()->setMyThreadTensionValue(static_cast<float>(value));
-        tensionAxis()->doMove();
+    if (CSwcLogicalAxis* const axis = tensionAxis()) {
+        axis->setMyThreadTensionValue(static_cast<float>(value));
+        axis->doMove();
     }
 }
 

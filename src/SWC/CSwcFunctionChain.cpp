@@ -100,7 +100,8 @@ void CSwcFunctionChain::requestFinishingMode(bool threadCutter, bool presserFoot
 void CSwcFunctionChain::closeFunctionChain()
 {
     m_controller->restoreSecuringStitches();
-    if (processor() == nullptr) {
+    USPI::IUniversalSewingProcessor* const usp = processor();
+    if (usp == nullptr) {
         return;
     }
     writeElementParameter(
@@ -110,7 +111,7 @@ void CSwcFunctionChain::closeFunctionChain()
         std::int32_t pattern = -1;
         std::int32_t segment = -1;
         std::int32_t action = -1;
-        processor()->getActualPosition(pattern, segment, action);
+        usp->getActualPosition(pattern, segment, action);
         if (readElementParameter(kSewInsertSecuringStitches, pattern).isNull()) {
             return;
         }

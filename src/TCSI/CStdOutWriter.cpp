@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -38,9 +39,44 @@ void flushConsole()
     }
 }
 
-bool isControlByte(unsigned char byte)
+// How many bytes from `at` are shown as they are: 1 for a printable ASCII
+// byte, the length of a well-formed UTF-8 character that is no C1 control,
+// 0 for a byte to escape.
+std::size_t printableLength(const unsigned char* at, const unsigned char* end)
 {
-    return (byte < 0x20 && byte != '\t') || byte == 0x7F;
+    const unsigned char lead = *at;
+    if (lead < 0x80) {
+        return (lead < 0x20 && lead != '\t') || lead == 0x7F ? 0 : 1;
+    }
+    std::size_t length = 0;
+    std::uint32_t code = 0;
+    std::uint32_t least = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        code = lead & 0x1Fu;
+        least = 0xA0;  // U+0080 to U+009F are the C1 controls
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        code = lead & 0x0Fu;
+        least = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        code = lead & 0x07u;
+        least = 0x10000;
+    } else {
+        return 0;
+    }
+    if (static_cast<std::size_t>(end - at) < length) {
+        return 0;
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((at[i] & 0xC0u) != 0x80u) {
+            return 0;
+        }
+        code = (code << 6) | (at[i] & 0x3Fu);
+    }
+    const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
+    return code < least || surrogate || code > 0x10FFFF ? 0 : length;
 }
 
 }  // namespace
@@ -87,8 +123,8 @@ void CStdOutWriter::put(const void* bytes, std::size_t count)
     const unsigned char* const end = begin + count;
     while (begin != end) {
         const unsigned char* plain = begin;
-        while (plain != end && !isControlByte(*plain)) {
-            ++plain;
+        for (std::size_t length = 0; plain != end && (length = printableLength(plain, end)) != 0;) {
+            plain += length;
         }
         writeConsole(begin, static_cast<std::size_t>(plain - begin));
         m_size += static_cast<std::int32_t>(plain - begin);

@@ -11,9 +11,12 @@ namespace TCSI {
 // Holds the process-wide standard-output lock from construction to
 // destruction, so each line is written whole. The lock is recursive: the
 // holder may open another line.
-// Lines quote what hosts, scripts and files sent: a control byte (below
-// 0x20 but the tab, and 0x7F) is shown as "\xNN", so no escape sequence or
-// line break of theirs reaches the terminal.
+// Lines quote what hosts, scripts and files sent: every byte that is not
+// printable is shown as "\xNN": the control bytes (below 0x20 but the tab,
+// and 0x7F) and every byte above 0x7F that is not part of a well-formed
+// UTF-8 character outside the C1 controls (a damaged file's bytes), so no
+// escape sequence, line break or broken character of theirs reaches the
+// terminal. A character split over two `put` calls is shown escaped.
 class CStdOutWriter : public CPlainTextWriter {
 public:
     CStdOutWriter();

@@ -50,6 +50,9 @@ void CThreadWatchDog::watchThread(OMThread* thread, std::uint32_t deadlineMs)
 {
     if (thread != nullptr) {
         m_parasites.push_back(std::make_unique<CThreadParasite>(thread, deadlineMs));
+        if (m_checking) {
+            m_parasites.back()->setWatching(true);
+        }
     }
 }
 
@@ -86,6 +89,23 @@ void CThreadWatchDog::resetAll()
 {
     for (const auto& parasite : m_parasites) {
         parasite->resetAlive();
+    }
+}
+
+void CThreadWatchDog::startChecks()
+{
+    m_checking = true;
+    for (const auto& parasite : m_parasites) {
+        parasite->resetAlive();
+        parasite->setWatching(true);
+    }
+}
+
+void CThreadWatchDog::stopChecks()
+{
+    m_checking = false;
+    for (const auto& parasite : m_parasites) {
+        parasite->setWatching(false);
     }
 }
 

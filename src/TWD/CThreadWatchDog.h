@@ -14,7 +14,9 @@ class OMThread;
 namespace TWD {
 
 // Used on its owner's thread (the main drive's safety clock), which raises
-// the missed-deadline exception when `check` answers false.
+// the missed-deadline exception when `check` answers false. The parasites
+// watch only between `startChecks` and `stopChecks`: `check` is meant for
+// that time.
 class CThreadWatchDog {
 public:
     // Asserts without an owner.
@@ -40,12 +42,19 @@ public:
     void removeThread(OMThread* thread);
     // Every parasite is alive again.
     void resetAll();
+    // The checks begin: every parasite is alive again and watches its
+    // thread (its timer runs) until `stopChecks`. Parasites rest otherwise,
+    // so their threads are not woken for nobody.
+    void startChecks();
+    void stopChecks();
+    bool areChecksRunning() const { return m_checking; }
 
     std::size_t getParasiteCount() const { return m_parasites.size(); }
 
 private:
     const void* m_owner{nullptr};
     std::size_t m_next{0};
+    bool m_checking{false};
     std::vector<std::unique_ptr<CThreadParasite>> m_parasites;
 };
 

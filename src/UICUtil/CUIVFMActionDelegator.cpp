@@ -43,8 +43,9 @@ bool CUIVFMActionDelegator::attachThread(OMThread* thread)
 
 void CUIVFMActionDelegator::initializeStep(UICI::CUIConfirmationToken* token)
 {
-    if (!isTimerRunning()) {
-        startTimerPeriodic(kTimerPeriodMs);
+    m_initialized = true;
+    if (isAnyRepeating()) {
+        onRepetitionStarted();
     }
     if (token != nullptr) {
         token->release();
@@ -53,6 +54,7 @@ void CUIVFMActionDelegator::initializeStep(UICI::CUIConfirmationToken* token)
 
 void CUIVFMActionDelegator::deinitializeStep(UICI::CUIConfirmationToken* token)
 {
+    m_initialized = false;
     stopTimer();
     removeAll();
     if (token != nullptr) {
@@ -62,6 +64,7 @@ void CUIVFMActionDelegator::deinitializeStep(UICI::CUIConfirmationToken* token)
 
 void CUIVFMActionDelegator::terminateThings()
 {
+    m_initialized = false;
     stopTimer();
     removeAll();
     m_handler.reset();
@@ -77,7 +80,7 @@ void CUIVFMActionDelegator::addRepeatMapping(std::int32_t startFunction, std::in
                                              std::uint32_t periodMs, UICI::IUIAction* action)
 {
     m_mappings.push_back(
-        std::make_unique<CActionDelegator>(m_handler.get(), startFunction, stopFunction, periodMs, action));
+        std::make_unique<CActionDelegator>(m_handler.get(), startFunction, stopFunction, periodMs, action, this));
 }
 
 void CUIVFMActionDelegator::removeMapping(std::int32_t function)
@@ -138,6 +141,26 @@ void CUIVFMActionDelegator::onTimer(const MSGI::CMsgTimer& /*message*/)
     for (std::size_t i = 0; i < m_mappings.size(); ++i) {
         m_mappings[i]->onTimerTick(kTimerPeriodMs);
     }
+    if (!isAnyRepeating()) {
+        stopTimer();
+    }
+}
+
+void CUIVFMActionDelegator::onRepetitionStarted()
+{
+    if (m_initialized && !isTimerRunning()) {
+        startTimerPeriodic(kTimerPeriodMs);
+    }
+}
+
+bool CUIVFMActionDelegator::isAnyRepeating() const
+{
+    for (const auto& mapping : m_mappings) {
+        if (mapping->countdown() != 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::size_t CUIVFMActionDelegator::stackDepth(std::int32_t function) const

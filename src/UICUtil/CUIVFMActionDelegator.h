@@ -22,7 +22,9 @@ namespace UICUtil {
 // from the owner's initialise step (which adds them) to this object's
 // de-initialise (which removes them all). A repeating mapping runs its action
 // when its start function fires and then, on the 100 ms timer, every period
-// until its stop function fires. Stacked mappings never repeat; only the top
+// until its stop function fires. The timer runs only while a mapping repeats
+// (from the start function until the tick after the stop function), so an
+// idle window thread sleeps. Stacked mappings never repeat; only the top
 // of a stack is active. While the machine is locked (sub mode 181) only
 // function 41 reaches a mapping.
 class CUIVFMActionDelegator : public UICI::IUIReactive, public MSGI::CMsgTimer::CMsgTimerReceiver {
@@ -44,7 +46,7 @@ public:
     bool isReady() override;
     // Binds the key-code handler to `thread` too and starts it.
     bool attachThread(OMThread* thread) override;
-    // Starts the 100 ms timer.
+    // From now a repeating mapping's start function starts the 100 ms timer.
     void initializeStep(UICI::CUIConfirmationToken* token) override;
     // Stops the timer and removes every mapping and stack.
     void deinitializeStep(UICI::CUIConfirmationToken* token) override;
@@ -68,6 +70,8 @@ public:
     void popAction(std::int32_t function);
 
     void onTimer(const MSGI::CMsgTimer& message) override;
+    // A repeating mapping began counting down: the timer runs (once initialised).
+    void onRepetitionStarted();
 
     std::size_t mappingCount() const { return m_mappings.size(); }
     std::size_t stackDepth(std::int32_t function) const;
@@ -77,8 +81,10 @@ public:
 
 private:
     void removeAll();
+    bool isAnyRepeating() const;
 
     std::unique_ptr<VFM::CKeyCodeHandler> m_handler;
+    bool m_initialized{false};
     std::vector<std::unique_ptr<CActionDelegator>> m_mappings;
     std::map<std::int32_t, std::unique_ptr<CActionDelegatorStack>> m_stacks;
 };

@@ -38,8 +38,8 @@ CUIVFMActionDelegator::CActionDelegator::CActionDelegator(VFM::CKeyCodeHandler* 
 
 CUIVFMActionDelegator::CActionDelegator::CActionDelegator(VFM::CKeyCodeHandler* handler, std::int32_t startFunction,
                                                           std::int32_t stopFunction, std::uint32_t periodMs,
-                                                          UICI::IUIAction* action)
-    : m_period(periodMs), m_startFunction(startFunction), m_stopFunction(stopFunction)
+                                                          UICI::IUIAction* action, CUIVFMActionDelegator* owner)
+    : m_period(periodMs), m_startFunction(startFunction), m_stopFunction(stopFunction), m_owner(owner)
 {
     VXK_CHECK(handler != nullptr, kSource, kLineRepeatNoHandler);
     VXK_CHECK(action != nullptr, kSource, kLineRepeatNoAction);
@@ -73,6 +73,9 @@ void CUIVFMActionDelegator::CActionDelegator::onVirtualFunction(std::int32_t fun
         // A second start without a stop comes from the keys (a host can
         // fire a function by message): the repetition starts over.
         m_countdown = m_period + kTimerPeriodMs;
+        if (m_owner != nullptr) {
+            m_owner->onRepetitionStarted();
+        }
         runAction();
         return;
     }

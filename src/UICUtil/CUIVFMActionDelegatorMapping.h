@@ -17,8 +17,9 @@ namespace UICUtil {
 class CUIVFMActionDelegator::CActionDelegator {
 public:
     CActionDelegator(VFM::CKeyCodeHandler* handler, std::int32_t function, UICI::IUIAction* action);
+    // A repeating one tells `owner` when it begins counting down.
     CActionDelegator(VFM::CKeyCodeHandler* handler, std::int32_t startFunction, std::int32_t stopFunction,
-                     std::uint32_t periodMs, UICI::IUIAction* action);
+                     std::uint32_t periodMs, UICI::IUIAction* action, CUIVFMActionDelegator* owner);
     ~CActionDelegator();
 
     CActionDelegator(const CActionDelegator&) = delete;
@@ -46,6 +47,7 @@ private:
     std::int32_t m_stopFunction{0};
     std::vector<std::unique_ptr<CVirtualFunctionAdapter>> m_adapters;
     UICI::IUIAction* m_action{nullptr};
+    CUIVFMActionDelegator* m_owner{nullptr};
 };
 
 // Watches one function for its mapping: registered with the key-code handler

@@ -45,21 +45,38 @@ bool CInputPollerContext::bind()
     return true;
 }
 
-void CInputPollerContext::startPolling()
+bool CInputPollerContext::startPolling(CInputPollerContext* pacer)
 {
     if (m_input == nullptr) {
-        return;
+        return false;
     }
     std::int32_t value = 0;
     m_input->read(value);
     report(value != 0);
-    if (!startTimerPeriodic(kPollingMs)) {
+    if (pacer != nullptr && pacer != this && pacer->isTimerRunning()) {
+        pacer->m_companions.push_back(this);
+    } else if (!startTimerPeriodic(kPollingMs)) {
         TCSI::trace(TCSI::Channel::USS, TCSI::kError, TCSI::kDefault,
                     "CInputPollerContext: \"" + m_pointName + "\" cannot be polled");
     }
+    return true;
+}
+
+void CInputPollerContext::stopPolling()
+{
+    stopTimer();
+    m_companions.clear();
 }
 
 void CInputPollerContext::onTimer(const MSGI::CMsgTimer& /*message*/)
+{
+    poll();
+    for (CInputPollerContext* companion : m_companions) {
+        companion->poll();
+    }
+}
+
+void CInputPollerContext::poll()
 {
     std::int32_t value = 0;
     if (m_input != nullptr && m_input->read(value) && (value != 0) != m_lastValue) {

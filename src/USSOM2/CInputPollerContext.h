@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class OMThread;
 
@@ -18,6 +19,9 @@ class CUpperShaftSecurity;
 
 // Made on the safety object's thread. `startPolling` reads the input at
 // once and then every 20 ms, and reports the first value and each change.
+// The adaptors of one safety object share one timer, so the thread wakes
+// once per period for all of them: the first that polls (the pacer) runs
+// the timer and polls the others (its companions) at each of its ticks.
 // A missing point stays silent (its last value stays true); a point that is
 // no digital input is an Error line, or counts as off for the main motor's
 // signal (an Error line too).
@@ -32,7 +36,12 @@ public:
     // Binds and opens the input; false when a point of that name is no
     // digital input.
     bool bind();
-    void startPolling();
+    // Reads and reports the input, then polls it every 20 ms: on its own
+    // timer when `pacer` is null, else at each tick of `pacer`'s. False
+    // (and nothing polled) without an input.
+    bool startPolling(CInputPollerContext* pacer = nullptr);
+    // Stops its timer and forgets its companions.
+    void stopPolling();
     void onTimer(const MSGI::CMsgTimer& message) override;
 
     const std::string& getPointName() const { return m_pointName; }
@@ -40,6 +49,7 @@ public:
 
 private:
     void report(bool value);
+    void poll();
 
     std::string m_pointName;
     EKind m_kind;
@@ -47,6 +57,7 @@ private:
     IOPI::IDigitalInput* m_input{nullptr};
     bool m_lastValue{true};
     bool m_reported{false};
+    std::vector<CInputPollerContext*> m_companions;
 };
 
 }  // namespace USSOM2

@@ -59,6 +59,7 @@ void CTriggerMonoFlopState::exit()
         break;
     case kTriggerMF:
         m_owner.stopTimer();
+        m_owner.m_watchDog.stopChecks();
         break;
     default:
         break;
@@ -70,7 +71,8 @@ bool CTriggerMonoFlopState::handle(const OMEvent& event)
     switch (m_id) {
     case kIdle:
         if (event.getId() == toStartTriggerId) {
-            m_owner.m_watchDog.resetAll();
+            // Restarts every watcher's deadline; they watch while the clock runs.
+            m_owner.m_watchDog.startChecks();
             m_owner.pulseMonoFlop();
             return transitionTo(m_owner.m_waitFFStart1);
         }

@@ -190,6 +190,9 @@ CUpperShaftSecurity::~CUpperShaftSecurity()
 {
     // The clock driver and the pollers go first: none may call back any more.
     m_trigger.reset();
+    for (const auto& input : m_inputs) {
+        input->stopPolling();
+    }
     m_inputs.clear();
 }
 
@@ -247,9 +250,11 @@ void CUpperShaftSecurity::start(SYMI::CTokenRef token)
         token.fail();
         return;
     }
+    // One timer polls them all: the first that polls paces the others.
+    CInputPollerContext* pacer = nullptr;
     for (std::size_t index : {1U, 0U, 2U}) {
-        if (index < m_inputs.size()) {
-            m_inputs[index]->startPolling();
+        if (index < m_inputs.size() && m_inputs[index]->startPolling(pacer) && pacer == nullptr) {
+            pacer = m_inputs[index].get();
         }
     }
 }

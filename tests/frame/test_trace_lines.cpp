@@ -75,7 +75,8 @@ TEST_F(ConsoleFixture, values_useOrdinaryFormatting)
 }
 
 // Lines quote bytes from hosts, scripts and files: their control bytes
-// (escape sequences, line breaks) are shown escaped, the rest as it is.
+// (escape sequences, line breaks) and bytes that make no well-formed UTF-8
+// character are shown escaped, the rest as it is.
 TEST_F(ConsoleFixture, controlBytesOfQuotedText_areShownEscaped)
 {
     struct Case {
@@ -85,7 +86,14 @@ TEST_F(ConsoleFixture, controlBytesOfQuotedText_areShownEscaped)
     for (const Case& item :
          {Case{"\x1b[2J\x1b]0;title\x07", "\\x1B[2J\\x1B]0;title\\x07"}, Case{"two\nlines\r", "two\\x0Alines\\x0D"},
           Case{std::string("nul\0del\x7f", 8), "nul\\x00del\\x7F"},
-          Case{"tab\tstays, caf\xc3\xa9 too", "tab\tstays, caf\xc3\xa9 too"}}) {
+          Case{"tab\tstays, caf\xc3\xa9 too", "tab\tstays, caf\xc3\xa9 too"},
+          // Well-formed characters of three and four bytes stay.
+          Case{"\xe2\x82\xac \xf0\x9f\x98\x80", "\xe2\x82\xac \xf0\x9f\x98\x80"},
+          // A damaged file: a lone Latin-1 byte, a cut character, a stray
+          // continuation byte, an overlong form, a C1 control, a surrogate.
+          Case{"caf\xe9!", "caf\\xE9!"}, Case{"cut \xc3", "cut \\xC3"}, Case{"\x80x", "\\x80x"},
+          Case{"\xc0\xaf", "\\xC0\\xAF"}, Case{"\xc2\x9b", "\\xC2\\x9B"},
+          Case{"\xed\xa0\x80", "\\xED\\xA0\\x80"}}) {
         CaptureStdout();
         TCSI::trace(TCSI::Channel::TCS, TCSI::kError, TCSI::kDefault, item.text);
         TCSI::openTraceLine(TCSI::Channel::TCS, TCSI::kError, TCSI::kDefault)->writeChar('\x1b');

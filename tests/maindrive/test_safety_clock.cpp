@@ -8,6 +8,7 @@
 #include "IOPMgr/CIOPointMGR.h"
 #include "USSI/CMsgUSSSet.h"
 #include "USSI/CMsgUSSState.h"
+#include "MSGI/CTimerCBMgr.h"
 #include "USSOM2/CTriggerMonoFlop.h"
 #include "USSOM2/CUpperShaftSecurity.h"
 #include "oxf/OMClock.h"
@@ -220,6 +221,19 @@ TEST_F(SafetyClock, aKeyStartsTheClock_andWithTheMotorSignalTheStateIsAnnounced_
         EXPECT_EQ(pulses[index] - pulses[index - 1], 20u) << index;
     }
     EXPECT_TRUE(USSI::CMsgUSSState::lastActive());
+}
+
+// The three inputs are polled every 20 ms on one timer, so the idle thread
+// wakes once a period: the foot control's (the first started) paces the key
+// and the motor's signal, which the other tests sense.
+TEST_F(SafetyClock, theThreeInputsShareOneTimer_andEachIsSensed)
+{
+    const unsigned before = MSGI::CTimerCBMgr::getInstance().getActiveCount();
+    start();
+    EXPECT_EQ(MSGI::CTimerCBMgr::getInstance().getActiveCount(), before + 1u);
+    m_foot.m_value = 1;
+    advance(120);
+    EXPECT_EQ(states(), (Strings{"@100 true"}));
 }
 
 TEST_F(SafetyClock, withoutTheMotorSignalTheClockStopsAndNoStateIsSent_sequence)

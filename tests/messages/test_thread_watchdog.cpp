@@ -1,7 +1,8 @@
-// The thread watchdog: parasites on working threads, a blocked thread found by its late timer, the checks in turn.
+// The thread watchdog: parasites on working threads, a blocked thread found by its late timer while the checks run, the checks in turn.
 #include "support/CStateRecorder.h"
 #include "support/MessageThreadsFixture.h"
 
+#include "MSGI/CTimerCBMgr.h"
 #include "TWD/CThreadWatchDog.h"
 #include "TWD/TWDEventIds.h"
 
@@ -30,7 +31,13 @@ protected:
         MessageThreadsFixture::TearDown();
     }
 
+    // Parasites on the three threads, and the checks started.
     void watchAll()
+    {
+        addParasites();
+        startChecks();
+    }
+    void addParasites()
     {
         runOn(m_ownerThread, [this] {
             for (OMThread* thread : m_threads) {
@@ -38,6 +45,15 @@ protected:
             }
         });
     }
+    void startChecks()
+    {
+        runOn(m_ownerThread, [this] { m_watchDog->startChecks(); });
+    }
+    void stopChecks()
+    {
+        runOn(m_ownerThread, [this] { m_watchDog->stopChecks(); });
+    }
+    static unsigned runningTimers() { return MSGI::CTimerCBMgr::getInstance().getActiveCount(); }
     bool check()
     {
         bool alive = false;
@@ -115,20 +131,109 @@ TEST_F(ThreadWatchDog, removedThread_isNotCheckedAnyMore)
     }
 }
 
-TEST_F(ThreadWatchDog, parasite_worksUntilTheStopEvent)
+// Nobody checks the parasites before the checks start or after they stop:
+// they run no timer then, so their threads sleep, and a thread blocked
+// meanwhile is not held against it.
+TEST_F(ThreadWatchDog, parasitesRunTimersOnlyWhileTheChecksRun)
+{
+    const unsigned before = runningTimers();
+    addParasites();
+    EXPECT_EQ(runningTimers(), before);
+    block(m_threads[1], 300);
+    startChecks();
+    EXPECT_EQ(runningTimers(), before + 3);
+    for (int i = 0; i < 3; ++i) {
+        advance(40);
+        EXPECT_TRUE(check()) << i;
+    }
+    stopChecks();
+    EXPECT_EQ(runningTimers(), before);
+    block(m_threads[1], 300);
+    startChecks();
+    for (int i = 0; i < 3; ++i) {
+        advance(40);
+        EXPECT_TRUE(check()) << i;
+    }
+}
+
+// A thread already blocked when the checks start takes the parasite's
+// request late, which counts as a missed deadline.
+TEST_F(ThreadWatchDog, threadBlockedWhenTheChecksStart_missesItsDeadline)
+{
+    addParasites();
+    OMOSEventFlag& release = makeFlag();
+    postTo(m_threads[0], [&release] { release.wait(); });
+    startChecks();
+    advance(200);
+    release.signal();
+    settle();
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(check());
+    const std::string trace = testing::internal::GetCapturedStdout();
+    EXPECT_NE(trace.find("The thread 'WORK1' has missed his deadline"), std::string::npos) << trace;
+}
+
+// Starting the checks again restarts every deadline.
+TEST_F(ThreadWatchDog, restartedChecks_forgiveAnEarlierMiss)
+{
+    watchAll();
+    advance(20);
+    block(m_threads[2], 200);
+    EXPECT_TRUE(check());
+    EXPECT_TRUE(check());
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(check());
+    testing::internal::GetCapturedStdout();
+    stopChecks();
+    startChecks();
+    for (int i = 0; i < 6; ++i) {
+        advance(30);
+        EXPECT_TRUE(check()) << i;
+    }
+}
+
+TEST_F(ThreadWatchDog, parasite_restsWatchesWhileAskedAndWorksUntilTheStopEvent)
 {
     CStateRecorder recorder;
     recorder.setLabeller([](const OMReactive& reactive) {
         return std::string(reactive.getReactiveName()) == "CThreadParasite" ? "parasite" : "";
     });
+    recorder.ignoreTimeouts();
     std::unique_ptr<TWD::CThreadParasite> parasite;
     runOn(m_ownerThread, [&] { parasite = std::make_unique<TWD::CThreadParasite>(m_threads[0], 100); });
+    EXPECT_FALSE(parasite->isTimerRunning());
+    runOn(m_ownerThread, [&] { parasite->setWatching(true); });
+    EXPECT_TRUE(parasite->isTimerRunning());
+    // Requests made before the thread takes them merge into one: the last counts.
+    OMOSEventFlag& release = makeFlag();
+    postTo(m_threads[0], [&release] { release.wait(); });
+    runOn(m_ownerThread, [&] {
+        parasite->setWatching(false);
+        parasite->setWatching(true);
+        parasite->setWatching(false);
+    });
+    release.signal();
+    settle();
+    EXPECT_FALSE(parasite->isTimerRunning());
+    runOn(m_ownerThread, [&] { parasite->setWatching(true); });
     parasite->gen(new TWD::evTWDStop());
     settle();
+    EXPECT_FALSE(parasite->isTimerRunning());
     runOn(m_ownerThread, [&] { parasite.reset(); });
     EXPECT_EQ(recorder.take(), (std::vector<std::string>{
                                    "parasite: Enter Working",
+                                   "parasite: Enter Resting",
+                                   "parasite: Transition Resting->Watching",
+                                   "parasite: Exit Resting",
+                                   "parasite: Enter Watching",
+                                   "parasite: Transition Watching->Resting",
+                                   "parasite: Exit Watching",
+                                   "parasite: Enter Resting",
+                                   "parasite: Transition Resting->Watching",
+                                   "parasite: Exit Resting",
+                                   "parasite: Enter Watching",
                                    "parasite: Transition Working->Stopped",
+                                   "parasite: Exit Watching",
                                    "parasite: Exit Working",
                                    "parasite: Enter Stopped",
                                }));

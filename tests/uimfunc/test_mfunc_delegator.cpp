@@ -53,12 +53,20 @@ protected:
 
 TEST_F(UiMfuncDelegator, heldRepeatingKey_runsAtOnce_againWithin200To300Ms_thenEvery200MsUntilItsStopFunction)
 {
+    const auto timerRuns = [&] {
+        bool runs = false;
+        onThread([&](auto& delegator) { runs = delegator.isTimerRunning(); });
+        return runs;
+    };
     onThread([&](auto& delegator) { delegator.addRepeatMapping(70, 71, 200, &m_a); });
+    // Nothing repeats: no timer wakes the thread.
+    EXPECT_FALSE(timerRuns());
     key(740, true);
     EXPECT_EQ(m_log, Strings{"a 0.000000"});
+    EXPECT_TRUE(timerRuns());
     m_log.clear();
-    // The timer ticks every 100 ms from the initialise step: the countdown of
-    // 300 ms runs out at the third tick after the press.
+    // The timer ticks every 100 ms from the press: the countdown of 300 ms
+    // runs out at the third tick.
     wait(190);
     EXPECT_TRUE(m_log.empty());
     wait(110);
@@ -69,6 +77,12 @@ TEST_F(UiMfuncDelegator, heldRepeatingKey_runsAtOnce_againWithin200To300Ms_thenE
     m_log.clear();
     wait(600);
     EXPECT_TRUE(m_log.empty());
+    EXPECT_FALSE(timerRuns());
+    // A second press starts it again.
+    key(740, true);
+    wait(300);
+    EXPECT_EQ(m_log.size(), 2u);
+    key(740, false);
 }
 
 TEST_F(UiMfuncDelegator, setActiveFalse_stopsTheRepeatsAtOnce_trueResumesThem_andTheStopFunctionStopsEvenWhileInactive)
