@@ -18,6 +18,7 @@
 #include "THM/CThreadMGR.h"
 #include "THMI/IThreadOwner.h"
 #include "support/CFuzzEnvironment.h"
+#include "support/CFuzzHostPort.h"
 #include "support/CProtokollMGRStub.h"
 #include "support/CThreadRunner.h"
 #include "oxf/OMClock.h"
@@ -43,63 +44,7 @@ public:
     std::uint32_t getDefaultPriority() const override { return 20; }
 };
 
-class COwningReader : public SERI::CBinaryBufferReader {
-public:
-    explicit COwningReader(std::string bytes) : m_bytes(std::move(bytes))
-    {
-        setBuffer(m_bytes.data(), static_cast<std::int32_t>(m_bytes.size()));
-    }
-
-private:
-    std::string m_bytes;
-};
-
-class CBytes {
-protected:
-    std::string m_bytes;
-};
-
-// Sends complete at once.
-class CSentWriter : private CBytes, public SERI::CBinaryBufferWriter {
-public:
-    explicit CSentWriter(SPDI::IProtokollCB* callback) : SERI::CBinaryBufferWriter(m_bytes), m_callback(callback) {}
-    ~CSentWriter() override { m_callback->protokollSent(); }
-
-private:
-    SPDI::IProtokollCB* m_callback;
-};
-
-class CPort : public SPDI::IProtokollPort {
-public:
-    CPort(std::uint8_t channelId, SPDI::IProtokollCB* callback) : IProtokollPort(channelId, callback) {}
-
-    void receive(MMU::CRcPtr<BTI::ITypedReader>& reader) override
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (!m_inbox.empty()) {
-            reader.reset(new COwningReader(std::move(m_inbox.front())));
-            m_inbox.pop_front();
-        }
-    }
-    void createWriter(MMU::CRcPtr<BTI::ITypedWriter>& writer) override { writer.reset(new CSentWriter(getCallback())); }
-    void hostSends(std::string message)
-    {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_inbox.push_back(std::move(message));
-        }
-        getCallback()->protokollReceived();
-    }
-    void clear()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_inbox.clear();
-    }
-
-private:
-    std::mutex m_mutex;
-    std::deque<std::string> m_inbox;
-};
+using CPort = fuzzsupport::CFuzzHostPort;
 
 class CProtocol : public testsupport::CProtokollMGRStub {
 public:

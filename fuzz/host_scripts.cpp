@@ -96,6 +96,7 @@
 #include "oxf/OXF.h"
 #include "TCSI/COutsideDoor.h"
 #include "support/CFuzzEnvironment.h"
+#include "support/CFuzzHostPort.h"
 #include "support/CProtokollMGRStub.h"
 #include "support/CTextPersistence.h"
 #include "support/CThreadRunner.h"
@@ -231,69 +232,7 @@ private:
     std::thread m_watcher;
 };
 
-// A message of the host's stand-in link: read from a copy of its bytes.
-class COwningReader : public SERI::CBinaryBufferReader {
-public:
-    explicit COwningReader(std::string bytes) : m_bytes(std::move(bytes))
-    {
-        setBuffer(m_bytes.data(), static_cast<std::int32_t>(m_bytes.size()));
-    }
-
-private:
-    std::string m_bytes;
-};
-
-class CBytes {
-protected:
-    std::string m_bytes;
-};
-
-// What a service writes to the host is dropped; the link reports it sent.
-class CSentWriter : private CBytes, public SERI::CBinaryBufferWriter {
-public:
-    explicit CSentWriter(SPDI::IProtokollCB* callback) : SERI::CBinaryBufferWriter(m_bytes), m_callback(callback) {}
-    ~CSentWriter() override { m_callback->protokollSent(); }
-
-private:
-    SPDI::IProtokollCB* m_callback;
-};
-
-// One channel of the stand-in link: the host's messages wait here for the service.
-class CHostPort : public SPDI::IProtokollPort {
-public:
-    CHostPort(std::uint8_t channelId, SPDI::IProtokollCB* callback) : IProtokollPort(channelId, callback) {}
-
-    void receive(MMU::CRcPtr<BTI::ITypedReader>& reader) override
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (!m_inbox.empty()) {
-            reader.reset(new COwningReader(std::move(m_inbox.front())));
-            m_inbox.pop_front();
-        }
-    }
-    void createWriter(MMU::CRcPtr<BTI::ITypedWriter>& writer) override { writer.reset(new CSentWriter(getCallback())); }
-    void hostSends(std::string message)
-    {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_inbox.push_back(std::move(message));
-        }
-        getCallback()->protokollReceived();
-    }
-    // The host leaves: what it sent and nobody read goes, the service hears of the loss.
-    void hostLeaves()
-    {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_inbox.clear();
-        }
-        getCallback()->protokollError();
-    }
-
-private:
-    std::mutex m_mutex;
-    std::deque<std::string> m_inbox;
-};
+using CHostPort = fuzzsupport::CFuzzHostPort;
 
 // The host link's manager as the services of channels 1 and 4 see it.
 class CHostProtocol : public testsupport::CProtokollMGRStub {
