@@ -68,8 +68,8 @@ UEPExp::CDesign* buildDesign(std::int32_t points)
         if (x > 2000.0F) {
             x = 0.0F;
         }
-        appender->append(new UEPExp::CStitchCoord(x, static_cast<float>(i % 400), jump ? UEPExp::kKindJump
-                                                                                     : UEPExp::kKindStitch));
+        appender->append(
+            new UEPExp::CStitchCoord(x, static_cast<float>(i % 400), jump ? UEPExp::kKindJump : UEPExp::kKindStitch));
     }
     return design;
 }

@@ -13,7 +13,7 @@
 namespace TCSI {
 class COutsideDoor;
 class CTraceChannel;
-}
+}  // namespace TCSI
 
 namespace CMDI {
 

@@ -28,8 +28,7 @@ CDeviceRegistration::~CDeviceRegistration()
     m_devices.clear();
 }
 
-template <class Event, class... Args>
-bool CDeviceRegistration::request(SDDI::IDeviceNotificationCB* cb, Args&&... args)
+template <class Event, class... Args> bool CDeviceRegistration::request(SDDI::IDeviceNotificationCB* cb, Args&&... args)
 {
     if (cb != nullptr && cb->servesOutsideInput()) {
         TCSI::COutsideDoor& door = outsideRequestDoor();

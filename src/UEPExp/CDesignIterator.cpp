@@ -7,14 +7,16 @@ namespace UEPExp {
 
 CDesignIterator::CDesignIterator(CDesignContainer* start)
     : m_root(start != nullptr ? start->getOwner() : nullptr),
-      m_first(start != nullptr ? start->getFirstDesign() : nullptr), m_current(m_first)
+      m_first(start != nullptr ? start->getFirstDesign() : nullptr),
+      m_current(m_first)
 {
 }
 
 std::int32_t CDesignIterator::getCount()
 {
     std::int32_t count = 0;
-    for (const CDesign* design = m_first; design != nullptr; design = CDesignContainer::findNextDesign(design, m_root)) {
+    for (const CDesign* design = m_first; design != nullptr;
+         design = CDesignContainer::findNextDesign(design, m_root)) {
         ++count;
     }
     return count;

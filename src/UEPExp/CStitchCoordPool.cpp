@@ -34,7 +34,8 @@ CStitchCoordPool& processPool()
 }  // namespace
 
 CStitchCoordPool::CStitchCoordPool(std::int32_t limit)
-    : m_limit(limit), m_freeStitches("FreeStitches", TCSI::Channel::UEPExp, limit),
+    : m_limit(limit),
+      m_freeStitches("FreeStitches", TCSI::Channel::UEPExp, limit),
       m_usedStitches("UsedStitches", TCSI::Channel::UEPExp, 0),
       m_blocks(MMU::CPagedPool::forBlockSize(sizeof(CStitchCoord)))
 {

@@ -79,7 +79,8 @@ CStitchIterator::CStitchIterator(CDesign* design)
 }
 
 CStitchIterator::CStitchIterator(CDesignContainer* container)
-    : m_source(ESource::kDesign), m_startDesign(container != nullptr ? container->getFirstDesign() : nullptr),
+    : m_source(ESource::kDesign),
+      m_startDesign(container != nullptr ? container->getFirstDesign() : nullptr),
       m_limit(container != nullptr ? container->getOwner() : nullptr)
 {
     reset();

@@ -29,7 +29,9 @@ bool containsAny(const std::string& text, std::initializer_list<std::string_view
 
 }  // namespace
 
-CStopLayer::CAppender::CAppender(CStopLayer& layer) : m_layer(&layer), m_last(layer.findLastPoint()) {}
+CStopLayer::CAppender::CAppender(CStopLayer& layer) : m_layer(&layer), m_last(layer.findLastPoint())
+{
+}
 
 void CStopLayer::CAppender::moveTo(CStopLayer& layer)
 {

@@ -140,10 +140,10 @@ TEST_F(MessageCommands, aCommandSendingItsOwnMessageFasterThanItsReceiver_failsA
     // an earlier test within the second, so its count tells.
     const std::uint64_t refusedBefore = CMDI::ICmd::getMessageDoor().getRefusedCount();
     beginTrace();
-    EXPECT_EQ(runScript(makeScript({element("CCmdSetVariable", "<Name>n</Name><Value>4</Value>"),
-                                    element("CCmdRepeat", "<RepeatCount>100</RepeatCount><AbortOnFailure>1</AbortOnFailure>" +
-                                                              attribute("CommandRepeat", "CCmdSendVariable",
-                                                                        "<Name>n</Name>"))})),
+    EXPECT_EQ(runScript(makeScript(
+                  {element("CCmdSetVariable", "<Name>n</Name><Value>4</Value>"),
+                   element("CCmdRepeat", "<RepeatCount>100</RepeatCount><AbortOnFailure>1</AbortOnFailure>" +
+                                             attribute("CommandRepeat", "CCmdSendVariable", "<Name>n</Name>"))})),
               "failed");
     EXPECT_EQ(CMDI::ICmd::getMessageDoor().getRefusedCount() - refusedBefore, 1U);
     EXPECT_NE(takeTrace().find("CMDI/Warning/Default>       failed:     CCmdSendVariable"), std::string::npos);

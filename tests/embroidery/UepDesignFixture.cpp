@@ -62,14 +62,14 @@ UEPI::CIteratorAccess<UEPI::IDesignIterator*> CTestGroup::getDesignIterator()
 
 UEPI::CIteratorAccess<UEPI::IStitchIterator*> CTestGroup::getStitchIterator()
 {
-    return UEPI::CIteratorAccess<UEPI::IStitchIterator*>(new UEPExp::CStitchIterator(
-        static_cast<UEPExp::CDesignContainer*>(this)));
+    return UEPI::CIteratorAccess<UEPI::IStitchIterator*>(
+        new UEPExp::CStitchIterator(static_cast<UEPExp::CDesignContainer*>(this)));
 }
 
 UEPI::CIteratorAccess<UEPI::IStopLayerIterator*> CTestGroup::getStopLayerIterator()
 {
-    return UEPI::CIteratorAccess<UEPI::IStopLayerIterator*>(new UEPExp::CStopLayerIterator(
-        static_cast<UEPExp::CDesignContainer*>(this)));
+    return UEPI::CIteratorAccess<UEPI::IStopLayerIterator*>(
+        new UEPExp::CStopLayerIterator(static_cast<UEPExp::CDesignContainer*>(this)));
 }
 
 UEPExp::CDesign* CTestGroup::getFirstDesign()

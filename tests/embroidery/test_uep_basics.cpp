@@ -106,9 +106,8 @@ TEST_F(UepBasics, extent_intersection_includesTouchingEdges)
         bool intersects;
     };
     const std::vector<SCase> cases{
-        {{10, 20, 0, 10}, true},  {{11, 20, 0, 10}, false}, {{-5, -1, 0, 10}, false},
-        {{0, 10, 10, 12}, true},  {{0, 10, 11, 12}, false}, {{0, 10, -4, -1}, false},
-        {{2, 3, 2, 3}, true},     {{-5, 15, -5, 15}, true},
+        {{10, 20, 0, 10}, true},  {{11, 20, 0, 10}, false}, {{-5, -1, 0, 10}, false}, {{0, 10, 10, 12}, true},
+        {{0, 10, 11, 12}, false}, {{0, 10, -4, -1}, false}, {{2, 3, 2, 3}, true},     {{-5, 15, -5, 15}, true},
     };
     for (const SCase& c : cases) {
         EXPECT_EQ(base.intersects(c.other), c.intersects) << c.other.getLeft() << ".." << c.other.getRight();
@@ -187,8 +186,8 @@ TEST_F(UepBasics, boxPoints_nineInOrder_centreIsPointFour)
     UEPExp::CBoxPointCollection box;
     EXPECT_EQ(box.getSelectedPoint(), nullptr);
     box.setFromExtent(UEPI::CDesignExtent(0, 100, 0, 51));
-    const std::vector<std::pair<float, float>> expected{{0, 51}, {50, 51},  {100, 51}, {0, 25}, {50, 25},
-                                                        {100, 25}, {0, 0}, {50, 0},    {100, 0}};
+    const std::vector<std::pair<float, float>> expected{{0, 51},   {50, 51}, {100, 51}, {0, 25}, {50, 25},
+                                                        {100, 25}, {0, 0},   {50, 0},   {100, 0}};
     for (std::size_t i = 0; i < expected.size(); ++i) {
         float x = -1.0F;
         float y = -1.0F;
@@ -294,10 +293,10 @@ TEST_F(UepBasics, pool_freeFigure_followsBudgetAndLimit)
         std::int32_t expected;
     };
     const std::vector<SCase> cases{
-        {600'000, 50'176'000, 45'000'000, 0, 6'092},  // headroom 158,400 bytes
+        {600'000, 50'176'000, 45'000'000, 0, 6'092},     // headroom 158,400 bytes
         {10'000, 50'176'000, 45'000'000, 5'000, 5'000},  // the limit is nearer
-        {600'000, 50'176'000, 46'000'000, 0, 0},  // within the reserve
-        {600'000, 50'176'000, 60'000'000, 0, 0},  // above the budget
+        {600'000, 50'176'000, 46'000'000, 0, 0},         // within the reserve
+        {600'000, 50'176'000, 60'000'000, 0, 0},         // above the budget
         {600'000, 1'000'000'000, 0, 0, 600'000},
     };
     for (const SCase& c : cases) {

@@ -27,8 +27,8 @@ using UEPExp::kKindTrim;
 
 using UepDesign = UepDesignTest;
 
-using uep::S;
 using uep::J;
+using uep::S;
 
 UEPI::CDesignTransformation scaling(double sx, double sy)
 {
@@ -229,11 +229,10 @@ TEST_F(UepDesign, operationsOnTheFirstPoint_leaveADesignWithoutPointsUnchanged)
 
 TEST_F(UepDesign, trimDesign_dropsLeadingAndTrailingJumps)
 {
-    CDesign* design = makeDesign({{{0, 0, J}, {1, 1, J}, {2, 2, S}, {3, 3, S}},
-                                  {{4, 4, J}, {5, 5, S}, {6, 6, J}, {7, 7, kKindRunJump}}});
+    CDesign* design = makeDesign(
+        {{{0, 0, J}, {1, 1, J}, {2, 2, S}, {3, 3, S}}, {{4, 4, J}, {5, 5, S}, {6, 6, J}, {7, 7, kKindRunJump}}});
     design->trimDesign();
-    EXPECT_EQ(layersOf(design),
-              (std::vector<LayerPoints>{{{2, 2, S}, {3, 3, S}}, {{4, 4, J}, {5, 5, S}}}));
+    EXPECT_EQ(layersOf(design), (std::vector<LayerPoints>{{{2, 2, S}, {3, 3, S}}, {{4, 4, J}, {5, 5, S}}}));
     // Nothing more to drop.
     design->trimDesign();
     EXPECT_EQ(design->getCoordinateCount(), 4);
@@ -243,8 +242,8 @@ TEST_F(UepDesign, mergeStitchlessLayers_givesTheirPointsToANeighbour)
 {
     CDesign* design = makeDesign({{{0, 0, J}}, {{1, 1, S}}, {{2, 2, J}, {3, 3, kKindTrim}}, {{4, 4, S}}});
     design->mergeStitchlessLayers();
-    EXPECT_EQ(layersOf(design), (std::vector<LayerPoints>{{{0, 0, J}, {1, 1, S}, {2, 2, J}, {3, 3, kKindTrim}},
-                                                          {{4, 4, S}}}));
+    EXPECT_EQ(layersOf(design),
+              (std::vector<LayerPoints>{{{0, 0, J}, {1, 1, S}, {2, 2, J}, {3, 3, kKindTrim}}, {{4, 4, S}}}));
     CDesign* only = makeDesign({{{0, 0, J}, {1, 1, J}}});
     only->mergeStitchlessLayers();
     EXPECT_EQ(layersOf(only), (std::vector<LayerPoints>{{{0, 0, J}, {1, 1, J}}}));
@@ -258,11 +257,9 @@ TEST_F(UepDesign, reorderStopLayers_bringsOneThreadTogether_andCutsBetweenThem)
     EXPECT_TRUE(design->reorderStopLayers(false));
     // Layers 0 and 2 hold one thread: joined, the first's last stitch cut.
     EXPECT_EQ(layersOf(design),
-              (std::vector<LayerPoints>{{{0, 0, J}, {10, 0, kKindTrim}, {40, 0, J}, {50, 0, S}},
-                                        {{50, 0, kKindRunJump, false},
-                                         {50, 0, kKindRunJump, false},
-                                         {20, 0, J},
-                                         {30, 0, S}}}));
+              (std::vector<LayerPoints>{
+                  {{0, 0, J}, {10, 0, kKindTrim}, {40, 0, J}, {50, 0, S}},
+                  {{50, 0, kKindRunJump, false}, {50, 0, kKindRunJump, false}, {20, 0, J}, {30, 0, S}}}));
     EXPECT_EQ(design->getFirstStopLayer()->getNext()->getBlue(), 255);
 }
 
@@ -317,8 +314,8 @@ TEST_F(UepDesign, storeCalculatedStitches_fillsTheLayers_andKeepsTheFirstStitchI
     EXPECT_TRUE(design->storeCalculatedStitches(*data));
     data->release();
     // The first point (0, 0) moves to the remembered 20·2, 20·1 = (40, 20).
-    EXPECT_EQ(layersOf(design), (std::vector<LayerPoints>{{{40, 20, J}, {40, 20, J}, {45, 20, S}},
-                                                          {{42, 22, J}, {43, 23, kKindTrim}}}));
+    EXPECT_EQ(layersOf(design),
+              (std::vector<LayerPoints>{{{40, 20, J}, {40, 20, J}, {45, 20, S}}, {{42, 22, J}, {43, 23, kKindTrim}}}));
     EXPECT_DOUBLE_EQ(design->getScaleX(), 1.0);
     EXPECT_EQ(design->getRecalculationSettings().applied, 1);
 }

@@ -33,9 +33,9 @@ using UEPExp::kKindRunJump;
 using UEPExp::kKindStitch;
 using UEPExp::kKindTrim;
 
-using uep::S;
-using uep::J;
 using uep::H;
+using uep::J;
+using uep::S;
 
 class UepIterators : public UepDesignTest {
 protected:
@@ -59,18 +59,10 @@ TEST_F(UepIterators, layerType_fromTheKeywordsInTheirOrder)
         std::int32_t type;
     };
     const std::vector<SCase> cases{
-        {"Cut-2", "<stone SS12", 2},
-        {"Rayon", "Cut 4", 4},
-        {"Marker", "<paint", 23},
-        {"Rayon", "marker", 0},
-        {"Rayon", "<Paint", 5},
-        {"Rayon", "<PUNCH", 21},
-        {"Rayon", "<couch", 22},
-        {"Rayon", "<stone", 6},
-        {"Rayon", "<STONE SS16 SS10", 7},
-        {"Rayon", "<Stone SS16 SS12", 8},
-        {"Rayon", "<stone SS16", 9},
-        {"Default", "", 0},
+        {"Cut-2", "<stone SS12", 2},      {"Rayon", "Cut 4", 4},       {"Marker", "<paint", 23},
+        {"Rayon", "marker", 0},           {"Rayon", "<Paint", 5},      {"Rayon", "<PUNCH", 21},
+        {"Rayon", "<couch", 22},          {"Rayon", "<stone", 6},      {"Rayon", "<STONE SS16 SS10", 7},
+        {"Rayon", "<Stone SS16 SS12", 8}, {"Rayon", "<stone SS16", 9}, {"Default", "", 0},
     };
     for (const SCase& c : cases) {
         CStopLayer layer;
@@ -162,9 +154,10 @@ TEST_F(UepIterators, normalise_travelToANewLayer_beforeOrAfterTheColourChange)
         CStitchIterator walk(design->getFirstStopLayer());
         EXPECT_TRUE(walk.normalise(127.0F, join));
         if (join) {
-            EXPECT_EQ(layersOf(design), (std::vector<LayerPoints>{
-                                            {{0, 0, S}},
-                                            {{0, 0, H, false}, {0, 0, H, false}, {100, 0, J, false}, {200, 0, J}, {210, 0, S}}}));
+            EXPECT_EQ(
+                layersOf(design),
+                (std::vector<LayerPoints>{
+                    {{0, 0, S}}, {{0, 0, H, false}, {0, 0, H, false}, {100, 0, J, false}, {200, 0, J}, {210, 0, S}}}));
         } else {
             EXPECT_EQ(layersOf(design),
                       (std::vector<LayerPoints>{{{0, 0, S}, {100, 0, J, false}}, {{200, 0, J}, {210, 0, S}}}));
@@ -267,11 +260,13 @@ TEST_F(UepIterators, markJumps_turnsJumpsInsideRunsIntoKindNine_andBack)
     CStitchIterator walk(design->getFirstStopLayer());
     walk.markJumps(true);
     // Rule one makes the first jump 9; rule two then the second.
-    EXPECT_EQ(layersOf(design),
-              (std::vector<LayerPoints>{{{0, 0, S}, {1, 0, S}, {2, 0, H}, {3, 0, S}, {4, 0, H}, {5, 0, S}, {6, 0, S}}}));
+    EXPECT_EQ(
+        layersOf(design),
+        (std::vector<LayerPoints>{{{0, 0, S}, {1, 0, S}, {2, 0, H}, {3, 0, S}, {4, 0, H}, {5, 0, S}, {6, 0, S}}}));
     walk.markJumps(false);
-    EXPECT_EQ(layersOf(design),
-              (std::vector<LayerPoints>{{{0, 0, S}, {1, 0, S}, {2, 0, J}, {3, 0, S}, {4, 0, J}, {5, 0, S}, {6, 0, S}}}));
+    EXPECT_EQ(
+        layersOf(design),
+        (std::vector<LayerPoints>{{{0, 0, S}, {1, 0, S}, {2, 0, J}, {3, 0, S}, {4, 0, J}, {5, 0, S}, {6, 0, S}}}));
 }
 
 TEST_F(UepIterators, markTrims_cutsBeforeAJumpToARunFarEnoughAway)
@@ -286,13 +281,9 @@ TEST_F(UepIterators, markTrims_cutsBeforeAJumpToARunFarEnoughAway)
             makeDesign({{{0, 0, S}, {0, 0, S}, {0, 0, S}, {10, 0, J}, {20, 0, S}, {0, 20, S}, {20, 0, S}}});
         CStitchIterator walk(design->getFirstStopLayer());
         walk.markTrims(true);
-        EXPECT_EQ(layersOf(design), (std::vector<LayerPoints>{{{0, 0, S},
-                                                               {0, 0, S},
-                                                               {0, 0, c.thirdStitch},
-                                                               {10, 0, J},
-                                                               {20, 0, S},
-                                                               {0, 20, S},
-                                                               {20, 0, S}}}))
+        EXPECT_EQ(layersOf(design),
+                  (std::vector<LayerPoints>{
+                      {{0, 0, S}, {0, 0, S}, {0, 0, c.thirdStitch}, {10, 0, J}, {20, 0, S}, {0, 20, S}, {20, 0, S}}}))
             << c.millimetres;
         walk.markTrims(false);
         EXPECT_EQ(design->getFirstStopLayer()->getFirstPoint()->getNext()->getNext()->getKind(), S);
@@ -361,7 +352,8 @@ TEST_F(UepIterators, computeOrder_keepsALayerBehindAnOverlappingOtherThread)
     // Layer 2 (thread of layer 0) overlaps layer 1 of another thread.
     for (const bool overlapping : {true, false}) {
         const float x = overlapping ? 0.0F : 100.0F;
-        CDesign* design = makeDesign({{{0, 0, S}, {10, 10, S}}, {{0, 0, S}, {10, 10, S}}, {{x, 0, S}, {x + 10, 10, S}}});
+        CDesign* design =
+            makeDesign({{{0, 0, S}, {10, 10, S}}, {{0, 0, S}, {10, 10, S}}, {{x, 0, S}, {x + 10, 10, S}}});
         design->getFirstStopLayer()->getNext()->setRed(9);
         std::vector<std::int32_t> order;
         UEPI::CIteratorAccess<UEPI::IStopLayerIterator*> layers = design->getStopLayerIterator();

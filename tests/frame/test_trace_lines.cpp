@@ -92,8 +92,7 @@ TEST_F(ConsoleFixture, controlBytesOfQuotedText_areShownEscaped)
           // A damaged file: a lone Latin-1 byte, a cut character, a stray
           // continuation byte, an overlong form, a C1 control, a surrogate.
           Case{"caf\xe9!", "caf\\xE9!"}, Case{"cut \xc3", "cut \\xC3"}, Case{"\x80x", "\\x80x"},
-          Case{"\xc0\xaf", "\\xC0\\xAF"}, Case{"\xc2\x9b", "\\xC2\\x9B"},
-          Case{"\xed\xa0\x80", "\\xED\\xA0\\x80"}}) {
+          Case{"\xc0\xaf", "\\xC0\\xAF"}, Case{"\xc2\x9b", "\\xC2\\x9B"}, Case{"\xed\xa0\x80", "\\xED\\xA0\\x80"}}) {
         CaptureStdout();
         TCSI::trace(TCSI::Channel::TCS, TCSI::kError, TCSI::kDefault, item.text);
         TCSI::openTraceLine(TCSI::Channel::TCS, TCSI::kError, TCSI::kDefault)->writeChar('\x1b');

@@ -90,10 +90,12 @@ struct SRequest {
 
 std::vector<SRequest> requests()
 {
-    const std::string subscription = "<CMessageReceiver ID=\"1 \" VERSION=\"0 \"><Register>1 </Register>"
-                                     "<MessageName>\"CMsgValue\"</MessageName></CMessageReceiver>";
-    const std::string injection = "<CMessageSender ID=\"1 \" VERSION=\"0 \"><Message TYPE=\"CMsgCMDOutput\">"
-                                  "<SessionId>5 </SessionId><Text>\"burst\"</Text></Message></CMessageSender>";
+    const std::string subscription =
+        "<CMessageReceiver ID=\"1 \" VERSION=\"0 \"><Register>1 </Register>"
+        "<MessageName>\"CMsgValue\"</MessageName></CMessageReceiver>";
+    const std::string injection =
+        "<CMessageSender ID=\"1 \" VERSION=\"0 \"><Message TYPE=\"CMsgCMDOutput\">"
+        "<SessionId>5 </SessionId><Text>\"burst\"</Text></Message></CMessageSender>";
     const std::string storedObject =
         "<OBJECT><CCatalogEntry ID=\"0\" VERSION=\"0\"><Name>\"x\"</Name></CCatalogEntry></OBJECT>";
     return {
@@ -114,19 +116,22 @@ std::vector<SRequest> requests()
         {"AdxChangeParameter", 4,
          adxCommand("ChangeParameter", hostlink::adxIntRecord("Id", 475) + hostlink::adxRecord("Value", "0"))},
         {"AdxParameterRequest", 4,
-         adxCommand("ParameterRequest", hostlink::adxIntRecord("ParameterId", 475) + hostlink::adxRecord("Action", "notify"))},
+         adxCommand("ParameterRequest",
+                    hostlink::adxIntRecord("ParameterId", 475) + hostlink::adxRecord("Action", "notify"))},
         {"AdxLoadFile", 4, adxPath("LoadFile", "PC_CARD/missing.exp")},
         {"AdxLoadIcon", 4, adxPath("LoadIcon", "PC_CARD/missing.exp")},
         {"AdxLoadObject", 4,
-         adxCommand("LoadObject", hostlink::adxRecord("ClassName", "EBY_PC_CARD") + hostlink::adxRecord("ObjectName", "x"))},
+         adxCommand("LoadObject",
+                    hostlink::adxRecord("ClassName", "EBY_PC_CARD") + hostlink::adxRecord("ObjectName", "x"))},
         {"AdxDeleteFile", 4, adxPath("DeleteFile", "PC_CARD/missing.exp")},
         {"AdxDeleteFolder", 4, adxPath("DeleteFolder", "EBY_PC_CARD/MISSING")},
         {"AdxRenameFile", 4,
-         adxCommand("RenameFile",
-                    hostlink::adxRecord("SourcePath", "PC_CARD/missing.exp") + hostlink::adxRecord("DestinationName", "y.exp"))},
+         adxCommand("RenameFile", hostlink::adxRecord("SourcePath", "PC_CARD/missing.exp") +
+                                      hostlink::adxRecord("DestinationName", "y.exp"))},
         {"AdxStoreFolder", 4, adxPath("StoreFolder", "EBY_PC_CARD/BURST")},
         {"AdxStoreFile", 4,
-         hostlink::frameAdx(hostlink::adxRecord("StoreFile", hostlink::adxRecord("Path", "PC_CARD/burst.txt")) + "bytes")},
+         hostlink::frameAdx(hostlink::adxRecord("StoreFile", hostlink::adxRecord("Path", "PC_CARD/burst.txt")) +
+                            "bytes")},
         {"AdxStoreObject", 4,
          hostlink::frameAdx(hostlink::adxRecord("StoreObject", hostlink::adxRecord("ClassName", "EBY_PC_CARD") +
                                                                    hostlink::adxRecord("ObjectName", "x")) +
@@ -174,10 +179,7 @@ std::vector<SBurstCase> burstCases()
 // empty pool.
 class HostBurst : public HostLinkProgramTest {
 protected:
-    std::unique_ptr<hostlink::CHostLinkClient> start()
-    {
-        return startAndConnect({1, kScriptChannel, 4, 5, 6, 22, 85});
-    }
+    std::unique_ptr<hostlink::CHostLinkClient> start() { return startAndConnect({1, kScriptChannel, 4, 5, 6, 22, 85}); }
 
     // Reads (and drops) what the machine sends until it was quiet for a
     // while, or `limit`.
@@ -217,12 +219,11 @@ protected:
     {
         ASSERT_TRUE(m_link.run().isRunning());
         ASSERT_TRUE(host.sendMessage(
-            kScriptChannel,
-            hostlink::frameScript(script(
-                element("CCmdMACCheckSystemMode",
-                        "<TimeoutMs>30000</TimeoutMs><RunMode>Sewing</RunMode><SubMode></SubMode>") +
-                element("CCmdMACChangeSystemMode", "<RunMode>Service</RunMode><SubMode></SubMode>") +
-                element("CCmdSetVariable", "<Name>inService</Name><Value>1</Value>")))));
+            kScriptChannel, hostlink::frameScript(script(
+                                element("CCmdMACCheckSystemMode",
+                                        "<TimeoutMs>30000</TimeoutMs><RunMode>Sewing</RunMode><SubMode></SubMode>") +
+                                element("CCmdMACChangeSystemMode", "<RunMode>Service</RunMode><SubMode></SubMode>") +
+                                element("CCmdSetVariable", "<Name>inService</Name><Value>1</Value>")))));
         // A script of the burst may still answer first.
         std::optional<std::string> result;
         const auto end = std::chrono::steady_clock::now() + 60s;
@@ -321,9 +322,10 @@ TEST_F(HostBurst, aScriptRepeatingThePerformanceTest_isRefusedAtTheDoorOnceThePo
     ASSERT_NE(host, nullptr);
     ASSERT_TRUE(host->sendMessage(
         kScriptChannel,
-        hostlink::frameScript(script(element(
-            "CCmdRepeat", "<RepeatCount>10</RepeatCount><AbortOnFailure>0</AbortOnFailure>"
-                          "<CommandRepeat v=\"CCmdBTITPerformancetest\"><Resolution>7</Resolution></CommandRepeat>")))));
+        hostlink::frameScript(script(
+            element("CCmdRepeat",
+                    "<RepeatCount>10</RepeatCount><AbortOnFailure>0</AbortOnFailure>"
+                    "<CommandRepeat v=\"CCmdBTITPerformancetest\"><Resolution>7</Resolution></CommandRepeat>")))));
     const std::optional<std::string> response = host->receiveMessageOn(kScriptChannel, 60000);
     ASSERT_TRUE(response.has_value());
     ASSERT_TRUE(hostlink::unframeScriptResponse(*response).has_value());
@@ -336,8 +338,7 @@ TEST_F(HostBurst, aScriptRepeatingThePerformanceTest_isRefusedAtTheDoorOnceThePo
 std::vector<std::filesystem::path> findings(const char* target)
 {
     std::vector<std::filesystem::path> files;
-    for (const auto& entry :
-         std::filesystem::directory_iterator(std::filesystem::path(VXK_FUZZ_CORPUS_DIR) / target)) {
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(VXK_FUZZ_CORPUS_DIR) / target)) {
         if (entry.path().filename().string().rfind("finding-", 0) == 0) {
             files.push_back(entry.path());
         }
@@ -359,7 +360,7 @@ std::vector<std::string> dataExchangeMessages(const std::string& input)
     std::size_t offset = 0;
     while (offset + 2 <= input.size()) {
         const auto length = static_cast<std::uint16_t>(static_cast<std::uint8_t>(input[offset]) |
-                                                        (static_cast<std::uint8_t>(input[offset + 1]) << 8));
+                                                       (static_cast<std::uint8_t>(input[offset + 1]) << 8));
         offset += 2;
         if (length == 0xFFFF) {
             continue;
@@ -411,8 +412,8 @@ TEST_F(HostBurst, theHostScriptFuzzFindings_areErrorLinesAndNothingElse)
     // A finding may have changed the mode (to the stitch regulator's): the
     // change to Service starts from Sewing.
     ASSERT_TRUE(host->sendMessage(
-        kScriptChannel, hostlink::frameScript(script(element(
-                            "CCmdMACChangeSystemMode", "<RunMode>Sewing</RunMode><SubMode>Default</SubMode>")))));
+        kScriptChannel, hostlink::frameScript(script(element("CCmdMACChangeSystemMode",
+                                                             "<RunMode>Sewing</RunMode><SubMode>Default</SubMode>")))));
     ASSERT_TRUE(host->receiveMessageOn(kScriptChannel, 60000).has_value());
     expectTheMachineGoesOn(*host);
 }

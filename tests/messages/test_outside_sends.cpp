@@ -27,7 +27,10 @@ public:
     class CMsgTSTOutsideSender : public MSGI::IMsgSender {
     public:
         CMsgTSTOutsideSender() : IMsgSender(&getClassChannel()) {}
-        std::uint32_t sendMsgTSTOutside(bool* delivered = nullptr) { return send(new CMsgTSTOutside(), nullptr, delivered); }
+        std::uint32_t sendMsgTSTOutside(bool* delivered = nullptr)
+        {
+            return send(new CMsgTSTOutside(), nullptr, delivered);
+        }
     };
 
     class CMsgTSTOutsideReceiver : public MSGI::IMsgReceiver {

@@ -391,9 +391,9 @@ TEST_F(DeviceSequence, outsideRequests_leaveThePoolsReserve_andBeyondItAreAnswer
         EXPECT_EQ(SDD::outsideRequestDoor().getRefusedCount() - refusedBefore, 3U) << c.what;
         if (&c == &cases.front()) {
             // One line a second stands for every refusal of the door.
-            EXPECT_NE(console.find("SDD/Error/Default> Storage request refused: pool " + c.pool.getName() +
-                                   " has no room"),
-                      std::string::npos)
+            EXPECT_NE(
+                console.find("SDD/Error/Default> Storage request refused: pool " + c.pool.getName() + " has no room"),
+                std::string::npos)
                 << console;
         }
 
