@@ -32,20 +32,10 @@ std::string statusFalse(int code)
     return "Status { Result \"false\" Message " + std::to_string(code) + " }";
 }
 
-std::string request(const std::string& name, const std::string& arguments = "")
-{
-    return hostlink::frameAdx(hostlink::adxRecord(name, arguments));
-}
-
-std::string pathRequest(const std::string& name, const std::string& path)
-{
-    return request(name, hostlink::adxRecord("Path", path));
-}
-
 std::string renameRequest(const std::string& source, const std::string& destination)
 {
-    return request("RenameFile",
-                   hostlink::adxRecord("SourcePath", source) + hostlink::adxRecord("DestinationName", destination));
+    return hostlink::adxCommand(
+        "RenameFile", hostlink::adxRecord("SourcePath", source) + hostlink::adxRecord("DestinationName", destination));
 }
 
 void writeFile(const fs::path& path, const std::string& bytes)
@@ -101,7 +91,7 @@ protected:
         // unanswered: the tests begin once a probe is answered.
         bool answered = false;
         for (int attempt = 0; attempt < 10 && !answered; ++attempt) {
-            ASSERT_TRUE(m_host->sendMessage(hostlink::kDataExchangeChannel, request("GetMachineMode")));
+            ASSERT_TRUE(m_host->sendMessage(hostlink::kDataExchangeChannel, hostlink::adxCommand("GetMachineMode")));
             while (const std::optional<std::string> reply =
                        m_host->receiveMessageOn(hostlink::kDataExchangeChannel, 3000)) {
                 const std::optional<hostlink::SAdxMessage> described = hostlink::describeAdx(*reply);
@@ -173,7 +163,8 @@ TEST_F(HostDataExchangeStorage, getMachineMode_answersSewing_andServiceAfterTheM
         runScript("<Element v=\"CCmdMACChangeSystemMode\"><RunMode>Service</RunMode><SubMode></SubMode>"
                   "</Element><Element v=\"CCmdMACCheckSystemMode\"><TimeoutMs>30000</TimeoutMs>"
                   "<RunMode>Service</RunMode><SubMode></SubMode></Element>"));
-    EXPECT_EQ(ask(request("GetMachineMode")), "MachineMode { Mode \"Service\" EbyRunningAllowed \"false\" }");
+    EXPECT_EQ(ask(hostlink::adxCommand("GetMachineMode")),
+              "MachineMode { Mode \"Service\" EbyRunningAllowed \"false\" }");
 }
 
 TEST_F(HostDataExchangeStorage, parameters_changedByTheHost_andWatchedUntilRemoved)
@@ -184,28 +175,29 @@ TEST_F(HostDataExchangeStorage, parameters_changedByTheHost_andWatchedUntilRemov
     ASSERT_TRUE(m_host->sendMessage(kParameterChannel, hostlink::encodeLongs({1, kStitchesTotalSewing})));
     ASSERT_TRUE(m_host->receiveMessageOn(kParameterChannel, kReplyLimitMs).has_value());
 
-    EXPECT_EQ(ask(request("ChangeParameter",
-                          hostlink::adxIntRecord("Id", kStitchesTotalSewing) + hostlink::adxRecord("Value", "1234"))),
+    EXPECT_EQ(ask(hostlink::adxCommand("ChangeParameter", hostlink::adxIntRecord("Id", kStitchesTotalSewing) +
+                                                              hostlink::adxRecord("Value", "1234"))),
               kStatusTrue);
     EXPECT_EQ(m_host->receiveMessageOn(kParameterChannel, kReplyLimitMs), std::optional<std::string>(notified));
-    const std::optional<std::string> shortId =
-        askRaw(request("ChangeParameter", hostlink::adxRecord("Id", "\x01\x02") + hostlink::adxRecord("Value", "1")));
+    const std::optional<std::string> shortId = askRaw(hostlink::adxCommand(
+        "ChangeParameter", hostlink::adxRecord("Id", "\x01\x02") + hostlink::adxRecord("Value", "1")));
     ASSERT_TRUE(shortId.has_value());
     EXPECT_EQ(shortId->size(), 8U + 52U);
     EXPECT_EQ(hostlink::describeAdx(*shortId)->tree, statusFalse(5));
-    EXPECT_EQ(ask(request("ChangeParameter", hostlink::adxRecord("Value", "1"))), kStatusTrue);
-    EXPECT_EQ(ask(request("ChangeParameter", hostlink::adxIntRecord("Id", 65536 + kStitchesTotalSewing) +
-                                                 hostlink::adxRecord("Value", "99"))),
+    EXPECT_EQ(ask(hostlink::adxCommand("ChangeParameter", hostlink::adxRecord("Value", "1"))), kStatusTrue);
+    EXPECT_EQ(ask(hostlink::adxCommand("ChangeParameter", hostlink::adxIntRecord("Id", 65536 + kStitchesTotalSewing) +
+                                                              hostlink::adxRecord("Value", "99"))),
               statusFalse(5));
     EXPECT_FALSE(m_host->receiveMessageOn(kParameterChannel, kQuietMs * 2).has_value()) << "nothing changed";
 
     auto watch = [&](const std::string& action) {
-        return ask(request("ParameterRequest", hostlink::adxIntRecord("ParameterId", kStitchesTotalSewing) +
-                                                   hostlink::adxRecord("Action", action)));
+        return ask(hostlink::adxCommand(
+            "ParameterRequest",
+            hostlink::adxIntRecord("ParameterId", kStitchesTotalSewing) + hostlink::adxRecord("Action", action)));
     };
     EXPECT_EQ(watch("watch"), statusFalse(1));
-    EXPECT_EQ(ask(request("ParameterRequest",
-                          hostlink::adxRecord("ParameterId", "\x01\x02") + hostlink::adxRecord("Action", "notify"))),
+    EXPECT_EQ(ask(hostlink::adxCommand("ParameterRequest", hostlink::adxRecord("ParameterId", "\x01\x02") +
+                                                               hostlink::adxRecord("Action", "notify"))),
               statusFalse(5));
     EXPECT_EQ(watch("notify"), kStatusTrue);
     ASSERT_TRUE(m_host->sendMessage(kParameterChannel, hostlink::encodeLongs({3, kStitchesTotalSewing, 1235})));
@@ -222,9 +214,9 @@ TEST_F(HostDataExchangeStorage, directoryAndDeviceList_showTheFolderDevices)
 {
     ASSERT_NO_FATAL_FAILURE(
         startWith({{"PC_CARD/x.exp", std::string(12, 'x')}, {"PC_CARD/a.txt", "abc"}, {"PC_CARD/Sub/in.txt", "1"}}));
-    const std::string root = ask(pathRequest("DirectoryRequest", "PC_CARD"));
+    const std::string root = ask(hostlink::adxPathCommand("DirectoryRequest", "PC_CARD"));
     for (const char* path : {"PC_CARD/", "PC_CARD\\"}) {
-        EXPECT_EQ(ask(pathRequest("DirectoryRequest", path)), root) << path;
+        EXPECT_EQ(ask(hostlink::adxPathCommand("DirectoryRequest", path)), root) << path;
     }
     EXPECT_EQ(root.rfind("DirectoryInfo { Directory { Name \".\" ReadOnly \"false\" } ", 0), 0U) << root;
     const std::size_t sub = root.find("Directory { Name \"Sub\" ReadOnly \"false\" }");
@@ -234,13 +226,13 @@ TEST_F(HostDataExchangeStorage, directoryAndDeviceList_showTheFolderDevices)
     EXPECT_NE(design, std::string::npos) << root;
     EXPECT_NE(text, std::string::npos) << root;
     EXPECT_LT(sub, std::min(design, text)) << "folders before files";
-    EXPECT_EQ(ask(pathRequest("DirectoryRequest", "PC_CARD/Sub")),
+    EXPECT_EQ(ask(hostlink::adxPathCommand("DirectoryRequest", "PC_CARD/Sub")),
               "DirectoryInfo { Directory { Name \".\" ReadOnly \"false\" } "
               "File { Name \"in.txt\" Size \"1\" Type \"unknown\" ReadOnly \"false\" } }");
-    EXPECT_EQ(ask(pathRequest("DirectoryRequest", "PC_CARD/Missing")), statusFalse(17));
-    EXPECT_EQ(ask(pathRequest("DirectoryRequest", "NOPE")), statusFalse(20));
+    EXPECT_EQ(ask(hostlink::adxPathCommand("DirectoryRequest", "PC_CARD/Missing")), statusFalse(17));
+    EXPECT_EQ(ask(hostlink::adxPathCommand("DirectoryRequest", "NOPE")), statusFalse(20));
 
-    const std::string devices = ask(request("GetDeviceList"));
+    const std::string devices = ask(hostlink::adxCommand("GetDeviceList"));
     std::size_t last = 0;
     for (const char* name : {"\"PC_CARD\"", "\"PC_CARD/Backup\"", "\"EBY_PC_CARD\"", "\"SEW_PC_CARD\""}) {
         const std::size_t at = devices.find(std::string("Device { Name ") + name + " Available \"true\" FreeSpace \"");
@@ -256,16 +248,16 @@ TEST_F(HostDataExchangeStorage, deleteAndExists_removeFilesAndEmptyFoldersOnly)
                                        {"PC_CARD/a/keep.txt", "k"},
                                        {"EBY_PC_CARD/FULL/d.exp", "d"},
                                        {"EBY_PC_CARD/EMPTY/", ""}}));
-    EXPECT_EQ(ask(pathRequest("DeleteFile", "PC_CARD/X.exp")), kStatusTrue);
+    EXPECT_EQ(ask(hostlink::adxPathCommand("DeleteFile", "PC_CARD/X.exp")), kStatusTrue);
     EXPECT_FALSE(fs::exists(data() / "PC_CARD/x.exp"));
-    EXPECT_EQ(ask(pathRequest("DeleteFile", "PC_CARD/X.exp")), statusFalse(16));
-    EXPECT_EQ(ask(pathRequest("DeleteFolder", "PC_CARD/a")), statusFalse(25));
+    EXPECT_EQ(ask(hostlink::adxPathCommand("DeleteFile", "PC_CARD/X.exp")), statusFalse(16));
+    EXPECT_EQ(ask(hostlink::adxPathCommand("DeleteFolder", "PC_CARD/a")), statusFalse(25));
     EXPECT_TRUE(fs::exists(data() / "PC_CARD/a/keep.txt"));
-    EXPECT_EQ(ask(pathRequest("DeleteFolder", "EBY_PC_CARD/full")), statusFalse(24));
+    EXPECT_EQ(ask(hostlink::adxPathCommand("DeleteFolder", "EBY_PC_CARD/full")), statusFalse(24));
     EXPECT_TRUE(fs::exists(data() / "EBY_PC_CARD/FULL/d.exp"));
-    EXPECT_EQ(ask(pathRequest("DeleteFolder", "EBY_PC_CARD/EMPTY")), kStatusTrue);
+    EXPECT_EQ(ask(hostlink::adxPathCommand("DeleteFolder", "EBY_PC_CARD/EMPTY")), kStatusTrue);
     EXPECT_FALSE(fs::exists(data() / "EBY_PC_CARD/EMPTY"));
-    EXPECT_EQ(ask(pathRequest("FileExist", "PC_CARD/a/keep.txt")),
+    EXPECT_EQ(ask(hostlink::adxPathCommand("FileExist", "PC_CARD/a/keep.txt")),
               "FileExistResult { FileName \"PC_CARD/a/KEEP.TXT\" FileFound \"false\" }");
 }
 
@@ -294,7 +286,7 @@ TEST_F(HostDataExchangeStorage, storeFolder_makesFoldersOnTheEmbroideryCard_andO
         startWith({{"PC_CARD/x.exp", "x"}, {"EBY_PC_CARD/OBJ/d.exp", "d"}, {"EBY_PC_CARD/OBJ/d.inf", "info"}}));
     const std::vector<std::string> dataBefore = namesIn(data());
     auto storeFolder = [&](const std::string& path) {
-        return ask(request("StoreFolder", hostlink::adxRecord("Path", path)));
+        return ask(hostlink::adxCommand("StoreFolder", hostlink::adxRecord("Path", path)));
     };
     EXPECT_EQ(storeFolder("PC_CARD/x"), statusFalse(25));
     EXPECT_EQ(storeFolder("EBY_PC_CARD/new"), kStatusTrue);
@@ -302,9 +294,9 @@ TEST_F(HostDataExchangeStorage, storeFolder_makesFoldersOnTheEmbroideryCard_andO
     EXPECT_EQ(storeFolder("EBY_PC_CARD/Missing/new"), statusFalse(17));
     EXPECT_EQ(storeFolder("EBY_PC_CARD/.."), statusFalse(17));
     EXPECT_EQ(namesIn(data()), dataBefore);
-    EXPECT_EQ(ask(pathRequest("LoadIcon", "PC_CARD/x.exp")), statusFalse(18));
+    EXPECT_EQ(ask(hostlink::adxPathCommand("LoadIcon", "PC_CARD/x.exp")), statusFalse(18));
 
-    const std::optional<std::string> loaded = askRaw(request(
+    const std::optional<std::string> loaded = askRaw(hostlink::adxCommand(
         "LoadObject", hostlink::adxRecord("ClassName", "EBY_PC_CARD") + hostlink::adxRecord("ObjectName", "OBJ")));
     ASSERT_TRUE(loaded.has_value());
     const std::string head =
@@ -318,7 +310,7 @@ TEST_F(HostDataExchangeStorage, storeFolder_makesFoldersOnTheEmbroideryCard_andO
                                                                       hostlink::adxRecord("ObjectName", "OBJ")) +
                                text)),
         kStatusTrue);
-    const std::optional<std::string> again = askRaw(request(
+    const std::optional<std::string> again = askRaw(hostlink::adxCommand(
         "LoadObject", hostlink::adxRecord("ClassName", "EBY_PC_CARD") + hostlink::adxRecord("ObjectName", "OBJ")));
     ASSERT_TRUE(again.has_value());
     EXPECT_EQ(again->substr(head.size()), text);
@@ -345,16 +337,16 @@ TEST_F(HostDataExchangeStorage, storeFileAndLoadFile_carryTheFilesBytesUnchanged
     const std::string head = hostlink::adxRecord(
         "LoadResult", hostlink::adxRecord("FileName", "X.BIN") + hostlink::adxRecord("Valid", "true") +
                           hostlink::adxRecord("Type", "unknown") + hostlink::adxRecord("ReadOnly", "false"));
-    EXPECT_EQ(askRaw(pathRequest("LoadFile", "PC_CARD/x.bin")),
+    EXPECT_EQ(askRaw(hostlink::adxPathCommand("LoadFile", "PC_CARD/x.bin")),
               std::optional<std::string>(hostlink::frameAdx(head + bytes)));
     EXPECT_EQ(ask(storeRequest("PC_CARD/empty.bin", "")), kStatusTrue);
-    EXPECT_EQ(ask(pathRequest("LoadFile", "PC_CARD/EMPTY.bin")),
+    EXPECT_EQ(ask(hostlink::adxPathCommand("LoadFile", "PC_CARD/EMPTY.bin")),
               "LoadResult { FileName \"EMPTY.BIN\" Valid \"true\" Type \"unknown\" ReadOnly \"false\" }");
 
     EXPECT_EQ(ask(storeRequest("PC_CARD/X.bin", "other")), statusFalse(14));
     EXPECT_EQ(readBytes(data() / "PC_CARD/X.BIN"), bytes);
     EXPECT_EQ(ask(storeRequest("PC_CARD/Missing/y.bin", "y")), statusFalse(17));
-    EXPECT_EQ(ask(pathRequest("LoadFile", "PC_CARD/none.bin")), statusFalse(16));
+    EXPECT_EQ(ask(hostlink::adxPathCommand("LoadFile", "PC_CARD/none.bin")), statusFalse(16));
     EXPECT_EQ(ask(storeRequest("NOPE/y.bin", "y")), statusFalse(20));
     EXPECT_EQ(ask(storeRequest("/y.bin", "y")), statusFalse(21));
     const std::vector<std::string> dataBefore = namesIn(data());
@@ -368,11 +360,12 @@ TEST_F(HostDataExchangeStorage, storeFileAndLoadFile_carryTheFilesBytesUnchanged
     EXPECT_EQ(namesIn(data() / "PC_CARD"),
               (std::vector<std::string>{"AppData", "Backup", "EMPTY.BIN", "X.BIN", "dealerdata.txt"}));
 
-    EXPECT_EQ(ask(pathRequest("LoadFile", "EBY_PC_CARD/d.exp")),
+    EXPECT_EQ(ask(hostlink::adxPathCommand("LoadFile", "EBY_PC_CARD/d.exp")),
               "LoadResult { FileName \"d.exp\" Valid \"true\" Type \"design\" ReadOnly \"false\" DesignInfo "
               "\"information\" } + 6 bytes");
     EXPECT_EQ(ask(storeRequest("EBY_PC_CARD/s.exp", "stitches", "stitchout")), statusFalse(25));
-    EXPECT_EQ(ask(request("GetMachineMode")), "MachineMode { Mode \"Sewing\" EbyRunningAllowed \"false\" }");
+    EXPECT_EQ(ask(hostlink::adxCommand("GetMachineMode")),
+              "MachineMode { Mode \"Sewing\" EbyRunningAllowed \"false\" }");
 }
 
 // The host tool waits for each command's reply before it sends the next.

@@ -43,41 +43,11 @@ std::string script(const std::string& commands)
     return "<root><CCmdComposite><Commands>" + commands + "</Commands></CCmdComposite></root>";
 }
 
-std::string adxCommand(const std::string& name, const std::string& arguments = {})
-{
-    return hostlink::frameAdx(hostlink::adxRecord(name, arguments));
-}
-
-std::string adxPath(const std::string& name, const std::string& path)
-{
-    return adxCommand(name, hostlink::adxRecord("Path", path));
-}
-
 // A command of the trace monitor (channel 81) as the tunnel carries it:
 // each channel-89 message is one datagram of the monitor's stream.
 std::string monitorCommand(const std::vector<std::int32_t>& values)
 {
-    std::string message;
-    for (const hostlink::SDatagram& datagram :
-         hostlink::cutMessage(hostlink::kTraceCommandChannel, hostlink::encodeLongs(values))) {
-        message += hostlink::encodeDatagram(datagram);
-    }
-    return message;
-}
-
-// `count` messages on `channel` as one write.
-std::string burst(std::uint8_t channel, const std::string& message, int count)
-{
-    std::string one;
-    for (const hostlink::SDatagram& datagram : hostlink::cutMessage(channel, message)) {
-        one += hostlink::encodeDatagram(datagram);
-    }
-    std::string bytes;
-    bytes.reserve(one.size() * static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        bytes += one;
-    }
-    return bytes;
+    return hostlink::encodeMessage(hostlink::kTraceCommandChannel, hostlink::encodeLongs(values));
 }
 
 // One kind of request: its channel and one message of it (sent `count` times).
@@ -109,26 +79,27 @@ std::vector<SRequest> requests()
         {"ParameterUnknown", 1, hostlink::encodeLongs({9, 1})},
         {"Script", kScriptChannel, hostlink::frameScript(script(element("CCmdWait", "<TimeoutMs>1</TimeoutMs>")))},
         {"ScriptUnreadable", kScriptChannel, hostlink::frameScript("<root><CCmdComposite>")},
-        {"AdxGetDeviceList", 4, adxCommand("GetDeviceList")},
-        {"AdxDirectoryRequest", 4, adxPath("DirectoryRequest", "PC_CARD")},
-        {"AdxFileExist", 4, adxPath("FileExist", "EmbroideryUserDesigns/x.exp")},
-        {"AdxGetMachineMode", 4, adxCommand("GetMachineMode")},
+        {"AdxGetDeviceList", 4, hostlink::adxCommand("GetDeviceList")},
+        {"AdxDirectoryRequest", 4, hostlink::adxPathCommand("DirectoryRequest", "PC_CARD")},
+        {"AdxFileExist", 4, hostlink::adxPathCommand("FileExist", "EmbroideryUserDesigns/x.exp")},
+        {"AdxGetMachineMode", 4, hostlink::adxCommand("GetMachineMode")},
         {"AdxChangeParameter", 4,
-         adxCommand("ChangeParameter", hostlink::adxIntRecord("Id", 475) + hostlink::adxRecord("Value", "0"))},
+         hostlink::adxCommand("ChangeParameter",
+                              hostlink::adxIntRecord("Id", 475) + hostlink::adxRecord("Value", "0"))},
         {"AdxParameterRequest", 4,
-         adxCommand("ParameterRequest",
-                    hostlink::adxIntRecord("ParameterId", 475) + hostlink::adxRecord("Action", "notify"))},
-        {"AdxLoadFile", 4, adxPath("LoadFile", "PC_CARD/missing.exp")},
-        {"AdxLoadIcon", 4, adxPath("LoadIcon", "PC_CARD/missing.exp")},
+         hostlink::adxCommand("ParameterRequest",
+                              hostlink::adxIntRecord("ParameterId", 475) + hostlink::adxRecord("Action", "notify"))},
+        {"AdxLoadFile", 4, hostlink::adxPathCommand("LoadFile", "PC_CARD/missing.exp")},
+        {"AdxLoadIcon", 4, hostlink::adxPathCommand("LoadIcon", "PC_CARD/missing.exp")},
         {"AdxLoadObject", 4,
-         adxCommand("LoadObject",
-                    hostlink::adxRecord("ClassName", "EBY_PC_CARD") + hostlink::adxRecord("ObjectName", "x"))},
-        {"AdxDeleteFile", 4, adxPath("DeleteFile", "PC_CARD/missing.exp")},
-        {"AdxDeleteFolder", 4, adxPath("DeleteFolder", "EBY_PC_CARD/MISSING")},
+         hostlink::adxCommand(
+             "LoadObject", hostlink::adxRecord("ClassName", "EBY_PC_CARD") + hostlink::adxRecord("ObjectName", "x"))},
+        {"AdxDeleteFile", 4, hostlink::adxPathCommand("DeleteFile", "PC_CARD/missing.exp")},
+        {"AdxDeleteFolder", 4, hostlink::adxPathCommand("DeleteFolder", "EBY_PC_CARD/MISSING")},
         {"AdxRenameFile", 4,
-         adxCommand("RenameFile", hostlink::adxRecord("SourcePath", "PC_CARD/missing.exp") +
-                                      hostlink::adxRecord("DestinationName", "y.exp"))},
-        {"AdxStoreFolder", 4, adxPath("StoreFolder", "EBY_PC_CARD/BURST")},
+         hostlink::adxCommand("RenameFile", hostlink::adxRecord("SourcePath", "PC_CARD/missing.exp") +
+                                                hostlink::adxRecord("DestinationName", "y.exp"))},
+        {"AdxStoreFolder", 4, hostlink::adxPathCommand("StoreFolder", "EBY_PC_CARD/BURST")},
         {"AdxStoreFile", 4,
          hostlink::frameAdx(hostlink::adxRecord("StoreFile", hostlink::adxRecord("Path", "PC_CARD/burst.txt")) +
                             "bytes")},
@@ -137,7 +108,7 @@ std::vector<SRequest> requests()
                                                                    hostlink::adxRecord("ObjectName", "x")) +
                             storedObject)},
         {"AdxAcknowledgement", 4, hostlink::adxAcknowledge()},
-        {"AdxUnknownCommand", 4, adxCommand("NoSuchCommand")},
+        {"AdxUnknownCommand", 4, hostlink::adxCommand("NoSuchCommand")},
         // The header of a body of 2^31 - 1 bytes, with nothing after it.
         {"AdxLongestBodyLength", 4, std::string("\xAA\x77\x23\x55\xFF\xFF\xFF\x7F", 8)},
         {"ForwarderSubscribe", 5, text(subscription)},
@@ -279,7 +250,8 @@ TEST_P(HostBurstTable, isServedOrRefused_andTheMachineGoesOn)
     if (c.request.channel == hostlink::kDataExchangeChannel) {
         acknowledgeStart(*host);
     }
-    ASSERT_TRUE(sendBurst(*host, burst(c.request.channel, c.request.message, c.request.count), c.reading));
+    ASSERT_TRUE(
+        sendBurst(*host, hostlink::encodeBurst(c.request.channel, c.request.message, c.request.count), c.reading));
     drain(*host, kDrainLimit);
     if (c.request.channel == kTunnelChannel) {
         // The monitor leaves with its host: the console has the lines again.
@@ -306,10 +278,10 @@ TEST_F(HostBurst, directoryRequestsFasterThanTheStorageAnswers_takeNoPoolsLastBl
     std::unique_ptr<hostlink::CHostLinkClient> host = start();
     ASSERT_NE(host, nullptr);
     acknowledgeStart(*host);
-    const std::string request = adxPath("DirectoryRequest", "PC_CARD");
-    ASSERT_TRUE(sendBurst(*host, burst(4, request, 50), false));
+    const std::string request = hostlink::adxPathCommand("DirectoryRequest", "PC_CARD");
+    ASSERT_TRUE(sendBurst(*host, hostlink::encodeBurst(4, request, 50), false));
     drain(*host, kDrainLimit);
-    ASSERT_TRUE(sendBurst(*host, burst(4, request, 220), true));
+    ASSERT_TRUE(sendBurst(*host, hostlink::encodeBurst(4, request, 220), true));
     drain(*host, kDrainLimit);
     expectTheMachineGoesOn(*host);
 }

@@ -31,21 +31,6 @@ constexpr std::uint8_t kInjectChannel = 6;
 constexpr std::uint8_t kSnapshotChannel = 85;
 constexpr int kScriptLimitMs = 20000;
 
-// `count` copies of `message` on `channel`, as one write.
-std::string burst(std::uint8_t channel, const std::string& message, int count)
-{
-    std::string one;
-    for (const hostlink::SDatagram& datagram : hostlink::cutMessage(channel, message)) {
-        one += hostlink::encodeDatagram(datagram);
-    }
-    std::string bytes;
-    bytes.reserve(one.size() * static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        bytes += one;
-    }
-    return bytes;
-}
-
 std::string tap(std::int32_t x, std::int32_t y)
 {
     return hostlink::encodeLongs({1, 1, x, y});
@@ -124,7 +109,7 @@ TEST_F(HostLinkLoad, tenThousandRequestsAtOnceGetTenThousandAnswers)
     ASSERT_NE(host, nullptr);
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(host->sendRawReading(burst(c.channel, c.request, kRequests)));
+        ASSERT_TRUE(host->sendRawReading(hostlink::encodeBurst(c.channel, c.request, kRequests)));
         EXPECT_EQ(countAnswers(*host, c.channel, kRequests), kRequests);
     }
     EXPECT_TRUE(CHostLinkRun::checkLink(*host));
@@ -284,10 +269,7 @@ TEST_F(HostLinkLoad, tapsOnTheCloseButtonAndARandomFloodLeaveTheProgramRunning)
             for (int n = longs[0] == 1 ? 3 : extra(random); n > 0; --n) {
                 longs.push_back(anyLong(random));
             }
-            for (const hostlink::SDatagram& datagram :
-                 hostlink::cutMessage(kSnapshotChannel, hostlink::encodeLongs(longs))) {
-                flood += hostlink::encodeDatagram(datagram);
-            }
+            flood += hostlink::encodeMessage(kSnapshotChannel, hostlink::encodeLongs(longs));
         }
         ASSERT_TRUE(host->sendRawReading(flood));
     }

@@ -50,18 +50,6 @@ std::string text(const std::string& value)
     return hostlink::encodeText(value).value_or(std::string());
 }
 
-// `count` messages on `channel` as one write, so they arrive as one burst.
-std::string burst(std::uint8_t channel, const std::string& message, int count)
-{
-    std::string bytes;
-    for (int i = 0; i < count; ++i) {
-        for (const hostlink::SDatagram& datagram : hostlink::cutMessage(channel, message)) {
-            bytes += hostlink::encodeDatagram(datagram);
-        }
-    }
-    return bytes;
-}
-
 class OutsideInput : public HostLinkProgramTest {
 protected:
     std::unique_ptr<hostlink::CHostLinkClient> startAndConnect()
@@ -140,7 +128,7 @@ TEST_F(OutsideInput, aBurstOfVariableRequestsWhileAScriptRuns_isServedWithoutEmp
         kScriptChannel, hostlink::frameScript(script(setVariable("x", 0) + traceLine("script runs") + wait(3000)))));
     ASSERT_TRUE(m_link.run().waitForLine("CCmdTrace: script runs"));
 
-    ASSERT_TRUE(host->sendRaw(burst(kVariableChannel, text("x 7"), 500)));
+    ASSERT_TRUE(host->sendRaw(hostlink::encodeBurst(kVariableChannel, text("x 7"), 500)));
     ASSERT_TRUE(host->sendMessage(kVariableChannel, text("x ?")));
     // Refused sets are answered; the query's answer comes after them.
     const std::string refused = text("x") + text(" refused");
@@ -164,7 +152,8 @@ TEST_F(OutsideInput, aBurstOfFramesWhileAScriptRuns_abortsItOnce)
         host->sendMessage(kScriptChannel, hostlink::frameScript(script(traceLine("long script runs") + wait(60000)))));
     ASSERT_TRUE(m_link.run().waitForLine("CCmdTrace: long script runs"));
 
-    ASSERT_TRUE(host->sendRaw(burst(kScriptChannel, hostlink::frameScript(script(setVariable("y", 1))), 300)));
+    ASSERT_TRUE(
+        host->sendRaw(hostlink::encodeBurst(kScriptChannel, hostlink::frameScript(script(setVariable("y", 1))), 300)));
     const std::optional<std::string> aborted = responseOf(*host);
     ASSERT_TRUE(aborted.has_value());
     EXPECT_NE(aborted->find("onCmdExecuterFailed"), std::string::npos) << *aborted;
@@ -222,11 +211,12 @@ TEST_F(OutsideInput, aBurstOfInjectedMessages_isRefusedAtThePoolsReserve)
     ASSERT_TRUE(
         host->sendMessage(kForwardChannel, text("<CMessageReceiver ID=\"1 \" VERSION=\"0 \"><Register>1 </Register>"
                                                 "<MessageName>\"CMsgCMDOutput\"</MessageName></CMessageReceiver>")));
-    ASSERT_TRUE(host->sendRaw(burst(6,
-                                    text("<CMessageSender ID=\"1 \" VERSION=\"0 \"><Message TYPE=\"CMsgCMDOutput\">"
-                                         "<SessionId>5 </SessionId><Text>\"flood\"</Text></Message>"
-                                         "</CMessageSender>"),
-                                    kInjections)));
+    ASSERT_TRUE(host->sendRaw(
+        hostlink::encodeBurst(6,
+                              text("<CMessageSender ID=\"1 \" VERSION=\"0 \"><Message TYPE=\"CMsgCMDOutput\">"
+                                   "<SessionId>5 </SessionId><Text>\"flood\"</Text></Message>"
+                                   "</CMessageSender>"),
+                              kInjections)));
     // Each injection is answered (refused ones with -1): the link reads the
     // burst only as its answers find room.
     int answers = 0;

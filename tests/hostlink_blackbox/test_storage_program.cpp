@@ -37,16 +37,6 @@ std::string statusFalse(int code)
     return "Status { Result \"false\" Message " + std::to_string(code) + " }";
 }
 
-std::string request(const std::string& name, const std::string& arguments = "")
-{
-    return hostlink::frameAdx(hostlink::adxRecord(name, arguments));
-}
-
-std::string pathRequest(const std::string& name, const std::string& path)
-{
-    return request(name, hostlink::adxRecord("Path", path));
-}
-
 std::string storeRequest(const std::string& path, const std::string& bytes)
 {
     return hostlink::frameAdx(hostlink::adxRecord("StoreFile", hostlink::adxRecord("Path", path)) + bytes);
@@ -145,7 +135,7 @@ protected:
         ASSERT_TRUE(m_host->sendMessage(hostlink::kDataExchangeChannel, hostlink::adxAcknowledge()));
         bool answered = false;
         for (int attempt = 0; attempt < 10 && !answered; ++attempt) {
-            ASSERT_TRUE(m_host->sendMessage(hostlink::kDataExchangeChannel, request("GetMachineMode")));
+            ASSERT_TRUE(m_host->sendMessage(hostlink::kDataExchangeChannel, hostlink::adxCommand("GetMachineMode")));
             while (const std::optional<std::string> reply =
                        m_host->receiveMessageOn(hostlink::kDataExchangeChannel, 3000)) {
                 const std::optional<hostlink::SAdxMessage> described = hostlink::describeAdx(*reply);
@@ -191,7 +181,7 @@ protected:
     // The bytes after the "LoadResult" head of the entry at `path`; nothing when it does not load.
     std::optional<std::string> loadFile(const std::string& path)
     {
-        const std::optional<std::string> reply = askRaw(pathRequest("LoadFile", path), 4 * kReplyLimitMs);
+        const std::optional<std::string> reply = askRaw(hostlink::adxPathCommand("LoadFile", path), 4 * kReplyLimitMs);
         const std::optional<hostlink::SAdxMessage> described =
             reply ? hostlink::describeAdx(*reply) : std::optional<hostlink::SAdxMessage>();
         if (!described || described->name != "LoadResult") {
@@ -204,7 +194,7 @@ protected:
     // The "Size" the listing of `folder` shows for `name`; nothing when it is not listed.
     std::optional<std::string> listedSize(const std::string& folder, const std::string& name)
     {
-        const std::string listing = ask(pathRequest("DirectoryRequest", folder));
+        const std::string listing = ask(hostlink::adxPathCommand("DirectoryRequest", folder));
         const std::string head = "File { Name \"" + name + "\" Size \"";
         const std::size_t at = listing.find(head);
         if (at == std::string::npos) {
@@ -321,8 +311,8 @@ TEST_F(StorageProgram, aHostsFiles_areKeptByteForByte_onEveryDevice_andAcrossARe
         const std::optional<std::string> back = loadFile(path);
         ASSERT_TRUE(back.has_value());
         EXPECT_TRUE(*back == bytes) << "the bytes differ";
-        EXPECT_EQ(ask(pathRequest("DeleteFile", path)), kStatusTrue);
-        EXPECT_EQ(ask(pathRequest("LoadFile", path)), statusFalse(16));
+        EXPECT_EQ(ask(hostlink::adxPathCommand("DeleteFile", path)), kStatusTrue);
+        EXPECT_EQ(ask(hostlink::adxPathCommand("LoadFile", path)), statusFalse(16));
     }
     EXPECT_FALSE(fs::exists(data() / kDesignFolder / "MyDesign" / "D1.EXP"));
     EXPECT_FALSE(fs::exists(data() / "PC_CARD" / "D1.BIN"));
@@ -372,9 +362,9 @@ TEST_F(StorageProgram, theMachinesOwnFiles_areRefusedToScriptsAndHosts_andStayUn
     for (const std::string& file : files) {
         SCOPED_TRACE(file);
         EXPECT_EQ(ask(storeRequest("PC_CARD/../" + file, "x")), statusFalse(17));
-        EXPECT_EQ(ask(pathRequest("DeleteFile", "PC_CARD/../" + file)), statusFalse(17));
+        EXPECT_EQ(ask(hostlink::adxPathCommand("DeleteFile", "PC_CARD/../" + file)), statusFalse(17));
     }
-    EXPECT_EQ(ask(pathRequest("DeleteFile", "PC_CARD/ee")), statusFalse(16));
+    EXPECT_EQ(ask(hostlink::adxPathCommand("DeleteFile", "PC_CARD/ee")), statusFalse(16));
     for (const std::string& file : files) {
         SCOPED_TRACE(file);
         const bool exists = fs::exists(data() / file) && !fs::is_directory(data() / file);
@@ -418,7 +408,8 @@ TEST_F(StorageProgram, aClassCatalogCutInHalf_isRebuiltAtTheNextStart_andNoInter
 
     ASSERT_NO_FATAL_FAILURE(startAndAcknowledge());
     EXPECT_EQ(leaveSewing(*m_host), "onCmdExecuterSuccessful");
-    EXPECT_EQ(ask(request("GetMachineMode")), "MachineMode { Mode \"Service\" EbyRunningAllowed \"false\" }");
+    EXPECT_EQ(ask(hostlink::adxCommand("GetMachineMode")),
+              "MachineMode { Mode \"Service\" EbyRunningAllowed \"false\" }");
     EXPECT_EQ(loadFile("MyCombination/C.BIN"), std::optional<std::string>("combination"));
     EXPECT_EQ(ask(storeRequest("MyCombination/D.BIN", "next")), kStatusTrue);
     ASSERT_NO_FATAL_FAILURE(stop());

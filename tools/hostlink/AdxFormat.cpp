@@ -96,6 +96,16 @@ std::string frameAdx(std::string_view body)
     return message;
 }
 
+std::string adxCommand(std::string_view name, std::string_view arguments)
+{
+    return frameAdx(adxRecord(name, arguments));
+}
+
+std::string adxPathCommand(std::string_view name, std::string_view path)
+{
+    return adxCommand(name, adxRecord("Path", path));
+}
+
 std::string adxRecord(std::string_view name, std::string_view value)
 {
     std::string record = encodeLong(static_cast<std::int32_t>(name.size()));

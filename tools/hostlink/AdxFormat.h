@@ -16,6 +16,10 @@ std::string frameAdx(std::string_view body);
 std::string adxRecord(std::string_view name, std::string_view value);
 // A record whose value is a 32-bit little-endian integer.
 std::string adxIntRecord(std::string_view name, std::int32_t value);
+// A command: one record of the command's name holding its arguments, framed.
+std::string adxCommand(std::string_view name, std::string_view arguments = {});
+// A command whose one argument is the record "Path".
+std::string adxPathCommand(std::string_view name, std::string_view path);
 
 struct SAdxMessage {
     std::string name;  // of the body's record

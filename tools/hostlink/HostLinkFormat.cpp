@@ -69,6 +69,26 @@ std::vector<SDatagram> cutMessage(std::uint8_t channel, std::string_view message
     return datagrams;
 }
 
+std::string encodeMessage(std::uint8_t channel, std::string_view message)
+{
+    std::string bytes;
+    for (const SDatagram& datagram : cutMessage(channel, message)) {
+        bytes += encodeDatagram(datagram);
+    }
+    return bytes;
+}
+
+std::string encodeBurst(std::uint8_t channel, std::string_view message, int count)
+{
+    const std::string one = encodeMessage(channel, message);
+    std::string bytes;
+    bytes.reserve(one.size() * static_cast<std::size_t>(count > 0 ? count : 0));
+    for (int i = 0; i < count; ++i) {
+        bytes += one;
+    }
+    return bytes;
+}
+
 std::string encodeLong(std::int32_t value)
 {
     std::string bytes;

@@ -43,6 +43,10 @@ std::string encodeDatagram(const SDatagram& datagram);
 // The datagrams the machine would send for `message` on `channel`: as many
 // full pieces as fit, the last one flagged. An empty message gives one empty datagram.
 std::vector<SDatagram> cutMessage(std::uint8_t channel, std::string_view message);
+// The bytes of those datagrams, as one write sends them.
+std::string encodeMessage(std::uint8_t channel, std::string_view message);
+// `count` copies of that, as one write: a burst.
+std::string encodeBurst(std::uint8_t channel, std::string_view message, int count);
 
 // 32-bit little-endian values, as the machine's typed writer and reader use them.
 std::string encodeLong(std::int32_t value);
