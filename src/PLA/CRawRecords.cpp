@@ -210,8 +210,9 @@ bool CRawRecords::read(FSAI::IArchiveAccess& archive, std::uint16_t classId, std
         bytes = record.substr(kHeadBytes, head.size);
         return true;
     }
+    // No room taken for the size the head claims: a damaged head could claim
+    // gigabytes; the content grows only by the chunks that are there.
     std::string content;
-    content.reserve(head.size);
     for (const std::uint16_t chunk : head.chunks) {
         std::string part;
         const std::uint32_t wanted = std::min(head.chunkBytes, head.size - static_cast<std::uint32_t>(content.size()));
