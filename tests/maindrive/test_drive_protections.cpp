@@ -1,4 +1,5 @@
 // The main drive's protections on the manual clock: blocking detection, the exception stop, the brake's PWM and overheat, hammer mode and the current observer.
+#include "ShaftStandIns.h"
 #include "support/CStateRecorder.h"
 #include "support/MessageThreadsFixture.h"
 #include "CCVI/CMsgCCVConditionItemStateChanged.h"
@@ -140,24 +141,6 @@ private:
     CLines& m_lines;
 };
 
-// A digital input or an analog input that reads what the test sets.
-class CValueInput : public IOPI::IDigitalInput, public IOPI::IAnalogInput {
-public:
-    explicit CValueInput(std::int32_t value, std::int32_t maxRange = 100000) : m_value(value), m_maxRange(maxRange) {}
-    std::int32_t getMaxRange() override { return m_maxRange; }
-    std::int32_t getMinRange() override { return 0; }
-    bool read(std::int32_t& value) override
-    {
-        value = m_value;
-        return m_readable;
-    }
-    bool read(std::int32_t& value, std::uint16_t /*filterCount*/) override { return read(value); }
-    bool registerInterruptCB(IOPI::IInterruptCB* /*callback*/) override { return false; }
-    std::atomic<std::int32_t> m_value;
-    std::atomic<bool> m_readable{true};
-    std::int32_t m_maxRange;
-};
-
 // An output that notes each level it is driven to ("brake=1").
 class CNotingOutput : public IOPI::IDigitalOutput {
 public:
@@ -183,32 +166,6 @@ public:
     std::int32_t getMaxRange() override { return 65535; }
     std::int32_t getMinRange() override { return 0; }
     bool write(std::uint32_t /*value*/) override { return true; }
-};
-
-// A machine position that stands where the test puts it.
-class CShaft : public IOPI::IMachinePosition {
-public:
-    bool read(std::int32_t& position) override
-    {
-        position = m_position;
-        return true;
-    }
-    bool isValid(bool& valid) override
-    {
-        valid = true;
-        return true;
-    }
-    void watchPosition(std::int32_t /*position*/) override {}
-    void unwatchPosition(std::int32_t /*position*/) override {}
-    void setPositionCB(IOPI::IInterruptCB* /*callback*/) override {}
-    bool reportPosition(IOPI::IInterruptCB* callback) override
-    {
-        if (callback != nullptr) {
-            callback->onPosition(m_position, true);
-        }
-        return true;
-    }
-    std::atomic<std::int32_t> m_position{0};
 };
 
 template <typename T> void streamIn(const std::string& xml, T& object)
@@ -297,7 +254,7 @@ protected:
         });
     }
 
-    CValueInput m_speed{0};
+    maindrivetest::CTestInput m_speed{0};
     std::unique_ptr<UMS::CBlockingController> m_blocking;
 };
 
@@ -450,9 +407,9 @@ protected:
         settle();
     }
 
-    CShaft m_shaft;
-    CValueInput m_speed{0};
-    CValueInput m_forward{1};
+    maindrivetest::CTestShaft m_shaft;
+    maindrivetest::CTestInput m_speed{0};
+    maindrivetest::CTestInput m_forward{1};
     CLines m_stops;
     CStopClient m_client{m_stops};
     std::unique_ptr<UMS::CWindowEncoderManager> m_windows;
@@ -716,7 +673,7 @@ protected:
         });
     }
 
-    CShaft m_shaft;
+    maindrivetest::CTestShaft m_shaft;
     CNotingOutput m_brake{m_recorder, "brake"};
     CHammerDriveLog m_drive{m_recorder};
     UMSI::CMsgUMSPositionWindowReached::CMsgUMSPositionWindowReachedSender m_windowSender;
@@ -875,7 +832,7 @@ protected:
     // The raw value of `mV` with a full scale of 3300 counts.
     void setMillivolts(std::int32_t mV) { m_input.m_value = mV; }
 
-    CValueInput m_input{620, 3300};
+    maindrivetest::CTestInput m_input{620, 3300};
     std::unique_ptr<UMS::CCurrentObserver> m_observer;
 };
 
@@ -970,7 +927,7 @@ TEST_F(CurrentObserverTest, theSlowThresholdAppliesWithTheSpeedLowOutput)
 {
     CAnalogSink motor;
     CNotingOutput speedLow{m_recorder, "doMainMotorSpeedLow"};
-    CValueInput speed{0};
+    maindrivetest::CTestInput speed{0};
     addPoint("aoMainMotor", static_cast<IOPI::IAnalogOutput*>(&motor));
     addPoint("diSpeed2", static_cast<IOPI::IDigitalInput*>(&speed));
     addPoint("doMainMotorSpeedLow", static_cast<IOPI::IDigitalOutput*>(&speedLow));

@@ -1,4 +1,5 @@
 // The minimal-time manager on real position windows: one speed limit from the active windows, and the start wait in the window the shaft stands in.
+#include "ShaftStandIns.h"
 #include "support/CStateRecorder.h"
 #include "support/MessageThreadsFixture.h"
 #include "IOPI/IDigitalInput.h"
@@ -26,45 +27,6 @@
 namespace {
 
 using Strings = std::vector<std::string>;
-
-// The shaft stands at the position the test sets; synchronised at registration.
-class CStandingShaft : public IOPI::IMachinePosition {
-public:
-    bool read(std::int32_t& position) override
-    {
-        position = m_position;
-        return true;
-    }
-    bool isValid(bool& valid) override
-    {
-        valid = true;
-        return true;
-    }
-    void watchPosition(std::int32_t /*position*/) override {}
-    void unwatchPosition(std::int32_t /*position*/) override {}
-    void setPositionCB(IOPI::IInterruptCB* /*callback*/) override {}
-    bool reportPosition(IOPI::IInterruptCB* callback) override
-    {
-        if (callback != nullptr) {
-            callback->onPosition(m_position, true);
-        }
-        return true;
-    }
-    bool setSyncLostCallback(IOPI::IInterruptCB* /*callback*/) override { return true; }
-    std::atomic<std::int32_t> m_position{0};
-};
-
-class CForward : public IOPI::IDigitalInput {
-public:
-    std::int32_t getMaxRange() override { return 1; }
-    std::int32_t getMinRange() override { return 0; }
-    bool read(std::int32_t& value) override
-    {
-        value = 1;
-        return true;
-    }
-    bool registerInterruptCB(IOPI::IInterruptCB* /*callback*/) override { return false; }
-};
 
 // The position controller as the manager sees it.
 class CMinTimeClientLog : public UMS::IMinTimeClient {
@@ -172,8 +134,8 @@ protected:
         });
     }
 
-    CStandingShaft m_shaft;
-    CForward m_forward;
+    maindrivetest::CTestShaft m_shaft;
+    maindrivetest::CTestInput m_forward{1, 1};
     CMinTimeClientLog m_client;
     CNoReceiver m_receiver;
     OMThread* m_driveThread{nullptr};

@@ -1,4 +1,5 @@
 // The position controller on real position windows and the real minimal-time manager: the answers to each move request, the speed it commands, and its start gates.
+#include "ShaftStandIns.h"
 #include "support/CStateRecorder.h"
 #include "support/MessageThreadsFixture.h"
 #include "support/StreamRoundTrip.h"
@@ -45,48 +46,6 @@ namespace {
 using Strings = std::vector<std::string>;
 
 using CLog = testsupport::CLineLog;
-
-class CStandingShaft : public IOPI::IMachinePosition {
-public:
-    bool read(std::int32_t& position) override
-    {
-        position = m_position;
-        return true;
-    }
-    bool isValid(bool& valid) override
-    {
-        valid = true;
-        return true;
-    }
-    void watchPosition(std::int32_t /*position*/) override {}
-    void unwatchPosition(std::int32_t /*position*/) override {}
-    void setPositionCB(IOPI::IInterruptCB* /*callback*/) override {}
-    bool reportPosition(IOPI::IInterruptCB* callback) override
-    {
-        if (callback != nullptr) {
-            callback->onPosition(m_position, true);
-        }
-        return true;
-    }
-    bool setSyncLostCallback(IOPI::IInterruptCB* /*callback*/) override { return true; }
-    std::atomic<std::int32_t> m_position{0};
-};
-
-// A digital input that reads what the test sets: the direction and the
-// measured speed.
-class CValueInput : public IOPI::IDigitalInput {
-public:
-    explicit CValueInput(std::int32_t value) : m_value(value) {}
-    std::int32_t getMaxRange() override { return 100000; }
-    std::int32_t getMinRange() override { return 0; }
-    bool read(std::int32_t& value) override
-    {
-        value = m_value;
-        return true;
-    }
-    bool registerInterruptCB(IOPI::IInterruptCB* /*callback*/) override { return false; }
-    std::atomic<std::int32_t> m_value;
-};
 
 // The motor stage as the controller sees it: every command, and a reference
 // speed the test sets.
@@ -282,9 +241,9 @@ protected:
     }
 
     bool m_stopAfterOneRotation{true};
-    CStandingShaft m_shaft;
-    CValueInput m_forward{1};
-    CValueInput m_speed{0};
+    maindrivetest::CTestShaft m_shaft;
+    maindrivetest::CTestInput m_forward{1};
+    maindrivetest::CTestInput m_speed{0};
     CDriveLog m_drive;
     // Results and drive states, in the order the controller sent them.
     CLog m_log;

@@ -1,4 +1,5 @@
 // The safety-circuit clock: its two machines through the recorder on the manual clock, the messages that keep their last value, and the check commands.
+#include "ShaftStandIns.h"
 #include "support/CStateRecorder.h"
 #include "support/MessageThreadsFixture.h"
 #include "CMDI/CCmdExecuter.h"
@@ -54,20 +55,6 @@ private:
     CStateRecorder& m_recorder;
     std::string m_name;
     std::uint32_t m_ones{0};
-};
-
-class CInput : public IOPI::IDigitalInput {
-public:
-    explicit CInput(std::int32_t value) : m_value(value) {}
-    std::int32_t getMaxRange() override { return 1; }
-    std::int32_t getMinRange() override { return 0; }
-    bool read(std::int32_t& value) override
-    {
-        value = m_value;
-        return true;
-    }
-    bool registerInterruptCB(IOPI::IInterruptCB* /*callback*/) override { return false; }
-    std::atomic<std::int32_t> m_value;
 };
 
 // The announced states, "@<ms> true" or "@<ms> false". They come on
@@ -159,9 +146,9 @@ protected:
     CStateRecorder m_recorder;
     OMThread* m_thread{nullptr};
     OMThread* m_listenerThread{nullptr};
-    CInput m_key{0};
-    CInput m_foot{0};
-    CInput m_motor{1};
+    maindrivetest::CTestInput m_key{0, 1};
+    maindrivetest::CTestInput m_foot{0, 1};
+    maindrivetest::CTestInput m_motor{1, 1};
     CClockOutput m_mono{m_recorder, "mono"};
     CClockOutput m_flip{m_recorder, "flip"};
     std::unique_ptr<CStateListener> m_listener;

@@ -1,4 +1,5 @@
 // The window manager on its I/O points: synchronisation and its loss, the minimal-time callback, the probe, the measured speed and the published position.
+#include "ShaftStandIns.h"
 #include "support/CStateRecorder.h"
 #include "support/MessageThreadsFixture.h"
 #include "CCVI/CMsgCCVConditionItemStateChanged.h"
@@ -41,55 +42,6 @@
 namespace {
 
 using Strings = std::vector<std::string>;
-
-// "IO_MachinePosition": the position the test sets; the sync event at
-// registration only when asked for.
-class CShaftPosition : public IOPI::IMachinePosition {
-public:
-    bool read(std::int32_t& position) override
-    {
-        position = m_position;
-        return true;
-    }
-    bool isValid(bool& valid) override
-    {
-        valid = true;
-        return true;
-    }
-    void watchPosition(std::int32_t /*position*/) override {}
-    void unwatchPosition(std::int32_t /*position*/) override {}
-    void setPositionCB(IOPI::IInterruptCB* /*callback*/) override {}
-    bool reportPosition(IOPI::IInterruptCB* callback) override
-    {
-        if (m_syncAtRegistration && callback != nullptr) {
-            callback->onPosition(m_position, true);
-        }
-        return true;
-    }
-    bool setSyncLostCallback(IOPI::IInterruptCB* callback) override
-    {
-        m_syncLost = callback;
-        return true;
-    }
-
-    std::atomic<std::int32_t> m_position{0};
-    bool m_syncAtRegistration{true};
-    std::atomic<IOPI::IInterruptCB*> m_syncLost{nullptr};
-};
-
-class CInput : public IOPI::IDigitalInput {
-public:
-    explicit CInput(std::int32_t value) : m_value(value) {}
-    std::int32_t getMaxRange() override { return 65535; }
-    std::int32_t getMinRange() override { return 0; }
-    bool read(std::int32_t& value) override
-    {
-        value = m_value;
-        return true;
-    }
-    bool registerInterruptCB(IOPI::IInterruptCB* /*callback*/) override { return false; }
-    std::atomic<std::int32_t> m_value{0};
-};
 
 class COutputLog : public IOPI::IDigitalOutput {
 public:
@@ -267,9 +219,9 @@ protected:
         m_direction.m_value = rpm < 0 ? 0 : 1;
     }
 
-    CShaftPosition m_position;
-    CInput m_direction{1};
-    CInput m_speed{0};
+    maindrivetest::CTestShaft m_position;
+    maindrivetest::CTestInput m_direction{1, 65535};
+    maindrivetest::CTestInput m_speed{0, 65535};
     CMinTimeLog m_minTimes;
     OMThread* m_driveThread{nullptr};
     std::unique_ptr<UMS::CWindowEncoderManager> m_manager;
@@ -280,7 +232,7 @@ protected:
 // its position, and every further one is a Warning.
 TEST_F(ShaftMeasuring, theSyncInputSynchronisesOnItsCheck_thenEverySyncEventAgain_sequence)
 {
-    CInput sync(0);
+    maindrivetest::CTestInput sync(0, 65535);
     IOPI::IIOPointMGR::getInstance()->registerIOPoint("diSyncState", &sync);
     m_position.m_syncAtRegistration = false;
     m_position.m_position = 141;
@@ -491,7 +443,7 @@ TEST_F(ShaftMeasuring, theSpeedIsPublishedBeyondTwoRpm)
 // the bits of the absolute position input when they changed.
 TEST_F(ShaftMeasuring, thePositionIsOfferedAndPublishedInDegrees_whileTheDriveStands)
 {
-    CInput absolute(3);
+    maindrivetest::CTestInput absolute(3, 65535);
     IOPI::IIOPointMGR::getInstance()->registerIOPoint("eDI_AbsoluteMachinePosition", &absolute);
     m_position.m_position = 72;
     auto parameters = makeOn<CParameterLog>(m_driveThread, std::initializer_list<std::int32_t>{151, 146, 147});

@@ -1,4 +1,5 @@
 // The position windows inside the main drive: edges armed by active windows, crossings in both directions, synchronisation and the message front end.
+#include "ShaftStandIns.h"
 #include "support/CStateRecorder.h"
 #include "support/MessageThreadsFixture.h"
 #include "IOPI/IDigitalInput.h"
@@ -312,46 +313,6 @@ TEST_F(WindowEdges, theCrossingsKeeperWatchesInItsOneState_andTakesEveryWakeUp)
     onDrive([&] { find("Low").removeReceiver(&log); });
 }
 
-// The shaft as the drive reads it: where the test puts it, turning forward.
-class CShaftAt : public IOPI::IMachinePosition {
-public:
-    bool read(std::int32_t& value) override
-    {
-        value = m_position;
-        return true;
-    }
-    bool isValid(bool& valid) override
-    {
-        valid = true;
-        return true;
-    }
-    void watchPosition(std::int32_t /*position*/) override {}
-    void unwatchPosition(std::int32_t /*position*/) override {}
-    void setPositionCB(IOPI::IInterruptCB* /*callback*/) override {}
-    bool reportPosition(IOPI::IInterruptCB* callback) override
-    {
-        if (callback != nullptr) {
-            callback->onPosition(m_position, true);
-        }
-        return true;
-    }
-    bool setSyncLostCallback(IOPI::IInterruptCB* /*callback*/) override { return true; }
-    std::atomic<std::int32_t> m_position{0};
-};
-
-// The direction and speed inputs: forward, turning.
-class CTurning : public IOPI::IDigitalInput {
-public:
-    std::int32_t getMaxRange() override { return 1; }
-    std::int32_t getMinRange() override { return 0; }
-    bool read(std::int32_t& value) override
-    {
-        value = 1;
-        return true;
-    }
-    bool registerInterruptCB(IOPI::IInterruptCB* /*callback*/) override { return false; }
-};
-
 // The manager bound to a shaft of the test's, synchronised where the shaft stands.
 class WindowEdgesOnAShaft : public WindowEdges {
 protected:
@@ -379,8 +340,8 @@ protected:
         WindowEdges::TearDown();
     }
 
-    CShaftAt m_shaft;
-    CTurning m_turning;
+    maindrivetest::CTestShaft m_shaft;
+    maindrivetest::CTestInput m_turning{1, 1};
 };
 
 // A window registered while a crossing of its edge, made before the shaft's position the registration reads, still
