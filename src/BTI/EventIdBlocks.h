@@ -45,6 +45,7 @@ inline constexpr EventIdBlock kPLAEventIds{"PLA", 4601, 4615};
 inline constexpr EventIdBlock kUIM43EventIds{"UIM43", 6601, 6606};
 inline constexpr EventIdBlock kCMDIEventIds{"CMDI", 7201, 7208};
 inline constexpr EventIdBlock kIOPIEventIds{"IOPI", 7401, 7411};
+inline constexpr EventIdBlock kASLEventIds{"ASL", 8201, 8242};
 inline constexpr EventIdBlock kMSBIEventIds{"MSBI", 10001, 10001};
 inline constexpr EventIdBlock kMSGIEventIds{"MSGI", 11001, 11001};
 inline constexpr EventIdBlock kEXMIEventIds{"EXMI", 11601, 11602};
@@ -64,7 +65,7 @@ inline constexpr EventIdBlock kEventIdBlocks[] = {
     kSDDEventIds,      kMSBEventIds,   kEXMEventIds,     kSPDEventIds,  kPACEventIds,
     kUCSWin32EventIds, kUMSEventIds,   kVFMEventIds,     kTCSEventIds,  kSWCDistributorEventIds,
     kSYMEventIds,      kADXEventIds,   kTWDEventIds,     kSWCEventIds,  kDSSEventIds,
-    kPLAEventIds,      kUIM43EventIds, kCMDIEventIds,    kIOPIEventIds, kMSBIEventIds,
+    kPLAEventIds,      kUIM43EventIds, kCMDIEventIds,    kIOPIEventIds, kASLEventIds, kMSBIEventIds,
     kMSGIEventIds,     kEXMIEventIds,  kUICUtilEventIds, kPDOEventIds,  kUICStpEventIds,
     kLMSEventIds,      kUICIEventIds,  kUHDEventIds,     kMACEventIds,  kUUIEventIds,
     kMGCEventIds,      kPFEEventIds,   kCSIEventIds,
