@@ -35,6 +35,15 @@ protected:
     {
         MessageThreadsFixture::SetUp();
         m_thread = makeOwnerThread("ASL", 9);
+        // The regulator's Info lines are part of what the tests check.
+        m_level = TCSI::Channel::ASL.getCurrentLevel();
+        TCSI::Channel::ASL.setCurrentLevel(TCSI::kInfo);
+    }
+
+    void TearDown() override
+    {
+        TCSI::Channel::ASL.setCurrentLevel(m_level);
+        MessageThreadsFixture::TearDown();
     }
 
     std::size_t aslLines(std::int32_t level, const std::string& part)
@@ -45,6 +54,7 @@ protected:
     paramstest::CLockedTraceRecorder m_trace{TCSI::Channel::ASL};
     OMThread* m_thread{nullptr};
     CTokenWaiter m_waiter;
+    std::int32_t m_level{0};
 };
 
 }  // namespace regulatortest
