@@ -22,13 +22,14 @@ MMU_DEFINE_POOLED_CLASS(ASL::evASLxyDataIs, "evASLxyDataIs", 8);
 MMU_DEFINE_POOLED_CLASS(ASL::evASLOnStreamReceived, "evASLOnStreamReceived", 8);
 MMU_DEFINE_POOLED_CLASS(ASL::evASLOnStreamSent, "evASLOnStreamSent", 8);
 MMU_DEFINE_POOLED_CLASS(ASL::evASLStreamErrorOccurred, "evASLStreamErrorOccurred", 16);
+MMU_DEFINE_POOLED_CLASS(ASL::evASLResetUartDevice, "evASLResetUartDevice", 8);
 
 namespace ASL {
 
 bool CReusedEvent::post(OMReactive& target)
 {
     if (m_queued.exchange(true)) {
-        return false;
+        return true;
     }
     // A refused post hands the event back through `dispose`, which clears the mark.
     return target.gen(this);

@@ -42,8 +42,6 @@ MMU_PLAIN_EVENT(evASLdoStartDownload, ASLI::evASLdoStartDownloadId, 8);
 // A production-test command asks for the sensor test.
 MMU_PLAIN_EVENT(evASLStartZRGTest, ASLI::evASLStartZRGTestId, 8);
 MMU_PLAIN_EVENT(evASLMainDriveBlocked, ASLI::evASLMainDriveBlockedId, 8);
-// Close and reopen the foot's UART point (to the reader).
-MMU_PLAIN_EVENT(evASLResetUartDevice, ASLI::evASLResetUartDeviceId, 8);
 MMU_PLAIN_EVENT(evASLSetSecuringStitches, ASLI::evASLSetSecuringStitchesId, 8);
 // A time-out of the owner's message timer ran out.
 MMU_PLAIN_EVENT(evASLTimeElapsed, ASLI::evASLTimeElapsedId, 8);
@@ -300,8 +298,8 @@ class CReusedEvent : public OMEvent {
 public:
     explicit CReusedEvent(OMEventId id) : OMEvent(id) {}
 
-    // Queues the event for `target` unless it waits already; false when it
-    // was waiting or the post was refused.
+    // Queues the event for `target` unless it waits already. False only when
+    // the framework refused the post.
     bool post(OMReactive& target);
     bool isQueued() const { return m_queued.load(); }
 
@@ -328,6 +326,16 @@ public:
 
     evASLOnStreamSent() : CReusedEvent(ASLI::evASLOnStreamSentId) {}
     const char* getClassName() const override { return "evASLOnStreamSent"; }
+};
+
+// Close and reopen the foot's UART point (to the reader; reused: a reset
+// requested while one waits is the same reset).
+class evASLResetUartDevice final : public CReusedEvent {
+public:
+    MMU_POOLED_CLASS();
+
+    evASLResetUartDevice() : CReusedEvent(ASLI::evASLResetUartDeviceId) {}
+    const char* getClassName() const override { return "evASLResetUartDevice"; }
 };
 
 // The UART point reported an error of one kind (to the reader; one reused event per kind).

@@ -34,6 +34,7 @@ std::int32_t knownKind(std::int32_t kind)
 CZRGReader::CZRGReader(OMThread* thread)
     : OMReactive(thread),
       m_received(std::make_unique<evASLOnStreamReceived>()),
+      m_reset(std::make_unique<evASLResetUartDevice>()),
       m_reader(*this, getRootState()),
       m_idle(*this, m_reader),
       m_reading(*this, m_reader),
@@ -102,17 +103,18 @@ void CZRGReader::read(std::uint8_t* buffer, std::int32_t length, IZRGReaderCB* c
 
 void CZRGReader::resetUartDevice()
 {
-    post(new evASLResetUartDevice(), 4);
+    VXK_CHECK(m_reset->post(*this), "CZRGReader", 4);
 }
 
 void CZRGReader::onStreamRead()
 {
-    m_received->post(*this);
+    // From the point's thread: a refused post (a stopping thread) is no fault of the program.
+    static_cast<void>(m_received->post(*this));
 }
 
 void CZRGReader::onStreamError(std::int32_t kind)
 {
-    m_errors[static_cast<std::size_t>(knownKind(kind))]->post(*this);
+    static_cast<void>(m_errors[static_cast<std::size_t>(knownKind(kind))]->post(*this));
 }
 
 void CZRGReader::prepareTermination(SYMI::CTokenRef token)
@@ -154,7 +156,7 @@ void CZRGReader::completeRead()
 
 void CZRGReader::timeElapsed()
 {
-    post(new evASLResetUartDevice(), 7);
+    resetUartDevice();
     if (IZRGReaderCB* client = takeClient()) {
         client->readTimeout();
     }
@@ -171,7 +173,7 @@ void CZRGReader::raiseSerialError(std::int32_t kind)
 void CZRGReader::handleStreamError()
 {
     const std::int32_t kind = m_pendingErrorKind;
-    post(new evASLResetUartDevice(), 8);
+    resetUartDevice();
     const std::uint16_t limit =
         m_configuration != nullptr ? m_configuration->getOnStreamErrorRetryCounterMax() : std::uint16_t{2};
     IZRGReaderCB* client = takeClient();

@@ -50,6 +50,7 @@ public:
     // Asserts on a null client (and posts nothing).
     void read(std::uint8_t* buffer, std::int32_t length, IZRGReaderCB* client);
     void read(std::uint8_t* buffer, std::int32_t length, IZRGReaderCB* client, std::uint32_t timeoutMs);
+    // A reset requested while one waits is that reset.
     void resetUartDevice();
     // From the UART point's thread: only post a reused event.
     void onStreamRead();
@@ -79,6 +80,7 @@ private:
     IZRGReaderCB* takeClient();
 
     std::unique_ptr<evASLOnStreamReceived> m_received;
+    std::unique_ptr<evASLResetUartDevice> m_reset;
     std::array<std::unique_ptr<evASLStreamErrorOccurred>, kErrorKinds> m_errors;
     std::int32_t m_pendingErrorKind{0};
     std::uint16_t m_streamErrorCount{0};

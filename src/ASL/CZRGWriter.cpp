@@ -67,7 +67,7 @@ void CZRGWriter::write(const std::uint8_t* data, std::int32_t length, IZRGWriter
 
 void CZRGWriter::onStreamSent()
 {
-    m_sent->post(*this);
+    static_cast<void>(m_sent->post(*this));
 }
 
 void CZRGWriter::prepareTermination(SYMI::CTokenRef token)

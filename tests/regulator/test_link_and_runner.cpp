@@ -13,6 +13,8 @@
 #include "ASL/IZRGFootCB.h"
 #include "ASL/IZRGLinkCB.h"
 #include "ASL/ZrgLinkBringUp.h"
+#include "ASL/ASLEvents.h"
+#include "MMU/CUntypedMemPool.h"
 #include "EXMI/ErrorCodes.h"
 #include "EXMI/IException.h"
 #include "EXMI/IExmMGR.h"
@@ -230,6 +232,30 @@ TEST_F(LinkTest, AnErrorWhileIdleResetsThePointAndRaisesTheHardwareError)
     step([&] { m_point.lineError(77); });
     EXPECT_EQ(m_exceptions.m_lines.take(), Lines{"Error: ZRG Serial Interface: IOPI::IUartDeviceCB::eError_None!"});
     EXPECT_TRUE(assertions().empty());
+}
+
+TEST_F(LinkTest, AFloodOfLineErrorsAndNotificationsTakesNoPoolDryAndAssertsNothing)
+{
+    step([&] { m_reader->read(m_buffer.data(), 1, &m_client); });
+    for (int burst = 0; burst < 2000; ++burst) {
+        m_point.lineError(burst % 7);
+        m_callback->dataReceived();
+        m_callback->dataSent();
+    }
+    settle();
+    EXPECT_EQ(traceController().getAssertionTexts(), Lines{});
+    for (const MMU::CUntypedMemPool* pool :
+         {&ASL::evASLResetUartDevice::getClassPool(), &ASL::evASLRead::getClassPool()}) {
+        EXPECT_FALSE(pool->wasEmptyReported()) << pool->getName();
+    }
+    // The reader still serves a read afterwards.
+    m_recorder.take();
+    step([&] {
+        m_reader->read(m_buffer.data(), 1, &m_client);
+        m_point.deviceSends("z");
+    });
+    const Lines lines = m_recorder.take();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "dataReceived"), lines.end());
 }
 
 TEST_F(LinkTest, NotificationsWithoutAPendingRequestAreDropped)
