@@ -71,7 +71,10 @@ class evASLRead final : public OMEvent {
 public:
     MMU_POOLED_CLASS();
 
-    evASLRead(std::uint8_t* buffer, std::int32_t length) : OMEvent(ASLI::evASLReadId), m_buffer(buffer), m_length(length) {}
+    evASLRead(std::uint8_t* buffer, std::int32_t length)
+        : OMEvent(ASLI::evASLReadId), m_buffer(buffer), m_length(length)
+    {
+    }
     const char* getClassName() const override { return "evASLRead"; }
     std::uint8_t* getBuffer() const { return m_buffer; }
     std::int32_t getLength() const { return m_length; }
@@ -86,7 +89,10 @@ class evASLWrite final : public OMEvent {
 public:
     MMU_POOLED_CLASS();
 
-    evASLWrite(const std::uint8_t* buffer, std::int32_t length) : OMEvent(ASLI::evASLWriteId), m_buffer(buffer), m_length(length) {}
+    evASLWrite(const std::uint8_t* buffer, std::int32_t length)
+        : OMEvent(ASLI::evASLWriteId), m_buffer(buffer), m_length(length)
+    {
+    }
     const char* getClassName() const override { return "evASLWrite"; }
     const std::uint8_t* getBuffer() const { return m_buffer; }
     std::int32_t getLength() const { return m_length; }
@@ -101,7 +107,10 @@ class evASLExecuteCommand final : public OMEvent {
 public:
     MMU_POOLED_CLASS();
 
-    evASLExecuteCommand(CZrgCommand* command, IZRGFootCB* client) : OMEvent(ASLI::evASLExecuteCommandId), m_command(command), m_client(client) {}
+    evASLExecuteCommand(CZrgCommand* command, IZRGFootCB* client)
+        : OMEvent(ASLI::evASLExecuteCommandId), m_command(command), m_client(client)
+    {
+    }
     const char* getClassName() const override { return "evASLExecuteCommand"; }
     CZrgCommand* getCommand() const { return m_command; }
     IZRGFootCB* getClient() const { return m_client; }
@@ -116,7 +125,10 @@ class evASLAddToCmdList final : public OMEvent {
 public:
     MMU_POOLED_CLASS();
 
-    evASLAddToCmdList(CZrgCommand* command, IZRGFootCB* client) : OMEvent(ASLI::evASLAddToCmdListId), m_command(command), m_client(client) {}
+    evASLAddToCmdList(CZrgCommand* command, IZRGFootCB* client)
+        : OMEvent(ASLI::evASLAddToCmdListId), m_command(command), m_client(client)
+    {
+    }
     const char* getClassName() const override { return "evASLAddToCmdList"; }
     CZrgCommand* getCommand() const { return m_command; }
     IZRGFootCB* getClient() const { return m_client; }
@@ -131,7 +143,10 @@ class evASLDoPrepareTerminate final : public OMEvent {
 public:
     MMU_POOLED_CLASS();
 
-    explicit evASLDoPrepareTerminate(SYMI::CTokenRef token) : OMEvent(ASLI::evASLDoPrepareTerminateId), m_token(std::move(token)) {}
+    explicit evASLDoPrepareTerminate(SYMI::CTokenRef token)
+        : OMEvent(ASLI::evASLDoPrepareTerminateId), m_token(std::move(token))
+    {
+    }
     const char* getClassName() const override { return "evASLDoPrepareTerminate"; }
     const SYMI::CTokenRef& getToken() const { return m_token; }
 
@@ -157,7 +172,9 @@ class evASLTestZrgSensor final : public OMEvent {
 public:
     MMU_POOLED_CLASS();
 
-    explicit evASLTestZrgSensor(SYMI::CTokenRef token) : OMEvent(ASLI::evASLTestZrgSensorId), m_token(std::move(token)) {}
+    explicit evASLTestZrgSensor(SYMI::CTokenRef token) : OMEvent(ASLI::evASLTestZrgSensorId), m_token(std::move(token))
+    {
+    }
     const char* getClassName() const override { return "evASLTestZrgSensor"; }
     const SYMI::CTokenRef& getToken() const { return m_token; }
 
@@ -170,7 +187,10 @@ class evASLDoPrepareModeChange final : public OMEvent {
 public:
     MMU_POOLED_CLASS();
 
-    explicit evASLDoPrepareModeChange(SYMI::CTokenRef token) : OMEvent(ASLI::evASLDoPrepareModeChangeId), m_token(std::move(token)) {}
+    explicit evASLDoPrepareModeChange(SYMI::CTokenRef token)
+        : OMEvent(ASLI::evASLDoPrepareModeChangeId), m_token(std::move(token))
+    {
+    }
     const char* getClassName() const override { return "evASLDoPrepareModeChange"; }
     const SYMI::CTokenRef& getToken() const { return m_token; }
 
@@ -196,7 +216,10 @@ class evASLDoStopTestZrgSensor final : public OMEvent {
 public:
     MMU_POOLED_CLASS();
 
-    explicit evASLDoStopTestZrgSensor(SYMI::CTokenRef token) : OMEvent(ASLI::evASLDoStopTestZrgSensorId), m_token(std::move(token)) {}
+    explicit evASLDoStopTestZrgSensor(SYMI::CTokenRef token)
+        : OMEvent(ASLI::evASLDoStopTestZrgSensorId), m_token(std::move(token))
+    {
+    }
     const char* getClassName() const override { return "evASLDoStopTestZrgSensor"; }
     const SYMI::CTokenRef& getToken() const { return m_token; }
 
@@ -209,7 +232,10 @@ class evASLOnCommandTimeout final : public OMEvent {
 public:
     MMU_POOLED_CLASS();
 
-    evASLOnCommandTimeout(CZrgCommand* command, IZRGFootCB* client) : OMEvent(ASLI::evASLOnCommandTimeoutId), m_command(command), m_client(client) {}
+    evASLOnCommandTimeout(CZrgCommand* command, IZRGFootCB* client)
+        : OMEvent(ASLI::evASLOnCommandTimeoutId), m_command(command), m_client(client)
+    {
+    }
     const char* getClassName() const override { return "evASLOnCommandTimeout"; }
     CZrgCommand* getCommand() const { return m_command; }
     IZRGFootCB* getClient() const { return m_client; }
@@ -224,7 +250,10 @@ class evASLOnCommandFailed final : public OMEvent {
 public:
     MMU_POOLED_CLASS();
 
-    evASLOnCommandFailed(CZrgCommand* command, IZRGFootCB* client) : OMEvent(ASLI::evASLOnCommandFailedId), m_command(command), m_client(client) {}
+    evASLOnCommandFailed(CZrgCommand* command, IZRGFootCB* client)
+        : OMEvent(ASLI::evASLOnCommandFailedId), m_command(command), m_client(client)
+    {
+    }
     const char* getClassName() const override { return "evASLOnCommandFailed"; }
     CZrgCommand* getCommand() const { return m_command; }
     IZRGFootCB* getClient() const { return m_client; }
@@ -252,7 +281,10 @@ class evASLDoEnterStitchRegulatorMode final : public OMEvent {
 public:
     MMU_POOLED_CLASS();
 
-    explicit evASLDoEnterStitchRegulatorMode(SYMI::CTokenRef token) : OMEvent(ASLI::evASLDoEnterStitchRegulatorModeId), m_token(std::move(token)) {}
+    explicit evASLDoEnterStitchRegulatorMode(SYMI::CTokenRef token)
+        : OMEvent(ASLI::evASLDoEnterStitchRegulatorModeId), m_token(std::move(token))
+    {
+    }
     const char* getClassName() const override { return "evASLDoEnterStitchRegulatorMode"; }
     const SYMI::CTokenRef& getToken() const { return m_token; }
 
@@ -343,7 +375,9 @@ class evASLStreamErrorOccurred final : public CReusedEvent {
 public:
     MMU_POOLED_CLASS();
 
-    explicit evASLStreamErrorOccurred(std::int32_t kind) : CReusedEvent(ASLI::evASLStreamErrorOccurredId), m_kind(kind) {}
+    explicit evASLStreamErrorOccurred(std::int32_t kind) : CReusedEvent(ASLI::evASLStreamErrorOccurredId), m_kind(kind)
+    {
+    }
     const char* getClassName() const override { return "evASLStreamErrorOccurred"; }
     std::int32_t getKind() const { return m_kind; }
 

@@ -12,14 +12,16 @@ namespace ASL {
 void CAslConfigurations::describe(SERI::ISerContext& context)
 {
     SValues& v = m_values;
-    context.streamSimpleAttribute(SERI::CSimpleAttribute<std::uint16_t>("ZRG_RESOLUTION_RETRY_MAX", v.resolutionRetryMax));
+    context.streamSimpleAttribute(
+        SERI::CSimpleAttribute<std::uint16_t>("ZRG_RESOLUTION_RETRY_MAX", v.resolutionRetryMax));
     context.streamSimpleAttribute(
         SERI::CSimpleAttribute<std::uint16_t>("ON_STREAM_ERROR_RETRY_COUNTER_MAX", v.onStreamErrorRetryCounterMax));
     context.streamSimpleAttribute(SERI::CSimpleAttribute<std::uint32_t>("ZRG_Stitch_Length_Min", v.stitchLengthMin));
     context.streamSimpleAttribute(SERI::CSimpleAttribute<std::uint32_t>("ZRG_Stitch_Length_Max", v.stitchLengthMax));
     context.streamSimpleAttribute(SERI::CSimpleAttribute<float>("ZRG_FOOT_STITCH_WITH", v.footStitchWidth));
     context.streamSimpleAttribute(SERI::CSimpleAttribute<std::string>("MsgCheckZrgFoot", v.msgCheckZrgFoot));
-    context.streamSimpleAttribute(SERI::CSimpleAttribute<std::string>("MsgZrgFootUpdateFailed", v.msgZrgFootUpdateFailed));
+    context.streamSimpleAttribute(
+        SERI::CSimpleAttribute<std::string>("MsgZrgFootUpdateFailed", v.msgZrgFootUpdateFailed));
     context.streamSimpleAttribute(SERI::CSimpleAttribute<std::string>("MsgRemoveFoot", v.msgRemoveFoot));
     context.streamComplexAttribute(SERI::CComplexAttribute("ZRGCalculationConfiguration", m_sensorData));
     context.streamComplexAttribute(SERI::CComplexAttribute("SEW_WITH_ZRG", m_sewWithZrg));

@@ -89,9 +89,9 @@ void CCommandRunner::queue(const evASLAddToCmdList& event)
 {
     if (m_commands[m_writeIndex] != nullptr) {
         // Full: the command is not run, and its client must not wait for ever.
-        TCSI::trace(TCSI::Channel::ASL, TCSI::kError, TCSI::kDefault,
-                    std::string("ZRG-Command queue full, command ") + event.getCommand()->getCommandName() +
-                        " not executed");
+        TCSI::trace(
+            TCSI::Channel::ASL, TCSI::kError, TCSI::kDefault,
+            std::string("ZRG-Command queue full, command ") + event.getCommand()->getCommandName() + " not executed");
         if (IZRGFootCB* client = event.getClient()) {
             client->commandFailed();
         }

@@ -24,7 +24,9 @@ bool CCommandRunner_working::handle(const OMEvent& event)
     return false;
 }
 
-CCommandRunner_idle::CCommandRunner_idle(CCommandRunner& owner, OMState& parent) : OMOwnedState(owner, parent, "idle") {}
+CCommandRunner_idle::CCommandRunner_idle(CCommandRunner& owner, OMState& parent) : OMOwnedState(owner, parent, "idle")
+{
+}
 
 void CCommandRunner_idle::enter()
 {

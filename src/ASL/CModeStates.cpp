@@ -17,7 +17,9 @@ IModeCB* callbackOf(const OMEvent& event)
 
 }  // namespace
 
-CMode_modeChanging::CMode_modeChanging(CMode& owner, OMState& parent) : OMOwnedState(owner, parent, "modeChanging") {}
+CMode_modeChanging::CMode_modeChanging(CMode& owner, OMState& parent) : OMOwnedState(owner, parent, "modeChanging")
+{
+}
 
 bool CMode_modeChanging::handle(const OMEvent& event)
 {

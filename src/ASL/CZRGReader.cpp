@@ -18,9 +18,9 @@ namespace ASL {
 namespace {
 
 constexpr const char* kErrorTexts[CZRGReader::kErrorKinds] = {
-    "IOPI::IUartDeviceCB::eError_None!",    "IOPI::IUartDeviceCB::eError_Parity!",
-    "IOPI::IUartDeviceCB::eError_Frame!",   "IOPI::IUartDeviceCB::eError_Overrun!",
-    "IOPI::IUartDeviceCB::eError_Break!",   "IOPI::IUartDeviceCB::eError_BufferOverflow!",
+    "IOPI::IUartDeviceCB::eError_None!",  "IOPI::IUartDeviceCB::eError_Parity!",
+    "IOPI::IUartDeviceCB::eError_Frame!", "IOPI::IUartDeviceCB::eError_Overrun!",
+    "IOPI::IUartDeviceCB::eError_Break!", "IOPI::IUartDeviceCB::eError_BufferOverflow!",
 };
 
 // A kind the point reports is outside input: an unknown one stands as kind 0.

@@ -26,7 +26,9 @@ bool CZRGReader_Reader::handle(const OMEvent& event)
     }
 }
 
-CZRGReader_idle::CZRGReader_idle(CZRGReader& owner, OMState& parent) : OMOwnedState(owner, parent, "idle") {}
+CZRGReader_idle::CZRGReader_idle(CZRGReader& owner, OMState& parent) : OMOwnedState(owner, parent, "idle")
+{
+}
 
 bool CZRGReader_idle::handle(const OMEvent& event)
 {
@@ -37,7 +39,9 @@ bool CZRGReader_idle::handle(const OMEvent& event)
     return false;
 }
 
-CZRGReader_reading::CZRGReader_reading(CZRGReader& owner, OMState& parent) : OMOwnedState(owner, parent, "reading") {}
+CZRGReader_reading::CZRGReader_reading(CZRGReader& owner, OMState& parent) : OMOwnedState(owner, parent, "reading")
+{
+}
 
 void CZRGReader_reading::enter()
 {

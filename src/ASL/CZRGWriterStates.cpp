@@ -19,7 +19,9 @@ bool CZRGWriter_Writer::handle(const OMEvent& event)
     return false;
 }
 
-CZRGWriter_idle::CZRGWriter_idle(CZRGWriter& owner, OMState& parent) : OMOwnedState(owner, parent, "idle") {}
+CZRGWriter_idle::CZRGWriter_idle(CZRGWriter& owner, OMState& parent) : OMOwnedState(owner, parent, "idle")
+{
+}
 
 bool CZRGWriter_idle::handle(const OMEvent& event)
 {
@@ -30,7 +32,9 @@ bool CZRGWriter_idle::handle(const OMEvent& event)
     return false;
 }
 
-CZRGWriter_writing::CZRGWriter_writing(CZRGWriter& owner, OMState& parent) : OMOwnedState(owner, parent, "writing") {}
+CZRGWriter_writing::CZRGWriter_writing(CZRGWriter& owner, OMState& parent) : OMOwnedState(owner, parent, "writing")
+{
+}
 
 bool CZRGWriter_writing::handle(const OMEvent& event)
 {

@@ -41,8 +41,8 @@ void CZrgCommand::failed(const char* name, char firstCharacter)
     finish();
     if (TCSI::isTraceLevelEnabled(TCSI::Channel::ASL, TCSI::kError)) {
         // The foot's byte is shown as a character; a zero byte would end the text.
-        std::string line = std::string("ZRG-Command execution command ") + (name != nullptr ? name : "") +
-                           " failed. First character:";
+        std::string line =
+            std::string("ZRG-Command execution command ") + (name != nullptr ? name : "") + " failed. First character:";
         if (firstCharacter != '\0') {
             line += firstCharacter;
         }

@@ -51,6 +51,7 @@ enum ASLEventId : OMEventId {
     evASLDoStopId = 8242,
 };
 
-static_assert(BTI::kASLEventIds.holds(evASLStartSewingId, evASLDoStopId), "the ids leave the block of the event-id table");
+static_assert(BTI::kASLEventIds.holds(evASLStartSewingId, evASLDoStopId),
+              "the ids leave the block of the event-id table");
 
 }  // namespace ASLI

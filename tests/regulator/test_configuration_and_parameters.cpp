@@ -283,9 +283,7 @@ TEST_F(ParameterHandlerTest, InRegulatorModeRequestsOf102And292ReachTheirUsers)
     EXPECT_EQ(m_published->take(), Lines{"102=1"});
 
     // A request without a value changes nothing and is not broadcast.
-    runOn(m_other, [&] {
-        m_requests->sendMsgPARChangeParameter(PARI::CParameterRef(new PARI::CParameter(102)));
-    });
+    runOn(m_other, [&] { m_requests->sendMsgPARChangeParameter(PARI::CParameterRef(new PARI::CParameter(102))); });
     EXPECT_EQ(m_users.m_calls.size(), 2U);
     EXPECT_EQ(m_published->take(), Lines{});
 }
@@ -350,8 +348,8 @@ TEST_F(ParameterHandlerTest, ClearingTheVersionsPublishesEightParametersHardware
     EXPECT_EQ(versions->getApplicationVersion(), "A0102");
 
     runOn(m_thread, [&] { versions->clear(); });
-    EXPECT_EQ(m_published->take(), (Lines{"441=''", "442=''", "443=''", "444=''", "445=''", "446=0.000000",
-                                          "447=0.000000", "448=''"}));
+    EXPECT_EQ(m_published->take(),
+              (Lines{"441=''", "442=''", "443=''", "444=''", "445=''", "446=0.000000", "447=0.000000", "448=''"}));
     EXPECT_EQ(versions->getApplicationVersion(), "");
     EXPECT_EQ(versions->getSensorResolutionX(), 0.0F);
     destroyOn(m_thread, versions);

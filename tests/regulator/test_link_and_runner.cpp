@@ -169,10 +169,9 @@ TEST_F(LinkTest, AReadWithoutTimeOutEnds100msAfterReadingBegan)
     advance(99);
     EXPECT_EQ(m_recorder.take(), Lines{});
     advance(1);
-    EXPECT_EQ(m_recorder.take(),
-              (Lines{"R: Timeout reading@100", "R: Transition reading->idle", "R: Exit reading", "readTimeout",
-                     "R: Enter idle", "R: Transition Reader->Reader", "R: Exit idle", "R: Exit Reader",
-                     "R: Enter Reader", "R: Enter idle"}));
+    EXPECT_EQ(m_recorder.take(), (Lines{"R: Timeout reading@100", "R: Transition reading->idle", "R: Exit reading",
+                                        "readTimeout", "R: Enter idle", "R: Transition Reader->Reader", "R: Exit idle",
+                                        "R: Exit Reader", "R: Enter Reader", "R: Enter idle"}));
     EXPECT_EQ(m_point.m_closes, 1);
     EXPECT_EQ(m_point.m_opens, 1);
 
@@ -182,8 +181,8 @@ TEST_F(LinkTest, AReadWithoutTimeOutEnds100msAfterReadingBegan)
     m_recorder.take();
     advance(29);
     step([&] { m_point.deviceSends("ab"); });
-    EXPECT_EQ(m_recorder.take(), (Lines{"R: Transition reading->idle", "R: Exit reading", "dataReceived",
-                                        "R: Enter idle"}));
+    EXPECT_EQ(m_recorder.take(),
+              (Lines{"R: Transition reading->idle", "R: Exit reading", "dataReceived", "R: Enter idle"}));
     EXPECT_EQ(std::string(m_buffer.begin(), m_buffer.begin() + 2), "ab");
 }
 
@@ -272,9 +271,9 @@ TEST_F(LinkTest, AWriteEndsWithDataSent)
 {
     const std::uint8_t request = 'J';
     step([&] { m_writer->write(&request, 1, &m_client); });
-    EXPECT_EQ(m_recorder.take(), (Lines{"W: Transition idle->writing", "W: Exit idle", "W: Enter writing",
-                                        "W: Transition writing->idle", "W: Exit writing", "dataSent",
-                                        "W: Enter idle"}));
+    EXPECT_EQ(m_recorder.take(),
+              (Lines{"W: Transition idle->writing", "W: Exit idle", "W: Enter writing", "W: Transition writing->idle",
+                     "W: Exit writing", "dataSent", "W: Enter idle"}));
     EXPECT_EQ(m_point.takeWritten(), "J");
 }
 
@@ -288,8 +287,8 @@ TEST_F(LinkTest, APrebuiltEventPostedAgainWhileQueuedIsQueuedOnce)
         m_reader->onStreamRead();
         m_reader->onStreamRead();
     });
-    EXPECT_EQ(m_recorder.take(), (Lines{"R: Transition reading->idle", "R: Exit reading", "dataReceived",
-                                        "R: Enter idle"}));
+    EXPECT_EQ(m_recorder.take(),
+              (Lines{"R: Transition reading->idle", "R: Exit reading", "dataReceived", "R: Enter idle"}));
 }
 
 TEST_F(LinkTest, AfterPrepareTerminationNothingReacts)
@@ -406,13 +405,13 @@ TEST_F(RunnerTest, TwoCommandsQueuedInOneStepRunOneAfterTheOther)
     EXPECT_EQ(m_point.takeWritten(), "J");
 
     step([&] { m_point.deviceSends("p"); });
-    EXPECT_EQ(runnerLines(), (Lines{"first commandDone", "Transition executing->idle", "Exit executing",
-                                    "Enter idle", "Transition idle->executing", "Exit idle", "Enter executing"}));
+    EXPECT_EQ(runnerLines(), (Lines{"first commandDone", "Transition executing->idle", "Exit executing", "Enter idle",
+                                    "Transition idle->executing", "Exit idle", "Enter executing"}));
     EXPECT_EQ(m_point.takeWritten(), "H");
 
     step([&] { m_point.deviceSends("H"); });
-    EXPECT_EQ(runnerLines(), (Lines{"second commandDone", "Transition executing->idle", "Exit executing",
-                                    "Enter idle"}));
+    EXPECT_EQ(runnerLines(),
+              (Lines{"second commandDone", "Transition executing->idle", "Exit executing", "Enter idle"}));
     EXPECT_EQ(aslLines(TCSI::kError, ""), 0U);
 }
 
@@ -424,8 +423,8 @@ TEST_F(RunnerTest, TwoWrongRepliesThenAGoodOneSucceedWithoutAnErrorLine)
         EXPECT_EQ(m_point.takeWritten(), "J");
         step([&] { m_point.deviceSends(reply); });
     }
-    EXPECT_EQ(runnerLines(), (Lines{"first commandDone", "Transition executing->idle", "Exit executing",
-                                    "Enter idle"}));
+    EXPECT_EQ(runnerLines(),
+              (Lines{"first commandDone", "Transition executing->idle", "Exit executing", "Enter idle"}));
     EXPECT_EQ(aslLines(TCSI::kError, ""), 0U);
 
     // A third wrong reply fails it for good and names it.

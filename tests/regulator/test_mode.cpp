@@ -95,9 +95,9 @@ TEST_F(ModeTest, TerminationFromAWorkingModeLeavesItFirst)
 TEST_F(ModeTest, TerminationFromModeChangingGoesThereAtOnce)
 {
     step([&] { m_mode->prepareTermination(m_waiter.make()); });
-    EXPECT_EQ(m_recorder.take(), (Lines{"Drop evASLDoPrepareModeChange#8219",
-                                        "Transition modeChanging->terminationPrepared", "Exit modeChanging",
-                                        "Enter terminationPrepared"}));
+    EXPECT_EQ(m_recorder.take(),
+              (Lines{"Drop evASLDoPrepareModeChange#8219", "Transition modeChanging->terminationPrepared",
+                     "Exit modeChanging", "Enter terminationPrepared"}));
 }
 
 TEST_F(ModeTest, ASecondEnterRequestInAWorkingModeIsDropped)
@@ -109,8 +109,7 @@ TEST_F(ModeTest, ASecondEnterRequestInAWorkingModeIsDropped)
         m_mode->testZrgSensor(m_waiter.make());
         m_mode->enterStitchRegulatorMode(m_waiter.make());
     });
-    EXPECT_EQ(m_recorder.take(),
-              (Lines{"Drop evASLTestZrgSensor#8218", "Drop evASLDoEnterStitchRegulatorMode#8230"}));
+    EXPECT_EQ(m_recorder.take(), (Lines{"Drop evASLTestZrgSensor#8218", "Drop evASLDoEnterStitchRegulatorMode#8230"}));
 
     // Only a mode change opens the way to the other mode.
     step([&] {
