@@ -45,6 +45,7 @@ inline constexpr EventIdBlock kPLAEventIds{"PLA", 4601, 4615};
 inline constexpr EventIdBlock kUIM43EventIds{"UIM43", 6601, 6606};
 inline constexpr EventIdBlock kCMDIEventIds{"CMDI", 7201, 7208};
 inline constexpr EventIdBlock kIOPIEventIds{"IOPI", 7401, 7411};
+inline constexpr EventIdBlock kASLEventIds{"ASL", 8201, 8242};
 inline constexpr EventIdBlock kMSBIEventIds{"MSBI", 10001, 10001};
 inline constexpr EventIdBlock kMSGIEventIds{"MSGI", 11001, 11001};
 inline constexpr EventIdBlock kEXMIEventIds{"EXMI", 11601, 11602};
@@ -61,13 +62,13 @@ inline constexpr EventIdBlock kPFEEventIds{"PFE", 29801, 29805};
 inline constexpr EventIdBlock kCSIEventIds{"CSI", 30601, 30607};
 
 inline constexpr EventIdBlock kEventIdBlocks[] = {
-    kSDDEventIds,      kMSBEventIds,   kEXMEventIds,     kSPDEventIds,  kPACEventIds,
-    kUCSWin32EventIds, kUMSEventIds,   kVFMEventIds,     kTCSEventIds,  kSWCDistributorEventIds,
-    kSYMEventIds,      kADXEventIds,   kTWDEventIds,     kSWCEventIds,  kDSSEventIds,
-    kPLAEventIds,      kUIM43EventIds, kCMDIEventIds,    kIOPIEventIds, kMSBIEventIds,
-    kMSGIEventIds,     kEXMIEventIds,  kUICUtilEventIds, kPDOEventIds,  kUICStpEventIds,
-    kLMSEventIds,      kUICIEventIds,  kUHDEventIds,     kMACEventIds,  kUUIEventIds,
-    kMGCEventIds,      kPFEEventIds,   kCSIEventIds,
+    kSDDEventIds,      kMSBEventIds,   kEXMEventIds,  kSPDEventIds,     kPACEventIds,
+    kUCSWin32EventIds, kUMSEventIds,   kVFMEventIds,  kTCSEventIds,     kSWCDistributorEventIds,
+    kSYMEventIds,      kADXEventIds,   kTWDEventIds,  kSWCEventIds,     kDSSEventIds,
+    kPLAEventIds,      kUIM43EventIds, kCMDIEventIds, kIOPIEventIds,    kASLEventIds,
+    kMSBIEventIds,     kMSGIEventIds,  kEXMIEventIds, kUICUtilEventIds, kPDOEventIds,
+    kUICStpEventIds,   kLMSEventIds,   kUICIEventIds, kUHDEventIds,     kMACEventIds,
+    kUUIEventIds,      kMGCEventIds,   kPFEEventIds,  kCSIEventIds,
 };
 
 // True when every block is well formed, lies below `limit` and overlaps no other.

@@ -74,6 +74,10 @@ TEST(ProgramStart, announcesItselfAndEndsInOrderOnSigterm)
         EXPECT_FALSE(anyLineContains(lines, "MemoryPoolLow: ")) << ::testing::PrintToString(lines);
         // The shipped data holds every configuration the start-up reads.
         EXPECT_EQ(anyLineContains(lines, "could not be loaded"), emptyData);
+        // The stitch regulator's configuration is shipped; without it the regulator says so and runs.
+        EXPECT_EQ(anyLineContains(lines, "ASL/Error/Default> Configuration ASL_CAslConfigurations not loaded"),
+                  emptyData)
+            << ::testing::PrintToString(lines);
 
         os::CSettingsStore settings(run.settingsFile().string());
         EXPECT_EQ(settings.readDword("Software\\Velmora\\Vxk\\PFGWin32", "DisplayItems"), 0u);

@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
@@ -460,6 +461,90 @@ TEST_F(PlatformEmulatorTest, missingNetworkFileIsAFatalLineAndStartUpGoesOn)
     EXPECT_NE(m_emulator->getFailure().find("SimulatedMachine1.xml"), std::string::npos);
     // The chip is there all the same.
     EXPECT_EQ(IOPI::IIOPointMGR::getInstance()->getIOPoint("IO_IicDevice"), static_cast<IOPI::IIOPoint*>(&m_chip));
+}
+
+}  // namespace
+
+}  // namespace emulatortest
+
+#include "ASL/CUartDeviceCB.h"
+#include "ASL/CZRGReader.h"
+#include "ASL/CZRGWriter.h"
+#include "ASL/IZRGLinkCB.h"
+#include "ASL/ZrgLinkBringUp.h"
+#include "support/CLineLog.h"
+
+namespace emulatortest {
+
+namespace {
+
+// The stitch regulator's byte link to the simulated foot behind "uartZrg".
+class CZrgLinkClient : public ASL::IZRGReaderCB, public ASL::IZRGWriterCB {
+public:
+    void dataReceived() override { m_log.add("dataReceived"); }
+    void readTimeout() override { m_log.add("readTimeout"); }
+    void streamErrorOccurred(bool /*retry*/) override { m_log.add("streamErrorOccurred"); }
+    void dataSent() override { m_log.add("dataSent"); }
+    testsupport::CLineLog m_log;
+};
+
+TEST_F(PlatformEmulatorTest, theRegulatorsLinkTalksToTheSimulatedFootAndTimesOutWhenItIsRemoved)
+{
+    m_emulator = std::make_unique<PFE::CPlatformEmulator>(m_thread, &m_chip);
+    ASSERT_TRUE(m_emulator->startBehavior());
+    ASSERT_TRUE(m_emulator->startup(-1)) << m_emulator->getFailure();
+    runOn(m_thread, [this] { m_emulator->initialize(SYMI::CTokenRef()); });
+    advance(10);
+
+    OMThread* regulator = makeOwnerThread("ASL", 9);
+    auto reader = std::make_unique<ASL::CZRGReader>(regulator);
+    auto writer = std::make_unique<ASL::CZRGWriter>(regulator);
+    ASL::CUartDeviceCB callback(*reader, *writer);
+    ASSERT_TRUE(reader->attachUart());
+    ASSERT_TRUE(writer->attachUart());
+    ASSERT_TRUE(ASL::bringUpLink(*reader, *writer, callback));
+    CStateRecorder recorder;
+    recorder.watch(*reader);
+    runOn(regulator, [&] {
+        reader->startBehavior();
+        writer->startBehavior();
+    });
+    recorder.take();
+
+    CZrgLinkClient client;
+    const std::uint8_t request = 'J';
+    std::uint8_t reply = 0;
+    auto exchange = [&] {
+        runOn(regulator, [&] {
+            writer->write(&request, 1, &client);
+            reader->read(&reply, 1, &client);
+        });
+    };
+    exchange();
+    EXPECT_EQ(reply, 'p');
+    EXPECT_EQ(client.m_log.take(), (std::vector<std::string>{"dataSent", "dataReceived"}));
+
+    // Without the foot nothing answers: the read times out and the point is reset.
+    PFEI::CMsgPFEChangeItemValue::CMsgPFEChangeItemValueSender panel;
+    runOn(m_thread, [&] { panel.sendMsgPFEChangeItemValue("ZrgFootSensor", 0.0); });
+    reply = 0;
+    exchange();
+    advance(100);
+    EXPECT_EQ(reply, 0);
+    EXPECT_EQ(client.m_log.take(), (std::vector<std::string>{"dataSent", "readTimeout"}));
+    const std::vector<std::string> lines = recorder.take();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Transition Reader->Reader"), lines.end());
+
+    // The reopened point serves the foot again once it is back.
+    runOn(m_thread, [&] { panel.sendMsgPFEChangeItemValue("ZrgFootSensor", 1.0); });
+    exchange();
+    EXPECT_EQ(reply, 'p');
+    EXPECT_EQ(client.m_log.take(), (std::vector<std::string>{"dataSent", "dataReceived"}));
+
+    runOn(regulator, [&] { reader->getUart()->registerCB(nullptr); });
+    writer.reset();
+    reader.reset();
+    EXPECT_TRUE(assertions().empty());
 }
 
 }  // namespace

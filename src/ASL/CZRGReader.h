@@ -1,0 +1,99 @@
+// Receives a reply of known length from the stitch-regulator foot within a time-out.
+#pragma once
+
+#include "ASL/ASLEvents.h"
+#include "ASL/CZRGReaderStates.h"
+#include "SYMI/CTokenRef.h"
+#include "oxf/OMReactive.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+class OMThread;
+
+namespace IOPI {
+class IStreamReader;
+class IUartDevice;
+}  // namespace IOPI
+
+namespace ASL {
+
+class CAslConfigurations;
+class IZRGReaderCB;
+
+// The reply goes straight into the caller's buffer, which must stay valid
+// until the client is called back. The UART point's notifications reach the
+// reader through events made at construction and reused, so nothing is
+// allocated on the point's thread. A reply that does not come in time and a
+// UART error both reset the point (close and open).
+class CZRGReader : public OMReactive {
+public:
+    static constexpr std::uint32_t kDefaultTimeoutMs = 100;
+    static constexpr std::int32_t kErrorKinds = 6;
+    static constexpr const char* kPointName = "uartZrg";
+
+    // Asserts when `thread` is null or the framework's main thread.
+    explicit CZRGReader(OMThread* thread);
+    ~CZRGReader() override;
+
+    void setConfiguration(const CAslConfigurations* configuration) { m_configuration = configuration; }
+
+    // The point "uartZrg" of the I/O point manager; false when the manager,
+    // the point or its UART interface is missing.
+    bool attachUart();
+    // The given point (also the one `attachUart` found).
+    bool attachUart(IOPI::IUartDevice& device);
+    // Whether the point's stream reader is ready.
+    bool initStream();
+
+    // Asserts on a null client (and posts nothing).
+    void read(std::uint8_t* buffer, std::int32_t length, IZRGReaderCB* client);
+    void read(std::uint8_t* buffer, std::int32_t length, IZRGReaderCB* client, std::uint32_t timeoutMs);
+    // A reset requested while one waits is that reset.
+    void resetUartDevice();
+    // From the UART point's thread: only post a reused event.
+    void onStreamRead();
+    void onStreamError(std::int32_t kind);
+    void prepareTermination(SYMI::CTokenRef token);
+
+    // The text that names a UART error kind (kind 0 for any unknown kind).
+    static const char* getErrorText(std::int32_t kind);
+    std::uint16_t getStreamErrorCount() const { return m_streamErrorCount; }
+    IOPI::IUartDevice* getUart() const { return m_uart; }
+
+    const char* getReactiveName() const override { return "CZRGReader"; }
+
+private:
+    friend class CZRGReader_Reader;
+    friend class CZRGReader_idle;
+    friend class CZRGReader_reading;
+
+    void post(OMEvent* event, int assertionId);
+    // Reader: close and reopen the point.
+    void doResetUartDevice();
+    void startRead(const evASLRead& event);
+    void completeRead();
+    void timeElapsed();
+    void handleStreamError();
+    void raiseSerialError(std::int32_t kind);
+    IZRGReaderCB* takeClient();
+
+    std::unique_ptr<evASLOnStreamReceived> m_received;
+    std::unique_ptr<evASLResetUartDevice> m_reset;
+    std::array<std::unique_ptr<evASLStreamErrorOccurred>, kErrorKinds> m_errors;
+    std::int32_t m_pendingErrorKind{0};
+    std::uint16_t m_streamErrorCount{0};
+    std::uint32_t m_timeoutMs{kDefaultTimeoutMs};
+    const CAslConfigurations* m_configuration{nullptr};
+    IZRGReaderCB* m_client{nullptr};
+    IOPI::IUartDevice* m_uart{nullptr};
+    IOPI::IStreamReader* m_streamReader{nullptr};
+
+    CZRGReader_Reader m_reader;
+    CZRGReader_idle m_idle;
+    CZRGReader_reading m_reading;
+    CZRGReader_terminationPrepared m_terminationPrepared;
+};
+
+}  // namespace ASL

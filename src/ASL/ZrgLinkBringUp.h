@@ -1,0 +1,16 @@
+// Brings the foot's UART point into use for the link's reader and writer.
+#pragma once
+
+namespace ASL {
+
+class CUartDeviceCB;
+class CZRGReader;
+class CZRGWriter;
+
+// After `attachUart` on both: closes the point, asks on the first bring-up of
+// the process whether it is available, sets 19200 baud, registers the
+// callback, opens the point and initialises both streams. Each failing step
+// is an assertion; answers whether all succeeded.
+bool bringUpLink(CZRGReader& reader, CZRGWriter& writer, CUartDeviceCB& callback);
+
+}  // namespace ASL
