@@ -73,15 +73,18 @@ TEST_F(OperatingItemsTest, outputItemReportsOnlyAfterItsAnnouncementAndInputItem
 
 TEST_F(OperatingItemsTest, keptInputItem_storesEachValueThePanelGives_andTheNextBuildStartsWithIt)
 {
-    const auto item = [](const char* key, const char* itemId, bool kept) {
+    // Each input item with its output item: only those are announced.
+    const auto item = [](const std::string& key, const char* itemId, const std::string& kept) {
         return expression(key, "BinaryInputItem",
-                          attribute("ItemId", "String", itemId) + floatAttribute("InitialValue", 0) +
-                              (kept ? floatAttribute("Kept", 1) : std::string()));
+                          attribute("ItemId", "String", itemId) + floatAttribute("InitialValue", 0) + kept) +
+               expression(key + "Shown", "FloatingOutputItem",
+                          attribute("ItemId", "String", itemId) + attribute("Description", "String", itemId) +
+                              floatAttribute("Factor", 1) + floatAttribute("RangeMin", 0) +
+                              floatAttribute("RangeMax", 1) + attribute("Unit", "String", ""),
+                          reference("Value", key));
     };
-    const std::string file = network(item("module", "EmbroideryModule", true) + item("pedal", "Pedal", false) +
-                                     expression("off", "BinaryInputItem",
-                                                attribute("ItemId", "String", "Off") +
-                                                    floatAttribute("InitialValue", 0) + floatAttribute("Kept", 0)));
+    const std::string file = network(item("module", "EmbroideryModule", floatAttribute("Kept", 1)) +
+                                     item("pedal", "Pedal", "") + item("off", "Off", floatAttribute("Kept", 0)));
     const auto stored = [this](const char* name) {
         return store().readBinary("Software\\Velmora\\Vxk\\PFE\\Expressions\\" + std::string(name), "Value");
     };
