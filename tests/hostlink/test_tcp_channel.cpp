@@ -142,13 +142,17 @@ TEST(TcpSocket, connectsWaitingForTheirAcceptAreAllTaken_aBurstOf32)
         ::connect(host, reinterpret_cast<const sockaddr*>(&address), sizeof(address));
     }
     int connected = 0;
+    // After one that did not connect in time, the rest are not waited for.
+    int waitMs = kLimitMs;
     for (const int host : hosts) {
         pollfd entry{host, POLLOUT, 0};
         int failure = -1;
         socklen_t size = sizeof(failure);
-        if (::poll(&entry, 1, kLimitMs) == 1 && ::getsockopt(host, SOL_SOCKET, SO_ERROR, &failure, &size) == 0 &&
+        if (::poll(&entry, 1, waitMs) == 1 && ::getsockopt(host, SOL_SOCKET, SO_ERROR, &failure, &size) == 0 &&
             failure == 0) {
             ++connected;
+        } else {
+            waitMs = 0;
         }
         ::close(host);
     }
