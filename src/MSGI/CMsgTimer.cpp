@@ -44,6 +44,7 @@ bool CMsgTimer::CMsgTimerReceiver::startTimer(std::uint32_t ms, bool once)
         return false;
     }
     m_once = once;
+    m_quiet = false;
     m_slot = CTimerCBMgr::getInstance().start(ms, this);
     if (m_slot == kNoSlot) {
         m_once = false;
@@ -58,8 +59,18 @@ void CMsgTimer::CMsgTimerReceiver::stopTimer()
         return;
     }
     m_once = false;
+    m_quiet = false;
     CTimerCBMgr::getInstance().stop(m_slot);
     m_slot = kNoSlot;
+}
+
+void CMsgTimer::CMsgTimerReceiver::setTimerQuiet(bool quiet)
+{
+    if (m_slot == kNoSlot || m_quiet == quiet) {
+        return;
+    }
+    m_quiet = quiet;
+    CTimerCBMgr::getInstance().setQuiet(m_slot, quiet);
 }
 
 std::int32_t CMsgTimer::CMsgTimerReceiver::getTimeSincePost() const
@@ -74,6 +85,7 @@ void CMsgTimer::CMsgTimerReceiver::receive(const IMessage& message)
     if (m_slot != kNoSlot && m_postedStartId == m_startId) {
         if (m_once) {
             m_once = false;
+            m_quiet = false;
             CTimerCBMgr::getInstance().stop(m_slot);
             m_slot = kNoSlot;
         }

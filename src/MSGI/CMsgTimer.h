@@ -42,6 +42,13 @@ public:
         // for an expiry already queued.
         void stopTimer();
         bool isTimerRunning() const { return m_slot != kNoSlot; }
+        // A quiet periodic timer keeps counting its period, so its expiries
+        // keep their times, but it posts nothing and keeps no thread awake:
+        // for a receiver that has nothing to do until something arrives.
+        // Made loud again, it fires at its next expiry on the old beat. A
+        // start or a stop ends the quiet; without a timer it does nothing.
+        void setTimerQuiet(bool quiet);
+        bool isTimerQuiet() const { return m_quiet; }
         // Microseconds since the last expiry was posted (how late `onTimer` runs).
         std::int32_t getTimeSincePost() const;
 
@@ -54,6 +61,7 @@ public:
         bool startTimer(std::uint32_t ms, bool once);
 
         bool m_once{false};
+        bool m_quiet{false};
         // An expiry is queued or being handled: the table posts no other.
         std::atomic<bool> m_inFlight{false};
         std::int16_t m_slot{kNoSlot};

@@ -126,6 +126,33 @@ void CTimerCBMgr::stop(std::int16_t slot)
     ++m_freeCount;
 }
 
+void CTimerCBMgr::setQuiet(std::int16_t slot, bool quiet)
+{
+    if (slot < 0 || slot >= kSlotCount) {
+        return;
+    }
+    {
+        BTI::CMutexGuard guard(m_mutex);
+        SSlot& entry = m_slots[static_cast<std::uint8_t>(slot)];
+        if (entry.receiver == nullptr || entry.quiet == quiet) {
+            return;
+        }
+        entry.quiet = quiet;
+        if (quiet) {
+            return;
+        }
+        // Expiries the sleeping tick has not counted yet lie in the past:
+        // the next one to post is the first still ahead on the beat.
+        const std::uint64_t behind = IOxfTickTimer::ticksBehind();
+        std::uint64_t countdown = entry.countdown;
+        while (countdown <= behind && entry.reload > 0) {
+            countdown += entry.reload;
+        }
+        entry.countdown = static_cast<std::uint16_t>(std::min<std::uint64_t>(countdown, kMaxTicks));
+    }
+    IOxfTickTimer::wakeResting();
+}
+
 void CTimerCBMgr::tick()
 {
     if (!isMessageDeliveryStarted()) {
@@ -135,7 +162,9 @@ void CTimerCBMgr::tick()
     for (std::uint8_t i = 0; i < m_activeCount; ++i) {
         SSlot& slot = m_slots[m_active[i]];
         if (--slot.countdown == 0) {
-            post(slot);
+            if (!slot.quiet) {
+                post(slot);
+            }
             slot.countdown = slot.reload;
         }
     }
@@ -151,11 +180,14 @@ std::uint64_t CTimerCBMgr::ticksUntilDue()
         return 1;
     }
     std::uint64_t ticks = IOxfTickTimer::kNothingDue;
+    std::uint64_t quietTicks = IOxfTickTimer::kNothingDue;
     for (std::uint8_t i = 0; i < m_activeCount; ++i) {
-        const std::uint64_t countdown = m_slots[m_active[i]].countdown;
-        ticks = std::min(ticks, countdown == 0 ? std::uint64_t{1} : countdown);
+        const SSlot& slot = m_slots[m_active[i]];
+        const std::uint64_t countdown = slot.countdown == 0 ? std::uint64_t{1} : slot.countdown;
+        std::uint64_t& bound = slot.quiet ? quietTicks : ticks;
+        bound = std::min(bound, countdown);
     }
-    return ticks;
+    return ticks != IOxfTickTimer::kNothingDue ? ticks : quietTicks;
 }
 
 void CTimerCBMgr::post(SSlot& slot)

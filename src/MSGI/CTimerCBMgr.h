@@ -36,6 +36,11 @@ public:
     std::int16_t start(std::uint32_t ms, CMsgTimer::CMsgTimerReceiver* receiver);
     // Frees a running slot; nothing for a slot that is not running.
     void stop(std::int16_t slot);
+    // A quiet slot counts on but posts nothing, and bounds the tick's sleep
+    // only while no other slot runs (a tick that rests with nothing due
+    // starts a new count, which would lose the slot's beat). Made loud, it
+    // wakes the tick to count it again.
+    void setQuiet(std::int16_t slot, bool quiet);
     // One framework tick: counts down the running slots and posts the timer
     // message to each receiver whose slot expired and that has none in
     // flight. Does nothing before message delivery has started.
@@ -55,6 +60,7 @@ private:
         std::uint16_t reload{0};
         std::uint16_t countdown{0};
         std::uint8_t nextFree{0};
+        bool quiet{false};
         std::uint32_t startId{0};
     };
 

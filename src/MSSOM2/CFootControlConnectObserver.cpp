@@ -75,6 +75,11 @@ void CManualSpeedSensor::CFootControlConnectObserver::stopPolling()
     }
 }
 
+UHD::CInputPoller* CManualSpeedSensor::CFootControlConnectObserver::getPoller() const
+{
+    return m_poller.get();
+}
+
 void CManualSpeedSensor::CFootControlConnectObserver::releasePoller()
 {
     if (m_poller != nullptr) {

@@ -17,6 +17,7 @@ class IDigitalInput;
 
 namespace UHD {
 class CDigitalInputPoller;
+class CInputPoller;
 }
 
 namespace MSSOM2 {
@@ -39,6 +40,8 @@ public:
     void startPolling();
     void stopPolling();
     void releasePoller();
+    // Null before `initialise` or without an input.
+    UHD::CInputPoller* getPoller() const;
 
     void inputValueChanged(std::int32_t value) override;
 

@@ -103,6 +103,11 @@ void CManualSpeedSensor::CFootControlSensorObserver::stopPolling()
     }
 }
 
+UHD::CInputPoller* CManualSpeedSensor::CFootControlSensorObserver::getPoller() const
+{
+    return m_poller.get();
+}
+
 void CManualSpeedSensor::CFootControlSensorObserver::releasePoller()
 {
     if (m_poller != nullptr) {

@@ -22,6 +22,7 @@ class IAnalogInput;
 
 namespace UHD {
 class CAnalogInputPoller;
+class CInputPoller;
 }
 
 namespace MSSOM2 {
@@ -84,6 +85,8 @@ public:
     void stopPolling();
     // Ends the poller's behaviour at once (before the observer goes).
     void releasePoller();
+    // Null before `initialise` or without an input.
+    UHD::CInputPoller* getPoller() const;
 
     // The classification of a reading with the input's limits `lo` and `hi`.
     static SReading classify(const SRanges& ranges, std::int64_t reading, std::int64_t lo, std::int64_t hi);

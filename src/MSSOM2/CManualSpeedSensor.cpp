@@ -20,6 +20,7 @@
 #include "TCSI/COutsideDoor.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
+#include "UHD/CInputPoller.h"
 #include "oxf/OMThread.h"
 
 #include <cstddef>
@@ -145,6 +146,14 @@ CManualSpeedSensor::~CManualSpeedSensor()
     stopTimer();
     m_needleButtonObserver.reset();
     m_needleStopToggle.reset();
+    // The pollers paced by the slider's forget it before it goes.
+    for (UHD::CInputPoller* const poller :
+         {m_connectObserver != nullptr ? m_connectObserver->getPoller() : nullptr,
+          m_footControlObserver != nullptr ? m_footControlObserver->getPoller() : nullptr}) {
+        if (poller != nullptr) {
+            poller->pollWith(nullptr);
+        }
+    }
     m_sliderObserver.reset();
     m_backKickObserver.reset();
     m_startStopObserver.reset();
@@ -257,6 +266,15 @@ void CManualSpeedSensor::initialise(SYMI::CTokenRef token)
     m_connectObserver->initialise(token);
     m_footControlObserver->initialise(token);
     m_sliderObserver->initialise(token);
+    // The plug and the foot control are polled at the slider's ticks (one
+    // period for all), so the thread wakes once a period for the three.
+    if (UHD::CInputPoller* const pacer = m_sliderObserver->getPoller()) {
+        for (UHD::CInputPoller* const poller : {m_connectObserver->getPoller(), m_footControlObserver->getPoller()}) {
+            if (poller != nullptr) {
+                poller->pollWith(pacer);
+            }
+        }
+    }
     VXK_CHECK(getThread() != OMThread::getMainThread(), kSource, 2);
     VXK_CHECK(startBehavior(), kSource, 3);
     m_needleStopToggle->start();

@@ -77,6 +77,11 @@ void CManualSpeedSensor::CStartStopSensorObserver::stopPolling()
     }
 }
 
+UHD::CInputPoller* CManualSpeedSensor::CStartStopSensorObserver::getPoller() const
+{
+    return m_poller.get();
+}
+
 void CManualSpeedSensor::CStartStopSensorObserver::releasePoller()
 {
     if (m_poller != nullptr) {

@@ -21,6 +21,7 @@ class CPublicParamSetPacker;
 
 namespace UHD {
 class CAnalogInputPoller;
+class CInputPoller;
 }
 
 namespace MSSOM2 {
@@ -47,6 +48,8 @@ public:
     void startPolling();
     void stopPolling();
     void releasePoller();
+    // Null before `initialise` or without an input.
+    UHD::CInputPoller* getPoller() const;
 
     // The reading through the calibration with the corrections `minCorrection`
     // (271) and `maxCorrection` (272), in signed 64 bits: below the lower end

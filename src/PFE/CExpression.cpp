@@ -160,6 +160,12 @@ const CAttribute* CExpression::getAttribute(const std::string& name)
     return found->second.get();
 }
 
+bool CExpression::hasAttribute(const std::string& name) const
+{
+    const auto found = m_attributes.find(name);
+    return found != m_attributes.end() && found->second != nullptr;
+}
+
 CExpression* CExpression::getSubExpression(const std::string& name)
 {
     auto found = m_expressions.find(name);

@@ -89,6 +89,8 @@ public:
     // The entry of "Attributes"; a missing one is an Error line, a failed
     // link, and null.
     const CAttribute* getAttribute(const std::string& name);
+    // Whether "Attributes" has the entry: for attributes that may be left out.
+    bool hasAttribute(const std::string& name) const;
     // The nested expression `name`; a missing one is an Error line, a failed
     // link, and null.
     CExpression* getSubExpression(const std::string& name);

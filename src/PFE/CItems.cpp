@@ -26,6 +26,7 @@ void CInputItem::resolve()
 {
     CInputExpression::resolve();
     loadItemId(*this);
+    m_kept = hasAttribute("Kept") && readFloat("Kept") != 0.0;
 }
 
 void CInputItem::announceItem(SYMI::CTokenRef token)
@@ -46,6 +47,9 @@ void CInputItem::onMsgPFEChangeItemValue(const std::string& itemId, double value
 {
     if (itemId == ItemId) {
         setInputValue(value);
+        if (m_kept && isLinked()) {
+            storeValue();
+        }
     }
 }
 

@@ -23,7 +23,10 @@ public:
     std::string ItemId;
 };
 
-// Follows `CMsgPFEChangeItemValue` of its id once announced.
+// Follows `CMsgPFEChangeItemValue` of its id once announced. With the
+// optional attribute "Kept" (Float, not 0) it stores each value the panel
+// gives it at once, so the next run starts with it (as the save message
+// stores every input).
 class CInputItem : public CItem,
                    public PFEI::CMsgPFEChangeItemValue::CMsgPFEChangeItemValueReceiver,
                    public CInputExpression {
@@ -39,6 +42,7 @@ protected:
 
 private:
     bool m_entered{false};
+    bool m_kept{false};
 };
 
 // Announces its presentation ("Description", "Factor", "RangeMin",

@@ -19,6 +19,7 @@ void CSwcMsgParameterChangedQueue::queueParameterChanged(const PARI::CParameterR
     }
     m_pending.remove(parameter->getId());
     m_pending.addParameter(parameter);
+    setTimerQuiet(false);
 }
 
 void CSwcMsgParameterChangedQueue::stopParameterPublishing()
@@ -42,6 +43,9 @@ void CSwcMsgParameterChangedQueue::onTimer(const MSGI::CMsgTimer& /*message*/)
 {
     const std::size_t count = m_pending.size();
     if (count == 0) {
+        // Nothing to publish until something is queued; the batches keep
+        // their beat.
+        setTimerQuiet(true);
         return;
     }
     sendMsgPARParameterChanged(m_pending);

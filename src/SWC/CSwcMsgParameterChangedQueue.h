@@ -12,6 +12,8 @@ namespace SWC {
 // Bound to the thread that makes it (the component's). The timer runs from
 // construction on, except between `stopParameterPublishing` and the next
 // restart; what is queued meanwhile stays for the first batch after it.
+// While nothing is pending the timer is quiet: it wakes nobody, and the
+// batch of a parameter queued then comes at the next beat of the period.
 class CSwcMsgParameterChangedQueue : public MSGI::CMsgTimer::CMsgTimerReceiver,
                                      public PARI::CMsgPARParameterChanged::CMsgPARParameterChangedSender {
 public:

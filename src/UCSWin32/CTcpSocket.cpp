@@ -16,7 +16,10 @@ namespace {
 
 // Hosts are accepted as soon as they arrive (a second one is turned away at
 // once), so the backlog only has to bridge the moment between two accepts.
-constexpr int kBacklog = 8;
+// That moment can be long on a busy machine while hosts that connect and
+// close at once come quickly: a full backlog drops a host's connect, which
+// then waits a second for its retry.
+constexpr int kBacklog = 128;
 
 std::string describeErrno(const char* what)
 {

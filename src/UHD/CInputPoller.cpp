@@ -4,6 +4,8 @@
 #include "IOPI/IIOPoint.h"
 #include "TCSI/Assert.h"
 
+#include <algorithm>
+
 namespace UHD {
 
 CInputPoller::CInputPoller(const char* source, std::uint32_t pollingRateMs, UHDI::IInputPollerCB* callback,
@@ -72,6 +74,11 @@ void CInputPoller::deinitializeNow()
 void CInputPoller::onTimer(const MSGI::CMsgTimer& /*message*/)
 {
     poll();
+    // By index: a report may end a follower's polling at once, which takes
+    // it out of the list.
+    for (std::size_t i = 0; i < m_followers.size(); ++i) {
+        m_followers[i]->poll();
+    }
 }
 
 std::int32_t CInputPoller::readChecked()
@@ -86,13 +93,45 @@ void CInputPoller::beginPolling()
     m_input->open();
     m_lastValue = readChecked();
     report(m_lastValue);
-    startTimerPeriodic(m_pollingRateMs);
+    if (m_pacer != nullptr && m_pacer != this && m_pacer->isTimerRunning() &&
+        m_pacer->m_pollingRateMs == m_pollingRateMs) {
+        follow(*m_pacer);
+    } else {
+        startOwnTimer();
+    }
 }
 
 void CInputPoller::endPolling()
 {
+    if (m_pacedBy != nullptr) {
+        std::vector<CInputPoller*>& followers = m_pacedBy->m_followers;
+        followers.erase(std::remove(followers.begin(), followers.end(), this), followers.end());
+        m_pacedBy = nullptr;
+    }
     stopTimer();
+    if (!m_followers.empty()) {
+        std::vector<CInputPoller*> followers;
+        followers.swap(m_followers);
+        CInputPoller& next = *followers.front();
+        next.m_pacedBy = nullptr;
+        next.startOwnTimer();
+        for (std::size_t i = 1; i < followers.size(); ++i) {
+            followers[i]->m_pacedBy = nullptr;
+            followers[i]->follow(next);
+        }
+    }
     m_input->close();
+}
+
+void CInputPoller::startOwnTimer()
+{
+    startTimerPeriodic(m_pollingRateMs);
+}
+
+void CInputPoller::follow(CInputPoller& pacer)
+{
+    pacer.m_followers.push_back(this);
+    m_pacedBy = &pacer;
 }
 
 }  // namespace UHD

@@ -9,6 +9,7 @@
 #include "oxf/OMReactive.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace IOPI {
 class IIOPoint;
@@ -20,6 +21,8 @@ namespace UHD {
 // it, tells the callback that value at once and then polls it every polling
 // period; leaving Running stops the timer and closes the input. The timer
 // binds to the thread that constructs the poller, which must be `thread`.
+// Pollers of one period on one thread may share a timer (`pollWith`), so
+// the thread wakes once a period for all of them.
 class CInputPoller : public OMReactive, public MSGI::CMsgTimer::CMsgTimerReceiver, public SERI::IComplexType {
 public:
     // Asserts when the poller is not deinitialized.
@@ -42,6 +45,14 @@ public:
     std::uint16_t getObjectId() const override { return m_objectId; }
     void setObjectId(std::uint16_t objectId) override { m_objectId = objectId; }
     void onTimer(const MSGI::CMsgTimer& message) override;
+
+    // From its next start on, polls at the ticks of `pacer` (a poller of the
+    // same period on the same thread) while the pacer polls, instead of on
+    // a timer of its own. A pacer that stops hands its followers over: the
+    // first polls on its own timer, the others at its ticks. Null ends it.
+    void pollWith(CInputPoller* pacer) { m_pacer = pacer; }
+    // Whether it polls at another poller's ticks now.
+    bool isPaced() const { return m_pacedBy != nullptr; }
 
     std::int32_t getLastValue() const { return m_lastValue; }
     bool isDeinitialized() const { return isIn(m_deinitialized); }
@@ -74,6 +85,12 @@ protected:
     IOPI::IIOPoint* m_input{nullptr};
 
 private:
+    void startOwnTimer();
+    void follow(CInputPoller& pacer);
+
+    CInputPoller* m_pacer{nullptr};
+    CInputPoller* m_pacedBy{nullptr};
+    std::vector<CInputPoller*> m_followers;
     CInputPoller_Working m_working;
     CInputPoller_Idle m_idle;
     CInputPoller_Running m_running;

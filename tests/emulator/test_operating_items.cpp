@@ -4,10 +4,13 @@
 #include "PFE/CEmulatedPoints.h"
 #include "PFEI/CMsgPFEChangeItemValue.h"
 #include "PFEI/CMsgPFEItemValueChanged.h"
+#include "os/CSettingsStore.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -66,6 +69,45 @@ TEST_F(OperatingItemsTest, outputItemReportsOnlyAfterItsAnnouncementAndInputItem
     EXPECT_EQ(value("panel"), 0.5);
     EXPECT_EQ(panel->seen, (std::vector<std::pair<std::string, double>>{{"Speed", 0.5}}));
     destroyOn(m_thread, panel);
+}
+
+TEST_F(OperatingItemsTest, keptInputItem_storesEachValueThePanelGives_andTheNextBuildStartsWithIt)
+{
+    // Each input item with its output item: only those are announced.
+    const auto item = [](const std::string& key, const char* itemId, const std::string& kept) {
+        return expression(key, "BinaryInputItem",
+                          attribute("ItemId", "String", itemId) + floatAttribute("InitialValue", 0) + kept) +
+               expression(key + "Shown", "FloatingOutputItem",
+                          attribute("ItemId", "String", itemId) + attribute("Description", "String", itemId) +
+                              floatAttribute("Factor", 1) + floatAttribute("RangeMin", 0) +
+                              floatAttribute("RangeMax", 1) + attribute("Unit", "String", ""),
+                          reference("Value", key));
+    };
+    const std::string file = network(item("module", "EmbroideryModule", floatAttribute("Kept", 1)) +
+                                     item("pedal", "Pedal", "") + item("off", "Off", floatAttribute("Kept", 0)));
+    const auto stored = [this](const char* name) {
+        return store().readBinary("Software\\Velmora\\Vxk\\PFE\\Expressions\\" + std::string(name), "Value");
+    };
+    ASSERT_TRUE(build(file)) << m_trace;
+    runOn(m_thread, [&] { m_network->announceItems(SYMI::CTokenRef()); });
+    change("EmbroideryModule", 1);
+    change("Pedal", 1);
+    change("Off", 1);
+    EXPECT_EQ(value("module"), 1.0);
+    EXPECT_EQ(value("pedal"), 1.0);
+    // 1.0 as an 8-byte little-endian double; the others store nothing.
+    EXPECT_EQ(stored("module"), (std::vector<std::uint8_t>{0, 0, 0, 0, 0, 0, 0xF0, 0x3F}));
+    EXPECT_FALSE(stored("pedal").has_value());
+    EXPECT_FALSE(stored("off").has_value());
+
+    ASSERT_TRUE(build(file)) << m_trace;
+    EXPECT_EQ(value("module"), 1.0);
+    EXPECT_EQ(value("pedal"), 0.0);
+    runOn(m_thread, [&] { m_network->announceItems(SYMI::CTokenRef()); });
+    change("EmbroideryModule", 0);
+    ASSERT_TRUE(build(file)) << m_trace;
+    EXPECT_EQ(value("module"), 0.0);
+    EXPECT_TRUE(assertions().empty());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "support/CStateRecorder.h"
 
 #include "UCSWin32/CCommunicationChannelTcpIp.h"
+#include "UCSWin32/CTcpSocket.h"
 #include "IOPI/ICommunicationChannelCB.h"
 #include "oxf/OMClock.h"
 #include "os/CSettingsStore.h"
@@ -13,7 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <stdlib.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -118,6 +121,44 @@ protected:
     std::uint16_t m_port{0};
     std::unique_ptr<UCSWin32::CCommunicationChannelTcpIp> m_channel;
 };
+
+// Hosts that connect and close at once may come faster than the accepting
+// thread gets the processor: while it waits, their connects must still be
+// taken, not dropped (a dropped connect waits a second for its retry).
+TEST(TcpSocket, connectsWaitingForTheirAcceptAreAllTaken_aBurstOf32)
+{
+    std::string error;
+    const std::shared_ptr<UCSWin32::CTcpSocket> listening = UCSWin32::CTcpSocket::listenOn("127.0.0.1", 0, error);
+    ASSERT_NE(listening, nullptr) << error;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(listening->getLocalPort());
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    std::vector<int> hosts;
+    for (int i = 0; i < 32; ++i) {
+        const int host = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        ASSERT_GE(host, 0);
+        hosts.push_back(host);
+        ::connect(host, reinterpret_cast<const sockaddr*>(&address), sizeof(address));
+    }
+    int connected = 0;
+    // After one that did not connect in time, the rest are not waited for.
+    int waitMs = kLimitMs;
+    for (const int host : hosts) {
+        pollfd entry{host, POLLOUT, 0};
+        int failure = -1;
+        socklen_t size = sizeof(failure);
+        if (::poll(&entry, 1, waitMs) == 1 && ::getsockopt(host, SOL_SOCKET, SO_ERROR, &failure, &size) == 0 &&
+            failure == 0) {
+            ++connected;
+        } else {
+            waitMs = 0;
+        }
+        ::close(host);
+    }
+    EXPECT_EQ(connected, 32);
+    listening->shutdown();
+}
 
 TEST_F(TcpChannelTest, aReceiveOfSevenBytesCompletesOnceWhenTheyComeInTwoPieces)
 {

@@ -11,6 +11,7 @@
 #include "IOPI/IAnalogInput.h"
 #include "IOPI/IDigitalInput.h"
 #include "MSGI/CMsgTimer.h"
+#include "MSGI/CTimerCBMgr.h"
 #include "SYMI/CConfirmationToken.h"
 #include "SYMI/IManagerCB.h"
 
@@ -217,6 +218,76 @@ TEST_F(InputPollerTest, sequenceOfAPollerThroughStartStopAndDeinitialize)
                      "Transition Running->Idle", "Exit Running", "Enter Idle", "Transition Working->Deinitialized",
                      "Exit Idle", "Exit Working", "Enter Deinitialized"}));
     destroyOn(m_thread, poller);
+    EXPECT_TRUE(assertions().empty());
+}
+
+TEST_F(InputPollerTest, pollersOfOnePeriodShareTheirPacersTimer_andTakeItOverWhenThePacerStops)
+{
+    CDigital pacerInput;
+    CDigital followerInput;
+    CDigital otherInput;
+    CReports followerReports;
+    auto pacer = makeOn<UHD::CDigitalInputPoller>(m_thread, 20U, &m_reports, &pacerInput, m_thread);
+    auto follower = makeOn<UHD::CDigitalInputPoller>(m_thread, 20U, &followerReports, &followerInput, m_thread);
+    // Another period never follows.
+    auto other = makeOn<UHD::CDigitalInputPoller>(m_thread, 30U, &m_reports, &otherInput, m_thread);
+    for (auto* poller : {follower.get(), other.get()}) {
+        poller->pollWith(pacer.get());
+    }
+    CStateRecorder states;
+    states.watch(*follower);
+    for (auto* poller : {pacer.get(), follower.get(), other.get()}) {
+        runOn(m_thread, [&] { poller->initialize(token()); });
+    }
+    const std::uint8_t timersBefore = MSGI::CTimerCBMgr::getInstance().getActiveCount();
+    followerInput.queue({1});
+    pacer->start();
+    settle();
+    follower->start();
+    other->start();
+    settle();
+    EXPECT_TRUE(follower->isPaced());
+    EXPECT_FALSE(other->isPaced());
+    EXPECT_EQ(MSGI::CTimerCBMgr::getInstance().getActiveCount(), timersBefore + 2);
+    advance(20);
+    EXPECT_EQ(followerReports.values, (std::vector<std::int32_t>{0, 1}));
+    EXPECT_EQ(followerInput.reads, 2);
+    advance(40);
+    EXPECT_EQ(followerInput.reads, 4);
+
+    // The pacer stops: the follower polls on its own timer, every 20 ms.
+    pacer->stop();
+    settle();
+    EXPECT_FALSE(follower->isPaced());
+    advance(40);
+    EXPECT_EQ(followerInput.reads, 6);
+    EXPECT_EQ(pacerInput.closed, 1);
+    // Started again, the pacer runs alone: the follower keeps its own timer.
+    pacer->start();
+    settle();
+    EXPECT_FALSE(follower->isPaced());
+    follower->stop();
+    settle();
+    follower->start();
+    settle();
+    EXPECT_TRUE(follower->isPaced());
+    follower->stop();
+    settle();
+    advance(40);
+    EXPECT_EQ(followerInput.reads, 7);
+    EXPECT_EQ(states.take(),
+              (Lines{"Enter Working", "Enter Idle", "Transition Idle->Running", "Exit Idle", "Enter Running",
+                     "Transition Running->Idle", "Exit Running", "Enter Idle", "Transition Idle->Running", "Exit Idle",
+                     "Enter Running", "Transition Running->Idle", "Exit Running", "Enter Idle"}));
+    for (auto* poller : {pacer.get(), follower.get(), other.get()}) {
+        poller->deinitialize();
+    }
+    settle();
+    EXPECT_EQ(MSGI::CTimerCBMgr::getInstance().getActiveCount(), timersBefore);
+    destroyOn(m_thread, other);
+    destroyOn(m_thread, follower);
+    destroyOn(m_thread, pacer);
+    EXPECT_EQ(m_waiter.failed, 0);
     EXPECT_TRUE(assertions().empty());
 }
 

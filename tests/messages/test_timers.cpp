@@ -102,6 +102,52 @@ TEST_F(TimerTest, periodic_firesEveryPeriodUntilStopped)
     EXPECT_EQ(user->getFired(), 3);
 }
 
+TEST_F(TimerTest, quietPeriodic_postsNothing_keepsItsBeat_andHoldsTheTickOnlyWhenAlone)
+{
+    MSGI::CTimerCBMgr& table = MSGI::CTimerCBMgr::getInstance();
+    auto user = makeOn<CTimerUser>(m_worker);
+    auto other = makeOn<CTimerUser>(m_worker);
+    runOn(m_worker, [&] { user->startTimerPeriodic(30); });
+    advance(30);
+    EXPECT_EQ(user->getFired(), 1);
+    runOn(m_worker, [&] { user->setTimerQuiet(true); });
+    EXPECT_TRUE(user->isTimerQuiet());
+    advance(20);
+    // Alone, the quiet timer still holds the tick to its beat (60 ms).
+    EXPECT_EQ(table.ticksUntilDue(), 1u);
+    runOn(m_worker, [&] { other->startTimerPeriodic(100); });
+    // Beside a loud one, only the loud one counts (150 ms).
+    EXPECT_EQ(table.ticksUntilDue(), 10u);
+    advance(100);
+    EXPECT_EQ(user->getFired(), 1);
+    EXPECT_EQ(other->getFired(), 1);
+
+    // Loud again at 150 ms, whose expiry passed quietly: the next is 180 ms.
+    runOn(m_worker, [&] { user->setTimerQuiet(false); });
+    advance(20);
+    EXPECT_EQ(user->getFired(), 1);
+    advance(10);
+    EXPECT_EQ(user->getFired(), 2);
+
+    // A stop ends the quiet: a new start runs loud from its own start.
+    runOn(m_worker, [&] {
+        user->setTimerQuiet(true);
+        user->stopTimer();
+    });
+    EXPECT_FALSE(user->isTimerQuiet());
+    runOn(m_worker, [&] { user->startTimerPeriodic(30); });
+    advance(30);
+    EXPECT_EQ(user->getFired(), 3);
+    runOn(m_worker, [&] {
+        user->stopTimer();
+        other->stopTimer();
+        // Without a timer there is nothing to quieten.
+        user->setTimerQuiet(true);
+    });
+    EXPECT_FALSE(user->isTimerQuiet());
+    EXPECT_EQ(table.getActiveCount(), 0u);
+}
+
 TEST_F(TimerTest, periodicSlowerThanItsPeriod_firesOncePerHandling)
 {
     auto user = makeOn<CTimerUser>(m_worker);

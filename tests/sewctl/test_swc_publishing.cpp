@@ -108,6 +108,22 @@ TEST_F(SwcPublishingTest, oneIdQueuedThreeTimesInAPeriodIsPublishedOnceWithTheLa
     EXPECT_EQ(m_listener->take(), Lines{});
 }
 
+TEST_F(SwcPublishingTest, anEmptyPeriodQuietensTheTimer_andWhatIsQueuedThenComesOnTheOldBeat)
+{
+    // Batches fall every 330 ms (33 ticks of 10 ms) from the construction.
+    advance(700);
+    EXPECT_TRUE(m_queue->isTimerRunning());
+    EXPECT_TRUE(m_queue->isTimerQuiet());
+    queue(kLowId, 7.0F);
+    EXPECT_FALSE(m_queue->isTimerQuiet());
+    advance(280);
+    EXPECT_EQ(m_listener->take(), Lines{});
+    advance(10);
+    EXPECT_EQ(m_listener->take(), Lines{"196=7.000000"});
+    advance(330);
+    EXPECT_TRUE(m_queue->isTimerQuiet());
+}
+
 TEST_F(SwcPublishingTest, whatIsQueuedWhileStoppedComesOnePeriodAfterTheRestart)
 {
     runOn(m_thread, [&] { m_queue->stopParameterPublishing(); });

@@ -121,8 +121,13 @@ void PosixTickTimer::run(void* self)
         g_lastCalledGrid.store(next - timer->m_periodNanos);
     }
     while (!timer->m_stopping.load()) {
-        sleepUntil(next);
-        const std::uint64_t now = monotonicNanos();
+        std::uint64_t now = monotonicNanos();
+        // After a rest that ran to its deadline the tick is already due: a
+        // second sleep call would cost a system call for nothing.
+        if (now < next) {
+            sleepUntil(next);
+            now = monotonicNanos();
+        }
         if (now >= next + kMaxCatchUpTicks * timer->m_periodNanos) {
             next = now;
             if (demanded) {
