@@ -42,6 +42,7 @@ public:
 
     // Held from now on (owner, keep flag); deleted with the group.
     void hold(UEPExp::CDesignContainer* container);
+    UEPExp::CDesignContainer* firstHeld() const { return m_first; }
 
     // ICombinedDesign
     UEPI::CIteratorAccess<UEPI::IDesignIterator*> getDesignIterator() override;
