@@ -124,11 +124,12 @@ public:
     OMThread* getRecalculationContext() const { return m_context; }
     // Both extents to be computed again.
     void invalidateExtents();
+    // Neighbouring stop layers of the same thread become one (a last stitch of the first becomes a trim).
+    void joinSameThreadNeighbours();
 
 private:
     CStitchCoord* getFirstPoint() const;
     void deleteStopLayers();
-    void joinSameThreadNeighbours();
 
     UEPI::CDesignExtent m_stitchExtent;
     UEPI::CDesignExtent m_fullExtent;
