@@ -112,6 +112,7 @@
 #include "TTANG1/CThreadingRegulationMGR.h"
 #include "UCSWin32/CUCSWin32MGR.h"
 #include "UEPExp/CUepExpMGR.h"
+#include "UEPI/CCmdUEPLoadDesign.h"
 #include "UEPI/IUepMGR.h"
 #include "UICI/CommandCreators.h"
 #include "UICI/MessageCreators.h"
@@ -239,6 +240,7 @@ void CBootstrap::registerCreators()
     IOPI::registerMessageCreators();
     EBYI::registerMessageCreators();
     EBYI::registerCommandCreators();
+    UEPI::registerCommandCreators();
     SWCI::registerMessageCreators();
     SWCI::registerCommandCreators();
     TTAI::registerMessageCreators();

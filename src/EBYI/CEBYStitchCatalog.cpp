@@ -27,7 +27,7 @@ std::shared_ptr<CEBYStitchCatalog> CEBYStitchCatalog::make()
     return std::shared_ptr<CEBYStitchCatalog>(new CEBYStitchCatalog());
 }
 
-bool CEBYStitchCatalog::loadDesign(const std::string& path, IEBYStitchCatalog* client)
+bool CEBYStitchCatalog::loadDesign(const std::string& path, IEBYStitchCatalog* client, bool publish)
 {
     bool expected = false;
     if (!m_busy.compare_exchange_strong(expected, true)) {
@@ -36,6 +36,7 @@ bool CEBYStitchCatalog::loadDesign(const std::string& path, IEBYStitchCatalog* c
     std::lock_guard<std::recursive_mutex> guard(m_clientMutex);
     m_client = client;
     m_cancelled = false;
+    m_publish = publish;
     const std::size_t deviceEnd = path.find('/');
     if (deviceEnd == std::string::npos) {
         m_busy.store(false);
@@ -112,7 +113,14 @@ void CEBYStitchCatalog::logicDeviceReceiveReader(const SDDI::CDeviceCatalogReade
     if (endIfCancelled()) {
         return;
     }
-    sendMsgEBYLoadStitchData(reader, m_foundEntry);
+    if (m_publish) {
+        sendMsgEBYLoadStitchData(reader, m_foundEntry);
+    } else {
+        std::lock_guard<std::recursive_mutex> guard(m_clientMutex);
+        if (m_client != nullptr && !m_cancelled) {
+            m_client->onDesignReader(reader, m_foundEntry);
+        }
+    }
     end(true, 0);
 }
 

@@ -45,7 +45,9 @@ public:
     // True when the load started: `client` then hears exactly once of its
     // outcome, unless it cancels. False, and no call, while a load is under
     // way, for a path without "/" and without a storage-device manager.
-    bool loadDesign(const std::string& path, IEBYStitchCatalog* client);
+    // With `publish` false the found entry and its reader go to the client
+    // (`onDesignReader`) instead of the screens.
+    bool loadDesign(const std::string& path, IEBYStitchCatalog* client, bool publish = true);
     // The client of the running load is never called from now on (a call
     // under way on the storage-device thread ends before `cancel` returns),
     // and the load stops at its next answer without publishing a design.
@@ -83,6 +85,7 @@ private:
     std::string m_deviceName;
     bool m_found{false};
     std::string m_fileName;
+    bool m_publish{true};
     // Set on the client's thread, cleared on the storage-device thread.
     std::atomic<bool> m_busy{false};
     std::string m_folderPath;

@@ -1,6 +1,9 @@
 // The client of a stitch catalog: hears once how the load of a design file ended.
 #pragma once
 
+#include "PCC/CatalogRefs.h"
+#include "SDDI/CDeviceCatalogReader.h"
+
 #include <cstdint>
 
 namespace EBYI {
@@ -19,6 +22,11 @@ enum EStitchCatalogFailure : std::int32_t {
 
 class IEBYStitchCatalog {
 public:
+    // A load that publishes nothing hands its entry and reader here first,
+    // on the storage-device thread, right before `onDesignLoaded`.
+    virtual void onDesignReader(const SDDI::CDeviceCatalogReaderRef& /*reader*/, const PCC::CCatalogEntryRef& /*entry*/)
+    {
+    }
     virtual void onDesignLoaded() = 0;
     virtual void onDesignLoadFailed(std::int32_t code) = 0;
 

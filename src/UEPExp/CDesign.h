@@ -18,6 +18,7 @@ class CEbyStitchData;
 
 namespace UEPExp {
 
+class CExpRecordReader;
 class CStopLayer;
 
 class CDesign : public UEPI::IDesign, public CDesignContainer {
@@ -95,7 +96,26 @@ public:
     // design has no point to place them by.
     bool storeCalculatedStitches(const MSBI::CEbyStitchData& data);
 
+    // Reads one design of an ".exp" stream into this one (cleared first);
+    // `x` and `y` carry the absolute position in and out. Answers the design
+    // that follows in the same stream (made, linked as this one's next, not
+    // yet read) or null. A point or layer that cannot be made drains the
+    // stream into the skipped records. Other formats replace it.
+    virtual CDesign* readExpStream(CExpRecordReader& stream, std::int32_t& x, std::int32_t& y);
+    // Counts the records left in the stream as skipped.
+    void drainStream(CExpRecordReader& stream);
+    // The whole stream from (0, 0): this design and every one that follows,
+    // linked by next. A cut last record counts as a skipped record of this
+    // design, with an Error line naming `source`.
+    void readDesigns(CExpRecordReader& stream, const char* source);
+    // Applies an INF block to the threads of this design's stop layers and
+    // those of the designs after it; a block of 26 bytes or fewer is refused
+    // with a Warning line.
+    void setupThreadDataFromINFData(const std::uint8_t* block, std::size_t size);
+    void addSkippedRecords(std::int32_t count) { m_skippedRecords += count; }
+
     CStopLayer* getFirstStopLayer() const { return m_firstStopLayer; }
+    void setFirstStopLayer(CStopLayer* layer) { m_firstStopLayer = layer; }
     // Appends `layer` (owned from then on) behind the last stop layer.
     void appendStopLayer(CStopLayer* layer);
     double getScaleX() const { return m_scaleX; }
@@ -104,11 +124,12 @@ public:
     OMThread* getRecalculationContext() const { return m_context; }
     // Both extents to be computed again.
     void invalidateExtents();
+    // Neighbouring stop layers of the same thread become one (a last stitch of the first becomes a trim).
+    void joinSameThreadNeighbours();
 
 private:
     CStitchCoord* getFirstPoint() const;
     void deleteStopLayers();
-    void joinSameThreadNeighbours();
 
     UEPI::CDesignExtent m_stitchExtent;
     UEPI::CDesignExtent m_fullExtent;

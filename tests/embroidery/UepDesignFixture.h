@@ -42,8 +42,18 @@ public:
 
     // Held from now on (owner, keep flag); deleted with the group.
     void hold(UEPExp::CDesignContainer* container);
+    UEPExp::CDesignContainer* firstHeld() const { return m_first; }
 
     // ICombinedDesign
+    UEPI::IDesign* addDesign(UEPI::IDesign* /*design*/, std::int32_t /*position*/) override { return nullptr; }
+    UEPI::IDesign* addDesignFromStitches(UEPI::CIteratorAccess<UEPI::IStitchIterator*>& /*stitches*/,
+                                         std::int32_t /*position*/) override
+    {
+        return nullptr;
+    }
+    UEPI::IDesign* cloneDesign(std::int32_t /*id*/, std::int32_t /*position*/) override { return nullptr; }
+    void removeDesign(std::int32_t /*id*/) override {}
+    PARI::CParameterRef getThreadDataParameter() override { return {}; }
     UEPI::CIteratorAccess<UEPI::IDesignIterator*> getDesignIterator() override;
     // IDesign: only the walks are real.
     void clear() override {}

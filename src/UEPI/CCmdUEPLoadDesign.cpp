@@ -1,0 +1,127 @@
+#include "UEPI/CCmdUEPLoadDesign.h"
+
+#include "UEPI/CDesignExtent.h"
+#include "UEPI/ICombinedDesign.h"
+#include "UEPI/IStitchCoord.h"
+#include "UEPI/IStitchIterator.h"
+#include "UEPI/IStopLayerIterator.h"
+#include "UEPI/IUepMGR.h"
+#include "CMDI/CCmdSession.h"
+#include "CMDI/CVariableContext.h"
+#include "CMDI/ICmdFactory.h"
+#include "PCC/CCatalogEntry.h"
+#include "SERI/CSimpleAttribute.h"
+#include "SERI/ISerContext.h"
+#include "TCSI/ModuleChannels.h"
+#include "TCSI/Trace.h"
+
+namespace UEPI {
+
+namespace {
+
+constexpr std::uint8_t kKindStitch = 0;
+constexpr std::uint8_t kKindJump = 1;
+constexpr std::uint8_t kKindRunJump = 9;
+
+}  // namespace
+
+CCmdUEPLoadDesign::CCmdUEPLoadDesign() : m_catalog(EBYI::CEBYStitchCatalog::make())
+{
+}
+
+CCmdUEPLoadDesign::~CCmdUEPLoadDesign()
+{
+    m_catalog->cancel();
+}
+
+void CCmdUEPLoadDesign::describe(SERI::ISerContext& context)
+{
+    context.streamSimpleAttribute(SERI::CSimpleAttribute("Path", m_path));
+}
+
+void CCmdUEPLoadDesign::doExecute()
+{
+    m_loaded = false;
+    m_figures = SFigures{};
+    if (!m_catalog->loadDesign(m_path, this, false)) {
+        fail();
+    }
+}
+
+void CCmdUEPLoadDesign::onDesignReader(const SDDI::CDeviceCatalogReaderRef& reader, const PCC::CCatalogEntryRef& entry)
+{
+    IUepMGR* manager = IUepMGR::getInstance();
+    ICombinedDesign* combined = manager != nullptr ? manager->createCombinedDesign() : nullptr;
+    if (combined == nullptr || reader.isNull() || entry.isNull()) {
+        return;
+    }
+    combined->addRef();
+    if (combined->loadDesignFile(*reader, *entry, 0) != nullptr) {
+        m_loaded = true;
+        m_figures.designs = combined->getDesignCount();
+        CIteratorAccess<IStopLayerIterator*> layers = combined->getStopLayerIterator();
+        m_figures.layers = layers.isNull() ? 0 : layers->getCount();
+        CIteratorAccess<IStitchIterator*> points = combined->getStitchIterator();
+        for (IStitchCoord* point = points.isNull() ? nullptr : points->next(); point != nullptr; point = points->next()) {
+            const std::uint8_t kind = point->getKind();
+            if (kind == kKindStitch && point->hasFlags(IStitchCoord::kShownFlag)) {
+                ++m_figures.stitches;
+            } else if (kind == kKindJump || kind == kKindRunJump) {
+                ++m_figures.jumps;
+            }
+        }
+        CDesignExtent extent;
+        combined->getExtent(extent, false);
+        m_figures.left = extent.getLeft();
+        m_figures.right = extent.getRight();
+        m_figures.bottom = extent.getBottom();
+        m_figures.top = extent.getTop();
+    }
+    combined->release();
+}
+
+void CCmdUEPLoadDesign::onDesignLoaded()
+{
+    if (!m_loaded) {
+        fail();
+        return;
+    }
+    // The session waits for this command's report: nothing else uses its variables meanwhile.
+    CMDI::CCmdSession* session = getSession();
+    if (CMDI::CCmdSession::CVariableContext* context =
+            session != nullptr ? session->getVariableContext(true) : nullptr) {
+        context->setVariable("Designs", m_figures.designs);
+        context->setVariable("Layers", m_figures.layers);
+        context->setVariable("Stitches", m_figures.stitches);
+        context->setVariable("Jumps", m_figures.jumps);
+        context->setVariable("Left", m_figures.left);
+        context->setVariable("Right", m_figures.right);
+        context->setVariable("Bottom", m_figures.bottom);
+        context->setVariable("Top", m_figures.top);
+    }
+    notifySuccessful();
+}
+
+void CCmdUEPLoadDesign::onDesignLoadFailed(std::int32_t /*code*/)
+{
+    fail();
+}
+
+void CCmdUEPLoadDesign::fail()
+{
+    TCSI::trace(TCSI::Channel::UEPExp, TCSI::kError, TCSI::kDefault, "CCmdUEPLoadDesign: " + m_path + " not loaded");
+    notifyFailed();
+}
+
+void CCmdUEPLoadDesign::onCancel()
+{
+    m_catalog->cancel();
+    m_catalog = EBYI::CEBYStitchCatalog::make();
+}
+
+void registerCommandCreators()
+{
+    CMDI::registerCommand<CCmdUEPLoadDesign>();
+}
+
+}  // namespace UEPI

@@ -1,0 +1,63 @@
+// Script command: loads a design file into a combined design of its own and sets variables of what it holds.
+#pragma once
+
+#include "CMDI/ICmd.h"
+#include "EBYI/CEBYStitchCatalog.h"
+#include "EBYI/IEBYStitchCatalog.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace UEPI {
+
+// "Path" is "DEVICE/folder/.../FILE", found as the embroidery load command
+// finds it. The file is loaded into a new combined design of the design
+// manager, which the command releases again. On success it sets "Designs",
+// "Layers", "Stitches" (shown points of kind 0), "Jumps" (kinds 1 and 9) and
+// the full extent "Left", "Right", "Bottom", "Top"; a file that is not found
+// or not loaded fails it with an Error line naming the file. The load runs
+// on the storage device's thread; the session waits for the report meanwhile.
+class CCmdUEPLoadDesign : public CMDI::ICmd, public EBYI::IEBYStitchCatalog {
+public:
+    static constexpr const char* kClassName = "CCmdUEPLoadDesign";
+
+    CCmdUEPLoadDesign();
+    ~CCmdUEPLoadDesign() override;
+
+    const char* getClassName() const override { return kClassName; }
+    // "Path".
+    void describe(SERI::ISerContext& context) override;
+    void doExecute() override;
+
+    void onDesignReader(const SDDI::CDeviceCatalogReaderRef& reader, const PCC::CCatalogEntryRef& entry) override;
+    void onDesignLoaded() override;
+    void onDesignLoadFailed(std::int32_t code) override;
+
+protected:
+    void onCancel() override;
+
+private:
+    struct SFigures {
+        std::int32_t designs{0};
+        std::int32_t layers{0};
+        std::int32_t stitches{0};
+        std::int32_t jumps{0};
+        std::int32_t left{0};
+        std::int32_t right{0};
+        std::int32_t bottom{0};
+        std::int32_t top{0};
+    };
+
+    void fail();
+
+    std::string m_path;
+    std::shared_ptr<EBYI::CEBYStitchCatalog> m_catalog;
+    bool m_loaded{false};
+    SFigures m_figures;
+};
+
+// Registers the design model's script commands by their class names.
+void registerCommandCreators();
+
+}  // namespace UEPI
