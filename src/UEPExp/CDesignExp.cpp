@@ -259,8 +259,8 @@ void CDesign::readDesigns(CExpRecordReader& stream, const char* source)
     if (stream.isCut()) {
         ++m_skippedRecords;
         TCSI::trace(TCSI::Channel::UEPExp, TCSI::kError, TCSI::kDefault,
-                    std::string("CDesign: ") + (source != nullptr ? source : "stream") + " ends inside a record at offset " +
-                        std::to_string(stream.getOffset() - 1));
+                    std::string("CDesign: ") + (source != nullptr ? source : "stream") +
+                        " ends inside a record at offset " + std::to_string(stream.getOffset() - 1));
     }
 }
 
