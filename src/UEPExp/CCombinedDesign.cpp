@@ -75,7 +75,8 @@ public:
             return;
         }
         const float share = 100.0F / static_cast<float>(m_total);
-        const float done = static_cast<float>(m_total - m_remaining) * share + static_cast<float>(percent) * share / 100.0F;
+        const float done =
+            static_cast<float>(m_total - m_remaining) * share + static_cast<float>(percent) * share / 100.0F;
         m_caller->progress(static_cast<std::int32_t>(done));
     }
 

@@ -9,6 +9,9 @@
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <string>
 
 namespace UEPExp {
@@ -22,6 +25,13 @@ enum class EState : std::uint8_t { kNormal, kColour, kJump, kCommand, kLongMove,
 std::int32_t signedOf(std::uint8_t byte)
 {
     return static_cast<std::int8_t>(byte);
+}
+
+// Positions saturate at the 32-bit range: a long file of long moves must not overflow them.
+void moveBy(std::int32_t& position, std::int64_t delta)
+{
+    const std::int64_t moved = static_cast<std::int64_t>(position) + delta;
+    position = static_cast<std::int32_t>(std::clamp<std::int64_t>(moved, INT32_MIN, INT32_MAX));
 }
 
 EState escapeState(std::uint8_t b1)
@@ -109,8 +119,8 @@ CDesign* CDesign::readExpStream(CExpRecordReader& stream, std::int32_t& x, std::
         switch (state) {
         case EState::kNormal:
             if (b0 != kEscape) {
-                x += signedOf(b0);
-                y += signedOf(b1);
+                moveBy(x, signedOf(b0));
+                moveBy(y, signedOf(b1));
                 if (!appendPoint(kKindStitch)) {
                     return nullptr;
                 }
@@ -123,8 +133,8 @@ CDesign* CDesign::readExpStream(CExpRecordReader& stream, std::int32_t& x, std::
             }
             break;
         case EState::kColour: {
-            x += signedOf(b0);
-            y += signedOf(b1);
+            moveBy(x, signedOf(b0));
+            moveBy(y, signedOf(b1));
             auto* next = new CStopLayer();
             next->setRed(static_cast<std::uint8_t>((layer->getRed() + 60) % 255));
             next->setGreen(static_cast<std::uint8_t>((layer->getGreen() + 90) % 255));
@@ -141,8 +151,8 @@ CDesign* CDesign::readExpStream(CExpRecordReader& stream, std::int32_t& x, std::
             break;
         }
         case EState::kJump: {
-            x += signedOf(b0);
-            y += signedOf(b1);
+            moveBy(x, signedOf(b0));
+            moveBy(y, signedOf(b1));
             CStitchCoord* last = appender.getLast();
             if (!fresh && last != nullptr && last->getKind() == kKindJump) {
                 last->setPosition(static_cast<float>(x), static_cast<float>(y));
@@ -191,8 +201,8 @@ CDesign* CDesign::readExpStream(CExpRecordReader& stream, std::int32_t& x, std::
             if (!good) {
                 break;
             }
-            x += dx;
-            y += signedOf(b0) * 256 + signedOf(b1);
+            moveBy(x, dx);
+            moveBy(y, signedOf(b0) * 256 + signedOf(b1));
             if (!appendPoint(kKindJump)) {
                 return nullptr;
             }
@@ -206,8 +216,8 @@ CDesign* CDesign::readExpStream(CExpRecordReader& stream, std::int32_t& x, std::
                 state = EState::kNormal;
                 continue;
             }
-            x += signedOf(b0);
-            y += signedOf(b1);
+            moveBy(x, signedOf(b0));
+            moveBy(y, signedOf(b1));
             if (!appendPoint(state == EState::kMode7 ? kKindMode7 : kKindMode8)) {
                 return nullptr;
             }
@@ -249,8 +259,8 @@ void CDesign::readDesigns(CExpRecordReader& stream, const char* source)
     if (stream.isCut()) {
         ++m_skippedRecords;
         TCSI::trace(TCSI::Channel::UEPExp, TCSI::kError, TCSI::kDefault,
-                    std::string("CDesign: ") + (source != nullptr ? source : "stream") + " ends inside a record at offset " +
-                        std::to_string(stream.getOffset() - 1));
+                    std::string("CDesign: ") + (source != nullptr ? source : "stream") +
+                        " ends inside a record at offset " + std::to_string(stream.getOffset() - 1));
     }
 }
 

@@ -34,7 +34,8 @@ void put(std::vector<std::uint8_t>& out, std::initializer_list<std::int32_t> byt
 
 bool fail(const std::string& what)
 {
-    TCSI::trace(TCSI::Channel::UEPExp, TCSI::kError, TCSI::kDefault, "CCombinedDesign: cannot write the stream, " + what);
+    TCSI::trace(TCSI::Channel::UEPExp, TCSI::kError, TCSI::kDefault,
+                "CCombinedDesign: cannot write the stream, " + what);
     return false;
 }
 
@@ -114,8 +115,10 @@ bool writeExpStream(CDesignContainer* first, std::vector<std::uint8_t>& out)
             if (last == nullptr) {
                 last = start;
             }
-            const auto dx = static_cast<std::int64_t>(whole(start->getX())) - static_cast<std::int64_t>(whole(last->getX()));
-            const auto dy = static_cast<std::int64_t>(whole(start->getY())) - static_cast<std::int64_t>(whole(last->getY()));
+            const auto dx =
+                static_cast<std::int64_t>(whole(start->getX())) - static_cast<std::int64_t>(whole(last->getX()));
+            const auto dy =
+                static_cast<std::int64_t>(whole(start->getY())) - static_cast<std::int64_t>(whole(last->getY()));
             putJumps(out, dx, dy, 0x04);
             put(out, {kEscape, 0x01, 0x00, 0x00, kEscape, kEscape, 0x07, 0x00});
         }

@@ -119,7 +119,8 @@ std::vector<std::uint8_t> buildInfBlock(CStopLayerIterator& layers)
         const UEPI::IThreadData* thread = layer->getThreadData();
         // Longer texts are cut to what a reader applies: a record with a
         // longer name would not move on to the next layer.
-        const std::string name = std::string(thread->getText1() != nullptr ? thread->getText1() : "").substr(0, kLongestName);
+        const std::string name =
+            std::string(thread->getText1() != nullptr ? thread->getText1() : "").substr(0, kLongestName);
         const std::string third =
             std::string(thread->getText3() != nullptr ? thread->getText3() : "").substr(0, kLongestThirdText);
         const std::string numberText = thread->getText2() != nullptr ? thread->getText2() : "";

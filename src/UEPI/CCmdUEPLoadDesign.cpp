@@ -62,7 +62,8 @@ void CCmdUEPLoadDesign::onDesignReader(const SDDI::CDeviceCatalogReaderRef& read
         CIteratorAccess<IStopLayerIterator*> layers = combined->getStopLayerIterator();
         m_figures.layers = layers.isNull() ? 0 : layers->getCount();
         CIteratorAccess<IStitchIterator*> points = combined->getStitchIterator();
-        for (IStitchCoord* point = points.isNull() ? nullptr : points->next(); point != nullptr; point = points->next()) {
+        for (IStitchCoord* point = points.isNull() ? nullptr : points->next(); point != nullptr;
+             point = points->next()) {
             const std::uint8_t kind = point->getKind();
             if (kind == kKindStitch && point->hasFlags(IStitchCoord::kShownFlag)) {
                 ++m_figures.stitches;

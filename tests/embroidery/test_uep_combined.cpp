@@ -158,11 +158,11 @@ TEST_F(UepCombined, splitDesign_atStopsAndByLayers)
     EXPECT_EQ(m_combined->splitDesign(id), 3);
     EXPECT_EQ(id, first->getId());
     // The first point's stop does not cut; each cut stop becomes a stitch.
-    EXPECT_EQ(designsOf(*m_combined), (std::vector<std::vector<LayerPoints>>{
-                                          {{{0, 0, S}}},
-                                          {{{0, 0, kKindStop}, {1, 0, S}, {2, 0, S}}},
-                                          {{{3, 0, S}, {4, 0, S}}},
-                                          {{{5, 0, S}, {6, 0, S}, {7, 0, S}}}}));
+    EXPECT_EQ(designsOf(*m_combined),
+              (std::vector<std::vector<LayerPoints>>{{{{0, 0, S}}},
+                                                     {{{0, 0, kKindStop}, {1, 0, S}, {2, 0, S}}},
+                                                     {{{3, 0, S}, {4, 0, S}}},
+                                                     {{{5, 0, S}, {6, 0, S}, {7, 0, S}}}}));
 
     m_combined->clear();
     UEPExp::CDesign* shortRest = add({{{0, 0, S}, {1, 0, kKindStop}, {2, 0, S}, {3, 0, S}}});
@@ -262,8 +262,8 @@ TEST_F(UepCombined, clone_shortOfCoordinates_warnsWithTheMissingCount)
         taken.push_back(new UEPExp::CStitchCoord());
     }
     EXPECT_EQ(m_combined->clone(true), nullptr);
-    EXPECT_TRUE(traceHas("UEPExp/Warning/Default> Could not clone CombinedDesign " + std::to_string(m_combined->getId()) +
-                         ". 1 stitches missing"));
+    EXPECT_TRUE(traceHas("UEPExp/Warning/Default> Could not clone CombinedDesign " +
+                         std::to_string(m_combined->getId()) + ". 1 stitches missing"));
     for (UEPExp::CStitchCoord* point : taken) {
         delete point;
     }

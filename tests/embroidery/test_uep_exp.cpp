@@ -149,16 +149,15 @@ TEST_F(UepExp, write_designsGetTheirRecordsAndTheRecordsBetweenThem)
     makeDesign({{{0, 0, S}, {5, 0, S}, {8, 2, J}, {9, 2, S}, {9, 2, kKindStop}, {12, 2, kKindStop}},
                 {{20, 2, J}, {21, 3, S}}});
     makeDesign({{{32, 2, S}, {33, 2, kKindCommand}, {34, 3, kKindMode7}}});
-    const Bytes expected = {
-        0x05, 0x00, 0x80, 0x02, 0x03, 0x02, 0x01, 0x00,   // stitch, jump, stitch
-        0x80, 0x80, 0x07, 0x00,                           // a stop in place
-        0x80, 0x02, 0x03, 0x00, 0x80, 0x80, 0x07, 0x00,   // a stop off its predecessor: a jump first
-        0x80, 0x01, 0x08, 0x00, 0x01, 0x01,               // the next layer, a stitch
-        0x80, 0x04, 0x0B, 0xFF,                           // to the next design (+11, -1)
-        0x80, 0x01, 0x00, 0x00, 0x80, 0x80, 0x07, 0x00,   // a further design
-        0x80, 0x02, 0x01, 0x00, 0x80, 0x80, 0x20, 0x00,   // a command off its predecessor
-        0x80, 0xA1, 0x01, 0x01,                           // mode 7
-        0x80, 0x81};
+    const Bytes expected = {0x05, 0x00, 0x80, 0x02, 0x03, 0x02, 0x01, 0x00,  // stitch, jump, stitch
+                            0x80, 0x80, 0x07, 0x00,                          // a stop in place
+                            0x80, 0x02, 0x03, 0x00, 0x80, 0x80, 0x07, 0x00,  // a stop off its predecessor: a jump first
+                            0x80, 0x01, 0x08, 0x00, 0x01, 0x01,              // the next layer, a stitch
+                            0x80, 0x04, 0x0B, 0xFF,                          // to the next design (+11, -1)
+                            0x80, 0x01, 0x00, 0x00, 0x80, 0x80, 0x07, 0x00,  // a further design
+                            0x80, 0x02, 0x01, 0x00, 0x80, 0x80, 0x20, 0x00,  // a command off its predecessor
+                            0x80, 0xA1, 0x01, 0x01,                          // mode 7
+                            0x80, 0x81};
     EXPECT_EQ(write(), expected);
 }
 
@@ -166,8 +165,8 @@ TEST_F(UepExp, write_aSecondDesignTwentyUnitsRight)
 {
     makeDesign({{{0, 0, S}, {10, 0, S}}});
     makeDesign({{{30, 0, S}, {40, 0, S}}});
-    const Bytes expected = {0x0A, 0x00, 0x80, 0x04, 0x14, 0x00, 0x80, 0x01, 0x00, 0x00,
-                            0x80, 0x80, 0x07, 0x00, 0x0A, 0x00, 0x80, 0x81};
+    const Bytes expected = {0x0A, 0x00, 0x80, 0x04, 0x14, 0x00, 0x80, 0x01, 0x00,
+                            0x00, 0x80, 0x80, 0x07, 0x00, 0x0A, 0x00, 0x80, 0x81};
     EXPECT_EQ(write(), expected);
 }
 
@@ -176,7 +175,8 @@ TEST_F(UepExp, write_thenRead_givesTheSamePoints)
     // Designs far apart need several jump records; a stop off its
     // predecessor reads back behind a jump to its place. Every step fits a
     // record, so no hidden points are written.
-    makeDesign({{{0, 0, S}, {100, 50, S}, {-20, 50, S}, {-20, 60, kKindStop}, {-10, 60, S}}, {{-10, 70, J}, {0, 70, S}}});
+    makeDesign(
+        {{{0, 0, S}, {100, 50, S}, {-20, 50, S}, {-20, 60, kKindStop}, {-10, 60, S}}, {{-10, 70, J}, {0, 70, S}}});
     makeDesign({{{300, -290, S}, {310, -290, S}}});
     makeDesign({{{300, 400, S}, {301, 400, S}}});
     const std::vector<std::vector<LayerPoints>> expected = {
@@ -210,10 +210,10 @@ Bytes infBlock(const std::vector<SInfRecord>& records)
     for (std::size_t i = 0; i < records.size(); ++i) {
         const SInfRecord& r = records[i];
         const std::size_t length = r.name.size() + r.third.size() + 11;
-        out.insert(out.end(), {static_cast<std::uint8_t>(length >> 8U), static_cast<std::uint8_t>(length),
-                               static_cast<std::uint8_t>((i + 1) >> 8U), static_cast<std::uint8_t>(i + 1), r.red,
-                               r.green, r.blue, static_cast<std::uint8_t>(r.number >> 8U),
-                               static_cast<std::uint8_t>(r.number)});
+        out.insert(out.end(),
+                   {static_cast<std::uint8_t>(length >> 8U), static_cast<std::uint8_t>(length),
+                    static_cast<std::uint8_t>((i + 1) >> 8U), static_cast<std::uint8_t>(i + 1), r.red, r.green, r.blue,
+                    static_cast<std::uint8_t>(r.number >> 8U), static_cast<std::uint8_t>(r.number)});
         out.insert(out.end(), r.name.begin(), r.name.end());
         out.push_back(0);
         out.insert(out.end(), r.third.begin(), r.third.end());
@@ -243,8 +243,11 @@ TEST_F(UepExp, inf_appliesRecordsWithANameToTheLayersInOrder)
     UEPExp::CDesign* first = makeDesign({{{0, 0, S}}, {{1, 0, S}}});
     UEPExp::CDesign* second = makeDesign({{{2, 0, S}}});
     // The unnamed record is passed over without taking a layer.
-    Bytes block = infBlock({{"Red", "Rayon 40", 200, 0, 0, 1800}, {"", "x", 1, 1, 1, 1}, {"Blue", "", 0, 0, 200, 7},
-                            {"Green", "", 0, 200, 0, 9}, {"Beyond", "", 9, 9, 9, 9}});
+    Bytes block = infBlock({{"Red", "Rayon 40", 200, 0, 0, 1800},
+                            {"", "x", 1, 1, 1, 1},
+                            {"Blue", "", 0, 0, 200, 7},
+                            {"Green", "", 0, 200, 0, 9},
+                            {"Beyond", "", 9, 9, 9, 9}});
     first->setupThreadDataFromINFData(block.data(), block.size());
     EXPECT_EQ(threadsOf(first), (std::vector<std::string>{"200,0,0 Red #1800 Rayon 40", "0,0,200 Blue #7 "}));
     EXPECT_EQ(threadsOf(second), (std::vector<std::string>{"0,200,0 Green #9 "}));
@@ -278,7 +281,10 @@ TEST_F(UepExp, inf_damagedBlocksChangeNothingThatIsNotInside)
     unterminated[16 + 9 + 3] = 'x';
     unterminated[16 + 9 + 4] = 'y';
     const std::vector<SCase> cases = {
-        {"26 bytes are refused", Bytes(good.begin(), good.begin() + 26), {"0,0,0 Default # ", "0,0,0 Default # "}, true},
+        {"26 bytes are refused",
+         Bytes(good.begin(), good.begin() + 26),
+         {"0,0,0 Default # ", "0,0,0 Default # "},
+         true},
         {"a record cut by the block's end ends the walk", cutSecond, {"200,0,0 Red #1 ", "0,0,0 Default # "}, false},
         {"a record of length 0 ends the walk", zeroLength, {"0,0,0 Default # ", "0,0,0 Default # "}, false},
         {"records beginning past the block", farStart, {"0,0,0 Default # ", "0,0,0 Default # "}, false},

@@ -22,7 +22,8 @@ protected:
         std::string commands = "<Element v=\"CCmdUEPLoadDesign\"><Path>" + path + "</Path></Element>";
         for (const char* variable : {"Designs", "Layers", "Stitches", "Jumps", "Left", "Right", "Bottom", "Top"}) {
             commands += std::string("<Element v=\"CCmdTraceVariable\"><Variable>") + variable +
-                        "</Variable><Level>Error</Level><Text>design " + variable + "</Text><TextAfter>.</TextAfter>"
+                        "</Variable><Level>Error</Level><Text>design " + variable +
+                        "</Text><TextAfter>.</TextAfter>"
                         "</Element>";
         }
         return commands;
