@@ -85,21 +85,25 @@ CBenchSystem& getSystem()
     return system;
 }
 
-// One press at a time (each followed by its release), back to back.
+// One press at a time (each followed by its release), back to back (argument
+// 0) or each after a pause of the argument's microseconds, in which the
+// window thread goes to sleep: a sleeping thread must still wake at once for
+// its key.
 void BM_KeyToMappedAction(benchmark::State& state)
 {
     CBenchSystem& system = getSystem();
     benchsupport::CLatencyLog& log = system.getLog();
     KICI::CMsgKICKeyStateChanged::CMsgKICKeyStateChangedSender keys;
+    const std::chrono::microseconds pause(state.range(0));
     benchsupport::measureBatches(state, log, kMaxSamples, 1, "keys_per_s", [&](std::uint64_t) {
-        benchsupport::sendAfterPause(log, std::chrono::nanoseconds(0), [&] {
+        benchsupport::sendAfterPause(log, pause, [&] {
             system.getAction().sent = std::chrono::steady_clock::now();
             keys.sendMsgKICKeyStateChanged(kKey, true);
         });
         keys.sendMsgKICKeyStateChanged(kKey, false);
     });
 }
-BENCHMARK(BM_KeyToMappedAction)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_KeyToMappedAction)->Arg(0)->Arg(1000)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
 

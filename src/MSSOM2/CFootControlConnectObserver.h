@@ -18,7 +18,7 @@ class IDigitalInput;
 namespace UHD {
 class CDigitalInputPoller;
 class CInputPoller;
-}
+}  // namespace UHD
 
 namespace MSSOM2 {
 

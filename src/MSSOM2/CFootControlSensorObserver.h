@@ -23,7 +23,7 @@ class IAnalogInput;
 namespace UHD {
 class CAnalogInputPoller;
 class CInputPoller;
-}
+}  // namespace UHD
 
 namespace MSSOM2 {
 

@@ -22,7 +22,7 @@ class CPublicParamSetPacker;
 namespace UHD {
 class CAnalogInputPoller;
 class CInputPoller;
-}
+}  // namespace UHD
 
 namespace MSSOM2 {
 
