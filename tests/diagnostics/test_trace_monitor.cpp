@@ -88,9 +88,9 @@ TEST_F(TraceMonitorTest, aNoticeThatFindsNoCommand_connectsNothing_theNextComman
     m_monitorCB->protokollError();
     m_monitorCB->protokollReceived();
     settle();
-    EXPECT_EQ(m_recorder.take(), (Lines{"TC: Transition newStarting->Connected", "TC: Exit newStarting",
-                                        "TC: Enter Connected", "TC: Transition Connected->Disconnected",
-                                        "TC: Exit Connected", "TC: Enter Disconnected"}));
+    EXPECT_EQ(m_recorder.take(),
+              (Lines{"TC: Transition newStarting->Connected", "TC: Exit newStarting", "TC: Enter Connected",
+                     "TC: Transition Connected->Disconnected", "TC: Exit Connected", "TC: Enter Disconnected"}));
     EXPECT_FALSE(m_controller->isMonitorConnected());
     EXPECT_TRUE(m_tracePort->takeSent().empty()) << "no log for a monitor that left";
     TCSI::trace(TCSI::Channel::SYM, TCSI::kError, TCSI::kMaster, "after the loss");
@@ -176,7 +176,9 @@ TEST_F(TraceMonitorTest, aBurstOfCommands_isServedWhole_withOneNoticeAtATime)
     MMU::CUntypedMemPool& notices = TCS::evTCSMonitorReceived::getClassPool();
     for (int i = 0; i < 50; ++i) {
         m_monitorPort->deliver(ulong(TCS::CTraceController::kCommandObservers));
-        EXPECT_LE(notices.getUsedCount(), 1U);
+        // One notice waits at most; the one being handled keeps its block
+        // until its handler, which may post the next, returns.
+        EXPECT_LE(notices.getUsedCount(), 2U);
     }
     settle();
     EXPECT_EQ(m_monitorPort->takeSent(), Lines(50, ulong(6)));
