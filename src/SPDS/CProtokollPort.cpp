@@ -82,6 +82,12 @@ void CProtokollPort::connectionLost()
         OMResourceGuard guard(m_lock);
         dropAssembly();
         m_discarding = false;
+        // What the departed host sent and nobody took yet is not served:
+        // its answers would go to the next host (and a burst of them would
+        // take the datagrams the next host's answers need).
+        m_received.clear();
+        m_queuedBytes = 0;
+        m_dropped = 0;
     }
     getCallback()->protokollError();
 }

@@ -40,8 +40,9 @@ public:
     // line, and so is the rest of it up to its last datagram.
     void deliverFragment(bool last, std::string bytes);
     // The link was lost: the message being put together is discarded (its
-    // remaining datagrams will never come) and the callback hears
-    // `protokollError`.
+    // remaining datagrams will never come), so are the complete messages
+    // nobody took yet (the departed host's requests), and the callback
+    // hears `protokollError`.
     void connectionLost();
 
     // Complete messages waiting.

@@ -261,16 +261,17 @@ void CTraceController::enterConnected()
     m_connected = true;
 }
 
-void CTraceController::handleMonitorCommand()
+bool CTraceController::handleMonitorCommand()
 {
     m_commandNoticed.store(false);
     for (int served = 0; served < kCommandsPerNotice; ++served) {
         if (!serveMonitorCommand()) {
-            return;
+            return served != 0;
         }
     }
     // More may wait: the next notice comes behind what these commands queued.
     onMonitorReceived();
+    return true;
 }
 
 bool CTraceController::serveMonitorCommand()

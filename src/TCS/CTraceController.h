@@ -110,8 +110,10 @@ private:
     void takeLogSnapshot(CLogSnapshotRequest* request);
     void enterDisconnected();
     void enterConnected();
-    // Serves the commands waiting on channel 81, a few per notice.
-    void handleMonitorCommand();
+    // Serves the commands waiting on channel 81, a few per notice; false when
+    // none waited (a notice can outlive its commands: one posted behind the
+    // last served ones, or one of a monitor that has left since).
+    bool handleMonitorCommand();
     // One waiting command; false when none waited.
     bool serveMonitorCommand();
     void sendTraceLog();

@@ -60,8 +60,7 @@ bool CTraceController_newStarting::handle(const OMEvent& event)
         return transitionTo(m_owner.m_disconnected);
     }
     if (event.getId() == evTCSMonitorReceivedId) {
-        m_owner.handleMonitorCommand();
-        return transitionTo(m_owner.m_connectedState);
+        return m_owner.handleMonitorCommand() ? transitionTo(m_owner.m_connectedState) : true;
     }
     return OMState::handle(event);
 }
@@ -78,9 +77,10 @@ void CTraceController_Disconnected::enter()
 
 bool CTraceController_Disconnected::handle(const OMEvent& event)
 {
+    // Only a command connects: a notice that finds none is stale (posted
+    // behind commands served since, or before the monitor left).
     if (event.getId() == evTCSMonitorReceivedId) {
-        m_owner.handleMonitorCommand();
-        return transitionTo(m_owner.m_connectedState);
+        return m_owner.handleMonitorCommand() ? transitionTo(m_owner.m_connectedState) : true;
     }
     return OMState::handle(event);
 }

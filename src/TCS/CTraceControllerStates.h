@@ -32,7 +32,8 @@ private:
     OMTimeoutHandle m_timeout{OMNoTimeout};
 };
 
-// No monitor: every channel is at its default level.
+// No monitor: every channel is at its default level. A notice that finds no
+// command (a stale one) leaves the controller here; a command connects it.
 class CTraceController_Disconnected final : public OMOwnedState<CTraceController> {
 public:
     CTraceController_Disconnected(CTraceController& owner, OMState& parent);

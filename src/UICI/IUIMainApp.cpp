@@ -191,12 +191,25 @@ void IUIMainApp::runFirstStartCheck()
         return;
     }
     const PARI::CVariant* value = language->getValue();
-    if (value != nullptr && value->isString() && isUndefinedLanguage(value->getString())) {
-        m_current->onSuspend();
-        showInitialUserSetup();
-        m_current->onResume();
-    }
     g_firstStartChecked.store(true);
+    if (value != nullptr && value->isString() && isUndefinedLanguage(value->getString()) &&
+        !m_kitCalls.post([this] { showFirstStartBox(); })) {
+        showFirstStartBox();
+    }
+}
+
+void IUIMainApp::showFirstStartBox()
+{
+    IUISubApp* const screen = m_current;
+    if (screen != nullptr) {
+        screen->onSuspend();
+    }
+    showInitialUserSetup();
+    // The box's loop may have switched screens meanwhile: only the one
+    // suspended here is resumed, and only while it is still shown.
+    if (screen != nullptr && screen == m_current) {
+        screen->onResume();
+    }
 }
 
 }  // namespace UICI

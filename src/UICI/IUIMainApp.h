@@ -5,6 +5,7 @@
 #include "UICI/IMIEMapAction.h"
 #include "UICI/IUIReactiveAndMsgHandler.h"
 #include "UICI/IUISubApp.h"
+#include "UIF/CUIFKitCalls.h"
 
 #include <cstdint>
 
@@ -56,10 +57,18 @@ public:
     static void resetFirstStartCheck();
 
 private:
+    // With an undefined language at the first start of a sewing, embroidery
+    // or stitch-regulator screen, opens the initial-user-setup box: from the
+    // kit's loop, after the handler that starts the run mode (the box runs a
+    // dialog loop, which must not run under this object's lock); at once
+    // when there is no kit (no dialog loop either).
     void runFirstStartCheck();
+    // The box over the screen shown when it opens, which is suspended meanwhile.
+    void showFirstStartBox();
 
     IUISubApp* m_current{nullptr};
     IUISubApp* m_parked{nullptr};
+    UIF::CUIFKitCalls m_kitCalls;
 };
 
 }  // namespace UICI

@@ -71,6 +71,38 @@ TEST_F(TraceMonitorTest, withoutAMonitorTheControllerEndsDisconnectedAndTheFirst
     EXPECT_FALSE(m_controller->isMonitorConnected());
 }
 
+// Notices outlive their commands: one is posted behind the last commands
+// served, and the departed monitor's may still wait when the loss is taken.
+// A notice that finds no command connects nothing: connected, the controller
+// would send its log and every trace line to a monitor that is not there.
+TEST_F(TraceMonitorTest, aNoticeThatFindsNoCommand_connectsNothing_theNextCommandDoes)
+{
+    startController();
+    m_monitorCB->protokollReceived();
+    settle();
+    EXPECT_EQ(m_recorder.take(), (Lines{"TC: Enter Working", "TC: Enter newStarting"}));
+    EXPECT_FALSE(m_controller->isMonitorConnected());
+
+    command(ulong(TCS::CTraceController::kCommandSetTraceLevel) + ulong(1) + ulong(4));
+    m_tracePort->takeSent();
+    m_monitorCB->protokollError();
+    m_monitorCB->protokollReceived();
+    settle();
+    EXPECT_EQ(m_recorder.take(),
+              (Lines{"TC: Transition newStarting->Connected", "TC: Exit newStarting", "TC: Enter Connected",
+                     "TC: Transition Connected->Disconnected", "TC: Exit Connected", "TC: Enter Disconnected"}));
+    EXPECT_FALSE(m_controller->isMonitorConnected());
+    EXPECT_TRUE(m_tracePort->takeSent().empty()) << "no log for a monitor that left";
+    TCSI::trace(TCSI::Channel::SYM, TCSI::kError, TCSI::kMaster, "after the loss");
+    EXPECT_TRUE(m_tracePort->takeSent().empty()) << "lines stay in the log";
+
+    command(ulong(TCS::CTraceController::kCommandObservers));
+    EXPECT_EQ(m_monitorPort->takeSent(), (Lines{ulong(6)}));
+    EXPECT_EQ(m_recorder.take(),
+              (Lines{"TC: Transition Disconnected->Connected", "TC: Exit Disconnected", "TC: Enter Connected"}));
+    EXPECT_TRUE(m_controller->isMonitorConnected());
+}
+
 TEST_F(TraceMonitorTest, losingTheMonitorLinkDisconnectsAndResetsTheLevelsAtOnce)
 {
     connect();
@@ -144,7 +176,9 @@ TEST_F(TraceMonitorTest, aBurstOfCommands_isServedWhole_withOneNoticeAtATime)
     MMU::CUntypedMemPool& notices = TCS::evTCSMonitorReceived::getClassPool();
     for (int i = 0; i < 50; ++i) {
         m_monitorPort->deliver(ulong(TCS::CTraceController::kCommandObservers));
-        EXPECT_LE(notices.getUsedCount(), 1U);
+        // One notice waits at most; the one being handled keeps its block
+        // until its handler, which may post the next, returns.
+        EXPECT_LE(notices.getUsedCount(), 2U);
     }
     settle();
     EXPECT_EQ(m_monitorPort->takeSent(), Lines(50, ulong(6)));

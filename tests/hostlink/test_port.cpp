@@ -94,6 +94,31 @@ TEST_F(PortTest, lostLinkDiscardsThePartMessageAndTellsTheCallback)
     EXPECT_EQ(readAll(reader), "fresh");
 }
 
+// Whole messages of a host that left are not served: their answers would go
+// to the next host, and a burst of them (monitor commands through the
+// tunnel) would take the datagrams that host's answers need.
+TEST_F(PortTest, lostLinkDropsTheDepartedHostsUntakenMessages_theNextHostsAreServed)
+{
+    for (int i = 0; i < 3; ++i) {
+        m_port.deliverFragment(true, "departed");
+    }
+    ASSERT_EQ(m_port.getQueuedCount(), 3U);
+    m_callback.take();
+
+    m_port.connectionLost();
+    EXPECT_EQ(m_callback.take(), std::vector<std::string>{"error"});
+    EXPECT_EQ(m_port.getQueuedCount(), 0U);
+    MMU::CRcPtr<BTI::ITypedReader> none;
+    m_port.receive(none);
+    EXPECT_TRUE(none.isNull());
+
+    m_port.deliverFragment(true, "next");
+    MMU::CRcPtr<BTI::ITypedReader> reader;
+    m_port.receive(reader);
+    ASSERT_FALSE(reader.isNull());
+    EXPECT_EQ(readAll(reader), "next");
+}
+
 TEST_F(PortTest, aMessageGrowingBeyondTheLargestAcceptedIsDiscardedToItsLastDatagram)
 {
     const std::string piece(SPDI::kMaxMessageSize / 2, 'x');

@@ -10,6 +10,7 @@
 #include "PARI/CVariant.h"
 
 #include <atomic>
+#include <thread>
 
 namespace msgboxtest {
 namespace {
@@ -88,8 +89,18 @@ TEST_F(MsgBoxMainApp, undefinedLanguage_firstSewingStartAsksWithBox11_closeRetur
 {
     setLanguage("Undefined");
     bool asked = false;
+    bool appLockFree = false;
     m_scripted.steps.push_back([&] {
         asked = true;
+        // The box opens from the kit's loop, not inside the application's
+        // handler: another thread can take the application's lock.
+        std::thread other([&] {
+            appLockFree = m_app->getLock().tryLock();
+            if (appLockFree) {
+                m_app->getLock().unlock();
+            }
+        });
+        other.join();
         idle();
         EXPECT_TRUE(expectBoxScreen("first_start_box11.png"));
         postTap(392 + 19, 3 + 19);
@@ -97,6 +108,7 @@ TEST_F(MsgBoxMainApp, undefinedLanguage_firstSewingStartAsksWithBox11_closeRetur
     enter(0);
     pumpAll();
     EXPECT_TRUE(asked);
+    EXPECT_TRUE(appLockFree);
     EXPECT_TRUE(m_scripted.steps.empty());
     EXPECT_TRUE(UICI::IUIMainApp::firstStartChecked());
     EXPECT_TRUE(expectBoxScreen("first_start_sewing.png"));
