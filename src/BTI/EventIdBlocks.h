@@ -68,7 +68,7 @@ inline constexpr EventIdBlock kEventIdBlocks[] = {
     kPLAEventIds,      kUIM43EventIds, kCMDIEventIds,    kIOPIEventIds, kMSBIEventIds,
     kMSGIEventIds,     kEXMIEventIds,  kUICUtilEventIds, kPDOEventIds,  kUICStpEventIds,
     kLMSEventIds,      kUICIEventIds,  kUHDEventIds,     kMACEventIds,  kUUIEventIds,
-    kMGCEventIds,      kPFEEventIds,   kCSIEventIds,     kUICSewEventIds,
+    kMGCEventIds,      kPFEEventIds,   kUICSewEventIds,  kCSIEventIds,
 };
 
 // True when every block is well formed, lies below `limit` and overlaps no other.

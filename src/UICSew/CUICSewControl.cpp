@@ -32,15 +32,15 @@ constexpr const char* kSource = "CUICSewControl";
 
 // The parameters the controller listens to while initialised.
 constexpr std::array<std::int32_t, 7> kListened{
-    param::SEW_COMBINATION_ID,       param::SEW_MODE_IS_COMBINATION,   param::VXK_CURRENT_LANGUAGE,
-    param::SEW_PATTERN_FAMILY,       param::SEW_PATTERN_FAMILY_INDEX,  param::SEW_PATTERN_SIBLING_INDEX,
+    param::SEW_COMBINATION_ID,          param::SEW_MODE_IS_COMBINATION,  param::VXK_CURRENT_LANGUAGE,
+    param::SEW_PATTERN_FAMILY,          param::SEW_PATTERN_FAMILY_INDEX, param::SEW_PATTERN_SIBLING_INDEX,
     param::VXK_UPPER_FEED_IS_ACTIVATED,
 };
 
 // The change requests it serves.
 constexpr std::array<std::int32_t, 6> kServed{
-    param::SEW_PATTERN_FAMILY_INDEX,         param::SEW_PATTERN_MIRROR_HORIZONTAL, param::SEW_PATTERN_MIRROR_VERTICAL,
-    param::SEW_COMBINATION_MIRROR_HORIZONTAL, param::SEW_CHANGE_PATTERN_OFFSET_X, param::SEW_CHANGE_PATTERN_OFFSET_Y,
+    param::SEW_PATTERN_FAMILY_INDEX,          param::SEW_PATTERN_MIRROR_HORIZONTAL, param::SEW_PATTERN_MIRROR_VERTICAL,
+    param::SEW_COMBINATION_MIRROR_HORIZONTAL, param::SEW_CHANGE_PATTERN_OFFSET_X,   param::SEW_CHANGE_PATTERN_OFFSET_Y,
 };
 
 // The requests that modify the combination in combination mode.
@@ -56,8 +56,8 @@ constexpr std::array<std::int32_t, 4> kNumberCategories{
 
 // Where a pattern is looked for by `findPatternCategory`, in this order.
 constexpr std::array<std::int32_t, 6> kPatternCategories{
-    CUICSewControl::kCategoryPractical, CUICSewControl::kCategoryButtonhole, CUICSewControl::kCategoryQuilt,
-    CUICSewControl::kCategoryDecorative, CUICSewControl::kCategoryPersonal, CUICSewControl::kCategoryAlphabets};
+    CUICSewControl::kCategoryPractical,  CUICSewControl::kCategoryButtonhole, CUICSewControl::kCategoryQuilt,
+    CUICSewControl::kCategoryDecorative, CUICSewControl::kCategoryPersonal,   CUICSewControl::kCategoryAlphabets};
 
 constexpr std::array<const char*, 2> kBannerFolders{"23_BannerStitches", "23_BannerStitches large"};
 
@@ -65,9 +65,8 @@ bool equalsWithoutCase(const std::string& left, const char* right)
 {
     const std::string other(right);
     return left.size() == other.size() &&
-           std::equal(left.begin(), left.end(), other.begin(), [](unsigned char a, unsigned char b) {
-               return std::tolower(a) == std::tolower(b);
-           });
+           std::equal(left.begin(), left.end(), other.begin(),
+                      [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
 }
 
 template <std::size_t N> bool contains(const std::array<std::int32_t, N>& ids, std::int32_t id)
@@ -344,7 +343,9 @@ bool CUICSewControl::isTrue(const PARI::CParameterRef& parameter)
     if (!PARI::isParameterValueSet(parameter)) {
         return false;
     }
-    return parameter->getValue()->getBool();
+    // A value that is no flag (a host's broadcast of another type) counts as false.
+    const PARI::CVariant* const value = parameter->getValue();
+    return (value->isBool() || value->isNumeric()) && value->getBool();
 }
 
 bool CUICSewControl::isCombinationMode() const
@@ -449,7 +450,7 @@ void CUICSewControl::setPatternSelectionType(std::int32_t type)
         m_savedSelectionType = type;
         return;
     }
-    if (type == kTypeFamilies || type == kTypeView8) {
+    if (type == kTypeFamilies) {
         m_savedSelectionType = m_selectionType;
     }
     if (type == kTypeRestore) {
@@ -570,7 +571,7 @@ void CUICSewControl::onMsgPARParameterChanged(const PARI::CMsgPARParameterChange
         break;
     case param::SEW_MODE_IS_COMBINATION:
         if (hasValue) {
-            if (parameter->getValue()->getBool()) {
+            if (isTrue(parameter)) {
                 queue(new evUICSewCombiMode);
             } else {
                 queue(new evUICSewSingleMode);
@@ -578,8 +579,10 @@ void CUICSewControl::onMsgPARParameterChanged(const PARI::CMsgPARParameterChange
         }
         break;
     case param::VXK_CURRENT_LANGUAGE:
+        // A value of another type (a host's broadcast) is no language.
         if (hasValue) {
-            m_isJapanese = parameter->getValue()->getString() == "Japanese";
+            const PARI::CVariant* const language = parameter->getValue();
+            m_isJapanese = language->isString() && language->getString() == "Japanese";
         }
         break;
     case param::SEW_PATTERN_FAMILY:

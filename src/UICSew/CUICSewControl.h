@@ -45,21 +45,22 @@ public:
 // so the handlers run between the steps of its chart. Made by the sewing
 // sub-application with no thread; its container holds the six catalogs, the
 // combination view and the two text models.
-class CUICSewControl : public UICI::IUIReactiveAndMsgHandler,
-                       public UICUtil::ICatalogCB,
-                       public PARI::CMsgPARParameterChanged::CMsgPARParameterChangedReceiver,
-                       public PARI::CMsgPARChangeParameter::CMsgPARChangeParameterReceiver,
-                       public USSI::CMsgUSSSet::CMsgUSSSetReceiver,
-                       public UMSI::CMsgUMSDriveState::CMsgUMSDriveStateReceiver,
-                       public SWCI::CMsgSWCSelectPattern::CMsgSWCSelectPatternReceiver,
-                       public SWCI::CMsgSWCStitchSnapShot::CMsgSWCStitchSnapShotReceiver,
-                       public SWCI::CMsgSWCLoadNewCombination::CMsgSWCLoadNewCombinationSender,
-                       public PARI::CMsgPARChangeParameter::CMsgPARChangeParameterSender,
-                       public SWCI::CMsgSWCLoadAndInsertCombination::CMsgSWCLoadAndInsertCombinationSender,
-                       public SWCI::CMsgSWCLoadCombinationAndReplacePattern::CMsgSWCLoadCombinationAndReplacePatternSender,
-                       public SWCI::CMsgSWCRewindToStart::CMsgSWCRewindToStartSender,
-                       public SWCI::CMsgSWCSaveCombination::CMsgSWCSaveCombinationSender,
-                       public UICI::CMsgUICMessageBoxShow::CMsgUICMessageBoxShowSender {
+class CUICSewControl
+    : public UICI::IUIReactiveAndMsgHandler,
+      public UICUtil::ICatalogCB,
+      public PARI::CMsgPARParameterChanged::CMsgPARParameterChangedReceiver,
+      public PARI::CMsgPARChangeParameter::CMsgPARChangeParameterReceiver,
+      public USSI::CMsgUSSSet::CMsgUSSSetReceiver,
+      public UMSI::CMsgUMSDriveState::CMsgUMSDriveStateReceiver,
+      public SWCI::CMsgSWCSelectPattern::CMsgSWCSelectPatternReceiver,
+      public SWCI::CMsgSWCStitchSnapShot::CMsgSWCStitchSnapShotReceiver,
+      public SWCI::CMsgSWCLoadNewCombination::CMsgSWCLoadNewCombinationSender,
+      public PARI::CMsgPARChangeParameter::CMsgPARChangeParameterSender,
+      public SWCI::CMsgSWCLoadAndInsertCombination::CMsgSWCLoadAndInsertCombinationSender,
+      public SWCI::CMsgSWCLoadCombinationAndReplacePattern::CMsgSWCLoadCombinationAndReplacePatternSender,
+      public SWCI::CMsgSWCRewindToStart::CMsgSWCRewindToStartSender,
+      public SWCI::CMsgSWCSaveCombination::CMsgSWCSaveCombinationSender,
+      public UICI::CMsgUICMessageBoxShow::CMsgUICMessageBoxShowSender {
 public:
     // The assertion id of a refused event.
     static constexpr std::int32_t kAssertRefused = 1;
@@ -325,7 +326,6 @@ private:
 };
 
 // The repeat count of the number entry; taken by the chart's next work.
-class CUICSewControl::CSelectPatternRepeatByNumberCB : public UICUtil::CUIModelText::ITextCB {
-};
+class CUICSewControl::CSelectPatternRepeatByNumberCB : public UICUtil::CUIModelText::ITextCB {};
 
 }  // namespace UICSew

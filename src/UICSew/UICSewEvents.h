@@ -13,12 +13,12 @@
 #include <string>
 
 // An event without payload: its class answers the type test only for its own id.
-#define UICSEW_PLAIN_EVENT(ClassName)                                                  \
-    class ClassName final : public OMEvent {                                           \
-    public:                                                                            \
-        ClassName() : OMEvent(ClassName##Id) {}                                        \
-        bool isTypeOf(OMEventId id) const override { return id == ClassName##Id; }    \
-        const char* getClassName() const override { return #ClassName; }               \
+#define UICSEW_PLAIN_EVENT(ClassName)                                              \
+    class ClassName final : public OMEvent {                                       \
+    public:                                                                        \
+        ClassName() : OMEvent(ClassName##Id) {}                                    \
+        bool isTypeOf(OMEventId id) const override { return id == ClassName##Id; } \
+        const char* getClassName() const override { return #ClassName; }           \
     }
 
 namespace UICSew {

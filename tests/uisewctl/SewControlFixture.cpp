@@ -15,9 +15,10 @@ namespace {
 
 devicetest::SPlannedNode pattern(const std::string& name, std::int32_t number, std::int32_t objectId)
 {
-    return entry(name, {{UICSew::param::SEW_COMBINATION_NUMBER, longParameter(UICSew::param::SEW_COMBINATION_NUMBER, number)},
-                        {UICSew::param::VXK_PERSISTENT_OBJECT_ID,
-                         longParameter(UICSew::param::VXK_PERSISTENT_OBJECT_ID, objectId)}});
+    return entry(
+        name,
+        {{UICSew::param::SEW_COMBINATION_NUMBER, longParameter(UICSew::param::SEW_COMBINATION_NUMBER, number)},
+         {UICSew::param::VXK_PERSISTENT_OBJECT_ID, longParameter(UICSew::param::VXK_PERSISTENT_OBJECT_ID, objectId)}});
 }
 
 }  // namespace
@@ -101,9 +102,7 @@ void SewControlFixture::endControl()
     if (m_control == nullptr) {
         return;
     }
-    runOn(m_ui, [this] {
-        m_control->deinitialize(nullptr);
-    });
+    runOn(m_ui, [this] { m_control->deinitialize(nullptr); });
     runOn(m_ui, [this] { m_control->terminate(); });
     runOn(m_ui, [this] { m_control.reset(); });
 }

@@ -57,15 +57,9 @@ TEST_F(SewApp, build_registersTheMembersInTheirOrder_controllerFirst_andThePrese
     runOn(m_ui, [this] {
         UICSew::CUICSewApp& app = *m_app;
         const UICI::IUIThing* const expected[] = {
-            app.controller(),
-            app.applyAndSaveAction(),
-            app.revertAndSaveAction(),
-            app.machineFunctions(),
-            app.subModeModel(),
-            app.runModeModel(),
-            app.previousRunModeModel(),
-            app.modeActionFactory(),
-            app.saveRestoreParamsAction(),
+            app.controller(),           app.applyAndSaveAction(), app.revertAndSaveAction(),
+            app.machineFunctions(),     app.subModeModel(),       app.runModeModel(),
+            app.previousRunModeModel(), app.modeActionFactory(),  app.saveRestoreParamsAction(),
             app.presenceModel(),
         };
         ASSERT_EQ(app.container().thingCount(), std::size(expected));

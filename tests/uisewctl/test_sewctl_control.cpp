@@ -6,13 +6,18 @@
 #include "UICSew/UICSewEventIds.h"
 
 #include "UICUtil/CUIStorageDeviceCatalog.h"
+#include "UICI/CMsgUICMessageBoxShow.h"
+#include "UMSI/CMsgUMSDriveState.h"
 #include "USSI/CMsgUSSSet.h"
+#include "PARI/CMsgPARChangeParameter.h"
 #include "PARI/CMsgPARParameterChanged.h"
 #include "PARI/CVariant.h"
 
 #include <gtest/gtest.h>
 
+#include <mutex>
 #include <string>
+#include <utility>
 
 namespace sewctltest {
 namespace {
@@ -70,10 +75,21 @@ TEST_F(SewControl, openCategory_opensTheCategorysFolder_andEightAndFourteenOpenN
     };
     // After "Practical" (category 1) was opened.
     const Case cases[] = {
-        {1, "Practical"}, {2, "Decorative"}, {3, "SewAlphabets"}, {4, "Buttonhole"},
-        {5, "Quilt"}, {6, "Personal"}, {7, "MyCombination"}, {8, "Practical"},
-        {9, "ZRG"}, {10, "SrcFeedDogBalanceStitches"}, {11, "SrcDurationRunStitches"},
-        {12, "PTFeedDogBalanceStitches"}, {13, "PTButtonhole"}, {15, "Practical"}, {14, "Practical"},
+        {1, "Practical"},
+        {2, "Decorative"},
+        {3, "SewAlphabets"},
+        {4, "Buttonhole"},
+        {5, "Quilt"},
+        {6, "Personal"},
+        {7, "MyCombination"},
+        {8, "Practical"},
+        {9, "ZRG"},
+        {10, "SrcFeedDogBalanceStitches"},
+        {11, "SrcDurationRunStitches"},
+        {12, "PTFeedDogBalanceStitches"},
+        {13, "PTButtonhole"},
+        {15, "Practical"},
+        {14, "Practical"},
     };
     makeControl();
     for (const Case& c : cases) {
@@ -113,10 +129,11 @@ TEST_F(SewControl, setPatternSelectionType_keepsTheNewTypeWhileFamiliesOrViewEig
         {5, 5, 3},  // the families save the shown type
         {4, 5, 4},  // while they are shown a type is only saved
         {0, 4, 4},  // 0 restores the saved type
-        {8, 8, 4},  // view eight saves the shown type
+        {3, 3, 4},  // an ordinary change leaves the saved type
+        {8, 8, 4},  // view eight does not save the shown type
         {7, 8, 7},  // ... and keeps a new one as saved
-        {0, 7, 7},
-        {5, 5, 7},
+        {0, 7, 7},  // 0 restores it
+        {5, 5, 7},  // the families
         {5, 7, 7},  // the families again: back to the saved type
         {7, 7, 7},  // no change
     };
@@ -187,8 +204,7 @@ TEST_F(SewControl, upperFeed_setsTheSidewayMotionFilterOnBothCatalogs_onlyWhileA
         broadcast(c.upperFeed);
         settle();
         onControl([&](CRecordingSewControl& control) {
-            for (UICUtil::CUIStorageDeviceCatalog* catalog :
-                 {control.getMainCatalog(), control.getPersonalCatalog()}) {
+            for (UICUtil::CUIStorageDeviceCatalog* catalog : {control.getMainCatalog(), control.getPersonalCatalog()}) {
                 const PARI::CParameter* required =
                     catalog->getRequiredParameters().find(param::SEW_PATTERN_HAS_SIDEWAY_MOTION);
                 ASSERT_EQ(required != nullptr, c.filtered);
@@ -212,6 +228,13 @@ TEST_F(SewControl, language_japaneseSetsTheFlag_andAnyOtherClearsIt)
         settle();
         EXPECT_EQ(m_control->isJapanese(), japanese) << language;
     }
+    // A value of another type is no language; it never reaches the assertion function.
+    broadcast(new PARI::CParameter(param::VXK_CURRENT_LANGUAGE, new PARI::CVariant(std::int32_t{7})));
+    settle();
+    EXPECT_FALSE(m_control->isJapanese());
+    EXPECT_TRUE(assertions().empty());
+    broadcast(new PARI::CParameter(param::VXK_CURRENT_LANGUAGE, new PARI::CVariant("Japanese")));
+    settle();
     // Without a value the flag stays.
     broadcast(new PARI::CParameter(param::VXK_CURRENT_LANGUAGE));
     settle();
@@ -282,6 +305,89 @@ TEST_F(SewControl, sewControlCallbacks_areListedOnce_andRemoved)
         control.registerSewControlCB(&first, false);
         EXPECT_EQ(control.sewControlCBCount(), 1U);
     });
+}
+
+// Keeps the message boxes asked for.
+class CBoxListener : public UICI::CMsgUICMessageBoxShow::CMsgUICMessageBoxShowReceiver {
+public:
+    void onMsgUICMessageBoxShow(const UICI::CMsgUICMessageBoxShow& message) override
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_boxes.emplace_back(message.getBoxType(), message.getText());
+    }
+    std::vector<std::pair<std::int32_t, std::string>> boxes()
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        return m_boxes;
+    }
+
+private:
+    std::mutex m_lock;
+    std::vector<std::pair<std::int32_t, std::string>> m_boxes;
+};
+
+TEST_F(SewControl, addToPersonalProgram_onADeviceWithoutFreeSpace_showsTheBoxInsteadOfTheEvent)
+{
+    for (const bool full : {false, true}) {
+        SCOPED_TRACE(full ? "full" : "space left");
+        m_devices.front()->freeUserSpace = full ? 0.0 : 500.0;  // "Practical"
+        makeControl();
+        std::unique_ptr<CBoxListener> listener = makeOn<CBoxListener>(m_ui);
+        onControl([](CRecordingSewControl& control) { control.openCategory(1, {}, false); });
+        onControl([](CRecordingSewControl& control) { control.addPatternToPersonalProgram(); });
+        settle();
+        if (full) {
+            EXPECT_EQ(listener->boxes(), (std::vector<std::pair<std::int32_t, std::string>>{
+                                             {1, "Not enough free Storage-Space! Design cannot be saved!"}}));
+            EXPECT_EQ(m_control->takeEvents(), std::vector<std::int32_t>{});
+        } else {
+            EXPECT_TRUE(listener->boxes().empty());
+            EXPECT_EQ(m_control->takeEvents(),
+                      std::vector<std::int32_t>{UICSew::evUICSewAddPatternToPersonalProgramId});
+        }
+        destroyOn(m_ui, listener);
+        endControl();
+    }
+}
+
+TEST_F(SewControl, mirrorRequest_modifiesTheCombinationOnlyInCombinationMode)
+{
+    makeControl();
+    CNotificationCounter counter;
+    onControl([&](CRecordingSewControl& control) { control.getModelIsCombiModified()->addObserver(&counter); });
+    PARI::CMsgPARChangeParameter::CMsgPARChangeParameterSender requests;
+    requests.sendMsgPARChangeParameter(param::SEW_PATTERN_MIRROR_HORIZONTAL, true);
+    settle();
+    EXPECT_FALSE(m_control->isCombinationModified()) << "single mode";
+
+    broadcast(new PARI::CParameter(param::SEW_MODE_IS_COMBINATION, new PARI::CVariant(true)));
+    settle();
+    requests.sendMsgPARChangeParameter(param::SEW_CHANGE_PATTERN_OFFSET_X, std::int32_t{3});
+    requests.sendMsgPARChangeParameter(param::SEW_COMBINATION_MIRROR_HORIZONTAL, true);
+    settle();
+    onControl([&](CRecordingSewControl& control) {
+        EXPECT_TRUE(control.isCombinationModified());
+        EXPECT_EQ(control.getModelIsCombiModified()->value(), 1.0f);
+        EXPECT_EQ(control.getModelFileAction()->value(), 1.0f);
+        control.getModelIsCombiModified()->removeObserver(&counter);
+    });
+    EXPECT_EQ(counter.count, 1) << "notified once, at the change";
+    broadcast(new PARI::CParameter(param::SEW_MODE_IS_COMBINATION, new PARI::CVariant(false)));
+    settle();
+}
+
+TEST_F(SewControl, driveStopped_keepsTheRecentBalancedSegments_andAddsThePatternToTheHistory)
+{
+    makeControl();
+    UMSI::CMsgUMSDriveState::CMsgUMSDriveStateSender drive;
+    drive.sendMsgUMSDriveState(1);
+    settle();
+    EXPECT_FALSE(m_control->getCombinationView()->keepsRecentBalancedSegments());
+    EXPECT_EQ(m_control->takeEvents(), std::vector<std::int32_t>{});
+    drive.sendMsgUMSDriveState(0);
+    settle();
+    EXPECT_TRUE(m_control->getCombinationView()->keepsRecentBalancedSegments());
+    EXPECT_EQ(m_control->takeEvents(), std::vector<std::int32_t>{UICSew::evUICSewAddPatternToHistoryId});
 }
 
 // The delayer shows the running machine only after 600 ms of it.
