@@ -50,6 +50,7 @@ inline constexpr EventIdBlock kMSBIEventIds{"MSBI", 10001, 10001};
 inline constexpr EventIdBlock kMSGIEventIds{"MSGI", 11001, 11001};
 inline constexpr EventIdBlock kEXMIEventIds{"EXMI", 11601, 11602};
 inline constexpr EventIdBlock kUICUtilEventIds{"UICUtil", 13001, 13033};
+inline constexpr EventIdBlock kUICSewEventIds{"UICSew", 14201, 14224};
 inline constexpr EventIdBlock kPDOEventIds{"PDO", 15201, 15205};
 inline constexpr EventIdBlock kUICStpEventIds{"UICStp", 15801, 15805};
 inline constexpr EventIdBlock kLMSEventIds{"LMS", 22201, 22209};
@@ -68,7 +69,7 @@ inline constexpr EventIdBlock kEventIdBlocks[] = {
     kPLAEventIds,      kUIM43EventIds, kCMDIEventIds, kIOPIEventIds,    kASLEventIds,
     kMSBIEventIds,     kMSGIEventIds,  kEXMIEventIds, kUICUtilEventIds, kPDOEventIds,
     kUICStpEventIds,   kLMSEventIds,   kUICIEventIds, kUHDEventIds,     kMACEventIds,
-    kUUIEventIds,      kMGCEventIds,   kPFEEventIds,  kCSIEventIds,
+    kUUIEventIds,      kMGCEventIds,   kPFEEventIds,  kUICSewEventIds,  kCSIEventIds,
 };
 
 // True when every block is well formed, lies below `limit` and overlaps no other.

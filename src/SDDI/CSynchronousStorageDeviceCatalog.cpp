@@ -86,7 +86,7 @@ private:
 
 }  // namespace
 
-CSynchronousStorageDeviceCatalog::CSynchronousStorageDeviceCatalog(const std::string& deviceName)
+CSynchronousStorageDeviceCatalog::CSynchronousStorageDeviceCatalog(const std::string& deviceName, int deadlineMs)
 {
     IDeviceMGR* manager = IDeviceMGR::getInstance();
     if (manager == nullptr) {
@@ -99,14 +99,14 @@ CSynchronousStorageDeviceCatalog::CSynchronousStorageDeviceCatalog(const std::st
     const CAnswerSlotRef lookup = CAnswerSlot::make();
     lookup->expect();
     manager->getDeviceByName(deviceName.c_str(), lookup.get());
-    if (!lookup->waitFor("getDeviceByName " + deviceName) || lookup->getDevice() == nullptr) {
+    if (!lookup->waitFor("getDeviceByName " + deviceName, deadlineMs) || lookup->getDevice() == nullptr) {
         return;
     }
     m_device = lookup->getDevice();
     const CAnswerSlotRef catalog = CAnswerSlot::make();
     catalog->expect();
     m_device->openCatalog(catalog.get());
-    if (catalog->waitFor("openCatalog of " + deviceName)) {
+    if (catalog->waitFor("openCatalog of " + deviceName, deadlineMs)) {
         m_catalog = catalog->getFolder();
     }
     if (m_catalog.isNull()) {

@@ -60,8 +60,9 @@ public:
 
     // Looks the device up and opens its catalog. Without a manager: "CUIStorageDevice: no SDDI::IDeviceMGR
     // available!"; a device that gives no catalog: "StorageDevice: <name> not available" (both Error lines on
-    // "SDDI"); an unknown name: empty, without a line.
-    explicit CSynchronousStorageDeviceCatalog(const std::string& deviceName);
+    // "SDDI"); an unknown name: empty, without a line. Each of the two waits
+    // at most `deadlineMs`.
+    explicit CSynchronousStorageDeviceCatalog(const std::string& deviceName, int deadlineMs = kAnswerDeadlineMs);
     // Keeps both; a null device asserts.
     CSynchronousStorageDeviceCatalog(ILogicDevice* device, const PCC::CCatalogFolderRef& catalog);
     ~CSynchronousStorageDeviceCatalog();

@@ -35,6 +35,8 @@ public:
 
     std::size_t thingCount() const { return m_things.size(); }
     std::size_t behaviorCount() const { return m_behaviors.size(); }
+    // The registered things in their order (null past the end).
+    IUIThing* thingAt(std::size_t index) const { return index < m_things.size() ? m_things[index] : nullptr; }
 
 private:
     template <typename Call> bool askAll(Call call);

@@ -1,4 +1,4 @@
-// The sewing screens' application: what the sewing and stitch-regulator screen areas share (controller value model, stitch history, snapshot settings, pattern family), kept until the sewing screens fill it.
+// The sewing screens' application: owns the sewing controller and the actions and models the sewing windows bind to; the sewing and stitch-regulator screen areas derive from it.
 #pragma once
 
 #include "UICUtil/CUIScreenAreaApp.h"
@@ -6,9 +6,20 @@
 #include "UIF/CUIFColor.h"
 
 #include <cstdint>
+#include <memory>
+
+namespace UICUtil {
+class CUIActionParamApplyAndSave;
+class CUIActionParamRevertAndSave;
+class CUIActionSaveRestoreParams;
+class CUIModelSYMPreviousRunMode;
+class CUIModelSYMRunMode;
+class CUIModelValue;
+}  // namespace UICUtil
 
 namespace UICSew {
 
+class CUICSewControl;
 class CUICSewStitchAdvisor;
 
 // The sizes and colours of the stitch snapshots the sewing screens draw.
@@ -22,8 +33,12 @@ struct SStitchSnapshotSettings {
     UIF::CUIFColor marker{};
 };
 
-// The settings are written by the derived screen area on entry and read by
-// the sewing screens; here they are only kept.
+// Window thread only. The build makes the members and registers each with
+// the area's container at once, in their order (the controller first); the
+// container's life cycle reaches them in that order. The presence model
+// reads 0 while the sewing screen is entered and 1.0 while it is left or
+// being initialised or de-initialised. The stitch settings are written by
+// the derived screen area on entry and read by the sewing screens.
 class CUICSewApp : public UICUtil::CUIScreenAreaApp {
 public:
     // The pattern families the screens select on entry.
@@ -34,8 +49,42 @@ public:
     static constexpr std::int32_t kNeedleOffsetId = 214;
     static constexpr float kNeedleOffsetStep = 0.2f;
 
+    // The colours of the stitch pictures, for the whole program; the screen
+    // areas set their own on initialising.
+    static UIF::CUIFColor stitchLineColor;
+    static UIF::CUIFColor forbiddenRangeColor;
+
     CUICSewApp();
     ~CUICSewApp() override;
+
+    // The build.
+    bool isReady() override;
+    // The default thumbnail size (once per run), then presence 1.0.
+    void initializeStep(UICI::CUIConfirmationToken* token) override;
+    // Presence 1.0.
+    void deinitializeStep(UICI::CUIConfirmationToken* token) override;
+    void onLeave() override;
+    void onEnter() override;
+    // The run-mode models follow, then presence 0.
+    void onRunModeChanged(std::int32_t runMode, std::int32_t subMode) override;
+    void terminateThings() override;
+
+    const char* getName() const override { return "UISubAppSewing"; }
+
+    // The members, null before the build.
+    CUICSewControl* controller() const { return m_controller.get(); }
+    UICUtil::CUIActionParamApplyAndSave* applyAndSaveAction() const { return m_applyAndSave; }
+    UICUtil::CUIActionParamRevertAndSave* revertAndSaveAction() const { return m_revertAndSave; }
+    UICUtil::CUIModelSYMRunMode* runModeModel() const { return m_runMode; }
+    UICUtil::CUIModelSYMPreviousRunMode* previousRunModeModel() const { return m_previousRunMode; }
+    UICUtil::CUIActionSaveRestoreParams* saveRestoreParamsAction() const { return m_saveRestore; }
+    UICUtil::CUIModelValue* presenceModel() const { return m_presence; }
+
+    // The thumbnail size of a stored combination: three quarters of the
+    // screen's width and a ninth of its height, 0 before the first
+    // initialisation on a screen.
+    static std::int32_t defaultThumbnailWidth() { return s_defaultThumbnailWidth; }
+    static std::int32_t defaultThumbnailHeight() { return s_defaultThumbnailHeight; }
 
     void setStitchHistoryLimit(std::int32_t count) { m_stitchHistoryLimit = count; }
     std::int32_t stitchHistoryLimit() const { return m_stitchHistoryLimit; }
@@ -49,6 +98,21 @@ public:
     CUICSewStitchAdvisor* stitchAdvisor();
 
 private:
+    void setPresence(float value);
+
+    static std::int32_t s_defaultThumbnailWidth;
+    static std::int32_t s_defaultThumbnailHeight;
+
+    // Owned here (a reactive object is deleted by its owner); the container
+    // lets it go first.
+    std::unique_ptr<CUICSewControl> m_controller;
+    // Registered things; each holds itself from its build to its end.
+    UICUtil::CUIActionParamApplyAndSave* m_applyAndSave{nullptr};
+    UICUtil::CUIActionParamRevertAndSave* m_revertAndSave{nullptr};
+    UICUtil::CUIModelSYMRunMode* m_runMode{nullptr};
+    UICUtil::CUIModelSYMPreviousRunMode* m_previousRunMode{nullptr};
+    UICUtil::CUIActionSaveRestoreParams* m_saveRestore{nullptr};
+    UICUtil::CUIModelValue* m_presence{nullptr};
     // 0: no limit given.
     std::int32_t m_stitchHistoryLimit{0};
     SStitchSnapshotSettings m_snapshot{};

@@ -45,19 +45,34 @@ void CUIScreenAreaApp::onEnter()
 
 bool CUIScreenAreaApp::isReady()
 {
+    addModeActionFactory();
+    addSubModeModel();
+    addMachineFunctions();
+    return true;
+}
+
+void CUIScreenAreaApp::addModeActionFactory()
+{
     if (m_modeActions == nullptr) {
         m_modeActions = new CUIActionInvokeSYMModeFactory;
         container().add(m_modeActions);
     }
+}
+
+void CUIScreenAreaApp::addSubModeModel()
+{
     if (m_subMode == nullptr) {
         m_subMode = new CUIModelSYMSubMode;
         container().add(m_subMode);
     }
+}
+
+void CUIScreenAreaApp::addMachineFunctions()
+{
     if (m_machineFunctions == nullptr) {
         m_machineFunctions = std::make_unique<CUIVFMActionDelegator>();
         container().add(m_machineFunctions.get());
     }
-    return true;
 }
 
 void CUIScreenAreaApp::onRunModeChanged(std::int32_t runMode, std::int32_t subMode)

@@ -44,6 +44,13 @@ public:
     // build on; null before the build.
     CUIVFMActionDelegator* machineFunctions() const { return m_machineFunctions.get(); }
 
+protected:
+    // Each makes its thing and registers it, once; the build makes them in
+    // this order, a derived build may make them in its own.
+    void addModeActionFactory();
+    void addSubModeModel();
+    void addMachineFunctions();
+
 private:
     UIF::CUIFValueModel* m_controllerValue;
     // Registered things: the factory deletes itself at its end, the model

@@ -233,10 +233,11 @@ TEST_F(UiAppSubAppSequence, sewingSetupEmbroidery_deinitialisesSetupAndSewingUnd
     step->addRef();
     m_app->enterRunMode(1, 0, step);
     settle();
+    // Sewing's step ends after its controller confirmed its own de-initialise step.
     EXPECT_EQ(settled(),
               (Lines{"Setup: Enter uninitializing", "Sewing: Enter uninitializing", "Embroidery: Enter initializing",
-                     "Setup: Enter uninitialized", "Sewing: Enter uninitialized", "Embroidery: Enter ready",
-                     "Embroidery: Enter initialized"}));
+                     "Setup: Enter uninitialized", "Embroidery: Enter ready", "Embroidery: Enter initialized",
+                     "Sewing: Enter uninitialized"}));
     // The step waits for the caller's reference only.
     EXPECT_EQ(m_waiter.done, before);
     step->release();

@@ -40,8 +40,10 @@ protected:
         const std::filesystem::path shipped(VXK_SHIPPED_DATA);
         for (const std::filesystem::directory_entry& file : std::filesystem::directory_iterator(shipped)) {
             const std::string name = file.path().filename().string();
-            if (name.starts_with("INTERN_") || name.starts_with("Utility") ||
-                name == "SimulatorVelmoraQ71_V38.01.40_1.xml") {
+            // The lists, the catalog and the import files of the shipped stitches.
+            const bool stitch = name.starts_with("Utility") || name.starts_with("Practical") ||
+                                name.starts_with("Decorative") || name.starts_with("Buttonhole");
+            if (name.starts_with("INTERN_") || stitch || name == "SimulatorVelmoraQ71_V38.01.40_1.xml") {
                 std::filesystem::copy_file(file.path(), dataFile(name));
             }
         }

@@ -221,6 +221,50 @@ TEST_F(InternalContent, shippedUtilityEntries_listTheSizeOfTheirFiles_andLoadAsT
     }
 }
 
+TEST_F(InternalContent, shippedStitchEntries_carryTheirNumberObjectIdAndFamily_andLoadAsTheirFiles)
+{
+    struct Case {
+        const char* device;
+        std::vector<std::string> names;
+        std::vector<std::int32_t> numbers;
+    };
+    // The sewing screens look stitches up by number; 2 is both a practical and a decorative stitch.
+    const Case cases[] = {
+        {"Practical", {"Practical1.xml", "Practical2.xml", "Practical3.xml"}, {1, 2, 3}},
+        {"Decorative", {"Decorative1.xml"}, {2}},
+        {"Buttonhole", {"Buttonhole1.xml"}, {51}},
+    };
+    copyShippedData();
+    startHandler();
+    mount();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.device);
+        ASSERT_EQ(namesIn(c.device), c.names);
+        const PCC::CCatalogFolderRef root = open(c.device);
+        ASSERT_FALSE(root.isNull());
+        BTI::CMutexGuard guard(root->getNodeFactory()->getLock());
+        const auto& children = root->getNodeFactory()->getChildren();
+        ASSERT_EQ(children.size(), c.names.size());
+        for (std::size_t index = 0; index < children.size(); ++index) {
+            const PCC::CCatalogNode* const node = children[index];
+            SCOPED_TRACE(node->getNodeName());
+            for (const std::int32_t id : {43, 45, 202}) {
+                EXPECT_TRUE(PARI::isParameterValueSet(node->getProperty(id))) << id;
+            }
+            EXPECT_EQ(node->getProperty(43)->getValue()->getLong(), c.numbers[index]);
+            EXPECT_EQ(node->getProperty(45)->getValue()->getLong(), static_cast<std::int32_t>(index) + 1);
+        }
+    }
+    for (const Case& c : cases) {
+        for (const std::string& name : c.names) {
+            SCOPED_TRACE(name);
+            std::string bytes;
+            ASSERT_TRUE(load(c.device, name, bytes, nullptr));
+            EXPECT_EQ(bytes, readDataFile(name));
+        }
+    }
+}
+
 TEST_F(InternalContent, aFolderDevice_refusesAFileItsListingWouldNotShow)
 {
     copyShippedData();
