@@ -87,8 +87,8 @@ public:
     std::map<std::string, Bytes> streams;
 };
 
-// Fonts 1, 5 and 8 as three different fonts: the kit's 13- and 16-pixel
-// fonts and its large stroke font.
+// Fonts 1, 5 and 8 as three different font objects: the kit's 13-pixel
+// font, its 16-pixel font, and the 16-pixel glyphs once more for 8.
 class CThreeFonts : public UIF::IUIFFontProvider {
 public:
     const PegFont* fontByIndex(std::int32_t index) override
@@ -97,11 +97,14 @@ public:
         case 1:
             return &PegFont::builtin13();
         case 8:
-            return &PegFont::large();
+            return &m_bold;
         default:
             return &PegFont::builtin16();
         }
     }
+
+private:
+    PegFont m_bold{PegFont::builtin16().getSegments()};
 };
 
 inline std::string fontName(const PegFont* font)
