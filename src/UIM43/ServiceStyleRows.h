@@ -96,24 +96,39 @@ constexpr SPlace at(std::int8_t horizontalMode, std::int16_t horizontalOffset, s
     return SPlace{horizontalMode, horizontalOffset, verticalMode, verticalOffset, cut};
 }
 
-constexpr STransparency white() { return STransparency{}; }
-constexpr STransparency opaque() { return STransparency{ETransparency::Opaque, 0, 0, 0}; }
+constexpr STransparency white()
+{
+    return STransparency{};
+}
+constexpr STransparency opaque()
+{
+    return STransparency{ETransparency::Opaque, 0, 0, 0};
+}
 constexpr STransparency transparent(std::uint8_t r, std::uint8_t g, std::uint8_t b)
 {
     return STransparency{ETransparency::Given, r, g, b};
 }
 
-constexpr SRow clause(std::int32_t state) { return SRow{.op = EOp::Clause, .number = state}; }
+constexpr SRow clause(std::int32_t state)
+{
+    return SRow{.op = EOp::Clause, .number = state};
+}
 constexpr SRow asClauseOf(std::int32_t look, std::int32_t state)
 {
     return SRow{.op = EOp::AsClauseOf, .number = look, .clauseState = state};
 }
-constexpr SRow frame(std::int32_t style) { return SRow{.op = EOp::Frame, .number = style}; }
+constexpr SRow frame(std::int32_t style)
+{
+    return SRow{.op = EOp::Frame, .number = style};
+}
 constexpr SRow fill(std::uint8_t r, std::uint8_t g, std::uint8_t b)
 {
     return SRow{.op = EOp::Fill, .r = r, .g = g, .b = b};
 }
-constexpr SRow fillAlpha(std::int32_t alpha) { return SRow{.op = EOp::FillAlpha, .number = alpha}; }
+constexpr SRow fillAlpha(std::int32_t alpha)
+{
+    return SRow{.op = EOp::FillAlpha, .number = alpha};
+}
 constexpr SRow line(std::uint8_t r, std::uint8_t g, std::uint8_t b)
 {
     return SRow{.op = EOp::Line, .r = r, .g = g, .b = b};
@@ -154,8 +169,14 @@ constexpr SRow fore(const char* name, SPlace place, STransparency transparency)
 {
     return SRow{.op = EOp::Fore, .place = place, .literal = name, .transparency = transparency};
 }
-constexpr SRow backNone(SPlace place) { return SRow{.op = EOp::BackNone, .place = place}; }
-constexpr SRow foreFromModel(SPlace place) { return SRow{.op = EOp::ForeFromModel, .place = place}; }
+constexpr SRow backNone(SPlace place)
+{
+    return SRow{.op = EOp::BackNone, .place = place};
+}
+constexpr SRow foreFromModel(SPlace place)
+{
+    return SRow{.op = EOp::ForeFromModel, .place = place};
+}
 
 // The catalogue number of the standard presser foot, and the prompt that
 // asks for the foot.

@@ -33,8 +33,10 @@ constexpr SMember kStyleCaptionBeltXTension{4, "Belt-X Tension", nullptr, nullpt
 constexpr SMember kStyleCaptionBeltYTension{4, "Belt-Y Tension", nullptr, nullptr, {}};
 constexpr SMember kStyleCaptionPositionTestX{4, "Position Test X", nullptr, nullptr, {}};
 constexpr SMember kStyleCaptionPositionTestY{4, "Position Test Y", nullptr, nullptr, {}};
-constexpr SMember kStyleCaptionToggleThreadCutClampingMagnet{4, "Toggle thread cut- & clamping magnet", nullptr, nullptr, {}};
-constexpr SMember kStyleCaptionAllSteppingMotorsPinning{4, "All Stepping Motors In Pinning Position", nullptr, nullptr, {}};
+constexpr SMember kStyleCaptionToggleThreadCutClampingMagnet{
+    4, "Toggle thread cut- & clamping magnet", nullptr, nullptr, {}};
+constexpr SMember kStyleCaptionAllSteppingMotorsPinning{
+    4, "All Stepping Motors In Pinning Position", nullptr, nullptr, {}};
 constexpr SMember kStyleCaptionStitchLengthMotor{4, "Stitch Length Stepping Motor", nullptr, nullptr, {}};
 constexpr SMember kStyleCaptionStitchWidthMotor{4, "Stitch Width Stepping Motor", nullptr, nullptr, {}};
 constexpr SMember kStyleCaptionToggleBastingSolenoid{4, "Toggle Basting Solenoid", nullptr, nullptr, {}};
@@ -43,9 +45,11 @@ constexpr SMember kStyleCaptionBobbinWinder{4, "Bobbin Winder", nullptr, nullptr
 constexpr SMember kStyleCaptionSidewaysMotionMotor{4, "Sideways Motion Stepping Motor", nullptr, nullptr, {}};
 constexpr SMember kStyleCaptionDualFeedMotor{4, "Dual Feed Stepping Motor", nullptr, nullptr, {}};
 constexpr SMember kStyleCaptionConsoleMotor{4, "Console Stepping Motor", nullptr, nullptr, {}};
-constexpr SMember kStyleCaptionPresserFootPressureMotor{4, "Presser Foot Pressure Stepping Motor", nullptr, nullptr, {}};
+constexpr SMember kStyleCaptionPresserFootPressureMotor{
+    4, "Presser Foot Pressure Stepping Motor", nullptr, nullptr, {}};
 constexpr SMember kStyleCaptionResetTensionPressOK{4, "To Reset Tension Press \"OK\"", nullptr, nullptr, {}};
-constexpr SMember kStyleCaptionResetSewingSettingsPressOK{4, "To Reset Sewing Settings Press \"OK\"", nullptr, nullptr, {}};
+constexpr SMember kStyleCaptionResetSewingSettingsPressOK{
+    4, "To Reset Sewing Settings Press \"OK\"", nullptr, nullptr, {}};
 constexpr SMember kStyleStatusInsertUSBStick{13, "Insert USB Stick", nullptr, nullptr, {}};
 constexpr SMember kStyleStatusSaving{13, "Saving... Please wait!", nullptr, nullptr, {}};
 constexpr SMember kStyleStatusSettingsSaved{13, "Settings were successfully saved", nullptr, nullptr, {}};

@@ -29,169 +29,120 @@ static_assert(isHeadAndNumber(kAttachStandardFootText, "Attach Standard Foot ", 
 namespace {
 
 // L1: title bar
-constexpr SRow kLook1[] = {
-    clause(0),
-    frame(2),
-    fill(102, 153, 255),
-    text(kT, at(kCentre, 0, kMiddle, 0, kCut), 0, 0, 0, 8)};
+constexpr SRow kLook1[] = {clause(0), frame(2), fill(102, 153, 255),
+                           text(kT, at(kCentre, 0, kMiddle, 0, kCut), 0, 0, 0, 8)};
 // L2: sensor tile
-constexpr SRow kLook2[] = {
-    clause(0),
-    frame(2),
-    fill(255, 255, 0),
-    text(kT, at(kLeft, 7, kTop, 0, kCut), 34, 106, 255, 8),
-    back(kB, at(kCentre, 0, kMiddle, 0, kNoCut), white())};
+constexpr SRow kLook2[] = {clause(0), frame(2), fill(255, 255, 0),
+                           text(kT, at(kLeft, 7, kTop, 0, kCut), 34, 106, 255, 8),
+                           back(kB, at(kCentre, 0, kMiddle, 0, kNoCut), white())};
 // L3: info line
-constexpr SRow kLook3[] = {
-    clause(0),
-    frame(7),
-    line(128, 128, 128),
-    text(kT, at(kLeft, 7, kMiddle, 0, kCut), 0, 0, 0, 5),
-    text2(at(kLeft, 15, kMiddle, 0, kCut), 0, 0, 0, 5)};
+constexpr SRow kLook3[] = {clause(0), frame(7), line(128, 128, 128),
+                           text(kT, at(kLeft, 7, kMiddle, 0, kCut), 0, 0, 0, 5),
+                           text2(at(kLeft, 15, kMiddle, 0, kCut), 0, 0, 0, 5)};
 // L4: pale caption
-constexpr SRow kLook4[] = {
-    clause(0),
-    frame(7),
-    fill(255, 255, 128),
-    text(kT, at(kCentre, 0, kMiddle, 0, kCut), 0, 0, 0, 8)};
+constexpr SRow kLook4[] = {clause(0), frame(7), fill(255, 255, 128),
+                           text(kT, at(kCentre, 0, kMiddle, 0, kCut), 0, 0, 0, 8)};
 // L5: key, cyan with alpha 2 when selected
-constexpr SRow kLook5[] = {
-    clause(0),
-    frame(4),
-    fill(255, 255, 0),
-    text(kT, at(kLeft, 7, kTop, 0, kCut), 34, 106, 255, 8),
-    back(kB, at(kCentre, 0, kMiddle, 0, kNoCut), white()),
-    clause(2),
-    frame(6),
-    fill(0, 255, 255),
-    fillAlpha(2),
-    text(kT, at(kLeft, 7, kTop, 0, kCut), 34, 106, 255, 8),
-    back(kB, at(kCentre, 0, kMiddle, 0, kNoCut), white())};
+constexpr SRow kLook5[] = {clause(0),
+                           frame(4),
+                           fill(255, 255, 0),
+                           text(kT, at(kLeft, 7, kTop, 0, kCut), 34, 106, 255, 8),
+                           back(kB, at(kCentre, 0, kMiddle, 0, kNoCut), white()),
+                           clause(2),
+                           frame(6),
+                           fill(0, 255, 255),
+                           fillAlpha(2),
+                           text(kT, at(kLeft, 7, kTop, 0, kCut), 34, 106, 255, 8),
+                           back(kB, at(kCentre, 0, kMiddle, 0, kNoCut), white())};
 // L6: key, grey-lined letter when selected
-constexpr SRow kLook6[] = {
-    clause(0),
-    frame(4),
-    fill(255, 255, 0),
-    text(kT, at(kLeft, 7, kTop, 0, kCut), 34, 106, 255, 8),
-    back(kB, at(kCentre, 0, kMiddle, 0, kNoCut), white()),
-    clause(2),
-    frame(6),
-    line(128, 128, 128),
-    text(kT, at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5)};
+constexpr SRow kLook6[] = {clause(0),
+                           frame(4),
+                           fill(255, 255, 0),
+                           text(kT, at(kLeft, 7, kTop, 0, kCut), 34, 106, 255, 8),
+                           back(kB, at(kCentre, 0, kMiddle, 0, kNoCut), white()),
+                           clause(2),
+                           frame(6),
+                           line(128, 128, 128),
+                           text(kT, at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5)};
 // L7: key, letter when selected
-constexpr SRow kLook7[] = {
-    clause(0),
-    asClauseOf(6, 0),
-    clause(2),
-    frame(6),
-    text(kT, at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5)};
+constexpr SRow kLook7[] = {clause(0), asClauseOf(6, 0), clause(2), frame(6),
+                           text(kT, at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5)};
 // L8: key, cyan when selected
-constexpr SRow kLook8[] = {
-    clause(0),
-    asClauseOf(6, 0),
-    clause(2),
-    frame(6),
-    fill(0, 255, 255),
-    text(kT, at(kLeft, 7, kTop, 0, kCut), 34, 106, 255, 8),
-    back(kB, at(kCentre, 0, kMiddle, 0, kNoCut), white())};
+constexpr SRow kLook8[] = {clause(0),
+                           asClauseOf(6, 0),
+                           clause(2),
+                           frame(6),
+                           fill(0, 255, 255),
+                           text(kT, at(kLeft, 7, kTop, 0, kCut), 34, 106, 255, 8),
+                           back(kB, at(kCentre, 0, kMiddle, 0, kNoCut), white())};
 // L9: grey key, letter when selected
-constexpr SRow kLook9[] = {
-    clause(0),
-    frame(4),
-    fill(192, 192, 192),
-    text(kT, at(kLeft, 3, kTop, 0, kCut), 34, 106, 255, 8),
-    back(kB, at(kCentre, 0, kMiddle, 0, kNoCut), white()),
-    clause(2),
-    frame(6),
-    text(kT, at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5)};
+constexpr SRow kLook9[] = {clause(0),
+                           frame(4),
+                           fill(192, 192, 192),
+                           text(kT, at(kLeft, 3, kTop, 0, kCut), 34, 106, 255, 8),
+                           back(kB, at(kCentre, 0, kMiddle, 0, kNoCut), white()),
+                           clause(2),
+                           frame(6),
+                           text(kT, at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5)};
 // L10: key with middle letter, grey-lined letter when selected
-constexpr SRow kLook10[] = {
-    clause(0),
-    frame(4),
-    fill(255, 255, 0),
-    text(kT, at(kLeft, 7, kMiddle, 0, kCut), 34, 106, 255, 8),
-    back(kB, at(kCentre, 0, kMiddle, 0, kNoCut), white()),
-    clause(2),
-    frame(6),
-    line(128, 128, 128),
-    text(kT, at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5)};
+constexpr SRow kLook10[] = {clause(0),
+                            frame(4),
+                            fill(255, 255, 0),
+                            text(kT, at(kLeft, 7, kMiddle, 0, kCut), 34, 106, 255, 8),
+                            back(kB, at(kCentre, 0, kMiddle, 0, kNoCut), white()),
+                            clause(2),
+                            frame(6),
+                            line(128, 128, 128),
+                            text(kT, at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5)};
 // L11: grey key, grey-lined letter when selected
-constexpr SRow kLook11[] = {
-    clause(0),
-    asClauseOf(9, 0),
-    clause(2),
-    frame(6),
-    line(128, 128, 128),
-    text(kT, at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5)};
+constexpr SRow kLook11[] = {clause(0), asClauseOf(9, 0),    clause(2),
+                            frame(6),  line(128, 128, 128), text(kT, at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5)};
 // L12: pale caption with state icon
-constexpr SRow kLook12[] = {
-    clause(0),
-    frame(7),
-    fill(255, 255, 128),
-    text(kT, at(kCentre, 0, kMiddle, 0, kCut), 0, 0, 0, 8),
-    fore(kB1, at(kLeft, 6, kMiddle, 0, kCut), white()),
-    clause(2),
-    frame(7),
-    fill(0, 255, 0),
-    text(kT, at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5),
-    fore(kB2, at(kLeft, 6, kMiddle, 0, kCut), white())};
+constexpr SRow kLook12[] = {clause(0),
+                            frame(7),
+                            fill(255, 255, 128),
+                            text(kT, at(kCentre, 0, kMiddle, 0, kCut), 0, 0, 0, 8),
+                            fore(kB1, at(kLeft, 6, kMiddle, 0, kCut), white()),
+                            clause(2),
+                            frame(7),
+                            fill(0, 255, 0),
+                            text(kT, at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5),
+                            fore(kB2, at(kLeft, 6, kMiddle, 0, kCut), white())};
 // L13: plain text
-constexpr SRow kLook13[] = {
-    clause(0),
-    frame(1),
-    text(kT, at(kLeft, 8, kMiddle, 0, kCut), 0, 0, 0, 8)};
+constexpr SRow kLook13[] = {clause(0), frame(1), text(kT, at(kLeft, 8, kMiddle, 0, kCut), 0, 0, 0, 8)};
 // L14: picture
-constexpr SRow kLook14[] = {
-    clause(0),
-    frame(1),
-    back(kB, at(kCentre, 0, kMiddle, 0, kNoCut), white())};
+constexpr SRow kLook14[] = {clause(0), frame(1), back(kB, at(kCentre, 0, kMiddle, 0, kNoCut), white())};
 // L15: picture key, cyan when selected
-constexpr SRow kLook15[] = {
-    clause(0),
-    frame(4),
-    back(kB, at(kCentre, 0, kMiddle, 0, kNoCut), white()),
-    clause(2),
-    frame(6),
-    fill(0, 255, 255)};
+constexpr SRow kLook15[] = {clause(0), frame(4), back(kB, at(kCentre, 0, kMiddle, 0, kNoCut), white()),
+                            clause(2), frame(6), fill(0, 255, 255)};
 // L16: key, cyan when selected, value when pressed
-constexpr SRow kLook16[] = {
-    clause(0),
-    asClauseOf(6, 0),
-    clause(2),
-    asClauseOf(8, 2),
-    clause(4),
-    frame(4),
-    text(kT, at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5),
-    text2(at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5)};
+constexpr SRow kLook16[] = {clause(0),
+                            asClauseOf(6, 0),
+                            clause(2),
+                            asClauseOf(8, 2),
+                            clause(4),
+                            frame(4),
+                            text(kT, at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5),
+                            text2(at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5)};
 // L17: pale caption over value
-constexpr SRow kLook17[] = {
-    clause(0),
-    frame(2),
-    fill(255, 255, 128),
-    text(kT, at(kCentre, 0, kTop, 6, kCut), 0, 0, 0, 5),
-    text2(at(kCentre, 0, kBottom, 4, kCut), 0, 0, 255, 5)};
+constexpr SRow kLook17[] = {clause(0), frame(2), fill(255, 255, 128),
+                            text(kT, at(kCentre, 0, kTop, 6, kCut), 0, 0, 0, 5),
+                            text2(at(kCentre, 0, kBottom, 4, kCut), 0, 0, 255, 5)};
 // L18: text and far value
-constexpr SRow kLook18[] = {
-    clause(0),
-    frame(1),
-    text(kT, at(kLeft, 0, kMiddle, 0, kCut), 0, 0, 0, 5),
-    text2(at(kLeft, 21, kMiddle, 0, kCut), 0, 0, 255, 5)};
+constexpr SRow kLook18[] = {clause(0), frame(1), text(kT, at(kLeft, 0, kMiddle, 0, kCut), 0, 0, 0, 5),
+                            text2(at(kLeft, 21, kMiddle, 0, kCut), 0, 0, 255, 5)};
 // L19: text and near value
-constexpr SRow kLook19[] = {
-    clause(0),
-    frame(1),
-    text(kT, at(kLeft, 0, kMiddle, 0, kCut), 0, 0, 0, 5),
-    text2(at(kLeft, 5, kMiddle, 0, kCut), 0, 0, 255, 5)};
+constexpr SRow kLook19[] = {clause(0), frame(1), text(kT, at(kLeft, 0, kMiddle, 0, kCut), 0, 0, 0, 5),
+                            text2(at(kLeft, 5, kMiddle, 0, kCut), 0, 0, 255, 5)};
 // L20: key, letter when selected or pressed
-constexpr SRow kLook20[] = {
-    clause(0),
-    asClauseOf(6, 0),
-    clause(2),
-    frame(6),
-    text(kT, at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5),
-    clause(4),
-    frame(4),
-    text(kT, at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5)};
+constexpr SRow kLook20[] = {clause(0),
+                            asClauseOf(6, 0),
+                            clause(2),
+                            frame(6),
+                            text(kT, at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5),
+                            clause(4),
+                            frame(4),
+                            text(kT, at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5)};
 
 constexpr std::span<const SRow> kLooks[] = {
     {},      kLook1,  kLook2,  kLook3,  kLook4,  kLook5,  kLook6,  kLook7,  kLook8,  kLook9,  kLook10,

@@ -9,115 +9,76 @@ namespace servicestyle {
 namespace {
 
 constexpr SRow kStylePositionTopPaleLargeRows[] = {
-    clause(0),
-    frame(7),
-    fill(255, 255, 128),
-    text("Position Top 180\xB0", at(kLeft, 3, kMiddle, 0, kCut), 0, 0, 0, 8),
+    clause(0), frame(7), fill(255, 255, 128), text("Position Top 180\xB0", at(kLeft, 3, kMiddle, 0, kCut), 0, 0, 0, 8),
     text2(at(kRight, 6, kMiddle, 0, kNoCut), 0, 0, 255, 5)};
 constexpr SMember kStylePositionTopPaleLarge{0, nullptr, nullptr, nullptr, kStylePositionTopPaleLargeRows};
-constexpr SRow kStylePositionLowPaleRows[] = {
-    clause(0),
-    frame(7),
-    fill(255, 255, 128),
-    text("Position Low 0\xB0", at(kLeft, 3, kMiddle, 0, kNoCut), 0, 0, 0, 5),
-    text2(at(kRight, 6, kMiddle, 0, kNoCut), 0, 0, 255, 5)};
+constexpr SRow kStylePositionLowPaleRows[] = {clause(0), frame(7), fill(255, 255, 128),
+                                              text("Position Low 0\xB0", at(kLeft, 3, kMiddle, 0, kNoCut), 0, 0, 0, 5),
+                                              text2(at(kRight, 6, kMiddle, 0, kNoCut), 0, 0, 255, 5)};
 constexpr SMember kStylePositionLowPale{0, nullptr, nullptr, nullptr, kStylePositionLowPaleRows};
-constexpr SRow kStylePositionLowGreenRows[] = {
-    clause(0),
-    frame(7),
-    fill(0, 255, 0),
-    text("Position Low 0\xB0", at(kLeft, 3, kMiddle, 0, kNoCut), 0, 0, 0, 5),
-    text2(at(kRight, 6, kMiddle, 0, kNoCut), 0, 0, 255, 5)};
+constexpr SRow kStylePositionLowGreenRows[] = {clause(0), frame(7), fill(0, 255, 0),
+                                               text("Position Low 0\xB0", at(kLeft, 3, kMiddle, 0, kNoCut), 0, 0, 0, 5),
+                                               text2(at(kRight, 6, kMiddle, 0, kNoCut), 0, 0, 255, 5)};
 constexpr SMember kStylePositionLowGreen{0, nullptr, nullptr, nullptr, kStylePositionLowGreenRows};
 constexpr SRow kStylePositionTopPaleRows[] = {
-    clause(0),
-    frame(7),
-    fill(255, 255, 128),
+    clause(0), frame(7), fill(255, 255, 128),
     text("Position Top 180\xB0", at(kLeft, 3, kMiddle, 0, kNoCut), 0, 0, 0, 5),
     text2(at(kRight, 6, kMiddle, 0, kNoCut), 0, 0, 255, 5)};
 constexpr SMember kStylePositionTopPale{0, nullptr, nullptr, nullptr, kStylePositionTopPaleRows};
 constexpr SRow kStylePositionTopGreenRows[] = {
-    clause(0),
-    frame(7),
-    fill(0, 255, 0),
-    text("Position Top 180\xB0", at(kLeft, 3, kMiddle, 0, kNoCut), 0, 0, 0, 5),
+    clause(0), frame(7), fill(0, 255, 0), text("Position Top 180\xB0", at(kLeft, 3, kMiddle, 0, kNoCut), 0, 0, 0, 5),
     text2(at(kRight, 6, kMiddle, 0, kNoCut), 0, 0, 255, 5)};
 constexpr SMember kStylePositionTopGreen{0, nullptr, nullptr, nullptr, kStylePositionTopGreenRows};
-constexpr SRow kStyleValueResolutionRows[] = {
-    clause(0),
-    frame(7),
-    fill(255, 255, 128),
-    text("Resolution", at(kLeft, 15, kMiddle, 0, kCut), 0, 0, 0, 8),
-    text2(at(kLeft, 15, kMiddle, 0, kCut), 0, 0, 255, 8)};
+constexpr SRow kStyleValueResolutionRows[] = {clause(0), frame(7), fill(255, 255, 128),
+                                              text("Resolution", at(kLeft, 15, kMiddle, 0, kCut), 0, 0, 0, 8),
+                                              text2(at(kLeft, 15, kMiddle, 0, kCut), 0, 0, 255, 8)};
 constexpr SMember kStyleValueResolution{0, nullptr, nullptr, nullptr, kStyleValueResolutionRows};
-constexpr SRow kStyleValueSignalPresserFootRows[] = {
-    clause(0),
-    frame(7),
-    fill(255, 255, 128),
-    text("Signal", at(kLeft, 15, kMiddle, 0, kNoCut), 0, 0, 0, 8),
-    text2(at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 255, 8),
-    clause(2),
-    frame(7),
-    fill(0, 255, 0),
-    text("Signal", at(kLeft, 15, kMiddle, 0, kNoCut), 0, 0, 0, 8),
-    text2(at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 255, 8)};
+constexpr SRow kStyleValueSignalPresserFootRows[] = {clause(0),
+                                                     frame(7),
+                                                     fill(255, 255, 128),
+                                                     text("Signal", at(kLeft, 15, kMiddle, 0, kNoCut), 0, 0, 0, 8),
+                                                     text2(at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 255, 8),
+                                                     clause(2),
+                                                     frame(7),
+                                                     fill(0, 255, 0),
+                                                     text("Signal", at(kLeft, 15, kMiddle, 0, kNoCut), 0, 0, 0, 8),
+                                                     text2(at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 255, 8)};
 constexpr SMember kStyleValueSignalPresserFoot{0, nullptr, nullptr, nullptr, kStyleValueSignalPresserFootRows};
-constexpr SRow kStyleValuePositionThreaderRows[] = {
-    clause(0),
-    frame(2),
-    fill(255, 255, 128),
-    text("Position:", at(kLeft, 3, kMiddle, 0, kCut), 0, 0, 0, 5),
-    text2(at(kCentre, 0, kMiddle, 0, kCut), 0, 0, 255, 8)};
+constexpr SRow kStyleValuePositionThreaderRows[] = {clause(0), frame(2), fill(255, 255, 128),
+                                                    text("Position:", at(kLeft, 3, kMiddle, 0, kCut), 0, 0, 0, 5),
+                                                    text2(at(kCentre, 0, kMiddle, 0, kCut), 0, 0, 255, 8)};
 constexpr SMember kStyleValuePositionThreader{0, nullptr, nullptr, nullptr, kStyleValuePositionThreaderRows};
 constexpr SRow kStyleValueThreadTensionThreaderRows[] = {
-    clause(0),
-    frame(2),
-    fill(255, 255, 128),
-    text("Thread Tension:", at(kLeft, 3, kMiddle, 0, kCut), 0, 0, 0, 5),
+    clause(0), frame(2), fill(255, 255, 128), text("Thread Tension:", at(kLeft, 3, kMiddle, 0, kCut), 0, 0, 0, 5),
     text2(at(kCentre, 0, kMiddle, 0, kCut), 0, 0, 255, 8)};
 constexpr SMember kStyleValueThreadTensionThreader{0, nullptr, nullptr, nullptr, kStyleValueThreadTensionThreaderRows};
-constexpr SRow kStyleValueUpperBoundRows[] = {
-    clause(0),
-    frame(2),
-    fill(255, 255, 128),
-    text("Upper Bound", at(kLeft, 7, kMiddle, 0, kCut), 0, 0, 0, 8),
-    text2(at(kRight, 7, kMiddle, 0, kCut), 0, 0, 255, 8)};
+constexpr SRow kStyleValueUpperBoundRows[] = {clause(0), frame(2), fill(255, 255, 128),
+                                              text("Upper Bound", at(kLeft, 7, kMiddle, 0, kCut), 0, 0, 0, 8),
+                                              text2(at(kRight, 7, kMiddle, 0, kCut), 0, 0, 255, 8)};
 constexpr SMember kStyleValueUpperBound{0, nullptr, nullptr, nullptr, kStyleValueUpperBoundRows};
-constexpr SRow kStyleValueLowerBoundRows[] = {
-    clause(0),
-    frame(2),
-    fill(255, 255, 128),
-    text("Lower Bound", at(kLeft, 7, kMiddle, 0, kCut), 0, 0, 0, 8),
-    text2(at(kRight, 7, kMiddle, 0, kCut), 0, 0, 255, 8)};
+constexpr SRow kStyleValueLowerBoundRows[] = {clause(0), frame(2), fill(255, 255, 128),
+                                              text("Lower Bound", at(kLeft, 7, kMiddle, 0, kCut), 0, 0, 0, 8),
+                                              text2(at(kRight, 7, kMiddle, 0, kCut), 0, 0, 255, 8)};
 constexpr SMember kStyleValueLowerBound{0, nullptr, nullptr, nullptr, kStyleValueLowerBoundRows};
 constexpr SRow kStyleValueMultiInterfaceRows[] = {
-    clause(0),
-    frame(7),
-    fill(255, 255, 128),
+    clause(0), frame(7), fill(255, 255, 128),
     text("Multi Interface UART/IO:", at(kLeft, 12, kMiddle, 0, kCut), 0, 0, 0, 8),
     text2(at(kCentre, 0, kMiddle, 0, kCut), 0, 0, 0, 5)};
 constexpr SMember kStyleValueMultiInterface{0, nullptr, nullptr, nullptr, kStyleValueMultiInterfaceRows};
-constexpr SRow kStyleValueWattNoiseLevelRows[] = {
-    clause(0),
-    frame(2),
-    fill(255, 255, 128),
-    text("Watt", at(kCentre, 0, kTop, 12, kCut), 0, 0, 0, 5),
-    text2(at(kCentre, 0, kBottom, 8, kCut), 0, 0, 0, 5)};
+constexpr SRow kStyleValueWattNoiseLevelRows[] = {clause(0), frame(2), fill(255, 255, 128),
+                                                  text("Watt", at(kCentre, 0, kTop, 12, kCut), 0, 0, 0, 5),
+                                                  text2(at(kCentre, 0, kBottom, 8, kCut), 0, 0, 0, 5)};
 constexpr SMember kStyleValueWattNoiseLevel{0, nullptr, nullptr, nullptr, kStyleValueWattNoiseLevelRows};
-constexpr SRow kStyleValueSpmNoiseLevelRows[] = {
-    clause(0),
-    frame(2),
-    fill(255, 255, 128),
-    text("S.P.M", at(kCentre, 0, kTop, 12, kCut), 0, 0, 0, 5),
-    text2(at(kCentre, 0, kBottom, 8, kCut), 0, 0, 0, 5)};
+constexpr SRow kStyleValueSpmNoiseLevelRows[] = {clause(0), frame(2), fill(255, 255, 128),
+                                                 text("S.P.M", at(kCentre, 0, kTop, 12, kCut), 0, 0, 0, 5),
+                                                 text2(at(kCentre, 0, kBottom, 8, kCut), 0, 0, 0, 5)};
 constexpr SMember kStyleValueSpmNoiseLevel{0, nullptr, nullptr, nullptr, kStyleValueSpmNoiseLevelRows};
-constexpr SRow kStyleValueSensorValueRows[] = {
-    clause(0),
-    frame(2),
-    fill(255, 255, 128),
-    line(0, 0, 0),
-    text("Sensor Value:", at(kLeft, 3, kMiddle, 0, kCut), 0, 0, 0, 5),
-    text2(at(kRight, 6, kMiddle, 0, kCut), 0, 0, 255, 8)};
+constexpr SRow kStyleValueSensorValueRows[] = {clause(0),
+                                               frame(2),
+                                               fill(255, 255, 128),
+                                               line(0, 0, 0),
+                                               text("Sensor Value:", at(kLeft, 3, kMiddle, 0, kCut), 0, 0, 0, 5),
+                                               text2(at(kRight, 6, kMiddle, 0, kCut), 0, 0, 255, 8)};
 constexpr SMember kStyleValueSensorValue{0, nullptr, nullptr, nullptr, kStyleValueSensorValueRows};
 constexpr SRow kStyleValueCalibratedPositionRows[] = {
     clause(0),
@@ -127,223 +88,153 @@ constexpr SRow kStyleValueCalibratedPositionRows[] = {
     text("Calibrated Position:", at(kLeft, 0, kMiddle, 0, kCut), 0, 0, 0, 8),
     text2(at(kCentre, 0, kMiddle, 0, kCut), 0, 0, 255, 8)};
 constexpr SMember kStyleValueCalibratedPosition{0, nullptr, nullptr, nullptr, kStyleValueCalibratedPositionRows};
-constexpr SRow kStyleValueWattStartStopRows[] = {
-    clause(0),
-    frame(2),
-    fill(255, 255, 128),
-    text("Watt", at(kCentre, 0, kTop, 6, kCut), 0, 0, 0, 5),
-    text2(at(kCentre, 0, kBottom, 4, kCut), 0, 0, 0, 5)};
+constexpr SRow kStyleValueWattStartStopRows[] = {clause(0), frame(2), fill(255, 255, 128),
+                                                 text("Watt", at(kCentre, 0, kTop, 6, kCut), 0, 0, 0, 5),
+                                                 text2(at(kCentre, 0, kBottom, 4, kCut), 0, 0, 0, 5)};
 constexpr SMember kStyleValueWattStartStop{0, nullptr, nullptr, nullptr, kStyleValueWattStartStopRows};
-constexpr SRow kStyleValueSpmStartStopRows[] = {
-    clause(0),
-    frame(2),
-    fill(255, 255, 128),
-    text("S.P.M", at(kCentre, 0, kTop, 6, kCut), 0, 0, 0, 5),
-    text2(at(kCentre, 0, kBottom, 4, kCut), 0, 0, 0, 5)};
+constexpr SRow kStyleValueSpmStartStopRows[] = {clause(0), frame(2), fill(255, 255, 128),
+                                                text("S.P.M", at(kCentre, 0, kTop, 6, kCut), 0, 0, 0, 5),
+                                                text2(at(kCentre, 0, kBottom, 4, kCut), 0, 0, 0, 5)};
 constexpr SMember kStyleValueSpmStartStop{0, nullptr, nullptr, nullptr, kStyleValueSpmStartStopRows};
-constexpr SRow kStyleValuePositionSignalsRows[] = {
-    clause(0),
-    frame(7),
-    fill(255, 255, 128),
-    text("Position:", at(kLeft, 3, kMiddle, 0, kNoCut), 0, 0, 0, 8),
-    text2(at(kRight, 6, kMiddle, 0, kNoCut), 0, 0, 255, 5)};
+constexpr SRow kStyleValuePositionSignalsRows[] = {clause(0), frame(7), fill(255, 255, 128),
+                                                   text("Position:", at(kLeft, 3, kMiddle, 0, kNoCut), 0, 0, 0, 8),
+                                                   text2(at(kRight, 6, kMiddle, 0, kNoCut), 0, 0, 255, 5)};
 constexpr SMember kStyleValuePositionSignals{0, nullptr, nullptr, nullptr, kStyleValuePositionSignalsRows};
-constexpr SRow kStyleValueBQRows[] = {
-    clause(0),
-    frame(7),
-    fill(255, 255, 128),
-    text("BQ:", at(kLeft, 7, kMiddle, 0, kCut), 0, 0, 0, 8),
-    text2(at(kCentre, 0, kMiddle, 0, kCut), 0, 0, 255, 8)};
+constexpr SRow kStyleValueBQRows[] = {clause(0), frame(7), fill(255, 255, 128),
+                                      text("BQ:", at(kLeft, 7, kMiddle, 0, kCut), 0, 0, 0, 8),
+                                      text2(at(kCentre, 0, kMiddle, 0, kCut), 0, 0, 255, 8)};
 constexpr SMember kStyleValueBQ{0, nullptr, nullptr, nullptr, kStyleValueBQRows};
-constexpr SRow kStyleValueDirectionRows[] = {
-    clause(0),
-    frame(2),
-    fill(255, 255, 128),
-    text("Direction", at(kLeft, 3, kTop, 2, kNoCut), 0, 0, 0, 5),
-    text2(at(kLeft, 7, kTop, 23, kCut), 0, 0, 255, 8)};
+constexpr SRow kStyleValueDirectionRows[] = {clause(0), frame(2), fill(255, 255, 128),
+                                             text("Direction", at(kLeft, 3, kTop, 2, kNoCut), 0, 0, 0, 5),
+                                             text2(at(kLeft, 7, kTop, 23, kCut), 0, 0, 255, 8)};
 constexpr SMember kStyleValueDirection{0, nullptr, nullptr, nullptr, kStyleValueDirectionRows};
-constexpr SRow kStyleValuePositionTestRows[] = {
-    clause(0),
-    frame(2),
-    fill(255, 255, 128),
-    text("Position:", at(kLeft, 3, kMiddle, 0, kCut), 0, 0, 0, 5),
-    text2(at(kRight, 4, kMiddle, 0, kCut), 0, 0, 255, 5)};
+constexpr SRow kStyleValuePositionTestRows[] = {clause(0), frame(2), fill(255, 255, 128),
+                                                text("Position:", at(kLeft, 3, kMiddle, 0, kCut), 0, 0, 0, 5),
+                                                text2(at(kRight, 4, kMiddle, 0, kCut), 0, 0, 255, 5)};
 constexpr SMember kStyleValuePositionTest{0, nullptr, nullptr, nullptr, kStyleValuePositionTestRows};
 constexpr SRow kStyleValueThreadTensionTestRows[] = {
-    clause(0),
-    frame(2),
-    fill(255, 255, 128),
-    text("Thread tension:", at(kLeft, 3, kMiddle, 0, kCut), 0, 0, 0, 5),
+    clause(0), frame(2), fill(255, 255, 128), text("Thread tension:", at(kLeft, 3, kMiddle, 0, kCut), 0, 0, 0, 5),
     text2(at(kRight, 4, kMiddle, 0, kCut), 0, 0, 255, 5)};
 constexpr SMember kStyleValueThreadTensionTest{0, nullptr, nullptr, nullptr, kStyleValueThreadTensionTestRows};
-constexpr SRow kStyleValueSpringRateRows[] = {
-    clause(0),
-    frame(1),
-    text("Spring Rate:", at(kLeft, 0, kMiddle, 0, kCut), 0, 0, 0, 5),
-    text2(at(kLeft, 15, kMiddle, 0, kCut), 0, 0, 255, 5)};
+constexpr SRow kStyleValueSpringRateRows[] = {clause(0), frame(1),
+                                              text("Spring Rate:", at(kLeft, 0, kMiddle, 0, kCut), 0, 0, 0, 5),
+                                              text2(at(kLeft, 15, kMiddle, 0, kCut), 0, 0, 255, 5)};
 constexpr SMember kStyleValueSpringRate{0, nullptr, nullptr, nullptr, kStyleValueSpringRateRows};
-constexpr SRow kStyleValueSignalRows[] = {
-    clause(0),
-    frame(7),
-    fill(255, 255, 128),
-    text("Signal", at(kLeft, 15, kMiddle, 0, kCut), 0, 0, 0, 8),
-    text2(at(kLeft, 15, kMiddle, 0, kCut), 0, 0, 255, 8),
-    clause(2),
-    frame(7),
-    fill(0, 255, 0),
-    text("Signal", at(kLeft, 15, kMiddle, 0, kCut), 0, 0, 0, 8),
-    text2(at(kLeft, 15, kMiddle, 0, kCut), 0, 0, 255, 8)};
+constexpr SRow kStyleValueSignalRows[] = {clause(0),
+                                          frame(7),
+                                          fill(255, 255, 128),
+                                          text("Signal", at(kLeft, 15, kMiddle, 0, kCut), 0, 0, 0, 8),
+                                          text2(at(kLeft, 15, kMiddle, 0, kCut), 0, 0, 255, 8),
+                                          clause(2),
+                                          frame(7),
+                                          fill(0, 255, 0),
+                                          text("Signal", at(kLeft, 15, kMiddle, 0, kCut), 0, 0, 0, 8),
+                                          text2(at(kLeft, 15, kMiddle, 0, kCut), 0, 0, 255, 8)};
 constexpr SMember kStyleValueSignal{0, nullptr, nullptr, nullptr, kStyleValueSignalRows};
-constexpr SRow kStyleValueMmRows[] = {
-    clause(0),
-    frame(7),
-    fill(255, 255, 128),
-    text("mm", at(kLeft, 15, kMiddle, 0, kCut), 0, 0, 0, 8),
-    text2(at(kLeft, 15, kMiddle, 0, kCut), 0, 0, 255, 8)};
+constexpr SRow kStyleValueMmRows[] = {clause(0), frame(7), fill(255, 255, 128),
+                                      text("mm", at(kLeft, 15, kMiddle, 0, kCut), 0, 0, 0, 8),
+                                      text2(at(kLeft, 15, kMiddle, 0, kCut), 0, 0, 255, 8)};
 constexpr SMember kStyleValueMm{0, nullptr, nullptr, nullptr, kStyleValueMmRows};
 constexpr SRow kStyleValueThreadTensionGramsRows[] = {
-    clause(0),
-    frame(1),
-    text("Thread tension [gr]:", at(kLeft, 15, kMiddle, 0, kCut), 0, 0, 0, 5),
+    clause(0), frame(1), text("Thread tension [gr]:", at(kLeft, 15, kMiddle, 0, kCut), 0, 0, 0, 5),
     text2(at(kCentre, 0, kMiddle, 0, kCut), 0, 0, 0, 8)};
 constexpr SMember kStyleValueThreadTensionGrams{0, nullptr, nullptr, nullptr, kStyleValueThreadTensionGramsRows};
-constexpr SRow kStyleValueBurnInRows[] = {
-    clause(0),
-    frame(1),
-    text("Burn in:", at(kLeft, 0, kMiddle, 0, kCut), 0, 0, 0, 5),
-    text2(at(kCentre, 0, kMiddle, 0, kCut), 0, 0, 0, 8)};
+constexpr SRow kStyleValueBurnInRows[] = {clause(0), frame(1),
+                                          text("Burn in:", at(kLeft, 0, kMiddle, 0, kCut), 0, 0, 0, 5),
+                                          text2(at(kCentre, 0, kMiddle, 0, kCut), 0, 0, 0, 8)};
 constexpr SMember kStyleValueBurnIn{0, nullptr, nullptr, nullptr, kStyleValueBurnInRows};
-constexpr SRow kStyleValueGramsUnitRows[] = {
-    clause(0),
-    frame(2),
-    text("[gr]", at(kRight, 0, kMiddle, 0, kCut), 0, 0, 0, 5),
-    text2(at(kLeft, 0, kMiddle, 0, kCut), 0, 0, 0, 5)};
+constexpr SRow kStyleValueGramsUnitRows[] = {clause(0), frame(2),
+                                             text("[gr]", at(kRight, 0, kMiddle, 0, kCut), 0, 0, 0, 5),
+                                             text2(at(kLeft, 0, kMiddle, 0, kCut), 0, 0, 0, 5)};
 constexpr SMember kStyleValueGramsUnit{0, nullptr, nullptr, nullptr, kStyleValueGramsUnitRows};
 constexpr SRow kStyleMoveBackPromptGreyRows[] = {
-    clause(0),
-    frame(2),
-    fill(128, 128, 128),
+    clause(0), frame(2), fill(128, 128, 128),
     text("Please move back to control position 332.5\xB0", at(kLeft, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5)};
 constexpr SMember kStyleMoveBackPromptGrey{0, nullptr, nullptr, nullptr, kStyleMoveBackPromptGreyRows};
 constexpr SRow kStyleMoveBackPromptGreenRows[] = {
-    clause(0),
-    frame(2),
-    fill(0, 255, 0),
+    clause(0), frame(2), fill(0, 255, 0),
     text("Please move back to control position 332.5\xB0", at(kLeft, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5)};
 constexpr SMember kStyleMoveBackPromptGreen{0, nullptr, nullptr, nullptr, kStyleMoveBackPromptGreenRows};
 constexpr SRow kStylePageNotYetImplementedRows[] = {
-    clause(0),
-    frame(1),
-    fill(192, 192, 192),
+    clause(0), frame(1), fill(192, 192, 192),
     text("Not Yet Implemented!", at(kCentre, 0, kMiddle, 0, kCut), 255, 0, 0, 8)};
 constexpr SMember kStylePageNotYetImplemented{0, nullptr, nullptr, nullptr, kStylePageNotYetImplementedRows};
 constexpr SRow kStylePromptOpenBobbinCaseCoverRows[] = {
-    clause(0),
-    frame(7),
-    fill(255, 255, 128),
-    text("Please Open Bobbin Case Cover", at(kCentre, 0, kMiddle, 0, kCut), 0, 0, 0, 8),
-    clause(2),
-    frame(7),
-    fill(0, 255, 0),
-    text("Please Open Bobbin Case Cover", at(kLeft, 15, kMiddle, 0, kCut), 0, 0, 0, 8)};
+    clause(0),           frame(7),
+    fill(255, 255, 128), text("Please Open Bobbin Case Cover", at(kCentre, 0, kMiddle, 0, kCut), 0, 0, 0, 8),
+    clause(2),           frame(7),
+    fill(0, 255, 0),     text("Please Open Bobbin Case Cover", at(kLeft, 15, kMiddle, 0, kCut), 0, 0, 0, 8)};
 constexpr SMember kStylePromptOpenBobbinCaseCover{0, nullptr, nullptr, nullptr, kStylePromptOpenBobbinCaseCoverRows};
 constexpr SRow kStyleWarningSettingsOverwrittenRows[] = {
-    clause(0),
-    frame(1),
+    clause(0), frame(1),
     text("Attention: Previous Customer Settings will be overwritten!", at(kLeft, 7, kMiddle, 0, kCut), 255, 0, 0, 8)};
 constexpr SMember kStyleWarningSettingsOverwritten{0, nullptr, nullptr, nullptr, kStyleWarningSettingsOverwrittenRows};
 constexpr SRow kStylePromptAttachStandardFootRows[] = {
-    clause(0),
-    frame(7),
-    fill(255, 255, 128),
+    clause(0), frame(7), fill(255, 255, 128),
     text(kAttachStandardFootText, at(kCentre, 0, kMiddle, 0, kCut), 0, 0, 0, 5)};
 constexpr SMember kStylePromptAttachStandardFoot{0, nullptr, nullptr, nullptr, kStylePromptAttachStandardFootRows};
 constexpr SRow kStylePromptPlugMultiTesterAdapterRows[] = {
-    clause(0),
-    frame(1),
-    text("Plug in/out Multi Tester Adapter", at(kCentre, 0, kMiddle, 0, kCut), 0, 0, 0, 8)};
-constexpr SMember kStylePromptPlugMultiTesterAdapter{0, nullptr, nullptr, nullptr, kStylePromptPlugMultiTesterAdapterRows};
+    clause(0), frame(1), text("Plug in/out Multi Tester Adapter", at(kCentre, 0, kMiddle, 0, kCut), 0, 0, 0, 8)};
+constexpr SMember kStylePromptPlugMultiTesterAdapter{0, nullptr, nullptr, nullptr,
+                                                     kStylePromptPlugMultiTesterAdapterRows};
 constexpr SRow kStylePromptAttachSpecialGaugeRows[] = {
-    clause(0),
-    frame(7),
-    fill(255, 255, 128),
+    clause(0), frame(7), fill(255, 255, 128),
     text("Attach Special Gauge 800001.00.00", at(kCentre, 0, kMiddle, 0, kCut), 0, 0, 0, 5)};
 constexpr SMember kStylePromptAttachSpecialGauge{0, nullptr, nullptr, nullptr, kStylePromptAttachSpecialGaugeRows};
 constexpr SRow kStyleMessageLoadingStitchProgramRows[] = {
-    clause(0),
-    frame(2),
-    fill(255, 255, 128),
+    clause(0), frame(2), fill(255, 255, 128),
     text("Loading stitch program...", at(kCentre, 0, kMiddle, 0, kCut), 0, 0, 0, 8)};
-constexpr SMember kStyleMessageLoadingStitchProgram{0, nullptr, nullptr, nullptr, kStyleMessageLoadingStitchProgramRows};
+constexpr SMember kStyleMessageLoadingStitchProgram{0, nullptr, nullptr, nullptr,
+                                                    kStyleMessageLoadingStitchProgramRows};
 constexpr SRow kStyleStatusSaveFailedRows[] = {
-    clause(0),
-    frame(1),
-    text("Failed to save settings!", at(kLeft, 8, kMiddle, 0, kCut), 255, 0, 0, 8)};
+    clause(0), frame(1), text("Failed to save settings!", at(kLeft, 8, kMiddle, 0, kCut), 255, 0, 0, 8)};
 constexpr SMember kStyleStatusSaveFailed{0, nullptr, nullptr, nullptr, kStyleStatusSaveFailedRows};
 constexpr SRow kStyleStatusLoadFailedRows[] = {
-    clause(0),
-    frame(1),
-    text("Failed to load settings!", at(kLeft, 8, kMiddle, 0, kCut), 255, 0, 0, 8)};
+    clause(0), frame(1), text("Failed to load settings!", at(kLeft, 8, kMiddle, 0, kCut), 255, 0, 0, 8)};
 constexpr SMember kStyleStatusLoadFailed{0, nullptr, nullptr, nullptr, kStyleStatusLoadFailedRows};
 constexpr SRow kStyleLabelServiceScriptsArchiveRows[] = {
-    clause(0),
-    frame(1),
-    text("servicescripts.zip", at(kLeft, 0, kMiddle, 0, kCut), 0, 0, 0, 8)};
+    clause(0), frame(1), text("servicescripts.zip", at(kLeft, 0, kMiddle, 0, kCut), 0, 0, 0, 8)};
 constexpr SMember kStyleLabelServiceScriptsArchive{0, nullptr, nullptr, nullptr, kStyleLabelServiceScriptsArchiveRows};
-constexpr SRow kStyleTilePresserFootPositionRows[] = {
-    clause(0),
-    frame(2),
-    fill(255, 255, 0),
-    text("b", at(kLeft, 7, kTop, 0, kCut), 0, 0, 255, 8)};
+constexpr SRow kStyleTilePresserFootPositionRows[] = {clause(0), frame(2), fill(255, 255, 0),
+                                                      text("b", at(kLeft, 7, kTop, 0, kCut), 0, 0, 255, 8)};
 constexpr SMember kStyleTilePresserFootPosition{0, nullptr, nullptr, nullptr, kStyleTilePresserFootPositionRows};
 constexpr SRow kStyleCaptionButtonholeCalibrationRows[] = {
-    clause(0),
-    frame(2),
-    fill(255, 255, 128),
+    clause(0), frame(2), fill(255, 255, 128),
     text("Buttonhole Calibration", at(kCentre, 0, kMiddle, 0, kCut), 0, 0, 0, 8)};
-constexpr SMember kStyleCaptionButtonholeCalibration{0, nullptr, nullptr, nullptr, kStyleCaptionButtonholeCalibrationRows};
-constexpr SRow kStyleCaptionAEqualsRows[] = {
-    clause(0),
-    frame(2),
-    fill(255, 255, 128),
-    fillAlpha(2),
-    text("A =", at(kLeft, 4, kMiddle, 0, kCut), 0, 0, 0, 5),
-    clause(2),
-    frame(2),
-    fill(0, 255, 0),
-    text("A =", at(kLeft, 4, kMiddle, 0, kCut), 0, 0, 0, 5)};
+constexpr SMember kStyleCaptionButtonholeCalibration{0, nullptr, nullptr, nullptr,
+                                                     kStyleCaptionButtonholeCalibrationRows};
+constexpr SRow kStyleCaptionAEqualsRows[] = {clause(0),
+                                             frame(2),
+                                             fill(255, 255, 128),
+                                             fillAlpha(2),
+                                             text("A =", at(kLeft, 4, kMiddle, 0, kCut), 0, 0, 0, 5),
+                                             clause(2),
+                                             frame(2),
+                                             fill(0, 255, 0),
+                                             text("A =", at(kLeft, 4, kMiddle, 0, kCut), 0, 0, 0, 5)};
 constexpr SMember kStyleCaptionAEquals{0, nullptr, nullptr, nullptr, kStyleCaptionAEqualsRows};
-constexpr SRow kStyleCaptionBEqualsRows[] = {
-    clause(0),
-    frame(2),
-    fill(255, 255, 128),
-    fillAlpha(2),
-    text("B =", at(kLeft, 4, kMiddle, 0, kCut), 0, 0, 0, 5),
-    clause(2),
-    frame(2),
-    fill(0, 255, 0),
-    text("B =", at(kLeft, 4, kMiddle, 0, kCut), 0, 0, 0, 5)};
+constexpr SRow kStyleCaptionBEqualsRows[] = {clause(0),
+                                             frame(2),
+                                             fill(255, 255, 128),
+                                             fillAlpha(2),
+                                             text("B =", at(kLeft, 4, kMiddle, 0, kCut), 0, 0, 0, 5),
+                                             clause(2),
+                                             frame(2),
+                                             fill(0, 255, 0),
+                                             text("B =", at(kLeft, 4, kMiddle, 0, kCut), 0, 0, 0, 5)};
 constexpr SMember kStyleCaptionBEquals{0, nullptr, nullptr, nullptr, kStyleCaptionBEqualsRows};
-constexpr SRow kStyleCaptionBrightnessRows[] = {
-    clause(0),
-    frame(7),
-    line(0, 0, 0),
-    text("Brightness", at(kLeft, 6, kTop, 2, kCut), 0, 0, 0, 8)};
+constexpr SRow kStyleCaptionBrightnessRows[] = {clause(0), frame(7), line(0, 0, 0),
+                                                text("Brightness", at(kLeft, 6, kTop, 2, kCut), 0, 0, 0, 8)};
 constexpr SMember kStyleCaptionBrightness{0, nullptr, nullptr, nullptr, kStyleCaptionBrightnessRows};
 constexpr SRow kStyleLabelStandardScriptsArchiveRows[] = {
-    clause(0),
-    frame(1),
-    text("servicescriptsstandard.zip", at(kLeft, 0, kMiddle, 0, kCut), 0, 0, 0, 8)};
-constexpr SMember kStyleLabelStandardScriptsArchive{0, nullptr, nullptr, nullptr, kStyleLabelStandardScriptsArchiveRows};
+    clause(0), frame(1), text("servicescriptsstandard.zip", at(kLeft, 0, kMiddle, 0, kCut), 0, 0, 0, 8)};
+constexpr SMember kStyleLabelStandardScriptsArchive{0, nullptr, nullptr, nullptr,
+                                                    kStyleLabelStandardScriptsArchiveRows};
 constexpr SRow kStyleKeyResetLubricateStitchesRows[] = {
-    clause(0),
-    frame(4),
-    fill(255, 255, 0),
-    text("Reset Lubricate Stitches", at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5),
-    clause(2),
-    frame(6),
-    fill(128, 255, 255),
-    text("Reset Lubricate Stitches", at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5)};
+    clause(0),           frame(4),
+    fill(255, 255, 0),   text("Reset Lubricate Stitches", at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5),
+    clause(2),           frame(6),
+    fill(128, 255, 255), text("Reset Lubricate Stitches", at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5)};
 constexpr SMember kStyleKeyResetLubricateStitches{0, nullptr, nullptr, nullptr, kStyleKeyResetLubricateStitchesRows};
 constexpr SRow kStyleKeyPurchaseDateRows[] = {
     clause(0),
@@ -370,14 +261,8 @@ constexpr SRow kStyleMenuKeyServiceScriptsRows[] = {
     text2(at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5)};
 constexpr SMember kStyleMenuKeyServiceScripts{0, nullptr, nullptr, nullptr, kStyleMenuKeyServiceScriptsRows};
 constexpr SRow kStyleMenuKey11CheckOutRows[] = {
-    clause(0),
-    frame(4),
-    fill(255, 255, 0),
-    text("11 Check-Out", at(kCentre, 0, kMiddle, 0, kCut), 34, 106, 255, 8),
-    clause(2),
-    frame(6),
-    line(128, 128, 128),
-    text("11 Check-Out", at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5)};
+    clause(0), frame(4), fill(255, 255, 0),   text("11 Check-Out", at(kCentre, 0, kMiddle, 0, kCut), 34, 106, 255, 8),
+    clause(2), frame(6), line(128, 128, 128), text("11 Check-Out", at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5)};
 constexpr SMember kStyleMenuKey11CheckOut{0, nullptr, nullptr, nullptr, kStyleMenuKey11CheckOutRows};
 constexpr SRow kStyleKeySaveCustomerSettingsRows[] = {
     clause(0),
@@ -400,43 +285,29 @@ constexpr SRow kStyleKeyLoadCustomerSettingsRows[] = {
     text("Insert USB Stick And Confirm Here To Load Customer Settings", at(kLeft, 7, kMiddle, 0, kCut), 0, 0, 0, 8)};
 constexpr SMember kStyleKeyLoadCustomerSettings{0, nullptr, nullptr, nullptr, kStyleKeyLoadCustomerSettingsRows};
 constexpr SRow kStyleKeyCalibrateDisplayRows[] = {
-    clause(0),
-    frame(4),
-    fill(255, 255, 0),
-    text("Calibrate", at(kCentre, 0, kMiddle, 0, kCut), 0, 0, 0, 8),
-    clause(2),
-    frame(6),
-    fill(0, 255, 0),
-    text("Calibrate", at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5)};
+    clause(0), frame(4), fill(255, 255, 0), text("Calibrate", at(kCentre, 0, kMiddle, 0, kCut), 0, 0, 0, 8),
+    clause(2), frame(6), fill(0, 255, 0),   text("Calibrate", at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5)};
 constexpr SMember kStyleKeyCalibrateDisplay{0, nullptr, nullptr, nullptr, kStyleKeyCalibrateDisplayRows};
 constexpr SRow kStyleKey2eTestRgbDisplayRows[] = {
-    clause(0),
-    frame(4),
-    fill(255, 255, 0),
-    text("e", at(kLeft, 7, kTop, 0, kCut), 34, 106, 255, 8),
-    clause(2),
-    frame(6),
-    line(128, 128, 128),
-    text("e", at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5)};
+    clause(0), frame(4), fill(255, 255, 0),   text("e", at(kLeft, 7, kTop, 0, kCut), 34, 106, 255, 8),
+    clause(2), frame(6), line(128, 128, 128), text("e", at(kCentre, 0, kMiddle, 0, kNoCut), 0, 0, 0, 5)};
 constexpr SMember kStyleKey2eTestRgbDisplay{0, nullptr, nullptr, nullptr, kStyleKey2eTestRgbDisplayRows};
-constexpr SRow kStyleKey1jLogRows[] = {
-    clause(0),
-    frame(4),
-    fill(255, 255, 0),
-    text("j", at(kLeft, 7, kTop, 0, kCut), 34, 106, 255, 8),
-    clause(2),
-    frame(6),
-    text("j", at(kLeft, 7, kTop, 0, kCut), 0, 255, 0, 8)};
+constexpr SRow kStyleKey1jLogRows[] = {clause(0),
+                                       frame(4),
+                                       fill(255, 255, 0),
+                                       text("j", at(kLeft, 7, kTop, 0, kCut), 34, 106, 255, 8),
+                                       clause(2),
+                                       frame(6),
+                                       text("j", at(kLeft, 7, kTop, 0, kCut), 0, 255, 0, 8)};
 constexpr SMember kStyleKey1jLog{0, nullptr, nullptr, nullptr, kStyleKey1jLogRows};
-constexpr SRow kStyleKeyResetLanguageRows[] = {
-    clause(0),
-    frame(4),
-    text("Reset Language: ", at(kLeft, 4, kMiddle, 0, kCut), 0, 0, 0, 5),
-    text2(at(kLeft, 7, kMiddle, 0, kCut), 0, 0, 0, 5),
-    clause(2),
-    frame(6),
-    text("Reset Language: ", at(kLeft, 4, kMiddle, 0, kCut), 0, 0, 0, 5),
-    text2(at(kLeft, 7, kMiddle, 0, kCut), 0, 0, 0, 5)};
+constexpr SRow kStyleKeyResetLanguageRows[] = {clause(0),
+                                               frame(4),
+                                               text("Reset Language: ", at(kLeft, 4, kMiddle, 0, kCut), 0, 0, 0, 5),
+                                               text2(at(kLeft, 7, kMiddle, 0, kCut), 0, 0, 0, 5),
+                                               clause(2),
+                                               frame(6),
+                                               text("Reset Language: ", at(kLeft, 4, kMiddle, 0, kCut), 0, 0, 0, 5),
+                                               text2(at(kLeft, 7, kMiddle, 0, kCut), 0, 0, 0, 5)};
 constexpr SMember kStyleKeyResetLanguage{0, nullptr, nullptr, nullptr, kStyleKeyResetLanguageRows};
 
 }  // namespace

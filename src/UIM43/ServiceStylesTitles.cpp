@@ -71,7 +71,8 @@ constexpr SMember kStyleTitle6dThreadCutClampingMagnet{1, "6d Thread Cut- & Clam
 constexpr SMember kStyleTitle6eTestThreadCutter{1, "6e Test Thread Cutter", nullptr, nullptr, {}};
 constexpr SMember kStyleTitle6fResetThreadTensions{1, "6f Reset Thread Tensions", nullptr, nullptr, {}};
 constexpr SMember kStyleTitle6gResetAllSettings{1, "6g Reset All Settings", nullptr, nullptr, {}};
-constexpr SMember kStyleTitle6hCalibratePresserFootPressure{1, "6h Calibrate Presser Foot Pressure", nullptr, nullptr, {}};
+constexpr SMember kStyleTitle6hCalibratePresserFootPressure{
+    1, "6h Calibrate Presser Foot Pressure", nullptr, nullptr, {}};
 constexpr SMember kStyleTitle6hCalibrateTTA{1, "6h Calibrate TTA", nullptr, nullptr, {}};
 constexpr SMember kStyleTitle6hCalibratePresserFootHeight{1, "6h Calibrate Presser Foot Height", nullptr, nullptr, {}};
 constexpr SMember kStyleTitle6iTestThreader{1, "6i Test Threader", nullptr, nullptr, {}};
@@ -79,7 +80,8 @@ constexpr SMember kStyleTitle6kTestHookSwing{1, "6k Test Hook Swing", nullptr, n
 constexpr SMember kStyleTitle6kTestTieOn{1, "6k Test Tie On", nullptr, nullptr, {}};
 constexpr SMember kStyleTitle6lCalibrateStartStopUnit{1, "6l Calibrate Start-Stop Unit", nullptr, nullptr, {}};
 constexpr SMember kStyleTitle6mStartStopUnit{1, "6m Start/Stop Unit", nullptr, nullptr, {}};
-constexpr SMember kStyleTitle6oCalibrateMagneticPositionEncoder{1, "6o Calibrate Magnetic Position Encoder ", nullptr, nullptr, {}};
+constexpr SMember kStyleTitle6oCalibrateMagneticPositionEncoder{
+    1, "6o Calibrate Magnetic Position Encoder ", nullptr, nullptr, {}};
 constexpr SMember kStyleTitle6oCalibrateCNS{1, "6o Calibrate CNS", nullptr, nullptr, {}};
 constexpr SMember kStyleTitle6oZRGFirmwareUpdate{1, "6o ZRG Firmware Update", nullptr, nullptr, {}};
 constexpr SMember kStyleTitle6rDifferenceWeightMeasurement{1, "6r Difference Weight Measurement", nullptr, nullptr, {}};
@@ -87,7 +89,8 @@ constexpr SMember kStyleTitle6sCalibrateThreadTension{1, "6s CalibrateThread Ten
 constexpr SMember kStyleTitle6uCheckNoiseLevel{1, "6u Check Noise Level", nullptr, nullptr, {}};
 constexpr SMember kStyleTitle7aEmbroideryInterface{1, "7a Embroidery Interface", nullptr, nullptr, {}};
 constexpr SMember kStyleTitle7bVersion{1, "7b) Version", nullptr, nullptr, {}};
-constexpr SMember kStyleTitle7bOperationTimesAttachModule{1, "7b) Operation Times (Attach Module)", nullptr, nullptr, {}};
+constexpr SMember kStyleTitle7bOperationTimesAttachModule{
+    1, "7b) Operation Times (Attach Module)", nullptr, nullptr, {}};
 constexpr SMember kStyleTitle7bOperationTimes{1, "7b) Operation Times", nullptr, nullptr, {}};
 constexpr SMember kStyleTitle7cCheckEmbroideryXAxis{1, "7c Check Embroidery X-Axis", nullptr, nullptr, {}};
 constexpr SMember kStyleTitle7dCheckEmbroideryYAxis{1, "7d Check Embroidery y-Axis", nullptr, nullptr, {}};
@@ -97,7 +100,8 @@ constexpr SMember kStyleTitle7gTestEmbroideryMotorY{1, "7g Test Embroidery Motor
 constexpr SMember kStyleTitle7lPositionTestY{1, "7l Position Test Y", nullptr, nullptr, {}};
 constexpr SMember kStyleTitle7mPositionTestX{1, "7m Position Test X", nullptr, nullptr, {}};
 constexpr SMember kStyleTitle7nBeltTension{1, "7n Belt Tension", nullptr, nullptr, {}};
-constexpr SMember kStyleTitle7nDurationRunEmbroideryMotors{1, "7n Duration Run Embroidery Motors", nullptr, nullptr, {}};
+constexpr SMember kStyleTitle7nDurationRunEmbroideryMotors{
+    1, "7n Duration Run Embroidery Motors", nullptr, nullptr, {}};
 constexpr SMember kStyleTitle7oBeltTension{1, "7o Belt Tension", nullptr, nullptr, {}};
 
 }  // namespace

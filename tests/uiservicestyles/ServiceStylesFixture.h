@@ -273,10 +273,7 @@ protected:
         pump();
         return widget;
     }
-    PegColor pixel(int x, int y) const
-    {
-        return m_screen.getDisplayBuffer()[y * m_screen.getStride() + x] & 0xFFFFFFu;
-    }
+    PegColor pixel(int x, int y) const { return m_screen.getDisplayBuffer()[y * m_screen.getStride() + x] & 0xFFFFFFu; }
     ::testing::AssertionResult expectScreen(const std::string& name)
     {
         return testsupport::compareScreen(VXK_SERVICE_STYLES_REF_DIR, name, m_screen.getDisplayBuffer(),

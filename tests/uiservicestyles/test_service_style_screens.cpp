@@ -30,7 +30,10 @@ private:
 constexpr PegColor kPageGrey = pegRgb(192, 192, 192);
 constexpr PegColor kBlack = 0;
 
-int channel(PegColor colour, int shift) { return static_cast<int>((colour >> shift) & 0xFFu); }
+int channel(PegColor colour, int shift)
+{
+    return static_cast<int>((colour >> shift) & 0xFFu);
+}
 
 // Each channel within `tolerance` of `expected`.
 ::testing::AssertionResult near(PegColor seen, PegColor expected, int tolerance)
