@@ -61,7 +61,7 @@ std::string CUIFTextPainter::numberText(float value)
 }
 
 void CUIFTextPainter::draw(const CUIFTextDescriptor* descriptor, IUIFTextProvider* provider,
-                           IUIFNumericValueProvider* numeric, const PegRect& rect)
+                           IUIFNumericValueProvider* numeric, const PegRect& rect, PegRect* rest)
 {
     L32Screen* const screen = PegThing::screen();
     if (descriptor == nullptr || screen == nullptr || !descriptor->color().isUsed()) {
@@ -91,6 +91,9 @@ void CUIFTextPainter::draw(const CUIFTextDescriptor* descriptor, IUIFTextProvide
     const int textHeight = font->getHeight() * linesIn(text);
     PegRect remaining = rect;
     const PegRect box = placement.place(rect, textWidth, textHeight, &remaining);
+    if (rest != nullptr) {
+        *rest = remaining;
+    }
     if (text.find('\n') == std::string::npos && rect.width() >= textWidth && !remaining.isEmpty()) {
         screen->text(PegPoint{box.left, box.top}, text, *font, color);
         return;

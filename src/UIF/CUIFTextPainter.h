@@ -15,9 +15,10 @@ public:
     // Draws `descriptor` into `rect` on the kit's screen. The text comes from
     // `provider` when given, else from `numeric` when given, else from the
     // descriptor's own provider; nothing without one, or when the
-    // descriptor's colour is not in use.
+    // descriptor's colour is not in use. A text placed with the cut flag
+    // takes its part out of `remaining` when given.
     static void draw(const CUIFTextDescriptor* descriptor, IUIFTextProvider* provider,
-                     IUIFNumericValueProvider* numeric, const PegRect& rect);
+                     IUIFNumericValueProvider* numeric, const PegRect& rect, PegRect* remaining = nullptr);
     // A number as the widgets show it: integral values as they are, others
     // rounded to the nearest integer with halves away from zero.
     static std::string numberText(float value);

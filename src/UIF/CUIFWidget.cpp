@@ -16,6 +16,27 @@ namespace UIF {
 
 namespace {
 
+// Takes the part of a picture placed with the cut flag out of `remaining`;
+// nothing for a descriptor that shows no picture.
+void cutPicture(const CUIFBitmapDescriptor* descriptor, IUIFBitmapProvider* fallback, PegRect& remaining)
+{
+    if (descriptor == nullptr || !descriptor->placement().cuts()) {
+        return;
+    }
+    IUIFBitmapProvider* const provider = descriptor->provider() != nullptr ? descriptor->provider() : fallback;
+    const PegBitmap* const picture = provider != nullptr ? provider->bitmap() : nullptr;
+    if (picture == nullptr || picture->width == 0 || picture->height == 0) {
+        return;
+    }
+    PegRect rest = remaining;
+    descriptor->placement().place(remaining, picture->width, picture->height, &rest);
+    remaining = rest;
+}
+
+}  // namespace
+
+namespace {
+
 constexpr const char* kSource = "CUIFWidget";
 constexpr std::int32_t kAssertNoTimedAction = 1;
 constexpr std::int32_t kAssertHiddenNotEmpty = 2;
@@ -624,7 +645,12 @@ void CUIFWidget::drawBitmaps()
         return;
     }
     const PegRect rect = getClientRect();
-    drawBitmap(this, aspect->findBackgroundBitmap(), nullptr, rect, rect);
+    // The contents share one rectangle: an item placed with the cut flag
+    // leaves the items after it only the rest.
+    PegRect remaining = rect;
+    CUIFBitmapDescriptor* const background = aspect->findBackgroundBitmap();
+    drawBitmap(this, background, nullptr, remaining, rect);
+    cutPicture(background, nullptr, remaining);
     drawContent();
     CUIFPresentationModel* const shown = model();
     IUIFBitmapProvider* fallback = nullptr;
@@ -636,14 +662,15 @@ void CUIFWidget::drawBitmaps()
             foreground = aspect->foregroundBitmap();
         }
     }
-    drawBitmap(this, foreground, fallback, rect, rect);
+    drawBitmap(this, foreground, fallback, remaining, rect);
+    cutPicture(foreground, fallback, remaining);
     if (fallback != nullptr) {
         fallback->release();
     }
-    drawTextDescriptors(aspect, rect);
+    drawTextDescriptors(aspect, remaining);
 }
 
-void CUIFWidget::drawTextDescriptors(CUIFVisualAspect* aspect, const PegRect& rect)
+void CUIFWidget::drawTextDescriptors(CUIFVisualAspect* aspect, PegRect rect)
 {
     CUIFPresentationModel* const shown = model();
     const CUIFTextDescriptor* const primary = aspect->findPrimaryText();
@@ -652,7 +679,7 @@ void CUIFWidget::drawTextDescriptors(CUIFVisualAspect* aspect, const PegRect& re
         if (auxiliary != nullptr) {
             auxiliary->retain();
         }
-        CUIFTextPainter::draw(primary, auxiliary, nullptr, rect);
+        CUIFTextPainter::draw(primary, auxiliary, nullptr, rect, &rect);
         if (auxiliary != nullptr) {
             auxiliary->release();
         }

@@ -236,7 +236,7 @@ private:
     template <typename T> static void addUnique(std::vector<T*>& list, T* action);
     template <typename T> static void removeHeld(std::vector<T*>& list, T* action);
     template <typename T> static void releaseAll(std::vector<T*>& list);
-    void drawTextDescriptors(CUIFVisualAspect* aspect, const PegRect& rect);
+    void drawTextDescriptors(CUIFVisualAspect* aspect, PegRect rect);
     void handleGesture(const PegMessage& message);
 
     std::int32_t m_feedbackTime{0};

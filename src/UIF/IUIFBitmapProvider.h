@@ -97,6 +97,9 @@ public:
     void setTransparentColor(std::uint8_t red, std::uint8_t green, std::uint8_t blue);
     // 255 is white, 224 red, anything else the colour value 0x00RRGGBB itself.
     void setTransparentColorIndex(std::uint32_t index);
+    // Whether a decoding marks the colour `transparentColor` transparent.
+    bool usesTransparentColor() const { return m_useTransparentColor != 0; }
+    PegColor transparentColor() const { return m_transparentColor; }
     // Decodes a bitmap stream; a stream that does not decode leaves no
     // bitmap, is reported as a Warning and answers false.
     bool initFromStream(const std::uint8_t* bytes, std::size_t size);
