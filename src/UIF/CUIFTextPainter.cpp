@@ -61,7 +61,7 @@ std::string CUIFTextPainter::numberText(float value)
 }
 
 void CUIFTextPainter::draw(const CUIFTextDescriptor* descriptor, IUIFTextProvider* provider,
-                           IUIFNumericValueProvider* numeric, const PegRect& rect)
+                           IUIFNumericValueProvider* numeric, const PegRect& rect, PegRect* remaining)
 {
     L32Screen* const screen = PegThing::screen();
     if (descriptor == nullptr || screen == nullptr || !descriptor->color().isUsed()) {
@@ -89,10 +89,13 @@ void CUIFTextPainter::draw(const CUIFTextDescriptor* descriptor, IUIFTextProvide
     const CUIFPlacement& placement = descriptor->placement();
     const int textWidth = font->getTextWidth(text);
     const int textHeight = font->getHeight() * linesIn(text);
-    PegRect remaining = rect;
-    const PegRect box = placement.place(rect, textWidth, textHeight, &remaining);
-    if (text.find('\n') == std::string::npos && rect.width() >= textWidth && !remaining.isEmpty()) {
+    PegRect rest = rect;
+    const PegRect box = placement.place(rect, textWidth, textHeight, &rest);
+    if (text.find('\n') == std::string::npos && rect.width() >= textWidth && !rest.isEmpty()) {
         screen->text(PegPoint{box.left, box.top}, text, *font, color);
+        if (remaining != nullptr && placement.cuts()) {
+            *remaining = rest;
+        }
         return;
     }
     const PegRect area = availableArea(placement, rect);
@@ -108,7 +111,11 @@ void CUIFTextPainter::draw(const CUIFTextDescriptor* descriptor, IUIFTextProvide
         const PegFont* smaller = smallerFont(font);
         const bool fits = widest <= area.width() && blockHeight <= area.height();
         if (fits || smaller == font) {
-            const int top = placement.place(rect, widest, blockHeight).top;
+            PegRect blockLeft = rect;
+            const int top = placement.place(rect, widest, blockHeight, &blockLeft).top;
+            if (remaining != nullptr && placement.cuts()) {
+                *remaining = blockLeft;
+            }
             for (std::size_t i = 0; i < lines.size(); ++i) {
                 const int left = placement.place(rect, font->getTextWidth(lines[i]), blockHeight).left;
                 screen->text(PegPoint{static_cast<std::int16_t>(left),

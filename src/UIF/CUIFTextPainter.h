@@ -15,9 +15,11 @@ public:
     // Draws `descriptor` into `rect` on the kit's screen. The text comes from
     // `provider` when given, else from `numeric` when given, else from the
     // descriptor's own provider; nothing without one, or when the
-    // descriptor's colour is not in use.
+    // descriptor's colour is not in use. With `remaining`, a drawn text whose
+    // placement cuts takes its space from it (the items after it share what
+    // is left); a text not drawn leaves it.
     static void draw(const CUIFTextDescriptor* descriptor, IUIFTextProvider* provider,
-                     IUIFNumericValueProvider* numeric, const PegRect& rect);
+                     IUIFNumericValueProvider* numeric, const PegRect& rect, PegRect* remaining = nullptr);
     // A number as the widgets show it: integral values as they are, others
     // rounded to the nearest integer with halves away from zero.
     static std::string numberText(float value);

@@ -647,13 +647,16 @@ void CUIFWidget::drawBitmaps()
 void CUIFWidget::drawTextDescriptors(CUIFVisualAspect* aspect, const PegRect& rect)
 {
     CUIFPresentationModel* const shown = model();
+    // A primary text placed with the cut flag leaves the secondary text the
+    // rest of the rectangle.
+    PegRect shared = rect;
     const CUIFTextDescriptor* const primary = aspect->findPrimaryText();
     if (primary != nullptr && primary->color().isUsed()) {
         IUIFTextProvider* const auxiliary = shown != nullptr ? shown->auxiliaryProvider() : nullptr;
         if (auxiliary != nullptr) {
             auxiliary->retain();
         }
-        CUIFTextPainter::draw(primary, auxiliary, nullptr, rect);
+        CUIFTextPainter::draw(primary, auxiliary, nullptr, rect, &shared);
         if (auxiliary != nullptr) {
             auxiliary->release();
         }
@@ -670,7 +673,7 @@ void CUIFWidget::drawTextDescriptors(CUIFVisualAspect* aspect, const PegRect& re
             number->retain();
         }
         if (text != nullptr || number != nullptr) {
-            CUIFTextPainter::draw(secondary, text, number, rect);
+            CUIFTextPainter::draw(secondary, text, number, shared);
         }
         if (text != nullptr) {
             text->release();
