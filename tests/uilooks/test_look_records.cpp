@@ -13,9 +13,12 @@
 #include "UIF/CUIFPanel.h"
 
 #include <cstdio>
+#include <cstring>
+#include <fstream>
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace lookstest {
@@ -260,6 +263,58 @@ TEST_F(LooksRecords, styleFunctions_applyTheirOwnRecord)
         Lines lines = describeLook(c.name);
         lines.erase(lines.begin());
         EXPECT_EQ(describeAspects(&panel), lines) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace lookstest
+
+namespace lookstest {
+namespace {
+
+// The transcribed looks of every window (looks.txt): "look <name>" and its
+// aspect lines, in table order.
+std::vector<std::pair<std::string, Lines>> transcribedLooks()
+{
+    std::vector<std::pair<std::string, Lines>> looks;
+    std::ifstream in(VXK_LOOKS_FILE);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') {
+            continue;
+        }
+        if (line.rfind("look ", 0) == 0) {
+            looks.emplace_back(line.substr(5), Lines{line});
+        } else if (!looks.empty()) {
+            looks.back().second.push_back(line);
+        }
+    }
+    return looks;
+}
+
+// Without the archives' verdict, which the shipped-pictures test checks.
+Lines withoutHeld(Lines lines)
+{
+    for (std::string& line : lines) {
+        for (const char* word : {" held", " missing"}) {
+            for (std::size_t at = line.find(word); at != std::string::npos; at = line.find(word)) {
+                line.erase(at, std::strlen(word));
+            }
+        }
+    }
+    return lines;
+}
+
+TEST_F(LooksRecords, everyLookOfEveryWindow_matchesItsTranscribedLines)
+{
+    const auto looks = transcribedLooks();
+    ASSERT_EQ(looks.size(), 43u + 439u + 2u);
+    // Once in order first: a key colour is the last one set for its name.
+    for (const auto& look : looks) {
+        describeLook(look.first);
+    }
+    for (const auto& look : looks) {
+        EXPECT_EQ(withoutHeld(describeLook(look.first)), look.second) << look.first;
     }
 }
 
