@@ -5,20 +5,37 @@
 namespace UIM43 {
 namespace {
 constexpr SLookClause kEbyStyle001[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELADVISORJOBNORMAL", key(0, 0, 0)), .foreground = modelBitmap(), .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 5)},
-    {.state = 2, .frame = 1, .background = bitmap("BUTTONPANELADVISORJOBSELECTED", key(0, 0, 0)), .foreground = modelBitmap(), .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 5)},
-    {.state = 6, .frame = 2, .background = bitmap("BUTTONPANELADVISORJOBSELECTED", key(0, 0, 0)), .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 5)},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELADVISORJOBNORMAL", key(0, 0, 0)),
+     .foreground = modelBitmap(),
+     .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 5)},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELADVISORJOBSELECTED", key(0, 0, 0)),
+     .foreground = modelBitmap(),
+     .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 5)},
+    {.state = 6,
+     .frame = 2,
+     .background = bitmap("BUTTONPANELADVISORJOBSELECTED", key(0, 0, 0)),
+     .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 5)},
 };
 constexpr SLookClause kEbyStyle002[] = {
     {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELBREADCRUMBFOLLOW", at("C0/M0 cut"), key(0, 0, 0))},
     {.state = 2, .frame = 1},
 };
 constexpr SLookClause kEbyStyle003[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELBREADCRUMBFOLLOW", key(0, 0, 0)), .foreground = bitmap("ICONBREADCRUMBMORENORMAL", key(0, 0, 0))},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELBREADCRUMBFOLLOW", key(0, 0, 0)),
+     .foreground = bitmap("ICONBREADCRUMBMORENORMAL", key(0, 0, 0))},
     {.state = 2, .frame = 1},
 };
 constexpr SLookClause kEbyStyle004[] = {
-    {.state = 0, .frame = 1, .background = bitmap("PANELSTATUSBARHOOPMATRIX", at("R0/M0")), .foreground = bitmap("PANELSTATUSBARPRESSERFOOTPRESSURE", at("L0/M0"))},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("PANELSTATUSBARHOOPMATRIX", at("R0/M0")),
+     .foreground = bitmap("PANELSTATUSBARPRESSERFOOTPRESSURE", at("L0/M0"))},
     {.state = 2, .frame = 1, .background = bitmap("_RASTER", at("R0/M0"))},
 };
 constexpr SLookClause kEbyStyle005[] = {
@@ -27,7 +44,10 @@ constexpr SLookClause kEbyStyle005[] = {
     {.state = 4, .frame = 1, .background = bitmap("BACK", at("C0/T0 cut")), .foreground = bitmap("I_SMALL_ALERT")},
 };
 constexpr SLookClause kEbyStyle006[] = {
-    {.state = 0, .frame = 1, .background = bitmap("PANELSTATUSBARNORMAL", at("R0/M0")), .foreground = bitmap("PANELSTATUSBARTHREADTENSION", at("L0/M0"))},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("PANELSTATUSBARNORMAL", at("R0/M0")),
+     .foreground = bitmap("PANELSTATUSBARTHREADTENSION", at("L0/M0"))},
 };
 constexpr SLookClause kEbyStyle007[] = {
     {.state = 0, .frame = 1},
@@ -44,14 +64,26 @@ constexpr SLookClause kEbyStyle009[] = {
     {.state = 6, .frame = 1},
 };
 constexpr SLookClause kEbyStyle010[] = {
-    {.state = 0, .frame = 1, .background = bitmap("PANELSTATUSBARALTERNATE02", at("R0/M0")), .foreground = bitmap("PANELSTATUSBARFEEDDOG", at("L0/M0"))},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("PANELSTATUSBARALTERNATE02", at("R0/M0")),
+     .foreground = bitmap("PANELSTATUSBARFEEDDOG", at("L0/M0"))},
 };
 constexpr SLookClause kEbyStyle011[] = {
-    {.state = 0, .frame = 1, .background = bitmap("PANELSTATUSBARALTERNATE02", at("R0/M0")), .foreground = bitmap("PANELSTATUSBARLOWERBOBBIN", at("L0/M0"))},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("PANELSTATUSBARALTERNATE02", at("R0/M0")),
+     .foreground = bitmap("PANELSTATUSBARLOWERBOBBIN", at("L0/M0"))},
 };
 constexpr SLookClause kEbyStyle012[] = {
-    {.state = 0, .frame = 1, .background = bitmap("PANELSTATUSBARPRESSERFOOTMATRIX", at("R0/M0")), .foreground = bitmap("PANELSTATUSBARPRESSERFOOT", at("L0/M0"))},
-    {.state = 2, .frame = 1, .background = bitmap("_RASTER", at("R0/M0")), .foreground = bitmap("PANELSTATUSBARPRESSERFOOT", at("L0/M0"))},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("PANELSTATUSBARPRESSERFOOTMATRIX", at("R0/M0")),
+     .foreground = bitmap("PANELSTATUSBARPRESSERFOOT", at("L0/M0"))},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("_RASTER", at("R0/M0")),
+     .foreground = bitmap("PANELSTATUSBARPRESSERFOOT", at("L0/M0"))},
 };
 constexpr SLookClause kEbyStyle013[] = {
     {.state = 0, .frame = 1, .background = bitmap("BUTTONPAGINGTUTORIALPREVNORMAL")},
@@ -90,7 +122,9 @@ constexpr SLookClause kEbyStyle019[] = {
     {.state = 2, .frame = 1, .background = bitmap("_RASTER", at("R0/M0"))},
 };
 constexpr SLookClause kEbyStyle020[] = {
-    {.state = 0, .frame = 1, .primary = fixedText("Wird ueber eDeleteDesignPersonal abgehandelt", at("C0/M0"), rgb(0, 0, 0), 5)},
+    {.state = 0,
+     .frame = 1,
+     .primary = fixedText("Wird ueber eDeleteDesignPersonal abgehandelt", at("C0/M0"), rgb(0, 0, 0), 5)},
 };
 constexpr SLookClause kEbyStyle021[] = {
     {.state = 0, .frame = 1, .background = bitmap("PANELMAINMENUHOMEEMBROIDERYEDITSMALL", at("L52/M0"))},
@@ -100,11 +134,20 @@ constexpr SLookClause kEbyStyle022[] = {
     {.state = 0, .frame = 1, .background = bitmap("PANELMAINMENUHOMEEMBROIDERYSTITCHOUTALTERNATE", at("R50/M0"))},
 };
 constexpr SLookClause kEbyStyle023[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELBREADCRUMBFIRST", at("L0/M0")), .foreground = bitmap("ICONBREADCRUMBHOOPNORMAL", at("L8/M0"))},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELBREADCRUMBFIRST", at("L0/M0")),
+     .foreground = bitmap("ICONBREADCRUMBHOOPNORMAL", at("L8/M0"))},
 };
 constexpr SLookClause kEbyStyle024[] = {
-    {.state = 0, .frame = 4, .fill = rgb(192, 192, 192), .primary = fixedText("Endurance Test", at("C0/M0"), rgb(0, 0, 0), 5)},
-    {.state = 2, .frame = 6, .fill = rgb(128, 255, 255), .primary = fixedText("Endurance Test", at("C0/M0 cut"), rgb(0, 0, 0), 8)},
+    {.state = 0,
+     .frame = 4,
+     .fill = rgb(192, 192, 192),
+     .primary = fixedText("Endurance Test", at("C0/M0"), rgb(0, 0, 0), 5)},
+    {.state = 2,
+     .frame = 6,
+     .fill = rgb(128, 255, 255),
+     .primary = fixedText("Endurance Test", at("C0/M0 cut"), rgb(0, 0, 0), 8)},
 };
 constexpr SLookClause kEbyStyle025[] = {
     {.state = 0, .frame = 1, .background = bitmap("ICONBREADCRUMBFOLDEREMBROIDERYNORMAL")},
@@ -119,7 +162,10 @@ constexpr SLookClause kEbyStyle028[] = {
     {.state = 0, .frame = 1, .background = bitmap("ICONBREADCRUMBECGEMLINE", at("R3/M0"))},
 };
 constexpr SLookClause kEbyStyle029[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELBREADCRUMBFOLLOW", at("L0/M0"), key(0, 0, 0)), .foreground = bitmap("ICONBREADCRUMBCOLORPENNORMAL", at("L11/M0"))},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELBREADCRUMBFOLLOW", at("L0/M0"), key(0, 0, 0)),
+     .foreground = bitmap("ICONBREADCRUMBCOLORPENNORMAL", at("L11/M0"))},
     {.state = 2, .frame = 1, .foreground = bitmap("BC_FOLDER")},
 };
 constexpr SLookClause kEbyStyle030[] = {
@@ -153,7 +199,9 @@ constexpr SLookClause kEbyStyle039[] = {
     {.state = 0, .frame = 1, .background = bitmap("PANELMAINMENUHOMEEMBROIDERYSTITCHOUTBIG", at("R50/M0"))},
 };
 constexpr SLookClause kEbyStyle040[] = {
-    {.state = 0, .frame = 1, .primary = fixedText("Ready to start. Press start-button at head-panel", at("C0/M0"), rgb(0, 0, 0), 8)},
+    {.state = 0,
+     .frame = 1,
+     .primary = fixedText("Ready to start. Press start-button at head-panel", at("C0/M0"), rgb(0, 0, 0), 8)},
 };
 constexpr SLookClause kEbyStyle041[] = {
     {.state = 0, .frame = 1, .background = bitmap("PANELPOPUPNORMAL")},
@@ -174,7 +222,10 @@ constexpr SLookClause kEbyStyle046[] = {
     {.state = 0, .frame = 1, .primary = fixedText("Handled in eEbyThreadChart", at("C0/M0"), rgb(0, 0, 0), 5)},
 };
 constexpr SLookClause kEbyStyle047[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELEMBOSS"), .foreground = bitmap("BUTTONPANELADVISORRECOMMENDEDPRESSERFOOT")},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELEMBOSS"),
+     .foreground = bitmap("BUTTONPANELADVISORRECOMMENDEDPRESSERFOOT")},
 };
 constexpr SLookClause kEbyStyle048[] = {
     {.state = 0, .frame = 1, .background = bitmap("PANELMAINMENUHOMEEMBROIDERYSTITCHOUTBIG", at("R50/M0"))},
@@ -182,10 +233,16 @@ constexpr SLookClause kEbyStyle048[] = {
 };
 constexpr SLookClause kEbyStyle049[] = {
     {.state = 0, .frame = 1, .secondary = modelText(at("L0/M0 cut"), rgb(255, 255, 255), 3)},
-    {.state = 4, .frame = 1, .background = bitmap("PRESSERFOOT"), .secondary = modelText(at("R0/T0 cut"), rgb(0, 0, 0), 5)},
+    {.state = 4,
+     .frame = 1,
+     .background = bitmap("PRESSERFOOT"),
+     .secondary = modelText(at("R0/T0 cut"), rgb(0, 0, 0), 5)},
 };
 constexpr SLookClause kEbyStyle050[] = {
-    {.state = 0, .frame = 1, .background = bitmap("PANELIDIALOGBIG", at("R0/M0")), .foreground = bitmap("PANELIDIALOGMATRIXALTERNATE01", at("R6/T42"))},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("PANELIDIALOGBIG", at("R0/M0")),
+     .foreground = bitmap("PANELIDIALOGMATRIXALTERNATE01", at("R6/T42"))},
     {.state = 2, .frame = 1, .background = bitmap("_RASTER", at("R0/M0"))},
 };
 constexpr SLookClause kEbyStyle051[] = {
@@ -210,26 +267,60 @@ constexpr SLookClause kEbyStyle054[] = {
     {.state = 0, .frame = 2, .fill = rgb(0, 0, 0, 76)},
 };
 constexpr SLookClause kEbyStyle055[] = {
-    {.state = 0, .frame = 1, .background = bitmap("ICONMAINMENUEMBROIDERYNORMAL", at("R0/M0")), .foreground = bitmap("PANELMAINMENUHOMEEMBROIDERYCOLORNORMAL", at("L0/M0"))},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("ICONMAINMENUEMBROIDERYNORMAL", at("R0/M0")),
+     .foreground = bitmap("PANELMAINMENUHOMEEMBROIDERYCOLORNORMAL", at("L0/M0"))},
 };
 constexpr SLookClause kEbyStyle056[] = {
     {.state = 0, .frame = 2, .background = bitmap("COLORSELECTORTOGGLEBG", key(0, 0, 0))},
 };
 constexpr SLookClause kEbyStyle057[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELFILEHANDLINGNORMAL"), .foreground = bitmap("ICON_10_001_01NORMAL")},
-    {.state = 2, .frame = 1, .background = bitmap("BUTTONPANELFILEHANDLINGPRESSED"), .foreground = bitmap("ICON_10_001_01NORMAL")},
-    {.state = 6, .frame = 1, .background = bitmap("BUTTONPANELFILEHANDLINGPRESSED"), .foreground = bitmap("ICON_10_001_01NORMAL")},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELFILEHANDLINGNORMAL"),
+     .foreground = bitmap("ICON_10_001_01NORMAL")},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELFILEHANDLINGPRESSED"),
+     .foreground = bitmap("ICON_10_001_01NORMAL")},
+    {.state = 6,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELFILEHANDLINGPRESSED"),
+     .foreground = bitmap("ICON_10_001_01NORMAL")},
 };
 constexpr SLookClause kEbyStyle058[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELFILEHANDLINGNORMAL"), .foreground = bitmap("ICON_10_003_01NORMAL")},
-    {.state = 1, .background = bitmap("BUTTONPANELFILEHANDLINGDISABLED"), .foreground = bitmap("ICON_10_003_01DISABLED")},
-    {.state = 2, .frame = 1, .background = bitmap("BUTTONPANELFILEHANDLINGPRESSED"), .foreground = bitmap("ICON_10_003_01NORMAL"), .secondary = modelText(at("R3/T1 cut"), rgb(0, 0, 0), 5)},
-    {.state = 6, .frame = 1, .background = bitmap("BUTTONPANELFILEHANDLINGPRESSED"), .foreground = bitmap("ICON_10_003_01NORMAL"), .secondary = modelText(at("R3/T1 cut"), rgb(0, 0, 0), 5)},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELFILEHANDLINGNORMAL"),
+     .foreground = bitmap("ICON_10_003_01NORMAL")},
+    {.state = 1,
+     .background = bitmap("BUTTONPANELFILEHANDLINGDISABLED"),
+     .foreground = bitmap("ICON_10_003_01DISABLED")},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELFILEHANDLINGPRESSED"),
+     .foreground = bitmap("ICON_10_003_01NORMAL"),
+     .secondary = modelText(at("R3/T1 cut"), rgb(0, 0, 0), 5)},
+    {.state = 6,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELFILEHANDLINGPRESSED"),
+     .foreground = bitmap("ICON_10_003_01NORMAL"),
+     .secondary = modelText(at("R3/T1 cut"), rgb(0, 0, 0), 5)},
 };
 constexpr SLookClause kEbyStyle059[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELFILEHANDLINGNORMAL"), .foreground = bitmap("ICON_10_004_01NORMAL")},
-    {.state = 2, .frame = 1, .background = bitmap("BUTTONPANELFILEHANDLINGPRESSED"), .foreground = bitmap("ICON_10_004_01NORMAL")},
-    {.state = 6, .frame = 1, .background = bitmap("BUTTONPANELFILEHANDLINGPRESSED"), .foreground = bitmap("ICON_10_004_01NORMAL")},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELFILEHANDLINGNORMAL"),
+     .foreground = bitmap("ICON_10_004_01NORMAL")},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELFILEHANDLINGPRESSED"),
+     .foreground = bitmap("ICON_10_004_01NORMAL")},
+    {.state = 6,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELFILEHANDLINGPRESSED"),
+     .foreground = bitmap("ICON_10_004_01NORMAL")},
 };
 constexpr SLookClause kEbyStyle060[] = {
     {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELCONFIRMATIONBIGNORMAL")},
@@ -261,82 +352,150 @@ constexpr SLookClause kEbyStyle068[] = {
 };
 constexpr SLookClause kEbyStyle069[] = {
     {.state = 0, .frame = 1},
-    {.state = 2, .frame = 1, .background = bitmap("_RASTER", at("R0/M0")), .foreground = bitmap("PANELSTATUSBARPRESSERFOOT", at("L0/M0"))},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("_RASTER", at("R0/M0")),
+     .foreground = bitmap("PANELSTATUSBARPRESSERFOOT", at("L0/M0"))},
 };
 constexpr SLookClause kEbyStyle070[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELBREADCRUMBFOLLOW", key(0, 0, 0)), .foreground = bitmap("ICONBREADCRUMBNEWMOTIFNORMAL", at("L8/M0"))},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELBREADCRUMBFOLLOW", key(0, 0, 0)),
+     .foreground = bitmap("ICONBREADCRUMBNEWMOTIFNORMAL", at("L8/M0"))},
 };
 constexpr SLookClause kEbyStyle071[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELBREADCRUMBFIRST"), .foreground = bitmap("ICONBREADCRUMBFOLDERNORMAL", at("L8/M0"))},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELBREADCRUMBFIRST"),
+     .foreground = bitmap("ICONBREADCRUMBFOLDERNORMAL", at("L8/M0"))},
 };
 constexpr SLookClause kEbyStyle072[] = {
     {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELSEARCHNORMAL")},
     {.state = 2, .frame = 1, .background = bitmap("BUTTONPANELSEARCHPRESSED")},
 };
 constexpr SLookClause kEbyStyle073[] = {
-    {.state = 0, .frame = 1, .background = bitmap("ICONMAINMENUEMBROIDERYNORMAL", at("R0/M0")), .foreground = bitmap("PANELMAINMENUHOMEEMBROIDERYFOLDERNORMAL", at("L0/M0"))},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("ICONMAINMENUEMBROIDERYNORMAL", at("R0/M0")),
+     .foreground = bitmap("PANELMAINMENUHOMEEMBROIDERYFOLDERNORMAL", at("L0/M0"))},
 };
 constexpr SLookClause kEbyStyle074[] = {
     {.state = 0, .frame = 2, .background = bitmap("PROGRESSBARDISKSPACEBACKGROUND", at("L0/M0"))},
 };
 constexpr SLookClause kEbyStyle075[] = {
-    {.state = 0, .frame = 4, .fill = rgb(192, 192, 192), .line = rgb(255, 0, 0), .primary = fixedText("Endurance Test", at("C0/M0"), rgb(0, 0, 0), 5)},
-    {.state = 2, .frame = 6, .fill = rgb(128, 255, 255), .primary = fixedText("Endurance Test", at("C0/M0 cut"), rgb(0, 0, 0), 8)},
+    {.state = 0,
+     .frame = 4,
+     .fill = rgb(192, 192, 192),
+     .line = rgb(255, 0, 0),
+     .primary = fixedText("Endurance Test", at("C0/M0"), rgb(0, 0, 0), 5)},
+    {.state = 2,
+     .frame = 6,
+     .fill = rgb(128, 255, 255),
+     .primary = fixedText("Endurance Test", at("C0/M0 cut"), rgb(0, 0, 0), 8)},
 };
 constexpr SLookClause kEbyStyle076[] = {
-    {.state = 0, .frame = 1, .background = bitmap("ICONMAINMENUEMBROIDERYDISABLED", at("R0/M0")), .foreground = bitmap("PANELMAINMENUHOMEEMBROIDERYSTITCHOUTNORMAL", at("L0/M0"))},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("ICONMAINMENUEMBROIDERYDISABLED", at("R0/M0")),
+     .foreground = bitmap("PANELMAINMENUHOMEEMBROIDERYSTITCHOUTNORMAL", at("L0/M0"))},
 };
 constexpr SLookClause kEbyStyle077[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARNORMAL"), .foreground = bitmap("ICON_10_017_01NORMAL")},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARNORMAL"),
+     .foreground = bitmap("ICON_10_017_01NORMAL")},
     {.state = 1, .background = bitmap("BUTTONIDIALOGREGULARDISABLED"), .foreground = bitmap("ICON_10_017_01DISABLED")},
-    {.state = 2, .frame = 7, .background = bitmap("BUTTONIDIALOGREGULARSELECTED"), .foreground = bitmap("ICON_10_017_01NORMAL")},
-    {.state = 6, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARPRESSED"), .foreground = bitmap("ICON_10_017_01NORMAL")},
+    {.state = 2,
+     .frame = 7,
+     .background = bitmap("BUTTONIDIALOGREGULARSELECTED"),
+     .foreground = bitmap("ICON_10_017_01NORMAL")},
+    {.state = 6,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARPRESSED"),
+     .foreground = bitmap("ICON_10_017_01NORMAL")},
 };
 constexpr SLookClause kEbyStyle078[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELBREADCRUMBFIRST"), .foreground = bitmap("ICONBREADCRUMBSTITCHOUTNORMAL", at("L8/M0"))},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELBREADCRUMBFIRST"),
+     .foreground = bitmap("ICONBREADCRUMBSTITCHOUTNORMAL", at("L8/M0"))},
 };
 constexpr SLookClause kEbyStyle079[] = {
     {.state = 0, .frame = 1, .background = bitmap("PROGRESSBARSTITCHOUTSMALLBACKGROUND")},
 };
 constexpr SLookClause kEbyStyle080[] = {
-    {.state = 0, .frame = 1, .background = bitmap("ICONINFOTIME", at("L0/M0")), .secondary = modelText(at("L20/M0 cut"), rgb(150, 150, 150), 1)},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("ICONINFOTIME", at("L0/M0")),
+     .secondary = modelText(at("L20/M0 cut"), rgb(150, 150, 150), 1)},
 };
 constexpr SLookClause kEbyStyle081[] = {
-    {.state = 0, .frame = 1, .background = bitmap("ICONINFOTIMECOLOR", at("L0/M0")), .secondary = modelText(at("L34/M0 cut"), rgb(150, 150, 150), 1)},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("ICONINFOTIMECOLOR", at("L0/M0")),
+     .secondary = modelText(at("L34/M0 cut"), rgb(150, 150, 150), 1)},
 };
 constexpr SLookClause kEbyStyle082[] = {
     {.state = 0, .frame = 1, .fill = rgb(0, 0, 0, 76)},
 };
 constexpr SLookClause kEbyStyle083[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARNORMAL"), .foreground = bitmap("ICON_10_019_01NORMAL")},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARNORMAL"),
+     .foreground = bitmap("ICON_10_019_01NORMAL")},
     {.state = 1, .background = bitmap("BUTTONIDIALOGREGULARDISABLED"), .foreground = bitmap("ICON_10_019_01DISABLED")},
-    {.state = 2, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARSELECTED"), .foreground = bitmap("ICON_10_019_01NORMAL")},
-    {.state = 6, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARPRESSED"), .foreground = bitmap("ICON_10_019_01NORMAL")},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARSELECTED"),
+     .foreground = bitmap("ICON_10_019_01NORMAL")},
+    {.state = 6,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARPRESSED"),
+     .foreground = bitmap("ICON_10_019_01NORMAL")},
 };
 constexpr SLookClause kEbyStyle084[] = {
     {.state = 0, .frame = 1, .primary = fixedText("No Module or Hoop attached!", at("C0/M0 cut"), rgb(255, 0, 0), 8)},
 };
 constexpr SLookClause kEbyStyle085[] = {
-    {.state = 0, .frame = 1, .primary = fixedText("Please attach Module and Hoop and try again!", at("C0/M0 cut"), rgb(0, 0, 0), 8)},
+    {.state = 0,
+     .frame = 1,
+     .primary = fixedText("Please attach Module and Hoop and try again!", at("C0/M0 cut"), rgb(0, 0, 0), 8)},
 };
 constexpr SLookClause kEbyStyle086[] = {
     {.state = 0, .frame = 1, .background = bitmap("ICON_06_053_01ALTERNATE")},
 };
 constexpr SLookClause kEbyStyle087[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONIDIALOGSMALLNORMAL"), .foreground = bitmap("ICON_06_036_02NORMAL")},
-    {.state = 1, .background = bitmap("BUTTONIDIALOGSMALLDISABLED", at("C0/M0 cut")), .foreground = bitmap("ICON_06_036_02DISABLED")},
-    {.state = 2, .frame = 1, .background = bitmap("BUTTONIDIALOGSMALLPRESSED"), .foreground = bitmap("ICON_06_036_02NORMAL")},
-    {.state = 6, .frame = 1, .background = bitmap("BUTTONIDIALOGSMALLPRESSED"), .foreground = bitmap("ICON_06_036_02NORMAL")},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLNORMAL"),
+     .foreground = bitmap("ICON_06_036_02NORMAL")},
+    {.state = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLDISABLED", at("C0/M0 cut")),
+     .foreground = bitmap("ICON_06_036_02DISABLED")},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLPRESSED"),
+     .foreground = bitmap("ICON_06_036_02NORMAL")},
+    {.state = 6,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLPRESSED"),
+     .foreground = bitmap("ICON_06_036_02NORMAL")},
 };
 constexpr SLookClause kEbyStyle088[] = {
     {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELSEARCHPRESSED")},
     {.state = 2, .frame = 1, .background = bitmap("BUTTONPANELSEARCHPRESSED")},
 };
 constexpr SLookClause kEbyStyle089[] = {
-    {.state = 0, .frame = 1, .background = bitmap("ICONMAINMENUEMBROIDERYDISABLED", at("R0/M0")), .foreground = bitmap("PANELMAINMENUHOMEEMBROIDERYFOLDERNORMAL", at("L0/M0"))},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("ICONMAINMENUEMBROIDERYDISABLED", at("R0/M0")),
+     .foreground = bitmap("PANELMAINMENUHOMEEMBROIDERYFOLDERNORMAL", at("L0/M0"))},
 };
 constexpr SLookClause kEbyStyle090[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELBREADCRUMBFOLLOW", key(0, 0, 0)), .foreground = bitmap("ICONBREADCRUMBSAVEMOTIFNORMAL", at("L10/M0"))},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELBREADCRUMBFOLLOW", key(0, 0, 0)),
+     .foreground = bitmap("ICONBREADCRUMBSAVEMOTIFNORMAL", at("L10/M0"))},
 };
 constexpr SLookClause kEbyStyle091[] = {
     {.state = 0, .frame = 1, .background = bitmap("ANIMATION_100")},
@@ -357,7 +516,10 @@ constexpr SLookClause kEbyStyle094[] = {
     {.state = 6, .frame = 1, .background = bitmap("BUTTONPANELSEARCHPRESSEDBIG")},
 };
 constexpr SLookClause kEbyStyle095[] = {
-    {.state = 0, .frame = 1, .background = bitmap("ICONMAINMENUEMBROIDERYNORMAL", at("R0/M0")), .foreground = bitmap("PANELMAINMENUHOMEEMBROIDERYSTITCHOUTNORMAL", at("L0/M0"))},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("ICONMAINMENUEMBROIDERYNORMAL", at("R0/M0")),
+     .foreground = bitmap("PANELMAINMENUHOMEEMBROIDERYSTITCHOUTNORMAL", at("L0/M0"))},
 };
 constexpr SLookClause kEbyStyle096[] = {
     {.state = 0, .frame = 1, .background = bitmap("BUTTONVALUEEDITNORMALSMALLBOTH")},
@@ -370,10 +532,18 @@ constexpr SLookClause kEbyStyle097[] = {
     {.state = 0, .frame = 7, .background = bitmap("PROGRESSBARSTITCHOUTBIGBACKGROUND")},
 };
 constexpr SLookClause kEbyStyle098[] = {
-    {.state = 0, .frame = 1, .background = bitmap("PANELSAAVALUESNORMAL"), .foreground = bitmap("ICONINFOTIME", at("L0/M0")), .secondary = modelText(at("L20/M0 cut"), rgb(255, 255, 255), 1)},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("PANELSAAVALUESNORMAL"),
+     .foreground = bitmap("ICONINFOTIME", at("L0/M0")),
+     .secondary = modelText(at("L20/M0 cut"), rgb(255, 255, 255), 1)},
 };
 constexpr SLookClause kEbyStyle099[] = {
-    {.state = 0, .frame = 1, .background = bitmap("PANELSAAVALUESNORMAL", at("L0/M0")), .foreground = bitmap("ICONINFOTIMECOLOR", at("L0/M0")), .secondary = modelText(at("L34/M0 cut"), rgb(255, 255, 255), 1)},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("PANELSAAVALUESNORMAL", at("L0/M0")),
+     .foreground = bitmap("ICONINFOTIMECOLOR", at("L0/M0")),
+     .secondary = modelText(at("L34/M0 cut"), rgb(255, 255, 255), 1)},
 };
 constexpr SLookClause kEbyStyle100[] = {
     {.state = 0, .frame = 1, .foreground = bitmap("BUTTONPANELPAGINGBIGNEXTNORMAL")},
@@ -388,8 +558,16 @@ constexpr SLookClause kEbyStyle101[] = {
     {.state = 6, .frame = 1, .foreground = bitmap("BUTTONPANELPAGINGBIGPREVPRESSED")},
 };
 constexpr SLookClause kEbyStyle102[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELBREADCRUMBFIRST", at("L0/M0")), .foreground = bitmap("ICONBREADCRUMBIDIALOGNORMAL", at("L8/M0")), .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 5)},
-    {.state = 2, .frame = 1, .background = bitmap("BUTTONPANELBREADCRUMBFIRST", at("L0/M0")), .foreground = bitmap("ICONBREADCRUMBIDIALOGCHANGED", at("L8/M0")), .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 5)},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELBREADCRUMBFIRST", at("L0/M0")),
+     .foreground = bitmap("ICONBREADCRUMBIDIALOGNORMAL", at("L8/M0")),
+     .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 5)},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELBREADCRUMBFIRST", at("L0/M0")),
+     .foreground = bitmap("ICONBREADCRUMBIDIALOGCHANGED", at("L8/M0")),
+     .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 5)},
 };
 constexpr SLookClause kEbyStyle103[] = {
     {.state = 0, .frame = 1, .background = bitmap("BUTTONIDIALOGVALUEEDITDIALNORMALBIGBOTTOM")},
@@ -403,79 +581,160 @@ constexpr SLookClause kEbyStyle104[] = {
     {.state = 0, .frame = 1, .foreground = bitmap("ICON_06_037_02ALTERNATE")},
 };
 constexpr SLookClause kEbyStyle105[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELBREADCRUMBFOLLOW", key(0, 0, 0)), .foreground = bitmap("ICONBREADCRUMBDELETEMOTIFNORMAL", at("L10/M0"))},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELBREADCRUMBFOLLOW", key(0, 0, 0)),
+     .foreground = bitmap("ICONBREADCRUMBDELETEMOTIFNORMAL", at("L10/M0"))},
 };
 constexpr SLookClause kEbyStyle106[] = {
-    {.state = 0, .frame = 1, .foreground = modelBitmap(at("C0/T19")), .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 5)},
+    {.state = 0,
+     .frame = 1,
+     .foreground = modelBitmap(at("C0/T19")),
+     .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 5)},
 };
 constexpr SLookClause kEbyStyle107[] = {
     {.state = 0, .frame = 1, .background = bitmap("ICONHOURGLASS_NORMAL")},
 };
 constexpr SLookClause kEbyStyle108[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELBREADCRUMBFIRST", at("L0/M0")), .foreground = bitmap("ICONBREADCRUMBIDIALOGNORMAL", at("L8/M0"))},
-    {.state = 2, .frame = 1, .background = bitmap("BUTTONPANELBREADCRUMBFIRST", at("L0/M0")), .foreground = bitmap("ICONBREADCRUMBIDIALOGNORMAL", at("L8/M0"))},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELBREADCRUMBFIRST", at("L0/M0")),
+     .foreground = bitmap("ICONBREADCRUMBIDIALOGNORMAL", at("L8/M0"))},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELBREADCRUMBFIRST", at("L0/M0")),
+     .foreground = bitmap("ICONBREADCRUMBIDIALOGNORMAL", at("L8/M0"))},
 };
 constexpr SLookClause kEbyStyle109[] = {
     {.state = 0, .frame = 2, .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 5)},
     {.state = 2, .frame = 1, .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 5)},
 };
 constexpr SLookClause kEbyStyle110[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONIDIALOGVALUEEDITDIALNORMALNOICON"), .foreground = bitmap("ICON_06_047_01NORMAL", key(0, 0, 0))},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGVALUEEDITDIALNORMALNOICON"),
+     .foreground = bitmap("ICON_06_047_01NORMAL", key(0, 0, 0))},
     {.state = 1, .background = bitmap("BUTTONIDIALOGVALUEEDITDIALDISABLEDNOICON", key(0, 0, 0))},
-    {.state = 2, .frame = 1, .background = bitmap("BUTTONIDIALOGVALUEEDITDIALPRESSEDNOICON"), .foreground = bitmap("ICON_06_047_01PRESSED", key(0, 0, 0))},
-    {.state = 6, .frame = 1, .background = bitmap("BUTTONIDIALOGVALUEEDITDIALPRESSEDNOICON"), .foreground = bitmap("ICON_06_047_01PRESSED", key(0, 0, 0))},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGVALUEEDITDIALPRESSEDNOICON"),
+     .foreground = bitmap("ICON_06_047_01PRESSED", key(0, 0, 0))},
+    {.state = 6,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGVALUEEDITDIALPRESSEDNOICON"),
+     .foreground = bitmap("ICON_06_047_01PRESSED", key(0, 0, 0))},
 };
 constexpr SLookClause kEbyStyle111[] = {
     {.state = 0, .frame = 2, .background = bitmap("BUTTONSETUPNORMAL"), .foreground = bitmap("ICON_06_054_02NORMAL")},
-    {.state = 2, .frame = 1, .background = bitmap("BUTTONSETUPPRESSED"), .foreground = bitmap("ICON_06_054_02ALTERNATE")},
-    {.state = 6, .frame = 1, .background = bitmap("BUTTONSETUPPRESSED"), .foreground = bitmap("ICON_06_054_02ALTERNATE")},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONSETUPPRESSED"),
+     .foreground = bitmap("ICON_06_054_02ALTERNATE")},
+    {.state = 6,
+     .frame = 1,
+     .background = bitmap("BUTTONSETUPPRESSED"),
+     .foreground = bitmap("ICON_06_054_02ALTERNATE")},
 };
 constexpr SLookClause kEbyStyle112[] = {
     {.state = 0, .frame = 1, .background = bitmap("BUTTONSETUPNORMAL"), .foreground = bitmap("ICON_06_054_02NORMAL")},
-    {.state = 2, .frame = 1, .background = bitmap("BUTTONSETUPPRESSED"), .foreground = bitmap("ICON_06_054_02ALTERNATE")},
-    {.state = 6, .frame = 1, .background = bitmap("BUTTONSETUPPRESSED"), .foreground = bitmap("ICON_06_054_02ALTERNATE")},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONSETUPPRESSED"),
+     .foreground = bitmap("ICON_06_054_02ALTERNATE")},
+    {.state = 6,
+     .frame = 1,
+     .background = bitmap("BUTTONSETUPPRESSED"),
+     .foreground = bitmap("ICON_06_054_02ALTERNATE")},
 };
 constexpr SLookClause kEbyStyle113[] = {
     {.state = 0, .frame = 1, .background = bitmap("BUTTONSETUPNORMAL"), .foreground = bitmap("ICON_06_054_04NORMAL")},
-    {.state = 2, .frame = 1, .background = bitmap("BUTTONSETUPPRESSED"), .foreground = bitmap("ICON_06_054_04ALTERNATE")},
-    {.state = 6, .frame = 1, .background = bitmap("BUTTONSETUPPRESSED"), .foreground = bitmap("ICON_06_054_04ALTERNATE")},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONSETUPPRESSED"),
+     .foreground = bitmap("ICON_06_054_04ALTERNATE")},
+    {.state = 6,
+     .frame = 1,
+     .background = bitmap("BUTTONSETUPPRESSED"),
+     .foreground = bitmap("ICON_06_054_04ALTERNATE")},
 };
 constexpr SLookClause kEbyStyle114[] = {
     {.state = 0, .frame = 1, .background = bitmap("BUTTONSETUPNORMAL"), .foreground = bitmap("ICON_06_054_03NORMAL")},
-    {.state = 2, .frame = 1, .background = bitmap("BUTTONSETUPPRESSED"), .foreground = bitmap("ICON_06_054_03ALTERNATE")},
-    {.state = 6, .frame = 1, .background = bitmap("BUTTONSETUPPRESSED"), .foreground = bitmap("ICON_06_054_03ALTERNATE")},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONSETUPPRESSED"),
+     .foreground = bitmap("ICON_06_054_03ALTERNATE")},
+    {.state = 6,
+     .frame = 1,
+     .background = bitmap("BUTTONSETUPPRESSED"),
+     .foreground = bitmap("ICON_06_054_03ALTERNATE")},
 };
 constexpr SLookClause kEbyStyle115[] = {
     {.state = 0, .frame = 2, .background = bitmap("BUTTONSETUPNORMAL"), .foreground = bitmap("ICON_06_054_01NORMAL")},
-    {.state = 2, .frame = 1, .background = bitmap("BUTTONSETUPPRESSED"), .foreground = bitmap("ICON_06_054_01ALTERNATE")},
-    {.state = 6, .frame = 1, .background = bitmap("BUTTONSETUPPRESSED"), .foreground = bitmap("ICON_06_054_01ALTERNATE")},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONSETUPPRESSED"),
+     .foreground = bitmap("ICON_06_054_01ALTERNATE")},
+    {.state = 6,
+     .frame = 1,
+     .background = bitmap("BUTTONSETUPPRESSED"),
+     .foreground = bitmap("ICON_06_054_01ALTERNATE")},
 };
 constexpr SLookClause kEbyStyle116[] = {
     {.state = 0, .frame = 1, .background = bitmap("BUTTONSETUPNORMAL"), .foreground = bitmap("ICON_06_054_01NORMAL")},
-    {.state = 2, .frame = 1, .background = bitmap("BUTTONSETUPPRESSED"), .foreground = bitmap("ICON_06_054_01ALTERNATE")},
-    {.state = 6, .frame = 1, .background = bitmap("BUTTONSETUPPRESSED"), .foreground = bitmap("ICON_06_054_01ALTERNATE")},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONSETUPPRESSED"),
+     .foreground = bitmap("ICON_06_054_01ALTERNATE")},
+    {.state = 6,
+     .frame = 1,
+     .background = bitmap("BUTTONSETUPPRESSED"),
+     .foreground = bitmap("ICON_06_054_01ALTERNATE")},
 };
 constexpr SLookClause kEbyStyle117[] = {
     {.state = 0, .frame = 7, .background = bitmap("BUTTONSETUPNORMAL"), .foreground = bitmap("ICON_06_054_01NORMAL")},
-    {.state = 2, .frame = 1, .background = bitmap("BUTTONSETUPPRESSED"), .foreground = bitmap("ICON_06_054_01ALTERNATE")},
-    {.state = 6, .frame = 1, .background = bitmap("BUTTONSETUPPRESSED"), .foreground = bitmap("ICON_06_054_01ALTERNATE")},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONSETUPPRESSED"),
+     .foreground = bitmap("ICON_06_054_01ALTERNATE")},
+    {.state = 6,
+     .frame = 1,
+     .background = bitmap("BUTTONSETUPPRESSED"),
+     .foreground = bitmap("ICON_06_054_01ALTERNATE")},
 };
 constexpr SLookClause kEbyStyle118[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELEMBOSS"), .foreground = bitmap("BUTTONPANELADVISOR_RECOMMENDEDHOOP")},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELEMBOSS"),
+     .foreground = bitmap("BUTTONPANELADVISOR_RECOMMENDEDHOOP")},
 };
 constexpr SLookClause kEbyStyle119[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONSETUPNORMAL"), .primary = fixedText("AUTO", at("C0/M0 cut"), rgb(0, 0, 0), 1)},
-    {.state = 2, .frame = 1, .background = bitmap("BUTTONSETUPPRESSED"), .primary = fixedText("AUTO", at("C0/M0 cut"), rgb(255, 255, 255), 1)},
-    {.state = 6, .frame = 1, .background = bitmap("BUTTONSETUPPRESSED"), .primary = fixedText("AUTO", at("C0/M0 cut"), rgb(255, 255, 255), 1)},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONSETUPNORMAL"),
+     .primary = fixedText("AUTO", at("C0/M0 cut"), rgb(0, 0, 0), 1)},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONSETUPPRESSED"),
+     .primary = fixedText("AUTO", at("C0/M0 cut"), rgb(255, 255, 255), 1)},
+    {.state = 6,
+     .frame = 1,
+     .background = bitmap("BUTTONSETUPPRESSED"),
+     .primary = fixedText("AUTO", at("C0/M0 cut"), rgb(255, 255, 255), 1)},
 };
 constexpr SLookClause kEbyStyle120[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELEMBOSS"), .foreground = bitmap("BUTTONPANELADVISOR_BASTING")},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELEMBOSS"),
+     .foreground = bitmap("BUTTONPANELADVISOR_BASTING")},
 };
 constexpr SLookClause kEbyStyle121[] = {
     {.state = 0, .frame = 1, .foreground = bitmap("BUTTONPANELMOREMININORMAL", at("R0/B0"))},
 };
 constexpr SLookClause kEbyStyle122[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELEMBOSS"), .foreground = bitmap("BUTTONPANELADVISOR_CORD")},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELEMBOSS"),
+     .foreground = bitmap("BUTTONPANELADVISOR_CORD")},
 };
 constexpr SLookClause kEbyStyle123[] = {
     {.state = 0, .frame = 1},
@@ -550,51 +809,72 @@ constexpr SLookClause kEbyStyle145[] = {
     {.state = 0, .frame = 1, .background = bitmap("ICONEMBROIDERYSTARTNORMAL")},
 };
 constexpr SLookClause kEbyStyle146[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELBREADCRUMBFOLLOW", key(0, 0, 0)), .foreground = bitmap("ICONBREADCRUMBCHECKSIZENORMAL", key(0, 0, 0))},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELBREADCRUMBFOLLOW", key(0, 0, 0)),
+     .foreground = bitmap("ICONBREADCRUMBCHECKSIZENORMAL", key(0, 0, 0))},
 };
 constexpr SLookClause kEbyStyle147[] = {
     {.state = 0, .frame = 2, .background = bitmap("PANELMAINMENUHOMEEMBROIDERYEDITSMALL", at("L52/M0"))},
 };
 constexpr SLookClause kEbyStyle148[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELBREADCRUMBFOLLOW", key(0, 0, 0)), .foreground = bitmap("ICONBREADCRUMBPOSITIONINGNORMAL_POSITIONING", key(0, 0, 0))},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELBREADCRUMBFOLLOW", key(0, 0, 0)),
+     .foreground = bitmap("ICONBREADCRUMBPOSITIONINGNORMAL_POSITIONING", key(0, 0, 0))},
 };
 constexpr SLookClause kEbyStyle149[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELBREADCRUMBFOLLOW", at("L0/M0"), key(0, 0, 0)), .foreground = bitmap("ICONBREADCRUMBMOVEMOTIFNORMAL", at("L8/M0"), key(0, 0, 0))},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELBREADCRUMBFOLLOW", at("L0/M0"), key(0, 0, 0)),
+     .foreground = bitmap("ICONBREADCRUMBMOVEMOTIFNORMAL", at("L8/M0"), key(0, 0, 0))},
     {.state = 2, .frame = 1, .foreground = bitmap("BC_FOLDER")},
 };
 constexpr SLookClause kEbyStyle150[] = {
     {.state = 0, .frame = 1, .background = bitmap("BUTTONSMALLNORMAL"), .foreground = bitmap("ICON_06_036_02NORMAL")},
-    {.state = 1, .background = bitmap("BUTTONSMALLDISABLED", at("C0/M0 cut")), .foreground = bitmap("ICON_06_036_02DISABLED")},
+    {.state = 1,
+     .background = bitmap("BUTTONSMALLDISABLED", at("C0/M0 cut")),
+     .foreground = bitmap("ICON_06_036_02DISABLED")},
     {.state = 2, .frame = 1, .background = bitmap("BUTTONSMALLPRESSED"), .foreground = bitmap("ICON_06_036_02NORMAL")},
     {.state = 6, .frame = 1, .background = bitmap("BUTTONSMALLPRESSED"), .foreground = bitmap("ICON_06_036_02PRESSED")},
 };
 constexpr SLookClause kEbyStyle151[] = {
     {.state = 0, .frame = 1, .background = bitmap("BUTTONSMALLNORMAL"), .foreground = bitmap("ICON_06_036_01NORMAL")},
-    {.state = 1, .background = bitmap("BUTTONSMALLDISABLED", at("C0/M0 cut")), .foreground = bitmap("ICON_06_036_01DISABLED")},
+    {.state = 1,
+     .background = bitmap("BUTTONSMALLDISABLED", at("C0/M0 cut")),
+     .foreground = bitmap("ICON_06_036_01DISABLED")},
     {.state = 2, .frame = 1, .background = bitmap("BUTTONSMALLSELECTED"), .foreground = bitmap("ICON_06_036_01NORMAL")},
     {.state = 6, .frame = 1, .background = bitmap("BUTTONSMALLPRESSED"), .foreground = bitmap("ICON_06_036_01PRESSED")},
 };
 constexpr SLookClause kEbyStyle152[] = {
     {.state = 0, .frame = 2, .background = bitmap("BUTTONSMALLNORMAL"), .foreground = bitmap("ICON_06_035_01NORMAL")},
-    {.state = 1, .background = bitmap("BUTTONSMALLDISABLED", at("C0/M0 cut")), .foreground = bitmap("ICON_06_035_01NORMAL")},
+    {.state = 1,
+     .background = bitmap("BUTTONSMALLDISABLED", at("C0/M0 cut")),
+     .foreground = bitmap("ICON_06_035_01NORMAL")},
     {.state = 2, .frame = 1, .background = bitmap("BUTTONSMALLSELECTED"), .foreground = bitmap("ICON_06_035_01NORMAL")},
     {.state = 6, .frame = 1, .background = bitmap("BUTTONSMALLPRESSED"), .foreground = bitmap("ICON_06_035_01PRESSED")},
 };
 constexpr SLookClause kEbyStyle153[] = {
     {.state = 0, .frame = 1, .background = bitmap("BUTTONSMALLNORMAL"), .foreground = bitmap("ICON_06_030_01NORMAL")},
-    {.state = 1, .background = bitmap("BUTTONSMALLDISABLED", at("C0/M0 cut")), .foreground = bitmap("ICON_06_030_01DISABLED")},
+    {.state = 1,
+     .background = bitmap("BUTTONSMALLDISABLED", at("C0/M0 cut")),
+     .foreground = bitmap("ICON_06_030_01DISABLED")},
     {.state = 2, .frame = 1, .background = bitmap("BUTTONSMALLSELECTED"), .foreground = bitmap("ICON_06_030_01NORMAL")},
     {.state = 6, .frame = 1, .background = bitmap("BUTTONSMALLPRESSED"), .foreground = bitmap("ICON_06_030_01PRESSED")},
 };
 constexpr SLookClause kEbyStyle154[] = {
     {.state = 0, .frame = 1, .background = bitmap("BUTTONSMALLNORMAL"), .foreground = bitmap("ICON_06_031_01NORMAL")},
-    {.state = 1, .background = bitmap("BUTTONSMALLDISABED", at("C0/M0 cut")), .foreground = bitmap("ICON_06_031_01DISABLED")},
+    {.state = 1,
+     .background = bitmap("BUTTONSMALLDISABED", at("C0/M0 cut")),
+     .foreground = bitmap("ICON_06_031_01DISABLED")},
     {.state = 2, .frame = 1, .background = bitmap("BUTTONSMALLSELECTED"), .foreground = bitmap("ICON_06_031_01NORMAL")},
     {.state = 6, .frame = 1, .background = bitmap("BUTTONSMALLPRESSED"), .foreground = bitmap("ICON_06_031_01PRESSED")},
 };
 constexpr SLookClause kEbyStyle155[] = {
     {.state = 0, .frame = 1, .background = bitmap("BUTTONSMALLNORMAL"), .foreground = bitmap("ICON_06_034_01NORMAL")},
-    {.state = 1, .background = bitmap("BUTTONSMALLDISABLED", at("C0/M0 cut")), .foreground = bitmap("ICON_06_034_01DISABLED")},
+    {.state = 1,
+     .background = bitmap("BUTTONSMALLDISABLED", at("C0/M0 cut")),
+     .foreground = bitmap("ICON_06_034_01DISABLED")},
     {.state = 2, .frame = 1, .background = bitmap("BUTTONSMALLSELECTED"), .foreground = bitmap("ICON_06_034_01NORMAL")},
     {.state = 6, .frame = 1, .background = bitmap("BUTTONSMALLPRESSED"), .foreground = bitmap("ICON_06_034_01PRESSED")},
 };
@@ -603,18 +883,27 @@ constexpr SLookClause kEbyStyle156[] = {
     {.state = 2, .frame = 1, .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 5)},
 };
 constexpr SLookClause kEbyStyle157[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELBREADCRUMBFIRST", at("L0/M0")), .foreground = bitmap("ICONBREADCRUMBNEEDLENORMAL", at("L8/M0"))},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELBREADCRUMBFIRST", at("L0/M0")),
+     .foreground = bitmap("ICONBREADCRUMBNEEDLENORMAL", at("L8/M0"))},
 };
 constexpr SLookClause kEbyStyle158[] = {
     {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELNEEDLESELECTIONNEEDLEREMINDERNORMAL")},
     {.state = 2, .frame = 1, .background = bitmap("BUTTONPANELNEEDLESELECTIONNEEDLEREMINDERNORMAL")},
 };
 constexpr SLookClause kEbyStyle159[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELBREADCRUMBFIRST", at("L0/M0")), .foreground = bitmap("ICONBREADCRUMBPRESSERFOOTNORMAL", at("L8/M0"))},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELBREADCRUMBFIRST", at("L0/M0")),
+     .foreground = bitmap("ICONBREADCRUMBPRESSERFOOTNORMAL", at("L8/M0"))},
 };
 constexpr SLookClause kEbyStyle160[] = {
     {.state = 0, .frame = 1, .secondary = modelText(at("L30/M0"), rgb(0, 0, 0), 3)},
-    {.state = 2, .frame = 1, .background = bitmap("COLORSELECTORNUMBERINPUTSELECTION"), .secondary = modelText(at("L30/M0"), rgb(0, 0, 0), 3)},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("COLORSELECTORNUMBERINPUTSELECTION"),
+     .secondary = modelText(at("L30/M0"), rgb(0, 0, 0), 3)},
 };
 constexpr SLookClause kEbyStyle161[] = {
     {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELSOURCEMACHINENORMAL")},
@@ -625,11 +914,21 @@ constexpr SLookClause kEbyStyle162[] = {
     {.state = 2, .frame = 1, .background = bitmap("BUTTONPANELSOURCEUSBPRESSED")},
 };
 constexpr SLookClause kEbyStyle163[] = {
-    {.state = 0, .frame = 1, .primary = fixedText("%", at("R50/M0 cut"), rgb(0, 0, 0), 1), .secondary = modelText(at("R5/M0"), rgb(0, 0, 0), 1)},
-    {.state = 2, .frame = 1, .foreground = bitmap("PROGRESSBARDISKSPACE", at("L0/M0")), .primary = fixedText("%", at("C0/M0"), rgb(0, 0, 0), 5), .secondary = modelText(at("L10/M0"), rgb(255, 255, 255), 3)},
+    {.state = 0,
+     .frame = 1,
+     .primary = fixedText("%", at("R50/M0 cut"), rgb(0, 0, 0), 1),
+     .secondary = modelText(at("R5/M0"), rgb(0, 0, 0), 1)},
+    {.state = 2,
+     .frame = 1,
+     .foreground = bitmap("PROGRESSBARDISKSPACE", at("L0/M0")),
+     .primary = fixedText("%", at("C0/M0"), rgb(0, 0, 0), 5),
+     .secondary = modelText(at("L10/M0"), rgb(255, 255, 255), 3)},
 };
 constexpr SLookClause kEbyStyle164[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELBREADCRUMBFOLLOW", at("L0/M0"), key(0, 0, 0)), .foreground = bitmap("ICONBREADCRUMBMORENORMAL", at("L8/M0"), key(0, 0, 0))},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELBREADCRUMBFOLLOW", at("L0/M0"), key(0, 0, 0)),
+     .foreground = bitmap("ICONBREADCRUMBMORENORMAL", at("L8/M0"), key(0, 0, 0))},
     {.state = 2, .frame = 1, .foreground = bitmap("BC_FOLDER")},
 };
 constexpr SLookClause kEbyStyle165[] = {
@@ -637,7 +936,10 @@ constexpr SLookClause kEbyStyle165[] = {
 };
 constexpr SLookClause kEbyStyle166[] = {
     {.state = 0, .frame = 1, .secondary = modelText(at("L10/M0"), rgb(255, 255, 255), 1)},
-    {.state = 2, .frame = 1, .foreground = bitmap("PROGRESSBARSTITCHOUTSMALL", at("L0/M0")), .secondary = modelText(at("L10/M0"), rgb(255, 255, 255), 3)},
+    {.state = 2,
+     .frame = 1,
+     .foreground = bitmap("PROGRESSBARSTITCHOUTSMALL", at("L0/M0")),
+     .secondary = modelText(at("L10/M0"), rgb(255, 255, 255), 3)},
 };
 constexpr SLookClause kEbyStyle167[] = {
     {.state = 0, .frame = 1, .background = bitmap("PANELSTATUSBARBACKGROUND")},
@@ -649,10 +951,16 @@ constexpr SLookClause kEbyStyle169[] = {
     {.state = 0, .frame = 2, .background = bitmap("PANELMAINMENUHOMEEMBROIDERYSTITCHOUTALTERNATE02", at("R50/M0"))},
 };
 constexpr SLookClause kEbyStyle170[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELEMBOSS"), .foreground = bitmap("ICONBREADCRUMBCOLORPENNORMAL")},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELEMBOSS"),
+     .foreground = bitmap("ICONBREADCRUMBCOLORPENNORMAL")},
 };
 constexpr SLookClause kEbyStyle171[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELEMBOSS"), .foreground = bitmap("BUTTONPANELADVISORRECOMMENDEDTHREAD")},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELEMBOSS"),
+     .foreground = bitmap("BUTTONPANELADVISORRECOMMENDEDTHREAD")},
 };
 constexpr SLookClause kEbyStyle172[] = {
     {.state = 0, .frame = 1, .background = bitmap("EXCLAMATION")},
@@ -662,58 +970,100 @@ constexpr SLookClause kEbyStyle173[] = {
     {.state = 2, .frame = 1, .foreground = bitmap("PROGRESSBARSTITCHOUTSMALL", at("L0/M0"))},
 };
 constexpr SLookClause kEbyStyle174[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELBREADCRUMBFOLLOW", at("L0/M0"), key(0, 0, 0)), .foreground = bitmap("ICONBREADCRUMBEMBROIDERYSEQUENCECONTROLNORMAL", at("L10/M0"))},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELBREADCRUMBFOLLOW", at("L0/M0"), key(0, 0, 0)),
+     .foreground = bitmap("ICONBREADCRUMBEMBROIDERYSEQUENCECONTROLNORMAL", at("L10/M0"))},
     {.state = 2, .frame = 1, .foreground = bitmap("BC_FOLDER")},
 };
 constexpr SLookClause kEbyStyle175[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELEMBOSS"), .foreground = bitmap("BUTTONPANELADVISOR_RECOMMENDEDLOWERTHREAD")},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELEMBOSS"),
+     .foreground = bitmap("BUTTONPANELADVISOR_RECOMMENDEDLOWERTHREAD")},
 };
 constexpr SLookClause kEbyStyle176[] = {
     {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELMOREMININORMAL", at("R0/B0"))},
 };
 constexpr SLookClause kEbyStyle177[] = {
     {.state = 0, .frame = 1, .secondary = modelText(at("L10/M0"), rgb(255, 255, 255), 1)},
-    {.state = 2, .frame = 1, .foreground = bitmap("PROGRESSBARSTITCHOUTBIG", at("L0/M0")), .secondary = modelText(at("L10/M0"), rgb(255, 255, 255), 3)},
+    {.state = 2,
+     .frame = 1,
+     .foreground = bitmap("PROGRESSBARSTITCHOUTBIG", at("L0/M0")),
+     .secondary = modelText(at("L10/M0"), rgb(255, 255, 255), 3)},
 };
 constexpr SLookClause kEbyStyle178[] = {
     {.state = 0, .frame = 7, .secondary = modelText(at("L10/M0"), rgb(255, 255, 255), 1)},
-    {.state = 2, .frame = 1, .foreground = bitmap("PROGRESSBARSTITCHOUTBIG", at("L0/M0")), .secondary = modelText(at("L10/M0"), rgb(255, 255, 255), 3)},
+    {.state = 2,
+     .frame = 1,
+     .foreground = bitmap("PROGRESSBARSTITCHOUTBIG", at("L0/M0")),
+     .secondary = modelText(at("L10/M0"), rgb(255, 255, 255), 3)},
 };
 constexpr SLookClause kEbyStyle179[] = {
     {.state = 0, .frame = 2},
     {.state = 2, .frame = 1},
 };
 constexpr SLookClause kEbyStyle180[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELEMBOSS"), .foreground = bitmap("BUTTONPANELADVISOR_RECOMMENDEDSTABILIZER")},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELEMBOSS"),
+     .foreground = bitmap("BUTTONPANELADVISOR_RECOMMENDEDSTABILIZER")},
 };
 constexpr SLookClause kEbyStyle181[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELEMBOSS"), .foreground = bitmap("BUTTONPANELADVISOR_RECOMMENDEDSTABILIZERUNDERNEATH")},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELEMBOSS"),
+     .foreground = bitmap("BUTTONPANELADVISOR_RECOMMENDEDSTABILIZERUNDERNEATH")},
 };
 constexpr SLookClause kEbyStyle182[] = {
     {.state = 0, .frame = 1, .background = bitmap("ICON_06_037_01ALTERNATE")},
 };
 constexpr SLookClause kEbyStyle183[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELSWITCHBACKGROUND"), .foreground = bitmap("BUTTONPANELSWITCHSLIDER", at("L0/M0"))},
-    {.state = 2, .frame = 1, .background = bitmap("BUTTONPANELSWITCHBACKGROUND"), .foreground = bitmap("BUTTONPANELSWITCHSLIDER", at("R0/M0"))},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELSWITCHBACKGROUND"),
+     .foreground = bitmap("BUTTONPANELSWITCHSLIDER", at("L0/M0"))},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELSWITCHBACKGROUND"),
+     .foreground = bitmap("BUTTONPANELSWITCHSLIDER", at("R0/M0"))},
 };
 constexpr SLookClause kEbyStyle184[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELBREADCRUMBFOLLOW", key(0, 0, 0)), .foreground = bitmap("ICONBREADCRUMBCHANGESTITCHTYPENORMAL", at("L8/M0"))},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELBREADCRUMBFOLLOW", key(0, 0, 0)),
+     .foreground = bitmap("ICONBREADCRUMBCHANGESTITCHTYPENORMAL", at("L8/M0"))},
 };
 constexpr SLookClause kEbyStyle185[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELBREADCRUMBFOLLOW", at("L0/M0"), key(0, 0, 0)), .foreground = bitmap("ICONBREADCRUMBMORENORMAL", at("L10/M0"), key(0, 0, 0))},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELBREADCRUMBFOLLOW", at("L0/M0"), key(0, 0, 0)),
+     .foreground = bitmap("ICONBREADCRUMBMORENORMAL", at("L10/M0"), key(0, 0, 0))},
     {.state = 2, .frame = 1, .foreground = bitmap("BC_FOLDER")},
 };
 constexpr SLookClause kEbyStyle186[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELEMBOSS"), .foreground = bitmap("BUTTONPANELADVISOR_ADHESIVE")},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELEMBOSS"),
+     .foreground = bitmap("BUTTONPANELADVISOR_ADHESIVE")},
 };
 constexpr SLookClause kEbyStyle187[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELBREADCRUMBFOLLOW", key(0, 0, 0)), .foreground = bitmap("ICONBREADCRUMBENDLESSEMBROIDERYNORMAL", at("L8/M0"))},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELBREADCRUMBFOLLOW", key(0, 0, 0)),
+     .foreground = bitmap("ICONBREADCRUMBENDLESSEMBROIDERYNORMAL", at("L8/M0"))},
 };
 constexpr SLookClause kEbyStyle188[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELEMBOSS"), .foreground = bitmap("BUTTONPANELADVISOR_STARCH")},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELEMBOSS"),
+     .foreground = bitmap("BUTTONPANELADVISOR_STARCH")},
 };
 constexpr SLookClause kEbyStyle189[] = {
-    {.state = 0, .frame = 1, .background = bitmap("ICONMAINMENUEMBROIDERYNORMAL", at("R0/M0")), .foreground = bitmap("PANELMAINMENUHOMEEMBROIDERYEDITNORMAL", at("L0/M0"))},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("ICONMAINMENUEMBROIDERYNORMAL", at("R0/M0")),
+     .foreground = bitmap("PANELMAINMENUHOMEEMBROIDERYEDITNORMAL", at("L0/M0"))},
 };
 constexpr SLookClause kEbyStyle190[] = {
     {.state = 0, .frame = 1, .background = bitmap("BUTTONIDIALOGSAANORMAL")},
@@ -732,7 +1082,10 @@ constexpr SLookClause kEbyStyle192[] = {
     {.state = 6, .frame = 1, .background = bitmap("BUTTONIDIALOGSAAPRESSED")},
 };
 constexpr SLookClause kEbyStyle193[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELBREADCRUMBFIRST"), .foreground = bitmap("ICONBREADCRUMBCOLORNORMAL", at("L8/M0"))},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELBREADCRUMBFIRST"),
+     .foreground = bitmap("ICONBREADCRUMBCOLORNORMAL", at("L8/M0"))},
 };
 constexpr SLookClause kEbyStyle194[] = {
     {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELBRANDMAPPINGNORMAL")},
@@ -754,45 +1107,108 @@ constexpr SLookClause kEbyStyle198[] = {
     {.state = 0, .frame = 1, .background = bitmap("BUTTONIDIALOGSLIDERCOLORWHEEL")},
 };
 constexpr SLookClause kEbyStyle199[] = {
-    {.state = 0, .frame = 2, .background = bitmap("BUTTONIDIALOGVALUEEDITDIALNORMALNOICON"), .foreground = bitmap("ICON_06_068_01NORMAL", key(0, 0, 0))},
-    {.state = 1, .background = bitmap("BUTTONIDIALOGVALUEEDITDIALDISABLEDNOICON", key(0, 0, 0)), .foreground = bitmap("ICON_06_068_01DISABLED", key(0, 0, 0))},
-    {.state = 2, .frame = 2, .background = bitmap("BUTTONIDIALOGVALUEEDITDIALSELECTEDNOICON", key(0, 0, 0)), .foreground = bitmap("ICON_06_068_01NORMAL", key(0, 0, 0))},
-    {.state = 6, .frame = 2, .background = bitmap("BUTTONIDIALOGVALUEEDITDIALPRESSEDNOICON"), .foreground = bitmap("ICON_06_068_01PRESSED", key(0, 0, 0))},
+    {.state = 0,
+     .frame = 2,
+     .background = bitmap("BUTTONIDIALOGVALUEEDITDIALNORMALNOICON"),
+     .foreground = bitmap("ICON_06_068_01NORMAL", key(0, 0, 0))},
+    {.state = 1,
+     .background = bitmap("BUTTONIDIALOGVALUEEDITDIALDISABLEDNOICON", key(0, 0, 0)),
+     .foreground = bitmap("ICON_06_068_01DISABLED", key(0, 0, 0))},
+    {.state = 2,
+     .frame = 2,
+     .background = bitmap("BUTTONIDIALOGVALUEEDITDIALSELECTEDNOICON", key(0, 0, 0)),
+     .foreground = bitmap("ICON_06_068_01NORMAL", key(0, 0, 0))},
+    {.state = 6,
+     .frame = 2,
+     .background = bitmap("BUTTONIDIALOGVALUEEDITDIALPRESSEDNOICON"),
+     .foreground = bitmap("ICON_06_068_01PRESSED", key(0, 0, 0))},
 };
 constexpr SLookClause kEbyStyle200[] = {
-    {.state = 0, .frame = 2, .background = bitmap("BUTTONIDIALOGVALUEEDITDIALNORMALNOICON"), .foreground = bitmap("ICON_06_069_01NORMAL", key(0, 0, 0))},
-    {.state = 1, .background = bitmap("BUTTONIDIALOGVALUEEDITDIALDISABLEDNOICON", key(0, 0, 0)), .foreground = bitmap("ICON_06_069_01DISABLED", key(0, 0, 0))},
-    {.state = 2, .frame = 2, .background = bitmap("BUTTONIDIALOGVALUEEDITDIALSELECTEDNOICON", key(0, 0, 0)), .foreground = bitmap("ICON_06_069_01NORMAL", key(0, 0, 0))},
-    {.state = 6, .frame = 2, .background = bitmap("BUTTONIDIALOGVALUEEDITDIALPRESSEDNOICON"), .foreground = bitmap("ICON_06_069_01PRESSED", key(0, 0, 0))},
+    {.state = 0,
+     .frame = 2,
+     .background = bitmap("BUTTONIDIALOGVALUEEDITDIALNORMALNOICON"),
+     .foreground = bitmap("ICON_06_069_01NORMAL", key(0, 0, 0))},
+    {.state = 1,
+     .background = bitmap("BUTTONIDIALOGVALUEEDITDIALDISABLEDNOICON", key(0, 0, 0)),
+     .foreground = bitmap("ICON_06_069_01DISABLED", key(0, 0, 0))},
+    {.state = 2,
+     .frame = 2,
+     .background = bitmap("BUTTONIDIALOGVALUEEDITDIALSELECTEDNOICON", key(0, 0, 0)),
+     .foreground = bitmap("ICON_06_069_01NORMAL", key(0, 0, 0))},
+    {.state = 6,
+     .frame = 2,
+     .background = bitmap("BUTTONIDIALOGVALUEEDITDIALPRESSEDNOICON"),
+     .foreground = bitmap("ICON_06_069_01PRESSED", key(0, 0, 0))},
 };
 constexpr SLookClause kEbyStyle201[] = {
-    {.state = 0, .frame = 2, .background = bitmap("BUTTONIDIALOGSMALLNORMAL"), .foreground = bitmap("ICON_06_069_02NORMAL", kNoKey)},
-    {.state = 1, .background = bitmap("BUTTONIDIALOGSMALLDISABLED", at("C0/M0 cut")), .foreground = bitmap("ICON_06_069_02DISABLED", key(0, 0, 0))},
-    {.state = 2, .frame = 2, .background = bitmap("BUTTONIDIALOGSMALLSELECTED"), .foreground = bitmap("ICON_06_069_02NORMAL", kNoKey)},
-    {.state = 6, .frame = 2, .background = bitmap("BUTTONIDIALOGSMALLPRESSED"), .foreground = bitmap("ICON_06_069_02PRESSED", key(0, 0, 0))},
+    {.state = 0,
+     .frame = 2,
+     .background = bitmap("BUTTONIDIALOGSMALLNORMAL"),
+     .foreground = bitmap("ICON_06_069_02NORMAL", kNoKey)},
+    {.state = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLDISABLED", at("C0/M0 cut")),
+     .foreground = bitmap("ICON_06_069_02DISABLED", key(0, 0, 0))},
+    {.state = 2,
+     .frame = 2,
+     .background = bitmap("BUTTONIDIALOGSMALLSELECTED"),
+     .foreground = bitmap("ICON_06_069_02NORMAL", kNoKey)},
+    {.state = 6,
+     .frame = 2,
+     .background = bitmap("BUTTONIDIALOGSMALLPRESSED"),
+     .foreground = bitmap("ICON_06_069_02PRESSED", key(0, 0, 0))},
 };
 constexpr SLookClause kEbyStyle202[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELHOOPSELECTIONDIMMED"), .foreground = modelBitmap(), .secondary = modelText(at("C0/T65 cut"), rgb(0, 0, 0), 1)},
-    {.state = 2, .frame = 1, .background = bitmap("BUTTONPANELHOOPSELECTIONSELECTED"), .foreground = modelBitmap(), .secondary = modelText(at("C0/T65 cut"), rgb(0, 0, 0), 1)},
-    {.state = 6, .frame = 1, .background = bitmap("BUTTONPANELHOOPSELECTIONSELECTED"), .foreground = modelBitmap(), .secondary = modelText(at("C0/T65"), rgb(0, 0, 0), 1)},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELHOOPSELECTIONDIMMED"),
+     .foreground = modelBitmap(),
+     .secondary = modelText(at("C0/T65 cut"), rgb(0, 0, 0), 1)},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELHOOPSELECTIONSELECTED"),
+     .foreground = modelBitmap(),
+     .secondary = modelText(at("C0/T65 cut"), rgb(0, 0, 0), 1)},
+    {.state = 6,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELHOOPSELECTIONSELECTED"),
+     .foreground = modelBitmap(),
+     .secondary = modelText(at("C0/T65"), rgb(0, 0, 0), 1)},
 };
 constexpr SLookClause kEbyStyle203[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELBREADCRUMBFOLLOW", at("L0/M0"), key(0, 0, 0)), .foreground = bitmap("ICONBREADCRUMBNEEDLEREMINDERNORMAL", at("L8/M0"))},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELBREADCRUMBFOLLOW", at("L0/M0"), key(0, 0, 0)),
+     .foreground = bitmap("ICONBREADCRUMBNEEDLEREMINDERNORMAL", at("L8/M0"))},
 };
 constexpr SLookClause kEbyStyle204[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELBREADCRUMBFOLLOW", at("L0/M0"), key(0, 0, 0)), .foreground = bitmap("ICONBREADCRUMBFOLDEREMBROIDERYNORMAL", at("L8/M0"))},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELBREADCRUMBFOLLOW", at("L0/M0"), key(0, 0, 0)),
+     .foreground = bitmap("ICONBREADCRUMBFOLDEREMBROIDERYNORMAL", at("L8/M0"))},
 };
 constexpr SLookClause kEbyStyle205[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELBREADCRUMBFOLLOW", at("L0/M0"), key(0, 0, 0)), .foreground = bitmap("ICONBREADCRUMBFOLDERALPHABETSNORMAL", at("L8/M0"))},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELBREADCRUMBFOLLOW", at("L0/M0"), key(0, 0, 0)),
+     .foreground = bitmap("ICONBREADCRUMBFOLDERALPHABETSNORMAL", at("L8/M0"))},
 };
 constexpr SLookClause kEbyStyle206[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELBREADCRUMBFOLLOW", at("L0/M0"), key(0, 0, 0)), .foreground = bitmap("ICONBREADCRUMBFOLDERSEWINGNORMAL", at("L8/M0"))},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELBREADCRUMBFOLLOW", at("L0/M0"), key(0, 0, 0)),
+     .foreground = bitmap("ICONBREADCRUMBFOLDERSEWINGNORMAL", at("L8/M0"))},
 };
 constexpr SLookClause kEbyStyle207[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELBREADCRUMBFOLLOW", at("L0/M0"), key(0, 0, 0)), .foreground = bitmap("ICONBREADCRUMBFOLDERPERSONALNORMAL", at("L8/M0"))},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELBREADCRUMBFOLLOW", at("L0/M0"), key(0, 0, 0)),
+     .foreground = bitmap("ICONBREADCRUMBFOLDERPERSONALNORMAL", at("L8/M0"))},
 };
 constexpr SLookClause kEbyStyle208[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELBREADCRUMBFOLLOW", at("L0/M0"), key(0, 0, 0)), .foreground = bitmap("ICONBREADCRUMBFOLDERNORMAL", at("L8/M0"))},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELBREADCRUMBFOLLOW", at("L0/M0"), key(0, 0, 0)),
+     .foreground = bitmap("ICONBREADCRUMBFOLDERNORMAL", at("L8/M0"))},
     {.state = 2, .frame = 1, .foreground = bitmap("BC_FOLDER")},
 };
 constexpr SLookClause kEbyStyle209[] = {
@@ -804,13 +1220,28 @@ constexpr SLookClause kEbyStyle210[] = {
     {.state = 6, .frame = 1, .secondary = modelText(at("L5/T3 cut"), rgb(150, 150, 150), 5)},
 };
 constexpr SLookClause kEbyStyle211[] = {
-    {.state = 0, .frame = 2, .foreground = bitmap("ICONSTATUSBARPRESSERFOOTNORMAL", at("L0/T8")), .secondary = modelText(at("L5/T3"), rgb(150, 150, 150), 5)},
-    {.state = 2, .frame = 1, .foreground = bitmap("ICONSTATUSBARPRESSERFOOTNORMAL", at("L0/T8")), .secondary = modelText(at("L5/T3"), rgb(255, 255, 0), 5)},
-    {.state = 6, .frame = 1, .foreground = bitmap("ICONSTATUSBARPRESSERFOOTNORMAL", at("L0/T8")), .secondary = modelText(at("L5/T3"), rgb(150, 150, 150), 5)},
+    {.state = 0,
+     .frame = 2,
+     .foreground = bitmap("ICONSTATUSBARPRESSERFOOTNORMAL", at("L0/T8")),
+     .secondary = modelText(at("L5/T3"), rgb(150, 150, 150), 5)},
+    {.state = 2,
+     .frame = 1,
+     .foreground = bitmap("ICONSTATUSBARPRESSERFOOTNORMAL", at("L0/T8")),
+     .secondary = modelText(at("L5/T3"), rgb(255, 255, 0), 5)},
+    {.state = 6,
+     .frame = 1,
+     .foreground = bitmap("ICONSTATUSBARPRESSERFOOTNORMAL", at("L0/T8")),
+     .secondary = modelText(at("L5/T3"), rgb(150, 150, 150), 5)},
 };
 constexpr SLookClause kEbyStyle212[] = {
-    {.state = 0, .frame = 1, .foreground = bitmap("ICONSTATUSBARHOOPNORMAL", at("L0/T3")), .secondary = modelText(at("L5/T3"), rgb(150, 150, 150), 1)},
-    {.state = 2, .frame = 1, .foreground = bitmap("ICONSTATUSBARHOOPNORMAL", at("L0/T3")), .secondary = modelText(at("L5/T3"), rgb(255, 255, 0), 1)},
+    {.state = 0,
+     .frame = 1,
+     .foreground = bitmap("ICONSTATUSBARHOOPNORMAL", at("L0/T3")),
+     .secondary = modelText(at("L5/T3"), rgb(150, 150, 150), 1)},
+    {.state = 2,
+     .frame = 1,
+     .foreground = bitmap("ICONSTATUSBARHOOPNORMAL", at("L0/T3")),
+     .secondary = modelText(at("L5/T3"), rgb(255, 255, 0), 1)},
 };
 constexpr SLookClause kEbyStyle213[] = {
     {.state = 0, .frame = 2, .foreground = modelBitmap(at("C0/T3"))},
@@ -824,21 +1255,49 @@ constexpr SLookClause kEbyStyle215[] = {
 };
 constexpr SLookClause kEbyStyle216[] = {
     {.state = 0, .frame = 1, .foreground = bitmap("BUTTONPANELCONFIRMATIONBIGNORMAL")},
-    {.state = 2, .frame = 1, .background = bitmap("BUTTONIDIALOGSMALLNORMAL"), .foreground = bitmap("ICON_10_008_01NORMAL")},
-    {.state = 6, .frame = 1, .background = bitmap("BUTTONIDIALOGSMALLPRESSED"), .foreground = bitmap("ICON_10_008_01NORMAL")},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLNORMAL"),
+     .foreground = bitmap("ICON_10_008_01NORMAL")},
+    {.state = 6,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLPRESSED"),
+     .foreground = bitmap("ICON_10_008_01NORMAL")},
 };
 constexpr SLookClause kEbyStyle217[] = {
-    {.state = 0, .frame = 7, .fill = rgb(255, 255, 255), .line = rgb(128, 128, 128), .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 5)},
+    {.state = 0,
+     .frame = 7,
+     .fill = rgb(255, 255, 255),
+     .line = rgb(128, 128, 128),
+     .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 5)},
 };
 constexpr SLookClause kEbyStyle218[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONIDIALOGSMALLNORMAL"), .foreground = bitmap("ICON_06_052_01NORMAL")},
-    {.state = 2, .frame = 1, .background = bitmap("BUTTONIDIALOGSMALLNORMAL"), .foreground = bitmap("ICON_06_052_01NORMAL")},
-    {.state = 6, .frame = 1, .background = bitmap("BUTTONIDIALOGSMALLPRESSED"), .foreground = bitmap("ICON_06_052_01NORMAL")},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLNORMAL"),
+     .foreground = bitmap("ICON_06_052_01NORMAL")},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLNORMAL"),
+     .foreground = bitmap("ICON_06_052_01NORMAL")},
+    {.state = 6,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLPRESSED"),
+     .foreground = bitmap("ICON_06_052_01NORMAL")},
 };
 constexpr SLookClause kEbyStyle219[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONIDIALOGSMALLNORMAL"), .foreground = bitmap("ICON_10_008_01NORMAL")},
-    {.state = 2, .frame = 1, .background = bitmap("BUTTONIDIALOGSMALLNORMAL"), .foreground = bitmap("ICON_10_008_01NORMAL")},
-    {.state = 6, .frame = 1, .background = bitmap("BUTTONIDIALOGSMALLPRESSED"), .foreground = bitmap("ICON_10_008_01NORMAL")},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLNORMAL"),
+     .foreground = bitmap("ICON_10_008_01NORMAL")},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLNORMAL"),
+     .foreground = bitmap("ICON_10_008_01NORMAL")},
+    {.state = 6,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLPRESSED"),
+     .foreground = bitmap("ICON_10_008_01NORMAL")},
 };
 constexpr SLookClause kEbyStyle220[] = {
     {.state = 0, .frame = 1, .background = bitmap("INPUTFIELDACTIONBARDELSMALLNORMAL")},
@@ -896,51 +1355,114 @@ constexpr SLookClause kEbyStyle230[] = {
     {.state = 6, .frame = 1, .background = bitmap("BUTTONPANELKEYBOARD0PRESSED")},
 };
 constexpr SLookClause kEbyStyle231[] = {
-    {.state = 0, .frame = 1, .background = bitmap("INPUTFIELDNUMBER"), .secondary = modelText(at("C0/M0 cut"), rgb(255, 255, 255), 5)},
-    {.state = 2, .frame = 1, .background = bitmap("INPUTFIELDNUMBER"), .secondary = modelText(at("C0/M0 cut"), rgb(255, 255, 255), 5)},
-    {.state = 6, .frame = 1, .background = bitmap("INPUTFIELDNUMBER"), .secondary = modelText(at("C0/M0 cut"), rgb(255, 255, 255), 5)},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("INPUTFIELDNUMBER"),
+     .secondary = modelText(at("C0/M0 cut"), rgb(255, 255, 255), 5)},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("INPUTFIELDNUMBER"),
+     .secondary = modelText(at("C0/M0 cut"), rgb(255, 255, 255), 5)},
+    {.state = 6,
+     .frame = 1,
+     .background = bitmap("INPUTFIELDNUMBER"),
+     .secondary = modelText(at("C0/M0 cut"), rgb(255, 255, 255), 5)},
 };
 constexpr SLookClause kEbyStyle232[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARNORMAL"), .foreground = bitmap("ICON_06_042_02NORMAL")},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARNORMAL"),
+     .foreground = bitmap("ICON_06_042_02NORMAL")},
     {.state = 1, .background = bitmap("BUTTONIDIALOGREGULARDISABLED"), .foreground = bitmap("ICON_06_042_02DISABLED")},
-    {.state = 2, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARSELECTED"), .foreground = bitmap("ICON_06_042_02NORMAL")},
-    {.state = 6, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARPRESSED"), .foreground = bitmap("ICON_06_042_02NORMAL")},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARSELECTED"),
+     .foreground = bitmap("ICON_06_042_02NORMAL")},
+    {.state = 6,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARPRESSED"),
+     .foreground = bitmap("ICON_06_042_02NORMAL")},
 };
 constexpr SLookClause kEbyStyle233[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARNORMAL"), .foreground = bitmap("ICON_10_011_01NORMAL")},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARNORMAL"),
+     .foreground = bitmap("ICON_10_011_01NORMAL")},
     {.state = 1, .background = bitmap("BUTTONIDIALOGREGULARDISABLED"), .foreground = bitmap("ICON_10_011_01DISABLED")},
-    {.state = 2, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARSELECTED"), .foreground = bitmap("ICON_10_011_01NORMAL")},
-    {.state = 6, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARPRESSED"), .foreground = bitmap("ICON_10_011_01NORMAL")},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARSELECTED"),
+     .foreground = bitmap("ICON_10_011_01NORMAL")},
+    {.state = 6,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARPRESSED"),
+     .foreground = bitmap("ICON_10_011_01NORMAL")},
 };
 constexpr SLookClause kEbyStyle234[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARNORMAL"), .foreground = bitmap("ICON_10_018_01NORMAL")},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARNORMAL"),
+     .foreground = bitmap("ICON_10_018_01NORMAL")},
     {.state = 1, .background = bitmap("BUTTONIDIALOGREGULARDISABLED"), .foreground = bitmap("ICON_10_018_01DISABLED")},
-    {.state = 2, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARSELECTED"), .foreground = bitmap("ICON_10_018_01NORMAL")},
-    {.state = 6, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARPRESSED"), .foreground = bitmap("ICON_10_018_01NORMAL")},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARSELECTED"),
+     .foreground = bitmap("ICON_10_018_01NORMAL")},
+    {.state = 6,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARPRESSED"),
+     .foreground = bitmap("ICON_10_018_01NORMAL")},
 };
 constexpr SLookClause kEbyStyle235[] = {
-    {.state = 0, .frame = 2, .background = bitmap("BUTTONIDIALOGSMALLNORMAL"), .foreground = bitmap("ICON_06_052_01NORMAL"), .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 5)},
+    {.state = 0,
+     .frame = 2,
+     .background = bitmap("BUTTONIDIALOGSMALLNORMAL"),
+     .foreground = bitmap("ICON_06_052_01NORMAL"),
+     .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 5)},
     {.state = 1, .background = bitmap("BUTTONIDIALOGSMALLDISABLED"), .foreground = bitmap("ICON_06_052_01DISABLED")},
-    {.state = 2, .frame = 2, .background = bitmap("BUTTONIDIALOGSMALLSELECTED"), .foreground = bitmap("ICON_06_052_01NORMAL"), .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 5)},
-    {.state = 6, .frame = 2, .background = bitmap("BUTTONIDIALOGSMALLPRESSED"), .foreground = bitmap("ICON_06_052_01NORMAL"), .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 5)},
+    {.state = 2,
+     .frame = 2,
+     .background = bitmap("BUTTONIDIALOGSMALLSELECTED"),
+     .foreground = bitmap("ICON_06_052_01NORMAL"),
+     .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 5)},
+    {.state = 6,
+     .frame = 2,
+     .background = bitmap("BUTTONIDIALOGSMALLPRESSED"),
+     .foreground = bitmap("ICON_06_052_01NORMAL"),
+     .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 5)},
 };
 constexpr SLookClause kEbyStyle236[] = {
     {.state = 0, .frame = 1, .background = bitmap("COLORSELECTORNAMEMEDIUM")},
 };
 constexpr SLookClause kEbyStyle237[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELBREADCRUMBFOLLOW", at("L0/M0"), key(0, 0, 0)), .foreground = bitmap("ICONBREADCRUMBFOLDEREMBROIDERYNORMAL", at("L10/M0"))},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELBREADCRUMBFOLLOW", at("L0/M0"), key(0, 0, 0)),
+     .foreground = bitmap("ICONBREADCRUMBFOLDEREMBROIDERYNORMAL", at("L10/M0"))},
 };
 constexpr SLookClause kEbyStyle238[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELBREADCRUMBFOLLOW", at("L0/M0"), key(0, 0, 0)), .foreground = bitmap("ICONBREADCRUMBFOLDERALPHABETSNORMAL", at("L10/M0"))},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELBREADCRUMBFOLLOW", at("L0/M0"), key(0, 0, 0)),
+     .foreground = bitmap("ICONBREADCRUMBFOLDERALPHABETSNORMAL", at("L10/M0"))},
 };
 constexpr SLookClause kEbyStyle239[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELBREADCRUMBFOLLOW", at("L0/M0"), key(0, 0, 0)), .foreground = bitmap("ICONBREADCRUMBFOLDERSEWINGNORMAL", at("L10/M0"))},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELBREADCRUMBFOLLOW", at("L0/M0"), key(0, 0, 0)),
+     .foreground = bitmap("ICONBREADCRUMBFOLDERSEWINGNORMAL", at("L10/M0"))},
 };
 constexpr SLookClause kEbyStyle240[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELBREADCRUMBFOLLOW", at("L0/M0"), key(0, 0, 0)), .foreground = bitmap("ICONBREADCRUMBFOLDERPERSONALNORMAL", at("L10/M0"))},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELBREADCRUMBFOLLOW", at("L0/M0"), key(0, 0, 0)),
+     .foreground = bitmap("ICONBREADCRUMBFOLDERPERSONALNORMAL", at("L10/M0"))},
 };
 constexpr SLookClause kEbyStyle241[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELBREADCRUMBFOLLOW", at("L0/M0"), key(0, 0, 0)), .foreground = bitmap("ICONBREADCRUMBFOLDERNORMAL", at("L10/M0"))},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELBREADCRUMBFOLLOW", at("L0/M0"), key(0, 0, 0)),
+     .foreground = bitmap("ICONBREADCRUMBFOLDERNORMAL", at("L10/M0"))},
     {.state = 2, .frame = 1, .foreground = bitmap("BC_FOLDER")},
 };
 constexpr SLookClause kEbyStyle242[] = {
@@ -951,10 +1473,21 @@ constexpr SLookClause kEbyStyle242[] = {
     {.state = 6, .frame = 1, .background = bitmap("BUTTONSETUPVALUEEDITTOGGLEPRESSEDPLUS")},
 };
 constexpr SLookClause kEbyStyle243[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONSETUPBASICSETTINGSNORMAL"), .foreground = bitmap("ICON_06_048_01NORMAL", at("L2/M0"))},
-    {.state = 1, .background = bitmap("BUTTONSETUPBASICSETTINGSNORMAL"), .foreground = bitmap("ICON_06_048_01NORMAL", at("L5/M0"))},
-    {.state = 2, .frame = 1, .background = bitmap("BUTTONSETUPBASICSETTINGSSELECTED"), .foreground = bitmap("ICON_06_048_01NORMAL", at("L2/M0"))},
-    {.state = 6, .frame = 1, .background = bitmap("BUTTONSETUPBASICSETTINGSPRESSED"), .foreground = bitmap("ICON_06_048_01PRESSED", at("L2/M0"))},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONSETUPBASICSETTINGSNORMAL"),
+     .foreground = bitmap("ICON_06_048_01NORMAL", at("L2/M0"))},
+    {.state = 1,
+     .background = bitmap("BUTTONSETUPBASICSETTINGSNORMAL"),
+     .foreground = bitmap("ICON_06_048_01NORMAL", at("L5/M0"))},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONSETUPBASICSETTINGSSELECTED"),
+     .foreground = bitmap("ICON_06_048_01NORMAL", at("L2/M0"))},
+    {.state = 6,
+     .frame = 1,
+     .background = bitmap("BUTTONSETUPBASICSETTINGSPRESSED"),
+     .foreground = bitmap("ICON_06_048_01PRESSED", at("L2/M0"))},
 };
 constexpr SLookClause kEbyStyle244[] = {
     {.state = 0, .frame = 1, .background = bitmap("BUTTONSETUPVALUEEDITTOGGLENORMALMINUS")},
@@ -964,10 +1497,21 @@ constexpr SLookClause kEbyStyle244[] = {
     {.state = 6, .frame = 1, .background = bitmap("BUTTONSETUPVALUEEDITTOGGLEPRESSEDMINUS")},
 };
 constexpr SLookClause kEbyStyle245[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONSETUPBASICSETTINGSNORMAL"), .foreground = bitmap("ICON_06_049_01NORMAL", at("L2/M0"))},
-    {.state = 1, .background = bitmap("BUTTONSETUPBASICSETTINGSNORMAL"), .foreground = bitmap("ICON_06_049_01NORMAL", at("L5/M0"))},
-    {.state = 2, .frame = 1, .background = bitmap("BUTTONSETUPBASICSETTINGSSELECTED"), .foreground = bitmap("ICON_06_049_01NORMAL", at("L2/M0"))},
-    {.state = 6, .frame = 1, .background = bitmap("BUTTONSETUPBASICSETTINGSPRESSED"), .foreground = bitmap("ICON_06_049_01PRESSED", at("L2/M0"))},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONSETUPBASICSETTINGSNORMAL"),
+     .foreground = bitmap("ICON_06_049_01NORMAL", at("L2/M0"))},
+    {.state = 1,
+     .background = bitmap("BUTTONSETUPBASICSETTINGSNORMAL"),
+     .foreground = bitmap("ICON_06_049_01NORMAL", at("L5/M0"))},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONSETUPBASICSETTINGSSELECTED"),
+     .foreground = bitmap("ICON_06_049_01NORMAL", at("L2/M0"))},
+    {.state = 6,
+     .frame = 1,
+     .background = bitmap("BUTTONSETUPBASICSETTINGSPRESSED"),
+     .foreground = bitmap("ICON_06_049_01PRESSED", at("L2/M0"))},
 };
 constexpr SLookClause kEbyStyle246[] = {
     {.state = 0, .frame = 1, .background = bitmap("SCROLLUP")},
@@ -1010,17 +1554,32 @@ constexpr SLookClause kEbyStyle254[] = {
     {.state = 6, .frame = 1, .foreground = bitmap("BUTTONPANELPAGINGPREVPRESSED")},
 };
 constexpr SLookClause kEbyStyle255[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELBREADCRUMBFOLLOW", at("L0/M0"), key(0, 0, 0)), .foreground = bitmap("ICONBREADCRUMBCOLORPENNORMAL", at("L8/M0"))},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELBREADCRUMBFOLLOW", at("L0/M0"), key(0, 0, 0)),
+     .foreground = bitmap("ICONBREADCRUMBCOLORPENNORMAL", at("L8/M0"))},
     {.state = 2, .frame = 1, .foreground = bitmap("BC_FOLDER")},
 };
 constexpr SLookClause kEbyStyle256[] = {
-    {.state = 0, .frame = 1, .background = bitmap("COLORWHEELNORMAL"), .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 5)},
-    {.state = 8, .frame = 1, .foreground = bitmap("BUTTONIDIALOGSLIDERHANDLE"), .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 5)},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("COLORWHEELNORMAL"),
+     .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 5)},
+    {.state = 8,
+     .frame = 1,
+     .foreground = bitmap("BUTTONIDIALOGSLIDERHANDLE"),
+     .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 5)},
 };
 constexpr SLookClause kEbyStyle257[] = {
-    {.state = 0, .frame = 8, .background = bitmap("BUTTONPANELCOLORWHEELDEGREENORMAL"), .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 5)},
+    {.state = 0,
+     .frame = 8,
+     .background = bitmap("BUTTONPANELCOLORWHEELDEGREENORMAL"),
+     .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 5)},
     {.state = 2, .frame = 8, .fill = rgb(0, 0, 0, 51), .secondary = modelText(at("C0/M0"), rgb(255, 255, 255), 5)},
-    {.state = 6, .frame = 8, .background = bitmap("BUTTONPANELCOLORWHEELDEGREEPRESSED"), .secondary = modelText(at("C0/M0"), rgb(255, 255, 255), 5)},
+    {.state = 6,
+     .frame = 8,
+     .background = bitmap("BUTTONPANELCOLORWHEELDEGREEPRESSED"),
+     .secondary = modelText(at("C0/M0"), rgb(255, 255, 255), 5)},
 };
 constexpr SLookClause kEbyStyle258[] = {
     {.state = 0, .frame = 1, .secondary = modelText(at("L0/M0"), rgb(255, 255, 255), 3)},
@@ -1068,29 +1627,67 @@ constexpr SLookClause kEbyStyle266[] = {
     {.state = 6, .frame = 1, .background = bitmap("BUTTONPANELPAGINGBIGPREVPRESSED")},
 };
 constexpr SLookClause kEbyStyle267[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARNORMAL"), .foreground = bitmap("ICON_06_054_05NORMAL")},
-    {.state = 2, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARPRESSED"), .foreground = bitmap("ICON_06_054_05ALTERNATE")},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARNORMAL"),
+     .foreground = bitmap("ICON_06_054_05NORMAL")},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARPRESSED"),
+     .foreground = bitmap("ICON_06_054_05ALTERNATE")},
 };
 constexpr SLookClause kEbyStyle268[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARNORMAL"), .foreground = bitmap("ICON_06_054_06NORMAL")},
-    {.state = 2, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARPRESSED"), .foreground = bitmap("ICON_06_054_06ALTERNATE")},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARNORMAL"),
+     .foreground = bitmap("ICON_06_054_06NORMAL")},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARPRESSED"),
+     .foreground = bitmap("ICON_06_054_06ALTERNATE")},
 };
 constexpr SLookClause kEbyStyle269[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARNORMAL"), .foreground = bitmap("ICON_06_054_08NORMAL")},
-    {.state = 2, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARPRESSED"), .foreground = bitmap("ICON_06_054_08ALTERNATE")},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARNORMAL"),
+     .foreground = bitmap("ICON_06_054_08NORMAL")},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARPRESSED"),
+     .foreground = bitmap("ICON_06_054_08ALTERNATE")},
 };
 constexpr SLookClause kEbyStyle270[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARNORMAL"), .foreground = bitmap("ICON_06_054_07NORMAL")},
-    {.state = 2, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARPRESSED"), .foreground = bitmap("ICON_06_054_07ALTERNATE")},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARNORMAL"),
+     .foreground = bitmap("ICON_06_054_07NORMAL")},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARPRESSED"),
+     .foreground = bitmap("ICON_06_054_07ALTERNATE")},
 };
 constexpr SLookClause kEbyStyle271[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARNORMAL"), .foreground = bitmap("ICON_06_031_01NORMAL")},
-    {.state = 1, .background = bitmap("BUTTONIDIALOGREGULARDISABLED", at("C0/M0 cut")), .foreground = bitmap("ICON_06_031_01DISABLED")},
-    {.state = 2, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARSELECTED"), .foreground = bitmap("ICON_06_031_01NORMAL")},
-    {.state = 6, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARPRESSED"), .foreground = bitmap("ICON_06_031_01NORMAL")},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARNORMAL"),
+     .foreground = bitmap("ICON_06_031_01NORMAL")},
+    {.state = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARDISABLED", at("C0/M0 cut")),
+     .foreground = bitmap("ICON_06_031_01DISABLED")},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARSELECTED"),
+     .foreground = bitmap("ICON_06_031_01NORMAL")},
+    {.state = 6,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARPRESSED"),
+     .foreground = bitmap("ICON_06_031_01NORMAL")},
 };
 constexpr SLookClause kEbyStyle272[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELBREADCRUMBFIRST", at("L0/M0")), .foreground = bitmap("ICONBREADCRUMBTHREADTENSIONNORMAL", at("L8/M0"))},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELBREADCRUMBFIRST", at("L0/M0")),
+     .foreground = bitmap("ICONBREADCRUMBTHREADTENSIONNORMAL", at("L8/M0"))},
 };
 constexpr SLookClause kEbyStyle273[] = {
     {.state = 0, .frame = 2, .line = rgb(192, 192, 192)},
@@ -1099,7 +1696,12 @@ constexpr SLookClause kEbyStyle274[] = {
     {.state = 0, .frame = 1, .background = bitmap("BUTTONIDIALOGSLIDERSCALETHREADTENSION")},
 };
 constexpr SLookClause kEbyStyle275[] = {
-    {.state = 0, .frame = 7, .fill = rgb(192, 192, 192), .line = rgb(128, 128, 128), .primary = fixedText("Debug", at("C0/T1 cut"), rgb(0, 0, 0), 5), .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 5)},
+    {.state = 0,
+     .frame = 7,
+     .fill = rgb(192, 192, 192),
+     .line = rgb(128, 128, 128),
+     .primary = fixedText("Debug", at("C0/T1 cut"), rgb(0, 0, 0), 5),
+     .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 5)},
 };
 constexpr SLookClause kEbyStyle276[] = {
     {.state = 0, .frame = 2, .background = bitmap("BUTTONPANELNEEDLESELECTIONDIMMED")},
@@ -1116,15 +1718,31 @@ constexpr SLookClause kEbyStyle277[] = {
 constexpr SLookClause kEbyStyle278[] = {
     {.state = 0, .frame = 1, .foreground = bitmap("BUTTONPANELPRESSERFOOTRECOMMENDEDNORMAL")},
     {.state = 2, .frame = 1, .foreground = bitmap("BUTTONPANELPRESSERFOOTRECOMMENDEDPRESSED")},
-    {.state = 4, .frame = 1, .background = bitmap("PRESSERFOOT", at("R0/T0")), .secondary = modelText(at("R0/T0 cut"), rgb(0, 0, 0), 5)},
+    {.state = 4,
+     .frame = 1,
+     .background = bitmap("PRESSERFOOT", at("R0/T0")),
+     .secondary = modelText(at("R0/T0 cut"), rgb(0, 0, 0), 5)},
     {.state = 6, .frame = 1, .foreground = bitmap("BUTTONPANELPRESSERFOOTRECOMMENDEDPRESSED")},
 };
 constexpr SLookClause kEbyStyle279[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONPATTERNEMBROIDERYDIMMED"), .secondary = modelText(at("R10/T6 cut"), rgb(0, 0, 0), 3)},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONPATTERNEMBROIDERYDIMMED"),
+     .secondary = modelText(at("R10/T6 cut"), rgb(0, 0, 0), 3)},
     {.state = 1, .background = bitmap("BUTTONPATTERNEMBROIDERYDISABLED")},
-    {.state = 2, .frame = 1, .background = bitmap("BUTTONPATTERNEMBROIDERYSEL"), .secondary = modelText(at("R10/T6 cut"), rgb(0, 0, 0), 3)},
-    {.state = 4, .frame = 1, .background = bitmap("BUTTONPATTERNFOLDERBIG"), .foreground = modelBitmap(at("C-3/M6")), .secondary = modelText(at("R13/T13 cut"), rgb(0, 0, 0), 3)},
-    {.state = 6, .frame = 1, .background = bitmap("BUTTONPATTERNEMBROIDERYPRESSED"), .secondary = modelText(at("R10/T6 cut"), rgb(0, 0, 0), 3)},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONPATTERNEMBROIDERYSEL"),
+     .secondary = modelText(at("R10/T6 cut"), rgb(0, 0, 0), 3)},
+    {.state = 4,
+     .frame = 1,
+     .background = bitmap("BUTTONPATTERNFOLDERBIG"),
+     .foreground = modelBitmap(at("C-3/M6")),
+     .secondary = modelText(at("R13/T13 cut"), rgb(0, 0, 0), 3)},
+    {.state = 6,
+     .frame = 1,
+     .background = bitmap("BUTTONPATTERNEMBROIDERYPRESSED"),
+     .secondary = modelText(at("R10/T6 cut"), rgb(0, 0, 0), 3)},
 };
 constexpr SLookClause kEbyStyle280[] = {
     {.state = 0, .frame = 1},
@@ -1132,21 +1750,46 @@ constexpr SLookClause kEbyStyle280[] = {
     {.state = 4, .frame = 1, .background = bitmap("ICONBANDEROLERIGHTALERT", at("R-2/T0"))},
 };
 constexpr SLookClause kEbyStyle281[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELEMBOSS"), .foreground = bitmap("ICONBREADCRUMBECGEMLINE")},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELEMBOSS"),
+     .foreground = bitmap("ICONBREADCRUMBECGEMLINE")},
 };
 constexpr SLookClause kEbyStyle282[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONPATTERNEMBROIDERYDIMMED"), .secondary = modelText(at("R10/T6 cut"), rgb(0, 0, 0), 3)},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONPATTERNEMBROIDERYDIMMED"),
+     .secondary = modelText(at("R10/T6 cut"), rgb(0, 0, 0), 3)},
     {.state = 1, .background = bitmap("BUTTONPATTERNEMBROIDERYDISABLED")},
-    {.state = 2, .frame = 1, .background = bitmap("BUTTONPATTERNEMBROIDERYSEL"), .secondary = modelText(at("R10/T6 cut"), rgb(0, 0, 0), 5)},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONPATTERNEMBROIDERYSEL"),
+     .secondary = modelText(at("R10/T6 cut"), rgb(0, 0, 0), 5)},
     {.state = 4, .frame = 1, .background = bitmap("BUTTONPATTERNFOLDERBIG")},
-    {.state = 6, .frame = 1, .background = bitmap("BUTTONPATTERNEMBROIDERYPRESSED"), .secondary = modelText(at("R5/T1 cut"), rgb(0, 0, 0), 3)},
+    {.state = 6,
+     .frame = 1,
+     .background = bitmap("BUTTONPATTERNEMBROIDERYPRESSED"),
+     .secondary = modelText(at("R5/T1 cut"), rgb(0, 0, 0), 3)},
 };
 constexpr SLookClause kEbyStyle283[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONPATTERNEMBROIDERYDIMMED"), .secondary = modelText(at("R10/T6 cut"), rgb(0, 0, 0), 3)},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONPATTERNEMBROIDERYDIMMED"),
+     .secondary = modelText(at("R10/T6 cut"), rgb(0, 0, 0), 3)},
     {.state = 1, .background = bitmap("BUTTONPATTERNEMBROIDERYDISABLED")},
-    {.state = 2, .frame = 1, .background = bitmap("BUTTONPATTERNEMBROIDERYDIMMED"), .secondary = modelText(at("R10/T6 cut"), rgb(0, 0, 0), 3)},
-    {.state = 4, .frame = 1, .background = bitmap("BUTTONPATTERNFOLDERBIG"), .foreground = modelBitmap(at("C-6/T3")), .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 3)},
-    {.state = 6, .frame = 1, .background = bitmap("BUTTONPATTERNEMBROIDERYPRESSED"), .secondary = modelText(at("R5/T1 cut"), rgb(0, 0, 0), 3)},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONPATTERNEMBROIDERYDIMMED"),
+     .secondary = modelText(at("R10/T6 cut"), rgb(0, 0, 0), 3)},
+    {.state = 4,
+     .frame = 1,
+     .background = bitmap("BUTTONPATTERNFOLDERBIG"),
+     .foreground = modelBitmap(at("C-6/T3")),
+     .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 3)},
+    {.state = 6,
+     .frame = 1,
+     .background = bitmap("BUTTONPATTERNEMBROIDERYPRESSED"),
+     .secondary = modelText(at("R5/T1 cut"), rgb(0, 0, 0), 3)},
 };
 constexpr SLookClause kEbyStyle284[] = {
     {.state = 0, .frame = 1, .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 5)},
@@ -1159,10 +1802,19 @@ constexpr SLookClause kEbyStyle285[] = {
     {.state = 6, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARPRESSED")},
 };
 constexpr SLookClause kEbyStyle286[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARNORMAL"), .foreground = bitmap("ICON_10_020_01NORMAL")},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARNORMAL"),
+     .foreground = bitmap("ICON_10_020_01NORMAL")},
     {.state = 1, .background = bitmap("BUTTONIDIALOGREGULARDISABLED"), .foreground = bitmap("ICON_10_020_01DISABLED")},
-    {.state = 2, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARSELECTED"), .foreground = bitmap("ICON_10_020_01NORMAL")},
-    {.state = 6, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARPRESSED"), .foreground = bitmap("ICON_10_020_01NORMAL")},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARSELECTED"),
+     .foreground = bitmap("ICON_10_020_01NORMAL")},
+    {.state = 6,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARPRESSED"),
+     .foreground = bitmap("ICON_10_020_01NORMAL")},
 };
 constexpr SLookClause kEbyStyle287[] = {
     {.state = 0, .frame = 1, .background = bitmap("ICON_10_005_01")},
@@ -1183,16 +1835,28 @@ constexpr SLookClause kEbyStyle292[] = {
     {.state = 0, .frame = 1, .background = bitmap("ICON_10_006_01", at("L0/M0"))},
 };
 constexpr SLookClause kEbyStyle293[] = {
-    {.state = 0, .frame = 1, .background = bitmap("ICON_10_010_01", at("C0/T7")), .primary = fixedText("SS6", at("C0/T0"), rgb(255, 255, 255), 1)},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("ICON_10_010_01", at("C0/T7")),
+     .primary = fixedText("SS6", at("C0/T0"), rgb(255, 255, 255), 1)},
 };
 constexpr SLookClause kEbyStyle294[] = {
-    {.state = 0, .frame = 1, .background = bitmap("ICON_10_010_01", at("C0/T7")), .primary = fixedText("SS10", at("L4/T0"), rgb(255, 255, 255), 1)},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("ICON_10_010_01", at("C0/T7")),
+     .primary = fixedText("SS10", at("L4/T0"), rgb(255, 255, 255), 1)},
 };
 constexpr SLookClause kEbyStyle295[] = {
-    {.state = 0, .frame = 1, .background = bitmap("ICON_10_010_01", at("C0/T7")), .primary = fixedText("SS12", at("L4/T0"), rgb(255, 255, 255), 1)},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("ICON_10_010_01", at("C0/T7")),
+     .primary = fixedText("SS12", at("L4/T0"), rgb(255, 255, 255), 1)},
 };
 constexpr SLookClause kEbyStyle296[] = {
-    {.state = 0, .frame = 1, .background = bitmap("ICON_10_010_01", at("C0/T7")), .primary = fixedText("SS16", at("L4/T0"), rgb(255, 255, 255), 1)},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("ICON_10_010_01", at("C0/T7")),
+     .primary = fixedText("SS16", at("L4/T0"), rgb(255, 255, 255), 1)},
 };
 constexpr SLookClause kEbyStyle297[] = {
     {.state = 0, .frame = 1, .background = bitmap("ICON_10_024_01")},
@@ -1235,11 +1899,24 @@ constexpr SLookClause kEbyStyle305[] = {
     {.state = 6, .frame = 1, .background = bitmap("BUTTONIDIALOGVALUEEDITTOGGLEREGULARPRESSEDPLUS")},
 };
 constexpr SLookClause kEbyStyle306[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONPATTERNEMBROIDERYDIMMED"), .secondary = modelText(at("L10/T6 cut"), rgb(0, 0, 0), 3)},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONPATTERNEMBROIDERYDIMMED"),
+     .secondary = modelText(at("L10/T6 cut"), rgb(0, 0, 0), 3)},
     {.state = 1, .background = bitmap("BUTTONPATTERNEMBROIDERYDISABLED")},
-    {.state = 2, .frame = 1, .background = bitmap("BUTTONPATTERNEMBROIDERYSEL"), .secondary = modelText(at("L10/T6 cut"), rgb(0, 0, 0), 5)},
-    {.state = 4, .frame = 1, .background = bitmap("BUTTONPATTERNFOLDERBIG"), .foreground = modelBitmap(at("C-6/M3")), .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 3)},
-    {.state = 6, .frame = 1, .background = bitmap("BUTTONPATTERNEMBROIDERYPRESSED"), .secondary = modelText(at("L10/T6 cut"), rgb(0, 0, 0), 3)},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONPATTERNEMBROIDERYSEL"),
+     .secondary = modelText(at("L10/T6 cut"), rgb(0, 0, 0), 5)},
+    {.state = 4,
+     .frame = 1,
+     .background = bitmap("BUTTONPATTERNFOLDERBIG"),
+     .foreground = modelBitmap(at("C-6/M3")),
+     .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 3)},
+    {.state = 6,
+     .frame = 1,
+     .background = bitmap("BUTTONPATTERNEMBROIDERYPRESSED"),
+     .secondary = modelText(at("L10/T6 cut"), rgb(0, 0, 0), 3)},
 };
 constexpr SLookClause kEbyStyle307[] = {
     {.state = 0, .frame = 2, .secondary = modelText(at("C0/M0 cut"), rgb(0, 0, 0), 5)},
@@ -1257,10 +1934,18 @@ constexpr SLookClause kEbyStyle309[] = {
     {.state = 6, .frame = 1, .background = bitmap("BUTTONSAAUNDOPRESSED", key(0, 0, 0))},
 };
 constexpr SLookClause kEbyStyle310[] = {
-    {.state = 0, .frame = 2, .background = bitmap("PANELSAAVALUESNORMAL"), .foreground = bitmap("ICONINFOTIME", at("L0/M0")), .secondary = modelText(at("L20/M0 cut"), rgb(255, 255, 255), 1)},
+    {.state = 0,
+     .frame = 2,
+     .background = bitmap("PANELSAAVALUESNORMAL"),
+     .foreground = bitmap("ICONINFOTIME", at("L0/M0")),
+     .secondary = modelText(at("L20/M0 cut"), rgb(255, 255, 255), 1)},
 };
 constexpr SLookClause kEbyStyle311[] = {
-    {.state = 0, .frame = 2, .background = bitmap("PANELSAAVALUESNORMAL", at("L0/M0")), .foreground = bitmap("ICONINFOTIME", at("L0/M0")), .secondary = modelText(at("L20/M0 cut"), rgb(255, 255, 255), 1)},
+    {.state = 0,
+     .frame = 2,
+     .background = bitmap("PANELSAAVALUESNORMAL", at("L0/M0")),
+     .foreground = bitmap("ICONINFOTIME", at("L0/M0")),
+     .secondary = modelText(at("L20/M0 cut"), rgb(255, 255, 255), 1)},
 };
 constexpr SLookClause kEbyStyle312[] = {
     {.state = 0, .frame = 7, .background = bitmap("BUTTONPANELCOLORWHEELNORMAL")},
@@ -1276,7 +1961,10 @@ constexpr SLookClause kEbyStyle315[] = {
     {.state = 0, .frame = 1, .background = bitmap("ICON_10_006_01")},
 };
 constexpr SLookClause kEbyStyle316[] = {
-    {.state = 0, .frame = 1, .background = bitmap("ICON_10_010_01", at("C0/T5")), .primary = fixedText("SS12", at("C0/T0"), rgb(255, 255, 255), 1)},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("ICON_10_010_01", at("C0/T5")),
+     .primary = fixedText("SS12", at("C0/T0"), rgb(255, 255, 255), 1)},
 };
 constexpr SLookClause kEbyStyle317[] = {
     {.state = 0, .frame = 1, .background = bitmap("BUTTONIDIALOGVALUEEDITDIALNORMALBOTH")},
@@ -1303,19 +1991,37 @@ constexpr SLookClause kEbyStyle320[] = {
     {.state = 0, .frame = 2, .primary = fixedText("dec/inc all offsets", at("C0/M0"), rgb(255, 255, 255), 1)},
 };
 constexpr SLookClause kEbyStyle321[] = {
-    {.state = 0, .frame = 7, .line = rgb(128, 128, 128), .primary = fixedText("Setup Offset:", at("L2/M0 cut"), rgb(0, 0, 0), 5), .secondary = modelText(at("L10/M0 cut"), rgb(0, 0, 0), 5)},
+    {.state = 0,
+     .frame = 7,
+     .line = rgb(128, 128, 128),
+     .primary = fixedText("Setup Offset:", at("L2/M0 cut"), rgb(0, 0, 0), 5),
+     .secondary = modelText(at("L10/M0 cut"), rgb(0, 0, 0), 5)},
 };
 constexpr SLookClause kEbyStyle322[] = {
-    {.state = 0, .frame = 7, .line = rgb(128, 128, 128), .primary = fixedText("Service Offset:", at("L2/M0 cut"), rgb(0, 0, 0), 5), .secondary = modelText(at("L10/M0 cut"), rgb(0, 0, 0), 5)},
+    {.state = 0,
+     .frame = 7,
+     .line = rgb(128, 128, 128),
+     .primary = fixedText("Service Offset:", at("L2/M0 cut"), rgb(0, 0, 0), 5),
+     .secondary = modelText(at("L10/M0 cut"), rgb(0, 0, 0), 5)},
 };
 constexpr SLookClause kEbyStyle323[] = {
-    {.state = 0, .frame = 7, .line = rgb(128, 128, 128), .primary = fixedText("VXKTTension:", at("L2/M0 cut"), rgb(0, 0, 0), 5), .secondary = modelText(at("L10/M0 cut"), rgb(0, 0, 0), 5)},
+    {.state = 0,
+     .frame = 7,
+     .line = rgb(128, 128, 128),
+     .primary = fixedText("VXKTTension:", at("L2/M0 cut"), rgb(0, 0, 0), 5),
+     .secondary = modelText(at("L10/M0 cut"), rgb(0, 0, 0), 5)},
 };
 constexpr SLookClause kEbyStyle324[] = {
-    {.state = 0, .frame = 7, .line = rgb(0, 0, 0), .primary = fixedText("Special Thread Type", at("C0/T5 cut"), rgb(0, 0, 0), 5)},
+    {.state = 0,
+     .frame = 7,
+     .line = rgb(0, 0, 0),
+     .primary = fixedText("Special Thread Type", at("C0/T5 cut"), rgb(0, 0, 0), 5)},
 };
 constexpr SLookClause kEbyStyle325[] = {
-    {.state = 0, .frame = 1, .line = rgb(255, 255, 255), .background = bitmap("BUTTONPANELNEEDLESELECTIONSTITCHPLATEDIMMED")},
+    {.state = 0,
+     .frame = 1,
+     .line = rgb(255, 255, 255),
+     .background = bitmap("BUTTONPANELNEEDLESELECTIONSTITCHPLATEDIMMED")},
     {.state = 2, .frame = 1, .background = bitmap("BUTTONPANELNEEDLESELECTIONSTITCHPLATESELECTED")},
 };
 constexpr SLookClause kEbyStyle326[] = {
@@ -1323,14 +2029,26 @@ constexpr SLookClause kEbyStyle326[] = {
     {.state = 2, .frame = 1, .background = bitmap("BUTTONPANELNEEDLESELECTIONSTITCHPLATESELECTED")},
 };
 constexpr SLookClause kEbyStyle327[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELPRESSERFOOT02DIMMED", kNoKey), .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 5)},
-    {.state = 2, .frame = 1, .background = bitmap("BUTTONPANELPRESSERFOOT02SELECTED"), .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 5)},
-    {.state = 6, .frame = 1, .background = bitmap("BUTTONPANELPRESSERFOOT02PRESSED"), .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 5)},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELPRESSERFOOT02DIMMED", kNoKey),
+     .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 5)},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELPRESSERFOOT02SELECTED"),
+     .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 5)},
+    {.state = 6,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELPRESSERFOOT02PRESSED"),
+     .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 5)},
 };
 constexpr SLookClause kEbyStyle328[] = {
     {.state = 0, .frame = 1, .foreground = modelBitmap()},
     {.state = 2, .frame = 1, .foreground = modelBitmap()},
-    {.state = 4, .frame = 1, .background = bitmap("PRESSERFOOT", at("R0/T0")), .secondary = modelText(at("R0/T0 cut"), rgb(0, 0, 0), 5)},
+    {.state = 4,
+     .frame = 1,
+     .background = bitmap("PRESSERFOOT", at("R0/T0")),
+     .secondary = modelText(at("R0/T0 cut"), rgb(0, 0, 0), 5)},
 };
 constexpr SLookClause kEbyStyle329[] = {
     {.state = 0, .frame = 1, .background = bitmap("ICONSTATUSBARTHREADTENSIONALTERNATE10")},
@@ -1364,15 +2082,29 @@ constexpr SLookClause kEbyStyle338[] = {
 };
 constexpr SLookClause kEbyStyle339[] = {
     {.state = 0, .frame = 1, .background = bitmap("ICONSTATUSBARFEEDDOGALTERNATE", at("L0/T3"))},
-    {.state = 2, .frame = 2, .background = bitmap("ICONSTATUSBARFEEDDOGNORMAL", at("L0/T3")), .foreground = bitmap("ICONBANDEROLERIGHTALERT", at("R-2/T0"))},
+    {.state = 2,
+     .frame = 2,
+     .background = bitmap("ICONSTATUSBARFEEDDOGNORMAL", at("L0/T3")),
+     .foreground = bitmap("ICONBANDEROLERIGHTALERT", at("R-2/T0"))},
 };
 constexpr SLookClause kEbyStyle340[] = {
     {.state = 0, .frame = 2, .background = bitmap("ICONSTATUSBARBOBBINNORMAL")},
 };
 constexpr SLookClause kEbyStyle341[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONPATTERNEMBROIDERYALTERNATE"), .foreground = modelBitmap(at("C0/T19")), .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 5)},
-    {.state = 2, .frame = 1, .background = bitmap("BUTTONPATTERNEMBROIDERYALTERNATE"), .foreground = bitmap("ICONHOURGLASS_NORMAL"), .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 5)},
-    {.state = 4, .frame = 7, .foreground = modelBitmap(at("C0/T19")), .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 5)},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONPATTERNEMBROIDERYALTERNATE"),
+     .foreground = modelBitmap(at("C0/T19")),
+     .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 5)},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONPATTERNEMBROIDERYALTERNATE"),
+     .foreground = bitmap("ICONHOURGLASS_NORMAL"),
+     .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 5)},
+    {.state = 4,
+     .frame = 7,
+     .foreground = modelBitmap(at("C0/T19")),
+     .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 5)},
 };
 constexpr SLookClause kEbyStyle342[] = {
     {.state = 0, .frame = 1, .background = bitmap("ICONBANDEROLERIGHTDELETE")},
@@ -1383,7 +2115,11 @@ constexpr SLookClause kEbyStyle343[] = {
     {.state = 6, .frame = 1, .background = bitmap("BUTTONSAAMAGNIFICATIONZOOMINPRESSED", at("R0/M0"))},
 };
 constexpr SLookClause kEbyStyle344[] = {
-    {.state = 0, .frame = 1, .background = bitmap("PANELSAAVALUESNORMAL"), .foreground = bitmap("ICONINFOSIZE", at("L0/M0"), key(0, 0, 0)), .secondary = modelText(at("L20/M0 cut"), rgb(255, 255, 255), 1)},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("PANELSAAVALUESNORMAL"),
+     .foreground = bitmap("ICONINFOSIZE", at("L0/M0"), key(0, 0, 0)),
+     .secondary = modelText(at("L20/M0 cut"), rgb(255, 255, 255), 1)},
 };
 constexpr SLookClause kEbyStyle345[] = {
     {.state = 0, .frame = 1, .background = bitmap("BUTTONSAAMAGNIFICATIONEMBROIDERYPANNORMAL")},
@@ -1405,42 +2141,82 @@ constexpr SLookClause kEbyStyle347[] = {
     {.state = 6, .frame = 1, .background = bitmap("BUTTONSAAMAGNIFICATIONEMBROIDERYZOOMINPRESSED", at("R0/M0"))},
 };
 constexpr SLookClause kEbyStyle348[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONSAAACTIONWINDOW3DNORMAL", at("L0/M0"), kNoKey), .secondary = modelText(at("L6/B0"), rgb(255, 255, 255), 1)},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONSAAACTIONWINDOW3DNORMAL", at("L0/M0"), kNoKey),
+     .secondary = modelText(at("L6/B0"), rgb(255, 255, 255), 1)},
 };
 constexpr SLookClause kEbyStyle349[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONSAAACTIONWINDOW3DNORMAL", kNoKey), .secondary = modelText(at("L8/B2 cut"), rgb(255, 255, 255), 1)},
-    {.state = 2, .frame = 1, .background = bitmap("BUTTONSAAACTIONWINDOW3DSELECTED"), .secondary = modelText(at("L8/B2"), rgb(255, 255, 255), 1)},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONSAAACTIONWINDOW3DNORMAL", kNoKey),
+     .secondary = modelText(at("L8/B2 cut"), rgb(255, 255, 255), 1)},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONSAAACTIONWINDOW3DSELECTED"),
+     .secondary = modelText(at("L8/B2"), rgb(255, 255, 255), 1)},
     {.state = 4, .frame = 1, .background = bitmap("BUTTONSAAADDLAYERADDLAYERNORMAL")},
 };
 constexpr SLookClause kEbyStyle350[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELBREADCRUMBFOLLOW", key(0, 0, 0)), .foreground = bitmap("ICONBREADCRUMBMOVEMOTIFNORMAL", key(0, 0, 0))},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELBREADCRUMBFOLLOW", key(0, 0, 0)),
+     .foreground = bitmap("ICONBREADCRUMBMOVEMOTIFNORMAL", key(0, 0, 0))},
 };
 constexpr SLookClause kEbyStyle351[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELBREADCRUMBFOLLOW", key(0, 0, 0)), .foreground = bitmap("ICONBREADCRUMBMULTIDIRECTIONALSEWINGNORMAL", key(0, 0, 0))},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELBREADCRUMBFOLLOW", key(0, 0, 0)),
+     .foreground = bitmap("ICONBREADCRUMBMULTIDIRECTIONALSEWINGNORMAL", key(0, 0, 0))},
 };
 constexpr SLookClause kEbyStyle352[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELBREADCRUMBFOLLOW", key(0, 0, 0)), .foreground = bitmap("ICONBREADCRUMBRESCALEMOTIFPROPORTIONALLYNORMAL", key(0, 0, 0))},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELBREADCRUMBFOLLOW", key(0, 0, 0)),
+     .foreground = bitmap("ICONBREADCRUMBRESCALEMOTIFPROPORTIONALLYNORMAL", key(0, 0, 0))},
 };
 constexpr SLookClause kEbyStyle353[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELBREADCRUMBFOLLOW", key(0, 0, 0)), .foreground = bitmap("ICONBREADCRUMBREARRANGE", key(0, 0, 0))},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELBREADCRUMBFOLLOW", key(0, 0, 0)),
+     .foreground = bitmap("ICONBREADCRUMBREARRANGE", key(0, 0, 0))},
 };
 constexpr SLookClause kEbyStyle354[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELBREADCRUMBFOLLOW", key(0, 0, 0)), .foreground = bitmap("ICONBREADCRUMBGROUP", key(0, 0, 0))},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELBREADCRUMBFOLLOW", key(0, 0, 0)),
+     .foreground = bitmap("ICONBREADCRUMBGROUP", key(0, 0, 0))},
 };
 constexpr SLookClause kEbyStyle355[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELBREADCRUMBFOLLOW", key(0, 0, 0)), .foreground = bitmap("ICONBREADCRUMBLETTERMANIPULATIONNORMAL", key(0, 0, 0))},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELBREADCRUMBFOLLOW", key(0, 0, 0)),
+     .foreground = bitmap("ICONBREADCRUMBLETTERMANIPULATIONNORMAL", key(0, 0, 0))},
 };
 constexpr SLookClause kEbyStyle356[] = {
-    {.state = 0, .frame = 1, .primary = fixedText("99", at("L42/M0"), rgb(0, 0, 0), 1), .secondary = modelText(at("L60/M0"), rgb(255, 255, 255), 1)},
-    {.state = 2, .frame = 1, .background = bitmap("COLORSELECTORSELECTION"), .primary = fixedText("99", at("L42/M0"), rgb(0, 0, 0), 1), .secondary = modelText(at("L60/M0"), rgb(0, 0, 0), 1)},
+    {.state = 0,
+     .frame = 1,
+     .primary = fixedText("99", at("L42/M0"), rgb(0, 0, 0), 1),
+     .secondary = modelText(at("L60/M0"), rgb(255, 255, 255), 1)},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("COLORSELECTORSELECTION"),
+     .primary = fixedText("99", at("L42/M0"), rgb(0, 0, 0), 1),
+     .secondary = modelText(at("L60/M0"), rgb(0, 0, 0), 1)},
 };
 constexpr SLookClause kEbyStyle357[] = {
     {.state = 0, .frame = 1, .secondary = modelText(at("L17/M0"), rgb(0, 0, 0), 1)},
-    {.state = 2, .frame = 1, .background = bitmap("COLORSELECTORSELECTION"), .secondary = modelText(at("L17/M0"), rgb(0, 0, 0), 1)},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("COLORSELECTORSELECTION"),
+     .secondary = modelText(at("L17/M0"), rgb(0, 0, 0), 1)},
 };
 constexpr SLookClause kEbyStyle358[] = {
     {.state = 0, .frame = 1, .background = bitmap("BUTTONIDIALOGVALUEEDITDIALNORMALNOICON")},
-    {.state = 2, .frame = 1, .background = bitmap("BUTTONIDIALOGVALUEEDITDIALSELECTEDNOICON", key(0, 0, 0)), .foreground = bitmap("BUTTONIDIALOGVALUEEDITDIALSETUPOVERRIDENORMAL", at("L4/M0"), key(0, 0, 0))},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGVALUEEDITDIALSELECTEDNOICON", key(0, 0, 0)),
+     .foreground = bitmap("BUTTONIDIALOGVALUEEDITDIALSETUPOVERRIDENORMAL", at("L4/M0"), key(0, 0, 0))},
     {.state = 6, .frame = 1, .background = bitmap("BUTTONIDIALOGVALUEEDITDIALPRESSEDNOICON")},
 };
 constexpr SLookClause kEbyStyle359[] = {
@@ -1453,7 +2229,10 @@ constexpr SLookClause kEbyStyle360[] = {
 };
 constexpr SLookClause kEbyStyle361[] = {
     {.state = 0, .frame = 4, .primary = fixedText("Metallic", at("C0/M0"), rgb(0, 0, 0), 5)},
-    {.state = 2, .frame = 6, .fill = rgb(128, 255, 255), .primary = fixedText("Metallic", at("C0/M0"), rgb(0, 0, 0), 5)},
+    {.state = 2,
+     .frame = 6,
+     .fill = rgb(128, 255, 255),
+     .primary = fixedText("Metallic", at("C0/M0"), rgb(0, 0, 0), 5)},
 };
 constexpr SLookClause kEbyStyle362[] = {
     {.state = 0, .frame = 4, .primary = fixedText("Type 2", at("C0/M0"), rgb(0, 0, 0), 5)},
@@ -1468,11 +2247,20 @@ constexpr SLookClause kEbyStyle364[] = {
     {.state = 2, .frame = 6, .fill = rgb(128, 255, 255), .primary = fixedText("Type 4", at("C0/M0"), rgb(0, 0, 0), 5)},
 };
 constexpr SLookClause kEbyStyle365[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONIDIALOGSMALLNORMAL"), .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 5)},
-    {.state = 2, .frame = 1, .background = bitmap("BUTTONIDIALOGSMALLALTERNATE"), .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 5)},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLNORMAL"),
+     .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 5)},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLALTERNATE"),
+     .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 5)},
 };
 constexpr SLookClause kEbyStyle366[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELEMBOSS"), .foreground = bitmap("ICONBREADCRUMBECBLADELINE")},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELEMBOSS"),
+     .foreground = bitmap("ICONBREADCRUMBECBLADELINE")},
 };
 constexpr SLookClause kEbyStyle367[] = {
     {.state = 0, .frame = 1, .background = bitmap("ICON_06_045_01NORMAL")},
@@ -1504,10 +2292,21 @@ constexpr SLookClause kEbyStyle373[] = {
     {.state = 6, .frame = 1, .background = bitmap("BUTTONIDIALOGVALUEEDITDIALPRESSEDBIGBOTTOM")},
 };
 constexpr SLookClause kEbyStyle374[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONIDIALOGSMALLNORMAL"), .foreground = bitmap("ICON_06_031_02NORMAL")},
-    {.state = 1, .background = bitmap("BUTTONIDIALOGSMALLDISABLED", at("C0/M0 cut")), .foreground = bitmap("ICON_06_031_02DISABLED")},
-    {.state = 2, .frame = 1, .background = bitmap("BUTTONIDIALOGSMALLSELECTED"), .foreground = bitmap("ICON_06_031_02NORMAL")},
-    {.state = 6, .frame = 1, .background = bitmap("BUTTONIDIALOGSMALLPRESSED"), .foreground = bitmap("ICON_06_031_02PRESSED")},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLNORMAL"),
+     .foreground = bitmap("ICON_06_031_02NORMAL")},
+    {.state = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLDISABLED", at("C0/M0 cut")),
+     .foreground = bitmap("ICON_06_031_02DISABLED")},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLSELECTED"),
+     .foreground = bitmap("ICON_06_031_02NORMAL")},
+    {.state = 6,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLPRESSED"),
+     .foreground = bitmap("ICON_06_031_02PRESSED")},
 };
 constexpr SLookClause kEbyStyle375[] = {
     {.state = 0, .frame = 1, .background = bitmap("BUTTONIDIALOGVALUEEDITDIALNORMALBIGBOTH")},
@@ -1517,36 +2316,91 @@ constexpr SLookClause kEbyStyle375[] = {
     {.state = 6, .frame = 1, .background = bitmap("BUTTONIDIALOGVALUEEDITDIALPRESSEDBIGBOTH")},
 };
 constexpr SLookClause kEbyStyle376[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONIDIALOGSMALLNORMAL"), .primary = fixedText("+90\xB0" "", at("C0/M0"), rgb(0, 0, 0), 5)},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLNORMAL"),
+     .primary = fixedText("+90\xB0"
+                          "",
+                          at("C0/M0"), rgb(0, 0, 0), 5)},
     {.state = 1, .background = bitmap("BUTTONIDIALOGSMALLDISABLED", at("C0/M0 cut"))},
-    {.state = 2, .frame = 1, .background = bitmap("BUTTONIDIALOGSMALLSELECTED"), .primary = fixedText("+90\xB0" "", at("C0/M0"), rgb(0, 0, 0), 5)},
-    {.state = 6, .frame = 1, .background = bitmap("BUTTONIDIALOGSMALLPRESSED"), .primary = fixedText("+90\xB0" "", at("C0/M0"), rgb(0, 0, 0), 5)},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLSELECTED"),
+     .primary = fixedText("+90\xB0"
+                          "",
+                          at("C0/M0"), rgb(0, 0, 0), 5)},
+    {.state = 6,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGSMALLPRESSED"),
+     .primary = fixedText("+90\xB0"
+                          "",
+                          at("C0/M0"), rgb(0, 0, 0), 5)},
 };
 constexpr SLookClause kEbyStyle377[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARNORMAL"), .foreground = bitmap("ARROW_UPNORMAL", key(0, 0, 0))},
-    {.state = 1, .background = bitmap("BUTTONIDIALOGREGULARDISABLED", at("C0/M0 cut")), .foreground = bitmap("ARROW_UPDISABLED", key(0, 0, 0))},
-    {.state = 2, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARSELECTED"), .foreground = bitmap("ARROW_UPNORMAL", key(0, 0, 0))},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARNORMAL"),
+     .foreground = bitmap("ARROW_UPNORMAL", key(0, 0, 0))},
+    {.state = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARDISABLED", at("C0/M0 cut")),
+     .foreground = bitmap("ARROW_UPDISABLED", key(0, 0, 0))},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARSELECTED"),
+     .foreground = bitmap("ARROW_UPNORMAL", key(0, 0, 0))},
     {.state = 3, .foreground = bitmap("ARROW_UPDISABLED", key(0, 0, 0))},
-    {.state = 6, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARPRESSED"), .foreground = bitmap("ARROW_UPPRESSED", key(0, 0, 0))},
+    {.state = 6,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARPRESSED"),
+     .foreground = bitmap("ARROW_UPPRESSED", key(0, 0, 0))},
 };
 constexpr SLookClause kEbyStyle378[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARNORMAL"), .foreground = bitmap("ARROW_DOWNNORMAL", key(0, 0, 0))},
-    {.state = 1, .background = bitmap("BUTTONIDIALOGREGULARDISABLED", at("C0/M0 cut")), .foreground = bitmap("ARROW_DOWNDISABLED", key(0, 0, 0))},
-    {.state = 2, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARSELECTED"), .foreground = bitmap("ARROW_DOWNNORMAL", key(0, 0, 0))},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARNORMAL"),
+     .foreground = bitmap("ARROW_DOWNNORMAL", key(0, 0, 0))},
+    {.state = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARDISABLED", at("C0/M0 cut")),
+     .foreground = bitmap("ARROW_DOWNDISABLED", key(0, 0, 0))},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARSELECTED"),
+     .foreground = bitmap("ARROW_DOWNNORMAL", key(0, 0, 0))},
     {.state = 3, .foreground = bitmap("ARROW_DOWNDISABLED", key(0, 0, 0))},
-    {.state = 6, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARPRESSED"), .foreground = bitmap("ARROW_DOWNPRESSED", key(0, 0, 0))},
+    {.state = 6,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARPRESSED"),
+     .foreground = bitmap("ARROW_DOWNPRESSED", key(0, 0, 0))},
 };
 constexpr SLookClause kEbyStyle379[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARNORMAL"), .foreground = bitmap("ICON-18_024_02NORMAL")},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARNORMAL"),
+     .foreground = bitmap("ICON-18_024_02NORMAL")},
     {.state = 1, .background = bitmap("BUTTONIDIALOGREGULARDISABLED"), .foreground = bitmap("ICON-18_024_02DISABLED")},
-    {.state = 2, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARSELECTED"), .foreground = bitmap("ICON-18_024_02NORMAL")},
-    {.state = 6, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARPRESSED"), .foreground = bitmap("ICON-18_024_02PRESSED")},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARSELECTED"),
+     .foreground = bitmap("ICON-18_024_02NORMAL")},
+    {.state = 6,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARPRESSED"),
+     .foreground = bitmap("ICON-18_024_02PRESSED")},
 };
 constexpr SLookClause kEbyStyle380[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARNORMAL"), .foreground = bitmap("ICON-18_025_02NORMAL")},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARNORMAL"),
+     .foreground = bitmap("ICON-18_025_02NORMAL")},
     {.state = 1, .background = bitmap("BUTTONIDIALOGREGULARDISABLED"), .foreground = bitmap("ICON-18_025_02DISABLED")},
-    {.state = 2, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARSELECTED"), .foreground = bitmap("ICON-18_025_02NORMAL")},
-    {.state = 6, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARPRESSED"), .foreground = bitmap("ICON-18_025_02PRESSED")},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARSELECTED"),
+     .foreground = bitmap("ICON-18_025_02NORMAL")},
+    {.state = 6,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARPRESSED"),
+     .foreground = bitmap("ICON-18_025_02PRESSED")},
 };
 constexpr SLookClause kEbyStyle381[] = {
     {.state = 0, .frame = 2, .background = bitmap("COLORSELECTORNAMEMEDIUM")},
@@ -1559,22 +2413,45 @@ constexpr SLookClause kEbyStyle383[] = {
     {.state = 0, .frame = 1, .background = bitmap("COLORSELECTORNAMEBIG")},
 };
 constexpr SLookClause kEbyStyle384[] = {
-    {.state = 0, .frame = 2, .background = bitmap("BUTTONIDIALOGVALUEEDITDIALNORMALNOICON"), .foreground = bitmap("ICON_06_070_01DISABLED", key(0, 0, 0))},
+    {.state = 0,
+     .frame = 2,
+     .background = bitmap("BUTTONIDIALOGVALUEEDITDIALNORMALNOICON"),
+     .foreground = bitmap("ICON_06_070_01DISABLED", key(0, 0, 0))},
     {.state = 1, .background = bitmap("BUTTONIDIALOGVALUEEDITDIALDISABLEDNOICON", key(0, 0, 0))},
 };
 constexpr SLookClause kEbyStyle385[] = {
-    {.state = 0, .frame = 2, .background = bitmap("BUTTONIDIALOGVALUEEDITDIALNORMALNOICON"), .foreground = bitmap("ICON_06_070_01NORMAL", key(0, 0, 0))},
-    {.state = 1, .background = bitmap("BUTTONIDIALOGVALUEEDITDIALDISABLEDNOICON", key(0, 0, 0)), .foreground = bitmap("ICON_06_070_01DISABLED", key(0, 0, 0))},
-    {.state = 2, .frame = 2, .background = bitmap("BUTTONIDIALOGVALUEEDITDIALSELECTEDNOICON", key(0, 0, 0)), .foreground = bitmap("ICON_06_070_01NORMAL", key(0, 0, 0))},
+    {.state = 0,
+     .frame = 2,
+     .background = bitmap("BUTTONIDIALOGVALUEEDITDIALNORMALNOICON"),
+     .foreground = bitmap("ICON_06_070_01NORMAL", key(0, 0, 0))},
+    {.state = 1,
+     .background = bitmap("BUTTONIDIALOGVALUEEDITDIALDISABLEDNOICON", key(0, 0, 0)),
+     .foreground = bitmap("ICON_06_070_01DISABLED", key(0, 0, 0))},
+    {.state = 2,
+     .frame = 2,
+     .background = bitmap("BUTTONIDIALOGVALUEEDITDIALSELECTEDNOICON", key(0, 0, 0)),
+     .foreground = bitmap("ICON_06_070_01NORMAL", key(0, 0, 0))},
     {.state = 3, .foreground = bitmap("ICON_06_070_01DISABLED", key(0, 0, 0))},
-    {.state = 6, .frame = 2, .background = bitmap("BUTTONIDIALOGVALUEEDITDIALPRESSEDNOICON"), .foreground = bitmap("ICON_06_070_01PRESSED", key(0, 0, 0))},
+    {.state = 6,
+     .frame = 2,
+     .background = bitmap("BUTTONIDIALOGVALUEEDITDIALPRESSEDNOICON"),
+     .foreground = bitmap("ICON_06_070_01PRESSED", key(0, 0, 0))},
 };
 constexpr SLookClause kEbyStyle386[] = {
-    {.state = 0, .frame = 2, .primary = fixedText("0", at("C0/M0"), rgb(0, 0, 0), 5), .secondary = modelText(at("C0/M0"), rgb(255, 255, 255), 5)},
+    {.state = 0,
+     .frame = 2,
+     .primary = fixedText("0", at("C0/M0"), rgb(0, 0, 0), 5),
+     .secondary = modelText(at("C0/M0"), rgb(255, 255, 255), 5)},
 };
 constexpr SLookClause kEbyStyle387[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELNEEDLEREMINDERNORMAL"), .secondary = modelText(at("C0/M0 cut"), rgb(0, 0, 0), 8)},
-    {.state = 2, .frame = 1, .background = bitmap("BUTTONPANELNEEDLEREMINDERSELECTED"), .secondary = modelText(at("C0/M0 cut"), rgb(0, 0, 0), 8)},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELNEEDLEREMINDERNORMAL"),
+     .secondary = modelText(at("C0/M0 cut"), rgb(0, 0, 0), 8)},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELNEEDLEREMINDERSELECTED"),
+     .secondary = modelText(at("C0/M0 cut"), rgb(0, 0, 0), 8)},
 };
 constexpr SLookClause kEbyStyle388[] = {
     {.state = 0, .frame = 2, .primary = fixedText("0mm", at("L5/T3"), rgb(128, 128, 128), 5)},
@@ -1591,64 +2468,166 @@ constexpr SLookClause kEbyStyle391[] = {
     {.state = 6, .frame = 1, .background = bitmap("BUTTONSAAMAGNIFICATIONEMBROIDERYZOOMOUTPRESSED", at("L0/M0"))},
 };
 constexpr SLookClause kEbyStyle392[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARNORMAL"), .foreground = bitmap("ICON_06_042_01NORMAL")},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARNORMAL"),
+     .foreground = bitmap("ICON_06_042_01NORMAL")},
     {.state = 1, .background = bitmap("BUTTONIDIALOGREGULARDISABLED"), .foreground = bitmap("ICON_06_042_01DISABLED")},
-    {.state = 2, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARSELECTED"), .foreground = bitmap("ICON_06_042_01NORMAL")},
-    {.state = 6, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARPRESSED"), .foreground = bitmap("ICON_06_042_01NORMAL")},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARSELECTED"),
+     .foreground = bitmap("ICON_06_042_01NORMAL")},
+    {.state = 6,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARPRESSED"),
+     .foreground = bitmap("ICON_06_042_01NORMAL")},
 };
 constexpr SLookClause kEbyStyle393[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARNORMAL"), .foreground = bitmap("ICON_06_040_01NORMAL")},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARNORMAL"),
+     .foreground = bitmap("ICON_06_040_01NORMAL")},
     {.state = 1, .background = bitmap("BUTTONIDIALOGREGULARDISABLED"), .foreground = bitmap("ICON_06_040_01DISABLED")},
-    {.state = 2, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARSELECTED"), .foreground = bitmap("ICON_06_040_01NORMAL")},
-    {.state = 6, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARPRESSED"), .foreground = bitmap("ICON_06_040_01NORMAL")},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARSELECTED"),
+     .foreground = bitmap("ICON_06_040_01NORMAL")},
+    {.state = 6,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARPRESSED"),
+     .foreground = bitmap("ICON_06_040_01NORMAL")},
 };
 constexpr SLookClause kEbyStyle394[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARNORMAL"), .foreground = bitmap("ICON_06_002_01NORMAL")},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARNORMAL"),
+     .foreground = bitmap("ICON_06_002_01NORMAL")},
     {.state = 1, .background = bitmap("BUTTONIDIALOGREGULARDISABLED"), .foreground = bitmap("ICON_06_002_01DISABLED")},
-    {.state = 2, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARSELECTED"), .foreground = bitmap("ICON_06_002_01NORMAL")},
-    {.state = 6, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARPRESSED"), .foreground = bitmap("ICON_06_002_01NORMAL")},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARSELECTED"),
+     .foreground = bitmap("ICON_06_002_01NORMAL")},
+    {.state = 6,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARPRESSED"),
+     .foreground = bitmap("ICON_06_002_01NORMAL")},
 };
 constexpr SLookClause kEbyStyle395[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARNORMAL"), .foreground = bitmap("ICON_06_003_01NORMAL")},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARNORMAL"),
+     .foreground = bitmap("ICON_06_003_01NORMAL")},
     {.state = 1, .background = bitmap("BUTTONIDIALOGREGULARDISABLED"), .foreground = bitmap("ICON_06_003_01DISABLED")},
-    {.state = 2, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARSELECTED"), .foreground = bitmap("ICON_06_003_01NORMAL")},
-    {.state = 6, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARPRESSED"), .foreground = bitmap("ICON_06_003_01NORMAL")},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARSELECTED"),
+     .foreground = bitmap("ICON_06_003_01NORMAL")},
+    {.state = 6,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARPRESSED"),
+     .foreground = bitmap("ICON_06_003_01NORMAL")},
 };
 constexpr SLookClause kEbyStyle396[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARNORMAL"), .foreground = bitmap("ICON_06_041_01NORMAL")},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARNORMAL"),
+     .foreground = bitmap("ICON_06_041_01NORMAL")},
     {.state = 1, .background = bitmap("BUTTONIDIALOGREGULARDISABLED"), .foreground = bitmap("ICON_06_041_01DISABLED")},
-    {.state = 2, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARSELECTED"), .foreground = bitmap("ICON_06_041_01NORMAL")},
-    {.state = 6, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARPRESSED"), .foreground = bitmap("ICON_06_041_01NORMAL")},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARSELECTED"),
+     .foreground = bitmap("ICON_06_041_01NORMAL")},
+    {.state = 6,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARPRESSED"),
+     .foreground = bitmap("ICON_06_041_01NORMAL")},
 };
 constexpr SLookClause kEbyStyle397[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARNORMAL"), .foreground = bitmap("ICON_06_052_01NORMAL"), .secondary = modelText(at("C0/M0 cut"), rgb(0, 0, 0), 5)},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARNORMAL"),
+     .foreground = bitmap("ICON_06_052_01NORMAL"),
+     .secondary = modelText(at("C0/M0 cut"), rgb(0, 0, 0), 5)},
     {.state = 1, .background = bitmap("BUTTONIDIALOGREGULARDISABLED"), .foreground = bitmap("ICON_06_052_01DISABLED")},
-    {.state = 2, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARSELECTED"), .foreground = bitmap("ICON_06_052_01NORMAL"), .secondary = modelText(at("C0/M0 cut"), rgb(0, 0, 0), 5)},
-    {.state = 6, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARPRESSED"), .foreground = bitmap("ICON_06_052_01NORMAL"), .secondary = modelText(at("C0/M0 cut"), rgb(0, 0, 0), 5)},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARSELECTED"),
+     .foreground = bitmap("ICON_06_052_01NORMAL"),
+     .secondary = modelText(at("C0/M0 cut"), rgb(0, 0, 0), 5)},
+    {.state = 6,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARPRESSED"),
+     .foreground = bitmap("ICON_06_052_01NORMAL"),
+     .secondary = modelText(at("C0/M0 cut"), rgb(0, 0, 0), 5)},
 };
 constexpr SLookClause kEbyStyle398[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARNORMAL"), .foreground = bitmap("ICON_06_010_01NORMAL"), .secondary = modelText(at("C0/M0 cut"), rgb(0, 0, 0), 5)},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARNORMAL"),
+     .foreground = bitmap("ICON_06_010_01NORMAL"),
+     .secondary = modelText(at("C0/M0 cut"), rgb(0, 0, 0), 5)},
     {.state = 1, .background = bitmap("BUTTONIDIALOGREGULARDISABLED"), .foreground = bitmap("ICON_06_010_01DISABLED")},
-    {.state = 2, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARSELECTED"), .foreground = bitmap("ICON_06_010_01NORMAL"), .secondary = modelText(at("C0/M0 cut"), rgb(0, 0, 0), 5)},
-    {.state = 6, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARPRESSED"), .foreground = bitmap("ICON_06_010_01NORMAL"), .secondary = modelText(at("C0/M0 cut"), rgb(0, 0, 0), 5)},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARSELECTED"),
+     .foreground = bitmap("ICON_06_010_01NORMAL"),
+     .secondary = modelText(at("C0/M0 cut"), rgb(0, 0, 0), 5)},
+    {.state = 6,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARPRESSED"),
+     .foreground = bitmap("ICON_06_010_01NORMAL"),
+     .secondary = modelText(at("C0/M0 cut"), rgb(0, 0, 0), 5)},
 };
 constexpr SLookClause kEbyStyle399[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARNORMAL"), .foreground = bitmap("ICON_06_019_01NORMAL"), .secondary = modelText(at("C0/M0 cut"), rgb(0, 0, 0), 8)},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARNORMAL"),
+     .foreground = bitmap("ICON_06_019_01NORMAL"),
+     .secondary = modelText(at("C0/M0 cut"), rgb(0, 0, 0), 8)},
     {.state = 1, .background = bitmap("BUTTONIDIALOGREGULARDISABLED"), .foreground = bitmap("ICON_06_019_01DISABLED")},
-    {.state = 2, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARSELECTED"), .foreground = bitmap("ICON_06_019_01NORMAL"), .secondary = modelText(at("C0/M0 cut"), rgb(0, 0, 0), 8)},
-    {.state = 6, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARPRESSED"), .foreground = bitmap("ICON_06_019_01NORMAL"), .secondary = modelText(at("C0/M0 cut"), rgb(0, 0, 0), 8)},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARSELECTED"),
+     .foreground = bitmap("ICON_06_019_01NORMAL"),
+     .secondary = modelText(at("C0/M0 cut"), rgb(0, 0, 0), 8)},
+    {.state = 6,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARPRESSED"),
+     .foreground = bitmap("ICON_06_019_01NORMAL"),
+     .secondary = modelText(at("C0/M0 cut"), rgb(0, 0, 0), 8)},
 };
 constexpr SLookClause kEbyStyle400[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARNORMAL"), .foreground = bitmap("ICON-18_015_02NORMAL")},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARNORMAL"),
+     .foreground = bitmap("ICON-18_015_02NORMAL")},
     {.state = 1, .background = bitmap("BUTTONIDIALOGREGULARDISABLED"), .foreground = bitmap("ICON-18_015_02DISABLED")},
-    {.state = 2, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARSELECTED"), .foreground = bitmap("ICON-18_015_02NORMAL")},
-    {.state = 6, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARPRESSED"), .foreground = bitmap("ICON-18_015_02PRESSED")},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARSELECTED"),
+     .foreground = bitmap("ICON-18_015_02NORMAL")},
+    {.state = 6,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARPRESSED"),
+     .foreground = bitmap("ICON-18_015_02PRESSED")},
 };
 constexpr SLookClause kEbyStyle401[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARNORMAL"), .foreground = bitmap("ICON_06_037_01NORMAL"), .secondary = modelText(at("C0/M0 cut"), rgb(0, 0, 0), 8)},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARNORMAL"),
+     .foreground = bitmap("ICON_06_037_01NORMAL"),
+     .secondary = modelText(at("C0/M0 cut"), rgb(0, 0, 0), 8)},
     {.state = 1, .background = bitmap("BUTTONIDIALOGREGULARDISABLED"), .foreground = bitmap("ICON_06_037_01DISABLED")},
-    {.state = 2, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARSELECTED"), .foreground = bitmap("ICON_06_037_01NORMAL"), .secondary = modelText(at("C0/M0 cut"), rgb(0, 0, 0), 8)},
-    {.state = 6, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARPRESSED"), .foreground = bitmap("ICON_06_037_01NORMAL"), .secondary = modelText(at("C0/M0 cut"), rgb(0, 0, 0), 8)},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARSELECTED"),
+     .foreground = bitmap("ICON_06_037_01NORMAL"),
+     .secondary = modelText(at("C0/M0 cut"), rgb(0, 0, 0), 8)},
+    {.state = 6,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARPRESSED"),
+     .foreground = bitmap("ICON_06_037_01NORMAL"),
+     .secondary = modelText(at("C0/M0 cut"), rgb(0, 0, 0), 8)},
 };
 constexpr SLookClause kEbyStyle402[] = {
     {.state = 0, .frame = 1, .background = bitmap("ICON_10_009_03")},
@@ -1657,29 +2636,47 @@ constexpr SLookClause kEbyStyle403[] = {
     {.state = 0, .frame = 1, .background = bitmap("ICON_10_009_04")},
 };
 constexpr SLookClause kEbyStyle404[] = {
-    {.state = 0, .frame = 1, .background = bitmap("ICON_10_010_01", at("C0/T5")), .primary = fixedText("SS6", at("C0/T0"), rgb(255, 255, 255), 1)},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("ICON_10_010_01", at("C0/T5")),
+     .primary = fixedText("SS6", at("C0/T0"), rgb(255, 255, 255), 1)},
 };
 constexpr SLookClause kEbyStyle405[] = {
-    {.state = 0, .frame = 1, .background = bitmap("ICON_10_010_01", at("C0/T5")), .primary = fixedText("SS10", at("C0/T0"), rgb(255, 255, 255), 1)},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("ICON_10_010_01", at("C0/T5")),
+     .primary = fixedText("SS10", at("C0/T0"), rgb(255, 255, 255), 1)},
 };
 constexpr SLookClause kEbyStyle406[] = {
-    {.state = 0, .frame = 1, .background = bitmap("ICON_10_010_01", at("C0/T5")), .primary = fixedText("SS12", at("L4/T0"), rgb(255, 255, 255), 1)},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("ICON_10_010_01", at("C0/T5")),
+     .primary = fixedText("SS12", at("L4/T0"), rgb(255, 255, 255), 1)},
 };
 constexpr SLookClause kEbyStyle407[] = {
-    {.state = 0, .frame = 1, .background = bitmap("ICON_10_010_01", at("C0/T5")), .primary = fixedText("SS16", at("C0/T0"), rgb(255, 255, 255), 1)},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("ICON_10_010_01", at("C0/T5")),
+     .primary = fixedText("SS16", at("C0/T0"), rgb(255, 255, 255), 1)},
 };
 constexpr SLookClause kEbyStyle408[] = {
     {.state = 0, .frame = 1, .background = bitmap("ICONBREADCRUMBECCOUCHING")},
 };
 constexpr SLookClause kEbyStyle409[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELEMBOSS"), .foreground = bitmap("BUTTONPANELADVISORRECOMMENDEDNEEDLE")},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELEMBOSS"),
+     .foreground = bitmap("BUTTONPANELADVISORRECOMMENDEDNEEDLE")},
 };
 constexpr SLookClause kEbyStyle410[] = {
     {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELMOREMININORMAL", at("R0/B0"))},
     {.state = 2, .frame = 1, .background = bitmap("BUTTONPANELMOREMINIPRESSED", at("R2/B2"))},
 };
 constexpr SLookClause kEbyStyle411[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELEMBOSS"), .foreground = bitmap("ICONBREADCRUMBECPUNCHWORK")},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELEMBOSS"),
+     .foreground = bitmap("ICONBREADCRUMBECPUNCHWORK")},
 };
 constexpr SLookClause kEbyStyle412[] = {
     {.state = 0, .frame = 1, .foreground = bitmap("ICONSTATUSBARBOBBINNORMAL")},
@@ -1689,7 +2686,10 @@ constexpr SLookClause kEbyStyle413[] = {
     {.state = 4, .frame = 1},
 };
 constexpr SLookClause kEbyStyle414[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARDISABLED"), .foreground = bitmap("ICON_06_020_01DISABLED")},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARDISABLED"),
+     .foreground = bitmap("ICON_06_020_01DISABLED")},
 };
 constexpr SLookClause kEbyStyle415[] = {
     {.state = 0, .frame = 1, .background = bitmap("BUTTONIDIALOGVALUEEDITDIALNORMALBIGBOTTOM")},
@@ -1724,28 +2724,64 @@ constexpr SLookClause kEbyStyle422[] = {
     {.state = 0, .frame = 2, .primary = fixedText("5.5mm", at("L5/T3"), rgb(255, 255, 0), 5)},
 };
 constexpr SLookClause kEbyStyle423[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARNORMAL"), .foreground = bitmap("ICON_06_038_01NORMAL")},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARNORMAL"),
+     .foreground = bitmap("ICON_06_038_01NORMAL")},
     {.state = 1, .background = bitmap("BUTTONIDIALOGREGULARDISABLED"), .foreground = bitmap("ICON_06_038_01DISABLED")},
-    {.state = 2, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARSELECTED"), .foreground = bitmap("ICON_06_038_01NORMAL")},
-    {.state = 6, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARPRESSED"), .foreground = bitmap("ICON_06_038_01NORMAL")},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARSELECTED"),
+     .foreground = bitmap("ICON_06_038_01NORMAL")},
+    {.state = 6,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARPRESSED"),
+     .foreground = bitmap("ICON_06_038_01NORMAL")},
 };
 constexpr SLookClause kEbyStyle424[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARNORMAL"), .foreground = bitmap("ICON_06_067_01NORMAL")},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARNORMAL"),
+     .foreground = bitmap("ICON_06_067_01NORMAL")},
     {.state = 1, .background = bitmap("BUTTONIDIALOGREGULARDISABLED"), .foreground = bitmap("ICON_06_067_01DISABLED")},
-    {.state = 2, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARSELECTED"), .foreground = bitmap("ICON_06_067_01NORMAL")},
-    {.state = 6, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARPRESSED"), .foreground = bitmap("ICON_06_067_01NORMAL")},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARSELECTED"),
+     .foreground = bitmap("ICON_06_067_01NORMAL")},
+    {.state = 6,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARPRESSED"),
+     .foreground = bitmap("ICON_06_067_01NORMAL")},
 };
 constexpr SLookClause kEbyStyle425[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARNORMAL"), .foreground = bitmap("ICON-18_024_02NORMAL")},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARNORMAL"),
+     .foreground = bitmap("ICON-18_024_02NORMAL")},
     {.state = 1, .background = bitmap("BUTTONIDIALOGREGULARDISABLED"), .foreground = bitmap("ICON-18_024_02DISABLED")},
-    {.state = 2, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARSELECTED"), .foreground = bitmap("ICON-18_024_02NORMAL")},
-    {.state = 6, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARPRESSED"), .foreground = bitmap("ICON-18_024_02NORMAL")},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARSELECTED"),
+     .foreground = bitmap("ICON-18_024_02NORMAL")},
+    {.state = 6,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARPRESSED"),
+     .foreground = bitmap("ICON-18_024_02NORMAL")},
 };
 constexpr SLookClause kEbyStyle426[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARNORMAL"), .foreground = bitmap("ICON_06_020_01NORMAL")},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARNORMAL"),
+     .foreground = bitmap("ICON_06_020_01NORMAL")},
     {.state = 1, .background = bitmap("BUTTONIDIALOGREGULARDISABLED"), .foreground = bitmap("ICON_06_020_01DISABLED")},
-    {.state = 2, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARSELECTED"), .foreground = bitmap("ICON_06_020_01NORMAL")},
-    {.state = 6, .frame = 1, .background = bitmap("BUTTONIDIALOGREGULARPRESSED"), .foreground = bitmap("ICON_06_020_01NORMAL")},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARSELECTED"),
+     .foreground = bitmap("ICON_06_020_01NORMAL")},
+    {.state = 6,
+     .frame = 1,
+     .background = bitmap("BUTTONIDIALOGREGULARPRESSED"),
+     .foreground = bitmap("ICON_06_020_01NORMAL")},
 };
 constexpr SLookClause kEbyStyle427[] = {
     {.state = 0, .frame = 1, .background = bitmap("PANELMAINMENUSETUPNORMAL", at("L0/T0"), kNoKey)},
@@ -1761,14 +2797,23 @@ constexpr SLookClause kEbyStyle429[] = {
     {.state = 6, .frame = 1, .background = bitmap("BUTTONPANELCLOSEPRESSED")},
 };
 constexpr SLookClause kEbyStyle430[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELBREADCRUMBFIRST", at("L0/M0")), .foreground = bitmap("ICONBREADCRUMBADVISORNORMAL", at("L8/M0"))},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELBREADCRUMBFIRST", at("L0/M0")),
+     .foreground = bitmap("ICONBREADCRUMBADVISORNORMAL", at("L8/M0"))},
 };
 constexpr SLookClause kStyleNormalFrame7[] = {
     {.state = 0, .frame = 7},
 };
 constexpr SLookClause kEbyStyle432[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELBREADCRUMBFIRST", at("L0/M0")), .foreground = bitmap("ICONBREADCRUMBADVISORNORMAL", at("L8/M0"))},
-    {.state = 2, .frame = 1, .background = bitmap("BUTTONPANELBREADCRUMBFIRST", at("L0/M0")), .foreground = bitmap("ICONBREADCRUMBADVISORNORMAL", at("L8/M0"))},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELBREADCRUMBFIRST", at("L0/M0")),
+     .foreground = bitmap("ICONBREADCRUMBADVISORNORMAL", at("L8/M0"))},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELBREADCRUMBFIRST", at("L0/M0")),
+     .foreground = bitmap("ICONBREADCRUMBADVISORNORMAL", at("L8/M0"))},
 };
 constexpr SLookClause kEbyStyle433[] = {
     {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELBREADCRUMBFOLLOW", key(0, 0, 0))},
@@ -1778,15 +2823,28 @@ constexpr SLookClause kEbyStyle434[] = {
     {.state = 0, .frame = 1, .fill = rgb(255, 255, 255), .foreground = bitmap("PANELMAINMENUSETUPNORMAL", kNoKey)},
 };
 constexpr SLookClause kEbyStyle435[] = {
-    {.state = 0, .frame = 1, .background = bitmap("BUTTONPANELADVISORNORMAL", at("L0/M0"), key(0, 0, 0)), .foreground = modelBitmap(at("L32/M0")), .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 5)},
-    {.state = 2, .frame = 1, .background = bitmap("BUTTONPANELADVISORPRESSED", at("L0/M0"), key(0, 0, 0)), .foreground = modelBitmap(at("L32/M0")), .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 5)},
-    {.state = 6, .frame = 2, .background = bitmap("BUTTONPANELADVISORPRESSED", key(0, 0, 0)), .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 5)},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELADVISORNORMAL", at("L0/M0"), key(0, 0, 0)),
+     .foreground = modelBitmap(at("L32/M0")),
+     .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 5)},
+    {.state = 2,
+     .frame = 1,
+     .background = bitmap("BUTTONPANELADVISORPRESSED", at("L0/M0"), key(0, 0, 0)),
+     .foreground = modelBitmap(at("L32/M0")),
+     .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 5)},
+    {.state = 6,
+     .frame = 2,
+     .background = bitmap("BUTTONPANELADVISORPRESSED", key(0, 0, 0)),
+     .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 5)},
 };
 constexpr SLookClause kEbyStyle436[] = {
     {.state = 0, .frame = 1, .fill = rgb(255, 255, 255), .background = bitmap("PANELMAINMENUSETUPNORMAL", kNoKey)},
 };
 constexpr SLookClause kEbyStyle437[] = {
-    {.state = 0, .frame = 1, .background = bitmap("PANELMAINMENUHOMEEMBROIDERYCOLORALTERNATE2", at("L0/M0"), key(0, 0, 0))},
+    {.state = 0,
+     .frame = 1,
+     .background = bitmap("PANELMAINMENUHOMEEMBROIDERYCOLORALTERNATE2", at("L0/M0"), key(0, 0, 0))},
 };
 constexpr SLookClause kEbyStyle438[] = {
     {.state = 0, .frame = 2, .background = bitmap("ICONHOURGLASS_NORMAL")},

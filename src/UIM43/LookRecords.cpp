@@ -5,7 +5,6 @@
 #include "UIF/IUIFFontProvider.h"
 #include "UIF/IUIFTextProvider.h"
 
-
 namespace UIM43 {
 namespace {
 
@@ -41,8 +40,8 @@ void setBitmap(UIF::CUIFBitmapDescriptor* descriptor, const SLookBitmap& record)
 
 void setText(UIF::CUIFTextDescriptor* descriptor, const SLookText& record, UIF::IUIFTextProvider* fixed)
 {
-    const UIF::CUIFColor ink = record.inked ? UIF::CUIFColor(record.ink.red, record.ink.green, record.ink.blue, 0)
-                                            : UIF::CUIFColor(false);
+    const UIF::CUIFColor ink =
+        record.inked ? UIF::CUIFColor(record.ink.red, record.ink.green, record.ink.blue, 0) : UIF::CUIFColor(false);
     descriptor->set(record.kind == SLookText::EKind::kFixed ? fixed : nullptr, placement(record.place), ink,
                     UIF::fontByIndex(record.font));
 }

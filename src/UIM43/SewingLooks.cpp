@@ -28,7 +28,12 @@ constexpr SLookClause kSewStyle104[] = {
     {.state = 2, .frame = 8, .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 5)},
 };
 constexpr SLookClause kSewStyle138[] = {
-    {.state = 0, .frame = 7, .fill = rgb(192, 192, 192), .line = rgb(128, 128, 128), .primary = fixedText("Debug", at("C0/T0 cut"), rgb(0, 0, 0), 5), .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 5)},
+    {.state = 0,
+     .frame = 7,
+     .fill = rgb(192, 192, 192),
+     .line = rgb(128, 128, 128),
+     .primary = fixedText("Debug", at("C0/T0 cut"), rgb(0, 0, 0), 5),
+     .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 5)},
 };
 constexpr SLookClause kSewStyle139[] = {
     {.state = 0, .frame = 1, .secondary = modelText(at("C0/M0"), rgb(255, 255, 255), 3)},
@@ -58,16 +63,31 @@ constexpr SLookClause kStyleNormalFrame7Grey[] = {
     {.state = 0, .frame = 7, .line = rgb(128, 128, 128)},
 };
 constexpr SLookClause kSewStyle187[] = {
-    {.state = 0, .frame = 7, .line = rgb(128, 128, 128), .primary = fixedText("Setup Offset:", at("L1/M0 cut"), rgb(0, 0, 0), 5), .secondary = modelText(at("L6/M0 cut"), rgb(0, 0, 0), 5)},
+    {.state = 0,
+     .frame = 7,
+     .line = rgb(128, 128, 128),
+     .primary = fixedText("Setup Offset:", at("L1/M0 cut"), rgb(0, 0, 0), 5),
+     .secondary = modelText(at("L6/M0 cut"), rgb(0, 0, 0), 5)},
 };
 constexpr SLookClause kSewStyle188[] = {
-    {.state = 0, .frame = 7, .line = rgb(128, 128, 128), .primary = fixedText("Service Offset:", at("L1/M0 cut"), rgb(0, 0, 0), 5), .secondary = modelText(at("L6/M0 cut"), rgb(0, 0, 0), 5)},
+    {.state = 0,
+     .frame = 7,
+     .line = rgb(128, 128, 128),
+     .primary = fixedText("Service Offset:", at("L1/M0 cut"), rgb(0, 0, 0), 5),
+     .secondary = modelText(at("L6/M0 cut"), rgb(0, 0, 0), 5)},
 };
 constexpr SLookClause kSewStyle189[] = {
-    {.state = 0, .frame = 7, .line = rgb(128, 128, 128), .primary = fixedText("VXKTTension:", at("L1/M0 cut"), rgb(0, 0, 0), 5), .secondary = modelText(at("L6/M0 cut"), rgb(0, 0, 0), 5)},
+    {.state = 0,
+     .frame = 7,
+     .line = rgb(128, 128, 128),
+     .primary = fixedText("VXKTTension:", at("L1/M0 cut"), rgb(0, 0, 0), 5),
+     .secondary = modelText(at("L6/M0 cut"), rgb(0, 0, 0), 5)},
 };
 constexpr SLookClause kSewStyle190[] = {
-    {.state = 0, .frame = 7, .line = rgb(0, 0, 0), .primary = fixedText("Special Thread Type", at("C0/T2 cut"), rgb(0, 0, 0), 5)},
+    {.state = 0,
+     .frame = 7,
+     .line = rgb(0, 0, 0),
+     .primary = fixedText("Special Thread Type", at("C0/T2 cut"), rgb(0, 0, 0), 5)},
 };
 constexpr SLookClause kStylePressedTextFont5[] = {
     {.state = 0, .frame = 1},
@@ -110,7 +130,10 @@ constexpr SLookClause kSewStyle226[] = {
 };
 constexpr SLookClause kSewStyle227[] = {
     {.state = 0, .frame = 4, .primary = fixedText("Metallic", at("C0/M0"), rgb(0, 0, 0), 5)},
-    {.state = 2, .frame = 6, .fill = rgb(128, 255, 255), .primary = fixedText("Metallic", at("C0/M0"), rgb(0, 0, 0), 5)},
+    {.state = 2,
+     .frame = 6,
+     .fill = rgb(128, 255, 255),
+     .primary = fixedText("Metallic", at("C0/M0"), rgb(0, 0, 0), 5)},
 };
 constexpr SLookClause kSewStyle228[] = {
     {.state = 0, .frame = 4, .primary = fixedText("Type 2", at("C0/M0"), rgb(0, 0, 0), 5)},
@@ -125,22 +148,47 @@ constexpr SLookClause kSewStyle230[] = {
     {.state = 2, .frame = 6, .fill = rgb(128, 255, 255), .primary = fixedText("Type 4", at("C0/M0"), rgb(0, 0, 0), 5)},
 };
 constexpr SLookClause kSewStyle287[] = {
-    {.state = 0, .frame = 2, .primary = fixedText("0", at("C0/M0"), rgb(0, 0, 0), 5), .secondary = modelText(at("C0/M0"), rgb(255, 255, 255), 5)},
+    {.state = 0,
+     .frame = 2,
+     .primary = fixedText("0", at("C0/M0"), rgb(0, 0, 0), 5),
+     .secondary = modelText(at("C0/M0"), rgb(255, 255, 255), 5)},
 };
 constexpr SLookClause kSewStyle292[] = {
-    {.state = 0, .frame = 1, .primary = fixedText("X: ", at("L0/M0 cut"), rgb(0, 0, 0), 5), .secondary = modelText(at("L0/M0"), rgb(0, 0, 0), 5)},
-    {.state = 4, .frame = 1, .primary = fixedText("X: ", at("C0/M0"), rgb(0, 0, 0), 5), .secondary = modelText(at("C0/M0 cut"), rgb(255, 255, 255), 5)},
+    {.state = 0,
+     .frame = 1,
+     .primary = fixedText("X: ", at("L0/M0 cut"), rgb(0, 0, 0), 5),
+     .secondary = modelText(at("L0/M0"), rgb(0, 0, 0), 5)},
+    {.state = 4,
+     .frame = 1,
+     .primary = fixedText("X: ", at("C0/M0"), rgb(0, 0, 0), 5),
+     .secondary = modelText(at("C0/M0 cut"), rgb(255, 255, 255), 5)},
 };
 constexpr SLookClause kSewStyle293[] = {
-    {.state = 0, .frame = 1, .primary = fixedText("Y: ", at("L0/M0 cut"), rgb(0, 0, 0), 5), .secondary = modelText(at("L0/M0"), rgb(0, 0, 0), 5)},
-    {.state = 4, .frame = 1, .primary = fixedText("Y: ", at("C0/M0"), rgb(0, 0, 0), 5), .secondary = modelText(at("C0/M0 cut"), rgb(255, 255, 255), 5)},
+    {.state = 0,
+     .frame = 1,
+     .primary = fixedText("Y: ", at("L0/M0 cut"), rgb(0, 0, 0), 5),
+     .secondary = modelText(at("L0/M0"), rgb(0, 0, 0), 5)},
+    {.state = 4,
+     .frame = 1,
+     .primary = fixedText("Y: ", at("C0/M0"), rgb(0, 0, 0), 5),
+     .secondary = modelText(at("C0/M0 cut"), rgb(255, 255, 255), 5)},
 };
 constexpr SLookClause kSewStyle294[] = {
     {.state = 0, .frame = 1, .line = rgb(255, 255, 255)},
 };
 constexpr SLookClause kSewStyle295[] = {
-    {.state = 0, .frame = 1, .primary = fixedText("\xB0" "", at("R0/M0 cut"), rgb(0, 0, 0), 5), .secondary = modelText(at("R3/M0 cut"), rgb(0, 0, 0), 5)},
-    {.state = 2, .frame = 1, .primary = fixedText("\xB0" "", at("R0/M0 cut"), rgb(0, 0, 0), 5), .secondary = modelText(at("R3/M0 cut"), rgb(0, 0, 0), 5)},
+    {.state = 0,
+     .frame = 1,
+     .primary = fixedText("\xB0"
+                          "",
+                          at("R0/M0 cut"), rgb(0, 0, 0), 5),
+     .secondary = modelText(at("R3/M0 cut"), rgb(0, 0, 0), 5)},
+    {.state = 2,
+     .frame = 1,
+     .primary = fixedText("\xB0"
+                          "",
+                          at("R0/M0 cut"), rgb(0, 0, 0), 5),
+     .secondary = modelText(at("R3/M0 cut"), rgb(0, 0, 0), 5)},
 };
 constexpr SLookClause kStyleTextFont5TwoStates[] = {
     {.state = 0, .frame = 1, .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 5)},

@@ -94,8 +94,9 @@ protected:
 TEST_F(LooksCommands, inspectLook_writesTheLookAsInfoLines_andSucceeds)
 {
     EXPECT_EQ(run("<Element v=\"CCmdUICInspectLook\"><Name>styleGreyPanel</Name></Element>"), "successful");
-    const Lines expected{"look styleGreyPanel",
-                         "aspect 0 frame 2 fill 192,192,192,0 line 128,128,128,0 bg none fg none text1 none text2 none"};
+    const Lines expected{
+        "look styleGreyPanel",
+        "aspect 0 frame 2 fill 192,192,192,0 line 128,128,128,0 bg none fg none text1 none text2 none"};
     EXPECT_EQ(lines(TCSI::kInfo), expected);
     EXPECT_TRUE(lines(TCSI::kError).empty());
 }
@@ -168,8 +169,8 @@ TEST_F(LooksShippedPictures, everyLookOfEveryWindow_namesOnlyPicturesTheArchives
             }
         }
     }
-    for (UIF::CUIFLoadableBitmapProvider* (*icon)() : {UIM43::sewStyle460, UIM43::sewStyle461, UIM43::sewStyle462,
-                                                          UIM43::sewStyle463}) {
+    for (UIF::CUIFLoadableBitmapProvider* (*icon)() :
+         {UIM43::sewStyle460, UIM43::sewStyle461, UIM43::sewStyle462, UIM43::sewStyle463}) {
         bool held = false;
         runOn(m_thread, [&] { held = m_factory->exists(icon()->name().c_str()); });
         EXPECT_TRUE(held);
