@@ -3,6 +3,8 @@
 #include "UIM43/CUIWinRoot.h"
 #include "UIM43/LookInspector.h"
 
+#include "MSGI/COutsideSendScope.h"
+#include "TCSI/COutsideDoor.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
 
@@ -19,6 +21,10 @@ void CUILookInspectorService::onMsgUICInspect(const UICI::CMsgUICInspect& messag
         found = found && !error;
         TCSI::trace(TCSI::Channel::UICM2, error ? TCSI::kError : TCSI::kInfo, TCSI::kDefault, line);
     }
+    // A script asked: while the answers' pool is down to its reserve the
+    // answer is refused (the asking command then runs to its time-out).
+    static TCSI::COutsideDoor door(TCSI::Channel::UICM2, "Look inspector answer");
+    const MSGI::COutsideSendScope outside(door);
     sendMsgUICInspected(message.getRequest(), found);
 }
 
