@@ -21,7 +21,8 @@ void styleWhiteSelectedThreeStates(UIF::CUIFWidget* widget);
 void sewStyle308(UIF::CUIFWidget* widget);
 void sewStyle453(UIF::CUIFWidget* widget);
 
-// The icons of the pattern types 35, 32, 44 and 31, with their key colours set.
+// The icons of the pattern types 35, 32, 44 and 31, with their key colours
+// set: the shared providers of the bitmap cache, not retained for the caller.
 UIF::CUIFLoadableBitmapProvider* sewStyle460();
 UIF::CUIFLoadableBitmapProvider* sewStyle461();
 UIF::CUIFLoadableBitmapProvider* sewStyle462();

@@ -172,7 +172,12 @@ TEST_F(LooksShippedPictures, everyLookOfEveryWindow_namesOnlyPicturesTheArchives
     for (UIF::CUIFLoadableBitmapProvider* (*icon)() :
          {UIM43::sewStyle460, UIM43::sewStyle461, UIM43::sewStyle462, UIM43::sewStyle463}) {
         bool held = false;
-        runOn(m_thread, [&] { held = m_factory->exists(icon()->name().c_str()); });
+        runOn(m_thread, [&] {
+            UIF::CUIFLoadableBitmapProvider* provider = icon();
+            provider->retain();
+            held = m_factory->exists(provider->name().c_str());
+            provider->release();
+        });
         EXPECT_TRUE(held);
     }
 }

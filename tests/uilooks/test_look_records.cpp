@@ -223,10 +223,13 @@ TEST_F(LooksRecords, iconProviders_areTheSharedProvidersWithTheirKeys)
     for (const SCase& c : cases) {
         UIF::CUIFLoadableBitmapProvider* provider = c.function();
         ASSERT_NE(provider, nullptr) << c.name;
+        // Held by the caller, as the pattern-type actions hold it.
+        provider->retain();
         EXPECT_EQ(provider, UIF::getBitmapProvider(c.name));
         EXPECT_EQ(provider->name(), c.name);
         EXPECT_TRUE(provider->usesTransparentColor()) << c.name;
         EXPECT_EQ(provider->transparentColor() & 0xFFFFFF, c.key) << c.name;
+        provider->release();
     }
 }
 
