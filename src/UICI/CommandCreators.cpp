@@ -1,6 +1,8 @@
 #include "UICI/CommandCreators.h"
 
 #include "UICI/CCmdUICInput.h"
+#include "UICI/CCmdUICInspectLook.h"
+#include "UICI/CCmdUICListTree.h"
 #include "UICI/CCmdUICMessageBox.h"
 
 #include "CMDI/ICmdFactory.h"
@@ -11,6 +13,8 @@ void registerCommandCreators()
 {
     CMDI::registerCommand<CCmdUICInput>();
     CMDI::registerCommand<CCmdUICMessageBox>();
+    CMDI::registerCommand<CCmdUICInspectLook>();
+    CMDI::registerCommand<CCmdUICListTree>();
 }
 
 }  // namespace UICI

@@ -1,6 +1,8 @@
 #include "UICI/MessageCreators.h"
 
 #include "UICI/CMsgUICInput.h"
+#include "UICI/CMsgUICInspect.h"
+#include "UICI/CMsgUICInspected.h"
 #include "UICI/CMsgUICMessageBoxClose.h"
 #include "UICI/CMsgUICMessageBoxResult.h"
 #include "UICI/CMsgUICMessageBoxShow.h"
@@ -17,6 +19,8 @@ void registerMessageCreators()
     CMsgUICMessageBoxShow::registerCreator();
     CMsgUICMessageBoxResult::registerCreator();
     CMsgUICMessageBoxClose::registerCreator();
+    CMsgUICInspect::registerCreator();
+    CMsgUICInspected::registerCreator();
 }
 
 }  // namespace UICI

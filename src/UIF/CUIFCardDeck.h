@@ -101,6 +101,7 @@ public:
     // Appends a card holding `widget` and selects again.
     void addCard(CUIFWidget* widget);
     void setPagingMode(std::int32_t mode) { m_mode = mode; }
+    std::int32_t pagingMode() const { return m_mode; }
     void setAutoAdvance(std::int32_t ticks);
     void setAnimation(std::int32_t ticks);
     void setNextWidget(CUIFWidget* widget);

@@ -151,6 +151,7 @@ CUIFWidget::CUIFWidget(const CUIFWidget& other)
       m_x(other.m_x),
       m_y(other.m_y),
       m_userValue(other.m_userValue),
+      m_lookName(other.m_lookName),
       m_width(other.m_width)
 {
     setType(other.getType());

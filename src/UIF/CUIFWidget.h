@@ -178,6 +178,9 @@ public:
     float userValue() const { return m_userValue; }
     void setName(const char* name) { m_name = name; }
     const char* name() const { return m_name; }
+    // The name of the look last applied to the widget (a static text), or null.
+    void setLookName(const char* name) { m_lookName = name; }
+    const char* lookName() const { return m_lookName; }
     void setHelpPage(const char* page) { m_helpPage = page; }
     // Milliseconds of pressed look after each model change (0: none).
     void setFeedbackTime(std::int32_t ms) { m_feedbackTime = ms; }
@@ -247,6 +250,7 @@ private:
     std::int16_t m_y{0};
     float m_userValue{0.0f};
     const char* m_name{nullptr};
+    const char* m_lookName{nullptr};
     std::int16_t m_width{0};
     std::vector<IUIFActionCB*> m_clickActions;
     std::vector<IUIFActionGestureCB*> m_gestureActions;

@@ -113,6 +113,9 @@ public:
     // Frees the decoded bitmap (true when there was one) and deletes the animation.
     bool releaseBitmap();
     const std::string& name() const { return m_name; }
+    // The key colour (0x00RRGGBB) and whether one was set.
+    PegColor transparentColor() const { return m_transparentColor; }
+    bool usesTransparentColor() const { return m_useTransparentColor != 0; }
     bool isCached() const { return m_cached != 0; }
     CUIFAnimatedGifProvider* animation() const { return m_animation.get(); }
 

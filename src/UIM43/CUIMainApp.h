@@ -1,6 +1,8 @@
 // The user interface's main application: builds the screen areas and shared services, shows the screen area of the machine's run mode and reacts to the display contrast and the start of the machine.
 #pragma once
 
+#include "UIM43/CUILookInspectorService.h"
+
 #include "MACI/CMsgMACEnterInitialMode.h"
 #include "MACI/CMsgMACSystemInitialized.h"
 #include "PARI/CMsgPARParameterChanged.h"
@@ -154,6 +156,8 @@ private:
     CParameterReceiver m_parameterReceiver;
     MACI::CMsgMACEnterInitialMode::CMsgMACEnterInitialModeSender m_initialModeSender;
     CSystemInitializedReceiver m_systemInitializedReceiver;
+    // Scripts' questions about looks and the shown tree.
+    CUILookInspectorService m_lookInspector;
     UICI::CUIThingContainer m_subApps;
     std::unique_ptr<UICUtil::CNG2Fonts> m_fonts;
     std::unique_ptr<UICUtil::CUIVisualStyleFactory> m_styles;

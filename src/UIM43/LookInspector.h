@@ -1,0 +1,43 @@
+// Lines that describe widgets' looks and widget trees, for scripts and tests that compare them with what a window should show.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class PegThing;
+
+namespace UIF {
+class CUIFWidget;
+}
+
+namespace UIM43 {
+
+// Window thread. One line per aspect of `widget`, in state order:
+//   aspect <state> frame <word> fill <r,g,b,a|none> line <r,g,b,a|none>
+//     bg <bitmap> fg <bitmap> text1 <text> text2 <text>
+// bitmap: none | model <place> mode <m> | "<name>" <place> key <r,g,b|none>
+//   mode <m> <held|missing> (held: the installed resources have the name);
+// text: none | model <place> ink <r,g,b,a|none> font <f>
+//   | "<fixed>" <place> ink ... font <f>;
+// place: L|C|R<offset>/T|M|B<offset>, then " cut" when set. Bytes outside
+// printable ASCII are written \xHH. The font is the index that names it
+// (5 default, 1 small, 3 medium, 4 medium bold, 8 bold, 0 built-in).
+std::vector<std::string> describeAspects(UIF::CUIFWidget* widget);
+
+// A fresh panel given the look `name` (any generated window's or shared
+// look): "look <name>" and its aspect lines. An unknown name: the one
+// line "Error: no look named <name>".
+std::vector<std::string> describeLook(std::string_view name);
+
+// The tree under `root`, root first, children in adding order (a card
+// deck's cards in card order), each line indented by two blanks per depth:
+//   <class> (x,y,w,h) look <name|-> name <name|-> help <key|-> value <user value>
+//     <0x8000|-> id <object id> style 0x<style word>
+//     [deck mode <paging mode> cards <count>] [hold <press mode>]
+//     [step <step> set <value mode> wrap <0|1>]
+// then the widget's aspect lines one level deeper. (x,y,w,h) is the
+// rectangle in its parent. Null root: no lines.
+std::vector<std::string> describeTree(PegThing* root);
+
+}  // namespace UIM43

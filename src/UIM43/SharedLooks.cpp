@@ -1,0 +1,38 @@
+#include "UIM43/SharedLooks.h"
+
+#include "UIM43/LookRecords.h"
+
+namespace UIM43 {
+namespace {
+constexpr SLookClause kApplyCentredTextStyle[] = {
+    {.state = 0, .frame = 2, .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 5)},
+};
+constexpr SLookClause kStyleTextFont5ThreeStates[] = {
+    {.state = 0, .frame = 1, .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 5)},
+    {.state = 2, .frame = 1, .secondary = modelText(at("C0/M0"), rgb(0, 0, 0), 5)},
+    {.state = 4, .frame = 1, .secondary = modelText(at("C0/M0 cut"), rgb(255, 255, 255), 5)},
+};
+
+constexpr SLook kLooks[] = {
+    {"applyCentredTextStyle", kApplyCentredTextStyle},
+    {"styleTextFont5ThreeStates", kStyleTextFont5ThreeStates},
+};
+
+}  // namespace
+
+std::span<const SLook> sharedLooks()
+{
+    return kLooks;
+}
+
+void applyCentredTextStyle(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, kLooks[0]);
+}
+
+void styleTextFont5ThreeStates(UIF::CUIFWidget* widget)
+{
+    applyLook(widget, kLooks[1]);
+}
+
+}  // namespace UIM43

@@ -1,0 +1,13 @@
+// Looks that several generated windows give their widgets and that belong to no one window.
+#pragma once
+
+namespace UIF {
+class CUIFWidget;
+}
+
+namespace UIM43 {
+
+void applyCentredTextStyle(UIF::CUIFWidget* widget);
+void styleTextFont5ThreeStates(UIF::CUIFWidget* widget);
+
+}  // namespace UIM43

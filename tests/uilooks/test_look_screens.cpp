@@ -1,0 +1,109 @@
+// A gallery of looks on the headless kit, compared with reference pictures: frames, fills and lines, an ellipse,
+// a labelled value, and a held button that has no look of its own for being held.
+#include "WidgetFixture.h"
+
+#include "UIM43/CUIWinSewing.h"
+#include "UIM43/SewingLooks.h"
+
+#include "UIF/CUIFActionButton.h"
+#include "UIF/CUIFPanel.h"
+
+namespace lookstest {
+namespace {
+
+using widgettest::CNumberModel;
+
+class LooksScreens : public widgettest::WidgetFixture {
+protected:
+    std::uint32_t pixel(int x, int y) { return m_screen.getPixel(x, y) & 0xFFFFFFu; }
+    // A white page under the gallery.
+    void page()
+    {
+        auto* background = new UIF::CUIFPanel(0, 0, 480, 272);
+        background->visualAspect(0)->fillColor().setRgb(255, 255, 255);
+        background->visualAspect(0)->setFrameStyle(1);
+        show(background);
+    }
+};
+
+TEST_F(LooksScreens, gallery_greyPanel_ellipse_labelledValue_matchReference)
+{
+    page();
+    auto* grey = new UIF::CUIFPanel(10, 10, 100, 40);
+    UIM43::styleGreyPanel(grey);
+    show(grey);
+    auto* ellipse = new UIF::CUIFPanel(130, 10, 100, 40);
+    UIM43::CUIWinSewing::sewStyle104(ellipse);
+    show(ellipse);
+    auto* offset = new UIF::CUIFPanel(10, 70, 200, 30, new CNumberModel(12.0f));
+    UIM43::CUIWinSewing::sewStyle187(offset);
+    show(offset);
+    auto* thread = new UIF::CUIFPanel(250, 70, 200, 40);
+    UIM43::CUIWinSewing::sewStyle190(thread);
+    show(thread);
+    auto* degrees = new UIF::CUIFPanel(10, 120, 100, 30, new CNumberModel(45.0f));
+    UIM43::CUIWinSewing::sewStyle295(degrees);
+    show(degrees);
+    EXPECT_TRUE(expectScreen("gallery.png"));
+
+    // Grey fill inside a darker grey one-pixel line.
+    EXPECT_EQ(pixel(10, 10), pegRgb(128, 128, 128));
+    EXPECT_EQ(pixel(109, 49), pegRgb(128, 128, 128));
+    EXPECT_EQ(pixel(60, 30), pegRgb(192, 192, 192));
+    // A yellow outline on the ellipse's left and top, nothing filled inside.
+    EXPECT_EQ(pixel(130, 30), pegRgb(255, 255, 0));
+    EXPECT_EQ(pixel(180, 10), pegRgb(255, 255, 0));
+    EXPECT_EQ(pixel(180, 30), pegRgb(255, 255, 255));
+}
+
+TEST_F(LooksScreens, labelledValue_startsSixPixelsAfterTheLabelsEnd)
+{
+    page();
+    auto* offset = new UIF::CUIFPanel(10, 70, 200, 30, new CNumberModel(12.0f));
+    UIM43::CUIWinSewing::sewStyle187(offset);
+    show(offset);
+    auto* label = new UIF::CUIFPanel(10, 120, 200, 30);
+    UIM43::CUIWinSewing::sewStyle187(label);
+    show(label);
+    // The columns with ink in each widget's band (inside the octagon).
+    auto inkColumns = [&](int top) {
+        std::vector<int> columns;
+        for (int x = 12; x < 208; ++x) {
+            for (int y = top + 2; y < top + 28; ++y) {
+                if (pixel(x, y) == pegRgb(0, 0, 0)) {
+                    columns.push_back(x);
+                    break;
+                }
+            }
+        }
+        return columns;
+    };
+    const std::vector<int> withValue = inkColumns(70);
+    const std::vector<int> labelOnly = inkColumns(120);
+    ASSERT_FALSE(labelOnly.empty());
+    ASSERT_GT(withValue.size(), labelOnly.size());
+    // The label is the same in both; the value's first ink lies beyond the label's
+    // last ink by the 6-pixel offset at least.
+    EXPECT_TRUE(std::equal(labelOnly.begin(), labelOnly.end(), withValue.begin()));
+    EXPECT_GE(withValue[labelOnly.size()], labelOnly.back() + 6);
+}
+
+TEST_F(LooksScreens, heldButtonWithoutAHeldLook_showsItsSelectedLook)
+{
+    page();
+    auto* button = new UIF::CUIFActionButton(50, 50, 80, 40);
+    UIM43::styleWhiteSelected(button);
+    button->visualAspect(0)->fillColor().setRgb(192, 192, 192);
+    show(button);
+    EXPECT_EQ(pixel(90, 70), pegRgb(192, 192, 192));
+    press(90, 70);
+    EXPECT_TRUE(expectScreen("held_button.png"));
+    // The selected look's white line, the toolkit's blue fill of a held button.
+    EXPECT_EQ(pixel(50, 50), pegRgb(255, 255, 255));
+    EXPECT_EQ(pixel(90, 70), pegRgb(34, 153, 255));
+    release(90, 70);
+    EXPECT_EQ(pixel(90, 70), pegRgb(192, 192, 192));
+}
+
+}  // namespace
+}  // namespace lookstest
