@@ -97,7 +97,8 @@ public:
     void setTransparentColor(std::uint8_t red, std::uint8_t green, std::uint8_t blue);
     // 255 is white, 224 red, anything else the colour value 0x00RRGGBB itself.
     void setTransparentColorIndex(std::uint32_t index);
-    // Whether a decoding marks the colour `transparentColor` transparent.
+    // Whether a decoding marks the key colour `transparentColor` (0x00RRGGBB)
+    // transparent.
     bool usesTransparentColor() const { return m_useTransparentColor != 0; }
     PegColor transparentColor() const { return m_transparentColor; }
     // Decodes a bitmap stream; a stream that does not decode leaves no
@@ -113,9 +114,6 @@ public:
     // Frees the decoded bitmap (true when there was one) and deletes the animation.
     bool releaseBitmap();
     const std::string& name() const { return m_name; }
-    // The key colour (0x00RRGGBB) and whether one was set.
-    PegColor transparentColor() const { return m_transparentColor; }
-    bool usesTransparentColor() const { return m_useTransparentColor != 0; }
     bool isCached() const { return m_cached != 0; }
     CUIFAnimatedGifProvider* animation() const { return m_animation.get(); }
 
