@@ -105,7 +105,8 @@ struct SFoot {
         writer = new ASL::CZRGWriter(thread);
         callback = new ASL::CUartDeviceCB(*reader, *writer);
         reader->setConfiguration(&configuration);
-        if (!reader->attachUart(point) || !writer->attachUart(point) || !ASL::bringUpLink(*reader, *writer, *callback)) {
+        if (!reader->attachUart(point) || !writer->attachUart(point) ||
+            !ASL::bringUpLink(*reader, *writer, *callback)) {
             std::abort();
         }
         commandRunner = new ASL::CCommandRunner(thread);
@@ -223,8 +224,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             foot->point.lineError(kind);
         } else if (position < size) {
             const std::size_t length = std::min<std::size_t>(data[position], size - position - 1);
-            foot->point.deviceSends(
-                std::string(reinterpret_cast<const char*>(data) + position + 1, length));
+            foot->point.deviceSends(std::string(reinterpret_cast<const char*>(data) + position + 1, length));
             position += 1 + length;
         } else {
             OMClock::advance(5000);

@@ -25,9 +25,9 @@ void CFillBuffer::execute(IZRGFootCB* client, IZrgCommandExecutor* executor)
 {
     if (m_pageSize < 1 || m_pageSize > kMaxPage) {
         bind(client, executor);
-        TCSI::trace(TCSI::Channel::ASL, TCSI::kError, TCSI::kDefault,
-                    "ZRG-Command CFillBuffer: page of " + std::to_string(m_pageSize) +
-                        " bytes refused (1 to 256 bytes)");
+        TCSI::trace(
+            TCSI::Channel::ASL, TCSI::kError, TCSI::kDefault,
+            "ZRG-Command CFillBuffer: page of " + std::to_string(m_pageSize) + " bytes refused (1 to 256 bytes)");
         if (client != nullptr) {
             client->commandFailed();
         }

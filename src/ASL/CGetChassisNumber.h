@@ -9,7 +9,8 @@ namespace ASL {
 class CGetChassisNumber : public CLetterIdentityCommand {
 public:
     CGetChassisNumber(CZRGReader& reader, CZRGWriter& writer, CZrgVersions& versions)
-        : CLetterIdentityCommand(reader, writer, versions, "CGetChassisNumber", 'C', 8, 100, &CZrgVersions::setChassisNumber)
+        : CLetterIdentityCommand(reader, writer, versions, "CGetChassisNumber", 'C', 8, 100,
+                                 &CZrgVersions::setChassisNumber)
     {
     }
 };

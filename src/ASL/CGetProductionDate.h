@@ -9,7 +9,8 @@ namespace ASL {
 class CGetProductionDate : public CLetterIdentityCommand {
 public:
     CGetProductionDate(CZRGReader& reader, CZRGWriter& writer, CZrgVersions& versions)
-        : CLetterIdentityCommand(reader, writer, versions, "CGetProductionDate", 'D', 8, 100, &CZrgVersions::setProductionDate)
+        : CLetterIdentityCommand(reader, writer, versions, "CGetProductionDate", 'D', 8, 100,
+                                 &CZrgVersions::setProductionDate)
     {
     }
 };

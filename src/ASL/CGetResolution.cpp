@@ -16,7 +16,8 @@ namespace ASL {
 
 CGetResolution::CGetResolution(CZRGReader& reader, CZRGWriter& writer, CZrgVersions& versions, const char* name,
                                char letter)
-    : CFixedReplyCommand(reader, writer, name, 5, 5000), m_versions(versions),
+    : CFixedReplyCommand(reader, writer, name, 5, 5000),
+      m_versions(versions),
       m_request(static_cast<std::uint8_t>(letter))
 {
 }

@@ -9,7 +9,8 @@ namespace ASL {
 class CGetSerialNumber : public CLetterIdentityCommand {
 public:
     CGetSerialNumber(CZRGReader& reader, CZRGWriter& writer, CZrgVersions& versions)
-        : CLetterIdentityCommand(reader, writer, versions, "CGetSerialNumber", 'N', 10, 2000, &CZrgVersions::setSerialNumber)
+        : CLetterIdentityCommand(reader, writer, versions, "CGetSerialNumber", 'N', 10, 2000,
+                                 &CZrgVersions::setSerialNumber)
     {
     }
 };

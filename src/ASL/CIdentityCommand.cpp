@@ -6,7 +6,8 @@ namespace ASL {
 
 CIdentityCommand::CIdentityCommand(CZRGReader& reader, CZRGWriter& writer, CZrgVersions& versions, const char* name,
                                    std::int32_t textLength, std::uint32_t timeoutMs)
-    : CFixedReplyCommand(reader, writer, name, textLength + 1, timeoutMs), m_versions(versions),
+    : CFixedReplyCommand(reader, writer, name, textLength + 1, timeoutMs),
+      m_versions(versions),
       m_textLength(textLength)
 {
 }

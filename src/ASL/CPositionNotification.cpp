@@ -4,8 +4,7 @@
 
 namespace ASL {
 
-CPositionNotification::CPositionNotification(IPositionNotificationCB& client, std::uint16_t id,
-                                             std::string windowName)
+CPositionNotification::CPositionNotification(IPositionNotificationCB& client, std::uint16_t id, std::string windowName)
     : m_client(client), m_id(id), m_windowName(std::move(windowName))
 {
     setSynchronous(true);

@@ -7,7 +7,10 @@ namespace ASL {
 
 class CStartApplication : public CAcknowledgedCommand {
 public:
-    CStartApplication(CZRGReader& reader, CZRGWriter& writer) : CAcknowledgedCommand(reader, writer, "CStartApplication", 1, 500) {}
+    CStartApplication(CZRGReader& reader, CZRGWriter& writer)
+        : CAcknowledgedCommand(reader, writer, "CStartApplication", 1, 500)
+    {
+    }
 
 protected:
     const std::uint8_t* request() const override { return &kRequest; }

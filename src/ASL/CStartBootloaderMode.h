@@ -7,7 +7,10 @@ namespace ASL {
 
 class CStartBootloaderMode : public CAcknowledgedCommand {
 public:
-    CStartBootloaderMode(CZRGReader& reader, CZRGWriter& writer) : CAcknowledgedCommand(reader, writer, "CStartBootloaderMode", 1, 100) {}
+    CStartBootloaderMode(CZRGReader& reader, CZRGWriter& writer)
+        : CAcknowledgedCommand(reader, writer, "CStartBootloaderMode", 1, 100)
+    {
+    }
 
 protected:
     const std::uint8_t* request() const override { return &kRequest; }

@@ -615,7 +615,8 @@ TEST_F(PlatformEmulatorTest, theFootCommandsGetTheSimulatedFootsAnswers)
     ASL::CGetLed getLed(*reader, *writer);
     ASL::CStartMeasurement measure(*reader, *writer);
     using Lines = std::vector<std::string>;
-    auto run = [&](ASL::CZrgCommand& command, const std::function<void()>& prepare = [] {}) {
+    auto run = [&](
+                   ASL::CZrgCommand& command, const std::function<void()>& prepare = [] {}) {
         runOn(regulator, [&] {
             prepare();
             runner->addToCmdList(&command, &client);

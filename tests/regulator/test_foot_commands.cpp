@@ -94,7 +94,10 @@ protected:
     {
         step([&] { runOn(m_thread, [&] { m_runner->addToCmdList(&command, &m_client); }); });
     }
-    void reply(const std::string& answer) { step([&] { m_point.deviceSends(answer); }); }
+    void reply(const std::string& answer)
+    {
+        step([&] { m_point.deviceSends(answer); });
+    }
 
     CRecordingClient m_client;
     ASL::CZrgVersions m_versions;
@@ -117,16 +120,14 @@ struct CTranscript {
     int wrongTimes;
 };
 
-template <typename T>
-auto plain()
+template <typename T> auto plain()
 {
     return [](ASL::CZRGReader& reader, ASL::CZRGWriter& writer, ASL::CZrgVersions& /*versions*/) {
         return std::unique_ptr<ASL::CZrgCommand>(std::make_unique<T>(reader, writer));
     };
 }
 
-template <typename T>
-auto storing()
+template <typename T> auto storing()
 {
     return [](ASL::CZRGReader& reader, ASL::CZRGWriter& writer, ASL::CZrgVersions& versions) {
         return std::unique_ptr<ASL::CZrgCommand>(std::make_unique<T>(reader, writer, versions));
@@ -149,12 +150,12 @@ std::vector<CTranscript> transcripts()
          },
          [] {}, bytes({0x4D, 0x03, 0x10, 0x11, 0x12, 0x13, 0x14, 0x15}), bytes({3, 0x01, 0x20, 0x01, 0x23}), 1,
          "commandDone", bytes({3, 0x01, 0x20, 0x01, 0x24}), 1},
-        {"CGetChassisNumber", storing<ASL::CGetChassisNumber>(), [] {}, "C", "C06333355", 1, "commandDone",
-         "X06333355", 3},
+        {"CGetChassisNumber", storing<ASL::CGetChassisNumber>(), [] {}, "C", "C06333355", 1, "commandDone", "X06333355",
+         3},
         {"CGetLed", plain<ASL::CGetLed>(), [] {}, "L", bytes({'L', 1}), 1, "ledIsOn 1", bytes({'L', 2}), 3},
         {"CGetMode", plain<ASL::CGetMode>(), [] {}, "J", "a", 1, "modeIs a", "x", 3},
-        {"CGetPageSize", plain<ASL::CGetPageSize>(), [] {}, "S", bytes({'S', 64}), 1, "pageSizeIs 64",
-         bytes({'s', 64}), 3},
+        {"CGetPageSize", plain<ASL::CGetPageSize>(), [] {}, "S", bytes({'S', 64}), 1, "pageSizeIs 64", bytes({'s', 64}),
+         3},
         {"CGetProductionDate", storing<ASL::CGetProductionDate>(), [] {}, "D", "D06122006", 1, "commandDone",
          "d06122006", 3},
         {"CGetResolutionX", storing<ASL::CGetResolutionX>(), [] {}, "K", "K" + float05, 4, "resolutionIs 0.5",
@@ -182,8 +183,7 @@ std::vector<CTranscript> transcripts()
         {"CSetLed", plain<ASL::CSetLed>(), [] { ASL::CSetLed::setLed(true); }, bytes({0x6C, 1}), bytes({6}), 1,
          "commandDone", bytes({0}), 3},
         {"CStartApplication", plain<ASL::CStartApplication>(), [] {}, "Z", bytes({6}), 1, "commandDone", "Z", 3},
-        {"CStartBootloaderMode", plain<ASL::CStartBootloaderMode>(), [] {}, "P", bytes({6}), 1, "commandDone", "p",
-         3},
+        {"CStartBootloaderMode", plain<ASL::CStartBootloaderMode>(), [] {}, "P", bytes({6}), 1, "commandDone", "p", 3},
         {"CStartMeasurement", plain<ASL::CStartMeasurement>(), [] {}, "1", bytes({'s', 0, 0}), 1, "commandDone",
          bytes({'S', 0, 0}), 3},
     };
@@ -229,8 +229,9 @@ TEST_F(FootCommandTest, IdentityTextsAreStoredByTheEchoedLetterOrAsInvalid)
         std::string application;
         std::string bootloader;
     };
-    for (const Case& c : {Case{'B', "E0104", "0104", ""}, Case{'E', "E01#4", "Invalid", ""},
-                          Case{'E', "B01a4", "Invalid", "01a4"}, Case{'B', "E01" + bytes({0}) + "4", "Invalid", "01a4"}}) {
+    for (const Case& c :
+         {Case{'B', "E0104", "0104", ""}, Case{'E', "E01#4", "Invalid", ""}, Case{'E', "B01a4", "Invalid", "01a4"},
+          Case{'B', "E01" + bytes({0}) + "4", "Invalid", "01a4"}}) {
         SCOPED_TRACE(c.reply);
         ASL::CGetVersion::setVersionKind(c.kind);
         run(version);
@@ -302,10 +303,11 @@ TEST_F(ResolutionTest, NBelowOneCountsAsOneAndAValueNotAboveZeroIsAWrongReply)
 
     // Negative, infinite and not-a-number: agreed on after two replies, stored as 0.0, three times wrong, then
     // failed. Zero equals the cleared previous data, so each attempt takes one reply.
-    for (const auto& [bad, replies] : std::vector<std::pair<std::string, std::size_t>>{{value({0, 0, 0, 0}), 3},
-                                                                                        {value({0xBF, 0, 0, 0}), 6},
-                                                                                        {value({0x7F, 0x80, 0, 0}), 6},
-                                                                                        {value({0x7F, 0xC0, 0, 0}), 6}}) {
+    for (const auto& [bad, replies] :
+         std::vector<std::pair<std::string, std::size_t>>{{value({0, 0, 0, 0}), 3},
+                                                          {value({0xBF, 0, 0, 0}), 6},
+                                                          {value({0x7F, 0x80, 0, 0}), 6},
+                                                          {value({0x7F, 0xC0, 0, 0}), 6}}) {
         SCOPED_TRACE(static_cast<int>(static_cast<std::uint8_t>(bad[1])));
         EXPECT_EQ(exchange(command, std::vector<std::string>(replies, bad)), Lines{"commandFailed"});
         EXPECT_EQ(m_versions.getSensorResolutionX(), 0.0F);
@@ -321,10 +323,10 @@ TEST_F(ResolutionTest, NBelowOneCountsAsOneAndAValueNotAboveZeroIsAWrongReply)
 TEST_F(FootCommandTest, XYDataIsSignExtendedAndTheFirstReadingAfterClearingIsZero)
 {
     ASL::CGetXYData command(*m_reader, *m_writer);
-    for (const auto& [answer, report] :
-         std::vector<std::pair<std::string, std::string>>{{bytes({'Z', 0x12, 0x34, 0x56, 0x78}), "xyDataIs 0 0"},
-                                                          {bytes({'Z', 0xFF, 0xFE, 0x00, 0x03}), "xyDataIs -2 3"},
-                                                          {bytes({'Z', 0x80, 0x00, 0x7F, 0xFF}), "xyDataIs -32768 32767"}}) {
+    for (const auto& [answer, report] : std::vector<std::pair<std::string, std::string>>{
+             {bytes({'Z', 0x12, 0x34, 0x56, 0x78}), "xyDataIs 0 0"},
+             {bytes({'Z', 0xFF, 0xFE, 0x00, 0x03}), "xyDataIs -2 3"},
+             {bytes({'Z', 0x80, 0x00, 0x7F, 0xFF}), "xyDataIs -32768 32767"}}) {
         run(command);
         reply(answer);
         EXPECT_EQ(m_client.m_lines.take(), Lines{report});
@@ -342,8 +344,8 @@ TEST_F(FootCommandTest, FillBufferSendsWholeWordsAndNeverRepeats)
     run(command);
     EXPECT_EQ(m_point.takeWritten(), bytes({0x4D, 0x03, 0x10, 0x11, 0x12, 0x13, 0x14, 0x15}));
     // Wrong count, start or end: each fails at once.
-    for (const std::string& wrong : {bytes({2, 0x00, 0xFF, 0x01, 0x02}), bytes({3, 0x01, 0xFF, 0x01, 0x02}),
-                                     bytes({3, 0x00, 0xFF, 0x01, 0x01})}) {
+    for (const std::string& wrong :
+         {bytes({2, 0x00, 0xFF, 0x01, 0x02}), bytes({3, 0x01, 0xFF, 0x01, 0x02}), bytes({3, 0x00, 0xFF, 0x01, 0x01})}) {
         reply(wrong);
         EXPECT_EQ(m_client.m_lines.take(), Lines{"commandFailed"});
         EXPECT_EQ(m_point.takeWritten(), "");
@@ -394,7 +396,8 @@ TEST_F(FootCommandTest, ProgramMemoryIsCheckedSwappedAndFailsAtOnceWithItsErrorL
     run(command);
     reply(bytes({'A', 0x14}));
     EXPECT_EQ(m_client.m_lines.take(), Lines{"commandFailed"});
-    EXPECT_EQ(aslLines(TCSI::kError, "ZRG-Command execution command CReadProgrammMemory failed. First character:A"), 1U);
+    EXPECT_EQ(aslLines(TCSI::kError, "ZRG-Command execution command CReadProgrammMemory failed. First character:A"),
+              1U);
     EXPECT_EQ(m_point.takeWritten(), "R");
 
     // An offset at the page's odd last byte has no word: every reply is wrong.
@@ -463,8 +466,8 @@ TEST_F(FootCommandTest, StopMeasurementJudgesOnItsOwnThreadAndANoteForABootloade
     // After termination was prepared a reply is ignored: the client hears nothing.
     run(*m_stop);
     step([&] { m_stop->prepareTermination(m_waiter.make()); });
-    EXPECT_EQ(m_stopRecorder.take(), (Lines{"Transition working->terminationPrepared", "Exit working",
-                                           "Enter terminationPrepared"}));
+    EXPECT_EQ(m_stopRecorder.take(),
+              (Lines{"Transition working->terminationPrepared", "Exit working", "Enter terminationPrepared"}));
     reply("a");
     EXPECT_EQ(m_client.m_lines.take(), Lines{});
     EXPECT_EQ(m_waiter.done(), 1);

@@ -36,8 +36,7 @@ public:
     const char* getClassName() const override { return "CMessageHolder"; }
     void describe(SERI::ISerContext& context) override
     {
-        context.streamComplexAttribute(
-            SERI::CComplexAttribute("Message", m_message, MSGI::IMsgFactory::getInstance()));
+        context.streamComplexAttribute(SERI::CComplexAttribute("Message", m_message, MSGI::IMsgFactory::getInstance()));
     }
     std::uint16_t getObjectId() const override { return m_objectId; }
     void setObjectId(std::uint16_t objectId) override { m_objectId = objectId; }
