@@ -60,6 +60,8 @@ protected:
     CZRGWriter& writer() const { return m_writer; }
     IZRGFootCB* client() const { return m_client; }
     IZrgCommandExecutor* executor() const { return m_executor; }
+    // For a command with a time-out handling of its own.
+    void countTimeout() { ++m_timeoutCount; }
 
 private:
     std::uint16_t m_failCount{0};

@@ -34,6 +34,10 @@ public:
 
     std::string getApplicationVersion() const { return m_applicationVersion; }
     std::string getHardwareRevision() const { return m_hardwareRevision; }
+    std::string getBootloaderVersion() const { return m_bootloaderVersion; }
+    std::string getChassisNumber() const { return m_chassisNumber; }
+    std::string getProductionDate() const { return m_productionDate; }
+    std::string getSerialNumber() const { return m_serialNumber; }
     float getSensorResolutionX() const { return m_resolutionX; }
     float getSensorResolutionY() const { return m_resolutionY; }
 

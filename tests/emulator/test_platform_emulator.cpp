@@ -467,6 +467,20 @@ TEST_F(PlatformEmulatorTest, missingNetworkFileIsAFatalLineAndStartUpGoesOn)
 
 }  // namespace emulatortest
 
+#include "ASL/CCommandRunner.h"
+#include "ASL/CGetChassisNumber.h"
+#include "ASL/CGetLed.h"
+#include "ASL/CGetMode.h"
+#include "ASL/CGetProductionDate.h"
+#include "ASL/CGetResolution.h"
+#include "ASL/CGetSerialNumber.h"
+#include "ASL/CGetVersion.h"
+#include "ASL/CSetLed.h"
+#include "ASL/CStartApplication.h"
+#include "ASL/CStartMeasurement.h"
+#include "ASL/CStopMeasurement.h"
+#include "ASL/CZrgVersions.h"
+#include "ASL/IZRGFootCB.h"
 #include "ASL/CUartDeviceCB.h"
 #include "ASL/CZRGReader.h"
 #include "ASL/CZRGWriter.h"
@@ -542,6 +556,132 @@ TEST_F(PlatformEmulatorTest, theRegulatorsLinkTalksToTheSimulatedFootAndTimesOut
     EXPECT_EQ(client.m_log.take(), (std::vector<std::string>{"dataSent", "dataReceived"}));
 
     runOn(regulator, [&] { reader->getUart()->registerCB(nullptr); });
+    writer.reset();
+    reader.reset();
+    EXPECT_TRUE(assertions().empty());
+}
+
+// Notes the callbacks of the foot commands.
+class CFootCommandClient : public ASL::IZRGFootCB {
+public:
+    void applicationStarted() override {}
+    void commandDone() override { m_log.add("commandDone"); }
+    void commandFailed() override { m_log.add("commandFailed"); }
+    void commandTimeout() override { m_log.add("commandTimeout"); }
+    void downloadIsNecessary() override {}
+    void fabricNotMoved() override {}
+    void ledIsOn(bool on) override { m_log.add(std::string("ledIsOn ") + (on ? "1" : "0")); }
+    void modeIs(char mode) override { m_log.add(std::string("modeIs ") + mode); }
+    void pageSizeIs(std::uint8_t /*size*/) override {}
+    void resolutionIs(float resolution) override { m_log.add("resolutionIs " + std::to_string(resolution)); }
+    void xyDataIs(std::int32_t /*x*/, std::int32_t /*y*/) override {}
+    testsupport::CLineLog m_log;
+};
+
+TEST_F(PlatformEmulatorTest, theFootCommandsGetTheSimulatedFootsAnswers)
+{
+    m_emulator = std::make_unique<PFE::CPlatformEmulator>(m_thread, &m_chip);
+    ASSERT_TRUE(m_emulator->startBehavior());
+    ASSERT_TRUE(m_emulator->startup(-1)) << m_emulator->getFailure();
+    runOn(m_thread, [this] { m_emulator->initialize(SYMI::CTokenRef()); });
+    advance(10);
+
+    OMThread* regulator = makeOwnerThread("ASL", 9);
+    auto reader = std::make_unique<ASL::CZRGReader>(regulator);
+    auto writer = std::make_unique<ASL::CZRGWriter>(regulator);
+    ASL::CUartDeviceCB callback(*reader, *writer);
+    ASSERT_TRUE(reader->attachUart());
+    ASSERT_TRUE(writer->attachUart());
+    ASSERT_TRUE(ASL::bringUpLink(*reader, *writer, callback));
+    auto runner = std::make_unique<ASL::CCommandRunner>(regulator);
+    auto stop = std::make_unique<ASL::CStopMeasurement>(regulator, *reader, *writer);
+    runOn(regulator, [&] {
+        reader->startBehavior();
+        writer->startBehavior();
+        runner->startBehavior();
+        stop->startBehavior();
+    });
+
+    ASL::CZrgVersions versions;
+    CFootCommandClient client;
+    ASL::CGetMode mode(*reader, *writer);
+    ASL::CGetVersion version(*reader, *writer, versions);
+    ASL::CStartApplication start(*reader, *writer);
+    ASL::CGetResolutionX resolution(*reader, *writer, versions);
+    ASL::CGetChassisNumber chassis(*reader, *writer, versions);
+    ASL::CGetSerialNumber serial(*reader, *writer, versions);
+    ASL::CGetProductionDate date(*reader, *writer, versions);
+    ASL::CSetLed setLed(*reader, *writer);
+    ASL::CGetLed getLed(*reader, *writer);
+    ASL::CStartMeasurement measure(*reader, *writer);
+    using Lines = std::vector<std::string>;
+    auto run = [&](
+                   ASL::CZrgCommand& command, const std::function<void()>& prepare = [] {}) {
+        runOn(regulator, [&] {
+            prepare();
+            runner->addToCmdList(&command, &client);
+        });
+        return client.m_log.take();
+    };
+
+    EXPECT_EQ(run(mode), Lines{"modeIs p"});
+    for (char kind : {'E', 'B', 'H'}) {
+        EXPECT_EQ(run(version, [kind] { ASL::CGetVersion::setVersionKind(kind); }), Lines{"commandDone"});
+    }
+    EXPECT_EQ(versions.getApplicationVersion(), "0033");
+    EXPECT_EQ(versions.getBootloaderVersion(), "0027");
+    EXPECT_EQ(versions.getHardwareRevision(), "0030");
+    EXPECT_EQ(run(start), Lines{"commandDone"});
+    EXPECT_EQ(run(mode), Lines{"modeIs a"});
+
+    resolution.setRetryMax(3);
+    EXPECT_EQ(run(resolution, [&] { resolution.clearMeasurement(); }), Lines{"resolutionIs 1.000000"});
+    EXPECT_EQ(resolution.getMatchCount(), 3);
+    EXPECT_EQ(resolution.getMismatchCount(), 1);
+    EXPECT_EQ(versions.getSensorResolutionX(), 1.0F);
+
+    EXPECT_EQ(run(chassis), Lines{"commandDone"});
+    EXPECT_EQ(run(serial), Lines{"commandDone"});
+    EXPECT_EQ(run(date), Lines{"commandDone"});
+    EXPECT_EQ(versions.getChassisNumber(), "06333355");
+    EXPECT_EQ(versions.getSerialNumber(), "0314317100");
+    EXPECT_EQ(versions.getProductionDate(), "06122006");
+
+    PFE::CExpressionNamespace* network = m_emulator->getNamespace();
+    ASSERT_NE(network, nullptr);
+    const auto led = [&] {
+        double value = -99.0;
+        runOn(m_thread, [&] { value = network->find("showZrgPresserFootLight")->getValue(); });
+        return value;
+    };
+    EXPECT_EQ(run(setLed, [] { ASL::CSetLed::setLed(true); }), Lines{"commandDone"});
+    EXPECT_DOUBLE_EQ(led(), 1.0);
+    EXPECT_EQ(run(getLed), Lines{"ledIsOn 1"});
+    EXPECT_EQ(run(setLed, [] { ASL::CSetLed::setLed(false); }), Lines{"commandDone"});
+    EXPECT_DOUBLE_EQ(led(), 0.0);
+    EXPECT_EQ(run(getLed), Lines{"ledIsOn 0"});
+
+    // The measurement answers with its first telegram; the next ones follow every 10 ms until the stop.
+    EXPECT_EQ(run(measure), Lines{});
+    advance(10);
+    EXPECT_EQ(client.m_log.take(), Lines{"commandDone"});
+    CZrgLinkClient link;
+    std::array<std::uint8_t, 3> telegram{};
+    for (int period = 0; period < 3; ++period) {
+        runOn(regulator, [&] { reader->read(telegram.data(), 3, &link); });
+        EXPECT_EQ(link.m_log.take(), Lines{});
+        advance(10);
+        EXPECT_EQ(link.m_log.take(), Lines{"dataReceived"});
+        EXPECT_EQ(telegram[0], 's');
+    }
+    EXPECT_EQ(run(*stop), Lines{"commandDone"});
+    runOn(regulator, [&] { reader->read(telegram.data(), 1, &link); });
+    advance(100);
+    EXPECT_EQ(link.m_log.take(), Lines{"readTimeout"});
+
+    runOn(regulator, [&] { reader->getUart()->registerCB(nullptr); });
+    stop.reset();
+    runner.reset();
     writer.reset();
     reader.reset();
     EXPECT_TRUE(assertions().empty());

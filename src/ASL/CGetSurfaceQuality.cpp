@@ -1,0 +1,16 @@
+#include "ASL/CGetSurfaceQuality.h"
+
+#include "ASL/IZRGFootCB.h"
+
+namespace ASL {
+
+void CGetSurfaceQuality::checkReply()
+{
+    if (reply()[0] != kRequest) {
+        failedOnFirstByte();
+        return;
+    }
+    succeed();
+}
+
+}  // namespace ASL

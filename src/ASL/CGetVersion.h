@@ -1,0 +1,32 @@
+// Reads one of the foot's versions; the kind is set for the whole class.
+#pragma once
+
+#include "ASL/CIdentityCommand.h"
+
+namespace ASL {
+
+// The text is stored under the kind the foot echoed, whatever was asked.
+class CGetVersion : public CIdentityCommand {
+public:
+    static constexpr char kBootloader = 'B';
+    static constexpr char kApplication = 'E';
+    static constexpr char kHardwareRevision = 'H';
+
+    CGetVersion(CZRGReader& reader, CZRGWriter& writer, CZrgVersions& versions)
+        : CIdentityCommand(reader, writer, versions, "CGetVersion", 4, 100)
+    {
+    }
+
+    // Shared by every instance; set before the command is added to a runner.
+    static void setVersionKind(char kind) { s_request = static_cast<std::uint8_t>(kind); }
+
+protected:
+    const std::uint8_t* request() const override { return &s_request; }
+    std::int32_t requestLength() const override { return 1; }
+    bool store(char firstCharacter, const std::string& text) override;
+
+private:
+    static inline std::uint8_t s_request{kApplication};
+};
+
+}  // namespace ASL

@@ -1,0 +1,30 @@
+// Sets the foot's program-memory address for the next page fill or read.
+#pragma once
+
+#include "ASL/CFixedReplyCommand.h"
+
+namespace ASL {
+
+class CSetAddress : public CAcknowledgedCommand {
+public:
+    CSetAddress(CZRGReader& reader, CZRGWriter& writer)
+        : CAcknowledgedCommand(reader, writer, "CSetAddress", 1, 100, true)
+    {
+    }
+
+    // Shared by every instance; set before the command is added to a runner.
+    static void setAddress(std::uint16_t address)
+    {
+        s_request[1] = static_cast<std::uint8_t>(address >> 8U);
+        s_request[2] = static_cast<std::uint8_t>(address & 0xFFU);
+    }
+
+protected:
+    const std::uint8_t* request() const override { return s_request.data(); }
+    std::int32_t requestLength() const override { return 3; }
+
+private:
+    static inline std::array<std::uint8_t, 3> s_request{0x40, 0, 0};
+};
+
+}  // namespace ASL
