@@ -117,9 +117,8 @@ TEST_F(SewingLooks, everyPictureName_hasOneKeyColourWithinTheWindow)
                 const std::string key =
                     std::to_string(rgb.red) + "," + std::to_string(rgb.green) + "," + std::to_string(rgb.blue);
                 const auto [it, inserted] = keys.try_emplace(bitmap->name, SKeyed{key, look.name});
-                EXPECT_EQ(it->second.key, key)
-                    << bitmap->name << " keyed " << it->second.key << " by " << it->second.look << ", " << key
-                    << " by " << look.name;
+                EXPECT_EQ(it->second.key, key) << bitmap->name << " keyed " << it->second.key << " by "
+                                               << it->second.look << ", " << key << " by " << look.name;
             }
         }
     }
