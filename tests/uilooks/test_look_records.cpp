@@ -196,7 +196,7 @@ TEST_F(LooksRecords, everyWindowHoldsItsLooksInNameOrder_andEveryLookIsFoundByIt
         names.push_back(look.name);
     }
     EXPECT_EQ(names, embroidery);
-    EXPECT_EQ(sewingLooks().size(), 43u);
+    EXPECT_EQ(sewingLooks().size(), 459u);
     EXPECT_EQ(sharedLooks().size(), 2u);
     std::set<std::string> seen;
     for (const auto table : {sewingLooks(), embroideryLooks(), sharedLooks()}) {
@@ -311,7 +311,7 @@ Lines withoutHeld(Lines lines)
 TEST_F(LooksRecords, everyLookOfEveryWindow_matchesItsTranscribedLines)
 {
     const auto looks = transcribedLooks();
-    ASSERT_EQ(looks.size(), 43u + 439u + 2u);
+    ASSERT_EQ(looks.size(), 459u + 439u + 2u);
     // Once in order first: a key colour is the last one set for its name.
     for (const auto& look : looks) {
         describeLook(look.first);

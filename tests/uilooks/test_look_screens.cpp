@@ -8,6 +8,9 @@
 #include "UIF/CUIFActionButton.h"
 #include "UIF/CUIFPanel.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace lookstest {
 namespace {
 
@@ -103,6 +106,44 @@ TEST_F(LooksScreens, heldButtonWithoutAHeldLook_showsItsSelectedLook)
     EXPECT_EQ(pixel(90, 70), pegRgb(34, 153, 255));
     release(90, 70);
     EXPECT_EQ(pixel(90, 70), pegRgb(192, 192, 192));
+}
+
+TEST_F(LooksScreens, percentLook_valueStandsLeftOfThePercent_andTheNeverDrawnNoteShowsNothing)
+{
+    page();
+    auto* percent = new UIF::CUIFPanel(10, 10, 200, 30, new CNumberModel(75.0f));
+    UIM43::CUIWinSewing::sewStyle040(percent);
+    show(percent);
+    auto* note = new UIF::CUIFPanel(10, 60, 200, 30);
+    UIM43::CUIWinSewing::sewStyle017(note);
+    show(note);
+    EXPECT_TRUE(expectScreen("sewing_percent_note.png"));
+
+    auto inkColumns = [&](int left, int top) {
+        std::vector<int> columns;
+        for (int x = left; x < left + 200; ++x) {
+            for (int y = top; y < top + 30; ++y) {
+                if (pixel(x, y) != pegRgb(255, 255, 255)) {
+                    columns.push_back(x);
+                    break;
+                }
+            }
+        }
+        return columns;
+    };
+    // "%" ends 30 pixels from the right edge (nothing beyond it); the value stands left of it, a gap between.
+    const std::vector<int> percentInk = inkColumns(10, 10);
+    ASSERT_GE(percentInk.size(), 2u);
+    EXPECT_LE(percentInk.back(), 10 + 200 - 30);
+    EXPECT_GT(percentInk.back(), 10 + 200 - 30 - 10);
+    EXPECT_LT(percentInk.front(), percentInk.back() - 10);
+    std::size_t widestGap = 0;
+    for (std::size_t i = 1; i < percentInk.size(); ++i) {
+        widestGap = std::max<std::size_t>(widestGap, static_cast<std::size_t>(percentInk[i] - percentInk[i - 1]));
+    }
+    EXPECT_GE(widestGap, 3u);
+    // The note's text has no colour and its panel lies beyond the widget: nothing is drawn.
+    EXPECT_TRUE(inkColumns(10, 60).empty());
 }
 
 }  // namespace
