@@ -64,14 +64,14 @@ inline constexpr EventIdBlock kPFEEventIds{"PFE", 29801, 29805};
 inline constexpr EventIdBlock kCSIEventIds{"CSI", 30601, 30607};
 
 inline constexpr EventIdBlock kEventIdBlocks[] = {
-    kSDDEventIds,      kMSBEventIds,   kEXMEventIds,  kSPDEventIds,     kPACEventIds,
-    kUCSWin32EventIds, kUMSEventIds,   kVFMEventIds,  kTCSEventIds,     kSWCDistributorEventIds,
-    kSYMEventIds,      kADXEventIds,   kTWDEventIds,  kSWCEventIds,     kDSSEventIds,
-    kPLAEventIds,      kUIM43EventIds, kCMDIEventIds, kIOPIEventIds,    kASLEventIds,
-    kMSBIEventIds,     kMSGIEventIds,  kEXMIEventIds, kUICUtilEventIds, kPDOEventIds,
-    kUICStpEventIds,   kLMSEventIds,   kUICIEventIds, kUHDEventIds,     kMACEventIds,
-    kUUIEventIds,      kMGCEventIds,   kPFEEventIds,  kUICSewEventIds,  kCSIEventIds,
-    kUICEbyEventIds,
+    kSDDEventIds,      kMSBEventIds,   kEXMEventIds,    kSPDEventIds,  kPACEventIds,
+    kUCSWin32EventIds, kUMSEventIds,   kVFMEventIds,    kTCSEventIds,  kSWCDistributorEventIds,
+    kSYMEventIds,      kADXEventIds,   kTWDEventIds,    kSWCEventIds,  kDSSEventIds,
+    kPLAEventIds,      kUIM43EventIds, kCMDIEventIds,   kIOPIEventIds, kASLEventIds,
+    kMSBIEventIds,     kMSGIEventIds,  kUICEbyEventIds, kEXMIEventIds, kUICUtilEventIds,
+    kUICSewEventIds,   kPDOEventIds,   kUICStpEventIds, kLMSEventIds,  kUICIEventIds,
+    kUHDEventIds,      kMACEventIds,   kUUIEventIds,    kMGCEventIds,  kPFEEventIds,
+    kCSIEventIds,
 };
 
 // True when every block is well formed, lies below `limit` and overlaps no other.
