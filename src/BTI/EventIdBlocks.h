@@ -48,6 +48,7 @@ inline constexpr EventIdBlock kIOPIEventIds{"IOPI", 7401, 7411};
 inline constexpr EventIdBlock kASLEventIds{"ASL", 8201, 8242};
 inline constexpr EventIdBlock kMSBIEventIds{"MSBI", 10001, 10001};
 inline constexpr EventIdBlock kMSGIEventIds{"MSGI", 11001, 11001};
+inline constexpr EventIdBlock kUICEbyEventIds{"UICEby", 11201, 11257};
 inline constexpr EventIdBlock kEXMIEventIds{"EXMI", 11601, 11602};
 inline constexpr EventIdBlock kUICUtilEventIds{"UICUtil", 13001, 13033};
 inline constexpr EventIdBlock kUICSewEventIds{"UICSew", 14201, 14224};
@@ -63,13 +64,14 @@ inline constexpr EventIdBlock kPFEEventIds{"PFE", 29801, 29805};
 inline constexpr EventIdBlock kCSIEventIds{"CSI", 30601, 30607};
 
 inline constexpr EventIdBlock kEventIdBlocks[] = {
-    kSDDEventIds,      kMSBEventIds,    kEXMEventIds,  kSPDEventIds,     kPACEventIds,
-    kUCSWin32EventIds, kUMSEventIds,    kVFMEventIds,  kTCSEventIds,     kSWCDistributorEventIds,
-    kSYMEventIds,      kADXEventIds,    kTWDEventIds,  kSWCEventIds,     kDSSEventIds,
-    kPLAEventIds,      kUIM43EventIds,  kCMDIEventIds, kIOPIEventIds,    kASLEventIds,
-    kMSBIEventIds,     kMSGIEventIds,   kEXMIEventIds, kUICUtilEventIds, kUICSewEventIds,
-    kPDOEventIds,      kUICStpEventIds, kLMSEventIds,  kUICIEventIds,    kUHDEventIds,
-    kMACEventIds,      kUUIEventIds,    kMGCEventIds,  kPFEEventIds,     kCSIEventIds,
+    kSDDEventIds,      kMSBEventIds,   kEXMEventIds,    kSPDEventIds,  kPACEventIds,
+    kUCSWin32EventIds, kUMSEventIds,   kVFMEventIds,    kTCSEventIds,  kSWCDistributorEventIds,
+    kSYMEventIds,      kADXEventIds,   kTWDEventIds,    kSWCEventIds,  kDSSEventIds,
+    kPLAEventIds,      kUIM43EventIds, kCMDIEventIds,   kIOPIEventIds, kASLEventIds,
+    kMSBIEventIds,     kMSGIEventIds,  kUICEbyEventIds, kEXMIEventIds, kUICUtilEventIds,
+    kUICSewEventIds,   kPDOEventIds,   kUICStpEventIds, kLMSEventIds,  kUICIEventIds,
+    kUHDEventIds,      kMACEventIds,   kUUIEventIds,    kMGCEventIds,  kPFEEventIds,
+    kCSIEventIds,
 };
 
 // True when every block is well formed, lies below `limit` and overlaps no other.
