@@ -16,6 +16,7 @@
 #include "MMU/CUntypedMemPool.h"
 #include "OSSI/IOSServiceMGR.h"
 #include "BTI/ITypedWriter.h"
+#include "oxf/OMClock.h"
 #include "oxf/OMProtected.h"
 
 namespace EXM {
@@ -272,11 +273,30 @@ void CExmMGR::memoryCallback(std::size_t budget, std::size_t used)
     g_memoryCallbackRunning = false;
 }
 
+bool CExmMGR::admitPoolReport(const std::string& poolName)
+{
+    const std::uint64_t now = OMClock::nowMillis();
+    const std::lock_guard<std::mutex> lock(m_poolReportsMutex);
+    const auto [entry, first] = m_lastPoolReport.try_emplace(poolName, now);
+    if (first) {
+        return true;
+    }
+    if (now - entry->second < kPoolReportPeriodMs) {
+        return false;
+    }
+    entry->second = now;
+    return true;
+}
+
 void CExmMGR::poolLowCallback(const char* poolName, std::uint32_t freeBlocks)
 {
     const std::string name = poolName != nullptr ? poolName : "";
+    CExmMGR* manager = g_manager.load();
+    if (manager != nullptr && !manager->admitPoolReport(name)) {
+        return;
+    }
     TCSI::trace(TCSI::Channel::EXM, TCSI::kWarning, TCSI::kDefault, "MemoryPoolLow: " + name);
-    if (CExmMGR* manager = g_manager.load()) {
+    if (manager != nullptr) {
         manager->throwException(new EXMI::CVXK_MemoryPoolLow(name, static_cast<std::int32_t>(freeBlocks)));
     }
 }

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <mutex>
+#include <unordered_map>
 #include <vector>
 
 namespace EXM {
@@ -56,8 +58,16 @@ public:
     // Whether an exception of `code` is traced and drains the trace log.
     static bool isTraced(std::int32_t code);
 
+    // A pool that hovers round its low mark changes state with nearly every
+    // block taken or given back; as one exception each, the changes would
+    // flood the exception handlers' own event pools. A pool's change is
+    // reported at most once in this period.
+    static constexpr std::uint64_t kPoolReportPeriodMs = 1000;
+
 private:
     void showFatal(const std::string& message);
+    // Whether a low-state change of the pool `poolName` is reported now.
+    bool admitPoolReport(const std::string& poolName);
 
     OMProtected m_lock;
     std::unique_ptr<CHeapObserver> m_heapObserver;
@@ -65,6 +75,8 @@ private:
     std::unique_ptr<CRegistrationServer> m_server;
     EXMI::IFatalErrorDisplay* m_display{nullptr};
     std::vector<std::string> m_fatalMessages;
+    std::mutex m_poolReportsMutex;
+    std::unordered_map<std::string, std::uint64_t> m_lastPoolReport;
 };
 
 }  // namespace EXM

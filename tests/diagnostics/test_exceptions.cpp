@@ -438,6 +438,32 @@ TEST_F(ExceptionManagerTest, lowMemoryIsReportedOncePerRunAndTheAlarmStays)
     EXPECT_EQ(m_handler->take(), (Lines{"generic VXK_LowMemory"}));
 }
 
+TEST_F(ExceptionManagerTest, aPoolHoveringRoundItsLowMark_isReportedOnceASecond_eachPoolOnItsOwn)
+{
+    CaptureStdout();
+    for (int i = 0; i < 100; ++i) {
+        EXM::CExmMGR::poolLowCallback("evHovering", static_cast<std::uint32_t>(2 + i % 2));
+    }
+    EXM::CExmMGR::poolLowCallback("evOther", 2);
+    settle();
+    advance(EXM::CExmMGR::kPoolReportPeriodMs - 1);
+    EXM::CExmMGR::poolLowCallback("evHovering", 2);
+    settle();
+    advance(1);
+    EXM::CExmMGR::poolLowCallback("evHovering", 3);
+    settle();
+    const std::string trace = GetCapturedStdout();
+
+    EXPECT_EQ(m_handler->take(),
+              (Lines{"generic VXK_MemoryPoolLow", "generic VXK_MemoryPoolLow", "generic VXK_MemoryPoolLow"}));
+    std::size_t lines = 0;
+    for (std::size_t at = trace.find("MemoryPoolLow: evHovering"); at != std::string::npos;
+         at = trace.find("MemoryPoolLow: evHovering", at + 1)) {
+        ++lines;
+    }
+    EXPECT_EQ(lines, 2U) << trace;
+}
+
 TEST_F(ExceptionManagerTest, aSerialBufferOverflowOfTheIOLayerIsThrownAsItsException)
 {
     CaptureStdout();
