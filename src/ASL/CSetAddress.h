@@ -8,7 +8,7 @@ namespace ASL {
 class CSetAddress : public CAcknowledgedCommand {
 public:
     CSetAddress(CZRGReader& reader, CZRGWriter& writer)
-        : CAcknowledgedCommand(reader, writer, "CSetAddress", 1, 100, true)
+        : CAcknowledgedCommand(reader, writer, "CSetAddress", 0x40, 1, 100, true)
     {
     }
 
@@ -20,8 +20,7 @@ public:
     }
 
 protected:
-    const std::uint8_t* request() const override { return s_request.data(); }
-    std::int32_t requestLength() const override { return 3; }
+    std::span<const std::uint8_t> request() const override { return s_request; }
 
 private:
     static inline std::array<std::uint8_t, 3> s_request{0x40, 0, 0};
