@@ -12,7 +12,9 @@ public:
     {
     }
 
-    // Shared by every instance; set before the command is added to a runner.
+    // Shared by every instance and read when a runner executes a command of
+    // the class, not when it is added: set it on the regulator's thread while
+    // no command of the class waits in a runner.
     static void setAddress(std::uint16_t address)
     {
         s_request[1] = static_cast<std::uint8_t>(address >> 8U);

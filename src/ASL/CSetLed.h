@@ -9,7 +9,9 @@ class CSetLed : public CAcknowledgedCommand {
 public:
     CSetLed(CZRGReader& reader, CZRGWriter& writer) : CAcknowledgedCommand(reader, writer, "CSetLed", 0x6C, 1, 100) {}
 
-    // Shared by every instance; set before the command is added to a runner.
+    // Shared by every instance and read when a runner executes a command of
+    // the class, not when it is added: set it on the regulator's thread while
+    // no command of the class waits in a runner.
     static void setLed(bool on) { s_request[1] = on ? 1 : 0; }
 
 protected:
