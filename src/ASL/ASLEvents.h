@@ -53,6 +53,73 @@ MMU_PLAIN_EVENT(evASLSystemModeChanged, ASLI::evASLSystemModeChangedId, 8);
 MMU_PLAIN_EVENT(evASLDoCalibrate, ASLI::evASLDoCalibrateId, 8);
 MMU_PLAIN_EVENT(evASLDoStop, ASLI::evASLDoStopId, 8);
 
+// The events that carry a life-cycle step's token hold a reference of their
+// own: the step completes when the last event holding it is destroyed (the
+// token may be empty).
+class CTokenEvent : public OMEvent {
+public:
+    CTokenEvent(OMEventId id, SYMI::CTokenRef token) : OMEvent(id), m_token(std::move(token)) {}
+    const SYMI::CTokenRef& getToken() const { return m_token; }
+
+private:
+    SYMI::CTokenRef m_token;
+};
+
+#define ASL_TOKEN_EVENT(ClassName)                                                                        \
+    class ClassName final : public CTokenEvent {                                                          \
+    public:                                                                                               \
+        MMU_POOLED_CLASS();                                                                               \
+        explicit ClassName(SYMI::CTokenRef token) : CTokenEvent(ASLI::ClassName##Id, std::move(token)) {} \
+        const char* getClassName() const override { return #ClassName; }                                  \
+    }
+
+// Shut-down: the object stops reacting.
+ASL_TOKEN_EVENT(evASLDoPrepareTerminate);
+// Enter the sensor-test mode (the token may be empty).
+ASL_TOKEN_EVENT(evASLTestZrgSensor);
+// The run mode is about to change.
+ASL_TOKEN_EVENT(evASLDoPrepareModeChange);
+// Stop the sensor test.
+ASL_TOKEN_EVENT(evASLDoStopTestZrgSensor);
+// Enter regulated sewing (the token may be empty).
+ASL_TOKEN_EVENT(evASLDoEnterStitchRegulatorMode);
+
+#undef ASL_TOKEN_EVENT
+
+// The events that hand a foot command with its client to a runner.
+class CCommandEvent : public OMEvent {
+public:
+    CCommandEvent(OMEventId id, CZrgCommand* command, IZRGFootCB* client)
+        : OMEvent(id), m_command(command), m_client(client)
+    {
+    }
+    CZrgCommand* getCommand() const { return m_command; }
+    IZRGFootCB* getClient() const { return m_client; }
+
+private:
+    CZrgCommand* m_command;
+    IZRGFootCB* m_client;
+};
+
+#define ASL_COMMAND_EVENT(ClassName)                                                                                 \
+    class ClassName final : public CCommandEvent {                                                                   \
+    public:                                                                                                          \
+        MMU_POOLED_CLASS();                                                                                          \
+        ClassName(CZrgCommand* command, IZRGFootCB* client) : CCommandEvent(ASLI::ClassName##Id, command, client) {} \
+        const char* getClassName() const override { return #ClassName; }                                             \
+    }
+
+// Run this command now (the runner to itself).
+ASL_COMMAND_EVENT(evASLExecuteCommand);
+// Queue a command with its client (to the runner).
+ASL_COMMAND_EVENT(evASLAddToCmdList);
+// Send the command again after a time-out (to the runner).
+ASL_COMMAND_EVENT(evASLOnCommandTimeout);
+// Send the command again after a wrong reply (to the runner).
+ASL_COMMAND_EVENT(evASLOnCommandFailed);
+
+#undef ASL_COMMAND_EVENT
+
 // Start sewing with the value chosen by the sewing request (0 or 1).
 class evASLStartSewing final : public OMEvent {
 public:
@@ -102,58 +169,6 @@ private:
     std::int32_t m_length;
 };
 
-// Run this command now (the runner to itself).
-class evASLExecuteCommand final : public OMEvent {
-public:
-    MMU_POOLED_CLASS();
-
-    evASLExecuteCommand(CZrgCommand* command, IZRGFootCB* client)
-        : OMEvent(ASLI::evASLExecuteCommandId), m_command(command), m_client(client)
-    {
-    }
-    const char* getClassName() const override { return "evASLExecuteCommand"; }
-    CZrgCommand* getCommand() const { return m_command; }
-    IZRGFootCB* getClient() const { return m_client; }
-
-private:
-    CZrgCommand* m_command;
-    IZRGFootCB* m_client;
-};
-
-// Queue a command with its client (to the runner).
-class evASLAddToCmdList final : public OMEvent {
-public:
-    MMU_POOLED_CLASS();
-
-    evASLAddToCmdList(CZrgCommand* command, IZRGFootCB* client)
-        : OMEvent(ASLI::evASLAddToCmdListId), m_command(command), m_client(client)
-    {
-    }
-    const char* getClassName() const override { return "evASLAddToCmdList"; }
-    CZrgCommand* getCommand() const { return m_command; }
-    IZRGFootCB* getClient() const { return m_client; }
-
-private:
-    CZrgCommand* m_command;
-    IZRGFootCB* m_client;
-};
-
-// Shut-down: the object stops reacting.
-class evASLDoPrepareTerminate final : public OMEvent {
-public:
-    MMU_POOLED_CLASS();
-
-    explicit evASLDoPrepareTerminate(SYMI::CTokenRef token)
-        : OMEvent(ASLI::evASLDoPrepareTerminateId), m_token(std::move(token))
-    {
-    }
-    const char* getClassName() const override { return "evASLDoPrepareTerminate"; }
-    const SYMI::CTokenRef& getToken() const { return m_token; }
-
-private:
-    SYMI::CTokenRef m_token;
-};
-
 // The foot's mode letter: 'a' application or 'p' bootloader.
 class evASLModeIs final : public OMEvent {
 public:
@@ -165,37 +180,6 @@ public:
 
 private:
     std::int32_t m_value;
-};
-
-// Enter the sensor-test mode (the token may be empty).
-class evASLTestZrgSensor final : public OMEvent {
-public:
-    MMU_POOLED_CLASS();
-
-    explicit evASLTestZrgSensor(SYMI::CTokenRef token) : OMEvent(ASLI::evASLTestZrgSensorId), m_token(std::move(token))
-    {
-    }
-    const char* getClassName() const override { return "evASLTestZrgSensor"; }
-    const SYMI::CTokenRef& getToken() const { return m_token; }
-
-private:
-    SYMI::CTokenRef m_token;
-};
-
-// The run mode is about to change.
-class evASLDoPrepareModeChange final : public OMEvent {
-public:
-    MMU_POOLED_CLASS();
-
-    explicit evASLDoPrepareModeChange(SYMI::CTokenRef token)
-        : OMEvent(ASLI::evASLDoPrepareModeChangeId), m_token(std::move(token))
-    {
-    }
-    const char* getClassName() const override { return "evASLDoPrepareModeChange"; }
-    const SYMI::CTokenRef& getToken() const { return m_token; }
-
-private:
-    SYMI::CTokenRef m_token;
 };
 
 // The sensor resolution of one axis.
@@ -211,58 +195,6 @@ private:
     float m_value;
 };
 
-// Stop the sensor test.
-class evASLDoStopTestZrgSensor final : public OMEvent {
-public:
-    MMU_POOLED_CLASS();
-
-    explicit evASLDoStopTestZrgSensor(SYMI::CTokenRef token)
-        : OMEvent(ASLI::evASLDoStopTestZrgSensorId), m_token(std::move(token))
-    {
-    }
-    const char* getClassName() const override { return "evASLDoStopTestZrgSensor"; }
-    const SYMI::CTokenRef& getToken() const { return m_token; }
-
-private:
-    SYMI::CTokenRef m_token;
-};
-
-// Send the command again after a time-out (to the runner).
-class evASLOnCommandTimeout final : public OMEvent {
-public:
-    MMU_POOLED_CLASS();
-
-    evASLOnCommandTimeout(CZrgCommand* command, IZRGFootCB* client)
-        : OMEvent(ASLI::evASLOnCommandTimeoutId), m_command(command), m_client(client)
-    {
-    }
-    const char* getClassName() const override { return "evASLOnCommandTimeout"; }
-    CZrgCommand* getCommand() const { return m_command; }
-    IZRGFootCB* getClient() const { return m_client; }
-
-private:
-    CZrgCommand* m_command;
-    IZRGFootCB* m_client;
-};
-
-// Send the command again after a wrong reply (to the runner).
-class evASLOnCommandFailed final : public OMEvent {
-public:
-    MMU_POOLED_CLASS();
-
-    evASLOnCommandFailed(CZrgCommand* command, IZRGFootCB* client)
-        : OMEvent(ASLI::evASLOnCommandFailedId), m_command(command), m_client(client)
-    {
-    }
-    const char* getClassName() const override { return "evASLOnCommandFailed"; }
-    CZrgCommand* getCommand() const { return m_command; }
-    IZRGFootCB* getClient() const { return m_client; }
-
-private:
-    CZrgCommand* m_command;
-    IZRGFootCB* m_client;
-};
-
 // The state of the foot's sensor light (0 or 1).
 class evASLLedIsOn final : public OMEvent {
 public:
@@ -274,22 +206,6 @@ public:
 
 private:
     std::int32_t m_value;
-};
-
-// Enter regulated sewing (the token may be empty).
-class evASLDoEnterStitchRegulatorMode final : public OMEvent {
-public:
-    MMU_POOLED_CLASS();
-
-    explicit evASLDoEnterStitchRegulatorMode(SYMI::CTokenRef token)
-        : OMEvent(ASLI::evASLDoEnterStitchRegulatorModeId), m_token(std::move(token))
-    {
-    }
-    const char* getClassName() const override { return "evASLDoEnterStitchRegulatorMode"; }
-    const SYMI::CTokenRef& getToken() const { return m_token; }
-
-private:
-    SYMI::CTokenRef m_token;
 };
 
 // Answer the current mode through the callback (to the mode machine).

@@ -18,7 +18,10 @@ class CFillBuffer : public CFixedReplyCommand {
 public:
     static constexpr std::size_t kMaxPage = 256;
 
-    CFillBuffer(CZRGReader& reader, CZRGWriter& writer) : CFixedReplyCommand(reader, writer, "CFillBuffer", 5, 2000) {}
+    CFillBuffer(CZRGReader& reader, CZRGWriter& writer)
+        : CFixedReplyCommand(reader, writer, "CFillBuffer", 'M', 5, 2000)
+    {
+    }
 
     // The page's bytes (copied) and the word address of its first byte.
     void setPage(std::span<const std::uint8_t> bytes, std::uint16_t startWordAddress);
@@ -29,8 +32,10 @@ public:
     void streamErrorOccurred(bool retry) override;
 
 protected:
-    const std::uint8_t* request() const override { return m_request.data(); }
-    std::int32_t requestLength() const override { return static_cast<std::int32_t>(2 + 2 * m_words); }
+    std::span<const std::uint8_t> request() const override
+    {
+        return std::span<const std::uint8_t>(m_request).first(2 + 2 * std::size_t{m_words});
+    }
 
 private:
     void failNow();

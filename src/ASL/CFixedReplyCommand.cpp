@@ -9,10 +9,11 @@
 
 namespace ASL {
 
-CFixedReplyCommand::CFixedReplyCommand(CZRGReader& reader, CZRGWriter& writer, const char* name,
+CFixedReplyCommand::CFixedReplyCommand(CZRGReader& reader, CZRGWriter& writer, const char* name, std::uint8_t letter,
                                        std::int32_t replyLength, std::uint32_t timeoutMs, bool resetReaderFirst)
     : CZrgCommand(reader, writer),
       m_name(name),
+      m_letter(letter),
       m_replyLength(std::clamp(replyLength, std::int32_t{1}, kMaxReply)),
       m_timeoutMs(timeoutMs),
       m_resetReaderFirst(resetReaderFirst)
@@ -27,7 +28,8 @@ void CFixedReplyCommand::execute(IZRGFootCB* client, IZrgCommandExecutor* execut
     if (m_resetReaderFirst) {
         reader().resetUartDevice();
     }
-    writer().write(request(), requestLength(), this);
+    const std::span<const std::uint8_t> bytes = request();
+    writer().write(bytes.data(), static_cast<std::int32_t>(bytes.size()), this);
     reader().read(m_reply.data(), m_replyLength, this, m_timeoutMs);
 }
 

@@ -6,7 +6,7 @@ namespace ASL {
 
 void CGetLed::checkReply()
 {
-    if (reply()[0] != kRequest || reply()[1] > 1) {
+    if (reply()[0] != letter() || reply()[1] > 1) {
         failedOnFirstByte();
         return;
     }

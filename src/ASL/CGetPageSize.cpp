@@ -6,7 +6,7 @@ namespace ASL {
 
 void CGetPageSize::checkReply()
 {
-    if (reply()[0] != kRequest) {
+    if (reply()[0] != letter()) {
         failedOnFirstByte();
         return;
     }

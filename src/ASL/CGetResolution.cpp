@@ -16,9 +16,7 @@ namespace ASL {
 
 CGetResolution::CGetResolution(CZRGReader& reader, CZRGWriter& writer, CZrgVersions& versions, const char* name,
                                char letter)
-    : CFixedReplyCommand(reader, writer, name, 5, 5000),
-      m_versions(versions),
-      m_request(static_cast<std::uint8_t>(letter))
+    : CFixedReplyCommand(reader, writer, name, static_cast<std::uint8_t>(letter), 5, 5000), m_versions(versions)
 {
 }
 
@@ -43,7 +41,7 @@ float CGetResolution::decode(const std::uint8_t* bytes)
 
 void CGetResolution::checkReply()
 {
-    if (reply()[0] != m_request) {
+    if (reply()[0] != letter()) {
         store(0.0F);
         failedOnFirstByte();
         return;
@@ -61,7 +59,7 @@ void CGetResolution::checkReply()
             // The foot agreed on a value the regulation cannot divide by.
             clearMeasurement();
             store(0.0F);
-            failed(getCommandName(), static_cast<char>(m_request));
+            failed(getCommandName(), static_cast<char>(letter()));
             return;
         }
         report(resolution);
@@ -70,7 +68,7 @@ void CGetResolution::checkReply()
     ++m_mismatchCount;
     if (m_mismatchCount > m_retryMax) {
         clearMeasurement();
-        failed(getCommandName(), static_cast<char>(m_request));
+        failed(getCommandName(), static_cast<char>(letter()));
         return;
     }
     std::copy_n(data, m_previous.size(), m_previous.begin());
@@ -95,7 +93,7 @@ void CGetResolution::report(float resolution)
     if (TCSI::isTraceLevelEnabled(TCSI::Channel::ASL, TCSI::kInfo)) {
         std::array<char, 64> line{};
         std::snprintf(line.data(), line.size(), "%s %g",
-                      m_request == 'K' ? "ZRG-ResolutionX =" : "ZRG-ResolutionY =", static_cast<double>(resolution));
+                      letter() == 'K' ? "ZRG-ResolutionX =" : "ZRG-ResolutionY =", static_cast<double>(resolution));
         TCSI::trace(TCSI::Channel::ASL, TCSI::kInfo, TCSI::kDefault, line.data());
     }
 }

@@ -37,8 +37,6 @@ public:
     static float decode(const std::uint8_t* bytes);
 
 protected:
-    const std::uint8_t* request() const override { return &m_request; }
-    std::int32_t requestLength() const override { return 1; }
     virtual void store(float resolution) = 0;
     CZrgVersions& versions() const { return m_versions; }
 
@@ -47,7 +45,6 @@ private:
     void report(float resolution);
 
     CZrgVersions& m_versions;
-    std::uint8_t m_request;
     std::uint16_t m_retryMax{kDefaultRetryMax};
     std::uint16_t m_matchCount{0};
     std::uint16_t m_mismatchCount{0};

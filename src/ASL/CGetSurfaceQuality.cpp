@@ -6,7 +6,7 @@ namespace ASL {
 
 void CGetSurfaceQuality::checkReply()
 {
-    if (reply()[0] != kRequest) {
+    if (reply()[0] != letter()) {
         failedOnFirstByte();
         return;
     }

@@ -8,17 +8,10 @@ namespace ASL {
 class CGetSurfaceQuality : public CFixedReplyCommand {
 public:
     CGetSurfaceQuality(CZRGReader& reader, CZRGWriter& writer)
-        : CFixedReplyCommand(reader, writer, "CGetSurfaceQuality", 2, 100)
+        : CFixedReplyCommand(reader, writer, "CGetSurfaceQuality", 'Q', 2, 100)
     {
     }
     void checkReply() override;
-
-protected:
-    const std::uint8_t* request() const override { return &kRequest; }
-    std::int32_t requestLength() const override { return 1; }
-
-private:
-    static constexpr std::uint8_t kRequest = 'Q';
 };
 
 }  // namespace ASL

@@ -13,16 +13,17 @@ public:
     static constexpr char kHardwareRevision = 'H';
 
     CGetVersion(CZRGReader& reader, CZRGWriter& writer, CZrgVersions& versions)
-        : CIdentityCommand(reader, writer, versions, "CGetVersion", 4, 100)
+        : CIdentityCommand(reader, writer, versions, "CGetVersion", 0, 4, 100)
     {
     }
 
-    // Shared by every instance; set before the command is added to a runner.
+    // Shared by every instance and read when a runner executes a command of
+    // the class, not when it is added: set it on the regulator's thread while
+    // no command of the class waits in a runner.
     static void setVersionKind(char kind) { s_request = static_cast<std::uint8_t>(kind); }
 
 protected:
-    const std::uint8_t* request() const override { return &s_request; }
-    std::int32_t requestLength() const override { return 1; }
+    std::span<const std::uint8_t> request() const override { return {&s_request, 1}; }
     bool store(char firstCharacter, const std::string& text) override;
 
 private:

@@ -11,7 +11,7 @@ std::int32_t CGetXYData::decode(const std::uint8_t* bytes)
 
 void CGetXYData::checkReply()
 {
-    if (reply()[0] != kRequest) {
+    if (reply()[0] != letter()) {
         failedOnFirstByte();
         return;
     }

@@ -11,7 +11,9 @@ namespace ASL {
 // reading done and reports (0, 0); every later one reports the decoded values.
 class CGetXYData : public CFixedReplyCommand {
 public:
-    CGetXYData(CZRGReader& reader, CZRGWriter& writer) : CFixedReplyCommand(reader, writer, "CGetXYData", 5, 100) {}
+    CGetXYData(CZRGReader& reader, CZRGWriter& writer) : CFixedReplyCommand(reader, writer, "CGetXYData", 'Z', 5, 100)
+    {
+    }
 
     void checkReply() override;
     void clearFirstReading() { m_firstReadingDone = false; }
@@ -22,12 +24,7 @@ public:
     // A big-endian 16-bit two's-complement number, widened with its sign.
     static std::int32_t decode(const std::uint8_t* bytes);
 
-protected:
-    const std::uint8_t* request() const override { return &kRequest; }
-    std::int32_t requestLength() const override { return 1; }
-
 private:
-    static constexpr std::uint8_t kRequest = 'Z';
     bool m_firstReadingDone{false};
     std::int32_t m_x{0};
     std::int32_t m_y{0};

@@ -5,8 +5,8 @@
 namespace ASL {
 
 CIdentityCommand::CIdentityCommand(CZRGReader& reader, CZRGWriter& writer, CZrgVersions& versions, const char* name,
-                                   std::int32_t textLength, std::uint32_t timeoutMs)
-    : CFixedReplyCommand(reader, writer, name, textLength + 1, timeoutMs),
+                                   std::uint8_t letter, std::int32_t textLength, std::uint32_t timeoutMs)
+    : CFixedReplyCommand(reader, writer, name, letter, textLength + 1, timeoutMs),
       m_versions(versions),
       m_textLength(textLength)
 {
@@ -38,7 +38,7 @@ void CIdentityCommand::checkReply()
 
 bool CLetterIdentityCommand::store(char firstCharacter, const std::string& text)
 {
-    if (static_cast<std::uint8_t>(firstCharacter) != m_request) {
+    if (static_cast<std::uint8_t>(firstCharacter) != letter()) {
         return false;
     }
     (versions().*m_store)(text);

@@ -17,7 +17,7 @@ public:
     static constexpr const char* kInvalid = "Invalid";
 
     CIdentityCommand(CZRGReader& reader, CZRGWriter& writer, CZrgVersions& versions, const char* name,
-                     std::int32_t textLength, std::uint32_t timeoutMs);
+                     std::uint8_t letter, std::int32_t textLength, std::uint32_t timeoutMs);
 
     void checkReply() override;
 
@@ -41,19 +41,15 @@ public:
 
     CLetterIdentityCommand(CZRGReader& reader, CZRGWriter& writer, CZrgVersions& versions, const char* name,
                            char letter, std::int32_t textLength, std::uint32_t timeoutMs, Store storeText)
-        : CIdentityCommand(reader, writer, versions, name, textLength, timeoutMs),
-          m_request(static_cast<std::uint8_t>(letter)),
+        : CIdentityCommand(reader, writer, versions, name, static_cast<std::uint8_t>(letter), textLength, timeoutMs),
           m_store(storeText)
     {
     }
 
 protected:
-    const std::uint8_t* request() const override { return &m_request; }
-    std::int32_t requestLength() const override { return 1; }
     bool store(char firstCharacter, const std::string& text) override;
 
 private:
-    std::uint8_t m_request;
     Store m_store;
 };
 

@@ -7,14 +7,10 @@ namespace ASL {
 
 class CPageWrite : public CAcknowledgedCommand {
 public:
-    CPageWrite(CZRGReader& reader, CZRGWriter& writer) : CAcknowledgedCommand(reader, writer, "CPageWrite", 1, 600) {}
-
-protected:
-    const std::uint8_t* request() const override { return &kRequest; }
-    std::int32_t requestLength() const override { return 1; }
-
-private:
-    static constexpr std::uint8_t kRequest = 0x6D;
+    CPageWrite(CZRGReader& reader, CZRGWriter& writer)
+        : CAcknowledgedCommand(reader, writer, "CPageWrite", 0x6D, 1, 600)
+    {
+    }
 };
 
 }  // namespace ASL

@@ -14,7 +14,7 @@ namespace ASL {
 class CReadProgrammMemory : public CFixedReplyCommand {
 public:
     CReadProgrammMemory(CZRGReader& reader, CZRGWriter& writer)
-        : CFixedReplyCommand(reader, writer, "CReadProgrammMemory", 2, 100)
+        : CFixedReplyCommand(reader, writer, "CReadProgrammMemory", 'R', 2, 100)
     {
     }
 
@@ -23,12 +23,7 @@ public:
 
     void checkReply() override;
 
-protected:
-    const std::uint8_t* request() const override { return &kRequest; }
-    std::int32_t requestLength() const override { return 1; }
-
 private:
-    static constexpr std::uint8_t kRequest = 'R';
     bool m_inPage{false};
     std::uint8_t m_first{0};
     std::uint8_t m_second{0};

@@ -8,11 +8,13 @@ namespace ASL {
 class CSetAddress : public CAcknowledgedCommand {
 public:
     CSetAddress(CZRGReader& reader, CZRGWriter& writer)
-        : CAcknowledgedCommand(reader, writer, "CSetAddress", 1, 100, true)
+        : CAcknowledgedCommand(reader, writer, "CSetAddress", 0x40, 1, 100, true)
     {
     }
 
-    // Shared by every instance; set before the command is added to a runner.
+    // Shared by every instance and read when a runner executes a command of
+    // the class, not when it is added: set it on the regulator's thread while
+    // no command of the class waits in a runner.
     static void setAddress(std::uint16_t address)
     {
         s_request[1] = static_cast<std::uint8_t>(address >> 8U);
@@ -20,8 +22,7 @@ public:
     }
 
 protected:
-    const std::uint8_t* request() const override { return s_request.data(); }
-    std::int32_t requestLength() const override { return 3; }
+    std::span<const std::uint8_t> request() const override { return s_request; }
 
 private:
     static inline std::array<std::uint8_t, 3> s_request{0x40, 0, 0};

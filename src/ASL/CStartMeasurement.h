@@ -9,18 +9,11 @@ namespace ASL {
 class CStartMeasurement : public CFixedReplyCommand {
 public:
     CStartMeasurement(CZRGReader& reader, CZRGWriter& writer)
-        : CFixedReplyCommand(reader, writer, "CStartMeasurement", 3, 400)
+        : CFixedReplyCommand(reader, writer, "CStartMeasurement", '1', 3, 400)
     {
     }
 
     void checkReply() override;
-
-protected:
-    const std::uint8_t* request() const override { return &kRequest; }
-    std::int32_t requestLength() const override { return 1; }
-
-private:
-    static constexpr std::uint8_t kRequest = '1';
 };
 
 }  // namespace ASL

@@ -13,7 +13,7 @@ namespace ASL {
 
 CStopMeasurement::CStopMeasurement(OMThread* thread, CZRGReader& reader, CZRGWriter& writer)
     : OMReactive(thread),
-      CFixedReplyCommand(reader, writer, "CStopMeasurement", 1, 100, true),
+      CFixedReplyCommand(reader, writer, "CStopMeasurement", 'J', 1, 100, true),
       m_working(*this, getRootState()),
       m_terminationPrepared(getRootState())
 {

@@ -26,14 +26,8 @@ public:
 
     const char* getReactiveName() const override { return "CStopMeasurement"; }
 
-protected:
-    const std::uint8_t* request() const override { return &kRequest; }
-    std::int32_t requestLength() const override { return 1; }
-
 private:
     friend class CStopMeasurement_working;
-
-    static constexpr std::uint8_t kRequest = 'J';
 
     CStopMeasurement_working m_working;
     CStopMeasurement_terminationPrepared m_terminationPrepared;

@@ -1,8 +1,28 @@
-// The platform emulator on the shipped data: the network the catalog names is loaded and its points registered before start-up goes on; the ticker runs only after the first item announcement.
+// The platform emulator on the shipped data: the network the catalog names is loaded and its points registered before start-up goes on; the ticker runs only after the first item announcement; the stitch regulator's link and commands talk to its simulated foot.
+#include "support/CLineLog.h"
 #include "support/CStateRecorder.h"
 #include "support/FileBytes.h"
 #include "support/MessageThreadsFixture.h"
 
+#include "ASL/CCommandRunner.h"
+#include "ASL/CGetChassisNumber.h"
+#include "ASL/CGetLed.h"
+#include "ASL/CGetMode.h"
+#include "ASL/CGetProductionDate.h"
+#include "ASL/CGetResolution.h"
+#include "ASL/CGetSerialNumber.h"
+#include "ASL/CGetVersion.h"
+#include "ASL/CSetLed.h"
+#include "ASL/CStartApplication.h"
+#include "ASL/CStartMeasurement.h"
+#include "ASL/CStopMeasurement.h"
+#include "ASL/CUartDeviceCB.h"
+#include "ASL/CZRGReader.h"
+#include "ASL/CZRGWriter.h"
+#include "ASL/CZrgVersions.h"
+#include "ASL/IZRGFootCB.h"
+#include "ASL/IZRGLinkCB.h"
+#include "ASL/ZrgLinkBringUp.h"
 #include "FSAI/IAbstractFactory.h"
 #include "FSAWin32/CEepRomArchiveSimulation.h"
 #include "FSAWin32/CFileAccessFactory.h"
@@ -29,10 +49,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <set>
 #include <string>
@@ -462,35 +484,6 @@ TEST_F(PlatformEmulatorTest, missingNetworkFileIsAFatalLineAndStartUpGoesOn)
     // The chip is there all the same.
     EXPECT_EQ(IOPI::IIOPointMGR::getInstance()->getIOPoint("IO_IicDevice"), static_cast<IOPI::IIOPoint*>(&m_chip));
 }
-
-}  // namespace
-
-}  // namespace emulatortest
-
-#include "ASL/CCommandRunner.h"
-#include "ASL/CGetChassisNumber.h"
-#include "ASL/CGetLed.h"
-#include "ASL/CGetMode.h"
-#include "ASL/CGetProductionDate.h"
-#include "ASL/CGetResolution.h"
-#include "ASL/CGetSerialNumber.h"
-#include "ASL/CGetVersion.h"
-#include "ASL/CSetLed.h"
-#include "ASL/CStartApplication.h"
-#include "ASL/CStartMeasurement.h"
-#include "ASL/CStopMeasurement.h"
-#include "ASL/CZrgVersions.h"
-#include "ASL/IZRGFootCB.h"
-#include "ASL/CUartDeviceCB.h"
-#include "ASL/CZRGReader.h"
-#include "ASL/CZRGWriter.h"
-#include "ASL/IZRGLinkCB.h"
-#include "ASL/ZrgLinkBringUp.h"
-#include "support/CLineLog.h"
-
-namespace emulatortest {
-
-namespace {
 
 // The stitch regulator's byte link to the simulated foot behind "uartZrg".
 class CZrgLinkClient : public ASL::IZRGReaderCB, public ASL::IZRGWriterCB {
