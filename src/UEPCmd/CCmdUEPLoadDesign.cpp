@@ -50,9 +50,12 @@ void CCmdUEPLoadDesign::doExecute()
 
 void CCmdUEPLoadDesign::onDesignReader(const SDDI::CDeviceCatalogReaderRef& reader, const PCC::CCatalogEntryRef& entry)
 {
+    if (reader.isNull() || entry.isNull()) {
+        return;
+    }
     UEPI::IUepMGR* manager = UEPI::IUepMGR::getInstance();
     UEPI::ICombinedDesign* combined = manager != nullptr ? manager->createCombinedDesign() : nullptr;
-    if (combined == nullptr || reader.isNull() || entry.isNull()) {
+    if (combined == nullptr) {
         return;
     }
     combined->addRef();
