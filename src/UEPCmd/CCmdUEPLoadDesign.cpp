@@ -20,8 +20,6 @@ namespace UEPCmd {
 namespace {
 
 constexpr std::uint8_t kKindStitch = 0;
-constexpr std::uint8_t kKindJump = 1;
-constexpr std::uint8_t kKindRunJump = 9;
 
 }  // namespace
 
@@ -67,10 +65,9 @@ void CCmdUEPLoadDesign::onDesignReader(const SDDI::CDeviceCatalogReaderRef& read
         UEPI::CIteratorAccess<UEPI::IStitchIterator*> points = combined->getStitchIterator();
         for (UEPI::IStitchCoord* point = points.isNull() ? nullptr : points->next(); point != nullptr;
              point = points->next()) {
-            const std::uint8_t kind = point->getKind();
-            if (kind == kKindStitch && point->hasFlags(UEPI::IStitchCoord::kShownFlag)) {
+            if (point->getKind() == kKindStitch && point->hasFlags(UEPI::IStitchCoord::kShownFlag)) {
                 ++m_figures.stitches;
-            } else if (kind == kKindJump || kind == kKindRunJump) {
+            } else if (!point->isNeedlePointKind()) {
                 ++m_figures.jumps;
             }
         }
