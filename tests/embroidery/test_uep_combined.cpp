@@ -337,6 +337,36 @@ TEST_F(UepCombined, threads_travelAsParameter79AndComeBackOnLoad)
     EXPECT_EQ(design->getFirstStopLayer()->getNext()->getBlue(), 200);
 }
 
+TEST_F(UepCombined, threads_ofALoadedDesignNeverReachTheDesignsHeldAfterIt)
+{
+    // A file's INF block with more records than its design has layers.
+    UEPExp::CCombinedDesign source;
+    UEPExp::CDesign* two = makeLooseDesign({{{0, 0, S}, {1, 0, S}}, {{2, 0, J}, {3, 0, S}}});
+    ASSERT_EQ(source.addDesign(two, 0), two);
+    two->getFirstStopLayer()->setText1("Red");
+    two->getFirstStopLayer()->getNext()->setText1("Blue");
+    PARI::CReadParamSet properties;
+    properties.insertParameter(source.getThreadDataParameter());
+
+    UEPExp::CDesign* held = add({{{0, 0, S}, {5, 0, S}}});
+    const Bytes one = {0x01, 0x02, 0x80, 0x81};
+    struct SCase {
+        const char* name;
+        std::int32_t position;
+    };
+    // In front of the held design, and right after it (its id) with nothing behind.
+    for (const SCase& c : {SCase{"in front", -1}, SCase{"behind", held->getId()}}) {
+        SCOPED_TRACE(c.name);
+        held->getFirstStopLayer()->setText1("Held");
+        UEPI::IDesign* loaded = m_combined->loadDesignBytes(one.data(), one.size(), "one.exp", &properties, c.position);
+        ASSERT_NE(loaded, nullptr);
+        auto* design = dynamic_cast<UEPExp::CDesign*>(loaded);
+        ASSERT_NE(design, nullptr);
+        EXPECT_STREQ(design->getFirstStopLayer()->getText1(), "Red");
+        EXPECT_STREQ(held->getFirstStopLayer()->getText1(), "Held");
+    }
+}
+
 TEST_F(UepCombined, write_aSecondDesignTwentyUnitsRight)
 {
     add({{{0, 0, S}, {10, 0, S}}});
