@@ -310,6 +310,40 @@ TEST_F(UepCombined, load_refusedStreamsAddNothing)
     }
 }
 
+TEST_F(UepCombined, load_shortOfCoordinatesAtTheLastRecord_addsNothing)
+{
+    // The small pool refuses point 1001: the start point and 1000 more fit.
+    UEPExp::CStitchCoordPool small(1000);
+    UEPExp::CStitchCoordPool::setInstance(&small);
+    struct SCase {
+        const char* name;
+        Bytes bytes;
+    };
+    // 999 stitches, then the last record that makes a point.
+    const auto stitchesThen = [](Bytes last) {
+        Bytes bytes;
+        for (int i = 0; i < 999; ++i) {
+            bytes.insert(bytes.end(), {0x01, 0x01});
+        }
+        bytes.insert(bytes.end(), last.begin(), last.end());
+        return bytes;
+    };
+    const std::vector<SCase> cases = {
+        {"a stitch", stitchesThen({0x01, 0x01})},
+        {"a colour change", stitchesThen({0x80, 0x01, 0x02, 0x00})},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        traceHas("");
+        m_trace.clear();
+        EXPECT_EQ(m_combined->loadDesignBytes(c.bytes.data(), c.bytes.size(), "Full.exp", nullptr, 0), nullptr);
+        EXPECT_EQ(m_combined->getFirstHeld(), nullptr);
+        EXPECT_EQ(small.getUsedCount(), 0);
+        EXPECT_TRUE(traceHas("CCombinedDesign: Full.exp not loaded, short of coordinates")) << m_trace;
+    }
+    UEPExp::CStitchCoordPool::setInstance(m_pool.get());
+}
+
 TEST_F(UepCombined, threads_travelAsParameter79AndComeBackOnLoad)
 {
     UEPExp::CDesign* a = add({{{0, 0, S}, {1, 0, S}}, {{2, 0, J}, {3, 0, S}}});
