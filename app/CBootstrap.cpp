@@ -111,8 +111,8 @@
 #include "TTAI/Creators.h"
 #include "TTANG1/CThreadingRegulationMGR.h"
 #include "UCSWin32/CUCSWin32MGR.h"
+#include "UEPCmd/CCmdUEPLoadDesign.h"
 #include "UEPExp/CUepExpMGR.h"
-#include "UEPI/CCmdUEPLoadDesign.h"
 #include "UEPI/IUepMGR.h"
 #include "UICI/CommandCreators.h"
 #include "UICI/MessageCreators.h"
@@ -240,7 +240,7 @@ void CBootstrap::registerCreators()
     IOPI::registerMessageCreators();
     EBYI::registerMessageCreators();
     EBYI::registerCommandCreators();
-    UEPI::registerCommandCreators();
+    UEPCmd::registerCommandCreators();
     SWCI::registerMessageCreators();
     SWCI::registerCommandCreators();
     TTAI::registerMessageCreators();

@@ -700,12 +700,16 @@ UEPI::IDesign* CCombinedDesign::load(const std::uint8_t* bytes, std::size_t size
         CExpRecordReader stream(bytes, size);
         design->readDesigns(stream, name.c_str());
         std::int32_t skipped = 0;
+        bool shortOfCoordinates = false;
         for (CDesignContainer* part = design; part != nullptr; part = part->getNext()) {
             skipped += part->asIDesign()->getSkippedRecordCount();
+            shortOfCoordinates = shortOfCoordinates || part->asDesign()->isShortOfCoordinates();
         }
-        if (skipped > 0) {
-            // Nothing of a damaged stream is kept.
-            traceError("CCombinedDesign: " + name + " not loaded, " + std::to_string(skipped) + " records skipped");
+        if (skipped > 0 || shortOfCoordinates) {
+            // Nothing of a damaged or incomplete stream is kept.
+            traceError("CCombinedDesign: " + name + " not loaded, " +
+                       (shortOfCoordinates ? std::string("short of coordinates")
+                                           : std::to_string(skipped) + " records skipped"));
             for (CDesignContainer* part = design; part != nullptr;) {
                 CDesignContainer* next = part->getNext();
                 delete part;

@@ -102,8 +102,11 @@ public:
     // yet read) or null. A point or layer that cannot be made drains the
     // stream into the skipped records. Other formats replace it.
     virtual CDesign* readExpStream(CExpRecordReader& stream, std::int32_t& x, std::int32_t& y);
-    // Counts the records left in the stream as skipped.
+    // Counts the records left in the stream as skipped; the design is short
+    // of coordinates from then on, even when no record was left.
     void drainStream(CExpRecordReader& stream);
+    // A point of the stream could not be made: the design misses it.
+    bool isShortOfCoordinates() const { return m_shortOfCoordinates; }
     // The whole stream from (0, 0): this design and every one that follows,
     // linked by next. A cut last record counts as a skipped record of this
     // design, with an Error line naming `source`.
@@ -138,6 +141,7 @@ private:
     double m_scaleY{1.0};
     UEPI::CRecalculationSettings m_settings;
     std::int32_t m_skippedRecords{0};
+    bool m_shortOfCoordinates{false};
     OMThread* m_context{nullptr};
     CStopLayer* m_firstStopLayer{nullptr};
 };

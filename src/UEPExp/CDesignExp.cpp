@@ -247,6 +247,7 @@ void CDesign::drainStream(CExpRecordReader& stream)
         ++count;
     }
     m_skippedRecords = count;
+    m_shortOfCoordinates = true;
 }
 
 void CDesign::readDesigns(CExpRecordReader& stream, const char* source)

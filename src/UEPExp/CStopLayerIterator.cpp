@@ -13,7 +13,9 @@ CStopLayerIterator::CStopLayerIterator(CDesign* design) : m_startDesign(design),
 }
 
 CStopLayerIterator::CStopLayerIterator(CDesignContainer* container)
-    : m_startDesign(container != nullptr ? container->getFirstDesign() : nullptr), m_limit(container)
+    : m_startDesign(container != nullptr ? container->getFirstDesign() : nullptr),
+      m_limit(container),
+      m_oneDesign(container != nullptr && container->asDesign() != nullptr)
 {
     reset();
 }
@@ -120,7 +122,7 @@ void CStopLayerIterator::reset()
         m_cursorDesign = m_startDesign;
         m_cursor = m_startDesign->getFirstStopLayer();
         while (m_cursor == nullptr && m_cursorDesign != nullptr) {
-            m_cursorDesign = CDesignContainer::findNextDesign(m_cursorDesign, m_limit);
+            m_cursorDesign = nextDesign(m_cursorDesign);
             m_cursor = m_cursorDesign != nullptr ? m_cursorDesign->getFirstStopLayer() : nullptr;
         }
         return;
@@ -190,10 +192,15 @@ CStopLayer* CStopLayerIterator::step()
     }
     m_cursor = layer->getNext();
     while (m_cursor == nullptr && m_cursorDesign != nullptr) {
-        m_cursorDesign = CDesignContainer::findNextDesign(m_cursorDesign, m_limit);
+        m_cursorDesign = nextDesign(m_cursorDesign);
         m_cursor = m_cursorDesign != nullptr ? m_cursorDesign->getFirstStopLayer() : nullptr;
     }
     return layer;
+}
+
+CDesign* CStopLayerIterator::nextDesign(const CDesign* design) const
+{
+    return m_oneDesign ? nullptr : CDesignContainer::findNextDesign(design, m_limit);
 }
 
 }  // namespace UEPExp

@@ -21,7 +21,8 @@ public:
 
     // The design's layers, then those of the designs after it up to the top.
     explicit CStopLayerIterator(CDesign* design);
-    // The container's first design on, up to the container.
+    // The container's first design on, up to the container: a single design
+    // is walked alone, never on into the designs held after it.
     explicit CStopLayerIterator(CDesignContainer* container);
     // The layer and the layers linked after it.
     explicit CStopLayerIterator(CStopLayer* layer);
@@ -42,12 +43,15 @@ public:
 
 private:
     CStopLayer* step();
+    // The design whose layers follow those of `design`, or null.
+    CDesign* nextDesign(const CDesign* design) const;
 
     CDesign* m_startDesign{nullptr};
     const CDesignContainer* m_limit{nullptr};
     CStopLayer* m_startLayer{nullptr};
     CDesign* m_cursorDesign{nullptr};
     CStopLayer* m_cursor{nullptr};
+    bool m_oneDesign{false};
 };
 
 }  // namespace UEPExp

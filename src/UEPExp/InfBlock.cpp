@@ -60,12 +60,11 @@ bool applyInfBlock(const std::uint8_t* block, std::size_t size, CStopLayerIterat
     if (block == nullptr || size < kInfSmallestBlock) {
         return false;
     }
+    // What is left behind a leading "inf" still holds the whole header.
+    static_assert(kInfSmallestBlock - 3 >= kInfHeaderSize);
     if (std::memcmp(block, "inf", 3) == 0) {
         block += 3;
         size -= 3;
-        if (size < kInfHeaderSize) {
-            return true;
-        }
     }
     const std::uint64_t start = 8ULL + read32(block + 4);
     const std::uint32_t count = read32(block + 12);

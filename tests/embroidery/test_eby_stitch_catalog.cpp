@@ -35,9 +35,14 @@
 
 namespace {
 
-// The outcomes a client heard, as "loaded" or "failed <code>".
+// The outcomes a client heard, as "loaded" or "failed <code>", and the entries handed to it, as "reader <name>".
 class CClient : public EBYI::IEBYStitchCatalog {
 public:
+    void onDesignReader(const SDDI::CDeviceCatalogReaderRef& reader, const PCC::CCatalogEntryRef& entry) override
+    {
+        add("reader " + (entry.isNull() ? std::string("no entry") : entry->getNodeName()) +
+            (reader.isNull() ? " no reader" : ""));
+    }
     void onDesignLoaded() override { add("loaded"); }
     void onDesignLoadFailed(std::int32_t code) override { add("failed " + std::to_string(code)); }
     std::vector<std::string> take()
@@ -170,6 +175,31 @@ TEST_F(EbyStitchCatalog, eachLoadEndsWithItsOutcome)
         EXPECT_EQ(m_screens->take(), c.loaded) << c.path;
         EXPECT_FALSE(m_catalog->isBusy()) << c.path;
     }
+}
+
+TEST_F(EbyStitchCatalog, withoutPublishing_theClientGetsTheEntryAndReaderBeforeTheOutcome_andTheScreensNothing)
+{
+    struct SCase {
+        const char* path;
+        Texts heard;
+    };
+    const SCase cases[] = {
+        {"EBY_PC_CARD/Sub/Deeper/rose.DST", {"reader Rose.dst", "loaded"}},
+        {"EBY_PC_CARD/Missing.exp", {"failed 3"}},
+        {"NO_SUCH_CARD/Design.EXP", {"failed 0"}},
+        {"EBY_PC_CARD/design.exp", {"reader Design.EXP", "loaded"}},
+    };
+    for (const SCase& c : cases) {
+        ASSERT_TRUE(m_catalog->loadDesign(c.path, &m_client, false)) << c.path;
+        settle();
+        EXPECT_EQ(m_client.take(), c.heard) << c.path;
+        EXPECT_TRUE(m_screens->take().empty()) << c.path;
+        EXPECT_FALSE(m_catalog->isBusy()) << c.path;
+    }
+    // The next load that publishes goes to the screens again.
+    ASSERT_TRUE(load("EBY_PC_CARD/Design.EXP"));
+    EXPECT_EQ(m_client.take(), Texts{"loaded"});
+    EXPECT_EQ(m_screens->take(), Texts{"Design.EXP"});
 }
 
 TEST_F(EbyStitchCatalog, emptyFolderNamesAreSkipped_howeverManySlashesThePathHas)

@@ -310,6 +310,40 @@ TEST_F(UepCombined, load_refusedStreamsAddNothing)
     }
 }
 
+TEST_F(UepCombined, load_shortOfCoordinatesAtTheLastRecord_addsNothing)
+{
+    // The small pool refuses point 1001: the start point and 1000 more fit.
+    UEPExp::CStitchCoordPool small(1000);
+    UEPExp::CStitchCoordPool::setInstance(&small);
+    struct SCase {
+        const char* name;
+        Bytes bytes;
+    };
+    // 999 stitches, then the last record that makes a point.
+    const auto stitchesThen = [](Bytes last) {
+        Bytes bytes;
+        for (int i = 0; i < 999; ++i) {
+            bytes.insert(bytes.end(), {0x01, 0x01});
+        }
+        bytes.insert(bytes.end(), last.begin(), last.end());
+        return bytes;
+    };
+    const std::vector<SCase> cases = {
+        {"a stitch", stitchesThen({0x01, 0x01})},
+        {"a colour change", stitchesThen({0x80, 0x01, 0x02, 0x00})},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        traceHas("");
+        m_trace.clear();
+        EXPECT_EQ(m_combined->loadDesignBytes(c.bytes.data(), c.bytes.size(), "Full.exp", nullptr, 0), nullptr);
+        EXPECT_EQ(m_combined->getFirstHeld(), nullptr);
+        EXPECT_EQ(small.getUsedCount(), 0);
+        EXPECT_TRUE(traceHas("CCombinedDesign: Full.exp not loaded, short of coordinates")) << m_trace;
+    }
+    UEPExp::CStitchCoordPool::setInstance(m_pool.get());
+}
+
 TEST_F(UepCombined, threads_travelAsParameter79AndComeBackOnLoad)
 {
     UEPExp::CDesign* a = add({{{0, 0, S}, {1, 0, S}}, {{2, 0, J}, {3, 0, S}}});
@@ -335,6 +369,36 @@ TEST_F(UepCombined, threads_travelAsParameter79AndComeBackOnLoad)
     ASSERT_NE(design->getFirstStopLayer()->getNext(), nullptr);
     EXPECT_STREQ(design->getFirstStopLayer()->getNext()->getText1(), "Blue");
     EXPECT_EQ(design->getFirstStopLayer()->getNext()->getBlue(), 200);
+}
+
+TEST_F(UepCombined, threads_ofALoadedDesignNeverReachTheDesignsHeldAfterIt)
+{
+    // A file's INF block with more records than its design has layers.
+    UEPExp::CCombinedDesign source;
+    UEPExp::CDesign* two = makeLooseDesign({{{0, 0, S}, {1, 0, S}}, {{2, 0, J}, {3, 0, S}}});
+    ASSERT_EQ(source.addDesign(two, 0), two);
+    two->getFirstStopLayer()->setText1("Red");
+    two->getFirstStopLayer()->getNext()->setText1("Blue");
+    PARI::CReadParamSet properties;
+    properties.insertParameter(source.getThreadDataParameter());
+
+    UEPExp::CDesign* held = add({{{0, 0, S}, {5, 0, S}}});
+    const Bytes one = {0x01, 0x02, 0x80, 0x81};
+    struct SCase {
+        const char* name;
+        std::int32_t position;
+    };
+    // In front of the held design, and right after it (its id) with nothing behind.
+    for (const SCase& c : {SCase{"in front", -1}, SCase{"behind", held->getId()}}) {
+        SCOPED_TRACE(c.name);
+        held->getFirstStopLayer()->setText1("Held");
+        UEPI::IDesign* loaded = m_combined->loadDesignBytes(one.data(), one.size(), "one.exp", &properties, c.position);
+        ASSERT_NE(loaded, nullptr);
+        auto* design = dynamic_cast<UEPExp::CDesign*>(loaded);
+        ASSERT_NE(design, nullptr);
+        EXPECT_STREQ(design->getFirstStopLayer()->getText1(), "Red");
+        EXPECT_STREQ(held->getFirstStopLayer()->getText1(), "Held");
+    }
 }
 
 TEST_F(UepCombined, write_aSecondDesignTwentyUnitsRight)

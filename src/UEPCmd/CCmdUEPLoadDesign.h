@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-namespace UEPI {
+namespace UEPCmd {
 
 // "Path" is "DEVICE/folder/.../FILE", found as the embroidery load command
 // finds it. The file is loaded into a new combined design of the design
@@ -60,4 +60,4 @@ private:
 // Registers the design model's script commands by their class names.
 void registerCommandCreators();
 
-}  // namespace UEPI
+}  // namespace UEPCmd

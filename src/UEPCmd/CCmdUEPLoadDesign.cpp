@@ -1,11 +1,5 @@
-#include "UEPI/CCmdUEPLoadDesign.h"
+#include "UEPCmd/CCmdUEPLoadDesign.h"
 
-#include "UEPI/CDesignExtent.h"
-#include "UEPI/ICombinedDesign.h"
-#include "UEPI/IStitchCoord.h"
-#include "UEPI/IStitchIterator.h"
-#include "UEPI/IStopLayerIterator.h"
-#include "UEPI/IUepMGR.h"
 #include "CMDI/CCmdSession.h"
 #include "CMDI/CVariableContext.h"
 #include "CMDI/ICmdFactory.h"
@@ -14,14 +8,18 @@
 #include "SERI/ISerContext.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
+#include "UEPI/CDesignExtent.h"
+#include "UEPI/ICombinedDesign.h"
+#include "UEPI/IStitchCoord.h"
+#include "UEPI/IStitchIterator.h"
+#include "UEPI/IStopLayerIterator.h"
+#include "UEPI/IUepMGR.h"
 
-namespace UEPI {
+namespace UEPCmd {
 
 namespace {
 
 constexpr std::uint8_t kKindStitch = 0;
-constexpr std::uint8_t kKindJump = 1;
-constexpr std::uint8_t kKindRunJump = 9;
 
 }  // namespace
 
@@ -50,28 +48,30 @@ void CCmdUEPLoadDesign::doExecute()
 
 void CCmdUEPLoadDesign::onDesignReader(const SDDI::CDeviceCatalogReaderRef& reader, const PCC::CCatalogEntryRef& entry)
 {
-    IUepMGR* manager = IUepMGR::getInstance();
-    ICombinedDesign* combined = manager != nullptr ? manager->createCombinedDesign() : nullptr;
-    if (combined == nullptr || reader.isNull() || entry.isNull()) {
+    if (reader.isNull() || entry.isNull()) {
+        return;
+    }
+    UEPI::IUepMGR* manager = UEPI::IUepMGR::getInstance();
+    UEPI::ICombinedDesign* combined = manager != nullptr ? manager->createCombinedDesign() : nullptr;
+    if (combined == nullptr) {
         return;
     }
     combined->addRef();
     if (combined->loadDesignFile(*reader, *entry, 0) != nullptr) {
         m_loaded = true;
         m_figures.designs = combined->getDesignCount();
-        CIteratorAccess<IStopLayerIterator*> layers = combined->getStopLayerIterator();
+        UEPI::CIteratorAccess<UEPI::IStopLayerIterator*> layers = combined->getStopLayerIterator();
         m_figures.layers = layers.isNull() ? 0 : layers->getCount();
-        CIteratorAccess<IStitchIterator*> points = combined->getStitchIterator();
-        for (IStitchCoord* point = points.isNull() ? nullptr : points->next(); point != nullptr;
+        UEPI::CIteratorAccess<UEPI::IStitchIterator*> points = combined->getStitchIterator();
+        for (UEPI::IStitchCoord* point = points.isNull() ? nullptr : points->next(); point != nullptr;
              point = points->next()) {
-            const std::uint8_t kind = point->getKind();
-            if (kind == kKindStitch && point->hasFlags(IStitchCoord::kShownFlag)) {
+            if (point->getKind() == kKindStitch && point->hasFlags(UEPI::IStitchCoord::kShownFlag)) {
                 ++m_figures.stitches;
-            } else if (kind == kKindJump || kind == kKindRunJump) {
+            } else if (!point->isNeedlePointKind()) {
                 ++m_figures.jumps;
             }
         }
-        CDesignExtent extent;
+        UEPI::CDesignExtent extent;
         combined->getExtent(extent, false);
         m_figures.left = extent.getLeft();
         m_figures.right = extent.getRight();
@@ -125,4 +125,4 @@ void registerCommandCreators()
     CMDI::registerCommand<CCmdUEPLoadDesign>();
 }
 
-}  // namespace UEPI
+}  // namespace UEPCmd
