@@ -9,6 +9,7 @@
 #include "UICUtil/CUIStorageDeviceCatalogModels.h"
 
 #include "SDDI/CSynchronousStorageDeviceCatalog.h"
+#include "BTI/TextHelpers.h"
 #include "PARI/CCurrentValueTable.h"
 #include "PARI/CVariant.h"
 #include "TCSI/ModuleChannels.h"
@@ -16,7 +17,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 
 namespace UICSew {
 
@@ -60,14 +60,6 @@ constexpr std::array<std::int32_t, 6> kPatternCategories{
     CUICSewControl::kCategoryDecorative, CUICSewControl::kCategoryPersonal,   CUICSewControl::kCategoryAlphabets};
 
 constexpr std::array<const char*, 2> kBannerFolders{"23_BannerStitches", "23_BannerStitches large"};
-
-bool equalsWithoutCase(const std::string& left, const char* right)
-{
-    const std::string other(right);
-    return left.size() == other.size() &&
-           std::equal(left.begin(), left.end(), other.begin(),
-                      [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
-}
 
 template <std::size_t N> bool contains(const std::array<std::int32_t, N>& ids, std::int32_t id)
 {
@@ -736,7 +728,7 @@ void CUICSewControl::onFolderOpened(const PCC::CCatalogNodeRef& folder)
     } else if (m_chosenCategory == kCategoryAlphabets) {
         type = kTypeAlphabet;
     } else if (!folder.isNull() && std::any_of(kBannerFolders.begin(), kBannerFolders.end(), [&](const char* name) {
-                   return equalsWithoutCase(folder->getNodeName(), name);
+                   return BTI::equalsIgnoreCase(folder->getNodeName().c_str(), name);
                })) {
         type = kTypeBanner;
     }
