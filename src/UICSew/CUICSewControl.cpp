@@ -93,6 +93,11 @@ CUICSewControl::~CUICSewControl()
 {
     stopDispatching();
     m_delayer.reset();
+    releaseModels();
+}
+
+void CUICSewControl::releaseModels()
+{
     releaseModel(m_fileActionModel);
     releaseModel(m_combiModifiedModel);
     releaseModel(m_personalSelectedModel);
@@ -215,16 +220,7 @@ void CUICSewControl::deinitializeStep(UICI::CUIConfirmationToken* token)
 
 void CUICSewControl::terminateThings()
 {
-    releaseModel(m_fileActionModel);
-    releaseModel(m_combiModifiedModel);
-    releaseModel(m_personalSelectedModel);
-    releaseModel(m_selectionTypeModel);
-    releaseModel(m_selectedStitchModel);
-    releaseModel(m_categoryModel);
-    releaseModel(m_tutorialModel);
-    releaseModel(m_history);
-    releaseModel(m_saveProgress);
-    releaseModel(m_saveModel);
+    releaseModels();
     m_numberCB.reset();
     m_repeatCB.reset();
     m_delayer.reset();

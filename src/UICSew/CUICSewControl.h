@@ -226,6 +226,8 @@ private:
     static constexpr std::int32_t kNoParameter = -1;
 
     void listenToParameters(bool on);
+    // Lets go of the models the build holds (each once).
+    void releaseModels();
     // The first of the folders holding an entry whose property equals `parameter`.
     std::int32_t findCategoryOf(const PARI::CParameterRef& parameter, const std::int32_t* categories,
                                 std::size_t count);
