@@ -460,7 +460,9 @@ std::int32_t CUICSewControl::findCategoryOf(const PARI::CParameterRef& parameter
 {
     for (std::size_t index = 0; index < count; ++index) {
         const std::int32_t category = categories[index];
-        SDDI::CSynchronousStorageDeviceCatalog catalog(categoryFolder(category), kLookupDeadlineMs);
+        // The window thread waits for the device as the browser's look-ups do.
+        SDDI::CSynchronousStorageDeviceCatalog catalog(categoryFolder(category),
+                                                       UICUtil::CUIStorageDeviceCatalog::kDeviceLookupTimeoutMs);
         if (!catalog.findEntryByProperty(catalog.getCatalog(), parameter).isNull()) {
             return category;
         }
