@@ -8,79 +8,62 @@
 
 #include "MMU/CUntypedMemPool.h"
 #include "MMU/PooledClass.h"
-#include "PCC/CCatalogNode.h"
-#include "PCC/CatalogRefs.h"
-#include "SDDI/CDeviceCatalogReader.h"
-#include "SDDI/CDeviceCatalogWriter.h"
 #include "UICI/UICIEvents.h"
+#include "UICUtil/ControllerEvents.h"
 #include "oxf/OMEvent.h"
 
 #include <cstdint>
-#include <string>
-#include <utility>
-
-// An event without payload: its class answers the type test only for its own id.
-#define UICEBY_PLAIN_EVENT(ClassName)                                              \
-    class ClassName final : public OMEvent {                                       \
-    public:                                                                        \
-        ClassName() : OMEvent(ClassName##Id) {}                                    \
-        bool isTypeOf(OMEventId id) const override { return id == ClassName##Id; } \
-        const char* getClassName() const override { return #ClassName; }           \
-    }
 
 namespace UICEby {
 
-UICEBY_PLAIN_EVENT(evUICEbyTerminate);
-UICEBY_PLAIN_EVENT(evUICEbyStart);
-UICEBY_PLAIN_EVENT(evUICEbyNewDesign);
-UICEBY_PLAIN_EVENT(evUICEbyStitchOut);
-UICEBY_PLAIN_EVENT(evUICEbyEditDesign);
-UICEBY_PLAIN_EVENT(evUICEbyAddDesign);
-UICEBY_PLAIN_EVENT(evUICEbyStitchingStarted);
-UICEBY_PLAIN_EVENT(evUICEbyStitchingStoppedByUser);
-UICEBY_PLAIN_EVENT(evUICEbyHoopAttached);
-UICEBY_PLAIN_EVENT(evUICEbyNoHoopAttached);
-UICEBY_PLAIN_EVENT(evUICEbyCheckDesignOutline);
-UICEBY_PLAIN_EVENT(evUICEbyCheckDesignTopLeft);
-UICEBY_PLAIN_EVENT(evUICEbyCheckDesignTopRight);
-UICEBY_PLAIN_EVENT(evUICEbyCheckDesignBottomLeft);
-UICEBY_PLAIN_EVENT(evUICEbyCheckDesignBottomRight);
-UICEBY_PLAIN_EVENT(evUICEbyHoopMovingNotAllowed);
-UICEBY_PLAIN_EVENT(evUICEbyStitchingStoppedLayerFinished);
-UICEBY_PLAIN_EVENT(evUICEbyStitchingStoppedBeginSecured);
-UICEBY_PLAIN_EVENT(evUICEbyStitchingStoppedDesignFinished);
-UICEBY_PLAIN_EVENT(evUICEbyEscape);
-UICEBY_PLAIN_EVENT(evUICEbySelectTestDesign);
-UICEBY_PLAIN_EVENT(evUICEbySelectDesignByNumber);
-UICEBY_PLAIN_EVENT(evUICEbyUndoSkipStitches);
-UICEBY_PLAIN_EVENT(evUICEbyOK);
-UICEBY_PLAIN_EVENT(evUICEbyMoveHoopToThreadingPosition);
-UICEBY_PLAIN_EVENT(evUICEbyAdjustThreadTension);
-UICEBY_PLAIN_EVENT(evUICEbySaveDesign);
-UICEBY_PLAIN_EVENT(evUICEbyDeleteDesign);
-UICEBY_PLAIN_EVENT(evUICEbyError);
-UICEBY_PLAIN_EVENT(evUICEbyThreadBreakage);
-UICEBY_PLAIN_EVENT(evUICEbyChangeThreadBrand);
-UICEBY_PLAIN_EVENT(evUICEbyStitchingStoppedNextStitchOutOfHoop);
-UICEBY_PLAIN_EVENT(evUICEbyHoopPosChanged);
-UICEBY_PLAIN_EVENT(evUICEbyChangeStitchSettings);
-UICEBY_PLAIN_EVENT(evUICEbyRemoveBastingStitches);
-UICEBY_PLAIN_EVENT(evUICEbyEndlessEbyFillHoop);
-UICEBY_PLAIN_EVENT(evUICEbyCheckDesignCenter);
-UICEBY_PLAIN_EVENT(evUICEbyHoopDataChanged);
-UICEBY_PLAIN_EVENT(evUICEbyStartShaper);
-UICEBY_PLAIN_EVENT(evUICEbyPositionDesign);
-UICEBY_PLAIN_EVENT(evUICEbyMoveHoop);
-UICEBY_PLAIN_EVENT(evUICEbyWait);
-UICEBY_PLAIN_EVENT(evUICEbyInitStitchData);
-
-#undef UICEBY_PLAIN_EVENT
+UICUTIL_CONTROLLER_EVENT(evUICEbyTerminate, CPlainControllerEvent);
+UICUTIL_CONTROLLER_EVENT(evUICEbyStart, CPlainControllerEvent);
+UICUTIL_CONTROLLER_EVENT(evUICEbyNewDesign, CPlainControllerEvent);
+UICUTIL_CONTROLLER_EVENT(evUICEbyStitchOut, CPlainControllerEvent);
+UICUTIL_CONTROLLER_EVENT(evUICEbyEditDesign, CPlainControllerEvent);
+UICUTIL_CONTROLLER_EVENT(evUICEbyAddDesign, CPlainControllerEvent);
+UICUTIL_CONTROLLER_EVENT(evUICEbyStitchingStarted, CPlainControllerEvent);
+UICUTIL_CONTROLLER_EVENT(evUICEbyStitchingStoppedByUser, CPlainControllerEvent);
+UICUTIL_CONTROLLER_EVENT(evUICEbyHoopAttached, CPlainControllerEvent);
+UICUTIL_CONTROLLER_EVENT(evUICEbyNoHoopAttached, CPlainControllerEvent);
+UICUTIL_CONTROLLER_EVENT(evUICEbyCheckDesignOutline, CPlainControllerEvent);
+UICUTIL_CONTROLLER_EVENT(evUICEbyCheckDesignTopLeft, CPlainControllerEvent);
+UICUTIL_CONTROLLER_EVENT(evUICEbyCheckDesignTopRight, CPlainControllerEvent);
+UICUTIL_CONTROLLER_EVENT(evUICEbyCheckDesignBottomLeft, CPlainControllerEvent);
+UICUTIL_CONTROLLER_EVENT(evUICEbyCheckDesignBottomRight, CPlainControllerEvent);
+UICUTIL_CONTROLLER_EVENT(evUICEbyHoopMovingNotAllowed, CPlainControllerEvent);
+UICUTIL_CONTROLLER_EVENT(evUICEbyStitchingStoppedLayerFinished, CPlainControllerEvent);
+UICUTIL_CONTROLLER_EVENT(evUICEbyStitchingStoppedBeginSecured, CPlainControllerEvent);
+UICUTIL_CONTROLLER_EVENT(evUICEbyStitchingStoppedDesignFinished, CPlainControllerEvent);
+UICUTIL_CONTROLLER_EVENT(evUICEbyEscape, CPlainControllerEvent);
+UICUTIL_CONTROLLER_EVENT(evUICEbySelectTestDesign, CPlainControllerEvent);
+UICUTIL_CONTROLLER_EVENT(evUICEbySelectDesignByNumber, CPlainControllerEvent);
+UICUTIL_CONTROLLER_EVENT(evUICEbyUndoSkipStitches, CPlainControllerEvent);
+UICUTIL_CONTROLLER_EVENT(evUICEbyOK, CPlainControllerEvent);
+UICUTIL_CONTROLLER_EVENT(evUICEbyMoveHoopToThreadingPosition, CPlainControllerEvent);
+UICUTIL_CONTROLLER_EVENT(evUICEbyAdjustThreadTension, CPlainControllerEvent);
+UICUTIL_CONTROLLER_EVENT(evUICEbySaveDesign, CPlainControllerEvent);
+UICUTIL_CONTROLLER_EVENT(evUICEbyDeleteDesign, CPlainControllerEvent);
+UICUTIL_CONTROLLER_EVENT(evUICEbyError, CPlainControllerEvent);
+UICUTIL_CONTROLLER_EVENT(evUICEbyThreadBreakage, CPlainControllerEvent);
+UICUTIL_CONTROLLER_EVENT(evUICEbyChangeThreadBrand, CPlainControllerEvent);
+UICUTIL_CONTROLLER_EVENT(evUICEbyStitchingStoppedNextStitchOutOfHoop, CPlainControllerEvent);
+UICUTIL_CONTROLLER_EVENT(evUICEbyHoopPosChanged, CPlainControllerEvent);
+UICUTIL_CONTROLLER_EVENT(evUICEbyChangeStitchSettings, CPlainControllerEvent);
+UICUTIL_CONTROLLER_EVENT(evUICEbyRemoveBastingStitches, CPlainControllerEvent);
+UICUTIL_CONTROLLER_EVENT(evUICEbyEndlessEbyFillHoop, CPlainControllerEvent);
+UICUTIL_CONTROLLER_EVENT(evUICEbyCheckDesignCenter, CPlainControllerEvent);
+UICUTIL_CONTROLLER_EVENT(evUICEbyHoopDataChanged, CPlainControllerEvent);
+UICUTIL_CONTROLLER_EVENT(evUICEbyStartShaper, CPlainControllerEvent);
+UICUTIL_CONTROLLER_EVENT(evUICEbyPositionDesign, CPlainControllerEvent);
+UICUTIL_CONTROLLER_EVENT(evUICEbyMoveHoop, CPlainControllerEvent);
+UICUTIL_CONTROLLER_EVENT(evUICEbyWait, CPlainControllerEvent);
+UICUTIL_CONTROLLER_EVENT(evUICEbyInitStitchData, CPlainControllerEvent);
 
 // The controller's initialise step; the token (may be null) is held by the event.
 class evUICEbyInitialize final : public UICI::evUICITokenEvent {
 public:
     explicit evUICEbyInitialize(UICI::CUIConfirmationToken* token) : evUICITokenEvent(evUICEbyInitializeId, token) {}
-    bool isTypeOf(OMEventId id) const override { return id == evUICEbyInitializeId; }
     const char* getClassName() const override { return "evUICEbyInitialize"; }
 };
 
@@ -90,7 +73,6 @@ public:
     explicit evUICEbyDeInitialize(UICI::CUIConfirmationToken* token) : evUICITokenEvent(evUICEbyDeInitializeId, token)
     {
     }
-    bool isTypeOf(OMEventId id) const override { return id == evUICEbyDeInitializeId; }
     const char* getClassName() const override { return "evUICEbyDeInitialize"; }
 };
 
@@ -101,76 +83,25 @@ public:
     static constexpr std::uint32_t kPoolBlocks = 8;
 
     evUICEbyDesignChanged() : OMEvent(evUICEbyDesignChangedId) {}
-    bool isTypeOf(OMEventId id) const override { return id == evUICEbyDesignChangedId; }
     const char* getClassName() const override { return "evUICEbyDesignChanged"; }
 };
 
 // A design file was opened for reading.
-class evUICEbyLoadDesign final : public OMEvent {
-public:
-    evUICEbyLoadDesign(SDDI::CDeviceCatalogReaderRef reader, PCC::CCatalogNodeRef node)
-        : OMEvent(evUICEbyLoadDesignId), m_reader(std::move(reader)), m_node(std::move(node))
-    {
-    }
-    bool isTypeOf(OMEventId id) const override { return id == evUICEbyLoadDesignId; }
-    const char* getClassName() const override { return "evUICEbyLoadDesign"; }
-    const SDDI::CDeviceCatalogReaderRef& getReader() const { return m_reader; }
-    const PCC::CCatalogNodeRef& getNode() const { return m_node; }
-
-private:
-    SDDI::CDeviceCatalogReaderRef m_reader;
-    PCC::CCatalogNodeRef m_node;
-};
+UICUTIL_CONTROLLER_EVENT(evUICEbyLoadDesign, CReaderControllerEvent);
 
 // A design file was opened for writing.
-class evUICEbyWriteDesign final : public OMEvent {
-public:
-    evUICEbyWriteDesign(SDDI::CDeviceCatalogWriterRef writer, PCC::CCatalogNodeRef node)
-        : OMEvent(evUICEbyWriteDesignId), m_writer(std::move(writer)), m_node(std::move(node))
-    {
-    }
-    bool isTypeOf(OMEventId id) const override { return id == evUICEbyWriteDesignId; }
-    const char* getClassName() const override { return "evUICEbyWriteDesign"; }
-    const SDDI::CDeviceCatalogWriterRef& getWriter() const { return m_writer; }
-    const PCC::CCatalogNodeRef& getNode() const { return m_node; }
-
-private:
-    SDDI::CDeviceCatalogWriterRef m_writer;
-    PCC::CCatalogNodeRef m_node;
-};
+UICUTIL_CONTROLLER_EVENT(evUICEbyWriteDesign, CWriterControllerEvent);
 
 // An entry of the design catalog was chosen.
-class evUICEbySelectCatalogEntry final : public OMEvent {
-public:
-    explicit evUICEbySelectCatalogEntry(PCC::CCatalogNodeRef node)
-        : OMEvent(evUICEbySelectCatalogEntryId), m_node(std::move(node))
-    {
-    }
-    bool isTypeOf(OMEventId id) const override { return id == evUICEbySelectCatalogEntryId; }
-    const char* getClassName() const override { return "evUICEbySelectCatalogEntry"; }
-    const PCC::CCatalogNodeRef& getNode() const { return m_node; }
-
-private:
-    PCC::CCatalogNodeRef m_node;
-};
+UICUTIL_CONTROLLER_EVENT(evUICEbySelectCatalogEntry, CNodeControllerEvent);
 
 // A free entry name was found.
-class evUICEbyUniqueEntryName final : public OMEvent {
-public:
-    explicit evUICEbyUniqueEntryName(std::string name) : OMEvent(evUICEbyUniqueEntryNameId), m_name(std::move(name)) {}
-    bool isTypeOf(OMEventId id) const override { return id == evUICEbyUniqueEntryNameId; }
-    const char* getClassName() const override { return "evUICEbyUniqueEntryName"; }
-    const std::string& getName() const { return m_name; }
-
-private:
-    std::string m_name;
-};
+UICUTIL_CONTROLLER_EVENT(evUICEbyUniqueEntryName, CNameControllerEvent);
 
 // Skip this many stitches (negative: backwards).
 class evUICEbySkipStitches final : public OMEvent {
 public:
     explicit evUICEbySkipStitches(std::int32_t count) : OMEvent(evUICEbySkipStitchesId), m_count(count) {}
-    bool isTypeOf(OMEventId id) const override { return id == evUICEbySkipStitchesId; }
     const char* getClassName() const override { return "evUICEbySkipStitches"; }
     std::int32_t getCount() const { return m_count; }
 
@@ -190,7 +121,6 @@ public:
           m_totalTime(totalTime)
     {
     }
-    bool isTypeOf(OMEventId id) const override { return id == evUICEbyStitchingStatusId; }
     const char* getClassName() const override { return "evUICEbyStitchingStatus"; }
     std::uint32_t getStitchIndex() const { return m_stitchIndex; }
     std::uint32_t getLayerIndex() const { return m_layerIndex; }
@@ -211,7 +141,6 @@ public:
         : OMEvent(evUICEbyStopLayerSelectedId), m_oldIndex(oldIndex), m_newIndex(newIndex)
     {
     }
-    bool isTypeOf(OMEventId id) const override { return id == evUICEbyStopLayerSelectedId; }
     const char* getClassName() const override { return "evUICEbyStopLayerSelected"; }
     std::int32_t getOldIndex() const { return m_oldIndex; }
     std::int32_t getNewIndex() const { return m_newIndex; }
@@ -228,7 +157,6 @@ public:
         : OMEvent(evUICEbyNearestStitchSelectedId), m_oldIndex(oldIndex), m_newIndex(newIndex), m_count(count)
     {
     }
-    bool isTypeOf(OMEventId id) const override { return id == evUICEbyNearestStitchSelectedId; }
     const char* getClassName() const override { return "evUICEbyNearestStitchSelected"; }
     std::int32_t getOldIndex() const { return m_oldIndex; }
     std::int32_t getNewIndex() const { return m_newIndex; }
@@ -247,7 +175,6 @@ public:
         : OMEvent(evUICEbyAddBastingStitchesId), m_variant(variant)
     {
     }
-    bool isTypeOf(OMEventId id) const override { return id == evUICEbyAddBastingStitchesId; }
     const char* getClassName() const override { return "evUICEbyAddBastingStitches"; }
     std::int32_t getVariant() const { return m_variant; }
 
@@ -259,7 +186,6 @@ private:
 class evUICEbyMode final : public OMEvent {
 public:
     explicit evUICEbyMode(std::int32_t mode) : OMEvent(evUICEbyModeId), m_mode(mode) {}
-    bool isTypeOf(OMEventId id) const override { return id == evUICEbyModeId; }
     const char* getClassName() const override { return "evUICEbyMode"; }
     std::int32_t getMode() const { return m_mode; }
 

@@ -9,6 +9,7 @@
 #include "UICUtil/CUIStorageDeviceCatalogModels.h"
 
 #include "SDDI/CSynchronousStorageDeviceCatalog.h"
+#include "BTI/TextHelpers.h"
 #include "PARI/CCurrentValueTable.h"
 #include "PARI/CVariant.h"
 #include "TCSI/ModuleChannels.h"
@@ -16,7 +17,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 
 namespace UICSew {
 
@@ -61,14 +61,6 @@ constexpr std::array<std::int32_t, 6> kPatternCategories{
 
 constexpr std::array<const char*, 2> kBannerFolders{"23_BannerStitches", "23_BannerStitches large"};
 
-bool equalsWithoutCase(const std::string& left, const char* right)
-{
-    const std::string other(right);
-    return left.size() == other.size() &&
-           std::equal(left.begin(), left.end(), other.begin(),
-                      [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
-}
-
 template <std::size_t N> bool contains(const std::array<std::int32_t, N>& ids, std::int32_t id)
 {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
@@ -101,6 +93,11 @@ CUICSewControl::~CUICSewControl()
 {
     stopDispatching();
     m_delayer.reset();
+    releaseModels();
+}
+
+void CUICSewControl::releaseModels()
+{
     releaseModel(m_fileActionModel);
     releaseModel(m_combiModifiedModel);
     releaseModel(m_personalSelectedModel);
@@ -223,16 +220,7 @@ void CUICSewControl::deinitializeStep(UICI::CUIConfirmationToken* token)
 
 void CUICSewControl::terminateThings()
 {
-    releaseModel(m_fileActionModel);
-    releaseModel(m_combiModifiedModel);
-    releaseModel(m_personalSelectedModel);
-    releaseModel(m_selectionTypeModel);
-    releaseModel(m_selectedStitchModel);
-    releaseModel(m_categoryModel);
-    releaseModel(m_tutorialModel);
-    releaseModel(m_history);
-    releaseModel(m_saveProgress);
-    releaseModel(m_saveModel);
+    releaseModels();
     m_numberCB.reset();
     m_repeatCB.reset();
     m_delayer.reset();
@@ -472,7 +460,9 @@ std::int32_t CUICSewControl::findCategoryOf(const PARI::CParameterRef& parameter
 {
     for (std::size_t index = 0; index < count; ++index) {
         const std::int32_t category = categories[index];
-        SDDI::CSynchronousStorageDeviceCatalog catalog(categoryFolder(category), kLookupDeadlineMs);
+        // The window thread waits for the device as the browser's look-ups do.
+        SDDI::CSynchronousStorageDeviceCatalog catalog(categoryFolder(category),
+                                                       UICUtil::CUIStorageDeviceCatalog::kDeviceLookupTimeoutMs);
         if (!catalog.findEntryByProperty(catalog.getCatalog(), parameter).isNull()) {
             return category;
         }
@@ -736,7 +726,7 @@ void CUICSewControl::onFolderOpened(const PCC::CCatalogNodeRef& folder)
     } else if (m_chosenCategory == kCategoryAlphabets) {
         type = kTypeAlphabet;
     } else if (!folder.isNull() && std::any_of(kBannerFolders.begin(), kBannerFolders.end(), [&](const char* name) {
-                   return equalsWithoutCase(folder->getNodeName(), name);
+                   return BTI::equalsIgnoreCase(folder->getNodeName().c_str(), name);
                })) {
         type = kTypeBanner;
     }

@@ -65,8 +65,6 @@ public:
     // The assertion id of a refused event.
     static constexpr std::int32_t kAssertRefused = 1;
     static constexpr std::int32_t kDefaultMaxCombinationSize = 70;
-    // How long each look-up of `selectPatternByNumber` waits for its device.
-    static constexpr int kLookupDeadlineMs = 10000;
     static constexpr const char* kLowSpaceText = "Not enough free Storage-Space! Design cannot be saved!";
     static constexpr std::int32_t kLowSpaceBoxKind = 1;
     static constexpr const char* kNumberNotFoundText = "???";
@@ -226,6 +224,8 @@ private:
     static constexpr std::int32_t kNoParameter = -1;
 
     void listenToParameters(bool on);
+    // Lets go of the models the build holds (each once).
+    void releaseModels();
     // The first of the folders holding an entry whose property equals `parameter`.
     std::int32_t findCategoryOf(const PARI::CParameterRef& parameter, const std::int32_t* categories,
                                 std::size_t count);

@@ -127,7 +127,26 @@ void CScriptedDevice::makeUniqueName(const PCC::CCatalogNodeRef& node, SDDI::ILo
 void CScriptedDevice::openCatalog(SDDI::ILogicDeviceClientCB* cb)
 {
     note("openCatalog");
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        if (m_holdCatalogs) {
+            m_heldCatalogs.push_back(cb);
+            return;
+        }
+    }
     cb->logicDeviceReceiveFolder(m_noRoot ? PCC::CCatalogFolderRef() : m_root);
+}
+
+void CScriptedDevice::answerHeldCatalogs()
+{
+    std::vector<SDDI::ILogicDeviceClientCB*> held;
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        held.swap(m_heldCatalogs);
+    }
+    for (SDDI::ILogicDeviceClientCB* cb : held) {
+        cb->logicDeviceReceiveFolder(m_root);
+    }
 }
 
 void CScriptedDevice::openCatalogPF(PARI::IParameterSet* /*filter*/, SDDI::ILogicDeviceClientCB* cb)

@@ -58,6 +58,9 @@ public:
     void answerHeldDeletes();
     // The catalog request is answered without a root folder.
     void answerWithoutRoot() { m_noRoot = true; }
+    // Catalog requests are taken and answered only by `answerHeldCatalogs`.
+    void holdCatalogs() { m_holdCatalogs = true; }
+    void answerHeldCatalogs();
     // What the space queries answer; set before the browser asks.
     double freeUserSpace{500.0};
     double totalUserSpace{4000.0};
@@ -77,6 +80,8 @@ private:
     bool m_holdDeletes{false};
     std::vector<SDDI::ILogicDeviceClientCB*> m_heldDeletes;
     bool m_noRoot{false};
+    bool m_holdCatalogs{false};
+    std::vector<SDDI::ILogicDeviceClientCB*> m_heldCatalogs;
 };
 
 // Answers lookups at once with the device of that name (null otherwise).

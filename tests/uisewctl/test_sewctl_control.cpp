@@ -12,6 +12,8 @@
 #include "PARI/CMsgPARChangeParameter.h"
 #include "PARI/CMsgPARParameterChanged.h"
 #include "PARI/CVariant.h"
+#include "TCSI/ModuleChannels.h"
+#include "TCSI/Trace.h"
 
 #include <gtest/gtest.h>
 
@@ -185,6 +187,28 @@ TEST_F(SewControl, selectPatternByNumber_withAFolderMissing_looksInTheOthers)
     onControl([](CRecordingSewControl& control) { control.selectPatternByNumber(2); });
     EXPECT_EQ(mainDevice(), "Decorative");
     EXPECT_EQ(selectedEntry(), "D2");
+}
+
+// The look-up holds the window thread; a folder whose device stays silent is given up after ten seconds.
+TEST_F(SewControl, selectPatternByNumber_givesUpASilentFolderAfterTenSeconds_andLooksInTheNext)
+{
+    m_devices.front()->holdCatalogs();  // "Practical"
+    makeControl();
+    auto silentLines = [] {
+        return traceRecorder().countLines(TCSI::Channel::SDDI, TCSI::kError,
+                                          "no answer to openCatalog of Practical within 10 s");
+    };
+    // Returns while the window thread waits (a waiting thread counts as idle).
+    onControl([](CRecordingSewControl& control) { control.selectPatternByNumber(10); });
+    advance(UICUtil::CUIStorageDeviceCatalog::kDeviceLookupTimeoutMs - 1);
+    EXPECT_EQ(silentLines(), 0U);
+    advance(1);
+    EXPECT_EQ(silentLines(), 1U);
+    EXPECT_EQ(mainDevice(), "Buttonhole");
+    EXPECT_EQ(selectedEntry(), "B10");
+    // The late answer reaches a slot that waits no more.
+    m_devices.front()->answerHeldCatalogs();
+    settle();
 }
 
 TEST_F(SewControl, upperFeed_setsTheSidewayMotionFilterOnBothCatalogs_onlyWhileActivated)

@@ -227,12 +227,16 @@ TEST_F(InternalContent, shippedStitchEntries_carryTheirNumberObjectIdAndFamily_a
         const char* device;
         std::vector<std::string> names;
         std::vector<std::int32_t> numbers;
+        std::vector<std::string> families;
     };
     // The sewing screens look stitches up by number; 2 is both a practical and a decorative stitch.
     const Case cases[] = {
-        {"Practical", {"Practical1.xml", "Practical2.xml", "Practical3.xml"}, {1, 2, 3}},
-        {"Decorative", {"Decorative1.xml"}, {2}},
-        {"Buttonhole", {"Buttonhole1.xml"}, {51}},
+        {"Practical",
+         {"Practical1.xml", "Practical2.xml", "Practical3.xml"},
+         {1, 2, 3},
+         {"Straight", "Zigzag", "Straight"}},
+        {"Decorative", {"Decorative1.xml"}, {2}, {"Wave"}},
+        {"Buttonhole", {"Buttonhole1.xml"}, {51}, {"Buttonhole"}},
     };
     copyShippedData();
     startHandler();
@@ -253,6 +257,8 @@ TEST_F(InternalContent, shippedStitchEntries_carryTheirNumberObjectIdAndFamily_a
             }
             EXPECT_EQ(node->getProperty(43)->getValue()->getLong(), c.numbers[index]);
             EXPECT_EQ(node->getProperty(45)->getValue()->getLong(), static_cast<std::int32_t>(index) + 1);
+            ASSERT_TRUE(node->getProperty(202)->getValue()->isString());
+            EXPECT_EQ(node->getProperty(202)->getValue()->getString(), c.families[index]);
         }
     }
     for (const Case& c : cases) {
