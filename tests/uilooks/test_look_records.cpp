@@ -312,6 +312,11 @@ TEST_F(LooksRecords, everyLookOfEveryWindow_matchesItsTranscribedLines)
 {
     const auto looks = transcribedLooks();
     ASSERT_EQ(looks.size(), 459u + 439u + 2u);
+    // Each look once: with the count, every record of the tables is compared.
+    std::set<std::string> names;
+    for (const auto& look : looks) {
+        EXPECT_TRUE(names.insert(look.first).second) << look.first;
+    }
     // Once in order first: a key colour is the last one set for its name.
     for (const auto& look : looks) {
         describeLook(look.first);
