@@ -317,10 +317,6 @@ TEST_F(LooksRecords, everyLookOfEveryWindow_matchesItsTranscribedLines)
     for (const auto& look : looks) {
         EXPECT_TRUE(names.insert(look.first).second) << look.first;
     }
-    // Once in order first: a key colour is the last one set for its name.
-    for (const auto& look : looks) {
-        describeLook(look.first);
-    }
     for (const auto& look : looks) {
         EXPECT_EQ(withoutHeld(describeLook(look.first)), look.second) << look.first;
     }
