@@ -61,7 +61,7 @@ std::string CUIFTextPainter::numberText(float value)
 }
 
 void CUIFTextPainter::draw(const CUIFTextDescriptor* descriptor, IUIFTextProvider* provider,
-                           IUIFNumericValueProvider* numeric, const PegRect& rect, PegRect* rest)
+                           IUIFNumericValueProvider* numeric, const PegRect rect, PegRect* rest)
 {
     L32Screen* const screen = PegThing::screen();
     if (descriptor == nullptr || screen == nullptr || !descriptor->color().isUsed()) {

@@ -16,9 +16,10 @@ public:
     // `provider` when given, else from `numeric` when given, else from the
     // descriptor's own provider; nothing without one, or when the
     // descriptor's colour is not in use. A text placed with the cut flag
-    // takes its part out of `remaining` when given.
+    // takes its part out of `remaining` when given; `remaining` may be the
+    // caller's `rect` (taken as a copy).
     static void draw(const CUIFTextDescriptor* descriptor, IUIFTextProvider* provider,
-                     IUIFNumericValueProvider* numeric, const PegRect& rect, PegRect* remaining = nullptr);
+                     IUIFNumericValueProvider* numeric, PegRect rect, PegRect* remaining = nullptr);
     // A number as the widgets show it: integral values as they are, others
     // rounded to the nearest integer with halves away from zero.
     static std::string numberText(float value);

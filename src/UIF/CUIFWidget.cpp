@@ -33,10 +33,6 @@ void cutPicture(const CUIFBitmapDescriptor* descriptor, IUIFBitmapProvider* fall
     remaining = rest;
 }
 
-}  // namespace
-
-namespace {
-
 constexpr const char* kSource = "CUIFWidget";
 constexpr std::int32_t kAssertNoTimedAction = 1;
 constexpr std::int32_t kAssertHiddenNotEmpty = 2;

@@ -1,19 +1,21 @@
 #include "UIM43/LookRecords.h"
 
 #include "UIF/CUIFLoadableBitmapProvider.h"
+#include "UIF/CUIFPlacement.h"
 #include "UIF/CUIFWidget.h"
 #include "UIF/IUIFFontProvider.h"
 #include "UIF/IUIFTextProvider.h"
 
 namespace UIM43 {
-namespace {
 
-UIF::CUIFPlacement placement(const SLookPlace& place)
+UIF::CUIFPlacement lookPlacement(const SLookPlace& place)
 {
     UIF::CUIFPlacement result;
     result.set(place.horizontalMode, place.horizontalOffset, place.verticalMode, place.verticalOffset, place.cut);
     return result;
 }
+
+namespace {
 
 void setColour(UIF::CUIFColor& colour, const SLookColour& record)
 {
@@ -35,14 +37,14 @@ void setBitmap(UIF::CUIFBitmapDescriptor* descriptor, const SLookBitmap& record)
             provider->setTransparentColor(record.key.rgb.red, record.key.rgb.green, record.key.rgb.blue);
         }
     }
-    descriptor->setProvider(provider, placement(record.place));
+    descriptor->setProvider(provider, lookPlacement(record.place));
 }
 
 void setText(UIF::CUIFTextDescriptor* descriptor, const SLookText& record, UIF::IUIFTextProvider* fixed)
 {
     const UIF::CUIFColor ink =
         record.inked ? UIF::CUIFColor(record.ink.red, record.ink.green, record.ink.blue, 0) : UIF::CUIFColor(false);
-    descriptor->set(record.kind == SLookText::EKind::kFixed ? fixed : nullptr, placement(record.place), ink,
+    descriptor->set(record.kind == SLookText::EKind::kFixed ? fixed : nullptr, lookPlacement(record.place), ink,
                     UIF::fontByIndex(record.font));
 }
 

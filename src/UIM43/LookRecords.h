@@ -7,8 +7,9 @@
 #include <string_view>
 
 namespace UIF {
+class CUIFPlacement;
 class CUIFWidget;
-}
+}  // namespace UIF
 
 namespace UIM43 {
 
@@ -22,6 +23,9 @@ struct SLookPlace {
     std::int16_t verticalOffset{0};
     bool cut{false};
 };
+
+// The widget placement of `place`.
+UIF::CUIFPlacement lookPlacement(const SLookPlace& place);
 
 // A placement written "L40/M0", "C-3/T12 cut", "R0/B2" (L, C, R across; T,
 // M, B down; then the offset). A wrong text does not compile.

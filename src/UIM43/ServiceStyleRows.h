@@ -1,6 +1,8 @@
 // The rows the service window's style functions are written in, and the one routine that turns a function's rows into the widget's aspects.
 #pragma once
 
+#include "UIM43/LookRecords.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -51,13 +53,8 @@ inline constexpr std::int8_t kBottom = 2;
 inline constexpr bool kCut = true;
 inline constexpr bool kNoCut = false;
 
-struct SPlace {
-    std::int8_t horizontalMode{kCentre};
-    std::int16_t horizontalOffset{0};
-    std::int8_t verticalMode{kMiddle};
-    std::int16_t verticalOffset{0};
-    bool cut{false};
-};
+// A place as the look records keep it (centred by default).
+using SPlace = SLookPlace;
 
 struct STransparency {
     ETransparency kind{ETransparency::White};

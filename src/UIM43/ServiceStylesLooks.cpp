@@ -167,17 +167,10 @@ const char* pictureName(const SRow& row, const SMember& member)
     }
 }
 
-UIF::CUIFPlacement placement(const SPlace& place)
-{
-    UIF::CUIFPlacement result;
-    result.set(place.horizontalMode, place.horizontalOffset, place.verticalMode, place.verticalOffset, place.cut);
-    return result;
-}
-
 void setText(UIF::CUIFTextDescriptor* descriptor, UIF::IUIFTextProvider* provider, const SRow& row)
 {
     const UIF::CUIFColor colour(row.r, row.g, row.b, 0);
-    descriptor->set(provider, placement(row.place), colour, UIF::fontByIndex(row.number));
+    descriptor->set(provider, lookPlacement(row.place), colour, UIF::fontByIndex(row.number));
 }
 
 void setPicture(UIF::CUIFBitmapDescriptor* descriptor, const SRow& row, const SMember& member)
@@ -191,7 +184,7 @@ void setPicture(UIF::CUIFBitmapDescriptor* descriptor, const SRow& row, const SM
     case ETransparency::Opaque:
         break;
     }
-    descriptor->setProvider(provider, placement(row.place));
+    descriptor->setProvider(provider, lookPlacement(row.place));
 }
 
 void applyItem(UIF::CUIFVisualAspect* aspect, const SRow& row, const SContext& context);
@@ -248,10 +241,10 @@ void applyItem(UIF::CUIFVisualAspect* aspect, const SRow& row, const SContext& c
         setPicture(aspect->foregroundBitmap(), row, context.member);
         break;
     case EOp::BackNone:
-        aspect->backgroundBitmap()->setProvider(nullptr, placement(row.place));
+        aspect->backgroundBitmap()->setProvider(nullptr, lookPlacement(row.place));
         break;
     case EOp::ForeFromModel:
-        aspect->foregroundBitmap()->setProvider(nullptr, placement(row.place));
+        aspect->foregroundBitmap()->setProvider(nullptr, lookPlacement(row.place));
         break;
     }
 }

@@ -297,6 +297,49 @@ TEST(UIFText, painter_theModelsText_thenTheDescriptorsOwn_thenTheNumber_anEmptyO
     PegThing::setScreen(nullptr);
 }
 
+// The widgets hand the painter one rectangle as the area and as the place
+// for the rest: a text placed with the cut flag draws as it does uncut, and
+// the rest starts at the text's last column.
+TEST(UIFText, painter_cutText_drawsAsUncut_andLeavesTheRestBesideIt_evenInTheAreasOwnRectangle)
+{
+    L32Screen screen(PegRect(0, 0, 199, 19));
+    PegThing::setScreen(&screen);
+    const std::string text = "Setup Offset Value";
+    ASSERT_GT(widthOf(text), 100);
+    auto* descriptor = new CUIFTextDescriptor();
+    descriptor->retain();
+    PegBrush white;
+    white.fillColor = pegRgb(255, 255, 255);
+    white.lineColor = white.fillColor;
+    white.flags = PegBrush::kFill;
+    white.width = 1;
+    const auto drawn = [&](bool cut, PegRect& rect) {
+        CUIFPlacement placement;
+        placement.set(0, 0, 1, 0, cut);
+        descriptor->set(new CUIFSimpleTextProvider(text.c_str(), false), placement, CUIFColor(0, 0, 0, 0), font16());
+        screen.beginDraw();
+        screen.rectangle(PegRect(0, 0, 199, 19), white);
+        CUIFTextPainter::draw(descriptor, nullptr, nullptr, rect, &rect);
+        screen.endDraw();
+        std::vector<PegColor> pixels;
+        for (int y = 0; y < 20; ++y) {
+            for (int x = 0; x < 200; ++x) {
+                pixels.push_back(screen.getPixel(x, y) & 0xFFFFFFu);
+            }
+        }
+        return pixels;
+    };
+    PegRect uncutRect(0, 0, 199, 19);
+    const std::vector<PegColor> uncut = drawn(false, uncutRect);
+    PegRect cutRect(0, 0, 199, 19);
+    EXPECT_TRUE(drawn(true, cutRect) == uncut);
+    EXPECT_EQ(cutRect.left, widthOf(text) - 1);
+    EXPECT_EQ(cutRect.right, 199);
+    EXPECT_EQ(uncutRect.left, 0);
+    descriptor->release();
+    PegThing::setScreen(nullptr);
+}
+
 std::vector<std::uint8_t> fontFile(const std::vector<std::uint8_t>& segments)
 {
     std::vector<std::uint8_t> bytes{0x34, 0x12};

@@ -7,8 +7,10 @@
 #include "UIF/IUIFBitmapStreamFactory.h"
 #include "UIF/IUIFFontProvider.h"
 
+#include <cstring>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace lookstest {
 
@@ -68,6 +70,20 @@ public:
 private:
     std::set<std::string> m_names;
 };
+
+// Look lines without the archives' verdict (" held"/" missing"), which the
+// shipped-pictures test checks.
+inline std::vector<std::string> withoutVerdict(std::vector<std::string> lines)
+{
+    for (std::string& line : lines) {
+        for (const char* word : {" held", " missing"}) {
+            for (std::size_t at = line.find(word); at != std::string::npos; at = line.find(word)) {
+                line.erase(at, std::strlen(word));
+            }
+        }
+    }
+    return lines;
+}
 
 class LooksFixture : public widgettest::WidgetFixture {
 protected:

@@ -1,5 +1,6 @@
 // The script commands that ask the window thread for look and tree lines: the lines come as Info lines, an unknown
-// look is one Error line and fails the command; and every look names only pictures the shipped archives hold.
+// look is one Error line and fails the command; and every look and service style names only pictures the shipped
+// archives hold.
 #include "CLockedTraceRecorder.h"
 
 #include "support/CScriptClient.h"
@@ -12,10 +13,12 @@
 #include "UIM43/EmbroideryLooks.h"
 #include "UIM43/LookInspector.h"
 #include "UIM43/LookRecords.h"
+#include "UIM43/ServiceStyles.h"
 #include "UIM43/SewingLooks.h"
 
 #include "UICUtil/CUIBitmapStreamFactory.h"
 #include "UIF/CUIFLoadableBitmapProvider.h"
+#include "UIF/CUIFPanel.h"
 
 #include "CMDI/CommandCreators.h"
 #include "UICI/CommandCreators.h"
@@ -179,6 +182,22 @@ TEST_F(LooksShippedPictures, everyLookOfEveryWindow_namesOnlyPicturesTheArchives
             provider->release();
         });
         EXPECT_TRUE(held);
+    }
+}
+
+TEST_F(LooksShippedPictures, everyServiceStyle_namesOnlyPicturesTheArchivesHold)
+{
+    for (const UIM43::servicestyle::SEntry& entry : UIM43::serviceStyles()) {
+        Lines lines;
+        runOn(m_thread, [&] {
+            UIF::CUIFPanel panel(0, 0, 83, 58);
+            entry.function(&panel);
+            lines = UIM43::describeAspects(&panel);
+        });
+        EXPECT_FALSE(lines.empty()) << entry.name;
+        for (const std::string& line : lines) {
+            EXPECT_EQ(line.find(" missing"), std::string::npos) << entry.name << ": " << line;
+        }
     }
 }
 

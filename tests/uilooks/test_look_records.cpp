@@ -13,7 +13,6 @@
 #include "UIF/CUIFPanel.h"
 
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <memory>
 #include <set>
@@ -295,29 +294,17 @@ std::vector<std::pair<std::string, Lines>> transcribedLooks()
     return looks;
 }
 
-// Without the archives' verdict, which the shipped-pictures test checks.
-Lines withoutHeld(Lines lines)
-{
-    for (std::string& line : lines) {
-        for (const char* word : {" held", " missing"}) {
-            for (std::size_t at = line.find(word); at != std::string::npos; at = line.find(word)) {
-                line.erase(at, std::strlen(word));
-            }
-        }
-    }
-    return lines;
-}
-
 TEST_F(LooksRecords, everyLookOfEveryWindow_matchesItsTranscribedLines)
 {
     const auto looks = transcribedLooks();
     ASSERT_EQ(looks.size(), 459u + 439u + 2u);
-    // Once in order first: a key colour is the last one set for its name.
+    // Each look once: with the count, every record of the tables is compared.
+    std::set<std::string> names;
     for (const auto& look : looks) {
-        describeLook(look.first);
+        EXPECT_TRUE(names.insert(look.first).second) << look.first;
     }
     for (const auto& look : looks) {
-        EXPECT_EQ(withoutHeld(describeLook(look.first)), look.second) << look.first;
+        EXPECT_EQ(withoutVerdict(describeLook(look.first)), look.second) << look.first;
     }
 }
 

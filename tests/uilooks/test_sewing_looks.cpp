@@ -5,7 +5,6 @@
 #include "UIM43/LookInspector.h"
 #include "UIM43/LookRecords.h"
 
-#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,19 +14,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 using namespace UIM43;
-
-// The archives' verdict (" held"/" missing") left out: the shipped-pictures test checks it.
-Lines withoutVerdict(Lines lines)
-{
-    for (std::string& line : lines) {
-        for (const char* word : {" held", " missing"}) {
-            for (std::size_t at = line.find(word); at != std::string::npos; at = line.find(word)) {
-                line.erase(at, std::strlen(word));
-            }
-        }
-    }
-    return lines;
-}
 
 using SewingLooks = LooksFixture;
 
