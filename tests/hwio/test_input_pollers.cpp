@@ -96,6 +96,7 @@ public:
     std::vector<std::int32_t> values;
 };
 
+
 using testsupport::CStepWaiter;
 
 class InputPollerTest : public testsupport::MessageThreadsFixture {
@@ -286,6 +287,64 @@ TEST_F(InputPollerTest, pollersOfOnePeriodShareTheirPacersTimer_andTakeItOverWhe
     EXPECT_EQ(MSGI::CTimerCBMgr::getInstance().getActiveCount(), timersBefore);
     destroyOn(m_thread, other);
     destroyOn(m_thread, follower);
+    destroyOn(m_thread, pacer);
+    EXPECT_EQ(m_waiter.failed, 0);
+    EXPECT_TRUE(assertions().empty());
+}
+
+// A pacer that stops with two followers: the first takes over with a timer
+// of its own, the second polls at its ticks; one timer still serves both.
+TEST_F(InputPollerTest, aPacerThatStops_handsBothFollowersOver_toOneTimer)
+{
+    CDigital pacerInput;
+    CDigital firstInput;
+    CDigital secondInput;
+    auto pacer = makeOn<UHD::CDigitalInputPoller>(m_thread, 20U, &m_reports, &pacerInput, m_thread);
+    auto first = makeOn<UHD::CDigitalInputPoller>(m_thread, 20U, &m_reports, &firstInput, m_thread);
+    auto second = makeOn<UHD::CDigitalInputPoller>(m_thread, 20U, &m_reports, &secondInput, m_thread);
+    for (auto* poller : {first.get(), second.get()}) {
+        poller->pollWith(pacer.get());
+    }
+    CStateRecorder states;
+    states.watch(*second);
+    for (auto* poller : {pacer.get(), first.get(), second.get()}) {
+        runOn(m_thread, [&] { poller->initialize(token()); });
+    }
+    MSGI::CTimerCBMgr& timers = MSGI::CTimerCBMgr::getInstance();
+    const std::uint8_t timersBefore = timers.getActiveCount();
+    pacer->start();
+    settle();
+    first->start();
+    second->start();
+    settle();
+    EXPECT_EQ(timers.getActiveCount(), timersBefore + 1);
+
+    pacer->stop();
+    settle();
+    EXPECT_FALSE(first->isPaced());
+    EXPECT_TRUE(second->isPaced());
+    EXPECT_EQ(timers.getActiveCount(), timersBefore + 1);
+    advance(40);
+    EXPECT_EQ(firstInput.reads, 3);
+    EXPECT_EQ(secondInput.reads, 3);
+    // The new pacer stops in turn: the second polls on its own.
+    first->stop();
+    settle();
+    EXPECT_FALSE(second->isPaced());
+    advance(20);
+    EXPECT_EQ(firstInput.reads, 3);
+    EXPECT_EQ(secondInput.reads, 4);
+    EXPECT_EQ(timers.getActiveCount(), timersBefore + 1);
+    for (auto* poller : {pacer.get(), first.get(), second.get()}) {
+        poller->deinitialize();
+    }
+    settle();
+    EXPECT_EQ(timers.getActiveCount(), timersBefore);
+    EXPECT_EQ(states.take(), (Lines{"Enter Working", "Enter Idle", "Transition Idle->Running", "Exit Idle",
+                                    "Enter Running", "Transition Working->Deinitialized", "Exit Running",
+                                    "Exit Working", "Enter Deinitialized"}));
+    destroyOn(m_thread, second);
+    destroyOn(m_thread, first);
     destroyOn(m_thread, pacer);
     EXPECT_EQ(m_waiter.failed, 0);
     EXPECT_TRUE(assertions().empty());
