@@ -18,8 +18,10 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace hwiotest {
@@ -96,6 +98,21 @@ public:
     std::vector<std::int32_t> values;
 };
 
+// Ends its poller at the first change after the start value.
+class CEndingReports : public UHDI::IInputPollerCB {
+public:
+    explicit CEndingReports(std::function<void()> end) : m_end(std::move(end)) {}
+    void inputValueChanged(std::int32_t /*value*/) override
+    {
+        if (++m_reports == 2) {
+            m_end();
+        }
+    }
+
+private:
+    std::function<void()> m_end;
+    int m_reports{0};
+};
 
 using testsupport::CStepWaiter;
 
@@ -345,6 +362,54 @@ TEST_F(InputPollerTest, aPacerThatStops_handsBothFollowersOver_toOneTimer)
                                     "Exit Working", "Enter Deinitialized"}));
     destroyOn(m_thread, second);
     destroyOn(m_thread, first);
+    destroyOn(m_thread, pacer);
+    EXPECT_EQ(m_waiter.failed, 0);
+    EXPECT_TRUE(assertions().empty());
+}
+
+// A follower whose report ends its polling at once leaves its pacer's list
+// in the middle of a tick: the followers behind it are polled at that tick
+// all the same.
+TEST_F(InputPollerTest, aFollowerThatEndsAtItsOwnReport_leavesTheOtherFollowersPolledAtThatTick)
+{
+    CDigital pacerInput;
+    CDigital leavingInput;
+    CDigital stayingInput;
+    UHD::CDigitalInputPoller* leaving = nullptr;
+    CEndingReports leavingReports([&] { leaving->deinitializeNow(); });
+    CReports stayingReports;
+    auto pacer = makeOn<UHD::CDigitalInputPoller>(m_thread, 20U, &m_reports, &pacerInput, m_thread);
+    auto leaver = makeOn<UHD::CDigitalInputPoller>(m_thread, 20U, &leavingReports, &leavingInput, m_thread);
+    auto stayer = makeOn<UHD::CDigitalInputPoller>(m_thread, 20U, &stayingReports, &stayingInput, m_thread);
+    leaving = leaver.get();
+    for (auto* poller : {leaver.get(), stayer.get()}) {
+        poller->pollWith(pacer.get());
+    }
+    for (auto* poller : {pacer.get(), leaver.get(), stayer.get()}) {
+        runOn(m_thread, [&] { poller->initialize(token()); });
+    }
+    leavingInput.queue({1});
+    pacer->start();
+    settle();
+    leaver->start();
+    stayer->start();
+    settle();
+    ASSERT_TRUE(leaver->isPaced());
+    ASSERT_TRUE(stayer->isPaced());
+
+    advance(20);
+    EXPECT_TRUE(leaver->isDeinitialized());
+    EXPECT_FALSE(leaver->isPaced());
+    EXPECT_EQ(stayingInput.reads, 2) << "polled at the tick the other follower left";
+    advance(20);
+    EXPECT_EQ(stayingInput.reads, 3);
+    EXPECT_EQ(leavingInput.reads, 2);
+    for (auto* poller : {pacer.get(), stayer.get()}) {
+        poller->deinitialize();
+    }
+    settle();
+    destroyOn(m_thread, stayer);
+    destroyOn(m_thread, leaver);
     destroyOn(m_thread, pacer);
     EXPECT_EQ(m_waiter.failed, 0);
     EXPECT_TRUE(assertions().empty());
