@@ -97,8 +97,10 @@ void CInputPoller::beginPolling()
     m_input->open();
     m_lastValue = readChecked();
     report(m_lastValue);
-    if (m_pacer != nullptr && m_pacer != this && m_pacer->isTimerRunning() &&
-        m_pacer->m_pollingRateMs == m_pollingRateMs) {
+    // The lists of followers are kept without a lock: only a pacer on this
+    // poller's thread may take it.
+    if (m_pacer != nullptr && m_pacer != this && m_pacer->getThread() == getThread() &&
+        m_pacer->isTimerRunning() && m_pacer->m_pollingRateMs == m_pollingRateMs) {
         follow(*m_pacer);
     } else {
         startOwnTimer();

@@ -247,11 +247,15 @@ TEST_F(InputPollerTest, pollersOfOnePeriodShareTheirPacersTimer_andTakeItOverWhe
     CReports followerReports;
     auto pacer = makeOn<UHD::CDigitalInputPoller>(m_thread, 20U, &m_reports, &pacerInput, m_thread);
     auto follower = makeOn<UHD::CDigitalInputPoller>(m_thread, 20U, &followerReports, &followerInput, m_thread);
-    // Another period never follows.
+    // Another period never follows, nor does a poller of another thread.
     auto other = makeOn<UHD::CDigitalInputPoller>(m_thread, 30U, &m_reports, &otherInput, m_thread);
-    for (auto* poller : {follower.get(), other.get()}) {
+    OMThread* const elsewhere = makeOwnerThread("POLL2", 10);
+    CDigital elsewhereInput;
+    auto stranger = makeOn<UHD::CDigitalInputPoller>(elsewhere, 20U, &m_reports, &elsewhereInput, elsewhere);
+    for (auto* poller : {follower.get(), other.get(), stranger.get()}) {
         poller->pollWith(pacer.get());
     }
+    runOn(elsewhere, [&] { stranger->initialize(token()); });
     CStateRecorder states;
     states.watch(*follower);
     for (auto* poller : {pacer.get(), follower.get(), other.get()}) {
@@ -267,6 +271,13 @@ TEST_F(InputPollerTest, pollersOfOnePeriodShareTheirPacersTimer_andTakeItOverWhe
     EXPECT_TRUE(follower->isPaced());
     EXPECT_FALSE(other->isPaced());
     EXPECT_EQ(MSGI::CTimerCBMgr::getInstance().getActiveCount(), timersBefore + 2);
+    stranger->start();
+    settle();
+    EXPECT_FALSE(stranger->isPaced());
+    EXPECT_EQ(MSGI::CTimerCBMgr::getInstance().getActiveCount(), timersBefore + 3);
+    stranger->deinitialize();
+    settle();
+    destroyOn(elsewhere, stranger);
     advance(20);
     EXPECT_EQ(followerReports.values, (std::vector<std::int32_t>{0, 1}));
     EXPECT_EQ(followerInput.reads, 2);
