@@ -66,7 +66,7 @@ void CMsgTimer::CMsgTimerReceiver::stopTimer()
 
 void CMsgTimer::CMsgTimerReceiver::setTimerQuiet(bool quiet)
 {
-    if (m_slot == kNoSlot || m_quiet == quiet) {
+    if (m_slot == kNoSlot || m_once || m_quiet == quiet) {
         return;
     }
     m_quiet = quiet;
@@ -85,7 +85,6 @@ void CMsgTimer::CMsgTimerReceiver::receive(const IMessage& message)
     if (m_slot != kNoSlot && m_postedStartId == m_startId) {
         if (m_once) {
             m_once = false;
-            m_quiet = false;
             CTimerCBMgr::getInstance().stop(m_slot);
             m_slot = kNoSlot;
         }

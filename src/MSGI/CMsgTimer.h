@@ -46,7 +46,8 @@ public:
         // keep their times, but it posts nothing and keeps no thread awake:
         // for a receiver that has nothing to do until something arrives.
         // Made loud again, it fires at its next expiry on the old beat. A
-        // start or a stop ends the quiet; without a timer it does nothing.
+        // start or a stop ends the quiet; without a timer, and for a
+        // one-shot (which would never expire), it does nothing.
         void setTimerQuiet(bool quiet);
         bool isTimerQuiet() const { return m_quiet; }
         // Microseconds since the last expiry was posted (how late `onTimer` runs).

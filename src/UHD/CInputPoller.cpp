@@ -75,9 +75,13 @@ void CInputPoller::onTimer(const MSGI::CMsgTimer& /*message*/)
 {
     poll();
     // By index: a report may end a follower's polling at once, which takes
-    // it out of the list.
-    for (std::size_t i = 0; i < m_followers.size(); ++i) {
-        m_followers[i]->poll();
+    // it out of the list; the next one then stands at the same index.
+    for (std::size_t i = 0; i < m_followers.size();) {
+        CInputPoller* const follower = m_followers[i];
+        follower->poll();
+        if (i < m_followers.size() && m_followers[i] == follower) {
+            ++i;
+        }
     }
 }
 
@@ -93,8 +97,10 @@ void CInputPoller::beginPolling()
     m_input->open();
     m_lastValue = readChecked();
     report(m_lastValue);
-    if (m_pacer != nullptr && m_pacer != this && m_pacer->isTimerRunning() &&
-        m_pacer->m_pollingRateMs == m_pollingRateMs) {
+    // The lists of followers are kept without a lock: only a pacer on this
+    // poller's thread may take it.
+    if (m_pacer != nullptr && m_pacer != this && m_pacer->getThread() == getThread() &&
+        m_pacer->isTimerRunning() && m_pacer->m_pollingRateMs == m_pollingRateMs) {
         follow(*m_pacer);
     } else {
         startOwnTimer();

@@ -49,7 +49,8 @@ public:
     // From its next start on, polls at the ticks of `pacer` (a poller of the
     // same period on the same thread) while the pacer polls, instead of on
     // a timer of its own. A pacer that stops hands its followers over: the
-    // first polls on its own timer, the others at its ticks. Null ends it.
+    // first polls on its own timer, the others at its ticks. Null ends it;
+    // a pacer of another period or thread is not followed.
     void pollWith(CInputPoller* pacer) { m_pacer = pacer; }
     // Whether it polls at another poller's ticks now.
     bool isPaced() const { return m_pacedBy != nullptr; }

@@ -18,8 +18,10 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace hwiotest {
@@ -94,6 +96,22 @@ class CReports : public UHDI::IInputPollerCB {
 public:
     void inputValueChanged(std::int32_t value) override { values.push_back(value); }
     std::vector<std::int32_t> values;
+};
+
+// Ends its poller at the first change after the start value.
+class CEndingReports : public UHDI::IInputPollerCB {
+public:
+    explicit CEndingReports(std::function<void()> end) : m_end(std::move(end)) {}
+    void inputValueChanged(std::int32_t /*value*/) override
+    {
+        if (++m_reports == 2) {
+            m_end();
+        }
+    }
+
+private:
+    std::function<void()> m_end;
+    int m_reports{0};
 };
 
 using testsupport::CStepWaiter;
@@ -229,11 +247,15 @@ TEST_F(InputPollerTest, pollersOfOnePeriodShareTheirPacersTimer_andTakeItOverWhe
     CReports followerReports;
     auto pacer = makeOn<UHD::CDigitalInputPoller>(m_thread, 20U, &m_reports, &pacerInput, m_thread);
     auto follower = makeOn<UHD::CDigitalInputPoller>(m_thread, 20U, &followerReports, &followerInput, m_thread);
-    // Another period never follows.
+    // Another period never follows, nor does a poller of another thread.
     auto other = makeOn<UHD::CDigitalInputPoller>(m_thread, 30U, &m_reports, &otherInput, m_thread);
-    for (auto* poller : {follower.get(), other.get()}) {
+    OMThread* const elsewhere = makeOwnerThread("POLL2", 10);
+    CDigital elsewhereInput;
+    auto stranger = makeOn<UHD::CDigitalInputPoller>(elsewhere, 20U, &m_reports, &elsewhereInput, elsewhere);
+    for (auto* poller : {follower.get(), other.get(), stranger.get()}) {
         poller->pollWith(pacer.get());
     }
+    runOn(elsewhere, [&] { stranger->initialize(token()); });
     CStateRecorder states;
     states.watch(*follower);
     for (auto* poller : {pacer.get(), follower.get(), other.get()}) {
@@ -249,6 +271,13 @@ TEST_F(InputPollerTest, pollersOfOnePeriodShareTheirPacersTimer_andTakeItOverWhe
     EXPECT_TRUE(follower->isPaced());
     EXPECT_FALSE(other->isPaced());
     EXPECT_EQ(MSGI::CTimerCBMgr::getInstance().getActiveCount(), timersBefore + 2);
+    stranger->start();
+    settle();
+    EXPECT_FALSE(stranger->isPaced());
+    EXPECT_EQ(MSGI::CTimerCBMgr::getInstance().getActiveCount(), timersBefore + 3);
+    stranger->deinitialize();
+    settle();
+    destroyOn(elsewhere, stranger);
     advance(20);
     EXPECT_EQ(followerReports.values, (std::vector<std::int32_t>{0, 1}));
     EXPECT_EQ(followerInput.reads, 2);
@@ -286,6 +315,112 @@ TEST_F(InputPollerTest, pollersOfOnePeriodShareTheirPacersTimer_andTakeItOverWhe
     EXPECT_EQ(MSGI::CTimerCBMgr::getInstance().getActiveCount(), timersBefore);
     destroyOn(m_thread, other);
     destroyOn(m_thread, follower);
+    destroyOn(m_thread, pacer);
+    EXPECT_EQ(m_waiter.failed, 0);
+    EXPECT_TRUE(assertions().empty());
+}
+
+// A pacer that stops with two followers: the first takes over with a timer
+// of its own, the second polls at its ticks; one timer still serves both.
+TEST_F(InputPollerTest, aPacerThatStops_handsBothFollowersOver_toOneTimer)
+{
+    CDigital pacerInput;
+    CDigital firstInput;
+    CDigital secondInput;
+    auto pacer = makeOn<UHD::CDigitalInputPoller>(m_thread, 20U, &m_reports, &pacerInput, m_thread);
+    auto first = makeOn<UHD::CDigitalInputPoller>(m_thread, 20U, &m_reports, &firstInput, m_thread);
+    auto second = makeOn<UHD::CDigitalInputPoller>(m_thread, 20U, &m_reports, &secondInput, m_thread);
+    for (auto* poller : {first.get(), second.get()}) {
+        poller->pollWith(pacer.get());
+    }
+    CStateRecorder states;
+    states.watch(*second);
+    for (auto* poller : {pacer.get(), first.get(), second.get()}) {
+        runOn(m_thread, [&] { poller->initialize(token()); });
+    }
+    MSGI::CTimerCBMgr& timers = MSGI::CTimerCBMgr::getInstance();
+    const std::uint8_t timersBefore = timers.getActiveCount();
+    pacer->start();
+    settle();
+    first->start();
+    second->start();
+    settle();
+    EXPECT_EQ(timers.getActiveCount(), timersBefore + 1);
+
+    pacer->stop();
+    settle();
+    EXPECT_FALSE(first->isPaced());
+    EXPECT_TRUE(second->isPaced());
+    EXPECT_EQ(timers.getActiveCount(), timersBefore + 1);
+    advance(40);
+    EXPECT_EQ(firstInput.reads, 3);
+    EXPECT_EQ(secondInput.reads, 3);
+    // The new pacer stops in turn: the second polls on its own.
+    first->stop();
+    settle();
+    EXPECT_FALSE(second->isPaced());
+    advance(20);
+    EXPECT_EQ(firstInput.reads, 3);
+    EXPECT_EQ(secondInput.reads, 4);
+    EXPECT_EQ(timers.getActiveCount(), timersBefore + 1);
+    for (auto* poller : {pacer.get(), first.get(), second.get()}) {
+        poller->deinitialize();
+    }
+    settle();
+    EXPECT_EQ(timers.getActiveCount(), timersBefore);
+    EXPECT_EQ(states.take(), (Lines{"Enter Working", "Enter Idle", "Transition Idle->Running", "Exit Idle",
+                                    "Enter Running", "Transition Working->Deinitialized", "Exit Running",
+                                    "Exit Working", "Enter Deinitialized"}));
+    destroyOn(m_thread, second);
+    destroyOn(m_thread, first);
+    destroyOn(m_thread, pacer);
+    EXPECT_EQ(m_waiter.failed, 0);
+    EXPECT_TRUE(assertions().empty());
+}
+
+// A follower whose report ends its polling at once leaves its pacer's list
+// in the middle of a tick: the followers behind it are polled at that tick
+// all the same.
+TEST_F(InputPollerTest, aFollowerThatEndsAtItsOwnReport_leavesTheOtherFollowersPolledAtThatTick)
+{
+    CDigital pacerInput;
+    CDigital leavingInput;
+    CDigital stayingInput;
+    UHD::CDigitalInputPoller* leaving = nullptr;
+    CEndingReports leavingReports([&] { leaving->deinitializeNow(); });
+    CReports stayingReports;
+    auto pacer = makeOn<UHD::CDigitalInputPoller>(m_thread, 20U, &m_reports, &pacerInput, m_thread);
+    auto leaver = makeOn<UHD::CDigitalInputPoller>(m_thread, 20U, &leavingReports, &leavingInput, m_thread);
+    auto stayer = makeOn<UHD::CDigitalInputPoller>(m_thread, 20U, &stayingReports, &stayingInput, m_thread);
+    leaving = leaver.get();
+    for (auto* poller : {leaver.get(), stayer.get()}) {
+        poller->pollWith(pacer.get());
+    }
+    for (auto* poller : {pacer.get(), leaver.get(), stayer.get()}) {
+        runOn(m_thread, [&] { poller->initialize(token()); });
+    }
+    leavingInput.queue({1});
+    pacer->start();
+    settle();
+    leaver->start();
+    stayer->start();
+    settle();
+    ASSERT_TRUE(leaver->isPaced());
+    ASSERT_TRUE(stayer->isPaced());
+
+    advance(20);
+    EXPECT_TRUE(leaver->isDeinitialized());
+    EXPECT_FALSE(leaver->isPaced());
+    EXPECT_EQ(stayingInput.reads, 2) << "polled at the tick the other follower left";
+    advance(20);
+    EXPECT_EQ(stayingInput.reads, 3);
+    EXPECT_EQ(leavingInput.reads, 2);
+    for (auto* poller : {pacer.get(), stayer.get()}) {
+        poller->deinitialize();
+    }
+    settle();
+    destroyOn(m_thread, stayer);
+    destroyOn(m_thread, leaver);
     destroyOn(m_thread, pacer);
     EXPECT_EQ(m_waiter.failed, 0);
     EXPECT_TRUE(assertions().empty());

@@ -1,9 +1,9 @@
 // The drive's motor stage: its life through the recorder on the manual clock, the output formula, and what it refuses.
+#include "ShaftStandIns.h"
 #include "support/CStateRecorder.h"
 #include "support/FileBytes.h"
 #include "support/MessageThreadsFixture.h"
 #include "IOPI/IAnalogOutput.h"
-#include "IOPI/IDigitalInput.h"
 #include "IOPI/IDigitalOutput.h"
 #include "IOPI/IIOPointMGR.h"
 #include "IOPMgr/CIOPointMGR.h"
@@ -50,20 +50,6 @@ private:
     std::string m_name;
     std::int32_t m_maxRange;
     std::atomic<std::uint32_t> m_value{0};
-};
-
-// The measured speed, set by the test.
-class CSpeedInput : public IOPI::IDigitalInput {
-public:
-    std::int32_t getMaxRange() override { return 65535; }
-    std::int32_t getMinRange() override { return 0; }
-    bool read(std::int32_t& value) override
-    {
-        value = m_rpm;
-        return true;
-    }
-    bool registerInterruptCB(IOPI::IInterruptCB* /*callback*/) override { return false; }
-    std::atomic<std::int32_t> m_rpm{0};
 };
 
 class DriveTest : public testsupport::MessageThreadsFixture {
@@ -136,13 +122,14 @@ protected:
         command(600, 0);
         advance(300);
         ASSERT_TRUE(m_drive->isInState(UMS::CDriveState::kNoHammer));
-        m_speed.m_rpm = 600;
+        m_speed.m_value = 600;
         m_recorder.take();
     }
 
     CStateRecorder m_recorder;
     OMThread* m_thread{nullptr};
-    CSpeedInput m_speed;
+    // The measured speed in rpm, set by the test.
+    maindrivetest::CTestInput m_speed{0, 65535};
     std::unique_ptr<CRecordingOutput> m_motor;
     std::unique_ptr<CRecordingOutput> m_brake;
     std::unique_ptr<CRecordingOutput> m_direction;
@@ -205,7 +192,7 @@ TEST_F(DriveTest, aLowerSpeedBeyondTheToleranceBrakesUntilTheMeasuredSpeedIsWith
     // Every 10 ms the measured speed is compared; 600 is not within 10 % of 300.
     advance(20);
     EXPECT_TRUE(m_drive->isInState(UMS::CDriveState::kBraking));
-    m_speed.m_rpm = 330;
+    m_speed.m_value = 330;
     advance(10);
     EXPECT_EQ(m_recorder.take(), (Strings{"Drop toTimer#31008", "Drop toTimer#31008", "Transition braking->idle",
                                           "Exit braking", "@330 doMainMotorBrake=0", "@330 doMainMotorBrake=0",

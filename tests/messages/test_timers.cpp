@@ -148,6 +148,21 @@ TEST_F(TimerTest, quietPeriodic_postsNothing_keepsItsBeat_andHoldsTheTickOnlyWhe
     EXPECT_EQ(table.getActiveCount(), 0u);
 }
 
+// Only a periodic timer can be quiet: a quiet one-shot would never expire
+// and would keep its slot for ever.
+TEST_F(TimerTest, aOneShotStaysLoud_firesOnce_andGivesItsSlotBack)
+{
+    auto user = makeOn<CTimerUser>(m_worker);
+    const std::uint8_t before = MSGI::CTimerCBMgr::getInstance().getActiveCount();
+    startOnce(*user, 30);
+    runOn(m_worker, [&] { user->setTimerQuiet(true); });
+    EXPECT_FALSE(user->isTimerQuiet());
+    advance(30);
+    EXPECT_EQ(user->getFired(), 1);
+    EXPECT_FALSE(user->isTimerRunning());
+    EXPECT_EQ(MSGI::CTimerCBMgr::getInstance().getActiveCount(), before);
+}
+
 TEST_F(TimerTest, periodicSlowerThanItsPeriod_firesOncePerHandling)
 {
     auto user = makeOn<CTimerUser>(m_worker);
