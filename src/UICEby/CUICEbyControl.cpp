@@ -1,0 +1,1008 @@
+#include "UICEby/CUICEbyControl.h"
+
+#include "UICEby/CUICEbyCombinedDesign.h"
+#include "UICEby/CUICEbyDrawer.h"
+#include "UICEby/CUICEbyEndlessEby.h"
+#include "UICEby/CUICEbyModelHoop.h"
+#include "UICEby/UICEbyEvents.h"
+
+#include "UICI/CUIConfirmationToken.h"
+#include "UICI/CUIThingContainer.h"
+#include "UICUtil/CUIStorageDeviceCatalog.h"
+#include "UICUtil/IUIWinMsgBox.h"
+
+#include "FSAI/IEepromDevice.h"
+#include "MACI/CMsgMACSystemModeChanged.h"
+#include "OSSI/Assert.h"
+#include "PARI/CParameter.h"
+#include "PARI/CVariant.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+
+namespace UICEby {
+
+namespace {
+
+constexpr const char* kSource = "CUICEbyControl";
+
+// The stop reasons of the embroidery component.
+enum EStopReason : std::int32_t {
+    kStopLayerEnd = 0,
+    kStopDesignEnd = 1,
+    kStopBeginSecured = 2,
+    kStopByUser = 3,
+    kStopThreadBreakage = 4,
+    kStopNextStitchOutOfHoop = 5,
+    kStopAskUser = 6,
+};
+
+std::string decimalText(std::int32_t value)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", static_cast<int>(value));
+    return text;
+}
+
+std::string minutesText(std::int32_t minutes)
+{
+    char text[24];
+    std::snprintf(text, sizeof text, "%d min.", static_cast<int>(minutes));
+    return text;
+}
+
+template <typename Model> Model* held(Model* model)
+{
+    model->retain();
+    return model;
+}
+
+template <typename Model> void releaseHeld(Model*& model)
+{
+    if (model != nullptr) {
+        model->release();
+        model = nullptr;
+    }
+}
+
+// The stitch index word of the EEPROM, when there is a device and it answers.
+bool readResumeWord(std::int32_t& value)
+{
+    const FSAI::IEepromDevice::CAcquire lock;
+    return FSAI::IEepromDevice::isAvailable() &&
+           FSAI::IEepromDevice::getInstance(lock)->readFixedData(CUICEbyControl::kResumeStitchIndexWord, value);
+}
+
+}  // namespace
+
+CUICEbyControl::CUICEbyControl(CUICEbyCombinedDesign* design, CUICEbyModelHoop* hoop, CUICEbyEndlessEby* endless,
+                               OMThread* thread)
+    : OMReactive(thread),
+      m_EbyControl(*this, getRootState()),
+      m_uninitialized(*this, m_EbyControl),
+      m_initialized(*this, m_EbyControl),
+      m_waitingForStart(*this, m_initialized),
+      m_EBYActivated(*this, m_initialized)
+{
+    getRootState().setDefault(m_EbyControl);
+    m_EbyControl.setDefault(m_uninitialized);
+    m_initialized.setDefault(m_waitingForStart);
+    VXK_CHECK(design != nullptr, kSource, kAssertNoDesign);
+    VXK_CHECK(hoop != nullptr, kSource, kAssertNoHoop);
+    VXK_CHECK(endless != nullptr, kSource, kAssertNoEndless);
+    if (design != nullptr) {
+        m_combinedDesign = held(design);
+    }
+    if (hoop != nullptr) {
+        m_hoopModel = held(hoop);
+    }
+    m_endlessEby = endless;
+}
+
+CUICEbyControl::~CUICEbyControl()
+{
+    stopDispatching();
+    OMReactive::cancelTimeout(m_readyToStartTimeout);
+    OMReactive::cancelTimeout(m_savingTimeout);
+    observe(false);
+    if (m_numberText != nullptr && m_numberCB != nullptr) {
+        m_numberText->removeTextCB(m_numberCB.get());
+    }
+    releaseModels();
+    releaseHeld(m_drawer);
+    releaseHeld(m_hoopModel);
+    releaseHeld(m_combinedDesign);
+}
+
+void* CUICEbyControl::operator new(std::size_t size)
+{
+    return ::operator new(size);
+}
+
+void CUICEbyControl::operator delete(CUICEbyControl* object, std::destroying_delete_t tag)
+{
+    OMReactive::operator delete(object, tag);
+}
+
+void CUICEbyControl::operator delete(void* block) noexcept
+{
+    ::operator delete(block);
+}
+
+void CUICEbyControl::setDrawer(CUICEbyDrawer* drawer)
+{
+    UIF::replaceHeld(m_drawer, drawer);
+}
+
+bool CUICEbyControl::queue(OMEvent* event)
+{
+    event->setDestination(this);
+    if (!gen(event)) {
+        assertionFailed(kSource, kAssertRefused);
+        return false;
+    }
+    return true;
+}
+
+// The life cycle.
+
+bool CUICEbyControl::isReady()
+{
+    if (m_numberText == nullptr) {
+        if (!m_selfRetained) {
+            m_selfRetained = true;
+            retain();
+        }
+        m_numberText = new UICUtil::CUIModelText;
+        m_numberCB = std::make_unique<CSelectDesignByNumberCB>(*this);
+        m_skipModel = held(new CModelSkipStitches(*this));
+        m_totalTimeModel = held(new CModelTotalRemainingStitchingTime);
+        m_layerTimeModel = held(new CModelLayerRemainingStitchingTime);
+        m_totalStitchesModel = held(new CModelTotalRemainingStitches(*this));
+        m_layerStitchesModel = held(new CModelLayerRemainingStitches(*this));
+        m_tutorialModel = held(new CModelTutorialIsActive(*this));
+        m_progressModel = held(new CModelRecalculateStitchesProgress);
+        m_addBastingModel = held(new CModelAddBastingStitches);
+        m_resequenceModel = held(new CModelResequenceColorLayers);
+        container().add(m_numberText);
+    }
+    return container().isReady();
+}
+
+void CUICEbyControl::deinitialize(UICI::CUIConfirmationToken* token)
+{
+    queue(new evUICEbyDeInitialize(token));
+    if (token != nullptr) {
+        token->release();
+    }
+}
+
+void CUICEbyControl::initialize(UICI::CUIConfirmationToken* token)
+{
+    queue(new evUICEbyInitialize(token));
+    if (token != nullptr) {
+        token->release();
+    }
+}
+
+bool CUICEbyControl::prepare()
+{
+    return container().prepare();
+}
+
+bool CUICEbyControl::activate()
+{
+    return container().activate();
+}
+
+void CUICEbyControl::terminate()
+{
+    observe(false);
+    releaseHeld(m_combinedDesign);
+    releaseHeld(m_hoopModel);
+    releaseHeld(m_drawer);
+    releaseModels();
+    if (m_numberText != nullptr && m_numberCB != nullptr) {
+        m_numberText->removeTextCB(m_numberCB.get());
+    }
+    m_numberCB.reset();
+    container().terminate();
+    m_numberText = nullptr;
+    if (m_selfRetained) {
+        m_selfRetained = false;
+        release();
+    }
+}
+
+bool CUICEbyControl::attachThread(OMThread* thread)
+{
+    setThread(thread);
+    if (!startBehavior()) {
+        return false;
+    }
+    return container().attachThread(thread);
+}
+
+void CUICEbyControl::start()
+{
+    queue(new evUICEbyStart);
+}
+
+void CUICEbyControl::destroySelf()
+{
+    // Nothing to end before the behaviour ran or once it is over.
+    if (m_terminateQueued || !isBehaviorStarted() || isBehaviorEnded()) {
+        return;
+    }
+    m_terminateQueued = true;
+    queue(new evUICEbyTerminate);
+}
+
+void CUICEbyControl::onTerminateEvent()
+{
+    endBehavior(false);
+}
+
+bool CUICEbyControl::cancelTimeout(OMTimeoutHandle timeout)
+{
+    if (timeout == OMNoTimeout) {
+        return false;
+    }
+    if (timeout == m_readyToStartTimeout) {
+        m_readyToStartTimeout = OMNoTimeout;
+        return true;
+    }
+    if (timeout == m_savingTimeout) {
+        m_savingTimeout = OMNoTimeout;
+        return true;
+    }
+    return false;
+}
+
+void CUICEbyControl::setValue(float value)
+{
+    const auto mode = static_cast<std::int32_t>(value);
+    if (mode != m_mode) {
+        m_mode = mode;
+        notifyObservers();
+    }
+}
+
+void CUICEbyControl::releaseModels()
+{
+    releaseHeld(m_skipModel);
+    releaseHeld(m_totalTimeModel);
+    releaseHeld(m_layerTimeModel);
+    releaseHeld(m_totalStitchesModel);
+    releaseHeld(m_layerStitchesModel);
+    releaseHeld(m_tutorialModel);
+    releaseHeld(m_progressModel);
+    releaseHeld(m_addBastingModel);
+    releaseHeld(m_resequenceModel);
+}
+
+void CUICEbyControl::observe(bool on)
+{
+    if (on == m_observing) {
+        return;
+    }
+    m_observing = on;
+    if (m_hoopModel != nullptr) {
+        if (on) {
+            m_hoopModel->addHoopCB(this);
+        } else {
+            m_hoopModel->removeHoopCB(this);
+        }
+    }
+    if (m_combinedDesign != nullptr) {
+        if (on) {
+            m_combinedDesign->addDesignObserver(this);
+        } else {
+            m_combinedDesign->removeDesignObserver(this);
+        }
+    }
+}
+
+void CUICEbyControl::initializeStep(UICI::CUIConfirmationToken* token)
+{
+    setListening(kParamMoveHoopWhileEditing, true);
+    // Listened to for the stitch-out; a change alone changes nothing here.
+    setListening(kParamMinTrimDistance, true);
+    observe(true);
+    if (m_numberText != nullptr && m_numberCB != nullptr) {
+        m_numberText->addTextCB(m_numberCB.get());
+    }
+    if (m_tutorialActive) {
+        setTutorialActive(false);
+    }
+    if (m_combinedDesign != nullptr) {
+        m_combinedDesign->setNotificationThread(getThread());
+    }
+    container().initialize(token);
+}
+
+void CUICEbyControl::deinitializeStep(UICI::CUIConfirmationToken* token)
+{
+    observe(false);
+    if (m_numberText != nullptr && m_numberCB != nullptr) {
+        m_numberText->removeTextCB(m_numberCB.get());
+    }
+    setTutorialActive(false);
+    container().deinitialize(token);
+}
+
+void CUICEbyControl::startThings()
+{
+    container().start();
+}
+
+// Event operations.
+
+void CUICEbyControl::genAddBastingStitches(std::int32_t kind)
+{
+    queue(new evUICEbyAddBastingStitches(kind));
+}
+
+void CUICEbyControl::genAddDesign()
+{
+    queue(new evUICEbyAddDesign);
+}
+
+void CUICEbyControl::genAdjustThreadTension()
+{
+    queue(new evUICEbyAdjustThreadTension);
+}
+
+void CUICEbyControl::genChangeStitchSettings()
+{
+    queue(new evUICEbyChangeStitchSettings);
+}
+
+void CUICEbyControl::genChangeThreadBrand()
+{
+    queue(new evUICEbyChangeThreadBrand);
+}
+
+void CUICEbyControl::genCheckDesignBottomLeft()
+{
+    queue(new evUICEbyCheckDesignBottomLeft);
+}
+
+void CUICEbyControl::genCheckDesignBottomRight()
+{
+    queue(new evUICEbyCheckDesignBottomRight);
+}
+
+void CUICEbyControl::genCheckDesignCenter()
+{
+    queue(new evUICEbyCheckDesignCenter);
+}
+
+void CUICEbyControl::genCheckDesignOutline()
+{
+    m_checkKind = kCheckKindOutline;
+    queue(new evUICEbyCheckDesignOutline);
+}
+
+void CUICEbyControl::genCheckDesignTopLeft()
+{
+    queue(new evUICEbyCheckDesignTopLeft);
+}
+
+void CUICEbyControl::genCheckDesignTopRight()
+{
+    queue(new evUICEbyCheckDesignTopRight);
+}
+
+void CUICEbyControl::genDeleteDesign()
+{
+    queue(new evUICEbyDeleteDesign);
+}
+
+void CUICEbyControl::genEditDesign()
+{
+    queue(new evUICEbyEditDesign);
+}
+
+void CUICEbyControl::genEndlessEbyFillHoop()
+{
+    queue(new evUICEbyEndlessEbyFillHoop);
+}
+
+void CUICEbyControl::genEscape()
+{
+    queue(new evUICEbyEscape);
+}
+
+void CUICEbyControl::genMoveHoop()
+{
+    queue(new evUICEbyMoveHoop);
+}
+
+void CUICEbyControl::genMoveHoopToThreadingPosition()
+{
+    queue(new evUICEbyMoveHoopToThreadingPosition);
+}
+
+void CUICEbyControl::genNewDesign()
+{
+    queue(new evUICEbyNewDesign);
+}
+
+void CUICEbyControl::genOK()
+{
+    queue(new evUICEbyOK);
+}
+
+void CUICEbyControl::genPositionDesign()
+{
+    m_checkKind = kCheckKindBoundingBox;
+    queue(new evUICEbyPositionDesign);
+}
+
+void CUICEbyControl::genRemoveBastingStitches()
+{
+    queue(new evUICEbyRemoveBastingStitches);
+}
+
+void CUICEbyControl::genSaveDesign()
+{
+    queue(new evUICEbySaveDesign);
+}
+
+void CUICEbyControl::genSelectDesignByNumber()
+{
+    queue(new evUICEbySelectDesignByNumber);
+}
+
+void CUICEbyControl::genSelectTestDesign()
+{
+    queue(new evUICEbySelectTestDesign);
+}
+
+void CUICEbyControl::genSkipStitches(std::int32_t count)
+{
+    queue(new evUICEbySkipStitches(count));
+}
+
+void CUICEbyControl::genStartShaper()
+{
+    queue(new evUICEbyStartShaper);
+}
+
+void CUICEbyControl::genStitchOut()
+{
+    queue(new evUICEbyStitchOut);
+}
+
+void CUICEbyControl::genUndoSkipStitches()
+{
+    queue(new evUICEbyUndoSkipStitches);
+}
+
+void CUICEbyControl::genWait()
+{
+    queue(new evUICEbyWait);
+}
+
+void CUICEbyControl::genInitStitchData()
+{
+    queue(new evUICEbyInitStitchData);
+}
+
+void CUICEbyControl::genMode(std::int32_t mode)
+{
+    queue(new evUICEbyMode(mode));
+}
+
+CUICEbyControl::CActionSetMode* CUICEbyControl::createActionSetMode(std::int32_t mode)
+{
+    return new CActionSetMode(*this, mode);
+}
+
+CUICEbyControl::CActionSetPendingMode* CUICEbyControl::createActionSetPendingMode(std::int32_t mode)
+{
+    return new CActionSetPendingMode(*this, mode);
+}
+
+// Further operations.
+
+void CUICEbyControl::resumeStitchOut()
+{
+    if (m_combinedDesign != nullptr) {
+        m_combinedDesign->finishRecalculation();
+    }
+    if (isActive(ERegion::stitchOut)) {
+        prepareStitchOut();
+    }
+}
+
+bool CUICEbyControl::hasResumeStitchIndex()
+{
+    m_resumeStitchIndex = kNoResume;
+    std::int32_t word = kNoResume;
+    if (!readResumeWord(word) || word < 0) {
+        return false;
+    }
+    m_resumeStitchIndex = word;
+    if (m_combinedDesign != nullptr && m_combinedDesign->restoreSnapshot() >= 0) {
+        return true;
+    }
+    m_resumeStitchIndex = kNoResume;
+    return false;
+}
+
+void CUICEbyControl::clearResumeStitchIndex()
+{
+    if (m_resumeStitchIndex < 0) {
+        return;
+    }
+    m_resumeStitchIndex = kNoResume;
+    const FSAI::IEepromDevice::CAcquire lock;
+    if (!FSAI::IEepromDevice::isAvailable()) {
+        return;
+    }
+    FSAI::IEepromDevice* const device = FSAI::IEepromDevice::getInstance(lock);
+    std::int32_t word = kNoResume;
+    if (device->readFixedData(kResumeStitchIndexWord, word) && word >= 0) {
+        device->writeFixedData(kResumeStitchIndexWord, kNoResume);
+    }
+}
+
+void CUICEbyControl::setLayerRemainingMinutes(std::int32_t minutes)
+{
+    if (minutes == m_layerRemainingMinutes) {
+        return;
+    }
+    m_layerRemainingMinutes = minutes;
+    if (m_layerTimeModel != nullptr) {
+        m_layerTimeModel->showMinutes(minutes);
+    }
+}
+
+void CUICEbyControl::setTotalRemainingMinutes(std::int32_t minutes)
+{
+    if (minutes == m_totalRemainingMinutes) {
+        return;
+    }
+    m_totalRemainingMinutes = minutes;
+    if (m_totalTimeModel != nullptr) {
+        m_totalTimeModel->showMinutes(minutes);
+    }
+}
+
+void CUICEbyControl::showSkipCount(std::int32_t count)
+{
+    m_skipCount = count;
+    if (m_skipModel != nullptr) {
+        m_skipModel->refreshText();
+    }
+}
+
+void CUICEbyControl::setSkipCount(std::int32_t count)
+{
+    m_skipPending = false;
+    if (count != m_skipCount) {
+        showSkipCount(count);
+    }
+}
+
+void CUICEbyControl::skipStitches(std::int32_t count)
+{
+    if (m_skipPending || count == 0 || m_combinedDesign == nullptr) {
+        return;
+    }
+    const std::int64_t wanted = static_cast<std::int64_t>(m_currentStitchIndex) + count;
+    const auto start = static_cast<std::int32_t>(std::clamp<std::int64_t>(wanted, 0, INT32_MAX));
+    const std::int32_t target = m_combinedDesign->findStitchInHoop(start, count >= 0);
+    if (target < 0) {
+        return;
+    }
+    m_skipPending = true;
+    const CUICEbyCombinedDesign::SPosition position = m_combinedDesign->getStitchPosition(target);
+    sendMsgEBYMoveHoopToPositionAndSetStitchIndex(position.x, position.y, target);
+}
+
+void CUICEbyControl::undoSkipStitches()
+{
+    if (m_skipPending || m_skipCount == 0 || m_combinedDesign == nullptr) {
+        return;
+    }
+    const std::int32_t skipped = m_skipCount;
+    setSkipCount(0);
+    const std::int32_t target = m_combinedDesign->findStitchInHoop(m_currentStitchIndex - skipped, true);
+    if (target >= 0) {
+        const CUICEbyCombinedDesign::SPosition position = m_combinedDesign->getStitchPosition(target);
+        sendMsgEBYMoveHoopToPositionAndSetStitchIndex(position.x, position.y, target);
+    }
+}
+
+void CUICEbyControl::addBastingStitches(std::int32_t kind)
+{
+    std::int32_t runMode = 0;
+    std::int32_t subMode = 0;
+    MACI::CMsgMACSystemModeChanged::getCurrentSystemMode(runMode, subMode);
+    if (runMode == kRunModeSetup || m_combinedDesign == nullptr) {
+        return;
+    }
+    if (m_currentStitchIndex != 0) {
+        m_currentStitchIndex = 0;
+        refreshStitchTexts();
+    }
+    setTotalRemainingMinutes(0);
+    setLayerRemainingMinutes(0);
+    m_combinedDesign->insertBastingStitches(kind);
+    restartAfterBasting();
+}
+
+void CUICEbyControl::removeBastingStitches()
+{
+    if (m_combinedDesign == nullptr) {
+        return;
+    }
+    if (m_currentStitchIndex != 0) {
+        m_currentStitchIndex = 0;
+        refreshStitchTexts();
+    }
+    setTotalRemainingMinutes(0);
+    setLayerRemainingMinutes(0);
+    m_combinedDesign->removeBastingStitches();
+    restartAfterBasting();
+}
+
+void CUICEbyControl::restartAfterBasting()
+{
+    m_combinedDesign->selectDesign(-1);
+    m_combinedDesign->setCurrentStitch(0);
+    m_combinedDesign->setStopLayerMode(true);
+    clearResumeStitchIndex();
+    m_skipPending = false;
+    if (m_skipCount != 0) {
+        showSkipCount(0);
+    }
+    if (m_combinedDesign->sendStitchData(0)) {
+        refreshStitchTexts();
+    }
+}
+
+void CUICEbyControl::refreshStitchTexts()
+{
+    if (m_totalStitchesModel != nullptr) {
+        m_totalStitchesModel->refresh();
+    }
+    if (m_layerStitchesModel != nullptr) {
+        m_layerStitchesModel->refresh();
+    }
+}
+
+void CUICEbyControl::onStitchingStatus(const evUICEbyStitchingStatus& status)
+{
+    const auto stitch = static_cast<std::int32_t>(status.getStitchIndex());
+    if (m_skipPending) {
+        m_skipPending = false;
+        if (stitch != m_currentStitchIndex) {
+            showSkipCount(m_skipCount + stitch - m_currentStitchIndex);
+        }
+    }
+    if (stitch != m_currentStitchIndex) {
+        m_currentStitchIndex = stitch;
+        refreshStitchTexts();
+    }
+    if (m_combinedDesign != nullptr) {
+        m_combinedDesign->setCurrentStitch(m_currentStitchIndex);
+    }
+    setTotalRemainingMinutes(status.getTotalTime());
+    setLayerRemainingMinutes(status.getLayerTime());
+}
+
+void CUICEbyControl::setTutorialActive(bool active)
+{
+    if (active == m_tutorialActive) {
+        return;
+    }
+    m_tutorialActive = active;
+    if (m_tutorialModel != nullptr) {
+        m_tutorialModel->notifyObservers();
+    }
+}
+
+// Message endpoints.
+
+void CUICEbyControl::onMsgEBYStitchingStarted(const EBYI::CMsgEBYStitchingStarted& /*message*/)
+{
+    queue(new evUICEbyStitchingStarted);
+}
+
+void CUICEbyControl::onMsgEBYStitchingStatus(const EBYI::CMsgEBYStitchingStatus& message)
+{
+    queue(new evUICEbyStitchingStatus(message.getStitchIndex(), message.getLayerIndex(), message.getLayerTime(),
+                                      message.getTotalTime()));
+}
+
+void CUICEbyControl::onMsgEBYStitchingStopped(const EBYI::CMsgEBYStitchingStopped& message)
+{
+    queueStopReason(message.getStopReason());
+}
+
+void CUICEbyControl::queueStopReason(std::int32_t reason)
+{
+    switch (reason) {
+    case kStopLayerEnd:
+    case kStopDesignEnd: {
+        UIF::CUIFValueModel* const selector =
+            m_combinedDesign != nullptr ? m_combinedDesign->getModelStopLayerSelector() : nullptr;
+        if (selector != nullptr && selector->value() != selector->maximum()) {
+            queue(new evUICEbyStitchingStoppedLayerFinished);
+        } else {
+            queue(new evUICEbyStitchingStoppedDesignFinished);
+        }
+        return;
+    }
+    case kStopBeginSecured:
+        queue(new evUICEbyStitchingStoppedBeginSecured);
+        return;
+    case kStopByUser:
+        queue(new evUICEbyStitchingStoppedByUser);
+        return;
+    case kStopThreadBreakage:
+        queue(new evUICEbyThreadBreakage);
+        return;
+    case kStopNextStitchOutOfHoop:
+        if (m_combinedDesign == nullptr ||
+            m_combinedDesign->findStitchInHoop(m_combinedDesign->getCurrentStitch() + 1, true) < 0) {
+            queue(new evUICEbyStitchingStoppedDesignFinished);
+        } else {
+            queue(new evUICEbyStitchingStoppedNextStitchOutOfHoop);
+        }
+        return;
+    case kStopAskUser: {
+        std::int32_t answer = UICUtil::IUIWinMsgBox::kNotConfirmed;
+        {
+            const MACI::CMsgMACLockSystemMode::CLockSystemMode lock;
+            answer = UICUtil::IUIWinMsgBox::show(kAskBoxKind, kAskHelpPage, PARI::CParameterRef(), nullptr, nullptr);
+        }
+        if (answer == UICUtil::IUIWinMsgBox::kConfirmed) {
+            sendMsgEBYMoveHoopToDefinedPosition(kParkPosition);
+            queue(new evUICEbyStitchingStoppedByUser);
+        } else {
+            queue(new evUICEbyThreadBreakage);
+        }
+        return;
+    }
+    default:
+        // A reason the screens do not know (from a host or a newer module): nothing to show.
+        return;
+    }
+}
+
+void CUICEbyControl::onMsgEBYLoadStitchData(const EBYI::CMsgEBYLoadStitchData& message)
+{
+    queue(new evUICEbyLoadDesign(message.getReader(), PCC::CCatalogNodeRef(message.getEntry().get())));
+}
+
+void CUICEbyControl::onMsgEBYHoopStatus(const EBYI::CMsgEBYHoopStatus& message)
+{
+    if (!isActive(ERegion::checkDesignPositions)) {
+        return;
+    }
+    if (message.getMovingStatus() == kMovingNotAllowed && message.getHoopType() != 0) {
+        sendMsgUICMessageBoxShow(kHoopBoxKind, kHoopHelpPage);
+    }
+}
+
+void CUICEbyControl::onMsgPARParameterChanged(const PARI::CMsgPARParameterChanged& message)
+{
+    const PARI::CParameterRef& parameter = message.getParameter();
+    if (parameter.isNull() || parameter->getId() != kParamMoveHoopWhileEditing ||
+        !PARI::isParameterValueSet(parameter) || !isActive(ERegion::editDesign)) {
+        return;
+    }
+    // A value that is no flag (a host's broadcast of another type) counts as false.
+    const PARI::CVariant* const value = parameter->getValue();
+    const bool on = (value->isBool() || value->isNumeric()) && value->getBool();
+    if (on) {
+        moveHoopToCurrentStitch();
+    } else if (m_hoopModel != nullptr) {
+        m_hoopModel->moveHoopToPosition3();
+    }
+}
+
+// Catalog callback.
+
+void CUICEbyControl::visitEntry(const CEntryRef& entry)
+{
+    queue(new evUICEbySelectCatalogEntry(PCC::CCatalogNodeRef(const_cast<PCC::CCatalogEntry*>(entry.get()))));
+}
+
+void CUICEbyControl::visitFolder(const CFolderRef& folder)
+{
+    if (UICUtil::CUIStorageDeviceCatalog* const catalog = getBrowser()) {
+        catalog->openFolder(PCC::CCatalogNodeRef(const_cast<PCC::CCatalogFolder*>(folder.get())));
+    }
+}
+
+void CUICEbyControl::onCatalogError()
+{
+    queue(new evUICEbyError);
+}
+
+void CUICEbyControl::onReaderReceived(const SDDI::CDeviceCatalogReaderRef& reader, const PCC::CCatalogNodeRef& node)
+{
+    queue(new evUICEbyLoadDesign(reader, node));
+}
+
+void CUICEbyControl::onWriterReceived(const SDDI::CDeviceCatalogWriterRef& writer, const PCC::CCatalogNodeRef& node)
+{
+    queue(new evUICEbyWriteDesign(writer, node));
+}
+
+void CUICEbyControl::onUniqueEntryName(const std::string& name)
+{
+    queue(new evUICEbyUniqueEntryName(name));
+}
+
+// Hoop callback.
+
+void CUICEbyControl::onHoopAttached()
+{
+    queue(new evUICEbyHoopAttached);
+}
+
+void CUICEbyControl::onHoopDataChanged()
+{
+    queue(new evUICEbyHoopDataChanged);
+}
+
+void CUICEbyControl::onHoopMovingNotAllowed()
+{
+    queue(new evUICEbyHoopMovingNotAllowed);
+}
+
+void CUICEbyControl::onNoHoopAttached()
+{
+    queue(new evUICEbyNoHoopAttached);
+}
+
+void CUICEbyControl::onHoopPosChanged()
+{
+    queue(new evUICEbyHoopPosChanged);
+}
+
+void CUICEbyControl::onSelectedHoopChanged()
+{
+    if (m_combinedDesign != nullptr) {
+        m_combinedDesign->hoopChanged();
+    }
+}
+
+// Design callback.
+
+void CUICEbyControl::onDesignChanged(bool full, std::int32_t /*reason*/)
+{
+    if (full && isActive(ERegion::editDesign)) {
+        clearResumeStitchIndex();
+    }
+    if (m_designChangedPending) {
+        return;
+    }
+    m_designChangedPending = queue(new evUICEbyDesignChanged);
+}
+
+void CUICEbyControl::onCurrentStitchMoved(std::int32_t oldIndex, std::int32_t newIndex, std::int32_t count)
+{
+    queue(new evUICEbyNearestStitchSelected(oldIndex, newIndex, count));
+}
+
+void CUICEbyControl::onStopLayerChanged(std::int32_t oldLayer, std::int32_t newLayer)
+{
+    if (isActive(ERegion::readyToStitch)) {
+        queue(new evUICEbyStopLayerSelected(oldLayer, newLayer));
+    }
+}
+
+// The models.
+
+CUICEbyControl::CModelSkipStitches::CModelSkipStitches(CUICEbyControl& owner)
+    : m_owner(owner), m_text(held(new CControlText))
+{
+    refreshText();
+}
+
+CUICEbyControl::CModelSkipStitches::~CModelSkipStitches()
+{
+    m_text->release();
+}
+
+void CUICEbyControl::CModelSkipStitches::setValue(float value)
+{
+    m_owner.genSkipStitches(static_cast<std::int32_t>(value));
+}
+
+void CUICEbyControl::CModelSkipStitches::refreshText()
+{
+    m_text->set(decimalText(m_owner.getSkipCount()));
+    notifyObservers();
+}
+
+CRemainingTimeModel::CRemainingTimeModel() : m_text(held(new CControlText))
+{
+    m_text->set(CUICEbyControl::kUnderOneMinute);
+}
+
+CRemainingTimeModel::~CRemainingTimeModel()
+{
+    m_text->release();
+}
+
+void CRemainingTimeModel::showMinutes(std::int32_t minutes)
+{
+    m_text->set(minutes > 0 ? minutesText(minutes) : CUICEbyControl::kUnderOneMinute);
+    notifyObservers();
+}
+
+CRemainingStitchesModel::CRemainingStitchesModel() : m_text(held(new CControlText)) {}
+
+CRemainingStitchesModel::~CRemainingStitchesModel()
+{
+    m_text->release();
+}
+
+void CRemainingStitchesModel::showCounts(std::int32_t reached, std::int32_t count)
+{
+    char text[40];
+    std::snprintf(text, sizeof text, "%d / %d", static_cast<int>(reached), static_cast<int>(count));
+    m_text->set(text);
+    notifyObservers();
+}
+
+float CUICEbyControl::CModelTotalRemainingStitches::maximum()
+{
+    CUICEbyCombinedDesign* const design = m_owner.getCombinedDesign();
+    return design != nullptr ? static_cast<float>(design->getStitchCount()) : 0.0f;
+}
+
+void CUICEbyControl::CModelTotalRemainingStitches::refresh()
+{
+    showCounts(static_cast<std::int32_t>(value()), static_cast<std::int32_t>(maximum()));
+}
+
+float CUICEbyControl::CModelLayerRemainingStitches::maximum()
+{
+    CUICEbyCombinedDesign* const design = m_owner.getCombinedDesign();
+    return design != nullptr ? static_cast<float>(design->getStitchCount()) : 0.0f;
+}
+
+void CUICEbyControl::CModelLayerRemainingStitches::refresh()
+{
+    showCounts(m_owner.getCurrentStitchIndex() + 1, static_cast<std::int32_t>(maximum()));
+}
+
+void CUICEbyControl::CModelTutorialIsActive::setValue(float value)
+{
+    m_owner.setTutorialActive(value > 0.0f ? !m_owner.isTutorialActive() : false);
+}
+
+void CUICEbyControl::CActionSetMode::execute(UIF::CUIFWidget* /*widget*/)
+{
+    m_owner.genMode(m_mode);
+}
+
+void CUICEbyControl::CActionSetPendingMode::execute(UIF::CUIFWidget* /*widget*/)
+{
+    m_owner.setPendingMode(m_mode);
+}
+
+void CUICEbyControl::CSelectDesignByNumberCB::onTextNotification4(float value)
+{
+    m_owner.selectDesignByNumber(static_cast<std::int32_t>(value), false);
+}
+
+void CUICEbyControl::CSelectDesignByNumberCB::onValueTaken(const PARI::CParameterRef& parameter)
+{
+    if (PARI::isParameterValueSet(parameter) && parameter->hasNumericValue()) {
+        m_owner.selectDesignByNumber(parameter->getValue()->getLong(), true);
+    }
+}
+
+}  // namespace UICEby

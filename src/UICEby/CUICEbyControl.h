@@ -1,0 +1,499 @@
+// The embroidery screens' controller: the screen shown (its mode value), one event operation per user request, the
+// embroidery component's stitching messages, the catalog's, hoop model's and combined design's callbacks turned into
+// events, the resume stitch index kept in the EEPROM, and the small models of the stitch-out.
+#pragma once
+
+#include "UICEby/CUICEbyControlStates.h"
+#include "UICEby/IUIEbyDesignCB.h"
+#include "UICEby/IUIEbyHoopCB.h"
+
+#include "UICI/CMsgUICMessageBoxShow.h"
+#include "UICI/IUIBehavior.h"
+#include "UICUtil/CUIModelText.h"
+#include "UICUtil/ICatalogCB.h"
+#include "UIF/CUIFValueModel.h"
+#include "UIF/IUIFActionCB.h"
+#include "UIF/IUIFTextProvider.h"
+
+#include "CCVI/CMsgCCVConditionItemStateChanged.h"
+#include "CCVI/CMsgCCVConditionItemViolated.h"
+#include "EBYI/CMsgEBYDetectHoop.h"
+#include "EBYI/CMsgEBYHoopStatus.h"
+#include "EBYI/CMsgEBYLoadStitchData.h"
+#include "EBYI/CMsgEBYMoveHoopToDefinedPosition.h"
+#include "EBYI/CMsgEBYMoveHoopToPositionAndSetStitchIndex.h"
+#include "EBYI/CMsgEBYRunningIsAllowed.h"
+#include "EBYI/CMsgEBYStitchData.h"
+#include "EBYI/CMsgEBYStitchingStarted.h"
+#include "EBYI/CMsgEBYStitchingStatus.h"
+#include "EBYI/CMsgEBYStitchingStopped.h"
+#include "MACI/CMsgMACLockSystemMode.h"
+#include "PARI/CMsgPARChangeParameter.h"
+#include "PARI/CMsgPARParameterChanged.h"
+
+#include "oxf/OMProtected.h"
+#include "oxf/OMReactive.h"
+#include "oxf/OMTimeout.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <new>
+#include <string>
+
+namespace UICEby {
+
+class CUICEbyCombinedDesign;
+class CUICEbyDrawer;
+class CUICEbyEndlessEby;
+class CUICEbyModelHoop;
+class evUICEbyStitchingStatus;
+
+// Window thread only: its receivers are bound to the thread that constructs
+// it, and its callbacks only queue events, which its chart takes one per turn
+// of the thread's loop. Made by the embroidery sub-application with no thread
+// and bound by `attachThread`; deleted by its owner (its value model's last
+// release ends its behaviour, not the object).
+class CUICEbyControl
+    : public OMReactive,
+      public UICI::IUIBehavior,
+      public UICUtil::ICatalogCB,
+      public UIF::CUIFValueModel,
+      public IUIEbyHoopCB,
+      public IUIEbyDesignCB,
+      public PARI::CMsgPARChangeParameter::CMsgPARChangeParameterSender,
+      public PARI::CMsgPARParameterChanged::CMsgPARParameterChangedReceiver,
+      public EBYI::CMsgEBYDetectHoop::CMsgEBYDetectHoopSender,
+      public EBYI::CMsgEBYRunningIsAllowed::CMsgEBYRunningIsAllowedSender,
+      public EBYI::CMsgEBYMoveHoopToPositionAndSetStitchIndex::CMsgEBYMoveHoopToPositionAndSetStitchIndexSender,
+      public EBYI::CMsgEBYStitchingStarted::CMsgEBYStitchingStartedReceiver,
+      public EBYI::CMsgEBYStitchingStopped::CMsgEBYStitchingStoppedReceiver,
+      public EBYI::CMsgEBYStitchingStatus::CMsgEBYStitchingStatusReceiver,
+      public EBYI::CMsgEBYStitchData::CMsgEBYStitchDataSender,
+      public CCVI::CMsgCCVConditionItemStateChanged::CMsgCCVConditionItemStateChangedSender,
+      public EBYI::CMsgEBYLoadStitchData::CMsgEBYLoadStitchDataReceiver,
+      public EBYI::CMsgEBYHoopStatus::CMsgEBYHoopStatusReceiver,
+      public UICI::CMsgUICMessageBoxShow::CMsgUICMessageBoxShowSender,
+      public PARI::CMsgPARParameterChanged::CMsgPARParameterChangedSender,
+      public EBYI::CMsgEBYMoveHoopToDefinedPosition::CMsgEBYMoveHoopToDefinedPositionSender,
+      public CCVI::CMsgCCVConditionItemViolated::CMsgCCVConditionItemViolatedSender,
+      public MACI::CMsgMACLockSystemMode::CMsgMACLockSystemModeSender {
+public:
+    // Assertion ids (source "CUICEbyControl").
+    static constexpr std::int32_t kAssertRefused = 1;
+    static constexpr std::int32_t kAssertNoDesign = 2;
+    static constexpr std::int32_t kAssertNoHoop = 3;
+    static constexpr std::int32_t kAssertNoEndless = 4;
+    static constexpr std::int32_t kAssertNoCheckKind = 5;
+
+    static constexpr std::int32_t kNoMode = -1;
+    static constexpr std::int32_t kNoCheckKind = -1;
+    static constexpr std::int32_t kCheckKindOutline = 12;
+    static constexpr std::int32_t kCheckKindBoundingBox = 33;
+    static constexpr std::int32_t kNoResume = -1;
+    // The EEPROM fixed-data word in which the embroidery component keeps the
+    // stitch index it reached (-1 after a finished design).
+    static constexpr std::int32_t kResumeStitchIndexWord = 14;
+    // Parameters listened to while initialised.
+    static constexpr std::int32_t kParamMoveHoopWhileEditing = 384;  // `EBY_MOVE_HOOP_WHILE_EDITING`
+    static constexpr std::int32_t kParamMinTrimDistance = 778;       // `EBY_MIN_TRIM_DISTANCE`
+    // The run mode in which basting stitches are not inserted (Setup).
+    static constexpr std::int32_t kRunModeSetup = 3;
+    // What `StopReason` 6 asks and how the answer is taken.
+    static constexpr std::int32_t kAskBoxKind = 2;
+    static constexpr const char* kAskHelpPage = "htm://m2.htm";
+    static constexpr std::int32_t kParkPosition = 3;
+    // What a hoop that may not move opens while the design positions are checked.
+    static constexpr std::int32_t kHoopBoxKind = 1;
+    static constexpr const char* kHoopHelpPage = "htm://m31.htm";
+    static constexpr std::int32_t kMovingNotAllowed = 2;
+    static constexpr const char* kUnderOneMinute = "<1 min.";
+
+    // The regions of the chart that the operations below look at.
+    enum class ERegion { editDesign, readyToStitch, stitchOut, checkDesignPositions };
+
+    // The models and actions the embroidery window binds to.
+    class CModelAddBastingStitches;
+    class CModelLayerRemainingStitches;
+    class CModelLayerRemainingStitchingTime;
+    class CModelRecalculateStitchesProgress;
+    class CModelResequenceColorLayers;
+    class CModelSkipStitches;
+    class CModelTotalRemainingStitches;
+    class CModelTotalRemainingStitchingTime;
+    class CModelTutorialIsActive;
+    class CActionSetMode;
+    class CActionSetPendingMode;
+    class CSelectDesignByNumberCB;
+
+    // Each of the three objects is required (a missing one asserts); the
+    // combined design and the hoop model are retained until `terminate`.
+    CUICEbyControl(CUICEbyCombinedDesign* design, CUICEbyModelHoop* hoop, CUICEbyEndlessEby* endless,
+                   OMThread* thread);
+    ~CUICEbyControl() override;
+
+    // Both allocating bases meet here: the controller comes from the heap and
+    // is deleted as a reactive object (waiting for its dispatch).
+    static void* operator new(std::size_t size);
+    void operator delete(CUICEbyControl* object, std::destroying_delete_t);
+    // Only for a constructor that throws.
+    static void operator delete(void* block) noexcept;
+
+    const char* getReactiveName() const override { return "CUICEbyControl"; }
+
+    void setDrawer(CUICEbyDrawer* drawer);
+    CUICEbyDrawer* getDrawer() const { return m_drawer; }
+
+    // The life cycle of the sub-application's things.
+    bool isReady() override;
+    void deinitialize(UICI::CUIConfirmationToken* token) override;
+    void initialize(UICI::CUIConfirmationToken* token) override;
+    bool prepare() override;
+    bool activate() override;
+    void terminate() override;
+    bool attachThread(OMThread* thread) override;
+    void start() override;
+
+    // Forgets the time-out handle `timeout` (cancelled or used up); answers
+    // whether it was one of the two.
+    bool cancelTimeout(OMTimeoutHandle timeout);
+    OMTimeoutHandle getReadyToStartTimeout() const { return m_readyToStartTimeout; }
+    OMTimeoutHandle getSavingTimeout() const { return m_savingTimeout; }
+    void setReadyToStartTimeout(OMTimeoutHandle timeout) { m_readyToStartTimeout = timeout; }
+    void setSavingTimeout(OMTimeoutHandle timeout) { m_savingTimeout = timeout; }
+    // Held while a catalog entry's preview is built.
+    OMProtected& getProtectedResource() { return m_protected; }
+
+    // The value model: the mode.
+    float value() override { return static_cast<float>(m_mode); }
+    void setValue(float value) override;
+    std::int32_t getMode() const { return m_mode; }
+
+    // The chart's steps of the life cycle.
+    void initializeStep(UICI::CUIConfirmationToken* token);
+    void deinitializeStep(UICI::CUIConfirmationToken* token);
+    void startThings();
+    // The last event: the behaviour ends.
+    void onTerminateEvent();
+
+    // Event operations: each queues its event (a refusal asserts).
+    void genAddBastingStitches(std::int32_t kind);
+    void genAddDesign();
+    void genAdjustThreadTension();
+    void genChangeStitchSettings();
+    void genChangeThreadBrand();
+    void genCheckDesignBottomLeft();
+    void genCheckDesignBottomRight();
+    void genCheckDesignCenter();
+    void genCheckDesignOutline();
+    void genCheckDesignTopLeft();
+    void genCheckDesignTopRight();
+    void genDeleteDesign();
+    void genEditDesign();
+    void genEndlessEbyFillHoop();
+    void genEscape();
+    void genMoveHoop();
+    void genMoveHoopToThreadingPosition();
+    void genNewDesign();
+    void genOK();
+    void genPositionDesign();
+    void genRemoveBastingStitches();
+    void genSaveDesign();
+    void genSelectDesignByNumber();
+    virtual void genSelectTestDesign();
+    void genSkipStitches(std::int32_t count);
+    void genStartShaper();
+    void genStitchOut();
+    void genUndoSkipStitches();
+    void genWait();
+    void genInitStitchData();
+    // Queues `evUICEbyMode` with `mode` (the set-mode action).
+    void genMode(std::int32_t mode);
+
+    CActionSetMode* createActionSetMode(std::int32_t mode);
+    CActionSetPendingMode* createActionSetPendingMode(std::int32_t mode);
+
+    // Entering the sub-application: the design finishes its recalculation,
+    // and a stitch-out under way is prepared again.
+    virtual void resumeStitchOut();
+    // Reads the resume point from the EEPROM; true when there is one and the
+    // designs of that stitch-out were restored.
+    bool hasResumeStitchIndex();
+    // Clears a known resume point, in the EEPROM too.
+    void clearResumeStitchIndex();
+    void setLayerRemainingMinutes(std::int32_t minutes);
+    void setTotalRemainingMinutes(std::int32_t minutes);
+    void setSkipCount(std::int32_t count);
+    void skipStitches(std::int32_t count);
+    void undoSkipStitches();
+    void addBastingStitches(std::int32_t kind);
+    void removeBastingStitches();
+    // The chart's reaction to a stitching status while ready to stitch.
+    void onStitchingStatus(const evUICEbyStitchingStatus& status);
+    void setTutorialActive(bool active);
+    void setPendingMode(std::int32_t mode) { m_pendingMode = mode; }
+    void setCheckKind(std::int32_t kind) { m_checkKind = kind; }
+
+    // Operations of the chart and the catalog flows still to come.
+    virtual void moveHoopToCurrentStitch() {}
+    virtual void prepareStitchOut() {}
+    virtual void openUserDesignFolder() {}
+    virtual void selectDesignByNumber(std::int32_t /*number*/, bool /*final*/) {}
+
+    // Accessors.
+    std::int32_t getCurrentStitchIndex() const { return m_currentStitchIndex; }
+    std::int32_t getLayerRemainingMinutes() const { return m_layerRemainingMinutes; }
+    std::int32_t getTotalRemainingMinutes() const { return m_totalRemainingMinutes; }
+    std::int32_t getResumeStitchIndex() const { return m_resumeStitchIndex; }
+    bool isSkipPending() const { return m_skipPending; }
+    std::int32_t getSkipCount() const { return m_skipCount; }
+    bool isTutorialActive() const { return m_tutorialActive; }
+    std::int32_t getCheckKind() const { return m_checkKind; }
+    std::int32_t getStitchDataStart() const { return m_stitchDataStart; }
+    std::int32_t getPendingMode() const { return m_pendingMode; }
+    CUICEbyCombinedDesign* getCombinedDesign() const { return m_combinedDesign; }
+    CUICEbyModelHoop* getHoopModel() const { return m_hoopModel; }
+    CUICEbyEndlessEby* getEndlessEby() const { return m_endlessEby; }
+    CModelAddBastingStitches* getModelAddBastingStitches() const { return m_addBastingModel; }
+    CModelLayerRemainingStitches* getModelLayerRemainingStitches() const { return m_layerStitchesModel; }
+    CModelLayerRemainingStitchingTime* getModelLayerRemainingStitchingTime() const { return m_layerTimeModel; }
+    CModelRecalculateStitchesProgress* getModelRecalculateStitchesProgress() const { return m_progressModel; }
+    CModelResequenceColorLayers* getModelResequenceColorLayers() const { return m_resequenceModel; }
+    CModelSkipStitches* getModelSkipStitches() const { return m_skipModel; }
+    CModelTotalRemainingStitches* getModelTotalRemainingStitches() const { return m_totalStitchesModel; }
+    CModelTotalRemainingStitchingTime* getModelTotalRemainingStitchingTime() const { return m_totalTimeModel; }
+    CModelTutorialIsActive* getModelTutorialIsActive() const { return m_tutorialModel; }
+    UICUtil::CUIModelText* getModelDesignNumber() const { return m_numberText; }
+    CSelectDesignByNumberCB* getSelectDesignByNumberCB() const { return m_numberCB.get(); }
+    // Whether an `evUICEbyDesignChanged` waits in the queue.
+    bool isDesignChangedPending() const { return m_designChangedPending; }
+    // The chart took the waiting `evUICEbyDesignChanged`.
+    void takeDesignChanged() { m_designChangedPending = false; }
+
+    // Message endpoints.
+    void onMsgEBYStitchingStarted(const EBYI::CMsgEBYStitchingStarted& message) override;
+    void onMsgEBYStitchingStatus(const EBYI::CMsgEBYStitchingStatus& message) override;
+    void onMsgEBYStitchingStopped(const EBYI::CMsgEBYStitchingStopped& message) override;
+    void onMsgEBYLoadStitchData(const EBYI::CMsgEBYLoadStitchData& message) override;
+    void onMsgEBYHoopStatus(const EBYI::CMsgEBYHoopStatus& message) override;
+    void onMsgPARParameterChanged(const PARI::CMsgPARParameterChanged& message) override;
+
+    // Catalog callback.
+    void visitEntry(const CEntryRef& entry) override;
+    void visitFolder(const CFolderRef& folder) override;
+    void onCatalogError() override;
+    void onCatalogChanged() override {}
+    void onReaderReceived(const SDDI::CDeviceCatalogReaderRef& reader, const PCC::CCatalogNodeRef& node) override;
+    void onWriterReceived(const SDDI::CDeviceCatalogWriterRef& writer, const PCC::CCatalogNodeRef& node) override;
+    void onUniqueEntryName(const std::string& name) override;
+
+    // Hoop callback.
+    void onHoopAttached() override;
+    void onHoopDataChanged() override;
+    void onHoopMovingNotAllowed() override;
+    void onNoHoopAttached() override;
+    void onHoopPosChanged() override;
+    void onSelectedHoopChanged() override;
+
+    // Design callback.
+    void onDesignChanged(bool full, std::int32_t reason) override;
+    void onCurrentStitchMoved(std::int32_t oldIndex, std::int32_t newIndex, std::int32_t count) override;
+    void onStopLayerChanged(std::int32_t oldLayer, std::int32_t newLayer) override;
+
+    // The chart's states (its top: the life cycle).
+    CUICEbyControl_EbyControl m_EbyControl;
+    CUICEbyControl_uninitialized m_uninitialized;
+    CUICEbyControl_initialized m_initialized;
+    CUICEbyControl_waitingForStart m_waitingForStart;
+    CUICEbyControl_EBYActivated m_EBYActivated;
+
+protected:
+    // Queues `event` on this controller; a refusal asserts. Answers whether it was queued.
+    bool queue(OMEvent* event);
+    // Whether the region of the chart is active. The life-cycle chart has none of them yet.
+    virtual bool isActive(ERegion /*region*/) const { return false; }
+    // The value model's last release: the behaviour ends (the owner deletes the object).
+    void destroySelf() override;
+
+private:
+    // Refreshes the total and layer remaining-stitches texts.
+    void refreshStitchTexts();
+    // Stores `count` and shows it.
+    void showSkipCount(std::int32_t count);
+    // The common end of inserting and removing basting stitches.
+    void restartAfterBasting();
+    void queueStopReason(std::int32_t reason);
+    void releaseModels();
+    // Registers or unregisters the hoop callback and the design observer.
+    void observe(bool on);
+
+    std::int32_t m_mode{kNoMode};
+    std::int32_t m_layerRemainingMinutes{0};
+    std::int32_t m_resumeStitchIndex{kNoResume};
+    bool m_skipPending{false};
+    std::int32_t m_skipCount{0};
+    std::int32_t m_currentStitchIndex{0};
+    std::int32_t m_totalRemainingMinutes{0};
+    bool m_tutorialActive{false};
+    CModelAddBastingStitches* m_addBastingModel{nullptr};
+    CModelLayerRemainingStitches* m_layerStitchesModel{nullptr};
+    CModelLayerRemainingStitchingTime* m_layerTimeModel{nullptr};
+    CModelRecalculateStitchesProgress* m_progressModel{nullptr};
+    CModelResequenceColorLayers* m_resequenceModel{nullptr};
+    CModelSkipStitches* m_skipModel{nullptr};
+    CModelTotalRemainingStitches* m_totalStitchesModel{nullptr};
+    CModelTotalRemainingStitchingTime* m_totalTimeModel{nullptr};
+    CModelTutorialIsActive* m_tutorialModel{nullptr};
+    std::unique_ptr<CSelectDesignByNumberCB> m_numberCB;
+    CUICEbyCombinedDesign* m_combinedDesign{nullptr};
+    CUICEbyEndlessEby* m_endlessEby{nullptr};
+    CUICEbyModelHoop* m_hoopModel{nullptr};
+    // A thing of the container (which ends it).
+    UICUtil::CUIModelText* m_numberText{nullptr};
+    std::int32_t m_checkKind{kNoCheckKind};
+    CUICEbyDrawer* m_drawer{nullptr};
+    OMProtected m_protected;
+    std::int32_t m_stitchDataStart{0};
+    std::int32_t m_pendingMode{kNoMode};
+    OMTimeoutHandle m_readyToStartTimeout{OMNoTimeout};
+    OMTimeoutHandle m_savingTimeout{OMNoTimeout};
+    // Set when an `evUICEbyDesignChanged` is queued, cleared when the chart
+    // takes it: at most one waits.
+    bool m_designChangedPending{false};
+    bool m_observing{false};
+    bool m_selfRetained{false};
+    bool m_terminateQueued{false};
+};
+
+// A text the window shows, held by its model.
+class CControlText : public UIF::IUIFTextProvider {
+public:
+    const char* text() override { return m_text.c_str(); }
+    void set(const std::string& text) { m_text = text; }
+    const std::string& get() const { return m_text; }
+
+private:
+    std::string m_text;
+};
+
+// The models hold their controller and their text (retained for them).
+class CUICEbyControl::CModelSkipStitches : public UIF::CUIFValueModel {
+public:
+    explicit CModelSkipStitches(CUICEbyControl& owner);
+    ~CModelSkipStitches() override;
+    float value() override { return static_cast<float>(m_owner.getSkipCount()); }
+    // Skips that many stitches.
+    void setValue(float value) override;
+    UIF::IUIFTextProvider* textProvider() override { return m_text; }
+    // "%d" of the value.
+    void refreshText();
+    const std::string& text() const { return m_text->get(); }
+
+private:
+    CUICEbyControl& m_owner;
+    CControlText* m_text;
+};
+
+// The remaining time of the layer or of the design: "%d min.", or "<1 min.".
+class CRemainingTimeModel : public UIF::CUIFPresentationModel {
+public:
+    CRemainingTimeModel();
+    ~CRemainingTimeModel() override;
+    UIF::IUIFTextProvider* textProvider() override { return m_text; }
+    void showMinutes(std::int32_t minutes);
+    const std::string& text() const { return m_text->get(); }
+
+private:
+    CControlText* m_text;
+};
+
+class CUICEbyControl::CModelLayerRemainingStitchingTime : public CRemainingTimeModel {};
+class CUICEbyControl::CModelTotalRemainingStitchingTime : public CRemainingTimeModel {};
+
+// The stitch reached and the stitch count, as "%d / %d".
+class CRemainingStitchesModel : public UIF::CUIFValueModel {
+public:
+    CRemainingStitchesModel();
+    ~CRemainingStitchesModel() override;
+    UIF::IUIFTextProvider* textProvider() override { return m_text; }
+    void showCounts(std::int32_t reached, std::int32_t count);
+    const std::string& text() const { return m_text->get(); }
+
+private:
+    CControlText* m_text;
+};
+
+// The total: the value is the current stitch + 1, the highest value the design's stitch count.
+class CUICEbyControl::CModelTotalRemainingStitches : public CRemainingStitchesModel {
+public:
+    explicit CModelTotalRemainingStitches(CUICEbyControl& owner) : m_owner(owner) {}
+    float value() override { return static_cast<float>(m_owner.getCurrentStitchIndex() + 1); }
+    float maximum() override;
+    void refresh();
+
+private:
+    CUICEbyControl& m_owner;
+};
+
+// The current layer's stitches. Without stop layers the whole design is one layer.
+class CUICEbyControl::CModelLayerRemainingStitches : public CRemainingStitchesModel {
+public:
+    explicit CModelLayerRemainingStitches(CUICEbyControl& owner) : m_owner(owner) {}
+    float value() override { return static_cast<float>(m_owner.getCurrentStitchIndex()); }
+    float maximum() override;
+    void refresh();
+
+private:
+    CUICEbyControl& m_owner;
+};
+
+// 1 while the tutorial is shown; a positive value switches it over, any other clears it.
+class CUICEbyControl::CModelTutorialIsActive : public UIF::CUIFValueModel {
+public:
+    explicit CModelTutorialIsActive(CUICEbyControl& owner) : m_owner(owner) {}
+    float value() override { return m_owner.isTutorialActive() ? 1.0f : 0.0f; }
+    void setValue(float value) override;
+
+private:
+    CUICEbyControl& m_owner;
+};
+
+// Models whose behaviour comes with the basting, recalculation and resequencing work.
+class CUICEbyControl::CModelAddBastingStitches : public UIF::CUIFDefaultValueModel {};
+class CUICEbyControl::CModelRecalculateStitchesProgress : public UIF::CUIFDefaultValueModel {};
+class CUICEbyControl::CModelResequenceColorLayers : public UIF::CUIFDefaultValueModel {};
+
+// Queues `evUICEbyMode` with its code.
+class CUICEbyControl::CActionSetMode : public UIF::IUIFActionCB {
+public:
+    CActionSetMode(CUICEbyControl& owner, std::int32_t mode) : m_owner(owner), m_mode(mode) {}
+    void execute(UIF::CUIFWidget* widget) override;
+
+private:
+    CUICEbyControl& m_owner;
+    std::int32_t m_mode;
+};
+
+// Sets the controller's pending mode.
+class CUICEbyControl::CActionSetPendingMode : public UIF::IUIFActionCB {
+public:
+    CActionSetPendingMode(CUICEbyControl& owner, std::int32_t mode) : m_owner(owner), m_mode(mode) {}
+    void execute(UIF::CUIFWidget* widget) override;
+
+private:
+    CUICEbyControl& m_owner;
+    std::int32_t m_mode;
+};
+
+// A typed design number selects that design; the end of the entry makes it final.
+class CUICEbyControl::CSelectDesignByNumberCB : public UICUtil::CUIModelText::ITextCB {
+public:
+    explicit CSelectDesignByNumberCB(CUICEbyControl& owner) : m_owner(owner) {}
+    void onTextNotification4(float value) override;
+    void onValueTaken(const PARI::CParameterRef& parameter) override;
+
+private:
+    CUICEbyControl& m_owner;
+};
+
+}  // namespace UICEby
