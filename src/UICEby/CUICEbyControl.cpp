@@ -798,10 +798,12 @@ void CUICEbyControl::onMsgPARParameterChanged(const PARI::CMsgPARParameterChange
         !PARI::isParameterValueSet(parameter) || !isActive(ERegion::editDesign)) {
         return;
     }
-    // A value that is no flag (a host's broadcast of another type) counts as false.
+    // A value that is no flag (a host's broadcast of another type) moves nothing.
     const PARI::CVariant* const value = parameter->getValue();
-    const bool on = (value->isBool() || value->isNumeric()) && value->getBool();
-    if (on) {
+    if (!value->isBool() && !value->isNumeric()) {
+        return;
+    }
+    if (value->getBool()) {
         moveHoopToCurrentStitch();
     } else if (m_hoopModel != nullptr) {
         m_hoopModel->moveHoopToPosition3();

@@ -267,8 +267,10 @@ public:
     CSelectDesignByNumberCB* getSelectDesignByNumberCB() const { return m_numberCB.get(); }
     // Whether an `evUICEbyDesignChanged` waits in the queue.
     bool isDesignChangedPending() const { return m_designChangedPending; }
-    // The chart took the waiting `evUICEbyDesignChanged`.
+    // The chart took the waiting `evUICEbyDesignChanged`: the next change queues one again.
     void takeDesignChanged() { m_designChangedPending = false; }
+    // The chart's reaction to a design change that no state below the top took.
+    virtual void onDesignChangedEvent() { takeDesignChanged(); }
 
     // Message endpoints.
     void onMsgEBYStitchingStarted(const EBYI::CMsgEBYStitchingStarted& message) override;

@@ -33,7 +33,7 @@ bool CUICEbyControl_EbyControl::handle(const OMEvent& event)
         m_owner.onTerminateEvent();
         return true;
     case evUICEbyDesignChangedId:
-        m_owner.takeDesignChanged();
+        m_owner.onDesignChangedEvent();
         return true;
     default:
         return OMState::handle(event);

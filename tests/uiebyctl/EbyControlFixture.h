@@ -1,0 +1,133 @@
+// The embroidery controller on a window thread "UI" over a combined design with stitches of the test's choosing, with
+// the requests it sends and the events it queues recorded.
+#pragma once
+
+#include "support/CStateRecorder.h"
+#include "support/MessageThreadsFixture.h"
+
+#include "UICEby/CUICEbyCombinedDesign.h"
+#include "UICEby/CUICEbyControl.h"
+#include "UICEby/CUICEbyEndlessEby.h"
+#include "UICEby/CUICEbyModelHoop.h"
+#include "UICUtil/IUIWinMsgBox.h"
+
+#include "MSGI/IMsgReceiver.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace ebyctltest {
+
+using Lines = std::vector<std::string>;
+
+// A design whose stitches inside the hoop are listed; every call the
+// controller makes is noted.
+class CFakeDesign : public UICEby::CUICEbyCombinedDesign {
+public:
+    std::int32_t findStitchInHoop(std::int32_t start, bool forwards) override;
+    SPosition getStitchPosition(std::int32_t index) override { return {index * 10, index * 10 + 1}; }
+    std::int32_t getStitchCount() override { return stitchCount; }
+    void setCurrentStitch(std::int32_t index) override;
+    void selectDesign(std::int32_t index) override { note("select " + std::to_string(index)); }
+    void setStopLayerMode(bool on) override { note(std::string("stopLayerMode ") + (on ? "1" : "0")); }
+    void insertBastingStitches(std::int32_t kind) override { note("insert " + std::to_string(kind)); }
+    void removeBastingStitches() override { note("remove"); }
+    bool sendStitchData(std::int32_t start) override;
+    std::int32_t restoreSnapshot() override;
+    void finishRecalculation() override { note("finish"); }
+    void hoopChanged() override { note("hoopChanged"); }
+
+    Lines takeCalls() { return std::exchange(calls, {}); }
+    void note(const std::string& call) { calls.push_back(call); }
+
+    // In ascending order.
+    std::vector<std::int32_t> inHoop;
+    std::int32_t stitchCount{0};
+    std::int32_t restoreResult{0};
+    bool sendResult{true};
+    Lines calls;
+};
+
+// The chart's regions that exist only later are set by the test.
+class CTestControl : public UICEby::CUICEbyControl {
+public:
+    using CUICEbyControl::CUICEbyControl;
+
+    bool isActive(ERegion region) const override { return active.count(region) != 0; }
+    void moveHoopToCurrentStitch() override { ++moveHoopCalls; }
+    void prepareStitchOut() override { ++prepareCalls; }
+    // A design change while the chart takes the first event.
+    void onDesignChangedEvent() override;
+
+    std::set<ERegion> active;
+    int moveHoopCalls{0};
+    int prepareCalls{0};
+    int designChangedEvents{0};
+    bool changeDuringDispatch{false};
+};
+
+// Notes the messages of a channel as text lines.
+class CTap : public MSGI::IMsgReceiver {
+public:
+    CTap(MSGI::IMsgChannel& channel, std::mutex& lock, Lines& lines) : IMsgReceiver(&channel), m_lock(lock), m_lines(lines)
+    {
+    }
+    void receive(const MSGI::IMessage& message) override;
+
+private:
+    std::mutex& m_lock;
+    Lines& m_lines;
+};
+
+// Answers every box with `answer` and notes it.
+class CBoxFactory : public UICUtil::IUIWinMsgBox::IFactory {
+public:
+    std::int32_t showMessageBox(std::int32_t boxType, const char* text, const PARI::CParameterRef& value,
+                                UICUtil::IUIWinMsgBox** boxOut, const char* allowedCharacters) override;
+    std::int32_t answer{0};
+    Lines shown;
+};
+
+// Counts the notifications of a model.
+class CNotificationCounter : public UIF::CUIFModelCB {
+public:
+    void modelChanged() override { ++count; }
+    int count{0};
+};
+
+class EbyControlFixture : public testsupport::MessageThreadsFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Constructed on "UI", built, bound, initialised and started.
+    CTestControl& makeControl();
+    // Runs `work` with the controller on its thread and waits until all is idle.
+    void onControl(const std::function<void(CTestControl&)>& work);
+    // Terminates and deletes the controller.
+    void endControl();
+
+    // The events queued since the last call that no state took, by class name.
+    Lines takeDroppedEvents();
+    // The messages sent since the last call.
+    Lines takeSent();
+
+    CStateRecorder m_states;
+    OMThread* m_ui{nullptr};
+    // Where the module side sends from and the requests are tapped.
+    OMThread* m_module{nullptr};
+    CFakeDesign* m_design{nullptr};
+    UICEby::CUICEbyModelHoop* m_hoop{nullptr};
+    std::unique_ptr<UICEby::CUICEbyEndlessEby> m_endless;
+    std::unique_ptr<CTestControl> m_control;
+    std::mutex m_sentLock;
+    Lines m_sent;
+    std::vector<std::unique_ptr<CTap>> m_taps;
+};
+
+}  // namespace ebyctltest
