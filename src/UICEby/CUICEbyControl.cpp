@@ -943,7 +943,9 @@ void CRemainingTimeModel::showMinutes(std::int32_t minutes)
     notifyObservers();
 }
 
-CRemainingStitchesModel::CRemainingStitchesModel() : m_text(held(new CControlText)) {}
+CRemainingStitchesModel::CRemainingStitchesModel() : m_text(held(new CControlText))
+{
+}
 
 CRemainingStitchesModel::~CRemainingStitchesModel()
 {

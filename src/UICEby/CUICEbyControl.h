@@ -128,8 +128,7 @@ public:
 
     // Each of the three objects is required (a missing one asserts); the
     // combined design and the hoop model are retained until `terminate`.
-    CUICEbyControl(CUICEbyCombinedDesign* design, CUICEbyModelHoop* hoop, CUICEbyEndlessEby* endless,
-                   OMThread* thread);
+    CUICEbyControl(CUICEbyCombinedDesign* design, CUICEbyModelHoop* hoop, CUICEbyEndlessEby* endless, OMThread* thread);
     ~CUICEbyControl() override;
 
     // Both allocating bases meet here: the controller comes from the heap and

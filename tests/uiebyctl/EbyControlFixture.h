@@ -74,7 +74,8 @@ public:
 // Notes the messages of a channel as text lines.
 class CTap : public MSGI::IMsgReceiver {
 public:
-    CTap(MSGI::IMsgChannel& channel, std::mutex& lock, Lines& lines) : IMsgReceiver(&channel), m_lock(lock), m_lines(lines)
+    CTap(MSGI::IMsgChannel& channel, std::mutex& lock, Lines& lines)
+        : IMsgReceiver(&channel), m_lock(lock), m_lines(lines)
     {
     }
     void receive(const MSGI::IMessage& message) override;

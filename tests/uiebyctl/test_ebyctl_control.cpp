@@ -302,11 +302,7 @@ TEST_F(EbyControl, hoopStatus_opensTheHoopBoxOnlyWhileTheDesignPositionsAreCheck
         Lines sent;
     };
     const SCase cases[] = {
-        {false, 5, 2, {}},
-        {true, 5, 2, {"box 1 htm://m31.htm"}},
-        {true, 0, 2, {}},
-        {true, 5, 1, {}},
-        {true, 5, 0, {}},
+        {false, 5, 2, {}}, {true, 5, 2, {"box 1 htm://m31.htm"}}, {true, 0, 2, {}}, {true, 5, 1, {}}, {true, 5, 0, {}},
     };
     makeControl();
     EBYI::CMsgEBYHoopStatus::CMsgEBYHoopStatusSender module;
@@ -327,9 +323,7 @@ TEST_F(EbyControl, skipStitches_movesTheHoopToTheStitchInTheHoop_andTheNextStatu
 {
     makeControl();
     m_design->inHoop = {0, 3, 10, 12, 15, 20};
-    onControl([](CTestControl& control) {
-        control.onStitchingStatus(UICEby::evUICEbyStitchingStatus(10, 0, 5, 9));
-    });
+    onControl([](CTestControl& control) { control.onStitchingStatus(UICEby::evUICEbyStitchingStatus(10, 0, 5, 9)); });
     EXPECT_EQ(m_control->getCurrentStitchIndex(), 10);
     m_design->takeCalls();
 
@@ -351,9 +345,7 @@ TEST_F(EbyControl, skipStitches_movesTheHoopToTheStitchInTheHoop_andTheNextStatu
     EXPECT_EQ(takeSent(), Lines{"move 150 151 15"});
 
     // The status that follows completes the skip and counts what was skipped.
-    onControl([](CTestControl& control) {
-        control.onStitchingStatus(UICEby::evUICEbyStitchingStatus(15, 1, 4, 8));
-    });
+    onControl([](CTestControl& control) { control.onStitchingStatus(UICEby::evUICEbyStitchingStatus(15, 1, 4, 8)); });
     EXPECT_FALSE(m_control->isSkipPending());
     EXPECT_EQ(m_control->getSkipCount(), 5);
     EXPECT_EQ(m_control->getModelSkipStitches()->text(), "5");
@@ -361,17 +353,13 @@ TEST_F(EbyControl, skipStitches_movesTheHoopToTheStitchInTheHoop_andTheNextStatu
     EXPECT_EQ(m_design->takeCalls(), Lines{"current 15"});
 
     // A status without a skip changes the stitch only.
-    onControl([](CTestControl& control) {
-        control.onStitchingStatus(UICEby::evUICEbyStitchingStatus(16, 1, 4, 8));
-    });
+    onControl([](CTestControl& control) { control.onStitchingStatus(UICEby::evUICEbyStitchingStatus(16, 1, 4, 8)); });
     EXPECT_EQ(m_control->getSkipCount(), 5);
 
     // Backwards below the first stitch starts at 0.
     onControl([](CTestControl& control) { control.skipStitches(-40); });
     EXPECT_EQ(takeSent(), Lines{"move 0 1 0"});
-    onControl([](CTestControl& control) {
-        control.onStitchingStatus(UICEby::evUICEbyStitchingStatus(0, 0, 4, 8));
-    });
+    onControl([](CTestControl& control) { control.onStitchingStatus(UICEby::evUICEbyStitchingStatus(0, 0, 4, 8)); });
     EXPECT_EQ(m_control->getSkipCount(), -11);
     EXPECT_EQ(m_control->getModelSkipStitches()->text(), "-11");
 }
@@ -465,8 +453,7 @@ TEST_F(EbyControl, bastingStitches_restartTheDesignFromItsFirstStitch_butNotInSe
 
     runOn(m_module, [&] { modes.sendMsgMACSystemModeChanged(1, 0); });
     onControl([](CTestControl& control) { control.addBastingStitches(1); });
-    EXPECT_EQ(m_design->takeCalls(),
-              (Lines{"insert 1", "select -1", "current 0", "stopLayerMode 1", "send 0"}));
+    EXPECT_EQ(m_design->takeCalls(), (Lines{"insert 1", "select -1", "current 0", "stopLayerMode 1", "send 0"}));
     EXPECT_EQ(m_control->getCurrentStitchIndex(), 0);
     EXPECT_EQ(m_control->getSkipCount(), 0);
     EXPECT_EQ(m_control->getModelSkipStitches()->text(), "0");
