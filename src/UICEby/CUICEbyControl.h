@@ -301,18 +301,17 @@ public:
     void onCurrentStitchMoved(std::int32_t oldIndex, std::int32_t newIndex, std::int32_t count) override;
     void onStopLayerChanged(std::int32_t oldLayer, std::int32_t newLayer) override;
 
-    // The chart's states (its top: the life cycle).
-    CUICEbyControl_EbyControl m_EbyControl;
-    CUICEbyControl_uninitialized m_uninitialized;
-    CUICEbyControl_initialized m_initialized;
-    CUICEbyControl_waitingForStart m_waitingForStart;
-    CUICEbyControl_EBYActivated m_EBYActivated;
+    // Whether the region of the chart is active. The life-cycle chart has none of them yet.
+    virtual bool isActive(ERegion /*region*/) const { return false; }
+
+    // The chart's states (its top: the life cycle), for the states' transitions.
+    OMState& getStateUninitialized() { return m_uninitialized; }
+    OMState& getStateInitialized() { return m_initialized; }
+    OMState& getStateEBYActivated() { return m_EBYActivated; }
 
 protected:
     // Queues `event` on this controller; a refusal asserts. Answers whether it was queued.
     bool queue(OMEvent* event);
-    // Whether the region of the chart is active. The life-cycle chart has none of them yet.
-    virtual bool isActive(ERegion /*region*/) const { return false; }
     // The value model's last release: the behaviour ends (the owner deletes the object).
     void destroySelf() override;
 
@@ -356,6 +355,11 @@ private:
     OMProtected m_protected;
     std::int32_t m_stitchDataStart{0};
     std::int32_t m_pendingMode{kNoMode};
+    CUICEbyControl_EbyControl m_EbyControl;
+    CUICEbyControl_uninitialized m_uninitialized;
+    CUICEbyControl_initialized m_initialized;
+    CUICEbyControl_waitingForStart m_waitingForStart;
+    CUICEbyControl_EBYActivated m_EBYActivated;
     OMTimeoutHandle m_readyToStartTimeout{OMNoTimeout};
     OMTimeoutHandle m_savingTimeout{OMNoTimeout};
     // Set when an `evUICEbyDesignChanged` is queued, cleared when the chart

@@ -50,7 +50,7 @@ bool CUICEbyControl_uninitialized::handle(const OMEvent& event)
     switch (event.getId()) {
     case evUICEbyInitializeId: {
         UICI::CUIConfirmationToken* const token = tokenFor(event);
-        return transitionTo(m_owner.m_initialized, [this, token] { m_owner.initializeStep(token); });
+        return transitionTo(m_owner.getStateInitialized(), [this, token] { m_owner.initializeStep(token); });
     }
     default:
         return OMState::handle(event);
@@ -67,7 +67,7 @@ bool CUICEbyControl_initialized::handle(const OMEvent& event)
     switch (event.getId()) {
     case evUICEbyDeInitializeId: {
         UICI::CUIConfirmationToken* const token = tokenFor(event);
-        return transitionTo(m_owner.m_uninitialized, [this, token] { m_owner.deinitializeStep(token); });
+        return transitionTo(m_owner.getStateUninitialized(), [this, token] { m_owner.deinitializeStep(token); });
     }
     default:
         return OMState::handle(event);
@@ -83,7 +83,7 @@ bool CUICEbyControl_waitingForStart::handle(const OMEvent& event)
 {
     switch (event.getId()) {
     case evUICEbyStartId:
-        return transitionTo(m_owner.m_EBYActivated, [this] { m_owner.startThings(); });
+        return transitionTo(m_owner.getStateEBYActivated(), [this] { m_owner.startThings(); });
     default:
         return OMState::handle(event);
     }
@@ -99,6 +99,12 @@ bool CUICEbyControl_EBYActivated::handle(const OMEvent& event)
     switch (event.getId()) {
     case evUICEbyModeId:
         m_owner.setValue(static_cast<float>(static_cast<const evUICEbyMode&>(event).getMode()));
+        return true;
+    case evUICEbyStitchingStatusId:
+        if (!m_owner.isActive(CUICEbyControl::ERegion::readyToStitch)) {
+            return OMState::handle(event);
+        }
+        m_owner.onStitchingStatus(static_cast<const evUICEbyStitchingStatus&>(event));
         return true;
     default:
         return OMState::handle(event);

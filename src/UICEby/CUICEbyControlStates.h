@@ -48,7 +48,8 @@ private:
     CUICEbyControl& m_owner;
 };
 
-// evUICEbyMode sets the mode; the screens' regions come below it.
+// evUICEbyMode sets the mode, a stitching status is taken while ready to
+// stitch; the screens' regions come below it.
 class CUICEbyControl_EBYActivated : public OMState {
 public:
     CUICEbyControl_EBYActivated(CUICEbyControl& owner, OMState& parent);

@@ -9,8 +9,13 @@
 #include "UICI/IUIConfirmationCB.h"
 
 #include "EBYI/CMsgEBYHoopStatus.h"
+#include "EBYI/CMsgEBYLoadStitchData.h"
+#include "EBYI/CMsgEBYStitchingStarted.h"
+#include "EBYI/CMsgEBYStitchingStatus.h"
 #include "EBYI/CMsgEBYStitchingStopped.h"
 #include "MACI/CMsgMACSystemModeChanged.h"
+#include "PCC/CCatalogEntry.h"
+#include "SDDI/CDeviceCatalogReader.h"
 #include "PARI/CMsgPARParameterChanged.h"
 #include "PARI/CParameter.h"
 #include "PARI/CVariant.h"
@@ -26,6 +31,20 @@ using UICEby::CUICEbyControl;
 using ERegion = CUICEbyControl::ERegion;
 
 class EbyControl : public EbyControlFixture {};
+
+// The module's stitching-started message, which has no sender of its own.
+class CStartedSender : public MSGI::IMsgSender {
+public:
+    CStartedSender() : IMsgSender(&EBYI::CMsgEBYStitchingStarted::getClassChannel()) {}
+    void sendStarted() { send(new EBYI::CMsgEBYStitchingStarted); }
+};
+
+// A reader that reads nothing.
+class CNoReader : public SDDI::CDeviceCatalogReader {
+public:
+    using SDDI::CDeviceCatalogReader::read;
+    bool read(SERI::IComplexType& /*object*/) override { return false; }
+};
 
 // Counts the completions of a step's token.
 class CDoneCounter : public UICI::IUIConfirmationCB {
@@ -291,6 +310,32 @@ TEST_F(EbyControl, stopReason6_asksTheUserUnderTheModeLock)
         EXPECT_EQ(takeDroppedEvents(), c.events) << "answer " << c.answer;
     }
     UICUtil::IUIWinMsgBox::setFactory(previous);
+}
+
+TEST_F(EbyControl, stitchingMessages_reachTheChartAsEvents)
+{
+    makeControl();
+    CStartedSender started;
+    EBYI::CMsgEBYStitchingStatus::CMsgEBYStitchingStatusSender status;
+    EBYI::CMsgEBYLoadStitchData::CMsgEBYLoadStitchDataSender host;
+    runOn(m_module, [&] {
+        started.sendStarted();
+        status.sendMsgEBYStitchingStatus(7, 1, 3, 12);
+        host.sendMsgEBYLoadStitchData(SDDI::CDeviceCatalogReaderRef(new CNoReader),
+                                      PCC::CCatalogEntryRef(new PCC::CCatalogEntry("Pushed", nullptr)));
+    });
+    EXPECT_EQ(takeDroppedEvents(),
+              (Lines{"evUICEbyStitchingStarted", "evUICEbyStitchingStatus", "evUICEbyLoadDesign"}));
+    EXPECT_EQ(m_control->getCurrentStitchIndex(), 0);
+
+    // While ready to stitch the chart takes the status: stitch, layer time, total time.
+    onControl([](CTestControl& control) { control.active.insert(ERegion::readyToStitch); });
+    runOn(m_module, [&] { status.sendMsgEBYStitchingStatus(7, 1, 3, 12); });
+    EXPECT_TRUE(takeDroppedEvents().empty());
+    EXPECT_EQ(m_control->getCurrentStitchIndex(), 7);
+    EXPECT_EQ(m_design->getCurrentStitch(), 7);
+    EXPECT_EQ(m_control->getModelLayerRemainingStitchingTime()->text(), "3 min.");
+    EXPECT_EQ(m_control->getModelTotalRemainingStitchingTime()->text(), "12 min.");
 }
 
 TEST_F(EbyControl, hoopStatus_opensTheHoopBoxOnlyWhileTheDesignPositionsAreChecked)
