@@ -18,8 +18,10 @@
 #include "PARI/CVariant.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 
 namespace UICEby {
 
@@ -66,6 +68,25 @@ template <typename Model> void releaseHeld(Model*& model)
     }
 }
 
+// A widget's value as a whole number; false for a value that is none (NaN).
+// Values beyond the 32-bit range are cut to it.
+bool wholeNumber(float value, std::int32_t& number)
+{
+    if (std::isnan(value)) {
+        return false;
+    }
+    constexpr double kLowest = std::numeric_limits<std::int32_t>::min();
+    constexpr double kHighest = std::numeric_limits<std::int32_t>::max();
+    number = static_cast<std::int32_t>(std::clamp(static_cast<double>(value), kLowest, kHighest));
+    return true;
+}
+
+std::int32_t clampedSum(std::int64_t sum)
+{
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
+
 // The stitch index word of the EEPROM, when there is a device and it answers.
 bool readResumeWord(std::int32_t& value)
 {
@@ -103,6 +124,12 @@ CUICEbyControl::CUICEbyControl(CUICEbyCombinedDesign* design, CUICEbyModelHoop* 
 CUICEbyControl::~CUICEbyControl()
 {
     stopDispatching();
+    // Deleted without its end step: the reference of the build goes (the
+    // behaviour is over, so nothing is queued for it).
+    if (m_selfRetained) {
+        m_selfRetained = false;
+        release();
+    }
     OMReactive::cancelTimeout(m_readyToStartTimeout);
     OMReactive::cancelTimeout(m_savingTimeout);
     observe(false);
@@ -262,7 +289,10 @@ bool CUICEbyControl::cancelTimeout(OMTimeoutHandle timeout)
 
 void CUICEbyControl::setValue(float value)
 {
-    const auto mode = static_cast<std::int32_t>(value);
+    std::int32_t mode = kNoMode;
+    if (!wholeNumber(value, mode)) {
+        return;
+    }
     if (mode != m_mode) {
         m_mode = mode;
         notifyObservers();
@@ -593,8 +623,7 @@ void CUICEbyControl::skipStitches(std::int32_t count)
     if (m_skipPending || count == 0 || m_combinedDesign == nullptr) {
         return;
     }
-    const std::int64_t wanted = static_cast<std::int64_t>(m_currentStitchIndex) + count;
-    const auto start = static_cast<std::int32_t>(std::clamp<std::int64_t>(wanted, 0, INT32_MAX));
+    const std::int32_t start = std::max(clampedSum(static_cast<std::int64_t>(m_currentStitchIndex) + count), 0);
     const std::int32_t target = m_combinedDesign->findStitchInHoop(start, count >= 0);
     if (target < 0) {
         return;
@@ -611,7 +640,8 @@ void CUICEbyControl::undoSkipStitches()
     }
     const std::int32_t skipped = m_skipCount;
     setSkipCount(0);
-    const std::int32_t target = m_combinedDesign->findStitchInHoop(m_currentStitchIndex - skipped, true);
+    const std::int32_t target =
+        m_combinedDesign->findStitchInHoop(clampedSum(static_cast<std::int64_t>(m_currentStitchIndex) - skipped), true);
     if (target >= 0) {
         const CUICEbyCombinedDesign::SPosition position = m_combinedDesign->getStitchPosition(target);
         sendMsgEBYMoveHoopToPositionAndSetStitchIndex(position.x, position.y, target);
@@ -678,11 +708,12 @@ void CUICEbyControl::refreshStitchTexts()
 
 void CUICEbyControl::onStitchingStatus(const evUICEbyStitchingStatus& status)
 {
-    const auto stitch = static_cast<std::int32_t>(status.getStitchIndex());
+    // An index beyond the 32-bit range (a host's message) is cut to it.
+    const std::int32_t stitch = clampedSum(status.getStitchIndex());
     if (m_skipPending) {
         m_skipPending = false;
         if (stitch != m_currentStitchIndex) {
-            showSkipCount(m_skipCount + stitch - m_currentStitchIndex);
+            showSkipCount(clampedSum(static_cast<std::int64_t>(m_skipCount) + stitch - m_currentStitchIndex));
         }
     }
     if (stitch != m_currentStitchIndex) {
@@ -750,7 +781,8 @@ void CUICEbyControl::queueStopReason(std::int32_t reason)
         return;
     case kStopNextStitchOutOfHoop:
         if (m_combinedDesign == nullptr ||
-            m_combinedDesign->findStitchInHoop(m_combinedDesign->getCurrentStitch() + 1, true) < 0) {
+            m_combinedDesign->findStitchInHoop(
+                clampedSum(static_cast<std::int64_t>(m_combinedDesign->getCurrentStitch()) + 1), true) < 0) {
             queue(new evUICEbyStitchingStoppedDesignFinished);
         } else {
             queue(new evUICEbyStitchingStoppedNextStitchOutOfHoop);
@@ -918,7 +950,10 @@ CUICEbyControl::CModelSkipStitches::~CModelSkipStitches()
 
 void CUICEbyControl::CModelSkipStitches::setValue(float value)
 {
-    m_owner.genSkipStitches(static_cast<std::int32_t>(value));
+    std::int32_t count = 0;
+    if (wholeNumber(value, count)) {
+        m_owner.genSkipStitches(count);
+    }
 }
 
 void CUICEbyControl::CModelSkipStitches::refreshText()
@@ -999,7 +1034,10 @@ void CUICEbyControl::CActionSetPendingMode::execute(UIF::CUIFWidget* /*widget*/)
 
 void CUICEbyControl::CSelectDesignByNumberCB::onTextNotification4(float value)
 {
-    m_owner.selectDesignByNumber(static_cast<std::int32_t>(value), false);
+    std::int32_t number = 0;
+    if (wholeNumber(value, number)) {
+        m_owner.selectDesignByNumber(number, false);
+    }
 }
 
 void CUICEbyControl::CSelectDesignByNumberCB::onValueTaken(const PARI::CParameterRef& parameter)

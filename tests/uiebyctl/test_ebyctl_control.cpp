@@ -23,6 +23,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cmath>
+#include <limits>
 
 namespace ebyctltest {
 namespace {
@@ -434,6 +436,30 @@ TEST_F(EbyControl, undoSkipStitches_returnsToTheStitchBeforeTheSkips)
         control.undoSkipStitches();
         control.getModelSkipStitches()->removeObserver(&skipObserver);
     });
+    EXPECT_TRUE(takeSent().empty());
+}
+
+TEST_F(EbyControl, valuesFromOutside_areCutToTheRange_neverOverflow)
+{
+    makeControl();
+    m_design->inHoop = {0, 5};
+    onControl([](CTestControl& control) {
+        control.setValue(7.0f);
+        control.setValue(std::nanf(""));
+        control.getModelSkipStitches()->setValue(std::nanf(""));
+    });
+    EXPECT_EQ(m_control->getMode(), 7);
+    EXPECT_TRUE(takeDroppedEvents().empty());
+    // A status beyond the 32-bit range after a skip.
+    onControl([](CTestControl& control) {
+        control.skipStitches(5);
+        control.onStitchingStatus(UICEby::evUICEbyStitchingStatus(0xFFFFFFFFU, 0, 1, 1));
+    });
+    EXPECT_EQ(m_control->getCurrentStitchIndex(), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(m_control->getSkipCount(), std::numeric_limits<std::int32_t>::max());
+    takeSent();
+    onControl([](CTestControl& control) { control.skipStitches(std::numeric_limits<std::int32_t>::max()); });
+    EXPECT_FALSE(m_control->isSkipPending());
     EXPECT_TRUE(takeSent().empty());
 }
 
