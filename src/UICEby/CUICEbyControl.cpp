@@ -1003,7 +1003,8 @@ float CUICEbyControl::CModelTotalRemainingStitches::maximum()
 
 void CUICEbyControl::CModelTotalRemainingStitches::refresh()
 {
-    showCounts(static_cast<std::int32_t>(value()), static_cast<std::int32_t>(maximum()));
+    showCounts(clampedSum(static_cast<std::int64_t>(m_owner.getCurrentStitchIndex()) + 1),
+               static_cast<std::int32_t>(maximum()));
 }
 
 float CUICEbyControl::CModelLayerRemainingStitches::maximum()
@@ -1014,7 +1015,8 @@ float CUICEbyControl::CModelLayerRemainingStitches::maximum()
 
 void CUICEbyControl::CModelLayerRemainingStitches::refresh()
 {
-    showCounts(m_owner.getCurrentStitchIndex() + 1, static_cast<std::int32_t>(maximum()));
+    showCounts(clampedSum(static_cast<std::int64_t>(m_owner.getCurrentStitchIndex()) + 1),
+               static_cast<std::int32_t>(maximum()));
 }
 
 void CUICEbyControl::CModelTutorialIsActive::setValue(float value)

@@ -432,7 +432,10 @@ private:
 class CUICEbyControl::CModelTotalRemainingStitches : public CRemainingStitchesModel {
 public:
     explicit CModelTotalRemainingStitches(CUICEbyControl& owner) : m_owner(owner) {}
-    float value() override { return static_cast<float>(m_owner.getCurrentStitchIndex() + 1); }
+    float value() override
+    {
+        return static_cast<float>(static_cast<std::int64_t>(m_owner.getCurrentStitchIndex()) + 1);
+    }
     float maximum() override;
     void refresh();
 
