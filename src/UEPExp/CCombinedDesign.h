@@ -70,6 +70,7 @@ public:
     void removeDesign(std::int32_t id) override;
     PARI::CParameterRef getThreadDataParameter() override;
     UEPI::CIteratorAccess<UEPI::IDesignIterator*> getDesignIterator() override;
+    UEPI::IDesignOptimizer* createOptimizer(std::int32_t mode, double minLengthMm) override;
     UEPI::ICombinedDesign* groupDesigns(std::int32_t id, std::int32_t count) override;
     bool canGroup(std::int32_t id, std::int32_t count) override;
     bool canSplit(std::int32_t id) override;
