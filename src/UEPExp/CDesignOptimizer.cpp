@@ -6,6 +6,7 @@
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace UEPExp {
@@ -31,9 +32,16 @@ float movedToward(float from, float target, std::int32_t fraction)
     return static_cast<float>(std::trunc(moved));
 }
 
-std::int8_t byteOf(std::int32_t value)
+// Truncated toward zero; positions far out (a file of long moves) stay inside the integer range.
+std::int64_t truncated(float value)
 {
-    return static_cast<std::int8_t>(static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) & 0xFFU));
+    return static_cast<std::int64_t>(std::clamp(std::trunc(static_cast<double>(value)), -2147483648.0, 2147483647.0));
+}
+
+// The low eight bits, as the stitch iterator's deltas are cut.
+std::int8_t byteOf(std::int64_t value)
+{
+    return static_cast<std::int8_t>(static_cast<std::uint8_t>(static_cast<std::uint64_t>(value) & 0xFFU));
 }
 
 void traceDistance(const char* label, std::int32_t index, double distance)
@@ -76,8 +84,8 @@ bool CDesignOptimizer::nextRelative(std::int8_t& dx, std::int8_t& dy, std::int32
     if (!handOut(apply, fromX, fromY, toX, toY, code)) {
         return false;
     }
-    dx = byteOf(static_cast<std::int32_t>(toX) - static_cast<std::int32_t>(fromX));
-    dy = byteOf(static_cast<std::int32_t>(toY) - static_cast<std::int32_t>(fromY));
+    dx = byteOf(truncated(toX) - truncated(fromX));
+    dy = byteOf(truncated(toY) - truncated(fromY));
     return true;
 }
 
