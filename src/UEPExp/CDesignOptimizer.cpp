@@ -3,6 +3,7 @@
 #include "UEPExp/CNormCoord.h"
 #include "UEPExp/CStitchIterator.h"
 #include "UEPI/IStitchIterator.h"
+#include "BTI/ITypedWriter.h"
 #include "TCSI/ModuleChannels.h"
 #include "TCSI/Trace.h"
 
