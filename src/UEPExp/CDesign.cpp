@@ -392,6 +392,8 @@ void CDesign::transform(const UEPI::CDesignTransformation& transformation)
     if (transformation.sx != 1.0 || transformation.sy != 1.0) {
         m_scaleX *= transformation.sx;
         m_scaleY *= transformation.sy;
+        // Scaled as they are shown: the next request unscales them by the whole scale again.
+        m_stitchesUnscaled = false;
     }
     if (!transformation.isLinearIdentity()) {
         // Hidden points would land off the new steps: every design of the group drops them.

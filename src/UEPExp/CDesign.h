@@ -186,7 +186,7 @@ private:
     std::int32_t m_skippedRecords{0};
     bool m_shortOfCoordinates{false};
     // The points were brought back to their unscaled form for a request
-    // whose result has not replaced them yet.
+    // whose result has not replaced them yet, and not scaled since.
     bool m_stitchesUnscaled{false};
     OMThread* m_context{nullptr};
     CStopLayer* m_firstStopLayer{nullptr};

@@ -117,6 +117,21 @@ TEST_F(UepRecalculation, aSecondRequest_endsTheFirstForItsCallerOnly_andDoesNotS
     data->release();
 }
 
+TEST_F(UepRecalculation, aDesignScaledAfterAnEndedRequest_isUnscaledByItsWholeScale)
+{
+    CDesign* design = makeDesign({{{0, 0, J}, {10, 0, S}, {20, 0, S}}});
+    design->setRecalculationContext(&m_context);
+    design->transform(scaling(2.0, 2.0));
+    CCaller caller;
+    design->recalculate(&caller)->stopWork();
+    EXPECT_EQ(layersOf(design), (std::vector<LayerPoints>{{{0, 0, J}, {10, 0, S}, {20, 0, S}}}));
+    design->transform(scaling(2.0, 2.0));  // scale 4
+    UEPI::IUepStopWorkCB* handle = design->recalculate(&caller);
+    EXPECT_EQ(layersOf(design), (std::vector<LayerPoints>{{{0, 0, J}, {5, 0, S}, {10, 0, S}}}));
+    EXPECT_DOUBLE_EQ(design->getScaleX(), 4.0);
+    handle->stopWork();  // the caller goes before the design
+}
+
 TEST_F(UepRecalculation, theStopWorkHandle_endsTheRequest_andTheResultIsNotStored)
 {
     CDesign* design = makeScaledDesign();
