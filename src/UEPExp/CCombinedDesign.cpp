@@ -2,6 +2,7 @@
 
 #include "UEPExp/CBoxPointCollection.h"
 #include "UEPExp/CDesign.h"
+#include "UEPExp/CDesignOptimizer.h"
 #include "UEPExp/CDesignIterator.h"
 #include "UEPExp/CExpRecordReader.h"
 #include "UEPExp/CFreeMarkerPointCollection.h"
@@ -557,6 +558,11 @@ UEPI::CIteratorAccess<UEPI::IDesignIterator*> CCombinedDesign::getDesignIterator
         return {};
     }
     return UEPI::CIteratorAccess<UEPI::IDesignIterator*>(new CDesignIterator(m_first));
+}
+
+UEPI::IDesignOptimizer* CCombinedDesign::createOptimizer(std::int32_t mode, double minLengthMm)
+{
+    return new CDesignOptimizer(mode, minLengthMm);
 }
 
 UEPI::ICombinedDesign* CCombinedDesign::groupDesigns(std::int32_t id, std::int32_t count)

@@ -49,8 +49,9 @@ public:
     bool normaliseStitches() override;
     std::int32_t getSkippedRecordCount() override;
     bool needsRecalculation() override;
-    // Designs that need no recalculation complete at once; the recalculation
-    // of the others is not bound to a service yet (each reports a failure).
+    // Completes at once when no design needs recalculation; otherwise each
+    // design that needs it asks its service, and the caller hears of all of
+    // them as one job.
     UEPI::IUepStopWorkCB* recalculate(UEPI::IUepProgressCB* progress) override;
     void refreshStitches() override;
     void release() override;
@@ -70,6 +71,7 @@ public:
     void removeDesign(std::int32_t id) override;
     PARI::CParameterRef getThreadDataParameter() override;
     UEPI::CIteratorAccess<UEPI::IDesignIterator*> getDesignIterator() override;
+    UEPI::IDesignOptimizer* createOptimizer(std::int32_t mode, double minLengthMm) override;
     UEPI::ICombinedDesign* groupDesigns(std::int32_t id, std::int32_t count) override;
     bool canGroup(std::int32_t id, std::int32_t count) override;
     bool canSplit(std::int32_t id) override;

@@ -21,6 +21,7 @@ class CDeviceCatalogReader;
 namespace UEPI {
 
 class IDesignIterator;
+class IDesignOptimizer;
 class IStitchIterator;
 class IStopLayer;
 
@@ -44,6 +45,9 @@ public:
     virtual CIteratorAccess<IDesignIterator*> getDesignIterator() = 0;
     // The design at `index` (from 0) of the walk, or null.
     virtual IDesign* getDesignAt(std::uint16_t index);
+    // A new optimizer (the caller's to delete) of `mode` with the minimum
+    // stitch length `minLengthMm` in mm.
+    virtual IDesignOptimizer* createOptimizer(std::int32_t /*mode*/, double /*minLengthMm*/) { return nullptr; }
     // The stop layer at `index` (from 0) of the stop-layer walk, or null.
     virtual IStopLayer* getStopLayerAt(std::uint16_t index);
     // Groups `count` held designs from the one with the id (all up to the end
