@@ -1,0 +1,65 @@
+// The embroidery application on a window thread "UI" over the file-browser fixture's scripted devices, its things activated, bound and initialised as its area does.
+#pragma once
+
+#include "BrowserFixture.h"
+
+#include "UICEby/CUICEbyApp.h"
+
+#include "UICI/CUIThingContainer.h"
+
+#include <memory>
+
+namespace ebyapptest {
+
+// Counts the calls of the hoop-selection hook.
+class CCountingEbyApp : public UICEby::CUICEbyApp {
+public:
+    void selectHoop() override { ++hoopSelections; }
+    int hoopSelections{0};
+};
+
+class EbyAppFixture : public browsertest::BrowserFixture {
+protected:
+    void TearDown() override
+    {
+        if (m_app != nullptr) {
+            runOn(m_ui, [this] {
+                m_app->terminate();
+                m_app.reset();
+            });
+        }
+        BrowserFixture::TearDown();
+    }
+
+    // Built only.
+    CCountingEbyApp& make()
+    {
+        runOn(m_ui, [this] {
+            m_app = std::make_unique<CCountingEbyApp>();
+            EXPECT_TRUE(m_app->isReady());
+        });
+        return *m_app;
+    }
+    // Built, and its things built, activated, bound to "UI" and initialised
+    // as its area has them (no message bus here: the application's own
+    // behaviour is not needed).
+    CCountingEbyApp& makeRunning()
+    {
+        make();
+        runOn(m_ui, [this] {
+            EXPECT_TRUE(m_app->container().isReady());
+            EXPECT_TRUE(m_app->container().activate());
+            EXPECT_TRUE(m_app->container().attachThread(m_ui));
+            m_app->container().initialize(nullptr);
+        });
+        return *m_app;
+    }
+    void onApp(const std::function<void(CCountingEbyApp&)>& work)
+    {
+        runOn(m_ui, [&] { work(*m_app); });
+    }
+
+    std::unique_ptr<CCountingEbyApp> m_app;
+};
+
+}  // namespace ebyapptest
