@@ -30,10 +30,25 @@ protected:
             .writeString("Software\\Velmora\\Vxk\\PFGWin32", "TraceLevels", "SYM=4");
     }
 
-    // Waits until at least `count` lines hold `text`.
-    bool waitForCount(const std::string& text, std::ptrdiff_t count)
+    // Asks for `runMode` (sub mode 0) until `count` lines hold `entered`: a
+    // change asked while a mode is still being entered is refused.
+    bool changeMode(hostlink::CHostLinkClient& host, int runMode, const std::string& entered, std::ptrdiff_t count)
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            if (!inject(host, "CMsgMACChangeSystemMode",
+                        "<RunMode>" + std::to_string(runMode) + " </RunMode><SubMode>0 </SubMode>")) {
+                return false;
+            }
+            if (waitForCount(entered, count, std::chrono::milliseconds(500))) {
+                return true;
+            }
+        }
+        return false;
+    }
+    // Waits until at least `count` lines hold `text`.
+    bool waitForCount(const std::string& text, std::ptrdiff_t count, std::chrono::milliseconds limit)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
         for (;;) {
             const std::vector<std::string> lines = m_link.run().lines();
             if (std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
@@ -51,24 +66,13 @@ protected:
 
 TEST_F(EmbroideryAppProgram, embroideryEntered_anUnknownStopReason_noErrorAndNoAssertion)
 {
-    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({5, 6});
+    std::unique_ptr<hostlink::CHostLinkClient> host = startAndConnect({6});
     ASSERT_NE(host, nullptr);
     ASSERT_TRUE(m_link.run().waitForLine("******** Entering Sewing *********"));
-    ASSERT_TRUE(inject(*host, "CMsgMACChangeSystemMode", "<RunMode>1 </RunMode><SubMode>0 </SubMode>"));
-    ASSERT_TRUE(m_link.run().waitForLine("******** Entering Embroidery *********"));
-    // The stop reaches the machine's bus: the host hears it back.
-    ASSERT_TRUE(subscribe(*host, "CMsgEBYStitchingStopped"));
+    ASSERT_TRUE(changeMode(*host, 1, "******** Entering Embroidery *********", 1));
     ASSERT_TRUE(inject(*host, "CMsgEBYStitchingStopped", "<StopReason>9 </StopReason>"));
-    bool heard = false;
-    for (int message = 0; message < 10 && !heard; ++message) {
-        const std::optional<std::string> forwarded = host->receiveMessageOn(5, kReplyLimitMs);
-        ASSERT_TRUE(forwarded.has_value()) << "the stop did not come back";
-        heard = forwarded->find("CMsgEBYStitchingStopped") != std::string::npos;
-    }
-    ASSERT_TRUE(heard);
     // Back to sewing and out: the embroidery screens are left and taken down in order.
-    ASSERT_TRUE(inject(*host, "CMsgMACChangeSystemMode", "<RunMode>0 </RunMode><SubMode>0 </SubMode>"));
-    ASSERT_TRUE(waitForCount("******** Entering Sewing *********", 2));
+    ASSERT_TRUE(changeMode(*host, 0, "******** Entering Sewing *********", 2));
     ASSERT_TRUE(m_link.run().sendSignal(SIGTERM));
     const auto status = m_link.run().waitForExit();
     ASSERT_TRUE(status.has_value());

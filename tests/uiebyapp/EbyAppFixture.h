@@ -7,6 +7,7 @@
 
 #include "UICI/CUIThingContainer.h"
 
+#include <functional>
 #include <memory>
 
 namespace ebyapptest {
