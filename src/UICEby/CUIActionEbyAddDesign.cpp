@@ -2,8 +2,12 @@
 
 namespace UICEby {
 
-CUIActionEbyAddDesign::CUIActionEbyAddDesign(CUICEbyControl* control) : CUIActionEbyControl(control) {}
+CUIActionEbyAddDesign::CUIActionEbyAddDesign(CUICEbyControl* control) : CUIActionEbyControl(control)
+{
+}
 
-void CUIActionEbyAddDesign::run(float /*context*/) {}
+void CUIActionEbyAddDesign::run(float /*context*/)
+{
+}
 
 }  // namespace UICEby

@@ -2,8 +2,12 @@
 
 namespace UICEby {
 
-CUIActionEbyAdjustThreadTension::CUIActionEbyAdjustThreadTension(CUICEbyControl* control) : CUIActionEbyControl(control) {}
+CUIActionEbyAdjustThreadTension::CUIActionEbyAdjustThreadTension(CUICEbyControl* control) : CUIActionEbyControl(control)
+{
+}
 
-void CUIActionEbyAdjustThreadTension::run(float /*context*/) {}
+void CUIActionEbyAdjustThreadTension::run(float /*context*/)
+{
+}
 
 }  // namespace UICEby

@@ -2,7 +2,9 @@
 
 namespace UICEby {
 
-void CUIActionEbyCalibrate::run(float /*context*/) {}
+void CUIActionEbyCalibrate::run(float /*context*/)
+{
+}
 
 bool CUIActionEbyCalibrate::isReady()
 {

@@ -2,8 +2,13 @@
 
 namespace UICEby {
 
-CUIActionEbyChangeStitchSettings::CUIActionEbyChangeStitchSettings(CUICEbyControl* control) : CUIActionEbyControl(control) {}
+CUIActionEbyChangeStitchSettings::CUIActionEbyChangeStitchSettings(CUICEbyControl* control)
+    : CUIActionEbyControl(control)
+{
+}
 
-void CUIActionEbyChangeStitchSettings::run(float /*context*/) {}
+void CUIActionEbyChangeStitchSettings::run(float /*context*/)
+{
+}
 
 }  // namespace UICEby

@@ -2,8 +2,12 @@
 
 namespace UICEby {
 
-CUIActionEbyChangeThreadBrand::CUIActionEbyChangeThreadBrand(CUICEbyControl* control) : CUIActionEbyControl(control) {}
+CUIActionEbyChangeThreadBrand::CUIActionEbyChangeThreadBrand(CUICEbyControl* control) : CUIActionEbyControl(control)
+{
+}
 
-void CUIActionEbyChangeThreadBrand::run(float /*context*/) {}
+void CUIActionEbyChangeThreadBrand::run(float /*context*/)
+{
+}
 
 }  // namespace UICEby

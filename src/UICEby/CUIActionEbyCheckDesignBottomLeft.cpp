@@ -2,8 +2,13 @@
 
 namespace UICEby {
 
-CUIActionEbyCheckDesignBottomLeft::CUIActionEbyCheckDesignBottomLeft(CUICEbyControl* control) : CUIActionEbyControl(control) {}
+CUIActionEbyCheckDesignBottomLeft::CUIActionEbyCheckDesignBottomLeft(CUICEbyControl* control)
+    : CUIActionEbyControl(control)
+{
+}
 
-void CUIActionEbyCheckDesignBottomLeft::run(float /*context*/) {}
+void CUIActionEbyCheckDesignBottomLeft::run(float /*context*/)
+{
+}
 
 }  // namespace UICEby

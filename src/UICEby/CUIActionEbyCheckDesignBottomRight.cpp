@@ -2,8 +2,13 @@
 
 namespace UICEby {
 
-CUIActionEbyCheckDesignBottomRight::CUIActionEbyCheckDesignBottomRight(CUICEbyControl* control) : CUIActionEbyControl(control) {}
+CUIActionEbyCheckDesignBottomRight::CUIActionEbyCheckDesignBottomRight(CUICEbyControl* control)
+    : CUIActionEbyControl(control)
+{
+}
 
-void CUIActionEbyCheckDesignBottomRight::run(float /*context*/) {}
+void CUIActionEbyCheckDesignBottomRight::run(float /*context*/)
+{
+}
 
 }  // namespace UICEby

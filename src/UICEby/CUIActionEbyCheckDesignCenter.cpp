@@ -2,8 +2,12 @@
 
 namespace UICEby {
 
-CUIActionEbyCheckDesignCenter::CUIActionEbyCheckDesignCenter(CUICEbyControl* control) : CUIActionEbyControl(control) {}
+CUIActionEbyCheckDesignCenter::CUIActionEbyCheckDesignCenter(CUICEbyControl* control) : CUIActionEbyControl(control)
+{
+}
 
-void CUIActionEbyCheckDesignCenter::run(float /*context*/) {}
+void CUIActionEbyCheckDesignCenter::run(float /*context*/)
+{
+}
 
 }  // namespace UICEby

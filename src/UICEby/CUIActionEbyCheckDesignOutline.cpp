@@ -2,8 +2,12 @@
 
 namespace UICEby {
 
-CUIActionEbyCheckDesignOutline::CUIActionEbyCheckDesignOutline(CUICEbyControl* control) : CUIActionEbyControl(control) {}
+CUIActionEbyCheckDesignOutline::CUIActionEbyCheckDesignOutline(CUICEbyControl* control) : CUIActionEbyControl(control)
+{
+}
 
-void CUIActionEbyCheckDesignOutline::run(float /*context*/) {}
+void CUIActionEbyCheckDesignOutline::run(float /*context*/)
+{
+}
 
 }  // namespace UICEby

@@ -2,8 +2,12 @@
 
 namespace UICEby {
 
-CUIActionEbyCheckDesignTopLeft::CUIActionEbyCheckDesignTopLeft(CUICEbyControl* control) : CUIActionEbyControl(control) {}
+CUIActionEbyCheckDesignTopLeft::CUIActionEbyCheckDesignTopLeft(CUICEbyControl* control) : CUIActionEbyControl(control)
+{
+}
 
-void CUIActionEbyCheckDesignTopLeft::run(float /*context*/) {}
+void CUIActionEbyCheckDesignTopLeft::run(float /*context*/)
+{
+}
 
 }  // namespace UICEby

@@ -2,8 +2,12 @@
 
 namespace UICEby {
 
-CUIActionEbyCheckDesignTopRight::CUIActionEbyCheckDesignTopRight(CUICEbyControl* control) : CUIActionEbyControl(control) {}
+CUIActionEbyCheckDesignTopRight::CUIActionEbyCheckDesignTopRight(CUICEbyControl* control) : CUIActionEbyControl(control)
+{
+}
 
-void CUIActionEbyCheckDesignTopRight::run(float /*context*/) {}
+void CUIActionEbyCheckDesignTopRight::run(float /*context*/)
+{
+}
 
 }  // namespace UICEby

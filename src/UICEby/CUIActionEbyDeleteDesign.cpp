@@ -2,8 +2,12 @@
 
 namespace UICEby {
 
-CUIActionEbyDeleteDesign::CUIActionEbyDeleteDesign(CUICEbyControl* control) : CUIActionEbyControl(control) {}
+CUIActionEbyDeleteDesign::CUIActionEbyDeleteDesign(CUICEbyControl* control) : CUIActionEbyControl(control)
+{
+}
 
-void CUIActionEbyDeleteDesign::run(float /*context*/) {}
+void CUIActionEbyDeleteDesign::run(float /*context*/)
+{
+}
 
 }  // namespace UICEby

@@ -2,8 +2,12 @@
 
 namespace UICEby {
 
-CUIActionEbyEditDesign::CUIActionEbyEditDesign(CUICEbyControl* control) : CUIActionEbyControl(control) {}
+CUIActionEbyEditDesign::CUIActionEbyEditDesign(CUICEbyControl* control) : CUIActionEbyControl(control)
+{
+}
 
-void CUIActionEbyEditDesign::run(float /*context*/) {}
+void CUIActionEbyEditDesign::run(float /*context*/)
+{
+}
 
 }  // namespace UICEby

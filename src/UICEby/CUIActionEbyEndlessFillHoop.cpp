@@ -2,8 +2,12 @@
 
 namespace UICEby {
 
-CUIActionEbyEndlessFillHoop::CUIActionEbyEndlessFillHoop(CUICEbyControl* control) : CUIActionEbyControl(control) {}
+CUIActionEbyEndlessFillHoop::CUIActionEbyEndlessFillHoop(CUICEbyControl* control) : CUIActionEbyControl(control)
+{
+}
 
-void CUIActionEbyEndlessFillHoop::run(float /*context*/) {}
+void CUIActionEbyEndlessFillHoop::run(float /*context*/)
+{
+}
 
 }  // namespace UICEby

@@ -2,8 +2,12 @@
 
 namespace UICEby {
 
-CUIActionEbyEscape::CUIActionEbyEscape(CUICEbyControl* control) : CUIActionEbyControl(control) {}
+CUIActionEbyEscape::CUIActionEbyEscape(CUICEbyControl* control) : CUIActionEbyControl(control)
+{
+}
 
-void CUIActionEbyEscape::run(float /*context*/) {}
+void CUIActionEbyEscape::run(float /*context*/)
+{
+}
 
 }  // namespace UICEby

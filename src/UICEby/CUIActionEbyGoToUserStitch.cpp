@@ -2,8 +2,12 @@
 
 namespace UICEby {
 
-CUIActionEbyGoToUserStitch::CUIActionEbyGoToUserStitch(CUICEbyControl* control) : CUIActionEbyControl(control) {}
+CUIActionEbyGoToUserStitch::CUIActionEbyGoToUserStitch(CUICEbyControl* control) : CUIActionEbyControl(control)
+{
+}
 
-void CUIActionEbyGoToUserStitch::run(float /*context*/) {}
+void CUIActionEbyGoToUserStitch::run(float /*context*/)
+{
+}
 
 }  // namespace UICEby

@@ -2,8 +2,12 @@
 
 namespace UICEby {
 
-CUIActionEbyInitStitchData::CUIActionEbyInitStitchData(CUICEbyControl* control) : CUIActionEbyControl(control) {}
+CUIActionEbyInitStitchData::CUIActionEbyInitStitchData(CUICEbyControl* control) : CUIActionEbyControl(control)
+{
+}
 
-void CUIActionEbyInitStitchData::run(float /*context*/) {}
+void CUIActionEbyInitStitchData::run(float /*context*/)
+{
+}
 
 }  // namespace UICEby

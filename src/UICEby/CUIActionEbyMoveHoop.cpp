@@ -2,8 +2,12 @@
 
 namespace UICEby {
 
-CUIActionEbyMoveHoop::CUIActionEbyMoveHoop(CUICEbyControl* control) : CUIActionEbyControl(control) {}
+CUIActionEbyMoveHoop::CUIActionEbyMoveHoop(CUICEbyControl* control) : CUIActionEbyControl(control)
+{
+}
 
-void CUIActionEbyMoveHoop::run(float /*context*/) {}
+void CUIActionEbyMoveHoop::run(float /*context*/)
+{
+}
 
 }  // namespace UICEby

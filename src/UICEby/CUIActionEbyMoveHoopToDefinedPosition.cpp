@@ -8,6 +8,8 @@ CUIActionEbyMoveHoopToDefinedPosition::CUIActionEbyMoveHoopToDefinedPosition(CUI
 {
 }
 
-void CUIActionEbyMoveHoopToDefinedPosition::run(float /*context*/) {}
+void CUIActionEbyMoveHoopToDefinedPosition::run(float /*context*/)
+{
+}
 
 }  // namespace UICEby

@@ -2,8 +2,13 @@
 
 namespace UICEby {
 
-CUIActionEbyMoveHoopToThreadingPosition::CUIActionEbyMoveHoopToThreadingPosition(CUICEbyControl* control) : CUIActionEbyControl(control) {}
+CUIActionEbyMoveHoopToThreadingPosition::CUIActionEbyMoveHoopToThreadingPosition(CUICEbyControl* control)
+    : CUIActionEbyControl(control)
+{
+}
 
-void CUIActionEbyMoveHoopToThreadingPosition::run(float /*context*/) {}
+void CUIActionEbyMoveHoopToThreadingPosition::run(float /*context*/)
+{
+}
 
 }  // namespace UICEby

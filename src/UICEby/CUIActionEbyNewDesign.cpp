@@ -2,8 +2,12 @@
 
 namespace UICEby {
 
-CUIActionEbyNewDesign::CUIActionEbyNewDesign(CUICEbyControl* control) : CUIActionEbyControl(control) {}
+CUIActionEbyNewDesign::CUIActionEbyNewDesign(CUICEbyControl* control) : CUIActionEbyControl(control)
+{
+}
 
-void CUIActionEbyNewDesign::run(float /*context*/) {}
+void CUIActionEbyNewDesign::run(float /*context*/)
+{
+}
 
 }  // namespace UICEby

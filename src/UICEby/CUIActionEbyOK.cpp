@@ -2,8 +2,12 @@
 
 namespace UICEby {
 
-CUIActionEbyOK::CUIActionEbyOK(CUICEbyControl* control) : CUIActionEbyControl(control) {}
+CUIActionEbyOK::CUIActionEbyOK(CUICEbyControl* control) : CUIActionEbyControl(control)
+{
+}
 
-void CUIActionEbyOK::run(float /*context*/) {}
+void CUIActionEbyOK::run(float /*context*/)
+{
+}
 
 }  // namespace UICEby

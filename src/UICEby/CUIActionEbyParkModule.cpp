@@ -2,7 +2,9 @@
 
 namespace UICEby {
 
-void CUIActionEbyParkModule::run(float /*context*/) {}
+void CUIActionEbyParkModule::run(float /*context*/)
+{
+}
 
 bool CUIActionEbyParkModule::isReady()
 {

@@ -2,8 +2,12 @@
 
 namespace UICEby {
 
-CUIActionEbyPositionDesign::CUIActionEbyPositionDesign(CUICEbyControl* control) : CUIActionEbyControl(control) {}
+CUIActionEbyPositionDesign::CUIActionEbyPositionDesign(CUICEbyControl* control) : CUIActionEbyControl(control)
+{
+}
 
-void CUIActionEbyPositionDesign::run(float /*context*/) {}
+void CUIActionEbyPositionDesign::run(float /*context*/)
+{
+}
 
 }  // namespace UICEby

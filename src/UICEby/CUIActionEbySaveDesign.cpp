@@ -2,8 +2,12 @@
 
 namespace UICEby {
 
-CUIActionEbySaveDesign::CUIActionEbySaveDesign(CUICEbyControl* control) : CUIActionEbyControl(control) {}
+CUIActionEbySaveDesign::CUIActionEbySaveDesign(CUICEbyControl* control) : CUIActionEbyControl(control)
+{
+}
 
-void CUIActionEbySaveDesign::run(float /*context*/) {}
+void CUIActionEbySaveDesign::run(float /*context*/)
+{
+}
 
 }  // namespace UICEby

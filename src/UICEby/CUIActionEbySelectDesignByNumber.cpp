@@ -2,8 +2,13 @@
 
 namespace UICEby {
 
-CUIActionEbySelectDesignByNumber::CUIActionEbySelectDesignByNumber(CUICEbyControl* control) : CUIActionEbyControl(control) {}
+CUIActionEbySelectDesignByNumber::CUIActionEbySelectDesignByNumber(CUICEbyControl* control)
+    : CUIActionEbyControl(control)
+{
+}
 
-void CUIActionEbySelectDesignByNumber::run(float /*context*/) {}
+void CUIActionEbySelectDesignByNumber::run(float /*context*/)
+{
+}
 
 }  // namespace UICEby

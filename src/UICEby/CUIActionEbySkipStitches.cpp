@@ -2,8 +2,12 @@
 
 namespace UICEby {
 
-CUIActionEbySkipStitches::CUIActionEbySkipStitches(CUICEbyControl* control) : CUIActionEbyControl(control) {}
+CUIActionEbySkipStitches::CUIActionEbySkipStitches(CUICEbyControl* control) : CUIActionEbyControl(control)
+{
+}
 
-void CUIActionEbySkipStitches::run(float /*context*/) {}
+void CUIActionEbySkipStitches::run(float /*context*/)
+{
+}
 
 }  // namespace UICEby

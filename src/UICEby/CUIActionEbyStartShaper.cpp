@@ -2,8 +2,12 @@
 
 namespace UICEby {
 
-CUIActionEbyStartShaper::CUIActionEbyStartShaper(CUICEbyControl* control) : CUIActionEbyControl(control) {}
+CUIActionEbyStartShaper::CUIActionEbyStartShaper(CUICEbyControl* control) : CUIActionEbyControl(control)
+{
+}
 
-void CUIActionEbyStartShaper::run(float /*context*/) {}
+void CUIActionEbyStartShaper::run(float /*context*/)
+{
+}
 
 }  // namespace UICEby

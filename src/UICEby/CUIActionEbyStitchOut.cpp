@@ -2,8 +2,12 @@
 
 namespace UICEby {
 
-CUIActionEbyStitchOut::CUIActionEbyStitchOut(CUICEbyControl* control) : CUIActionEbyControl(control) {}
+CUIActionEbyStitchOut::CUIActionEbyStitchOut(CUICEbyControl* control) : CUIActionEbyControl(control)
+{
+}
 
-void CUIActionEbyStitchOut::run(float /*context*/) {}
+void CUIActionEbyStitchOut::run(float /*context*/)
+{
+}
 
 }  // namespace UICEby

@@ -10,6 +10,8 @@ CUIActionEbyTransformDesign::CUIActionEbyTransformDesign(CUICEbyCombinedDesign* 
     VXK_CHECK(design != nullptr, kSource, kAssertNoDesign);
 }
 
-void CUIActionEbyTransformDesign::run(float /*context*/) {}
+void CUIActionEbyTransformDesign::run(float /*context*/)
+{
+}
 
 }  // namespace UICEby

@@ -2,8 +2,12 @@
 
 namespace UICEby {
 
-CUIActionEbyUndoSkipStitches::CUIActionEbyUndoSkipStitches(CUICEbyControl* control) : CUIActionEbyControl(control) {}
+CUIActionEbyUndoSkipStitches::CUIActionEbyUndoSkipStitches(CUICEbyControl* control) : CUIActionEbyControl(control)
+{
+}
 
-void CUIActionEbyUndoSkipStitches::run(float /*context*/) {}
+void CUIActionEbyUndoSkipStitches::run(float /*context*/)
+{
+}
 
 }  // namespace UICEby

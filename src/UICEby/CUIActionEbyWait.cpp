@@ -2,8 +2,12 @@
 
 namespace UICEby {
 
-CUIActionEbyWait::CUIActionEbyWait(CUICEbyControl* control) : CUIActionEbyControl(control) {}
+CUIActionEbyWait::CUIActionEbyWait(CUICEbyControl* control) : CUIActionEbyControl(control)
+{
+}
 
-void CUIActionEbyWait::run(float /*context*/) {}
+void CUIActionEbyWait::run(float /*context*/)
+{
+}
 
 }  // namespace UICEby

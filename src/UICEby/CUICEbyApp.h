@@ -132,9 +132,18 @@ public:
     CUIActionEbySkipStitches* actionSkipStitches() const { return m_actionSkipStitches; }
     CUIActionEbyGoToUserStitch* actionGoToUserStitch() const { return m_actionGoToUserStitch; }
     CUIActionEbyUndoSkipStitches* actionUndoSkipStitches() const { return m_actionUndoSkipStitches; }
-    CUIActionEbyMoveHoopToDefinedPosition* actionMoveHoopToDefinedPosition0() const { return m_actionMoveHoopToDefinedPosition0; }
-    CUIActionEbyMoveHoopToDefinedPosition* actionMoveHoopToDefinedPosition1() const { return m_actionMoveHoopToDefinedPosition1; }
-    CUIActionEbyMoveHoopToThreadingPosition* actionMoveHoopToThreadingPosition() const { return m_actionMoveHoopToThreadingPosition; }
+    CUIActionEbyMoveHoopToDefinedPosition* actionMoveHoopToDefinedPosition0() const
+    {
+        return m_actionMoveHoopToDefinedPosition0;
+    }
+    CUIActionEbyMoveHoopToDefinedPosition* actionMoveHoopToDefinedPosition1() const
+    {
+        return m_actionMoveHoopToDefinedPosition1;
+    }
+    CUIActionEbyMoveHoopToThreadingPosition* actionMoveHoopToThreadingPosition() const
+    {
+        return m_actionMoveHoopToThreadingPosition;
+    }
     CUIActionEbyMoveHoop* actionMoveHoop() const { return m_actionMoveHoop; }
     CUIActionEbyInitStitchData* actionInitStitchData() const { return m_actionInitStitchData; }
     CUIActionEbyWait* actionWait() const { return m_actionWait; }

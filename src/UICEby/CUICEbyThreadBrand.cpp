@@ -2,13 +2,17 @@
 
 namespace UICEby {
 
-CUICEbyThreadBrand::CUICEbyThreadBrand(CUICEbyCombinedDesign* design) : m_design(design) {}
+CUICEbyThreadBrand::CUICEbyThreadBrand(CUICEbyCombinedDesign* design) : m_design(design)
+{
+}
 
 bool CUICEbyThreadBrand::attachThread(OMThread* /*thread*/)
 {
     return true;
 }
 
-void CUICEbyThreadBrand::start() {}
+void CUICEbyThreadBrand::start()
+{
+}
 
 }  // namespace UICEby

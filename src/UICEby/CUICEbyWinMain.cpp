@@ -37,7 +37,9 @@
 
 namespace UICEby {
 
-CUICEbyWinMain::CUICEbyWinMain(CUICEbyApp* app) : m_app(app) {}
+CUICEbyWinMain::CUICEbyWinMain(CUICEbyApp* app) : m_app(app)
+{
+}
 
 CUICEbyWinMain::~CUICEbyWinMain() = default;
 

@@ -19,7 +19,8 @@ namespace hostlinkbb {
 namespace {
 
 // Said once at every start: the simulated machine has no embroidery module attached.
-constexpr const char* kNoModule = "EBY/Error/Default> Embroidery is not possible: embroideryscripts.zip will not be loaded";
+constexpr const char* kNoModule =
+    "EBY/Error/Default> Embroidery is not possible: embroideryscripts.zip will not be loaded";
 
 class EmbroideryAppProgram : public HostLinkProgramTest {
 protected:
@@ -51,9 +52,8 @@ protected:
         const auto deadline = std::chrono::steady_clock::now() + limit;
         for (;;) {
             const std::vector<std::string> lines = m_link.run().lines();
-            if (std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
-                    return line.find(text) != std::string::npos;
-                }) >= count) {
+            if (std::count_if(lines.begin(), lines.end(),
+                              [&](const std::string& line) { return line.find(text) != std::string::npos; }) >= count) {
                 return true;
             }
             if (std::chrono::steady_clock::now() > deadline) {

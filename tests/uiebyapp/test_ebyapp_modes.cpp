@@ -56,13 +56,8 @@ TEST_F(EbyAppModes, runModeChange_choosesTheTestDesignsForTheirSubMode_elseTheUs
         int userDesignFolder;
     };
     const SCase cases[] = {
-        {152, false, 1, 0},
-        {152, true, 1, 0},
-        {0, false, 0, 1},
-        {153, false, 0, 1},
-        {205, false, 0, 1},
-        {0, true, 0, 0},
-        {153, true, 0, 0},
+        {152, false, 1, 0}, {152, true, 1, 0}, {0, false, 0, 1},  {153, false, 0, 1},
+        {205, false, 0, 1}, {0, true, 0, 0},   {153, true, 0, 0},
     };
     for (const SCase& test : cases) {
         SCOPED_TRACE(testing::Message() << "sub mode " << test.subMode << ", device " << test.deviceOpen);
