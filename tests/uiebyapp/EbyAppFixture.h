@@ -32,23 +32,23 @@ protected:
         BrowserFixture::TearDown();
     }
 
-    // Built only.
+    // Built, and its things built, as its area has them (a counted thing
+    // holds itself only from its own build on).
     CCountingEbyApp& make()
     {
         runOn(m_ui, [this] {
             m_app = std::make_unique<CCountingEbyApp>();
             EXPECT_TRUE(m_app->isReady());
+            EXPECT_TRUE(m_app->container().isReady());
         });
         return *m_app;
     }
-    // Built, and its things built, activated, bound to "UI" and initialised
-    // as its area has them (no message bus here: the application's own
-    // behaviour is not needed).
+    // Built, and its things activated, bound to "UI" and initialised (no
+    // message bus here: the application's own behaviour is not needed).
     CCountingEbyApp& makeRunning()
     {
         make();
         runOn(m_ui, [this] {
-            EXPECT_TRUE(m_app->container().isReady());
             EXPECT_TRUE(m_app->container().activate());
             EXPECT_TRUE(m_app->container().attachThread(m_ui));
             m_app->container().initialize(nullptr);
