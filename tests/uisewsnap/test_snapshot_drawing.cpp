@@ -12,6 +12,8 @@
 #include "kit/PegPng.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace sewsnaptest {
 namespace {

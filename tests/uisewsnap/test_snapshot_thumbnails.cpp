@@ -10,8 +10,12 @@
 #include "UIF/CUIFBitmapStream.h"
 #include "UUIWin32/CGraphicScreen.h"
 
+#include <algorithm>
+#include <clocale>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace sewsnaptest {
 namespace {
