@@ -527,12 +527,14 @@ TEST_F(PlatformEmulatorTest, theRegulatorsLinkTalksToTheSimulatedFootAndTimesOut
             reader->read(&reply, 1, &client);
         });
     };
+    // The shipped machine has no foot attached; the panel attaches it.
+    PFEI::CMsgPFEChangeItemValue::CMsgPFEChangeItemValueSender panel;
+    runOn(m_thread, [&] { panel.sendMsgPFEChangeItemValue("ZrgFootSensor", 1.0); });
     exchange();
     EXPECT_EQ(reply, 'p');
     EXPECT_EQ(client.m_log.take(), (std::vector<std::string>{"dataSent", "dataReceived"}));
 
     // Without the foot nothing answers: the read times out and the point is reset.
-    PFEI::CMsgPFEChangeItemValue::CMsgPFEChangeItemValueSender panel;
     runOn(m_thread, [&] { panel.sendMsgPFEChangeItemValue("ZrgFootSensor", 0.0); });
     reply = 0;
     exchange();
@@ -608,6 +610,8 @@ TEST_F(PlatformEmulatorTest, theFootCommandsGetTheSimulatedFootsAnswers)
     ASL::CGetLed getLed(*reader, *writer);
     ASL::CStartMeasurement measure(*reader, *writer);
     using Lines = std::vector<std::string>;
+    PFEI::CMsgPFEChangeItemValue::CMsgPFEChangeItemValueSender panel;
+    runOn(m_thread, [&] { panel.sendMsgPFEChangeItemValue("ZrgFootSensor", 1.0); });
     auto run = [&](
                    ASL::CZrgCommand& command, const std::function<void()>& prepare = [] {}) {
         runOn(regulator, [&] {
@@ -628,10 +632,10 @@ TEST_F(PlatformEmulatorTest, theFootCommandsGetTheSimulatedFootsAnswers)
     EXPECT_EQ(run(mode), Lines{"modeIs a"});
 
     resolution.setRetryMax(3);
-    EXPECT_EQ(run(resolution, [&] { resolution.clearMeasurement(); }), Lines{"resolutionIs 1.000000"});
+    EXPECT_EQ(run(resolution, [&] { resolution.clearMeasurement(); }), Lines{"resolutionIs 0.020000"});
     EXPECT_EQ(resolution.getMatchCount(), 3);
     EXPECT_EQ(resolution.getMismatchCount(), 1);
-    EXPECT_EQ(versions.getSensorResolutionX(), 1.0F);
+    EXPECT_EQ(versions.getSensorResolutionX(), 0.02F);
 
     EXPECT_EQ(run(chassis), Lines{"commandDone"});
     EXPECT_EQ(run(serial), Lines{"commandDone"});
