@@ -124,6 +124,9 @@ TEST_F(StitchRegulatorProgram, aHostAttachesTheFootWhichIsReadAndPublishedAndRem
     connect();
     // Shipped detached: the foot is published missing and the machine stays in Sewing.
     EXPECT_EQ(await({"4 248 0"}, kReplyLimitMs), std::vector<std::string>{});
+    for (const std::string& line : m_link.run().lines()) {
+        EXPECT_EQ(line.find("ASL/Error"), std::string::npos) << line;
+    }
 
     ASSERT_TRUE(attach(true));
     EXPECT_EQ(await({"4 445 0033", "4 444 0027", "4 448 0030", "4 446 0.020000", "4 447 0.020000",
@@ -137,8 +140,8 @@ TEST_F(StitchRegulatorProgram, aHostAttachesTheFootWhichIsReadAndPublishedAndRem
                     2000),
               std::vector<std::string>{});
 
+    // Removed, the foot's requests time out (Error lines of their own), but nothing runs dry.
     for (const std::string& line : m_link.run().lines()) {
-        EXPECT_EQ(line.find("ASL/Error"), std::string::npos) << line;
         EXPECT_EQ(line.find("MemoryPoolEmpty"), std::string::npos) << line;
     }
 }
